@@ -1,0 +1,41 @@
+// One geometry element (point, line, circle or arc): the record every table,
+// profile and set of the system holds.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Kinds of element.
+inline constexpr int32_t tipoVazio = 0;
+inline constexpr int32_t tipoPonto = 1;
+inline constexpr int32_t tipoReta = 2;
+inline constexpr int32_t tipoCirculo = 3;
+
+// The value that means absent, not given, or next free number.
+inline constexpr double valorAusente = 999999.0;
+
+struct Elemento {
+    int32_t tipo = 0;        // 0 empty, 1 point, 2 line, 3 circle/arc; 4 and >80 line variants, 81 point-like
+    int32_t numero = 0;      // index in its table; negated in a profile when used reversed
+    int32_t linhaOrigem = 0; // defining program line; in a profile: link to the previous element
+    int32_t marca = 0;       // registration mark; in a profile: link to the next element
+    int32_t layer = 0;       // 0..15
+    double x = 0;            // point x; centre x; line: sin of direction
+    double y = 0;            // point y; centre y; line: cos of direction
+    double raio = 0;         // signed radius (+ counter-clockwise); line: signed distance from origin
+    double inicio = 0;       // line: start abscissa; arc: start angle (radians)
+    double fim = 0;          // line: end abscissa; arc: end angle (radians)
+    double z = 0;
+    double zFim = 0;
+    double valorAuxiliar = 0;
+    double xMin = 0;
+    double xMax = 0;
+    double yMin = 0;
+    double yMax = 0;
+    std::string nome;        // kind keyword + number (P12), or a reference text before storing
+    std::string definicao;   // construction code ("PXY", "LPP", ...)
+    std::string marcaTrabalho;  // one character: working mark of walks and tools
+    std::string marcaEntrada;   // one character: set on entry elements of a profile
+    std::array<uint8_t, 16> reserva1{};
+    std::array<uint8_t, 16> reserva2{};
+};

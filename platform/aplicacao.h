@@ -1,0 +1,32 @@
+// The application object, the event pump and the end of the program.
+// Nothing above platform/ sees Qt; these are the only entry points to it.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace plataforma {
+
+// Creates the one application object. Tests call it with the offscreen
+// platform chosen (QT_QPA_PLATFORM=offscreen) so that windows need no display.
+void iniciarAplicacao(int& argc, char** argv);
+// Destroys the application object; call before returning from main.
+void finalizarAplicacao();
+bool aplicacaoIniciada();
+
+// Lets pending window events run (the long loops of the system call it so the
+// window stays alive and the stop key can be seen).
+void processarEventos();
+
+// Ends the program at once, without clean-up or question (the fatal path).
+[[noreturn]] void encerrarPrograma(int codigo);
+
+// Tests replace the end of the program so that the fatal paths can be checked.
+// The replacement must not return (it throws); if it does, the program exits.
+void substituirEncerramento(std::function<void(int)> substituto);
+
+// What a replaced end throws in tests.
+struct ProgramaEncerrado {
+    int codigo;
+};
+
+}  // namespace plataforma

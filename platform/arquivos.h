@@ -1,0 +1,42 @@
+// Files and folders: paths written in the Windows style (backslashes, a drive
+// prefix, any letter case) are turned into native ones here, so that program
+// files, settings and banks that name them keep working.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plataforma {
+
+// The Windows folder of this system: $ORVANE_WINDOWS_DIR, else
+// $XDG_CONFIG_HOME/orvane, else ~/.config/orvane; always ending in '/'.
+std::string diretorioWindows();
+
+// Native form of a path: backslashes become '/', a drive prefix ("C:") is
+// dropped, and where the exact name is missing an existing file or folder
+// whose name differs only in letter case is taken, component by component.
+std::string caminhoNativo(const std::string& caminho);
+
+bool existeArquivo(const std::string& caminho);   // a regular file
+bool existePasta(const std::string& caminho);     // a folder
+bool criarPasta(const std::string& caminho);      // one level; true when it exists afterwards
+bool removerArquivo(const std::string& caminho);  // true when no file is left
+bool somenteLeitura(const std::string& caminho);  // the file exists and may not be written
+
+// Reads a whole file as bytes; false when it cannot be read.
+bool lerArquivoBytes(const std::string& caminho, std::string& conteudo);
+
+// Reads a text file as UTF-8 when its bytes are valid UTF-8, otherwise as
+// code page 1252 (converted to UTF-8). A UTF-8 byte-order mark is dropped.
+bool lerArquivoTexto(const std::string& caminho, std::string& conteudo);
+
+// Splits text into lines at CR LF, LF or a lone CR; a final line terminator
+// does not make an empty last line.
+std::vector<std::string> separarLinhas(const std::string& texto);
+
+// Writes the whole file through a temporary file in the same folder and a
+// rename, so that a crash never leaves a half-written file in its place.
+// False (and the old file untouched) on any failure.
+bool gravarArquivoAtomico(const std::string& caminho, const std::string& conteudo);
+
+}  // namespace plataforma

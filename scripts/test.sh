@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds, and runs all tests (window tests run on
+# Qt's offscreen platform; OpenGL tests under xvfb-run).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+bash scripts/build.sh
+cd build
+xvfb-run -a ctest --output-on-failure -j"$(nproc)"

@@ -1,0 +1,19 @@
+// The test main: the application object on Qt's offscreen platform, the modal
+// test script active, and the end of the program replaced by an exception.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/aplicacao.h"
+#include "platform/roteiro.h"
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    plataforma::iniciarAplicacao(argc, argv);
+    plataforma::roteiro::ativar();
+    plataforma::substituirEncerramento([](int codigo) { throw plataforma::ProgramaEncerrado{codigo}; });
+    const int resultado = RUN_ALL_TESTS();
+    plataforma::finalizarAplicacao();
+    return resultado;
+}

@@ -1,0 +1,60 @@
+// The error road: box text, recorded error and flag.
+#include <gtest/gtest.h>
+
+#include "platform/caixas.h"
+#include "platform/roteiro.h"
+#include "texts/erros.h"
+#include "texts/listas.h"
+
+using namespace plataforma;
+
+class Erros : public ::testing::Test {
+protected:
+    void SetUp() override {
+        roteiro::limpar();
+        numerosMensagensGerais.clear();
+        textosMensagensGerais.clear();
+        incluirMensagemGeral("113 Parameter error.");
+        incluirMensagemGeral("120.3 Parameter must be integer >= 0.");
+        limparErro("");
+    }
+};
+
+TEST_F(Erros, BoxTextAndRecord) {
+    roteiro::responderCaixa(respostaOk);
+    reportarErro(113, "P1=X,Y", "X", "", true);
+    ASSERT_EQ(roteiro::registros().size(), 1u);
+    const auto& caixa = roteiro::registros()[0];
+    EXPECT_EQ(caixa.texto, ": Parameter error.\nP1=X,Y\n\nX");
+    EXPECT_EQ(caixa.titulo, "Orvane");
+    EXPECT_EQ(caixa.icone, static_cast<int>(Icone::aviso));
+    EXPECT_EQ(caixa.botoes, static_cast<int>(Botoes::ok));
+    EXPECT_EQ(ultimoErro.numeroErro, 113);
+    EXPECT_EQ(ultimoErro.textoErro1, "P1=X,Y");
+    EXPECT_EQ(ultimoErro.textoErro2, "X");
+    EXPECT_EQ(erroTecnologia, 1);
+}
+
+TEST_F(Erros, HeadLineOnlyAboveZeroAndPrefixC) {
+    roteiro::responderCaixa(respostaOk);
+    roteiro::responderCaixa(respostaOk);
+    roteiro::responderCaixa(respostaOk);
+    reportarErro(0, "linha", "palavra", "PF", true);
+    reportarErro(777, "linha", "", "PF", true);
+    reportarErro(120.3f, "a", "b", "PF", true);
+    EXPECT_EQ(roteiro::registros()[0].texto, "\nlinha\n\npalavra");
+    EXPECT_EQ(roteiro::registros()[1].texto, "PF: \nlinha\n\n");
+    EXPECT_EQ(roteiro::registros()[2].texto, "PF: Parameter must be integer >= 0.\na\n\nb");
+    EXPECT_EQ(ultimoErro.numeroErro, 120);
+}
+
+TEST_F(Erros, RecordWithoutBoxAndHalfToEven) {
+    struct Caso { float numero; int esperado; };
+    for (Caso c : {Caso{120.5f, 120}, Caso{121.5f, 122}, Caso{0, 0}, Caso{2.5f, 2}}) {
+        limparErro("x");
+        reportarErro(c.numero, "A", "B", "", false);
+        EXPECT_EQ(ultimoErro.numeroErro, c.esperado) << c.numero;
+        EXPECT_EQ(erroTecnologia, 1);
+    }
+    EXPECT_TRUE(roteiro::registros().empty());
+}

@@ -1,0 +1,4 @@
+// The document record.
+#include "texts/documento.h"
+
+Documento documentoAtual;

@@ -1,0 +1,30 @@
+// The error road.
+#include "texts/erros.h"
+
+#include "platform/caixas.h"
+#include "texts/listas.h"
+#include "texts/texto.h"
+
+RegistroErro ultimoErro;
+int32_t erroTecnologia = 0;
+
+void reportarErro(float numero, const std::string& textoA, const std::string& textoB,
+                  const std::string& textoC, bool mostrar) {
+    if (mostrar) {
+        std::string cabeca;
+        if (numero > 0) cabeca = textoC + ": " + obterMensagemGeral(numero);
+        const std::string texto = cabeca + "\n" + textoA + "\n\n" + textoB;
+        plataforma::mostrarCaixa(texto, plataforma::Botoes::ok, plataforma::Icone::aviso, tituloSistema);
+    }
+    ultimoErro.numeroErro = static_cast<int32_t>(arredondarParaPar(numero));
+    ultimoErro.textoErro1 = textoA;
+    ultimoErro.textoErro2 = textoB;
+    erroTecnologia = 1;
+}
+
+void limparErro(const std::string& textoLinha) {
+    ultimoErro.textoErro1 = textoLinha;
+    ultimoErro.numeroErro = 0;
+    ultimoErro.textoErro2.clear();
+    erroTecnologia = 0;
+}

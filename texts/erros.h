@@ -1,0 +1,27 @@
+// The error road: the record of the last reported error and the one routine
+// that reports an error (box and record).
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct RegistroErro {
+    int32_t numeroErro = 0;   // 0: no error recorded
+    std::string textoErro2;   // the offending word, or empty
+    std::string textoErro1;   // the failing statement or line
+};
+
+// Written by reportarErro and by the cutting language's error box; reset by
+// the line interpreter at the start of every statement.
+extern RegistroErro ultimoErro;
+extern int32_t erroTecnologia;  // 1 after an error was reported
+
+// The fixed title of every box of the system.
+inline constexpr const char* tituloSistema = "Orvane";
+
+// Shows (when `mostrar`) an exclamation box with the text of general message
+// `numero` and the two texts, and always records the error.
+void reportarErro(float numero, const std::string& textoA, const std::string& textoB,
+                  const std::string& textoC, bool mostrar);
+
+// Clears the error state (the interpreter does this before each statement).
+void limparErro(const std::string& textoLinha);

@@ -1,0 +1,91 @@
+// The system INI file and the folder table.
+#include "texts/ini_sistema.h"
+
+#include "editor/arquivos_sistema.h"
+#include "platform/aplicacao.h"
+#include "platform/arquivos.h"
+#include "platform/caixas.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+std::string unidadeDisco;
+int32_t idioma = 0;
+std::array<std::string, 10> diretoriosSistema;
+std::string arquivoConfiguracao;
+std::string diretorioPROG;
+std::string diretorioDXF;
+std::string diretorioEXEC;
+std::string diretorioBMP;
+std::string diretorioISO;
+std::string arquivoLog;
+std::string programaNesting;
+
+namespace {
+[[noreturn]] void falhaFatal(const std::string& texto) {
+    plataforma::mostrarCaixa(texto, plataforma::Botoes::ok, plataforma::Icone::critico, tituloSistema);
+    plataforma::encerrarPrograma(1);
+}
+}  // namespace
+
+void lerIniSistema() {
+    const std::string caminho = obterDiretorioWindows() + nomeIniSistema;
+    std::string conteudo;
+    if (!plataforma::existeArquivo(caminho) || !plataforma::lerArquivoTexto(caminho, conteudo))
+        falhaFatal(caminho + "\r" + "not found");
+
+    int flags = 0;
+    for (std::string linha : plataforma::separarLinhas(conteudo)) {
+        const size_t igual = linha.find('=');
+        if (igual == std::string::npos) continue;
+        const std::string chave = maiusculas(aparar(linha.substr(0, igual)));
+        const size_t pontoVirgula = linha.find(';');
+        if (pontoVirgula != std::string::npos) linha.erase(pontoVirgula);
+        const std::string valor = igual < linha.size() ? aparar(linha.substr(igual + 1)) : std::string();
+        int bit = 0;
+        if (chave == "DRIVE") bit = 1;
+        else if (chave == "LANGUAGE") bit = 2;
+        else if (chave == "ORVANE") bit = 4;
+        if (bit == 0) continue;
+        if (flags & bit) {
+            flags = 128;  // a repeated key: no later line can make this valid
+            continue;
+        }
+        flags |= bit;
+        if (bit == 1) unidadeDisco = valor;
+        else if (bit == 2) idioma = static_cast<int32_t>(arredondarParaPar(lerNumeroInicial(valor)));
+        else diretoriosSistema[0] = unidadeDisco + valor;
+    }
+    if (flags != 7) falhaFatal("INVALID " + caminho);
+
+    const std::string& instalacao = diretoriosSistema[0];
+    if (!frmFiles().existeDiretorio(instalacao, false)) falhaFatal(instalacao + "\r" + "directory not found");
+
+    const std::string edicao = instalacao + "\\" + nomeEdicao;
+    diretoriosSistema[1] = edicao + "\\PROG";
+    diretoriosSistema[2] = edicao + "\\TEMP";
+    diretoriosSistema[3] = edicao + "\\CLF";
+    diretoriosSistema[4] = edicao + "\\ISO";
+    diretoriosSistema[5] = edicao + "\\DB";
+    diretoriosSistema[6] = edicao + "\\MACRO";
+    diretoriosSistema[7] = instalacao + "\\HELP";
+    diretoriosSistema[8] = edicao + "\\HELP";
+    diretoriosSistema[9] = edicao + "\\POS";
+    programaNesting = edicao + "\\Koskar.exe";
+
+    // The edition folder itself is not created: the installer makes it. When
+    // it is missing, its sub-folders cannot be made and the program cannot
+    // work, so it ends as orderly as for the other failures here.
+    for (int i = 1; i <= 8; ++i) {
+        if (!frmFiles().existeDiretorio(diretoriosSistema[i], false) &&
+            !plataforma::criarPasta(diretoriosSistema[i]))
+            falhaFatal(diretoriosSistema[i] + "\r" + "directory cannot be created");
+    }
+
+    arquivoConfiguracao = instalacao + "\\" + nomeEdicao + "\\" + nomeEdicao + ".ini";
+    diretorioPROG = diretoriosSistema[1];
+    diretorioDXF = instalacao + "\\cad";
+    diretorioEXEC = diretoriosSistema[6];
+    diretorioBMP = diretoriosSistema[2];
+    diretorioISO = diretoriosSistema[3];
+    arquivoLog = diretoriosSistema[2] + "\\" + nomeEdicao + ".log";
+}

@@ -1,0 +1,48 @@
+// Small text helpers shared by the whole system.
+#include "texts/texto.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+std::string aparar(const std::string& texto) {
+    size_t ini = 0;
+    size_t fim = texto.size();
+    while (ini < fim && (texto[ini] == ' ' || texto[ini] == '\t')) ++ini;
+    while (fim > ini && (texto[fim - 1] == ' ' || texto[fim - 1] == '\t')) --fim;
+    return texto.substr(ini, fim - ini);
+}
+
+std::string maiusculas(const std::string& texto) {
+    std::string saida = texto;
+    for (char& c : saida) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return saida;
+}
+
+double lerNumeroInicial(const std::string& texto) {
+    std::string limpo;
+    for (char c : texto)
+        if (c != ' ' && c != '\t') limpo += c;
+    size_t i = 0;
+    std::string numero;
+    if (i < limpo.size() && (limpo[i] == '+' || limpo[i] == '-')) numero += limpo[i++];
+    bool digitos = false;
+    while (i < limpo.size() && std::isdigit(static_cast<unsigned char>(limpo[i]))) {
+        numero += limpo[i++];
+        digitos = true;
+    }
+    if (i < limpo.size() && limpo[i] == '.') {
+        numero += limpo[i++];
+        while (i < limpo.size() && std::isdigit(static_cast<unsigned char>(limpo[i]))) {
+            numero += limpo[i++];
+            digitos = true;
+        }
+    }
+    if (!digitos) return 0.0;
+    return std::strtod(numero.c_str(), nullptr);
+}
+
+long arredondarParaPar(double valor) {
+    // nearbyint follows the default rounding mode, round half to even.
+    return static_cast<long>(std::nearbyint(valor));
+}

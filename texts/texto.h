@@ -1,0 +1,16 @@
+// Small text helpers shared by the whole system (trimming, case, numbers read
+// the lenient way the tables and files are read).
+#pragma once
+#include <string>
+
+// Blanks are spaces and tabs.
+std::string aparar(const std::string& texto);
+std::string maiusculas(const std::string& texto);
+
+// Reads the leading decimal number of a text the lenient way: blanks are
+// skipped, an optional sign, digits, a decimal point and digits; whatever
+// follows is ignored; no number reads as 0.
+double lerNumeroInicial(const std::string& texto);
+
+// Rounds to the nearest whole number, a half going to the even neighbour.
+long arredondarParaPar(double valor);
