@@ -1,35 +1,54 @@
 // The general and cutting row tables of the four languages, kept as data
 // files of string literals (texts/dados/*.inc) compiled into the program.
+#include <vector>
+
 #include "texts/listas.h"
 
 namespace {
-const char* const comandosPt[] = {
-#include "texts/dados/comandos_pt.inc"
+using Tabela = std::vector<const char*>;
+
+const Tabela comandosPt = {
+#include "texts/dados/comandos_menus_pt.inc"
+#include "texts/dados/comandos_geometria_pt.inc"
+#include "texts/dados/comandos_perfis_pt.inc"
+#include "texts/dados/comandos_conjuntos_pt.inc"
+#include "texts/dados/comandos_sistema_pt.inc"
 };
-const char* const comandosIt[] = {
-#include "texts/dados/comandos_it.inc"
+const Tabela comandosIt = {
+#include "texts/dados/comandos_menus_it.inc"
+#include "texts/dados/comandos_geometria_it.inc"
+#include "texts/dados/comandos_perfis_it.inc"
+#include "texts/dados/comandos_conjuntos_it.inc"
+#include "texts/dados/comandos_sistema_it.inc"
 };
-const char* const comandosEn[] = {
-#include "texts/dados/comandos_en.inc"
+const Tabela comandosEn = {
+#include "texts/dados/comandos_menus_en.inc"
+#include "texts/dados/comandos_geometria_en.inc"
+#include "texts/dados/comandos_perfis_en.inc"
+#include "texts/dados/comandos_conjuntos_en.inc"
+#include "texts/dados/comandos_sistema_en.inc"
 };
-const char* const comandosEs[] = {
-#include "texts/dados/comandos_es.inc"
+const Tabela comandosEs = {
+#include "texts/dados/comandos_menus_es.inc"
+#include "texts/dados/comandos_geometria_es.inc"
+#include "texts/dados/comandos_perfis_es.inc"
+#include "texts/dados/comandos_conjuntos_es.inc"
+#include "texts/dados/comandos_sistema_es.inc"
 };
-const char* const comandosCortePt[] = {
+const Tabela comandosCortePt = {
 #include "texts/dados/comandos_corte_pt.inc"
 };
-const char* const comandosCorteIt[] = {
+const Tabela comandosCorteIt = {
 #include "texts/dados/comandos_corte_it.inc"
 };
-const char* const comandosCorteEn[] = {
+const Tabela comandosCorteEn = {
 #include "texts/dados/comandos_corte_en.inc"
 };
-const char* const comandosCorteEs[] = {
+const Tabela comandosCorteEs = {
 #include "texts/dados/comandos_corte_es.inc"
 };
 
-template <size_t N>
-void carregar(const char* const (&tabela)[N], void (*incluir)(const std::string&)) {
+void carregar(const Tabela& tabela, void (*incluir)(const std::string&)) {
     for (const char* linha : tabela) incluir(linha);
 }
 }  // namespace
