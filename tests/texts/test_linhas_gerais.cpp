@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -130,7 +131,9 @@ TEST(LinhasGerais, SectionsFollowTheTableOrderInOneRunEach) {
         }
         for (const auto& chave : secoesMenus)
             if (!(lingua == es && chave == "HELP")) EXPECT_TRUE(achar(secoes, chave)) << chave;
-        for (const auto& texto : linhasGerais) EXPECT_EQ(texto.find('?'), std::string::npos) << texto;
+        // The installation marks of the data never reach the table.
+        for (const auto& texto : linhasGerais)
+            EXPECT_NE(aparar(texto.substr(texto.find(',') + 1)).substr(0, 1), "?") << texto;
     }
     EXPECT_EQ(chavesSemSecao(), std::vector<std::string>{});
 }
