@@ -1,7 +1,7 @@
 // Tree nodes of stored objects and the icon table.
 #include "geometry/arvore_elementos.h"
 
-#include <sstream>
+#include <string_view>
 
 #include "geometry/servicos_geometria.h"
 
@@ -78,11 +78,13 @@ constexpr RegraIcone regrasIcone[] = {
     {"v", "*", 0, 0, 0, 0, "", ""},
 };
 
-bool contemCodigo(const char* lista, const std::string& codigo) {
-    std::istringstream itens(lista);
-    std::string item;
-    while (itens >> item)
-        if (item == codigo) return true;
+bool contemCodigo(std::string_view lista, std::string_view codigo) {
+    while (!lista.empty()) {
+        const size_t fim = lista.find(' ');
+        if (lista.substr(0, fim) == codigo) return true;
+        if (fim == std::string_view::npos) break;
+        lista.remove_prefix(fim + 1);
+    }
     return false;
 }
 
@@ -122,9 +124,9 @@ void classificarNoArvore(const std::string& grupo, const std::string& nome, cons
                          const std::string& chaveDada) {
     using namespace servicosGeometria;
     const std::string chave = chaveDada.empty() ? nome : chaveDada;
-    const std::string icone = escolherIconeNo(grupo, definicao);
     const std::string botao = botaoDoGrupo(grupo);
     if (plataforma::Arvore* arvore = arvoreDocumento) {
+        const std::string icone = escolherIconeNo(grupo, definicao);
         // An add that fails (the key is already there) leaves the tree as it
         // was; the node of that key then takes the remaining steps.
         arvore->adicionar(grupo, chave, nome, icone);
