@@ -12,7 +12,8 @@ namespace servicosGeometria {
 extern plataforma::Arvore* arvoreDocumento;
 }  // namespace servicosGeometria
 
-// The name of the last object given a node. Written by classificarNoArvore.
+// The name of the last object given a node. Written by classificarNoArvore;
+// never reset.
 extern std::string chaveUltimoNo;
 
 // Adds the node of one stored object under its group: key `chave` (the name

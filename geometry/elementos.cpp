@@ -2,6 +2,7 @@
 // registration mark.
 #include "geometry/elementos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -32,6 +33,12 @@ Tabela tabelaDoTipo(int32_t tipo) {
         case tipoReta: return {d.tabelaLinhas, d.numLinhas, tipoReta, "l"};
         default: return {d.tabelaCirculos, d.numCirculos, tipoCirculo, "c"};
     }
+}
+
+// The highest number that can be walked: the table's highest number, never
+// past the slots that exist.
+int32_t maiorPercorrivel(const Tabela& t) {
+    return std::min<int32_t>(t.maior, static_cast<int32_t>(t.elementos.size()) - 1);
 }
 
 const servicosGeometria::TabelaPorMarca* tabelaRegistrada(int32_t tipo) {
@@ -65,8 +72,8 @@ int32_t guardar(Elemento& e, bool desenhar) {
     if (n > t.maior) {
         t.maior = n;
         maximosElementos[t.tipo] = n;
-        if (static_cast<size_t>(n) >= t.elementos.size()) t.elementos.resize(static_cast<size_t>(n) + 1025);
     }
+    if (static_cast<size_t>(n) >= t.elementos.size()) t.elementos.resize(static_cast<size_t>(n) + 1025);
     e.nome = palavra + std::to_string(n);
     if (t.tipo == tipoCirculo && e.inicio == 0 && e.fim == 0) e.fim = sinal(e.raio) * doisPiSistema;
     calcularCaixaParaGuardar(e);
@@ -164,7 +171,7 @@ int32_t obterPrimeiroIndiceLivre(int32_t tipo) {
     if (tipo >= tipoPonto && tipo <= tipoCirculo) {
         if (tipo == tipoPonto && manterPontosTemporarios == 0) limparElementosTemporarios();
         Tabela t = tabelaDoTipo(tipo);
-        for (int32_t i = 1; i <= t.maior; ++i)
+        for (int32_t i = 1, fim = maiorPercorrivel(t); i <= fim; ++i)
             if (t.elementos[static_cast<size_t>(i)].numero == 0) return i;
         return t.maior + 1;
     }
@@ -179,7 +186,7 @@ int32_t obterPrimeiroIndiceLivre(int32_t tipo) {
 int32_t obterUltimoIndiceUsado(int32_t tipo) {
     if (tipo >= tipoPonto && tipo <= tipoCirculo) {
         Tabela t = tabelaDoTipo(tipo);
-        for (int32_t i = t.maior; i >= 1; --i)
+        for (int32_t i = maiorPercorrivel(t); i >= 1; --i)
             if (t.elementos[static_cast<size_t>(i)].numero != 0) return i + 1;
         return 1;
     }
@@ -199,7 +206,8 @@ std::string gerarNomeAutomaticoElemento(int32_t tipo) {
 
 void limparElementosTemporarios() {
     Documento& d = documentoAtual;
-    for (int32_t i = 1; i <= d.numPontos; ++i) {
+    int32_t maior = maiorPercorrivel(tabelaDoTipo(tipoPonto));
+    for (int32_t i = 1; i <= maior; ++i) {
         Elemento& e = d.tabelaPontos[static_cast<size_t>(i)];
         if (e.marca == marcaTemporaria) {
             e.numero = 0;
@@ -207,7 +215,6 @@ void limparElementosTemporarios() {
             removerNoArvore(e.nome);
         }
     }
-    int32_t maior = d.numPontos;
     while (maior > 0 && d.tabelaPontos[static_cast<size_t>(maior)].numero == 0) --maior;
     d.numPontos = maior;
 }
@@ -216,7 +223,7 @@ void apagarElementosDaLinha(int32_t marcaDada) {
     const int32_t marca = marcaDada == 0 ? marcaTemporaria : marcaDada;
     for (int32_t tipo = tipoPonto; tipo <= tipoCirculo; ++tipo) {
         Tabela t = tabelaDoTipo(tipo);
-        for (int32_t i = t.maior; i >= 1; --i) {
+        for (int32_t i = maiorPercorrivel(t); i >= 1; --i) {
             Elemento& e = t.elementos[static_cast<size_t>(i)];
             if (e.marca != marca) continue;
             e.numero = 0;
@@ -234,7 +241,7 @@ void desenharGeometriaDaLinha(int32_t marcaDada) {
     if (servicosGeometria::Esboco* esboco = servicosGeometria::esboco) {
         for (int32_t tipo = tipoPonto; tipo <= tipoCirculo; ++tipo) {
             Tabela t = tabelaDoTipo(tipo);
-            for (int32_t i = t.maior; i >= 1; --i) {
+            for (int32_t i = maiorPercorrivel(t); i >= 1; --i) {
                 const Elemento& e = t.elementos[static_cast<size_t>(i)];
                 if (e.marca == marca) esboco->desenharElemento(e, 0);
             }
