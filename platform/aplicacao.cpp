@@ -2,11 +2,44 @@
 #include "platform/aplicacao.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <cstdlib>
 #include <memory>
 
+#include "platform/teclado.h"
+
 namespace plataforma {
 namespace {
+// Keeps the key state that the long loops poll, from every key event of the
+// application, before any window sees it.
+class FiltroTeclas : public QObject {
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease) {
+            auto* tecla = static_cast<QKeyEvent*>(evento);
+            if (!tecla->isAutoRepeat()) {
+                const bool baixo = evento->type() == QEvent::KeyPress;
+                const int codigo = codigoVirtual(tecla->key());
+                if (codigo) definirTecla(codigo, baixo);
+            }
+        }
+        return QObject::eventFilter(alvo, evento);
+    }
+
+    static int codigoVirtual(int chave) {
+        if (chave >= Qt::Key_F1 && chave <= Qt::Key_F24) return teclaF1 + (chave - Qt::Key_F1);
+        if (chave >= Qt::Key_A && chave <= Qt::Key_Z) return 'A' + (chave - Qt::Key_A);
+        if (chave >= Qt::Key_0 && chave <= Qt::Key_9) return '0' + (chave - Qt::Key_0);
+        switch (chave) {
+            case Qt::Key_Escape: return teclaEsc;
+            case Qt::Key_Shift: return teclaShift;
+            case Qt::Key_Control: return teclaControl;
+            case Qt::Key_Alt: return teclaAlt;
+            default: return 0;
+        }
+    }
+};
+
 // Deleted by finalizarAplicacao, never at static destruction (Qt cannot
 // tear down after its own statics are gone).
 QApplication* aplicacao = nullptr;
@@ -16,6 +49,7 @@ std::function<void(int)> encerramentoSubstituto;
 void iniciarAplicacao(int& argc, char** argv) {
     if (QApplication::instance()) return;
     aplicacao = new QApplication(argc, argv);
+    aplicacao->installEventFilter(new FiltroTeclas);
 }
 
 void finalizarAplicacao() {

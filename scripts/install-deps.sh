@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the packages the build and the tests need (Debian 12, as root).
 set -euo pipefail
-pacotes=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl1-mesa-dev libglu1-mesa-dev
+pacotes=(build-essential cmake ninja-build pkg-config qt6-base-dev libqt6opengl6-dev libgl1-mesa-dev libglu1-mesa-dev
           libgtest-dev libbenchmark-dev xvfb xauth ccache)
 falta=()
 for p in "${pacotes[@]}"; do

@@ -1,0 +1,32 @@
+// The mouse pointer through Qt's override cursor.
+#include "platform/cursor.h"
+
+#include <QApplication>
+#include <QCursor>
+
+namespace plataforma {
+namespace {
+Cursor atual = Cursor::padrao;
+
+Qt::CursorShape forma(Cursor c) {
+    switch (c) {
+        case Cursor::ocupado: return Qt::WaitCursor;
+        case Cursor::lapis: return Qt::CrossCursor;
+        case Cursor::cruz: return Qt::CrossCursor;
+        case Cursor::mao: return Qt::PointingHandCursor;
+        case Cursor::padrao: break;
+    }
+    return Qt::ArrowCursor;
+}
+}  // namespace
+
+void definirCursor(Cursor cursor) {
+    atual = cursor;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    QApplication::restoreOverrideCursor();
+    if (cursor != Cursor::padrao) QApplication::setOverrideCursor(QCursor(forma(cursor)));
+}
+
+Cursor cursorAtual() { return atual; }
+
+}  // namespace plataforma

@@ -1,0 +1,300 @@
+// The rich-text document and its RTF reader and writer.
+#include "platform/texto_rico.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+
+#include "platform/arquivos.h"
+#include "platform/codificacao.h"
+
+namespace plataforma {
+
+void TextoRico::mudou() {
+    if (aoMudar) aoMudar();
+}
+
+void TextoRico::definirTexto(const std::string& texto) {
+    texto_ = texto;
+    cores_.assign(texto_.size(), 0);
+    selStart_ = 0;
+    selLength_ = 0;
+    corInsercao_ = 0;
+    mudou();
+}
+
+void TextoRico::definirSelStart(int32_t inicio) {
+    const auto n = static_cast<int32_t>(texto_.size());
+    selStart_ = std::clamp(inicio, 0, n);
+    selLength_ = 0;
+    corInsercao_ = corEm(selStart_);
+}
+
+void TextoRico::definirSelLength(int32_t tamanho) {
+    const auto n = static_cast<int32_t>(texto_.size());
+    selLength_ = std::clamp(tamanho, 0, n - selStart_);
+}
+
+std::string TextoRico::selText() const { return texto_.substr(selStart_, selLength_); }
+
+void TextoRico::substituir(int32_t inicio, int32_t tamanho, const std::string& novo, uint32_t cor) {
+    texto_.replace(inicio, tamanho, novo);
+    cores_.erase(cores_.begin() + inicio, cores_.begin() + inicio + tamanho);
+    cores_.insert(cores_.begin() + inicio, novo.size(), cor);
+}
+
+void TextoRico::definirSelText(const std::string& novo) {
+    substituir(selStart_, selLength_, novo, corInsercao_);
+    selStart_ += static_cast<int32_t>(novo.size());
+    selLength_ = 0;
+    mudou();
+}
+
+uint32_t TextoRico::corEm(int32_t posicao) const {
+    if (cores_.empty()) return 0;
+    const auto n = static_cast<int32_t>(cores_.size());
+    // The caret takes the colour of the character before it, as in an editor.
+    const int32_t i = std::clamp(posicao > 0 ? posicao - 1 : 0, 0, n - 1);
+    return cores_[i];
+}
+
+uint32_t TextoRico::selColor() const {
+    if (selLength_ > 0) return cores_[selStart_];
+    return corInsercao_;
+}
+
+void TextoRico::definirSelColor(uint32_t cor) {
+    std::fill(cores_.begin() + selStart_, cores_.begin() + selStart_ + selLength_, cor);
+    corInsercao_ = cor;
+}
+
+namespace {
+
+// Appends one UTF-8 character at `i` of `texto` to the RTF output.
+void escreverCaractere(const std::string& texto, size_t& i, std::string& rtf) {
+    const auto c = static_cast<unsigned char>(texto[i]);
+    if (c < 0x80) {
+        switch (c) {
+            case '\\': rtf += "\\\\"; break;
+            case '{': rtf += "\\{"; break;
+            case '}': rtf += "\\}"; break;
+            case '\t': rtf += "\\tab "; break;
+            default: rtf += static_cast<char>(c);
+        }
+        ++i;
+        return;
+    }
+    size_t n = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+    n = std::min(n, texto.size() - i);
+    const std::string caractere = texto.substr(i, n);
+    i += n;
+    const std::string w = utf8ParaCp1252(caractere);
+    static const char hex[] = "0123456789abcdef";
+    if (w.size() == 1 && w[0] != '?') {
+        const auto b = static_cast<unsigned char>(w[0]);
+        rtf += "\\'";
+        rtf += hex[b >> 4];
+        rtf += hex[b & 15];
+        return;
+    }
+    // Outside the code page: a Unicode escape with '?' for old readers.
+    char32_t valor = 0;
+    if (n == 2) valor = ((c & 0x1F) << 6) | (caractere[1] & 0x3F);
+    else if (n == 3) valor = ((c & 0x0F) << 12) | ((caractere[1] & 0x3F) << 6) | (caractere[2] & 0x3F);
+    if (valor == 0 || valor > 0xFFFF) {
+        rtf += '?';
+        return;
+    }
+    rtf += "\\u" + std::to_string(static_cast<int16_t>(valor)) + "?";
+}
+
+}  // namespace
+
+std::string TextoRico::codigoRtf() const {
+    std::vector<uint32_t> tabela;  // colours in order of first use
+    for (uint32_t cor : cores_)
+        if (std::find(tabela.begin(), tabela.end(), cor) == tabela.end()) tabela.push_back(cor);
+    if (tabela.empty()) tabela.push_back(0);
+    std::string rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}}\r\n{\\colortbl ;";
+    for (uint32_t cor : tabela)
+        rtf += "\\red" + std::to_string(cor & 0xFF) + "\\green" + std::to_string((cor >> 8) & 0xFF) + "\\blue" +
+               std::to_string((cor >> 16) & 0xFF) + ";";
+    rtf += "}\r\n\\viewkind4\\uc1\\pard\\f0\\fs20";
+    long corAtual = -1;
+    size_t i = 0;
+    while (i < texto_.size()) {
+        const uint32_t cor = cores_[i];
+        if (static_cast<long>(cor) != corAtual) {
+            const auto indice = std::find(tabela.begin(), tabela.end(), cor) - tabela.begin() + 1;
+            rtf += "\\cf" + std::to_string(indice) + " ";
+            corAtual = cor;
+        }
+        const char c = texto_[i];
+        if (c == '\r' || c == '\n') {
+            rtf += "\\par\r\n";
+            i += (c == '\r' && i + 1 < texto_.size() && texto_[i + 1] == '\n') ? 2 : 1;
+            continue;
+        }
+        escreverCaractere(texto_, i, rtf);
+    }
+    rtf += "}\r\n";
+    return rtf;
+}
+
+bool TextoRico::definirCodigoRtf(const std::string& rtf) {
+    size_t i = 0;
+    while (i < rtf.size() && std::isspace(static_cast<unsigned char>(rtf[i]))) ++i;
+    if (rtf.compare(i, 5, "{\\rtf") != 0) return false;
+
+    struct Estado {
+        bool ignorar = false;
+        bool tabelaCores = false;
+        uint32_t cor = 0;
+        int uc = 1;
+    };
+    std::vector<Estado> pilha{Estado{}};
+    std::vector<uint32_t> tabela;
+    int vermelho = 0, verde = 0, azul = 0;
+    std::string texto;
+    std::vector<uint32_t> cores;
+    int pular = 0;  // fallback characters still to skip after \u
+    bool inicioGrupo = false;
+
+    auto acrescentar = [&](const std::string& s) {
+        if (pilha.back().ignorar) return;
+        texto += s;
+        cores.insert(cores.end(), s.size(), pilha.back().cor);
+    };
+
+    const std::vector<std::string> destinosIgnorados = {"fonttbl", "stylesheet", "info", "pict", "header",
+                                                        "footer", "object", "listtable", "listoverridetable",
+                                                        "rsidtbl", "generator", "themedata", "latentstyles"};
+    for (; i < rtf.size(); ++i) {
+        const char c = rtf[i];
+        if (c == '{') {
+            pilha.push_back(pilha.back());
+            pilha.back().tabelaCores = false;
+            inicioGrupo = true;
+            continue;
+        }
+        if (c == '}') {
+            if (pilha.size() > 1) pilha.pop_back();
+            inicioGrupo = false;
+            continue;
+        }
+        if (c == '\r' || c == '\n') continue;
+        if (c != '\\') {
+            inicioGrupo = false;
+            if (pilha.back().tabelaCores) {
+                if (c == ';') {
+                    tabela.push_back(corRGB(vermelho, verde, azul));
+                    vermelho = verde = azul = 0;
+                }
+                continue;
+            }
+            if (pular > 0) { --pular; continue; }
+            acrescentar(std::string(1, c));
+            continue;
+        }
+        // A control word or symbol.
+        if (i + 1 >= rtf.size()) break;
+        const char s = rtf[i + 1];
+        if (!std::isalpha(static_cast<unsigned char>(s))) {
+            ++i;
+            if (s == '\'' && i + 2 < rtf.size()) {
+                const int b = std::strtol(rtf.substr(i + 1, 2).c_str(), nullptr, 16);
+                i += 2;
+                if (pular > 0) { --pular; continue; }
+                acrescentar(cp1252ParaUtf8(std::string(1, static_cast<char>(b))));
+            } else if (s == '*' && inicioGrupo) {
+                pilha.back().ignorar = true;
+            } else if (s == '~') {
+                acrescentar("\xC2\xA0");
+            } else if (s == '\\' || s == '{' || s == '}') {
+                if (pular > 0) { --pular; continue; }
+                acrescentar(std::string(1, s));
+            }
+            inicioGrupo = false;
+            continue;
+        }
+        size_t j = i + 1;
+        while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+        const std::string palavra = rtf.substr(i + 1, j - i - 1);
+        bool temParametro = false;
+        long parametro = 0;
+        size_t k = j;
+        if (k < rtf.size() && (rtf[k] == '-' || std::isdigit(static_cast<unsigned char>(rtf[k])))) {
+            size_t fimNumero = k + 1;
+            while (fimNumero < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[fimNumero]))) ++fimNumero;
+            parametro = std::strtol(rtf.substr(k, fimNumero - k).c_str(), nullptr, 10);
+            temParametro = true;
+            k = fimNumero;
+        }
+        if (k < rtf.size() && rtf[k] == ' ') ++k;
+        i = k - 1;
+        Estado& estado = pilha.back();
+        if (inicioGrupo && std::find(destinosIgnorados.begin(), destinosIgnorados.end(), palavra) !=
+                               destinosIgnorados.end())
+            estado.ignorar = true;
+        inicioGrupo = false;
+        if (palavra == "colortbl") {
+            estado.tabelaCores = true;
+            estado.ignorar = true;
+        } else if (estado.tabelaCores) {
+            if (palavra == "red") vermelho = static_cast<int>(parametro);
+            else if (palavra == "green") verde = static_cast<int>(parametro);
+            else if (palavra == "blue") azul = static_cast<int>(parametro);
+        } else if (palavra == "par" || palavra == "line") {
+            pular = 0;
+            acrescentar("\r\n");
+        } else if (palavra == "tab") {
+            acrescentar("\t");
+        } else if (palavra == "cf") {
+            const long indice = temParametro ? parametro : 0;
+            // Entry 0 of the table is the automatic colour (the empty first entry).
+            estado.cor = (indice >= 1 && static_cast<size_t>(indice) < tabela.size()) ? tabela[indice] : 0;
+        } else if (palavra == "uc") {
+            estado.uc = static_cast<int>(std::max(0L, parametro));
+        } else if (palavra == "u" && temParametro) {
+            const auto valor = static_cast<char32_t>(parametro < 0 ? parametro + 65536 : parametro);
+            std::string utf8;
+            if (valor < 0x80) utf8 += static_cast<char>(valor);
+            else if (valor < 0x800) {
+                utf8 += static_cast<char>(0xC0 | (valor >> 6));
+                utf8 += static_cast<char>(0x80 | (valor & 0x3F));
+            } else {
+                utf8 += static_cast<char>(0xE0 | (valor >> 12));
+                utf8 += static_cast<char>(0x80 | ((valor >> 6) & 0x3F));
+                utf8 += static_cast<char>(0x80 | (valor & 0x3F));
+            }
+            acrescentar(utf8);
+            pular = estado.uc;
+        }
+    }
+    texto_ = std::move(texto);
+    cores_ = std::move(cores);
+    selStart_ = 0;
+    selLength_ = 0;
+    corInsercao_ = cores_.empty() ? 0 : cores_[0];
+    mudou();
+    return true;
+}
+
+int TextoRico::carregarArquivo(const std::string& nome, int formato) {
+    if (!existeArquivo(nome)) return erroArquivoNaoEncontrado;
+    std::string bytes;
+    if (!lerArquivoBytes(nome, bytes)) return erroAcessoArquivo;
+    if (formato == formatoRtf) return definirCodigoRtf(bytes) ? 0 : erroFormatoInvalido;
+    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
+    definirTexto(utf8Valido(bytes) ? bytes : cp1252ParaUtf8(bytes));
+    return 0;
+}
+
+int TextoRico::salvarArquivo(const std::string& nome, int formato) const {
+    const std::string conteudo = formato == formatoRtf ? codigoRtf() : texto_;
+    return gravarArquivoAtomico(nome, conteudo) ? 0 : erroAcessoArquivo;
+}
+
+}  // namespace plataforma

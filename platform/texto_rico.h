@@ -1,0 +1,72 @@
+// A rich-text document: the text of a rich-text box with its selection and
+// per-character colours, loaded and saved as plain text or as the RTF subset
+// the program editor writes (a colour table, colour switches, paragraphs).
+// Positions and lengths are byte offsets into the UTF-8 text; line ends are
+// CR LF as written by the system (a loaded plain file keeps its own).
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace plataforma {
+
+// Colours are 0x00BBGGRR, as the system's colour values are written.
+constexpr uint32_t corRGB(int r, int g, int b) {
+    return static_cast<uint32_t>(r) | (static_cast<uint32_t>(g) << 8) | (static_cast<uint32_t>(b) << 16);
+}
+
+// Formats of LoadFile/SaveFile: 0 rich text, 1 plain text.
+constexpr int formatoRtf = 0;
+constexpr int formatoTexto = 1;
+
+// Errors of LoadFile/SaveFile, with the numbers the system tests for.
+constexpr int erroArquivoNaoEncontrado = 53;
+constexpr int erroAcessoArquivo = 75;
+constexpr int erroFormatoInvalido = 321;
+
+class TextoRico {
+public:
+    const std::string& texto() const { return texto_; }
+    void definirTexto(const std::string& texto);  // colours become black; selection at 0
+
+    int32_t selStart() const { return selStart_; }
+    int32_t selLength() const { return selLength_; }
+    void definirSelStart(int32_t inicio);   // clamped to the text; keeps the selection within it
+    void definirSelLength(int32_t tamanho); // clamped to the text
+    std::string selText() const;
+    // Replaces the selection by `novo` in the current selection colour; the
+    // caret ends after the inserted text with nothing selected.
+    void definirSelText(const std::string& novo);
+
+    // The colour of the selection start (the colour new text takes).
+    uint32_t selColor() const;
+    // Colours the selection and the text inserted after it.
+    void definirSelColor(uint32_t cor);
+    uint32_t corEm(int32_t posicao) const;
+
+    // 0 on success, else erroArquivoNaoEncontrado, erroAcessoArquivo or, for
+    // `formatoRtf` with a file that is not RTF, erroFormatoInvalido. A failed
+    // load leaves the document as it was.
+    int carregarArquivo(const std::string& nome, int formato);
+    // Saves atomically (temporary file and rename): 0, or erroAcessoArquivo.
+    int salvarArquivo(const std::string& nome, int formato) const;
+
+    std::string codigoRtf() const;                 // the text as RTF
+    bool definirCodigoRtf(const std::string& rtf); // false when it is not RTF
+
+    // Runs after every change of the text (by code or by the user).
+    std::function<void()> aoMudar;
+
+private:
+    void substituir(int32_t inicio, int32_t tamanho, const std::string& novo, uint32_t cor);
+    void mudou();
+
+    std::string texto_;
+    std::vector<uint32_t> cores_;  // one colour per byte of texto_
+    int32_t selStart_ = 0;
+    int32_t selLength_ = 0;
+    uint32_t corInsercao_ = 0;
+};
+
+}  // namespace plataforma

@@ -1,0 +1,265 @@
+// The general numbered-message tables of the four languages: their sizes and
+// numbering, the texts callers and stored files depend on, and the language choice.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "texts/ini_sistema.h"
+#include "texts/listas.h"
+
+namespace {
+enum Lingua { pt, it, en, es };
+const int indiceIdioma[] = {0, 1, 2, 3};
+const char* const nomeLingua[] = {"pt", "it", "en", "es"};
+
+// Label of a settings-file line: its text before the first "=", trimmed.
+std::string rotulo(const std::string& texto) {
+    std::string r = texto.substr(0, texto.find('='));
+    while (!r.empty() && r.back() == ' ') r.pop_back();
+    while (!r.empty() && r.front() == ' ') r.erase(r.begin());
+    return r;
+}
+}  // namespace
+
+class MensagensGerais : public ::testing::Test {
+protected:
+    void SetUp() override { limpar(); }
+    static void limpar() {
+        numerosMensagensGerais.clear();
+        textosMensagensGerais.clear();
+    }
+    static void carregar(int valorIdioma) {
+        limpar();
+        idioma = valorIdioma;
+        carregarMensagensPorIdioma();
+    }
+};
+
+TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
+    carregar(2);
+    const std::set<float> numerosIngles(numerosMensagensGerais.begin(), numerosMensagensGerais.end());
+    ASSERT_EQ(numMensagensGerais(), 472);
+    ASSERT_EQ(numerosIngles.size(), 472u);
+    EXPECT_TRUE(numerosIngles.count(0.0f) && numerosIngles.count(3572.0f));
+    EXPECT_EQ(numerosIngles.count(10.0f) + numerosIngles.count(3573.0f), 0u);
+    int decimais = 0;
+    for (float n : numerosIngles) decimais += (n != static_cast<float>(static_cast<int>(n)));
+    EXPECT_EQ(decimais, 12);  // 047.1, 120.1-120.8, 1603.1, 1606.1, 3525.1 (120.0 is 120)
+
+    for (Lingua l : {pt, it, es}) {
+        carregar(indiceIdioma[l]);
+        const std::set<float> numeros(numerosMensagensGerais.begin(), numerosMensagensGerais.end());
+        // Every number once, and the numbers of the English table (Italian lacks 2199).
+        EXPECT_EQ(numeros.size(), numerosMensagensGerais.size()) << nomeLingua[l];
+        std::set<float> esperados = numerosIngles;
+        if (l == it) esperados.erase(2199.0f);
+        EXPECT_EQ(numeros, esperados) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 471 : 472) << nomeLingua[l];
+        for (const std::string& t : textosMensagensGerais)
+            EXPECT_FALSE(t.empty()) << nomeLingua[l];
+    }
+}
+
+TEST_F(MensagensGerais, LanguageIndexChoosesTable) {
+    // 1005 differs in every language; any index other than 0, 1 and 3 is English.
+    const std::map<int, std::string> esperado = {
+        {0, "Conjuntos = ;"}, {1, "Set = ;"}, {2, "Sets = ;"}, {3, "Grupo = ;"},
+        {4, "Sets = ;"},      {-1, "Sets = ;"}, {99, "Sets = ;"}};
+    for (const auto& [valor, texto] : esperado) {
+        carregar(valor);
+        EXPECT_EQ(obterMensagemGeral(1005), texto) << valor;
+        EXPECT_EQ(obterMensagemGeral(0), "Orvane") << valor;
+    }
+}
+
+TEST_F(MensagensGerais, EnglishEntriesCallersRelyOn) {
+    carregar(2);
+    const std::vector<std::pair<float, std::string>> casos = {
+        {0, "Orvane"},
+        {1, "Element not existent."},
+        {18, "Conditional execution open not existent.."},
+        {47, "Less than three points in the CCT."},
+        {47.1f, "Wrong number of points."},
+        {102, "Active page:"},
+        {113, "Syntax error."},
+        {120, "Parameter does not admit value."},
+        {120.1f, "Parameter must be without value or -1."},
+        {120.2f, "Parameter must be integer > 0."},
+        {120.3f, "Parameter must be integer >= 0."},
+        {120.4f, "Parameter must be integer <> 0."},
+        {120.5f, "Parameter must be integer."},
+        {120.6f, "Parameter must be > 0."},
+        {120.7f, "Parameter must be >= 0."},
+        {120.8f, "Parameter must be <> 0."},
+        {139, "Arc Sine of number greater than  1"},
+        {620, "Angle | Hachure application angle."},
+        {835, ": cilynder perimeter."},
+        {855, "Ø"},
+        {857, "m"}, {858, "r"}, {859, "d"},
+        {905, "Place the DWG file in the directory:"},
+        {945, "Restaurar controles."},
+        {946, "Criar peças."},
+        {1201, "All|*.*|text|*.TXT|DXF|*.DXF"},
+        {1603.1f, "Item"},
+        {2199, "Confirm left-over."},
+        {2306, "Specific weight (kg/m²)  =>"},
+        {3525.1f, "Immage| *.bmp; *.jpg; *.gif; *.wmf; *.ico; *.emf"},
+        {3531, "Do you want to delete selected material"},
+        {3532, "and all associated tools?"},
+        {3572, "Material name must begin with alphabetical character"},
+        {10, ""}, {3573, ""}, {120.9f, ""}};
+    for (const auto& [numero, texto] : casos) EXPECT_EQ(obterMensagemGeral(numero), texto) << numero;
+    EXPECT_EQ(obterMensagemGeral(764).rfind("e.mail: ", 0), 0u);
+}
+
+TEST_F(MensagensGerais, TranslatedEntriesKeepTheirShape) {
+    struct Caso { float numero; std::string textos[4]; };
+    const Caso casos[] = {
+        {0, {"Orvane", "Orvane", "Orvane", "Orvane"}},
+        {120.3f, {"O parâmetro deve ser inteiro >= 0.", "Il parametro deve essere intero >= 0.",
+                  "Parameter must be integer >= 0.", "El parámetro debe ser entero >= 0."}},
+        {102, {"Página ativa:", "Pagina attiva:", "Active page:", "Página activa:"}},
+        {855, {"Ø", "Ø", "Ø", "Ø"}},
+        {857, {"m", "M", "m", "M"}},
+        {858, {"r", "R", "r", "R"}},
+        {859, {"d", "D", "d", "D"}},
+        {945, {"Restaurar controles.", "Ripristina controlli.", "Restaurar controles.", "Restaurar controles."}},
+        {1201, {"Todos|*.*|texto|*.TXT|DXF|*.DXF", "Tutti|*.*|testo|*.TXT|DXF|*.DXF",
+                "All|*.*|text|*.TXT|DXF|*.DXF", "Todos|*.*|texto|*.TXT|DXF|*.DXF"}},
+        {2199, {"Confirma a sobra.", "", "Confirm left-over.", "Confirme el retal."}},
+    };
+    for (Lingua l : {pt, it, en, es}) {
+        carregar(indiceIdioma[l]);
+        for (const Caso& c : casos)
+            EXPECT_EQ(obterMensagemGeral(c.numero), c.textos[l]) << nomeLingua[l] << " " << c.numero;
+        // Shapes a caller builds on: prefixes end in ":", the hatch labels and
+        // the file filters keep their "|" fields, the group lines their hyphens.
+        EXPECT_EQ(obterMensagemGeral(905).back(), ':') << nomeLingua[l];
+        EXPECT_EQ(obterMensagemGeral(835).rfind(": ", 0), 0u) << nomeLingua[l];
+        EXPECT_NE(obterMensagemGeral(139).find("  1"), std::string::npos) << nomeLingua[l];
+        EXPECT_EQ(obterMensagemGeral(18).substr(obterMensagemGeral(18).size() - 2), "..") << nomeLingua[l];
+        for (float n : {620.0f, 621.0f, 622.0f}) EXPECT_NE(obterMensagemGeral(n).find(" | "), std::string::npos);
+        EXPECT_NE(obterMensagemGeral(3525.1f).find("| *.bmp; *.jpg; *.gif; *.wmf; *.ico; *.emf"),
+                  std::string::npos) << nomeLingua[l];
+        for (float n : {469.0f, 500.0f, 520.0f, 599.0f, 619.0f, 700.0f, 999.0f})
+            EXPECT_EQ(obterMensagemGeral(n).rfind("-----", 0), 0u) << nomeLingua[l] << " " << n;
+        EXPECT_EQ(obterMensagemGeral(3531).back(), l == en ? 'l' : 'o') << nomeLingua[l];
+    }
+}
+
+TEST_F(MensagensGerais, SpecialCharactersSurviveInEveryLanguage) {
+    for (Lingua l : {pt, it, en, es}) {
+        carregar(indiceIdioma[l]);
+        EXPECT_EQ(obterMensagemGeral(856), std::string(1, '\x7f')) << nomeLingua[l];
+
+        // The keypad help: a first line, eleven key blocks, each block and the
+        // first line followed by two empty lines, so the text ends in three CR LF.
+        const std::string ajuda = obterMensagemGeral(2300);
+        ASSERT_GT(ajuda.size(), 6u) << nomeLingua[l];
+        EXPECT_NE(ajuda[0], ' ');
+        EXPECT_EQ(ajuda.substr(ajuda.size() - 6), "\r\n\r\n\r\n") << nomeLingua[l];
+        EXPECT_NE(ajuda.substr(ajuda.size() - 8, 2), "\r\n") << nomeLingua[l];
+        std::vector<std::string> linhas;
+        for (size_t ini = 0, fim; (fim = ajuda.find("\r\n", ini)) != std::string::npos; ini = fim + 2)
+            linhas.push_back(ajuda.substr(ini, fim - ini));
+        ASSERT_EQ(linhas.size(), 3u + 11u * 4u + 3u) << nomeLingua[l];  // three blocks of two lines
+        int chaves = 0;
+        for (const std::string& linha : linhas) {
+            EXPECT_EQ(linha.find_first_of("\r\n"), std::string::npos);
+            if (linha.rfind("    ", 0) == 0 && linha[4] != ' ') ++chaves;
+        }
+        EXPECT_EQ(chaves, 11) << nomeLingua[l];
+        EXPECT_EQ(linhas[3], "    7 HOME:") << nomeLingua[l];
+        EXPECT_EQ(linhas.back(), "") << nomeLingua[l];
+        if (l == en) {
+            EXPECT_EQ(linhas[0], "With NUM-LOCK off, the numeric keypad executes following functions:");
+            EXPECT_EQ(linhas[4], "        rotate part (or group) left using programed step.");
+        }
+    }
+}
+
+TEST_F(MensagensGerais, SettingsFileLabels) {
+    struct Caso { float numero; const char* rotulos[4]; };
+    const Caso casos[] = {
+        {1000, {"Fundo", "Fondo", "Background", "Fondo"}},
+        {1001, {"Pontos", "Punti", "Points", "Puntos"}},
+        {1002, {"Linhas", "Linee", "Lines", "Líneas"}},
+        {1003, {"Círculos", "Cerchi", "Circles", "Círculos"}},
+        {1004, {"Perfis", "Profili", "Profiles", "Perfiles"}},
+        {1005, {"Conjuntos", "Set", "Sets", "Grupo"}},
+        {1006, {"Grade", "Griglia", "Grid", "Cuadrícula"}},
+        {1007, {"Eixos", "Assi", "Axis", "Ejes"}},
+        {1008, {"Seleção", "Selezionato", "Selection", "Seleccionado"}},
+        {1009, {"Texto", "Testo", "Text", "Texto"}},
+        {1010, {"Cotas", "Quote", "Heights", "Cotas"}},
+        {1011, {"Layers inativos", "Layers inattivi", "Inactive layers", "Capas desactivadas"}},
+        {1012, {"Perfis usinados", "Profili lavorati", "Machined profiles", "Perfiles mecanizados"}},
+        {1015, {"TSEG", "TSEG", "TSEG", "TSEG"}},
+        {1020, {"Unidade", "Unita'", "Unit", "Unidad"}},
+        {1021, {"DS", "CH", "DS", "CH"}},
+        {1022, {"Eixo Y", "Asse Y", "Axis Y", "Eje Y"}},
+        {1023, {"DX", "DX", "DX", "DX"}},
+        {1024, {"DY", "DY", "DY", "DY"}},
+        {1030, {"cota.FontName", "quota.FontName", "dimension.Font Name", "quota.FontName"}},
+        {1031, {"cota.FontBold", "quota.FontBold", "dimension.Bold font", "quota.FontBold"}},
+        {1032, {"cota.FontItalic", "quota.FontItalic", "dimension.Italic font", "quota.FontItalic"}},
+        {1033, {"cota.alinhamento", "quota.allineamento", "dimension.alignment", "quota.allineamento"}},
+        {1034, {"cota.dec", "quota.dec", "dimension decimals", "quota.dec"}},
+        {1035, {"cota.f.h", "quota.f.h", "dimension.f.h", "quota.f.h"}},
+        {1036, {"cota.hs", "quota.hs", "dimension.hs", "quota.hs"}},
+        {1037, {"cota.ws", "quota.ws", "dimension.ws", "quota.ws"}},
+        {1038, {"cota.unidirecional", "quota.unidirezionale", "Unidirectional dimension", "quota.unidirezionale"}},
+        {1040, {"texto.FontName", "texto.FontName", "Text font name", "texto.FontName"}},
+        {1041, {"texto.FontBold", "texto.FontBold", "text Bold font", "texto.FontBold"}},
+        {1042, {"texto.FontItalic", "texto.FontItalic", "Text Italic font", "texto.FontItalic"}},
+        {1043, {"texto.h", "texto.h", "Text height", "texto.h"}},
+        {1050, {"Pag. #", "Pag. #", "Page #", "Pág. #"}},
+        {1259, {"Tolerancia", "Tolleranza", "Tolerance", "Tolerancia"}},
+        {1260, {"Diretório PROG", "Directory PROG", "PROG Directory", "Directorio PROG"}},
+        {1261, {"Diretório EXEC", "Directory EXEC", "EXEC Directory", "Directorio EXEC"}},
+        {1262, {"Diretório DXF", "Directory DXF", "DXF Directory", "Directorio DXF"}},
+        {1263, {"Diretório BMP", "Directory BMP", "BMP Directory", "Directorio BMP"}},
+        {1264, {"Diretório ISO", "Directory ISO", "ISO Directory", "Directorio ISO"}},
+        {2500, {"ToolBar", "ToolBar", "ToolBar", "ToolBar"}},
+    };
+    // Whole texts, comment included, go into the file and so must be exact too.
+    const std::map<float, std::string> inteiros[4] = {
+        {{1015, "TSEG = ; Tolerância na construção de perfis"},
+         {1020, "Unidade = ; 0 = milimetro / 1 = polegada"},
+         {1260, "Diretório PROG = ;Diretório dos programas Orvane."},
+         {2500, "ToolBar = ;Barra de funções."}},
+        {{1020, "Unita' = ; 0 = metrica / 1 = pollici"},
+         {1037, "quota.ws = ; lunghezza delle frecce."},
+         {1260, "Directory PROG = ;Directory part-programs Orvane."}},
+        {{1015, "TSEG = ; Profile building tolerance"},
+         {1020, "Unit = ; 0 = millimeter / 1 = inch"},
+         {1034, "dimension decimals = ; number of dimension decimals."}},
+        {{1034, "quota.dec = ; número decimale cota."},
+         {1037, "quota.ws = ; lunghezza delle frecce."},
+         {1262, "Directorio DXF = ;Directorio ficheros DXF."}}};
+
+    for (Lingua l : {pt, it, en, es}) {
+        carregar(indiceIdioma[l]);
+        for (const Caso& c : casos)
+            EXPECT_EQ(rotulo(obterMensagemGeral(c.numero)), c.rotulos[l]) << nomeLingua[l] << " " << c.numero;
+        for (const auto& [numero, texto] : inteiros[l])
+            EXPECT_EQ(obterMensagemGeral(numero), texto) << nomeLingua[l] << " " << numero;
+
+        // Every entry of the settings-file ranges holds "=" and a ";" after it,
+        // and the labels read back are all distinct.
+        std::set<std::string> vistos;
+        for (size_t i = 0; i < numerosMensagensGerais.size(); ++i) {
+            const float n = numerosMensagensGerais[i];
+            if (!((n >= 1000 && n <= 1050) || (n >= 1250 && n <= 1264) || (n >= 2500 && n <= 2510))) continue;
+            const std::string& t = textosMensagensGerais[i];
+            const size_t igual = t.find('=');
+            ASSERT_NE(igual, std::string::npos) << nomeLingua[l] << " " << n;
+            EXPECT_NE(t.find(';', igual), std::string::npos) << nomeLingua[l] << " " << n;
+            EXPECT_TRUE(vistos.insert(rotulo(t)).second) << nomeLingua[l] << " " << n;
+        }
+        EXPECT_EQ(vistos.size(), 54u) << nomeLingua[l];
+    }
+}
