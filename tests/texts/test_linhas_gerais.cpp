@@ -305,9 +305,6 @@ TEST(LinhasGerais, NestingEntriesFollowTheInstalledProgram) {
 TEST(LinhasGerais, FullTableSize) {
     struct Tamanho { Lingua lingua; size_t linhas; size_t secoes; };
     const Tamanho tamanhos[] = {{pt, 1008, 148}, {it, 1008, 148}, {en, 1007, 148}, {es, 1002, 146}};
-    // The sections are written by group; until every group is in, the totals
-    // cannot hold.
-    if (construir(es).size() < 146) GTEST_SKIP() << "not every group of sections is written yet";
     for (const auto& t : tamanhos) {
         const auto secoes = construir(t.lingua);
         EXPECT_EQ(linhasGerais.size(), t.linhas) << nomes[t.lingua];
