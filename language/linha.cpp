@@ -42,6 +42,62 @@ bool lerValorLiteral(const std::string& resto, double& valor) {
     return std::isfinite(valor);
 }
 
+// The bracket and quote answers of one text, prepared in one pass so that
+// splitting a long line stays linear. Positions are 1-based; answers equal
+// those of localizarFimDoGrupo and localizarFimDasAspas.
+class MapaGrupos {
+public:
+    explicit MapaGrupos(const std::string& texto) : tamanho_(static_cast<int32_t>(texto.size())) {
+        static const char pares[3][2] = {{'(', ')'}, {'{', '}'}, {'[', ']'}};
+        aspasAntes_.assign(tamanho_ + 2, 0);
+        proximaAspa_.assign(tamanho_ + 2, 0);
+        for (int tipo = 0; tipo < 3; ++tipo) {
+            abertosAntes_[tipo].assign(tamanho_ + 2, 0);
+            fechadosAntes_[tipo].assign(tamanho_ + 2, 0);
+            proximoFecho_[tipo].assign(tamanho_ + 2, 0);
+        }
+        for (int32_t i = 1; i <= tamanho_; ++i) {
+            const char c = texto[i - 1];
+            aspasAntes_[i + 1] = aspasAntes_[i] + (c == '"');
+            for (int tipo = 0; tipo < 3; ++tipo) {
+                abertosAntes_[tipo][i + 1] = abertosAntes_[tipo][i] + (c == pares[tipo][0]);
+                fechadosAntes_[tipo][i + 1] = fechadosAntes_[tipo][i] + (c == pares[tipo][1]);
+            }
+        }
+        for (int32_t i = tamanho_; i >= 1; --i) {
+            const char c = texto[i - 1];
+            proximaAspa_[i] = c == '"' ? i : proximaAspa_[i + 1];
+            for (int tipo = 0; tipo < 3; ++tipo)
+                proximoFecho_[tipo][i] = c == pares[tipo][1] ? i : proximoFecho_[tipo][i + 1];
+        }
+    }
+
+    int32_t fimDoGrupo(int32_t posicaoAlvo) const {
+        const int32_t p = limitar(posicaoAlvo);
+        for (int tipo = 0; tipo < 3; ++tipo) {
+            // The groups opened before the position are all closed when as
+            // many closing brackets stand before it.
+            if (abertosAntes_[tipo][p] == 0 || fechadosAntes_[tipo][p] >= abertosAntes_[tipo][p]) continue;
+            const int32_t fecho = p <= tamanho_ ? proximoFecho_[tipo][p] : 0;
+            return fecho > 0 ? fecho : tamanho_;
+        }
+        return 0;
+    }
+
+    int32_t fimDasAspas(int32_t posicaoAlvo) const {
+        const int32_t p = limitar(posicaoAlvo);
+        if (aspasAntes_[p] % 2 == 0) return 0;
+        return p <= tamanho_ ? proximaAspa_[p] : 0;
+    }
+
+private:
+    int32_t limitar(int32_t p) const { return p < 1 ? 1 : p > tamanho_ + 1 ? tamanho_ + 1 : p; }
+    int32_t tamanho_;
+    // Index i holds the count over positions 1..i-1.
+    std::vector<int32_t> aspasAntes_, proximaAspa_;
+    std::vector<int32_t> abertosAntes_[3], fechadosAntes_[3], proximoFecho_[3];
+};
+
 }  // namespace
 
 double valorLiteralNumerico(const std::string& entrada) {
@@ -72,42 +128,11 @@ const Token& LinhaPrograma::token(int32_t k) const {
 }
 
 int32_t localizarFimDasAspas(int32_t posicaoAlvo, const std::string& texto) {
-    bool dentro = false;
-    const int32_t tamanho = static_cast<int32_t>(texto.size());
-    for (int32_t i = 1; i <= tamanho; ++i) {
-        if (texto[i - 1] != '"') continue;
-        if (i < posicaoAlvo)
-            dentro = !dentro;
-        else
-            return dentro ? i : 0;
-    }
-    return 0;
+    return MapaGrupos(texto).fimDasAspas(posicaoAlvo);
 }
 
 int32_t localizarFimDoGrupo(int32_t posicaoAlvo, const std::string& texto) {
-    static const char pares[3][2] = {{'(', ')'}, {'{', '}'}, {'[', ']'}};
-    const int32_t tamanho = static_cast<int32_t>(texto.size());
-    for (const auto& par : pares) {
-        int32_t abertos = 0;
-        for (int32_t i = 1; i < posicaoAlvo && i <= tamanho; ++i)
-            if (texto[i - 1] == par[0]) ++abertos;
-        if (abertos == 0) continue;
-        int32_t resultado = tamanho;  // the group never closes
-        for (int32_t i = 1; i <= tamanho; ++i) {
-            if (texto[i - 1] != par[1]) continue;
-            if (i < posicaoAlvo) {
-                if (--abertos == 0) {
-                    resultado = 0;
-                    break;
-                }
-            } else {
-                resultado = i;
-                break;
-            }
-        }
-        if (resultado != 0) return resultado;
-    }
-    return 0;
+    return MapaGrupos(texto).fimDoGrupo(posicaoAlvo);
 }
 
 void removerEspacos(std::string& texto) {
@@ -137,13 +162,15 @@ void inserirEspacoAposVirgula(std::string& texto) {
 int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& partes,
                            std::string& separadores) {
     std::string s = texto;
+    // Turning "=" into "," and cutting the comment change no bracket or quote
+    // before the cut, so one map serves the whole split.
+    const MapaGrupos mapa(s);
     const int32_t igual = posicao(s, "=");
-    if (igual > 0 && localizarFimDoGrupo(igual, s) == 0 && localizarFimDasAspas(igual, s) == 0)
-        s[igual - 1] = ',';
+    if (igual > 0 && mapa.fimDoGrupo(igual) == 0 && mapa.fimDasAspas(igual) == 0) s[igual - 1] = ',';
     if (separadores.empty()) separadores.assign(1, ',');
     partes.assign(partesIniciais, std::string());
     const int32_t apostrofo = posicao(s, "'");
-    if (apostrofo > 0 && localizarFimDasAspas(apostrofo, s) == 0) s = s.substr(0, apostrofo - 1);
+    if (apostrofo > 0 && mapa.fimDasAspas(apostrofo) == 0) s = s.substr(0, apostrofo - 1);
 
     int32_t i = 0;
     int32_t j = 1;
@@ -158,9 +185,9 @@ int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& p
             guardarParte(partes, i, s.substr(static_cast<size_t>(j - 1)));
             return i;
         }
-        if (const int32_t fimGrupo = localizarFimDoGrupo(m, s); fimGrupo > 0) {
+        if (const int32_t fimGrupo = mapa.fimDoGrupo(m); fimGrupo > 0) {
             m = fimGrupo;
-        } else if (const int32_t fimAspas = localizarFimDasAspas(m, s); fimAspas > 0) {
+        } else if (const int32_t fimAspas = mapa.fimDasAspas(m); fimAspas > 0) {
             m = fimAspas;
         } else {
             guardarParte(partes, i, s.substr(static_cast<size_t>(j - 1), static_cast<size_t>(m - j)));

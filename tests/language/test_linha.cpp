@@ -334,3 +334,59 @@ TEST(LinhaTexto, BlanksAndCommas) {
         EXPECT_EQ(b, c.comEspacos) << c.entrada;
     }
 }
+
+namespace {
+
+// The bracket and quote rules written out literally, scanning from the start.
+int32_t fimDoGrupoLiteral(int32_t posicaoAlvo, const std::string& texto) {
+    static const char pares[3][2] = {{'(', ')'}, {'{', '}'}, {'[', ']'}};
+    const int32_t tamanho = static_cast<int32_t>(texto.size());
+    for (const auto& par : pares) {
+        int32_t abertos = 0;
+        for (int32_t i = 1; i < posicaoAlvo && i <= tamanho; ++i) abertos += texto[i - 1] == par[0];
+        if (abertos == 0) continue;
+        int32_t resultado = tamanho;
+        for (int32_t i = 1; i <= tamanho; ++i) {
+            if (texto[i - 1] != par[1]) continue;
+            if (i >= posicaoAlvo) {
+                resultado = i;
+                break;
+            }
+            if (--abertos == 0) {
+                resultado = 0;
+                break;
+            }
+        }
+        if (resultado != 0) return resultado;
+    }
+    return 0;
+}
+
+int32_t fimDasAspasLiteral(int32_t posicaoAlvo, const std::string& texto) {
+    bool dentro = false;
+    for (int32_t i = 1; i <= static_cast<int32_t>(texto.size()); ++i) {
+        if (texto[i - 1] != '"') continue;
+        if (i >= posicaoAlvo) return dentro ? i : 0;
+        dentro = !dentro;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(LinhaTexto, BracketAndQuoteAnswersMatchTheLiteralRules) {
+    const std::string alfabeto = "(){}[]\"a,";
+    uint32_t semente = 12345;
+    for (int vez = 0; vez < 3000; ++vez) {
+        std::string texto;
+        const int tamanho = vez % 14;
+        for (int i = 0; i < tamanho; ++i) {
+            semente = semente * 1103515245u + 12345u;
+            texto += alfabeto[(semente >> 16) % alfabeto.size()];
+        }
+        for (int32_t p = 0; p <= tamanho + 2; ++p) {
+            ASSERT_EQ(localizarFimDoGrupo(p, texto), fimDoGrupoLiteral(p, texto)) << texto << " @" << p;
+            ASSERT_EQ(localizarFimDasAspas(p, texto), fimDasAspasLiteral(p, texto)) << texto << " @" << p;
+        }
+    }
+}
