@@ -2,12 +2,13 @@
 // and blank handling shared by the other line routines.
 #include "language/linha.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <system_error>
 
 #include "geometry/elemento.h"
+#include "geometry/formatacao.h"
 #include "language/interpretador.h"
-#include "language/provisorios.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
 #include "language/servicos_linha.h"
@@ -101,7 +102,7 @@ private:
 }  // namespace
 
 double valorLiteralNumerico(const std::string& entrada) {
-    std::string texto = maiusculas(aparar(entrada));
+    const std::string texto = maiusculas(aparar(entrada));
     if (texto.rfind("&H", 0) == 0) {
         double valor = 0;
         for (size_t i = 2; i < texto.size(); ++i) {
@@ -115,10 +116,53 @@ double valorLiteralNumerico(const std::string& entrada) {
         }
         return valor;
     }
-    // "D" is the exponent letter of double-precision literals.
-    for (char& c : texto)
-        if (c == 'D') c = 'E';
-    return std::strtod(texto.c_str(), nullptr);
+    // Sign, digits, point, digits, then "E" or "D" and the exponent; read
+    // without the locale, whose decimal separator may not be the point.
+    size_t i = 0;
+    bool negativo = false;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) negativo = texto[i++] == '-';
+    std::string mantissa;
+    int32_t digitosInteiros = 0;  // significant digits before the point
+    int32_t zerosDecimais = 0;    // zeros after the point before the first significant digit
+    bool significativo = false;
+    while (i < texto.size() && texto[i] >= '0' && texto[i] <= '9') {
+        significativo = significativo || texto[i] != '0';
+        digitosInteiros += significativo;
+        mantissa += texto[i++];
+    }
+    if (i < texto.size() && texto[i] == '.') {
+        mantissa += texto[i++];
+        while (i < texto.size() && texto[i] >= '0' && texto[i] <= '9') {
+            if (!significativo && texto[i] == '0') ++zerosDecimais;
+            significativo = significativo || texto[i] != '0';
+            mantissa += texto[i++];
+        }
+    }
+    if (mantissa.empty() || mantissa == ".") return 0;
+    std::string numero = mantissa;
+    int64_t expoente = 0;
+    if (i < texto.size() && (texto[i] == 'E' || texto[i] == 'D')) {
+        size_t j = i + 1;
+        bool expoenteNegativo = false;
+        if (j < texto.size() && (texto[j] == '+' || texto[j] == '-')) expoenteNegativo = texto[j++] == '-';
+        std::string digitos;
+        while (j < texto.size() && texto[j] >= '0' && texto[j] <= '9') digitos += texto[j++];
+        if (!digitos.empty()) {
+            expoente = digitos.size() > 9 ? 999999999 : std::stoll(digitos);
+            if (expoenteNegativo) expoente = -expoente;
+            numero += "e" + std::to_string(expoente);
+        }
+    }
+    double valor = 0;
+    const auto [fim, erro] = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+    if (erro == std::errc::result_out_of_range) {
+        // Too large becomes infinite (the caller refuses it); too small is 0.
+        const int64_t grandeza = (digitosInteiros > 0 ? digitosInteiros - 1 : -zerosDecimais - 1) + expoente;
+        valor = grandeza > 0 ? HUGE_VAL : 0.0;
+    } else if (erro != std::errc()) {
+        valor = 0;
+    }
+    return negativo ? -valor : valor;
 }
 
 const Token& LinhaPrograma::token(int32_t k) const {
@@ -273,7 +317,7 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
             const std::string resto = p.substr(static_cast<size_t>(tamanhoNome));
             if (resto.empty()) {
                 token.valor = valorAusente;
-            } else if (verificarNumeroLocal(resto)) {
+            } else if (verificarNumero(resto)) {
                 if (!lerValorLiteral(resto, token.valor)) {
                     if (relatar) reportarErro(erroSintaxe, linha.texto, resto, "", true);
                     return k;

@@ -2,15 +2,17 @@
 // cutting statement's argument arrays.
 #include "language/parametros.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "geometry/elemento.h"
+#include "geometry/formatacao.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
 #include "language/palavras_chave.h"
 #include "language/provisorios.h"
+#include "settings/parametros_sistema.h"
 #include "technology/palavras_tecnologia.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
@@ -150,7 +152,7 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
         double& v = token.valor;
         if (codigo >= 10) {
             codigo -= 10;
-            if (v != valorAusente) v *= fatorUnidadeLocal;
+            if (v != valorAusente) v *= parametrosSistema.fatorUnidade;
         }
         const bool ausente = v == valorAusente || v == -valorAusente;
         bool aceito = true;
@@ -173,7 +175,7 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
     }
     if (erro == 0) return true;
     coluna = 0;
-    reportarErro(erro, linhaAtual.texto, token.nome + formatarNumeroLocal(token.valor, "...3.."), "", true);
+    reportarErro(erro, linhaAtual.texto, token.nome + formatarNumero(token.valor, "...3.."), "", true);
     return false;
 }
 
@@ -181,7 +183,7 @@ bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo, co
     int32_t codigo = codigoTipo(grupo, numero, grupo < 101);
     if (codigo >= 10) {
         codigo -= 10;
-        if (fatorUnidadeLocal > 1 && valor != valorAusente) valor *= 25.4;
+        if (parametrosSistema.fatorUnidade > 1 && valor != valorAusente) valor *= 25.4;
     }
     bool aceito = true;
     switch (codigo) {
@@ -253,7 +255,7 @@ bool obterValorParametroTecnologia(int32_t numero, int32_t grupo, double& valor,
             const double v = valoresArgumentosCL[j];
             const bool invertida = v < 0 && ehReferenciaInvertivel(nome);
             std::string item = invertida ? "-" + nome : nome;
-            if (std::fabs(v) != valorAusente) item += formatarNumeroLocal(invertida ? std::fabs(v) : v, "...5..");
+            if (std::fabs(v) != valorAusente) item += formatarNumero(invertida ? std::fabs(v) : v, "...5..");
             if (j > 1) comando += ",";
             comando += item;
         }

@@ -1,6 +1,7 @@
 // The tokenizer and its text routines, in both keyword languages.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "language/interpretador.h"
@@ -389,4 +390,18 @@ TEST(LinhaTexto, BracketAndQuoteAnswersMatchTheLiteralRules) {
             ASSERT_EQ(localizarFimDasAspas(p, texto), fimDasAspasLiteral(p, texto)) << texto << " @" << p;
         }
     }
+}
+
+TEST(LinhaTexto, NumericLiteralValues) {
+    const std::pair<const char*, double> casos[] = {
+        {"10.5", 10.5},   {"-1.5", -1.5},  {".5", 0.5},      {"-.5", -0.5},    {"+3", 3},
+        {"1D3", 1000},    {"1e-5", 1e-5},  {"1E5-", 1e5},    {"&HFF", 255},    {"&hff&", 255},
+        {"&H", 0},        {".", 0},        {"-", 0},         {"1E-999", 0},    {"0.0001E-400", 0},
+        {"007", 7},       {" 2 ", 2},
+    };
+    for (auto [texto, valor] : casos) EXPECT_DOUBLE_EQ(valorLiteralNumerico(texto), valor) << texto;
+    EXPECT_EQ(valorLiteralNumerico("1E999"), HUGE_VAL);
+    EXPECT_EQ(valorLiteralNumerico("-1D400"), -HUGE_VAL);
+    EXPECT_EQ(valorLiteralNumerico("123456789012345678901234567890E300"), HUGE_VAL);
+    EXPECT_EQ(valorLiteralNumerico("1E99999999999999"), HUGE_VAL);
 }

@@ -2,12 +2,14 @@
 // and the cutting statement's argument arrays.
 #include <gtest/gtest.h>
 
+#include "geometry/servicos_geometria.h"
 #include "language/interpretador.h"
+#include "language/ligacoes.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
-#include "language/provisorios.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
+#include "settings/parametros_sistema.h"
 #include "technology/palavras_tecnologia.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
@@ -36,11 +38,14 @@ protected:
         montarTabelaPalavrasChave();
         montarTabelaPalavrasTecnologia();
         limparErro("");
-        fatorUnidadeLocal = 1;
+        parametrosSistema.fatorUnidade = 1;
         linhaAtual.texto = "STATEMENT";
         documentoAtual = Documento{};
     }
-    void TearDown() override { fatorUnidadeLocal = 1; }
+    void TearDown() override {
+        parametrosSistema.fatorUnidade = 1;
+        servicosGeometria::desligarTodos();
+    }
     static Token token(const std::string& nome, double valor) {
         Token t;
         t.nome = nome;
@@ -113,7 +118,7 @@ TEST_F(Parametros, RejectionTextsAndLengthConversion) {
     EXPECT_EQ(ultimoErro.textoErro1, "STATEMENT");
     EXPECT_EQ(ultimoErro.textoErro2, "R-5");
 
-    fatorUnidadeLocal = 25.4;
+    parametrosSistema.fatorUnidade = 25.4;
     Token d = token("D", 2);
     coluna = 1;  // group 21 slot 1: DIAM / D, code 17
     EXPECT_TRUE(validarParametro(d, coluna, 21, true));
@@ -191,7 +196,7 @@ TEST_F(Parametros, TechnologyVariant) {
             EXPECT_EQ(ultimoErro.textoErro2, "TB");
         }
     }
-    fatorUnidadeLocal = 25.4;
+    parametrosSistema.fatorUnidade = 25.4;
     double d = 2;
     EXPECT_TRUE(validarParametroTecnologia(d, 1, 21, ""));
     EXPECT_DOUBLE_EQ(d, 50.8);
@@ -249,7 +254,7 @@ TEST_F(Parametros, TechnologyArgumentsAndRemoval) {
     EXPECT_EQ(valoresArgumentosCL[4], -1);
 
     // Without removal nothing moves; a length is converted in place.
-    fatorUnidadeLocal = 25.4;
+    parametrosSistema.fatorUnidade = 25.4;
     ASSERT_TRUE(obterValorParametroTecnologia(8, 13, valor, false));
     EXPECT_NEAR(valor, 2.123456 * 25.4, 1e-9);
     EXPECT_EQ(comandoAtual, "CUT,-L4,R2.12346,X-1");
@@ -272,4 +277,29 @@ TEST_F(Parametros, TechnologyLookupMisses) {
     EXPECT_FALSE(obterValorParametroTecnologia(3, 13, valor, false));
     EXPECT_EQ(ultimoErro.numeroErro, 113);
     EXPECT_EQ(erroTecnologia, 1);
+}
+
+TEST_F(Parametros, GeometryServicesAnsweredByTheLanguage) {
+    ligarLinguagemAGeometria();
+    namespace sg = servicosGeometria;
+    EXPECT_EQ(sg::palavraChave(106, 7), "SET");
+    EXPECT_EQ(sg::tamanhoIdentificador("PF12"), 2);
+    EXPECT_EQ(sg::textoLinhaAtual(), "STATEMENT");
+    EXPECT_FALSE(sg::executandoPrograma());
+
+    parametrosSistema.fatorUnidade = 25.4;
+    sg::Argumento x{"X", 2, "X2"};
+    EXPECT_TRUE(sg::validarParametro(x, 6, 120));  // (120,6) X: a length
+    EXPECT_DOUBLE_EQ(x.valor, 50.8);
+    sg::Argumento p{"P", 9, "P9"};
+    roteiro::responderCaixa(respostaOk);
+    EXPECT_FALSE(sg::validarParametro(p, 1, 106));  // no point 9
+    EXPECT_EQ(ultimoErro.numeroErro, 1);
+
+    // Without an evaluator an expression fails with a reported syntax error.
+    std::string texto = "(1+1)";
+    roteiro::responderCaixa(respostaOk);
+    EXPECT_EQ(sg::avaliarExpressao(texto), 113);
+    EXPECT_EQ(texto, "(1+1)");
+    sg::desligarTodos();
 }
