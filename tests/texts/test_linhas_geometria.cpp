@@ -146,8 +146,11 @@ std::vector<int> numerosEsperados(const std::string& chave, std::vector<int> num
 TEST(LinhasGeometria, SectionsAndRowsFollowTheRowFormatInEveryLanguage) {
     for (int lingua : idiomas) {
         const Tabela t = carregar(lingua);
-        std::vector<std::string> ordemEsperada;
+        // Each group keeps its own order; the table interleaves the groups.
+        std::vector<std::vector<std::string>> ordensEsperadas;
         for (const auto* grupo : {&secoesGeometria, &secoesConjuntos}) {
+            ordensEsperadas.emplace_back();
+            auto& ordemEsperada = ordensEsperadas.back();
             for (const auto& [chave, numerosEn] : *grupo) {
                 SCOPED_TRACE(chave + " in language " + std::to_string(lingua));
                 if (chave == "NEST2" && lingua == ES) {
@@ -187,10 +190,12 @@ TEST(LinhasGeometria, SectionsAndRowsFollowTheRowFormatInEveryLanguage) {
             }
         }
         // The sections come in table order (other groups' sections in between).
-        size_t proxima = 0;
-        for (const std::string& chave : t.ordem)
-            if (proxima < ordemEsperada.size() && chave == ordemEsperada[proxima]) ++proxima;
-        EXPECT_EQ(proxima, ordemEsperada.size()) << "language " << lingua;
+        for (const auto& ordemEsperada : ordensEsperadas) {
+            size_t proxima = 0;
+            for (const std::string& chave : t.ordem)
+                if (proxima < ordemEsperada.size() && chave == ordemEsperada[proxima]) ++proxima;
+            EXPECT_EQ(proxima, ordemEsperada.size()) << "language " << lingua;
+        }
     }
 }
 
