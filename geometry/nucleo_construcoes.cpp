@@ -105,11 +105,14 @@ int32_t calcularArcoTangenteDoisPontos(const Elemento& p1, const Elemento& tange
     // N: the normal to the tangent at p1, from p1 + (sin, -cos) to p1
     Elemento n;
     Elemento deslocado = criarPontoXYZ(q1.x + tangente.x, q1.y - tangente.y, 0);
-    criarRetaPorDoisPontos(deslocado, q1, n);
+    double raio = 0, c = 0;
     Elemento f;
-    const double b = projetarPontoNoElemento(q2, n, f);
-    const double c = hipot2(f.x - q1.x, f.y - q1.y);
-    double raio = c > 0 ? (c * c + b * b) / (2 * c) : 0;
+    // a tangent without direction gives no normal: the straight line is made
+    if (criarRetaPorDoisPontos(deslocado, q1, n) == 0) {
+        const double b = projetarPontoNoElemento(q2, n, f);
+        c = hipot2(f.x - q1.x, f.y - q1.y);
+        raio = c > 0 ? (c * c + b * b) / (2 * c) : 0;
+    }
     if (raio > 1e6) raio = 0;
     if (raio > 0.01) {
         a.tipo = tipoCirculo;

@@ -159,6 +159,11 @@ TEST(NucleoConstrucoes, ArcoTangenteDoisPontos) {
     EXPECT_EQ(a.tipo, tipoReta);
     EXPECT_NEAR(a.inicio, 0, 1e-9);
     EXPECT_NEAR(a.fim, 7, 1e-9);
+    // a tangent record without direction: the line from p1 to p2, not a guess
+    calcularArcoTangenteDoisPontos(ponto(1, 1), Elemento{}, ponto(4, 5), a);
+    EXPECT_EQ(a.tipo, tipoReta);
+    EXPECT_NEAR(a.x, 0.8, 1e-12);
+    EXPECT_NEAR(a.fim - a.inicio, 5, 1e-12);
 }
 
 TEST(NucleoConstrucoes, Bissetriz) {
