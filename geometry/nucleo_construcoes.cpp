@@ -341,14 +341,13 @@ void girarTransladarElemento(Elemento& e, double angulo, double xCentro, double 
                              double dy) {
     if (e.tipo == tipoPonto) {
         transformarPonto(e.x, e.y, angulo, xCentro, yCentro, dx, dy);
-    } else if (tipoComoReta(e.tipo)) {
+    } else if (e.tipo == tipoReta) {
         Elemento s, f;
         obterPontoDoElemento(1, e, s);
         obterPontoDoElemento(2, e, f);
         transformarPonto(s.x, s.y, angulo, xCentro, yCentro, dx, dy);
         transformarPonto(f.x, f.y, angulo, xCentro, yCentro, dx, dy);
-        const int32_t tipo = e.tipo;
-        if (criarRetaPorDoisPontos(s, f, e) == 0) e.tipo = tipo;
+        criarRetaPorDoisPontos(s, f, e);  // a degenerate line keeps its geometry
     } else if (e.tipo == tipoCirculo) {
         transformarPonto(e.x, e.y, angulo, xCentro, yCentro, dx, dy);
         const bool completo =

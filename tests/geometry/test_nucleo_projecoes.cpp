@@ -230,6 +230,22 @@ TEST(NucleoProjecoes, CirculoTangenteTresElementos) {
     }
 }
 
+TEST(NucleoProjecoes, CirculoTangenteTresElementosLadoOposto) {
+    // a circle with a negative mark is touched on its far side: the tangent
+    // circle between the two lines then encloses it instead of lying beside it
+    const Elemento acima = reta(-10, 5, 10, 5), abaixo = reta(-10, -5, 10, -5);
+    Elemento perto = circulo(0, 0, 2), longe = perto;
+    longe.marca = -1;
+    Elemento k = circulo(6, 0, 1);
+    ASSERT_EQ(calcularCirculoTangenteTresElementos(perto, acima, abaixo, k), 0);
+    EXPECT_NEAR(k.x, 7, 1e-9);
+    EXPECT_NEAR(std::fabs(k.raio), 5, 1e-9);
+    k = circulo(6, 0, 1);
+    ASSERT_EQ(calcularCirculoTangenteTresElementos(longe, acima, abaixo, k), 0);
+    EXPECT_NEAR(k.x, 3, 1e-9);
+    EXPECT_NEAR(std::fabs(k.raio), 5, 1e-9);
+}
+
 TEST(NucleoProjecoes, CirculoTangenteTresElementosImpossivel) {
     // three parallel lines: the tangency points stay aligned
     Elemento k = circulo(1, 1, 1);
