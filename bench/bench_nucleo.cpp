@@ -33,19 +33,35 @@ Elemento arcoAleatorio(std::mt19937_64& g) {
     return c;
 }
 
+// One million random cases drawn over pools of 4096 lines, arcs and points
+// (a million whole records of each kind would take more than a gigabyte; the
+// pools stay in cache, so the figures measure the computation).
+constexpr int tamanhoReserva = 4096;
+
 struct Casos {
-    std::vector<Elemento> retas, outrasRetas, arcos, outrosArcos, pontos;
+    std::vector<Elemento> retasReserva, arcosReserva, pontosReserva;
+    std::vector<int32_t> i1, i2, i3;
     Casos() {
         std::mt19937_64 g(12345);
         std::uniform_real_distribution<double> u(-120, 120);
+        for (int i = 0; i < tamanhoReserva; ++i) {
+            retasReserva.push_back(retaAleatoria(g));
+            arcosReserva.push_back(arcoAleatorio(g));
+            pontosReserva.push_back(criarPontoXYZ(u(g), u(g), 0));
+        }
+        std::uniform_int_distribution<int32_t> indice(0, tamanhoReserva - 1);
         for (int i = 0; i < numeroCasos; ++i) {
-            retas.push_back(retaAleatoria(g));
-            outrasRetas.push_back(retaAleatoria(g));
-            arcos.push_back(arcoAleatorio(g));
-            outrosArcos.push_back(arcoAleatorio(g));
-            pontos.push_back(criarPontoXYZ(u(g), u(g), 0));
+            i1.push_back(indice(g));
+            i2.push_back(indice(g));
+            i3.push_back(indice(g));
         }
     }
+    const Elemento& reta(int i) const { return retasReserva[i1[i]]; }
+    const Elemento& outraReta(int i) const { return retasReserva[i2[i]]; }
+    const Elemento& arco(int i) const { return arcosReserva[i2[i]]; }
+    const Elemento& outroArco(int i) const { return arcosReserva[i3[i]]; }
+    const Elemento& ponto(int i) const { return pontosReserva[i3[i]]; }
+    const Elemento& outroPonto(int i) const { return pontosReserva[i1[i]]; }
 };
 
 const Casos& casos() {
@@ -66,7 +82,7 @@ void intersecaoRetas(benchmark::State& state) {
     percorrer(state, [](const Casos& c, int i) {
         Elemento s;
         double tol = 0;
-        benchmark::DoNotOptimize(calcularIntersecaoRetas(c.retas[i], c.outrasRetas[i], s, tol));
+        benchmark::DoNotOptimize(calcularIntersecaoRetas(c.reta(i), c.outraReta(i), s, tol));
         benchmark::DoNotOptimize(s.x);
     });
 }
@@ -75,7 +91,7 @@ void intersecaoRetaCirculo(benchmark::State& state) {
     percorrer(state, [](const Casos& c, int i) {
         Elemento s;
         double tol = 0;
-        benchmark::DoNotOptimize(calcularIntersecaoRetaCirculo(1, c.retas[i], c.arcos[i], s, tol));
+        benchmark::DoNotOptimize(calcularIntersecaoRetaCirculo(1, c.reta(i), c.arco(i), s, tol));
         benchmark::DoNotOptimize(s.x);
     });
 }
@@ -84,7 +100,7 @@ void intersecaoCirculos(benchmark::State& state) {
     percorrer(state, [](const Casos& c, int i) {
         Elemento s;
         double tol = 0;
-        benchmark::DoNotOptimize(calcularIntersecaoCirculos(1, c.arcos[i], c.outrosArcos[i], s, tol));
+        benchmark::DoNotOptimize(calcularIntersecaoCirculos(1, c.arco(i), c.outroArco(i), s, tol));
         benchmark::DoNotOptimize(s.x);
     });
 }
@@ -96,7 +112,7 @@ void intersecaoDeElementosRetaArco(benchmark::State& state) {
         int32_t mascara = 0;
         double tol = 0;
         benchmark::DoNotOptimize(
-            calcularIntersecaoDeElementos(c.retas[i], c.arcos[i], s1, s2, mascara, tol, false));
+            calcularIntersecaoDeElementos(c.reta(i), c.arco(i), s1, s2, mascara, tol, false));
         benchmark::DoNotOptimize(mascara);
     });
 }
@@ -107,7 +123,7 @@ void intersecaoDeElementosArcos(benchmark::State& state) {
         int32_t mascara = 0;
         double tol = 0;
         benchmark::DoNotOptimize(
-            calcularIntersecaoDeElementos(c.arcos[i], c.outrosArcos[i], s1, s2, mascara, tol, false));
+            calcularIntersecaoDeElementos(c.arco(i), c.outroArco(i), s1, s2, mascara, tol, false));
         benchmark::DoNotOptimize(mascara);
     });
 }
@@ -115,34 +131,34 @@ void intersecaoDeElementosArcos(benchmark::State& state) {
 void projecaoNaReta(benchmark::State& state) {
     percorrer(state, [](const Casos& c, int i) {
         Elemento f;
-        benchmark::DoNotOptimize(projetarPontoNoElemento(c.pontos[i], c.retas[i], f));
+        benchmark::DoNotOptimize(projetarPontoNoElemento(c.ponto(i), c.reta(i), f));
     });
 }
 
 void projecaoNoArco(benchmark::State& state) {
     percorrer(state, [](const Casos& c, int i) {
         Elemento f;
-        benchmark::DoNotOptimize(projetarPontoNoElemento(c.pontos[i], c.arcos[i], f));
+        benchmark::DoNotOptimize(projetarPontoNoElemento(c.ponto(i), c.arco(i), f));
     });
 }
 
 void pontoNaReta(benchmark::State& state) {
     percorrer(state, [](const Casos& c, int i) {
         double d = 0;
-        benchmark::DoNotOptimize(testarPontoNoElemento(0.001, c.pontos[i], c.retas[i], d));
+        benchmark::DoNotOptimize(testarPontoNoElemento(0.001, c.ponto(i), c.reta(i), d));
     });
 }
 
 void pontoNoArco(benchmark::State& state) {
     percorrer(state, [](const Casos& c, int i) {
         double d = 0;
-        benchmark::DoNotOptimize(testarPontoNoElemento(0.001, c.pontos[i], c.arcos[i], d));
+        benchmark::DoNotOptimize(testarPontoNoElemento(0.001, c.ponto(i), c.arco(i), d));
     });
 }
 
 void distanciaNoArco(benchmark::State& state) {
     percorrer(state, [](const Casos& c, int i) {
-        benchmark::DoNotOptimize(calcularDistanciaNoElemento(c.arcos[i], c.pontos[i], c.pontos[numeroCasos - 1 - i]));
+        benchmark::DoNotOptimize(calcularDistanciaNoElemento(c.arco(i), c.ponto(i), c.outroPonto(i)));
     });
 }
 

@@ -225,8 +225,10 @@ constexpr int passosMaximos = 4096;
 // Number of whole turns by which `excesso` exceeds one turn, when that is too
 // many to step through one by one; else 0.
 double voltasEmBloco(double excesso) {
-    const double n = std::floor(excesso / doisPiNucleo) - 1;
-    return n > voltasMaximasPorPasso ? n : 0;
+    // the common case costs one comparison
+    constexpr double limiar = (voltasMaximasPorPasso + 2) * doisPiNucleo;
+    if (!(excesso > limiar)) return 0;
+    return std::floor(excesso / doisPiNucleo) - 1;
 }
 
 }  // namespace

@@ -220,6 +220,29 @@ TEST(NucleoIntersecoes, ConcordanciasTangentes) {
     EXPECT_EQ(criarCirculoTangenteDoisElementos(l, vazio, r, 3, 1), erroTangenciaImpossivel);
 }
 
+TEST(NucleoIntersecoes, ConcordanciaRetaCirculoDevolveOSeletor) {
+    const Elemento l = reta(-20, 0, 20, 0);
+    // a circle of the fillet's sense that crosses the line: the selector comes back negated
+    int32_t sel = 1;
+    Elemento r;
+    r.raio = 3;
+    ASSERT_EQ(calcularConcordanciaRetaCirculo(sel, l, circulo(3, 2, 5), r), 0);
+    EXPECT_EQ(sel, -1);
+    EXPECT_NEAR(r.x, 3 + std::sqrt(3.0), 1e-9);
+    EXPECT_NEAR(r.y, 3, 1e-9);
+    EXPECT_EQ(r.tipo, tipoCirculo);
+    // clear of the line it is negated twice: a large fillet enclosing the circle
+    sel = 1;
+    double x, y;
+    int32_t codigo;
+    ASSERT_EQ(calcularConcordanciaRetaCirculoCoord(sel, 20, 0, 1, 0, 0, 10, 4, x, y, codigo), 1);
+    EXPECT_EQ(sel, 1);
+    EXPECT_NEAR(x, -std::sqrt(156.0), 1e-9);
+    EXPECT_NEAR(y, 20, 1e-9);
+    EXPECT_EQ(calcularConcordanciaRetaCirculoCoord(sel, 3, 0, 1, 0, 0, 10, 4, x, y, codigo), 0);
+    EXPECT_EQ(codigo, erroRetaNaoCortaCirculo);
+}
+
 TEST(NucleoIntersecoes, CirculoCentradoTangenteAReta) {
     Elemento c;
     criarCirculoCentroTangenteReta(ponto(2, 5, "P1"), reta(0, 0, 10, 0), c);
