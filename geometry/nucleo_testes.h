@@ -28,8 +28,10 @@ inline constexpr int32_t mascaraS1EmB = 4;
 inline constexpr int32_t mascaraS2EmB = 8;
 
 // Intersects a with b: returns 0, 1 or 2 solutions, named "(i,A,B)" and so on,
-// in s1 and s2, and (unless semTestes) the on-element mask. `tol` may be
-// replaced by toleranciaGeometrica when 0 (see nucleo_intersecoes.h).
+// in s1 and s2 (records other than a and b), and unless semTestes the
+// on-element mask. Line and circle pairs replace a `tol` of 0 by
+// toleranciaGeometrica (see nucleo_intersecoes.h); a point is met only
+// within `tol` as passed, so 0 asks for an exact hit.
 int32_t calcularIntersecaoDeElementos(const Elemento& a, const Elemento& b, Elemento& s1,
                                       Elemento& s2, int32_t& mascara, double& tol, bool semTestes,
                                       bool geometriaEstendida = false);
