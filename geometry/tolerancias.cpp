@@ -1,0 +1,5 @@
+// The kernel's tolerance globals (declared in geometry/tolerancias.h).
+#include "geometry/tolerancias.h"
+
+double toleranciaCalculo = 0.0001;
+double toleranciaGeometrica = 0.0001;
