@@ -2,4 +2,3 @@
 #include "geometry/tolerancias.h"
 
 double toleranciaCalculo = 0.0001;
-double toleranciaGeometrica = 0.0001;
