@@ -8,7 +8,7 @@
 std::function<float(std::string&, bool)> ganchoAvaliarExpressao;
 std::function<bool(std::string&, bool)> ganchoRecomporLinha;
 std::function<void(std::string&, const std::string&, int32_t)> ganchoTraduzirNumeroElemento;
-std::function<int32_t(const std::string&, int32_t)> ganchoExecutarLinha;
+std::function<int16_t(std::string&)> ganchoExecutarColchete;
 
 namespace {
 constexpr float erroSintaxe = 113;
@@ -31,8 +31,9 @@ void traduzirNumeroElemento(std::string& texto, const std::string& parte, int32_
     if (ganchoTraduzirNumeroElemento) ganchoTraduzirNumeroElemento(texto, parte, k);
 }
 
-int32_t executarLinha(const std::string& linha, int32_t modo) {
-    if (ganchoExecutarLinha) return ganchoExecutarLinha(linha, modo);
-    reportarErro(erroSintaxe, linha, "", "", true);
-    return 1;
+bool executarColcheteLinha(std::string& texto) {
+    if (ganchoExecutarColchete) return ganchoExecutarColchete(texto) != 0;
+    // Without the variable table no assignment can be made: refuse it.
+    reportarErro(erroSintaxe, linhaAtual.texto, texto, "", true);
+    return true;
 }

@@ -1,6 +1,6 @@
-// Services the tokenizer and the line queue hand work to that belong to other
-// parts of the interpreter (expression evaluator, range unfolding, EXEC
-// renumbering, the line interpreter). Each routine calls its installed hook;
+// Services the tokenizer and the line interpreter hand work to that belong to
+// other parts of the language (expression evaluator, range unfolding, EXEC
+// renumbering, variable assignment). Each routine calls its installed hook;
 // until the owning part installs one, the routine fails cleanly: it reports a
 // syntax error (when asked to) and returns failure, and never pretends success.
 #pragma once
@@ -16,10 +16,11 @@ extern std::function<bool(std::string& linha, bool mostrarErros)> ganchoRecompor
 // Renumbers an element reference of a token while a sub-program runs.
 extern std::function<void(std::string& texto, const std::string& parte, int32_t k)>
     ganchoTraduzirNumeroElemento;
-// Executes one line; 0 on success, else the failure code.
-extern std::function<int32_t(const std::string& linha, int32_t modo)> ganchoExecutarLinha;
+// Assigns a variable from a line beginning with "["; 0 on success.
+extern std::function<int16_t(std::string& texto)> ganchoExecutarColchete;
 
 float avaliarExpressao(std::string& texto, bool mostrarErros);
 bool recomporLinha(std::string& linha, bool mostrarErros);
 void traduzirNumeroElemento(std::string& texto, const std::string& parte, int32_t k);
-int32_t executarLinha(const std::string& linha, int32_t modo);
+// True on failure, as the variable statement answers.
+bool executarColcheteLinha(std::string& texto);

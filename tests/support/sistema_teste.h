@@ -1,0 +1,45 @@
+// Starts the system headless for a test, in the start-up order as far as it
+// is built: the system INI of a test installation, the general messages, the
+// main keyword table, the language's answers to the geometry, the cutting
+// keyword groups and messages, the command tables and the first new-session
+// reset. One object per test; the installation goes with it.
+#pragma once
+#include <string>
+
+#include "app/tabela_comandos.h"
+#include "language/ligacoes.h"
+#include "language/palavras_chave.h"
+#include "platform/roteiro.h"
+#include "support/ambiente_teste.h"
+#include "technology/palavras_tecnologia.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+#include "texts/listas.h"
+#include "texts/nova_sessao.h"
+
+class SistemaTeste {
+public:
+    // `lingua`: 0 Portuguese, 1 Italian, 2 English, 3 Spanish.
+    explicit SistemaTeste(int lingua = 2) : instalacao_(lingua) {
+        plataforma::roteiro::limpar();
+        lerIniSistema();
+        carregarMensagensPorIdioma();
+        montarTabelaPalavrasChave();
+        ligarLinguagemAGeometria();
+        montarTabelaPalavrasTecnologia();
+        carregarMensagensCortePorIdioma();
+        montarTabelaComandos();
+        montarTabelaComandosCorte();
+        iniciarNovaSessao();
+        limparErro("");
+    }
+
+    const InstalacaoTeste& instalacao() const { return instalacao_; }
+    // Native path of a file in a folder of the folder table (3 is CLF).
+    std::string arquivoNaPasta(int pasta, const std::string& nome) const {
+        return diretoriosSistema[static_cast<size_t>(pasta)] + "/" + nome;
+    }
+
+private:
+    InstalacaoTeste instalacao_;
+};
