@@ -9,6 +9,7 @@
 #include "app/tabela_comandos.h"
 #include "language/ligacoes.h"
 #include "language/palavras_chave.h"
+#include "platform/arquivos.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"
 #include "technology/palavras_tecnologia.h"
@@ -37,7 +38,7 @@ public:
     const InstalacaoTeste& instalacao() const { return instalacao_; }
     // Native path of a file in a folder of the folder table (3 is CLF).
     std::string arquivoNaPasta(int pasta, const std::string& nome) const {
-        return diretoriosSistema[static_cast<size_t>(pasta)] + "/" + nome;
+        return plataforma::caminhoNativo(diretoriosSistema[static_cast<size_t>(pasta)]) + "/" + nome;
     }
 
 private:
