@@ -34,8 +34,10 @@ struct Elemento {
     double yMax = 0;
     std::string nome;        // kind keyword + number (P12), or a reference text before storing
     std::string definicao;   // construction code ("PXY", "LPP", ...)
-    std::string marcaTrabalho;  // one character: working mark of walks and tools
-    std::string marcaEntrada;   // one character: set on entry elements of a profile
+    // One-character marks, '\0' when empty: kept as characters, not texts,
+    // because every element of every table carries them.
+    char marcaTrabalho = 0;  // working mark of walks and tools ('1' visited, '+' cursor state)
+    char marcaEntrada = 0;   // set (e.g. 'G') on entry elements of a profile
     std::array<uint8_t, 16> reserva1{};
     std::array<uint8_t, 16> reserva2{};
 };

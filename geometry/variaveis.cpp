@@ -3,8 +3,12 @@
 
 #include <cmath>
 
+#include "geometry/arvore_elementos.h"
+#include "geometry/formatacao.h"
 #include "language/expressoes.h"
-#include "language/provisorios_expressao.h"
+#include "language/interpretador.h"
+#include "language/linha.h"
+#include "language/servicos_linha.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
@@ -13,7 +17,6 @@ namespace servicosVariaveis {
 std::function<bool(std::vector<std::vector<std::string>>&)> janelaVariaveis;
 std::function<std::string(int32_t)> textoLinhaPrograma;
 std::function<void(int32_t, const std::string&)> substituirLinhaNoEditor;
-std::function<int32_t(const std::string&, int32_t)> executarLinha;
 std::function<void()> executarPrograma;
 }  // namespace servicosVariaveis
 
@@ -41,14 +44,14 @@ std::string semBrancos(const std::string& texto) {
 
 int16_t executarColchete(std::string& texto) {
     std::string t = aparar(texto);
-    removerEspacosProvisorio(t);
+    removerEspacos(t);
     size_t a = t.find('=');
     if (a == std::string::npos) a = t.find(',');
     if (a == std::string::npos) return -1;
     // The name stands between the opening "[" and the "]" just before the
     // separator; anything else would cut the name at the wrong place.
     if (a < 3 || t[0] != '[' || t[a - 1] != ']') {
-        reportarErro(erroSintaxe, textoLinhaAtualProvisorio, t, "", true);
+        reportarErro(erroSintaxe, linhaAtual.texto, t, "", true);
         return -1;
     }
     std::string nome = t.substr(1, a - 2);
@@ -59,7 +62,7 @@ int16_t executarColchete(std::string& texto) {
     long indice = 1;
     const size_t colchete = nome.find('[');
     if (colchete != std::string::npos) {
-        const double lido = lerValorDecimalProvisorio(nome.substr(colchete + 1));
+        const double lido = lerValorDecimal(nome.substr(colchete + 1));
         comIndice = true;
         indice = std::isfinite(lido) && std::fabs(lido) < 2147483647.0 ? arredondarParaPar(lido) : -1;
         nome = nome.substr(0, colchete);
@@ -67,7 +70,7 @@ int16_t executarColchete(std::string& texto) {
 
     if (Variavel* v = procurar(nome)) {
         if (valor.find(',') != std::string::npos) {
-            reportarErro(erroSintaxe, textoLinhaAtualProvisorio, "", "", true);
+            reportarErro(erroSintaxe, linhaAtual.texto, "", "", true);
             return -1;
         }
         // An index comes from program text: one outside the values is refused.
@@ -88,14 +91,14 @@ int16_t executarColchete(std::string& texto) {
     documentoAtual.numVariaveis = numero;
     Variavel& nova = tabela[numero];
     nova = Variavel{};
-    nova.linhaOrigem = executandoSubprogramaProvisorio != 0 ? -1 : numeroLinhaAtualProvisorio;
+    nova.linhaOrigem = executandoSubprograma != 0 ? -1 : numeroLinhaAtual;
     std::vector<std::string> partes;
     std::string separadores;
-    const int32_t n = separarPartesLinhaProvisorio(t, partes, separadores);
+    const int32_t n = separarPartesLinha(t, partes, separadores);
     nova.valores.assign(static_cast<size_t>(n) + 1, "");
     nova.valores[0] = nome;
     nova.textoArvore = (numero == 1 || n < 2) ? nome : nome + "[" + tabela[1].valores[0] + "]";
-    classificarNoArvoreProvisorio("v", nova.textoArvore, "", "v" + std::to_string(numero));
+    classificarNoArvore("v", nova.textoArvore, "", "v" + std::to_string(numero));
     for (int32_t j = 1; j <= n; ++j) {
         std::string parte = partes[j];
         avaliarExpressao(parte, true);
@@ -129,7 +132,9 @@ void mostrarVariaveis() {
         const auto& valores = documentoAtual.tabelaVariaveis[v].valores;
         for (size_t c = 0; c < valores.size(); ++c) grade[v][c] = valores[c];
     }
-    if (!servicosVariaveis::janelaVariaveis || !servicosVariaveis::janelaVariaveis(grade)) return;
+    const bool variou = servicosVariaveis::janelaVariaveis && servicosVariaveis::janelaVariaveis(grade);
+    executandoPrograma = 0;
+    if (!variou) return;
 
     bool substituida = false;
     for (size_t r = 1; r + 1 < grade.size(); ++r) {
@@ -139,7 +144,7 @@ void mostrarVariaveis() {
                                                linhaGrade.end() - (linhaGrade.size() > 1 ? 1 : 0));
         const std::string texto = montarLinhaVariavel(celulas);
         if (static_cast<int32_t>(r) > nv) {
-            if (servicosVariaveis::executarLinha) servicosVariaveis::executarLinha(texto, -1);
+            executarLinha(texto, -1);
             continue;
         }
         const int32_t origem = documentoAtual.tabelaVariaveis[r].linhaOrigem;

@@ -28,9 +28,8 @@ namespace servicosVariaveis {
 // the window does not exist yet and nothing changes.
 extern std::function<bool(std::vector<std::vector<std::string>>& grade)> janelaVariaveis;
 // Program-text services: the text of program line n ("" when none), replacing
-// it in the editor, executing and storing a new line, running the program.
+// it in the editor, running the program.
 extern std::function<std::string(int32_t numero)> textoLinhaPrograma;
 extern std::function<void(int32_t numero, const std::string& texto)> substituirLinhaNoEditor;
-extern std::function<int32_t(const std::string& linha, int32_t modo)> executarLinha;
 extern std::function<void()> executarPrograma;
 }  // namespace servicosVariaveis

@@ -4,8 +4,11 @@
 #include <climits>
 #include <cmath>
 
+#include "geometry/formatacao.h"
 #include "language/funcoes_formula.h"
-#include "language/provisorios_expressao.h"
+#include "language/interpretador.h"
+#include "language/utilitarios_linha.h"
+#include "settings/parametros_sistema.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
@@ -48,11 +51,11 @@ const char* const digitosPI = "3.14159265358979";
 constexpr int profundidadeMaxima = 64;
 int profundidade = 0;
 
-double tolerancia2() { return toleranciaGeometricaProvisoria * toleranciaGeometricaProvisoria; }
+double tolerancia2() { return parametrosSistema.toleranciaGeometrica * parametrosSistema.toleranciaGeometrica; }
 
 std::string escreverResultado(double r) {
     if (std::fabs(r) < tolerancia2()) r = 0;
-    return formatarNumeroProvisorio(r, "...9..");
+    return formatarNumero(r, "...9..");
 }
 
 void substituirTodos(std::string& t, const std::string& de, char para) {
@@ -104,15 +107,15 @@ int32_t aplicarOperador(std::string& t, size_t p) {
     std::string esquerda = t.substr(inicio, p - inicio);
     std::string direita = t.substr(p + 1, fim - p - 1);
     for (std::string* operando : {&esquerda, &direita}) {
-        if (verificarNumeroProvisorio(*operando)) continue;
+        if (verificarNumero(*operando)) continue;
         const int32_t codigo = substituirVariaveis(*operando);
         if (codigo != 0) {
             reportarErro(static_cast<float>(codigo), expressaoOriginal, "", "", true);
             return codigo;
         }
     }
-    const double x = lerValorDecimalProvisorio(esquerda);
-    const double y = lerValorDecimalProvisorio(direita);
+    const double x = lerValorDecimal(esquerda);
+    const double y = lerValorDecimal(direita);
     double r = 0;
     float erro = 0;
     long ix = 0, iy = 0;
@@ -170,7 +173,7 @@ int32_t aplicarOperadores(std::string& t) {
             if (codigo != 0) return codigo;
         }
     }
-    if (verificarNumeroProvisorio(t)) return 0;
+    if (verificarNumero(t)) return 0;
     const int32_t codigo = substituirVariaveis(t);
     // A nested index would otherwise fail without a word.
     if (codigo == erroSintaxe) reportarErro(erroSintaxe, expressaoOriginal, "", "", true);
@@ -275,7 +278,7 @@ float avaliarExpressao(std::string& texto, bool mostrarErrosConsulta) {
 }
 
 int32_t avaliarConteudo(std::string& conteudo, bool mostrarErrosConsulta) {
-    if (!conteudo.empty() && conteudo[0] == 'P' && verificarNumeroProvisorio(conteudo.substr(1))) return 0;
+    if (!conteudo.empty() && conteudo[0] == 'P' && verificarNumero(conteudo.substr(1))) return 0;
     if (conteudo.find(',') != std::string::npos) {
         Elemento registro;
         return avaliarFuncaoGeometrica(conteudo, false, registro, mostrarErrosConsulta);
@@ -340,7 +343,7 @@ int32_t substituirVariaveis(std::string& operando) {
     const size_t colchete = s.find('[');
     if (colchete != std::string::npos) {
         nome = s.substr(0, colchete);
-        const double lido = lerValorDecimalProvisorio(s.substr(colchete + 1));
+        const double lido = lerValorDecimal(s.substr(colchete + 1));
         long indice = std::isfinite(lido) && std::fabs(lido) < 2147483647.0 ? arredondarParaPar(lido) : LONG_MAX;
         if (indice == 0) {
             const size_t fecha = s.find(']', colchete + 1);
@@ -348,7 +351,7 @@ int32_t substituirVariaveis(std::string& operando) {
                                                                                              : fecha - colchete - 1);
             if (textoIndice.find('[') != std::string::npos) return static_cast<int32_t>(erroSintaxe);
             if (const Variavel* v = procurarVariavel(textoIndice); v != nullptr && v->valores.size() > 1) {
-                const double primeiro = lerValorDecimalProvisorio(v->valores[1]);
+                const double primeiro = lerValorDecimal(v->valores[1]);
                 indice = std::isfinite(primeiro) && std::fabs(primeiro) < 2147483647.0 ? arredondarParaPar(primeiro)
                                                                                          : LONG_MAX;
             }
@@ -382,7 +385,7 @@ int32_t substituirVariaveis(std::string& operando) {
         return 0;
     }
     // A variable read in its own defining line before it exists reads 0.
-    std::string cabeca = extrairTextoDaLinhaProvisorio(textoLinhaEmExecucaoProvisorio);
+    std::string cabeca = extrairTextoDaLinha(linhaEmExecucao.texto, 0, 0);
     if (!cabeca.empty() && cabeca[0] == '[') cabeca = cabeca.size() >= 2 ? cabeca.substr(1, cabeca.size() - 2) : "";
     if (!s.empty() && cabeca == s) {
         operando = "0";

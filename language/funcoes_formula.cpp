@@ -4,12 +4,17 @@
 #include <climits>
 #include <cmath>
 
+#include "geometry/elementos.h"
+#include "geometry/formatacao.h"
 #include "language/expressoes.h"
 #include "language/intervalos.h"
+#include "language/linha.h"
+#include "language/palavras_chave.h"
 #include "language/provisorios_expressao.h"
 #include "platform/roteiro.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
+#include "settings/parametros_sistema.h"
 #include "texts/texto.h"
 
 namespace servicosExpressao {
@@ -31,7 +36,7 @@ double graus(double radianos) { return radianos * 180 / piFuncoes; }
 // A whole number read from a reference; numbers beyond the 32-bit range read
 // as INT32_MIN, which names no element, profile or set.
 int32_t lerInteiro(const std::string& texto) {
-    const double v = lerValorDecimalProvisorio(texto);
+    const double v = lerValorDecimal(texto);
     if (!std::isfinite(v) || std::fabs(v) >= 2147483647.0) return INT32_MIN;
     return static_cast<int32_t>(arredondarParaPar(v));
 }
@@ -50,7 +55,7 @@ const std::vector<Elemento>* perfil(int32_t m) {
 }  // namespace
 
 float avaliarFuncaoUnaria(const std::string& funcao, std::string& argumento) {
-    const double x = lerValorDecimalProvisorio(argumento);
+    const double x = lerValorDecimal(argumento);
     double r = x;
     float erro = 0;
     if (funcao == "SIN") r = std::sin(x / 180 * piFuncoes);
@@ -84,9 +89,9 @@ float avaliarFuncaoUnaria(const std::string& funcao, std::string& argumento) {
         reportarErro(erro, expressaoOriginal, "", "", true);
         return erro;
     }
-    const double tolerancia = toleranciaGeometricaProvisoria * toleranciaGeometricaProvisoria;
+    const double tolerancia = parametrosSistema.toleranciaGeometrica * parametrosSistema.toleranciaGeometrica;
     if (std::fabs(r) < tolerancia) r = 0;
-    argumento = formatarNumeroProvisorio(r, "...9..");
+    argumento = formatarNumero(r, "...9..");
     return 0;
 }
 
@@ -113,15 +118,15 @@ Elemento obterElementoPLC(int32_t tipoElemento, int32_t numero, bool mostrarErro
 
 bool lerReferenciaElemento(const std::string& referencia, Elemento& registro, bool mostrarErros) {
     std::string r = referencia;
-    removerEspacosProvisorio(r);
+    removerEspacos(r);
     if (r.rfind("PF", 0) == 0) return false;
     if (maiusculas(r.substr(0, 2)) == "(E") {
         const int32_t n = lerInteiro(r.substr(2));
         const size_t virgula = r.find(',');
         if (virgula == std::string::npos || n == INT32_MIN) return false;
         const std::string resto = r.substr(virgula + 1);
-        const std::string pf = palavraChaveProvisorio(106, 6);
-        const std::string conj = palavraChaveProvisorio(106, 7);
+        const std::string pf = palavraChave(106, 6);
+        const std::string conj = palavraChave(106, 7);
         // Positions come from program text: one outside the profile or the
         // set names no element.
         if (resto.rfind(pf, 0) == 0) {
@@ -163,14 +168,14 @@ Elemento resolverExpressaoElemento(const std::string& referencia) {
         if (c == std::string::npos) return {};
         std::string grupo = t.substr(c, a - c + 1);
         if (avaliarExpressao(grupo, true) != 0) {
-            apagarElementosTemporariosProvisorio();
+            apagarElementosDaLinha(0);
             return {};
         }
         t = t.substr(0, c) + grupo + t.substr(a + 1);
     }
     Elemento registro;
     if (!lerReferenciaElemento(t, registro, true)) registro = Elemento{};
-    apagarElementosTemporariosProvisorio();
+    apagarElementosDaLinha(0);
     return registro;
 }
 
@@ -178,7 +183,7 @@ double calcularComprimentoLista(std::string& lista) {
     recomporLinha(lista, true);
     std::vector<std::string> partes;
     std::string separadores;
-    const int32_t ultima = separarPartesLinhaProvisorio(lista, partes, separadores);
+    const int32_t ultima = separarPartesLinha(lista, partes, separadores);
     double soma = 0;
     for (int32_t i = 0; i <= ultima; ++i) {
         const std::string& parte = partes[i];
@@ -218,5 +223,5 @@ double pedirValorCalculadora(const std::string& textoInicial, const std::string&
     }
     if (digitado.empty()) return valorAusente;
     avaliarExpressao(digitado, true);
-    return lerValorDecimalProvisorio(digitado);
+    return lerValorDecimal(digitado);
 }

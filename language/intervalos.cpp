@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "language/expressoes.h"
-#include "language/provisorios_expressao.h"
+#include "geometry/formatacao.h"
+#include "language/linha.h"
+#include "language/palavras_chave.h"
+#include "language/parametros.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 
@@ -20,7 +23,7 @@ constexpr float erroDefinicao = 2;
 constexpr int64_t maiorIntervalo = 1000000;
 
 bool lerInteiroIntervalo(const std::string& texto, int64_t& valor) {
-    const double v = lerValorDecimalProvisorio(texto);
+    const double v = lerValorDecimal(texto);
     if (!std::isfinite(v) || std::fabs(v) >= 2147483647.0) return false;
     valor = arredondarParaPar(v);
     return true;
@@ -70,8 +73,8 @@ size_t fimDoParentese(const std::string& t, size_t abre) {
 void normalizarLinha(std::string& linha) {
     if (linha.find(',') == std::string::npos) return;
     std::string t = linha;
-    removerEspacosProvisorio(t);
-    const std::string pf = palavraChaveProvisorio(106, 6);
+    removerEspacos(t);
+    const std::string pf = palavraChave(106, 6);
     std::vector<Item> itens;
     int64_t marcaUnica = -1;
     size_t pos = 0;
@@ -102,7 +105,7 @@ void normalizarLinha(std::string& linha) {
             } else {
                 item.fim = virgula;
                 const std::string texto = t.substr(pos, item.fim - pos);
-                const size_t n = static_cast<size_t>(calcularTamanhoIdentificadorProvisorio(texto));
+                const size_t n = static_cast<size_t>(calcularTamanhoIdentificador(texto));
                 item.chave = texto.substr(0, n);
                 item.participa = lerInteiroIntervalo(texto.substr(n), item.numero);
             }
@@ -111,7 +114,7 @@ void normalizarLinha(std::string& linha) {
         pos = item.fim + 1;
     }
 
-    const std::string palavraAte = palavraChaveProvisorio(175, 5);
+    const std::string palavraAte = palavraChave(175, 5);
     std::string saida;
     auto textoItem = [&](size_t k) { return t.substr(itens[k].inicio, itens[k].fim - itens[k].inicio); };
     size_t k = 0;
@@ -143,16 +146,16 @@ void normalizarLinha(std::string& linha) {
             ++k;
         }
     }
-    inserirEspacoAposVirgulaProvisorio(saida);
+    inserirEspacoAposVirgula(saida);
     linha = saida;
 }
 
 bool recomporLinha(std::string& linha, bool mostrarErros) {
     std::vector<std::string> partes;
     std::string separadores;
-    const int32_t ultima = separarPartesLinhaProvisorio(linha, partes, separadores);
+    const int32_t ultima = separarPartesLinha(linha, partes, separadores);
     partes.resize(static_cast<size_t>(ultima) + 1);
-    const std::string palavraAte = palavraChaveProvisorio(175, 5);
+    const std::string palavraAte = palavraChave(175, 5);
     size_t n = partes.size();
     for (size_t i = 1; i + 1 < n; ++i) {
         if (maiusculas(semBrancos(aparar(partes[i]))) != palavraAte) continue;
@@ -183,7 +186,7 @@ bool recomporLinha(std::string& linha, bool mostrarErros) {
             if (e.find('(') != std::string::npos && avaliarExpressao(e, true) != 0) return true;
             s = maiusculas(s);
             e = maiusculas(e);
-            chave = s.substr(0, static_cast<size_t>(calcularTamanhoIdentificadorProvisorio(s)));
+            chave = s.substr(0, static_cast<size_t>(calcularTamanhoIdentificador(s)));
             if (e.compare(0, chave.size(), chave) == 0)
                 lidos = lerInteiroIntervalo(s.substr(chave.size()), a) &&
                         lerInteiroIntervalo(e.substr(chave.size()), b);

@@ -6,13 +6,14 @@
 #include "geometry/variaveis.h"
 #include "language/ambiente_expressoes.h"
 #include "language/expressoes.h"
+#include "language/servicos_linha.h"
 
 class Variaveis : public AmbienteExpressoes {
 protected:
     // Executes a bracket line as the interpreter would: it is the line being executed.
     static int16_t executar(const std::string& linha) {
-        textoLinhaEmExecucaoProvisorio = linha;
-        textoLinhaAtualProvisorio = linha;
+        linhaEmExecucao.texto = linha;
+        linhaAtual.texto = linha;
         std::string texto = linha;
         return executarColchete(texto);
     }
@@ -20,7 +21,7 @@ protected:
 };
 
 TEST_F(Variaveis, DefineThenAssign) {
-    numeroLinhaAtualProvisorio = 4;
+    numeroLinhaAtual = 4;
     EXPECT_EQ(executar("[A] = 5"), 0);
     ASSERT_EQ(documentoAtual.numVariaveis, 1);
     EXPECT_EQ(variavel(1).valores, (std::vector<std::string>{"A", "5"}));
@@ -90,9 +91,9 @@ TEST_F(Variaveis, MalformedLines) {
 }
 
 TEST_F(Variaveis, TableGrowsAndDefinitionInsideMacroFile) {
-    executandoSubprogramaProvisorio = -1;
+    executandoSubprograma = -1;
     for (int i = 1; i <= 40; ++i) ASSERT_EQ(executar("[V" + std::to_string(i) + "] = " + std::to_string(i)), 0);
-    executandoSubprogramaProvisorio = 0;
+    executandoSubprograma = 0;
     EXPECT_EQ(documentoAtual.numVariaveis, 40);
     EXPECT_EQ(variavel(40).valores[1], "40");
     EXPECT_EQ(variavel(40).linhaOrigem, -1);
@@ -104,9 +105,9 @@ TEST_F(Variaveis, WindowRowBecomesLine) {
 }
 
 TEST_F(Variaveis, WindowWritesBackDefiningLines) {
-    numeroLinhaAtualProvisorio = 1;
+    numeroLinhaAtual = 1;
     executar("[A] = 5");
-    numeroLinhaAtualProvisorio = 2;
+    numeroLinhaAtual = 2;
     executar("[L] = 1, 2");
     std::vector<std::string> programa = {"", "[A] = 5", "[L] = 1, 2"};
     std::vector<std::string> novasLinhas;
@@ -123,13 +124,14 @@ TEST_F(Variaveis, WindowWritesBackDefiningLines) {
     };
     servicosVariaveis::textoLinhaPrograma = [&](int32_t n) { return programa.at(n); };
     servicosVariaveis::substituirLinhaNoEditor = [&](int32_t n, const std::string& t) { programa.at(n) = t; };
-    servicosVariaveis::executarLinha = [&](const std::string& t, int32_t) {
+    ganchoExecutarLinha = [&](const std::string& t, int32_t) {
         novasLinhas.push_back(t);
         return 0;
     };
     servicosVariaveis::executarPrograma = [&] { ++execucoes; };
     mostrarVariaveis();
     servicosVariaveis::janelaVariaveis = nullptr;
+    ganchoExecutarLinha = nullptr;
     EXPECT_EQ(programa[1], "[A] = 7");
     EXPECT_EQ(programa[2], "[L] = 1, 2");
     EXPECT_EQ(novasLinhas, std::vector<std::string>{"[N] = 9"});

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "language/provisorios_expressao.h"
+#include "language/interpretador.h"
+#include "language/palavras_chave.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "texts/documento.h"
@@ -19,9 +20,10 @@ protected:
     void SetUp() override {
         idioma = 2;
         carregarMensagensPorIdioma();
+        montarTabelaPalavrasChave();
         documentoAtual = Documento{};
-        textoLinhaEmExecucaoProvisorio = "P1, X1";
-        textoLinhaAtualProvisorio = "P1, X1";
+        linhaEmExecucao.texto = "P1, X1";
+        linhaAtual.texto = "P1, X1";
         plataforma::roteiro::limpar();
         limparErro("");
     }

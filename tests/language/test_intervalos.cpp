@@ -82,6 +82,7 @@ TEST_F(Intervalos, Unfolding) {
 
 TEST_F(Intervalos, PortugueseKeyword) {
     idioma = 0;
+    montarTabelaPalavrasChave();
     std::string linha = "PF1, L1, ATE, L3";
     EXPECT_FALSE(recomporLinha(linha, true));
     EXPECT_EQ(linha, "PF1, L1, L2, L3");

@@ -1,0 +1,84 @@
+// The command table: the sections parsed from the general and cutting row
+// tables (menus, tool bars, pop-up menus and parameter dialogs) and its builders.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// One row of a section.
+struct ItemSecao {
+    int16_t indice = 0;    // the row number; negative: shown disabled; |indice| is the command number
+    std::string rotulo;    // menu caption, dialog field label, or the title on the opening row
+    std::string tipo;      // type code exactly as written, blanks kept (" F", "A ", " *BANCO1")
+    int16_t xFigura = 0;   // where the label sits on the section's picture
+    int16_t yFigura = 0;
+    std::string dica;      // tool tip or help line
+
+    bool operator==(const ItemSecao&) const = default;
+};
+
+// One run of rows with the same key.
+struct SecaoComandos {
+    int32_t numItens = 0;            // rows after the opening row
+    std::string chave;               // trimmed, upper-cased key
+    std::string figura;              // text after the opening row's third comma (the picture)
+    std::vector<ItemSecao> itens;    // 0..numItens; 0 is the opening row
+    // For each absolute row number, the position of the item carrying it (the
+    // later one when two carry it); 0 where none does. Bounds 0..largest number.
+    std::vector<int16_t> posicaoDoIndice;
+
+    bool operator==(const SecaoComandos&) const = default;
+};
+
+struct TabelaComandos {
+    int32_t indiceTabelaComandos = 0;   // the section the parameter panel works on; its own business
+    int32_t numSecoes = 0;              // sections filled from rows
+    // 0..numSecoes. Section 0 is never filled from rows: it is the slot in which
+    // callers build a section at run time (choice lists, macro parameters).
+    std::vector<SecaoComandos> secoes = std::vector<SecaoComandos>(1);
+
+    bool operator==(const TabelaComandos&) const = default;
+};
+
+// Written by montarTabelaComandos (which starts it afresh) and
+// montarTabelaComandosCorte (which appends the cutting sections); complete
+// from start-up to exit apart from those rebuilds and section 0.
+extern TabelaComandos tabelaComandos;
+
+// The main window's share of a build: it puts the items into its menus and
+// tool bars. Set by the main window once its controls exist; while a member is
+// empty the builders only fill the table. `item...` receives each row after an
+// opening row, right after it is parsed (position >= 1 in the section).
+struct LigacaoComandos {
+    std::function<void()> inicioGeral;
+    std::function<void(const SecaoComandos& secao, int32_t posicao)> itemGeral;
+    std::function<void()> fimGeral;      // after the position maps, before the rows are erased
+    std::function<void()> inicioCorte;
+    std::function<void(const SecaoComandos& secao, int32_t posicao)> itemCorte;
+    std::function<void()> fimCorte;      // after the rows are erased
+};
+extern LigacaoComandos ligacaoComandos;
+
+// Loads the general rows of `idioma` and parses them into a fresh table.
+void montarTabelaComandos();
+// Loads the cutting rows of `idioma` and appends their sections after the
+// general ones; run right after montarTabelaComandos.
+void montarTabelaComandosCorte();
+
+// The parsing halves of the two builders, for rows already in `linhasGerais`
+// and `linhasCorte`; each empties its row list when done.
+void lerSecoesGerais();
+void lerSecoesCorte();
+
+// Rebuilds a section's position map from its items (also for section 0 when a
+// caller has filled it).
+void refazerPosicaoDoIndice(SecaoComandos& secao);
+
+// The position of the item numbered |numero| in the section; 0 when none
+// carries it (numbers beyond the map included).
+int32_t posicaoDoNumero(const SecaoComandos& secao, int32_t numero);
+
+// The index of the first section whose key equals `chave`, letter case
+// ignored; 0 when the table has no such section.
+int32_t localizarTabelaParametros(const std::string& chave);

@@ -1,0 +1,280 @@
+// The element tables' stores, number searches, temporaries and the walks by
+// registration mark.
+#include "geometry/elementos.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "geometry/arvore_elementos.h"
+#include "geometry/formatacao.h"
+#include "geometry/servicos_geometria.h"
+#include "settings/parametros_sistema.h"
+#include "texts/documento.h"
+#include "texts/erros.h"
+
+std::array<int32_t, 4> maximosElementos{};
+int32_t manterPontosTemporarios = 0;
+
+namespace {
+
+// What differs between the three tables.
+struct Tabela {
+    std::vector<Elemento>& elementos;
+    int32_t& maior;
+    int32_t tipo;
+    const char* grupo;
+};
+
+Tabela tabelaDoTipo(int32_t tipo) {
+    Documento& d = documentoAtual;
+    switch (tipo) {
+        case tipoPonto: return {d.tabelaPontos, d.numPontos, tipoPonto, "p"};
+        case tipoReta: return {d.tabelaLinhas, d.numLinhas, tipoReta, "l"};
+        default: return {d.tabelaCirculos, d.numCirculos, tipoCirculo, "c"};
+    }
+}
+
+// The highest number that can be walked: the table's highest number, never
+// past the slots that exist.
+int32_t maiorPercorrivel(const Tabela& t) {
+    return std::min<int32_t>(t.maior, static_cast<int32_t>(t.elementos.size()) - 1);
+}
+
+const servicosGeometria::TabelaPorMarca* tabelaRegistrada(int32_t tipo) {
+    for (const auto& t : servicosGeometria::tabelasPorMarca)
+        if (t.tipo == tipo && tipo != 0) return &t;
+    return nullptr;
+}
+
+double sinal(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
+
+// The number the registration mark gives: -3 the record's own, -2 after the
+// last used, 0 the first free, any other value itself.
+int32_t indicePelaMarca(const Elemento& e) {
+    if (e.marca == marcaManterNumero) return e.numero;
+    if (e.marca == marcaTemporaria) return obterUltimoIndiceUsado(e.tipo);
+    if (e.marca == 0) return obterPrimeiroIndiceLivre(e.tipo);
+    return e.marca;
+}
+
+// The common store. Returns 0 (after reporting) when the number lies outside
+// the table's range.
+int32_t guardar(Elemento& e, bool desenhar) {
+    Tabela t = tabelaDoTipo(e.tipo);
+    const int32_t n = indicePelaMarca(e);
+    const std::string palavra = servicosGeometria::palavraChave(106, t.tipo);
+    if (n < 1 || n > limiteElementos) {
+        reportarErro(2, servicosGeometria::textoLinhaAtual(), palavra + std::to_string(n), "", true);
+        return 0;
+    }
+    e.numero = n;
+    if (n > t.maior) {
+        t.maior = n;
+        maximosElementos[t.tipo] = n;
+    }
+    if (static_cast<size_t>(n) >= t.elementos.size()) t.elementos.resize(static_cast<size_t>(n) + 1025);
+    e.nome = palavra + std::to_string(n);
+    if (t.tipo == tipoCirculo && e.inicio == 0 && e.fim == 0) e.fim = sinal(e.raio) * doisPiSistema;
+    calcularCaixaParaGuardar(e);
+    Elemento& slot = t.elementos[static_cast<size_t>(n)];
+    slot = e;
+    const int32_t layer = documentoAtual.numeroLayerAtual;
+    slot.layer = layer;
+    if (layer >= 0 && layer < 31) documentoAtual.layersUsados |= (1 << layer);
+    if (e.marca >= 0) {
+        classificarNoArvore(t.grupo, e.nome, e.definicao, "");
+        if (desenhar && servicosGeometria::esboco)
+            servicosGeometria::esboco->desenharElemento(e, parametrosSistema.coresSistema[static_cast<size_t>(t.tipo)]);
+    }
+    return n;
+}
+
+// The counter-clockwise sweep from angle a to angle b, in [0, 2 pi).
+double varredura(double a, double b) {
+    double d = std::fmod(b - a, doisPiSistema);
+    if (d < 0) d += doisPiSistema;
+    return d;
+}
+
+void incluirNaCaixa(Elemento& e, double x, double y) {
+    e.xMin = std::min(e.xMin, x);
+    e.xMax = std::max(e.xMax, x);
+    e.yMin = std::min(e.yMin, y);
+    e.yMax = std::max(e.yMax, y);
+}
+
+}  // namespace
+
+void calcularCaixaParaGuardar(Elemento& e) {
+    if (e.tipo == 1 || e.tipo == 81) {
+        e.xMin = e.xMax = e.x;
+        e.yMin = e.yMax = e.y;
+        return;
+    }
+    if (e.tipo == 3) {
+        const double r = std::fabs(e.raio);
+        const double x1 = e.x + r * std::cos(e.inicio), y1 = e.y + r * std::sin(e.inicio);
+        const double x2 = e.x + r * std::cos(e.fim), y2 = e.y + r * std::sin(e.fim);
+        e.xMin = e.xMax = x1;
+        e.yMin = e.yMax = y1;
+        incluirNaCaixa(e, x2, y2);
+        const bool completo = std::fabs(e.fim - e.inicio) >= doisPiSistema - 1e-12;
+        // Sweep of the arc in its own direction, and of each axis extreme.
+        const double arco = e.raio >= 0 ? varredura(e.inicio, e.fim) : varredura(e.fim, e.inicio);
+        for (int q = 0; q < 4; ++q) {
+            const double a = q * piSistema / 2;
+            const double ate = e.raio >= 0 ? varredura(e.inicio, a) : varredura(a, e.inicio);
+            if (completo || ate <= arco) incluirNaCaixa(e, e.x + r * std::cos(a), e.y + r * std::sin(a));
+        }
+        return;
+    }
+    if (e.tipo == 2 || e.tipo == 4 || e.tipo > 80) {
+        // Foot point (d sin, -d cos) plus the abscissa along (cos, sin).
+        const double s = e.x, c = e.y, d = e.raio;
+        e.xMin = e.xMax = d * s + e.inicio * c;
+        e.yMin = e.yMax = -d * c + e.inicio * s;
+        incluirNaCaixa(e, d * s + e.fim * c, -d * c + e.fim * s);
+    }
+}
+
+int32_t guardarElemento(Elemento& elemento, bool desenhar) {
+    switch (elemento.tipo) {
+        case tipoPonto: return guardarPonto(elemento, desenhar);
+        case tipoReta: return guardarReta(elemento, desenhar);
+        case tipoCirculo: return guardarCirculo(elemento, false, desenhar);
+        default: return 0;
+    }
+}
+
+int32_t guardarPonto(Elemento& elemento, bool desenhar) {
+    elemento.tipo = tipoPonto;
+    elemento.raio = 0;
+    return guardar(elemento, desenhar);
+}
+
+int32_t guardarReta(Elemento& elemento, bool desenhar) {
+    elemento.tipo = tipoReta;
+    return guardar(elemento, desenhar);
+}
+
+int32_t guardarCirculo(Elemento& elemento, bool circuloCompleto, bool desenhar) {
+    elemento.tipo = tipoCirculo;
+    if (circuloCompleto) {
+        elemento.inicio = 0;
+        elemento.fim = sinal(elemento.raio) * doisPiSistema;
+    }
+    return guardar(elemento, desenhar);
+}
+
+int32_t obterPrimeiroIndiceLivre(int32_t tipo) {
+    if (tipo >= tipoPonto && tipo <= tipoCirculo) {
+        if (tipo == tipoPonto && manterPontosTemporarios == 0) limparElementosTemporarios();
+        Tabela t = tabelaDoTipo(tipo);
+        for (int32_t i = 1, fim = maiorPercorrivel(t); i <= fim; ++i)
+            if (t.elementos[static_cast<size_t>(i)].numero == 0) return i;
+        return t.maior + 1;
+    }
+    if (tipo == 6 || tipo == 7 || tipo == 8) {
+        const auto* registrada = tabelaRegistrada(tipo);
+        // Until its subsystem registers it, the table is empty.
+        return registrada && registrada->primeiroIndiceLivre ? registrada->primeiroIndiceLivre() : 1;
+    }
+    return 0;
+}
+
+int32_t obterUltimoIndiceUsado(int32_t tipo) {
+    if (tipo >= tipoPonto && tipo <= tipoCirculo) {
+        Tabela t = tabelaDoTipo(tipo);
+        for (int32_t i = maiorPercorrivel(t); i >= 1; --i)
+            if (t.elementos[static_cast<size_t>(i)].numero != 0) return i + 1;
+        return 1;
+    }
+    if (tipo == 6 || tipo == 7) {
+        const auto* registrada = tabelaRegistrada(tipo);
+        return registrada && registrada->ultimoIndiceUsado ? registrada->ultimoIndiceUsado() : 1;
+    }
+    return 1;
+}
+
+std::string gerarNomeAutomaticoElemento(int32_t tipo) {
+    if ((tipo >= 1 && tipo <= 3) || tipo == 6 || tipo == 7)
+        return servicosGeometria::palavraChave(106, tipo) + std::to_string(obterPrimeiroIndiceLivre(tipo));
+    if (tipo == 8) return servicosGeometria::palavraChave(109, 1) + std::to_string(obterPrimeiroIndiceLivre(8));
+    return "";
+}
+
+void limparElementosTemporarios() {
+    Documento& d = documentoAtual;
+    int32_t maior = maiorPercorrivel(tabelaDoTipo(tipoPonto));
+    for (int32_t i = 1; i <= maior; ++i) {
+        Elemento& e = d.tabelaPontos[static_cast<size_t>(i)];
+        if (e.marca == marcaTemporaria) {
+            e.numero = 0;
+            e.marca = 0;
+            removerNoArvore(e.nome);
+        }
+    }
+    while (maior > 0 && d.tabelaPontos[static_cast<size_t>(maior)].numero == 0) --maior;
+    d.numPontos = maior;
+}
+
+void apagarElementosDaLinha(int32_t marcaDada) {
+    const int32_t marca = marcaDada == 0 ? marcaTemporaria : marcaDada;
+    for (int32_t tipo = tipoPonto; tipo <= tipoCirculo; ++tipo) {
+        Tabela t = tabelaDoTipo(tipo);
+        for (int32_t i = maiorPercorrivel(t); i >= 1; --i) {
+            Elemento& e = t.elementos[static_cast<size_t>(i)];
+            if (e.marca != marca) continue;
+            e.numero = 0;
+            e.marca = 0;
+            removerNoArvore(e.nome);
+            if (i == t.maior) --t.maior;
+        }
+    }
+    for (const auto& registrada : servicosGeometria::tabelasPorMarca)
+        if (registrada.apagarPorMarca) registrada.apagarPorMarca(marca);
+}
+
+void desenharGeometriaDaLinha(int32_t marcaDada) {
+    const int32_t marca = marcaDada == 0 ? marcaTemporaria : marcaDada;
+    if (servicosGeometria::Esboco* esboco = servicosGeometria::esboco) {
+        for (int32_t tipo = tipoPonto; tipo <= tipoCirculo; ++tipo) {
+            Tabela t = tabelaDoTipo(tipo);
+            for (int32_t i = maiorPercorrivel(t); i >= 1; --i) {
+                const Elemento& e = t.elementos[static_cast<size_t>(i)];
+                if (e.marca == marca) esboco->desenharElemento(e, 0);
+            }
+        }
+    }
+    for (const auto& registrada : servicosGeometria::tabelasPorMarca)
+        if (registrada.desenharPorMarca) registrada.desenharPorMarca(marca);
+}
+
+void enquadrarGeometriaDaLinha(int32_t marca) {
+    servicosGeometria::Esboco* esboco = servicosGeometria::esboco;
+    if (!esboco) return;  // no view to fit
+    esboco->iniciarLimites();
+    esboco->definirCalculandoLimites(true);
+    desenharGeometriaDaLinha(marca);
+    double xMin, yMin, xMax, yMax;
+    esboco->obterLimites(xMin, yMin, xMax, yMax);
+    if (xMin == valorAusente)
+        esboco->ampliarJanela(-160, -120, 160, 120);
+    else
+        esboco->ampliarJanela(xMin, yMin, xMax, yMax);
+    esboco->definirCalculandoLimites(false);
+    desenharGeometriaDaLinha(marca);
+}
+
+Elemento criarPontoXY(double x, double y) {
+    Elemento e;
+    e.tipo = tipoPonto;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+void removerNoArvore(const std::string& chave) {
+    if (servicosGeometria::arvoreDocumento) servicosGeometria::arvoreDocumento->remover(chave);
+}

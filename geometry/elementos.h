@@ -1,0 +1,69 @@
+// The three element tables (points, lines, circles) of the document: the
+// stores that number a record by its registration mark, the free-number and
+// last-used searches, temporary elements, and deleting, drawing and framing
+// every object of one mark.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "geometry/elemento.h"
+
+// Registration marks besides a positive number (the number to give) and 0
+// (the first free number).
+inline constexpr int32_t marcaTemporaria = -2;  // after the highest number; no tree node, not drawn
+inline constexpr int32_t marcaManterNumero = -3; // keeps the number in `numero`; no tree node, not drawn
+
+// The highest element number a table accepts. Numbers come from program text;
+// one far beyond any drawing would make the table grow until memory runs out.
+// It admits 999999, the number a name written without one asks for.
+inline constexpr int32_t limiteElementos = 1000000;
+
+// Entries 1 points, 2 lines, 3 circles: the highest number each store has
+// raised its table to. Written by the stores; never reset.
+extern std::array<int32_t, 4> maximosElementos;
+
+// -1 once the PTEMP statement ran (for the rest of the session): a search for
+// a free point number then keeps the temporary points.
+extern int32_t manterPontosTemporarios;
+
+// Store a record under the number its mark gives and return that number. The
+// caller's record gets `tipo`, `numero`, `nome` and the box (points also `raio`
+// 0, full circles their angles); its `layer` is left. A number outside 1 to
+// `limiteElementos` stores nothing: message 2 is reported (shown) and the
+// result is 0.
+int32_t guardarElemento(Elemento& elemento, bool desenhar);  // by `tipo` 1, 2, 3; other kinds: 0
+int32_t guardarPonto(Elemento& elemento, bool desenhar);
+int32_t guardarReta(Elemento& elemento, bool desenhar);
+// A circle whose two angles are both 0 is stored as a full circle in the
+// direction of its radius; `circuloCompleto` makes it one whatever the angles.
+int32_t guardarCirculo(Elemento& elemento, bool circuloCompleto, bool desenhar);
+
+// Kinds 1, 2, 3 and the registered tables 6 (profiles), 7 (sets), 8 (parts).
+// The point search first deletes the temporary points unless PTEMP ran.
+int32_t obterPrimeiroIndiceLivre(int32_t tipo);  // other kinds: 0
+int32_t obterUltimoIndiceUsado(int32_t tipo);    // highest in use + 1; other kinds: 1
+// The kind's keyword and its first free number (P13, L4, PF5, GR2); "" for other kinds.
+std::string gerarNomeAutomaticoElemento(int32_t tipo);
+
+// Frees every temporary point and lowers `numPontos` to the highest in use.
+void limparElementosTemporarios();
+
+// Objects of one mark (0 stands for -2) in every table: delete (nothing is
+// redrawn), draw, or fit the current view around them and draw them.
+void apagarElementosDaLinha(int32_t marca);
+void desenharGeometriaDaLinha(int32_t marca);
+void enquadrarGeometriaDaLinha(int32_t marca);
+
+// A point record at (x, y), every other field empty.
+Elemento criarPontoXY(double x, double y);
+
+// Removes a node of the document tree; a missing node is ignored.
+void removerNoArvore(const std::string& chave);
+
+// The box of an element: points the point itself; lines and arcs their end
+// points, an arc widened to each axis extreme it passes.
+void calcularCaixaParaGuardar(Elemento& elemento);
+
+// An empty hook kept for the entry code of profiles.
+inline int32_t depurarElemento(const Elemento&, const std::string&) { return 0; }

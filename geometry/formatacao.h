@@ -1,0 +1,56 @@
+// The one number formatter (`formatarNumero`, six-character masks), the value
+// texts built on it, the readers of typed values and the character and number
+// tests of the token and point checks.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "geometry/elemento.h"
+
+// The default number of decimals of the value texts; the document reset sets
+// it to 3 and nothing else writes it.
+extern int32_t casasDecimais;
+
+// Pi with the digits the system uses for every degree/radian conversion and
+// every comparison with a turn.
+inline constexpr double piSistema = 3.14159265358979;
+inline constexpr double doisPiSistema = 6.28318530717958;
+
+// Mask positions: 1 "+" plus sign; 2 digit d: pad the integer part to d
+// digits; 3 the decimal-point character (blank: none); 4 digit n: decimals
+// kept; 5 "." drop trailing zeros, "0" pad to n decimals; 6 "!" keep the point
+// on whole numbers. The value is first written with 15 significant digits in
+// plain decimal (never an exponent) and rounded half up on that text.
+std::string formatarNumero(double valor, const std::string& mascara);
+
+// "..." followed by the decimals and "..": 3 gives "...3..".
+std::string montarMascaraDecimais(int32_t casas);
+
+// Value texts; `casas` -1 stands for `casasDecimais`.
+std::string formatarValor(double valor, int32_t casas = -1);
+std::string formatarComprimento(double valor, int32_t casas = -1);   // divided by the unit factor
+std::string formatarCoordenadaY(double valor, int32_t casas = -1);   // also by the radius/diameter factor
+std::string formatarAngulo(double angulo, int32_t casas = -1);       // radians written in degrees
+std::string formatarPar(const std::string& a, const std::string& b); // "(a, b)"
+std::string formatarPontoDoElemento(const Elemento& e, int32_t casas = -1);
+// Point "(x,y)"; line "(x1,y1), (x2,y2)"; circle "(x,y), R.., A.., A.."; other kinds "".
+std::string descreverElemento(const Elemento& e, int32_t casas = -1);
+
+// Readers through the expression evaluator; 999999 when it fails (it has then
+// reported its own message).
+double avaliarNumero(const std::string& texto);
+double lerComprimento(const std::string& texto);   // times the unit factor
+double lerAngulo(const std::string& texto);        // degrees in, radians out
+std::string lerNomeAntesOperador(const std::string& texto);  // "r5" gives "R"
+double lerValorAposNome(const std::string& texto);           // "R5" gives 5
+int32_t lerInteiroInicial(const std::string& texto);         // "12-4" gives 12, "AB" 0
+
+// Character and number tests.
+bool comecaComLetra(const std::string& texto);    // empty: true
+bool ehLetraMaiuscula(const std::string& texto);  // occurs in "A..Z"; empty: true
+bool verificarNumero(const std::string& texto);   // a numeric literal (also &H hex)
+bool ehReferenciaDePonto(const std::string& texto);
+
+// Reads a number the way the evaluator's result texts are read back: leading
+// blanks, sign, digits, point, digits and an E or D exponent; nothing: 0.
+double lerValorDecimal(const std::string& texto);

@@ -1,0 +1,133 @@
+// The origin table, the O statement and the origin transform.
+#include "geometry/origens.h"
+
+#include <cmath>
+
+#include "geometry/formatacao.h"
+#include "texts/documento.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+namespace {
+
+std::string nomeOrigem(const std::string& x, const std::string& y, const std::string& a) {
+    const auto& palavra = servicosGeometria::palavraChave;
+    return "(" + palavra(120, 6) + x + "," + palavra(120, 7) + y + "," + palavra(120, 8) + a + ")";
+}
+
+}  // namespace
+
+void iniciarTabelaOrigens() {
+    Documento& d = documentoAtual;
+    Elemento absoluta;
+    absoluta.tipo = tipoPonto;
+    const std::string zero = formatarNumero(0, "...3..");
+    absoluta.nome = nomeOrigem(zero, zero, zero);
+    d.tabelaOrigens.assign(1, absoluta);
+    d.numOrigens = 0;
+    d.origemAtual = 0;
+}
+
+int32_t gravarOrigem(int32_t numero, double x, double y, double angulo, const std::string& textoLinha,
+                     const std::string& textoNome) {
+    // The number indexes the table: a negative one, or one the table cannot
+    // sensibly grow to, is refused.
+    if (numero < 0 || numero > limiteOrigens) {
+        reportarErro(2, textoLinha, textoNome, "", true);
+        return 2;
+    }
+    Documento& d = documentoAtual;
+    Elemento origem;
+    origem.tipo = tipoPonto;
+    origem.x = x;
+    origem.y = y;
+    origem.inicio = angulo;
+    origem.nome = nomeOrigem(formatarComprimento(x), formatarCoordenadaY(y), formatarAngulo(angulo));
+    if (numero > d.numOrigens) {
+        d.tabelaOrigens.resize(static_cast<size_t>(numero) + 1);
+        d.numOrigens = numero;
+    }
+    d.tabelaOrigens[static_cast<size_t>(numero)] = origem;
+    d.origemAtual = numero;
+    return 0;
+}
+
+int32_t definirOrigem(const std::string& textoLinha, std::vector<servicosGeometria::Argumento> argumentos) {
+    using servicosGeometria::palavraChave;
+    if (argumentos.empty()) {
+        reportarErro(2, textoLinha, "", "", true);
+        return 2;
+    }
+    const auto& nome = argumentos[0];
+    const double valorNome = nome.valor == valorAusente ? valorAusente : static_cast<double>(arredondarParaPar(nome.valor));
+    if (valorNome == valorAusente || std::fabs(valorNome) > 2147483647.0) {
+        reportarErro(2, textoLinha, nome.texto, "", true);
+        return 2;
+    }
+    const int32_t n = static_cast<int32_t>(valorNome);
+    Documento& d = documentoAtual;
+
+    if (argumentos.size() == 1) {
+        if (n < 0 || n > d.numOrigens) {
+            reportarErro(2, textoLinha, nome.texto, "", true);
+            return 2;
+        }
+        d.origemAtual = n;
+        return 0;
+    }
+
+    if (n < 0 || n > limiteOrigens) {
+        reportarErro(2, textoLinha, nome.texto, "", true);
+        return 2;
+    }
+    double x = 0, y = 0, angulo = 0;
+    for (size_t i = 1; i < argumentos.size(); ++i) {
+        servicosGeometria::Argumento& arg = argumentos[i];
+        int32_t linha = 0, coluna = 0;
+        if (arg.prefixo == palavraChave(106, 1))
+            linha = 106, coluna = 1;
+        else if (arg.prefixo == palavraChave(120, 6))
+            linha = 120, coluna = 6;
+        else if (arg.prefixo == palavraChave(120, 7))
+            linha = 120, coluna = 7;
+        else if (arg.prefixo == palavraChave(120, 8))
+            linha = 120, coluna = 8;
+        else {
+            reportarErro(2, textoLinha, arg.texto, "", true);
+            return 2;
+        }
+        if (!servicosGeometria::validarParametro(arg, coluna, linha)) return 2;
+        const double valor = arg.valor == valorAusente ? 0.0 : arg.valor;
+        if (linha == 106) {
+            const long k = arredondarParaPar(arg.valor);
+            if (k < 1 || k > d.numPontos || d.tabelaPontos[static_cast<size_t>(k)].numero == 0) {
+                reportarErro(1, textoLinha, arg.texto, "", true);
+                return 2;
+            }
+            x = d.tabelaPontos[static_cast<size_t>(k)].x;
+            y = d.tabelaPontos[static_cast<size_t>(k)].y;
+            const std::string texto = maiusculas(arg.texto);
+            const size_t a = texto.find('A');
+            if (a != std::string::npos) angulo = lerValorDecimal(texto.substr(a + 1)) / 180 * piSistema;
+        } else if (coluna == 6) {
+            x = valor;
+        } else if (coluna == 7) {
+            y = valor;
+        } else {
+            angulo = valor / 180 * piSistema;
+        }
+    }
+    return gravarOrigem(n, x, y, angulo, textoLinha, nome.texto);
+}
+
+Elemento transformarPonto(double u, double v) {
+    const Documento& d = documentoAtual;
+    const size_t indice = static_cast<size_t>(d.origemAtual);
+    const Elemento origem = indice < d.tabelaOrigens.size() ? d.tabelaOrigens[indice] : Elemento{};
+    const double c = std::cos(origem.inicio), s = std::sin(origem.inicio);
+    Elemento ponto;
+    ponto.tipo = tipoPonto;
+    ponto.x = u * c - v * s + origem.x;
+    ponto.y = u * s + v * c + origem.y;
+    return ponto;
+}

@@ -1,0 +1,30 @@
+// The language's answers to the geometry's service hooks.
+#include "language/ligacoes.h"
+
+#include <cmath>
+
+#include "geometry/servicos_geometria.h"
+#include "language/interpretador.h"
+#include "language/palavras_chave.h"
+#include "language/parametros.h"
+#include "language/servicos_linha.h"
+
+void ligarLinguagemAGeometria() {
+    namespace sg = servicosGeometria;
+    sg::palavraChave = [](int32_t linha, int32_t coluna) { return palavraChave(linha, coluna); };
+    sg::textoLinhaAtual = [] { return linhaAtual.texto; };
+    sg::executandoPrograma = [] { return executandoPrograma != 0; };
+    sg::avaliarExpressao = [](std::string& texto) {
+        return static_cast<int32_t>(std::lround(avaliarExpressao(texto, true)));
+    };
+    sg::tamanhoIdentificador = [](const std::string& texto) { return calcularTamanhoIdentificador(texto); };
+    sg::validarParametro = [](sg::Argumento& argumento, int32_t coluna, int32_t linha) {
+        Token token;
+        token.nome = argumento.prefixo;
+        token.valor = argumento.valor;
+        token.texto = argumento.texto;
+        const bool aceito = validarParametro(token, coluna, linha, false);
+        argumento.valor = token.valor;
+        return aceito;
+    };
+}

@@ -1,0 +1,359 @@
+// The tokenizer: a statement's text split into tokens, with the quote, bracket
+// and blank handling shared by the other line routines.
+#include "language/linha.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "geometry/elemento.h"
+#include "geometry/formatacao.h"
+#include "language/interpretador.h"
+#include "language/palavras_chave.h"
+#include "language/parametros.h"
+#include "language/servicos_linha.h"
+#include "language/utilitarios_linha.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+namespace {
+
+constexpr float erroSintaxe = 113;
+constexpr int32_t partesIniciais = 33;  // parts 0..32, grown by 32
+
+// 1-based position of `alvo` in `texto` from `inicio`, 0 when absent.
+int32_t posicao(const std::string& texto, const std::string& alvo, int32_t inicio = 1) {
+    const size_t p = texto.find(alvo, static_cast<size_t>(inicio - 1));
+    return p == std::string::npos ? 0 : static_cast<int32_t>(p) + 1;
+}
+
+void guardarParte(std::vector<std::string>& partes, int32_t i, const std::string& parte) {
+    if (i >= static_cast<int32_t>(partes.size())) partes.resize(partes.size() + 32);
+    partes[i] = aparar(parte);
+}
+
+void prepararTokens(LinhaPrograma& linha, int32_t quantidade) {
+    linha.tokens.assign(static_cast<size_t>(quantidade) + 1, Token{});
+}
+
+// The numeric value of a rest that verificarNumero accepted. A value too large
+// for a double is refused (it would carry infinity into the model).
+bool lerValorLiteral(const std::string& resto, double& valor) {
+    valor = valorLiteralNumerico(resto);
+    return std::isfinite(valor);
+}
+
+// The bracket and quote answers of one text, prepared in one pass so that
+// splitting a long line stays linear. Positions are 1-based; answers equal
+// those of localizarFimDoGrupo and localizarFimDasAspas.
+class MapaGrupos {
+public:
+    explicit MapaGrupos(const std::string& texto) : tamanho_(static_cast<int32_t>(texto.size())) {
+        static const char pares[3][2] = {{'(', ')'}, {'{', '}'}, {'[', ']'}};
+        aspasAntes_.assign(tamanho_ + 2, 0);
+        proximaAspa_.assign(tamanho_ + 2, 0);
+        for (int tipo = 0; tipo < 3; ++tipo) {
+            abertosAntes_[tipo].assign(tamanho_ + 2, 0);
+            fechadosAntes_[tipo].assign(tamanho_ + 2, 0);
+            proximoFecho_[tipo].assign(tamanho_ + 2, 0);
+        }
+        for (int32_t i = 1; i <= tamanho_; ++i) {
+            const char c = texto[i - 1];
+            aspasAntes_[i + 1] = aspasAntes_[i] + (c == '"');
+            for (int tipo = 0; tipo < 3; ++tipo) {
+                abertosAntes_[tipo][i + 1] = abertosAntes_[tipo][i] + (c == pares[tipo][0]);
+                fechadosAntes_[tipo][i + 1] = fechadosAntes_[tipo][i] + (c == pares[tipo][1]);
+            }
+        }
+        for (int32_t i = tamanho_; i >= 1; --i) {
+            const char c = texto[i - 1];
+            proximaAspa_[i] = c == '"' ? i : proximaAspa_[i + 1];
+            for (int tipo = 0; tipo < 3; ++tipo)
+                proximoFecho_[tipo][i] = c == pares[tipo][1] ? i : proximoFecho_[tipo][i + 1];
+        }
+    }
+
+    int32_t fimDoGrupo(int32_t posicaoAlvo) const {
+        const int32_t p = limitar(posicaoAlvo);
+        for (int tipo = 0; tipo < 3; ++tipo) {
+            // The groups opened before the position are all closed when as
+            // many closing brackets stand before it.
+            if (abertosAntes_[tipo][p] == 0 || fechadosAntes_[tipo][p] >= abertosAntes_[tipo][p]) continue;
+            const int32_t fecho = p <= tamanho_ ? proximoFecho_[tipo][p] : 0;
+            return fecho > 0 ? fecho : tamanho_;
+        }
+        return 0;
+    }
+
+    int32_t fimDasAspas(int32_t posicaoAlvo) const {
+        const int32_t p = limitar(posicaoAlvo);
+        if (aspasAntes_[p] % 2 == 0) return 0;
+        return p <= tamanho_ ? proximaAspa_[p] : 0;
+    }
+
+private:
+    int32_t limitar(int32_t p) const { return p < 1 ? 1 : p > tamanho_ + 1 ? tamanho_ + 1 : p; }
+    int32_t tamanho_;
+    // Index i holds the count over positions 1..i-1.
+    std::vector<int32_t> aspasAntes_, proximaAspa_;
+    std::vector<int32_t> abertosAntes_[3], fechadosAntes_[3], proximoFecho_[3];
+};
+
+}  // namespace
+
+double valorLiteralNumerico(const std::string& entrada) {
+    const std::string texto = maiusculas(aparar(entrada));
+    if (texto.rfind("&H", 0) == 0) {
+        double valor = 0;
+        for (size_t i = 2; i < texto.size(); ++i) {
+            const char c = texto[i];
+            if (c >= '0' && c <= '9')
+                valor = valor * 16 + (c - '0');
+            else if (c >= 'A' && c <= 'F')
+                valor = valor * 16 + (c - 'A' + 10);
+            else
+                break;
+        }
+        return valor;
+    }
+    // Sign, digits, point, digits, then "E" or "D" and the exponent; read
+    // without the locale, whose decimal separator may not be the point.
+    size_t i = 0;
+    bool negativo = false;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) negativo = texto[i++] == '-';
+    std::string mantissa;
+    int32_t digitosInteiros = 0;  // significant digits before the point
+    int32_t zerosDecimais = 0;    // zeros after the point before the first significant digit
+    bool significativo = false;
+    while (i < texto.size() && texto[i] >= '0' && texto[i] <= '9') {
+        significativo = significativo || texto[i] != '0';
+        digitosInteiros += significativo;
+        mantissa += texto[i++];
+    }
+    if (i < texto.size() && texto[i] == '.') {
+        mantissa += texto[i++];
+        while (i < texto.size() && texto[i] >= '0' && texto[i] <= '9') {
+            if (!significativo && texto[i] == '0') ++zerosDecimais;
+            significativo = significativo || texto[i] != '0';
+            mantissa += texto[i++];
+        }
+    }
+    if (mantissa.empty() || mantissa == ".") return 0;
+    std::string numero = mantissa;
+    int64_t expoente = 0;
+    if (i < texto.size() && (texto[i] == 'E' || texto[i] == 'D')) {
+        size_t j = i + 1;
+        bool expoenteNegativo = false;
+        if (j < texto.size() && (texto[j] == '+' || texto[j] == '-')) expoenteNegativo = texto[j++] == '-';
+        std::string digitos;
+        while (j < texto.size() && texto[j] >= '0' && texto[j] <= '9') digitos += texto[j++];
+        if (!digitos.empty()) {
+            expoente = digitos.size() > 9 ? 999999999 : std::stoll(digitos);
+            if (expoenteNegativo) expoente = -expoente;
+            numero += "e" + std::to_string(expoente);
+        }
+    }
+    double valor = 0;
+    const auto [fim, erro] = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+    if (erro == std::errc::result_out_of_range) {
+        // Too large becomes infinite (the caller refuses it); too small is 0.
+        const int64_t grandeza = (digitosInteiros > 0 ? digitosInteiros - 1 : -zerosDecimais - 1) + expoente;
+        valor = grandeza > 0 ? HUGE_VAL : 0.0;
+    } else if (erro != std::errc()) {
+        valor = 0;
+    }
+    return negativo ? -valor : valor;
+}
+
+const Token& LinhaPrograma::token(int32_t k) const {
+    static const Token vazio{};
+    if (k < 0 || k >= static_cast<int32_t>(tokens.size())) return vazio;
+    return tokens[k];
+}
+
+int32_t localizarFimDasAspas(int32_t posicaoAlvo, const std::string& texto) {
+    return MapaGrupos(texto).fimDasAspas(posicaoAlvo);
+}
+
+int32_t localizarFimDoGrupo(int32_t posicaoAlvo, const std::string& texto) {
+    return MapaGrupos(texto).fimDoGrupo(posicaoAlvo);
+}
+
+void removerEspacos(std::string& texto) {
+    if (texto.find_first_of(" \t") == std::string::npos) return;
+    std::string saida;
+    bool entreAspas = false;
+    for (char c : texto) {
+        if (c == '\'') break;
+        if (c == '"') entreAspas = !entreAspas;
+        if ((c != ' ' && c != '\t') || entreAspas) saida += c;
+    }
+    texto = saida;
+}
+
+void inserirEspacoAposVirgula(std::string& texto) {
+    std::string saida;
+    bool entreAspas = false;
+    for (char c : texto) {
+        if (c == '\'') break;
+        if (c == '"') entreAspas = !entreAspas;
+        saida += c;
+        if (c == ',' && !entreAspas) saida += ' ';
+    }
+    texto = saida;
+}
+
+int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& partes,
+                           std::string& separadores) {
+    std::string s = texto;
+    // Turning "=" into "," and cutting the comment change no bracket or quote
+    // before the cut, so one map serves the whole split.
+    const MapaGrupos mapa(s);
+    const int32_t igual = posicao(s, "=");
+    if (igual > 0 && mapa.fimDoGrupo(igual) == 0 && mapa.fimDasAspas(igual) == 0) s[igual - 1] = ',';
+    if (separadores.empty()) separadores.assign(1, ',');
+    partes.assign(partesIniciais, std::string());
+    const int32_t apostrofo = posicao(s, "'");
+    if (apostrofo > 0 && mapa.fimDasAspas(apostrofo) == 0) s = s.substr(0, apostrofo - 1);
+
+    int32_t i = 0;
+    int32_t j = 1;
+    int32_t c = 1;
+    for (;;) {
+        int32_t m = 0;
+        for (char separador : separadores) {
+            m = posicao(s, std::string(1, separador), c);
+            if (m > 0) break;
+        }
+        if (m == 0) {
+            guardarParte(partes, i, s.substr(static_cast<size_t>(j - 1)));
+            return i;
+        }
+        if (const int32_t fimGrupo = mapa.fimDoGrupo(m); fimGrupo > 0) {
+            m = fimGrupo;
+        } else if (const int32_t fimAspas = mapa.fimDasAspas(m); fimAspas > 0) {
+            m = fimAspas;
+        } else {
+            guardarParte(partes, i, s.substr(static_cast<size_t>(j - 1), static_cast<size_t>(m - j)));
+            ++i;
+            j = m + 1;
+        }
+        c = m + 1;
+    }
+}
+
+int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
+    linha.numTokens = 1;
+    prepararTokens(linha, 9);
+    if (aparar(linha.texto).empty()) return 0;
+
+    // Text statements keep their argument verbatim: one split, never at commas.
+    if (testarInstrucaoTexto(linha.texto) != 0) {
+        linha.numTokens = 2;
+        size_t separador = linha.texto.find('=');
+        if (separador == std::string::npos) separador = linha.texto.find(',');
+        if (separador == std::string::npos) {
+            if (relatar) reportarErro(erroSintaxe, linhaAtual.texto, "", "", true);
+            return 1;
+        }
+        prepararTokens(linha, 10);
+        Token& palavra = linha.tokens[1];
+        palavra.nome = maiusculas(apararBrancos(linha.texto.substr(0, separador)));
+        palavra.texto = palavra.nome;
+        palavra.valor = valorAusente;
+        linha.tokens[2].nome = linha.texto.substr(separador + 1);
+        linha.tokens[2].valor = 0;
+        return 0;
+    }
+
+    // Range lines ("P1 TO P5") are unfolded into their elements first.
+    const std::string& palavraAte = palavraChave(175, 5);
+    if (!palavraAte.empty()) {
+        const int32_t q = posicao(maiusculas(linha.texto), palavraAte);
+        const int32_t apostrofo = posicao(linha.texto, "'");
+        if (q > 0 && (apostrofo == 0 || apostrofo > q) &&
+            extrairTextoDaLinha(linha.texto, 1, -1) != palavraChave(107, 4)) {
+            if (linha.texto.find('(') != std::string::npos) {
+                std::string copia = linha.texto;
+                if (avaliarExpressao(copia, relatar) != 0) return -1;
+            }
+            if (recomporLinha(linha.texto, relatar)) return 1;
+        }
+    }
+
+    std::vector<std::string> partes;
+    std::string separadores;
+    linha.numTokens = separarPartesLinha(linha.texto, partes, separadores) + 1;
+    prepararTokens(linha, linha.numTokens + tokensReserva);
+
+    for (int32_t k = 1; k <= linha.numTokens; ++k) {
+        Token& token = linha.tokens[k];
+        std::string p = aparar(partes[k - 1]);
+        if (!p.empty() && p[0] == '/') p.erase(0, 1);
+        token.texto = p;
+        removerEspacos(p);
+        token.sufixo = p.substr(static_cast<size_t>(calcularTamanhoIdentificador(p)));
+
+        const size_t parentese = p.find('(');
+        if (parentese != std::string::npos) {
+            if (avaliarExpressao(p, relatar) != 0) return k;
+            // An expression that yields an element reference brings its own
+            // kind letter: L(...) giving L5 must read L5, not LL5.
+            if (parentese > 0 && p[parentese - 1] != '-' && parentese < p.size() &&
+                (p[parentese] == 'P' || p[parentese] == 'L' || p[parentese] == 'C'))
+                p.erase(parentese, 1);
+        }
+
+        if (executandoEXEC[0] != 0) traduzirNumeroElemento(p, partes[k - 1], k);
+
+        if ((!p.empty() && p[0] == '"') || (!p.empty() && p[0] == '[')) {
+            token.nome = p;
+            token.texto = p;
+            token.valor = valorAusente;
+        } else {
+            token.valor = 0;
+            const int32_t tamanhoNome = calcularTamanhoIdentificador(p);
+            token.nome = p.substr(0, static_cast<size_t>(tamanhoNome));
+            const std::string resto = p.substr(static_cast<size_t>(tamanhoNome));
+            if (resto.empty()) {
+                token.valor = valorAusente;
+            } else if (verificarNumero(resto)) {
+                if (!lerValorLiteral(resto, token.valor)) {
+                    if (relatar) reportarErro(erroSintaxe, linha.texto, resto, "", true);
+                    return k;
+                }
+            } else if (resto[0] == '"') {
+                token.valor = valorAusente;
+                token.texto = resto.size() >= 2 ? resto.substr(1, resto.size() - 2) : std::string();
+            } else if (resto[0] == '{') {
+                // the braced text stays in the suffix; the value stays 0
+            } else {
+                if (relatar) reportarErro(erroSintaxe, linha.texto, resto, "", true);
+                return k;
+            }
+
+            // A leading "-" reverses a line, circle, profile, set or LX/LY
+            // reference, or negates a plain number.
+            if (!token.nome.empty() && token.nome[0] == '-') {
+                bool aceito = token.valor >= 0;
+                if (aceito) {
+                    const std::string nome = maiusculasIdentificador(token.nome);
+                    aceito = nome == "-";
+                    for (auto [l, c] : {std::pair{106, 2}, {106, 3}, {106, 6}, {106, 7}, {121, 3}, {121, 4}})
+                        if (!palavraChave(l, c).empty() && nome.compare(1, std::string::npos, palavraChave(l, c)) == 0)
+                            aceito = true;
+                }
+                if (!aceito) {
+                    if (relatar) reportarErro(erroSintaxe, linhaAtual.texto, token.texto, "", true);
+                    return k;
+                }
+                token.nome.erase(0, 1);
+                token.valor = -token.valor;
+            }
+        }
+        token.nomeDigitado = token.nome;
+        token.nome = maiusculasIdentificador(token.nome);
+    }
+    linha.estado = -1;
+    return 0;
+}

@@ -1,0 +1,265 @@
+// Argument services: name prefixes, keyword columns, value validation and the
+// cutting statement's argument arrays.
+#include "language/parametros.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "geometry/elemento.h"
+#include "geometry/formatacao.h"
+#include "language/interpretador.h"
+#include "language/linha.h"
+#include "language/palavras_chave.h"
+#include "language/provisorios.h"
+#include "settings/parametros_sistema.h"
+#include "technology/palavras_tecnologia.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+int32_t numArgumentosCL = 0;
+std::vector<std::string> nomesArgumentosCL;
+std::vector<double> valoresArgumentosCL;
+std::vector<std::string> textosArgumentosCL;
+int32_t grupoTecnologiaAtual = 0;
+int32_t palavraTecnologiaAtual = 0;
+
+namespace {
+
+constexpr float erroSintaxe = 113;
+constexpr float erroElementoInexistente = 1;
+// The messages of base codes 0..8, named by their exact single-precision numbers.
+constexpr float mensagensCodigo[9] = {120.0f, 120.1f, 120.2f, 120.3f, 120.4f,
+                                      120.5f, 120.6f, 120.7f, 120.8f};
+
+// One character of a UTF-8 text: its bytes, upper-cased.
+struct Caractere {
+    std::string texto;
+    size_t tamanho = 1;
+};
+
+Caractere caractereMaiusculo(const std::string& t, size_t i) {
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    if (c == 0xC3 && i + 1 < t.size()) {
+        unsigned char segundo = static_cast<unsigned char>(t[i + 1]);
+        // Latin-1 lower-case letters a-grave..thorn, but not the division sign.
+        if (segundo >= 0xA0 && segundo <= 0xBE && segundo != 0xB7) segundo -= 0x20;
+        return {std::string{static_cast<char>(c), static_cast<char>(segundo)}, 2};
+    }
+    if (c >= 'a' && c <= 'z') return {std::string(1, static_cast<char>(c - 'a' + 'A')), 1};
+    return {std::string(1, static_cast<char>(c)), 1};
+}
+
+bool ehCaractereNome(const std::string& c) {
+    static const std::string simples = "-ABCDEFGHIJKLMNOPQRSTUVWXYZ@#[]_";
+    static const char* acentuadas[] = {"\xC3\x87", "\xC3\x83", "\xC3\x95", "\xC3\x81", "\xC3\x89", "\xC3\x8D"};
+    if (c.size() == 1) return simples.find(c[0]) != std::string::npos;
+    for (const char* a : acentuadas)
+        if (c == a) return true;
+    return false;
+}
+
+bool ehInteiro(double valor) { return valor - std::trunc(valor) == 0; }
+
+// The rounded reference number, or 0 (never an existing element) when the
+// value lies outside the range of element numbers.
+int32_t numeroReferencia(double valor) {
+    const double n = std::round(valor);
+    return std::fabs(n) <= 2147483647.0 ? static_cast<int32_t>(n) : 0;
+}
+
+// The type code of (linha, coluna): a cutting group and slot for rows 0..100,
+// a keyword cell above. A position outside the tables has no check (-1).
+int32_t codigoTipo(int32_t linha, int32_t coluna, bool tabelaCorte) {
+    if (tabelaCorte) {
+        if (linha < 0 || linha > ultimoGrupoTecnologia || coluna < 0 || coluna > ultimaPalavraTecnologia)
+            return -1;
+        return codigosTecnologia[linha][coluna];
+    }
+    return static_cast<int32_t>(std::lround(celulaPalavraChave(linha, coluna).valor));
+}
+
+bool ehReferenciaInvertivel(const std::string& nome) {
+    for (auto [l, c] : {std::pair{106, 2}, {106, 3}, {106, 6}, {106, 7}, {121, 3}, {121, 4}})
+        if (!palavraChave(l, c).empty() && nome == palavraChave(l, c)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string maiusculasIdentificador(const std::string& texto) {
+    std::string saida;
+    for (size_t i = 0; i < texto.size();) {
+        const Caractere c = caractereMaiusculo(texto, i);
+        saida += c.texto;
+        i += c.tamanho;
+    }
+    return saida;
+}
+
+int32_t calcularTamanhoIdentificador(const std::string& texto) {
+    size_t i = 0;
+    while (i < texto.size()) {
+        const Caractere c = caractereMaiusculo(texto, i);
+        if (!ehCaractereNome(c.texto)) break;
+        if (c.texto == "-" && i > 0) {
+            // A "-" inside a name joins two name parts; otherwise it is a sign.
+            if (i + 1 >= texto.size()) break;
+            if (!ehCaractereNome(caractereMaiusculo(texto, i + 1).texto)) break;
+        }
+        i += c.tamanho;
+    }
+    return static_cast<int32_t>(i);
+}
+
+int32_t localizarColunaDaPalavra(Token& token, int32_t linha, bool validar) {
+    for (int32_t coluna = 1; coluna <= ultimaColunaPalavras; ++coluna) {
+        const std::string& chave = palavraChave(linha, coluna);
+        // An undefined cell names nothing: a nameless argument matches no column.
+        if (chave.empty() || token.nome != chave) continue;
+        int32_t resultado = coluna;
+        if (validar) validarParametro(token, resultado, linha, true);
+        return resultado;
+    }
+    return 0;
+}
+
+bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVerificarExistencia) {
+    float erro = 0;
+    if (!semVerificarExistencia) {
+        const int32_t n = numeroReferencia(token.valor);
+        bool referencia = false;
+        for (int32_t c : {1, 2, 3, 6, 7}) {
+            const std::string& chave = palavraChave(106, c);
+            if (!chave.empty() && token.nome == chave) {
+                referencia = true;
+                if (!existeElementoLocal(chave, n)) erro = erroElementoInexistente;
+                break;
+            }
+        }
+        if (!referencia) {
+            for (int32_t numero : {18, 28, 19, 29}) {
+                const std::string palavra = obterPalavraTecnologia(numero, 26);
+                if (!palavra.empty() && token.nome == palavra) {
+                    if (!existeElementoLocal(palavraChave(106, 1), n)) erro = erroElementoInexistente;
+                    break;
+                }
+            }
+        }
+    }
+    if (erro == 0) {
+        int32_t codigo = codigoTipo(linha, coluna, linha <= 100);
+        double& v = token.valor;
+        if (codigo >= 10) {
+            codigo -= 10;
+            if (v != valorAusente) v *= parametrosSistema.fatorUnidade;
+        }
+        const bool ausente = v == valorAusente || v == -valorAusente;
+        bool aceito = true;
+        switch (codigo) {
+            case 0: aceito = ausente; break;
+            case 1: aceito = ausente || v == -1; break;
+            case 2: aceito = ehInteiro(v) && v > 0 && v < valorAusente; break;
+            case 3: aceito = ehInteiro(v) && v >= 0; break;
+            case 4: aceito = ehInteiro(v) && v != 0; break;
+            case 5: aceito = ehInteiro(v); break;
+            case 6: aceito = v > 0; break;
+            case 7: aceito = v >= 0; break;
+            case 8: aceito = v != 0; break;
+            case 9:
+                if (v == valorAusente) v = 0;
+                break;
+            default: break;
+        }
+        if (!aceito) erro = mensagensCodigo[codigo];
+    }
+    if (erro == 0) return true;
+    coluna = 0;
+    reportarErro(erro, linhaAtual.texto, token.nome + formatarNumero(token.valor, "...3.."), "", true);
+    return false;
+}
+
+bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo, const std::string& textoB) {
+    int32_t codigo = codigoTipo(grupo, numero, grupo < 101);
+    if (codigo >= 10) {
+        codigo -= 10;
+        if (parametrosSistema.fatorUnidade > 1 && valor != valorAusente) valor *= 25.4;
+    }
+    bool aceito = true;
+    switch (codigo) {
+        case 0: aceito = valor == valorAusente; break;
+        case 1: aceito = valor == valorAusente || valor == -1; break;
+        case 2: aceito = ehInteiro(valor) && valor > 0; break;
+        case 3: aceito = ehInteiro(valor) && valor >= 0; break;
+        case 4: aceito = ehInteiro(valor) && std::round(valor) != 0; break;
+        case 5: aceito = ehInteiro(valor); break;
+        case 6: aceito = valor > 0; break;
+        case 7: aceito = valor >= 0; break;
+        case 8: aceito = valor != 0; break;
+        case 9:
+            if (valor == valorAusente) valor = 0;
+            break;
+        default: break;
+    }
+    if (aceito) return true;
+    reportarErro(erroSintaxe, linhaAtual.texto, textoB, "", true);
+    return false;
+}
+
+void analisarLinhaTecnologia() {
+    LinhaPrograma linha;
+    linha.texto = comandoAtual;
+    analisarLinha(linha, true);
+    numArgumentosCL = linha.numTokens;
+    const size_t tamanho = static_cast<size_t>(numArgumentosCL) + 4;
+    nomesArgumentosCL.assign(tamanho, std::string());
+    valoresArgumentosCL.assign(tamanho, 0.0);
+    textosArgumentosCL.assign(tamanho, std::string());
+    for (int32_t i = 1; i <= numArgumentosCL; ++i) {
+        const Token& token = linha.token(i);
+        nomesArgumentosCL[i] = token.nome;
+        valoresArgumentosCL[i] = token.valor;
+        textosArgumentosCL[i] = token.texto;
+    }
+}
+
+bool obterValorParametroTecnologia(int32_t numero, int32_t grupo, double& valor, bool remover) {
+    const std::string palavra = obterPalavraTecnologia(numero, grupo);
+    // A slot without a keyword names no argument (not even a nameless one).
+    if (palavra.empty()) return false;
+    const int32_t ultimo = std::min<int32_t>(numArgumentosCL, static_cast<int32_t>(nomesArgumentosCL.size()) - 1);
+    int32_t i = 2;
+    while (i <= ultimo && nomesArgumentosCL[i] != palavra) ++i;
+    if (i > ultimo) return false;
+
+    erroTecnologia = 0;
+    palavraTecnologiaAtual = numero;
+    grupoTecnologiaAtual = grupo;
+    validarParametroTecnologia(valoresArgumentosCL[i], numero, grupo, "");
+    if (erroTecnologia != 0) return false;
+    valor = valoresArgumentosCL[i];
+
+    if (remover) {
+        // Names, values and texts move together so that entry j of the three
+        // arrays keeps describing the same argument.
+        nomesArgumentosCL.erase(nomesArgumentosCL.begin() + i);
+        valoresArgumentosCL.erase(valoresArgumentosCL.begin() + i);
+        textosArgumentosCL.erase(textosArgumentosCL.begin() + i);
+        nomesArgumentosCL.emplace_back();
+        valoresArgumentosCL.push_back(0);
+        textosArgumentosCL.emplace_back();
+        --numArgumentosCL;
+        std::string comando;
+        for (int32_t j = 1; j <= numArgumentosCL; ++j) {
+            const std::string& nome = nomesArgumentosCL[j];
+            const double v = valoresArgumentosCL[j];
+            const bool invertida = v < 0 && ehReferenciaInvertivel(nome);
+            std::string item = invertida ? "-" + nome : nome;
+            if (std::fabs(v) != valorAusente) item += formatarNumero(invertida ? std::fabs(v) : v, "...5..");
+            if (j > 1) comando += ",";
+            comando += item;
+        }
+        comandoAtual = comando;
+    }
+    return true;
+}

@@ -1,0 +1,50 @@
+// Argument services of the statement handlers: the name prefix of an argument,
+// the column of a name in a keyword-table row, the validation of a value by
+// its type code, and the argument arrays of the cutting statement being
+// expanded with the lookup of one argument by its cutting keyword.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "language/token.h"
+
+// Length, in bytes of the UTF-8 text, of the leading run of name characters
+// ("-", letters, "@#[]_" and the accented letters of Portuguese names). A "-"
+// after the first character belongs only when a name character follows it.
+int32_t calcularTamanhoIdentificador(const std::string& texto);
+// Upper case of ASCII letters and of the accented Latin letters.
+std::string maiusculasIdentificador(const std::string& texto);
+
+// The column 1..10 of row `linha` whose keyword equals the token's name; 0
+// when none does or, with `validar`, when the value is rejected.
+int32_t localizarColunaDaPalavra(Token& token, int32_t linha, bool validar);
+
+// Tests the token's value against the type code of (linha, coluna): a cutting
+// group and slot when `linha` is 100 or less, else a keyword-table cell. A
+// length code converts the value by the unit factor in place. Unless
+// `semVerificarExistencia`, a point, line, circle, profile or set reference
+// (and a start or end point) must exist. On failure reports the message,
+// sets `coluna` to 0 and returns false.
+bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVerificarExistencia);
+// The cutting language's variant: no existence test, every failure reported
+// as a syntax error with `textoB` as second text.
+bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo, const std::string& textoB);
+
+// The arguments of the cutting statement `comandoAtual`, entries 1..numArgumentosCL
+// (entry 1 is the statement's keyword). Filled by analisarLinhaTecnologia for
+// each statement the cutting language expands; valid only during that expansion.
+extern int32_t numArgumentosCL;
+extern std::vector<std::string> nomesArgumentosCL;
+extern std::vector<double> valoresArgumentosCL;
+extern std::vector<std::string> textosArgumentosCL;
+// Group and slot of the cutting keyword last looked up.
+extern int32_t grupoTecnologiaAtual;
+extern int32_t palavraTecnologiaAtual;
+
+// Tokenizes `comandoAtual` into the argument arrays.
+void analisarLinhaTecnologia();
+// Finds the argument named by slot `numero` of group `grupo` (never entry 1),
+// validates it and returns its value; with `remover` the argument is taken
+// out of the arrays and `comandoAtual` is rebuilt without it.
+bool obterValorParametroTecnologia(int32_t numero, int32_t grupo, double& valor, bool remover);

@@ -1,0 +1,78 @@
+// The deferred line queue and the line-text routines.
+#include "language/utilitarios_linha.h"
+
+#include "language/interpretador.h"
+#include "language/palavras_chave.h"
+#include "language/servicos_linha.h"
+#include "texts/texto.h"
+
+std::vector<std::string> filaLinhas;
+std::vector<int32_t> modosFilaLinhas;
+int32_t numFilaLinhas = 0;
+
+namespace {
+
+// The comment stored before the first batch of queued lines of a program.
+const std::string comentarioSeparador = "'" + std::string(19, '-');
+
+bool descarregando = false;
+
+}  // namespace
+
+void enfileirarLinha(const std::string& linha, int32_t modo) {
+    for (int32_t i = 0; i < numFilaLinhas; ++i)
+        if (filaLinhas[i] == linha) return;
+    filaLinhas.resize(numFilaLinhas + 1);
+    modosFilaLinhas.resize(numFilaLinhas + 1);
+    filaLinhas[numFilaLinhas] = linha;
+    modosFilaLinhas[numFilaLinhas] = modo;
+    ++numFilaLinhas;
+}
+
+void descarregarFilaLinhas() {
+    if (descarregando) return;
+    descarregando = true;
+    if (executandoPrograma == 0 && separadorGravado == 0) executarLinha(comentarioSeparador, -1);
+    const int32_t total = numFilaLinhas;
+    for (int32_t i = 0; i < total; ++i) {
+        // Copied: a line queued while this one runs may grow the arrays.
+        const std::string linha = filaLinhas[i];
+        executarLinha(linha, modosFilaLinhas[i]);
+    }
+    // Lines queued while the queue was being executed wait for the next flush
+    // instead of being dropped with the executed ones.
+    filaLinhas.erase(filaLinhas.begin(), filaLinhas.begin() + total);
+    modosFilaLinhas.erase(modosFilaLinhas.begin(), modosFilaLinhas.begin() + total);
+    numFilaLinhas -= total;
+    descarregando = false;
+}
+
+int16_t testarInstrucaoTexto(const std::string& linha) {
+    const std::string palavra = extrairTextoDaLinha(linha, 1, -1);
+    for (int32_t coluna : {1, 2, 3, 5, 6}) {
+        const std::string& chave = palavraChave(201, coluna);
+        if (!chave.empty() && palavra == chave) {
+            corLinhaEditor = corInstrucaoTexto;
+            return -1;
+        }
+    }
+    return 0;
+}
+
+std::string extrairTextoDaLinha(const std::string& linha, int32_t cortarNoNumero, int16_t emMaiusculas) {
+    std::string t = linha.substr(0, linha.find('\''));
+    t = t.substr(0, t.find('='));
+    t = t.substr(0, t.find(','));
+    t = apararBrancos(t);
+    if (emMaiusculas != 0) t = maiusculas(t);
+    if (cortarNoNumero != 0) t = t.substr(0, t.find_first_of("-1234567890("));
+    return apararBrancos(t);
+}
+
+std::string apararBrancos(const std::string& texto) {
+    const size_t inicio = texto.find_first_not_of(" \t");
+    if (inicio == std::string::npos) return {};
+    const size_t fim = texto.find_last_not_of(std::string(" \t\0", 3));
+    if (fim == std::string::npos || fim < inicio) return {};
+    return texto.substr(inicio, fim - inicio + 1);
+}

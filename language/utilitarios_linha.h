@@ -1,0 +1,29 @@
+// The deferred line queue (lines made during an interactive placement and
+// stored later) and the small line-text routines of the interpreter.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The queue: texts and store modes, entries 0..numFilaLinhas-1 in use. Filled
+// by enfileirarLinha, emptied by descarregarFilaLinhas; a new-session reset
+// leaves it alone.
+extern std::vector<std::string> filaLinhas;
+extern std::vector<int32_t> modosFilaLinhas;
+extern int32_t numFilaLinhas;
+
+// Queues a line unless the same text (case-sensitive) is already queued.
+void enfileirarLinha(const std::string& linha, int32_t modo);
+// Executes the queued lines in order (a failing one does not stop the rest),
+// preceded by a separator comment when none was stored since the last reset
+// and no run is in progress; then empties the queue.
+void descarregarFilaLinhas();
+
+// -1 when the line is a text statement (ID, BM, RE, MACRO and the comment
+// statement), else 0; a text statement also colours its program line.
+int16_t testarInstrucaoTexto(const std::string& linha);
+// The leading word of a line: cut at the comment, then "=", then ",";
+// optionally upper-cased and cut at the first "-", digit or "(".
+std::string extrairTextoDaLinha(const std::string& linha, int32_t cortarNoNumero, int16_t maiusculas);
+// Without leading blanks and tabs, and without trailing blanks, tabs and NULs.
+std::string apararBrancos(const std::string& texto);

@@ -1,0 +1,65 @@
+// The tree control: keyed nodes with text, image key, Tag, check box, parent,
+// selection and scroll-into-view, the way the document and layer trees use it.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plataforma {
+
+// A tree of nodes addressed by a unique key (or by the id `adicionar` returns).
+// The node model is plain C++ and works without a window; a window that shows
+// the tree reads it through the same object.
+class Arvore {
+public:
+    Arvore();
+    ~Arvore();
+    Arvore(const Arvore&) = delete;
+    Arvore& operator=(const Arvore&) = delete;
+
+    // Adds a node as the last child of the node keyed `chaveRelativo` (at the
+    // top when that is empty). Returns the new node's id, or -1 when the key is
+    // already in the tree or the relative does not exist (the tree is unchanged).
+    int adicionar(const std::string& chaveRelativo, const std::string& chave,
+                  const std::string& texto, const std::string& imagem = "");
+    // Removes the node and its whole branch; false when the key is unknown.
+    bool remover(const std::string& chave);
+    void limpar();
+
+    // Id of the node with that key, -1 when none. Ids stay valid until the
+    // node is removed.
+    int localizar(const std::string& chave) const;
+    bool existe(const std::string& chave) const { return localizar(chave) >= 0; }
+    int contar() const;  // number of nodes
+
+    // Node properties by id; an unknown id reads as empty and ignores writes.
+    std::string chave(int no) const;
+    std::string texto(int no) const;
+    void definirTexto(int no, const std::string& texto);
+    std::string imagem(int no) const;
+    void definirImagem(int no, const std::string& imagem);
+    std::string tag(int no) const;
+    void definirTag(int no, const std::string& tag);
+    bool marcado(int no) const;
+    void definirMarcado(int no, bool marcado);
+    int pai(int no) const;                  // -1 at the top
+    std::vector<int> filhos(int no) const;  // in order; -1 lists the top nodes
+
+    // Selection and scrolling: one selected node (-1 none); `garantirVisivel`
+    // expands the node's ancestors and remembers it as the node scrolled to.
+    void selecionar(int no);
+    int selecionado() const;
+    void garantirVisivel(int no);
+    int ultimoTornadoVisivel() const;
+    bool expandido(int no) const;
+
+    // The control's Visible property.
+    bool visivel() const;
+    void definirVisivel(bool visivel);
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+}  // namespace plataforma

@@ -1,0 +1,4 @@
+// The system settings record.
+#include "settings/parametros_sistema.h"
+
+ParametrosSistema parametrosSistema;

@@ -1,0 +1,20 @@
+// The message boxes of the cutting language and the signal that turns an
+// error code of the CL interpreter into a box.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Sub-code of the last cutting error: CL handlers set it to a cutting message
+// number before signalling 900 or 910; mostrarErroTecnologia sets 1; the line
+// interpreter sets 0 before every statement.
+extern int32_t subCodigoErroTecnologia;
+
+// Shows cutting message `numero` (when above 0), a line feed and `texto` in a
+// warning box; changes no state.
+void mostrarAvisoTecnologia(float numero, const std::string& texto);
+// Shows cutting message `numero` (when above 0) and the two texts, each after a
+// line feed, and records the error (erroTecnologia, the sub-code, ultimoErro).
+void mostrarErroTecnologia(float numero, const std::string& texto1, const std::string& texto2);
+// 880 syntax error, 890 element not existent, 900 and 910 the message of the
+// sub-code; every code ends with erroTecnologia set.
+void sinalizarErroCL(int32_t codigo);

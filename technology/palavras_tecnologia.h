@@ -1,0 +1,26 @@
+// The keyword groups of the cutting language: for each group 1..37 its words
+// in 8-character slots, and the type code of every slot.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+inline constexpr int32_t ultimoGrupoTecnologia = 37;
+inline constexpr int32_t ultimaPalavraTecnologia = 100;
+inline constexpr int32_t larguraPalavraTecnologia = 8;
+
+// Text g holds the words of group g, word n in characters 8n-7..8n, padded
+// with blanks; text 0 is never filled. Built once at start-up.
+extern std::array<std::string, ultimoGrupoTecnologia + 1> tabelaPalavrasTecnologia;
+// Type code of slot n of group g (the validation codes; -1 no check). Built
+// once at start-up.
+extern std::array<std::array<int32_t, ultimaPalavraTecnologia + 1>, ultimoGrupoTecnologia + 1>
+    codigosTecnologia;
+
+// Builds both tables in the keyword language of `idioma`: the Italian words
+// for 1, the English words for 2, the Portuguese words otherwise.
+void montarTabelaPalavrasTecnologia();
+
+// Word n of group g without its padding; empty for a slot past the group's
+// last word and for a group or slot outside the table.
+std::string obterPalavraTecnologia(int32_t numero, int32_t grupo);

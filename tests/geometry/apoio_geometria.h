@@ -1,0 +1,137 @@
+// Test fixture of the geometry: an empty document, the geometry's services
+// connected to small stand-ins (keyword cells, line number, expression
+// results, parameter check), a document tree with its group nodes and a
+// sketch that records what it is asked to draw.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "geometry/arvore_elementos.h"
+#include "geometry/elementos.h"
+#include "geometry/formatacao.h"
+#include "geometry/origens.h"
+#include "geometry/servicos_geometria.h"
+#include "platform/arvore.h"
+#include "platform/roteiro.h"
+#include "settings/parametros_sistema.h"
+#include "texts/documento.h"
+#include "texts/erros.h"
+
+// The keyword cells the geometry reads, Portuguese / English.
+inline std::string celulaTeste(int linha, int coluna, bool portugues) {
+    struct Celula { int linha, coluna; const char* pt; const char* en; };
+    static const Celula celulas[] = {
+        {106, 1, "P", "P"}, {106, 2, "L", "L"}, {106, 3, "C", "C"}, {106, 4, "A", "A"},
+        {106, 5, "O", "O"}, {106, 6, "PF", "PF"}, {106, 7, "CONJ", "SET"}, {109, 1, "GR", "GR"},
+        {120, 6, "X", "X"}, {120, 7, "Y", "Y"}, {120, 8, "A", "A"},
+        {130, 3, "SOMA", "SUM"}, {137, 8, "TPF", "TPF"},
+        {150, 1, "RET", "RET"}, {150, 2, "OBL", "SLOT"}, {150, 3, "ELIP", "ELIP"}, {150, 4, "POLIG", "POLIG"},
+        {150, 5, "ESP", "SPI"}, {150, 6, "TSINT", "TSINT"}, {150, 7, "CCT", "TCC"}, {150, 8, "PFTXT", "PFTXT"},
+        {150, 9, "CIR", "CIR"}, {151, 1, "CHAVETA", "CHIAVETA"}, {151, 2, "MEIALUA", "MEZZALUNA"},
+        {151, 3, "SETOR", "SECTOR"}, {151, 4, "OBLCIR", "CIRSLOT"}, {151, 5, "PFI", "PFI"},
+        {151, 6, "PFT", "PFT"}, {151, 7, "PFL", "PFL"}, {152, 3, "PFRET", "PFRET"},
+        {171, 1, "LINEAR", "LIN"}, {171, 2, "CIRC", "CIR"}, {171, 3, "RETANG", "RET"}, {171, 4, "MATRIZ", "MAT"},
+        {171, 5, "SOMA", "SUM"}, {171, 6, "COMB", "COMB"}, {171, 7, "REP", "REP"}, {171, 8, "ESP", "MIR"},
+        {171, 9, "ELIN", "ELIN"}, {171, 10, "DLIN", "DLIN"}, {172, 1, "SETOR", "SECTOR"}, {172, 6, "DMAX", "DMAX"},
+    };
+    for (const Celula& c : celulas)
+        if (c.linha == linha && c.coluna == coluna) return portugues ? c.pt : c.en;
+    return "";
+}
+
+// A sketch that records each drawing call.
+struct EsbocoTeste : servicosGeometria::Esboco {
+    std::vector<std::pair<std::string, int32_t>> desenhados;  // name, colour
+    std::vector<std::vector<double>> janelas;
+    bool calculando = false;
+    double limites[4] = {valorAusente, valorAusente, -valorAusente, -valorAusente};
+
+    void desenharElemento(const Elemento& e, int32_t cor) override {
+        if (calculando) {
+            limites[0] = std::min(limites[0], e.xMin);
+            limites[1] = std::min(limites[1], e.yMin);
+            limites[2] = std::max(limites[2], e.xMax);
+            limites[3] = std::max(limites[3], e.yMax);
+        } else {
+            desenhados.emplace_back(e.nome, cor);
+        }
+    }
+    void desenharPerfil(int32_t) override {}
+    void desenharConjunto(int32_t) override {}
+    void desenharCota(int32_t) override {}
+    void iniciarLimites() override {
+        limites[0] = limites[1] = valorAusente;
+        limites[2] = limites[3] = -valorAusente;
+    }
+    void definirCalculandoLimites(bool c) override { calculando = c; }
+    void obterLimites(double& a, double& b, double& c, double& d) const override {
+        a = limites[0], b = limites[1], c = limites[2], d = limites[3];
+    }
+    void ampliarJanela(double x1, double y1, double x2, double y2) override { janelas.push_back({x1, y1, x2, y2}); }
+};
+
+class AmbienteGeometria : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plataforma::roteiro::limpar();
+        servicosGeometria::desligarTodos();
+        documentoAtual = Documento{};
+        parametrosSistema = ParametrosSistema{};
+        casasDecimais = 3;
+        manterPontosTemporarios = 0;
+        limparErro("");
+        using namespace servicosGeometria;
+        palavraChave = [this](int32_t l, int32_t c) { return celulaTeste(l, c, portugues); };
+        linhaDefinicao = [this] { return linhaDef; };
+        textoLinhaAtual = [this] { return linhaTexto; };
+        executandoPrograma = [this] { return emExecucao; };
+        avaliarExpressao = [this](std::string& texto) {
+            auto it = expressoes.find(texto);
+            if (it == expressoes.end()) return verificarNumero(texto) ? int32_t{0} : int32_t{113};
+            texto = it->second.second;
+            return it->second.first;
+        };
+        tamanhoIdentificador = [](const std::string& texto) {
+            const std::string letras = "-ABCDEFGHIJKLMNOPQRSTUVWXYZ@#[]_";
+            int32_t n = 0;
+            while (n < static_cast<int32_t>(texto.size()) &&
+                   letras.find(static_cast<char>(std::toupper(static_cast<unsigned char>(texto[n])))) != std::string::npos)
+                ++n;
+            return n;
+        };
+        validarParametro = [](Argumento& arg, int32_t coluna, int32_t linha) {
+            if (linha == 120 && (coluna == 6 || coluna == 7) && arg.valor != valorAusente)
+                arg.valor *= parametrosSistema.fatorUnidade;
+            return true;
+        };
+        pressionarBotaoExibicao = [this](const std::string& botao) { botoes.push_back(botao); };
+        esboco = &esbocoTeste;
+        arvoreDocumento = &arvore;
+        for (const char* grupo : {"p", "l", "c", "pf", "cnj", "d", "v"}) arvore.adicionar("", grupo, grupo);
+        iniciarTabelaOrigens();
+    }
+    void TearDown() override { servicosGeometria::desligarTodos(); servicosGeometria::arvoreDocumento = nullptr; }
+
+    // A point record ready to store under `marca`.
+    static Elemento ponto(double x, double y, int32_t marca, const std::string& definicao = "PXY") {
+        Elemento e = criarPontoXY(x, y);
+        e.marca = marca;
+        e.definicao = definicao;
+        return e;
+    }
+
+    bool portugues = false;
+    int32_t linhaDef = 0;
+    std::string linhaTexto;
+    bool emExecucao = false;
+    std::map<std::string, std::pair<int32_t, std::string>> expressoes;  // text -> code, result text
+    std::vector<std::string> botoes;
+    EsbocoTeste esbocoTeste;
+    plataforma::Arvore arvore;
+};

@@ -1,0 +1,382 @@
+// The tokenizer and its text routines, in both keyword languages.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "language/interpretador.h"
+#include "language/linha.h"
+#include "language/palavras_chave.h"
+#include "language/servicos_linha.h"
+#include "platform/caixas.h"
+#include "platform/roteiro.h"
+#include "texts/documento.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+
+using namespace plataforma;
+
+namespace {
+
+struct Esperado {
+    const char* nome;
+    double valor;
+    const char* texto;
+};
+
+struct Caso {
+    int32_t idioma;
+    const char* linha;
+    int32_t resultado;
+    std::vector<Esperado> tokens;  // checked when the result is 0
+};
+
+// The geometric query of the groups below: (1,2) answers 3, any other query
+// fails quietly.
+int32_t consultaDeTeste(std::string& texto, bool, Elemento&, bool) {
+    if (texto != "1,2") return 1;
+    texto = "3";
+    return 0;
+}
+
+class Tokenizador : public ::testing::Test {
+protected:
+    void SetUp() override {
+        roteiro::limpar();
+        limparErro("");
+        ganchoFuncaoGeometrica = consultaDeTeste;
+        linhaAtual.texto = "LINHA ATUAL";
+        // A variable whose value is an element reference.
+        documentoAtual = Documento{};
+        Variavel n;
+        n.valores = {"N", "L5"};
+        n.numValores = 1;
+        documentoAtual.tabelaVariaveis.push_back(n);
+        documentoAtual.numVariaveis = 1;
+    }
+    void TearDown() override { ganchoFuncaoGeometrica = nullptr; }
+    static void usarIdioma(int32_t lingua) {
+        idioma = lingua;
+        montarTabelaPalavrasChave();
+    }
+};
+
+}  // namespace
+
+TEST_F(Tokenizador, LinesToTokens) {
+    const Caso casos[] = {
+        {2, "P12, X 10.5, Y-3", 0, {{"P", 12, "P12"}, {"X", 10.5, "X 10.5"}, {"Y", -3, "Y-3"}}},
+        {2, "L5 = P1, P2", 0, {{"L", 5, "L5"}, {"P", 1, "P1"}, {"P", 2, "P2"}}},
+        {0, "PF3, -L4", 0, {{"PF", 3, "PF3"}, {"L", -4, "-L4"}}},
+        {2, "PF3, -SET2, -LX, -5, -", 0,
+         {{"PF", 3, ""}, {"SET", -2, ""}, {"LX", -999999, ""}, {"", -5, ""}, {"", -999999, ""}}},
+        {0, "PF3, -CONJ2", 0, {{"PF", 3, ""}, {"CONJ", -2, ""}}},
+        {2, "PF3, -CONJ2", 2, {}},  // CONJ is not the set keyword in English
+        {2, "PF3, -P4", 2, {}},
+        {2, "PF3, -L-4", 2, {}},
+        {2, "p12, pf 3", 0, {{"P", 12, "p12"}, {"PF", 3, "pf 3"}}},
+        {2, "/P1, /X2", 0, {{"P", 1, "P1"}, {"X", 2, "X2"}}},
+        {2, "X&HFF, Y1D3, Z.5", 0, {{"X", 255, ""}, {"Y", 1000, ""}, {"Z", 0.5, ""}}},
+        {2, "X1E999", 1, {}},  // a value beyond a double is refused
+        {2, "P1, 3Q", 2, {}},
+        {2, "P1, X5 'A, B", 0, {{"P", 1, "P1"}, {"X", 5, "X5"}}},
+        {2, "T\"A,B\", \"Q, r\", S\"", 0, {{"T", 999999, "A,B"}, {"\"Q, R\"", 999999, "\"Q, r\""}, {"S", 999999, ""}}},
+        {2, "[V1] = 7", 0, {{"[V1]", 999999, "[V1]"}, {"", 7, "7"}}},
+        {2, "R{a,b}", 0, {{"R", 0, "R{a,b}"}}},
+        {2, "X(4+2)", 0, {{"X", 6, "X(4+2)"}}},
+        {2, "L(N)", 0, {{"L", 5, "L(N)"}}},
+        {2, "-L(N)", 0, {{"L", -5, "-L(N)"}}},
+        {2, "-(N)", 0, {{"L", -5, "-(N)"}}},  // after a bare "-" the letter brought is the only one
+        {2, "X(9,9)", 1, {}},
+        {2, "P1, X(1,2), Y", 0, {{"P", 1, ""}, {"X", 3, "X(1,2)"}, {"Y", 999999, "Y"}}},
+        {2, "ÇÃO1, çã2", 0, {{"ÇÃO", 1, ""}, {"ÇÃ", 2, ""}}},
+    };
+    for (const Caso& c : casos) {
+        usarIdioma(c.idioma);
+        SCOPED_TRACE(c.linha);
+        LinhaPrograma linha;
+        linha.texto = c.linha;
+        EXPECT_EQ(analisarLinha(linha, false), c.resultado);
+        if (c.resultado != 0) {
+            EXPECT_EQ(linha.estado, 0);
+            continue;
+        }
+        EXPECT_EQ(linha.estado, -1);
+        ASSERT_EQ(linha.numTokens, static_cast<int32_t>(c.tokens.size()));
+        ASSERT_EQ(linha.tokens.size(), c.tokens.size() + 9);
+        for (size_t k = 0; k < c.tokens.size(); ++k) {
+            const Token& t = linha.tokens[k + 1];
+            EXPECT_EQ(t.nome, c.tokens[k].nome) << k + 1;
+            EXPECT_DOUBLE_EQ(t.valor, c.tokens[k].valor) << k + 1;
+            if (*c.tokens[k].texto) EXPECT_EQ(t.texto, c.tokens[k].texto) << k + 1;
+        }
+        for (int32_t k = linha.numTokens + 1; k <= linha.numTokens + 8; ++k) {
+            EXPECT_EQ(linha.token(k).valor, 0);
+            EXPECT_TRUE(linha.token(k).nome.empty() && linha.token(k).texto.empty());
+        }
+        EXPECT_TRUE(linha.token(linha.numTokens + 100).nome.empty());
+    }
+}
+
+TEST_F(Tokenizador, SuffixAndTypedName) {
+    usarIdioma(2);
+    LinhaPrograma linha;
+    linha.texto = "x (4 + 2), pF12";
+    ASSERT_EQ(analisarLinha(linha, false), 0);
+    EXPECT_EQ(linha.tokens[1].sufixo, "(4+2)");
+    EXPECT_EQ(linha.tokens[1].nomeDigitado, "x");
+    EXPECT_EQ(linha.tokens[1].texto, "x (4 + 2)");
+    EXPECT_EQ(linha.tokens[2].nomeDigitado, "pF");
+    EXPECT_EQ(linha.tokens[2].nome, "PF");
+    EXPECT_EQ(linha.tokens[2].sufixo, "12");
+}
+
+TEST_F(Tokenizador, FailuresReportSyntaxError) {
+    usarIdioma(2);
+    LinhaPrograma linha;
+    linha.texto = "P1, 3Q";
+    roteiro::responderCaixa(respostaOk);
+    EXPECT_EQ(analisarLinha(linha, true), 2);
+    EXPECT_EQ(ultimoErro.numeroErro, 113);
+    EXPECT_EQ(ultimoErro.textoErro1, "P1, 3Q");
+    EXPECT_EQ(ultimoErro.textoErro2, "3Q");
+    EXPECT_EQ(linha.tokens[1].nome, "P");  // tokens before the failing one are set
+
+    linha.texto = "PF3, -P4";
+    roteiro::responderCaixa(respostaOk);
+    EXPECT_EQ(analisarLinha(linha, true), 2);
+    EXPECT_EQ(ultimoErro.textoErro1, "LINHA ATUAL");
+    EXPECT_EQ(ultimoErro.textoErro2, "-P4");
+
+    // Without the report flag nothing is shown or recorded.
+    limparErro("");
+    EXPECT_EQ(analisarLinha(linha, false), 2);
+    EXPECT_EQ(ultimoErro.numeroErro, 0);
+    EXPECT_EQ(roteiro::registros().size(), 2u);
+}
+
+TEST_F(Tokenizador, EmptyLineAndTextStatements) {
+    for (int32_t lingua : {0, 2}) {
+        usarIdioma(lingua);
+        LinhaPrograma linha;
+        linha.texto = "   ";
+        EXPECT_EQ(analisarLinha(linha, false), 0);
+        EXPECT_EQ(linha.numTokens, 1);
+        EXPECT_EQ(linha.estado, 0);
+        EXPECT_EQ(linha.token(1).valor, 0);
+        EXPECT_TRUE(linha.token(1).nome.empty());
+
+        linha.texto = "id = A, B; C";
+        EXPECT_EQ(analisarLinha(linha, false), 0);
+        EXPECT_EQ(linha.numTokens, 2);
+        EXPECT_EQ(linha.estado, 0);
+        EXPECT_EQ(linha.tokens[1].nome, "ID");
+        EXPECT_EQ(linha.tokens[1].texto, "ID");
+        EXPECT_EQ(linha.tokens[1].valor, 999999);
+        EXPECT_EQ(linha.tokens[2].nome, " A, B; C");
+        EXPECT_EQ(linha.tokens[2].valor, 0);
+
+        linha.texto = "BM, G90 = 1";  // an "=" is the separator even after a comma
+        EXPECT_EQ(analisarLinha(linha, false), 0);
+        EXPECT_EQ(linha.tokens[1].nome, "BM, G90");
+        EXPECT_EQ(linha.tokens[2].nome, " 1");
+
+        linha.texto = "RE";
+        EXPECT_EQ(analisarLinha(linha, false), 1);
+    }
+    // "CO" is a text statement only with Portuguese keywords.
+    usarIdioma(0);
+    LinhaPrograma linha;
+    linha.texto = "CO, x, y";
+    analisarLinha(linha, false);
+    EXPECT_EQ(linha.numTokens, 2);
+    usarIdioma(2);
+    EXPECT_EQ(analisarLinha(linha, false), 0);
+    EXPECT_EQ(linha.numTokens, 3);
+
+    roteiro::responderCaixa(respostaOk);
+    linha.texto = "MACRO";
+    EXPECT_EQ(analisarLinha(linha, true), 1);
+    EXPECT_EQ(ultimoErro.numeroErro, 113);
+    EXPECT_EQ(ultimoErro.textoErro1, "LINHA ATUAL");
+}
+
+TEST_F(Tokenizador, RangeLinesGoToTheRangeUnfolding) {
+    // An unfolded line comes back with its parts joined by ", ".
+    struct Caso {
+        int32_t idioma;
+        const char* linha;
+        const char* depois;
+    };
+    const Caso casos[] = {
+        {2, "P1,TO,P3", "P1, P2, P3"},   {2, "ZTOP5,X1", "ZTOP5, X1"},  // a plain substring search, inside words too
+        {2, "P1,X2 'TO", "P1,X2 'TO"},   {2, "REP,P1,to,P3", "REP,P1,to,P3"}, {2, "P1,ATE,P3", "P1,ATE,P3"},
+        {0, "P1,ATE,P3", "P1, P2, P3"},  {0, "P1,TO,P3", "P1,TO,P3"},   {0, "rep1,ate,3", "rep1,ate,3"},
+    };
+    for (const Caso& c : casos) {
+        usarIdioma(c.idioma);
+        LinhaPrograma linha;
+        linha.texto = c.linha;
+        EXPECT_EQ(analisarLinha(linha, false), 0) << c.linha;
+        EXPECT_EQ(linha.texto, c.depois) << c.linha;
+    }
+
+    // A range line whose expression fails ends with -1 before any unfolding.
+    usarIdioma(2);
+    LinhaPrograma linha;
+    linha.texto = "P(9,9),TO,P3";
+    EXPECT_EQ(analisarLinha(linha, false), -1);
+    EXPECT_EQ(linha.texto, "P(9,9),TO,P3");
+    // A range whose ends do not match fails with 1.
+    linha.texto = "P1,TO,L3";
+    EXPECT_EQ(analisarLinha(linha, false), 1);
+    EXPECT_EQ(linha.texto, "P1,TO,L3");
+    EXPECT_EQ(linha.estado, 0);
+}
+
+TEST(LinhaTexto, SplittingKeepsGroupsAndQuotes) {
+    std::vector<std::string> partes;
+    std::string separadores;
+    EXPECT_EQ(separarPartesLinha("F(A,B), V[1,2], \"x,y\"", partes, separadores), 2);
+    EXPECT_EQ(separadores, ",");
+    EXPECT_EQ(partes[0], "F(A,B)");
+    EXPECT_EQ(partes[1], "V[1,2]");
+    EXPECT_EQ(partes[2], "\"x,y\"");
+    EXPECT_GE(partes.size(), 33u);
+
+    // Only the first "=" becomes a separator, and not inside a group or quotes.
+    separarPartesLinha("A = B, C = D", partes, separadores);
+    EXPECT_EQ(partes[1], "B");
+    EXPECT_EQ(partes[2], "C = D");
+    EXPECT_EQ(separarPartesLinha("F(A=B), C", partes, separadores), 1);
+    EXPECT_EQ(separarPartesLinha("\"A=B\", C", partes, separadores), 1);
+
+    // Separators are tried in set order: the first one that occurs at all wins.
+    std::string pontoVirgula = ";,";
+    EXPECT_EQ(separarPartesLinha("A;B,C", partes, pontoVirgula), 2);
+    std::string virgulaPonto = ",;";
+    EXPECT_EQ(separarPartesLinha("A;B,C", partes, virgulaPonto), 1);
+    EXPECT_EQ(partes[0], "A;B");
+    EXPECT_EQ(partes[1], "C");
+
+    // An unclosed group runs to the end; an unclosed quote does not protect.
+    EXPECT_EQ(separarPartesLinha("F(A,B, C", partes, separadores), 0);
+    EXPECT_EQ(separarPartesLinha("A\"B, C", partes, separadores), 1);
+    // A comment is dropped unless its apostrophe is quoted.
+    EXPECT_EQ(separarPartesLinha("A, B ' c, d", partes, separadores), 1);
+    EXPECT_EQ(partes[1], "B");
+    EXPECT_EQ(separarPartesLinha("\"it's\", B", partes, separadores), 1);
+    // Many parts grow the array.
+    std::string muitas(99, ',');
+    EXPECT_EQ(separarPartesLinha(muitas, partes, separadores), 99);
+    EXPECT_GE(partes.size(), 100u);
+}
+
+TEST(LinhaTexto, BracketsAndQuotes) {
+    //                         123456789012
+    const std::string texto = "F((A),B),[C]";
+    EXPECT_EQ(localizarFimDoGrupo(6, texto), 8);   // after the inner group: still inside the outer one
+    EXPECT_EQ(localizarFimDoGrupo(9, texto), 0);   // between the groups
+    EXPECT_EQ(localizarFimDoGrupo(11, texto), 12);
+    EXPECT_EQ(localizarFimDoGrupo(4, "F(A,B"), 5);  // never closed: the length
+    EXPECT_EQ(localizarFimDoGrupo(5, "A{(}B)"), 6); // kinds are counted apart
+    EXPECT_EQ(localizarFimDoGrupo(1, "(A)"), 0);
+
+    //                                  1234567890
+    EXPECT_EQ(localizarFimDasAspas(3, "A\"B,C\"D"), 6);
+    EXPECT_EQ(localizarFimDasAspas(7, "A\"B,C\"D"), 0);
+    EXPECT_EQ(localizarFimDasAspas(4, "A\"B,C"), 0);  // unclosed: not inside
+    EXPECT_EQ(localizarFimDasAspas(1, ""), 0);
+}
+
+TEST(LinhaTexto, BlanksAndCommas) {
+    struct Caso {
+        const char* entrada;
+        const char* semEspacos;
+        const char* comEspacos;
+    };
+    const Caso casos[] = {
+        {"P1,X2'nota", "P1,X2'nota", "P1, X2"},  // no blank: even the comment stays
+        {"P1, X 2 'nota", "P1,X2", "P1,  X 2 "},
+        {"T\"a b, c\" , Y\t3", "T\"a b, c\",Y3", "T\"a b, c\" ,  Y\t3"},
+        {"\"it's\" X", "\"it", "\"it"},  // an apostrophe ends the text even inside quotes
+        {"", "", ""},
+    };
+    for (const Caso& c : casos) {
+        std::string a = c.entrada, b = c.entrada;
+        removerEspacos(a);
+        inserirEspacoAposVirgula(b);
+        EXPECT_EQ(a, c.semEspacos) << c.entrada;
+        EXPECT_EQ(b, c.comEspacos) << c.entrada;
+    }
+}
+
+namespace {
+
+// The bracket and quote rules written out literally, scanning from the start.
+int32_t fimDoGrupoLiteral(int32_t posicaoAlvo, const std::string& texto) {
+    static const char pares[3][2] = {{'(', ')'}, {'{', '}'}, {'[', ']'}};
+    const int32_t tamanho = static_cast<int32_t>(texto.size());
+    for (const auto& par : pares) {
+        int32_t abertos = 0;
+        for (int32_t i = 1; i < posicaoAlvo && i <= tamanho; ++i) abertos += texto[i - 1] == par[0];
+        if (abertos == 0) continue;
+        int32_t resultado = tamanho;
+        for (int32_t i = 1; i <= tamanho; ++i) {
+            if (texto[i - 1] != par[1]) continue;
+            if (i >= posicaoAlvo) {
+                resultado = i;
+                break;
+            }
+            if (--abertos == 0) {
+                resultado = 0;
+                break;
+            }
+        }
+        if (resultado != 0) return resultado;
+    }
+    return 0;
+}
+
+int32_t fimDasAspasLiteral(int32_t posicaoAlvo, const std::string& texto) {
+    bool dentro = false;
+    for (int32_t i = 1; i <= static_cast<int32_t>(texto.size()); ++i) {
+        if (texto[i - 1] != '"') continue;
+        if (i >= posicaoAlvo) return dentro ? i : 0;
+        dentro = !dentro;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(LinhaTexto, BracketAndQuoteAnswersMatchTheLiteralRules) {
+    const std::string alfabeto = "(){}[]\"a,";
+    uint32_t semente = 12345;
+    for (int vez = 0; vez < 3000; ++vez) {
+        std::string texto;
+        const int tamanho = vez % 14;
+        for (int i = 0; i < tamanho; ++i) {
+            semente = semente * 1103515245u + 12345u;
+            texto += alfabeto[(semente >> 16) % alfabeto.size()];
+        }
+        for (int32_t p = 0; p <= tamanho + 2; ++p) {
+            ASSERT_EQ(localizarFimDoGrupo(p, texto), fimDoGrupoLiteral(p, texto)) << texto << " @" << p;
+            ASSERT_EQ(localizarFimDasAspas(p, texto), fimDasAspasLiteral(p, texto)) << texto << " @" << p;
+        }
+    }
+}
+
+TEST(LinhaTexto, NumericLiteralValues) {
+    const std::pair<const char*, double> casos[] = {
+        {"10.5", 10.5},   {"-1.5", -1.5},  {".5", 0.5},      {"-.5", -0.5},    {"+3", 3},
+        {"1D3", 1000},    {"1e-5", 1e-5},  {"1E5-", 1e5},    {"&HFF", 255},    {"&hff&", 255},
+        {"&H", 0},        {".", 0},        {"-", 0},         {"1E-999", 0},    {"0.0001E-400", 0},
+        {"007", 7},       {" 2 ", 2},
+    };
+    for (auto [texto, valor] : casos) EXPECT_DOUBLE_EQ(valorLiteralNumerico(texto), valor) << texto;
+    EXPECT_EQ(valorLiteralNumerico("1E999"), HUGE_VAL);
+    EXPECT_EQ(valorLiteralNumerico("-1D400"), -HUGE_VAL);
+    EXPECT_EQ(valorLiteralNumerico("123456789012345678901234567890E300"), HUGE_VAL);
+    EXPECT_EQ(valorLiteralNumerico("1E99999999999999"), HUGE_VAL);
+}

@@ -1,0 +1,135 @@
+// The deferred line queue and the line-text routines.
+#include <gtest/gtest.h>
+
+#include "language/interpretador.h"
+#include "language/palavras_chave.h"
+#include "language/servicos_linha.h"
+#include "language/utilitarios_linha.h"
+#include "texts/ini_sistema.h"
+
+namespace {
+
+class FilaLinhas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        numFilaLinhas = 0;
+        separadorGravado = 0;
+        executandoPrograma = 0;
+        executadas.clear();
+        ganchoExecutarLinha = [this](const std::string& linha, int32_t modo) {
+            executadas.emplace_back(linha, modo);
+            if (linha.rfind("'-", 0) == 0 && modo != 0) separadorGravado = -1;
+            if (aoExecutar) aoExecutar(linha);
+            return linha == "FALHA" ? 5 : 0;
+        };
+    }
+    void TearDown() override { ganchoExecutarLinha = nullptr; }
+    std::vector<std::pair<std::string, int32_t>> executadas;
+    std::function<void(const std::string&)> aoExecutar;
+};
+
+const std::string separador = "'-------------------";
+
+}  // namespace
+
+TEST_F(FilaLinhas, QueueKeepsOneOfEachText) {
+    enfileirarLinha("PC1, PF2", -1);
+    enfileirarLinha("PC1, PF2", 0);
+    enfileirarLinha("pc1, pf2", 2);
+    ASSERT_EQ(numFilaLinhas, 2);
+    EXPECT_EQ(filaLinhas[0], "PC1, PF2");
+    EXPECT_EQ(modosFilaLinhas[0], -1);
+    EXPECT_EQ(filaLinhas[1], "pc1, pf2");
+    EXPECT_EQ(modosFilaLinhas[1], 2);
+}
+
+TEST_F(FilaLinhas, FlushRunsEveryLineOnceWithOneSeparator) {
+    enfileirarLinha("A1", -1);
+    enfileirarLinha("FALHA", 1);
+    enfileirarLinha("B2", 0);
+    descarregarFilaLinhas();
+    const std::vector<std::pair<std::string, int32_t>> esperado = {
+        {separador, -1}, {"A1", -1}, {"FALHA", 1}, {"B2", 0}};
+    EXPECT_EQ(executadas, esperado);  // a failing line does not stop the rest
+    EXPECT_EQ(numFilaLinhas, 0);
+
+    // The separator was stored: the next flush, even an empty one, adds none.
+    executadas.clear();
+    descarregarFilaLinhas();
+    EXPECT_TRUE(executadas.empty());
+}
+
+TEST_F(FilaLinhas, SeparatorOnlyOutsideRuns) {
+    descarregarFilaLinhas();
+    ASSERT_EQ(executadas.size(), 1u);  // an empty queue still writes it
+    EXPECT_EQ(executadas[0].first, separador);
+
+    separadorGravado = 0;
+    executandoPrograma = -1;
+    executadas.clear();
+    enfileirarLinha("A1", -1);
+    descarregarFilaLinhas();
+    ASSERT_EQ(executadas.size(), 1u);
+    EXPECT_EQ(executadas[0].first, "A1");
+}
+
+TEST_F(FilaLinhas, LineQueuedDuringFlushWaitsForTheNext) {
+    separadorGravado = -1;
+    aoExecutar = [](const std::string& linha) {
+        if (linha == "A1") enfileirarLinha("C3", -1);
+    };
+    enfileirarLinha("A1", -1);
+    enfileirarLinha("B2", -1);
+    descarregarFilaLinhas();
+    ASSERT_EQ(executadas.size(), 2u);
+    ASSERT_EQ(numFilaLinhas, 1);
+    EXPECT_EQ(filaLinhas[0], "C3");
+    descarregarFilaLinhas();
+    EXPECT_EQ(executadas.back().first, "C3");
+    EXPECT_EQ(numFilaLinhas, 0);
+}
+
+TEST(TextoDaLinha, LeadingWordAndTrimming) {
+    struct Caso {
+        const char* linha;
+        int32_t cortar;
+        int16_t maiusculas;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"pf12 = P1", 1, -1, "PF"},   {"pf12 = P1", 0, -1, "PF12"}, {"pf12 = P1", 0, 0, "pf12"},
+        {"  A-3, B", 1, -1, "A"},     {"X(1), Y", 1, -1, "X"},      {"P1 'a=b", 0, 0, "P1"},
+        {"\"a,b\" = c", 0, 0, "\"a"}, {"", 1, -1, ""},              {"12", 1, -1, ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(extrairTextoDaLinha(c.linha, c.cortar, c.maiusculas), c.esperado) << c.linha;
+
+    EXPECT_EQ(apararBrancos("   "), "");
+    EXPECT_EQ(apararBrancos(std::string("\tAB\0", 4)), "AB");
+    EXPECT_EQ(apararBrancos(std::string("\0AB ", 4)), std::string("\0AB", 3));  // a leading NUL stays
+    EXPECT_EQ(apararBrancos(std::string("\0", 1)), "");
+    EXPECT_EQ(apararBrancos(" \t a b \t"), "a b");
+}
+
+TEST(TextoDaLinha, TextStatementsByLanguage) {
+    struct Caso {
+        const char* linha;
+        bool portugues;
+        bool ingles;
+    };
+    const Caso casos[] = {
+        {"bm = G90", true, true}, {"ID=PECA", true, true},  {"RE, texto", true, true},
+        {"MACRO1, X", true, true}, {"CO = nota", true, false}, {"CE = x", false, false},
+        {"IDX = 1", false, false}, {"P1", false, false},       {"", false, false},
+    };
+    for (int32_t lingua : {0, 2}) {
+        idioma = lingua;
+        montarTabelaPalavrasChave();
+        for (const Caso& c : casos) {
+            corLinhaEditor = 0;
+            const bool esperado = lingua == 0 ? c.portugues : c.ingles;
+            EXPECT_EQ(testarInstrucaoTexto(c.linha), esperado ? -1 : 0) << lingua << " " << c.linha;
+            EXPECT_EQ(corLinhaEditor, esperado ? 128 : 0);
+        }
+    }
+}

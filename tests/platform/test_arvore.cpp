@@ -1,0 +1,59 @@
+// The tree control's node model.
+#include <gtest/gtest.h>
+
+#include "platform/arvore.h"
+
+using plataforma::Arvore;
+
+TEST(Arvore, NodesByKeyWithParentsAndProperties) {
+    Arvore a;
+    const int p = a.adicionar("", "p", "Points");
+    const int p1 = a.adicionar("p", "P1", "P1", "PXY");
+    ASSERT_GE(p1, 0);
+    EXPECT_EQ(a.localizar("P1"), p1);
+    EXPECT_EQ(a.pai(p1), p);
+    EXPECT_EQ(a.imagem(p1), "PXY");
+    EXPECT_EQ(a.texto(p1), "P1");
+    a.definirTag(p1, "g12");
+    a.definirMarcado(p1, true);
+    EXPECT_EQ(a.tag(p1), "g12");
+    EXPECT_TRUE(a.marcado(p1));
+    EXPECT_FALSE(a.marcado(p));
+    // A key already in the tree, or a missing relative, adds nothing.
+    EXPECT_EQ(a.adicionar("p", "P1", "again"), -1);
+    EXPECT_EQ(a.adicionar("nowhere", "P2", "P2"), -1);
+    EXPECT_EQ(a.texto(p1), "P1");
+    EXPECT_EQ(a.contar(), 2);
+}
+
+TEST(Arvore, RemovingABranchForgetsItsKeysAndSelection) {
+    Arvore a;
+    a.adicionar("", "pf", "Profiles");
+    a.adicionar("pf", "PF1", "PF1");
+    const int filho = a.adicionar("PF1", "PF1.e", "element");
+    a.selecionar(filho);
+    a.garantirVisivel(filho);
+    EXPECT_TRUE(a.expandido(a.localizar("PF1")));
+    EXPECT_EQ(a.ultimoTornadoVisivel(), filho);
+    EXPECT_TRUE(a.remover("PF1"));
+    EXPECT_FALSE(a.existe("PF1.e"));
+    EXPECT_EQ(a.selecionado(), -1);
+    EXPECT_EQ(a.ultimoTornadoVisivel(), -1);
+    EXPECT_TRUE(a.filhos(a.localizar("pf")).empty());
+    EXPECT_FALSE(a.remover("PF1"));
+    // The freed key can be used again; an unknown id reads as empty.
+    EXPECT_GE(a.adicionar("pf", "PF1", "PF1"), 0);
+    EXPECT_EQ(a.tag(filho), "");
+    a.definirTag(filho, "x");
+    EXPECT_EQ(a.contar(), 2);
+}
+
+TEST(Arvore, ClearKeepsVisibility) {
+    Arvore a;
+    a.definirVisivel(false);
+    a.adicionar("", "p", "p");
+    a.limpar();
+    EXPECT_EQ(a.contar(), 0);
+    EXPECT_FALSE(a.visivel());
+    EXPECT_TRUE(a.filhos(-1).empty());
+}
