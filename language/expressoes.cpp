@@ -162,12 +162,42 @@ int32_t aplicarOperador(std::string& t, size_t p) {
     return 0;
 }
 
+// The precedence level of an operator character, -1 for any other.
+int nivelDoOperador(char c) {
+    switch (c) {
+    case ':': return 0;
+    case '^': return 1;
+    case '*': case '/': return 2;
+    case '\\': return 3;
+    case '%': return 4;
+    case '#': case '~': return 5;
+    case '>': case '=': case '<': case menorOuIgual: case maiorOuIgual: case diferente: return 6;
+    case '&': return 7;
+    case '|': return 8;
+    default: return -1;
+    }
+}
+
 int32_t aplicarOperadores(std::string& t) {
-    static const char* const niveis[] = {":", "^", "*/", "\\", "%", "#~", "><=\x10\x11\x04", "&", "|"};
+    // Results written back hold no operator, so the levels present are known
+    // from the start.
+    unsigned niveis = 0;
+    for (char c : t)
+        if (const int n = nivelDoOperador(c); n >= 0) niveis |= 1u << n;
     for (int nivel = 0; nivel < 9; ++nivel) {
+        if ((niveis & (1u << nivel)) == 0) continue;
         while (true) {
-            // Degrees and minutes bind from the right: 10:30:36 is 10:(30:36).
-            const size_t p = nivel == 0 ? t.rfind(':') : t.find_first_of(niveis[nivel]);
+            size_t p = std::string::npos;
+            if (nivel == 0) {
+                // Degrees and minutes bind from the right: 10:30:36 is 10:(30:36).
+                p = t.rfind(':');
+            } else {
+                for (size_t i = 0; i < t.size(); ++i)
+                    if (nivelDoOperador(t[i]) == nivel) {
+                        p = i;
+                        break;
+                    }
+            }
             if (p == std::string::npos) break;
             const int32_t codigo = aplicarOperador(t, p);
             if (codigo != 0) return codigo;
@@ -284,11 +314,13 @@ int32_t avaliarConteudo(std::string& conteudo, bool mostrarErrosConsulta) {
         return avaliarFuncaoGeometrica(conteudo, false, registro, mostrarErrosConsulta);
     }
     std::string t = conteudo;
-    substituirTodos(t, ">=", maiorOuIgual);
-    substituirTodos(t, "=>", maiorOuIgual);
-    substituirTodos(t, "<=", menorOuIgual);
-    substituirTodos(t, "=<", menorOuIgual);
-    substituirTodos(t, "<>", diferente);
+    if (t.find_first_of("<>=") != std::string::npos) {
+        substituirTodos(t, ">=", maiorOuIgual);
+        substituirTodos(t, "=>", maiorOuIgual);
+        substituirTodos(t, "<=", menorOuIgual);
+        substituirTodos(t, "=<", menorOuIgual);
+        substituirTodos(t, "<>", diferente);
+    }
     // A "-" or "+" after an operand is binary; at either end or after an
     // operator it is the sign of a number.
     for (size_t i = 1; i + 1 < t.size(); ++i) {

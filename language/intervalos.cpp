@@ -1,6 +1,7 @@
 // Folding runs of references into ranges and unfolding ranges into lists.
 #include "language/intervalos.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -86,9 +87,12 @@ void normalizarLinha(std::string& linha) {
         if (pos < t.size() && t[pos] == '(') {
             item.fim = fimDoItem(t, fimDoParentese(t, pos));
         } else {
-            const size_t abre = t.find('(', pos);
             const size_t virgula = fimDoItem(t, pos);
-            if (abre != std::string::npos && abre < virgula) {
+            // A "(" inside this item only: the search stops at its comma.
+            const size_t abre = static_cast<size_t>(
+                std::find(t.begin() + static_cast<std::ptrdiff_t>(pos), t.begin() + static_cast<std::ptrdiff_t>(virgula), '(') -
+                t.begin());
+            if (abre < virgula) {
                 // A reversed profile-element reference such as -(E5,PF3).
                 item.fim = fimDoItem(t, fimDoParentese(t, abre));
                 const std::string texto = t.substr(pos, item.fim - pos);

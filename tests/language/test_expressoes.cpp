@@ -6,6 +6,7 @@
 
 #include "language/ambiente_expressoes.h"
 #include "language/expressoes.h"
+#include "language/linha.h"
 
 namespace {
 
@@ -207,4 +208,26 @@ TEST(Parenteses, Balance) {
     EXPECT_FALSE(verificarParenteses("(1+2"));
     EXPECT_FALSE(verificarParenteses(")("));
     EXPECT_FALSE(verificarParenteses("(\"a\")"));
+}
+
+TEST_F(Expressoes, TokenizerEvaluatesGroupsAndUnfoldsRanges) {
+    definirVariavel("A", {"5"});
+    LinhaPrograma linha;
+    linha.texto = "P1, X(A*2), Y(SIN(30)), L(A-2)";
+    ASSERT_EQ(analisarLinha(linha, true), 0);
+    EXPECT_EQ(linha.tokens[2].valor, 10);
+    EXPECT_EQ(linha.tokens[3].valor, 0.5);
+    EXPECT_EQ(linha.tokens[4].nome, "L");
+    EXPECT_EQ(linha.tokens[4].valor, 3);
+
+    linha.texto = "PF1, L(A-4), TO, L3";
+    ASSERT_EQ(analisarLinha(linha, true), 0);
+    EXPECT_EQ(linha.texto, "PF1, L(A-4), L2, L3");
+    EXPECT_EQ(linha.numTokens, 4);
+    EXPECT_EQ(linha.tokens[2].valor, 1);
+
+    aceitarCaixas();
+    linha.texto = "P1, X(A/0)";
+    EXPECT_EQ(analisarLinha(linha, true), 2);
+    EXPECT_EQ(caixas(), std::vector<float>{92});
 }
