@@ -147,7 +147,7 @@ int32_t aplicarOperador(std::string& t, size_t p) {
     case '&':
     case '|':
         if (!inteiroOperando(x, ix) || !inteiroOperando(y, iy)) erro = erroDefinicao;
-        else r = op == '&' ? (ix != 0 && iy != 0) : (ix != 0 || iy != 0);
+        else r = op == '&' ? (x != 0 && y != 0) : (x != 0 || y != 0);
         break;
     default: break;
     }
