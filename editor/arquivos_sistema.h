@@ -1,29 +1,94 @@
-// The system's own file dialogs: the fields that name the current files and
-// the folder test the rest of the system uses. The dialog window itself is
-// built on these.
+// The system's own file dialog: the session's current file names, the format
+// of the program file, the requests by file kind ("1" to "5"), the folder test
+// and the remembered folders. The dialog window itself is built on these.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
+// File kinds of the requests: "1" program, "2" macro or external program,
+// "3" DXF or DWG drawing, "4" picture, "5" ISO program.
 class FrmFiles {
 public:
+    FrmFiles() = default;
+    FrmFiles(const FrmFiles&) = delete;
+    FrmFiles& operator=(const FrmFiles&) = delete;
+
+    // The session's file names. Written by start-up, the editor's open and
+    // save, the recent files, the macro commands and the imports; kept until
+    // exit.
+    std::string nomeDoFile;   // the answer of the last request (full path after OK)
     std::string nomePROG;     // full name of the current program file
-    int tipoDoArquivo = 0;    // form of the program file: 0 rich text, else plain text
-    std::string diretorio0;   // start folder of the dialog
-    std::string nomeEXEC;     // the current macro file
+    std::string nomeEXEC;     // the current macro or external-program file
     std::string nomeDXF;      // the current DXF or DWG file
-    std::string nomeDoFile;   // the file chosen
+    std::string nomeBMP;      // the last picture file
+    std::string nomeISO;      // the last ISO program file or folder
+    std::string diretorio0;   // start folder of the current request, ending in "\"
+    int32_t modo = 0;         // kind of request: 0 open, 1 save, 2 folder
+    int32_t tipoDoArquivo = 0;  // form of the program file: 0 rich text, else plain text
+    bool tempo = false;       // the dialog's timer tick (the timer is never enabled)
 
-    // True when the folder exists; handles its own errors. `mostrarErro` asks
-    // for a box when it does not (unused by the callers so far).
-    bool existeDiretorio(const std::string& caminho, bool mostrarErro);
+    // The answer of a request: "OK" after an accepted one, "esc" after a
+    // cancelled one.
+    std::string Tag;
+    std::string Caption;
+    std::string tagOk;            // the OK button's mark: "abrir", "salvar" or "dir"
+    std::string filtro;           // the file filter text
+    std::vector<std::string> itensFiltro;  // the entries of the filter list
+    std::string pastaAtual;       // the folder list's folder (no "\" at its end)
+    std::string unidadeAtual;     // the drive list's text ("" where there are no drives)
+    bool rtfMarcado = true;       // the format box: checked for rich text
+    std::string legendaRtf = "RTF";
 
-    // Appends the program-file extension when the program name has no dot.
+    // Requests: prepare the kind and ask. Under the test script each takes a
+    // step "arquivo": `resposta` plataforma::respostaOk accepts the name in
+    // `texto` (the start path when it is empty), anything else cancels; the
+    // step is recorded with the caption as title and the start path as text.
+    // Until the dialog window exists an unscripted request is cancelled.
+    void ShowOpen(const std::string& tipo);
+    void showSave(const std::string& tipo);
+    void showDir(const std::string& tipo);
+    void mostrarForma(const std::string& tipo, int32_t modo);
+
+    // Sets diretorio0, nomeDoFile (the name part of the kind's current file)
+    // and the filter for the kind; returns the start folder and name.
+    std::string GetDirNome(const std::string& tipo);
+
+    // Remembers the folder of the kind's current file ("1" to "4") in memory
+    // and in its line of the edition settings file.
+    void SetDir(const std::string& tipo);
+
+    // True when the path names a folder. With `checarAnterior` the path of a
+    // missing entry in an existing folder counts as that folder: the folder
+    // list moves there and `caminho` becomes it; a folder given with a "\" at
+    // its end loses it. Never fails.
+    bool existeDiretorio(std::string& caminho, bool checarAnterior);
+    bool existeDiretorio(const std::string& caminho, bool checarAnterior);
+
+    // nomeDoFile = nomePROG; when that holds no "." at all, appends the
+    // program-file extension to both.
     void colocarNomeESufixo();
+
+    // Shows tipoDoArquivo in the format box; a click on the box sets it.
+    void setarTipo();
+    void clicarRtf(bool marcado);
+
+private:
+    // Activation: makes nomeDoFile a full path and climbs from a folder that
+    // is missing or holds no file to the nearest one that does.
+    void prepararCaminhoInicial();
+
+    bool carregada_ = false;  // the file-dialog messages are loaded
+    std::string tituloDialogo_;  // caption of the last open or save request
 };
 
+// The one file dialog, created on first use.
 FrmFiles& frmFiles();
 
 // The Windows folder of this system, with a separator at its end.
 std::string obterDiretorioWindows();
 
 inline constexpr const char* extensaoPrograma = ".kvc";
+
+// Position of the last folder separator ("\" or "/") in a path, or npos.
+size_t posicaoUltimaBarra(const std::string& caminho);

@@ -164,6 +164,9 @@ std::vector<std::string> separarLinhas(const std::string& texto) {
 }
 
 bool gravarArquivoAtomico(const std::string& caminho, const std::string& conteudo) {
+    // A rename would replace a read-only file without a word; it must fail
+    // as writing into it would.
+    if (somenteLeitura(caminho)) return false;
     const fs::path destino(caminhoNativo(caminho));
     std::random_device aleatorio;
     const fs::path temporario =

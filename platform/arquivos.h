@@ -36,7 +36,8 @@ std::vector<std::string> separarLinhas(const std::string& texto);
 
 // Writes the whole file through a temporary file in the same folder and a
 // rename, so that a crash never leaves a half-written file in its place.
-// False (and the old file untouched) on any failure.
+// False (and the old file untouched) on any failure; a read-only file is
+// never replaced.
 bool gravarArquivoAtomico(const std::string& caminho, const std::string& conteudo);
 
 }  // namespace plataforma

@@ -1,0 +1,222 @@
+// The program editor's state, open, save, new program and modal showing.
+#include "editor/editor_programa.h"
+
+#include "editor/arquivos_sistema.h"
+#include "platform/aplicacao.h"
+#include "platform/arquivos.h"
+#include "platform/caixas.h"
+#include "platform/roteiro.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+#include "texts/mensagens_editor.h"
+#include "texts/texto.h"
+
+using plataforma::Botoes;
+using plataforma::Icone;
+
+FrmEditor& frmEditor() {
+    static FrmEditor janela;
+    return janela;
+}
+
+FrmEditor::FrmEditor() {
+    rtb.aoMudar = [this] { aoMudarTexto(); };
+    int32_t lingua = idioma;
+    initLegendasEditor(lingua);
+}
+
+void FrmEditor::aoMudarTexto() {
+    modificado = true;
+    salvoSemMudanca = false;
+    Tag.clear();
+}
+
+void FrmEditor::atualizarLegenda() { Caption = std::string(tituloSistema) + " - " + frmFiles().nomePROG; }
+
+// The recent-files list belongs to the editor window; until it is there,
+// there is no list to update.
+void FrmEditor::lembrarArquivo(const std::string&) {}
+
+void FrmEditor::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
+    Left = left;
+    Top = top;
+    Width = width;
+    Height = height;
+}
+
+void FrmEditor::initLegendasEditor(int32_t lingua) {
+    iniciarMensagensEditor(lingua);
+    Caption = obterMensagemEditor(0);
+    rtb.definirTexto("");
+    modificado = false;
+    salvoSemMudanca = false;
+    FrmFiles& arquivos = frmFiles();
+    semNome = arquivos.diretorio0 + obterMensagemEditor(3);
+    arquivos.nomePROG = semNome;
+    arquivos.colocarNomeESufixo();
+    atualizarLegenda();
+}
+
+void FrmEditor::mostrarModal() {
+    Visible = true;
+    if (!plataforma::roteiro::ativo()) {
+        fechar();
+        Visible = false;
+        return;
+    }
+    while (Visible) {
+        const plataforma::roteiro::Passo passo =
+            plataforma::roteiro::consumir("editor", {"editor", Caption, rtb.texto(), 0, 0});
+        if (passo.resposta == passoEditorSair) sair();
+        else fechar();
+    }
+}
+
+bool FrmEditor::fechar() {
+    ultimaPosicao = rtb.selStart();
+    ultimoEvidenciado = rtb.selLength();
+    if (Tag.empty() && !SalvarArquivo(1)) return false;
+    if (Tag == tagAbriuAgora) modificado = true;
+    Visible = false;
+    return true;
+}
+
+bool FrmEditor::sair() {
+    if (!SalvarArquivo(1)) return false;
+    plataforma::encerrarPrograma(0);
+}
+
+void FrmEditor::novoArquivo() {
+    rtb.definirTexto("");
+    Visible = false;
+    modificado = true;
+    FrmFiles& arquivos = frmFiles();
+    const std::string caminho = arquivos.GetDirNome("1");
+    const size_t barra = posicaoUltimaBarra(caminho);
+    const std::string pasta = barra == std::string::npos ? std::string() : caminho.substr(0, barra + 1);
+    arquivos.nomePROG = pasta + aparar(obterMensagemEditor(3));
+    arquivos.colocarNomeESufixo();
+    atualizarLegenda();
+    if (!plataforma::existeArquivo(arquivos.nomePROG)) return;
+    // A read-only file is not ours to remove: say so instead of deleting it.
+    if (plataforma::somenteLeitura(arquivos.nomePROG) || !plataforma::removerArquivo(arquivos.nomePROG))
+        reportarErro(607, arquivos.nomePROG, "", "", true);
+}
+
+int32_t FrmEditor::abrirArquivo(std::string& nome) {
+    FrmFiles& arquivos = frmFiles();
+    int32_t resultado = 0;
+    const bool entreAspas = !nome.empty() && nome.front() == '"';
+    if (entreAspas) nome = nome.size() > 2 ? nome.substr(1, nome.size() - 2) : std::string();
+    const int32_t formatoAnterior = arquivos.tipoDoArquivo;
+
+    if (nome.empty() && !entreAspas) {
+        arquivos.ShowOpen("1");
+    } else {
+        arquivos.nomeDoFile = nome;
+        arquivos.Tag = "OK";
+    }
+    arquivos.tipoDoArquivo = 0;
+
+    if (arquivos.Tag == "OK") {
+        if (arquivos.nomeDoFile.empty() || !plataforma::existeArquivo(arquivos.nomeDoFile)) {
+            resultado = 1;
+        } else {
+            // What a failed load puts back.
+            const plataforma::TextoRico textoAnterior = rtb;
+            const std::string nomeAnterior = arquivos.nomePROG;
+            const bool modificadoAnterior = modificado;
+            const bool salvoAnterior = salvoSemMudanca;
+            const std::string tagAnterior = Tag;
+
+            rtb.definirTexto("");
+            arquivos.nomePROG = arquivos.nomeDoFile;
+            int erro = rtb.carregarArquivo(arquivos.nomePROG, arquivos.tipoDoArquivo);
+            if (erro == plataforma::erroFormatoInvalido) {
+                arquivos.tipoDoArquivo = plataforma::formatoTexto;
+                erro = rtb.carregarArquivo(arquivos.nomePROG, arquivos.tipoDoArquivo);
+            }
+            if (erro != 0) {
+                rtb = textoAnterior;
+                arquivos.nomePROG = nomeAnterior;
+                arquivos.tipoDoArquivo = formatoAnterior;
+                modificado = modificadoAnterior;
+                salvoSemMudanca = salvoAnterior;
+                Tag = tagAnterior;
+                const int32_t mensagem = erro == plataforma::erroAcessoArquivo ? 74 : 80;
+                plataforma::mostrarCaixa(nome + "\n" + obterMensagemEditor(mensagem), Botoes::ok,
+                                         Icone::informacao, tituloSistema);
+                if (erro == plataforma::erroAcessoArquivo) nome.clear();
+                return erro;
+            }
+            arquivos.SetDir("1");
+            atualizarLegenda();
+            lembrarArquivo(arquivos.nomePROG);
+            Tag = tagAbriuAgora;
+            modificado = false;
+        }
+    }
+    atualizarLegenda();
+    return resultado;
+}
+
+void FrmEditor::perguntarSeQuerMudarFormato() {
+    FrmFiles& arquivos = frmFiles();
+    if (arquivos.tipoDoArquivo != plataforma::formatoTexto) return;
+    if (rtb.codigoRtf().find("{\\pict") == std::string::npos && !textoColorido) return;
+    const std::string texto = obterMensagemEditor(68) + "\n\"" + arquivos.nomePROG + "\",\n" + obterMensagemEditor(69);
+    if (plataforma::mostrarCaixa(texto, Botoes::simNaoCancelar, Icone::pergunta, tituloSistema) ==
+        plataforma::respostaSim) {
+        arquivos.tipoDoArquivo = plataforma::formatoRtf;
+        arquivos.setarTipo();
+    }
+}
+
+bool FrmEditor::SalvarArquivo(int32_t modo) {
+    if (modo != 2 && salvoSemMudanca) return true;
+    perguntarSeQuerMudarFormato();
+    FrmFiles& arquivos = frmFiles();
+    const std::string nomeAnterior = arquivos.nomePROG;
+
+    if (modo == 1) {
+        if (!modificado) return true;
+        const std::string texto =
+            obterMensagemEditor(1) + "\n\"" + arquivos.nomePROG + "\"\n" + obterMensagemEditor(2);
+        const int resposta = plataforma::mostrarCaixa(texto, Botoes::simNaoCancelar, Icone::pergunta, tituloSistema);
+        if (resposta == plataforma::respostaNao) {
+            modificado = false;
+            return true;
+        }
+        if (resposta != plataforma::respostaSim) return false;
+    } else if (modo == 2) {
+        arquivos.showSave("1");
+        if (arquivos.Tag != "OK") return false;
+        if (plataforma::existeArquivo(arquivos.nomeDoFile)) {
+            const std::string texto = obterMensagemEditor(4) + "\n\"" + arquivos.nomeDoFile + "\",\n" +
+                                      obterMensagemEditor(5);
+            if (plataforma::mostrarCaixa(texto, Botoes::simNao, Icone::pergunta, tituloSistema) !=
+                plataforma::respostaSim)
+                return false;
+        }
+        arquivos.nomePROG = arquivos.nomeDoFile;
+    }
+
+    suspenderStatus = true;
+    rtb.definirSelStart(0);
+    rtb.definirSelLength(0);
+    suspenderStatus = false;
+    arquivos.SetDir("1");
+    const int erro = rtb.salvarArquivo(arquivos.nomePROG, arquivos.tipoDoArquivo);
+    if (erro != 0) {
+        reportarErro(erro == plataforma::erroAcessoArquivo ? 607 : 606, arquivos.nomePROG, "", "", true);
+        // A new name that could not be written does not become the program's
+        // name: the next run would load that other file in place of this text.
+        if (modo == 2) arquivos.nomePROG = nomeAnterior;
+        atualizarLegenda();
+        return false;
+    }
+    lembrarArquivo(arquivos.nomePROG);
+    salvoSemMudanca = true;
+    atualizarLegenda();
+    return true;
+}

@@ -1,0 +1,107 @@
+// The program editor: the rich-text box that holds the session's program text,
+// its state flags, the opening and saving of program files and the modal
+// showing the command language uses. The editor window is built on this.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/texto_rico.h"
+
+// The window's Tag after a program file was opened and not changed since.
+inline constexpr const char* tagAbriuAgora = "abriu agora";
+
+// The closing commands a scripted "editor" step may give (its `resposta`).
+inline constexpr int passoEditorFechar = 0;  // the close command (hides the editor)
+inline constexpr int passoEditorSair = 1;    // the exit command (ends the program)
+
+class FrmEditor {
+public:
+    // The one-time load: captions and the untitled program (initLegendasEditor
+    // with the system's language).
+    FrmEditor();
+    FrmEditor(const FrmEditor&) = delete;
+    FrmEditor& operator=(const FrmEditor&) = delete;
+
+    // The program text. Every change of it, typed or made by code, sets
+    // `modificado`, clears `salvoSemMudanca` and empties the Tag.
+    plataforma::TextoRico rtb;
+
+    // The text changed and the caller has not taken the change over yet. Set
+    // by every change of the text, by novoArquivo and by closing the editor
+    // right after a file was opened; cleared by a successful open, by the
+    // answer No to the save question, and by the command language after
+    // storing a line and around runs.
+    bool modificado = false;
+    // Caret position and selection length kept when the editor closes; a
+    // negative position restores nothing.
+    int32_t ultimaPosicao = 0;
+    int32_t ultimoEvidenciado = 0;
+    // The untitled program name: the dialog's start folder and "NoName".
+    std::string semNome;
+    // tagAbriuAgora after an open; "" after every change of the text and
+    // when a caller prepares a modal showing.
+    std::string Tag;
+    std::string Caption;
+    int32_t WindowState = 0;  // 0 normal, 1 minimised, 2 maximised
+    int32_t Left = 0, Top = 0, Width = 0, Height = 0;  // twips
+    bool Visible = false;
+
+    // Window state: the status bar is not refreshed while `suspenderStatus`
+    // is set; `textoColorido` is set for good once a typed comment was
+    // coloured; `salvoSemMudanca` holds from a successful save to the next
+    // change of the text.
+    bool suspenderStatus = false;
+    bool textoColorido = false;
+    bool salvoSemMudanca = false;
+
+    void Move(int32_t left, int32_t top, int32_t width, int32_t height);
+
+    // Shows the editor modally and returns when it hides. Under the test
+    // script each round takes a step "editor" (recorded with the caption and
+    // the text) whose `acao` may edit rtb and whose `resposta` is the closing
+    // command, passoEditorFechar or passoEditorSair; while a close is refused
+    // (Cancel or a failed save) the editor stays and takes the next step.
+    // Until the window exists an unscripted showing closes at once.
+    void mostrarModal();
+
+    // The close command: keeps the caret and selection, saves through the
+    // save question when the Tag is "", marks an untouched freshly opened
+    // file as modified, hides. False when the editor stays open.
+    bool fechar();
+    // The exit command: save question, then the end of the program. Returns
+    // (false) only when the editor stays open.
+    bool sair();
+
+    // Empties the text and starts the untitled program (hides the editor).
+    void novoArquivo();
+
+    // Loads a program file, RTF first and plain text after error 321. An
+    // empty `nome` asks through the file dialog; a quoted `nome` loses its
+    // quotes. 0: loaded or dialog cancelled; 1: no such file; else the error
+    // number, after a message box (75 also empties `nome`). A failed load
+    // leaves the text, the program name and the format as they were.
+    int32_t abrirArquivo(std::string& nome);
+
+    // Saves the text under frmFiles().nomePROG in frmFiles().tipoDoArquivo.
+    // `modo` 1 asks first when the text is modified; 2 asks for a new name
+    // (confirming an overwrite); any other value just saves. True: the caller
+    // may go on (saved, nothing to save, or the user declined); False:
+    // cancelled or failed (a failure is reported).
+    bool SalvarArquivo(int32_t modo);
+
+    // For a plain-text program whose text holds rich content, asks whether to
+    // switch the file to RTF.
+    void perguntarSeQuerMudarFormato();
+
+    // Loads the editor messages of `lingua` and sets the window up for the
+    // untitled program.
+    void initLegendasEditor(int32_t lingua);
+
+private:
+    void aoMudarTexto();
+    void atualizarLegenda();
+    void lembrarArquivo(const std::string& nome);
+};
+
+// The one program editor, created (and loaded) on first use.
+FrmEditor& frmEditor();
