@@ -6,11 +6,12 @@
 
 #include "geometry/elementos.h"
 #include "geometry/formatacao.h"
+#include "geometry/nucleo_construcoes.h"
+#include "geometry/nucleo_pontos.h"
 #include "language/expressoes.h"
 #include "language/intervalos.h"
 #include "language/linha.h"
 #include "language/palavras_chave.h"
-#include "language/provisorios_expressao.h"
 #include "platform/roteiro.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
@@ -47,6 +48,9 @@ bool copiarDaLista(const std::vector<Elemento>* lista, int64_t posicao, Elemento
     registro = (*lista)[static_cast<size_t>(posicao)];
     return true;
 }
+
+// The length of a copy: measuring normalises an arc's angles in place.
+double comprimento(Elemento e) { return calcularComprimentoDoElemento(e); }
 
 const std::vector<Elemento>* perfil(int32_t m) {
     return servicosExpressao::elementosDoPerfil ? servicosExpressao::elementosDoPerfil(m) : nullptr;
@@ -108,7 +112,7 @@ Elemento obterElementoPLC(int32_t tipoElemento, int32_t numero, bool mostrarErro
     const int64_t absoluto = numero < 0 ? -static_cast<int64_t>(numero) : numero;
     if (tabela != nullptr && absoluto <= maior && absoluto < static_cast<int64_t>(tabela->size()))
         copia = (*tabela)[static_cast<size_t>(absoluto)];
-    if (numero < 0) inverterElementoProvisorio(copia);
+    if (numero < 0) inverterElemento(copia);
     if (mostrarErros && copia.tipo == 0) {
         const char letra = tipoElemento >= 1 && tipoElemento <= 3 ? "PLC"[tipoElemento - 1] : '?';
         reportarErro(erroElementoInexistente, std::string(1, letra) + std::to_string(numero), "", "", true);
@@ -190,10 +194,10 @@ double calcularComprimentoLista(std::string& lista) {
         if (parte.empty()) continue;
         if (parte[0] == 'L' || parte[0] == 'C') {
             Elemento e;
-            if (lerReferenciaElemento(parte, e, true)) soma += calcularComprimentoDoElementoProvisorio(e);
+            if (lerReferenciaElemento(parte, e, true)) soma += comprimento(e);
         } else if (parte.rfind("PF", 0) == 0) {
             if (const std::vector<Elemento>* lista = perfil(lerInteiro(parte.substr(2))))
-                for (const Elemento& e : *lista) soma += calcularComprimentoDoElementoProvisorio(e);
+                for (const Elemento& e : *lista) soma += comprimento(e);
         } else if (parte.rfind("(e", 0) == 0) {
             const int32_t n = lerInteiro(parte.substr(2));
             const size_t virgula = parte.find(',');
@@ -201,7 +205,7 @@ double calcularComprimentoLista(std::string& lista) {
             // The number after ",PF".
             const int32_t m = virgula + 3 < parte.size() ? lerInteiro(parte.substr(virgula + 3)) : INT32_MIN;
             Elemento e;
-            if (copiarDaLista(perfil(m), n, e)) soma += calcularComprimentoDoElementoProvisorio(e);
+            if (copiarDaLista(perfil(m), n, e)) soma += comprimento(e);
         }
     }
     return soma;
