@@ -151,6 +151,12 @@ TEST_F(FuncoesFormula, ReferenceWithExpressions) {
     aceitarCaixas(2);
     EXPECT_EQ(resolverExpressaoElemento("L(1/0)").tipo, 0);
     EXPECT_EQ(caixas(), std::vector<float>{92});
+    // A profile-element reference is a query; without the query service it
+    // fails once and is not tried again.
+    plataforma::roteiro::limpar();
+    aceitarCaixas(2);
+    EXPECT_EQ(resolverExpressaoElemento("(E2,PF2)").tipo, 0);
+    EXPECT_EQ(caixas(), std::vector<float>{1});
 }
 
 TEST_F(FuncoesFormula, ReferenceDeletesTemporaryObjects) {
