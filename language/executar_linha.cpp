@@ -7,6 +7,7 @@
 #include "app/janela_principal.h"
 #include "geometry/arvore_elementos.h"
 #include "geometry/elementos.h"
+#include "geometry/variaveis.h"
 #include "language/controle.h"
 #include "language/despacho.h"
 #include "language/interpretador.h"
@@ -136,7 +137,7 @@ bool ehPalavraDaCelula(const std::string& palavra, int32_t linha, int32_t coluna
 // The line store entry `indice`, grown to hold it; the index comes from the
 // store's own count, so only a corrupt count could make it negative.
 LinhaPrograma* entradaDoPrograma(int32_t indice, bool crescer) {
-    std::vector<LinhaPrograma>& tabela = documentoAtual.programa.tabelaPrograma;
+    std::vector<LinhaPrograma>& tabela = documentoAtual.programa.linhas;
     if (indice < 0) return nullptr;
     if (static_cast<size_t>(indice) >= tabela.size()) {
         if (!crescer) return nullptr;
@@ -147,7 +148,7 @@ LinhaPrograma* entradaDoPrograma(int32_t indice, bool crescer) {
 
 // The next line number in store mode: the objects a statement creates record it.
 void numerarLinhaSeguinte() {
-    numeroLinhaAtual = documentoAtual.programa.numLinhasPrograma + 1;
+    numeroLinhaAtual = documentoAtual.programa.numLinhas + 1;
     linhaDefinicao = numeroLinhaAtual;
     entradaDoPrograma(numeroLinhaAtual, true);
 }
@@ -263,10 +264,10 @@ struct Execucao {
         if (gravandoForaDeExecucao()) {
             // Trailing empty lines of the store are dropped.
             Programa& programa = documentoAtual.programa;
-            while (programa.numLinhasPrograma > 0) {
-                const LinhaPrograma* ultima = entradaDoPrograma(programa.numLinhasPrograma, false);
+            while (programa.numLinhas > 0) {
+                const LinhaPrograma* ultima = entradaDoPrograma(programa.numLinhas, false);
                 if (ultima && !ultima->texto.empty()) break;
-                --programa.numLinhasPrograma;
+                --programa.numLinhas;
             }
             numerarLinhaSeguinte();
         }
@@ -292,7 +293,7 @@ struct Execucao {
 
         std::string semEspacos = local.texto;
         removerEspacos(semEspacos);
-        if (semEspacos.rfind('[', 0) == 0) return executarColcheteLinha(local.texto) ? -1 : 0;
+        if (semEspacos.rfind('[', 0) == 0) return executarColchete(local.texto) != 0 ? -1 : 0;
         if (local.numTokens < 1) return 0;
         return despachar(local);
     }
@@ -345,7 +346,7 @@ struct Execucao {
         std::string s = linha;
         int32_t resultado = 0;
         for (;;) {
-            int32_t p = localizarForaDeAspas(';', s, 0);
+            int32_t p = localizarForaDeAspas(";", s, 0);
             if (p > 0) {
                 const size_t apostrofo = s.find('\'');
                 if (testarInstrucaoTexto(s) != 0 || (apostrofo != std::string::npos && static_cast<int32_t>(apostrofo) + 1 < p))

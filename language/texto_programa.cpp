@@ -15,19 +15,21 @@ int32_t numLinhasDesfeitas = 0;
 void acrescentarLinhaPrograma(const std::string& linha) {
     if (executandoPrograma != 0) return;
     Programa& programa = documentoAtual.programa;
-    const int32_t n = ++programa.numLinhasPrograma;
-    if (static_cast<int32_t>(programa.tabelaPrograma.size()) < n + 2)
-        programa.tabelaPrograma.resize(static_cast<size_t>(n) + 32);
-    LinhaPrograma& registro = programa.tabelaPrograma[static_cast<size_t>(n)];
+    const int32_t n = ++programa.numLinhas;
+    if (static_cast<int32_t>(programa.linhas.size()) < n + 2)
+        programa.linhas.resize(static_cast<size_t>(n) + 32);
+    LinhaPrograma& registro = programa.linhas[static_cast<size_t>(n)];
     registro.texto = aparar(linha);
     registro.chaveNo = chaveUltimoNo;
     textoProgramaMemoria += registro.texto + "\r\n";
 }
 
-int32_t localizarForaDeAspas(char alvo, const std::string& linha, int32_t inicio) {
+int32_t localizarForaDeAspas(const std::string& alvo, const std::string& linha, int32_t inicio) {
+    // Compared with single characters: only a one-character target is found.
+    if (alvo.size() != 1) return 0;
     if (inicio < 1) inicio = 1;
     const auto maiuscula = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
-    const char procurado = maiuscula(alvo);
+    const char procurado = maiuscula(alvo[0]);
     bool entreAspas = false;
     int32_t profundidade = 0;
     for (int32_t i = 1; i <= static_cast<int32_t>(linha.size()); ++i) {

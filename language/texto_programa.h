@@ -16,10 +16,10 @@ void acrescentarLinhaPrograma(const std::string& linha);
 // The program text as appended by the stand-in, each line ended by CR LF.
 extern std::string textoProgramaMemoria;
 
-// Position (1-based) of the first `alvo` character at or after `inicio` (0
-// means 1) outside double quotes and parentheses; 0 when none. A quote only
+// Position (1-based) of the first `alvo` (one character) at or after `inicio`
+// (0 means 1) outside double quotes and parentheses; 0 when none. A quote only
 // counts outside parentheses; letter case is ignored.
-int32_t localizarForaDeAspas(char alvo, const std::string& linha, int32_t inicio);
+int32_t localizarForaDeAspas(const std::string& alvo, const std::string& linha, int32_t inicio);
 
 // Lines removed by undo, entries 1..numLinhasDesfeitas (entry 0 unused). The
 // reset gives an empty list one empty entry and leaves a non-empty one alone.

@@ -32,9 +32,8 @@ struct LinhaPrograma {
     const Token& token(int32_t k) const;
 };
 
-// The lines of a program text, numbered from 1 (index 0 unused; entries past
-// numLinhasPrograma are spare).
+// The lines of a program text, numbered from 1 (index 0 unused).
 struct Programa {
-    int32_t numLinhasPrograma = 0;
-    std::vector<LinhaPrograma> tabelaPrograma = std::vector<LinhaPrograma>(1);
+    int32_t numLinhas = 0;
+    std::vector<LinhaPrograma> linhas = std::vector<LinhaPrograma>(1);
 };

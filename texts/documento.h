@@ -9,6 +9,7 @@
 #include "texts/registros_provisorios.h"
 
 #include "geometry/elemento.h"
+#include "geometry/variavel.h"
 
 // Every table is indexed from 0 and objects are numbered from 1, so a cleared
 // table holds exactly entry 0: empty, except the absolute origin of the origin
@@ -62,6 +63,10 @@ struct Documento {
     std::vector<Cota> tabelaCotas = std::vector<Cota>(1);
     int32_t numDetalhes = 0;
     std::vector<Detalhe> detalhes = std::vector<Detalhe>(1);
+    // Variables of the program, entries 1..numVariaveis in order of
+    // definition; entry 0 is never used.
+    int32_t numVariaveis = 0;
+    std::vector<Variavel> tabelaVariaveis = std::vector<Variavel>(1);
     // Placements made from the bank and nesting windows.
     int32_t numColocacoes = 0;
 };

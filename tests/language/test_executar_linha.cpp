@@ -55,7 +55,7 @@ protected:
     static std::vector<std::string> guardadas() {
         std::vector<std::string> textos;
         const Programa& p = documentoAtual.programa;
-        for (int32_t i = 1; i <= p.numLinhasPrograma; ++i) textos.push_back(p.tabelaPrograma[i].texto);
+        for (int32_t i = 1; i <= p.numLinhas; ++i) textos.push_back(p.linhas[i].texto);
         return textos;
     }
     std::vector<std::string> textosChamados() const {
@@ -300,9 +300,9 @@ TEST_F(Interpretador, StoredTokensAreReusedDuringARun) {
     guardada.tokens.resize(10);
     guardada.tokens[1].nome = "P";
     guardada.tokens[1].valor = 9;
-    documentoAtual.programa.tabelaPrograma.resize(3);
-    documentoAtual.programa.tabelaPrograma[2] = guardada;
-    documentoAtual.programa.numLinhasPrograma = 2;
+    documentoAtual.programa.linhas.resize(3);
+    documentoAtual.programa.linhas[2] = guardada;
+    documentoAtual.programa.numLinhas = 2;
     executandoPrograma = -1;
     numeroLinhaAtual = 2;
     executarLinha("P1", -1);
@@ -346,8 +346,8 @@ TEST_F(Interpretador, ConfirmedStopFailsTheLineWithNumberOne) {
 }
 
 TEST_F(Interpretador, StopDuringARunNamesTheStoredLine) {
-    documentoAtual.programa.tabelaPrograma.resize(5);
-    documentoAtual.programa.tabelaPrograma[4].texto = "P1; P2 ' as in the file";
+    documentoAtual.programa.linhas.resize(5);
+    documentoAtual.programa.linhas[4].texto = "P1; P2 ' as in the file";
     executandoPrograma = -1;
     numeroLinhaAtual = 4;
     definirTecla(teclaF10, true);

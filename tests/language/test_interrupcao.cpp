@@ -96,5 +96,5 @@ TEST(ForaDeAspas, SemicolonOutsideQuotesAndParentheses) {
         {"X(\"(\";1); P", 0, 0},  // a quote inside parentheses opens nothing
         {"A;B;C", 3, 4},           {"\"x\";y", 1, 4},         {"", 0, 0},
     };
-    for (const Caso& c : casos) EXPECT_EQ(localizarForaDeAspas(';', c.linha, c.inicio), c.posicao) << c.linha;
+    for (const Caso& c : casos) EXPECT_EQ(localizarForaDeAspas(";", c.linha, c.inicio), c.posicao) << c.linha;
 }

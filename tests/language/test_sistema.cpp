@@ -67,7 +67,7 @@ TEST(InstrucaoSistema, ToleranceNeedsAValue) {
     EXPECT_EQ(parametrosSistema.fatorUnidade, 1);
     EXPECT_EQ(ultimoErro.numeroErro, 113);
     EXPECT_EQ(ultimoErro.textoErro2, "TOL");
-    EXPECT_EQ(documentoAtual.programa.numLinhasPrograma, 0);
+    EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
 }
 
 TEST(InstrucaoSistema, TextAndDimensionStyles) {

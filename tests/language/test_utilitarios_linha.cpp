@@ -28,7 +28,7 @@ protected:
     static std::vector<std::string> guardadas() {
         std::vector<std::string> textos;
         const Programa& p = documentoAtual.programa;
-        for (int32_t i = 1; i <= p.numLinhasPrograma; ++i) textos.push_back(p.tabelaPrograma[i].texto);
+        for (int32_t i = 1; i <= p.numLinhas; ++i) textos.push_back(p.linhas[i].texto);
         return textos;
     }
     SistemaTeste sistema;

@@ -25,7 +25,7 @@ namespace {
 std::string descreverEstado() {
     const Documento& d = documentoAtual;
     std::ostringstream s;
-    s << d.programa.numLinhasPrograma << ' ' << d.programa.tabelaPrograma.size() << ' ' << d.numPontos << ' '
+    s << d.programa.numLinhas << ' ' << d.programa.linhas.size() << ' ' << d.numPontos << ' '
       << d.tabelaPontos.size() << ' ' << d.numLinhas << ' ' << d.tabelaLinhas.size() << ' ' << d.numCirculos << ' '
       << d.tabelaCirculos.size() << ' ' << d.numPerfis << ' ' << d.tabelaPerfis.size() << ' '
       << d.tabelaPerfis[0].numElementos << ' ' << d.tabelaPerfis[0].elementos.size() << ' '
@@ -48,8 +48,8 @@ std::string descreverEstado() {
 // The reset's state after a session that left something in every part.
 void sujarSessao(const SistemaTeste& sistema) {
     Documento& d = documentoAtual;
-    d.programa.numLinhasPrograma = 2;
-    d.programa.tabelaPrograma.resize(40);
+    d.programa.numLinhas = 2;
+    d.programa.linhas.resize(40);
     d.numPontos = 3;
     d.tabelaPontos.resize(1025);
     d.numPerfis = 1;
@@ -90,8 +90,8 @@ TEST(NovaSessao, LeavesTheEmptyProgramState) {
     iniciarNovaSessao();
 
     const Documento& d = documentoAtual;
-    EXPECT_EQ(d.programa.numLinhasPrograma, 0);
-    EXPECT_EQ(d.programa.tabelaPrograma.size(), 1u);
+    EXPECT_EQ(d.programa.numLinhas, 0);
+    EXPECT_EQ(d.programa.linhas.size(), 1u);
     EXPECT_EQ(d.tabelaPontos.size(), 1u);
     EXPECT_EQ(d.tabelaOrigens.size(), 1u);
     EXPECT_EQ(d.tabelaOrigens[0].nome, "(X0,Y0,A0)");
