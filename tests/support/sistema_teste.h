@@ -1,12 +1,14 @@
 // Starts the system headless for a test, in the start-up order as far as it
 // is built: the system INI of a test installation, the general messages, the
 // main keyword table, the language's answers to the geometry, the cutting
-// keyword groups and messages, the command tables and the first new-session
-// reset. One object per test; the installation goes with it.
+// keyword groups and messages, the command tables, the first new-session
+// reset and the name of the untitled program. One object per test; the
+// installation goes with it.
 #pragma once
 #include <string>
 
 #include "app/tabela_comandos.h"
+#include "editor/arquivos_sistema.h"
 #include "language/ligacoes.h"
 #include "language/palavras_chave.h"
 #include "platform/arquivos.h"
@@ -16,7 +18,9 @@
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
+#include "texts/mensagens_editor.h"
 #include "texts/nova_sessao.h"
+#include "texts/texto.h"
 
 class SistemaTeste {
 public:
@@ -32,6 +36,10 @@ public:
         montarTabelaComandos();
         montarTabelaComandosCorte();
         iniciarNovaSessao();
+        if (numMensagensEditor() == 0) iniciarMensagensEditor(idioma);
+        frmFiles().diretorio0 = diretorioPROG + "\\";
+        frmFiles().nomePROG = diretorioPROG + "\\" + aparar(obterMensagemEditor(3));
+        frmFiles().colocarNomeESufixo();
         limparErro("");
     }
 

@@ -112,7 +112,7 @@ TEST(NovaSessao, LeavesTheEmptyProgramState) {
 
     // The log is emptied and starts with its header; logging is off.
     const std::string log = lerArquivo(plataforma::caminhoNativo(arquivoLog));
-    EXPECT_TRUE(std::regex_match(log, std::regex("Orvane - \r\n\\d\\d-\\d\\d-\\d{4}\r\n\\d\\d:\\d\\d:\\d\\d: -{43}\r\n")))
+    EXPECT_TRUE(std::regex_match(log, std::regex("Orvane - .*NoName\\.kvc\r\n\\d\\d-\\d\\d-\\d{4}\r\n\\d\\d:\\d\\d:\\d\\d: -{43}\r\n")))
         << log;
     EXPECT_EQ(logAtivo, 0);
 }
