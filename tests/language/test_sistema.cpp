@@ -54,15 +54,13 @@ TEST(InstrucaoSistema, PortugueseWords) {
     EXPECT_EQ(parametrosSistema.toleranciaGeometrica, 0.002);
 }
 
-// In Portuguese: the English "TOL" holds the range word "TO", whose unfolding
-// belongs to the expression part of the language.
 TEST(InstrucaoSistema, ToleranceNeedsAValue) {
-    SistemaTeste sistema(0);
-    EXPECT_EQ(executarLinha("SIST, TOL-0.01", 0), 0);
+    SistemaTeste sistema;
+    EXPECT_EQ(executarLinha("SYS, TOL-0.01", 0), 0);
     EXPECT_EQ(parametrosSistema.toleranciaGeometrica, 0.01);
     // Without a value nothing of the statement is applied and it fails.
     roteiro::responderCaixa(respostaOk);
-    EXPECT_EQ(executarLinha("SIST, POL, TOL", -1), 113);
+    EXPECT_EQ(executarLinha("SYS, INCH, TOL", -1), 113);
     EXPECT_EQ(parametrosSistema.toleranciaGeometrica, 0.01);
     EXPECT_EQ(parametrosSistema.fatorUnidade, 1);
     EXPECT_EQ(ultimoErro.numeroErro, 113);
