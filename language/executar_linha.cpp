@@ -2,6 +2,7 @@
 // statements, each tokenized and dispatched by its first word, and in store
 // mode the line appended to the program.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/janela_principal.h"
@@ -342,25 +343,55 @@ struct Execucao {
             return 0;
         }
         escreverLog(linha);
+        // The statements are taken from the line by position, so that a line
+        // of many statements costs its length, not its length squared. The
+        // end of the first word from each position (where the word of the
+        // text-statement test stops) is prepared in one pass.
+        const size_t n = linha.size();
+        std::vector<size_t> fimDaPalavra(n + 1, n);
+        for (size_t i = n; i-- > 0;)
+            fimDaPalavra[i] = std::string_view("'=,-0123456789(").find(linha[i]) != std::string_view::npos
+                                  ? i
+                                  : fimDaPalavra[i + 1];
         LinhaPrograma local;
-        std::string s = linha;
+        size_t inicio = 0;
         int32_t resultado = 0;
         for (;;) {
-            int32_t p = localizarForaDeAspas(";", s, 0);
-            if (p > 0) {
-                const size_t apostrofo = s.find('\'');
-                if (testarInstrucaoTexto(s) != 0 || (apostrofo != std::string::npos && static_cast<int32_t>(apostrofo) + 1 < p))
-                    p = 0;
+            // The first ";" outside quotes and parentheses; none when a "'"
+            // stands before it or the statement is a text statement.
+            size_t p = std::string::npos;
+            bool apostrofo = false, entreAspas = false;
+            int32_t profundidade = 0;
+            for (size_t i = inicio; i < n && p == std::string::npos; ++i) {
+                const char c = linha[i];
+                if (c == '\'') apostrofo = true;
+                if (c == '"' && profundidade == 0)
+                    entreAspas = !entreAspas;
+                else if (!entreAspas && c == '(')
+                    ++profundidade;
+                else if (!entreAspas && c == ')')
+                    --profundidade;
+                else if (c == ';' && !entreAspas && profundidade == 0)
+                    p = i;
             }
-            std::string resto;
-            if (p > 0) {
-                resto = aparar(s.substr(static_cast<size_t>(p)));
-                s = aparar(s.substr(0, static_cast<size_t>(p - 1)));
+            if (p != std::string::npos &&
+                (apostrofo || testarInstrucaoTexto(linha.substr(inicio, fimDaPalavra[inicio] - inicio)) != 0))
+                p = std::string::npos;
+
+            std::string s;
+            size_t proximo = n;
+            if (p != std::string::npos) {
+                s = aparar(linha.substr(inicio, p - inicio));
+                proximo = linha.find_first_not_of(" \t", p + 1);
+                if (proximo == std::string::npos) proximo = n;
+            } else {
+                // The line as passed when it is one statement, else the trimmed rest.
+                s = inicio == 0 ? linha : aparar(linha.substr(inicio));
             }
             resultado = executarInstrucao(local, s);
             if (fim != Fim::linha) return 0;
-            if (resultado != 0 || resto.empty()) break;
-            s = resto;
+            if (resultado != 0 || proximo >= n) break;
+            inicio = proximo;
         }
         encerrarLinha(resultado);
         return resultado;
