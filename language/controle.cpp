@@ -1,5 +1,19 @@
-// The block stack.
+// The block stack and the control statements: counted loops (REP/FREP) and
+// conditional blocks (SE/SENAO/FSE).
 #include "language/controle.h"
+
+#include <cmath>
+
+#include "geometry/formatacao.h"
+#include "geometry/variaveis.h"
+#include "language/exec.h"
+#include "language/expressoes.h"
+#include "language/interpretador.h"
+#include "language/interrupcao.h"
+#include "language/palavras_chave.h"
+#include "texts/documento.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
 
 std::vector<BlocoControle> pilhaBlocos(1);
 int32_t profundidadeBlocos = 0;
@@ -14,4 +28,201 @@ bool blocoAtualInativo() {
     // A depth the stack does not reach counts as the base: active.
     if (profundidadeBlocos < 0 || profundidadeBlocos >= static_cast<int32_t>(pilhaBlocos.size())) return false;
     return pilhaBlocos[static_cast<size_t>(profundidadeBlocos)].ativo == 0;
+}
+
+namespace {
+
+constexpr float mensagemForNextInexistente = 13;
+constexpr float mensagemCondicionalAberta = 16;
+constexpr float mensagemRepeticaoAberta = 17;
+constexpr float mensagemCondicionalInexistente = 18;
+
+bool ehPalavra(const std::string& nome, int32_t coluna) {
+    const std::string& chave = palavraChave(189, coluna);
+    return !chave.empty() && nome == chave;
+}
+
+// The stack is kept as profundidadeBlocos + 1 entries; a depth that does not
+// match the array (set by hand) is brought back to it before any change.
+void ajustarPilha() {
+    if (profundidadeBlocos < 0) profundidadeBlocos = 0;
+    if (pilhaBlocos.empty()) pilhaBlocos.assign(1, BlocoControle{});
+    pilhaBlocos.resize(static_cast<size_t>(profundidadeBlocos) + 1);
+}
+
+BlocoControle& blocoAtual() {
+    ajustarPilha();
+    return pilhaBlocos.back();
+}
+
+// The entry below the innermost (the base when the innermost is the base).
+const BlocoControle& blocoAnterior() {
+    ajustarPilha();
+    return pilhaBlocos.size() >= 2 ? pilhaBlocos[pilhaBlocos.size() - 2] : pilhaBlocos.front();
+}
+
+BlocoControle& empilhar(int32_t tipo) {
+    ajustarPilha();
+    ++profundidadeBlocos;
+    pilhaBlocos.emplace_back();
+    pilhaBlocos.back().tipo = tipo;
+    return pilhaBlocos.back();
+}
+
+void desempilhar() {
+    ajustarPilha();
+    if (profundidadeBlocos == 0) return;
+    --profundidadeBlocos;
+    pilhaBlocos.pop_back();
+}
+
+// Drops the entry at `nivel` and every entry above it.
+void desempilharAte(int32_t nivel) {
+    ajustarPilha();
+    if (nivel < 1 || nivel > profundidadeBlocos) return;
+    profundidadeBlocos = nivel - 1;
+    pilhaBlocos.resize(static_cast<size_t>(nivel));
+}
+
+int32_t falhar(float mensagem) {
+    reportarErro(mensagem, linhaAtual.texto, "", "", true);
+    atualizarProgresso(0, 0, false);
+    return 1;
+}
+
+int32_t concluir() {
+    atualizarProgresso(0, 0, false);
+    return 0;
+}
+
+void atribuir(const std::string& variavel, const std::string& valor) {
+    std::string linha = "[" + variavel + "]=" + valor;
+    executarColchete(linha);  // its failure has been reported; the loop goes on
+}
+
+int32_t abrirLaco(LinhaPrograma& linha) {
+    const Token inicio = linha.token(2);
+    const Token fim = linha.token(3);
+    BlocoControle& bloco = empilhar(blocoLaco);
+    bloco.posicaoInicio = executandoEXEC[0] != 0 ? posicaoTextoEXEC : numeroLinhaAtual;
+    bloco.ativo = -1;
+    bloco.variavel = inicio.nomeDigitado;
+    const std::string variavel = bloco.variavel;
+    atribuir(variavel, inicio.sufixo);
+    // The assignment may run a statement that grows the stack: the entry is
+    // taken again.
+    BlocoControle& laco = pilhaBlocos.back();
+    laco.valorFinal = fim.valor;
+    double passo = linha.token(4).valor;
+    if (passo == 0) {
+        const double diferenca = fim.valor - inicio.valor;
+        passo = diferenca > 0 ? 1 : diferenca < 0 ? -1 : 1;
+        if (linha.tokens.size() > 4) linha.tokens[4].valor = passo;
+    }
+    laco.incremento = passo;
+    // In a run an empty range skips the body up to the closing line; typed or
+    // composed line by line, the body always runs once as it is entered.
+    if (executandoPrograma != 0)
+        laco.ativo = (passo > 0 ? inicio.valor <= fim.valor : inicio.valor >= fim.valor) ? -1 : 0;
+    return concluir();
+}
+
+// The current value of the loop variable (0 when it cannot be read; the
+// failure has then been reported).
+double valorDaVariavel(const std::string& variavel) {
+    std::string texto = variavel;
+    if (substituirVariaveis(texto) != 0) return 0;
+    return lerValorDecimal(texto);
+}
+
+int32_t fecharLaco() {
+    const int32_t tipo = blocoAtual().tipo;
+    if (tipo == blocoCondicional) return falhar(mensagemCondicionalAberta);
+    if (tipo != blocoLaco) return falhar(mensagemForNextInexistente);
+
+    const int32_t linhaFechamento = numeroLinhaAtual;
+    // The loop is read at its own level: a body that leaves a block open
+    // must not make that block taken for the loop on the next pass.
+    const int32_t nivel = profundidadeBlocos;
+    for (;;) {
+        ajustarPilha();
+        if (nivel > profundidadeBlocos) return concluir();  // a body statement closed it
+        const BlocoControle laco = pilhaBlocos[static_cast<size_t>(nivel)];
+        const double v = valorDaVariavel(laco.variavel) + laco.incremento;
+        // The one stop point of the repetition, once per pass.
+        if (perguntarInterrupcao()) {
+            desempilharAte(nivel);
+            return concluir();
+        }
+        atribuir(laco.variavel, "(" + formatarNumero(v, "...5..") + ")");
+        const bool continua = laco.incremento > 0 ? v <= laco.valorFinal : v >= laco.valorFinal;
+        if (!continua) {
+            executandoEXEC[1] = executandoEXEC[0];
+            desempilharAte(nivel);
+            return concluir();
+        }
+        if (executandoEXEC[0] != 0) {
+            // The sub-program's reader goes back to the statement after the
+            // opening and meets this closing line again.
+            posicaoTextoEXEC = laco.posicaoInicio;
+            executandoEXEC[1] = 0;
+            return 0;
+        }
+        // The next pass: the lines between the opening and the closing line,
+        // "+" continuations joined, each statement executed without storing.
+        std::string instrucao;
+        for (int32_t i = laco.posicaoInicio + 1; i <= linhaFechamento - 1; ++i) {
+            const Programa& programa = documentoAtual.programa;
+            // A statement of the body may shorten the store: never read past it.
+            if (i < 0 || i > programa.numLinhas || i >= static_cast<int32_t>(programa.linhas.size())) break;
+            numeroLinhaAtual = i;
+            instrucao += programa.linhas[static_cast<size_t>(i)].texto;
+            std::string aparada = aparar(instrucao);
+            if (!aparada.empty() && aparada.back() == '+') {
+                aparada.pop_back();
+                instrucao = aparada;
+                continue;
+            }
+            const int32_t resultado = executarLinha(instrucao, 0);
+            instrucao.clear();
+            if (resultado != 0) return 1;
+        }
+        numeroLinhaAtual = linhaFechamento;
+    }
+}
+
+int32_t abrirCondicional(const LinhaPrograma& linha) {
+    const bool verdadeira = linha.token(1).valor != 0;
+    const int16_t ativoAcima = blocoAtual().ativo;
+    BlocoControle& bloco = empilhar(blocoCondicional);
+    bloco.ativo = verdadeira ? ativoAcima : 0;
+    return concluir();
+}
+
+int32_t alternativa() {
+    BlocoControle& bloco = blocoAtual();
+    if (bloco.tipo == blocoLaco) return falhar(mensagemRepeticaoAberta);
+    if (bloco.tipo != blocoCondicional) return falhar(mensagemCondicionalInexistente);
+    bloco.ativo = blocoAnterior().ativo != 0 ? static_cast<int16_t>(bloco.ativo != 0 ? 0 : -1) : 0;
+    return concluir();
+}
+
+int32_t fecharCondicional() {
+    const BlocoControle& bloco = blocoAtual();
+    if (bloco.tipo == blocoLaco) return falhar(mensagemRepeticaoAberta);
+    if (bloco.tipo != blocoCondicional) return falhar(mensagemCondicionalInexistente);
+    desempilhar();
+    return concluir();
+}
+
+}  // namespace
+
+int32_t executarControleMacro(LinhaPrograma& linha) {
+    const std::string nome = linha.token(1).nome;
+    if (ehPalavra(nome, 1)) return abrirLaco(linha);
+    if (ehPalavra(nome, 4)) return fecharLaco();
+    if (ehPalavra(nome, 5)) return abrirCondicional(linha);
+    if (ehPalavra(nome, 6)) return alternativa();
+    if (ehPalavra(nome, 7)) return fecharCondicional();
+    return 0;
 }

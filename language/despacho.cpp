@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "geometry/origens.h"
+#include "language/controle.h"
+#include "language/exec.h"
 #include "language/interpretador.h"
+#include "language/macro.h"
 #include "language/palavras_chave.h"
 #include "language/provisorios.h"
 #include "language/sistema.h"
@@ -59,6 +62,11 @@ void restaurarManipuladores() {
         return executarComandoLayerAtualLocal(linha);
     };
     manipuladores.executarTecnologia = tecnologiaAindaNaoDisponivel;
+    manipuladores.executarControleMacro = [](LinhaPrograma& linha, int32_t) { return executarControleMacro(linha); };
+    manipuladores.executarEXEC = [](LinhaPrograma& linha, int32_t) { return executarEXEC(linha); };
+    manipuladores.executarProgramaExterno = [](LinhaPrograma& linha, int32_t) {
+        return executarProgramaExterno(linha);
+    };
 }
 
 namespace {

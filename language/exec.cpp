@@ -1,0 +1,337 @@
+// The EXEC statement and the renumbering of the element references of its
+// sub-program.
+#include "language/exec.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "geometry/formatacao.h"
+#include "language/controle.h"
+#include "language/interpretador.h"
+#include "language/interrupcao.h"
+#include "language/linha.h"
+#include "language/palavras_chave.h"
+#include "platform/arquivos.h"
+#include "platform/texto_rico.h"
+#include "texts/documento.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+#include "texts/texto.h"
+
+int32_t posicaoTextoEXEC = 0;
+std::array<int32_t, 11> contagensAntesEXEC{};
+int32_t nivelEXEC = 0;
+std::vector<std::string> pilhaEXEC;
+
+namespace {
+
+constexpr float mensagemPontoInexistente = 86;
+constexpr float mensagemConjuntoInexistente = 91;
+constexpr float erroSintaxe = 113;
+constexpr float mensagemArquivoInexistente = 744;
+constexpr float mensagemRecursao = 910;
+
+// The nesting state an EXEC statement changes, given back on every way out
+// (a failure on the arguments, the end, an error raised inside): the caller's
+// flags, read position and counts, and this statement's entry of pilhaEXEC.
+// An inner statement that fails therefore leaves the renumbering of the
+// outer one in force.
+class NivelEXEC {
+public:
+    NivelEXEC()
+        : flags_(executandoEXEC), posicao_(posicaoTextoEXEC), contagens_(contagensAntesEXEC) {}
+    NivelEXEC(const NivelEXEC&) = delete;
+    NivelEXEC& operator=(const NivelEXEC&) = delete;
+    ~NivelEXEC() {
+        if (empilhado_) {
+            if (nivelEXEC > 0) --nivelEXEC;
+            if (!pilhaEXEC.empty()) pilhaEXEC.pop_back();
+        }
+        executandoEXEC = flags_;
+        posicaoTextoEXEC = posicao_;
+        contagensAntesEXEC = contagens_;
+    }
+    void empilhar(const std::string& nome) {
+        pilhaEXEC.push_back(nome);
+        ++nivelEXEC;
+        empilhado_ = true;
+    }
+
+private:
+    std::array<int16_t, 2> flags_;
+    int32_t posicao_;
+    std::array<int32_t, 11> contagens_;
+    bool empilhado_ = false;
+};
+
+// The arguments of one EXEC statement.
+struct Argumentos {
+    std::vector<Elemento> colocacoes;
+    double angulo = 0;
+    double anguloIncremento = 0;
+    double passoX = 0;
+    double passoY = 0;
+    long repeticoes = 1;
+};
+
+bool ehPalavra(const std::string& nome, int32_t linha, int32_t coluna) {
+    const std::string& chave = palavraChave(linha, coluna);
+    return !chave.empty() && nome == chave;
+}
+
+// A whole number from a token value; values far outside any table give -1.
+long numeroInteiro(double valor) {
+    if (!std::isfinite(valor) || std::fabs(valor) > 2147483647.0) return -1;
+    return arredondarParaPar(valor);
+}
+
+// Reads tokens 3 onward; false after a reported failure.
+bool lerArgumentos(const LinhaPrograma& linha, Argumentos& argumentos) {
+    const Documento& d = documentoAtual;
+    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+        const Token& token = linha.token(k);
+        if (ehPalavra(token.nome, 106, 1)) {
+            // The point must exist: a number from the program text indexes the table.
+            const long n = numeroInteiro(token.valor);
+            if (n < 1 || n > d.numPontos || static_cast<size_t>(n) >= d.tabelaPontos.size() ||
+                d.tabelaPontos[static_cast<size_t>(n)].numero == 0) {
+                reportarErro(mensagemPontoInexistente, linha.texto, token.texto, "", true);
+                return false;
+            }
+            argumentos.colocacoes.push_back(d.tabelaPontos[static_cast<size_t>(n)]);
+        } else if (ehPalavra(token.nome, 106, 7)) {
+            const long n = numeroInteiro(token.valor);
+            if (n < 1 || n > d.numConjuntos || static_cast<size_t>(n) >= d.tabelaConjuntos.size() ||
+                d.tabelaConjuntos[static_cast<size_t>(n)].numPontos <= 0) {
+                reportarErro(mensagemConjuntoInexistente, linha.texto, token.texto, "", true);
+                return false;
+            }
+            const ConjuntoPontos& conjunto = d.tabelaConjuntos[static_cast<size_t>(n)];
+            const size_t total = std::min(static_cast<size_t>(conjunto.numPontos), conjunto.pontos.size());
+            for (size_t i = 0; i < total; ++i) argumentos.colocacoes.push_back(conjunto.pontos[i]);
+        } else if (ehPalavra(token.nome, 180, 7)) {
+            argumentos.angulo = token.valor;
+        } else if (ehPalavra(token.nome, 180, 8)) {
+            argumentos.anguloIncremento = token.valor;
+        } else if (ehPalavra(token.nome, 180, 5)) {
+            argumentos.passoX = token.valor;
+        } else if (ehPalavra(token.nome, 180, 6)) {
+            argumentos.passoY = token.valor;
+        } else if (ehPalavra(token.nome, 180, 9)) {
+            argumentos.repeticoes = numeroInteiro(token.valor);
+        } else {
+            reportarErro(erroSintaxe, linha.texto, token.nome, "", true);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The sub-program's text: rich text, or plain text when it is not RTF. 0, or
+// the load error.
+int lerSubprograma(const std::string& nome, std::string& texto) {
+    plataforma::TextoRico leitor;
+    int erro = leitor.carregarArquivo(nome, plataforma::formatoRtf);
+    if (erro == plataforma::erroFormatoInvalido) erro = leitor.carregarArquivo(nome, plataforma::formatoTexto);
+    if (erro == 0) texto = leitor.texto();
+    return erro;
+}
+
+// Reads the sub-program from its first piece and executes its statements,
+// until its end, a "/*" line, a failing statement (which ends only this pass)
+// or a confirmed stop (false).
+bool executarPassagem(const std::string& texto) {
+    posicaoTextoEXEC = 1;
+    std::string instrucao;
+    const int32_t fimDoTexto = static_cast<int32_t>(texto.size()) + 1;
+    // The loop closing may send the reader back, even from the last piece.
+    while (posicaoTextoEXEC >= 1 && posicaoTextoEXEC <= fimDoTexto) {
+        const size_t inicio = static_cast<size_t>(posicaoTextoEXEC - 1);
+        std::string peca;
+        const size_t avanco = texto.find('\n', inicio);
+        if (avanco != std::string::npos) {
+            // A CR before the line feed is dropped; a plain LF file keeps its
+            // last character.
+            size_t fim = avanco;
+            if (fim > inicio && texto[fim - 1] == '\r') --fim;
+            peca = texto.substr(inicio, fim - inicio);
+            posicaoTextoEXEC = static_cast<int32_t>(avanco) + 2;
+        } else if (const size_t separador = texto.find(';', inicio); separador != std::string::npos) {
+            // ";" separates statements here only on the last line; on the
+            // other lines the interpreter splits them.
+            peca = texto.substr(inicio, separador - inicio);
+            posicaoTextoEXEC = static_cast<int32_t>(separador) + 2;
+        } else {
+            peca = texto.substr(inicio);
+            posicaoTextoEXEC = fimDoTexto + 1;
+        }
+        instrucao += peca;
+        removerEspacos(instrucao);
+        if (instrucao.rfind("/*", 0) == 0) break;
+        if (!instrucao.empty() && instrucao.back() == '+') {
+            instrucao.pop_back();
+            continue;
+        }
+        if (instrucao.empty()) continue;
+        // The objects the statement makes belong to the EXEC statement's line.
+        linhaDefinicao = numeroLinhaAtual;
+        if (perguntarInterrupcao()) return false;
+        if (executarLinha(instrucao, 0) != 0) break;
+        instrucao.clear();
+    }
+    return true;
+}
+
+// Runs every pass; false after a confirmed stop.
+bool executarPassagens(const LinhaPrograma& linha, const Argumentos& argumentos, const std::string& texto) {
+    Documento& d = documentoAtual;
+    const bool colocado = linha.numTokens > 2;
+    const int32_t origensAntes = d.numOrigens;
+    const std::string origemAntes = palavraChave(106, 5) + std::to_string(d.origemAtual);
+    std::vector<Elemento> colocacoes = argumentos.colocacoes;
+    if (colocacoes.empty()) colocacoes.emplace_back();  // one pass in place
+
+    for (const Elemento& ponto : colocacoes) {
+        for (long j = 0; j < argumentos.repeticoes; ++j) {
+            if (colocado) {
+                const size_t atual = static_cast<size_t>(d.origemAtual);
+                const double a = atual < d.tabelaOrigens.size() ? d.tabelaOrigens[atual].inicio : 0.0;
+                const double x0 = d.tabelaOrigens[0].x + ponto.x;
+                const double y0 = d.tabelaOrigens[0].y + ponto.y;
+                const double jj = static_cast<double>(j);
+                const double x = jj * argumentos.passoX * std::cos(a) + x0 - jj * argumentos.passoY * std::sin(a);
+                const double y = jj * argumentos.passoY * std::cos(a) + y0 + jj * argumentos.passoX * std::sin(a);
+                const double angulo =
+                    a / 3.14159265358979 * 180 + argumentos.angulo + jj * argumentos.anguloIncremento;
+                executarLinha(palavraChave(106, 5) + std::to_string(d.numOrigens + 1) + "," + palavraChave(120, 6) +
+                                  formatarComprimento(x) + "," + palavraChave(120, 7) + formatarComprimento(y) + "," +
+                                  palavraChave(120, 8) + formatarNumero(angulo, "...3.."),
+                              0);
+            }
+            contagensAntesEXEC[1] = d.numPontos;
+            contagensAntesEXEC[2] = d.numLinhas;
+            contagensAntesEXEC[3] = d.numCirculos;
+            contagensAntesEXEC[6] = d.numPerfis;
+            contagensAntesEXEC[7] = d.numConjuntos;
+
+            // Blocks a pass leaves open (a statement failed inside a loop)
+            // hold positions of this text: they end with the pass.
+            const int32_t blocosAntes = profundidadeBlocos;
+            const int32_t saltoAntes = profundidadeSaltoSE;
+            const bool continuar = executarPassagem(texto);
+            if (profundidadeBlocos > blocosAntes && blocosAntes >= 0) {
+                profundidadeBlocos = blocosAntes;
+                pilhaBlocos.resize(static_cast<size_t>(blocosAntes) + 1);
+            }
+            profundidadeSaltoSE = saltoAntes;
+
+            if (colocado) {
+                d.numOrigens = origensAntes;
+                executarLinha(origemAntes, 0);
+            }
+            if (!continuar) return false;
+        }
+    }
+    return true;
+}
+
+// The statement's work; sets `interrompido` on a confirmed stop.
+int32_t executar(LinhaPrograma& linha, bool& interrompido) {
+    const Token& arquivo = linha.token(2);
+    std::string nome = arquivo.texto;
+    if (!nome.empty() && nome[0] == '"') {
+        const std::string& citado = arquivo.nome;
+        nome = citado.size() >= 2 ? citado.substr(1, citado.size() - 2) : std::string();
+    }
+    if (!nome.empty() && nome.find('\\') == std::string::npos) nome = diretoriosSistema[1] + "\\" + nome;
+    if (nome.empty()) return 0;
+    if (!plataforma::existeArquivo(nome)) {
+        reportarErro(mensagemArquivoInexistente, linhaAtual.texto, nome, "", true);
+        return 1;
+    }
+
+    NivelEXEC nivel;
+    executandoEXEC = {-1, -1};
+    Argumentos argumentos;
+    if (!lerArgumentos(linha, argumentos)) return 1;
+
+    const std::string nomeMaiusculo = maiusculas(nome);
+    for (const std::string& emCurso : pilhaEXEC) {
+        if (emCurso == nomeMaiusculo) {
+            reportarErro(mensagemRecursao, nome, "", "", true);
+            return 1;
+        }
+    }
+    nivel.empilhar(nomeMaiusculo);
+
+    // Each statement keeps its own copy of its text, so a nested one never
+    // replaces what this one reads.
+    std::string texto;
+    if (lerSubprograma(nome, texto) != 0) {
+        reportarErro(mensagemArquivoInexistente, linhaAtual.texto, nome, "", true);
+        return 1;
+    }
+    if (!executarPassagens(linha, argumentos, texto)) {
+        interrompido = true;
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int32_t executarEXEC(LinhaPrograma& linha) {
+    const LinhaPrograma copia = linha;
+    bool interrompido = false;
+    const int32_t resultado = executar(linha, interrompido);
+    // When CL output exists the technology display is switched on here; the
+    // cutting output joins this statement when it is built.
+    linhaEmExecucao = copia;
+    // A confirmed stop fails the statement as the stop key fails any: the
+    // interpreter records it (number 1) once the nesting state is back.
+    if (interrompido) throw ErroInterrupcao();
+    atualizarProgresso(0, 0, false);
+    return resultado;
+}
+
+void traduzirNumeroElemento(std::string& texto, const std::string& parte, int32_t k) {
+    const size_t s = !parte.empty() && parte[0] == '-' ? 1 : 0;
+    const std::string nome = maiusculas(parte);
+    // Longer prefixes before the shorter ones that begin them; each with the
+    // entry of contagensAntesEXEC that shifts its numbers.
+    struct Prefixo {
+        int32_t linha, coluna, contagem;
+    };
+    static const Prefixo prefixos[] = {{249, 3, 1}, {249, 4, 1}, {249, 1, 1}, {249, 2, 1},
+                                       {106, 7, 7}, {212, 1, 8}, {136, 5, 6}, {106, 6, 6}};
+    size_t tamanho = 0;
+    int32_t contagem = 0;
+    for (const Prefixo& p : prefixos) {
+        const std::string& chave = palavraChave(p.linha, p.coluna);
+        if (!chave.empty() && nome.compare(s, chave.size(), chave) == 0) {
+            tamanho = chave.size();
+            contagem = p.contagem;
+            break;
+        }
+    }
+    if (tamanho == 0 && s < nome.size()) {
+        switch (nome[s]) {
+            case 'P': contagem = 1; break;
+            case 'L': contagem = 2; break;
+            case 'C': contagem = 3; break;
+            case 'A': contagem = k == 1 ? 3 : 0; break;
+            default: break;
+        }
+        if (contagem != 0) tamanho = 1;
+    }
+    if (tamanho == 0) return;
+
+    const size_t inicio = s + tamanho;
+    size_t fim = inicio;
+    while (fim < texto.size() && std::isdigit(static_cast<unsigned char>(texto[fim]))) ++fim;
+    // No number, or one no table could hold: the reference stays as written.
+    if (fim == inicio || fim - inicio > 15) return;
+    const long long n = std::stoll(texto.substr(inicio, fim - inicio));
+    const long long deslocado = n + contagensAntesEXEC[static_cast<size_t>(contagem)];
+    texto = texto.substr(0, inicio) + std::to_string(deslocado) + texto.substr(fim);
+}

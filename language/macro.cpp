@@ -1,0 +1,211 @@
+// The MACRO statement.
+#include "language/macro.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "language/controle.h"
+#include "language/interpretador.h"
+#include "language/linha.h"
+#include "language/palavras_chave.h"
+#include "platform/arquivos.h"
+#include "platform/texto_rico.h"
+#include "texts/documento.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+#include "texts/texto.h"
+
+namespace {
+
+constexpr int32_t erroSintaxe = 113;
+constexpr int32_t mensagemMacroInexistente = 900;
+
+// The interpreter state a macro body may change and its caller relies on,
+// kept on entry and given back on every way out, so nested macros restore
+// their callers in order: the caller's own flag (an inner macro must not
+// clear the outer's), the current line, the block stack with the skip count,
+// and the line store.
+class EstadoChamador {
+public:
+    EstadoChamador()
+        : subprograma_(executandoSubprograma),
+          linha_(numeroLinhaAtual),
+          pilha_(pilhaBlocos),
+          profundidade_(profundidadeBlocos),
+          salto_(profundidadeSaltoSE),
+          programa_(std::move(documentoAtual.programa)) {
+        documentoAtual.programa = Programa{};
+    }
+    EstadoChamador(const EstadoChamador&) = delete;
+    EstadoChamador& operator=(const EstadoChamador&) = delete;
+    ~EstadoChamador() {
+        executandoSubprograma = subprograma_;
+        documentoAtual.programa = std::move(programa_);
+        numeroLinhaAtual = linha_;
+        pilhaBlocos = std::move(pilha_);
+        profundidadeBlocos = profundidade_;
+        profundidadeSaltoSE = salto_;
+    }
+
+private:
+    int16_t subprograma_;
+    int32_t linha_;
+    std::vector<BlocoControle> pilha_;
+    int32_t profundidade_;
+    int32_t salto_;
+    Programa programa_;
+};
+
+// Loads the macro file into the line store (rich text, else plain text).
+void carregarMacro(const std::string& nome, Programa& programa) {
+    plataforma::TextoRico leitor;
+    int erro = leitor.carregarArquivo(nome, plataforma::formatoRtf);
+    if (erro == plataforma::erroFormatoInvalido) erro = leitor.carregarArquivo(nome, plataforma::formatoTexto);
+    programa = Programa{};
+    if (erro != 0) return;
+    const std::string& texto = leitor.texto();
+    size_t posicao = 0;
+    for (;;) {
+        LinhaPrograma registro;
+        const size_t avanco = texto.find('\n', posicao);
+        size_t fim = avanco == std::string::npos ? texto.size() : avanco;
+        if (fim > posicao && texto[fim - 1] == '\r') --fim;
+        registro.texto = texto.substr(posicao, fim - posicao);
+        programa.linhas.push_back(std::move(registro));
+        ++programa.numLinhas;
+        if (avanco == std::string::npos) break;
+        posicao = avanco + 1;
+    }
+}
+
+struct Substituicao {
+    std::string nome;
+    std::string selecao;
+};
+
+bool ehMarcador(const std::string& nome) {
+    for (int32_t coluna = 2; coluna <= 5; ++coluna) {
+        const std::string& chave = palavraChave(185, coluna);
+        if (!chave.empty() && nome == chave) return true;
+    }
+    return false;
+}
+
+// Assigns the numeric parameters and collects the placeholders; false when a
+// part is malformed (the other parts are still assigned).
+bool lerParametros(const std::vector<std::string>& partes, int32_t ultima, std::vector<Substituicao>& substituicoes) {
+    bool valido = true;
+    for (int32_t i = 2; i <= ultima && i < static_cast<int32_t>(partes.size()); ++i) {
+        std::string parte = partes[static_cast<size_t>(i)];
+        if (aparar(parte).empty()) continue;  // a trailing comma
+        const size_t chave = parte.find('{');
+        const size_t fimNome = chave != std::string::npos ? chave : parte.find('(');
+        // A part with neither has no value to give.
+        if (fimNome == std::string::npos) {
+            valido = false;
+            continue;
+        }
+        const std::string nome = parte.substr(0, fimNome);
+        if (!ehMarcador(nome)) {
+            removerEspacos(parte);
+            const size_t fim = parte.find_first_of("{(");
+            std::string linha = "[" + parte.substr(0, fim) + "]," + parte.substr(fim);
+            executarLinha(linha, 0);  // a failed assignment has been reported; the statement goes on
+            continue;
+        }
+        const size_t fecha = parte.find('}', chave == std::string::npos ? 0 : chave);
+        if (chave == std::string::npos || fecha == std::string::npos || fecha < chave + 3) {
+            valido = false;
+            continue;
+        }
+        substituicoes.push_back({nome, parte.substr(chave + 1, fecha - chave - 1)});
+    }
+    return valido;
+}
+
+// Replaces the placeholders of one body line. An occurrence at the start of
+// the line is left, and so is the rest of that placeholder's occurrences in
+// it; the search goes on after each inserted selection, so a selection that
+// holds its own placeholder's name is not replaced again.
+void substituirMarcadores(std::string& t, const std::vector<Substituicao>& substituicoes) {
+    for (const Substituicao& s : substituicoes) {
+        size_t p = t.find(s.nome);
+        if (p == 0) continue;
+        while (p != std::string::npos) {
+            t.replace(p, s.nome.size(), s.selecao);
+            p = t.find(s.nome, p + s.selecao.size());
+        }
+    }
+}
+
+bool ehMarcaDeCorpo(const std::string& t) { return !t.empty() && t[0] == '>'; }
+
+// Marks the body and replaces the placeholders in the loaded lines.
+void prepararCorpo(Programa& programa, const std::vector<Substituicao>& substituicoes) {
+    bool corpo = false;
+    for (int32_t i = 1; i <= programa.numLinhas; ++i) {
+        std::string& texto = programa.linhas[static_cast<size_t>(i)].texto;
+        std::string t = texto;
+        const std::string aparada = aparar(t);
+        if (aparada.rfind('\'', 0) == 0 && aparada.find("Pentavo") != std::string::npos) texto = t = ">";
+        removerEspacos(t);
+        if (ehMarcaDeCorpo(t)) {
+            corpo = true;
+        } else if (corpo) {
+            substituirMarcadores(t, substituicoes);
+            texto = t;
+        }
+    }
+}
+
+// Executes the body lines; 0, or the code of the line that failed.
+int32_t executarCorpo() {
+    bool corpo = false;
+    for (int32_t i = 1; i <= documentoAtual.programa.numLinhas; ++i) {
+        // A body line may change the store: never read past it.
+        const Programa& programa = documentoAtual.programa;
+        if (i >= static_cast<int32_t>(programa.linhas.size())) break;
+        numeroLinhaAtual = i;
+        std::string t = programa.linhas[static_cast<size_t>(i)].texto;
+        removerEspacos(t);
+        if (ehMarcaDeCorpo(t)) {
+            corpo = true;
+            continue;
+        }
+        if (!corpo) continue;
+        const int32_t resultado = executarLinha(t, 0);
+        // A reported error stops the body; so does a line that failed without
+        // one (a confirmed stop key records number 1 only).
+        if (erroTecnologia != 0) return erroTecnologia;
+        if (resultado != 0) return resultado;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int32_t executarProgramaExterno(LinhaPrograma& linha) {
+    std::vector<std::string> partes;
+    std::string separadores;
+    const int32_t ultima = separarPartesLinha(linha.texto, partes, separadores);
+
+    std::vector<Substituicao> substituicoes;
+    if (!lerParametros(partes, ultima, substituicoes)) {
+        reportarErro(erroSintaxe, linha.texto, "", "", true);
+        return erroSintaxe;
+    }
+
+    const std::string nomeArquivo = partes.size() > 1 ? aparar(partes[1]) : std::string();
+    const std::string arquivo = diretoriosSistema[6] + "\\" + nomeArquivo;
+    if (nomeArquivo.empty() || !plataforma::existeArquivo(arquivo)) {
+        reportarErro(mensagemMacroInexistente, linha.texto, arquivo, "", true);
+        return mensagemMacroInexistente;
+    }
+
+    EstadoChamador chamador;
+    executandoSubprograma = -1;
+    carregarMacro(arquivo, documentoAtual.programa);
+    prepararCorpo(documentoAtual.programa, substituicoes);
+    return executarCorpo();
+}
