@@ -281,12 +281,15 @@ int32_t executar(LinhaPrograma& linha, bool& interrompido) {
 }  // namespace
 
 int32_t executarEXEC(LinhaPrograma& linha) {
-    const LinhaPrograma copia = linha;
+    // The sub-program's statements replace the line record the interpreter
+    // stores after this statement: it is given back whole (its text is the
+    // whole line, so statements before this one on the line are kept).
+    const LinhaPrograma emExecucao = linhaEmExecucao;
     bool interrompido = false;
     const int32_t resultado = executar(linha, interrompido);
     // When CL output exists the technology display is switched on here; the
     // cutting output joins this statement when it is built.
-    linhaEmExecucao = copia;
+    linhaEmExecucao = emExecucao;
     // A confirmed stop fails the statement as the stop key fails any: the
     // interpreter records it (number 1) once the nesting state is back.
     if (interrompido) throw ErroInterrupcao();

@@ -25,7 +25,8 @@ constexpr int32_t mensagemMacroInexistente = 900;
 // kept on entry and given back on every way out, so nested macros restore
 // their callers in order: the caller's own flag (an inner macro must not
 // clear the outer's), the current line, the block stack with the skip count,
-// and the line store.
+// the line store, and the line record the interpreter stores after the
+// statement (the body's lines replace it).
 class EstadoChamador {
 public:
     EstadoChamador()
@@ -34,7 +35,8 @@ public:
           pilha_(pilhaBlocos),
           profundidade_(profundidadeBlocos),
           salto_(profundidadeSaltoSE),
-          programa_(std::move(documentoAtual.programa)) {
+          programa_(std::move(documentoAtual.programa)),
+          emExecucao_(linhaEmExecucao) {
         documentoAtual.programa = Programa{};
     }
     EstadoChamador(const EstadoChamador&) = delete;
@@ -46,6 +48,7 @@ public:
         pilhaBlocos = std::move(pilha_);
         profundidadeBlocos = profundidade_;
         profundidadeSaltoSE = salto_;
+        linhaEmExecucao = std::move(emExecucao_);
     }
 
 private:
@@ -55,6 +58,7 @@ private:
     int32_t profundidade_;
     int32_t salto_;
     Programa programa_;
+    LinhaPrograma emExecucao_;
 };
 
 // Loads the macro file into the line store (rich text, else plain text).

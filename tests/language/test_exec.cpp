@@ -60,13 +60,13 @@ TEST_F(Exec, OnlyTheFileNameRunsOnceInPlaceWithShiftedNumbers) {
     pontoExistente(1, 1);
     pontoExistente(2, 2);
     escrever("SUB", "P1, X10, Y0\r\nP2, X20, Y0\r\n");
-    EXPECT_EQ(executarLinha("EXEC, SUB", -1), 0);
+    EXPECT_EQ(executarLinha("[Q]=1; EXEC, SUB", -1), 0);
     EXPECT_EQ(nomes(), (Nomes{"P3", "P4"}));
     EXPECT_EQ(pontos[1].x, 20);
     EXPECT_EQ(documentoAtual.numOrigens, 0);
     esperarEstadoLivre();
-    // The statement is stored like any other.
-    EXPECT_EQ(documentoAtual.programa.linhas[documentoAtual.programa.numLinhas].texto, "EXEC, SUB");
+    // The line is stored whole, like any other.
+    EXPECT_EQ(documentoAtual.programa.linhas[documentoAtual.programa.numLinhas].texto, "[Q]=1; EXEC, SUB");
 }
 
 TEST_F(Exec, PlacementsAtPointsAndAtTheSetsPointsEachMakeTheirOwnElements) {

@@ -1,0 +1,163 @@
+// The MACRO statement: parameters, placeholders, the body run as a
+// sub-program, END inside it, nesting, failures and the restored state.
+#include "apoio_controle.h"
+#include "language/macro.h"
+
+using namespace plataforma;
+
+namespace {
+
+// The point statement records the statements that reach it.
+class Macro : public Controle {
+protected:
+    void SetUp() override {
+        manipuladores.definirPonto = [this](LinhaPrograma& linha, int32_t) {
+            recebidas.push_back(linha.texto);
+            return 0;
+        };
+    }
+    void escrever(const std::string& nome, const std::string& texto) {
+        ASSERT_TRUE(gravarArquivoAtomico(sistema.arquivoNaPasta(6, nome), texto));
+    }
+    static const Variavel* variavel(const std::string& nome) {
+        for (int32_t v = 1; v <= documentoAtual.numVariaveis; ++v)
+            if (documentoAtual.tabelaVariaveis[static_cast<size_t>(v)].valores[0] == nome)
+                return &documentoAtual.tabelaVariaveis[static_cast<size_t>(v)];
+        return nullptr;
+    }
+
+    std::vector<std::string> recebidas;
+};
+
+using Textos = std::vector<std::string>;
+
+const char* const macroCaixa =
+    "Box of two points\r\n"
+    "#L=100 'length of the side\r\n"
+    "P_M\r\n"
+    ">\r\n"
+    "[A]=(L*2)\r\n"
+    "P9, P_M, P_M\r\n"
+    "P_M, X1\r\n";
+
+}  // namespace
+
+TEST_F(Macro, ParametersAndPlaceholdersReachTheBodyAndTheCallerStateComesBack) {
+    escrever("BOX.MAC", macroCaixa);
+    manipuladores.executarTecnologia = manipuladores.definirPonto;
+    ASSERT_EQ(digitar({"[Z]=1", "IF1"}), 0);
+    const Programa antes = documentoAtual.programa;
+    const int32_t profundidade = profundidadeBlocos;
+
+    const std::string linha = "MACRO = BOX.MAC, L(5), P_M{P1,P2}";
+    EXPECT_EQ(executarLinha(linha, -1), 0);
+    EXPECT_EQ(numero("L"), 5);
+    EXPECT_EQ(numero("A"), 10);
+    // Every occurrence is replaced, except one at the start of a line.
+    EXPECT_EQ(recebidas, (Textos{"P9,P1,P2,P1,P2", "P_M,X1"}));
+    EXPECT_EQ(variavel("A")->linhaOrigem, -1);
+
+    // The line store, the line number, the block stack and the flag are back;
+    // the statement itself is stored after the caller's lines.
+    EXPECT_EQ(executandoSubprograma, 0);
+    EXPECT_EQ(profundidadeBlocos, profundidade);
+    EXPECT_EQ(pilhaBlocos.size(), static_cast<size_t>(profundidade) + 1);
+    ASSERT_EQ(documentoAtual.programa.numLinhas, antes.numLinhas + 1);
+    for (int32_t i = 1; i <= antes.numLinhas; ++i)
+        EXPECT_EQ(documentoAtual.programa.linhas[i].texto, antes.linhas[i].texto);
+    EXPECT_EQ(documentoAtual.programa.linhas[antes.numLinhas + 1].texto, linha);
+    EXPECT_EQ(numeroLinhaAtual, antes.numLinhas + 1);
+}
+
+TEST_F(Macro, TheBodyStartsAfterTheMarkLine) {
+    struct Caso {
+        const char* texto;
+        Textos recebidas;
+    };
+    const Caso casos[] = {
+        {"Title\r\nP1\r\nP2\r\n", {}},                                   // no mark: nothing runs
+        {"Title\r\n' made by Pentavo\r\nP1\r\n", {"P1"}},                // the drawing program's mark
+        {"Title\r\n  > anything\r\nP1\r\n>\r\nP2", {"P1", "P2"}},         // a further mark is skipped
+        {"Title\n>\nFOR, I1, 3\nP(I)\nNEXT\n", {"P(I)", "P(I)", "P(I)"}},  // a loop on the macro's lines
+    };
+    escrever("M.MAC", "");
+    for (const Caso& c : casos) {
+        recebidas.clear();
+        escrever("M.MAC", c.texto);
+        EXPECT_EQ(executarLinha("MACRO = M.MAC", 0), 0) << c.texto;
+        EXPECT_EQ(recebidas, c.recebidas) << c.texto;
+        EXPECT_EQ(profundidadeBlocos, 0);
+    }
+}
+
+TEST_F(Macro, EndInsideTheBodyDoesNothingAndNestedMacrosKeepTheOuterFlag) {
+    escrever("OUTER.MAC", ">\r\nMACRO = INNER.MAC\r\n[Z]=1\r\nEND\r\n[W]=1\r\n");
+    escrever("INNER.MAC", ">\r\nEND\r\n[Y]=1\r\n");
+    EXPECT_EQ(executarLinha("MACRO = OUTER.MAC", -1), 0);
+    EXPECT_EQ(valor("Y"), "1");
+    EXPECT_EQ(valor("W"), "1");
+    // After the inner macro the outer body still runs as a macro's lines.
+    ASSERT_NE(variavel("Z"), nullptr);
+    EXPECT_EQ(variavel("Z")->linhaOrigem, -1);
+    EXPECT_EQ(executandoSubprograma, 0);
+}
+
+TEST_F(Macro, BlocksLeftOpenByTheBodyEndWithIt) {
+    escrever("OPEN.MAC", ">\r\nIF0\r\nFOR, I1, 2\r\n");
+    EXPECT_EQ(executarLinha("MACRO = OPEN.MAC", -1), 0);
+    EXPECT_EQ(profundidadeBlocos, 0);
+    EXPECT_EQ(profundidadeSaltoSE, 0);
+    EXPECT_EQ(executarLinha("[S]=4", -1), 0);
+    EXPECT_EQ(valor("S"), "4");
+}
+
+TEST_F(Macro, Failures) {
+    escrever("BOX.MAC", macroCaixa);
+    struct Caso {
+        const char* linha;
+        int32_t resultado;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"MACRO = BOX.MAC, L(7), P_M{P}", 113, "Syntax error."},
+        {"MACRO = BOX.MAC, P_M", 113, "Syntax error."},
+        {"MACRO = BOX.MAC, L", 113, "Syntax error."},
+        {"MACRO = NONE.MAC", 900, "Macro not existent."},
+        {"MACRO = ", 900, "Macro not existent."},
+    };
+    for (const Caso& c : casos) {
+        roteiro::limpar();
+        aceitarCaixas(1);
+        EXPECT_EQ(executarLinha(c.linha, 0), c.resultado) << c.linha;
+        ASSERT_EQ(caixas().size(), 1u) << c.linha;
+        EXPECT_NE(caixas()[0].find(c.mensagem), std::string::npos) << caixas()[0];
+    }
+    // The parameters before the malformed one were assigned; nothing ran.
+    EXPECT_EQ(valor("L"), "7");
+    EXPECT_TRUE(recebidas.empty());
+    EXPECT_EQ(executandoSubprograma, 0);
+}
+
+TEST_F(Macro, AFailingBodyLineStopsTheMacro) {
+    escrever("F.MAC", ">\r\n[A]=1\r\n[X]=(1/0)\r\n[B]=1\r\n");
+    aceitarCaixas(1);
+    EXPECT_EQ(executarLinha("MACRO = F.MAC", 0), 1);
+    EXPECT_EQ(valor("A"), "1");
+    EXPECT_EQ(valor("B"), "");
+    EXPECT_EQ(executandoSubprograma, 0);
+    EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
+}
+
+TEST_F(Macro, ALineStoppedByTheStopKeyStopsTheMacro) {
+    escrever("S.MAC", ">\r\n[A]=1\r\n[B]=1\r\n");
+    definirTecla(teclaF10, true);
+    // The question before the statement (No), then before its first body
+    // line (Yes): that line fails and the rest of the body does not run.
+    roteiro::responderCaixa(respostaNao);
+    roteiro::acrescentar({"caixa", respostaSim, "", [] { definirTecla(teclaF10, false); }});
+    EXPECT_EQ(executarLinha("MACRO = S.MAC", 0), 1);
+    EXPECT_EQ(valor("A"), "");
+    EXPECT_EQ(valor("B"), "");
+    EXPECT_EQ(executandoSubprograma, 0);
+    EXPECT_TRUE(roteiro::vazio());
+}
