@@ -1,6 +1,7 @@
 // The MACRO statement.
 #include "language/macro.h"
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,8 +26,11 @@ constexpr int32_t mensagemMacroInexistente = 900;
 // kept on entry and given back on every way out, so nested macros restore
 // their callers in order: the caller's own flag (an inner macro must not
 // clear the outer's), the current line, the block stack with the skip count,
-// the line store, and the line record the interpreter stores after the
-// statement (the body's lines replace it).
+// the line store, the line record the interpreter stores after the statement
+// (the body's lines replace it), and the state of an EXEC sub-program that
+// called the macro: the macro's lines are a program of their own, neither
+// renumbered nor read by the sub-program's reader (a loop in the body would
+// otherwise send that reader back instead of repeating the macro's lines).
 class EstadoChamador {
 public:
     EstadoChamador()
@@ -36,8 +40,10 @@ public:
           profundidade_(profundidadeBlocos),
           salto_(profundidadeSaltoSE),
           programa_(std::move(documentoAtual.programa)),
-          emExecucao_(linhaEmExecucao) {
+          emExecucao_(linhaEmExecucao),
+          exec_(executandoEXEC) {
         documentoAtual.programa = Programa{};
+        executandoEXEC = {0, 0};
     }
     EstadoChamador(const EstadoChamador&) = delete;
     EstadoChamador& operator=(const EstadoChamador&) = delete;
@@ -49,6 +55,7 @@ public:
         profundidadeBlocos = profundidade_;
         profundidadeSaltoSE = salto_;
         linhaEmExecucao = std::move(emExecucao_);
+        executandoEXEC = exec_;
     }
 
 private:
@@ -59,6 +66,7 @@ private:
     int32_t salto_;
     Programa programa_;
     LinhaPrograma emExecucao_;
+    std::array<int16_t, 2> exec_;
 };
 
 // Loads the macro file into the line store (rich text, else plain text).

@@ -1,5 +1,7 @@
 // The MACRO statement: parameters, placeholders, the body run as a
 // sub-program, END inside it, nesting, failures and the restored state.
+#include <cmath>
+
 #include "apoio_controle.h"
 #include "language/macro.h"
 
@@ -160,4 +162,20 @@ TEST_F(Macro, ALineStoppedByTheStopKeyStopsTheMacro) {
     EXPECT_EQ(valor("B"), "");
     EXPECT_EQ(executandoSubprograma, 0);
     EXPECT_TRUE(roteiro::vazio());
+}
+
+TEST_F(Macro, AMacroCalledFromASubProgramRepeatsItsOwnLines) {
+    manipuladores.definirPonto = [this](LinhaPrograma& linha, int32_t) {
+        recebidas.push_back(linha.token(1).nome + std::to_string(std::lround(linha.token(1).valor)));
+        return 0;
+    };
+    ASSERT_EQ(digitar({"[S]=0", "[T]=1"}), 0);
+    documentoAtual.numPontos = 5;  // a sub-program would shift point numbers by 5
+    escrever("LOOP.MAC", ">\r\nFOR, I1, 3\r\n[S]=(S*10+I)\r\nNEXT\r\nP1\r\n");
+    ASSERT_TRUE(gravarArquivoAtomico(sistema.arquivoNaPasta(1, "SUB"), "MACRO = LOOP.MAC\r\n[S]=(S*10+9)\r\n"));
+    EXPECT_EQ(executarLinha("EXEC, SUB, RP1", -1), 0);
+    EXPECT_EQ(numero("S"), 1239);
+    // The macro's references are its own: not shifted by the sub-program.
+    EXPECT_EQ(recebidas, (Textos{"P1"}));
+    EXPECT_EQ(executandoEXEC[0], 0);
 }
