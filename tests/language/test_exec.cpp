@@ -243,3 +243,35 @@ TEST_F(Exec, AQuotedNameWithBlanksAndAFullPath) {
     EXPECT_EQ(executarLinha("EXEC, \"" + caminho + "\"", -1), 0);
     EXPECT_EQ(nomes(), (Nomes{"P1", "P2"}));
 }
+
+TEST_F(Exec, BlocksAPassLeavesOpenEndWithThePass) {
+    // The division fails on the second pass of the loop: the loop's entry,
+    // which holds a position in this text, does not outlive the statement.
+    escrever("SUB", "FOR, I1, 3\r\n[X]=(10/(2-I))\r\nNEXT\r\n");
+    aceitarCaixas(2);
+    EXPECT_EQ(executarLinha("EXEC, SUB, RP2", -1), 0);
+    EXPECT_EQ(caixas().size(), 2u);
+    EXPECT_EQ(profundidadeBlocos, 0);
+    EXPECT_EQ(pilhaBlocos.size(), 1u);
+}
+
+TEST_F(Exec, ALoopOfTheProgramAroundTheStatement) {
+    escrever("SUB", "[S]=(S*10+I)\r\n");
+    EXPECT_EQ(executarComoPrograma({"[S]=0", "FOR, I1, 3", "EXEC, SUB", "NEXT"}), 0);
+    EXPECT_EQ(numero("S"), 123);
+    esperarEstadoLivre();
+}
+
+TEST_F(Exec, AConfirmedStopEndsTheStatement) {
+    escrever("SUB", "[A]=1\r\n[B]=1\r\n");
+    definirTecla(teclaF10, true);
+    // The interpreter's question before the statement (No), then the
+    // sub-program reader's before its first statement (Yes).
+    roteiro::responderCaixa(respostaNao);
+    roteiro::acrescentar({"caixa", respostaSim, "", [] { definirTecla(teclaF10, false); }});
+    EXPECT_EQ(executarLinha("EXEC, SUB", 0), 1);
+    EXPECT_EQ(ultimoErro.numeroErro, 1);
+    EXPECT_EQ(valor("A"), "");
+    EXPECT_TRUE(roteiro::vazio());
+    esperarEstadoLivre();
+}
