@@ -1,0 +1,51 @@
+// The repetition of a loop: each pass executes the stored body lines again
+// through the full interpreter, so the cost of a loop grows with its passes
+// and nothing else (no line stored, nothing redrawn).
+#include <benchmark/benchmark.h>
+
+#include "language/controle.h"
+#include "language/despacho.h"
+#include "language/interpretador.h"
+#include "language/palavras_chave.h"
+#include "texts/documento.h"
+#include "texts/ini_sistema.h"
+
+namespace {
+
+void preparar() {
+    if (tabelaPalavrasChave.empty()) {
+        idioma = 2;
+        montarTabelaPalavrasChave();
+    }
+    restaurarManipuladores();
+    manipuladores.definirPonto = [](LinhaPrograma&, int32_t) { return 0; };
+}
+
+void BM_PassagensDeUmLaco(benchmark::State& estado) {
+    preparar();
+    const std::string fim = std::to_string(estado.range(0));
+    const std::vector<std::string> linhas = {"FOR, I1, " + fim, "P1, X(I), Y(2*I)", "NEXT"};
+    executandoPrograma = -1;
+    for (auto _ : estado) {
+        documentoAtual = Documento{};
+        reiniciarPilhaBlocos();
+        Programa& programa = documentoAtual.programa;
+        for (const std::string& texto : linhas) {
+            LinhaPrograma registro;
+            registro.texto = texto;
+            programa.linhas.push_back(registro);
+        }
+        programa.numLinhas = static_cast<int32_t>(linhas.size());
+        for (int32_t i = 1; i <= programa.numLinhas; ++i) {
+            numeroLinhaAtual = i;
+            benchmark::DoNotOptimize(executarLinha(linhas[static_cast<size_t>(i - 1)], -1));
+        }
+    }
+    executandoPrograma = 0;
+    estado.SetComplexityN(estado.range(0));
+}
+BENCHMARK(BM_PassagensDeUmLaco)->RangeMultiplier(8)->Range(8, 4096)->Complexity();
+
+}  // namespace
+
+BENCHMARK_MAIN();
