@@ -95,9 +95,10 @@ int32_t concluir() {
     return 0;
 }
 
-void atribuir(const std::string& variavel, const std::string& valor) {
+// Assigns the loop variable; false when the assignment failed (reported).
+bool atribuir(const std::string& variavel, const std::string& valor) {
     std::string linha = "[" + variavel + "]=" + valor;
-    executarColchete(linha);  // its failure has been reported; the loop goes on
+    return executarColchete(linha) == 0;
 }
 
 int32_t abrirLaco(LinhaPrograma& linha) {
@@ -108,7 +109,7 @@ int32_t abrirLaco(LinhaPrograma& linha) {
     bloco.ativo = -1;
     bloco.variavel = inicio.nomeDigitado;
     const std::string variavel = bloco.variavel;
-    atribuir(variavel, inicio.sufixo);
+    atribuir(variavel, inicio.sufixo);  // a failure has been reported; the loop goes on
     // The assignment may run a statement that grows the stack: the entry is
     // taken again.
     BlocoControle& laco = pilhaBlocos.back();
@@ -154,7 +155,13 @@ int32_t fecharLaco() {
             desempilharAte(nivel);
             return concluir();
         }
-        atribuir(laco.variavel, "(" + formatarNumero(v, "...5..") + ")");
+        // A variable that cannot take the next value would repeat the same
+        // pass for ever: the loop ends with the failure.
+        if (!atribuir(laco.variavel, "(" + formatarNumero(v, "...5..") + ")")) {
+            desempilharAte(nivel);
+            atualizarProgresso(0, 0, false);
+            return 1;
+        }
         const bool continua = laco.incremento > 0 ? v <= laco.valorFinal : v >= laco.valorFinal;
         if (!continua) {
             executandoEXEC[1] = executandoEXEC[0];

@@ -21,6 +21,20 @@ namespace {
 
 constexpr int32_t erroSintaxe = 113;
 constexpr int32_t mensagemMacroInexistente = 900;
+constexpr int32_t mensagemRecursao = 910;
+
+// The upper-cased paths of the macro files in progress, outermost first: a
+// macro that calls itself, directly or through others, would nest without
+// end until the program crashed.
+std::vector<std::string> macrosEmCurso;
+
+class MacroEmCurso {
+public:
+    explicit MacroEmCurso(const std::string& nome) { macrosEmCurso.push_back(nome); }
+    MacroEmCurso(const MacroEmCurso&) = delete;
+    MacroEmCurso& operator=(const MacroEmCurso&) = delete;
+    ~MacroEmCurso() { macrosEmCurso.pop_back(); }
+};
 
 // The interpreter state a macro body may change and its caller relies on,
 // kept on entry and given back on every way out, so nested macros restore
@@ -214,6 +228,15 @@ int32_t executarProgramaExterno(LinhaPrograma& linha) {
         reportarErro(mensagemMacroInexistente, linha.texto, arquivo, "", true);
         return mensagemMacroInexistente;
     }
+
+    const std::string nomeMaiusculo = maiusculas(arquivo);
+    for (const std::string& emCurso : macrosEmCurso) {
+        if (emCurso == nomeMaiusculo) {
+            reportarErro(mensagemRecursao, linha.texto, arquivo, "", true);
+            return mensagemRecursao;
+        }
+    }
+    MacroEmCurso emCurso(nomeMaiusculo);
 
     EstadoChamador chamador;
     executandoSubprograma = -1;

@@ -10,6 +10,6 @@
 // its text is read). Runs the lines after the file's ">" line with
 // executandoSubprograma set; the line store, the current line number, the
 // block stack and the caller's executandoSubprograma are given back afterwards.
-// Returns 0; 113 for a malformed parameter; 900 when the file is missing;
-// otherwise the error code of the body line that failed (the body stops there).
+// Returns 0; 113 for a malformed parameter; 900 when the file is missing; 910
+// when the file is already running (a macro calling itself); otherwise the error code of the body line that failed (the body stops there).
 int32_t executarProgramaExterno(LinhaPrograma& linha);

@@ -179,3 +179,13 @@ TEST(ControlePortugues, TheKeywordsOfTheLanguageInUse) {
     EXPECT_EQ(lerValorDecimal(s), 103);
     EXPECT_EQ(profundidadeBlocos, 0);
 }
+
+TEST_F(Controle, ALoopWhoseVariableCannotBeAssignedEndsWithAFailure) {
+    // Without a name the closing line could never advance the variable.
+    aceitarCaixas(1);
+    ASSERT_EQ(digitar({"FOR, 1, 3"}), 0);
+    aceitarCaixas(1);
+    EXPECT_EQ(executarLinha("NEXT", -1), 1);
+    EXPECT_EQ(caixas().size(), 2u);
+    EXPECT_EQ(profundidadeBlocos, 0);
+}

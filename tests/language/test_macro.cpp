@@ -179,3 +179,19 @@ TEST_F(Macro, AMacroCalledFromASubProgramRepeatsItsOwnLines) {
     EXPECT_EQ(recebidas, (Textos{"P1"}));
     EXPECT_EQ(executandoEXEC[0], 0);
 }
+
+TEST_F(Macro, AMacroThatCallsItselfFailsInsteadOfNestingWithoutEnd) {
+    escrever("SELF.MAC", ">\r\n[N]=(N+1)\r\nMACRO = self.mac\r\n[B]=1\r\n");
+    ASSERT_EQ(digitar({"[N]=0"}), 0);
+    aceitarCaixas(1);
+    // The inner statement fails; as any failing body line it stops the body.
+    EXPECT_EQ(executarLinha("MACRO = SELF.MAC", 0), 1);
+    ASSERT_EQ(caixas().size(), 1u);
+    EXPECT_NE(caixas()[0].find("Recursion in the execution of external program."), std::string::npos);
+    EXPECT_EQ(numero("N"), 1);
+    EXPECT_EQ(valor("B"), "");
+    // Once it has ended the file can run again.
+    aceitarCaixas(1);
+    EXPECT_EQ(executarLinha("MACRO = SELF.MAC", 0), 1);
+    EXPECT_EQ(numero("N"), 2);
+}
