@@ -1,0 +1,5 @@
+// The view records and the visible-layer mask.
+#include "view/vistas.h"
+
+std::array<Vista, 7> vistas;
+int32_t layersVisiveis = 1;
