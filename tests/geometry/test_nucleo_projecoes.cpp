@@ -1,0 +1,263 @@
+// Kernel projections, distances, travel along lines and arcs in both senses,
+// nearest points and the circle tangent to three elements.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "construtores_nucleo.h"
+
+using namespace teste_nucleo;
+
+TEST(NucleoProjecoes, PeDoPonto) {
+    Elemento f;
+    f.nome = "guardado";
+    EXPECT_NEAR(projetarPontoNoElemento(ponto(3, -4), reta(0, 0, 10, 0), f), 4, 1e-12);  // right: +
+    EXPECT_NEAR(f.x, 3, 1e-12);
+    EXPECT_NEAR(f.y, 0, 1e-12);
+    EXPECT_EQ(f.nome, "guardado");
+    EXPECT_EQ(projetarPontoNoElemento(ponto(3, 0), reta(0, 0, 10, 0), f), 0);
+    EXPECT_NEAR(projetarPontoNoElemento(ponto(0, 8), circulo(0, 0, 5), f), 3, 1e-12);
+    EXPECT_NEAR(projetarPontoNoElemento(ponto(0, 8), circulo(0, 0, -5), f), -3, 1e-12);
+    EXPECT_NEAR(projetarPontoNoElemento(ponto(0, 1), circulo(0, 0, 5), f), -4, 1e-12);
+    EXPECT_NEAR(projetarPontoNoElemento(ponto(1, 1), ponto(4, 5), f), 5, 1e-12);
+    // at the centre (within 0.01) the foot is the arc's middle point
+    EXPECT_NEAR(projetarPontoNoElemento(ponto(0.005, 0), arco(0, 0, 5, 0, meioPiNucleo, "C4"), f), -5,
+                1e-2);
+    EXPECT_NEAR(f.x, 5 * std::cos(piNucleo / 4), 1e-12);
+    EXPECT_EQ(f.nome, "(pm,C4)");
+    // no extent: a line variant has no foot, a circle without radius its centre
+    EXPECT_EQ(projetarPontoNoElemento(ponto(1, 1), circulo(3, 3, 0), f), 0);
+    EXPECT_EQ(f.x, 3);
+    Elemento variante = reta(0, 0, 10, 0);
+    variante.tipo = 4;
+    EXPECT_EQ(projetarPontoNoElemento(ponto(1, 1), variante, f), 0);
+    Elemento p = ponto(3, 4);
+    projetarPontoNoElemento(p, reta(0, 0, 10, 0), p);  // into itself
+    EXPECT_NEAR(p.y, 0, 1e-12);
+}
+
+TEST(NucleoProjecoes, PercursoNaRetaENoArco) {
+    struct Caso {
+        Elemento elemento;
+        double px, py, s, x, y;
+    } casos[] = {
+        {reta(0, 0, 10, 0), 2, 3, 4, 6, 0},
+        {reta(10, 0, 0, 0), 2, 3, 4, -2, 0},
+        {reta(0, 0, 10, 0), 2, 3, -4, -2, 0},
+        {circulo(0, 0, 5), 5, 0, 5 * meioPiNucleo, 0, 5},
+        {circulo(0, 0, -5), 5, 0, 5 * meioPiNucleo, 0, -5},
+        {circulo(0, 0, 5), 10, 0, -5 * meioPiNucleo, 0, -5},  // the point need not be on the arc
+        {circulo(2, 2, 0), 5, 0, 3, 2, 2},                    // no radius: the centre, never NaN
+    };
+    for (const auto& c : casos) {
+        const Elemento r = calcularPontoADistanciaNoElemento(c.elemento, ponto(c.px, c.py, "P1"), c.s);
+        EXPECT_NEAR(r.x, c.x, 1e-9);
+        EXPECT_NEAR(r.y, c.y, 1e-9);
+        EXPECT_EQ(r.tipo, tipoPonto);
+        EXPECT_EQ(r.nome, "P1");
+    }
+}
+
+TEST(NucleoProjecoes, DistanciaAoLongoDoElemento) {
+    const double quarto = 5 * meioPiNucleo;
+    struct Caso {
+        Elemento elemento;
+        double x1, y1, x2, y2, esperado;
+    } casos[] = {
+        {reta(0, 0, 10, 0), 2, 1, 7, -1, 5},
+        {reta(0, 0, 10, 0), 7, 1, 2, -1, -5},  // behind: negative
+        {reta(0, 10, 0, 0), 0, 2, 0, 7, -5},   // dominant component of a vertical line
+        {reta(0, 0, 10, 0), 3, 1, 3, 5, 0},
+        {circulo(0, 0, 5), 5, 0, 0, 5, quarto},
+        {circulo(0, 0, 5), 5, 0, 0, -5, 3 * quarto},  // a full circle: always ahead
+        {arco(0, 0, 5, 0, piNucleo), 0, 5, 5, 0, -quarto},
+        {arco(0, 0, 5, 0, 1), 5, 0, 5 * std::cos(0.5), 5 * std::sin(0.5), 2.5},
+        // clockwise full circle from 0 to -2pi is taken as an arc, with the middle-point rule
+        {circulo(0, 0, -5), 5 * std::cos(-piNucleo / 4), 5 * std::sin(-piNucleo / 4),
+         5 * std::cos(-3 * piNucleo / 4), 5 * std::sin(-3 * piNucleo / 4), quarto},
+    };
+    for (const auto& c : casos) {
+        EXPECT_NEAR(calcularDistanciaNoElemento(c.elemento, ponto(c.x1, c.y1), ponto(c.x2, c.y2)),
+                    c.esperado, 1e-9)
+            << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
+    }
+    EXPECT_EQ(calcularDistanciaNoElemento(ponto(0, 0), ponto(1, 1), ponto(2, 2)), 1);
+}
+
+TEST(NucleoProjecoes, FracaoEPontoNaFracao) {
+    const Elemento l = reta(0, 0, 10, 0);
+    EXPECT_NEAR(calcularFracaoNoElemento(l, ponto(2.5, 4)), 0.25, 1e-12);
+    EXPECT_NEAR(calcularFracaoNoElemento(l, ponto(-2.5, 0)), 0.25, 1e-12);  // behind the start: positive
+    EXPECT_NEAR(calcularFracaoNoElemento(arco(0, 0, 2, 0, piNucleo), ponto(0, 3)), 0.5, 1e-12);
+    Elemento zero = l;
+    zero.fim = zero.inicio;
+    EXPECT_EQ(calcularFracaoNoElemento(zero, ponto(1, 1)), 0);  // no length: 0, not NaN
+
+    Elemento p = obterPontoNaFracaoDoElemento(l, 0.3);
+    EXPECT_NEAR(p.x, 3, 1e-12);
+    EXPECT_TRUE(p.nome.empty());
+    p = obterPontoNaFracaoDoElemento(arco(0, 0, 2, 0, piNucleo), 0.5);
+    EXPECT_NEAR(p.x, 0, 1e-12);
+    EXPECT_NEAR(p.y, 2, 1e-12);
+    EXPECT_EQ(obterPontoNaFracaoDoElemento(ponto(1, 2, "P1"), 0.5).nome, "P1");
+}
+
+TEST(NucleoProjecoes, SinalDoSentido) {
+    const Elemento l = reta(0, 0, 10, 0);
+    EXPECT_EQ(obterSinalDoSentido(l, ponto(5, 1), ponto(7, -3)), "");
+    EXPECT_EQ(obterSinalDoSentido(l, ponto(5, 1), ponto(3, -3)), "-");
+    const Elemento c = circulo(0, 0, 5);
+    EXPECT_EQ(obterSinalDoSentido(c, ponto(5, 0), ponto(5, 1)), "");
+    EXPECT_EQ(obterSinalDoSentido(c, ponto(5, 0), ponto(5, -1)), "-");
+    EXPECT_EQ(obterSinalDoSentido(circulo(0, 0, -5), ponto(5, 0), ponto(5, 1)), "-");
+    EXPECT_EQ(obterSinalDoSentido(ponto(0, 0), ponto(5, 0), ponto(5, -1)), "");
+    EXPECT_EQ(obterSinalDoSentido(circulo(0, 0, 0), ponto(5, 0), ponto(5, -1)), "");
+}
+
+TEST(NucleoProjecoes, AjustarSinalReferencia) {
+    struct Caso {
+        const char* ref;
+        int32_t sinal;
+        const char* esperado;
+    } casos[] = {{"-L3", 1, "L3"}, {"L3", 0, "-L3"}, {"L3", 1, "L3"}, {"-L3", -1, "-L3"}};
+    for (const auto& c : casos) {
+        std::string r = c.ref;
+        ajustarSinalReferencia(r, c.sinal);
+        EXPECT_EQ(r, c.esperado);
+    }
+    // a variable holding a reversed reference is toggled on its unevaluated text
+    std::string a = "A";
+    ajustarSinalReferencia(a, 1, [](const std::string& t) { return t == "A" ? std::string("-L3") : t; });
+    EXPECT_EQ(a, "-A");
+}
+
+TEST(NucleoProjecoes, PontoMaisProximoDoPerfil) {
+    const std::vector<Elemento> perfil = {reta(0, 0, 10, 0, "L1"), reta(10, 0, 10, 10, "L2")};
+    double dist = 0;
+    int32_t indice = -1;
+    Elemento p = procurarPontoMaisProximo(ponto(5, 1), perfil, dist, indice);
+    EXPECT_NEAR(p.x, 5, 1e-12);
+    EXPECT_EQ(p.nome, "L1");
+    EXPECT_EQ(indice, 0);
+    EXPECT_NEAR(dist, 1, 1e-12);
+    p = procurarPontoMaisProximo(ponto(9.5, 6), perfil, dist, indice);
+    EXPECT_EQ(p.nome, "L2");
+    EXPECT_EQ(indice, 1);
+    // a start point wins over a foot at the same distance
+    p = procurarPontoMaisProximo(ponto(0, 0), perfil, dist, indice);
+    EXPECT_EQ(p.nome, "L1,pi");
+    EXPECT_EQ(dist, 0);
+    // a foot outside the element's extent does not count
+    p = procurarPontoMaisProximo(ponto(20, 15), perfil, dist, indice);
+    EXPECT_EQ(p.nome, "L2,pi");
+    p = procurarPontoMaisProximo(ponto(1, 1), std::vector<Elemento>{}, dist, indice);
+    EXPECT_EQ(dist, valorAusente);
+    EXPECT_EQ(p.tipo, 0);
+}
+
+TEST(NucleoProjecoes, DistanciasEntreElementos) {
+    double dx = 0, dy = 0;
+    struct Caso {
+        Elemento a, b;
+        bool separados;
+        double d;
+    } casos[] = {
+        {ponto(0, 0), ponto(3, 4), false, 5},
+        {circulo(0, 0, 5), ponto(0, 0), false, -5},   // negative inside
+        {ponto(0, 0), circulo(0, 0, 5), false, 5},    // never negative
+        {reta(0, 3, 10, 3), reta(10, 3, 0, 3), false, 0},  // the same carrier reversed
+        {reta(0, 0, 10, 0), reta(0, 5, 10, 5), false, 5},
+        {reta(0, 0, 10, 0), reta(0, 0, 10, 10), false, 0},   // crossing
+        {reta(0, 0, 10, 0), circulo(0, 10, 3), false, 7},
+        {circulo(0, 10, 3), reta(0, 0, 10, 0), false, 7},
+        {reta(0, 0, 10, 0), circulo(0, 1, 3), false, -2},
+        {reta(0, 0, 10, 0), circulo(0, 1, 3), true, 0},
+        {circulo(0, 0, 5), circulo(20, 0, 5), true, 10},
+        {circulo(0, 0, 10), circulo(2, 0, 3), true, 5},    // gap of nested circles
+        {circulo(0, 0, 5), circulo(6, 0, 5), true, 0},     // crossing
+        {circulo(0, 0, 5), circulo(6, 0, 5), false, 6},  // |c + smaller - larger|
+        {Elemento{}, ponto(1, 1), false, 0},
+    };
+    for (const auto& c : casos) {
+        const double d = calcularDistanciaEntreElementos(c.a, c.b, dx, dy, c.separados);
+        EXPECT_NEAR(d, c.d, 1e-9) << c.a.tipo << " " << c.b.tipo;
+        EXPECT_NEAR(std::hypot(dx, dy), std::fabs(d), 1e-9);
+    }
+    calcularDistanciaEntreElementos(ponto(1, 1), reta(0, 5, 10, 5), dx, dy, true);
+    EXPECT_NEAR(dx, 0, 1e-12);
+    EXPECT_NEAR(dy, 4, 1e-12);  // from the point towards its foot
+    calcularDistanciaEntreElementos(reta(0, 0, 10, 0), reta(0, 5, 10, 5), dx, dy, true);
+    EXPECT_NEAR(dy, -5, 1e-12);  // along the right normal of the first line
+    EXPECT_NEAR(calcularDistanciaPontoElemento(ponto(0, 8), circulo(0, 0, 5)), 3, 1e-12);
+    EXPECT_NEAR(calcularDistanciaPontoElemento(ponto(0, 1), circulo(0, 0, -5)), 4, 1e-12);
+    EXPECT_NEAR(calcularDistanciaPontoElemento(ponto(20, 8), reta(0, 0, 10, 0)), 8, 1e-12);
+}
+
+// Whether a circle touches an element: the chord it cuts is (nearly) nothing.
+static bool tangente(const Elemento& k, const Elemento& e) {
+    if (e.tipo == tipoPonto) return std::fabs(std::hypot(e.x - k.x, e.y - k.y) - std::fabs(k.raio)) < 1e-6;
+    if (e.tipo == tipoReta) return std::fabs(std::fabs(k.x * e.x - k.y * e.y - e.raio) - std::fabs(k.raio)) < 1e-6;
+    const double d = std::hypot(e.x - k.x, e.y - k.y);
+    return std::fabs(d - std::fabs(k.raio) - std::fabs(e.raio)) < 1e-6 ||
+           std::fabs(d - std::fabs(std::fabs(k.raio) - std::fabs(e.raio))) < 1e-6;
+}
+
+TEST(NucleoProjecoes, CirculoTangenteTresElementos) {
+    const Elemento a = reta(0, 0, 10, 0), b = reta(10, 0, 10, 10), c = reta(10, 10, 0, 10);
+    Elemento k = circulo(4, 6, 1);
+    ASSERT_EQ(calcularCirculoTangenteTresElementos(a, b, c, k), 0);
+    EXPECT_NEAR(k.x, 5, 1e-9);
+    EXPECT_NEAR(k.y, 5, 1e-9);
+    EXPECT_NEAR(k.raio, 5, 1e-9);
+    EXPECT_EQ(k.inicio, 0);
+    EXPECT_EQ(k.fim, doisPiNucleo);
+
+    // points, a line and a circle, from rough starting circles
+    struct Caso {
+        Elemento a, b, c, inicial;
+    } casos[] = {
+        {ponto(0, 0), ponto(10, 0), reta(10, 8, -10, 8), circulo(5, 3, 2)},
+        {ponto(0, 0), circulo(20, 0, 4), reta(20, 10, -10, 10), circulo(8, 3, 2)},
+        {circulo(0, 0, 2), circulo(12, 0, 2), circulo(6, 9, 2), circulo(6, 3, 1)},
+    };
+    for (const auto& caso : casos) {
+        Elemento r = caso.inicial;
+        ASSERT_EQ(calcularCirculoTangenteTresElementos(caso.a, caso.b, caso.c, r), 0);
+        EXPECT_TRUE(tangente(r, caso.a));
+        EXPECT_TRUE(tangente(r, caso.b));
+        EXPECT_TRUE(tangente(r, caso.c));
+    }
+}
+
+TEST(NucleoProjecoes, CirculoTangenteTresElementosLadoOposto) {
+    // a circle with a negative mark is touched on its far side: the tangent
+    // circle between the two lines then encloses it instead of lying beside it
+    const Elemento acima = reta(-10, 5, 10, 5), abaixo = reta(-10, -5, 10, -5);
+    Elemento perto = circulo(0, 0, 2), longe = perto;
+    longe.marca = -1;
+    Elemento k = circulo(6, 0, 1);
+    ASSERT_EQ(calcularCirculoTangenteTresElementos(perto, acima, abaixo, k), 0);
+    EXPECT_NEAR(k.x, 7, 1e-9);
+    EXPECT_NEAR(std::fabs(k.raio), 5, 1e-9);
+    k = circulo(6, 0, 1);
+    ASSERT_EQ(calcularCirculoTangenteTresElementos(longe, acima, abaixo, k), 0);
+    EXPECT_NEAR(k.x, 3, 1e-9);
+    EXPECT_NEAR(std::fabs(k.raio), 5, 1e-9);
+}
+
+TEST(NucleoProjecoes, CirculoTangenteTresElementosImpossivel) {
+    // three parallel lines: the tangency points stay aligned
+    Elemento k = circulo(1, 1, 1);
+    EXPECT_EQ(calcularCirculoTangenteTresElementos(reta(0, 0, 10, 0), reta(0, 3, 10, 3), reta(0, 6, 10, 6), k),
+              erroTangenciaImpossivel);
+    // three coincident points
+    k = circulo(1, 1, 1);
+    EXPECT_EQ(calcularCirculoTangenteTresElementos(ponto(2, 2), ponto(2, 2), ponto(2, 2), k),
+              erroTangenciaImpossivel);
+    EXPECT_FALSE(std::isnan(k.x));
+    // two points and a line through both: no circle
+    k = circulo(1, 1, 1);
+    EXPECT_EQ(calcularCirculoTangenteTresElementos(ponto(0, 0), ponto(5, 0), reta(-1, 0, 9, 0), k),
+              erroTangenciaImpossivel);
+}
