@@ -8,6 +8,7 @@
 #include "geometry/arvore_elementos.h"
 #include "language/execucao_programa.h"
 #include "language/interpretador.h"
+#include "language/intervalos.h"
 #include "language/palavras_chave.h"
 #include "language/servicos_linha.h"
 #include "platform/caixas.h"
@@ -18,7 +19,6 @@
 std::vector<std::string> linhasDesfeitas(1);
 int32_t numLinhasDesfeitas = 0;
 int32_t profundidadeBlocos = 0;
-std::function<void(std::string&)> ganchoNormalizarLinha;
 
 namespace {
 
@@ -30,10 +30,6 @@ bool comecaCom(const std::string& texto, const std::string& prefixo) {
 
 int formatoPrograma() {
     return frmFiles().tipoDoArquivo == 0 ? plataforma::formatoRtf : plataforma::formatoTexto;
-}
-
-void normalizarLinhaLocal(std::string& linha) {
-    if (ganchoNormalizarLinha) ganchoNormalizarLinha(linha);
 }
 
 // Replaces `tamanho` bytes of the editor text at `inicio` (0-based) by `novo`
@@ -119,7 +115,7 @@ void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar
     if (formatar && aparar(texto).rfind('[', 0) != 0) {
         const size_t apostrofo = texto.find('\'');
         const std::string comentario = apostrofo == std::string::npos ? std::string() : texto.substr(apostrofo);
-        normalizarLinhaLocal(texto);
+        normalizarLinha(texto);
         texto = texto + " " + comentario;
     }
     texto = aparar(texto);
@@ -217,7 +213,7 @@ bool editarLinha(std::string& texto) {
     janela.mostrarModal();
     const bool confirmado = lerNumeroInicial(janela.Tag) != 0;
     texto = janela.rtb.texto();
-    normalizarLinhaLocal(texto);
+    normalizarLinha(texto);
     return confirmado;
 }
 

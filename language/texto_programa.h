@@ -5,7 +5,6 @@
 // the program file are kept equal: every change here is saved at once.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,7 +61,3 @@ int32_t localizarForaDeAspas(const std::string& alvo, const std::string& linha, 
 bool perguntarSimNaoMensagens(const std::string& nome);  // "The file" name "was modified, do I save it ?"
 bool perguntarMensagem(float numero);                    // the text of a general message
 bool confirmarApagarArquivo(const std::string& nome);    // "Delete file" name
-
-// Re-writes a line for storage or editing (ranges folded, blanks normalised).
-// Until the range folding is installed, the line is left as it is.
-extern std::function<void(std::string& linha)> ganchoNormalizarLinha;

@@ -191,20 +191,19 @@ TEST_F(ProgramaTeste, ALineWithoutAValidPlaceChangesOnlyTheStore) {
 }
 
 TEST_F(ProgramaTeste, FormattedReplacementKeepsTheComment) {
-    escreverPrograma("A\r\nB\r\n");
+    escreverPrograma("A\r\nB\r\nC\r\n");
     executarPrograma(-1, false);
-    ganchoNormalizarLinha = [](std::string& linha) {
-        linha = linha.substr(0, linha.find('\''));
-        for (char& c : linha) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    };
-    std::string texto = "x1 ' note";
+    std::string texto = "PF1,L1,L2,L3 ' note";
     substituirLinhaNoEditor(1, texto, true);
-    EXPECT_EQ(texto, "X1  ' note");
-    texto = "  [raw] x ";
+    EXPECT_EQ(texto, "PF1, L1, TO, L3 ' note");
+    texto = "PF1,L1,L2,L3";
     substituirLinhaNoEditor(2, texto, true);
-    EXPECT_EQ(texto, "[raw] x");
-    EXPECT_EQ(lerPrograma(), "X1  ' note\r\n[raw] x\r\n");
-    ganchoNormalizarLinha = nullptr;
+    EXPECT_EQ(texto, "PF1, L1, TO, L3");
+    // A variable line is only trimmed.
+    texto = "  [A]=L1,L2,L3 ";
+    substituirLinhaNoEditor(3, texto, true);
+    EXPECT_EQ(texto, "[A]=L1,L2,L3");
+    EXPECT_EQ(lerPrograma(), "PF1, L1, TO, L3 ' note\r\nPF1, L1, TO, L3\r\n[A]=L1,L2,L3\r\n");
 }
 
 TEST_F(ProgramaTeste, UndoAndRedoTheLastLine) {
@@ -301,22 +300,30 @@ TEST_F(ProgramaTeste, YesNoBoxes) {
 }
 
 TEST_F(ProgramaTeste, EditLineSelectsTheOffendingWord) {
-    ultimoErro = {2, "Q7", "P1=Q7"};
+    ultimoErro = {2, "Q7", "PF1, Q7"};
     plataforma::roteiro::acrescentar({"texto", plataforma::respostaOk, {}, [] {
                                           FrmTexto& janela = frmTexto();
                                           EXPECT_EQ(janela.rtb.selText(), "Q7");
                                           janela.rtb.definirSelText("P3");
                                       }});
-    std::string texto = "P1=Q7";
+    std::string texto = "PF1, Q7";
     EXPECT_TRUE(editarLinha(texto));
-    EXPECT_EQ(texto, "P1=P3");
+    EXPECT_EQ(texto, "PF1, P3");
+
+    // The line is edited spelled out and stored folded.
+    plataforma::roteiro::acrescentar({"texto", plataforma::respostaOk, {}, [] {
+                                          EXPECT_EQ(frmTexto().rtb.texto(), "PF1, L1, L2, L3");
+                                      }});
+    texto = "PF1, L1, TO, L3";
+    EXPECT_TRUE(editarLinha(texto));
+    EXPECT_EQ(texto, "PF1, L1, TO, L3");
 
     plataforma::roteiro::acrescentar({"texto", plataforma::respostaCancelar, {}, [] {
                                           frmTexto().rtb.definirTexto("changed");
                                       }});
-    texto = "P1=Q7";
+    texto = "PF1, Q7";
     EXPECT_FALSE(editarLinha(texto));
-    EXPECT_EQ(texto, "P1=Q7");
+    EXPECT_EQ(texto, "PF1, Q7");
 }
 
 TEST_F(ProgramaTeste, SaveAndSaveAs) {
