@@ -28,6 +28,11 @@ int16_t modoPasso = 0;
 int16_t programaNaoCarregado = -1;
 VistaGuardada vistaGuardada;
 std::function<void()> ganchoIniciarNovaSessao;
+std::function<int32_t(const std::string&, int32_t)> executorDeLinha;
+
+int32_t executarLinhaDoPrograma(const std::string& linha, int32_t modo) {
+    return executorDeLinha ? executorDeLinha(linha, modo) : executarLinha(linha, modo);
+}
 
 namespace {
 
@@ -73,11 +78,11 @@ int32_t executarInstrucao(std::string instrucao) {
             const size_t apostrofo = instrucao.find('\'');
             if (apostrofo != std::string::npos && static_cast<int32_t>(apostrofo) + 1 < p) p = 0;
         }
-        if (p == 0) return executarLinha(instrucao, -1);
+        if (p == 0) return executarLinhaDoPrograma(instrucao, -1);
 
         const std::string peca = aparar(instrucao.substr(0, static_cast<size_t>(p - 1)));
         instrucao = aparar(instrucao.substr(static_cast<size_t>(p)));
-        const int32_t resultado = executarLinha(peca, -1);
+        const int32_t resultado = executarLinhaDoPrograma(peca, -1);
         // The next statement of the line is parsed afresh.
         Programa& programa = programaDocumento();
         if (numeroLinhaAtual >= 1 && numeroLinhaAtual <= programa.numLinhas)

@@ -39,7 +39,7 @@ protected:
         // Stands in for the line interpreter: a statement beginning "FALHA"
         // fails with code 5 after recording its error; store mode outside a
         // run appends the line as the interpreter does.
-        ganchoExecutarLinha = [this](const std::string& linha, int32_t modo) -> int32_t {
+        executorDeLinha = [this](const std::string& linha, int32_t modo) -> int32_t {
             executadas.push_back(linha);
             if (aoExecutar) aoExecutar(linha);
             if (linha.rfind("FALHA", 0) == 0) {
@@ -53,7 +53,7 @@ protected:
     }
     void TearDown() override {
         EXPECT_TRUE(plataforma::roteiro::vazio()) << "unused scripted steps";
-        ganchoExecutarLinha = nullptr;
+        executorDeLinha = nullptr;
         ganchoIniciarNovaSessao = nullptr;
     }
 
