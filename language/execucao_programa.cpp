@@ -6,11 +6,14 @@
 #include <chrono>
 #include <thread>
 
+#include "app/janela_principal.h"
 #include "editor/arquivos_sistema.h"
 #include "editor/editor_programa.h"
 #include "geometry/arvore_elementos.h"
 #include "geometry/elementos.h"
 #include "language/interpretador.h"
+#include "language/interrupcao.h"
+#include "language/provisorios.h"
 #include "language/servicos_linha.h"
 #include "language/texto_programa.h"
 #include "language/utilitarios_linha.h"
@@ -18,16 +21,16 @@
 #include "platform/arquivos.h"
 #include "platform/cursor.h"
 #include "platform/teclado.h"
+#include "texts/documento.h"
 #include "texts/erros.h"
+#include "texts/nova_sessao.h"
 #include "texts/texto.h"
 
 int16_t desenhoSuspenso = 0;
 int16_t manterVista = 0;
 int16_t redefinicaoEmCurso = 0;
-int16_t modoPasso = 0;
 int16_t programaNaoCarregado = -1;
 VistaGuardada vistaGuardada;
-std::function<void()> ganchoIniciarNovaSessao;
 std::function<int32_t(const std::string&, int32_t)> executorDeLinha;
 
 int32_t executarLinhaDoPrograma(const std::string& linha, int32_t modo) {
@@ -36,19 +39,11 @@ int32_t executarLinhaDoPrograma(const std::string& linha, int32_t modo) {
 
 namespace {
 
-Programa programaLocal;
-
-constexpr int teclaEspaco = 0x20;
-constexpr int teclaEnter = 0x0D;
+constexpr int teclaBotaoEsquerdo = 0x01;
+constexpr int teclaBotaoDireito = 0x02;
 
 bool comecaCom(const std::string& texto, const char* prefixo) { return texto.rfind(prefixo, 0) == 0; }
 
-// True when the failing pass was ended by a confirmed stop key.
-bool interrompidoPeloUsuario() { return false; }
-
-void iniciarNovaSessaoLocal() {
-    if (ganchoIniciarNovaSessao) ganchoIniciarNovaSessao();
-}
 
 // The state of the program file, to tell whether the editor changed it.
 struct EstadoArquivo {
@@ -84,7 +79,7 @@ int32_t executarInstrucao(std::string instrucao) {
         instrucao = aparar(instrucao.substr(static_cast<size_t>(p)));
         const int32_t resultado = executarLinhaDoPrograma(peca, -1);
         // The next statement of the line is parsed afresh.
-        Programa& programa = programaDocumento();
+        Programa& programa = documentoAtual.programa;
         if (numeroLinhaAtual >= 1 && numeroLinhaAtual <= programa.numLinhas)
             programa.linhas[numeroLinhaAtual].estado = 0;
         if (resultado != 0) return resultado;
@@ -96,14 +91,18 @@ int32_t executarLinhas(int32_t modo) {
     std::string instrucao;
     bool blocoComentario = false;
     bool continuacao = false;
-    const int32_t total = programaDocumento().numLinhas;
+    const int32_t total = documentoAtual.programa.numLinhas;
     const int32_t ultima = modo >= 1 ? std::min(modo - 1, total) : total;
     for (int32_t i = 1; i <= ultima; ++i) {
+        atualizarProgresso(i, ultima, false);
         plataforma::processarEventos();
         // A statement may change the line store; never read past it.
-        Programa& programa = programaDocumento();
+        Programa& programa = documentoAtual.programa;
         if (i > programa.numLinhas) break;
-        if (!continuacao) numeroLinhaAtual = i;
+        if (!continuacao) {
+            numeroLinhaAtual = i;
+            linhaDefinicao = i;
+        }
         instrucao += aparar(programa.linhas[i].texto);
         const std::string aparada = aparar(instrucao);
         if (comecaCom(aparada, "/*")) blocoComentario = true;
@@ -121,7 +120,10 @@ int32_t executarLinhas(int32_t modo) {
         continuacao = false;
         const int32_t resultado = executarInstrucao(instrucao);
         instrucao.clear();
-        if (resultado != 0) return resultado;
+        if (resultado != 0) {
+            atualizarProgresso(0, 0, false);
+            return resultado;
+        }
     }
     return 0;
 }
@@ -139,22 +141,23 @@ void mostrarArvore(bool visivel) {
 
 }  // namespace
 
-Programa& programaDocumento() { return programaLocal; }
-
 int32_t executarPrograma(int32_t modo, bool guardarVista) {
     if (executandoPrograma != 0) return 0;
     FrmEditor& editor = frmEditor();
     FrmFiles& arquivos = frmFiles();
     int32_t resultado = 0;
-    int32_t layersDoPasso = layersVisiveis;
+    Tramela& janela = tramela();
+    int32_t layersDoPasso = documentoAtual.layersVisiveis;
 
     for (;;) {
         executandoPrograma = -1;
         limparTeclasPendentes();
-        layersDoPasso = layersVisiveis;
+        janela.abortado = false;
+        janela.jaPerguntou = false;
+        layersDoPasso = documentoAtual.layersVisiveis;
         if (guardarVista) guardarOuRestaurarVista(false);
-        iniciarNovaSessaoLocal();
-        const int32_t erroCarga = carregarPrograma(arquivos.nomePROG, programaDocumento(), editor.rtb);
+        iniciarNovaSessao();
+        const int32_t erroCarga = carregarPrograma(arquivos.nomePROG, documentoAtual.programa, editor.rtb);
         if (erroCarga != 0) {
             // A program that cannot be read ends the run as a failure; the
             // run flags are cleared below as after any run.
@@ -164,7 +167,7 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
         }
         desenhoSuspenso = modo != 0 ? -1 : 0;
         mostrarArvore(false);
-        layersVisiveis = 1;
+        documentoAtual.layersVisiveis = 1;
         plataforma::definirCursor(plataforma::Cursor::ocupado);
 
         const int32_t resultadoPasso = executarLinhas(modo);
@@ -176,7 +179,7 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
 
         if (redefinicaoEmCurso != 0 || resultadoPasso == 0) break;
         // A confirmed stop ends the run with its failure.
-        if (interrompidoPeloUsuario()) break;
+        if (janela.abortado) break;
         editor.modificado = false;
         const EstadoArquivo antes = lerEstadoArquivo();
         sincronizarEditor();
@@ -186,15 +189,20 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
     }
 
     mostrarArvore(true);
-    if (manterVista != 0) layersVisiveis = layersDoPasso;
+    if (manterVista != 0) documentoAtual.layersVisiveis = layersDoPasso;
+    if (servicosEsboco::atualizarArvoreLayers) servicosEsboco::atualizarArvoreLayers(-1);
     plataforma::processarEventos();
     tratarFimDeExecucao(true);
     apagarElementosDaLinha(0);
     plataforma::definirCursor(plataforma::Cursor::lapis);
     executandoPrograma = 0;
+    ocultarProgresso();
     if (manterVista != 0) restaurarVista();
     manterVista = -1;
     editor.modificado = false;
+    if (servicosEsboco::redesenhar) servicosEsboco::redesenhar();
+    plataforma::definirCursor(plataforma::Cursor::lapis);
+    if (janela.txtTeclado.Visible) janela.txtTeclado.SetFocus();
     return resultado;
 }
 
@@ -281,10 +289,14 @@ int32_t executarDoEditor(bool manter) {
     return resultado;
 }
 
-void limparTeclasPendentes() { plataforma::soltarTodasTeclas(); }
+void limparTeclasPendentes() {
+    for (int tecla : {teclaBotaoEsquerdo, teclaBotaoDireito, plataforma::teclaEsc, plataforma::teclaEspaco,
+                      plataforma::teclaEnter, plataforma::teclaF2, plataforma::teclaF3, plataforma::teclaF10})
+        plataforma::lerTeclaAssincrona(tecla);
+}
 
 void aguardarPasso() {
-    if (modoPasso == 0) modoPasso = plataforma::teclaPressionada(teclaEspaco) ? -1 : 0;
+    if (modoPasso == 0) modoPasso = plataforma::lerTeclaAssincrona(plataforma::teclaEspaco) ? -1 : 0;
     if (modoPasso == 0) return;
     // The key state is fed by window events, so the wait lets them run.
     auto esperarSoltar = [](int tecla) {
@@ -294,18 +306,18 @@ void aguardarPasso() {
         }
     };
     for (;;) {
-        if (plataforma::teclaPressionada(teclaEnter)) {
-            esperarSoltar(teclaEnter);
+        if (plataforma::lerTeclaAssincrona(plataforma::teclaEnter)) {
+            esperarSoltar(plataforma::teclaEnter);
             modoPasso = 0;
             return;
         }
-        if (plataforma::teclaPressionada(plataforma::teclaEsc)) {
+        if (plataforma::lerTeclaAssincrona(plataforma::teclaEsc)) {
             esperarSoltar(plataforma::teclaEsc);
             modoPasso = 0;
             return;
         }
-        if (plataforma::teclaPressionada(teclaEspaco)) {
-            esperarSoltar(teclaEspaco);
+        if (plataforma::lerTeclaAssincrona(plataforma::teclaEspaco)) {
+            esperarSoltar(plataforma::teclaEspaco);
             return;
         }
         plataforma::processarEventos();

@@ -22,9 +22,6 @@ extern int16_t manterVista;
 // run the program in loops of their own: a failing run then returns its code
 // at once instead of opening the editor. Written only by those callers.
 extern int16_t redefinicaoEmCurso;
-// Step mode of a run that draws (Space before a statement); cleared at the
-// end of every pass.
-extern int16_t modoPasso;
 // Nothing has been run or stored since start-up: set by the start-up, cleared
 // by executarDoEditor and by the first stored line. While set, the editor is
 // not reloaded from the file before it is shown.
@@ -83,12 +80,6 @@ void restaurarVista();
 // End-of-run hook of the run, the drawing import and the sketch window's
 // controls; it has nothing to do.
 void tratarFimDeExecucao(bool fim);
-
-// The program line store of the document (lines 1..numLinhas).
-Programa& programaDocumento();
-
-// The new-session reset each pass starts with.
-extern std::function<void()> ganchoIniciarNovaSessao;
 
 // Where runs and the redo of an undone line send each statement: the line
 // interpreter (executarLinha) while empty; tests of the run put a recording

@@ -6,19 +6,21 @@
 #include "editor/editor_programa.h"
 #include "editor/janela_texto.h"
 #include "geometry/arvore_elementos.h"
+#include "language/controle.h"
 #include "language/execucao_programa.h"
 #include "language/interpretador.h"
+#include "language/interrupcao.h"
 #include "language/intervalos.h"
 #include "language/palavras_chave.h"
 #include "language/servicos_linha.h"
 #include "platform/caixas.h"
+#include "texts/documento.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
 
 std::vector<std::string> linhasDesfeitas(1);
 int32_t numLinhasDesfeitas = 0;
-int32_t profundidadeBlocos = 0;
 
 namespace {
 
@@ -61,7 +63,7 @@ int32_t salvarTextoPrograma() {
 void acrescentarLinhaPrograma(const std::string& linha) {
     // Lines executed by a run are already in the text.
     if (executandoPrograma != 0) return;
-    Programa& programa = programaDocumento();
+    Programa& programa = documentoAtual.programa;
     const int32_t n = ++programa.numLinhas;
     if (static_cast<int32_t>(programa.linhas.size()) - 1 < n + 2) programa.linhas.resize(n + 32);
     FrmEditor& editor = frmEditor();
@@ -109,6 +111,7 @@ void acrescentarLinhaPrograma(const std::string& linha) {
 
     salvarTextoPrograma();
     editor.modificado = false;
+    atualizarProgresso(0, 0, false);
 }
 
 void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar) {
@@ -121,7 +124,7 @@ void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar
     texto = aparar(texto);
     ultimoErro.numeroErro = 0;
 
-    Programa& programa = programaDocumento();
+    Programa& programa = documentoAtual.programa;
     if (numLinha < 1 || numLinha > programa.numLinhas) return;
     LinhaPrograma& registro = programa.linhas[numLinha];
     FrmEditor& editor = frmEditor();
@@ -156,7 +159,7 @@ void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar
 }
 
 void editarUltimaLinha() {
-    if (programaDocumento().numLinhas <= 0) return;
+    if (documentoAtual.programa.numLinhas <= 0) return;
     FrmEditor& editor = frmEditor();
     const std::string atual = editor.rtb.texto();
     const size_t total = atual.size();
@@ -224,7 +227,7 @@ int16_t mostrarLinha() {
     const std::string tag = arvore->tag(no);
     if (tag.size() < 2) return 0;
     const double numero = lerNumeroInicial(tag.substr(1));
-    Programa& programa = programaDocumento();
+    Programa& programa = documentoAtual.programa;
     // The Tag comes from the tree; a line that is not there shows nothing.
     if (!(numero >= 1 && numero <= programa.numLinhas)) return 0;
     std::string texto = programa.linhas[static_cast<int32_t>(numero)].texto;

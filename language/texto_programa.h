@@ -9,14 +9,10 @@
 #include <vector>
 
 // The undo stack of the last line: entries 1..numLinhasDesfeitas (index 0
-// unused). Pushed by editarUltimaLinha, popped by refazerUltimaLinha; emptied
-// by the File menu and by the new-session reset.
+// unused). Pushed by editarUltimaLinha, popped by refazerUltimaLinha; kept
+// across runs (the undo itself runs the program), emptied by the File menu.
 extern std::vector<std::string> linhasDesfeitas;
 extern int32_t numLinhasDesfeitas;
-
-// Number of open REP and SE blocks; written by the control-flow statements
-// and reset by the new-session reset. Read here for the indentation.
-extern int32_t profundidadeBlocos;
 
 // Appends one executed statement to the program text and saves the file; does
 // nothing while a run is in progress. The line is indented by 4 blanks per

@@ -2,4 +2,3 @@
 #include "view/vistas.h"
 
 std::array<Vista, 7> vistas;
-int32_t layersVisiveis = 1;

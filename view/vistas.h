@@ -1,5 +1,5 @@
-// The view records of the sketch and the other drawing surfaces, and the
-// visible-layer mask: the view state that program runs keep across a run.
+// The view records of the sketch and the other drawing surfaces: the view
+// state that program runs keep across a run.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -28,7 +28,3 @@ struct Vista {
 // window that draws the document. Written by zooms and view statements; kept
 // until exit.
 extern std::array<Vista, 7> vistas;
-
-// Bit k set: layer k is shown. Written by the layer and view statements and
-// by program runs (a run starts with layer 0 only); kept until exit.
-extern int32_t layersVisiveis;

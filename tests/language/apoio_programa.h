@@ -13,10 +13,13 @@
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
 #include "language/servicos_linha.h"
+#include "language/controle.h"
 #include "language/texto_programa.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"
+#include "support/sistema_teste.h"
+#include "texts/documento.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
@@ -24,9 +27,6 @@
 class ProgramaTeste : public ::testing::Test {
 protected:
     void SetUp() override {
-        idioma = 2;
-        carregarMensagensIngles();
-        montarTabelaPalavrasChave();
         frmEditor();
         frmFiles().nomePROG = pasta / "prog.kvc";
         frmFiles().tipoDoArquivo = 1;
@@ -34,8 +34,6 @@ protected:
         executandoPrograma = 0;
         programaNaoCarregado = 0;
         redefinicaoEmCurso = 0;
-        profundidadeBlocos = 0;
-        ganchoIniciarNovaSessao = [this] { ++sessoes; };
         // Stands in for the line interpreter: a statement beginning "FALHA"
         // fails with code 5 after recording its error; store mode outside a
         // run appends the line as the interpreter does.
@@ -54,17 +52,16 @@ protected:
     void TearDown() override {
         EXPECT_TRUE(plataforma::roteiro::vazio()) << "unused scripted steps";
         executorDeLinha = nullptr;
-        ganchoIniciarNovaSessao = nullptr;
     }
 
     std::string arquivo() const { return frmFiles().nomePROG; }
     void escreverPrograma(const std::string& texto) { escreverArquivo(arquivo(), texto); }
     std::string lerPrograma() const { return lerArquivo(arquivo()); }
 
+    SistemaTeste sistema;
     PastaTemporaria pasta;
     std::vector<std::string> executadas;
     std::function<void(const std::string&)> aoExecutar;
-    int sessoes = 0;
 };
 
 inline void responderEditor(int resposta, std::function<void()> acao = {}) {

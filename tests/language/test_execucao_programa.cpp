@@ -19,10 +19,16 @@ TEST_F(ProgramaTeste, FailingLineStopsTheRunAndTheEditorOpensAtItUntilARunComple
     });
     plataforma::roteiro::responderCaixa(plataforma::respostaSim);  // save the change
 
+    // Every pass starts from a fresh session.
+    std::vector<int32_t> cotasNoInicio;
+    aoExecutar = [&](const std::string& linha) {
+        if (linha == "A1") cotasNoInicio.push_back(documentoAtual.numCotas);
+        documentoAtual.numCotas = 9;
+    };
     const int32_t r = executarPrograma(-1, false);
     EXPECT_EQ(r, 5);  // the last failure of the call
     EXPECT_EQ(executadas, (Linhas{"A1", "A2", "FALHA3", "A1", "A2", "A3", "A4", "A5", ""}));
-    EXPECT_EQ(sessoes, 2);  // every pass starts from a fresh session
+    EXPECT_EQ(cotasNoInicio, (std::vector<int32_t>{0, 0}));
     EXPECT_EQ(lerPrograma(), "A1\r\nA2\r\nA3\r\nA4\r\nA5\r\n");
     EXPECT_EQ(executandoPrograma, 0);
 }
@@ -50,7 +56,6 @@ TEST_F(ProgramaTeste, RunInProgressReturnsAtOnce) {
     executandoPrograma = -1;
     EXPECT_EQ(executarPrograma(-1, false), 0);
     EXPECT_TRUE(executadas.empty());
-    EXPECT_EQ(sessoes, 0);
 }
 
 TEST_F(ProgramaTeste, LinesAreAssembledAndSplitIntoStatements) {
@@ -157,11 +162,11 @@ TEST_F(ProgramaTeste, ViewAndTreeMarksComeBackAfterRunsThatKeepTheView) {
     servicosGeometria::arvoreDocumento = &arvore;
     escreverPrograma("A1\r\n");
     vistas[0].centroX = 5;
-    layersVisiveis = 0b101;
+    documentoAtual.layersVisiveis = 0b101;
     manterVista = -1;
     // The run zooms, hides layers and changes the marks, as statements would.
     aoExecutar = [&](const std::string&) {
-        EXPECT_EQ(layersVisiveis, 1);  // only layer 0 while running
+        EXPECT_EQ(documentoAtual.layersVisiveis, 1);  // only layer 0 while running
         vistas[0].centroX = 99;
         arvore.definirMarcado(arvore.localizar("P1"), false);
         EXPECT_FALSE(arvore.visivel());
@@ -169,7 +174,7 @@ TEST_F(ProgramaTeste, ViewAndTreeMarksComeBackAfterRunsThatKeepTheView) {
     executarPrograma(-1, true);
     EXPECT_EQ(vistas[0].centroX, 5);
     EXPECT_TRUE(arvore.marcado(arvore.localizar("P1")));
-    EXPECT_EQ(layersVisiveis, 0b101);
+    EXPECT_EQ(documentoAtual.layersVisiveis, 0b101);
     EXPECT_TRUE(arvore.visivel());
 
     // A second run that saves nothing goes back to the view saved before;

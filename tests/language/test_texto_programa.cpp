@@ -56,7 +56,7 @@ TEST_F(ProgramaTeste, AppendFillsTheLineRecordWithItsPlace) {
     executarPrograma(-1, false);  // no file: an empty program
     acrescentarLinhaPrograma("P1");
     acrescentarLinhaPrograma("P22");
-    Programa& programa = programaDocumento();
+    Programa& programa = documentoAtual.programa;
     ASSERT_EQ(programa.numLinhas, 2);
     EXPECT_EQ(programa.linhas[2].texto, "P22");
     EXPECT_EQ(programa.linhas[2].posicaoEditor, 5);
@@ -72,7 +72,7 @@ TEST_F(ProgramaTeste, NothingIsAppendedDuringARun) {
     executandoPrograma = -1;
     acrescentarLinhaPrograma("B");
     EXPECT_EQ(lerPrograma(), "A\r\n");
-    EXPECT_EQ(programaDocumento().numLinhas, 0);
+    EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
 }
 
 TEST_F(ProgramaTeste, IdLineGoesToTheTopAndTheProgramRunsAgain) {
@@ -80,7 +80,7 @@ TEST_F(ProgramaTeste, IdLineGoesToTheTopAndTheProgramRunsAgain) {
     acrescentarLinhaPrograma("ID=Flange 12");
     EXPECT_EQ(lerPrograma(), "ID=Flange 12\r\n\r\nP1\r\n");
     EXPECT_EQ(executadas, (std::vector<std::string>{"ID=Flange 12", "", "P1", ""}));
-    EXPECT_EQ(programaDocumento().numLinhas, 4);
+    EXPECT_EQ(documentoAtual.programa.numLinhas, 4);
     EXPECT_FALSE(frmEditor().modificado);
 }
 
@@ -140,7 +140,7 @@ TEST_F(ProgramaTeste, ReadOnlyProgramFileIsReportedAndKept) {
 TEST_F(ProgramaTeste, ReplacingALineMovesTheLaterPositions) {
     escreverPrograma("A\r\nBB\r\nC\r\n");
     executarPrograma(-1, false);
-    Programa& programa = programaDocumento();
+    Programa& programa = documentoAtual.programa;
     ASSERT_EQ(programa.linhas[3].posicaoEditor, 8);
 
     std::string texto = "  XYZ ";
@@ -169,13 +169,13 @@ TEST_F(ProgramaTeste, RemovingALineOfAnLfFileTakesOnlyItsOwnLineEnd) {
     std::string texto;
     substituirLinhaNoEditor(2, texto, false);
     EXPECT_EQ(lerPrograma(), "A\nC\n");
-    EXPECT_EQ(programaDocumento().linhas[3].posicaoEditor, 3);
+    EXPECT_EQ(documentoAtual.programa.linhas[3].posicaoEditor, 3);
 }
 
 TEST_F(ProgramaTeste, ALineWithoutAValidPlaceChangesOnlyTheStore) {
     escreverPrograma("A\r\nB\r\n");
     executarPrograma(-1, false);
-    Programa& programa = programaDocumento();
+    Programa& programa = documentoAtual.programa;
     programa.linhas[2].posicaoEditor = 1;  // stale: line 1 stands there
     std::string texto = "X";
     substituirLinhaNoEditor(2, texto, false);

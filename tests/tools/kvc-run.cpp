@@ -27,6 +27,10 @@
 //   O<k> x <x> y <y> angle <radians>
 //   CURRENT ORIGIN <k>
 //   LAYERS current <n> used <mask> visible <mask>
+//   PROFILES <count>
+//   PF<k> elements <n>                    profiles with elements
+//   SETS <count>
+//   SET<k> points <n>                     sets with points
 // Only entries in use are listed (a point, line or circle whose number is
 // above 0); the counts are those of the listed entries. Further tables are
 // added at the end as their subsystems arrive, never in between.
@@ -49,6 +53,7 @@
 #include "language/execucao_programa.h"
 #include "language/interpretador.h"
 #include "language/ligacoes.h"
+#include "app/tabela_comandos.h"
 #include "language/palavras_chave.h"
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
@@ -57,7 +62,9 @@
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
-#include "view/vistas.h"
+#include "texts/mensagens_editor.h"
+#include "texts/nova_sessao.h"
+#include "technology/palavras_tecnologia.h"
 
 namespace fs = std::filesystem;
 
@@ -140,8 +147,22 @@ void imprimirTabelas(std::ostream& saida) {
         saida << "O" << k << " x " << numero(o.x) << " y " << numero(o.y) << " angle " << numero(o.inicio) << "\n";
     }
     saida << "CURRENT ORIGIN " << d.origemAtual << "\n";
-    saida << "LAYERS current " << d.numeroLayerAtual << " used " << d.layersUsados << " visible " << layersVisiveis
+    saida << "LAYERS current " << d.numeroLayerAtual << " used " << d.layersUsados << " visible " << d.layersVisiveis
           << "\n";
+    int32_t perfis = 0;
+    for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k)
+        if (d.tabelaPerfis[static_cast<size_t>(k)].numElementos > 0) ++perfis;
+    saida << "PROFILES " << perfis << "\n";
+    for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k)
+        if (const Perfil& p = d.tabelaPerfis[static_cast<size_t>(k)]; p.numElementos > 0)
+            saida << "PF" << k << " elements " << p.numElementos << "\n";
+    int32_t conjuntos = 0;
+    for (int32_t k = 1; k <= d.numConjuntos && k < static_cast<int32_t>(d.tabelaConjuntos.size()); ++k)
+        if (d.tabelaConjuntos[static_cast<size_t>(k)].numPontos > 0) ++conjuntos;
+    saida << "SETS " << conjuntos << "\n";
+    for (int32_t k = 1; k <= d.numConjuntos && k < static_cast<int32_t>(d.tabelaConjuntos.size()); ++k)
+        if (const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(k)]; c.numPontos > 0)
+            saida << "SET" << k << " points " << c.numPontos << "\n";
 }
 
 int usar() {
@@ -201,6 +222,12 @@ int main(int argc, char** argv) {
         carregarMensagensPorIdioma();
         montarTabelaPalavrasChave();
         ligarLinguagemAGeometria();
+        montarTabelaPalavrasTecnologia();
+        carregarMensagensCortePorIdioma();
+        montarTabelaComandos();
+        montarTabelaComandosCorte();
+        iniciarNovaSessao();
+        iniciarMensagensEditor(idioma);
         plataforma::roteiro::limpar();
         responderCaixasComOk();
         fecharEditorSemMudanca();
