@@ -4,6 +4,7 @@
 
 #include "geometry/arvore_elementos.h"
 #include "platform/arvore.h"
+#include "platform/teclado.h"
 
 using plataforma::roteiro::registros;
 using Linhas = std::vector<std::string>;
@@ -201,4 +202,66 @@ TEST_F(ProgramaTeste, RunFromTheEditorDrawsAndClearsTheNotLoadedState) {
     EXPECT_EQ(programaNaoCarregado, 0);
     EXPECT_FALSE(frmEditor().modificado);
     EXPECT_EQ(manterVista, -1);
+}
+
+namespace {
+// The real interpreter, with F10 put down before the statement `quando`.
+void pararEm(const std::string& quando) {
+    executorDeLinha = [quando](const std::string& linha, int32_t modo) {
+        if (linha == quando) plataforma::definirTecla(plataforma::teclaF10, true);
+        return executarLinha(linha, modo);
+    };
+}
+void responderParada(int resposta) {
+    plataforma::roteiro::acrescentar({"caixa", resposta, {}, [] { plataforma::definirTecla(plataforma::teclaF10, false); }});
+}
+}  // namespace
+
+TEST_F(ProgramaTeste, ConfirmedStopEndsTheRunWithItsFailure) {
+    escreverPrograma("O1, X1, Y1\r\nO2, X2, Y2\r\nO3, X3, Y3\r\n");
+    pararEm("O2, X2, Y2");
+    responderParada(plataforma::respostaSim);
+    EXPECT_EQ(executarPrograma(-1, false), 1);
+    EXPECT_EQ(documentoAtual.numOrigens, 1);  // the stopped line and the rest did not run
+    EXPECT_EQ(ultimoErro.numeroErro, 1);
+    EXPECT_EQ(executandoPrograma, 0);
+    ASSERT_EQ(registros().size(), 1u);  // the question only: no editor
+    EXPECT_EQ(registros()[0].texto, "Confirm interrupt.");
+}
+
+TEST_F(ProgramaTeste, StopAnsweredNoLetsTheRunGoOn) {
+    escreverPrograma("O1, X1, Y1\r\nO2, X2, Y2\r\nO3, X3, Y3\r\n");
+    pararEm("O2, X2, Y2");
+    responderParada(plataforma::respostaNao);
+    EXPECT_EQ(executarPrograma(-1, false), 0);
+    EXPECT_EQ(documentoAtual.numOrigens, 3);
+}
+
+TEST_F(ProgramaTeste, KeysPressedBeforeTheRunCountForNothing) {
+    escreverPrograma("A1\r\nA2\r\n");
+    plataforma::definirTecla(plataforma::teclaEspaco, true);
+    plataforma::definirTecla(plataforma::teclaEspaco, false);
+    executarPrograma(0, false);  // would wait for a key in step mode
+    EXPECT_EQ(modoPasso, 0);
+    EXPECT_EQ(executadas.size(), 3u);
+}
+
+TEST_F(ProgramaTeste, StepModeStartsWithSpaceAndEnterLeavesIt) {
+    escreverPrograma("A1\r\nA2\r\nA3\r\n");
+    executorDeLinha = [&](const std::string& linha, int32_t) {
+        executadas.push_back(linha);
+        // Space and Enter pressed during A1: the run pauses before A2 and
+        // Enter lets it go on without pauses.
+        if (linha == "A1")
+            for (int tecla : {plataforma::teclaEspaco, plataforma::teclaEnter}) {
+                plataforma::definirTecla(tecla, true);
+                plataforma::definirTecla(tecla, false);
+            }
+        return 0;
+    };
+    EXPECT_EQ(executarPrograma(0, false), 0);
+    EXPECT_EQ(executadas, (Linhas{"A1", "A2", "A3", ""}));
+    EXPECT_EQ(modoPasso, 0);
+    EXPECT_FALSE(plataforma::lerTeclaAssincrona(plataforma::teclaEspaco));
+    EXPECT_FALSE(plataforma::lerTeclaAssincrona(plataforma::teclaEnter));
 }
