@@ -14,7 +14,6 @@
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
 #include "language/provisorios.h"
-#include "language/servicos_linha.h"
 #include "language/texto_programa.h"
 #include "language/utilitarios_linha.h"
 #include "platform/aplicacao.h"

@@ -12,7 +12,6 @@
 #include "language/interrupcao.h"
 #include "language/intervalos.h"
 #include "language/palavras_chave.h"
-#include "language/servicos_linha.h"
 #include "platform/caixas.h"
 #include "texts/documento.h"
 #include "texts/erros.h"

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include "editor/janela_texto.h"
+#include "geometry/arvore_elementos.h"
+#include "platform/arvore.h"
 #include "platform/arquivos.h"
 
 using plataforma::roteiro::registros;
@@ -337,4 +339,27 @@ TEST_F(ProgramaTeste, SaveAndSaveAs) {
     abrirArquivoPrograma(1);
     EXPECT_EQ(frmFiles().nomePROG, novo);
     EXPECT_EQ(lerArquivo(novo), "P1\r\n");
+}
+
+TEST_F(ProgramaTeste, ShowLineOfTheSelectedTreeNode) {
+    escreverPrograma("A\r\nPF1, L1, TO, L3\r\n");
+    executarPrograma(-1, false);
+    plataforma::Arvore arvore;
+    servicosGeometria::arvoreDocumento = &arvore;
+    const int no = arvore.adicionar("", "PF1", "PF1");
+    arvore.selecionar(no);
+    arvore.definirTag(no, "g2");
+    plataforma::roteiro::acrescentar({"texto", plataforma::respostaCancelar, {}, {}});
+    EXPECT_EQ(mostrarLinha(), 0);
+    ASSERT_EQ(registros().size(), 1u);
+    EXPECT_EQ(registros()[0].texto, "PF1, L1, L2, L3");  // spelled out
+    EXPECT_FALSE(frmTexto().okVisivel);                   // showing only
+
+    // A Tag naming no line of the program shows nothing.
+    for (const char* tag : {"g9", "g0", "g", "gx"}) {
+        arvore.definirTag(no, tag);
+        EXPECT_EQ(mostrarLinha(), 0);
+    }
+    EXPECT_EQ(registros().size(), 1u);
+    servicosGeometria::arvoreDocumento = nullptr;
 }
