@@ -6,6 +6,9 @@
 #include "platform/arvore.h"
 #include "platform/teclado.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using plataforma::roteiro::registros;
 using Linhas = std::vector<std::string>;
 
@@ -264,4 +267,18 @@ TEST_F(ProgramaTeste, StepModeStartsWithSpaceAndEnterLeavesIt) {
     EXPECT_EQ(modoPasso, 0);
     EXPECT_FALSE(plataforma::lerTeclaAssincrona(plataforma::teclaEspaco));
     EXPECT_FALSE(plataforma::lerTeclaAssincrona(plataforma::teclaEnter));
+}
+
+TEST_F(ProgramaTeste, UnreadableProgramEndsTheRunAndLeavesNoRunFlag) {
+    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the super-user";
+    escreverPrograma("A1\r\n");
+    chmod(arquivo().c_str(), 0);
+    plataforma::roteiro::responderCaixa(plataforma::respostaOk);
+    EXPECT_NE(executarPrograma(-1, false), 0);
+    EXPECT_EQ(executandoPrograma, 0);
+    EXPECT_TRUE(executadas.empty());
+    // The next run, with the file readable again, really runs.
+    chmod(arquivo().c_str(), 0644);
+    EXPECT_EQ(executarPrograma(-1, false), 0);
+    EXPECT_EQ(executadas, (Linhas{"A1", ""}));
 }
