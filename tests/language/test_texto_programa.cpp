@@ -55,6 +55,7 @@ TEST_F(ProgramaTeste, AppendsGiveByteExactFiles) {
 }
 
 TEST_F(ProgramaTeste, AppendFillsTheLineRecordWithItsPlace) {
+    frmEditor().rtb.definirTexto("");
     executarPrograma(-1, false);  // no file: an empty program
     acrescentarLinhaPrograma("P1");
     acrescentarLinhaPrograma("P22");
