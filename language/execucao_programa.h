@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "language/token.h"
@@ -23,9 +23,10 @@ extern int16_t manterVista;
 // run the program in loops of their own: a failing run then returns its code
 // at once instead of opening the editor. Written only by those callers.
 extern int16_t redefinicaoEmCurso;
-// Nothing has been run or stored since start-up: set by the start-up, cleared
-// by executarDoEditor and by the first stored line. While set, the editor is
-// not reloaded from the file before it is shown.
+// Nothing has been run or stored since start-up: -1 from start-up, cleared by
+// executarDoEditor and by the first stored line. While set, the editor is not
+// reloaded from the file before it is shown. (Step mode, `modoPasso`, is the
+// interpreter's: language/interpretador.h.)
 extern int16_t programaNaoCarregado;
 
 // The view and tree check marks saved by a run that keeps the view. Once
@@ -41,8 +42,9 @@ extern VistaGuardada vistaGuardada;
 
 // Runs the program file: `modo` -1 all lines without drawing, 0 all lines
 // drawing each statement, N >= 1 lines 1..N-1 without drawing. Returns 0 when
-// the run completed, else the code of the last statement that failed; 0 at
-// once when a run is already in progress. A failing pass opens the editor at
+// no statement failed during the call, else the code of the last one that
+// failed (also when a later pass completed), or 607 when the program file
+// could not be read (reported); 0 at once when a run is already in progress. A failing pass opens the editor at
 // the failing statement and runs again when the program file was changed;
 // the run ends with the failure when the editor closes without a change of
 // the file, when the stop key ended the pass, or at once while
@@ -52,8 +54,8 @@ int32_t executarPrograma(int32_t modo, bool guardarVista);
 // Loads `nomeArquivo` into `caixaTexto` (RTF first, plain text otherwise) and
 // splits its text into the line records of `programa`, with each line's
 // 1-based position in the text; lines end with CR LF or LF. A missing file
-// gives no lines. Returns 0, or the load error (the text box and the line
-// count are then left empty).
+// gives no lines. Returns 0, or the load error (no lines; the text box is
+// left as it was).
 int32_t carregarPrograma(const std::string& nomeArquivo, Programa& programa, plataforma::TextoRico& caixaTexto);
 
 // Splits a program text into line records (the loader's second half).
