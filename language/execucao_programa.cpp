@@ -224,6 +224,7 @@ int32_t carregarPrograma(const std::string& nomeArquivo, Programa& programa, pla
 void separarLinhasPrograma(const std::string& texto, Programa& programa) {
     programa.numLinhas = 0;
     programa.linhas.resize(1);
+    programa.linhas.reserve(static_cast<size_t>(std::count(texto.begin(), texto.end(), '\n')) + 2);
     size_t posicao = 0;  // 0-based scan position
     for (;;) {
         LinhaPrograma registro;
