@@ -85,6 +85,23 @@ int32_t executarInstrucao(std::string instrucao) {
     }
 }
 
+// The progress display of a run. It polls the stop key, whose confirmation
+// arrives as an exception: here, between statements, it becomes the failure
+// of line `linha` (number 1), as inside a statement. True when stopped.
+bool progressoInterrompido(int32_t atual, int32_t total, int32_t linha) {
+    try {
+        atualizarProgresso(atual, total, false);
+        return false;
+    } catch (const ErroInterrupcao&) {
+        const Programa& programa = documentoAtual.programa;
+        ultimoErro.numeroErro = 1;
+        ultimoErro.textoErro2.clear();
+        ultimoErro.textoErro1 =
+            linha >= 1 && linha <= programa.numLinhas ? programa.linhas[static_cast<size_t>(linha)].texto : std::string();
+        return true;
+    }
+}
+
 // One pass over the lines; returns 0 or the code of the failing statement.
 int32_t executarLinhas(int32_t modo) {
     std::string instrucao;
@@ -93,7 +110,7 @@ int32_t executarLinhas(int32_t modo) {
     const int32_t total = documentoAtual.programa.numLinhas;
     const int32_t ultima = modo >= 1 ? std::min(modo - 1, total) : total;
     for (int32_t i = 1; i <= ultima; ++i) {
-        atualizarProgresso(i, ultima, false);
+        if (progressoInterrompido(i, ultima, i)) return 1;
         plataforma::processarEventos();
         // A statement may change the line store; never read past it.
         Programa& programa = documentoAtual.programa;
@@ -120,7 +137,12 @@ int32_t executarLinhas(int32_t modo) {
         const int32_t resultado = executarInstrucao(instrucao);
         instrucao.clear();
         if (resultado != 0) {
-            atualizarProgresso(0, 0, false);
+            // A stop confirmed here only ends the run; the failure stays
+            // the statement's.
+            try {
+                atualizarProgresso(0, 0, false);
+            } catch (const ErroInterrupcao&) {
+            }
             return resultado;
         }
     }
@@ -142,6 +164,15 @@ void mostrarArvore(bool visivel) {
 
 int32_t executarPrograma(int32_t modo, bool guardarVista) {
     if (executandoPrograma != 0) return 0;
+    // Whatever leaves the run early (an error thrown through it) must not
+    // leave the run flags set: every later run would return at once.
+    struct LimparFlags {
+        ~LimparFlags() {
+            executandoPrograma = 0;
+            desenhoSuspenso = 0;
+            modoPasso = 0;
+        }
+    } limparFlags;
     FrmEditor& editor = frmEditor();
     FrmFiles& arquivos = frmFiles();
     int32_t resultado = 0;

@@ -232,6 +232,29 @@ TEST_F(ProgramaTeste, ConfirmedStopEndsTheRunWithItsFailure) {
     EXPECT_EQ(registros()[0].texto, "Confirm interrupt.");
 }
 
+TEST_F(ProgramaTeste, StopConfirmedBetweenStatementsFailsTheNextLine) {
+    escreverPrograma("O1, X1, Y1\r\nO2, X2, Y2\r\nO3, X3, Y3\r\n");
+    // F10 goes down after the first line: the run's progress display sees it
+    // before the second.
+    executorDeLinha = [](const std::string& linha, int32_t modo) {
+        const int32_t resultado = executarLinha(linha, modo);
+        if (linha == "O1, X1, Y1") plataforma::definirTecla(plataforma::teclaF10, true);
+        return resultado;
+    };
+    responderParada(plataforma::respostaSim);
+    EXPECT_EQ(executarPrograma(-1, false), 1);
+    EXPECT_EQ(documentoAtual.numOrigens, 1);
+    EXPECT_EQ(ultimoErro.numeroErro, 1);
+    EXPECT_EQ(ultimoErro.textoErro1, "O2, X2, Y2");
+    EXPECT_EQ(executandoPrograma, 0);
+    EXPECT_EQ(registros().size(), 1u);
+
+    // The next run is a real one.
+    executorDeLinha = nullptr;
+    EXPECT_EQ(executarPrograma(-1, false), 0);
+    EXPECT_EQ(documentoAtual.numOrigens, 3);
+}
+
 TEST_F(ProgramaTeste, StopAnsweredNoLetsTheRunGoOn) {
     escreverPrograma("O1, X1, Y1\r\nO2, X2, Y2\r\nO3, X3, Y3\r\n");
     pararEm("O2, X2, Y2");
