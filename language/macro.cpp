@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "language/controle.h"
+#include "language/execucao_programa.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
 #include "language/palavras_chave.h"
@@ -82,28 +83,6 @@ private:
     LinhaPrograma emExecucao_;
     std::array<int16_t, 2> exec_;
 };
-
-// Loads the macro file into the line store (rich text, else plain text).
-void carregarMacro(const std::string& nome, Programa& programa) {
-    plataforma::TextoRico leitor;
-    int erro = leitor.carregarArquivo(nome, plataforma::formatoRtf);
-    if (erro == plataforma::erroFormatoInvalido) erro = leitor.carregarArquivo(nome, plataforma::formatoTexto);
-    programa = Programa{};
-    if (erro != 0) return;
-    const std::string& texto = leitor.texto();
-    size_t posicao = 0;
-    for (;;) {
-        LinhaPrograma registro;
-        const size_t avanco = texto.find('\n', posicao);
-        size_t fim = avanco == std::string::npos ? texto.size() : avanco;
-        if (fim > posicao && texto[fim - 1] == '\r') --fim;
-        registro.texto = texto.substr(posicao, fim - posicao);
-        programa.linhas.push_back(std::move(registro));
-        ++programa.numLinhas;
-        if (avanco == std::string::npos) break;
-        posicao = avanco + 1;
-    }
-}
 
 struct Substituicao {
     std::string nome;
@@ -240,7 +219,13 @@ int32_t executarProgramaExterno(LinhaPrograma& linha) {
 
     EstadoChamador chamador;
     executandoSubprograma = -1;
-    carregarMacro(arquivo, documentoAtual.programa);
+    // The file is read through a box of its own: no window's text changes.
+    plataforma::TextoRico leitor;
+    if (carregarPrograma(arquivo, documentoAtual.programa, leitor) != 0) {
+        // A file that exists but cannot be read is not run as if it were empty.
+        reportarErro(mensagemMacroInexistente, linha.texto, arquivo, "", true);
+        return mensagemMacroInexistente;
+    }
     prepararCorpo(documentoAtual.programa, substituicoes);
     return executarCorpo();
 }

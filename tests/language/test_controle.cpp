@@ -122,6 +122,11 @@ TEST_F(Controle, TypedLoopRunsItsBodyAsEnteredAndRepeatsFromTheStore) {
     // even over an empty range; the closing line repeats the stored lines.
     EXPECT_EQ(digitar({"[S]=0", "FOR, I1, 3", "[S]=(S*10+I)", "NEXT"}), 0);
     EXPECT_EQ(numero("S"), 123);
+    // Each stored line is indented by the blocks open after it ran.
+    const Programa& programa = documentoAtual.programa;
+    std::vector<std::string> guardadas;
+    for (int32_t i = 1; i <= programa.numLinhas; ++i) guardadas.push_back(programa.linhas[i].texto);
+    EXPECT_EQ(guardadas, (Linhas{"[S]=0", "FOR, I1, 3", "    [S]=(S*10+I)", "NEXT"}));
     EXPECT_EQ(digitar({"[T]=0", "FOR, J5, 1, 1", "[T]=(T*10+J)", "NEXT"}), 0);
     EXPECT_EQ(numero("T"), 5);
     EXPECT_EQ(numero("J"), 6);
@@ -132,7 +137,7 @@ TEST_F(Controle, TypedLoopRunsItsBodyAsEnteredAndRepeatsFromTheStore) {
     EXPECT_EQ(digitar({"IF0", "[S]=1", "ENDIF"}), 0);
     EXPECT_EQ(numero("S"), 123);
     EXPECT_EQ(documentoAtual.programa.numLinhas, 11);
-    EXPECT_EQ(documentoAtual.programa.linhas[10].texto, "[S]=1");
+    EXPECT_EQ(documentoAtual.programa.linhas[10].texto, "    [S]=1");
 }
 
 TEST_F(Controle, AFailingRepeatedLineLeavesTheLoopOpenAtThatLine) {

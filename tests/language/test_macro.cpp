@@ -67,7 +67,7 @@ TEST_F(Macro, ParametersAndPlaceholdersReachTheBodyAndTheCallerStateComesBack) {
     ASSERT_EQ(documentoAtual.programa.numLinhas, antes.numLinhas + 1);
     for (int32_t i = 1; i <= antes.numLinhas; ++i)
         EXPECT_EQ(documentoAtual.programa.linhas[i].texto, antes.linhas[i].texto);
-    EXPECT_EQ(documentoAtual.programa.linhas[antes.numLinhas + 1].texto, linha);
+    EXPECT_EQ(documentoAtual.programa.linhas[antes.numLinhas + 1].texto, "    " + linha);  // inside the IF
     EXPECT_EQ(numeroLinhaAtual, antes.numLinhas + 1);
 }
 
