@@ -10,6 +10,9 @@
 // runs it as the editor's run command does (all lines, drawing each).
 // Every message box is answered OK and recorded; when a statement fails the
 // editor is closed unchanged, which ends the run with its failure.
+// The files of a folder beside the program named like it with the extension
+// ".prog" are copied into the PROG folder (sub-programs of EXEC), those of one
+// with ".macro" into the MACRO folder (macro files).
 //
 // Output (stdout), one item per line, numbers in fixed notation with six
 // decimals ("-0.000000" written "0.000000"), texts as stored:
@@ -46,6 +49,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/arquivos_sistema.h"
@@ -56,6 +60,7 @@
 #include "app/tabela_comandos.h"
 #include "language/palavras_chave.h"
 #include "platform/aplicacao.h"
+#include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "texts/documento.h"
@@ -219,6 +224,15 @@ int main(int argc, char** argv) {
     relatorio << "kvc-run 1\n";
     try {
         lerIniSistema();
+        for (const auto& [extensao, pasta] : {std::pair{".prog", 1}, std::pair{".macro", 6}}) {
+            const fs::path companheira = fs::path(programa).replace_extension(extensao);
+            if (!fs::is_directory(companheira)) continue;
+            const fs::path destino = plataforma::caminhoNativo(diretoriosSistema[static_cast<size_t>(pasta)]);
+            for (const auto& arquivo : fs::directory_iterator(companheira))
+                if (arquivo.is_regular_file())
+                    fs::copy_file(arquivo.path(), destino / arquivo.path().filename(),
+                                  fs::copy_options::overwrite_existing);
+        }
         carregarMensagensPorIdioma();
         montarTabelaPalavrasChave();
         ligarLinguagemAGeometria();
