@@ -56,9 +56,6 @@
 #include "editor/editor_programa.h"
 #include "language/execucao_programa.h"
 #include "language/interpretador.h"
-#include "language/ligacoes.h"
-#include "app/tabela_comandos.h"
-#include "language/palavras_chave.h"
 #include "platform/aplicacao.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
@@ -66,10 +63,7 @@
 #include "texts/documento.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
-#include "texts/listas.h"
-#include "texts/mensagens_editor.h"
-#include "texts/nova_sessao.h"
-#include "technology/palavras_tecnologia.h"
+#include "texts/inicializacao.h"
 
 namespace fs = std::filesystem;
 
@@ -223,7 +217,7 @@ int main(int argc, char** argv) {
     std::ostringstream relatorio;
     relatorio << "kvc-run 1\n";
     try {
-        lerIniSistema();
+        iniciarArquivoSistema();
         for (const auto& [extensao, pasta] : {std::pair{".prog", 1}, std::pair{".macro", 6}}) {
             const fs::path companheira = fs::path(programa).replace_extension(extensao);
             if (!fs::is_directory(companheira)) continue;
@@ -233,15 +227,7 @@ int main(int argc, char** argv) {
                     fs::copy_file(arquivo.path(), destino / arquivo.path().filename(),
                                   fs::copy_options::overwrite_existing);
         }
-        carregarMensagensPorIdioma();
-        montarTabelaPalavrasChave();
-        ligarLinguagemAGeometria();
-        montarTabelaPalavrasTecnologia();
-        carregarMensagensCortePorIdioma();
-        montarTabelaComandos();
-        montarTabelaComandosCorte();
-        iniciarNovaSessao();
-        iniciarMensagensEditor(idioma);
+        inicializarSistema();
         plataforma::roteiro::limpar();
         responderCaixasComOk();
         fecharEditorSemMudanca();
