@@ -99,7 +99,7 @@ void escrever(const fs::path& caminho, const std::string& conteudo) {
     arquivo << conteudo;
 }
 
-// Answers every box OK and records it; the step puts itself back.
+// Answers every box OK; the script records each one.
 void responderCaixasComOk() {
     plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
 }
