@@ -3,10 +3,12 @@
 #include "language/interpretador.h"
 
 LinhaPrograma linhaAtual;
+LinhaPrograma linhaEmExecucao;
 std::string instrucaoEmExecucao;
 std::string comandoAtual;
 int32_t numeroLinhaAtual = 0;
 int32_t corLinhaEditor = 0;
 int16_t separadorGravado = 0;
 int16_t executandoPrograma = 0;
+int16_t executandoSubprograma = 0;
 std::array<int16_t, 2> executandoEXEC{};

@@ -1,25 +1,22 @@
 // Services the tokenizer and the line queue hand work to that belong to other
 // parts of the interpreter (expression evaluator, range unfolding, EXEC
-// renumbering, the line interpreter). Each routine calls its installed hook;
-// until the owning part installs one, the routine fails cleanly: it reports a
-// syntax error (when asked to) and returns failure, and never pretends success.
+// renumbering, the line interpreter). The evaluator and the range unfolding
+// are called directly; the others call their installed hook, and until the
+// owning part installs one they fail cleanly: a syntax error is reported (when
+// asked to) and failure returned, never a pretended success.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <string>
 
-// Rewrites every parenthesised group of `texto` by its value; 0 on success,
-// else the error number, `texto` unchanged.
-extern std::function<float(std::string& texto, bool mostrarErros)> ganchoAvaliarExpressao;
-// Unfolds the ranges of a line in place; true on failure.
-extern std::function<bool(std::string& linha, bool mostrarErros)> ganchoRecomporLinha;
+#include "language/expressoes.h"
+#include "language/intervalos.h"
+
 // Renumbers an element reference of a token while a sub-program runs.
 extern std::function<void(std::string& texto, const std::string& parte, int32_t k)>
     ganchoTraduzirNumeroElemento;
 // Executes one line; 0 on success, else the failure code.
 extern std::function<int32_t(const std::string& linha, int32_t modo)> ganchoExecutarLinha;
 
-float avaliarExpressao(std::string& texto, bool mostrarErros);
-bool recomporLinha(std::string& linha, bool mostrarErros);
 void traduzirNumeroElemento(std::string& texto, const std::string& parte, int32_t k);
 int32_t executarLinha(const std::string& linha, int32_t modo);

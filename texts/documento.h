@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry/elemento.h"
+#include "geometry/variavel.h"
 
 struct Documento {
     // Element tables, indexed by element number; slot 0 never holds an element.
@@ -29,6 +30,11 @@ struct Documento {
     // Layer state: the current layer (0 to 15) and the bit mask of used layers.
     int32_t numeroLayerAtual = 0;
     int32_t layersUsados = 0;
+
+    // Variables of the program, entries 1..numVariaveis in order of
+    // definition; entry 0 is never used.
+    int32_t numVariaveis = 0;
+    std::vector<Variavel> tabelaVariaveis = std::vector<Variavel>(1);
 };
 
 extern Documento documentoAtual;

@@ -10,6 +10,7 @@
 #include "language/servicos_linha.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
+#include "texts/documento.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 
@@ -30,20 +31,11 @@ struct Caso {
     std::vector<Esperado> tokens;  // checked when the result is 0
 };
 
-// A stand-in evaluator: each "(...)" group found in the map is replaced by its
-// value; any other group fails.
-std::map<std::string, std::string> valoresGrupos = {{"(4+2)", "6"}, {"(N)", "L5"}, {"(1,2)", "3"}};
-
-float avaliadorDeTeste(std::string& texto, bool) {
-    std::string saida = texto;
-    for (size_t abre; (abre = saida.find('(')) != std::string::npos;) {
-        const size_t fecha = saida.find(')', abre);
-        if (fecha == std::string::npos) return 137;
-        const auto valor = valoresGrupos.find(saida.substr(abre, fecha - abre + 1));
-        if (valor == valoresGrupos.end()) return 137;
-        saida.replace(abre, fecha - abre + 1, valor->second);
-    }
-    texto = saida;
+// The geometric query of the groups below: (1,2) answers 3, any other query
+// fails quietly.
+int32_t consultaDeTeste(std::string& texto, bool, Elemento&, bool) {
+    if (texto != "1,2") return 1;
+    texto = "3";
     return 0;
 }
 
@@ -52,11 +44,17 @@ protected:
     void SetUp() override {
         roteiro::limpar();
         limparErro("");
-        ganchoAvaliarExpressao = avaliadorDeTeste;
-        ganchoRecomporLinha = nullptr;
+        ganchoFuncaoGeometrica = consultaDeTeste;
         linhaAtual.texto = "LINHA ATUAL";
+        // A variable whose value is an element reference.
+        documentoAtual = Documento{};
+        Variavel n;
+        n.valores = {"N", "L5"};
+        n.numValores = 1;
+        documentoAtual.tabelaVariaveis.push_back(n);
+        documentoAtual.numVariaveis = 1;
     }
-    void TearDown() override { ganchoAvaliarExpressao = nullptr; }
+    void TearDown() override { ganchoFuncaoGeometrica = nullptr; }
     static void usarIdioma(int32_t lingua) {
         idioma = lingua;
         montarTabelaPalavrasChave();
@@ -89,7 +87,7 @@ TEST_F(Tokenizador, LinesToTokens) {
         {2, "L(N)", 0, {{"L", 5, "L(N)"}}},
         {2, "-L(N)", 0, {{"L", -5, "-L(N)"}}},
         {2, "-(N)", 0, {{"L", -5, "-(N)"}}},  // after a bare "-" the letter brought is the only one
-        {2, "X(9*9)", 1, {}},
+        {2, "X(9,9)", 1, {}},
         {2, "P1, X(1,2), Y", 0, {{"P", 1, ""}, {"X", 3, "X(1,2)"}, {"Y", 999999, "Y"}}},
         {2, "ÇÃO1, çã2", 0, {{"ÇÃO", 1, ""}, {"ÇÃ", 2, ""}}},
     };
@@ -124,7 +122,6 @@ TEST_F(Tokenizador, SuffixAndTypedName) {
     usarIdioma(2);
     LinhaPrograma linha;
     linha.texto = "x (4 + 2), pF12";
-    valoresGrupos["(4+2)"] = "6";
     ASSERT_EQ(analisarLinha(linha, false), 0);
     EXPECT_EQ(linha.tokens[1].sufixo, "(4+2)");
     EXPECT_EQ(linha.tokens[1].nomeDigitado, "x");
@@ -205,57 +202,35 @@ TEST_F(Tokenizador, EmptyLineAndTextStatements) {
 }
 
 TEST_F(Tokenizador, RangeLinesGoToTheRangeUnfolding) {
-    std::vector<std::string> recebidas;
-    ganchoRecomporLinha = [&](std::string& texto, bool) {
-        recebidas.push_back(texto);
-        texto = "P1, P2, P3";
-        return false;
-    };
+    // An unfolded line comes back with its parts joined by ", ".
     struct Caso {
         int32_t idioma;
         const char* linha;
-        bool desdobrada;
+        const char* depois;
     };
     const Caso casos[] = {
-        {2, "P1 TO P3", true},   {2, "ZTOP5", true},  // a plain substring search, inside words too
-        {2, "P1, X2 'TO", false}, {2, "REP, P1 to P3", false}, {2, "P1 ATE P3", false},
-        {0, "P1 ATE P3", true},  {0, "P1 TO P3", false}, {0, "rep1 ate 3", false},
+        {2, "P1,TO,P3", "P1, P2, P3"},   {2, "ZTOP5,X1", "ZTOP5, X1"},  // a plain substring search, inside words too
+        {2, "P1,X2 'TO", "P1,X2 'TO"},   {2, "REP,P1,to,P3", "REP,P1,to,P3"}, {2, "P1,ATE,P3", "P1,ATE,P3"},
+        {0, "P1,ATE,P3", "P1, P2, P3"},  {0, "P1,TO,P3", "P1,TO,P3"},   {0, "rep1,ate,3", "rep1,ate,3"},
     };
     for (const Caso& c : casos) {
         usarIdioma(c.idioma);
-        recebidas.clear();
         LinhaPrograma linha;
         linha.texto = c.linha;
-        analisarLinha(linha, false);
-        EXPECT_EQ(recebidas.size(), c.desdobrada ? 1u : 0u) << c.linha;
-        if (c.desdobrada) {
-            EXPECT_EQ(linha.texto, "P1, P2, P3");
-            EXPECT_EQ(linha.numTokens, 3);
-        }
+        EXPECT_EQ(analisarLinha(linha, false), 0) << c.linha;
+        EXPECT_EQ(linha.texto, c.depois) << c.linha;
     }
 
     // A range line whose expression fails ends with -1 before any unfolding.
     usarIdioma(2);
-    recebidas.clear();
     LinhaPrograma linha;
-    linha.texto = "P(9*9) TO P3";
+    linha.texto = "P(9,9),TO,P3";
     EXPECT_EQ(analisarLinha(linha, false), -1);
-    EXPECT_TRUE(recebidas.empty());
-    EXPECT_EQ(linha.texto, "P(9*9) TO P3");
-}
-
-TEST_F(Tokenizador, MissingServicesFailCleanly) {
-    usarIdioma(2);
-    ganchoAvaliarExpressao = nullptr;
-    LinhaPrograma linha;
-    linha.texto = "P1 TO P3";
-    roteiro::responderCaixa(respostaOk);
-    EXPECT_EQ(analisarLinha(linha, true), 1);
-    EXPECT_EQ(ultimoErro.numeroErro, 113);
-    EXPECT_EQ(linha.estado, 0);
-
-    linha.texto = "P1, X(4+2)";
-    EXPECT_EQ(analisarLinha(linha, false), 2);
+    EXPECT_EQ(linha.texto, "P(9,9),TO,P3");
+    // A range whose ends do not match fails with 1.
+    linha.texto = "P1,TO,L3";
+    EXPECT_EQ(analisarLinha(linha, false), 1);
+    EXPECT_EQ(linha.texto, "P1,TO,L3");
     EXPECT_EQ(linha.estado, 0);
 }
 

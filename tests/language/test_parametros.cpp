@@ -296,10 +296,13 @@ TEST_F(Parametros, GeometryServicesAnsweredByTheLanguage) {
     EXPECT_FALSE(sg::validarParametro(p, 1, 106));  // no point 9
     EXPECT_EQ(ultimoErro.numeroErro, 1);
 
-    // Without an evaluator an expression fails with a reported syntax error.
+    // Expressions go to the evaluator; a failure keeps the text.
     std::string texto = "(1+1)";
+    EXPECT_EQ(sg::avaliarExpressao(texto), 0);
+    EXPECT_EQ(texto, "2");
+    texto = "(1/0)";
     roteiro::responderCaixa(respostaOk);
-    EXPECT_EQ(sg::avaliarExpressao(texto), 113);
-    EXPECT_EQ(texto, "(1+1)");
+    EXPECT_EQ(sg::avaliarExpressao(texto), 92);
+    EXPECT_EQ(texto, "(1/0)");
     sg::desligarTodos();
 }

@@ -1,0 +1,435 @@
+// The expression evaluator: groups, operator levels, PI, variables.
+#include "language/expressoes.h"
+
+#include <climits>
+#include <cmath>
+
+#include "geometry/formatacao.h"
+#include "language/funcoes_formula.h"
+#include "language/interpretador.h"
+#include "language/utilitarios_linha.h"
+#include "settings/parametros_sistema.h"
+#include "texts/documento.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+std::string expressaoOriginal;
+std::function<int32_t(std::string&, bool, Elemento&, bool)> ganchoFuncaoGeometrica;
+
+namespace {
+
+constexpr float erroElementoInexistente = 1;
+constexpr float erroDefinicao = 2;
+constexpr float erroRaioNulo = 92;
+constexpr float erroSintaxe = 113;
+constexpr float erroParenteses = 137;
+constexpr float erroPotencia = 138;
+constexpr float erroVariavelNaoDeclarada = 417;
+
+constexpr char maiorOuIgual = 17;
+constexpr char menorOuIgual = 16;
+constexpr char diferente = 4;
+
+// Characters that delimit operands. "-" and "+" are signs once the binary
+// forms have been turned into "~" and "#".
+bool ehOperador(char c) {
+    switch (c) {
+    case ':': case '^': case '*': case '/': case '\\': case '%': case '#': case '~':
+    case '>': case '=': case '<': case menorOuIgual: case maiorOuIgual: case diferente:
+    case '&': case '|':
+        return true;
+    default:
+        return false;
+    }
+}
+
+const char* const listaFuncoes = "_SIN(_COS(_TAN(_SQR(_ATN(_MIL(_POL(_INT(_ABS(_SGN(_NOT(_RQD(_NEG(_ASN(_ACS(_";
+const char* const digitosPI = "3.14159265358979";
+
+// A variable value that is itself an expression is evaluated again, and so is
+// an element reference; a chain of values naming each other must end.
+constexpr int profundidadeMaxima = 64;
+int profundidade = 0;
+
+double tolerancia2() { return parametrosSistema.toleranciaGeometrica * parametrosSistema.toleranciaGeometrica; }
+
+std::string escreverResultado(double r) {
+    if (std::fabs(r) < tolerancia2()) r = 0;
+    return formatarNumero(r, "...9..");
+}
+
+void substituirTodos(std::string& t, const std::string& de, char para) {
+    size_t p = 0;
+    while ((p = t.find(de, p)) != std::string::npos) t.replace(p, de.size(), 1, para);
+}
+
+// Whole-number operands of "\", "%", "&" and "|": rounded half to even, and
+// refused beyond the 32-bit range.
+bool inteiroOperando(double v, long& saida) {
+    if (!std::isfinite(v) || std::fabs(v) > 2147483647.0) return false;
+    saida = arredondarParaPar(v);
+    return saida >= INT32_MIN && saida <= INT32_MAX;
+}
+
+Variavel* procurarVariavel(const std::string& nome) {
+    auto& tabela = documentoAtual.tabelaVariaveis;
+    const int32_t n = std::min<int32_t>(documentoAtual.numVariaveis, static_cast<int32_t>(tabela.size()) - 1);
+    for (int32_t i = 1; i <= n; ++i)
+        if (!tabela[i].valores.empty() && tabela[i].valores[0] == nome) return &tabela[i];
+    return nullptr;
+}
+
+int32_t aplicarOperador(std::string& t, size_t p) {
+    const char op = t[p];
+    // Left operand: back to the previous operator or the start.
+    size_t inicio = 0;
+    if (p > 0) {
+        if (ehOperador(t[p - 1])) {
+            reportarErro(erroElementoInexistente, expressaoOriginal, "", "", true);
+            return 1;
+        }
+        for (size_t j = p; j-- > 0;)
+            if (ehOperador(t[j])) {
+                inicio = j + 1;
+                break;
+            }
+    }
+    size_t fim = t.size();
+    if (p + 1 < t.size() && ehOperador(t[p + 1])) {
+        reportarErro(erroElementoInexistente, expressaoOriginal, "", "", true);
+        return 1;
+    }
+    for (size_t k = p + 1; k < t.size(); ++k)
+        if (ehOperador(t[k])) {
+            fim = k;
+            break;
+        }
+    std::string esquerda = t.substr(inicio, p - inicio);
+    std::string direita = t.substr(p + 1, fim - p - 1);
+    for (std::string* operando : {&esquerda, &direita}) {
+        if (verificarNumero(*operando)) continue;
+        const int32_t codigo = substituirVariaveis(*operando);
+        if (codigo != 0) {
+            reportarErro(static_cast<float>(codigo), expressaoOriginal, "", "", true);
+            return codigo;
+        }
+    }
+    const double x = lerValorDecimal(esquerda);
+    const double y = lerValorDecimal(direita);
+    double r = 0;
+    float erro = 0;
+    long ix = 0, iy = 0;
+    switch (op) {
+    case ':': r = x + y / 60; break;
+    case '^':
+        if (x < 0 && y != std::floor(y)) erro = erroPotencia;
+        else r = std::pow(x, y);
+        break;
+    case '*': r = x * y; break;
+    case '/':
+        if (y == 0) erro = erroRaioNulo;
+        else r = x / y;
+        break;
+    case '\\':
+    case '%':
+        if (!inteiroOperando(x, ix) || !inteiroOperando(y, iy)) erro = erroDefinicao;
+        else if (iy == 0) erro = erroRaioNulo;
+        else r = static_cast<double>(op == '\\' ? ix / iy : ix % iy);
+        break;
+    case '#': r = x + y; break;
+    case '~': r = x - y; break;
+    case '>': r = x > y; break;
+    case '=': r = x == y; break;
+    case '<': r = x < y; break;
+    case maiorOuIgual: r = x >= y; break;
+    case menorOuIgual: r = x <= y; break;
+    case diferente: r = x != y; break;
+    case '&':
+    case '|':
+        if (!inteiroOperando(x, ix) || !inteiroOperando(y, iy)) erro = erroDefinicao;
+        else r = op == '&' ? (x != 0 && y != 0) : (x != 0 || y != 0);
+        break;
+    default: break;
+    }
+    // A result beyond the range of numbers (a power of 0 with a negative
+    // exponent, an overflow) cannot be written back as a number.
+    if (erro == 0 && !std::isfinite(r)) erro = erroDefinicao;
+    if (erro != 0) {
+        reportarErro(erro, expressaoOriginal, "", "", true);
+        return static_cast<int32_t>(erro);
+    }
+    t.replace(inicio, fim - inicio, escreverResultado(r));
+    return 0;
+}
+
+// The precedence level of an operator character, -1 for any other.
+int nivelDoOperador(char c) {
+    switch (c) {
+    case ':': return 0;
+    case '^': return 1;
+    case '*': case '/': return 2;
+    case '\\': return 3;
+    case '%': return 4;
+    case '#': case '~': return 5;
+    case '>': case '=': case '<': case menorOuIgual: case maiorOuIgual: case diferente: return 6;
+    case '&': return 7;
+    case '|': return 8;
+    default: return -1;
+    }
+}
+
+int32_t aplicarOperadores(std::string& t) {
+    // Results written back hold no operator, so the levels present are known
+    // from the start.
+    unsigned niveis = 0;
+    for (char c : t)
+        if (const int n = nivelDoOperador(c); n >= 0) niveis |= 1u << n;
+    for (int nivel = 0; nivel < 9; ++nivel) {
+        if ((niveis & (1u << nivel)) == 0) continue;
+        while (true) {
+            size_t p = std::string::npos;
+            if (nivel == 0) {
+                // Degrees and minutes bind from the right: 10:30:36 is 10:(30:36).
+                p = t.rfind(':');
+            } else {
+                for (size_t i = 0; i < t.size(); ++i)
+                    if (nivelDoOperador(t[i]) == nivel) {
+                        p = i;
+                        break;
+                    }
+            }
+            if (p == std::string::npos) break;
+            const int32_t codigo = aplicarOperador(t, p);
+            if (codigo != 0) return codigo;
+        }
+    }
+    if (verificarNumero(t)) return 0;
+    const int32_t codigo = substituirVariaveis(t);
+    // A nested index would otherwise fail without a word.
+    if (codigo == erroSintaxe) reportarErro(erroSintaxe, expressaoOriginal, "", "", true);
+    return codigo;
+}
+
+// One top-level group, with its parentheses: innermost groups first.
+int32_t avaliarGrupo(std::string& g, bool mostrarErrosConsulta) {
+    while (true) {
+        const size_t a = g.find(')');
+        if (a == std::string::npos) break;
+        const size_t c = g.rfind('(', a);
+        if (c == std::string::npos) break;
+        std::string conteudo = g.substr(c + 1, a - c - 1);
+        int32_t codigo = avaliarConteudo(conteudo, mostrarErrosConsulta);
+        if (codigo != 0) return codigo;
+        // Each pass takes one ")" out of the group; a value that brought one
+        // back would be evaluated without end.
+        if (conteudo.find(')') != std::string::npos) {
+            reportarErro(erroDefinicao, expressaoOriginal, conteudo, "", true);
+            return static_cast<int32_t>(erroDefinicao);
+        }
+        size_t inicio = c;
+        if (c >= 3) {
+            const std::string nome = maiusculas(g.substr(c - 3, 3));
+            if (std::string(listaFuncoes).find("_" + nome + "(") != std::string::npos) {
+                codigo = static_cast<int32_t>(avaliarFuncaoUnaria(nome, conteudo));
+                if (codigo != 0) return codigo;
+                inicio = c - 3;
+            }
+        }
+        g = g.substr(0, inicio) + conteudo + g.substr(a + 1);
+    }
+    const size_t duplo = g.find("--");
+    if (duplo != std::string::npos) g.erase(duplo, 2);
+    return 0;
+}
+
+}  // namespace
+
+bool verificarParenteses(const std::string& texto) {
+    int profundidadeGrupo = 0;
+    for (size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c == '"') {
+            if (profundidadeGrupo > 0) return false;
+            const size_t fecha = texto.find('"', i + 1);
+            if (fecha == std::string::npos) break;
+            i = fecha;
+        } else if (c == '(') {
+            ++profundidadeGrupo;
+        } else if (c == ')') {
+            if (--profundidadeGrupo < 0) return false;
+        }
+    }
+    return profundidadeGrupo == 0;
+}
+
+float avaliarExpressao(std::string& texto, bool mostrarErrosConsulta) {
+    expressaoOriginal = texto;
+    if (!verificarParenteses(texto)) {
+        reportarErro(erroParenteses, expressaoOriginal, "", "", true);
+        return erroParenteses;
+    }
+    if (profundidade >= profundidadeMaxima) {
+        reportarErro(erroDefinicao, expressaoOriginal, "", "", true);
+        return erroDefinicao;
+    }
+    struct Nivel {
+        Nivel() { ++profundidade; }
+        ~Nivel() { --profundidade; }
+    } nivel;
+    std::string t = texto;
+    size_t i = 0;
+    int depth = 0;
+    bool aspas = false;
+    size_t inicio = 0;
+    while (i < t.size()) {
+        const char c = t[i];
+        if (c == '"') {
+            aspas = !aspas;
+        } else if (!aspas && c == '(') {
+            if (depth == 0) inicio = i;
+            ++depth;
+        } else if (!aspas && c == ')') {
+            if (depth == 1) {
+                std::string grupo = t.substr(inicio, i - inicio + 1);
+                const int32_t codigo = avaliarGrupo(grupo, mostrarErrosConsulta);
+                if (codigo != 0) return static_cast<float>(codigo);
+                t = t.substr(0, inicio) + grupo + t.substr(i + 1);
+                i = 0;
+                depth = 0;
+                aspas = false;
+                continue;
+            }
+            --depth;
+        }
+        ++i;
+    }
+    texto = t;
+    return 0;
+}
+
+int32_t avaliarConteudo(std::string& conteudo, bool mostrarErrosConsulta) {
+    if (!conteudo.empty() && conteudo[0] == 'P' && verificarNumero(conteudo.substr(1))) return 0;
+    if (conteudo.find(',') != std::string::npos) {
+        Elemento registro;
+        return avaliarFuncaoGeometrica(conteudo, false, registro, mostrarErrosConsulta);
+    }
+    std::string t = conteudo;
+    if (t.find_first_of("<>=") != std::string::npos) {
+        substituirTodos(t, ">=", maiorOuIgual);
+        substituirTodos(t, "=>", maiorOuIgual);
+        substituirTodos(t, "<=", menorOuIgual);
+        substituirTodos(t, "=<", menorOuIgual);
+        substituirTodos(t, "<>", diferente);
+    }
+    // A "-" or "+" after an operand is binary; at either end or after an
+    // operator it is the sign of a number.
+    for (size_t i = 1; i + 1 < t.size(); ++i) {
+        if (ehOperador(t[i - 1])) continue;
+        if (t[i] == '-') t[i] = '~';
+        else if (t[i] == '+') t[i] = '#';
+    }
+    // PI, only where it stands as an operand of its own.
+    {
+        std::string e = "(" + t + ")";
+        size_t p = 1;
+        while ((p = e.find("PI", p)) != std::string::npos && p + 2 < e.size()) {
+            const char antes = e[p - 1];
+            if (!ehOperador(antes) && antes != '(') {
+                reportarErro(erroDefinicao, expressaoOriginal, "", "", true);
+                return 1;
+            }
+            const char depois = e[p + 2];
+            if (ehOperador(depois) || depois == ')') {
+                e.replace(p, 2, digitosPI);
+                p += std::char_traits<char>::length(digitosPI);
+            } else {
+                p += 2;
+            }
+        }
+        t = e.substr(1, e.size() - 2);
+    }
+    int32_t codigo = aplicarOperadores(t);
+    if (codigo != 0) return codigo;
+    if (t.find('@') != std::string::npos) {
+        Elemento registro;
+        codigo = avaliarFuncaoGeometrica(t, false, registro, mostrarErrosConsulta);
+        if (codigo != 0) return codigo;
+    }
+    conteudo = t;
+    return 0;
+}
+
+int32_t substituirVariaveis(std::string& operando) {
+    if (operando.empty()) return 0;
+    std::string s;
+    for (char c : operando)
+        if (c != ' ' && c != '\t') s += c;
+    bool negativo = false;
+    if (!s.empty() && s[0] == '-') {
+        negativo = true;
+        s.erase(0, 1);
+    }
+    std::string nome = s;
+    std::string valor = s;
+    Variavel* variavel = nullptr;
+    const size_t colchete = s.find('[');
+    if (colchete != std::string::npos) {
+        nome = s.substr(0, colchete);
+        const double lido = lerValorDecimal(s.substr(colchete + 1));
+        long indice = std::isfinite(lido) && std::fabs(lido) < 2147483647.0 ? arredondarParaPar(lido) : LONG_MAX;
+        if (indice == 0) {
+            const size_t fecha = s.find(']', colchete + 1);
+            const std::string textoIndice = s.substr(colchete + 1, fecha == std::string::npos ? std::string::npos
+                                                                                             : fecha - colchete - 1);
+            if (textoIndice.find('[') != std::string::npos) return static_cast<int32_t>(erroSintaxe);
+            if (const Variavel* v = procurarVariavel(textoIndice); v != nullptr && v->valores.size() > 1) {
+                const double primeiro = lerValorDecimal(v->valores[1]);
+                indice = std::isfinite(primeiro) && std::fabs(primeiro) < 2147483647.0 ? arredondarParaPar(primeiro)
+                                                                                         : LONG_MAX;
+            }
+        }
+        variavel = procurarVariavel(nome);
+        if (variavel != nullptr) {
+            const long ultimo = static_cast<long>(variavel->valores.size()) - 1;
+            // An index outside the values (beyond the last, or negative)
+            // reads nothing: the operand keeps its text, which reads 0.
+            if (indice < 0 || indice > ultimo) {
+                reportarErro(erroElementoInexistente, operando, "", "", true);
+                return 0;
+            }
+            valor = variavel->valores[static_cast<size_t>(indice)];
+        }
+    } else {
+        variavel = procurarVariavel(nome);
+        if (variavel != nullptr) valor = variavel->valores.size() > 1 ? variavel->valores[1] : std::string();
+    }
+    if (variavel != nullptr && !valor.empty() && valor[0] == '(') {
+        // A value that does not evaluate cannot stand for the operand.
+        const float codigo = avaliarExpressao(valor, true);
+        if (codigo != 0) return static_cast<int32_t>(codigo);
+    }
+    if (negativo) {
+        if (!valor.empty() && valor[0] == '-') valor.erase(0, 1);
+        else valor = "-" + valor;
+    }
+    if (variavel != nullptr || s.find('@') != std::string::npos) {
+        operando = valor;
+        return 0;
+    }
+    // A variable read in its own defining line before it exists reads 0.
+    std::string cabeca = extrairTextoDaLinha(linhaEmExecucao.texto, 0, 0);
+    if (!cabeca.empty() && cabeca[0] == '[') cabeca = cabeca.size() >= 2 ? cabeca.substr(1, cabeca.size() - 2) : "";
+    if (!s.empty() && cabeca == s) {
+        operando = "0";
+        return 0;
+    }
+    reportarErro(erroVariavelNaoDeclarada, s, "", "", true);
+    return static_cast<int32_t>(erroDefinicao);
+}
+
+int32_t avaliarFuncaoGeometrica(std::string& texto, bool comoRegistro, Elemento& registro, bool mostrarErros) {
+    if (ganchoFuncaoGeometrica) return ganchoFuncaoGeometrica(texto, comoRegistro, registro, mostrarErros);
+    // Without the query service no query has an answer.
+    reportarErro(erroElementoInexistente, expressaoOriginal, texto, "", mostrarErros);
+    return 1;
+}

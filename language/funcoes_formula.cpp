@@ -1,0 +1,231 @@
+// Formula functions, element references, list length and calculator input.
+#include "language/funcoes_formula.h"
+
+#include <climits>
+#include <cmath>
+
+#include "geometry/elementos.h"
+#include "geometry/formatacao.h"
+#include "geometry/nucleo_construcoes.h"
+#include "geometry/nucleo_pontos.h"
+#include "language/expressoes.h"
+#include "language/intervalos.h"
+#include "language/linha.h"
+#include "language/palavras_chave.h"
+#include "platform/roteiro.h"
+#include "texts/documento.h"
+#include "texts/erros.h"
+#include "settings/parametros_sistema.h"
+#include "texts/texto.h"
+
+namespace servicosExpressao {
+std::function<const std::vector<Elemento>*(int32_t)> elementosDoPerfil;
+std::function<const std::vector<Elemento>*(int32_t)> pontosDoConjunto;
+std::function<std::string(const std::string&, const std::string&)> calculadora;
+}  // namespace servicosExpressao
+
+namespace {
+
+constexpr double piFuncoes = 3.14159265358979;
+constexpr float erroElementoInexistente = 1;
+constexpr float erroRaizNegativa = 136;
+constexpr float erroArcoSeno = 139;
+constexpr float erroArcoCosseno = 140;
+
+double graus(double radianos) { return radianos * 180 / piFuncoes; }
+
+// A whole number read from a reference; numbers beyond the 32-bit range read
+// as INT32_MIN, which names no element, profile or set.
+int32_t lerInteiro(const std::string& texto) {
+    const double v = lerValorDecimal(texto);
+    if (!std::isfinite(v) || std::fabs(v) >= 2147483647.0) return INT32_MIN;
+    return static_cast<int32_t>(arredondarParaPar(v));
+}
+
+// Entry `posicao` of a profile's or set's list; false outside it.
+bool copiarDaLista(const std::vector<Elemento>* lista, int64_t posicao, Elemento& registro) {
+    if (lista == nullptr || posicao < 0 || posicao >= static_cast<int64_t>(lista->size())) return false;
+    registro = (*lista)[static_cast<size_t>(posicao)];
+    return true;
+}
+
+// The length of a copy: measuring normalises an arc's angles in place.
+double comprimento(Elemento e) { return calcularComprimentoDoElemento(e); }
+
+const std::vector<Elemento>* perfil(int32_t m) {
+    return servicosExpressao::elementosDoPerfil ? servicosExpressao::elementosDoPerfil(m) : nullptr;
+}
+
+}  // namespace
+
+float avaliarFuncaoUnaria(const std::string& funcao, std::string& argumento) {
+    const double x = lerValorDecimal(argumento);
+    double r = x;
+    float erro = 0;
+    if (funcao == "SIN") r = std::sin(x / 180 * piFuncoes);
+    else if (funcao == "COS") r = std::cos(x / 180 * piFuncoes);
+    else if (funcao == "TAN") r = std::tan(x / 180 * piFuncoes);
+    else if (funcao == "SQR" || funcao == "RQD") {
+        if (x < 0) erro = erroRaizNegativa;
+        else r = std::sqrt(x);
+    } else if (funcao == "ATN") r = graus(std::atan(x));
+    else if (funcao == "MIL") r = x * 25.4;
+    else if (funcao == "POL") r = x / 25.4;
+    else if (funcao == "INT") r = std::floor(x);
+    else if (funcao == "ABS") r = std::fabs(x);
+    else if (funcao == "SGN") r = (x > 0) - (x < 0);
+    else if (funcao == "NOT") r = x == 0 ? 1 : 0;
+    else if (funcao == "ASN") {
+        if (std::fabs(x) > 1) erro = erroArcoSeno;
+        else if (std::fabs(x) == 1) r = x * 90;
+        else r = graus(std::atan(x / std::sqrt(1 - x * x)));
+    } else if (funcao == "ACS") {
+        if (std::fabs(x) > 1) erro = erroArcoCosseno;
+        else if (x == 0) r = 90;
+        else if (x == 1) r = 0;
+        else if (x == -1) r = 180;
+        else {
+            r = graus(std::atan(std::sqrt(1 - x * x) / x));
+            if (r < 0) r += 180;
+        }
+    }
+    if (erro != 0) {
+        reportarErro(erro, expressaoOriginal, "", "", true);
+        return erro;
+    }
+    const double tolerancia = parametrosSistema.toleranciaGeometrica * parametrosSistema.toleranciaGeometrica;
+    if (std::fabs(r) < tolerancia) r = 0;
+    argumento = formatarNumero(r, "...9..");
+    return 0;
+}
+
+Elemento obterElementoPLC(int32_t tipoElemento, int32_t numero, bool mostrarErros) {
+    Elemento copia;
+    const std::vector<Elemento>* tabela = nullptr;
+    int32_t maior = 0;
+    switch (tipoElemento) {
+    case 1: tabela = &documentoAtual.tabelaPontos; maior = documentoAtual.numPontos; break;
+    case 2: tabela = &documentoAtual.tabelaLinhas; maior = documentoAtual.numLinhas; break;
+    case 3: tabela = &documentoAtual.tabelaCirculos; maior = documentoAtual.numCirculos; break;
+    default: break;
+    }
+    const int64_t absoluto = numero < 0 ? -static_cast<int64_t>(numero) : numero;
+    if (tabela != nullptr && absoluto <= maior && absoluto < static_cast<int64_t>(tabela->size()))
+        copia = (*tabela)[static_cast<size_t>(absoluto)];
+    if (numero < 0) inverterElemento(copia);
+    if (mostrarErros && copia.tipo == 0) {
+        const char letra = tipoElemento >= 1 && tipoElemento <= 3 ? "PLC"[tipoElemento - 1] : '?';
+        reportarErro(erroElementoInexistente, std::string(1, letra) + std::to_string(numero), "", "", true);
+    }
+    return copia;
+}
+
+bool lerReferenciaElemento(const std::string& referencia, Elemento& registro, bool mostrarErros) {
+    std::string r = referencia;
+    removerEspacos(r);
+    if (r.rfind("PF", 0) == 0) return false;
+    if (maiusculas(r.substr(0, 2)) == "(E") {
+        const int32_t n = lerInteiro(r.substr(2));
+        const size_t virgula = r.find(',');
+        if (virgula == std::string::npos || n == INT32_MIN) return false;
+        const std::string resto = r.substr(virgula + 1);
+        const std::string pf = palavraChave(106, 6);
+        const std::string conj = palavraChave(106, 7);
+        // Positions come from program text: one outside the profile or the
+        // set names no element.
+        if (resto.rfind(pf, 0) == 0) {
+            const std::vector<Elemento>* lista = perfil(lerInteiro(resto.substr(pf.size())));
+            if (lista == nullptr || lista->empty()) return false;
+            const int64_t posicao = (*lista)[0].tipo == tipoPonto ? int64_t{n} - 1 : int64_t{n} - 2;
+            return copiarDaLista(lista, posicao, registro);
+        }
+        if (resto.rfind(conj, 0) == 0) {
+            const int32_t m = lerInteiro(resto.substr(conj.size()));
+            const std::vector<Elemento>* lista =
+                servicosExpressao::pontosDoConjunto ? servicosExpressao::pontosDoConjunto(m) : nullptr;
+            return copiarDaLista(lista, n, registro);
+        }
+        return false;
+    }
+    if (r.empty()) return false;
+    const size_t tipo = std::string("PLC").find(r[0]);
+    if (tipo == std::string::npos) return false;
+    const int32_t n = lerInteiro(r.substr(1));
+    if (n == INT32_MIN) {
+        if (mostrarErros) reportarErro(erroElementoInexistente, r, "", "", true);
+        return false;
+    }
+    registro = obterElementoPLC(static_cast<int32_t>(tipo) + 1, n, mostrarErros);
+    return registro.tipo != 0;
+}
+
+Elemento resolverExpressaoElemento(const std::string& referencia) {
+    std::string t = maiusculas(referencia);
+    if (t.empty() || (t.find(')') != std::string::npos && t.find('(') == std::string::npos)) return {};
+    // Each pass must take one group out of the text; a group that fails to
+    // evaluate, or a ")" with no "(" before it, would otherwise be tried
+    // again without end: the reference is then not resolved.
+    while (true) {
+        const size_t a = t.find(')');
+        if (a == std::string::npos) break;
+        const size_t c = a == 0 ? std::string::npos : t.rfind('(', a - 1);
+        if (c == std::string::npos) return {};
+        std::string grupo = t.substr(c, a - c + 1);
+        if (avaliarExpressao(grupo, true) != 0) {
+            apagarElementosDaLinha(0);
+            return {};
+        }
+        t = t.substr(0, c) + grupo + t.substr(a + 1);
+    }
+    Elemento registro;
+    if (!lerReferenciaElemento(t, registro, true)) registro = Elemento{};
+    apagarElementosDaLinha(0);
+    return registro;
+}
+
+double calcularComprimentoLista(std::string& lista) {
+    recomporLinha(lista, true);
+    std::vector<std::string> partes;
+    std::string separadores;
+    const int32_t ultima = separarPartesLinha(lista, partes, separadores);
+    double soma = 0;
+    for (int32_t i = 0; i <= ultima; ++i) {
+        const std::string& parte = partes[i];
+        if (parte.empty()) continue;
+        if (parte[0] == 'L' || parte[0] == 'C') {
+            Elemento e;
+            if (lerReferenciaElemento(parte, e, true)) soma += comprimento(e);
+        } else if (parte.rfind("PF", 0) == 0) {
+            if (const std::vector<Elemento>* lista = perfil(lerInteiro(parte.substr(2))))
+                for (const Elemento& e : *lista) soma += comprimento(e);
+        } else if (parte.rfind("(e", 0) == 0) {
+            const int32_t n = lerInteiro(parte.substr(2));
+            const size_t virgula = parte.find(',');
+            if (virgula == std::string::npos || n == INT32_MIN) continue;
+            // The number after ",PF".
+            const int32_t m = virgula + 3 < parte.size() ? lerInteiro(parte.substr(virgula + 3)) : INT32_MIN;
+            Elemento e;
+            if (copiarDaLista(perfil(m), n, e)) soma += comprimento(e);
+        }
+    }
+    return soma;
+}
+
+double pedirValorCalculadora(const std::string& textoInicial, const std::string& titulo) {
+    std::string digitado;
+    if (servicosExpressao::calculadora) {
+        digitado = servicosExpressao::calculadora(textoInicial, titulo);
+    } else if (plataforma::roteiro::ativo()) {
+        plataforma::roteiro::Registro registro;
+        registro.tipo = "calculadora";
+        registro.titulo = titulo;
+        registro.texto = textoInicial;
+        const plataforma::roteiro::Passo passo = plataforma::roteiro::consumir("calculadora", registro);
+        digitado = !passo.texto.empty() ? passo.texto
+                   : passo.resposta != 0 ? std::to_string(passo.resposta)
+                                         : std::string();
+    }
+    if (digitado.empty()) return valorAusente;
+    avaliarExpressao(digitado, true);
+    return lerValorDecimal(digitado);
+}

@@ -1,0 +1,51 @@
+// The three-letter functions of expressions, the element references (P n,
+// L n, C n, (E n,PF m), (E n,CONJ m)), the length of a list of elements and
+// the number asked through the calculator.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "geometry/elemento.h"
+
+// SIN, COS, TAN, SQR, RQD, ATN, MIL, POL, INT, ABS, SGN, NOT, ASN, ACS (angles
+// in degrees; any other name passes the value through). Returns 0 with
+// `argumento` replaced by the value, or the error number reported (136, 139,
+// 140) with `argumento` unchanged.
+float avaliarFuncaoUnaria(const std::string& funcao, std::string& argumento);
+
+// A copy of point (1), line (2) or circle (3) |numero|, reversed when `numero`
+// is negative; an empty record (kind 0) when there is none, reported with
+// message 1 when `mostrarErros`.
+Elemento obterElementoPLC(int32_t tipoElemento, int32_t numero, bool mostrarErros);
+
+// Reads a reference text (P12, L-3, C5, (E2,PF4), (E3,CONJ1)) into a copy of
+// the element; false when it names no element.
+bool lerReferenciaElemento(const std::string& referencia, Elemento& registro, bool mostrarErros);
+
+// Reads a reference that may still hold expressions (L(1+2)); the temporary
+// objects the evaluation made are deleted again. Empty record when none.
+Elemento resolverExpressaoElemento(const std::string& referencia);
+
+// The total length in millimetres of a list of lines, arcs, profiles (PF m)
+// and profile elements ((e n,PF m)); its ranges are unfolded in place.
+double calcularComprimentoLista(std::string& lista);
+
+// Asks for a number through the calculator; 999999 when nothing was entered.
+double pedirValorCalculadora(const std::string& textoInicial, const std::string& titulo);
+
+// What the references need of subsystems built later; each owner connects its
+// hook when it starts. Unconnected, the tables they stand for are empty.
+namespace servicosExpressao {
+// The elements of profile m in their stored order (positions from 0), or
+// null when there is no such profile.
+extern std::function<const std::vector<Elemento>*(int32_t perfil)> elementosDoPerfil;
+// The points of set m (positions from 0), or null when there is no such set.
+extern std::function<const std::vector<Elemento>*(int32_t conjunto)> pontosDoConjunto;
+// The calculator of the parameter panel: shows `textoInicial` under the
+// caption `titulo` and returns what the user typed, empty when cancelled.
+// Unconnected: a scripted "calculadora" step answers in tests (its `texto`,
+// else a non-zero `resposta`); otherwise the calculator counts as cancelled.
+extern std::function<std::string(const std::string& textoInicial, const std::string& titulo)> calculadora;
+}  // namespace servicosExpressao
