@@ -10,6 +10,7 @@
 #include "geometry/instrucoes_apoio.h"
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/nucleo.h"
+#include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
 #include "texts/documento.h"
 
@@ -78,7 +79,7 @@ struct Circulo {
             else if (letra == 'C' || (letra == 'A' && i == 1)) tipo = tipoCirculo;
             if (tipo != 0) {
                 const int32_t n = numero(linha, k);
-                e[i] = obterElementoInstrucao(tipo, n, true);
+                e[i] = obterElementoPLC(tipo, n, true);
                 if (e[i].tipo == tipoVazio) return erroElementoInexistente;
                 // A reversed circle asks the tangent constructions for its far side.
                 if (tipo == tipoCirculo) e[i].marca = n < 0 ? -1 : 0;
@@ -127,7 +128,7 @@ struct Circulo {
             projetarPontoNoElemento(centro, c, pc);
             definirLimites(pa, pc);
         } else if (codigosTresComEstimativa().count(codigo)) {
-            const Elemento g = obterElementoInstrucao(tipoPonto, numero(linha, 5), true);
+            const Elemento g = obterElementoPLC(tipoPonto, numero(linha, 5), true);
             if (g.tipo == tipoVazio) return erroElementoInexistente;
             circulo = criarPontoXY(g.x, g.y);
             if (const int32_t r = calcularCirculoTangenteTresElementos(a, b, c, circulo); r != 0)
@@ -250,7 +251,7 @@ float definirCirculo(LinhaPrograma& linha, std::string& nomeGerado) {
     if (nt >= 4 && ((angulo1 && (angulo2 || ponto2)) || (ponto1 && angulo2))) {
         c.modoArco = 2;
         auto pontoDoArco = [&](int32_t k, Elemento& p) {
-            p = obterElementoInstrucao(tipoPonto, numero(linha, k), false);
+            p = obterElementoPLC(tipoPonto, numero(linha, k), false);
             return p.tipo != tipoVazio;
         };
         if (angulo1) c.a1 = anguloNaOrigem(valorOuZero(linha, nt - 1));
@@ -267,7 +268,7 @@ float definirCirculo(LinhaPrograma& linha, std::string& nomeGerado) {
     }
 
     if (c.codigo == "CC") {
-        Elemento copia = obterElementoInstrucao(tipoCirculo, numero(linha, 2), true);
+        Elemento copia = obterElementoPLC(tipoCirculo, numero(linha, 2), true);
         if (copia.tipo == tipoVazio) {
             relatar(erroElementoInexistente);
             return erroElementoInexistente;
@@ -283,7 +284,7 @@ float definirCirculo(LinhaPrograma& linha, std::string& nomeGerado) {
     }
 
     if (c.codigo == "CC" + palavraChave(121, 9)) {
-        Elemento copia = obterElementoInstrucao(tipoCirculo, numero(linha, 2), true);
+        Elemento copia = obterElementoPLC(tipoCirculo, numero(linha, 2), true);
         if (copia.tipo == tipoVazio) {
             relatar(erroElementoInexistente);
             return erroElementoInexistente;

@@ -7,6 +7,7 @@
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/nucleo.h"
 #include "geometry/origens.h"
+#include "language/funcoes_formula.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
 #include "settings/parametros_sistema.h"
@@ -62,7 +63,7 @@ float centroDePerfis(const LinhaPrograma& linha, bool perimetro, Elemento& ponto
 
 float construirPonto(LinhaPrograma& linha, const std::string& codigo, Elemento& ponto) {
     auto elemento = [&](int32_t k, int32_t tipo, Elemento& e) {
-        e = obterElementoInstrucao(tipo, numero(linha, k), true);
+        e = obterElementoPLC(tipo, numero(linha, k), true);
         return e.tipo != tipoVazio;
     };
     Elemento a, b;

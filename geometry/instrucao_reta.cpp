@@ -9,6 +9,7 @@
 #include "geometry/instrucoes_apoio.h"
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/nucleo.h"
+#include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
 #include "settings/parametros_sistema.h"
 #include "texts/documento.h"
@@ -30,7 +31,7 @@ struct Construcao {
         const int32_t tipo = tipoDaPalavra(linha.token(k).nome);
         int32_t n = numero(linha, k);
         if (valorAbsoluto) n = std::abs(n);
-        e = obterElementoInstrucao(tipo, n, true);
+        e = obterElementoPLC(tipo, n, true);
         return e.tipo != tipoVazio;
     }
     const std::string& nome(int32_t k) const { return linha.token(k).nome; }

@@ -55,27 +55,6 @@ std::string montarCodigoConstrucao(LinhaPrograma& linha) {
     return codigo;
 }
 
-Elemento obterElementoInstrucao(int32_t tipo, int32_t numero, bool mostrar) {
-    Elemento copia;
-    const std::vector<Elemento>* tabela = nullptr;
-    int32_t maior = 0;
-    switch (tipo) {
-        case tipoPonto: tabela = &documentoAtual.tabelaPontos; maior = documentoAtual.numPontos; break;
-        case tipoReta: tabela = &documentoAtual.tabelaLinhas; maior = documentoAtual.numLinhas; break;
-        case tipoCirculo: tabela = &documentoAtual.tabelaCirculos; maior = documentoAtual.numCirculos; break;
-        default: break;
-    }
-    const int64_t absoluto = std::llabs(static_cast<int64_t>(numero));
-    if (tabela != nullptr && absoluto >= 1 && absoluto <= maior && absoluto < static_cast<int64_t>(tabela->size()))
-        copia = (*tabela)[static_cast<size_t>(absoluto)];
-    if (numero < 0 && copia.tipo != tipoVazio) inverterElemento(copia);
-    if (mostrar && copia.tipo == tipoVazio) {
-        const std::string letra = tipo >= 1 && tipo <= 3 ? palavraChave(106, tipo) : "?";
-        reportarErro(erroElementoInexistente, letra + std::to_string(numero), "", "", true);
-    }
-    return copia;
-}
-
 float executarCLIP(LinhaPrograma& linha) {
     reportarErro(erroDefinicao, linhaAtual.texto, linha.token(2).texto, "", true);
     return erroDefinicao;

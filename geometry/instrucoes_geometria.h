@@ -40,12 +40,6 @@ int32_t executarCH(const LinhaPrograma& linha);
 // not built yet: it reports message 2 and returns 2, changing nothing.
 float executarCLIP(LinhaPrograma& linha);
 
-// The element fetch of the statements: a copy of point (1), line (2) or
-// circle (3) |numero|, reversed for a negative number; an empty record (kind
-// 0) when the number lies outside the table, reported with message 1 and the
-// element's name when `mostrar`.
-Elemento obterElementoInstrucao(int32_t tipo, int32_t numero, bool mostrar);
-
 // What the statements need of subsystems built later; each owner connects
 // its hook when it starts.
 namespace servicosInstrucoes {
