@@ -8,7 +8,7 @@
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/nucleo.h"
 #include "language/palavras_chave.h"
-#include "language/servicos_linha.h"
+#include "language/interpretador.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
 

@@ -12,6 +12,7 @@
 void ligarLinguagemAGeometria() {
     namespace sg = servicosGeometria;
     sg::palavraChave = [](int32_t linha, int32_t coluna) { return palavraChave(linha, coluna); };
+    sg::linhaDefinicao = [] { return linhaDefinicao; };
     sg::textoLinhaAtual = [] { return linhaAtual.texto; };
     sg::executandoPrograma = [] { return executandoPrograma != 0; };
     sg::avaliarExpressao = [](std::string& texto) {

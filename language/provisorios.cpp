@@ -1,10 +1,11 @@
-// Stand-in for the element existence test (see provisorios.h).
+// Stand-ins for sketch services (see provisorios.h).
 #include "language/provisorios.h"
 
 #include <cstdlib>
 
 #include "language/palavras_chave.h"
 #include "texts/documento.h"
+#include "texts/erros.h"
 #include "texts/texto.h"
 
 bool existeElementoLocal(const std::string& palavra, int32_t numero) {
@@ -19,4 +20,31 @@ bool existeElementoLocal(const std::string& palavra, int32_t numero) {
     if (nome == palavraChave(106, 3)) return emUso(documentoAtual.tabelaCirculos, documentoAtual.numCirculos);
     // Profiles and sets have no tables yet: none can exist.
     return false;
+}
+
+// ---- Sketch stand-ins ----
+
+int32_t layerDaUltimaLinha = 0;
+int16_t redesenharAposLinha = -1;
+
+namespace servicosEsboco {
+std::function<void()> redesenhar;
+std::function<void()> atualizarSuperficie;
+std::function<void(int32_t)> atualizarArvoreLayers;
+std::function<void()> iniciarCronometro;
+std::function<void()> mostrarTempoDecorrido;
+}  // namespace servicosEsboco
+
+int32_t executarComandoLayerAtualLocal(LinhaPrograma& linha) {
+    const double valor = linha.token(1).valor;
+    // The layer indexes 16-bit masks: anything but 0 to 15 is refused.
+    if (!(valor >= 0 && valor <= 15)) {
+        reportarErro(113, linha.texto, linha.token(1).texto, "", true);
+        return 113;
+    }
+    const int32_t layer = static_cast<int32_t>(arredondarParaPar(valor));
+    documentoAtual.numeroLayerAtual = layer;
+    documentoAtual.layersVisiveis |= 1 << layer;
+    layerDaUltimaLinha = layer;
+    return 0;
 }

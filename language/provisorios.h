@@ -1,11 +1,41 @@
-// Stand-in for a sketch-subsystem service the language needs before that
-// subsystem exists: the existence test of a numbered element. Named "...Local"
-// so that it can be replaced by the owning subsystem's routine in one place.
+// Stand-ins for sketch-subsystem services and state the language needs
+// before that subsystem exists: the existence test of a numbered element, the
+// layer statement and the layer state it keeps, and the redraw hooks. Named
+// "...Local" (or kept in one namespace) so that each can be replaced by the
+// owning subsystem's routine in one place.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+
+#include "language/token.h"
 
 // True when object |numero| of the kind named by the keyword (P, L, C, PF, the
 // set keyword) exists and is in use. Points, lines and circles are read from
 // their tables; profiles and sets have no tables yet, so none exists.
 bool existeElementoLocal(const std::string& palavra, int32_t numero);
+
+// ---- Sketch state and services the interpreter needs before the sketch ----
+// The sketch subsystem takes these over (same names, its own header).
+
+// The layer of the last layer statement written; store mode writes a layer
+// statement when the current layer differs. Written by the layer statement.
+extern int32_t layerDaUltimaLinha;
+// -1 (default): after every stored line the current layer is made visible,
+// the layer tree refreshed and the sketch redrawn. The reset sets it again.
+extern int16_t redesenharAposLinha;
+
+// The layer statement (PAG / LAYER n): makes layer n (0 to 15) current and
+// visible and records it as the layer of the last layer statement. Returns 0,
+// or 113 after reporting a layer outside 0 to 15.
+int32_t executarComandoLayerAtualLocal(LinhaPrograma& linha);
+
+// What the interpreter asks of the sketch after a line. Unconnected: nothing
+// to draw on, so nothing happens.
+namespace servicosEsboco {
+extern std::function<void()> redesenhar;                        // full redraw
+extern std::function<void()> atualizarSuperficie;               // the drawing surface refreshes itself
+extern std::function<void(int32_t layer)> atualizarArvoreLayers;  // -1 only refreshes
+extern std::function<void()> iniciarCronometro;                 // the "'<" comment
+extern std::function<void()> mostrarTempoDecorrido;             // the "'>" comment
+}  // namespace servicosEsboco

@@ -6,7 +6,6 @@
 #include "texts/erros.h"
 
 std::function<void(std::string&, const std::string&, int32_t)> ganchoTraduzirNumeroElemento;
-std::function<int32_t(const std::string&, int32_t)> ganchoExecutarLinha;
 
 namespace {
 constexpr float erroSintaxe = 113;
@@ -14,10 +13,4 @@ constexpr float erroSintaxe = 113;
 
 void traduzirNumeroElemento(std::string& texto, const std::string& parte, int32_t k) {
     if (ganchoTraduzirNumeroElemento) ganchoTraduzirNumeroElemento(texto, parte, k);
-}
-
-int32_t executarLinha(const std::string& linha, int32_t modo) {
-    if (ganchoExecutarLinha) return ganchoExecutarLinha(linha, modo);
-    reportarErro(erroSintaxe, linha, "", "", true);
-    return 1;
 }

@@ -1,7 +1,6 @@
 // Services the tokenizer and the line queue hand work to that belong to other
 // parts of the interpreter (expression evaluator, range unfolding, EXEC
-// renumbering, the line interpreter). The evaluator and the range unfolding
-// are called directly; the others call their installed hook, and until the
+// renumbering). The evaluator and the range unfolding are called directly; the others call their installed hook, and until the
 // owning part installs one they fail cleanly: a syntax error is reported (when
 // asked to) and failure returned, never a pretended success.
 #pragma once
@@ -15,8 +14,5 @@
 // Renumbers an element reference of a token while a sub-program runs.
 extern std::function<void(std::string& texto, const std::string& parte, int32_t k)>
     ganchoTraduzirNumeroElemento;
-// Executes one line; 0 on success, else the failure code.
-extern std::function<int32_t(const std::string& linha, int32_t modo)> ganchoExecutarLinha;
 
 void traduzirNumeroElemento(std::string& texto, const std::string& parte, int32_t k);
-int32_t executarLinha(const std::string& linha, int32_t modo);

@@ -32,6 +32,9 @@ protected:
         if (chave >= Qt::Key_0 && chave <= Qt::Key_9) return '0' + (chave - Qt::Key_0);
         switch (chave) {
             case Qt::Key_Escape: return teclaEsc;
+            case Qt::Key_Return:
+            case Qt::Key_Enter: return teclaEnter;
+            case Qt::Key_Space: return teclaEspaco;
             case Qt::Key_Shift: return teclaShift;
             case Qt::Key_Control: return teclaControl;
             case Qt::Key_Alt: return teclaAlt;

@@ -1,25 +1,56 @@
 // The system settings record `parametrosSistema`: unit and radius/diameter
-// factors, geometric tolerance and the colour table.
+// factors, geometric tolerance, text and dimension styles, grid steps and the
+// colour table.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 
 // Colours are RGB values packed as the platform packs them (red in the low byte).
 constexpr int32_t corRGB(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+// The font of the texts drawn on the sketch.
+struct FonteTexto {
+    std::string nome = "Verdana";
+    bool negrito = false;
+    bool italico = false;
+    double altura = 3.5;  // millimetres
+};
+
+// The style of dimensions.
+struct EstiloCota {
+    std::string nome = "Verdana";
+    bool negrito = false;
+    bool italico = false;
+    double alturaTexto = 3.5;     // millimetres
+    double comprimentoSeta = 3.5; // the settings file's "ws"
+    double larguraSeta = 3.5 / 6; // the settings file's "hs"
+    double afastamento = 2;       // the third length of the style
+    int32_t decimais = 3;
+    int32_t alinhamento = 1;
+    bool unidirecional = false;
+};
 
 struct ParametrosSistema {
     double fatorUnidade = 1.0;          // 1 millimetres, 25.4 inches: typed lengths are multiplied by it
     double fatorRaioDiametro = 1.0;     // 1 or 0.5: Y values are multiplied by it
     double toleranciaGeometrica = 0.0001;
-    // 1 points, 2 lines, 3 circles, 4 profiles, 5 new sets, 8 selection, ...
+    EstiloCota estiloCota;
+    FonteTexto fonteTexto;
+    double passoGradeX = 10;            // grid steps of the sketch, millimetres
+    double passoGradeY = 10;
+    // 1 points, 2 lines, 3 circles, 4 profiles, 5 new sets, 8 selection, 9 texts, 10 dimensions, ...
     std::array<int32_t, 21> coresSistema = [] {
         std::array<int32_t, 21> cores{};
         cores[1] = corRGB(255, 0, 0);
         cores[4] = corRGB(128, 0, 128);
+        cores[9] = corRGB(128, 64, 0);
+        cores[10] = corRGB(0, 0, 128);
         return cores;
     }();
 };
 
-// Written by the settings dialog and the settings file; the new-session reset
-// puts the unit and radius factors back to 1.
+// Written by the settings dialog, the settings file and the SIST statement;
+// the new-session reset puts the unit and radius factors back to 1 and the
+// grid steps back to 10.
 extern ParametrosSistema parametrosSistema;

@@ -1,11 +1,12 @@
-// Test fixture of the geometry statements: the real keyword table, messages
-// and tokenizer, an empty document, and statements run straight through
-// their handlers, with the element tables written as plain coordinate texts.
+// Test fixture of the geometry statements: the system started headless, an
+// empty document, statements run through the line interpreter, and the
+// element tables written as plain coordinate texts.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
+#include "support/sistema_teste.h"
 
 // A number rounded to 3 decimals, without trailing zeros and without "-0".
 inline std::string numeroTeste(double v) {
@@ -61,54 +63,20 @@ inline std::string descreverTeste(const Elemento& e) {
 class AmbienteInstrucoes : public ::testing::Test {
 protected:
     void SetUp() override {
-        plataforma::roteiro::limpar();
-        idioma = 2;
-        carregarMensagensIngles();
-        montarTabelaPalavrasChave();
-        ligarLinguagemAGeometria();
+        sistema = std::make_unique<SistemaTeste>();
         documentoAtual = Documento{};
-        parametrosSistema = ParametrosSistema{};
-        casasDecimais = 3;
-        manterPontosTemporarios = 0;
         iniciarTabelaOrigens();
+        casasDecimais = 3;
         limparErro("");
-        ganchoExecutarLinha = [this](const std::string& texto, int32_t) { return executar(texto); };
     }
     void TearDown() override {
-        ganchoExecutarLinha = nullptr;
         servicosInstrucoes::redesenhar = nullptr;
         servicosInstrucoes::centroDoPerfil = nullptr;
-        servicosGeometria::desligarTodos();
+        sistema.reset();
     }
 
-    // Runs one statement through its handler as the interpreter would:
-    // tokenized, the error state cleared, dispatched on its first word.
-    int32_t executar(const std::string& texto) {
-        LinhaPrograma linha;
-        linha.texto = texto;
-        const LinhaPrograma anterior = linhaAtual;
-        linhaAtual = linha;
-        limparErro(texto);
-        int32_t resultado = analisarLinha(linha, true);
-        if (resultado == 0) {
-            const std::string& palavra = linha.token(1).nome;
-            std::string nome;
-            if (palavra == palavraChave(106, 1)) resultado = static_cast<int32_t>(definirPonto(linha, nome));
-            else if (palavra == palavraChave(106, 2)) resultado = static_cast<int32_t>(definirReta(linha, nome));
-            else if (palavra == palavraChave(106, 3) || palavra == palavraChave(106, 4))
-                resultado = static_cast<int32_t>(definirCirculo(linha, nome));
-            else if (palavra == palavraChave(108, 10)) resultado = executarCH(linha);
-            else if (palavra == palavraChave(106, 5)) {
-                std::vector<servicosGeometria::Argumento> argumentos;
-                for (int32_t k = 1; k <= linha.numTokens; ++k)
-                    argumentos.push_back({linha.token(k).nome, linha.token(k).valor, linha.token(k).texto});
-                resultado = definirOrigem(texto, argumentos);
-            } else resultado = -1;
-            ultimoNome = nome;
-        }
-        linhaAtual = anterior;
-        return resultado;
-    }
+    // Runs one line through the interpreter without storing it.
+    static int32_t executar(const std::string& texto) { return executarLinha(texto, 0); }
 
     // Runs every line of a program; each must succeed.
     void programa(const std::vector<std::string>& linhas) {
@@ -151,6 +119,6 @@ protected:
     }
     static std::string cabeca(float numero) { return ": " + obterMensagemGeral(numero); }
 
-    std::string ultimoNome;
+    std::unique_ptr<SistemaTeste> sistema;
     size_t caixasLidas = 0;
 };

@@ -198,13 +198,11 @@ protected:
     void verificar(const Caso& caso) {
         SCOPED_TRACE(caso.instrucao);
         documentoAtual = base;
-        ultimoNome.clear();
         ASSERT_EQ(executar(caso.instrucao), 0);
-        ASSERT_FALSE(ultimoNome.empty());
-        const int n = std::stoi(ultimoNome.substr(1));
-        EXPECT_EQ(n, 10);
-        const char k = ultimoNome[0];
-        const Elemento& e = k == 'P' ? ponto(n) : k == 'L' ? reta(n) : circulo(n);
+        // every case defines element 10 of its kind
+        const char k = caso.instrucao[0];
+        const Elemento& e = k == 'P' ? ponto(10) : k == 'L' ? reta(10) : circulo(10);
+        EXPECT_EQ(e.numero, 10);
         EXPECT_EQ(descreverTeste(e) + " [" + e.definicao + "]", caso.esperado);
     }
     void SetUp() override {
@@ -242,8 +240,12 @@ TEST_F(Construcoes, CopiesKeepTheirDefinitionAndLine) {
 }
 
 TEST_F(Construcoes, TemporaryPointTakesTheNumberAfterTheLast) {
-    ASSERT_EQ(executar("P-2 = X1, Y1"), 0);
-    EXPECT_EQ(ultimoNome, "P9");
+    LinhaPrograma linha;
+    linha.texto = "P-2 = X1, Y1";
+    ASSERT_EQ(analisarLinha(linha, true), 0);
+    std::string nome;
+    ASSERT_EQ(definirPonto(linha, nome), 0);
+    EXPECT_EQ(nome, "P9");
     EXPECT_EQ(ponto(9).marca, -2);
 }
 

@@ -6,7 +6,7 @@
 #include "geometry/variaveis.h"
 #include "language/ambiente_expressoes.h"
 #include "language/expressoes.h"
-#include "language/servicos_linha.h"
+#include "language/interpretador.h"
 
 class Variaveis : public AmbienteExpressoes {
 protected:
@@ -110,7 +110,6 @@ TEST_F(Variaveis, WindowWritesBackDefiningLines) {
     numeroLinhaAtual = 2;
     executar("[L] = 1, 2");
     std::vector<std::string> programa = {"", "[A] = 5", "[L] = 1, 2"};
-    std::vector<std::string> novasLinhas;
     int execucoes = 0;
     servicosVariaveis::janelaVariaveis = [](std::vector<std::vector<std::string>>& grade) {
         EXPECT_EQ(grade.size(), 4u);
@@ -124,16 +123,15 @@ TEST_F(Variaveis, WindowWritesBackDefiningLines) {
     };
     servicosVariaveis::textoLinhaPrograma = [&](int32_t n) { return programa.at(n); };
     servicosVariaveis::substituirLinhaNoEditor = [&](int32_t n, const std::string& t) { programa.at(n) = t; };
-    ganchoExecutarLinha = [&](const std::string& t, int32_t) {
-        novasLinhas.push_back(t);
-        return 0;
-    };
     servicosVariaveis::executarPrograma = [&] { ++execucoes; };
     mostrarVariaveis();
     servicosVariaveis::janelaVariaveis = nullptr;
-    ganchoExecutarLinha = nullptr;
     EXPECT_EQ(programa[1], "[A] = 7");
     EXPECT_EQ(programa[2], "[L] = 1, 2");
-    EXPECT_EQ(novasLinhas, std::vector<std::string>{"[N] = 9"});
+    // The new row went through the interpreter in store mode: defined and stored.
+    ASSERT_EQ(documentoAtual.numVariaveis, 3);
+    EXPECT_EQ(variavel(3).valores, (std::vector<std::string>{"N", "9"}));
+    ASSERT_EQ(documentoAtual.programa.numLinhas, 1);
+    EXPECT_EQ(documentoAtual.programa.linhas[1].texto, "[N] = 9");
     EXPECT_EQ(execucoes, 1);
 }

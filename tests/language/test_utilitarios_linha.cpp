@@ -3,27 +3,35 @@
 
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
-#include "language/servicos_linha.h"
+#include "language/despacho.h"
 #include "language/utilitarios_linha.h"
+#include "support/sistema_teste.h"
+#include "texts/documento.h"
 #include "texts/ini_sistema.h"
 
 namespace {
 
+// The queue runs its lines through the real interpreter; the cutting
+// language's entry point (which every unknown word reaches) records them.
 class FilaLinhas : public ::testing::Test {
 protected:
     void SetUp() override {
         numFilaLinhas = 0;
-        separadorGravado = 0;
-        executandoPrograma = 0;
-        executadas.clear();
-        ganchoExecutarLinha = [this](const std::string& linha, int32_t modo) {
-            executadas.emplace_back(linha, modo);
-            if (linha.rfind("'-", 0) == 0 && modo != 0) separadorGravado = -1;
-            if (aoExecutar) aoExecutar(linha);
-            return linha == "FALHA" ? 5 : 0;
+        manipuladores.executarTecnologia = [this](LinhaPrograma& linha, int32_t modo) {
+            executadas.emplace_back(linha.texto, modo);
+            if (aoExecutar) aoExecutar(linha.texto);
+            return linha.texto == "FALHA" ? 5 : 0;
         };
     }
-    void TearDown() override { ganchoExecutarLinha = nullptr; }
+    void TearDown() override { restaurarManipuladores(); }
+    // The texts of the program lines stored so far.
+    static std::vector<std::string> guardadas() {
+        std::vector<std::string> textos;
+        const Programa& p = documentoAtual.programa;
+        for (int32_t i = 1; i <= p.numLinhas; ++i) textos.push_back(p.linhas[i].texto);
+        return textos;
+    }
+    SistemaTeste sistema;
     std::vector<std::pair<std::string, int32_t>> executadas;
     std::function<void(const std::string&)> aoExecutar;
 };
@@ -47,45 +55,50 @@ TEST_F(FilaLinhas, FlushRunsEveryLineOnceWithOneSeparator) {
     enfileirarLinha("A1", -1);
     enfileirarLinha("FALHA", 1);
     enfileirarLinha("B2", 0);
+    manipuladores.definirCirculo = [this](LinhaPrograma& linha, int32_t modo) {  // "A" is the arc statement
+        executadas.emplace_back(linha.texto, modo);
+        return 0;
+    };
     descarregarFilaLinhas();
-    const std::vector<std::pair<std::string, int32_t>> esperado = {
-        {separador, -1}, {"A1", -1}, {"FALHA", 1}, {"B2", 0}};
+    const std::vector<std::pair<std::string, int32_t>> esperado = {{"A1", -1}, {"FALHA", 1}, {"B2", 0}};
     EXPECT_EQ(executadas, esperado);  // a failing line does not stop the rest
     EXPECT_EQ(numFilaLinhas, 0);
+    // The separator comment and the one stored line that succeeded.
+    EXPECT_EQ(guardadas(), (std::vector<std::string>{separador, "A1"}));
+    EXPECT_EQ(separadorGravado, -1);
 
     // The separator was stored: the next flush, even an empty one, adds none.
-    executadas.clear();
     descarregarFilaLinhas();
-    EXPECT_TRUE(executadas.empty());
+    EXPECT_EQ(guardadas().size(), 2u);
 }
 
 TEST_F(FilaLinhas, SeparatorOnlyOutsideRuns) {
     descarregarFilaLinhas();
-    ASSERT_EQ(executadas.size(), 1u);  // an empty queue still writes it
-    EXPECT_EQ(executadas[0].first, separador);
+    EXPECT_EQ(guardadas(), std::vector<std::string>{separador});  // an empty queue still writes it
 
-    separadorGravado = 0;
+    iniciarNovaSessao();
     executandoPrograma = -1;
-    executadas.clear();
-    enfileirarLinha("A1", -1);
+    enfileirarLinha("XA1", -1);
     descarregarFilaLinhas();
+    executandoPrograma = 0;
+    EXPECT_TRUE(guardadas().empty());
     ASSERT_EQ(executadas.size(), 1u);
-    EXPECT_EQ(executadas[0].first, "A1");
+    EXPECT_EQ(executadas[0].first, "XA1");
 }
 
 TEST_F(FilaLinhas, LineQueuedDuringFlushWaitsForTheNext) {
     separadorGravado = -1;
     aoExecutar = [](const std::string& linha) {
-        if (linha == "A1") enfileirarLinha("C3", -1);
+        if (linha == "XA1") enfileirarLinha("XC3", -1);
     };
-    enfileirarLinha("A1", -1);
-    enfileirarLinha("B2", -1);
+    enfileirarLinha("XA1", -1);
+    enfileirarLinha("XB2", -1);
     descarregarFilaLinhas();
     ASSERT_EQ(executadas.size(), 2u);
     ASSERT_EQ(numFilaLinhas, 1);
-    EXPECT_EQ(filaLinhas[0], "C3");
+    EXPECT_EQ(filaLinhas[0], "XC3");
     descarregarFilaLinhas();
-    EXPECT_EQ(executadas.back().first, "C3");
+    EXPECT_EQ(executadas.back().first, "XC3");
     EXPECT_EQ(numFilaLinhas, 0);
 }
 

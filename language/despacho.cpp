@@ -1,0 +1,80 @@
+// The entry points of other subsystems' statement handlers, in their state at
+// start-up.
+#include "language/despacho.h"
+
+#include <vector>
+
+#include "geometry/instrucoes_geometria.h"
+#include "geometry/origens.h"
+#include "language/interpretador.h"
+#include "language/palavras_chave.h"
+#include "language/provisorios.h"
+#include "language/sistema.h"
+#include "texts/erros.h"
+
+namespace {
+
+constexpr float mensagemNaoHabilitada = 37;
+
+// The origin statement's handler takes the arguments in the geometry's form.
+int32_t definirOrigemPelaLinha(LinhaPrograma& linha, int32_t) {
+    std::vector<servicosGeometria::Argumento> argumentos;
+    for (int32_t k = 1; k <= linha.numTokens; ++k) {
+        const Token& token = linha.token(k);
+        argumentos.push_back({token.nome, token.valor, token.texto});
+    }
+    return definirOrigem(linha.texto, std::move(argumentos));
+}
+
+// The cutting language's entry point until it is built.
+int32_t tecnologiaAindaNaoDisponivel(LinhaPrograma& linha, int32_t) {
+    // A barred statement is not executed by the cutting language either.
+    if (instrucaoBarrada != 0) return 0;
+    const std::string& fim = palavraChave(102, 2);
+    if (!fim.empty() && linha.token(1).nome == fim) {
+        // The end statement: inside a macro file it does nothing; otherwise,
+        // of finishing the work files and ending the program, only the log's
+        // closing line exists so far.
+        if (executandoSubprograma == 0) {
+            logAtivo = -1;
+            escreverLog(horaDoDia() + std::string(43, '-'));
+        }
+        return 0;
+    }
+    return instrucaoNaoDisponivel(linha);
+}
+
+}  // namespace
+
+ManipuladoresInstrucao manipuladores;
+
+int32_t instrucaoNaoDisponivel(const LinhaPrograma& linha) {
+    reportarErro(mensagemNaoHabilitada, linha.texto, linha.token(1).nome, "", true);
+    return static_cast<int32_t>(mensagemNaoHabilitada);
+}
+
+void restaurarManipuladores() {
+    manipuladores = ManipuladoresInstrucao{};
+    manipuladores.definirOrigem = definirOrigemPelaLinha;
+    manipuladores.definirPonto = [](LinhaPrograma& linha, int32_t) {
+        std::string nome;
+        return static_cast<int32_t>(definirPonto(linha, nome));
+    };
+    manipuladores.definirReta = [](LinhaPrograma& linha, int32_t) {
+        std::string nome;
+        return static_cast<int32_t>(definirReta(linha, nome));
+    };
+    manipuladores.definirCirculo = [](LinhaPrograma& linha, int32_t) {
+        std::string nome;
+        return static_cast<int32_t>(definirCirculo(linha, nome));
+    };
+    manipuladores.executarCH = [](LinhaPrograma& linha, int32_t) { return executarCH(linha); };
+    manipuladores.executarComandoLayerAtual = [](LinhaPrograma& linha, int32_t) {
+        return executarComandoLayerAtualLocal(linha);
+    };
+    manipuladores.executarTecnologia = tecnologiaAindaNaoDisponivel;
+}
+
+namespace {
+const bool conectados = (restaurarManipuladores(), true);
+}  // namespace

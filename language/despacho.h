@@ -1,0 +1,60 @@
+// The statement handlers the line interpreter dispatches to that belong to
+// other subsystems, as entry points each subsystem connects when it is built.
+// An entry point not yet connected fails its statement with message 37
+// ("Instruction not enabled."), the statement as first text and its word as
+// second text: a statement is never taken as done when nothing did it.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "language/token.h"
+
+// A statement handler: the analysed statement and the store mode; 0 for
+// success, otherwise a failure code after the failure was reported.
+using ManipuladorInstrucao = std::function<int32_t(LinhaPrograma& linha, int32_t modo)>;
+
+struct ManipuladoresInstrucao {
+    // Geometry elements (points, lines, circles, CH and origins are connected;
+    // sets and element changes come with their statement handlers).
+    ManipuladorInstrucao definirPonto, definirReta, definirCirculo, definirOrigem;
+    ManipuladorInstrucao executarCH, executarCONJ, operarElementos;
+    // Profiles.
+    ManipuladorInstrucao executarComandoPF, definirPontoEntrada, definirTextoNumerado, definirPecaOuSobra;
+    ManipuladorInstrucao executarRETLIN, executarPFUNI, executarPFINT, executarPCPF, executarPFSTOP;
+    ManipuladorInstrucao executarDoisPerfis, executarAPLICA;
+    // Profile operations.
+    ManipuladorInstrucao executarALIVIO, executarComandoAngPf, executarPFESC, executarHachura, executarPFATR;
+    ManipuladorInstrucao executarAJUSTAR, rodarRebaterSobra;
+    // Sketch view and drawing (the layer statement has a stand-in of its own,
+    // executarComandoLayerAtualLocal, until the sketch exists).
+    ManipuladorInstrucao executarOPAG, definirLayersVisiveis, enquadrarTudo, carregarImagemFundo;
+    ManipuladorInstrucao executarOBMP, executarZERO, executarWBMP, executarABMP, executarComandoLayerAtual;
+    ManipuladorInstrucao executarComandoMostrar;
+    // Drawing exchange and annotation.
+    ManipuladorInstrucao executarComandoDXF, lerPerfilDXF, interpretarComandoCota, executarDET;
+    // Profile banks and nesting.
+    ManipuladorInstrucao repetirEncaixarPecas, aplicarPecaChapa, carregarBancoPorComando;
+    ManipuladorInstrucao executarComandoAplicarPerfil;
+    // Printing and process documents (uses the store mode).
+    ManipuladorInstrucao lerItemProcesso;
+    // The command language's own later parts: layer move and copy, EXEC,
+    // MACRO, and the control statements (also called for the block keywords
+    // met inside a skipped block).
+    ManipuladorInstrucao executarComandoMudarLayer, executarComandoCopiar, executarEXEC;
+    ManipuladorInstrucao executarProgramaExterno, executarControleMacro;
+    // Cutting technology: every first word the interpreter does not know.
+    // Until it is built, a barred statement is accepted without execution (as
+    // the cutting language treats one), the end statement writes the log's
+    // closing line, and any other word fails as above.
+    ManipuladorInstrucao executarTecnologia;
+};
+
+// Written by each subsystem's start-up connection; read by executarLinha.
+extern ManipuladoresInstrucao manipuladores;
+
+// The entry points as the program starts: what exists connected, the rest
+// failing clearly. Tests call it to undo their own connections.
+void restaurarManipuladores();
+
+// The failure of an entry point whose subsystem is not built: message 37.
+int32_t instrucaoNaoDisponivel(const LinhaPrograma& linha);

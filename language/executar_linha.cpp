@@ -1,0 +1,430 @@
+// The line interpreter: one line of the command language split into
+// statements, each tokenized and dispatched by its first word, and in store
+// mode the line appended to the program.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/janela_principal.h"
+#include "geometry/arvore_elementos.h"
+#include "geometry/elementos.h"
+#include "geometry/variaveis.h"
+#include "language/controle.h"
+#include "language/despacho.h"
+#include "language/interpretador.h"
+#include "language/interrupcao.h"
+#include "language/linha.h"
+#include "language/palavras_chave.h"
+#include "language/provisorios.h"
+#include "language/servicos_linha.h"
+#include "language/sistema.h"
+#include "language/texto_programa.h"
+#include "language/utilitarios_linha.h"
+#include "platform/aplicacao.h"
+#include "platform/cursor.h"
+#include "platform/teclado.h"
+#include "settings/parametros_sistema.h"
+#include "technology/mensagens_tecnologia.h"
+#include "texts/documento.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+// Work of the end of a line that belongs to subsystems not built yet, to join
+// them as they are: emptying the emphasised picks `perfilRealcado` after a
+// stored line (sketch), the extra-drawing hook `desenharExtras` (NC output;
+// it does nothing), clearing `uniaoPerfisEmCurso` (profiles).
+
+namespace {
+
+using Celula = std::pair<int32_t, int32_t>;
+
+// What a dispatch row does besides calling a handler.
+enum class Acao { manipulador, ptemp, tron, troff, encerrar, sucesso, sist, processo };
+
+struct Regra {
+    const char* palavraFixa;                 // a word of both languages, or nullptr
+    std::vector<Celula> celulas;             // keyword cells of the current language
+    Acao acao;
+    ManipuladorInstrucao ManipuladoresInstrucao::*manipulador;
+    bool redesenhoCompleto;
+};
+
+using M = ManipuladoresInstrucao;
+
+// The dispatch table, in its order: the first row whose word matches decides.
+const std::vector<Regra>& tabelaDespacho() {
+    static const std::vector<Regra> regras = {
+        {"PTEMP", {}, Acao::ptemp, nullptr, false},
+        {"TRON", {}, Acao::tron, nullptr, false},
+        {"TROFF", {}, Acao::troff, nullptr, false},
+        {"VER", {}, Acao::encerrar, nullptr, false},
+        {nullptr, {{195, 1}}, Acao::manipulador, &M::executarComandoDXF, false},
+        {nullptr, {{195, 2}}, Acao::manipulador, &M::executarOPAG, false},
+        {"", {}, Acao::encerrar, nullptr, false},  // a first token without a name
+        {nullptr, {{186, 1}}, Acao::manipulador, &M::executarComandoMudarLayer, false},
+        {nullptr, {{186, 2}}, Acao::manipulador, &M::executarComandoCopiar, false},
+        {nullptr, {{108, 10}}, Acao::manipulador, &M::executarCH, true},
+        {nullptr, {{130, 9}}, Acao::manipulador, &M::executarALIVIO, false},
+        {nullptr, {{137, 1}}, Acao::manipulador, &M::executarComandoAngPf, true},
+        {nullptr, {{152, 5}}, Acao::manipulador, &M::lerPerfilDXF, false},
+        {nullptr, {{200, 7}}, Acao::manipulador, &M::definirLayersVisiveis, false},
+        {nullptr, {{154, 1}}, Acao::manipulador, &M::executarPFESC, false},
+        {nullptr, {{200, 6}}, Acao::manipulador, &M::enquadrarTudo, false},
+        {nullptr, {{130, 7}}, Acao::manipulador, &M::executarHachura, true},
+        {nullptr, {{152, 7}}, Acao::manipulador, &M::executarRETLIN, false},
+        {nullptr, {{135, 8}}, Acao::manipulador, &M::executarPFUNI, false},
+        {nullptr, {{135, 9}}, Acao::manipulador, &M::executarPFINT, false},
+        {nullptr, {{190, 9}}, Acao::manipulador, &M::interpretarComandoCota, false},
+        {nullptr, {{191, 1}}, Acao::manipulador, &M::interpretarComandoCota, false},
+        {nullptr, {{160, 1}, {160, 6}}, Acao::manipulador, &M::executarPFATR, true},
+        {nullptr, {{107, 5}}, Acao::manipulador, &M::carregarImagemFundo, false},
+        {nullptr, {{107, 6}}, Acao::manipulador, &M::executarOBMP, false},
+        {nullptr, {{200, 8}}, Acao::manipulador, &M::executarZERO, false},
+        {nullptr, {{107, 7}}, Acao::manipulador, &M::executarWBMP, false},
+        {nullptr, {{107, 8}}, Acao::manipulador, &M::executarABMP, false},
+        {nullptr, {{106, 10}}, Acao::manipulador, &M::executarComandoLayerAtual, false},
+        {nullptr, {{200, 5}}, Acao::manipulador, &M::executarDET, false},
+        {nullptr, {{106, 1}}, Acao::manipulador, &M::definirPonto, false},
+        {nullptr, {{109, 2}}, Acao::manipulador, &M::definirPontoEntrada, false},
+        {nullptr, {{106, 2}}, Acao::manipulador, &M::definirReta, false},
+        {nullptr, {{106, 3}, {106, 4}}, Acao::manipulador, &M::definirCirculo, false},
+        {nullptr, {{106, 5}}, Acao::manipulador, &M::definirOrigem, false},
+        {nullptr, {{106, 6}, {130, 6}}, Acao::manipulador, &M::executarComandoPF, false},
+        {nullptr, {{138, 1}}, Acao::manipulador, &M::executarAJUSTAR, false},
+        {nullptr, {{109, 1}}, Acao::manipulador, &M::definirTextoNumerado, false},
+        {nullptr, {{109, 4}, {109, 6}}, Acao::manipulador, &M::definirPecaOuSobra, false},
+        {nullptr, {{102, 6}, {102, 7}}, Acao::manipulador, &M::rodarRebaterSobra, false},
+        {nullptr, {{106, 7}}, Acao::manipulador, &M::executarCONJ, true},
+        {nullptr, {{107, 1}, {107, 2}, {107, 3}, {107, 10}}, Acao::manipulador, &M::operarElementos, true},
+        {nullptr, {{212, 1}}, Acao::sucesso, nullptr, false},  // SUP: an empty cutting statement
+        {nullptr, {{130, 4}}, Acao::manipulador, &M::executarPCPF, false},
+        {nullptr, {{130, 10}}, Acao::manipulador, &M::executarPFSTOP, false},
+        {"DPF", {{130, 8}}, Acao::manipulador, &M::executarDoisPerfis, false},
+        {nullptr, {{101, 1}}, Acao::sist, nullptr, false},
+        {nullptr, {{101, 5}}, Acao::manipulador, &M::executarEXEC, false},
+        {nullptr, {{101, 6}}, Acao::manipulador, &M::executarAPLICA, false},
+        {nullptr, {{101, 9}, {102, 1}, {102, 4}}, Acao::manipulador, &M::repetirEncaixarPecas, false},
+        {nullptr, {{102, 3}, {102, 8}, {102, 9}}, Acao::manipulador, &M::aplicarPecaChapa, false},
+        {nullptr, {{101, 8}, {101, 10}}, Acao::manipulador, &M::executarComandoMostrar, false},
+        {nullptr, {{180, 1}}, Acao::manipulador, &M::carregarBancoPorComando, false},
+        {nullptr, {{180, 2}}, Acao::manipulador, &M::executarComandoAplicarPerfil, false},
+        {nullptr, {{185, 1}}, Acao::manipulador, &M::executarProgramaExterno, false},
+        {nullptr, {{189, 1}, {189, 4}, {189, 5}, {189, 6}, {189, 7}}, Acao::manipulador, &M::executarControleMacro, false},
+        {nullptr, {{220, 1}}, Acao::processo, &M::lerItemProcesso, false},
+        {"TESTE", {}, Acao::sucesso, nullptr, false},  // an empty hook of the NC output
+    };
+    return regras;
+}
+
+bool regraCorresponde(const Regra& regra, const std::string& palavra) {
+    if (regra.palavraFixa && palavra == regra.palavraFixa) return true;
+    for (const auto& [linha, coluna] : regra.celulas) {
+        const std::string& chave = palavraChave(linha, coluna);
+        if (!chave.empty() && palavra == chave) return true;
+    }
+    return false;
+}
+
+int32_t chamar(const ManipuladorInstrucao& manipulador, LinhaPrograma& linha, int32_t modo) {
+    if (!manipulador) return instrucaoNaoDisponivel(linha);
+    return manipulador(linha, modo);
+}
+
+bool ehPalavraDaCelula(const std::string& palavra, int32_t linha, int32_t coluna) {
+    const std::string& chave = palavraChave(linha, coluna);
+    return !chave.empty() && palavra == chave;
+}
+
+// The line store entry `indice`, grown to hold it; the index comes from the
+// store's own count, so only a corrupt count could make it negative.
+LinhaPrograma* entradaDoPrograma(int32_t indice, bool crescer) {
+    std::vector<LinhaPrograma>& tabela = documentoAtual.programa.linhas;
+    if (indice < 0) return nullptr;
+    if (static_cast<size_t>(indice) >= tabela.size()) {
+        if (!crescer) return nullptr;
+        tabela.resize(static_cast<size_t>(indice) + 1);
+    }
+    return &tabela[static_cast<size_t>(indice)];
+}
+
+// The next line number in store mode: the objects a statement creates record it.
+void numerarLinhaSeguinte() {
+    numeroLinhaAtual = documentoAtual.programa.numLinhas + 1;
+    linhaDefinicao = numeroLinhaAtual;
+    entradaDoPrograma(numeroLinhaAtual, true);
+}
+
+// How a call ends besides the ordinary end of the line.
+enum class Fim { linha, imediato, tron };
+
+struct Execucao {
+    const std::string& linha;
+    int32_t modo;
+    bool redesenhoCompleto = false;
+    Fim fim = Fim::linha;
+
+    bool modoGravacao() const { return modo != 0; }
+    bool gravandoForaDeExecucao() const { return modo != 0 && executandoPrograma == 0; }
+
+    // Statements of an inactive block are skipped; only the block keywords
+    // still count, so that nesting is followed and the block can end.
+    int32_t saltarInstrucao(LinhaPrograma& local, const std::string& s) {
+        const std::string palavra = extrairTextoDaLinha(s, 1, -1);
+        if (ehPalavraDaCelula(palavra, 189, 5) || ehPalavraDaCelula(palavra, 189, 1)) {
+            ++profundidadeSaltoSE;
+            return 0;
+        }
+        const bool fecho = ehPalavraDaCelula(palavra, 189, 7) || ehPalavraDaCelula(palavra, 189, 4);
+        if (!fecho && !ehPalavraDaCelula(palavra, 189, 6)) return 0;
+        if (profundidadeSaltoSE == 0) {
+            int32_t resultado = analisarLinha(local, true);
+            if (resultado == 0) resultado = chamar(manipuladores.executarControleMacro, local, modo);
+            return resultado;
+        }
+        if (fecho) --profundidadeSaltoSE;
+        return 0;
+    }
+
+    int32_t despachar(LinhaPrograma& local) {
+        const std::string palavra = local.token(1).nome;
+        for (const Regra& regra : tabelaDespacho()) {
+            if (!regraCorresponde(regra, palavra)) continue;
+            if (regra.redesenhoCompleto) redesenhoCompleto = true;
+            switch (regra.acao) {
+                case Acao::ptemp:
+                    manterPontosTemporarios = -1;
+                    return 0;
+                case Acao::tron:
+                    logAtivo = -1;
+                    escreverLog("===> TRON: " + horaDoDia());
+                    fim = Fim::tron;
+                    return 0;
+                case Acao::troff:
+                    escreverLog("===> TROFF: " + horaDoDia());
+                    logAtivo = 0;
+                    fim = Fim::tron;
+                    return 0;
+                case Acao::encerrar:
+                    fim = Fim::imediato;
+                    return 0;
+                case Acao::sucesso:
+                    return 0;
+                case Acao::sist: {
+                    const int32_t resultado = executarSIST(local);
+                    unidadeRegistrada = -1;
+                    return resultado;
+                }
+                case Acao::processo:
+                case Acao::manipulador:
+                    return chamar(manipuladores.*regra.manipulador, local, modo);
+            }
+        }
+        return chamar(manipuladores.executarTecnologia, local, modo);
+    }
+
+    // Steps of one statement; the result of the statement.
+    int32_t executarInstrucao(LinhaPrograma& local, std::string s) {
+        // A comment: nothing is executed; its marker may start or read the
+        // stopwatch or record that a separator was stored.
+        if (aparar(s).rfind('\'', 0) == 0) {
+            linhaEmExecucao.texto = linha;
+            const std::string marcador = s.substr(0, 2);
+            if (marcador == "'<") {
+                if (servicosEsboco::iniciarCronometro) servicosEsboco::iniciarCronometro();
+            } else if (marcador == "'>") {
+                if (servicosEsboco::mostrarTempoDecorrido) servicosEsboco::mostrarTempoDecorrido();
+            } else if (marcador == "'-" && modoGravacao()) {
+                separadorGravado = -1;
+            }
+            return 0;
+        }
+
+        // The layer statement stored before a line made on another layer.
+        if (gravandoForaDeExecucao() && documentoAtual.numeroLayerAtual != layerDaUltimaLinha) {
+            numerarLinhaSeguinte();
+            local.texto = palavraChave(106, 10) + std::to_string(documentoAtual.numeroLayerAtual);
+            if (analisarLinha(local, true) == 0) chamar(manipuladores.executarComandoLayerAtual, local, modo);
+            linhaEmExecucao = local;
+            acrescentarLinhaPrograma(local.texto);
+        }
+
+        corLinhaEditor = 0;
+        if (aparar(s).rfind('*', 0) == 0) s = aparar(s).substr(1);
+        if (aparar(s).rfind('/', 0) == 0) {
+            instrucaoBarrada = -1;
+            s = aparar(s).substr(1);
+        } else if (modoGravacao() || executandoEXEC[0] != 0) {
+            instrucaoBarrada = 0;
+        }
+
+        local = LinhaPrograma{};
+        local.texto = s;
+        limparErro(s);
+        subCodigoErroTecnologia = 0;
+
+        if (gravandoForaDeExecucao()) {
+            // Trailing empty lines of the store are dropped.
+            Programa& programa = documentoAtual.programa;
+            while (programa.numLinhas > 0) {
+                const LinhaPrograma* ultima = entradaDoPrograma(programa.numLinhas, false);
+                if (ultima && !ultima->texto.empty()) break;
+                --programa.numLinhas;
+            }
+            numerarLinhaSeguinte();
+        }
+
+        if (modoGravacao() && executandoSubprograma == 0) instrucaoEmExecucao = s;
+        if (modoGravacao()) linhaAtual = local;
+        if (modoGravacao() || executandoEXEC[0] != 0 || executandoSubprograma != 0) {
+            linhaEmExecucao = local;
+            linhaEmExecucao.texto = linha;
+        }
+
+        if (blocoAtualInativo()) return saltarInstrucao(local, s);
+
+        // During a run a stored line whose tokens are still valid is not
+        // tokenized again (unless it holds an expression to evaluate).
+        const LinhaPrograma* guardada =
+            executandoPrograma != 0 && modoGravacao() ? entradaDoPrograma(numeroLinhaAtual, false) : nullptr;
+        if (guardada && guardada->estado != 0 && s.find('(') == std::string::npos) {
+            local = *guardada;
+        } else if (const int32_t resultado = analisarLinha(local, true); resultado != 0) {
+            return resultado;
+        }
+
+        std::string semEspacos = local.texto;
+        removerEspacos(semEspacos);
+        if (semEspacos.rfind('[', 0) == 0) return executarColchete(local.texto) != 0 ? -1 : 0;
+        if (local.numTokens < 1) return 0;
+        return despachar(local);
+    }
+
+    // The work after the last statement of a line that ran to its end.
+    void encerrarLinha(int32_t resultado) {
+        if (modoGravacao() || executandoEXEC[1] != 0) apagarElementosDaLinha(0);
+        if (resultado == 0) {
+            if (executandoPrograma != 0) {
+                if (modoPasso != 0 && redesenhoCompleto && servicosEsboco::redesenhar) servicosEsboco::redesenhar();
+            } else if (modoGravacao()) {
+                // A program in inches states its unit before its first line.
+                if (unidadeRegistrada == 0 && parametrosSistema.fatorUnidade == 25.4)
+                    acrescentarLinhaPrograma(palavraChave(101, 1) + ", " + palavraChave(202, 4));
+                acrescentarLinhaPrograma(linhaEmExecucao.texto);
+                if (redesenharAposLinha != 0) {
+                    const int32_t layer = documentoAtual.numeroLayerAtual;
+                    if (layer >= 0 && layer < 32) documentoAtual.layersVisiveis |= 1 << layer;
+                    if (servicosEsboco::atualizarArvoreLayers) servicosEsboco::atualizarArvoreLayers(-1);
+                    if (redesenhoCompleto) {
+                        if (servicosEsboco::redesenhar) servicosEsboco::redesenhar();
+                    } else if (servicosEsboco::atualizarSuperficie) {
+                        servicosEsboco::atualizarSuperficie();
+                    }
+                }
+            }
+            unidadeRegistrada = -1;
+            if (modoGravacao())
+                if (LinhaPrograma* entrada = entradaDoPrograma(numeroLinhaAtual, false)) entrada->chaveNo = chaveUltimoNo;
+        }
+        plataforma::definirCursor(plataforma::Cursor::lapis);
+        Tramela& janela = tramela();
+        if (janela.txtTeclado.Visible) janela.txtTeclado.SetFocus();
+        // An Esc pressed during the line must not count later.
+        plataforma::lerTeclaAssincrona(plataforma::teclaEsc);
+        executandoLinha = 0;
+        comandoAtual.clear();
+        plataforma::processarEventos();
+        ocultarProgresso();
+    }
+
+    int32_t executar() {
+        verificarInterrupcao();
+        if (linha.empty()) {
+            fim = Fim::imediato;
+            return 0;
+        }
+        escreverLog(linha);
+        // The statements are taken from the line by position, so that a line
+        // of many statements costs its length, not its length squared. The
+        // end of the first word from each position (where the word of the
+        // text-statement test stops) is prepared in one pass.
+        const size_t n = linha.size();
+        std::vector<size_t> fimDaPalavra(n + 1, n);
+        for (size_t i = n; i-- > 0;)
+            fimDaPalavra[i] = std::string_view("'=,-0123456789(").find(linha[i]) != std::string_view::npos
+                                  ? i
+                                  : fimDaPalavra[i + 1];
+        LinhaPrograma local;
+        size_t inicio = 0;
+        int32_t resultado = 0;
+        for (;;) {
+            // The first ";" outside quotes and parentheses; none when a "'"
+            // stands before it or the statement is a text statement.
+            size_t p = std::string::npos;
+            bool apostrofo = false, entreAspas = false;
+            int32_t profundidade = 0;
+            for (size_t i = inicio; i < n && p == std::string::npos; ++i) {
+                const char c = linha[i];
+                if (c == '\'') apostrofo = true;
+                if (c == '"' && profundidade == 0)
+                    entreAspas = !entreAspas;
+                else if (!entreAspas && c == '(')
+                    ++profundidade;
+                else if (!entreAspas && c == ')')
+                    --profundidade;
+                else if (c == ';' && !entreAspas && profundidade == 0)
+                    p = i;
+            }
+            if (p != std::string::npos &&
+                (apostrofo || testarInstrucaoTexto(linha.substr(inicio, fimDaPalavra[inicio] - inicio)) != 0))
+                p = std::string::npos;
+
+            std::string s;
+            size_t proximo = n;
+            if (p != std::string::npos) {
+                s = aparar(linha.substr(inicio, p - inicio));
+                proximo = linha.find_first_not_of(" \t", p + 1);
+                if (proximo == std::string::npos) proximo = n;
+            } else {
+                // The line as passed when it is one statement, else the trimmed rest.
+                s = inicio == 0 ? linha : aparar(linha.substr(inicio));
+            }
+            resultado = executarInstrucao(local, s);
+            if (fim != Fim::linha) return 0;
+            if (resultado != 0 || proximo >= n) break;
+            inicio = proximo;
+        }
+        encerrarLinha(resultado);
+        return resultado;
+    }
+};
+
+}  // namespace
+
+int32_t executarLinha(const std::string& linha, int32_t modo) {
+    executandoLinha = -1;
+    Execucao execucao{linha, modo};
+    try {
+        const int32_t resultado = execucao.executar();
+        if (execucao.fim == Fim::imediato) {
+            instrucaoBarrada = 0;
+            comandoAtual.clear();
+        }
+        if (execucao.fim != Fim::linha) executandoLinha = 0;
+        return resultado;
+    } catch (const ErroInterrupcao&) {
+        // A confirmed stop fails the current line: number 1, the text of the
+        // line. During a run that is the stored line being executed; outside a
+        // run the store holds no text for it yet, so the line as passed
+        // stands for it.
+        const LinhaPrograma* entrada = executandoPrograma != 0 ? entradaDoPrograma(numeroLinhaAtual, false) : nullptr;
+        ultimoErro.numeroErro = 1;
+        ultimoErro.textoErro1 = entrada ? entrada->texto : linha;
+        executandoLinha = 0;
+        instrucaoBarrada = 0;
+        comandoAtual.clear();
+        return 1;
+    } catch (...) {
+        executandoLinha = 0;
+        throw;
+    }
+}

@@ -1,0 +1,86 @@
+// The stop key and the progress display.
+#include "language/interrupcao.h"
+
+#include "app/janela_principal.h"
+#include "geometry/formatacao.h"
+#include "language/interpretador.h"
+#include "platform/caixas.h"
+#include "platform/cursor.h"
+#include "platform/progresso.h"
+#include "platform/teclado.h"
+#include "texts/erros.h"
+#include "texts/listas.h"
+
+int16_t perguntandoInterrupcao = 0;
+int16_t progressoTravado = 0;
+int32_t progressoTotal = 0;
+int32_t progressoAtual = 0;
+
+bool testarTeclaInterrupcao() { return plataforma::teclaPressionada(plataforma::teclaF10); }
+
+bool perguntarInterrupcao() {
+    // The busy-cursor timer and the progress calls may both poll while the
+    // question is shown.
+    if (perguntandoInterrupcao != 0) return false;
+    perguntandoInterrupcao = -1;
+    bool parar = false;
+    if (testarTeclaInterrupcao()) {
+        const int resposta = plataforma::mostrarCaixa(obterMensagemGeral(1501), plataforma::Botoes::simNao,
+                                                      plataforma::Icone::pergunta, tituloSistema);
+        if (resposta == plataforma::respostaSim) {
+            plataforma::definirCursor(plataforma::Cursor::lapis);
+            tramela().abortado = true;
+            atualizarProgresso(0, 0, false);
+            parar = true;
+        } else {
+            tramela().abortado = false;
+        }
+    }
+    perguntandoInterrupcao = 0;
+    return parar;
+}
+
+int16_t verificarInterrupcao() {
+    if ((executandoPrograma != 0 || executandoLinha != 0) && perguntarInterrupcao()) throw ErroInterrupcao();
+    return 0;
+}
+
+bool atualizarProgresso(int32_t atual, int32_t total, bool travar) {
+    plataforma::SuperficieProgresso& superficie = plataforma::superficieProgresso();
+    if (total < 1) {
+        progressoTravado = 0;
+        superficie.limpar();
+    } else if (travar || progressoTravado == 0) {
+        progressoTravado = travar ? -1 : 0;
+        if (!superficie.visivel()) superficie.mostrar();
+        if (total >= atual) {
+            const double fracao = static_cast<double>(atual) / total;
+            superficie.desenhar(formatarNumero(fracao * 100, "...1..") + " %", fracao);
+        }
+    }
+    // While the simulation's OpenGL window is shown, its own progress bar
+    // takes the display's place; that window joins with the NC output.
+    verificarInterrupcao();
+    return tramela().abortado;
+}
+
+bool iniciarProgresso(int32_t n) {
+    plataforma::SuperficieProgresso& superficie = plataforma::superficieProgresso();
+    if (n < 0) {
+        progressoTotal = 0;
+        progressoAtual = 0;
+    } else if (n >= 1) {
+        superficie.mostrar();
+        progressoTotal = n;
+        progressoAtual = 0;
+        superficie.limpar();
+    } else if (progressoTotal >= progressoAtual) {
+        ++progressoAtual;
+        // The picture is 100 units wide, so the percentage is the filled width.
+        const double porcento = progressoTotal > 0 ? static_cast<double>(progressoAtual) / progressoTotal * 100 : 0;
+        superficie.desenhar(formatarNumero(porcento, ".2.10.") + " %", porcento / 100);
+    }
+    return tramela().abortado;
+}
+
+void ocultarProgresso() { atualizarProgresso(0, 0, false); }

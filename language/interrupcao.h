@@ -1,0 +1,43 @@
+// The stop key (F10, confirmed by a question) and the one progress display of
+// long operations, which polls the stop key on every call.
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+
+// The error a confirmed stop raises wherever the stop key is polled. It is the
+// one error that crosses subsystems: executarLinha catches it and turns it into
+// a failure (number 1) of the current line. A routine that catches errors of
+// its own must let this one pass.
+class ErroInterrupcao : public std::runtime_error {
+public:
+    static constexpr int64_t numero = 0x80040201;
+    ErroInterrupcao() : std::runtime_error("F10") {}
+};
+
+// -1 while the stop question is on screen; a second request then answers false.
+extern int16_t perguntandoInterrupcao;
+// -1 while an operation has taken the progress display (atualizarProgresso with
+// `travar`); released by any call with a total below 1.
+extern int16_t progressoTravado;
+// The counters of the counting variant iniciarProgresso.
+extern int32_t progressoTotal;
+extern int32_t progressoAtual;
+
+// True while F10 is down.
+bool testarTeclaInterrupcao();
+// When F10 is down, asks whether to stop; true when the user answers Yes (the
+// main window's `abortado` is then set and the progress display reset).
+bool perguntarInterrupcao();
+// During a run or a statement, raises ErroInterrupcao when the stop is
+// confirmed; otherwise returns 0.
+int16_t verificarInterrupcao();
+
+// Shows `atual` of `total` on the progress display (a total below 1 hides it
+// and releases the lock), polls the stop key and returns the main window's
+// `abortado`.
+bool atualizarProgresso(int32_t atual, int32_t total, bool travar);
+// The counting variant: n >= 1 starts a count of n steps, 0 advances one step,
+// n < 0 forgets the count. Returns the main window's `abortado`.
+bool iniciarProgresso(int32_t n);
+// Hides the progress display.
+void ocultarProgresso();

@@ -1,0 +1,209 @@
+// The SIST statement, the execution log and the small services.
+#include "language/sistema.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "editor/arquivos_sistema.h"
+#include "geometry/elementos.h"
+#include "geometry/formatacao.h"
+#include "geometry/nucleo_construcoes.h"
+#include "geometry/nucleo_pontos.h"
+#include "language/interpretador.h"
+#include "language/palavras_chave.h"
+#include "platform/arquivos.h"
+#include "platform/caixas.h"
+#include "settings/parametros_sistema.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+#include "texts/listas.h"
+#include "texts/texto.h"
+
+int16_t logAtivo = 0;
+
+namespace {
+
+constexpr float erroSintaxe = 113;
+constexpr float erroAcessoArquivo = 606;
+const std::string hifens(43, '-');
+
+bool ehPalavra(const Token& token, int32_t linha, int32_t coluna) {
+    const std::string& palavra = palavraChave(linha, coluna);
+    return !palavra.empty() && token.nome == palavra;
+}
+
+bool temValor(const Token& token) { return token.valor != valorAusente; }
+
+std::tm agora() {
+    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm partes{};
+    localtime_r(&t, &partes);
+    return partes;
+}
+
+std::string formatarTempo(const char* formato) {
+    const std::tm partes = agora();
+    char texto[32];
+    std::strftime(texto, sizeof texto, formato, &partes);
+    return texto;
+}
+
+// One failure of the log is reported; the next report waits for a write that
+// succeeds again.
+bool falhaLogRelatada = false;
+
+void falhaDoLog() {
+    logAtivo = 0;
+    if (falhaLogRelatada) return;
+    falhaLogRelatada = true;
+    // Shown without touching the error state: the statement being executed
+    // has not failed.
+    plataforma::mostrarCaixa(obterMensagemGeral(erroAcessoArquivo) + "\n" + arquivoLog, plataforma::Botoes::ok,
+                             plataforma::Icone::aviso, tituloSistema);
+}
+
+bool gravarNoLog(const std::string& texto, std::ios::openmode modo) {
+    std::ofstream arquivo(plataforma::caminhoNativo(arquivoLog), std::ios::binary | modo);
+    if (!arquivo) return false;
+    arquivo << texto;
+    arquivo.flush();
+    return static_cast<bool>(arquivo);
+}
+
+}  // namespace
+
+int32_t executarSIST(LinhaPrograma& linha) {
+    // A TOL without a value would make the tolerance 999999 and every later
+    // geometric test meaningless: the statement is refused before anything
+    // changes.
+    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        const Token& token = linha.token(k);
+        if (ehPalavra(token, 203, 1) && !temValor(token)) {
+            reportarErro(erroSintaxe, linha.texto, token.texto, "", true);
+            return static_cast<int32_t>(erroSintaxe);
+        }
+    }
+    ParametrosSistema& p = parametrosSistema;
+    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        const Token& token = linha.token(k);
+        if (ehPalavra(token, 202, 3)) {
+            p.fatorUnidade = 1;
+        } else if (ehPalavra(token, 202, 4)) {
+            p.fatorUnidade = 25.4;
+        } else if (ehPalavra(token, 202, 5) || ehPalavra(token, 202, 9)) {
+            p.fatorRaioDiametro = 1;
+        } else if (ehPalavra(token, 202, 6) || ehPalavra(token, 202, 10)) {
+            p.fatorRaioDiametro = 0.5;
+        } else if (ehPalavra(token, 202, 2)) {
+            const double passo = temValor(token) ? std::fabs(token.valor) : (p.fatorUnidade != 1 ? 1.0 : 10.0);
+            p.passoGradeX = passo;
+            p.passoGradeY = passo;
+        } else if (ehPalavra(token, 203, 1)) {
+            p.toleranciaGeometrica = std::fabs(token.valor);
+        } else if (ehPalavra(token, 202, 7)) {
+            definirEstiloTexto(0, linha);
+        } else if (ehPalavra(token, 202, 8)) {
+            definirEstiloTexto(1, linha);
+        }
+    }
+    return 0;
+}
+
+void definirEstiloTexto(int32_t tipo, const LinhaPrograma& linha) {
+    ParametrosSistema& p = parametrosSistema;
+    const size_t entradaCor = tipo == 0 ? 9 : 10;
+    double altura = 0;
+    std::string fonte;
+    bool negrito = false, italico = false;
+    int32_t decimais = -1;
+    int32_t cor = p.coresSistema[entradaCor];
+    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        const Token& token = linha.token(k);
+        // Height, decimals and colour need a number; written bare they are
+        // taken as not given rather than as the absent-value marker.
+        if (ehPalavra(token, 190, 1)) {
+            if (temValor(token)) altura = token.valor;
+        } else if (ehPalavra(token, 190, 6)) {
+            fonte = aparar(token.texto);
+        } else if (ehPalavra(token, 190, 7)) {
+            negrito = token.valor != 0;
+        } else if (ehPalavra(token, 190, 8)) {
+            italico = token.valor != 0;
+        } else if (ehPalavra(token, 191, 5)) {
+            if (temValor(token)) decimais = static_cast<int32_t>(arredondarParaPar(token.valor));
+        } else if (ehPalavra(token, 134, 7)) {
+            if (temValor(token)) cor = static_cast<int32_t>(arredondarParaPar(token.valor));
+        }
+    }
+    if (tipo == 0) {
+        FonteTexto& f = p.fonteTexto;
+        if (altura != 0) f.altura = altura * p.fatorUnidade;
+        if (!fonte.empty()) f.nome = fonte;
+        f.negrito = negrito;
+        f.italico = italico;
+    } else {
+        EstiloCota& e = p.estiloCota;
+        if (decimais >= 0) e.decimais = decimais;
+        if (altura != 0) {
+            e.alturaTexto = altura * p.fatorUnidade;
+            e.comprimentoSeta = e.alturaTexto;
+            e.larguraSeta = e.alturaTexto / 6;
+        }
+        if (!fonte.empty()) e.nome = fonte;
+        e.negrito = negrito;
+        e.italico = italico;
+    }
+    p.coresSistema[entradaCor] = cor;
+}
+
+std::string horaDoDia() { return formatarTempo("%H:%M:%S"); }
+
+void iniciarLog() {
+    logAtivo = 0;
+    const std::string cabecalho = std::string(tituloSistema) + " - " + frmFiles().nomePROG + "\r\n" +
+                                  formatarTempo("%m-%d-%Y") + "\r\n" + horaDoDia() + ": " + hifens + "\r\n";
+    if (gravarNoLog(cabecalho, std::ios::trunc))
+        falhaLogRelatada = false;
+    else
+        falhaDoLog();
+}
+
+void escreverLog(const std::string& texto) {
+    if (logAtivo == 0) return;
+    if (gravarNoLog(texto + "\r\n", std::ios::app))
+        falhaLogRelatada = false;
+    else
+        falhaDoLog();
+}
+
+void executarFIM() { executarLinha(palavraChave(102, 2), 0); }
+
+bool lerAtributosArquivo(const std::string& nome) {
+    const std::string nativo = plataforma::caminhoNativo(nome);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(nativo, ec)) return false;
+    std::filesystem::permissions(nativo, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add, ec);
+    return !ec && !plataforma::somenteLeitura(nome);
+}
+
+std::string montarDefinicaoElemento(const Elemento& elemento, bool usarNumero) {
+    static const char letras[] = {0, 'P', 'L', 'C'};
+    if (elemento.tipo < tipoPonto || elemento.tipo > tipoCirculo) return "";
+    Elemento e = elemento;
+    if (e.tipo != tipoPonto && calcularComprimentoDoElemento(e) <= 0.001) return "";
+    const std::string nome = usarNumero ? std::string(1, letras[e.tipo]) + std::to_string(e.marca)
+                                        : gerarNomeAutomaticoElemento(e.tipo);
+    if (e.tipo == tipoPonto) return nome + ", " + formatarPontoDoElemento(e, 6);
+    if (e.tipo == tipoReta) {
+        Elemento inicio, fim;
+        obterPontoDoElemento(1, e, inicio);
+        obterPontoDoElemento(2, e, fim);
+        return nome + ", " + formatarPontoDoElemento(inicio, 6) + ", " + formatarPontoDoElemento(fim, 6);
+    }
+    return nome + ", " + formatarPontoDoElemento(e, 6) + ", R" + formatarComprimento(e.raio, 6) + ", A" +
+           formatarAngulo(e.inicio, 6) + ", A" + formatarAngulo(e.fim, 6);
+}

@@ -1,0 +1,358 @@
+// The line interpreter: splitting, comments, prefixes, the statements it
+// stores by itself, skipped blocks, early ends and the stop key.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "app/janela_principal.h"
+#include "geometry/elementos.h"
+#include "language/controle.h"
+#include "language/despacho.h"
+#include "language/interpretador.h"
+#include "language/interrupcao.h"
+#include "language/provisorios.h"
+#include "language/sistema.h"
+#include "language/texto_programa.h"
+#include "platform/arquivos.h"
+#include "platform/caixas.h"
+#include "platform/roteiro.h"
+#include "platform/teclado.h"
+#include "settings/parametros_sistema.h"
+#include "support/sistema_teste.h"
+#include "texts/documento.h"
+
+using namespace plataforma;
+
+namespace {
+
+// The system started in English, with the point, profile and cutting entry
+// points recording what reaches them: the statement text, its mode, the
+// barred flag and the line number new objects would record.
+class Interpretador : public ::testing::Test {
+protected:
+    struct Chamada {
+        std::string texto;
+        int32_t modo;
+        int16_t barrada;
+        int32_t linhaDefinicao;
+    };
+
+    void SetUp() override {
+        for (auto membro : {&ManipuladoresInstrucao::definirPonto, &ManipuladoresInstrucao::executarDoisPerfis,
+                            &ManipuladoresInstrucao::executarTecnologia}) {
+            manipuladores.*membro = [this](LinhaPrograma& linha, int32_t modo) {
+                chamadas.push_back({linha.texto, modo, instrucaoBarrada, linhaDefinicao});
+                if (aoExecutar) aoExecutar(linha);
+                return linha.texto.rfind("FAIL", 0) == 0 ? 7 : 0;
+            };
+        }
+    }
+    void TearDown() override {
+        restaurarManipuladores();
+        definirTecla(teclaF10, false);
+    }
+
+    static std::vector<std::string> guardadas() {
+        std::vector<std::string> textos;
+        const Programa& p = documentoAtual.programa;
+        for (int32_t i = 1; i <= p.numLinhas; ++i) textos.push_back(p.linhas[i].texto);
+        return textos;
+    }
+    std::vector<std::string> textosChamados() const {
+        std::vector<std::string> textos;
+        for (const Chamada& c : chamadas) textos.push_back(c.texto);
+        return textos;
+    }
+
+    SistemaTeste sistema;
+    std::vector<Chamada> chamadas;
+    std::function<void(LinhaPrograma&)> aoExecutar;
+};
+
+using Textos = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(Interpretador, StatementsOfALineRunInOrderAndTheLineIsStoredOnce) {
+    struct Caso {
+        const char* linha;
+        int32_t resultado;
+        Textos executadas;
+        Textos guardadas;
+    };
+    // The tokenizer reports its failure in a box: the one case with a box.
+    const Caso casos[] = {
+        {"P1; P2", 0, {"P1", "P2"}, {"P1; P2"}},
+        {"  P1 ;P2;  ", 0, {"P1", "P2"}, {"P1 ;P2;"}},          // stored trimmed
+        {"FAIL1; P2", 7, {"FAIL1"}, {}},                       // a failing statement ends the line
+        {"P1; P2, X1Z", 2, {"P1"}, {}},                        // so does a tokenizer failure
+        {"P1 'a; b", 0, {"P1 'a; b"}, {"P1 'a; b"}},           // no split inside a comment
+        {"P1, \"a;b\"", 0, {"P1, \"a;b\""}, {"P1, \"a;b\""}},  // nor inside quotes
+        {"ID = A; B", 0, {"ID = A; B"}, {"ID = A; B"}},        // nor in a text statement
+        {"*P1; /P2", 0, {"P1", "P2"}, {"*P1; /P2"}},           // prefixes removed before tokenizing
+    };
+    for (const Caso& c : casos) {
+        iniciarNovaSessao();
+        chamadas.clear();
+        roteiro::limpar();
+        if (c.resultado == 2) roteiro::responderCaixa(respostaOk);
+        EXPECT_EQ(executarLinha(c.linha, -1), c.resultado) << c.linha;
+        EXPECT_EQ(textosChamados(), c.executadas) << c.linha;
+        EXPECT_EQ(guardadas(), c.guardadas) << c.linha;
+        EXPECT_EQ(executandoLinha, 0);
+    }
+    // Both statements of a stored line record its number as their defining line.
+    iniciarNovaSessao();
+    executarLinha("P1", -1);
+    chamadas.clear();
+    executarLinha("P2; P3", -1);
+    ASSERT_EQ(chamadas.size(), 2u);
+    EXPECT_EQ(chamadas[0].linhaDefinicao, 2);
+    EXPECT_EQ(chamadas[1].linhaDefinicao, 2);
+}
+
+TEST_F(Interpretador, ModeZeroAndRunsStoreNothing) {
+    EXPECT_EQ(executarLinha("P1; P2", 0), 0);
+    executandoPrograma = -1;
+    EXPECT_EQ(executarLinha("P3", -1), 0);
+    executandoPrograma = 0;
+    EXPECT_EQ(chamadas.size(), 3u);
+    EXPECT_TRUE(guardadas().empty());
+}
+
+TEST_F(Interpretador, RealHandlersDefineBothOriginsOfOneLine) {
+    ASSERT_EQ(executarLinha("O1, X10, Y5; O2, X3", -1), 0);
+    EXPECT_EQ(documentoAtual.numOrigens, 2);
+    EXPECT_EQ(documentoAtual.tabelaOrigens[1].x, 10);
+    EXPECT_EQ(documentoAtual.tabelaOrigens[1].y, 5);
+    EXPECT_EQ(documentoAtual.origemAtual, 2);
+    EXPECT_EQ(guardadas(), Textos{"O1, X10, Y5; O2, X3"});
+}
+
+TEST_F(Interpretador, CommentsAreStoredButNotExecuted) {
+    EXPECT_EQ(executarLinha("' a note; P1", -1), 0);
+    EXPECT_TRUE(chamadas.empty());
+    EXPECT_EQ(separadorGravado, 0);
+    EXPECT_EQ(executarLinha("'- placed parts", 0), 0);  // not in store mode: no separator
+    EXPECT_EQ(separadorGravado, 0);
+    EXPECT_EQ(executarLinha("'- placed parts", -1), 0);
+    EXPECT_EQ(separadorGravado, -1);
+    EXPECT_EQ(executarLinha("P1; ' why", -1), 0);
+    EXPECT_EQ(guardadas(), (Textos{"' a note; P1", "'- placed parts", "P1; ' why"}));
+    EXPECT_EQ(textosChamados(), Textos{"P1"});
+}
+
+TEST_F(Interpretador, BarredStatementsAreStoredWithoutCuttingExecution) {
+    EXPECT_EQ(executarLinha("/P1", -1), 0);
+    ASSERT_EQ(chamadas.size(), 1u);
+    EXPECT_EQ(chamadas[0].texto, "P1");
+    EXPECT_EQ(chamadas[0].barrada, -1);
+    EXPECT_EQ(executarLinha("P2", -1), 0);
+    EXPECT_EQ(chamadas[1].barrada, 0);
+
+    // The cutting language is not built: a barred cutting statement is only
+    // stored; an unbarred one fails with "Instruction not enabled.".
+    restaurarManipuladores();
+    EXPECT_EQ(executarLinha("/CUT3, X1", -1), 0);
+    roteiro::responderCaixa(respostaOk);
+    EXPECT_EQ(executarLinha("CUT3, X1", -1), 37);
+    EXPECT_EQ(ultimoErro.numeroErro, 37);
+    EXPECT_EQ(ultimoErro.textoErro1, "CUT3, X1");
+    EXPECT_EQ(ultimoErro.textoErro2, "CUT");
+    EXPECT_NE(roteiro::registros().back().texto.find("Instruction not enabled."), std::string::npos);
+    EXPECT_EQ(guardadas(), (Textos{"/P1", "P2", "/CUT3, X1"}));
+}
+
+TEST_F(Interpretador, UnitStatementPrecedesTheFirstLineOfAnInchProgram) {
+    struct Caso {
+        int lingua;
+        double fator;
+        Textos guardadas;
+    };
+    const Caso casos[] = {
+        {2, 25.4, {"SYS, INCH", "P1", "P2"}},
+        {0, 25.4, {"SIST, POL", "P1", "P2"}},
+        {2, 1, {"P1", "P2"}},
+    };
+    for (const Caso& c : casos) {
+        idioma = c.lingua;
+        montarTabelaPalavrasChave();
+        iniciarNovaSessao();
+        unidadeRegistrada = 0;  // as after the File menu's New
+        parametrosSistema.fatorUnidade = c.fator;
+        executarLinha("P1", -1);
+        executarLinha("P2", -1);
+        EXPECT_EQ(guardadas(), c.guardadas) << c.lingua << " " << c.fator;
+    }
+    // A SIST statement counts as the unit stated.
+    iniciarNovaSessao();
+    unidadeRegistrada = 0;
+    executarLinha("SYS, INCH", -1);
+    executarLinha("P1", -1);
+    EXPECT_EQ(guardadas(), (Textos{"SYS, INCH", "P1"}));
+}
+
+TEST_F(Interpretador, LayerStatementPrecedesALineMadeOnAnotherLayer) {
+    documentoAtual.numeroLayerAtual = 3;
+    EXPECT_EQ(executarLinha("P1", -1), 0);
+    EXPECT_EQ(executarLinha("P2", -1), 0);
+    EXPECT_EQ(guardadas(), (Textos{"LAYER3", "P1", "P2"}));
+    EXPECT_EQ(layerDaUltimaLinha, 3);
+    EXPECT_EQ(chamadas[0].linhaDefinicao, 2);
+    EXPECT_EQ(documentoAtual.layersVisiveis, 1 | 1 << 3);
+    // A layer statement written by hand makes the layer current.
+    EXPECT_EQ(executarLinha("LAYER5", -1), 0);
+    EXPECT_EQ(documentoAtual.numeroLayerAtual, 5);
+    roteiro::responderCaixa(respostaOk);
+    EXPECT_NE(executarLinha("LAYER16", -1), 0);
+}
+
+TEST_F(Interpretador, TraceStatementsEndTheLineAndAreNotStored) {
+    EXPECT_EQ(executarLinha("TRON; P1", -1), 0);
+    EXPECT_EQ(logAtivo, -1);
+    EXPECT_TRUE(chamadas.empty());
+    EXPECT_TRUE(guardadas().empty());
+    EXPECT_EQ(executarLinha("P2", -1), 0);
+    EXPECT_EQ(executarLinha("TROFF", 0), 0);
+    EXPECT_EQ(executarLinha("P3", -1), 0);
+    EXPECT_EQ(logAtivo, 0);
+
+    const auto linhas = plataforma::separarLinhas(lerArquivo(caminhoNativo(arquivoLog)));
+    // The header, the marker, each line while tracing (TROFF's own among them).
+    ASSERT_EQ(linhas.size(), 7u);
+    EXPECT_TRUE(std::regex_match(linhas[3], std::regex("===> TRON: \\d\\d:\\d\\d:\\d\\d"))) << linhas[3];
+    EXPECT_EQ(linhas[4], "P2");
+    EXPECT_EQ(linhas[5], "TROFF");
+    EXPECT_TRUE(std::regex_match(linhas[6], std::regex("===> TROFF: \\d\\d:\\d\\d:\\d\\d"))) << linhas[6];
+    EXPECT_EQ(guardadas(), (Textos{"P2", "P3"}));
+}
+
+TEST_F(Interpretador, EmptyLinesAndNamelessStatementsEndTheCall) {
+    for (const char* linha : {"", "VER; P1", "; P1", "12, P1"}) {
+        instrucaoBarrada = -1;
+        EXPECT_EQ(executarLinha(linha, -1), 0) << linha;
+        EXPECT_EQ(instrucaoBarrada, 0);
+        EXPECT_EQ(executandoLinha, 0);
+    }
+    EXPECT_TRUE(chamadas.empty());
+    EXPECT_TRUE(guardadas().empty());
+}
+
+TEST_F(Interpretador, WordsReachTheirHandlers) {
+    EXPECT_EQ(executarLinha("DPF1, PF2", 0), 0);  // DPF in English too
+    EXPECT_EQ(executarLinha("TWOPF1, PF2", 0), 0);
+    EXPECT_EQ(executarLinha("END", 0), 0);         // the end word goes to the cutting language
+    EXPECT_EQ(textosChamados(), (Textos{"DPF1, PF2", "TWOPF1, PF2", "END"}));
+    EXPECT_EQ(executarLinha("SUR1; TESTE", 0), 0);  // empty statements
+    EXPECT_EQ(executarLinha("PTEMP", 0), 0);
+    EXPECT_EQ(manterPontosTemporarios, -1);
+    EXPECT_EQ(chamadas.size(), 3u);
+
+    // An entry point of a subsystem not built yet fails clearly.
+    roteiro::responderCaixa(respostaOk);
+    EXPECT_EQ(executarLinha("SET1, P1, P2", -1), 37);
+    EXPECT_EQ(ultimoErro.textoErro2, "SET");
+    EXPECT_TRUE(guardadas().empty());
+}
+
+TEST_F(Interpretador, TheEndStatementWithoutCuttingWritesTheClosingLogLine) {
+    restaurarManipuladores();
+    executarFIM();
+    EXPECT_EQ(ultimoErro.numeroErro, 0);
+    const auto linhas = plataforma::separarLinhas(lerArquivo(caminhoNativo(arquivoLog)));
+    ASSERT_EQ(linhas.size(), 4u);
+    EXPECT_TRUE(std::regex_match(linhas[3], std::regex("\\d\\d:\\d\\d:\\d\\d-{43}"))) << linhas[3];
+    // Inside a macro file the end statement does nothing: the log (now on)
+    // gains the line's text only.
+    executandoSubprograma = -1;
+    EXPECT_EQ(executarLinha("END", 0), 0);
+    EXPECT_EQ(plataforma::separarLinhas(lerArquivo(caminhoNativo(arquivoLog))).back(), "END");
+}
+
+TEST_F(Interpretador, SkippedBlocksFollowTheirNestingAndEndAtTheirOwnKeyword) {
+    // An IF block whose condition was false; the control statements (not
+    // built here) flip it at ELSE and close it at ENDIF.
+    Textos controle;
+    manipuladores.executarControleMacro = [&](LinhaPrograma& linha, int32_t) {
+        controle.push_back(linha.texto);
+        if (linha.token(1).nome == "ELSE") pilhaBlocos[1].ativo = -1;
+        return 0;
+    };
+    pilhaBlocos.push_back({2, 0});
+    profundidadeBlocos = 1;
+    for (const char* linha : {"P1", "IF(1)", "P2", "ELSE", "ENDIF", "FOR, I1, TO3", "P3", "NEXT", "ELSE", "P4"})
+        EXPECT_EQ(executarLinha(linha, 0), 0) << linha;
+    EXPECT_EQ(controle, Textos{"ELSE"});
+    EXPECT_EQ(textosChamados(), Textos{"P4"});
+    EXPECT_EQ(profundidadeSaltoSE, 0);
+
+    // A failing block keyword of the skipped block fails its line.
+    pilhaBlocos[1].ativo = 0;
+    manipuladores.executarControleMacro = [](LinhaPrograma&, int32_t) { return 1; };
+    EXPECT_EQ(executarLinha("ENDIF", -1), 1);
+}
+
+TEST_F(Interpretador, StoredTokensAreReusedDuringARun) {
+    LinhaPrograma guardada;
+    guardada.texto = "P9";
+    guardada.estado = -1;
+    guardada.numTokens = 1;
+    guardada.tokens.resize(10);
+    guardada.tokens[1].nome = "P";
+    guardada.tokens[1].valor = 9;
+    documentoAtual.programa.linhas.resize(3);
+    documentoAtual.programa.linhas[2] = guardada;
+    documentoAtual.programa.numLinhas = 2;
+    executandoPrograma = -1;
+    numeroLinhaAtual = 2;
+    executarLinha("P1", -1);
+    executarLinha("P1", 0);  // only a stored line in store mode
+    executandoPrograma = 0;
+    EXPECT_EQ(textosChamados(), (Textos{"P9", "P1"}));
+}
+
+TEST_F(Interpretador, ConfirmedStopFailsTheLineWithNumberOne) {
+    struct Caso {
+        bool duranteInstrucao;  // pressed during a long statement, else before the line
+        int resposta;
+        int32_t resultado;
+    };
+    for (const Caso& c : {Caso{false, respostaSim, 1}, Caso{true, respostaSim, 1}, Caso{true, respostaNao, 0}}) {
+        iniciarNovaSessao();
+        chamadas.clear();
+        aoExecutar = [&](LinhaPrograma& linha) {
+            if (c.duranteInstrucao && linha.texto == "P1") {
+                definirTecla(teclaF10, true);
+                atualizarProgresso(5, 10, false);  // a long statement polls through its progress
+                definirTecla(teclaF10, false);
+            }
+        };
+        definirTecla(teclaF10, !c.duranteInstrucao);
+        roteiro::responderCaixa(c.resposta);
+        EXPECT_EQ(executarLinha("P1; P2", -1), c.resultado);
+        definirTecla(teclaF10, false);
+        EXPECT_EQ(tramela().abortado, c.resposta == respostaSim);
+        EXPECT_EQ(roteiro::registros().back().texto, "Confirm interrupt.");
+        EXPECT_EQ(executandoLinha, 0);
+        if (c.resultado == 1) {
+            EXPECT_EQ(ultimoErro.numeroErro, 1);
+            EXPECT_EQ(ultimoErro.textoErro1, "P1; P2");
+            EXPECT_TRUE(guardadas().empty());
+            EXPECT_EQ(chamadas.size(), c.duranteInstrucao ? 1u : 0u);
+        } else {
+            EXPECT_EQ(guardadas(), Textos{"P1; P2"});
+        }
+    }
+}
+
+TEST_F(Interpretador, StopDuringARunNamesTheStoredLine) {
+    documentoAtual.programa.linhas.resize(5);
+    documentoAtual.programa.linhas[4].texto = "P1; P2 ' as in the file";
+    executandoPrograma = -1;
+    numeroLinhaAtual = 4;
+    definirTecla(teclaF10, true);
+    roteiro::responderCaixa(respostaSim);
+    EXPECT_EQ(executarLinha("P1", -1), 1);
+    executandoPrograma = 0;
+    EXPECT_EQ(ultimoErro.textoErro1, "P1; P2 ' as in the file");
+}

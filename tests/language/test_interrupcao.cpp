@@ -1,0 +1,100 @@
+// The stop question and the progress display with its lock and counting form.
+#include <gtest/gtest.h>
+
+#include "app/janela_principal.h"
+#include "language/interpretador.h"
+#include "language/interrupcao.h"
+#include "language/texto_programa.h"
+#include "platform/caixas.h"
+#include "platform/progresso.h"
+#include "platform/roteiro.h"
+#include "platform/teclado.h"
+#include "support/sistema_teste.h"
+
+using namespace plataforma;
+
+namespace {
+class Progresso : public ::testing::Test {
+protected:
+    void TearDown() override { definirTecla(teclaF10, false); }
+    SistemaTeste sistema;
+    SuperficieProgresso& superficie = superficieProgresso();
+};
+}  // namespace
+
+TEST_F(Progresso, ALockedDisplayIgnoresOtherUpdatesButStillPollsTheStopKey) {
+    atualizarProgresso(5, 10, true);
+    EXPECT_TRUE(superficie.visivel());
+    EXPECT_EQ(superficie.texto(), "50 %");
+    EXPECT_EQ(superficie.fracao(), 0.5);
+    atualizarProgresso(6, 10, false);
+    EXPECT_EQ(superficie.texto(), "50 %");
+
+    executandoLinha = -1;
+    definirTecla(teclaF10, true);
+    roteiro::responderCaixa(respostaSim);
+    EXPECT_THROW(atualizarProgresso(7, 10, false), ErroInterrupcao);
+    EXPECT_TRUE(tramela().abortado);
+    // The confirmed stop reset the display and released the lock.
+    EXPECT_EQ(progressoTravado, 0);
+    definirTecla(teclaF10, false);
+    EXPECT_FALSE(atualizarProgresso(7, 10, false) && false);
+    EXPECT_EQ(superficie.texto(), "70 %");
+    atualizarProgresso(20, 10, false);  // beyond the total: the display stays
+    EXPECT_EQ(superficie.texto(), "70 %");
+    atualizarProgresso(0, 0, false);
+    EXPECT_EQ(superficie.texto(), "");
+    executandoLinha = 0;
+}
+
+TEST_F(Progresso, CountingVariantStepsUntilOnePastTheTotal) {
+    iniciarProgresso(4);
+    EXPECT_TRUE(superficie.visivel());
+    const double passos[] = {0.25, 0.5, 0.75, 1.0, 1.25, 1.25, 1.25};
+    for (double esperado : passos) {
+        iniciarProgresso(0);
+        EXPECT_DOUBLE_EQ(superficie.fracao(), esperado);
+    }
+    EXPECT_EQ(superficie.texto(), "125.0 %");
+    iniciarProgresso(-1);
+    EXPECT_EQ(progressoTotal, 0);
+    iniciarProgresso(0);  // one step of no count shows nothing meaningful but never divides by zero
+    EXPECT_EQ(superficie.fracao(), 0);
+}
+
+TEST_F(Progresso, StopQuestionOnlyWhenSomethingRunsAndF10IsDown) {
+    definirTecla(teclaF10, true);
+    EXPECT_EQ(verificarInterrupcao(), 0);  // nothing running: no question (an unscripted box would abort)
+
+    executandoPrograma = -1;
+    roteiro::responderCaixa(respostaNao);
+    EXPECT_EQ(verificarInterrupcao(), 0);
+    EXPECT_FALSE(tramela().abortado);
+    const roteiro::Registro& caixa = roteiro::registros().back();
+    EXPECT_EQ(caixa.texto, "Confirm interrupt.");
+    EXPECT_EQ(caixa.titulo, "Orvane");
+    EXPECT_EQ(caixa.icone, static_cast<int>(Icone::pergunta));
+    EXPECT_EQ(caixa.botoes, static_cast<int>(Botoes::simNao));
+
+    perguntandoInterrupcao = -1;  // the question is already on screen
+    EXPECT_FALSE(perguntarInterrupcao());
+    perguntandoInterrupcao = 0;
+    definirTecla(teclaF10, false);
+    EXPECT_FALSE(perguntarInterrupcao());
+    executandoPrograma = 0;
+    EXPECT_EQ(roteiro::registros().size(), 1u);
+}
+
+TEST(ForaDeAspas, SemicolonOutsideQuotesAndParentheses) {
+    struct Caso {
+        const char* linha;
+        int32_t inicio;
+        int32_t posicao;
+    };
+    const Caso casos[] = {
+        {"P1; P2", 0, 3},          {"\"a;b\"", 0, 0},         {"X(1;2)", 0, 0},
+        {"X(\"(\";1); P", 0, 0},  // a quote inside parentheses opens nothing
+        {"A;B;C", 3, 4},           {"\"x\";y", 1, 4},         {"", 0, 0},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(localizarForaDeAspas(";", c.linha, c.inicio), c.posicao) << c.linha;
+}

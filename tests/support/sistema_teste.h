@@ -1,0 +1,54 @@
+// Starts the system headless for a test, in the start-up order as far as it
+// is built: the system INI of a test installation, the general messages, the
+// main keyword table, the language's answers to the geometry, the cutting
+// keyword groups and messages, the command tables, the first new-session
+// reset and the name of the untitled program. One object per test; the
+// installation goes with it.
+#pragma once
+#include <string>
+
+#include "app/tabela_comandos.h"
+#include "editor/arquivos_sistema.h"
+#include "language/ligacoes.h"
+#include "language/palavras_chave.h"
+#include "platform/arquivos.h"
+#include "platform/roteiro.h"
+#include "support/ambiente_teste.h"
+#include "technology/palavras_tecnologia.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+#include "texts/listas.h"
+#include "texts/mensagens_editor.h"
+#include "texts/nova_sessao.h"
+#include "texts/texto.h"
+
+class SistemaTeste {
+public:
+    // `lingua`: 0 Portuguese, 1 Italian, 2 English, 3 Spanish.
+    explicit SistemaTeste(int lingua = 2) : instalacao_(lingua) {
+        plataforma::roteiro::limpar();
+        lerIniSistema();
+        carregarMensagensPorIdioma();
+        montarTabelaPalavrasChave();
+        ligarLinguagemAGeometria();
+        montarTabelaPalavrasTecnologia();
+        carregarMensagensCortePorIdioma();
+        montarTabelaComandos();
+        montarTabelaComandosCorte();
+        iniciarNovaSessao();
+        if (numMensagensEditor() == 0) iniciarMensagensEditor(idioma);
+        frmFiles().diretorio0 = diretorioPROG + "\\";
+        frmFiles().nomePROG = diretorioPROG + "\\" + aparar(obterMensagemEditor(3));
+        frmFiles().colocarNomeESufixo();
+        limparErro("");
+    }
+
+    const InstalacaoTeste& instalacao() const { return instalacao_; }
+    // Native path of a file in a folder of the folder table (3 is CLF).
+    std::string arquivoNaPasta(int pasta, const std::string& nome) const {
+        return plataforma::caminhoNativo(diretoriosSistema[static_cast<size_t>(pasta)]) + "/" + nome;
+    }
+
+private:
+    InstalacaoTeste instalacao_;
+};

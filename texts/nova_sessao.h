@@ -1,0 +1,9 @@
+// The new-session reset: the state of an empty program before a run or at
+// start-up.
+#pragma once
+
+// Clears the document and the language's block stack, deletes the point-set
+// work files, puts back the defaults of a new program (millimetres, radius
+// values, grid 10 by 10, calculation tolerance) and writes the log header.
+// Running it twice leaves the same state as running it once.
+void iniciarNovaSessao();

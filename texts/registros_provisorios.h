@@ -1,0 +1,47 @@
+// Placeholder records of the document tables whose subsystems are not built
+// yet (profiles, sets, parts, numbered texts, dimensions, detail views). They
+// hold only what a cleared table needs; each owning subsystem replaces its
+// record with the real one in its own header and this file loses that entry.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "geometry/elemento.h"
+
+// One profile (profiles subsystem): its chained elements, positions from 0.
+struct Perfil {
+    int32_t numElementos = 0;
+    std::vector<Elemento> elementos = std::vector<Elemento>(1);
+};
+
+// The polygon of one profile (profiles subsystem).
+struct PoligonoPerfil {
+    int32_t numPontos = 0;
+    std::vector<std::array<double, 2>> pontos = std::vector<std::array<double, 2>>(1);
+};
+
+// One set of points (geometry sets).
+struct ConjuntoPontos {
+    int32_t numPontos = 0;
+    std::vector<Elemento> pontos = std::vector<Elemento>(1);
+};
+
+// One part or the sheet remnant (profiles subsystem): the counts of its five lists.
+struct Peca {
+    std::array<int32_t, 5> numItens{};
+};
+
+// One numbered text (profiles subsystem).
+struct TextoNumerado {
+    std::string texto;
+};
+
+// One dimension (drawing exchange and annotation).
+struct Cota {
+    int32_t layer = 0;
+};
+
+// One detail view (drawing exchange and annotation).
+struct Detalhe {};
