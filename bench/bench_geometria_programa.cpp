@@ -56,19 +56,6 @@ std::vector<std::string> gerarPrograma(int32_t quantidade) {
     return linhas;
 }
 
-int32_t executarInstrucao(const std::string& texto) {
-    LinhaPrograma linha;
-    linha.texto = texto;
-    linhaAtual.texto = texto;
-    limparErro(texto);
-    if (analisarLinha(linha, true) != 0) return 1;
-    const std::string& palavra = linha.token(1).nome;
-    std::string nome;
-    if (palavra == palavraChave(106, 1)) return static_cast<int32_t>(definirPonto(linha, nome));
-    if (palavra == palavraChave(106, 2)) return static_cast<int32_t>(definirReta(linha, nome));
-    return static_cast<int32_t>(definirCirculo(linha, nome));
-}
-
 void BM_ProgramaGeometria(benchmark::State& estado) {
     idioma = 2;
     montarTabelaPalavrasChave();
@@ -80,7 +67,7 @@ void BM_ProgramaGeometria(benchmark::State& estado) {
         documentoAtual = Documento{};
         iniciarTabelaOrigens();
         estado.ResumeTiming();
-        for (const std::string& l : programa) falhas += executarInstrucao(l) != 0;
+        for (const std::string& l : programa) falhas += executarLinha(l, 0) != 0;
     }
     if (falhas != 0) estado.SkipWithError("a generated statement failed");
     estado.SetItemsProcessed(estado.iterations() * estado.range(0));
