@@ -337,6 +337,15 @@ TEST_F(AmbienteInstrucoes, CHTakesTheFirstFreeLineNumber) {
     EXPECT_EQ(documentoAtual.numLinhas, 3);
 }
 
+TEST_F(AmbienteInstrucoes, CHIsThePortugueseWordOfTheStatement) {
+    sistema.reset();
+    sistema = std::make_unique<SistemaTeste>(0);
+    documentoAtual = Documento{};
+    iniciarTabelaOrigens();
+    ASSERT_EQ(executar("CH, X0, Y0, X10, Y0"), 0);
+    EXPECT_EQ(descreverTeste(reta(1)), "0 0 > 10 0");
+}
+
 TEST_F(AmbienteInstrucoes, CentresOfProfilesWeighTheirAreas) {
     servicosInstrucoes::centroDoPerfil = [](int32_t n, bool perimetro, double& x, double& y, double& peso) {
         if (n > 2) return false;
@@ -369,6 +378,7 @@ const Falha falhas[] = {
     // definition errors: unknown keyword, refused value, arguments out of order
     {"P10 = M0, A0", 1, {120.6f, 2, 1}},
     {"P10 = Y20, X10", 1, {1}},
+    {"P0 = X1, Y1", 1, {120.4f, 2, 1}},
     {"P10 = X1, Q2", 1, {2, 1}},
     {"L10 = X1, Q2", 1, {2}},
     {"C10 = X0, Y0, R0", 1, {120.8f, 2}},
