@@ -2,13 +2,14 @@
 // CH statement, which defines a line under the first free line number.
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "geometry/elementos.h"
 #include "geometry/instrucoes_apoio.h"
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/nucleo.h"
-#include "language/palavras_chave.h"
 #include "language/interpretador.h"
+#include "language/palavras_chave.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
 
@@ -20,17 +21,17 @@ constexpr float erroElementoInexistente = 1;
 constexpr float erroDefinicao = 2;
 constexpr double comprimentoAuxiliar = 1000;
 
-// Line |numero| of the table, reversed for a negative number; a missing line
-// (outside the table, or a freed slot) is reported with message 1.
-Elemento* retaExistente(int32_t numero) {
-    Documento& d = documentoAtual;
+// Line |numero| of the table, or 0 after reporting message 1 when there is
+// no such line (outside the table, or a freed slot).
+int64_t retaExistente(int32_t numero) {
+    const Documento& d = documentoAtual;
     const int64_t n = std::llabs(static_cast<int64_t>(numero));
     if (n < 1 || n > d.numLinhas || n >= static_cast<int64_t>(d.tabelaLinhas.size()) ||
         d.tabelaLinhas[static_cast<size_t>(n)].numero == 0) {
         reportarErro(erroElementoInexistente, palavraChave(106, 2) + std::to_string(numero), "", "", true);
-        return nullptr;
+        return 0;
     }
-    return &d.tabelaLinhas[static_cast<size_t>(n)];
+    return n;
 }
 
 float chanfrar(const LinhaPrograma& linha, const std::string& codigo, bool& desenhar) {
@@ -47,12 +48,12 @@ float chanfrar(const LinhaPrograma& linha, const std::string& codigo, bool& dese
         }
     }
     if (retasLidas < 2) return erroDefinicao;
-    Elemento* guardadas[2];
+    int64_t indices[2];
     Elemento retas[2];
     for (int i = 0; i < 2; ++i) {
-        guardadas[i] = retaExistente(numeros[i]);
-        if (guardadas[i] == nullptr) return erroElementoInexistente;
-        retas[i] = *guardadas[i];
+        indices[i] = retaExistente(numeros[i]);
+        if (indices[i] == 0) return erroElementoInexistente;
+        retas[i] = documentoAtual.tabelaLinhas[static_cast<size_t>(indices[i])];
         if (numeros[i] < 0) inverterElemento(retas[i]);
     }
     const Elemento& a = retas[0];
@@ -89,10 +90,15 @@ float chanfrar(const LinhaPrograma& linha, const std::string& codigo, bool& dese
     chanfro.linhaOrigem = 0;
     if (guardarReta(chanfro, true) == 0) return erroDefinicao;
 
-    // The two lines are trimmed only once the chamfer is stored.
-    ajustarLimiteDoElemento(numeros[0] > 0 ? 2 : 1, *guardadas[0], p1, true);
-    ajustarLimiteDoElemento(numeros[1] > 0 ? 1 : 2, *guardadas[1], p2, true);
-    for (Elemento* e : guardadas) calcularCaixaParaGuardar(*e);
+    // The two lines are trimmed only once the chamfer is stored (the store
+    // may have grown the table: the lines are looked up again).
+    std::vector<Elemento>& tabela = documentoAtual.tabelaLinhas;
+    Elemento& linhaA = tabela[static_cast<size_t>(indices[0])];
+    ajustarLimiteDoElemento(numeros[0] > 0 ? 2 : 1, linhaA, p1, true);
+    calcularCaixaParaGuardar(linhaA);
+    Elemento& linhaB = tabela[static_cast<size_t>(indices[1])];
+    ajustarLimiteDoElemento(numeros[1] > 0 ? 1 : 2, linhaB, p2, true);
+    calcularCaixaParaGuardar(linhaB);
     desenhar = true;
     return 0;
 }

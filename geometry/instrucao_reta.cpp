@@ -9,6 +9,7 @@
 #include "geometry/instrucoes_apoio.h"
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/nucleo.h"
+#include "geometry/origens.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
 #include "settings/parametros_sistema.h"
@@ -95,7 +96,7 @@ float construirEixo(const Construcao& c, Elemento& reta) {
     const bool eixoX = c.eh(2, 120, 4) || c.eh(2, 121, 3);
     const bool invertido = valor(linha, 2) == -valorAusente;
     const double teta = anguloOrigem();
-    const Elemento& origem = documentoAtual.tabelaOrigens[static_cast<size_t>(documentoAtual.origemAtual)];
+    const Elemento origem = transformarPonto(0, 0);
     const double frd = parametrosSistema.fatorRaioDiametro;
     Elemento ponto;
     if (c.eh(3, 120, 1)) {

@@ -296,6 +296,14 @@ TEST_F(AmbienteInstrucoes, ChamferCutsTheCornerAndTrimsBothLines) {
     EXPECT_EQ(descreverTeste(reta(3)) + " " + reta(3).definicao, "8 0 > 10 2 LLDLA");
     EXPECT_EQ(descreverTeste(reta(2)), "10 2 > 10 10");
 
+    // A chamfer numbered past the table's end grows it before the lines are trimmed.
+    documentoAtual = Documento{};
+    programa(canto);
+    ASSERT_EQ(executar("L5000 = L1, D2, L2, D3"), 0);
+    EXPECT_EQ(descreverTeste(reta(5000)), "8 0 > 10 3");
+    EXPECT_EQ(descreverTeste(reta(1)), "0 0 > 8 0");
+    EXPECT_EQ(descreverTeste(reta(2)), "10 3 > 10 10");
+
     // Written reversed, a line is measured along its reversed direction and
     // its start moves.
     documentoAtual = Documento{};
