@@ -9,6 +9,7 @@
 #include "geometry/nucleo_pontos.h"
 #include "geometry/origens.h"
 #include "geometry/servicos_geometria.h"
+#include "language/despacho.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
@@ -56,8 +57,9 @@ std::string montarCodigoConstrucao(LinhaPrograma& linha) {
 }
 
 float executarCLIP(LinhaPrograma& linha) {
-    reportarErro(erroDefinicao, linhaAtual.texto, linha.token(2).texto, "", true);
-    return erroDefinicao;
+    // The trimming is not built yet: the statement fails as every statement
+    // whose handler is missing does, never as if it had trimmed.
+    return static_cast<float>(instrucaoNaoDisponivel(linha));
 }
 
 namespace instrucoes {

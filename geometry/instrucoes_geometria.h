@@ -37,7 +37,8 @@ float construirChanfroEntreRetas(const LinhaPrograma& linha, const std::string& 
 int32_t executarCH(const LinhaPrograma& linha);
 
 // The CLIP form of the L and C statements (L n = CLIP, ...). Its trimming is
-// not built yet: it reports message 2 and returns 2, changing nothing.
+// not built yet: it reports message 37 ("Instruction not enabled.") and
+// returns 37, changing nothing.
 float executarCLIP(LinhaPrograma& linha);
 
 // What the statements need of subsystems built later; each owner connects
