@@ -8,6 +8,7 @@
 #include "geometry/instrucoes_apoio.h"
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/nucleo.h"
+#include "geometry/servicos_geometria.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
 #include "texts/documento.h"
@@ -87,7 +88,9 @@ float chanfrar(const LinhaPrograma& linha, const std::string& codigo, bool& dese
     if (const int32_t r = criarRetaTangenteDoisCirculos(p1, p2, chanfro); r != 0) return static_cast<float>(r);
     chanfro.definicao = codigo;
     chanfro.marca = marcaDoNome(linha);
-    chanfro.linhaOrigem = 0;
+    // Like every element a statement defines, the chamfer records its
+    // defining line, so that it can be traced back to it.
+    chanfro.linhaOrigem = servicosGeometria::linhaDefinicao ? servicosGeometria::linhaDefinicao() : 0;
     if (guardarReta(chanfro, true) == 0) return erroDefinicao;
 
     // The two lines are trimmed only once the chamfer is stored (the store
