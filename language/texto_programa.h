@@ -1,27 +1,59 @@
-// The program text services the line interpreter uses: appending a stored
-// line, the search for a character outside quotes and parentheses, and the
-// undo list of removed lines.
+// The program text: appending stored lines, replacing a line in place, the
+// undo and redo of the last line, the line edit and show windows, saving the
+// program file, the search for a character outside quotes and parentheses,
+// and the yes/no boxes of the macro and bank commands. The editor text and
+// the program file are kept equal: every change here is saved at once.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// Appends one executed line to the program: the next record of the line store
-// (its text and tree key) and the program text. Does nothing during a run.
-//
-// STAND-IN until the program text service joins the editor: the text is kept
-// in `textoProgramaMemoria` only (no editor, no file, no indentation, no ID
-// placement). That service replaces this body.
-void acrescentarLinhaPrograma(const std::string& linha);
-// The program text as appended by the stand-in, each line ended by CR LF.
-extern std::string textoProgramaMemoria;
-
-// Position (1-based) of the first `alvo` (one character) at or after `inicio`
-// (0 means 1) outside double quotes and parentheses; 0 when none. A quote only
-// counts outside parentheses; letter case is ignored.
-int32_t localizarForaDeAspas(const std::string& alvo, const std::string& linha, int32_t inicio);
-
-// Lines removed by undo, entries 1..numLinhasDesfeitas (entry 0 unused). The
-// reset gives an empty list one empty entry and leaves a non-empty one alone.
+// The undo stack of the last line: entries 1..numLinhasDesfeitas (index 0
+// unused). Pushed by editarUltimaLinha, popped by refazerUltimaLinha; kept
+// across runs (the undo itself runs the program), emptied by the File menu.
 extern std::vector<std::string> linhasDesfeitas;
 extern int32_t numLinhasDesfeitas;
+
+// Appends one executed statement to the program text and saves the file; does
+// nothing while a run is in progress. The line is indented by 4 blanks per
+// open block; an ID line goes to the top followed by an empty line and the
+// program runs again.
+void acrescentarLinhaPrograma(const std::string& linha);
+
+// Replaces the text of line `numLinha` in the store and, when the line has a
+// valid position in the editor text, there too (an empty text removes the
+// line with its line end); later line positions move by the difference.
+// `formatar` re-writes the text (ranges folded, blanks normalised) first.
+void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar);
+
+// Undo: moves the last line of the program text to the undo stack, saves and
+// runs the program.
+void editarUltimaLinha();
+// Redo: executes the top line of the undo stack in store mode (which appends
+// it again) and pops it when it succeeded. Returns the line's result code
+// (0 when the stack is empty).
+int32_t refazerUltimaLinha();
+
+// Edits one line in the text window; true when the user confirmed. `texto`
+// becomes the edited text.
+bool editarLinha(std::string& texto);
+// Shows the program line of the selected document-tree node; always 0.
+int16_t mostrarLinha();
+
+// Saves the program file; non-zero `comoNovo` then asks for a new name.
+// Always 0; a failed save has been reported.
+int16_t abrirArquivoPrograma(int32_t comoNovo);
+
+// Saves the editor text to the program file in its form (atomic: a crash never
+// leaves a half-written file). 0, or the error after it was reported; a
+// read-only file is reported and left as it is.
+int32_t salvarTextoPrograma();
+
+// Position (1-based) of the first `alvo` at or after `inicio` (0 means 1)
+// outside double quotes and parentheses; 0 when none.
+int32_t localizarForaDeAspas(const std::string& alvo, const std::string& linha, int32_t inicio);
+
+// Yes/No questions (beep, question icon); true on Yes.
+bool perguntarSimNaoMensagens(const std::string& nome);  // "The file" name "was modified, do I save it ?"
+bool perguntarMensagem(float numero);                    // the text of a general message
+bool confirmarApagarArquivo(const std::string& nome);    // "Delete file" name

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "app/janela_principal.h"
+#include "editor/editor_programa.h"
 #include "geometry/elementos.h"
 #include "language/controle.h"
 #include "language/despacho.h"
@@ -88,11 +89,14 @@ TEST_F(Interpretador, StatementsOfALineRunInOrderAndTheLineIsStoredOnce) {
         {"P1; P2, X1Z", 2, {"P1"}, {}},                        // so does a tokenizer failure
         {"P1 'a; b", 0, {"P1 'a; b"}, {"P1 'a; b"}},           // no split inside a comment
         {"P1, \"a;b\"", 0, {"P1, \"a;b\""}, {"P1, \"a;b\""}},  // nor inside quotes
-        {"ID = A; B", 0, {"ID = A; B"}, {"ID = A; B"}},        // nor in a text statement
+        // Nor in a text statement. An ID line goes to the head of the program
+        // text and the program runs again: the store is the reloaded file.
+        {"ID = A; B", 0, {"ID = A; B", "ID = A; B"}, {"ID = A; B", "", ""}},
         {"*P1; /P2", 0, {"P1", "P2"}, {"*P1; /P2"}},           // prefixes removed before tokenizing
     };
     for (const Caso& c : casos) {
         iniciarNovaSessao();
+        frmEditor().rtb.definirTexto("");
         chamadas.clear();
         roteiro::limpar();
         if (c.resultado == 2) roteiro::responderCaixa(respostaOk);

@@ -1,0 +1,307 @@
+// Program runs: the pass loop and its way out, line assembly, run modes, the
+// loader's line positions and the view kept across runs.
+#include "apoio_programa.h"
+
+#include "geometry/arvore_elementos.h"
+#include "platform/arvore.h"
+#include "platform/teclado.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using plataforma::roteiro::registros;
+using Linhas = std::vector<std::string>;
+
+TEST_F(ProgramaTeste, FailingLineStopsTheRunAndTheEditorOpensAtItUntilARunCompletes) {
+    escreverPrograma("A1\r\nA2\r\nFALHA3\r\nA4\r\nA5\r\n");
+    responderEditor(passoEditorFechar, [] {
+        plataforma::TextoRico& rtb = frmEditor().rtb;
+        // The editor shows the failing statement selected, during the run.
+        EXPECT_EQ(rtb.selText(), "FALHA3");
+        EXPECT_EQ(executandoPrograma, -1);
+        rtb.definirSelText("A3");
+    });
+    plataforma::roteiro::responderCaixa(plataforma::respostaSim);  // save the change
+
+    // Every pass starts from a fresh session.
+    std::vector<int32_t> cotasNoInicio;
+    aoExecutar = [&](const std::string& linha) {
+        if (linha == "A1") cotasNoInicio.push_back(documentoAtual.numCotas);
+        documentoAtual.numCotas = 9;
+    };
+    const int32_t r = executarPrograma(-1, false);
+    EXPECT_EQ(r, 5);  // the last failure of the call
+    EXPECT_EQ(executadas, (Linhas{"A1", "A2", "FALHA3", "A1", "A2", "A3", "A4", "A5", ""}));
+    EXPECT_EQ(cotasNoInicio, (std::vector<int32_t>{0, 0}));
+    EXPECT_EQ(lerPrograma(), "A1\r\nA2\r\nA3\r\nA4\r\nA5\r\n");
+    EXPECT_EQ(executandoPrograma, 0);
+}
+
+TEST_F(ProgramaTeste, EditorClosedWithoutAChangeEndsTheRunWithItsFailure) {
+    escreverPrograma("A1\r\nFALHA2\r\nA3");
+    responderEditor(passoEditorFechar);
+    EXPECT_EQ(executarPrograma(0, false), 5);
+    EXPECT_EQ(executadas, (Linhas{"A1", "FALHA2"}));
+    EXPECT_EQ(executandoPrograma, 0);
+    EXPECT_EQ(desenhoSuspenso, 0);
+}
+
+TEST_F(ProgramaTeste, RedefinitionGetsTheFailureBackWithoutTheEditor) {
+    escreverPrograma("A1\r\nFALHA2\r\nA3");
+    redefinicaoEmCurso = -1;
+    EXPECT_EQ(executarPrograma(-1, false), 5);
+    EXPECT_EQ(executadas, (Linhas{"A1", "FALHA2"}));
+    EXPECT_TRUE(registros().empty());
+    EXPECT_EQ(executandoPrograma, 0);
+}
+
+TEST_F(ProgramaTeste, RunInProgressReturnsAtOnce) {
+    escreverPrograma("A1\r\n");
+    executandoPrograma = -1;
+    EXPECT_EQ(executarPrograma(-1, false), 0);
+    EXPECT_TRUE(executadas.empty());
+}
+
+TEST_F(ProgramaTeste, LinesAreAssembledAndSplitIntoStatements) {
+    struct Caso {
+        std::string texto;
+        int32_t modo;
+        Linhas esperadas;
+    };
+    const Caso casos[] = {
+        // "+" joins the trimmed texts with nothing between them.
+        {"P1=X1 +\r\n  ,Y2\r\nP2+\r\nQ\r\nR +\r\nS", -1, {"P1=X1 ,Y2", "P2Q", "R S"}},
+        // A last line ending in "+" never runs.
+        {"A1\r\nA2+", -1, {"A1"}},
+        // Block comments: only a mark at the start of a line counts.
+        {"/*\r\nA1\r\n*/\r\nA2", -1, {"A2"}},
+        {"/* x */\r\nA1\r\n  */ end\r\nA2", -1, {"A2"}},
+        {"A0 /*\r\nA1", -1, {"A0 /*", "A1"}},
+        // ";" pieces, outside quotes, parentheses and comments.
+        {"A1; A2 ;A3", -1, {"A1", "A2", "A3"}},
+        {"A1 ; A2 ' c; d", -1, {"A1", "A2 ' c; d"}},
+        {"A1 ' c; d", -1, {"A1 ' c; d"}},
+        {"T=\"a;b\"; X=(1;2)", -1, {"T=\"a;b\"", "X=(1;2)"}},
+        // Text statements are never split.
+        {"ID=A;B", -1, {"ID=A;B"}},
+        {"MACRO,x;y", -1, {"MACRO,x;y"}},
+        // Mode N: lines 1..N-1 only; N beyond the program runs all of it.
+        {"A1\r\nA2\r\nA3\r\nA4\r\nA5", 4, {"A1", "A2", "A3"}},
+        {"A1\r\nA2", 9, {"A1", "A2"}},
+        {"A1\r\nA2", 1, {}},
+        // A failing first piece stops the rest of the line.
+        {"FALHA; A2\r\nA3", -1, {"FALHA"}},
+    };
+    redefinicaoEmCurso = -1;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        escreverPrograma(caso.texto);
+        executadas.clear();
+        executarPrograma(caso.modo, false);
+        EXPECT_EQ(executadas, caso.esperadas);
+    }
+}
+
+TEST_F(ProgramaTeste, JoinedStatementCarriesItsFirstLineNumber) {
+    escreverPrograma("A1\r\nB +\r\nC +\r\nD\r\nE");
+    std::vector<int32_t> numeros;
+    aoExecutar = [&](const std::string&) { numeros.push_back(numeroLinhaAtual); };
+    executarPrograma(-1, false);
+    EXPECT_EQ(executadas, (Linhas{"A1", "B C D", "E"}));
+    EXPECT_EQ(numeros, (std::vector<int32_t>{1, 2, 5}));
+}
+
+TEST_F(ProgramaTeste, LoaderGivesLinePositionsForCrLfAndLf) {
+    struct Caso {
+        std::string texto;
+        Linhas linhas;
+        std::vector<int32_t> posicoes;
+    };
+    const Caso casos[] = {
+        {"a\r\nb\r\n", {"a", "b", ""}, {1, 4, 7}},
+        {"a\nb\n", {"a", "b", ""}, {1, 3, 5}},
+        {"\nxy\r\n\r\nz", {"", "xy", "", "z"}, {1, 2, 6, 8}},
+        {"", {""}, {1}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        escreverPrograma(caso.texto);
+        Programa programa;
+        plataforma::TextoRico caixa;
+        ASSERT_EQ(carregarPrograma(arquivo(), programa, caixa), 0);
+        ASSERT_EQ(programa.numLinhas, static_cast<int32_t>(caso.linhas.size()));
+        ASSERT_EQ(programa.linhas.size(), caso.linhas.size() + 1);
+        for (size_t i = 0; i < caso.linhas.size(); ++i) {
+            EXPECT_EQ(programa.linhas[i + 1].texto, caso.linhas[i]);
+            EXPECT_EQ(programa.linhas[i + 1].posicaoEditor, caso.posicoes[i]);
+            EXPECT_EQ(programa.linhas[i + 1].estado, 0);
+        }
+    }
+    // No file: no lines.
+    Programa programa;
+    plataforma::TextoRico caixa;
+    EXPECT_EQ(carregarPrograma(pasta / "nenhum.kvc", programa, caixa), 0);
+    EXPECT_EQ(programa.numLinhas, 0);
+    EXPECT_EQ(programa.linhas.size(), 1u);
+}
+
+TEST_F(ProgramaTeste, LoaderReadsRtfFirst) {
+    plataforma::TextoRico origem;
+    origem.definirTexto("P1\r\nP2\r\n");
+    ASSERT_EQ(origem.salvarArquivo(arquivo(), plataforma::formatoRtf), 0);
+    Programa programa;
+    plataforma::TextoRico caixa;
+    ASSERT_EQ(carregarPrograma(arquivo(), programa, caixa), 0);
+    EXPECT_EQ(caixa.texto(), "P1\r\nP2\r\n");
+    ASSERT_EQ(programa.numLinhas, 3);
+    EXPECT_EQ(programa.linhas[2].texto, "P2");
+    EXPECT_EQ(programa.linhas[2].posicaoEditor, 5);
+}
+
+TEST_F(ProgramaTeste, ViewAndTreeMarksComeBackAfterRunsThatKeepTheView) {
+    plataforma::Arvore arvore;
+    arvore.adicionar("", "p", "Points");
+    arvore.adicionar("p", "P1", "P1");
+    arvore.definirMarcado(arvore.localizar("P1"), true);
+    servicosGeometria::arvoreDocumento = &arvore;
+    escreverPrograma("A1\r\n");
+    vistas[0].centroX = 5;
+    documentoAtual.layersVisiveis = 0b101;
+    manterVista = -1;
+    // The run zooms, hides layers and changes the marks, as statements would.
+    aoExecutar = [&](const std::string&) {
+        EXPECT_EQ(documentoAtual.layersVisiveis, 1);  // only layer 0 while running
+        vistas[0].centroX = 99;
+        arvore.definirMarcado(arvore.localizar("P1"), false);
+        EXPECT_FALSE(arvore.visivel());
+    };
+    executarPrograma(-1, true);
+    EXPECT_EQ(vistas[0].centroX, 5);
+    EXPECT_TRUE(arvore.marcado(arvore.localizar("P1")));
+    EXPECT_EQ(documentoAtual.layersVisiveis, 0b101);
+    EXPECT_TRUE(arvore.visivel());
+
+    // A second run that saves nothing goes back to the view saved before;
+    // the marks, restored once, are left as the run leaves them.
+    aoExecutar = [&](const std::string&) {
+        vistas[0].centroX = 77;
+        arvore.definirMarcado(arvore.localizar("P1"), false);
+    };
+    executarPrograma(-1, false);
+    EXPECT_EQ(vistas[0].centroX, 5);
+    EXPECT_FALSE(arvore.marcado(arvore.localizar("P1")));
+    EXPECT_EQ(manterVista, -1);
+    servicosGeometria::arvoreDocumento = nullptr;
+}
+
+TEST_F(ProgramaTeste, RunFromTheEditorDrawsAndClearsTheNotLoadedState) {
+    escreverPrograma("A1\r\n");
+    programaNaoCarregado = -1;
+    int16_t suspenso = 1;
+    aoExecutar = [&](const std::string&) { suspenso = desenhoSuspenso; };
+    frmEditor().modificado = true;
+    EXPECT_EQ(executarDoEditor(false), 0);
+    EXPECT_EQ(suspenso, 0);  // mode 0 draws
+    EXPECT_EQ(programaNaoCarregado, 0);
+    EXPECT_FALSE(frmEditor().modificado);
+    EXPECT_EQ(manterVista, -1);
+}
+
+namespace {
+// The real interpreter, with F10 put down before the statement `quando`.
+void pararEm(const std::string& quando) {
+    executorDeLinha = [quando](const std::string& linha, int32_t modo) {
+        if (linha == quando) plataforma::definirTecla(plataforma::teclaF10, true);
+        return executarLinha(linha, modo);
+    };
+}
+void responderParada(int resposta) {
+    plataforma::roteiro::acrescentar({"caixa", resposta, {}, [] { plataforma::definirTecla(plataforma::teclaF10, false); }});
+}
+}  // namespace
+
+TEST_F(ProgramaTeste, ConfirmedStopEndsTheRunWithItsFailure) {
+    escreverPrograma("O1, X1, Y1\r\nO2, X2, Y2\r\nO3, X3, Y3\r\n");
+    pararEm("O2, X2, Y2");
+    responderParada(plataforma::respostaSim);
+    EXPECT_EQ(executarPrograma(-1, false), 1);
+    EXPECT_EQ(documentoAtual.numOrigens, 1);  // the stopped line and the rest did not run
+    EXPECT_EQ(ultimoErro.numeroErro, 1);
+    EXPECT_EQ(executandoPrograma, 0);
+    ASSERT_EQ(registros().size(), 1u);  // the question only: no editor
+    EXPECT_EQ(registros()[0].texto, "Confirm interrupt.");
+}
+
+TEST_F(ProgramaTeste, StopConfirmedBetweenStatementsFailsTheNextLine) {
+    escreverPrograma("O1, X1, Y1\r\nO2, X2, Y2\r\nO3, X3, Y3\r\n");
+    // F10 goes down after the first line: the run's progress display sees it
+    // before the second.
+    executorDeLinha = [](const std::string& linha, int32_t modo) {
+        const int32_t resultado = executarLinha(linha, modo);
+        if (linha == "O1, X1, Y1") plataforma::definirTecla(plataforma::teclaF10, true);
+        return resultado;
+    };
+    responderParada(plataforma::respostaSim);
+    EXPECT_EQ(executarPrograma(-1, false), 1);
+    EXPECT_EQ(documentoAtual.numOrigens, 1);
+    EXPECT_EQ(ultimoErro.numeroErro, 1);
+    EXPECT_EQ(ultimoErro.textoErro1, "O2, X2, Y2");
+    EXPECT_EQ(executandoPrograma, 0);
+    EXPECT_EQ(registros().size(), 1u);
+
+    // The next run is a real one.
+    executorDeLinha = nullptr;
+    EXPECT_EQ(executarPrograma(-1, false), 0);
+    EXPECT_EQ(documentoAtual.numOrigens, 3);
+}
+
+TEST_F(ProgramaTeste, StopAnsweredNoLetsTheRunGoOn) {
+    escreverPrograma("O1, X1, Y1\r\nO2, X2, Y2\r\nO3, X3, Y3\r\n");
+    pararEm("O2, X2, Y2");
+    responderParada(plataforma::respostaNao);
+    EXPECT_EQ(executarPrograma(-1, false), 0);
+    EXPECT_EQ(documentoAtual.numOrigens, 3);
+}
+
+TEST_F(ProgramaTeste, KeysPressedBeforeTheRunCountForNothing) {
+    escreverPrograma("A1\r\nA2\r\n");
+    plataforma::definirTecla(plataforma::teclaEspaco, true);
+    plataforma::definirTecla(plataforma::teclaEspaco, false);
+    executarPrograma(0, false);  // would wait for a key in step mode
+    EXPECT_EQ(modoPasso, 0);
+    EXPECT_EQ(executadas.size(), 3u);
+}
+
+TEST_F(ProgramaTeste, StepModeStartsWithSpaceAndEnterLeavesIt) {
+    escreverPrograma("A1\r\nA2\r\nA3\r\n");
+    executorDeLinha = [&](const std::string& linha, int32_t) {
+        executadas.push_back(linha);
+        // Space and Enter pressed during A1: the run pauses before A2 and
+        // Enter lets it go on without pauses.
+        if (linha == "A1")
+            for (int tecla : {plataforma::teclaEspaco, plataforma::teclaEnter}) {
+                plataforma::definirTecla(tecla, true);
+                plataforma::definirTecla(tecla, false);
+            }
+        return 0;
+    };
+    EXPECT_EQ(executarPrograma(0, false), 0);
+    EXPECT_EQ(executadas, (Linhas{"A1", "A2", "A3", ""}));
+    EXPECT_EQ(modoPasso, 0);
+    EXPECT_FALSE(plataforma::lerTeclaAssincrona(plataforma::teclaEspaco));
+    EXPECT_FALSE(plataforma::lerTeclaAssincrona(plataforma::teclaEnter));
+}
+
+TEST_F(ProgramaTeste, UnreadableProgramEndsTheRunAndLeavesNoRunFlag) {
+    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the super-user";
+    escreverPrograma("A1\r\n");
+    chmod(arquivo().c_str(), 0);
+    plataforma::roteiro::responderCaixa(plataforma::respostaOk);
+    EXPECT_NE(executarPrograma(-1, false), 0);
+    EXPECT_EQ(executandoPrograma, 0);
+    EXPECT_TRUE(executadas.empty());
+    // The next run, with the file readable again, really runs.
+    chmod(arquivo().c_str(), 0644);
+    EXPECT_EQ(executarPrograma(-1, false), 0);
+    EXPECT_EQ(executadas, (Linhas{"A1", ""}));
+}

@@ -1,0 +1,366 @@
+// The program text: byte-exact appends, replacing lines, undo and redo, the
+// first store after start-up, the search outside quotes and the boxes.
+#include "apoio_programa.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "editor/janela_texto.h"
+#include "geometry/arvore_elementos.h"
+#include "platform/arvore.h"
+#include "platform/arquivos.h"
+
+using plataforma::roteiro::registros;
+
+namespace {
+
+// Puts a text into the editor as the program's text, saved.
+void definirTextoEditor(const std::string& texto) {
+    frmEditor().rtb.definirTexto(texto);
+    ASSERT_EQ(salvarTextoPrograma(), 0);
+}
+
+}  // namespace
+
+TEST_F(ProgramaTeste, AppendsGiveByteExactFiles) {
+    struct Caso {
+        std::string antes;
+        int32_t profundidade;
+        std::string linha;
+        std::string depois;
+    };
+    const Caso casos[] = {
+        {"", 0, "  P1=X0,Y0  ", "P1=X0,Y0\r\n"},
+        {"A\r\n", 0, "B", "A\r\nB\r\n"},
+        {"A\r\n\r\n\r\n", 0, "B", "A\r\nB\r\n"},   // trailing empty lines absorbed
+        {"A", 0, "B", "A\r\nB\r\n"},               // a missing line end added
+        {"A\n\n", 0, "B", "A\r\nB\r\n"},
+        {"\r\n\r\n", 0, "B", "B\r\n"},
+        {"A\r\n", 2, "B", "A\r\n        B\r\n"},   // 4 blanks per open block
+        {"A\r\n", 2, "ELSE", "A\r\n    ELSE\r\n"}, // at the level of its IF
+        {"A\r\n", 1, "ENDIF", "A\r\n    ENDIF\r\n"},
+        {"A\r\n", 1, "FOR I=1 TO 3", "A\r\nFOR I=1 TO 3\r\n"},
+        {"A\r\n", 1, "if", "A\r\n    if\r\n"},     // the block words match as written
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.antes + "|" + caso.linha);
+        definirTextoEditor(caso.antes);
+        profundidadeBlocos = caso.profundidade;
+        acrescentarLinhaPrograma(caso.linha);
+        EXPECT_EQ(lerPrograma(), caso.depois);
+        EXPECT_EQ(frmEditor().rtb.texto(), caso.depois);
+        EXPECT_FALSE(frmEditor().modificado);
+    }
+    EXPECT_TRUE(executadas.empty());
+}
+
+TEST_F(ProgramaTeste, AppendFillsTheLineRecordWithItsPlace) {
+    frmEditor().rtb.definirTexto("");
+    executarPrograma(-1, false);  // no file: an empty program
+    acrescentarLinhaPrograma("P1");
+    acrescentarLinhaPrograma("P22");
+    Programa& programa = documentoAtual.programa;
+    ASSERT_EQ(programa.numLinhas, 2);
+    EXPECT_EQ(programa.linhas[2].texto, "P22");
+    EXPECT_EQ(programa.linhas[2].posicaoEditor, 5);
+    EXPECT_GE(programa.linhas.size(), 5u);
+    // Its place is good for a replacement without a run in between.
+    std::string novo = "P3";
+    substituirLinhaNoEditor(1, novo, false);
+    EXPECT_EQ(lerPrograma(), "P3\r\nP22\r\n");
+}
+
+TEST_F(ProgramaTeste, NothingIsAppendedDuringARun) {
+    definirTextoEditor("A\r\n");
+    executandoPrograma = -1;
+    acrescentarLinhaPrograma("B");
+    EXPECT_EQ(lerPrograma(), "A\r\n");
+    EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
+}
+
+TEST_F(ProgramaTeste, IdLineGoesToTheTopAndTheProgramRunsAgain) {
+    definirTextoEditor("P1\r\n");
+    acrescentarLinhaPrograma("ID=Flange 12");
+    EXPECT_EQ(lerPrograma(), "ID=Flange 12\r\n\r\nP1\r\n");
+    EXPECT_EQ(executadas, (std::vector<std::string>{"ID=Flange 12", "", "P1", ""}));
+    EXPECT_EQ(documentoAtual.programa.numLinhas, 4);
+    EXPECT_FALSE(frmEditor().modificado);
+}
+
+TEST_F(ProgramaTeste, RtfAppendsKeepTheLineColour) {
+    frmFiles().tipoDoArquivo = 0;
+    definirTextoEditor("");
+    corLinhaEditor = 0;
+    acrescentarLinhaPrograma("P1");
+    corLinhaEditor = 128;
+    acrescentarLinhaPrograma("RE=note");
+
+    plataforma::TextoRico esperado;
+    // The second line replaces the final line end: that line end and the
+    // new line take the new colour.
+    esperado.definirTexto("P1\r\n");
+    esperado.definirSelStart(2);
+    esperado.definirSelLength(2);
+    esperado.definirSelColor(128);
+    esperado.definirSelText("\r\nRE=note\r\n");
+    EXPECT_EQ(lerPrograma(), esperado.codigoRtf());
+
+    plataforma::TextoRico lido;
+    ASSERT_EQ(lido.carregarArquivo(arquivo(), plataforma::formatoRtf), 0);
+    EXPECT_EQ(lido.texto(), "P1\r\nRE=note\r\n");
+    EXPECT_EQ(lido.corEm(4), 128u);
+    EXPECT_EQ(lido.corEm(1), 0u);
+    EXPECT_EQ(lido.corEm(0), 0u);
+}
+
+TEST_F(ProgramaTeste, FirstStoreAfterStartUpReplacesAnOldFileOnlyByACompleteSave) {
+    escreverPrograma("OLD1\r\nOLD2\r\n");
+    programaNaoCarregado = -1;
+    frmEditor().rtb.definirTexto("");
+    acrescentarLinhaPrograma("P1");
+    EXPECT_EQ(lerPrograma(), "P1\r\n");
+    EXPECT_EQ(programaNaoCarregado, 0);
+    // No temporary file is left beside it.
+    int arquivos = 0;
+    for ([[maybe_unused]] const auto& entrada : std::filesystem::directory_iterator(pasta.caminho())) ++arquivos;
+    EXPECT_EQ(arquivos, 1);
+}
+
+TEST_F(ProgramaTeste, ReadOnlyProgramFileIsReportedAndKept) {
+    escreverPrograma("OLD\r\n");
+    chmod(arquivo().c_str(), 0444);
+    programaNaoCarregado = -1;
+    frmEditor().rtb.definirTexto("");
+    plataforma::roteiro::responderCaixa(plataforma::respostaOk);
+    acrescentarLinhaPrograma("P1");
+    EXPECT_EQ(lerPrograma(), "OLD\r\n");
+    EXPECT_TRUE(plataforma::somenteLeitura(arquivo()));
+    ASSERT_EQ(registros().size(), 1u);
+    EXPECT_NE(registros()[0].texto.find("Path/File access error."), std::string::npos);
+    EXPECT_NE(registros()[0].texto.find(arquivo()), std::string::npos);
+}
+
+TEST_F(ProgramaTeste, ReplacingALineMovesTheLaterPositions) {
+    escreverPrograma("A\r\nBB\r\nC\r\n");
+    executarPrograma(-1, false);
+    Programa& programa = documentoAtual.programa;
+    ASSERT_EQ(programa.linhas[3].posicaoEditor, 8);
+
+    std::string texto = "  XYZ ";
+    substituirLinhaNoEditor(2, texto, false);
+    EXPECT_EQ(texto, "XYZ");
+    EXPECT_EQ(lerPrograma(), "A\r\nXYZ\r\nC\r\n");
+    EXPECT_EQ(programa.linhas[2].texto, "XYZ");
+    EXPECT_EQ(programa.linhas[3].posicaoEditor, 9);
+
+    // An empty text removes the line and its line end.
+    texto.clear();
+    substituirLinhaNoEditor(2, texto, false);
+    EXPECT_EQ(lerPrograma(), "A\r\nC\r\n");
+    EXPECT_EQ(programa.linhas[3].posicaoEditor, 4);
+    EXPECT_EQ(programa.linhas[2].posicaoEditor, 0);
+
+    // The moved position still finds its line.
+    texto = "D";
+    substituirLinhaNoEditor(3, texto, false);
+    EXPECT_EQ(lerPrograma(), "A\r\nD\r\n");
+}
+
+TEST_F(ProgramaTeste, RemovingALineOfAnLfFileTakesOnlyItsOwnLineEnd) {
+    escreverPrograma("A\nBB\nC\n");
+    executarPrograma(-1, false);
+    std::string texto;
+    substituirLinhaNoEditor(2, texto, false);
+    EXPECT_EQ(lerPrograma(), "A\nC\n");
+    EXPECT_EQ(documentoAtual.programa.linhas[3].posicaoEditor, 3);
+}
+
+TEST_F(ProgramaTeste, ALineWithoutAValidPlaceChangesOnlyTheStore) {
+    escreverPrograma("A\r\nB\r\n");
+    executarPrograma(-1, false);
+    Programa& programa = documentoAtual.programa;
+    programa.linhas[2].posicaoEditor = 1;  // stale: line 1 stands there
+    std::string texto = "X";
+    substituirLinhaNoEditor(2, texto, false);
+    EXPECT_EQ(lerPrograma(), "A\r\nB\r\n");
+    EXPECT_EQ(programa.linhas[2].texto, "X");
+    programa.linhas[2].posicaoEditor = 0;
+    substituirLinhaNoEditor(2, texto, false);
+    EXPECT_EQ(lerPrograma(), "A\r\nB\r\n");
+    // A line number outside the program changes nothing.
+    substituirLinhaNoEditor(7, texto, false);
+    substituirLinhaNoEditor(0, texto, false);
+    EXPECT_EQ(lerPrograma(), "A\r\nB\r\n");
+}
+
+TEST_F(ProgramaTeste, FormattedReplacementKeepsTheComment) {
+    escreverPrograma("A\r\nB\r\nC\r\n");
+    executarPrograma(-1, false);
+    std::string texto = "PF1,L1,L2,L3 ' note";
+    substituirLinhaNoEditor(1, texto, true);
+    EXPECT_EQ(texto, "PF1, L1, TO, L3 ' note");
+    texto = "PF1,L1,L2,L3";
+    substituirLinhaNoEditor(2, texto, true);
+    EXPECT_EQ(texto, "PF1, L1, TO, L3");
+    // A variable line is only trimmed.
+    texto = "  [A]=L1,L2,L3 ";
+    substituirLinhaNoEditor(3, texto, true);
+    EXPECT_EQ(texto, "[A]=L1,L2,L3");
+    EXPECT_EQ(lerPrograma(), "PF1, L1, TO, L3 ' note\r\nPF1, L1, TO, L3\r\n[A]=L1,L2,L3\r\n");
+}
+
+TEST_F(ProgramaTeste, UndoAndRedoTheLastLine) {
+    definirTextoEditor("");
+    acrescentarLinhaPrograma("P1");
+    acrescentarLinhaPrograma("P2");
+    editarUltimaLinha();
+    EXPECT_EQ(lerPrograma(), "P1\r\n");
+    ASSERT_EQ(numLinhasDesfeitas, 1);
+    EXPECT_EQ(linhasDesfeitas[1], "P2");
+    EXPECT_EQ(executadas, (std::vector<std::string>{"P1", ""}));  // the program ran again
+
+    editarUltimaLinha();
+    EXPECT_EQ(lerPrograma(), "");
+    ASSERT_EQ(numLinhasDesfeitas, 2);
+    EXPECT_EQ(linhasDesfeitas[2], "P1");
+
+    executadas.clear();
+    EXPECT_EQ(refazerUltimaLinha(), 0);
+    EXPECT_EQ(refazerUltimaLinha(), 0);
+    EXPECT_EQ(executadas, (std::vector<std::string>{"P1", "P2"}));
+    EXPECT_EQ(numLinhasDesfeitas, 0);
+    EXPECT_EQ(lerPrograma(), "P1\r\nP2\r\n");
+    EXPECT_EQ(refazerUltimaLinha(), 0);  // nothing left to redo
+}
+
+TEST_F(ProgramaTeste, UndoCases) {
+    struct Caso {
+        std::string antes, depois, desfeita;
+    };
+    const Caso casos[] = {
+        {"A\r\nB\r\n", "A\r\n", "B"},
+        {"A\r\nB", "A", "B"},           // no final line end: the whole last line goes
+        {"A\r\n\r\n", "A\r\n", ""},     // the empty last line
+        {"A\r\n", "", "A"},
+        {"A", "", "A"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.antes);
+        escreverPrograma(caso.antes);
+        executarPrograma(-1, false);
+        numLinhasDesfeitas = 0;
+        editarUltimaLinha();
+        EXPECT_EQ(lerPrograma(), caso.depois);
+        ASSERT_EQ(numLinhasDesfeitas, 1);
+        EXPECT_EQ(linhasDesfeitas[1], caso.desfeita);
+    }
+    // An empty program: nothing to undo.
+    escreverPrograma("");
+    executarPrograma(-1, false);
+    numLinhasDesfeitas = 0;
+    editarUltimaLinha();
+    EXPECT_EQ(numLinhasDesfeitas, 0);
+}
+
+TEST_F(ProgramaTeste, SearchOutsideQuotesAndParentheses) {
+    struct Caso {
+        std::string linha;
+        int32_t inicio;
+        int32_t posicao;
+    };
+    const Caso casos[] = {
+        {"A;B", 0, 2},
+        {"A;B;C", 3, 4},
+        {"\"a;b\"", 0, 0},
+        {"X=(1;2)", 0, 0},
+        {"X=(\"a;b\");2", 0, 10},  // a quote inside parentheses opens nothing
+        {"\"(\";1", 0, 4},         // a parenthesis inside quotes counts for nothing
+        {"AB", 0, 0},
+        {"", 0, 0},
+        {"A;B", 9, 0},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        EXPECT_EQ(localizarForaDeAspas(";", caso.linha, caso.inicio), caso.posicao);
+    }
+    EXPECT_EQ(localizarForaDeAspas("b", "a,B", 0), 3);  // letters in any case
+}
+
+TEST_F(ProgramaTeste, YesNoBoxes) {
+    plataforma::roteiro::responderCaixa(plataforma::respostaSim);
+    plataforma::roteiro::responderCaixa(plataforma::respostaNao);
+    plataforma::roteiro::responderCaixa(plataforma::respostaSim);
+    EXPECT_TRUE(perguntarSimNaoMensagens("m.mac"));
+    EXPECT_FALSE(confirmarApagarArquivo("b.dat"));
+    EXPECT_TRUE(perguntarMensagem(718));
+    ASSERT_EQ(registros().size(), 3u);
+    EXPECT_EQ(registros()[0].texto, "The file\nm.mac\nwas modified, do I save it ?");
+    EXPECT_EQ(registros()[1].texto, "Delete file\nb.dat\n");
+    EXPECT_EQ(registros()[2].texto, "Delete file");
+    EXPECT_EQ(registros()[0].titulo, "Orvane");
+    EXPECT_EQ(registros()[0].icone, static_cast<int>(plataforma::Icone::pergunta));
+    EXPECT_EQ(registros()[0].botoes, static_cast<int>(plataforma::Botoes::simNao));
+}
+
+TEST_F(ProgramaTeste, EditLineSelectsTheOffendingWord) {
+    ultimoErro = {2, "Q7", "PF1, Q7"};
+    plataforma::roteiro::acrescentar({"texto", plataforma::respostaOk, {}, [] {
+                                          FrmTexto& janela = frmTexto();
+                                          EXPECT_EQ(janela.rtb.selText(), "Q7");
+                                          janela.rtb.definirSelText("P3");
+                                      }});
+    std::string texto = "PF1, Q7";
+    EXPECT_TRUE(editarLinha(texto));
+    EXPECT_EQ(texto, "PF1, P3");
+
+    // The line is edited spelled out and stored folded.
+    plataforma::roteiro::acrescentar({"texto", plataforma::respostaOk, {}, [] {
+                                          EXPECT_EQ(frmTexto().rtb.texto(), "PF1, L1, L2, L3");
+                                      }});
+    texto = "PF1, L1, TO, L3";
+    EXPECT_TRUE(editarLinha(texto));
+    EXPECT_EQ(texto, "PF1, L1, TO, L3");
+
+    plataforma::roteiro::acrescentar({"texto", plataforma::respostaCancelar, {}, [] {
+                                          frmTexto().rtb.definirTexto("changed");
+                                      }});
+    texto = "PF1, Q7";
+    EXPECT_FALSE(editarLinha(texto));
+    EXPECT_EQ(texto, "PF1, Q7");
+}
+
+TEST_F(ProgramaTeste, SaveAndSaveAs) {
+    definirTextoEditor("");
+    frmEditor().rtb.definirTexto("P1\r\n");
+    abrirArquivoPrograma(0);
+    EXPECT_EQ(lerPrograma(), "P1\r\n");
+
+    const std::string novo = pasta / "novo.kvc";
+    plataforma::roteiro::acrescentar({"arquivo", plataforma::respostaOk, novo, {}});
+    abrirArquivoPrograma(1);
+    EXPECT_EQ(frmFiles().nomePROG, novo);
+    EXPECT_EQ(lerArquivo(novo), "P1\r\n");
+}
+
+TEST_F(ProgramaTeste, ShowLineOfTheSelectedTreeNode) {
+    escreverPrograma("A\r\nPF1, L1, TO, L3\r\n");
+    executarPrograma(-1, false);
+    plataforma::Arvore arvore;
+    servicosGeometria::arvoreDocumento = &arvore;
+    const int no = arvore.adicionar("", "PF1", "PF1");
+    arvore.selecionar(no);
+    arvore.definirTag(no, "g2");
+    plataforma::roteiro::acrescentar({"texto", plataforma::respostaCancelar, {}, {}});
+    EXPECT_EQ(mostrarLinha(), 0);
+    ASSERT_EQ(registros().size(), 1u);
+    EXPECT_EQ(registros()[0].texto, "PF1, L1, L2, L3");  // spelled out
+    EXPECT_FALSE(frmTexto().okVisivel);                   // showing only
+
+    // A Tag naming no line of the program shows nothing.
+    for (const char* tag : {"g9", "g0", "g", "gx"}) {
+        arvore.definirTag(no, tag);
+        EXPECT_EQ(mostrarLinha(), 0);
+    }
+    EXPECT_EQ(registros().size(), 1u);
+    servicosGeometria::arvoreDocumento = nullptr;
+}

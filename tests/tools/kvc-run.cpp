@@ -1,0 +1,259 @@
+// kvc-run: a test driver (not installed, not a user feature) that runs one
+// program file headless and prints the model tables it builds.
+//
+//   kvc-run [--language N] PROGRAM.kvc
+//
+// It makes a temporary Windows folder with its ORVANET.INI (LANGUAGE=N,
+// default 2, English) and a temporary install folder, starts the system on
+// Qt's offscreen platform with the modal test script active, copies the
+// program into the install folder (the user's file is never written) and
+// runs it as the editor's run command does (all lines, drawing each).
+// Every message box is answered OK and recorded; when a statement fails the
+// editor is closed unchanged, which ends the run with its failure.
+//
+// Output (stdout), one item per line, numbers in fixed notation with six
+// decimals ("-0.000000" written "0.000000"), texts as stored:
+//   kvc-run 1
+//   RESULT <code>                         0 when the run completed
+//   FAILED line <n> message <m>: <statement> | <word>      only after a failure
+//   BOX <title>: <text>                   each box shown, line feeds as "\n"
+//   POINTS <count>
+//   P<k> layer <l> line <defining line> def <code> x <x> y <y>
+//   LINES <count>
+//   L<k> layer <l> line <n> def <code> sin <s> cos <c> dist <d> start <a> end <b>
+//   CIRCLES <count>
+//   C<k> layer <l> line <n> def <code> x <x> y <y> r <r> start <a> end <b>
+//   ORIGINS <count>                       origins 1.. in the table
+//   O<k> x <x> y <y> angle <radians>
+//   CURRENT ORIGIN <k>
+//   LAYERS current <n> used <mask> visible <mask>
+//   PROFILES <count>
+//   PF<k> elements <n>                    profiles with elements
+//   SETS <count>
+//   SET<k> points <n>                     sets with points
+// Only entries in use are listed (a point, line or circle whose number is
+// above 0); the counts are those of the listed entries. Further tables are
+// added at the end as their subsystems arrive, never in between.
+//
+// Exit status: 0 the run completed without a box; 1 the run failed; 2 it
+// completed but boxes were shown; 3 the program asked to end; 4 bad usage or
+// an unreadable program file.
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editor/arquivos_sistema.h"
+#include "editor/editor_programa.h"
+#include "language/execucao_programa.h"
+#include "language/interpretador.h"
+#include "language/ligacoes.h"
+#include "app/tabela_comandos.h"
+#include "language/palavras_chave.h"
+#include "platform/aplicacao.h"
+#include "platform/caixas.h"
+#include "platform/roteiro.h"
+#include "texts/documento.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+#include "texts/listas.h"
+#include "texts/mensagens_editor.h"
+#include "texts/nova_sessao.h"
+#include "technology/palavras_tecnologia.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string numero(double valor) {
+    char texto[64];
+    const auto fim = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, 6);
+    std::string resultado(texto, fim.ptr);
+    if (resultado == "-0.000000") resultado = "0.000000";
+    return resultado;
+}
+
+std::string umaLinha(std::string texto) {
+    std::string resultado;
+    for (char c : texto) {
+        if (c == '\n') resultado += "\\n";
+        else if (c != '\r') resultado += c;
+    }
+    return resultado;
+}
+
+// A temporary folder, removed with its contents at the end.
+struct PastaTemporaria {
+    fs::path caminho;
+    PastaTemporaria() {
+        std::string modelo = (fs::temp_directory_path() / "kvc-run-XXXXXX").string();
+        if (!mkdtemp(modelo.data())) throw std::runtime_error("cannot make a temporary folder");
+        caminho = modelo;
+    }
+    ~PastaTemporaria() {
+        std::error_code ec;
+        fs::remove_all(caminho, ec);
+    }
+};
+
+void escrever(const fs::path& caminho, const std::string& conteudo) {
+    std::ofstream arquivo(caminho, std::ios::binary);
+    arquivo << conteudo;
+}
+
+// Answers every box OK and records it; the step puts itself back.
+void responderCaixasComOk() {
+    plataforma::roteiro::acrescentar({"caixa", plataforma::respostaOk, {}, [] { responderCaixasComOk(); }});
+}
+// Closes the editor unchanged whenever a failing run opens it.
+void fecharEditorSemMudanca() {
+    plataforma::roteiro::acrescentar({"editor", passoEditorFechar, {}, [] { fecharEditorSemMudanca(); }});
+}
+
+void imprimirTabelas(std::ostream& saida) {
+    const Documento& d = documentoAtual;
+    auto emUso = [](const std::vector<Elemento>& tabela) {
+        std::vector<const Elemento*> lista;
+        for (size_t k = 1; k < tabela.size(); ++k)
+            if (tabela[k].numero > 0) lista.push_back(&tabela[k]);
+        return lista;
+    };
+    const auto pontos = emUso(d.tabelaPontos);
+    saida << "POINTS " << pontos.size() << "\n";
+    for (const Elemento* e : pontos)
+        saida << "P" << e->numero << " layer " << e->layer << " line " << e->linhaOrigem << " def " << e->definicao
+              << " x " << numero(e->x) << " y " << numero(e->y) << "\n";
+    const auto linhas = emUso(d.tabelaLinhas);
+    saida << "LINES " << linhas.size() << "\n";
+    for (const Elemento* e : linhas)
+        saida << "L" << e->numero << " layer " << e->layer << " line " << e->linhaOrigem << " def " << e->definicao
+              << " sin " << numero(e->x) << " cos " << numero(e->y) << " dist " << numero(e->raio) << " start "
+              << numero(e->inicio) << " end " << numero(e->fim) << "\n";
+    const auto circulos = emUso(d.tabelaCirculos);
+    saida << "CIRCLES " << circulos.size() << "\n";
+    for (const Elemento* e : circulos)
+        saida << "C" << e->numero << " layer " << e->layer << " line " << e->linhaOrigem << " def " << e->definicao
+              << " x " << numero(e->x) << " y " << numero(e->y) << " r " << numero(e->raio) << " start "
+              << numero(e->inicio) << " end " << numero(e->fim) << "\n";
+    const int32_t origens = std::min<int32_t>(d.numOrigens, static_cast<int32_t>(d.tabelaOrigens.size()) - 1);
+    saida << "ORIGINS " << std::max(origens, 0) << "\n";
+    for (int32_t k = 1; k <= origens; ++k) {
+        const Elemento& o = d.tabelaOrigens[static_cast<size_t>(k)];
+        saida << "O" << k << " x " << numero(o.x) << " y " << numero(o.y) << " angle " << numero(o.inicio) << "\n";
+    }
+    saida << "CURRENT ORIGIN " << d.origemAtual << "\n";
+    saida << "LAYERS current " << d.numeroLayerAtual << " used " << d.layersUsados << " visible " << d.layersVisiveis
+          << "\n";
+    int32_t perfis = 0;
+    for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k)
+        if (d.tabelaPerfis[static_cast<size_t>(k)].numElementos > 0) ++perfis;
+    saida << "PROFILES " << perfis << "\n";
+    for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k)
+        if (const Perfil& p = d.tabelaPerfis[static_cast<size_t>(k)]; p.numElementos > 0)
+            saida << "PF" << k << " elements " << p.numElementos << "\n";
+    int32_t conjuntos = 0;
+    for (int32_t k = 1; k <= d.numConjuntos && k < static_cast<int32_t>(d.tabelaConjuntos.size()); ++k)
+        if (d.tabelaConjuntos[static_cast<size_t>(k)].numPontos > 0) ++conjuntos;
+    saida << "SETS " << conjuntos << "\n";
+    for (int32_t k = 1; k <= d.numConjuntos && k < static_cast<int32_t>(d.tabelaConjuntos.size()); ++k)
+        if (const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(k)]; c.numPontos > 0)
+            saida << "SET" << k << " points " << c.numPontos << "\n";
+}
+
+int usar() {
+    std::cerr << "usage: kvc-run [--language N] PROGRAM.kvc\n";
+    return 4;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int lingua = 2;
+    std::string programa;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argumento = argv[i];
+        if (argumento == "--language" && i + 1 < argc) {
+            const std::string valor = argv[++i];
+            if (valor.size() != 1 || valor[0] < '0' || valor[0] > '3') return usar();
+            lingua = valor[0] - '0';
+        } else if (programa.empty() && !argumento.empty() && argumento[0] != '-') {
+            programa = argumento;
+        } else {
+            return usar();
+        }
+    }
+    if (programa.empty()) return usar();
+    std::ifstream entrada(programa, std::ios::binary);
+    if (!entrada) {
+        std::cerr << "kvc-run: cannot read " << programa << "\n";
+        return 4;
+    }
+    std::stringstream conteudo;
+    conteudo << entrada.rdbuf();
+
+    PastaTemporaria raiz;
+    const fs::path windows = raiz.caminho / "windows";
+    const fs::path instalacao = raiz.caminho / "orvane";
+    fs::create_directories(windows);
+    fs::create_directories(instalacao / "Sarpel");
+    escrever(windows / "ORVANET.INI",
+             "DRIVE=\nLANGUAGE=" + std::to_string(lingua) + "\nORVANE=" + instalacao.string() + "\n");
+    setenv("ORVANE_WINDOWS_DIR", windows.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("XDG_RUNTIME_DIR", raiz.caminho.c_str(), 1);
+    const fs::path copia = instalacao / fs::path(programa).filename();
+    escrever(copia, conteudo.str());
+
+    int argcQt = 1;
+    plataforma::iniciarAplicacao(argcQt, argv);
+    plataforma::roteiro::ativar();
+    plataforma::substituirEncerramento([](int codigo) { throw plataforma::ProgramaEncerrado{codigo}; });
+
+    int saida = 0;
+    std::ostringstream relatorio;
+    relatorio << "kvc-run 1\n";
+    try {
+        lerIniSistema();
+        carregarMensagensPorIdioma();
+        montarTabelaPalavrasChave();
+        ligarLinguagemAGeometria();
+        montarTabelaPalavrasTecnologia();
+        carregarMensagensCortePorIdioma();
+        montarTabelaComandos();
+        montarTabelaComandosCorte();
+        iniciarNovaSessao();
+        iniciarMensagensEditor(idioma);
+        plataforma::roteiro::limpar();
+        responderCaixasComOk();
+        fecharEditorSemMudanca();
+
+        frmEditor();
+        frmFiles().nomePROG = copia.string();
+        const int32_t resultado = executarDoEditor(false);
+        relatorio << "RESULT " << resultado << "\n";
+        if (resultado != 0) {
+            relatorio << "FAILED line " << numeroLinhaAtual << " message " << ultimoErro.numeroErro << ": "
+                      << umaLinha(ultimoErro.textoErro1) << " | " << umaLinha(ultimoErro.textoErro2) << "\n";
+            saida = 1;
+        }
+        for (const auto& registro : plataforma::roteiro::registros()) {
+            if (registro.tipo != "caixa") continue;
+            relatorio << "BOX " << umaLinha(registro.titulo) << ": " << umaLinha(registro.texto) << "\n";
+            if (saida == 0) saida = 2;
+        }
+        imprimirTabelas(relatorio);
+    } catch (const plataforma::ProgramaEncerrado& fim) {
+        relatorio << "ENDED " << fim.codigo << "\n";
+        saida = 3;
+    }
+    std::cout << relatorio.str();
+    std::cout.flush();
+    plataforma::finalizarAplicacao();
+    unsetenv("ORVANE_WINDOWS_DIR");
+    return saida;
+}
