@@ -7,15 +7,13 @@
 #pragma once
 #include <string>
 
-#include "app/tabela_comandos.h"
 #include "editor/arquivos_sistema.h"
-#include "language/ligacoes.h"
-#include "language/palavras_chave.h"
 #include "platform/arquivos.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"
-#include "technology/palavras_tecnologia.h"
 #include "texts/erros.h"
+#include "texts/inicializacao.h"
+#include "language/palavras_chave.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "texts/mensagens_editor.h"
@@ -27,19 +25,8 @@ public:
     // `lingua`: 0 Portuguese, 1 Italian, 2 English, 3 Spanish.
     explicit SistemaTeste(int lingua = 2) : instalacao_(lingua) {
         plataforma::roteiro::limpar();
-        lerIniSistema();
-        carregarMensagensPorIdioma();
-        montarTabelaPalavrasChave();
-        ligarLinguagemAGeometria();
-        montarTabelaPalavrasTecnologia();
-        carregarMensagensCortePorIdioma();
-        montarTabelaComandos();
-        montarTabelaComandosCorte();
-        iniciarNovaSessao();
-        if (numMensagensEditor() == 0) iniciarMensagensEditor(idioma);
-        frmFiles().diretorio0 = diretorioPROG + "\\";
-        frmFiles().nomePROG = diretorioPROG + "\\" + aparar(obterMensagemEditor(3));
-        frmFiles().colocarNomeESufixo();
+        iniciarArquivoSistema();
+        inicializarSistema();
         limparErro("");
     }
 

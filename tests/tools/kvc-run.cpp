@@ -52,19 +52,12 @@
 #include "editor/editor_programa.h"
 #include "language/execucao_programa.h"
 #include "language/interpretador.h"
-#include "language/ligacoes.h"
-#include "app/tabela_comandos.h"
-#include "language/palavras_chave.h"
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
-#include "texts/ini_sistema.h"
-#include "texts/listas.h"
-#include "texts/mensagens_editor.h"
-#include "texts/nova_sessao.h"
-#include "technology/palavras_tecnologia.h"
+#include "texts/inicializacao.h"
 
 namespace fs = std::filesystem;
 
@@ -218,16 +211,8 @@ int main(int argc, char** argv) {
     std::ostringstream relatorio;
     relatorio << "kvc-run 1\n";
     try {
-        lerIniSistema();
-        carregarMensagensPorIdioma();
-        montarTabelaPalavrasChave();
-        ligarLinguagemAGeometria();
-        montarTabelaPalavrasTecnologia();
-        carregarMensagensCortePorIdioma();
-        montarTabelaComandos();
-        montarTabelaComandosCorte();
-        iniciarNovaSessao();
-        iniciarMensagensEditor(idioma);
+        iniciarArquivoSistema();
+        inicializarSistema();
         plataforma::roteiro::limpar();
         responderCaixasComOk();
         fecharEditorSemMudanca();
