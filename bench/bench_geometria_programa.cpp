@@ -10,20 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/tabela_comandos.h"
 #include "editor/arquivos_sistema.h"
 #include "editor/editor_programa.h"
 #include "language/execucao_programa.h"
-#include "language/ligacoes.h"
-#include "language/palavras_chave.h"
 #include "platform/aplicacao.h"
 #include "platform/roteiro.h"
-#include "technology/palavras_tecnologia.h"
 #include "texts/documento.h"
-#include "texts/ini_sistema.h"
-#include "texts/listas.h"
-#include "texts/mensagens_editor.h"
-#include "texts/nova_sessao.h"
+#include "texts/inicializacao.h"
 
 namespace fs = std::filesystem;
 
@@ -81,16 +74,8 @@ void BM_ProgramaGeometria(benchmark::State& estado) {
     const fs::path programa = instalacao / "geometria.kvc";
     escrever(programa, gerarPrograma(static_cast<int32_t>(estado.range(0))));
 
-    lerIniSistema();
-    carregarMensagensPorIdioma();
-    montarTabelaPalavrasChave();
-    ligarLinguagemAGeometria();
-    montarTabelaPalavrasTecnologia();
-    carregarMensagensCortePorIdioma();
-    montarTabelaComandos();
-    montarTabelaComandosCorte();
-    iniciarNovaSessao();
-    iniciarMensagensEditor(idioma);
+    iniciarArquivoSistema();
+    inicializarSistema();
     frmEditor();
     frmFiles().nomePROG = programa.string();
 
