@@ -49,6 +49,14 @@ const servicosGeometria::TabelaPorMarca* tabelaRegistrada(int32_t tipo) {
 
 double sinal(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 
+// Entries 1 points, 2 lines, 3 circles: false only when the table cannot hold
+// a temporary element (mark -2), because every one stored since its last
+// sweep has been deleted. Temporaries enter the tables only through the
+// stores, which set the entry; the sweeps of mark -2 clear it. A program run
+// deletes the temporaries after every line, so this keeps a run from walking
+// every table once per line. True at start, so the first sweep always walks.
+std::array<bool, 4> temporariosPossiveis{true, true, true, true};
+
 // The number the registration mark gives: -3 the record's own, -2 after the
 // last used, 0 the first free, any other value itself.
 int32_t indicePelaMarca(const Elemento& e) {
@@ -69,11 +77,18 @@ int32_t guardar(Elemento& e, bool desenhar) {
         return 0;
     }
     e.numero = n;
+    if (e.marca == marcaTemporaria) temporariosPossiveis[static_cast<size_t>(t.tipo)] = true;
     if (n > t.maior) {
         t.maior = n;
         maximosElementos[t.tipo] = n;
     }
-    if (static_cast<size_t>(n) >= t.elementos.size()) t.elementos.resize(static_cast<size_t>(n) + 1025);
+    if (static_cast<size_t>(n) >= t.elementos.size()) {
+        // The table grows by 1024 slots; its storage doubles, so that a long
+        // program does not copy the whole table every 1024 elements.
+        const size_t tamanho = static_cast<size_t>(n) + 1025;
+        if (tamanho > t.elementos.capacity()) t.elementos.reserve(std::max(tamanho, 2 * t.elementos.capacity()));
+        t.elementos.resize(tamanho);
+    }
     e.nome = palavra + std::to_string(n);
     if (t.tipo == tipoCirculo && e.inicio == 0 && e.fim == 0) e.fim = sinal(e.raio) * doisPiSistema;
     calcularCaixaParaGuardar(e);
@@ -217,12 +232,15 @@ void limparElementosTemporarios() {
     }
     while (maior > 0 && d.tabelaPontos[static_cast<size_t>(maior)].numero == 0) --maior;
     d.numPontos = maior;
+    temporariosPossiveis[tipoPonto] = false;
 }
 
 void apagarElementosDaLinha(int32_t marcaDada) {
     const int32_t marca = marcaDada == 0 ? marcaTemporaria : marcaDada;
     for (int32_t tipo = tipoPonto; tipo <= tipoCirculo; ++tipo) {
+        if (marca == marcaTemporaria && !temporariosPossiveis[static_cast<size_t>(tipo)]) continue;
         Tabela t = tabelaDoTipo(tipo);
+        if (marca == marcaTemporaria) temporariosPossiveis[static_cast<size_t>(tipo)] = false;
         for (int32_t i = maiorPercorrivel(t); i >= 1; --i) {
             Elemento& e = t.elementos[static_cast<size_t>(i)];
             if (e.marca != marca) continue;

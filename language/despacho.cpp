@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "geometry/instrucoes_geometria.h"
 #include "geometry/origens.h"
 #include "language/controle.h"
 #include "language/exec.h"
@@ -58,6 +59,19 @@ int32_t instrucaoNaoDisponivel(const LinhaPrograma& linha) {
 void restaurarManipuladores() {
     manipuladores = ManipuladoresInstrucao{};
     manipuladores.definirOrigem = definirOrigemPelaLinha;
+    manipuladores.definirPonto = [](LinhaPrograma& linha, int32_t) {
+        std::string nome;
+        return static_cast<int32_t>(definirPonto(linha, nome));
+    };
+    manipuladores.definirReta = [](LinhaPrograma& linha, int32_t) {
+        std::string nome;
+        return static_cast<int32_t>(definirReta(linha, nome));
+    };
+    manipuladores.definirCirculo = [](LinhaPrograma& linha, int32_t) {
+        std::string nome;
+        return static_cast<int32_t>(definirCirculo(linha, nome));
+    };
+    manipuladores.executarCH = [](LinhaPrograma& linha, int32_t) { return executarCH(linha); };
     manipuladores.executarComandoLayerAtual = [](LinhaPrograma& linha, int32_t) {
         return executarComandoLayerAtualLocal(linha);
     };

@@ -14,8 +14,8 @@
 using ManipuladorInstrucao = std::function<int32_t(LinhaPrograma& linha, int32_t modo)>;
 
 struct ManipuladoresInstrucao {
-    // Geometry elements (definirOrigem is connected; the others come with the
-    // statement handlers of points, lines, circles, sets and element changes).
+    // Geometry elements (points, lines, circles, CH and origins are connected;
+    // sets and element changes come with their statement handlers).
     ManipuladorInstrucao definirPonto, definirReta, definirCirculo, definirOrigem;
     ManipuladorInstrucao executarCH, executarCONJ, operarElementos;
     // Profiles.

@@ -13,6 +13,9 @@ namespace {
 // Keeps the key state that the long loops poll, from every key event of the
 // application, before any window sees it.
 class FiltroTeclas : public QObject {
+public:
+    explicit FiltroTeclas(QObject* pai) : QObject(pai) {}
+
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override {
         if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease) {
@@ -52,7 +55,7 @@ std::function<void(int)> encerramentoSubstituto;
 void iniciarAplicacao(int& argc, char** argv) {
     if (QApplication::instance()) return;
     aplicacao = new QApplication(argc, argv);
-    aplicacao->installEventFilter(new FiltroTeclas);
+    aplicacao->installEventFilter(new FiltroTeclas(aplicacao));
 }
 
 void finalizarAplicacao() {

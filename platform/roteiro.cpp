@@ -3,12 +3,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 namespace plataforma::roteiro {
 namespace {
 bool roteiroAtivo = false;
 std::deque<Passo> passos;
 std::vector<Registro> vistos;
+std::map<std::string, Passo> respostasPermanentes;
 }  // namespace
 
 void ativar() { roteiroAtivo = true; }
@@ -18,8 +20,14 @@ bool ativo() { return roteiroAtivo; }
 void acrescentar(Passo passo) { passos.push_back(std::move(passo)); }
 void responderCaixa(int resposta) { acrescentar(Passo{"caixa", resposta, {}, {}}); }
 
+void responderSempre(const std::string& tipo, Passo passo) {
+    passo.tipo = tipo;
+    respostasPermanentes[tipo] = std::move(passo);
+}
+
 void limpar() {
     passos.clear();
+    respostasPermanentes.clear();
     vistos.clear();
 }
 
@@ -30,6 +38,11 @@ const std::vector<Registro>& registros() { return vistos; }
 Passo consumir(const std::string& tipo, const Registro& registro) {
     vistos.push_back(registro);
     if (passos.empty() || passos.front().tipo != tipo) {
+        if (auto permanente = respostasPermanentes.find(tipo); permanente != respostasPermanentes.end()) {
+            Passo passo = permanente->second;
+            if (passo.acao) passo.acao();
+            return passo;
+        }
         std::fprintf(stderr,
                      "\n*** unscripted modal window \"%s\" (expected step: %s)\n"
                      "*** title: %s\n*** text: %s\n",

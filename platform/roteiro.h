@@ -35,14 +35,19 @@ bool ativo();
 
 void acrescentar(Passo passo);
 void responderCaixa(int resposta);  // shorthand for a "caixa" step
-void limpar();                      // forgets steps and records
+void limpar();                      // forgets steps, standing answers and records
+
+// A standing answer for every modal window of `tipo` that finds no step of
+// its kind at the front of the script (drivers that answer every box alike).
+void responderSempre(const std::string& tipo, Passo passo);
 bool vazio();                       // no step left
 
 const std::vector<Registro>& registros();
 
 // Called by a modal window in script mode: records what it would show and
-// returns the next step, which must be of `tipo`. Without one, reports the
-// window to standard error and ends the process with a failure.
+// returns the next step, which must be of `tipo` (or the standing answer of
+// `tipo`). Without one, reports the window to standard error and ends the
+// process with a failure.
 Passo consumir(const std::string& tipo, const Registro& registro);
 
 }  // namespace plataforma::roteiro

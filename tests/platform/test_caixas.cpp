@@ -26,3 +26,13 @@ TEST(CaixasDeathTest, UnscriptedBoxFailsLoudly) {
 TEST(Encerramento, ReplacedEndThrowsInTests) {
     EXPECT_THROW(encerrarPrograma(3), ProgramaEncerrado);
 }
+
+TEST(Caixas, StandingAnswerServesEveryUnqueuedBox) {
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", respostaOk, {}, {}});
+    roteiro::responderCaixa(respostaNao);
+    EXPECT_EQ(mostrarCaixa("a", Botoes::simNao, Icone::pergunta, "Orvane"), respostaNao);
+    EXPECT_EQ(mostrarCaixa("b", Botoes::ok, Icone::aviso, "Orvane"), respostaOk);
+    EXPECT_EQ(mostrarCaixa("c", Botoes::ok, Icone::aviso, "Orvane"), respostaOk);
+    EXPECT_EQ(roteiro::registros().size(), 3u);
+}

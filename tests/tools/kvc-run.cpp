@@ -105,13 +105,13 @@ void escrever(const fs::path& caminho, const std::string& conteudo) {
     arquivo << conteudo;
 }
 
-// Answers every box OK and records it; the step puts itself back.
+// Answers every box OK; the script records each one.
 void responderCaixasComOk() {
-    plataforma::roteiro::acrescentar({"caixa", plataforma::respostaOk, {}, [] { responderCaixasComOk(); }});
+    plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
 }
 // Closes the editor unchanged whenever a failing run opens it.
 void fecharEditorSemMudanca() {
-    plataforma::roteiro::acrescentar({"editor", passoEditorFechar, {}, [] { fecharEditorSemMudanca(); }});
+    plataforma::roteiro::responderSempre("editor", {"editor", passoEditorFechar, {}, {}});
 }
 
 void imprimirTabelas(std::ostream& saida) {

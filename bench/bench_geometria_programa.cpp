@@ -1,0 +1,106 @@
+// A generated program of 100,000 point, line and circle statements run as a
+// program file through executarPrograma without drawing (reload, reset and
+// every line through the interpreter and the geometry statement handlers),
+// as reopening a large drawing does.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "editor/arquivos_sistema.h"
+#include "editor/editor_programa.h"
+#include "language/execucao_programa.h"
+#include "platform/aplicacao.h"
+#include "platform/roteiro.h"
+#include "texts/documento.h"
+#include "texts/inicializacao.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// 40% points, 35% lines, 25% circles, over several construction codes each.
+std::string gerarPrograma(int32_t quantidade) {
+    std::string texto;
+    int32_t p = 0, l = 0, c = 0;
+    auto linha = [&texto](const std::string& t) { texto += t + "\r\n"; };
+    for (int32_t i = 0; i < quantidade; ++i) {
+        const int32_t tipo = i % 20;
+        const std::string x = std::to_string(i % 997), y = std::to_string((i * 7) % 991);
+        if (tipo < 8 || p < 4) {
+            const std::string n = std::to_string(++p);
+            switch (tipo % 4) {
+                case 0: linha("P" + n + " = X" + x + ", Y" + y); break;
+                case 1: linha("P" + n + " = M" + x + ".5, A" + y); break;
+                case 2: linha("P" + n + " = X1, Y2, P" + std::to_string(p - 1)); break;
+                default: linha("P" + n + " = P" + std::to_string(p - 1) + ", P" + std::to_string(p - 3)); break;
+            }
+        } else if (tipo < 15 || l < 2) {
+            const std::string n = std::to_string(++l);
+            switch (tipo % 3) {
+                case 0: linha("L" + n + " = P" + std::to_string(p) + ", A" + y + ", D" + x + ".5"); break;
+                case 1: linha("L" + n + " = LX, Y" + y); break;
+                default: linha("L" + n + " = P" + std::to_string(p - 1) + ", P" + std::to_string(p - 2)); break;
+            }
+        } else {
+            const std::string n = std::to_string(++c);
+            switch (tipo % 3) {
+                case 0: linha("C" + n + " = P" + std::to_string(p) + ", R" + x + ".5"); break;
+                case 1: linha("A" + n + " = X" + x + ", Y" + y + ", R10, A0, A90"); break;
+                default: linha("C" + n + " = P" + std::to_string(p) + ", P" + std::to_string(p - 1) + ", P" + std::to_string(p - 2)); break;
+            }
+        }
+    }
+    return texto;
+}
+
+void escrever(const fs::path& caminho, const std::string& conteudo) {
+    std::ofstream arquivo(caminho, std::ios::binary);
+    arquivo << conteudo;
+}
+
+void BM_ProgramaGeometria(benchmark::State& estado) {
+    // A headless installation: the Windows folder with its INI file and an
+    // install folder holding the program.
+    const fs::path raiz = fs::temp_directory_path() / ("bench-geometria-" + std::to_string(getpid()));
+    const fs::path windows = raiz / "windows", instalacao = raiz / "orvane";
+    fs::create_directories(windows);
+    fs::create_directories(instalacao / "Sarpel");
+    escrever(windows / "ORVANET.INI", "DRIVE=\nLANGUAGE=2\nORVANE=" + instalacao.string() + "\n");
+    setenv("ORVANE_WINDOWS_DIR", windows.c_str(), 1);
+    const fs::path programa = instalacao / "geometria.kvc";
+    escrever(programa, gerarPrograma(static_cast<int32_t>(estado.range(0))));
+
+    iniciarArquivoSistema();
+    inicializarSistema();
+    frmEditor();
+    frmFiles().nomePROG = programa.string();
+
+    int32_t resultado = 0;
+    for (auto _ : estado) resultado |= executarPrograma(-1, false);
+    if (resultado != 0) estado.SkipWithError("the generated program failed");
+    if (documentoAtual.numPontos == 0) estado.SkipWithError("nothing was built");
+    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+    unsetenv("ORVANE_WINDOWS_DIR");
+    std::error_code ec;
+    fs::remove_all(raiz, ec);
+}
+BENCHMARK(BM_ProgramaGeometria)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    int argcQt = 1;
+    plataforma::iniciarAplicacao(argcQt, argv);
+    // A modal window the run should never open ends the benchmark loudly.
+    plataforma::roteiro::ativar();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    plataforma::finalizarAplicacao();
+    return 0;
+}

@@ -1,0 +1,126 @@
+// Typed point entry and pick registration: the expression each entry builds,
+// the point it registers and the displacement from the previous pick.
+#include "geometry/entrada_pontos.h"
+#include "language/expressoes.h"
+#include "tests/geometry/ambiente_instrucoes.h"
+
+namespace {
+
+class EntradaPontos : public AmbienteInstrucoes {
+protected:
+    void SetUp() override {
+        AmbienteInstrucoes::SetUp();
+        cursorElementos = {};
+        elementoAtual = {};
+        referenciaSelecionada.clear();
+        anguloForma = 0;
+        // Stand-in for the geometric queries: "x,y" and "Mr,Aa" make a
+        // temporary point, "pr,Pa,Pb" point a moved by point b.
+        ganchoFuncaoGeometrica = [this](std::string& texto, bool, Elemento&, bool) {
+            consultas.push_back(texto);
+            const size_t virgula = texto.find(',');
+            const std::string a = texto.substr(0, virgula), b = texto.substr(virgula + 1);
+            Elemento p;
+            if (a == "pi" || a == "PI") {
+                const Elemento& l = reta(std::stoi(b.substr(1)));
+                p = criarPontoXY(l.raio * l.x + l.inicio * l.y, -l.raio * l.y + l.inicio * l.x);
+            } else if (a == "pr" || a == "PR") {
+                const size_t v2 = b.find(',');
+                const Elemento& base = ponto(std::stoi(b.substr(1, v2 - 1)));
+                const Elemento& d = ponto(std::stoi(b.substr(v2 + 2)));
+                p = criarPontoXY(base.x + d.x, base.y + d.y);
+            } else if (!a.empty() && a[0] == 'M') {
+                const double r = std::stod(a.substr(1)), ang = std::stod(b.substr(1)) / 180 * piSistema;
+                p = criarPontoXY(r * std::cos(ang), r * std::sin(ang));
+            } else {
+                p = criarPontoXY(std::stod(a), std::stod(b));
+            }
+            p.marca = marcaTemporaria;
+            guardarPonto(p, false);
+            texto = p.nome;
+            return 0;
+        };
+        servicosEntrada::habilitarBotoesDigitacao = [this](bool ligar) { botoes.push_back(ligar); };
+    }
+    void TearDown() override {
+        ganchoFuncaoGeometrica = nullptr;
+        servicosEntrada::habilitarBotoesDigitacao = nullptr;
+        AmbienteInstrucoes::TearDown();
+    }
+    static void responder(const std::string& caixas, int resposta = 1) {
+        plataforma::roteiro::acrescentar({"xy", resposta, caixas, {}});
+    }
+    std::vector<std::string> consultas;
+    std::vector<bool> botoes;
+};
+
+}  // namespace
+
+TEST_F(EntradaPontos, EachEntryBuildsItsExpression) {
+    programa({"P5 = X100, Y50", "L1 = X3, Y4, X9, Y9"});
+    struct Caso {
+        int32_t modo;
+        const char* caixas;
+        const char* referencia;
+        const char* ponto;
+    };
+    const Caso casos[] = {
+        {1, "10\n\n", "(10,0)", "10 0"},
+        {2, "10\n90\n", "(M10,A90)", "0 10"},
+        {1, "10\n20\nP5", "(pr,P5,(10,20))", "110 70"},
+        {1, "\n\nP5", "P5", "100 50"},
+        {1, "\n\n", "(0,0)", "0 0"},
+        // a point reference typed into the first box is used as it is
+        {1, "(pi,L1)\n\n", "((pi,L1))", "3 4"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caixas);
+        responder(caso.caixas);
+        ASSERT_TRUE(digitarCoordenadas(caso.modo));
+        EXPECT_EQ(referenciaSelecionada, caso.referencia);
+        EXPECT_EQ(descreverTeste(elementoAtual), caso.ponto);
+        EXPECT_EQ(cursorElementos[0].nome, caso.referencia);
+        EXPECT_EQ(cursorElementos[1].nome, caso.referencia);
+    }
+    // the dialog's keys name the values: X, Y, P or M, A, P
+    const auto& registros = plataforma::roteiro::registros();
+    EXPECT_EQ(registros[0].texto, "X\nY\nP");
+    EXPECT_EQ(registros[1].texto, "M\nA\nP");
+    EXPECT_EQ(botoes.size(), 12u);
+    EXPECT_FALSE(botoes[0]);
+    EXPECT_TRUE(botoes[1]);
+}
+
+TEST_F(EntradaPontos, RegistrationMeasuresFromThePreviousPick) {
+    registrarSelecao(criarPontoXY(10, 10), "P1");
+    anguloForma = piSistema / 2;
+    registrarSelecao(criarPontoXY(13, 14.00004), "P2");
+    // (3, 4.00004) turned by -90 degrees, rounded to three decimals
+    EXPECT_DOUBLE_EQ(deslocamentoFormaX, 4);
+    EXPECT_DOUBLE_EQ(deslocamentoFormaY, -3);
+    EXPECT_EQ(referenciaSelecionada, "P2");
+    EXPECT_EQ(cursorElementos[1].x, 13);
+}
+
+TEST_F(EntradaPontos, CancelledOrFailedEntryRegistersNothing) {
+    registrarSelecao(criarPontoXY(1, 2), "P7");
+    responder("10\n20\n", 0);
+    EXPECT_FALSE(digitarCoordenadas(1));
+    // an expression that yields no point
+    ganchoFuncaoGeometrica = [](std::string&, bool, Elemento&, bool) { return 1; };
+    responder("10\n20\n");
+    EXPECT_FALSE(digitarCoordenadas(1));
+    EXPECT_EQ(referenciaSelecionada, "P7");
+    EXPECT_EQ(descreverTeste(elementoAtual), "1 2");
+}
+
+TEST_F(EntradaPontos, LMAScreenFillsTheNumericDialog) {
+    valoresDialogoMA = {"a", "b", "c"};
+    plataforma::roteiro::acrescentar({"parametros", 0, "", {}});
+    EXPECT_FALSE(pedirParametrosLMA());
+    EXPECT_EQ(valoresDialogoMA[0], "a");
+    plataforma::roteiro::acrescentar({"parametros", 1, "25\n30\nL4", {}});
+    EXPECT_TRUE(pedirParametrosLMA());
+    EXPECT_EQ(plataforma::roteiro::registros().back().titulo, "LMA");
+    EXPECT_EQ(valoresDialogoMA, (std::array<std::string, 3>{"25", "30", "L4"}));
+}
