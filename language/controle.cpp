@@ -104,27 +104,23 @@ bool atribuir(const std::string& variavel, const std::string& valor) {
 int32_t abrirLaco(LinhaPrograma& linha) {
     const Token inicio = linha.token(2);
     const Token fim = linha.token(3);
-    BlocoControle& bloco = empilhar(blocoLaco);
-    bloco.posicaoInicio = executandoEXEC[0] != 0 ? posicaoTextoEXEC : numeroLinhaAtual;
-    bloco.ativo = -1;
-    bloco.variavel = inicio.nomeDigitado;
-    const std::string variavel = bloco.variavel;
-    atribuir(variavel, inicio.sufixo);  // a failure has been reported; the loop goes on
-    // The assignment may run a statement that grows the stack: the entry is
-    // taken again.
-    BlocoControle& laco = pilhaBlocos.back();
-    laco.valorFinal = fim.valor;
     double passo = linha.token(4).valor;
     if (passo == 0) {
         const double diferenca = fim.valor - inicio.valor;
         passo = diferenca > 0 ? 1 : diferenca < 0 ? -1 : 1;
         if (linha.tokens.size() > 4) linha.tokens[4].valor = passo;
     }
+    BlocoControle& laco = empilhar(blocoLaco);
+    laco.posicaoInicio = executandoEXEC[0] != 0 ? posicaoTextoEXEC : numeroLinhaAtual;
+    laco.variavel = inicio.nomeDigitado;
+    laco.valorFinal = fim.valor;
     laco.incremento = passo;
     // In a run an empty range skips the body up to the closing line; typed or
     // composed line by line, the body always runs once as it is entered.
+    laco.ativo = -1;
     if (executandoPrograma != 0)
         laco.ativo = (passo > 0 ? inicio.valor <= fim.valor : inicio.valor >= fim.valor) ? -1 : 0;
+    atribuir(laco.variavel, inicio.sufixo);  // a failure has been reported; the loop goes on
     return concluir();
 }
 
