@@ -37,7 +37,9 @@ int32_t substituirVariaveis(std::string& operando);
 // The geometric query of a group content ("XP,P3", "P1@L2"): 0 on success with
 // the answer in `texto` (or in `registro` when `comoRegistro`), 1 on failure.
 // Calls the installed query service; while none is installed, every query
-// fails with message 1, shown when `mostrarErros`.
+// fails with message 1, shown when `mostrarErros`. The service is installed
+// at start-up (ligarConsultasGeometricas, language/consultas_geometricas.h);
+// tests may put a stand-in of their own in its place. Never reset.
 int32_t avaliarFuncaoGeometrica(std::string& texto, bool comoRegistro, Elemento& registro, bool mostrarErros);
 extern std::function<int32_t(std::string& texto, bool comoRegistro, Elemento& registro, bool mostrarErros)>
     ganchoFuncaoGeometrica;

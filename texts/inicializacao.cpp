@@ -5,6 +5,7 @@
 #include "editor/arquivos_sistema.h"
 #include "editor/editor_programa.h"
 #include "geometry/tolerancias.h"
+#include "language/consultas_geometricas.h"
 #include "language/execucao_programa.h"
 #include "language/ligacoes.h"
 #include "language/palavras_chave.h"
@@ -49,6 +50,7 @@ void definirCoresEFontes() {
 void inicializarSistema() {
     montarTabelaPalavrasChave();
     ligarLinguagemAGeometria();
+    ligarConsultasGeometricas();
     montarTabelaPalavrasTecnologia();
     carregarMensagensCortePorIdioma();
     definirCoresEFontes();

@@ -1,0 +1,37 @@
+// The geometric queries of expressions: a group such as (XP,P3), (PI,L5),
+// (10,20) or (P1@L2) answered by a number, a temporary point or an element.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "geometry/elemento.h"
+
+// Answers the query `texto` (with or without its outer parentheses). Returns
+// 0 on success, 1 on failure (`texto` unchanged). A number replaces the text;
+// a computed point or element is stored as a temporary object (mark -2) and
+// its name (P57) replaces the text, or, with `comoRegistro`, is returned in
+// `registro` and not stored. Intersections (I, I0) and the crossing and
+// tangency points (S1, S2, and T0 to T3 with two elements) are stored in
+// either case. A text without a comma is an element reference read into
+// `registro`. Message 1 is shown for a failure only when `mostrarErros`.
+int32_t responderConsultaGeometrica(std::string& texto, bool comoRegistro, Elemento& registro,
+                                    bool mostrarErros);
+
+// Makes the evaluator's geometric queries go to responderConsultaGeometrica.
+// Called once at start-up.
+void ligarConsultasGeometricas();
+
+// What the queries need of the profile subsystems; each owner connects its
+// hook when it starts. Unconnected, the queries that need them fail as for a
+// missing element.
+namespace servicosConsultas {
+// The signed area (square millimetres, positive counter-clockwise, 0 for an
+// open profile) of profile m; false when there is no such profile.
+extern std::function<bool(int32_t perfil, double& area)> areaDoPerfil;
+// The first and second intersection or tangency point of a and b, as point
+// records; returns how many were delivered (0, 1 or 2). `semTeste` delivers
+// points beyond the extents of the elements too.
+extern std::function<int32_t(const Elemento& a, const Elemento& b, Elemento& p1, Elemento& p2, bool semTeste)>
+    pontosIntersecao;
+}  // namespace servicosConsultas
