@@ -1,0 +1,164 @@
+// The element operations: CLIP trimming, splitting, merging and joining,
+// CANC/DEL of elements and layers, ESPEL/MIRROR about axes, points, lines and
+// circles; each case written as the changes it makes to the element tables.
+#include "geometry/operacoes_elementos.h"
+
+#include "tests/geometry/ambiente_instrucoes.h"
+
+namespace {
+
+// The drawing every case starts from (all on layer 0).
+const std::vector<std::string> desenho = {
+    "P1 = X0, Y0",    "P2 = X10, Y0",   "P3 = X5, Y5",    "P4 = X5, Y0",    "P5 = X12, Y-5",
+    "P6 = X12, Y5",   "P7 = X4, Y-5",   "P8 = X4, Y5",    "P9 = X8, Y0",    "P10 = X20, Y0",
+    "P11 = X-3, Y-5", "P12 = X-3, Y5",  "P13 = X2, Y0",   "P14 = X8, Y0",   "P15 = X30, Y-10",
+    "P16 = X30, Y10", "P17 = X35, Y0",  "P18 = X25, Y0",  "P19 = X30, Y5",  "P20 = X3, Y4",
+    "L1 = P1, P2",    // 0 0 > 10 0
+    "L2 = P5, P6",    // x = 12, beyond L1's end
+    "L3 = P7, P8",    // x = 4, crossing L1
+    "L4 = P9, P10",   // on L1's carrier, overlapping it
+    "L5 = P10, P9",   // the same reversed
+    "L6 = P11, P12",  // x = -3, beyond L1's start
+    "L7 = P15, P16",  // x = 30, through C2's centre
+    "C1 = X8, Y0, R1",   // crosses L1 at 7 and 9
+    "C2 = X30, Y0, R5",  // a full circle
+};
+
+struct Caso {
+    const char* instrucao;
+    const char* mudancas;  // the changed elements: "L1 0 0 > 4 0; L8 4 0 > 10 0; L4 -"
+};
+
+class Operacoes : public AmbienteInstrucoes {
+protected:
+    void SetUp() override {
+        AmbienteInstrucoes::SetUp();
+        programa(desenho);
+        base = documentoAtual;
+    }
+
+    // Every element in use that differs from the starting drawing, by kind
+    // and number ("-" for one no longer in use). Temporary points of the
+    // references evaluated on the way are left out.
+    std::string mudancas() const {
+        std::string texto;
+        const Documento& d = documentoAtual;
+        auto comparar = [&texto](const char* letra, const std::vector<Elemento>& antes, int32_t maiorAntes,
+                                 const std::vector<Elemento>& agora, int32_t maiorAgora) {
+            auto descrever = [](const std::vector<Elemento>& t, int32_t maior, int32_t i) -> std::string {
+                if (i > maior || static_cast<size_t>(i) >= t.size()) return "-";
+                const Elemento& e = t[static_cast<size_t>(i)];
+                if (e.numero == 0 || e.marca == marcaTemporaria) return "-";
+                return descreverTeste(e);
+            };
+            for (int32_t i = 1; i <= std::max(maiorAntes, maiorAgora); ++i) {
+                const std::string a = descrever(antes, maiorAntes, i), b = descrever(agora, maiorAgora, i);
+                if (a == b) continue;
+                if (!texto.empty()) texto += "; ";
+                texto += letra + std::to_string(i) + " " + b;
+            }
+        };
+        comparar("P", base.tabelaPontos, base.numPontos, d.tabelaPontos, d.numPontos);
+        comparar("L", base.tabelaLinhas, base.numLinhas, d.tabelaLinhas, d.numLinhas);
+        comparar("C", base.tabelaCirculos, base.numCirculos, d.tabelaCirculos, d.numCirculos);
+        return texto;
+    }
+
+    void verificar(const Caso& caso) {
+        SCOPED_TRACE(caso.instrucao);
+        documentoAtual = base;
+        EXPECT_EQ(executar(caso.instrucao), 0);
+        EXPECT_EQ(mudancas(), caso.mudancas);
+        EXPECT_EQ(ultimoErro.numeroErro, 0);
+    }
+
+    Documento base;
+};
+
+const Caso casosAparar[] = {
+    // the start moves out to a crossing beyond it, the end in or out
+    {"CLIP1, L1, L6", "L1 -3 0 > 10 0"},
+    {"CLIP2, L1, L2", "L1 0 0 > 12 0"},
+    {"CLIP2, L1, L3", "L1 0 0 > 4 0"},
+    {"CLIP1, L1, L3", "L1 4 0 > 10 0"},
+    // the first and the second crossing along the line
+    {"CLIP2, L1, C1", "L1 0 0 > 7 0"},
+    {"CLIP2, L1, C1, SI", "L1 0 0 > 9 0"},
+    // a point limits at its foot
+    {"CLIP1, L1, P3", "L1 5 0 > 10 0"},
+    // a start moved beyond the end turns the line round
+    {"CLIP1, L1, L2", "L1 10 0 > 12 0"},
+    // collinear and overlapping: merged, the other deleted; reversed: nothing
+    {"CLIP1, L1, L4", "L1 0 0 > 20 0; L4 -"},
+    {"CLIP1, L1, L5", ""},
+    // an arc takes the direction of the point from its centre
+    {"CLIP2, C2, L7", "C2 C 30 0 R 5 A 0 270"},
+    {"CLIP2, C2, L7, SI", "C2 C 30 0 R 5 A 0 90"},
+    // the nested form stores the result under its own number
+    {"L9 = CLIP1, L1, P3", "L9 5 0 > 10 0"},
+    {"L9 = CLIP2, L1, C1, SI", "L9 0 0 > 9 0"},
+    // missing elements, parallel lines, sub-types without a meaning: nothing
+    {"CLIP1, L1, L99", ""},
+    {"CLIP1, L99, L1", ""},
+    {"CLIP2, L3, L2", ""},
+    {"CLIP, L1, L3", ""},
+    {"CLIP9, L1, L3", ""},
+    {"L9 = CLIP3, L1, L3", ""},
+};
+
+const Caso casosDividir[] = {
+    // both split where they cross; the second pieces take the first free numbers
+    {"CLIP3, L1, L3", "L1 0 0 > 4 0; L3 4 -5 > 4 0; L8 4 0 > 10 0; L9 4 0 > 4 5"},
+    {"CLIP3, L1, C1", "L1 0 0 > 7 0; L8 7 0 > 10 0; C1 C 8 0 R 1 A 0 180; C3 C 8 0 R 1 A 180 360"},
+    // at the start of the full circle C1 there is nothing to split
+    {"CLIP3, L1, C1, SI", "L1 0 0 > 9 0; L8 9 0 > 10 0"},
+    {"CLIP3, L1, P4", "L1 0 0 > 5 0; L8 5 0 > 10 0"},
+    // each is split only where the crossing lies on it
+    {"CLIP3, L1, L2", "L2 12 -5 > 12 0; L8 12 0 > 12 5"},
+    // at points: m points give m + 1 pieces, the first under the line's own
+    // number, freed before the pieces are stored
+    {"CLIP7, L1, P14, P13, P4", "L1 0 0 > 2 0; L8 2 0 > 5 0; L9 5 0 > 8 0; L10 8 0 > 10 0"},
+    // a full circle gives as many arcs, the first from the last point round
+    {"CLIP7, C2, P17, P19, P18", "C2 C 30 0 R 5 A -180 0; C3 C 30 0 R 5 A 0 90; C4 C 30 0 R 5 A 90 180"},
+    // points whose feet fall within the line split it there
+    {"CLIP7, L1, P3, P20", "L1 0 0 > 3 0; L8 3 0 > 5 0; L9 5 0 > 10 0"},
+    // points beyond its ends: the line is replaced by one copy of itself
+    {"CLIP7, L1, P10, P11", ""},
+    // a full circle without points stays whole; with one, it starts there
+    {"CLIP7, C2", ""},
+    {"CLIP7, C2, P16", "C2 C 30 0 R 5 A 90 450"},
+    // the nested form: the line up to the point, the rest under the number
+    {"L20 = CLIP7, L1, P14, P13", "L1 0 0 > 2 0; L20 2 0 > 10 0"},
+};
+
+const Caso casosCancelar[] = {
+    // the part between the nearest crossings around the cancel point goes
+    {"CLIP0, L1, DX6", "L1 7 0 > 10 0; L8 0 0 > 4 0"},
+    {"CLIP0, L1, DX8, DY0", "L1 9 0 > 10 0; L8 0 0 > 7 0"},
+    {"CLIP0, L1, P4", "L1 7 0 > 10 0; L8 0 0 > 4 0"},
+    // a single crossing ahead: the line loses its part up to it
+    {"CLIP0, L3, DY-6", "L3 4 0 > 4 5"},
+    // between two given points
+    {"CLIP0, L1, P13, P14", "L1 8 0 > 10 0; L8 0 0 > 2 0"},
+    // a full circle keeps the arc outside the two crossings nearest the point
+    {"CLIP0, C2, DX5", "C2 C 30 0 R 5 A -270 -90"},
+    // a single crossing at the cancel point: the line keeps its part ahead
+    {"CLIP0, L2", "L2 12 0 > 12 5"},
+    // nothing crosses it: the element is deleted
+    {"CLIP0, L6", "L6 -"},
+    {"CLIP0, L99", ""},
+};
+
+}  // namespace
+
+TEST_F(Operacoes, ClipMovesAStartOrEndToALimit) {
+    for (const Caso& caso : casosAparar) verificar(caso);
+}
+
+TEST_F(Operacoes, ClipSplitsAtCrossingsAndAtPoints) {
+    for (const Caso& caso : casosDividir) verificar(caso);
+}
+
+TEST_F(Operacoes, ClipZeroCancelsThePartAroundAPoint) {
+    for (const Caso& caso : casosCancelar) verificar(caso);
+}
