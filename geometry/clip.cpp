@@ -122,6 +122,16 @@ Elemento lerElementoExistente(int32_t tipo, int32_t n) {
     return e;
 }
 
+// A composed statement names its limit point by a temporary point (deleted
+// with the other temporaries after the stored line), the form the
+// interpreter gives every reference written in parentheses.
+std::string nomePontoTemporario(const Elemento& ponto) {
+    Elemento p = criarPontoXY(ponto.x, ponto.y);
+    p.marca = marcaTemporaria;
+    const int32_t n = guardarPonto(p, false);
+    return n != 0 ? palavraChave(106, 1) + std::to_string(n) : std::string();
+}
+
 // Runs a composed statement without storing it.
 int32_t executarInterna(const std::string& texto) { return executarLinha(texto, 0); }
 
@@ -618,7 +628,7 @@ int32_t apararExtremos(LinhaPrograma& linha) {
                 if (distancia(extremo, candidatos[k]) < distancia(extremo, candidatos[melhor])) melhor = k;
             if (distancia(extremo, candidatos[melhor]) > tolG / 10) {
                 executarInterna(palavraChave(107, 1) + std::to_string(qual) + ", " + nomeDoElemento(e) + ", " +
-                                candidatos[melhor].nome);
+                                nomePontoTemporario(candidatos[melhor]));
                 ajustou = true;
             }
         }
@@ -799,14 +809,16 @@ int32_t unirExtremosProximos(LinhaPrograma& linha) {
             const struct {
                 const Elemento& de;
                 const Elemento& ate;
-                int32_t qual;
-                const char* ref;
-            } pares[4] = {{se, sx, 1, "(pi,"}, {se, ex, 1, "(pe,"}, {ee, sx, 2, "(pi,"}, {ee, ex, 2, "(pe,"}};
+                int32_t qual;     // e's start 1, end 2
+                int32_t pontoX;   // x's start 1, end 2
+            } pares[4] = {{se, sx, 1, 1}, {se, ex, 1, 2}, {ee, sx, 2, 1}, {ee, ex, 2, 2}};
             for (const auto& par : pares) {
                 const double dist = distancia(par.de, par.ate);
                 if (dist <= toleranciaCalculo || dist > d) continue;
-                executarInterna(clip + std::to_string(par.qual) + ", " + nomeDoElemento(e) + ", " + par.ref +
-                                nomeDoElemento(x) + ")");
+                // The limit is x's end as the table holds it now.
+                const Elemento limite = pontoDoElemento(par.pontoX, *slotDoElemento(x.tipo, x.numero));
+                executarInterna(clip + std::to_string(par.qual) + ", " + nomeDoElemento(e) + ", " +
+                                nomePontoTemporario(limite));
                 ++elementosAjustados;
             }
         }

@@ -162,3 +162,71 @@ TEST_F(Operacoes, ClipSplitsAtCrossingsAndAtPoints) {
 TEST_F(Operacoes, ClipZeroCancelsThePartAroundAPoint) {
     for (const Caso& caso : casosCancelar) verificar(caso);
 }
+
+TEST_F(Operacoes, ClipFourTrimsEndsToTheNearestCrossings) {
+    // A hash of four lines becomes the square between them.
+    documentoAtual = Documento{};
+    iniciarTabelaOrigens();
+    programa({"L1 = X-5, Y0, X15, Y0", "L2 = X10, Y-5, X10, Y15", "L3 = X15, Y10, X-5, Y10",
+              "L4 = X0, Y15, X0, Y-5", "L5 = X20, Y0, X30, Y0"});
+    base = documentoAtual;
+    elementosAjustados = 7;
+    ASSERT_EQ(executar("CLIP4, L1, L2, L3, L4, L5"), 0);
+    EXPECT_EQ(mudancas(), "L1 0 0 > 10 0; L2 10 0 > 10 10; L3 10 10 > 0 10; L4 0 10 > 0 0");
+    EXPECT_EQ(elementosAjustados, 4);
+    // An element with a single crossing is not trimmed.
+    documentoAtual = base;
+    ASSERT_EQ(executar("CLIP4, L1, L2"), 0);
+    EXPECT_EQ(mudancas(), "");
+    EXPECT_EQ(elementosAjustados, 0);
+}
+
+TEST_F(Operacoes, ClipFiveMergesOverlapsOnOneCarrier) {
+    const Caso casos[] = {
+        {"CLIP5, L1, L4", "L1 0 0 > 20 0; L4 -"},
+        // reversed: only with BD
+        {"CLIP5, L1, L5", ""},
+        {"CLIP5, L1, L5, BD", "L1 0 0 > 20 0; L5 -"},
+        // a duplicate goes, every element at most once
+        {"CLIP5, L1, L1, L4, L4", "L1 0 0 > 20 0; L4 -"},
+    };
+    for (const Caso& caso : casos) verificar(caso);
+    EXPECT_EQ(elementosCancelados, 1);
+
+    // A gap within D is closed; beyond it, and on one carrier without
+    // overlap, nothing merges and the statement ends.
+    documentoAtual = Documento{};
+    iniciarTabelaOrigens();
+    programa({"L1 = X0, Y0, X10, Y0", "L2 = X10.005, Y0, X20, Y0", "L3 = X30, Y0, X40, Y0",
+              "C1 = X0, Y20, R5", "L4 = X0, Y-5, X1, Y-5", "L5 = X0, Y20, X10, Y20"});
+    ASSERT_EQ(executar("C2 = CLIP2, C1, L5"), 0);  // an arc of C1's circle
+    Elemento& semComprimento = documentoAtual.tabelaLinhas[4];
+    semComprimento.fim = semComprimento.inicio;
+    base = documentoAtual;
+    ASSERT_EQ(executar("CLIP5, L1, L3"), 0);
+    EXPECT_EQ(mudancas(), "");
+    ASSERT_EQ(executar("CLIP5, L1, L2, L3, D0.01"), 0);
+    EXPECT_EQ(mudancas(), "L1 0 0 > 20 0; L2 -");
+    // an element without length is deleted and counted
+    documentoAtual = base;
+    ASSERT_EQ(executar("CLIP5, L4"), 0);
+    EXPECT_EQ(mudancas(), "L4 -");
+    EXPECT_EQ(elementosCancelados, 1);
+    // an arc inside a whole circle of the same sense is absorbed
+    documentoAtual = base;
+    ASSERT_EQ(executar("CLIP5, C1, C2"), 0);
+    EXPECT_EQ(mudancas(), "C2 -");
+}
+
+TEST_F(Operacoes, ClipSixJoinsNearEndsAndDropsShortElements) {
+    documentoAtual = Documento{};
+    iniciarTabelaOrigens();
+    programa({"L1 = X0, Y0, X10, Y0", "L2 = X10.3, Y0, X10.3, Y10", "L3 = X20, Y0, X20.2, Y0"});
+    base = documentoAtual;
+    elementosCancelados = 0;
+    elementosAjustados = 0;
+    ASSERT_EQ(executar("CLIP6, D0.5, L1, L2, L3"), 0);
+    EXPECT_EQ(mudancas(), "L1 0 0 > 10.3 0; L3 -");
+    EXPECT_EQ(elementosCancelados, 1);
+    EXPECT_EQ(elementosAjustados, 2);
+}
