@@ -230,3 +230,139 @@ TEST_F(Operacoes, ClipSixJoinsNearEndsAndDropsShortElements) {
     EXPECT_EQ(elementosCancelados, 1);
     EXPECT_EQ(elementosAjustados, 2);
 }
+
+TEST_F(Operacoes, DelRemovesElementsAndSkipsWhatIsNotThere) {
+    const Caso casos[] = {
+        {"DEL, L3, L3", "L3 -"},
+        {"DEL, P1, L1, C1, A2", "P1 -; L1 -; C1 -; C2 -"},
+        {"DEL, L99, P0, C-1, L1e9, PF1, SET1, DIM1, DET1, APL1, X5", ""},
+    };
+    for (const Caso& caso : casos) verificar(caso);
+    // the slot keeps its geometry but loses its number, mark and name
+    documentoAtual = base;
+    ASSERT_EQ(executar("DEL, L3"), 0);
+    EXPECT_EQ(reta(3).numero, 0);
+    EXPECT_EQ(reta(3).marca, 0);
+    EXPECT_EQ(reta(3).nome, "");
+    EXPECT_EQ(descreverTeste(reta(3)), "4 -5 > 4 5");
+    // a deleted number is free again
+    ASSERT_EQ(executar("SM, X0, Y1, X1, Y1"), 0);
+    EXPECT_EQ(reta(3).numero, 3);
+}
+
+TEST_F(Operacoes, DelOfALayerTakesEverythingOnIt) {
+    std::vector<std::string> chamadas;
+    auto registrar = [&chamadas](const char* o) {
+        return [&chamadas, o](int32_t n) { chamadas.push_back(o + std::to_string(n)); };
+    };
+    servicosOperacoes::cancelarPerfil = registrar("PF");
+    servicosOperacoes::cancelarConjunto = registrar("SET");
+    servicosOperacoes::cancelarCota = registrar("DIM");
+    servicosOperacoes::cancelarDetalhe = registrar("DET");
+    servicosOperacoes::cancelarColocacao = registrar("APL");
+    servicosOperacoes::cancelarObjetosDoLayer = registrar("LAYER");
+    programa({"LAYER2", "P30 = X1, Y1", "L30 = X0, Y0, X1, Y1", "C30 = X0, Y0, R1", "LAYER0"});
+    EXPECT_EQ(documentoAtual.layersUsados, 5);
+    base = documentoAtual;
+    ASSERT_EQ(executar("DEL, LAYER2"), 0);
+    EXPECT_EQ(mudancas(), "P30 -; L30 -; C30 -");
+    EXPECT_EQ(documentoAtual.layersUsados, 1);
+    ASSERT_EQ(executar("DEL, PF3, SET2, DIM1, DET4, APL1, LAYER99"), 0);
+    EXPECT_EQ(chamadas, (std::vector<std::string>{"LAYER2", "PF3", "SET2", "DIM1", "DET4", "APL1"}));
+    servicosOperacoes::desligarTodos();
+}
+
+TEST_F(Operacoes, MirrorMakesImagesAsNewObjectsOrInPlace) {
+    ASSERT_EQ(executar("C3 = CLIP2, C2, L7, SI"), 0);  // the counter-clockwise arc 0 to 90
+    base = documentoAtual;
+    const Caso casos[] = {
+        {"MIRROR, MX, P20", "P21 -3 4"},
+        {"MIRROR, MX, P20, DEL", "P20 -3 4"},
+        {"MIRROR, MY, L3", "L8 4 5 > 4 -5"},
+        {"MIRROR, MY, L3, P20, DEL", "P20 3 -4; L3 4 5 > 4 -5"},
+        {"MIRROR, P1, A45, L1", "L8 0 0 > 0 10"},
+        {"MIRROR, L6, P4", "P21 -11 0"},
+        {"MIRROR, L-6, P4", "P21 -11 0"},
+        // a circle mirrors through its circumference
+        {"MIRROR, C2, P10", "P21 30 0"},
+        // an arc's image runs the other way from the image of its start
+        {"MIRROR, MY, C3", "C4 C 30 0 R -5 A 0 -90"},
+        {"MIRROR, MY, A3, DEL", "C3 C 30 0 R -5 A 0 -90"},
+    };
+    for (const Caso& caso : casos) verificar(caso);
+}
+
+namespace {
+
+struct Falha {
+    const char* instrucao;
+    int32_t resultado;
+    std::vector<float> mensagens;  // the boxes shown, in order
+};
+
+const Falha falhas[] = {
+    // splitting needs elements that exist, and a line or arc to split
+    {"CLIP3, L1, L99", 1, {1}},
+    {"CLIP3, L1, L8", 1, {1}},  // a deleted line
+    {"CLIP7, L99, P1", 1, {1}},
+    {"CLIP7, P1, P2", 113, {113}},
+    {"L9 = CLIP7, L8, P1", 1, {1}},
+    // joining needs its distance
+    {"CLIP6, L1, L2", 113, {113}},
+    // a result number no table takes
+    {"L0 = CLIP1, L1, L3", 2, {2}},
+    {"L-3 = CLIP1, L1, L3", 2, {2}},
+    // mirrors: unknown, a point without its angle, a line that does not exist
+    {"MIRROR, XX, L2", 1, {113}},
+    {"MIRROR, P1, L2", 1, {113}},
+    {"MIRROR, P99, A30, L2", 1, {1}},
+    {"MIRROR, L99, P1", 1, {1}},
+    // items that do not exist; profiles and sets have no table yet
+    {"MIRROR, MX, L99", 1, {20}},
+    {"MIRROR, MX, L8", 1, {20}},
+    {"MIRROR, MX, PF1", 1, {20}},
+    {"MIRROR, MX, SET1, DEL", 1, {20}},
+};
+
+}  // namespace
+
+TEST_F(Operacoes, FailuresReportAndChangeNothing) {
+    programa({"L8 = X0, Y1, X1, Y1", "DEL, L8"});
+    base = documentoAtual;
+    for (const Falha& falha : falhas) {
+        SCOPED_TRACE(falha.instrucao);
+        documentoAtual = base;
+        for (size_t i = 0; i < falha.mensagens.size(); ++i) plataforma::roteiro::responderCaixa(1);
+        caixas();
+        EXPECT_EQ(executar(falha.instrucao), falha.resultado);
+        std::vector<std::string> esperadas;
+        for (float m : falha.mensagens) esperadas.push_back(cabeca(m));
+        EXPECT_EQ(caixas(), esperadas);
+        EXPECT_TRUE(plataforma::roteiro::vazio());
+        EXPECT_EQ(mudancas(), "");
+        plataforma::roteiro::limpar();
+        caixasLidas = 0;
+    }
+    // the items mirrored before a missing one stay
+    documentoAtual = base;
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_EQ(executar("MIRROR, MX, P20, L99, P4"), 1);
+    EXPECT_EQ(mudancas(), "P21 -3 4");
+}
+
+TEST_F(Operacoes, PortugueseWords) {
+    sistema.reset();
+    sistema = std::make_unique<SistemaTeste>(0);
+    documentoAtual = Documento{};
+    iniciarTabelaOrigens();
+    programa(desenho);
+    base = documentoAtual;
+    const Caso casos[] = {
+        {"ESPEL, EX, P20, CANC", "P20 -3 4"},
+        {"ESPEL, EY, P20", "P21 3 -4"},
+        {"CANC, L1, C1", "L1 -; C1 -"},
+        {"DEL, L1", "L1 -"},
+        {"CLIP7, L1, P4", "L1 0 0 > 5 0; L8 5 0 > 10 0"},
+    };
+    for (const Caso& caso : casos) verificar(caso);
+}
