@@ -171,9 +171,27 @@ private:
     bool visivel_ = false;
 };
 
-// The progress display released however a long sub-type ends.
-struct ProgressoEncerrado {
-    ~ProgressoEncerrado() { atualizarProgresso(0, 0, false); }
+// The progress display of a long sub-type: ended through atualizarProgresso
+// when the sub-type finishes; when a confirmed stop leaves it early, hidden
+// without polling the stop key again (that would raise a second stop while
+// the first unwinds).
+class ProgressoEncerrado {
+public:
+    ProgressoEncerrado() = default;
+    ProgressoEncerrado(const ProgressoEncerrado&) = delete;
+    ProgressoEncerrado& operator=(const ProgressoEncerrado&) = delete;
+    ~ProgressoEncerrado() {
+        if (encerrado_) return;
+        progressoTravado = 0;
+        ocultarProgresso();
+    }
+    void encerrar() {
+        encerrado_ = true;
+        atualizarProgresso(0, 0, false);
+    }
+
+private:
+    bool encerrado_ = false;
 };
 
 }  // namespace
@@ -634,6 +652,7 @@ int32_t apararExtremos(LinhaPrograma& linha) {
         }
         if (ajustou) ++elementosAjustados;
     }
+    progresso.encerrar();
     return 0;
 }
 
@@ -720,56 +739,68 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
         apagar.emplace_back(tipo, n);
         ++elementosCancelados;
     };
+    auto apagarMarcados = [&apagar] {
+        for (const auto& [tipo, n] : apagar) {
+            Elemento* slot = slotDoElemento(tipo, n);
+            // The slot of an absorbed element lost its number already; its
+            // tree node and name go with the rest.
+            slot->nome = nomeDoElemento(tipo, n);
+            cancelarElemento(*slot);
+        }
+        apagar.clear();
+    };
     // A pass counts as changing the drawing only when an element went; a pass
     // that finds same-carrier elements it cannot merge must not repeat for ever.
     bool mudou = true;
-    while (mudou) {
-        mudou = false;
-        for (int32_t grupo = 0; grupo < 2; ++grupo) {
-            const int32_t tipo = grupo == 0 ? tipoReta : tipoCirculo;
-            const std::vector<int32_t>& lista = numeros[grupo];
-            const int32_t total = static_cast<int32_t>(lista.size());
-            for (int32_t i = 0; i < total; ++i) {
-                atualizarProgresso(i, total, false);
-                Elemento a = *slotDoElemento(tipo, lista[static_cast<size_t>(i)]);
-                if (tipo == tipoCirculo) normalizarAngulosArco(a);
-                a.marcaTrabalho = 0;
-                if (a.numero == 0 || a.marca < -1) continue;
-                if (comprimento(a) <= 0.001) {
-                    marcarApagado(tipo, a.numero);
-                    mudou = true;
-                    continue;
-                }
-                for (int32_t k = i + 1; k < total; ++k) {
-                    Elemento b = *slotDoElemento(tipo, lista[static_cast<size_t>(k)]);
-                    if (tipo == tipoCirculo) normalizarAngulosArco(b);
-                    if (b.numero == 0 || b.marca < -1) continue;
-                    if (testarElementosDiferentes(a, b, mesmoSentido, 0.001)) continue;
-                    a.marcaTrabalho = '+';
-                    const int32_t numeroB = b.numero;
-                    fundirDoisElementos(a, b, d);
-                    calcularCaixaParaGuardar(b);
-                    *slotDoElemento(tipo, numeroB) = b;
-                    if (b.numero == 0) {
-                        marcarApagado(tipo, numeroB);
+    // A confirmed stop keeps the merges made so far and still deletes the
+    // elements they absorbed, so that no slot is left half deleted.
+    try {
+        while (mudou) {
+            mudou = false;
+            for (int32_t grupo = 0; grupo < 2; ++grupo) {
+                const int32_t tipo = grupo == 0 ? tipoReta : tipoCirculo;
+                const std::vector<int32_t>& lista = numeros[grupo];
+                const int32_t total = static_cast<int32_t>(lista.size());
+                for (int32_t i = 0; i < total; ++i) {
+                    atualizarProgresso(i, total, false);
+                    Elemento a = *slotDoElemento(tipo, lista[static_cast<size_t>(i)]);
+                    if (tipo == tipoCirculo) normalizarAngulosArco(a);
+                    a.marcaTrabalho = 0;
+                    if (a.numero == 0 || a.marca < -1) continue;
+                    if (comprimento(a) <= 0.001) {
+                        marcarApagado(tipo, a.numero);
                         mudou = true;
+                        continue;
                     }
-                }
-                if (a.marcaTrabalho == '+') {
-                    calcularCaixaParaGuardar(a);
-                    *slotDoElemento(tipo, a.numero) = a;
+                    for (int32_t k = i + 1; k < total; ++k) {
+                        Elemento b = *slotDoElemento(tipo, lista[static_cast<size_t>(k)]);
+                        if (tipo == tipoCirculo) normalizarAngulosArco(b);
+                        if (b.numero == 0 || b.marca < -1) continue;
+                        if (testarElementosDiferentes(a, b, mesmoSentido, 0.001)) continue;
+                        a.marcaTrabalho = '+';
+                        const int32_t numeroB = b.numero;
+                        fundirDoisElementos(a, b, d);
+                        calcularCaixaParaGuardar(b);
+                        *slotDoElemento(tipo, numeroB) = b;
+                        if (b.numero == 0) {
+                            marcarApagado(tipo, numeroB);
+                            mudou = true;
+                        }
+                    }
+                    if (a.marcaTrabalho == '+') {
+                        calcularCaixaParaGuardar(a);
+                        *slotDoElemento(tipo, a.numero) = a;
+                    }
                 }
             }
         }
+    } catch (...) {
+        apagarMarcados();
+        throw;
     }
     plataforma::definirCursor(plataforma::Cursor::lapis);
-    for (const auto& [tipo, n] : apagar) {
-        Elemento* slot = slotDoElemento(tipo, n);
-        // The slot of an absorbed element lost its number already; its tree
-        // node and name go with the rest.
-        slot->nome = nomeDoElemento(tipo, n);
-        cancelarElemento(*slot);
-    }
+    apagarMarcados();
+    progresso.encerrar();
     return 0;
 }
 

@@ -3,6 +3,8 @@
 // circles; each case written as the changes it makes to the element tables.
 #include "geometry/operacoes_elementos.h"
 
+#include "geometry/arvore_elementos.h"
+#include "platform/arvore.h"
 #include "tests/geometry/ambiente_instrucoes.h"
 
 namespace {
@@ -365,4 +367,31 @@ TEST_F(Operacoes, PortugueseWords) {
         {"CLIP7, L1, P4", "L1 0 0 > 5 0; L8 5 0 > 10 0"},
     };
     for (const Caso& caso : casos) verificar(caso);
+}
+
+TEST_F(Operacoes, TreeNodesFollowAndTheTreeIsShownAgain) {
+    plataforma::Arvore arvore;
+    for (const char* grupo : {"p", "l", "c", "pf", "cnj", "d", "v"}) arvore.adicionar("", grupo, grupo);
+    servicosGeometria::arvoreDocumento = &arvore;
+    int32_t redesenhos = 0;
+    servicosInstrucoes::redesenhar = [&redesenhos] { ++redesenhos; };
+    documentoAtual = Documento{};
+    iniciarTabelaOrigens();
+    programa({"L1 = X0, Y0, X10, Y0", "L2 = X5, Y-5, X5, Y5", "P1 = X2, Y0"});
+    arvore.definirVisivel(true);
+    ASSERT_EQ(executar("CLIP3, L1, L2"), 0);
+    EXPECT_TRUE(arvore.visivel());
+    EXPECT_TRUE(arvore.existe("L3"));
+    EXPECT_TRUE(arvore.existe("L4"));
+    ASSERT_EQ(executar("DEL, L3, P1"), 0);
+    EXPECT_FALSE(arvore.existe("L3"));
+    EXPECT_FALSE(arvore.existe("P1"));
+    EXPECT_TRUE(arvore.existe("L1"));
+    // a hidden tree stays hidden; the nested form redraws the sketch
+    arvore.definirVisivel(false);
+    ASSERT_EQ(executar("L9 = CLIP2, L1, L2"), 0);
+    EXPECT_FALSE(arvore.visivel());
+    EXPECT_TRUE(arvore.existe("L9"));
+    EXPECT_EQ(redesenhos, 1);
+    servicosGeometria::arvoreDocumento = nullptr;
 }
