@@ -1,5 +1,6 @@
 // The delete statement CANC/DEL and the mirror statement ESPEL/MIRROR, and
 // the deletion of one element in its table slot.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ int64_t numeroDoToken(const Token& token) {
     return static_cast<int64_t>(arredondarParaPar(v));
 }
 
+// The number for obterElementoPLC: beyond every table when no table holds it.
+int32_t numeroParaLeitura(int64_t n) {
+    return static_cast<int32_t>(std::clamp<int64_t>(n, -limiteElementos - 1, limiteElementos + 1));
+}
+
 std::vector<Elemento>& tabelaDoTipo(int32_t tipo) {
     Documento& d = documentoAtual;
     return tipo == tipoPonto ? d.tabelaPontos : tipo == tipoReta ? d.tabelaLinhas : d.tabelaCirculos;
@@ -74,7 +80,7 @@ void cancelarLayer(int64_t n) {
         }
     }
     chamar(servicosOperacoes::cancelarObjetosDoLayer, layer);
-    documentoAtual.layersUsados &= ~(1 << layer);
+    documentoAtual.layersUsados &= ~static_cast<int32_t>(1u << static_cast<uint32_t>(layer));
     if (servicosEsboco::atualizarArvoreLayers) servicosEsboco::atualizarArvoreLayers(-1);
 }
 
@@ -124,7 +130,7 @@ int32_t executarESPEL(LinhaPrograma& linha) {
         espelho.y = 1;
     } else if (tipoDoElemento(segundo) == tipoPonto) {
         const int64_t n = numeroDoToken(segundo);
-        const Elemento p = obterElementoPLC(tipoPonto, static_cast<int32_t>(std::clamp<int64_t>(n, -limiteElementos - 1, limiteElementos + 1)), true);
+        const Elemento p = obterElementoPLC(tipoPonto, numeroParaLeitura(n), true);
         if (p.tipo == tipoVazio) return 1;
         const Token& angulo = linha.token(3);
         if (!ehPalavra(angulo, 133, 2) || angulo.valor == valorAusente) {
@@ -136,7 +142,7 @@ int32_t executarESPEL(LinhaPrograma& linha) {
     } else if (ehPalavra(segundo, 106, 2) || ehPalavra(segundo, 106, 3)) {
         const int32_t tipo = ehPalavra(segundo, 106, 2) ? tipoReta : tipoCirculo;
         const int64_t n = numeroDoToken(segundo);
-        espelho = obterElementoPLC(tipo, static_cast<int32_t>(std::clamp<int64_t>(n, -limiteElementos - 1, limiteElementos + 1)), true);
+        espelho = obterElementoPLC(tipo, numeroParaLeitura(n), true);
         if (espelho.tipo == tipoVazio) return 1;
     } else {
         reportarErro(erroSintaxe, linha.texto, segundo.texto, "", true);

@@ -115,6 +115,8 @@ const Caso casosDividir[] = {
     // at the start of the full circle C1 there is nothing to split
     {"CLIP3, L1, C1, SI", "L1 0 0 > 9 0; L8 9 0 > 10 0"},
     {"CLIP3, L1, P4", "L1 0 0 > 5 0; L8 5 0 > 10 0"},
+    // a reversed reference splits the element reversed, under its own number
+    {"CLIP3, L-1, P4", "L1 10 0 > 5 0; L8 5 0 > 0 0"},
     // each is split only where the crossing lies on it
     {"CLIP3, L1, L2", "L2 12 -5 > 12 0; L8 12 0 > 12 5"},
     // at points: m points give m + 1 pieces, the first under the line's own
@@ -138,6 +140,8 @@ const Caso casosCancelar[] = {
     {"CLIP0, L1, DX6", "L1 7 0 > 10 0; L8 0 0 > 4 0"},
     {"CLIP0, L1, DX8, DY0", "L1 9 0 > 10 0; L8 0 0 > 7 0"},
     {"CLIP0, L1, P4", "L1 7 0 > 10 0; L8 0 0 > 4 0"},
+    // the element keeps its own number wherever it is written
+    {"CLIP0, P4, L1", "L1 7 0 > 10 0; L8 0 0 > 4 0"},
     // a single crossing ahead: the line loses its part up to it
     {"CLIP0, L3, DY-6", "L3 4 0 > 4 5"},
     // between two given points
@@ -345,6 +349,11 @@ TEST_F(Operacoes, FailuresReportAndChangeNothing) {
         plataforma::roteiro::limpar();
         caixasLidas = 0;
     }
+    // a deleted element is neither trimmed nor brought back
+    documentoAtual = base;
+    EXPECT_EQ(executar("CLIP1, L8, L3"), 0);
+    EXPECT_EQ(executar("CLIP2, L1, L8"), 0);
+    EXPECT_EQ(mudancas(), "");
     // the items mirrored before a missing one stay
     documentoAtual = base;
     plataforma::roteiro::responderCaixa(1);
