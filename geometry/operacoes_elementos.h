@@ -20,9 +20,12 @@ int32_t operarElementos(LinhaPrograma& linha);
 
 // CLIPk, arguments (k 0 to 7), or the nested form L n = CLIPk, ... and
 // C n = CLIPk, ... (k 1, 2 or 7), whose result takes number n. The tokens of
-// a nested line are moved down by one. Only CLIP 3 and CLIP 7 fail, when an
-// element they name does not exist (message 1, reported); a sub-type number
-// other than 0 to 7 does nothing.
+// a nested line are moved down by one. Missing elements, no intersection and
+// elements that cannot be merged change nothing and give 0, except that CLIP 3
+// and CLIP 7 fail on an element that does not exist (message 1) and CLIP 7 on
+// one that is not a line or arc (113); CLIP 6 without its distance fails with
+// 113, and a nested number no table takes with 2. A sub-type number other
+// than 0 to 7 does nothing. Composed statements run without storing.
 // Declared also in instrucoes_geometria.h for the line and circle statements.
 float executarCLIP(LinhaPrograma& linha);
 
@@ -38,9 +41,11 @@ int32_t dividirElemento(LinhaPrograma& linha, int32_t numero);     // 7: split a
 
 // A circle whose angles span nothing or a whole turn (within toleranciaCalculo).
 bool testarCirculoCompleto(const Elemento& elemento);
-// The merge step of CLIP 5: `a` is extended over `b` and `b` absorbed
-// (`numero` 0) when they overlap or nearly meet within d; true when a changed
-// or b was a duplicate.
+// The merge step of CLIP 5 for two elements on one carrier: `b` is absorbed
+// (`numero` 0) when it duplicates `a`, lies inside it, or overlaps or nearly
+// meets it within d, and `a` is extended over it. True when b was merged;
+// b inside a is absorbed but gives false, unless the two arcs together cover
+// the circle, which a then becomes.
 bool fundirDoisElementos(Elemento& a, Elemento& b, double d);
 
 // CANC/DEL item, item, ...: points, lines, circles, profiles, sets,
@@ -80,7 +85,6 @@ extern std::function<bool(int32_t numero, const Elemento& espelho, bool substitu
 extern std::function<bool(int32_t numero, const Elemento& espelho, bool substituir)> espelharConjunto;
 // Emphasise a point on the sketch (the split point of CLIP 3).
 extern std::function<void(const Elemento& ponto)> destacarPonto;
-// Hide (false) or show the document tree while a CLIP runs; returns whether
-// it was visible.
+// Puts every hook back to its unconnected state.
 void desligarTodos();
 }  // namespace servicosOperacoes
