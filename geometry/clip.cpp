@@ -342,7 +342,9 @@ int32_t dividirNaIntersecao(LinhaPrograma& linha) {
         lista.push_back(segundaParte);
         if (servicosOperacoes::destacarPonto) servicosOperacoes::destacarPonto(p);
     };
-    auto pontoDeCorte = [&](const Elemento& alvo, const Elemento& outro, int32_t bit1, int32_t bit2,
+    // The split point of one of the two: the other when it is a point, else
+    // the crossing of a and b (the second with SI) when it lies on this one.
+    auto pontoDeCorte = [&](const Elemento& outro, int32_t bit1, int32_t bit2,
                             Elemento& p) {
         if (outro.tipo < tipoReta) {
             p = outro;
@@ -352,14 +354,13 @@ int32_t dividirNaIntersecao(LinhaPrograma& linha) {
         int32_t mascara = 0;
         double tol = 0;
         const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tol, false);
-        (void)alvo;
         if (n <= 0) return false;
         p = segunda ? s2 : s1;
         return (mascara & (segunda ? bit2 : bit1)) != 0;
     };
     Elemento p;
-    if (a.tipo >= tipoReta && pontoDeCorte(a, b, mascaraS1EmA, mascaraS2EmA, p)) dividir(a, p);
-    if (b.tipo >= tipoReta && pontoDeCorte(b, a, mascaraS1EmB, mascaraS2EmB, p)) dividir(b, p);
+    if (a.tipo >= tipoReta && pontoDeCorte(b, mascaraS1EmA, mascaraS2EmA, p)) dividir(a, p);
+    if (b.tipo >= tipoReta && pontoDeCorte(a, mascaraS1EmB, mascaraS2EmB, p)) dividir(b, p);
     for (size_t i = c; i < lista.size(); ++i) guardarElemento(lista[i], true);
     return 0;
 }
