@@ -56,12 +56,6 @@ std::string montarCodigoConstrucao(LinhaPrograma& linha) {
     return codigo;
 }
 
-float executarCLIP(LinhaPrograma& linha) {
-    // The trimming is not built yet: the statement fails as every statement
-    // whose handler is missing does, never as if it had trimmed.
-    return static_cast<float>(instrucaoNaoDisponivel(linha));
-}
-
 namespace instrucoes {
 
 double valor(const LinhaPrograma& linha, int32_t k) { return linha.token(k).valor; }

@@ -36,9 +36,8 @@ float construirChanfroEntreRetas(const LinhaPrograma& linha, const std::string& 
 // statement's arguments without storing it; its result is that line's.
 int32_t executarCH(const LinhaPrograma& linha);
 
-// The CLIP form of the L and C statements (L n = CLIP, ...). Its trimming is
-// not built yet: it reports message 37 ("Instruction not enabled.") and
-// returns 37, changing nothing.
+// The CLIP form of the L and C statements (L n = CLIPk, ...): the trimmed or
+// split element is stored as element n (see operacoes_elementos.h).
 float executarCLIP(LinhaPrograma& linha);
 
 // What the statements need of subsystems built later; each owner connects

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry/instrucoes_geometria.h"
+#include "geometry/operacoes_elementos.h"
 #include "geometry/origens.h"
 #include "language/controle.h"
 #include "language/exec.h"
@@ -72,6 +73,7 @@ void restaurarManipuladores() {
         return static_cast<int32_t>(definirCirculo(linha, nome));
     };
     manipuladores.executarCH = [](LinhaPrograma& linha, int32_t) { return executarCH(linha); };
+    manipuladores.operarElementos = [](LinhaPrograma& linha, int32_t) { return operarElementos(linha); };
     manipuladores.executarComandoLayerAtual = [](LinhaPrograma& linha, int32_t) {
         return executarComandoLayerAtualLocal(linha);
     };

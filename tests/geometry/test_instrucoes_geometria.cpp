@@ -432,9 +432,9 @@ const Falha falhas[] = {
     {"L10 = L1, D2, L2, A90", 2, {2}},
     // numbers no table takes
     {"P-5 = X1, Y1", 2, {2}},
-    // the trimming form, not built yet
-    {"L10 = CLIP, L1, L2", 37, {37}},
-    {"C10 = CLIP, C1, L1", 37, {37}},
+    // the splitting form on elements that do not exist
+    {"L10 = CLIP7, L9, P1", 1, {1}},
+    {"C10 = CLIP7, C9, P1", 1, {1}},
 };
 
 }  // namespace

@@ -1,0 +1,195 @@
+// The delete statement CANC/DEL and the mirror statement ESPEL/MIRROR, and
+// the deletion of one element in its table slot.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "geometry/elementos.h"
+#include "geometry/nucleo.h"
+#include "geometry/operacoes_elementos.h"
+#include "language/funcoes_formula.h"
+#include "language/interpretador.h"
+#include "language/palavras_chave.h"
+#include "language/provisorios.h"
+#include "texts/documento.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+namespace {
+
+constexpr float erroSintaxe = 113;
+constexpr float erroObjetoInexistente = 20;
+
+bool ehPalavra(const Token& token, int32_t linha, int32_t coluna) {
+    const std::string& chave = palavraChave(linha, coluna);
+    return !chave.empty() && token.nome == chave;
+}
+
+// Kind of element a word names: P 1, L 2, C and A 3; 0 otherwise.
+int32_t tipoDoElemento(const Token& token) {
+    if (ehPalavra(token, 106, 1)) return tipoPonto;
+    if (ehPalavra(token, 106, 2)) return tipoReta;
+    if (ehPalavra(token, 106, 3) || ehPalavra(token, 106, 4)) return tipoCirculo;
+    return 0;
+}
+
+// The value as a whole number (halves to even); values that are absent or no
+// table can hold give a number beyond every table.
+int64_t numeroDoToken(const Token& token) {
+    const double v = token.valor;
+    if (!std::isfinite(v) || v == valorAusente || std::fabs(v) > 2147483647.0) return int64_t{1} << 40;
+    return static_cast<int64_t>(arredondarParaPar(v));
+}
+
+// The number for obterElementoPLC: beyond every table when no table holds it.
+int32_t numeroParaLeitura(int64_t n) {
+    return static_cast<int32_t>(std::clamp<int64_t>(n, -limiteElementos - 1, limiteElementos + 1));
+}
+
+std::vector<Elemento>& tabelaDoTipo(int32_t tipo) {
+    Documento& d = documentoAtual;
+    return tipo == tipoPonto ? d.tabelaPontos : tipo == tipoReta ? d.tabelaLinhas : d.tabelaCirculos;
+}
+
+int32_t maiorDoTipo(int32_t tipo) {
+    const Documento& d = documentoAtual;
+    return tipo == tipoPonto ? d.numPontos : tipo == tipoReta ? d.numLinhas : d.numCirculos;
+}
+
+// Slot n of a kind; null for 0, negative numbers and numbers beyond the table.
+Elemento* slot(int32_t tipo, int64_t n) {
+    std::vector<Elemento>& t = tabelaDoTipo(tipo);
+    if (n < 1 || n > maiorDoTipo(tipo) || n >= static_cast<int64_t>(t.size())) return nullptr;
+    return &t[static_cast<size_t>(n)];
+}
+
+void chamar(const std::function<void(int32_t)>& gancho, int64_t n) {
+    if (gancho && n >= 0 && n <= 2147483647) gancho(static_cast<int32_t>(n));
+}
+
+void cancelarLayer(int64_t n) {
+    if (n < 0 || n > 31) return;
+    const int32_t layer = static_cast<int32_t>(n);
+    for (int32_t tipo = tipoPonto; tipo <= tipoCirculo; ++tipo) {
+        std::vector<Elemento>& t = tabelaDoTipo(tipo);
+        const int32_t maior = std::min<int32_t>(maiorDoTipo(tipo), static_cast<int32_t>(t.size()) - 1);
+        for (int32_t i = 1; i <= maior; ++i) {
+            Elemento& e = t[static_cast<size_t>(i)];
+            if (e.layer == layer && e.numero != 0) cancelarElemento(e);
+        }
+    }
+    chamar(servicosOperacoes::cancelarObjetosDoLayer, layer);
+    documentoAtual.layersUsados &= ~static_cast<int32_t>(1u << static_cast<uint32_t>(layer));
+    if (servicosEsboco::atualizarArvoreLayers) servicosEsboco::atualizarArvoreLayers(-1);
+}
+
+}  // namespace
+
+void cancelarElemento(Elemento& elemento) {
+    elemento.numero = 0;
+    elemento.marca = 0;
+    removerNoArvore(elemento.nome);
+    elemento.nome.clear();
+}
+
+int32_t executarCANC(LinhaPrograma& linha) {
+    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        const Token& token = linha.token(k);
+        const int64_t n = numeroDoToken(token);
+        if (const int32_t tipo = tipoDoElemento(token)) {
+            if (Elemento* e = slot(tipo, n)) cancelarElemento(*e);
+        } else if (ehPalavra(token, 106, 6)) {
+            chamar(servicosOperacoes::cancelarPerfil, n);
+        } else if (ehPalavra(token, 106, 7)) {
+            chamar(servicosOperacoes::cancelarConjunto, n);
+        } else if (ehPalavra(token, 191, 1)) {
+            chamar(servicosOperacoes::cancelarCota, n);
+        } else if (ehPalavra(token, 200, 5)) {
+            chamar(servicosOperacoes::cancelarDetalhe, n);
+        } else if (ehPalavra(token, 106, 10)) {
+            cancelarLayer(n);
+        } else if (ehPalavra(token, 102, 3)) {
+            chamar(servicosOperacoes::cancelarColocacao, n);
+        }
+    }
+    return 0;
+}
+
+int32_t executarESPEL(LinhaPrograma& linha) {
+    const Token& segundo = linha.token(2);
+    Elemento espelho;
+    int32_t primeiroItem = 3;
+    if (ehPalavra(segundo, 134, 8)) {
+        espelho.tipo = tipoReta;
+        espelho.x = 1;  // the vertical line x = 0
+        espelho.y = 0;
+    } else if (ehPalavra(segundo, 134, 9)) {
+        espelho.tipo = tipoReta;
+        espelho.x = 0;  // the horizontal line y = 0
+        espelho.y = 1;
+    } else if (tipoDoElemento(segundo) == tipoPonto) {
+        const int64_t n = numeroDoToken(segundo);
+        const Elemento p = obterElementoPLC(tipoPonto, numeroParaLeitura(n), true);
+        if (p.tipo == tipoVazio) return 1;
+        const Token& angulo = linha.token(3);
+        if (!ehPalavra(angulo, 133, 2) || angulo.valor == valorAusente) {
+            reportarErro(erroSintaxe, linha.texto, angulo.texto, "", true);
+            return 1;
+        }
+        criarRetaPorPontoEAngulo(p, angulo.valor * 3.14159265358979 / 180, 100, espelho);
+        primeiroItem = 4;
+    } else if (ehPalavra(segundo, 106, 2) || ehPalavra(segundo, 106, 3)) {
+        const int32_t tipo = ehPalavra(segundo, 106, 2) ? tipoReta : tipoCirculo;
+        const int64_t n = numeroDoToken(segundo);
+        espelho = obterElementoPLC(tipo, numeroParaLeitura(n), true);
+        if (espelho.tipo == tipoVazio) return 1;
+    } else {
+        reportarErro(erroSintaxe, linha.texto, segundo.texto, "", true);
+        return 1;
+    }
+
+    bool substituir = false;
+    for (int32_t k = 2; k <= linha.numTokens; ++k)
+        if (ehPalavra(linha.token(k), 107, 2)) substituir = true;
+
+    for (int32_t k = primeiroItem; k <= linha.numTokens; ++k) {
+        const Token& token = linha.token(k);
+        const int64_t n = numeroDoToken(token);
+        auto faltando = [&linha, &token] {
+            reportarErro(erroObjetoInexistente, linha.texto, token.texto, "", true);
+            return 1;
+        };
+        if (const int32_t tipo = tipoDoElemento(token)) {
+            const Elemento* original = slot(tipo, n);
+            if (!original || original->numero == 0 || original->tipo != tipo) return faltando();
+            Elemento imagem;
+            if (tipo == tipoPonto) {
+                espelharPonto(*original, espelho, imagem);
+                // The image keeps the point's own fields (layer, definition).
+                Elemento ponto = *original;
+                ponto.x = imagem.x;
+                ponto.y = imagem.y;
+                imagem = ponto;
+            } else if (tipo == tipoReta) {
+                espelharReta(*original, espelho, imagem);
+            } else {
+                espelharCirculo(*original, espelho, imagem);
+            }
+            imagem.tipo = tipo;
+            imagem.definicao = original->definicao;
+            imagem.linhaOrigem = original->linhaOrigem;
+            imagem.marca = substituir ? static_cast<int32_t>(n) : 0;
+            if (tipo == tipoPonto) guardarPonto(imagem, true);
+            else if (tipo == tipoReta) guardarReta(imagem, true);
+            else guardarCirculo(imagem, false, true);
+        } else if (ehPalavra(token, 106, 6) || ehPalavra(token, 106, 7)) {
+            const bool perfil = ehPalavra(token, 106, 6);
+            const auto& gancho = perfil ? servicosOperacoes::espelharPerfil : servicosOperacoes::espelharConjunto;
+            // Until profiles and sets have their tables, none exists.
+            if (!gancho || n < 1 || n > 2147483647 || !gancho(static_cast<int32_t>(n), espelho, substituir))
+                return faltando();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,406 @@
+// The element operations: CLIP trimming, splitting, merging and joining,
+// CANC/DEL of elements and layers, ESPEL/MIRROR about axes, points, lines and
+// circles; each case written as the changes it makes to the element tables.
+#include "geometry/operacoes_elementos.h"
+
+#include "geometry/arvore_elementos.h"
+#include "platform/arvore.h"
+#include "tests/geometry/ambiente_instrucoes.h"
+
+namespace {
+
+// The drawing every case starts from (all on layer 0).
+const std::vector<std::string> desenho = {
+    "P1 = X0, Y0",    "P2 = X10, Y0",   "P3 = X5, Y5",    "P4 = X5, Y0",    "P5 = X12, Y-5",
+    "P6 = X12, Y5",   "P7 = X4, Y-5",   "P8 = X4, Y5",    "P9 = X8, Y0",    "P10 = X20, Y0",
+    "P11 = X-3, Y-5", "P12 = X-3, Y5",  "P13 = X2, Y0",   "P14 = X8, Y0",   "P15 = X30, Y-10",
+    "P16 = X30, Y10", "P17 = X35, Y0",  "P18 = X25, Y0",  "P19 = X30, Y5",  "P20 = X3, Y4",
+    "L1 = P1, P2",    // 0 0 > 10 0
+    "L2 = P5, P6",    // x = 12, beyond L1's end
+    "L3 = P7, P8",    // x = 4, crossing L1
+    "L4 = P9, P10",   // on L1's carrier, overlapping it
+    "L5 = P10, P9",   // the same reversed
+    "L6 = P11, P12",  // x = -3, beyond L1's start
+    "L7 = P15, P16",  // x = 30, through C2's centre
+    "C1 = X8, Y0, R1",   // crosses L1 at 7 and 9
+    "C2 = X30, Y0, R5",  // a full circle
+};
+
+struct Caso {
+    const char* instrucao;
+    const char* mudancas;  // the changed elements: "L1 0 0 > 4 0; L8 4 0 > 10 0; L4 -"
+};
+
+class Operacoes : public AmbienteInstrucoes {
+protected:
+    void SetUp() override {
+        AmbienteInstrucoes::SetUp();
+        programa(desenho);
+        base = documentoAtual;
+    }
+
+    // Every element in use that differs from the starting drawing, by kind
+    // and number ("-" for one no longer in use). Temporary points of the
+    // references evaluated on the way are left out.
+    std::string mudancas() const {
+        std::string texto;
+        const Documento& d = documentoAtual;
+        auto comparar = [&texto](const char* letra, const std::vector<Elemento>& antes, int32_t maiorAntes,
+                                 const std::vector<Elemento>& agora, int32_t maiorAgora) {
+            auto descrever = [](const std::vector<Elemento>& t, int32_t maior, int32_t i) -> std::string {
+                if (i > maior || static_cast<size_t>(i) >= t.size()) return "-";
+                const Elemento& e = t[static_cast<size_t>(i)];
+                if (e.numero == 0 || e.marca == marcaTemporaria) return "-";
+                return descreverTeste(e);
+            };
+            for (int32_t i = 1; i <= std::max(maiorAntes, maiorAgora); ++i) {
+                const std::string a = descrever(antes, maiorAntes, i), b = descrever(agora, maiorAgora, i);
+                if (a == b) continue;
+                if (!texto.empty()) texto += "; ";
+                texto += letra + std::to_string(i) + " " + b;
+            }
+        };
+        comparar("P", base.tabelaPontos, base.numPontos, d.tabelaPontos, d.numPontos);
+        comparar("L", base.tabelaLinhas, base.numLinhas, d.tabelaLinhas, d.numLinhas);
+        comparar("C", base.tabelaCirculos, base.numCirculos, d.tabelaCirculos, d.numCirculos);
+        return texto;
+    }
+
+    void verificar(const Caso& caso) {
+        SCOPED_TRACE(caso.instrucao);
+        documentoAtual = base;
+        EXPECT_EQ(executar(caso.instrucao), 0);
+        EXPECT_EQ(mudancas(), caso.mudancas);
+        EXPECT_EQ(ultimoErro.numeroErro, 0);
+    }
+
+    Documento base;
+};
+
+const Caso casosAparar[] = {
+    // the start moves out to a crossing beyond it, the end in or out
+    {"CLIP1, L1, L6", "L1 -3 0 > 10 0"},
+    {"CLIP2, L1, L2", "L1 0 0 > 12 0"},
+    {"CLIP2, L1, L3", "L1 0 0 > 4 0"},
+    {"CLIP1, L1, L3", "L1 4 0 > 10 0"},
+    // the first and the second crossing along the line
+    {"CLIP2, L1, C1", "L1 0 0 > 7 0"},
+    {"CLIP2, L1, C1, SI", "L1 0 0 > 9 0"},
+    // a point limits at its foot
+    {"CLIP1, L1, P3", "L1 5 0 > 10 0"},
+    // a start moved beyond the end turns the line round
+    {"CLIP1, L1, L2", "L1 10 0 > 12 0"},
+    // collinear and overlapping: merged, the other deleted; reversed: nothing
+    {"CLIP1, L1, L4", "L1 0 0 > 20 0; L4 -"},
+    {"CLIP1, L1, L5", ""},
+    // an arc takes the direction of the point from its centre
+    {"CLIP2, C2, L7", "C2 C 30 0 R 5 A 0 270"},
+    {"CLIP2, C2, L7, SI", "C2 C 30 0 R 5 A 0 90"},
+    // the nested form stores the result under its own number
+    {"L9 = CLIP1, L1, P3", "L9 5 0 > 10 0"},
+    {"L9 = CLIP2, L1, C1, SI", "L9 0 0 > 9 0"},
+    // missing elements, parallel lines, sub-types without a meaning: nothing
+    {"CLIP1, L1, L99", ""},
+    {"CLIP1, L99, L1", ""},
+    {"CLIP2, L3, L2", ""},
+    {"CLIP, L1, L3", ""},
+    {"CLIP9, L1, L3", ""},
+    {"L9 = CLIP3, L1, L3", ""},
+};
+
+const Caso casosDividir[] = {
+    // both split where they cross; the second pieces take the first free numbers
+    {"CLIP3, L1, L3", "L1 0 0 > 4 0; L3 4 -5 > 4 0; L8 4 0 > 10 0; L9 4 0 > 4 5"},
+    {"CLIP3, L1, C1", "L1 0 0 > 7 0; L8 7 0 > 10 0; C1 C 8 0 R 1 A 0 180; C3 C 8 0 R 1 A 180 360"},
+    // at the start of the full circle C1 there is nothing to split
+    {"CLIP3, L1, C1, SI", "L1 0 0 > 9 0; L8 9 0 > 10 0"},
+    {"CLIP3, L1, P4", "L1 0 0 > 5 0; L8 5 0 > 10 0"},
+    // a reversed reference splits the element reversed, under its own number
+    {"CLIP3, L-1, P4", "L1 10 0 > 5 0; L8 5 0 > 0 0"},
+    // each is split only where the crossing lies on it
+    {"CLIP3, L1, L2", "L2 12 -5 > 12 0; L8 12 0 > 12 5"},
+    // at points: m points give m + 1 pieces, the first under the line's own
+    // number, freed before the pieces are stored
+    {"CLIP7, L1, P14, P13, P4", "L1 0 0 > 2 0; L8 2 0 > 5 0; L9 5 0 > 8 0; L10 8 0 > 10 0"},
+    // a full circle gives as many arcs, the first from the last point round
+    {"CLIP7, C2, P17, P19, P18", "C2 C 30 0 R 5 A -180 0; C3 C 30 0 R 5 A 0 90; C4 C 30 0 R 5 A 90 180"},
+    // points whose feet fall within the line split it there
+    {"CLIP7, L1, P3, P20", "L1 0 0 > 3 0; L8 3 0 > 5 0; L9 5 0 > 10 0"},
+    // points beyond its ends: the line is replaced by one copy of itself
+    {"CLIP7, L1, P10, P11", ""},
+    // a full circle without points stays whole; with one, it starts there
+    {"CLIP7, C2", ""},
+    {"CLIP7, C2, P16", "C2 C 30 0 R 5 A 90 450"},
+    // the nested form: the line up to the point, the rest under the number
+    {"L20 = CLIP7, L1, P14, P13", "L1 0 0 > 2 0; L20 2 0 > 10 0"},
+};
+
+const Caso casosCancelar[] = {
+    // the part between the nearest crossings around the cancel point goes
+    {"CLIP0, L1, DX6", "L1 7 0 > 10 0; L8 0 0 > 4 0"},
+    {"CLIP0, L1, DX8, DY0", "L1 9 0 > 10 0; L8 0 0 > 7 0"},
+    {"CLIP0, L1, P4", "L1 7 0 > 10 0; L8 0 0 > 4 0"},
+    // the element keeps its own number wherever it is written
+    {"CLIP0, P4, L1", "L1 7 0 > 10 0; L8 0 0 > 4 0"},
+    // a single crossing ahead: the line loses its part up to it
+    {"CLIP0, L3, DY-6", "L3 4 0 > 4 5"},
+    // between two given points
+    {"CLIP0, L1, P13, P14", "L1 8 0 > 10 0; L8 0 0 > 2 0"},
+    // a full circle keeps the arc outside the two crossings nearest the point
+    {"CLIP0, C2, DX5", "C2 C 30 0 R 5 A -270 -90"},
+    // a single crossing at the cancel point: the line keeps its part ahead
+    {"CLIP0, L2", "L2 12 0 > 12 5"},
+    // nothing crosses it: the element is deleted
+    {"CLIP0, L6", "L6 -"},
+    {"CLIP0, L99", ""},
+};
+
+}  // namespace
+
+TEST_F(Operacoes, ClipMovesAStartOrEndToALimit) {
+    for (const Caso& caso : casosAparar) verificar(caso);
+}
+
+TEST_F(Operacoes, ClipSplitsAtCrossingsAndAtPoints) {
+    for (const Caso& caso : casosDividir) verificar(caso);
+}
+
+TEST_F(Operacoes, ClipZeroCancelsThePartAroundAPoint) {
+    for (const Caso& caso : casosCancelar) verificar(caso);
+}
+
+TEST_F(Operacoes, ClipFourTrimsEndsToTheNearestCrossings) {
+    // A hash of four lines becomes the square between them.
+    documentoAtual = Documento{};
+    iniciarTabelaOrigens();
+    programa({"L1 = X-5, Y0, X15, Y0", "L2 = X10, Y-5, X10, Y15", "L3 = X15, Y10, X-5, Y10",
+              "L4 = X0, Y15, X0, Y-5", "L5 = X20, Y0, X30, Y0"});
+    base = documentoAtual;
+    elementosAjustados = 7;
+    ASSERT_EQ(executar("CLIP4, L1, L2, L3, L4, L5"), 0);
+    EXPECT_EQ(mudancas(), "L1 0 0 > 10 0; L2 10 0 > 10 10; L3 10 10 > 0 10; L4 0 10 > 0 0");
+    EXPECT_EQ(elementosAjustados, 4);
+    // An element with a single crossing is not trimmed.
+    documentoAtual = base;
+    ASSERT_EQ(executar("CLIP4, L1, L2"), 0);
+    EXPECT_EQ(mudancas(), "");
+    EXPECT_EQ(elementosAjustados, 0);
+}
+
+TEST_F(Operacoes, ClipFiveMergesOverlapsOnOneCarrier) {
+    const Caso casos[] = {
+        {"CLIP5, L1, L4", "L1 0 0 > 20 0; L4 -"},
+        // reversed: only with BD
+        {"CLIP5, L1, L5", ""},
+        {"CLIP5, L1, L5, BD", "L1 0 0 > 20 0; L5 -"},
+        // a duplicate goes, every element at most once
+        {"CLIP5, L1, L1, L4, L4", "L1 0 0 > 20 0; L4 -"},
+    };
+    for (const Caso& caso : casos) verificar(caso);
+    EXPECT_EQ(elementosCancelados, 1);
+
+    // A gap within D is closed; beyond it, and on one carrier without
+    // overlap, nothing merges and the statement ends.
+    documentoAtual = Documento{};
+    iniciarTabelaOrigens();
+    programa({"L1 = X0, Y0, X10, Y0", "L2 = X10.005, Y0, X20, Y0", "L3 = X30, Y0, X40, Y0",
+              "C1 = X0, Y20, R5", "L4 = X0, Y-5, X1, Y-5", "L5 = X0, Y20, X10, Y20"});
+    ASSERT_EQ(executar("C2 = CLIP2, C1, L5"), 0);  // an arc of C1's circle
+    Elemento& semComprimento = documentoAtual.tabelaLinhas[4];
+    semComprimento.fim = semComprimento.inicio;
+    base = documentoAtual;
+    ASSERT_EQ(executar("CLIP5, L1, L3"), 0);
+    EXPECT_EQ(mudancas(), "");
+    ASSERT_EQ(executar("CLIP5, L1, L2, L3, D0.01"), 0);
+    EXPECT_EQ(mudancas(), "L1 0 0 > 20 0; L2 -");
+    // an element without length is deleted and counted
+    documentoAtual = base;
+    ASSERT_EQ(executar("CLIP5, L4"), 0);
+    EXPECT_EQ(mudancas(), "L4 -");
+    EXPECT_EQ(elementosCancelados, 1);
+    // an arc inside a whole circle of the same sense is absorbed
+    documentoAtual = base;
+    ASSERT_EQ(executar("CLIP5, C1, C2"), 0);
+    EXPECT_EQ(mudancas(), "C2 -");
+}
+
+TEST_F(Operacoes, ClipSixJoinsNearEndsAndDropsShortElements) {
+    documentoAtual = Documento{};
+    iniciarTabelaOrigens();
+    programa({"L1 = X0, Y0, X10, Y0", "L2 = X10.3, Y0, X10.3, Y10", "L3 = X20, Y0, X20.2, Y0"});
+    base = documentoAtual;
+    elementosCancelados = 0;
+    elementosAjustados = 0;
+    ASSERT_EQ(executar("CLIP6, D0.5, L1, L2, L3"), 0);
+    EXPECT_EQ(mudancas(), "L1 0 0 > 10.3 0; L3 -");
+    EXPECT_EQ(elementosCancelados, 1);
+    EXPECT_EQ(elementosAjustados, 2);
+}
+
+TEST_F(Operacoes, DelRemovesElementsAndSkipsWhatIsNotThere) {
+    const Caso casos[] = {
+        {"DEL, L3, L3", "L3 -"},
+        {"DEL, P1, L1, C1, A2", "P1 -; L1 -; C1 -; C2 -"},
+        {"DEL, L99, P0, C-1, L1e9, PF1, SET1, DIM1, DET1, APL1, X5", ""},
+    };
+    for (const Caso& caso : casos) verificar(caso);
+    // the slot keeps its geometry but loses its number, mark and name
+    documentoAtual = base;
+    ASSERT_EQ(executar("DEL, L3"), 0);
+    EXPECT_EQ(reta(3).numero, 0);
+    EXPECT_EQ(reta(3).marca, 0);
+    EXPECT_EQ(reta(3).nome, "");
+    EXPECT_EQ(descreverTeste(reta(3)), "4 -5 > 4 5");
+    // a deleted number is free again
+    ASSERT_EQ(executar("SM, X0, Y1, X1, Y1"), 0);
+    EXPECT_EQ(reta(3).numero, 3);
+}
+
+TEST_F(Operacoes, DelOfALayerTakesEverythingOnIt) {
+    std::vector<std::string> chamadas;
+    auto registrar = [&chamadas](const char* o) {
+        return [&chamadas, o](int32_t n) { chamadas.push_back(o + std::to_string(n)); };
+    };
+    servicosOperacoes::cancelarPerfil = registrar("PF");
+    servicosOperacoes::cancelarConjunto = registrar("SET");
+    servicosOperacoes::cancelarCota = registrar("DIM");
+    servicosOperacoes::cancelarDetalhe = registrar("DET");
+    servicosOperacoes::cancelarColocacao = registrar("APL");
+    servicosOperacoes::cancelarObjetosDoLayer = registrar("LAYER");
+    programa({"LAYER2", "P30 = X1, Y1", "L30 = X0, Y0, X1, Y1", "C30 = X0, Y0, R1", "LAYER0"});
+    EXPECT_EQ(documentoAtual.layersUsados, 5);
+    base = documentoAtual;
+    ASSERT_EQ(executar("DEL, LAYER2"), 0);
+    EXPECT_EQ(mudancas(), "P30 -; L30 -; C30 -");
+    EXPECT_EQ(documentoAtual.layersUsados, 1);
+    ASSERT_EQ(executar("DEL, PF3, SET2, DIM1, DET4, APL1, LAYER99"), 0);
+    EXPECT_EQ(chamadas, (std::vector<std::string>{"LAYER2", "PF3", "SET2", "DIM1", "DET4", "APL1"}));
+    servicosOperacoes::desligarTodos();
+}
+
+TEST_F(Operacoes, MirrorMakesImagesAsNewObjectsOrInPlace) {
+    ASSERT_EQ(executar("C3 = CLIP2, C2, L7, SI"), 0);  // the counter-clockwise arc 0 to 90
+    base = documentoAtual;
+    const Caso casos[] = {
+        {"MIRROR, MX, P20", "P21 -3 4"},
+        {"MIRROR, MX, P20, DEL", "P20 -3 4"},
+        {"MIRROR, MY, L3", "L8 4 5 > 4 -5"},
+        {"MIRROR, MY, L3, P20, DEL", "P20 3 -4; L3 4 5 > 4 -5"},
+        {"MIRROR, P1, A45, L1", "L8 0 0 > 0 10"},
+        {"MIRROR, L6, P4", "P21 -11 0"},
+        {"MIRROR, L-6, P4", "P21 -11 0"},
+        // a circle mirrors through its circumference
+        {"MIRROR, C2, P10", "P21 30 0"},
+        // an arc's image runs the other way from the image of its start
+        {"MIRROR, MY, C3", "C4 C 30 0 R -5 A 0 -90"},
+        {"MIRROR, MY, A3, DEL", "C3 C 30 0 R -5 A 0 -90"},
+    };
+    for (const Caso& caso : casos) verificar(caso);
+}
+
+namespace {
+
+struct Falha {
+    const char* instrucao;
+    int32_t resultado;
+    std::vector<float> mensagens;  // the boxes shown, in order
+};
+
+const Falha falhas[] = {
+    // splitting needs elements that exist, and a line or arc to split
+    {"CLIP3, L1, L99", 1, {1}},
+    {"CLIP3, L1, L8", 1, {1}},  // a deleted line
+    {"CLIP7, L99, P1", 1, {1}},
+    {"CLIP7, P1, P2", 113, {113}},
+    {"L9 = CLIP7, L8, P1", 1, {1}},
+    // joining needs its distance
+    {"CLIP6, L1, L2", 113, {113}},
+    // a result number no table takes
+    {"L0 = CLIP1, L1, L3", 2, {2}},
+    {"L-3 = CLIP1, L1, L3", 2, {2}},
+    // mirrors: unknown, a point without its angle, a line that does not exist
+    {"MIRROR, XX, L2", 1, {113}},
+    {"MIRROR, P1, L2", 1, {113}},
+    {"MIRROR, P99, A30, L2", 1, {1}},
+    {"MIRROR, L99, P1", 1, {1}},
+    // items that do not exist; profiles and sets have no table yet
+    {"MIRROR, MX, L99", 1, {20}},
+    {"MIRROR, MX, L8", 1, {20}},
+    {"MIRROR, MX, PF1", 1, {20}},
+    {"MIRROR, MX, SET1, DEL", 1, {20}},
+};
+
+}  // namespace
+
+TEST_F(Operacoes, FailuresReportAndChangeNothing) {
+    programa({"L8 = X0, Y1, X1, Y1", "DEL, L8"});
+    base = documentoAtual;
+    for (const Falha& falha : falhas) {
+        SCOPED_TRACE(falha.instrucao);
+        documentoAtual = base;
+        for (size_t i = 0; i < falha.mensagens.size(); ++i) plataforma::roteiro::responderCaixa(1);
+        caixas();
+        EXPECT_EQ(executar(falha.instrucao), falha.resultado);
+        std::vector<std::string> esperadas;
+        for (float m : falha.mensagens) esperadas.push_back(cabeca(m));
+        EXPECT_EQ(caixas(), esperadas);
+        EXPECT_TRUE(plataforma::roteiro::vazio());
+        EXPECT_EQ(mudancas(), "");
+        plataforma::roteiro::limpar();
+        caixasLidas = 0;
+    }
+    // a deleted element is neither trimmed nor brought back
+    documentoAtual = base;
+    EXPECT_EQ(executar("CLIP1, L8, L3"), 0);
+    EXPECT_EQ(executar("CLIP2, L1, L8"), 0);
+    EXPECT_EQ(mudancas(), "");
+    // the items mirrored before a missing one stay
+    documentoAtual = base;
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_EQ(executar("MIRROR, MX, P20, L99, P4"), 1);
+    EXPECT_EQ(mudancas(), "P21 -3 4");
+}
+
+TEST_F(Operacoes, PortugueseWords) {
+    sistema.reset();
+    sistema = std::make_unique<SistemaTeste>(0);
+    documentoAtual = Documento{};
+    iniciarTabelaOrigens();
+    programa(desenho);
+    base = documentoAtual;
+    const Caso casos[] = {
+        {"ESPEL, EX, P20, CANC", "P20 -3 4"},
+        {"ESPEL, EY, P20", "P21 3 -4"},
+        {"CANC, L1, C1", "L1 -; C1 -"},
+        {"DEL, L1", "L1 -"},
+        {"CLIP7, L1, P4", "L1 0 0 > 5 0; L8 5 0 > 10 0"},
+    };
+    for (const Caso& caso : casos) verificar(caso);
+}
+
+TEST_F(Operacoes, TreeNodesFollowAndTheTreeIsShownAgain) {
+    plataforma::Arvore arvore;
+    for (const char* grupo : {"p", "l", "c", "pf", "cnj", "d", "v"}) arvore.adicionar("", grupo, grupo);
+    servicosGeometria::arvoreDocumento = &arvore;
+    int32_t redesenhos = 0;
+    servicosInstrucoes::redesenhar = [&redesenhos] { ++redesenhos; };
+    documentoAtual = Documento{};
+    iniciarTabelaOrigens();
+    programa({"L1 = X0, Y0, X10, Y0", "L2 = X5, Y-5, X5, Y5", "P1 = X2, Y0"});
+    arvore.definirVisivel(true);
+    ASSERT_EQ(executar("CLIP3, L1, L2"), 0);
+    EXPECT_TRUE(arvore.visivel());
+    EXPECT_TRUE(arvore.existe("L3"));
+    EXPECT_TRUE(arvore.existe("L4"));
+    ASSERT_EQ(executar("DEL, L3, P1"), 0);
+    EXPECT_FALSE(arvore.existe("L3"));
+    EXPECT_FALSE(arvore.existe("P1"));
+    EXPECT_TRUE(arvore.existe("L1"));
+    // a hidden tree stays hidden; the nested form redraws the sketch
+    arvore.definirVisivel(false);
+    ASSERT_EQ(executar("L9 = CLIP2, L1, L2"), 0);
+    EXPECT_FALSE(arvore.visivel());
+    EXPECT_TRUE(arvore.existe("L9"));
+    EXPECT_EQ(redesenhos, 1);
+    servicosGeometria::arvoreDocumento = nullptr;
+}
