@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "geometry/instrucao_conjunto.h"
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/origens.h"
 #include "language/controle.h"
@@ -72,6 +73,7 @@ void restaurarManipuladores() {
         return static_cast<int32_t>(definirCirculo(linha, nome));
     };
     manipuladores.executarCH = [](LinhaPrograma& linha, int32_t) { return executarCH(linha); };
+    manipuladores.executarCONJ = [](LinhaPrograma& linha, int32_t) { return executarCONJ(linha); };
     manipuladores.executarComandoLayerAtual = [](LinhaPrograma& linha, int32_t) {
         return executarComandoLayerAtualLocal(linha);
     };

@@ -14,8 +14,8 @@
 using ManipuladorInstrucao = std::function<int32_t(LinhaPrograma& linha, int32_t modo)>;
 
 struct ManipuladoresInstrucao {
-    // Geometry elements (points, lines, circles, CH and origins are connected;
-    // sets and element changes come with their statement handlers).
+    // Geometry elements (points, lines, circles, CH, origins and sets are
+    // connected; element changes come with their statement handler).
     ManipuladorInstrucao definirPonto, definirReta, definirCirculo, definirOrigem;
     ManipuladorInstrucao executarCH, executarCONJ, operarElementos;
     // Profiles.
