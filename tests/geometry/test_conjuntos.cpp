@@ -355,3 +355,12 @@ TEST(ConjuntosPortugues, PortugueseKeywordsNameTheSetAndItsPoints) {
     EXPECT_EQ(c.pontos[1].nome, "(e2,CONJ3)");
     EXPECT_EQ(c.pontos[1].x, 15);
 }
+
+TEST_F(Conjuntos, SectorRunsAlongTheArcThroughBothPoints) {
+    // The radius equal to the chord is the shortest admitted; the points run
+    // from the first point to the second, both included.
+    ASSERT_EQ(executar("SET1 = SECTOR, P1, P3, R10, NP3"), 0);
+    EXPECT_EQ(pontos(1), "0 0; 5 -1.34; 10 0");
+    ASSERT_EQ(executar("SET1 = SECTOR, P3, P1, R10, NP5"), 0);
+    EXPECT_EQ(pontos(1), "10 0; 7.588 0.999; 5 1.34; 2.412 0.999; 0 0");
+}
