@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "geometry/conjunto.h"
 
@@ -46,6 +47,15 @@ int32_t obterUltimoConjuntoUsado();
 // True when set |numero| exists and has points.
 bool existeConjunto(int32_t numero);
 
+// Interactive picking of points of set `nomeConjunto` (CONJ5): each pick
+// toggles the nearest point's reference ((e3,CONJ5)) in `lista`, the picked
+// points shown marked, until the pick is cancelled.
+void selecionarConjunto(const std::string& nomeConjunto, std::string& lista);
+// The attribute dialog ATRCNJ of a set (picked when `nomeConjunto` is empty):
+// shows the set's drilling attributes and, when confirmed, executes and
+// stores the attribute statement it composes.
+void editarAtributosConjunto(const std::string& nomeConjunto);
+
 // Connects the set table to the geometry's registry of tables numbered by
 // mark (kind 7) and to the references of expressions. Called at start-up.
 void ligarConjuntos();
@@ -62,4 +72,17 @@ extern std::function<void(int32_t numero)> gravarConjuntoArquivo;
 // (`indiceRegistrosConjunto`), 0 when the set has not been written or lies
 // beyond the index. Unconnected: 0.
 extern std::function<int32_t(int32_t numero)> primeiroRegistroConjunto;
+// The sheet thickness of the last sheet statement. Unconnected: 0, no sheet.
+extern std::function<double()> espessuraChapa;
+
+// What the interactive routines need of the sketch and its pick request,
+// connected by the sketch when it is built. Unconnected: nothing is shown and
+// every pick counts as cancelled.
+// Shows `marcas` (full circles) marked on the sketch, replacing earlier marks;
+// an empty list clears them.
+extern std::function<void(const std::vector<Elemento>& marcas)> mostrarMarcas;
+// Asks for a point on the sketch; false when cancelled (Escape).
+extern std::function<bool(Elemento& ponto)> pedirPonto;
+// Asks for a set on the sketch; its name (CONJ5), or empty when cancelled.
+extern std::function<std::string()> pedirConjunto;
 }  // namespace servicosConjuntos

@@ -10,6 +10,7 @@
 #include "ambiente_instrucoes.h"
 #include "geometry/conjuntos.h"
 #include "geometry/elementos.h"
+#include "geometry/entrada_pontos.h"
 #include "geometry/tolerancias.h"
 #include "language/funcoes_formula.h"
 #include "language/provisorios.h"
@@ -363,4 +364,44 @@ TEST_F(Conjuntos, SectorRunsAlongTheArcThroughBothPoints) {
     EXPECT_EQ(pontos(1), "0 0; 5 -1.34; 10 0");
     ASSERT_EQ(executar("SET1 = SECTOR, P3, P1, R10, NP5"), 0);
     EXPECT_EQ(pontos(1), "10 0; 7.588 0.999; 5 1.34; 2.412 0.999; 0 0");
+}
+
+TEST_F(Conjuntos, PickingTogglesTheNearestPointsReference) {
+    const std::vector<Elemento> picks = {criarPontoXY(9, 1), criarPontoXY(19, 0), criarPontoXY(11, 0)};
+    size_t proximo = 0;
+    std::vector<size_t> marcasMostradas;
+    servicosConjuntos::pedirPonto = [&](Elemento& p) {
+        if (proximo == picks.size()) return false;
+        p = picks[proximo++];
+        return true;
+    };
+    servicosConjuntos::mostrarMarcas = [&](const std::vector<Elemento>& m) { marcasMostradas.push_back(m.size()); };
+    // A reference to a point the set does not have is never marked.
+    std::string lista = "(e9,SET2)";
+    selecionarConjunto("SET2", lista);
+    EXPECT_EQ(lista, "(e9,SET2)(e3,SET2)");
+    EXPECT_EQ(marcasMostradas, (std::vector<size_t>{0, 1, 2, 1, 0}));
+    EXPECT_EQ(referenciaSelecionada, "");
+    servicosConjuntos::pedirPonto = nullptr;
+    servicosConjuntos::mostrarMarcas = nullptr;
+}
+
+TEST_F(Conjuntos, AttributeDialogShowsTheSetAndComposesTheStatement) {
+    documentoAtual.tabelaConjuntos[2].zTopo = 5;
+    documentoAtual.tabelaConjuntos[2].raioFuro = 2;
+    servicosConjuntos::espessuraChapa = [] { return 3.0; };
+    std::vector<std::string> mostradas;
+    servicosEntrada::mostrarDialogoParametros = [&](const std::string& chave, std::vector<std::string>& r) {
+        EXPECT_EQ(chave, "ATRCNJ");
+        mostradas = r;
+        r[3] = "0";   // a recess Z of 0 is not written
+        r[5] = "255";
+        return true;
+    };
+    plataforma::roteiro::responderCaixa(1);  // the attribute statement is not built yet
+    editarAtributosConjunto("SET2");
+    EXPECT_EQ(mostradas, (std::vector<std::string>{"", "SET2", "5", "", "-3", "", "4", ""}));
+    EXPECT_EQ(ultimoErro.textoErro1, "ATT, SET2, ZTOP5, ZBOT-3, COLOR255, D4");
+    servicosEntrada::mostrarDialogoParametros = nullptr;
+    servicosConjuntos::espessuraChapa = nullptr;
 }
