@@ -112,7 +112,8 @@ void editarAtributosConjunto(const std::string& nomeConjunto) {
         } partes[] = {{2, 2, false}, {3, 5, true}, {4, 3, false}, {5, 4, false}, {6, 7, false}, {7, 8, true}};
         for (const auto& parte : partes) {
             const std::string& valor = respostas[parte.resposta];
-            const bool escrever = parte.soDiferenteDeZero ? !valor.empty() && avaliarNumero(valor) != 0 : !valor.empty();
+            const bool escrever =
+                !valor.empty() && (!parte.soDiferenteDeZero || avaliarNumero(valor) != 0);
             if (escrever) texto += ", " + palavraChave(160, parte.coluna) + valor;
         }
         executarLinha(texto, -1);

@@ -590,8 +590,12 @@ int32_t gerarConjuntoSoma(const LinhaPrograma& linha) {
         // Picked circle centres ("(pc," and the circle) go into one set per
         // diameter of whole circles.
         const std::string prefixo = "(PC,";
+        // The circle's number starts at the sixth character, after "(pc,C".
         auto circuloDoPonto = [](const Elemento& p) {
-            return obterElementoPLC(tipoCirculo, lerInteiroInicial(p.definicao.substr(std::min<size_t>(5, p.definicao.size()))), false);
+            const std::string numero = p.definicao.substr(std::min<size_t>(5, p.definicao.size()));
+            const Elemento circulo = obterElementoPLC(tipoCirculo, lerInteiroInicial(numero), false);
+            // A deleted circle keeps its old record: it is no circle any more.
+            return circulo.numero != 0 ? circulo : Elemento{};
         };
         auto tomado = [&](const Elemento& p) { return maiusculas(p.definicao.substr(0, 4)) == prefixo; };
         std::vector<ConjuntoPontos> grupos;
