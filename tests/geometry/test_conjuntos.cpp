@@ -294,6 +294,10 @@ const Falha falhas[] = {
 }  // namespace
 
 TEST_F(Conjuntos, FailingStatementsReportAndChangeNothing) {
+    // A freed slot keeps its coordinates but is no point.
+    base.tabelaPontos[9] = base.tabelaPontos[1];
+    base.tabelaPontos[9].numero = 0;
+    base.numPontos = 9;
     for (const Falha& falha : falhas) {
         SCOPED_TRACE(falha.instrucao);
         documentoAtual = base;
