@@ -148,6 +148,10 @@ bool digitarCoordenadas(int32_t modo) {
     return registrado;
 }
 
+bool pedirParametros(const std::string& chave, std::vector<std::string>& respostas) {
+    return mostrarParametros(chave, respostas);
+}
+
 bool pedirParametrosLMA() {
     std::vector<std::string> respostas(8);
     if (!mostrarParametros("LMA", respostas)) return false;

@@ -38,6 +38,10 @@ void registrarSelecao(const Elemento& e, const std::string& referencia);
 // point was made and registered.
 bool digitarCoordenadas(int32_t modo);
 
+// The parameter panel for section `chave` (through the hook below); answers
+// from index 1 in `respostas`, which comes pre-filled. True when confirmed.
+bool pedirParametros(const std::string& chave, std::vector<std::string>& respostas);
+
 // Shows the parameter screen "LMA" (length, angle, line) and puts its answers
 // into the numeric dialog's boxes; true when confirmed.
 bool pedirParametrosLMA();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "geometry/instrucao_conjunto.h"
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/operacoes_elementos.h"
 #include "geometry/origens.h"
@@ -74,6 +75,7 @@ void restaurarManipuladores() {
     };
     manipuladores.executarCH = [](LinhaPrograma& linha, int32_t) { return executarCH(linha); };
     manipuladores.operarElementos = [](LinhaPrograma& linha, int32_t) { return operarElementos(linha); };
+    manipuladores.executarCONJ = [](LinhaPrograma& linha, int32_t) { return executarCONJ(linha); };
     manipuladores.executarComandoLayerAtual = [](LinhaPrograma& linha, int32_t) {
         return executarComandoLayerAtualLocal(linha);
     };

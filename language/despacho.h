@@ -14,8 +14,8 @@
 using ManipuladorInstrucao = std::function<int32_t(LinhaPrograma& linha, int32_t modo)>;
 
 struct ManipuladoresInstrucao {
-    // Geometry elements (points, lines, circles, CH, origins and the element
-    // operations are connected; sets come with their statement handler).
+    // Geometry elements: points, lines, circles, CH, origins, sets and the
+    // element operations are connected.
     ManipuladorInstrucao definirPonto, definirReta, definirCirculo, definirOrigem;
     ManipuladorInstrucao executarCH, executarCONJ, operarElementos;
     // Profiles.

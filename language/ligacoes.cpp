@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "geometry/conjuntos.h"
 #include "geometry/servicos_geometria.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
@@ -28,4 +29,7 @@ void ligarLinguagemAGeometria() {
         argumento.valor = token.valor;
         return aceito;
     };
+    // The set table joins the searches by mark and the references of
+    // expressions.
+    ligarConjuntos();
 }

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "geometry/conjuntos.h"
 #include "language/palavras_chave.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
@@ -18,7 +19,8 @@ bool existeElementoLocal(const std::string& palavra, int32_t numero) {
     if (nome == palavraChave(106, 1)) return emUso(documentoAtual.tabelaPontos, documentoAtual.numPontos);
     if (nome == palavraChave(106, 2)) return emUso(documentoAtual.tabelaLinhas, documentoAtual.numLinhas);
     if (nome == palavraChave(106, 3)) return emUso(documentoAtual.tabelaCirculos, documentoAtual.numCirculos);
-    // Profiles and sets have no tables yet: none can exist.
+    if (nome == palavraChave(106, 7)) return existeConjunto(numero);
+    // Profiles have no table yet: none can exist.
     return false;
 }
 

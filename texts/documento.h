@@ -8,6 +8,7 @@
 #include "language/token.h"
 #include "texts/registros_provisorios.h"
 
+#include "geometry/conjunto.h"
 #include "geometry/elemento.h"
 #include "geometry/variavel.h"
 

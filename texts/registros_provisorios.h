@@ -1,5 +1,5 @@
 // Placeholder records of the document tables whose subsystems are not built
-// yet (profiles, sets, parts, numbered texts, dimensions, detail views). They
+// yet (profiles, parts, numbered texts, dimensions, detail views). They
 // hold only what a cleared table needs; each owning subsystem replaces its
 // record with the real one in its own header and this file loses that entry.
 #pragma once
@@ -20,12 +20,6 @@ struct Perfil {
 struct PoligonoPerfil {
     int32_t numPontos = 0;
     std::vector<std::array<double, 2>> pontos = std::vector<std::array<double, 2>>(1);
-};
-
-// One set of points (geometry sets).
-struct ConjuntoPontos {
-    int32_t numPontos = 0;
-    std::vector<Elemento> pontos = std::vector<Elemento>(1);
 };
 
 // One part or the sheet remnant (profiles subsystem): the counts of its five lists.

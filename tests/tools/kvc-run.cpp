@@ -33,7 +33,9 @@
 //   PROFILES <count>
 //   PF<k> elements <n>                    profiles with elements
 //   SETS <count>
-//   SET<k> points <n>                     sets with points
+//   SET<k> points <n> layer <l> line <n> def <generator> pattern <kind> <count 1> <count 2>
+//       ref <x> <y> values <v1> <v2> <v3> <v4>      sets with points, then each point:
+//   <point name> x <x> y <y>              such as (e1,SET3)
 // Only entries in use are listed (a point, line or circle whose number is
 // above 0); the counts are those of the listed entries. Further tables are
 // added at the end as their subsystems arrive, never in between.
@@ -41,6 +43,7 @@
 // Exit status: 0 the run completed without a box; 1 the run failed; 2 it
 // completed but boxes were shown; 3 the program asked to end; 4 bad usage or
 // an unreadable program file.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -160,8 +163,16 @@ void imprimirTabelas(std::ostream& saida) {
         if (d.tabelaConjuntos[static_cast<size_t>(k)].numPontos > 0) ++conjuntos;
     saida << "SETS " << conjuntos << "\n";
     for (int32_t k = 1; k <= d.numConjuntos && k < static_cast<int32_t>(d.tabelaConjuntos.size()); ++k)
-        if (const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(k)]; c.numPontos > 0)
-            saida << "SET" << k << " points " << c.numPontos << "\n";
+        if (const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(k)]; c.numPontos > 0) {
+            saida << "SET" << k << " points " << c.numPontos << " layer " << c.layer << " line " << c.linhaOrigem
+                  << " def " << c.definicao << " pattern " << c.tipoPadrao << " " << c.quantidadePadrao1 << " "
+                  << c.quantidadePadrao2 << " ref " << numero(c.xPadrao) << " " << numero(c.yPadrao) << " values "
+                  << numero(c.parametroPadrao1) << " " << numero(c.parametroPadrao2) << " "
+                  << numero(c.parametroPadrao3) << " " << numero(c.parametroPadrao4) << "\n";
+            const size_t total = std::min(static_cast<size_t>(c.numPontos), c.pontos.size());
+            for (size_t i = 0; i < total; ++i)
+                saida << c.pontos[i].nome << " x " << numero(c.pontos[i].x) << " y " << numero(c.pontos[i].y) << "\n";
+        }
 }
 
 int usar() {
