@@ -2,7 +2,10 @@
 // stop flags, the keyboard box, the current sub-tool bar). It stands for the
 // window until the window itself is built on it.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 class Tramela {
 public:
@@ -22,6 +25,27 @@ public:
             if (Visible) temFoco = true;
         }
     } txtTeclado;
+
+    // The window state: 0 normal, 1 minimised, 2 maximised. Written through
+    // definirEstado (the wait for an external program minimises the window
+    // and maximises it afterwards); the window, once built, applies it
+    // through `aoMudarEstado`.
+    int32_t WindowState = 0;
+    std::function<void(int32_t estado)> aoMudarEstado;
+    void definirEstado(int32_t estado) {
+        WindowState = estado;
+        if (aoMudarEstado) aoMudarEstado(estado);
+    }
+
+    // One menu entry: shown or hidden, with its caption.
+    struct ItemMenu {
+        bool Visible = false;
+        std::string Caption;
+    };
+    // The recent-file entries 1 to 8 of the File menu (0 unused) and the
+    // separator above them; copied from the editor's list.
+    std::array<ItemMenu, 9> mnuRecentFile{};
+    ItemMenu s2;
 };
 
 // The one main window state, created on first use.

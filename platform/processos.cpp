@@ -1,0 +1,89 @@
+// External programs, started with QProcess by an argument vector.
+#include "platform/processos.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <memory>
+
+#include "platform/arquivos.h"
+#include "platform/roteiro.h"
+
+namespace plataforma {
+namespace {
+
+struct ProcessoIniciado {
+    std::unique_ptr<QProcess> processo;
+    std::string programa;
+    std::vector<std::string> argumentos;
+};
+
+// The processes started and not yet waited for, by identifier.
+std::map<int32_t, ProcessoIniciado>& iniciados() {
+    static std::map<int32_t, ProcessoIniciado> tabela;
+    return tabela;
+}
+
+QString qtexto(const std::string& texto) { return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())); }
+
+}  // namespace
+
+bool iniciarProcesso(const std::string& programa, const std::vector<std::string>& argumentos,
+                     int32_t& identificador, std::string& motivo) {
+    identificador = 0;
+    motivo.clear();
+    const std::string nativo = programa.empty() ? std::string() : caminhoNativo(programa);
+    const QFileInfo info(qtexto(nativo));
+    // A bare or relative name would be looked up in PATH or the working
+    // folder: programs are only started from folders the system names.
+    if (nativo.empty() || !info.isAbsolute()) {
+        motivo = "Program path is not absolute: " + programa;
+        return false;
+    }
+    if (!info.isFile() || !info.isExecutable()) {
+        motivo = "Program not found or not executable: " + nativo;
+        return false;
+    }
+    auto processo = std::make_unique<QProcess>();
+    QStringList lista;
+    for (const std::string& argumento : argumentos) lista << qtexto(argumento);
+    // The program's output goes where ours goes; nothing is kept in memory.
+    processo->setProcessChannelMode(QProcess::ForwardedChannels);
+    processo->setInputChannelMode(QProcess::ForwardedInputChannel);
+    processo->setProgram(info.absoluteFilePath());
+    processo->setArguments(lista);
+    processo->start(QIODevice::NotOpen);
+    if (!processo->waitForStarted(-1)) {
+        motivo = processo->errorString().toStdString() + ": " + nativo;
+        return false;
+    }
+    const qint64 pid = processo->processId();
+    identificador = static_cast<int32_t>(pid);
+    iniciados()[identificador] = ProcessoIniciado{std::move(processo), nativo, argumentos};
+    return true;
+}
+
+bool processoConhecido(int32_t identificador) { return iniciados().count(identificador) != 0; }
+
+int32_t aguardarFimProcesso(int32_t identificador) {
+    auto& tabela = iniciados();
+    const auto encontrado = tabela.find(identificador);
+    if (encontrado == tabela.end()) return -1;
+    ProcessoIniciado iniciado = std::move(encontrado->second);
+    tabela.erase(encontrado);
+    if (roteiro::ativo()) {
+        std::string texto;
+        for (const std::string& argumento : iniciado.argumentos) texto += argumento + "\n";
+        roteiro::consumir("processo", {"processo", iniciado.programa, texto, 0, 0});
+    }
+    QProcess& processo = *iniciado.processo;
+    // No time-out: the external program's window is the one the user works
+    // with until it ends.
+    if (processo.state() != QProcess::NotRunning) processo.waitForFinished(-1);
+    if (processo.exitStatus() != QProcess::NormalExit) return -1;
+    return processo.exitCode();
+}
+
+}  // namespace plataforma

@@ -1,0 +1,33 @@
+// External programs: started by path with an argument vector (never through a
+// shell), and waited for by the identifier their start returned.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plataforma {
+
+// Starts `programa` (a path, Windows style accepted) with `argumentos` as its
+// argument vector: each text reaches the program as one argument, unchanged,
+// whatever blanks, quotes, ";" or "$" it holds. The program must be named by an
+// absolute path to an executable file: there is no search of PATH, so only
+// the folders the caller names are used. Returns true and the identifier of
+// the started process in `identificador`; false when the program could not be
+// started, with the reason in `motivo` (English, for the error box).
+bool iniciarProcesso(const std::string& programa, const std::vector<std::string>& argumentos,
+                     int32_t& identificador, std::string& motivo);
+
+// Waits, with no time-out and without processing window events, for the
+// process `identificador` started by iniciarProcesso to end, and forgets it.
+// Returns its exit code; -1 at once when no such process is known (never
+// started here, or already waited for), and for a program that crashed.
+// Under the test script the wait is a modal wait: it records a step
+// "processo" (title the program, text its arguments one a line) and takes
+// the next step of that kind, whose `acao` runs while the process is being
+// waited for; the real process is then waited for as usual.
+int32_t aguardarFimProcesso(int32_t identificador);
+
+// True while a process started by iniciarProcesso has not been waited for.
+bool processoConhecido(int32_t identificador);
+
+}  // namespace plataforma
