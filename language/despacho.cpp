@@ -8,6 +8,7 @@
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/operacoes_elementos.h"
 #include "geometry/origens.h"
+#include "language/camadas.h"
 #include "language/controle.h"
 #include "language/exec.h"
 #include "language/interpretador.h"
@@ -79,6 +80,10 @@ void restaurarManipuladores() {
     manipuladores.executarComandoLayerAtual = [](LinhaPrograma& linha, int32_t) {
         return executarComandoLayerAtualLocal(linha);
     };
+    manipuladores.executarComandoMudarLayer = [](LinhaPrograma& linha, int32_t) {
+        return executarComandoMudarLayer(linha);
+    };
+    manipuladores.executarComandoCopiar = [](LinhaPrograma& linha, int32_t) { return executarComandoCopiar(linha); };
     manipuladores.executarTecnologia = tecnologiaAindaNaoDisponivel;
     manipuladores.executarControleMacro = [](LinhaPrograma& linha, int32_t) { return executarControleMacro(linha); };
     manipuladores.executarEXEC = [](LinhaPrograma& linha, int32_t) { return executarEXEC(linha); };
