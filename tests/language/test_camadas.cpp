@@ -12,6 +12,9 @@
 #include "platform/arvore.h"
 #include "platform/caixas.h"
 #include "platform/cursor.h"
+#include "platform/teclado.h"
+#include "app/janela_principal.h"
+#include "language/interrupcao.h"
 #include "tests/geometry/ambiente_instrucoes.h"
 
 namespace {
@@ -201,6 +204,32 @@ TEST_F(Camadas, CopyFailuresRestoreTheWindowState) {
     // The first case copied P3 before failing on P7.
     EXPECT_EQ(documentoAtual.tabelaPontos[4].layer, 4);
     EXPECT_EQ(descreverTeste(ponto(4)), "1 1");
+}
+
+// A stop confirmed inside a composed line ends that line and the whole copy:
+// the objects after it are not copied, and the window state comes back.
+TEST_F(Camadas, StopDuringACopiedLineStopsTheCopy) {
+    plataforma::Arvore arvore;
+    arvore.definirVisivel(true);
+    servicosGeometria::arvoreDocumento = &arvore;
+    ASSERT_EQ(executar("LAYER 4"), 0);
+    const int32_t pontos = documentoAtual.numPontos;
+    manipuladores.executarCONJ = [](LinhaPrograma&, int32_t) {
+        plataforma::definirTecla(plataforma::teclaF10, true);
+        atualizarProgresso(1, 2, false);  // the set's own progress sees F10
+        return 0;
+    };
+    plataforma::roteiro::responderCaixa(plataforma::respostaSim);
+    EXPECT_EQ(executar("COPY, SET1, P3"), 1);
+    plataforma::definirTecla(plataforma::teclaF10, false);
+    EXPECT_EQ(ultimoErro.numeroErro, 1);
+    EXPECT_EQ(ultimoErro.textoErro1, "COPY, SET1, P3");
+    EXPECT_EQ(documentoAtual.numPontos, pontos);
+    EXPECT_TRUE(arvore.visivel());
+    EXPECT_EQ(redesenharAposLinha, -1);
+    EXPECT_EQ(plataforma::cursorAtual(), plataforma::Cursor::lapis);
+    EXPECT_TRUE(plataforma::roteiro::vazio());
+    tramela().abortado = false;
 }
 
 TEST_F(Camadas, TreeIsHiddenWhileCopying) {
