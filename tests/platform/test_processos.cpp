@@ -34,8 +34,11 @@ TEST(Processos, ExitCodesOfTrueAndFalse) {
     roteiro::limpar();
     EXPECT_EQ(executar("/bin/true", {}), 0);
     EXPECT_EQ(executar("/bin/false", {}), 1);
+    // A path written the Windows way names the same program.
+    EXPECT_EQ(executar("C:\\BIN\\true", {}), 0);
     EXPECT_TRUE(roteiro::vazio());
-    ASSERT_EQ(roteiro::registros().size(), 2u);
+    ASSERT_EQ(roteiro::registros().size(), 3u);
+    EXPECT_EQ(roteiro::registros()[2].titulo, "/bin/true");
     EXPECT_EQ(roteiro::registros()[0].tipo, "processo");
     EXPECT_EQ(roteiro::registros()[0].titulo, "/bin/true");
 }
