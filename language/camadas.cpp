@@ -99,38 +99,42 @@ struct Referencia {
 
 // Resolves an object parameter. The number must be above 0 and not above the
 // highest number of its kind, and rounded it must name an object in use:
-// otherwise message 1 (0 is returned after the report, as is 37 for a profile
-// while the profiles cannot be reached).
+// otherwise message 1 (false after the report, as after message 37 for a
+// profile while the profiles cannot be reached).
 bool resolver(const LinhaPrograma& linha, const Token& token, Tipo tipo, Referencia& ref) {
     ref = Referencia{};
     ref.tipo = tipo;
+    auto recusar = [&](float mensagem) {
+        falhar(mensagem, linha, token);
+        return false;
+    };
     int32_t maior = 0;
     std::vector<Elemento>* tabela = tabelaDoTipo(tipo, maior);
     if (tipo == Tipo::perfil) maior = documentoAtual.numPerfis;
     if (tipo == Tipo::conjunto) maior = documentoAtual.numConjuntos;
     // Checked before the rounding: a value far outside the table must not
     // reach the conversion to a whole number.
-    if (!(token.valor > 0 && token.valor <= maior)) return falhar(erroElementoInexistente, linha, token), false;
+    if (!(token.valor > 0 && token.valor <= maior)) return recusar(erroElementoInexistente);
     ref.numero = static_cast<int32_t>(arredondarParaPar(token.valor));
     // A value below one half rounds to 0, which is no object.
-    if (ref.numero < 1) return falhar(erroElementoInexistente, linha, token), false;
+    if (ref.numero < 1) return recusar(erroElementoInexistente);
     const size_t n = static_cast<size_t>(ref.numero);
     if (tabela) {
-        if (n >= tabela->size() || (*tabela)[n].numero == 0) return falhar(erroElementoInexistente, linha, token), false;
+        if (n >= tabela->size() || (*tabela)[n].numero == 0) return recusar(erroElementoInexistente);
         ref.elemento = &(*tabela)[n];
         ref.layer = ref.elemento->layer;
         return true;
     }
     if (tipo == Tipo::conjunto) {
         if (!existeConjunto(ref.numero) || n >= documentoAtual.tabelaConjuntos.size())
-            return falhar(erroElementoInexistente, linha, token), false;
+            return recusar(erroElementoInexistente);
         ref.conjunto = &documentoAtual.tabelaConjuntos[n];
         ref.layer = ref.conjunto->layer;
         return true;
     }
     if (!servicosCamadas::lerPerfil || !servicosCamadas::mudarLayerPerfil)
-        return falhar(erroNaoHabilitada, linha, token), false;
-    if (!servicosCamadas::lerPerfil(ref.numero, ref.perfil)) return falhar(erroElementoInexistente, linha, token), false;
+        return recusar(erroNaoHabilitada);
+    if (!servicosCamadas::lerPerfil(ref.numero, ref.perfil)) return recusar(erroElementoInexistente);
     ref.layer = ref.perfil.layer;
     return true;
 }
