@@ -243,8 +243,13 @@ void calcularCordasDoArco(double desvio, double raio, double angulo, double& rai
         if (std::fabs(angulo) < std::fabs(a)) a = angulo;
         // A deviation of 0 leaves no step (one chord); a tiny one is kept
         // to a count a drawing can use.
-        double cordas = a != 0 ? std::nearbyint(angulo / a) : 1;
-        if (!std::isfinite(cordas) || cordas > 1e6) cordas = 1e6;
+        if (a == 0) {
+            raioPoligono = r;
+            numCordas = 1;
+            return;
+        }
+        double cordas = std::nearbyint(angulo / a);
+        if (!std::isfinite(cordas) || std::fabs(cordas) > 1e6) cordas = 1e6;
         numCordas = static_cast<int32_t>(cordas);
         if (numCordas % 2 != 0) ++numCordas;
         if (r < s) {
@@ -301,7 +306,15 @@ double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& i
     };
     if (angulo < valorAusente) {
         q.raio = 0;
-        double diagonal = std::hypot(perfil.xMax - perfil.xMin, perfil.yMax - perfil.yMin);
+        // The ray must reach across the profile from q: the box is measured
+        // afresh (a record built in place may carry none) and the ray is
+        // lengthened by q's distance from the box's centre.
+        Perfil caixa;
+        caixa.numElementos = n;
+        caixa.elementos.assign(perfil.elementos.begin(), perfil.elementos.begin() + n);
+        calcularCaixaPerfil(caixa);
+        double diagonal = std::hypot(caixa.xMax - caixa.xMin, caixa.yMax - caixa.yMin) +
+                          std::hypot(q.x - (caixa.xMin + caixa.xMax) / 2, q.y - (caixa.yMin + caixa.yMax) / 2);
         if (!std::isfinite(diagonal) || diagonal <= 0) diagonal = 1;
         Elemento raioBusca;
         if (criarRetaPorPontoEAngulo(q, angulo, diagonal, raioBusca) != 0) return melhor;
