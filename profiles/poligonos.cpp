@@ -136,6 +136,9 @@ int32_t localizarPontoNoPoligono(const PoligonoPerfil& q, double x, double y) {
     const int32_t n = std::min<int32_t>(q.numPontos, static_cast<int32_t>(q.pontos.size())) & ~1;
     if (n < 2) return -1;
     const double tol = toleranciaGeometrica;
+    // Beyond the box (when the polygon has one) nothing can hold the point.
+    if (q.xMin <= q.xMax && (x < q.xMin - tol || x > q.xMax + tol || y < q.yMin - tol || y > q.yMax + tol))
+        return -1;
     // The path the angle sum follows: each segment, and after the last one
     // the step back to point 0. The jumps between segments are not part of
     // the sum. The winding number of the path closed through the jumps is
@@ -154,8 +157,12 @@ int32_t localizarPontoNoPoligono(const PoligonoPerfil& q, double x, double y) {
     for (int32_t i = 0; i < n; i += 2) {
         const double ax = p[static_cast<size_t>(i)][0], ay = p[static_cast<size_t>(i)][1];
         const double bx = p[static_cast<size_t>(i) + 1][0], by = p[static_cast<size_t>(i) + 1][1];
-        if (noSegmento(x, y, ax, ay, bx, by, tol)) return 0;
-        aresta(ax, ay, bx, by);
+        // A segment wholly above or below the point neither touches it nor
+        // crosses its horizontal: most segments end here.
+        if (!(y < std::min(ay, by) - tol || y > std::max(ay, by) + tol)) {
+            if (noSegmento(x, y, ax, ay, bx, by, tol)) return 0;
+            aresta(ax, ay, bx, by);
+        }
         const size_t seguinte = i + 2 < n ? static_cast<size_t>(i) + 2 : 0;
         const double cx = p[seguinte][0], cy = p[seguinte][1];
         if (cx == bx && cy == by) continue;
