@@ -5,10 +5,13 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/formatacao.h"
 #include "geometry/nucleo_construcoes.h"
+#include "geometry/nucleo_intersecoes.h"
 #include "geometry/nucleo_pontos.h"
 #include "geometry/nucleo_testes.h"
 #include "geometry/tolerancias.h"
+#include "language/linha.h"
 #include "profiles/perfis.h"
 
 namespace servicosNucleoPerfis {
@@ -396,4 +399,77 @@ double calcularDistanciaComLado(const Elemento& e, const Perfil& perfil, double 
         }
     }
     return melhor;
+}
+
+double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fechado, int32_t& indice) {
+    const int32_t n = emUso(perfil);
+    const double tol = toleranciaGeometrica;
+    double melhor = valorAusente, outro = valorAusente;
+    auto comprimento = [&perfil](int32_t i) {
+        Elemento e = perfil.elementos[static_cast<size_t>(i)];
+        return calcularComprimentoDoElemento(e);
+    };
+    auto ehPonto = [](const Elemento& e) { return e.tipo == tipoPonto || e.tipo == 81 || e.tipo <= 0; };
+    for (int32_t i = 0; i < n; ++i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        if (ehPonto(e) || !(comprimento(i) >= 0.001)) continue;
+        double d = 0;
+        if (testarPontoNoElemento(tol, q, e, d)) {
+            if (std::fabs(d) <= std::fabs(melhor) - tol) {
+                melhor = d;
+                indice = i;
+            } else if (std::fabs(std::fabs(d) - std::fabs(melhor)) <= tol && sinalDe(d) != sinalDe(melhor)) {
+                outro = d;
+            }
+        }
+        // The corner with the following element.
+        int32_t j = i + 1;
+        if (j >= n) j = fechado != 0 ? 0 : -1;
+        if (j >= 0 && j != i && comprimento(j) < 0.001) {
+            j = j + 1 >= n ? (fechado != 0 ? 0 : -1) : j + 1;
+        }
+        if (j < 0 || j == i || ehPonto(perfil.elementos[static_cast<size_t>(j)])) continue;
+        const Elemento& seguinte = perfil.elementos[static_cast<size_t>(j)];
+        const double giro = calcularAnguloEntreElementos(e, seguinte);
+        if (giro == 0 || !std::isfinite(giro)) continue;
+        Elemento concordancia;
+        if (criarCirculoTangenteDoisElementos(e, seguinte, concordancia, tol * sinalDe(giro), 1) != 0) continue;
+        double dc = 0;
+        if (testarPontoNoElemento(tol, q, concordancia, dc) && std::fabs(dc) < std::fabs(melhor) + tol) {
+            melhor = dc;
+            indice = i;
+        }
+    }
+    if (outro != valorAusente && std::fabs(outro) == std::fabs(melhor)) return valorAusente;
+    return melhor;
+}
+
+std::string calcularCentroDaLista(const std::string& listaDada) {
+    std::string lista = listaDada;
+    removerEspacos(lista);
+    // The references are split at the commas outside parentheses, so that a
+    // point reference such as (pi,L7) counts once.
+    std::vector<std::string> referencias(1);
+    int nivel = 0;
+    for (char c : lista) {
+        if (c == '(') ++nivel;
+        if (c == ')') --nivel;
+        if (c == ',' && nivel <= 0) {
+            referencias.emplace_back();
+            continue;
+        }
+        referencias.back() += c;
+    }
+    double mx = 0, my = 0;
+    int32_t k = 0;
+    for (const std::string& referencia : referencias) {
+        if (referencia.empty()) continue;
+        const Elemento p = obterPontoCentralDoElemento(referencia);
+        if (p.tipo == tipoVazio || !std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        ++k;
+        mx = ((k - 1) * mx + p.x) / k;
+        my = ((k - 1) * my + p.y) / k;
+    }
+    if (k == 0) return "";
+    return formatarPontoDoElemento(pontoResultado(mx, my));
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "geometry/elemento.h"
 #include "profiles/perfil.h"
@@ -74,6 +75,17 @@ double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& i
 // outline; its sign against the profile's orientation tells inside from
 // outside. 999999 when nothing projects.
 double calcularDistanciaComLado(const Elemento& e, const Perfil& perfil, double sinal);
+
+// Signed distance of q from the outline, corners included (each corner is
+// rounded by a fillet of radius toleranciaGeometrica); `fechado` joins the
+// last element to the first. 999999 when nothing projects or q is equally
+// far on both sides.
+double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fechado, int32_t& indice);
+
+// The mean of the representative points of a comma-separated list of
+// references, as the text "(x, y)"; references that name nothing are left
+// out, and an empty text is returned when none is known.
+std::string calcularCentroDaLista(const std::string& lista);
 
 namespace servicosNucleoPerfis {
 // The junction arc between two consecutive elements (`ligarElementos` of the

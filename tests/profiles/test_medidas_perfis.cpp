@@ -138,3 +138,29 @@ TEST_F(AmbientePerfis, NormalLine) {
     EXPECT_NEAR(r.x, 1, 1e-12);
     EXPECT_EQ(calcularRetaNormal(pontoPerfil(1, 1), pontoPerfil(3, 4)).tipo, tipoVazio);
 }
+
+TEST_F(AmbientePerfis, PointOnTheOutlineCornersIncluded) {
+    const Perfil q = quadrado(0, 0, 10);
+    int32_t indice = -1;
+    EXPECT_NEAR(testarPontoNoContorno(pontoPerfil(5, 0.5), q, 1, indice), -0.5, 1e-9);
+    EXPECT_EQ(indice, 0);
+    EXPECT_NEAR(testarPontoNoContorno(pontoPerfil(5, -0.5), q, 1, indice), 0.5, 1e-9);
+    // A point on the outline.
+    EXPECT_NEAR(testarPontoNoContorno(pontoPerfil(10, 5), q, 1, indice), 0, 1e-9);
+    EXPECT_EQ(indice, 1);
+    // Off a corner the rounded corner measures the distance.
+    EXPECT_NEAR(testarPontoNoContorno(pontoPerfil(20, 20), q, 1, indice), std::hypot(10, 10), 1e-3);
+    EXPECT_EQ(indice, 1);
+    // Beyond an open path's end: nothing.
+    EXPECT_EQ(testarPontoNoContorno(pontoPerfil(20, 5), perfilDe({reta(0, 0, 10, 0)}), 0, indice), valorAusente);
+    EXPECT_EQ(testarPontoNoContorno(pontoPerfil(5, 5), Perfil{}, 1, indice), valorAusente);
+}
+
+TEST_F(AmbientePerfis, MeanPointOfAListOfReferences) {
+    for (const char* linha : {"P1 = X0, Y0", "P2 = X10, Y0", "P3 = X10, Y10", "L1 = P1, P3"})
+        ASSERT_EQ(executar(linha), 0) << linha;
+    EXPECT_EQ(calcularCentroDaLista("P1, P2"), formatarPontoDoElemento(pontoPerfil(5, 0)));
+    EXPECT_EQ(calcularCentroDaLista("P1,P2,P3"), formatarPontoDoElemento(pontoPerfil(20.0 / 3, 10.0 / 3)));
+    EXPECT_EQ(calcularCentroDaLista("P2, P7"), formatarPontoDoElemento(pontoPerfil(10, 0)));
+    EXPECT_EQ(calcularCentroDaLista("P7"), "");
+}

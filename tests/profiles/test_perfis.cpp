@@ -318,3 +318,40 @@ TEST_F(AmbientePerfis, DeleteAndMirrorStatementsReachProfiles) {
     EXPECT_LT(arvore.localizar("PF1"), 0);
     EXPECT_EQ(obterPrimeiroIndiceLivre(tipoPerfil), 1);
 }
+
+TEST_F(AmbientePerfis, TheResetLeavesOneEmptyEntry) {
+    Perfil p = quadrado(0, 0, 10);
+    guardarPerfil(50, p, "");
+    limparDocumento(documentoAtual);
+    ASSERT_EQ(documentoAtual.tabelaPerfis.size(), 1u);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[0].numElementos, 0);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[0].elementos.size(), 1u);
+    EXPECT_EQ(documentoAtual.tabelaPoligonosPerfis.size(), 1u);
+    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_EQ(obterPrimeiroIndiceLivre(tipoPerfil), 1);
+}
+
+TEST_F(AmbientePerfis, ProfilesOfOneMarkAreDeletedTogether) {
+    Perfil a = quadrado(0, 0, 10);
+    a.marca = marcaTemporaria;
+    Perfil b = quadrado(20, 0, 10);
+    guardarPerfil(1, b, "");
+    guardarPerfil(2, a, "");
+    EXPECT_EQ(esboco.perfis, std::vector<int32_t>{1});  // a temporary profile is not drawn
+    EXPECT_LT(arvore.localizar("PF2"), 0);
+    apagarElementosDaLinha(0);
+    EXPECT_TRUE(existePerfil(1));
+    EXPECT_FALSE(existePerfil(2));
+    EXPECT_EQ(documentoAtual.numPerfis, 1);
+}
+
+TEST_F(AmbientePerfis, StatementsAcceptOnlyExistingProfiles) {
+    Perfil p = quadrado(0, 0, 10);
+    guardarPerfil(1, p, "");
+    ASSERT_EQ(executar("P1 = BCA, PF1"), 0);
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_NE(executar("P2 = BCA, PF2"), 0);
+    cancelarPerfil(1);
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_NE(executar("P2 = BCA, PF1"), 0);
+}
