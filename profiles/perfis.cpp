@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry/arvore_elementos.h"
+#include "geometry/conjuntos.h"
 #include "geometry/elementos.h"
 #include "geometry/formatacao.h"
 #include "geometry/instrucoes_geometria.h"
@@ -30,12 +31,10 @@
 namespace servicosPerfis {
 std::function<void(int32_t)> gerarLinhasHachura;
 std::function<void(int32_t, const Perfil&, int32_t)> gravarPerfilPRF3;
-std::function<double()> espessuraChapa;
 
 void desligarTodos() {
     gerarLinhasHachura = nullptr;
     gravarPerfilPRF3 = nullptr;
-    espessuraChapa = nullptr;
 }
 }  // namespace servicosPerfis
 
@@ -150,9 +149,10 @@ void encadearElementosPerfil(Perfil& perfil, double distancia) {
     for (int32_t i = 0; i < n; ++i) {
         const size_t k = static_cast<size_t>(i);
         if (seguinte(i) == semSeguinte) {
-            // Forward, cyclically, the element itself last: an element whose
-            // end meets its own start (a full circle) closes on itself.
-            for (int32_t passo = 1; passo <= n; ++passo) {
+            // Forward, cyclically, and for an arc the element itself last: a
+            // full circle, whose end meets its own start, closes on itself.
+            const int32_t ultimoPasso = el[k].tipo == tipoCirculo ? n : n - 1;
+            for (int32_t passo = 1; passo <= ultimoPasso; ++passo) {
                 const int32_t j = (i + passo) % n;
                 const size_t m = static_cast<size_t>(j);
                 if (anterior(j) == semAnterior && perto(fx[k], fy[k], ix[m], iy[m])) {
@@ -163,7 +163,8 @@ void encadearElementosPerfil(Perfil& perfil, double distancia) {
             }
         }
         if (anterior(i) == semAnterior) {
-            for (int32_t passo = 1; passo <= n; ++passo) {
+            const int32_t ultimoPasso = el[k].tipo == tipoCirculo ? n : n - 1;
+            for (int32_t passo = 1; passo <= ultimoPasso; ++passo) {
                 const int32_t j = ((i - passo) % n + n) % n;
                 const size_t m = static_cast<size_t>(j);
                 if (seguinte(j) == semSeguinte && perto(ix[k], iy[k], fx[m], fy[m])) {
@@ -389,7 +390,7 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
     guardado.linhaOrigem = servicosGeometria::linhaDefinicao();
     guardado.layer = std::clamp<int32_t>(d.numeroLayerAtual, 0, 15);
     if (guardado.zTopo == 0 && guardado.zBase == 0) {
-        const double espessura = servicosPerfis::espessuraChapa ? servicosPerfis::espessuraChapa() : 0;
+        const double espessura = servicosConjuntos::espessuraChapa ? servicosConjuntos::espessuraChapa() : 0;
         guardado.zBase = -espessura;
     }
     {

@@ -85,7 +85,8 @@ bool espelharPerfil(int32_t numero, const Elemento& espelho, bool substituir);
 void ligarPerfis();
 
 // What the profile store needs of subsystems built later. Unconnected, each
-// does nothing (no hatching, no element work file, no sheet).
+// does nothing (no hatching, no element work file). The sheet thickness is
+// the sets' hook (servicosConjuntos::espessuraChapa), one for both tables.
 namespace servicosPerfis {
 // Replaces the auxiliary list of stored profile `numero` by its hatch lines
 // when it has a hatch type (profile operations).
@@ -93,8 +94,6 @@ extern std::function<void(int32_t numero)> gerarLinhasHachura;
 // Writes stored profile `numero` to the element work file PRF3 with the
 // given mode (cutting technology).
 extern std::function<void(int32_t modo, const Perfil& perfil, int32_t numero)> gravarPerfilPRF3;
-// The sheet thickness of the last sheet statement; unconnected 0.
-extern std::function<double()> espessuraChapa;
 // Puts every hook back to its unconnected state.
 void desligarTodos();
 }  // namespace servicosPerfis

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "geometry/arvore_elementos.h"
+#include "geometry/conjuntos.h"
 #include "geometry/elementos.h"
 #include "geometry/formatacao.h"
 #include "geometry/origens.h"
@@ -115,6 +116,7 @@ protected:
         servicosGeometria::esboco = nullptr;
         servicosGeometria::arvoreDocumento = nullptr;
         servicosPerfis::desligarTodos();
+        servicosConjuntos::espessuraChapa = nullptr;
         sistema.reset();
     }
 

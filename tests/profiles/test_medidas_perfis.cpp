@@ -164,3 +164,16 @@ TEST_F(AmbientePerfis, MeanPointOfAListOfReferences) {
     EXPECT_EQ(calcularCentroDaLista("P2, P7"), formatarPontoDoElemento(pontoPerfil(10, 0)));
     EXPECT_EQ(calcularCentroDaLista("P7"), "");
 }
+
+TEST_F(AmbientePerfis, OnlyAnArcClosesOnItself) {
+    struct Caso { Perfil p; bool fechado; };
+    const Caso casos[] = {
+        {perfilDe({arco(0, 0, 5, 0, 360)}), true},
+        {perfilDe({arco(0, 0, -5, 0, -360)}), true},
+        {perfilDe({arco(0, 0, 5, 0, 180)}), false},
+        {perfilDe({reta(0, 0, 0.01, 0)}), false},
+        {perfilDe({pontoPerfil(1, 1)}), false},
+        {Perfil{}, false},
+    };
+    for (Caso c : casos) EXPECT_EQ(testarPerfilFechado(c.p), c.fechado);
+}

@@ -116,7 +116,7 @@ TEST_F(AmbientePerfis, StoringNumbersNamesDrawsAndRecordsTheProfile) {
     EXPECT_EQ(documentoAtual.tabelaPoligonosPerfis.at(7).numPontos, 8);
     // Z: both 0 become 0 and minus the sheet thickness; given values stay.
     EXPECT_EQ(g.zBase, 0);
-    servicosPerfis::espessuraChapa = [] { return 3.0; };
+    servicosConjuntos::espessuraChapa = [] { return 3.0; };
     EXPECT_EQ(guardarPerfil(8, p, "X"), 8);
     EXPECT_EQ(perfil(8).zBase, -3);
     Perfil z = quadrado(0, 0, 5);
