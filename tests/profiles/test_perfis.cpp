@@ -5,6 +5,7 @@
 #include "apoio_perfis.h"
 #include "geometry/nucleo_perfis.h"
 #include "language/consultas_geometricas.h"
+#include "language/funcoes_formula.h"
 #include "profiles/poligonos.h"
 
 namespace {
@@ -298,6 +299,9 @@ TEST_F(AmbientePerfis, QueriesAndStatementsSeeStoredProfiles) {
     Elemento registro;
     ASSERT_EQ(responderConsultaGeometrica(texto, false, registro, false), 0);
     ASSERT_EQ(texto.substr(0, 1), "L");
+    // Lengths of whole profiles and of their elements.
+    std::string lista = "PF1, (e2,PF2)";
+    EXPECT_NEAR(calcularComprimentoLista(lista), 50, 1e-9);
     // A missing profile still fails.
     plataforma::roteiro::responderCaixa(1);
     EXPECT_NE(executar("P5 = BCA, PF3"), 0);

@@ -118,6 +118,7 @@ TEST_F(AmbientePerfis, ProfileInsideProfile) {
     EXPECT_TRUE(testarPoligonoDentroDePoligono(4, 1));
     EXPECT_TRUE(testarPoligonoDentroDePoligono(5, 1));
     EXPECT_FALSE(testarPoligonoDentroDePoligono(6, 1));
+    EXPECT_FALSE(testarPoligonoDentroDePoligono(1, 1));  // every point on the outline: not inside
     EXPECT_FALSE(testarPoligonoDentroDePoligono(1, 1000));
     EXPECT_FALSE(testarPoligonoDentroDePoligono(-1, 1));
     EXPECT_FALSE(testarPoligonoDentroDePoligono(7, 1));  // an empty entry
