@@ -9,6 +9,7 @@
 #include "geometry/nucleo_construcoes.h"
 #include "geometry/nucleo_intersecoes.h"
 #include "geometry/nucleo_pontos.h"
+#include "geometry/nucleo_projecoes.h"
 #include "geometry/nucleo_testes.h"
 #include "geometry/tolerancias.h"
 #include "language/linha.h"
@@ -16,6 +17,8 @@
 
 namespace servicosNucleoPerfis {
 std::function<Elemento(const Elemento&, const Elemento&)> ligarElementos;
+std::function<double(int32_t)> comprimentoDePixels;
+std::function<bool(const Elemento&)> pontoVisivelNoDesenho;
 }  // namespace servicosNucleoPerfis
 
 namespace {
@@ -472,4 +475,39 @@ std::string calcularCentroDaLista(const std::string& listaDada) {
     }
     if (k == 0) return "";
     return formatarPontoDoElemento(pontoResultado(mx, my));
+}
+
+Elemento calcularPontoInternoDoPerfil(const Perfil& perfil) {
+    using namespace servicosNucleoPerfis;
+    if (!comprimentoDePixels || !pontoVisivelNoDesenho) return Elemento{};
+    const double area = calcularAreaPerfil(perfil);
+    const double sentido = sinalDe(area);
+    const double passo = comprimentoDePixels(10);
+    const double deslocamento = comprimentoDePixels(5);
+    if (!(passo > 0) || !std::isfinite(passo) || !std::isfinite(deslocamento)) return Elemento{};
+    for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        if (e.tipo <= 1) continue;
+        Elemento copia = e;
+        copia.raio += sentido > 0 ? -deslocamento : deslocamento;
+        Elemento medida = copia;
+        const double comprimento = calcularComprimentoDoElemento(medida);
+        if (!(comprimento > passo)) continue;
+        const double f = passo / comprimento / 2;
+        // The samples along one element are bounded: a tiny pixel length on
+        // a long element would ask for millions of probes.
+        const int64_t amostras = std::min<int64_t>(static_cast<int64_t>(1 / (2 * f)) + 1, 10000);
+        for (int64_t k = 0; k < amostras; ++k) {
+            const double t = f * static_cast<double>(2 * k + 1);
+            if (t > 1 - f + 1e-12) break;
+            const Elemento q = obterPontoNaFracaoDoElemento(medida, t);
+            if (!pontoVisivelNoDesenho(q)) continue;
+            bool noContorno = false;
+            double distancia = 0;
+            if (calcularLadoPontoPerfil(q, perfil, noContorno, static_cast<int32_t>(sentido), distancia) &&
+                std::fabs(distancia) >= deslocamento)
+                return pontoResultado(q.x, q.y);
+        }
+    }
+    return Elemento{};
 }

@@ -76,6 +76,11 @@ double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& i
 // outside. 999999 when nothing projects.
 double calcularDistanciaComLado(const Elemento& e, const Perfil& perfil, double sinal);
 
+// A point inside the profile, at least 5 pixels from its outline and visible
+// on the sketch, for flood filling; an empty record (tipo 0) when none is
+// found or there is no sketch to see it on.
+Elemento calcularPontoInternoDoPerfil(const Perfil& perfil);
+
 // Signed distance of q from the outline, corners included (each corner is
 // rounded by a fillet of radius toleranciaGeometrica); `fechado` joins the
 // last element to the first. 999999 when nothing projects or q is equally
@@ -92,4 +97,9 @@ namespace servicosNucleoPerfis {
 // profile operations); a record whose `raio` is 0 when none is made.
 // Unconnected: no junction, so only the elements themselves count.
 extern std::function<Elemento(const Elemento& a, const Elemento& b)> ligarElementos;
+// The length of n pixels in the current view (`converterPixelsParaComprimento`)
+// and whether a point falls on the main window's sketch picture
+// (`testarPontoVisivelNoDesenho`). Unconnected: no sketch, nothing visible.
+extern std::function<double(int32_t pixels)> comprimentoDePixels;
+extern std::function<bool(const Elemento& ponto)> pontoVisivelNoDesenho;
 }  // namespace servicosNucleoPerfis

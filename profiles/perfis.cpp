@@ -18,6 +18,7 @@
 #include "geometry/nucleo_testes.h"
 #include "geometry/operacoes_elementos.h"
 #include "geometry/servicos_geometria.h"
+#include "geometry/tolerancias.h"
 #include "language/consultas_geometricas.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
@@ -459,6 +460,25 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
         fyAnterior = fy;
         nomeFimAnterior = q;
     }
+}
+
+bool calcularLadoPontoPerfil(const Elemento& ponto, const Perfil& perfil, bool& noContorno, int32_t sinal,
+                             double& distancia) {
+    double s = sinal;
+    if (s == 0) {
+        const double area = calcularAreaPerfil(perfil);
+        s = area > 0 ? 1 : (area < 0 ? -1 : 0);
+    }
+    distancia = calcularDistanciaComLado(ponto, perfil, s);
+    if (distancia == valorAusente) return false;
+    if (std::fabs(distancia) < toleranciaGeometrica) {
+        const bool resultado = noContorno;
+        noContorno = true;
+        return resultado;
+    }
+    noContorno = false;
+    const double lado = distancia > 0 ? 1 : -1;
+    return lado != s;
 }
 
 void cancelarPerfil(int32_t numero) {

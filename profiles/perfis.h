@@ -71,6 +71,15 @@ int32_t obterPrimeiroPerfilLivre();
 // The highest number in use plus 1 (1 when none).
 int32_t obterUltimoPerfilUsado();
 
+// Whether a point lies inside the profile, from the sign of its distance
+// from the outline (calcularDistanciaComLado) against `sinal` (the
+// profile's orientation when 0). On the outline (within
+// toleranciaGeometrica) the result is `noContorno` as it came in and
+// `noContorno` becomes true; elsewhere it becomes false. False with
+// `noContorno` unchanged when nothing projects (distance 999999).
+bool calcularLadoPontoPerfil(const Elemento& ponto, const Perfil& perfil, bool& noContorno, int32_t sinal,
+                             double& distancia);
+
 // Deletes profile `numero` (element count 0, mark 0, tree node removed);
 // numbers outside the table are ignored.
 void cancelarPerfil(int32_t numero);

@@ -177,3 +177,33 @@ TEST_F(AmbientePerfis, OnlyAnArcClosesOnItself) {
     };
     for (Caso c : casos) EXPECT_EQ(testarPerfilFechado(c.p), c.fechado);
 }
+
+TEST_F(AmbientePerfis, InsideOrOutsideAndAnInnerPointForFilling) {
+    const Perfil q = quadrado(0, 0, 10);
+    const Perfil h = quadrado(0, 0, 10, true);
+    struct Caso { const Perfil* p; double x, y; bool dentro, noContorno; };
+    const Caso casos[] = {
+        {&q, 5, 2, true, false}, {&q, 5, -2, false, false}, {&h, 5, 2, true, false}, {&h, 5, -2, false, false},
+        {&q, 5, 0, false, true},
+    };
+    for (const Caso& c : casos) {
+        bool noContorno = false;
+        double d = 0;
+        EXPECT_EQ(calcularLadoPontoPerfil(pontoPerfil(c.x, c.y), *c.p, noContorno, 0, d), c.dentro) << c.x << " " << c.y;
+        EXPECT_EQ(noContorno, c.noContorno);
+    }
+
+    // Without a sketch there is nothing visible to fill.
+    EXPECT_EQ(calcularPontoInternoDoPerfil(q).tipo, tipoVazio);
+    servicosNucleoPerfis::comprimentoDePixels = [](int32_t n) { return n * 0.1; };
+    servicosNucleoPerfis::pontoVisivelNoDesenho = [](const Elemento& p) { return p.x < 100; };
+    for (const Perfil* p : {&q, &h}) {
+        const Elemento interno = calcularPontoInternoDoPerfil(*p);
+        ASSERT_EQ(interno.tipo, tipoPonto);
+        EXPECT_GE(std::min({interno.x, interno.y, 10 - interno.x, 10 - interno.y}), 0.5 - 1e-9);
+    }
+    // A profile scrolled out of the sketch has none.
+    EXPECT_EQ(calcularPontoInternoDoPerfil(quadrado(200, 0, 10)).tipo, tipoVazio);
+    servicosNucleoPerfis::comprimentoDePixels = nullptr;
+    servicosNucleoPerfis::pontoVisivelNoDesenho = nullptr;
+}
