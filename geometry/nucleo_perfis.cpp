@@ -12,7 +12,10 @@
 #include "geometry/nucleo_projecoes.h"
 #include "geometry/nucleo_testes.h"
 #include "geometry/tolerancias.h"
+#include "geometry/servicos_geometria.h"
 #include "language/linha.h"
+#include "texts/documento.h"
+#include "texts/texto.h"
 #include "profiles/perfis.h"
 
 namespace servicosNucleoPerfis {
@@ -83,7 +86,47 @@ void percorrerContorno(const Perfil& p, Passo&& passo) {
     }
 }
 
+// The combined centroid of the profiles named by tokens 3 onwards.
+int32_t baricentroDosPerfis(const LinhaPrograma& linha, bool perimetro, Elemento& c) {
+    double sx = 0, sy = 0, soma = 0;
+    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+        const Token& token = linha.token(k);
+        const double valor = std::fabs(token.valor);
+        if (!std::isfinite(valor) || valor > 2147483647.0) return 1;
+        const int32_t n = static_cast<int32_t>(arredondarParaPar(valor));
+        if (n < 1 || !existePerfil(n)) return 1;
+        const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+        Elemento centro;
+        double peso = 0;
+        if (perimetro) {
+            centro = calcularBaricentroPerimetro(p);
+            if (centro.tipo == tipoVazio) return 1;
+            peso = calcularPerimetroDoPerfil(p);
+        } else {
+            centro = calcularBaricentroArea(p);
+            peso = calcularAreaPerfil(p);
+            if (token.nome == servicosGeometria::palavraChave(106, 6)) peso = std::fabs(peso);
+            else if (token.nome == servicosGeometria::palavraChave(136, 5)) peso = -std::fabs(peso);
+        }
+        sx += centro.x * peso;
+        sy += centro.y * peso;
+        soma += peso;
+    }
+    // Weights that cancel out (or no profile at all) leave no centre.
+    if (soma == 0 || !std::isfinite(soma)) return 1;
+    c = pontoResultado(sx / soma, sy / soma);
+    return 0;
+}
+
 }  // namespace
+
+int32_t calcularBaricentroDosPerfis(const LinhaPrograma& linha, Elemento& c) {
+    return baricentroDosPerfis(linha, false, c);
+}
+
+int32_t calcularBaricentroPerimetroDosPerfis(const LinhaPrograma& linha, Elemento& c) {
+    return baricentroDosPerfis(linha, true, c);
+}
 
 double calcularPerimetroDoPerfil(const Perfil& perfil) {
     double soma = 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "geometry/elemento.h"
+#include "language/token.h"
 #include "profiles/perfil.h"
 
 // Coordinates of the start (qual 1), end (2) or middle (3) of a point, line
@@ -54,6 +55,15 @@ Elemento calcularCentroDoPerfil(Perfil& perfil);
 Elemento calcularBaricentroPerimetro(const Perfil& perfil);
 // Centroid of the area ((0, 0) when the area sums to nothing).
 Elemento calcularBaricentroArea(const Perfil& perfil);
+
+// The combined centroid of the profiles a point statement names from its
+// third token on (each token's value, absolute and rounded, a profile
+// number): area centroids weighted by +|area| for a PF name, -|area| for a
+// PFI name, else the signed area; or outline centroids weighted by the
+// perimeters. 0 with c written, or 1 with c untouched when a token names no
+// stored profile or the weights sum to nothing.
+int32_t calcularBaricentroDosPerfis(const LinhaPrograma& linha, Elemento& c);
+int32_t calcularBaricentroPerimetroDosPerfis(const LinhaPrograma& linha, Elemento& c);
 
 // Chords and polygon radius with which an arc of `raio` and sweep `angulo`
 // is approximated within the deviation `desvio` (>= 0).

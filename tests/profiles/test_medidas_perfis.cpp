@@ -207,3 +207,35 @@ TEST_F(AmbientePerfis, InsideOrOutsideAndAnInnerPointForFilling) {
     servicosNucleoPerfis::comprimentoDePixels = nullptr;
     servicosNucleoPerfis::pontoVisivelNoDesenho = nullptr;
 }
+
+TEST_F(AmbientePerfis, CombinedCentroidsOfTheNamedProfiles) {
+    Perfil a = quadrado(0, 0, 10);
+    Perfil b = quadrado(4, 4, 2, true);
+    guardarPerfil(1, a, "");
+    guardarPerfil(2, b, "");
+    auto linha = [](const std::vector<std::pair<std::string, double>>& argumentos) {
+        LinhaPrograma l;
+        l.tokens.resize(3 + argumentos.size() + tokensReserva);
+        l.numTokens = static_cast<int32_t>(2 + argumentos.size());
+        for (size_t i = 0; i < argumentos.size(); ++i) {
+            l.tokens[3 + i].nome = argumentos[i].first;
+            l.tokens[3 + i].valor = argumentos[i].second;
+        }
+        return l;
+    };
+    Elemento c;
+    // The plate minus the hole, off centre: 100 at (5, 5) minus 4 at (5, 5).
+    ASSERT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 1}, {"PFI", 2}}), c), 0);
+    EXPECT_NEAR(c.x, 5, 1e-9);
+    // A clockwise profile named PF weighs its area positively.
+    ASSERT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 2}}), c), 0);
+    EXPECT_NEAR(c.y, 5, 1e-9);
+    ASSERT_EQ(calcularBaricentroPerimetroDosPerfis(linha({{"PF", 1}, {"PF", 2}}), c), 0);
+    EXPECT_NEAR(c.x, 5, 1e-9);
+    c = pontoPerfil(-1, -1);
+    EXPECT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 1}, {"PF", 3}}), c), 1);
+    EXPECT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 2}, {"PFI", 2}}), c), 1);  // weights cancel
+    EXPECT_EQ(calcularBaricentroDosPerfis(linha({}), c), 1);
+    EXPECT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 1e300}}), c), 1);
+    EXPECT_EQ(c.x, -1);
+}
