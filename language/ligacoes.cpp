@@ -5,6 +5,7 @@
 
 #include "geometry/conjuntos.h"
 #include "geometry/servicos_geometria.h"
+#include "profiles/perfis.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
@@ -32,4 +33,7 @@ void ligarLinguagemAGeometria() {
     // The set table joins the searches by mark and the references of
     // expressions.
     ligarConjuntos();
+    // The profile table joins them too, with the queries, the centre
+    // statements and the delete and mirror statements that read profiles.
+    ligarPerfis();
 }

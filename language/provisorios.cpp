@@ -1,9 +1,12 @@
 // Stand-ins for sketch services (see provisorios.h).
 #include "language/provisorios.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "geometry/conjuntos.h"
+#include "profiles/perfis.h"
 #include "language/palavras_chave.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
@@ -20,7 +23,7 @@ bool existeElementoLocal(const std::string& palavra, int32_t numero) {
     if (nome == palavraChave(106, 2)) return emUso(documentoAtual.tabelaLinhas, documentoAtual.numLinhas);
     if (nome == palavraChave(106, 3)) return emUso(documentoAtual.tabelaCirculos, documentoAtual.numCirculos);
     if (nome == palavraChave(106, 7)) return existeConjunto(numero);
-    // Profiles have no table yet: none can exist.
+    if (nome == palavraChave(106, 6)) return existePerfil(static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX)));
     return false;
 }
 

@@ -11,8 +11,8 @@
 #include "language/token.h"
 
 // True when object |numero| of the kind named by the keyword (P, L, C, PF, the
-// set keyword) exists and is in use. Points, lines, circles and sets are read
-// from their tables; profiles have no table yet, so none exists.
+// set keyword) exists and is in use, read from its table (a profile from 0:
+// profile 0 exists only when entry 0 holds elements, which no store does).
 bool existeElementoLocal(const std::string& palavra, int32_t numero);
 
 // ---- Sketch state and services the interpreter needs before the sketch ----

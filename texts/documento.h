@@ -11,6 +11,7 @@
 #include "geometry/conjunto.h"
 #include "geometry/elemento.h"
 #include "geometry/variavel.h"
+#include "profiles/perfil.h"
 
 // Every table is indexed from 0 and objects are numbered from 1, so a cleared
 // table holds exactly entry 0: empty, except the absolute origin of the origin

@@ -1,5 +1,5 @@
 // Placeholder records of the document tables whose subsystems are not built
-// yet (profiles, parts, numbered texts, dimensions, detail views). They
+// yet (parts, numbered texts, dimensions, detail views). They
 // hold only what a cleared table needs; each owning subsystem replaces its
 // record with the real one in its own header and this file loses that entry.
 #pragma once
@@ -9,18 +9,6 @@
 #include <vector>
 
 #include "geometry/elemento.h"
-
-// One profile (profiles subsystem): its chained elements, positions from 0.
-struct Perfil {
-    int32_t numElementos = 0;
-    std::vector<Elemento> elementos = std::vector<Elemento>(1);
-};
-
-// The polygon of one profile (profiles subsystem).
-struct PoligonoPerfil {
-    int32_t numPontos = 0;
-    std::vector<std::array<double, 2>> pontos = std::vector<std::array<double, 2>>(1);
-};
 
 // One part or the sheet remnant (profiles subsystem): the counts of its five lists.
 struct Peca {

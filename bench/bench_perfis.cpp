@@ -1,0 +1,101 @@
+// Storing ten thousand profiles of a hundred elements through the profile
+// store (chaining, boxes, names, colour, polygon), and a million
+// point-in-polygon tests against a polygon of a thousand vertices.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "geometry/servicos_geometria.h"
+#include "profiles/perfis.h"
+#include "profiles/poligonos.h"
+#include "texts/documento.h"
+
+namespace {
+
+Elemento reta(double x1, double y1, double x2, double y2) {
+    Elemento e;
+    e.tipo = tipoReta;
+    const double a = std::atan2(y2 - y1, x2 - x1);
+    e.x = std::sin(a);
+    e.y = std::cos(a);
+    e.raio = x1 * e.x - y1 * e.y;
+    e.inicio = x1 * e.y + y1 * e.x;
+    e.fim = x2 * e.y + y2 * e.x;
+    return e;
+}
+
+// A closed profile of `n` elements round a circle of radius 50: lines and
+// arcs alternating, listed in their order.
+Perfil perfilFechado(int32_t n) {
+    Perfil p;
+    p.elementos.clear();
+    const double passo = 2 * 3.14159265358979 / n;
+    for (int32_t k = 0; k < n; ++k) {
+        const double a1 = k * passo, a2 = (k + 1) * passo;
+        if (k % 2 == 0) {
+            p.elementos.push_back(reta(50 * std::cos(a1), 50 * std::sin(a1), 50 * std::cos(a2), 50 * std::sin(a2)));
+        } else {
+            Elemento arco;
+            arco.tipo = tipoCirculo;
+            arco.raio = 50;
+            arco.inicio = a1;
+            arco.fim = a2;
+            p.elementos.push_back(arco);
+        }
+    }
+    p.numElementos = n;
+    return p;
+}
+
+void BM_GuardarPerfis(benchmark::State& estado) {
+    servicosGeometria::desligarTodos();
+    servicosGeometria::palavraChave = [](int32_t, int32_t) -> std::string { return "PF"; };
+    const int32_t quantidade = static_cast<int32_t>(estado.range(0));
+    const Perfil modelo = perfilFechado(100);
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        documentoAtual = Documento{};
+        estado.ResumeTiming();
+        for (int32_t i = 1; i <= quantidade; ++i) {
+            Perfil p = modelo;
+            benchmark::DoNotOptimize(guardarPerfil(i, p, ""));
+        }
+    }
+    estado.SetItemsProcessed(estado.iterations() * quantidade);
+}
+BENCHMARK(BM_GuardarPerfis)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_PontoNoPoligono(benchmark::State& estado) {
+    // A star-shaped polygon of 1,000 vertices: 1,000 segments in the
+    // table's layout, each corner stored twice.
+    const int32_t vertices = 1000;
+    PoligonoPerfil poligono;
+    poligono.pontos.clear();
+    for (int32_t k = 0; k < vertices; ++k) {
+        const double a1 = 2 * 3.14159265358979 * k / vertices, a2 = 2 * 3.14159265358979 * (k + 1) / vertices;
+        const double r1 = k % 2 ? 40 : 50, r2 = (k + 1) % 2 ? 40 : 50;
+        poligono.pontos.push_back({r1 * std::cos(a1), r1 * std::sin(a1)});
+        poligono.pontos.push_back({r2 * std::cos(a2), r2 * std::sin(a2)});
+    }
+    poligono.numPontos = static_cast<int32_t>(poligono.pontos.size());
+    poligono.xMin = poligono.yMin = -50;
+    poligono.xMax = poligono.yMax = 50;
+    const int32_t quantidade = static_cast<int32_t>(estado.range(0));
+    std::mt19937 gerador(1);
+    std::uniform_real_distribution<double> coordenada(-55, 55);
+    std::vector<std::array<double, 2>> pontos(static_cast<size_t>(quantidade));
+    for (auto& p : pontos) p = {coordenada(gerador), coordenada(gerador)};
+    for (auto _ : estado) {
+        int64_t dentro = 0;
+        for (const auto& p : pontos) dentro += localizarPontoNoPoligono(poligono, p[0], p[1]) > 0;
+        benchmark::DoNotOptimize(dentro);
+    }
+    estado.SetItemsProcessed(estado.iterations() * quantidade);
+}
+BENCHMARK(BM_PontoNoPoligono)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

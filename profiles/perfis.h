@@ -1,0 +1,108 @@
+// The profile table of the document: the one store every profile goes
+// through, the end-point chaining, boxes, names and element references, and
+// the operations every profile routine shares.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "profiles/perfil.h"
+
+// The kind of the profile table in the number searches (obterPrimeiroIndiceLivre).
+inline constexpr int32_t tipoPerfil = 6;
+// The distance under which two element ends are chained.
+inline constexpr double distanciaEncadeamento = 0.1;
+
+// The profile table is `documentoAtual.tabelaPerfis` (entry n is profile n,
+// entry 0 never holds a stored profile) with `documentoAtual.numPerfis`, the
+// highest number in use, and the polygon table
+// `documentoAtual.tabelaPoligonosPerfis` of the same size. Written by
+// guardarPerfil and the profile operations; cleared by limparDocumento.
+
+// Stores `perfil` under `numero` (999999: the first free number) and returns
+// the number used. The caller's record is chained and boxed in place; the
+// table holds a copy, trimmed to its counts. A profile without elements is
+// ignored (0). A number below 1 stores the geometry as loose elements (0). A
+// number above `limiteElementos` stores nothing: message 2 is reported and
+// the result is 0.
+int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome);
+
+// Number 0: every element becomes a loose point, line or circle under the
+// first free number of its kind. Negative: one program statement per point,
+// line and arc is written and executed in store mode.
+void guardarPerfilComoElementos(Perfil& perfil, int32_t numero);
+
+// Rebuilds the previous and next links of every element (ends closer than
+// `distancia` are joined); may reverse unmatched elements.
+void encadearElementosPerfil(Perfil& perfil, double distancia);
+
+// Recomputes the box from the elements (only the quadrant points an arc
+// passes count).
+void calcularCaixaPerfil(Perfil& perfil);
+// Recomputes the box of the profile and of each of its elements.
+void atualizarCaixasPerfil(Perfil& perfil);
+// Removes lines shorter than 0.001 and arcs whose radius or length is below
+// 0.001; points remain and a single full circle stays.
+void removerElementosNulos(Perfil& perfil);
+
+// Sets `chave` (PF5), the element names ((e1,PF5) ...; "aux" kept),
+// `linhaOrigem` and, when 0, `cor`. Element names count from 1 unless
+// `semDeslocamento`.
+void montarDescricaoPerfil(Perfil& perfil, int32_t numero, bool semDeslocamento);
+// montarDescricaoPerfil of stored profile `numero`; other numbers are ignored.
+void descreverPerfil(int32_t numero);
+
+// Reads "(e k,PF n)": k and n, or -1 and -1 when the text holds no "(e".
+void lerReferenciaPerfilElemento(const std::string& texto, int32_t& elemento, int32_t& perfil);
+// The array index of element `numero` as statements count it: numero - 1
+// when the first element is a point, otherwise numero - 2.
+int32_t indiceElementoPerfil(int32_t numero, const Perfil& perfil);
+// True when profile `numero` (from 0) is stored and has elements.
+bool existePerfil(int32_t numero);
+
+// Appends the elements, then the auxiliary elements, of `origem` to those of
+// `destino`; the links are not rebuilt.
+void juntarElementosPerfis(Perfil& destino, const Perfil& origem);
+// When the auxiliary list is empty it becomes a copy of the element list.
+void copiarElementosParaAuxiliares(Perfil& perfil);
+
+// The lowest number from 1 whose profile has no elements, else numPerfis + 1.
+int32_t obterPrimeiroPerfilLivre();
+// The highest number in use plus 1 (1 when none).
+int32_t obterUltimoPerfilUsado();
+
+// Whether a point lies inside the profile, from the sign of its distance
+// from the outline (calcularDistanciaComLado) against `sinal` (the
+// profile's orientation when 0). On the outline (within
+// toleranciaGeometrica) the result is `noContorno` as it came in and
+// `noContorno` becomes true; elsewhere it becomes false. False with
+// `noContorno` unchanged when nothing projects (distance 999999).
+bool calcularLadoPontoPerfil(const Elemento& ponto, const Perfil& perfil, bool& noContorno, int32_t sinal,
+                             double& distancia);
+
+// Deletes profile `numero` (element count 0, mark 0, tree node removed);
+// numbers outside the table are ignored.
+void cancelarPerfil(int32_t numero);
+// Stores the mirror image of profile `numero` about a line, circle or point
+// under the first free number, or in its place with `substituir`. False when
+// there is no such profile.
+bool espelharPerfil(int32_t numero, const Elemento& espelho, bool substituir);
+
+// Connects the profile table to the geometry's registry of tables numbered
+// by mark (kind 6), the references and queries of expressions, the centre
+// statements and the delete and mirror statements. Called at start-up.
+void ligarPerfis();
+
+// What the profile store needs of subsystems built later. Unconnected, each
+// does nothing (no hatching, no element work file). The sheet thickness is
+// the sets' hook (servicosConjuntos::espessuraChapa), one for both tables.
+namespace servicosPerfis {
+// Replaces the auxiliary list of stored profile `numero` by its hatch lines
+// when it has a hatch type (profile operations).
+extern std::function<void(int32_t numero)> gerarLinhasHachura;
+// Writes stored profile `numero` to the element work file PRF3 with the
+// given mode (cutting technology).
+extern std::function<void(int32_t modo, const Perfil& perfil, int32_t numero)> gravarPerfilPRF3;
+// Puts every hook back to its unconnected state.
+void desligarTodos();
+}  // namespace servicosPerfis

@@ -1,0 +1,45 @@
+// Straight-segment approximations of profiles: the polygon table rebuilt by
+// every profile store, the containment tests answered on it, the point lists
+// of the nesting geometry, and the single outline of a part with holes.
+#pragma once
+#include <cstdint>
+
+#include "profiles/perfil.h"
+
+// Chord height of the polygon table's arc sampling.
+inline constexpr double alturaCordaPoligono = 1.0;
+// The most intermediate points one arc gives: a huge radius would otherwise
+// ask for an unbounded number of chords.
+inline constexpr int64_t limitePontosArco = 100000;
+
+// The angular step of an arc of radius `raio` (signed) for the chord height
+// `h`: 2 atan(sqrt(r^2 - (r - h)^2) / (r - h)) with the radius' sign, or 1
+// radian when |raio| is h or less.
+double calcularPassoAngular(double raio, double h);
+
+// Rebuilds polygon `numero` from profile `numero`; numbers outside the table
+// are ignored.
+void calcularPoligonoPerfil(int32_t numero);
+// The segment list of a profile (lines start and end, arcs start, each
+// intermediate point twice, end) into `poligono`.
+void montarPoligono(const Perfil& perfil, PoligonoPerfil& poligono);
+
+// Where the point lies against the polygon read as the closed path of its
+// segments: 1 inside (the angle the path sweeps round the point is above pi
+// in magnitude), -1 outside, 0 on a segment (within toleranciaGeometrica).
+int32_t localizarPontoNoPoligono(const PoligonoPerfil& poligono, double x, double y);
+
+// Whether the polygon of profile p lies inside the polygon of profile q: the
+// boxes overlap with positive area and the first point of p that is not on
+// q's outline lies inside q. False for numbers outside the table.
+bool testarPoligonoDentroDePoligono(int32_t p, int32_t q);
+
+// The segment list of `perfil` as linked point elements (loop number 0).
+void discretizarPerfil(const Perfil& perfil, Perfil& resultado);
+// The closed rings of a profile whose elements form closed loops (nothing for
+// an open chain); `passo` in degrees, 0 for the first arc's step at the chord
+// height 0.1. Each point carries its loop number in `valorAuxiliar`.
+void montarAneisDoPerfil(const Perfil& perfil, Perfil& aneis, double passo);
+// The single closed outline of a part profile: the holes joined to the outer
+// ring by zero-width bridges.
+void prepararPoligonosPeca(const Perfil& perfil, Perfil& contorno);

@@ -1,0 +1,241 @@
+// Profile measures and searches of the kernel: closure, signed area,
+// perimeter, centres and centroids, chord counts and nearest-element searches.
+#include <cmath>
+
+#include "apoio_perfis.h"
+#include "geometry/nucleo_perfis.h"
+
+namespace {
+
+// The D shape: the diameter from (-5, 0) to (5, 0), then the upper half
+// circle back, counter-clockwise.
+Perfil meiaLua() { return perfilDe({reta(-5, 0, 5, 0), arco(0, 0, 5, 0, 180)}); }
+
+}  // namespace
+
+TEST_F(AmbientePerfis, SignedAreaIsPositiveCounterClockwise) {
+    const double circulo32 = 0.5 * 25 * 32 * std::sin(2 * piTeste / 32);  // the 32-chord polygon
+    struct Caso { const char* nome; Perfil p; double area; double tolerancia; };
+    Perfil doisLacos = quadrado(0, 0, 10);
+    juntarElementosPerfis(doisLacos, quadrado(4, 4, 2, true));
+    Perfil separados = quadrado(0, 0, 10);
+    juntarElementosPerfis(separados, quadrado(20, 0, 2));
+    const Caso casos[] = {
+        {"square ccw", quadrado(0, 0, 10), 100, 1e-9},
+        {"square cw", quadrado(0, 0, 10, true), -100, 1e-9},
+        {"open", perfilDe({reta(0, 0, 10, 0), reta(10, 0, 10, 10), reta(10, 10, 0, 10)}), 0, 0},
+        {"circle ccw", perfilDe({arco(0, 0, 5, 0, 360)}), circulo32, 1e-6},
+        {"circle cw", perfilDe({arco(0, 0, -5, 0, -360)}), -circulo32, 1e-6},
+        {"half moon", meiaLua(), 0.5 * 25 * 32 * std::sin(piTeste / 32), 1e-6},
+        {"hole", doisLacos, 96, 1e-9},
+        {"two loops", separados, 104, 1e-9},
+        {"triangle listed backwards", perfilDe({reta(3, -3, 0, 0), reta(0, -3, 3, -3), reta(0, 0, 0, -3)}), 4.5, 1e-9},
+        {"tiny", quadrado(0, 0, 0.01), 0, 0},
+        {"empty", Perfil{}, 0, 0},
+    };
+    for (const Caso& c : casos) EXPECT_NEAR(calcularAreaPerfil(c.p), c.area, c.tolerancia) << c.nome;
+    EXPECT_NEAR(circulo32, 78.04, 0.01);
+}
+
+TEST_F(AmbientePerfis, AreaWithoutChainingNeedsTheEndsToMeet) {
+    auto perfil = [](double folga) {
+        return perfilDe({reta(0, 10, 0, 0), reta(0, 0, 10, 0), reta(10, 0, 10, 10), reta(10, 10, folga, 10)});
+    };
+    EXPECT_EQ(calcularAreaSemEncadear(perfil(0.1001)), 0);
+    // The gap is not closed: the step along it is missing from the sum.
+    EXPECT_NEAR(calcularAreaSemEncadear(perfil(0.09)), 99.1, 1e-9);
+    EXPECT_NEAR(calcularAreaSemEncadear(perfil(0)), 100, 1e-9);
+    // Arcs are walked every degree in the direction of their radius.
+    EXPECT_NEAR(calcularAreaSemEncadear(meiaLua()), 0.5 * 25 * 180 * std::sin(piTeste / 180), 1e-6);
+    // Entry elements are left out of the ends that must meet.
+    Perfil marcado = perfil(0);
+    marcado.elementos.push_back(reta(0, 10, -5, 15));
+    marcado.elementos.back().marcaEntrada = 'G';
+    marcado.numElementos = 5;
+    EXPECT_NEAR(calcularAreaSemEncadear(marcado), 100, 1e-9);
+}
+
+TEST_F(AmbientePerfis, PerimeterCentresAndCentroids) {
+    EXPECT_NEAR(calcularPerimetroDoPerfil(quadrado(0, 0, 10)), 40, 1e-9);
+    EXPECT_NEAR(calcularPerimetroDoPerfil(perfilDe({arco(0, 0, 5, 0, 360)})), 10 * piTeste, 1e-9);
+
+    Perfil quarto = perfilDe({arco(0, 0, 10, 0, 90)});
+    const Elemento centro = calcularCentroDoPerfil(quarto);
+    EXPECT_NEAR(centro.x, 5, 1e-9);
+    EXPECT_NEAR(centro.y, 5, 1e-9);
+
+    struct Caso { double deslocamento, x, y; };
+    for (const Caso c : {Caso{0, 1, -2}, Caso{4, 1, 2}}) {
+        const double d = c.deslocamento;
+        const Perfil triangulo = poligonoFechado({{0, -3 + d}, {3, -3 + d}, {0, d}});
+        const Elemento g = calcularBaricentroArea(triangulo);
+        EXPECT_NEAR(g.x, c.x, 1e-9);
+        EXPECT_NEAR(g.y, c.y, 1e-9);
+        EXPECT_EQ(g.tipo, tipoPonto);
+    }
+    const Elemento p = calcularBaricentroPerimetro(quadrado(2, 2, 6));
+    EXPECT_NEAR(p.x, 5, 1e-9);
+    EXPECT_NEAR(p.y, 5, 1e-9);
+    // An outline without length has no centroid of perimeter.
+    EXPECT_EQ(calcularBaricentroPerimetro(perfilDe({reta(1, 1, 1, 1)})).tipo, tipoVazio);
+    EXPECT_EQ(calcularBaricentroPerimetro(Perfil{}).tipo, tipoVazio);
+}
+
+TEST_F(AmbientePerfis, ChordsOfAnArc) {
+    double raio = 0;
+    int32_t cordas = 0;
+    calcularCordasDoArco(0.01, 10, piTeste / 2, raio, cordas);
+    EXPECT_EQ(cordas % 2, 0);
+    EXPECT_GE(cordas, 4);
+    EXPECT_GT(raio, 10);
+    EXPECT_LT(raio, 10.02);
+    calcularCordasDoArco(0.01, -10, piTeste / 2, raio, cordas);
+    EXPECT_EQ(raio, 10);
+    calcularCordasDoArco(0.01, 0.0005, 1, raio, cordas);
+    EXPECT_EQ(cordas, 1);
+    calcularCordasDoArco(0, 10, 1, raio, cordas);  // no deviation: one chord, never a division by 0
+    EXPECT_EQ(cordas, 1);
+    calcularCordasDoArco(1e-300, 1e300, 1, raio, cordas);
+    EXPECT_GE(cordas, 1);
+    EXPECT_TRUE(std::isfinite(raio));
+}
+
+TEST_F(AmbientePerfis, NearestElementSearches) {
+    const Perfil q = quadrado(0, 0, 10);  // bottom, right, top, left
+    Elemento ponto = pontoPerfil(5, 2);
+    int32_t indice = -1;
+    // Inside a counter-clockwise outline is left of every element: negative.
+    EXPECT_NEAR(procurarElementoMaisProximo(ponto, q, indice, valorAusente, -1), -2, 1e-9);
+    EXPECT_EQ(indice, 0);
+    Elemento fora = pontoPerfil(5, -2);
+    EXPECT_NEAR(procurarElementoMaisProximo(fora, q, indice, valorAusente, -1), 2, 1e-9);
+    // Along a ray from the inside to the right edge.
+    Elemento centro = pontoPerfil(5, 5);
+    EXPECT_NEAR(std::fabs(procurarElementoMaisProximo(centro, q, indice, 0, -1)), 5, 1e-9);
+    EXPECT_EQ(indice, 1);
+    // Midway between two parallel lines, on the left of one and the right of
+    // the other: no side.
+    const Perfil paralelas = perfilDe({reta(0, 0, 10, 0), reta(0, 4, 10, 4)});
+    Elemento meio = pontoPerfil(5, 2);
+    EXPECT_EQ(procurarElementoMaisProximo(meio, paralelas, indice, valorAusente, -1), valorAusente);
+
+    indice = -1;
+    EXPECT_NEAR(std::fabs(procurarInicioMaisProximo(pontoPerfil(9, 1), q, indice)), std::hypot(1, 1), 1e-9);
+    EXPECT_EQ(indice, 1);
+    EXPECT_EQ(procurarInicioMaisProximo(pontoPerfil(9, 1), Perfil{}, indice), valorAusente);
+
+    EXPECT_NEAR(calcularDistanciaComLado(pontoPerfil(5, 2), q, 0), -2, 1e-9);
+    EXPECT_NEAR(calcularDistanciaComLado(pontoPerfil(5, -3), q, 0), 3, 1e-9);
+}
+
+TEST_F(AmbientePerfis, NormalLine) {
+    const Elemento n = calcularRetaNormal(reta(0, 0, 10, 0), pontoPerfil(3, 4));
+    ASSERT_EQ(n.tipo, tipoReta);
+    EXPECT_NEAR(n.x, 1, 1e-12);  // the sine of 90 degrees: it points to the left of the line
+    EXPECT_NEAR(n.y, 0, 1e-12);
+    const Elemento r = calcularRetaNormal(arco(0, 0, 5, 0, 360), pontoPerfil(0, 8));
+    ASSERT_EQ(r.tipo, tipoReta);
+    EXPECT_NEAR(r.x, 1, 1e-12);
+    EXPECT_EQ(calcularRetaNormal(pontoPerfil(1, 1), pontoPerfil(3, 4)).tipo, tipoVazio);
+}
+
+TEST_F(AmbientePerfis, PointOnTheOutlineCornersIncluded) {
+    const Perfil q = quadrado(0, 0, 10);
+    int32_t indice = -1;
+    EXPECT_NEAR(testarPontoNoContorno(pontoPerfil(5, 0.5), q, 1, indice), -0.5, 1e-9);
+    EXPECT_EQ(indice, 0);
+    EXPECT_NEAR(testarPontoNoContorno(pontoPerfil(5, -0.5), q, 1, indice), 0.5, 1e-9);
+    // A point on the outline.
+    EXPECT_NEAR(testarPontoNoContorno(pontoPerfil(10, 5), q, 1, indice), 0, 1e-9);
+    EXPECT_EQ(indice, 1);
+    // Off a corner the rounded corner measures the distance.
+    EXPECT_NEAR(testarPontoNoContorno(pontoPerfil(20, 20), q, 1, indice), std::hypot(10, 10), 1e-3);
+    EXPECT_EQ(indice, 1);
+    // Beyond an open path's end: nothing.
+    EXPECT_EQ(testarPontoNoContorno(pontoPerfil(20, 5), perfilDe({reta(0, 0, 10, 0)}), 0, indice), valorAusente);
+    EXPECT_EQ(testarPontoNoContorno(pontoPerfil(5, 5), Perfil{}, 1, indice), valorAusente);
+}
+
+TEST_F(AmbientePerfis, MeanPointOfAListOfReferences) {
+    for (const char* linha : {"P1 = X0, Y0", "P2 = X10, Y0", "P3 = X10, Y10", "L1 = P1, P3"})
+        ASSERT_EQ(executar(linha), 0) << linha;
+    EXPECT_EQ(calcularCentroDaLista("P1, P2"), formatarPontoDoElemento(pontoPerfil(5, 0)));
+    EXPECT_EQ(calcularCentroDaLista("P1,P2,P3"), formatarPontoDoElemento(pontoPerfil(20.0 / 3, 10.0 / 3)));
+    EXPECT_EQ(calcularCentroDaLista("P2, P7"), formatarPontoDoElemento(pontoPerfil(10, 0)));
+    EXPECT_EQ(calcularCentroDaLista("P7"), "");
+}
+
+TEST_F(AmbientePerfis, OnlyAnArcClosesOnItself) {
+    struct Caso { Perfil p; bool fechado; };
+    const Caso casos[] = {
+        {perfilDe({arco(0, 0, 5, 0, 360)}), true},
+        {perfilDe({arco(0, 0, -5, 0, -360)}), true},
+        {perfilDe({arco(0, 0, 5, 0, 180)}), false},
+        {perfilDe({reta(0, 0, 0.01, 0)}), false},
+        {perfilDe({pontoPerfil(1, 1)}), false},
+        {Perfil{}, false},
+    };
+    for (Caso c : casos) EXPECT_EQ(testarPerfilFechado(c.p), c.fechado);
+}
+
+TEST_F(AmbientePerfis, InsideOrOutsideAndAnInnerPointForFilling) {
+    const Perfil q = quadrado(0, 0, 10);
+    const Perfil h = quadrado(0, 0, 10, true);
+    struct Caso { const Perfil* p; double x, y; bool dentro, noContorno; };
+    const Caso casos[] = {
+        {&q, 5, 2, true, false}, {&q, 5, -2, false, false}, {&h, 5, 2, true, false}, {&h, 5, -2, false, false},
+        {&q, 5, 0, false, true},
+    };
+    for (const Caso& c : casos) {
+        bool noContorno = false;
+        double d = 0;
+        EXPECT_EQ(calcularLadoPontoPerfil(pontoPerfil(c.x, c.y), *c.p, noContorno, 0, d), c.dentro) << c.x << " " << c.y;
+        EXPECT_EQ(noContorno, c.noContorno);
+    }
+
+    // Without a sketch there is nothing visible to fill.
+    EXPECT_EQ(calcularPontoInternoDoPerfil(q).tipo, tipoVazio);
+    servicosNucleoPerfis::comprimentoDePixels = [](int32_t n) { return n * 0.1; };
+    servicosNucleoPerfis::pontoVisivelNoDesenho = [](const Elemento& p) { return p.x < 100; };
+    for (const Perfil* p : {&q, &h}) {
+        const Elemento interno = calcularPontoInternoDoPerfil(*p);
+        ASSERT_EQ(interno.tipo, tipoPonto);
+        EXPECT_GE(std::min({interno.x, interno.y, 10 - interno.x, 10 - interno.y}), 0.5 - 1e-9);
+    }
+    // A profile scrolled out of the sketch has none.
+    EXPECT_EQ(calcularPontoInternoDoPerfil(quadrado(200, 0, 10)).tipo, tipoVazio);
+    servicosNucleoPerfis::comprimentoDePixels = nullptr;
+    servicosNucleoPerfis::pontoVisivelNoDesenho = nullptr;
+}
+
+TEST_F(AmbientePerfis, CombinedCentroidsOfTheNamedProfiles) {
+    Perfil a = quadrado(0, 0, 10);
+    Perfil b = quadrado(4, 4, 2, true);
+    guardarPerfil(1, a, "");
+    guardarPerfil(2, b, "");
+    auto linha = [](const std::vector<std::pair<std::string, double>>& argumentos) {
+        LinhaPrograma l;
+        l.tokens.resize(3 + argumentos.size() + tokensReserva);
+        l.numTokens = static_cast<int32_t>(2 + argumentos.size());
+        for (size_t i = 0; i < argumentos.size(); ++i) {
+            l.tokens[3 + i].nome = argumentos[i].first;
+            l.tokens[3 + i].valor = argumentos[i].second;
+        }
+        return l;
+    };
+    Elemento c;
+    // The plate minus the hole, off centre: 100 at (5, 5) minus 4 at (5, 5).
+    ASSERT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 1}, {"PFI", 2}}), c), 0);
+    EXPECT_NEAR(c.x, 5, 1e-9);
+    // A clockwise profile named PF weighs its area positively.
+    ASSERT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 2}}), c), 0);
+    EXPECT_NEAR(c.y, 5, 1e-9);
+    ASSERT_EQ(calcularBaricentroPerimetroDosPerfis(linha({{"PF", 1}, {"PF", 2}}), c), 0);
+    EXPECT_NEAR(c.x, 5, 1e-9);
+    c = pontoPerfil(-1, -1);
+    EXPECT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 1}, {"PF", 3}}), c), 1);
+    EXPECT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 2}, {"PFI", 2}}), c), 1);  // weights cancel
+    EXPECT_EQ(calcularBaricentroDosPerfis(linha({}), c), 1);
+    EXPECT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 1e300}}), c), 1);
+    EXPECT_EQ(c.x, -1);
+}

@@ -1,0 +1,361 @@
+// The profile table: chaining, boxes, numbering, names, colours, the store's
+// side effects, loose elements, and the statements that now see profiles.
+#include <cmath>
+
+#include "apoio_perfis.h"
+#include "geometry/nucleo_perfis.h"
+#include "language/consultas_geometricas.h"
+#include "language/funcoes_formula.h"
+#include "profiles/poligonos.h"
+
+namespace {
+
+// The start point of element i of a profile.
+std::pair<double, double> inicioDe(const Perfil& p, int i) {
+    double x, y;
+    obterCoordenadasDoElemento(1, p.elementos.at(static_cast<size_t>(i)), x, y);
+    return {std::round(x * 1000) / 1000, std::round(y * 1000) / 1000};
+}
+
+// Every link is answered by the link at its other end.
+void esperarLigacoesCoerentes(const Perfil& p) {
+    for (int32_t i = 0; i < p.numElementos; ++i) {
+        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+        if (e.marca >= 0) EXPECT_EQ(p.elementos[static_cast<size_t>(e.marca)].linhaOrigem, i) << i;
+        if (e.linhaOrigem >= 0) EXPECT_EQ(p.elementos[static_cast<size_t>(e.linhaOrigem)].marca, i) << i;
+    }
+}
+
+}  // namespace
+
+TEST_F(AmbientePerfis, ChainingFollowsTheEndsWhateverTheListOrder) {
+    // A counter-clockwise square listed top, left, bottom, right.
+    Perfil p = perfilDe({reta(10, 10, 0, 10), reta(0, 10, 0, 0), reta(0, 0, 10, 0), reta(10, 0, 10, 10)});
+    encadearElementosPerfil(p, 0.1);
+    const std::vector<std::pair<int32_t, int32_t>> ligacoes = {{3, 1}, {0, 2}, {1, 3}, {2, 0}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(p.elementos[static_cast<size_t>(i)].linhaOrigem, ligacoes[static_cast<size_t>(i)].first) << i;
+        EXPECT_EQ(p.elementos[static_cast<size_t>(i)].marca, ligacoes[static_cast<size_t>(i)].second) << i;
+    }
+    EXPECT_TRUE(testarPerfilFechado(p));
+}
+
+TEST_F(AmbientePerfis, ChainingReversesAnUnmatchedElementAndKeepsLinksCoherent) {
+    // The first line runs against the path: its end meets the second's end.
+    Perfil p = perfilDe({reta(20, 0, 10, 0), reta(0, 0, 10, 0), reta(20, 0, 30, 0)});
+    encadearElementosPerfil(p, 0.1);
+    EXPECT_LT(p.elementos[0].numero, 1);  // taken reversed (numero 0 stays 0, so test the ends)
+    EXPECT_EQ(inicioDe(p, 0), std::make_pair(10.0, 0.0));
+    EXPECT_EQ(p.elementos[0].linhaOrigem, 1);
+    EXPECT_EQ(p.elementos[1].marca, 0);
+    esperarLigacoesCoerentes(p);
+    EXPECT_FALSE(testarPerfilFechado(p));
+
+    // An element with a successor that gets reversed leaves that successor
+    // without a predecessor instead of a one-sided link.
+    Perfil q = perfilDe({reta(0, 0, 5, 5), reta(5, 5, 9, 0), reta(-3, 4, 5, 5)});
+    encadearElementosPerfil(q, 0.1);
+    esperarLigacoesCoerentes(q);
+}
+
+TEST_F(AmbientePerfis, EndsAreJoinedOnlyBelowTheDistance) {
+    struct Caso { double folga; bool ligado; };
+    for (const Caso c : {Caso{0.0999, true}, Caso{0.1, false}, Caso{0, true}}) {
+        // The gap is measured from 0 so that it is exactly the distance.
+        Perfil p = perfilDe({reta(-10, 0, 0, 0), reta(c.folga, 0, 10, 0)});
+        encadearElementosPerfil(p, 0.1);
+        EXPECT_EQ(p.elementos[0].marca == 1, c.ligado) << c.folga;
+        Perfil triangulo = perfilDe({reta(0, 0, 10, 0), reta(10, 0, 0, 10), reta(0, 10, 0, c.folga)});
+        EXPECT_EQ(testarPerfilFechado(triangulo), c.ligado) << c.folga;
+    }
+}
+
+TEST_F(AmbientePerfis, BoxesCountOnlyTheQuadrantPointsAnArcPasses) {
+    struct Caso { Elemento arco; double xMin, yMin, xMax, yMax; };
+    const double r2 = 10 / std::sqrt(2.0);
+    const Caso casos[] = {
+        {arco(0, 0, 10, 0, 90), 0, 0, 10, 10},
+        {arco(0, 0, 10, 45, 135), -r2, r2, r2, 10},
+        {arco(0, 0, -10, 90, 0), 0, 0, 10, 10},            // clockwise quarter
+        {arco(0, 0, 10, 315, 45), r2, -r2, 10, r2},         // crossing angle 0
+        {arco(1, 1, 5, 0, 360), -4, -4, 6, 6},              // full circle
+    };
+    for (const Caso& c : casos) {
+        Perfil p = perfilDe({c.arco});
+        calcularCaixaPerfil(p);
+        EXPECT_NEAR(p.xMin, c.xMin, 1e-9);
+        EXPECT_NEAR(p.yMin, c.yMin, 1e-9);
+        EXPECT_NEAR(p.xMax, c.xMax, 1e-9);
+        EXPECT_NEAR(p.yMax, c.yMax, 1e-9);
+    }
+    Perfil vazio;
+    calcularCaixaPerfil(vazio);
+    EXPECT_EQ(vazio.xMin, 999999);
+    EXPECT_EQ(vazio.xMax, -999999);
+}
+
+TEST_F(AmbientePerfis, StoringNumbersNamesDrawsAndRecordsTheProfile) {
+    documentoAtual.numeroLayerAtual = 3;
+    Perfil p = quadrado(0, 0, 10);
+    p.elementos[2].nome = "aux";
+    EXPECT_EQ(guardarPerfil(7, p, ""), 7);
+    const Perfil& g = perfil(7);
+    EXPECT_EQ(g.nome, "PF");
+    EXPECT_EQ(g.chave, "PF7");
+    EXPECT_EQ(g.elementos[0].nome, "(e1,PF7)");
+    EXPECT_EQ(g.elementos[1].nome, "(e2,PF7)");
+    EXPECT_EQ(g.elementos[2].nome, "aux");
+    EXPECT_EQ(g.elementos[3].nome, "(e4,PF7)");
+    EXPECT_EQ(g.layer, 3);
+    EXPECT_EQ(documentoAtual.layersUsados & (1 << 3), 1 << 3);
+    EXPECT_EQ(documentoAtual.numPerfis, 7);
+    EXPECT_EQ(g.numAuxiliares, 4);  // the auxiliary list is a copy
+    EXPECT_EQ(g.elementos.size(), 4u);
+    EXPECT_EQ(esboco.perfis, std::vector<int32_t>{7});
+    EXPECT_GE(arvore.localizar("PF7"), 0);
+    EXPECT_EQ(corLinhaEditor, corRGB(0, 0, 160));
+    EXPECT_EQ(documentoAtual.tabelaPoligonosPerfis.at(7).numPontos, 8);
+    // Z: both 0 become 0 and minus the sheet thickness; given values stay.
+    EXPECT_EQ(g.zBase, 0);
+    servicosConjuntos::espessuraChapa = [] { return 3.0; };
+    EXPECT_EQ(guardarPerfil(8, p, "X"), 8);
+    EXPECT_EQ(perfil(8).zBase, -3);
+    Perfil z = quadrado(0, 0, 5);
+    z.zBase = -5;
+    guardarPerfil(9, z, "");
+    EXPECT_EQ(perfil(9).zTopo, 0);
+    EXPECT_EQ(perfil(9).zBase, -5);
+}
+
+TEST_F(AmbientePerfis, FirstFreeNumberAndTableGrowth) {
+    for (int i = 1; i <= 3; ++i) {
+        Perfil p = quadrado(i * 20, 0, 10);
+        EXPECT_EQ(guardarPerfil(999999, p, ""), i);
+    }
+    documentoAtual.tabelaPerfis[2].numElementos = 0;
+    Perfil p = quadrado(0, 0, 1);
+    EXPECT_EQ(guardarPerfil(999999, p, ""), 2);
+    EXPECT_EQ(guardarPerfil(999999, p, ""), 4);
+
+    documentoAtual = Documento{};
+    EXPECT_EQ(guardarPerfil(40, p, ""), 40);
+    EXPECT_EQ(documentoAtual.numPerfis, 40);
+    EXPECT_EQ(documentoAtual.tabelaPerfis.size(), 73u);
+    EXPECT_EQ(documentoAtual.tabelaPoligonosPerfis.size(), 73u);
+    EXPECT_EQ(obterPrimeiroIndiceLivre(tipoPerfil), 1);
+    EXPECT_EQ(obterUltimoIndiceUsado(tipoPerfil), 41);
+}
+
+TEST_F(AmbientePerfis, StoringATableEntryWhileTheTableGrowsCopiesItFirst) {
+    Perfil p = quadrado(0, 0, 10);
+    guardarPerfil(1, p, "A");
+    // The entry itself is the caller's record: growing the table moves it.
+    EXPECT_EQ(guardarPerfil(500, documentoAtual.tabelaPerfis[1], "B"), 500);
+    EXPECT_EQ(perfil(500).numElementos, 4);
+    EXPECT_EQ(perfil(500).elementos[0].nome, "(e1,PF500)");
+    EXPECT_DOUBLE_EQ(perfil(500).xMax, 10);
+}
+
+TEST_F(AmbientePerfis, ColourFollowsClosureAndTurningSense) {
+    const int32_t antiHorario = parametrosSistema.coresSistema[4];
+    const int32_t horario = parametrosSistema.coresSistema[1];
+    struct Caso { Perfil p; int32_t cor; };
+    Perfil aberto = perfilDe({reta(0, 0, 10, 0), reta(10, 0, 10, 10)});
+    const Caso casos[] = {
+        {quadrado(0, 0, 10), antiHorario},
+        {quadrado(0, 0, 10, true), horario},
+        {aberto, antiHorario},
+        {perfilDe({arco(0, 0, 5, 0, 360)}), antiHorario},
+        {perfilDe({arco(0, 0, -5, 0, -360)}), horario},
+    };
+    int32_t n = 1;
+    for (Caso c : casos) {
+        c.p.cor = 12345;  // the caller's colour is overridden
+        ASSERT_EQ(guardarPerfil(n, c.p, ""), n);
+        EXPECT_EQ(perfil(n).cor, c.cor) << n;
+        ++n;
+    }
+}
+
+TEST_F(AmbientePerfis, NothingIsStoredForAnEmptyProfileOrAHugeNumber) {
+    Perfil vazio;
+    EXPECT_EQ(guardarPerfil(1, vazio, ""), 0);
+    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_TRUE(esboco.perfis.empty());
+
+    Perfil p = quadrado(0, 0, 10);
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_EQ(guardarPerfil(2000000000, p, ""), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 2);
+    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_EQ(documentoAtual.tabelaPerfis.size(), 1u);
+}
+
+TEST_F(AmbientePerfis, NumberZeroStoresTheElementsAsLooseElements) {
+    Perfil p = perfilDe({reta(0, 0, 10, 0), reta(10, 0, 10, 0.0001), arco(10, 5, 5, -90, 90), pontoPerfil(3, 3)});
+    EXPECT_EQ(guardarPerfil(0, p, ""), 0);
+    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_EQ(documentoAtual.numLinhas, 1);  // the null line is left out
+    EXPECT_EQ(documentoAtual.numCirculos, 1);
+    EXPECT_EQ(documentoAtual.numPontos, 1);
+    EXPECT_DOUBLE_EQ(documentoAtual.tabelaCirculos[1].raio, 5);
+}
+
+TEST_F(AmbientePerfis, NegativeNumberWritesStatements) {
+    Perfil p = perfilDe({reta(0, 0, 10, 0), arco(10, 5, 5, -90, 90)});
+    EXPECT_EQ(guardarPerfil(-1, p, ""), 0);
+    // P1 (0,0), P2 (10,0), L1; the arc starts where the line ended: P3 its
+    // end, P4 its middle, A1.
+    EXPECT_EQ(documentoAtual.numLinhas, 1);
+    EXPECT_EQ(documentoAtual.numCirculos, 1);
+    EXPECT_EQ(documentoAtual.numPontos, 4);
+    EXPECT_NEAR(documentoAtual.tabelaPontos[4].x, 15, 1e-9);
+    EXPECT_NEAR(documentoAtual.tabelaCirculos[1].raio, 5, 1e-9);
+}
+
+TEST_F(AmbientePerfis, ElementReferencesAreRead) {
+    struct Caso { const char* texto; int32_t elemento, perfil; };
+    const Caso casos[] = {
+        {"(e3,PF12)", 3, 12}, {"L5", -1, -1}, {"(e 3, PF 12)", 3, 12}, {"(E1,PF5)", 1, 5},
+        {"(e3", -1, -1}, {"(e99999999999,PF1)", -1, 1},
+    };
+    for (const Caso& c : casos) {
+        int32_t e = 0, p = 0;
+        lerReferenciaPerfilElemento(c.texto, e, p);
+        EXPECT_EQ(e, c.elemento) << c.texto;
+        EXPECT_EQ(p, c.perfil) << c.texto;
+    }
+}
+
+TEST_F(AmbientePerfis, SharedOperations) {
+    Perfil a = quadrado(0, 0, 10);
+    Perfil b = perfilDe({arco(5, 5, 2, 0, 360)});
+    copiarElementosParaAuxiliares(a);
+    juntarElementosPerfis(a, b);
+    EXPECT_EQ(a.numElementos, 5);
+    EXPECT_EQ(a.numAuxiliares, 4);  // b had none
+    juntarElementosPerfis(a, a);    // joining a list to itself doubles it
+    EXPECT_EQ(a.numElementos, 10);
+    EXPECT_EQ(a.numAuxiliares, 8);
+
+    EXPECT_EQ(indiceElementoPerfil(3, perfilDe({pontoPerfil(0, 0), reta(0, 0, 1, 0)})), 2);
+    EXPECT_EQ(indiceElementoPerfil(3, quadrado(0, 0, 1)), 1);
+
+    EXPECT_FALSE(existePerfil(0));
+    EXPECT_FALSE(existePerfil(1));
+    EXPECT_FALSE(existePerfil(-1));
+    Perfil p = quadrado(0, 0, 1);
+    guardarPerfil(1, p, "");
+    EXPECT_TRUE(existePerfil(1));
+    EXPECT_FALSE(existePerfil(2));
+}
+
+TEST_F(AmbientePerfis, DegenerateProfilesGiveNoNaN) {
+    const Perfil casos[] = {
+        perfilDe({reta(1, 1, 1, 1)}),
+        perfilDe({pontoPerfil(2, 2)}),
+        perfilDe({arco(0, 0, 5, 30, 30)}),
+        perfilDe({arco(0, 0, 0, 0, 360)}),
+        perfilDe({reta(0, 0, 0, 0), reta(0, 0, 0, 0), reta(0, 0, 0, 0)}),
+        perfilDe({Elemento{}}),
+    };
+    int32_t n = 1;
+    for (Perfil p : casos) {
+        ASSERT_EQ(guardarPerfil(n, p, ""), n);
+        const Perfil& g = perfil(n);
+        for (double v : {g.xMin, g.yMin, g.xMax, g.yMax, calcularAreaPerfil(g), calcularPerimetroDoPerfil(g),
+                         calcularAreaSemEncadear(g)})
+            EXPECT_TRUE(std::isfinite(v)) << n;
+        for (const auto& ponto : documentoAtual.tabelaPoligonosPerfis.at(static_cast<size_t>(n)).pontos)
+            EXPECT_TRUE(std::isfinite(ponto[0]) && std::isfinite(ponto[1])) << n;
+        const Elemento c = calcularBaricentroPerimetro(g);
+        EXPECT_TRUE(c.tipo == tipoVazio || (std::isfinite(c.x) && std::isfinite(c.y))) << n;
+        ++n;
+    }
+    // A full circle stored with equal angles is closed, with area 0.
+    Perfil circulo = perfilDe({arco(0, 0, 5, 30, 30)});
+    EXPECT_TRUE(testarPerfilFechado(circulo));
+    EXPECT_EQ(calcularAreaPerfil(circulo), 0);
+}
+
+TEST_F(AmbientePerfis, QueriesAndStatementsSeeStoredProfiles) {
+    Perfil p = quadrado(0, 0, 10);
+    guardarPerfil(1, p, "");
+    Perfil q = quadrado(20, 0, 10, true);
+    guardarPerfil(2, q, "");
+    ASSERT_EQ(executar("P1 = X(APF,PF1), Y(CPF,PF1)"), 0);
+    EXPECT_NEAR(documentoAtual.tabelaPontos[1].x, 100, 1e-9);
+    EXPECT_NEAR(documentoAtual.tabelaPontos[1].y, 40, 1e-9);
+    ASSERT_EQ(executar("P2 = X(APF,PF2), Y0"), 0);
+    EXPECT_NEAR(documentoAtual.tabelaPontos[2].x, -100, 1e-9);
+    // Centres of area and of perimeter.
+    ASSERT_EQ(executar("P3 = BCA, PF1"), 0);
+    EXPECT_NEAR(documentoAtual.tabelaPontos[3].x, 5, 1e-9);
+    EXPECT_NEAR(documentoAtual.tabelaPontos[3].y, 5, 1e-9);
+    ASSERT_EQ(executar("P4 = BCP, PF1, PF2"), 0);
+    EXPECT_NEAR(documentoAtual.tabelaPontos[4].x, 15, 1e-9);
+    // An element of a profile by its reference.
+    std::string texto = "(E2,PF1)";
+    Elemento registro;
+    ASSERT_EQ(responderConsultaGeometrica(texto, false, registro, false), 0);
+    ASSERT_EQ(texto.substr(0, 1), "L");
+    // Lengths of whole profiles and of their elements.
+    std::string lista = "PF1, (e2,PF2)";
+    EXPECT_NEAR(calcularComprimentoLista(lista), 50, 1e-9);
+    // A missing profile still fails.
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_NE(executar("P5 = BCA, PF3"), 0);
+}
+
+TEST_F(AmbientePerfis, DeleteAndMirrorStatementsReachProfiles) {
+    Perfil p = quadrado(0, 0, 10);
+    guardarPerfil(1, p, "");
+    for (const char* linha : {"P1 = X0, Y0", "P2 = X0, Y10", "L1 = P1, P2", "MIRROR, L1, PF1"})
+        ASSERT_EQ(executar(linha), 0) << linha;
+    ASSERT_TRUE(existePerfil(2));
+    EXPECT_EQ(perfil(2).nome, "PFESP");
+    EXPECT_NEAR(perfil(2).xMin, -10, 1e-9);
+    EXPECT_LT(calcularAreaPerfil(perfil(2)), 0);  // the reflection turns the sense
+    EXPECT_EQ(perfil(2).cor, parametrosSistema.coresSistema[1]);
+    ASSERT_EQ(executar("DEL, PF1"), 0);
+    EXPECT_FALSE(existePerfil(1));
+    EXPECT_LT(arvore.localizar("PF1"), 0);
+    EXPECT_EQ(obterPrimeiroIndiceLivre(tipoPerfil), 1);
+}
+
+TEST_F(AmbientePerfis, TheResetLeavesOneEmptyEntry) {
+    Perfil p = quadrado(0, 0, 10);
+    guardarPerfil(50, p, "");
+    limparDocumento(documentoAtual);
+    ASSERT_EQ(documentoAtual.tabelaPerfis.size(), 1u);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[0].numElementos, 0);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[0].elementos.size(), 1u);
+    EXPECT_EQ(documentoAtual.tabelaPoligonosPerfis.size(), 1u);
+    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_EQ(obterPrimeiroIndiceLivre(tipoPerfil), 1);
+}
+
+TEST_F(AmbientePerfis, ProfilesOfOneMarkAreDeletedTogether) {
+    Perfil a = quadrado(0, 0, 10);
+    a.marca = marcaTemporaria;
+    Perfil b = quadrado(20, 0, 10);
+    guardarPerfil(1, b, "");
+    guardarPerfil(2, a, "");
+    EXPECT_EQ(esboco.perfis, std::vector<int32_t>{1});  // a temporary profile is not drawn
+    EXPECT_LT(arvore.localizar("PF2"), 0);
+    apagarElementosDaLinha(0);
+    EXPECT_TRUE(existePerfil(1));
+    EXPECT_FALSE(existePerfil(2));
+    EXPECT_EQ(documentoAtual.numPerfis, 1);
+}
+
+TEST_F(AmbientePerfis, StatementsAcceptOnlyExistingProfiles) {
+    Perfil p = quadrado(0, 0, 10);
+    guardarPerfil(1, p, "");
+    ASSERT_EQ(executar("P1 = BCA, PF1"), 0);
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_NE(executar("P2 = BCA, PF2"), 0);
+    cancelarPerfil(1);
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_NE(executar("P2 = BCA, PF1"), 0);
+}
