@@ -6,6 +6,7 @@
 #include "editor/arquivos_sistema.h"
 #include "geometry/arvore_elementos.h"
 #include "geometry/conjuntos.h"
+#include "geometry/elementos.h"
 #include "geometry/entrada_pontos.h"
 #include "language/despacho.h"
 #include "language/provisorios.h"
@@ -289,12 +290,15 @@ TEST_F(Camadas, CopyOfAProfileOrSetComposesItsStatement) {
     EXPECT_EQ(executar("MOVE, PF2"), 1);
     EXPECT_EQ(ultimoErro.numeroErro, 1);
 
+    // The copy takes the first free profile number the profile table gives.
+    const std::string copia = "PF" + std::to_string(obterPrimeiroIndiceLivre(6));
     EXPECT_EQ(executar("COPY, PF1"), 0);
     documentoAtual.layersSelecionaveis = ~(1 << 2);
     manipuladores.executarCONJ = gravar;
     documentoAtual.tabelaConjuntos[1].layer = 2;
     EXPECT_EQ(executar("COPY, PF1, SET1"), 0);
-    EXPECT_EQ(compostas, (std::vector<std::string>{"PF1, PF1", "PF1, PFDEF (stored)", "SET2, SUM, SET1 (stored)"}));
+    EXPECT_EQ(compostas,
+              (std::vector<std::string>{copia + ", PF1", copia + ", PFDEF (stored)", "SET2, SUM, SET1 (stored)"}));
 }
 
 TEST_F(Camadas, ProfilesUnreachableFailClearly) {
