@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "exchange/instrucao_dxf.h"
 #include "geometry/instrucao_conjunto.h"
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/operacoes_elementos.h"
@@ -84,6 +85,9 @@ void restaurarManipuladores() {
         return executarComandoMudarLayer(linha);
     };
     manipuladores.executarComandoCopiar = [](LinhaPrograma& linha, int32_t) { return executarComandoCopiar(linha); };
+    manipuladores.executarComandoDXF = [](LinhaPrograma& linha, int32_t) {
+        return static_cast<int32_t>(executarComandoDXF(linha));
+    };
     manipuladores.executarTecnologia = tecnologiaAindaNaoDisponivel;
     manipuladores.executarControleMacro = [](LinhaPrograma& linha, int32_t) { return executarControleMacro(linha); };
     manipuladores.executarEXEC = [](LinhaPrograma& linha, int32_t) { return executarEXEC(linha); };

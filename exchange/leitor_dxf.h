@@ -1,0 +1,35 @@
+// The DXF reader: turns the entities of an ASCII DXF file (points, lines,
+// circles and arcs, ellipses, traces and solids, polylines, splines and block
+// inserts) into points, lines and circles of the current document.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Set by the DXF statement before a read (profiles from the geometry read);
+// read by lerArquivoDXF. Cleared by the statement at its start.
+extern bool gerarPerfilDXF;
+
+// Builds profiles from the geometry a DXF statement read. Connected by the
+// profiles subsystem; while empty, a GPF read fails with message 37 before
+// anything is read. Returns 0, or a failure code after reporting it.
+extern std::function<int32_t()> gerarPerfisDaGeometriaDXF;
+
+// Limits that keep a hostile file from exhausting memory or time; a file
+// beyond one of them is refused with message 2203 and nothing is stored.
+inline constexpr uint64_t limiteBytesDXF = 256ull * 1024 * 1024;
+inline constexpr int64_t limiteElementosDXF = 1000000;      // elements one read may store
+inline constexpr int64_t limiteEntidadesDXF = 20000000;     // entity conversions, inserts counted
+inline constexpr int32_t limiteAninhamentoDXF = 64;         // inserts nested inside inserts
+inline constexpr double limiteValorDXF = 1e9;               // magnitude of any number read
+
+// Reads the file `arquivo` (full path, Windows style allowed) into the
+// document. `expandindo`: the elements are temporary (kept numbers, no tree
+// node) with the definition text "pDXF"; `semAnotacoes`: dimensions and texts
+// are skipped; `interativo`: the elements are temporary.
+// Result: 0 when the read ran (also when nothing was found); 1 when the file
+// does not exist (message 179); 2201 when it cannot be read; 2203 when it is
+// malformed, truncated or beyond a limit; 37 when profiles were asked for and
+// nothing builds them. On any failure the message was reported and nothing
+// was stored: the document is left as it was.
+int16_t lerArquivoDXF(const std::string& arquivo, bool expandindo, bool semAnotacoes, bool interativo);
