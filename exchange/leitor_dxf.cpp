@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -71,16 +72,35 @@ class LeitorDXF {
 public:
     LeitorDXF(bool expandindo, bool interativo) : expandindo_(expandindo), interativo_(interativo) {}
 
-    std::vector<std::string> linhas;
+    // The file's lines as views into its text (a line feed ends a line, a
+    // carriage return before it is dropped), and the group code of each pair.
+    std::string texto;
+    std::vector<std::string_view> linhas;
     std::vector<int32_t> codigos;  // one per pair
     std::vector<Elemento> lidos;   // elements built, stored only when the whole read succeeds
+
+    void separarLinhas() {
+        int64_t quantas = 1;
+        for (char c : texto) quantas += c == '\n';
+        if (quantas > limiteLinhasDXF) throw FalhaDXF{mensagemConteudoInvalido, std::to_string(quantas)};
+        linhas.reserve(static_cast<size_t>(quantas));
+        size_t inicio = 0;
+        while (inicio < texto.size()) {
+            size_t fim = texto.find('\n', inicio);
+            const size_t proximo = fim == std::string::npos ? texto.size() : fim + 1;
+            if (fim == std::string::npos) fim = texto.size();
+            else if (fim > inicio && texto[fim - 1] == '\r') --fim;
+            linhas.emplace_back(texto.data() + inicio, fim - inicio);
+            inicio = proximo;
+        }
+    }
 
     // Checks every group-code line up to the end-of-file pair.
     void separarPares() {
         size_t pares = linhas.size() / 2;
         for (size_t p = 0; p < pares; ++p) {
             double codigo = 0;
-            if (!numeroEstrito(linhas[2 * p], codigo) || codigo < 0 || codigo > ultimoCodigo)
+            if (!numeroEstrito(std::string(linhas[2 * p]), codigo) || codigo < 0 || codigo > ultimoCodigo)
                 falhar(2 * p, "");
             codigos.push_back(static_cast<int32_t>(std::lround(codigo)));
             if (codigos.back() == 0 && linhas[2 * p + 1] == "EOF") return;
@@ -88,7 +108,7 @@ public:
         // Lines left past the last pair must be blank, else the file was cut
         // between a group code and its value.
         for (size_t i = 2 * pares; i < linhas.size(); ++i)
-            if (!aparar(linhas[i]).empty()) falhar(i, "");
+            if (!aparar(std::string(linhas[i])).empty()) falhar(i, "");
     }
 
     void lerBlocos() {
@@ -165,11 +185,11 @@ private:
     std::vector<double> v_ = std::vector<double>(ultimoCodigo + 1, 0.0);
     double extrusao_ = 1;
 
-    const std::string& valor(size_t par) const { return linhas[2 * par + 1]; }
+    std::string valor(size_t par) const { return std::string(linhas[2 * par + 1]); }
 
     [[noreturn]] void falhar(size_t linha, const std::string& esperado) const {
         std::string detalhe = std::to_string(linha + 1) + ": ";
-        detalhe += linha < linhas.size() ? linhas[linha].substr(0, 80) : std::string();
+        if (linha < linhas.size()) detalhe += std::string(linhas[linha].substr(0, 80));
         if (!esperado.empty()) detalhe += " (" + esperado + ")";
         throw FalhaDXF{mensagemConteudoInvalido, detalhe};
     }
@@ -586,17 +606,14 @@ int16_t lerArquivoDXF(const std::string& arquivo, bool expandindo, bool semAnota
     frmFiles().nomeDXF = arquivo;
     std::error_code erro;
     const auto tamanho = std::filesystem::file_size(caminho, erro);
-    std::string texto;
-    if (erro || !plataforma::lerArquivoTexto(caminho, texto)) {
+    LeitorDXF leitor(expandindo, interativo);
+    if (erro || !plataforma::lerArquivoTexto(caminho, leitor.texto)) {
         reportarErro(mensagemErroAbertura, arquivo, "", "", true);
         return static_cast<int16_t>(mensagemErroAbertura);
     }
-    LeitorDXF leitor(expandindo, interativo);
     try {
         if (tamanho > limiteBytesDXF) throw FalhaDXF{mensagemConteudoInvalido, std::to_string(tamanho)};
-        leitor.linhas = plataforma::separarLinhas(texto);
-        texto.clear();
-        texto.shrink_to_fit();
+        leitor.separarLinhas();
         leitor.separarPares();
         leitor.lerBlocos();
         leitor.lerEntidades();

@@ -18,6 +18,7 @@ extern std::function<int32_t()> gerarPerfisDaGeometriaDXF;
 // Limits that keep a hostile file from exhausting memory or time; a file
 // beyond one of them is refused with message 2203 and nothing is stored.
 inline constexpr uint64_t limiteBytesDXF = 256ull * 1024 * 1024;
+inline constexpr int64_t limiteLinhasDXF = 40000000;
 inline constexpr int64_t limiteElementosDXF = 1000000;      // elements one read may store
 inline constexpr int64_t limiteEntidadesDXF = 20000000;     // entity conversions, inserts counted
 inline constexpr int32_t limiteAninhamentoDXF = 64;         // inserts nested inside inserts

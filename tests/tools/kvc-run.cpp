@@ -12,7 +12,10 @@
 // editor is closed unchanged, which ends the run with its failure.
 // The files of a folder beside the program named like it with the extension
 // ".prog" are copied into the PROG folder (sub-programs of EXEC), those of one
-// with ".macro" into the MACRO folder (macro files).
+// with ".macro" into the MACRO folder (macro files). A file beside the program
+// named like it with the extension ".dxf" is copied beside the program's copy,
+// and the run's working folder is then the install folder, so that the
+// program names the drawing by its bare file name.
 //
 // Output (stdout), one item per line, numbers in fixed notation with six
 // decimals ("-0.000000" written "0.000000"), texts as stored:
@@ -218,6 +221,11 @@ int main(int argc, char** argv) {
     setenv("XDG_RUNTIME_DIR", raiz.caminho.c_str(), 1);
     const fs::path copia = instalacao / fs::path(programa).filename();
     escrever(copia, conteudo.str());
+    const fs::path desenho = fs::path(programa).replace_extension(".dxf");
+    if (fs::is_regular_file(desenho)) {
+        fs::copy_file(desenho, instalacao / desenho.filename(), fs::copy_options::overwrite_existing);
+        fs::current_path(instalacao);
+    }
 
     int argcQt = 1;
     plataforma::iniciarAplicacao(argcQt, argv);
