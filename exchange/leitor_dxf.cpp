@@ -603,7 +603,9 @@ int16_t lerArquivoDXF(const std::string& arquivo, bool expandindo, bool semAnota
         reportarErro(mensagemArquivoIncompativel, arquivo, "", "", true);
         return 1;
     }
+    // The file dialogs start from the drawing read last.
     frmFiles().nomeDXF = arquivo;
+    frmFiles().SetDir("3");
     std::error_code erro;
     const auto tamanho = std::filesystem::file_size(caminho, erro);
     LeitorDXF leitor(expandindo, interativo);

@@ -14,6 +14,7 @@
 #include "language/palavras_chave.h"
 #include "support/ambiente_teste.h"
 #include "support/sistema_teste.h"
+#include "editor/arquivos_sistema.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
 
@@ -240,11 +241,34 @@ TEST_F(LeituraDXF, NestedBlocksMultiplyingBeyondTheLimitAreRefused) {
     EXPECT_TRUE(pontos().empty());
 }
 
+TEST_F(LeituraDXF, ExpandingReadKeepsNumbersAndMarksTheElements) {
+    ASSERT_EQ(executarLinha("P1 = X1, Y2", 0), 0);
+    ASSERT_EQ(lerArquivoDXF(gravar(dxf(entidades({"0", "POINT", "10", "3", "20", "4"}))), true, false, true), 0);
+    ASSERT_EQ(pontos().size(), 2u);
+    EXPECT_EQ(pontos()[1].numero, 2);
+    EXPECT_EQ(pontos()[1].definicao, "pDXF");
+    EXPECT_EQ(pontos()[0].definicao, "PXY");
+}
+
+TEST_F(LeituraDXF, FileOfMoreLinesThanTheLimitIsRefused) {
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_EQ(ler(std::string(static_cast<size_t>(limiteLinhasDXF), '\n')), 2203);
+    EXPECT_EQ(ultimoErro.numeroErro, 2203);
+}
+
 TEST_F(LeituraDXF, StatementOptionsAndMissingFile) {
     const std::string arquivo = gravar(dxf(entidades({"0", "POINT", "10", "1", "20", "2"})), "Peca.DXF");
     const std::string dxfPalavra = palavraChave(195, 1);
     ASSERT_EQ(executarLinha(dxfPalavra + ", \"" + arquivo + "\", " + palavraChave(195, 5), 0), 0);
     ASSERT_EQ(pontos().size(), 1u);
+    EXPECT_EQ(frmFiles().nomeDXF, arquivo);
+
+    // The same file named the Windows way: drive prefix, backslashes, other letter case.
+    std::string windows = "C:" + arquivo;
+    for (char& c : windows) if (c == '/') c = '\\';
+    windows.replace(windows.size() - 8, 8, "peca.dxf");
+    ASSERT_EQ(executarLinha(dxfPalavra + ", \"" + windows + "\"", 0), 0);
+    ASSERT_EQ(pontos().size(), 2u);
 
     // A missing file: message 179, the statement fails.
     plataforma::roteiro::responderCaixa(1);
@@ -260,7 +284,7 @@ TEST_F(LeituraDXF, StatementOptionsAndMissingFile) {
     plataforma::roteiro::responderCaixa(1);
     EXPECT_NE(executarLinha(dxfPalavra + ", \"" + arquivo + "\", " + palavraChave(195, 6), 0), 0);
     EXPECT_EQ(ultimoErro.numeroErro, 37);
-    EXPECT_EQ(pontos().size(), 1u);
+    EXPECT_EQ(pontos().size(), 2u);
     EXPECT_FALSE(gerarPerfilDXF);
 
     // Once connected, the hook runs after the read.
@@ -268,7 +292,7 @@ TEST_F(LeituraDXF, StatementOptionsAndMissingFile) {
     gerarPerfisDaGeometriaDXF = [&] { ++chamadas; return 0; };
     EXPECT_EQ(executarLinha(dxfPalavra + ", \"" + arquivo + "\", " + palavraChave(195, 6), 0), 0);
     EXPECT_EQ(chamadas, 1);
-    EXPECT_EQ(pontos().size(), 2u);
+    EXPECT_EQ(pontos().size(), 3u);
     gerarPerfisDaGeometriaDXF = nullptr;
 }
 
