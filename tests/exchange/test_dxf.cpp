@@ -177,6 +177,46 @@ TEST_F(LeituraDXF, BlocksAndInserts) {
     EXPECT_PONTO(pontos()[1], 110, 0);
     EXPECT_PONTO(pontos()[2], 0, 50);
     EXPECT_PONTO(pontos()[3], 5, 50);
+
+    // A turned insert, a mirrored one (the arc runs the other way), and a
+    // BLOCKS section ended by " ENDSEC", which does not end ENTITIES.
+    const std::vector<std::string> outros = {
+        "0", "SECTION", "2", "HEADER", "0", "ENDSEC",
+        "0", "SECTION", "2", "BLOCKS",
+        "0", "BLOCK", "2", "B2", "10", "10", "20", "0", "0", "POINT", "10", "15", "20", "0",
+        "0", "ARC", "10", "10", "20", "0", "40", "5", "50", "0", "51", "90", "0", "ENDBLK",
+        "0", " ENDSEC",
+        "0", "SECTION", "2", "ENTITIES",
+        "0", "INSERT", "2", "B2", "50", "90",
+        "0", " ENDSEC",
+        "0", "INSERT", "2", "B2", "41", "-1",
+        "0", "ENDSEC", "0", "EOF"};
+    ASSERT_EQ(ler(dxf(outros)), 0);
+    ASSERT_EQ(pontos().size(), 6u);
+    EXPECT_PONTO(pontos()[4], 0, 5);
+    EXPECT_PONTO(pontos()[5], -5, 0);
+    ASSERT_EQ(circulos().size(), 2u);
+    const Elemento girado = circulos()[0], espelhado = circulos()[1];
+    EXPECT_GT(girado.raio, 0);
+    EXPECT_PONTO(inicio(girado), 0, 5);
+    EXPECT_PONTO(fim(girado), -5, 0);
+    EXPECT_NEAR(espelhado.raio, -5, 1e-9);
+    EXPECT_PONTO(inicio(espelhado), -5, 0);
+    EXPECT_PONTO(fim(espelhado), 0, 5);
+}
+
+TEST_F(LeituraDXF, NegativeExtrusionMirrorsCirclesAndArcs) {
+    ASSERT_EQ(ler(dxf(entidades({"0", "ARC", "10", "10", "20", "2", "40", "5", "50", "0", "51", "90", "230", "-1",
+                                 "0", "ARC", "10", "10", "20", "2", "40", "5", "50", "0", "51", "90"}))), 0);
+    ASSERT_EQ(circulos().size(), 2u);
+    const Elemento espelhado = circulos()[0], normal = circulos()[1];
+    EXPECT_PONTO(espelhado, -10, 2);
+    EXPECT_PONTO(inicio(espelhado), -15, 2);
+    EXPECT_PONTO(fim(espelhado), -10, 7);
+    EXPECT_LT(espelhado.raio, 0);
+    // The extrusion does not carry over to the next entity.
+    EXPECT_PONTO(normal, 10, 2);
+    EXPECT_GT(normal.raio, 0);
 }
 
 TEST_F(LeituraDXF, HostileFilesFailClearlyAndStoreNothing) {
