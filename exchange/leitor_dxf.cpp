@@ -13,6 +13,7 @@
 #include "geometry/elementos.h"
 #include "geometry/nucleo.h"
 #include "geometry/servicos_geometria.h"
+#include "language/palavras_chave.h"
 #include "platform/arquivos.h"
 #include "settings/parametros_sistema.h"
 #include "texts/documento.h"
@@ -595,7 +596,7 @@ int16_t lerArquivoDXF(const std::string& arquivo, bool expandindo, bool semAnota
     if (arquivo.empty()) return 0;
     const bool perfis = gerarPerfilDXF && !expandindo;
     if (perfis && !gerarPerfisDaGeometriaDXF) {
-        reportarErro(mensagemNaoHabilitada, arquivo, "GPF", "", true);
+        reportarErro(mensagemNaoHabilitada, arquivo, palavraChave(195, 6), "", true);
         return static_cast<int16_t>(mensagemNaoHabilitada);
     }
     const std::string caminho = plataforma::caminhoNativo(arquivo);
