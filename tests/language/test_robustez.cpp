@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "editor/arquivos_sistema.h"
 #include "editor/editor_programa.h"
@@ -361,5 +362,24 @@ TEST(RobustezIni, AnySystemIniIsReadOrRefusedWithItsBox) {
             continue;
         }
         EXPECT_TRUE(roteiro::registros().empty()) << ini;
+    }
+}
+
+TEST(RobustezNumeros, RoundingSaturatesBeyondTheIntegerRange) {
+    EXPECT_EQ(arredondarParaPar(2.5), 2);
+    EXPECT_EQ(arredondarParaPar(-3.5), -4);
+    EXPECT_EQ(arredondarParaPar(1e300), std::numeric_limits<long>::max());
+    EXPECT_EQ(arredondarParaPar(HUGE_VAL), std::numeric_limits<long>::max());
+    EXPECT_EQ(arredondarParaPar(-1e300), std::numeric_limits<long>::min());
+    EXPECT_EQ(arredondarParaPar(NAN), 0);
+}
+
+TEST(RobustezIni, HugeLanguageNumberIsReadWithoutOverflow) {
+    InstalacaoTeste inst;
+    for (const char* lingua : {"1E30", "-1E30", "99999999999999999999999"}) {
+        inst.escreverIni(std::string("DRIVE=\nLANGUAGE=") + lingua + "\nORVANE=" + inst.instalacao() + "\n");
+        roteiro::limpar();
+        EXPECT_NO_THROW(lerIniSistema()) << lingua;
+        EXPECT_TRUE(roteiro::registros().empty()) << lingua;
     }
 }
