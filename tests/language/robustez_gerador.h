@@ -173,7 +173,7 @@ public:
         case 0: return palavra() + numero();
         case 1: return palavra() + expressao();
         case 2: return referencia();
-        case 3: return referencia() + " " + palavraChave(175, 5) + " " + referencia();
+        case 3: return referencia() + (chance(80) ? ", " : " ") + palavraChave(175, 5) + (chance(80) ? ", " : " ") + referencia();
         case 4: return "\"" + texto(inteiro(0, 20)) + (chance(80) ? "\"" : "");
         case 5: return "{" + texto(inteiro(0, 10)) + (chance(80) ? "}" : "");
         case 6: return expressao();
@@ -209,7 +209,9 @@ public:
         if (chance(10)) return "[" + variavel() + "]" + (chance(80) ? "=" : "") + listaValores();
         if (chance(3)) return "[" + variavel();
         std::string s = chance(5) ? "/" : "";
-        s += palavra();
+        // Mostly a statement keyword (the rows of statements), else any word.
+        const std::string instrucao = palavraChave(inteiro(101, 110), inteiro(1, 10));
+        s += chance(60) && !instrucao.empty() ? instrucao : palavra();
         const int n = inteiro(0, 6);
         for (int i = 0; i < n; ++i) {
             s += chance(80) ? ", " : (chance(50) ? "=" : " ");

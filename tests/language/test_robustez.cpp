@@ -6,6 +6,7 @@
 // the model tables must stay consistent. Fixed seeds; see robustez_gerador.h.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -156,7 +157,7 @@ TEST_F(Robustez, RangesFoldAndUnfoldWithoutLosingTheLine) {
                 for (int k = 0; k < g.inteiro(1, 40); ++k) {
                     n += g.chance(80) ? 1 : g.inteiro(-5, 100000);
                     linha += ", " + (g.chance(10) ? g.referencia() : letra + std::to_string(n));
-                    if (g.chance(5)) linha += " " + palavraChave(175, 5) + " " + g.referencia();
+                    if (g.chance(5)) linha += ", " + palavraChave(175, 5) + ", " + g.referencia();
                 }
             }
             std::string dobrada = linha;
@@ -382,4 +383,27 @@ TEST(RobustezIni, HugeLanguageNumberIsReadWithoutOverflow) {
         EXPECT_NO_THROW(lerIniSistema()) << lingua;
         EXPECT_TRUE(roteiro::registros().empty()) << lingua;
     }
+}
+
+TEST_F(Robustez, ManyRangesOfAShortLineAreRefusedAndManySmallOnesUnfoldInOnePass) {
+    const std::string p = palavraChave(106, 1), ate = palavraChave(175, 5);
+    // A few hundred bytes asking for a hundred million items.
+    std::string muitos = palavraChave(107, 2);
+    for (int i = 0; i < 100; ++i) muitos += ", " + p + "1, " + ate + ", " + p + "1000000";
+    std::string linha = muitos;
+    limparErro("");
+    EXPECT_TRUE(recomporLinha(linha, true));
+    EXPECT_EQ(ultimoErro.numeroErro, 2);
+    EXPECT_EQ(linha, muitos);
+    EXPECT_NE(executarLinha(muitos, 0), 0);
+
+    // Twenty thousand small ranges: a million items, unfolded in one pass.
+    std::string pequenos = palavraChave(107, 2);
+    for (int i = 0; i < 20000; ++i)
+        pequenos += ", " + p + std::to_string(i * 50 + 1) + ", " + ate + ", " + p + std::to_string(i * 50 + 50);
+    linha = pequenos;
+    ASSERT_FALSE(recomporLinha(linha, true));
+    EXPECT_EQ(std::count(linha.begin(), linha.end(), ','), 1000000);
+    EXPECT_EQ(linha.substr(0, linha.find(',', linha.find(',') + 1)), palavraChave(107, 2) + ", " + p + "1");
+    EXPECT_EQ(linha.substr(linha.rfind(", ") + 2), p + "1000000");
 }
