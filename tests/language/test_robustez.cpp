@@ -75,6 +75,10 @@ void verificarTabelas(const std::string& entrada) {
     }
     ASSERT_GE(d.numVariaveis, 0);
     ASSERT_LT(d.numVariaveis, static_cast<int32_t>(d.tabelaVariaveis.size())) << "after <<" << entrada << ">>";
+    for (int32_t v = 1; v <= d.numVariaveis; ++v) {
+        ASSERT_FALSE(d.tabelaVariaveis[v].valores.empty()) << "variable " << v << " after <<" << entrada << ">>";
+        ASSERT_FALSE(d.tabelaVariaveis[v].valores[0].empty()) << "variable " << v << " after <<" << entrada << ">>";
+    }
     ASSERT_LE(d.programa.numLinhas + 1, static_cast<int32_t>(d.programa.linhas.size()));
 }
 
@@ -406,4 +410,14 @@ TEST_F(Robustez, ManyRangesOfAShortLineAreRefusedAndManySmallOnesUnfoldInOnePass
     EXPECT_EQ(std::count(linha.begin(), linha.end(), ','), 1000000);
     EXPECT_EQ(linha.substr(0, linha.find(',', linha.find(',') + 1)), palavraChave(107, 2) + ", " + p + "1");
     EXPECT_EQ(linha.substr(linha.rfind(", ") + 2), p + "1000000");
+}
+
+TEST_F(Robustez, BracketLineWithoutANameIsRefused) {
+    for (const char* linha : {"[[A]]=1", "[[1]]=5", "[[]=2, 3"}) {
+        std::string texto = linha;
+        limparErro("");
+        EXPECT_EQ(executarColchete(texto), -1) << linha;
+        EXPECT_EQ(ultimoErro.numeroErro, 113) << linha;
+        EXPECT_EQ(documentoAtual.numVariaveis, 3) << linha;
+    }
 }
