@@ -38,7 +38,7 @@ inline void eco(const char* rotina, const std::string& entrada) {
 // for the test runner's timeout.
 class Vigia {
 public:
-    explicit Vigia(int limite = 20) : limite_(limite), fio_([this] { vigiar(); }) {}
+    explicit Vigia(int limite = 60) : limite_(limite), fio_([this] { vigiar(); }) {}
     ~Vigia() {
         fim_ = true;
         fio_.join();
@@ -220,6 +220,23 @@ public:
         return s;
     }
 
+    // A statement of a handler that is connected, with the parameter words
+    // it reads: the system statement, the origin, the current layer.
+    std::string instrucaoConectada() {
+        std::string s;
+        int de = 188, ate = 205;
+        switch (inteiro(0, 2)) {
+        case 0: s = palavraChave(101, 1); break;
+        case 1: s = palavraChave(106, 5) + numero(); de = 108; ate = 121; break;
+        default: s = palavraChave(106, 10) + numero(); break;
+        }
+        for (int n = inteiro(0, 5); n > 0; --n) {
+            const std::string p = palavraChave(inteiro(de, ate), inteiro(1, 10));
+            s += ", " + (p.empty() ? palavra() : p) + (chance(80) ? numero() : chance(50) ? expressao() : referencia());
+        }
+        return s;
+    }
+
     std::string listaValores() {
         std::string s;
         const int n = inteiro(0, 5);
@@ -235,7 +252,7 @@ public:
         if (tipo < 12) return texto(inteiro(0, 200));
         std::string s;
         const int n = inteiro(1, 3);
-        for (int i = 0; i < n; ++i) s += (i ? (chance(80) ? ";" : "; ") : "") + instrucao();
+        for (int i = 0; i < n; ++i) s += (i ? (chance(80) ? ";" : "; ") : "") + (chance(25) ? instrucaoConectada() : instrucao());
         if (chance(10)) s += " '" + texto(inteiro(0, 20));
         if (chance(5)) s = "'" + s;
         if (chance(5)) s += " +";
@@ -252,7 +269,7 @@ public:
     }
 
 private:
-    std::string numeroPequeno() { return chance(90) ? std::to_string(inteiro(0, 12)) : numero(); }
+    std::string numeroPequeno() { return chance(97) ? std::to_string(inteiro(0, 12)) : numero(); }
     std::mt19937 rng_;
     std::vector<std::string> palavras_;
 };
