@@ -421,3 +421,17 @@ TEST_F(Robustez, BracketLineWithoutANameIsRefused) {
         EXPECT_EQ(documentoAtual.numVariaveis, 3) << linha;
     }
 }
+
+TEST_F(Robustez, ALineOfManyGroupsIsEvaluatedInOnePass) {
+    // Each group used to restart the scan and rebuild the whole text: a line
+    // of a few hundred kilobytes took minutes.
+    std::string texto, esperado;
+    for (int i = 0; i < 200000; ++i) {
+        texto += "(1+1), ";
+        esperado += "2, ";
+    }
+    texto += "\"(3)\", (P1), (2*(1+1))";
+    esperado += "\"(3)\", P1, 4";
+    ASSERT_EQ(avaliarExpressao(texto, true), 0);
+    EXPECT_EQ(texto, esperado);
+}
