@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
 
 #include "platform/arquivos.h"
 #include "platform/codificacao.h"
@@ -120,8 +121,11 @@ void escreverCaractere(const std::string& texto, size_t& i, std::string& rtf) {
 
 std::string TextoRico::codigoRtf() const {
     std::vector<uint32_t> tabela;  // colours in order of first use
+    // The \cf index of each colour, found by lookup: a document of many
+    // colours would otherwise be written in quadratic time.
+    std::unordered_map<uint32_t, size_t> indices;
     for (uint32_t cor : cores_)
-        if (std::find(tabela.begin(), tabela.end(), cor) == tabela.end()) tabela.push_back(cor);
+        if (indices.emplace(cor, tabela.size() + 1).second) tabela.push_back(cor);
     if (tabela.empty()) tabela.push_back(0);
     std::string rtf =
         "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}}\r\n{\\colortbl ;";
@@ -134,8 +138,7 @@ std::string TextoRico::codigoRtf() const {
     while (i < texto_.size()) {
         const uint32_t cor = cores_[i];
         if (static_cast<long>(cor) != corAtual) {
-            const auto indice = std::find(tabela.begin(), tabela.end(), cor) - tabela.begin() + 1;
-            rtf += "\\cf" + std::to_string(indice) + " ";
+            rtf += "\\cf" + std::to_string(indices[cor]) + " ";
             corAtual = cor;
         }
         const char c = texto_[i];

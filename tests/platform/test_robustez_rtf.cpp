@@ -147,3 +147,24 @@ TEST(RobustezRtf, HostilePiecesReadAsValidText) {
         verificarLido(t, c.rtf);
     }
 }
+
+TEST(RobustezRtf, ManyColoursAreWrittenInOnePass) {
+    // Each colour change used to search the colour table: a document of a few
+    // hundred thousand colours took minutes to write.
+    std::string rtf = "{\\rtf1{\\colortbl ;";
+    const int n = 300000;
+    for (int i = 0; i < n; ++i)
+        rtf += "\\red" + std::to_string(i & 255) + "\\green" + std::to_string((i >> 8) & 255) + "\\blue" +
+               std::to_string(i >> 16) + ";";
+    rtf += "}";
+    for (int i = 1; i <= n; ++i) rtf += "\\cf" + std::to_string(i) + " A";
+    rtf += "}";
+    TextoRico t;
+    ASSERT_TRUE(t.definirCodigoRtf(rtf));
+    ASSERT_EQ(t.texto().size(), static_cast<size_t>(n));
+    TextoRico copia;
+    ASSERT_TRUE(copia.definirCodigoRtf(t.codigoRtf()));
+    EXPECT_EQ(copia.texto(), t.texto());
+    for (int i : {0, 1, 255, 256, 70000, n - 1})
+        EXPECT_EQ(copia.corEm(i + 1), corRGB(i & 255, (i >> 8) & 255, i >> 16)) << i;
+}
