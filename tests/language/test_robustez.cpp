@@ -94,8 +94,37 @@ protected:
         responderTudo();
         // A few stored objects the random lines may name.
         for (const char* linha : {"[A] = 1", "[B] = 2, 3, 4", "[N] = 5"}) ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        // Points 1 to 5, lines 1 to 3, circles 1 and 2, a profile and a set.
+        Documento& d = documentoAtual;
+        auto elemento = [](int32_t tipo, int32_t numero) {
+            Elemento e;
+            e.tipo = tipo;
+            e.numero = numero;
+            e.x = numero;
+            e.y = tipo == tipoReta ? 1 : numero;  // a line: direction (0, 1)
+            e.raio = tipo == 3 ? numero : 0;
+            e.inicio = 0;
+            e.fim = tipo == tipoReta ? 10 : 3;
+            return e;
+        };
+        for (int32_t i = 1; i <= 5; ++i) d.tabelaPontos.push_back(elemento(tipoPonto, i));
+        for (int32_t i = 1; i <= 3; ++i) d.tabelaLinhas.push_back(elemento(tipoReta, i));
+        for (int32_t i = 1; i <= 2; ++i) d.tabelaCirculos.push_back(elemento(tipoCirculo, i));
+        d.numPontos = 5;
+        d.numLinhas = 3;
+        d.numCirculos = 2;
+        perfil_ = {elemento(tipoPonto, 1), elemento(tipoReta, 1), elemento(tipoCirculo, 2)};
+        conjunto_ = {elemento(tipoPonto, 3), elemento(tipoPonto, 4)};
+        servicosExpressao::elementosDoPerfil = [this](int32_t m) { return m == 1 ? &perfil_ : nullptr; };
+        servicosExpressao::pontosDoConjunto = [this](int32_t m) { return m == 1 ? &conjunto_ : nullptr; };
     }
-    void TearDown() override { roteiro::limpar(); }
+    void TearDown() override {
+        servicosExpressao::elementosDoPerfil = nullptr;
+        servicosExpressao::pontosDoConjunto = nullptr;
+        roteiro::limpar();
+    }
+
+    std::vector<Elemento> perfil_, conjunto_;
 
     SistemaTeste sistema;
     robustez::Vigia vigia;
