@@ -325,6 +325,8 @@ TEST_F(Robustez, ProgramFilesOfAnyContentLoadAndRun) {
         vigia.inicio("executarPrograma", conteudo);
         executarPrograma(-1, false);
         EXPECT_EQ(executandoPrograma, 0);
+        // The run never rewrites the program file it read.
+        EXPECT_EQ(lerArquivo(frmFiles().nomePROG), conteudo);
         verificarTabelas(conteudo);
     }
 }
