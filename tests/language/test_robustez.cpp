@@ -466,3 +466,11 @@ TEST_F(Robustez, ALineOfManyGroupsIsEvaluatedInOnePass) {
     ASSERT_EQ(avaliarExpressao(texto, true), 0);
     EXPECT_EQ(texto, esperado);
 }
+
+TEST_F(Robustez, ALineOfManyStatementsIsSplitInOnePass) {
+    // Statements without "=", ",", digits or "(" made the text-statement test
+    // read the rest of the line for every statement: minutes for this line.
+    std::string linha;
+    for (int i = 0; i < 150000; ++i) linha += palavraChave(101, 1) + ";";
+    EXPECT_EQ(executarLinha(linha, 0), 0);
+}
