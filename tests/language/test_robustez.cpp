@@ -474,3 +474,21 @@ TEST_F(Robustez, ALineOfManyStatementsIsSplitInOnePass) {
     for (int i = 0; i < 150000; ++i) linha += palavraChave(101, 1) + ";";
     EXPECT_EQ(executarLinha(linha, 0), 0);
 }
+
+TEST_F(Robustez, AProgramLineOfManyStatementsRunsInOnePass) {
+    // The run took each piece from a copy of the rest of the line: minutes
+    // for this program.
+    PastaTemporaria pasta;
+    frmEditor();
+    frmFiles().nomePROG = pasta / "prog.kvc";
+    frmFiles().tipoDoArquivo = 1;
+    executandoPrograma = 0;
+    programaNaoCarregado = 0;
+    std::string programa;
+    for (int i = 0; i < 150000; ++i) programa += palavraChave(101, 1) + "; ";
+    programa += "[Z] = 7\r\n";
+    escreverArquivo(frmFiles().nomePROG, programa);
+    EXPECT_EQ(executarPrograma(-1, false), 0);
+    ASSERT_EQ(documentoAtual.numVariaveis, 1);
+    EXPECT_EQ(documentoAtual.tabelaVariaveis[1].valores, (std::vector<std::string>{"Z", "7"}));
+}
