@@ -67,6 +67,11 @@ int16_t executarColchete(std::string& texto) {
         indice = std::isfinite(lido) && std::fabs(lido) < 2147483647.0 ? arredondarParaPar(lido) : -1;
         nome = nome.substr(0, colchete);
     }
+    // "[[1]]=5" names no variable: it would create one without a name.
+    if (nome.empty()) {
+        reportarErro(erroSintaxe, linhaAtual.texto, t, "", true);
+        return -1;
+    }
 
     if (Variavel* v = procurar(nome)) {
         if (valor.find(',') != std::string::npos) {

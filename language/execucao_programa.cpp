@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 #include "app/janela_principal.h"
@@ -13,6 +14,7 @@
 #include "geometry/elementos.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
+#include "language/palavras_chave.h"
 #include "language/provisorios.h"
 #include "language/texto_programa.h"
 #include "language/utilitarios_linha.h"
@@ -60,22 +62,62 @@ EstadoArquivo lerEstadoArquivo() {
 }
 
 // Executes one assembled statement piece by piece at the ";" that separate
-// its statements; the pieces after a failing one are not executed.
-int32_t executarInstrucao(std::string instrucao) {
+// its statements; the pieces after a failing one are not executed. The pieces
+// are taken by position, so that a line of many statements costs its length,
+// not its length squared.
+int32_t executarInstrucao(const std::string& instrucao) {
+    constexpr size_t nenhum = std::string::npos;
+    const size_t n = instrucao.size();
+    // From each position: the end of the first word of the rest as the
+    // text-statement test reads it (up to "'", "=", ",", "-", a digit or
+    // "("); the end of a text without its trailing blanks, tabs and NULs; the
+    // apostrophes before it.
+    std::vector<size_t> fimDaPalavra(n + 1, n), fimAparado(n + 1, 0), apostrofos(n + 1, 0);
+    for (size_t i = n; i-- > 0;)
+        fimDaPalavra[i] =
+            std::string_view("'=,-0123456789(").find(instrucao[i]) != nenhum ? i : fimDaPalavra[i + 1];
+    for (size_t i = 0; i < n; ++i) {
+        fimAparado[i + 1] = std::string_view(" \t\0", 3).find(instrucao[i]) == nenhum ? i + 1 : fimAparado[i];
+        apostrofos[i + 1] = apostrofos[i] + (instrucao[i] == '\'' ? 1 : 0);
+    }
+    // A word longer than every keyword cannot name a text statement.
+    size_t maiorPalavraTexto = 0;
+    for (int32_t coluna = 1; coluna <= ultimaColunaPalavras; ++coluna)
+        maiorPalavraTexto = std::max(maiorPalavraTexto, palavraChave(201, coluna).size());
+
+    size_t inicio = 0;  // the rest of the statement begins here
     for (;;) {
         if (desenhoSuspenso == 0) aguardarPasso();
-        int32_t p = localizarForaDeAspas(";", instrucao, 0);
-        // Text statements (identification, notes, macro calls, comments)
-        // are never split.
-        if (p != 0 && testarInstrucaoTexto(instrucao) != 0) p = 0;
-        if (p != 0) {
-            const size_t apostrofo = instrucao.find('\'');
-            if (apostrofo != std::string::npos && static_cast<int32_t>(apostrofo) + 1 < p) p = 0;
+        // The first ";" of the rest outside quotes and parentheses.
+        size_t p = nenhum;
+        bool entreAspas = false;
+        int32_t profundidade = 0;
+        for (size_t i = inicio; i < n && p == nenhum; ++i) {
+            const char c = instrucao[i];
+            if (c == '"' && profundidade == 0) {
+                entreAspas = !entreAspas;
+            } else if (!entreAspas) {
+                if (c == '(') ++profundidade;
+                else if (c == ')') --profundidade;
+                else if (c == ';' && profundidade == 0) p = i;
+            }
         }
-        if (p == 0) return executarLinhaDoPrograma(instrucao, -1);
+        // Text statements (identification, notes, macro calls, comments)
+        // are never split, nor is a rest with a comment before its ";".
+        if (p != nenhum) {
+            size_t b = inicio;
+            while (b < n && (instrucao[b] == ' ' || instrucao[b] == '\t')) ++b;
+            const size_t e = fimAparado[fimDaPalavra[inicio]];
+            if (e > b && e - b <= maiorPalavraTexto &&
+                testarInstrucaoTexto(instrucao.substr(inicio, e - inicio)) != 0)
+                p = nenhum;
+        }
+        if (p != nenhum && apostrofos[p] > apostrofos[inicio]) p = nenhum;
+        // The statement as passed when it is one piece, else the trimmed rest.
+        if (p == nenhum) return executarLinhaDoPrograma(inicio == 0 ? instrucao : aparar(instrucao.substr(inicio)), -1);
 
-        const std::string peca = aparar(instrucao.substr(0, static_cast<size_t>(p - 1)));
-        instrucao = aparar(instrucao.substr(static_cast<size_t>(p)));
+        const std::string peca = aparar(instrucao.substr(inicio, p - inicio));
+        inicio = p + 1;
         const int32_t resultado = executarLinhaDoPrograma(peca, -1);
         // The next statement of the line is parsed afresh.
         Programa& programa = documentoAtual.programa;

@@ -1,6 +1,7 @@
 // The line interpreter: one line of the command language split into
 // statements, each tokenized and dispatched by its first word, and in store
 // mode the line appended to the program.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -353,6 +354,18 @@ struct Execucao {
             fimDaPalavra[i] = std::string_view("'=,-0123456789(").find(linha[i]) != std::string_view::npos
                                   ? i
                                   : fimDaPalavra[i + 1];
+        // The word ends trimmed at the last character before it that is not
+        // a blank, a tab or a NUL; a word longer than every keyword of the
+        // text statements cannot be one, so the test is not even made (on a
+        // line of many statements without those characters the word runs to
+        // the end of the line, and testing it each time was quadratic).
+        std::vector<size_t> fimAparado(n + 1, 0);
+        for (size_t i = 0; i < n; ++i)
+            fimAparado[i + 1] = std::string_view(" \t\0", 3).find(linha[i]) == std::string_view::npos ? i + 1
+                                                                                                    : fimAparado[i];
+        size_t maiorPalavraTexto = 0;
+        for (int32_t coluna = 1; coluna <= ultimaColunaPalavras; ++coluna)
+            maiorPalavraTexto = std::max(maiorPalavraTexto, palavraChave(201, coluna).size());
         LinhaPrograma local;
         size_t inicio = 0;
         int32_t resultado = 0;
@@ -374,9 +387,16 @@ struct Execucao {
                 else if (c == ';' && !entreAspas && profundidade == 0)
                     p = i;
             }
-            if (p != std::string::npos &&
-                (apostrofo || testarInstrucaoTexto(linha.substr(inicio, fimDaPalavra[inicio] - inicio)) != 0))
+            if (p != std::string::npos && !apostrofo) {
+                size_t b = inicio;
+                while (b < n && (linha[b] == ' ' || linha[b] == '\t')) ++b;
+                const size_t e = fimAparado[fimDaPalavra[inicio]];
+                if (e > b && e - b <= maiorPalavraTexto &&
+                    testarInstrucaoTexto(linha.substr(inicio, e - inicio)) != 0)
+                    p = std::string::npos;
+            } else if (p != std::string::npos) {
                 p = std::string::npos;
+            }
 
             std::string s;
             size_t proximo = n;

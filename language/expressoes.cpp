@@ -276,7 +276,15 @@ float avaliarExpressao(std::string& texto, bool mostrarErrosConsulta) {
         Nivel() { ++profundidade; }
         ~Nivel() { --profundidade; }
     } nivel;
+    // Each outermost group is replaced by its value and the scan goes on as
+    // if it began again at the start of the text. The text before the group
+    // holds no group and an even number of quotes, so the scan resumes at
+    // the value; a value without quotes or parentheses is passed over at
+    // once and joins the finished part, which keeps a line of many groups
+    // linear instead of quadratic.
     std::string t = texto;
+    std::string feito;      // the finished part: t[0..copiado) with its groups replaced
+    size_t copiado = 0;
     size_t i = 0;
     int depth = 0;
     bool aspas = false;
@@ -293,17 +301,25 @@ float avaliarExpressao(std::string& texto, bool mostrarErrosConsulta) {
                 std::string grupo = t.substr(inicio, i - inicio + 1);
                 const int32_t codigo = avaliarGrupo(grupo, mostrarErrosConsulta);
                 if (codigo != 0) return static_cast<float>(codigo);
-                t = t.substr(0, inicio) + grupo + t.substr(i + 1);
-                i = 0;
                 depth = 0;
                 aspas = false;
+                if (grupo.find_first_of("()\"") == std::string::npos) {
+                    feito.append(t, copiado, inicio - copiado);
+                    feito += grupo;
+                    copiado = i + 1;
+                    ++i;
+                } else {
+                    t.replace(inicio, i - inicio + 1, grupo);
+                    i = inicio;
+                }
                 continue;
             }
             --depth;
         }
         ++i;
     }
-    texto = t;
+    feito.append(t, copiado, std::string::npos);
+    texto = feito;
     return 0;
 }
 

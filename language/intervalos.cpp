@@ -22,6 +22,9 @@ constexpr float erroDefinicao = 2;
 // A range names at most this many items: element numbers stop at a million,
 // and a range written beyond that would only exhaust memory.
 constexpr int64_t maiorIntervalo = 1000000;
+// An unfolded line names at most this many items: room for the largest range
+// and then some, but never what a short line of many ranges would ask for.
+constexpr int64_t maiorLinhaDesdobrada = 2 * maiorIntervalo;
 
 bool lerInteiroIntervalo(const std::string& texto, int64_t& valor) {
     const double v = lerValorDecimal(texto);
@@ -160,9 +163,16 @@ bool recomporLinha(std::string& linha, bool mostrarErros) {
     const int32_t ultima = separarPartesLinha(linha, partes, separadores);
     partes.resize(static_cast<size_t>(ultima) + 1);
     const std::string palavraAte = palavraChave(175, 5);
-    size_t n = partes.size();
-    for (size_t i = 1; i + 1 < n; ++i) {
-        if (maiusculas(semBrancos(aparar(partes[i]))) != palavraAte) continue;
+    const size_t n = partes.size();
+    // The unfolded parts are built in one pass (inserting into the middle of
+    // the parts would make many ranges quadratic).
+    std::vector<std::string> unidas;
+    unidas.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (i == 0 || i + 1 >= n || maiusculas(semBrancos(aparar(partes[i]))) != palavraAte) {
+            unidas.push_back(partes[i]);
+            continue;
+        }
         std::string s = aparar(partes[i - 1]);
         std::string e = aparar(partes[i + 1]);
         std::string chave;
@@ -196,25 +206,24 @@ bool recomporLinha(std::string& linha, bool mostrarErros) {
                         lerInteiroIntervalo(e.substr(chave.size()), b);
         }
         const int64_t k = b > a ? b - a : a - b;
-        if (!lidos || k > maiorIntervalo) {
+        // The whole line is bounded too: many ranges of a short line would
+        // otherwise name more items than memory holds.
+        const auto total = static_cast<int64_t>(unidas.size() + (n - i)) + k;
+        if (!lidos || k > maiorIntervalo || total > maiorLinhaDesdobrada) {
             if (mostrar) reportarErro(erroDefinicao, linha, partes[i], "", true);
             return true;
         }
         const int64_t sentido = b > a ? 1 : -1;
-        std::vector<std::string> novos;
-        for (int64_t j = 1; j < k; ++j) novos.push_back(chave + std::to_string(a + j * sentido) + cauda);
         // k - 1 new items take the place of the keyword; k = 0 also drops the start.
-        const size_t de = k == 0 ? i - 1 : i;
-        partes.erase(partes.begin() + static_cast<std::ptrdiff_t>(de), partes.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-        partes.insert(partes.begin() + static_cast<std::ptrdiff_t>(de), novos.begin(), novos.end());
-        n = partes.size();
-        // Go on after the end item, which may itself start the next range.
-        i = de + novos.size();
+        if (k == 0) unidas.pop_back();
+        for (int64_t j = 1; j < k; ++j) unidas.push_back(chave + std::to_string(a + j * sentido) + cauda);
+        // The end item follows as it is; it may itself start the next range.
+        unidas.push_back(partes[++i]);
     }
     std::string saida;
-    for (size_t j = 0; j < partes.size(); ++j) {
+    for (size_t j = 0; j < unidas.size(); ++j) {
         if (j > 0) saida += ", ";
-        saida += partes[j];
+        saida += unidas[j];
     }
     if (saida.rfind(", ", 0) == 0) saida.erase(0, 2);
     linha = saida;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
 
 #include "platform/arquivos.h"
 #include "platform/codificacao.h"
@@ -71,6 +72,13 @@ void TextoRico::definirSelColor(uint32_t cor) {
 
 namespace {
 
+// The length of the valid UTF-8 character at `i`, 0 when none begins there.
+size_t tamanhoCaractereUtf8(const std::string& texto, size_t i) {
+    const auto c = static_cast<unsigned char>(texto[i]);
+    const size_t n = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    return n > 0 && i + n <= texto.size() && utf8Valido(texto.substr(i, n)) ? n : 0;
+}
+
 // Appends one UTF-8 character at `i` of `texto` to the RTF output.
 void escreverCaractere(const std::string& texto, size_t& i, std::string& rtf) {
     const auto c = static_cast<unsigned char>(texto[i]);
@@ -113,8 +121,11 @@ void escreverCaractere(const std::string& texto, size_t& i, std::string& rtf) {
 
 std::string TextoRico::codigoRtf() const {
     std::vector<uint32_t> tabela;  // colours in order of first use
+    // The \cf index of each colour, found by lookup: a document of many
+    // colours would otherwise be written in quadratic time.
+    std::unordered_map<uint32_t, size_t> indices;
     for (uint32_t cor : cores_)
-        if (std::find(tabela.begin(), tabela.end(), cor) == tabela.end()) tabela.push_back(cor);
+        if (indices.emplace(cor, tabela.size() + 1).second) tabela.push_back(cor);
     if (tabela.empty()) tabela.push_back(0);
     std::string rtf =
         "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}}\r\n{\\colortbl ;";
@@ -127,8 +138,7 @@ std::string TextoRico::codigoRtf() const {
     while (i < texto_.size()) {
         const uint32_t cor = cores_[i];
         if (static_cast<long>(cor) != corAtual) {
-            const auto indice = std::find(tabela.begin(), tabela.end(), cor) - tabela.begin() + 1;
-            rtf += "\\cf" + std::to_string(indice) + " ";
+            rtf += "\\cf" + std::to_string(indices[cor]) + " ";
             corAtual = cor;
         }
         const char c = texto_[i];
@@ -195,7 +205,20 @@ bool TextoRico::definirCodigoRtf(const std::string& rtf) {
                 continue;
             }
             if (pular > 0) { --pular; continue; }
-            acrescentar(std::string(1, c));
+            if (static_cast<unsigned char>(c) < 0x80) {
+                acrescentar(std::string(1, c));
+                continue;
+            }
+            // RTF is 7-bit; raw bytes above it are kept when they form a
+            // UTF-8 character and read as code page 1252 otherwise, so the
+            // text stays valid UTF-8.
+            const size_t n = tamanhoCaractereUtf8(rtf, i);
+            if (n > 1) {
+                acrescentar(rtf.substr(i, n));
+                i += n - 1;
+            } else {
+                acrescentar(cp1252ParaUtf8(std::string(1, c)));
+            }
             continue;
         }
         // A control word or symbol.
@@ -207,7 +230,8 @@ bool TextoRico::definirCodigoRtf(const std::string& rtf) {
                 const int b = std::strtol(rtf.substr(i + 1, 2).c_str(), nullptr, 16);
                 i += 2;
                 if (pular > 0) { --pular; continue; }
-                acrescentar(cp1252ParaUtf8(std::string(1, static_cast<char>(b))));
+                // Not two hex digits (the value 0): no character.
+                if (b > 0) acrescentar(cp1252ParaUtf8(std::string(1, static_cast<char>(b))));
             } else if (s == '*' && inicioGrupo) {
                 pilha.back().ignorar = true;
             } else if (s == '~') {
@@ -243,9 +267,12 @@ bool TextoRico::definirCodigoRtf(const std::string& rtf) {
             estado.tabelaCores = true;
             estado.ignorar = true;
         } else if (estado.tabelaCores) {
-            if (palavra == "red") vermelho = static_cast<int>(parametro);
-            else if (palavra == "green") verde = static_cast<int>(parametro);
-            else if (palavra == "blue") azul = static_cast<int>(parametro);
+            // A channel holds one byte; a value outside it would spill into
+            // the other channels of the colour.
+            const int canal = static_cast<int>(std::clamp(parametro, 0L, 255L));
+            if (palavra == "red") vermelho = canal;
+            else if (palavra == "green") verde = canal;
+            else if (palavra == "blue") azul = canal;
         } else if (palavra == "par" || palavra == "line") {
             pular = 0;
             acrescentar("\r\n");
@@ -258,7 +285,11 @@ bool TextoRico::definirCodigoRtf(const std::string& rtf) {
         } else if (palavra == "uc") {
             estado.uc = static_cast<int>(std::max(0L, parametro));
         } else if (palavra == "u" && temParametro) {
-            const auto valor = static_cast<char32_t>(parametro < 0 ? parametro + 65536 : parametro);
+            // A 16-bit code unit, negative above 32767. Anything else, and the
+            // halves of a surrogate pair, cannot be written as one character.
+            const long unidade = parametro < 0 ? parametro + 65536 : parametro;
+            const bool valido = unidade >= 1 && unidade <= 0xFFFF && (unidade < 0xD800 || unidade > 0xDFFF);
+            const auto valor = static_cast<char32_t>(valido ? unidade : '?');
             std::string utf8;
             if (valor < 0x80) utf8 += static_cast<char>(valor);
             else if (valor < 0x800) {

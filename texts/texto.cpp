@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 
 std::string aparar(const std::string& texto) {
@@ -44,5 +45,12 @@ double lerNumeroInicial(const std::string& texto) {
 
 long arredondarParaPar(double valor) {
     // nearbyint follows the default rounding mode, round half to even.
-    return static_cast<long>(std::nearbyint(valor));
+    const double inteiro = std::nearbyint(valor);
+    // Values from files and program text can lie beyond a long, where the
+    // conversion is undefined: they saturate (NaN gives 0).
+    constexpr double limite = -static_cast<double>(std::numeric_limits<long>::min());  // a power of two
+    if (std::isnan(inteiro)) return 0;
+    if (inteiro >= limite) return std::numeric_limits<long>::max();
+    if (inteiro < -limite) return std::numeric_limits<long>::min();
+    return static_cast<long>(inteiro);
 }
