@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "editor/arquivos_sistema.h"
+#include "editor/editor_programa.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
+#include "support/ambiente_teste.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
@@ -26,7 +29,13 @@ protected:
         linhaAtual.texto = "P1, X1";
         plataforma::roteiro::limpar();
         limparErro("");
+        // A stored line saves the program file: keep it in a folder of the test.
+        frmEditor();
+        frmFiles().diretorio0 = pasta_.caminho() + "/";
+        frmFiles().nomePROG = pasta_ / "teste.kvc";
     }
+
+    PastaTemporaria pasta_;
 
     // Answers the next `n` boxes with OK.
     static void aceitarCaixas(int n = 6) {
