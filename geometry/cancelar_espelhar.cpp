@@ -47,22 +47,6 @@ int32_t numeroParaLeitura(int64_t n) {
     return static_cast<int32_t>(std::clamp<int64_t>(n, -limiteElementos - 1, limiteElementos + 1));
 }
 
-std::vector<Elemento>& tabelaDoTipo(int32_t tipo) {
-    Documento& d = documentoAtual;
-    return tipo == tipoPonto ? d.tabelaPontos : tipo == tipoReta ? d.tabelaLinhas : d.tabelaCirculos;
-}
-
-int32_t maiorDoTipo(int32_t tipo) {
-    const Documento& d = documentoAtual;
-    return tipo == tipoPonto ? d.numPontos : tipo == tipoReta ? d.numLinhas : d.numCirculos;
-}
-
-// Slot n of a kind; null for 0, negative numbers and numbers beyond the table.
-Elemento* slot(int32_t tipo, int64_t n) {
-    std::vector<Elemento>& t = tabelaDoTipo(tipo);
-    if (n < 1 || n > maiorDoTipo(tipo) || n >= static_cast<int64_t>(t.size())) return nullptr;
-    return &t[static_cast<size_t>(n)];
-}
 
 void chamar(const std::function<void(int32_t)>& gancho, int64_t n) {
     if (gancho && n >= 0 && n <= 2147483647) gancho(static_cast<int32_t>(n));
@@ -72,11 +56,9 @@ void cancelarLayer(int64_t n) {
     if (n < 0 || n > 31) return;
     const int32_t layer = static_cast<int32_t>(n);
     for (int32_t tipo = tipoPonto; tipo <= tipoCirculo; ++tipo) {
-        std::vector<Elemento>& t = tabelaDoTipo(tipo);
-        const int32_t maior = std::min<int32_t>(maiorDoTipo(tipo), static_cast<int32_t>(t.size()) - 1);
-        for (int32_t i = 1; i <= maior; ++i) {
-            Elemento& e = t[static_cast<size_t>(i)];
-            if (e.layer == layer && e.numero != 0) cancelarElemento(e);
+        for (int32_t i = 1, maior = maiorNumeroDeElementos(tipo); i <= maior; ++i) {
+            Elemento* e = elementoDaTabela(tipo, i);
+            if (e && e->layer == layer && e->numero != 0) cancelarElemento(*e);
         }
     }
     chamar(servicosOperacoes::cancelarObjetosDoLayer, layer);
@@ -98,7 +80,7 @@ int32_t executarCANC(LinhaPrograma& linha) {
         const Token& token = linha.token(k);
         const int64_t n = numeroDoToken(token);
         if (const int32_t tipo = tipoDoElemento(token)) {
-            if (Elemento* e = slot(tipo, n)) cancelarElemento(*e);
+            if (Elemento* e = elementoDaTabela(tipo, n)) cancelarElemento(*e);
         } else if (ehPalavra(token, 106, 6)) {
             chamar(servicosOperacoes::cancelarPerfil, n);
         } else if (ehPalavra(token, 106, 7)) {
@@ -161,7 +143,7 @@ int32_t executarESPEL(LinhaPrograma& linha) {
             return 1;
         };
         if (const int32_t tipo = tipoDoElemento(token)) {
-            const Elemento* original = slot(tipo, n);
+            const Elemento* original = elementoDaTabela(tipo, n);
             if (!original || original->numero == 0 || original->tipo != tipo) return faltando();
             Elemento imagem;
             if (tipo == tipoPonto) {

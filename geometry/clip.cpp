@@ -75,35 +75,19 @@ int32_t numeroDoToken(const Token& token) {
     return static_cast<int32_t>(arredondarParaPar(v));
 }
 
-std::vector<Elemento>& tabelaDoTipo(int32_t tipo) {
-    Documento& d = documentoAtual;
-    return tipo == tipoPonto ? d.tabelaPontos : tipo == tipoReta ? d.tabelaLinhas : d.tabelaCirculos;
-}
-
-int32_t maiorDoTipo(int32_t tipo) {
-    const Documento& d = documentoAtual;
-    return tipo == tipoPonto ? d.numPontos : tipo == tipoReta ? d.numLinhas : d.numCirculos;
-}
-
-// The table slot of element n of a kind, or null beyond the table.
-Elemento* slotDoElemento(int32_t tipo, int32_t n) {
-    if (tipo < tipoPonto || tipo > tipoCirculo || n < 1 || n > maiorDoTipo(tipo)) return nullptr;
-    std::vector<Elemento>& t = tabelaDoTipo(tipo);
-    return static_cast<size_t>(n) < t.size() ? &t[static_cast<size_t>(n)] : nullptr;
-}
 
 // A copy of the slot as the table holds it (an empty record beyond the
 // table), with its mark set to its number so that a store replaces it.
 Elemento copiaDaTabela(int32_t tipo, int32_t n) {
     const int32_t numero = std::abs(n);
-    const Elemento* slot = slotDoElemento(tipo, numero);
+    const Elemento* slot = elementoDaTabela(tipo, numero);
     Elemento e = slot ? *slot : Elemento{};
     e.marca = numero;
     return e;
 }
 
 bool emUso(int32_t tipo, int32_t n) {
-    const Elemento* slot = slotDoElemento(tipo, n);
+    const Elemento* slot = elementoDaTabela(tipo, n);
     return slot && slot->numero != 0 && slot->tipo == tipo;
 }
 
@@ -724,7 +708,7 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
         const int32_t tipo = tipoDoToken(token);
         if (tipo != tipoReta && tipo != tipoCirculo) continue;
         const int32_t n = numeroDoToken(token);
-        const Elemento* slot = slotDoElemento(tipo, n);
+        const Elemento* slot = elementoDaTabela(tipo, n);
         if (!slot || slot->tipo != tipo) continue;
         if (tipo == tipoCirculo && slot->raio == 0) continue;
         // In practice only elements of the current layer are merged.
@@ -736,13 +720,13 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
     ProgressoEncerrado progresso;
     std::vector<std::pair<int32_t, int32_t>> apagar;  // kind and number of the elements merged away
     auto marcarApagado = [&](int32_t tipo, int32_t n) {
-        slotDoElemento(tipo, n)->marca = marcaTemporaria;
+        elementoDaTabela(tipo, n)->marca = marcaTemporaria;
         apagar.emplace_back(tipo, n);
         ++elementosCancelados;
     };
     auto apagarMarcados = [&apagar] {
         for (const auto& [tipo, n] : apagar) {
-            Elemento* slot = slotDoElemento(tipo, n);
+            Elemento* slot = elementoDaTabela(tipo, n);
             // The slot of an absorbed element lost its number already; its
             // tree node and name go with the rest.
             slot->nome = nomeDoElemento(tipo, n);
@@ -764,7 +748,7 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
                 const int32_t total = static_cast<int32_t>(lista.size());
                 for (int32_t i = 0; i < total; ++i) {
                     atualizarProgresso(i, total, false);
-                    Elemento a = *slotDoElemento(tipo, lista[static_cast<size_t>(i)]);
+                    Elemento a = *elementoDaTabela(tipo, lista[static_cast<size_t>(i)]);
                     if (tipo == tipoCirculo) normalizarAngulosArco(a);
                     a.marcaTrabalho = 0;
                     if (a.numero == 0 || a.marca < -1) continue;
@@ -774,7 +758,7 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
                         continue;
                     }
                     for (int32_t k = i + 1; k < total; ++k) {
-                        Elemento b = *slotDoElemento(tipo, lista[static_cast<size_t>(k)]);
+                        Elemento b = *elementoDaTabela(tipo, lista[static_cast<size_t>(k)]);
                         if (tipo == tipoCirculo) normalizarAngulosArco(b);
                         if (b.numero == 0 || b.marca < -1) continue;
                         if (testarElementosDiferentes(a, b, mesmoSentido, 0.001)) continue;
@@ -782,7 +766,7 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
                         const int32_t numeroB = b.numero;
                         fundirDoisElementos(a, b, d);
                         calcularCaixaParaGuardar(b);
-                        *slotDoElemento(tipo, numeroB) = b;
+                        *elementoDaTabela(tipo, numeroB) = b;
                         if (b.numero == 0) {
                             marcarApagado(tipo, numeroB);
                             mudou = true;
@@ -790,7 +774,7 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
                     }
                     if (a.marcaTrabalho == '+') {
                         calcularCaixaParaGuardar(a);
-                        *slotDoElemento(tipo, a.numero) = a;
+                        *elementoDaTabela(tipo, a.numero) = a;
                     }
                 }
             }
@@ -848,7 +832,7 @@ int32_t unirExtremosProximos(LinhaPrograma& linha) {
                 const double dist = distancia(par.de, par.ate);
                 if (dist <= toleranciaCalculo || dist > d) continue;
                 // The limit is x's end as the table holds it now.
-                const Elemento limite = pontoDoElemento(par.pontoX, *slotDoElemento(x.tipo, x.numero));
+                const Elemento limite = pontoDoElemento(par.pontoX, *elementoDaTabela(x.tipo, x.numero));
                 executarInterna(clip + std::to_string(par.qual) + ", " + nomeDoElemento(e) + ", " +
                                 nomePontoTemporario(limite));
                 ++elementosAjustados;

@@ -153,6 +153,19 @@ void calcularCaixaParaGuardar(Elemento& e) {
     }
 }
 
+std::vector<Elemento>& tabelaDeElementos(int32_t tipo) { return tabelaDoTipo(tipo).elementos; }
+
+int32_t maiorNumeroDeElementos(int32_t tipo) {
+    return tipo >= tipoPonto && tipo <= tipoCirculo ? tabelaDoTipo(tipo).maior : 0;
+}
+
+Elemento* elementoDaTabela(int32_t tipo, int64_t numero) {
+    if (tipo < tipoPonto || tipo > tipoCirculo) return nullptr;
+    Tabela t = tabelaDoTipo(tipo);
+    if (numero < 1 || numero > maiorPercorrivel(t)) return nullptr;
+    return &t.elementos[static_cast<size_t>(numero)];
+}
+
 int32_t guardarElemento(Elemento& elemento, bool desenhar) {
     switch (elemento.tipo) {
         case tipoPonto: return guardarPonto(elemento, desenhar);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "geometry/elemento.h"
 
@@ -48,6 +49,13 @@ std::string gerarNomeAutomaticoElemento(int32_t tipo);
 
 // Frees every temporary point and lowers `numPontos` to the highest in use.
 void limparElementosTemporarios();
+
+// The table of a kind (1 points, 2 lines, 3 circles) and its highest number;
+// and slot n of a kind, or null for another kind, for 0, negative numbers and
+// numbers beyond the highest or beyond the slots that exist.
+std::vector<Elemento>& tabelaDeElementos(int32_t tipo);  // other kinds: the circles
+int32_t maiorNumeroDeElementos(int32_t tipo);             // other kinds: 0
+Elemento* elementoDaTabela(int32_t tipo, int64_t numero);
 
 // Objects of one mark (0 stands for -2) in every table: delete (nothing is
 // redrawn), draw, or fit the current view around them and draw them.
