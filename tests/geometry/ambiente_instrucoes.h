@@ -60,6 +60,13 @@ inline std::string descreverTeste(const Elemento& e) {
     }
 }
 
+// A failing statement of a table: its result and the boxes it shows.
+struct FalhaInstrucao {
+    const char* instrucao;
+    int32_t resultado;
+    std::vector<float> mensagens;  // the boxes shown, in order
+};
+
 class AmbienteInstrucoes : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -118,6 +125,27 @@ protected:
         return cabecas;
     }
     static std::string cabeca(float numero) { return ": " + obterMensagemGeral(numero); }
+
+    // Runs each failing statement on a copy of `inicio`: it must give its
+    // result, show exactly its boxes, and leave `estado()` as it was.
+    template <size_t N, typename Estado>
+    void verificarFalhas(const FalhaInstrucao (&falhas)[N], const Documento& inicio, Estado estado) {
+        for (const FalhaInstrucao& falha : falhas) {
+            SCOPED_TRACE(falha.instrucao);
+            documentoAtual = inicio;
+            const auto antes = estado();
+            for (size_t i = 0; i < falha.mensagens.size(); ++i) plataforma::roteiro::responderCaixa(1);
+            caixas();
+            EXPECT_EQ(executar(falha.instrucao), falha.resultado);
+            std::vector<std::string> esperadas;
+            for (float m : falha.mensagens) esperadas.push_back(cabeca(m));
+            EXPECT_EQ(caixas(), esperadas);
+            EXPECT_TRUE(plataforma::roteiro::vazio());
+            EXPECT_EQ(estado(), antes);
+            plataforma::roteiro::limpar();
+            caixasLidas = 0;
+        }
+    }
 
     std::unique_ptr<SistemaTeste> sistema;
     size_t caixasLidas = 0;

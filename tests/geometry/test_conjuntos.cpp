@@ -245,13 +245,7 @@ TEST_F(Conjuntos, CombinedSetsTakeColourAndAttributes) {
 
 namespace {
 
-struct Falha {
-    const char* instrucao;
-    int32_t resultado;
-    std::vector<float> mensagens;
-};
-
-const Falha falhas[] = {
+const FalhaInstrucao falhas[] = {
     // refused by the check
     {"SET1 = CIR, NP4, R-5", 113, {120.6f, 113}},
     {"SET1 = CIR, NP0, R5", 113, {120.2f, 113}},
@@ -298,21 +292,7 @@ TEST_F(Conjuntos, FailingStatementsReportAndChangeNothing) {
     base.tabelaPontos[9] = base.tabelaPontos[1];
     base.tabelaPontos[9].numero = 0;
     base.numPontos = 9;
-    for (const Falha& falha : falhas) {
-        SCOPED_TRACE(falha.instrucao);
-        documentoAtual = base;
-        const std::vector<std::string> antes = tabelaConjuntos();
-        for (size_t i = 0; i < falha.mensagens.size(); ++i) plataforma::roteiro::responderCaixa(1);
-        caixas();
-        EXPECT_EQ(executar(falha.instrucao), falha.resultado);
-        std::vector<std::string> esperadas;
-        for (float m : falha.mensagens) esperadas.push_back(cabeca(m));
-        EXPECT_EQ(caixas(), esperadas);
-        EXPECT_TRUE(plataforma::roteiro::vazio());
-        EXPECT_EQ(tabelaConjuntos(), antes);
-        plataforma::roteiro::limpar();
-        caixasLidas = 0;
-    }
+    verificarFalhas(falhas, base, [this] { return tabelaConjuntos(); });
 }
 
 TEST_F(Conjuntos, MarksSearchesExistenceAndExpressionsSeeTheTable) {

@@ -380,13 +380,7 @@ TEST_F(AmbienteInstrucoes, CentresOfProfilesWeighTheirAreas) {
 
 namespace {
 
-struct Falha {
-    const char* instrucao;
-    int32_t resultado;
-    std::vector<float> mensagens;  // the boxes shown, in order
-};
-
-const Falha falhas[] = {
+const FalhaInstrucao falhas[] = {
     // definition errors: unknown keyword, refused value, arguments out of order
     {"P10 = M0, A0", 1, {120.6f, 2, 1}},
     {"P10 = Y20, X10", 1, {1}},
@@ -444,19 +438,5 @@ TEST_F(Construcoes, FailingStatementsReportAndChangeNothing) {
     base.tabelaPontos[9] = base.tabelaPontos[1];
     base.tabelaPontos[9].numero = 0;
     base.numPontos = 9;
-    for (const Falha& falha : falhas) {
-        SCOPED_TRACE(falha.instrucao);
-        documentoAtual = base;
-        const std::vector<std::string> antes = tabelas();
-        for (size_t i = 0; i < falha.mensagens.size(); ++i) plataforma::roteiro::responderCaixa(1);
-        caixas();
-        EXPECT_EQ(executar(falha.instrucao), falha.resultado);
-        std::vector<std::string> esperadas;
-        for (float m : falha.mensagens) esperadas.push_back(cabeca(m));
-        EXPECT_EQ(caixas(), esperadas);
-        EXPECT_TRUE(plataforma::roteiro::vazio());
-        EXPECT_EQ(tabelas(), antes);
-        plataforma::roteiro::limpar();
-        caixasLidas = 0;
-    }
+    verificarFalhas(falhas, base, [this] { return tabelas(); });
 }

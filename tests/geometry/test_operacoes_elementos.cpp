@@ -300,13 +300,7 @@ TEST_F(Operacoes, MirrorMakesImagesAsNewObjectsOrInPlace) {
 
 namespace {
 
-struct Falha {
-    const char* instrucao;
-    int32_t resultado;
-    std::vector<float> mensagens;  // the boxes shown, in order
-};
-
-const Falha falhas[] = {
+const FalhaInstrucao falhas[] = {
     // splitting needs elements that exist, and a line or arc to split
     {"CLIP3, L1, L99", 1, {1}},
     {"CLIP3, L1, L8", 1, {1}},  // a deleted line
@@ -335,20 +329,7 @@ const Falha falhas[] = {
 TEST_F(Operacoes, FailuresReportAndChangeNothing) {
     programa({"L8 = X0, Y1, X1, Y1", "DEL, L8"});
     base = documentoAtual;
-    for (const Falha& falha : falhas) {
-        SCOPED_TRACE(falha.instrucao);
-        documentoAtual = base;
-        for (size_t i = 0; i < falha.mensagens.size(); ++i) plataforma::roteiro::responderCaixa(1);
-        caixas();
-        EXPECT_EQ(executar(falha.instrucao), falha.resultado);
-        std::vector<std::string> esperadas;
-        for (float m : falha.mensagens) esperadas.push_back(cabeca(m));
-        EXPECT_EQ(caixas(), esperadas);
-        EXPECT_TRUE(plataforma::roteiro::vazio());
-        EXPECT_EQ(mudancas(), "");
-        plataforma::roteiro::limpar();
-        caixasLidas = 0;
-    }
+    verificarFalhas(falhas, base, [this] { return mudancas(); });
     // a deleted element is neither trimmed nor brought back
     documentoAtual = base;
     EXPECT_EQ(executar("CLIP1, L8, L3"), 0);
