@@ -16,6 +16,7 @@
 #include "language/palavras_chave.h"
 #include "language/provisorios.h"
 #include "language/sistema.h"
+#include "profiles/comando_pf.h"
 #include "texts/erros.h"
 
 namespace {
@@ -84,6 +85,7 @@ void restaurarManipuladores() {
         return executarComandoMudarLayer(linha);
     };
     manipuladores.executarComandoCopiar = [](LinhaPrograma& linha, int32_t) { return executarComandoCopiar(linha); };
+    manipuladores.executarComandoPF = [](LinhaPrograma& linha, int32_t) { return executarComandoPF(linha); };
     manipuladores.executarTecnologia = tecnologiaAindaNaoDisponivel;
     manipuladores.executarControleMacro = [](LinhaPrograma& linha, int32_t) { return executarControleMacro(linha); };
     manipuladores.executarEXEC = [](LinhaPrograma& linha, int32_t) { return executarEXEC(linha); };
