@@ -19,6 +19,7 @@
 #include "language/provisorios.h"
 #include "language/despacho.h"
 #include "profiles/juncao.h"
+#include "profiles/niveis_contornos.h"
 #include "profiles/perfis.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
@@ -82,14 +83,6 @@ Perfil copiaDoPerfil(int32_t numero) {
     Perfil copia = tabela[static_cast<size_t>(n)];
     copia.elementos.resize(static_cast<size_t>(std::max(copia.numElementos, 0)));
     return copia;
-}
-
-// The elements of the profile in the opposite order, each reversed.
-void inverterCopia(Perfil& perfil) {
-    perfil.elementos.resize(static_cast<size_t>(std::max(perfil.numElementos, 0)));
-    std::reverse(perfil.elementos.begin(), perfil.elementos.end());
-    for (Elemento& e : perfil.elementos) inverterElemento(e);
-    if (perfil.elementos.empty()) perfil.elementos.resize(1);
 }
 
 void removerArgumento(LinhaPrograma& linha, int32_t k) {
@@ -361,7 +354,7 @@ void ListaElementos::itemPerfil(int32_t k) {
         ultimo = (total > 1 && ehPonto(0)) ? 1 : 0;
     }
     if (m < 0) {
-        inverterCopia(copia);
+        inverterOrdemElementos(copia);
         primeiro = total - 1 - primeiro;
         ultimo = total - 1 - ultimo;
     }
@@ -496,7 +489,7 @@ int32_t copiarInvertido(LinhaPrograma& linha, int32_t numero) {
         reportarErro(mensagemPerfilNaoDefinido, linha.token(2).texto, linha.texto, "", true);
         return 1;
     }
-    inverterCopia(copia);
+    inverterOrdemElementos(copia);
     copia.chave.clear();
     copia.nome.clear();
     for (Elemento& e : copia.elementos) e.nome.clear();
@@ -576,7 +569,7 @@ int32_t executarComandoPF(LinhaPrograma& linha) {
         const bool corresponde = std::any_of(forma.celulas.begin(), forma.celulas.end(),
                                              [&](const auto& c) { return ehPalavra(segundo, c.first, c.second); });
         if (!corresponde) continue;
-        const std::string textoLinha = linha.texto, palavra2 = segundo.texto, palavra1 = primeiro.texto;
+        const std::string textoLinha = linha.texto, palavra2 = segundo.nome, palavra1 = primeiro.nome;
         const bool conectado = static_cast<bool>(*forma.manipulador);
         const int32_t resultado = chamarForma(*forma.manipulador, linha);
         if (forma.manipulador == &executarOffsetPerfis && conectado && resultado != 0)
