@@ -146,7 +146,7 @@ private:
     bool segunda_ = false;
 };
 
-// Step 7: the previous element joins the list unless it is empty or was used
+// The previous element joins the list unless it is empty or was used
 // as a pass-through point.
 void ListaElementos::acrescentar(Elemento& a, int32_t argumento) {
     if (a.tipo <= 0 || a.marcaTrabalho == '-') return;
@@ -156,7 +156,7 @@ void ListaElementos::acrescentar(Elemento& a, int32_t argumento) {
     lista_.push_back(a);
 }
 
-// Step 6: joins b to a with the pending option, trims both and writes the
+// Joins b to a with the pending option, trims both and writes the
 // elements the option inserts.
 void ListaElementos::juntar(Elemento& a, Elemento& b, int32_t argumento) {
     const double tol = toleranciaSistema;
@@ -281,7 +281,7 @@ void ListaElementos::juntar(Elemento& a, Elemento& b, int32_t argumento) {
     limparOpcoes();
 }
 
-// Step 4. Returns true when the statement was rewritten as a circle shape
+// An element item P, L or C. Returns true when the statement was rewritten as a circle shape
 // and ended (its result in `resultado`).
 bool ListaElementos::itemElemento(int32_t k, int32_t& resultado) {
     Token& token = linha_.tokens[static_cast<size_t>(k)];
@@ -313,7 +313,7 @@ bool ListaElementos::itemElemento(int32_t k, int32_t& resultado) {
     return false;
 }
 
-// Step 5: the elements of a profile, from the first to the last index.
+// A profile item: the elements of a copy, from the first to the last index.
 void ListaElementos::itemPerfil(int32_t k) {
     Token& token = linha_.tokens[static_cast<size_t>(k)];
     int32_t coluna = 7;
@@ -377,7 +377,7 @@ void ListaElementos::itemPerfil(int32_t k) {
     }
 }
 
-// Step 8.1 and 8.2: the last element, and the junction of the last with the
+// At the end of the list: the last element, and the junction of the last with the
 // first when the profile is to be closed.
 void ListaElementos::fechar() {
     Elemento a;
