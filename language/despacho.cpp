@@ -17,6 +17,7 @@
 #include "language/palavras_chave.h"
 #include "language/provisorios.h"
 #include "language/sistema.h"
+#include "profiles/comando_pf.h"
 #include "texts/erros.h"
 
 namespace {
@@ -88,6 +89,7 @@ void restaurarManipuladores() {
     manipuladores.executarComandoDXF = [](LinhaPrograma& linha, int32_t) {
         return static_cast<int32_t>(executarComandoDXF(linha));
     };
+    manipuladores.executarComandoPF = [](LinhaPrograma& linha, int32_t) { return executarComandoPF(linha); };
     manipuladores.executarTecnologia = tecnologiaAindaNaoDisponivel;
     manipuladores.executarControleMacro = [](LinhaPrograma& linha, int32_t) { return executarControleMacro(linha); };
     manipuladores.executarEXEC = [](LinhaPrograma& linha, int32_t) { return executarEXEC(linha); };

@@ -13,6 +13,11 @@
 // One part or the sheet remnant (profiles subsystem): the counts of its five lists.
 struct Peca {
     std::array<int32_t, 5> numItens{};
+    // The part's extent about its outer contour's centre (contour levels).
+    double xMin = 0;
+    double yMin = 0;
+    double xMax = 0;
+    double yMax = 0;
 };
 
 // One numbered text (profiles subsystem).

@@ -34,7 +34,11 @@
 //   CURRENT ORIGIN <k>
 //   LAYERS current <n> used <mask> visible <mask>
 //   PROFILES <count>
-//   PF<k> elements <n>                    profiles with elements
+//   PF<k> elements <n>                    profiles with elements, then
+//   PF<k> name <name> closed|open area <signed area> box <xmin> <ymin> <xmax> <ymax>
+//     <element name> number <n> point x <x> y <y>      each element in order
+//     <element name> number <n> line from <x> <y> to <x> <y>
+//     <element name> number <n> arc centre <x> <y> r <signed r> from <x> <y> to <x> <y>
 //   SETS <count>
 //   SET<k> points <n> layer <l> line <n> def <generator> pattern <kind> <count 1> <count 2>
 //       ref <x> <y> values <v1> <v2> <v3> <v4>      sets with points, then each point:
@@ -60,6 +64,7 @@
 
 #include "editor/arquivos_sistema.h"
 #include "editor/editor_programa.h"
+#include "geometry/nucleo_perfis.h"
 #include "language/execucao_programa.h"
 #include "language/interpretador.h"
 #include "platform/aplicacao.h"
@@ -160,7 +165,30 @@ void imprimirTabelas(std::ostream& saida) {
     saida << "PROFILES " << perfis << "\n";
     for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k)
         if (const Perfil& p = d.tabelaPerfis[static_cast<size_t>(k)]; p.numElementos > 0)
+        {
             saida << "PF" << k << " elements " << p.numElementos << "\n";
+            Perfil copia = p;
+            const bool fechado = testarPerfilFechado(copia);
+            saida << "PF" << k << " name " << p.nome << " " << (fechado ? "closed" : "open") << " area "
+                  << numero(calcularAreaPerfil(p)) << " box " << numero(p.xMin) << " " << numero(p.yMin) << " "
+                  << numero(p.xMax) << " " << numero(p.yMax) << "\n";
+            const size_t total = std::min(static_cast<size_t>(p.numElementos), p.elementos.size());
+            for (size_t i = 0; i < total; ++i) {
+                const Elemento& e = p.elementos[i];
+                double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                obterCoordenadasDoElemento(1, e, x1, y1);
+                obterCoordenadasDoElemento(2, e, x2, y2);
+                saida << "  " << e.nome << " number " << e.numero;
+                if (e.tipo == tipoPonto)
+                    saida << " point x " << numero(e.x) << " y " << numero(e.y) << "\n";
+                else if (e.tipo == tipoCirculo)
+                    saida << " arc centre " << numero(e.x) << " " << numero(e.y) << " r " << numero(e.raio) << " from "
+                          << numero(x1) << " " << numero(y1) << " to " << numero(x2) << " " << numero(y2) << "\n";
+                else
+                    saida << " line from " << numero(x1) << " " << numero(y1) << " to " << numero(x2) << " "
+                          << numero(y2) << "\n";
+            }
+        }
     int32_t conjuntos = 0;
     for (int32_t k = 1; k <= d.numConjuntos && k < static_cast<int32_t>(d.tabelaConjuntos.size()); ++k)
         if (d.tabelaConjuntos[static_cast<size_t>(k)].numPontos > 0) ++conjuntos;

@@ -1,0 +1,18 @@
+// How two elements that are to follow each other in a profile meet: the join
+// code of the second after the first and the points where they meet.
+#pragma once
+#include <cstdint>
+
+#include "geometry/elemento.h"
+
+// The join code of b following a, with the tolerance t:
+//   0  no usable junction (same name, same element other than two arcs, a
+//      point off the other element, carriers apart, or a crossing outside);
+//   1, 2  b starts where a ends, at the first or the second point;
+//   -1, -2  b ends where a ends (b is to be taken reversed);
+//   3, 4  a crossing inside both elements at the first or the second point;
+//   5  two arcs of one circle running the same way.
+// `p1` and `p2` receive the intersection points (both the same when there is
+// one); they are left as they were for the codes that have none.
+int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemento& b, Elemento& p1,
+                                       Elemento& p2);

@@ -1,0 +1,419 @@
+// The PF statement: its dispatch, profiles from element lists, the join code
+// of two elements and the contour levels of nested profiles.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "apoio_perfis.h"
+#include "geometry/nucleo.h"
+#include "geometry/nucleo_perfis.h"
+#include "language/despacho.h"
+#include "language/funcoes_formula.h"
+#include "language/linha.h"
+#include "language/provisorios.h"
+#include "profiles/comando_pf.h"
+#include "profiles/juncao.h"
+#include "profiles/niveis_contornos.h"
+#include "profiles/poligonos.h"
+
+using plataforma::roteiro::responderCaixa;
+
+namespace {
+
+class ComandoPF : public AmbientePerfis {
+protected:
+    void SetUp() override {
+        AmbientePerfis::SetUp();
+        // A 20 x 10 rectangle L1..L4 counter-clockwise from the origin, a
+        // vertical line left of it, a line parallel to L1, a line reaching
+        // L1 from below, and a circle across L1.
+        for (const char* linha :
+             {"P1 = X0, Y0", "P2 = X20, Y0", "P3 = X20, Y10", "P4 = X0, Y10", "L1 = P1, P2", "L2 = P2, P3",
+              "L3 = P3, P4", "L4 = P4, P1", "P5 = X-5, Y-5", "P6 = X-5, Y5", "L5 = P5, P6", "P7 = X0, Y20",
+              "P8 = X20, Y20", "L6 = P7, P8", "P9 = X5, Y-5", "P10 = X5, Y0", "L7 = P9, P10",
+              "C1 = X10, Y0, R3"})
+            ASSERT_EQ(executar(linha), 0) << linha;
+    }
+    void TearDown() override {
+        servicosComandoPF::desligarTodos();
+        servicosNiveis::desligarTodos();
+        servicosEsboco::redesenhar = nullptr;
+        AmbientePerfis::TearDown();
+    }
+    static double inicioX(const Elemento& e) {
+        double x = 0, y = 0;
+        obterCoordenadasDoElemento(1, e, x, y);
+        return x;
+    }
+    static double fimX(const Elemento& e) {
+        double x = 0, y = 0;
+        obterCoordenadasDoElemento(2, e, x, y);
+        return x;
+    }
+};
+
+struct CasoLista {
+    const char* instrucao;
+    std::vector<int32_t> tipos;    // kind of each element, in order
+    std::vector<int32_t> numeros;  // signed source numbers (0 for inserted elements)
+    bool fechado;
+    double area;
+};
+
+TEST_F(ComandoPF, ElementListsBuildTheChainedProfile) {
+    const std::vector<CasoLista> casos = {
+        {"PF1, PFC, L1, L2, L3, L4", {2, 2, 2, 2}, {1, 2, 3, 4}, true, 200},
+        {"PF1, L1, L2, L3", {2, 2, 2}, {1, 2, 3}, false, 0},
+        {"PF1, PFC, L1, TO, L4", {2, 2, 2, 2}, {1, 2, 3, 4}, true, 200},
+        {"PF1, PFC, L-4, L-3, L-2, L-1", {2, 2, 2, 2}, {-4, -3, -2, -1}, true, -200},
+        {"PF1, L1, R2, L2", {2, 3, 2}, {1, 0, 2}, false, 0},
+        {"PF1, PFC, L1, CH2, L2, L3, L4", {2, 2, 2, 2, 2}, {1, 0, 2, 3, 4}, true, 198},
+        // A fillet still pending at the end rounds the closing corner.
+        {"PF1, PFC, L1, L2, L3, L4, R1", {2, 2, 2, 2, 3}, {1, 2, 3, 4, 0}, true, 200 - (1 - piTeste / 4)},
+        // Clockwise, the fillet radius carries the turn's sign.
+        {"PF1, PFC, L-4, L-3, L-2, L-1, R-1", {2, 2, 2, 2, 3}, {-4, -3, -2, -1, 0}, true, -(200 - (1 - piTeste / 4))},
+        // A connecting line from a point; the point itself is not written.
+        {"PF1, P1, S, L2, L3", {2, 2, 2}, {0, 2, 3}, false, 0},
+    };
+    for (const CasoLista& caso : casos) {
+        SCOPED_TRACE(caso.instrucao);
+        ASSERT_EQ(executar(caso.instrucao), 0);
+        Perfil p = perfil(1);
+        ASSERT_EQ(p.numElementos, static_cast<int32_t>(caso.tipos.size()));
+        for (size_t i = 0; i < caso.tipos.size(); ++i) {
+            EXPECT_EQ(p.elementos[i].tipo, caso.tipos[i]) << i;
+            EXPECT_EQ(p.elementos[i].numero, caso.numeros[i]) << i;
+        }
+        EXPECT_EQ(testarPerfilFechado(p), caso.fechado);
+        EXPECT_NEAR(calcularAreaPerfil(p), caso.area, 1e-3);
+        // Consecutive elements meet.
+        for (int32_t i = 0; i + 1 < p.numElementos; ++i) {
+            double xa, ya, xb, yb;
+            obterCoordenadasDoElemento(2, p.elementos[static_cast<size_t>(i)], xa, ya);
+            obterCoordenadasDoElemento(1, p.elementos[static_cast<size_t>(i + 1)], xb, yb);
+            EXPECT_NEAR(xa, xb, 1e-6) << i;
+            EXPECT_NEAR(ya, yb, 1e-6) << i;
+        }
+    }
+}
+
+TEST_F(ComandoPF, TheFilletEndsAreTheTangentPoints) {
+    ASSERT_EQ(executar("PF1, L1, R2, L2"), 0);
+    const Perfil& p = perfil(1);
+    EXPECT_NEAR(fimX(p.elementos[0]), 18, 1e-9);
+    EXPECT_NEAR(p.elementos[1].raio, 2, 1e-9);
+    EXPECT_NEAR(p.elementos[1].x, 18, 1e-9);
+    EXPECT_NEAR(p.elementos[1].y, 2, 1e-9);
+}
+
+TEST_F(ComandoPF, SecondIntersectionTakesTheOtherCrossing) {
+    // L1 meets C1 at x = 7 and x = 13: the two statements keep the two
+    // different lengths of L1.
+    ASSERT_EQ(executar("PF1, L1, C1"), 0);
+    ASSERT_EQ(executar("PF2, L1, SI, C1"), 0);
+    auto comprimentoReta = [](const Perfil& p) {
+        for (int32_t i = 0; i < p.numElementos; ++i)
+            if (p.elementos[static_cast<size_t>(i)].tipo == tipoReta)
+                return p.elementos[static_cast<size_t>(i)].fim - p.elementos[static_cast<size_t>(i)].inicio;
+        return 0.0;
+    };
+    const double primeiro = comprimentoReta(perfil(1));
+    const double segundo = comprimentoReta(perfil(2));
+    EXPECT_TRUE(std::fabs(primeiro - 7) < 1e-9 || std::fabs(primeiro - 13) < 1e-9) << primeiro;
+    EXPECT_NEAR(primeiro + segundo, 20, 1e-9);
+}
+
+TEST_F(ComandoPF, SubProfilesAreCopiedWholeReversedOrBetweenElementBounds) {
+    ASSERT_EQ(executar("PF2, PFC, L1, L2, L3, L4"), 0);
+    ASSERT_EQ(executar("PF3, PF2"), 0);
+    EXPECT_EQ(perfil(3).numElementos, 4);
+    EXPECT_NEAR(calcularAreaPerfil(perfil(3)), 200, 1e-6);
+
+    ASSERT_EQ(executar("PF4, -PF2"), 0);
+    EXPECT_EQ(perfil(4).numElementos, 4);
+    EXPECT_NEAR(calcularAreaPerfil(perfil(4)), -200, 1e-6);
+    EXPECT_EQ(perfil(2).numElementos, 4);  // the source stays
+    EXPECT_NEAR(calcularAreaPerfil(perfil(2)), 200, 1e-6);
+
+    // L7 comes up to L1 at x = 5; elements 2 to 4 of PF2 are L1, L2, L3.
+    ASSERT_EQ(executar("PF5, L7, EL2, PF2, EL4"), 0);
+    const Perfil& p = perfil(5);
+    ASSERT_EQ(p.numElementos, 4);
+    EXPECT_EQ(p.elementos[0].numero, 7);
+    EXPECT_NEAR(inicioX(p.elementos[1]), 5, 1e-9);
+    EXPECT_EQ(p.elementos[3].numero, 3);
+}
+
+TEST_F(ComandoPF, DeleteWordRemovesTheSourceLinesAfterStoring) {
+    ASSERT_EQ(executar("PF3, PFC, L1, L2, L3, L4, DEL"), 0);
+    EXPECT_EQ(perfil(3).numElementos, 4);
+    for (size_t k = 1; k <= 4; ++k) EXPECT_EQ(documentoAtual.tabelaLinhas[k].numero, 0) << k;
+    EXPECT_EQ(documentoAtual.tabelaLinhas[5].numero, 5);
+}
+
+TEST_F(ComandoPF, ProfileListedWithDeleteIsNotItsOwnVictim) {
+    ASSERT_EQ(executar("PF2, PFC, L1, L2, L3, L4"), 0);
+    ASSERT_EQ(executar("PF2, PF2, DEL"), 0);
+    EXPECT_EQ(perfil(2).numElementos, 4);
+}
+
+TEST_F(ComandoPF, FullCircleBecomesTheCircleShape) {
+    std::string recebido;
+    servicosComandoPF::executarFormaPadrao = [&](LinhaPrograma& linha) {
+        recebido = linha.texto;
+        return 0;
+    };
+    ASSERT_EQ(executar("PF4, C1"), 0);
+    EXPECT_EQ(recebido, "PF4, CIR, C1");
+}
+
+TEST_F(ComandoPF, FullCircleFailsWhileTheShapeIsNotBuilt) {
+    responderCaixa(1);
+    EXPECT_NE(executar("PF4, C1"), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 37);
+    EXPECT_FALSE(existePerfil(4));
+}
+
+TEST_F(ComandoPF, MirroredCopyRunsTheMirrorStatement) {
+    ASSERT_EQ(executar("PF2, PFC, L1, L2, L3, L4"), 0);
+    ASSERT_EQ(executar("PF5, PF2, ESP"), 0);
+    // The mirror image about the vertical line through the origin.
+    bool achado = false;
+    for (int32_t k = 1; k <= documentoAtual.numPerfis; ++k)
+        if (k != 2 && existePerfil(k) && std::fabs(perfil(k).xMin + 20) < 1e-9 && std::fabs(perfil(k).xMax) < 1e-9)
+            achado = true;
+    EXPECT_TRUE(achado);
+    EXPECT_TRUE(existePerfil(2));
+}
+
+struct CasoFalha {
+    const char* instrucao;
+    int32_t mensagem;
+};
+
+TEST_F(ComandoPF, FailuresReportTheirMessageAndStoreNothing) {
+    ASSERT_EQ(executar("PF2, PFC, L1, L2, L3, L4"), 0);
+    const std::vector<CasoFalha> casos = {
+        {"PF1, L1, Q5", 113},
+        {"PF1, L1, L2, PFC", 113},        // the closing word counts only first
+        {"PF1, L1, L9", 1},               // no such line
+        {"PF1, L1, L6", 27},              // parallel: no junction
+        {"PF1, L1, L5, L2", 49},          // L1 trimmed back beyond its start
+        {"PF1, -PF9", 50},
+        {"PF1, R5", 113},                 // options only: nothing to store
+        {"PF1, L7, PF2, EL9", 113},       // element bound beyond the profile
+        {"PF1, L7, EL0, PF2", 120},       // the type check of EL (120.2)
+        {"PF1, L1, R0, L2", 121},         // the type check of R (120.8)
+    };
+    const auto linhas = documentoAtual.tabelaLinhas;
+    for (const CasoFalha& caso : casos) {
+        SCOPED_TRACE(caso.instrucao);
+        for (int i = 0; i < 3; ++i) responderCaixa(1);
+        limparErro("");
+        EXPECT_NE(executar(caso.instrucao), 0);
+        EXPECT_EQ(static_cast<int32_t>(ultimoErro.numeroErro), caso.mensagem);
+        EXPECT_FALSE(existePerfil(1));
+        EXPECT_EQ(perfil(2).numElementos, 4);
+        ASSERT_EQ(documentoAtual.tabelaLinhas.size(), linhas.size());
+        for (size_t k = 1; k < linhas.size(); ++k) EXPECT_EQ(documentoAtual.tabelaLinhas[k].tipo, linhas[k].tipo);
+    }
+}
+
+TEST_F(ComandoPF, WithoutProfileNumberFailsSilently) {
+    limparErro("");
+    LinhaPrograma linha;
+    linha.texto = "PF, L1, L2";
+    ASSERT_EQ(analisarLinha(linha, true), 0);
+    EXPECT_EQ(definirPerfilListaElementos(linha), 1);
+    EXPECT_EQ(ultimoErro.numeroErro, 0);
+    EXPECT_EQ(documentoAtual.numPerfis, 0);
+}
+
+TEST_F(ComandoPF, FormsOfOtherOperationsFailUntilBuiltAndRedrawWhenTheySay) {
+    int32_t redesenhos = 0;
+    servicosEsboco::redesenhar = [&] { ++redesenhos; };
+    EXPECT_EQ(executar("PF5"), 0);
+    struct Caso {
+        const char* instrucao;
+        int32_t redesenhos;
+    };
+    for (const Caso& caso : {Caso{"PF5, SUM, PF3, PF4", 1}, Caso{"INV, PF5", 1}, Caso{"PF5, RET, X10, Y5", 0},
+                             Caso{"PF5, HACH, PF3", 0}, Caso{"PF5, MX", 1}, Caso{"PF5, POL, P1, P2, P3", 1},
+                             Caso{"PF5, OFF2, PF3", 0}}) {
+        SCOPED_TRACE(caso.instrucao);
+        redesenhos = 0;
+        responderCaixa(1);
+        limparErro("");
+        EXPECT_NE(executar(caso.instrucao), 0);
+        EXPECT_EQ(ultimoErro.numeroErro, 37);
+        EXPECT_EQ(redesenhos, caso.redesenhos);
+        EXPECT_FALSE(existePerfil(5));
+    }
+}
+
+TEST_F(ComandoPF, WithEnglishKeywordsEXIsNoMirrorWord) {
+    responderCaixa(1);
+    limparErro("");
+    EXPECT_NE(executar("PF5, EX"), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 113);
+}
+
+TEST_F(ComandoPF, FailedOffsetReportsOffsetImpossibleWithItsCode) {
+    std::string recebido;
+    servicosComandoPF::executarOffsetPerfis = [&](LinhaPrograma& linha) {
+        recebido = linha.texto;
+        return 7;
+    };
+    responderCaixa(1);
+    limparErro("");
+    EXPECT_EQ(executar("PF5, OFF2, PF3"), 7);
+    EXPECT_EQ(recebido, "PF5, OFF2, PF3");
+    EXPECT_EQ(ultimoErro.numeroErro, 40);
+    EXPECT_EQ(ultimoErro.textoErro1, "PF5, OFF2, PF3");
+    EXPECT_EQ(ultimoErro.textoErro2, "OFF");
+}
+
+TEST_F(ComandoPF, ConnectedFormsReceiveTheStatement) {
+    int32_t chamadas = 0;
+    servicosComandoPF::arredondarCantosPerfil = [&](LinhaPrograma& linha) {
+        ++chamadas;
+        // The fillet shortcut PF n, PF m, RC r reaches it as PF n, RC r.
+        EXPECT_EQ(linha.numTokens, 2);
+        EXPECT_EQ(linha.token(2).nome, "RC");
+        return 0;
+    };
+    ASSERT_EQ(executar("PF2, PFC, L1, L2, L3, L4"), 0);
+    EXPECT_EQ(executar("PF2, PF2, RC3"), 0);
+    EXPECT_EQ(executar("PF2, RC3"), 0);
+    EXPECT_EQ(chamadas, 2);
+}
+
+TEST_F(ComandoPF, PortugueseKeywords) {
+    sistema.reset();
+    sistema = std::make_unique<SistemaTeste>(0);
+    documentoAtual = Documento{};
+    iniciarTabelaOrigens();
+    for (const char* linha : {"P1 = X0, Y0", "P2 = X20, Y0", "P3 = X20, Y10", "P4 = X0, Y10", "L1 = P1, P2",
+                              "L2 = P2, P3", "L3 = P3, P4", "L4 = P4, P1"})
+        ASSERT_EQ(executar(linha), 0) << linha;
+    ASSERT_EQ(executar("PF1, PFF, L1, ATE, L4"), 0);
+    EXPECT_EQ(perfil(1).numElementos, 4);
+    EXPECT_NEAR(calcularAreaPerfil(perfil(1)), 200, 1e-6);
+    int32_t espelhos = 0;
+    servicosComandoPF::refletirPerfilXY = [&](LinhaPrograma&) { return ++espelhos, 0; };
+    EXPECT_EQ(executar("PF1, EX"), 0);
+    EXPECT_EQ(espelhos, 1);
+}
+
+// The join code of two elements.
+TEST(JuncaoElementos, CodesOfTheWaysTwoElementsMeet) {
+    const Elemento a = reta(0, 0, 10, 0);
+    Elemento p1, p2;
+    Elemento mesmoNome = reta(5, -5, 5, 5);
+    Elemento copia = a;
+    copia.nome = mesmoNome.nome = "L1";
+    EXPECT_EQ(calcularIntersecaoConcordancia(0.01, copia, mesmoNome, p1, p2), 0);
+    EXPECT_EQ(calcularIntersecaoConcordancia(0.01, arco(0, 0, 5, 0, 90), arco(0, 0, 5, 90, 180), p1, p2), 5);
+    const Elemento ponto = pontoPerfil(4, 0);
+    EXPECT_EQ(calcularIntersecaoConcordancia(0.01, ponto, a, p1, p2), 1);
+    EXPECT_DOUBLE_EQ(p1.x, 4);
+    EXPECT_DOUBLE_EQ(p2.x, 4);
+    EXPECT_EQ(calcularIntersecaoConcordancia(0.01, pontoPerfil(4, 1), a, p1, p2), 0);
+    EXPECT_EQ(calcularIntersecaoConcordancia(0.01, a, reta(10, 0, 10, 5), p1, p2), 1);
+    const int32_t invertida = calcularIntersecaoConcordancia(0.01, a, reta(10, 5, 10, 0), p1, p2);
+    EXPECT_TRUE(invertida == -1 || invertida == -2) << invertida;
+    EXPECT_EQ(calcularIntersecaoConcordancia(0.01, a, reta(5, -5, 5, 5), p1, p2), 3);
+    EXPECT_DOUBLE_EQ(p1.x, 5);
+    EXPECT_EQ(calcularIntersecaoConcordancia(0.01, a, reta(15, -5, 15, 5), p1, p2), 0);  // outside a
+    EXPECT_EQ(calcularIntersecaoConcordancia(0.01, a, reta(0, 5, 10, 5), p1, p2), 0);    // parallel
+}
+
+// Contour levels of nested profiles: an outer square, two holes, an island
+// in the first hole.
+class NiveisContornos : public AmbientePerfis {
+protected:
+    void SetUp() override {
+        AmbientePerfis::SetUp();
+        Perfil externo = quadrado(0, 0, 100);
+        Perfil furo = quadrado(10, 10, 30);  // counter-clockwise: to be reversed
+        Perfil ilha = quadrado(20, 20, 10, true);
+        Perfil furo2 = quadrado(60, 60, 30, true);
+        ASSERT_EQ(guardarPerfil(1, externo, ""), 1);
+        ASSERT_EQ(guardarPerfil(2, furo, ""), 2);
+        ASSERT_EQ(guardarPerfil(3, ilha, ""), 3);
+        ASSERT_EQ(guardarPerfil(4, furo2, ""), 4);
+    }
+    void TearDown() override {
+        servicosNiveis::desligarTodos();
+        AmbientePerfis::TearDown();
+    }
+    const std::vector<int32_t> numeros = {0, 1, 2, 3, 4};
+};
+
+TEST_F(NiveisContornos, PolygonLevelsCountTheContainers) {
+    calcularNivelContornos(numeros, 4);
+    EXPECT_EQ(perfil(1).nivel, 0);
+    EXPECT_EQ(perfil(2).nivel, 1);
+    EXPECT_EQ(perfil(3).nivel, 2);
+    EXPECT_EQ(perfil(4).nivel, 1);
+    EXPECT_NEAR(calcularAreaPerfil(perfil(2)), 900, 1e-6);  // nothing else changes
+}
+
+TEST_F(NiveisContornos, PartLevelsOrientContoursShiftHolesAndGiveTheExtent) {
+    documentoAtual.tabelaPecas.resize(2);
+    calcularNiveisPerfisPeca(numeros, 4, true, 1);
+    const std::vector<int32_t> niveis = {0, 1, 2, 1};
+    for (int32_t k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(perfil(k).nivel, niveis[static_cast<size_t>(k - 1)]);
+        EXPECT_EQ(perfil(k).marca, 1);
+        const double area = calcularAreaPerfil(perfil(k));
+        if (niveis[static_cast<size_t>(k - 1)] % 2 == 0) EXPECT_GT(area, 0);
+        else EXPECT_LT(area, 0);
+    }
+    EXPECT_FLOAT_EQ(perfil(2).ordem, 0.1f);
+    EXPECT_FLOAT_EQ(perfil(1).ordem, 0.0f);
+    const Peca& peca = documentoAtual.tabelaPecas[1];
+    EXPECT_DOUBLE_EQ(peca.xMin, -50);
+    EXPECT_DOUBLE_EQ(peca.yMax, 50);
+    // A second call shifts the holes once more.
+    calcularNiveisPerfisPeca(numeros, 4, true, 1);
+    EXPECT_FLOAT_EQ(perfil(4).ordem, 0.2f);
+    // A number that names nothing and a count beyond the list are passed over.
+    calcularNiveisPerfisPeca({0, 1, 77}, 9, true, 99);
+    EXPECT_EQ(perfil(1).nivel, 0);
+}
+
+TEST_F(NiveisContornos, ClassificationMergesHolesIntoTheirOuterContour) {
+    std::vector<Perfil> copias = {perfil(1), perfil(2), perfil(3), perfil(4), quadrado(200, 0, 10)};
+    for (size_t i = 0; i < copias.size(); ++i) copias[i].chave = "PF" + std::to_string(i + 1);
+    int32_t n = 5;
+    ASSERT_TRUE(classificarContornosPeca(copias, n, 0));
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(copias[0].nome, "f");
+    EXPECT_EQ(copias[0].numElementos, 16);
+    EXPECT_EQ(copias[0].chave, "PF1, PF2, PF3, PF4");
+    EXPECT_EQ(copias[1].numElementos, 4);
+    EXPECT_EQ(copias[1].chave, "PF5");
+}
+
+TEST_F(NiveisContornos, ClassificationMarksIslandsAndRefusesAnOffsetItCannotMake) {
+    std::vector<Perfil> copias = {perfil(1), perfil(2), perfil(3)};
+    int32_t n = 3;
+    EXPECT_FALSE(classificarContornosPeca(copias, n, 2));
+    EXPECT_EQ(n, 3);
+    std::vector<std::string> marcas;
+    servicosNiveis::perfilDentroDePerfil = [](const Perfil& a, const Perfil& b) {
+        return a.xMin > b.xMin && a.xMax < b.xMax && a.yMin > b.yMin && a.yMax < b.yMax;
+    };
+    servicosNiveis::calcularPerfilParalelo = [&](const Perfil& p, double, Perfil& r) {
+        marcas.push_back(p.nome);
+        r = p;
+        return true;
+    };
+    ASSERT_TRUE(classificarContornosPeca(copias, n, 2));
+    EXPECT_EQ(marcas, (std::vector<std::string>{"f", "d", "df"}));
+    EXPECT_EQ(n, 1);
+}
+
+}  // namespace
