@@ -18,6 +18,7 @@
 #include "language/parametros.h"
 #include "language/provisorios.h"
 #include "language/despacho.h"
+#include "profiles/inversao.h"
 #include "profiles/juncao.h"
 #include "profiles/niveis_contornos.h"
 #include "profiles/perfis.h"
@@ -354,7 +355,7 @@ void ListaElementos::itemPerfil(int32_t k) {
         ultimo = (total > 1 && ehPonto(0)) ? 1 : 0;
     }
     if (m < 0) {
-        inverterOrdemElementos(copia);
+        inverterSentidoPerfil(copia);
         primeiro = total - 1 - primeiro;
         ultimo = total - 1 - ultimo;
     }
@@ -489,7 +490,7 @@ int32_t copiarInvertido(LinhaPrograma& linha, int32_t numero) {
         reportarErro(mensagemPerfilNaoDefinido, linha.token(2).texto, linha.texto, "", true);
         return 1;
     }
-    inverterOrdemElementos(copia);
+    inverterSentidoPerfil(copia);
     copia.chave.clear();
     copia.nome.clear();
     for (Elemento& e : copia.elementos) e.nome.clear();
@@ -537,7 +538,7 @@ int32_t executarComandoPF(LinhaPrograma& linha) {
     const Token& primeiro = linha.token(1);
     if (!ehPalavra(primeiro, 106, 6)) {
         if (!ehPalavra(primeiro, 130, 6)) return 0;
-        const int32_t resultado = chamarForma(inverterPerfis, linha);
+        const int32_t resultado = chamarForma(servicosComandoPF::inverterPerfis, linha);
         redesenharEsboco();
         return resultado;
     }
@@ -556,11 +557,11 @@ int32_t executarComandoPF(LinhaPrograma& linha) {
         {{{152, 1}, {152, 2}, {152, 6}, {152, 8}, {152, 9}}, &executarFormaPadrao, false},
         {{{130, 2}}, &executarOffsetPerfis, false},
         {{{130, 3}}, &executarBooleanaPerfis, true},
-        {{{130, 6}}, &inverterPerfis, true},
+        {{{130, 6}}, &servicosComandoPF::inverterPerfis, true},
         {{{130, 7}}, &definirAtributosHachura, false},
         {{{132, 9}, {153, 5}, {153, 6}}, &arredondarCantosPerfil, true},
         {{{131, 8}}, &arredondarCantosPerfil, true},
-        {{{134, 8}, {134, 9}}, &refletirPerfilXY, true},
+        {{{134, 8}, {134, 9}}, &servicosComandoPF::refletirPerfilXY, true},
         {{{135, 1}, {135, 2}, {135, 3}, {135, 4}}, &executarEntradasPerfil, true},
         {{{152, 4}}, &criarPerfilPorPontos, true},
         {{{107, 3}}, &espelharPerfilComando, true},

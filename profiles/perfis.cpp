@@ -23,6 +23,7 @@
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
+#include "profiles/inversao.h"
 #include "profiles/poligonos.h"
 #include "settings/parametros_sistema.h"
 #include "texts/documento.h"
@@ -548,4 +549,6 @@ void ligarPerfis() {
     servicosOperacoes::espelharPerfil = [](int32_t n, const Elemento& espelho, bool substituir) {
         return espelharPerfil(n, espelho, substituir);
     };
+    // The PF forms that reverse and mirror profiles.
+    ligarInversaoPerfis();
 }

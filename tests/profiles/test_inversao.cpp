@@ -1,0 +1,326 @@
+// Reversal of profiles, their mirror images about the axes and about one of
+// their own lines, and the INV, MIRROR and MX / MY forms of the PF statement.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "apoio_perfis.h"
+#include "geometry/nucleo.h"
+#include "geometry/nucleo_perfis.h"
+#include "profiles/inversao.h"
+
+using plataforma::roteiro::responderCaixa;
+
+namespace {
+
+struct Ponto {
+    double x, y;
+};
+
+Ponto inicio(const Elemento& e) {
+    Ponto p{};
+    obterCoordenadasDoElemento(1, e, p.x, p.y);
+    return p;
+}
+Ponto fim(const Elemento& e) {
+    Ponto p{};
+    obterCoordenadasDoElemento(2, e, p.x, p.y);
+    return p;
+}
+
+void esperarPonto(const Ponto& p, double x, double y) {
+    EXPECT_NEAR(p.x, x, 1e-9);
+    EXPECT_NEAR(p.y, y, 1e-9);
+}
+
+void esperarIguais(const Elemento& a, const Elemento& b) {
+    EXPECT_EQ(a.tipo, b.tipo);
+    EXPECT_NEAR(a.x, b.x, 1e-12);
+    EXPECT_NEAR(a.y, b.y, 1e-12);
+    EXPECT_NEAR(a.raio, b.raio, 1e-12);
+    EXPECT_NEAR(a.inicio, b.inicio, 1e-12);
+    EXPECT_NEAR(a.fim, b.fim, 1e-12);
+    EXPECT_EQ(a.linhaOrigem, b.linhaOrigem);
+    EXPECT_EQ(a.marca, b.marca);
+    EXPECT_EQ(a.numero, b.numero);
+}
+
+Perfil encadeado(Perfil p) {
+    encadearElementosPerfil(p, distanciaEncadeamento);
+    return p;
+}
+
+class Inversao : public AmbientePerfis {};
+
+struct CasoInversao {
+    const char* nome;
+    Perfil perfil;
+    bool fechado;
+};
+
+TEST_F(Inversao, ReversalTurnsOrderSensesLinksAreaAndColour) {
+    const auto& cores = parametrosSistema.coresSistema;
+    // A slot: two lines joined by half circles, counter-clockwise.
+    const Perfil rasgo = encadeado(perfilDe({reta(0, 0, 10, 0), arco(10, 5, 5, -90, 90), reta(10, 10, 0, 10),
+                                             arco(0, 5, 5, 90, 270)}));
+    const std::vector<CasoInversao> casos = {
+        {"closed square", encadeado(quadrado(0, 0, 10)), true},
+        {"closed slot of lines and arcs", rasgo, true},
+        {"open line, arc, line", encadeado(perfilDe({reta(0, 0, 10, 0), arco(10, 5, 5, -90, 0), reta(15, 5, 15, 20)})),
+         false},
+    };
+    for (const CasoInversao& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const Perfil original = caso.perfil;
+        const int32_t n = original.numElementos;
+        const double area = calcularAreaPerfil(original);
+        Perfil p = original;
+        ASSERT_EQ(inverterSentidoPerfil(p), 0);
+        ASSERT_EQ(p.numElementos, n);
+        for (int32_t i = 0; i < n; ++i) {
+            const Elemento& novo = p.elementos[static_cast<size_t>(i)];
+            const Elemento& velho = original.elementos[static_cast<size_t>(n - 1 - i)];
+            // Element i is the old element n - 1 - i run the other way.
+            esperarPonto(inicio(novo), fim(velho).x, fim(velho).y);
+            esperarPonto(fim(novo), inicio(velho).x, inicio(velho).y);
+            EXPECT_EQ(novo.raio, -velho.raio);
+            // The links run forward again through the new order.
+            if (i + 1 < n) EXPECT_EQ(novo.marca, i + 1);
+            if (i > 0) EXPECT_EQ(novo.linhaOrigem, i - 1);
+        }
+        EXPECT_NEAR(calcularAreaPerfil(p), -area, 1e-9);
+        EXPECT_EQ(p.cor, caso.fechado ? cores[1] : cores[4]);
+        ASSERT_EQ(inverterSentidoPerfil(p), 0);
+        for (int32_t i = 0; i < n; ++i) esperarIguais(p.elementos[static_cast<size_t>(i)], original.elementos[static_cast<size_t>(i)]);
+        EXPECT_EQ(p.cor, cores[4]);
+    }
+}
+
+TEST_F(Inversao, ReversalOfNothingChangesNothing) {
+    Perfil vazio;
+    vazio.cor = 7;
+    EXPECT_EQ(inverterSentidoPerfil(vazio), 1);
+    EXPECT_EQ(vazio.cor, 7);
+    // A count beyond the array it claims is bounded by the array.
+    Perfil falso = perfilDe({reta(0, 0, 10, 0), reta(10, 0, 10, 10)});
+    falso.numElementos = 50;
+    EXPECT_EQ(inverterSentidoPerfil(falso), 0);
+    esperarPonto(inicio(falso.elementos[0]), 10, 10);
+}
+
+TEST_F(Inversao, ParallelAuxiliaryListTurnsWithTheElementsOthersStay) {
+    Perfil base = encadeado(perfilDe({reta(0, 0, 10, 0), reta(10, 0, 10, 10), reta(10, 10, 20, 10)}));
+    base.auxiliares = {reta(0, 1, 10, 1), reta(11, 0, 11, 10), reta(10, 11, 20, 11)};
+    base.numAuxiliares = 3;
+    for (int32_t flags : {0, 1, 2}) {
+        SCOPED_TRACE(flags);
+        Perfil p = base;
+        p.flags = flags;
+        ASSERT_EQ(inverterSentidoPerfil(p), 0);
+        if (flags == 0) {
+            for (int32_t i = 0; i < 3; ++i) esperarIguais(p.auxiliares[static_cast<size_t>(i)], base.auxiliares[static_cast<size_t>(i)]);
+        } else {
+            esperarPonto(inicio(p.auxiliares[0]), 20, 11);
+            esperarPonto(fim(p.auxiliares[2]), 0, 1);
+        }
+    }
+    // A list shorter than the elements cannot run parallel: it stays.
+    Perfil corto = base;
+    corto.flags = 1;
+    corto.numAuxiliares = 2;
+    ASSERT_EQ(inverterSentidoPerfil(corto), 0);
+    esperarPonto(inicio(corto.auxiliares[0]), 0, 1);
+}
+
+TEST_F(Inversao, AxisMirrorFlipsCoordinatesAndTurns) {
+    Perfil p = perfilDe({pontoPerfil(1, 2), reta(0, 0, 10, 5), arco(3, 4, 5, 0, 90)});
+    Perfil x = p;
+    espelharPerfilNoEixo(x, 1);
+    EXPECT_NEAR(x.elementos[0].y, -2, 1e-12);
+    esperarPonto(inicio(x.elementos[1]), 0, 0);
+    esperarPonto(fim(x.elementos[1]), 10, -5);
+    EXPECT_NEAR(x.elementos[2].y, -4, 1e-12);
+    EXPECT_NEAR(x.elementos[2].raio, -5, 1e-12);
+    esperarPonto(inicio(x.elementos[2]), 8, -4);
+    esperarPonto(fim(x.elementos[2]), 3, -9);
+    Perfil y = p;
+    espelharPerfilNoEixo(y, 2);
+    EXPECT_NEAR(y.elementos[0].x, -1, 1e-12);
+    esperarPonto(fim(y.elementos[1]), -10, 5);
+    EXPECT_NEAR(y.elementos[2].raio, -5, 1e-12);
+    Perfil quadro = quadrado(0, 0, 10);
+    espelharPerfilNoEixo(quadro, 1);
+    EXPECT_NEAR(calcularAreaPerfil(quadro), -100, 1e-9);
+}
+
+// Statements on the 20 x 10 rectangle L1..L4, counter-clockwise.
+class InversaoInstrucoes : public AmbientePerfis {
+protected:
+    void SetUp() override {
+        AmbientePerfis::SetUp();
+        for (const char* linha : {"P1 = X0, Y0", "P2 = X20, Y0", "P3 = X20, Y10", "P4 = X0, Y10", "L1 = P1, P2",
+                                  "L2 = P2, P3", "L3 = P3, P4", "L4 = P4, P1", "PF3, PFC, L1, L2, L3, L4",
+                                  "PF4, L1, L2"})
+            ASSERT_EQ(executar(linha), 0) << linha;
+    }
+    static double area(int32_t n) { return calcularAreaPerfil(perfil(n)); }
+};
+
+TEST_F(InversaoInstrucoes, InvReversesInPlaceAndKeepsOrDropsTheName) {
+    documentoAtual.tabelaPerfis[3].nome = "FRAME";
+    ASSERT_EQ(executar("PF3, INV"), 0);
+    EXPECT_NEAR(area(3), -200, 1e-9);
+    EXPECT_EQ(perfil(3).nome, "FRAME");
+    EXPECT_EQ(perfil(3).cor, parametrosSistema.coresSistema[1]);
+    ASSERT_EQ(executar("INV, PF3, PF4"), 0);
+    EXPECT_NEAR(area(3), 200, 1e-9);
+    EXPECT_EQ(perfil(3).nome, "PF");
+    EXPECT_EQ(perfil(4).nome, "PF");
+    esperarPonto(inicio(perfil(4).elementos[0]), 20, 10);
+    esperarPonto(fim(perfil(4).elementos[1]), 0, 0);
+}
+
+TEST_F(InversaoInstrucoes, InvReportsMissingProfilesAndGoesOn) {
+    struct Caso {
+        const char* instrucao;
+        const char* palavra;
+    };
+    for (const Caso& caso : {Caso{"PF9, INV", "PF9"}, Caso{"PF0, INV", "PF0"}, Caso{"PF-3, INV", "PF-3"},
+                             Caso{"PF99999999999, INV", "PF99999999999"}}) {
+        SCOPED_TRACE(caso.instrucao);
+        responderCaixa(1);
+        limparErro("");
+        EXPECT_NE(executar(caso.instrucao), 0);
+        EXPECT_EQ(ultimoErro.numeroErro, 61);
+        EXPECT_EQ(ultimoErro.textoErro2, caso.palavra);
+        EXPECT_NEAR(area(3), 200, 1e-9);
+        EXPECT_FALSE(existePerfil(9));
+    }
+    // The list form reports the missing one and still reverses the others.
+    responderCaixa(1);
+    limparErro("");
+    EXPECT_NE(executar("INV, PF3, PF9, PF4"), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 61);
+    EXPECT_EQ(ultimoErro.textoErro2, "PF9");
+    EXPECT_NEAR(area(3), -200, 1e-9);
+    esperarPonto(inicio(perfil(4).elementos[0]), 20, 10);
+    EXPECT_FALSE(existePerfil(9));
+}
+
+TEST_F(InversaoInstrucoes, AxisMirrorsStoreNewProfiles) {
+    ASSERT_EQ(executar("PF10, MX, PF3, -PF4"), 0);
+    EXPECT_NEAR(area(10), -200, 1e-9);
+    EXPECT_NEAR(perfil(10).yMin, -10, 1e-9);
+    EXPECT_NEAR(perfil(10).yMax, 0, 1e-9);
+    EXPECT_EQ(perfil(10).nome, "PF");
+    // Profile 4 mirrored about the X axis, then reversed: from (20, -10)
+    // back to the origin.
+    ASSERT_TRUE(existePerfil(11));
+    esperarPonto(inicio(perfil(11).elementos[0]), 20, -10);
+    esperarPonto(fim(perfil(11).elementos[1]), 0, 0);
+    ASSERT_EQ(executar("PF-12, MY, PF3"), 0);
+    EXPECT_NEAR(perfil(12).xMin, -20, 1e-9);
+    EXPECT_NEAR(perfil(12).xMax, 0, 1e-9);
+    EXPECT_NEAR(area(12), -200, 1e-9);
+    EXPECT_NEAR(area(3), 200, 1e-9);
+}
+
+TEST_F(InversaoInstrucoes, AxisMirrorFailuresStopAtTheirArgument) {
+    struct Caso {
+        const char* instrucao;
+        int32_t mensagem;
+        const char* palavra;
+        bool primeiroGuardado;
+    };
+    for (const Caso& caso : {Caso{"PF10, MY, L1", 113, "L1", false}, Caso{"PF10, MX, PF3, PF9", 1, "PF9", true},
+                             Caso{"PF10, MX, PF0", 1, "PF0", false}, Caso{"PF10, MX, PF3, L2", 113, "L2", true}}) {
+        SCOPED_TRACE(caso.instrucao);
+        cancelarPerfil(10);
+        responderCaixa(1);
+        limparErro("");
+        EXPECT_NE(executar(caso.instrucao), 0);
+        EXPECT_EQ(ultimoErro.numeroErro, caso.mensagem);
+        EXPECT_EQ(ultimoErro.textoErro2, caso.palavra);
+        EXPECT_EQ(existePerfil(10), caso.primeiroGuardado);
+        EXPECT_FALSE(existePerfil(11));
+    }
+}
+
+// A half profile of six lines, the third one (number 4) on x = 10.
+class EspelhoLinha : public InversaoInstrucoes {
+protected:
+    void SetUp() override {
+        InversaoInstrucoes::SetUp();
+        Perfil p = perfilDe({reta(0, 0, 10, 0), reta(10, 0, 10, 5), reta(10, 5, 10, 15), reta(10, 15, 10, 20),
+                             reta(10, 20, 0, 20), reta(0, 20, 0, 10)});
+        p.zTopo = 5;
+        p.zBase = -3;
+        ASSERT_EQ(guardarPerfil(5, p, "HALF"), 5);
+    }
+};
+
+TEST_F(EspelhoLinha, MirrorAboutOwnLineCompletesTheProfile) {
+    for (const char* instrucao : {"PF5, MIRROR, E4", "PF5, MIRROR, E2, E4"}) {
+        SCOPED_TRACE(instrucao);
+        ASSERT_EQ(executar(instrucao), 0);
+        const Perfil& p = perfil(5);
+        ASSERT_EQ(p.numElementos, 10);
+        EXPECT_EQ(p.nome, "PFESP");
+        EXPECT_EQ(p.zTopo, 5);
+        EXPECT_EQ(p.zBase, -3);
+        // Kept 0, 1; images of 1, 0; images of 5, 4, 3; kept 3, 4, 5.
+        const std::vector<std::pair<Ponto, Ponto>> esperados = {
+            {{0, 0}, {10, 0}},   {{10, 0}, {10, 5}},   {{10, 5}, {10, 0}},   {{10, 0}, {20, 0}},
+            {{20, 10}, {20, 20}}, {{20, 20}, {10, 20}}, {{10, 20}, {10, 15}}, {{10, 15}, {10, 20}},
+            {{10, 20}, {0, 20}},  {{0, 20}, {0, 10}}};
+        for (size_t i = 0; i < esperados.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto [a, b] = std::minmax({inicio(p.elementos[i]).x * 1000 + inicio(p.elementos[i]).y,
+                                             fim(p.elementos[i]).x * 1000 + fim(p.elementos[i]).y});
+            const auto [c, d] = std::minmax({esperados[i].first.x * 1000 + esperados[i].first.y,
+                                             esperados[i].second.x * 1000 + esperados[i].second.y});
+            EXPECT_NEAR(a, c, 1e-6);
+            EXPECT_NEAR(b, d, 1e-6);
+        }
+        // Restore the half profile for the second form.
+        Perfil metade = perfilDe({reta(0, 0, 10, 0), reta(10, 0, 10, 5), reta(10, 5, 10, 15), reta(10, 15, 10, 20),
+                                  reta(10, 20, 0, 20), reta(0, 20, 0, 10)});
+        metade.zTopo = 5;
+        metade.zBase = -3;
+        guardarPerfil(5, metade, "HALF");
+    }
+}
+
+TEST_F(EspelhoLinha, MirrorFailuresLeaveTheProfile) {
+    Perfil comArco = perfilDe({reta(0, 0, 10, 0), arco(10, 5, 5, -90, 90)});
+    ASSERT_EQ(guardarPerfil(6, comArco, "ARC"), 6);
+    struct Caso {
+        const char* instrucao;
+        int32_t mensagem;
+        const char* palavra;
+    };
+    for (const Caso& caso : {Caso{"PF9, MIRROR, E4", 61, "PF9"}, Caso{"PF0, MIRROR, E4", 61, "PF0"},
+                             Caso{"PF5, MIRROR, L4", 113, "L4"}, Caso{"PF5, MIRROR, E40", 70, "E40"},
+                             Caso{"PF5, MIRROR, E1", 70, "E1"}, Caso{"PF6, MIRROR, E3", 70, "E3"},
+                             Caso{"PF5, MIRROR, E4, E-7", 70, "E-7"}, Caso{"PF5, MIRROR", 113, "MIRROR"}}) {
+        SCOPED_TRACE(caso.instrucao);
+        responderCaixa(1);
+        limparErro("");
+        EXPECT_NE(executar(caso.instrucao), 0);
+        EXPECT_EQ(ultimoErro.numeroErro, caso.mensagem);
+        EXPECT_EQ(ultimoErro.textoErro2, caso.palavra);
+        EXPECT_EQ(perfil(5).numElementos, 6);
+        EXPECT_EQ(perfil(5).nome, "HALF");
+        EXPECT_EQ(perfil(6).numElementos, 2);
+        EXPECT_FALSE(existePerfil(9));
+    }
+}
+
+TEST_F(InversaoInstrucoes, ReversedProfileItemsRunBackwards) {
+    ASSERT_EQ(executar("PF7, -PF4"), 0);
+    esperarPonto(inicio(perfil(7).elementos[0]), 20, 10);
+    ASSERT_EQ(executar("PF8, PFC, -PF3"), 0);
+    EXPECT_NEAR(area(8), -200, 1e-9);
+}
+
+}  // namespace
