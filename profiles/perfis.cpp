@@ -25,6 +25,7 @@
 #include "language/linha.h"
 #include "profiles/inversao.h"
 #include "profiles/poligonos.h"
+#include "profiles/transformacoes.h"
 #include "settings/parametros_sistema.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
@@ -551,4 +552,5 @@ void ligarPerfis() {
     };
     // The PF forms that reverse and mirror profiles.
     ligarInversaoPerfis();
+    ligarTransformacoes();
 }
