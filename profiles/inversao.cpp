@@ -7,14 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "geometry/entrada_pontos.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
+#include "language/interpretador.h"
 #include "language/palavras_chave.h"
 #include "profiles/comando_pf.h"
 #include "profiles/perfis.h"
 #include "settings/parametros_sistema.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
+
+namespace servicosInversao {
+std::function<std::string(int32_t modo)> capturarPosicaoMouse;
+std::function<void()> limparSelecao;
+}  // namespace servicosInversao
 
 namespace {
 
@@ -218,6 +225,18 @@ int32_t refletirPerfilXY(LinhaPrograma& linha) {
         ++alvo;
     }
     return 0;
+}
+
+void inverterPerfisSelecionados() {
+    if (!servicosInversao::capturarPosicaoMouse) return;
+    constexpr int32_t modoPerfis = 16;
+    for (;;) {
+        const std::string referencia = servicosInversao::capturarPosicaoMouse(modoPerfis);
+        if (referencia.empty()) return;
+        executarLinha(palavraChave(130, 6) + ", " + referencia, -1);
+        if (servicosInversao::limparSelecao) servicosInversao::limparSelecao();
+        referenciaSelecionada.clear();
+    }
 }
 
 void ligarInversaoPerfis() {

@@ -3,6 +3,8 @@
 // EX / EY).
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "language/token.h"
 #include "profiles/perfil.h"
@@ -31,6 +33,20 @@ int32_t espelharPerfil(LinhaPrograma& linha);
 // X or Y axis under t, t + 1, ...; a negative number also reverses. 0 for
 // success.
 int32_t refletirPerfilXY(LinhaPrograma& linha);
+
+// The interactive reversal: picks profiles one after another and runs
+// "INV, <reference>" in store mode for each, until a pick gives no reference.
+void inverterPerfisSelecionados();
+
+// What the interactive reversal needs of the sketch's picking, built later.
+// Unconnected, the tool ends at once without running anything.
+namespace servicosInversao {
+// A pick in the given mode (16: profiles); the picked reference text, empty
+// when the user ends the tool.
+extern std::function<std::string(int32_t modo)> capturarPosicaoMouse;
+// Empties the list of picked elements shown in the selection colour.
+extern std::function<void()> limparSelecao;
+}  // namespace servicosInversao
 
 // Connects the forms above to the PF command. Called by ligarPerfis.
 void ligarInversaoPerfis();

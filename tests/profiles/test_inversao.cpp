@@ -7,6 +7,7 @@
 #include "apoio_perfis.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
+#include "geometry/entrada_pontos.h"
 #include "profiles/inversao.h"
 
 using plataforma::roteiro::responderCaixa;
@@ -321,6 +322,36 @@ TEST_F(InversaoInstrucoes, ReversedProfileItemsRunBackwards) {
     esperarPonto(inicio(perfil(7).elementos[0]), 20, 10);
     ASSERT_EQ(executar("PF8, PFC, -PF3"), 0);
     EXPECT_NEAR(area(8), -200, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InversaoInstrucoes, InteractiveToolReversesEachPickUntilAnEmptyOne) {
+    std::vector<std::string> picks = {"PF3", "PF4", ""};
+    std::vector<int32_t> modos;
+    int32_t limpezas = 0;
+    servicosInversao::capturarPosicaoMouse = [&](int32_t modo) {
+        modos.push_back(modo);
+        const std::string r = picks.front();
+        picks.erase(picks.begin());
+        return r;
+    };
+    servicosInversao::limparSelecao = [&] { ++limpezas; };
+    referenciaSelecionada = "PF3";
+    inverterPerfisSelecionados();
+    servicosInversao::capturarPosicaoMouse = nullptr;
+    servicosInversao::limparSelecao = nullptr;
+    EXPECT_EQ(modos, (std::vector<int32_t>{16, 16, 16}));
+    EXPECT_EQ(limpezas, 2);
+    EXPECT_TRUE(referenciaSelecionada.empty());
+    EXPECT_NEAR(area(3), -200, 1e-9);
+    EXPECT_EQ(perfil(3).nome, "PF");
+    esperarPonto(inicio(perfil(4).elementos[0]), 20, 10);
+    // Without a pick the tool ends at once.
+    inverterPerfisSelecionados();
+    EXPECT_NEAR(area(3), -200, 1e-9);
 }
 
 }  // namespace
