@@ -7,6 +7,7 @@
 
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
+#include "profiles/inversao.h"
 #include "profiles/perfis.h"
 #include "profiles/poligonos.h"
 #include "texts/documento.h"
@@ -58,14 +59,6 @@ int32_t contagem(const std::vector<int32_t>& numeros, int32_t n) {
 
 }  // namespace
 
-void inverterOrdemElementos(Perfil& perfil) {
-    const size_t total = static_cast<size_t>(std::max(perfil.numElementos, 0));
-    perfil.elementos.resize(std::max<size_t>(total, 1));
-    std::reverse(perfil.elementos.begin(), perfil.elementos.begin() + static_cast<std::ptrdiff_t>(total));
-    for (size_t i = 0; i < total; ++i) inverterElemento(perfil.elementos[i]);
-    encadearElementosPerfil(perfil, distanciaEncadeamento);
-}
-
 void calcularNiveisPerfisPeca(const std::vector<int32_t>& numeros, int32_t n, bool orientar, int32_t indicePeca) {
     const int32_t total = contagem(numeros, n);
     // Levels first, on the profiles as they are: reversing one does not
@@ -100,7 +93,7 @@ void calcularNiveisPerfisPeca(const std::vector<int32_t>& numeros, int32_t n, bo
         const bool par = niveis[static_cast<size_t>(i)] % 2 == 0;
         const double area = calcularAreaPerfil(*a);
         if ((par && area < 0) || (!par && area >= 0)) {
-            inverterOrdemElementos(*a);
+            inverterSentidoPerfil(*a);
             calcularPoligonoPerfil(numero);
         }
         if (!par) continue;
@@ -157,7 +150,7 @@ bool classificarContornosPeca(std::vector<Perfil>& perfis, int32_t& n, double di
     for (Perfil& c : copias) {
         const double area = calcularAreaPerfil(c);
         const bool externo = c.nome.find('f') != std::string::npos;
-        if ((externo && area < 0) || (!externo && area > 0)) inverterOrdemElementos(c);
+        if ((externo && area < 0) || (!externo && area > 0)) inverterSentidoPerfil(c);
         if (distancia != 0) {
             Perfil paralelo;
             if (servicosNiveis::calcularPerfilParalelo(c, distancia, paralelo)) {

@@ -8,10 +8,6 @@
 
 #include "profiles/perfil.h"
 
-// Reverses a profile record in place: the elements in the opposite order,
-// each one reversed, then chained again.
-void inverterOrdemElementos(Perfil& perfil);
-
 // The profiles of part `indicePeca` (numbers at indices 1 to n of
 // `numeros`): each one's contour level is the number of the others that hold
 // it; an odd level adds 0.1 to its cut order. With `orientar`, each profile

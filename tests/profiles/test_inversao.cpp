@@ -234,14 +234,15 @@ TEST_F(InversaoInstrucoes, AxisMirrorFailuresStopAtTheirArgument) {
         bool primeiroGuardado;
     };
     for (const Caso& caso : {Caso{"PF10, MY, L1", 113, "L1", false}, Caso{"PF10, MX, PF3, PF9", 1, "PF9", true},
-                             Caso{"PF10, MX, PF0", 1, "PF0", false}, Caso{"PF10, MX, PF3, L2", 113, "L2", true}}) {
+                             Caso{"PF10, MX, PF0", 1, "PF0", false}, Caso{"PF10, MX, PF3, L2", 113, "L2", true},
+                             Caso{"PF2000000, MX, PF3", 2, nullptr, false}}) {
         SCOPED_TRACE(caso.instrucao);
         cancelarPerfil(10);
         responderCaixa(1);
         limparErro("");
         EXPECT_NE(executar(caso.instrucao), 0);
         EXPECT_EQ(ultimoErro.numeroErro, caso.mensagem);
-        EXPECT_EQ(ultimoErro.textoErro2, caso.palavra);
+        if (caso.palavra) EXPECT_EQ(ultimoErro.textoErro2, caso.palavra);
         EXPECT_EQ(existePerfil(10), caso.primeiroGuardado);
         EXPECT_FALSE(existePerfil(11));
     }
