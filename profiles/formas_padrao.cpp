@@ -1,0 +1,139 @@
+// The dispatcher of the standard shapes, the shared routines that append to a
+// profile under construction, and the name rule of the composed statements.
+#include "profiles/formas_padrao.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "geometry/elementos.h"
+#include "geometry/nucleo.h"
+#include "language/despacho.h"
+#include "language/palavras_chave.h"
+#include "profiles/comando_pf.h"
+#include "profiles/formas_internas.h"
+#include "texts/erros.h"
+
+namespace formas {
+
+bool ehPalavra(const Token& token, int32_t linha, int32_t coluna) {
+    const std::string& chave = palavraChave(linha, coluna);
+    return !chave.empty() && token.nome == chave;
+}
+
+int32_t inteiro(double valor) {
+    if (!(std::fabs(valor) < 2e9)) return valor < 0 ? -2000000000 : 2000000000;
+    return static_cast<int32_t>(std::nearbyint(valor));
+}
+
+int32_t falhar(float mensagem, const std::string& a, const std::string& b) {
+    reportarErro(mensagem, a, b, "", true);
+    return 1;
+}
+
+void anexar(Perfil& perfil, const Elemento& e) {
+    if (perfil.numElementos < 0) perfil.numElementos = 0;
+    const size_t i = static_cast<size_t>(perfil.numElementos);
+    if (perfil.elementos.size() <= i) perfil.elementos.resize(i + 1);
+    perfil.elementos[i] = e;
+    ++perfil.numElementos;
+}
+
+void iniciar(Perfil& perfil) {
+    perfil.numElementos = 0;
+    perfil.elementos.assign(1, Elemento{});
+}
+
+double anguloOrigemAtual() {
+    const auto& tabela = documentoAtual.tabelaOrigens;
+    const int32_t i = documentoAtual.origemAtual;
+    if (i < 0 || static_cast<size_t>(i) >= tabela.size()) return 0;
+    return tabela[static_cast<size_t>(i)].inicio;
+}
+
+int32_t guardarForma(int32_t numero, Perfil& perfil, const std::string& nome) {
+    const int32_t guardado = guardarPerfil(numero, perfil, nome);
+    // A number the store refused was reported there; the statement fails.
+    if (numero >= 1 && guardado == 0) return 1;
+    return 0;
+}
+
+void aplicarRegraDoNome(std::vector<std::string>& respostas) {
+    if (respostas.size() < 21) respostas.resize(21);
+    if (!respostas[20].empty())
+        respostas[0] = palavraChave(106, 6) + "0";
+    else if (respostas[0].empty())
+        respostas[0] = gerarNomeAutomaticoElemento(6);
+}
+
+}  // namespace formas
+
+using namespace formas;
+
+int32_t acrescentarRetaTangente(const Elemento& e1, const Elemento& e2, Perfil& perfil) {
+    Elemento reta;
+    const int32_t codigo = criarRetaTangenteDoisCirculos(e1, e2, reta);
+    if (codigo != 0) return codigo;
+    anexar(perfil, reta);
+    return 0;
+}
+
+int32_t acrescentarArcoPorCentro(const Elemento& centro, const Elemento& inicio, const Elemento& fim,
+                                 Perfil& perfil) {
+    Elemento arco = centro;
+    arco.tipo = tipoCirculo;
+    arco.raio = calcularDistanciaEntrePontos(centro, inicio);
+    ajustarLimiteDoElemento(1, arco, inicio);
+    ajustarLimiteDoElemento(2, arco, fim);
+    normalizarAngulosArco(arco);
+    if (std::fabs(arco.fim - arco.inicio) > piNucleo) {
+        arco.raio = -arco.raio;
+        normalizarAngulosArco(arco);
+    }
+    arco.definicao.clear();
+    anexar(perfil, arco);
+    return 0;
+}
+
+int32_t acrescentarArcoTresPontos(const Elemento& a, const Elemento& b, const Elemento& c, Perfil& perfil) {
+    Elemento arco;
+    const int32_t codigo = criarCirculoPorTresPontos(a, b, c, arco);
+    if (codigo != 0) return codigo;
+    arco.tipo = tipoCirculo;
+    ajustarLimiteDoElemento(1, arco, a);
+    ajustarLimiteDoElemento(2, arco, c);
+    normalizarAngulosArco(arco);
+    anexar(perfil, arco);
+    return 0;
+}
+
+void normalizarArcosPerfil(Perfil& perfil) {
+    const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
+    for (int32_t i = 0; i < n; ++i) {
+        Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        if (e.tipo == tipoCirculo) normalizarAngulosArco(e);
+    }
+}
+
+int32_t executarFormaPadrao(LinhaPrograma& linha) {
+    const Token& forma = linha.token(2);
+    auto eh = [&](int32_t l, int32_t c) { return ehPalavra(forma, l, c); };
+    if (eh(150, 1) || eh(152, 3)) return executarPFRET(linha);
+    if (eh(150, 2) || eh(150, 9)) return executarPFCIR(linha);
+    // POLILINE is the profile through points in its polyline form.
+    if (eh(152, 1)) {
+        if (!servicosComandoPF::criarPerfilPorPontos) return instrucaoNaoDisponivel(linha);
+        return servicosComandoPF::criarPerfilPorPontos(linha);
+    }
+    // Shapes that this program does not build yet: the statement fails
+    // instead of passing for a stored profile.
+    static const int32_t outras[][2] = {{151, 5}, {151, 6}, {151, 7}, {150, 3}, {150, 4}, {150, 5}, {150, 6},
+                                        {152, 6}, {150, 7}, {152, 2}, {152, 9}, {150, 8}, {151, 1}, {151, 2},
+                                        {151, 3}, {151, 4}, {150, 10}, {151, 8}, {152, 8}};
+    for (const auto& c : outras)
+        if (eh(c[0], c[1])) return instrucaoNaoDisponivel(linha);
+    return falhar(mensagemErroSintaxe, linha.texto, forma.texto);
+}
+
+void ligarFormas() { servicosComandoPF::executarFormaPadrao = executarFormaPadrao; }
