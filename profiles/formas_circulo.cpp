@@ -104,3 +104,11 @@ std::string comporLinhaPFOBL(std::vector<std::string>& r) {
     return r[0] + ", " + palavraChave(150, 2) + ", " + palavraChave(153, 1) + r[1] + ", " + palavraChave(135, 7) +
            r[2] + ", " + palavraChave(133, 2) + r[3] + ", " + r[4];
 }
+
+std::vector<std::string> lerRespostasPFCIR(const std::string& texto) {
+    return lerRespostasForma(texto, {{135, 7, 1}}, 2, false);
+}
+
+std::vector<std::string> lerRespostasPFOBL(const std::string& texto) {
+    return lerRespostasForma(texto, {{153, 1, 1}, {135, 7, 2}, {133, 2, 3}}, 4, false);
+}

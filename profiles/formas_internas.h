@@ -31,4 +31,14 @@ int32_t guardarForma(int32_t numero, Perfil& perfil, const std::string& nome);
 // Index 0 of the answer array: "PF0" when index 20 is set, else the
 // automatic profile name when empty. Grows the array to 21 entries.
 void aplicarRegraDoNome(std::vector<std::string>& respostas);
+// One mapped keyword of an edit entry: the keyword cell and its answer index.
+struct CampoForma {
+    int32_t linha;
+    int32_t coluna;
+    int32_t indice;
+};
+// The answer array of a shape line (see lerRespostasPFRET): `indicePonto`
+// takes the P token; with `pontoXY` also "(X, Y)" from X and Y tokens.
+std::vector<std::string> lerRespostasForma(const std::string& texto, const std::vector<CampoForma>& campos,
+                                           int32_t indicePonto, bool pontoXY);
 }  // namespace formas

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "geometry/elementos.h"
 #include "geometry/nucleo.h"
 #include "language/despacho.h"
+#include "language/linha.h"
 #include "language/palavras_chave.h"
 #include "profiles/comando_pf.h"
 #include "profiles/formas_internas.h"
@@ -65,6 +67,41 @@ void aplicarRegraDoNome(std::vector<std::string>& respostas) {
         respostas[0] = palavraChave(106, 6) + "0";
     else if (respostas[0].empty())
         respostas[0] = gerarNomeAutomaticoElemento(6);
+}
+
+namespace {
+// Up to 15 significant digits with a leading blank when not negative.
+std::string coordenadaEditada(double v) {
+    char texto[40];
+    std::snprintf(texto, sizeof texto, "%.15G", v);
+    return v < 0 ? std::string(texto) : " " + std::string(texto);
+}
+}  // namespace
+
+std::vector<std::string> lerRespostasForma(const std::string& texto, const std::vector<CampoForma>& campos,
+                                           int32_t indicePonto, bool pontoXY) {
+    LinhaPrograma linha;
+    linha.texto = texto;
+    if (analisarLinha(linha, false) != 0) return {};
+    std::vector<std::string> r(21);
+    r[0] = linha.token(1).texto;
+    double x = 0, y = 0;
+    bool temXY = false;
+    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+        const Token& t = linha.token(k);
+        for (const CampoForma& c : campos)
+            if (ehPalavra(t, c.linha, c.coluna)) r[static_cast<size_t>(c.indice)] = t.sufixo;
+        if (ehPalavra(t, 106, 1)) r[static_cast<size_t>(indicePonto)] = t.texto;
+        if (pontoXY && ehPalavra(t, 120, 6)) x = t.valor, temXY = true;
+        if (pontoXY && ehPalavra(t, 120, 7)) y = t.valor, temXY = true;
+    }
+    if (temXY) {
+        if (x == valorAusente) x = 0;
+        if (y == valorAusente) y = 0;
+        r[static_cast<size_t>(indicePonto)] = "(" + coordenadaEditada(x) + ", " + coordenadaEditada(y) + ")";
+    }
+    if (linha.token(1).valor == 0) r[20] = "#";
+    return r;
 }
 
 }  // namespace formas

@@ -61,5 +61,15 @@ std::string comporLinhaPFCIR(std::vector<std::string>& respostas);
 // OBL: B 1, D 2, A 3, point 4.
 std::string comporLinhaPFOBL(std::vector<std::string>& respostas);
 
+// The answer arrays of stored shape lines, as their edit entries open the
+// dialog with them: index 0 the first token's text (PF12), index NN the text
+// after the keyword of each mapped token, the point index the P token's
+// whole text (the rectangle also "(X, Y)" from X and Y), index 20 "#" when
+// the profile number is 0. Tokens of other keywords are ignored. Empty when
+// the line does not tokenise. 21 entries.
+std::vector<std::string> lerRespostasPFRET(const std::string& texto);
+std::vector<std::string> lerRespostasPFCIR(const std::string& texto);
+std::vector<std::string> lerRespostasPFOBL(const std::string& texto);
+
 // Connects the standard shapes to the PF command. Called by ligarPerfis.
 void ligarFormas();

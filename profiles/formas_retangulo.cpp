@@ -136,3 +136,7 @@ std::string comporLinhaPFRET(std::vector<std::string>& r, int32_t variante) {
         texto += ", " + palavraChave(131, 8) + r[6];
     return texto;
 }
+
+std::vector<std::string> lerRespostasPFRET(const std::string& texto) {
+    return lerRespostasForma(texto, {{153, 1, 1}, {153, 2, 2}, {133, 2, 3}, {121, 1, 5}, {131, 8, 6}}, 4, true);
+}

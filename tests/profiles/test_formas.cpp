@@ -198,3 +198,35 @@ TEST_F(Formas, ComposedStatementsRunAsTheyRead) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Formas, StoredLinesFillTheAnswerArraysOfTheirDialogs) {
+    const auto ret = lerRespostasPFRET("PF0, RET, B40, H20, P7, R2");
+    ASSERT_EQ(ret.size(), 21u);
+    EXPECT_EQ(ret[1], "40");
+    EXPECT_EQ(ret[2], "20");
+    EXPECT_EQ(ret[4], "P7");
+    EXPECT_EQ(ret[5], "2");
+    EXPECT_EQ(ret[20], "#");
+    const auto xy = lerRespostasPFRET("PF12, PFRET, b10, h5, x-2.5, y3, ch1, K4");
+    EXPECT_EQ(xy[0], "PF12");
+    EXPECT_EQ(xy[4], "(-2.5,  3)");
+    EXPECT_EQ(xy[6], "1");
+    EXPECT_TRUE(xy[20].empty());
+    const auto x = lerRespostasPFRET("PF12, PFRET, B10, H5, X7");
+    EXPECT_EQ(x[4], "( 7,  0)");
+    const auto cir = lerRespostasPFCIR("PF3, CIR, D20, P1, X5, Y5");
+    EXPECT_EQ(cir[1], "20");
+    EXPECT_EQ(cir[2], "P1");
+    const auto obl = lerRespostasPFOBL("PF4, SLOT, B30, D10, A45, P3");
+    EXPECT_EQ(obl[1], "30");
+    EXPECT_EQ(obl[2], "10");
+    EXPECT_EQ(obl[3], "45");
+    EXPECT_EQ(obl[4], "P3");
+    // What the dialog shows is what the builder writes back.
+    auto volta = lerRespostasPFOBL("PF4, SLOT, B30, D10, A45, P3");
+    EXPECT_EQ(comporLinhaPFOBL(volta), "PF4, SLOT, B30, D10, A45, P3");
+}
+
+}  // namespace
