@@ -173,4 +173,18 @@ int32_t executarFormaPadrao(LinhaPrograma& linha) {
     return falhar(mensagemErroSintaxe, linha.texto, forma.texto);
 }
 
+std::string comporLinhaCONCPF(const std::string& perfis, bool fechar, bool segundaIntersecao,
+                              bool cancelarOriginais) {
+    std::string texto = gerarNomeAutomaticoElemento(6);
+    if (fechar) texto += ", " + palavraChave(132, 1);
+    std::string lista;
+    for (char c : perfis) {
+        lista += c;
+        if (c == ',' && segundaIntersecao) lista += " " + palavraChave(131, 6) + ",";
+    }
+    texto += ", " + lista;
+    if (cancelarOriginais) texto += ", " + palavraChave(107, 2);
+    return texto;
+}
+
 void ligarFormas() { servicosComandoPF::executarFormaPadrao = executarFormaPadrao; }

@@ -61,6 +61,13 @@ std::string comporLinhaPFCIR(std::vector<std::string>& respostas);
 // OBL: B 1, D 2, A 3, point 4.
 std::string comporLinhaPFOBL(std::vector<std::string>& respostas);
 
+// The statement of the profile-operations command "Link" once its dialog is
+// answered: the automatic profile name, the close keyword when `fechar`, the
+// profile list (with `segundaIntersecao` every comma followed by " SI,"),
+// and the delete keyword when the original profiles are to be cancelled.
+std::string comporLinhaCONCPF(const std::string& perfis, bool fechar, bool segundaIntersecao,
+                              bool cancelarOriginais);
+
 // The answer arrays of stored shape lines, as their edit entries open the
 // dialog with them: index 0 the first token's text (PF12), index NN the text
 // after the keyword of each mapped token, the point index the P token's

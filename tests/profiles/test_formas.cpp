@@ -230,3 +230,13 @@ TEST_F(Formas, StoredLinesFillTheAnswerArraysOfTheirDialogs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Formas, LinkStatementListsTheProfilesWithItsOptions) {
+    ASSERT_EQ(executar("PF1, PFRET, B10, H10"), 0);
+    EXPECT_EQ(comporLinhaCONCPF("PF1,PF2,PF3", true, true, true), "PF2, PFC, PF1, SI,PF2, SI,PF3, DEL");
+    EXPECT_EQ(comporLinhaCONCPF("PF1 PF2", false, true, false), "PF2, PF1 PF2");
+}
+
+}  // namespace
