@@ -54,6 +54,8 @@ int32_t executarPFCIR(LinhaPrograma& linha) {
     Elemento centro;
     for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
         Token& t = linha.tokens[static_cast<size_t>(k)];
+        // An empty item (an optional field left empty in the dialog) says nothing.
+        if (t.texto.empty() && t.nome.empty()) continue;
         int32_t linhaTabela = 0, coluna = 0;
         if (ehPalavra(t, 106, 3)) linhaTabela = 106, coluna = 3;
         else if (ehPalavra(t, 120, 6)) linhaTabela = 120, coluna = 6;

@@ -75,6 +75,8 @@ int32_t executarPFRET(LinhaPrograma& linha) {
     Elemento referencia;
     for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
         Token& t = linha.tokens[static_cast<size_t>(k)];
+        // An empty item (an optional field left empty in the dialog) says nothing.
+        if (t.texto.empty() && t.nome.empty()) continue;
         int32_t linhaTabela = 0, coluna = 0;
         if (ehPalavra(t, 153, 1)) linhaTabela = 153, coluna = 1;
         else if (ehPalavra(t, 153, 2)) linhaTabela = 153, coluna = 2;
