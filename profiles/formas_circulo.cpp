@@ -92,7 +92,7 @@ int32_t executarPFCIR(LinhaPrograma& linha) {
     if (x != valorAusente && y != valorAusente) centro = transformarPonto(x, y);
     Perfil perfil;
     construirCirculoOblongo(centro, base + diametro, diametro, angulo, perfil, numero);
-    return guardarForma(numero, perfil, linha.token(2).nome);
+    return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
 }
 
 std::string comporLinhaPFCIR(std::vector<std::string>& r) {

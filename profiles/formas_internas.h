@@ -26,8 +26,10 @@ void anexar(Perfil& perfil, const Elemento& e);
 void iniciar(Perfil& perfil);
 // The rotation of the origin in force (0 when the index is outside the table).
 double anguloOrigemAtual();
-// guardarPerfil; 1 when the store refused the number (it reported why).
-int32_t guardarForma(int32_t numero, Perfil& perfil, const std::string& nome);
+// guardarPerfil; 1 when the store refused the number (it reported why), or
+// after message 51 with `textoLinha` when measures beyond the range of the
+// numbers left an element without finite values (nothing stored).
+int32_t guardarForma(int32_t numero, Perfil& perfil, const std::string& nome, const std::string& textoLinha);
 // Index 0 of the answer array: "PF0" when index 20 is set, else the
 // automatic profile name when empty. Grows the array to 21 entries.
 void aplicarRegraDoNome(std::vector<std::string>& respostas);

@@ -124,7 +124,7 @@ int32_t executarPFRET(LinhaPrograma& linha) {
     Perfil perfil;
     const int32_t codigo = construirRetangulo(canto, base, altura, raio, angulo, perfil, chanfro);
     if (codigo != 0) return codigo;
-    return guardarForma(numero, perfil, linha.token(2).nome);
+    return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
 }
 
 std::string comporLinhaPFRET(std::vector<std::string>& r, int32_t variante) {

@@ -144,6 +144,9 @@ TEST_F(Formas, FailuresReportAndLeaveTheTablesUnchanged) {
         {"PF1, hiperbole, B10", 113, "hiperbole"},
         {"PF1, ELIP, B10", 37, nullptr},
         {"PF2000000, PFRET, B10, H10", 2, nullptr},
+        // Measures beyond the range of the numbers give no profile.
+        {"PF1, SLOT, B1e308, D1e308, A45", 51, nullptr},
+        {"PF1, RET, B1e200, H1e200, R1e199", 51, nullptr},
     };
     for (const CasoFalha& caso : casos) {
         SCOPED_TRACE(caso.instrucao);
