@@ -107,6 +107,13 @@ TEST_F(Formas, ShapesFollowTheOriginAndTheUnit) {
     EXPECT_NEAR(perfil(3).elementos[1].x, 25.4, 1e-4);
     EXPECT_NEAR(perfil(3).elementos[1].raio, 12.7, 1e-9);
     parametrosSistema.fatorUnidade = 1;
+    // Diameter programming halves the rectangle's Y; the circle reads Y as written.
+    parametrosSistema.fatorRaioDiametro = 0.5;
+    ASSERT_EQ(executar("PF4, PFRET, B10, H10, X0, Y20"), 0);
+    EXPECT_NEAR(perfil(4).yMin, 10, 1e-9);
+    ASSERT_EQ(executar("PF5, CIR, D2, X0, Y20"), 0);
+    EXPECT_NEAR(perfil(5).yMin, 19, 1e-9);
+    parametrosSistema.fatorRaioDiametro = 1;
 }
 
 TEST_F(Formas, WithoutNumberTheFirstFreeNumberAndWithZeroLooseElements) {
