@@ -1,5 +1,6 @@
 // The dispatcher of the standard shapes, the shared routines that append to a
-// profile under construction, and the name rule of the composed statements.
+// profile under construction, and what the shape dialogs share: the name rule
+// of composed statements, the answer arrays of stored lines, the link statement.
 #include "profiles/formas_padrao.h"
 
 #include <algorithm>
