@@ -1,6 +1,7 @@
 // The profile table: store, chaining, boxes, names, number searches, delete
 // and mirror, and the connections of the table at start-up.
 #include "profiles/perfis.h"
+#include "profiles/formas_padrao.h"
 
 #include <algorithm>
 #include <cmath>
@@ -520,6 +521,7 @@ bool espelharPerfil(int32_t numero, const Elemento& espelho, bool substituir) {
 }
 
 void ligarPerfis() {
+    ligarFormas();
     auto& tabelas = servicosGeometria::tabelasPorMarca;
     tabelas.erase(std::remove_if(tabelas.begin(), tabelas.end(),
                                  [](const servicosGeometria::TabelaPorMarca& t) { return t.tipo == tipoPerfil; }),

@@ -167,11 +167,12 @@ TEST_F(ComandoPF, FullCircleBecomesTheCircleShape) {
     EXPECT_EQ(recebido, "PF4, CIR, C1");
 }
 
-TEST_F(ComandoPF, FullCircleFailsWhileTheShapeIsNotBuilt) {
-    responderCaixa(1);
-    EXPECT_NE(executar("PF4, C1"), 0);
-    EXPECT_EQ(ultimoErro.numeroErro, 37);
-    EXPECT_FALSE(existePerfil(4));
+TEST_F(ComandoPF, FullCircleBecomesACircleProfile) {
+    ASSERT_EQ(executar("PF4, C1"), 0);
+    ASSERT_TRUE(existePerfil(4));
+    EXPECT_EQ(perfil(4).numElementos, 4);
+    EXPECT_EQ(perfil(4).nome, "CIR");
+    EXPECT_NEAR(perfil(4).xMax, 13, 1e-3);
 }
 
 TEST_F(ComandoPF, MirroredCopyRunsTheMirrorStatement) {
@@ -237,7 +238,7 @@ TEST_F(ComandoPF, FormsOfOtherOperationsFailUntilBuiltAndRedrawWhenTheySay) {
         const char* instrucao;
         int32_t redesenhos;
     };
-    for (const Caso& caso : {Caso{"PF5, SUM, PF3, PF4", 1}, Caso{"PF5, RET, X10, Y5", 0},
+    for (const Caso& caso : {Caso{"PF5, SUM, PF3, PF4", 1}, Caso{"PF5, ELIP, X10, Y5", 0},
                              Caso{"PF5, HACH, PF3", 0}, Caso{"PF5, POL, P1, P2, P3", 1},
                              Caso{"PF5, OFF2, PF3", 0}}) {
         SCOPED_TRACE(caso.instrucao);

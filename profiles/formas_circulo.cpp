@@ -1,0 +1,116 @@
+// The circle (CIR) and oblong (OBL) shapes: one executor and one geometry
+// builder, and the composition of their statements.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "geometry/nucleo.h"
+#include "geometry/origens.h"
+#include "geometry/tolerancias.h"
+#include "language/funcoes_formula.h"
+#include "language/palavras_chave.h"
+#include "language/parametros.h"
+#include "profiles/formas_internas.h"
+#include "profiles/formas_padrao.h"
+
+using namespace formas;
+
+int32_t construirCirculoOblongo(const Elemento& centro, double comprimento, double diametro, double angulo,
+                                Perfil& perfil, int32_t) {
+    const double t = angulo + anguloOrigemAtual();
+    const double ux = std::cos(t), uy = std::sin(t), vx = std::sin(t), vy = -std::cos(t);
+    const double r = diametro / 2;
+    double h = comprimento / 2 - r;
+    // A circle keeps the oblong's structure: two short joining lines.
+    if (!(h > 0)) h = toleranciaCalculo / 2.5;
+    auto ponto = [&](double a, double b) {
+        return criarPontoXYZ(centro.x + a * ux + b * vx, centro.y + a * uy + b * vy, 0);
+    };
+    const Elemento p1 = ponto(-h, r), p2 = ponto(h, r), p3 = ponto(h, -r), p4 = ponto(-h, -r);
+    auto arco = [&](double a, const Elemento& de, const Elemento& ate) {
+        Elemento e = ponto(a, 0);
+        e.tipo = tipoCirculo;
+        e.raio = r;
+        ajustarLimiteDoElemento(1, e, de, true);
+        ajustarLimiteDoElemento(2, e, ate, true);
+        normalizarAngulosArco(e);
+        return e;
+    };
+    iniciar(perfil);
+    Elemento reta;
+    criarRetaPorDoisPontos(p1, p2, reta);
+    anexar(perfil, reta);
+    anexar(perfil, arco(h, p2, p3));
+    reta = Elemento{};
+    criarRetaPorDoisPontos(p3, p4, reta);
+    anexar(perfil, reta);
+    anexar(perfil, arco(-h, p4, p1));
+    return 0;
+}
+
+int32_t executarPFCIR(LinhaPrograma& linha) {
+    const int32_t numero = inteiro(linha.token(1).valor);
+    double base = 0, diametro = 0, angulo = 0, x = valorAusente, y = valorAusente;
+    Elemento centro;
+    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
+        Token& t = linha.tokens[static_cast<size_t>(k)];
+        // An empty item (an optional field left empty in the dialog) says nothing.
+        if (t.texto.empty() && t.nome.empty()) continue;
+        int32_t linhaTabela = 0, coluna = 0;
+        if (ehPalavra(t, 106, 3)) linhaTabela = 106, coluna = 3;
+        else if (ehPalavra(t, 120, 6)) linhaTabela = 120, coluna = 6;
+        else if (ehPalavra(t, 120, 7)) linhaTabela = 120, coluna = 7;
+        else if (ehPalavra(t, 106, 1)) linhaTabela = 106, coluna = 1;
+        else if (ehPalavra(t, 153, 1)) linhaTabela = 153, coluna = 1;
+        else if (ehPalavra(t, 135, 7)) linhaTabela = 135, coluna = 7;
+        else if (ehPalavra(t, 133, 2)) linhaTabela = 133, coluna = 2;
+        else return falhar(mensagemErroSintaxe, linha.texto, t.texto);
+        const int32_t celula = linhaTabela * 100 + coluna;
+        if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
+        switch (celula) {
+            case 10603: {
+                const Elemento c = obterElementoPLC(tipoCirculo, inteiro(t.valor), false);
+                if (c.tipo == tipoVazio) return falhar(mensagemElementoInexistente, t.texto, "");
+                centro = c;
+                base = 0;
+                diametro = 2 * std::fabs(c.raio);
+                break;
+            }
+            case 12006: x = t.valor; break;
+            case 12007: y = t.valor; break;
+            case 10601: {
+                const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
+                if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
+                centro = p;
+                break;
+            }
+            case 15301: base = t.valor; break;
+            case 13507: diametro = t.valor; break;
+            default: angulo = t.valor / 180 * piNucleo;
+        }
+    }
+    if (x != valorAusente && y != valorAusente) centro = transformarPonto(x, y);
+    Perfil perfil;
+    construirCirculoOblongo(centro, base + diametro, diametro, angulo, perfil, numero);
+    return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
+}
+
+std::string comporLinhaPFCIR(std::vector<std::string>& r) {
+    aplicarRegraDoNome(r);
+    return r[0] + ", " + palavraChave(150, 9) + ", " + palavraChave(135, 7) + r[1] + ", " + r[2];
+}
+
+std::string comporLinhaPFOBL(std::vector<std::string>& r) {
+    aplicarRegraDoNome(r);
+    if (r[3].empty()) r[3] = "0";
+    return r[0] + ", " + palavraChave(150, 2) + ", " + palavraChave(153, 1) + r[1] + ", " + palavraChave(135, 7) +
+           r[2] + ", " + palavraChave(133, 2) + r[3] + ", " + r[4];
+}
+
+std::vector<std::string> lerRespostasPFCIR(const std::string& texto) {
+    return lerRespostasForma(texto, {{135, 7, 1}}, 2, false);
+}
+
+std::vector<std::string> lerRespostasPFOBL(const std::string& texto) {
+    return lerRespostasForma(texto, {{153, 1, 1}, {135, 7, 2}, {133, 2, 3}}, 4, false);
+}

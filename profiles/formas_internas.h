@@ -1,0 +1,46 @@
+// Helpers shared by the standard-shape files only: keyword tests, rounding,
+// the profile under construction and the store of a built shape.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "language/token.h"
+#include "profiles/perfis.h"
+#include "texts/documento.h"
+
+namespace formas {
+inline constexpr float mensagemElementoInexistente = 1;
+inline constexpr float mensagemValoresImpossiveis = 51;
+inline constexpr float mensagemPontoInexistente = 86;
+inline constexpr float mensagemErroSintaxe = 113;
+
+bool ehPalavra(const Token& token, int32_t linha, int32_t coluna);
+// Nearest integer, halves to even; clamped far beyond any table.
+int32_t inteiro(double valor);
+// Reports the message (shown) and returns 1.
+int32_t falhar(float mensagem, const std::string& a, const std::string& b);
+// Appends at index numElementos, growing the list when needed.
+void anexar(Perfil& perfil, const Elemento& e);
+// An empty element list.
+void iniciar(Perfil& perfil);
+// The rotation of the origin in force (0 when the index is outside the table).
+double anguloOrigemAtual();
+// guardarPerfil; 1 when the store refused the number (it reported why), or
+// after message 51 with `textoLinha` when measures beyond the range of the
+// numbers left an element without finite values (nothing stored).
+int32_t guardarForma(int32_t numero, Perfil& perfil, const std::string& nome, const std::string& textoLinha);
+// Index 0 of the answer array: "PF0" when index 20 is set, else the
+// automatic profile name when empty. Grows the array to 21 entries.
+void aplicarRegraDoNome(std::vector<std::string>& respostas);
+// One mapped keyword of an edit entry: the keyword cell and its answer index.
+struct CampoForma {
+    int32_t linha;
+    int32_t coluna;
+    int32_t indice;
+};
+// The answer array of a shape line (see lerRespostasPFRET): `indicePonto`
+// takes the P token; with `pontoXY` also "(X, Y)" from X and Y tokens.
+std::vector<std::string> lerRespostasForma(const std::string& texto, const std::vector<CampoForma>& campos,
+                                           int32_t indicePonto, bool pontoXY);
+}  // namespace formas

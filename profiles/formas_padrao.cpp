@@ -1,0 +1,196 @@
+// The dispatcher of the standard shapes, the shared routines that append to a
+// profile under construction, and what the shape dialogs share: the name rule
+// of composed statements, the answer arrays of stored lines, the link statement.
+#include "profiles/formas_padrao.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "geometry/elementos.h"
+#include "geometry/nucleo.h"
+#include "language/despacho.h"
+#include "language/linha.h"
+#include "language/palavras_chave.h"
+#include "profiles/comando_pf.h"
+#include "profiles/formas_internas.h"
+#include "texts/erros.h"
+
+namespace formas {
+
+bool ehPalavra(const Token& token, int32_t linha, int32_t coluna) {
+    const std::string& chave = palavraChave(linha, coluna);
+    return !chave.empty() && token.nome == chave;
+}
+
+int32_t inteiro(double valor) {
+    if (!(std::fabs(valor) < 2e9)) return valor < 0 ? -2000000000 : 2000000000;
+    return static_cast<int32_t>(std::nearbyint(valor));
+}
+
+int32_t falhar(float mensagem, const std::string& a, const std::string& b) {
+    reportarErro(mensagem, a, b, "", true);
+    return 1;
+}
+
+void anexar(Perfil& perfil, const Elemento& e) {
+    if (perfil.numElementos < 0) perfil.numElementos = 0;
+    const size_t i = static_cast<size_t>(perfil.numElementos);
+    if (perfil.elementos.size() <= i) perfil.elementos.resize(i + 1);
+    perfil.elementos[i] = e;
+    ++perfil.numElementos;
+}
+
+void iniciar(Perfil& perfil) {
+    perfil.numElementos = 0;
+    perfil.elementos.assign(1, Elemento{});
+}
+
+double anguloOrigemAtual() {
+    const auto& tabela = documentoAtual.tabelaOrigens;
+    const int32_t i = documentoAtual.origemAtual;
+    if (i < 0 || static_cast<size_t>(i) >= tabela.size()) return 0;
+    return tabela[static_cast<size_t>(i)].inicio;
+}
+
+int32_t guardarForma(int32_t numero, Perfil& perfil, const std::string& nome, const std::string& textoLinha) {
+    for (int32_t i = 0; i < perfil.numElementos && static_cast<size_t>(i) < perfil.elementos.size(); ++i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        for (double v : {e.x, e.y, e.raio, e.inicio, e.fim})
+            if (!std::isfinite(v)) return falhar(mensagemValoresImpossiveis, textoLinha, "");
+    }
+    const int32_t guardado = guardarPerfil(numero, perfil, nome);
+    // A number the store refused was reported there; the statement fails.
+    if (numero >= 1 && guardado == 0) return 1;
+    return 0;
+}
+
+void aplicarRegraDoNome(std::vector<std::string>& respostas) {
+    if (respostas.size() < 21) respostas.resize(21);
+    if (!respostas[20].empty())
+        respostas[0] = palavraChave(106, 6) + "0";
+    else if (respostas[0].empty())
+        respostas[0] = gerarNomeAutomaticoElemento(6);
+}
+
+namespace {
+// Up to 15 significant digits with a leading blank when not negative.
+std::string coordenadaEditada(double v) {
+    char texto[40];
+    std::snprintf(texto, sizeof texto, "%.15G", v);
+    return v < 0 ? std::string(texto) : " " + std::string(texto);
+}
+}  // namespace
+
+std::vector<std::string> lerRespostasForma(const std::string& texto, const std::vector<CampoForma>& campos,
+                                           int32_t indicePonto, bool pontoXY) {
+    LinhaPrograma linha;
+    linha.texto = texto;
+    if (analisarLinha(linha, false) != 0) return {};
+    std::vector<std::string> r(21);
+    r[0] = linha.token(1).texto;
+    double x = 0, y = 0;
+    bool temXY = false;
+    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+        const Token& t = linha.token(k);
+        for (const CampoForma& c : campos)
+            if (ehPalavra(t, c.linha, c.coluna)) r[static_cast<size_t>(c.indice)] = t.sufixo;
+        if (ehPalavra(t, 106, 1)) r[static_cast<size_t>(indicePonto)] = t.texto;
+        if (pontoXY && ehPalavra(t, 120, 6)) x = t.valor, temXY = true;
+        if (pontoXY && ehPalavra(t, 120, 7)) y = t.valor, temXY = true;
+    }
+    if (temXY) {
+        if (x == valorAusente) x = 0;
+        if (y == valorAusente) y = 0;
+        r[static_cast<size_t>(indicePonto)] = "(" + coordenadaEditada(x) + ", " + coordenadaEditada(y) + ")";
+    }
+    if (linha.token(1).valor == 0) r[20] = "#";
+    return r;
+}
+
+}  // namespace formas
+
+using namespace formas;
+
+int32_t acrescentarRetaTangente(const Elemento& e1, const Elemento& e2, Perfil& perfil) {
+    Elemento reta;
+    const int32_t codigo = criarRetaTangenteDoisCirculos(e1, e2, reta);
+    if (codigo != 0) return codigo;
+    anexar(perfil, reta);
+    return 0;
+}
+
+int32_t acrescentarArcoPorCentro(const Elemento& centro, const Elemento& inicio, const Elemento& fim,
+                                 Perfil& perfil) {
+    Elemento arco = centro;
+    arco.tipo = tipoCirculo;
+    arco.raio = calcularDistanciaEntrePontos(centro, inicio);
+    ajustarLimiteDoElemento(1, arco, inicio);
+    ajustarLimiteDoElemento(2, arco, fim);
+    normalizarAngulosArco(arco);
+    if (std::fabs(arco.fim - arco.inicio) > piNucleo) {
+        arco.raio = -arco.raio;
+        normalizarAngulosArco(arco);
+    }
+    arco.definicao.clear();
+    anexar(perfil, arco);
+    return 0;
+}
+
+int32_t acrescentarArcoTresPontos(const Elemento& a, const Elemento& b, const Elemento& c, Perfil& perfil) {
+    Elemento arco;
+    const int32_t codigo = criarCirculoPorTresPontos(a, b, c, arco);
+    if (codigo != 0) return codigo;
+    arco.tipo = tipoCirculo;
+    ajustarLimiteDoElemento(1, arco, a);
+    ajustarLimiteDoElemento(2, arco, c);
+    normalizarAngulosArco(arco);
+    anexar(perfil, arco);
+    return 0;
+}
+
+void normalizarArcosPerfil(Perfil& perfil) {
+    const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
+    for (int32_t i = 0; i < n; ++i) {
+        Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        if (e.tipo == tipoCirculo) normalizarAngulosArco(e);
+    }
+}
+
+int32_t executarFormaPadrao(LinhaPrograma& linha) {
+    const Token& forma = linha.token(2);
+    auto eh = [&](int32_t l, int32_t c) { return ehPalavra(forma, l, c); };
+    if (eh(150, 1) || eh(152, 3)) return executarPFRET(linha);
+    if (eh(150, 2) || eh(150, 9)) return executarPFCIR(linha);
+    // POLILINE is the profile through points in its polyline form.
+    if (eh(152, 1)) {
+        if (!servicosComandoPF::criarPerfilPorPontos) return instrucaoNaoDisponivel(linha);
+        return servicosComandoPF::criarPerfilPorPontos(linha);
+    }
+    // Shapes that this program does not build yet: the statement fails
+    // instead of passing for a stored profile.
+    static const int32_t outras[][2] = {{151, 5}, {151, 6}, {151, 7}, {150, 3}, {150, 4}, {150, 5}, {150, 6},
+                                        {152, 6}, {150, 7}, {152, 2}, {152, 9}, {150, 8}, {151, 1}, {151, 2},
+                                        {151, 3}, {151, 4}, {150, 10}, {151, 8}, {152, 8}};
+    for (const auto& c : outras)
+        if (eh(c[0], c[1])) return instrucaoNaoDisponivel(linha);
+    return falhar(mensagemErroSintaxe, linha.texto, forma.texto);
+}
+
+std::string comporLinhaCONCPF(const std::string& perfis, bool fechar, bool segundaIntersecao,
+                              bool cancelarOriginais) {
+    std::string texto = gerarNomeAutomaticoElemento(6);
+    if (fechar) texto += ", " + palavraChave(132, 1);
+    std::string lista;
+    for (char c : perfis) {
+        lista += c;
+        if (c == ',' && segundaIntersecao) lista += " " + palavraChave(131, 6) + ",";
+    }
+    texto += ", " + lista;
+    if (cancelarOriginais) texto += ", " + palavraChave(107, 2);
+    return texto;
+}
+
+void ligarFormas() { servicosComandoPF::executarFormaPadrao = executarFormaPadrao; }

@@ -1,0 +1,144 @@
+// The rectangle shapes PFRET (reference point in the corner) and RET
+// (reference point in the centre): executor, geometry builder and the
+// composition of their statement.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "geometry/nucleo.h"
+#include "geometry/origens.h"
+#include "language/funcoes_formula.h"
+#include "language/palavras_chave.h"
+#include "language/parametros.h"
+#include "profiles/formas_internas.h"
+#include "profiles/formas_padrao.h"
+#include "settings/parametros_sistema.h"
+
+using namespace formas;
+
+namespace {
+
+Elemento ponto(double x, double y) {
+    Elemento p;
+    p.tipo = tipoPonto;
+    p.x = x;
+    p.y = y;
+    return p;
+}
+
+double sinal(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+// Ends closer than this are one point: the edge between them is left out,
+// also when rounding in a turned frame leaves a crumb of length between them.
+constexpr double comprimentoNulo = 1e-9;
+
+int32_t acrescentarLado(const Elemento& a, const Elemento& b, Perfil& perfil) {
+    if (std::hypot(b.x - a.x, b.y - a.y) < comprimentoNulo) return erroTangenciaImpossivel;
+    return acrescentarRetaTangente(a, b, perfil);
+}
+
+int32_t acrescentarCanto(const Elemento& centro, const Elemento& a, const Elemento& b, bool chanfro,
+                         Perfil& perfil) {
+    if (chanfro) return acrescentarLado(a, b, perfil);
+    return acrescentarArcoPorCentro(centro, a, b, perfil);
+}
+
+}  // namespace
+
+int32_t construirRetangulo(const Elemento& canto, double base, double altura, double raio, double angulo,
+                           Perfil& perfil, bool chanfro) {
+    const double phi = angulo + anguloOrigemAtual();
+    const double ux = std::cos(phi), uy = std::sin(phi), vx = -std::sin(phi), vy = std::cos(phi);
+    const double sB = sinal(base), sH = sinal(altura), r = raio;
+    auto p = [&](double x, double y, double a, double b) { return ponto(x + a * ux + b * vx, y + a * uy + b * vy); };
+    const double x0 = canto.x, y0 = canto.y;
+    const Elemento p1 = p(x0, y0, base, 0), p2 = p(x0, y0, base, altura), p3 = p(x0, y0, 0, altura);
+    // Offsets r·sB·u and r·sH·v from a corner.
+    auto d = [&](const Elemento& c, double a, double b) { return p(c.x, c.y, a * r * sB, b * r * sH); };
+    const Elemento p0 = ponto(x0, y0);
+    iniciar(perfil);
+    int32_t codigo = acrescentarLado(d(p0, 1, 0), d(p1, -1, 0), perfil);
+    if (r > 0) codigo = acrescentarCanto(d(p1, -1, 1), d(p1, -1, 0), d(p1, 0, 1), chanfro, perfil);
+    codigo = acrescentarLado(d(p1, 0, 1), d(p2, 0, -1), perfil);
+    if (r > 0) codigo = acrescentarCanto(d(p2, -1, -1), d(p2, 0, -1), d(p2, -1, 0), chanfro, perfil);
+    codigo = acrescentarLado(d(p2, -1, 0), d(p3, 1, 0), perfil);
+    if (r > 0) codigo = acrescentarCanto(d(p3, 1, -1), d(p3, 1, 0), d(p3, 0, -1), chanfro, perfil);
+    codigo = acrescentarLado(d(p3, 0, -1), d(p0, 0, 1), perfil);
+    if (r > 0) codigo = acrescentarCanto(d(p0, 1, 1), d(p0, 0, 1), d(p0, 1, 0), chanfro, perfil);
+    return codigo;
+}
+
+int32_t executarPFRET(LinhaPrograma& linha) {
+    const int32_t numero = inteiro(linha.token(1).valor);
+    double base = 0, altura = 0, angulo = 0, raio = 0, x = valorAusente, y = valorAusente;
+    bool chanfro = false, temPonto = false;
+    Elemento referencia;
+    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
+        Token& t = linha.tokens[static_cast<size_t>(k)];
+        // An empty item (an optional field left empty in the dialog) says nothing.
+        if (t.texto.empty() && t.nome.empty()) continue;
+        int32_t linhaTabela = 0, coluna = 0;
+        if (ehPalavra(t, 153, 1)) linhaTabela = 153, coluna = 1;
+        else if (ehPalavra(t, 153, 2)) linhaTabela = 153, coluna = 2;
+        else if (ehPalavra(t, 133, 2)) linhaTabela = 133, coluna = 2;
+        else if (ehPalavra(t, 106, 1)) linhaTabela = 106, coluna = 1;
+        else if (ehPalavra(t, 120, 6)) linhaTabela = 120, coluna = 6;
+        else if (ehPalavra(t, 120, 7)) linhaTabela = 120, coluna = 7;
+        else if (ehPalavra(t, 121, 1)) linhaTabela = 121, coluna = 1;
+        else if (ehPalavra(t, 131, 8)) linhaTabela = 131, coluna = 8;
+        else return falhar(mensagemErroSintaxe, linha.texto, t.texto);
+        const int32_t celula = linhaTabela * 100 + coluna;
+        if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
+        switch (celula) {
+            case 15301: base = t.valor; break;
+            case 15302: altura = t.valor; break;
+            case 13302: angulo = t.valor / 180 * piNucleo; break;
+            case 12006: x = t.valor; break;
+            case 12007: y = t.valor * parametrosSistema.fatorRaioDiametro; break;
+            case 12101: raio = std::fabs(t.valor); break;
+            case 13108:
+                raio = std::fabs(t.valor);
+                chanfro = true;
+                break;
+            default: {
+                referencia = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
+                if (referencia.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
+                temPonto = true;
+            }
+        }
+    }
+    if (std::fabs(base) < 2 * raio || std::fabs(altura) < 2 * raio)
+        return falhar(mensagemValoresImpossiveis, linha.texto, "");
+    Elemento canto;
+    if (x != valorAusente && y != valorAusente)
+        canto = transformarPonto(x, y);
+    else if (temPonto)
+        canto = referencia;
+    else
+        canto = ponto(0, 0);
+    if (ehPalavra(linha.token(2), 150, 1)) {
+        const double phi = angulo + anguloOrigemAtual();
+        const double c = std::cos(phi), s = std::sin(phi);
+        canto = ponto(canto.x - base / 2 * c + altura / 2 * s, canto.y - base / 2 * s - altura / 2 * c);
+    }
+    Perfil perfil;
+    const int32_t codigo = construirRetangulo(canto, base, altura, raio, angulo, perfil, chanfro);
+    if (codigo != 0) return codigo;
+    return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
+}
+
+std::string comporLinhaPFRET(std::vector<std::string>& r, int32_t variante) {
+    aplicarRegraDoNome(r);
+    std::string texto = r[0] + ", " + (variante == 13 ? palavraChave(150, 1) : palavraChave(152, 3));
+    texto += ", " + palavraChave(153, 1) + r[1] + ", " + palavraChave(153, 2) + r[2];
+    texto += ", " + palavraChave(133, 2) + (r[3].empty() ? std::string("0") : r[3]) + ", " + r[4];
+    if (!r[5].empty())
+        texto += ", " + palavraChave(121, 1) + r[5];
+    else if (!r[6].empty())
+        texto += ", " + palavraChave(131, 8) + r[6];
+    return texto;
+}
+
+std::vector<std::string> lerRespostasPFRET(const std::string& texto) {
+    return lerRespostasForma(texto, {{153, 1, 1}, {153, 2, 2}, {133, 2, 3}, {121, 1, 5}, {131, 8, 6}}, 4, true);
+}
