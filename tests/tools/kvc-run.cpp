@@ -81,8 +81,10 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string numero(double valor) {
-    char texto[64];
+    // Room for the largest finite double written in full with 6 decimals.
+    char texto[512];
     const auto fim = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, 6);
+    if (fim.ec != std::errc()) return "?";
     std::string resultado(texto, fim.ptr);
     if (resultado == "-0.000000") resultado = "0.000000";
     return resultado;
