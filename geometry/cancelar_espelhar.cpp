@@ -21,16 +21,11 @@ namespace {
 constexpr float erroSintaxe = 113;
 constexpr float erroObjetoInexistente = 20;
 
-bool ehPalavra(const Token& token, int32_t linha, int32_t coluna) {
-    const std::string& chave = palavraChave(linha, coluna);
-    return !chave.empty() && token.nome == chave;
-}
-
 // Kind of element a word names: P 1, L 2, C and A 3; 0 otherwise.
 int32_t tipoDoElemento(const Token& token) {
-    if (ehPalavra(token, 106, 1)) return tipoPonto;
-    if (ehPalavra(token, 106, 2)) return tipoReta;
-    if (ehPalavra(token, 106, 3) || ehPalavra(token, 106, 4)) return tipoCirculo;
+    if (ehPalavraChave(token, 106, 1)) return tipoPonto;
+    if (ehPalavraChave(token, 106, 2)) return tipoReta;
+    if (ehPalavraChave(token, 106, 3) || ehPalavraChave(token, 106, 4)) return tipoCirculo;
     return 0;
 }
 
@@ -81,17 +76,17 @@ int32_t executarCANC(LinhaPrograma& linha) {
         const int64_t n = numeroDoToken(token);
         if (const int32_t tipo = tipoDoElemento(token)) {
             if (Elemento* e = elementoDaTabela(tipo, n)) cancelarElemento(*e);
-        } else if (ehPalavra(token, 106, 6)) {
+        } else if (ehPalavraChave(token, 106, 6)) {
             chamar(servicosOperacoes::cancelarPerfil, n);
-        } else if (ehPalavra(token, 106, 7)) {
+        } else if (ehPalavraChave(token, 106, 7)) {
             chamar(servicosOperacoes::cancelarConjunto, n);
-        } else if (ehPalavra(token, 191, 1)) {
+        } else if (ehPalavraChave(token, 191, 1)) {
             chamar(servicosOperacoes::cancelarCota, n);
-        } else if (ehPalavra(token, 200, 5)) {
+        } else if (ehPalavraChave(token, 200, 5)) {
             chamar(servicosOperacoes::cancelarDetalhe, n);
-        } else if (ehPalavra(token, 106, 10)) {
+        } else if (ehPalavraChave(token, 106, 10)) {
             cancelarLayer(n);
-        } else if (ehPalavra(token, 102, 3)) {
+        } else if (ehPalavraChave(token, 102, 3)) {
             chamar(servicosOperacoes::cancelarColocacao, n);
         }
     }
@@ -102,11 +97,11 @@ int32_t executarESPEL(LinhaPrograma& linha) {
     const Token& segundo = linha.token(2);
     Elemento espelho;
     int32_t primeiroItem = 3;
-    if (ehPalavra(segundo, 134, 8)) {
+    if (ehPalavraChave(segundo, 134, 8)) {
         espelho.tipo = tipoReta;
         espelho.x = 1;  // the vertical line x = 0
         espelho.y = 0;
-    } else if (ehPalavra(segundo, 134, 9)) {
+    } else if (ehPalavraChave(segundo, 134, 9)) {
         espelho.tipo = tipoReta;
         espelho.x = 0;  // the horizontal line y = 0
         espelho.y = 1;
@@ -115,14 +110,14 @@ int32_t executarESPEL(LinhaPrograma& linha) {
         const Elemento p = obterElementoPLC(tipoPonto, numeroParaLeitura(n), true);
         if (p.tipo == tipoVazio) return 1;
         const Token& angulo = linha.token(3);
-        if (!ehPalavra(angulo, 133, 2) || angulo.valor == valorAusente) {
+        if (!ehPalavraChave(angulo, 133, 2) || angulo.valor == valorAusente) {
             reportarErro(erroSintaxe, linha.texto, angulo.texto, "", true);
             return 1;
         }
         criarRetaPorPontoEAngulo(p, angulo.valor * 3.14159265358979 / 180, 100, espelho);
         primeiroItem = 4;
-    } else if (ehPalavra(segundo, 106, 2) || ehPalavra(segundo, 106, 3)) {
-        const int32_t tipo = ehPalavra(segundo, 106, 2) ? tipoReta : tipoCirculo;
+    } else if (ehPalavraChave(segundo, 106, 2) || ehPalavraChave(segundo, 106, 3)) {
+        const int32_t tipo = ehPalavraChave(segundo, 106, 2) ? tipoReta : tipoCirculo;
         const int64_t n = numeroDoToken(segundo);
         espelho = obterElementoPLC(tipo, numeroParaLeitura(n), true);
         if (espelho.tipo == tipoVazio) return 1;
@@ -133,7 +128,7 @@ int32_t executarESPEL(LinhaPrograma& linha) {
 
     bool substituir = false;
     for (int32_t k = 2; k <= linha.numTokens; ++k)
-        if (ehPalavra(linha.token(k), 107, 2)) substituir = true;
+        if (ehPalavraChave(linha.token(k), 107, 2)) substituir = true;
 
     for (int32_t k = primeiroItem; k <= linha.numTokens; ++k) {
         const Token& token = linha.token(k);
@@ -165,8 +160,8 @@ int32_t executarESPEL(LinhaPrograma& linha) {
             if (tipo == tipoPonto) guardarPonto(imagem, true);
             else if (tipo == tipoReta) guardarReta(imagem, true);
             else guardarCirculo(imagem, false, true);
-        } else if (ehPalavra(token, 106, 6) || ehPalavra(token, 106, 7)) {
-            const bool perfil = ehPalavra(token, 106, 6);
+        } else if (ehPalavraChave(token, 106, 6) || ehPalavraChave(token, 106, 7)) {
+            const bool perfil = ehPalavraChave(token, 106, 6);
             const auto& gancho = perfil ? servicosOperacoes::espelharPerfil : servicosOperacoes::espelharConjunto;
             // Until profiles and sets have their tables, none exists.
             if (!gancho || n < 1 || n > 2147483647 || !gancho(static_cast<int32_t>(n), espelho, substituir))

@@ -54,15 +54,10 @@ namespace {
 constexpr int32_t ausente = static_cast<int32_t>(valorAusente);
 constexpr float erroSintaxe = 113;
 
-bool ehPalavra(const Token& token, int32_t linha, int32_t coluna) {
-    const std::string& chave = palavraChave(linha, coluna);
-    return !chave.empty() && token.nome == chave;
-}
-
 // Kind named by an element keyword: P 1, L 2, C 3; 0 for any other word.
 int32_t tipoDoToken(const Token& token) {
     for (int32_t c = 1; c <= 3; ++c)
-        if (ehPalavra(token, 106, c)) return c;
+        if (ehPalavraChave(token, 106, c)) return c;
     return 0;
 }
 
@@ -188,15 +183,15 @@ bool testarCirculoCompleto(const Elemento& e) {
 
 int32_t operarElementos(LinhaPrograma& linha) {
     const Token& primeiro = linha.token(1);
-    if (ehPalavra(primeiro, 107, 1)) return static_cast<int32_t>(executarCLIP(linha));
-    if (ehPalavra(primeiro, 107, 2) || ehPalavra(primeiro, 107, 10)) return executarCANC(linha);
-    if (ehPalavra(primeiro, 107, 3)) return executarESPEL(linha);
+    if (ehPalavraChave(primeiro, 107, 1)) return static_cast<int32_t>(executarCLIP(linha));
+    if (ehPalavraChave(primeiro, 107, 2) || ehPalavraChave(primeiro, 107, 10)) return executarCANC(linha);
+    if (ehPalavraChave(primeiro, 107, 3)) return executarESPEL(linha);
     return 0;
 }
 
 float executarCLIP(LinhaPrograma& linha) {
     ArvoreOculta arvore;
-    if (!ehPalavra(linha.token(2), 107, 1)) {
+    if (!ehPalavraChave(linha.token(2), 107, 1)) {
         switch (numeroDoToken(linha.token(1))) {
             case 0: return static_cast<float>(cancelarAteIntersecao(linha));
             case 1:
@@ -239,7 +234,7 @@ int32_t apararAteLimite(LinhaPrograma& linha, int32_t numero) {
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         const Token& token = linha.token(k);
         if (const int32_t tipo = tipoDoToken(token)) lista.push_back(copiaDaTabela(tipo, numeroDoToken(token)));
-        else if (ehPalavra(token, 121, 5)) segunda = true;
+        else if (ehPalavraChave(token, 121, 5)) segunda = true;
     }
     if (lista.size() < 2) return 0;
     Elemento e = lista[0];
@@ -306,7 +301,7 @@ int32_t dividirNaIntersecao(LinhaPrograma& linha) {
             // the number, never the negative value (a special mark).
             e.marca = std::abs(n);
             lista.push_back(e);
-        } else if (ehPalavra(token, 121, 5)) {
+        } else if (ehPalavraChave(token, 121, 5)) {
             segunda = true;
         }
     }
@@ -511,7 +506,7 @@ int32_t cancelarAteIntersecao(LinhaPrograma& linha) {
         for (int32_t k = 2; k <= linha.numTokens; ++k) {
             Token token = linha.token(k);
             for (int32_t coluna : {3, 4}) {
-                if (!ehPalavra(token, 108, coluna)) continue;
+                if (!ehPalavraChave(token, 108, coluna)) continue;
                 int32_t c = coluna;
                 if (!validarParametro(token, c, 108, false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
                 if (token.valor != valorAusente) (coluna == 3 ? q.x : q.y) += token.valor;
@@ -695,13 +690,13 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
     const Documento& doc = documentoAtual;
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         Token token = linha.token(k);
-        if (ehPalavra(token, 120, 10)) {
+        if (ehPalavraChave(token, 120, 10)) {
             int32_t c = 10;
             if (!validarParametro(token, c, 120, false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
             if (token.valor != valorAusente) d = token.valor;
             continue;
         }
-        if (ehPalavra(token, 122, 2)) {
+        if (ehPalavraChave(token, 122, 2)) {
             mesmoSentido = false;
             continue;
         }
@@ -794,7 +789,7 @@ int32_t unirExtremosProximos(LinhaPrograma& linha) {
     // Without its distance the statement would read the next element's
     // number as one: a missing D is a syntax error.
     int32_t coluna = 10;
-    if (!ehPalavra(token, 120, 10) || token.valor == valorAusente) {
+    if (!ehPalavraChave(token, 120, 10) || token.valor == valorAusente) {
         reportarErro(erroSintaxe, linha.texto, token.texto, "", true);
         return static_cast<int32_t>(erroSintaxe);
     }

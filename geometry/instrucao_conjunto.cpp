@@ -36,13 +36,9 @@ constexpr double meioPiConjunto = 1.570796326794895;
 
 int32_t codigo(float mensagem) { return static_cast<int32_t>(mensagem); }
 
-bool eh(const Token& t, int32_t linha, int32_t coluna) {
-    const std::string& chave = palavraChave(linha, coluna);
-    return !chave.empty() && t.nome == chave;
-}
-bool ehRemocao(const Token& t) { return eh(t, 175, 4); }
-bool ehPonto(const Token& t) { return eh(t, 106, 1); }
-bool ehConjunto(const Token& t) { return eh(t, 173, 1); }
+bool ehRemocao(const Token& t) { return ehPalavraChave(t, 175, 4); }
+bool ehPonto(const Token& t) { return ehPalavraChave(t, 106, 1); }
+bool ehConjunto(const Token& t) { return ehPalavraChave(t, 173, 1); }
 
 void relatar(const LinhaPrograma& linha, float numero, const std::string& textoB) {
     reportarErro(numero, linha.texto, textoB, "", true);
@@ -88,10 +84,10 @@ struct PontoReferencia {
 
     // 1 the part was a point part, 0 it was not, -1 it failed (reported).
     int32_t ler(const LinhaPrograma& linha, const Token& t) {
-        if (eh(t, 173, 2)) {
+        if (ehPalavraChave(t, 173, 2)) {
             ponto.x = valorOuZero(t);
             naOrigem = dado = true;
-        } else if (eh(t, 173, 3)) {
+        } else if (ehPalavraChave(t, 173, 3)) {
             ponto.y = valorOuZero(t) * parametrosSistema.fatorRaioDiametro;
             naOrigem = dado = true;
         } else if (ehPonto(t)) {
@@ -219,17 +215,17 @@ int32_t executarCONJ(LinhaPrograma& linha) {
         return numero != 0 ? numero : codigo(erroSintaxe);
     }
     const Token& gerador = linha.token(2);
-    if (eh(gerador, 171, 1)) return gerarConjuntoLinear(linha);
-    if (eh(gerador, 171, 2)) return gerarConjuntoCircular(linha);
-    if (eh(gerador, 171, 3)) return gerarConjuntoRetangular(linha);
-    if (eh(gerador, 171, 4)) return gerarConjuntoMatriz(linha);
-    if (eh(gerador, 171, 5)) return gerarConjuntoSoma(linha);
-    if (eh(gerador, 171, 6)) return gerarConjuntoCombinado(linha);
-    if (eh(gerador, 171, 7)) return gerarConjuntoRepetido(linha);
-    if (eh(gerador, 171, 8)) return gerarConjuntoEspelhado(linha);
-    if (eh(gerador, 171, 9) || eh(gerador, 172, 6)) return gerarConjuntoEntrePontos(linha);
-    if (eh(gerador, 171, 10)) return gerarConjuntoDistancias(linha);
-    if (eh(gerador, 172, 1)) return gerarConjuntoSetor(linha);
+    if (ehPalavraChave(gerador, 171, 1)) return gerarConjuntoLinear(linha);
+    if (ehPalavraChave(gerador, 171, 2)) return gerarConjuntoCircular(linha);
+    if (ehPalavraChave(gerador, 171, 3)) return gerarConjuntoRetangular(linha);
+    if (ehPalavraChave(gerador, 171, 4)) return gerarConjuntoMatriz(linha);
+    if (ehPalavraChave(gerador, 171, 5)) return gerarConjuntoSoma(linha);
+    if (ehPalavraChave(gerador, 171, 6)) return gerarConjuntoCombinado(linha);
+    if (ehPalavraChave(gerador, 171, 7)) return gerarConjuntoRepetido(linha);
+    if (ehPalavraChave(gerador, 171, 8)) return gerarConjuntoEspelhado(linha);
+    if (ehPalavraChave(gerador, 171, 9) || ehPalavraChave(gerador, 172, 6)) return gerarConjuntoEntrePontos(linha);
+    if (ehPalavraChave(gerador, 171, 10)) return gerarConjuntoDistancias(linha);
+    if (ehPalavraChave(gerador, 172, 1)) return gerarConjuntoSetor(linha);
     // A statement that names no generator makes no set: it is refused rather
     // than taken as done.
     relatar(linha, erroSintaxe, gerador.texto);
@@ -246,9 +242,9 @@ int32_t gerarConjuntoLinear(const LinhaPrograma& linha) {
         const int32_t r = referencia.ler(linha, t);
         if (r < 0) return codigo(erroPontoInexistente);
         if (r > 0) continue;
-        if (eh(t, 175, 6)) n = inteiro(t);
-        else if (eh(t, 173, 4)) a = anguloDaParte(t);
-        else if (eh(t, 173, 6)) d = valorOuZero(t);
+        if (ehPalavraChave(t, 175, 6)) n = inteiro(t);
+        else if (ehPalavraChave(t, 173, 4)) a = anguloDaParte(t);
+        else if (ehPalavraChave(t, 173, 6)) d = valorOuZero(t);
         else return sintaxe(linha, t);
     }
     if (n <= 0) return faltaQuantidade(linha, 175, 6);
@@ -276,11 +272,11 @@ int32_t gerarConjuntoCircular(const LinhaPrograma& linha) {
         const int32_t lido = referencia.ler(linha, p);
         if (lido < 0) return codigo(erroPontoInexistente);
         if (lido > 0) continue;
-        if (eh(p, 175, 6)) n = inteiro(p), parteNP = &p;
-        else if (eh(p, 173, 7)) s = anguloDaParte(p);
-        else if (eh(p, 173, 8)) e = anguloDaParte(p), comFim = true;
-        else if (eh(p, 173, 9)) t = instrucoes::radianos(valorOuZero(p));
-        else if (eh(p, 173, 10)) r = valorOuZero(p);
+        if (ehPalavraChave(p, 175, 6)) n = inteiro(p), parteNP = &p;
+        else if (ehPalavraChave(p, 173, 7)) s = anguloDaParte(p);
+        else if (ehPalavraChave(p, 173, 8)) e = anguloDaParte(p), comFim = true;
+        else if (ehPalavraChave(p, 173, 9)) t = instrucoes::radianos(valorOuZero(p));
+        else if (ehPalavraChave(p, 173, 10)) r = valorOuZero(p);
         else return sintaxe(linha, p);
     }
     if (n <= 0) return faltaQuantidade(linha, 175, 6);
@@ -319,9 +315,9 @@ int32_t gerarConjuntoRetangular(const LinhaPrograma& linha) {
         const int32_t r = referencia.ler(linha, t);
         if (r < 0) return codigo(erroPontoInexistente);
         if (r > 0) continue;
-        if (eh(t, 173, 4)) a = anguloDaParte(t);
-        else if (eh(t, 174, 1)) b = valorOuZero(t);
-        else if (eh(t, 174, 2)) h = valorOuZero(t);
+        if (ehPalavraChave(t, 173, 4)) a = anguloDaParte(t);
+        else if (ehPalavraChave(t, 174, 1)) b = valorOuZero(t);
+        else if (ehPalavraChave(t, 174, 2)) h = valorOuZero(t);
         else return sintaxe(linha, t);
     }
     const Elemento p0 = referencia.absoluto();
@@ -353,12 +349,12 @@ int32_t gerarConjuntoMatriz(const LinhaPrograma& linha) {
         const int32_t r = referencia.ler(linha, t);
         if (r < 0) return codigo(erroPontoInexistente);
         if (r > 0) continue;
-        if (eh(t, 174, 3)) nb = inteiro(t);
-        else if (eh(t, 174, 4)) db = valorOuZero(t);
-        else if (eh(t, 174, 5)) ab = anguloDaParte(t);
-        else if (eh(t, 174, 6)) na = inteiro(t);
-        else if (eh(t, 174, 7)) da = valorOuZero(t);
-        else if (eh(t, 174, 8)) aa = anguloDaParte(t);
+        if (ehPalavraChave(t, 174, 3)) nb = inteiro(t);
+        else if (ehPalavraChave(t, 174, 4)) db = valorOuZero(t);
+        else if (ehPalavraChave(t, 174, 5)) ab = anguloDaParte(t);
+        else if (ehPalavraChave(t, 174, 6)) na = inteiro(t);
+        else if (ehPalavraChave(t, 174, 7)) da = valorOuZero(t);
+        else if (ehPalavraChave(t, 174, 8)) aa = anguloDaParte(t);
         else return sintaxe(linha, t);
     }
     if (nb <= 0) return faltaQuantidade(linha, 174, 3);
@@ -387,7 +383,7 @@ int32_t gerarConjuntoMatriz(const LinhaPrograma& linha) {
 }
 
 int32_t gerarConjuntoEntrePontos(const LinhaPrograma& linha) {
-    const bool porDistancia = eh(linha.token(2), 172, 6);
+    const bool porDistancia = ehPalavraChave(linha.token(2), 172, 6);
     Elemento p1 = criarPontoXY(0, 0), p2 = criarPontoXY(0, 0);
     bool temX1 = false, temY1 = false, temP1 = false, ultimaFoiCoordenada = false;
     int32_t n = 0;
@@ -395,11 +391,11 @@ int32_t gerarConjuntoEntrePontos(const LinhaPrograma& linha) {
     for (int32_t k = 3; k <= linha.numTokens; ++k) {
         const Token& t = linha.token(k);
         if (ehRemocao(t)) continue;
-        if (eh(t, 173, 2)) {
+        if (ehPalavraChave(t, 173, 2)) {
             (temX1 || temP1 ? p2 : p1).x = valorOuZero(t);
             temX1 = true;
             ultimaFoiCoordenada = true;
-        } else if (eh(t, 173, 3)) {
+        } else if (ehPalavraChave(t, 173, 3)) {
             const double y = valorOuZero(t) * parametrosSistema.fatorRaioDiametro;
             (temY1 || temP1 ? p2 : p1).y = y;
             temY1 = true;
@@ -414,9 +410,9 @@ int32_t gerarConjuntoEntrePontos(const LinhaPrograma& linha) {
                 p2 = p;
             }
             ultimaFoiCoordenada = false;
-        } else if (eh(t, 175, 6)) {
+        } else if (ehPalavraChave(t, 175, 6)) {
             n = inteiro(t);
-        } else if (eh(t, 172, 5)) {
+        } else if (ehPalavraChave(t, 172, 5)) {
             dMax = t.valor;
         } else {
             return sintaxe(linha, t);
@@ -468,9 +464,9 @@ int32_t gerarConjuntoDistancias(const LinhaPrograma& linha) {
         const int32_t r = referencia.ler(linha, t);
         if (r < 0) return codigo(erroPontoInexistente);
         if (r > 0) continue;
-        if (eh(t, 175, 6)) n = inteiro(t);
-        else if (eh(t, 173, 4)) a = anguloDaParte(t);
-        else if (eh(t, 173, 6)) definir(0, valorOuZero(t));
+        if (ehPalavraChave(t, 175, 6)) n = inteiro(t);
+        else if (ehPalavraChave(t, 173, 4)) a = anguloDaParte(t);
+        else if (ehPalavraChave(t, 173, 6)) definir(0, valorOuZero(t));
         // Plain numbers are taken as written, without the unit factor.
         else if (t.nome.empty()) definir(proxima, valorOuZero(t));
         else return sintaxe(linha, t);
@@ -508,9 +504,9 @@ int32_t gerarConjuntoSetor(const LinhaPrograma& linha) {
         if (ehPonto(t)) {
             if (!lerPontoDaTabela(linha, t, true, pontos == 0 ? p1 : p2)) return codigo(erroPontoInexistente);
             ++pontos;
-        } else if (eh(t, 173, 10)) {
+        } else if (ehPalavraChave(t, 173, 10)) {
             r = valorOuZero(t);
-        } else if (eh(t, 175, 6)) {
+        } else if (ehPalavraChave(t, 175, 6)) {
             n = std::abs(static_cast<int64_t>(inteiro(t)));
         } else {
             falhou = true;
@@ -543,7 +539,7 @@ int32_t gerarConjuntoSoma(const LinhaPrograma& linha) {
     ConjuntoPontos c = novoConjunto(linha);
     const Documento& d = documentoAtual;
     bool separar = false;
-    if (eh(linha.token(3), 172, 5)) {
+    if (ehPalavraChave(linha.token(3), 172, 5)) {
         // Every whole circle of the current layer with the diameter given.
         const double r = linha.token(3).valor / 2;
         const int32_t maior = std::min<int32_t>(d.numCirculos, static_cast<int32_t>(d.tabelaCirculos.size()) - 1);
@@ -576,7 +572,7 @@ int32_t gerarConjuntoSoma(const LinhaPrograma& linha) {
                 if (!quantidadeAdmitida(linha, static_cast<double>(c.numPontos) + fonte.numPontos))
                     return codigo(erroNumeroPontos);
                 for (int32_t i = 0; i < fonte.numPontos; ++i) acrescentar(c, fonte.pontos[static_cast<size_t>(i)]);
-            } else if (eh(t, 172, 4)) {
+            } else if (ehPalavraChave(t, 172, 4)) {
                 separar = true;
             } else {
                 return sintaxe(linha, t);
@@ -650,7 +646,7 @@ int32_t gerarConjuntoCombinado(const LinhaPrograma& linha) {
         if (ehConjunto(t)) (parteA == nullptr ? parteA : parteB) = &t;
         else if (ehPonto(t)) {
             if (!lerPontoDaTabela(linha, t, true, q)) return codigo(erroPontoInexistente);
-        } else if (eh(t, 174, 9)) {
+        } else if (ehPalavraChave(t, 174, 9)) {
             z = valorOuZero(t);
         } else {
             return sintaxe(linha, t);
@@ -688,20 +684,20 @@ int32_t gerarConjuntoRepetido(const LinhaPrograma& linha) {
         if (ehRemocao(t)) continue;
         if (ehConjunto(t)) {
             parteFonte = &t;
-        } else if (eh(t, 173, 4)) {
+        } else if (ehPalavraChave(t, 173, 4)) {
             a = anguloDaParte(t);
-        } else if (eh(t, 173, 9)) {
+        } else if (ehPalavraChave(t, 173, 9)) {
             ia = instrucoes::radianos(valorOuZero(t));
-        } else if (eh(t, 175, 2)) {
+        } else if (ehPalavraChave(t, 175, 2)) {
             ix = valorOuZero(t);
-        } else if (eh(t, 175, 3)) {
+        } else if (ehPalavraChave(t, 175, 3)) {
             iy = valorOuZero(t) * parametrosSistema.fatorRaioDiametro;
-        } else if (eh(t, 172, 2) || eh(t, 172, 3)) {
+        } else if (ehPalavraChave(t, 172, 2) || ehPalavraChave(t, 172, 3)) {
             if (!lerPontoDaTabela(linha, t, false, base)) return codigo(erroElementoInexistente);
             temBase = true;
-        } else if (eh(t, 173, 2) || eh(t, 173, 3)) {
+        } else if (ehPalavraChave(t, 173, 2) || ehPalavraChave(t, 173, 3)) {
             // The coordinates make one placement, before those of points.
-            const bool ehX = eh(t, 173, 2);
+            const bool ehX = ehPalavraChave(t, 173, 2);
             if (colocacaoDePonto || (ehX ? temX : temY)) return sintaxe(linha, t);
             if (!temX && !temY) colocacoes.push_back(criarPontoXY(0, 0));
             if (ehX) colocacoes.front().x = valorOuZero(t), temX = true;
@@ -760,16 +756,16 @@ int32_t gerarConjuntoEspelhado(const LinhaPrograma& linha) {
         if (ehRemocao(t)) continue;
         if (ehConjunto(t)) {
             parteFonte = &t;
-        } else if (eh(t, 175, 7)) {
+        } else if (ehPalavraChave(t, 175, 7)) {
             sinalX = -1, sinalY = 1;
-        } else if (eh(t, 175, 8)) {
+        } else if (ehPalavraChave(t, 175, 8)) {
             sinalX = 1, sinalY = -1;
-        } else if (eh(t, 175, 9)) {
+        } else if (ehPalavraChave(t, 175, 9)) {
             sinalX = -1, sinalY = -1;
         } else if (ehPonto(t)) {
             if (!lerPontoDaTabela(linha, t, false, espelho)) return codigo(erroElementoInexistente);
             temEspelho = true;
-        } else if (eh(t, 106, 2)) {
+        } else if (ehPalavraChave(t, 106, 2)) {
             const int32_t n = inteiro(t);
             espelho = obterElementoPLC(tipoReta, n, true);
             if (espelho.tipo != 0 && espelho.numero == 0) {

@@ -37,21 +37,16 @@ constexpr int32_t ultimoLayer = 15;
 constexpr int32_t tipoPerfil = 6;
 constexpr int32_t modoGravacao = 1;
 
-bool ehPalavra(const Token& token, int32_t linha, int32_t coluna) {
-    const std::string& palavra = palavraChave(linha, coluna);
-    return !palavra.empty() && token.nome == palavra;
-}
-
 // The kinds of object a parameter may name.
 enum class Tipo { nenhum, layer, ponto, reta, circulo, perfil, conjunto };
 
 Tipo tipoDoParametro(const Token& token) {
-    if (ehPalavra(token, 106, 10)) return Tipo::layer;
-    if (ehPalavra(token, 106, 1)) return Tipo::ponto;
-    if (ehPalavra(token, 106, 2)) return Tipo::reta;
-    if (ehPalavra(token, 106, 3)) return Tipo::circulo;
-    if (ehPalavra(token, 106, 6)) return Tipo::perfil;
-    if (ehPalavra(token, 106, 7)) return Tipo::conjunto;
+    if (ehPalavraChave(token, 106, 10)) return Tipo::layer;
+    if (ehPalavraChave(token, 106, 1)) return Tipo::ponto;
+    if (ehPalavraChave(token, 106, 2)) return Tipo::reta;
+    if (ehPalavraChave(token, 106, 3)) return Tipo::circulo;
+    if (ehPalavraChave(token, 106, 6)) return Tipo::perfil;
+    if (ehPalavraChave(token, 106, 7)) return Tipo::conjunto;
     return Tipo::nenhum;
 }
 
@@ -262,7 +257,7 @@ int32_t executarComandoCopiar(LinhaPrograma& linha) {
     // The program records which imported file the copies come from.
     if (d.layersSelecionaveis != -1)
         executarLinhaComposta("'" + obterMensagemGeral(mensagemArquivoDXF) + " " + frmFiles().nomeDXF, modoGravacao);
-    if (ehPalavra(linha.token(2), 186, 3)) return copiarTudoParaPagina();
+    if (ehPalavraChave(linha.token(2), 186, 3)) return copiarTudoParaPagina();
 
     redesenharAposLinha = 0;
     plataforma::definirCursor(plataforma::Cursor::ocupado);

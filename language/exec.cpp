@@ -74,11 +74,6 @@ struct Argumentos {
     long repeticoes = 1;
 };
 
-bool ehPalavra(const std::string& nome, int32_t linha, int32_t coluna) {
-    const std::string& chave = palavraChave(linha, coluna);
-    return !chave.empty() && nome == chave;
-}
-
 // A whole number from a token value; values far outside any table give -1.
 long numeroInteiro(double valor) {
     if (!std::isfinite(valor) || std::fabs(valor) > 2147483647.0) return -1;
@@ -90,7 +85,7 @@ bool lerArgumentos(const LinhaPrograma& linha, Argumentos& argumentos) {
     const Documento& d = documentoAtual;
     for (int32_t k = 3; k <= linha.numTokens; ++k) {
         const Token& token = linha.token(k);
-        if (ehPalavra(token.nome, 106, 1)) {
+        if (ehPalavraChave(token.nome, 106, 1)) {
             // The point must exist: a number from the program text indexes the table.
             const long n = numeroInteiro(token.valor);
             if (n < 1 || n > d.numPontos || static_cast<size_t>(n) >= d.tabelaPontos.size() ||
@@ -99,7 +94,7 @@ bool lerArgumentos(const LinhaPrograma& linha, Argumentos& argumentos) {
                 return false;
             }
             argumentos.colocacoes.push_back(d.tabelaPontos[static_cast<size_t>(n)]);
-        } else if (ehPalavra(token.nome, 106, 7)) {
+        } else if (ehPalavraChave(token.nome, 106, 7)) {
             const long n = numeroInteiro(token.valor);
             if (n < 1 || n > d.numConjuntos || static_cast<size_t>(n) >= d.tabelaConjuntos.size() ||
                 d.tabelaConjuntos[static_cast<size_t>(n)].numPontos <= 0) {
@@ -109,15 +104,15 @@ bool lerArgumentos(const LinhaPrograma& linha, Argumentos& argumentos) {
             const ConjuntoPontos& conjunto = d.tabelaConjuntos[static_cast<size_t>(n)];
             const size_t total = std::min(static_cast<size_t>(conjunto.numPontos), conjunto.pontos.size());
             for (size_t i = 0; i < total; ++i) argumentos.colocacoes.push_back(conjunto.pontos[i]);
-        } else if (ehPalavra(token.nome, 180, 7)) {
+        } else if (ehPalavraChave(token.nome, 180, 7)) {
             argumentos.angulo = token.valor;
-        } else if (ehPalavra(token.nome, 180, 8)) {
+        } else if (ehPalavraChave(token.nome, 180, 8)) {
             argumentos.anguloIncremento = token.valor;
-        } else if (ehPalavra(token.nome, 180, 5)) {
+        } else if (ehPalavraChave(token.nome, 180, 5)) {
             argumentos.passoX = token.valor;
-        } else if (ehPalavra(token.nome, 180, 6)) {
+        } else if (ehPalavraChave(token.nome, 180, 6)) {
             argumentos.passoY = token.valor;
-        } else if (ehPalavra(token.nome, 180, 9)) {
+        } else if (ehPalavraChave(token.nome, 180, 9)) {
             argumentos.repeticoes = numeroInteiro(token.valor);
         } else {
             reportarErro(erroSintaxe, linha.texto, token.nome, "", true);

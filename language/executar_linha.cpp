@@ -119,21 +119,14 @@ const std::vector<Regra>& tabelaDespacho() {
 
 bool regraCorresponde(const Regra& regra, const std::string& palavra) {
     if (regra.palavraFixa && palavra == regra.palavraFixa) return true;
-    for (const auto& [linha, coluna] : regra.celulas) {
-        const std::string& chave = palavraChave(linha, coluna);
-        if (!chave.empty() && palavra == chave) return true;
-    }
+    for (const auto& [linha, coluna] : regra.celulas)
+        if (ehPalavraChave(palavra, linha, coluna)) return true;
     return false;
 }
 
 int32_t chamar(const ManipuladorInstrucao& manipulador, LinhaPrograma& linha, int32_t modo) {
     if (!manipulador) return instrucaoNaoDisponivel(linha);
     return manipulador(linha, modo);
-}
-
-bool ehPalavraDaCelula(const std::string& palavra, int32_t linha, int32_t coluna) {
-    const std::string& chave = palavraChave(linha, coluna);
-    return !chave.empty() && palavra == chave;
 }
 
 // The line store entry `indice`, grown to hold it; the index comes from the
@@ -171,12 +164,12 @@ struct Execucao {
     // still count, so that nesting is followed and the block can end.
     int32_t saltarInstrucao(LinhaPrograma& local, const std::string& s) {
         const std::string palavra = extrairTextoDaLinha(s, 1, -1);
-        if (ehPalavraDaCelula(palavra, 189, 5) || ehPalavraDaCelula(palavra, 189, 1)) {
+        if (ehPalavraChave(palavra, 189, 5) || ehPalavraChave(palavra, 189, 1)) {
             ++profundidadeSaltoSE;
             return 0;
         }
-        const bool fecho = ehPalavraDaCelula(palavra, 189, 7) || ehPalavraDaCelula(palavra, 189, 4);
-        if (!fecho && !ehPalavraDaCelula(palavra, 189, 6)) return 0;
+        const bool fecho = ehPalavraChave(palavra, 189, 7) || ehPalavraChave(palavra, 189, 4);
+        if (!fecho && !ehPalavraChave(palavra, 189, 6)) return 0;
         if (profundidadeSaltoSE == 0) {
             int32_t resultado = analisarLinha(local, true);
             if (resultado == 0) resultado = chamar(manipuladores.executarControleMacro, local, modo);

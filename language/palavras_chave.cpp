@@ -263,3 +263,8 @@ const Token& celulaPalavraChave(int32_t linha, int32_t coluna) {
 const std::string& palavraChave(int32_t linha, int32_t coluna) {
     return celulaPalavraChave(linha, coluna).nome;
 }
+
+bool ehPalavraChave(const std::string& nome, int32_t linha, int32_t coluna) {
+    const std::string& palavra = palavraChave(linha, coluna);
+    return !palavra.empty() && nome == palavra;
+}

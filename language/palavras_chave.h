@@ -25,3 +25,10 @@ void montarTabelaPalavrasChave();
 const Token& celulaPalavraChave(int32_t linha, int32_t coluna);
 // The keyword of cell (linha, coluna); empty when the cell is undefined.
 const std::string& palavraChave(int32_t linha, int32_t coluna);
+
+// True when `nome` is the word of cell (linha, coluna); an empty cell matches
+// nothing, so a nameless argument never takes an undefined cell's meaning.
+bool ehPalavraChave(const std::string& nome, int32_t linha, int32_t coluna);
+inline bool ehPalavraChave(const Token& token, int32_t linha, int32_t coluna) {
+    return ehPalavraChave(token.nome, linha, coluna);
+}

@@ -30,11 +30,6 @@ constexpr float erroSintaxe = 113;
 constexpr float erroAcessoArquivo = 606;
 const std::string hifens(43, '-');
 
-bool ehPalavra(const Token& token, int32_t linha, int32_t coluna) {
-    const std::string& palavra = palavraChave(linha, coluna);
-    return !palavra.empty() && token.nome == palavra;
-}
-
 bool temValor(const Token& token) { return token.valor != valorAusente; }
 
 std::tm agora() {
@@ -81,7 +76,7 @@ int32_t executarSIST(LinhaPrograma& linha) {
     // changes.
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         const Token& token = linha.token(k);
-        if (ehPalavra(token, 203, 1) && !temValor(token)) {
+        if (ehPalavraChave(token, 203, 1) && !temValor(token)) {
             reportarErro(erroSintaxe, linha.texto, token.texto, "", true);
             return static_cast<int32_t>(erroSintaxe);
         }
@@ -89,23 +84,23 @@ int32_t executarSIST(LinhaPrograma& linha) {
     ParametrosSistema& p = parametrosSistema;
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         const Token& token = linha.token(k);
-        if (ehPalavra(token, 202, 3)) {
+        if (ehPalavraChave(token, 202, 3)) {
             p.fatorUnidade = 1;
-        } else if (ehPalavra(token, 202, 4)) {
+        } else if (ehPalavraChave(token, 202, 4)) {
             p.fatorUnidade = 25.4;
-        } else if (ehPalavra(token, 202, 5) || ehPalavra(token, 202, 9)) {
+        } else if (ehPalavraChave(token, 202, 5) || ehPalavraChave(token, 202, 9)) {
             p.fatorRaioDiametro = 1;
-        } else if (ehPalavra(token, 202, 6) || ehPalavra(token, 202, 10)) {
+        } else if (ehPalavraChave(token, 202, 6) || ehPalavraChave(token, 202, 10)) {
             p.fatorRaioDiametro = 0.5;
-        } else if (ehPalavra(token, 202, 2)) {
+        } else if (ehPalavraChave(token, 202, 2)) {
             const double passo = temValor(token) ? std::fabs(token.valor) : (p.fatorUnidade != 1 ? 1.0 : 10.0);
             p.passoGradeX = passo;
             p.passoGradeY = passo;
-        } else if (ehPalavra(token, 203, 1)) {
+        } else if (ehPalavraChave(token, 203, 1)) {
             p.toleranciaGeometrica = std::fabs(token.valor);
-        } else if (ehPalavra(token, 202, 7)) {
+        } else if (ehPalavraChave(token, 202, 7)) {
             definirEstiloTexto(0, linha);
-        } else if (ehPalavra(token, 202, 8)) {
+        } else if (ehPalavraChave(token, 202, 8)) {
             definirEstiloTexto(1, linha);
         }
     }
@@ -124,17 +119,17 @@ void definirEstiloTexto(int32_t tipo, const LinhaPrograma& linha) {
         const Token& token = linha.token(k);
         // Height, decimals and colour need a number; written bare they are
         // taken as not given rather than as the absent-value marker.
-        if (ehPalavra(token, 190, 1)) {
+        if (ehPalavraChave(token, 190, 1)) {
             if (temValor(token)) altura = token.valor;
-        } else if (ehPalavra(token, 190, 6)) {
+        } else if (ehPalavraChave(token, 190, 6)) {
             fonte = aparar(token.texto);
-        } else if (ehPalavra(token, 190, 7)) {
+        } else if (ehPalavraChave(token, 190, 7)) {
             negrito = token.valor != 0;
-        } else if (ehPalavra(token, 190, 8)) {
+        } else if (ehPalavraChave(token, 190, 8)) {
             italico = token.valor != 0;
-        } else if (ehPalavra(token, 191, 5)) {
+        } else if (ehPalavraChave(token, 191, 5)) {
             if (temValor(token)) decimais = static_cast<int32_t>(arredondarParaPar(token.valor));
-        } else if (ehPalavra(token, 134, 7)) {
+        } else if (ehPalavraChave(token, 134, 7)) {
             if (temValor(token)) cor = static_cast<int32_t>(arredondarParaPar(token.valor));
         }
     }

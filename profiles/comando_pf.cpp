@@ -52,11 +52,6 @@ constexpr float mensagemPerfilNaoDefinido = 50;
 constexpr float mensagemErroSintaxe = 113;
 constexpr double toleranciaMesmoElemento = 0.001;
 
-bool ehPalavra(const Token& token, int32_t linha, int32_t coluna) {
-    const std::string& chave = palavraChave(linha, coluna);
-    return !chave.empty() && token.nome == chave;
-}
-
 int32_t chamarForma(const servicosComandoPF::FormaPF& forma, LinhaPrograma& linha) {
     if (!forma) return instrucaoNaoDisponivel(linha);
     return forma(linha);
@@ -286,7 +281,7 @@ void ListaElementos::juntar(Elemento& a, Elemento& b, int32_t argumento) {
 // and ended (its result in `resultado`).
 bool ListaElementos::itemElemento(int32_t k, int32_t& resultado) {
     Token& token = linha_.tokens[static_cast<size_t>(k)];
-    const int32_t tipo = ehPalavra(token, 131, 1) ? tipoPonto : (ehPalavra(token, 131, 2) ? tipoReta : tipoCirculo);
+    const int32_t tipo = ehPalavraChave(token, 131, 1) ? tipoPonto : (ehPalavraChave(token, 131, 2) ? tipoReta : tipoCirculo);
     int32_t coluna = tipo;
     if (!validarParametro(token, coluna, 131, false)) throw Falha{};
     const int32_t numero = inteiro(token.valor);
@@ -323,7 +318,7 @@ void ListaElementos::itemPerfil(int32_t k) {
     Perfil copia = copiaDoPerfil(m);
     if (copia.numElementos <= 0) falhar(mensagemElementoInexistente, token.texto, linha_.texto);
     const Token& seguinte = linha_.token(k + 1);
-    int32_t eixo = ehPalavra(seguinte, 134, 8) ? 1 : (ehPalavra(seguinte, 134, 9) ? 2 : 0);
+    int32_t eixo = ehPalavraChave(seguinte, 134, 8) ? 1 : (ehPalavraChave(seguinte, 134, 9) ? 2 : 0);
     if (eixo != 0) {
         if (!servicosComandoPF::espelharPerfilNoEixo) {
             instrucaoNaoDisponivel(linha_);
@@ -338,7 +333,7 @@ void ListaElementos::itemPerfil(int32_t k) {
     const Token& depois = linha_.token(k + 1);
     // EL numbers come from the program text: an element the profile does
     // not have is a syntax error, never an index outside the list.
-    if (k > 2 && ehPalavra(antes, 133, 10)) {
+    if (k > 2 && ehPalavraChave(antes, 133, 10)) {
         primeiro = indiceElementoPerfil(inteiro(antes.valor), copia);
         if (primeiro < 0 || primeiro >= total) falhar(mensagemErroSintaxe, linha_.texto, token.texto);
     } else if (m > 0) {
@@ -346,7 +341,7 @@ void ListaElementos::itemPerfil(int32_t k) {
     } else {
         primeiro = (total > 1 && ehPonto(total - 1)) ? total - 2 : total - 1;
     }
-    if (ehPalavra(depois, 133, 10)) {
+    if (ehPalavraChave(depois, 133, 10)) {
         ultimo = indiceElementoPerfil(inteiro(depois.valor), copia);
         if (ultimo < 0 || ultimo >= total) falhar(mensagemErroSintaxe, linha_.texto, token.texto);
     } else if (m > 0) {
@@ -413,33 +408,33 @@ void ListaElementos::fechar() {
 
 int32_t ListaElementos::executar() {
     try {
-        if (ehPalavra(linha_.token(2), 132, 1)) {
+        if (ehPalavraChave(linha_.token(2), 132, 1)) {
             fechado_ = true;
             removerArgumento(linha_, 2);
         }
         for (int32_t k = 2; k <= linha_.numTokens; ++k) {
             Token& token = linha_.tokens[static_cast<size_t>(k)];
             int32_t coluna = 0;
-            if (ehPalavra(token, 131, 1) || ehPalavra(token, 131, 2) || ehPalavra(token, 131, 3)) {
+            if (ehPalavraChave(token, 131, 1) || ehPalavraChave(token, 131, 2) || ehPalavraChave(token, 131, 3)) {
                 int32_t resultado = 0;
                 if (itemElemento(k, resultado)) return resultado;
-            } else if (ehPalavra(token, 131, 7)) {
+            } else if (ehPalavraChave(token, 131, 7)) {
                 itemPerfil(k);
-            } else if (ehPalavra(token, 131, 4) || ehPalavra(token, 131, 8)) {
-                coluna = ehPalavra(token, 131, 4) ? 4 : 8;
+            } else if (ehPalavraChave(token, 131, 4) || ehPalavraChave(token, 131, 8)) {
+                coluna = ehPalavraChave(token, 131, 4) ? 4 : 8;
                 if (!validarParametro(token, coluna, 131, false)) throw Falha{};
                 (coluna == 4 ? raio_ : chanfro_) = token.valor;
-            } else if (ehPalavra(token, 131, 5) || ehPalavra(token, 131, 6)) {
-                coluna = ehPalavra(token, 131, 5) ? 5 : 6;
+            } else if (ehPalavraChave(token, 131, 5) || ehPalavraChave(token, 131, 6)) {
+                coluna = ehPalavraChave(token, 131, 5) ? 5 : 6;
                 if (!validarParametro(token, coluna, 131, false)) throw Falha{};
                 (coluna == 5 ? ligar_ : segunda_) = true;
-            } else if (ehPalavra(token, 133, 10)) {
+            } else if (ehPalavraChave(token, 133, 10)) {
                 coluna = 10;
                 if (!validarParametro(token, coluna, 133, false)) throw Falha{};
-            } else if (ehPalavra(token, 134, 8) || ehPalavra(token, 134, 9)) {
-                coluna = ehPalavra(token, 134, 8) ? 8 : 9;
+            } else if (ehPalavraChave(token, 134, 8) || ehPalavraChave(token, 134, 9)) {
+                coluna = ehPalavraChave(token, 134, 8) ? 8 : 9;
                 if (!validarParametro(token, coluna, 134, false)) throw Falha{};
-            } else if (ehPalavra(token, 107, 2)) {
+            } else if (ehPalavraChave(token, 107, 2)) {
                 apagar_ = true;
             } else {
                 return falhaSintaxe(linha_, token.texto);
@@ -465,15 +460,15 @@ int32_t ListaElementos::executar() {
         for (int32_t k = 2; k <= linha_.numTokens; ++k) {
             const Token& token = linha_.token(k);
             const int32_t numero = std::abs(inteiro(token.valor));
-            const bool ehReta = ehPalavra(token, 106, 2);
-            if (ehReta || ehPalavra(token, 106, 3)) {
+            const bool ehReta = ehPalavraChave(token, 106, 2);
+            if (ehReta || ehPalavraChave(token, 106, 3)) {
                 const auto& tabela = ehReta ? documentoAtual.tabelaLinhas : documentoAtual.tabelaCirculos;
                 if (numero >= 1 && numero < static_cast<int32_t>(tabela.size()) &&
                     !tabela[static_cast<size_t>(numero)].nome.empty()) {
                     texto += ", " + tabela[static_cast<size_t>(numero)].nome;
                     algum = true;
                 }
-            } else if (ehPalavra(token, 106, 6) && numero != guardado) {
+            } else if (ehPalavraChave(token, 106, 6) && numero != guardado) {
                 // The profile just stored is never deleted by its own list.
                 cancelarPerfil(numero);
             }
@@ -518,15 +513,15 @@ int32_t definirPerfilListaElementos(LinhaPrograma& linha) {
     const int32_t numero = inteiro(valor);
 
     if (linha.token(3).nome == "ESP") return espelharComoInstrucao(linha, numero);
-    if (ehPalavra(linha.token(2), 101, 6)) return chamarForma(servicosComandoPF::aplicarCopiaPerfil, linha);
-    if (linha.numTokens == 3 && ehPalavra(linha.token(2), 131, 7) && ehPalavra(linha.token(3), 132, 9)) {
+    if (ehPalavraChave(linha.token(2), 101, 6)) return chamarForma(servicosComandoPF::aplicarCopiaPerfil, linha);
+    if (linha.numTokens == 3 && ehPalavraChave(linha.token(2), 131, 7) && ehPalavraChave(linha.token(3), 132, 9)) {
         removerArgumento(linha, 2);
         return chamarForma(servicosComandoPF::arredondarCantosPerfil, linha);
     }
-    if (linha.numTokens == 2 && ehPalavra(linha.token(2), 131, 7) && linha.token(2).valor < 0)
+    if (linha.numTokens == 2 && ehPalavraChave(linha.token(2), 131, 7) && linha.token(2).valor < 0)
         return copiarInvertido(linha, numero);
     for (int32_t k = 2; k <= linha.numTokens; ++k)
-        if (ehPalavra(linha.token(k), 180, 9)) return chamarForma(servicosComandoPF::definirRepeticaoPerfil, linha);
+        if (ehPalavraChave(linha.token(k), 180, 9)) return chamarForma(servicosComandoPF::definirRepeticaoPerfil, linha);
 
     ListaElementos lista(linha, numero);
     return lista.executar();
@@ -536,8 +531,8 @@ int32_t executarComandoPF(LinhaPrograma& linha) {
     using namespace servicosComandoPF;
     if (linha.numTokens < 2) return 0;
     const Token& primeiro = linha.token(1);
-    if (!ehPalavra(primeiro, 106, 6)) {
-        if (!ehPalavra(primeiro, 130, 6)) return 0;
+    if (!ehPalavraChave(primeiro, 106, 6)) {
+        if (!ehPalavraChave(primeiro, 130, 6)) return 0;
         const int32_t resultado = chamarForma(servicosComandoPF::inverterPerfis, linha);
         redesenharEsboco();
         return resultado;
@@ -568,7 +563,7 @@ int32_t executarComandoPF(LinhaPrograma& linha) {
     };
     for (const Forma& forma : formas) {
         const bool corresponde = std::any_of(forma.celulas.begin(), forma.celulas.end(),
-                                             [&](const auto& c) { return ehPalavra(segundo, c.first, c.second); });
+                                             [&](const auto& c) { return ehPalavraChave(segundo, c.first, c.second); });
         if (!corresponde) continue;
         const std::string textoLinha = linha.texto, palavra2 = segundo.nome, palavra1 = primeiro.nome;
         const bool conectado = static_cast<bool>(*forma.manipulador);

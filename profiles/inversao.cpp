@@ -30,11 +30,6 @@ constexpr float mensagemPerfilInexistente = 61;
 constexpr float mensagemNaoEReta = 70;
 constexpr float mensagemErroSintaxe = 113;
 
-bool ehPalavra(const Token& token, int32_t linha, int32_t coluna) {
-    const std::string& chave = palavraChave(linha, coluna);
-    return !chave.empty() && token.nome == chave;
-}
-
 // Whole numbers from statement values: halves to the even neighbour, huge
 // values held far outside every table.
 int32_t inteiro(double valor) {
@@ -132,7 +127,7 @@ void espelharPerfilNoEixo(Perfil& perfil, int32_t eixo) {
 
 int32_t inverterPerfis(LinhaPrograma& linha) {
     const Token& primeiro = linha.token(1);
-    if (ehPalavra(primeiro, 106, 6)) {
+    if (ehPalavraChave(primeiro, 106, 6)) {
         const int32_t n = inteiro(primeiro.valor);
         const Perfil* guardado = perfilComElementos(n);
         if (!guardado) return falhar(mensagemPerfilInexistente, linha.texto, primeiro.texto);
@@ -171,7 +166,7 @@ int32_t espelharPerfil(LinhaPrograma& linha) {
     int32_t k = -1;
     for (int32_t i = 3; i <= linha.numTokens; ++i) {
         const Token& token = linha.token(i);
-        if (!ehPalavra(token, 132, 10)) return falhar(mensagemErroSintaxe, linha.texto, token.texto);
+        if (!ehPalavraChave(token, 132, 10)) return falhar(mensagemErroSintaxe, linha.texto, token.texto);
         // The element number comes from the program text: one the profile
         // does not have cannot be the mirror line.
         const int32_t indice = indiceElementoPerfil(inteiro(token.valor), original);
@@ -204,12 +199,12 @@ int32_t espelharPerfil(LinhaPrograma& linha) {
 }
 
 int32_t refletirPerfilXY(LinhaPrograma& linha) {
-    const int32_t eixo = ehPalavra(linha.token(2), 134, 8) ? 1 : 2;
+    const int32_t eixo = ehPalavraChave(linha.token(2), 134, 8) ? 1 : 2;
     const int32_t t = inteiro(linha.token(1).valor);
     int32_t alvo = t < 0 ? -t : t;
     for (int32_t k = 3; k <= linha.numTokens; ++k) {
         const Token& token = linha.token(k);
-        if (!ehPalavra(token, 106, 6)) return falhar(mensagemErroSintaxe, linha.texto, token.texto);
+        if (!ehPalavraChave(token, 106, 6)) return falhar(mensagemErroSintaxe, linha.texto, token.texto);
         const int32_t numero = inteiro(token.valor);
         // An empty or missing profile has no image: storing it would do
         // nothing and the statement would pass for done.
