@@ -1,0 +1,133 @@
+// The circular oblong, slot key, half moon and sector shapes of PF: profiles
+// built from their statements, origin and unit, failures that leave the
+// tables as they were.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "apoio_perfis.h"
+#include "geometry/nucleo.h"
+#include "geometry/nucleo_perfis.h"
+#include "language/funcoes_formula.h"
+#include "profiles/comando_pf.h"
+#include "profiles/formas_circulares.h"
+#include "profiles/formas_padrao.h"
+
+using plataforma::roteiro::responderCaixa;
+
+namespace {
+
+struct CasoForma {
+    const char* instrucao;
+    int32_t numero;
+    std::vector<int32_t> tipos;
+    double x1, y1, x2, y2;  // start and end of the first element
+    double area;            // signed; arcs measured through their polygon
+    const char* nome;
+};
+
+class FormasB : public AmbientePerfis {
+protected:
+    void SetUp() override {
+        AmbientePerfis::SetUp();
+        for (const char* linha : {"P1 = X0, Y0", "P3 = X10, Y5"}) ASSERT_EQ(executar(linha), 0) << linha;
+    }
+    void TearDown() override {
+        servicosComandoPF::desligarTodos();
+        AmbientePerfis::TearDown();
+    }
+    void verificar(const CasoForma& caso) {
+        SCOPED_TRACE(caso.instrucao);
+        documentoAtual.tabelaPerfis.clear();
+        documentoAtual.tabelaPerfis.resize(1);
+        documentoAtual.numPerfis = 0;
+        ASSERT_EQ(executar(caso.instrucao), 0);
+        ASSERT_TRUE(existePerfil(caso.numero));
+        Perfil p = perfil(caso.numero);
+        ASSERT_EQ(p.numElementos, static_cast<int32_t>(caso.tipos.size()));
+        for (size_t i = 0; i < caso.tipos.size(); ++i) EXPECT_EQ(p.elementos[i].tipo, caso.tipos[i]) << i;
+        double x = 0, y = 0;
+        obterCoordenadasDoElemento(1, p.elementos[0], x, y);
+        EXPECT_NEAR(x, caso.x1, 1e-4);
+        EXPECT_NEAR(y, caso.y1, 1e-4);
+        obterCoordenadasDoElemento(2, p.elementos[0], x, y);
+        EXPECT_NEAR(x, caso.x2, 1e-4);
+        EXPECT_NEAR(y, caso.y2, 1e-4);
+        EXPECT_TRUE(testarPerfilFechado(p));
+        EXPECT_NEAR(calcularAreaPerfil(p), caso.area, std::fabs(caso.area) * 0.01 + 0.5);
+        EXPECT_EQ(p.nome, caso.nome);
+    }
+};
+
+
+const double pi = piTeste;
+
+TEST_F(FormasB, CircularOblongStatementsBuildTheirProfiles) {
+    // Quarter band between radii 45 and 55, with two half-circle caps of radius 5.
+    const double quarto = pi * (55 * 55 - 45 * 45) / 4 + pi * 25;
+    const CasoForma casos[] = {
+        {"PF5, CIRSLOT, R50, D10, AB90, A0, P1", 5, {3, 3, 3, 3}, 55, 0, 0, 55, quarto, "CIRSLOT"},
+        {"PF5, cirslot, r-50, d-10, ab90, a90, P3", 5, {3, 3, 3, 3}, 10, 60, -45, 5, quarto, "CIRSLOT"},
+        {"PF2, CIRSLOT, R50, D10, AB180, A0", 2, {3, 3, 3, 3}, 55, 0, -55, 0, pi * (55 * 55 - 45 * 45) / 2 + pi * 25,
+         "CIRSLOT"},
+        // A later item overrides an earlier one.
+        {"PF2, CIRSLOT, R10, R50, D10, AB90, A0, P1", 2, {3, 3, 3, 3}, 55, 0, 0, 55, quarto, "CIRSLOT"},
+    };
+    for (const CasoForma& caso : casos) verificar(caso);
+    const Perfil p = perfil(2);
+    EXPECT_NEAR(p.elementos[1].x, 0, 1e-9);
+    EXPECT_NEAR(p.elementos[1].y, 50, 1e-9);
+    EXPECT_NEAR(p.elementos[2].raio, -45, 1e-9);
+    EXPECT_NEAR(p.elementos[3].x, 50, 1e-9);
+    EXPECT_NEAR(p.elementos[3].inicio, pi, 1e-9);
+    EXPECT_NEAR(p.elementos[3].fim, 2 * pi, 1e-9);
+}
+
+TEST_F(FormasB, ShapesFollowTheOriginAndTheUnit) {
+    ASSERT_EQ(executar("O1 = X0, Y0, A30"), 0);
+    ASSERT_EQ(executar("PF1, CIRSLOT, R50, D10, AB90, A0, P1"), 0);
+    EXPECT_NEAR(perfil(1).elementos[0].inicio, pi / 6, 1e-9);
+    EXPECT_NEAR(perfil(1).elementos[3].x, 50 * std::cos(pi / 6), 1e-9);
+    ASSERT_EQ(executar("O0"), 0);
+    parametrosSistema.fatorUnidade = 25.4;
+    ASSERT_EQ(executar("PF2, CIRSLOT, R2, D0.5, AB90"), 0);
+    EXPECT_NEAR(perfil(2).elementos[0].raio, 2.25 * 25.4, 1e-9);
+    EXPECT_NEAR(perfil(2).elementos[1].raio, 0.25 * 25.4, 1e-9);
+    parametrosSistema.fatorUnidade = 1;
+}
+
+TEST_F(FormasB, WithZeroTheShapeLeavesLooseElements) {
+    ASSERT_EQ(executar("PF0, CIRSLOT, R50, D10, AB90, P1"), 0);
+    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_EQ(obterElementoPLC(tipoCirculo, 4, false).tipo, tipoCirculo);
+}
+
+struct CasoFalha {
+    const char* instrucao;
+    float mensagem;  // -1: some message of the validation
+    const char* texto2;
+};
+
+TEST_F(FormasB, FailuresReportAndLeaveTheTablesUnchanged) {
+    ASSERT_EQ(executar("PF1, PFRET, B10, H10"), 0);
+    const CasoFalha casos[] = {
+        {"PF1, CIRSLOT, R50, D10, B5", 113, "B5"},
+        {"PF1, CIRSLOT, R50, D10, P99", 1, nullptr},
+        {"PF1, CIRSLOT, R0, D10", -1, nullptr},
+        {"PF1, CIRSLOT, R1.5e308, D1.5e308, AB90, A45", 51, nullptr},
+    };
+    for (const CasoFalha& caso : casos) {
+        SCOPED_TRACE(caso.instrucao);
+        responderCaixa(1);
+        limparErro("");
+        EXPECT_NE(executar(caso.instrucao), 0);
+        if (caso.mensagem > 0) EXPECT_EQ(ultimoErro.numeroErro, static_cast<int32_t>(caso.mensagem));
+        if (caso.mensagem < 0) EXPECT_NE(ultimoErro.numeroErro, 0);
+        if (caso.texto2) EXPECT_EQ(ultimoErro.textoErro2, caso.texto2);
+        EXPECT_EQ(documentoAtual.numPerfis, 1);
+        EXPECT_NEAR(calcularAreaPerfil(perfil(1)), 100, 1e-9);
+        EXPECT_EQ(perfil(1).numElementos, 4);
+    }
+}
+
+}  // namespace
