@@ -83,6 +83,34 @@ TEST_F(FormasB, CircularOblongStatementsBuildTheirProfiles) {
     EXPECT_NEAR(p.elementos[3].fim, 2 * pi, 1e-9);
 }
 
+TEST_F(FormasB, HalfMoonAndSectorStatementsBuildTheirProfiles) {
+    // Circle of radius 20 less the cap beyond a chord at distance 10.
+    const double tampa = 400 * std::acos(0.5) - 10 * std::sqrt(300.0), circulo = pi * 400;
+    const double h = std::sqrt(300.0);
+    const CasoForma casos[] = {
+        {"PF1, MEZZALUNA, D40, B30, A0, P1", 1, {3, 2}, 10, h, 10, -h, circulo - tampa, "MEZZALUNA"},
+        {"PF1, mezzaluna, D40, B20, P1", 1, {3, 2}, 0, 20, 0, -20, circulo / 2, "MEZZALUNA"},
+        {"PF1, MEZZALUNA, D40, B30, A90, P3", 1, {3, 2}, 10 - h, 15, 10 + h, 15, circulo - tampa, "MEZZALUNA"},
+        {"PF1, MEZZALUNA, D40, B30, R3, A0, P1", 1, {3, 3, 2, 3}, 8.235294, 18.225804, 8.235294, -18.225804, circulo - tampa - 4,
+         "MEZZALUNA"},
+        {"PF2, SECTOR, D40, B20, A0, P1", 2, {3, 2, 3, 2}, 10, h, -10, h, circulo - 2 * tampa, "SECTOR"},
+        {"PF2, SECTOR, D40, B20, R3, A0, P1", 2, {3, 3, 2, 3, 3, 3, 2, 3}, 8.235294, 18.225804, -8.235294, 18.225804,
+         circulo - 2 * tampa - 8, "SECTOR"},
+        // R written without a value means no fillets.
+        {"PF2, SECTOR, D40, B20, R, P1", 2, {3, 2, 3, 2}, 10, h, -10, h, circulo - 2 * tampa, "SECTOR"},
+    };
+    for (const CasoForma& caso : casos) verificar(caso);
+    // The chord at x = 10 runs upwards, the one at x = -10 downwards.
+    const Perfil p = perfil(2);
+    double x = 0, y = 0;
+    obterCoordenadasDoElemento(2, p.elementos[1], x, y);
+    EXPECT_NEAR(x, -10, 1e-9);
+    EXPECT_NEAR(y, -h, 1e-9);
+    obterCoordenadasDoElemento(2, p.elementos[3], x, y);
+    EXPECT_NEAR(x, 10, 1e-9);
+    EXPECT_NEAR(y, h, 1e-9);
+}
+
 TEST_F(FormasB, ShapesFollowTheOriginAndTheUnit) {
     ASSERT_EQ(executar("O1 = X0, Y0, A30"), 0);
     ASSERT_EQ(executar("PF1, CIRSLOT, R50, D10, AB90, A0, P1"), 0);
@@ -114,6 +142,15 @@ TEST_F(FormasB, FailuresReportAndLeaveTheTablesUnchanged) {
         {"PF1, CIRSLOT, R50, D10, B5", 113, "B5"},
         {"PF1, CIRSLOT, R50, D10, P99", 1, nullptr},
         {"PF1, CIRSLOT, R0, D10", -1, nullptr},
+        {"PF1, MEZZALUNA, D40, B30", 86, ""},
+        {"PF1, SECTOR, D40, B20, H5, P1", 113, "H5"},
+        {"PF1, SECTOR, D40, B20, R0, P1", -1, nullptr},
+        {"PF1, SECTOR, D40, B20, P99", 1, nullptr},
+        // Chords that miss the circle, fillets that do not fit.
+        {"PF1, MEZZALUNA, D40, B40, P1", 51, nullptr},
+        {"PF1, SECTOR, D40, B50, P1", 51, nullptr},
+        {"PF1, SECTOR, D40, B20, R25, P1", 51, nullptr},
+        {"PF1, MEZZALUNA, D0, B0, P1", 51, nullptr},
         {"PF1, CIRSLOT, R1.5e308, D1.5e308, AB90, A45", 51, nullptr},
     };
     for (const CasoFalha& caso : casos) {
