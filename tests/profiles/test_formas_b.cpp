@@ -83,6 +83,41 @@ TEST_F(FormasB, CircularOblongStatementsBuildTheirProfiles) {
     EXPECT_NEAR(p.elementos[3].fim, 2 * pi, 1e-9);
 }
 
+TEST_F(FormasB, SlotKeyStatementsBuildTheirProfiles) {
+    // Circle of radius 20 with the band |y| < 5 beyond x = a taken out or
+    // a rectangle added: the circle's part of that band is `calota`.
+    const double a = std::sqrt(375.0), circulo = pi * 400;
+    const double calota = 5 * a + 400 * std::asin(0.25) - 10 * a;
+    const double chave = circulo - calota + 10 * (25 - a), entalhe = circulo - calota - 10 * (a - 15);
+    const CasoForma casos[] = {
+        {"PF1, CHIAVETA, D40, B5, H10, A0, P1", 1, {3, 2, 2, 2}, a, 5, a, -5, chave, "CHIAVETA"},
+        {"PF1, CHIAVETA, D40, B5, H10, RE2, A0, P1", 1, {3, 2, 3, 2, 3, 2}, a, 5, a, -5, chave - 2 * (4 - pi),
+         "CHIAVETA"},
+        {"PF1, chiaveta, D40, B5, H10, RE2, RI1, P1", 1, {3, 3, 2, 3, 2, 3, 2, 3}, 19.166297, 5.714286, 19.166297, -5.714286,
+         chave - 2 * (4 - pi), "CHIAVETA"},
+        {"PF1, CHIAVETA, D40, B-5, H10, A0, P1", 1, {3, 2, 2, 2}, a, 5, a, -5, entalhe, "CHIAVETA"},
+        {"PF1, CHIAVETA, D40, B-5, H10, RE2, RI1, P1", 1, {3, 3, 2, 3, 2, 3, 2, 3}, 18.976586, 6.315789, 18.976586, -6.315789,
+         entalhe, "CHIAVETA"},
+        {"PF1, CHIAVETA, D40, B5, H10, A90, P3", 1, {3, 2, 2, 2}, 5, 5 + a, 15, 5 + a, chave, "CHIAVETA"},
+        // The bottom rounded into a half circle leaves the bottom edge out.
+        {"PF1, CHIAVETA, D40, B5, H10, RE5, P1", 1, {3, 2, 3, 3, 2}, a, 5, a, -5, chave - 2 * (25 - pi * 25 / 4),
+         "CHIAVETA"},
+    };
+    for (const CasoForma& caso : casos) verificar(caso);
+    // Right edge at y = -5 from the circle to x = 25, bottom at x = 25.
+    documentoAtual.tabelaPerfis.assign(1, Perfil{});
+    documentoAtual.numPerfis = 0;
+    ASSERT_EQ(executar("PF1, CHIAVETA, D40, B5, H10, A0, P1"), 0);
+    const Perfil p = perfil(1);
+    double x = 0, y = 0;
+    obterCoordenadasDoElemento(2, p.elementos[1], x, y);
+    EXPECT_NEAR(x, 25, 1e-9);
+    EXPECT_NEAR(y, -5, 1e-9);
+    obterCoordenadasDoElemento(2, p.elementos[2], x, y);
+    EXPECT_NEAR(x, 25, 1e-9);
+    EXPECT_NEAR(y, 5, 1e-9);
+}
+
 TEST_F(FormasB, HalfMoonAndSectorStatementsBuildTheirProfiles) {
     // Circle of radius 20 less the cap beyond a chord at distance 10.
     const double tampa = 400 * std::acos(0.5) - 10 * std::sqrt(300.0), circulo = pi * 400;
@@ -116,11 +151,25 @@ TEST_F(FormasB, ShapesFollowTheOriginAndTheUnit) {
     ASSERT_EQ(executar("PF1, CIRSLOT, R50, D10, AB90, A0, P1"), 0);
     EXPECT_NEAR(perfil(1).elementos[0].inicio, pi / 6, 1e-9);
     EXPECT_NEAR(perfil(1).elementos[3].x, 50 * std::cos(pi / 6), 1e-9);
+    // The slot key's axis and the half moon's chord turn with the origin.
+    ASSERT_EQ(executar("PF3, CHIAVETA, D40, B5, H10, A60, P1"), 0);
+    double x = 0, y = 0;
+    obterCoordenadasDoElemento(2, perfil(3).elementos[1], x, y);
+    EXPECT_NEAR(x, 25 * std::cos(pi / 2) + 5 * std::sin(pi / 2), 1e-9);
+    EXPECT_NEAR(y, 25 * std::sin(pi / 2) - 5 * std::cos(pi / 2), 1e-9);
+    ASSERT_EQ(executar("PF4, MEZZALUNA, D40, B20, A60, P1"), 0);
+    obterCoordenadasDoElemento(1, perfil(4).elementos[1], x, y);
+    EXPECT_NEAR(x, 20, 1e-9);
+    EXPECT_NEAR(y, 0, 1e-9);
     ASSERT_EQ(executar("O0"), 0);
     parametrosSistema.fatorUnidade = 25.4;
     ASSERT_EQ(executar("PF2, CIRSLOT, R2, D0.5, AB90"), 0);
     EXPECT_NEAR(perfil(2).elementos[0].raio, 2.25 * 25.4, 1e-9);
     EXPECT_NEAR(perfil(2).elementos[1].raio, 0.25 * 25.4, 1e-9);
+    ASSERT_EQ(executar("PF5, SECTOR, D2, B1, R0.1, P1"), 0);
+    EXPECT_NEAR(perfil(5).elementos[1].raio, 2.54, 1e-9);
+    obterCoordenadasDoElemento(1, perfil(5).elementos[2], x, y);
+    EXPECT_NEAR(x, -12.7, 1e-9);
     parametrosSistema.fatorUnidade = 1;
 }
 
@@ -151,6 +200,15 @@ TEST_F(FormasB, FailuresReportAndLeaveTheTablesUnchanged) {
         {"PF1, SECTOR, D40, B50, P1", 51, nullptr},
         {"PF1, SECTOR, D40, B20, R25, P1", 51, nullptr},
         {"PF1, MEZZALUNA, D0, B0, P1", 51, nullptr},
+        {"PF1, CHIAVETA, D40, B5, H10, K5", 113, "K5"},
+        {"PF1, CHIAVETA, D40, B5, H10, P99", 1, nullptr},
+        // Sides that miss the circle, corner radii that do not fit, a tab
+        // through the circle's far side.
+        {"PF1, CHIAVETA, D40, B5, H50", 51, nullptr},
+        {"PF1, CHIAVETA, D40, B5, H10, RE6", 51, nullptr},
+        {"PF1, CHIAVETA, D40, B1, H10, RE2, RI1", 51, nullptr},
+        {"PF1, CHIAVETA, D40, B-50, H10", 51, nullptr},
+        {"PF1, CHIAVETA, B5, H10", 51, nullptr},
         {"PF1, CIRSLOT, R1.5e308, D1.5e308, AB90, A45", 51, nullptr},
     };
     for (const CasoFalha& caso : casos) {
