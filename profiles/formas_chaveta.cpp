@@ -4,6 +4,7 @@
 
 #include "geometry/nucleo.h"
 #include "language/funcoes_formula.h"
+#include "language/palavras_chave.h"
 #include "language/parametros.h"
 #include "profiles/formas_circulares.h"
 #include "profiles/formas_internas.h"
@@ -118,4 +119,20 @@ int32_t executarPFCHAV(LinhaPrograma& linha) {
     if (construirPFCHAV(centro, diametro, comprimento, largura, raioExterno, raioInterno, angulo, perfil, numero) != 0)
         return falhar(mensagemValoresImpossiveis, linha.texto, "");
     return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
+}
+
+std::string comporLinhaPFCHAV(std::vector<std::string>& r) {
+    aplicarRegraDoNome(r);
+    std::string texto = r[0] + ", " + palavraChave(151, 1) + ", " + palavraChave(135, 7) + r[1] + ", " +
+                        palavraChave(153, 1) + r[2] + ", " + palavraChave(153, 2) + r[3];
+    if (!r[4].empty()) texto += ", " + palavraChave(153, 5) + r[4];
+    if (!r[5].empty()) texto += ", " + palavraChave(153, 6) + r[5];
+    if (!r[6].empty()) texto += ", " + palavraChave(133, 2) + r[6];
+    if (!r[7].empty()) texto += ", " + r[7];
+    return texto;
+}
+
+std::vector<std::string> lerRespostasPFCHAV(const std::string& texto) {
+    return lerRespostasForma(texto, {{135, 7, 1}, {153, 1, 2}, {153, 2, 3}, {153, 5, 4}, {153, 6, 5}, {133, 2, 6}},
+                             7, false);
 }

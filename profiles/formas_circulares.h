@@ -2,6 +2,8 @@
 // (MEIALUA, SETOR) shapes of the PF statement: executors and geometry builders.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "geometry/elemento.h"
 #include "language/token.h"
@@ -30,3 +32,16 @@ int32_t construirMEIALUA(const Elemento& centro, double diametro, double comprim
                          Perfil& perfil, int32_t numero, bool setor);
 // PF n, MEIALUA or SETOR, D, B, R, A, P (the point required).
 int32_t executarMeiaLua(LinhaPrograma& linha);
+
+// Statements composed from the answer arrays of the shape dialogs (grown to
+// 21 entries; index 0 set by the name rule, see comporLinhaPFRET).
+// OBLCIR: R 1, D 2, AB 3 (empty: 90), A 4 (empty: 0), point 5; every item written.
+std::string comporLinhaOBLCIR(std::vector<std::string>& respostas);
+// CHAVETA: D 1, B 2, H 3 always; RE 4, RI 5, A 6 and the point 7 when not empty.
+std::string comporLinhaPFCHAV(std::vector<std::string>& respostas);
+// MEIALUA or SETOR (index 6, the keyword): D 1, B 2 always; R 3, A 4 and the
+// point 5 when not empty.
+std::string comporLinhaMeiaLua(std::vector<std::string>& respostas);
+// The answer array of a stored CHAVETA line, as its edit entry opens the
+// dialog with it (see lerRespostasPFRET).
+std::vector<std::string> lerRespostasPFCHAV(const std::string& texto);

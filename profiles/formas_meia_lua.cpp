@@ -130,3 +130,12 @@ int32_t executarMeiaLua(LinhaPrograma& linha) {
         return falhar(mensagemValoresImpossiveis, linha.texto, "");
     return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
 }
+
+std::string comporLinhaMeiaLua(std::vector<std::string>& r) {
+    aplicarRegraDoNome(r);
+    std::string texto = r[0] + ", " + r[6] + ", " + palavraChave(135, 7) + r[1] + ", " + palavraChave(153, 1) + r[2];
+    if (!r[3].empty()) texto += ", " + palavraChave(121, 1) + r[3];
+    if (!r[4].empty()) texto += ", " + palavraChave(133, 2) + r[4];
+    if (!r[5].empty()) texto += ", " + r[5];
+    return texto;
+}

@@ -4,6 +4,7 @@
 
 #include "geometry/nucleo.h"
 #include "language/funcoes_formula.h"
+#include "language/palavras_chave.h"
 #include "language/parametros.h"
 #include "profiles/formas_circulares.h"
 #include "profiles/formas_internas.h"
@@ -68,4 +69,12 @@ int32_t executarOBLCIR(LinhaPrograma& linha) {
     Perfil perfil;
     construirOBLCIR(centro, raio, largura, abertura, angulo, perfil, numero);
     return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
+}
+
+std::string comporLinhaOBLCIR(std::vector<std::string>& r) {
+    aplicarRegraDoNome(r);
+    if (r[3].empty()) r[3] = "90";
+    if (r[4].empty()) r[4] = "0";
+    return r[0] + ", " + palavraChave(151, 4) + ", " + palavraChave(121, 1) + r[1] + ", " + palavraChave(135, 7) +
+           r[2] + ", " + palavraChave(153, 7) + r[3] + ", " + palavraChave(133, 2) + r[4] + ", " + r[5];
 }

@@ -179,6 +179,33 @@ TEST_F(FormasB, WithZeroTheShapeLeavesLooseElements) {
     EXPECT_EQ(obterElementoPLC(tipoCirculo, 4, false).tipo, tipoCirculo);
 }
 
+TEST_F(FormasB, ComposedStatementsRunAsTheyRead) {
+    std::vector<std::string> o{"", "50", "10", "", "", "P1"};
+    const std::string oblongo = comporLinhaOBLCIR(o);
+    EXPECT_EQ(oblongo, "PF1, CIRSLOT, R50, D10, AB90, A0, P1");
+    std::vector<std::string> c{"PF7", "40", "5", "10", "", "1", "", ""};
+    const std::string chave = comporLinhaPFCHAV(c);
+    EXPECT_EQ(chave, "PF7, CHIAVETA, D40, B5, H10, RI1");
+    std::vector<std::string> m{"", "40", "30", "", "45", "P3", "MEZZALUNA"};
+    m.resize(21);
+    m[20] = "x";
+    const std::string meiaLua = comporLinhaMeiaLua(m);
+    EXPECT_EQ(meiaLua, "PF0, MEZZALUNA, D40, B30, A45, P3");
+    for (const std::string& linha : {oblongo, chave, meiaLua}) EXPECT_EQ(executar(linha), 0) << linha;
+    EXPECT_TRUE(existePerfil(1));
+    EXPECT_TRUE(existePerfil(7));
+
+    // A stored line opens its dialog with the values it holds.
+    const std::vector<std::string> r = lerRespostasPFCHAV("PF0, CHIAVETA, D40, B5, H10, RE2, A30, P3");
+    ASSERT_EQ(r.size(), 21u);
+    const std::vector<std::string> esperado{"PF0", "40", "5", "10", "2", "", "30", "P3"};
+    for (size_t i = 0; i < esperado.size(); ++i) EXPECT_EQ(r[i], esperado[i]) << i;
+    EXPECT_EQ(r[20], "#");
+    std::vector<std::string> deNovo = r;
+    deNovo[20].clear();
+    EXPECT_EQ(comporLinhaPFCHAV(deNovo), "PF0, CHIAVETA, D40, B5, H10, RE2, A30, P3");
+}
+
 struct CasoFalha {
     const char* instrucao;
     float mensagem;  // -1: some message of the validation
