@@ -236,6 +236,9 @@ TEST_F(FormasB, FailuresReportAndLeaveTheTablesUnchanged) {
         {"PF1, CHIAVETA, D40, B1, H10, RE2, RI1", 51, nullptr},
         {"PF1, CHIAVETA, D40, B-50, H10", 51, nullptr},
         {"PF1, CHIAVETA, B5, H10", 51, nullptr},
+        {"PF1, CHIAVETA, D1e308, B1e308, H1e307, A30", 51, nullptr},
+        {"PF1, SECTOR, D1.7e308, B1e308, A30, P1", 51, nullptr},
+        {"PF1, MEZZALUNA, D1.5e308, B1e308, R1e307, A30, P1", 51, nullptr},
         {"PF1, CIRSLOT, R1.5e308, D1.5e308, AB90, A45", 51, nullptr},
     };
     for (const CasoFalha& caso : casos) {
