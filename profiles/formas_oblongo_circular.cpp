@@ -60,7 +60,11 @@ int32_t executarOBLCIR(LinhaPrograma& linha) {
                 centro = p;
                 break;
             }
-            case 12101: raio = std::fabs(t.valor); break;
+            case 12101:
+                // R written without a value would make the absent marker a radius.
+                if (t.valor == valorAusente) return falhar(mensagemValoresImpossiveis, linha.texto, t.texto);
+                raio = std::fabs(t.valor);
+                break;
             case 13507: largura = std::fabs(t.valor); break;
             case 15307: abertura = t.valor / 180 * piNucleo; break;
             default: angulo = t.valor / 180 * piNucleo;

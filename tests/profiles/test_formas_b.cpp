@@ -218,6 +218,7 @@ TEST_F(FormasB, FailuresReportAndLeaveTheTablesUnchanged) {
         {"PF1, CIRSLOT, R50, D10, B5", 113, "B5"},
         {"PF1, CIRSLOT, R50, D10, P99", 1, nullptr},
         {"PF1, CIRSLOT, R0, D10", -1, nullptr},
+        {"PF1, CIRSLOT, R, D10, AB90", 51, "R"},
         {"PF1, MEZZALUNA, D40, B30", 86, ""},
         {"PF1, SECTOR, D40, B20, H5, P1", 113, "H5"},
         {"PF1, SECTOR, D40, B20, R0, P1", -1, nullptr},
