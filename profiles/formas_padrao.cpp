@@ -15,6 +15,7 @@
 #include "language/linha.h"
 #include "language/palavras_chave.h"
 #include "profiles/comando_pf.h"
+#include "profiles/formas_circulares.h"
 #include "profiles/formas_internas.h"
 #include "texts/erros.h"
 
@@ -169,6 +170,9 @@ int32_t executarFormaPadrao(LinhaPrograma& linha) {
         if (!servicosComandoPF::criarPerfilPorPontos) return instrucaoNaoDisponivel(linha);
         return servicosComandoPF::criarPerfilPorPontos(linha);
     }
+    if (eh(151, 1)) return executarPFCHAV(linha);
+    if (eh(151, 2) || eh(151, 3)) return executarMeiaLua(linha);
+    if (eh(151, 4)) return executarOBLCIR(linha);
     // Shapes that this program does not build yet: the statement fails
     // instead of passing for a stored profile.
     static const int32_t outras[][2] = {{151, 5}, {151, 6}, {151, 7}, {150, 3}, {150, 4}, {150, 5}, {150, 6},

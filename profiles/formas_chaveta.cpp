@@ -1,0 +1,138 @@
+// The slot key shape (CHAVETA): a circle with a straight slot or tab on one
+// side, its executor and geometry builder.
+#include <cmath>
+
+#include "geometry/nucleo.h"
+#include "language/funcoes_formula.h"
+#include "language/palavras_chave.h"
+#include "language/parametros.h"
+#include "profiles/formas_circulares.h"
+#include "profiles/formas_internas.h"
+
+using namespace formas;
+
+namespace {
+
+constexpr int32_t erroValoresImpossiveis = 51;
+// Edges shorter than this are one point and are left out.
+constexpr double comprimentoNulo = 1e-9;
+
+}  // namespace
+
+int32_t construirPFCHAV(const Elemento& centro, double diametro, double comprimento, double largura,
+                        double raioExterno, double raioInterno, double angulo, Perfil& perfil, int32_t) {
+    const double t = angulo + anguloOrigemAtual();
+    const double ux = std::cos(t), uy = std::sin(t), vx = -uy, vy = ux;
+    const double rho = diametro / 2, w = largura / 2, re = raioExterno, ri = raioInterno;
+    // A slot of no length is the slot's outward form with its bottom on the circle.
+    const double s = comprimento < 0 ? -1 : 1;
+    const double fundo = rho + comprimento;  // the bottom's distance from the centre along the axis
+    iniciar(perfil);
+    if (!(rho > 0) || !(w > 0) || !(w < rho) || !(re >= 0) || !(ri >= 0) || !(re <= w)) return erroValoresImpossiveis;
+    // The corner circles at the circle: outside it for a slot, inside for a tab.
+    const double dc = rho + s * ri, vc = w + ri;
+    if (!(dc > vc)) return erroValoresImpossiveis;
+    const double uc = std::sqrt(dc * dc - vc * vc);
+    // The sides must run from the circle's corner to the bottom's corner, and
+    // a tab must stay clear of the circle's far side.
+    const double ladoSemFilete = fundo - s * re;
+    if (!((ladoSemFilete - uc) * s >= 0)) return erroValoresImpossiveis;
+    if (s < 0 && !(fundo > -std::sqrt(rho * rho - w * w))) return erroValoresImpossiveis;
+
+    auto ponto = [&](double a, double b) {
+        return criarPontoXYZ(centro.x + a * ux + b * vx, centro.y + a * uy + b * vy, 0);
+    };
+    auto arco = [&](double a, double b, double raio, const Elemento& de, const Elemento& ate) {
+        Elemento e = ponto(a, b);
+        e.tipo = tipoCirculo;
+        e.raio = raio;
+        e.inicio = std::atan2(de.y - e.y, de.x - e.x);
+        e.fim = std::atan2(ate.y - e.y, ate.x - e.x);
+        normalizarAngulosArco(e);
+        return e;
+    };
+    auto lado = [&](const Elemento& de, const Elemento& ate) {
+        if (std::hypot(ate.x - de.x, ate.y - de.y) < comprimentoNulo) return;
+        Elemento reta;
+        criarRetaPorDoisPontos(de, ate, reta);
+        anexar(perfil, reta);
+    };
+    // Where the corner circles touch the circle (k), the sides (l) and the bottom (f).
+    const double escala = rho / dc;
+    const Elemento k1 = ponto(uc * escala, -vc * escala), k4 = ponto(uc * escala, vc * escala);
+    const Elemento l1 = ponto(uc, -w), l4 = ponto(uc, w);
+    const Elemento l2 = ponto(ladoSemFilete, -w), l3 = ponto(ladoSemFilete, w);
+    const Elemento f2 = ponto(fundo, -w + re), f3 = ponto(fundo, w - re);
+
+    Elemento circulo = centro;
+    circulo.tipo = tipoCirculo;
+    circulo.raio = rho;
+    circulo.inicio = std::atan2(k4.y - centro.y, k4.x - centro.x);
+    circulo.fim = std::atan2(k1.y - centro.y, k1.x - centro.x);
+    circulo.definicao.clear();
+    normalizarAngulosArco(circulo);
+    anexar(perfil, circulo);
+    if (ri > 0) anexar(perfil, arco(uc, -vc, -s * ri, k1, l1));
+    lado(l1, l2);
+    if (re > 0) anexar(perfil, arco(ladoSemFilete, -w + re, s * re, l2, f2));
+    lado(f2, f3);
+    if (re > 0) anexar(perfil, arco(ladoSemFilete, w - re, s * re, f3, l3));
+    lado(l3, l4);
+    if (ri > 0) anexar(perfil, arco(uc, vc, -s * ri, l4, k4));
+    return 0;
+}
+
+int32_t executarPFCHAV(LinhaPrograma& linha) {
+    const int32_t numero = inteiro(linha.token(1).valor);
+    double diametro = 0, comprimento = 0, largura = 0, raioExterno = 0, raioInterno = 0, angulo = 0;
+    Elemento centro = criarPontoXYZ(0, 0, 0);
+    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
+        Token& t = linha.tokens[static_cast<size_t>(k)];
+        if (t.texto.empty() && t.nome.empty()) continue;
+        int32_t linhaTabela = 0, coluna = 0;
+        if (ehPalavra(t, 106, 1)) linhaTabela = 106, coluna = 1;
+        else if (ehPalavra(t, 135, 7)) linhaTabela = 135, coluna = 7;
+        else if (ehPalavra(t, 153, 1)) linhaTabela = 153, coluna = 1;
+        else if (ehPalavra(t, 153, 2)) linhaTabela = 153, coluna = 2;
+        else if (ehPalavra(t, 153, 5)) linhaTabela = 153, coluna = 5;
+        else if (ehPalavra(t, 153, 6)) linhaTabela = 153, coluna = 6;
+        else if (ehPalavra(t, 133, 2)) linhaTabela = 133, coluna = 2;
+        else return falhar(mensagemErroSintaxe, linha.texto, t.texto);
+        if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
+        switch (linhaTabela * 100 + coluna) {
+            case 10601: {
+                centro = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
+                if (centro.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
+                break;
+            }
+            case 13507: diametro = t.valor; break;
+            case 15301: comprimento = t.valor; break;
+            case 15302: largura = t.valor; break;
+            case 15305: raioExterno = t.valor; break;
+            case 15306: raioInterno = t.valor; break;
+            default: angulo = t.valor / 180 * piNucleo;
+        }
+    }
+    Perfil perfil;
+    // Sides that miss the circle, or corner radii that do not fit, leave no
+    // closed outline to build.
+    if (construirPFCHAV(centro, diametro, comprimento, largura, raioExterno, raioInterno, angulo, perfil, numero) != 0)
+        return falhar(mensagemValoresImpossiveis, linha.texto, "");
+    return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
+}
+
+std::string comporLinhaPFCHAV(std::vector<std::string>& r) {
+    aplicarRegraDoNome(r);
+    std::string texto = r[0] + ", " + palavraChave(151, 1) + ", " + palavraChave(135, 7) + r[1] + ", " +
+                        palavraChave(153, 1) + r[2] + ", " + palavraChave(153, 2) + r[3];
+    if (!r[4].empty()) texto += ", " + palavraChave(153, 5) + r[4];
+    if (!r[5].empty()) texto += ", " + palavraChave(153, 6) + r[5];
+    if (!r[6].empty()) texto += ", " + palavraChave(133, 2) + r[6];
+    if (!r[7].empty()) texto += ", " + r[7];
+    return texto;
+}
+
+std::vector<std::string> lerRespostasPFCHAV(const std::string& texto) {
+    return lerRespostasForma(texto, {{135, 7, 1}, {153, 1, 2}, {153, 2, 3}, {153, 5, 4}, {153, 6, 5}, {133, 2, 6}},
+                             7, false);
+}
