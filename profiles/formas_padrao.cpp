@@ -16,6 +16,7 @@
 #include "language/palavras_chave.h"
 #include "profiles/comando_pf.h"
 #include "profiles/formas_internas.h"
+#include "profiles/formas_poligono.h"
 #include "texts/erros.h"
 
 namespace formas {
@@ -164,6 +165,7 @@ int32_t executarFormaPadrao(LinhaPrograma& linha) {
     auto eh = [&](int32_t l, int32_t c) { return ehPalavra(forma, l, c); };
     if (eh(150, 1) || eh(152, 3)) return executarPFRET(linha);
     if (eh(150, 2) || eh(150, 9)) return executarPFCIR(linha);
+    if (eh(150, 4)) return executarPOLIGONO(linha);
     // POLILINE is the profile through points in its polyline form.
     if (eh(152, 1)) {
         if (!servicosComandoPF::criarPerfilPorPontos) return instrucaoNaoDisponivel(linha);
