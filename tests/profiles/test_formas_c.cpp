@@ -1,5 +1,6 @@
-// The regular polygon shape of PF: the profiles its statements build, the
-// origin and the unit, and the failures that leave the tables as they were.
+// The regular polygon and spiral shapes of PF: the profiles their statements
+// build, the origin and the unit, and the failures that leave the tables as
+// they were.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "apoio_perfis.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
+#include "language/funcoes_formula.h"
 #include "profiles/comando_pf.h"
 
 using plataforma::roteiro::responderCaixa;
@@ -133,6 +135,118 @@ TEST_F(FormasC, PolygonFailuresReportAndLeaveTheTablesUnchanged) {
         EXPECT_NEAR(calcularAreaPerfil(perfil(1)), 100, 1e-9);
         EXPECT_EQ(perfil(1).numElementos, 4);
     }
+}
+
+// The spiral's chain: every element ends on the spiral point of its step and
+// the next one leaves in the direction the previous one arrived.
+struct CasoEspiral {
+    const char* instrucao;
+    int32_t elementos;
+    double cx, cy, raioInicial, raioFinal, anguloInicial, anguloFinal;  // degrees
+    double sentido;                                                      // sign of the radii
+};
+
+TEST_F(FormasC, SpiralIsAChainOfTangentArcsThroughItsPoints) {
+    const CasoEspiral casos[] = {
+        {"PF1, SPI, IR10, RF50, AI0, AF720, IA10, P1", 72, 0, 0, 10, 50, 0, 720, 1},
+        // Without an increment one radian: 360 degrees give 6 steps.
+        {"PF1, SPI, IR10, RF20, AI0, AF360, P2", 6, 10, 5, 10, 20, 0, 360, 1},
+        {"PF1, SPI, IR10, RF20, AI0, AF360, IA0, P2", 6, 10, 5, 10, 20, 0, 360, 1},
+        // 2.5 steps round to 2, then at least 3 and even.
+        {"PF1, SPI, IR10, RF20, AI0, AF50, IA20, P1", 4, 0, 0, 10, 20, 0, 50, 1},
+        // Ending below the start turns clockwise; sizes of negative radii.
+        {"PF1, SPI, IR-40, RF10, AI90, AF-270, IA30, P1", 12, 0, 0, 40, 10, 90, -270, -1},
+        {"PF1, spi, ir30, rf30, af90, ia-45, ai0, p1", 4, 0, 0, 30, 30, 0, 90, 1},
+    };
+    for (const CasoEspiral& caso : casos) {
+        SCOPED_TRACE(caso.instrucao);
+        limparPerfis();
+        ASSERT_EQ(executar(caso.instrucao), 0);
+        ASSERT_TRUE(existePerfil(1));
+        Perfil p = perfil(1);
+        EXPECT_EQ(p.nome, "SPI");
+        ASSERT_EQ(p.numElementos, caso.elementos);
+        EXPECT_FALSE(testarPerfilFechado(p));
+        const int32_t n = caso.elementos;
+        double xa = 0, ya = 0;
+        obterCoordenadasDoElemento(1, p.elementos[0], xa, ya);
+        const double a0 = caso.anguloInicial * piTeste / 180;
+        EXPECT_NEAR(xa, caso.cx + caso.raioInicial * std::cos(a0), 1e-9);
+        EXPECT_NEAR(ya, caso.cy + caso.raioInicial * std::sin(a0), 1e-9);
+        for (int32_t i = 0; i < n; ++i) {
+            SCOPED_TRACE(i);
+            const Elemento& e = p.elementos[static_cast<size_t>(i)];
+            ASSERT_EQ(e.tipo, tipoCirculo);
+            EXPECT_GT(e.raio * caso.sentido, 0);
+            double x = 0, y = 0;
+            obterCoordenadasDoElemento(2, e, x, y);
+            const double t = (i + 1.0) / n;
+            const double r = caso.raioInicial + t * (caso.raioFinal - caso.raioInicial);
+            const double a = (caso.anguloInicial + t * (caso.anguloFinal - caso.anguloInicial)) * piTeste / 180;
+            EXPECT_NEAR(x, caso.cx + r * std::cos(a), 1e-7);
+            EXPECT_NEAR(y, caso.cy + r * std::sin(a), 1e-7);
+            if (i + 1 < n) {
+                const Elemento ponto = pontoPerfil(x, y);
+                const double chegada = calcularAnguloTangenteNoPonto(e, ponto);
+                const double saida = calcularAnguloTangenteNoPonto(p.elementos[static_cast<size_t>(i) + 1], ponto);
+                EXPECT_NEAR(std::remainder(chegada - saida, 2 * piTeste), 0, 1e-7);
+            }
+        }
+    }
+}
+
+TEST_F(FormasC, SpiralTurnsWithTheOriginAndWithZeroGivesLooseArcs) {
+    ASSERT_EQ(executar("O1 = X0, Y0, A90"), 0);
+    ASSERT_EQ(executar("PF1, SPI, IR10, RF20, AI0, AF90, IA45, P1"), 0);
+    double x = 0, y = 0;
+    obterCoordenadasDoElemento(1, perfil(1).elementos[0], x, y);
+    EXPECT_NEAR(x, 0, 1e-9);
+    EXPECT_NEAR(y, 10, 1e-9);
+    obterCoordenadasDoElemento(2, perfil(1).elementos[3], x, y);
+    EXPECT_NEAR(x, -20, 1e-9);
+    EXPECT_NEAR(y, 0, 1e-9);
+    ASSERT_EQ(executar("O0"), 0);
+    // Radii are read as written, whatever the unit.
+    parametrosSistema.fatorUnidade = 25.4;
+    ASSERT_EQ(executar("PF2, SPI, IR1, RF2, AI0, AF90, IA45, P1"), 0);
+    obterCoordenadasDoElemento(1, perfil(2).elementos[0], x, y);
+    EXPECT_NEAR(x, 1, 1e-9);
+    parametrosSistema.fatorUnidade = 1;
+    ASSERT_EQ(executar("PF0, SPI, IR10, RF20, AI0, AF90, IA45, P1"), 0);
+    EXPECT_EQ(documentoAtual.numPerfis, 2);
+    EXPECT_EQ(obterElementoPLC(tipoCirculo, 4, false).tipo, tipoCirculo);
+}
+
+TEST_F(FormasC, SpiralFailuresReportAndLeaveTheTablesUnchanged) {
+    ASSERT_EQ(executar("PF1, POLIG, L10, NL4, A45"), 0);
+    const CasoFalha casos[] = {
+        {"PF1, SPI, RF50, AI0, AF720, IA10, P1", 92, "RF50"},
+        {"PF1, SPI, IR0, RF50, AI0, AF720, IA10, P1", 92, "IR0"},
+        {"PF1, SPI, IR10, RF, AI0, AF720, IA10, P1", 92, "RF"},
+        {"PF1, SPI, IR10, RF50, AI0, AF720, IA10", 86, ""},
+        // Equal start and end angles leave no turning sense.
+        {"PF1, SPI, IR10, RF50, AI30, AF30, IA10, P1", 51, ""},
+        // A step count that would exhaust the memory is refused.
+        {"PF1, SPI, IR10, RF50, AI0, AF1e9, IA0.001, P1", 51, ""},
+        {"PF1, SPI, IR10, RF50, AI0, AF1e300, IA1e-300, P1", 51, ""},
+    };
+    for (const CasoFalha& caso : casos) {
+        SCOPED_TRACE(caso.instrucao);
+        responderCaixa(1);
+        limparErro("");
+        EXPECT_NE(executar(caso.instrucao), 0);
+        EXPECT_EQ(ultimoErro.numeroErro, static_cast<int32_t>(caso.mensagem));
+        EXPECT_EQ(ultimoErro.textoErro2, caso.texto2);
+        EXPECT_EQ(documentoAtual.numPerfis, 1);
+        EXPECT_EQ(perfil(1).numElementos, 4);
+    }
+    // An undefined point is reported by its fetch, then as a missing point.
+    responderCaixa(1);
+    responderCaixa(1);
+    EXPECT_NE(executar("PF2, SPI, IR10, RF50, AI0, AF720, IA10, P99"), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 86);
+    EXPECT_EQ(ultimoErro.textoErro2, "P99");
+    EXPECT_EQ(documentoAtual.numPerfis, 1);
 }
 
 }  // namespace
