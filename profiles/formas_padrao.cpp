@@ -15,6 +15,7 @@
 #include "language/linha.h"
 #include "language/palavras_chave.h"
 #include "profiles/comando_pf.h"
+#include "profiles/formas_elipse.h"
 #include "profiles/formas_espiral.h"
 #include "profiles/formas_internas.h"
 #include "profiles/formas_poligono.h"
@@ -168,6 +169,7 @@ int32_t executarFormaPadrao(LinhaPrograma& linha) {
     if (eh(150, 2) || eh(150, 9)) return executarPFCIR(linha);
     if (eh(150, 4)) return executarPOLIGONO(linha);
     if (eh(150, 5)) return executarESPIRAL(linha);
+    if (eh(150, 3)) return executarElipse(linha);
     // POLILINE is the profile through points in its polyline form.
     if (eh(152, 1)) {
         if (!servicosComandoPF::criarPerfilPorPontos) return instrucaoNaoDisponivel(linha);

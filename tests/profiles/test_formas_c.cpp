@@ -1,4 +1,4 @@
-// The regular polygon and spiral shapes of PF: the profiles their statements
+// The regular polygon, spiral and ellipse shapes of PF: the profiles their statements
 // build, the origin and the unit, and the failures that leave the tables as
 // they were.
 #include <cmath>
@@ -247,6 +247,83 @@ TEST_F(FormasC, SpiralFailuresReportAndLeaveTheTablesUnchanged) {
     EXPECT_EQ(ultimoErro.numeroErro, 86);
     EXPECT_EQ(ultimoErro.textoErro2, "P99");
     EXPECT_EQ(documentoAtual.numPerfis, 1);
+}
+
+struct CasoElipse {
+    const char* instrucao;
+    int32_t numero, elementos;
+    double cx, cy, a, b, angulo;  // centre, semi-axes along and across the angle (degrees)
+};
+
+// Every joint of the chain lies on the ellipse (within the approximation), the
+// chain starts at the end of the first axis and runs counter-clockwise.
+TEST_F(FormasC, EllipseByQuadrantIsAClosedChainOfArcs) {
+    const CasoElipse casos[] = {
+        {"PF1, ELIP, B100, H50, A0, P1, APQ3", 1, 17, 0, 0, 50, 25, 0},
+        // A circle: the shorter axis a hair smaller and one arc per quadrant.
+        {"PF1, ELIP, B50, H50, APQ1", 1, 9, 0, 0, 25, 25, 0},
+        // The longer axis across the application angle.
+        {"PF2, elip, b50, h100, apq2", 2, 9, 0, 0, 25, 50, 0},
+        {"PF3, ELIP, DL40, DT20, A90, P2, APQ2", 3, 9, 10, 5, 20, 10, 90},
+        {"PF4, ELIP, B100, H20, A30, APQ1", 4, 25, 0, 0, 50, 10, 30},
+    };
+    for (const CasoElipse& caso : casos) {
+        SCOPED_TRACE(caso.instrucao);
+        limparPerfis();
+        ASSERT_EQ(executar(caso.instrucao), 0);
+        ASSERT_TRUE(existePerfil(caso.numero));
+        Perfil p = perfil(caso.numero);
+        EXPECT_EQ(p.nome, "ELIP");
+        ASSERT_EQ(p.numElementos, caso.elementos);
+        EXPECT_TRUE(testarPerfilFechado(p));
+        EXPECT_NEAR(calcularAreaPerfil(p), piTeste * caso.a * caso.b, piTeste * caso.a * caso.b * 0.01);
+        const double t = caso.angulo * piTeste / 180;
+        double x = 0, y = 0;
+        obterCoordenadasDoElemento(1, p.elementos[0], x, y);
+        EXPECT_NEAR(x, caso.cx + caso.a * std::cos(t), 1e-6);
+        EXPECT_NEAR(y, caso.cy + caso.a * std::sin(t), 1e-6);
+        for (int32_t i = 0; i < p.numElementos; ++i) {
+            const Elemento& e = p.elementos[static_cast<size_t>(i)];
+            EXPECT_EQ(e.tipo, tipoCirculo) << i;
+            EXPECT_GT(e.raio, 0) << i;
+            obterCoordenadasDoElemento(2, e, x, y);
+            const double dx = x - caso.cx, dy = y - caso.cy;
+            const double ao = dx * std::cos(t) + dy * std::sin(t), atraves = -dx * std::sin(t) + dy * std::cos(t);
+            EXPECT_NEAR(std::hypot(ao / caso.a, atraves / caso.b), 1, 0.03) << i;
+        }
+    }
+}
+
+TEST_F(FormasC, EllipseReadsItsDiametersInTheUnitAndFailsWithoutSize) {
+    parametrosSistema.fatorUnidade = 25.4;
+    ASSERT_EQ(executar("PF1, ELIP, B2, H1, APQ2"), 0);
+    parametrosSistema.fatorUnidade = 1;
+    EXPECT_NEAR(perfil(1).xMax, 25.4, 1e-6);
+    EXPECT_NEAR(perfil(1).yMax, 12.7, 1e-3);
+    // An undefined centre is reported by its fetch; the ellipse is built at (0, 0).
+    responderCaixa(1);
+    ASSERT_EQ(executar("PF2, ELIP, B20, H10, P99, APQ1"), 0);
+    EXPECT_NEAR(perfil(2).xMin, -10, 1e-6);
+
+    const CasoFalha casos[] = {
+        // A semi-axis of 0 fails without a message.
+        {"PF3, ELIP, B20, APQ1", 0, nullptr},
+        {"PF3, ELIP, B20, H0, APQ1", 0, nullptr},
+        // Arc counts that would exhaust the memory are refused.
+        {"PF3, ELIP, B20, H10, APQ1e9", 51, ""},
+        {"PF3, ELIP, B1e300, H1e-300, APQ1", 51, ""},
+        // The chain through evenly spaced points is not built here.
+        {"PF3, ELIP, B20, H10, A0, P1", 37, nullptr},
+    };
+    for (const CasoFalha& caso : casos) {
+        SCOPED_TRACE(caso.instrucao);
+        if (caso.mensagem != 0) responderCaixa(1);
+        limparErro("");
+        EXPECT_NE(executar(caso.instrucao), 0);
+        EXPECT_EQ(ultimoErro.numeroErro, static_cast<int32_t>(caso.mensagem));
+        if (caso.texto2) EXPECT_EQ(ultimoErro.textoErro2, caso.texto2);
+        EXPECT_EQ(documentoAtual.numPerfis, 2);
+    }
 }
 
 }  // namespace
