@@ -13,6 +13,8 @@
 #include "language/funcoes_formula.h"
 #include "profiles/formas_internas.h"
 #include "profiles/formas_padrao.h"
+#include "language/linha.h"
+#include "language/palavras_chave.h"
 #include "settings/parametros_sistema.h"
 
 using namespace formas;
@@ -137,4 +139,26 @@ int32_t executarElipse(LinhaPrograma& linha) {
     for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k)
         if (ehPalavra(linha.tokens[static_cast<size_t>(k)], 138, 2)) return executarElipsePorQuadrante(linha);
     return instrucaoNaoDisponivel(linha);
+}
+
+std::string comporLinhaElipse(std::vector<std::string>& r) {
+    aplicarRegraDoNome(r);
+    if (r.size() < 22) r.resize(22);
+    if (r[3].empty()) r[3] = "0";
+    std::string texto = r[0] + ", " + palavraChave(150, 3) + ", " + palavraChave(153, 1) + r[1] + ", " +
+                        palavraChave(153, 2) + r[2] + ", " + palavraChave(133, 2) + r[3] + ", " + r[4];
+    if (!r[21].empty()) texto += ", " + palavraChave(138, 2) + r[21];
+    return texto;
+}
+
+std::vector<std::string> lerRespostasELIPSE(const std::string& texto) {
+    std::vector<std::string> r = lerRespostasForma(texto, {{153, 1, 1}, {153, 2, 2}, {133, 2, 3}}, 4, false);
+    if (r.empty()) return r;
+    r.resize(22);
+    LinhaPrograma linha;
+    linha.texto = texto;
+    analisarLinha(linha, false);
+    for (int32_t k = 3; k <= linha.numTokens; ++k)
+        if (ehPalavra(linha.token(k), 138, 2)) r[21] = linha.token(k).sufixo;
+    return r;
 }

@@ -10,3 +10,12 @@
 // reported failure. Without APQ the statement fails with message 37 (the
 // chain through evenly spaced points is not in this program yet).
 int32_t executarElipse(LinhaPrograma& linha);
+
+#include <string>
+#include <vector>
+
+// The ellipse dialog's answers (index 0 name, 1 B, 2 H, 3 A, 4 point,
+// 20 "Do not generate PF", 21 APQ) composed into the statement, and read
+// back from a stored line for its edit entry (22 entries).
+std::string comporLinhaElipse(std::vector<std::string>& respostas);
+std::vector<std::string> lerRespostasELIPSE(const std::string& texto);

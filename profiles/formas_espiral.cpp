@@ -10,6 +10,8 @@
 #include "language/funcoes_formula.h"
 #include "profiles/formas_internas.h"
 #include "profiles/formas_padrao.h"
+#include "language/linha.h"
+#include "language/palavras_chave.h"
 
 using namespace formas;
 
@@ -106,4 +108,15 @@ int32_t executarESPIRAL(LinhaPrograma& linha) {
         anterior = atual;
     }
     return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
+}
+
+std::string comporLinhaESPIRAL(std::vector<std::string>& r) {
+    aplicarRegraDoNome(r);
+    std::string texto = r[0] + ", " + palavraChave(150, 5);
+    for (int32_t i = 1; i <= 5; ++i) texto += ", " + palavraChave(154, 5 + i) + r[static_cast<size_t>(i)];
+    return texto + ", " + r[6];
+}
+
+std::vector<std::string> lerRespostasESPIRAL(const std::string& texto) {
+    return lerRespostasForma(texto, {{154, 6, 1}, {154, 7, 2}, {154, 8, 3}, {154, 9, 4}, {154, 10, 5}}, 6, false);
 }

@@ -8,6 +8,8 @@
 #include "language/parametros.h"
 #include "profiles/formas_internas.h"
 #include "profiles/formas_padrao.h"
+#include "language/linha.h"
+#include "language/palavras_chave.h"
 #include "profiles/formas_poligono.h"
 
 using namespace formas;
@@ -97,4 +99,27 @@ int32_t executarPOLIGONO(LinhaPrograma& linha) {
     if (codigo != 0 && r > 0) return falhar(mensagemValoresImpossiveis, linha.texto, "");
     if (codigo != 0) return codigo;
     return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
+}
+
+std::string comporLinhaPOLIGONO(std::vector<std::string>& r) {
+    aplicarRegraDoNome(r);
+    std::string texto = r[0] + ", " + palavraChave(150, 4) + ", ";
+    texto += r[1].empty() ? palavraChave(155, 1) + r[8] : palavraChave(135, 7) + r[1];
+    texto += ", " + palavraChave(153, 8) + r[2] + ", " + r[3];
+    texto += r[4].empty() ? ", " + palavraChave(133, 2) + "0" : ", " + palavraChave(133, 2) + r[4];
+    if (!r[5].empty()) texto += ", " + palavraChave(121, 1) + r[5];
+    if (r[6] == "1") texto += ", " + palavraChave(155, 2);
+    return texto;
+}
+
+std::vector<std::string> lerRespostasPOLIGONO(const std::string& texto) {
+    std::vector<std::string> r =
+        lerRespostasForma(texto, {{135, 7, 1}, {155, 1, 8}, {153, 8, 2}, {133, 2, 4}, {121, 1, 5}}, 3, false);
+    if (r.empty()) return r;
+    LinhaPrograma linha;
+    linha.texto = texto;
+    analisarLinha(linha, false);
+    for (int32_t k = 3; k <= linha.numTokens; ++k)
+        if (ehPalavra(linha.token(k), 155, 2)) r[6] = "1";
+    return r;
 }

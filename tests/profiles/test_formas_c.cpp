@@ -10,6 +10,9 @@
 #include "geometry/nucleo_perfis.h"
 #include "language/funcoes_formula.h"
 #include "profiles/comando_pf.h"
+#include "profiles/formas_elipse.h"
+#include "profiles/formas_espiral.h"
+#include "profiles/formas_poligono.h"
 
 using plataforma::roteiro::responderCaixa;
 
@@ -324,6 +327,47 @@ TEST_F(FormasC, EllipseReadsItsDiametersInTheUnitAndFailsWithoutSize) {
         if (caso.texto2) EXPECT_EQ(ultimoErro.textoErro2, caso.texto2);
         EXPECT_EQ(documentoAtual.numPerfis, 2);
     }
+}
+
+// The dialogs' answers become statements that run, and a stored line gives
+// back the answers it was composed from.
+TEST_F(FormasC, ComposedStatementsRunAndReadBack) {
+    std::vector<std::string> r(21);
+    r[1] = "100", r[2] = "6", r[3] = "P1";
+    EXPECT_EQ(comporLinhaPOLIGONO(r), "PF1, POLIG, D100, NL6, P1, A0");
+    r = std::vector<std::string>(21);
+    r[0] = "PF3", r[8] = "40", r[2] = "5", r[3] = "P2", r[4] = "15", r[5] = "4", r[6] = "1";
+    const std::string poligono = comporLinhaPOLIGONO(r);
+    EXPECT_EQ(poligono, "PF3, POLIG, L40, NL5, P2, A15, R4, CC");
+    ASSERT_EQ(executar(poligono), 0);
+    const std::vector<std::string> lidas = lerRespostasPOLIGONO(poligono);
+    ASSERT_EQ(lidas.size(), 21u);
+    EXPECT_EQ(lidas[8], "40");
+    EXPECT_EQ(lidas[2], "5");
+    EXPECT_EQ(lidas[3], "P2");
+    EXPECT_EQ(lidas[5], "4");
+    EXPECT_EQ(lidas[6], "1");
+
+    r = std::vector<std::string>(21);
+    r[1] = "10", r[2] = "60", r[3] = "0", r[4] = "1080", r[6] = "P2", r[20] = "#";
+    const std::string espiral = comporLinhaESPIRAL(r);
+    EXPECT_EQ(espiral, "PF0, SPI, IR10, RF60, AI0, AF1080, IA, P2");
+    ASSERT_EQ(executar(espiral), 0);
+    const std::vector<std::string> lidasEspiral = lerRespostasESPIRAL(espiral);
+    EXPECT_EQ(lidasEspiral[4], "1080");
+    EXPECT_EQ(lidasEspiral[6], "P2");
+    EXPECT_EQ(lidasEspiral[20], "#");
+
+    r = std::vector<std::string>(22);
+    r[0] = "PF9", r[1] = "100", r[2] = "50", r[4] = "P1", r[21] = "3";
+    const std::string elipse = comporLinhaElipse(r);
+    EXPECT_EQ(elipse, "PF9, ELIP, B100, H50, A0, P1, APQ3");
+    ASSERT_EQ(executar(elipse), 0);
+    EXPECT_EQ(perfil(9).numElementos, 17);
+    const std::vector<std::string> lidasElipse = lerRespostasELIPSE(elipse);
+    ASSERT_EQ(lidasElipse.size(), 22u);
+    EXPECT_EQ(lidasElipse[1], "100");
+    EXPECT_EQ(lidasElipse[21], "3");
 }
 
 }  // namespace
