@@ -57,13 +57,13 @@ int32_t executarPFCIR(LinhaPrograma& linha) {
         // An empty item (an optional field left empty in the dialog) says nothing.
         if (t.texto.empty() && t.nome.empty()) continue;
         int32_t linhaTabela = 0, coluna = 0;
-        if (ehPalavra(t, 106, 3)) linhaTabela = 106, coluna = 3;
-        else if (ehPalavra(t, 120, 6)) linhaTabela = 120, coluna = 6;
-        else if (ehPalavra(t, 120, 7)) linhaTabela = 120, coluna = 7;
-        else if (ehPalavra(t, 106, 1)) linhaTabela = 106, coluna = 1;
-        else if (ehPalavra(t, 153, 1)) linhaTabela = 153, coluna = 1;
-        else if (ehPalavra(t, 135, 7)) linhaTabela = 135, coluna = 7;
-        else if (ehPalavra(t, 133, 2)) linhaTabela = 133, coluna = 2;
+        if (ehPalavraChave(t, 106, 3)) linhaTabela = 106, coluna = 3;
+        else if (ehPalavraChave(t, 120, 6)) linhaTabela = 120, coluna = 6;
+        else if (ehPalavraChave(t, 120, 7)) linhaTabela = 120, coluna = 7;
+        else if (ehPalavraChave(t, 106, 1)) linhaTabela = 106, coluna = 1;
+        else if (ehPalavraChave(t, 153, 1)) linhaTabela = 153, coluna = 1;
+        else if (ehPalavraChave(t, 135, 7)) linhaTabela = 135, coluna = 7;
+        else if (ehPalavraChave(t, 133, 2)) linhaTabela = 133, coluna = 2;
         else return falhar(mensagemErroSintaxe, linha.texto, t.texto);
         const int32_t celula = linhaTabela * 100 + coluna;
         if (!validarParametro(t, coluna, linhaTabela, false)) return 1;

@@ -14,8 +14,6 @@ inline constexpr float mensagemElementoInexistente = 1;
 inline constexpr float mensagemValoresImpossiveis = 51;
 inline constexpr float mensagemPontoInexistente = 86;
 inline constexpr float mensagemErroSintaxe = 113;
-
-bool ehPalavra(const Token& token, int32_t linha, int32_t coluna);
 // Nearest integer, halves to even; clamped far beyond any table.
 int32_t inteiro(double valor);
 // Reports the message (shown) and returns 1.

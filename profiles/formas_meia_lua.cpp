@@ -94,7 +94,7 @@ int32_t construirMEIALUA(const Elemento& centro, double diametro, double comprim
 
 int32_t executarMeiaLua(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
-    const bool setor = ehPalavra(linha.token(2), 151, 3);
+    const bool setor = ehPalavraChave(linha.token(2), 151, 3);
     double diametro = 0, comprimento = 0, raio = 0, angulo = 0;
     Elemento centro;
     bool temPonto = false;
@@ -102,11 +102,11 @@ int32_t executarMeiaLua(LinhaPrograma& linha) {
         Token& t = linha.tokens[static_cast<size_t>(k)];
         if (t.texto.empty() && t.nome.empty()) continue;
         int32_t linhaTabela = 0, coluna = 0;
-        if (ehPalavra(t, 106, 1)) linhaTabela = 106, coluna = 1;
-        else if (ehPalavra(t, 135, 7)) linhaTabela = 135, coluna = 7;
-        else if (ehPalavra(t, 153, 1)) linhaTabela = 153, coluna = 1;
-        else if (ehPalavra(t, 121, 1)) linhaTabela = 121, coluna = 1;
-        else if (ehPalavra(t, 133, 2)) linhaTabela = 133, coluna = 2;
+        if (ehPalavraChave(t, 106, 1)) linhaTabela = 106, coluna = 1;
+        else if (ehPalavraChave(t, 135, 7)) linhaTabela = 135, coluna = 7;
+        else if (ehPalavraChave(t, 153, 1)) linhaTabela = 153, coluna = 1;
+        else if (ehPalavraChave(t, 121, 1)) linhaTabela = 121, coluna = 1;
+        else if (ehPalavraChave(t, 133, 2)) linhaTabela = 133, coluna = 2;
         else return falhar(mensagemErroSintaxe, linha.texto, t.texto);
         if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
         switch (linhaTabela * 100 + coluna) {

@@ -46,11 +46,11 @@ int32_t executarOBLCIR(LinhaPrograma& linha) {
         Token& t = linha.tokens[static_cast<size_t>(k)];
         if (t.texto.empty() && t.nome.empty()) continue;
         int32_t linhaTabela = 0, coluna = 0;
-        if (ehPalavra(t, 106, 1)) linhaTabela = 106, coluna = 1;
-        else if (ehPalavra(t, 121, 1)) linhaTabela = 121, coluna = 1;
-        else if (ehPalavra(t, 135, 7)) linhaTabela = 135, coluna = 7;
-        else if (ehPalavra(t, 153, 7)) linhaTabela = 153, coluna = 7;
-        else if (ehPalavra(t, 133, 2)) linhaTabela = 133, coluna = 2;
+        if (ehPalavraChave(t, 106, 1)) linhaTabela = 106, coluna = 1;
+        else if (ehPalavraChave(t, 121, 1)) linhaTabela = 121, coluna = 1;
+        else if (ehPalavraChave(t, 135, 7)) linhaTabela = 135, coluna = 7;
+        else if (ehPalavraChave(t, 153, 7)) linhaTabela = 153, coluna = 7;
+        else if (ehPalavraChave(t, 133, 2)) linhaTabela = 133, coluna = 2;
         else return falhar(mensagemErroSintaxe, linha.texto, t.texto);
         if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
         switch (linhaTabela * 100 + coluna) {

@@ -16,15 +16,13 @@
 #include "language/palavras_chave.h"
 #include "profiles/comando_pf.h"
 #include "profiles/formas_circulares.h"
+#include "profiles/formas_elipse.h"
+#include "profiles/formas_espiral.h"
 #include "profiles/formas_internas.h"
+#include "profiles/formas_poligono.h"
 #include "texts/erros.h"
 
 namespace formas {
-
-bool ehPalavra(const Token& token, int32_t linha, int32_t coluna) {
-    const std::string& chave = palavraChave(linha, coluna);
-    return !chave.empty() && token.nome == chave;
-}
 
 int32_t inteiro(double valor) {
     if (!(std::fabs(valor) < 2e9)) return valor < 0 ? -2000000000 : 2000000000;
@@ -97,10 +95,10 @@ std::vector<std::string> lerRespostasForma(const std::string& texto, const std::
     for (int32_t k = 3; k <= linha.numTokens; ++k) {
         const Token& t = linha.token(k);
         for (const CampoForma& c : campos)
-            if (ehPalavra(t, c.linha, c.coluna)) r[static_cast<size_t>(c.indice)] = t.sufixo;
-        if (ehPalavra(t, 106, 1)) r[static_cast<size_t>(indicePonto)] = t.texto;
-        if (pontoXY && ehPalavra(t, 120, 6)) x = t.valor, temXY = true;
-        if (pontoXY && ehPalavra(t, 120, 7)) y = t.valor, temXY = true;
+            if (ehPalavraChave(t, c.linha, c.coluna)) r[static_cast<size_t>(c.indice)] = t.sufixo;
+        if (ehPalavraChave(t, 106, 1)) r[static_cast<size_t>(indicePonto)] = t.texto;
+        if (pontoXY && ehPalavraChave(t, 120, 6)) x = t.valor, temXY = true;
+        if (pontoXY && ehPalavraChave(t, 120, 7)) y = t.valor, temXY = true;
     }
     if (temXY) {
         if (x == valorAusente) x = 0;
@@ -162,9 +160,12 @@ void normalizarArcosPerfil(Perfil& perfil) {
 
 int32_t executarFormaPadrao(LinhaPrograma& linha) {
     const Token& forma = linha.token(2);
-    auto eh = [&](int32_t l, int32_t c) { return ehPalavra(forma, l, c); };
+    auto eh = [&](int32_t l, int32_t c) { return ehPalavraChave(forma, l, c); };
     if (eh(150, 1) || eh(152, 3)) return executarPFRET(linha);
     if (eh(150, 2) || eh(150, 9)) return executarPFCIR(linha);
+    if (eh(150, 4)) return executarPOLIGONO(linha);
+    if (eh(150, 5)) return executarESPIRAL(linha);
+    if (eh(150, 3)) return executarElipse(linha);
     // POLILINE is the profile through points in its polyline form.
     if (eh(152, 1)) {
         if (!servicosComandoPF::criarPerfilPorPontos) return instrucaoNaoDisponivel(linha);
@@ -175,9 +176,8 @@ int32_t executarFormaPadrao(LinhaPrograma& linha) {
     if (eh(151, 4)) return executarOBLCIR(linha);
     // Shapes that this program does not build yet: the statement fails
     // instead of passing for a stored profile.
-    static const int32_t outras[][2] = {{151, 5}, {151, 6}, {151, 7}, {150, 3}, {150, 4}, {150, 5}, {150, 6},
-                                        {152, 6}, {150, 7}, {152, 2}, {152, 9}, {150, 8}, {151, 1}, {151, 2},
-                                        {151, 3}, {151, 4}, {150, 10}, {151, 8}, {152, 8}};
+    static const int32_t outras[][2] = {{151, 5}, {151, 6}, {151, 7}, {150, 6}, {152, 6}, {150, 7},
+                                        {152, 2}, {152, 9}, {150, 8}, {150, 10}, {151, 8}, {152, 8}};
     for (const auto& c : outras)
         if (eh(c[0], c[1])) return instrucaoNaoDisponivel(linha);
     return falhar(mensagemErroSintaxe, linha.texto, forma.texto);

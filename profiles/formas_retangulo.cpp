@@ -78,14 +78,14 @@ int32_t executarPFRET(LinhaPrograma& linha) {
         // An empty item (an optional field left empty in the dialog) says nothing.
         if (t.texto.empty() && t.nome.empty()) continue;
         int32_t linhaTabela = 0, coluna = 0;
-        if (ehPalavra(t, 153, 1)) linhaTabela = 153, coluna = 1;
-        else if (ehPalavra(t, 153, 2)) linhaTabela = 153, coluna = 2;
-        else if (ehPalavra(t, 133, 2)) linhaTabela = 133, coluna = 2;
-        else if (ehPalavra(t, 106, 1)) linhaTabela = 106, coluna = 1;
-        else if (ehPalavra(t, 120, 6)) linhaTabela = 120, coluna = 6;
-        else if (ehPalavra(t, 120, 7)) linhaTabela = 120, coluna = 7;
-        else if (ehPalavra(t, 121, 1)) linhaTabela = 121, coluna = 1;
-        else if (ehPalavra(t, 131, 8)) linhaTabela = 131, coluna = 8;
+        if (ehPalavraChave(t, 153, 1)) linhaTabela = 153, coluna = 1;
+        else if (ehPalavraChave(t, 153, 2)) linhaTabela = 153, coluna = 2;
+        else if (ehPalavraChave(t, 133, 2)) linhaTabela = 133, coluna = 2;
+        else if (ehPalavraChave(t, 106, 1)) linhaTabela = 106, coluna = 1;
+        else if (ehPalavraChave(t, 120, 6)) linhaTabela = 120, coluna = 6;
+        else if (ehPalavraChave(t, 120, 7)) linhaTabela = 120, coluna = 7;
+        else if (ehPalavraChave(t, 121, 1)) linhaTabela = 121, coluna = 1;
+        else if (ehPalavraChave(t, 131, 8)) linhaTabela = 131, coluna = 8;
         else return falhar(mensagemErroSintaxe, linha.texto, t.texto);
         const int32_t celula = linhaTabela * 100 + coluna;
         if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
@@ -116,7 +116,7 @@ int32_t executarPFRET(LinhaPrograma& linha) {
         canto = referencia;
     else
         canto = ponto(0, 0);
-    if (ehPalavra(linha.token(2), 150, 1)) {
+    if (ehPalavraChave(linha.token(2), 150, 1)) {
         const double phi = angulo + anguloOrigemAtual();
         const double c = std::cos(phi), s = std::sin(phi);
         canto = ponto(canto.x - base / 2 * c + altura / 2 * s, canto.y - base / 2 * s - altura / 2 * c);

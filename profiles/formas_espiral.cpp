@@ -1,0 +1,122 @@
+// The Archimedean spiral shape: the radius runs linearly with the angle, and
+// the curve becomes a chain of arcs, each tangent to the one before, whose
+// ends lie exactly on the spiral.
+#include "profiles/formas_espiral.h"
+
+#include <cmath>
+#include <string>
+
+#include "geometry/nucleo.h"
+#include "language/funcoes_formula.h"
+#include "profiles/formas_internas.h"
+#include "profiles/formas_padrao.h"
+#include "language/linha.h"
+#include "language/palavras_chave.h"
+
+using namespace formas;
+
+namespace {
+constexpr float mensagemRaioNulo = 92;
+// Arcs flatter than this are written as lines.
+constexpr double raioMaximoArco = 10000;
+// The steps bound the element list: a sweep of millions of tiny increments
+// would exhaust the memory before the chain ended.
+constexpr double passosMaximo = 100000;
+}  // namespace
+
+int32_t executarESPIRAL(LinhaPrograma& linha) {
+    const int32_t numero = inteiro(linha.token(1).valor);
+    double raioInicial = 0, raioFinal = 0, anguloInicial = 0, anguloFinal = 0, incremento = 0;
+    bool temCentro = false;
+    Elemento centro;
+    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
+        const Token& t = linha.tokens[static_cast<size_t>(k)];
+        // A keyword written without a value (an empty dialog row) gives
+        // nothing, rather than the absent-value marker as a measure.
+        if (t.valor == valorAusente && !ehPalavraChave(t, 106, 1)) continue;
+        const double graus = t.valor / 180 * piNucleo;
+        if (ehPalavraChave(t, 154, 6)) raioInicial = std::fabs(t.valor);
+        else if (ehPalavraChave(t, 154, 7)) raioFinal = std::fabs(t.valor);
+        else if (ehPalavraChave(t, 154, 8)) anguloInicial = graus;
+        else if (ehPalavraChave(t, 154, 9)) anguloFinal = graus;
+        else if (ehPalavraChave(t, 154, 10)) incremento = graus;
+        else if (ehPalavraChave(t, 106, 1)) {
+            const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
+            temCentro = p.tipo != tipoVazio;
+            if (temCentro) centro = p;
+        }
+    }
+    if (raioInicial == 0) return falhar(mensagemRaioNulo, linha.texto, linha.token(3).texto);
+    if (raioFinal == 0) return falhar(mensagemRaioNulo, linha.texto, linha.token(4).texto);
+    if (!temCentro) return falhar(mensagemPontoInexistente, linha.texto, linha.token(8).texto);
+    if (incremento == 0) incremento = 1;
+    const double varredura = anguloFinal - anguloInicial;
+    // Without a sweep the points lie on one ray and no turning sense exists.
+    const double passosLidos = std::fabs(varredura) / std::fabs(incremento);
+    if (varredura == 0 || !(passosLidos <= passosMaximo) || !std::isfinite(raioInicial) ||
+        !std::isfinite(raioFinal))
+        return falhar(mensagemValoresImpossiveis, linha.texto, "");
+    int32_t n = inteiro(passosLidos);
+    if (n < 3) n = 3;
+    if (n % 2 != 0) ++n;
+    const double d = varredura / n, dR = (raioFinal - raioInicial) / n;
+    const double a0 = anguloInicial + anguloOrigemAtual();
+    auto ponto = [&](double raio, double angulo) {
+        return criarPontoXYZ(centro.x + raio * std::cos(angulo), centro.y + raio * std::sin(angulo), 0);
+    };
+    auto pontoEspiral = [&](int32_t i) { return ponto(raioInicial + i * dR, a0 + i * d); };
+    // The start tangent: that of the circle through the spiral just before
+    // and just after its first point.
+    Elemento circulo;
+    Elemento anterior = pontoEspiral(0);
+    if (criarCirculoPorTresPontos(ponto(raioInicial - dR / 10, a0 - d / 10), anterior,
+                                  ponto(raioInicial + dR / 10, a0 + d / 10), circulo) != 0)
+        return falhar(mensagemValoresImpossiveis, linha.texto, "");
+    const double sentido0 = circulo.raio >= 0 ? 1 : -1;
+    double tx = -(anterior.y - circulo.y) * sentido0, ty = (anterior.x - circulo.x) * sentido0;
+    Perfil perfil;
+    iniciar(perfil);
+    for (int32_t i = 1; i <= n; ++i) {
+        const Elemento atual = pontoEspiral(i);
+        const double comprimentoT = std::hypot(tx, ty);
+        if (comprimentoT > 0) tx /= comprimentoT, ty /= comprimentoT;
+        // The arc tangent to the previous element at its end, through the
+        // next point: its centre lies on the normal, on the side the chord
+        // turns to (positive radius: counter-clockwise).
+        const double cx = atual.x - anterior.x, cy = atual.y - anterior.y;
+        const double desvio = cx * -ty + cy * tx;
+        const double corda2 = cx * cx + cy * cy;
+        const double raio = desvio != 0 ? corda2 / (2 * desvio) : 0;
+        Elemento e;
+        if (desvio == 0 || !(std::fabs(raio) <= raioMaximoArco)) {
+            if (criarRetaPorDoisPontos(anterior, atual, e) != 0) continue;
+            ajustarLimiteDoElemento(1, e, anterior);
+            ajustarLimiteDoElemento(2, e, atual);
+            // After a straight element the chain goes on along it.
+            tx = cx, ty = cy;
+        } else {
+            e = criarPontoXYZ(anterior.x - ty * raio, anterior.y + tx * raio, 0);
+            e.tipo = tipoCirculo;
+            e.raio = raio;
+            ajustarLimiteDoElemento(1, e, anterior, true);
+            ajustarLimiteDoElemento(2, e, atual, true);
+            const double s = raio > 0 ? 1 : -1;
+            tx = -(atual.y - e.y) * s, ty = (atual.x - e.x) * s;
+        }
+        e.definicao.clear();
+        anexar(perfil, e);
+        anterior = atual;
+    }
+    return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
+}
+
+std::string comporLinhaESPIRAL(std::vector<std::string>& r) {
+    aplicarRegraDoNome(r);
+    std::string texto = r[0] + ", " + palavraChave(150, 5);
+    for (int32_t i = 1; i <= 5; ++i) texto += ", " + palavraChave(154, 5 + i) + r[static_cast<size_t>(i)];
+    return texto + ", " + r[6];
+}
+
+std::vector<std::string> lerRespostasESPIRAL(const std::string& texto) {
+    return lerRespostasForma(texto, {{154, 6, 1}, {154, 7, 2}, {154, 8, 3}, {154, 9, 4}, {154, 10, 5}}, 6, false);
+}

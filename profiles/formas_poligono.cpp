@@ -1,0 +1,125 @@
+// The regular polygon shape (POLIG): n sides about a centre, from the
+// diameter of its circle or from the side length, corners optionally rounded.
+#include <cmath>
+#include <string>
+
+#include "geometry/nucleo.h"
+#include "language/funcoes_formula.h"
+#include "language/parametros.h"
+#include "profiles/formas_internas.h"
+#include "profiles/formas_padrao.h"
+#include "language/linha.h"
+#include "language/palavras_chave.h"
+#include "profiles/formas_poligono.h"
+
+using namespace formas;
+
+namespace {
+constexpr float mensagemPoligonoImpossivel = 111;
+constexpr double doisPi = 6.28318530717958;
+constexpr double meioPi = 1.570796326794895;
+}  // namespace
+
+int32_t executarPOLIGONO(LinhaPrograma& linha) {
+    const int32_t numero = inteiro(linha.token(1).valor);
+    double diametro = valorAusente, lado = 0, angulo = 0, raioCanto = 0;
+    double lados = 0;
+    bool circunscrito = false;
+    Elemento centro = criarPontoXYZ(0, 0, 0);
+    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
+        Token& t = linha.tokens[static_cast<size_t>(k)];
+        if (t.texto.empty() && t.nome.empty()) continue;
+        static const int32_t celulas[][2] = {{135, 7}, {155, 1}, {153, 8}, {106, 1}, {133, 2}, {121, 1}, {155, 2}};
+        int32_t linhaTabela = 0, coluna = 0;
+        for (const auto& c : celulas)
+            if (ehPalavraChave(t, c[0], c[1])) {
+                linhaTabela = c[0];
+                coluna = c[1];
+                break;
+            }
+        if (linhaTabela == 0) return falhar(mensagemErroSintaxe, linha.texto, t.texto);
+        // L is also the line prefix: it is a length here, not a reference.
+        const bool semReferencia = linhaTabela == 155 && coluna == 1;
+        if (!validarParametro(t, coluna, linhaTabela, semReferencia)) return 1;
+        switch (linhaTabela * 100 + coluna) {
+            case 13507: diametro = std::fabs(t.valor); break;
+            case 15501: lado = std::fabs(t.valor); break;
+            case 15308: lados = std::fabs(t.valor); break;
+            case 10601: {
+                const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
+                if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
+                centro = p;
+                break;
+            }
+            case 13302: angulo = t.valor / 180 * piNucleo; break;
+            case 12101: raioCanto = std::fabs(t.valor); break;
+            default: circunscrito = true;
+        }
+    }
+    // The side count bounds the element list: a count far beyond any drawing
+    // would exhaust the memory before the chain closed.
+    constexpr double ladosMaximo = 100000;
+    const int32_t n = lados > ladosMaximo ? inteiro(ladosMaximo) + 1 : inteiro(lados);
+    if (n < 3 || n > ladosMaximo) return falhar(mensagemPoligonoImpossivel, "", "");
+    const double passo = doisPi / n;
+    if (diametro == valorAusente) {
+        if (lado == 0) return falhar(mensagemPoligonoImpossivel, "", "");
+        diametro = lado / std::sin(piNucleo / n);
+    } else if (circunscrito) {
+        diametro /= std::cos(passo / 2);
+    }
+    const double r = diametro / 2;
+    // A rounding radius beyond the inscribed circle makes neighbouring arcs
+    // overlap and the sides run backwards.
+    if (!(r * std::cos(passo / 2) >= raioCanto)) return falhar(mensagemPoligonoImpossivel, "", "");
+    const double e = r - raioCanto / std::cos(passo / 2);
+    const double base = angulo + meioPi + anguloOrigemAtual();
+    auto ponto = [&](double raio, double f) {
+        return criarPontoXYZ(centro.x + raio * std::cos(f), centro.y + raio * std::sin(f), 0);
+    };
+    // The point at the corner radius from the corner centre `de` in the direction f.
+    auto aoLado = [&](const Elemento& de, double f) {
+        return criarPontoXYZ(de.x + raioCanto * std::cos(f), de.y + raioCanto * std::sin(f), 0);
+    };
+    auto centroDoCanto = [&](int32_t k) { return ponto(e, base + k * passo); };
+    Perfil perfil;
+    iniciar(perfil);
+    Elemento atual = aoLado(centroDoCanto(0), base + passo / 2);
+    int32_t codigo = 0;
+    for (int32_t k = 1; k <= n; ++k) {
+        const Elemento canto = centroDoCanto(k);
+        const Elemento inicioCanto = aoLado(canto, base + k * passo - passo / 2);
+        codigo = acrescentarRetaTangente(atual, inicioCanto, perfil);
+        const Elemento fimCanto = aoLado(canto, base + k * passo + passo / 2);
+        if (raioCanto > 0) codigo = acrescentarArcoPorCentro(canto, inicioCanto, fimCanto, perfil);
+        atual = fimCanto;
+    }
+    // A polygon of no size has no sides; one whose sides could not be built
+    // although it has a size lies beyond the range of the numbers.
+    if (codigo != 0 && r > 0) return falhar(mensagemValoresImpossiveis, linha.texto, "");
+    if (codigo != 0) return codigo;
+    return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
+}
+
+std::string comporLinhaPOLIGONO(std::vector<std::string>& r) {
+    aplicarRegraDoNome(r);
+    std::string texto = r[0] + ", " + palavraChave(150, 4) + ", ";
+    texto += r[1].empty() ? palavraChave(155, 1) + r[8] : palavraChave(135, 7) + r[1];
+    texto += ", " + palavraChave(153, 8) + r[2] + ", " + r[3];
+    texto += r[4].empty() ? ", " + palavraChave(133, 2) + "0" : ", " + palavraChave(133, 2) + r[4];
+    if (!r[5].empty()) texto += ", " + palavraChave(121, 1) + r[5];
+    if (r[6] == "1") texto += ", " + palavraChave(155, 2);
+    return texto;
+}
+
+std::vector<std::string> lerRespostasPOLIGONO(const std::string& texto) {
+    std::vector<std::string> r =
+        lerRespostasForma(texto, {{135, 7, 1}, {155, 1, 8}, {153, 8, 2}, {133, 2, 4}, {121, 1, 5}}, 3, false);
+    if (r.empty()) return r;
+    LinhaPrograma linha;
+    linha.texto = texto;
+    analisarLinha(linha, false);
+    for (int32_t k = 3; k <= linha.numTokens; ++k)
+        if (ehPalavraChave(linha.token(k), 155, 2)) r[6] = "1";
+    return r;
+}
