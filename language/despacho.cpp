@@ -18,6 +18,7 @@
 #include "language/provisorios.h"
 #include "language/sistema.h"
 #include "profiles/comando_pf.h"
+#include "profiles/pecas.h"
 #include "texts/erros.h"
 
 namespace {
@@ -78,6 +79,8 @@ void restaurarManipuladores() {
     };
     manipuladores.executarCH = [](LinhaPrograma& linha, int32_t) { return executarCH(linha); };
     manipuladores.operarElementos = [](LinhaPrograma& linha, int32_t) { return operarElementos(linha); };
+    manipuladores.definirTextoNumerado = [](LinhaPrograma& linha, int32_t) { return definirTextoNumerado(linha); };
+    manipuladores.definirPecaOuSobra = [](LinhaPrograma& linha, int32_t) { return definirPecaOuSobra(linha); };
     manipuladores.executarCONJ = [](LinhaPrograma& linha, int32_t) { return executarCONJ(linha); };
     manipuladores.executarComandoLayerAtual = [](LinhaPrograma& linha, int32_t) {
         return executarComandoLayerAtualLocal(linha);

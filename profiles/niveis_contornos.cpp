@@ -106,10 +106,10 @@ void calcularNiveisPerfisPeca(const std::vector<int32_t>& numeros, int32_t n, bo
     auto& pecas = documentoAtual.tabelaPecas;
     if (indicePeca >= 0 && indicePeca < static_cast<int32_t>(pecas.size())) {
         Peca& peca = pecas[static_cast<size_t>(indicePeca)];
-        peca.xMin = xMin;
-        peca.yMin = yMin;
-        peca.xMax = xMax;
-        peca.yMax = yMax;
+        peca.dxMin = xMin;
+        peca.dyMin = yMin;
+        peca.dxMax = xMax;
+        peca.dyMax = yMax;
     }
 }
 

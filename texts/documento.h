@@ -11,6 +11,7 @@
 #include "geometry/conjunto.h"
 #include "geometry/elemento.h"
 #include "geometry/variavel.h"
+#include "profiles/pecas.h"
 #include "profiles/perfil.h"
 
 // Every table is indexed from 0 and objects are numbered from 1, so a cleared
@@ -57,6 +58,9 @@ struct Documento {
     // Parts and the sheet remnant.
     int32_t numPecas = 0;
     std::vector<Peca> tabelaPecas = std::vector<Peca>(1);
+    // The nesting geometry of every part statement run (entries 1..num).
+    int32_t numGeometriasPecas = 0;
+    std::vector<GeometriaPeca> geometriasPecas = std::vector<GeometriaPeca>(1);
     // Numbered texts.
     int32_t numTextos = 0;
     std::vector<TextoNumerado> tabelaTextos = std::vector<TextoNumerado>(1);

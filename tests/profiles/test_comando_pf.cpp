@@ -375,8 +375,8 @@ TEST_F(NiveisContornos, PartLevelsOrientContoursShiftHolesAndGiveTheExtent) {
     EXPECT_FLOAT_EQ(perfil(2).ordem, 0.1f);
     EXPECT_FLOAT_EQ(perfil(1).ordem, 0.0f);
     const Peca& peca = documentoAtual.tabelaPecas[1];
-    EXPECT_DOUBLE_EQ(peca.xMin, -50);
-    EXPECT_DOUBLE_EQ(peca.yMax, 50);
+    EXPECT_DOUBLE_EQ(peca.dxMin, -50);
+    EXPECT_DOUBLE_EQ(peca.dyMax, 50);
     // A second call shifts the holes once more.
     calcularNiveisPerfisPeca(numeros, 4, true, 1);
     EXPECT_FLOAT_EQ(perfil(4).ordem, 0.2f);

@@ -1,0 +1,143 @@
+// The part and remnant statements (PC/PRT, SOBRA) and numbered texts (GR):
+// the records they leave (English keywords) and the failures that leave the tables unchanged.
+#include <gtest/gtest.h>
+
+#include "apoio_perfis.h"
+#include "geometry/nucleo_perfis.h"
+#include "language/despacho.h"
+#include "profiles/pecas.h"
+
+using plataforma::roteiro::responderCaixa;
+
+namespace {
+
+class Pecas : public AmbientePerfis {
+protected:
+    void SetUp() override {
+        AmbientePerfis::SetUp();
+        restaurarManipuladores();
+        Perfil externo = quadrado(0, 0, 100, true);  // stored clockwise
+        Perfil furo = quadrado(10, 10, 30);          // stored counter-clockwise
+        Perfil solto = quadrado(300, 0, 10);
+        ASSERT_EQ(guardarPerfil(1, externo, ""), 1);
+        ASSERT_EQ(guardarPerfil(2, furo, ""), 2);
+        ASSERT_EQ(guardarPerfil(3, solto, ""), 3);
+    }
+    void TearDown() override {
+        servicosPecas::desligarTodos();
+        AmbientePerfis::TearDown();
+    }
+    static const Peca& peca(int32_t n) { return documentoAtual.tabelaPecas.at(static_cast<size_t>(n)); }
+    static std::vector<int32_t> perfisDe(int32_t n) {
+        const Peca& p = peca(n);
+        const auto& lista = p.itens[listaPerfisPeca];
+        return std::vector<int32_t>(lista.begin() + 1, lista.begin() + 1 + p.numItens[listaPerfisPeca]);
+    }
+};
+
+TEST_F(Pecas, PartListsProfilesOrdersAndLevelsThem) {
+    numeroLinhaAtual = 7;
+    ASSERT_EQ(executar("PRT1, PF1, PF2, NP4, \"Flange A\""), 0);
+    const Peca& p = peca(1);
+    EXPECT_EQ(p.nome, "PRT1");
+    EXPECT_EQ(p.texto, "PF1,PF2,NP4,\"Flange A\"");
+    EXPECT_EQ(p.descricao, "\"Flange A\"");  // as the tokenizer gives it
+    EXPECT_EQ(p.quantidade, 4);
+    EXPECT_EQ(p.linha, 7);
+    EXPECT_EQ(perfisDe(1), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(p.numItens[0] + p.numItens[1] + p.numItens[2] + p.numItens[4], 0);
+    EXPECT_FLOAT_EQ(perfil(1).ordem, 1.0f);
+    EXPECT_FLOAT_EQ(perfil(2).ordem, 1.1f);
+    EXPECT_EQ(perfil(2).nivel, 1);
+    EXPECT_GT(calcularAreaPerfil(perfil(1)), 0);  // material counter-clockwise
+    EXPECT_LT(calcularAreaPerfil(perfil(2)), 0);  // hole clockwise
+    EXPECT_DOUBLE_EQ(p.dxMin, -50);
+    EXPECT_DOUBLE_EQ(p.dyMax, 50);
+    // The nesting geometry: outer copy counter-clockwise, later ones clockwise.
+    ASSERT_EQ(documentoAtual.numGeometriasPecas, 1);
+    const GeometriaPeca& g = documentoAtual.geometriasPecas.at(1);
+    ASSERT_EQ(g.numPerfis, 2);
+    EXPECT_GT(calcularAreaPerfil(g.perfis.at(1)), 0);
+    EXPECT_LT(calcularAreaPerfil(g.perfis.at(2)), 0);
+}
+
+TEST_F(Pecas, TablesGrowAndRepeatedStatementsAppend) {
+    ASSERT_EQ(executar("PRT1, PF1"), 0);
+    ASSERT_EQ(executar("PRT3, PF3"), 0);
+    EXPECT_EQ(documentoAtual.numPecas, 3);
+    ASSERT_EQ(documentoAtual.tabelaPecas.size(), 4u);
+    EXPECT_EQ(perfisDe(2), std::vector<int32_t>{});  // never given: free
+    EXPECT_EQ(peca(3).quantidade, 0);                  // no NP: no limit
+    ASSERT_EQ(executar("PRT1, PF2, NP2"), 0);
+    EXPECT_EQ(perfisDe(1), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(peca(1).quantidade, 2);
+    ASSERT_EQ(executar("PRT1, PF3"), 0);  // quantity kept without NP
+    EXPECT_EQ(peca(1).quantidade, 2);
+    EXPECT_EQ(documentoAtual.numGeometriasPecas, 4);
+    // The remnant without a number is entry 0.
+    ASSERT_EQ(executar("SOBRA, PF3"), 0);
+    EXPECT_EQ(peca(0).nome, "SOBRA");
+    EXPECT_EQ(perfisDe(0), std::vector<int32_t>{3});
+    EXPECT_EQ(documentoAtual.numPecas, 3);
+    // The reset leaves one cleared entry of each table.
+    limparDocumento(documentoAtual);
+    ASSERT_EQ(documentoAtual.tabelaPecas.size(), 1u);
+    EXPECT_EQ(peca(0).numItens, (std::array<int32_t, 5>{}));
+    EXPECT_EQ(documentoAtual.numGeometriasPecas, 0);
+    EXPECT_EQ(documentoAtual.tabelaTextos.size(), 1u);
+}
+
+TEST_F(Pecas, NestingGeometryIsRebuiltThroughItsHook) {
+    int32_t chamadas = 0;
+    servicosPecas::reconstruirContornosPeca = [&](GeometriaPeca& g, double, double) {
+        ++chamadas;
+        EXPECT_EQ(g.numPerfis, 2);
+    };
+    ASSERT_EQ(executar("PRT2, PF1, PF2"), 0);
+    EXPECT_EQ(chamadas, 1);
+}
+
+TEST_F(Pecas, FailuresLeaveTheTablesUnchanged) {
+    ASSERT_EQ(executar("PRT1, PF1"), 0);
+    struct Caso {
+        const char* instrucao;
+        int32_t mensagem;
+    };
+    const Caso casos[] = {
+        {"PRT1, PF9", 1},        // no such profile
+        {"PRT2, PF1, PF0", 1},   // profile 0 is never stored
+        {"PRT2, PF-1", 1},
+        {"PRT4, PF1, PF1e9", 1}, // far beyond any profile number
+        {"SOBRA-2, PF1", 2},    // a negative remnant number would index below the table
+        {"SOBRA1e9, PF1", 2},   // the table would grow without bound
+        {"GR1e9, text", 120},  // the type check of GR
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.instrucao);
+        responderCaixa(1);
+        limparErro("");
+        EXPECT_NE(executar(caso.instrucao), 0);
+        EXPECT_EQ(static_cast<int32_t>(ultimoErro.numeroErro), caso.mensagem);
+        EXPECT_EQ(documentoAtual.numPecas, 1);
+        EXPECT_EQ(documentoAtual.tabelaPecas.size(), 2u);
+        EXPECT_EQ(perfisDe(1), std::vector<int32_t>{1});
+        EXPECT_EQ(documentoAtual.numGeometriasPecas, 1);
+        EXPECT_EQ(documentoAtual.numTextos, 0);
+        EXPECT_FLOAT_EQ(perfil(2).ordem, 0.0f);
+    }
+}
+
+TEST_F(Pecas, NumberedTexts) {
+    ASSERT_EQ(executar("GR5, Cut with care"), 0);
+    EXPECT_EQ(documentoAtual.numTextos, 5);
+    ASSERT_EQ(documentoAtual.tabelaTextos.size(), 6u);
+    EXPECT_EQ(documentoAtual.tabelaTextos[5].texto, "Cut with care");
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(documentoAtual.tabelaTextos[static_cast<size_t>(k)].texto, "");
+    ASSERT_EQ(executar("GR2"), 0);  // no comma: the whole line
+    EXPECT_EQ(documentoAtual.tabelaTextos[2].texto, "GR2");
+    EXPECT_EQ(documentoAtual.numTextos, 5);
+    ASSERT_EQ(executar("GR5, P1,P2,P3,P4"), 0);  // stored like a program line
+    EXPECT_NE(documentoAtual.tabelaTextos[5].texto, "Cut with care");
+}
+
+}  // namespace
