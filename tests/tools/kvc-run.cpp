@@ -43,6 +43,11 @@
 //   SET<k> points <n> layer <l> line <n> def <generator> pattern <kind> <count 1> <count 2>
 //       ref <x> <y> values <v1> <v2> <v3> <v4>      sets with points, then each point:
 //   <point name> x <x> y <y>              such as (e1,SET3)
+//   PARTS <count>                         only when a part, the remnant or a
+//                                         numbered text is in use: parts 0.. in use
+//   <name> profiles <p1> <p2> ... quantity <q> line <n> description <d>
+//   TEXTS <count>                         numbered texts with a text, then
+//   GR<k> <text>
 // Only entries in use are listed (a point, line or circle whose number is
 // above 0); the counts are those of the listed entries. Further tables are
 // added at the end as their subsystems arrive, never in between.
@@ -206,6 +211,27 @@ void imprimirTabelas(std::ostream& saida) {
             for (size_t i = 0; i < total; ++i)
                 saida << c.pontos[i].nome << " x " << numero(c.pontos[i].x) << " y " << numero(c.pontos[i].y) << "\n";
         }
+    // Parts and numbered texts, only in programs that use them (the part
+    // colour is random and not shown).
+    auto pecaEmUso = [](const Peca& p) {
+        return std::any_of(p.numItens.begin(), p.numItens.end(), [](int32_t n) { return n != 0; }) || !p.nome.empty();
+    };
+    auto textoEmUso = [](const TextoNumerado& t) { return !t.texto.empty(); };
+    const int32_t pecas = static_cast<int32_t>(std::count_if(d.tabelaPecas.begin(), d.tabelaPecas.end(), pecaEmUso));
+    const int32_t textos = static_cast<int32_t>(std::count_if(d.tabelaTextos.begin(), d.tabelaTextos.end(), textoEmUso));
+    if (pecas == 0 && textos == 0) return;
+    saida << "PARTS " << pecas << "\n";
+    for (const Peca& p : d.tabelaPecas) {
+        if (!pecaEmUso(p)) continue;
+        saida << p.nome << " profiles";
+        const auto& lista = p.itens[listaPerfisPeca];
+        for (int32_t i = 1; i <= p.numItens[listaPerfisPeca] && i < static_cast<int32_t>(lista.size()); ++i)
+            saida << " " << lista[static_cast<size_t>(i)];
+        saida << " quantity " << p.quantidade << " line " << p.linha << " description " << p.descricao << "\n";
+    }
+    saida << "TEXTS " << textos << "\n";
+    for (size_t k = 0; k < d.tabelaTextos.size(); ++k)
+        if (textoEmUso(d.tabelaTextos[k])) saida << "GR" << k << " " << d.tabelaTextos[k].texto << "\n";
 }
 
 int usar() {
