@@ -137,7 +137,7 @@ TEST_F(Pecas, NumberedTexts) {
     EXPECT_EQ(documentoAtual.tabelaTextos[2].texto, "GR2");
     EXPECT_EQ(documentoAtual.numTextos, 5);
     ASSERT_EQ(executar("GR5, P1,P2,P3,P4"), 0);  // stored like a program line
-    EXPECT_NE(documentoAtual.tabelaTextos[5].texto, "Cut with care");
+    EXPECT_EQ(documentoAtual.tabelaTextos[5].texto, "P1, TO, P4");
 }
 
 }  // namespace
