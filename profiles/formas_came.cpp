@@ -30,7 +30,8 @@ int32_t executarPFCAME(LinhaPrograma& linha) {
         else if (ehPalavraChave(t, 154, 8)) a1 = radianos;
         else if (ehPalavraChave(t, 154, 9)) a2 = radianos;
         else if (ehPalavraChave(t, 106, 1)) {
-            const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
+            // One message for a missing point: the lookup stays silent.
+            const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
             if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, linha.texto, t.texto);
             centro = p;
             temCentro = true;
