@@ -10,6 +10,7 @@
 #include "geometry/nucleo_perfis.h"
 #include "profiles/comando_pf.h"
 #include "profiles/formas_curvas.h"
+#include "settings/parametros_sistema.h"
 
 using plataforma::roteiro::responderCaixa;
 
@@ -124,6 +125,32 @@ TEST_F(FormasD, TsintRadiusFollowsTheCycloidalLaw) {
     ASSERT_EQ(executar("PF7, TSINT, IR20, RF20, AI0, AF90, IA30, P2"), 0);
     for (const Elemento& e : documentoAtual.tabelaPerfis[7].elementos)
         if (e.tipo == tipoCirculo) EXPECT_NEAR(std::fabs(e.raio), 20, 1e-6);
+}
+
+TEST_F(FormasD, OriginTurnsCamAndCurveAndTheUnitScalesTheParabola) {
+    // P1 stays at (0, 0): the origin only turns the angles of the cam and
+    // the curve, while their radius laws stay as written.
+    ASSERT_EQ(executar("O1 = X0, Y0, A90"), 0);
+    ASSERT_EQ(executar("PF6, CAME, PF2, IR50, AI0, AF90, P1"), 0);
+    ASSERT_EQ(executar("PF7, TSINT, IR20, RF35, AI0, AF90, IA10, P1"), 0);
+    double x, y;
+    pontoDe(1, documentoAtual.tabelaPerfis[6].elementos[0], x, y);
+    EXPECT_NEAR(x, 0, 1e-9);
+    EXPECT_NEAR(y, 50, 1e-9);
+    pontoDe(2, documentoAtual.tabelaPerfis[6].elementos[0], x, y);
+    EXPECT_NEAR(x, -50, 1e-9);
+    EXPECT_NEAR(y, 0, 1e-9);
+    pontoDe(1, documentoAtual.tabelaPerfis[7].elementos[0], x, y);
+    EXPECT_NEAR(x, 0, 1e-9);
+    EXPECT_NEAR(y, 20, 1e-9);
+    ASSERT_EQ(executar("O0"), 0);
+    parametrosSistema.fatorUnidade = 25.4;
+    ASSERT_EQ(executar("PF5, PARABOLA, B4, H2, NL4, P1"), 0);
+    Perfil& p = documentoAtual.tabelaPerfis[5];
+    pontoDe(2, p.elementos[static_cast<size_t>(p.numElementos) - 1], x, y);
+    EXPECT_NEAR(x, 101.6, 1e-9);
+    EXPECT_NEAR(y, 50.8, 1e-9);
+    parametrosSistema.fatorUnidade = 1;
 }
 
 struct CasoFalha {
