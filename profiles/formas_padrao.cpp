@@ -16,6 +16,7 @@
 #include "language/palavras_chave.h"
 #include "profiles/comando_pf.h"
 #include "profiles/formas_circulares.h"
+#include "profiles/formas_curvas.h"
 #include "profiles/formas_elipse.h"
 #include "profiles/formas_espiral.h"
 #include "profiles/formas_internas.h"
@@ -174,10 +175,13 @@ int32_t executarFormaPadrao(LinhaPrograma& linha) {
     if (eh(151, 1)) return executarPFCHAV(linha);
     if (eh(151, 2) || eh(151, 3)) return executarMeiaLua(linha);
     if (eh(151, 4)) return executarOBLCIR(linha);
+    if (eh(151, 8)) return executarPARABOLA(linha);
+    if (eh(152, 6)) return executarPFCAME(linha);
+    if (eh(150, 6)) return executarTSINT(linha);
     // Shapes that this program does not build yet: the statement fails
     // instead of passing for a stored profile.
-    static const int32_t outras[][2] = {{151, 5}, {151, 6}, {151, 7}, {150, 6}, {152, 6}, {150, 7},
-                                        {152, 2}, {152, 9}, {150, 8}, {150, 10}, {151, 8}, {152, 8}};
+    static const int32_t outras[][2] = {{151, 5}, {151, 6}, {151, 7}, {150, 7},
+                                        {152, 2}, {152, 9}, {150, 8}, {150, 10}, {152, 8}};
     for (const auto& c : outras)
         if (eh(c[0], c[1])) return instrucaoNaoDisponivel(linha);
     return falhar(mensagemErroSintaxe, linha.texto, forma.texto);
