@@ -6,11 +6,19 @@
 
 #include "apoio_perfis.h"
 #include "geometry/nucleo.h"
+#include "geometry/nucleo_perfis.h"
 #include "profiles/curvas_pontos.h"
 
 namespace {
 
-class CurvasPontos : public AmbientePerfis {};
+class CurvasPontos : public AmbientePerfis {
+protected:
+    void limparPerfis() {
+        documentoAtual.tabelaPerfis.clear();
+        documentoAtual.tabelaPerfis.resize(1);
+        documentoAtual.numPerfis = 0;
+    }
+};
 
 std::vector<Elemento> pontosXY(const std::vector<std::pair<double, double>>& xy) {
     std::vector<Elemento> r;
@@ -148,6 +156,32 @@ TEST_F(CurvasPontos, SplineFollowsItsSegmentsWithinTolerance) {
             }
     }
     EXPECT_EQ(documentoAtual.numPerfis, 0);
+}
+
+TEST_F(CurvasPontos, PlainEllipseIsAClosedMultiarcChainMirroredAboutItsAxis) {
+    struct Caso {
+        const char* instrucao;
+        int32_t elementos;
+        double a, b;
+    } casos[] = {
+        // N = 8 a / b raised to a multiple of 4; two arcs per span at most.
+        {"PF1, ELIP, B100, H50, A0", 16, 50, 25},
+        {"PF1, ELIP, B40, H40, A30", 8, 20, 20},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.instrucao);
+        limparPerfis();
+        ASSERT_EQ(executar(c.instrucao), 0);
+        ASSERT_TRUE(existePerfil(1));
+        Perfil p = perfil(1);
+        EXPECT_EQ(p.nome, "PF");
+        EXPECT_GE(p.numElementos, c.elementos);
+        EXPECT_LE(p.numElementos, 4 * c.elementos);
+        EXPECT_EQ(p.numElementos % 2, 0);
+        EXPECT_TRUE(testarPerfilFechado(p));
+        EXPECT_NEAR(calcularAreaPerfil(p), piTeste * c.a * c.b, piTeste * c.a * c.b * 0.01);
+        esperarCadeiaTangente(p, true, 0.05);
+    }
 }
 
 }  // namespace
