@@ -8,6 +8,9 @@
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
 #include "profiles/curvas_pontos.h"
+#include "texts/erros.h"
+
+using plataforma::roteiro::responderCaixa;
 
 namespace {
 
@@ -182,6 +185,70 @@ TEST_F(CurvasPontos, PlainEllipseIsAClosedMultiarcChainMirroredAboutItsAxis) {
         EXPECT_NEAR(calcularAreaPerfil(p), piTeste * c.a * c.b, piTeste * c.a * c.b * 0.01);
         esperarCadeiaTangente(p, true, 0.05);
     }
+}
+
+TEST_F(CurvasPontos, PointStatementsBuildTheirProfiles) {
+    for (const char* linha : {"P1 = X0, Y0", "P2 = X10, Y10", "P3 = X20, Y0", "P4 = X30, Y10", "P5 = X30, Y10"})
+        ASSERT_EQ(executar(linha), 0) << linha;
+    struct Caso {
+        const char* instrucao;
+        int32_t minimo, maximo;
+        const char* nome;
+        bool tudoRetas;
+    } casos[] = {
+        {"PF1, POLIARC, P1, P2, P3, P4", 4, 6, "POLIARC", false},
+        {"PF1, POLIARC, P1, P2, P3, P4, TI0.05", 4, 6, "POLIARC", false},
+        {"PF1, SPLINE, P1, P2, P3, P4", 1, 100, "SPLINE", false},
+        {"PF1, POLILINE, P1, P2, P3, P4", 3, 3, "POLILINE", true},
+        {"PF1, POL, P1, P2, P3, P4", 3, 3, "POL", true},
+        // A repeated point adds no line of length 0.
+        {"PF1, POLILINE, P1, P2, P4, P5", 2, 2, "POLILINE", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.instrucao);
+        limparPerfis();
+        ASSERT_EQ(executar(c.instrucao), 0);
+        ASSERT_TRUE(existePerfil(1));
+        Perfil p = perfil(1);
+        EXPECT_EQ(p.nome, c.nome);
+        EXPECT_GE(p.numElementos, c.minimo);
+        EXPECT_LE(p.numElementos, c.maximo);
+        for (int32_t i = 0; i < p.numElementos; ++i)
+            if (c.tudoRetas) EXPECT_EQ(p.elementos[static_cast<size_t>(i)].tipo, tipoReta);
+        EXPECT_LT(calcularDistanciaEntrePontos(extremo(p.elementos[0], 1), criarPontoXYZ(0, 0, 0)), 1e-6);
+    }
+}
+
+TEST_F(CurvasPontos, PointStatementFailuresReportAndStoreNothing) {
+    for (const char* linha : {"P1 = X0, Y0", "P2 = X10, Y10", "P3 = X20, Y0", "P4 = X30, Y10"})
+        ASSERT_EQ(executar(linha), 0) << linha;
+    struct Caso {
+        const char* instrucao;
+        int32_t mensagem;
+        const char* texto1;
+        const char* texto2;
+    } casos[] = {
+        {"PF1, POLIARC, P1, P2", 113, "PF1, POLIARC, P1, P2", ""},
+        {"PF1, SPLINE, P1, P2, P3", 47, "PF1, SPLINE, P1, P2, P3", nullptr},
+        {"PF1, POLILINE, P1, P2, P3, TI0.05", 113, "TI0.05", nullptr},
+        {"PF1, POLIARC, P1, P2, R5", 113, "R5", nullptr},
+        {"PF1, POLIARC, P1, P2, P99", -1, nullptr, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.instrucao);
+        responderCaixa(1);
+        limparErro("");
+        EXPECT_NE(executar(c.instrucao), 0);
+        if (c.mensagem > 0) EXPECT_EQ(ultimoErro.numeroErro, c.mensagem);
+        else EXPECT_NE(ultimoErro.numeroErro, 0);
+        if (c.texto1) EXPECT_EQ(ultimoErro.textoErro1, c.texto1);
+        if (c.texto2) EXPECT_EQ(ultimoErro.textoErro2, c.texto2);
+        EXPECT_EQ(documentoAtual.numPerfis, 0);
+    }
+    // Fewer than two points: nothing stored, nothing reported.
+    limparErro("");
+    EXPECT_EQ(executar("PF1, POLILINE, P1"), 0);
+    EXPECT_EQ(documentoAtual.numPerfis, 0);
 }
 
 }  // namespace
