@@ -172,6 +172,7 @@ int32_t executarFormaPadrao(LinhaPrograma& linha) {
         if (!servicosComandoPF::criarPerfilPorPontos) return instrucaoNaoDisponivel(linha);
         return servicosComandoPF::criarPerfilPorPontos(linha);
     }
+    if (eh(150, 7)) return executarCCT(linha, 0);
     if (eh(152, 2)) return executarCCT(linha, 2);
     if (eh(152, 9)) return executarCCT(linha, 3);
     if (eh(151, 1)) return executarPFCHAV(linha);
@@ -179,7 +180,7 @@ int32_t executarFormaPadrao(LinhaPrograma& linha) {
     if (eh(151, 4)) return executarOBLCIR(linha);
     // Shapes that this program does not build yet: the statement fails
     // instead of passing for a stored profile.
-    static const int32_t outras[][2] = {{151, 5}, {151, 6}, {151, 7}, {150, 6}, {152, 6}, {150, 7},
+    static const int32_t outras[][2] = {{151, 5}, {151, 6}, {151, 7}, {150, 6}, {152, 6},
                                         {150, 8}, {150, 10}, {151, 8}, {152, 8}};
     for (const auto& c : outras)
         if (eh(c[0], c[1])) return instrucaoNaoDisponivel(linha);

@@ -70,6 +70,12 @@ bool passaPor(const Perfil& p, const Elemento& ponto) {
     return false;
 }
 
+bool passaPorPerto(const Perfil& p, const Elemento& ponto) {
+    for (int32_t i = 0; i < p.numElementos; ++i)
+        if (calcularDistanciaPontoElemento(ponto, p.elementos[static_cast<size_t>(i)]) < 1e-3) return true;
+    return false;
+}
+
 TEST_F(CurvasPontos, MultiarcPassesThroughEveryPointWithTangentJoins) {
     struct Caso {
         std::vector<std::pair<double, double>> xy;
@@ -249,6 +255,38 @@ TEST_F(CurvasPontos, PointStatementFailuresReportAndStoreNothing) {
     limparErro("");
     EXPECT_EQ(executar("PF1, POLILINE, P1"), 0);
     EXPECT_EQ(documentoAtual.numPerfis, 0);
+}
+
+TEST_F(CurvasPontos, TangentCircleCurvesJoinTangentlyAndCloseWithAFillet) {
+    for (const char* linha : {"P1 = X10, Y0", "P2 = X0, Y10", "P3 = X-10, Y0", "P4 = X0, Y-10", "P5 = X5, Y0",
+                              "P6 = X20, Y0", "P7 = X20, Y7"})
+        ASSERT_EQ(executar(linha), 0) << linha;
+    // Four points on a circle: one arc continued by tangent arcs.
+    ASSERT_EQ(executar("PF1, TCC, P1, P2, P3, P4"), 0);
+    Perfil p = perfil(1);
+    EXPECT_EQ(p.nome, "TCC");
+    ASSERT_GE(p.numElementos, 2);
+    for (int32_t i = 0; i < p.numElementos; ++i) EXPECT_EQ(p.elementos[static_cast<size_t>(i)].tipo, tipoCirculo);
+    esperarCadeiaTangente(p, false);
+    EXPECT_LT(calcularDistanciaEntrePontos(extremo(p.elementos[0], 1), criarPontoXYZ(10, 0, 0)), 1e-6);
+    EXPECT_LT(calcularDistanciaEntrePontos(extremo(p.elementos[static_cast<size_t>(p.numElementos) - 1], 2),
+                                           criarPontoXYZ(0, -10, 0)),
+              1e-6);
+    // The same list closed: a closed profile, its last element a fillet.
+    ASSERT_EQ(executar("PF2, TCC, P1, P2, P3, P4, P1"), 0);
+    Perfil q = perfil(2);
+    EXPECT_TRUE(testarPerfilFechado(q));
+    esperarCadeiaTangente(q, true, 0.01);
+    for (double x : {10.0, 0.0, -10.0}) EXPECT_TRUE(passaPorPerto(q, criarPontoXYZ(x, x == 0 ? 10 : 0, 0))) << x;
+    // Three points in a row: one line from the first to the third.
+    ASSERT_EQ(executar("PF3, TCC, P5, P1, P6"), 0);
+    Perfil r = perfil(3);
+    ASSERT_EQ(r.numElementos, 1);
+    EXPECT_EQ(r.elementos[0].tipo, tipoReta);
+    EXPECT_LT(calcularDistanciaEntrePontos(extremo(r.elementos[0], 2), criarPontoXYZ(20, 0, 0)), 1e-6);
+    // A tolerance item changes nothing.
+    ASSERT_EQ(executar("PF4, TCC, P1, P2, P3, P4, TI0.05"), 0);
+    EXPECT_EQ(perfil(4).numElementos, p.numElementos);
 }
 
 }  // namespace
