@@ -133,10 +133,17 @@ int32_t calcularCurvaCirculosTangentes(std::vector<Elemento> p, int32_t m, Perfi
         Elemento& anterior = perfil.elementos[static_cast<size_t>(perfil.numElementos) - 1];
         Elemento& primeiro = perfil.elementos[0];
         Elemento c;
-        if (criarCirculoTangenteDoisElementos(anterior, primeiro, c, k.raio, 1) == 0 && c.tipo == tipoCirculo) {
-            Elemento a, b;
+        Elemento a, b;
+        const bool comFillet =
+            criarCirculoTangenteDoisElementos(anterior, primeiro, c, k.raio, 1) == 0 && c.tipo == tipoCirculo;
+        if (comFillet) {
             obterPontoDoElemento(1, c, a);
             obterPontoDoElemento(2, c, b);
+        }
+        // A fillet whose tangent points fall outside the two elements would
+        // cut the curve away from its points: the last arc stays instead.
+        if (comFillet && calcularDistanciaPontoElemento(a, anterior) < 1e-3 &&
+            calcularDistanciaPontoElemento(b, primeiro) < 1e-3) {
             ajustarLimiteDoElemento(2, anterior, a, true);
             k = c;
         }
