@@ -11,6 +11,7 @@
 #include "geometry/tolerancias.h"
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
+#include "profiles/curvas_pontos.h"
 #include "profiles/formas_internas.h"
 #include "profiles/formas_padrao.h"
 #include "language/linha.h"
@@ -133,12 +134,64 @@ int32_t executarElipsePorQuadrante(LinhaPrograma& linha) {
     }
     return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
 }
+
+// The plain form: evenly spaced points over the upper half become a
+// multiarc chain, mirrored about the major axis.
+int32_t executarElipsePorPontos(LinhaPrograma& linha) {
+    const int32_t numero = inteiro(linha.token(1).valor);
+    double a = 0, b = 0, angulo = 0;
+    Elemento centro = criarPontoXYZ(0, 0, 0);
+    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
+        const Token& t = linha.tokens[static_cast<size_t>(k)];
+        if (ehPalavraChave(t, 153, 1) || ehPalavraChave(t, 137, 9)) a = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
+        else if (ehPalavraChave(t, 153, 2) || ehPalavraChave(t, 137, 10))
+            b = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
+        else if (ehPalavraChave(t, 133, 2)) angulo = t.valor == valorAusente ? 0 : t.valor / 180 * piNucleo;
+        else if (ehPalavraChave(t, 106, 1)) {
+            const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
+            centro = p.tipo != tipoVazio ? p : criarPontoXYZ(0, 0, 0);
+        }
+    }
+    if (a == 0 || b == 0) return 1;
+    // The point count grows with the ratio of the axes; a ratio beyond any
+    // drawing would exhaust the memory before the chain was built.
+    if (!std::isfinite(a) || !std::isfinite(b) || !(std::max(a, b) / std::min(a, b) <= arcosMaximo))
+        return falhar(mensagemValoresImpossiveis, linha.texto, "");
+    int32_t n = inteiro(8 * (a >= b ? a / b : b / a));
+    if (n % 4 != 0) n += 4 - n % 4;
+    const double t = angulo + anguloOrigemAtual();
+    const double ux = std::cos(t), uy = std::sin(t), wx = -std::sin(t), wy = std::cos(t);
+    auto ponto = [&](double tau) {
+        return criarPontoXYZ(centro.x + a * std::cos(tau) * ux + b * std::sin(tau) * wx,
+                             centro.y + a * std::cos(tau) * uy + b * std::sin(tau) * wy, 0);
+    };
+    std::vector<Elemento> pontos;
+    for (int32_t k = 0; k <= n; ++k) pontos.push_back(ponto(k * piNucleo / n));
+    Perfil metade;
+    if (construirPoliarc(pontos, static_cast<int32_t>(pontos.size()), -1, "", metade) != 0 || metade.numElementos == 0)
+        return falhar(mensagemValoresImpossiveis, linha.texto, "");
+    const int32_t m = metade.numElementos;
+    ajustarLimiteDoElemento(1, metade.elementos[0], ponto(0), true);
+    ajustarLimiteDoElemento(2, metade.elementos[static_cast<size_t>(m) - 1], ponto(piNucleo), true);
+    Elemento eixoMaior;
+    criarRetaPorDoisPontos(centro, ponto(0), eixoMaior);
+    Perfil perfil;
+    iniciar(perfil);
+    for (int32_t i = 0; i < m; ++i) anexar(perfil, metade.elementos[static_cast<size_t>(i)]);
+    for (int32_t i = m - 1; i >= 0; --i) {
+        Elemento r;
+        espelharPorTipo(metade.elementos[static_cast<size_t>(i)], eixoMaior, r);
+        inverterElemento(r);
+        anexar(perfil, r);
+    }
+    return guardarForma(numero, perfil, "", linha.texto);
+}
 }  // namespace
 
 int32_t executarElipse(LinhaPrograma& linha) {
     for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k)
         if (ehPalavraChave(linha.tokens[static_cast<size_t>(k)], 138, 2)) return executarElipsePorQuadrante(linha);
-    return instrucaoNaoDisponivel(linha);
+    return executarElipsePorPontos(linha);
 }
 
 std::string comporLinhaElipse(std::vector<std::string>& r) {

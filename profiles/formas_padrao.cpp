@@ -17,6 +17,7 @@
 #include "profiles/comando_pf.h"
 #include "profiles/formas_circulares.h"
 #include "profiles/formas_curvas.h"
+#include "profiles/formas_pontos.h"
 #include "profiles/formas_elipse.h"
 #include "profiles/formas_espiral.h"
 #include "profiles/formas_internas.h"
@@ -172,6 +173,9 @@ int32_t executarFormaPadrao(LinhaPrograma& linha) {
         if (!servicosComandoPF::criarPerfilPorPontos) return instrucaoNaoDisponivel(linha);
         return servicosComandoPF::criarPerfilPorPontos(linha);
     }
+    if (eh(150, 7)) return executarCCT(linha, 0);
+    if (eh(152, 2)) return executarCCT(linha, 2);
+    if (eh(152, 9)) return executarCCT(linha, 3);
     if (eh(151, 1)) return executarPFCHAV(linha);
     if (eh(151, 2) || eh(151, 3)) return executarMeiaLua(linha);
     if (eh(151, 4)) return executarOBLCIR(linha);
@@ -180,8 +184,7 @@ int32_t executarFormaPadrao(LinhaPrograma& linha) {
     if (eh(150, 6)) return executarTSINT(linha);
     // Shapes that this program does not build yet: the statement fails
     // instead of passing for a stored profile.
-    static const int32_t outras[][2] = {{151, 5}, {151, 6}, {151, 7}, {150, 7},
-                                        {152, 2}, {152, 9}, {150, 8}, {150, 10}, {152, 8}};
+    static const int32_t outras[][2] = {{151, 5}, {151, 6}, {151, 7}, {150, 8}, {150, 10}, {152, 8}};
     for (const auto& c : outras)
         if (eh(c[0], c[1])) return instrucaoNaoDisponivel(linha);
     return falhar(mensagemErroSintaxe, linha.texto, forma.texto);
@@ -201,4 +204,7 @@ std::string comporLinhaCONCPF(const std::string& perfis, bool fechar, bool segun
     return texto;
 }
 
-void ligarFormas() { servicosComandoPF::executarFormaPadrao = executarFormaPadrao; }
+void ligarFormas() {
+    servicosComandoPF::executarFormaPadrao = executarFormaPadrao;
+    servicosComandoPF::criarPerfilPorPontos = criarPerfilPorPontos;
+}

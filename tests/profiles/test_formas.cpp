@@ -149,7 +149,7 @@ TEST_F(Formas, FailuresReportAndLeaveTheTablesUnchanged) {
         {"PF1, CIR, D20, P99", 1, nullptr},
         {"PF1, SLOT, B30, H5", 113, "H5"},
         {"PF1, hiperbole, B10", 113, "hiperbole"},
-        {"PF1, ELIP, B10", 37, nullptr},
+        {"PF1, ELIP, B10", 0, nullptr},
         {"PF2000000, PFRET, B10, H10", 2, nullptr},
         // Measures beyond the range of the numbers give no profile.
         {"PF1, SLOT, B1e308, D1e308, A45", 51, nullptr},

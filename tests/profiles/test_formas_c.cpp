@@ -315,8 +315,8 @@ TEST_F(FormasC, EllipseReadsItsDiametersInTheUnitAndFailsWithoutSize) {
         // Arc counts that would exhaust the memory are refused.
         {"PF3, ELIP, B20, H10, APQ1e9", 51, ""},
         {"PF3, ELIP, B1e300, H1e-300, APQ1", 51, ""},
-        // The chain through evenly spaced points is not built here.
-        {"PF3, ELIP, B20, H10, A0, P1", 37, nullptr},
+        {"PF3, ELIP, B20, H0, A0, P1", 0, nullptr},
+        {"PF3, ELIP, B1e300, H1e-300, A0", 51, ""},
     };
     for (const CasoFalha& caso : casos) {
         SCOPED_TRACE(caso.instrucao);
