@@ -1,6 +1,8 @@
 // Helpers shared by the standard-shape files only: keyword tests, rounding,
 // the profile under construction and the store of a built shape.
 #pragma once
+#include <initializer_list>
+#include <utility>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +18,10 @@ inline constexpr float mensagemPontoInexistente = 86;
 inline constexpr float mensagemErroSintaxe = 113;
 // Nearest integer, halves to even; clamped far beyond any table.
 int32_t inteiro(double valor);
+// Which of the keyword cells (row, column) names the argument `t`; false
+// when none does.
+bool localizarCelula(const Token& t, std::initializer_list<std::pair<int32_t, int32_t>> celulas, int32_t& linha,
+                     int32_t& coluna);
 // Reports the message (shown) and returns 1.
 int32_t falhar(float mensagem, const std::string& a, const std::string& b);
 // Appends at index numElementos, growing the list when needed.

@@ -102,12 +102,8 @@ int32_t executarMeiaLua(LinhaPrograma& linha) {
         Token& t = linha.tokens[static_cast<size_t>(k)];
         if (t.texto.empty() && t.nome.empty()) continue;
         int32_t linhaTabela = 0, coluna = 0;
-        if (ehPalavraChave(t, 106, 1)) linhaTabela = 106, coluna = 1;
-        else if (ehPalavraChave(t, 135, 7)) linhaTabela = 135, coluna = 7;
-        else if (ehPalavraChave(t, 153, 1)) linhaTabela = 153, coluna = 1;
-        else if (ehPalavraChave(t, 121, 1)) linhaTabela = 121, coluna = 1;
-        else if (ehPalavraChave(t, 133, 2)) linhaTabela = 133, coluna = 2;
-        else return falhar(mensagemErroSintaxe, linha.texto, t.texto);
+        if (!localizarCelula(t, {{106, 1}, {135, 7}, {153, 1}, {121, 1}, {133, 2}}, linhaTabela, coluna))
+            return falhar(mensagemErroSintaxe, linha.texto, t.texto);
         if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
         switch (linhaTabela * 100 + coluna) {
             case 10601: {

@@ -26,6 +26,17 @@
 
 namespace formas {
 
+bool localizarCelula(const Token& t, std::initializer_list<std::pair<int32_t, int32_t>> celulas, int32_t& linha,
+                     int32_t& coluna) {
+    for (const auto& [l, c] : celulas)
+        if (ehPalavraChave(t, l, c)) {
+            linha = l;
+            coluna = c;
+            return true;
+        }
+    return false;
+}
+
 int32_t inteiro(double valor) {
     if (!(std::fabs(valor) < 2e9)) return valor < 0 ? -2000000000 : 2000000000;
     return static_cast<int32_t>(std::nearbyint(valor));
