@@ -24,6 +24,7 @@
 #include "profiles/perfis.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
+#include "texts/texto.h"
 
 double toleranciaSistema = 0.01;
 
@@ -59,11 +60,6 @@ int32_t chamarForma(const servicosComandoPF::FormaPF& forma, LinhaPrograma& linh
 
 void redesenharEsboco() {
     if (servicosEsboco::redesenhar) servicosEsboco::redesenhar();
-}
-
-int32_t inteiro(double valor) {
-    if (!(std::fabs(valor) < 2e9)) return valor < 0 ? -2000000000 : 2000000000;
-    return static_cast<int32_t>(std::nearbyint(valor));
 }
 
 int32_t falhaSintaxe(const LinhaPrograma& linha, const std::string& texto) {
@@ -284,7 +280,7 @@ bool ListaElementos::itemElemento(int32_t k, int32_t& resultado) {
     const int32_t tipo = ehPalavraChave(token, 131, 1) ? tipoPonto : (ehPalavraChave(token, 131, 2) ? tipoReta : tipoCirculo);
     int32_t coluna = tipo;
     if (!validarParametro(token, coluna, 131, false)) throw Falha{};
-    const int32_t numero = inteiro(token.valor);
+    const int32_t numero = arredondarInteiroLimitado(token.valor);
     Elemento e = obterElementoPLC(tipo, std::abs(numero), true);
     if (e.tipo == tipoVazio) falhar(mensagemErroSintaxe, linha_.texto, token.texto);
     if (e.tipo == tipoCirculo && linha_.numTokens == 2 &&
@@ -314,7 +310,7 @@ void ListaElementos::itemPerfil(int32_t k) {
     Token& token = linha_.tokens[static_cast<size_t>(k)];
     int32_t coluna = 7;
     if (!validarParametro(token, coluna, 131, false)) throw Falha{};
-    const int32_t m = inteiro(token.valor);
+    const int32_t m = arredondarInteiroLimitado(token.valor);
     Perfil copia = copiaDoPerfil(m);
     if (copia.numElementos <= 0) falhar(mensagemElementoInexistente, token.texto, linha_.texto);
     const Token& seguinte = linha_.token(k + 1);
@@ -334,7 +330,7 @@ void ListaElementos::itemPerfil(int32_t k) {
     // EL numbers come from the program text: an element the profile does
     // not have is a syntax error, never an index outside the list.
     if (k > 2 && ehPalavraChave(antes, 133, 10)) {
-        primeiro = indiceElementoPerfil(inteiro(antes.valor), copia);
+        primeiro = indiceElementoPerfil(arredondarInteiroLimitado(antes.valor), copia);
         if (primeiro < 0 || primeiro >= total) falhar(mensagemErroSintaxe, linha_.texto, token.texto);
     } else if (m > 0) {
         primeiro = (total > 1 && ehPonto(0)) ? 1 : 0;
@@ -342,7 +338,7 @@ void ListaElementos::itemPerfil(int32_t k) {
         primeiro = (total > 1 && ehPonto(total - 1)) ? total - 2 : total - 1;
     }
     if (ehPalavraChave(depois, 133, 10)) {
-        ultimo = indiceElementoPerfil(inteiro(depois.valor), copia);
+        ultimo = indiceElementoPerfil(arredondarInteiroLimitado(depois.valor), copia);
         if (ultimo < 0 || ultimo >= total) falhar(mensagemErroSintaxe, linha_.texto, token.texto);
     } else if (m > 0) {
         ultimo = (total > 1 && ehPonto(total - 1)) ? total - 2 : total - 1;
@@ -459,7 +455,7 @@ int32_t ListaElementos::executar() {
         bool algum = false;
         for (int32_t k = 2; k <= linha_.numTokens; ++k) {
             const Token& token = linha_.token(k);
-            const int32_t numero = std::abs(inteiro(token.valor));
+            const int32_t numero = std::abs(arredondarInteiroLimitado(token.valor));
             const bool ehReta = ehPalavraChave(token, 106, 2);
             if (ehReta || ehPalavraChave(token, 106, 3)) {
                 const auto& tabela = ehReta ? documentoAtual.tabelaLinhas : documentoAtual.tabelaCirculos;
@@ -480,7 +476,7 @@ int32_t ListaElementos::executar() {
 
 // PF n, -PF m: a reversed copy of profile m.
 int32_t copiarInvertido(LinhaPrograma& linha, int32_t numero) {
-    Perfil copia = copiaDoPerfil(inteiro(linha.token(2).valor));
+    Perfil copia = copiaDoPerfil(arredondarInteiroLimitado(linha.token(2).valor));
     if (copia.numElementos <= 0) {
         reportarErro(mensagemPerfilNaoDefinido, linha.token(2).texto, linha.texto, "", true);
         return 1;
@@ -499,7 +495,7 @@ int32_t espelharComoInstrucao(LinhaPrograma& linha, int32_t numero) {
     const Token& origem = linha.token(2);
     std::string texto = palavraChave(107, 3) + ",(0,0)," + palavraChave(133, 2) + "90," + origem.nome +
                         formatarNumero(origem.valor, "...8..");
-    if (numero == inteiro(origem.valor)) texto += "," + palavraChave(107, 2);
+    if (numero == arredondarInteiroLimitado(origem.valor)) texto += "," + palavraChave(107, 2);
     linha.texto = texto;
     if (analisarLinha(linha, true) != 0) return 1;
     return executarESPEL(linha);
@@ -510,7 +506,7 @@ int32_t espelharComoInstrucao(LinhaPrograma& linha, int32_t numero) {
 int32_t definirPerfilListaElementos(LinhaPrograma& linha) {
     const double valor = linha.token(1).valor;
     if (valor == valorAusente) return 1;
-    const int32_t numero = inteiro(valor);
+    const int32_t numero = arredondarInteiroLimitado(valor);
 
     if (linha.token(3).nome == "ESP") return espelharComoInstrucao(linha, numero);
     if (ehPalavraChave(linha.token(2), 101, 6)) return chamarForma(servicosComandoPF::aplicarCopiaPerfil, linha);

@@ -10,6 +10,7 @@
 #include "language/token.h"
 #include "profiles/perfis.h"
 #include "texts/documento.h"
+#include "texts/texto.h"
 
 namespace formas {
 inline constexpr float mensagemElementoInexistente = 1;
@@ -17,7 +18,7 @@ inline constexpr float mensagemValoresImpossiveis = 51;
 inline constexpr float mensagemPontoInexistente = 86;
 inline constexpr float mensagemErroSintaxe = 113;
 // Nearest integer, halves to even; clamped far beyond any table.
-int32_t inteiro(double valor);
+inline int32_t inteiro(double valor) { return arredondarInteiroLimitado(valor); }
 // Which of the keyword cells (row, column) names the argument `t`; false
 // when none does.
 bool localizarCelula(const Token& t, std::initializer_list<std::pair<int32_t, int32_t>> celulas, int32_t& linha,

@@ -37,11 +37,6 @@ bool localizarCelula(const Token& t, std::initializer_list<std::pair<int32_t, in
     return false;
 }
 
-int32_t inteiro(double valor) {
-    if (!(std::fabs(valor) < 2e9)) return valor < 0 ? -2000000000 : 2000000000;
-    return static_cast<int32_t>(std::nearbyint(valor));
-}
-
 int32_t falhar(float mensagem, const std::string& a, const std::string& b) {
     reportarErro(mensagem, a, b, "", true);
     return 1;

@@ -17,6 +17,7 @@
 #include "settings/parametros_sistema.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
+#include "texts/texto.h"
 
 namespace servicosInversao {
 std::function<std::string(int32_t modo)> capturarPosicaoMouse;
@@ -32,11 +33,6 @@ constexpr float mensagemErroSintaxe = 113;
 
 // Whole numbers from statement values: halves to the even neighbour, huge
 // values held far outside every table.
-int32_t inteiro(double valor) {
-    if (!(std::fabs(valor) < 2e9)) return valor < 0 ? -2000000000 : 2000000000;
-    return static_cast<int32_t>(std::nearbyint(valor));
-}
-
 // The stored profile `numero` when it exists and has elements.
 const Perfil* perfilComElementos(int32_t numero) {
     const auto& tabela = documentoAtual.tabelaPerfis;
@@ -128,7 +124,7 @@ void espelharPerfilNoEixo(Perfil& perfil, int32_t eixo) {
 int32_t inverterPerfis(LinhaPrograma& linha) {
     const Token& primeiro = linha.token(1);
     if (ehPalavraChave(primeiro, 106, 6)) {
-        const int32_t n = inteiro(primeiro.valor);
+        const int32_t n = arredondarInteiroLimitado(primeiro.valor);
         const Perfil* guardado = perfilComElementos(n);
         if (!guardado) return falhar(mensagemPerfilInexistente, linha.texto, primeiro.texto);
         // Reversed as a copy: storing may grow the table under a reference
@@ -142,7 +138,7 @@ int32_t inverterPerfis(LinhaPrograma& linha) {
     int32_t resultado = 0;
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         const Token& token = linha.token(k);
-        const int32_t b = inteiro(token.valor);
+        const int32_t b = arredondarInteiroLimitado(token.valor);
         const Perfil* guardado = perfilComElementos(b);
         Perfil copia = guardado ? copiaAparada(*guardado) : Perfil{};
         const int32_t r = guardado ? inverterSentidoPerfil(copia) : 1;
@@ -158,7 +154,7 @@ int32_t inverterPerfis(LinhaPrograma& linha) {
 
 int32_t espelharPerfil(LinhaPrograma& linha) {
     const Token& primeiro = linha.token(1);
-    const int32_t n = inteiro(primeiro.valor);
+    const int32_t n = arredondarInteiroLimitado(primeiro.valor);
     const Perfil* guardado = perfilComElementos(n);
     if (!guardado) return falhar(mensagemPerfilInexistente, linha.texto, primeiro.texto);
     const Perfil original = copiaAparada(*guardado);
@@ -169,7 +165,7 @@ int32_t espelharPerfil(LinhaPrograma& linha) {
         if (!ehPalavraChave(token, 132, 10)) return falhar(mensagemErroSintaxe, linha.texto, token.texto);
         // The element number comes from the program text: one the profile
         // does not have cannot be the mirror line.
-        const int32_t indice = indiceElementoPerfil(inteiro(token.valor), original);
+        const int32_t indice = indiceElementoPerfil(arredondarInteiroLimitado(token.valor), original);
         if (indice < 0 || indice >= c || original.elementos[static_cast<size_t>(indice)].tipo != tipoReta)
             return falhar(mensagemNaoEReta, linha.texto, token.texto);
         k = indice;
@@ -200,12 +196,12 @@ int32_t espelharPerfil(LinhaPrograma& linha) {
 
 int32_t refletirPerfilXY(LinhaPrograma& linha) {
     const int32_t eixo = ehPalavraChave(linha.token(2), 134, 8) ? 1 : 2;
-    const int32_t t = inteiro(linha.token(1).valor);
+    const int32_t t = arredondarInteiroLimitado(linha.token(1).valor);
     int32_t alvo = t < 0 ? -t : t;
     for (int32_t k = 3; k <= linha.numTokens; ++k) {
         const Token& token = linha.token(k);
         if (!ehPalavraChave(token, 106, 6)) return falhar(mensagemErroSintaxe, linha.texto, token.texto);
-        const int32_t numero = inteiro(token.valor);
+        const int32_t numero = arredondarInteiroLimitado(token.valor);
         // An empty or missing profile has no image: storing it would do
         // nothing and the statement would pass for done.
         const Perfil* guardado = perfilComElementos(numero < 0 ? -numero : numero);

@@ -54,3 +54,8 @@ long arredondarParaPar(double valor) {
     if (inteiro < -limite) return std::numeric_limits<long>::min();
     return static_cast<long>(inteiro);
 }
+
+int32_t arredondarInteiroLimitado(double valor) {
+    if (!(std::fabs(valor) < 2e9)) return valor < 0 ? -2000000000 : 2000000000;
+    return static_cast<int32_t>(std::nearbyint(valor));
+}

@@ -1,6 +1,7 @@
 // Small text helpers shared by the whole system (trimming, case, numbers read
 // the lenient way the tables and files are read).
 #pragma once
+#include <cstdint>
 #include <string>
 
 // Blanks are spaces and tabs.
@@ -14,3 +15,7 @@ double lerNumeroInicial(const std::string& texto);
 
 // Rounds to the nearest whole number, a half going to the even neighbour.
 long arredondarParaPar(double valor);
+
+// A whole number from a statement's value: halves to the even neighbour,
+// values beyond +-2e9 (and NaN) held at +-2e9, far past any table.
+int32_t arredondarInteiroLimitado(double valor);
