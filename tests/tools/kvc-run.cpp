@@ -17,9 +17,10 @@
 // and the run's working folder is then the install folder, so that the
 // program names the drawing by its bare file name.
 //
-// Output (stdout), one item per line, numbers in fixed notation with six
-// decimals ("-0.000000" written "0.000000"), texts as stored:
-//   kvc-run 1
+// Output (stdout), one item per line, numbers in fixed notation with the
+// fewest digits that read back as the same double ("-0" written "0"), texts
+// as stored:
+//   kvc-run 2
 //   RESULT <code>                         0 when the run completed
 //   FAILED line <n> message <m>: <statement> | <word>      only after a failure
 //   BOX <title>: <text>                   each box shown, line feeds as "\n"
@@ -86,12 +87,14 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string numero(double valor) {
-    // Room for the largest finite double written in full with 6 decimals.
-    char texto[512];
-    const auto fim = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, 6);
+    // Shortest text that round-trips the double, so that differences far
+    // below any fixed number of decimals still show in a golden comparison.
+    // Room for the largest and the smallest finite double in fixed notation.
+    char texto[1100];
+    const auto fim = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed);
     if (fim.ec != std::errc()) return "?";
     std::string resultado(texto, fim.ptr);
-    if (resultado == "-0.000000") resultado = "0.000000";
+    if (resultado == "-0") resultado = "0";
     return resultado;
 }
 
@@ -290,7 +293,7 @@ int main(int argc, char** argv) {
 
     int saida = 0;
     std::ostringstream relatorio;
-    relatorio << "kvc-run 1\n";
+    relatorio << "kvc-run 2\n";
     try {
         iniciarArquivoSistema();
         for (const auto& [extensao, pasta] : {std::pair{".prog", 1}, std::pair{".macro", 6}}) {
