@@ -2,11 +2,16 @@
 // and the geometry entities turned into points, lines and circles.
 #include "exchange/leitor_dxf.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <deque>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "editor/arquivos_sistema.h"
@@ -15,9 +20,12 @@
 #include "geometry/servicos_geometria.h"
 #include "language/palavras_chave.h"
 #include "platform/arquivos.h"
+#include "platform/caixas.h"
+#include "profiles/curvas_pontos.h"
 #include "settings/parametros_sistema.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
+#include "texts/listas.h"
 #include "texts/texto.h"
 
 bool gerarPerfilDXF = false;
@@ -29,7 +37,14 @@ constexpr float mensagemNaoHabilitada = 37;
 constexpr float mensagemArquivoIncompativel = 179;
 constexpr float mensagemErroAbertura = 2201;
 constexpr float mensagemConteudoInvalido = 2203;
+constexpr float mensagemAnotacoesNaoLidas = 2203.1f;
+constexpr float mensagemEntidadesCorrigidas = 2203.2f;
 constexpr int32_t ultimoCodigo = 1071;  // highest group code of the format
+
+// What an entity with impossible or degenerate values became: each kind is
+// counted, with the line of its first entity, and reported once after the read.
+enum Ocorrencia { elipseTrocada, elipseSemEixo, retaNula, circuloSemRaio, segmentoNulo, foraDosLimites, ocorrencias };
+constexpr float mensagemOcorrencia[ocorrencias] = {2203.3f, 2203.4f, 2203.5f, 2203.6f, 2203.7f, 2203.8f};
 
 // A failure found while reading: reported once, then the read is abandoned.
 struct FalhaDXF {
@@ -37,14 +52,88 @@ struct FalhaDXF {
     std::string detalhe;
 };
 
-bool numeroEstrito(const std::string& texto, double& valor) {
-    std::string t = aparar(texto);
-    if (!t.empty() && t[0] == '+') t.erase(0, 1);
+std::string_view apararVista(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+}
+
+bool numeroEstrito(std::string_view texto, double& valor) {
+    std::string_view t = apararVista(texto);
+    if (!t.empty() && t[0] == '+') t.remove_prefix(1);
     if (t.empty()) return false;
     const char* fim = t.data() + t.size();
     const auto r = std::from_chars(t.data(), fim, valor, std::chars_format::general);
     return r.ec == std::errc{} && r.ptr == fim && std::isfinite(valor);
 }
+
+// The group code of a code line: a number (leading and trailing blanks
+// allowed) rounded to an integer; -1 when it is none or out of range. Plain
+// digits, the common case, are read without the general number reader.
+int32_t codigoDoGrupo(std::string_view texto) {
+    const std::string_view t = apararVista(texto);
+    if (!t.empty() && t.size() <= 4) {
+        int32_t c = 0;
+        bool digitos = true;
+        for (char ch : t) {
+            if (ch < '0' || ch > '9') {
+                digitos = false;
+                break;
+            }
+            c = c * 10 + (ch - '0');
+        }
+        if (digitos) return c <= ultimoCodigo ? c : -1;
+    }
+    double codigo = 0;
+    if (!numeroEstrito(t, codigo) || codigo < 0 || codigo > ultimoCodigo) return -1;
+    return static_cast<int32_t>(std::lround(codigo));
+}
+
+// Where a pair starts in the file's text, and its number (its code line is
+// line 2 * par, counted from 0).
+struct Posicao {
+    size_t byte = 0;
+    size_t par = 0;
+};
+
+// One pair of the file: the group code and the value line, a view into the text.
+struct Par {
+    int32_t codigo = 0;
+    std::string_view valor;
+    size_t indice = 0;
+};
+
+// The next line from `pos`: up to a line feed, without a carriage return just
+// before it; the rest of the text when no line feed follows.
+std::string_view proximaLinha(std::string_view texto, size_t& pos) {
+    const size_t inicio = pos;
+    const void* lf = std::memchr(texto.data() + inicio, '\n', texto.size() - inicio);
+    size_t fim = lf ? static_cast<size_t>(static_cast<const char*>(lf) - texto.data()) : texto.size();
+    pos = lf ? fim + 1 : texto.size();
+    if (lf && fim > inicio && texto[fim - 1] == '\r') --fim;
+    return texto.substr(inicio, fim - inicio);
+}
+
+// Walks the pairs of a text already checked, from a position up to the last
+// pair of the read.
+class Cursor {
+public:
+    Cursor(std::string_view texto, Posicao inicio, size_t pares) : texto_(texto), pos_(inicio), pares_(pares) {}
+
+    bool proximo(Par& par) {
+        if (pos_.par >= pares_) return false;
+        par.indice = pos_.par++;
+        par.codigo = codigoDoGrupo(proximaLinha(texto_, pos_.byte));
+        par.valor = proximaLinha(texto_, pos_.byte);
+        return true;
+    }
+    Posicao posicao() const { return pos_; }
+
+private:
+    std::string_view texto_;
+    Posicao pos_;
+    size_t pares_;
+};
 
 // One step of the block mapping: base point, insertion point, scales, rotation.
 struct Mapeamento {
@@ -63,108 +152,152 @@ struct Mapeamento {
 };
 
 struct Bloco {
-    std::string nome;
+    std::string_view nome;
     double xBase = 0, yBase = 0;
-    size_t primeiroPar = 0;  // the pair after the BLOCK header pair
-    size_t ultimoPar = 0;    // the ENDBLK pair
+    Posicao primeiroPar;   // the pair after the BLOCK header pair
+    size_t ultimoPar = 0;  // the ENDBLK pair
+};
+
+// An element read, kept until the whole file proved sound: the fields the
+// store needs and nothing more, so that a large drawing is held compactly.
+struct ElementoLido {
+    int32_t tipo = 0;
+    double x = 0, y = 0, raio = 0, inicio = 0, fim = 0;
 };
 
 class LeitorDXF {
 public:
-    LeitorDXF(bool expandindo, bool interativo) : expandindo_(expandindo), interativo_(interativo) {}
-
-    // The file's lines as views into its text (a line feed ends a line, a
-    // carriage return before it is dropped), and the group code of each pair.
-    std::string texto;
-    std::vector<std::string_view> linhas;
-    std::vector<int32_t> codigos;  // one per pair
-    std::vector<Elemento> lidos;   // elements built, stored only when the whole read succeeds
-
-    void separarLinhas() {
-        int64_t quantas = 1;
-        for (char c : texto) quantas += c == '\n';
-        if (quantas > limiteLinhasDXF) throw FalhaDXF{mensagemConteudoInvalido, std::to_string(quantas)};
-        linhas.reserve(static_cast<size_t>(quantas));
-        size_t inicio = 0;
-        while (inicio < texto.size()) {
-            size_t fim = texto.find('\n', inicio);
-            const size_t proximo = fim == std::string::npos ? texto.size() : fim + 1;
-            if (fim == std::string::npos) fim = texto.size();
-            else if (fim > inicio && texto[fim - 1] == '\r') --fim;
-            linhas.emplace_back(texto.data() + inicio, fim - inicio);
-            inicio = proximo;
-        }
+    LeitorDXF(bool expandindo, bool semAnotacoes, bool interativo)
+        : expandindo_(expandindo), semAnotacoes_(semAnotacoes), interativo_(interativo) {
+        limiteCoordenada_ = limiteCoordenadaDXF * std::max(1.0, std::fabs(parametrosSistema.fatorUnidade));
     }
 
-    // Checks every group-code line up to the end-of-file pair.
-    void separarPares() {
-        size_t pares = linhas.size() / 2;
-        for (size_t p = 0; p < pares; ++p) {
-            double codigo = 0;
-            if (!numeroEstrito(std::string(linhas[2 * p]), codigo) || codigo < 0 || codigo > ultimoCodigo)
-                falhar(2 * p, "");
-            codigos.push_back(static_cast<int32_t>(std::lround(codigo)));
-            if (codigos.back() == 0 && linhas[2 * p + 1] == "EOF") return;
+    std::string texto;  // the whole file, once; pairs are read as views into it
+
+    // First pass: every group code up to the end-of-file pair, the sections
+    // each closed, and where the blocks and the entities begin.
+    void verificar() {
+        std::string_view t = texto;
+        size_t pos = t.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;  // a UTF-8 byte-order mark
+        inicio_ = {pos, 0};
+        size_t par = 0;
+        bool secaoAberta = false, fimPrimeiraSecao = false;
+        size_t linhaSecao = 0;
+        for (;; ++par) {
+            if (2 * static_cast<int64_t>(par) > limiteLinhasDXF)
+                throw FalhaDXF{mensagemConteudoInvalido, std::to_string(2 * par)};
+            // The text ends before the end-of-file pair: empty, or cut
+            // short, inside a section (named) or between pairs.
+            if (secaoAberta && pos >= t.size()) falhar(linhaSecao, "ENDSEC");
+            if (pos >= t.size()) falhar(par == 0 ? 0 : 2 * par - 1, "EOF");
+            const std::string_view linhaCodigo = proximaLinha(t, pos);
+            if (pos >= t.size() && apararVista(linhaCodigo).empty()) falhar(secaoAberta ? linhaSecao : 2 * par, secaoAberta ? "ENDSEC" : "EOF");
+            if (pos >= t.size()) falhar(2 * par, "");
+            const int32_t codigo = codigoDoGrupo(linhaCodigo);
+            if (codigo < 0) falhar(2 * par, "");
+            const std::string_view valor = proximaLinha(t, pos);
+            const std::string_view aparado = apararVista(valor);
+            if (codigo == 0) {
+                if (valor == "EOF") break;
+                if (aparado == "SECTION") {
+                    if (secaoAberta) falhar(linhaSecao, "ENDSEC");
+                    secaoAberta = true;
+                    linhaSecao = 2 * par + 1;
+                } else if (aparado == "ENDSEC") {
+                    secaoAberta = false;
+                }
+                if (!fimPrimeiraSecao && valor == "ENDSEC") fimPrimeiraSecao = true;
+            }
+            if (fimPrimeiraSecao && !temBlocos_ && aparado == "BLOCKS") {
+                temBlocos_ = true;
+                blocos_ = {pos, par + 1};
+            }
+            if (!temEntidades_ && aparado == "ENTITIES") {
+                temEntidades_ = true;
+                entidades_ = {pos, par + 1};
+            }
         }
-        // Lines left past the last pair must be blank, else the file was cut
-        // between a group code and its value.
-        for (size_t i = 2 * pares; i < linhas.size(); ++i)
-            if (!aparar(std::string(linhas[i])).empty()) falhar(i, "");
+        if (secaoAberta) falhar(linhaSecao, "ENDSEC");
+        pares_ = par + 1;
+        // Lines after the end-of-file pair are not read.
+    }
+
+    // The blocks' names are views into the text: they go with it.
+    void liberarTexto() {
+        indiceBlocos_ = {};
+        listaBlocos_ = {};
+        std::string().swap(texto);  // assigning an empty text would keep its storage
     }
 
     void lerBlocos() {
-        const size_t n = codigos.size();
-        size_t p = 0;
-        while (p < n && !(codigos[p] == 0 && valor(p) == "ENDSEC")) ++p;
-        if (p >= n) return;
-        while (p < n && aparar(valor(p)) != "BLOCKS") ++p;
-        if (p >= n) return;
-        for (++p; p < n; ++p) {
-            const std::string v = aparar(valor(p));
+        if (!temBlocos_) return;
+        Cursor c(texto, blocos_, pares_);
+        Par par;
+        while (c.proximo(par)) {
+            const std::string_view v = apararVista(par.valor);
             if (v == "ENDSEC") return;
             if (v != "BLOCK") continue;
             Bloco bloco;
-            bloco.primeiroPar = p + 1;
-            size_t q = p + 1;
-            for (; q < n && codigos[q] != 0; ++q) {
-                if (codigos[q] == 2) bloco.nome = valor(q);
-                else if (codigos[q] == 10) bloco.xBase = comprimento(q);
-                else if (codigos[q] == 20) bloco.yBase = comprimento(q);
+            const size_t linhaBloco = 2 * par.indice + 1;
+            bloco.primeiroPar = c.posicao();
+            Par q;
+            bool tem;
+            while ((tem = c.proximo(q)) && q.codigo != 0) {
+                if (q.codigo == 2) bloco.nome = q.valor;
+                else if (q.codigo == 10) bloco.xBase = comprimento(q);
+                else if (q.codigo == 20) bloco.yBase = comprimento(q);
             }
-            while (q < n && valor(q) != "ENDBLK") ++q;
-            if (q >= n) falhar(2 * p, "ENDBLK");
-            bloco.ultimoPar = q;
-            blocos_.push_back(std::move(bloco));
-            p = q;
+            while (tem && q.valor != "ENDBLK") tem = c.proximo(q);
+            if (!tem) falhar(linhaBloco, "ENDBLK");
+            bloco.ultimoPar = q.indice;
+            indiceBlocos_.emplace(bloco.nome, listaBlocos_.size());  // the first block of a name wins
+            listaBlocos_.push_back(bloco);
         }
     }
 
     void lerEntidades() {
-        const size_t n = codigos.size();
-        size_t p = 0;
-        while (p < n && aparar(valor(p)) != "ENTITIES") ++p;
-        if (p >= n) return;
-        const size_t inicio = p;
-        ++p;
-        while (p < n) {
-            if (codigos[p] != 0) { ++p; continue; }
-            if (valor(p) == "ENDSEC") return;
-            p = lerEntidade(p);
+        if (!temEntidades_) return;
+        Cursor c(texto, entidades_, pares_);
+        Par par;
+        bool tem = proximo(c, par);
+        while (tem) {
+            if (par.codigo != 0) {
+                tem = proximo(c, par);
+                continue;
+            }
+            if (par.valor == "ENDSEC") return;
+            tem = lerEntidade(c, par);
         }
         // The section never ended: the file was cut short.
-        falhar(2 * inicio, "ENDSEC");
+        falhar(2 * entidades_.par - 1, "ENDSEC");
     }
 
     void guardarTudo(bool semTemporarios) {
         int32_t proximo[4] = {0, obterPrimeiroIndiceLivre(1), obterPrimeiroIndiceLivre(2), obterPrimeiroIndiceLivre(3)};
+        int64_t quantos[4] = {0, 0, 0, 0};
+        for (const ElementoLido& e : lidos_) ++quantos[e.tipo];
         for (int32_t tipo = 1; tipo <= 3; ++tipo) {
-            int64_t quantos = 0;
-            for (const Elemento& e : lidos) quantos += e.tipo == tipo;
-            if (proximo[tipo] + quantos > limiteElementos)
-                throw FalhaDXF{mensagemConteudoInvalido, std::to_string(quantos)};
+            if (proximo[tipo] + quantos[tipo] > limiteElementos)
+                throw FalhaDXF{mensagemConteudoInvalido, std::to_string(quantos[tipo])};
+            // Room for the whole read at once, not doubled past it.
+            std::vector<Elemento>& tabela = tabelaDeElementos(tipo);
+            const size_t preciso = static_cast<size_t>(proximo[tipo] + quantos[tipo]) + 1025;
+            if (quantos[tipo] > 0 && preciso > tabela.capacity()) tabela.reserve(preciso);
         }
         const int32_t linha = servicosGeometria::linhaDefinicao ? servicosGeometria::linhaDefinicao() : 0;
-        for (Elemento& e : lidos) {
+        Elemento e;
+        // Taken from the front, so that what was read shrinks as the
+        // document grows.
+        while (!lidos_.empty()) {
+            const ElementoLido lido = lidos_.front();
+            lidos_.pop_front();
+            e = Elemento{};
+            e.tipo = lido.tipo;
+            e.x = lido.x;
+            e.y = lido.y;
+            e.raio = lido.raio;
+            e.inicio = lido.inicio;
+            e.fim = lido.fim;
             e.numero = proximo[e.tipo]++;
             e.marca = e.numero;
             e.layer = documentoAtual.numeroLayerAtual;
@@ -175,83 +308,132 @@ public:
         }
     }
 
+    // What the read left out or changed, for the one box after it; empty
+    // when it read everything as it stood.
+    std::string relatorio() const {
+        std::string r;
+        if (anotacoes_ > 0) r = obterMensagemGeral(mensagemAnotacoesNaoLidas) + " " + std::to_string(anotacoes_);
+        bool algum = false;
+        for (int k = 0; k < ocorrencias; ++k) algum |= contagem_[k] > 0;
+        if (!algum) return r;
+        if (!r.empty()) r += "\n";
+        r += obterMensagemGeral(mensagemEntidadesCorrigidas);
+        for (int k = 0; k < ocorrencias; ++k)
+            if (contagem_[k] > 0)
+                r += "\n" + obterMensagemGeral(mensagemOcorrencia[k]) + ": " + std::to_string(contagem_[k]) + ", " +
+                     std::to_string(primeiraLinha_[k] + 1);
+        return r;
+    }
+
 private:
-    bool expandindo_, interativo_;
-    std::vector<Bloco> blocos_;
+    bool expandindo_, semAnotacoes_, interativo_;
+    Posicao inicio_, blocos_, entidades_;
+    bool temBlocos_ = false, temEntidades_ = false;
+    size_t pares_ = 0;  // pairs up to and with the end-of-file pair
+    std::vector<Bloco> listaBlocos_;
+    std::unordered_map<std::string_view, size_t> indiceBlocos_;
     std::vector<Mapeamento> cadeia_;
     std::vector<size_t> emExpansao_;  // blocks being expanded, to stop a block inserting itself
+    std::deque<ElementoLido> lidos_;  // grows in chunks: no copy of the whole at growth
     int64_t conversoes_ = 0;
+    int64_t passos_ = 0;  // pairs walked by the entity readers, block expansions counted
+    int64_t anotacoes_ = 0;
+    int64_t contagem_[ocorrencias] = {};
+    size_t primeiraLinha_[ocorrencias] = {};
+    size_t linhaEntidade_ = 0;  // the line naming the entity being read
+    double limiteCoordenada_;
     // Working values by group code, shared by the entities of one read: an
     // entity that omits a code inherits the value an earlier one gave.
     std::vector<double> v_ = std::vector<double>(ultimoCodigo + 1, 0.0);
     double extrusao_ = 1;
 
-    std::string valor(size_t par) const { return std::string(linhas[2 * par + 1]); }
-
-    [[noreturn]] void falhar(size_t linha, const std::string& esperado) const {
+    [[noreturn]] void falhar(size_t linha, std::string_view esperado) const {
         std::string detalhe = std::to_string(linha + 1) + ": ";
-        if (linha < linhas.size()) detalhe += std::string(linhas[linha].substr(0, 80));
-        if (!esperado.empty()) detalhe += " (" + esperado + ")";
+        // The text of that line, found again from the start of the file.
+        std::string_view t = texto;
+        size_t pos = inicio_.byte;
+        std::string_view l;
+        for (size_t i = 0; i <= linha && pos < t.size(); ++i) l = proximaLinha(t, pos);
+        detalhe += std::string(l.substr(0, 80));
+        if (!esperado.empty()) detalhe += " (" + std::string(esperado) + ")";
         throw FalhaDXF{mensagemConteudoInvalido, detalhe};
     }
 
-    double numero(size_t par) const {
+    void anotar(Ocorrencia o) {
+        if (contagem_[o]++ == 0) primeiraLinha_[o] = linhaEntidade_;
+    }
+
+    bool proximo(Cursor& c, Par& par) {
+        if (++passos_ > limiteParesPercorridosDXF) throw FalhaDXF{mensagemConteudoInvalido, std::to_string(passos_)};
+        return c.proximo(par);
+    }
+
+    double numero(const Par& par) const {
         double x = 0;
-        if (!numeroEstrito(valor(par), x) || std::fabs(x) > limiteValorDXF) falhar(2 * par + 1, "");
+        if (!numeroEstrito(par.valor, x) || std::fabs(x) > limiteValorDXF) falhar(2 * par.indice + 1, "");
         return x;
     }
-    double comprimento(size_t par) const { return numero(par) * parametrosSistema.fatorUnidade; }
-    double angulo(size_t par) const { return numero(par) * piNucleo / 180; }
-
-    // Reads the pair into the working value of its code when it is one of `lista`.
-    bool ler(size_t par, std::initializer_list<int32_t> lista, std::initializer_list<int32_t> comprimentos = {}) {
-        const int32_t c = codigos[par];
-        for (int32_t k : lista)
-            if (k == c) {
-                bool eComprimento = false;
-                for (int32_t m : comprimentos) eComprimento |= m == c;
-                v_[static_cast<size_t>(c)] = eComprimento ? comprimento(par) : numero(par);
-                return true;
-            }
-        return false;
-    }
+    double comprimento(const Par& par) const { return numero(par) * parametrosSistema.fatorUnidade; }
+    double angulo(const Par& par) const { return numero(par) * piNucleo / 180; }
     double& w(int32_t codigo) { return v_[static_cast<size_t>(codigo)]; }
 
-    // The pair that ends the entity whose header is at `p` (the next code-0 pair).
-    size_t fimEntidade(size_t p) const {
-        ++p;
-        while (p < codigos.size() && codigos[p] != 0) ++p;
-        return p;
+    // Skips the pairs of an entity up to the next code-0 pair.
+    bool saltar(Cursor& c, Par& par) {
+        bool tem;
+        while ((tem = proximo(c, par)) && par.codigo != 0) {
+        }
+        return tem;
     }
 
-    size_t lerEntidade(size_t p) {
+    // Converts the entity whose header pair is `par`; on return `par` is the
+    // code-0 pair that ended it (false: the pairs ran out).
+    bool lerEntidade(Cursor& c, Par& par) {
         if (++conversoes_ > limiteEntidadesDXF) throw FalhaDXF{mensagemConteudoInvalido, std::to_string(conversoes_)};
         extrusao_ = 1;
-        const std::string& nome = valor(p);
-        if (nome == "INSERT") return lerInsercao(p);
-        if (nome == "POINT") return lerPonto(p);
-        if (nome == "LINE") return lerLinha(p);
-        if (nome == "CIRCLE" || nome == "ARC") return lerCirculo(p, nome == "CIRCLE");
-        if (nome == "ELLIPSE") return lerElipse(p);
-        if (nome == "TRACE" || nome == "SOLID") return lerSolido(p);
-        if (nome == "POLYLINE") return lerPolilinha(p);
-        if (nome == "LWPOLYLINE") return lerPolilinhaLeve(p);
-        if (nome == "SPLINE") return lerSpline(p);
-        return fimEntidade(p);  // dimensions, texts and unknown entities are not read here
+        linhaEntidade_ = 2 * par.indice + 1;
+        const std::string_view nome = par.valor;
+        if (nome == "LINE") return lerLinha(c, par);
+        if (nome == "INSERT") return lerInsercao(c, par);
+        if (nome == "POINT") return lerPonto(c, par);
+        if (nome == "CIRCLE" || nome == "ARC") return lerCirculo(c, par, nome == "CIRCLE");
+        if (nome == "LWPOLYLINE") return lerPolilinhaLeve(c, par);
+        if (nome == "ELLIPSE") return lerElipse(c, par);
+        if (nome == "TRACE" || nome == "SOLID") return lerSolido(c, par);
+        if (nome == "POLYLINE") return lerPolilinha(c, par);
+        if (nome == "SPLINE") return lerSpline(c, par);
+        // Dimensions and texts are not read yet: counted, so that the read
+        // says how many it left out when they were asked for.
+        if (!semAnotacoes_ && (nome == "DIMENSION" || nome == "TEXT" || nome == "ATTRIB" || nome == "MTEXT"))
+            ++anotacoes_;
+        return saltar(c, par);
     }
 
-    // The storing step: block mapping, extrusion mirror, then kept until the
-    // whole file proved sound.
+    bool dentroDosLimites(const Elemento& e) const {
+        for (double v : {e.x, e.y, e.raio, e.inicio, e.fim})
+            if (!std::isfinite(v) || std::fabs(v) > limiteCoordenada_) return false;
+        return true;
+    }
+
+    // The storing step: block mapping, extrusion mirror, a check that the
+    // result is finite and within range, then kept until the whole file
+    // proved sound.
     void guardar(Elemento e) {
         for (auto it = cadeia_.rbegin(); it != cadeia_.rend(); ++it)
-            if (!it->neutro() && !mapear(e, *it)) return;
+            if (!it->neutro() && !mapear(e, *it)) {
+                anotar(foraDosLimites);
+                return;
+            }
         if (extrusao_ < 0) {
             e = espelharNoEixoX(e);
             extrusao_ = 1;
         }
-        if (static_cast<int64_t>(lidos.size()) >= limiteElementosDXF)
-            throw FalhaDXF{mensagemConteudoInvalido, std::to_string(lidos.size() + 1)};
-        lidos.push_back(std::move(e));
+        if (!dentroDosLimites(e)) {
+            anotar(foraDosLimites);
+            return;
+        }
+        if (static_cast<int64_t>(lidos_.size()) >= limiteElementosDXF)
+            throw FalhaDXF{mensagemConteudoInvalido, std::to_string(lidos_.size() + 1)};
+        lidos_.push_back({e.tipo, e.x, e.y, e.raio, e.inicio, e.fim});
     }
 
     static Elemento pontoDo(const Elemento& e, double angulo) {
@@ -270,6 +452,7 @@ private:
             obterPontoDoElemento(2, e, b);
             m.aplicar(a.x, a.y);
             m.aplicar(b.x, b.y);
+            if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return false;
             Elemento r;
             if (criarRetaPorDoisPontos(a, b, r) != 0) return false;
             ajustarLimiteDoElemento(1, r, a);
@@ -287,7 +470,10 @@ private:
         if (completo) varredura = sentido * doisPiNucleo;
         Elemento p0 = pontoDo(e, e.inicio), p1 = pontoDo(e, e.inicio + varredura / 3),
                  p2 = pontoDo(e, e.inicio + 2 * varredura / 3), pf = pontoDo(e, e.inicio + varredura);
-        for (Elemento* p : {&p0, &p1, &p2, &pf}) m.aplicar(p->x, p->y);
+        for (Elemento* p : {&p0, &p1, &p2, &pf}) {
+            m.aplicar(p->x, p->y);
+            if (!std::isfinite(p->x) || !std::isfinite(p->y)) return false;
+        }
         Elemento c;
         if (criarCirculoPorTresPontos(p0, p1, p2, c) != 0) return false;
         if (!completo) {
@@ -299,12 +485,14 @@ private:
         return true;
     }
 
-    void guardarReta(double x1, double y1, double x2, double y2) {
+    // The line between two points; false (nothing stored) when they coincide.
+    bool guardarReta(double x1, double y1, double x2, double y2) {
         Elemento a = criarPontoXY(x1, y1), b = criarPontoXY(x2, y2), r;
-        if (criarRetaPorDoisPontos(a, b, r) != 0) return;  // no line through one point
+        if (criarRetaPorDoisPontos(a, b, r) != 0) return false;
         ajustarLimiteDoElemento(1, r, a);
         ajustarLimiteDoElemento(2, r, b);
         guardar(r);
+        return true;
     }
 
     // The arc through three points from the first to the third; a line when
@@ -322,11 +510,16 @@ private:
     }
 
     // A polyline segment: a line for bulge 0, otherwise the arc whose included
-    // angle is 4 atan|bulge|, counter-clockwise for a positive bulge.
+    // angle is 4 atan|bulge|, counter-clockwise for a positive bulge. A
+    // segment whose ends coincide has neither and is skipped.
     void guardarSegmento(double x1, double y1, double x2, double y2, double bojo) {
         const double corda = std::hypot(x2 - x1, y2 - y1);
-        if (bojo == 0 || corda <= toleranciaGeometrica) {
-            guardarReta(x1, y1, x2, y2);
+        if (corda <= toleranciaGeometrica) {
+            anotar(segmentoNulo);
+            return;
+        }
+        if (bojo == 0) {
+            if (!guardarReta(x1, y1, x2, y2)) anotar(segmentoNulo);
             return;
         }
         // Centre on the left of the chord (for a positive bulge) at
@@ -346,59 +539,84 @@ private:
         guardar(c);
     }
 
-    size_t lerPonto(size_t p) {
-        size_t q = p + 1;
-        for (; q < codigos.size() && codigos[q] != 0; ++q) ler(q, {10, 20, 30}, {10, 20, 30});
+    bool lerPonto(Cursor& c, Par& par) {
+        bool tem;
+        while ((tem = proximo(c, par)) && par.codigo != 0)
+            if (par.codigo == 10 || par.codigo == 20 || par.codigo == 30) w(par.codigo) = comprimento(par);
         guardar(criarPontoXY(w(10), w(20)));
-        return q;
+        return tem;
     }
 
-    size_t lerLinha(size_t p) {
-        size_t q = p + 1;
-        for (; q < codigos.size() && codigos[q] != 0; ++q)
-            ler(q, {10, 20, 30, 11, 21, 31}, {10, 20, 30, 11, 21, 31});
-        guardarReta(w(10), w(20), w(11), w(21));
-        return q;
+    bool lerLinha(Cursor& c, Par& par) {
+        bool tem;
+        while ((tem = proximo(c, par)) && par.codigo != 0)
+            switch (par.codigo) {
+                case 10: case 20: case 30: case 11: case 21: case 31: w(par.codigo) = comprimento(par); break;
+                default: break;
+            }
+        if (!guardarReta(w(10), w(20), w(11), w(21))) anotar(retaNula);
+        return tem;
     }
 
-    size_t lerCirculo(size_t p, bool completo) {
-        size_t q = p + 1;
-        for (; q < codigos.size() && codigos[q] != 0; ++q) {
-            if (codigos[q] == 230) extrusao_ = numero(q);
-            else if (codigos[q] == 50 || codigos[q] == 51) w(codigos[q]) = angulo(q);
-            else ler(q, {10, 20, 30, 40}, {10, 20, 30, 40});
+    bool lerCirculo(Cursor& c, Par& par, bool completo) {
+        bool tem;
+        while ((tem = proximo(c, par)) && par.codigo != 0)
+            switch (par.codigo) {
+                case 230: extrusao_ = numero(par); break;
+                case 50: case 51: w(par.codigo) = angulo(par); break;
+                case 10: case 20: case 30: case 40: w(par.codigo) = comprimento(par); break;
+                default: break;
+            }
+        Elemento e;
+        e.tipo = tipoCirculo;
+        e.x = w(10);
+        e.y = w(20);
+        e.raio = std::fabs(w(40));
+        if (e.raio <= toleranciaGeometrica) {
+            anotar(circuloSemRaio);
+            return tem;
         }
-        Elemento c;
-        c.tipo = tipoCirculo;
-        c.x = w(10);
-        c.y = w(20);
-        c.raio = std::fabs(w(40));
-        if (c.raio <= toleranciaGeometrica) return q;  // no circle without a radius
-        c.inicio = completo ? 0 : w(50);
-        c.fim = completo ? doisPiNucleo : w(51);
-        normalizarAngulosArco(c);
-        guardar(c);
-        return q;
+        e.inicio = completo ? 0 : w(50);
+        e.fim = completo ? doisPiNucleo : w(51);
+        normalizarAngulosArco(e);
+        guardar(e);
+        return tem;
     }
 
-    size_t lerElipse(size_t p) {
-        size_t q = p + 1;
-        for (; q < codigos.size() && codigos[q] != 0; ++q)
-            ler(q, {10, 20, 30, 11, 21, 31, 40, 41, 42}, {10, 20, 30, 11, 21, 31});
+    bool lerElipse(Cursor& c, Par& par) {
+        bool tem;
+        while ((tem = proximo(c, par)) && par.codigo != 0)
+            switch (par.codigo) {
+                case 10: case 20: case 30: case 11: case 21: case 31: w(par.codigo) = comprimento(par); break;
+                case 40: case 41: case 42: w(par.codigo) = numero(par); break;
+                default: break;
+            }
         const double xc = w(10), yc = w(20);
-        const double a = std::hypot(w(11), w(21));
-        const double eixo = calcularAnguloDoVetor(w(11), w(21));
-        const double k = w(40), s = w(41), e = w(42);
-        // A ratio outside (0, 1] or no axis is no ellipse; a ratio of 0 would
-        // divide by zero below.
-        if (!(k > 0 && k <= 1) || a <= toleranciaGeometrica) falhar(2 * p, "ELLIPSE");
+        double a = std::hypot(w(11), w(21));
+        double eixo = calcularAnguloDoVetor(w(11), w(21));
+        double k = w(40), s = w(41), e = w(42);
+        if (!(k > 0) || a <= toleranciaGeometrica || k * a <= toleranciaGeometrica) {
+            anotar(elipseSemEixo);
+            return tem;
+        }
+        if (k > 1) {
+            // The minor axis is the longer one: the same curve with the axes
+            // swapped, the major axis turned a quarter counter-clockwise and
+            // the parameters shifted back by the same quarter.
+            a *= k;
+            k = 1 / k;
+            eixo += piNucleo / 2;
+            s -= piNucleo / 2;
+            e -= piNucleo / 2;
+            anotar(elipseTrocada);
+        }
         const double quantos = std::trunc((e - s) / ((piNucleo / 16) / k)) + 1;
-        if (quantos < 1) return q;
-        if (quantos > static_cast<double>(limiteElementosDXF)) falhar(2 * p, "ELLIPSE");
+        if (quantos < 1) return tem;
+        if (quantos > static_cast<double>(limiteElementosDXF)) falhar(linhaEntidade_, "ELLIPSE");
         const int64_t n = static_cast<int64_t>(quantos);
         const double h = (e - s) / static_cast<double>(n);
+        const double ca = std::cos(eixo), sa = std::sin(eixo);
         auto E = [&](double t) {
-            const double ca = std::cos(eixo), sa = std::sin(eixo);
             const double u = a * std::cos(t), v = k * a * std::sin(t);
             return criarPontoXY(xc + u * ca - v * sa, yc + u * sa + v * ca);
         };
@@ -406,18 +624,24 @@ private:
             const double t = s + static_cast<double>(i) * h;
             guardarArcoTresPontos(E(t), E(t + h / 2), E(t + h));
         }
-        return q;
+        return tem;
     }
 
-    size_t lerSolido(size_t p) {
-        size_t q = p + 1;
-        for (; q < codigos.size() && codigos[q] != 0; ++q)
-            ler(q, {10, 20, 11, 21, 12, 22, 13, 23, 30, 31, 32, 33}, {10, 20, 11, 21, 12, 22, 13, 23, 30, 31, 32, 33});
+    bool lerSolido(Cursor& c, Par& par) {
+        bool tem;
+        while ((tem = proximo(c, par)) && par.codigo != 0)
+            switch (par.codigo) {
+                case 10: case 20: case 11: case 21: case 12: case 22: case 13: case 23:
+                case 30: case 31: case 32: case 33: w(par.codigo) = comprimento(par); break;
+                default: break;
+            }
+        // A triangle repeats its third corner as the fourth: the side between
+        // them has no length and is left out.
         guardarReta(w(10), w(20), w(11), w(21));
         guardarReta(w(11), w(21), w(13), w(23));
         guardarReta(w(13), w(23), w(12), w(22));
         guardarReta(w(12), w(22), w(10), w(20));
-        return q;
+        return tem;
     }
 
     struct Vertice {
@@ -431,100 +655,97 @@ private:
             guardarSegmento(vertices.back().x, vertices.back().y, vertices[0].x, vertices[0].y, vertices.back().bojo);
     }
 
-    size_t lerPolilinha(size_t p) {
-        size_t q = p + 1;
-        for (; q < codigos.size() && codigos[q] != 0; ++q) ler(q, {70});
+    bool lerPolilinha(Cursor& c, Par& par) {
+        bool tem;
+        while ((tem = proximo(c, par)) && par.codigo != 0)
+            if (par.codigo == 70) w(70) = numero(par);
         const bool fechada = (static_cast<int64_t>(w(70)) & 1) != 0;
         std::vector<Vertice> vertices;
-        while (q < codigos.size() && valor(q) == "VERTEX") {
+        while (tem && par.valor == "VERTEX") {
             w(42) = 0;
-            size_t r = q + 1;
-            for (; r < codigos.size() && codigos[r] != 0; ++r) ler(r, {10, 20, 30, 42}, {10, 20, 30});
+            while ((tem = proximo(c, par)) && par.codigo != 0)
+                switch (par.codigo) {
+                    case 10: case 20: case 30: w(par.codigo) = comprimento(par); break;
+                    case 42: w(42) = numero(par); break;
+                    default: break;
+                }
             vertices.push_back({w(10), w(20), w(42)});
-            q = r;
         }
         guardarCadeia(vertices, fechada);
         // The SEQEND entity that closes the vertices.
-        if (q < codigos.size() && valor(q) == "SEQEND") q = fimEntidade(q);
-        return q;
+        if (tem && par.valor == "SEQEND") tem = saltar(c, par);
+        return tem;
     }
 
-    size_t lerPolilinhaLeve(size_t p) {
-        size_t q = p + 1;
-        std::vector<Vertice> vertices;
-        for (; q < codigos.size() && codigos[q] != 0; ++q) {
-            const int32_t c = codigos[q];
-            if (c == 10) {
-                vertices.push_back({comprimento(q), w(20), 0});
-                w(10) = vertices.back().x;
-            } else if (c == 20 || c == 42) {
-                const double x = c == 20 ? comprimento(q) : numero(q);
-                w(c) = x;
-                if (!vertices.empty()) (c == 20 ? vertices.back().y : vertices.back().bojo) = x;
-            } else {
-                ler(q, {30, 70}, {30});
+    bool lerPolilinhaLeve(Cursor& c, Par& par) {
+        bool tem;
+        vertices_.clear();
+        while ((tem = proximo(c, par)) && par.codigo != 0) {
+            switch (par.codigo) {
+                case 10:
+                    vertices_.push_back({comprimento(par), w(20), 0});
+                    w(10) = vertices_.back().x;
+                    break;
+                case 20:
+                    w(20) = comprimento(par);
+                    if (!vertices_.empty()) vertices_.back().y = w(20);
+                    break;
+                case 42:
+                    w(42) = numero(par);
+                    if (!vertices_.empty()) vertices_.back().bojo = w(42);
+                    break;
+                case 30: w(30) = comprimento(par); break;
+                case 70: w(70) = numero(par); break;
+                default: break;
             }
         }
-        guardarCadeia(vertices, (static_cast<int64_t>(w(70)) & 1) != 0);
-        return q;
+        guardarCadeia(vertices_, (static_cast<int64_t>(w(70)) & 1) != 0);
+        return tem;
     }
+    std::vector<Vertice> vertices_;  // kept between polylines to spare allocations
 
-    // One cubic span as one or two arcs (or a line when it is straight).
+    // One cubic span as the kernel replaces it: one or two arcs, or a line
+    // where the span is straight.
     void guardarSpan(const Elemento& p0, const Elemento& p1, const Elemento& p2, const Elemento& p3) {
-        if (calcularDistanciaEntrePontos(p0, p1) < toleranciaGeometrica) {
-            guardarReta(p0.x, p0.y, p3.x, p3.y);
-            return;
-        }
-        const double corda = calcularAnguloDoVetor(p3.x - p0.x, p3.y - p0.y);
-        const double inicio = calcularDiferencaAngular(calcularAnguloDoVetor(p1.x - p0.x, p1.y - p0.y), corda);
-        const double fim = calcularDiferencaAngular(corda, calcularAnguloDoVetor(p3.x - p2.x, p3.y - p2.y));
-        auto B = [&](double t) { return calcularPontoBezier(t, p0, p1, p2, p3); };
-        if (std::fabs(inicio - fim) < 0.001) {
-            guardarArcoPlano(B(0), B(0.5), B(1));
-        } else {
-            guardarArcoPlano(B(0), B(0.25), B(0.5));
-            guardarArcoPlano(B(0.5), B(0.75), B(1));
-        }
-    }
-    // An arc too flat to differ from its chord by the tolerance is a line.
-    void guardarArcoPlano(const Elemento& a, const Elemento& m, const Elemento& b) {
-        const double corda = std::hypot(b.x - a.x, b.y - a.y);
-        const double flecha = corda > 0 ? std::fabs((b.x - a.x) * (m.y - a.y) - (b.y - a.y) * (m.x - a.x)) / corda
-                                        : 0;
-        if (flecha < toleranciaGeometrica) guardarReta(a.x, a.y, b.x, b.y);
-        else guardarArcoTresPontos(a, m, b);
+        Elemento pecas[2];
+        const int32_t quantas = calcularArcoPorPontos(p0, p1, p2, p3, pecas[0], pecas[1]);
+        for (int32_t i = 0; i < quantas && i < 2; ++i)
+            if (pecas[i].tipo == tipoReta || pecas[i].tipo == tipoCirculo) guardar(pecas[i]);
     }
 
-    size_t lerSpline(size_t p) {
-        size_t q = p + 1;
+    bool lerSpline(Cursor& c, Par& par) {
+        bool tem;
+        // The points as they are read: a count in the header sizes nothing,
+        // so that a count no file holds costs no memory.
         std::vector<Elemento> controles;
         bool dimensionado = false;
-        size_t atual = 0;
+        size_t declarados = 0;
         double x = 0, y = 0;
-        for (; q < codigos.size() && codigos[q] != 0; ++q) {
-            const int32_t c = codigos[q];
-            if (c == 73) {
-                const double n = numero(q);
-                // A count no file of this size could hold is refused before
-                // any room is made for it.
-                if (n < 0 || n > static_cast<double>(codigos.size())) falhar(2 * q + 1, "73");
-                controles.assign(static_cast<size_t>(n) + 1, Elemento{});
-                dimensionado = true;
-                atual = 0;
-            } else if (c == 10) {
-                x = comprimento(q);
-            } else if (c == 20) {
-                y = comprimento(q);
-            } else if (c == 30) {
-                comprimento(q);
-                if (dimensionado && atual < controles.size()) controles[atual] = criarPontoXY(x, y);
-                ++atual;
-            } else {
-                ler(q, {70, 72});
+        while ((tem = proximo(c, par)) && par.codigo != 0) {
+            switch (par.codigo) {
+                case 73: {
+                    const double n = numero(par);
+                    // A count beyond the pairs of the file is a damaged file.
+                    if (n < 0 || n > static_cast<double>(pares_)) falhar(2 * par.indice + 1, "73");
+                    declarados = static_cast<size_t>(n) + 1;
+                    dimensionado = true;
+                    controles.clear();
+                    break;
+                }
+                case 10: x = comprimento(par); break;
+                case 20: y = comprimento(par); break;
+                case 30:
+                    comprimento(par);
+                    if (dimensionado && controles.size() < declarados) controles.push_back(criarPontoXY(x, y));
+                    break;
+                case 70: case 72: w(par.codigo) = numero(par); break;
+                default: break;
             }
         }
-        if (!dimensionado || controles.size() < 2) return q;
-        const size_t n = controles.size() - 1;
+        // A count above the points read is met by the points read.
+        if (!dimensionado) return tem;
+        const size_t n = std::min(declarados - 1, controles.size());
+        if (n == 0) return tem;
         const auto& C = controles;
         const int64_t flags = static_cast<int64_t>(w(70));
         const bool fechada = (flags & 1) != 0;
@@ -542,57 +763,60 @@ private:
         } else if (n >= 5 && calcularDistanciaEntrePontos(C[3], C[4]) < toleranciaGeometrica) {
             for (size_t i = 0; i + 3 < n; i += 4) guardarSpan(C[i], C[i + 1], C[i + 2], C[i + 3]);
         }
-        return q;
+        return tem;
     }
 
-    size_t lerInsercao(size_t p) {
-        size_t q = p + 1;
+    bool lerInsercao(Cursor& c, Par& par) {
+        const size_t linhaInsercao = linhaEntidade_;
         Mapeamento m;
         long bloco = -1;
-        for (; q < codigos.size() && codigos[q] != 0; ++q) {
-            switch (codigos[q]) {
-                case 2:
-                    bloco = -1;
-                    for (size_t b = 0; b < blocos_.size(); ++b)
-                        if (blocos_[b].nome == valor(q)) {
-                            bloco = static_cast<long>(b);
-                            break;
-                        }
+        bool tem;
+        while ((tem = proximo(c, par)) && par.codigo != 0) {
+            switch (par.codigo) {
+                case 2: {
+                    const auto achado = indiceBlocos_.find(par.valor);
+                    bloco = achado == indiceBlocos_.end() ? -1 : static_cast<long>(achado->second);
                     break;
-                case 10: m.xInsercao = comprimento(q); break;
-                case 20: m.yInsercao = comprimento(q); break;
-                case 41: m.escalaX = numero(q); break;
-                case 42: m.escalaY = numero(q); break;
-                case 50: m.rotacao = angulo(q); break;
-                case 30: case 43: case 44: case 45: case 70: case 71: numero(q); break;
+                }
+                case 10: m.xInsercao = comprimento(par); break;
+                case 20: m.yInsercao = comprimento(par); break;
+                case 41: m.escalaX = numero(par); break;
+                case 42: m.escalaY = numero(par); break;
+                case 50: m.rotacao = angulo(par); break;
+                case 30: case 43: case 44: case 45: case 70: case 71: numero(par); break;
                 default: break;
             }
         }
-        if (bloco < 0) return q;
+        if (bloco < 0) return tem;
         const size_t b = static_cast<size_t>(bloco);
+        const Bloco& dados = listaBlocos_[b];
         for (size_t ativo : emExpansao_)
-            if (ativo == b) falhar(2 * p, blocos_[b].nome);  // a block that inserts itself
-        if (static_cast<int32_t>(emExpansao_.size()) >= limiteAninhamentoDXF) falhar(2 * p, blocos_[b].nome);
-        m.xBase = blocos_[b].xBase;
-        m.yBase = blocos_[b].yBase;
+            if (ativo == b) falhar(linhaInsercao, dados.nome);  // a block that inserts itself
+        if (static_cast<int32_t>(emExpansao_.size()) >= limiteAninhamentoDXF) falhar(linhaInsercao, dados.nome);
+        m.xBase = dados.xBase;
+        m.yBase = dados.yBase;
         cadeia_.push_back(m);
         emExpansao_.push_back(b);
-        size_t r = blocos_[b].primeiroPar;
-        while (r < blocos_[b].ultimoPar) {
-            if (codigos[r] != 0) { ++r; continue; }
-            if (valor(r) == "ENDBLK") break;
-            r = lerEntidade(r);
+        Cursor r(texto, dados.primeiroPar, pares_);
+        Par q;
+        bool mais = proximo(r, q);
+        while (mais && q.indice < dados.ultimoPar) {
+            if (q.codigo != 0) {
+                mais = proximo(r, q);
+                continue;
+            }
+            if (q.valor == "ENDBLK") break;
+            mais = lerEntidade(r, q);
         }
         emExpansao_.pop_back();
         cadeia_.pop_back();
-        return q;
+        return tem;
     }
 };
 
 }  // namespace
 
 int16_t lerArquivoDXF(const std::string& arquivo, bool expandindo, bool semAnotacoes, bool interativo) {
-    (void)semAnotacoes;  // dimensions and texts are not read by this reader yet
     if (arquivo.empty()) return 0;
     const bool perfis = gerarPerfilDXF && !expandindo;
     if (perfis && !gerarPerfisDaGeometriaDXF) {
@@ -607,19 +831,28 @@ int16_t lerArquivoDXF(const std::string& arquivo, bool expandindo, bool semAnota
     // The file dialogs start from the drawing read last.
     frmFiles().nomeDXF = arquivo;
     frmFiles().SetDir("3");
-    std::error_code erro;
-    const auto tamanho = std::filesystem::file_size(caminho, erro);
-    LeitorDXF leitor(expandindo, interativo);
-    if (erro || !plataforma::lerArquivoTexto(caminho, leitor.texto)) {
-        reportarErro(mensagemErroAbertura, arquivo, "", "", true);
-        return static_cast<int16_t>(mensagemErroAbertura);
-    }
+    LeitorDXF leitor(expandindo, semAnotacoes, interativo);
     try {
+        // The size is checked before anything is read, so that a huge file is
+        // refused without being loaded.
+        std::error_code erro;
+        const auto tamanho = std::filesystem::file_size(caminho, erro);
+        if (erro) throw FalhaDXF{mensagemErroAbertura, ""};
         if (tamanho > limiteBytesDXF) throw FalhaDXF{mensagemConteudoInvalido, std::to_string(tamanho)};
-        leitor.separarLinhas();
-        leitor.separarPares();
+        // The bytes as they are: the reader compares only ASCII keywords and
+        // block names with each other, so no conversion is needed.
+        std::FILE* f = std::fopen(caminho.c_str(), "rb");
+        if (!f) throw FalhaDXF{mensagemErroAbertura, ""};
+        leitor.texto.resize(static_cast<size_t>(tamanho));
+        const size_t lido = tamanho ? std::fread(leitor.texto.data(), 1, leitor.texto.size(), f) : 0;
+        std::fclose(f);
+        if (lido != leitor.texto.size()) throw FalhaDXF{mensagemErroAbertura, ""};
+        leitor.verificar();
         leitor.lerBlocos();
         leitor.lerEntidades();
+        // Everything is read and checked: the text goes before the document
+        // grows, so that the file and the stored drawing never coexist.
+        leitor.liberarTexto();
         leitor.guardarTudo(perfis);
     } catch (const FalhaDXF& falha) {
         reportarErro(falha.mensagem, arquivo, falha.detalhe, "", true);
@@ -628,6 +861,11 @@ int16_t lerArquivoDXF(const std::string& arquivo, bool expandindo, bool semAnota
         reportarErro(mensagemConteudoInvalido, arquivo, "", "", true);
         return static_cast<int16_t>(mensagemConteudoInvalido);
     }
+    // Read and stored: what was left out or changed is said once.
+    const std::string relatorio = leitor.relatorio();
+    if (!relatorio.empty())
+        plataforma::mostrarCaixa(arquivo + "\n\n" + relatorio, plataforma::Botoes::ok, plataforma::Icone::aviso,
+                                 tituloSistema);
     if (perfis) return static_cast<int16_t>(gerarPerfisDaGeometriaDXF());
     return 0;
 }

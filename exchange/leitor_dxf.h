@@ -23,6 +23,11 @@ inline constexpr int64_t limiteElementosDXF = 1000000;      // elements one read
 inline constexpr int64_t limiteEntidadesDXF = 20000000;     // entity conversions, inserts counted
 inline constexpr int32_t limiteAninhamentoDXF = 64;         // inserts nested inside inserts
 inline constexpr double limiteValorDXF = 1e9;               // magnitude of any number read
+inline constexpr int64_t limiteParesPercorridosDXF = 100000000;  // pairs walked, block expansions counted
+// Magnitude of a stored coordinate, in file units (scaled by the unit
+// factor): an element an insert carries beyond it, or makes not finite, is
+// skipped and reported.
+inline constexpr double limiteCoordenadaDXF = 1e9;
 
 // Reads the file `arquivo` (full path, Windows style allowed) into the
 // document. `expandindo`: the elements are temporary (kept numbers, no tree
@@ -30,7 +35,10 @@ inline constexpr double limiteValorDXF = 1e9;               // magnitude of any 
 // are skipped; `interativo`: the elements are temporary.
 // Result: 0 when the read ran (also when nothing was found); 1 when the file
 // does not exist (message 179); 2201 when it cannot be read; 2203 when it is
-// malformed, truncated or beyond a limit; 37 when profiles were asked for and
-// nothing builds them. On any failure the message was reported and nothing
-// was stored: the document is left as it was.
+// empty, malformed, truncated or beyond a limit; 37 when profiles were asked
+// for and nothing builds them. On any failure the message was reported and
+// nothing was stored: the document is left as it was. An entity with
+// impossible values is repaired or skipped and the read goes on; after the
+// read one box says how many were repaired or skipped (the first line of each
+// kind), and how many dimensions and texts were left out unread.
 int16_t lerArquivoDXF(const std::string& arquivo, bool expandindo, bool semAnotacoes, bool interativo);

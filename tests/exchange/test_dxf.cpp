@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "editor/arquivos_sistema.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
+#include "texts/listas.h"
 
 namespace {
 
@@ -239,11 +242,17 @@ TEST_F(LeituraDXF, HostileFilesFailClearlyAndStoreNothing) {
         {"not a number at all", dxf(entidades({"0", "LINE", "10", "nan", "20", "1"})), 2203},
         {"group code out of range", dxf(entidades({"99999", "x"})), 2203},
         {"huge control-point count", dxf(entidades({"0", "SPLINE", "70", "8", "73", "2000000000"})), 2203},
-        {"ellipse ratio 0", dxf(entidades({"0", "ELLIPSE", "11", "4", "21", "0", "40", "0", "41", "0", "42", "6"})), 2203},
         {"ellipse of millions of arcs", dxf(entidades({"0", "ELLIPSE", "11", "4", "21", "0", "40", "1", "41", "0", "42", "1e8"})), 2203},
         {"block without its end",
          dxf({"0", "SECTION", "2", "HEADER", "0", "ENDSEC", "0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "A",
               "0", "POINT", "10", "1", "20", "1"}), 2203},
+        {"empty file", "", 2203},
+        {"blank lines only", "\n\n\n", 2203},
+        {"cut inside the header", "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n", 2203},
+        {"cut between sections", "0\nSECTION\n2\nHEADER\n0\nENDSEC\n", 2203},
+        {"section without its end",
+         dxf({"0", "SECTION", "2", "HEADER", "0", "SECTION", "2", "ENTITIES", "0", "POINT", "10", "1", "20", "1",
+              "0", "ENDSEC", "0", "EOF"}), 2203},
         {"block inserting itself",
          dxf({"0", "SECTION", "2", "HEADER", "0", "ENDSEC", "0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "A",
               "0", "POINT", "0", "INSERT", "2", "A", "0", "ENDBLK", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES",
@@ -274,10 +283,12 @@ TEST_F(LeituraDXF, NestedBlocksMultiplyingBeyondTheLimitAreRefused) {
         pares.push_back("0");
         pares.push_back("ENDBLK");
     }
-    for (const char* s : {"0", "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "INSERT", "2", "B10", "0", "ENDSEC"})
+    for (const char* s : {"0", "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "INSERT", "2", "B10", "0", "ENDSEC",
+                          "0", "EOF"})
         pares.push_back(s);
     plataforma::roteiro::responderCaixa(1);
     EXPECT_EQ(ler(dxf(pares)), 2203);
+    EXPECT_EQ(ultimoErro.textoErro2, std::to_string(limiteElementosDXF + 1));
     EXPECT_TRUE(pontos().empty());
 }
 
@@ -334,6 +345,341 @@ TEST_F(LeituraDXF, StatementOptionsAndMissingFile) {
     EXPECT_EQ(chamadas, 1);
     EXPECT_EQ(pontos().size(), 3u);
     gerarPerfisDaGeometriaDXF = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The line number (from 1) of the `vez`-th line of `texto` equal to `linha`.
+size_t linhaDe(const std::string& texto, const std::string& linha, int vez = 1) {
+    size_t numero = 0, inicio = 0;
+    while (inicio < texto.size()) {
+        size_t fim = texto.find('\n', inicio);
+        if (fim == std::string::npos) fim = texto.size();
+        ++numero;
+        if (texto.compare(inicio, fim - inicio, linha) == 0 && --vez == 0) return numero;
+        inicio = fim + 1;
+    }
+    return 0;
+}
+
+// A number written with every digit a double holds.
+std::string num(double v) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.17g", v);
+    return b;
+}
+
+// The circle through three points, by the perpendicular bisectors.
+struct CirculoIndependente {
+    double x, y, r;
+};
+CirculoIndependente circuloPor(double ax, double ay, double bx, double by, double cx, double cy) {
+    const double d = 2 * (ax * (by - cy) + bx * (cy - ay) + cx * (ay - by));
+    const double a2 = ax * ax + ay * ay, b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
+    const double x = (a2 * (by - cy) + b2 * (cy - ay) + c2 * (ay - by)) / d;
+    const double y = (a2 * (cx - bx) + b2 * (ax - cx) + c2 * (bx - ax)) / d;
+    return {x, y, std::hypot(ax - x, ay - y)};
+}
+
+class LeituraDXFReparos : public LeituraDXF {
+protected:
+    void SetUp() override { plataforma::roteiro::limpar(); }
+    // The boxes shown since the last call.
+    static std::vector<std::string> caixas() {
+        std::vector<std::string> r;
+        for (const auto& registro : plataforma::roteiro::registros())
+            if (registro.tipo == "caixa") r.push_back(registro.texto);
+        plataforma::roteiro::limpar();
+        return r;
+    }
+    std::string mensagem(float numero) const { return obterMensagemGeral(numero); }
+};
+
+TEST_F(LeituraDXFReparos, DegenerateEntitiesAreSkippedOrRepairedAndSaidOnce) {
+    // A sound line beside each case shows the rest of the file is read.
+    const std::vector<std::string> boa = {"0", "LINE", "10", "0", "20", "0", "11", "5", "21", "0"};
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> corpo;
+        float mensagem;     // the kind reported
+        const char* nomeEntidade;
+        int vez;            // which line naming that entity is the first of the kind
+        size_t quantas;     // how many of that kind
+        size_t retas, circulos;
+    };
+    const std::vector<Caso> casos = {
+        {"zero-length lines", {"0", "LINE", "10", "3", "20", "3", "11", "3", "21", "3", "0", "LINE"}, 2203.5f, "LINE", 3, 2, 1, 0},
+        {"circle without a radius", {"0", "CIRCLE", "10", "3", "20", "3", "40", "0"}, 2203.6f, "CIRCLE", 2, 1, 1, 0},
+        {"ellipse of ratio 0", {"0", "ELLIPSE", "11", "4", "21", "0", "40", "0", "41", "0", "42", "6"}, 2203.4f, "ELLIPSE", 1, 1, 1, 0},
+        {"ellipse of negative ratio", {"0", "ELLIPSE", "11", "4", "21", "0", "40", "-0.5", "41", "0", "42", "6"}, 2203.4f, "ELLIPSE", 1, 1, 1, 0},
+        {"ellipse without a major axis", {"0", "ELLIPSE", "11", "0", "21", "0", "40", "0.5", "41", "0", "42", "6"}, 2203.4f, "ELLIPSE", 1, 1, 1, 0},
+        {"bulge on coincident vertices",
+         {"0", "LWPOLYLINE", "10", "0", "20", "0", "42", "1", "10", "0", "20", "0", "10", "10", "20", "0"}, 2203.7f,
+         "LWPOLYLINE", 1, 1, 2, 0},
+        {"insert of scale 0",
+         {"0", "INSERT", "2", "B", "41", "0", "42", "0"}, 2203.8f, "LINE", 1, 2, 1, 0},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        documentoAtual = Documento{};
+        std::vector<std::string> pares = {"0", "SECTION", "2", "HEADER", "0", "ENDSEC",
+                                          "0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "B", "0", "LINE", "10", "1",
+                                          "20", "1", "11", "2", "21", "2", "0", "CIRCLE", "10", "0", "20", "0",
+                                          "40", "1", "0", "ENDBLK", "0", "ENDSEC"};
+        const std::vector<std::string> corpo = [&] {
+            std::vector<std::string> c = boa;
+            c.insert(c.end(), caso.corpo.begin(), caso.corpo.end());
+            return c;
+        }();
+        for (const std::string& s : entidades(corpo)) pares.push_back(s);
+        const std::string texto = dxf(pares);
+        plataforma::roteiro::responderCaixa(1);
+        ASSERT_EQ(ler(texto), 0);
+        EXPECT_EQ(ultimoErro.numeroErro, 0);
+        EXPECT_EQ(retas().size(), caso.retas);
+        EXPECT_EQ(circulos().size(), caso.circulos);
+        // One box: the heading, then the kind with its count and the line of
+        // its first entity (for the insert, the line inside the block).
+        const auto vistas = caixas();
+        ASSERT_EQ(vistas.size(), 1u);
+        EXPECT_NE(vistas[0].find(mensagem(2203.2f)), std::string::npos) << vistas[0];
+        EXPECT_NE(vistas[0].find(mensagem(caso.mensagem) + ": " + std::to_string(caso.quantas) + ", " +
+                                 std::to_string(linhaDe(texto, caso.nomeEntidade, caso.vez))),
+                  std::string::npos)
+            << vistas[0];
+    }
+
+    // A sound file shows no box; texts and dimensions say how many were left
+    // out, unless they were not wanted.
+    documentoAtual = Documento{};
+    ASSERT_EQ(ler(dxf(entidades(boa))), 0);
+    EXPECT_TRUE(caixas().empty());
+    const std::string anotado = dxf(entidades({"0", "TEXT", "1", "abc", "0", "DIMENSION", "0", "MTEXT", "0", "POINT"}));
+    plataforma::roteiro::responderCaixa(1);
+    ASSERT_EQ(ler(anotado), 0);
+    auto vistas = caixas();
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_NE(vistas[0].find(mensagem(2203.1f) + " 3"), std::string::npos) << vistas[0];
+    EXPECT_EQ(vistas[0].find(mensagem(2203.2f)), std::string::npos) << vistas[0];
+    ASSERT_EQ(lerArquivoDXF(gravar(anotado, "b.dxf"), false, true, false), 0);
+    EXPECT_TRUE(caixas().empty());
+    EXPECT_EQ(pontos().size(), 2u);
+}
+
+TEST_F(LeituraDXFReparos, EllipseOfRatioAboveOneIsReadWithItsAxesSwapped) {
+    // Four elliptic arcs of one ellipse (semi-axes 17.5 and 5, the short one
+    // along (0.6, 0.8)) as an exporter wrote them: the third gives the short
+    // axis as its "major" axis, with ratio 3.5.
+    const double xc = 20, yc = 10;
+    struct Arco {
+        double k, s, e;
+        double ax, ay;  // the axis vector of codes 11 and 21
+    };
+    const double pi = 3.14159265358979;
+    const double kCurto = 5 / 17.5;
+    const std::vector<Arco> arcos = {{kCurto, 0, pi / 2, -14, 10.5}, {kCurto, pi / 2, pi, -14, 10.5},
+                                     {3.5, 0.3, 1.9, 3, 4}, {kCurto, 1.5 * pi, 2 * pi, -14, 10.5}};
+    std::vector<std::string> corpo;
+    for (const Arco& a : arcos)
+        for (const std::string& s : {std::string("0"), std::string("ELLIPSE"), std::string("10"), num(xc),
+                                     std::string("20"), num(yc), std::string("11"), num(a.ax), std::string("21"),
+                                     num(a.ay), std::string("40"), num(a.k), std::string("41"), num(a.s),
+                                     std::string("42"), num(a.e)})
+            corpo.push_back(s);
+    const std::string texto = dxf(entidades(corpo));
+    plataforma::roteiro::responderCaixa(1);
+    ASSERT_EQ(ler(texto), 0);
+    const auto vistas = caixas();
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_NE(vistas[0].find(mensagem(2203.3f) + ": 1, " + std::to_string(linhaDe(texto, "ELLIPSE", 3))),
+              std::string::npos)
+        << vistas[0];
+
+    // The point of parameter t as the file defines it, ratio taken as given.
+    auto ponto = [&](const Arco& a, double t) {
+        const double comprimento = std::hypot(a.ax, a.ay);
+        const double cx = a.ax / comprimento, cy = a.ay / comprimento;
+        const double u = comprimento * std::cos(t), v = a.k * comprimento * std::sin(t);
+        return std::pair<double, double>{xc + u * cx - v * cy, yc + u * cy + v * cx};
+    };
+    // Every arc read starts and ends on the ellipse: its equation in the
+    // frame of the axes.
+    const auto lidos = circulos();
+    ASSERT_EQ(lidos.size(), 12u);
+    for (const Elemento& arco : lidos)
+        for (const Elemento& q : {inicio(arco), fim(arco)}) {
+            const double curto = (q.x - xc) * 0.6 + (q.y - yc) * 0.8, longo = -(q.x - xc) * 0.8 + (q.y - yc) * 0.6;
+            EXPECT_NEAR(longo * longo / (17.5 * 17.5) + curto * curto / 25, 1, 1e-9);
+        }
+    // The swapped arc runs from the file's start point to its end point.
+    size_t inicioSwap = 0;
+    for (size_t i = 0; i < lidos.size(); ++i) {
+        const auto [sx, sy] = ponto(arcos[2], arcos[2].s);
+        if (std::hypot(inicio(lidos[i]).x - sx, inicio(lidos[i]).y - sy) < 1e-9) inicioSwap = i + 1;
+    }
+    ASSERT_NE(inicioSwap, 0u);
+    const auto [fx, fy] = ponto(arcos[2], arcos[2].e);
+    bool chegou = false;
+    for (size_t i = inicioSwap - 1; i < lidos.size() && !chegou; ++i)
+        chegou = std::hypot(fim(lidos[i]).x - fx, fim(lidos[i]).y - fy) < 1e-9;
+    EXPECT_TRUE(chegou);
+}
+
+TEST_F(LeituraDXFReparos, SplineSpanIsOneArcEitherWayAndAClosedSplineKeepsItsClosingSpan) {
+    // The cubic of a quarter circle: one arc forwards and backwards, the
+    // circle through its ends and its middle.
+    const double k = 0.5522847498;
+    const double c[4][2] = {{10, 0}, {10, 10 * k}, {10 * k, 10}, {0, 10}};
+    const double mx = 0.125 * c[0][0] + 0.375 * c[1][0] + 0.375 * c[2][0] + 0.125 * c[3][0];
+    const double my = 0.125 * c[0][1] + 0.375 * c[1][1] + 0.375 * c[2][1] + 0.125 * c[3][1];
+    const CirculoIndependente esperado = circuloPor(c[0][0], c[0][1], mx, my, c[3][0], c[3][1]);
+    for (bool invertido : {false, true}) {
+        SCOPED_TRACE(invertido ? "backwards" : "forwards");
+        documentoAtual = Documento{};
+        std::vector<std::string> corpo = {"0", "SPLINE", "70", "8", "73", "4"};
+        for (int i = 0; i < 4; ++i) {
+            const auto& p = c[invertido ? 3 - i : i];
+            for (const std::string& s : {std::string("10"), num(p[0]), std::string("20"), num(p[1]),
+                                         std::string("30"), std::string("0")})
+                corpo.push_back(s);
+        }
+        ASSERT_EQ(ler(dxf(entidades(corpo))), 0);
+        ASSERT_EQ(circulos().size(), 1u);
+        const Elemento arco = circulos()[0];
+        EXPECT_NEAR(arco.x, esperado.x, 1e-5);
+        EXPECT_NEAR(arco.y, esperado.y, 1e-5);
+        EXPECT_NEAR(std::fabs(arco.raio), esperado.r, 1e-5);
+        EXPECT_PONTO(inicio(arco), invertido ? 0 : 10, invertido ? 10 : 0);
+        EXPECT_PONTO(fim(arco), invertido ? 10 : 0, invertido ? 0 : 10);
+    }
+
+    // A closed spline over the eight corners of a regular octagon: four
+    // symmetric spans, each one arc about the centre, the closing one too,
+    // chained end to start.
+    documentoAtual = Documento{};
+    std::vector<std::string> corpo = {"0", "SPLINE", "70", "9", "73", "8"};
+    const double pi = 3.14159265358979;
+    std::vector<std::pair<double, double>> cantos;
+    for (int i = 0; i < 8; ++i) {
+        const double a = pi / 8 + i * pi / 4;
+        cantos.emplace_back(10 * std::cos(a), 10 * std::sin(a));
+        for (const std::string& s : {std::string("10"), num(cantos.back().first), std::string("20"),
+                                     num(cantos.back().second), std::string("30"), std::string("0")})
+            corpo.push_back(s);
+    }
+    ASSERT_EQ(ler(dxf(entidades(corpo))), 0);
+    const auto arcos = circulos();
+    ASSERT_EQ(arcos.size(), 4u);
+    // Each span's arc: the circle through its ends (midpoints of octagon
+    // sides) and its middle, computed here from the control points.
+    auto meio = [&](int i) {
+        return std::pair<double, double>{(cantos[i % 8].first + cantos[(i + 1) % 8].first) / 2,
+                                         (cantos[i % 8].second + cantos[(i + 1) % 8].second) / 2};
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto p0 = meio(2 * i), p1 = cantos[(2 * i + 1) % 8], p2 = cantos[(2 * i + 2) % 8], p3 = meio(2 * i + 2);
+        const double bx = 0.125 * p0.first + 0.375 * p1.first + 0.375 * p2.first + 0.125 * p3.first;
+        const double by = 0.125 * p0.second + 0.375 * p1.second + 0.375 * p2.second + 0.125 * p3.second;
+        const CirculoIndependente span = circuloPor(p0.first, p0.second, bx, by, p3.first, p3.second);
+        const Elemento& arco = arcos[static_cast<size_t>(i)];
+        EXPECT_NEAR(arco.x, span.x, 1e-9);
+        EXPECT_NEAR(arco.y, span.y, 1e-9);
+        EXPECT_NEAR(arco.raio, span.r, 1e-9);  // counter-clockwise
+        EXPECT_PONTO(inicio(arco), p0.first, p0.second);
+        EXPECT_PONTO(fim(arco), p3.first, p3.second);
+    }
+}
+
+TEST_F(LeituraDXFReparos, BadInputAtScaleEndsQuicklyAndSaysWhy) {
+    // A file past the size limit is refused by its size, without being read:
+    // a sparse file takes no room on disk.
+    const std::string enorme = pasta / "enorme.dxf";
+    { std::ofstream(enorme, std::ios::binary) << "0\nSECTION\n"; }
+    std::filesystem::resize_file(enorme, limiteBytesDXF + 1);
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_EQ(lerArquivoDXF(enorme, false, false, false), 2203);
+    EXPECT_EQ(ultimoErro.textoErro2, std::to_string(limiteBytesDXF + 1));
+    caixas();
+
+    // Nested inserts of scale 1e9 reach coordinates no drawing has: skipped
+    // and said, nothing stored that is not finite.
+    std::vector<std::string> pares = {"0", "SECTION", "2", "HEADER", "0", "ENDSEC",
+                                      "0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "B0", "0", "LINE", "10", "1",
+                                      "20", "1", "11", "2", "21", "3", "0", "ENDBLK"};
+    for (int nivel = 1; nivel <= 4; ++nivel)
+        for (const std::string& s : {std::string("0"), std::string("BLOCK"), std::string("2"), "B" + std::to_string(nivel),
+                                     std::string("0"), std::string("INSERT"), std::string("2"), "B" + std::to_string(nivel - 1),
+                                     std::string("41"), std::string("1e9"), std::string("42"), std::string("1e9"),
+                                     std::string("0"), std::string("ENDBLK")})
+            pares.push_back(s);
+    for (const char* s : {"0", "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "INSERT", "2", "B4", "0", "INSERT",
+                          "2", "B0", "0", "ENDSEC", "0", "EOF"})
+        pares.push_back(s);
+    plataforma::roteiro::responderCaixa(1);
+    ASSERT_EQ(ler(dxf(pares)), 0);
+    ASSERT_EQ(retas().size(), 1u);  // the block inserted as it is
+    for (double v : {retas()[0].x, retas()[0].y, retas()[0].raio, retas()[0].inicio, retas()[0].fim})
+        EXPECT_TRUE(std::isfinite(v));
+    auto vistas = caixas();
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_NE(vistas[0].find(mensagem(2203.8f) + ": 1, "), std::string::npos) << vistas[0];
+
+    // Nested inserts padded with pairs the readers walk but do not convert:
+    // the pairs walked are counted, so the read ends with 2203 instead of
+    // running for minutes.
+    documentoAtual = Documento{};
+    std::vector<std::string> lento = {"0", "SECTION", "2", "HEADER", "0", "ENDSEC",
+                                      "0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "A0", "0", "POINT"};
+    for (int k = 0; k < 2000; ++k)
+        for (const char* s : {"999", "x"}) lento.push_back(s);
+    lento.push_back("0");
+    lento.push_back("ENDBLK");
+    for (int nivel = 1; nivel <= 8; ++nivel) {
+        for (const std::string& s : {std::string("0"), std::string("BLOCK"), std::string("2"), "A" + std::to_string(nivel)})
+            lento.push_back(s);
+        for (int k = 0; k < 10; ++k)
+            for (const std::string& s : {std::string("0"), std::string("INSERT"), std::string("2"), "A" + std::to_string(nivel - 1)})
+                lento.push_back(s);
+        lento.push_back("0");
+        lento.push_back("ENDBLK");
+    }
+    for (const char* s : {"0", "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "INSERT", "2", "A8", "0", "ENDSEC", "0", "EOF"})
+        lento.push_back(s);
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_EQ(ler(dxf(lento)), 2203);
+    EXPECT_TRUE(pontos().empty());
+    caixas();
+
+    // A spline whose count exceeds the points it gives is sized by the
+    // points read: one span of the four points, no spans through the origin.
+    std::vector<std::string> corpo = {"0", "SPLINE", "70", "8", "73", "40"};
+    for (int i = 0; i < 4; ++i)
+        for (const std::string& s : {std::string("10"), std::to_string(5 + i), std::string("20"), std::string("7"),
+                                     std::string("30"), std::string("0")})
+            corpo.push_back(s);
+    for (int i = 0; i < 30; ++i) corpo.insert(corpo.end(), {"999", "pad"});
+    ASSERT_EQ(ler(dxf(entidades(corpo))), 0);
+    ASSERT_EQ(retas().size(), 1u);
+    EXPECT_PONTO(inicio(retas()[0]), 5, 7);
+    EXPECT_PONTO(fim(retas()[0]), 8, 7);
+}
+
+TEST_F(LeituraDXFReparos, DamagedFileNamesTheLine) {
+    const std::string texto = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n";
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_EQ(ler(texto), 2203);
+    EXPECT_EQ(ultimoErro.textoErro2, "2: SECTION (ENDSEC)");
+    const std::string bloco = dxf({"0", "SECTION", "2", "HEADER", "0", "ENDSEC", "0", "SECTION", "2", "BLOCKS", "0",
+                                   "BLOCK", "2", "A", "0", "POINT", "0", "ENDSEC", "0", "EOF"});
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_EQ(ler(bloco), 2203);
+    EXPECT_EQ(ultimoErro.textoErro2, "12: BLOCK (ENDBLK)");
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_EQ(ler(""), 2203);
+    EXPECT_EQ(ultimoErro.textoErro2, "1:  (EOF)");
 }
 
 }  // namespace

@@ -41,13 +41,14 @@ protected:
 TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     carregar(2);
     const std::set<float> numerosIngles(numerosMensagensGerais.begin(), numerosMensagensGerais.end());
-    ASSERT_EQ(numMensagensGerais(), 472);
-    ASSERT_EQ(numerosIngles.size(), 472u);
+    // 472 messages of the system plus eight of the drawing reader (2203.1-2203.8).
+    ASSERT_EQ(numMensagensGerais(), 480);
+    ASSERT_EQ(numerosIngles.size(), 480u);
     EXPECT_TRUE(numerosIngles.count(0.0f) && numerosIngles.count(3572.0f));
     EXPECT_EQ(numerosIngles.count(10.0f) + numerosIngles.count(3573.0f), 0u);
     int decimais = 0;
     for (float n : numerosIngles) decimais += (n != static_cast<float>(static_cast<int>(n)));
-    EXPECT_EQ(decimais, 12);  // 047.1, 120.1-120.8, 1603.1, 1606.1, 3525.1 (120.0 is 120)
+    EXPECT_EQ(decimais, 20);  // 047.1, 120.1-120.8, 1603.1, 1606.1, 2203.1-2203.8, 3525.1 (120.0 is 120)
 
     for (Lingua l : {pt, it, es}) {
         carregar(indiceIdioma[l]);
@@ -57,7 +58,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<float> esperados = numerosIngles;
         if (l == it) esperados.erase(2199.0f);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 471 : 472) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 479 : 480) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }
@@ -105,6 +106,8 @@ TEST_F(MensagensGerais, EnglishEntriesCallersRelyOn) {
         {1201, "All|*.*|text|*.TXT|DXF|*.DXF"},
         {1603.1f, "Item"},
         {2199, "Confirm left-over."},
+        {2203.1f, "Dimensions and texts of the drawing not read:"},
+        {2203.2f, "Entities of the drawing repaired or skipped (how many, first line):"},
         {2306, "Specific weight (kg/m²)  =>"},
         {3525.1f, "Immage| *.bmp; *.jpg; *.gif; *.wmf; *.ico; *.emf"},
         {3531, "Do you want to delete selected material"},
