@@ -1,6 +1,7 @@
 // Reading a generated DXF drawing of 200,000 entities (lines, arcs, circles,
 // light polylines and block inserts, written as a common exporter lays them
-// out) through the DXF reader into an empty document; bytes per second.
+// out) through the DXF reader into an empty document, bytes per second; and
+// a drawing of 80,000 blocks each inserted once.
 // `bench_dxf --gerar FILE` writes the drawing; `bench_dxf --uma-leitura FILE`
 // reads that file once and reports nothing, so that `/usr/bin/time -v` shows
 // the peak memory of one read.
@@ -38,6 +39,11 @@ void par(std::string& t, int codigo, const std::string& valor) {
     t += "\r\n";
 }
 
+// Several pairs in a row.
+void pares(std::string& t, std::initializer_list<std::pair<int, std::string>> lista) {
+    for (const auto& [codigo, valor] : lista) par(t, codigo, valor);
+}
+
 std::string numero(double v) {
     char b[32];
     std::snprintf(b, sizeof b, "%.6f", v);
@@ -48,91 +54,42 @@ void cabecalhoEntidade(std::string& t, const char* nome, int32_t i, const char* 
     par(t, 0, nome);
     char h[16];
     std::snprintf(h, sizeof h, "%X", 0x100 + i);
-    par(t, 5, h);
-    par(t, 330, "1F");
-    par(t, 100, "AcDbEntity");
-    par(t, 8, "0");
-    par(t, 100, subclasse);
+    pares(t, {{5, h}, {330, "1F"}, {100, "AcDbEntity"}, {8, "0"}, {100, subclasse}});
 }
 
 std::string gerarDesenho(int32_t quantidade) {
     std::string t;
     t.reserve(static_cast<size_t>(quantidade) * 140);
-    par(t, 0, "SECTION");
-    par(t, 2, "HEADER");
-    par(t, 9, "$ACADVER");
-    par(t, 1, "AC1015");
-    par(t, 9, "$INSUNITS");
-    par(t, 70, "4");
-    par(t, 0, "ENDSEC");
-    par(t, 0, "SECTION");
-    par(t, 2, "BLOCKS");
-    par(t, 0, "BLOCK");
-    par(t, 2, "FURO");
-    par(t, 10, "0.0");
-    par(t, 20, "0.0");
-    par(t, 0, "CIRCLE");
-    par(t, 10, "0.0");
-    par(t, 20, "0.0");
-    par(t, 40, "3.0");
-    par(t, 0, "LINE");
-    par(t, 10, "-4.0");
-    par(t, 20, "0.0");
-    par(t, 11, "4.0");
-    par(t, 21, "0.0");
-    par(t, 0, "ENDBLK");
-    par(t, 0, "ENDSEC");
-    par(t, 0, "SECTION");
-    par(t, 2, "ENTITIES");
+    pares(t, {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {9, "$INSUNITS"}, {70, "4"},
+              {0, "ENDSEC"}, {0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {2, "FURO"}, {10, "0.0"}, {20, "0.0"},
+              {0, "CIRCLE"}, {10, "0.0"}, {20, "0.0"}, {40, "3.0"}, {0, "LINE"}, {10, "-4.0"}, {20, "0.0"},
+              {11, "4.0"}, {21, "0.0"}, {0, "ENDBLK"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}});
     for (int32_t i = 0; i < quantidade; ++i) {
         const double x = (i % 1000) * 10.0 + 0.123456, y = (i / 1000) * 10.0 + 0.654321;
         switch (i % 20) {
             case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9:
                 cabecalhoEntidade(t, "LINE", i, "AcDbLine");
-                par(t, 10, numero(x));
-                par(t, 20, numero(y));
-                par(t, 30, "0.0");
-                par(t, 11, numero(x + 7.5));
-                par(t, 21, numero(y + 2.25));
-                par(t, 31, "0.0");
+                pares(t, {{10, numero(x)}, {20, numero(y)}, {30, "0.0"}, {11, numero(x + 7.5)},
+                          {21, numero(y + 2.25)}, {31, "0.0"}});
                 break;
             case 10: case 11: case 12: case 13:
                 cabecalhoEntidade(t, "ARC", i, "AcDbCircle");
-                par(t, 10, numero(x));
-                par(t, 20, numero(y));
-                par(t, 30, "0.0");
-                par(t, 40, "4.5");
-                par(t, 100, "AcDbArc");
-                par(t, 50, "15.0");
-                par(t, 51, "200.0");
+                pares(t, {{10, numero(x)}, {20, numero(y)}, {30, "0.0"}, {40, "4.5"}, {100, "AcDbArc"}, {50, "15.0"},
+                          {51, "200.0"}});
                 break;
             case 14: case 15: case 16:
                 cabecalhoEntidade(t, "CIRCLE", i, "AcDbCircle");
-                par(t, 10, numero(x));
-                par(t, 20, numero(y));
-                par(t, 30, "0.0");
-                par(t, 40, "2.5");
+                pares(t, {{10, numero(x)}, {20, numero(y)}, {30, "0.0"}, {40, "2.5"}});
                 break;
             case 17: case 18:
                 cabecalhoEntidade(t, "LWPOLYLINE", i, "AcDbPolyline");
-                par(t, 90, "4");
-                par(t, 70, "1");
-                par(t, 10, numero(x));
-                par(t, 20, numero(y));
-                par(t, 10, numero(x + 6));
-                par(t, 20, numero(y));
-                par(t, 42, "0.414214");
-                par(t, 10, numero(x + 6));
-                par(t, 20, numero(y + 6));
-                par(t, 10, numero(x));
-                par(t, 20, numero(y + 6));
+                pares(t, {{90, "4"}, {70, "1"}, {10, numero(x)}, {20, numero(y)}, {10, numero(x + 6)},
+                          {20, numero(y)}, {42, "0.414214"}, {10, numero(x + 6)}, {20, numero(y + 6)},
+                          {10, numero(x)}, {20, numero(y + 6)}});
                 break;
             default:
                 cabecalhoEntidade(t, "INSERT", i, "AcDbBlockReference");
-                par(t, 2, "FURO");
-                par(t, 10, numero(x));
-                par(t, 20, numero(y));
-                par(t, 30, "0.0");
+                pares(t, {{2, "FURO"}, {10, numero(x)}, {20, numero(y)}, {30, "0.0"}});
                 break;
         }
     }
@@ -182,6 +139,34 @@ void BM_LerDXF(benchmark::State& estado) {
     estado.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
 BENCHMARK(BM_LerDXF)->Unit(benchmark::kMillisecond);
+
+// 80,000 blocks of one line each, every one inserted once: the block named
+// by an insert is found through an index, not by walking the block table.
+void BM_LerDXFMuitosBlocos(benchmark::State& estado) {
+    Instalacao instalacao;
+    const int32_t blocos = static_cast<int32_t>(estado.range(0));
+    std::string t;
+    pares(t, {{0, "SECTION"}, {2, "HEADER"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "BLOCKS"}});
+    for (int32_t b = 0; b < blocos; ++b) {
+        pares(t, {{0, "BLOCK"}, {2, "B" + std::to_string(b)}, {0, "LINE"}, {10, "0.0"}, {20, "0.0"}, {11, "1.0"},
+                  {21, "0.5"}, {0, "ENDBLK"}});
+    }
+    pares(t, {{0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}});
+    for (int32_t b = 0; b < blocos; ++b) {
+        pares(t, {{0, "INSERT"}, {2, "B" + std::to_string(b)}, {10, numero(b % 1000)}, {20, numero(b / 1000)}});
+    }
+    par(t, 0, "ENDSEC");
+    par(t, 0, "EOF");
+    const fs::path arquivo = instalacao.raiz / "blocos.dxf";
+    std::ofstream(arquivo, std::ios::binary) << t;
+    instalacao.desenho = arquivo;
+    int16_t resultado = 0;
+    for (auto _ : estado) resultado |= instalacao.ler();
+    if (resultado != 0) estado.SkipWithError("the generated drawing was refused");
+    if (documentoAtual.numLinhas != blocos) estado.SkipWithError("not every insert was read");
+    estado.SetItemsProcessed(estado.iterations() * blocos);
+}
+BENCHMARK(BM_LerDXFMuitosBlocos)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

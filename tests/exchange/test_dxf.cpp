@@ -667,6 +667,19 @@ TEST_F(LeituraDXFReparos, BadInputAtScaleEndsQuicklyAndSaysWhy) {
     EXPECT_PONTO(fim(retas()[0]), 8, 7);
 }
 
+TEST_F(LeituraDXFReparos, AnInsertTakesTheFirstBlockOfItsName) {
+    ASSERT_EQ(ler(dxf({"0", "SECTION", "2", "HEADER", "0", "ENDSEC", "0", "SECTION", "2", "BLOCKS",
+                       "0", "BLOCK", "2", "B", "0", "POINT", "10", "1", "20", "2", "0", "ENDBLK",
+                       "0", "BLOCK", "2", "B", "0", "POINT", "10", "7", "20", "7", "0", "ENDBLK",
+                       "0", "BLOCK", "2", "C", "0", "POINT", "10", "3", "20", "4", "0", "ENDBLK", "0", "ENDSEC",
+                       "0", "SECTION", "2", "ENTITIES", "0", "INSERT", "2", "C", "0", "INSERT", "2", "B",
+                       "0", "ENDSEC", "0", "EOF"})),
+              0);
+    ASSERT_EQ(pontos().size(), 2u);
+    EXPECT_PONTO(pontos()[0], 3, 4);
+    EXPECT_PONTO(pontos()[1], 1, 2);
+}
+
 TEST_F(LeituraDXFReparos, DamagedFileNamesTheLine) {
     const std::string texto = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n";
     plataforma::roteiro::responderCaixa(1);
