@@ -138,12 +138,12 @@ private:
 // One step of the block mapping: base point, insertion point, scales, rotation.
 struct Mapeamento {
     double xBase = 0, yBase = 0, xInsercao = 0, yInsercao = 0, escalaX = 1, escalaY = 1, rotacao = 0;
+    double cosseno = 1, seno = 0;  // of the rotation, set once the insert is read
 
     void aplicar(double& x, double& y) const {
         const double dx = (x - xBase) * escalaX, dy = (y - yBase) * escalaY;
-        const double c = std::cos(rotacao), s = std::sin(rotacao);
-        x = xInsercao + dx * c - dy * s;
-        y = yInsercao + dx * s + dy * c;
+        x = xInsercao + dx * cosseno - dy * seno;
+        y = yInsercao + dx * seno + dy * cosseno;
     }
     bool neutro() const {
         return xBase == 0 && yBase == 0 && xInsercao == 0 && yInsercao == 0 && escalaX == 1 && escalaY == 1 &&
@@ -795,6 +795,8 @@ private:
         if (static_cast<int32_t>(emExpansao_.size()) >= limiteAninhamentoDXF) falhar(linhaInsercao, dados.nome);
         m.xBase = dados.xBase;
         m.yBase = dados.yBase;
+        m.cosseno = std::cos(m.rotacao);
+        m.seno = std::sin(m.rotacao);
         cadeia_.push_back(m);
         emExpansao_.push_back(b);
         Cursor r(texto, dados.primeiroPar, pares_);
