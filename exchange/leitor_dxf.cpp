@@ -191,8 +191,11 @@ public:
             if (secaoAberta && pos >= t.size()) falhar(linhaSecao, "ENDSEC");
             if (pos >= t.size()) falhar(par == 0 ? 0 : 2 * par - 1, "EOF");
             const std::string_view linhaCodigo = proximaLinha(t, pos);
-            if (pos >= t.size() && apararVista(linhaCodigo).empty()) falhar(secaoAberta ? linhaSecao : 2 * par, secaoAberta ? "ENDSEC" : "EOF");
-            if (pos >= t.size()) falhar(2 * par, "");
+            if (pos >= t.size()) {
+                // A last line alone: a group code without its value, or a blank.
+                if (!apararVista(linhaCodigo).empty()) falhar(2 * par, "");
+                falhar(secaoAberta ? linhaSecao : 2 * par, secaoAberta ? "ENDSEC" : "EOF");
+            }
             const int32_t codigo = codigoDoGrupo(linhaCodigo);
             if (codigo < 0) falhar(2 * par, "");
             const std::string_view valor = proximaLinha(t, pos);
