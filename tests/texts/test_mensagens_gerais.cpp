@@ -9,6 +9,7 @@
 
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
+#include "texts/mensagens_editor.h"
 
 namespace {
 enum Lingua { pt, it, en, es };
@@ -41,8 +42,9 @@ protected:
 TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     carregar(2);
     const std::set<float> numerosIngles(numerosMensagensGerais.begin(), numerosMensagensGerais.end());
-    ASSERT_EQ(numMensagensGerais(), 472);
-    ASSERT_EQ(numerosIngles.size(), 472u);
+    // 472 lines of the original tables and 608, the read-only program notice.
+    ASSERT_EQ(numMensagensGerais(), 473);
+    ASSERT_EQ(numerosIngles.size(), 473u);
     EXPECT_TRUE(numerosIngles.count(0.0f) && numerosIngles.count(3572.0f));
     EXPECT_EQ(numerosIngles.count(10.0f) + numerosIngles.count(3573.0f), 0u);
     int decimais = 0;
@@ -57,7 +59,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<float> esperados = numerosIngles;
         if (l == it) esperados.erase(2199.0f);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 471 : 472) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 472 : 473) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }
@@ -147,6 +149,14 @@ TEST_F(MensagensGerais, TranslatedEntriesKeepTheirShape) {
         for (float n : {469.0f, 500.0f, 520.0f, 599.0f, 619.0f, 700.0f, 999.0f})
             EXPECT_EQ(obterMensagemGeral(n).rfind("-----", 0), 0u) << nomeLingua[l] << " " << n;
         EXPECT_EQ(obterMensagemGeral(3531).back(), l == en ? 'l' : 'o') << nomeLingua[l];
+        // The support addresses are reserved example names, the same ones the
+        // editor's about lines give.
+        iniciarMensagensEditor(indiceIdioma[l]);
+        const std::string correio = obterMensagemGeral(764), sitio = obterMensagemGeral(765);
+        const std::string correioEditor = obterMensagemEditor(53), sitioEditor = obterMensagemEditor(54);
+        EXPECT_EQ(correio.substr(correio.find('@')), correioEditor.substr(correioEditor.find('@'))) << nomeLingua[l];
+        EXPECT_EQ(sitio, sitioEditor) << nomeLingua[l];
+        EXPECT_NE(sitio.find(".example."), std::string::npos) << nomeLingua[l];
     }
 }
 
