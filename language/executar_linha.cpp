@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/janela_principal.h"
+#include "editor/arquivos_sistema.h"
 #include "geometry/arvore_elementos.h"
 #include "geometry/elementos.h"
 #include "geometry/variaveis.h"
@@ -337,6 +338,14 @@ struct Execucao {
             return 0;
         }
         escreverLog(linha);
+        // A statement that would be stored into a read-only program is
+        // refused before it changes anything: the drawing never holds what
+        // the program file does not.
+        if (gravandoForaDeExecucao() && programaSomenteLeitura()) {
+            reportarErro(607, frmFiles().nomePROG, "", "", true);
+            encerrarLinha(607);
+            return 607;
+        }
         // The statements are taken from the line by position, so that a line
         // of many statements costs its length, not its length squared. The
         // end of the first word from each position (where the word of the

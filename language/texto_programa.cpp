@@ -12,6 +12,7 @@
 #include "language/interrupcao.h"
 #include "language/intervalos.h"
 #include "language/palavras_chave.h"
+#include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
@@ -57,6 +58,10 @@ int32_t salvarTextoPrograma() {
     }
     editor.salvoSemMudanca = true;
     return 0;
+}
+
+bool programaSomenteLeitura() {
+    return frmEditor().somenteLeitura || plataforma::somenteLeitura(frmFiles().nomePROG);
 }
 
 void acrescentarLinhaPrograma(const std::string& linha) {

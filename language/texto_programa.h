@@ -49,6 +49,11 @@ int16_t abrirArquivoPrograma(int32_t comoNovo);
 // read-only file is reported and left as it is.
 int32_t salvarTextoPrograma();
 
+// True while the program file may not be written: the editor opened it
+// read-only, or the file itself is marked read-only or not the user's to
+// write. Statements that would be stored are refused meanwhile.
+bool programaSomenteLeitura();
+
 // Position (1-based) of the first `alvo` at or after `inicio` (0 means 1)
 // outside double quotes and parentheses; 0 when none.
 int32_t localizarForaDeAspas(const std::string& alvo, const std::string& linha, int32_t inicio);
