@@ -49,7 +49,9 @@ TEST_F(Origens, PointArgumentGivesPositionAndOptionalAngle) {
     ASSERT_EQ(o(2, {arg("P", 5, "P5")}), 0);
     EXPECT_EQ(documentoAtual.tabelaOrigens[2].x, 30);
     EXPECT_EQ(documentoAtual.tabelaOrigens[2].inicio, 0);
-    ASSERT_EQ(o(3, {arg("P", 5, "P5A45")}), 0);
+    // The angle comes as its own argument, as the tokenizer hands it over.
+    ASSERT_EQ(o(3, {arg("P", 5, "P5"), arg("A", 45, "A45")}), 0);
+    EXPECT_EQ(documentoAtual.tabelaOrigens[3].y, 40);
     EXPECT_DOUBLE_EQ(documentoAtual.tabelaOrigens[3].inicio, 45 / 180.0 * piSistema);
     // A later argument overrides an earlier one.
     ASSERT_EQ(o(4, {arg("P", 5, "P5"), arg("X", 0, "X0")}), 0);
