@@ -118,6 +118,7 @@ TEST_F(MensagensGerais, EnglishEntriesCallersRelyOn) {
 }
 
 TEST_F(MensagensGerais, TranslatedEntriesKeepTheirShape) {
+    const std::vector<std::string> mensagensEditorAntes = mensagensEditor;
     struct Caso { float numero; std::string textos[4]; };
     const Caso casos[] = {
         {0, {"Orvane", "Orvane", "Orvane", "Orvane"}},
@@ -151,6 +152,7 @@ TEST_F(MensagensGerais, TranslatedEntriesKeepTheirShape) {
         EXPECT_EQ(obterMensagemGeral(3531).back(), l == en ? 'l' : 'o') << nomeLingua[l];
         // The support addresses are reserved example names, the same ones the
         // editor's about lines give.
+        mensagensEditor.clear();
         iniciarMensagensEditor(indiceIdioma[l]);
         const std::string correio = obterMensagemGeral(764), sitio = obterMensagemGeral(765);
         const std::string correioEditor = obterMensagemEditor(53), sitioEditor = obterMensagemEditor(54);
@@ -158,6 +160,7 @@ TEST_F(MensagensGerais, TranslatedEntriesKeepTheirShape) {
         EXPECT_EQ(sitio, sitioEditor) << nomeLingua[l];
         EXPECT_NE(sitio.find(".example."), std::string::npos) << nomeLingua[l];
     }
+    mensagensEditor = mensagensEditorAntes;
 }
 
 TEST_F(MensagensGerais, SpecialCharactersSurviveInEveryLanguage) {
