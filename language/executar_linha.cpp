@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/janela_principal.h"
-#include "editor/arquivos_sistema.h"
 #include "geometry/arvore_elementos.h"
 #include "geometry/elementos.h"
 #include "geometry/variaveis.h"
@@ -341,8 +340,7 @@ struct Execucao {
         // A statement that would be stored into a read-only program is
         // refused before it changes anything: the drawing never holds what
         // the program file does not.
-        if (gravandoForaDeExecucao() && programaSomenteLeitura()) {
-            reportarErro(607, frmFiles().nomePROG, "", "", true);
+        if (gravandoForaDeExecucao() && recusarSomenteLeitura()) {
             encerrarLinha(607);
             return 607;
         }

@@ -64,6 +64,12 @@ bool programaSomenteLeitura() {
     return frmEditor().somenteLeitura || plataforma::somenteLeitura(frmFiles().nomePROG);
 }
 
+bool recusarSomenteLeitura() {
+    if (!programaSomenteLeitura()) return false;
+    reportarErro(607, frmFiles().nomePROG, "", "", true);
+    return true;
+}
+
 void acrescentarLinhaPrograma(const std::string& linha) {
     // Lines executed by a run are already in the text.
     if (executandoPrograma != 0) return;
@@ -127,6 +133,7 @@ void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar
     }
     texto = aparar(texto);
     ultimoErro.numeroErro = 0;
+    if (recusarSomenteLeitura()) return;
 
     Programa& programa = documentoAtual.programa;
     if (numLinha < 1 || numLinha > programa.numLinhas) return;
@@ -164,6 +171,7 @@ void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar
 
 void editarUltimaLinha() {
     if (documentoAtual.programa.numLinhas <= 0) return;
+    if (recusarSomenteLeitura()) return;
     FrmEditor& editor = frmEditor();
     const std::string atual = editor.rtb.texto();
     const size_t total = atual.size();
