@@ -8,6 +8,7 @@
 #include "platform/roteiro.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
+#include "texts/listas.h"
 #include "texts/mensagens_editor.h"
 #include "texts/texto.h"
 
@@ -50,6 +51,7 @@ void FrmEditor::initLegendasEditor(int32_t lingua) {
     rtb.definirTexto("");
     modificado = false;
     salvoSemMudanca = false;
+    somenteLeitura = false;
     FrmFiles& arquivos = frmFiles();
     semNome = arquivos.diretorio0 + obterMensagemEditor(3);
     arquivos.nomePROG = semNome;
@@ -90,6 +92,7 @@ void FrmEditor::novoArquivo() {
     rtb.definirTexto("");
     Visible = false;
     modificado = true;
+    somenteLeitura = false;
     FrmFiles& arquivos = frmFiles();
     const std::string caminho = arquivos.GetDirNome("1");
     const size_t barra = posicaoUltimaBarra(caminho);
@@ -154,6 +157,11 @@ int32_t FrmEditor::abrirArquivo(std::string& nome) {
             lembrarArquivo(arquivos.nomePROG);
             Tag = tagAbriuAgora;
             modificado = false;
+            // Said once, here: every statement stored into it would fail.
+            somenteLeitura = plataforma::somenteLeitura(arquivos.nomePROG);
+            if (somenteLeitura)
+                plataforma::mostrarCaixa(arquivos.nomePROG + "\n" + obterMensagemGeral(608), Botoes::ok,
+                                         Icone::informacao, tituloSistema);
         }
     }
     atualizarLegenda();
@@ -217,6 +225,8 @@ bool FrmEditor::SalvarArquivo(int32_t modo) {
     }
     lembrarArquivo(arquivos.nomePROG);
     salvoSemMudanca = true;
+    // Saved under a name that could be written: the program may change again.
+    if (modo == 2) somenteLeitura = false;
     atualizarLegenda();
     return true;
 }

@@ -53,6 +53,10 @@ public:
     bool suspenderStatus = false;
     bool textoColorido = false;
     bool salvoSemMudanca = false;
+    // The program file may not be written (its read-only mark, or the user's
+    // rights): set when such a file is opened, cleared by a new program and
+    // by a save under a new name. While it is set no statement is stored.
+    bool somenteLeitura = false;
 
     void Move(int32_t left, int32_t top, int32_t width, int32_t height);
 
@@ -79,7 +83,8 @@ public:
     // empty `nome` asks through the file dialog; a quoted `nome` loses its
     // quotes. 0: loaded or dialog cancelled; 1: no such file; else the error
     // number, after a message box (75 also empties `nome`). A failed load
-    // leaves the text, the program name and the format as they were.
+    // leaves the text, the program name and the format as they were. A
+    // read-only file is opened with the read-only state, said once in a box.
     int32_t abrirArquivo(std::string& nome);
 
     // Saves the text under frmFiles().nomePROG in frmFiles().tipoDoArquivo.

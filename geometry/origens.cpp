@@ -106,9 +106,10 @@ int32_t definirOrigem(const std::string& textoLinha, std::vector<servicosGeometr
             }
             x = d.tabelaPontos[static_cast<size_t>(k)].x;
             y = d.tabelaPontos[static_cast<size_t>(k)].y;
-            const std::string texto = maiusculas(arg.texto);
-            const size_t a = texto.find('A');
-            if (a != std::string::npos) angulo = lerValorDecimal(texto.substr(a + 1)) / 180 * piSistema;
+            // The point gives no angle: the angle is the A argument. A point
+            // written with its angle glued on ("P5A30") is no token of the
+            // language, and an A inside an expression (P(A2)) is a variable,
+            // not an angle.
         } else if (coluna == 6) {
             x = valor;
         } else if (coluna == 7) {

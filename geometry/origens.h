@@ -18,7 +18,7 @@ void iniciarTabelaOrigens();
 
 // The O statement. `argumentos`[0] is the statement's name ("O" and the
 // origin number); with nothing after it the origin is selected, otherwise the
-// arguments P (a point, with an optional angle after an A in its text), X, Y
+// arguments P (a point: its position), X, Y
 // and A define it and it is selected. Returns 0, or 2 after reporting.
 int32_t definirOrigem(const std::string& textoLinha, std::vector<servicosGeometria::Argumento> argumentos);
 

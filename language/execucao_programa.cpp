@@ -282,7 +282,9 @@ int32_t carregarPrograma(const std::string& nomeArquivo, Programa& programa, pla
     programa.numLinhas = 0;
     if (!plataforma::existeArquivo(nomeArquivo)) {
         programa.linhas.resize(1);
-        return 0;
+        // A folder standing at the program's path is no empty program: it
+        // cannot be read.
+        return plataforma::existePasta(nomeArquivo) ? plataforma::erroAcessoArquivo : 0;
     }
     int erro = caixaTexto.carregarArquivo(nomeArquivo, plataforma::formatoRtf);
     if (erro == plataforma::erroFormatoInvalido) erro = caixaTexto.carregarArquivo(nomeArquivo, plataforma::formatoTexto);

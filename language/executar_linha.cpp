@@ -337,6 +337,13 @@ struct Execucao {
             return 0;
         }
         escreverLog(linha);
+        // A statement that would be stored into a read-only program is
+        // refused before it changes anything: the drawing never holds what
+        // the program file does not.
+        if (gravandoForaDeExecucao() && recusarSomenteLeitura()) {
+            encerrarLinha(607);
+            return 607;
+        }
         // The statements are taken from the line by position, so that a line
         // of many statements costs its length, not its length squared. The
         // end of the first word from each position (where the word of the

@@ -12,6 +12,7 @@
 #include "language/interrupcao.h"
 #include "language/intervalos.h"
 #include "language/palavras_chave.h"
+#include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
@@ -57,6 +58,16 @@ int32_t salvarTextoPrograma() {
     }
     editor.salvoSemMudanca = true;
     return 0;
+}
+
+bool programaSomenteLeitura() {
+    return frmEditor().somenteLeitura || plataforma::somenteLeitura(frmFiles().nomePROG);
+}
+
+bool recusarSomenteLeitura() {
+    if (!programaSomenteLeitura()) return false;
+    reportarErro(607, frmFiles().nomePROG, "", "", true);
+    return true;
 }
 
 void acrescentarLinhaPrograma(const std::string& linha) {
@@ -122,6 +133,7 @@ void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar
     }
     texto = aparar(texto);
     ultimoErro.numeroErro = 0;
+    if (recusarSomenteLeitura()) return;
 
     Programa& programa = documentoAtual.programa;
     if (numLinha < 1 || numLinha > programa.numLinhas) return;
@@ -159,6 +171,7 @@ void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar
 
 void editarUltimaLinha() {
     if (documentoAtual.programa.numLinhas <= 0) return;
+    if (recusarSomenteLeitura()) return;
     FrmEditor& editor = frmEditor();
     const std::string atual = editor.rtb.texto();
     const size_t total = atual.size();

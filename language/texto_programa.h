@@ -23,11 +23,12 @@ void acrescentarLinhaPrograma(const std::string& linha);
 // Replaces the text of line `numLinha` in the store and, when the line has a
 // valid position in the editor text, there too (an empty text removes the
 // line with its line end); later line positions move by the difference.
+// A read-only program is reported and left as it is.
 // `formatar` re-writes the text (ranges folded, blanks normalised) first.
 void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar);
 
 // Undo: moves the last line of the program text to the undo stack, saves and
-// runs the program.
+// runs the program. A read-only program is reported and left as it is.
 void editarUltimaLinha();
 // Redo: executes the top line of the undo stack in store mode (which appends
 // it again) and pops it when it succeeded. Returns the line's result code
@@ -48,6 +49,14 @@ int16_t abrirArquivoPrograma(int32_t comoNovo);
 // leaves a half-written file). 0, or the error after it was reported; a
 // read-only file is reported and left as it is.
 int32_t salvarTextoPrograma();
+
+// True while the program file may not be written: the editor opened it
+// read-only, or the file itself is marked read-only or not the user's to
+// write. Statements that would be stored are refused meanwhile.
+bool programaSomenteLeitura();
+// When the program is read-only: reports it (message 607 with the program's
+// name) and returns true, so that the caller changes nothing.
+bool recusarSomenteLeitura();
 
 // Position (1-based) of the first `alvo` at or after `inicio` (0 means 1)
 // outside double quotes and parentheses; 0 when none.

@@ -1,15 +1,18 @@
 // Files and folders on the native file system, reached from Windows-style paths.
 #include "platform/arquivos.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "platform/codificacao.h"
@@ -27,6 +30,96 @@ bool iguaisSemCaixa(const std::string& a, const std::string& b) {
         if (std::tolower(x) != std::tolower(y)) return false;
     }
     return true;
+}
+
+// The temporary files of a save are named after the file: NAME.tmpPID-N.
+const std::string marcaTemporario = ".tmp";
+
+bool soDigitos(const std::string& texto) {
+    return !texto.empty() && texto.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The file a path finally names, following symbolic links (a dangling link
+// gives the path it points at). False for a loop of links.
+bool resolverLigacoes(const std::string& caminho, std::string& destino) {
+    std::string atual = caminho;
+    for (int passo = 0; passo < 40; ++passo) {
+        struct stat st {};
+        if (::lstat(atual.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            destino = atual;
+            return true;
+        }
+        std::string alvo(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(atual.c_str(), alvo.data(), alvo.size());
+        if (n <= 0 || static_cast<size_t>(n) >= alvo.size()) return false;
+        alvo.resize(static_cast<size_t>(n));
+        if (alvo.front() != '/') {
+            const size_t barra = atual.rfind('/');
+            if (barra != std::string::npos) alvo = atual.substr(0, barra + 1) + alvo;
+        }
+        atual = alvo;
+    }
+    return false;
+}
+
+// Removes the temporaries of `nome` that no running writer owns: those named
+// with the number of a process that is gone, and those of the older form
+// without a process number (NAME.tmpDIGITS), which no writer makes any more.
+void removerTemporariosOrfaos(const std::string& pasta, const std::string& nome) {
+    const std::string prefixo = nome + marcaTemporario;
+    std::error_code ec;
+    for (fs::directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        if (n.size() <= prefixo.size() || n.compare(0, prefixo.size(), prefixo) != 0) continue;
+        const std::string resto = n.substr(prefixo.size());
+        const size_t traco = resto.find('-');
+        const std::string processo = resto.substr(0, traco);
+        if (!soDigitos(processo)) continue;
+        if (traco != std::string::npos) {
+            if (!soDigitos(resto.substr(traco + 1)) || processo.size() > 9) continue;
+            const auto pid = static_cast<pid_t>(std::stol(processo));
+            // A writer that still runs (or that we may not even ask about)
+            // keeps its file.
+            if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        }
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
+    }
+}
+
+bool escreverTudo(int fd, const std::string& conteudo) {
+    size_t escrito = 0;
+    while (escrito < conteudo.size()) {
+        const ssize_t n = ::write(fd, conteudo.data() + escrito, conteudo.size() - escrito);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        escrito += static_cast<size_t>(n);
+    }
+    return ::fsync(fd) == 0;
+}
+
+// Writes `conteudo` into a new file that ends up named `temporario`, with the
+// owner and permissions of the file replaced (`antigo`, when there is one).
+// `semNome`: the file is made without a name in `pasta` and linked in only
+// when complete. False (nothing left behind) on failure.
+bool escreverTemporario(const std::string& pasta, const std::string& temporario, const std::string& conteudo,
+                        const struct stat* antigo, bool semNome) {
+    const int fd = semNome ? ::open(pasta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
+                           : ::open(temporario.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool certo = escreverTudo(fd, conteudo);
+    if (certo && antigo) {
+        // Only the super-user may give a file away; anyone else keeps it.
+        if (::fchown(fd, antigo->st_uid, antigo->st_gid) != 0) { /* the new file stays ours */ }
+        certo = ::fchmod(fd, antigo->st_mode & 07777) == 0;
+    }
+    if (certo && semNome) {
+        const std::string descritor = "/proc/self/fd/" + std::to_string(fd);
+        certo = ::linkat(AT_FDCWD, descritor.c_str(), AT_FDCWD, temporario.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    }
+    certo = ::close(fd) == 0 && certo;
+    if (!certo && !semNome) ::unlink(temporario.c_str());
+    return certo;
 }
 
 }  // namespace
@@ -122,10 +215,10 @@ bool removerArquivo(const std::string& caminho) {
 
 bool somenteLeitura(const std::string& caminho) {
     const std::string nativo = caminhoNativo(caminho);
-    std::error_code ec;
-    if (!fs::is_regular_file(nativo, ec)) return false;
-    const auto permissoes = fs::status(nativo, ec).permissions();
-    return (permissoes & fs::perms::owner_write) == fs::perms::none;
+    struct stat st {};
+    if (::stat(nativo.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if ((st.st_mode & S_IWUSR) == 0) return true;
+    return ::faccessat(AT_FDCWD, nativo.c_str(), W_OK, AT_EACCESS) != 0;
 }
 
 bool lerArquivoBytes(const std::string& caminho, std::string& conteudo) {
@@ -164,30 +257,36 @@ std::vector<std::string> separarLinhas(const std::string& texto) {
 }
 
 bool gravarArquivoAtomico(const std::string& caminho, const std::string& conteudo) {
-    // A rename would replace a read-only file without a word; it must fail
-    // as writing into it would.
-    if (somenteLeitura(caminho)) return false;
-    const fs::path destino(caminhoNativo(caminho));
-    std::random_device aleatorio;
-    const fs::path temporario =
-        destino.parent_path() / (destino.filename().string() + ".tmp" + std::to_string(aleatorio() % 1000000));
-    {
-        std::FILE* f = std::fopen(temporario.c_str(), "wb");
-        if (!f) return false;
-        const bool escrito = std::fwrite(conteudo.data(), 1, conteudo.size(), f) == conteudo.size();
-        const bool descarregado = std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
-        const bool fechado = std::fclose(f) == 0;
-        if (!escrito || !descarregado || !fechado) {
-            std::remove(temporario.c_str());
-            return false;
-        }
-    }
-    // Keep the permissions of the file being replaced.
-    std::error_code ec;
-    if (fs::exists(destino, ec)) fs::permissions(temporario, fs::status(destino, ec).permissions(), ec);
-    if (std::rename(temporario.c_str(), destino.c_str()) != 0) {
-        std::remove(temporario.c_str());
+    // Through a link the target is replaced, never the link itself.
+    std::string alvo;
+    if (!resolverLigacoes(caminhoNativo(caminho), alvo)) return false;
+    const fs::path destino(alvo);
+    const std::string pasta = destino.parent_path().empty() ? "." : destino.parent_path().string();
+    struct stat antigo {};
+    const bool existe = ::stat(alvo.c_str(), &antigo) == 0;
+    // A folder standing at the path is not a file to replace; a rename would
+    // replace a file the user may not write without a word.
+    if (existe && (!S_ISREG(antigo.st_mode) || somenteLeitura(alvo))) return false;
+    if (::faccessat(AT_FDCWD, pasta.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return false;
+    removerTemporariosOrfaos(pasta, destino.filename().string());
+
+    static std::atomic<unsigned> sequencia{0};
+    const std::string temporario = (fs::path(pasta) / (destino.filename().string() + marcaTemporario +
+                                                       std::to_string(::getpid()) + "-" +
+                                                       std::to_string(++sequencia)))
+                                       .string();
+    const struct stat* anterior = existe ? &antigo : nullptr;
+    if (!escreverTemporario(pasta, temporario, conteudo, anterior, true) &&
+        !escreverTemporario(pasta, temporario, conteudo, anterior, false))
         return false;
+    if (std::rename(temporario.c_str(), alvo.c_str()) != 0) {
+        ::unlink(temporario.c_str());
+        return false;
+    }
+    // The new name itself survives a crash once the folder is on disk.
+    if (const int dir = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     return true;
 }

@@ -21,7 +21,10 @@ bool existeArquivo(const std::string& caminho);   // a regular file
 bool existePasta(const std::string& caminho);     // a folder
 bool criarPasta(const std::string& caminho);      // one level; true when it exists afterwards
 bool removerArquivo(const std::string& caminho);  // true when no file is left
-bool somenteLeitura(const std::string& caminho);  // the file exists and may not be written
+// The file exists and may not be written: it carries the read-only mark (no
+// owner write bit, which binds every user, as the mark does on Windows) or
+// the effective user has no right to write it.
+bool somenteLeitura(const std::string& caminho);
 
 // Reads a whole file as bytes; false when it cannot be read.
 bool lerArquivoBytes(const std::string& caminho, std::string& conteudo);
@@ -36,8 +39,12 @@ std::vector<std::string> separarLinhas(const std::string& texto);
 
 // Writes the whole file through a temporary file in the same folder and a
 // rename, so that a crash never leaves a half-written file in its place.
-// False (and the old file untouched) on any failure; a read-only file is
-// never replaced.
+// A symbolic link is followed: its target is replaced and the link stays.
+// The temporary file has no name until it is complete where the file system
+// allows it; elsewhere its name is unique to the process, and a save removes
+// the temporaries that dead processes left beside the file. False (and the
+// old file untouched) on any failure; a read-only file, a file the effective
+// user may not write and a folder it may not write into are never changed.
 bool gravarArquivoAtomico(const std::string& caminho, const std::string& conteudo);
 
 }  // namespace plataforma

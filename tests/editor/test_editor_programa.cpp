@@ -215,8 +215,14 @@ TEST_F(Editor, ReadOnlyFileIsNeverReplaced) {
     const std::string arquivo = arquivoRtf("ro.kvc", "P1=X0,Y0\r\n");
     const std::string antes = lerArquivo(arquivo);
     chmod(arquivo.c_str(), 0444);
+    // Opening says once that the program is read-only and that changes need
+    // save as; it does not clear the mark.
+    roteiro::responderCaixa(respostaOk);
     abrir(arquivo);
-    EXPECT_TRUE(somenteLeitura(arquivo));  // opening does not clear the mark
+    EXPECT_TRUE(somenteLeitura(arquivo));
+    EXPECT_TRUE(ed.somenteLeitura);
+    ASSERT_EQ(roteiro::registros().size(), 1u);
+    EXPECT_EQ(roteiro::registros().back().texto, arquivo + "\n" + obterMensagemGeral(608));
 
     editar("L1=P1,A0\r\n");
     roteiro::responderCaixa(respostaSim);
@@ -235,6 +241,13 @@ TEST_F(Editor, ReadOnlyFileIsNeverReplaced) {
     EXPECT_FALSE(ed.SalvarArquivo(2));
     EXPECT_EQ(frmFiles().nomePROG, arquivo);
     EXPECT_EQ(lerArquivo(outro).find("L1=P1"), std::string::npos);
+    EXPECT_TRUE(ed.somenteLeitura);
+
+    // Save as under a name that can be written ends the read-only state.
+    responderArquivo(respostaOk, pasta / "livre.kvc");
+    EXPECT_TRUE(ed.SalvarArquivo(2));
+    EXPECT_FALSE(ed.somenteLeitura);
+    EXPECT_EQ(frmFiles().nomePROG, pasta / "livre.kvc");
 }
 
 TEST_F(Editor, FormatQuestionForColouredPlainText) {

@@ -43,4 +43,17 @@ inline Elemento arco(double cx, double cy, double raio, double inicio, double fi
 
 inline double graus(double g) { return g / 180 * piNucleo; }
 
+// The settings as they were, put back when the case ends: a case that sets
+// the geometric tolerance (TOL 0) must not change the cases after it.
+class ParametrosGuardados {
+public:
+    ParametrosGuardados() : antes_(parametrosSistema) {}
+    ~ParametrosGuardados() { parametrosSistema = antes_; }
+    ParametrosGuardados(const ParametrosGuardados&) = delete;
+    ParametrosGuardados& operator=(const ParametrosGuardados&) = delete;
+
+private:
+    ParametrosSistema antes_;
+};
+
 }  // namespace teste_nucleo

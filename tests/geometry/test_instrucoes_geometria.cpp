@@ -4,6 +4,10 @@
 // nothing.
 #include "tests/geometry/ambiente_instrucoes.h"
 
+#include <sys/stat.h>
+
+#include "editor/editor_programa.h"
+
 namespace {
 
 // The drawing every construction case starts from.
@@ -439,4 +443,84 @@ TEST_F(Construcoes, FailingStatementsReportAndChangeNothing) {
     base.tabelaPontos[9].numero = 0;
     base.numPontos = 9;
     verificarFalhas(falhas, base, [this] { return tabelas(); });
+}
+
+namespace {
+class OrigemNoPonto : public AmbienteInstrucoes {};
+}  // namespace
+
+TEST_F(OrigemNoPonto, ThePointAndTheAngleAreTwoArgumentsOfTheWrittenStatement) {
+    programa({"P5 = X30, Y40", "O2 = P5, A30", "P1 = X10, Y0"});
+    const Elemento& o2 = documentoAtual.tabelaOrigens.at(2);
+    EXPECT_EQ(o2.x, 30);
+    EXPECT_EQ(o2.y, 40);
+    EXPECT_NEAR(o2.inicio, piSistema / 6, 1e-15);
+    // A point 10 along the origin's x axis, by the rotation written out.
+    EXPECT_NEAR(ponto(1).x, 30 + 10 * std::cos(piSistema / 6), 1e-12);
+    EXPECT_NEAR(ponto(1).y, 40 + 10 * std::sin(piSistema / 6), 1e-12);
+
+    // The angle glued to the point's number is no token a program can hold:
+    // the line is a syntax error and defines nothing.
+    const Documento antes = documentoAtual;
+    const FalhaInstrucao falhas[] = {{"O3 = P5A30", 2, {113}}};
+    verificarFalhas(falhas, antes, [] { return documentoAtual.numOrigens; });
+}
+
+namespace {
+// A program file beside the test, in the editor and on disk.
+class ProgramaSomenteLeitura : public AmbienteInstrucoes {
+protected:
+    void SetUp() override {
+        AmbienteInstrucoes::SetUp();
+        nomeAnterior = frmFiles().nomePROG;
+        frmFiles().nomePROG = pasta / "p.kvc";
+        frmFiles().tipoDoArquivo = 1;
+        escreverArquivo(pasta / "p.kvc", "P1 = X0, Y0\r\n");
+        frmEditor().rtb.definirTexto("P1 = X0, Y0\r\n");
+        ASSERT_EQ(executar("P1 = X0, Y0"), 0);
+    }
+    void TearDown() override {
+        frmEditor().somenteLeitura = false;
+        frmEditor().rtb.definirTexto("");
+        frmFiles().nomePROG = nomeAnterior;
+        AmbienteInstrucoes::TearDown();
+    }
+    PastaTemporaria pasta;
+    std::string nomeAnterior;
+};
+}  // namespace
+
+// While the program is read-only a statement that would be stored is refused
+// before it makes anything, so the drawing never holds what the file does not.
+TEST_F(ProgramaSomenteLeitura, AStatementThatWouldBeStoredFailsAndChangesNothing) {
+    const auto refusado = [this](const char* como) {
+        SCOPED_TRACE(como);
+        const std::vector<std::string> antes = tabelas();
+        caixas();
+        plataforma::roteiro::responderCaixa(1);
+        EXPECT_EQ(executarLinha("P2 = X5, Y5", -1), 607);
+        EXPECT_EQ(caixas(), std::vector<std::string>{cabeca(607)});
+        EXPECT_EQ(ultimoErro.numeroErro, 607);
+        EXPECT_EQ(ultimoErro.textoErro1, pasta / "p.kvc");
+        EXPECT_EQ(tabelas(), antes);
+        EXPECT_EQ(documentoAtual.numPontos, 1);
+        EXPECT_EQ(lerArquivo(pasta / "p.kvc"), "P1 = X0, Y0\r\n");
+        EXPECT_EQ(frmEditor().rtb.texto(), "P1 = X0, Y0\r\n");
+        EXPECT_TRUE(plataforma::roteiro::vazio());
+    };
+    // The editor's read-only state: the super-user is bound by it too.
+    frmEditor().somenteLeitura = true;
+    refusado("opened read-only");
+    // The file's own read-only mark.
+    frmEditor().somenteLeitura = false;
+    chmod((pasta / "p.kvc").c_str(), 0444);
+    refusado("marked read-only");
+    // A statement that is not stored (store mode off) still runs.
+    EXPECT_EQ(executar("P3 = X1, Y1"), 0);
+
+    // Writable again: the statement is made and stored.
+    chmod((pasta / "p.kvc").c_str(), 0644);
+    ASSERT_EQ(executarLinha("P2 = X5, Y5", -1), 0);
+    EXPECT_EQ(ponto(2).x, 5);
+    EXPECT_EQ(lerArquivo(pasta / "p.kvc"), "P1 = X0, Y0\r\nP2 = X5, Y5\r\n");
 }

@@ -23,6 +23,7 @@ TEST(NucleoPontos, AnguloDoVetor) {
 }
 
 TEST(NucleoPontos, AnguloDoVetorSemTolerancia) {
+    const ParametrosGuardados guardados;
     toleranciaGeometrica = 0;  // TOL 0: no division by a zero dx
     EXPECT_NEAR(calcularAnguloDoVetor(0, 3), meioPiNucleo, 1e-15);
     EXPECT_EQ(calcularAnguloDoVetor(0, 0), 0);

@@ -43,13 +43,19 @@ TEST_F(Origens, LocalPointsAreTurnedAndMovedByTheCurrentOrigin) {
     EXPECT_NEAR(transformarPonto(0, 5).x, 95, 1e-9);
 }
 
-TEST_F(Origens, PointArgumentGivesPositionAndOptionalAngle) {
+TEST_F(Origens, PointArgumentGivesThePositionAndAGivesTheAngle) {
     Elemento p5 = ponto(30, 40, 5);
     guardarPonto(p5, false);
     ASSERT_EQ(o(2, {arg("P", 5, "P5")}), 0);
     EXPECT_EQ(documentoAtual.tabelaOrigens[2].x, 30);
     EXPECT_EQ(documentoAtual.tabelaOrigens[2].inicio, 0);
-    ASSERT_EQ(o(3, {arg("P", 5, "P5A45")}), 0);
+    // The point's written text gives no angle (an A there belongs to an
+    // expression); the angle comes as its own argument.
+    ASSERT_EQ(o(5, {arg("P", 5, "P(A2)")}), 0);
+    EXPECT_EQ(documentoAtual.tabelaOrigens[5].inicio, 0);
+    // The angle comes as its own argument, as the tokenizer hands it over.
+    ASSERT_EQ(o(3, {arg("P", 5, "P5"), arg("A", 45, "A45")}), 0);
+    EXPECT_EQ(documentoAtual.tabelaOrigens[3].y, 40);
     EXPECT_DOUBLE_EQ(documentoAtual.tabelaOrigens[3].inicio, 45 / 180.0 * piSistema);
     // A later argument overrides an earlier one.
     ASSERT_EQ(o(4, {arg("P", 5, "P5"), arg("X", 0, "X0")}), 0);

@@ -8,6 +8,7 @@
 
 #include "editor/arquivos_sistema.h"
 #include "editor/editor_programa.h"
+#include "language/expressoes.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
 #include "platform/caixas.h"
@@ -33,9 +34,15 @@ protected:
         frmEditor();
         frmFiles().diretorio0 = pasta_.caminho() + "/";
         frmFiles().nomePROG = pasta_ / "teste.kvc";
+        // The evaluator alone: a geometric query service that an earlier
+        // start-up connected is put aside for the case.
+        ganchoAnterior_ = ganchoFuncaoGeometrica;
+        ganchoFuncaoGeometrica = nullptr;
     }
+    void TearDown() override { ganchoFuncaoGeometrica = ganchoAnterior_; }
 
     PastaTemporaria pasta_;
+    decltype(ganchoFuncaoGeometrica) ganchoAnterior_;
 
     // Answers the next `n` boxes with OK.
     static void aceitarCaixas(int n = 6) {

@@ -7,6 +7,8 @@
 #include "platform/teclado.h"
 
 #include <sys/stat.h>
+
+#include <filesystem>
 #include <unistd.h>
 
 using plataforma::roteiro::registros;
@@ -293,15 +295,18 @@ TEST_F(ProgramaTeste, StepModeStartsWithSpaceAndEnterLeavesIt) {
 }
 
 TEST_F(ProgramaTeste, UnreadableProgramEndsTheRunAndLeavesNoRunFlag) {
-    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the super-user";
-    escreverPrograma("A1\r\n");
-    chmod(arquivo().c_str(), 0);
+    // A folder standing at the program's path cannot be read by anyone, the
+    // super-user included; it is no empty program.
+    std::filesystem::create_directories(arquivo());
     plataforma::roteiro::responderCaixa(plataforma::respostaOk);
-    EXPECT_NE(executarPrograma(-1, false), 0);
+    EXPECT_EQ(executarPrograma(-1, false), 607);
     EXPECT_EQ(executandoPrograma, 0);
     EXPECT_TRUE(executadas.empty());
-    // The next run, with the file readable again, really runs.
-    chmod(arquivo().c_str(), 0644);
+    ASSERT_EQ(plataforma::roteiro::registros().size(), 1u);
+    EXPECT_NE(plataforma::roteiro::registros()[0].texto.find(arquivo()), std::string::npos);
+    // The next run, with the file readable in its place, really runs.
+    std::filesystem::remove(arquivo());
+    escreverPrograma("A1\r\n");
     EXPECT_EQ(executarPrograma(-1, false), 0);
     EXPECT_EQ(executadas, (Linhas{"A1", ""}));
 }

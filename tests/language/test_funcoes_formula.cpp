@@ -6,6 +6,8 @@
 #include "language/ambiente_expressoes.h"
 #include "language/expressoes.h"
 #include "language/funcoes_formula.h"
+#include "geometry/elementos.h"
+#include "language/ligacoes.h"
 
 namespace {
 
@@ -57,6 +59,7 @@ protected:
     void TearDown() override {
         servicosExpressao::elementosDoPerfil = nullptr;
         servicosExpressao::pontosDoConjunto = nullptr;
+        AmbienteExpressoes::TearDown();
     }
     std::vector<Elemento> perfis[4];
     std::vector<Elemento> conjuntos[2];
@@ -160,10 +163,12 @@ TEST_F(FuncoesFormula, ReferenceWithExpressions) {
 }
 
 TEST_F(FuncoesFormula, ReferenceDeletesTemporaryObjects) {
-    Elemento temporario = ponto(3, 1, 1);
+    // A temporary enters the table through the store, as every temporary does.
+    ligarLinguagemAGeometria();
+    Elemento temporario = ponto(0, 1, 1);
     temporario.marca = -2;
-    documentoAtual.tabelaPontos.push_back(temporario);
-    documentoAtual.numPontos = 3;
+    ASSERT_EQ(guardarPonto(temporario, false), 3);
+    ASSERT_EQ(documentoAtual.numPontos, 3);
     EXPECT_EQ(resolverExpressaoElemento("P(1+1)").numero, 2);
     EXPECT_EQ(documentoAtual.numPontos, 2);
 }

@@ -38,7 +38,9 @@ TEST_F(Progresso, ALockedDisplayIgnoresOtherUpdatesButStillPollsTheStopKey) {
     // The confirmed stop reset the display and released the lock.
     EXPECT_EQ(progressoTravado, 0);
     definirTecla(teclaF10, false);
-    EXPECT_FALSE(atualizarProgresso(7, 10, false) && false);
+    // The answer stays confirmed until the next run clears it: callers that
+    // poll the display keep seeing the stop.
+    EXPECT_TRUE(atualizarProgresso(7, 10, false));
     EXPECT_EQ(superficie.texto(), "70 %");
     atualizarProgresso(20, 10, false);  // beyond the total: the display stays
     EXPECT_EQ(superficie.texto(), "70 %");

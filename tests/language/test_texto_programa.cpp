@@ -364,3 +364,30 @@ TEST_F(ProgramaTeste, ShowLineOfTheSelectedTreeNode) {
     EXPECT_EQ(registros().size(), 1u);
     servicosGeometria::arvoreDocumento = nullptr;
 }
+
+// A read-only program is never changed behind the file's back: the undo and
+// the replacement of a line are reported and leave the text, the line store
+// and the undo stack as they were.
+TEST_F(ProgramaTeste, ReadOnlyProgramRefusesUndoAndReplacement) {
+    definirTextoEditor("");
+    acrescentarLinhaPrograma("P1");
+    acrescentarLinhaPrograma("P2");
+    frmEditor().somenteLeitura = true;
+    const std::string texto = frmEditor().rtb.texto();
+    const int32_t desfeitas = numLinhasDesfeitas;
+
+    plataforma::roteiro::responderCaixa(plataforma::respostaOk);
+    editarUltimaLinha();
+    plataforma::roteiro::responderCaixa(plataforma::respostaOk);
+    std::string novo = "P9";
+    substituirLinhaNoEditor(1, novo, false);
+
+    EXPECT_EQ(frmEditor().rtb.texto(), texto);
+    EXPECT_EQ(lerPrograma(), "P1\r\nP2\r\n");
+    EXPECT_EQ(documentoAtual.programa.linhas[1].texto, "P1");
+    EXPECT_EQ(numLinhasDesfeitas, desfeitas);
+    EXPECT_TRUE(executadas.empty());  // no run either
+    ASSERT_EQ(registros().size(), 2u);
+    for (const auto& registro : registros()) EXPECT_EQ(registro.texto, ": " + obterMensagemGeral(607) + "\n" + arquivo() + "\n\n");
+    frmEditor().somenteLeitura = false;
+}

@@ -1,14 +1,44 @@
 // Paths, folders, text encodings and atomic saves.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <set>
+#include <thread>
 
 #include "platform/arquivos.h"
 #include "platform/codificacao.h"
 #include "support/ambiente_teste.h"
 
 using namespace plataforma;
+
+namespace {
+
+// The names in a folder.
+std::set<std::string> nomesNaPasta(const std::string& pasta) {
+    std::set<std::string> nomes;
+    for (const auto& e : std::filesystem::directory_iterator(pasta)) nomes.insert(e.path().filename().string());
+    return nomes;
+}
+
+// Runs `corpo` in a child process; its exit status (-1 when it did not exit).
+template <typename Corpo>
+int emProcessoFilho(Corpo corpo) {
+    const pid_t filho = fork();
+    if (filho == 0) _exit(corpo());
+    int estado = 0;
+    waitpid(filho, &estado, 0);
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+}  // namespace
 
 TEST(Caminhos, WindowsStyleBecomesNativeWithCaseInsensitiveMatch) {
     PastaTemporaria pasta;
@@ -69,12 +99,145 @@ TEST(GravacaoAtomica, ReplacesWholeFileAndLeavesNoTemporary) {
     EXPECT_EQ(arquivos, 1);
 }
 
+// Each fixture makes the save fail for every user, the super-user too; the
+// old file (or folder) stays as it was and nothing is left beside it.
 TEST(GravacaoAtomica, FailureLeavesOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     PastaTemporaria pasta;
-    std::filesystem::create_directories(pasta / "ro");
-    escreverArquivo(pasta / "ro/p.kvc", "antigo");
-    chmod((pasta / "ro").c_str(), 0555);
-    EXPECT_FALSE(gravarArquivoAtomico(pasta / "ro/p.kvc", "novo"));
-    EXPECT_EQ(lerArquivo(pasta / "ro/p.kvc"), "antigo");
+    // A folder standing at the path.
+    std::filesystem::create_directories(pasta / "d.kvc/x");
+    EXPECT_FALSE(gravarArquivoAtomico(pasta / "d.kvc", "novo"));
+    EXPECT_TRUE(existePasta(pasta / "d.kvc/x"));
+
+    // The read-only mark.
+    escreverArquivo(pasta / "ro.kvc", "antigo");
+    chmod((pasta / "ro.kvc").c_str(), 0444);
+    EXPECT_FALSE(gravarArquivoAtomico(pasta / "ro.kvc", "novo"));
+    EXPECT_EQ(lerArquivo(pasta / "ro.kvc"), "antigo");
+
+    // The file system refuses the size (as a full disk would), in a child
+    // process so that the limit goes with it.
+    escreverArquivo(pasta / "p.kvc", "antigo");
+    EXPECT_EQ(emProcessoFilho([&] {
+                  signal(SIGXFSZ, SIG_IGN);
+                  const rlimit limite{4, RLIM_INFINITY};
+                  if (setrlimit(RLIMIT_FSIZE, &limite) != 0) return 2;
+                  return gravarArquivoAtomico(pasta / "p.kvc", "um texto mais longo") ? 1 : 0;
+              }),
+              0);
+    EXPECT_EQ(lerArquivo(pasta / "p.kvc"), "antigo");
+    EXPECT_EQ(nomesNaPasta(pasta.caminho()), (std::set<std::string>{"d.kvc", "p.kvc", "ro.kvc"}));
+}
+
+TEST(GravacaoAtomica, ThroughALinkTheTargetIsReplacedAndTheLinkStays) {
+    PastaTemporaria pasta;
+    std::filesystem::create_directories(pasta / "sub");
+    escreverArquivo(pasta / "alvo.kvc", "antigo");
+    chmod((pasta / "alvo.kvc").c_str(), 0640);
+    std::filesystem::create_symlink("../alvo.kvc", pasta / "sub/p.kvc");  // relative to the link's folder
+    std::filesystem::create_symlink(pasta / "sub/p.kvc", pasta / "q.kvc");  // a link to the link
+    ASSERT_TRUE(gravarArquivoAtomico(pasta / "q.kvc", "novo"));
+    EXPECT_TRUE(std::filesystem::is_symlink(pasta / "q.kvc"));
+    EXPECT_TRUE(std::filesystem::is_symlink(pasta / "sub/p.kvc"));
+    EXPECT_EQ(lerArquivo(pasta / "alvo.kvc"), "novo");
+    EXPECT_EQ(std::filesystem::status(pasta / "alvo.kvc").permissions() & std::filesystem::perms::all,
+              static_cast<std::filesystem::perms>(0640));
+    EXPECT_EQ(nomesNaPasta(pasta.caminho()), (std::set<std::string>{"alvo.kvc", "q.kvc", "sub"}));
+    EXPECT_EQ(nomesNaPasta(pasta / "sub"), (std::set<std::string>{"p.kvc"}));
+
+    // A link to a file not there yet makes the target; a loop of links fails.
+    std::filesystem::create_symlink("novo.kvc", pasta / "n.kvc");
+    ASSERT_TRUE(gravarArquivoAtomico(pasta / "n.kvc", "x"));
+    EXPECT_EQ(lerArquivo(pasta / "novo.kvc"), "x");
+    std::filesystem::create_symlink("laco2", pasta / "laco1");
+    std::filesystem::create_symlink("laco1", pasta / "laco2");
+    EXPECT_FALSE(gravarArquivoAtomico(pasta / "laco1", "x"));
+}
+
+// A root-owned file with the usual 0644 permissions, saved by another user
+// into a folder that user may write: the owner's write bit is set, but the
+// file is not the user's to replace.
+TEST(GravacaoAtomica, AFileOfAnotherOwnerIsNotReplaced) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the super-user can make a file of another owner";
+    const passwd* ninguem = getpwnam("nobody");
+    ASSERT_NE(ninguem, nullptr);
+    const uid_t uid = ninguem->pw_uid;
+    const gid_t gid = ninguem->pw_gid;
+    PastaTemporaria pasta;
+    chmod(pasta.caminho().c_str(), 0777);
+    escreverArquivo(pasta / "p.kvc", "antigo");
+    chmod((pasta / "p.kvc").c_str(), 0644);
+    // 0: refused and reported read-only; 1: replaced; 2: the child could not become nobody.
+    EXPECT_EQ(emProcessoFilho([&] {
+                  if (setgid(gid) != 0 || setuid(uid) != 0) return 2;
+                  if (!somenteLeitura(pasta / "p.kvc")) return 3;
+                  return gravarArquivoAtomico(pasta / "p.kvc", "novo") ? 1 : 0;
+              }),
+              0);
+    EXPECT_EQ(lerArquivo(pasta / "p.kvc"), "antigo");
+    EXPECT_EQ(nomesNaPasta(pasta.caminho()), (std::set<std::string>{"p.kvc"}));
+    // The same user may still write a file of its own there.
+    EXPECT_EQ(emProcessoFilho([&] {
+                  if (setgid(gid) != 0 || setuid(uid) != 0) return 2;
+                  return gravarArquivoAtomico(pasta / "seu.kvc", "novo") ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(lerArquivo(pasta / "seu.kvc"), "novo");
+}
+
+// A writer killed while it writes leaves the old file and no temporary file.
+TEST(GravacaoAtomica, AKilledWriterLeavesNoTemporary) {
+    PastaTemporaria pasta;
+    escreverArquivo(pasta / "p.kvc", "antigo");
+    const std::string grande(64u << 20, 'x');
+    int mortos = 0;
+    for (int tentativa = 0; tentativa < 5 && mortos == 0; ++tentativa) {
+        const pid_t filho = fork();
+        if (filho == 0) _exit(gravarArquivoAtomico(pasta / "p.kvc", grande) ? 0 : 1);
+        // Killed as soon as it holds a file open in the folder: mid-write.
+        bool escrevendo = false;
+        const std::string descritores = "/proc/" + std::to_string(filho) + "/fd";
+        while (!escrevendo) {
+            std::error_code ec;
+            bool vivo = false;
+            for (std::filesystem::directory_iterator it(descritores, ec), fim; !ec && it != fim; it.increment(ec)) {
+                vivo = true;
+                const std::string alvo = std::filesystem::read_symlink(it->path(), ec).string();
+                if (alvo.rfind(pasta.caminho() + "/", 0) == 0 && alvo != pasta / "p.kvc") escrevendo = true;
+            }
+            if (!vivo && waitpid(filho, nullptr, WNOHANG) != 0) break;  // finished before we saw it
+        }
+        if (escrevendo) kill(filho, SIGKILL);
+        waitpid(filho, nullptr, 0);
+        // A writer slowed down by a busy machine may have got to its rename
+        // before the kill: that attempt does not count.
+        if (escrevendo && lerArquivo(pasta / "p.kvc") == "antigo") ++mortos;
+        else escreverArquivo(pasta / "p.kvc", "antigo");
+    }
+    ASSERT_EQ(mortos, 1);
+    // Where the file system has unnamed files no partial file is left at all
+    // (only a complete one, had the kill come between its naming and the
+    // rename); where it has not, the next save removes what the writer left.
+    const int sonda = open(pasta.caminho().c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (sonda >= 0) {
+        close(sonda);
+        for (const std::string& nome : nomesNaPasta(pasta.caminho()))
+            if (nome != "p.kvc") EXPECT_EQ(std::filesystem::file_size(pasta / nome), grande.size()) << nome;
+    }
+    ASSERT_TRUE(gravarArquivoAtomico(pasta / "p.kvc", "novo"));
+    EXPECT_EQ(nomesNaPasta(pasta.caminho()), (std::set<std::string>{"p.kvc"}));
+}
+
+// Temporaries of writers that are gone are removed by the next save of the
+// same file; a running writer's and another file's are not touched.
+TEST(GravacaoAtomica, TemporariesOfDeadWritersAreRemoved) {
+    PastaTemporaria pasta;
+    const pid_t morto = fork();
+    if (morto == 0) _exit(0);
+    waitpid(morto, nullptr, 0);
+    const std::string vivo = "p.kvc.tmp" + std::to_string(getppid()) + "-1";
+    for (const std::string& nome : {std::string("p.kvc.tmp123456"), "p.kvc.tmp" + std::to_string(morto) + "-3", vivo,
+                                   std::string("q.kvc.tmp1"), std::string("p.kvc.tmpx")})
+        escreverArquivo(pasta / nome, "resto");
+    ASSERT_TRUE(gravarArquivoAtomico(pasta / "p.kvc", "novo"));
+    EXPECT_EQ(nomesNaPasta(pasta.caminho()), (std::set<std::string>{"p.kvc", vivo, "q.kvc.tmp1", "p.kvc.tmpx"}));
 }

@@ -43,9 +43,15 @@ TEST_F(AmbientePerfis, ChainingFollowsTheEndsWhateverTheListOrder) {
 TEST_F(AmbientePerfis, ChainingReversesAnUnmatchedElementAndKeepsLinksCoherent) {
     // The first line runs against the path: its end meets the second's end.
     Perfil p = perfilDe({reta(20, 0, 10, 0), reta(0, 0, 10, 0), reta(20, 0, 30, 0)});
+    for (int32_t i = 0; i < 3; ++i) p.elementos[static_cast<size_t>(i)].numero = 7 + i;
     encadearElementosPerfil(p, 0.1);
-    EXPECT_LT(p.elementos[0].numero, 1);  // taken reversed (numero 0 stays 0, so test the ends)
+    // Taken reversed: its number changes sign and its ends swap; the others
+    // keep both.
+    EXPECT_EQ(p.elementos[0].numero, -7);
+    EXPECT_EQ(p.elementos[1].numero, 8);
+    EXPECT_EQ(p.elementos[2].numero, 9);
     EXPECT_EQ(inicioDe(p, 0), std::make_pair(10.0, 0.0));
+    EXPECT_EQ(inicioDe(p, 1), std::make_pair(0.0, 0.0));
     EXPECT_EQ(p.elementos[0].linhaOrigem, 1);
     EXPECT_EQ(p.elementos[1].marca, 0);
     esperarLigacoesCoerentes(p);

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "editor/arquivos_sistema.h"
+#include "editor/editor_programa.h"
+#include "language/provisorios.h"
 #include "platform/arquivos.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"
@@ -25,8 +27,17 @@ public:
     // `lingua`: 0 Portuguese, 1 Italian, 2 English, 3 Spanish.
     explicit SistemaTeste(int lingua = 2) : instalacao_(lingua) {
         plataforma::roteiro::limpar();
+        // What a fresh process starts with and the start-up does not set:
+        // no editor messages yet (the start-up loads those of the language),
+        // the last layer written, the imported drawing's name, and (below,
+        // once the editor exists in the language of the INI) the editor's
+        // read-only state.
+        mensagensEditor.clear();
+        layerDaUltimaLinha = 0;
+        frmFiles().nomeDXF.clear();
         iniciarArquivoSistema();
         inicializarSistema();
+        frmEditor().somenteLeitura = false;
         limparErro("");
     }
 

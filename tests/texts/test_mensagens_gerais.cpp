@@ -9,6 +9,7 @@
 
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
+#include "texts/mensagens_editor.h"
 
 namespace {
 enum Lingua { pt, it, en, es };
@@ -41,9 +42,10 @@ protected:
 TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     carregar(2);
     const std::set<float> numerosIngles(numerosMensagensGerais.begin(), numerosMensagensGerais.end());
-    // 472 messages of the system plus eight of the drawing reader (2203.1-2203.8).
-    ASSERT_EQ(numMensagensGerais(), 480);
-    ASSERT_EQ(numerosIngles.size(), 480u);
+    // 472 messages of the system, 608 (the read-only program notice) and
+    // eight of the drawing reader (2203.1-2203.8).
+    ASSERT_EQ(numMensagensGerais(), 481);
+    ASSERT_EQ(numerosIngles.size(), 481u);
     EXPECT_TRUE(numerosIngles.count(0.0f) && numerosIngles.count(3572.0f));
     EXPECT_EQ(numerosIngles.count(10.0f) + numerosIngles.count(3573.0f), 0u);
     int decimais = 0;
@@ -58,7 +60,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<float> esperados = numerosIngles;
         if (l == it) esperados.erase(2199.0f);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 479 : 480) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 480 : 481) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }
@@ -119,6 +121,7 @@ TEST_F(MensagensGerais, EnglishEntriesCallersRelyOn) {
 }
 
 TEST_F(MensagensGerais, TranslatedEntriesKeepTheirShape) {
+    const std::vector<std::string> mensagensEditorAntes = mensagensEditor;
     struct Caso { float numero; std::string textos[4]; };
     const Caso casos[] = {
         {0, {"Orvane", "Orvane", "Orvane", "Orvane"}},
@@ -150,7 +153,17 @@ TEST_F(MensagensGerais, TranslatedEntriesKeepTheirShape) {
         for (float n : {469.0f, 500.0f, 520.0f, 599.0f, 619.0f, 700.0f, 999.0f})
             EXPECT_EQ(obterMensagemGeral(n).rfind("-----", 0), 0u) << nomeLingua[l] << " " << n;
         EXPECT_EQ(obterMensagemGeral(3531).back(), l == en ? 'l' : 'o') << nomeLingua[l];
+        // The support addresses are reserved example names, the same ones the
+        // editor's about lines give.
+        mensagensEditor.clear();
+        iniciarMensagensEditor(indiceIdioma[l]);
+        const std::string correio = obterMensagemGeral(764), sitio = obterMensagemGeral(765);
+        const std::string correioEditor = obterMensagemEditor(53), sitioEditor = obterMensagemEditor(54);
+        EXPECT_EQ(correio.substr(correio.find('@')), correioEditor.substr(correioEditor.find('@'))) << nomeLingua[l];
+        EXPECT_EQ(sitio, sitioEditor) << nomeLingua[l];
+        EXPECT_NE(sitio.find(".example."), std::string::npos) << nomeLingua[l];
     }
+    mensagensEditor = mensagensEditorAntes;
 }
 
 TEST_F(MensagensGerais, SpecialCharactersSurviveInEveryLanguage) {
