@@ -41,8 +41,8 @@ protected:
 TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     carregar(2);
     const std::set<float> numerosIngles(numerosMensagensGerais.begin(), numerosMensagensGerais.end());
-    ASSERT_EQ(numMensagensGerais(), 472);
-    ASSERT_EQ(numerosIngles.size(), 472u);
+    ASSERT_EQ(numMensagensGerais(), 473);
+    ASSERT_EQ(numerosIngles.size(), 473u);
     EXPECT_TRUE(numerosIngles.count(0.0f) && numerosIngles.count(3572.0f));
     EXPECT_EQ(numerosIngles.count(10.0f) + numerosIngles.count(3573.0f), 0u);
     int decimais = 0;
@@ -57,7 +57,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<float> esperados = numerosIngles;
         if (l == it) esperados.erase(2199.0f);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 471 : 472) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 472 : 473) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }
