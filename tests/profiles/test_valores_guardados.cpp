@@ -63,6 +63,8 @@ TEST_F(ValoresGuardados, StatementsGivingImpossibleValuesFailWith51AndStoreNothi
         // A set whose pattern runs from far below the limit.
         {{}, "SET1 = LIN, X0, Y-1e308, NP4, A0, D25"},
         {{}, "SET1 = LIN, X0, Y0, NP4, A0, D1e300"},
+        // Two placements, the second beyond the limit: neither set is stored.
+        {{"SET1 = LIN, X0, Y0, NP2, A0, D10", "P1 = X0, Y0", "P2 = X1e9, Y0"}, "SET2 = REP1, SET1, P1, P2"},
         // Profiles: a shape larger than the limit; a curve of tangent circles
         // through nearly aligned far points (a circle of radius 1e19).
         {{}, "PF1, PFRET, B2e9, H10"},
