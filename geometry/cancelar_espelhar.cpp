@@ -157,9 +157,8 @@ int32_t executarESPEL(LinhaPrograma& linha) {
             imagem.definicao = original->definicao;
             imagem.linhaOrigem = original->linhaOrigem;
             imagem.marca = substituir ? static_cast<int32_t>(n) : 0;
-            if (tipo == tipoPonto) guardarPonto(imagem, true);
-            else if (tipo == tipoReta) guardarReta(imagem, true);
-            else guardarCirculo(imagem, false, true);
+            // An image the store refuses (reported there) fails the statement.
+            if (guardarElemento(imagem, true) == 0) return 1;
         } else if (ehPalavraChave(token, 106, 6) || ehPalavraChave(token, 106, 7)) {
             const bool perfil = ehPalavraChave(token, 106, 6);
             const auto& gancho = perfil ? servicosOperacoes::espelharPerfil : servicosOperacoes::espelharConjunto;

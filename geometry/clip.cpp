@@ -412,10 +412,14 @@ int32_t dividirElemento(LinhaPrograma& linha, int32_t numero) {
             // number) instead of vanishing.
             guardarPeca(e);
         } else if (pontos.size() == 1) {
-            // One point: the circle from that point round to itself.
+            // One point: the circle from that point round to itself, which
+            // is the whole circle again. It is stored in the full circle's
+            // own form (0 to 2 pi in its direction): a turn that starts
+            // elsewhere reads as an arc of no length once its angles are
+            // normalised, and no later trim could cut it.
             Elemento peca = e;
-            ajustarLimiteDoElemento(1, peca, pontos[0], true);
-            peca.fim = peca.inicio + (peca.raio < 0 ? -doisPiNucleo : doisPiNucleo);
+            peca.inicio = 0;
+            peca.fim = peca.raio < 0 ? -doisPiNucleo : doisPiNucleo;
             guardarPeca(peca);
         } else {
             Elemento inicio = pontos.back();

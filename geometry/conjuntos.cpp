@@ -86,10 +86,17 @@ int32_t contarPontosMantidos(const std::string& textoLinha, int32_t numPontos) {
     return mantidos;
 }
 
+bool aceitarValoresDoConjunto(const ConjuntoPontos& conjunto) {
+    for (int32_t k = 1; k <= pontosEmUso(conjunto); ++k)
+        if (!aceitarValoresGeometricos(conjunto.pontos[static_cast<size_t>(k - 1)], palavraChave(106, 7))) return false;
+    return true;
+}
+
 bool guardarConjunto(int32_t& numero, const std::string& textoLinha, const ConjuntoPontos& conjunto,
                      int32_t mostrarNaArvore) {
     // The input may be the table entry itself, which growing the table moves.
     const ConjuntoPontos entrada = conjunto;
+    if (!aceitarValoresDoConjunto(entrada)) return false;
     Documento& d = documentoAtual;
     if (numero == static_cast<int32_t>(valorAusente)) numero = obterPrimeiroConjuntoLivre();
     if (numero < 1 || numero > limiteElementos) {

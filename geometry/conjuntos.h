@@ -25,9 +25,14 @@ inline constexpr int32_t limitePontosConjunto = 100000;
 // `mostrarNaArvore` the set gets its tree node; the set work files are written
 // and the set drawn. A set left without points is stored as a free entry (no
 // node, nothing written or drawn). A number outside 1 to `limiteElementos`
-// stores nothing: message 2 is reported and the result is false.
+// stores nothing: message 2 is reported and the result is false; so do point
+// values aceitarValoresDoConjunto refuses.
 bool guardarConjunto(int32_t& numero, const std::string& textoLinha, const ConjuntoPontos& conjunto,
                      int32_t mostrarNaArvore);
+
+// True when every point of the set passes aceitarValoresGeometricos (which
+// reports the first that does not, message 51).
+bool aceitarValoresDoConjunto(const ConjuntoPontos& conjunto);
 
 // Recomputes the box, the mean point and the point names ((e1,CONJ5) ...) of
 // stored set `numero`; a number outside the table is ignored.

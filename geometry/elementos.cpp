@@ -70,6 +70,7 @@ int32_t indicePelaMarca(const Elemento& e) {
 // the table's range.
 int32_t guardar(Elemento& e, bool desenhar) {
     Tabela t = tabelaDoTipo(e.tipo);
+    if (!aceitarValoresGeometricos(e, servicosGeometria::palavraChave(106, t.tipo))) return 0;
     const int32_t n = indicePelaMarca(e);
     const std::string palavra = servicosGeometria::palavraChave(106, t.tipo);
     if (n < 1 || n > limiteElementos) {
@@ -120,6 +121,19 @@ void incluirNaCaixa(Elemento& e, double x, double y) {
 }
 
 }  // namespace
+
+bool testarValoresGeometricos(const Elemento& e) {
+    // NaN fails the comparison as well.
+    for (double v : {e.x, e.y, e.raio, e.inicio, e.fim})
+        if (!(std::fabs(v) <= limiteGrandezaGeometrica)) return false;
+    return true;
+}
+
+bool aceitarValoresGeometricos(const Elemento& e, const std::string& nome) {
+    if (testarValoresGeometricos(e)) return true;
+    reportarErro(51, servicosGeometria::textoLinhaAtual(), nome, "", true);
+    return false;
+}
 
 void calcularCaixaParaGuardar(Elemento& e) {
     if (e.tipo == 1 || e.tipo == 81) {

@@ -20,6 +20,20 @@ inline constexpr int32_t marcaManterNumero = -3; // keeps the number in `numero`
 // It admits 999999, the number a name written without one asks for.
 inline constexpr int32_t limiteElementos = 1000000;
 
+// The largest magnitude a stored coordinate, radius, distance or angle may
+// have: a thousand kilometres, beyond any sheet, yet far enough from the
+// range of a double that the squares and sums of the constructions stay
+// finite and a micrometre is still told apart.
+inline constexpr double limiteGrandezaGeometrica = 1e9;
+
+// True when the record's numbers are finite and within
+// limiteGrandezaGeometrica.
+bool testarValoresGeometricos(const Elemento& e);
+// The test every store (elements, profiles, sets) makes first: when
+// testarValoresGeometricos fails, message 51 ("Values impossible.") is
+// reported (shown) with the current line and `nome`, and the result is false.
+bool aceitarValoresGeometricos(const Elemento& e, const std::string& nome);
+
 // Entries 1 points, 2 lines, 3 circles: the highest number each store has
 // raised its table to. Written by the stores; never reset.
 extern std::array<int32_t, 4> maximosElementos;
@@ -32,7 +46,7 @@ extern int32_t manterPontosTemporarios;
 // caller's record gets `tipo`, `numero`, `nome` and the box (points also `raio`
 // 0, full circles their angles); its `layer` is left. A number outside 1 to
 // `limiteElementos` stores nothing: message 2 is reported (shown) and the
-// result is 0.
+// result is 0; so do values aceitarValoresGeometricos refuses (message 51).
 int32_t guardarElemento(Elemento& elemento, bool desenhar);  // by `tipo` 1, 2, 3; other kinds: 0
 int32_t guardarPonto(Elemento& elemento, bool desenhar);
 int32_t guardarReta(Elemento& elemento, bool desenhar);

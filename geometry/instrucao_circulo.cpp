@@ -10,6 +10,7 @@
 #include "geometry/instrucoes_apoio.h"
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/nucleo.h"
+#include "geometry/operacoes_elementos.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
 #include "texts/documento.h"
@@ -26,19 +27,6 @@ constexpr float erroPontoInexistente = 86;
 double sinal(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 
 double distancia(const Elemento& a, double x, double y) { return std::hypot(a.x - x, a.y - y); }
-
-// Where the new circle meets an element it was built against: the crossing
-// (the tangent point), else the element's nearest point.
-Elemento encontro(const Elemento& circulo, const Elemento& e) {
-    Elemento s1, s2;
-    int32_t mascara = 0;
-    double tol = toleranciaGeometrica;
-    if (calcularIntersecaoDeElementos(circulo, e, s1, s2, mascara, tol, true) > 0) return criarPontoXY(s1.x, s1.y);
-    if (e.tipo == tipoPonto) return criarPontoXY(e.x, e.y);
-    Elemento pe;
-    projetarPontoNoElemento(criarPontoXY(circulo.x, circulo.y), e, pe);
-    return criarPontoXY(pe.x, pe.y);
-}
 
 const std::set<std::string>& codigosConcordancia() {
     static const std::set<std::string> c = {"CPPR", "CPLR", "CPCR", "CLPR", "CLLR",
@@ -116,7 +104,7 @@ struct Circulo {
             if (const int32_t r = criarCirculoTangenteDoisElementos(a, b, circulo, raio, 1); r != 0)
                 return static_cast<float>(r);
             circulo.tipo = tipoCirculo;
-            definirLimites(encontro(circulo, a), encontro(circulo, b));
+            definirLimites(calcularPontoDeEncontro(circulo, a), calcularPontoDeEncontro(circulo, b));
         } else if (codigo == "CPPP") {
             if (const int32_t r = criarCirculoPorTresPontos(a, b, c, circulo); r != 0) return static_cast<float>(r);
             definirLimites(a, c);
@@ -134,7 +122,7 @@ struct Circulo {
             if (const int32_t r = calcularCirculoTangenteTresElementos(a, b, c, circulo); r != 0)
                 return static_cast<float>(r);
             circulo.tipo = tipoCirculo;
-            definirLimites(encontro(circulo, a), encontro(circulo, c));
+            definirLimites(calcularPontoDeEncontro(circulo, a), calcularPontoDeEncontro(circulo, c));
             if (aparar != 0) aparar = 2;
         } else if (codigo == "CCD" || codigo == "CCP" || codigo == "CCL") {
             circulo.x = a.x, circulo.y = a.y;
@@ -180,7 +168,20 @@ struct Circulo {
                 temFim = true;
             }
         }
-        if (manterAngulos) return true;
+        if (manterAngulos) {
+            // A full circle stays full, run in the direction of its new
+            // radius (whose sign flips when an offset passes the centre): the
+            // old angles read in the new direction would be a turn of no
+            // length. An arc keeps its ends and runs between them in the new
+            // direction, as its end points would give.
+            if (testarCirculoCompleto(circulo)) {
+                circulo.inicio = 0;
+                circulo.fim = sinal(circulo.raio) * doisPiNucleo;
+            } else {
+                normalizarAngulosArco(circulo);
+            }
+            return true;
+        }
         if (modoArco == 0) {
             circulo.inicio = 0;
             circulo.fim = sinal(circulo.raio) * doisPiNucleo;

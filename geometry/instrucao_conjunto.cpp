@@ -144,6 +144,7 @@ int32_t guardarTodos(const LinhaPrograma& linha, std::vector<Pendente>& pendente
             relatar(linha, erroNumeroPontos, "0");
             return codigo(erroNumeroPontos);
         }
+        if (!aceitarValoresDoConjunto(p.conjunto)) return 2;
     }
     for (Pendente& p : pendentes) {
         int32_t numero = p.numero;

@@ -291,3 +291,14 @@ Elemento calcularPontoCurvaQuadratica(double t, const Elemento& p0, const Elemen
     p.y = u * u * p0.y + 2 * t * u * p1.y + t * t * p2.y;
     return p;
 }
+
+Elemento calcularPontoDeEncontro(const Elemento& circulo, const Elemento& e) {
+    Elemento s1, s2;
+    int32_t mascara = 0;
+    double tol = toleranciaGeometrica;
+    if (calcularIntersecaoDeElementos(circulo, e, s1, s2, mascara, tol, true) > 0) return criarPontoXYZ(s1.x, s1.y, 0);
+    if (e.tipo == tipoPonto) return criarPontoXYZ(e.x, e.y, 0);
+    Elemento pe;
+    projetarPontoNoElemento(criarPontoXYZ(circulo.x, circulo.y, 0), e, pe);
+    return criarPontoXYZ(pe.x, pe.y, 0);
+}

@@ -36,6 +36,11 @@ int32_t calcularIntersecaoDeElementos(const Elemento& a, const Elemento& b, Elem
                                       Elemento& s2, int32_t& mascara, double& tol, bool semTestes,
                                       bool geometriaEstendida = false);
 
+// Where a circle built tangent to (or through) `e` meets it: the first
+// intersection, else (a tangent missed by rounding) the foot of the circle's
+// centre on `e`; `e` itself when it is a point.
+Elemento calcularPontoDeEncontro(const Elemento& circulo, const Elemento& e);
+
 // Mirror images about a point, line or circle.
 void espelharPorTipo(const Elemento& elemento, const Elemento& espelho, Elemento& resultado);
 double espelharPonto(const Elemento& ponto, const Elemento& espelho, Elemento& resultado);

@@ -36,6 +36,8 @@ constexpr float mensagemForNextInexistente = 13;
 constexpr float mensagemCondicionalAberta = 16;
 constexpr float mensagemRepeticaoAberta = 17;
 constexpr float mensagemCondicionalInexistente = 18;
+constexpr float mensagemIncrementoNulo = 14;
+constexpr float mensagemParametrosAusentes = 114;
 
 bool ehPalavra(const std::string& nome, int32_t coluna) {
     const std::string& chave = palavraChave(189, coluna);
@@ -104,6 +106,9 @@ bool atribuir(const std::string& variavel, const std::string& valor) {
 int32_t abrirLaco(LinhaPrograma& linha) {
     const Token inicio = linha.token(2);
     const Token fim = linha.token(3);
+    // An end field left out or left empty is a missing value: its absent
+    // marker read as the end would run the body up to 999999 times.
+    if (linha.numTokens < 3 || aparar(fim.texto).empty()) return falhar(mensagemParametrosAusentes);
     double passo = linha.token(4).valor;
     if (passo == 0) {
         const double diferenca = fim.valor - inicio.valor;
@@ -145,7 +150,8 @@ int32_t fecharLaco() {
         ajustarPilha();
         if (nivel > profundidadeBlocos) return concluir();  // a body statement closed it
         const BlocoControle laco = pilhaBlocos[static_cast<size_t>(nivel)];
-        const double v = valorDaVariavel(laco.variavel) + laco.incremento;
+        const double atual = valorDaVariavel(laco.variavel);
+        const double v = atual + laco.incremento;
         // The one stop point of the repetition, once per pass.
         if (perguntarInterrupcao()) {
             desempilharAte(nivel);
@@ -157,6 +163,13 @@ int32_t fecharLaco() {
             desempilharAte(nivel);
             atualizarProgresso(0, 0, false);
             return 1;
+        }
+        // A step too small for the variable's magnitude (or for the digits
+        // it is written with) leaves it where it was: the loop would never
+        // reach its end.
+        if (valorDaVariavel(laco.variavel) == atual) {
+            desempilharAte(nivel);
+            return falhar(mensagemIncrementoNulo);
         }
         const bool continua = laco.incremento > 0 ? v <= laco.valorFinal : v >= laco.valorFinal;
         if (!continua) {

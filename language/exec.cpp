@@ -22,6 +22,13 @@ int32_t posicaoTextoEXEC = 0;
 std::array<int32_t, 11> contagensAntesEXEC{};
 int32_t nivelEXEC = 0;
 std::vector<std::string> pilhaEXEC;
+int32_t profundidadeChamadas = 0;
+
+bool admitirChamadaAninhada(const std::string& texto, const std::string& arquivo) {
+    if (profundidadeChamadas < profundidadeMaximaChamadas) return true;
+    reportarErro(mensagemProfundidadeChamadas, texto, arquivo, "", true);
+    return false;
+}
 
 namespace {
 
@@ -46,6 +53,7 @@ public:
         if (empilhado_) {
             if (nivelEXEC > 0) --nivelEXEC;
             if (!pilhaEXEC.empty()) pilhaEXEC.pop_back();
+            --profundidadeChamadas;
         }
         executandoEXEC = flags_;
         posicaoTextoEXEC = posicao_;
@@ -54,6 +62,7 @@ public:
     void empilhar(const std::string& nome) {
         pilhaEXEC.push_back(nome);
         ++nivelEXEC;
+        ++profundidadeChamadas;
         empilhado_ = true;
     }
 
@@ -257,6 +266,7 @@ int32_t executar(LinhaPrograma& linha, bool& interrompido) {
             return 1;
         }
     }
+    if (!admitirChamadaAninhada(linhaAtual.texto, nome)) return 1;
     nivel.empilhar(nomeMaiusculo);
 
     // Each statement keeps its own copy of its text, so a nested one never

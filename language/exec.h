@@ -26,6 +26,17 @@ extern std::array<int32_t, 11> contagensAntesEXEC;
 // executarEXEC, which pops its own entry on every way out.
 extern int32_t nivelEXEC;
 extern std::vector<std::string> pilhaEXEC;
+// EXEC sub-programs and MACRO files running inside one another, counted
+// together: every level takes stack space, so a chain of distinct files
+// (which the recursion guards do not see) is cut at
+// profundidadeMaximaChamadas instead of overflowing the stack. Raised and
+// lowered by the two statements' level guards.
+extern int32_t profundidadeChamadas;
+inline constexpr int32_t profundidadeMaximaChamadas = 200;
+inline constexpr int32_t mensagemProfundidadeChamadas = 912;
+// Before a sub-program or macro file starts one more level: false, after
+// message 912 with `texto` and `arquivo`, when that would pass the limit.
+bool admitirChamadaAninhada(const std::string& texto, const std::string& arquivo);
 
 // The EXEC statement: token 2 the file name (in double quotes it may hold
 // blanks; without a folder it is taken from the PROG folder), then any of

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "language/controle.h"
+#include "language/exec.h"
 #include "language/execucao_programa.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
@@ -31,10 +32,16 @@ std::vector<std::string> macrosEmCurso;
 
 class MacroEmCurso {
 public:
-    explicit MacroEmCurso(const std::string& nome) { macrosEmCurso.push_back(nome); }
+    explicit MacroEmCurso(const std::string& nome) {
+        macrosEmCurso.push_back(nome);
+        ++profundidadeChamadas;
+    }
     MacroEmCurso(const MacroEmCurso&) = delete;
     MacroEmCurso& operator=(const MacroEmCurso&) = delete;
-    ~MacroEmCurso() { macrosEmCurso.pop_back(); }
+    ~MacroEmCurso() {
+        macrosEmCurso.pop_back();
+        --profundidadeChamadas;
+    }
 };
 
 // The interpreter state a macro body may change and its caller relies on,
@@ -215,6 +222,7 @@ int32_t executarProgramaExterno(LinhaPrograma& linha) {
             return mensagemRecursao;
         }
     }
+    if (!admitirChamadaAninhada(linha.texto, arquivo)) return mensagemProfundidadeChamadas;
     MacroEmCurso emCurso(nomeMaiusculo);
 
     EstadoChamador chamador;

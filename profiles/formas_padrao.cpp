@@ -62,12 +62,9 @@ double anguloOrigemAtual() {
     return tabela[static_cast<size_t>(i)].inicio;
 }
 
-int32_t guardarForma(int32_t numero, Perfil& perfil, const std::string& nome, const std::string& textoLinha) {
-    for (int32_t i = 0; i < perfil.numElementos && static_cast<size_t>(i) < perfil.elementos.size(); ++i) {
-        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-        for (double v : {e.x, e.y, e.raio, e.inicio, e.fim})
-            if (!std::isfinite(v)) return falhar(mensagemValoresImpossiveis, textoLinha, "");
-    }
+int32_t guardarForma(int32_t numero, Perfil& perfil, const std::string& nome, const std::string&) {
+    // Refused values fail the statement also where nothing is numbered (PF0).
+    if (!aceitarValoresDoPerfil(perfil)) return 1;
     const int32_t guardado = guardarPerfil(numero, perfil, nome);
     // A number the store refused was reported there; the statement fails.
     if (numero >= 1 && guardado == 0) return 1;

@@ -9,6 +9,7 @@
 #include "geometry/elementos.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
+#include "geometry/tolerancias.h"
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
@@ -100,6 +101,11 @@ int32_t calcularCurvaCirculosTangentes(std::vector<Elemento> p, int32_t m, Perfi
             if (normal.tipo != tipoVazio && criarCirculoPorTresPontos(espelho, t, w, e) == 0 && std::isfinite(e.raio) &&
                 e.raio != 0) {
                 e.tipo = tipoCirculo;
+                // E runs on from K in K's direction: the circle's own turn
+                // (from the order of the three points) may be the other one,
+                // which would turn back at T.
+                if (std::cos(calcularAnguloTangenteNoPonto(e, t) - calcularAnguloTangenteNoPonto(k, t)) < 0)
+                    e.raio = -e.raio;
                 ajustarLimiteDoElemento(1, e, t, true);
                 ajustarLimiteDoElemento(2, e, w, true);
                 normalizarAngulosArco(e);
@@ -130,31 +136,42 @@ int32_t calcularCurvaCirculosTangentes(std::vector<Elemento> p, int32_t m, Perfi
     }
     ajustarLimiteDoElemento(2, k, w, true);
     if (fechado && k.tipo == tipoCirculo && perfil.numElementos > 0) {
+        // The closing fillet: a circle of the last arc's radius tangent to
+        // the last element and to the first, running from where it meets the
+        // one to where it meets the other; both are trimmed (or extended
+        // along their carriers) to those points, so every join is tangent.
         Elemento& anterior = perfil.elementos[static_cast<size_t>(perfil.numElementos) - 1];
         Elemento& primeiro = perfil.elementos[0];
         Elemento c;
-        Elemento a, b;
-        const bool comFillet =
-            criarCirculoTangenteDoisElementos(anterior, primeiro, c, k.raio, 1) == 0 && c.tipo == tipoCirculo;
-        if (comFillet) {
-            obterPontoDoElemento(1, c, a);
-            obterPontoDoElemento(2, c, b);
-        }
-        // A fillet whose tangent points fall outside the two elements would
-        // cut the curve away from its points: the last arc stays instead.
-        if (comFillet && calcularDistanciaPontoElemento(a, anterior) < 1e-3 &&
-            calcularDistanciaPontoElemento(b, primeiro) < 1e-3) {
+        if (criarCirculoTangenteDoisElementos(anterior, primeiro, c, k.raio, 1) == 0 && c.tipo == tipoCirculo) {
+            const Elemento a = calcularPontoDeEncontro(c, anterior);
+            const Elemento b = calcularPontoDeEncontro(c, primeiro);
+            ajustarLimiteDoElemento(1, c, a, true);
+            ajustarLimiteDoElemento(2, c, b, true);
             ajustarLimiteDoElemento(2, anterior, a, true);
             k = c;
+        } else if (testarElementosDiferentes(k, primeiro, true, toleranciaGeometrica)) {
+            // No fillet: a straight line from the last joint closes the curve.
+            // (With the last arc on the first element's own circle, as for
+            // points on one circle, the last arc already joins it tangentially.)
+            Elemento inicioK;
+            obterPontoDoElemento(1, k, inicioK);
+            bool comReta = false;
+            Elemento reta = retaOuVazio(inicioK, p[static_cast<size_t>(m)], comReta);
+            if (comReta) {
+                ajustarLimiteDoElemento(2, anterior, inicioK, true);
+                k = reta;
+            }
         }
-        // Without a fillet (the two ends lie on one circle, as with points
-        // on a circle) the last arc already runs tangent from the last joint
-        // to the first element; a line there would add two corners.
         Elemento fim;
         obterPontoDoElemento(2, k, fim);
         ajustarLimiteDoElemento(1, primeiro, fim, true);
     }
     anexar(perfil, k);
+    // Far points nearly in a row give circles beyond what the tables hold:
+    // refused before the closing element is stored on its own.
+    for (int32_t i = 0; i < perfil.numElementos; ++i)
+        if (!testarValoresGeometricos(perfil.elementos[static_cast<size_t>(i)])) return 51;
     Elemento solto = k;
     solto.definicao.clear();
     guardarElemento(solto, false);
@@ -175,7 +192,8 @@ int32_t executarCCT(LinhaPrograma& linha, int32_t variante) {
     else if (variante == 3) r = construirSpline(pontos, m, numero, nome, perfil);
     else if (variante == 0) {
         r = static_cast<float>(calcularCurvaCirculosTangentes(pontos, m, perfil));
-        if (r == 0) guardarPerfil(numero, perfil, nome);
+        // The store's refusal (reported there) fails the statement.
+        if (r == 0) return guardarForma(numero, perfil, nome, linha.texto);
     }
     else return instrucaoNaoDisponivel(linha);
     if (r != 0) return falhar(r, linha.texto, "");

@@ -9,8 +9,9 @@
 
 #include "language/linha.h"
 
-// The curve of tangent circles through the first `m` points: 0, 27 or 47.
-// The closing element is also stored as a loose element.
+// The curve of tangent circles through the first `m` points: 0, 27 or 47,
+// or 51 when an element's values lie beyond what the tables hold. On success
+// the closing element is also stored as a loose element.
 int32_t calcularCurvaCirculosTangentes(std::vector<Elemento> pontos, int32_t m, Perfil& perfil);
 // Tangent circles (variant 0), multiarc (variant 2) or spline (variant 3) through the points of the
 // statement's P and CONJ items; 0, or 1 after a reported error.

@@ -64,6 +64,7 @@ int32_t maiorPercorrivel() {
 
 std::string palavraPerfil() { return servicosGeometria::palavraChave(106, 6); }
 
+
 // Whether angle `a` lies on the sweep of an arc whose angles are normalised
 // (the sweep runs from inicio in the direction of the radius' sign). Equal
 // angles stand for a full circle.
@@ -351,8 +352,14 @@ int32_t obterUltimoPerfilUsado() {
     return 1;
 }
 
+bool aceitarValoresDoPerfil(const Perfil& p) {
+    for (int32_t i = 0; i < emUso(p); ++i)
+        if (!aceitarValoresGeometricos(p.elementos[static_cast<size_t>(i)], palavraPerfil())) return false;
+    return true;
+}
+
 int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
-    if (emUso(perfil) == 0) return 0;
+    if (emUso(perfil) == 0 || !aceitarValoresDoPerfil(perfil)) return 0;
     perfil.numElementos = emUso(perfil);
     const bool auxiliar = (perfil.flags & 3) != 0;
     encadearElementosPerfil(perfil, distanciaEncadeamento);

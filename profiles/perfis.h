@@ -24,8 +24,12 @@ inline constexpr double distanciaEncadeamento = 0.1;
 // table holds a copy, trimmed to its counts. A profile without elements is
 // ignored (0). A number below 1 stores the geometry as loose elements (0). A
 // number above `limiteElementos` stores nothing: message 2 is reported and
-// the result is 0.
+// the result is 0; so do element values aceitarValoresGeometricos refuses
+// (message 51).
 int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome);
+// True when every element of the profile passes aceitarValoresGeometricos
+// (which reports the first that does not).
+bool aceitarValoresDoPerfil(const Perfil& perfil);
 
 // Number 0: every element becomes a loose point, line or circle under the
 // first free number of its kind. Negative: one program statement per point,

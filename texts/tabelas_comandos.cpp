@@ -165,8 +165,11 @@ void carregarGerais(const Grupos& grupos, bool espanhol) {
     }
 }
 
-void carregar(const Tabela& tabela, void (*incluir)(const std::string&)) {
-    for (const char* linha : tabela) incluir(linha);
+// A builder starts from an empty row list, so that building again (the
+// command tables are rebuilt on request) never leaves two copies of a row.
+void carregarCorte(const Tabela& tabela) {
+    linhasCorte.clear();
+    for (const char* linha : tabela) gravaMnuModulo(linha);
 }
 }  // namespace
 
@@ -187,7 +190,7 @@ void carregarComandosPortugues() { carregarGerais(gruposPt, false); }
 void carregarComandosItaliano() { carregarGerais(gruposIt, false); }
 void carregarComandosIngles() { carregarGerais(gruposEn, false); }
 void carregarComandosEspanhol() { carregarGerais(gruposEs, true); }
-void carregarComandosCortePortugues() { carregar(comandosCortePt, gravaMnuModulo); }
-void carregarComandosCorteItaliano() { carregar(comandosCorteIt, gravaMnuModulo); }
-void carregarComandosCorteIngles() { carregar(comandosCorteEn, gravaMnuModulo); }
-void carregarComandosCorteEspanhol() { carregar(comandosCorteEs, gravaMnuModulo); }
+void carregarComandosCortePortugues() { carregarCorte(comandosCortePt); }
+void carregarComandosCorteItaliano() { carregarCorte(comandosCorteIt); }
+void carregarComandosCorteIngles() { carregarCorte(comandosCorteEn); }
+void carregarComandosCorteEspanhol() { carregarCorte(comandosCorteEs); }

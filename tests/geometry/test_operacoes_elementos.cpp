@@ -128,9 +128,11 @@ const Caso casosDividir[] = {
     {"CLIP7, L1, P3, P20", "L1 0 0 > 3 0; L8 3 0 > 5 0; L9 5 0 > 10 0"},
     // points beyond its ends: the line is replaced by one copy of itself
     {"CLIP7, L1, P10, P11", ""},
-    // a full circle without points stays whole; with one, it starts there
+    // a full circle without points stays whole; with one as well, kept in
+    // the full circle's own form (a turn from the point would read as an arc
+    // of no length once normalised, which no later trim could cut)
     {"CLIP7, C2", ""},
-    {"CLIP7, C2, P16", "C2 C 30 0 R 5 A 90 450"},
+    {"CLIP7, C2, P16", ""},
     // the nested form: the line up to the point, the rest under the number
     {"L20 = CLIP7, L1, P14, P13", "L1 0 0 > 2 0; L20 2 0 > 10 0"},
 };

@@ -194,3 +194,35 @@ TEST_F(Controle, ALoopWhoseVariableCannotBeAssignedEndsWithAFailure) {
     EXPECT_EQ(caixas().size(), 2u);
     EXPECT_EQ(profundidadeBlocos, 0);
 }
+
+TEST_F(Controle, LoopsThatCouldNeverEndFailInstead) {
+    struct Caso {
+        Linhas linhas;
+        const char* mensagem;
+        double passes;  // passes of the body before the failure
+    };
+    const Caso casos[] = {
+        // A step lost against the variable's magnitude: v + step == v.
+        {{"FOR, I1e300, 1", "[S]=(S+1)", "NEXT"}, "Increment null.", 1},
+        {{"FOR, I-1e300, 1, 1", "[S]=(S+1)", "NEXT"}, "Increment null.", 1},
+        // A step below the digits the variable is written with.
+        {{"FOR, I0, 1, 0.0000001", "[S]=(S+1)", "NEXT"}, "Increment null.", 1},
+        // An end field left empty or left out is missing, not 999999.
+        {{"FOR, I1, ", "[S]=(S+1)", "NEXT"}, "Parameters missing.", 0},
+        {{"FOR, I1,", "[S]=(S+1)", "NEXT"}, "Parameters missing.", 0},
+        {{"FOR, I1", "[S]=(S+1)", "NEXT"}, "Parameters missing.", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linhas[0]);
+        roteiro::limpar();
+        aceitarCaixas(1);
+        Linhas linhas{"[S]=0"};
+        linhas.insert(linhas.end(), c.linhas.begin(), c.linhas.end());
+        EXPECT_NE(executarComoPrograma(linhas), 0);
+        ASSERT_EQ(caixas().size(), 1u);
+        EXPECT_NE(caixas()[0].find(c.mensagem), std::string::npos) << caixas()[0];
+        EXPECT_EQ(numero("S"), c.passes);
+        EXPECT_EQ(profundidadeBlocos, 0);
+        EXPECT_EQ(pilhaBlocos.size(), 1u);
+    }
+}

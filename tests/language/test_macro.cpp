@@ -195,3 +195,50 @@ TEST_F(Macro, AMacroThatCallsItselfFailsInsteadOfNestingWithoutEnd) {
     EXPECT_EQ(executarLinha("MACRO = SELF.MAC", 0), 1);
     EXPECT_EQ(numero("N"), 2);
 }
+
+TEST_F(Macro, ChainsOfSubProgramsAndMacrosDeeperThanTheLimitFailClearly) {
+    // Chains of distinct files (the recursion guards do not see them), of
+    // sub-programs, of macros and of both in turn, each file counting itself
+    // in N and calling the next one; 50 levels more than the limit.
+    const int32_t niveis = profundidadeMaximaChamadas + 50;
+    for (const char* tipos : {"E", "M", "EM"}) {
+        SCOPED_TRACE(tipos);
+        const std::string ciclo = tipos;
+        auto ehMacro = [&ciclo](int32_t k) { return ciclo[static_cast<size_t>(k) % ciclo.size()] == 'M'; };
+        auto chamada = [&](int32_t k) {
+            return ehMacro(k) ? "MACRO = M" + std::to_string(k) + ".MAC" : "EXEC, S" + std::to_string(k);
+        };
+        for (int32_t k = 1; k <= niveis; ++k) {
+            std::string texto = std::string(ehMacro(k) ? ">\r\n" : "") + "[N]=(N+1)\r\n";
+            if (k < niveis) texto += chamada(k + 1) + "\r\n";
+            if (ehMacro(k)) escrever("M" + std::to_string(k) + ".MAC", texto);
+            else ASSERT_TRUE(gravarArquivoAtomico(sistema.arquivoNaPasta(1, "S" + std::to_string(k)), texto));
+        }
+        ASSERT_EQ(digitar({"[N]=0"}), 0);
+        roteiro::limpar();
+        aceitarCaixas(1);
+        const int32_t resultado = executarLinha(chamada(1), ehMacro(1) ? 0 : -1);
+        // A macro passes its body's failure up; a sub-program's failing
+        // statement ends only that pass.
+        if (ehMacro(1)) EXPECT_NE(resultado, 0);
+        ASSERT_EQ(caixas().size(), 1u);
+        EXPECT_NE(caixas()[0].find("Too many sub-programs and macros running inside one another."), std::string::npos)
+            << caixas()[0];
+        EXPECT_EQ(numero("N"), profundidadeMaximaChamadas);
+        EXPECT_EQ(profundidadeChamadas, 0);
+        EXPECT_TRUE(pilhaEXEC.empty());
+        EXPECT_EQ(nivelEXEC, 0);
+        EXPECT_EQ(executandoSubprograma, 0);
+        EXPECT_TRUE(roteiro::vazio());
+    }
+    // A chain as deep as the limit runs to its end.
+    for (int32_t k = 1; k <= profundidadeMaximaChamadas; ++k) {
+        std::string texto = ">\r\n[N]=(N+1)\r\n";
+        if (k < profundidadeMaximaChamadas) texto += "MACRO = L" + std::to_string(k + 1) + ".MAC\r\n";
+        escrever("L" + std::to_string(k) + ".MAC", texto);
+    }
+    ASSERT_EQ(digitar({"[N]=0"}), 0);
+    EXPECT_EQ(executarLinha("MACRO = L1.MAC", 0), 0);
+    EXPECT_EQ(numero("N"), profundidadeMaximaChamadas);
+    EXPECT_EQ(profundidadeChamadas, 0);
+}

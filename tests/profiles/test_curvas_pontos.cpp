@@ -2,6 +2,7 @@
 // (joined, through the points, tangent where they should be), the counts that
 // fail, and whether they store.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "apoio_perfis.h"
@@ -287,6 +288,63 @@ TEST_F(CurvasPontos, TangentCircleCurvesJoinTangentlyAndCloseWithAFillet) {
     // A tolerance item changes nothing.
     ASSERT_EQ(executar("PF4, TCC, P1, P2, P3, P4, TI0.05"), 0);
     EXPECT_EQ(perfil(4).numElementos, p.numElementos);
+}
+
+// Direction of travel where an element passes through the point `p`, from
+// the element's carrier alone: the chord of a line, the perpendicular of the
+// radius of an arc turned by the radius's sign.
+std::pair<double, double> direcaoNoPonto(const Elemento& e, const Elemento& p) {
+    if (e.tipo == tipoReta) {
+        const Elemento a = extremo(e, 1), b = extremo(e, 2);
+        const double n = std::hypot(b.x - a.x, b.y - a.y);
+        return {(b.x - a.x) / n, (b.y - a.y) / n};
+    }
+    const double vx = p.x - e.x, vy = p.y - e.y, n = std::hypot(vx, vy), s = e.raio > 0 ? 1 : -1;
+    return {-vy / n * s, vx / n * s};
+}
+
+TEST_F(CurvasPontos, ClosedTangentCircleCurvesHaveNoCornerAtAnyJoin) {
+    // Four or five points on no common circle: consecutive arcs run on in one
+    // direction, and the closing fillet meets the last and the first element
+    // where it touches them.
+    const std::vector<std::vector<std::pair<double, double>>> listas = {
+        {{50, -20}, {120, 50}, {40, 90}, {-30, 40}},
+        {{0, 0}, {80, -20}, {110, 40}, {40, 100}, {-30, 60}},
+        // Clockwise: circles through three points turn their own way, and
+        // each one must still run on in the direction of the one before.
+        {{0, 0}, {10, 10}, {20, 0}, {0, -10}},
+    };
+    for (const auto& xy : listas) {
+        documentoAtual.tabelaPontos.assign(1, Elemento{});
+        documentoAtual.numPontos = 0;
+        std::string linha = "PF5, TCC";
+        for (size_t i = 0; i < xy.size(); ++i) {
+            ASSERT_EQ(executar("P" + std::to_string(i + 1) + " = X" + std::to_string(static_cast<int>(xy[i].first)) +
+                               ", Y" + std::to_string(static_cast<int>(xy[i].second))),
+                      0);
+            linha += ", P" + std::to_string(i + 1);
+        }
+        linha += ", P1";
+        SCOPED_TRACE(linha);
+        ASSERT_EQ(executar(linha), 0);
+        const Perfil& q = perfil(5);
+        ASSERT_GE(q.numElementos, 3);
+        Perfil copia = q;
+        EXPECT_TRUE(testarPerfilFechado(copia));
+        for (int32_t i = 0; i < q.numElementos; ++i) {
+            const Elemento& a = q.elementos[static_cast<size_t>(i)];
+            const Elemento& b = q.elementos[static_cast<size_t>((i + 1) % q.numElementos)];
+            const Elemento fimA = extremo(a, 2), inicioB = extremo(b, 1);
+            EXPECT_LT(calcularDistanciaEntrePontos(fimA, inicioB), 1e-9) << "join " << i;
+            // Each end lies on its own element's carrier.
+            if (a.tipo == tipoCirculo) EXPECT_NEAR(std::hypot(fimA.x - a.x, fimA.y - a.y), std::fabs(a.raio), 1e-9);
+            if (b.tipo == tipoCirculo)
+                EXPECT_NEAR(std::hypot(inicioB.x - b.x, inicioB.y - b.y), std::fabs(b.raio), 1e-9);
+            auto [ax, ay] = direcaoNoPonto(a, fimA);
+            auto [bx, by] = direcaoNoPonto(b, inicioB);
+            EXPECT_NEAR(ax * bx + ay * by, 1, 1e-9) << "join " << i;
+        }
+    }
 }
 
 }  // namespace

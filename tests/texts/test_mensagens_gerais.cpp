@@ -42,10 +42,10 @@ protected:
 TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     carregar(2);
     const std::set<float> numerosIngles(numerosMensagensGerais.begin(), numerosMensagensGerais.end());
-    // 472 messages of the system, 608 (the read-only program notice) and
-    // eight of the drawing reader (2203.1-2203.8).
-    ASSERT_EQ(numMensagensGerais(), 481);
-    ASSERT_EQ(numerosIngles.size(), 481u);
+    // 472 messages of the system, 608 (the read-only program notice), 912
+    // (nesting too deep) and eight of the drawing reader (2203.1-2203.8).
+    ASSERT_EQ(numMensagensGerais(), 482);
+    ASSERT_EQ(numerosIngles.size(), 482u);
     EXPECT_TRUE(numerosIngles.count(0.0f) && numerosIngles.count(3572.0f));
     EXPECT_EQ(numerosIngles.count(10.0f) + numerosIngles.count(3573.0f), 0u);
     int decimais = 0;
@@ -60,7 +60,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<float> esperados = numerosIngles;
         if (l == it) esperados.erase(2199.0f);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 480 : 481) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 481 : 482) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }

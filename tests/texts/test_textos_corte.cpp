@@ -235,6 +235,30 @@ TEST(ComandosCorte, SizesAndSectionOrderPerLanguage) {
     EXPECT_EQ(numLinhasCorte(), 244);
 }
 
+TEST(ComandosCorte, EachBuilderCalledTwiceLeavesOneCopyOfItsRows) {
+    // The builders are called on their own as well, not only through the
+    // dispatcher that chooses by language: each starts from an empty list,
+    // whatever the list held before.
+    struct Caso {
+        void (*construtor)();
+        int linhas;
+    };
+    const Caso casos[] = {{carregarComandosCortePortugues, 238},
+                          {carregarComandosCorteItaliano, 239},
+                          {carregarComandosCorteIngles, 244},
+                          {carregarComandosCorteEspanhol, 238}};
+    for (const Caso& c : casos) {
+        linhasCorte = {"OLD,00,Left over"};
+        c.construtor();
+        const std::vector<std::string> primeira = linhasCorte;
+        c.construtor();
+        EXPECT_EQ(numLinhasCorte(), c.linhas);
+        EXPECT_EQ(linhasCorte, primeira);
+        EXPECT_EQ(linhasCorte.front().rfind("SIMU,00,", 0), 0u) << linhasCorte.front();
+    }
+    linhasCorte.clear();
+}
+
 TEST(ComandosCorte, EveryRowIsReadAndEveryTypeIsKnown) {
     const std::string primeiros = "1 Aa";
     const std::string segundos = " FIpweMTJv&\\";
