@@ -5,22 +5,13 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
-#include "editor/arquivos_sistema.h"
-#include "editor/editor_programa.h"
+#include "bench/instalacao_bench.h"
 #include "geometry/elementos.h"
 #include "language/execucao_programa.h"
-#include "platform/aplicacao.h"
-#include "platform/roteiro.h"
 #include "texts/documento.h"
-#include "texts/inicializacao.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -28,42 +19,9 @@ using Gerador = std::function<std::string(int32_t)>;
 
 std::string num(int64_t v) { return std::to_string(v); }
 
-void escrever(const fs::path& caminho, const std::string& conteudo) {
-    std::ofstream arquivo(caminho, std::ios::binary);
-    arquivo << conteudo;
-}
-
-// A headless installation (the Windows folder with its INI file, an install
-// folder holding the program) with the system started, for the life of the
-// object.
-class Instalacao {
-public:
-    explicit Instalacao(const std::string& texto) {
-        const fs::path windows = raiz_ / "windows", instalacao = raiz_ / "orvane";
-        fs::create_directories(windows);
-        fs::create_directories(instalacao / "Sarpel");
-        escrever(windows / "ORVANET.INI", "DRIVE=\nLANGUAGE=2\nORVANE=" + instalacao.string() + "\n");
-        setenv("ORVANE_WINDOWS_DIR", windows.c_str(), 1);
-        const fs::path programa = instalacao / "armazens.kvc";
-        escrever(programa, texto);
-        iniciarArquivoSistema();
-        inicializarSistema();
-        frmEditor();
-        frmFiles().nomePROG = programa.string();
-    }
-    ~Instalacao() {
-        unsetenv("ORVANE_WINDOWS_DIR");
-        std::error_code ec;
-        fs::remove_all(raiz_, ec);
-    }
-
-private:
-    fs::path raiz_ = fs::temp_directory_path() / ("bench-armazens-" + std::to_string(getpid()));
-};
-
 // Runs the generated program once per iteration.
 void rodar(benchmark::State& estado, const Gerador& gerar) {
-    Instalacao instalacao(gerar(static_cast<int32_t>(estado.range(0))));
+    bench::Instalacao instalacao("armazens", gerar(static_cast<int32_t>(estado.range(0))));
     int32_t resultado = 0;
     for (auto _ : estado) resultado |= executarPrograma(-1, false);
     if (resultado != 0) estado.SkipWithError("the generated program failed");
@@ -125,21 +83,22 @@ void BM_ConsultasAposPontoAlto(benchmark::State& estado) {
 }
 
 // n/4 profiles (or sets), then n point lines.
+std::string pontosAposObjetos(int32_t n, const std::string& inicio, const std::function<std::string(int32_t)>& objeto) {
+    std::string t = inicio;
+    for (int32_t i = 1; i <= n / 4; ++i) t += objeto(i) + "\r\n";
+    for (int32_t i = 2; i <= n; ++i) t += "P" + num(i) + " = X" + num(i) + ", Y0\r\n";
+    return t;
+}
+
 void BM_PontosAposPerfis(benchmark::State& estado) {
     rodar(estado, [](int32_t n) {
-        std::string t;
-        for (int32_t i = 1; i <= n / 4; ++i) t += "PF" + num(i) + ", RET, B20, H10, X0, Y0\r\n";
-        for (int32_t i = 1; i <= n; ++i) t += "P" + num(i) + " = X" + num(i) + ", Y0\r\n";
-        return t;
+        return pontosAposObjetos(n, "P1 = X0, Y0\r\n", [](int32_t i) { return "PF" + num(i) + ", RET, B20, H10, X0, Y0"; });
     });
 }
 
 void BM_PontosAposConjuntos(benchmark::State& estado) {
     rodar(estado, [](int32_t n) {
-        std::string t = "P1 = X0, Y0\r\n";
-        for (int32_t i = 1; i <= n / 4; ++i) t += "SET" + num(i) + " = RET, P1, B20, H10, A90\r\n";
-        for (int32_t i = 2; i <= n; ++i) t += "P" + num(i) + " = X" + num(i) + ", Y0\r\n";
-        return t;
+        return pontosAposObjetos(n, "P1 = X0, Y0\r\n", [](int32_t i) { return "SET" + num(i) + " = RET, P1, B20, H10, A90"; });
     });
 }
 
@@ -161,23 +120,31 @@ BENCHMARK(BM_PontosAposPerfis)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(ben
 BENCHMARK(BM_PontosAposConjuntos)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PontosAposPerfilAlto)->Arg(200)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Heap bytes that `guardar` leaves in use, from a cleared document.
+double bytesGuardados(const std::function<void()>& guardar) {
+    limparDocumento(documentoAtual);
+    malloc_trim(0);
+    const size_t antes = bytesEmUso();
+    guardar();
+    const double usados = static_cast<double>(bytesEmUso() - antes);
+    limparDocumento(documentoAtual);
+    return usados;
+}
+
 // Heap bytes per stored element: n points stored one after the other (the
-// table grows as a program makes it grow), measured by the allocator.
+// table grows as a program makes it grow).
 void BM_BytesPorElemento(benchmark::State& estado) {
     const int32_t n = static_cast<int32_t>(estado.range(0));
-    Instalacao instalacao("");
+    bench::Instalacao instalacao("armazens", "");
     double porElemento = 0;
     for (auto _ : estado) {
-        limparDocumento(documentoAtual);
-        malloc_trim(0);
-        const size_t antes = bytesEmUso();
-        for (int32_t i = 1; i <= n; ++i) {
-            Elemento e = criarPontoXY(i, 0);
-            e.marca = i;
-            guardarPonto(e, false);
-        }
-        porElemento = static_cast<double>(bytesEmUso() - antes) / n;
-        limparDocumento(documentoAtual);
+        porElemento = bytesGuardados([n] {
+            for (int32_t i = 1; i <= n; ++i) {
+                Elemento e = criarPontoXY(i, 0);
+                e.marca = i;
+                guardarPonto(e, false);
+            }
+        }) / n;
     }
     estado.counters["bytes_por_elemento"] = porElemento;
 }
@@ -185,26 +152,23 @@ BENCHMARK(BM_BytesPorElemento)->Arg(600000)->Arg(1000000)->Iterations(1)->Unit(b
 
 // Heap bytes that P1000000, L1000000 and C1000000 alone take.
 void BM_BytesNumeroAlto(benchmark::State& estado) {
-    Instalacao instalacao("");
+    bench::Instalacao instalacao("armazens", "");
     double mb = 0;
     for (auto _ : estado) {
-        limparDocumento(documentoAtual);
-        malloc_trim(0);
-        const size_t antes = bytesEmUso();
-        Elemento p = criarPontoXY(1, 1);
-        p.marca = limiteElementos;
-        guardarPonto(p, false);
-        Elemento l;
-        l.y = 1;
-        l.fim = 10;
-        l.marca = limiteElementos;
-        guardarReta(l, false);
-        Elemento c = criarPontoXY(0, 0);
-        c.raio = 5;
-        c.marca = limiteElementos;
-        guardarCirculo(c, true, false);
-        mb = static_cast<double>(bytesEmUso() - antes) / (1024.0 * 1024.0);
-        limparDocumento(documentoAtual);
+        mb = bytesGuardados([] {
+            Elemento p = criarPontoXY(1, 1);
+            p.marca = limiteElementos;
+            guardarPonto(p, false);
+            Elemento l;
+            l.y = 1;
+            l.fim = 10;
+            l.marca = limiteElementos;
+            guardarReta(l, false);
+            Elemento c = criarPontoXY(0, 0);
+            c.raio = 5;
+            c.marca = limiteElementos;
+            guardarCirculo(c, true, false);
+        }) / (1024.0 * 1024.0);
     }
     estado.counters["MiB"] = mb;
 }
@@ -212,15 +176,4 @@ BENCHMARK(BM_BytesNumeroAlto)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    int argcQt = 1;
-    plataforma::iniciarAplicacao(argcQt, argv);
-    // A modal window the run should never open ends the benchmark loudly.
-    plataforma::roteiro::ativar();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    plataforma::finalizarAplicacao();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::executar(argc, argv); }
