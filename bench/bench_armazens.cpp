@@ -92,13 +92,15 @@ std::string pontosAposObjetos(int32_t n, const std::string& inicio, const std::f
 
 void BM_PontosAposPerfis(benchmark::State& estado) {
     rodar(estado, [](int32_t n) {
-        return pontosAposObjetos(n, "P1 = X0, Y0\r\n", [](int32_t i) { return "PF" + num(i) + ", RET, B20, H10, X0, Y0"; });
+        return pontosAposObjetos(n, "P1 = X0, Y0\r\n",
+                                 [](int32_t i) { return "PF" + num(i) + ", RET, B20, H10, X0, Y0"; });
     });
 }
 
 void BM_PontosAposConjuntos(benchmark::State& estado) {
     rodar(estado, [](int32_t n) {
-        return pontosAposObjetos(n, "P1 = X0, Y0\r\n", [](int32_t i) { return "SET" + num(i) + " = RET, P1, B20, H10, A90"; });
+        return pontosAposObjetos(n, "P1 = X0, Y0\r\n",
+                                 [](int32_t i) { return "SET" + num(i) + " = RET, P1, B20, H10, A90"; });
     });
 }
 

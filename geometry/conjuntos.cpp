@@ -102,7 +102,8 @@ bool guardarConjunto(int32_t& numero, const std::string& textoLinha, const Conju
         return false;
     }
     if (numero > d.numConjuntos) d.numConjuntos = numero;
-    if (static_cast<size_t>(numero) >= d.tabelaConjuntos.size()) crescerTabela(d.tabelaConjuntos, static_cast<size_t>(numero) + 1);
+    if (static_cast<size_t>(numero) >= d.tabelaConjuntos.size())
+        crescerTabela(d.tabelaConjuntos, static_cast<size_t>(numero) + 1);
 
     const std::string lista = listaRemocao(textoLinha);
     ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(numero)];

@@ -280,7 +280,9 @@ struct TabelaModelo {
 
 TEST_F(Elementos, RememberedSearchesAgreeWithThePlainWalksOverRandomSequences) {
     std::mt19937 aleatorio(20261212);
-    auto sorteio = [&aleatorio](int32_t a, int32_t b) { return std::uniform_int_distribution<int32_t>(a, b)(aleatorio); };
+    auto sorteio = [&aleatorio](int32_t a, int32_t b) {
+        return std::uniform_int_distribution<int32_t>(a, b)(aleatorio);
+    };
     for (int sequencia = 0; sequencia < 300; ++sequencia) {
         documentoAtual = Documento{};
         manterPontosTemporarios = sequencia % 5 == 0 ? -1 : 0;
