@@ -64,9 +64,7 @@ void cancelarLayer(int64_t n) {
 }  // namespace
 
 void cancelarElemento(Elemento& elemento) {
-    elemento.numero = 0;
-    elemento.marca = 0;
-    removerNoArvore(elemento.nome);
+    liberarElemento(elemento.tipo, elemento);
     elemento.nome.clear();
 }
 

@@ -720,6 +720,8 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
     std::vector<std::pair<int32_t, int32_t>> apagar;  // kind and number of the elements merged away
     auto marcarApagado = [&](int32_t tipo, int32_t n) {
         elementoDaTabela(tipo, n)->marca = marcaTemporaria;
+        anotarElementoTemporario(tipo, n);
+        anotarElementoLivre(tipo, n);
         apagar.emplace_back(tipo, n);
         ++elementosCancelados;
     };

@@ -56,17 +56,21 @@ bool removido(const std::string& lista, int32_t k) {
     return !lista.empty() && lista.find("," + std::to_string(k) + ",") != std::string::npos;
 }
 
+// Sets never carry the temporary mark today; one that did would be noted in
+// the table's list of temporaries when stored.
 void apagarPorMarca(int32_t marca) {
     Documento& d = documentoAtual;
-    for (int32_t i = maiorPercorrivel(); i >= 1; --i) {
+    NumeracaoTabela& numeracao = d.numeracao[tipoConjunto];
+    percorrerPorMarca(numeracao, marca == marcaTemporaria, maiorPercorrivel(), [&](int32_t i) {
         ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(i)];
-        if (c.marca != marca) continue;
+        if (c.marca != marca) return;
         c.numPontos = 0;
         c.pontos.clear();
         c.marca = 0;
+        anotarNumeroLivre(numeracao, i);
         removerNoArvore(c.nome);
         if (i == d.numConjuntos) --d.numConjuntos;
-    }
+    });
 }
 
 void desenharPorMarca(int32_t marca) {
@@ -105,12 +109,8 @@ bool guardarConjunto(int32_t& numero, const std::string& textoLinha, const Conju
         return false;
     }
     if (numero > d.numConjuntos) d.numConjuntos = numero;
-    if (static_cast<size_t>(numero) >= d.tabelaConjuntos.size()) {
-        const size_t tamanho = static_cast<size_t>(numero) + 1;
-        if (tamanho > d.tabelaConjuntos.capacity())
-            d.tabelaConjuntos.reserve(std::max(tamanho, 2 * d.tabelaConjuntos.capacity()));
-        d.tabelaConjuntos.resize(tamanho);
-    }
+    if (static_cast<size_t>(numero) >= d.tabelaConjuntos.size())
+        crescerTabela(d.tabelaConjuntos, static_cast<size_t>(numero) + 1);
 
     const std::string lista = listaRemocao(textoLinha);
     ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(numero)];
@@ -152,6 +152,7 @@ bool guardarConjunto(int32_t& numero, const std::string& textoLinha, const Conju
     if (c.numPontos == 0) {
         // An entry without points is free: it has no node, nothing to write
         // to the work files and nothing to draw.
+        anotarNumeroLivre(d.numeracao[tipoConjunto], numero);
         if (!nomeAnterior.empty()) removerNoArvore(nomeAnterior);
         return true;
     }
@@ -193,10 +194,10 @@ bool testarConjuntoGravado(int32_t numero) {
 }
 
 int32_t obterPrimeiroConjuntoLivre() {
-    const Documento& d = documentoAtual;
-    for (int32_t i = 1, fim = maiorPercorrivel(); i <= fim; ++i)
-        if (d.tabelaConjuntos[static_cast<size_t>(i)].numPontos == 0) return i;
-    return d.numConjuntos + 1;
+    Documento& d = documentoAtual;
+    return procurarPrimeiroLivre(d.numeracao[tipoConjunto], maiorPercorrivel(), d.numConjuntos + 1, [&d](int32_t i) {
+        return d.tabelaConjuntos[static_cast<size_t>(i)].numPontos == 0;
+    });
 }
 
 int32_t obterUltimoConjuntoUsado() {

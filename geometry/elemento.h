@@ -1,7 +1,6 @@
 // One geometry element (point, line, circle or arc): the record every table,
 // profile and set of the system holds.
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -14,12 +13,19 @@ inline constexpr int32_t tipoCirculo = 3;
 // The value that means absent, not given, or next free number.
 inline constexpr double valorAusente = 999999.0;
 
+// Only what the stores, the kernel and the profiles use: no spare bytes,
+// and the one-character marks in the gap after the whole numbers, so that
+// the record of the largest tables stays small.
 struct Elemento {
     int32_t tipo = 0;        // 0 empty, 1 point, 2 line, 3 circle/arc; 4 and >80 line variants, 81 point-like
     int32_t numero = 0;      // index in its table; negated in a profile when used reversed
     int32_t linhaOrigem = 0; // defining program line; in a profile: link to the previous element
     int32_t marca = 0;       // registration mark; in a profile: link to the next element
     int32_t layer = 0;       // 0..15
+    // One-character marks, '\0' when empty: kept as characters, not texts,
+    // because every element of every table carries them.
+    char marcaTrabalho = 0;  // working mark of walks and tools ('1' visited, '+' cursor state)
+    char marcaEntrada = 0;   // set (e.g. 'G') on entry elements of a profile
     double x = 0;            // point x; centre x; line: sin of direction
     double y = 0;            // point y; centre y; line: cos of direction
     double raio = 0;         // signed radius (+ counter-clockwise); line: signed distance from origin
@@ -34,10 +40,4 @@ struct Elemento {
     double yMax = 0;
     std::string nome;        // kind keyword + number (P12), or a reference text before storing
     std::string definicao;   // construction code ("PXY", "LPP", ...)
-    // One-character marks, '\0' when empty: kept as characters, not texts,
-    // because every element of every table carries them.
-    char marcaTrabalho = 0;  // working mark of walks and tools ('1' visited, '+' cursor state)
-    char marcaEntrada = 0;   // set (e.g. 'G') on entry elements of a profile
-    std::array<uint8_t, 16> reserva1{};
-    std::array<uint8_t, 16> reserva2{};
 };

@@ -49,19 +49,25 @@ const servicosGeometria::TabelaPorMarca* tabelaRegistrada(int32_t tipo) {
 
 double sinal(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 
-// Entries 1 points, 2 lines, 3 circles: false only when the table cannot hold
-// a temporary element (mark -2), because every one stored since its last
-// sweep has been deleted. Temporaries enter the tables only through the
-// stores, which set the entry; the sweeps of mark -2 clear it. A program run
-// deletes the temporaries after every line, so this keeps a run from walking
-// every table once per line. True at start, so the first sweep always walks.
-std::array<bool, 4> temporariosPossiveis{true, true, true, true};
+NumeracaoTabela& numeracaoDoTipo(int32_t tipo) { return documentoAtual.numeracao[static_cast<size_t>(tipo)]; }
+
+// The first free number of a table, without touching its temporaries.
+int32_t primeiroLivreSemLimpar(const Tabela& t) {
+    return procurarPrimeiroLivre(numeracaoDoTipo(t.tipo), maiorPercorrivel(t), t.maior + 1,
+                                 [&t](int32_t i) { return t.elementos[static_cast<size_t>(i)].numero == 0; });
+}
 
 // The number the registration mark gives: -3 the record's own, -2 after the
-// last used, 0 the first free, any other value itself.
+// last used, 0 the first free, any other value itself. A temporary whose
+// number after the last used lies beyond the table's limit takes the first
+// free number below it, so that the geometric queries still work with the
+// last number in use.
 int32_t indicePelaMarca(const Elemento& e) {
     if (e.marca == marcaManterNumero) return e.numero;
-    if (e.marca == marcaTemporaria) return obterUltimoIndiceUsado(e.tipo);
+    if (e.marca == marcaTemporaria) {
+        const int32_t n = obterUltimoIndiceUsado(e.tipo);
+        return n <= limiteElementos ? n : primeiroLivreSemLimpar(tabelaDoTipo(e.tipo));
+    }
     if (e.marca == 0) return obterPrimeiroIndiceLivre(e.tipo);
     return e.marca;
 }
@@ -74,22 +80,19 @@ int32_t guardar(Elemento& e, bool desenhar) {
     const int32_t n = indicePelaMarca(e);
     const std::string palavra = servicosGeometria::palavraChave(106, t.tipo);
     if (n < 1 || n > limiteElementos) {
-        reportarErro(2, servicosGeometria::textoLinhaAtual(), palavra + std::to_string(n), "", true);
+        // Past the limit the message names it: the table holds no number above.
+        const std::string limite = n > limiteElementos ? " > " + std::to_string(limiteElementos) : "";
+        reportarErro(2, servicosGeometria::textoLinhaAtual(), palavra + std::to_string(n) + limite, "", true);
         return 0;
     }
     e.numero = n;
-    if (e.marca == marcaTemporaria) temporariosPossiveis[static_cast<size_t>(t.tipo)] = true;
+    if (e.marca == marcaTemporaria) numeracaoDoTipo(t.tipo).temporarios.push_back(n);
     if (n > t.maior) {
         t.maior = n;
         maximosElementos[t.tipo] = n;
     }
-    if (static_cast<size_t>(n) >= t.elementos.size()) {
-        // The table grows by 1024 slots; its storage doubles, so that a long
-        // program does not copy the whole table every 1024 elements.
-        const size_t tamanho = static_cast<size_t>(n) + 1025;
-        if (tamanho > t.elementos.capacity()) t.elementos.reserve(std::max(tamanho, 2 * t.elementos.capacity()));
-        t.elementos.resize(tamanho);
-    }
+    // The table grows by 1024 slots past the number.
+    if (static_cast<size_t>(n) >= t.elementos.size()) crescerTabela(t.elementos, static_cast<size_t>(n) + 1025);
     e.nome = palavra + std::to_string(n);
     if (t.tipo == tipoCirculo && e.inicio == 0 && e.fim == 0) e.fim = sinal(e.raio) * doisPiSistema;
     calcularCaixaParaGuardar(e);
@@ -212,10 +215,7 @@ int32_t guardarCirculo(Elemento& elemento, bool circuloCompleto, bool desenhar) 
 int32_t obterPrimeiroIndiceLivre(int32_t tipo) {
     if (tipo >= tipoPonto && tipo <= tipoCirculo) {
         if (tipo == tipoPonto && manterPontosTemporarios == 0) limparElementosTemporarios();
-        Tabela t = tabelaDoTipo(tipo);
-        for (int32_t i = 1, fim = maiorPercorrivel(t); i <= fim; ++i)
-            if (t.elementos[static_cast<size_t>(i)].numero == 0) return i;
-        return t.maior + 1;
+        return primeiroLivreSemLimpar(tabelaDoTipo(tipo));
     }
     if (tipo == 6 || tipo == 7 || tipo == 8) {
         const auto* registrada = tabelaRegistrada(tipo);
@@ -249,33 +249,40 @@ std::string gerarNomeAutomaticoElemento(int32_t tipo) {
 void limparElementosTemporarios() {
     Documento& d = documentoAtual;
     int32_t maior = maiorPercorrivel(tabelaDoTipo(tipoPonto));
-    for (int32_t i = 1; i <= maior; ++i) {
+    percorrerPorMarca(numeracaoDoTipo(tipoPonto), true, maior, [&d](int32_t i) {
         Elemento& e = d.tabelaPontos[static_cast<size_t>(i)];
-        if (e.marca == marcaTemporaria) {
-            e.numero = 0;
-            e.marca = 0;
-            removerNoArvore(e.nome);
-        }
-    }
+        if (e.marca == marcaTemporaria) liberarElemento(tipoPonto, e);
+    });
     while (maior > 0 && d.tabelaPontos[static_cast<size_t>(maior)].numero == 0) --maior;
     d.numPontos = maior;
-    temporariosPossiveis[tipoPonto] = false;
+}
+
+void liberarElemento(int32_t tipo, Elemento& e) {
+    if (tipo >= tipoPonto && tipo <= tipoCirculo) anotarNumeroLivre(numeracaoDoTipo(tipo), e.numero);
+    e.numero = 0;
+    e.marca = 0;
+    removerNoArvore(e.nome);
+}
+
+void anotarElementoLivre(int32_t tipo, int64_t numero) {
+    if (tipo >= tipoPonto && tipo <= tipoCirculo) anotarNumeroLivre(numeracaoDoTipo(tipo), numero);
+}
+
+void anotarElementoTemporario(int32_t tipo, int32_t numero) {
+    if (tipo >= tipoPonto && tipo <= tipoCirculo) numeracaoDoTipo(tipo).temporarios.push_back(numero);
 }
 
 void apagarElementosDaLinha(int32_t marcaDada) {
     const int32_t marca = marcaDada == 0 ? marcaTemporaria : marcaDada;
     for (int32_t tipo = tipoPonto; tipo <= tipoCirculo; ++tipo) {
-        if (marca == marcaTemporaria && !temporariosPossiveis[static_cast<size_t>(tipo)]) continue;
         Tabela t = tabelaDoTipo(tipo);
-        if (marca == marcaTemporaria) temporariosPossiveis[static_cast<size_t>(tipo)] = false;
-        for (int32_t i = maiorPercorrivel(t); i >= 1; --i) {
+        auto apagar = [&t, tipo, marca](int32_t i) {
             Elemento& e = t.elementos[static_cast<size_t>(i)];
-            if (e.marca != marca) continue;
-            e.numero = 0;
-            e.marca = 0;
-            removerNoArvore(e.nome);
+            if (e.marca != marca) return;
+            liberarElemento(tipo, e);
             if (i == t.maior) --t.maior;
-        }
+        };
+        percorrerPorMarca(numeracaoDoTipo(tipo), marca == marcaTemporaria, maiorPercorrivel(t), apagar);
     }
     for (const auto& registrada : servicosGeometria::tabelasPorMarca)
         if (registrada.apagarPorMarca) registrada.apagarPorMarca(marca);

@@ -64,6 +64,16 @@ std::string gerarNomeAutomaticoElemento(int32_t tipo);
 // Frees every temporary point and lowers `numPontos` to the highest in use.
 void limparElementosTemporarios();
 
+// Frees slot `elemento` of table `tipo` (1, 2, 3): number and mark 0, tree
+// node removed. Every road that frees a slot of a table, or writes a freed
+// record into one, tells the searches through this or anotarElementoLivre,
+// and every road that gives a slot the temporary mark without the store
+// through anotarElementoTemporario, so that the number searches and the
+// sweeps, which do not walk the whole table, stay right.
+void liberarElemento(int32_t tipo, Elemento& elemento);
+void anotarElementoLivre(int32_t tipo, int64_t numero);
+void anotarElementoTemporario(int32_t tipo, int32_t numero);
+
 // The table of a kind (1 points, 2 lines, 3 circles) and its highest number;
 // and slot n of a kind, or null for another kind, for 0, negative numbers and
 // numbers beyond the highest or beyond the slots that exist.

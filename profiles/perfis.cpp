@@ -106,20 +106,20 @@ void garantirTamanho() {
     Documento& d = documentoAtual;
     if (static_cast<int64_t>(d.tabelaPerfis.size()) - 1 < d.numPerfis) {
         const size_t tamanho = static_cast<size_t>(d.numPerfis) + 33;
-        d.tabelaPerfis.resize(tamanho);
-        d.tabelaPoligonosPerfis.resize(tamanho);
+        crescerTabela(d.tabelaPerfis, tamanho);
+        crescerTabela(d.tabelaPoligonosPerfis, tamanho);
     }
     if (d.tabelaPoligonosPerfis.size() < d.tabelaPerfis.size()) d.tabelaPoligonosPerfis.resize(d.tabelaPerfis.size());
 }
 
 void apagarPorMarca(int32_t marca) {
     Documento& d = documentoAtual;
-    for (int32_t i = maiorPercorrivel(); i >= 1; --i) {
-        Perfil& p = d.tabelaPerfis[static_cast<size_t>(i)];
-        if (p.marca != marca || p.numElementos == 0) continue;
+    percorrerPorMarca(d.numeracao[tipoPerfil], marca == marcaTemporaria, maiorPercorrivel(), [&d, marca](int32_t i) {
+        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(i)];
+        if (p.marca != marca || p.numElementos == 0) return;
         cancelarPerfil(i);
         if (i == d.numPerfis) --d.numPerfis;
-    }
+    });
 }
 
 void desenharPorMarca(int32_t marca) {
@@ -339,10 +339,10 @@ void copiarElementosParaAuxiliares(Perfil& perfil) {
 }
 
 int32_t obterPrimeiroPerfilLivre() {
-    const Documento& d = documentoAtual;
-    for (int32_t i = 1, fim = maiorPercorrivel(); i <= fim; ++i)
-        if (d.tabelaPerfis[static_cast<size_t>(i)].numElementos == 0) return i;
-    return d.numPerfis + 1;
+    Documento& d = documentoAtual;
+    return procurarPrimeiroLivre(d.numeracao[tipoPerfil], maiorPercorrivel(), d.numPerfis + 1, [&d](int32_t i) {
+        return d.tabelaPerfis[static_cast<size_t>(i)].numElementos == 0;
+    });
 }
 
 int32_t obterUltimoPerfilUsado() {
@@ -398,6 +398,7 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
     if (!auxiliar && p.numAuxiliares > 0 && p.tipoHachura > 0 && servicosPerfis::gerarLinhasHachura)
         servicosPerfis::gerarLinhasHachura(numero);
     Perfil& guardado = d.tabelaPerfis[static_cast<size_t>(numero)];
+    if (guardado.marca == marcaTemporaria) d.numeracao[tipoPerfil].temporarios.push_back(numero);
     guardado.linhaOrigem = servicosGeometria::linhaDefinicao();
     guardado.layer = std::clamp<int32_t>(d.numeroLayerAtual, 0, 15);
     if (guardado.zTopo == 0 && guardado.zBase == 0) {
@@ -496,6 +497,7 @@ void cancelarPerfil(int32_t numero) {
     Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(numero)];
     p.numElementos = 0;
     p.marca = 0;
+    anotarNumeroLivre(documentoAtual.numeracao[tipoPerfil], numero);
     removerNoArvore(p.chave);
 }
 

@@ -1,6 +1,7 @@
 // The document record: every model table of the current program, owned here
 // until the next new-session reset clears it.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "geometry/conjunto.h"
 #include "geometry/elemento.h"
+#include "geometry/numeracao.h"
 #include "geometry/variavel.h"
 #include "profiles/pecas.h"
 #include "profiles/perfil.h"
@@ -30,6 +32,9 @@ struct Documento {
     int32_t numPontos = 0;
     int32_t numLinhas = 0;
     int32_t numCirculos = 0;
+    // What the number searches keep of each numbered table, by kind (1
+    // points, 2 lines, 3 circles, 6 profiles, 7 sets): cleared with them.
+    std::array<NumeracaoTabela, 8> numeracao{};
 
     // Origins: entry k is origin k; entry 0 is the absolute origin (a point
     // record at (0, 0) with angle 0 in `inicio`).

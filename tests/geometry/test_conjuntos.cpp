@@ -319,6 +319,31 @@ TEST_F(Conjuntos, MarksSearchesExistenceAndExpressionsSeeTheTable) {
     EXPECT_EQ(obterPrimeiroIndiceLivre(tipoConjunto), 1);
 }
 
+TEST_F(Conjuntos, AFreedEntryIsTheNextFreeNumberAfterAutomaticNumbers) {
+    documentoAtual = Documento{};
+    iniciarTabelaOrigens();
+    ConjuntoPontos c;
+    c.pontos.push_back(criarPontoXY(1, 2));
+    c.numPontos = 1;
+    for (int32_t esperado = 1; esperado <= 3; ++esperado) {
+        int32_t numero = static_cast<int32_t>(valorAusente);
+        ASSERT_TRUE(guardarConjunto(numero, "", c, 0));
+        EXPECT_EQ(numero, esperado);
+    }
+    // A set stored without points frees its entry.
+    int32_t dois = 2;
+    ASSERT_TRUE(guardarConjunto(dois, "", ConjuntoPontos{}, 0));
+    EXPECT_EQ(obterPrimeiroIndiceLivre(tipoConjunto), 2);
+    int32_t numero = static_cast<int32_t>(valorAusente);
+    ASSERT_TRUE(guardarConjunto(numero, "", c, 0));
+    EXPECT_EQ(numero, 2);
+    EXPECT_EQ(obterPrimeiroIndiceLivre(tipoConjunto), 4);
+    // Deleting by mark frees the entry too.
+    documentoAtual.tabelaConjuntos[1].marca = 40;
+    apagarElementosDaLinha(40);
+    EXPECT_EQ(obterPrimeiroIndiceLivre(tipoConjunto), 1);
+}
+
 TEST_F(Conjuntos, WorkFilesAreWrittenThroughTheTechnologyHook) {
     std::vector<int32_t> gravados;
     servicosConjuntos::gravarConjuntoArquivo = [&gravados](int32_t n) { gravados.push_back(n); };

@@ -1,8 +1,10 @@
 // Element stores: numbering by registration mark, searches, temporaries,
 // deletion, drawing and framing by mark, and refused numbers.
 #include <cmath>
+#include <random>
 
 #include "apoio_geometria.h"
+#include "geometry/operacoes_elementos.h"
 #include "platform/caixas.h"
 
 using plataforma::roteiro::responderCaixa;
@@ -197,8 +199,8 @@ TEST_F(Elementos, RegisteredTablesAreDeletedAndDrawnByMark) {
 TEST_F(Elementos, NumbersOutsideTheTableAreRefusedWithAMessage) {
     linhaTexto = "P2000000000 = X1, Y1";
     struct Caso { int32_t tipo; int32_t marca; const char* nome; };
-    for (Caso c : {Caso{1, 2000000000, "P2000000000"}, Caso{2, -5, "L-5"}, Caso{3, -1, "C-1"},
-                   Caso{1, limiteElementos + 1, "P1000001"}}) {
+    for (Caso c : {Caso{1, 2000000000, "P2000000000 > 1000000"}, Caso{2, -5, "L-5"}, Caso{3, -1, "C-1"},
+                   Caso{1, limiteElementos + 1, "P1000001 > 1000000"}}) {
         responderCaixa(plataforma::respostaOk);
         limparErro("");
         Elemento e = ponto(1, 1, c.marca);
@@ -221,13 +223,118 @@ TEST_F(Elementos, NumbersOutsideTheTableAreRefusedWithAMessage) {
     EXPECT_EQ(guardarPonto(limite, false), limiteElementos);
 }
 
-TEST_F(Elementos, TemporaryAfterAFullTableIsRefused) {
+TEST_F(Elementos, TemporariesWithTheLastNumberInUseTakeFreeNumbersBelowIt) {
     Elemento limite = ponto(0, 0, limiteElementos);
     guardarPonto(limite, false);
-    responderCaixa(plataforma::respostaOk);
-    Elemento t = ponto(0, 0, marcaTemporaria);
-    EXPECT_EQ(guardarPonto(t, false), 0);
-    EXPECT_EQ(ultimoErro.numeroErro, 2);
+    for (int i = 1; i <= 3; ++i) {
+        Elemento p = ponto(i, 0, i);
+        guardarPonto(p, false);
+    }
+    // Two temporaries of one line: both live until the line ends.
+    Elemento t = ponto(5, 5, marcaTemporaria), u = ponto(6, 6, marcaTemporaria);
+    EXPECT_EQ(guardarPonto(t, false), 4);
+    EXPECT_EQ(guardarPonto(u, false), 5);
+    EXPECT_EQ(documentoAtual.tabelaPontos[4].x, 5);
+    EXPECT_EQ(ultimoErro.numeroErro, 0);
+    apagarElementosDaLinha(0);
+    EXPECT_EQ(documentoAtual.tabelaPontos[4].numero, 0);
+    EXPECT_EQ(documentoAtual.tabelaPontos[5].numero, 0);
+    EXPECT_EQ(documentoAtual.numPontos, limiteElementos);
+    EXPECT_EQ(obterPrimeiroIndiceLivre(tipoPonto), 4);
+}
+
+// The stores and sweeps as the plain walks over the whole table do them: the
+// reference the searches that remember where to start must agree with.
+struct TabelaModelo {
+    std::vector<int32_t> numero = std::vector<int32_t>(200), marca = std::vector<int32_t>(200);
+    int32_t maior = 0;
+    void liberar(int32_t i) { numero[i] = marca[i] = 0; }
+    int32_t primeiroLivre() const {
+        for (int32_t i = 1; i <= maior; ++i)
+            if (numero[i] == 0) return i;
+        return maior + 1;
+    }
+    int32_t ultimoUsado() const {
+        for (int32_t i = maior; i >= 1; --i)
+            if (numero[i] != 0) return i + 1;
+        return 1;
+    }
+    void limparTemporarios() {
+        for (int32_t i = 1; i <= maior; ++i)
+            if (marca[i] == marcaTemporaria) liberar(i);
+        while (maior > 0 && numero[maior] == 0) --maior;
+    }
+    void apagarMarca(int32_t m) {
+        for (int32_t i = maior; i >= 1; --i) {
+            if (marca[i] != m) continue;
+            liberar(i);
+            if (i == maior) --maior;
+        }
+    }
+    void guardar(int32_t n, int32_t m) {
+        numero[n] = n;
+        marca[n] = m;
+        maior = std::max(maior, n);
+    }
+};
+
+TEST_F(Elementos, RememberedSearchesAgreeWithThePlainWalksOverRandomSequences) {
+    std::mt19937 aleatorio(20261212);
+    auto sorteio = [&aleatorio](int32_t a, int32_t b) {
+        return std::uniform_int_distribution<int32_t>(a, b)(aleatorio);
+    };
+    for (int sequencia = 0; sequencia < 300; ++sequencia) {
+        documentoAtual = Documento{};
+        manterPontosTemporarios = sequencia % 5 == 0 ? -1 : 0;
+        TabelaModelo modelo[4];
+        for (int passo = 0; passo < 250; ++passo) {
+            const int32_t tipo = sorteio(1, 2);  // points (whose search sweeps temporaries) and lines
+            TabelaModelo& m = modelo[tipo];
+            const bool pontos = tipo == tipoPonto && manterPontosTemporarios == 0;
+            const int operacao = sorteio(0, 9);
+            if (operacao <= 3) {
+                // Store under a number, the first free, or as a temporary.
+                const int32_t marca = operacao <= 1 ? sorteio(1, 60) : operacao == 2 ? 0 : marcaTemporaria;
+                int32_t n = marca;
+                if (marca == 0) {
+                    if (pontos) m.limparTemporarios();
+                    n = m.primeiroLivre();
+                } else if (marca == marcaTemporaria) {
+                    n = m.ultimoUsado();
+                }
+                Elemento e = ponto(1, 2, marca);
+                e.tipo = tipo;
+                ASSERT_EQ(guardarElemento(e, false), n);
+                m.guardar(n, marca);
+            } else if (operacao <= 5) {
+                // Delete one slot, in use or not, as CANC does.
+                const int32_t n = sorteio(1, 70);
+                if (Elemento* e = elementoDaTabela(tipo, n)) cancelarElemento(*e);
+                if (n <= m.maior) m.liberar(n);
+            } else if (operacao == 6) {
+                apagarElementosDaLinha(0);
+                for (TabelaModelo& t : modelo) t.apagarMarca(marcaTemporaria);
+            } else if (operacao == 7) {
+                const int32_t marca = sorteio(1, 60);
+                apagarElementosDaLinha(marca);
+                for (TabelaModelo& t : modelo) t.apagarMarca(marca);
+            } else if (operacao == 8) {
+                if (pontos) m.limparTemporarios();
+                ASSERT_EQ(obterPrimeiroIndiceLivre(tipo), m.primeiroLivre());
+            } else {
+                ASSERT_EQ(obterUltimoIndiceUsado(tipo), m.ultimoUsado());
+            }
+            for (int32_t k = tipoPonto; k <= tipoReta; ++k) {
+                ASSERT_EQ(maiorNumeroDeElementos(k), modelo[k].maior) << "sequence " << sequencia << " step " << passo;
+                for (int32_t i = 1; i <= modelo[k].maior; ++i) {
+                    const Elemento* e = elementoDaTabela(k, i);
+                    ASSERT_NE(e, nullptr);
+                    ASSERT_EQ(e->numero, modelo[k].numero[i]) << "sequence " << sequencia << " step " << passo;
+                    ASSERT_EQ(e->marca, modelo[k].marca[i]) << "sequence " << sequencia << " step " << passo;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST_F(AmbientePerfis, FirstFreeNumberAndTableGrowth) {
         Perfil p = quadrado(i * 20, 0, 10);
         EXPECT_EQ(guardarPerfil(999999, p, ""), i);
     }
-    documentoAtual.tabelaPerfis[2].numElementos = 0;
+    cancelarPerfil(2);
     Perfil p = quadrado(0, 0, 1);
     EXPECT_EQ(guardarPerfil(999999, p, ""), 2);
     EXPECT_EQ(guardarPerfil(999999, p, ""), 4);
