@@ -110,7 +110,10 @@ Elemento obterElementoPLC(int32_t tipoElemento, int32_t numero, bool mostrarErro
     default: break;
     }
     const int64_t absoluto = numero < 0 ? -static_cast<int64_t>(numero) : numero;
-    if (tabela != nullptr && absoluto <= maior && absoluto < static_cast<int64_t>(tabela->size()))
+    // A deleted slot keeps its kind and coordinates but holds no element:
+    // every construction that reads an element through here refuses it.
+    if (tabela != nullptr && absoluto <= maior && absoluto < static_cast<int64_t>(tabela->size()) &&
+        (*tabela)[static_cast<size_t>(absoluto)].numero != 0)
         copia = (*tabela)[static_cast<size_t>(absoluto)];
     if (numero < 0) inverterElemento(copia);
     if (mostrarErros && copia.tipo == 0) {

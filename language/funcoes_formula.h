@@ -16,8 +16,8 @@
 float avaliarFuncaoUnaria(const std::string& funcao, std::string& argumento);
 
 // A copy of point (1), line (2) or circle (3) |numero|, reversed when `numero`
-// is negative; an empty record (kind 0) when there is none, reported with
-// message 1 when `mostrarErros`.
+// is negative; an empty record (kind 0) when there is none (a deleted slot
+// included), reported with message 1 when `mostrarErros`.
 Elemento obterElementoPLC(int32_t tipoElemento, int32_t numero, bool mostrarErros);
 
 // Reads a reference text (P12, L-3, C5, (E2,PF4), (E3,CONJ1)) into a copy of

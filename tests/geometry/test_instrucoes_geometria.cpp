@@ -440,3 +440,34 @@ TEST_F(Construcoes, FailingStatementsReportAndChangeNothing) {
     base.numPontos = 9;
     verificarFalhas(falhas, base, [this] { return tabelas(); });
 }
+
+namespace {
+
+// Every construction that reads a point refuses a deleted one, as the point
+// statements do: "Element not existent." and nothing stored.
+const FalhaInstrucao apagados[] = {
+    {"L10 = P1, P9", 1, {1, 1}},
+    {"L10 = P9, P1", 1, {1, 1}},
+    {"L10 = P9, A45", 1, {1, 1}},
+    {"L10 = P9, C1", 1, {1, 1}},
+    {"C10 = P9, R3", 1, {1, 1}},
+    {"C10 = P1, P2, P9", 1, {1, 1}},
+    {"C10 = L1, L3, C1, P9", 1, {1, 1}},
+    {"A10 = P9, R3, A0, A90", 1, {1, 1}},
+    {"A10 = P1, P9, P3", 1, {1, 1}},
+    {"MIRROR, P9, A45, L1", 1, {1}},
+    {"PF10, P1, P9", 1, {1}},
+    {"SET10 = SUM, P1, P9", 86, {1, 86}},
+};
+
+}  // namespace
+
+TEST_F(Construcoes, EveryConstructionRefusesADeletedPoint) {
+    ASSERT_EQ(executar("P9 = X3, Y3"), 0);
+    ASSERT_EQ(executar("DEL, P9"), 0);
+    base = documentoAtual;
+    ASSERT_EQ(base.tabelaPontos[9].tipo, tipoPonto);  // the slot keeps its kind and place
+    verificarFalhas(apagados, base, [this] { return tabelas(); });
+    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_EQ(documentoAtual.numConjuntos, 0);
+}
