@@ -3,6 +3,7 @@
 // lines, and failing statements that report their messages and change
 // nothing.
 #include "tests/geometry/ambiente_instrucoes.h"
+#include "geometry/variaveis.h"
 
 namespace {
 
@@ -470,4 +471,26 @@ TEST_F(Construcoes, EveryConstructionRefusesADeletedPoint) {
     verificarFalhas(apagados, base, [this] { return tabelas(); });
     EXPECT_EQ(documentoAtual.numPerfis, 0);
     EXPECT_EQ(documentoAtual.numConjuntos, 0);
+}
+
+// The variables window's edits reach the stored bracket line through the
+// program store the language connects at start-up.
+TEST_F(AmbienteInstrucoes, VariablesWindowWritesIntoTheStoredProgram) {
+    ASSERT_EQ(executarLinha("[A] = 5", -1), 0);
+    ASSERT_EQ(executarLinha("P1 = X(A), Y0", -1), 0);
+    ASSERT_EQ(documentoAtual.programa.numLinhas, 2);
+    EXPECT_EQ(servicosVariaveis::textoLinhaPrograma(2), "P1 = X(A), Y0");
+    EXPECT_EQ(servicosVariaveis::textoLinhaPrograma(3), "");
+    int execucoes = 0;
+    servicosVariaveis::executarPrograma = [&execucoes] { ++execucoes; };
+    servicosVariaveis::janelaVariaveis = [](std::vector<std::vector<std::string>>& grade) {
+        grade[1][1] = "7";
+        return true;
+    };
+    mostrarVariaveis();
+    servicosVariaveis::janelaVariaveis = nullptr;
+    servicosVariaveis::executarPrograma = nullptr;
+    EXPECT_EQ(documentoAtual.programa.linhas[1].texto, "[A] = 7");
+    EXPECT_EQ(documentoAtual.programa.linhas[2].texto, "P1 = X(A), Y0");
+    EXPECT_EQ(execucoes, 1);
 }
