@@ -9,7 +9,7 @@
 #include "geometry/nucleo_pontos.h"
 #include "geometry/nucleo_perfis.h"
 #include "geometry/nucleo_projecoes.h"
-#include "geometry/servicos_geometria.h"
+#include "language/palavras_chave.h"
 #include "geometry/tolerancias.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
@@ -360,9 +360,6 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
         if (!dentro(tabela.size(), maior) || tabela[static_cast<size_t>(numero)].numero == 0) return nullptr;
         return &tabela[static_cast<size_t>(numero)];
     };
-    auto palavra = [](int32_t linha, int32_t coluna) {
-        return servicosGeometria::palavraChave ? servicosGeometria::palavraChave(linha, coluna) : std::string();
-    };
     if (prefixo == "P") {
         if (const Elemento* p = elemento(doc.tabelaPontos, doc.numPontos)) return *p;
     } else if (prefixo == "L") {
@@ -377,9 +374,7 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
             p.tipo = tipoPonto;
             return p;
         }
-    } else if (prefixo.empty()) {
-        return Elemento{};
-    } else if (prefixo == palavra(106, 6)) {
+    } else if (ehPalavraChave(prefixo, 106, 6)) {
         if (dentro(doc.tabelaPerfis.size(), doc.numPerfis)) {
             const Perfil& perfil = doc.tabelaPerfis[static_cast<size_t>(numero)];
             // An outline of no length has no perimeter centroid.
@@ -388,7 +383,7 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
                 if (std::isfinite(c.x) && std::isfinite(c.y)) return c;
             }
         }
-    } else if (prefixo == palavra(106, 7)) {
+    } else if (ehPalavraChave(prefixo, 106, 7)) {
         if (dentro(doc.tabelaConjuntos.size(), doc.numConjuntos)) {
             const ConjuntoPontos& conjunto = doc.tabelaConjuntos[static_cast<size_t>(numero)];
             if (conjunto.numPontos > 0 && !conjunto.pontos.empty()) {
@@ -397,7 +392,7 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
                 return p;
             }
         }
-    } else if (prefixo == palavra(191, 1)) {
+    } else if (ehPalavraChave(prefixo, 191, 1)) {
         // The dimensions keep no points yet: a dimension has no point to
         // give, which is said rather than answered with an empty record.
         reportarErro(37, referencia, prefixo, "", true);
