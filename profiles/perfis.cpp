@@ -26,6 +26,7 @@
 #include "language/interpretador.h"
 #include "language/linha.h"
 #include "profiles/inversao.h"
+#include "profiles/pecas.h"
 #include "profiles/poligonos.h"
 #include "profiles/transformacoes.h"
 #include "settings/parametros_sistema.h"
@@ -586,6 +587,7 @@ void ligarPerfis() {
         return true;
     };
     servicosCamadas::mudarLayerPerfil = [](int32_t n, int32_t layer) { mudarLayerPerfil(n, layer); };
+    ligarPecas();
     // The PF forms that reverse and mirror profiles.
     ligarInversaoPerfis();
     ligarTransformacoes();
