@@ -494,3 +494,21 @@ TEST_F(AmbienteInstrucoes, VariablesWindowWritesIntoTheStoredProgram) {
     EXPECT_EQ(documentoAtual.programa.linhas[2].texto, "P1 = X(A), Y0");
     EXPECT_EQ(execucoes, 1);
 }
+
+// The settings button shows the settings window and redraws; while the window
+// does not exist it says so and redraws nothing.
+TEST_F(AmbienteInstrucoes, SettingsButtonWithoutItsWindowSaysSo) {
+    int redesenhos = 0;
+    servicosInstrucoes::redesenhar = [&redesenhos] { ++redesenhos; };
+    plataforma::roteiro::responderCaixa(1);
+    mostrarConfiguracao();
+    EXPECT_EQ(caixas(), std::vector<std::string>{cabeca(37)});
+    EXPECT_EQ(redesenhos, 0);
+    std::vector<std::string> ordem;
+    servicosGeometria::janelaParametros = [&ordem, &redesenhos] { ordem.push_back("window " + std::to_string(redesenhos)); };
+    mostrarConfiguracao();
+    servicosGeometria::janelaParametros = nullptr;
+    EXPECT_EQ(ordem, std::vector<std::string>{"window 0"});
+    EXPECT_EQ(redesenhos, 1);
+    EXPECT_TRUE(caixas().empty());
+}
