@@ -7,6 +7,8 @@
 
 #include "geometry/arvore_elementos.h"
 #include "geometry/elementos.h"
+#include "geometry/nucleo_testes.h"
+#include "geometry/operacoes_elementos.h"
 #include "geometry/servicos_geometria.h"
 #include "language/funcoes_formula.h"
 #include "language/linha.h"
@@ -212,6 +214,37 @@ bool existeConjunto(int32_t numero) {
     return n >= 1 && n <= maiorPercorrivel() && pontosEmUso(documentoAtual.tabelaConjuntos[static_cast<size_t>(n)]) > 0;
 }
 
+void cancelarConjunto(int32_t numero) {
+    if (numero < 1 || numero > maiorPercorrivel()) return;
+    ConjuntoPontos& c = documentoAtual.tabelaConjuntos[static_cast<size_t>(numero)];
+    c.numPontos = 0;
+    c.pontos.clear();
+    c.marca = 0;
+    removerNoArvore(c.nome);
+}
+
+bool espelharConjunto(int32_t numero, const Elemento& espelho, bool substituir) {
+    if (numero < 1 || !existeConjunto(numero)) return false;
+    ConjuntoPontos copia = documentoAtual.tabelaConjuntos[static_cast<size_t>(numero)];
+    for (Elemento& p : copia.pontos) {
+        Elemento imagem;
+        espelharPonto(p, espelho, imagem);
+        p.x = imagem.x;
+        p.y = imagem.y;
+    }
+    Elemento referencia;
+    referencia.tipo = tipoPonto;
+    referencia.x = copia.xPadrao;
+    referencia.y = copia.yPadrao;
+    Elemento imagemReferencia;
+    espelharPonto(referencia, espelho, imagemReferencia);
+    copia.xPadrao = imagemReferencia.x;
+    copia.yPadrao = imagemReferencia.y;
+    copia.tipoPadrao = padraoNenhum;
+    int32_t alvo = substituir ? numero : obterPrimeiroConjuntoLivre();
+    return guardarConjunto(alvo, "", copia, -1);
+}
+
 void ligarConjuntos() {
     auto& tabelas = servicosGeometria::tabelasPorMarca;
     tabelas.erase(std::remove_if(tabelas.begin(), tabelas.end(),
@@ -226,5 +259,9 @@ void ligarConjuntos() {
     servicosExpressao::pontosDoConjunto = [](int32_t m) -> const std::vector<Elemento>* {
         if (!existeConjunto(m) || m < 0) return nullptr;
         return &documentoAtual.tabelaConjuntos[static_cast<size_t>(m)].pontos;
+    };
+    servicosOperacoes::cancelarConjunto = [](int32_t n) { cancelarConjunto(n); };
+    servicosOperacoes::espelharConjunto = [](int32_t n, const Elemento& espelho, bool substituir) {
+        return espelharConjunto(n, espelho, substituir);
     };
 }

@@ -61,8 +61,19 @@ void selecionarConjunto(const std::string& nomeConjunto, std::string& lista);
 // stores the attribute statement it composes.
 void editarAtributosConjunto(const std::string& nomeConjunto);
 
+// Deletes set `numero` (no points, mark 0, tree node removed); numbers
+// outside the table are ignored.
+void cancelarConjunto(int32_t numero);
+// Stores the mirror image of set `numero` about a line or circle under the
+// first free set number, or in its place with `substituir`. The pattern kind
+// is dropped: its angles and steps describe the original, so the image is
+// handed on as its points alone. False when there is no such set or the
+// store refused the number.
+bool espelharConjunto(int32_t numero, const Elemento& espelho, bool substituir);
+
 // Connects the set table to the geometry's registry of tables numbered by
-// mark (kind 7) and to the references of expressions. Called at start-up.
+// mark (kind 7), to the references of expressions and to the delete and
+// mirror statements. Called at start-up.
 void ligarConjuntos();
 
 // What the sets need of the cutting technology, which owns the set work files

@@ -3,8 +3,10 @@
 
 #include <cmath>
 
+#include "geometry/elementos.h"
 #include "geometry/formatacao.h"
 #include "language/expressoes.h"
+#include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
 #include "platform/roteiro.h"
 #include "texts/documento.h"
@@ -137,10 +139,12 @@ bool digitarCoordenadas(int32_t modo) {
         const long n = !palavraPonto.empty() && nome.rfind(palavraPonto, 0) == 0 && verificarNumero(resto)
                            ? arredondarParaPar(lerValorDecimal(resto))
                            : 0;
-        const Documento& d = documentoAtual;
-        // The result must name a point of the table, not merely look like one.
-        if (n >= 1 && n < static_cast<long>(d.tabelaPontos.size()) && d.tabelaPontos[static_cast<size_t>(n)].tipo != tipoVazio) {
-            registrarSelecao(d.tabelaPontos[static_cast<size_t>(n)], referencia);
+        // The result must name a point of the table, not merely look like
+        // one: a deleted point is refused like a missing one.
+        const Elemento ponto = n >= 1 && n <= limiteElementos ? obterElementoPLC(tipoPonto, static_cast<int32_t>(n), false)
+                                                              : Elemento{};
+        if (ponto.tipo != tipoVazio) {
+            registrarSelecao(ponto, referencia);
             registrado = true;
         }
     }

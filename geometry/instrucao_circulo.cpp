@@ -290,9 +290,7 @@ float definirCirculo(LinhaPrograma& linha, std::string& nomeGerado) {
             relatar(erroElementoInexistente);
             return erroElementoInexistente;
         }
-        // the complementary arc: the ends exchanged
-        std::swap(copia.inicio, copia.fim);
-        normalizarAngulosArco(copia);
+        inverterExtremos(copia);
         return static_cast<float>(guardar(copia, marcaDoNome(linha), c.codigo, true, nomeGerado, true));
     }
 

@@ -65,11 +65,6 @@ double graus(double radianos) { return radianos / piSistema * 180; }
 bool lerPontoDaTabela(const LinhaPrograma& linha, const Token& t, bool mensagem86, Elemento& ponto) {
     const int32_t n = inteiro(t);
     ponto = obterElementoPLC(tipoPonto, n, true);
-    if (ponto.tipo != 0 && ponto.numero == 0) {
-        // A freed slot keeps its old coordinates: it is no point any more.
-        reportarErro(erroElementoInexistente, palavraChave(106, 1) + std::to_string(n), "", "", true);
-        ponto.tipo = 0;
-    }
     if (ponto.tipo != 0) return true;
     if (mensagem86) relatar(linha, erroPontoInexistente, t.texto);
     return false;
@@ -769,10 +764,6 @@ int32_t gerarConjuntoEspelhado(const LinhaPrograma& linha) {
         } else if (ehPalavraChave(t, 106, 2)) {
             const int32_t n = inteiro(t);
             espelho = obterElementoPLC(tipoReta, n, true);
-            if (espelho.tipo != 0 && espelho.numero == 0) {
-                reportarErro(erroElementoInexistente, palavraChave(106, 2) + std::to_string(n), "", "", true);
-                espelho.tipo = 0;
-            }
             if (espelho.tipo == 0) return codigo(erroElementoInexistente);
             temEspelho = true;
         } else {

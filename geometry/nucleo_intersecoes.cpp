@@ -7,9 +7,12 @@
 #include "geometry/nucleo_construcoes.h"
 #include "geometry/nucleo_interno.h"
 #include "geometry/nucleo_pontos.h"
+#include "geometry/nucleo_perfis.h"
 #include "geometry/nucleo_projecoes.h"
+#include "language/palavras_chave.h"
 #include "geometry/tolerancias.h"
 #include "texts/documento.h"
+#include "texts/erros.h"
 #include "texts/texto.h"
 
 using nucleo_interno::hipot2;
@@ -344,26 +347,55 @@ std::string prefixoDaReferencia(const std::string& texto, std::string& resto) {
 Elemento obterPontoCentralDoElemento(const std::string& referencia) {
     std::string resto;
     const std::string prefixo = prefixoDaReferencia(referencia, resto);
-    const long numero = arredondarParaPar(lerNumeroInicial(resto));
-    auto& doc = documentoAtual;
+    const double valor = lerNumeroInicial(resto);
     // numbers that come from program text are checked against the tables
-    auto dentro = [numero](const std::vector<Elemento>& tabela, int32_t maior) {
-        return numero >= 1 && numero <= maior && numero < static_cast<long>(tabela.size());
+    if (!std::isfinite(valor) || std::fabs(valor) > 2147483647.0) return Elemento{};
+    const long numero = arredondarParaPar(valor);
+    auto& doc = documentoAtual;
+    auto dentro = [numero](size_t tamanho, int32_t maior) {
+        return numero >= 1 && numero <= maior && numero < static_cast<long>(tamanho);
+    };
+    // A deleted slot keeps its coordinates but names nothing.
+    auto elemento = [&dentro, numero](const std::vector<Elemento>& tabela, int32_t maior) -> const Elemento* {
+        if (!dentro(tabela.size(), maior) || tabela[static_cast<size_t>(numero)].numero == 0) return nullptr;
+        return &tabela[static_cast<size_t>(numero)];
     };
     if (prefixo == "P") {
-        if (dentro(doc.tabelaPontos, doc.numPontos)) return doc.tabelaPontos[numero];
+        if (const Elemento* p = elemento(doc.tabelaPontos, doc.numPontos)) return *p;
     } else if (prefixo == "L") {
-        if (dentro(doc.tabelaLinhas, doc.numLinhas)) {
+        if (const Elemento* l = elemento(doc.tabelaLinhas, doc.numLinhas)) {
             Elemento p;
-            obterPontoDoElemento(3, doc.tabelaLinhas[numero], p);
+            obterPontoDoElemento(3, *l, p);
             return p;
         }
     } else if (prefixo == "C") {
-        if (dentro(doc.tabelaCirculos, doc.numCirculos)) {
-            Elemento p = doc.tabelaCirculos[numero];
+        if (const Elemento* c = elemento(doc.tabelaCirculos, doc.numCirculos)) {
+            Elemento p = *c;
             p.tipo = tipoPonto;
             return p;
         }
+    } else if (ehPalavraChave(prefixo, 106, 6)) {
+        if (dentro(doc.tabelaPerfis.size(), doc.numPerfis)) {
+            const Perfil& perfil = doc.tabelaPerfis[static_cast<size_t>(numero)];
+            // An outline of no length has no perimeter centroid.
+            if (perfil.numElementos > 0 && calcularPerimetroDoPerfil(perfil) > 0) {
+                const Elemento c = calcularBaricentroPerimetro(perfil);
+                if (std::isfinite(c.x) && std::isfinite(c.y)) return c;
+            }
+        }
+    } else if (ehPalavraChave(prefixo, 106, 7)) {
+        if (dentro(doc.tabelaConjuntos.size(), doc.numConjuntos)) {
+            const ConjuntoPontos& conjunto = doc.tabelaConjuntos[static_cast<size_t>(numero)];
+            if (conjunto.numPontos > 0 && !conjunto.pontos.empty()) {
+                Elemento p = conjunto.pontos.front();
+                p.tipo = tipoPonto;
+                return p;
+            }
+        }
+    } else if (ehPalavraChave(prefixo, 191, 1)) {
+        // The dimensions keep no points yet: a dimension has no point to
+        // give, which is said rather than answered with an empty record.
+        reportarErro(37, referencia, prefixo, "", true);
     }
     return Elemento{};
 }

@@ -201,3 +201,35 @@ void inverterElemento(Elemento& elemento) {
         std::swap(elemento.inicio, elemento.fim);
     }
 }
+
+void inverterExtremos(Elemento& elemento) {
+    std::swap(elemento.inicio, elemento.fim);
+    normalizarAngulosArco(elemento);
+}
+
+void deslocarExtremo(int32_t extremo, Elemento& elemento, double distancia) {
+    const int32_t qual = extremo == 1 ? 1 : 2;
+    const double s = (qual == 1 ? -1.0 : 1.0) * std::fabs(distancia);
+    Elemento p;
+    obterPontoDoElemento(qual, elemento, p);
+    Elemento novo;
+    novo.tipo = tipoPonto;
+    if (tipoComoReta(elemento.tipo)) {
+        // The direction of travel is (cos, sin) = (y, x) of the line record.
+        novo.x = p.x + s * elemento.y;
+        novo.y = p.y + s * elemento.x;
+    } else if (elemento.tipo == tipoCirculo) {
+        const double raio = elemento.raio;
+        if (raio == 0 || !std::isfinite(raio)) return;
+        // The tangent in the direction of travel, so that a clockwise arc is
+        // extended as well as a counter-clockwise one.
+        const double sentido = raio > 0 ? 1.0 : -1.0;
+        const double k = s * sentido / std::fabs(raio);
+        novo.x = p.x - k * (p.y - elemento.y);
+        novo.y = p.y + k * (p.x - elemento.x);
+    } else {
+        return;
+    }
+    if (!std::isfinite(novo.x) || !std::isfinite(novo.y)) return;
+    ajustarLimiteDoElemento(qual, elemento, novo, true);
+}

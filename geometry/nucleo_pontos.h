@@ -63,3 +63,13 @@ void trocarElementos(Elemento& a, Elemento& b);
 
 // Reverses an element in place (radius or distance, number, links, ends).
 void inverterElemento(Elemento& elemento);
+
+// Exchanges the start and end of an arc and normalises its angles: the
+// complementary arc of the same circle, run the same way.
+void inverterExtremos(Elemento& elemento);
+
+// Extends the start (`extremo` 1) or the end (any other value) of a line or
+// arc by |distancia| along its direction of travel: a line grows by that
+// length, an arc by the angle whose tangent is |distancia| / |radius|. Other
+// kinds, and an arc of no radius, are left as they are.
+void deslocarExtremo(int32_t extremo, Elemento& elemento, double distancia);

@@ -3,6 +3,9 @@
 
 #include <stdexcept>
 
+#include "geometry/instrucoes_geometria.h"
+#include "texts/erros.h"
+
 namespace servicosGeometria {
 
 namespace {
@@ -22,6 +25,7 @@ Esboco* esboco = nullptr;
 std::function<void(const std::string&, bool)> checarRDS;
 std::function<void(const std::string&, bool)> ligarNodes;
 std::function<void(const std::string&)> pressionarBotaoExibicao;
+std::function<void()> janelaParametros;
 std::vector<TabelaPorMarca> tabelasPorMarca;
 
 void desligarTodos() {
@@ -36,6 +40,7 @@ void desligarTodos() {
     checarRDS = nullptr;
     ligarNodes = nullptr;
     pressionarBotaoExibicao = nullptr;
+    janelaParametros = nullptr;
     tabelasPorMarca.clear();
 }
 
@@ -45,3 +50,13 @@ const bool iniciados = (desligarTodos(), true);
 }  // namespace
 
 }  // namespace servicosGeometria
+
+void mostrarConfiguracao() {
+    constexpr float mensagemNaoHabilitada = 37;
+    if (!servicosGeometria::janelaParametros) {
+        reportarErro(mensagemNaoHabilitada, "", "", "", true);
+        return;
+    }
+    servicosGeometria::janelaParametros();
+    if (servicosInstrucoes::redesenhar) servicosInstrucoes::redesenhar();
+}

@@ -83,6 +83,10 @@ extern std::function<void(const std::string& chave, bool ligar)> checarRDS;
 extern std::function<void(const std::string& chave, bool ligar)> ligarNodes;
 extern std::function<void(const std::string& chaveBotao)> pressionarBotaoExibicao;
 
+// The settings window (FrmParametros), shown modally on the tab shown last.
+// Unconnected: the window does not exist yet.
+extern std::function<void()> janelaParametros;
+
 // ---- Other tables numbered by registration mark ----
 
 // The profile, set, part and dimension tables register here so that the
@@ -103,3 +107,8 @@ extern std::vector<TabelaPorMarca> tabelasPorMarca;
 void desligarTodos();
 
 }  // namespace servicosGeometria
+
+// The settings button of the sketch: the settings window, then a redraw.
+// While the window does not exist, message 37 ("Instruction not enabled.")
+// says so and nothing is redrawn.
+void mostrarConfiguracao();

@@ -29,6 +29,7 @@ std::function<int32_t(const Elemento&, const Elemento&, Elemento&, Elemento&, bo
 namespace {
 
 constexpr float erroElementoInexistente = 1;
+constexpr float erroNaoHabilitada = 37;
 const char* const mascaraResposta = "...9..";
 const char* const mascaraLista = "...3..";
 
@@ -286,7 +287,13 @@ Fim pontoDeContato(const Consulta& c, Elemento& registro, std::string& texto) {
     Elemento a, b;
     if (!lerQualquer(c.a1, a, c.mostrarErros) || !lerQualquer(c.a2, b, c.mostrarErros)) return Fim::falha;
     registro = b;
-    if (!servicosConsultas::pontosIntersecao) return Fim::falha;
+    // Both elements exist, but the crossings of two elements belong to the
+    // profile operations: until they answer, the query is not enabled.
+    if (!servicosConsultas::pontosIntersecao) {
+        if (!c.mostrarErros) return Fim::falha;
+        reportarErro(erroNaoHabilitada, expressaoOriginal, c.texto, "", true);
+        return Fim::falhaRelatada;
+    }
     Elemento p1, p2;
     const int32_t quantos = servicosConsultas::pontosIntersecao(a, b, p1, p2, true);
     const bool segundo = c.nome == "S2";
@@ -323,7 +330,7 @@ Fim responderPonto(const Consulta& c, Resposta& r, Elemento& registro, std::stri
             r.tipo = Resposta::entregue;
             return Fim::resposta;
         }
-        if (pontoDeContato(c, registro, texto) != Fim::resposta) return Fim::falha;
+        if (const Fim fim = pontoDeContato(c, registro, texto); fim != Fim::resposta) return fim;
         r.tipo = Resposta::entregue;
     } else if (n == "PI" || n == "PE" || n == "PM") {
         if (!lerQualquer(c.a1, e, m)) return Fim::falha;

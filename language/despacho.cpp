@@ -41,14 +41,15 @@ int32_t tecnologiaAindaNaoDisponivel(LinhaPrograma& linha, int32_t) {
     if (instrucaoBarrada != 0) return 0;
     const std::string& fim = palavraChave(102, 2);
     if (!fim.empty() && linha.token(1).nome == fim) {
-        // The end statement: inside a macro file it does nothing; otherwise,
+        // The end statement: inside a macro file it does nothing. Otherwise,
         // of finishing the work files and ending the program, only the log's
-        // closing line exists so far.
-        if (executandoSubprograma == 0) {
-            logAtivo = -1;
-            escreverLog(horaDoDia() + std::string(43, '-'));
-        }
-        return 0;
+        // closing line exists so far: the line is written, and the statement
+        // fails like every other cutting word, so that a run never goes on
+        // as if the program had been finished.
+        if (executandoSubprograma != 0) return 0;
+        logAtivo = -1;
+        escreverLog(horaDoDia() + std::string(43, '-'));
+        return instrucaoNaoDisponivel(linha);
     }
     return instrucaoNaoDisponivel(linha);
 }

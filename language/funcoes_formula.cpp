@@ -12,6 +12,9 @@
 #include "language/intervalos.h"
 #include "language/linha.h"
 #include "language/palavras_chave.h"
+#include "language/utilitarios_linha.h"
+#include "profiles/niveis_contornos.h"
+#include "profiles/perfis.h"
 #include "platform/roteiro.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
@@ -110,7 +113,10 @@ Elemento obterElementoPLC(int32_t tipoElemento, int32_t numero, bool mostrarErro
     default: break;
     }
     const int64_t absoluto = numero < 0 ? -static_cast<int64_t>(numero) : numero;
-    if (tabela != nullptr && absoluto <= maior && absoluto < static_cast<int64_t>(tabela->size()))
+    // A deleted slot keeps its kind and coordinates but holds no element:
+    // every construction that reads an element through here refuses it.
+    if (tabela != nullptr && absoluto <= maior && absoluto < static_cast<int64_t>(tabela->size()) &&
+        (*tabela)[static_cast<size_t>(absoluto)].numero != 0)
         copia = (*tabela)[static_cast<size_t>(absoluto)];
     if (numero < 0) inverterElemento(copia);
     if (mostrarErros && copia.tipo == 0) {
@@ -228,4 +234,71 @@ double pedirValorCalculadora(const std::string& textoInicial, const std::string&
     if (digitado.empty()) return valorAusente;
     avaliarExpressao(digitado, true);
     return lerValorDecimal(digitado);
+}
+
+int32_t obterPecaDoPerfil(const std::string& referencia) {
+    const double v = lerValorAposNome(referencia);
+    if (!std::isfinite(v) || v < 1 || v >= valorAusente) return 0;
+    const int32_t n = static_cast<int32_t>(arredondarParaPar(v));
+    if (!existePerfil(n)) return 0;
+    // The part statement records its number in the profile's cut order (a
+    // hole adds a tenth).
+    const double ordem = documentoAtual.tabelaPerfis[static_cast<size_t>(n)].ordem;
+    const long peca = arredondarParaPar(ordem);
+    return peca > 0 && peca < INT32_MAX ? static_cast<int32_t>(peca) : 0;
+}
+
+namespace {
+
+bool pecaLivre(int32_t numero) {
+    const Documento& d = documentoAtual;
+    if (numero > d.numPecas || numero < 1 || static_cast<size_t>(numero) >= d.tabelaPecas.size()) return true;
+    for (int32_t c : d.tabelaPecas[static_cast<size_t>(numero)].numItens)
+        if (c != 0) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string montarPecaDePerfis(std::string& lista, int32_t comPontosEConjuntos) {
+    // Points and sets would go with the classification, which takes only the
+    // profiles: nothing of them reaches the part statements.
+    (void)comPontosEConjuntos;
+    recomporLinha(lista, true);
+    std::vector<std::string> partes;
+    std::string separadores;
+    const int32_t ultima = separarPartesLinha(lista, partes, separadores);
+    const std::string& pf = palavraChave(106, 6);
+    std::vector<Perfil> perfis;
+    for (int32_t i = 0; i <= ultima && i < static_cast<int32_t>(partes.size()); ++i) {
+        const std::string& parte = partes[static_cast<size_t>(i)];
+        const double v = lerValorAposNome(parte);
+        if (!std::isfinite(v) || v >= valorAusente || v <= -valorAusente) continue;
+        const int32_t n = static_cast<int32_t>(arredondarParaPar(v));
+        if (pf.empty() || lerNomeAntesOperador(parte) != pf || !existePerfil(n)) continue;
+        perfis.push_back(documentoAtual.tabelaPerfis[static_cast<size_t>(n)]);
+    }
+    int32_t quantos = static_cast<int32_t>(perfis.size());
+    if (quantos == 0 || !classificarContornosPeca(perfis, quantos, 0)) return "";
+
+    int32_t proxima = obterPrimeiroIndiceLivre(8);
+    std::string resultado;
+    for (int32_t i = 0; i < quantos; ++i) {
+        const std::string& nome = perfis[static_cast<size_t>(i)].chave;
+        if (nome.empty()) continue;
+        // An outer contour names its holes after itself ("PF1, PF4"): the
+        // part it belongs to is that of the contour itself.
+        int32_t peca = obterPecaDoPerfil(nome.substr(0, nome.find(',')));
+        if (peca == 0) {
+            // The numbers after the first free one may be taken: a part in
+            // use is never given away again.
+            while (!pecaLivre(proxima)) ++proxima;
+            peca = proxima++;
+            std::string instrucao = palavraChave(109, 4) + std::to_string(peca) + ", " + nome;
+            normalizarLinha(instrucao);
+            enfileirarLinha(instrucao, -1);
+        }
+        resultado += ", " + nome;
+    }
+    return resultado.empty() ? resultado : resultado.substr(2);
 }

@@ -16,8 +16,8 @@
 float avaliarFuncaoUnaria(const std::string& funcao, std::string& argumento);
 
 // A copy of point (1), line (2) or circle (3) |numero|, reversed when `numero`
-// is negative; an empty record (kind 0) when there is none, reported with
-// message 1 when `mostrarErros`.
+// is negative; an empty record (kind 0) when there is none (a deleted slot
+// included), reported with message 1 when `mostrarErros`.
 Elemento obterElementoPLC(int32_t tipoElemento, int32_t numero, bool mostrarErros);
 
 // Reads a reference text (P12, L-3, C5, (E2,PF4), (E3,CONJ1)) into a copy of
@@ -31,6 +31,18 @@ Elemento resolverExpressaoElemento(const std::string& referencia);
 // The total length in millimetres of a list of lines, arcs, profiles (PF m)
 // and profile elements ((e n,PF m)); its ranges are unfolded in place.
 double calcularComprimentoLista(std::string& lista);
+
+// The part the profile of a reference (PF n) belongs to: the number of the
+// part statement that took it, 0 when none did or there is no such profile.
+int32_t obterPecaDoPerfil(const std::string& referencia);
+// Builds parts from a list of profiles (ranges unfolded in place): the
+// profiles are classified into outer contours holding their holes, and for
+// every outer contour that belongs to no part yet a part statement under the
+// next free part number (PC7, PF3, PF5) joins the deferred line queue, to be
+// run when the queue is flushed. Returns the names of the outer contours
+// (each with its holes) joined by ", ". Points and sets of the list
+// (`comPontosEConjuntos`) take no part in the classification.
+std::string montarPecaDePerfis(std::string& lista, int32_t comPontosEConjuntos);
 
 // Asks for a number through the calculator; 999999 when nothing was entered.
 double pedirValorCalculadora(const std::string& textoInicial, const std::string& titulo);

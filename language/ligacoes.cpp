@@ -5,6 +5,10 @@
 
 #include "geometry/conjuntos.h"
 #include "geometry/servicos_geometria.h"
+#include "geometry/variaveis.h"
+#include "language/execucao_programa.h"
+#include "language/texto_programa.h"
+#include "texts/documento.h"
 #include "profiles/perfis.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
@@ -30,6 +34,20 @@ void ligarLinguagemAGeometria() {
         argumento.valor = token.valor;
         return aceito;
     };
+    // The variables window writes edited values back into their bracket
+    // lines of the program and runs it again.
+    namespace sv = servicosVariaveis;
+    sv::textoLinhaPrograma = [](int32_t numero) {
+        const Programa& programa = documentoAtual.programa;
+        if (numero < 1 || numero > programa.numLinhas || static_cast<size_t>(numero) >= programa.linhas.size())
+            return std::string();
+        return programa.linhas[static_cast<size_t>(numero)].texto;
+    };
+    sv::substituirLinhaNoEditor = [](int32_t numero, const std::string& texto) {
+        std::string novo = texto;
+        substituirLinhaNoEditor(numero, novo, true);
+    };
+    sv::executarPrograma = [] { executarPrograma(-1, true); };
     // The set table joins the searches by mark and the references of
     // expressions.
     ligarConjuntos();

@@ -17,6 +17,7 @@
 #include "texts/documento.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
+#include "texts/listas.h"
 #include "texts/texto.h"
 
 namespace {
@@ -236,4 +237,67 @@ int32_t executarProgramaExterno(LinhaPrograma& linha) {
     }
     prepararCorpo(documentoAtual.programa, substituicoes);
     return executarCorpo();
+}
+
+ParametroMacro lerParametroMacro(const std::string& linhaDada, const std::string& nomeArquivo) {
+    // Without a comment the line is read as if one began in column 70.
+    constexpr size_t colunasLidas = 69;
+    constexpr float mensagemVariaveis = 128;
+    ParametroMacro p;
+    std::string linha = aparar(linhaDada);
+    const size_t comentario = linha.find('\'');
+    if (comentario == std::string::npos) {
+        linha = linha.substr(0, colunasLidas);
+        p.dica = obterMensagemCorte(mensagemVariaveis) + " '" + nomeArquivo + "'";
+    } else {
+        p.dica = aparar(linha.substr(comentario + 1));
+        linha.erase(comentario);
+    }
+    // The "=" counts only before the comment: a hint may hold one.
+    const size_t igual = linha.find('=');
+    std::string nome = aparar(linha.substr(0, igual));
+    const bool obrigatorio = !nome.empty() && nome[0] == '#';
+    if (obrigatorio) nome = aparar(nome.substr(1));
+    p.nome = nome;
+    if (igual != std::string::npos) p.padrao = aparar(linha.substr(igual + 1));
+    else p.padrao = obrigatorio ? "" : "0";
+    p.tipo = obrigatorio ? "1F" : " F";
+    static const std::array<std::pair<int32_t, const char*>, 4> marcadores = {
+        {{2, "1p"}, {3, "1S"}, {4, "1C"}, {5, "1E"}}};
+    for (const auto& [coluna, tipo] : marcadores) {
+        const std::string& marcador = palavraChave(185, coluna);
+        if (!marcador.empty() && nome == marcador) {
+            p.tipo = tipo;
+            p.padrao.clear();
+        }
+    }
+    return p;
+}
+
+CabecalhoMacro lerCabecalhoMacro(const std::string& texto, const std::string& nomeArquivo) {
+    CabecalhoMacro cabecalho;
+    bool primeira = true;
+    size_t inicio = 0;
+    while (inicio <= texto.size()) {
+        size_t fim = texto.find('\n', inicio);
+        if (fim == std::string::npos) fim = texto.size();
+        std::string linha = texto.substr(inicio, fim - inicio);
+        inicio = fim + 1;
+        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+        linha = aparar(linha);
+        if (linha.empty()) continue;
+        if (linha[0] == '>') {
+            cabecalho.temMarcador = true;
+            break;
+        }
+        if (primeira) {
+            cabecalho.titulo = linha;
+            primeira = false;
+            continue;
+        }
+        if (linha[0] == '\'') continue;
+        cabecalho.parametros.push_back(lerParametroMacro(linha, nomeArquivo));
+    }
+    if (!cabecalho.temMarcador) cabecalho.parametros.clear();
+    return cabecalho;
 }

@@ -2,10 +2,12 @@
 // statement (numbered texts).
 #include "profiles/pecas.h"
 
+#include <algorithm>
 #include <random>
 
 #include "geometry/elementos.h"
 #include "geometry/nucleo_perfis.h"
+#include "geometry/servicos_geometria.h"
 #include "language/intervalos.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
@@ -148,4 +150,24 @@ int32_t definirPecaOuSobra(LinhaPrograma& linha) {
     if (servicosPecas::reconstruirContornosPeca) servicosPecas::reconstruirContornosPeca(geometria, 0, 0);
     calcularNiveisPerfisPeca(lista, contagem, true, n);
     return 0;
+}
+
+int32_t obterPrimeiraPecaLivre() {
+    const Documento& d = documentoAtual;
+    const int32_t fim = std::min<int32_t>(d.numPecas, static_cast<int32_t>(d.tabelaPecas.size()) - 1);
+    for (int32_t i = 1; i <= fim; ++i) {
+        const auto& contagens = d.tabelaPecas[static_cast<size_t>(i)].numItens;
+        if (std::all_of(contagens.begin(), contagens.end(), [](int32_t c) { return c == 0; })) return i;
+    }
+    return d.numPecas + 1;
+}
+
+void ligarPecas() {
+    constexpr int32_t tipoPeca = 8;
+    auto& tabelas = servicosGeometria::tabelasPorMarca;
+    tabelas.erase(std::remove_if(tabelas.begin(), tabelas.end(),
+                                 [](const servicosGeometria::TabelaPorMarca& t) { return t.tipo == tipoPeca; }),
+                  tabelas.end());
+    // Parts carry no registration mark: they only join the number search.
+    tabelas.push_back({tipoPeca, obterPrimeiraPecaLivre, nullptr, nullptr, nullptr});
 }

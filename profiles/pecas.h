@@ -60,6 +60,13 @@ int32_t definirTextoNumerado(LinhaPrograma& linha);
 // range (message 2) leaves every table as it was.
 int32_t definirPecaOuSobra(LinhaPrograma& linha);
 
+// The lowest part number from 1 that is free (all five counts 0), else the
+// number after the highest one.
+int32_t obterPrimeiraPecaLivre();
+// Joins the part table to the free-number search of kind 8. Called by
+// ligarPerfis at start-up.
+void ligarPecas();
+
 namespace servicosPecas {
 // Rebuilds the nesting contours of a part geometry (profile banks and
 // nesting). Unconnected: the geometry keeps its oriented copies as they are.

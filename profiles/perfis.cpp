@@ -22,9 +22,11 @@
 #include "geometry/tolerancias.h"
 #include "language/consultas_geometricas.h"
 #include "language/funcoes_formula.h"
+#include "language/camadas.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
 #include "profiles/inversao.h"
+#include "profiles/pecas.h"
 #include "profiles/poligonos.h"
 #include "profiles/transformacoes.h"
 #include "settings/parametros_sistema.h"
@@ -529,6 +531,29 @@ bool espelharPerfil(int32_t numero, const Elemento& espelho, bool substituir) {
     return true;
 }
 
+void mudarLayerPerfil(int32_t numero, int32_t layer) {
+    if (numero < 1 || !existePerfil(numero)) return;
+    Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(numero)];
+    p.layer = layer;
+    for (Elemento& e : p.elementos) e.layer = layer;
+    for (Elemento& e : p.auxiliares) e.layer = layer;
+}
+
+void cancelarObjetosDoLayer(int32_t layer) {
+    Documento& d = documentoAtual;
+    for (int32_t i = 1, fim = maiorPercorrivel(); i <= fim; ++i)
+        if (existePerfil(i) && d.tabelaPerfis[static_cast<size_t>(i)].layer == layer) cancelarPerfil(i);
+    for (int32_t i = 1; i <= d.numConjuntos && static_cast<size_t>(i) < d.tabelaConjuntos.size(); ++i)
+        if (existeConjunto(i) && d.tabelaConjuntos[static_cast<size_t>(i)].layer == layer) cancelarConjunto(i);
+    // The dimensions on the layer leave the table; the later ones move down.
+    const int32_t cotas = std::min<int32_t>(d.numCotas, static_cast<int32_t>(d.tabelaCotas.size()) - 1);
+    const auto inicio = d.tabelaCotas.begin() + 1;
+    const auto fim = std::remove_if(inicio, inicio + cotas, [layer](const Cota& c) { return c.layer == layer; });
+    const int32_t removidas = static_cast<int32_t>(inicio + cotas - fim);
+    d.tabelaCotas.erase(fim, inicio + cotas);
+    d.numCotas -= removidas;
+}
+
 void ligarPerfis() {
     ligarFormas();
     auto& tabelas = servicosGeometria::tabelasPorMarca;
@@ -561,6 +586,17 @@ void ligarPerfis() {
     servicosOperacoes::espelharPerfil = [](int32_t n, const Elemento& espelho, bool substituir) {
         return espelharPerfil(n, espelho, substituir);
     };
+    servicosOperacoes::cancelarObjetosDoLayer = [](int32_t layer) { cancelarObjetosDoLayer(layer); };
+    servicosCamadas::lerPerfil = [](int32_t n, servicosCamadas::DadosPerfil& dados) {
+        if (n < 1 || !existePerfil(n)) return false;
+        const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+        dados.layer = p.layer;
+        dados.nome = p.chave.empty() ? palavraPerfil() + std::to_string(n) : p.chave;
+        dados.definicao = p.nome.empty() ? "PF" : p.nome;
+        return true;
+    };
+    servicosCamadas::mudarLayerPerfil = [](int32_t n, int32_t layer) { mudarLayerPerfil(n, layer); };
+    ligarPecas();
     // The PF forms that reverse and mirror profiles.
     ligarInversaoPerfis();
     ligarTransformacoes();

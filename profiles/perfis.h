@@ -92,9 +92,17 @@ void cancelarPerfil(int32_t numero);
 // there is no such profile.
 bool espelharPerfil(int32_t numero, const Elemento& espelho, bool substituir);
 
+// Gives profile `numero` and its elements the layer `layer`; other numbers
+// are ignored.
+void mudarLayerPerfil(int32_t numero, int32_t layer);
+// Deletes every profile and set on `layer` and removes the layer's
+// dimensions from their table.
+void cancelarObjetosDoLayer(int32_t layer);
+
 // Connects the profile table to the geometry's registry of tables numbered
 // by mark (kind 6), the references and queries of expressions, the centre
-// statements and the delete and mirror statements. Called at start-up.
+// statements, the delete and mirror statements and the layer statements.
+// Called at start-up.
 void ligarPerfis();
 
 // What the profile store needs of subsystems built later. Unconnected, each

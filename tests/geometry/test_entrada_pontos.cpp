@@ -114,6 +114,20 @@ TEST_F(EntradaPontos, CancelledOrFailedEntryRegistersNothing) {
     EXPECT_EQ(descreverTeste(elementoAtual), "1 2");
 }
 
+// A typed reference to a deleted point registers nothing, as for a missing one.
+TEST_F(EntradaPontos, ADeletedPointIsNoEntry) {
+    programa({"P5 = X100, Y50", "P6 = X1, Y1", "DEL, P6"});
+    registrarSelecao(criarPontoXY(1, 2), "P7");
+    for (const char* caixas : {"\n\nP6", "\n\nP9"}) {
+        responder(caixas);
+        EXPECT_FALSE(digitarCoordenadas(1)) << caixas;
+    }
+    EXPECT_EQ(referenciaSelecionada, "P7");
+    responder("\n\nP5");
+    EXPECT_TRUE(digitarCoordenadas(1));
+    EXPECT_EQ(descreverTeste(elementoAtual), "100 50");
+}
+
 TEST_F(EntradaPontos, LMAScreenFillsTheNumericDialog) {
     valoresDialogoMA = {"a", "b", "c"};
     plataforma::roteiro::acrescentar({"parametros", 0, "", {}});

@@ -3,6 +3,7 @@
 // lines, and failing statements that report their messages and change
 // nothing.
 #include "tests/geometry/ambiente_instrucoes.h"
+#include "geometry/variaveis.h"
 
 #include <sys/stat.h>
 
@@ -523,4 +524,75 @@ TEST_F(ProgramaSomenteLeitura, AStatementThatWouldBeStoredFailsAndChangesNothing
     ASSERT_EQ(executarLinha("P2 = X5, Y5", -1), 0);
     EXPECT_EQ(ponto(2).x, 5);
     EXPECT_EQ(lerArquivo(pasta / "p.kvc"), "P1 = X0, Y0\r\nP2 = X5, Y5\r\n");
+}
+
+namespace {
+
+// Every construction that reads a point refuses a deleted one, as the point
+// statements do: "Element not existent." and nothing stored.
+const FalhaInstrucao apagados[] = {
+    {"L10 = P1, P9", 1, {1, 1}},
+    {"L10 = P9, P1", 1, {1, 1}},
+    {"L10 = P9, A45", 1, {1, 1}},
+    {"L10 = P9, C1", 1, {1, 1}},
+    {"C10 = P9, R3", 1, {1, 1}},
+    {"C10 = P1, P2, P9", 1, {1, 1}},
+    {"C10 = L1, L3, C1, P9", 1, {1, 1}},
+    {"A10 = P9, R3, A0, A90", 1, {1, 1}},
+    {"A10 = P1, P9, P3", 1, {1, 1}},
+    {"MIRROR, P9, A45, L1", 1, {1}},
+    {"PF10, P1, P9", 1, {1}},
+    {"SET10 = SUM, P1, P9", 86, {1, 86}},
+};
+
+}  // namespace
+
+TEST_F(Construcoes, EveryConstructionRefusesADeletedPoint) {
+    ASSERT_EQ(executar("P9 = X3, Y3"), 0);
+    ASSERT_EQ(executar("DEL, P9"), 0);
+    base = documentoAtual;
+    ASSERT_EQ(base.tabelaPontos[9].tipo, tipoPonto);  // the slot keeps its kind and place
+    verificarFalhas(apagados, base, [this] { return tabelas(); });
+    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_EQ(documentoAtual.numConjuntos, 0);
+}
+
+// The variables window's edits reach the stored bracket line through the
+// program store the language connects at start-up.
+TEST_F(AmbienteInstrucoes, VariablesWindowWritesIntoTheStoredProgram) {
+    ASSERT_EQ(executarLinha("[A] = 5", -1), 0);
+    ASSERT_EQ(executarLinha("P1 = X(A), Y0", -1), 0);
+    ASSERT_EQ(documentoAtual.programa.numLinhas, 2);
+    EXPECT_EQ(servicosVariaveis::textoLinhaPrograma(2), "P1 = X(A), Y0");
+    EXPECT_EQ(servicosVariaveis::textoLinhaPrograma(3), "");
+    int execucoes = 0;
+    servicosVariaveis::executarPrograma = [&execucoes] { ++execucoes; };
+    servicosVariaveis::janelaVariaveis = [](std::vector<std::vector<std::string>>& grade) {
+        grade[1][1] = "7";
+        return true;
+    };
+    mostrarVariaveis();
+    servicosVariaveis::janelaVariaveis = nullptr;
+    servicosVariaveis::executarPrograma = nullptr;
+    EXPECT_EQ(documentoAtual.programa.linhas[1].texto, "[A] = 7");
+    EXPECT_EQ(documentoAtual.programa.linhas[2].texto, "P1 = X(A), Y0");
+    EXPECT_EQ(execucoes, 1);
+}
+
+// The settings button shows the settings window and redraws; while the window
+// does not exist it says so and redraws nothing.
+TEST_F(AmbienteInstrucoes, SettingsButtonWithoutItsWindowSaysSo) {
+    int redesenhos = 0;
+    servicosInstrucoes::redesenhar = [&redesenhos] { ++redesenhos; };
+    plataforma::roteiro::responderCaixa(1);
+    mostrarConfiguracao();
+    EXPECT_EQ(caixas(), std::vector<std::string>{cabeca(37)});
+    EXPECT_EQ(redesenhos, 0);
+    std::vector<std::string> ordem;
+    servicosGeometria::janelaParametros = [&ordem, &redesenhos] { ordem.push_back("window " + std::to_string(redesenhos)); };
+    mostrarConfiguracao();
+    servicosGeometria::janelaParametros = nullptr;
+    EXPECT_EQ(ordem, std::vector<std::string>{"window 0"});
+    EXPECT_EQ(redesenhos, 1);
+    EXPECT_TRUE(caixas().empty());
 }

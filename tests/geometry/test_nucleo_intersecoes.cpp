@@ -276,6 +276,11 @@ TEST(NucleoIntersecoes, PontosDeReferencia) {
     documentoAtual.tabelaCirculos.resize(2);
     documentoAtual.tabelaCirculos[1] = circulo(4, 4, 1, "C1");
     documentoAtual.numCirculos = 1;
+    // Stored elements carry their number; a slot without one is deleted.
+    documentoAtual.tabelaPontos[2].numero = 2;
+    documentoAtual.tabelaLinhas[3].numero = 3;
+    documentoAtual.tabelaCirculos[1].numero = 1;
+    documentoAtual.tabelaLinhas[2] = reta(0, 0, 10, 0, "");
 
     Elemento p = obterPontoCentralDoElemento("L3");
     EXPECT_EQ(p.tipo, tipoPonto);
@@ -288,6 +293,7 @@ TEST(NucleoIntersecoes, PontosDeReferencia) {
     EXPECT_EQ(obterPontoCentralDoElemento("A3").tipo, 0);
     EXPECT_EQ(obterPontoCentralDoElemento("L9").tipo, 0);  // beyond the table
     EXPECT_EQ(obterPontoCentralDoElemento("L-3").tipo, 0);
+    EXPECT_EQ(obterPontoCentralDoElemento("L2").tipo, 0);  // deleted
     EXPECT_EQ(obterPontoCentralDoElemento("").tipo, 0);
 
     Elemento ref = obterPontoDeReferencia(reta(0, -2, 10, -2, "L1"));

@@ -1,6 +1,8 @@
 // Kernel, element level: points of elements, angles, turn senses, reversal.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "construtores_nucleo.h"
 
 using namespace teste_nucleo;
@@ -134,4 +136,73 @@ TEST(NucleoPontos, InverterDuasVezesRestaura) {
     obterPontoDoElemento(1, l, s);
     EXPECT_NEAR(s.x, 10, 1e-12);
     EXPECT_NEAR(s.y, 1, 1e-12);
+}
+
+// Moving an end lengthens a line by the distance and turns an arc's end
+// further along its travel by atan(d / r), for either sense of travel;
+// the result is checked by the end points and the span.
+TEST(NucleoPontos, DeslocarExtremoEstendeNoSentidoDoPercurso) {
+    const double tolerancia = toleranciaGeometrica;
+    toleranciaGeometrica = 0.0001;
+    auto extremo = [](int32_t qual, const Elemento& e) {
+        Elemento p;
+        obterPontoDoElemento(qual, e, p);
+        return p;
+    };
+    Elemento r = reta(1, 1, 4, 5);  // length 5, direction (0.6, 0.8)
+    deslocarExtremo(2, r, 2);
+    EXPECT_NEAR(extremo(2, r).x, 4 + 1.2, 1e-12);
+    EXPECT_NEAR(extremo(2, r).y, 5 + 1.6, 1e-12);
+    deslocarExtremo(1, r, -5);  // the distance counts without its sign
+    EXPECT_NEAR(extremo(1, r).x, 1 - 3, 1e-12);
+    EXPECT_NEAR(extremo(1, r).y, 1 - 4, 1e-12);
+    EXPECT_NEAR(r.fim - r.inicio, 12, 1e-12);
+
+    const double d = 3, raio = 10, giro = std::atan(d / raio);
+    struct Caso {
+        double raio, inicio, fim;  // degrees
+        int32_t qual;
+        double inicioEsperado, fimEsperado;  // radians
+    } casos[] = {
+        {raio, 0, 90, 2, 0, graus(90) + giro},
+        {raio, 0, 90, 1, -giro, graus(90)},
+        {-raio, 90, 0, 2, graus(90), -giro},
+        {-raio, 90, 0, 1, graus(90) + giro, 0},
+    };
+    for (const Caso& c : casos) {
+        Elemento a = arco(2, -1, c.raio, graus(c.inicio), graus(c.fim));
+        deslocarExtremo(c.qual, a, d);
+        for (int32_t qual : {1, 2}) {
+            const double angulo = qual == 1 ? c.inicioEsperado : c.fimEsperado;
+            const Elemento p = extremo(qual, a);
+            EXPECT_NEAR(p.x, 2 + raio * std::cos(angulo), 1e-9) << c.raio << " " << c.qual << " " << qual;
+            EXPECT_NEAR(p.y, -1 + raio * std::sin(angulo), 1e-9) << c.raio << " " << c.qual << " " << qual;
+        }
+        EXPECT_NEAR(std::fabs(a.fim - a.inicio), graus(90) + giro, 1e-9) << c.raio << " " << c.qual;
+    }
+
+    // Nothing to move on a point or on an arc without radius.
+    Elemento p = ponto(3, 4);
+    const Elemento copia = p;
+    deslocarExtremo(1, p, 2);
+    EXPECT_EQ(p.x, copia.x);
+    EXPECT_EQ(p.inicio, copia.inicio);
+    Elemento nulo = arco(0, 0, 0, 0, 0);
+    deslocarExtremo(2, nulo, 2);
+    EXPECT_EQ(nulo.fim, 0);
+    toleranciaGeometrica = tolerancia;
+}
+
+// Exchanging the ends gives the complementary arc, run the same way.
+TEST(NucleoPontos, InverterExtremosDaOArcoComplementar) {
+    const double tolerancia = toleranciaGeometrica;
+    toleranciaGeometrica = 0.0001;
+    Elemento a = arco(0, 0, 5, graus(0), graus(90));
+    inverterExtremos(a);
+    EXPECT_NEAR(std::fmod(a.inicio + doisPiNucleo, doisPiNucleo), graus(90), 1e-12);
+    EXPECT_NEAR(a.fim - a.inicio, graus(270), 1e-12);
+    Elemento h = arco(0, 0, -5, graus(90), graus(0));
+    inverterExtremos(h);
+    EXPECT_NEAR(h.fim - h.inicio, -graus(270), 1e-12);
+    toleranciaGeometrica = tolerancia;
 }

@@ -14,6 +14,7 @@
 #include "platform/caixas.h"
 #include "platform/cursor.h"
 #include "platform/teclado.h"
+#include "profiles/perfis.h"
 #include "app/janela_principal.h"
 #include "language/interrupcao.h"
 #include "tests/geometry/ambiente_instrucoes.h"
@@ -301,8 +302,32 @@ TEST_F(Camadas, CopyOfAProfileOrSetComposesItsStatement) {
               (std::vector<std::string>{copia + ", PF1", copia + ", PFDEF (stored)", "SET2, SUM, SET1 (stored)"}));
 }
 
+// The profile table answers from start-up: a stored profile moves with its
+// elements and copies by reference; a free number is no profile. Without the
+// table's answers a profile still fails clearly rather than doing nothing.
 TEST_F(Camadas, ProfilesUnreachableFailClearly) {
-    documentoAtual.numPerfis = 1;
+    ASSERT_EQ(executar("PF1, L1"), 0);
+    ASSERT_EQ(executar("PF3, L1"), 0);
+    ASSERT_EQ(executar("DEL, PF3"), 0);
+    EXPECT_EQ(executar("MOVE, LAYER 7, PF1"), 0);
+    const Perfil& movido = documentoAtual.tabelaPerfis.at(1);
+    EXPECT_EQ(movido.layer, 7);
+    for (const Elemento& e : movido.elementos) EXPECT_EQ(e.layer, 7);
+    EXPECT_EQ(documentoAtual.layersUsados & (1 << 7), 1 << 7);
+    for (const char* livre : {"MOVE, PF3", "COPY, PF3", "MOVE, PF4"}) {
+        limparErro("");
+        EXPECT_EQ(executar(livre), 1) << livre;
+        EXPECT_EQ(ultimoErro.numeroErro, 1) << livre;
+    }
+    const int32_t livre = obterPrimeiroPerfilLivre();
+    EXPECT_EQ(livre, 2);
+    EXPECT_EQ(executar("COPY, PF1"), 0);
+    ASSERT_TRUE(existePerfil(livre));
+    const Perfil& copia = documentoAtual.tabelaPerfis.at(static_cast<size_t>(livre));
+    EXPECT_EQ(copia.layer, 0);
+    EXPECT_EQ(copia.numElementos, documentoAtual.tabelaPerfis.at(1).numElementos);
+
+    servicosCamadas::lerPerfil = nullptr;
     EXPECT_EQ(executar("MOVE, PF1"), 1);
     EXPECT_EQ(ultimoErro.numeroErro, 37);
     EXPECT_EQ(ultimoErro.textoErro2, "PF1");

@@ -208,6 +208,30 @@ TEST_F(Consultas, IntersectionGoesThroughThePointStatement) {
     EXPECT_EQ(caixas(), (std::vector<float>{22, 1}));
 }
 
+// Until the profile operations give the crossings of two elements, the
+// two-element forms fail as not enabled: both elements exist, so "Element not
+// existent." would be false. A missing element still gives message 1.
+TEST_F(Consultas, CrossingsWithoutTheProfileOperationsAreNotEnabled) {
+    for (const char* consulta : {"(S1,L1,C2)", "(S2,L1,C2)", "(T0,L1,C1)", "(T1,L2,C2)", "(T2,C2,L4)", "(T3,L1,L2)"}) {
+        plataforma::roteiro::limpar();
+        aceitarCaixas(1);
+        std::string texto = consulta;
+        Elemento registro;
+        EXPECT_EQ(responderConsultaGeometrica(texto, false, registro, true), 1) << consulta;
+        EXPECT_EQ(texto, consulta);
+        EXPECT_EQ(caixas(), std::vector<float>{37}) << consulta;
+        EXPECT_EQ(ultimoErro.numeroErro, 37) << consulta;
+    }
+    const int32_t pontos = documentoAtual.numPontos;
+    plataforma::roteiro::limpar();
+    aceitarCaixas(2);
+    std::string texto = "(S1,L1,L9)";
+    Elemento registro;
+    EXPECT_EQ(responderConsultaGeometrica(texto, false, registro, true), 1);
+    EXPECT_EQ(caixas(), (std::vector<float>{1, 1}));
+    EXPECT_EQ(documentoAtual.numPontos, pontos);
+}
+
 TEST_F(Consultas, CrossingPointsAreAlwaysStored) {
     std::vector<std::string> pedidos;
     servicosConsultas::pontosIntersecao = [&](const Elemento& a, const Elemento& b, Elemento& p1, Elemento& p2,

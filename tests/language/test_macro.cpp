@@ -242,3 +242,60 @@ TEST_F(Macro, ChainsOfSubProgramsAndMacrosDeeperThanTheLimitFailClearly) {
     EXPECT_EQ(numero("N"), profundidadeMaximaChamadas);
     EXPECT_EQ(profundidadeChamadas, 0);
 }
+
+// The parameter lines of a macro file: name, mandatory mark, default, hint,
+// field type, and the 69 columns read when a line has no comment.
+TEST_F(Macro, ParameterLinesGiveTheDialogFields) {
+    const std::string semDica = "Macro variables. 'FLANGE.MAC'";
+    const std::string longo(80, 'X');  // no "=" within the 69 columns read
+    struct Caso {
+        std::string linha;
+        ParametroMacro esperado;
+    };
+    const Caso casos[] = {
+        {"#L = 100 'length of the side", {"L", "100", "length of the side", "1F"}},
+        {"L = 100 'length of the side", {"L", "100", "length of the side", " F"}},
+        {"#L 'length", {"L", "", "length", "1F"}},
+        {"R", {"R", "0", semDica, " F"}},
+        {"#R", {"R", "", semDica, "1F"}},
+        {"D = (2*R)", {"D", "(2*R)", semDica, " F"}},
+        {"  # N  =  4  '  copies  ", {"N", "4", "copies", "1F"}},
+        // the "=" of a hint is no default
+        {"A 'angle = degrees", {"A", "0", "angle = degrees", " F"}},
+        {"P_M", {"P_M", "", semDica, "1p"}},
+        {"#PF_M = 3 'profiles", {"PF_M", "", "profiles", "1S"}},
+        {"SET_M", {"SET_M", "", semDica, "1C"}},
+        {"P_SET_M", {"P_SET_M", "", semDica, "1E"}},
+        {"p_m", {"p_m", "0", semDica, " F"}},  // placeholders are compared case and all
+        {"W = " + std::string(66, '1') + "23", {"W", std::string(65, '1'), semDica, " F"}},
+        {longo + " = 5", {std::string(69, 'X'), "0", semDica, " F"}},
+        {longo + " = 5 'hint", {longo, "5", "hint", " F"}},
+    };
+    for (const Caso& c : casos) {
+        const ParametroMacro p = lerParametroMacro(c.linha, "FLANGE.MAC");
+        EXPECT_EQ(p.nome, c.esperado.nome) << c.linha;
+        EXPECT_EQ(p.padrao, c.esperado.padrao) << c.linha;
+        EXPECT_EQ(p.dica, c.esperado.dica) << c.linha;
+        EXPECT_EQ(p.tipo, c.esperado.tipo) << c.linha;
+    }
+}
+
+TEST_F(Macro, HeaderReadsTitleAndParametersUpToTheMarker) {
+    CabecalhoMacro c = lerCabecalhoMacro(
+        "\r\n  Flange  \r\n#L = 100 'side\r\n' a remark\r\n\r\nP_M\r\n> run\r\nN = 5\r\n", "F.MAC");
+    EXPECT_EQ(c.titulo, "Flange");
+    EXPECT_TRUE(c.temMarcador);
+    ASSERT_EQ(c.parametros.size(), 2u);
+    EXPECT_EQ(c.parametros[0].nome, "L");
+    EXPECT_EQ(c.parametros[1].tipo, "1p");
+    // Without a ">" line the file has no parameters.
+    c = lerCabecalhoMacro("Title\nA = 1\nB = 2", "F.MAC");
+    EXPECT_EQ(c.titulo, "Title");
+    EXPECT_FALSE(c.temMarcador);
+    EXPECT_TRUE(c.parametros.empty());
+    // A first line that is the marker is no title.
+    c = lerCabecalhoMacro(">\nP1 = X0, Y0", "F.MAC");
+    EXPECT_EQ(c.titulo, "");
+    EXPECT_TRUE(c.temMarcador);
+    EXPECT_TRUE(c.parametros.empty());
+}

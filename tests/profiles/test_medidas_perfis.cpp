@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "apoio_perfis.h"
+#include "geometry/nucleo_intersecoes.h"
 #include "geometry/nucleo_perfis.h"
+#include "platform/caixas.h"
 
 namespace {
 
@@ -163,6 +165,34 @@ TEST_F(AmbientePerfis, MeanPointOfAListOfReferences) {
     EXPECT_EQ(calcularCentroDaLista("P1,P2,P3"), formatarPontoDoElemento(pontoPerfil(20.0 / 3, 10.0 / 3)));
     EXPECT_EQ(calcularCentroDaLista("P2, P7"), formatarPontoDoElemento(pontoPerfil(10, 0)));
     EXPECT_EQ(calcularCentroDaLista("P7"), "");
+}
+
+// Profiles give their perimeter centroid and sets their first point, so a
+// list that names them keeps them in the mean; a deleted point gives none;
+// a dimension, which has no points yet, is said to be not enabled.
+TEST_F(AmbientePerfis, ProfilesAndSetsJoinTheMeanPoint) {
+    for (const char* linha : {"P1 = X0, Y0", "P2 = X10, Y0", "P3 = X10, Y10", "P4 = X0, Y10", "L1 = P1, P2",
+                              "L2 = P2, P3", "L3 = P3, P4", "L4 = P4, P1", "PF1, L1, L2", "PF2, L1, TO, L4",
+                              "SET1 = LIN, X4, Y6, NP3, A0, D5", "P5 = X1, Y1", "DEL, P5"})
+        ASSERT_EQ(executar(linha), 0) << linha;
+    // The open path's centroid weighs both lines by their length.
+    EXPECT_EQ(formatarPontoDoElemento(obterPontoCentralDoElemento("PF1")),
+              formatarPontoDoElemento(pontoPerfil(7.5, 2.5)));
+    EXPECT_EQ(formatarPontoDoElemento(obterPontoCentralDoElemento("pf2")),
+              formatarPontoDoElemento(pontoPerfil(5, 5)));
+    const Elemento primeiro = obterPontoCentralDoElemento("SET1");
+    EXPECT_EQ(primeiro.tipo, tipoPonto);
+    EXPECT_EQ(formatarPontoDoElemento(primeiro), formatarPontoDoElemento(pontoPerfil(4, 6)));
+    for (const char* nada : {"PF3", "PF0", "SET2", "P5", "PF-1", "SET0"})
+        EXPECT_EQ(obterPontoCentralDoElemento(nada).tipo, tipoVazio) << nada;
+    EXPECT_EQ(calcularCentroDaLista("PF2, SET1"), formatarPontoDoElemento(pontoPerfil(4.5, 5.5)));
+    EXPECT_EQ(calcularCentroDaLista("P1, PF1, SET1"),
+              formatarPontoDoElemento(pontoPerfil((0 + 7.5 + 4) / 3.0, (0 + 2.5 + 6) / 3.0)));
+
+    plataforma::roteiro::responderCaixa(plataforma::respostaOk);
+    limparErro("");
+    EXPECT_EQ(obterPontoCentralDoElemento("DIM1").tipo, tipoVazio);
+    EXPECT_EQ(ultimoErro.numeroErro, 37);
 }
 
 TEST_F(AmbientePerfis, OnlyAnArcClosesOnItself) {

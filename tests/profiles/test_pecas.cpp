@@ -5,6 +5,8 @@
 #include "apoio_perfis.h"
 #include "geometry/nucleo_perfis.h"
 #include "language/despacho.h"
+#include "language/funcoes_formula.h"
+#include "language/utilitarios_linha.h"
 #include "profiles/pecas.h"
 
 using plataforma::roteiro::responderCaixa;
@@ -141,3 +143,42 @@ TEST_F(Pecas, NumberedTexts) {
 }
 
 }  // namespace
+
+// Parts from a list of profiles: PF1 (holding the hole PF2) and PF3 are the
+// outer contours; PF4 already belongs to part 2, so it gets no statement.
+// The statements wait in the deferred queue and make the parts when it is
+// flushed; the free part numbers are taken in order, part 2 skipped.
+TEST_F(Pecas, PartsFromAListOfProfilesWaitInTheQueue) {
+    Perfil outro = quadrado(500, 0, 10);
+    ASSERT_EQ(guardarPerfil(4, outro, ""), 4);
+    ASSERT_EQ(executar("PRT2, PF4"), 0);
+    EXPECT_EQ(obterPecaDoPerfil("PF4"), 2);
+    EXPECT_EQ(obterPecaDoPerfil("PF1"), 0);
+    EXPECT_EQ(obterPecaDoPerfil("PF9"), 0);
+    EXPECT_EQ(obterPrimeiroIndiceLivre(8), 1);
+
+    numFilaLinhas = 0;
+    std::string lista = "PF1, TO, PF4";
+    EXPECT_EQ(montarPecaDePerfis(lista, 0), "PF1, PF2, PF3, PF4");
+    EXPECT_EQ(lista, "PF1, PF2, PF3, PF4");  // the range unfolded
+    ASSERT_EQ(numFilaLinhas, 2);
+    EXPECT_EQ(filaLinhas[0], "PRT1, PF1, PF2");
+    EXPECT_EQ(filaLinhas[1], "PRT3, PF3");
+    EXPECT_EQ(modosFilaLinhas[0], -1);
+    // Nothing changes until the queue runs.
+    EXPECT_EQ(obterPecaDoPerfil("PF1"), 0);
+
+    descarregarFilaLinhas();
+    EXPECT_EQ(numFilaLinhas, 0);
+    EXPECT_EQ(perfisDe(1), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(perfisDe(3), (std::vector<int32_t>{3}));
+    EXPECT_EQ(obterPecaDoPerfil("PF2"), 1);  // the hole's order is 1.1
+    EXPECT_EQ(obterPecaDoPerfil("PF3"), 3);
+    EXPECT_EQ(obterPrimeiroIndiceLivre(8), 4);
+    // Built again, every contour has its part: nothing is queued.
+    lista = "PF1, PF3";
+    EXPECT_EQ(montarPecaDePerfis(lista, 0), "PF1, PF3");
+    EXPECT_EQ(numFilaLinhas, 0);
+    lista = "PF9";
+    EXPECT_EQ(montarPecaDePerfis(lista, 0), "");
+}

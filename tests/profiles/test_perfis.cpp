@@ -365,3 +365,27 @@ TEST_F(AmbientePerfis, StatementsAcceptOnlyExistingProfiles) {
     plataforma::roteiro::responderCaixa(1);
     EXPECT_NE(executar("P2 = BCA, PF1"), 0);
 }
+
+// Deleting a layer through the statement takes its profiles, sets and
+// dimensions (the later dimensions move down) and nothing of other layers.
+TEST_F(AmbientePerfis, DelOfALayerTakesItsProfilesSetsAndDimensions) {
+    for (const char* linha : {"P1 = X0, Y0", "P2 = X10, Y0", "L1 = P1, P2", "PF1, L1", "SET1 = LIN, X0, Y0, NP2, A0, D5",
+                              "LAYER 3", "PF2, L1", "SET2 = LIN, X0, Y9, NP2, A0, D5", "PF3, L1", "LAYER 0"})
+        ASSERT_EQ(executar(linha), 0) << linha;
+    Documento& d = documentoAtual;
+    d.numCotas = 3;
+    d.tabelaCotas.resize(4);
+    d.tabelaCotas[1].layer = 3;
+    d.tabelaCotas[2].layer = 0;
+    d.tabelaCotas[3].layer = 3;
+    ASSERT_EQ(executar("DEL, LAYER 3"), 0);
+    EXPECT_TRUE(existePerfil(1));
+    EXPECT_FALSE(existePerfil(2));
+    EXPECT_FALSE(existePerfil(3));
+    EXPECT_TRUE(existeConjunto(1));
+    EXPECT_FALSE(existeConjunto(2));
+    ASSERT_EQ(d.numCotas, 1);
+    EXPECT_EQ(d.tabelaCotas.at(1).layer, 0);
+    EXPECT_EQ(d.layersUsados & (1 << 3), 0);
+    EXPECT_EQ(d.numPontos, 2);  // the points were on layer 0
+}
