@@ -13,6 +13,7 @@
 #include "geometry/elementos.h"
 #include "geometry/nucleo.h"
 #include "geometry/servicos_geometria.h"
+#include "language/celulas_palavras.h"
 #include "language/palavras_chave.h"
 #include "platform/arquivos.h"
 #include "settings/parametros_sistema.h"
@@ -596,7 +597,7 @@ int16_t lerArquivoDXF(const std::string& arquivo, bool expandindo, bool semAnota
     if (arquivo.empty()) return 0;
     const bool perfis = gerarPerfilDXF && !expandindo;
     if (perfis && !gerarPerfisDaGeometriaDXF) {
-        reportarErro(mensagemNaoHabilitada, arquivo, palavraChave(195, 6), "", true);
+        reportarErro(mensagemNaoHabilitada, arquivo, palavraChave(kw::GPF), "", true);
         return static_cast<int16_t>(mensagemNaoHabilitada);
     }
     const std::string caminho = plataforma::caminhoNativo(arquivo);

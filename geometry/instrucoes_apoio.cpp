@@ -9,6 +9,7 @@
 #include "geometry/nucleo_pontos.h"
 #include "geometry/origens.h"
 #include "geometry/servicos_geometria.h"
+#include "language/celulas_palavras.h"
 #include "language/despacho.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
@@ -84,8 +85,8 @@ int32_t tipoDaPalavra(const std::string& nome) {
     return 0;
 }
 
-bool ehPalavra(const LinhaPrograma& linha, int32_t k, int32_t linhaTabela, int32_t coluna) {
-    const std::string& chave = palavraChave(linhaTabela, coluna);
+bool ehPalavra(const LinhaPrograma& linha, int32_t k, kw::Celula celula) {
+    const std::string& chave = palavraChave(celula);
     return !chave.empty() && linha.token(k).nome == chave;
 }
 

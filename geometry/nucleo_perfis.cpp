@@ -13,6 +13,7 @@
 #include "geometry/nucleo_testes.h"
 #include "geometry/tolerancias.h"
 #include "geometry/servicos_geometria.h"
+#include "language/celulas_palavras.h"
 #include "language/linha.h"
 #include "texts/documento.h"
 #include "texts/texto.h"
@@ -105,8 +106,8 @@ int32_t baricentroDosPerfis(const LinhaPrograma& linha, bool perimetro, Elemento
         } else {
             centro = calcularBaricentroArea(p);
             peso = calcularAreaPerfil(p);
-            if (token.nome == servicosGeometria::palavraChave(106, 6)) peso = std::fabs(peso);
-            else if (token.nome == servicosGeometria::palavraChave(136, 5)) peso = -std::fabs(peso);
+            if (token.nome == servicosGeometria::palavraCelula(kw::ELEM_PF)) peso = std::fabs(peso);
+            else if (token.nome == servicosGeometria::palavraCelula(kw::DEP_PFI)) peso = -std::fabs(peso);
         }
         sx += centro.x * peso;
         sy += centro.y * peso;

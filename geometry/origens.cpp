@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/formatacao.h"
+#include "language/celulas_palavras.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
@@ -11,8 +12,9 @@
 namespace {
 
 std::string nomeOrigem(const std::string& x, const std::string& y, const std::string& a) {
-    const auto& palavra = servicosGeometria::palavraChave;
-    return "(" + palavra(120, 6) + x + "," + palavra(120, 7) + y + "," + palavra(120, 8) + a + ")";
+    using servicosGeometria::palavraCelula;
+    return "(" + palavraCelula(kw::PONTO_X) + x + "," + palavraCelula(kw::PONTO_Y) + y + "," +
+           palavraCelula(kw::PONTO_A) + a + ")";
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ int32_t gravarOrigem(int32_t numero, double x, double y, double angulo, const st
 }
 
 int32_t definirOrigem(const std::string& textoLinha, std::vector<servicosGeometria::Argumento> argumentos) {
-    using servicosGeometria::palavraChave;
+    using servicosGeometria::palavraCelula;
     if (argumentos.empty()) {
         reportarErro(2, textoLinha, "", "", true);
         return 2;
@@ -84,13 +86,13 @@ int32_t definirOrigem(const std::string& textoLinha, std::vector<servicosGeometr
     for (size_t i = 1; i < argumentos.size(); ++i) {
         servicosGeometria::Argumento& arg = argumentos[i];
         int32_t linha = 0, coluna = 0;
-        if (arg.prefixo == palavraChave(106, 1))
+        if (arg.prefixo == palavraCelula(kw::ELEM_P))
             linha = 106, coluna = 1;
-        else if (arg.prefixo == palavraChave(120, 6))
+        else if (arg.prefixo == palavraCelula(kw::PONTO_X))
             linha = 120, coluna = 6;
-        else if (arg.prefixo == palavraChave(120, 7))
+        else if (arg.prefixo == palavraCelula(kw::PONTO_Y))
             linha = 120, coluna = 7;
-        else if (arg.prefixo == palavraChave(120, 8))
+        else if (arg.prefixo == palavraCelula(kw::PONTO_A))
             linha = 120, coluna = 8;
         else {
             reportarErro(2, textoLinha, arg.texto, "", true);

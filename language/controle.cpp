@@ -6,6 +6,7 @@
 
 #include "geometry/formatacao.h"
 #include "geometry/variaveis.h"
+#include "language/celulas_palavras.h"
 #include "language/exec.h"
 #include "language/expressoes.h"
 #include "language/interpretador.h"
@@ -37,8 +38,8 @@ constexpr float mensagemCondicionalAberta = 16;
 constexpr float mensagemRepeticaoAberta = 17;
 constexpr float mensagemCondicionalInexistente = 18;
 
-bool ehPalavra(const std::string& nome, int32_t coluna) {
-    const std::string& chave = palavraChave(189, coluna);
+bool ehPalavra(const std::string& nome, kw::Celula celula) {
+    const std::string& chave = palavraChave(celula);
     return !chave.empty() && nome == chave;
 }
 
@@ -222,10 +223,10 @@ int32_t fecharCondicional() {
 
 int32_t executarControleMacro(LinhaPrograma& linha) {
     const std::string nome = linha.token(1).nome;
-    if (ehPalavra(nome, 1)) return abrirLaco(linha);
-    if (ehPalavra(nome, 4)) return fecharLaco();
-    if (ehPalavra(nome, 5)) return abrirCondicional(linha);
-    if (ehPalavra(nome, 6)) return alternativa();
-    if (ehPalavra(nome, 7)) return fecharCondicional();
+    if (ehPalavra(nome, kw::CTRL_REP)) return abrirLaco(linha);
+    if (ehPalavra(nome, kw::FREP)) return fecharLaco();
+    if (ehPalavra(nome, kw::SE)) return abrirCondicional(linha);
+    if (ehPalavra(nome, kw::SENAO)) return alternativa();
+    if (ehPalavra(nome, kw::FSE)) return fecharCondicional();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "geometry/operacoes_elementos.h"
 #include "geometry/origens.h"
 #include "language/camadas.h"
+#include "language/celulas_palavras.h"
 #include "language/controle.h"
 #include "language/exec.h"
 #include "language/interpretador.h"
@@ -39,7 +40,7 @@ int32_t definirOrigemPelaLinha(LinhaPrograma& linha, int32_t) {
 int32_t tecnologiaAindaNaoDisponivel(LinhaPrograma& linha, int32_t) {
     // A barred statement is not executed by the cutting language either.
     if (instrucaoBarrada != 0) return 0;
-    const std::string& fim = palavraChave(102, 2);
+    const std::string& fim = palavraChave(kw::FIM);
     if (!fim.empty() && linha.token(1).nome == fim) {
         // The end statement: inside a macro file it does nothing; otherwise,
         // of finishing the work files and ending the program, only the log's

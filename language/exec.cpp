@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "geometry/formatacao.h"
+#include "language/celulas_palavras.h"
 #include "language/controle.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
@@ -85,7 +86,7 @@ bool lerArgumentos(const LinhaPrograma& linha, Argumentos& argumentos) {
     const Documento& d = documentoAtual;
     for (int32_t k = 3; k <= linha.numTokens; ++k) {
         const Token& token = linha.token(k);
-        if (ehPalavraChave(token.nome, 106, 1)) {
+        if (ehPalavraChave(token.nome, kw::ELEM_P)) {
             // The point must exist: a number from the program text indexes the table.
             const long n = numeroInteiro(token.valor);
             if (n < 1 || n > d.numPontos || static_cast<size_t>(n) >= d.tabelaPontos.size() ||
@@ -94,7 +95,7 @@ bool lerArgumentos(const LinhaPrograma& linha, Argumentos& argumentos) {
                 return false;
             }
             argumentos.colocacoes.push_back(d.tabelaPontos[static_cast<size_t>(n)]);
-        } else if (ehPalavraChave(token.nome, 106, 7)) {
+        } else if (ehPalavraChave(token.nome, kw::ELEM_CONJ)) {
             const long n = numeroInteiro(token.valor);
             if (n < 1 || n > d.numConjuntos || static_cast<size_t>(n) >= d.tabelaConjuntos.size() ||
                 d.tabelaConjuntos[static_cast<size_t>(n)].numPontos <= 0) {
@@ -104,15 +105,15 @@ bool lerArgumentos(const LinhaPrograma& linha, Argumentos& argumentos) {
             const ConjuntoPontos& conjunto = d.tabelaConjuntos[static_cast<size_t>(n)];
             const size_t total = std::min(static_cast<size_t>(conjunto.numPontos), conjunto.pontos.size());
             for (size_t i = 0; i < total; ++i) argumentos.colocacoes.push_back(conjunto.pontos[i]);
-        } else if (ehPalavraChave(token.nome, 180, 7)) {
+        } else if (ehPalavraChave(token.nome, kw::BANPF_A)) {
             argumentos.angulo = token.valor;
-        } else if (ehPalavraChave(token.nome, 180, 8)) {
+        } else if (ehPalavraChave(token.nome, kw::BANPF_AI)) {
             argumentos.anguloIncremento = token.valor;
-        } else if (ehPalavraChave(token.nome, 180, 5)) {
+        } else if (ehPalavraChave(token.nome, kw::BANPF_DX)) {
             argumentos.passoX = token.valor;
-        } else if (ehPalavraChave(token.nome, 180, 6)) {
+        } else if (ehPalavraChave(token.nome, kw::BANPF_DY)) {
             argumentos.passoY = token.valor;
-        } else if (ehPalavraChave(token.nome, 180, 9)) {
+        } else if (ehPalavraChave(token.nome, kw::BANPF_RP)) {
             argumentos.repeticoes = numeroInteiro(token.valor);
         } else {
             reportarErro(erroSintaxe, linha.texto, token.nome, "", true);
@@ -182,7 +183,7 @@ bool executarPassagens(const LinhaPrograma& linha, const Argumentos& argumentos,
     Documento& d = documentoAtual;
     const bool colocado = linha.numTokens > 2;
     const int32_t origensAntes = d.numOrigens;
-    const std::string origemAntes = palavraChave(106, 5) + std::to_string(d.origemAtual);
+    const std::string origemAntes = palavraChave(kw::O) + std::to_string(d.origemAtual);
     std::vector<Elemento> colocacoes = argumentos.colocacoes;
     if (colocacoes.empty()) colocacoes.emplace_back();  // one pass in place
 
@@ -198,9 +199,9 @@ bool executarPassagens(const LinhaPrograma& linha, const Argumentos& argumentos,
                 const double y = jj * argumentos.passoY * std::cos(a) + y0 + jj * argumentos.passoX * std::sin(a);
                 const double angulo =
                     a / 3.14159265358979 * 180 + argumentos.angulo + jj * argumentos.anguloIncremento;
-                executarLinha(palavraChave(106, 5) + std::to_string(d.numOrigens + 1) + "," + palavraChave(120, 6) +
-                                  formatarComprimento(x) + "," + palavraChave(120, 7) + formatarComprimento(y) + "," +
-                                  palavraChave(120, 8) + formatarNumero(angulo, "...3.."),
+                executarLinha(palavraChave(kw::O) + std::to_string(d.numOrigens + 1) + "," + palavraChave(kw::PONTO_X) +
+                                  formatarComprimento(x) + "," + palavraChave(kw::PONTO_Y) + formatarComprimento(y) + "," +
+                                  palavraChave(kw::PONTO_A) + formatarNumero(angulo, "...3.."),
                               0);
             }
             contagensAntesEXEC[1] = d.numPontos;

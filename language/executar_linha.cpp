@@ -10,6 +10,7 @@
 #include "geometry/arvore_elementos.h"
 #include "geometry/elementos.h"
 #include "geometry/variaveis.h"
+#include "language/celulas_palavras.h"
 #include "language/controle.h"
 #include "language/despacho.h"
 #include "language/interpretador.h"
@@ -164,12 +165,12 @@ struct Execucao {
     // still count, so that nesting is followed and the block can end.
     int32_t saltarInstrucao(LinhaPrograma& local, const std::string& s) {
         const std::string palavra = extrairTextoDaLinha(s, 1, -1);
-        if (ehPalavraChave(palavra, 189, 5) || ehPalavraChave(palavra, 189, 1)) {
+        if (ehPalavraChave(palavra, kw::SE) || ehPalavraChave(palavra, kw::CTRL_REP)) {
             ++profundidadeSaltoSE;
             return 0;
         }
-        const bool fecho = ehPalavraChave(palavra, 189, 7) || ehPalavraChave(palavra, 189, 4);
-        if (!fecho && !ehPalavraChave(palavra, 189, 6)) return 0;
+        const bool fecho = ehPalavraChave(palavra, kw::FSE) || ehPalavraChave(palavra, kw::FREP);
+        if (!fecho && !ehPalavraChave(palavra, kw::SENAO)) return 0;
         if (profundidadeSaltoSE == 0) {
             int32_t resultado = analisarLinha(local, true);
             if (resultado == 0) resultado = chamar(manipuladores.executarControleMacro, local, modo);
@@ -236,7 +237,7 @@ struct Execucao {
         // The layer statement stored before a line made on another layer.
         if (gravandoForaDeExecucao() && documentoAtual.numeroLayerAtual != layerDaUltimaLinha) {
             numerarLinhaSeguinte();
-            local.texto = palavraChave(106, 10) + std::to_string(documentoAtual.numeroLayerAtual);
+            local.texto = palavraChave(kw::ELEM_PAG) + std::to_string(documentoAtual.numeroLayerAtual);
             if (analisarLinha(local, true) == 0) chamar(manipuladores.executarComandoLayerAtual, local, modo);
             linhaEmExecucao = local;
             acrescentarLinhaPrograma(local.texto);
@@ -302,7 +303,7 @@ struct Execucao {
             } else if (modoGravacao()) {
                 // A program in inches states its unit before its first line.
                 if (unidadeRegistrada == 0 && parametrosSistema.fatorUnidade == 25.4)
-                    acrescentarLinhaPrograma(palavraChave(101, 1) + ", " + palavraChave(202, 4));
+                    acrescentarLinhaPrograma(palavraChave(kw::SIST) + ", " + palavraChave(kw::DES_POL));
                 acrescentarLinhaPrograma(linhaEmExecucao.texto);
                 if (redesenharAposLinha != 0) {
                     const int32_t layer = documentoAtual.numeroLayerAtual;

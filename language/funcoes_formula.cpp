@@ -8,6 +8,7 @@
 #include "geometry/formatacao.h"
 #include "geometry/nucleo_construcoes.h"
 #include "geometry/nucleo_pontos.h"
+#include "language/celulas_palavras.h"
 #include "language/expressoes.h"
 #include "language/intervalos.h"
 #include "language/linha.h"
@@ -129,8 +130,8 @@ bool lerReferenciaElemento(const std::string& referencia, Elemento& registro, bo
         const size_t virgula = r.find(',');
         if (virgula == std::string::npos || n == INT32_MIN) return false;
         const std::string resto = r.substr(virgula + 1);
-        const std::string pf = palavraChave(106, 6);
-        const std::string conj = palavraChave(106, 7);
+        const std::string pf = palavraChave(kw::ELEM_PF);
+        const std::string conj = palavraChave(kw::ELEM_CONJ);
         // Positions come from program text: one outside the profile or the
         // set names no element.
         if (resto.rfind(pf, 0) == 0) {

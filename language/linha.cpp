@@ -8,6 +8,7 @@
 
 #include "geometry/elemento.h"
 #include "geometry/formatacao.h"
+#include "language/celulas_palavras.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
@@ -267,12 +268,12 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
     }
 
     // Range lines ("P1 TO P5") are unfolded into their elements first.
-    const std::string& palavraAte = palavraChave(175, 5);
+    const std::string& palavraAte = palavraChave(kw::MOVCONJ_ATE);
     if (!palavraAte.empty()) {
         const int32_t q = posicao(maiusculas(linha.texto), palavraAte);
         const int32_t apostrofo = posicao(linha.texto, "'");
         if (q > 0 && (apostrofo == 0 || apostrofo > q) &&
-            extrairTextoDaLinha(linha.texto, 1, -1) != palavraChave(107, 4)) {
+            extrairTextoDaLinha(linha.texto, 1, -1) != palavraChave(kw::EDIC_REP)) {
             if (linha.texto.find('(') != std::string::npos) {
                 std::string copia = linha.texto;
                 if (avaliarExpressao(copia, relatar) != 0) return -1;

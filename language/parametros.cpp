@@ -8,6 +8,7 @@
 
 #include "geometry/elemento.h"
 #include "geometry/formatacao.h"
+#include "language/celulas_palavras.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
 #include "language/palavras_chave.h"
@@ -141,7 +142,7 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
             for (int32_t numero : {18, 28, 19, 29}) {
                 const std::string palavra = obterPalavraTecnologia(numero, 26);
                 if (!palavra.empty() && token.nome == palavra) {
-                    if (!existeElementoLocal(palavraChave(106, 1), n)) erro = erroElementoInexistente;
+                    if (!existeElementoLocal(palavraChave(kw::ELEM_P), n)) erro = erroElementoInexistente;
                     break;
                 }
             }

@@ -6,6 +6,7 @@
 #include "editor/editor_programa.h"
 #include "editor/janela_texto.h"
 #include "geometry/arvore_elementos.h"
+#include "language/celulas_palavras.h"
 #include "language/controle.h"
 #include "language/execucao_programa.h"
 #include "language/interpretador.h"
@@ -76,13 +77,13 @@ void acrescentarLinhaPrograma(const std::string& linha) {
     std::string recuo;
     if (profundidadeBlocos > 0) {
         int32_t nivel = profundidadeBlocos;
-        if (comecaCom(linha, palavraChave(189, 1)) || comecaCom(linha, palavraChave(189, 5)) ||
-            comecaCom(linha, palavraChave(189, 6)))
+        if (comecaCom(linha, palavraChave(kw::CTRL_REP)) || comecaCom(linha, palavraChave(kw::SE)) ||
+            comecaCom(linha, palavraChave(kw::SENAO)))
             nivel -= 1;
         recuo.assign(static_cast<size_t>(4 * nivel), ' ');
     }
 
-    if (comecaCom(linha, palavraChave(101, 2))) {
+    if (comecaCom(linha, palavraChave(kw::SIST_ID))) {
         // The identification goes to the head of the program; the run that
         // follows reloads the line store from the file.
         substituirTexto(0, 0, recuo + aparar(linha) + fimDeLinha + fimDeLinha, corLinhaEditor);

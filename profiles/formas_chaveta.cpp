@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/nucleo.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
@@ -93,17 +94,17 @@ int32_t executarPFCHAV(LinhaPrograma& linha) {
         if (!localizarCelula(t, {{106, 1}, {135, 7}, {153, 1}, {153, 2}, {153, 5}, {153, 6}, {133, 2}}, linhaTabela, coluna))
             return falhar(mensagemErroSintaxe, linha.texto, t.texto);
         if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
-        switch (linhaTabela * 100 + coluna) {
-            case 10601: {
+        switch (kw::celula(linhaTabela, coluna)) {
+            case kw::ELEM_P: {
                 centro = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
                 if (centro.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
                 break;
             }
-            case 13507: diametro = t.valor; break;
-            case 15301: comprimento = t.valor; break;
-            case 15302: largura = t.valor; break;
-            case 15305: raioExterno = t.valor; break;
-            case 15306: raioInterno = t.valor; break;
+            case kw::PFENT_D: diametro = t.valor; break;
+            case kw::MEDIDA_B: comprimento = t.valor; break;
+            case kw::MEDIDA_H: largura = t.valor; break;
+            case kw::MEDIDA_RE: raioExterno = t.valor; break;
+            case kw::MEDIDA_RI: raioInterno = t.valor; break;
             default: angulo = t.valor / 180 * piNucleo;
         }
     }
@@ -117,11 +118,11 @@ int32_t executarPFCHAV(LinhaPrograma& linha) {
 
 std::string comporLinhaPFCHAV(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
-    std::string texto = r[0] + ", " + palavraChave(151, 1) + ", " + palavraChave(135, 7) + r[1] + ", " +
-                        palavraChave(153, 1) + r[2] + ", " + palavraChave(153, 2) + r[3];
-    if (!r[4].empty()) texto += ", " + palavraChave(153, 5) + r[4];
-    if (!r[5].empty()) texto += ", " + palavraChave(153, 6) + r[5];
-    if (!r[6].empty()) texto += ", " + palavraChave(133, 2) + r[6];
+    std::string texto = r[0] + ", " + palavraChave(kw::CHAVETA) + ", " + palavraChave(kw::PFENT_D) + r[1] + ", " +
+                        palavraChave(kw::MEDIDA_B) + r[2] + ", " + palavraChave(kw::MEDIDA_H) + r[3];
+    if (!r[4].empty()) texto += ", " + palavraChave(kw::MEDIDA_RE) + r[4];
+    if (!r[5].empty()) texto += ", " + palavraChave(kw::MEDIDA_RI) + r[5];
+    if (!r[6].empty()) texto += ", " + palavraChave(kw::ENT_A) + r[6];
     if (!r[7].empty()) texto += ", " + r[7];
     return texto;
 }

@@ -7,6 +7,7 @@
 #include "geometry/nucleo.h"
 #include "geometry/origens.h"
 #include "geometry/tolerancias.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
@@ -57,18 +58,18 @@ int32_t executarPFCIR(LinhaPrograma& linha) {
         // An empty item (an optional field left empty in the dialog) says nothing.
         if (t.texto.empty() && t.nome.empty()) continue;
         int32_t linhaTabela = 0, coluna = 0;
-        if (ehPalavraChave(t, 106, 3)) linhaTabela = 106, coluna = 3;
-        else if (ehPalavraChave(t, 120, 6)) linhaTabela = 120, coluna = 6;
-        else if (ehPalavraChave(t, 120, 7)) linhaTabela = 120, coluna = 7;
-        else if (ehPalavraChave(t, 106, 1)) linhaTabela = 106, coluna = 1;
-        else if (ehPalavraChave(t, 153, 1)) linhaTabela = 153, coluna = 1;
-        else if (ehPalavraChave(t, 135, 7)) linhaTabela = 135, coluna = 7;
-        else if (ehPalavraChave(t, 133, 2)) linhaTabela = 133, coluna = 2;
+        if (ehPalavraChave(t, kw::ELEM_C)) linhaTabela = 106, coluna = 3;
+        else if (ehPalavraChave(t, kw::PONTO_X)) linhaTabela = 120, coluna = 6;
+        else if (ehPalavraChave(t, kw::PONTO_Y)) linhaTabela = 120, coluna = 7;
+        else if (ehPalavraChave(t, kw::ELEM_P)) linhaTabela = 106, coluna = 1;
+        else if (ehPalavraChave(t, kw::MEDIDA_B)) linhaTabela = 153, coluna = 1;
+        else if (ehPalavraChave(t, kw::PFENT_D)) linhaTabela = 135, coluna = 7;
+        else if (ehPalavraChave(t, kw::ENT_A)) linhaTabela = 133, coluna = 2;
         else return falhar(mensagemErroSintaxe, linha.texto, t.texto);
-        const int32_t celula = linhaTabela * 100 + coluna;
+        const int32_t celula = kw::celula(linhaTabela, coluna);
         if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
         switch (celula) {
-            case 10603: {
+            case kw::ELEM_C: {
                 const Elemento c = obterElementoPLC(tipoCirculo, inteiro(t.valor), false);
                 if (c.tipo == tipoVazio) return falhar(mensagemElementoInexistente, t.texto, "");
                 centro = c;
@@ -76,16 +77,16 @@ int32_t executarPFCIR(LinhaPrograma& linha) {
                 diametro = 2 * std::fabs(c.raio);
                 break;
             }
-            case 12006: x = t.valor; break;
-            case 12007: y = t.valor; break;
-            case 10601: {
+            case kw::PONTO_X: x = t.valor; break;
+            case kw::PONTO_Y: y = t.valor; break;
+            case kw::ELEM_P: {
                 const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
                 if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
                 centro = p;
                 break;
             }
-            case 15301: base = t.valor; break;
-            case 13507: diametro = t.valor; break;
+            case kw::MEDIDA_B: base = t.valor; break;
+            case kw::PFENT_D: diametro = t.valor; break;
             default: angulo = t.valor / 180 * piNucleo;
         }
     }
@@ -97,14 +98,14 @@ int32_t executarPFCIR(LinhaPrograma& linha) {
 
 std::string comporLinhaPFCIR(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
-    return r[0] + ", " + palavraChave(150, 9) + ", " + palavraChave(135, 7) + r[1] + ", " + r[2];
+    return r[0] + ", " + palavraChave(kw::FORMA_CIR) + ", " + palavraChave(kw::PFENT_D) + r[1] + ", " + r[2];
 }
 
 std::string comporLinhaPFOBL(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
     if (r[3].empty()) r[3] = "0";
-    return r[0] + ", " + palavraChave(150, 2) + ", " + palavraChave(153, 1) + r[1] + ", " + palavraChave(135, 7) +
-           r[2] + ", " + palavraChave(133, 2) + r[3] + ", " + r[4];
+    return r[0] + ", " + palavraChave(kw::OBL) + ", " + palavraChave(kw::MEDIDA_B) + r[1] + ", " + palavraChave(kw::PFENT_D) +
+           r[2] + ", " + palavraChave(kw::ENT_A) + r[3] + ", " + r[4];
 }
 
 std::vector<std::string> lerRespostasPFCIR(const std::string& texto) {

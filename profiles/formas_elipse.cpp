@@ -9,6 +9,7 @@
 
 #include "geometry/nucleo.h"
 #include "geometry/tolerancias.h"
+#include "language/celulas_palavras.h"
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
 #include "profiles/curvas_pontos.h"
@@ -39,12 +40,12 @@ int32_t executarElipsePorQuadrante(LinhaPrograma& linha) {
     Elemento centro = criarPontoXYZ(0, 0, 0);
     for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
         const Token& t = linha.tokens[static_cast<size_t>(k)];
-        if (ehPalavraChave(t, 153, 1) || ehPalavraChave(t, 137, 9)) a = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
-        else if (ehPalavraChave(t, 153, 2) || ehPalavraChave(t, 137, 10))
+        if (ehPalavraChave(t, kw::MEDIDA_B) || ehPalavraChave(t, kw::DL)) a = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
+        else if (ehPalavraChave(t, kw::MEDIDA_H) || ehPalavraChave(t, kw::DT))
             b = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
-        else if (ehPalavraChave(t, 133, 2)) angulo = t.valor == valorAusente ? 0 : t.valor / 180 * piNucleo;
-        else if (ehPalavraChave(t, 138, 2)) arcos = t.valor;
-        else if (ehPalavraChave(t, 106, 1)) {
+        else if (ehPalavraChave(t, kw::ENT_A)) angulo = t.valor == valorAusente ? 0 : t.valor / 180 * piNucleo;
+        else if (ehPalavraChave(t, kw::APQ)) arcos = t.valor;
+        else if (ehPalavraChave(t, kw::ELEM_P)) {
             const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
             centro = p.tipo != tipoVazio ? p : criarPontoXYZ(0, 0, 0);
         }
@@ -143,11 +144,11 @@ int32_t executarElipsePorPontos(LinhaPrograma& linha) {
     Elemento centro = criarPontoXYZ(0, 0, 0);
     for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
         const Token& t = linha.tokens[static_cast<size_t>(k)];
-        if (ehPalavraChave(t, 153, 1) || ehPalavraChave(t, 137, 9)) a = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
-        else if (ehPalavraChave(t, 153, 2) || ehPalavraChave(t, 137, 10))
+        if (ehPalavraChave(t, kw::MEDIDA_B) || ehPalavraChave(t, kw::DL)) a = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
+        else if (ehPalavraChave(t, kw::MEDIDA_H) || ehPalavraChave(t, kw::DT))
             b = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
-        else if (ehPalavraChave(t, 133, 2)) angulo = t.valor == valorAusente ? 0 : t.valor / 180 * piNucleo;
-        else if (ehPalavraChave(t, 106, 1)) {
+        else if (ehPalavraChave(t, kw::ENT_A)) angulo = t.valor == valorAusente ? 0 : t.valor / 180 * piNucleo;
+        else if (ehPalavraChave(t, kw::ELEM_P)) {
             const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
             centro = p.tipo != tipoVazio ? p : criarPontoXYZ(0, 0, 0);
         }
@@ -190,7 +191,7 @@ int32_t executarElipsePorPontos(LinhaPrograma& linha) {
 
 int32_t executarElipse(LinhaPrograma& linha) {
     for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k)
-        if (ehPalavraChave(linha.tokens[static_cast<size_t>(k)], 138, 2)) return executarElipsePorQuadrante(linha);
+        if (ehPalavraChave(linha.tokens[static_cast<size_t>(k)], kw::APQ)) return executarElipsePorQuadrante(linha);
     return executarElipsePorPontos(linha);
 }
 
@@ -198,9 +199,9 @@ std::string comporLinhaElipse(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
     if (r.size() < 22) r.resize(22);
     if (r[3].empty()) r[3] = "0";
-    std::string texto = r[0] + ", " + palavraChave(150, 3) + ", " + palavraChave(153, 1) + r[1] + ", " +
-                        palavraChave(153, 2) + r[2] + ", " + palavraChave(133, 2) + r[3] + ", " + r[4];
-    if (!r[21].empty()) texto += ", " + palavraChave(138, 2) + r[21];
+    std::string texto = r[0] + ", " + palavraChave(kw::ELIP) + ", " + palavraChave(kw::MEDIDA_B) + r[1] + ", " +
+                        palavraChave(kw::MEDIDA_H) + r[2] + ", " + palavraChave(kw::ENT_A) + r[3] + ", " + r[4];
+    if (!r[21].empty()) texto += ", " + palavraChave(kw::APQ) + r[21];
     return texto;
 }
 
@@ -212,6 +213,6 @@ std::vector<std::string> lerRespostasELIPSE(const std::string& texto) {
     linha.texto = texto;
     analisarLinha(linha, false);
     for (int32_t k = 3; k <= linha.numTokens; ++k)
-        if (ehPalavraChave(linha.token(k), 138, 2)) r[21] = linha.token(k).sufixo;
+        if (ehPalavraChave(linha.token(k), kw::APQ)) r[21] = linha.token(k).sufixo;
     return r;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "geometry/nucleo.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "profiles/formas_internas.h"
 #include "profiles/formas_padrao.h"
@@ -33,14 +34,14 @@ int32_t executarESPIRAL(LinhaPrograma& linha) {
         const Token& t = linha.tokens[static_cast<size_t>(k)];
         // A keyword written without a value (an empty dialog row) gives
         // nothing, rather than the absent-value marker as a measure.
-        if (t.valor == valorAusente && !ehPalavraChave(t, 106, 1)) continue;
+        if (t.valor == valorAusente && !ehPalavraChave(t, kw::ELEM_P)) continue;
         const double graus = t.valor / 180 * piNucleo;
-        if (ehPalavraChave(t, 154, 6)) raioInicial = std::fabs(t.valor);
-        else if (ehPalavraChave(t, 154, 7)) raioFinal = std::fabs(t.valor);
-        else if (ehPalavraChave(t, 154, 8)) anguloInicial = graus;
-        else if (ehPalavraChave(t, 154, 9)) anguloFinal = graus;
-        else if (ehPalavraChave(t, 154, 10)) incremento = graus;
-        else if (ehPalavraChave(t, 106, 1)) {
+        if (ehPalavraChave(t, kw::PFESC_RI)) raioInicial = std::fabs(t.valor);
+        else if (ehPalavraChave(t, kw::PFESC_RF)) raioFinal = std::fabs(t.valor);
+        else if (ehPalavraChave(t, kw::PFESC_AI)) anguloInicial = graus;
+        else if (ehPalavraChave(t, kw::PFESC_AF)) anguloFinal = graus;
+        else if (ehPalavraChave(t, kw::PFESC_IA)) incremento = graus;
+        else if (ehPalavraChave(t, kw::ELEM_P)) {
             const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
             temCentro = p.tipo != tipoVazio;
             if (temCentro) centro = p;
@@ -112,7 +113,7 @@ int32_t executarESPIRAL(LinhaPrograma& linha) {
 
 std::string comporLinhaESPIRAL(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
-    std::string texto = r[0] + ", " + palavraChave(150, 5);
+    std::string texto = r[0] + ", " + palavraChave(kw::FORMA_ESP);
     for (int32_t i = 1; i <= 5; ++i) texto += ", " + palavraChave(154, 5 + i) + r[static_cast<size_t>(i)];
     return texto + ", " + r[6];
 }

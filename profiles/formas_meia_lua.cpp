@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/nucleo.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
@@ -94,7 +95,7 @@ int32_t construirMEIALUA(const Elemento& centro, double diametro, double comprim
 
 int32_t executarMeiaLua(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
-    const bool setor = ehPalavraChave(linha.token(2), 151, 3);
+    const bool setor = ehPalavraChave(linha.token(2), kw::FORMA_SETOR);
     double diametro = 0, comprimento = 0, raio = 0, angulo = 0;
     Elemento centro;
     bool temPonto = false;
@@ -105,16 +106,16 @@ int32_t executarMeiaLua(LinhaPrograma& linha) {
         if (!localizarCelula(t, {{106, 1}, {135, 7}, {153, 1}, {121, 1}, {133, 2}}, linhaTabela, coluna))
             return falhar(mensagemErroSintaxe, linha.texto, t.texto);
         if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
-        switch (linhaTabela * 100 + coluna) {
-            case 10601: {
+        switch (kw::celula(linhaTabela, coluna)) {
+            case kw::ELEM_P: {
                 centro = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
                 if (centro.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
                 temPonto = true;
                 break;
             }
-            case 13507: diametro = t.valor; break;
-            case 15301: comprimento = t.valor; break;
-            case 12101: raio = t.valor == valorAusente ? 0 : t.valor; break;
+            case kw::PFENT_D: diametro = t.valor; break;
+            case kw::MEDIDA_B: comprimento = t.valor; break;
+            case kw::CIRC_R: raio = t.valor == valorAusente ? 0 : t.valor; break;
             default: angulo = t.valor / 180 * piNucleo;
         }
     }
@@ -129,9 +130,9 @@ int32_t executarMeiaLua(LinhaPrograma& linha) {
 
 std::string comporLinhaMeiaLua(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
-    std::string texto = r[0] + ", " + r[6] + ", " + palavraChave(135, 7) + r[1] + ", " + palavraChave(153, 1) + r[2];
-    if (!r[3].empty()) texto += ", " + palavraChave(121, 1) + r[3];
-    if (!r[4].empty()) texto += ", " + palavraChave(133, 2) + r[4];
+    std::string texto = r[0] + ", " + r[6] + ", " + palavraChave(kw::PFENT_D) + r[1] + ", " + palavraChave(kw::MEDIDA_B) + r[2];
+    if (!r[3].empty()) texto += ", " + palavraChave(kw::CIRC_R) + r[3];
+    if (!r[4].empty()) texto += ", " + palavraChave(kw::ENT_A) + r[4];
     if (!r[5].empty()) texto += ", " + r[5];
     return texto;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/nucleo.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
@@ -49,20 +50,20 @@ int32_t executarOBLCIR(LinhaPrograma& linha) {
         if (!localizarCelula(t, {{106, 1}, {121, 1}, {135, 7}, {153, 7}, {133, 2}}, linhaTabela, coluna))
             return falhar(mensagemErroSintaxe, linha.texto, t.texto);
         if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
-        switch (linhaTabela * 100 + coluna) {
-            case 10601: {
+        switch (kw::celula(linhaTabela, coluna)) {
+            case kw::ELEM_P: {
                 const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
                 if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
                 centro = p;
                 break;
             }
-            case 12101:
+            case kw::CIRC_R:
                 // R written without a value would make the absent marker a radius.
                 if (t.valor == valorAusente) return falhar(mensagemValoresImpossiveis, linha.texto, t.texto);
                 raio = std::fabs(t.valor);
                 break;
-            case 13507: largura = std::fabs(t.valor); break;
-            case 15307: abertura = t.valor / 180 * piNucleo; break;
+            case kw::PFENT_D: largura = std::fabs(t.valor); break;
+            case kw::AB: abertura = t.valor / 180 * piNucleo; break;
             default: angulo = t.valor / 180 * piNucleo;
         }
     }
@@ -75,6 +76,6 @@ std::string comporLinhaOBLCIR(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
     if (r[3].empty()) r[3] = "90";
     if (r[4].empty()) r[4] = "0";
-    return r[0] + ", " + palavraChave(151, 4) + ", " + palavraChave(121, 1) + r[1] + ", " + palavraChave(135, 7) +
-           r[2] + ", " + palavraChave(153, 7) + r[3] + ", " + palavraChave(133, 2) + r[4] + ", " + r[5];
+    return r[0] + ", " + palavraChave(kw::OBLCIR) + ", " + palavraChave(kw::CIRC_R) + r[1] + ", " + palavraChave(kw::PFENT_D) +
+           r[2] + ", " + palavraChave(kw::AB) + r[3] + ", " + palavraChave(kw::ENT_A) + r[4] + ", " + r[5];
 }

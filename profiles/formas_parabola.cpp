@@ -7,6 +7,7 @@
 
 #include "geometry/elementos.h"
 #include "geometry/nucleo.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/linha.h"
 #include "language/palavras_chave.h"
@@ -30,19 +31,19 @@ int32_t executarPARABOLA(LinhaPrograma& linha) {
     for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
         Token& t = linha.tokens[static_cast<size_t>(k)];
         int32_t linhaTabela = 0, coluna = 0;
-        if (ehPalavraChave(t, 106, 1)) linhaTabela = 106, coluna = 1;
-        else if (ehPalavraChave(t, 153, 1)) linhaTabela = 153, coluna = 1;
-        else if (ehPalavraChave(t, 153, 2)) linhaTabela = 153, coluna = 2;
-        else if (ehPalavraChave(t, 133, 2)) linhaTabela = 133, coluna = 2;
-        else if (ehPalavraChave(t, 153, 8)) linhaTabela = 153, coluna = 8;
+        if (ehPalavraChave(t, kw::ELEM_P)) linhaTabela = 106, coluna = 1;
+        else if (ehPalavraChave(t, kw::MEDIDA_B)) linhaTabela = 153, coluna = 1;
+        else if (ehPalavraChave(t, kw::MEDIDA_H)) linhaTabela = 153, coluna = 2;
+        else if (ehPalavraChave(t, kw::ENT_A)) linhaTabela = 133, coluna = 2;
+        else if (ehPalavraChave(t, kw::MEDIDA_NL)) linhaTabela = 153, coluna = 8;
         else return falhar(mensagemErroSintaxe, linha.texto, t.texto);
-        const int32_t celula = linhaTabela * 100 + coluna;
+        const int32_t celula = kw::celula(linhaTabela, coluna);
         if (!validarParametro(t, coluna, linhaTabela, true)) return 1;
         switch (celula) {
-            case 15301: b = t.valor; break;
-            case 15302: h = t.valor; break;
-            case 13302: angulo = t.valor / 180 * piNucleo; break;
-            case 15308: m = inteiro(t.valor); break;
+            case kw::MEDIDA_B: b = t.valor; break;
+            case kw::MEDIDA_H: h = t.valor; break;
+            case kw::ENT_A: angulo = t.valor / 180 * piNucleo; break;
+            case kw::MEDIDA_NL: m = inteiro(t.valor); break;
             default: {
                 const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
                 if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, linha.texto, t.texto);
@@ -117,11 +118,11 @@ int32_t executarPARABOLA(LinhaPrograma& linha) {
 
 std::string comporLinhaPARABOLA(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
-    std::string texto = r[0] + ", " + palavraChave(151, 8);
-    texto += ", " + palavraChave(153, 1) + r[1] + ", " + palavraChave(153, 2) + r[2];
-    texto += ", " + palavraChave(133, 2) + (r[3].empty() ? std::string("0") : r[3]);
+    std::string texto = r[0] + ", " + palavraChave(kw::PARABOLA);
+    texto += ", " + palavraChave(kw::MEDIDA_B) + r[1] + ", " + palavraChave(kw::MEDIDA_H) + r[2];
+    texto += ", " + palavraChave(kw::ENT_A) + (r[3].empty() ? std::string("0") : r[3]);
     if (!r[4].empty()) texto += ", " + r[4];
-    if (!r[5].empty()) texto += ", " + palavraChave(153, 8) + r[5];
+    if (!r[5].empty()) texto += ", " + palavraChave(kw::MEDIDA_NL) + r[5];
     return texto;
 }
 

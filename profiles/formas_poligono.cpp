@@ -4,6 +4,7 @@
 #include <string>
 
 #include "geometry/nucleo.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/parametros.h"
 #include "profiles/formas_internas.h"
@@ -41,18 +42,18 @@ int32_t executarPOLIGONO(LinhaPrograma& linha) {
         // L is also the line prefix: it is a length here, not a reference.
         const bool semReferencia = linhaTabela == 155 && coluna == 1;
         if (!validarParametro(t, coluna, linhaTabela, semReferencia)) return 1;
-        switch (linhaTabela * 100 + coluna) {
-            case 13507: diametro = std::fabs(t.valor); break;
-            case 15501: lado = std::fabs(t.valor); break;
-            case 15308: lados = std::fabs(t.valor); break;
-            case 10601: {
+        switch (kw::celula(linhaTabela, coluna)) {
+            case kw::PFENT_D: diametro = std::fabs(t.valor); break;
+            case kw::POLIG_L: lado = std::fabs(t.valor); break;
+            case kw::MEDIDA_NL: lados = std::fabs(t.valor); break;
+            case kw::ELEM_P: {
                 const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
                 if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
                 centro = p;
                 break;
             }
-            case 13302: angulo = t.valor / 180 * piNucleo; break;
-            case 12101: raioCanto = std::fabs(t.valor); break;
+            case kw::ENT_A: angulo = t.valor / 180 * piNucleo; break;
+            case kw::CIRC_R: raioCanto = std::fabs(t.valor); break;
             default: circunscrito = true;
         }
     }
@@ -103,12 +104,12 @@ int32_t executarPOLIGONO(LinhaPrograma& linha) {
 
 std::string comporLinhaPOLIGONO(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
-    std::string texto = r[0] + ", " + palavraChave(150, 4) + ", ";
-    texto += r[1].empty() ? palavraChave(155, 1) + r[8] : palavraChave(135, 7) + r[1];
-    texto += ", " + palavraChave(153, 8) + r[2] + ", " + r[3];
-    texto += r[4].empty() ? ", " + palavraChave(133, 2) + "0" : ", " + palavraChave(133, 2) + r[4];
-    if (!r[5].empty()) texto += ", " + palavraChave(121, 1) + r[5];
-    if (r[6] == "1") texto += ", " + palavraChave(155, 2);
+    std::string texto = r[0] + ", " + palavraChave(kw::POLIG) + ", ";
+    texto += r[1].empty() ? palavraChave(kw::POLIG_L) + r[8] : palavraChave(kw::PFENT_D) + r[1];
+    texto += ", " + palavraChave(kw::MEDIDA_NL) + r[2] + ", " + r[3];
+    texto += r[4].empty() ? ", " + palavraChave(kw::ENT_A) + "0" : ", " + palavraChave(kw::ENT_A) + r[4];
+    if (!r[5].empty()) texto += ", " + palavraChave(kw::CIRC_R) + r[5];
+    if (r[6] == "1") texto += ", " + palavraChave(kw::POLIG_CC);
     return texto;
 }
 
@@ -120,6 +121,6 @@ std::vector<std::string> lerRespostasPOLIGONO(const std::string& texto) {
     linha.texto = texto;
     analisarLinha(linha, false);
     for (int32_t k = 3; k <= linha.numTokens; ++k)
-        if (ehPalavraChave(linha.token(k), 155, 2)) r[6] = "1";
+        if (ehPalavraChave(linha.token(k), kw::POLIG_CC)) r[6] = "1";
     return r;
 }

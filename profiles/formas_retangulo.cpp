@@ -7,6 +7,7 @@
 
 #include "geometry/nucleo.h"
 #include "geometry/origens.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
@@ -78,25 +79,25 @@ int32_t executarPFRET(LinhaPrograma& linha) {
         // An empty item (an optional field left empty in the dialog) says nothing.
         if (t.texto.empty() && t.nome.empty()) continue;
         int32_t linhaTabela = 0, coluna = 0;
-        if (ehPalavraChave(t, 153, 1)) linhaTabela = 153, coluna = 1;
-        else if (ehPalavraChave(t, 153, 2)) linhaTabela = 153, coluna = 2;
-        else if (ehPalavraChave(t, 133, 2)) linhaTabela = 133, coluna = 2;
-        else if (ehPalavraChave(t, 106, 1)) linhaTabela = 106, coluna = 1;
-        else if (ehPalavraChave(t, 120, 6)) linhaTabela = 120, coluna = 6;
-        else if (ehPalavraChave(t, 120, 7)) linhaTabela = 120, coluna = 7;
-        else if (ehPalavraChave(t, 121, 1)) linhaTabela = 121, coluna = 1;
-        else if (ehPalavraChave(t, 131, 8)) linhaTabela = 131, coluna = 8;
+        if (ehPalavraChave(t, kw::MEDIDA_B)) linhaTabela = 153, coluna = 1;
+        else if (ehPalavraChave(t, kw::MEDIDA_H)) linhaTabela = 153, coluna = 2;
+        else if (ehPalavraChave(t, kw::ENT_A)) linhaTabela = 133, coluna = 2;
+        else if (ehPalavraChave(t, kw::ELEM_P)) linhaTabela = 106, coluna = 1;
+        else if (ehPalavraChave(t, kw::PONTO_X)) linhaTabela = 120, coluna = 6;
+        else if (ehPalavraChave(t, kw::PONTO_Y)) linhaTabela = 120, coluna = 7;
+        else if (ehPalavraChave(t, kw::CIRC_R)) linhaTabela = 121, coluna = 1;
+        else if (ehPalavraChave(t, kw::PFEL_CH)) linhaTabela = 131, coluna = 8;
         else return falhar(mensagemErroSintaxe, linha.texto, t.texto);
-        const int32_t celula = linhaTabela * 100 + coluna;
+        const int32_t celula = kw::celula(linhaTabela, coluna);
         if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
         switch (celula) {
-            case 15301: base = t.valor; break;
-            case 15302: altura = t.valor; break;
-            case 13302: angulo = t.valor / 180 * piNucleo; break;
-            case 12006: x = t.valor; break;
-            case 12007: y = t.valor * parametrosSistema.fatorRaioDiametro; break;
-            case 12101: raio = std::fabs(t.valor); break;
-            case 13108:
+            case kw::MEDIDA_B: base = t.valor; break;
+            case kw::MEDIDA_H: altura = t.valor; break;
+            case kw::ENT_A: angulo = t.valor / 180 * piNucleo; break;
+            case kw::PONTO_X: x = t.valor; break;
+            case kw::PONTO_Y: y = t.valor * parametrosSistema.fatorRaioDiametro; break;
+            case kw::CIRC_R: raio = std::fabs(t.valor); break;
+            case kw::PFEL_CH:
                 raio = std::fabs(t.valor);
                 chanfro = true;
                 break;
@@ -116,7 +117,7 @@ int32_t executarPFRET(LinhaPrograma& linha) {
         canto = referencia;
     else
         canto = ponto(0, 0);
-    if (ehPalavraChave(linha.token(2), 150, 1)) {
+    if (ehPalavraChave(linha.token(2), kw::FORMA_RET)) {
         const double phi = angulo + anguloOrigemAtual();
         const double c = std::cos(phi), s = std::sin(phi);
         canto = ponto(canto.x - base / 2 * c + altura / 2 * s, canto.y - base / 2 * s - altura / 2 * c);
@@ -129,13 +130,13 @@ int32_t executarPFRET(LinhaPrograma& linha) {
 
 std::string comporLinhaPFRET(std::vector<std::string>& r, int32_t variante) {
     aplicarRegraDoNome(r);
-    std::string texto = r[0] + ", " + (variante == 13 ? palavraChave(150, 1) : palavraChave(152, 3));
-    texto += ", " + palavraChave(153, 1) + r[1] + ", " + palavraChave(153, 2) + r[2];
-    texto += ", " + palavraChave(133, 2) + (r[3].empty() ? std::string("0") : r[3]) + ", " + r[4];
+    std::string texto = r[0] + ", " + (variante == 13 ? palavraChave(kw::FORMA_RET) : palavraChave(kw::PFRET));
+    texto += ", " + palavraChave(kw::MEDIDA_B) + r[1] + ", " + palavraChave(kw::MEDIDA_H) + r[2];
+    texto += ", " + palavraChave(kw::ENT_A) + (r[3].empty() ? std::string("0") : r[3]) + ", " + r[4];
     if (!r[5].empty())
-        texto += ", " + palavraChave(121, 1) + r[5];
+        texto += ", " + palavraChave(kw::CIRC_R) + r[5];
     else if (!r[6].empty())
-        texto += ", " + palavraChave(131, 8) + r[6];
+        texto += ", " + palavraChave(kw::PFEL_CH) + r[6];
     return texto;
 }
 

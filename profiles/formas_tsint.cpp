@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry/nucleo.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/linha.h"
 #include "language/palavras_chave.h"
@@ -28,14 +29,14 @@ int32_t executarTSINT(LinhaPrograma& linha) {
     for (int32_t k = 2; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
         const Token& t = linha.tokens[static_cast<size_t>(k)];
         // A keyword without a value (an empty dialog row) gives nothing.
-        if (t.valor == valorAusente && !ehPalavraChave(t, 106, 1)) continue;
+        if (t.valor == valorAusente && !ehPalavraChave(t, kw::ELEM_P)) continue;
         const double radianos = t.valor * 3.14159265358979 / 180;
-        if (ehPalavraChave(t, 154, 6)) r1 = std::fabs(t.valor);
-        else if (ehPalavraChave(t, 154, 7)) r2 = std::fabs(t.valor);
-        else if (ehPalavraChave(t, 154, 8)) a1 = radianos;
-        else if (ehPalavraChave(t, 154, 9)) a2 = radianos;
-        else if (ehPalavraChave(t, 154, 10)) incremento = radianos;
-        else if (ehPalavraChave(t, 106, 1)) {
+        if (ehPalavraChave(t, kw::PFESC_RI)) r1 = std::fabs(t.valor);
+        else if (ehPalavraChave(t, kw::PFESC_RF)) r2 = std::fabs(t.valor);
+        else if (ehPalavraChave(t, kw::PFESC_AI)) a1 = radianos;
+        else if (ehPalavraChave(t, kw::PFESC_AF)) a2 = radianos;
+        else if (ehPalavraChave(t, kw::PFESC_IA)) incremento = radianos;
+        else if (ehPalavraChave(t, kw::ELEM_P)) {
             const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
             centro = p.tipo != tipoVazio ? p : criarPontoXYZ(0, 0, 0);
         }
@@ -75,7 +76,7 @@ int32_t executarTSINT(LinhaPrograma& linha) {
 
 std::string comporLinhaTSINT(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
-    std::string texto = r[0] + ", " + palavraChave(150, 6);
+    std::string texto = r[0] + ", " + palavraChave(kw::TSINT);
     for (int32_t i = 1; i <= 5; ++i) texto += ", " + palavraChave(154, 5 + i) + r[static_cast<size_t>(i)];
     return texto + ", " + r[6];
 }

@@ -20,6 +20,7 @@
 #include "geometry/operacoes_elementos.h"
 #include "geometry/servicos_geometria.h"
 #include "geometry/tolerancias.h"
+#include "language/celulas_palavras.h"
 #include "language/consultas_geometricas.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
@@ -62,7 +63,7 @@ int32_t maiorPercorrivel() {
     return std::min<int32_t>(d.numPerfis, static_cast<int32_t>(d.tabelaPerfis.size()) - 1);
 }
 
-std::string palavraPerfil() { return servicosGeometria::palavraChave(106, 6); }
+std::string palavraPerfil() { return servicosGeometria::palavraCelula(kw::ELEM_PF); }
 
 // Whether angle `a` lies on the sweep of an arc whose angles are normalised
 // (the sweep runs from inicio in the direction of the radius' sign). Equal

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/servicos_geometria.h"
+#include "language/celulas_palavras.h"
 #include "language/interpretador.h"
 #include "language/ligacoes.h"
 #include "language/palavras_chave.h"
@@ -282,7 +283,7 @@ TEST_F(Parametros, TechnologyLookupMisses) {
 TEST_F(Parametros, GeometryServicesAnsweredByTheLanguage) {
     ligarLinguagemAGeometria();
     namespace sg = servicosGeometria;
-    EXPECT_EQ(sg::palavraChave(106, 7), "SET");
+    EXPECT_EQ(sg::palavraCelula(kw::ELEM_CONJ), "SET");
     EXPECT_EQ(sg::tamanhoIdentificador("PF12"), 2);
     EXPECT_EQ(sg::textoLinhaAtual(), "STATEMENT");
     EXPECT_FALSE(sg::executandoPrograma());
