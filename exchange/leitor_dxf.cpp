@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/arquivos_sistema.h"
+#include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/nucleo.h"
 #include "geometry/servicos_geometria.h"
@@ -202,7 +203,7 @@ private:
         return x;
     }
     double comprimento(size_t par) const { return numero(par) * parametrosSistema.fatorUnidade; }
-    double angulo(size_t par) const { return numero(par) * piNucleo / 180; }
+    double angulo(size_t par) const { return numero(par) * piSistema / 180; }
 
     // Reads the pair into the working value of its code when it is one of `lista`.
     bool ler(size_t par, std::initializer_list<int32_t> lista, std::initializer_list<int32_t> comprimentos = {}) {
@@ -281,11 +282,11 @@ private:
         // Circles and arcs: three points of the arc mapped and the circle
         // through them, so that mirrors reverse the direction and a scale
         // scales the radius.
-        const bool completo = std::fabs(std::fabs(e.fim - e.inicio) - doisPiNucleo) < 1e-9 ||
+        const bool completo = std::fabs(std::fabs(e.fim - e.inicio) - doisPiSistema) < 1e-9 ||
                               (e.inicio == 0 && e.fim == 0);
         const double sentido = e.raio < 0 ? -1 : 1;
         double varredura = e.fim - e.inicio;
-        if (completo) varredura = sentido * doisPiNucleo;
+        if (completo) varredura = sentido * doisPiSistema;
         Elemento p0 = pontoDo(e, e.inicio), p1 = pontoDo(e, e.inicio + varredura / 3),
                  p2 = pontoDo(e, e.inicio + 2 * varredura / 3), pf = pontoDo(e, e.inicio + varredura);
         for (Elemento* p : {&p0, &p1, &p2, &pf}) m.aplicar(p->x, p->y);
@@ -376,7 +377,7 @@ private:
         c.raio = std::fabs(w(40));
         if (c.raio <= toleranciaGeometrica) return q;  // no circle without a radius
         c.inicio = completo ? 0 : w(50);
-        c.fim = completo ? doisPiNucleo : w(51);
+        c.fim = completo ? doisPiSistema : w(51);
         normalizarAngulosArco(c);
         guardar(c);
         return q;
@@ -393,7 +394,7 @@ private:
         // A ratio outside (0, 1] or no axis is no ellipse; a ratio of 0 would
         // divide by zero below.
         if (!(k > 0 && k <= 1) || a <= toleranciaGeometrica) falhar(2 * p, "ELLIPSE");
-        const double quantos = std::trunc((e - s) / ((piNucleo / 16) / k)) + 1;
+        const double quantos = std::trunc((e - s) / ((piSistema / 16) / k)) + 1;
         if (quantos < 1) return q;
         if (quantos > static_cast<double>(limiteElementosDXF)) falhar(2 * p, "ELLIPSE");
         const int64_t n = static_cast<int64_t>(quantos);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/nucleo.h"
 #include "geometry/operacoes_elementos.h"
@@ -115,7 +116,7 @@ int32_t executarESPEL(LinhaPrograma& linha) {
             reportarErro(erroSintaxe, linha.texto, angulo.texto, "", true);
             return 1;
         }
-        criarRetaPorPontoEAngulo(p, angulo.valor * 3.14159265358979 / 180, 100, espelho);
+        criarRetaPorPontoEAngulo(p, angulo.valor * piSistema / 180, 100, espelho);
         primeiroItem = 4;
     } else if (ehPalavraChave(segundo, kw::ELEM_L) || ehPalavraChave(segundo, kw::ELEM_C)) {
         const int32_t tipo = ehPalavraChave(segundo, kw::ELEM_L) ? tipoReta : tipoCirculo;

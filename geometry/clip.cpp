@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/arvore_elementos.h"
 #include "geometry/elementos.h"
 #include "geometry/instrucoes_geometria.h"
@@ -179,7 +180,7 @@ private:
 bool testarCirculoCompleto(const Elemento& e) {
     if (e.tipo != tipoCirculo) return false;
     const double vao = std::fabs(e.inicio - e.fim);
-    return vao < toleranciaCalculo || std::fabs(vao - doisPiNucleo) < toleranciaCalculo;
+    return vao < toleranciaCalculo || std::fabs(vao - doisPiSistema) < toleranciaCalculo;
 }
 
 int32_t operarElementos(LinhaPrograma& linha) {
@@ -416,7 +417,7 @@ int32_t dividirElemento(LinhaPrograma& linha, int32_t numero) {
             // One point: the circle from that point round to itself.
             Elemento peca = e;
             ajustarLimiteDoElemento(1, peca, pontos[0], true);
-            peca.fim = peca.inicio + (peca.raio < 0 ? -doisPiNucleo : doisPiNucleo);
+            peca.fim = peca.inicio + (peca.raio < 0 ? -doisPiSistema : doisPiSistema);
             guardarPeca(peca);
         } else {
             Elemento inicio = pontos.back();
@@ -451,7 +452,7 @@ namespace {
 void guardarOuApagar(Elemento& e, bool testarVoltaCompleta) {
     const double c = comprimento(e);
     const bool voltaCompleta = testarVoltaCompleta && e.tipo == tipoCirculo &&
-                               std::fabs(c - doisPiNucleo * std::fabs(e.raio)) <= toleranciaCalculo;
+                               std::fabs(c - doisPiSistema * std::fabs(e.raio)) <= toleranciaCalculo;
     if (c > toleranciaCalculo && !voltaCompleta) guardarElemento(e, true);
     else apagarPelaPalavra(2, e);
 }
@@ -659,7 +660,7 @@ bool fundirDoisElementos(Elemento& a, Elemento& b, double d) {
         b.numero = 0;
         if (a.tipo == tipoCirculo && sobre(s1, b) && sobre(e1, b)) {
             a.inicio = 0;
-            a.fim = sinal(a.raio) * doisPiNucleo;
+            a.fim = sinal(a.raio) * doisPiSistema;
             return true;
         }
         return false;

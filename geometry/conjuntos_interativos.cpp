@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/conjuntos.h"
 #include "geometry/entrada_pontos.h"
 #include "geometry/formatacao.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/arvore_elementos.h"
 #include "geometry/formatacao.h"
 #include "geometry/servicos_geometria.h"

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/instrucoes_apoio.h"
 #include "geometry/instrucoes_geometria.h"
@@ -184,7 +185,7 @@ struct Circulo {
         if (manterAngulos) return true;
         if (modoArco == 0) {
             circulo.inicio = 0;
-            circulo.fim = sinal(circulo.raio) * doisPiNucleo;
+            circulo.fim = sinal(circulo.raio) * doisPiSistema;
             return true;
         }
         // An arc whose construction gives no end points has nothing to run between.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/conjuntos.h"
 #include "geometry/elementos.h"
 #include "geometry/formatacao.h"

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/instrucoes_apoio.h"
 #include "geometry/instrucoes_geometria.h"
@@ -109,8 +110,8 @@ float construirEixo(const Construcao& c, Elemento& reta) {
         const double x = valorOuZero(linha, 3);
         ponto = criarPontoXY(origem.x + x * std::cos(teta), origem.y + x * std::sin(teta) * frd);
     }
-    double direcao = eixoX ? teta : teta + meioPiNucleo;
-    if (invertido) direcao += eixoX ? piNucleo : -piNucleo;
+    double direcao = eixoX ? teta : teta + meioPiSistema;
+    if (invertido) direcao += eixoX ? piSistema : -piSistema;
     criarRetaPorPontoEAngulo(ponto, direcao, comprimentoPadrao, reta);
     reta.inicio -= comprimentoPadrao;
     if (linha.numTokens <= 3) return 0;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/nucleo_pontos.h"
@@ -100,7 +101,7 @@ Elemento pontoNaOrigem(double x, double y) {
     return transformarPonto(x, y * parametrosSistema.fatorRaioDiametro);
 }
 
-double radianos(double graus) { return graus / 180 * piNucleo; }
+double radianos(double graus) { return graus / 180 * piSistema; }
 
 double anguloNaOrigem(double graus) { return radianos(graus) + anguloOrigem(); }
 

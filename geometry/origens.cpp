@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "geometry/angulos.h"
 #include "geometry/formatacao.h"
 #include "language/celulas_palavras.h"
 #include "texts/documento.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/formatacao.h"
 #include "geometry/instrucoes_geometria.h"

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "geometry/angulos.h"
 #include "geometry/formatacao.h"
 #include "language/celulas_palavras.h"
 #include "language/controle.h"
@@ -198,7 +199,7 @@ bool executarPassagens(const LinhaPrograma& linha, const Argumentos& argumentos,
                 const double x = jj * argumentos.passoX * std::cos(a) + x0 - jj * argumentos.passoY * std::sin(a);
                 const double y = jj * argumentos.passoY * std::cos(a) + y0 + jj * argumentos.passoX * std::sin(a);
                 const double angulo =
-                    a / 3.14159265358979 * 180 + argumentos.angulo + jj * argumentos.anguloIncremento;
+                    a / piSistema * 180 + argumentos.angulo + jj * argumentos.anguloIncremento;
                 executarLinha(palavraChave(kw::O) + std::to_string(d.numOrigens + 1) + "," + palavraChave(kw::PONTO_X) +
                                   formatarComprimento(x) + "," + palavraChave(kw::PONTO_Y) + formatarComprimento(y) + "," +
                                   palavraChave(kw::PONTO_A) + formatarNumero(angulo, "...3.."),

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/formatacao.h"
 #include "geometry/nucleo_construcoes.h"
@@ -27,13 +28,12 @@ std::function<std::string(const std::string&, const std::string&)> calculadora;
 
 namespace {
 
-constexpr double piFuncoes = 3.14159265358979;
 constexpr float erroElementoInexistente = 1;
 constexpr float erroRaizNegativa = 136;
 constexpr float erroArcoSeno = 139;
 constexpr float erroArcoCosseno = 140;
 
-double graus(double radianos) { return radianos * 180 / piFuncoes; }
+double graus(double radianos) { return radianos * 180 / piSistema; }
 
 // A whole number read from a reference; numbers beyond the 32-bit range read
 // as INT32_MIN, which names no element, profile or set.
@@ -63,9 +63,9 @@ float avaliarFuncaoUnaria(const std::string& funcao, std::string& argumento) {
     const double x = lerValorDecimal(argumento);
     double r = x;
     float erro = 0;
-    if (funcao == "SIN") r = std::sin(x / 180 * piFuncoes);
-    else if (funcao == "COS") r = std::cos(x / 180 * piFuncoes);
-    else if (funcao == "TAN") r = std::tan(x / 180 * piFuncoes);
+    if (funcao == "SIN") r = std::sin(x / 180 * piSistema);
+    else if (funcao == "COS") r = std::cos(x / 180 * piSistema);
+    else if (funcao == "TAN") r = std::tan(x / 180 * piSistema);
     else if (funcao == "SQR" || funcao == "RQD") {
         if (x < 0) erro = erroRaizNegativa;
         else r = std::sqrt(x);

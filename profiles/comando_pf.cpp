@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/formatacao.h"
 #include "geometry/nucleo.h"
@@ -177,7 +178,7 @@ void ListaElementos::juntar(Elemento& a, Elemento& b, int32_t argumento) {
             circulo.tipo = tipoCirculo;
             circulo.raio = std::fabs(chanfro_);
             circulo.inicio = 0;
-            circulo.fim = doisPiNucleo;
+            circulo.fim = doisPiSistema;
             Elemento inicioA, fimB, s1, s2, q1, q2;
             obterPontoDoElemento(1, a, inicioA);
             obterPontoDoElemento(2, b, fimB);
@@ -285,7 +286,7 @@ bool ListaElementos::itemElemento(int32_t k, int32_t& resultado) {
     Elemento e = obterElementoPLC(tipo, std::abs(numero), true);
     if (e.tipo == tipoVazio) falhar(mensagemErroSintaxe, linha_.texto, token.texto);
     if (e.tipo == tipoCirculo && linha_.numTokens == 2 &&
-        (fechado_ || (e.inicio == 0 && std::fabs(e.fim) == doisPiNucleo))) {
+        (fechado_ || (e.inicio == 0 && std::fabs(e.fim) == doisPiSistema))) {
         std::string referencia = token.texto;
         if (!referencia.empty() && referencia[0] == '-') referencia.erase(0, 1);
         const std::string texto = linha_.token(1).texto + ", " + palavraChave(kw::FORMA_CIR) + ", " + referencia;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
@@ -25,7 +26,7 @@ int32_t executarPFCAME(LinhaPrograma& linha) {
     for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
         const Token& t = linha.tokens[static_cast<size_t>(k)];
         if (t.valor == valorAusente && !ehPalavraChave(t, kw::ELEM_P)) continue;
-        const double radianos = t.valor * 3.14159265358979 / 180;
+        const double radianos = t.valor * piSistema / 180;
         if (ehPalavraChave(t, kw::ELEM_PF)) fonte = inteiro(t.valor);
         else if (ehPalavraChave(t, kw::PFESC_RI)) r0 = std::fabs(t.valor);
         else if (ehPalavraChave(t, kw::PFESC_AI)) a1 = radianos;

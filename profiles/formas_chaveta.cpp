@@ -2,6 +2,7 @@
 // side, its executor and geometry builder.
 #include <cmath>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
@@ -105,7 +106,7 @@ int32_t executarPFCHAV(LinhaPrograma& linha) {
             case kw::MEDIDA_H: largura = t.valor; break;
             case kw::MEDIDA_RE: raioExterno = t.valor; break;
             case kw::MEDIDA_RI: raioInterno = t.valor; break;
-            default: angulo = t.valor / 180 * piNucleo;
+            default: angulo = t.valor / 180 * piSistema;
         }
     }
     Perfil perfil;

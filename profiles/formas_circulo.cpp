@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "geometry/origens.h"
 #include "geometry/tolerancias.h"
@@ -87,7 +88,7 @@ int32_t executarPFCIR(LinhaPrograma& linha) {
             }
             case kw::MEDIDA_B: base = t.valor; break;
             case kw::PFENT_D: diametro = t.valor; break;
-            default: angulo = t.valor / 180 * piNucleo;
+            default: angulo = t.valor / 180 * piSistema;
         }
     }
     if (x != valorAusente && y != valorAusente) centro = transformarPonto(x, y);

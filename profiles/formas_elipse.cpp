@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "geometry/tolerancias.h"
 #include "language/celulas_palavras.h"
@@ -43,7 +44,7 @@ int32_t executarElipsePorQuadrante(LinhaPrograma& linha) {
         if (ehPalavraChave(t, kw::MEDIDA_B) || ehPalavraChave(t, kw::DL)) a = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
         else if (ehPalavraChave(t, kw::MEDIDA_H) || ehPalavraChave(t, kw::DT))
             b = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
-        else if (ehPalavraChave(t, kw::ENT_A)) angulo = t.valor == valorAusente ? 0 : t.valor / 180 * piNucleo;
+        else if (ehPalavraChave(t, kw::ENT_A)) angulo = t.valor == valorAusente ? 0 : t.valor / 180 * piSistema;
         else if (ehPalavraChave(t, kw::APQ)) arcos = t.valor;
         else if (ehPalavraChave(t, kw::ELEM_P)) {
             const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
@@ -62,7 +63,7 @@ int32_t executarElipsePorQuadrante(LinhaPrograma& linha) {
     const int32_t razao = inteiro(a >= b ? a / b : b / a);
     int32_t n = std::max(q, razao);
     if (n % 2 != 0) ++n;
-    const double s = (piNucleo / 2) / n;
+    const double s = (piSistema / 2) / n;
     const double t = angulo + anguloOrigemAtual();
     const double ux = std::cos(t), uy = std::sin(t), wx = -std::sin(t), wy = std::cos(t);
     auto ponto = [&](double tau) {
@@ -106,7 +107,7 @@ int32_t executarElipsePorQuadrante(LinhaPrograma& linha) {
     ajustarLimiteDoElemento(1, arco[0], ponto(0), true);
     Elemento eixoMaior, eixoMenor;
     criarRetaPorDoisPontos(centro, ponto(0), eixoMaior);
-    criarRetaPorDoisPontos(centro, ponto(piNucleo / 2), eixoMenor);
+    criarRetaPorDoisPontos(centro, ponto(piSistema / 2), eixoMenor);
     Elemento inicioN, espelhado;
     obterPontoDoElemento(1, arco[static_cast<size_t>(n)], inicioN);
     espelharPonto(inicioN, eixoMenor, espelhado);
@@ -147,7 +148,7 @@ int32_t executarElipsePorPontos(LinhaPrograma& linha) {
         if (ehPalavraChave(t, kw::MEDIDA_B) || ehPalavraChave(t, kw::DL)) a = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
         else if (ehPalavraChave(t, kw::MEDIDA_H) || ehPalavraChave(t, kw::DT))
             b = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
-        else if (ehPalavraChave(t, kw::ENT_A)) angulo = t.valor == valorAusente ? 0 : t.valor / 180 * piNucleo;
+        else if (ehPalavraChave(t, kw::ENT_A)) angulo = t.valor == valorAusente ? 0 : t.valor / 180 * piSistema;
         else if (ehPalavraChave(t, kw::ELEM_P)) {
             const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
             centro = p.tipo != tipoVazio ? p : criarPontoXYZ(0, 0, 0);
@@ -167,13 +168,13 @@ int32_t executarElipsePorPontos(LinhaPrograma& linha) {
                              centro.y + a * std::cos(tau) * uy + b * std::sin(tau) * wy, 0);
     };
     std::vector<Elemento> pontos;
-    for (int32_t k = 0; k <= n; ++k) pontos.push_back(ponto(k * piNucleo / n));
+    for (int32_t k = 0; k <= n; ++k) pontos.push_back(ponto(k * piSistema / n));
     Perfil metade;
     if (construirPoliarc(pontos, static_cast<int32_t>(pontos.size()), -1, "", metade) != 0 || metade.numElementos == 0)
         return falhar(mensagemValoresImpossiveis, linha.texto, "");
     const int32_t m = metade.numElementos;
     ajustarLimiteDoElemento(1, metade.elementos[0], ponto(0), true);
-    ajustarLimiteDoElemento(2, metade.elementos[static_cast<size_t>(m) - 1], ponto(piNucleo), true);
+    ajustarLimiteDoElemento(2, metade.elementos[static_cast<size_t>(m) - 1], ponto(piSistema), true);
     Elemento eixoMaior;
     criarRetaPorDoisPontos(centro, ponto(0), eixoMaior);
     Perfil perfil;

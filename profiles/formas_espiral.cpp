@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
@@ -35,7 +36,7 @@ int32_t executarESPIRAL(LinhaPrograma& linha) {
         // A keyword written without a value (an empty dialog row) gives
         // nothing, rather than the absent-value marker as a measure.
         if (t.valor == valorAusente && !ehPalavraChave(t, kw::ELEM_P)) continue;
-        const double graus = t.valor / 180 * piNucleo;
+        const double graus = t.valor / 180 * piSistema;
         if (ehPalavraChave(t, kw::PFESC_RI)) raioInicial = std::fabs(t.valor);
         else if (ehPalavraChave(t, kw::PFESC_RF)) raioFinal = std::fabs(t.valor);
         else if (ehPalavraChave(t, kw::PFESC_AI)) anguloInicial = graus;

@@ -2,6 +2,7 @@
 // or by two chords symmetric about its centre; executor and geometry builder.
 #include <cmath>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
@@ -84,7 +85,7 @@ int32_t construirMEIALUA(const Elemento& centro, double diametro, double comprim
     if (!setor) {
         anexar(perfil, arcoDoCirculo(centro, rho, c1.xDepois, c1.yDepois, c1.xAntes, c1.yAntes));
     } else {
-        if (!cortar(centro.x, centro.y, rho, comprimento / 2, t + piNucleo, raio, c2)) return erroValoresImpossiveis;
+        if (!cortar(centro.x, centro.y, rho, comprimento / 2, t + piSistema, raio, c2)) return erroValoresImpossiveis;
         anexar(perfil, arcoDoCirculo(centro, rho, c1.xDepois, c1.yDepois, c2.xAntes, c2.yAntes));
         anexarCorte(c2, raio, perfil);
         anexar(perfil, arcoDoCirculo(centro, rho, c2.xDepois, c2.yDepois, c1.xAntes, c1.yAntes));
@@ -116,7 +117,7 @@ int32_t executarMeiaLua(LinhaPrograma& linha) {
             case kw::PFENT_D: diametro = t.valor; break;
             case kw::MEDIDA_B: comprimento = t.valor; break;
             case kw::CIRC_R: raio = t.valor == valorAusente ? 0 : t.valor; break;
-            default: angulo = t.valor / 180 * piNucleo;
+            default: angulo = t.valor / 180 * piSistema;
         }
     }
     if (!temPonto) return falhar(mensagemPontoInexistente, "", "");

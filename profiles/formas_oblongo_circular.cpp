@@ -2,6 +2,7 @@
 // its executor and geometry builder.
 #include <cmath>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
@@ -14,7 +15,7 @@ using namespace formas;
 
 int32_t construirOBLCIR(const Elemento& centro, double raioMedio, double largura, double abertura, double angulo,
                         Perfil& perfil, int32_t) {
-    const double pi = piNucleo;
+    const double pi = piSistema;
     const double t = angulo + anguloOrigemAtual();
     const double meia = largura / 2;
     auto arco = [&](const Elemento& base, double x, double y, double r, double inicio, double fim) {
@@ -63,8 +64,8 @@ int32_t executarOBLCIR(LinhaPrograma& linha) {
                 raio = std::fabs(t.valor);
                 break;
             case kw::PFENT_D: largura = std::fabs(t.valor); break;
-            case kw::AB: abertura = t.valor / 180 * piNucleo; break;
-            default: angulo = t.valor / 180 * piNucleo;
+            case kw::AB: abertura = t.valor / 180 * piSistema; break;
+            default: angulo = t.valor / 180 * piSistema;
         }
     }
     Perfil perfil;

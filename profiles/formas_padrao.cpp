@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/nucleo.h"
 #include "language/celulas_palavras.h"
@@ -138,7 +139,7 @@ int32_t acrescentarArcoPorCentro(const Elemento& centro, const Elemento& inicio,
     ajustarLimiteDoElemento(1, arco, inicio);
     ajustarLimiteDoElemento(2, arco, fim);
     normalizarAngulosArco(arco);
-    if (std::fabs(arco.fim - arco.inicio) > piNucleo) {
+    if (std::fabs(arco.fim - arco.inicio) > piSistema) {
         arco.raio = -arco.raio;
         normalizarAngulosArco(arco);
     }

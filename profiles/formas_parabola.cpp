@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/nucleo.h"
 #include "language/celulas_palavras.h"
@@ -42,7 +43,7 @@ int32_t executarPARABOLA(LinhaPrograma& linha) {
         switch (celula) {
             case kw::MEDIDA_B: b = t.valor; break;
             case kw::MEDIDA_H: h = t.valor; break;
-            case kw::ENT_A: angulo = t.valor / 180 * piNucleo; break;
+            case kw::ENT_A: angulo = t.valor / 180 * piSistema; break;
             case kw::MEDIDA_NL: m = inteiro(t.valor); break;
             default: {
                 const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
@@ -17,8 +18,6 @@ using namespace formas;
 
 namespace {
 constexpr float mensagemPoligonoImpossivel = 111;
-constexpr double doisPi = 6.28318530717958;
-constexpr double meioPi = 1.570796326794895;
 }  // namespace
 
 int32_t executarPOLIGONO(LinhaPrograma& linha) {
@@ -52,7 +51,7 @@ int32_t executarPOLIGONO(LinhaPrograma& linha) {
                 centro = p;
                 break;
             }
-            case kw::ENT_A: angulo = t.valor / 180 * piNucleo; break;
+            case kw::ENT_A: angulo = t.valor / 180 * piSistema; break;
             case kw::CIRC_R: raioCanto = std::fabs(t.valor); break;
             default: circunscrito = true;
         }
@@ -62,10 +61,10 @@ int32_t executarPOLIGONO(LinhaPrograma& linha) {
     constexpr double ladosMaximo = 100000;
     const int32_t n = lados > ladosMaximo ? inteiro(ladosMaximo) + 1 : inteiro(lados);
     if (n < 3 || n > ladosMaximo) return falhar(mensagemPoligonoImpossivel, "", "");
-    const double passo = doisPi / n;
+    const double passo = doisPiSistema / n;
     if (diametro == valorAusente) {
         if (lado == 0) return falhar(mensagemPoligonoImpossivel, "", "");
-        diametro = lado / std::sin(piNucleo / n);
+        diametro = lado / std::sin(piSistema / n);
     } else if (circunscrito) {
         diametro /= std::cos(passo / 2);
     }
@@ -74,7 +73,7 @@ int32_t executarPOLIGONO(LinhaPrograma& linha) {
     // overlap and the sides run backwards.
     if (!(r * std::cos(passo / 2) >= raioCanto)) return falhar(mensagemPoligonoImpossivel, "", "");
     const double e = r - raioCanto / std::cos(passo / 2);
-    const double base = angulo + meioPi + anguloOrigemAtual();
+    const double base = angulo + meioPiSistema + anguloOrigemAtual();
     auto ponto = [&](double raio, double f) {
         return criarPontoXYZ(centro.x + raio * std::cos(f), centro.y + raio * std::sin(f), 0);
     };

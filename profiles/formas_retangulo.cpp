@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "geometry/origens.h"
 #include "language/celulas_palavras.h"
@@ -93,7 +94,7 @@ int32_t executarPFRET(LinhaPrograma& linha) {
         switch (celula) {
             case kw::MEDIDA_B: base = t.valor; break;
             case kw::MEDIDA_H: altura = t.valor; break;
-            case kw::ENT_A: angulo = t.valor / 180 * piNucleo; break;
+            case kw::ENT_A: angulo = t.valor / 180 * piSistema; break;
             case kw::PONTO_X: x = t.valor; break;
             case kw::PONTO_Y: y = t.valor * parametrosSistema.fatorRaioDiametro; break;
             case kw::CIRC_R: raio = std::fabs(t.valor); break;

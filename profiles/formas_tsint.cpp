@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
@@ -19,7 +20,6 @@ namespace {
 // The steps bound the element list: millions of tiny increments would
 // exhaust the memory before the chain was built.
 constexpr double passosMaximo = 100000;
-constexpr double doisPi = 6.28318530717958;
 }  // namespace
 
 int32_t executarTSINT(LinhaPrograma& linha) {
@@ -30,7 +30,7 @@ int32_t executarTSINT(LinhaPrograma& linha) {
         const Token& t = linha.tokens[static_cast<size_t>(k)];
         // A keyword without a value (an empty dialog row) gives nothing.
         if (t.valor == valorAusente && !ehPalavraChave(t, kw::ELEM_P)) continue;
-        const double radianos = t.valor * 3.14159265358979 / 180;
+        const double radianos = t.valor * piSistema / 180;
         if (ehPalavraChave(t, kw::PFESC_RI)) r1 = std::fabs(t.valor);
         else if (ehPalavraChave(t, kw::PFESC_RF)) r2 = std::fabs(t.valor);
         else if (ehPalavraChave(t, kw::PFESC_AI)) a1 = radianos;
@@ -51,8 +51,8 @@ int32_t executarTSINT(LinhaPrograma& linha) {
     const double d = (a2 - a1) / passos, w = anguloOrigemAtual();
     std::vector<Elemento> q(static_cast<size_t>(passos) + 1);
     for (int32_t h = 0; h <= passos; ++h) {
-        const double t = doisPi * h / passos, a = a1 + w + h * d;
-        const double r = ((t - std::sin(t)) / 3.14159265358979) * (r2 - r1) / 2 + r1;
+        const double t = doisPiSistema * h / passos, a = a1 + w + h * d;
+        const double r = ((t - std::sin(t)) / piSistema) * (r2 - r1) / 2 + r1;
         q[static_cast<size_t>(h)] = criarPontoXYZ(centro.x + r * std::cos(a), centro.y + r * std::sin(a), 0);
     }
     Perfil perfil;

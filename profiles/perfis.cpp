@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/arvore_elementos.h"
 #include "geometry/conjuntos.h"
 #include "geometry/elementos.h"
@@ -70,11 +71,11 @@ std::string palavraPerfil() { return servicosGeometria::palavraCelula(kw::ELEM_P
 // angles stand for a full circle.
 bool anguloNoArco(const Elemento& arco, double a) {
     const double varredura = std::fabs(arco.fim - arco.inicio);
-    if (varredura == 0 || varredura >= doisPiNucleo) return true;
+    if (varredura == 0 || varredura >= doisPiSistema) return true;
     double delta = arco.raio >= 0 ? a - arco.inicio : arco.inicio - a;
-    delta = std::fmod(delta, doisPiNucleo);
-    if (delta < 0) delta += doisPiNucleo;
-    return delta <= varredura + 1e-12 || delta >= doisPiNucleo - 1e-12;
+    delta = std::fmod(delta, doisPiSistema);
+    if (delta < 0) delta += doisPiSistema;
+    return delta <= varredura + 1e-12 || delta >= doisPiSistema - 1e-12;
 }
 
 // Calls f(x, y) for each point the box of an element takes.
@@ -95,7 +96,7 @@ void pontosDaCaixa(const Elemento& original, F&& f) {
     Elemento arco = original;
     normalizarAngulosArco(arco);
     const double r = std::fabs(arco.raio);
-    const double quadrantes[4][3] = {{0, 1, 0}, {meioPiNucleo, 0, 1}, {piNucleo, -1, 0}, {-meioPiNucleo, 0, -1}};
+    const double quadrantes[4][3] = {{0, 1, 0}, {meioPiSistema, 0, 1}, {piSistema, -1, 0}, {-meioPiSistema, 0, -1}};
     for (const auto& q : quadrantes)
         if (anguloNoArco(arco, q[0])) f(arco.x + r * q[1], arco.y + r * q[2]);
 }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "construtores_nucleo.h"
+#include "geometry/angulos.h"
 
 using namespace teste_nucleo;
 
@@ -16,14 +17,14 @@ TEST(NucleoConstrucoes, CirculoPorTresPontos) {
     EXPECT_NEAR(c.x, 0, 1e-12);
     EXPECT_NEAR(c.y, 0, 1e-12);
     EXPECT_NEAR(c.raio, 1, 1e-12);
-    EXPECT_EQ(c.fim, doisPiNucleo);
+    EXPECT_EQ(c.fim, doisPiSistema);
     EXPECT_EQ(c.tipo, tipoCirculo);
     EXPECT_EQ(c.nome, "C9");  // other fields are left as they were
 
     // clockwise order: negative radius and -2pi
     ASSERT_EQ(criarCirculoPorTresPontos(ponto(-1, 0), ponto(0, 1), ponto(1, 0), c), 0);
     EXPECT_NEAR(c.raio, -1, 1e-12);
-    EXPECT_EQ(c.fim, -doisPiNucleo);
+    EXPECT_EQ(c.fim, -doisPiSistema);
 
     c.raio = 7;
     EXPECT_EQ(criarCirculoPorTresPontos(ponto(0, 0), ponto(1, 1), ponto(3, 3), c), erroPontosAlinhados);
@@ -65,10 +66,10 @@ TEST(NucleoConstrucoes, RetaTangenteDoisCirculos) {
 
 TEST(NucleoConstrucoes, RetaPorPontoEAngulo) {
     Elemento r;
-    criarRetaPorPontoEAngulo(ponto(1, 1), meioPiNucleo, 5, r);
+    criarRetaPorPontoEAngulo(ponto(1, 1), meioPiSistema, 5, r);
     EXPECT_NEAR(r.inicio, 1, 1e-12);
     EXPECT_NEAR(r.fim, 6, 1e-12);
-    criarRetaPorPontoEAngulo(ponto(1, 1), meioPiNucleo, -5, r);  // runs from q to p
+    criarRetaPorPontoEAngulo(ponto(1, 1), meioPiSistema, -5, r);  // runs from q to p
     EXPECT_NEAR(r.inicio, -4, 1e-12);
     EXPECT_NEAR(r.fim, 1, 1e-12);
     // a circle given as the point yields its tangent of that direction
@@ -77,7 +78,7 @@ TEST(NucleoConstrucoes, RetaPorPontoEAngulo) {
 }
 
 TEST(NucleoConstrucoes, NormalizarAngulos) {
-    const double p = piNucleo, d = doisPiNucleo;
+    const double p = piSistema, d = doisPiSistema;
     struct Caso {
         double inicio, fim, raio, inicioEsperado, fimEsperado;
     } casos[] = {
@@ -106,7 +107,7 @@ TEST(NucleoConstrucoes, NormalizarValoresHostisTermina) {
     i = 0;
     f = 1e9;  // far, but representable: still normalised properly
     normalizarAngulos(i, f, 5);
-    EXPECT_LE(f - i, doisPiNucleo);
+    EXPECT_LE(f - i, doisPiSistema);
     EXPECT_GE(f - i, 0);
     i = std::numeric_limits<double>::quiet_NaN();
     f = 1;
@@ -116,28 +117,28 @@ TEST(NucleoConstrucoes, NormalizarValoresHostisTermina) {
 }
 
 TEST(NucleoConstrucoes, DiferencaESentidoDeGiro) {
-    EXPECT_EQ(calcularSentidoDeGiro(0, piNucleo), -1);  // a half turn reverses its sign
-    EXPECT_EQ(calcularSentidoDeGiro(0, -piNucleo), 1);
+    EXPECT_EQ(calcularSentidoDeGiro(0, piSistema), -1);  // a half turn reverses its sign
+    EXPECT_EQ(calcularSentidoDeGiro(0, -piSistema), 1);
     EXPECT_EQ(calcularSentidoDeGiro(0, 0), 0);
     EXPECT_EQ(calcularSentidoDeGiro(0.1, 0.2), 1);
-    EXPECT_EQ(calcularSentidoDeGiro(0.1, 0.1 + doisPiNucleo - 0.5), -1);
-    EXPECT_NEAR(calcularDiferencaAngular(0, 3 * piNucleo), piNucleo, 1e-9);
-    EXPECT_NEAR(calcularDiferencaAngular(1, 1 + doisPiNucleo - 0.00005), 0 - 0.00005, 1e-9);
+    EXPECT_EQ(calcularSentidoDeGiro(0.1, 0.1 + doisPiSistema - 0.5), -1);
+    EXPECT_NEAR(calcularDiferencaAngular(0, 3 * piSistema), piSistema, 1e-9);
+    EXPECT_NEAR(calcularDiferencaAngular(1, 1 + doisPiSistema - 0.00005), 0 - 0.00005, 1e-9);
 }
 
 TEST(NucleoConstrucoes, AnguloNoVertice) {
     double a = 0;
     EXPECT_EQ(calcularAnguloVerticeCoord(0, 0, 1, 0, 0, 1, a), 1);
-    EXPECT_NEAR(a, meioPiNucleo, 1e-12);
+    EXPECT_NEAR(a, meioPiSistema, 1e-12);
     EXPECT_EQ(calcularAnguloVerticeCoord(0, 0, 1, 0, 0, -1, a), -1);
-    EXPECT_NEAR(a, 3 * meioPiNucleo, 1e-12);
+    EXPECT_NEAR(a, 3 * meioPiSistema, 1e-12);
     EXPECT_EQ(calcularAnguloVerticeCoord(0, 0, 1, 0, -1, -0.0005, a), 1);  // near pi becomes +pi
-    EXPECT_EQ(a, piNucleo);
+    EXPECT_EQ(a, piSistema);
     EXPECT_EQ(calcularAnguloVerticeCoord(0, 0, 1, 0, 1, 0.0005, a), 0);
     EXPECT_EQ(a, 0);
     double varredura = 0, inicio = 0;
     calcularVarreduraArcoCoord(0, 0, -3, 3, 0, 0, 3, varredura, inicio);
-    EXPECT_NEAR(varredura, -3 * meioPiNucleo, 1e-12);
+    EXPECT_NEAR(varredura, -3 * meioPiSistema, 1e-12);
 }
 
 TEST(NucleoConstrucoes, ArcoTangenteDoisPontos) {
@@ -148,7 +149,7 @@ TEST(NucleoConstrucoes, ArcoTangenteDoisPontos) {
     EXPECT_NEAR(a.x, 0, 1e-9);
     EXPECT_NEAR(a.y, 10, 1e-9);
     EXPECT_NEAR(a.raio, 10, 1e-9);
-    EXPECT_NEAR(a.inicio, -meioPiNucleo, 1e-9);
+    EXPECT_NEAR(a.inicio, -meioPiSistema, 1e-9);
     EXPECT_NEAR(a.fim, 0, 1e-9);
     // to the right: a clockwise arc, still leaving p1 along the tangent
     calcularArcoTangenteDoisPontos(ponto(0, 0), tangente, ponto(10, -10), a);
@@ -185,7 +186,7 @@ TEST(NucleoConstrucoes, Bissetriz) {
 TEST(NucleoConstrucoes, ControlesBezierDeUmQuartoDeCirculo) {
     Elemento c1 = ponto(1, 1), c2 = ponto(1, 1);
     ASSERT_EQ(calcularControlesBezier(ponto(1, 0), c1, c2, ponto(0, 1)), 0);
-    const double k = 4.0 / 3.0 * std::tan(piNucleo / 8);  // the classic 0.5523
+    const double k = 4.0 / 3.0 * std::tan(piSistema / 8);  // the classic 0.5523
     EXPECT_NEAR(c1.x, 1, 1e-9);
     EXPECT_NEAR(c1.y, k, 1e-9);
     EXPECT_NEAR(c2.x, k, 1e-9);
@@ -219,7 +220,7 @@ TEST(NucleoConstrucoes, ElementosDiferentesECaixas) {
 
 TEST(NucleoConstrucoes, GirarTransladarElemento) {
     Elemento l = reta(0, 0, 10, 0);
-    girarTransladarElemento(l, meioPiNucleo, 0, 0, 1, 1);
+    girarTransladarElemento(l, meioPiSistema, 0, 0, 1, 1);
     Elemento s, e;
     obterPontoDoElemento(1, l, s);
     obterPontoDoElemento(2, l, e);
@@ -236,7 +237,7 @@ TEST(NucleoConstrucoes, GirarTransladarElemento) {
     Elemento c = circulo(5, 5, 2);
     girarTransladarElemento(c, 0.5, 0, 0, 0, 0);
     EXPECT_EQ(c.inicio, 0);  // a full circle keeps its angles
-    EXPECT_EQ(c.fim, doisPiNucleo);
+    EXPECT_EQ(c.fim, doisPiSistema);
 
     // a zero-length line keeps its geometry
     Elemento z = reta(0, 0, 10, 0);
@@ -249,10 +250,10 @@ TEST(NucleoConstrucoes, GirarTransladarElemento) {
 
 TEST(NucleoConstrucoes, Rotacoes3D) {
     double x = 1, y = 0, z = 0;
-    rotacionarPonto3D(x, y, z, 0, 0, meioPiNucleo, x, y, z);  // outputs may be the inputs
+    rotacionarPonto3D(x, y, z, 0, 0, meioPiSistema, x, y, z);  // outputs may be the inputs
     EXPECT_NEAR(x, 0, 1e-12);
     EXPECT_NEAR(y, 1, 1e-12);
-    girarTransladarPonto3D(0, 1, 0, meioPiNucleo, 0, 0, 1, 2, 3, x, y, z);
+    girarTransladarPonto3D(0, 1, 0, meioPiSistema, 0, 0, 1, 2, 3, x, y, z);
     EXPECT_NEAR(x, 1, 1e-12);
     EXPECT_NEAR(y, 2, 1e-12);
     EXPECT_NEAR(z, 4, 1e-12);
@@ -268,11 +269,11 @@ TEST(NucleoConstrucoes, Comprimentos) {
     Elemento l = reta(1, 1, 4, 5);
     EXPECT_NEAR(calcularComprimentoDoElemento(l), 5, 1e-12);
     Elemento a = arco(0, 0, -2, 0, 0.5);  // normalised in place: clockwise the long way
-    EXPECT_NEAR(calcularComprimentoDoElemento(a), 2 * (doisPiNucleo - 0.5), 1e-9);
-    EXPECT_NEAR(a.fim, 0.5 - doisPiNucleo, 1e-12);
+    EXPECT_NEAR(calcularComprimentoDoElemento(a), 2 * (doisPiSistema - 0.5), 1e-9);
+    EXPECT_NEAR(a.fim, 0.5 - doisPiSistema, 1e-12);
     Elemento cheio = arco(0, 0, 2, 1, 1);
     EXPECT_EQ(calcularComprimentoDoElemento(cheio), 0);
     Elemento p = ponto(1, 1);
     EXPECT_EQ(calcularComprimentoDoElemento(p), 0);
-    EXPECT_NEAR(calcularFlechaDoArco(arco(0, 0, 10, 0, piNucleo)), 10, 1e-9);
+    EXPECT_NEAR(calcularFlechaDoArco(arco(0, 0, 10, 0, piSistema)), 10, 1e-9);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "construtores_nucleo.h"
+#include "geometry/angulos.h"
 #include "texts/documento.h"
 
 using namespace teste_nucleo;
@@ -143,7 +144,7 @@ TEST(NucleoIntersecoes, ConcordanciaEntreRetas) {
     EXPECT_NEAR(r.y, 5, 1e-12);
     EXPECT_EQ(r.raio, 5);
     // from the tangent point on the first line to the one on the second
-    EXPECT_NEAR(r.inicio, -meioPiNucleo, 1e-12);
+    EXPECT_NEAR(r.inicio, -meioPiSistema, 1e-12);
     EXPECT_NEAR(r.fim, 0, 1e-12);
     // radius 0: the common point
     ASSERT_EQ(criarCirculoTangenteDoisElementos(reta(-10, 0, 0, 0), reta(0, 0, 0, 10), r, 0, 1), 0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "construtores_nucleo.h"
+#include "geometry/angulos.h"
 
 using namespace teste_nucleo;
 
@@ -10,13 +11,13 @@ TEST(NucleoPontos, AnguloDoVetor) {
         double dx, dy, esperado;
     } casos[] = {
         {1, 0, 0},
-        {-1, 0, piNucleo},            // along -x is +pi, never -pi
-        {0, -1, -meioPiNucleo},
+        {-1, 0, piSistema},            // along -x is +pi, never -pi
+        {0, -1, -meioPiSistema},
         {0, 0, 0},
-        {1e-9, 2, meioPiNucleo},      // |dx| below tolG squared
-        {-1, -1, -3 * piNucleo / 4},
-        {-1, 1, 3 * piNucleo / 4},
-        {1, 1, piNucleo / 4},
+        {1e-9, 2, meioPiSistema},      // |dx| below tolG squared
+        {-1, -1, -3 * piSistema / 4},
+        {-1, 1, 3 * piSistema / 4},
+        {1, 1, piSistema / 4},
     };
     for (const auto& c : casos)
         EXPECT_NEAR(calcularAnguloDoVetor(c.dx, c.dy), c.esperado, 1e-12) << c.dx << "," << c.dy;
@@ -24,7 +25,7 @@ TEST(NucleoPontos, AnguloDoVetor) {
 
 TEST(NucleoPontos, AnguloDoVetorSemTolerancia) {
     toleranciaGeometrica = 0;  // TOL 0: no division by a zero dx
-    EXPECT_NEAR(calcularAnguloDoVetor(0, 3), meioPiNucleo, 1e-15);
+    EXPECT_NEAR(calcularAnguloDoVetor(0, 3), meioPiSistema, 1e-15);
     EXPECT_EQ(calcularAnguloDoVetor(0, 0), 0);
 }
 
@@ -62,23 +63,23 @@ TEST(NucleoPontos, AjustarLimiteLinhaEArco) {
     ajustarLimiteDoElemento(2, a, ponto(0, -9), true);
     // -pi/2 normalised for a counter-clockwise arc from 0: three quarters of a turn
     EXPECT_NEAR(a.inicio, 0, 1e-12);
-    EXPECT_NEAR(a.fim, 3 * meioPiNucleo, 1e-12);
+    EXPECT_NEAR(a.fim, 3 * meioPiSistema, 1e-12);
 }
 
 TEST(NucleoPontos, AngulosTangentesEEntreElementos) {
     const Elemento l = reta(0, 0, 10, 10);
-    EXPECT_NEAR(calcularAnguloTangenteNoPonto(l, ponto(0, 0)), piNucleo / 4, 1e-12);
-    EXPECT_NEAR(calcularAnguloTangenteNoPonto(circulo(0, 0, 5), ponto(5, 0)), meioPiNucleo, 1e-12);
-    EXPECT_NEAR(calcularAnguloTangenteNoPonto(circulo(0, 0, -5), ponto(5, 0)), -meioPiNucleo, 1e-12);
+    EXPECT_NEAR(calcularAnguloTangenteNoPonto(l, ponto(0, 0)), piSistema / 4, 1e-12);
+    EXPECT_NEAR(calcularAnguloTangenteNoPonto(circulo(0, 0, 5), ponto(5, 0)), meioPiSistema, 1e-12);
+    EXPECT_NEAR(calcularAnguloTangenteNoPonto(circulo(0, 0, -5), ponto(5, 0)), -meioPiSistema, 1e-12);
     // left turn of 90 degrees at the junction
-    EXPECT_NEAR(calcularAnguloEntreElementos(reta(0, 0, 10, 0), reta(10, 0, 10, 10)), meioPiNucleo,
+    EXPECT_NEAR(calcularAnguloEntreElementos(reta(0, 0, 10, 0), reta(10, 0, 10, 10)), meioPiSistema,
                 1e-12);
     EXPECT_NEAR(calcularAnguloEntreElementos(reta(0, 0, 10, 0), reta(10, 0, 10, -10)),
-                -meioPiNucleo, 1e-12);
+                -meioPiSistema, 1e-12);
     EXPECT_NEAR(calcularAnguloEntreTresPontos(ponto(0, 0), ponto(1, 0), ponto(-1, -1e-3)),
-                -piNucleo + 1e-3, 1e-6);
-    EXPECT_NEAR(calcularAnguloTangenteTrecho(3, 0, 0, -2, 1, 2, 2), 2 - meioPiNucleo, 1e-12);
-    EXPECT_NEAR(calcularAnguloTangenteTrecho(2, 1, 0, 0, 0, 0, 1), meioPiNucleo, 1e-12);
+                -piSistema + 1e-3, 1e-6);
+    EXPECT_NEAR(calcularAnguloTangenteTrecho(3, 0, 0, -2, 1, 2, 2), 2 - meioPiSistema, 1e-12);
+    EXPECT_NEAR(calcularAnguloTangenteTrecho(2, 1, 0, 0, 0, 0, 1), meioPiSistema, 1e-12);
 }
 
 TEST(NucleoPontos, SentidoTresPontosSemTolerancia) {
@@ -99,7 +100,7 @@ TEST(NucleoPontos, SentidoDasTangentesDecididoPelasSondas) {
 
     // an arc that ends at p: the probe beyond its end is replaced by one along
     // the tangent just before p, which here points slightly right of +x
-    const Elemento terminaEmP = arco(0, 5, 5, -meioPiNucleo - 1, -meioPiNucleo);
+    const Elemento terminaEmP = arco(0, 5, 5, -meioPiSistema - 1, -meioPiSistema);
     EXPECT_EQ(obterSentidoElementosNoPonto(p, l, terminaEmP), -1);
     // with the extended geometry the forward probe counts as on the arc
     EXPECT_EQ(obterSentidoElementosNoPonto(p, l, terminaEmP, true), 1);

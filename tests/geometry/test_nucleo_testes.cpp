@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "construtores_nucleo.h"
+#include "geometry/angulos.h"
 
 using namespace teste_nucleo;
 
@@ -217,7 +218,7 @@ TEST(NucleoTestes, EspelhoDeRetasEArcos) {
 
     // a counter-clockwise arc becomes clockwise, from the image of its start to that of its end
     Elemento a;
-    espelharCirculo(arco(5, 0, 2, 0, meioPiNucleo, "C1"), eixoY, a);
+    espelharCirculo(arco(5, 0, 2, 0, meioPiSistema, "C1"), eixoY, a);
     EXPECT_EQ(a.tipo, tipoCirculo);
     EXPECT_NEAR(a.x, -5, 1e-12);
     EXPECT_EQ(a.raio, -2);
@@ -228,7 +229,7 @@ TEST(NucleoTestes, EspelhoDeRetasEArcos) {
     EXPECT_NEAR(f.x, -5, 1e-9);
     EXPECT_NEAR(f.y, 2, 1e-9);
     Elemento comprimento = a;
-    EXPECT_NEAR(calcularComprimentoDoElemento(comprimento), piNucleo, 1e-9);
+    EXPECT_NEAR(calcularComprimentoDoElemento(comprimento), piSistema, 1e-9);
 
     // a full circle's image has both angles 0 (stored as a full circle)
     espelharCirculo(circulo(5, 0, 2), eixoY, a);
@@ -248,7 +249,7 @@ TEST(NucleoTestes, EspelhoDeRetasEArcos) {
 
 TEST(NucleoTestes, TransformacoesDePontos) {
     Elemento p = ponto(1, 0);
-    girarTransladarPonto(p, meioPiNucleo, ponto(2, 3));
+    girarTransladarPonto(p, meioPiSistema, ponto(2, 3));
     EXPECT_NEAR(p.x, 2, 1e-12);
     EXPECT_NEAR(p.y, 4, 1e-12);
     const Elemento q = calcularPontoCurvaQuadratica(0.5, ponto(0, 0), ponto(1, 2), ponto(2, 0));

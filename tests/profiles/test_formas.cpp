@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apoio_perfis.h"
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
 #include "language/funcoes_formula.h"
@@ -39,33 +40,33 @@ struct CasoForma {
 };
 
 TEST_F(Formas, StatementsBuildTheirProfiles) {
-    const double r10 = 5000 - (4 - piTeste) * 100;
+    const double r10 = 5000 - (4 - piSistema) * 100;
     const std::vector<int32_t> quatroRetas{2, 2, 2, 2}, oblongo{2, 3, 2, 3};
     const CasoForma casos[] = {
         {"PF1, PFRET, B100, H50, P3", 1, quatroRetas, 10, 5, 110, 5, 5000, "PFRET"},
         {"PF1, PFRET, B100, H50, A0, P3, R10", 1, {2, 3, 2, 3, 2, 3, 2, 3}, 20, 5, 100, 5, r10, "PFRET"},
         {"PF1, PFRET, B100, H50, P3, CH10", 1, {2, 2, 2, 2, 2, 2, 2, 2}, 20, 5, 100, 5, 4800, "PFRET"},
         // The short edges have no length: two half circles and the long edges.
-        {"PF1, PFRET, B20, H50, R10, P3", 1, {3, 2, 3, 3, 2, 3}, 20, 5, 30, 15, 1000 - (4 - piTeste) * 100, "PFRET"},
-        {"PF1, PFRET, B20, H50, R10, A30, P3", 1, {3, 2, 3, 3, 2, 3}, 18.660254, 10, 22.320508, 23.660254, 1000 - (4 - piTeste) * 100, "PFRET"},
+        {"PF1, PFRET, B20, H50, R10, P3", 1, {3, 2, 3, 3, 2, 3}, 20, 5, 30, 15, 1000 - (4 - piSistema) * 100, "PFRET"},
+        {"PF1, PFRET, B20, H50, R10, A30, P3", 1, {3, 2, 3, 3, 2, 3}, 18.660254, 10, 22.320508, 23.660254, 1000 - (4 - piSistema) * 100, "PFRET"},
         {"PF1, PFRET, B-100, H50, P3", 1, quatroRetas, 10, 5, -90, 5, -5000, "PFRET"},
         {"PF1, PFRET, B100, H50, R5, CH3, P3", 1, {2, 2, 2, 2, 2, 2, 2, 2}, 13, 5, 107, 5, 5000 - 18, "PFRET"},
-        {"PF7, pfret, b10, h10, A0, , R2", 7, {2, 3, 2, 3, 2, 3, 2, 3}, 2, 0, 8, 0, 100 - (4 - piTeste) * 4, "PFRET"},
+        {"PF7, pfret, b10, h10, A0, , R2", 7, {2, 3, 2, 3, 2, 3, 2, 3}, 2, 0, 8, 0, 100 - (4 - piSistema) * 4, "PFRET"},
         {"PF7, pfret, b10, h10", 7, quatroRetas, 0, 0, 10, 0, 100, "PFRET"},
         {"PF2, RET, B100, H50, X0, Y0, A30", 2, quatroRetas, -30.801270, -46.650635, 55.801270, 3.349365, 5000,
          "RET"},
-        {"PF1, CIR, D20, ", 1, oblongo, -0.00004, -10, 0.00004, -10, piTeste * 100, "CIR"},
-        {"PF1, CIR, D20, P1", 1, oblongo, -0.00004, -10, 0.00004, -10, piTeste * 100, "CIR"},
-        {"PF2, SLOT, B30, D10, A0, P1", 2, oblongo, -15, -5, 15, -5, 300 + piTeste * 25, "SLOT"},
-        {"PF3, CIR, C7", 3, oblongo, 4.99996, -7, 5.00004, -7, piTeste * 144, "CIR"},
-        {"PF3, CIR, C7, D10", 3, oblongo, 4.99996, 0, 5.00004, 0, piTeste * 25, "CIR"},
+        {"PF1, CIR, D20, ", 1, oblongo, -0.00004, -10, 0.00004, -10, piSistema * 100, "CIR"},
+        {"PF1, CIR, D20, P1", 1, oblongo, -0.00004, -10, 0.00004, -10, piSistema * 100, "CIR"},
+        {"PF2, SLOT, B30, D10, A0, P1", 2, oblongo, -15, -5, 15, -5, 300 + piSistema * 25, "SLOT"},
+        {"PF3, CIR, C7", 3, oblongo, 4.99996, -7, 5.00004, -7, piSistema * 144, "CIR"},
+        {"PF3, CIR, C7, D10", 3, oblongo, 4.99996, 0, 5.00004, 0, piSistema * 25, "CIR"},
         // C resets the base; a base written after it counts.
-        {"PF4, SLOT, B30, C7", 4, oblongo, 4.99996, -7, 5.00004, -7, piTeste * 144, "SLOT"},
-        {"PF4, SLOT, C7, B30", 4, oblongo, -10, -7, 20, -7, 720 + piTeste * 144, "SLOT"},
-        {"PF5, SLOT, B30, D10, X100, Y50", 5, oblongo, 85, 45, 115, 45, 300 + piTeste * 25, "SLOT"},
-        {"PF5, SLOT, B30, D10, X100", 5, oblongo, -15, -5, 15, -5, 300 + piTeste * 25, "SLOT"},
-        {"PF6, SLOT, B-5, D10, P1", 6, oblongo, -0.00004, -5, 0.00004, -5, piTeste * 25, "SLOT"},
-        {"PF6, SLOT, B20, D10, A90, P1", 6, oblongo, 5, -10, 5, 10, 200 + piTeste * 25, "SLOT"},
+        {"PF4, SLOT, B30, C7", 4, oblongo, 4.99996, -7, 5.00004, -7, piSistema * 144, "SLOT"},
+        {"PF4, SLOT, C7, B30", 4, oblongo, -10, -7, 20, -7, 720 + piSistema * 144, "SLOT"},
+        {"PF5, SLOT, B30, D10, X100, Y50", 5, oblongo, 85, 45, 115, 45, 300 + piSistema * 25, "SLOT"},
+        {"PF5, SLOT, B30, D10, X100", 5, oblongo, -15, -5, 15, -5, 300 + piSistema * 25, "SLOT"},
+        {"PF6, SLOT, B-5, D10, P1", 6, oblongo, -0.00004, -5, 0.00004, -5, piSistema * 25, "SLOT"},
+        {"PF6, SLOT, B20, D10, A90, P1", 6, oblongo, 5, -10, 5, 10, 200 + piSistema * 25, "SLOT"},
     };
     for (const CasoForma& caso : casos) {
         SCOPED_TRACE(caso.instrucao);

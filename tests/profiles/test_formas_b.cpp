@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apoio_perfis.h"
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
 #include "language/funcoes_formula.h"
@@ -60,7 +61,7 @@ protected:
 };
 
 
-const double pi = piTeste;
+const double pi = piSistema;
 
 TEST_F(FormasB, CircularOblongStatementsBuildTheirProfiles) {
     // Quarter band between radii 45 and 55, with two half-circle caps of radius 5.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apoio_perfis.h"
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
 #include "language/funcoes_formula.h"
@@ -71,7 +72,7 @@ TEST_F(FormasC, PolygonStatementsBuildTheirProfiles) {
         {"PF3, POLIG, L40, NL4, P1", 3, quatro, 0, 28.28427, -28.28427, 0, 1600, "POLIG"},
         {"PF3, POLIG, L40, NL4, P1, CC", 3, quatro, 0, 28.28427, -28.28427, 0, 1600, "POLIG"},
         {"PF3, POLIG, D100, NL4, P1, R5", 3, {2, 3, 2, 3, 2, 3, 2, 3}, -3.53553, 46.46447, -46.46447, 3.53553,
-         5000 - 100 + 25 * piTeste, "POLIG"},
+         5000 - 100 + 25 * piSistema, "POLIG"},
         {"PF4, polig, d-20, nl3, a90, p2", 4, {2, 2, 2}, 0, 5, 15, -3.66025, 0.75 * std::sqrt(3.0) * 100,
          "POLIG"},
         // Without a point the centre is the drawing's origin; a later token overrides.
@@ -173,7 +174,7 @@ TEST_F(FormasC, SpiralIsAChainOfTangentArcsThroughItsPoints) {
         const int32_t n = caso.elementos;
         double xa = 0, ya = 0;
         obterCoordenadasDoElemento(1, p.elementos[0], xa, ya);
-        const double a0 = caso.anguloInicial * piTeste / 180;
+        const double a0 = caso.anguloInicial * piSistema / 180;
         EXPECT_NEAR(xa, caso.cx + caso.raioInicial * std::cos(a0), 1e-9);
         EXPECT_NEAR(ya, caso.cy + caso.raioInicial * std::sin(a0), 1e-9);
         for (int32_t i = 0; i < n; ++i) {
@@ -185,14 +186,14 @@ TEST_F(FormasC, SpiralIsAChainOfTangentArcsThroughItsPoints) {
             obterCoordenadasDoElemento(2, e, x, y);
             const double t = (i + 1.0) / n;
             const double r = caso.raioInicial + t * (caso.raioFinal - caso.raioInicial);
-            const double a = (caso.anguloInicial + t * (caso.anguloFinal - caso.anguloInicial)) * piTeste / 180;
+            const double a = (caso.anguloInicial + t * (caso.anguloFinal - caso.anguloInicial)) * piSistema / 180;
             EXPECT_NEAR(x, caso.cx + r * std::cos(a), 1e-7);
             EXPECT_NEAR(y, caso.cy + r * std::sin(a), 1e-7);
             if (i + 1 < n) {
                 const Elemento ponto = pontoPerfil(x, y);
                 const double chegada = calcularAnguloTangenteNoPonto(e, ponto);
                 const double saida = calcularAnguloTangenteNoPonto(p.elementos[static_cast<size_t>(i) + 1], ponto);
-                EXPECT_NEAR(std::remainder(chegada - saida, 2 * piTeste), 0, 1e-7);
+                EXPECT_NEAR(std::remainder(chegada - saida, 2 * piSistema), 0, 1e-7);
             }
         }
     }
@@ -279,8 +280,8 @@ TEST_F(FormasC, EllipseByQuadrantIsAClosedChainOfArcs) {
         EXPECT_EQ(p.nome, "ELIP");
         ASSERT_EQ(p.numElementos, caso.elementos);
         EXPECT_TRUE(testarPerfilFechado(p));
-        EXPECT_NEAR(calcularAreaPerfil(p), piTeste * caso.a * caso.b, piTeste * caso.a * caso.b * 0.01);
-        const double t = caso.angulo * piTeste / 180;
+        EXPECT_NEAR(calcularAreaPerfil(p), piSistema * caso.a * caso.b, piSistema * caso.a * caso.b * 0.01);
+        const double t = caso.angulo * piSistema / 180;
         double x = 0, y = 0;
         obterCoordenadasDoElemento(1, p.elementos[0], x, y);
         EXPECT_NEAR(x, caso.cx + caso.a * std::cos(t), 1e-6);

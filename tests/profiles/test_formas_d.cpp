@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apoio_perfis.h"
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
 #include "profiles/comando_pf.h"
@@ -60,11 +61,11 @@ TEST_F(FormasD, ShapeStatementsBuildOpenChainsOfArcs) {
         {"PF5, PARABOLA, B100, H50, NL1", 5, 1, 0, 50, 100, 50, "PARABOLA"},
         {"PF6, CAME, PF2, IR50, AI0, AF180, P1", 6, 1, 50, 0, -50, 0, "CAME"},
         // The chord, not the horizontal extent, stands for the sweep.
-        {"PF6, CAME, PF3, IR50, AI0, AF180, P1", 6, 1, 50, 0, 70 * std::cos(piNucleo * 100 / std::hypot(100, 20)),
-         70 * std::sin(piNucleo * 100 / std::hypot(100, 20)), "CAME"},
+        {"PF6, CAME, PF3, IR50, AI0, AF180, P1", 6, 1, 50, 0, 70 * std::cos(piSistema * 100 / std::hypot(100, 20)),
+         70 * std::sin(piSistema * 100 / std::hypot(100, 20)), "CAME"},
         {"PF7, TSINT, IR20, RF35, AI0, AF180, IA5, P1", 7, 36, 20, 0, -35, 0, "TSINT"},
-        {"PF7, TSINT, IR20, RF35, AI0, AF20, IA10, P2", 7, 3, 30, 5, 10 + 35 * std::cos(piNucleo / 9),
-         5 + 35 * std::sin(piNucleo / 9), "TSINT"},
+        {"PF7, TSINT, IR20, RF35, AI0, AF20, IA10, P2", 7, 3, 30, 5, 10 + 35 * std::cos(piSistema / 9),
+         5 + 35 * std::sin(piSistema / 9), "TSINT"},
         {"PF7, TSINT, IR35, RF20, AI90, AF0, IA30", 7, 3, 0, 35, 20, 0, "TSINT"},
     };
     for (const CasoCurva& caso : casos) {
