@@ -164,6 +164,6 @@ float definirPonto(LinhaPrograma& linha, std::string& nomeGerado, bool mostrarEr
         return resultado;
     }
     if (mostrarErro) relatar(resultado);
-    else reportarErro(resultado, linhaAtual.texto, "", "", false);
+    else reportarErro(resultado, interpretador.linhaAtual.texto, "", "", false);
     return resultado;
 }

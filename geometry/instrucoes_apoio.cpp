@@ -105,9 +105,9 @@ double radianos(double graus) { return graus / 180 * piSistema; }
 
 double anguloNaOrigem(double graus) { return radianos(graus) + anguloOrigem(); }
 
-const std::string& textoLinhaAtual() { return linhaAtual.texto; }
+const std::string& textoLinhaAtual() { return interpretador.linhaAtual.texto; }
 
-void relatar(float numero, const std::string& textoB) { reportarErro(numero, linhaAtual.texto, textoB, "", true); }
+void relatar(float numero, const std::string& textoB) { reportarErro(numero, interpretador.linhaAtual.texto, textoB, "", true); }
 
 int32_t guardar(Elemento& e, int32_t marca, const std::string& definicao, bool manterDefinicao,
                 std::string& nomeGerado, bool manterLinha) {

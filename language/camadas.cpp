@@ -150,29 +150,29 @@ void redesenhar() {
 // come before the copy statement's own line. A stop confirmed during the
 // nested line stops the whole copy.
 int32_t executarLinhaComposta(const std::string& texto, int32_t modo) {
-    const LinhaPrograma atual = linhaAtual;
-    const LinhaPrograma emExecucao = linhaEmExecucao;
-    const std::string instrucao = instrucaoEmExecucao;
-    const int32_t numero = numeroLinhaAtual;
-    const int32_t definicao = linhaDefinicao;
-    const int16_t barrada = instrucaoBarrada;
+    const LinhaPrograma atual = interpretador.linhaAtual;
+    const LinhaPrograma emExecucao = interpretador.linhaEmExecucao;
+    const std::string instrucao = interpretador.instrucaoEmExecucao;
+    const int32_t numero = interpretador.numeroLinhaAtual;
+    const int32_t definicao = interpretador.linhaDefinicao;
+    const bool barrada = interpretador.instrucaoBarrada;
     const int32_t linhasAntes = documentoAtual.programa.numLinhas;
     const bool abortadoAntes = tramela().abortado;
     const int32_t resultado = executarLinha(texto, modo);
-    linhaAtual = atual;
-    linhaEmExecucao = emExecucao;
-    instrucaoEmExecucao = instrucao;
-    instrucaoBarrada = barrada;
-    executandoLinha = -1;
+    interpretador.linhaAtual = atual;
+    interpretador.linhaEmExecucao = emExecucao;
+    interpretador.instrucaoEmExecucao = instrucao;
+    interpretador.instrucaoBarrada = barrada;
+    interpretador.executandoLinha = true;
     Programa& programa = documentoAtual.programa;
-    if (executandoPrograma == 0 && programa.numLinhas != linhasAntes) {
-        numeroLinhaAtual = programa.numLinhas + 1;
-        if (static_cast<int32_t>(programa.linhas.size()) <= numeroLinhaAtual)
-            programa.linhas.resize(static_cast<size_t>(numeroLinhaAtual) + 1);
-        linhaDefinicao = numeroLinhaAtual;
+    if (!interpretador.executandoPrograma && programa.numLinhas != linhasAntes) {
+        interpretador.numeroLinhaAtual = programa.numLinhas + 1;
+        if (static_cast<int32_t>(programa.linhas.size()) <= interpretador.numeroLinhaAtual)
+            programa.linhas.resize(static_cast<size_t>(interpretador.numeroLinhaAtual) + 1);
+        interpretador.linhaDefinicao = interpretador.numeroLinhaAtual;
     } else {
-        numeroLinhaAtual = numero;
-        linhaDefinicao = definicao;
+        interpretador.numeroLinhaAtual = numero;
+        interpretador.linhaDefinicao = definicao;
     }
     if (!abortadoAntes && tramela().abortado) throw ErroInterrupcao();
     return resultado;

@@ -39,13 +39,13 @@ int32_t definirOrigemPelaLinha(LinhaPrograma& linha, int32_t) {
 // The cutting language's entry point until it is built.
 int32_t tecnologiaAindaNaoDisponivel(LinhaPrograma& linha, int32_t) {
     // A barred statement is not executed by the cutting language either.
-    if (instrucaoBarrada != 0) return 0;
+    if (interpretador.instrucaoBarrada) return 0;
     const std::string& fim = palavraChave(kw::FIM);
     if (!fim.empty() && linha.token(1).nome == fim) {
         // The end statement: inside a macro file it does nothing; otherwise,
         // of finishing the work files and ending the program, only the log's
         // closing line exists so far.
-        if (executandoSubprograma == 0) {
+        if (!interpretador.executandoSubprograma) {
             logAtivo = -1;
             escreverLog(horaDoDia() + std::string(43, '-'));
         }

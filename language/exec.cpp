@@ -41,7 +41,7 @@ constexpr float mensagemRecursao = 910;
 class NivelEXEC {
 public:
     NivelEXEC()
-        : flags_(executandoEXEC), posicao_(posicaoTextoEXEC), contagens_(contagensAntesEXEC) {}
+        : flags_(interpretador.executandoEXEC), posicao_(posicaoTextoEXEC), contagens_(contagensAntesEXEC) {}
     NivelEXEC(const NivelEXEC&) = delete;
     NivelEXEC& operator=(const NivelEXEC&) = delete;
     ~NivelEXEC() {
@@ -49,7 +49,7 @@ public:
             if (nivelEXEC > 0) --nivelEXEC;
             if (!pilhaEXEC.empty()) pilhaEXEC.pop_back();
         }
-        executandoEXEC = flags_;
+        interpretador.executandoEXEC = flags_;
         posicaoTextoEXEC = posicao_;
         contagensAntesEXEC = contagens_;
     }
@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    std::array<int16_t, 2> flags_;
+    std::array<bool, 2> flags_;
     int32_t posicao_;
     std::array<int32_t, 11> contagens_;
     bool empilhado_ = false;
@@ -171,7 +171,7 @@ bool executarPassagem(const std::string& texto) {
         }
         if (instrucao.empty()) continue;
         // The objects the statement makes belong to the EXEC statement's line.
-        linhaDefinicao = numeroLinhaAtual;
+        interpretador.linhaDefinicao = interpretador.numeroLinhaAtual;
         if (perguntarInterrupcao()) return false;
         if (executarLinha(instrucao, 0) != 0) break;
         instrucao.clear();
@@ -243,12 +243,12 @@ int32_t executar(LinhaPrograma& linha, bool& interrompido) {
     if (!nome.empty() && nome.find('\\') == std::string::npos) nome = diretoriosSistema[1] + "\\" + nome;
     if (nome.empty()) return 0;
     if (!plataforma::existeArquivo(nome)) {
-        reportarErro(mensagemArquivoInexistente, linhaAtual.texto, nome, "", true);
+        reportarErro(mensagemArquivoInexistente, interpretador.linhaAtual.texto, nome, "", true);
         return 1;
     }
 
     NivelEXEC nivel;
-    executandoEXEC = {-1, -1};
+    interpretador.executandoEXEC = {true, true};
     Argumentos argumentos;
     if (!lerArgumentos(linha, argumentos)) return 1;
 
@@ -265,7 +265,7 @@ int32_t executar(LinhaPrograma& linha, bool& interrompido) {
     // replaces what this one reads.
     std::string texto;
     if (lerSubprograma(nome, texto) != 0) {
-        reportarErro(mensagemArquivoInexistente, linhaAtual.texto, nome, "", true);
+        reportarErro(mensagemArquivoInexistente, interpretador.linhaAtual.texto, nome, "", true);
         return 1;
     }
     if (!executarPassagens(linha, argumentos, texto)) {
@@ -281,12 +281,12 @@ int32_t executarEXEC(LinhaPrograma& linha) {
     // The sub-program's statements replace the line record the interpreter
     // stores after this statement: it is given back whole (its text is the
     // whole line, so statements before this one on the line are kept).
-    const LinhaPrograma emExecucao = linhaEmExecucao;
+    const LinhaPrograma emExecucao = interpretador.linhaEmExecucao;
     bool interrompido = false;
     const int32_t resultado = executar(linha, interrompido);
     // When CL output exists the technology display is switched on here; the
     // cutting output joins this statement when it is built.
-    linhaEmExecucao = emExecucao;
+    interpretador.linhaEmExecucao = emExecucao;
     // A confirmed stop fails the statement as the stop key fails any: the
     // interpreter records it (number 1) once the nesting state is back.
     if (interrompido) throw ErroInterrupcao();

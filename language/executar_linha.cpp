@@ -144,9 +144,9 @@ LinhaPrograma* entradaDoPrograma(int32_t indice, bool crescer) {
 
 // The next line number in store mode: the objects a statement creates record it.
 void numerarLinhaSeguinte() {
-    numeroLinhaAtual = documentoAtual.programa.numLinhas + 1;
-    linhaDefinicao = numeroLinhaAtual;
-    entradaDoPrograma(numeroLinhaAtual, true);
+    interpretador.numeroLinhaAtual = documentoAtual.programa.numLinhas + 1;
+    interpretador.linhaDefinicao = interpretador.numeroLinhaAtual;
+    entradaDoPrograma(interpretador.numeroLinhaAtual, true);
 }
 
 // How a call ends besides the ordinary end of the line.
@@ -159,7 +159,7 @@ struct Execucao {
     Fim fim = Fim::linha;
 
     bool modoGravacao() const { return modo != 0; }
-    bool gravandoForaDeExecucao() const { return modo != 0 && executandoPrograma == 0; }
+    bool gravandoForaDeExecucao() const { return modo != 0 && !interpretador.executandoPrograma; }
 
     // Statements of an inactive block are skipped; only the block keywords
     // still count, so that nesting is followed and the block can end.
@@ -206,7 +206,7 @@ struct Execucao {
                     return 0;
                 case Acao::sist: {
                     const int32_t resultado = executarSIST(local);
-                    unidadeRegistrada = -1;
+                    interpretador.unidadeRegistrada = true;
                     return resultado;
                 }
                 case Acao::processo:
@@ -222,14 +222,14 @@ struct Execucao {
         // A comment: nothing is executed; its marker may start or read the
         // stopwatch or record that a separator was stored.
         if (aparar(s).rfind('\'', 0) == 0) {
-            linhaEmExecucao.texto = linha;
+            interpretador.linhaEmExecucao.texto = linha;
             const std::string marcador = s.substr(0, 2);
             if (marcador == "'<") {
                 if (servicosEsboco::iniciarCronometro) servicosEsboco::iniciarCronometro();
             } else if (marcador == "'>") {
                 if (servicosEsboco::mostrarTempoDecorrido) servicosEsboco::mostrarTempoDecorrido();
             } else if (marcador == "'-" && modoGravacao()) {
-                separadorGravado = -1;
+                interpretador.separadorGravado = true;
             }
             return 0;
         }
@@ -239,17 +239,17 @@ struct Execucao {
             numerarLinhaSeguinte();
             local.texto = palavraChave(kw::ELEM_PAG) + std::to_string(documentoAtual.numeroLayerAtual);
             if (analisarLinha(local, true) == 0) chamar(manipuladores.executarComandoLayerAtual, local, modo);
-            linhaEmExecucao = local;
+            interpretador.linhaEmExecucao = local;
             acrescentarLinhaPrograma(local.texto);
         }
 
-        corLinhaEditor = 0;
+        interpretador.corLinhaEditor = 0;
         if (aparar(s).rfind('*', 0) == 0) s = aparar(s).substr(1);
         if (aparar(s).rfind('/', 0) == 0) {
-            instrucaoBarrada = -1;
+            interpretador.instrucaoBarrada = true;
             s = aparar(s).substr(1);
-        } else if (modoGravacao() || executandoEXEC[0] != 0) {
-            instrucaoBarrada = 0;
+        } else if (modoGravacao() || interpretador.executandoEXEC[0]) {
+            interpretador.instrucaoBarrada = false;
         }
 
         local = LinhaPrograma{};
@@ -268,11 +268,11 @@ struct Execucao {
             numerarLinhaSeguinte();
         }
 
-        if (modoGravacao() && executandoSubprograma == 0) instrucaoEmExecucao = s;
-        if (modoGravacao()) linhaAtual = local;
-        if (modoGravacao() || executandoEXEC[0] != 0 || executandoSubprograma != 0) {
-            linhaEmExecucao = local;
-            linhaEmExecucao.texto = linha;
+        if (modoGravacao() && !interpretador.executandoSubprograma) interpretador.instrucaoEmExecucao = s;
+        if (modoGravacao()) interpretador.linhaAtual = local;
+        if (modoGravacao() || interpretador.executandoEXEC[0] || interpretador.executandoSubprograma) {
+            interpretador.linhaEmExecucao = local;
+            interpretador.linhaEmExecucao.texto = linha;
         }
 
         if (blocoAtualInativo()) return saltarInstrucao(local, s);
@@ -280,7 +280,7 @@ struct Execucao {
         // During a run a stored line whose tokens are still valid is not
         // tokenized again (unless it holds an expression to evaluate).
         const LinhaPrograma* guardada =
-            executandoPrograma != 0 && modoGravacao() ? entradaDoPrograma(numeroLinhaAtual, false) : nullptr;
+            interpretador.executandoPrograma && modoGravacao() ? entradaDoPrograma(interpretador.numeroLinhaAtual, false) : nullptr;
         if (guardada && guardada->estado != 0 && s.find('(') == std::string::npos) {
             local = *guardada;
         } else if (const int32_t resultado = analisarLinha(local, true); resultado != 0) {
@@ -296,15 +296,15 @@ struct Execucao {
 
     // The work after the last statement of a line that ran to its end.
     void encerrarLinha(int32_t resultado) {
-        if (modoGravacao() || executandoEXEC[1] != 0) apagarElementosDaLinha(0);
+        if (modoGravacao() || interpretador.executandoEXEC[1]) apagarElementosDaLinha(0);
         if (resultado == 0) {
-            if (executandoPrograma != 0) {
-                if (modoPasso != 0 && redesenhoCompleto && servicosEsboco::redesenhar) servicosEsboco::redesenhar();
+            if (interpretador.executandoPrograma) {
+                if (interpretador.modoPasso && redesenhoCompleto && servicosEsboco::redesenhar) servicosEsboco::redesenhar();
             } else if (modoGravacao()) {
                 // A program in inches states its unit before its first line.
-                if (unidadeRegistrada == 0 && parametrosSistema.fatorUnidade == 25.4)
+                if (!interpretador.unidadeRegistrada && parametrosSistema.fatorUnidade == 25.4)
                     acrescentarLinhaPrograma(palavraChave(kw::SIST) + ", " + palavraChave(kw::DES_POL));
-                acrescentarLinhaPrograma(linhaEmExecucao.texto);
+                acrescentarLinhaPrograma(interpretador.linhaEmExecucao.texto);
                 if (redesenharAposLinha != 0) {
                     const int32_t layer = documentoAtual.numeroLayerAtual;
                     if (layer >= 0 && layer < 32) documentoAtual.layersVisiveis |= 1 << layer;
@@ -316,17 +316,17 @@ struct Execucao {
                     }
                 }
             }
-            unidadeRegistrada = -1;
+            interpretador.unidadeRegistrada = true;
             if (modoGravacao())
-                if (LinhaPrograma* entrada = entradaDoPrograma(numeroLinhaAtual, false)) entrada->chaveNo = chaveUltimoNo;
+                if (LinhaPrograma* entrada = entradaDoPrograma(interpretador.numeroLinhaAtual, false)) entrada->chaveNo = chaveUltimoNo;
         }
         plataforma::definirCursor(plataforma::Cursor::lapis);
         Tramela& janela = tramela();
         if (janela.txtTeclado.Visible) janela.txtTeclado.SetFocus();
         // An Esc pressed during the line must not count later.
         plataforma::lerTeclaAssincrona(plataforma::teclaEsc);
-        executandoLinha = 0;
-        comandoAtual.clear();
+        interpretador.executandoLinha = false;
+        interpretador.comandoAtual.clear();
         plataforma::processarEventos();
         ocultarProgresso();
     }
@@ -415,30 +415,30 @@ struct Execucao {
 }  // namespace
 
 int32_t executarLinha(const std::string& linha, int32_t modo) {
-    executandoLinha = -1;
+    interpretador.executandoLinha = true;
     Execucao execucao{linha, modo};
     try {
         const int32_t resultado = execucao.executar();
         if (execucao.fim == Fim::imediato) {
-            instrucaoBarrada = 0;
-            comandoAtual.clear();
+            interpretador.instrucaoBarrada = false;
+            interpretador.comandoAtual.clear();
         }
-        if (execucao.fim != Fim::linha) executandoLinha = 0;
+        if (execucao.fim != Fim::linha) interpretador.executandoLinha = false;
         return resultado;
     } catch (const ErroInterrupcao&) {
         // A confirmed stop fails the current line: number 1, the text of the
         // line. During a run that is the stored line being executed; outside a
         // run the store holds no text for it yet, so the line as passed
         // stands for it.
-        const LinhaPrograma* entrada = executandoPrograma != 0 ? entradaDoPrograma(numeroLinhaAtual, false) : nullptr;
+        const LinhaPrograma* entrada = interpretador.executandoPrograma ? entradaDoPrograma(interpretador.numeroLinhaAtual, false) : nullptr;
         ultimoErro.numeroErro = 1;
         ultimoErro.textoErro1 = entrada ? entrada->texto : linha;
-        executandoLinha = 0;
-        instrucaoBarrada = 0;
-        comandoAtual.clear();
+        interpretador.executandoLinha = false;
+        interpretador.instrucaoBarrada = false;
+        interpretador.comandoAtual.clear();
         return 1;
     } catch (...) {
-        executandoLinha = 0;
+        interpretador.executandoLinha = false;
         throw;
     }
 }

@@ -254,7 +254,7 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
         size_t separador = linha.texto.find('=');
         if (separador == std::string::npos) separador = linha.texto.find(',');
         if (separador == std::string::npos) {
-            if (relatar) reportarErro(erroSintaxe, linhaAtual.texto, "", "", true);
+            if (relatar) reportarErro(erroSintaxe, interpretador.linhaAtual.texto, "", "", true);
             return 1;
         }
         prepararTokens(linha, 10);
@@ -305,7 +305,7 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
                 p.erase(parentese, 1);
         }
 
-        if (executandoEXEC[0] != 0) traduzirNumeroElemento(p, partes[k - 1], k);
+        if (interpretador.executandoEXEC[0]) traduzirNumeroElemento(p, partes[k - 1], k);
 
         if ((!p.empty() && p[0] == '"') || (!p.empty() && p[0] == '[')) {
             token.nome = p;
@@ -345,7 +345,7 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
                             aceito = true;
                 }
                 if (!aceito) {
-                    if (relatar) reportarErro(erroSintaxe, linhaAtual.texto, token.texto, "", true);
+                    if (relatar) reportarErro(erroSintaxe, interpretador.linhaAtual.texto, token.texto, "", true);
                     return k;
                 }
                 token.nome.erase(0, 1);

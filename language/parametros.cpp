@@ -176,7 +176,7 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
     }
     if (erro == 0) return true;
     coluna = 0;
-    reportarErro(erro, linhaAtual.texto, token.nome + formatarNumero(token.valor, "...3.."), "", true);
+    reportarErro(erro, interpretador.linhaAtual.texto, token.nome + formatarNumero(token.valor, "...3.."), "", true);
     return false;
 }
 
@@ -203,13 +203,13 @@ bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo, co
         default: break;
     }
     if (aceito) return true;
-    reportarErro(erroSintaxe, linhaAtual.texto, textoB, "", true);
+    reportarErro(erroSintaxe, interpretador.linhaAtual.texto, textoB, "", true);
     return false;
 }
 
 void analisarLinhaTecnologia() {
     LinhaPrograma linha;
-    linha.texto = comandoAtual;
+    linha.texto = interpretador.comandoAtual;
     analisarLinha(linha, true);
     numArgumentosCL = linha.numTokens;
     const size_t tamanho = static_cast<size_t>(numArgumentosCL) + 4;
@@ -260,7 +260,7 @@ bool obterValorParametroTecnologia(int32_t numero, int32_t grupo, double& valor,
             if (j > 1) comando += ",";
             comando += item;
         }
-        comandoAtual = comando;
+        interpretador.comandoAtual = comando;
     }
     return true;
 }

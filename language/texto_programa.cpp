@@ -62,7 +62,7 @@ int32_t salvarTextoPrograma() {
 
 void acrescentarLinhaPrograma(const std::string& linha) {
     // Lines executed by a run are already in the text.
-    if (executandoPrograma != 0) return;
+    if (interpretador.executandoPrograma) return;
     Programa& programa = documentoAtual.programa;
     const int32_t n = ++programa.numLinhas;
     if (static_cast<int32_t>(programa.linhas.size()) - 1 < n + 2) programa.linhas.resize(n + 32);
@@ -86,7 +86,7 @@ void acrescentarLinhaPrograma(const std::string& linha) {
     if (comecaCom(linha, palavraChave(kw::SIST_ID))) {
         // The identification goes to the head of the program; the run that
         // follows reloads the line store from the file.
-        substituirTexto(0, 0, recuo + aparar(linha) + fimDeLinha + fimDeLinha, corLinhaEditor);
+        substituirTexto(0, 0, recuo + aparar(linha) + fimDeLinha + fimDeLinha, interpretador.corLinhaEditor);
         salvarTextoPrograma();
         executarPrograma(-1, true);
         editor.modificado = false;
@@ -107,7 +107,7 @@ void acrescentarLinhaPrograma(const std::string& linha) {
     // The appended line's place in the text, so that a later replacement of
     // this line finds it without a run in between.
     registro.posicaoEditor = static_cast<int32_t>(inicio + (ultimo == std::string::npos ? 0 : 2) + 1);
-    substituirTexto(inicio, tamanho, novo, corLinhaEditor);
+    substituirTexto(inicio, tamanho, novo, interpretador.corLinhaEditor);
 
     salvarTextoPrograma();
     editor.modificado = false;

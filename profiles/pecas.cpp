@@ -123,7 +123,7 @@ int32_t definirPecaOuSobra(LinhaPrograma& linha) {
     peca.cor = corAleatoria();
     const std::string& sobra = palavraChave(kw::SOBRA);
     peca.nome = !sobra.empty() && linha.token(1).nome == sobra ? sobra : palavraChave(kw::GRUPO_PC) + std::to_string(n);
-    peca.linha = numeroLinhaAtual;
+    peca.linha = interpretador.numeroLinhaAtual;
     peca.descricao = descricao;
     if (quantidade >= 0) peca.quantidade = quantidade;
 

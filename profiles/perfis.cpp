@@ -359,7 +359,7 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
     const bool auxiliar = (perfil.flags & 3) != 0;
     encadearElementosPerfil(perfil, distanciaEncadeamento);
     if (!auxiliar) copiarElementosParaAuxiliares(perfil);
-    corLinhaEditor = corRGB(0, 0, 160);
+    interpretador.corLinhaEditor = corRGB(0, 0, 160);
     atualizarCaixasPerfil(perfil);
     if (numero < 1) {
         guardarPerfilComoElementos(perfil, numero);

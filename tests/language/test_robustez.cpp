@@ -289,7 +289,7 @@ TEST_F(Robustez, LineInterpreterReturnsAndKeepsTheStoredProgram) {
             ASSERT_GE(depois.numLinhas, antes.numLinhas) << linha;
             for (int32_t k = 1; k <= antes.numLinhas; ++k)
                 ASSERT_EQ(depois.linhas[k].texto, antes.linhas[k].texto) << "line " << k << " after <<" << linha << ">>";
-            EXPECT_EQ(executandoLinha, 0);
+            EXPECT_FALSE(interpretador.executandoLinha);
         }
     }
 }
@@ -299,7 +299,7 @@ TEST_F(Robustez, ProgramFilesOfAnyContentLoadAndRun) {
     frmEditor();
     frmFiles().nomePROG = pasta / "prog.kvc";
     frmFiles().tipoDoArquivo = 1;
-    executandoPrograma = 0;
+    interpretador.executandoPrograma = false;
     programaNaoCarregado = 0;
     redefinicaoEmCurso = 0;
     Gerador g(61);
@@ -325,7 +325,7 @@ TEST_F(Robustez, ProgramFilesOfAnyContentLoadAndRun) {
         }
         vigia.inicio("executarPrograma", conteudo);
         executarPrograma(-1, false);
-        EXPECT_EQ(executandoPrograma, 0);
+        EXPECT_FALSE(interpretador.executandoPrograma);
         // The run never rewrites the program file it read.
         EXPECT_EQ(lerArquivo(frmFiles().nomePROG), conteudo);
         verificarTabelas(conteudo);
@@ -483,7 +483,7 @@ TEST_F(Robustez, AProgramLineOfManyStatementsRunsInOnePass) {
     frmEditor();
     frmFiles().nomePROG = pasta / "prog.kvc";
     frmFiles().tipoDoArquivo = 1;
-    executandoPrograma = 0;
+    interpretador.executandoPrograma = false;
     programaNaoCarregado = 0;
     std::string programa;
     for (int i = 0; i < 150000; ++i) programa += palavraChave(kw::SIST) + "; ";

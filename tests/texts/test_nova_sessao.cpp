@@ -36,9 +36,9 @@ std::string descreverEstado() {
       << d.tabelaOrigens[0].tipo << ' ' << d.tabelaOrigens[0].x << ' ' << d.tabelaOrigens[0].y << ' '
       << d.tabelaOrigens[0].inicio << ' ' << d.tabelaOrigens[0].nome << " | " << d.numeroLayerAtual << ' '
       << d.layersVisiveis << ' ' << d.layersUsados << ' ' << d.layersSelecionaveis << " | " << casasDecimais << ' '
-      << numeroLinhaAtual << ' ' << linhaDefinicao << ' ' << comandoAtual << ' ' << profundidadeBlocos << ' '
+      << interpretador.numeroLinhaAtual << ' ' << interpretador.linhaDefinicao << ' ' << interpretador.comandoAtual << ' ' << profundidadeBlocos << ' '
       << pilhaBlocos.size() << ' ' << pilhaBlocos[0].ativo << ' ' << profundidadeSaltoSE << ' '
-      << separadorGravado << ' ' << redesenharAposLinha << ' ' << executandoSubprograma << ' ' << logAtivo << " | "
+      << interpretador.separadorGravado << ' ' << redesenharAposLinha << ' ' << interpretador.executandoSubprograma << ' ' << logAtivo << " | "
       << parametrosSistema.fatorUnidade << ' ' << parametrosSistema.fatorRaioDiametro << ' '
       << parametrosSistema.passoGradeX << ' ' << parametrosSistema.passoGradeY << ' ' << toleranciaCalculo << ' '
       << tramela().abortado << tramela().jaPerguntou << ' ' << tramela().barrAtual;
@@ -62,14 +62,14 @@ void sujarSessao(const SistemaTeste& sistema) {
     d.layersUsados = 0x10;
     d.layersSelecionaveis = 3;
     casasDecimais = 5;
-    numeroLinhaAtual = linhaDefinicao = 2;
-    comandoAtual = "CUT";
+    interpretador.numeroLinhaAtual = interpretador.linhaDefinicao = 2;
+    interpretador.comandoAtual = "CUT";
     pilhaBlocos.push_back({2, 0});
     profundidadeBlocos = 1;
     profundidadeSaltoSE = 2;
-    separadorGravado = -1;
+    interpretador.separadorGravado = true;
     redesenharAposLinha = 0;
-    executandoSubprograma = -1;
+    interpretador.executandoSubprograma = true;
     logAtivo = -1;
     parametrosSistema.fatorUnidade = 25.4;
     parametrosSistema.fatorRaioDiametro = 0.5;

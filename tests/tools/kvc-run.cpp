@@ -315,7 +315,7 @@ int main(int argc, char** argv) {
         const int32_t resultado = executarDoEditor(false);
         relatorio << "RESULT " << resultado << "\n";
         if (resultado != 0) {
-            relatorio << "FAILED line " << numeroLinhaAtual << " message " << ultimoErro.numeroErro << ": "
+            relatorio << "FAILED line " << interpretador.numeroLinhaAtual << " message " << ultimoErro.numeroErro << ": "
                       << umaLinha(ultimoErro.textoErro1) << " | " << umaLinha(ultimoErro.textoErro2) << "\n";
             saida = 1;
         }
