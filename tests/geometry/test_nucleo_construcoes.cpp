@@ -10,7 +10,7 @@
 
 using namespace teste_nucleo;
 
-TEST(NucleoConstrucoes, CirculoPorTresPontos) {
+TEST(NucleoConstrucoes, CircleThroughThreePoints) {
     Elemento c;
     c.nome = "C9";
     ASSERT_EQ(criarCirculoPorTresPontos(ponto(1, 0), ponto(0, 1), ponto(-1, 0), c), 0);
@@ -33,7 +33,7 @@ TEST(NucleoConstrucoes, CirculoPorTresPontos) {
     EXPECT_EQ(criarCirculoPorTresPontos(ponto(nan, 0), ponto(1, 1), ponto(3, 0), c), erroPontosAlinhados);
 }
 
-TEST(NucleoConstrucoes, RetaTangenteDoisCirculos) {
+TEST(NucleoConstrucoes, LineTangentToTwoCircles) {
     struct Caso {
         double ax, ay, ra, bx, by, rb;
     } casos[] = {
@@ -64,7 +64,7 @@ TEST(NucleoConstrucoes, RetaTangenteDoisCirculos) {
     EXPECT_EQ(criarRetaPorDoisPontos(ponto(2, 2), ponto(2, 2), r), erroTangenciaImpossivel);
 }
 
-TEST(NucleoConstrucoes, RetaPorPontoEAngulo) {
+TEST(NucleoConstrucoes, LineThroughPointAndAngle) {
     Elemento r;
     criarRetaPorPontoEAngulo(ponto(1, 1), meioPiSistema, 5, r);
     EXPECT_NEAR(r.inicio, 1, 1e-12);
@@ -77,7 +77,7 @@ TEST(NucleoConstrucoes, RetaPorPontoEAngulo) {
     EXPECT_NEAR(r.raio, 2, 1e-12);  // y = -2: the circle on its left
 }
 
-TEST(NucleoConstrucoes, NormalizarAngulos) {
+TEST(NucleoConstrucoes, NormaliseAngles) {
     const double p = piSistema, d = doisPiSistema;
     struct Caso {
         double inicio, fim, raio, inicioEsperado, fimEsperado;
@@ -100,7 +100,7 @@ TEST(NucleoConstrucoes, NormalizarAngulos) {
     }
 }
 
-TEST(NucleoConstrucoes, NormalizarValoresHostisTermina) {
+TEST(NucleoConstrucoes, NormalisingHostileValuesTerminates) {
     double i = 1e300, f = 0;
     normalizarAngulos(i, f, 5);  // must return, whatever it leaves
     EXPECT_TRUE(std::isfinite(i));
@@ -116,7 +116,7 @@ TEST(NucleoConstrucoes, NormalizarValoresHostisTermina) {
     EXPECT_TRUE(std::isfinite(calcularDiferencaAngular(0, 1e300)));
 }
 
-TEST(NucleoConstrucoes, DiferencaESentidoDeGiro) {
+TEST(NucleoConstrucoes, DifferenceAndTurnSense) {
     EXPECT_EQ(calcularSentidoDeGiro(0, piSistema), -1);  // a half turn reverses its sign
     EXPECT_EQ(calcularSentidoDeGiro(0, -piSistema), 1);
     EXPECT_EQ(calcularSentidoDeGiro(0, 0), 0);
@@ -126,7 +126,7 @@ TEST(NucleoConstrucoes, DiferencaESentidoDeGiro) {
     EXPECT_NEAR(calcularDiferencaAngular(1, 1 + doisPiSistema - 0.00005), 0 - 0.00005, 1e-9);
 }
 
-TEST(NucleoConstrucoes, AnguloNoVertice) {
+TEST(NucleoConstrucoes, AngleAtVertex) {
     double a = 0;
     EXPECT_EQ(calcularAnguloVerticeCoord(0, 0, 1, 0, 0, 1, a), 1);
     EXPECT_NEAR(a, meioPiSistema, 1e-12);
@@ -141,7 +141,7 @@ TEST(NucleoConstrucoes, AnguloNoVertice) {
     EXPECT_NEAR(varredura, -3 * meioPiSistema, 1e-12);
 }
 
-TEST(NucleoConstrucoes, ArcoTangenteDoisPontos) {
+TEST(NucleoConstrucoes, ArcTangentThroughTwoPoints) {
     const Elemento tangente = reta(0, 0, 1, 0);
     Elemento a;
     calcularArcoTangenteDoisPontos(ponto(0, 0), tangente, ponto(10, 10), a);
@@ -167,7 +167,7 @@ TEST(NucleoConstrucoes, ArcoTangenteDoisPontos) {
     EXPECT_NEAR(a.fim - a.inicio, 5, 1e-12);
 }
 
-TEST(NucleoConstrucoes, Bissetriz) {
+TEST(NucleoConstrucoes, Bisector) {
     // parallel lines: the mean line in the first line's direction, whichever the directions
     for (const Elemento& segunda : {reta(0, -10, 5, -10), reta(5, -10, 0, -10)}) {
         const Elemento b = calcularBissetrizDeRetas(reta(0, 10, 5, 10), segunda);
@@ -183,7 +183,7 @@ TEST(NucleoConstrucoes, Bissetriz) {
     EXPECT_NEAR(b.fim, std::sqrt(50.0), 1e-9);
 }
 
-TEST(NucleoConstrucoes, ControlesBezierDeUmQuartoDeCirculo) {
+TEST(NucleoConstrucoes, BezierControlsOfAQuarterCircle) {
     Elemento c1 = ponto(1, 1), c2 = ponto(1, 1);
     ASSERT_EQ(calcularControlesBezier(ponto(1, 0), c1, c2, ponto(0, 1)), 0);
     const double k = 4.0 / 3.0 * std::tan(piSistema / 8);  // the classic 0.5523
@@ -198,7 +198,7 @@ TEST(NucleoConstrucoes, ControlesBezierDeUmQuartoDeCirculo) {
     EXPECT_EQ(calcularControlesBezier(ponto(1, 0), sobreP0, c2, ponto(0, 1)), erroPontosCoincidentes);
 }
 
-TEST(NucleoConstrucoes, ElementosDiferentesECaixas) {
+TEST(NucleoConstrucoes, DifferentElementsAndBoxes) {
     const Elemento c = circulo(1, 2, 3);
     Elemento invertido = c;
     inverterElemento(invertido);
@@ -218,7 +218,7 @@ TEST(NucleoConstrucoes, ElementosDiferentesECaixas) {
     EXPECT_TRUE(testarCruzamentoCaixas(a, b, 0.5));
 }
 
-TEST(NucleoConstrucoes, GirarTransladarElemento) {
+TEST(NucleoConstrucoes, RotateAndTranslateElement) {
     Elemento l = reta(0, 0, 10, 0);
     girarTransladarElemento(l, meioPiSistema, 0, 0, 1, 1);
     Elemento s, e;
@@ -248,7 +248,7 @@ TEST(NucleoConstrucoes, GirarTransladarElemento) {
     EXPECT_EQ(z.raio, antes.raio);
 }
 
-TEST(NucleoConstrucoes, Rotacoes3D) {
+TEST(NucleoConstrucoes, Rotations3D) {
     double x = 1, y = 0, z = 0;
     rotacionarPonto3D(x, y, z, 0, 0, meioPiSistema, x, y, z);  // outputs may be the inputs
     EXPECT_NEAR(x, 0, 1e-12);
@@ -265,7 +265,7 @@ TEST(NucleoConstrucoes, Rotacoes3D) {
     EXPECT_EQ(nz, 0);
 }
 
-TEST(NucleoConstrucoes, Comprimentos) {
+TEST(NucleoConstrucoes, Lengths) {
     Elemento l = reta(1, 1, 4, 5);
     EXPECT_NEAR(calcularComprimentoDoElemento(l), 5, 1e-12);
     Elemento a = arco(0, 0, -2, 0, 0.5);  // normalised in place: clockwise the long way

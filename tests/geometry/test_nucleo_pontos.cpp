@@ -6,7 +6,7 @@
 
 using namespace teste_nucleo;
 
-TEST(NucleoPontos, AnguloDoVetor) {
+TEST(NucleoPontos, VectorAngle) {
     struct Caso {
         double dx, dy, esperado;
     } casos[] = {
@@ -23,13 +23,13 @@ TEST(NucleoPontos, AnguloDoVetor) {
         EXPECT_NEAR(calcularAnguloDoVetor(c.dx, c.dy), c.esperado, 1e-12) << c.dx << "," << c.dy;
 }
 
-TEST(NucleoPontos, AnguloDoVetorSemTolerancia) {
+TEST(NucleoPontos, VectorAngleWithoutTolerance) {
     toleranciaGeometrica = 0;  // TOL 0: no division by a zero dx
     EXPECT_NEAR(calcularAnguloDoVetor(0, 3), meioPiSistema, 1e-15);
     EXPECT_EQ(calcularAnguloDoVetor(0, 0), 0);
 }
 
-TEST(NucleoPontos, PontosDoElementoComNomes) {
+TEST(NucleoPontos, ElementPointsWithNames) {
     Elemento p;
     const Elemento l = reta(0, 0, 10, 0, "L3");
     obterPontoDoElemento(1, l, p);
@@ -55,7 +55,7 @@ TEST(NucleoPontos, PontosDoElementoComNomes) {
     EXPECT_EQ(p.x, 4);
 }
 
-TEST(NucleoPontos, AjustarLimiteLinhaEArco) {
+TEST(NucleoPontos, SetLimitOfLineAndArc) {
     Elemento l = reta(0, 0, 10, 0);
     ajustarLimiteDoElemento(2, l, ponto(7, 3));  // the foot is taken
     EXPECT_NEAR(l.fim, 7, 1e-12);
@@ -66,7 +66,7 @@ TEST(NucleoPontos, AjustarLimiteLinhaEArco) {
     EXPECT_NEAR(a.fim, 3 * meioPiSistema, 1e-12);
 }
 
-TEST(NucleoPontos, AngulosTangentesEEntreElementos) {
+TEST(NucleoPontos, TangentAnglesAndAnglesBetweenElements) {
     const Elemento l = reta(0, 0, 10, 10);
     EXPECT_NEAR(calcularAnguloTangenteNoPonto(l, ponto(0, 0)), piSistema / 4, 1e-12);
     EXPECT_NEAR(calcularAnguloTangenteNoPonto(circulo(0, 0, 5), ponto(5, 0)), meioPiSistema, 1e-12);
@@ -82,13 +82,13 @@ TEST(NucleoPontos, AngulosTangentesEEntreElementos) {
     EXPECT_NEAR(calcularAnguloTangenteTrecho(2, 1, 0, 0, 0, 0, 1), meioPiSistema, 1e-12);
 }
 
-TEST(NucleoPontos, SentidoTresPontosSemTolerancia) {
+TEST(NucleoPontos, ThreePointSenseWithoutTolerance) {
     EXPECT_EQ(obterSentidoTresPontos(ponto(0, 0), ponto(1, 0), ponto(1, 1e-12)), 1);
     EXPECT_EQ(obterSentidoTresPontos(ponto(0, 0), ponto(1, 0), ponto(1, -1)), -1);
     EXPECT_EQ(obterSentidoTresPontos(ponto(0, 0), ponto(1, 0), ponto(2, 0)), 0);
 }
 
-TEST(NucleoPontos, SentidoDasTangentesDecididoPelasSondas) {
+TEST(NucleoPontos, TangentSenseDecidedByTheProbes) {
     const Elemento p = ponto(0, 0);
     const Elemento l = reta(-10, 0, 10, 0);
     const Elemento c = circulo(0, 5, 5);  // tangent to l at p, running the same way
@@ -108,7 +108,7 @@ TEST(NucleoPontos, SentidoDasTangentesDecididoPelasSondas) {
     EXPECT_EQ(obterSentidoElementosNoPonto(ponto(0, 5), l, c), 0);
 }
 
-TEST(NucleoPontos, InverterDuasVezesRestaura) {
+TEST(NucleoPontos, ReversingTwiceRestores) {
     for (Elemento e : {reta(1, 2, 5, 7, "L1"), arco(1, 1, 3, 0.5, 2, "C2")}) {
         e.numero = 4;
         e.linhaOrigem = 11;

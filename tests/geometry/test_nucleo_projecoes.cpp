@@ -10,7 +10,7 @@
 
 using namespace teste_nucleo;
 
-TEST(NucleoProjecoes, PeDoPonto) {
+TEST(NucleoProjecoes, FootOfThePoint) {
     Elemento f;
     f.nome = "guardado";
     EXPECT_NEAR(projetarPontoNoElemento(ponto(3, -4), reta(0, 0, 10, 0), f), 4, 1e-12);  // right: +
@@ -38,7 +38,7 @@ TEST(NucleoProjecoes, PeDoPonto) {
     EXPECT_NEAR(p.y, 0, 1e-12);
 }
 
-TEST(NucleoProjecoes, PercursoNaRetaENoArco) {
+TEST(NucleoProjecoes, PathOnLineAndArc) {
     struct Caso {
         Elemento elemento;
         double px, py, s, x, y;
@@ -60,7 +60,7 @@ TEST(NucleoProjecoes, PercursoNaRetaENoArco) {
     }
 }
 
-TEST(NucleoProjecoes, DistanciaAoLongoDoElemento) {
+TEST(NucleoProjecoes, DistanceAlongTheElement) {
     const double quarto = 5 * meioPiSistema;
     struct Caso {
         Elemento elemento;
@@ -86,7 +86,7 @@ TEST(NucleoProjecoes, DistanciaAoLongoDoElemento) {
     EXPECT_EQ(calcularDistanciaNoElemento(ponto(0, 0), ponto(1, 1), ponto(2, 2)), 1);
 }
 
-TEST(NucleoProjecoes, FracaoEPontoNaFracao) {
+TEST(NucleoProjecoes, FractionAndPointAtFraction) {
     const Elemento l = reta(0, 0, 10, 0);
     EXPECT_NEAR(calcularFracaoNoElemento(l, ponto(2.5, 4)), 0.25, 1e-12);
     EXPECT_NEAR(calcularFracaoNoElemento(l, ponto(-2.5, 0)), 0.25, 1e-12);  // behind the start: positive
@@ -104,7 +104,7 @@ TEST(NucleoProjecoes, FracaoEPontoNaFracao) {
     EXPECT_EQ(obterPontoNaFracaoDoElemento(ponto(1, 2, "P1"), 0.5).nome, "P1");
 }
 
-TEST(NucleoProjecoes, SinalDoSentido) {
+TEST(NucleoProjecoes, SignOfTheSense) {
     const Elemento l = reta(0, 0, 10, 0);
     EXPECT_EQ(obterSinalDoSentido(l, ponto(5, 1), ponto(7, -3)), "");
     EXPECT_EQ(obterSinalDoSentido(l, ponto(5, 1), ponto(3, -3)), "-");
@@ -116,7 +116,7 @@ TEST(NucleoProjecoes, SinalDoSentido) {
     EXPECT_EQ(obterSinalDoSentido(circulo(0, 0, 0), ponto(5, 0), ponto(5, -1)), "");
 }
 
-TEST(NucleoProjecoes, AjustarSinalReferencia) {
+TEST(NucleoProjecoes, AdjustReferenceSign) {
     struct Caso {
         const char* ref;
         int32_t sinal;
@@ -133,7 +133,7 @@ TEST(NucleoProjecoes, AjustarSinalReferencia) {
     EXPECT_EQ(a, "-A");
 }
 
-TEST(NucleoProjecoes, PontoMaisProximoDoPerfil) {
+TEST(NucleoProjecoes, NearestPointOfProfile) {
     const std::vector<Elemento> perfil = {reta(0, 0, 10, 0, "L1"), reta(10, 0, 10, 10, "L2")};
     double dist = 0;
     int32_t indice = -1;
@@ -157,7 +157,7 @@ TEST(NucleoProjecoes, PontoMaisProximoDoPerfil) {
     EXPECT_EQ(p.tipo, 0);
 }
 
-TEST(NucleoProjecoes, DistanciasEntreElementos) {
+TEST(NucleoProjecoes, DistancesBetweenElements) {
     double dx = 0, dy = 0;
     struct Caso {
         Elemento a, b;
@@ -204,7 +204,7 @@ static bool tangente(const Elemento& k, const Elemento& e) {
            std::fabs(d - std::fabs(std::fabs(k.raio) - std::fabs(e.raio))) < 1e-6;
 }
 
-TEST(NucleoProjecoes, CirculoTangenteTresElementos) {
+TEST(NucleoProjecoes, CircleTangentToThreeElements) {
     const Elemento a = reta(0, 0, 10, 0), b = reta(10, 0, 10, 10), c = reta(10, 10, 0, 10);
     Elemento k = circulo(4, 6, 1);
     ASSERT_EQ(calcularCirculoTangenteTresElementos(a, b, c, k), 0);
@@ -231,7 +231,7 @@ TEST(NucleoProjecoes, CirculoTangenteTresElementos) {
     }
 }
 
-TEST(NucleoProjecoes, CirculoTangenteTresElementosLadoOposto) {
+TEST(NucleoProjecoes, CircleTangentToThreeElementsOppositeSide) {
     // a circle with a negative mark is touched on its far side: the tangent
     // circle between the two lines then encloses it instead of lying beside it
     const Elemento acima = reta(-10, 5, 10, 5), abaixo = reta(-10, -5, 10, -5);
@@ -247,7 +247,7 @@ TEST(NucleoProjecoes, CirculoTangenteTresElementosLadoOposto) {
     EXPECT_NEAR(std::fabs(k.raio), 5, 1e-9);
 }
 
-TEST(NucleoProjecoes, CirculoTangenteTresElementosImpossivel) {
+TEST(NucleoProjecoes, CircleTangentToThreeElementsImpossible) {
     // three parallel lines: the tangency points stay aligned
     Elemento k = circulo(1, 1, 1);
     EXPECT_EQ(calcularCirculoTangenteTresElementos(reta(0, 0, 10, 0), reta(0, 3, 10, 3), reta(0, 6, 10, 6), k),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apoio_perfis.h"
+#include "casos_formas.h"
 #include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
@@ -19,7 +20,7 @@ using plataforma::roteiro::responderCaixa;
 
 namespace {
 
-class FormasC : public AmbientePerfis {
+class FormasPoligonoEspiralElipse : public AmbientePerfis {
 protected:
     void SetUp() override {
         AmbientePerfis::SetUp();
@@ -36,33 +37,7 @@ protected:
     }
 };
 
-struct CasoForma {
-    const char* instrucao;
-    int32_t numero;
-    std::vector<int32_t> tipos;
-    double x1, y1, x2, y2;  // start and end of the first element
-    double area;            // signed; arcs measured through their polygon
-    const char* nome;
-};
-
-void conferir(const CasoForma& caso, bool fechado) {
-    ASSERT_TRUE(existePerfil(caso.numero));
-    Perfil p = documentoAtual.tabelaPerfis[static_cast<size_t>(caso.numero)];
-    ASSERT_EQ(p.numElementos, static_cast<int32_t>(caso.tipos.size()));
-    for (size_t i = 0; i < caso.tipos.size(); ++i) EXPECT_EQ(p.elementos[i].tipo, caso.tipos[i]) << i;
-    double x = 0, y = 0;
-    obterCoordenadasDoElemento(1, p.elementos[0], x, y);
-    EXPECT_NEAR(x, caso.x1, 1e-4);
-    EXPECT_NEAR(y, caso.y1, 1e-4);
-    obterCoordenadasDoElemento(2, p.elementos[0], x, y);
-    EXPECT_NEAR(x, caso.x2, 1e-4);
-    EXPECT_NEAR(y, caso.y2, 1e-4);
-    EXPECT_EQ(testarPerfilFechado(p), fechado);
-    if (fechado) EXPECT_NEAR(calcularAreaPerfil(p), caso.area, 0.5);
-    EXPECT_EQ(p.nome, caso.nome);
-}
-
-TEST_F(FormasC, PolygonStatementsBuildTheirProfiles) {
+TEST_F(FormasPoligonoEspiralElipse, PolygonStatementsBuildTheirProfiles) {
     const double hexagono = 1.5 * std::sqrt(3.0) * 2500;
     const std::vector<int32_t> seis(6, 2), quatro(4, 2);
     const CasoForma casos[] = {
@@ -78,15 +53,10 @@ TEST_F(FormasC, PolygonStatementsBuildTheirProfiles) {
         // Without a point the centre is the drawing's origin; a later token overrides.
         {"PF5, POLIG, D10, NL4, NL3, D20", 5, {2, 2, 2}, 0, 10, -8.66025, -5, 0.75 * std::sqrt(3.0) * 100, "POLIG"},
     };
-    for (const CasoForma& caso : casos) {
-        SCOPED_TRACE(caso.instrucao);
-        limparPerfis();
-        ASSERT_EQ(executar(caso.instrucao), 0);
-        conferir(caso, true);
-    }
+    for (const CasoForma& caso : casos) conferirForma(caso);
 }
 
-TEST_F(FormasC, PolygonFollowsTheOriginAndTheUnit) {
+TEST_F(FormasPoligonoEspiralElipse, PolygonFollowsTheOriginAndTheUnit) {
     ASSERT_EQ(executar("O1 = X100, Y0, A90"), 0);
     ASSERT_EQ(executar("PF1, POLIG, D20, NL4, P1"), 0);
     // Turned by the origin: the first vertex points along -X.
@@ -108,7 +78,7 @@ struct CasoFalha {
     const char* texto2;
 };
 
-TEST_F(FormasC, PolygonFailuresReportAndLeaveTheTablesUnchanged) {
+TEST_F(FormasPoligonoEspiralElipse, PolygonFailuresReportAndLeaveTheTablesUnchanged) {
     ASSERT_EQ(executar("PF1, POLIG, L10, NL4, A45"), 0);
     const CasoFalha casos[] = {
         {"PF1, POLIG, D40, NL2", 111, ""},
@@ -150,7 +120,7 @@ struct CasoEspiral {
     double sentido;                                                      // sign of the radii
 };
 
-TEST_F(FormasC, SpiralIsAChainOfTangentArcsThroughItsPoints) {
+TEST_F(FormasPoligonoEspiralElipse, SpiralIsAChainOfTangentArcsThroughItsPoints) {
     const CasoEspiral casos[] = {
         {"PF1, SPI, IR10, RF50, AI0, AF720, IA10, P1", 72, 0, 0, 10, 50, 0, 720, 1},
         // Without an increment one radian: 360 degrees give 6 steps.
@@ -199,7 +169,7 @@ TEST_F(FormasC, SpiralIsAChainOfTangentArcsThroughItsPoints) {
     }
 }
 
-TEST_F(FormasC, SpiralTurnsWithTheOriginAndWithZeroGivesLooseArcs) {
+TEST_F(FormasPoligonoEspiralElipse, SpiralTurnsWithTheOriginAndWithZeroGivesLooseArcs) {
     ASSERT_EQ(executar("O1 = X0, Y0, A90"), 0);
     ASSERT_EQ(executar("PF1, SPI, IR10, RF20, AI0, AF90, IA45, P1"), 0);
     double x = 0, y = 0;
@@ -221,7 +191,7 @@ TEST_F(FormasC, SpiralTurnsWithTheOriginAndWithZeroGivesLooseArcs) {
     EXPECT_EQ(obterElementoPLC(tipoCirculo, 4, false).tipo, tipoCirculo);
 }
 
-TEST_F(FormasC, SpiralFailuresReportAndLeaveTheTablesUnchanged) {
+TEST_F(FormasPoligonoEspiralElipse, SpiralFailuresReportAndLeaveTheTablesUnchanged) {
     ASSERT_EQ(executar("PF1, POLIG, L10, NL4, A45"), 0);
     const CasoFalha casos[] = {
         {"PF1, SPI, RF50, AI0, AF720, IA10, P1", 92, "RF50"},
@@ -261,7 +231,7 @@ struct CasoElipse {
 
 // Every joint of the chain lies on the ellipse (within the approximation), the
 // chain starts at the end of the first axis and runs counter-clockwise.
-TEST_F(FormasC, EllipseByQuadrantIsAClosedChainOfArcs) {
+TEST_F(FormasPoligonoEspiralElipse, EllipseByQuadrantIsAClosedChainOfArcs) {
     const CasoElipse casos[] = {
         {"PF1, ELIP, B100, H50, A0, P1, APQ3", 1, 17, 0, 0, 50, 25, 0},
         // A circle: the shorter axis a hair smaller and one arc per quadrant.
@@ -298,7 +268,7 @@ TEST_F(FormasC, EllipseByQuadrantIsAClosedChainOfArcs) {
     }
 }
 
-TEST_F(FormasC, EllipseReadsItsDiametersInTheUnitAndFailsWithoutSize) {
+TEST_F(FormasPoligonoEspiralElipse, EllipseReadsItsDiametersInTheUnitAndFailsWithoutSize) {
     parametrosSistema.fatorUnidade = 25.4;
     ASSERT_EQ(executar("PF1, ELIP, B2, H1, APQ2"), 0);
     parametrosSistema.fatorUnidade = 1;
@@ -332,7 +302,7 @@ TEST_F(FormasC, EllipseReadsItsDiametersInTheUnitAndFailsWithoutSize) {
 
 // The dialogs' answers become statements that run, and a stored line gives
 // back the answers it was composed from.
-TEST_F(FormasC, ComposedStatementsRunAndReadBack) {
+TEST_F(FormasPoligonoEspiralElipse, ComposedStatementsRunAndReadBack) {
     std::vector<std::string> r(21);
     r[1] = "100", r[2] = "6", r[3] = "P1";
     EXPECT_EQ(comporLinhaPOLIGONO(r), "PF1, POLIG, D100, NL6, P1, A0");

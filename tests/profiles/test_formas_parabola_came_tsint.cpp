@@ -17,7 +17,7 @@ using plataforma::roteiro::responderCaixa;
 
 namespace {
 
-class FormasD : public AmbientePerfis {
+class FormasParabolaCameTsint : public AmbientePerfis {
 protected:
     void SetUp() override {
         AmbientePerfis::SetUp();
@@ -52,7 +52,7 @@ struct CasoCurva {
     const char* nome;
 };
 
-TEST_F(FormasD, ShapeStatementsBuildOpenChainsOfArcs) {
+TEST_F(FormasParabolaCameTsint, ShapeStatementsBuildOpenChainsOfArcs) {
     const CasoCurva casos[] = {
         {"PF5, PARABOLA, B100, H50", 5, 31, 0, 50, 100, 50, "PARABOLA"},
         {"PF5, PARABOLA, B100, H50, NL4", 5, 7, 0, 50, 100, 50, "PARABOLA"},
@@ -88,7 +88,7 @@ TEST_F(FormasD, ShapeStatementsBuildOpenChainsOfArcs) {
     }
 }
 
-TEST_F(FormasD, ParabolaArcsTouchTheCurveAndKeepTheFirstArcAsGeometry) {
+TEST_F(FormasParabolaCameTsint, ParabolaArcsTouchTheCurveAndKeepTheFirstArcAsGeometry) {
     const int32_t pontos = documentoAtual.numPontos, circulos = documentoAtual.numCirculos;
     ASSERT_EQ(executar("PF5, PARABOLA, B100, H50, NL4"), 0);
     EXPECT_EQ(documentoAtual.numPontos, pontos + 3);
@@ -114,7 +114,7 @@ TEST_F(FormasD, ParabolaArcsTouchTheCurveAndKeepTheFirstArcAsGeometry) {
     EXPECT_LT(documentoAtual.tabelaPerfis[5].elementos[0].raio, 0);
 }
 
-TEST_F(FormasD, TsintRadiusFollowsTheCycloidalLaw) {
+TEST_F(FormasParabolaCameTsint, TsintRadiusFollowsTheCycloidalLaw) {
     ASSERT_EQ(executar("PF7, TSINT, IR20, RF35, AI0, AF180, IA5, P2"), 0);
     const Perfil p = documentoAtual.tabelaPerfis[7];
     // Arc 18 ends at the half sweep, where the radius is the mean.
@@ -128,7 +128,7 @@ TEST_F(FormasD, TsintRadiusFollowsTheCycloidalLaw) {
         if (e.tipo == tipoCirculo) EXPECT_NEAR(std::fabs(e.raio), 20, 1e-6);
 }
 
-TEST_F(FormasD, OriginTurnsCamAndCurveAndTheUnitScalesTheParabola) {
+TEST_F(FormasParabolaCameTsint, OriginTurnsCamAndCurveAndTheUnitScalesTheParabola) {
     // P1 stays at (0, 0): the origin only turns the angles of the cam and
     // the curve, while their radius laws stay as written.
     ASSERT_EQ(executar("O1 = X0, Y0, A90"), 0);
@@ -160,7 +160,7 @@ struct CasoFalha {
     const char* texto2;
 };
 
-TEST_F(FormasD, FailuresReportAndLeaveTheTablesUnchanged) {
+TEST_F(FormasParabolaCameTsint, FailuresReportAndLeaveTheTablesUnchanged) {
     const CasoFalha casos[] = {
         {"PF1, PARABOLA, B100, H50, XYZ5", 113, "XYZ5"},
         {"PF1, PARABOLA, B100, H50, P99", 86, "P99"},
@@ -196,7 +196,7 @@ TEST_F(FormasD, FailuresReportAndLeaveTheTablesUnchanged) {
     }
 }
 
-TEST_F(FormasD, ClosedCamSourceIsRefused) {
+TEST_F(FormasParabolaCameTsint, ClosedCamSourceIsRefused) {
     ASSERT_EQ(executar("PF4, RET, B20, H10"), 0);
     responderCaixa(1);
     EXPECT_NE(executar("PF1, CAME, PF4, IR50, AI0, AF180, P1"), 0);
@@ -204,7 +204,7 @@ TEST_F(FormasD, ClosedCamSourceIsRefused) {
     EXPECT_FALSE(existePerfil(1));
 }
 
-TEST_F(FormasD, DialogAnswersComposeTheStatements) {
+TEST_F(FormasParabolaCameTsint, DialogAnswersComposeTheStatements) {
     std::vector<std::string> r(21);
     r[0] = "PF5", r[1] = "100", r[2] = "50", r[4] = "P2", r[5] = "8";
     EXPECT_EQ(comporLinhaPARABOLA(r), "PF5, PARABOLA, B100, H50, A0, P2, NL8");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apoio_perfis.h"
+#include "casos_formas.h"
 #include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
@@ -30,15 +31,6 @@ protected:
     }
 };
 
-struct CasoForma {
-    const char* instrucao;
-    int32_t numero;
-    std::vector<int32_t> tipos;
-    double x1, y1, x2, y2;  // start and end of the first element
-    double area;            // signed; arcs measured through their polygon
-    const char* nome;
-};
-
 TEST_F(Formas, StatementsBuildTheirProfiles) {
     const double r10 = 5000 - (4 - piSistema) * 100;
     const std::vector<int32_t> quatroRetas{2, 2, 2, 2}, oblongo{2, 3, 2, 3};
@@ -55,40 +47,21 @@ TEST_F(Formas, StatementsBuildTheirProfiles) {
         {"PF7, pfret, b10, h10", 7, quatroRetas, 0, 0, 10, 0, 100, "PFRET"},
         {"PF2, RET, B100, H50, X0, Y0, A30", 2, quatroRetas, -30.801270, -46.650635, 55.801270, 3.349365, 5000,
          "RET"},
-        {"PF1, CIR, D20, ", 1, oblongo, -0.00004, -10, 0.00004, -10, piSistema * 100, "CIR"},
-        {"PF1, CIR, D20, P1", 1, oblongo, -0.00004, -10, 0.00004, -10, piSistema * 100, "CIR"},
+        // A circle is two half circles joined by straight edges 0.00008 long.
+        {"PF1, CIR, D20, ", 1, oblongo, -0.00004, -10, 0.00004, -10, piSistema * 100 + 0.00008 * 20, "CIR"},
+        {"PF1, CIR, D20, P1", 1, oblongo, -0.00004, -10, 0.00004, -10, piSistema * 100 + 0.00008 * 20, "CIR"},
         {"PF2, SLOT, B30, D10, A0, P1", 2, oblongo, -15, -5, 15, -5, 300 + piSistema * 25, "SLOT"},
-        {"PF3, CIR, C7", 3, oblongo, 4.99996, -7, 5.00004, -7, piSistema * 144, "CIR"},
-        {"PF3, CIR, C7, D10", 3, oblongo, 4.99996, 0, 5.00004, 0, piSistema * 25, "CIR"},
+        {"PF3, CIR, C7", 3, oblongo, 4.99996, -7, 5.00004, -7, piSistema * 144 + 0.00008 * 24, "CIR"},
+        {"PF3, CIR, C7, D10", 3, oblongo, 4.99996, 0, 5.00004, 0, piSistema * 25 + 0.00008 * 10, "CIR"},
         // C resets the base; a base written after it counts.
-        {"PF4, SLOT, B30, C7", 4, oblongo, 4.99996, -7, 5.00004, -7, piSistema * 144, "SLOT"},
+        {"PF4, SLOT, B30, C7", 4, oblongo, 4.99996, -7, 5.00004, -7, piSistema * 144 + 0.00008 * 24, "SLOT"},
         {"PF4, SLOT, C7, B30", 4, oblongo, -10, -7, 20, -7, 720 + piSistema * 144, "SLOT"},
         {"PF5, SLOT, B30, D10, X100, Y50", 5, oblongo, 85, 45, 115, 45, 300 + piSistema * 25, "SLOT"},
         {"PF5, SLOT, B30, D10, X100", 5, oblongo, -15, -5, 15, -5, 300 + piSistema * 25, "SLOT"},
-        {"PF6, SLOT, B-5, D10, P1", 6, oblongo, -0.00004, -5, 0.00004, -5, piSistema * 25, "SLOT"},
+        {"PF6, SLOT, B-5, D10, P1", 6, oblongo, -0.00004, -5, 0.00004, -5, piSistema * 25 + 0.00008 * 10, "SLOT"},
         {"PF6, SLOT, B20, D10, A90, P1", 6, oblongo, 5, -10, 5, 10, 200 + piSistema * 25, "SLOT"},
     };
-    for (const CasoForma& caso : casos) {
-        SCOPED_TRACE(caso.instrucao);
-        documentoAtual.tabelaPerfis.clear();
-        documentoAtual.tabelaPerfis.resize(1);
-        documentoAtual.numPerfis = 0;
-        ASSERT_EQ(executar(caso.instrucao), 0);
-        ASSERT_TRUE(existePerfil(caso.numero));
-        Perfil p = perfil(caso.numero);
-        ASSERT_EQ(p.numElementos, static_cast<int32_t>(caso.tipos.size()));
-        for (size_t i = 0; i < caso.tipos.size(); ++i) EXPECT_EQ(p.elementos[i].tipo, caso.tipos[i]) << i;
-        double x = 0, y = 0;
-        obterCoordenadasDoElemento(1, p.elementos[0], x, y);
-        EXPECT_NEAR(x, caso.x1, 1e-5);
-        EXPECT_NEAR(y, caso.y1, 1e-5);
-        obterCoordenadasDoElemento(2, p.elementos[0], x, y);
-        EXPECT_NEAR(x, caso.x2, 1e-5);
-        EXPECT_NEAR(y, caso.y2, 1e-5);
-        EXPECT_TRUE(testarPerfilFechado(p));
-        EXPECT_NEAR(calcularAreaPerfil(p), caso.area, 2.0);
-        EXPECT_EQ(p.nome, caso.nome);
-    }
+    for (const CasoForma& caso : casos) conferirForma(caso);
 }
 
 TEST_F(Formas, ShapesFollowTheOriginAndTheUnit) {
