@@ -1,15 +1,20 @@
-// The shape tests' case record and its checker: one statement and the profile
-// it must build (number, element kinds, the first element's ends, area, name).
+// The shape tests' case records and their checkers: one statement and the
+// profile it must build (number, element kinds, the first element's ends, area,
+// name), or the failure it must report while leaving the tables as they were.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "apoio_perfis.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
+#include "platform/roteiro.h"
+#include "texts/erros.h"
 
 struct CasoForma {
     const char* instrucao;
@@ -72,4 +77,44 @@ inline void conferirForma(const CasoForma& caso, bool fechado = true) {
     EXPECT_EQ(testarPerfilFechado(p), fechado);
     if (fechado) EXPECT_NEAR(areaExataPerfil(p), caso.area, toleranciaAreaForma * (1 + std::fabs(caso.area)));
     EXPECT_EQ(p.nome, caso.nome);
+}
+
+struct CasoFalhaForma {
+    const char* instrucao;
+    int32_t mensagem;    // the message reported; 0: fails without a message, -1: some message
+    const char* texto2;  // the message's second text; null: not checked
+};
+
+// The profile and element tables in one line: the counts, then each profile
+// number's existence, element count and area, to the last digit.
+inline std::string retratoTabelas() {
+    const Documento& d = documentoAtual;
+    std::string r = std::to_string(d.numPerfis) + " " + std::to_string(d.numPontos) + " " +
+                    std::to_string(d.numLinhas) + " " + std::to_string(d.numCirculos);
+    char area[32];
+    for (int32_t i = 1; i <= d.numPerfis + 1; ++i) {
+        if (!existePerfil(i)) {
+            r += " | -";
+            continue;
+        }
+        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(i)];
+        std::snprintf(area, sizeof area, "%.17g", calcularAreaPerfil(p));
+        r += " | " + std::to_string(p.numElementos) + " " + area;
+    }
+    return r;
+}
+
+// Runs the case's failing statement and checks its report and that the tables
+// are as they were.
+inline void conferirFalhaForma(const CasoFalhaForma& caso) {
+    SCOPED_TRACE(caso.instrucao);
+    const std::string antes = retratoTabelas();
+    if (caso.mensagem != 0) plataforma::roteiro::responderCaixa(1);
+    limparErro("");
+    EXPECT_NE(executarLinha(caso.instrucao, 0), 0);
+    if (caso.mensagem > 0) EXPECT_EQ(ultimoErro.numeroErro, caso.mensagem);
+    if (caso.mensagem < 0) EXPECT_NE(ultimoErro.numeroErro, 0);
+    if (caso.mensagem == 0) EXPECT_EQ(ultimoErro.numeroErro, 0);
+    if (caso.texto2) EXPECT_EQ(ultimoErro.textoErro2, caso.texto2);
+    EXPECT_EQ(retratoTabelas(), antes);
 }

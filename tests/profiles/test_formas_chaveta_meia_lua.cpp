@@ -179,15 +179,9 @@ TEST_F(FormasChavetaMeiaLua, ComposedStatementsRunAsTheyRead) {
     EXPECT_EQ(comporLinhaPFCHAV(deNovo), "PF0, CHIAVETA, D40, B5, H10, RE2, A30, P3");
 }
 
-struct CasoFalha {
-    const char* instrucao;
-    float mensagem;  // -1: some message of the validation
-    const char* texto2;
-};
-
 TEST_F(FormasChavetaMeiaLua, FailuresReportAndLeaveTheTablesUnchanged) {
     ASSERT_EQ(executar("PF1, PFRET, B10, H10"), 0);
-    const CasoFalha casos[] = {
+    const CasoFalhaForma casos[] = {
         {"PF1, CIRSLOT, R50, D10, B5", 113, "B5"},
         {"PF1, CIRSLOT, R50, D10, P99", 1, nullptr},
         {"PF1, CIRSLOT, R0, D10", -1, nullptr},
@@ -215,18 +209,7 @@ TEST_F(FormasChavetaMeiaLua, FailuresReportAndLeaveTheTablesUnchanged) {
         {"PF1, MEZZALUNA, D1.5e308, B1e308, R1e307, A30, P1", 51, nullptr},
         {"PF1, CIRSLOT, R1.5e308, D1.5e308, AB90, A45", 51, nullptr},
     };
-    for (const CasoFalha& caso : casos) {
-        SCOPED_TRACE(caso.instrucao);
-        responderCaixa(1);
-        limparErro("");
-        EXPECT_NE(executar(caso.instrucao), 0);
-        if (caso.mensagem > 0) EXPECT_EQ(ultimoErro.numeroErro, static_cast<int32_t>(caso.mensagem));
-        if (caso.mensagem < 0) EXPECT_NE(ultimoErro.numeroErro, 0);
-        if (caso.texto2) EXPECT_EQ(ultimoErro.textoErro2, caso.texto2);
-        EXPECT_EQ(documentoAtual.numPerfis, 1);
-        EXPECT_NEAR(calcularAreaPerfil(perfil(1)), 100, 1e-9);
-        EXPECT_EQ(perfil(1).numElementos, 4);
-    }
+    for (const CasoFalhaForma& caso : casos) conferirFalhaForma(caso);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apoio_perfis.h"
+#include "casos_formas.h"
 #include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
@@ -154,14 +155,8 @@ TEST_F(FormasParabolaCameTsint, OriginTurnsCamAndCurveAndTheUnitScalesTheParabol
     parametrosSistema.fatorUnidade = 1;
 }
 
-struct CasoFalha {
-    const char* instrucao;
-    int32_t mensagem;  // -1: the type check's message
-    const char* texto2;
-};
-
 TEST_F(FormasParabolaCameTsint, FailuresReportAndLeaveTheTablesUnchanged) {
-    const CasoFalha casos[] = {
+    const CasoFalhaForma casos[] = {
         {"PF1, PARABOLA, B100, H50, XYZ5", 113, "XYZ5"},
         {"PF1, PARABOLA, B100, H50, P99", 86, "P99"},
         {"PF1, PARABOLA, B100, H50, NL-4", -1, nullptr},
@@ -181,19 +176,7 @@ TEST_F(FormasParabolaCameTsint, FailuresReportAndLeaveTheTablesUnchanged) {
         {"PF1, TSINT, IR20, RF35, AI0, AF1e9, IA1e-6, P1", 51, ""},
         {"PF1, TSINT, IR0, RF0, AI0, AF90, IA5, P1", 51, ""},
     };
-    for (const CasoFalha& caso : casos) {
-        SCOPED_TRACE(caso.instrucao);
-        responderCaixa(1);
-        limparErro("");
-        const int32_t pontos = documentoAtual.numPontos, circulos = documentoAtual.numCirculos;
-        EXPECT_NE(executar(caso.instrucao), 0);
-        if (caso.mensagem > 0) EXPECT_EQ(ultimoErro.numeroErro, caso.mensagem);
-        if (caso.mensagem < 0) EXPECT_NE(ultimoErro.numeroErro, 0);
-        if (caso.texto2) EXPECT_EQ(ultimoErro.textoErro2, caso.texto2);
-        EXPECT_FALSE(existePerfil(1));
-        EXPECT_EQ(documentoAtual.numPontos, pontos);
-        EXPECT_EQ(documentoAtual.numCirculos, circulos);
-    }
+    for (const CasoFalhaForma& caso : casos) conferirFalhaForma(caso);
 }
 
 TEST_F(FormasParabolaCameTsint, ClosedCamSourceIsRefused) {

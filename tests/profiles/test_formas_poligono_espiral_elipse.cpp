@@ -72,15 +72,9 @@ TEST_F(FormasPoligonoEspiralElipse, PolygonFollowsTheOriginAndTheUnit) {
     parametrosSistema.fatorUnidade = 1;
 }
 
-struct CasoFalha {
-    const char* instrucao;
-    float mensagem;  // 0: fails without a message, -1: the validator's message
-    const char* texto2;
-};
-
 TEST_F(FormasPoligonoEspiralElipse, PolygonFailuresReportAndLeaveTheTablesUnchanged) {
     ASSERT_EQ(executar("PF1, POLIG, L10, NL4, A45"), 0);
-    const CasoFalha casos[] = {
+    const CasoFalhaForma casos[] = {
         {"PF1, POLIG, D40, NL2", 111, ""},
         {"PF1, POLIG, D40", 111, ""},
         {"PF1, POLIG, NL5", 111, ""},
@@ -97,18 +91,7 @@ TEST_F(FormasPoligonoEspiralElipse, PolygonFailuresReportAndLeaveTheTablesUnchan
         {"PF1, POLIG, D0, NL4", 0, nullptr},
         {"PF1, POLIG, D1e308, NL4, CC", 51, nullptr},
     };
-    for (const CasoFalha& caso : casos) {
-        SCOPED_TRACE(caso.instrucao);
-        if (caso.mensagem != 0) responderCaixa(1);
-        limparErro("");
-        EXPECT_NE(executar(caso.instrucao), 0);
-        if (caso.mensagem > 0) EXPECT_EQ(ultimoErro.numeroErro, static_cast<int32_t>(caso.mensagem));
-        if (caso.mensagem < 0) EXPECT_NE(ultimoErro.numeroErro, 0);
-        if (caso.texto2) EXPECT_EQ(ultimoErro.textoErro2, caso.texto2);
-        EXPECT_EQ(documentoAtual.numPerfis, 1);
-        EXPECT_NEAR(calcularAreaPerfil(perfil(1)), 100, 1e-9);
-        EXPECT_EQ(perfil(1).numElementos, 4);
-    }
+    for (const CasoFalhaForma& caso : casos) conferirFalhaForma(caso);
 }
 
 // The spiral's chain: every element ends on the spiral point of its step and
@@ -193,7 +176,7 @@ TEST_F(FormasPoligonoEspiralElipse, SpiralTurnsWithTheOriginAndWithZeroGivesLoos
 
 TEST_F(FormasPoligonoEspiralElipse, SpiralFailuresReportAndLeaveTheTablesUnchanged) {
     ASSERT_EQ(executar("PF1, POLIG, L10, NL4, A45"), 0);
-    const CasoFalha casos[] = {
+    const CasoFalhaForma casos[] = {
         {"PF1, SPI, RF50, AI0, AF720, IA10, P1", 92, "RF50"},
         {"PF1, SPI, IR0, RF50, AI0, AF720, IA10, P1", 92, "IR0"},
         {"PF1, SPI, IR10, RF, AI0, AF720, IA10, P1", 92, "RF"},
@@ -204,16 +187,7 @@ TEST_F(FormasPoligonoEspiralElipse, SpiralFailuresReportAndLeaveTheTablesUnchang
         {"PF1, SPI, IR10, RF50, AI0, AF1e9, IA0.001, P1", 51, ""},
         {"PF1, SPI, IR10, RF50, AI0, AF1e300, IA1e-300, P1", 51, ""},
     };
-    for (const CasoFalha& caso : casos) {
-        SCOPED_TRACE(caso.instrucao);
-        responderCaixa(1);
-        limparErro("");
-        EXPECT_NE(executar(caso.instrucao), 0);
-        EXPECT_EQ(ultimoErro.numeroErro, static_cast<int32_t>(caso.mensagem));
-        EXPECT_EQ(ultimoErro.textoErro2, caso.texto2);
-        EXPECT_EQ(documentoAtual.numPerfis, 1);
-        EXPECT_EQ(perfil(1).numElementos, 4);
-    }
+    for (const CasoFalhaForma& caso : casos) conferirFalhaForma(caso);
     // An undefined point is reported by its fetch, then as a missing point.
     responderCaixa(1);
     responderCaixa(1);
@@ -279,7 +253,7 @@ TEST_F(FormasPoligonoEspiralElipse, EllipseReadsItsDiametersInTheUnitAndFailsWit
     ASSERT_EQ(executar("PF2, ELIP, B20, H10, P99, APQ1"), 0);
     EXPECT_NEAR(perfil(2).xMin, -10, 1e-6);
 
-    const CasoFalha casos[] = {
+    const CasoFalhaForma casos[] = {
         // A semi-axis of 0 fails without a message.
         {"PF3, ELIP, B20, APQ1", 0, nullptr},
         {"PF3, ELIP, B20, H0, APQ1", 0, nullptr},
@@ -289,15 +263,7 @@ TEST_F(FormasPoligonoEspiralElipse, EllipseReadsItsDiametersInTheUnitAndFailsWit
         {"PF3, ELIP, B20, H0, A0, P1", 0, nullptr},
         {"PF3, ELIP, B1e300, H1e-300, A0", 51, ""},
     };
-    for (const CasoFalha& caso : casos) {
-        SCOPED_TRACE(caso.instrucao);
-        if (caso.mensagem != 0) responderCaixa(1);
-        limparErro("");
-        EXPECT_NE(executar(caso.instrucao), 0);
-        EXPECT_EQ(ultimoErro.numeroErro, static_cast<int32_t>(caso.mensagem));
-        if (caso.texto2) EXPECT_EQ(ultimoErro.textoErro2, caso.texto2);
-        EXPECT_EQ(documentoAtual.numPerfis, 2);
-    }
+    for (const CasoFalhaForma& caso : casos) conferirFalhaForma(caso);
 }
 
 // The dialogs' answers become statements that run, and a stored line gives

@@ -105,15 +105,9 @@ TEST_F(Formas, WithoutNumberTheFirstFreeNumberAndWithZeroLooseElements) {
     EXPECT_NEAR(std::fabs(c.raio), 2, 1e-9);
 }
 
-struct CasoFalha {
-    const char* instrucao;
-    float mensagem;  // 0: fails without a message
-    const char* texto2;
-};
-
 TEST_F(Formas, FailuresReportAndLeaveTheTablesUnchanged) {
     ASSERT_EQ(executar("PF1, PFRET, B10, H10"), 0);
-    const CasoFalha casos[] = {
+    const CasoFalhaForma casos[] = {
         {"PF1, PFRET, B19, H50, R10, P3", 51, ""},
         {"PF1, PFRET, B100, H50, K5", 113, "K5"},
         {"PF1, PFRET, B100, H50, P99", 1, nullptr},
@@ -129,18 +123,7 @@ TEST_F(Formas, FailuresReportAndLeaveTheTablesUnchanged) {
         {"PF1, SLOT, B1e308, D1e308, A45", 51, nullptr},
         {"PF1, RET, B1e200, H1e200, R1e199", 51, nullptr},
     };
-    for (const CasoFalha& caso : casos) {
-        SCOPED_TRACE(caso.instrucao);
-        if (caso.mensagem != 0) responderCaixa(1);
-        limparErro("");
-        EXPECT_NE(executar(caso.instrucao), 0);
-        if (caso.mensagem > 0) EXPECT_EQ(ultimoErro.numeroErro, static_cast<int32_t>(caso.mensagem));
-        if (caso.mensagem < 0) EXPECT_NE(ultimoErro.numeroErro, 0);
-        if (caso.texto2) EXPECT_EQ(ultimoErro.textoErro2, caso.texto2);
-        EXPECT_EQ(documentoAtual.numPerfis, 1);
-        EXPECT_NEAR(calcularAreaPerfil(perfil(1)), 100, 1e-9);
-        EXPECT_EQ(perfil(1).numElementos, 4);
-    }
+    for (const CasoFalhaForma& caso : casos) conferirFalhaForma(caso);
 }
 
 TEST_F(Formas, AppendedArcsTakeTheShortWayAndFailedAppendsAddNothing) {
