@@ -88,27 +88,16 @@ int32_t executarPFCHAV(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double diametro = 0, comprimento = 0, largura = 0, raioExterno = 0, raioInterno = 0, angulo = 0;
     Elemento centro = criarPontoXYZ(0, 0, 0);
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        Token& t = linha.tokens[static_cast<size_t>(k)];
-        if (t.texto.empty() && t.nome.empty()) continue;
-        int32_t linhaTabela = 0, coluna = 0;
-        if (!localizarCelula(t, {{106, 1}, {135, 7}, {153, 1}, {153, 2}, {153, 5}, {153, 6}, {133, 2}}, linhaTabela, coluna))
-            return falhar(mensagemErroSintaxe, linha.texto, t.texto);
-        if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
-        switch (kw::celula(linhaTabela, coluna)) {
-            case kw::ELEM_P: {
-                centro = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
-                if (centro.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
-                break;
-            }
-            case kw::PFENT_D: diametro = t.valor; break;
-            case kw::MEDIDA_B: comprimento = t.valor; break;
-            case kw::MEDIDA_H: largura = t.valor; break;
-            case kw::MEDIDA_RE: raioExterno = t.valor; break;
-            case kw::MEDIDA_RI: raioInterno = t.valor; break;
-            default: angulo = t.valor / 180 * piSistema;
-        }
-    }
+    const int32_t r = lerArgumentosForma(linha, {
+        {kw::ELEM_P, pontoEm(centro)},
+        {kw::PFENT_D, valorEm(diametro)},
+        {kw::MEDIDA_B, valorEm(comprimento)},
+        {kw::MEDIDA_H, valorEm(largura)},
+        {kw::MEDIDA_RE, valorEm(raioExterno)},
+        {kw::MEDIDA_RI, valorEm(raioInterno)},
+        {kw::ENT_A, anguloEm(angulo)},
+    });
+    if (r != 0) return r;
     Perfil perfil;
     // Sides that miss the circle, or corner radii that do not fit, leave no
     // closed outline to build.

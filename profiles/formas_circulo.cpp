@@ -54,43 +54,23 @@ int32_t executarPFCIR(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double base = 0, diametro = 0, angulo = 0, x = valorAusente, y = valorAusente;
     Elemento centro;
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        Token& t = linha.tokens[static_cast<size_t>(k)];
-        // An empty item (an optional field left empty in the dialog) says nothing.
-        if (t.texto.empty() && t.nome.empty()) continue;
-        int32_t linhaTabela = 0, coluna = 0;
-        if (ehPalavraChave(t, kw::ELEM_C)) linhaTabela = 106, coluna = 3;
-        else if (ehPalavraChave(t, kw::PONTO_X)) linhaTabela = 120, coluna = 6;
-        else if (ehPalavraChave(t, kw::PONTO_Y)) linhaTabela = 120, coluna = 7;
-        else if (ehPalavraChave(t, kw::ELEM_P)) linhaTabela = 106, coluna = 1;
-        else if (ehPalavraChave(t, kw::MEDIDA_B)) linhaTabela = 153, coluna = 1;
-        else if (ehPalavraChave(t, kw::PFENT_D)) linhaTabela = 135, coluna = 7;
-        else if (ehPalavraChave(t, kw::ENT_A)) linhaTabela = 133, coluna = 2;
-        else return falhar(mensagemErroSintaxe, linha.texto, t.texto);
-        const int32_t celula = kw::celula(linhaTabela, coluna);
-        if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
-        switch (celula) {
-            case kw::ELEM_C: {
-                const Elemento c = obterElementoPLC(tipoCirculo, inteiro(t.valor), false);
-                if (c.tipo == tipoVazio) return falhar(mensagemElementoInexistente, t.texto, "");
-                centro = c;
-                base = 0;
-                diametro = 2 * std::fabs(c.raio);
-                break;
-            }
-            case kw::PONTO_X: x = t.valor; break;
-            case kw::PONTO_Y: y = t.valor; break;
-            case kw::ELEM_P: {
-                const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
-                if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
-                centro = p;
-                break;
-            }
-            case kw::MEDIDA_B: base = t.valor; break;
-            case kw::PFENT_D: diametro = t.valor; break;
-            default: angulo = t.valor / 180 * piSistema;
-        }
-    }
+    const int32_t r = lerArgumentosForma(linha, {
+        {kw::ELEM_C, [&](Token& t) {
+             const Elemento c = obterElementoPLC(tipoCirculo, inteiro(t.valor), false);
+             if (c.tipo == tipoVazio) return falhar(mensagemElementoInexistente, t.texto, "");
+             centro = c;
+             base = 0;
+             diametro = 2 * std::fabs(c.raio);
+             return 0;
+         }},
+        {kw::PONTO_X, valorEm(x)},
+        {kw::PONTO_Y, valorEm(y)},
+        {kw::ELEM_P, pontoEm(centro)},
+        {kw::MEDIDA_B, valorEm(base)},
+        {kw::PFENT_D, valorEm(diametro)},
+        {kw::ENT_A, anguloEm(angulo)},
+    });
+    if (r != 0) return r;
     if (x != valorAusente && y != valorAusente) centro = transformarPonto(x, y);
     Perfil perfil;
     construirCirculoOblongo(centro, base + diametro, diametro, angulo, perfil, numero);

@@ -100,26 +100,17 @@ int32_t executarMeiaLua(LinhaPrograma& linha) {
     double diametro = 0, comprimento = 0, raio = 0, angulo = 0;
     Elemento centro;
     bool temPonto = false;
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        Token& t = linha.tokens[static_cast<size_t>(k)];
-        if (t.texto.empty() && t.nome.empty()) continue;
-        int32_t linhaTabela = 0, coluna = 0;
-        if (!localizarCelula(t, {{106, 1}, {135, 7}, {153, 1}, {121, 1}, {133, 2}}, linhaTabela, coluna))
-            return falhar(mensagemErroSintaxe, linha.texto, t.texto);
-        if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
-        switch (kw::celula(linhaTabela, coluna)) {
-            case kw::ELEM_P: {
-                centro = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
-                if (centro.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
-                temPonto = true;
-                break;
-            }
-            case kw::PFENT_D: diametro = t.valor; break;
-            case kw::MEDIDA_B: comprimento = t.valor; break;
-            case kw::CIRC_R: raio = t.valor == valorAusente ? 0 : t.valor; break;
-            default: angulo = t.valor / 180 * piSistema;
-        }
-    }
+    const int32_t r = lerArgumentosForma(linha, {
+        {kw::ELEM_P, pontoEm(centro, &temPonto)},
+        {kw::PFENT_D, valorEm(diametro)},
+        {kw::MEDIDA_B, valorEm(comprimento)},
+        {kw::CIRC_R, [&](Token& t) {
+             raio = t.valor == valorAusente ? 0 : t.valor;
+             return 0;
+         }},
+        {kw::ENT_A, anguloEm(angulo)},
+    });
+    if (r != 0) return r;
     if (!temPonto) return falhar(mensagemPontoInexistente, "", "");
     Perfil perfil;
     // A chord that misses the circle, or fillets that do not fit, leave no

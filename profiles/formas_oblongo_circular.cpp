@@ -44,30 +44,19 @@ int32_t executarOBLCIR(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double raio = 0, largura = 0, abertura = 0, angulo = 0;
     Elemento centro = criarPontoXYZ(0, 0, 0);
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        Token& t = linha.tokens[static_cast<size_t>(k)];
-        if (t.texto.empty() && t.nome.empty()) continue;
-        int32_t linhaTabela = 0, coluna = 0;
-        if (!localizarCelula(t, {{106, 1}, {121, 1}, {135, 7}, {153, 7}, {133, 2}}, linhaTabela, coluna))
-            return falhar(mensagemErroSintaxe, linha.texto, t.texto);
-        if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
-        switch (kw::celula(linhaTabela, coluna)) {
-            case kw::ELEM_P: {
-                const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
-                if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
-                centro = p;
-                break;
-            }
-            case kw::CIRC_R:
-                // R written without a value would make the absent marker a radius.
-                if (t.valor == valorAusente) return falhar(mensagemValoresImpossiveis, linha.texto, t.texto);
-                raio = std::fabs(t.valor);
-                break;
-            case kw::PFENT_D: largura = std::fabs(t.valor); break;
-            case kw::AB: abertura = t.valor / 180 * piSistema; break;
-            default: angulo = t.valor / 180 * piSistema;
-        }
-    }
+    const int32_t r = lerArgumentosForma(linha, {
+        {kw::ELEM_P, pontoEm(centro)},
+        {kw::CIRC_R, [&](Token& t) {
+             // R written without a value would make the absent marker a radius.
+             if (t.valor == valorAusente) return falhar(mensagemValoresImpossiveis, linha.texto, t.texto);
+             raio = std::fabs(t.valor);
+             return 0;
+         }},
+        {kw::PFENT_D, absolutoEm(largura)},
+        {kw::AB, anguloEm(abertura)},
+        {kw::ENT_A, anguloEm(angulo)},
+    });
+    if (r != 0) return r;
     Perfil perfil;
     construirOBLCIR(centro, raio, largura, abertura, angulo, perfil, numero);
     return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);

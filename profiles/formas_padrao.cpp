@@ -14,6 +14,7 @@
 #include "geometry/nucleo.h"
 #include "language/celulas_palavras.h"
 #include "language/despacho.h"
+#include "language/funcoes_formula.h"
 #include "language/linha.h"
 #include "language/palavras_chave.h"
 #include "profiles/comando_pf.h"
@@ -28,15 +29,48 @@
 
 namespace formas {
 
-bool localizarCelula(const Token& t, std::initializer_list<std::pair<int32_t, int32_t>> celulas, int32_t& linha,
-                     int32_t& coluna) {
-    for (const auto& [l, c] : celulas)
-        if (ehPalavraChave(t, l, c)) {
-            linha = l;
-            coluna = c;
-            return true;
-        }
-    return false;
+int32_t lerArgumentosForma(LinhaPrograma& linha, const std::vector<CampoArgumento>& campos,
+                           std::function<bool(Token&, kw::Celula)> validar, bool comItensVazios) {
+    RegrasArgumentos regras;
+    if (!comItensVazios)
+        regras.antes = [](Token& t) -> std::optional<int32_t> {
+            if (t.texto.empty() && t.nome.empty()) return 0;
+            return std::nullopt;
+        };
+    regras.validar = std::move(validar);
+    regras.desconhecido = [&linha](const Token& t) { return falhar(mensagemErroSintaxe, linha.texto, t.texto); };
+    return lerArgumentos(linha, campos, regras);
+}
+
+std::function<int32_t(Token&)> valorEm(double& campo) {
+    return [&campo](Token& t) {
+        campo = t.valor;
+        return 0;
+    };
+}
+
+std::function<int32_t(Token&)> absolutoEm(double& campo) {
+    return [&campo](Token& t) {
+        campo = std::fabs(t.valor);
+        return 0;
+    };
+}
+
+std::function<int32_t(Token&)> anguloEm(double& campo) {
+    return [&campo](Token& t) {
+        campo = t.valor / 180 * piSistema;
+        return 0;
+    };
+}
+
+std::function<int32_t(Token&)> pontoEm(Elemento& campo, bool* marcado) {
+    return [&campo, marcado](Token& t) {
+        const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
+        if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
+        campo = p;
+        if (marcado) *marcado = true;
+        return 0;
+    };
 }
 
 int32_t falhar(float mensagem, const std::string& a, const std::string& b) {

@@ -29,29 +29,23 @@ int32_t executarPARABOLA(LinhaPrograma& linha) {
     double b = 0, h = 0, angulo = 0;
     int32_t m = 16;
     Elemento referencia = criarPontoXYZ(0, 0, 0);
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        Token& t = linha.tokens[static_cast<size_t>(k)];
-        int32_t linhaTabela = 0, coluna = 0;
-        if (ehPalavraChave(t, kw::ELEM_P)) linhaTabela = 106, coluna = 1;
-        else if (ehPalavraChave(t, kw::MEDIDA_B)) linhaTabela = 153, coluna = 1;
-        else if (ehPalavraChave(t, kw::MEDIDA_H)) linhaTabela = 153, coluna = 2;
-        else if (ehPalavraChave(t, kw::ENT_A)) linhaTabela = 133, coluna = 2;
-        else if (ehPalavraChave(t, kw::MEDIDA_NL)) linhaTabela = 153, coluna = 8;
-        else return falhar(mensagemErroSintaxe, linha.texto, t.texto);
-        const int32_t celula = kw::celula(linhaTabela, coluna);
-        if (!validarParametro(t, coluna, linhaTabela, true)) return 1;
-        switch (celula) {
-            case kw::MEDIDA_B: b = t.valor; break;
-            case kw::MEDIDA_H: h = t.valor; break;
-            case kw::ENT_A: angulo = t.valor / 180 * piSistema; break;
-            case kw::MEDIDA_NL: m = inteiro(t.valor); break;
-            default: {
-                const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
-                if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, linha.texto, t.texto);
-                referencia = p;
-            }
-        }
-    }
+    // The point's existence is checked by its reader, which names it after the line.
+    const int32_t r = lerArgumentosForma(linha, {
+        {kw::ELEM_P, [&](Token& t) {
+             const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
+             if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, linha.texto, t.texto);
+             referencia = p;
+             return 0;
+         }},
+        {kw::MEDIDA_B, valorEm(b)},
+        {kw::MEDIDA_H, valorEm(h)},
+        {kw::ENT_A, anguloEm(angulo)},
+        {kw::MEDIDA_NL, [&](Token& t) {
+             m = inteiro(t.valor);
+             return 0;
+         }},
+    }, validarPelaCelula(true), true);
+    if (r != 0) return r;
     // A width of 0 leaves no step to sample with, a height of 0 no curve,
     // and more arcs than a profile needs would exhaust the memory.
     if (b == 0 || h == 0 || !std::isfinite(b) || !std::isfinite(h) || m < 1 || m > arcosMaximo)

@@ -26,36 +26,24 @@ int32_t executarPOLIGONO(LinhaPrograma& linha) {
     double lados = 0;
     bool circunscrito = false;
     Elemento centro = criarPontoXYZ(0, 0, 0);
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        Token& t = linha.tokens[static_cast<size_t>(k)];
-        if (t.texto.empty() && t.nome.empty()) continue;
-        static const int32_t celulas[][2] = {{135, 7}, {155, 1}, {153, 8}, {106, 1}, {133, 2}, {121, 1}, {155, 2}};
-        int32_t linhaTabela = 0, coluna = 0;
-        for (const auto& c : celulas)
-            if (ehPalavraChave(t, c[0], c[1])) {
-                linhaTabela = c[0];
-                coluna = c[1];
-                break;
-            }
-        if (linhaTabela == 0) return falhar(mensagemErroSintaxe, linha.texto, t.texto);
-        // L is also the line prefix: it is a length here, not a reference.
-        const bool semReferencia = linhaTabela == 155 && coluna == 1;
-        if (!validarParametro(t, coluna, linhaTabela, semReferencia)) return 1;
-        switch (kw::celula(linhaTabela, coluna)) {
-            case kw::PFENT_D: diametro = std::fabs(t.valor); break;
-            case kw::POLIG_L: lado = std::fabs(t.valor); break;
-            case kw::MEDIDA_NL: lados = std::fabs(t.valor); break;
-            case kw::ELEM_P: {
-                const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
-                if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
-                centro = p;
-                break;
-            }
-            case kw::ENT_A: angulo = t.valor / 180 * piSistema; break;
-            case kw::CIRC_R: raioCanto = std::fabs(t.valor); break;
-            default: circunscrito = true;
-        }
-    }
+    // L is also the line prefix: it is a length here, not a reference.
+    const auto validar = [](Token& t, kw::Celula c) {
+        int32_t coluna = kw::coluna(c);
+        return validarParametro(t, coluna, kw::linha(c), c == kw::POLIG_L);
+    };
+    const int32_t lidos = lerArgumentosForma(linha, {
+        {kw::PFENT_D, absolutoEm(diametro)},
+        {kw::POLIG_L, absolutoEm(lado)},
+        {kw::MEDIDA_NL, absolutoEm(lados)},
+        {kw::ELEM_P, pontoEm(centro)},
+        {kw::ENT_A, anguloEm(angulo)},
+        {kw::CIRC_R, absolutoEm(raioCanto)},
+        {kw::POLIG_CC, [&](Token&) {
+             circunscrito = true;
+             return 0;
+         }},
+    }, validar);
+    if (lidos != 0) return lidos;
     // The side count bounds the element list: a count far beyond any drawing
     // would exhaust the memory before the chain closed.
     constexpr double ladosMaximo = 100000;

@@ -75,40 +75,24 @@ int32_t executarPFRET(LinhaPrograma& linha) {
     double base = 0, altura = 0, angulo = 0, raio = 0, x = valorAusente, y = valorAusente;
     bool chanfro = false, temPonto = false;
     Elemento referencia;
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        Token& t = linha.tokens[static_cast<size_t>(k)];
-        // An empty item (an optional field left empty in the dialog) says nothing.
-        if (t.texto.empty() && t.nome.empty()) continue;
-        int32_t linhaTabela = 0, coluna = 0;
-        if (ehPalavraChave(t, kw::MEDIDA_B)) linhaTabela = 153, coluna = 1;
-        else if (ehPalavraChave(t, kw::MEDIDA_H)) linhaTabela = 153, coluna = 2;
-        else if (ehPalavraChave(t, kw::ENT_A)) linhaTabela = 133, coluna = 2;
-        else if (ehPalavraChave(t, kw::ELEM_P)) linhaTabela = 106, coluna = 1;
-        else if (ehPalavraChave(t, kw::PONTO_X)) linhaTabela = 120, coluna = 6;
-        else if (ehPalavraChave(t, kw::PONTO_Y)) linhaTabela = 120, coluna = 7;
-        else if (ehPalavraChave(t, kw::CIRC_R)) linhaTabela = 121, coluna = 1;
-        else if (ehPalavraChave(t, kw::PFEL_CH)) linhaTabela = 131, coluna = 8;
-        else return falhar(mensagemErroSintaxe, linha.texto, t.texto);
-        const int32_t celula = kw::celula(linhaTabela, coluna);
-        if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
-        switch (celula) {
-            case kw::MEDIDA_B: base = t.valor; break;
-            case kw::MEDIDA_H: altura = t.valor; break;
-            case kw::ENT_A: angulo = t.valor / 180 * piSistema; break;
-            case kw::PONTO_X: x = t.valor; break;
-            case kw::PONTO_Y: y = t.valor * parametrosSistema.fatorRaioDiametro; break;
-            case kw::CIRC_R: raio = std::fabs(t.valor); break;
-            case kw::PFEL_CH:
-                raio = std::fabs(t.valor);
-                chanfro = true;
-                break;
-            default: {
-                referencia = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
-                if (referencia.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
-                temPonto = true;
-            }
-        }
-    }
+    const int32_t r = lerArgumentosForma(linha, {
+        {kw::MEDIDA_B, valorEm(base)},
+        {kw::MEDIDA_H, valorEm(altura)},
+        {kw::ENT_A, anguloEm(angulo)},
+        {kw::ELEM_P, pontoEm(referencia, &temPonto)},
+        {kw::PONTO_X, valorEm(x)},
+        {kw::PONTO_Y, [&](Token& t) {
+             y = t.valor * parametrosSistema.fatorRaioDiametro;
+             return 0;
+         }},
+        {kw::CIRC_R, absolutoEm(raio)},
+        {kw::PFEL_CH, [&](Token& t) {
+             raio = std::fabs(t.valor);
+             chanfro = true;
+             return 0;
+         }},
+    });
+    if (r != 0) return r;
     if (std::fabs(base) < 2 * raio || std::fabs(altura) < 2 * raio)
         return falhar(mensagemValoresImpossiveis, linha.texto, "");
     Elemento canto;
