@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "geometry/instrucoes_apoio.h"
 #include "geometry/nucleo.h"
 #include "geometry/origens.h"
+#include "language/argumentos.h"
 #include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
@@ -34,7 +37,6 @@ constexpr float erroSintaxe = 113;
 constexpr float erroParametrosFaltando = 114;
 
 // The whole-circle test of the union compares with these digits exactly.
-constexpr double meioPiConjunto = 1.570796326794895;
 
 int32_t codigo(float mensagem) { return static_cast<int32_t>(mensagem); }
 
@@ -165,6 +167,44 @@ int32_t sintaxe(const LinhaPrograma& linha, const Token& t) {
     return codigo(erroSintaxe);
 }
 
+// Reads a generator's parts from token 3 on: removal parts are skipped, point
+// parts go to `referencia`, the others to `campos`; a part none names fails
+// with the syntax message unless `outra` takes it.
+int32_t lerPartes(LinhaPrograma& linha, PontoReferencia& referencia, const std::vector<CampoArgumento>& campos,
+                  std::function<bool(const Token&)> outra = nullptr) {
+    RegrasArgumentos regras;
+    regras.antes = [&](Token& t) -> std::optional<int32_t> {
+        if (ehRemocao(t)) return 0;
+        const int32_t r = referencia.ler(linha, t);
+        if (r < 0) return codigo(erroPontoInexistente);
+        if (r > 0) return 0;
+        return std::nullopt;
+    };
+    regras.desconhecido = [&](const Token& t) { return outra && outra(t) ? 0 : sintaxe(linha, t); };
+    return lerArgumentos(linha, campos, regras);
+}
+
+// Readers of one part: its value (0 when absent), its angle in the current
+// origin, its count.
+std::function<int32_t(Token&)> valorDaParte(double& campo) {
+    return [&campo](Token& t) {
+        campo = valorOuZero(t);
+        return 0;
+    };
+}
+std::function<int32_t(Token&)> anguloEmParte(double& campo) {
+    return [&campo](Token& t) {
+        campo = anguloDaParte(t);
+        return 0;
+    };
+}
+std::function<int32_t(Token&)> quantidadeEm(int32_t& campo) {
+    return [&campo](Token& t) {
+        campo = inteiro(t);
+        return 0;
+    };
+}
+
 // A required count that was not written: the statement would make no points.
 int32_t faltaQuantidade(const LinhaPrograma& linha, kw::Celula celula) {
     relatar(linha, erroParametrosFaltando, palavraChave(celula));
@@ -183,7 +223,7 @@ const ConjuntoPontos* conjuntoFonte(const LinhaPrograma& linha, const Token* t) 
 
 bool circuloInteiro(const Elemento& c) {
     const double a = std::fabs(c.inicio), b = std::fabs(c.fim);
-    return b == doisPiSistema && (a == 0 || a == meioPiConjunto);
+    return b == doisPiSistema && (a == 0 || a == meioPiSistema);
 }
 
 }  // namespace
@@ -234,21 +274,16 @@ int32_t executarCONJ(LinhaPrograma& linha) {
     return codigo(erroSintaxe);
 }
 
-int32_t gerarConjuntoLinear(const LinhaPrograma& linha) {
+int32_t gerarConjuntoLinear(LinhaPrograma& linha) {
     PontoReferencia referencia;
     double a = 0, d = 0;
     int32_t n = 0;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
-        const Token& t = linha.token(k);
-        if (ehRemocao(t)) continue;
-        const int32_t r = referencia.ler(linha, t);
-        if (r < 0) return codigo(erroPontoInexistente);
-        if (r > 0) continue;
-        if (ehPalavraChave(t, kw::MOVCONJ_NP)) n = inteiro(t);
-        else if (ehPalavraChave(t, kw::PARCONJ_A)) a = anguloDaParte(t);
-        else if (ehPalavraChave(t, kw::DIST)) d = valorOuZero(t);
-        else return sintaxe(linha, t);
-    }
+    const int32_t lidos = lerPartes(linha, referencia, {
+        {kw::MOVCONJ_NP, quantidadeEm(n)},
+        {kw::PARCONJ_A, anguloEmParte(a)},
+        {kw::DIST, valorDaParte(d)},
+    });
+    if (lidos != 0) return lidos;
     if (n <= 0) return faltaQuantidade(linha, kw::MOVCONJ_NP);
     if (!quantidadeAdmitida(linha, n)) return codigo(erroNumeroPontos);
     const Elemento p0 = referencia.absoluto();
@@ -262,25 +297,31 @@ int32_t gerarConjuntoLinear(const LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoCircular(const LinhaPrograma& linha) {
+int32_t gerarConjuntoCircular(LinhaPrograma& linha) {
     PontoReferencia referencia;
     double s = 0, r = 0, t = 0, e = 0;
     bool comFim = false;
     const Token* parteNP = nullptr;
     int32_t n = 0;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
-        const Token& p = linha.token(k);
-        if (ehRemocao(p)) continue;
-        const int32_t lido = referencia.ler(linha, p);
-        if (lido < 0) return codigo(erroPontoInexistente);
-        if (lido > 0) continue;
-        if (ehPalavraChave(p, kw::MOVCONJ_NP)) n = inteiro(p), parteNP = &p;
-        else if (ehPalavraChave(p, kw::PARCONJ_AI)) s = anguloDaParte(p);
-        else if (ehPalavraChave(p, kw::PARCONJ_AF)) e = anguloDaParte(p), comFim = true;
-        else if (ehPalavraChave(p, kw::PARCONJ_IA)) t = instrucoes::radianos(valorOuZero(p));
-        else if (ehPalavraChave(p, kw::PARCONJ_R)) r = valorOuZero(p);
-        else return sintaxe(linha, p);
-    }
+    const int32_t lidos = lerPartes(linha, referencia, {
+        {kw::MOVCONJ_NP, [&](Token& p) {
+             n = inteiro(p);
+             parteNP = &p;
+             return 0;
+         }},
+        {kw::PARCONJ_AI, anguloEmParte(s)},
+        {kw::PARCONJ_AF, [&](Token& p) {
+             e = anguloDaParte(p);
+             comFim = true;
+             return 0;
+         }},
+        {kw::PARCONJ_IA, [&](Token& p) {
+             t = instrucoes::radianos(valorOuZero(p));
+             return 0;
+         }},
+        {kw::PARCONJ_R, valorDaParte(r)},
+    });
+    if (lidos != 0) return lidos;
     if (n <= 0) return faltaQuantidade(linha, kw::MOVCONJ_NP);
     if (!quantidadeAdmitida(linha, n)) return codigo(erroNumeroPontos);
     if (comFim) {
@@ -308,20 +349,15 @@ int32_t gerarConjuntoCircular(const LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoRetangular(const LinhaPrograma& linha) {
+int32_t gerarConjuntoRetangular(LinhaPrograma& linha) {
     PontoReferencia referencia;
     double a = 0, b = 0, h = 0;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
-        const Token& t = linha.token(k);
-        if (ehRemocao(t)) continue;
-        const int32_t r = referencia.ler(linha, t);
-        if (r < 0) return codigo(erroPontoInexistente);
-        if (r > 0) continue;
-        if (ehPalavraChave(t, kw::PARCONJ_A)) a = anguloDaParte(t);
-        else if (ehPalavraChave(t, kw::BASE)) b = valorOuZero(t);
-        else if (ehPalavraChave(t, kw::MATRIZ_ALT)) h = valorOuZero(t);
-        else return sintaxe(linha, t);
-    }
+    const int32_t lidos = lerPartes(linha, referencia, {
+        {kw::PARCONJ_A, anguloEmParte(a)},
+        {kw::BASE, valorDaParte(b)},
+        {kw::MATRIZ_ALT, valorDaParte(h)},
+    });
+    if (lidos != 0) return lidos;
     const Elemento p0 = referencia.absoluto();
     const double bx = b * std::cos(a), by = b * std::sin(a);
     const double hx = -h * std::sin(a), hy = h * std::cos(a);
@@ -341,24 +377,19 @@ int32_t gerarConjuntoRetangular(const LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoMatriz(const LinhaPrograma& linha) {
+int32_t gerarConjuntoMatriz(LinhaPrograma& linha) {
     PontoReferencia referencia;
     int32_t nb = 0, na = 0;
     double db = 0, ab = 0, da = 0, aa = 0;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
-        const Token& t = linha.token(k);
-        if (ehRemocao(t)) continue;
-        const int32_t r = referencia.ler(linha, t);
-        if (r < 0) return codigo(erroPontoInexistente);
-        if (r > 0) continue;
-        if (ehPalavraChave(t, kw::NPB)) nb = inteiro(t);
-        else if (ehPalavraChave(t, kw::DB)) db = valorOuZero(t);
-        else if (ehPalavraChave(t, kw::ANGB)) ab = anguloDaParte(t);
-        else if (ehPalavraChave(t, kw::NPA)) na = inteiro(t);
-        else if (ehPalavraChave(t, kw::MATRIZ_DA)) da = valorOuZero(t);
-        else if (ehPalavraChave(t, kw::ANGA)) aa = anguloDaParte(t);
-        else return sintaxe(linha, t);
-    }
+    const int32_t lidos = lerPartes(linha, referencia, {
+        {kw::NPB, quantidadeEm(nb)},
+        {kw::DB, valorDaParte(db)},
+        {kw::ANGB, anguloEmParte(ab)},
+        {kw::NPA, quantidadeEm(na)},
+        {kw::MATRIZ_DA, valorDaParte(da)},
+        {kw::ANGA, anguloEmParte(aa)},
+    });
+    if (lidos != 0) return lidos;
     if (nb <= 0) return faltaQuantidade(linha, kw::NPB);
     if (na <= 0) return faltaQuantidade(linha, kw::NPA);
     if (!quantidadeAdmitida(linha, static_cast<double>(nb) * na)) return codigo(erroNumeroPontos);
@@ -449,7 +480,7 @@ int32_t gerarConjuntoEntrePontos(const LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoDistancias(const LinhaPrograma& linha) {
+int32_t gerarConjuntoDistancias(LinhaPrograma& linha) {
     PontoReferencia referencia;
     double a = 0;
     int32_t n = 0;
@@ -460,19 +491,23 @@ int32_t gerarConjuntoDistancias(const LinhaPrograma& linha) {
         distancias[indice] = valor;
         proxima = indice + 1;
     };
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
-        const Token& t = linha.token(k);
-        if (ehRemocao(t)) continue;
-        const int32_t r = referencia.ler(linha, t);
-        if (r < 0) return codigo(erroPontoInexistente);
-        if (r > 0) continue;
-        if (ehPalavraChave(t, kw::MOVCONJ_NP)) n = inteiro(t);
-        else if (ehPalavraChave(t, kw::PARCONJ_A)) a = anguloDaParte(t);
-        else if (ehPalavraChave(t, kw::DIST)) definir(0, valorOuZero(t));
+    const int32_t lidos = lerPartes(
+        linha, referencia,
+        {
+            {kw::MOVCONJ_NP, quantidadeEm(n)},
+            {kw::PARCONJ_A, anguloEmParte(a)},
+            {kw::DIST, [&](Token& t) {
+                 definir(0, valorOuZero(t));
+                 return 0;
+             }},
+        },
         // Plain numbers are taken as written, without the unit factor.
-        else if (t.nome.empty()) definir(proxima, valorOuZero(t));
-        else return sintaxe(linha, t);
-    }
+        [&](const Token& t) {
+            if (!t.nome.empty()) return false;
+            definir(proxima, valorOuZero(t));
+            return true;
+        });
+    if (lidos != 0) return lidos;
     if (n <= 0) return faltaQuantidade(linha, kw::MOVCONJ_NP);
     if (!quantidadeAdmitida(linha, n)) return codigo(erroNumeroPontos);
     // Cut or extended to n gaps; a gap not given repeats the one before it.

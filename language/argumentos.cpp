@@ -19,7 +19,10 @@ int32_t lerArgumentos(LinhaPrograma& linha, const std::vector<CampoArgumento>& c
                 campo = &c;
                 break;
             }
-        if (campo == nullptr) return regras.desconhecido(t);
+        if (campo == nullptr) {
+            if (const int32_t r = regras.desconhecido(t)) return r;
+            continue;
+        }
         if (regras.validar && !regras.validar(t, campo->celula)) return 1;
         if (const int32_t r = campo->ler(t)) return r;
     }

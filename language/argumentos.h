@@ -26,7 +26,8 @@ struct RegrasArgumentos {
     // Checks a token the table names against its cell before it is read;
     // false after reporting ends the reading with 1.
     std::function<bool(Token&, kw::Celula)> validar;
-    // A token the table does not name: returns the failure code after reporting.
+    // A token the table does not name: returns 0 when it takes it, else the
+    // failure code after reporting.
     std::function<int32_t(const Token&)> desconhecido;
 };
 
