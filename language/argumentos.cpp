@@ -1,6 +1,7 @@
 // The table-driven reader of a statement's arguments.
 #include "language/argumentos.h"
 
+#include "language/celulas_palavras.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "language/argumentos.h"
+#include "language/celulas_palavras.h"
 #include "language/token.h"
 #include "profiles/perfis.h"
 #include "texts/documento.h"
