@@ -11,9 +11,19 @@ namespace kw {
 enum Celula : int32_t {
     SIST = 10101,  // SIST / SYS
     SIST_ID = 10102,  // ID
+    EXEC = 10105,  // EXEC
     APLICA = 10106,  // APLICA / PUT
+    DES = 10108,  // DES / PLOT
+    REPGEO = 10109,  // REPGEO
+    ZOOM = 10110,  // ZOOM
+    NEST = 10201,  // NEST
     FIM = 10202,  // FIM / END
     APL = 10203,  // APL
+    NESTAPL = 10204,  // NESTAPL
+    RODARSOBRA = 10206,  // RODARSOBRA / ROTBLANK
+    REBATERSOBRA = 10207,  // REBATERSOBRA / MIRRORBLANK
+    MOV = 10208,  // MOV
+    RAPL = 10209,  // RAPL
     ELEM_P = 10601,  // P
     ELEM_L = 10602,  // L
     ELEM_C = 10603,  // C
@@ -26,10 +36,16 @@ enum Celula : int32_t {
     CANC = 10702,  // CANC / DEL
     ESPEL = 10703,  // ESPEL / MIRROR
     EDIC_REP = 10704,  // REP
+    BMP = 10705,  // BMP
+    OBMP = 10706,  // OBMP
+    WBMP = 10707,  // WBMP
+    ABMP = 10708,  // ABMP
     DEL = 10710,  // DEL
     BCA = 10808,  // BCA
     BCP = 10809,  // BCP
+    CLIP_CH = 10810,  // CH / SM
     GR = 10901,  // GR
+    PE = 10902,  // PE / EP
     GRUPO_PC = 10904,  // PC / PRT
     GRUPO_NP = 10905,  // NP
     SOBRA = 10906,  // SOBRA
@@ -48,7 +64,14 @@ enum Celula : int32_t {
     CIRC_E = 12108,  // E
     CIRC_COMP = 12109,  // COMP
     BD = 12202,  // BD
+    PFOP_OFFSET = 13002,  // OFFSET / OFF
+    PFOP_SOMA = 13003,  // SOMA / SUM
+    PCPF = 13004,  // PCPF / PFCP
     INV = 13006,  // INV
+    HACH = 13007,  // HACH
+    PFOP_DPF = 13008,  // DPF / TWOPF
+    ALIVIO = 13009,  // ALIVIO / CORNER
+    STOP = 13010,  // STOP
     PFEL_P = 13101,  // P
     PFEL_L = 13102,  // L
     PFEL_C = 13103,  // C
@@ -66,10 +89,18 @@ enum Celula : int32_t {
     HACH_COR = 13407,  // COR / COLOR
     HACH_EX = 13408,  // EX / MX
     HACH_EY = 13409,  // EY / MY
+    ARCO = 13501,  // ARCO / ARC
+    GOTA = 13502,  // GOTA / DROP
+    MEIAGOTA = 13503,  // MEIAGOTA / HALFDROP
+    RETA = 13504,  // RETA / LINE
     PFENT_D = 13507,  // D
+    PFUNI = 13508,  // PFUNI
+    PFINT = 13509,  // PFINT
     DEP_PFI = 13605,  // PFI
+    ANGPF = 13701,  // ANGPF
     DL = 13709,  // DL
     DT = 13710,  // DT
+    AJUSTAR = 13801,  // AJUSTAR / ADJUST
     APQ = 13802,  // APQ
     FORMA_RET = 15001,  // RET
     OBL = 15002,  // OBL / SLOT
@@ -89,10 +120,14 @@ enum Celula : int32_t {
     PFT = 15106,  // PFT
     PFL = 15107,  // PFL
     PARABOLA = 15108,  // PARABOLA
+    HIPERBOLE = 15109,  // HIPERBOLE / IPERBOLE
     POLILINE = 15201,  // POLILINE
     POLIARC = 15202,  // POLIARC
     PFRET = 15203,  // PFRET
+    FORMA_POL = 15204,  // POL
+    PFDXF = 15205,  // PFDXF
     CAME = 15206,  // CAME
+    RETLIN = 15207,  // RETLIN / LINR
     CIL = 15208,  // CIL
     SPLINE = 15209,  // SPLINE
     MEDIDA_B = 15301,  // B
@@ -101,6 +136,7 @@ enum Celula : int32_t {
     MEDIDA_RI = 15306,  // RI
     AB = 15307,  // AB
     MEDIDA_NL = 15308,  // NL
+    PFESC = 15401,  // PFESC / PFSCA
     PFESC_RI = 15406,  // RI / IR
     PFESC_RF = 15407,  // RF
     PFESC_AI = 15408,  // AI
@@ -108,6 +144,7 @@ enum Celula : int32_t {
     PFESC_IA = 15410,  // IA
     POLIG_L = 15501,  // L
     POLIG_CC = 15502,  // CC
+    PFATR = 16001,  // PFATR / PFATT
     ATR = 16006,  // ATR / ATT
     LINEAR = 17101,  // LINEAR / LIN
     CIRC = 17102,  // CIRC / CIR
@@ -152,11 +189,15 @@ enum Celula : int32_t {
     MOVCONJ_EX = 17507,  // EX / MX
     MOVCONJ_EY = 17508,  // EY / MY
     EXY = 17509,  // EXY / MXY
+    BANPF = 18001,  // BANPF
+    PFCAT = 18002,  // PFCAT
     BANPF_DX = 18005,  // DX
     BANPF_DY = 18006,  // DY
     BANPF_A = 18007,  // A
     BANPF_AI = 18008,  // AI
     BANPF_RP = 18009,  // RP
+    MACRO_MACRO = 18501,  // MACRO
+    MOVER = 18601,  // MOVER / MOVE
     COPIAR = 18602,  // COPIAR / COPY
     TUDO = 18603,  // TUDO / ALL
     CTRL_REP = 18901,  // REP / FOR
@@ -168,12 +209,17 @@ enum Celula : int32_t {
     FN = 19006,  // FN
     FB = 19007,  // FB
     FI = 19008,  // FI
+    TEXTO_TXT = 19009,  // TXT
     COTA_DIM = 19101,  // DIM
     ND = 19105,  // ND
     DXF = 19501,  // DXF
+    OPAG = 19502,  // OPAG / OLAYER
     NCT = 19505,  // NCT / NDT
     GPF = 19506,  // GPF
     DET = 20005,  // DET
+    VOT = 20006,  // VOT
+    VISU = 20007,  // VISU / VIEW
+    ZERO = 20008,  // ZERO
     EIXOS = 20202,  // EIXOS / AXES
     MM = 20203,  // MM
     DES_POL = 20204,  // POL / INCH
@@ -185,6 +231,7 @@ enum Celula : int32_t {
     YD = 20210,  // YD / XD
     TOL = 20301,  // TOL
     SUP = 21201,  // SUP / SUR
+    PROC = 22001,  // PROC
 };
 
 constexpr int32_t linha(Celula c) { return static_cast<int32_t>(c) / 100; }

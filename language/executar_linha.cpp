@@ -38,14 +38,13 @@
 
 namespace {
 
-using Celula = std::pair<int32_t, int32_t>;
 
 // What a dispatch row does besides calling a handler.
 enum class Acao { manipulador, ptemp, tron, troff, encerrar, sucesso, sist, processo };
 
 struct Regra {
     const char* palavraFixa;                 // a word of both languages, or nullptr
-    std::vector<Celula> celulas;             // keyword cells of the current language
+    std::vector<kw::Celula> celulas;             // keyword cells of the current language
     Acao acao;
     ManipuladorInstrucao ManipuladoresInstrucao::*manipulador;
     bool redesenhoCompleto;
@@ -60,59 +59,59 @@ const std::vector<Regra>& tabelaDespacho() {
         {"TRON", {}, Acao::tron, nullptr, false},
         {"TROFF", {}, Acao::troff, nullptr, false},
         {"VER", {}, Acao::encerrar, nullptr, false},
-        {nullptr, {{195, 1}}, Acao::manipulador, &M::executarComandoDXF, false},
-        {nullptr, {{195, 2}}, Acao::manipulador, &M::executarOPAG, false},
+        {nullptr, {kw::DXF}, Acao::manipulador, &M::executarComandoDXF, false},
+        {nullptr, {kw::OPAG}, Acao::manipulador, &M::executarOPAG, false},
         {"", {}, Acao::encerrar, nullptr, false},  // a first token without a name
-        {nullptr, {{186, 1}}, Acao::manipulador, &M::executarComandoMudarLayer, false},
-        {nullptr, {{186, 2}}, Acao::manipulador, &M::executarComandoCopiar, false},
-        {nullptr, {{108, 10}}, Acao::manipulador, &M::executarCH, true},
-        {nullptr, {{130, 9}}, Acao::manipulador, &M::executarALIVIO, false},
-        {nullptr, {{137, 1}}, Acao::manipulador, &M::executarComandoAngPf, true},
-        {nullptr, {{152, 5}}, Acao::manipulador, &M::lerPerfilDXF, false},
-        {nullptr, {{200, 7}}, Acao::manipulador, &M::definirLayersVisiveis, false},
-        {nullptr, {{154, 1}}, Acao::manipulador, &M::executarPFESC, false},
-        {nullptr, {{200, 6}}, Acao::manipulador, &M::enquadrarTudo, false},
-        {nullptr, {{130, 7}}, Acao::manipulador, &M::executarHachura, true},
-        {nullptr, {{152, 7}}, Acao::manipulador, &M::executarRETLIN, false},
-        {nullptr, {{135, 8}}, Acao::manipulador, &M::executarPFUNI, false},
-        {nullptr, {{135, 9}}, Acao::manipulador, &M::executarPFINT, false},
-        {nullptr, {{190, 9}}, Acao::manipulador, &M::interpretarComandoCota, false},
-        {nullptr, {{191, 1}}, Acao::manipulador, &M::interpretarComandoCota, false},
-        {nullptr, {{160, 1}, {160, 6}}, Acao::manipulador, &M::executarPFATR, true},
-        {nullptr, {{107, 5}}, Acao::manipulador, &M::carregarImagemFundo, false},
-        {nullptr, {{107, 6}}, Acao::manipulador, &M::executarOBMP, false},
-        {nullptr, {{200, 8}}, Acao::manipulador, &M::executarZERO, false},
-        {nullptr, {{107, 7}}, Acao::manipulador, &M::executarWBMP, false},
-        {nullptr, {{107, 8}}, Acao::manipulador, &M::executarABMP, false},
-        {nullptr, {{106, 10}}, Acao::manipulador, &M::executarComandoLayerAtual, false},
-        {nullptr, {{200, 5}}, Acao::manipulador, &M::executarDET, false},
-        {nullptr, {{106, 1}}, Acao::manipulador, &M::definirPonto, false},
-        {nullptr, {{109, 2}}, Acao::manipulador, &M::definirPontoEntrada, false},
-        {nullptr, {{106, 2}}, Acao::manipulador, &M::definirReta, false},
-        {nullptr, {{106, 3}, {106, 4}}, Acao::manipulador, &M::definirCirculo, false},
-        {nullptr, {{106, 5}}, Acao::manipulador, &M::definirOrigem, false},
-        {nullptr, {{106, 6}, {130, 6}}, Acao::manipulador, &M::executarComandoPF, false},
-        {nullptr, {{138, 1}}, Acao::manipulador, &M::executarAJUSTAR, false},
-        {nullptr, {{109, 1}}, Acao::manipulador, &M::definirTextoNumerado, false},
-        {nullptr, {{109, 4}, {109, 6}}, Acao::manipulador, &M::definirPecaOuSobra, false},
-        {nullptr, {{102, 6}, {102, 7}}, Acao::manipulador, &M::rodarRebaterSobra, false},
-        {nullptr, {{106, 7}}, Acao::manipulador, &M::executarCONJ, true},
-        {nullptr, {{107, 1}, {107, 2}, {107, 3}, {107, 10}}, Acao::manipulador, &M::operarElementos, true},
-        {nullptr, {{212, 1}}, Acao::sucesso, nullptr, false},  // SUP: an empty cutting statement
-        {nullptr, {{130, 4}}, Acao::manipulador, &M::executarPCPF, false},
-        {nullptr, {{130, 10}}, Acao::manipulador, &M::executarPFSTOP, false},
-        {"DPF", {{130, 8}}, Acao::manipulador, &M::executarDoisPerfis, false},
-        {nullptr, {{101, 1}}, Acao::sist, nullptr, false},
-        {nullptr, {{101, 5}}, Acao::manipulador, &M::executarEXEC, false},
-        {nullptr, {{101, 6}}, Acao::manipulador, &M::executarAPLICA, false},
-        {nullptr, {{101, 9}, {102, 1}, {102, 4}}, Acao::manipulador, &M::repetirEncaixarPecas, false},
-        {nullptr, {{102, 3}, {102, 8}, {102, 9}}, Acao::manipulador, &M::aplicarPecaChapa, false},
-        {nullptr, {{101, 8}, {101, 10}}, Acao::manipulador, &M::executarComandoMostrar, false},
-        {nullptr, {{180, 1}}, Acao::manipulador, &M::carregarBancoPorComando, false},
-        {nullptr, {{180, 2}}, Acao::manipulador, &M::executarComandoAplicarPerfil, false},
-        {nullptr, {{185, 1}}, Acao::manipulador, &M::executarProgramaExterno, false},
-        {nullptr, {{189, 1}, {189, 4}, {189, 5}, {189, 6}, {189, 7}}, Acao::manipulador, &M::executarControleMacro, false},
-        {nullptr, {{220, 1}}, Acao::processo, &M::lerItemProcesso, false},
+        {nullptr, {kw::MOVER}, Acao::manipulador, &M::executarComandoMudarLayer, false},
+        {nullptr, {kw::COPIAR}, Acao::manipulador, &M::executarComandoCopiar, false},
+        {nullptr, {kw::CLIP_CH}, Acao::manipulador, &M::executarCH, true},
+        {nullptr, {kw::ALIVIO}, Acao::manipulador, &M::executarALIVIO, false},
+        {nullptr, {kw::ANGPF}, Acao::manipulador, &M::executarComandoAngPf, true},
+        {nullptr, {kw::PFDXF}, Acao::manipulador, &M::lerPerfilDXF, false},
+        {nullptr, {kw::VISU}, Acao::manipulador, &M::definirLayersVisiveis, false},
+        {nullptr, {kw::PFESC}, Acao::manipulador, &M::executarPFESC, false},
+        {nullptr, {kw::VOT}, Acao::manipulador, &M::enquadrarTudo, false},
+        {nullptr, {kw::HACH}, Acao::manipulador, &M::executarHachura, true},
+        {nullptr, {kw::RETLIN}, Acao::manipulador, &M::executarRETLIN, false},
+        {nullptr, {kw::PFUNI}, Acao::manipulador, &M::executarPFUNI, false},
+        {nullptr, {kw::PFINT}, Acao::manipulador, &M::executarPFINT, false},
+        {nullptr, {kw::TEXTO_TXT}, Acao::manipulador, &M::interpretarComandoCota, false},
+        {nullptr, {kw::COTA_DIM}, Acao::manipulador, &M::interpretarComandoCota, false},
+        {nullptr, {kw::PFATR, kw::ATR}, Acao::manipulador, &M::executarPFATR, true},
+        {nullptr, {kw::BMP}, Acao::manipulador, &M::carregarImagemFundo, false},
+        {nullptr, {kw::OBMP}, Acao::manipulador, &M::executarOBMP, false},
+        {nullptr, {kw::ZERO}, Acao::manipulador, &M::executarZERO, false},
+        {nullptr, {kw::WBMP}, Acao::manipulador, &M::executarWBMP, false},
+        {nullptr, {kw::ABMP}, Acao::manipulador, &M::executarABMP, false},
+        {nullptr, {kw::ELEM_PAG}, Acao::manipulador, &M::executarComandoLayerAtual, false},
+        {nullptr, {kw::DET}, Acao::manipulador, &M::executarDET, false},
+        {nullptr, {kw::ELEM_P}, Acao::manipulador, &M::definirPonto, false},
+        {nullptr, {kw::PE}, Acao::manipulador, &M::definirPontoEntrada, false},
+        {nullptr, {kw::ELEM_L}, Acao::manipulador, &M::definirReta, false},
+        {nullptr, {kw::ELEM_C, kw::ELEM_A}, Acao::manipulador, &M::definirCirculo, false},
+        {nullptr, {kw::O}, Acao::manipulador, &M::definirOrigem, false},
+        {nullptr, {kw::ELEM_PF, kw::INV}, Acao::manipulador, &M::executarComandoPF, false},
+        {nullptr, {kw::AJUSTAR}, Acao::manipulador, &M::executarAJUSTAR, false},
+        {nullptr, {kw::GR}, Acao::manipulador, &M::definirTextoNumerado, false},
+        {nullptr, {kw::GRUPO_PC, kw::SOBRA}, Acao::manipulador, &M::definirPecaOuSobra, false},
+        {nullptr, {kw::RODARSOBRA, kw::REBATERSOBRA}, Acao::manipulador, &M::rodarRebaterSobra, false},
+        {nullptr, {kw::ELEM_CONJ}, Acao::manipulador, &M::executarCONJ, true},
+        {nullptr, {kw::CLIP, kw::CANC, kw::ESPEL, kw::DEL}, Acao::manipulador, &M::operarElementos, true},
+        {nullptr, {kw::SUP}, Acao::sucesso, nullptr, false},  // SUP: an empty cutting statement
+        {nullptr, {kw::PCPF}, Acao::manipulador, &M::executarPCPF, false},
+        {nullptr, {kw::STOP}, Acao::manipulador, &M::executarPFSTOP, false},
+        {"DPF", {kw::PFOP_DPF}, Acao::manipulador, &M::executarDoisPerfis, false},
+        {nullptr, {kw::SIST}, Acao::sist, nullptr, false},
+        {nullptr, {kw::EXEC}, Acao::manipulador, &M::executarEXEC, false},
+        {nullptr, {kw::APLICA}, Acao::manipulador, &M::executarAPLICA, false},
+        {nullptr, {kw::REPGEO, kw::NEST, kw::NESTAPL}, Acao::manipulador, &M::repetirEncaixarPecas, false},
+        {nullptr, {kw::APL, kw::MOV, kw::RAPL}, Acao::manipulador, &M::aplicarPecaChapa, false},
+        {nullptr, {kw::DES, kw::ZOOM}, Acao::manipulador, &M::executarComandoMostrar, false},
+        {nullptr, {kw::BANPF}, Acao::manipulador, &M::carregarBancoPorComando, false},
+        {nullptr, {kw::PFCAT}, Acao::manipulador, &M::executarComandoAplicarPerfil, false},
+        {nullptr, {kw::MACRO_MACRO}, Acao::manipulador, &M::executarProgramaExterno, false},
+        {nullptr, {kw::CTRL_REP, kw::FREP, kw::SE, kw::SENAO, kw::FSE}, Acao::manipulador, &M::executarControleMacro, false},
+        {nullptr, {kw::PROC}, Acao::processo, &M::lerItemProcesso, false},
         {"TESTE", {}, Acao::sucesso, nullptr, false},  // an empty hook of the NC output
     };
     return regras;
@@ -120,8 +119,8 @@ const std::vector<Regra>& tabelaDespacho() {
 
 bool regraCorresponde(const Regra& regra, const std::string& palavra) {
     if (regra.palavraFixa && palavra == regra.palavraFixa) return true;
-    for (const auto& [linha, coluna] : regra.celulas)
-        if (ehPalavraChave(palavra, linha, coluna)) return true;
+    for (const kw::Celula celula : regra.celulas)
+        if (ehPalavraChave(palavra, celula)) return true;
     return false;
 }
 

@@ -537,31 +537,31 @@ int32_t executarComandoPF(LinhaPrograma& linha) {
     }
     const Token& segundo = linha.token(2);
     struct Forma {
-        std::vector<std::pair<int32_t, int32_t>> celulas;
+        std::vector<kw::Celula> celulas;
         FormaPF* manipulador;
         bool redesenha;
     };
     static const std::vector<Forma> formas = {
-        {{{150, 1}, {150, 2}, {150, 3}, {150, 4}, {150, 5}, {150, 6}, {150, 7}, {150, 8}, {150, 9}, {150, 10}},
+        {{kw::FORMA_RET, kw::OBL, kw::ELIP, kw::POLIG, kw::FORMA_ESP, kw::TSINT, kw::FORMA_CCT, kw::PFTXT, kw::FORMA_CIR, kw::FORMA_REP},
          &executarFormaPadrao, false},
-        {{{152, 3}}, &executarFormaPadrao, false},
-        {{{151, 1}, {151, 2}, {151, 3}, {151, 4}, {151, 5}, {151, 6}, {151, 7}, {151, 8}, {151, 9}},
+        {{kw::PFRET}, &executarFormaPadrao, false},
+        {{kw::CHAVETA, kw::MEIALUA, kw::FORMA_SETOR, kw::OBLCIR, kw::FORMA_PFI, kw::PFT, kw::PFL, kw::PARABOLA, kw::HIPERBOLE},
          &executarFormaPadrao, false},
-        {{{152, 1}, {152, 2}, {152, 6}, {152, 8}, {152, 9}}, &executarFormaPadrao, false},
-        {{{130, 2}}, &executarOffsetPerfis, false},
-        {{{130, 3}}, &executarBooleanaPerfis, true},
-        {{{130, 6}}, &servicosComandoPF::inverterPerfis, true},
-        {{{130, 7}}, &definirAtributosHachura, false},
-        {{{132, 9}, {153, 5}, {153, 6}}, &arredondarCantosPerfil, true},
-        {{{131, 8}}, &arredondarCantosPerfil, true},
-        {{{134, 8}, {134, 9}}, &servicosComandoPF::refletirPerfilXY, true},
-        {{{135, 1}, {135, 2}, {135, 3}, {135, 4}}, &executarEntradasPerfil, true},
-        {{{152, 4}}, &criarPerfilPorPontos, true},
-        {{{107, 3}}, &espelharPerfilComando, true},
+        {{kw::POLILINE, kw::POLIARC, kw::CAME, kw::CIL, kw::SPLINE}, &executarFormaPadrao, false},
+        {{kw::PFOP_OFFSET}, &executarOffsetPerfis, false},
+        {{kw::PFOP_SOMA}, &executarBooleanaPerfis, true},
+        {{kw::INV}, &servicosComandoPF::inverterPerfis, true},
+        {{kw::HACH}, &definirAtributosHachura, false},
+        {{kw::PFPAR_RC, kw::MEDIDA_RE, kw::MEDIDA_RI}, &arredondarCantosPerfil, true},
+        {{kw::PFEL_CH}, &arredondarCantosPerfil, true},
+        {{kw::HACH_EX, kw::HACH_EY}, &servicosComandoPF::refletirPerfilXY, true},
+        {{kw::ARCO, kw::GOTA, kw::MEIAGOTA, kw::RETA}, &executarEntradasPerfil, true},
+        {{kw::FORMA_POL}, &criarPerfilPorPontos, true},
+        {{kw::ESPEL}, &espelharPerfilComando, true},
     };
     for (const Forma& forma : formas) {
         const bool corresponde = std::any_of(forma.celulas.begin(), forma.celulas.end(),
-                                             [&](const auto& c) { return ehPalavraChave(segundo, c.first, c.second); });
+                                             [&](kw::Celula c) { return ehPalavraChave(segundo, c); });
         if (!corresponde) continue;
         const std::string textoLinha = linha.texto, palavra2 = segundo.nome, palavra1 = primeiro.nome;
         const bool conectado = static_cast<bool>(*forma.manipulador);

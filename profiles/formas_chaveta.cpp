@@ -118,6 +118,6 @@ std::string comporLinhaPFCHAV(std::vector<std::string>& r) {
 }
 
 std::vector<std::string> lerRespostasPFCHAV(const std::string& texto) {
-    return lerRespostasForma(texto, {{135, 7, 1}, {153, 1, 2}, {153, 2, 3}, {153, 5, 4}, {153, 6, 5}, {133, 2, 6}},
+    return lerRespostasForma(texto, {{kw::PFENT_D, 1}, {kw::MEDIDA_B, 2}, {kw::MEDIDA_H, 3}, {kw::MEDIDA_RE, 4}, {kw::MEDIDA_RI, 5}, {kw::ENT_A, 6}},
                              7, false);
 }

@@ -90,9 +90,9 @@ std::string comporLinhaPFOBL(std::vector<std::string>& r) {
 }
 
 std::vector<std::string> lerRespostasPFCIR(const std::string& texto) {
-    return lerRespostasForma(texto, {{135, 7, 1}}, 2, false);
+    return lerRespostasForma(texto, {{kw::PFENT_D, 1}}, 2, false);
 }
 
 std::vector<std::string> lerRespostasPFOBL(const std::string& texto) {
-    return lerRespostasForma(texto, {{153, 1, 1}, {135, 7, 2}, {133, 2, 3}}, 4, false);
+    return lerRespostasForma(texto, {{kw::MEDIDA_B, 1}, {kw::PFENT_D, 2}, {kw::ENT_A, 3}}, 4, false);
 }

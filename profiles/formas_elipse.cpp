@@ -207,7 +207,7 @@ std::string comporLinhaElipse(std::vector<std::string>& r) {
 }
 
 std::vector<std::string> lerRespostasELIPSE(const std::string& texto) {
-    std::vector<std::string> r = lerRespostasForma(texto, {{153, 1, 1}, {153, 2, 2}, {133, 2, 3}}, 4, false);
+    std::vector<std::string> r = lerRespostasForma(texto, {{kw::MEDIDA_B, 1}, {kw::MEDIDA_H, 2}, {kw::ENT_A, 3}}, 4, false);
     if (r.empty()) return r;
     r.resize(22);
     LinhaPrograma linha;

@@ -120,5 +120,5 @@ std::string comporLinhaESPIRAL(std::vector<std::string>& r) {
 }
 
 std::vector<std::string> lerRespostasESPIRAL(const std::string& texto) {
-    return lerRespostasForma(texto, {{154, 6, 1}, {154, 7, 2}, {154, 8, 3}, {154, 9, 4}, {154, 10, 5}}, 6, false);
+    return lerRespostasForma(texto, {{kw::PFESC_RI, 1}, {kw::PFESC_RF, 2}, {kw::PFESC_AI, 3}, {kw::PFESC_AF, 4}, {kw::PFESC_IA, 5}}, 6, false);
 }

@@ -52,8 +52,7 @@ int32_t guardarForma(int32_t numero, Perfil& perfil, const std::string& nome, co
 void aplicarRegraDoNome(std::vector<std::string>& respostas);
 // One mapped keyword of an edit entry: the keyword cell and its answer index.
 struct CampoForma {
-    int32_t linha;
-    int32_t coluna;
+    kw::Celula celula;
     int32_t indice;
 };
 // The answer array of a shape line (see lerRespostasPFRET): `indicePonto`

@@ -139,7 +139,7 @@ std::vector<std::string> lerRespostasForma(const std::string& texto, const std::
     for (int32_t k = 3; k <= linha.numTokens; ++k) {
         const Token& t = linha.token(k);
         for (const CampoForma& c : campos)
-            if (ehPalavraChave(t, c.linha, c.coluna)) r[static_cast<size_t>(c.indice)] = t.sufixo;
+            if (ehPalavraChave(t, c.celula)) r[static_cast<size_t>(c.indice)] = t.sufixo;
         if (ehPalavraChave(t, kw::ELEM_P)) r[static_cast<size_t>(indicePonto)] = t.texto;
         if (pontoXY && ehPalavraChave(t, kw::PONTO_X)) x = t.valor, temXY = true;
         if (pontoXY && ehPalavraChave(t, kw::PONTO_Y)) y = t.valor, temXY = true;

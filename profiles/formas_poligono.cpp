@@ -102,7 +102,7 @@ std::string comporLinhaPOLIGONO(std::vector<std::string>& r) {
 
 std::vector<std::string> lerRespostasPOLIGONO(const std::string& texto) {
     std::vector<std::string> r =
-        lerRespostasForma(texto, {{135, 7, 1}, {155, 1, 8}, {153, 8, 2}, {133, 2, 4}, {121, 1, 5}}, 3, false);
+        lerRespostasForma(texto, {{kw::PFENT_D, 1}, {kw::POLIG_L, 8}, {kw::MEDIDA_NL, 2}, {kw::ENT_A, 4}, {kw::CIRC_R, 5}}, 3, false);
     if (r.empty()) return r;
     LinhaPrograma linha;
     linha.texto = texto;
