@@ -107,7 +107,9 @@ double anguloNaOrigem(double graus) { return radianos(graus) + anguloOrigem(); }
 
 const std::string& textoLinhaAtual() { return interpretador.linhaAtual.texto; }
 
-void relatar(float numero, const std::string& textoB) { reportarErro(numero, interpretador.linhaAtual.texto, textoB, "", true); }
+void relatar(float numero, const std::string& textoB) {
+    reportarErro(numero, interpretador.linhaAtual.texto, textoB, "", true);
+}
 
 int32_t guardar(Elemento& e, int32_t marca, const std::string& definicao, bool manterDefinicao,
                 std::string& nomeGerado, bool manterLinha) {

@@ -222,7 +222,8 @@ std::string instrucaoDeCopia(const Referencia& ref, bool porDefinicao) {
             // The set statement takes no set as a whole, and a set's code
             // names only its generator, without the values that made it: the
             // union of the one set copies its points in either case.
-            return gerarNomeAutomaticoElemento(tipoConjunto) + ", " + palavraChave(kw::CONJ_SOMA) + ", " + ref.conjunto->nome;
+            return gerarNomeAutomaticoElemento(tipoConjunto) + ", " + palavraChave(kw::CONJ_SOMA) + ", " +
+                   ref.conjunto->nome;
         default:
             return "";
     }

@@ -201,8 +201,8 @@ bool executarPassagens(const LinhaPrograma& linha, const Argumentos& argumentos,
                 const double angulo =
                     a / piSistema * 180 + argumentos.angulo + jj * argumentos.anguloIncremento;
                 executarLinha(palavraChave(kw::O) + std::to_string(d.numOrigens + 1) + "," + palavraChave(kw::PONTO_X) +
-                                  formatarComprimento(x) + "," + palavraChave(kw::PONTO_Y) + formatarComprimento(y) + "," +
-                                  palavraChave(kw::PONTO_A) + formatarNumero(angulo, "...3.."),
+                                  formatarComprimento(x) + "," + palavraChave(kw::PONTO_Y) + formatarComprimento(y) +
+                                  "," + palavraChave(kw::PONTO_A) + formatarNumero(angulo, "...3.."),
                               0);
             }
             contagensAntesEXEC[1] = d.numPontos;

@@ -110,7 +110,8 @@ const std::vector<Regra>& tabelaDespacho() {
         {nullptr, {kw::BANPF}, Acao::manipulador, &M::carregarBancoPorComando, false},
         {nullptr, {kw::PFCAT}, Acao::manipulador, &M::executarComandoAplicarPerfil, false},
         {nullptr, {kw::MACRO_MACRO}, Acao::manipulador, &M::executarProgramaExterno, false},
-        {nullptr, {kw::CTRL_REP, kw::FREP, kw::SE, kw::SENAO, kw::FSE}, Acao::manipulador, &M::executarControleMacro, false},
+        {nullptr, {kw::CTRL_REP, kw::FREP, kw::SE, kw::SENAO, kw::FSE}, Acao::manipulador,
+         &M::executarControleMacro, false},
         {nullptr, {kw::PROC}, Acao::processo, &M::lerItemProcesso, false},
         {"TESTE", {}, Acao::sucesso, nullptr, false},  // an empty hook of the NC output
     };
@@ -278,8 +279,9 @@ struct Execucao {
 
         // During a run a stored line whose tokens are still valid is not
         // tokenized again (unless it holds an expression to evaluate).
-        const LinhaPrograma* guardada =
-            interpretador.executandoPrograma && modoGravacao() ? entradaDoPrograma(interpretador.numeroLinhaAtual, false) : nullptr;
+        const LinhaPrograma* guardada = interpretador.executandoPrograma && modoGravacao()
+                                            ? entradaDoPrograma(interpretador.numeroLinhaAtual, false)
+                                            : nullptr;
         if (guardada && guardada->estado != 0 && s.find('(') == std::string::npos) {
             local = *guardada;
         } else if (const int32_t resultado = analisarLinha(local, true); resultado != 0) {
@@ -298,7 +300,8 @@ struct Execucao {
         if (modoGravacao() || interpretador.executandoEXEC[1]) apagarElementosDaLinha(0);
         if (resultado == 0) {
             if (interpretador.executandoPrograma) {
-                if (interpretador.modoPasso && redesenhoCompleto && servicosEsboco::redesenhar) servicosEsboco::redesenhar();
+                if (interpretador.modoPasso && redesenhoCompleto && servicosEsboco::redesenhar)
+                    servicosEsboco::redesenhar();
             } else if (modoGravacao()) {
                 // A program in inches states its unit before its first line.
                 if (!interpretador.unidadeRegistrada && parametrosSistema.fatorUnidade == 25.4)
@@ -317,7 +320,8 @@ struct Execucao {
             }
             interpretador.unidadeRegistrada = true;
             if (modoGravacao())
-                if (LinhaPrograma* entrada = entradaDoPrograma(interpretador.numeroLinhaAtual, false)) entrada->chaveNo = chaveUltimoNo;
+                if (LinhaPrograma* entrada = entradaDoPrograma(interpretador.numeroLinhaAtual, false))
+                    entrada->chaveNo = chaveUltimoNo;
         }
         plataforma::definirCursor(plataforma::Cursor::lapis);
         Tramela& janela = tramela();
@@ -429,7 +433,8 @@ int32_t executarLinha(const std::string& linha, int32_t modo) {
         // line. During a run that is the stored line being executed; outside a
         // run the store holds no text for it yet, so the line as passed
         // stands for it.
-        const LinhaPrograma* entrada = interpretador.executandoPrograma ? entradaDoPrograma(interpretador.numeroLinhaAtual, false) : nullptr;
+        const LinhaPrograma* entrada =
+            interpretador.executandoPrograma ? entradaDoPrograma(interpretador.numeroLinhaAtual, false) : nullptr;
         ultimoErro.numeroErro = 1;
         ultimoErro.textoErro1 = entrada ? entrada->texto : linha;
         interpretador.executandoLinha = false;

@@ -41,7 +41,8 @@ bool perguntarInterrupcao() {
 }
 
 int16_t verificarInterrupcao() {
-    if ((interpretador.executandoPrograma || interpretador.executandoLinha) && perguntarInterrupcao()) throw ErroInterrupcao();
+    if ((interpretador.executandoPrograma || interpretador.executandoLinha) && perguntarInterrupcao())
+        throw ErroInterrupcao();
     return 0;
 }
 

@@ -279,7 +279,8 @@ void ListaElementos::juntar(Elemento& a, Elemento& b, int32_t argumento) {
 // and ended (its result in `resultado`).
 bool ListaElementos::itemElemento(int32_t k, int32_t& resultado) {
     Token& token = linha_.tokens[static_cast<size_t>(k)];
-    const int32_t tipo = ehPalavraChave(token, kw::PFEL_P) ? tipoPonto : (ehPalavraChave(token, kw::PFEL_L) ? tipoReta : tipoCirculo);
+    const int32_t tipo =
+        ehPalavraChave(token, kw::PFEL_P) ? tipoPonto : (ehPalavraChave(token, kw::PFEL_L) ? tipoReta : tipoCirculo);
     int32_t coluna = tipo;
     if (!validarParametro(token, coluna, 131, false)) throw Falha{};
     const int32_t numero = arredondarInteiroLimitado(token.valor);
@@ -413,7 +414,8 @@ int32_t ListaElementos::executar() {
         for (int32_t k = 2; k <= linha_.numTokens; ++k) {
             Token& token = linha_.tokens[static_cast<size_t>(k)];
             int32_t coluna = 0;
-            if (ehPalavraChave(token, kw::PFEL_P) || ehPalavraChave(token, kw::PFEL_L) || ehPalavraChave(token, kw::PFEL_C)) {
+            if (ehPalavraChave(token, kw::PFEL_P) || ehPalavraChave(token, kw::PFEL_L) ||
+                ehPalavraChave(token, kw::PFEL_C)) {
                 int32_t resultado = 0;
                 if (itemElemento(k, resultado)) return resultado;
             } else if (ehPalavraChave(token, kw::PFEL_PF)) {
@@ -512,14 +514,16 @@ int32_t definirPerfilListaElementos(LinhaPrograma& linha) {
 
     if (linha.token(3).nome == "ESP") return espelharComoInstrucao(linha, numero);
     if (ehPalavraChave(linha.token(2), kw::APLICA)) return chamarForma(servicosComandoPF::aplicarCopiaPerfil, linha);
-    if (linha.numTokens == 3 && ehPalavraChave(linha.token(2), kw::PFEL_PF) && ehPalavraChave(linha.token(3), kw::PFPAR_RC)) {
+    if (linha.numTokens == 3 && ehPalavraChave(linha.token(2), kw::PFEL_PF) &&
+        ehPalavraChave(linha.token(3), kw::PFPAR_RC)) {
         removerArgumento(linha, 2);
         return chamarForma(servicosComandoPF::arredondarCantosPerfil, linha);
     }
     if (linha.numTokens == 2 && ehPalavraChave(linha.token(2), kw::PFEL_PF) && linha.token(2).valor < 0)
         return copiarInvertido(linha, numero);
     for (int32_t k = 2; k <= linha.numTokens; ++k)
-        if (ehPalavraChave(linha.token(k), kw::BANPF_RP)) return chamarForma(servicosComandoPF::definirRepeticaoPerfil, linha);
+        if (ehPalavraChave(linha.token(k), kw::BANPF_RP))
+            return chamarForma(servicosComandoPF::definirRepeticaoPerfil, linha);
 
     ListaElementos lista(linha, numero);
     return lista.executar();
@@ -542,11 +546,15 @@ int32_t executarComandoPF(LinhaPrograma& linha) {
         bool redesenha;
     };
     static const std::vector<Forma> formas = {
-        {{kw::FORMA_RET, kw::OBL, kw::ELIP, kw::POLIG, kw::FORMA_ESP, kw::TSINT, kw::FORMA_CCT, kw::PFTXT, kw::FORMA_CIR, kw::FORMA_REP},
-         &executarFormaPadrao, false},
+        {{kw::FORMA_RET, kw::OBL, kw::ELIP, kw::POLIG, kw::FORMA_ESP, kw::TSINT, kw::FORMA_CCT, kw::PFTXT,
+          kw::FORMA_CIR, kw::FORMA_REP},
+         &executarFormaPadrao,
+         false},
         {{kw::PFRET}, &executarFormaPadrao, false},
-        {{kw::CHAVETA, kw::MEIALUA, kw::FORMA_SETOR, kw::OBLCIR, kw::FORMA_PFI, kw::PFT, kw::PFL, kw::PARABOLA, kw::HIPERBOLE},
-         &executarFormaPadrao, false},
+        {{kw::CHAVETA, kw::MEIALUA, kw::FORMA_SETOR, kw::OBLCIR, kw::FORMA_PFI, kw::PFT, kw::PFL, kw::PARABOLA,
+          kw::HIPERBOLE},
+         &executarFormaPadrao,
+         false},
         {{kw::POLILINE, kw::POLIARC, kw::CAME, kw::CIL, kw::SPLINE}, &executarFormaPadrao, false},
         {{kw::PFOP_OFFSET}, &executarOffsetPerfis, false},
         {{kw::PFOP_SOMA}, &executarBooleanaPerfis, true},

@@ -118,6 +118,8 @@ std::string comporLinhaPFCHAV(std::vector<std::string>& r) {
 }
 
 std::vector<std::string> lerRespostasPFCHAV(const std::string& texto) {
-    return lerRespostasForma(texto, {{kw::PFENT_D, 1}, {kw::MEDIDA_B, 2}, {kw::MEDIDA_H, 3}, {kw::MEDIDA_RE, 4}, {kw::MEDIDA_RI, 5}, {kw::ENT_A, 6}},
+    return lerRespostasForma(texto,
+                             {{kw::PFENT_D, 1}, {kw::MEDIDA_B, 2}, {kw::MEDIDA_H, 3}, {kw::MEDIDA_RE, 4},
+                              {kw::MEDIDA_RI, 5}, {kw::ENT_A, 6}},
                              7, false);
 }

@@ -41,7 +41,8 @@ int32_t executarElipsePorQuadrante(LinhaPrograma& linha) {
     Elemento centro = criarPontoXYZ(0, 0, 0);
     for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
         const Token& t = linha.tokens[static_cast<size_t>(k)];
-        if (ehPalavraChave(t, kw::MEDIDA_B) || ehPalavraChave(t, kw::DL)) a = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
+        if (ehPalavraChave(t, kw::MEDIDA_B) || ehPalavraChave(t, kw::DL))
+            a = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
         else if (ehPalavraChave(t, kw::MEDIDA_H) || ehPalavraChave(t, kw::DT))
             b = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
         else if (ehPalavraChave(t, kw::ENT_A)) angulo = t.valor == valorAusente ? 0 : t.valor / 180 * piSistema;
@@ -145,7 +146,8 @@ int32_t executarElipsePorPontos(LinhaPrograma& linha) {
     Elemento centro = criarPontoXYZ(0, 0, 0);
     for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
         const Token& t = linha.tokens[static_cast<size_t>(k)];
-        if (ehPalavraChave(t, kw::MEDIDA_B) || ehPalavraChave(t, kw::DL)) a = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
+        if (ehPalavraChave(t, kw::MEDIDA_B) || ehPalavraChave(t, kw::DL))
+            a = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
         else if (ehPalavraChave(t, kw::MEDIDA_H) || ehPalavraChave(t, kw::DT))
             b = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
         else if (ehPalavraChave(t, kw::ENT_A)) angulo = t.valor == valorAusente ? 0 : t.valor / 180 * piSistema;
@@ -207,7 +209,8 @@ std::string comporLinhaElipse(std::vector<std::string>& r) {
 }
 
 std::vector<std::string> lerRespostasELIPSE(const std::string& texto) {
-    std::vector<std::string> r = lerRespostasForma(texto, {{kw::MEDIDA_B, 1}, {kw::MEDIDA_H, 2}, {kw::ENT_A, 3}}, 4, false);
+    std::vector<std::string> r =
+        lerRespostasForma(texto, {{kw::MEDIDA_B, 1}, {kw::MEDIDA_H, 2}, {kw::ENT_A, 3}}, 4, false);
     if (r.empty()) return r;
     r.resize(22);
     LinhaPrograma linha;

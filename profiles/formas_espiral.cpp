@@ -120,5 +120,7 @@ std::string comporLinhaESPIRAL(std::vector<std::string>& r) {
 }
 
 std::vector<std::string> lerRespostasESPIRAL(const std::string& texto) {
-    return lerRespostasForma(texto, {{kw::PFESC_RI, 1}, {kw::PFESC_RF, 2}, {kw::PFESC_AI, 3}, {kw::PFESC_AF, 4}, {kw::PFESC_IA, 5}}, 6, false);
+    return lerRespostasForma(
+        texto, {{kw::PFESC_RI, 1}, {kw::PFESC_RF, 2}, {kw::PFESC_AI, 3}, {kw::PFESC_AF, 4}, {kw::PFESC_IA, 5}}, 6,
+        false);
 }

@@ -122,7 +122,8 @@ int32_t executarMeiaLua(LinhaPrograma& linha) {
 
 std::string comporLinhaMeiaLua(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
-    std::string texto = r[0] + ", " + r[6] + ", " + palavraChave(kw::PFENT_D) + r[1] + ", " + palavraChave(kw::MEDIDA_B) + r[2];
+    std::string texto =
+        r[0] + ", " + r[6] + ", " + palavraChave(kw::PFENT_D) + r[1] + ", " + palavraChave(kw::MEDIDA_B) + r[2];
     if (!r[3].empty()) texto += ", " + palavraChave(kw::CIRC_R) + r[3];
     if (!r[4].empty()) texto += ", " + palavraChave(kw::ENT_A) + r[4];
     if (!r[5].empty()) texto += ", " + r[5];

@@ -66,6 +66,7 @@ std::string comporLinhaOBLCIR(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
     if (r[3].empty()) r[3] = "90";
     if (r[4].empty()) r[4] = "0";
-    return r[0] + ", " + palavraChave(kw::OBLCIR) + ", " + palavraChave(kw::CIRC_R) + r[1] + ", " + palavraChave(kw::PFENT_D) +
-           r[2] + ", " + palavraChave(kw::AB) + r[3] + ", " + palavraChave(kw::ENT_A) + r[4] + ", " + r[5];
+    return r[0] + ", " + palavraChave(kw::OBLCIR) + ", " + palavraChave(kw::CIRC_R) + r[1] + ", " +
+           palavraChave(kw::PFENT_D) + r[2] + ", " + palavraChave(kw::AB) + r[3] + ", " + palavraChave(kw::ENT_A) +
+           r[4] + ", " + r[5];
 }

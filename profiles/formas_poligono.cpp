@@ -101,8 +101,8 @@ std::string comporLinhaPOLIGONO(std::vector<std::string>& r) {
 }
 
 std::vector<std::string> lerRespostasPOLIGONO(const std::string& texto) {
-    std::vector<std::string> r =
-        lerRespostasForma(texto, {{kw::PFENT_D, 1}, {kw::POLIG_L, 8}, {kw::MEDIDA_NL, 2}, {kw::ENT_A, 4}, {kw::CIRC_R, 5}}, 3, false);
+    std::vector<std::string> r = lerRespostasForma(
+        texto, {{kw::PFENT_D, 1}, {kw::POLIG_L, 8}, {kw::MEDIDA_NL, 2}, {kw::ENT_A, 4}, {kw::CIRC_R, 5}}, 3, false);
     if (r.empty()) return r;
     LinhaPrograma linha;
     linha.texto = texto;

@@ -126,5 +126,6 @@ std::string comporLinhaPFRET(std::vector<std::string>& r, int32_t variante) {
 }
 
 std::vector<std::string> lerRespostasPFRET(const std::string& texto) {
-    return lerRespostasForma(texto, {{kw::MEDIDA_B, 1}, {kw::MEDIDA_H, 2}, {kw::ENT_A, 3}, {kw::CIRC_R, 5}, {kw::PFEL_CH, 6}}, 4, true);
+    return lerRespostasForma(
+        texto, {{kw::MEDIDA_B, 1}, {kw::MEDIDA_H, 2}, {kw::ENT_A, 3}, {kw::CIRC_R, 5}, {kw::PFEL_CH, 6}}, 4, true);
 }

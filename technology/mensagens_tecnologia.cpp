@@ -37,7 +37,9 @@ void sinalizarErroCL(int32_t codigo) {
         case 880: mostrarErroTecnologia(1, interpretador.linhaAtual.texto, ""); break;
         case 890: mostrarErroTecnologia(2, interpretador.linhaAtual.texto, ""); break;
         case 900:
-        case 910: mostrarErroTecnologia(static_cast<float>(subCodigoErroTecnologia), interpretador.linhaAtual.texto, ""); break;
+        case 910:
+            mostrarErroTecnologia(static_cast<float>(subCodigoErroTecnologia), interpretador.linhaAtual.texto, "");
+            break;
         default: break;
     }
     erroTecnologia = 1;

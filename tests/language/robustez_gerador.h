@@ -132,8 +132,14 @@ public:
         std::string r;
         switch (inteiro(0, 3)) {
         case 0: r = palavraChave(106, inteiro(1, 3)) + numeroPequeno(); break;
-        case 1: r = "(" + palavraChave(kw::CIRC_E) + numeroPequeno() + "," + palavraChave(kw::ELEM_PF) + numeroPequeno() + ")"; break;
-        case 2: r = "(" + palavraChave(kw::CIRC_E) + numeroPequeno() + "," + palavraChave(kw::ELEM_CONJ) + numeroPequeno() + ")"; break;
+        case 1:
+            r = "(" + palavraChave(kw::CIRC_E) + numeroPequeno() + "," + palavraChave(kw::ELEM_PF) + numeroPequeno() +
+                ")";
+            break;
+        case 2:
+            r = "(" + palavraChave(kw::CIRC_E) + numeroPequeno() + "," + palavraChave(kw::ELEM_CONJ) + numeroPequeno() +
+                ")";
+            break;
         default: r = palavraChave(120, inteiro(1, 10)) + (chance(50) ? numeroPequeno() : numero()); break;
         }
         if (chance(15)) r = "-" + r;
@@ -174,7 +180,9 @@ public:
         case 0: return palavra() + numero();
         case 1: return palavra() + expressao();
         case 2: return referencia();
-        case 3: return referencia() + (chance(80) ? ", " : " ") + palavraChave(kw::MOVCONJ_ATE) + (chance(80) ? ", " : " ") + referencia();
+        case 3:
+            return referencia() + (chance(80) ? ", " : " ") + palavraChave(kw::MOVCONJ_ATE) +
+                   (chance(80) ? ", " : " ") + referencia();
         case 4: return "\"" + texto(inteiro(0, 20)) + (chance(80) ? "\"" : "");
         case 5: return "{" + texto(inteiro(0, 10)) + (chance(80) ? "}" : "");
         case 6: return expressao();

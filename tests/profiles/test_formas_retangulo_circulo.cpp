@@ -40,7 +40,8 @@ TEST_F(Formas, StatementsBuildTheirProfiles) {
         {"PF1, PFRET, B100, H50, P3, CH10", 1, {2, 2, 2, 2, 2, 2, 2, 2}, 20, 5, 100, 5, 4800, "PFRET"},
         // The short edges have no length: two half circles and the long edges.
         {"PF1, PFRET, B20, H50, R10, P3", 1, {3, 2, 3, 3, 2, 3}, 20, 5, 30, 15, 1000 - (4 - piSistema) * 100, "PFRET"},
-        {"PF1, PFRET, B20, H50, R10, A30, P3", 1, {3, 2, 3, 3, 2, 3}, 18.660254, 10, 22.320508, 23.660254, 1000 - (4 - piSistema) * 100, "PFRET"},
+        {"PF1, PFRET, B20, H50, R10, A30, P3", 1, {3, 2, 3, 3, 2, 3}, 18.660254, 10, 22.320508, 23.660254,
+         1000 - (4 - piSistema) * 100, "PFRET"},
         {"PF1, PFRET, B-100, H50, P3", 1, quatroRetas, 10, 5, -90, 5, -5000, "PFRET"},
         {"PF1, PFRET, B100, H50, R5, CH3, P3", 1, {2, 2, 2, 2, 2, 2, 2, 2}, 13, 5, 107, 5, 5000 - 18, "PFRET"},
         {"PF7, pfret, b10, h10, A0, , R2", 7, {2, 3, 2, 3, 2, 3, 2, 3}, 2, 0, 8, 0, 100 - (4 - piSistema) * 4, "PFRET"},

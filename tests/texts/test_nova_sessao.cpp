@@ -25,20 +25,20 @@ namespace {
 std::string descreverEstado() {
     const Documento& d = documentoAtual;
     std::ostringstream s;
-    s << d.programa.numLinhas << ' ' << d.programa.linhas.size() << ' ' << d.numPontos << ' '
-      << d.tabelaPontos.size() << ' ' << d.numLinhas << ' ' << d.tabelaLinhas.size() << ' ' << d.numCirculos << ' '
-      << d.tabelaCirculos.size() << ' ' << d.numPerfis << ' ' << d.tabelaPerfis.size() << ' '
-      << d.tabelaPerfis[0].numElementos << ' ' << d.tabelaPerfis[0].elementos.size() << ' '
-      << d.tabelaPoligonosPerfis.size() << ' ' << d.numConjuntos << ' ' << d.tabelaConjuntos.size() << ' '
-      << d.numPecas << ' ' << d.tabelaPecas.size() << ' ' << d.numTextos << ' ' << d.tabelaTextos.size() << ' '
-      << d.numCotas << ' ' << d.tabelaCotas.size() << ' ' << d.numDetalhes << ' ' << d.detalhes.size() << ' '
-      << d.numColocacoes << " | " << d.numOrigens << ' ' << d.origemAtual << ' ' << d.tabelaOrigens.size() << ' '
-      << d.tabelaOrigens[0].tipo << ' ' << d.tabelaOrigens[0].x << ' ' << d.tabelaOrigens[0].y << ' '
-      << d.tabelaOrigens[0].inicio << ' ' << d.tabelaOrigens[0].nome << " | " << d.numeroLayerAtual << ' '
-      << d.layersVisiveis << ' ' << d.layersUsados << ' ' << d.layersSelecionaveis << " | " << casasDecimais << ' '
-      << interpretador.numeroLinhaAtual << ' ' << interpretador.linhaDefinicao << ' ' << interpretador.comandoAtual << ' ' << profundidadeBlocos << ' '
-      << pilhaBlocos.size() << ' ' << pilhaBlocos[0].ativo << ' ' << profundidadeSaltoSE << ' '
-      << interpretador.separadorGravado << ' ' << redesenharAposLinha << ' ' << interpretador.executandoSubprograma << ' ' << logAtivo << " | "
+    s << d.programa.numLinhas << ' ' << d.programa.linhas.size() << ' ' << d.numPontos << ' ' << d.tabelaPontos.size()
+      << ' ' << d.numLinhas << ' ' << d.tabelaLinhas.size() << ' ' << d.numCirculos << ' ' << d.tabelaCirculos.size()
+      << ' ' << d.numPerfis << ' ' << d.tabelaPerfis.size() << ' ' << d.tabelaPerfis[0].numElementos << ' '
+      << d.tabelaPerfis[0].elementos.size() << ' ' << d.tabelaPoligonosPerfis.size() << ' ' << d.numConjuntos << ' '
+      << d.tabelaConjuntos.size() << ' ' << d.numPecas << ' ' << d.tabelaPecas.size() << ' ' << d.numTextos << ' '
+      << d.tabelaTextos.size() << ' ' << d.numCotas << ' ' << d.tabelaCotas.size() << ' ' << d.numDetalhes << ' '
+      << d.detalhes.size() << ' ' << d.numColocacoes << " | " << d.numOrigens << ' ' << d.origemAtual << ' '
+      << d.tabelaOrigens.size() << ' ' << d.tabelaOrigens[0].tipo << ' ' << d.tabelaOrigens[0].x << ' '
+      << d.tabelaOrigens[0].y << ' ' << d.tabelaOrigens[0].inicio << ' ' << d.tabelaOrigens[0].nome << " | "
+      << d.numeroLayerAtual << ' ' << d.layersVisiveis << ' ' << d.layersUsados << ' ' << d.layersSelecionaveis << " | "
+      << casasDecimais << ' ' << interpretador.numeroLinhaAtual << ' ' << interpretador.linhaDefinicao << ' '
+      << interpretador.comandoAtual << ' ' << profundidadeBlocos << ' ' << pilhaBlocos.size() << ' '
+      << pilhaBlocos[0].ativo << ' ' << profundidadeSaltoSE << ' ' << interpretador.separadorGravado << ' '
+      << redesenharAposLinha << ' ' << interpretador.executandoSubprograma << ' ' << logAtivo << " | "
       << parametrosSistema.fatorUnidade << ' ' << parametrosSistema.fatorRaioDiametro << ' '
       << parametrosSistema.passoGradeX << ' ' << parametrosSistema.passoGradeY << ' ' << toleranciaCalculo << ' '
       << tramela().abortado << tramela().jaPerguntou << ' ' << tramela().barrAtual;
