@@ -1,7 +1,9 @@
 // The origin table, the O statement and the origin transform.
 #include "geometry/origens.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "geometry/angulos.h"
 #include "geometry/formatacao.h"
@@ -86,22 +88,17 @@ int32_t definirOrigem(const std::string& textoLinha, std::vector<servicosGeometr
     double x = 0, y = 0, angulo = 0;
     for (size_t i = 1; i < argumentos.size(); ++i) {
         servicosGeometria::Argumento& arg = argumentos[i];
-        int32_t linha = 0, coluna = 0;
-        if (arg.prefixo == palavraCelula(kw::ELEM_P))
-            linha = 106, coluna = 1;
-        else if (arg.prefixo == palavraCelula(kw::PONTO_X))
-            linha = 120, coluna = 6;
-        else if (arg.prefixo == palavraCelula(kw::PONTO_Y))
-            linha = 120, coluna = 7;
-        else if (arg.prefixo == palavraCelula(kw::PONTO_A))
-            linha = 120, coluna = 8;
-        else {
+        const kw::Celula celulas[] = {kw::ELEM_P, kw::PONTO_X, kw::PONTO_Y, kw::PONTO_A};
+        const kw::Celula* celula = std::find_if(std::begin(celulas), std::end(celulas),
+                                                [&](kw::Celula c) { return arg.prefixo == palavraCelula(c); });
+        if (celula == std::end(celulas)) {
             reportarErro(2, textoLinha, arg.texto, "", true);
             return 2;
         }
-        if (!servicosGeometria::validarParametro(arg, coluna, linha)) return 2;
+        int32_t coluna = kw::coluna(*celula);
+        if (!servicosGeometria::validarParametro(arg, coluna, kw::linha(*celula))) return 2;
         const double valor = arg.valor == valorAusente ? 0.0 : arg.valor;
-        if (linha == 106) {
+        if (*celula == kw::ELEM_P) {
             const long k = arredondarParaPar(arg.valor);
             if (k < 1 || k > d.numPontos || d.tabelaPontos[static_cast<size_t>(k)].numero == 0) {
                 reportarErro(1, textoLinha, arg.texto, "", true);
@@ -112,9 +109,9 @@ int32_t definirOrigem(const std::string& textoLinha, std::vector<servicosGeometr
             const std::string texto = maiusculas(arg.texto);
             const size_t a = texto.find('A');
             if (a != std::string::npos) angulo = lerValorDecimal(texto.substr(a + 1)) / 180 * piSistema;
-        } else if (coluna == 6) {
+        } else if (*celula == kw::PONTO_X) {
             x = valor;
-        } else if (coluna == 7) {
+        } else if (*celula == kw::PONTO_Y) {
             y = valor;
         } else {
             angulo = valor / 180 * piSistema;

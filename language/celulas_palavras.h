@@ -59,6 +59,7 @@ enum Celula : int32_t {
     PONTO_D = 12010,  // D
     CIRC_R = 12101,  // R
     CIRC_LX = 12103,  // LX
+    CIRC_LY = 12104,  // LY
     CIRC_SI = 12105,  // SI
     CIRC_CC = 12106,  // CC
     CIRC_E = 12108,  // E

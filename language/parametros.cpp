@@ -81,8 +81,8 @@ int32_t codigoTipo(int32_t linha, int32_t coluna, bool tabelaCorte) {
 }
 
 bool ehReferenciaInvertivel(const std::string& nome) {
-    for (auto [l, c] : {std::pair{106, 2}, {106, 3}, {106, 6}, {106, 7}, {121, 3}, {121, 4}})
-        if (!palavraChave(l, c).empty() && nome == palavraChave(l, c)) return true;
+    for (const kw::Celula c : {kw::ELEM_L, kw::ELEM_C, kw::ELEM_PF, kw::ELEM_CONJ, kw::CIRC_LX, kw::CIRC_LY})
+        if (!palavraChave(c).empty() && nome == palavraChave(c)) return true;
     return false;
 }
 

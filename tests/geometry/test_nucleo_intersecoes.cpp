@@ -35,9 +35,11 @@ TEST(NucleoIntersecoes, ParallelAndCoincidentLines) {
     EXPECT_EQ(calcularIntersecaoRetas(reta(0, 0, 10, 0), reta(3, 0, 7, 0), c, tol), erroRetasCoincidentes);
     // the same carrier run the other way has the opposite distance: parallel
     EXPECT_EQ(calcularIntersecaoRetas(reta(0, 1, 10, 1), reta(10, 1, 0, 1), c, tol), erroRetasParalelas);
+    const double tolerancia = toleranciaGeometrica;
     toleranciaGeometrica = 0;  // TOL 0 must not divide by zero either
     tol = 0;
     EXPECT_EQ(calcularIntersecaoRetas(reta(0, 0, 10, 0), reta(0, 1, 10, 1), c, tol), erroRetasParalelas);
+    toleranciaGeometrica = tolerancia;
 }
 
 TEST(NucleoIntersecoes, LineCircleOrderOfSolutions) {

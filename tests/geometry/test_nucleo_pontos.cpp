@@ -24,9 +24,11 @@ TEST(NucleoPontos, VectorAngle) {
 }
 
 TEST(NucleoPontos, VectorAngleWithoutTolerance) {
+    const double tolerancia = toleranciaGeometrica;
     toleranciaGeometrica = 0;  // TOL 0: no division by a zero dx
     EXPECT_NEAR(calcularAnguloDoVetor(0, 3), meioPiSistema, 1e-15);
     EXPECT_EQ(calcularAnguloDoVetor(0, 0), 0);
+    toleranciaGeometrica = tolerancia;
 }
 
 TEST(NucleoPontos, ElementPointsWithNames) {
