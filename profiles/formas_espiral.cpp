@@ -31,23 +31,21 @@ int32_t executarESPIRAL(LinhaPrograma& linha) {
     double raioInicial = 0, raioFinal = 0, anguloInicial = 0, anguloFinal = 0, incremento = 0;
     bool temCentro = false;
     Elemento centro;
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        const Token& t = linha.tokens[static_cast<size_t>(k)];
-        // A keyword written without a value (an empty dialog row) gives
-        // nothing, rather than the absent-value marker as a measure.
-        if (t.valor == valorAusente && !ehPalavraChave(t, kw::ELEM_P)) continue;
-        const double graus = t.valor / 180 * piSistema;
-        if (ehPalavraChave(t, kw::PFESC_RI)) raioInicial = std::fabs(t.valor);
-        else if (ehPalavraChave(t, kw::PFESC_RF)) raioFinal = std::fabs(t.valor);
-        else if (ehPalavraChave(t, kw::PFESC_AI)) anguloInicial = graus;
-        else if (ehPalavraChave(t, kw::PFESC_AF)) anguloFinal = graus;
-        else if (ehPalavraChave(t, kw::PFESC_IA)) incremento = graus;
-        else if (ehPalavraChave(t, kw::ELEM_P)) {
-            const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
-            temCentro = p.tipo != tipoVazio;
-            if (temCentro) centro = p;
-        }
-    }
+    // A keyword written without a value (an empty dialog row) gives nothing,
+    // rather than the absent-value marker as a measure.
+    lerMedidasForma(linha, 3, {
+        {kw::PFESC_RI, absolutoEm(raioInicial)},
+        {kw::PFESC_RF, absolutoEm(raioFinal)},
+        {kw::PFESC_AI, anguloEm(anguloInicial)},
+        {kw::PFESC_AF, anguloEm(anguloFinal)},
+        {kw::PFESC_IA, anguloEm(incremento)},
+        {kw::ELEM_P, [&](Token& t) {
+             const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
+             temCentro = p.tipo != tipoVazio;
+             if (temCentro) centro = p;
+             return 0;
+         }},
+    });
     if (raioInicial == 0) return falhar(mensagemRaioNulo, linha.texto, linha.token(3).texto);
     if (raioFinal == 0) return falhar(mensagemRaioNulo, linha.texto, linha.token(4).texto);
     if (!temCentro) return falhar(mensagemPontoInexistente, linha.texto, linha.token(8).texto);

@@ -42,6 +42,17 @@ int32_t lerArgumentosForma(LinhaPrograma& linha, const std::vector<CampoArgument
     return lerArgumentos(linha, campos, regras);
 }
 
+int32_t lerMedidasForma(LinhaPrograma& linha, int32_t primeiro, const std::vector<CampoArgumento>& campos) {
+    RegrasArgumentos regras;
+    regras.primeiro = primeiro;
+    regras.antes = [](Token& t) -> std::optional<int32_t> {
+        if (t.valor == valorAusente && !ehPalavraChave(t, kw::ELEM_P)) return 0;
+        return std::nullopt;
+    };
+    regras.desconhecido = [](const Token&) { return 0; };
+    return lerArgumentos(linha, campos, regras);
+}
+
 std::function<int32_t(Token&)> valorEm(double& campo) {
     return [&campo](Token& t) {
         campo = t.valor;

@@ -26,21 +26,26 @@ int32_t executarTSINT(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double r1 = 0, r2 = 0, a1 = 0, a2 = 0, incremento = 0;
     Elemento centro = criarPontoXYZ(0, 0, 0);
-    for (int32_t k = 2; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        const Token& t = linha.tokens[static_cast<size_t>(k)];
-        // A keyword without a value (an empty dialog row) gives nothing.
-        if (t.valor == valorAusente && !ehPalavraChave(t, kw::ELEM_P)) continue;
-        const double radianos = t.valor * piSistema / 180;
-        if (ehPalavraChave(t, kw::PFESC_RI)) r1 = std::fabs(t.valor);
-        else if (ehPalavraChave(t, kw::PFESC_RF)) r2 = std::fabs(t.valor);
-        else if (ehPalavraChave(t, kw::PFESC_AI)) a1 = radianos;
-        else if (ehPalavraChave(t, kw::PFESC_AF)) a2 = radianos;
-        else if (ehPalavraChave(t, kw::PFESC_IA)) incremento = radianos;
-        else if (ehPalavraChave(t, kw::ELEM_P)) {
-            const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
-            centro = p.tipo != tipoVazio ? p : criarPontoXYZ(0, 0, 0);
-        }
-    }
+    // Degrees as radians in this shape's order of operations.
+    auto radianosEm = [](double& campo) {
+        return [&campo](Token& t) {
+            campo = t.valor * piSistema / 180;
+            return 0;
+        };
+    };
+    // A keyword without a value (an empty dialog row) gives nothing.
+    lerMedidasForma(linha, 2, {
+        {kw::PFESC_RI, absolutoEm(r1)},
+        {kw::PFESC_RF, absolutoEm(r2)},
+        {kw::PFESC_AI, radianosEm(a1)},
+        {kw::PFESC_AF, radianosEm(a2)},
+        {kw::PFESC_IA, radianosEm(incremento)},
+        {kw::ELEM_P, [&](Token& t) {
+             const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
+             centro = p.tipo != tipoVazio ? p : criarPontoXYZ(0, 0, 0);
+             return 0;
+         }},
+    });
     // Without a sweep or an increment the step count divides by zero.
     const double passosLidos = std::fabs(a2 - a1) / std::fabs(incremento);
     if (a2 == a1 || incremento == 0 || !(passosLidos <= passosMaximo) || !std::isfinite(r1) || !std::isfinite(r2))
