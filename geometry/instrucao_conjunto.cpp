@@ -415,42 +415,51 @@ int32_t gerarConjuntoMatriz(LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoEntrePontos(const LinhaPrograma& linha) {
+int32_t gerarConjuntoEntrePontos(LinhaPrograma& linha) {
     const bool porDistancia = ehPalavraChave(linha.token(2), kw::DMAX);
     Elemento p1 = criarPontoXY(0, 0), p2 = criarPontoXY(0, 0);
     bool temX1 = false, temY1 = false, temP1 = false, ultimaFoiCoordenada = false;
     int32_t n = 0;
     double dMax = valorAusente;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
-        const Token& t = linha.token(k);
-        if (ehRemocao(t)) continue;
-        if (ehPalavraChave(t, kw::PARCONJ_X)) {
-            (temX1 || temP1 ? p2 : p1).x = valorOuZero(t);
-            temX1 = true;
-            ultimaFoiCoordenada = true;
-        } else if (ehPalavraChave(t, kw::PARCONJ_Y)) {
-            const double y = valorOuZero(t) * parametrosSistema.fatorRaioDiametro;
-            (temY1 || temP1 ? p2 : p1).y = y;
-            temY1 = true;
-            ultimaFoiCoordenada = true;
-        } else if (ehPonto(t)) {
-            Elemento p;
-            if (!lerPontoDaTabela(linha, t, true, p)) return codigo(erroPontoInexistente);
-            if (!temP1 && !temX1 && !temY1) {
-                p1 = p;
-                temP1 = true;
-            } else {
-                p2 = p;
-            }
-            ultimaFoiCoordenada = false;
-        } else if (ehPalavraChave(t, kw::MOVCONJ_NP)) {
-            n = inteiro(t);
-        } else if (ehPalavraChave(t, kw::SELCONJ_D)) {
-            dMax = t.valor;
-        } else {
-            return sintaxe(linha, t);
-        }
-    }
+    RegrasArgumentos regras;
+    regras.antes = [](Token& t) -> std::optional<int32_t> {
+        if (ehRemocao(t)) return 0;
+        return std::nullopt;
+    };
+    regras.desconhecido = [&](const Token& t) { return sintaxe(linha, t); };
+    const int32_t lidos = lerArgumentos(linha, {
+        {kw::PARCONJ_X, [&](Token& t) {
+             (temX1 || temP1 ? p2 : p1).x = valorOuZero(t);
+             temX1 = true;
+             ultimaFoiCoordenada = true;
+             return 0;
+         }},
+        {kw::PARCONJ_Y, [&](Token& t) {
+             const double y = valorOuZero(t) * parametrosSistema.fatorRaioDiametro;
+             (temY1 || temP1 ? p2 : p1).y = y;
+             temY1 = true;
+             ultimaFoiCoordenada = true;
+             return 0;
+         }},
+        {kw::ELEM_P, [&](Token& t) {
+             Elemento p;
+             if (!lerPontoDaTabela(linha, t, true, p)) return codigo(erroPontoInexistente);
+             if (!temP1 && !temX1 && !temY1) {
+                 p1 = p;
+                 temP1 = true;
+             } else {
+                 p2 = p;
+             }
+             ultimaFoiCoordenada = false;
+             return 0;
+         }},
+        {kw::MOVCONJ_NP, quantidadeEm(n)},
+        {kw::SELCONJ_D, [&](Token& t) {
+             dMax = t.valor;
+             return 0;
+         }},
+    }, regras);
+    if (lidos != 0) return lidos;
     if (ultimaFoiCoordenada) {
         const Elemento a = transformarPonto(p1.x, p1.y), b = transformarPonto(p2.x, p2.y);
         p1.x = a.x, p1.y = a.y;

@@ -23,7 +23,7 @@ int32_t gerarConjuntoLinear(LinhaPrograma& linha);
 int32_t gerarConjuntoCircular(LinhaPrograma& linha);
 int32_t gerarConjuntoRetangular(LinhaPrograma& linha);
 int32_t gerarConjuntoMatriz(LinhaPrograma& linha);
-int32_t gerarConjuntoEntrePontos(const LinhaPrograma& linha);
+int32_t gerarConjuntoEntrePontos(LinhaPrograma& linha);
 int32_t gerarConjuntoDistancias(LinhaPrograma& linha);
 int32_t gerarConjuntoSetor(const LinhaPrograma& linha);
 int32_t gerarConjuntoSoma(const LinhaPrograma& linha);
