@@ -25,7 +25,7 @@ void BM_PassagensDeUmLaco(benchmark::State& estado) {
     preparar();
     const std::string fim = std::to_string(estado.range(0));
     const std::vector<std::string> linhas = {"FOR, I1, " + fim, "P1, X(I), Y(2*I)", "NEXT"};
-    executandoPrograma = -1;
+    interpretador.executandoPrograma = true;
     for (auto _ : estado) {
         documentoAtual = Documento{};
         reiniciarPilhaBlocos();
@@ -37,11 +37,11 @@ void BM_PassagensDeUmLaco(benchmark::State& estado) {
         }
         programa.numLinhas = static_cast<int32_t>(linhas.size());
         for (int32_t i = 1; i <= programa.numLinhas; ++i) {
-            numeroLinhaAtual = i;
+            interpretador.numeroLinhaAtual = i;
             benchmark::DoNotOptimize(executarLinha(linhas[static_cast<size_t>(i - 1)], -1));
         }
     }
-    executandoPrograma = 0;
+    interpretador.executandoPrograma = false;
     estado.SetComplexityN(estado.range(0));
 }
 BENCHMARK(BM_PassagensDeUmLaco)->RangeMultiplier(8)->Range(8, 4096)->Complexity();

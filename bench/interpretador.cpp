@@ -44,12 +44,12 @@ void BM_LinhaGuardadaEmExecucao(benchmark::State& estado) {
     guardada.tokens.resize(15);
     documentoAtual.programa.linhas.assign(2, guardada);
     documentoAtual.programa.numLinhas = 1;
-    executandoPrograma = -1;
+    interpretador.executandoPrograma = true;
     for (auto _ : estado) {
-        numeroLinhaAtual = 1;
+        interpretador.numeroLinhaAtual = 1;
         benchmark::DoNotOptimize(executarLinha(guardada.texto, -1));
     }
-    executandoPrograma = 0;
+    interpretador.executandoPrograma = false;
 }
 BENCHMARK(BM_LinhaGuardadaEmExecucao)->Arg(-1)->Arg(0);
 

@@ -2,6 +2,7 @@
 #include "exchange/instrucao_dxf.h"
 
 #include "exchange/leitor_dxf.h"
+#include "language/celulas_palavras.h"
 #include "language/palavras_chave.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
@@ -13,8 +14,8 @@ constexpr float mensagemFaltamParametros = 114;  // "Parameters missing."
 int16_t executarComandoDXF(LinhaPrograma& linha) {
     gerarPerfilDXF = false;
     bool semAnotacoes = false;
-    const std::string& semCotas = palavraChave(195, 5);
-    const std::string& perfis = palavraChave(195, 6);
+    const std::string& semCotas = palavraChave(kw::NCT);
+    const std::string& perfis = palavraChave(kw::GPF);
     for (int32_t k = 3; k <= linha.numTokens; ++k) {
         const std::string nome = maiusculas(linha.token(k).nome);
         if (!semCotas.empty() && nome == semCotas) semAnotacoes = true;

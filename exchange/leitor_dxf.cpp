@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "editor/arquivos_sistema.h"
+#include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/nucleo.h"
 #include "geometry/servicos_geometria.h"
+#include "language/celulas_palavras.h"
 #include "language/palavras_chave.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
@@ -377,7 +379,7 @@ private:
         return x;
     }
     double comprimento(const Par& par) const { return numero(par) * parametrosSistema.fatorUnidade; }
-    double angulo(const Par& par) const { return numero(par) * piNucleo / 180; }
+    double angulo(const Par& par) const { return numero(par) * piSistema / 180; }
     double& w(int32_t codigo) { return v_[static_cast<size_t>(codigo)]; }
 
     // Skips the pairs of an entity up to the next code-0 pair.
@@ -466,11 +468,11 @@ private:
         // Circles and arcs: three points of the arc mapped and the circle
         // through them, so that mirrors reverse the direction and a scale
         // scales the radius.
-        const bool completo = std::fabs(std::fabs(e.fim - e.inicio) - doisPiNucleo) < 1e-9 ||
+        const bool completo = std::fabs(std::fabs(e.fim - e.inicio) - doisPiSistema) < 1e-9 ||
                               (e.inicio == 0 && e.fim == 0);
         const double sentido = e.raio < 0 ? -1 : 1;
         double varredura = e.fim - e.inicio;
-        if (completo) varredura = sentido * doisPiNucleo;
+        if (completo) varredura = sentido * doisPiSistema;
         Elemento p0 = pontoDo(e, e.inicio), p1 = pontoDo(e, e.inicio + varredura / 3),
                  p2 = pontoDo(e, e.inicio + 2 * varredura / 3), pf = pontoDo(e, e.inicio + varredura);
         for (Elemento* p : {&p0, &p1, &p2, &pf}) {
@@ -580,7 +582,7 @@ private:
             return tem;
         }
         e.inicio = completo ? 0 : w(50);
-        e.fim = completo ? doisPiNucleo : w(51);
+        e.fim = completo ? doisPiSistema : w(51);
         normalizarAngulosArco(e);
         guardar(e);
         return tem;
@@ -608,12 +610,12 @@ private:
             // the parameters shifted back by the same quarter.
             a *= k;
             k = 1 / k;
-            eixo += piNucleo / 2;
-            s -= piNucleo / 2;
-            e -= piNucleo / 2;
+            eixo += piSistema / 2;
+            s -= piSistema / 2;
+            e -= piSistema / 2;
             anotar(elipseTrocada);
         }
-        const double quantos = std::trunc((e - s) / ((piNucleo / 16) / k)) + 1;
+        const double quantos = std::trunc((e - s) / ((piSistema / 16) / k)) + 1;
         if (quantos < 1) return tem;
         if (quantos > static_cast<double>(limiteElementosDXF)) falhar(linhaEntidade_, "ELLIPSE");
         const int64_t n = static_cast<int64_t>(quantos);
@@ -825,7 +827,7 @@ int16_t lerArquivoDXF(const std::string& arquivo, bool expandindo, bool semAnota
     if (arquivo.empty()) return 0;
     const bool perfis = gerarPerfilDXF && !expandindo;
     if (perfis && !gerarPerfisDaGeometriaDXF) {
-        reportarErro(mensagemNaoHabilitada, arquivo, palavraChave(195, 6), "", true);
+        reportarErro(mensagemNaoHabilitada, arquivo, palavraChave(kw::GPF), "", true);
         return static_cast<int16_t>(mensagemNaoHabilitada);
     }
     const std::string caminho = plataforma::caminhoNativo(arquivo);

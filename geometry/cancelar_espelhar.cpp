@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/nucleo.h"
 #include "geometry/operacoes_elementos.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
@@ -23,9 +25,9 @@ constexpr float erroObjetoInexistente = 20;
 
 // Kind of element a word names: P 1, L 2, C and A 3; 0 otherwise.
 int32_t tipoDoElemento(const Token& token) {
-    if (ehPalavraChave(token, 106, 1)) return tipoPonto;
-    if (ehPalavraChave(token, 106, 2)) return tipoReta;
-    if (ehPalavraChave(token, 106, 3) || ehPalavraChave(token, 106, 4)) return tipoCirculo;
+    if (ehPalavraChave(token, kw::ELEM_P)) return tipoPonto;
+    if (ehPalavraChave(token, kw::ELEM_L)) return tipoReta;
+    if (ehPalavraChave(token, kw::ELEM_C) || ehPalavraChave(token, kw::ELEM_A)) return tipoCirculo;
     return 0;
 }
 
@@ -74,17 +76,17 @@ int32_t executarCANC(LinhaPrograma& linha) {
         const int64_t n = numeroDoToken(token);
         if (const int32_t tipo = tipoDoElemento(token)) {
             if (Elemento* e = elementoDaTabela(tipo, n)) cancelarElemento(*e);
-        } else if (ehPalavraChave(token, 106, 6)) {
+        } else if (ehPalavraChave(token, kw::ELEM_PF)) {
             chamar(servicosOperacoes::cancelarPerfil, n);
-        } else if (ehPalavraChave(token, 106, 7)) {
+        } else if (ehPalavraChave(token, kw::ELEM_CONJ)) {
             chamar(servicosOperacoes::cancelarConjunto, n);
-        } else if (ehPalavraChave(token, 191, 1)) {
+        } else if (ehPalavraChave(token, kw::COTA_DIM)) {
             chamar(servicosOperacoes::cancelarCota, n);
-        } else if (ehPalavraChave(token, 200, 5)) {
+        } else if (ehPalavraChave(token, kw::DET)) {
             chamar(servicosOperacoes::cancelarDetalhe, n);
-        } else if (ehPalavraChave(token, 106, 10)) {
+        } else if (ehPalavraChave(token, kw::ELEM_PAG)) {
             cancelarLayer(n);
-        } else if (ehPalavraChave(token, 102, 3)) {
+        } else if (ehPalavraChave(token, kw::APL)) {
             chamar(servicosOperacoes::cancelarColocacao, n);
         }
     }
@@ -95,11 +97,11 @@ int32_t executarESPEL(LinhaPrograma& linha) {
     const Token& segundo = linha.token(2);
     Elemento espelho;
     int32_t primeiroItem = 3;
-    if (ehPalavraChave(segundo, 134, 8)) {
+    if (ehPalavraChave(segundo, kw::HACH_EX)) {
         espelho.tipo = tipoReta;
         espelho.x = 1;  // the vertical line x = 0
         espelho.y = 0;
-    } else if (ehPalavraChave(segundo, 134, 9)) {
+    } else if (ehPalavraChave(segundo, kw::HACH_EY)) {
         espelho.tipo = tipoReta;
         espelho.x = 0;  // the horizontal line y = 0
         espelho.y = 1;
@@ -108,14 +110,14 @@ int32_t executarESPEL(LinhaPrograma& linha) {
         const Elemento p = obterElementoPLC(tipoPonto, numeroParaLeitura(n), true);
         if (p.tipo == tipoVazio) return 1;
         const Token& angulo = linha.token(3);
-        if (!ehPalavraChave(angulo, 133, 2) || angulo.valor == valorAusente) {
+        if (!ehPalavraChave(angulo, kw::ENT_A) || angulo.valor == valorAusente) {
             reportarErro(erroSintaxe, linha.texto, angulo.texto, "", true);
             return 1;
         }
-        criarRetaPorPontoEAngulo(p, angulo.valor * 3.14159265358979 / 180, 100, espelho);
+        criarRetaPorPontoEAngulo(p, angulo.valor * piSistema / 180, 100, espelho);
         primeiroItem = 4;
-    } else if (ehPalavraChave(segundo, 106, 2) || ehPalavraChave(segundo, 106, 3)) {
-        const int32_t tipo = ehPalavraChave(segundo, 106, 2) ? tipoReta : tipoCirculo;
+    } else if (ehPalavraChave(segundo, kw::ELEM_L) || ehPalavraChave(segundo, kw::ELEM_C)) {
+        const int32_t tipo = ehPalavraChave(segundo, kw::ELEM_L) ? tipoReta : tipoCirculo;
         const int64_t n = numeroDoToken(segundo);
         espelho = obterElementoPLC(tipo, numeroParaLeitura(n), true);
         if (espelho.tipo == tipoVazio) return 1;
@@ -126,7 +128,7 @@ int32_t executarESPEL(LinhaPrograma& linha) {
 
     bool substituir = false;
     for (int32_t k = 2; k <= linha.numTokens; ++k)
-        if (ehPalavraChave(linha.token(k), 107, 2)) substituir = true;
+        if (ehPalavraChave(linha.token(k), kw::CANC)) substituir = true;
 
     for (int32_t k = primeiroItem; k <= linha.numTokens; ++k) {
         const Token& token = linha.token(k);
@@ -157,8 +159,8 @@ int32_t executarESPEL(LinhaPrograma& linha) {
             imagem.marca = substituir ? static_cast<int32_t>(n) : 0;
             // An image the store refuses (reported there) fails the statement.
             if (guardarElemento(imagem, true) == 0) return 1;
-        } else if (ehPalavraChave(token, 106, 6) || ehPalavraChave(token, 106, 7)) {
-            const bool perfil = ehPalavraChave(token, 106, 6);
+        } else if (ehPalavraChave(token, kw::ELEM_PF) || ehPalavraChave(token, kw::ELEM_CONJ)) {
+            const bool perfil = ehPalavraChave(token, kw::ELEM_PF);
             const auto& gancho = perfil ? servicosOperacoes::espelharPerfil : servicosOperacoes::espelharConjunto;
             // Until profiles and sets have their tables, none exists.
             if (!gancho || n < 1 || n > 2147483647 || !gancho(static_cast<int32_t>(n), espelho, substituir))

@@ -9,6 +9,7 @@
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/nucleo.h"
 #include "geometry/servicos_geometria.h"
+#include "language/celulas_palavras.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
 #include "texts/documento.h"
@@ -29,7 +30,7 @@ int64_t retaExistente(int32_t numero) {
     const int64_t n = std::llabs(static_cast<int64_t>(numero));
     if (n < 1 || n > d.numLinhas || n >= static_cast<int64_t>(d.tabelaLinhas.size()) ||
         d.tabelaLinhas[static_cast<size_t>(n)].numero == 0) {
-        reportarErro(erroElementoInexistente, palavraChave(106, 2) + std::to_string(numero), "", "", true);
+        reportarErro(erroElementoInexistente, palavraChave(kw::ELEM_L) + std::to_string(numero), "", "", true);
         return 0;
     }
     return n;
@@ -40,11 +41,11 @@ float chanfrar(const LinhaPrograma& linha, const std::string& codigo, bool& dese
     int32_t retasLidas = 0, distanciasLidas = 0;
     double d1 = valorAusente, d2 = valorAusente, angulo = 0;
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
-        if (ehPalavra(linha, k, 120, 2) && retasLidas < 2) {
+        if (ehPalavra(linha, k, kw::PONTO_L) && retasLidas < 2) {
             numeros[retasLidas++] = numero(linha, k);
-        } else if (ehPalavra(linha, k, 120, 10) && distanciasLidas < 2) {
+        } else if (ehPalavra(linha, k, kw::PONTO_D) && distanciasLidas < 2) {
             (distanciasLidas++ == 0 ? d1 : d2) = valor(linha, k);
-        } else if (ehPalavra(linha, k, 120, 8)) {
+        } else if (ehPalavra(linha, k, kw::PONTO_A)) {
             angulo = radianos(valorOuZero(linha, k));
         }
     }

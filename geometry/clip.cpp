@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/arvore_elementos.h"
 #include "geometry/elementos.h"
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/nucleo.h"
 #include "geometry/operacoes_elementos.h"
 #include "geometry/servicos_geometria.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
@@ -108,7 +110,7 @@ std::string nomePontoTemporario(const Elemento& ponto) {
     Elemento p = criarPontoXY(ponto.x, ponto.y);
     p.marca = marcaTemporaria;
     const int32_t n = guardarPonto(p, false);
-    return n != 0 ? palavraChave(106, 1) + std::to_string(n) : std::string();
+    return n != 0 ? palavraChave(kw::ELEM_P) + std::to_string(n) : std::string();
 }
 
 // Runs a composed statement without storing it.
@@ -178,20 +180,20 @@ private:
 bool testarCirculoCompleto(const Elemento& e) {
     if (e.tipo != tipoCirculo) return false;
     const double vao = std::fabs(e.inicio - e.fim);
-    return vao < toleranciaCalculo || std::fabs(vao - doisPiNucleo) < toleranciaCalculo;
+    return vao < toleranciaCalculo || std::fabs(vao - doisPiSistema) < toleranciaCalculo;
 }
 
 int32_t operarElementos(LinhaPrograma& linha) {
     const Token& primeiro = linha.token(1);
-    if (ehPalavraChave(primeiro, 107, 1)) return static_cast<int32_t>(executarCLIP(linha));
-    if (ehPalavraChave(primeiro, 107, 2) || ehPalavraChave(primeiro, 107, 10)) return executarCANC(linha);
-    if (ehPalavraChave(primeiro, 107, 3)) return executarESPEL(linha);
+    if (ehPalavraChave(primeiro, kw::CLIP)) return static_cast<int32_t>(executarCLIP(linha));
+    if (ehPalavraChave(primeiro, kw::CANC) || ehPalavraChave(primeiro, kw::DEL)) return executarCANC(linha);
+    if (ehPalavraChave(primeiro, kw::ESPEL)) return executarESPEL(linha);
     return 0;
 }
 
 float executarCLIP(LinhaPrograma& linha) {
     ArvoreOculta arvore;
-    if (!ehPalavraChave(linha.token(2), 107, 1)) {
+    if (!ehPalavraChave(linha.token(2), kw::CLIP)) {
         switch (numeroDoToken(linha.token(1))) {
             case 0: return static_cast<float>(cancelarAteIntersecao(linha));
             case 1:
@@ -234,7 +236,7 @@ int32_t apararAteLimite(LinhaPrograma& linha, int32_t numero) {
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         const Token& token = linha.token(k);
         if (const int32_t tipo = tipoDoToken(token)) lista.push_back(copiaDaTabela(tipo, numeroDoToken(token)));
-        else if (ehPalavraChave(token, 121, 5)) segunda = true;
+        else if (ehPalavraChave(token, kw::CIRC_SI)) segunda = true;
     }
     if (lista.size() < 2) return 0;
     Elemento e = lista[0];
@@ -301,7 +303,7 @@ int32_t dividirNaIntersecao(LinhaPrograma& linha) {
             // the number, never the negative value (a special mark).
             e.marca = std::abs(n);
             lista.push_back(e);
-        } else if (ehPalavraChave(token, 121, 5)) {
+        } else if (ehPalavraChave(token, kw::CIRC_SI)) {
             segunda = true;
         }
     }
@@ -419,7 +421,7 @@ int32_t dividirElemento(LinhaPrograma& linha, int32_t numero) {
             // normalised, and no later trim could cut it.
             Elemento peca = e;
             peca.inicio = 0;
-            peca.fim = peca.raio < 0 ? -doisPiNucleo : doisPiNucleo;
+            peca.fim = peca.raio < 0 ? -doisPiSistema : doisPiSistema;
             guardarPeca(peca);
         } else {
             Elemento inicio = pontos.back();
@@ -454,7 +456,7 @@ namespace {
 void guardarOuApagar(Elemento& e, bool testarVoltaCompleta) {
     const double c = comprimento(e);
     const bool voltaCompleta = testarVoltaCompleta && e.tipo == tipoCirculo &&
-                               std::fabs(c - doisPiNucleo * std::fabs(e.raio)) <= toleranciaCalculo;
+                               std::fabs(c - doisPiSistema * std::fabs(e.raio)) <= toleranciaCalculo;
     if (c > toleranciaCalculo && !voltaCompleta) guardarElemento(e, true);
     else apagarPelaPalavra(2, e);
 }
@@ -629,7 +631,7 @@ int32_t apararExtremos(LinhaPrograma& linha) {
             for (size_t k = 1; k < candidatos.size(); ++k)
                 if (distancia(extremo, candidatos[k]) < distancia(extremo, candidatos[melhor])) melhor = k;
             if (distancia(extremo, candidatos[melhor]) > tolG / 10) {
-                executarInterna(palavraChave(107, 1) + std::to_string(qual) + ", " + nomeDoElemento(e) + ", " +
+                executarInterna(palavraChave(kw::CLIP) + std::to_string(qual) + ", " + nomeDoElemento(e) + ", " +
                                 nomePontoTemporario(candidatos[melhor]));
                 ajustou = true;
             }
@@ -662,7 +664,7 @@ bool fundirDoisElementos(Elemento& a, Elemento& b, double d) {
         b.numero = 0;
         if (a.tipo == tipoCirculo && sobre(s1, b) && sobre(e1, b)) {
             a.inicio = 0;
-            a.fim = sinal(a.raio) * doisPiNucleo;
+            a.fim = sinal(a.raio) * doisPiSistema;
             return true;
         }
         return false;
@@ -694,13 +696,13 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
     const Documento& doc = documentoAtual;
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         Token token = linha.token(k);
-        if (ehPalavraChave(token, 120, 10)) {
+        if (ehPalavraChave(token, kw::PONTO_D)) {
             int32_t c = 10;
             if (!validarParametro(token, c, 120, false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
             if (token.valor != valorAusente) d = token.valor;
             continue;
         }
-        if (ehPalavraChave(token, 122, 2)) {
+        if (ehPalavraChave(token, kw::BD)) {
             mesmoSentido = false;
             continue;
         }
@@ -795,7 +797,7 @@ int32_t unirExtremosProximos(LinhaPrograma& linha) {
     // Without its distance the statement would read the next element's
     // number as one: a missing D is a syntax error.
     int32_t coluna = 10;
-    if (!ehPalavraChave(token, 120, 10) || token.valor == valorAusente) {
+    if (!ehPalavraChave(token, kw::PONTO_D) || token.valor == valorAusente) {
         reportarErro(erroSintaxe, linha.texto, token.texto, "", true);
         return static_cast<int32_t>(erroSintaxe);
     }
@@ -807,7 +809,7 @@ int32_t unirExtremosProximos(LinhaPrograma& linha) {
         const int32_t tipo = tipoDoToken(t);
         if (tipo == tipoReta || tipo == tipoCirculo) lista.push_back(copiaDaTabela(tipo, numeroDoToken(t)));
     }
-    const std::string clip = palavraChave(107, 1);
+    const std::string clip = palavraChave(kw::CLIP);
     for (size_t i = 0; i < lista.size(); ++i) {
         const Elemento& e = lista[i];
         if (e.numero == 0) continue;

@@ -10,6 +10,7 @@
 #include "geometry/nucleo_testes.h"
 #include "geometry/operacoes_elementos.h"
 #include "geometry/servicos_geometria.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/linha.h"
 #include "language/palavras_chave.h"
@@ -42,7 +43,7 @@ int32_t pontosEmUso(const ConjuntoPontos& c) {
 // comment, also inside another word, and every whole number between commas
 // after it counts.
 std::string listaRemocao(const std::string& textoLinha) {
-    const std::string& palavra = palavraChave(175, 4);
+    const std::string& palavra = palavraChave(kw::TIRA);
     if (palavra.empty() || textoLinha.empty()) return "";
     const std::string texto = maiusculas(textoLinha);
     const size_t t = texto.find(palavra);
@@ -94,7 +95,7 @@ int32_t contarPontosMantidos(const std::string& textoLinha, int32_t numPontos) {
 
 bool aceitarValoresDoConjunto(const ConjuntoPontos& conjunto) {
     for (int32_t k = 1; k <= pontosEmUso(conjunto); ++k)
-        if (!aceitarValoresGeometricos(conjunto.pontos[static_cast<size_t>(k - 1)], palavraChave(106, 7))) return false;
+        if (!aceitarValoresGeometricos(conjunto.pontos[static_cast<size_t>(k - 1)], palavraChave(kw::ELEM_CONJ))) return false;
     return true;
 }
 
@@ -107,7 +108,7 @@ bool guardarConjunto(int32_t& numero, const std::string& textoLinha, const Conju
     if (numero == static_cast<int32_t>(valorAusente)) numero = obterPrimeiroConjuntoLivre();
     if (numero < 1 || numero > limiteElementos) {
         reportarErro(erroDefinicao, servicosGeometria::textoLinhaAtual(),
-                     palavraChave(106, 7) + std::to_string(numero), "", true);
+                     palavraChave(kw::ELEM_CONJ) + std::to_string(numero), "", true);
         return false;
     }
     if (numero > d.numConjuntos) d.numConjuntos = numero;
@@ -136,7 +137,7 @@ bool guardarConjunto(int32_t& numero, const std::string& textoLinha, const Conju
     c.raioFuro = entrada.raioFuro;
     c.raioRebaixo = entrada.raioRebaixo;
     c.definicao = entrada.definicao;
-    c.nome = palavraChave(106, 7) + std::to_string(numero);
+    c.nome = palavraChave(kw::ELEM_CONJ) + std::to_string(numero);
     c.linhaOrigem = servicosGeometria::linhaDefinicao ? servicosGeometria::linhaDefinicao() : 0;
     c.layer = d.numeroLayerAtual;
     if (lista.empty()) {
@@ -173,7 +174,7 @@ void calcularCaixaConjunto(int32_t numero) {
     c.xMax = c.yMax = -valorAusente;
     c.xMedio = c.yMedio = 0;
     const int32_t total = pontosEmUso(c);
-    const std::string sufixo = "," + palavraChave(106, 7) + std::to_string(numero) + ")";
+    const std::string sufixo = "," + palavraChave(kw::ELEM_CONJ) + std::to_string(numero) + ")";
     for (int32_t k = 0; k < total; ++k) {
         Elemento& p = c.pontos[static_cast<size_t>(k)];
         if (p.x < c.xMin) c.xMin = p.x;

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/conjuntos.h"
 #include "geometry/entrada_pontos.h"
 #include "geometry/formatacao.h"
 #include "geometry/nucleo.h"
+#include "language/celulas_palavras.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
@@ -25,7 +27,7 @@ namespace {
 
 // The stored set a name (CONJ5) names, or null: the number comes from text.
 const ConjuntoPontos* conjuntoDoNome(const std::string& nome, int32_t& numero) {
-    const std::string& palavra = palavraChave(106, 7);
+    const std::string& palavra = palavraChave(kw::ELEM_CONJ);
     numero = 0;
     if (palavra.empty() || maiusculasIdentificador(nome).rfind(palavra, 0) != 0) return nullptr;
     numero = lerInteiroInicial(nome.substr(palavra.size()));
@@ -103,7 +105,7 @@ void editarAtributosConjunto(const std::string& nomeConjunto) {
         preencher(7, 2 * c->raioRebaixo);
     }
     if (pedirParametros("ATRCNJ", respostas)) {
-        std::string texto = palavraChave(160, 6) + ", " + respostas[1];
+        std::string texto = palavraChave(kw::ATR) + ", " + respostas[1];
         // Answer, keyword cell of row 160, and whether only a non-zero value is written.
         const struct {
             size_t resposta;

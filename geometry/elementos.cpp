@@ -6,9 +6,11 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/arvore_elementos.h"
 #include "geometry/formatacao.h"
 #include "geometry/servicos_geometria.h"
+#include "language/celulas_palavras.h"
 #include "settings/parametros_sistema.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
@@ -242,7 +244,7 @@ int32_t obterUltimoIndiceUsado(int32_t tipo) {
 std::string gerarNomeAutomaticoElemento(int32_t tipo) {
     if ((tipo >= 1 && tipo <= 3) || tipo == 6 || tipo == 7)
         return servicosGeometria::palavraChave(106, tipo) + std::to_string(obterPrimeiroIndiceLivre(tipo));
-    if (tipo == 8) return servicosGeometria::palavraChave(109, 1) + std::to_string(obterPrimeiroIndiceLivre(8));
+    if (tipo == 8) return servicosGeometria::palavraCelula(kw::GR) + std::to_string(obterPrimeiroIndiceLivre(8));
     return "";
 }
 

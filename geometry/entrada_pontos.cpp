@@ -5,6 +5,7 @@
 
 #include "geometry/elementos.h"
 #include "geometry/formatacao.h"
+#include "language/celulas_palavras.h"
 #include "language/expressoes.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
@@ -105,7 +106,7 @@ bool digitarCoordenadas(int32_t modo) {
     const bool cartesiano = modo == 1;
     dialogo.tecla[0] = palavraChave(120, cartesiano ? 6 : 9);
     dialogo.tecla[1] = palavraChave(120, cartesiano ? 7 : 8);
-    dialogo.tecla[2] = palavraChave(120, 1);
+    dialogo.tecla[2] = palavraChave(kw::PONTO_P);
     if (habilitarBotoesDigitacao) habilitarBotoesDigitacao(false);
     mostrarXY(dialogo);
     if (habilitarBotoesDigitacao) habilitarBotoesDigitacao(true);
@@ -134,7 +135,7 @@ bool digitarCoordenadas(int32_t modo) {
     bool registrado = false;
     if (!t.empty() && avaliarExpressao(t, true) == 0) {
         const std::string nome = maiusculas(aparar(t));
-        const std::string& palavraPonto = palavraChave(106, 1);
+        const std::string& palavraPonto = palavraChave(kw::ELEM_P);
         const std::string resto = nome.size() > palavraPonto.size() ? nome.substr(palavraPonto.size()) : "";
         const long n = !palavraPonto.empty() && nome.rfind(palavraPonto, 0) == 0 && verificarNumero(resto)
                            ? arredondarParaPar(lerValorDecimal(resto))

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "geometry/angulos.h"
 #include "geometry/servicos_geometria.h"
 #include "settings/parametros_sistema.h"
 #include "texts/texto.h"

@@ -5,16 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "geometry/angulos.h"
 #include "geometry/elemento.h"
 
 // The default number of decimals of the value texts; the document reset sets
 // it to 3 and nothing else writes it.
 extern int32_t casasDecimais;
-
-// Pi with the digits the system uses for every degree/radian conversion and
-// every comparison with a turn.
-inline constexpr double piSistema = 3.14159265358979;
-inline constexpr double doisPiSistema = 6.28318530717958;
 
 // Mask positions: 1 "+" plus sign; 2 digit d: pad the integer part to d
 // digits; 3 the decimal-point character (blank: none); 4 digit n: decimals

@@ -6,11 +6,13 @@
 #include <set>
 #include <string>
 
+#include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/instrucoes_apoio.h"
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/nucleo.h"
 #include "geometry/operacoes_elementos.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
 #include "texts/documento.h"
@@ -176,7 +178,7 @@ struct Circulo {
             // direction, as its end points would give.
             if (testarCirculoCompleto(circulo)) {
                 circulo.inicio = 0;
-                circulo.fim = sinal(circulo.raio) * doisPiNucleo;
+                circulo.fim = sinal(circulo.raio) * doisPiSistema;
             } else {
                 normalizarAngulosArco(circulo);
             }
@@ -184,7 +186,7 @@ struct Circulo {
         }
         if (modoArco == 0) {
             circulo.inicio = 0;
-            circulo.fim = sinal(circulo.raio) * doisPiNucleo;
+            circulo.fim = sinal(circulo.raio) * doisPiSistema;
             return true;
         }
         // An arc whose construction gives no end points has nothing to run between.
@@ -232,7 +234,7 @@ struct Circulo {
 }  // namespace
 
 float definirCirculo(LinhaPrograma& linha, std::string& nomeGerado) {
-    if (ehPalavra(linha, 2, 107, 1)) return executarCLIP(linha);
+    if (ehPalavra(linha, 2, kw::CLIP)) return executarCLIP(linha);
     Circulo c{linha};
     c.codigo = montarCodigoConstrucao(linha);
     if (c.codigo.empty()) {
@@ -240,15 +242,15 @@ float definirCirculo(LinhaPrograma& linha, std::string& nomeGerado) {
         return erroElementoInexistente;
     }
     const int32_t nt = linha.numTokens;
-    const std::string& palavraA = palavraChave(106, 4);
-    if (ehPalavra(linha, 1, 106, 4)) {
-        c.codigo = palavraChave(106, 3) + c.codigo.substr(palavraA.size());
+    const std::string& palavraA = palavraChave(kw::ELEM_A);
+    if (ehPalavra(linha, 1, kw::ELEM_A)) {
+        c.codigo = palavraChave(kw::ELEM_C) + c.codigo.substr(palavraA.size());
         c.modoArco = 1;
     }
 
     // Arc forms: ..., A a1, A a2 / ..., A a1, P p / ..., P p, A a2.
-    const bool angulo1 = ehPalavra(linha, nt - 1, 120, 8), ponto1 = ehPalavra(linha, nt - 1, 120, 1);
-    const bool angulo2 = ehPalavra(linha, nt, 120, 8), ponto2 = ehPalavra(linha, nt, 120, 1);
+    const bool angulo1 = ehPalavra(linha, nt - 1, kw::PONTO_A), ponto1 = ehPalavra(linha, nt - 1, kw::PONTO_P);
+    const bool angulo2 = ehPalavra(linha, nt, kw::PONTO_A), ponto2 = ehPalavra(linha, nt, kw::PONTO_P);
     if (nt >= 4 && ((angulo1 && (angulo2 || ponto2)) || (ponto1 && angulo2))) {
         c.modoArco = 2;
         auto pontoDoArco = [&](int32_t k, Elemento& p) {
@@ -277,14 +279,14 @@ float definirCirculo(LinhaPrograma& linha, std::string& nomeGerado) {
         return static_cast<float>(guardar(copia, marcaDoNome(linha), c.codigo, true, nomeGerado, true));
     }
 
-    const std::string& palavraCC = palavraChave(121, 6);
-    if (nt >= 2 && ehPalavra(linha, nt, 121, 6) && c.codigo.size() > palavraCC.size()) {
+    const std::string& palavraCC = palavraChave(kw::CIRC_CC);
+    if (nt >= 2 && ehPalavra(linha, nt, kw::CIRC_CC) && c.codigo.size() > palavraCC.size()) {
         c.aparar = 1;
         c.modoArco = std::max(c.modoArco, 1);
         c.codigo.resize(c.codigo.size() - palavraCC.size());
     }
 
-    if (c.codigo == "CC" + palavraChave(121, 9)) {
+    if (c.codigo == "CC" + palavraChave(kw::CIRC_COMP)) {
         Elemento copia = obterElementoPLC(tipoCirculo, numero(linha, 2), true);
         if (copia.tipo == tipoVazio) {
             relatar(erroElementoInexistente);

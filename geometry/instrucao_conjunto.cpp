@@ -3,15 +3,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/conjuntos.h"
 #include "geometry/elementos.h"
 #include "geometry/formatacao.h"
 #include "geometry/instrucoes_apoio.h"
 #include "geometry/nucleo.h"
 #include "geometry/origens.h"
+#include "language/argumentos.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
@@ -32,13 +37,12 @@ constexpr float erroSintaxe = 113;
 constexpr float erroParametrosFaltando = 114;
 
 // The whole-circle test of the union compares with these digits exactly.
-constexpr double meioPiConjunto = 1.570796326794895;
 
 int32_t codigo(float mensagem) { return static_cast<int32_t>(mensagem); }
 
-bool ehRemocao(const Token& t) { return ehPalavraChave(t, 175, 4); }
-bool ehPonto(const Token& t) { return ehPalavraChave(t, 106, 1); }
-bool ehConjunto(const Token& t) { return ehPalavraChave(t, 173, 1); }
+bool ehRemocao(const Token& t) { return ehPalavraChave(t, kw::TIRA); }
+bool ehPonto(const Token& t) { return ehPalavraChave(t, kw::ELEM_P); }
+bool ehConjunto(const Token& t) { return ehPalavraChave(t, kw::PARCONJ_CONJ); }
 
 void relatar(const LinhaPrograma& linha, float numero, const std::string& textoB) {
     reportarErro(numero, linha.texto, textoB, "", true);
@@ -79,10 +83,10 @@ struct PontoReferencia {
 
     // 1 the part was a point part, 0 it was not, -1 it failed (reported).
     int32_t ler(const LinhaPrograma& linha, const Token& t) {
-        if (ehPalavraChave(t, 173, 2)) {
+        if (ehPalavraChave(t, kw::PARCONJ_X)) {
             ponto.x = valorOuZero(t);
             naOrigem = dado = true;
-        } else if (ehPalavraChave(t, 173, 3)) {
+        } else if (ehPalavraChave(t, kw::PARCONJ_Y)) {
             ponto.y = valorOuZero(t) * parametrosSistema.fatorRaioDiametro;
             naOrigem = dado = true;
         } else if (ehPonto(t)) {
@@ -159,9 +163,47 @@ int32_t sintaxe(const LinhaPrograma& linha, const Token& t) {
     return codigo(erroSintaxe);
 }
 
+// Reads a generator's parts from token 3 on: removal parts are skipped, point
+// parts go to `referencia`, the others to `campos`; a part none names fails
+// with the syntax message unless `outra` takes it.
+int32_t lerPartes(LinhaPrograma& linha, PontoReferencia& referencia, const std::vector<CampoArgumento>& campos,
+                  std::function<bool(const Token&)> outra = nullptr) {
+    RegrasArgumentos regras;
+    regras.antes = [&](Token& t) -> std::optional<int32_t> {
+        if (ehRemocao(t)) return 0;
+        const int32_t r = referencia.ler(linha, t);
+        if (r < 0) return codigo(erroPontoInexistente);
+        if (r > 0) return 0;
+        return std::nullopt;
+    };
+    regras.desconhecido = [&](const Token& t) { return outra && outra(t) ? 0 : sintaxe(linha, t); };
+    return lerArgumentos(linha, campos, regras);
+}
+
+// Readers of one part: its value (0 when absent), its angle in the current
+// origin, its count.
+std::function<int32_t(Token&)> valorDaParte(double& campo) {
+    return [&campo](Token& t) {
+        campo = valorOuZero(t);
+        return 0;
+    };
+}
+std::function<int32_t(Token&)> anguloEmParte(double& campo) {
+    return [&campo](Token& t) {
+        campo = anguloDaParte(t);
+        return 0;
+    };
+}
+std::function<int32_t(Token&)> quantidadeEm(int32_t& campo) {
+    return [&campo](Token& t) {
+        campo = inteiro(t);
+        return 0;
+    };
+}
+
 // A required count that was not written: the statement would make no points.
-int32_t faltaQuantidade(const LinhaPrograma& linha, int32_t linhaTabela, int32_t coluna) {
-    relatar(linha, erroParametrosFaltando, palavraChave(linhaTabela, coluna));
+int32_t faltaQuantidade(const LinhaPrograma& linha, kw::Celula celula) {
+    relatar(linha, erroParametrosFaltando, palavraChave(celula));
     return codigo(erroParametrosFaltando);
 }
 
@@ -171,13 +213,13 @@ const ConjuntoPontos* conjuntoFonte(const LinhaPrograma& linha, const Token* t) 
         const int32_t n = std::abs(inteiro(*t));
         if (existeConjunto(n)) return &documentoAtual.tabelaConjuntos[static_cast<size_t>(n)];
     }
-    relatar(linha, erroConjuntoInexistente, t != nullptr ? t->texto : palavraChave(173, 1));
+    relatar(linha, erroConjuntoInexistente, t != nullptr ? t->texto : palavraChave(kw::PARCONJ_CONJ));
     return nullptr;
 }
 
 bool circuloInteiro(const Elemento& c) {
     const double a = std::fabs(c.inicio), b = std::fabs(c.fim);
-    return b == doisPiSistema && (a == 0 || a == meioPiConjunto);
+    return b == doisPiSistema && (a == 0 || a == meioPiSistema);
 }
 
 }  // namespace
@@ -196,7 +238,7 @@ bool verificarPalavrasConjunto(LinhaPrograma& linha) {
 
 int32_t executarCONJ(LinhaPrograma& linha) {
     // The plain numbers after the removal keyword are removal parts too.
-    const std::string& remocao = palavraChave(175, 4);
+    const std::string& remocao = palavraChave(kw::TIRA);
     for (int32_t k = 3; k <= linha.numTokens && k < static_cast<int32_t>(linha.tokens.size()); ++k) {
         if (!ehRemocao(linha.tokens[static_cast<size_t>(k)])) continue;
         for (int32_t j = k + 1; j <= linha.numTokens && j < static_cast<int32_t>(linha.tokens.size()); ++j) {
@@ -211,39 +253,34 @@ int32_t executarCONJ(LinhaPrograma& linha) {
         return numero != 0 ? numero : codigo(erroSintaxe);
     }
     const Token& gerador = linha.token(2);
-    if (ehPalavraChave(gerador, 171, 1)) return gerarConjuntoLinear(linha);
-    if (ehPalavraChave(gerador, 171, 2)) return gerarConjuntoCircular(linha);
-    if (ehPalavraChave(gerador, 171, 3)) return gerarConjuntoRetangular(linha);
-    if (ehPalavraChave(gerador, 171, 4)) return gerarConjuntoMatriz(linha);
-    if (ehPalavraChave(gerador, 171, 5)) return gerarConjuntoSoma(linha);
-    if (ehPalavraChave(gerador, 171, 6)) return gerarConjuntoCombinado(linha);
-    if (ehPalavraChave(gerador, 171, 7)) return gerarConjuntoRepetido(linha);
-    if (ehPalavraChave(gerador, 171, 8)) return gerarConjuntoEspelhado(linha);
-    if (ehPalavraChave(gerador, 171, 9) || ehPalavraChave(gerador, 172, 6)) return gerarConjuntoEntrePontos(linha);
-    if (ehPalavraChave(gerador, 171, 10)) return gerarConjuntoDistancias(linha);
-    if (ehPalavraChave(gerador, 172, 1)) return gerarConjuntoSetor(linha);
+    if (ehPalavraChave(gerador, kw::LINEAR)) return gerarConjuntoLinear(linha);
+    if (ehPalavraChave(gerador, kw::CIRC)) return gerarConjuntoCircular(linha);
+    if (ehPalavraChave(gerador, kw::RETANG)) return gerarConjuntoRetangular(linha);
+    if (ehPalavraChave(gerador, kw::MATRIZ)) return gerarConjuntoMatriz(linha);
+    if (ehPalavraChave(gerador, kw::CONJ_SOMA)) return gerarConjuntoSoma(linha);
+    if (ehPalavraChave(gerador, kw::COMB)) return gerarConjuntoCombinado(linha);
+    if (ehPalavraChave(gerador, kw::CONJ_REP)) return gerarConjuntoRepetido(linha);
+    if (ehPalavraChave(gerador, kw::CONJ_ESP)) return gerarConjuntoEspelhado(linha);
+    if (ehPalavraChave(gerador, kw::ELIN) || ehPalavraChave(gerador, kw::DMAX)) return gerarConjuntoEntrePontos(linha);
+    if (ehPalavraChave(gerador, kw::DLIN)) return gerarConjuntoDistancias(linha);
+    if (ehPalavraChave(gerador, kw::SELCONJ_SETOR)) return gerarConjuntoSetor(linha);
     // A statement that names no generator makes no set: it is refused rather
     // than taken as done.
     relatar(linha, erroSintaxe, gerador.texto);
     return codigo(erroSintaxe);
 }
 
-int32_t gerarConjuntoLinear(const LinhaPrograma& linha) {
+int32_t gerarConjuntoLinear(LinhaPrograma& linha) {
     PontoReferencia referencia;
     double a = 0, d = 0;
     int32_t n = 0;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
-        const Token& t = linha.token(k);
-        if (ehRemocao(t)) continue;
-        const int32_t r = referencia.ler(linha, t);
-        if (r < 0) return codigo(erroPontoInexistente);
-        if (r > 0) continue;
-        if (ehPalavraChave(t, 175, 6)) n = inteiro(t);
-        else if (ehPalavraChave(t, 173, 4)) a = anguloDaParte(t);
-        else if (ehPalavraChave(t, 173, 6)) d = valorOuZero(t);
-        else return sintaxe(linha, t);
-    }
-    if (n <= 0) return faltaQuantidade(linha, 175, 6);
+    const int32_t lidos = lerPartes(linha, referencia, {
+        {kw::MOVCONJ_NP, quantidadeEm(n)},
+        {kw::PARCONJ_A, anguloEmParte(a)},
+        {kw::DIST, valorDaParte(d)},
+    });
+    if (lidos != 0) return lidos;
+    if (n <= 0) return faltaQuantidade(linha, kw::MOVCONJ_NP);
     if (!quantidadeAdmitida(linha, n)) return codigo(erroNumeroPontos);
     const Elemento p0 = referencia.absoluto();
     ConjuntoPontos c = novoConjunto(linha);
@@ -256,26 +293,32 @@ int32_t gerarConjuntoLinear(const LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoCircular(const LinhaPrograma& linha) {
+int32_t gerarConjuntoCircular(LinhaPrograma& linha) {
     PontoReferencia referencia;
     double s = 0, r = 0, t = 0, e = 0;
     bool comFim = false;
     const Token* parteNP = nullptr;
     int32_t n = 0;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
-        const Token& p = linha.token(k);
-        if (ehRemocao(p)) continue;
-        const int32_t lido = referencia.ler(linha, p);
-        if (lido < 0) return codigo(erroPontoInexistente);
-        if (lido > 0) continue;
-        if (ehPalavraChave(p, 175, 6)) n = inteiro(p), parteNP = &p;
-        else if (ehPalavraChave(p, 173, 7)) s = anguloDaParte(p);
-        else if (ehPalavraChave(p, 173, 8)) e = anguloDaParte(p), comFim = true;
-        else if (ehPalavraChave(p, 173, 9)) t = instrucoes::radianos(valorOuZero(p));
-        else if (ehPalavraChave(p, 173, 10)) r = valorOuZero(p);
-        else return sintaxe(linha, p);
-    }
-    if (n <= 0) return faltaQuantidade(linha, 175, 6);
+    const int32_t lidos = lerPartes(linha, referencia, {
+        {kw::MOVCONJ_NP, [&](Token& p) {
+             n = inteiro(p);
+             parteNP = &p;
+             return 0;
+         }},
+        {kw::PARCONJ_AI, anguloEmParte(s)},
+        {kw::PARCONJ_AF, [&](Token& p) {
+             e = anguloDaParte(p);
+             comFim = true;
+             return 0;
+         }},
+        {kw::PARCONJ_IA, [&](Token& p) {
+             t = instrucoes::radianos(valorOuZero(p));
+             return 0;
+         }},
+        {kw::PARCONJ_R, valorDaParte(r)},
+    });
+    if (lidos != 0) return lidos;
+    if (n <= 0) return faltaQuantidade(linha, kw::MOVCONJ_NP);
     if (!quantidadeAdmitida(linha, n)) return codigo(erroNumeroPontos);
     if (comFim) {
         // With an end angle the first and the last point are its two ends:
@@ -302,20 +345,15 @@ int32_t gerarConjuntoCircular(const LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoRetangular(const LinhaPrograma& linha) {
+int32_t gerarConjuntoRetangular(LinhaPrograma& linha) {
     PontoReferencia referencia;
     double a = 0, b = 0, h = 0;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
-        const Token& t = linha.token(k);
-        if (ehRemocao(t)) continue;
-        const int32_t r = referencia.ler(linha, t);
-        if (r < 0) return codigo(erroPontoInexistente);
-        if (r > 0) continue;
-        if (ehPalavraChave(t, 173, 4)) a = anguloDaParte(t);
-        else if (ehPalavraChave(t, 174, 1)) b = valorOuZero(t);
-        else if (ehPalavraChave(t, 174, 2)) h = valorOuZero(t);
-        else return sintaxe(linha, t);
-    }
+    const int32_t lidos = lerPartes(linha, referencia, {
+        {kw::PARCONJ_A, anguloEmParte(a)},
+        {kw::BASE, valorDaParte(b)},
+        {kw::MATRIZ_ALT, valorDaParte(h)},
+    });
+    if (lidos != 0) return lidos;
     const Elemento p0 = referencia.absoluto();
     const double bx = b * std::cos(a), by = b * std::sin(a);
     const double hx = -h * std::sin(a), hy = h * std::cos(a);
@@ -335,26 +373,21 @@ int32_t gerarConjuntoRetangular(const LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoMatriz(const LinhaPrograma& linha) {
+int32_t gerarConjuntoMatriz(LinhaPrograma& linha) {
     PontoReferencia referencia;
     int32_t nb = 0, na = 0;
     double db = 0, ab = 0, da = 0, aa = 0;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
-        const Token& t = linha.token(k);
-        if (ehRemocao(t)) continue;
-        const int32_t r = referencia.ler(linha, t);
-        if (r < 0) return codigo(erroPontoInexistente);
-        if (r > 0) continue;
-        if (ehPalavraChave(t, 174, 3)) nb = inteiro(t);
-        else if (ehPalavraChave(t, 174, 4)) db = valorOuZero(t);
-        else if (ehPalavraChave(t, 174, 5)) ab = anguloDaParte(t);
-        else if (ehPalavraChave(t, 174, 6)) na = inteiro(t);
-        else if (ehPalavraChave(t, 174, 7)) da = valorOuZero(t);
-        else if (ehPalavraChave(t, 174, 8)) aa = anguloDaParte(t);
-        else return sintaxe(linha, t);
-    }
-    if (nb <= 0) return faltaQuantidade(linha, 174, 3);
-    if (na <= 0) return faltaQuantidade(linha, 174, 6);
+    const int32_t lidos = lerPartes(linha, referencia, {
+        {kw::NPB, quantidadeEm(nb)},
+        {kw::DB, valorDaParte(db)},
+        {kw::ANGB, anguloEmParte(ab)},
+        {kw::NPA, quantidadeEm(na)},
+        {kw::MATRIZ_DA, valorDaParte(da)},
+        {kw::ANGA, anguloEmParte(aa)},
+    });
+    if (lidos != 0) return lidos;
+    if (nb <= 0) return faltaQuantidade(linha, kw::NPB);
+    if (na <= 0) return faltaQuantidade(linha, kw::NPA);
     if (!quantidadeAdmitida(linha, static_cast<double>(nb) * na)) return codigo(erroNumeroPontos);
     const Elemento p0 = referencia.absoluto();
     ConjuntoPontos c = novoConjunto(linha);
@@ -378,42 +411,51 @@ int32_t gerarConjuntoMatriz(const LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoEntrePontos(const LinhaPrograma& linha) {
-    const bool porDistancia = ehPalavraChave(linha.token(2), 172, 6);
+int32_t gerarConjuntoEntrePontos(LinhaPrograma& linha) {
+    const bool porDistancia = ehPalavraChave(linha.token(2), kw::DMAX);
     Elemento p1 = criarPontoXY(0, 0), p2 = criarPontoXY(0, 0);
     bool temX1 = false, temY1 = false, temP1 = false, ultimaFoiCoordenada = false;
     int32_t n = 0;
     double dMax = valorAusente;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
-        const Token& t = linha.token(k);
-        if (ehRemocao(t)) continue;
-        if (ehPalavraChave(t, 173, 2)) {
-            (temX1 || temP1 ? p2 : p1).x = valorOuZero(t);
-            temX1 = true;
-            ultimaFoiCoordenada = true;
-        } else if (ehPalavraChave(t, 173, 3)) {
-            const double y = valorOuZero(t) * parametrosSistema.fatorRaioDiametro;
-            (temY1 || temP1 ? p2 : p1).y = y;
-            temY1 = true;
-            ultimaFoiCoordenada = true;
-        } else if (ehPonto(t)) {
-            Elemento p;
-            if (!lerPontoDaTabela(linha, t, true, p)) return codigo(erroPontoInexistente);
-            if (!temP1 && !temX1 && !temY1) {
-                p1 = p;
-                temP1 = true;
-            } else {
-                p2 = p;
-            }
-            ultimaFoiCoordenada = false;
-        } else if (ehPalavraChave(t, 175, 6)) {
-            n = inteiro(t);
-        } else if (ehPalavraChave(t, 172, 5)) {
-            dMax = t.valor;
-        } else {
-            return sintaxe(linha, t);
-        }
-    }
+    RegrasArgumentos regras;
+    regras.antes = [](Token& t) -> std::optional<int32_t> {
+        if (ehRemocao(t)) return 0;
+        return std::nullopt;
+    };
+    regras.desconhecido = [&](const Token& t) { return sintaxe(linha, t); };
+    const int32_t lidos = lerArgumentos(linha, {
+        {kw::PARCONJ_X, [&](Token& t) {
+             (temX1 || temP1 ? p2 : p1).x = valorOuZero(t);
+             temX1 = true;
+             ultimaFoiCoordenada = true;
+             return 0;
+         }},
+        {kw::PARCONJ_Y, [&](Token& t) {
+             const double y = valorOuZero(t) * parametrosSistema.fatorRaioDiametro;
+             (temY1 || temP1 ? p2 : p1).y = y;
+             temY1 = true;
+             ultimaFoiCoordenada = true;
+             return 0;
+         }},
+        {kw::ELEM_P, [&](Token& t) {
+             Elemento p;
+             if (!lerPontoDaTabela(linha, t, true, p)) return codigo(erroPontoInexistente);
+             if (!temP1 && !temX1 && !temY1) {
+                 p1 = p;
+                 temP1 = true;
+             } else {
+                 p2 = p;
+             }
+             ultimaFoiCoordenada = false;
+             return 0;
+         }},
+        {kw::MOVCONJ_NP, quantidadeEm(n)},
+        {kw::SELCONJ_D, [&](Token& t) {
+             dMax = t.valor;
+             return 0;
+         }},
+    }, regras);
+    if (lidos != 0) return lidos;
     if (ultimaFoiCoordenada) {
         const Elemento a = transformarPonto(p1.x, p1.y), b = transformarPonto(p2.x, p2.y);
         p1.x = a.x, p1.y = a.y;
@@ -421,7 +463,7 @@ int32_t gerarConjuntoEntrePontos(const LinhaPrograma& linha) {
     }
     if (porDistancia) {
         // The greatest spacing is what the count is made from.
-        if (dMax == valorAusente) return faltaQuantidade(linha, 172, 5);
+        if (dMax == valorAusente) return faltaQuantidade(linha, kw::SELCONJ_D);
         const double quantidade = calcularDistanciaEntrePontos(p1, p2) / dMax + 1;
         if (!quantidadeAdmitida(linha, quantidade)) return codigo(erroNumeroPontos);
         n = static_cast<int32_t>(arredondarParaPar(quantidade));
@@ -443,7 +485,7 @@ int32_t gerarConjuntoEntrePontos(const LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoDistancias(const LinhaPrograma& linha) {
+int32_t gerarConjuntoDistancias(LinhaPrograma& linha) {
     PontoReferencia referencia;
     double a = 0;
     int32_t n = 0;
@@ -454,20 +496,24 @@ int32_t gerarConjuntoDistancias(const LinhaPrograma& linha) {
         distancias[indice] = valor;
         proxima = indice + 1;
     };
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
-        const Token& t = linha.token(k);
-        if (ehRemocao(t)) continue;
-        const int32_t r = referencia.ler(linha, t);
-        if (r < 0) return codigo(erroPontoInexistente);
-        if (r > 0) continue;
-        if (ehPalavraChave(t, 175, 6)) n = inteiro(t);
-        else if (ehPalavraChave(t, 173, 4)) a = anguloDaParte(t);
-        else if (ehPalavraChave(t, 173, 6)) definir(0, valorOuZero(t));
+    const int32_t lidos = lerPartes(
+        linha, referencia,
+        {
+            {kw::MOVCONJ_NP, quantidadeEm(n)},
+            {kw::PARCONJ_A, anguloEmParte(a)},
+            {kw::DIST, [&](Token& t) {
+                 definir(0, valorOuZero(t));
+                 return 0;
+             }},
+        },
         // Plain numbers are taken as written, without the unit factor.
-        else if (t.nome.empty()) definir(proxima, valorOuZero(t));
-        else return sintaxe(linha, t);
-    }
-    if (n <= 0) return faltaQuantidade(linha, 175, 6);
+        [&](const Token& t) {
+            if (!t.nome.empty()) return false;
+            definir(proxima, valorOuZero(t));
+            return true;
+        });
+    if (lidos != 0) return lidos;
+    if (n <= 0) return faltaQuantidade(linha, kw::MOVCONJ_NP);
     if (!quantidadeAdmitida(linha, n)) return codigo(erroNumeroPontos);
     // Cut or extended to n gaps; a gap not given repeats the one before it.
     distancias.resize(static_cast<size_t>(n), valorAusente);
@@ -500,9 +546,9 @@ int32_t gerarConjuntoSetor(const LinhaPrograma& linha) {
         if (ehPonto(t)) {
             if (!lerPontoDaTabela(linha, t, true, pontos == 0 ? p1 : p2)) return codigo(erroPontoInexistente);
             ++pontos;
-        } else if (ehPalavraChave(t, 173, 10)) {
+        } else if (ehPalavraChave(t, kw::PARCONJ_R)) {
             r = valorOuZero(t);
-        } else if (ehPalavraChave(t, 175, 6)) {
+        } else if (ehPalavraChave(t, kw::MOVCONJ_NP)) {
             n = std::abs(static_cast<int64_t>(inteiro(t)));
         } else {
             falhou = true;
@@ -535,7 +581,7 @@ int32_t gerarConjuntoSoma(const LinhaPrograma& linha) {
     ConjuntoPontos c = novoConjunto(linha);
     const Documento& d = documentoAtual;
     bool separar = false;
-    if (ehPalavraChave(linha.token(3), 172, 5)) {
+    if (ehPalavraChave(linha.token(3), kw::SELCONJ_D)) {
         // Every whole circle of the current layer with the diameter given.
         const double r = linha.token(3).valor / 2;
         const int32_t maior = std::min<int32_t>(d.numCirculos, static_cast<int32_t>(d.tabelaCirculos.size()) - 1);
@@ -568,7 +614,7 @@ int32_t gerarConjuntoSoma(const LinhaPrograma& linha) {
                 if (!quantidadeAdmitida(linha, static_cast<double>(c.numPontos) + fonte.numPontos))
                     return codigo(erroNumeroPontos);
                 for (int32_t i = 0; i < fonte.numPontos; ++i) acrescentar(c, fonte.pontos[static_cast<size_t>(i)]);
-            } else if (ehPalavraChave(t, 172, 4)) {
+            } else if (ehPalavraChave(t, kw::SEPC)) {
                 separar = true;
             } else {
                 return sintaxe(linha, t);
@@ -642,7 +688,7 @@ int32_t gerarConjuntoCombinado(const LinhaPrograma& linha) {
         if (ehConjunto(t)) (parteA == nullptr ? parteA : parteB) = &t;
         else if (ehPonto(t)) {
             if (!lerPontoDaTabela(linha, t, true, q)) return codigo(erroPontoInexistente);
-        } else if (ehPalavraChave(t, 174, 9)) {
+        } else if (ehPalavraChave(t, kw::MATRIZ_Z)) {
             z = valorOuZero(t);
         } else {
             return sintaxe(linha, t);
@@ -680,20 +726,20 @@ int32_t gerarConjuntoRepetido(const LinhaPrograma& linha) {
         if (ehRemocao(t)) continue;
         if (ehConjunto(t)) {
             parteFonte = &t;
-        } else if (ehPalavraChave(t, 173, 4)) {
+        } else if (ehPalavraChave(t, kw::PARCONJ_A)) {
             a = anguloDaParte(t);
-        } else if (ehPalavraChave(t, 173, 9)) {
+        } else if (ehPalavraChave(t, kw::PARCONJ_IA)) {
             ia = instrucoes::radianos(valorOuZero(t));
-        } else if (ehPalavraChave(t, 175, 2)) {
+        } else if (ehPalavraChave(t, kw::IX)) {
             ix = valorOuZero(t);
-        } else if (ehPalavraChave(t, 175, 3)) {
+        } else if (ehPalavraChave(t, kw::IY)) {
             iy = valorOuZero(t) * parametrosSistema.fatorRaioDiametro;
-        } else if (ehPalavraChave(t, 172, 2) || ehPalavraChave(t, 172, 3)) {
+        } else if (ehPalavraChave(t, kw::PR) || ehPalavraChave(t, kw::PRP)) {
             if (!lerPontoDaTabela(linha, t, false, base)) return codigo(erroElementoInexistente);
             temBase = true;
-        } else if (ehPalavraChave(t, 173, 2) || ehPalavraChave(t, 173, 3)) {
+        } else if (ehPalavraChave(t, kw::PARCONJ_X) || ehPalavraChave(t, kw::PARCONJ_Y)) {
             // The coordinates make one placement, before those of points.
-            const bool ehX = ehPalavraChave(t, 173, 2);
+            const bool ehX = ehPalavraChave(t, kw::PARCONJ_X);
             if (colocacaoDePonto || (ehX ? temX : temY)) return sintaxe(linha, t);
             if (!temX && !temY) colocacoes.push_back(criarPontoXY(0, 0));
             if (ehX) colocacoes.front().x = valorOuZero(t), temX = true;
@@ -711,7 +757,7 @@ int32_t gerarConjuntoRepetido(const LinhaPrograma& linha) {
     if (fonte == nullptr) return codigo(erroConjuntoInexistente);
     if (colocacoes.empty()) {
         // Without a placement the statement would make nothing.
-        relatar(linha, erroParametrosFaltando, palavraChave(173, 5));
+        relatar(linha, erroParametrosFaltando, palavraChave(kw::PARCONJ_P));
         return codigo(erroParametrosFaltando);
     }
     if (!quantidadeAdmitida(linha, copias * fonte->numPontos)) return codigo(erroNumeroPontos);
@@ -752,16 +798,16 @@ int32_t gerarConjuntoEspelhado(const LinhaPrograma& linha) {
         if (ehRemocao(t)) continue;
         if (ehConjunto(t)) {
             parteFonte = &t;
-        } else if (ehPalavraChave(t, 175, 7)) {
+        } else if (ehPalavraChave(t, kw::MOVCONJ_EX)) {
             sinalX = -1, sinalY = 1;
-        } else if (ehPalavraChave(t, 175, 8)) {
+        } else if (ehPalavraChave(t, kw::MOVCONJ_EY)) {
             sinalX = 1, sinalY = -1;
-        } else if (ehPalavraChave(t, 175, 9)) {
+        } else if (ehPalavraChave(t, kw::EXY)) {
             sinalX = -1, sinalY = -1;
         } else if (ehPonto(t)) {
             if (!lerPontoDaTabela(linha, t, false, espelho)) return codigo(erroElementoInexistente);
             temEspelho = true;
-        } else if (ehPalavraChave(t, 106, 2)) {
+        } else if (ehPalavraChave(t, kw::ELEM_L)) {
             const int32_t n = inteiro(t);
             espelho = obterElementoPLC(tipoReta, n, true);
             if (espelho.tipo == 0) return codigo(erroElementoInexistente);

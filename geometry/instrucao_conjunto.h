@@ -19,12 +19,12 @@ bool verificarPalavrasConjunto(LinhaPrograma& linha);
 
 // The generators, each reading the checked statement and storing its set(s):
 // 0 on success, otherwise the number of the message reported.
-int32_t gerarConjuntoLinear(const LinhaPrograma& linha);
-int32_t gerarConjuntoCircular(const LinhaPrograma& linha);
-int32_t gerarConjuntoRetangular(const LinhaPrograma& linha);
-int32_t gerarConjuntoMatriz(const LinhaPrograma& linha);
-int32_t gerarConjuntoEntrePontos(const LinhaPrograma& linha);
-int32_t gerarConjuntoDistancias(const LinhaPrograma& linha);
+int32_t gerarConjuntoLinear(LinhaPrograma& linha);
+int32_t gerarConjuntoCircular(LinhaPrograma& linha);
+int32_t gerarConjuntoRetangular(LinhaPrograma& linha);
+int32_t gerarConjuntoMatriz(LinhaPrograma& linha);
+int32_t gerarConjuntoEntrePontos(LinhaPrograma& linha);
+int32_t gerarConjuntoDistancias(LinhaPrograma& linha);
 int32_t gerarConjuntoSetor(const LinhaPrograma& linha);
 int32_t gerarConjuntoSoma(const LinhaPrograma& linha);
 int32_t gerarConjuntoCombinado(const LinhaPrograma& linha);

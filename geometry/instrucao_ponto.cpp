@@ -7,6 +7,7 @@
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/nucleo.h"
 #include "geometry/origens.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
@@ -30,7 +31,7 @@ bool lerPontoExistente(int32_t numero, Elemento& ponto) {
     const int64_t n = std::llabs(static_cast<int64_t>(numero));
     if (n < 1 || n > d.numPontos || n >= static_cast<int64_t>(d.tabelaPontos.size()) ||
         d.tabelaPontos[static_cast<size_t>(n)].numero == 0) {
-        reportarErro(erroElementoInexistente, palavraChave(106, 1) + std::to_string(numero), "", "", true);
+        reportarErro(erroElementoInexistente, palavraChave(kw::ELEM_P) + std::to_string(numero), "", "", true);
         return false;
     }
     ponto = d.tabelaPontos[static_cast<size_t>(n)];
@@ -48,8 +49,8 @@ float centroDePerfis(const LinhaPrograma& linha, bool perimetro, Elemento& ponto
             !servicosInstrucoes::centroDoPerfil(n, perimetro, x, y, peso))
             return erroElementoInexistente;
         if (!perimetro) {
-            if (ehPalavra(linha, k, 106, 6)) peso = std::fabs(peso);
-            else if (ehPalavra(linha, k, 136, 5)) peso = -std::fabs(peso);
+            if (ehPalavra(linha, k, kw::ELEM_PF)) peso = std::fabs(peso);
+            else if (ehPalavra(linha, k, kw::DEP_PFI)) peso = -std::fabs(peso);
         }
         sx += peso * x;
         sy += peso * y;
@@ -140,8 +141,8 @@ float definirPonto(LinhaPrograma& linha, std::string& nomeGerado, bool mostrarEr
     std::string codigo;
     float resultado = 0;
     bool copiaComDefinicao = false;
-    if (ehPalavra(linha, 2, 108, 8) || ehPalavra(linha, 2, 108, 9)) {
-        const bool perimetro = ehPalavra(linha, 2, 108, 9);
+    if (ehPalavra(linha, 2, kw::BCA) || ehPalavra(linha, 2, kw::BCP)) {
+        const bool perimetro = ehPalavra(linha, 2, kw::BCP);
         codigo = linha.token(2).nome;
         resultado = centroDePerfis(linha, perimetro, ponto);
     } else {
@@ -163,6 +164,6 @@ float definirPonto(LinhaPrograma& linha, std::string& nomeGerado, bool mostrarEr
         return resultado;
     }
     if (mostrarErro) relatar(resultado);
-    else reportarErro(resultado, linhaAtual.texto, "", "", false);
+    else reportarErro(resultado, interpretador.linhaAtual.texto, "", "", false);
     return resultado;
 }

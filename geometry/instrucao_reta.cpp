@@ -5,11 +5,13 @@
 #include <set>
 #include <string>
 
+#include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/instrucoes_apoio.h"
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/nucleo.h"
 #include "geometry/origens.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
 #include "settings/parametros_sistema.h"
@@ -36,8 +38,8 @@ struct Construcao {
         return e.tipo != tipoVazio;
     }
     const std::string& nome(int32_t k) const { return linha.token(k).nome; }
-    bool eh(int32_t k, int32_t linhaTabela, int32_t coluna) const { return ehPalavra(linha, k, linhaTabela, coluna); }
-    bool ehSI(int32_t k) const { return eh(k, 121, 5); }
+    bool eh(int32_t k, kw::Celula celula) const { return ehPalavra(linha, k, celula); }
+    bool ehSI(int32_t k) const { return eh(k, kw::CIRC_SI); }
 };
 
 // Where a line meets a bounding element: the foot of a point, else the first
@@ -93,13 +95,13 @@ float construirParalela(const Construcao& c, const std::string& codigo, Elemento
 
 float construirEixo(const Construcao& c, Elemento& reta) {
     const LinhaPrograma& linha = c.linha;
-    const bool eixoX = c.eh(2, 120, 4) || c.eh(2, 121, 3);
+    const bool eixoX = c.eh(2, kw::PONTO_LX) || c.eh(2, kw::CIRC_LX);
     const bool invertido = valor(linha, 2) == -valorAusente;
     const double teta = anguloOrigem();
     const Elemento origem = transformarPonto(0, 0);
     const double frd = parametrosSistema.fatorRaioDiametro;
     Elemento ponto;
-    if (c.eh(3, 120, 1)) {
+    if (c.eh(3, kw::PONTO_P)) {
         if (!c.elemento(3, ponto)) return erroElementoInexistente;
     } else if (eixoX) {
         const double y = valorOuZero(linha, 3);
@@ -108,8 +110,8 @@ float construirEixo(const Construcao& c, Elemento& reta) {
         const double x = valorOuZero(linha, 3);
         ponto = criarPontoXY(origem.x + x * std::cos(teta), origem.y + x * std::sin(teta) * frd);
     }
-    double direcao = eixoX ? teta : teta + meioPiNucleo;
-    if (invertido) direcao += eixoX ? piNucleo : -piNucleo;
+    double direcao = eixoX ? teta : teta + meioPiSistema;
+    if (invertido) direcao += eixoX ? piSistema : -piSistema;
     criarRetaPorPontoEAngulo(ponto, direcao, comprimentoPadrao, reta);
     reta.inicio -= comprimentoPadrao;
     if (linha.numTokens <= 3) return 0;
@@ -143,7 +145,7 @@ float construirEixo(const Construcao& c, Elemento& reta) {
 
 // A point written as X x, Y y at tokens k and k + 1, or the element of token k.
 bool primeiroOuCoordenada(const Construcao& c, int32_t& k, Elemento& e) {
-    if (c.eh(k, 120, 6)) {
+    if (c.eh(k, kw::PONTO_X)) {
         e = pontoNaOrigem(valorOuZero(c.linha, k), valorOuZero(c.linha, k + 1));
         k += 2;
         return true;
@@ -171,7 +173,7 @@ float construirAngular(const Construcao& c, const std::string& codigo, Elemento&
     // A bounding element before the angle: P, L or C, a circle perhaps with SI.
     Elemento limite;
     bool limitado = false, segunda = false;
-    if (!c.eh(k, 120, 8)) {
+    if (!c.eh(k, kw::PONTO_A)) {
         if (!c.elemento(k, limite)) return erroElementoInexistente;
         limitado = true;
         ++k;
@@ -185,12 +187,12 @@ float construirAngular(const Construcao& c, const std::string& codigo, Elemento&
     bool referencia = false, paraCentro = false;
     Elemento retaReferencia, circulo;
     for (; k <= linha.numTokens; ++k) {
-        if (c.eh(k, 120, 10)) {
+        if (c.eh(k, kw::PONTO_D)) {
             comprimento = valorOuZero(linha, k);
-        } else if (c.eh(k, 120, 2)) {
+        } else if (c.eh(k, kw::PONTO_L)) {
             if (!c.elemento(k, retaReferencia)) return erroElementoInexistente;
             referencia = true;
-        } else if (c.eh(k, 120, 3)) {
+        } else if (c.eh(k, kw::PONTO_C)) {
             if (!c.elemento(k, circulo)) return erroElementoInexistente;
             paraCentro = true;
         }
@@ -261,7 +263,7 @@ float construirReta(const LinhaPrograma& linha, const std::string& codigo, Eleme
 }  // namespace
 
 float definirReta(LinhaPrograma& linha, std::string& nomeGerado) {
-    if (ehPalavra(linha, 2, 107, 1)) return executarCLIP(linha);
+    if (ehPalavra(linha, 2, kw::CLIP)) return executarCLIP(linha);
     const std::string codigo = montarCodigoConstrucao(linha);
     if (codigo.empty()) {
         relatar(erroDefinicao);

@@ -4,11 +4,13 @@
 
 #include <cmath>
 
+#include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/nucleo_pontos.h"
 #include "geometry/origens.h"
 #include "geometry/servicos_geometria.h"
+#include "language/celulas_palavras.h"
 #include "language/despacho.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
@@ -84,8 +86,8 @@ int32_t tipoDaPalavra(const std::string& nome) {
     return 0;
 }
 
-bool ehPalavra(const LinhaPrograma& linha, int32_t k, int32_t linhaTabela, int32_t coluna) {
-    const std::string& chave = palavraChave(linhaTabela, coluna);
+bool ehPalavra(const LinhaPrograma& linha, int32_t k, kw::Celula celula) {
+    const std::string& chave = palavraChave(celula);
     return !chave.empty() && linha.token(k).nome == chave;
 }
 
@@ -99,13 +101,15 @@ Elemento pontoNaOrigem(double x, double y) {
     return transformarPonto(x, y * parametrosSistema.fatorRaioDiametro);
 }
 
-double radianos(double graus) { return graus / 180 * piNucleo; }
+double radianos(double graus) { return graus / 180 * piSistema; }
 
 double anguloNaOrigem(double graus) { return radianos(graus) + anguloOrigem(); }
 
-const std::string& textoLinhaAtual() { return linhaAtual.texto; }
+const std::string& textoLinhaAtual() { return interpretador.linhaAtual.texto; }
 
-void relatar(float numero, const std::string& textoB) { reportarErro(numero, linhaAtual.texto, textoB, "", true); }
+void relatar(float numero, const std::string& textoB) {
+    reportarErro(numero, interpretador.linhaAtual.texto, textoB, "", true);
+}
 
 int32_t guardar(Elemento& e, int32_t marca, const std::string& definicao, bool manterDefinicao,
                 std::string& nomeGerado, bool manterLinha) {

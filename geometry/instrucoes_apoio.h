@@ -6,6 +6,7 @@
 #include <string>
 
 #include "geometry/elemento.h"
+#include "language/celulas_palavras.h"
 #include "language/token.h"
 
 namespace instrucoes {
@@ -21,7 +22,7 @@ double valorOuZero(const LinhaPrograma& linha, int32_t k);
 // Kind of element a reference keyword names: P 1, L 2, C 3 (row 120); 0 otherwise.
 int32_t tipoDaPalavra(const std::string& nome);
 // True when token k's name is the keyword of cell (linha, coluna).
-bool ehPalavra(const LinhaPrograma& linha, int32_t k, int32_t linhaTabela, int32_t coluna);
+bool ehPalavra(const LinhaPrograma& linha, int32_t k, kw::Celula celula);
 
 // The angle of the origin in force, in radians.
 double anguloOrigem();

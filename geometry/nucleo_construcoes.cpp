@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo_intersecoes.h"
 #include "geometry/nucleo_interno.h"
 #include "geometry/nucleo_pontos.h"
@@ -50,7 +51,7 @@ int32_t criarCirculoPorTresPontos(const Elemento& p1, const Elemento& p2, const 
     c.y = cy;
     c.raio = hipot2(x1 - cx, y1 - cy) * sgn(d);
     c.inicio = 0;
-    c.fim = sgn(c.raio) * doisPiNucleo;
+    c.fim = sgn(c.raio) * doisPiSistema;
     c.tipo = tipoCirculo;
     return 0;
 }
@@ -181,9 +182,9 @@ int32_t calcularControlesBezier(const Elemento& p0, Elemento& c1, Elemento& c2, 
     const double a = calcularDistanciaEntrePontos(p0, p3);
     if (a == 0) return erroPontosCoincidentes;
     auto braco = [a](double alfa) {
-        if (alfa != 0 && std::fabs(piNucleo - alfa) > 0.1)
+        if (alfa != 0 && std::fabs(piSistema - alfa) > 0.1)
             return a * 2 * std::tan(alfa / 2) / (3 * std::sin(alfa));
-        if (std::fabs(piNucleo - alfa) <= 0.1) return 2 * a / 3;
+        if (std::fabs(piSistema - alfa) <= 0.1) return 2 * a / 3;
         return a / 3;
     };
     const double e = braco(std::fabs(calcularAnguloEntreTresPontos(p0, p3, c1)));
@@ -226,16 +227,16 @@ constexpr int passosMaximos = 4096;
 // many to step through one by one; else 0.
 double voltasEmBloco(double excesso) {
     // the common case costs one comparison
-    constexpr double limiar = (voltasMaximasPorPasso + 2) * doisPiNucleo;
+    constexpr double limiar = (voltasMaximasPorPasso + 2) * doisPiSistema;
     if (!(excesso > limiar)) return 0;
-    return std::floor(excesso / doisPiNucleo) - 1;
+    return std::floor(excesso / doisPiSistema) - 1;
 }
 
 }  // namespace
 
 void normalizarAngulos(double& inicio, double& fim, double raio) {
     if (!std::isfinite(inicio) || !std::isfinite(fim)) return;
-    const double v = doisPiNucleo;
+    const double v = doisPiSistema;
     int guarda = 0;
     if (raio > 0) {
         inicio += voltasEmBloco(fim - inicio) * v;
@@ -281,16 +282,16 @@ void normalizarAngulosCoord(double raio, double& inicio, double& fim) {
 double calcularDiferencaAngular(double a, double b) {
     double d = b - a;
     if (!std::isfinite(d)) return 0;
-    d -= sgn(d) * voltasEmBloco(std::fabs(d)) * doisPiNucleo;
+    d -= sgn(d) * voltasEmBloco(std::fabs(d)) * doisPiSistema;
     int guarda = 0;
-    while (std::fabs(d) > doisPiNucleo - 0.0001 && ++guarda < passosMaximos)
-        d -= sgn(d) * doisPiNucleo;
+    while (std::fabs(d) > doisPiSistema - 0.0001 && ++guarda < passosMaximos)
+        d -= sgn(d) * doisPiSistema;
     return d;
 }
 
 double calcularSentidoDeGiro(double a, double b) {
     double d = calcularDiferencaAngular(a, b);
-    if (std::fabs(d) > piNucleo - 0.0001) d -= sgn(d) * doisPiNucleo;
+    if (std::fabs(d) > piSistema - 0.0001) d -= sgn(d) * doisPiSistema;
     return sgn(d);
 }
 
@@ -353,7 +354,7 @@ void girarTransladarElemento(Elemento& e, double angulo, double xCentro, double 
     } else if (e.tipo == tipoCirculo) {
         transformarPonto(e.x, e.y, angulo, xCentro, yCentro, dx, dy);
         const bool completo =
-            e.inicio == 0 && (std::fabs(e.fim) == doisPiNucleo || e.fim == e.inicio);
+            e.inicio == 0 && (std::fabs(e.fim) == doisPiSistema || e.fim == e.inicio);
         if (!completo && angulo != 0) {
             e.inicio += angulo;
             e.fim += angulo;
@@ -417,14 +418,14 @@ int32_t calcularAnguloVerticeCoord(double xv, double yv, double xa, double ya, d
                                    double& angulo) {
     double a = calcularAnguloEntreTresPontos(criarPontoXYZ(xv, yv, 0), criarPontoXYZ(xa, ya, 0),
                                              criarPontoXYZ(xb, yb, 0));
-    if (std::fabs(a) < 0.001 || std::fabs(std::fabs(a) - doisPiNucleo) < 0.001)
+    if (std::fabs(a) < 0.001 || std::fabs(std::fabs(a) - doisPiSistema) < 0.001)
         a = 0;
-    else if (std::fabs(std::fabs(a) - piNucleo) < 0.001)
-        a = piNucleo;
-    else if (a > piNucleo)
-        a -= doisPiNucleo;
+    else if (std::fabs(std::fabs(a) - piSistema) < 0.001)
+        a = piSistema;
+    else if (a > piSistema)
+        a -= doisPiSistema;
     const int32_t sentido = static_cast<int32_t>(sgn(a));
-    angulo = a < 0 ? a + doisPiNucleo : a;
+    angulo = a < 0 ? a + doisPiSistema : a;
     return sentido;
 }
 

@@ -9,6 +9,7 @@
 #include "geometry/nucleo_pontos.h"
 #include "geometry/nucleo_perfis.h"
 #include "geometry/nucleo_projecoes.h"
+#include "language/celulas_palavras.h"
 #include "language/palavras_chave.h"
 #include "geometry/tolerancias.h"
 #include "texts/documento.h"
@@ -374,7 +375,7 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
             p.tipo = tipoPonto;
             return p;
         }
-    } else if (ehPalavraChave(prefixo, 106, 6)) {
+    } else if (ehPalavraChave(prefixo, kw::ELEM_PF)) {
         if (dentro(doc.tabelaPerfis.size(), doc.numPerfis)) {
             const Perfil& perfil = doc.tabelaPerfis[static_cast<size_t>(numero)];
             // An outline of no length has no perimeter centroid.
@@ -383,7 +384,7 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
                 if (std::isfinite(c.x) && std::isfinite(c.y)) return c;
             }
         }
-    } else if (ehPalavraChave(prefixo, 106, 7)) {
+    } else if (ehPalavraChave(prefixo, kw::ELEM_CONJ)) {
         if (dentro(doc.tabelaConjuntos.size(), doc.numConjuntos)) {
             const ConjuntoPontos& conjunto = doc.tabelaConjuntos[static_cast<size_t>(numero)];
             if (conjunto.numPontos > 0 && !conjunto.pontos.empty()) {
@@ -392,7 +393,7 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
                 return p;
             }
         }
-    } else if (ehPalavraChave(prefixo, 191, 1)) {
+    } else if (ehPalavraChave(prefixo, kw::COTA_DIM)) {
         // The dimensions keep no points yet: a dimension has no point to
         // give, which is said rather than answered with an empty record.
         reportarErro(37, referencia, prefixo, "", true);

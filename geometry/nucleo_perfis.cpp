@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/formatacao.h"
 #include "geometry/nucleo_construcoes.h"
 #include "geometry/nucleo_intersecoes.h"
@@ -13,6 +14,7 @@
 #include "geometry/nucleo_testes.h"
 #include "geometry/tolerancias.h"
 #include "geometry/servicos_geometria.h"
+#include "language/celulas_palavras.h"
 #include "language/linha.h"
 #include "texts/documento.h"
 #include "texts/texto.h"
@@ -69,12 +71,12 @@ void percorrerContorno(const Perfil& p, Passo&& passo) {
         if (e.tipo <= 0) continue;
         if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.001) {
             normalizarAngulosArco(e);
-            const double s = sinalDe(e.raio) * piNucleo / 32;
+            const double s = sinalDe(e.raio) * piSistema / 32;
             const double r = std::fabs(e.raio);
             const double varredura = std::fabs(e.fim - e.inicio);
             // The count of steps is bounded by the sweep, never by comparing
             // accumulated angles, so odd angles cannot make the walk endless.
-            const int64_t passos = std::isfinite(varredura) ? static_cast<int64_t>(varredura / (piNucleo / 32)) : 0;
+            const int64_t passos = std::isfinite(varredura) ? static_cast<int64_t>(varredura / (piSistema / 32)) : 0;
             for (int64_t k = 0; k <= passos && k <= 64 * 1024; ++k) {
                 const double a = e.inicio + static_cast<double>(k) * s;
                 ir(e.x + r * std::cos(a), e.y + r * std::sin(a));
@@ -105,8 +107,8 @@ int32_t baricentroDosPerfis(const LinhaPrograma& linha, bool perimetro, Elemento
         } else {
             centro = calcularBaricentroArea(p);
             peso = calcularAreaPerfil(p);
-            if (token.nome == servicosGeometria::palavraChave(106, 6)) peso = std::fabs(peso);
-            else if (token.nome == servicosGeometria::palavraChave(136, 5)) peso = -std::fabs(peso);
+            if (token.nome == servicosGeometria::palavraCelula(kw::ELEM_PF)) peso = std::fabs(peso);
+            else if (token.nome == servicosGeometria::palavraCelula(kw::DEP_PFI)) peso = -std::fabs(peso);
         }
         sx += centro.x * peso;
         sy += centro.y * peso;
@@ -213,7 +215,7 @@ double calcularAreaSemEncadear(const Perfil& perfil) {
     obterCoordenadasDoElemento(2, perfil.elementos[static_cast<size_t>(ultimo)], ex, ey);
     if (!(std::hypot(ex - sx, ey - sy) < 0.1)) return 0;
     SomaArea soma{sx, sy, 0};
-    const double grau = piNucleo / 180;
+    const double grau = piSistema / 180;
     for (int32_t i = primeiro; i <= ultimo; ++i) {
         Elemento e = perfil.elementos[static_cast<size_t>(i)];
         if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.001) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo_construcoes.h"
 #include "geometry/nucleo_interno.h"
 #include "geometry/nucleo_testes.h"
@@ -61,16 +62,16 @@ double calcularAnguloDoVetor(double dx, double dy) {
     const double tg2 = toleranciaGeometrica * toleranciaGeometrica;
     if (std::fabs(dx) < tg2) {
         if (std::fabs(dy) < tg2) return 0;
-        return sgn(dy) * meioPiNucleo;
+        return sgn(dy) * meioPiSistema;
     }
     const double a = std::atan(dy / dx);
     if (dx < 0) {
-        if (a == 0) return piNucleo;
-        return a - sgn(a) * piNucleo;
+        if (a == 0) return piSistema;
+        return a - sgn(a) * piSistema;
     }
     if (dx > 0) return a;
     // dx exactly 0 with a zero tolerance, or a NaN input: no division result
-    if (dx == 0 && dy != 0 && !std::isnan(dy)) return sgn(dy) * meioPiNucleo;
+    if (dx == 0 && dy != 0 && !std::isnan(dy)) return sgn(dy) * meioPiSistema;
     return 0;
 }
 
@@ -90,15 +91,15 @@ double calcularAnguloTangenteNoPonto(const Elemento& elemento, const Elemento& p
 double calcularAnguloTangenteTrecho(int32_t tipo, double d1, double d2, double d3, double d4,
                                     double d5, int32_t modo) {
     if (tipo == 2) return calcularAnguloDoVetor(d2, d1);
-    if (tipo == 3) return (modo == 2 ? d5 : d4) + sgn(d3) * meioPiNucleo;
+    if (tipo == 3) return (modo == 2 ? d5 : d4) + sgn(d3) * meioPiSistema;
     return 0;
 }
 
 double calcularAnguloEntreTresPontos(const Elemento& vertice, const Elemento& a, const Elemento& b) {
     double d = calcularAnguloDoVetor(b.x - vertice.x, b.y - vertice.y) -
                calcularAnguloDoVetor(a.x - vertice.x, a.y - vertice.y);
-    while (d > piNucleo) d -= doisPiNucleo;
-    while (d < -piNucleo) d += doisPiNucleo;
+    while (d > piSistema) d -= doisPiSistema;
+    while (d < -piSistema) d += doisPiSistema;
     return d;
 }
 
@@ -110,7 +111,7 @@ double calcularAnguloEntreElementos(const Elemento& primeiro, const Elemento& se
     Elemento p;
     obterPontoDoElemento(2, primeiro, p);
     double d = calcularAnguloTangenteNoPonto(segundo, p) - calcularAnguloTangenteNoPonto(primeiro, p);
-    if (std::fabs(d) > piNucleo) d += d > 0 ? -doisPiNucleo : doisPiNucleo;
+    if (std::fabs(d) > piSistema) d += d > 0 ? -doisPiSistema : doisPiSistema;
     return d;
 }
 

@@ -3,13 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "geometry/angulos.h"
 #include "geometry/elemento.h"
-
-// The kernel's angle constants, with exactly these decimal digits wherever
-// angles are built, normalised or compared.
-inline constexpr double piNucleo = 3.14159265358979;
-inline constexpr double doisPiNucleo = 6.28318530717958;
-inline constexpr double meioPiNucleo = 3.14159265358979 / 2;
 
 // Kinds that the kernel takes the way it takes a line: 2, 4 and above 80.
 inline bool tipoComoReta(int32_t tipo) { return tipo == 2 || tipo == 4 || tipo > 80; }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo_construcoes.h"
 #include "geometry/nucleo_intersecoes.h"
 #include "geometry/nucleo_interno.h"
@@ -100,12 +101,12 @@ double calcularDistanciaNoElemento(const Elemento& elemento, const Elemento& p1,
     if (elemento.tipo != tipoCirculo) return 0;
     Elemento r = elemento;
     double direcao = 1;
-    if (!(r.inicio == 0 && r.fim == doisPiNucleo)) {
+    if (!(r.inicio == 0 && r.fim == doisPiSistema)) {
         normalizarAngulosArco(r);
         const double vao = std::fabs(r.fim - r.inicio);
         const double s = sgn(r.raio);
         const Elemento c = criarPontoXYZ(r.x, r.y, 0);
-        if (vao < piNucleo) {
+        if (vao < piSistema) {
             direcao = obterSentidoTresPontos(c, f1, f2) == s ? 1 : -1;
         } else {
             Elemento m;
@@ -346,7 +347,7 @@ int32_t calcularCirculoTangenteTresElementos(const Elemento& a, const Elemento& 
         if (criarCirculoPorTresPontos(t[0], t[1], t[2], circulo) != 0) return erroTangenciaImpossivel;
         if (limite > m) {
             circulo.inicio = 0;
-            circulo.fim = doisPiNucleo;
+            circulo.fim = doisPiSistema;
             normalizarAngulosArco(circulo);
             return 0;
         }

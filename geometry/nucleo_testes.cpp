@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo_construcoes.h"
 #include "geometry/nucleo_intersecoes.h"
 #include "geometry/nucleo_interno.h"
@@ -101,7 +102,7 @@ bool testarPontoNoArcoCoord(double tol, double px, double py, double cx, double 
     if (std::fabs(dist) < tol) dist = 0;
     if (a1 <= fi && fi <= a2) return true;
     if (!repetir) return false;
-    fi = fi >= a1 ? fi - doisPiNucleo : fi + doisPiNucleo;
+    fi = fi >= a1 ? fi - doisPiSistema : fi + doisPiSistema;
     return a1 <= fi && fi <= a2;
 }
 
@@ -243,7 +244,7 @@ void espelharCirculo(const Elemento& arco, const Elemento& espelho, Elemento& re
     espelharPonto(a, m, resultado);
     resultado.raio = -a.raio;
     resultado.tipo = tipoCirculo;
-    if (a.inicio != 0 || (a.fim != 0 && std::fabs(a.fim) != doisPiNucleo)) {
+    if (a.inicio != 0 || (a.fim != 0 && std::fabs(a.fim) != doisPiSistema)) {
         Elemento s, e, si, ei;
         obterPontoDoElemento(1, a, s);
         obterPontoDoElemento(2, a, e);

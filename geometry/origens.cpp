@@ -1,9 +1,13 @@
 // The origin table, the O statement and the origin transform.
 #include "geometry/origens.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
+#include "geometry/angulos.h"
 #include "geometry/formatacao.h"
+#include "language/celulas_palavras.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
@@ -11,8 +15,9 @@
 namespace {
 
 std::string nomeOrigem(const std::string& x, const std::string& y, const std::string& a) {
-    const auto& palavra = servicosGeometria::palavraChave;
-    return "(" + palavra(120, 6) + x + "," + palavra(120, 7) + y + "," + palavra(120, 8) + a + ")";
+    using servicosGeometria::palavraCelula;
+    return "(" + palavraCelula(kw::PONTO_X) + x + "," + palavraCelula(kw::PONTO_Y) + y + "," +
+           palavraCelula(kw::PONTO_A) + a + ")";
 }
 
 }  // namespace
@@ -53,7 +58,7 @@ int32_t gravarOrigem(int32_t numero, double x, double y, double angulo, const st
 }
 
 int32_t definirOrigem(const std::string& textoLinha, std::vector<servicosGeometria::Argumento> argumentos) {
-    using servicosGeometria::palavraChave;
+    using servicosGeometria::palavraCelula;
     if (argumentos.empty()) {
         reportarErro(2, textoLinha, "", "", true);
         return 2;
@@ -83,22 +88,17 @@ int32_t definirOrigem(const std::string& textoLinha, std::vector<servicosGeometr
     double x = 0, y = 0, angulo = 0;
     for (size_t i = 1; i < argumentos.size(); ++i) {
         servicosGeometria::Argumento& arg = argumentos[i];
-        int32_t linha = 0, coluna = 0;
-        if (arg.prefixo == palavraChave(106, 1))
-            linha = 106, coluna = 1;
-        else if (arg.prefixo == palavraChave(120, 6))
-            linha = 120, coluna = 6;
-        else if (arg.prefixo == palavraChave(120, 7))
-            linha = 120, coluna = 7;
-        else if (arg.prefixo == palavraChave(120, 8))
-            linha = 120, coluna = 8;
-        else {
+        const kw::Celula celulas[] = {kw::ELEM_P, kw::PONTO_X, kw::PONTO_Y, kw::PONTO_A};
+        const kw::Celula* celula = std::find_if(std::begin(celulas), std::end(celulas),
+                                                [&](kw::Celula c) { return arg.prefixo == palavraCelula(c); });
+        if (celula == std::end(celulas)) {
             reportarErro(2, textoLinha, arg.texto, "", true);
             return 2;
         }
-        if (!servicosGeometria::validarParametro(arg, coluna, linha)) return 2;
+        int32_t coluna = kw::coluna(*celula);
+        if (!servicosGeometria::validarParametro(arg, coluna, kw::linha(*celula))) return 2;
         const double valor = arg.valor == valorAusente ? 0.0 : arg.valor;
-        if (linha == 106) {
+        if (*celula == kw::ELEM_P) {
             const long k = arredondarParaPar(arg.valor);
             if (k < 1 || k > d.numPontos || d.tabelaPontos[static_cast<size_t>(k)].numero == 0) {
                 reportarErro(1, textoLinha, arg.texto, "", true);
@@ -112,7 +112,7 @@ int32_t definirOrigem(const std::string& textoLinha, std::vector<servicosGeometr
             // not an angle.
         } else if (coluna == 6) {
             x = valor;
-        } else if (coluna == 7) {
+        } else if (*celula == kw::PONTO_Y) {
             y = valor;
         } else {
             angulo = valor / 180 * piSistema;

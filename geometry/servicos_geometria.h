@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "geometry/elemento.h"
+#include "language/celulas_palavras.h"
 
 namespace servicosGeometria {
 
@@ -18,6 +19,8 @@ namespace servicosGeometria {
 // Cell (linha, coluna) of the main keyword table in the current language
 // (P is (106, 1)). Unconnected: throws.
 extern std::function<std::string(int32_t linha, int32_t coluna)> palavraChave;
+// The same by the cell's name.
+inline std::string palavraCelula(kw::Celula c) { return palavraChave(kw::linha(c), kw::coluna(c)); }
 
 // The program line number new objects receive (`linhaDefinicao`).
 // Unconnected: 0, the value of a fresh session, as no line is being run.

@@ -51,7 +51,7 @@ int16_t executarColchete(std::string& texto) {
     // The name stands between the opening "[" and the "]" just before the
     // separator; anything else would cut the name at the wrong place.
     if (a < 3 || t[0] != '[' || t[a - 1] != ']') {
-        reportarErro(erroSintaxe, linhaAtual.texto, t, "", true);
+        reportarErro(erroSintaxe, interpretador.linhaAtual.texto, t, "", true);
         return -1;
     }
     std::string nome = t.substr(1, a - 2);
@@ -69,13 +69,13 @@ int16_t executarColchete(std::string& texto) {
     }
     // "[[1]]=5" names no variable: it would create one without a name.
     if (nome.empty()) {
-        reportarErro(erroSintaxe, linhaAtual.texto, t, "", true);
+        reportarErro(erroSintaxe, interpretador.linhaAtual.texto, t, "", true);
         return -1;
     }
 
     if (Variavel* v = procurar(nome)) {
         if (valor.find(',') != std::string::npos) {
-            reportarErro(erroSintaxe, linhaAtual.texto, "", "", true);
+            reportarErro(erroSintaxe, interpretador.linhaAtual.texto, "", "", true);
             return -1;
         }
         // An index comes from program text: one outside the values is refused.
@@ -96,7 +96,7 @@ int16_t executarColchete(std::string& texto) {
     documentoAtual.numVariaveis = numero;
     Variavel& nova = tabela[numero];
     nova = Variavel{};
-    nova.linhaOrigem = executandoSubprograma != 0 ? -1 : numeroLinhaAtual;
+    nova.linhaOrigem = interpretador.executandoSubprograma ? -1 : interpretador.numeroLinhaAtual;
     std::vector<std::string> partes;
     std::string separadores;
     const int32_t n = separarPartesLinha(t, partes, separadores);
@@ -138,7 +138,7 @@ void mostrarVariaveis() {
         for (size_t c = 0; c < valores.size(); ++c) grade[v][c] = valores[c];
     }
     const bool variou = servicosVariaveis::janelaVariaveis && servicosVariaveis::janelaVariaveis(grade);
-    executandoPrograma = 0;
+    interpretador.executandoPrograma = false;
     if (!variou) return;
 
     bool substituida = false;

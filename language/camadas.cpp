@@ -9,6 +9,7 @@
 #include "geometry/conjuntos.h"
 #include "geometry/elementos.h"
 #include "geometry/entrada_pontos.h"
+#include "language/celulas_palavras.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
 #include "language/palavras_chave.h"
@@ -41,12 +42,12 @@ constexpr int32_t modoGravacao = 1;
 enum class Tipo { nenhum, layer, ponto, reta, circulo, perfil, conjunto };
 
 Tipo tipoDoParametro(const Token& token) {
-    if (ehPalavraChave(token, 106, 10)) return Tipo::layer;
-    if (ehPalavraChave(token, 106, 1)) return Tipo::ponto;
-    if (ehPalavraChave(token, 106, 2)) return Tipo::reta;
-    if (ehPalavraChave(token, 106, 3)) return Tipo::circulo;
-    if (ehPalavraChave(token, 106, 6)) return Tipo::perfil;
-    if (ehPalavraChave(token, 106, 7)) return Tipo::conjunto;
+    if (ehPalavraChave(token, kw::ELEM_PAG)) return Tipo::layer;
+    if (ehPalavraChave(token, kw::ELEM_P)) return Tipo::ponto;
+    if (ehPalavraChave(token, kw::ELEM_L)) return Tipo::reta;
+    if (ehPalavraChave(token, kw::ELEM_C)) return Tipo::circulo;
+    if (ehPalavraChave(token, kw::ELEM_PF)) return Tipo::perfil;
+    if (ehPalavraChave(token, kw::ELEM_CONJ)) return Tipo::conjunto;
     return Tipo::nenhum;
 }
 
@@ -149,29 +150,29 @@ void redesenhar() {
 // come before the copy statement's own line. A stop confirmed during the
 // nested line stops the whole copy.
 int32_t executarLinhaComposta(const std::string& texto, int32_t modo) {
-    const LinhaPrograma atual = linhaAtual;
-    const LinhaPrograma emExecucao = linhaEmExecucao;
-    const std::string instrucao = instrucaoEmExecucao;
-    const int32_t numero = numeroLinhaAtual;
-    const int32_t definicao = linhaDefinicao;
-    const int16_t barrada = instrucaoBarrada;
+    const LinhaPrograma atual = interpretador.linhaAtual;
+    const LinhaPrograma emExecucao = interpretador.linhaEmExecucao;
+    const std::string instrucao = interpretador.instrucaoEmExecucao;
+    const int32_t numero = interpretador.numeroLinhaAtual;
+    const int32_t definicao = interpretador.linhaDefinicao;
+    const bool barrada = interpretador.instrucaoBarrada;
     const int32_t linhasAntes = documentoAtual.programa.numLinhas;
     const bool abortadoAntes = tramela().abortado;
     const int32_t resultado = executarLinha(texto, modo);
-    linhaAtual = atual;
-    linhaEmExecucao = emExecucao;
-    instrucaoEmExecucao = instrucao;
-    instrucaoBarrada = barrada;
-    executandoLinha = -1;
+    interpretador.linhaAtual = atual;
+    interpretador.linhaEmExecucao = emExecucao;
+    interpretador.instrucaoEmExecucao = instrucao;
+    interpretador.instrucaoBarrada = barrada;
+    interpretador.executandoLinha = true;
     Programa& programa = documentoAtual.programa;
-    if (executandoPrograma == 0 && programa.numLinhas != linhasAntes) {
-        numeroLinhaAtual = programa.numLinhas + 1;
-        if (static_cast<int32_t>(programa.linhas.size()) <= numeroLinhaAtual)
-            programa.linhas.resize(static_cast<size_t>(numeroLinhaAtual) + 1);
-        linhaDefinicao = numeroLinhaAtual;
+    if (!interpretador.executandoPrograma && programa.numLinhas != linhasAntes) {
+        interpretador.numeroLinhaAtual = programa.numLinhas + 1;
+        if (static_cast<int32_t>(programa.linhas.size()) <= interpretador.numeroLinhaAtual)
+            programa.linhas.resize(static_cast<size_t>(interpretador.numeroLinhaAtual) + 1);
+        interpretador.linhaDefinicao = interpretador.numeroLinhaAtual;
     } else {
-        numeroLinhaAtual = numero;
-        linhaDefinicao = definicao;
+        interpretador.numeroLinhaAtual = numero;
+        interpretador.linhaDefinicao = definicao;
     }
     if (!abortadoAntes && tramela().abortado) throw ErroInterrupcao();
     return resultado;
@@ -221,7 +222,8 @@ std::string instrucaoDeCopia(const Referencia& ref, bool porDefinicao) {
             // The set statement takes no set as a whole, and a set's code
             // names only its generator, without the values that made it: the
             // union of the one set copies its points in either case.
-            return gerarNomeAutomaticoElemento(tipoConjunto) + ", " + palavraChave(171, 5) + ", " + ref.conjunto->nome;
+            return gerarNomeAutomaticoElemento(tipoConjunto) + ", " + palavraChave(kw::CONJ_SOMA) + ", " +
+                   ref.conjunto->nome;
         default:
             return "";
     }
@@ -257,7 +259,7 @@ int32_t executarComandoCopiar(LinhaPrograma& linha) {
     // The program records which imported file the copies come from.
     if (d.layersSelecionaveis != -1)
         executarLinhaComposta("'" + obterMensagemGeral(mensagemArquivoDXF) + " " + frmFiles().nomeDXF, modoGravacao);
-    if (ehPalavraChave(linha.token(2), 186, 3)) return copiarTudoParaPagina();
+    if (ehPalavraChave(linha.token(2), kw::TUDO)) return copiarTudoParaPagina();
 
     redesenharAposLinha = 0;
     plataforma::definirCursor(plataforma::Cursor::ocupado);
@@ -336,7 +338,7 @@ int32_t copiarTudoParaPagina() {
 void copiarGeometriaDXF(int16_t& tudo) {
     std::string selecao;
     if (tudo != 0) {
-        selecao = palavraChave(186, 3);
+        selecao = palavraChave(kw::TUDO);
     } else {
         Documento& d = documentoAtual;
         const int32_t mantida = d.layersSelecionaveis;
@@ -347,5 +349,5 @@ void copiarGeometriaDXF(int16_t& tudo) {
         if (!confirmado) return;
         selecao = respostas[1];
     }
-    executarLinha(palavraChave(186, 2) + ", " + selecao, 0);
+    executarLinha(palavraChave(kw::COPIAR) + ", " + selecao, 0);
 }

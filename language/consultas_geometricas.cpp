@@ -6,11 +6,13 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/formatacao.h"
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/nucleo.h"
 #include "geometry/origens.h"
+#include "language/celulas_palavras.h"
 #include "language/expressoes.h"
 #include "language/funcoes_formula.h"
 #include "language/linha.h"
@@ -94,7 +96,7 @@ bool lerQualquer(const std::string& argumento, Elemento& e, bool mostrarErros) {
 
 // The profile number after the profile keyword, within 1 to numPerfis.
 bool lerNumeroPerfil(const std::string& argumento, int32_t& m) {
-    const std::string& pf = palavraChave(106, 6);
+    const std::string& pf = palavraChave(kw::ELEM_PF);
     if (!comeca(argumento, pf)) return false;
     m = numeroApos(argumento, pf.size());
     return m >= 1 && m <= documentoAtual.numPerfis;
@@ -264,7 +266,7 @@ Fim pontoNoElemento(const Consulta& c, Resposta& r) {
 // intersection point.
 Fim intersecaoPorInstrucao(const Consulta& c, Elemento& registro, std::string& texto) {
     LinhaPrograma linha;
-    linha.texto = palavraChave(106, 1) + "-2," + c.a1 + "," + c.a2;
+    linha.texto = palavraChave(kw::ELEM_P) + "-2," + c.a1 + "," + c.a2;
     // Parsing evaluates groups again, which would replace the expression of
     // the query's own reports.
     const std::string expressao = expressaoOriginal;
@@ -273,7 +275,7 @@ Fim intersecaoPorInstrucao(const Consulta& c, Elemento& registro, std::string& t
     if (analise != 0) return Fim::falha;
     std::string nome;
     if (definirPonto(linha, nome, c.mostrarErros) != 0) return Fim::falha;
-    const Elemento ponto = obterElementoPLC(tipoPonto, numeroApos(nome, palavraChave(106, 1).size()), false);
+    const Elemento ponto = obterElementoPLC(tipoPonto, numeroApos(nome, palavraChave(kw::ELEM_P).size()), false);
     if (ponto.tipo == tipoVazio) return Fim::falha;
     registro = ponto;
     registro.nome = "(" + c.texto + ")";
@@ -415,7 +417,7 @@ Fim responderCoordenadas(const Consulta& c, Resposta& r) {
         return Fim::resposta;
     }
 
-    const std::string& e = palavraChave(132, 10);
+    const std::string& e = palavraChave(kw::PFPAR_E);
     if (comeca(nome, e)) {
         int32_t m = 0;
         if (lerNumeroPerfil(a1, m)) {
@@ -439,7 +441,7 @@ Fim responderCoordenadas(const Consulta& c, Resposta& r) {
             reportarErro(erroElementoInexistente, expressaoOriginal, "", "", true);
             return Fim::falhaRelatada;
         }
-        const std::string& conj = palavraChave(106, 7);
+        const std::string& conj = palavraChave(kw::ELEM_CONJ);
         if (comeca(a1, conj)) {
             const int32_t conjunto = numeroApos(a1, conj.size());
             const int32_t k = numeroApos(nome, e.size());

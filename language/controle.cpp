@@ -6,6 +6,7 @@
 
 #include "geometry/formatacao.h"
 #include "geometry/variaveis.h"
+#include "language/celulas_palavras.h"
 #include "language/exec.h"
 #include "language/expressoes.h"
 #include "language/interpretador.h"
@@ -39,8 +40,8 @@ constexpr float mensagemCondicionalInexistente = 18;
 constexpr float mensagemIncrementoNulo = 14;
 constexpr float mensagemParametrosAusentes = 114;
 
-bool ehPalavra(const std::string& nome, int32_t coluna) {
-    const std::string& chave = palavraChave(189, coluna);
+bool ehPalavra(const std::string& nome, kw::Celula celula) {
+    const std::string& chave = palavraChave(celula);
     return !chave.empty() && nome == chave;
 }
 
@@ -87,7 +88,7 @@ void desempilharAte(int32_t nivel) {
 }
 
 int32_t falhar(float mensagem) {
-    reportarErro(mensagem, linhaAtual.texto, "", "", true);
+    reportarErro(mensagem, interpretador.linhaAtual.texto, "", "", true);
     atualizarProgresso(0, 0, false);
     return 1;
 }
@@ -116,14 +117,14 @@ int32_t abrirLaco(LinhaPrograma& linha) {
         if (linha.tokens.size() > 4) linha.tokens[4].valor = passo;
     }
     BlocoControle& laco = empilhar(blocoLaco);
-    laco.posicaoInicio = executandoEXEC[0] != 0 ? posicaoTextoEXEC : numeroLinhaAtual;
+    laco.posicaoInicio = interpretador.executandoEXEC[0] ? posicaoTextoEXEC : interpretador.numeroLinhaAtual;
     laco.variavel = inicio.nomeDigitado;
     laco.valorFinal = fim.valor;
     laco.incremento = passo;
     // In a run an empty range skips the body up to the closing line; typed or
     // composed line by line, the body always runs once as it is entered.
     laco.ativo = -1;
-    if (executandoPrograma != 0)
+    if (interpretador.executandoPrograma)
         laco.ativo = (passo > 0 ? inicio.valor <= fim.valor : inicio.valor >= fim.valor) ? -1 : 0;
     atribuir(laco.variavel, inicio.sufixo);  // a failure has been reported; the loop goes on
     return concluir();
@@ -142,7 +143,7 @@ int32_t fecharLaco() {
     if (tipo == blocoCondicional) return falhar(mensagemCondicionalAberta);
     if (tipo != blocoLaco) return falhar(mensagemForNextInexistente);
 
-    const int32_t linhaFechamento = numeroLinhaAtual;
+    const int32_t linhaFechamento = interpretador.numeroLinhaAtual;
     // The loop is read at its own level: a body that leaves a block open
     // must not make that block taken for the loop on the next pass.
     const int32_t nivel = profundidadeBlocos;
@@ -173,15 +174,15 @@ int32_t fecharLaco() {
         }
         const bool continua = laco.incremento > 0 ? v <= laco.valorFinal : v >= laco.valorFinal;
         if (!continua) {
-            executandoEXEC[1] = executandoEXEC[0];
+            interpretador.executandoEXEC[1] = interpretador.executandoEXEC[0];
             desempilharAte(nivel);
             return concluir();
         }
-        if (executandoEXEC[0] != 0) {
+        if (interpretador.executandoEXEC[0]) {
             // The sub-program's reader goes back to the statement after the
             // opening and meets this closing line again.
             posicaoTextoEXEC = laco.posicaoInicio;
-            executandoEXEC[1] = 0;
+            interpretador.executandoEXEC[1] = false;
             return 0;
         }
         // The next pass: the lines between the opening and the closing line,
@@ -191,7 +192,7 @@ int32_t fecharLaco() {
             const Programa& programa = documentoAtual.programa;
             // A statement of the body may shorten the store: never read past it.
             if (i < 0 || i > programa.numLinhas || i >= static_cast<int32_t>(programa.linhas.size())) break;
-            numeroLinhaAtual = i;
+            interpretador.numeroLinhaAtual = i;
             instrucao += programa.linhas[static_cast<size_t>(i)].texto;
             std::string aparada = aparar(instrucao);
             if (!aparada.empty() && aparada.back() == '+') {
@@ -203,7 +204,7 @@ int32_t fecharLaco() {
             instrucao.clear();
             if (resultado != 0) return 1;
         }
-        numeroLinhaAtual = linhaFechamento;
+        interpretador.numeroLinhaAtual = linhaFechamento;
     }
 }
 
@@ -235,10 +236,10 @@ int32_t fecharCondicional() {
 
 int32_t executarControleMacro(LinhaPrograma& linha) {
     const std::string nome = linha.token(1).nome;
-    if (ehPalavra(nome, 1)) return abrirLaco(linha);
-    if (ehPalavra(nome, 4)) return fecharLaco();
-    if (ehPalavra(nome, 5)) return abrirCondicional(linha);
-    if (ehPalavra(nome, 6)) return alternativa();
-    if (ehPalavra(nome, 7)) return fecharCondicional();
+    if (ehPalavra(nome, kw::CTRL_REP)) return abrirLaco(linha);
+    if (ehPalavra(nome, kw::FREP)) return fecharLaco();
+    if (ehPalavra(nome, kw::SE)) return abrirCondicional(linha);
+    if (ehPalavra(nome, kw::SENAO)) return alternativa();
+    if (ehPalavra(nome, kw::FSE)) return fecharCondicional();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "geometry/operacoes_elementos.h"
 #include "geometry/origens.h"
 #include "language/camadas.h"
+#include "language/celulas_palavras.h"
 #include "language/controle.h"
 #include "language/exec.h"
 #include "language/interpretador.h"
@@ -38,15 +39,15 @@ int32_t definirOrigemPelaLinha(LinhaPrograma& linha, int32_t) {
 // The cutting language's entry point until it is built.
 int32_t tecnologiaAindaNaoDisponivel(LinhaPrograma& linha, int32_t) {
     // A barred statement is not executed by the cutting language either.
-    if (instrucaoBarrada != 0) return 0;
-    const std::string& fim = palavraChave(102, 2);
+    if (interpretador.instrucaoBarrada) return 0;
+    const std::string& fim = palavraChave(kw::FIM);
     if (!fim.empty() && linha.token(1).nome == fim) {
         // The end statement: inside a macro file it does nothing. Otherwise,
         // of finishing the work files and ending the program, only the log's
         // closing line exists so far: the line is written, and the statement
         // fails like every other cutting word, so that a run never goes on
         // as if the program had been finished.
-        if (executandoSubprograma != 0) return 0;
+        if (interpretador.executandoSubprograma) return 0;
         logAtivo = -1;
         escreverLog(horaDoDia() + std::string(43, '-'));
         return instrucaoNaoDisponivel(linha);

@@ -5,7 +5,9 @@
 #include <cctype>
 #include <cmath>
 
+#include "geometry/angulos.h"
 #include "geometry/formatacao.h"
+#include "language/celulas_palavras.h"
 #include "language/controle.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
@@ -46,7 +48,7 @@ constexpr float mensagemRecursao = 910;
 class NivelEXEC {
 public:
     NivelEXEC()
-        : flags_(executandoEXEC), posicao_(posicaoTextoEXEC), contagens_(contagensAntesEXEC) {}
+        : flags_(interpretador.executandoEXEC), posicao_(posicaoTextoEXEC), contagens_(contagensAntesEXEC) {}
     NivelEXEC(const NivelEXEC&) = delete;
     NivelEXEC& operator=(const NivelEXEC&) = delete;
     ~NivelEXEC() {
@@ -55,7 +57,7 @@ public:
             if (!pilhaEXEC.empty()) pilhaEXEC.pop_back();
             --profundidadeChamadas;
         }
-        executandoEXEC = flags_;
+        interpretador.executandoEXEC = flags_;
         posicaoTextoEXEC = posicao_;
         contagensAntesEXEC = contagens_;
     }
@@ -67,7 +69,7 @@ public:
     }
 
 private:
-    std::array<int16_t, 2> flags_;
+    std::array<bool, 2> flags_;
     int32_t posicao_;
     std::array<int32_t, 11> contagens_;
     bool empilhado_ = false;
@@ -94,7 +96,7 @@ bool lerArgumentos(const LinhaPrograma& linha, Argumentos& argumentos) {
     const Documento& d = documentoAtual;
     for (int32_t k = 3; k <= linha.numTokens; ++k) {
         const Token& token = linha.token(k);
-        if (ehPalavraChave(token.nome, 106, 1)) {
+        if (ehPalavraChave(token.nome, kw::ELEM_P)) {
             // The point must exist: a number from the program text indexes the table.
             const long n = numeroInteiro(token.valor);
             if (n < 1 || n > d.numPontos || static_cast<size_t>(n) >= d.tabelaPontos.size() ||
@@ -103,7 +105,7 @@ bool lerArgumentos(const LinhaPrograma& linha, Argumentos& argumentos) {
                 return false;
             }
             argumentos.colocacoes.push_back(d.tabelaPontos[static_cast<size_t>(n)]);
-        } else if (ehPalavraChave(token.nome, 106, 7)) {
+        } else if (ehPalavraChave(token.nome, kw::ELEM_CONJ)) {
             const long n = numeroInteiro(token.valor);
             if (n < 1 || n > d.numConjuntos || static_cast<size_t>(n) >= d.tabelaConjuntos.size() ||
                 d.tabelaConjuntos[static_cast<size_t>(n)].numPontos <= 0) {
@@ -113,15 +115,15 @@ bool lerArgumentos(const LinhaPrograma& linha, Argumentos& argumentos) {
             const ConjuntoPontos& conjunto = d.tabelaConjuntos[static_cast<size_t>(n)];
             const size_t total = std::min(static_cast<size_t>(conjunto.numPontos), conjunto.pontos.size());
             for (size_t i = 0; i < total; ++i) argumentos.colocacoes.push_back(conjunto.pontos[i]);
-        } else if (ehPalavraChave(token.nome, 180, 7)) {
+        } else if (ehPalavraChave(token.nome, kw::BANPF_A)) {
             argumentos.angulo = token.valor;
-        } else if (ehPalavraChave(token.nome, 180, 8)) {
+        } else if (ehPalavraChave(token.nome, kw::BANPF_AI)) {
             argumentos.anguloIncremento = token.valor;
-        } else if (ehPalavraChave(token.nome, 180, 5)) {
+        } else if (ehPalavraChave(token.nome, kw::BANPF_DX)) {
             argumentos.passoX = token.valor;
-        } else if (ehPalavraChave(token.nome, 180, 6)) {
+        } else if (ehPalavraChave(token.nome, kw::BANPF_DY)) {
             argumentos.passoY = token.valor;
-        } else if (ehPalavraChave(token.nome, 180, 9)) {
+        } else if (ehPalavraChave(token.nome, kw::BANPF_RP)) {
             argumentos.repeticoes = numeroInteiro(token.valor);
         } else {
             reportarErro(erroSintaxe, linha.texto, token.nome, "", true);
@@ -178,7 +180,7 @@ bool executarPassagem(const std::string& texto) {
         }
         if (instrucao.empty()) continue;
         // The objects the statement makes belong to the EXEC statement's line.
-        linhaDefinicao = numeroLinhaAtual;
+        interpretador.linhaDefinicao = interpretador.numeroLinhaAtual;
         if (perguntarInterrupcao()) return false;
         if (executarLinha(instrucao, 0) != 0) break;
         instrucao.clear();
@@ -191,7 +193,7 @@ bool executarPassagens(const LinhaPrograma& linha, const Argumentos& argumentos,
     Documento& d = documentoAtual;
     const bool colocado = linha.numTokens > 2;
     const int32_t origensAntes = d.numOrigens;
-    const std::string origemAntes = palavraChave(106, 5) + std::to_string(d.origemAtual);
+    const std::string origemAntes = palavraChave(kw::O) + std::to_string(d.origemAtual);
     std::vector<Elemento> colocacoes = argumentos.colocacoes;
     if (colocacoes.empty()) colocacoes.emplace_back();  // one pass in place
 
@@ -206,10 +208,10 @@ bool executarPassagens(const LinhaPrograma& linha, const Argumentos& argumentos,
                 const double x = jj * argumentos.passoX * std::cos(a) + x0 - jj * argumentos.passoY * std::sin(a);
                 const double y = jj * argumentos.passoY * std::cos(a) + y0 + jj * argumentos.passoX * std::sin(a);
                 const double angulo =
-                    a / 3.14159265358979 * 180 + argumentos.angulo + jj * argumentos.anguloIncremento;
-                executarLinha(palavraChave(106, 5) + std::to_string(d.numOrigens + 1) + "," + palavraChave(120, 6) +
-                                  formatarComprimento(x) + "," + palavraChave(120, 7) + formatarComprimento(y) + "," +
-                                  palavraChave(120, 8) + formatarNumero(angulo, "...3.."),
+                    a / piSistema * 180 + argumentos.angulo + jj * argumentos.anguloIncremento;
+                executarLinha(palavraChave(kw::O) + std::to_string(d.numOrigens + 1) + "," + palavraChave(kw::PONTO_X) +
+                                  formatarComprimento(x) + "," + palavraChave(kw::PONTO_Y) + formatarComprimento(y) +
+                                  "," + palavraChave(kw::PONTO_A) + formatarNumero(angulo, "...3.."),
                               0);
             }
             contagensAntesEXEC[1] = d.numPontos;
@@ -250,12 +252,12 @@ int32_t executar(LinhaPrograma& linha, bool& interrompido) {
     if (!nome.empty() && nome.find('\\') == std::string::npos) nome = diretoriosSistema[1] + "\\" + nome;
     if (nome.empty()) return 0;
     if (!plataforma::existeArquivo(nome)) {
-        reportarErro(mensagemArquivoInexistente, linhaAtual.texto, nome, "", true);
+        reportarErro(mensagemArquivoInexistente, interpretador.linhaAtual.texto, nome, "", true);
         return 1;
     }
 
     NivelEXEC nivel;
-    executandoEXEC = {-1, -1};
+    interpretador.executandoEXEC = {true, true};
     Argumentos argumentos;
     if (!lerArgumentos(linha, argumentos)) return 1;
 
@@ -266,14 +268,14 @@ int32_t executar(LinhaPrograma& linha, bool& interrompido) {
             return 1;
         }
     }
-    if (!admitirChamadaAninhada(linhaAtual.texto, nome)) return 1;
+    if (!admitirChamadaAninhada(interpretador.linhaAtual.texto, nome)) return 1;
     nivel.empilhar(nomeMaiusculo);
 
     // Each statement keeps its own copy of its text, so a nested one never
     // replaces what this one reads.
     std::string texto;
     if (lerSubprograma(nome, texto) != 0) {
-        reportarErro(mensagemArquivoInexistente, linhaAtual.texto, nome, "", true);
+        reportarErro(mensagemArquivoInexistente, interpretador.linhaAtual.texto, nome, "", true);
         return 1;
     }
     if (!executarPassagens(linha, argumentos, texto)) {
@@ -289,12 +291,12 @@ int32_t executarEXEC(LinhaPrograma& linha) {
     // The sub-program's statements replace the line record the interpreter
     // stores after this statement: it is given back whole (its text is the
     // whole line, so statements before this one on the line are kept).
-    const LinhaPrograma emExecucao = linhaEmExecucao;
+    const LinhaPrograma emExecucao = interpretador.linhaEmExecucao;
     bool interrompido = false;
     const int32_t resultado = executar(linha, interrompido);
     // When CL output exists the technology display is switched on here; the
     // cutting output joins this statement when it is built.
-    linhaEmExecucao = emExecucao;
+    interpretador.linhaEmExecucao = emExecucao;
     // A confirmed stop fails the statement as the stop key fails any: the
     // interpreter records it (number 1) once the nesting state is back.
     if (interrompido) throw ErroInterrupcao();

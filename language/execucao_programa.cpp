@@ -121,8 +121,8 @@ int32_t executarInstrucao(const std::string& instrucao) {
         const int32_t resultado = executarLinhaDoPrograma(peca, -1);
         // The next statement of the line is parsed afresh.
         Programa& programa = documentoAtual.programa;
-        if (numeroLinhaAtual >= 1 && numeroLinhaAtual <= programa.numLinhas)
-            programa.linhas[numeroLinhaAtual].estado = 0;
+        if (interpretador.numeroLinhaAtual >= 1 && interpretador.numeroLinhaAtual <= programa.numLinhas)
+            programa.linhas[interpretador.numeroLinhaAtual].estado = 0;
         if (resultado != 0) return resultado;
     }
 }
@@ -158,8 +158,8 @@ int32_t executarLinhas(int32_t modo) {
         Programa& programa = documentoAtual.programa;
         if (i > programa.numLinhas) break;
         if (!continuacao) {
-            numeroLinhaAtual = i;
-            linhaDefinicao = i;
+            interpretador.numeroLinhaAtual = i;
+            interpretador.linhaDefinicao = i;
         }
         instrucao += aparar(programa.linhas[i].texto);
         const std::string aparada = aparar(instrucao);
@@ -205,14 +205,14 @@ void mostrarArvore(bool visivel) {
 }  // namespace
 
 int32_t executarPrograma(int32_t modo, bool guardarVista) {
-    if (executandoPrograma != 0) return 0;
+    if (interpretador.executandoPrograma) return 0;
     // Whatever leaves the run early (an error thrown through it) must not
     // leave the run flags set: every later run would return at once.
     struct LimparFlags {
         ~LimparFlags() {
-            executandoPrograma = 0;
+            interpretador.executandoPrograma = false;
             desenhoSuspenso = 0;
-            modoPasso = 0;
+            interpretador.modoPasso = false;
         }
     } limparFlags;
     FrmEditor& editor = frmEditor();
@@ -222,7 +222,7 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
     int32_t layersDoPasso = documentoAtual.layersVisiveis;
 
     for (;;) {
-        executandoPrograma = -1;
+        interpretador.executandoPrograma = true;
         limparTeclasPendentes();
         janela.abortado = false;
         janela.jaPerguntou = false;
@@ -247,7 +247,7 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
 
         desenhoSuspenso = 0;
         plataforma::definirCursor(plataforma::Cursor::lapis);
-        modoPasso = 0;
+        interpretador.modoPasso = false;
 
         if (redefinicaoEmCurso != 0 || resultadoPasso == 0) break;
         // A confirmed stop ends the run with its failure.
@@ -267,7 +267,7 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
     tratarFimDeExecucao(true);
     apagarElementosDaLinha(0);
     plataforma::definirCursor(plataforma::Cursor::lapis);
-    executandoPrograma = 0;
+    interpretador.executandoPrograma = false;
     ocultarProgresso();
     if (manterVista != 0) restaurarVista();
     manterVista = -1;
@@ -371,8 +371,8 @@ void limparTeclasPendentes() {
 }
 
 void aguardarPasso() {
-    if (modoPasso == 0) modoPasso = plataforma::lerTeclaAssincrona(plataforma::teclaEspaco) ? -1 : 0;
-    if (modoPasso == 0) return;
+    if (!interpretador.modoPasso) interpretador.modoPasso = plataforma::lerTeclaAssincrona(plataforma::teclaEspaco);
+    if (!interpretador.modoPasso) return;
     // The key state is fed by window events, so the wait lets them run.
     auto esperarSoltar = [](int tecla) {
         while (plataforma::teclaPressionada(tecla)) {
@@ -383,12 +383,12 @@ void aguardarPasso() {
     for (;;) {
         if (plataforma::lerTeclaAssincrona(plataforma::teclaEnter)) {
             esperarSoltar(plataforma::teclaEnter);
-            modoPasso = 0;
+            interpretador.modoPasso = false;
             return;
         }
         if (plataforma::lerTeclaAssincrona(plataforma::teclaEsc)) {
             esperarSoltar(plataforma::teclaEsc);
-            modoPasso = 0;
+            interpretador.modoPasso = false;
             return;
         }
         if (plataforma::lerTeclaAssincrona(plataforma::teclaEspaco)) {

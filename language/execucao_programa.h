@@ -25,7 +25,7 @@ extern int16_t manterVista;
 extern int16_t redefinicaoEmCurso;
 // Nothing has been run or stored since start-up: -1 from start-up, cleared by
 // executarDoEditor and by the first stored line. While set, the editor is not
-// reloaded from the file before it is shown. (Step mode, `modoPasso`, is the
+// reloaded from the file before it is shown. (Step mode, `interpretador.modoPasso`, is the
 // interpreter's: language/interpretador.h.)
 extern int16_t programaNaoCarregado;
 

@@ -10,6 +10,7 @@
 #include "geometry/arvore_elementos.h"
 #include "geometry/elementos.h"
 #include "geometry/variaveis.h"
+#include "language/celulas_palavras.h"
 #include "language/controle.h"
 #include "language/despacho.h"
 #include "language/interpretador.h"
@@ -37,14 +38,13 @@
 
 namespace {
 
-using Celula = std::pair<int32_t, int32_t>;
 
 // What a dispatch row does besides calling a handler.
 enum class Acao { manipulador, ptemp, tron, troff, encerrar, sucesso, sist, processo };
 
 struct Regra {
     const char* palavraFixa;                 // a word of both languages, or nullptr
-    std::vector<Celula> celulas;             // keyword cells of the current language
+    std::vector<kw::Celula> celulas;             // keyword cells of the current language
     Acao acao;
     ManipuladorInstrucao ManipuladoresInstrucao::*manipulador;
     bool redesenhoCompleto;
@@ -59,59 +59,60 @@ const std::vector<Regra>& tabelaDespacho() {
         {"TRON", {}, Acao::tron, nullptr, false},
         {"TROFF", {}, Acao::troff, nullptr, false},
         {"VER", {}, Acao::encerrar, nullptr, false},
-        {nullptr, {{195, 1}}, Acao::manipulador, &M::executarComandoDXF, false},
-        {nullptr, {{195, 2}}, Acao::manipulador, &M::executarOPAG, false},
+        {nullptr, {kw::DXF}, Acao::manipulador, &M::executarComandoDXF, false},
+        {nullptr, {kw::OPAG}, Acao::manipulador, &M::executarOPAG, false},
         {"", {}, Acao::encerrar, nullptr, false},  // a first token without a name
-        {nullptr, {{186, 1}}, Acao::manipulador, &M::executarComandoMudarLayer, false},
-        {nullptr, {{186, 2}}, Acao::manipulador, &M::executarComandoCopiar, false},
-        {nullptr, {{108, 10}}, Acao::manipulador, &M::executarCH, true},
-        {nullptr, {{130, 9}}, Acao::manipulador, &M::executarALIVIO, false},
-        {nullptr, {{137, 1}}, Acao::manipulador, &M::executarComandoAngPf, true},
-        {nullptr, {{152, 5}}, Acao::manipulador, &M::lerPerfilDXF, false},
-        {nullptr, {{200, 7}}, Acao::manipulador, &M::definirLayersVisiveis, false},
-        {nullptr, {{154, 1}}, Acao::manipulador, &M::executarPFESC, false},
-        {nullptr, {{200, 6}}, Acao::manipulador, &M::enquadrarTudo, false},
-        {nullptr, {{130, 7}}, Acao::manipulador, &M::executarHachura, true},
-        {nullptr, {{152, 7}}, Acao::manipulador, &M::executarRETLIN, false},
-        {nullptr, {{135, 8}}, Acao::manipulador, &M::executarPFUNI, false},
-        {nullptr, {{135, 9}}, Acao::manipulador, &M::executarPFINT, false},
-        {nullptr, {{190, 9}}, Acao::manipulador, &M::interpretarComandoCota, false},
-        {nullptr, {{191, 1}}, Acao::manipulador, &M::interpretarComandoCota, false},
-        {nullptr, {{160, 1}, {160, 6}}, Acao::manipulador, &M::executarPFATR, true},
-        {nullptr, {{107, 5}}, Acao::manipulador, &M::carregarImagemFundo, false},
-        {nullptr, {{107, 6}}, Acao::manipulador, &M::executarOBMP, false},
-        {nullptr, {{200, 8}}, Acao::manipulador, &M::executarZERO, false},
-        {nullptr, {{107, 7}}, Acao::manipulador, &M::executarWBMP, false},
-        {nullptr, {{107, 8}}, Acao::manipulador, &M::executarABMP, false},
-        {nullptr, {{106, 10}}, Acao::manipulador, &M::executarComandoLayerAtual, false},
-        {nullptr, {{200, 5}}, Acao::manipulador, &M::executarDET, false},
-        {nullptr, {{106, 1}}, Acao::manipulador, &M::definirPonto, false},
-        {nullptr, {{109, 2}}, Acao::manipulador, &M::definirPontoEntrada, false},
-        {nullptr, {{106, 2}}, Acao::manipulador, &M::definirReta, false},
-        {nullptr, {{106, 3}, {106, 4}}, Acao::manipulador, &M::definirCirculo, false},
-        {nullptr, {{106, 5}}, Acao::manipulador, &M::definirOrigem, false},
-        {nullptr, {{106, 6}, {130, 6}}, Acao::manipulador, &M::executarComandoPF, false},
-        {nullptr, {{138, 1}}, Acao::manipulador, &M::executarAJUSTAR, false},
-        {nullptr, {{109, 1}}, Acao::manipulador, &M::definirTextoNumerado, false},
-        {nullptr, {{109, 4}, {109, 6}}, Acao::manipulador, &M::definirPecaOuSobra, false},
-        {nullptr, {{102, 6}, {102, 7}}, Acao::manipulador, &M::rodarRebaterSobra, false},
-        {nullptr, {{106, 7}}, Acao::manipulador, &M::executarCONJ, true},
-        {nullptr, {{107, 1}, {107, 2}, {107, 3}, {107, 10}}, Acao::manipulador, &M::operarElementos, true},
-        {nullptr, {{212, 1}}, Acao::sucesso, nullptr, false},  // SUP: an empty cutting statement
-        {nullptr, {{130, 4}}, Acao::manipulador, &M::executarPCPF, false},
-        {nullptr, {{130, 10}}, Acao::manipulador, &M::executarPFSTOP, false},
-        {"DPF", {{130, 8}}, Acao::manipulador, &M::executarDoisPerfis, false},
-        {nullptr, {{101, 1}}, Acao::sist, nullptr, false},
-        {nullptr, {{101, 5}}, Acao::manipulador, &M::executarEXEC, false},
-        {nullptr, {{101, 6}}, Acao::manipulador, &M::executarAPLICA, false},
-        {nullptr, {{101, 9}, {102, 1}, {102, 4}}, Acao::manipulador, &M::repetirEncaixarPecas, false},
-        {nullptr, {{102, 3}, {102, 8}, {102, 9}}, Acao::manipulador, &M::aplicarPecaChapa, false},
-        {nullptr, {{101, 8}, {101, 10}}, Acao::manipulador, &M::executarComandoMostrar, false},
-        {nullptr, {{180, 1}}, Acao::manipulador, &M::carregarBancoPorComando, false},
-        {nullptr, {{180, 2}}, Acao::manipulador, &M::executarComandoAplicarPerfil, false},
-        {nullptr, {{185, 1}}, Acao::manipulador, &M::executarProgramaExterno, false},
-        {nullptr, {{189, 1}, {189, 4}, {189, 5}, {189, 6}, {189, 7}}, Acao::manipulador, &M::executarControleMacro, false},
-        {nullptr, {{220, 1}}, Acao::processo, &M::lerItemProcesso, false},
+        {nullptr, {kw::MOVER}, Acao::manipulador, &M::executarComandoMudarLayer, false},
+        {nullptr, {kw::COPIAR}, Acao::manipulador, &M::executarComandoCopiar, false},
+        {nullptr, {kw::CLIP_CH}, Acao::manipulador, &M::executarCH, true},
+        {nullptr, {kw::ALIVIO}, Acao::manipulador, &M::executarALIVIO, false},
+        {nullptr, {kw::ANGPF}, Acao::manipulador, &M::executarComandoAngPf, true},
+        {nullptr, {kw::PFDXF}, Acao::manipulador, &M::lerPerfilDXF, false},
+        {nullptr, {kw::VISU}, Acao::manipulador, &M::definirLayersVisiveis, false},
+        {nullptr, {kw::PFESC}, Acao::manipulador, &M::executarPFESC, false},
+        {nullptr, {kw::VOT}, Acao::manipulador, &M::enquadrarTudo, false},
+        {nullptr, {kw::HACH}, Acao::manipulador, &M::executarHachura, true},
+        {nullptr, {kw::RETLIN}, Acao::manipulador, &M::executarRETLIN, false},
+        {nullptr, {kw::PFUNI}, Acao::manipulador, &M::executarPFUNI, false},
+        {nullptr, {kw::PFINT}, Acao::manipulador, &M::executarPFINT, false},
+        {nullptr, {kw::TEXTO_TXT}, Acao::manipulador, &M::interpretarComandoCota, false},
+        {nullptr, {kw::COTA_DIM}, Acao::manipulador, &M::interpretarComandoCota, false},
+        {nullptr, {kw::PFATR, kw::ATR}, Acao::manipulador, &M::executarPFATR, true},
+        {nullptr, {kw::BMP}, Acao::manipulador, &M::carregarImagemFundo, false},
+        {nullptr, {kw::OBMP}, Acao::manipulador, &M::executarOBMP, false},
+        {nullptr, {kw::ZERO}, Acao::manipulador, &M::executarZERO, false},
+        {nullptr, {kw::WBMP}, Acao::manipulador, &M::executarWBMP, false},
+        {nullptr, {kw::ABMP}, Acao::manipulador, &M::executarABMP, false},
+        {nullptr, {kw::ELEM_PAG}, Acao::manipulador, &M::executarComandoLayerAtual, false},
+        {nullptr, {kw::DET}, Acao::manipulador, &M::executarDET, false},
+        {nullptr, {kw::ELEM_P}, Acao::manipulador, &M::definirPonto, false},
+        {nullptr, {kw::PE}, Acao::manipulador, &M::definirPontoEntrada, false},
+        {nullptr, {kw::ELEM_L}, Acao::manipulador, &M::definirReta, false},
+        {nullptr, {kw::ELEM_C, kw::ELEM_A}, Acao::manipulador, &M::definirCirculo, false},
+        {nullptr, {kw::O}, Acao::manipulador, &M::definirOrigem, false},
+        {nullptr, {kw::ELEM_PF, kw::INV}, Acao::manipulador, &M::executarComandoPF, false},
+        {nullptr, {kw::AJUSTAR}, Acao::manipulador, &M::executarAJUSTAR, false},
+        {nullptr, {kw::GR}, Acao::manipulador, &M::definirTextoNumerado, false},
+        {nullptr, {kw::GRUPO_PC, kw::SOBRA}, Acao::manipulador, &M::definirPecaOuSobra, false},
+        {nullptr, {kw::RODARSOBRA, kw::REBATERSOBRA}, Acao::manipulador, &M::rodarRebaterSobra, false},
+        {nullptr, {kw::ELEM_CONJ}, Acao::manipulador, &M::executarCONJ, true},
+        {nullptr, {kw::CLIP, kw::CANC, kw::ESPEL, kw::DEL}, Acao::manipulador, &M::operarElementos, true},
+        {nullptr, {kw::SUP}, Acao::sucesso, nullptr, false},  // SUP: an empty cutting statement
+        {nullptr, {kw::PCPF}, Acao::manipulador, &M::executarPCPF, false},
+        {nullptr, {kw::STOP}, Acao::manipulador, &M::executarPFSTOP, false},
+        {"DPF", {kw::PFOP_DPF}, Acao::manipulador, &M::executarDoisPerfis, false},
+        {nullptr, {kw::SIST}, Acao::sist, nullptr, false},
+        {nullptr, {kw::EXEC}, Acao::manipulador, &M::executarEXEC, false},
+        {nullptr, {kw::APLICA}, Acao::manipulador, &M::executarAPLICA, false},
+        {nullptr, {kw::REPGEO, kw::NEST, kw::NESTAPL}, Acao::manipulador, &M::repetirEncaixarPecas, false},
+        {nullptr, {kw::APL, kw::MOV, kw::RAPL}, Acao::manipulador, &M::aplicarPecaChapa, false},
+        {nullptr, {kw::DES, kw::ZOOM}, Acao::manipulador, &M::executarComandoMostrar, false},
+        {nullptr, {kw::BANPF}, Acao::manipulador, &M::carregarBancoPorComando, false},
+        {nullptr, {kw::PFCAT}, Acao::manipulador, &M::executarComandoAplicarPerfil, false},
+        {nullptr, {kw::MACRO_MACRO}, Acao::manipulador, &M::executarProgramaExterno, false},
+        {nullptr, {kw::CTRL_REP, kw::FREP, kw::SE, kw::SENAO, kw::FSE}, Acao::manipulador,
+         &M::executarControleMacro, false},
+        {nullptr, {kw::PROC}, Acao::processo, &M::lerItemProcesso, false},
         {"TESTE", {}, Acao::sucesso, nullptr, false},  // an empty hook of the NC output
     };
     return regras;
@@ -119,8 +120,8 @@ const std::vector<Regra>& tabelaDespacho() {
 
 bool regraCorresponde(const Regra& regra, const std::string& palavra) {
     if (regra.palavraFixa && palavra == regra.palavraFixa) return true;
-    for (const auto& [linha, coluna] : regra.celulas)
-        if (ehPalavraChave(palavra, linha, coluna)) return true;
+    for (const kw::Celula celula : regra.celulas)
+        if (ehPalavraChave(palavra, celula)) return true;
     return false;
 }
 
@@ -143,9 +144,9 @@ LinhaPrograma* entradaDoPrograma(int32_t indice, bool crescer) {
 
 // The next line number in store mode: the objects a statement creates record it.
 void numerarLinhaSeguinte() {
-    numeroLinhaAtual = documentoAtual.programa.numLinhas + 1;
-    linhaDefinicao = numeroLinhaAtual;
-    entradaDoPrograma(numeroLinhaAtual, true);
+    interpretador.numeroLinhaAtual = documentoAtual.programa.numLinhas + 1;
+    interpretador.linhaDefinicao = interpretador.numeroLinhaAtual;
+    entradaDoPrograma(interpretador.numeroLinhaAtual, true);
 }
 
 // How a call ends besides the ordinary end of the line.
@@ -158,18 +159,18 @@ struct Execucao {
     Fim fim = Fim::linha;
 
     bool modoGravacao() const { return modo != 0; }
-    bool gravandoForaDeExecucao() const { return modo != 0 && executandoPrograma == 0; }
+    bool gravandoForaDeExecucao() const { return modo != 0 && !interpretador.executandoPrograma; }
 
     // Statements of an inactive block are skipped; only the block keywords
     // still count, so that nesting is followed and the block can end.
     int32_t saltarInstrucao(LinhaPrograma& local, const std::string& s) {
         const std::string palavra = extrairTextoDaLinha(s, 1, -1);
-        if (ehPalavraChave(palavra, 189, 5) || ehPalavraChave(palavra, 189, 1)) {
+        if (ehPalavraChave(palavra, kw::SE) || ehPalavraChave(palavra, kw::CTRL_REP)) {
             ++profundidadeSaltoSE;
             return 0;
         }
-        const bool fecho = ehPalavraChave(palavra, 189, 7) || ehPalavraChave(palavra, 189, 4);
-        if (!fecho && !ehPalavraChave(palavra, 189, 6)) return 0;
+        const bool fecho = ehPalavraChave(palavra, kw::FSE) || ehPalavraChave(palavra, kw::FREP);
+        if (!fecho && !ehPalavraChave(palavra, kw::SENAO)) return 0;
         if (profundidadeSaltoSE == 0) {
             int32_t resultado = analisarLinha(local, true);
             if (resultado == 0) resultado = chamar(manipuladores.executarControleMacro, local, modo);
@@ -205,7 +206,7 @@ struct Execucao {
                     return 0;
                 case Acao::sist: {
                     const int32_t resultado = executarSIST(local);
-                    unidadeRegistrada = -1;
+                    interpretador.unidadeRegistrada = true;
                     return resultado;
                 }
                 case Acao::processo:
@@ -221,14 +222,14 @@ struct Execucao {
         // A comment: nothing is executed; its marker may start or read the
         // stopwatch or record that a separator was stored.
         if (aparar(s).rfind('\'', 0) == 0) {
-            linhaEmExecucao.texto = linha;
+            interpretador.linhaEmExecucao.texto = linha;
             const std::string marcador = s.substr(0, 2);
             if (marcador == "'<") {
                 if (servicosEsboco::iniciarCronometro) servicosEsboco::iniciarCronometro();
             } else if (marcador == "'>") {
                 if (servicosEsboco::mostrarTempoDecorrido) servicosEsboco::mostrarTempoDecorrido();
             } else if (marcador == "'-" && modoGravacao()) {
-                separadorGravado = -1;
+                interpretador.separadorGravado = true;
             }
             return 0;
         }
@@ -236,19 +237,19 @@ struct Execucao {
         // The layer statement stored before a line made on another layer.
         if (gravandoForaDeExecucao() && documentoAtual.numeroLayerAtual != layerDaUltimaLinha) {
             numerarLinhaSeguinte();
-            local.texto = palavraChave(106, 10) + std::to_string(documentoAtual.numeroLayerAtual);
+            local.texto = palavraChave(kw::ELEM_PAG) + std::to_string(documentoAtual.numeroLayerAtual);
             if (analisarLinha(local, true) == 0) chamar(manipuladores.executarComandoLayerAtual, local, modo);
-            linhaEmExecucao = local;
+            interpretador.linhaEmExecucao = local;
             acrescentarLinhaPrograma(local.texto);
         }
 
-        corLinhaEditor = 0;
+        interpretador.corLinhaEditor = 0;
         if (aparar(s).rfind('*', 0) == 0) s = aparar(s).substr(1);
         if (aparar(s).rfind('/', 0) == 0) {
-            instrucaoBarrada = -1;
+            interpretador.instrucaoBarrada = true;
             s = aparar(s).substr(1);
-        } else if (modoGravacao() || executandoEXEC[0] != 0) {
-            instrucaoBarrada = 0;
+        } else if (modoGravacao() || interpretador.executandoEXEC[0]) {
+            interpretador.instrucaoBarrada = false;
         }
 
         local = LinhaPrograma{};
@@ -267,19 +268,20 @@ struct Execucao {
             numerarLinhaSeguinte();
         }
 
-        if (modoGravacao() && executandoSubprograma == 0) instrucaoEmExecucao = s;
-        if (modoGravacao()) linhaAtual = local;
-        if (modoGravacao() || executandoEXEC[0] != 0 || executandoSubprograma != 0) {
-            linhaEmExecucao = local;
-            linhaEmExecucao.texto = linha;
+        if (modoGravacao() && !interpretador.executandoSubprograma) interpretador.instrucaoEmExecucao = s;
+        if (modoGravacao()) interpretador.linhaAtual = local;
+        if (modoGravacao() || interpretador.executandoEXEC[0] || interpretador.executandoSubprograma) {
+            interpretador.linhaEmExecucao = local;
+            interpretador.linhaEmExecucao.texto = linha;
         }
 
         if (blocoAtualInativo()) return saltarInstrucao(local, s);
 
         // During a run a stored line whose tokens are still valid is not
         // tokenized again (unless it holds an expression to evaluate).
-        const LinhaPrograma* guardada =
-            executandoPrograma != 0 && modoGravacao() ? entradaDoPrograma(numeroLinhaAtual, false) : nullptr;
+        const LinhaPrograma* guardada = interpretador.executandoPrograma && modoGravacao()
+                                            ? entradaDoPrograma(interpretador.numeroLinhaAtual, false)
+                                            : nullptr;
         if (guardada && guardada->estado != 0 && s.find('(') == std::string::npos) {
             local = *guardada;
         } else if (const int32_t resultado = analisarLinha(local, true); resultado != 0) {
@@ -295,15 +297,16 @@ struct Execucao {
 
     // The work after the last statement of a line that ran to its end.
     void encerrarLinha(int32_t resultado) {
-        if (modoGravacao() || executandoEXEC[1] != 0) apagarElementosDaLinha(0);
+        if (modoGravacao() || interpretador.executandoEXEC[1]) apagarElementosDaLinha(0);
         if (resultado == 0) {
-            if (executandoPrograma != 0) {
-                if (modoPasso != 0 && redesenhoCompleto && servicosEsboco::redesenhar) servicosEsboco::redesenhar();
+            if (interpretador.executandoPrograma) {
+                if (interpretador.modoPasso && redesenhoCompleto && servicosEsboco::redesenhar)
+                    servicosEsboco::redesenhar();
             } else if (modoGravacao()) {
                 // A program in inches states its unit before its first line.
-                if (unidadeRegistrada == 0 && parametrosSistema.fatorUnidade == 25.4)
-                    acrescentarLinhaPrograma(palavraChave(101, 1) + ", " + palavraChave(202, 4));
-                acrescentarLinhaPrograma(linhaEmExecucao.texto);
+                if (!interpretador.unidadeRegistrada && parametrosSistema.fatorUnidade == 25.4)
+                    acrescentarLinhaPrograma(palavraChave(kw::SIST) + ", " + palavraChave(kw::DES_POL));
+                acrescentarLinhaPrograma(interpretador.linhaEmExecucao.texto);
                 if (redesenharAposLinha != 0) {
                     const int32_t layer = documentoAtual.numeroLayerAtual;
                     if (layer >= 0 && layer < 32) documentoAtual.layersVisiveis |= 1 << layer;
@@ -315,17 +318,18 @@ struct Execucao {
                     }
                 }
             }
-            unidadeRegistrada = -1;
+            interpretador.unidadeRegistrada = true;
             if (modoGravacao())
-                if (LinhaPrograma* entrada = entradaDoPrograma(numeroLinhaAtual, false)) entrada->chaveNo = chaveUltimoNo;
+                if (LinhaPrograma* entrada = entradaDoPrograma(interpretador.numeroLinhaAtual, false))
+                    entrada->chaveNo = chaveUltimoNo;
         }
         plataforma::definirCursor(plataforma::Cursor::lapis);
         Tramela& janela = tramela();
         if (janela.txtTeclado.Visible) janela.txtTeclado.SetFocus();
         // An Esc pressed during the line must not count later.
         plataforma::lerTeclaAssincrona(plataforma::teclaEsc);
-        executandoLinha = 0;
-        comandoAtual.clear();
+        interpretador.executandoLinha = false;
+        interpretador.comandoAtual.clear();
         plataforma::processarEventos();
         ocultarProgresso();
     }
@@ -421,30 +425,31 @@ struct Execucao {
 }  // namespace
 
 int32_t executarLinha(const std::string& linha, int32_t modo) {
-    executandoLinha = -1;
+    interpretador.executandoLinha = true;
     Execucao execucao{linha, modo};
     try {
         const int32_t resultado = execucao.executar();
         if (execucao.fim == Fim::imediato) {
-            instrucaoBarrada = 0;
-            comandoAtual.clear();
+            interpretador.instrucaoBarrada = false;
+            interpretador.comandoAtual.clear();
         }
-        if (execucao.fim != Fim::linha) executandoLinha = 0;
+        if (execucao.fim != Fim::linha) interpretador.executandoLinha = false;
         return resultado;
     } catch (const ErroInterrupcao&) {
         // A confirmed stop fails the current line: number 1, the text of the
         // line. During a run that is the stored line being executed; outside a
         // run the store holds no text for it yet, so the line as passed
         // stands for it.
-        const LinhaPrograma* entrada = executandoPrograma != 0 ? entradaDoPrograma(numeroLinhaAtual, false) : nullptr;
+        const LinhaPrograma* entrada =
+            interpretador.executandoPrograma ? entradaDoPrograma(interpretador.numeroLinhaAtual, false) : nullptr;
         ultimoErro.numeroErro = 1;
         ultimoErro.textoErro1 = entrada ? entrada->texto : linha;
-        executandoLinha = 0;
-        instrucaoBarrada = 0;
-        comandoAtual.clear();
+        interpretador.executandoLinha = false;
+        interpretador.instrucaoBarrada = false;
+        interpretador.comandoAtual.clear();
         return 1;
     } catch (...) {
-        executandoLinha = 0;
+        interpretador.executandoLinha = false;
         throw;
     }
 }

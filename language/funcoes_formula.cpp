@@ -4,10 +4,12 @@
 #include <climits>
 #include <cmath>
 
+#include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/formatacao.h"
 #include "geometry/nucleo_construcoes.h"
 #include "geometry/nucleo_pontos.h"
+#include "language/celulas_palavras.h"
 #include "language/expressoes.h"
 #include "language/intervalos.h"
 #include "language/linha.h"
@@ -29,13 +31,12 @@ std::function<std::string(const std::string&, const std::string&)> calculadora;
 
 namespace {
 
-constexpr double piFuncoes = 3.14159265358979;
 constexpr float erroElementoInexistente = 1;
 constexpr float erroRaizNegativa = 136;
 constexpr float erroArcoSeno = 139;
 constexpr float erroArcoCosseno = 140;
 
-double graus(double radianos) { return radianos * 180 / piFuncoes; }
+double graus(double radianos) { return radianos * 180 / piSistema; }
 
 // A whole number read from a reference; numbers beyond the 32-bit range read
 // as INT32_MIN, which names no element, profile or set.
@@ -65,9 +66,9 @@ float avaliarFuncaoUnaria(const std::string& funcao, std::string& argumento) {
     const double x = lerValorDecimal(argumento);
     double r = x;
     float erro = 0;
-    if (funcao == "SIN") r = std::sin(x / 180 * piFuncoes);
-    else if (funcao == "COS") r = std::cos(x / 180 * piFuncoes);
-    else if (funcao == "TAN") r = std::tan(x / 180 * piFuncoes);
+    if (funcao == "SIN") r = std::sin(x / 180 * piSistema);
+    else if (funcao == "COS") r = std::cos(x / 180 * piSistema);
+    else if (funcao == "TAN") r = std::tan(x / 180 * piSistema);
     else if (funcao == "SQR" || funcao == "RQD") {
         if (x < 0) erro = erroRaizNegativa;
         else r = std::sqrt(x);
@@ -135,8 +136,8 @@ bool lerReferenciaElemento(const std::string& referencia, Elemento& registro, bo
         const size_t virgula = r.find(',');
         if (virgula == std::string::npos || n == INT32_MIN) return false;
         const std::string resto = r.substr(virgula + 1);
-        const std::string pf = palavraChave(106, 6);
-        const std::string conj = palavraChave(106, 7);
+        const std::string pf = palavraChave(kw::ELEM_PF);
+        const std::string conj = palavraChave(kw::ELEM_CONJ);
         // Positions come from program text: one outside the profile or the
         // set names no element.
         if (resto.rfind(pf, 0) == 0) {
@@ -268,7 +269,7 @@ std::string montarPecaDePerfis(std::string& lista, int32_t comPontosEConjuntos) 
     std::vector<std::string> partes;
     std::string separadores;
     const int32_t ultima = separarPartesLinha(lista, partes, separadores);
-    const std::string& pf = palavraChave(106, 6);
+    const std::string& pf = palavraChave(kw::ELEM_PF);
     std::vector<Perfil> perfis;
     for (int32_t i = 0; i <= ultima && i < static_cast<int32_t>(partes.size()); ++i) {
         const std::string& parte = partes[static_cast<size_t>(i)];
@@ -294,7 +295,7 @@ std::string montarPecaDePerfis(std::string& lista, int32_t comPontosEConjuntos) 
             // use is never given away again.
             while (!pecaLivre(proxima)) ++proxima;
             peca = proxima++;
-            std::string instrucao = palavraChave(109, 4) + std::to_string(peca) + ", " + nome;
+            std::string instrucao = palavraChave(kw::GRUPO_PC) + std::to_string(peca) + ", " + nome;
             normalizarLinha(instrucao);
             enfileirarLinha(instrucao, -1);
         }

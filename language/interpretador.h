@@ -1,6 +1,5 @@
 // State of the line interpreter shared with the tokenizer, the statement
-// handlers and the cutting language. The interpreter writes these around every
-// statement; a new-session reset clears the flags that say so.
+// handlers and the cutting language, and the line interpreter's entry point.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -8,51 +7,61 @@
 
 #include "language/token.h"
 
-// The statement being executed in store mode; its text is the first text of
-// the errors the handlers report. Written by executarLinha.
-extern LinhaPrograma linhaAtual;
-// Text of the statement being executed, read by the cutting language.
-// Written by executarLinha.
-extern std::string instrucaoEmExecucao;
-// The cutting statement being expanded; filled by the cutting language,
-// emptied by executarLinha at the end of every line.
-extern std::string comandoAtual;
-// The statement being executed with the whole line's text as its text: the
-// text appended to the program, and the line whose head names the variable a
-// bracket line defines. Written by executarLinha.
-extern LinhaPrograma linhaEmExecucao;
-// Number of the program line being executed; written by the run and executarLinha.
-extern int32_t numeroLinhaAtual;
-// Colour of the next line appended to the program text: 0 before every
-// statement, set by handlers (text statements make it dark red).
-extern int32_t corLinhaEditor;
-// -1 once a comment beginning "'-" was executed in store mode; cleared by the
-// new-session reset.
-extern int16_t separadorGravado;
-// -1 while a program run is in progress (the editor shown between passes too).
-extern int16_t executandoPrograma;
-// -1 while the MACRO statement runs the lines of a macro file; written by it.
-extern int16_t executandoSubprograma;
-// Both -1 while the EXEC statement runs a sub-program; element 0 makes the
-// tokenizer renumber element references.
-extern std::array<int16_t, 2> executandoEXEC;
-// Step mode of a run; cleared at the end of every pass.
-extern int16_t modoPasso;
+// The interpreter's state, one record; a default-constructed record is the
+// state at start-up. Each line says who writes the field.
+//
+// The flags' life cycle: `executandoLinha` is set for the length of one call
+// of executarLinha and cleared at every way out of it; `instrucaoBarrada` is
+// set and cleared per statement by executarLinha. `executandoPrograma` spans a
+// whole run (set by the run, cleared at its end), `executandoSubprograma` the
+// lines of one macro file and `executandoEXEC` one EXEC sub-program; MACRO and
+// EXEC save the caller's values and give them back on every way out, and the
+// new-session reset clears `executandoSubprograma`. `modoPasso` lives for one
+// pass of a run. `separadorGravado` is set once a separator comment was stored
+// and stays set until the new-session reset; `unidadeRegistrada` is set once
+// something was stored or SIST ran, and only the File menu (New, Open) clears it.
+struct EstadoInterpretador {
+    // executarLinha: the statement being executed in store mode; its text is the first text of the
+    // errors the handlers report.
+    LinhaPrograma linhaAtual;
+    // executarLinha: text of the statement being executed, read by the cutting language.
+    std::string instrucaoEmExecucao;
+    // the cutting language fills it with the cutting statement being expanded; executarLinha empties it
+    // at the end of every line.
+    std::string comandoAtual;
+    // executarLinha: the statement with the whole line's text as its text (the text appended to the
+    // program; the line whose head names the variable a bracket line defines).
+    LinhaPrograma linhaEmExecucao;
+    // the run and executarLinha: number of the program line being executed.
+    int32_t numeroLinhaAtual = 0;
+    // handlers (text statements make it dark red); 0 before every statement: colour of the next line
+    // appended to the program text.
+    int32_t corLinhaEditor = 0;
+    // executarLinha in store mode and the run; 0 after a reset: the program line number new objects
+    // record as their defining line.
+    int32_t linhaDefinicao = 0;
+    // executarLinha, once a comment beginning "'-" was executed in store mode.
+    bool separadorGravado = false;
+    // the run: a program run is in progress (the editor shown between passes too).
+    bool executandoPrograma = false;
+    // MACRO: the lines of a macro file are running.
+    bool executandoSubprograma = false;
+    // EXEC: both set while a sub-program runs; element 0 makes the tokenizer renumber element references.
+    std::array<bool, 2> executandoEXEC{};
+    // the run's step mode (space key held); cleared at the end of every pass.
+    bool modoPasso = false;
+    // executarLinha: a call is in progress (so the stop key is polled outside runs).
+    bool executandoLinha = false;
+    // executarLinha: the statement began with "/" (the cutting language then only marks its node); a
+    // statement executed in mode 0 outside EXEC keeps the flag of the statement within which it runs.
+    bool instrucaoBarrada = false;
+    // executarLinha and SIST, once a line succeeded or a SIST statement ran since the program was made
+    // new or opened. While clear and the unit is the inch, store mode writes a unit statement before
+    // the next stored line.
+    bool unidadeRegistrada = false;
+};
 
-// -1 while a call of executarLinha is in progress (so the stop key is polled
-// outside runs); every end of the call clears it.
-extern int16_t executandoLinha;
-// The program line number new objects record as their defining line. Written
-// by executarLinha in store mode and by the run; 0 after a reset.
-extern int32_t linhaDefinicao;
-// -1 while the statement began with "/" (the cutting language then only marks
-// its node). Written by executarLinha; a statement executed in mode 0 outside
-// EXEC keeps the flag of the statement within which it runs.
-extern int16_t instrucaoBarrada;
-// -1 once a line succeeded or a SIST statement ran since the program was made
-// new or opened (the File menu clears it). While 0 and the unit is the inch,
-// store mode writes a unit statement before the next stored line.
-extern int16_t unidadeRegistrada;
+extern EstadoInterpretador interpretador;
 
 // Executes one line of the command language: splits it into statements at
 // ";", handles comments, prefixes and skipped blocks, tokenizes and dispatches

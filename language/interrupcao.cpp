@@ -41,7 +41,8 @@ bool perguntarInterrupcao() {
 }
 
 int16_t verificarInterrupcao() {
-    if ((executandoPrograma != 0 || executandoLinha != 0) && perguntarInterrupcao()) throw ErroInterrupcao();
+    if ((interpretador.executandoPrograma || interpretador.executandoLinha) && perguntarInterrupcao())
+        throw ErroInterrupcao();
     return 0;
 }
 

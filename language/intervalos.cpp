@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "language/celulas_palavras.h"
 #include "language/expressoes.h"
 #include "geometry/formatacao.h"
 #include "language/linha.h"
@@ -78,7 +79,7 @@ void normalizarLinha(std::string& linha) {
     if (linha.find(',') == std::string::npos) return;
     std::string t = linha;
     removerEspacos(t);
-    const std::string pf = palavraChave(106, 6);
+    const std::string pf = palavraChave(kw::ELEM_PF);
     std::vector<Item> itens;
     int64_t marcaUnica = -1;
     size_t pos = 0;
@@ -121,7 +122,7 @@ void normalizarLinha(std::string& linha) {
         pos = item.fim + 1;
     }
 
-    const std::string palavraAte = palavraChave(175, 5);
+    const std::string palavraAte = palavraChave(kw::MOVCONJ_ATE);
     std::string saida;
     auto textoItem = [&](size_t k) { return t.substr(itens[k].inicio, itens[k].fim - itens[k].inicio); };
     size_t k = 0;
@@ -162,7 +163,7 @@ bool recomporLinha(std::string& linha, bool mostrarErros) {
     std::string separadores;
     const int32_t ultima = separarPartesLinha(linha, partes, separadores);
     partes.resize(static_cast<size_t>(ultima) + 1);
-    const std::string palavraAte = palavraChave(175, 5);
+    const std::string palavraAte = palavraChave(kw::MOVCONJ_ATE);
     const size_t n = partes.size();
     // The unfolded parts are built in one pass (inserting into the middle of
     // the parts would make many ranges quadratic).

@@ -18,9 +18,9 @@
 void ligarLinguagemAGeometria() {
     namespace sg = servicosGeometria;
     sg::palavraChave = [](int32_t linha, int32_t coluna) { return palavraChave(linha, coluna); };
-    sg::linhaDefinicao = [] { return linhaDefinicao; };
-    sg::textoLinhaAtual = [] { return linhaAtual.texto; };
-    sg::executandoPrograma = [] { return executandoPrograma != 0; };
+    sg::linhaDefinicao = [] { return interpretador.linhaDefinicao; };
+    sg::textoLinhaAtual = [] { return interpretador.linhaAtual.texto; };
+    sg::executandoPrograma = [] { return interpretador.executandoPrograma; };
     sg::avaliarExpressao = [](std::string& texto) {
         return static_cast<int32_t>(std::lround(avaliarExpressao(texto, true)));
     };

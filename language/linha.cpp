@@ -8,6 +8,7 @@
 
 #include "geometry/elemento.h"
 #include "geometry/formatacao.h"
+#include "language/celulas_palavras.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
@@ -253,7 +254,7 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
         size_t separador = linha.texto.find('=');
         if (separador == std::string::npos) separador = linha.texto.find(',');
         if (separador == std::string::npos) {
-            if (relatar) reportarErro(erroSintaxe, linhaAtual.texto, "", "", true);
+            if (relatar) reportarErro(erroSintaxe, interpretador.linhaAtual.texto, "", "", true);
             return 1;
         }
         prepararTokens(linha, 10);
@@ -267,12 +268,12 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
     }
 
     // Range lines ("P1 TO P5") are unfolded into their elements first.
-    const std::string& palavraAte = palavraChave(175, 5);
+    const std::string& palavraAte = palavraChave(kw::MOVCONJ_ATE);
     if (!palavraAte.empty()) {
         const int32_t q = posicao(maiusculas(linha.texto), palavraAte);
         const int32_t apostrofo = posicao(linha.texto, "'");
         if (q > 0 && (apostrofo == 0 || apostrofo > q) &&
-            extrairTextoDaLinha(linha.texto, 1, -1) != palavraChave(107, 4)) {
+            extrairTextoDaLinha(linha.texto, 1, -1) != palavraChave(kw::EDIC_REP)) {
             if (linha.texto.find('(') != std::string::npos) {
                 std::string copia = linha.texto;
                 if (avaliarExpressao(copia, relatar) != 0) return -1;
@@ -304,7 +305,7 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
                 p.erase(parentese, 1);
         }
 
-        if (executandoEXEC[0] != 0) traduzirNumeroElemento(p, partes[k - 1], k);
+        if (interpretador.executandoEXEC[0]) traduzirNumeroElemento(p, partes[k - 1], k);
 
         if ((!p.empty() && p[0] == '"') || (!p.empty() && p[0] == '[')) {
             token.nome = p;
@@ -344,7 +345,7 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
                             aceito = true;
                 }
                 if (!aceito) {
-                    if (relatar) reportarErro(erroSintaxe, linhaAtual.texto, token.texto, "", true);
+                    if (relatar) reportarErro(erroSintaxe, interpretador.linhaAtual.texto, token.texto, "", true);
                     return k;
                 }
                 token.nome.erase(0, 1);

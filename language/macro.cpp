@@ -57,39 +57,39 @@ public:
 class EstadoChamador {
 public:
     EstadoChamador()
-        : subprograma_(executandoSubprograma),
-          linha_(numeroLinhaAtual),
+        : subprograma_(interpretador.executandoSubprograma),
+          linha_(interpretador.numeroLinhaAtual),
           pilha_(pilhaBlocos),
           profundidade_(profundidadeBlocos),
           salto_(profundidadeSaltoSE),
           programa_(std::move(documentoAtual.programa)),
-          emExecucao_(linhaEmExecucao),
-          exec_(executandoEXEC) {
+          emExecucao_(interpretador.linhaEmExecucao),
+          exec_(interpretador.executandoEXEC) {
         documentoAtual.programa = Programa{};
-        executandoEXEC = {0, 0};
+        interpretador.executandoEXEC = {false, false};
     }
     EstadoChamador(const EstadoChamador&) = delete;
     EstadoChamador& operator=(const EstadoChamador&) = delete;
     ~EstadoChamador() {
-        executandoSubprograma = subprograma_;
+        interpretador.executandoSubprograma = subprograma_;
         documentoAtual.programa = std::move(programa_);
-        numeroLinhaAtual = linha_;
+        interpretador.numeroLinhaAtual = linha_;
         pilhaBlocos = std::move(pilha_);
         profundidadeBlocos = profundidade_;
         profundidadeSaltoSE = salto_;
-        linhaEmExecucao = std::move(emExecucao_);
-        executandoEXEC = exec_;
+        interpretador.linhaEmExecucao = std::move(emExecucao_);
+        interpretador.executandoEXEC = exec_;
     }
 
 private:
-    int16_t subprograma_;
+    bool subprograma_;
     int32_t linha_;
     std::vector<BlocoControle> pilha_;
     int32_t profundidade_;
     int32_t salto_;
     Programa programa_;
     LinhaPrograma emExecucao_;
-    std::array<int16_t, 2> exec_;
+    std::array<bool, 2> exec_;
 };
 
 struct Substituicao {
@@ -179,7 +179,7 @@ int32_t executarCorpo() {
         // A body line may change the store: never read past it.
         const Programa& programa = documentoAtual.programa;
         if (i >= static_cast<int32_t>(programa.linhas.size())) break;
-        numeroLinhaAtual = i;
+        interpretador.numeroLinhaAtual = i;
         std::string t = programa.linhas[static_cast<size_t>(i)].texto;
         removerEspacos(t);
         if (ehMarcaDeCorpo(t)) {
@@ -227,7 +227,7 @@ int32_t executarProgramaExterno(LinhaPrograma& linha) {
     MacroEmCurso emCurso(nomeMaiusculo);
 
     EstadoChamador chamador;
-    executandoSubprograma = -1;
+    interpretador.executandoSubprograma = true;
     // The file is read through a box of its own: no window's text changes.
     plataforma::TextoRico leitor;
     if (carregarPrograma(arquivo, documentoAtual.programa, leitor) != 0) {

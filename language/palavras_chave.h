@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "language/celulas_palavras.h"
 #include "language/token.h"
 
 inline constexpr int32_t ultimaLinhaPalavras = 250;
@@ -32,3 +33,11 @@ bool ehPalavraChave(const std::string& nome, int32_t linha, int32_t coluna);
 inline bool ehPalavraChave(const Token& token, int32_t linha, int32_t coluna) {
     return ehPalavraChave(token.nome, linha, coluna);
 }
+
+// The same by the cell's name.
+inline const Token& celulaPalavraChave(kw::Celula c) { return celulaPalavraChave(kw::linha(c), kw::coluna(c)); }
+inline const std::string& palavraChave(kw::Celula c) { return palavraChave(kw::linha(c), kw::coluna(c)); }
+inline bool ehPalavraChave(const std::string& nome, kw::Celula c) {
+    return ehPalavraChave(nome, kw::linha(c), kw::coluna(c));
+}
+inline bool ehPalavraChave(const Token& token, kw::Celula c) { return ehPalavraChave(token.nome, c); }

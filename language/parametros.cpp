@@ -8,6 +8,7 @@
 
 #include "geometry/elemento.h"
 #include "geometry/formatacao.h"
+#include "language/celulas_palavras.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
 #include "language/palavras_chave.h"
@@ -80,8 +81,8 @@ int32_t codigoTipo(int32_t linha, int32_t coluna, bool tabelaCorte) {
 }
 
 bool ehReferenciaInvertivel(const std::string& nome) {
-    for (auto [l, c] : {std::pair{106, 2}, {106, 3}, {106, 6}, {106, 7}, {121, 3}, {121, 4}})
-        if (!palavraChave(l, c).empty() && nome == palavraChave(l, c)) return true;
+    for (const kw::Celula c : {kw::ELEM_L, kw::ELEM_C, kw::ELEM_PF, kw::ELEM_CONJ, kw::CIRC_LX, kw::CIRC_LY})
+        if (!palavraChave(c).empty() && nome == palavraChave(c)) return true;
     return false;
 }
 
@@ -141,7 +142,7 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
             for (int32_t numero : {18, 28, 19, 29}) {
                 const std::string palavra = obterPalavraTecnologia(numero, 26);
                 if (!palavra.empty() && token.nome == palavra) {
-                    if (!existeElementoLocal(palavraChave(106, 1), n)) erro = erroElementoInexistente;
+                    if (!existeElementoLocal(palavraChave(kw::ELEM_P), n)) erro = erroElementoInexistente;
                     break;
                 }
             }
@@ -175,7 +176,7 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
     }
     if (erro == 0) return true;
     coluna = 0;
-    reportarErro(erro, linhaAtual.texto, token.nome + formatarNumero(token.valor, "...3.."), "", true);
+    reportarErro(erro, interpretador.linhaAtual.texto, token.nome + formatarNumero(token.valor, "...3.."), "", true);
     return false;
 }
 
@@ -202,13 +203,13 @@ bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo, co
         default: break;
     }
     if (aceito) return true;
-    reportarErro(erroSintaxe, linhaAtual.texto, textoB, "", true);
+    reportarErro(erroSintaxe, interpretador.linhaAtual.texto, textoB, "", true);
     return false;
 }
 
 void analisarLinhaTecnologia() {
     LinhaPrograma linha;
-    linha.texto = comandoAtual;
+    linha.texto = interpretador.comandoAtual;
     analisarLinha(linha, true);
     numArgumentosCL = linha.numTokens;
     const size_t tamanho = static_cast<size_t>(numArgumentosCL) + 4;
@@ -259,7 +260,7 @@ bool obterValorParametroTecnologia(int32_t numero, int32_t grupo, double& valor,
             if (j > 1) comando += ",";
             comando += item;
         }
-        comandoAtual = comando;
+        interpretador.comandoAtual = comando;
     }
     return true;
 }

@@ -31,7 +31,7 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
 // as a syntax error with `textoB` as second text.
 bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo, const std::string& textoB);
 
-// The arguments of the cutting statement `comandoAtual`, entries 1..numArgumentosCL
+// The arguments of the cutting statement `interpretador.comandoAtual`, entries 1..numArgumentosCL
 // (entry 1 is the statement's keyword). Filled by analisarLinhaTecnologia for
 // each statement the cutting language expands; valid only during that expansion.
 extern int32_t numArgumentosCL;
@@ -42,9 +42,9 @@ extern std::vector<std::string> textosArgumentosCL;
 extern int32_t grupoTecnologiaAtual;
 extern int32_t palavraTecnologiaAtual;
 
-// Tokenizes `comandoAtual` into the argument arrays.
+// Tokenizes `interpretador.comandoAtual` into the argument arrays.
 void analisarLinhaTecnologia();
 // Finds the argument named by slot `numero` of group `grupo` (never entry 1),
 // validates it and returns its value; with `remover` the argument is taken
-// out of the arrays and `comandoAtual` is rebuilt without it.
+// out of the arrays and `interpretador.comandoAtual` is rebuilt without it.
 bool obterValorParametroTecnologia(int32_t numero, int32_t grupo, double& valor, bool remover);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "geometry/conjuntos.h"
+#include "language/celulas_palavras.h"
 #include "profiles/perfis.h"
 #include "language/palavras_chave.h"
 #include "texts/documento.h"
@@ -19,11 +20,11 @@ bool existeElementoLocal(const std::string& palavra, int32_t numero) {
         return n <= maior && n < static_cast<int64_t>(tabela.size()) && tabela[n].numero > 0;
     };
     if (nome.empty()) return false;
-    if (nome == palavraChave(106, 1)) return emUso(documentoAtual.tabelaPontos, documentoAtual.numPontos);
-    if (nome == palavraChave(106, 2)) return emUso(documentoAtual.tabelaLinhas, documentoAtual.numLinhas);
-    if (nome == palavraChave(106, 3)) return emUso(documentoAtual.tabelaCirculos, documentoAtual.numCirculos);
-    if (nome == palavraChave(106, 7)) return existeConjunto(numero);
-    if (nome == palavraChave(106, 6)) return existePerfil(static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX)));
+    if (nome == palavraChave(kw::ELEM_P)) return emUso(documentoAtual.tabelaPontos, documentoAtual.numPontos);
+    if (nome == palavraChave(kw::ELEM_L)) return emUso(documentoAtual.tabelaLinhas, documentoAtual.numLinhas);
+    if (nome == palavraChave(kw::ELEM_C)) return emUso(documentoAtual.tabelaCirculos, documentoAtual.numCirculos);
+    if (nome == palavraChave(kw::ELEM_CONJ)) return existeConjunto(numero);
+    if (nome == palavraChave(kw::ELEM_PF)) return existePerfil(static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX)));
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "geometry/formatacao.h"
 #include "geometry/nucleo_construcoes.h"
 #include "geometry/nucleo_pontos.h"
+#include "language/celulas_palavras.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
 #include "platform/arquivos.h"
@@ -76,7 +77,7 @@ int32_t executarSIST(LinhaPrograma& linha) {
     // changes.
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         const Token& token = linha.token(k);
-        if (ehPalavraChave(token, 203, 1) && !temValor(token)) {
+        if (ehPalavraChave(token, kw::TOL) && !temValor(token)) {
             reportarErro(erroSintaxe, linha.texto, token.texto, "", true);
             return static_cast<int32_t>(erroSintaxe);
         }
@@ -84,23 +85,23 @@ int32_t executarSIST(LinhaPrograma& linha) {
     ParametrosSistema& p = parametrosSistema;
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         const Token& token = linha.token(k);
-        if (ehPalavraChave(token, 202, 3)) {
+        if (ehPalavraChave(token, kw::MM)) {
             p.fatorUnidade = 1;
-        } else if (ehPalavraChave(token, 202, 4)) {
+        } else if (ehPalavraChave(token, kw::DES_POL)) {
             p.fatorUnidade = 25.4;
-        } else if (ehPalavraChave(token, 202, 5) || ehPalavraChave(token, 202, 9)) {
+        } else if (ehPalavraChave(token, kw::DES_RAIO) || ehPalavraChave(token, kw::YR)) {
             p.fatorRaioDiametro = 1;
-        } else if (ehPalavraChave(token, 202, 6) || ehPalavraChave(token, 202, 10)) {
+        } else if (ehPalavraChave(token, kw::DES_DIAM) || ehPalavraChave(token, kw::YD)) {
             p.fatorRaioDiametro = 0.5;
-        } else if (ehPalavraChave(token, 202, 2)) {
+        } else if (ehPalavraChave(token, kw::EIXOS)) {
             const double passo = temValor(token) ? std::fabs(token.valor) : (p.fatorUnidade != 1 ? 1.0 : 10.0);
             p.passoGradeX = passo;
             p.passoGradeY = passo;
-        } else if (ehPalavraChave(token, 203, 1)) {
+        } else if (ehPalavraChave(token, kw::TOL)) {
             p.toleranciaGeometrica = std::fabs(token.valor);
-        } else if (ehPalavraChave(token, 202, 7)) {
+        } else if (ehPalavraChave(token, kw::DES_TEXTO)) {
             definirEstiloTexto(0, linha);
-        } else if (ehPalavraChave(token, 202, 8)) {
+        } else if (ehPalavraChave(token, kw::DES_DIM)) {
             definirEstiloTexto(1, linha);
         }
     }
@@ -119,17 +120,17 @@ void definirEstiloTexto(int32_t tipo, const LinhaPrograma& linha) {
         const Token& token = linha.token(k);
         // Height, decimals and colour need a number; written bare they are
         // taken as not given rather than as the absent-value marker.
-        if (ehPalavraChave(token, 190, 1)) {
+        if (ehPalavraChave(token, kw::TEXTO_HT)) {
             if (temValor(token)) altura = token.valor;
-        } else if (ehPalavraChave(token, 190, 6)) {
+        } else if (ehPalavraChave(token, kw::FN)) {
             fonte = aparar(token.texto);
-        } else if (ehPalavraChave(token, 190, 7)) {
+        } else if (ehPalavraChave(token, kw::FB)) {
             negrito = token.valor != 0;
-        } else if (ehPalavraChave(token, 190, 8)) {
+        } else if (ehPalavraChave(token, kw::FI)) {
             italico = token.valor != 0;
-        } else if (ehPalavraChave(token, 191, 5)) {
+        } else if (ehPalavraChave(token, kw::ND)) {
             if (temValor(token)) decimais = static_cast<int32_t>(arredondarParaPar(token.valor));
-        } else if (ehPalavraChave(token, 134, 7)) {
+        } else if (ehPalavraChave(token, kw::HACH_COR)) {
             if (temValor(token)) cor = static_cast<int32_t>(arredondarParaPar(token.valor));
         }
     }
@@ -174,7 +175,7 @@ void escreverLog(const std::string& texto) {
         falhaDoLog();
 }
 
-void executarFIM() { executarLinha(palavraChave(102, 2), 0); }
+void executarFIM() { executarLinha(palavraChave(kw::FIM), 0); }
 
 bool lerAtributosArquivo(const std::string& nome) {
     const std::string nativo = plataforma::caminhoNativo(nome);

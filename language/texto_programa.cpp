@@ -6,6 +6,7 @@
 #include "editor/editor_programa.h"
 #include "editor/janela_texto.h"
 #include "geometry/arvore_elementos.h"
+#include "language/celulas_palavras.h"
 #include "language/controle.h"
 #include "language/execucao_programa.h"
 #include "language/interpretador.h"
@@ -72,7 +73,7 @@ bool recusarSomenteLeitura() {
 
 void acrescentarLinhaPrograma(const std::string& linha) {
     // Lines executed by a run are already in the text.
-    if (executandoPrograma != 0) return;
+    if (interpretador.executandoPrograma) return;
     Programa& programa = documentoAtual.programa;
     const int32_t n = ++programa.numLinhas;
     if (static_cast<int32_t>(programa.linhas.size()) - 1 < n + 2) programa.linhas.resize(n + 32);
@@ -87,16 +88,16 @@ void acrescentarLinhaPrograma(const std::string& linha) {
     std::string recuo;
     if (profundidadeBlocos > 0) {
         int32_t nivel = profundidadeBlocos;
-        if (comecaCom(linha, palavraChave(189, 1)) || comecaCom(linha, palavraChave(189, 5)) ||
-            comecaCom(linha, palavraChave(189, 6)))
+        if (comecaCom(linha, palavraChave(kw::CTRL_REP)) || comecaCom(linha, palavraChave(kw::SE)) ||
+            comecaCom(linha, palavraChave(kw::SENAO)))
             nivel -= 1;
         recuo.assign(static_cast<size_t>(4 * nivel), ' ');
     }
 
-    if (comecaCom(linha, palavraChave(101, 2))) {
+    if (comecaCom(linha, palavraChave(kw::SIST_ID))) {
         // The identification goes to the head of the program; the run that
         // follows reloads the line store from the file.
-        substituirTexto(0, 0, recuo + aparar(linha) + fimDeLinha + fimDeLinha, corLinhaEditor);
+        substituirTexto(0, 0, recuo + aparar(linha) + fimDeLinha + fimDeLinha, interpretador.corLinhaEditor);
         salvarTextoPrograma();
         executarPrograma(-1, true);
         editor.modificado = false;
@@ -117,7 +118,7 @@ void acrescentarLinhaPrograma(const std::string& linha) {
     // The appended line's place in the text, so that a later replacement of
     // this line finds it without a run in between.
     registro.posicaoEditor = static_cast<int32_t>(inicio + (ultimo == std::string::npos ? 0 : 2) + 1);
-    substituirTexto(inicio, tamanho, novo, corLinhaEditor);
+    substituirTexto(inicio, tamanho, novo, interpretador.corLinhaEditor);
 
     salvarTextoPrograma();
     editor.modificado = false;

@@ -32,7 +32,7 @@ void enfileirarLinha(const std::string& linha, int32_t modo) {
 void descarregarFilaLinhas() {
     if (descarregando) return;
     descarregando = true;
-    if (executandoPrograma == 0 && separadorGravado == 0) executarLinha(comentarioSeparador, -1);
+    if (!interpretador.executandoPrograma && !interpretador.separadorGravado) executarLinha(comentarioSeparador, -1);
     const int32_t total = numFilaLinhas;
     for (int32_t i = 0; i < total; ++i) {
         // Copied: a line queued while this one runs may grow the arrays.
@@ -52,7 +52,7 @@ int16_t testarInstrucaoTexto(const std::string& linha) {
     for (int32_t coluna : {1, 2, 3, 5, 6}) {
         const std::string& chave = palavraChave(201, coluna);
         if (!chave.empty() && palavra == chave) {
-            corLinhaEditor = corInstrucaoTexto;
+            interpretador.corLinhaEditor = corInstrucaoTexto;
             return -1;
         }
     }

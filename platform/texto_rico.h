@@ -9,12 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace plataforma {
+#include "platform/cores.h"
 
-// Colours are 0x00BBGGRR, as the system's colour values are written.
-constexpr uint32_t corRGB(int r, int g, int b) {
-    return static_cast<uint32_t>(r) | (static_cast<uint32_t>(g) << 8) | (static_cast<uint32_t>(b) << 16);
-}
+namespace plataforma {
 
 // Formats of LoadFile/SaveFile: 0 rich text, 1 plain text.
 constexpr int formatoRtf = 0;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "profiles/perfis.h"
 
@@ -34,7 +35,7 @@ Elemento deslocarParaCentro(const Elemento& vizinho, const Elemento& centro, dou
         r.tipo = tipoCirculo;
         r.raio = raio;
         r.inicio = 0;
-        r.fim = doisPiNucleo;
+        r.fim = doisPiSistema;
     } else if (vizinho.tipo == tipoReta) {
         Elemento pe;
         const double lado = projetarPontoNoElemento(centro, vizinho, pe);
@@ -47,7 +48,7 @@ Elemento deslocarParaCentro(const Elemento& vizinho, const Elemento& centro, dou
         else novo = raio < e ? rv - raio : raio - rv;
         r.raio = novo;
         r.inicio = 0;
-        r.fim = doisPiNucleo;
+        r.fim = doisPiSistema;
     }
     return r;
 }

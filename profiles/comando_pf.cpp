@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/formatacao.h"
 #include "geometry/nucleo.h"
 #include "geometry/operacoes_elementos.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
@@ -176,7 +178,7 @@ void ListaElementos::juntar(Elemento& a, Elemento& b, int32_t argumento) {
             circulo.tipo = tipoCirculo;
             circulo.raio = std::fabs(chanfro_);
             circulo.inicio = 0;
-            circulo.fim = doisPiNucleo;
+            circulo.fim = doisPiSistema;
             Elemento inicioA, fimB, s1, s2, q1, q2;
             obterPontoDoElemento(1, a, inicioA);
             obterPontoDoElemento(2, b, fimB);
@@ -277,17 +279,18 @@ void ListaElementos::juntar(Elemento& a, Elemento& b, int32_t argumento) {
 // and ended (its result in `resultado`).
 bool ListaElementos::itemElemento(int32_t k, int32_t& resultado) {
     Token& token = linha_.tokens[static_cast<size_t>(k)];
-    const int32_t tipo = ehPalavraChave(token, 131, 1) ? tipoPonto : (ehPalavraChave(token, 131, 2) ? tipoReta : tipoCirculo);
+    const int32_t tipo =
+        ehPalavraChave(token, kw::PFEL_P) ? tipoPonto : (ehPalavraChave(token, kw::PFEL_L) ? tipoReta : tipoCirculo);
     int32_t coluna = tipo;
     if (!validarParametro(token, coluna, 131, false)) throw Falha{};
     const int32_t numero = arredondarInteiroLimitado(token.valor);
     Elemento e = obterElementoPLC(tipo, std::abs(numero), true);
     if (e.tipo == tipoVazio) falhar(mensagemErroSintaxe, linha_.texto, token.texto);
     if (e.tipo == tipoCirculo && linha_.numTokens == 2 &&
-        (fechado_ || (e.inicio == 0 && std::fabs(e.fim) == doisPiNucleo))) {
+        (fechado_ || (e.inicio == 0 && std::fabs(e.fim) == doisPiSistema))) {
         std::string referencia = token.texto;
         if (!referencia.empty() && referencia[0] == '-') referencia.erase(0, 1);
-        const std::string texto = linha_.token(1).texto + ", " + palavraChave(150, 9) + ", " + referencia;
+        const std::string texto = linha_.token(1).texto + ", " + palavraChave(kw::FORMA_CIR) + ", " + referencia;
         // The circle statement's own result: a circle that was not made
         // must not pass for a stored profile.
         resultado = executarLinha(texto, 0);
@@ -314,7 +317,7 @@ void ListaElementos::itemPerfil(int32_t k) {
     Perfil copia = copiaDoPerfil(m);
     if (copia.numElementos <= 0) falhar(mensagemElementoInexistente, token.texto, linha_.texto);
     const Token& seguinte = linha_.token(k + 1);
-    int32_t eixo = ehPalavraChave(seguinte, 134, 8) ? 1 : (ehPalavraChave(seguinte, 134, 9) ? 2 : 0);
+    int32_t eixo = ehPalavraChave(seguinte, kw::HACH_EX) ? 1 : (ehPalavraChave(seguinte, kw::HACH_EY) ? 2 : 0);
     if (eixo != 0) {
         if (!servicosComandoPF::espelharPerfilNoEixo) {
             instrucaoNaoDisponivel(linha_);
@@ -329,7 +332,7 @@ void ListaElementos::itemPerfil(int32_t k) {
     const Token& depois = linha_.token(k + 1);
     // EL numbers come from the program text: an element the profile does
     // not have is a syntax error, never an index outside the list.
-    if (k > 2 && ehPalavraChave(antes, 133, 10)) {
+    if (k > 2 && ehPalavraChave(antes, kw::EL)) {
         primeiro = indiceElementoPerfil(arredondarInteiroLimitado(antes.valor), copia);
         if (primeiro < 0 || primeiro >= total) falhar(mensagemErroSintaxe, linha_.texto, token.texto);
     } else if (m > 0) {
@@ -337,7 +340,7 @@ void ListaElementos::itemPerfil(int32_t k) {
     } else {
         primeiro = (total > 1 && ehPonto(total - 1)) ? total - 2 : total - 1;
     }
-    if (ehPalavraChave(depois, 133, 10)) {
+    if (ehPalavraChave(depois, kw::EL)) {
         ultimo = indiceElementoPerfil(arredondarInteiroLimitado(depois.valor), copia);
         if (ultimo < 0 || ultimo >= total) falhar(mensagemErroSintaxe, linha_.texto, token.texto);
     } else if (m > 0) {
@@ -404,33 +407,34 @@ void ListaElementos::fechar() {
 
 int32_t ListaElementos::executar() {
     try {
-        if (ehPalavraChave(linha_.token(2), 132, 1)) {
+        if (ehPalavraChave(linha_.token(2), kw::PFF)) {
             fechado_ = true;
             removerArgumento(linha_, 2);
         }
         for (int32_t k = 2; k <= linha_.numTokens; ++k) {
             Token& token = linha_.tokens[static_cast<size_t>(k)];
             int32_t coluna = 0;
-            if (ehPalavraChave(token, 131, 1) || ehPalavraChave(token, 131, 2) || ehPalavraChave(token, 131, 3)) {
+            if (ehPalavraChave(token, kw::PFEL_P) || ehPalavraChave(token, kw::PFEL_L) ||
+                ehPalavraChave(token, kw::PFEL_C)) {
                 int32_t resultado = 0;
                 if (itemElemento(k, resultado)) return resultado;
-            } else if (ehPalavraChave(token, 131, 7)) {
+            } else if (ehPalavraChave(token, kw::PFEL_PF)) {
                 itemPerfil(k);
-            } else if (ehPalavraChave(token, 131, 4) || ehPalavraChave(token, 131, 8)) {
-                coluna = ehPalavraChave(token, 131, 4) ? 4 : 8;
+            } else if (ehPalavraChave(token, kw::PFEL_R) || ehPalavraChave(token, kw::PFEL_CH)) {
+                coluna = ehPalavraChave(token, kw::PFEL_R) ? 4 : 8;
                 if (!validarParametro(token, coluna, 131, false)) throw Falha{};
                 (coluna == 4 ? raio_ : chanfro_) = token.valor;
-            } else if (ehPalavraChave(token, 131, 5) || ehPalavraChave(token, 131, 6)) {
-                coluna = ehPalavraChave(token, 131, 5) ? 5 : 6;
+            } else if (ehPalavraChave(token, kw::S) || ehPalavraChave(token, kw::PFEL_SI)) {
+                coluna = ehPalavraChave(token, kw::S) ? 5 : 6;
                 if (!validarParametro(token, coluna, 131, false)) throw Falha{};
                 (coluna == 5 ? ligar_ : segunda_) = true;
-            } else if (ehPalavraChave(token, 133, 10)) {
+            } else if (ehPalavraChave(token, kw::EL)) {
                 coluna = 10;
                 if (!validarParametro(token, coluna, 133, false)) throw Falha{};
-            } else if (ehPalavraChave(token, 134, 8) || ehPalavraChave(token, 134, 9)) {
-                coluna = ehPalavraChave(token, 134, 8) ? 8 : 9;
+            } else if (ehPalavraChave(token, kw::HACH_EX) || ehPalavraChave(token, kw::HACH_EY)) {
+                coluna = ehPalavraChave(token, kw::HACH_EX) ? 8 : 9;
                 if (!validarParametro(token, coluna, 134, false)) throw Falha{};
-            } else if (ehPalavraChave(token, 107, 2)) {
+            } else if (ehPalavraChave(token, kw::CANC)) {
                 apagar_ = true;
             } else {
                 return falhaSintaxe(linha_, token.texto);
@@ -451,20 +455,20 @@ int32_t ListaElementos::executar() {
     if (guardado == 0 && numero_ >= 1 && erroTecnologia != 0) return 1;
 
     if (apagar_) {
-        std::string texto = palavraChave(107, 2);
+        std::string texto = palavraChave(kw::CANC);
         bool algum = false;
         for (int32_t k = 2; k <= linha_.numTokens; ++k) {
             const Token& token = linha_.token(k);
             const int32_t numero = std::abs(arredondarInteiroLimitado(token.valor));
-            const bool ehReta = ehPalavraChave(token, 106, 2);
-            if (ehReta || ehPalavraChave(token, 106, 3)) {
+            const bool ehReta = ehPalavraChave(token, kw::ELEM_L);
+            if (ehReta || ehPalavraChave(token, kw::ELEM_C)) {
                 const auto& tabela = ehReta ? documentoAtual.tabelaLinhas : documentoAtual.tabelaCirculos;
                 if (numero >= 1 && numero < static_cast<int32_t>(tabela.size()) &&
                     !tabela[static_cast<size_t>(numero)].nome.empty()) {
                     texto += ", " + tabela[static_cast<size_t>(numero)].nome;
                     algum = true;
                 }
-            } else if (ehPalavraChave(token, 106, 6) && numero != guardado) {
+            } else if (ehPalavraChave(token, kw::ELEM_PF) && numero != guardado) {
                 // The profile just stored is never deleted by its own list.
                 cancelarPerfil(numero);
             }
@@ -493,9 +497,9 @@ int32_t copiarInvertido(LinhaPrograma& linha, int32_t numero) {
 // origin, as a mirror statement.
 int32_t espelharComoInstrucao(LinhaPrograma& linha, int32_t numero) {
     const Token& origem = linha.token(2);
-    std::string texto = palavraChave(107, 3) + ",(0,0)," + palavraChave(133, 2) + "90," + origem.nome +
+    std::string texto = palavraChave(kw::ESPEL) + ",(0,0)," + palavraChave(kw::ENT_A) + "90," + origem.nome +
                         formatarNumero(origem.valor, "...8..");
-    if (numero == arredondarInteiroLimitado(origem.valor)) texto += "," + palavraChave(107, 2);
+    if (numero == arredondarInteiroLimitado(origem.valor)) texto += "," + palavraChave(kw::CANC);
     linha.texto = texto;
     if (analisarLinha(linha, true) != 0) return 1;
     return executarESPEL(linha);
@@ -509,15 +513,17 @@ int32_t definirPerfilListaElementos(LinhaPrograma& linha) {
     const int32_t numero = arredondarInteiroLimitado(valor);
 
     if (linha.token(3).nome == "ESP") return espelharComoInstrucao(linha, numero);
-    if (ehPalavraChave(linha.token(2), 101, 6)) return chamarForma(servicosComandoPF::aplicarCopiaPerfil, linha);
-    if (linha.numTokens == 3 && ehPalavraChave(linha.token(2), 131, 7) && ehPalavraChave(linha.token(3), 132, 9)) {
+    if (ehPalavraChave(linha.token(2), kw::APLICA)) return chamarForma(servicosComandoPF::aplicarCopiaPerfil, linha);
+    if (linha.numTokens == 3 && ehPalavraChave(linha.token(2), kw::PFEL_PF) &&
+        ehPalavraChave(linha.token(3), kw::PFPAR_RC)) {
         removerArgumento(linha, 2);
         return chamarForma(servicosComandoPF::arredondarCantosPerfil, linha);
     }
-    if (linha.numTokens == 2 && ehPalavraChave(linha.token(2), 131, 7) && linha.token(2).valor < 0)
+    if (linha.numTokens == 2 && ehPalavraChave(linha.token(2), kw::PFEL_PF) && linha.token(2).valor < 0)
         return copiarInvertido(linha, numero);
     for (int32_t k = 2; k <= linha.numTokens; ++k)
-        if (ehPalavraChave(linha.token(k), 180, 9)) return chamarForma(servicosComandoPF::definirRepeticaoPerfil, linha);
+        if (ehPalavraChave(linha.token(k), kw::BANPF_RP))
+            return chamarForma(servicosComandoPF::definirRepeticaoPerfil, linha);
 
     ListaElementos lista(linha, numero);
     return lista.executar();
@@ -527,39 +533,43 @@ int32_t executarComandoPF(LinhaPrograma& linha) {
     using namespace servicosComandoPF;
     if (linha.numTokens < 2) return 0;
     const Token& primeiro = linha.token(1);
-    if (!ehPalavraChave(primeiro, 106, 6)) {
-        if (!ehPalavraChave(primeiro, 130, 6)) return 0;
+    if (!ehPalavraChave(primeiro, kw::ELEM_PF)) {
+        if (!ehPalavraChave(primeiro, kw::INV)) return 0;
         const int32_t resultado = chamarForma(servicosComandoPF::inverterPerfis, linha);
         redesenharEsboco();
         return resultado;
     }
     const Token& segundo = linha.token(2);
     struct Forma {
-        std::vector<std::pair<int32_t, int32_t>> celulas;
+        std::vector<kw::Celula> celulas;
         FormaPF* manipulador;
         bool redesenha;
     };
     static const std::vector<Forma> formas = {
-        {{{150, 1}, {150, 2}, {150, 3}, {150, 4}, {150, 5}, {150, 6}, {150, 7}, {150, 8}, {150, 9}, {150, 10}},
-         &executarFormaPadrao, false},
-        {{{152, 3}}, &executarFormaPadrao, false},
-        {{{151, 1}, {151, 2}, {151, 3}, {151, 4}, {151, 5}, {151, 6}, {151, 7}, {151, 8}, {151, 9}},
-         &executarFormaPadrao, false},
-        {{{152, 1}, {152, 2}, {152, 6}, {152, 8}, {152, 9}}, &executarFormaPadrao, false},
-        {{{130, 2}}, &executarOffsetPerfis, false},
-        {{{130, 3}}, &executarBooleanaPerfis, true},
-        {{{130, 6}}, &servicosComandoPF::inverterPerfis, true},
-        {{{130, 7}}, &definirAtributosHachura, false},
-        {{{132, 9}, {153, 5}, {153, 6}}, &arredondarCantosPerfil, true},
-        {{{131, 8}}, &arredondarCantosPerfil, true},
-        {{{134, 8}, {134, 9}}, &servicosComandoPF::refletirPerfilXY, true},
-        {{{135, 1}, {135, 2}, {135, 3}, {135, 4}}, &executarEntradasPerfil, true},
-        {{{152, 4}}, &criarPerfilPorPontos, true},
-        {{{107, 3}}, &espelharPerfilComando, true},
+        {{kw::FORMA_RET, kw::OBL, kw::ELIP, kw::POLIG, kw::FORMA_ESP, kw::TSINT, kw::FORMA_CCT, kw::PFTXT,
+          kw::FORMA_CIR, kw::FORMA_REP},
+         &executarFormaPadrao,
+         false},
+        {{kw::PFRET}, &executarFormaPadrao, false},
+        {{kw::CHAVETA, kw::MEIALUA, kw::FORMA_SETOR, kw::OBLCIR, kw::FORMA_PFI, kw::PFT, kw::PFL, kw::PARABOLA,
+          kw::HIPERBOLE},
+         &executarFormaPadrao,
+         false},
+        {{kw::POLILINE, kw::POLIARC, kw::CAME, kw::CIL, kw::SPLINE}, &executarFormaPadrao, false},
+        {{kw::PFOP_OFFSET}, &executarOffsetPerfis, false},
+        {{kw::PFOP_SOMA}, &executarBooleanaPerfis, true},
+        {{kw::INV}, &servicosComandoPF::inverterPerfis, true},
+        {{kw::HACH}, &definirAtributosHachura, false},
+        {{kw::PFPAR_RC, kw::MEDIDA_RE, kw::MEDIDA_RI}, &arredondarCantosPerfil, true},
+        {{kw::PFEL_CH}, &arredondarCantosPerfil, true},
+        {{kw::HACH_EX, kw::HACH_EY}, &servicosComandoPF::refletirPerfilXY, true},
+        {{kw::ARCO, kw::GOTA, kw::MEIAGOTA, kw::RETA}, &executarEntradasPerfil, true},
+        {{kw::FORMA_POL}, &criarPerfilPorPontos, true},
+        {{kw::ESPEL}, &espelharPerfilComando, true},
     };
     for (const Forma& forma : formas) {
         const bool corresponde = std::any_of(forma.celulas.begin(), forma.celulas.end(),
-                                             [&](const auto& c) { return ehPalavraChave(segundo, c.first, c.second); });
+                                             [&](kw::Celula c) { return ehPalavraChave(segundo, c); });
         if (!corresponde) continue;
         const std::string textoLinha = linha.texto, palavra2 = segundo.nome, palavra1 = primeiro.nome;
         const bool conectado = static_cast<bool>(*forma.manipulador);

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/linha.h"
 #include "language/palavras_chave.h"
@@ -23,13 +25,13 @@ int32_t executarPFCAME(LinhaPrograma& linha) {
     Elemento centro;
     for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
         const Token& t = linha.tokens[static_cast<size_t>(k)];
-        if (t.valor == valorAusente && !ehPalavraChave(t, 106, 1)) continue;
-        const double radianos = t.valor * 3.14159265358979 / 180;
-        if (ehPalavraChave(t, 106, 6)) fonte = inteiro(t.valor);
-        else if (ehPalavraChave(t, 154, 6)) r0 = std::fabs(t.valor);
-        else if (ehPalavraChave(t, 154, 8)) a1 = radianos;
-        else if (ehPalavraChave(t, 154, 9)) a2 = radianos;
-        else if (ehPalavraChave(t, 106, 1)) {
+        if (t.valor == valorAusente && !ehPalavraChave(t, kw::ELEM_P)) continue;
+        const double radianos = t.valor * piSistema / 180;
+        if (ehPalavraChave(t, kw::ELEM_PF)) fonte = inteiro(t.valor);
+        else if (ehPalavraChave(t, kw::PFESC_RI)) r0 = std::fabs(t.valor);
+        else if (ehPalavraChave(t, kw::PFESC_AI)) a1 = radianos;
+        else if (ehPalavraChave(t, kw::PFESC_AF)) a2 = radianos;
+        else if (ehPalavraChave(t, kw::ELEM_P)) {
             // One message for a missing point: the lookup stays silent.
             const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
             if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, linha.texto, t.texto);
@@ -90,6 +92,6 @@ int32_t executarPFCAME(LinhaPrograma& linha) {
 
 std::string comporLinhaPFCAME(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
-    return r[0] + ", " + palavraChave(152, 6) + ", " + r[1] + ", " + palavraChave(154, 6) + r[2] + ", " +
-           palavraChave(154, 8) + r[3] + ", " + palavraChave(154, 9) + r[4] + ", " + r[5];
+    return r[0] + ", " + palavraChave(kw::CAME) + ", " + r[1] + ", " + palavraChave(kw::PFESC_RI) + r[2] + ", " +
+           palavraChave(kw::PFESC_AI) + r[3] + ", " + palavraChave(kw::PFESC_AF) + r[4] + ", " + r[5];
 }

@@ -2,7 +2,9 @@
 // side, its executor and geometry builder.
 #include <cmath>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
@@ -86,27 +88,16 @@ int32_t executarPFCHAV(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double diametro = 0, comprimento = 0, largura = 0, raioExterno = 0, raioInterno = 0, angulo = 0;
     Elemento centro = criarPontoXYZ(0, 0, 0);
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        Token& t = linha.tokens[static_cast<size_t>(k)];
-        if (t.texto.empty() && t.nome.empty()) continue;
-        int32_t linhaTabela = 0, coluna = 0;
-        if (!localizarCelula(t, {{106, 1}, {135, 7}, {153, 1}, {153, 2}, {153, 5}, {153, 6}, {133, 2}}, linhaTabela, coluna))
-            return falhar(mensagemErroSintaxe, linha.texto, t.texto);
-        if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
-        switch (linhaTabela * 100 + coluna) {
-            case 10601: {
-                centro = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
-                if (centro.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
-                break;
-            }
-            case 13507: diametro = t.valor; break;
-            case 15301: comprimento = t.valor; break;
-            case 15302: largura = t.valor; break;
-            case 15305: raioExterno = t.valor; break;
-            case 15306: raioInterno = t.valor; break;
-            default: angulo = t.valor / 180 * piNucleo;
-        }
-    }
+    const int32_t r = lerArgumentosForma(linha, {
+        {kw::ELEM_P, pontoEm(centro)},
+        {kw::PFENT_D, valorEm(diametro)},
+        {kw::MEDIDA_B, valorEm(comprimento)},
+        {kw::MEDIDA_H, valorEm(largura)},
+        {kw::MEDIDA_RE, valorEm(raioExterno)},
+        {kw::MEDIDA_RI, valorEm(raioInterno)},
+        {kw::ENT_A, anguloEm(angulo)},
+    });
+    if (r != 0) return r;
     Perfil perfil;
     // Sides that miss the circle, or corner radii that do not fit, leave no
     // closed outline to build.
@@ -117,16 +108,18 @@ int32_t executarPFCHAV(LinhaPrograma& linha) {
 
 std::string comporLinhaPFCHAV(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
-    std::string texto = r[0] + ", " + palavraChave(151, 1) + ", " + palavraChave(135, 7) + r[1] + ", " +
-                        palavraChave(153, 1) + r[2] + ", " + palavraChave(153, 2) + r[3];
-    if (!r[4].empty()) texto += ", " + palavraChave(153, 5) + r[4];
-    if (!r[5].empty()) texto += ", " + palavraChave(153, 6) + r[5];
-    if (!r[6].empty()) texto += ", " + palavraChave(133, 2) + r[6];
+    std::string texto = r[0] + ", " + palavraChave(kw::CHAVETA) + ", " + palavraChave(kw::PFENT_D) + r[1] + ", " +
+                        palavraChave(kw::MEDIDA_B) + r[2] + ", " + palavraChave(kw::MEDIDA_H) + r[3];
+    if (!r[4].empty()) texto += ", " + palavraChave(kw::MEDIDA_RE) + r[4];
+    if (!r[5].empty()) texto += ", " + palavraChave(kw::MEDIDA_RI) + r[5];
+    if (!r[6].empty()) texto += ", " + palavraChave(kw::ENT_A) + r[6];
     if (!r[7].empty()) texto += ", " + r[7];
     return texto;
 }
 
 std::vector<std::string> lerRespostasPFCHAV(const std::string& texto) {
-    return lerRespostasForma(texto, {{135, 7, 1}, {153, 1, 2}, {153, 2, 3}, {153, 5, 4}, {153, 6, 5}, {133, 2, 6}},
+    return lerRespostasForma(texto,
+                             {{kw::PFENT_D, 1}, {kw::MEDIDA_B, 2}, {kw::MEDIDA_H, 3}, {kw::MEDIDA_RE, 4},
+                              {kw::MEDIDA_RI, 5}, {kw::ENT_A, 6}},
                              7, false);
 }

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "geometry/origens.h"
 #include "geometry/tolerancias.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
@@ -52,43 +54,23 @@ int32_t executarPFCIR(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double base = 0, diametro = 0, angulo = 0, x = valorAusente, y = valorAusente;
     Elemento centro;
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        Token& t = linha.tokens[static_cast<size_t>(k)];
-        // An empty item (an optional field left empty in the dialog) says nothing.
-        if (t.texto.empty() && t.nome.empty()) continue;
-        int32_t linhaTabela = 0, coluna = 0;
-        if (ehPalavraChave(t, 106, 3)) linhaTabela = 106, coluna = 3;
-        else if (ehPalavraChave(t, 120, 6)) linhaTabela = 120, coluna = 6;
-        else if (ehPalavraChave(t, 120, 7)) linhaTabela = 120, coluna = 7;
-        else if (ehPalavraChave(t, 106, 1)) linhaTabela = 106, coluna = 1;
-        else if (ehPalavraChave(t, 153, 1)) linhaTabela = 153, coluna = 1;
-        else if (ehPalavraChave(t, 135, 7)) linhaTabela = 135, coluna = 7;
-        else if (ehPalavraChave(t, 133, 2)) linhaTabela = 133, coluna = 2;
-        else return falhar(mensagemErroSintaxe, linha.texto, t.texto);
-        const int32_t celula = linhaTabela * 100 + coluna;
-        if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
-        switch (celula) {
-            case 10603: {
-                const Elemento c = obterElementoPLC(tipoCirculo, inteiro(t.valor), false);
-                if (c.tipo == tipoVazio) return falhar(mensagemElementoInexistente, t.texto, "");
-                centro = c;
-                base = 0;
-                diametro = 2 * std::fabs(c.raio);
-                break;
-            }
-            case 12006: x = t.valor; break;
-            case 12007: y = t.valor; break;
-            case 10601: {
-                const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
-                if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
-                centro = p;
-                break;
-            }
-            case 15301: base = t.valor; break;
-            case 13507: diametro = t.valor; break;
-            default: angulo = t.valor / 180 * piNucleo;
-        }
-    }
+    const int32_t r = lerArgumentosForma(linha, {
+        {kw::ELEM_C, [&](Token& t) {
+             const Elemento c = obterElementoPLC(tipoCirculo, inteiro(t.valor), false);
+             if (c.tipo == tipoVazio) return falhar(mensagemElementoInexistente, t.texto, "");
+             centro = c;
+             base = 0;
+             diametro = 2 * std::fabs(c.raio);
+             return 0;
+         }},
+        {kw::PONTO_X, valorEm(x)},
+        {kw::PONTO_Y, valorEm(y)},
+        {kw::ELEM_P, pontoEm(centro)},
+        {kw::MEDIDA_B, valorEm(base)},
+        {kw::PFENT_D, valorEm(diametro)},
+        {kw::ENT_A, anguloEm(angulo)},
+    });
+    if (r != 0) return r;
     if (x != valorAusente && y != valorAusente) centro = transformarPonto(x, y);
     Perfil perfil;
     construirCirculoOblongo(centro, base + diametro, diametro, angulo, perfil, numero);
@@ -97,20 +79,20 @@ int32_t executarPFCIR(LinhaPrograma& linha) {
 
 std::string comporLinhaPFCIR(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
-    return r[0] + ", " + palavraChave(150, 9) + ", " + palavraChave(135, 7) + r[1] + ", " + r[2];
+    return r[0] + ", " + palavraChave(kw::FORMA_CIR) + ", " + palavraChave(kw::PFENT_D) + r[1] + ", " + r[2];
 }
 
 std::string comporLinhaPFOBL(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
     if (r[3].empty()) r[3] = "0";
-    return r[0] + ", " + palavraChave(150, 2) + ", " + palavraChave(153, 1) + r[1] + ", " + palavraChave(135, 7) +
-           r[2] + ", " + palavraChave(133, 2) + r[3] + ", " + r[4];
+    return r[0] + ", " + palavraChave(kw::OBL) + ", " + palavraChave(kw::MEDIDA_B) + r[1] + ", " +
+           palavraChave(kw::PFENT_D) + r[2] + ", " + palavraChave(kw::ENT_A) + r[3] + ", " + r[4];
 }
 
 std::vector<std::string> lerRespostasPFCIR(const std::string& texto) {
-    return lerRespostasForma(texto, {{135, 7, 1}}, 2, false);
+    return lerRespostasForma(texto, {{kw::PFENT_D, 1}}, 2, false);
 }
 
 std::vector<std::string> lerRespostasPFOBL(const std::string& texto) {
-    return lerRespostasForma(texto, {{153, 1, 1}, {135, 7, 2}, {133, 2, 3}}, 4, false);
+    return lerRespostasForma(texto, {{kw::MEDIDA_B, 1}, {kw::PFENT_D, 2}, {kw::ENT_A, 3}}, 4, false);
 }

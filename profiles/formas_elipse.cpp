@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "geometry/tolerancias.h"
+#include "language/celulas_palavras.h"
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
 #include "profiles/curvas_pontos.h"
@@ -39,12 +41,13 @@ int32_t executarElipsePorQuadrante(LinhaPrograma& linha) {
     Elemento centro = criarPontoXYZ(0, 0, 0);
     for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
         const Token& t = linha.tokens[static_cast<size_t>(k)];
-        if (ehPalavraChave(t, 153, 1) || ehPalavraChave(t, 137, 9)) a = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
-        else if (ehPalavraChave(t, 153, 2) || ehPalavraChave(t, 137, 10))
+        if (ehPalavraChave(t, kw::MEDIDA_B) || ehPalavraChave(t, kw::DL))
+            a = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
+        else if (ehPalavraChave(t, kw::MEDIDA_H) || ehPalavraChave(t, kw::DT))
             b = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
-        else if (ehPalavraChave(t, 133, 2)) angulo = t.valor == valorAusente ? 0 : t.valor / 180 * piNucleo;
-        else if (ehPalavraChave(t, 138, 2)) arcos = t.valor;
-        else if (ehPalavraChave(t, 106, 1)) {
+        else if (ehPalavraChave(t, kw::ENT_A)) angulo = t.valor == valorAusente ? 0 : t.valor / 180 * piSistema;
+        else if (ehPalavraChave(t, kw::APQ)) arcos = t.valor;
+        else if (ehPalavraChave(t, kw::ELEM_P)) {
             const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
             centro = p.tipo != tipoVazio ? p : criarPontoXYZ(0, 0, 0);
         }
@@ -61,7 +64,7 @@ int32_t executarElipsePorQuadrante(LinhaPrograma& linha) {
     const int32_t razao = inteiro(a >= b ? a / b : b / a);
     int32_t n = std::max(q, razao);
     if (n % 2 != 0) ++n;
-    const double s = (piNucleo / 2) / n;
+    const double s = (piSistema / 2) / n;
     const double t = angulo + anguloOrigemAtual();
     const double ux = std::cos(t), uy = std::sin(t), wx = -std::sin(t), wy = std::cos(t);
     auto ponto = [&](double tau) {
@@ -105,7 +108,7 @@ int32_t executarElipsePorQuadrante(LinhaPrograma& linha) {
     ajustarLimiteDoElemento(1, arco[0], ponto(0), true);
     Elemento eixoMaior, eixoMenor;
     criarRetaPorDoisPontos(centro, ponto(0), eixoMaior);
-    criarRetaPorDoisPontos(centro, ponto(piNucleo / 2), eixoMenor);
+    criarRetaPorDoisPontos(centro, ponto(piSistema / 2), eixoMenor);
     Elemento inicioN, espelhado;
     obterPontoDoElemento(1, arco[static_cast<size_t>(n)], inicioN);
     espelharPonto(inicioN, eixoMenor, espelhado);
@@ -143,11 +146,12 @@ int32_t executarElipsePorPontos(LinhaPrograma& linha) {
     Elemento centro = criarPontoXYZ(0, 0, 0);
     for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
         const Token& t = linha.tokens[static_cast<size_t>(k)];
-        if (ehPalavraChave(t, 153, 1) || ehPalavraChave(t, 137, 9)) a = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
-        else if (ehPalavraChave(t, 153, 2) || ehPalavraChave(t, 137, 10))
+        if (ehPalavraChave(t, kw::MEDIDA_B) || ehPalavraChave(t, kw::DL))
+            a = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
+        else if (ehPalavraChave(t, kw::MEDIDA_H) || ehPalavraChave(t, kw::DT))
             b = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
-        else if (ehPalavraChave(t, 133, 2)) angulo = t.valor == valorAusente ? 0 : t.valor / 180 * piNucleo;
-        else if (ehPalavraChave(t, 106, 1)) {
+        else if (ehPalavraChave(t, kw::ENT_A)) angulo = t.valor == valorAusente ? 0 : t.valor / 180 * piSistema;
+        else if (ehPalavraChave(t, kw::ELEM_P)) {
             const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
             centro = p.tipo != tipoVazio ? p : criarPontoXYZ(0, 0, 0);
         }
@@ -166,13 +170,13 @@ int32_t executarElipsePorPontos(LinhaPrograma& linha) {
                              centro.y + a * std::cos(tau) * uy + b * std::sin(tau) * wy, 0);
     };
     std::vector<Elemento> pontos;
-    for (int32_t k = 0; k <= n; ++k) pontos.push_back(ponto(k * piNucleo / n));
+    for (int32_t k = 0; k <= n; ++k) pontos.push_back(ponto(k * piSistema / n));
     Perfil metade;
     if (construirPoliarc(pontos, static_cast<int32_t>(pontos.size()), -1, "", metade) != 0 || metade.numElementos == 0)
         return falhar(mensagemValoresImpossiveis, linha.texto, "");
     const int32_t m = metade.numElementos;
     ajustarLimiteDoElemento(1, metade.elementos[0], ponto(0), true);
-    ajustarLimiteDoElemento(2, metade.elementos[static_cast<size_t>(m) - 1], ponto(piNucleo), true);
+    ajustarLimiteDoElemento(2, metade.elementos[static_cast<size_t>(m) - 1], ponto(piSistema), true);
     Elemento eixoMaior;
     criarRetaPorDoisPontos(centro, ponto(0), eixoMaior);
     Perfil perfil;
@@ -190,7 +194,7 @@ int32_t executarElipsePorPontos(LinhaPrograma& linha) {
 
 int32_t executarElipse(LinhaPrograma& linha) {
     for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k)
-        if (ehPalavraChave(linha.tokens[static_cast<size_t>(k)], 138, 2)) return executarElipsePorQuadrante(linha);
+        if (ehPalavraChave(linha.tokens[static_cast<size_t>(k)], kw::APQ)) return executarElipsePorQuadrante(linha);
     return executarElipsePorPontos(linha);
 }
 
@@ -198,20 +202,21 @@ std::string comporLinhaElipse(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
     if (r.size() < 22) r.resize(22);
     if (r[3].empty()) r[3] = "0";
-    std::string texto = r[0] + ", " + palavraChave(150, 3) + ", " + palavraChave(153, 1) + r[1] + ", " +
-                        palavraChave(153, 2) + r[2] + ", " + palavraChave(133, 2) + r[3] + ", " + r[4];
-    if (!r[21].empty()) texto += ", " + palavraChave(138, 2) + r[21];
+    std::string texto = r[0] + ", " + palavraChave(kw::ELIP) + ", " + palavraChave(kw::MEDIDA_B) + r[1] + ", " +
+                        palavraChave(kw::MEDIDA_H) + r[2] + ", " + palavraChave(kw::ENT_A) + r[3] + ", " + r[4];
+    if (!r[21].empty()) texto += ", " + palavraChave(kw::APQ) + r[21];
     return texto;
 }
 
 std::vector<std::string> lerRespostasELIPSE(const std::string& texto) {
-    std::vector<std::string> r = lerRespostasForma(texto, {{153, 1, 1}, {153, 2, 2}, {133, 2, 3}}, 4, false);
+    std::vector<std::string> r =
+        lerRespostasForma(texto, {{kw::MEDIDA_B, 1}, {kw::MEDIDA_H, 2}, {kw::ENT_A, 3}}, 4, false);
     if (r.empty()) return r;
     r.resize(22);
     LinhaPrograma linha;
     linha.texto = texto;
     analisarLinha(linha, false);
     for (int32_t k = 3; k <= linha.numTokens; ++k)
-        if (ehPalavraChave(linha.token(k), 138, 2)) r[21] = linha.token(k).sufixo;
+        if (ehPalavraChave(linha.token(k), kw::APQ)) r[21] = linha.token(k).sufixo;
     return r;
 }

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "profiles/formas_internas.h"
 #include "profiles/formas_padrao.h"
@@ -29,23 +31,21 @@ int32_t executarESPIRAL(LinhaPrograma& linha) {
     double raioInicial = 0, raioFinal = 0, anguloInicial = 0, anguloFinal = 0, incremento = 0;
     bool temCentro = false;
     Elemento centro;
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        const Token& t = linha.tokens[static_cast<size_t>(k)];
-        // A keyword written without a value (an empty dialog row) gives
-        // nothing, rather than the absent-value marker as a measure.
-        if (t.valor == valorAusente && !ehPalavraChave(t, 106, 1)) continue;
-        const double graus = t.valor / 180 * piNucleo;
-        if (ehPalavraChave(t, 154, 6)) raioInicial = std::fabs(t.valor);
-        else if (ehPalavraChave(t, 154, 7)) raioFinal = std::fabs(t.valor);
-        else if (ehPalavraChave(t, 154, 8)) anguloInicial = graus;
-        else if (ehPalavraChave(t, 154, 9)) anguloFinal = graus;
-        else if (ehPalavraChave(t, 154, 10)) incremento = graus;
-        else if (ehPalavraChave(t, 106, 1)) {
-            const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
-            temCentro = p.tipo != tipoVazio;
-            if (temCentro) centro = p;
-        }
-    }
+    // A keyword written without a value (an empty dialog row) gives nothing,
+    // rather than the absent-value marker as a measure.
+    lerMedidasForma(linha, 3, {
+        {kw::PFESC_RI, absolutoEm(raioInicial)},
+        {kw::PFESC_RF, absolutoEm(raioFinal)},
+        {kw::PFESC_AI, anguloEm(anguloInicial)},
+        {kw::PFESC_AF, anguloEm(anguloFinal)},
+        {kw::PFESC_IA, anguloEm(incremento)},
+        {kw::ELEM_P, [&](Token& t) {
+             const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
+             temCentro = p.tipo != tipoVazio;
+             if (temCentro) centro = p;
+             return 0;
+         }},
+    });
     if (raioInicial == 0) return falhar(mensagemRaioNulo, linha.texto, linha.token(3).texto);
     if (raioFinal == 0) return falhar(mensagemRaioNulo, linha.texto, linha.token(4).texto);
     if (!temCentro) return falhar(mensagemPontoInexistente, linha.texto, linha.token(8).texto);
@@ -112,11 +112,13 @@ int32_t executarESPIRAL(LinhaPrograma& linha) {
 
 std::string comporLinhaESPIRAL(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
-    std::string texto = r[0] + ", " + palavraChave(150, 5);
+    std::string texto = r[0] + ", " + palavraChave(kw::FORMA_ESP);
     for (int32_t i = 1; i <= 5; ++i) texto += ", " + palavraChave(154, 5 + i) + r[static_cast<size_t>(i)];
     return texto + ", " + r[6];
 }
 
 std::vector<std::string> lerRespostasESPIRAL(const std::string& texto) {
-    return lerRespostasForma(texto, {{154, 6, 1}, {154, 7, 2}, {154, 8, 3}, {154, 9, 4}, {154, 10, 5}}, 6, false);
+    return lerRespostasForma(
+        texto, {{kw::PFESC_RI, 1}, {kw::PFESC_RF, 2}, {kw::PFESC_AI, 3}, {kw::PFESC_AF, 4}, {kw::PFESC_IA, 5}}, 6,
+        false);
 }

@@ -2,7 +2,9 @@
 // or by two chords symmetric about its centre; executor and geometry builder.
 #include <cmath>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
@@ -83,7 +85,7 @@ int32_t construirMEIALUA(const Elemento& centro, double diametro, double comprim
     if (!setor) {
         anexar(perfil, arcoDoCirculo(centro, rho, c1.xDepois, c1.yDepois, c1.xAntes, c1.yAntes));
     } else {
-        if (!cortar(centro.x, centro.y, rho, comprimento / 2, t + piNucleo, raio, c2)) return erroValoresImpossiveis;
+        if (!cortar(centro.x, centro.y, rho, comprimento / 2, t + piSistema, raio, c2)) return erroValoresImpossiveis;
         anexar(perfil, arcoDoCirculo(centro, rho, c1.xDepois, c1.yDepois, c2.xAntes, c2.yAntes));
         anexarCorte(c2, raio, perfil);
         anexar(perfil, arcoDoCirculo(centro, rho, c2.xDepois, c2.yDepois, c1.xAntes, c1.yAntes));
@@ -94,30 +96,21 @@ int32_t construirMEIALUA(const Elemento& centro, double diametro, double comprim
 
 int32_t executarMeiaLua(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
-    const bool setor = ehPalavraChave(linha.token(2), 151, 3);
+    const bool setor = ehPalavraChave(linha.token(2), kw::FORMA_SETOR);
     double diametro = 0, comprimento = 0, raio = 0, angulo = 0;
     Elemento centro;
     bool temPonto = false;
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        Token& t = linha.tokens[static_cast<size_t>(k)];
-        if (t.texto.empty() && t.nome.empty()) continue;
-        int32_t linhaTabela = 0, coluna = 0;
-        if (!localizarCelula(t, {{106, 1}, {135, 7}, {153, 1}, {121, 1}, {133, 2}}, linhaTabela, coluna))
-            return falhar(mensagemErroSintaxe, linha.texto, t.texto);
-        if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
-        switch (linhaTabela * 100 + coluna) {
-            case 10601: {
-                centro = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
-                if (centro.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
-                temPonto = true;
-                break;
-            }
-            case 13507: diametro = t.valor; break;
-            case 15301: comprimento = t.valor; break;
-            case 12101: raio = t.valor == valorAusente ? 0 : t.valor; break;
-            default: angulo = t.valor / 180 * piNucleo;
-        }
-    }
+    const int32_t r = lerArgumentosForma(linha, {
+        {kw::ELEM_P, pontoEm(centro, &temPonto)},
+        {kw::PFENT_D, valorEm(diametro)},
+        {kw::MEDIDA_B, valorEm(comprimento)},
+        {kw::CIRC_R, [&](Token& t) {
+             raio = t.valor == valorAusente ? 0 : t.valor;
+             return 0;
+         }},
+        {kw::ENT_A, anguloEm(angulo)},
+    });
+    if (r != 0) return r;
     if (!temPonto) return falhar(mensagemPontoInexistente, "", "");
     Perfil perfil;
     // A chord that misses the circle, or fillets that do not fit, leave no
@@ -129,9 +122,10 @@ int32_t executarMeiaLua(LinhaPrograma& linha) {
 
 std::string comporLinhaMeiaLua(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
-    std::string texto = r[0] + ", " + r[6] + ", " + palavraChave(135, 7) + r[1] + ", " + palavraChave(153, 1) + r[2];
-    if (!r[3].empty()) texto += ", " + palavraChave(121, 1) + r[3];
-    if (!r[4].empty()) texto += ", " + palavraChave(133, 2) + r[4];
+    std::string texto =
+        r[0] + ", " + r[6] + ", " + palavraChave(kw::PFENT_D) + r[1] + ", " + palavraChave(kw::MEDIDA_B) + r[2];
+    if (!r[3].empty()) texto += ", " + palavraChave(kw::CIRC_R) + r[3];
+    if (!r[4].empty()) texto += ", " + palavraChave(kw::ENT_A) + r[4];
     if (!r[5].empty()) texto += ", " + r[5];
     return texto;
 }

@@ -2,7 +2,9 @@
 // its executor and geometry builder.
 #include <cmath>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
@@ -13,7 +15,7 @@ using namespace formas;
 
 int32_t construirOBLCIR(const Elemento& centro, double raioMedio, double largura, double abertura, double angulo,
                         Perfil& perfil, int32_t) {
-    const double pi = piNucleo;
+    const double pi = piSistema;
     const double t = angulo + anguloOrigemAtual();
     const double meia = largura / 2;
     auto arco = [&](const Elemento& base, double x, double y, double r, double inicio, double fim) {
@@ -42,30 +44,19 @@ int32_t executarOBLCIR(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double raio = 0, largura = 0, abertura = 0, angulo = 0;
     Elemento centro = criarPontoXYZ(0, 0, 0);
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        Token& t = linha.tokens[static_cast<size_t>(k)];
-        if (t.texto.empty() && t.nome.empty()) continue;
-        int32_t linhaTabela = 0, coluna = 0;
-        if (!localizarCelula(t, {{106, 1}, {121, 1}, {135, 7}, {153, 7}, {133, 2}}, linhaTabela, coluna))
-            return falhar(mensagemErroSintaxe, linha.texto, t.texto);
-        if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
-        switch (linhaTabela * 100 + coluna) {
-            case 10601: {
-                const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
-                if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
-                centro = p;
-                break;
-            }
-            case 12101:
-                // R written without a value would make the absent marker a radius.
-                if (t.valor == valorAusente) return falhar(mensagemValoresImpossiveis, linha.texto, t.texto);
-                raio = std::fabs(t.valor);
-                break;
-            case 13507: largura = std::fabs(t.valor); break;
-            case 15307: abertura = t.valor / 180 * piNucleo; break;
-            default: angulo = t.valor / 180 * piNucleo;
-        }
-    }
+    const int32_t r = lerArgumentosForma(linha, {
+        {kw::ELEM_P, pontoEm(centro)},
+        {kw::CIRC_R, [&](Token& t) {
+             // R written without a value would make the absent marker a radius.
+             if (t.valor == valorAusente) return falhar(mensagemValoresImpossiveis, linha.texto, t.texto);
+             raio = std::fabs(t.valor);
+             return 0;
+         }},
+        {kw::PFENT_D, absolutoEm(largura)},
+        {kw::AB, anguloEm(abertura)},
+        {kw::ENT_A, anguloEm(angulo)},
+    });
+    if (r != 0) return r;
     Perfil perfil;
     construirOBLCIR(centro, raio, largura, abertura, angulo, perfil, numero);
     return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
@@ -75,6 +66,7 @@ std::string comporLinhaOBLCIR(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
     if (r[3].empty()) r[3] = "90";
     if (r[4].empty()) r[4] = "0";
-    return r[0] + ", " + palavraChave(151, 4) + ", " + palavraChave(121, 1) + r[1] + ", " + palavraChave(135, 7) +
-           r[2] + ", " + palavraChave(153, 7) + r[3] + ", " + palavraChave(133, 2) + r[4] + ", " + r[5];
+    return r[0] + ", " + palavraChave(kw::OBLCIR) + ", " + palavraChave(kw::CIRC_R) + r[1] + ", " +
+           palavraChave(kw::PFENT_D) + r[2] + ", " + palavraChave(kw::AB) + r[3] + ", " + palavraChave(kw::ENT_A) +
+           r[4] + ", " + r[5];
 }

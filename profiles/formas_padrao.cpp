@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/nucleo.h"
+#include "language/celulas_palavras.h"
 #include "language/despacho.h"
+#include "language/funcoes_formula.h"
 #include "language/linha.h"
 #include "language/palavras_chave.h"
 #include "profiles/comando_pf.h"
@@ -26,15 +29,59 @@
 
 namespace formas {
 
-bool localizarCelula(const Token& t, std::initializer_list<std::pair<int32_t, int32_t>> celulas, int32_t& linha,
-                     int32_t& coluna) {
-    for (const auto& [l, c] : celulas)
-        if (ehPalavraChave(t, l, c)) {
-            linha = l;
-            coluna = c;
-            return true;
-        }
-    return false;
+int32_t lerArgumentosForma(LinhaPrograma& linha, const std::vector<CampoArgumento>& campos,
+                           std::function<bool(Token&, kw::Celula)> validar, bool comItensVazios) {
+    RegrasArgumentos regras;
+    if (!comItensVazios)
+        regras.antes = [](Token& t) -> std::optional<int32_t> {
+            if (t.texto.empty() && t.nome.empty()) return 0;
+            return std::nullopt;
+        };
+    regras.validar = std::move(validar);
+    regras.desconhecido = [&linha](const Token& t) { return falhar(mensagemErroSintaxe, linha.texto, t.texto); };
+    return lerArgumentos(linha, campos, regras);
+}
+
+int32_t lerMedidasForma(LinhaPrograma& linha, int32_t primeiro, const std::vector<CampoArgumento>& campos) {
+    RegrasArgumentos regras;
+    regras.primeiro = primeiro;
+    regras.antes = [](Token& t) -> std::optional<int32_t> {
+        if (t.valor == valorAusente && !ehPalavraChave(t, kw::ELEM_P)) return 0;
+        return std::nullopt;
+    };
+    regras.desconhecido = [](const Token&) { return 0; };
+    return lerArgumentos(linha, campos, regras);
+}
+
+std::function<int32_t(Token&)> valorEm(double& campo) {
+    return [&campo](Token& t) {
+        campo = t.valor;
+        return 0;
+    };
+}
+
+std::function<int32_t(Token&)> absolutoEm(double& campo) {
+    return [&campo](Token& t) {
+        campo = std::fabs(t.valor);
+        return 0;
+    };
+}
+
+std::function<int32_t(Token&)> anguloEm(double& campo) {
+    return [&campo](Token& t) {
+        campo = t.valor / 180 * piSistema;
+        return 0;
+    };
+}
+
+std::function<int32_t(Token&)> pontoEm(Elemento& campo, bool* marcado) {
+    return [&campo, marcado](Token& t) {
+        const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
+        if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
+        campo = p;
+        if (marcado) *marcado = true;
+        return 0;
+    };
 }
 
 int32_t falhar(float mensagem, const std::string& a, const std::string& b) {
@@ -74,7 +121,7 @@ int32_t guardarForma(int32_t numero, Perfil& perfil, const std::string& nome, co
 void aplicarRegraDoNome(std::vector<std::string>& respostas) {
     if (respostas.size() < 21) respostas.resize(21);
     if (!respostas[20].empty())
-        respostas[0] = palavraChave(106, 6) + "0";
+        respostas[0] = palavraChave(kw::ELEM_PF) + "0";
     else if (respostas[0].empty())
         respostas[0] = gerarNomeAutomaticoElemento(6);
 }
@@ -100,10 +147,10 @@ std::vector<std::string> lerRespostasForma(const std::string& texto, const std::
     for (int32_t k = 3; k <= linha.numTokens; ++k) {
         const Token& t = linha.token(k);
         for (const CampoForma& c : campos)
-            if (ehPalavraChave(t, c.linha, c.coluna)) r[static_cast<size_t>(c.indice)] = t.sufixo;
-        if (ehPalavraChave(t, 106, 1)) r[static_cast<size_t>(indicePonto)] = t.texto;
-        if (pontoXY && ehPalavraChave(t, 120, 6)) x = t.valor, temXY = true;
-        if (pontoXY && ehPalavraChave(t, 120, 7)) y = t.valor, temXY = true;
+            if (ehPalavraChave(t, c.celula)) r[static_cast<size_t>(c.indice)] = t.sufixo;
+        if (ehPalavraChave(t, kw::ELEM_P)) r[static_cast<size_t>(indicePonto)] = t.texto;
+        if (pontoXY && ehPalavraChave(t, kw::PONTO_X)) x = t.valor, temXY = true;
+        if (pontoXY && ehPalavraChave(t, kw::PONTO_Y)) y = t.valor, temXY = true;
     }
     if (temXY) {
         if (x == valorAusente) x = 0;
@@ -134,7 +181,7 @@ int32_t acrescentarArcoPorCentro(const Elemento& centro, const Elemento& inicio,
     ajustarLimiteDoElemento(1, arco, inicio);
     ajustarLimiteDoElemento(2, arco, fim);
     normalizarAngulosArco(arco);
-    if (std::fabs(arco.fim - arco.inicio) > piNucleo) {
+    if (std::fabs(arco.fim - arco.inicio) > piSistema) {
         arco.raio = -arco.raio;
         normalizarAngulosArco(arco);
     }
@@ -165,45 +212,45 @@ void normalizarArcosPerfil(Perfil& perfil) {
 
 int32_t executarFormaPadrao(LinhaPrograma& linha) {
     const Token& forma = linha.token(2);
-    auto eh = [&](int32_t l, int32_t c) { return ehPalavraChave(forma, l, c); };
-    if (eh(150, 1) || eh(152, 3)) return executarPFRET(linha);
-    if (eh(150, 2) || eh(150, 9)) return executarPFCIR(linha);
-    if (eh(150, 4)) return executarPOLIGONO(linha);
-    if (eh(150, 5)) return executarESPIRAL(linha);
-    if (eh(150, 3)) return executarElipse(linha);
+    auto eh = [&](kw::Celula c) { return ehPalavraChave(forma, c); };
+    if (eh(kw::FORMA_RET) || eh(kw::PFRET)) return executarPFRET(linha);
+    if (eh(kw::OBL) || eh(kw::FORMA_CIR)) return executarPFCIR(linha);
+    if (eh(kw::POLIG)) return executarPOLIGONO(linha);
+    if (eh(kw::FORMA_ESP)) return executarESPIRAL(linha);
+    if (eh(kw::ELIP)) return executarElipse(linha);
     // POLILINE is the profile through points in its polyline form.
-    if (eh(152, 1)) {
+    if (eh(kw::POLILINE)) {
         if (!servicosComandoPF::criarPerfilPorPontos) return instrucaoNaoDisponivel(linha);
         return servicosComandoPF::criarPerfilPorPontos(linha);
     }
-    if (eh(150, 7)) return executarCCT(linha, 0);
-    if (eh(152, 2)) return executarCCT(linha, 2);
-    if (eh(152, 9)) return executarCCT(linha, 3);
-    if (eh(151, 1)) return executarPFCHAV(linha);
-    if (eh(151, 2) || eh(151, 3)) return executarMeiaLua(linha);
-    if (eh(151, 4)) return executarOBLCIR(linha);
-    if (eh(151, 8)) return executarPARABOLA(linha);
-    if (eh(152, 6)) return executarPFCAME(linha);
-    if (eh(150, 6)) return executarTSINT(linha);
+    if (eh(kw::FORMA_CCT)) return executarCCT(linha, 0);
+    if (eh(kw::POLIARC)) return executarCCT(linha, 2);
+    if (eh(kw::SPLINE)) return executarCCT(linha, 3);
+    if (eh(kw::CHAVETA)) return executarPFCHAV(linha);
+    if (eh(kw::MEIALUA) || eh(kw::FORMA_SETOR)) return executarMeiaLua(linha);
+    if (eh(kw::OBLCIR)) return executarOBLCIR(linha);
+    if (eh(kw::PARABOLA)) return executarPARABOLA(linha);
+    if (eh(kw::CAME)) return executarPFCAME(linha);
+    if (eh(kw::TSINT)) return executarTSINT(linha);
     // Shapes that this program does not build yet: the statement fails
     // instead of passing for a stored profile.
-    static const int32_t outras[][2] = {{151, 5}, {151, 6}, {151, 7}, {150, 8}, {150, 10}, {152, 8}};
-    for (const auto& c : outras)
-        if (eh(c[0], c[1])) return instrucaoNaoDisponivel(linha);
+    static const kw::Celula outras[] = {kw::FORMA_PFI, kw::PFT, kw::PFL, kw::PFTXT, kw::FORMA_REP, kw::CIL};
+    for (const kw::Celula c : outras)
+        if (eh(c)) return instrucaoNaoDisponivel(linha);
     return falhar(mensagemErroSintaxe, linha.texto, forma.texto);
 }
 
 std::string comporLinhaCONCPF(const std::string& perfis, bool fechar, bool segundaIntersecao,
                               bool cancelarOriginais) {
     std::string texto = gerarNomeAutomaticoElemento(6);
-    if (fechar) texto += ", " + palavraChave(132, 1);
+    if (fechar) texto += ", " + palavraChave(kw::PFF);
     std::string lista;
     for (char c : perfis) {
         lista += c;
-        if (c == ',' && segundaIntersecao) lista += " " + palavraChave(131, 6) + ",";
+        if (c == ',' && segundaIntersecao) lista += " " + palavraChave(kw::PFEL_SI) + ",";
     }
     texto += ", " + lista;
-    if (cancelarOriginais) texto += ", " + palavraChave(107, 2);
+    if (cancelarOriginais) texto += ", " + palavraChave(kw::CANC);
     return texto;
 }
 

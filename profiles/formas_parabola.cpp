@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/nucleo.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/linha.h"
 #include "language/palavras_chave.h"
@@ -27,29 +29,23 @@ int32_t executarPARABOLA(LinhaPrograma& linha) {
     double b = 0, h = 0, angulo = 0;
     int32_t m = 16;
     Elemento referencia = criarPontoXYZ(0, 0, 0);
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        Token& t = linha.tokens[static_cast<size_t>(k)];
-        int32_t linhaTabela = 0, coluna = 0;
-        if (ehPalavraChave(t, 106, 1)) linhaTabela = 106, coluna = 1;
-        else if (ehPalavraChave(t, 153, 1)) linhaTabela = 153, coluna = 1;
-        else if (ehPalavraChave(t, 153, 2)) linhaTabela = 153, coluna = 2;
-        else if (ehPalavraChave(t, 133, 2)) linhaTabela = 133, coluna = 2;
-        else if (ehPalavraChave(t, 153, 8)) linhaTabela = 153, coluna = 8;
-        else return falhar(mensagemErroSintaxe, linha.texto, t.texto);
-        const int32_t celula = linhaTabela * 100 + coluna;
-        if (!validarParametro(t, coluna, linhaTabela, true)) return 1;
-        switch (celula) {
-            case 15301: b = t.valor; break;
-            case 15302: h = t.valor; break;
-            case 13302: angulo = t.valor / 180 * piNucleo; break;
-            case 15308: m = inteiro(t.valor); break;
-            default: {
-                const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
-                if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, linha.texto, t.texto);
-                referencia = p;
-            }
-        }
-    }
+    // The point's existence is checked by its reader, which names it after the line.
+    const int32_t r = lerArgumentosForma(linha, {
+        {kw::ELEM_P, [&](Token& t) {
+             const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
+             if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, linha.texto, t.texto);
+             referencia = p;
+             return 0;
+         }},
+        {kw::MEDIDA_B, valorEm(b)},
+        {kw::MEDIDA_H, valorEm(h)},
+        {kw::ENT_A, anguloEm(angulo)},
+        {kw::MEDIDA_NL, [&](Token& t) {
+             m = inteiro(t.valor);
+             return 0;
+         }},
+    }, validarPelaCelula(true), true);
+    if (r != 0) return r;
     // A width of 0 leaves no step to sample with, a height of 0 no curve,
     // and more arcs than a profile needs would exhaust the memory.
     if (b == 0 || h == 0 || !std::isfinite(b) || !std::isfinite(h) || m < 1 || m > arcosMaximo)
@@ -117,16 +113,17 @@ int32_t executarPARABOLA(LinhaPrograma& linha) {
 
 std::string comporLinhaPARABOLA(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
-    std::string texto = r[0] + ", " + palavraChave(151, 8);
-    texto += ", " + palavraChave(153, 1) + r[1] + ", " + palavraChave(153, 2) + r[2];
-    texto += ", " + palavraChave(133, 2) + (r[3].empty() ? std::string("0") : r[3]);
+    std::string texto = r[0] + ", " + palavraChave(kw::PARABOLA);
+    texto += ", " + palavraChave(kw::MEDIDA_B) + r[1] + ", " + palavraChave(kw::MEDIDA_H) + r[2];
+    texto += ", " + palavraChave(kw::ENT_A) + (r[3].empty() ? std::string("0") : r[3]);
     if (!r[4].empty()) texto += ", " + r[4];
-    if (!r[5].empty()) texto += ", " + palavraChave(153, 8) + r[5];
+    if (!r[5].empty()) texto += ", " + palavraChave(kw::MEDIDA_NL) + r[5];
     return texto;
 }
 
 std::vector<std::string> lerRespostasPARABOLA(const std::string& texto) {
-    std::vector<std::string> r = lerRespostasForma(texto, {{153, 1, 1}, {153, 2, 2}, {133, 2, 3}, {153, 8, 5}}, 4, false);
+    std::vector<std::string> r =
+        lerRespostasForma(texto, {{kw::MEDIDA_B, 1}, {kw::MEDIDA_H, 2}, {kw::ENT_A, 3}, {kw::MEDIDA_NL, 5}}, 4, false);
     // The edit entry leaves the name, the point and the geometry choice empty.
     if (!r.empty()) r[0].clear(), r[4].clear(), r[20].clear();
     return r;

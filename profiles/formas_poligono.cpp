@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/parametros.h"
 #include "profiles/formas_internas.h"
@@ -16,8 +18,6 @@ using namespace formas;
 
 namespace {
 constexpr float mensagemPoligonoImpossivel = 111;
-constexpr double doisPi = 6.28318530717958;
-constexpr double meioPi = 1.570796326794895;
 }  // namespace
 
 int32_t executarPOLIGONO(LinhaPrograma& linha) {
@@ -26,45 +26,33 @@ int32_t executarPOLIGONO(LinhaPrograma& linha) {
     double lados = 0;
     bool circunscrito = false;
     Elemento centro = criarPontoXYZ(0, 0, 0);
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        Token& t = linha.tokens[static_cast<size_t>(k)];
-        if (t.texto.empty() && t.nome.empty()) continue;
-        static const int32_t celulas[][2] = {{135, 7}, {155, 1}, {153, 8}, {106, 1}, {133, 2}, {121, 1}, {155, 2}};
-        int32_t linhaTabela = 0, coluna = 0;
-        for (const auto& c : celulas)
-            if (ehPalavraChave(t, c[0], c[1])) {
-                linhaTabela = c[0];
-                coluna = c[1];
-                break;
-            }
-        if (linhaTabela == 0) return falhar(mensagemErroSintaxe, linha.texto, t.texto);
-        // L is also the line prefix: it is a length here, not a reference.
-        const bool semReferencia = linhaTabela == 155 && coluna == 1;
-        if (!validarParametro(t, coluna, linhaTabela, semReferencia)) return 1;
-        switch (linhaTabela * 100 + coluna) {
-            case 13507: diametro = std::fabs(t.valor); break;
-            case 15501: lado = std::fabs(t.valor); break;
-            case 15308: lados = std::fabs(t.valor); break;
-            case 10601: {
-                const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
-                if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
-                centro = p;
-                break;
-            }
-            case 13302: angulo = t.valor / 180 * piNucleo; break;
-            case 12101: raioCanto = std::fabs(t.valor); break;
-            default: circunscrito = true;
-        }
-    }
+    // L is also the line prefix: it is a length here, not a reference.
+    const auto validar = [](Token& t, kw::Celula c) {
+        int32_t coluna = kw::coluna(c);
+        return validarParametro(t, coluna, kw::linha(c), c == kw::POLIG_L);
+    };
+    const int32_t lidos = lerArgumentosForma(linha, {
+        {kw::PFENT_D, absolutoEm(diametro)},
+        {kw::POLIG_L, absolutoEm(lado)},
+        {kw::MEDIDA_NL, absolutoEm(lados)},
+        {kw::ELEM_P, pontoEm(centro)},
+        {kw::ENT_A, anguloEm(angulo)},
+        {kw::CIRC_R, absolutoEm(raioCanto)},
+        {kw::POLIG_CC, [&](Token&) {
+             circunscrito = true;
+             return 0;
+         }},
+    }, validar);
+    if (lidos != 0) return lidos;
     // The side count bounds the element list: a count far beyond any drawing
     // would exhaust the memory before the chain closed.
     constexpr double ladosMaximo = 100000;
     const int32_t n = lados > ladosMaximo ? inteiro(ladosMaximo) + 1 : inteiro(lados);
     if (n < 3 || n > ladosMaximo) return falhar(mensagemPoligonoImpossivel, "", "");
-    const double passo = doisPi / n;
+    const double passo = doisPiSistema / n;
     if (diametro == valorAusente) {
         if (lado == 0) return falhar(mensagemPoligonoImpossivel, "", "");
-        diametro = lado / std::sin(piNucleo / n);
+        diametro = lado / std::sin(piSistema / n);
     } else if (circunscrito) {
         diametro /= std::cos(passo / 2);
     }
@@ -73,7 +61,7 @@ int32_t executarPOLIGONO(LinhaPrograma& linha) {
     // overlap and the sides run backwards.
     if (!(r * std::cos(passo / 2) >= raioCanto)) return falhar(mensagemPoligonoImpossivel, "", "");
     const double e = r - raioCanto / std::cos(passo / 2);
-    const double base = angulo + meioPi + anguloOrigemAtual();
+    const double base = angulo + meioPiSistema + anguloOrigemAtual();
     auto ponto = [&](double raio, double f) {
         return criarPontoXYZ(centro.x + raio * std::cos(f), centro.y + raio * std::sin(f), 0);
     };
@@ -103,23 +91,23 @@ int32_t executarPOLIGONO(LinhaPrograma& linha) {
 
 std::string comporLinhaPOLIGONO(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
-    std::string texto = r[0] + ", " + palavraChave(150, 4) + ", ";
-    texto += r[1].empty() ? palavraChave(155, 1) + r[8] : palavraChave(135, 7) + r[1];
-    texto += ", " + palavraChave(153, 8) + r[2] + ", " + r[3];
-    texto += r[4].empty() ? ", " + palavraChave(133, 2) + "0" : ", " + palavraChave(133, 2) + r[4];
-    if (!r[5].empty()) texto += ", " + palavraChave(121, 1) + r[5];
-    if (r[6] == "1") texto += ", " + palavraChave(155, 2);
+    std::string texto = r[0] + ", " + palavraChave(kw::POLIG) + ", ";
+    texto += r[1].empty() ? palavraChave(kw::POLIG_L) + r[8] : palavraChave(kw::PFENT_D) + r[1];
+    texto += ", " + palavraChave(kw::MEDIDA_NL) + r[2] + ", " + r[3];
+    texto += r[4].empty() ? ", " + palavraChave(kw::ENT_A) + "0" : ", " + palavraChave(kw::ENT_A) + r[4];
+    if (!r[5].empty()) texto += ", " + palavraChave(kw::CIRC_R) + r[5];
+    if (r[6] == "1") texto += ", " + palavraChave(kw::POLIG_CC);
     return texto;
 }
 
 std::vector<std::string> lerRespostasPOLIGONO(const std::string& texto) {
-    std::vector<std::string> r =
-        lerRespostasForma(texto, {{135, 7, 1}, {155, 1, 8}, {153, 8, 2}, {133, 2, 4}, {121, 1, 5}}, 3, false);
+    std::vector<std::string> r = lerRespostasForma(
+        texto, {{kw::PFENT_D, 1}, {kw::POLIG_L, 8}, {kw::MEDIDA_NL, 2}, {kw::ENT_A, 4}, {kw::CIRC_R, 5}}, 3, false);
     if (r.empty()) return r;
     LinhaPrograma linha;
     linha.texto = texto;
     analisarLinha(linha, false);
     for (int32_t k = 3; k <= linha.numTokens; ++k)
-        if (ehPalavraChave(linha.token(k), 155, 2)) r[6] = "1";
+        if (ehPalavraChave(linha.token(k), kw::POLIG_CC)) r[6] = "1";
     return r;
 }

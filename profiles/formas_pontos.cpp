@@ -10,6 +10,7 @@
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
 #include "geometry/tolerancias.h"
+#include "language/celulas_palavras.h"
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
@@ -28,13 +29,13 @@ namespace {
 bool lerPontos(LinhaPrograma& linha, bool filtrar, bool aceitaFT, std::vector<Elemento>& pontos) {
     for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
         Token& t = linha.tokens[static_cast<size_t>(k)];
-        if (ehPalavraChave(t, 106, 1)) {
+        if (ehPalavraChave(t, kw::ELEM_P)) {
             int32_t coluna = 1;
             if (!validarParametro(t, coluna, 106, false)) return false;
             const Elemento p = obterElementoPLC(tipoPonto, std::abs(inteiro(t.valor)), true);
             if (p.tipo == tipoVazio) return false;
             pontos.push_back(p);
-        } else if (ehPalavraChave(t, 106, 7)) {
+        } else if (ehPalavraChave(t, kw::ELEM_CONJ)) {
             int32_t coluna = 7;
             if (!validarParametro(t, coluna, 106, false)) return false;
             const std::vector<Elemento>* conjunto =
@@ -47,7 +48,7 @@ bool lerPontos(LinhaPrograma& linha, bool filtrar, bool aceitaFT, std::vector<El
                 if (filtrar && !pontos.empty() && calcularDistanciaEntrePontos(pontos.back(), p) < 0.001) continue;
                 pontos.push_back(p);
             }
-        } else if (aceitaFT && ehPalavraChave(t, 132, 8)) {
+        } else if (aceitaFT && ehPalavraChave(t, kw::FT)) {
             int32_t coluna = 8;
             if (!validarParametro(t, coluna, 132, false)) return false;
         } else {

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "geometry/origens.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
@@ -73,40 +75,24 @@ int32_t executarPFRET(LinhaPrograma& linha) {
     double base = 0, altura = 0, angulo = 0, raio = 0, x = valorAusente, y = valorAusente;
     bool chanfro = false, temPonto = false;
     Elemento referencia;
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        Token& t = linha.tokens[static_cast<size_t>(k)];
-        // An empty item (an optional field left empty in the dialog) says nothing.
-        if (t.texto.empty() && t.nome.empty()) continue;
-        int32_t linhaTabela = 0, coluna = 0;
-        if (ehPalavraChave(t, 153, 1)) linhaTabela = 153, coluna = 1;
-        else if (ehPalavraChave(t, 153, 2)) linhaTabela = 153, coluna = 2;
-        else if (ehPalavraChave(t, 133, 2)) linhaTabela = 133, coluna = 2;
-        else if (ehPalavraChave(t, 106, 1)) linhaTabela = 106, coluna = 1;
-        else if (ehPalavraChave(t, 120, 6)) linhaTabela = 120, coluna = 6;
-        else if (ehPalavraChave(t, 120, 7)) linhaTabela = 120, coluna = 7;
-        else if (ehPalavraChave(t, 121, 1)) linhaTabela = 121, coluna = 1;
-        else if (ehPalavraChave(t, 131, 8)) linhaTabela = 131, coluna = 8;
-        else return falhar(mensagemErroSintaxe, linha.texto, t.texto);
-        const int32_t celula = linhaTabela * 100 + coluna;
-        if (!validarParametro(t, coluna, linhaTabela, false)) return 1;
-        switch (celula) {
-            case 15301: base = t.valor; break;
-            case 15302: altura = t.valor; break;
-            case 13302: angulo = t.valor / 180 * piNucleo; break;
-            case 12006: x = t.valor; break;
-            case 12007: y = t.valor * parametrosSistema.fatorRaioDiametro; break;
-            case 12101: raio = std::fabs(t.valor); break;
-            case 13108:
-                raio = std::fabs(t.valor);
-                chanfro = true;
-                break;
-            default: {
-                referencia = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
-                if (referencia.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
-                temPonto = true;
-            }
-        }
-    }
+    const int32_t r = lerArgumentosForma(linha, {
+        {kw::MEDIDA_B, valorEm(base)},
+        {kw::MEDIDA_H, valorEm(altura)},
+        {kw::ENT_A, anguloEm(angulo)},
+        {kw::ELEM_P, pontoEm(referencia, &temPonto)},
+        {kw::PONTO_X, valorEm(x)},
+        {kw::PONTO_Y, [&](Token& t) {
+             y = t.valor * parametrosSistema.fatorRaioDiametro;
+             return 0;
+         }},
+        {kw::CIRC_R, absolutoEm(raio)},
+        {kw::PFEL_CH, [&](Token& t) {
+             raio = std::fabs(t.valor);
+             chanfro = true;
+             return 0;
+         }},
+    });
+    if (r != 0) return r;
     if (std::fabs(base) < 2 * raio || std::fabs(altura) < 2 * raio)
         return falhar(mensagemValoresImpossiveis, linha.texto, "");
     Elemento canto;
@@ -116,7 +102,7 @@ int32_t executarPFRET(LinhaPrograma& linha) {
         canto = referencia;
     else
         canto = ponto(0, 0);
-    if (ehPalavraChave(linha.token(2), 150, 1)) {
+    if (ehPalavraChave(linha.token(2), kw::FORMA_RET)) {
         const double phi = angulo + anguloOrigemAtual();
         const double c = std::cos(phi), s = std::sin(phi);
         canto = ponto(canto.x - base / 2 * c + altura / 2 * s, canto.y - base / 2 * s - altura / 2 * c);
@@ -129,16 +115,17 @@ int32_t executarPFRET(LinhaPrograma& linha) {
 
 std::string comporLinhaPFRET(std::vector<std::string>& r, int32_t variante) {
     aplicarRegraDoNome(r);
-    std::string texto = r[0] + ", " + (variante == 13 ? palavraChave(150, 1) : palavraChave(152, 3));
-    texto += ", " + palavraChave(153, 1) + r[1] + ", " + palavraChave(153, 2) + r[2];
-    texto += ", " + palavraChave(133, 2) + (r[3].empty() ? std::string("0") : r[3]) + ", " + r[4];
+    std::string texto = r[0] + ", " + (variante == 13 ? palavraChave(kw::FORMA_RET) : palavraChave(kw::PFRET));
+    texto += ", " + palavraChave(kw::MEDIDA_B) + r[1] + ", " + palavraChave(kw::MEDIDA_H) + r[2];
+    texto += ", " + palavraChave(kw::ENT_A) + (r[3].empty() ? std::string("0") : r[3]) + ", " + r[4];
     if (!r[5].empty())
-        texto += ", " + palavraChave(121, 1) + r[5];
+        texto += ", " + palavraChave(kw::CIRC_R) + r[5];
     else if (!r[6].empty())
-        texto += ", " + palavraChave(131, 8) + r[6];
+        texto += ", " + palavraChave(kw::PFEL_CH) + r[6];
     return texto;
 }
 
 std::vector<std::string> lerRespostasPFRET(const std::string& texto) {
-    return lerRespostasForma(texto, {{153, 1, 1}, {153, 2, 2}, {133, 2, 3}, {121, 1, 5}, {131, 8, 6}}, 4, true);
+    return lerRespostasForma(
+        texto, {{kw::MEDIDA_B, 1}, {kw::MEDIDA_H, 2}, {kw::ENT_A, 3}, {kw::CIRC_R, 5}, {kw::PFEL_CH, 6}}, 4, true);
 }

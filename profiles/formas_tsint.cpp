@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
+#include "language/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/linha.h"
 #include "language/palavras_chave.h"
@@ -18,28 +20,32 @@ namespace {
 // The steps bound the element list: millions of tiny increments would
 // exhaust the memory before the chain was built.
 constexpr double passosMaximo = 100000;
-constexpr double doisPi = 6.28318530717958;
 }  // namespace
 
 int32_t executarTSINT(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double r1 = 0, r2 = 0, a1 = 0, a2 = 0, incremento = 0;
     Elemento centro = criarPontoXYZ(0, 0, 0);
-    for (int32_t k = 2; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        const Token& t = linha.tokens[static_cast<size_t>(k)];
-        // A keyword without a value (an empty dialog row) gives nothing.
-        if (t.valor == valorAusente && !ehPalavraChave(t, 106, 1)) continue;
-        const double radianos = t.valor * 3.14159265358979 / 180;
-        if (ehPalavraChave(t, 154, 6)) r1 = std::fabs(t.valor);
-        else if (ehPalavraChave(t, 154, 7)) r2 = std::fabs(t.valor);
-        else if (ehPalavraChave(t, 154, 8)) a1 = radianos;
-        else if (ehPalavraChave(t, 154, 9)) a2 = radianos;
-        else if (ehPalavraChave(t, 154, 10)) incremento = radianos;
-        else if (ehPalavraChave(t, 106, 1)) {
-            const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
-            centro = p.tipo != tipoVazio ? p : criarPontoXYZ(0, 0, 0);
-        }
-    }
+    // Degrees as radians in this shape's order of operations.
+    auto radianosEm = [](double& campo) {
+        return [&campo](Token& t) {
+            campo = t.valor * piSistema / 180;
+            return 0;
+        };
+    };
+    // A keyword without a value (an empty dialog row) gives nothing.
+    lerMedidasForma(linha, 2, {
+        {kw::PFESC_RI, absolutoEm(r1)},
+        {kw::PFESC_RF, absolutoEm(r2)},
+        {kw::PFESC_AI, radianosEm(a1)},
+        {kw::PFESC_AF, radianosEm(a2)},
+        {kw::PFESC_IA, radianosEm(incremento)},
+        {kw::ELEM_P, [&](Token& t) {
+             const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
+             centro = p.tipo != tipoVazio ? p : criarPontoXYZ(0, 0, 0);
+             return 0;
+         }},
+    });
     // Without a sweep or an increment the step count divides by zero.
     const double passosLidos = std::fabs(a2 - a1) / std::fabs(incremento);
     if (a2 == a1 || incremento == 0 || !(passosLidos <= passosMaximo) || !std::isfinite(r1) || !std::isfinite(r2))
@@ -50,8 +56,8 @@ int32_t executarTSINT(LinhaPrograma& linha) {
     const double d = (a2 - a1) / passos, w = anguloOrigemAtual();
     std::vector<Elemento> q(static_cast<size_t>(passos) + 1);
     for (int32_t h = 0; h <= passos; ++h) {
-        const double t = doisPi * h / passos, a = a1 + w + h * d;
-        const double r = ((t - std::sin(t)) / 3.14159265358979) * (r2 - r1) / 2 + r1;
+        const double t = doisPiSistema * h / passos, a = a1 + w + h * d;
+        const double r = ((t - std::sin(t)) / piSistema) * (r2 - r1) / 2 + r1;
         q[static_cast<size_t>(h)] = criarPontoXYZ(centro.x + r * std::cos(a), centro.y + r * std::sin(a), 0);
     }
     Perfil perfil;
@@ -75,14 +81,15 @@ int32_t executarTSINT(LinhaPrograma& linha) {
 
 std::string comporLinhaTSINT(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
-    std::string texto = r[0] + ", " + palavraChave(150, 6);
+    std::string texto = r[0] + ", " + palavraChave(kw::TSINT);
     for (int32_t i = 1; i <= 5; ++i) texto += ", " + palavraChave(154, 5 + i) + r[static_cast<size_t>(i)];
     return texto + ", " + r[6];
 }
 
 std::vector<std::string> lerRespostasTSINT(const std::string& texto) {
-    std::vector<std::string> r =
-        lerRespostasForma(texto, {{154, 6, 1}, {154, 7, 2}, {154, 8, 3}, {154, 9, 4}, {154, 10, 5}}, 6, false);
+    std::vector<std::string> r = lerRespostasForma(
+        texto, {{kw::PFESC_RI, 1}, {kw::PFESC_RF, 2}, {kw::PFESC_AI, 3}, {kw::PFESC_AF, 4}, {kw::PFESC_IA, 5}}, 6,
+        false);
     // The name row stays empty: the edited line receives the next automatic name.
     if (!r.empty()) r[0].clear();
     return r;

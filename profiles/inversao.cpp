@@ -10,6 +10,7 @@
 #include "geometry/entrada_pontos.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
+#include "language/celulas_palavras.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
 #include "profiles/comando_pf.h"
@@ -123,7 +124,7 @@ void espelharPerfilNoEixo(Perfil& perfil, int32_t eixo) {
 
 int32_t inverterPerfis(LinhaPrograma& linha) {
     const Token& primeiro = linha.token(1);
-    if (ehPalavraChave(primeiro, 106, 6)) {
+    if (ehPalavraChave(primeiro, kw::ELEM_PF)) {
         const int32_t n = arredondarInteiroLimitado(primeiro.valor);
         const Perfil* guardado = perfilComElementos(n);
         if (!guardado) return falhar(mensagemPerfilInexistente, linha.texto, primeiro.texto);
@@ -162,7 +163,7 @@ int32_t espelharPerfil(LinhaPrograma& linha) {
     int32_t k = -1;
     for (int32_t i = 3; i <= linha.numTokens; ++i) {
         const Token& token = linha.token(i);
-        if (!ehPalavraChave(token, 132, 10)) return falhar(mensagemErroSintaxe, linha.texto, token.texto);
+        if (!ehPalavraChave(token, kw::PFPAR_E)) return falhar(mensagemErroSintaxe, linha.texto, token.texto);
         // The element number comes from the program text: one the profile
         // does not have cannot be the mirror line.
         const int32_t indice = indiceElementoPerfil(arredondarInteiroLimitado(token.valor), original);
@@ -195,12 +196,12 @@ int32_t espelharPerfil(LinhaPrograma& linha) {
 }
 
 int32_t refletirPerfilXY(LinhaPrograma& linha) {
-    const int32_t eixo = ehPalavraChave(linha.token(2), 134, 8) ? 1 : 2;
+    const int32_t eixo = ehPalavraChave(linha.token(2), kw::HACH_EX) ? 1 : 2;
     const int32_t t = arredondarInteiroLimitado(linha.token(1).valor);
     int32_t alvo = t < 0 ? -t : t;
     for (int32_t k = 3; k <= linha.numTokens; ++k) {
         const Token& token = linha.token(k);
-        if (!ehPalavraChave(token, 106, 6)) return falhar(mensagemErroSintaxe, linha.texto, token.texto);
+        if (!ehPalavraChave(token, kw::ELEM_PF)) return falhar(mensagemErroSintaxe, linha.texto, token.texto);
         const int32_t numero = arredondarInteiroLimitado(token.valor);
         // An empty or missing profile has no image: storing it would do
         // nothing and the statement would pass for done.
@@ -224,7 +225,7 @@ void inverterPerfisSelecionados() {
     for (;;) {
         const std::string referencia = servicosInversao::capturarPosicaoMouse(modoPerfis);
         if (referencia.empty()) return;
-        executarLinha(palavraChave(130, 6) + ", " + referencia, -1);
+        executarLinha(palavraChave(kw::INV) + ", " + referencia, -1);
         if (servicosInversao::limparSelecao) servicosInversao::limparSelecao();
         referenciaSelecionada.clear();
     }

@@ -8,6 +8,7 @@
 #include "geometry/elementos.h"
 #include "geometry/nucleo_perfis.h"
 #include "geometry/servicos_geometria.h"
+#include "language/celulas_palavras.h"
 #include "language/intervalos.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
@@ -91,8 +92,8 @@ int32_t definirPecaOuSobra(LinhaPrograma& linha) {
     const int32_t n = numeroDoComando(linha);
     if (n < 0) return ultimoErro.numeroErro ? ultimoErro.numeroErro : static_cast<int32_t>(erroForaDosLimites);
     Documento& d = documentoAtual;
-    const std::string& pf = palavraChave(106, 6);
-    const std::string& np = palavraChave(109, 5);
+    const std::string& pf = palavraChave(kw::ELEM_PF);
+    const std::string& np = palavraChave(kw::GRUPO_NP);
 
     // Every argument is checked before anything is changed.
     std::vector<int32_t> perfis;
@@ -122,9 +123,9 @@ int32_t definirPecaOuSobra(LinhaPrograma& linha) {
     Peca& peca = d.tabelaPecas[static_cast<size_t>(n)];
     peca.texto = semBrancos(aposPrimeiraVirgula(linha.texto));
     peca.cor = corAleatoria();
-    const std::string& sobra = palavraChave(109, 6);
-    peca.nome = !sobra.empty() && linha.token(1).nome == sobra ? sobra : palavraChave(109, 4) + std::to_string(n);
-    peca.linha = numeroLinhaAtual;
+    const std::string& sobra = palavraChave(kw::SOBRA);
+    peca.nome = !sobra.empty() && linha.token(1).nome == sobra ? sobra : palavraChave(kw::GRUPO_PC) + std::to_string(n);
+    peca.linha = interpretador.numeroLinhaAtual;
     peca.descricao = descricao;
     if (quantidade >= 0) peca.quantidade = quantidade;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/elemento.h"
 
 // One profile: an ordered list of element copies that together describe a
@@ -35,7 +36,7 @@ struct Perfil {
     int32_t numAuxiliares = 0;
     int32_t tipoHachura = 0;            // 0 = not hatched
     int32_t corHachura = 0;             // RGB; below 16 an index of the standard colours
-    double anguloHachura = 3.14159265358979 / 4;
+    double anguloHachura = piSistema / 4;
     double passoHachura = 2.0;          // 0 is taken as 2 when hatching
     // A second element list: a copy of the elements, the hatch lines, or the
     // geometry of the angled-profile operation (flags bits 0 and 1).

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/arvore_elementos.h"
 #include "geometry/conjuntos.h"
 #include "geometry/elementos.h"
@@ -20,6 +21,7 @@
 #include "geometry/operacoes_elementos.h"
 #include "geometry/servicos_geometria.h"
 #include "geometry/tolerancias.h"
+#include "language/celulas_palavras.h"
 #include "language/consultas_geometricas.h"
 #include "language/funcoes_formula.h"
 #include "language/camadas.h"
@@ -64,7 +66,7 @@ int32_t maiorPercorrivel() {
     return std::min<int32_t>(d.numPerfis, static_cast<int32_t>(d.tabelaPerfis.size()) - 1);
 }
 
-std::string palavraPerfil() { return servicosGeometria::palavraChave(106, 6); }
+std::string palavraPerfil() { return servicosGeometria::palavraCelula(kw::ELEM_PF); }
 
 
 // Whether angle `a` lies on the sweep of an arc whose angles are normalised
@@ -72,11 +74,11 @@ std::string palavraPerfil() { return servicosGeometria::palavraChave(106, 6); }
 // angles stand for a full circle.
 bool anguloNoArco(const Elemento& arco, double a) {
     const double varredura = std::fabs(arco.fim - arco.inicio);
-    if (varredura == 0 || varredura >= doisPiNucleo) return true;
+    if (varredura == 0 || varredura >= doisPiSistema) return true;
     double delta = arco.raio >= 0 ? a - arco.inicio : arco.inicio - a;
-    delta = std::fmod(delta, doisPiNucleo);
-    if (delta < 0) delta += doisPiNucleo;
-    return delta <= varredura + 1e-12 || delta >= doisPiNucleo - 1e-12;
+    delta = std::fmod(delta, doisPiSistema);
+    if (delta < 0) delta += doisPiSistema;
+    return delta <= varredura + 1e-12 || delta >= doisPiSistema - 1e-12;
 }
 
 // Calls f(x, y) for each point the box of an element takes.
@@ -97,7 +99,7 @@ void pontosDaCaixa(const Elemento& original, F&& f) {
     Elemento arco = original;
     normalizarAngulosArco(arco);
     const double r = std::fabs(arco.raio);
-    const double quadrantes[4][3] = {{0, 1, 0}, {meioPiNucleo, 0, 1}, {piNucleo, -1, 0}, {-meioPiNucleo, 0, -1}};
+    const double quadrantes[4][3] = {{0, 1, 0}, {meioPiSistema, 0, 1}, {piSistema, -1, 0}, {-meioPiSistema, 0, -1}};
     for (const auto& q : quadrantes)
         if (anguloNoArco(arco, q[0])) f(arco.x + r * q[1], arco.y + r * q[2]);
 }
@@ -366,7 +368,7 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
     const bool auxiliar = (perfil.flags & 3) != 0;
     encadearElementosPerfil(perfil, distanciaEncadeamento);
     if (!auxiliar) copiarElementosParaAuxiliares(perfil);
-    corLinhaEditor = corRGB(0, 0, 160);
+    interpretador.corLinhaEditor = corRGB(0, 0, 160);
     atualizarCaixasPerfil(perfil);
     if (numero < 1) {
         guardarPerfilComoElementos(perfil, numero);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo_construcoes.h"
 #include "geometry/nucleo_perfis.h"
 #include "geometry/nucleo_pontos.h"
@@ -169,8 +170,8 @@ int32_t localizarPontoNoPoligono(const PoligonoPerfil& q, double x, double y) {
         aresta(bx, by, cx, cy);
         if (seguinte != 0) saltos += anguloEm(x, y, bx, by, cx, cy);
     }
-    const double soma = 2 * piNucleo * static_cast<double>(voltas) - saltos;
-    return std::fabs(soma) > piNucleo ? 1 : -1;
+    const double soma = 2 * piSistema * static_cast<double>(voltas) - saltos;
+    return std::fabs(soma) > piSistema ? 1 : -1;
 }
 
 bool testarPoligonoDentroDePoligono(int32_t p, int32_t q) {
@@ -213,7 +214,7 @@ void montarAneisDoPerfil(const Perfil& perfil, Perfil& aneis, double passoGraus)
     encadearElementosPerfil(copia, distanciaEncadeamento);
     for (const Elemento& e : copia.elementos)
         if (e.marca < 0) return;  // an open chain has no rings
-    double passo = passoGraus != 0 ? passoGraus * piNucleo / 180 : 0;
+    double passo = passoGraus != 0 ? passoGraus * piSistema / 180 : 0;
     std::vector<bool> visitado(static_cast<size_t>(n), false);
     std::vector<Elemento> pontos;
     int32_t laco = 0;

@@ -7,6 +7,7 @@
 
 #include "geometry/formatacao.h"
 #include "geometry/nucleo.h"
+#include "language/celulas_palavras.h"
 #include "language/despacho.h"
 #include "language/palavras_chave.h"
 #include "profiles/perfis.h"
@@ -108,7 +109,7 @@ void transformarPerfil(Perfil& perfil, double angulo, double dx, double dy, doub
 }
 
 int32_t executarAPLICA(LinhaPrograma& linha) {
-    const std::string& sup = palavraChave(212, 1);
+    const std::string& sup = palavraChave(kw::SUP);
     if (!sup.empty() && linha.token(2).nome == sup) return 0;
     if (!servicosTransformacoes::montarComandoAplicarPerfil) return instrucaoNaoDisponivel(linha);
     return servicosTransformacoes::montarComandoAplicarPerfil(linha);

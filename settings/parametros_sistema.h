@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <string>
 
-// Colours are RGB values packed as the platform packs them (red in the low byte).
-constexpr int32_t corRGB(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+#include "platform/cores.h"
+
+using plataforma::corRGB;
 
 // The font of the texts drawn on the sketch.
 struct FonteTexto {
@@ -40,14 +41,12 @@ struct ParametrosSistema {
     double passoGradeX = 10;            // grid steps of the sketch, millimetres
     double passoGradeY = 10;
     // 1 points, 2 lines, 3 circles, 4 profiles, 5 new sets, 8 selection, 9 texts, 10 dimensions, ...
-    std::array<int32_t, 21> coresSistema = [] {
-        std::array<int32_t, 21> cores{};
-        cores[1] = corRGB(255, 0, 0);
-        cores[4] = corRGB(128, 0, 128);
-        cores[9] = corRGB(128, 64, 0);
-        cores[10] = corRGB(0, 0, 128);
-        return cores;
-    }();
+    // The default colours; start-up puts them back.
+    std::array<int32_t, 21> coresSistema = {
+        corRGB(192, 192, 192), corRGB(255, 0, 0), corRGB(0, 96, 0),     corRGB(0, 96, 0),
+        corRGB(128, 0, 128),   corRGB(0, 0, 128), corRGB(160, 160, 160), corRGB(128, 128, 128),
+        corRGB(255, 255, 0),   corRGB(128, 64, 0), corRGB(0, 0, 128),    corRGB(128, 128, 128),
+        corRGB(0, 255, 255)};
 };
 
 // Written by the settings dialog, the settings file and the SIST statement;

@@ -34,10 +34,12 @@ void mostrarErroTecnologia(float numero, const std::string& texto1, const std::s
 
 void sinalizarErroCL(int32_t codigo) {
     switch (codigo) {
-        case 880: mostrarErroTecnologia(1, linhaAtual.texto, ""); break;
-        case 890: mostrarErroTecnologia(2, linhaAtual.texto, ""); break;
+        case 880: mostrarErroTecnologia(1, interpretador.linhaAtual.texto, ""); break;
+        case 890: mostrarErroTecnologia(2, interpretador.linhaAtual.texto, ""); break;
         case 900:
-        case 910: mostrarErroTecnologia(static_cast<float>(subCodigoErroTecnologia), linhaAtual.texto, ""); break;
+        case 910:
+            mostrarErroTecnologia(static_cast<float>(subCodigoErroTecnologia), interpretador.linhaAtual.texto, "");
+            break;
         default: break;
     }
     erroTecnologia = 1;

@@ -9,8 +9,8 @@ Documento documentoAtual;
 
 void limparDocumento(Documento& documento) {
     casasDecimais = 3;
-    numeroLinhaAtual = 0;
-    linhaDefinicao = 0;
+    interpretador.numeroLinhaAtual = 0;
+    interpretador.linhaDefinicao = 0;
     // Every table of the record, the program lines and the layer state go back
     // to their cleared form at once, tables added to the record later included
     // (the variables among them): the record's defaults are the cleared state.
@@ -18,7 +18,7 @@ void limparDocumento(Documento& documento) {
     // The absolute origin is named from the keyword cells. The origin table
     // routine works on the document record itself.
     if (&documento == &documentoAtual) iniciarTabelaOrigens();
-    comandoAtual.clear();
+    interpretador.comandoAtual.clear();
     // Still to join when their subsystems exist: the list of notable points
     // near the cursor (`pontosNotaveis`, interactive sketching).
 }

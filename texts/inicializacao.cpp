@@ -1,6 +1,8 @@
 // Start-up of the system's tables and state.
 #include "texts/inicializacao.h"
 
+#include <algorithm>
+
 #include "app/tabela_comandos.h"
 #include "editor/arquivos_sistema.h"
 #include "editor/editor_programa.h"
@@ -25,20 +27,9 @@ void iniciarArquivoSistema() {
 void definirCoresEFontes() {
     montarTabelaComandos();
     montarTabelaComandosCorte();
-    auto& cores = parametrosSistema.coresSistema;
-    cores[0] = corRGB(192, 192, 192);
-    cores[1] = corRGB(255, 0, 0);
-    cores[2] = corRGB(0, 96, 0);
-    cores[3] = corRGB(0, 96, 0);
-    cores[4] = corRGB(128, 0, 128);
-    cores[5] = corRGB(0, 0, 128);
-    cores[6] = corRGB(160, 160, 160);
-    cores[7] = corRGB(128, 128, 128);
-    cores[8] = corRGB(255, 255, 0);
-    cores[9] = corRGB(128, 64, 0);
-    cores[10] = corRGB(0, 0, 128);
-    cores[11] = corRGB(128, 128, 128);
-    cores[12] = corRGB(0, 255, 255);
+    // Entries 0..12 take the default colours; the others keep theirs.
+    const ParametrosSistema padrao;
+    std::copy_n(padrao.coresSistema.begin(), 13, parametrosSistema.coresSistema.begin());
     parametrosSistema.fonteTexto.nome = "Verdana";
     parametrosSistema.fonteTexto.altura = 3.5;
     parametrosSistema.estiloCota = EstiloCota{};

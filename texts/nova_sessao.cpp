@@ -48,7 +48,7 @@ void iniciarNovaSessao() {
     if (plataforma::existeArquivo(conjunto)) plataforma::removerArquivo(conjunto);
     // Of re-creating the CL work files, what the language relies on: no
     // macro file is running any more.
-    executandoSubprograma = 0;
+    interpretador.executandoSubprograma = false;
 
     Tramela& janela = tramela();
     janela.abortado = false;
@@ -64,5 +64,5 @@ void iniciarNovaSessao() {
 
     const std::string registroConjuntos = diretoriosSistema[3] + "\\RecordConj";
     if (plataforma::existeArquivo(registroConjuntos)) plataforma::removerArquivo(registroConjuntos);
-    separadorGravado = 0;
+    interpretador.separadorGravado = false;
 }

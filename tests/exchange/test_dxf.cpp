@@ -12,6 +12,7 @@
 #include "exchange/instrucao_dxf.h"
 #include "exchange/leitor_dxf.h"
 #include "geometry/nucleo.h"
+#include "language/celulas_palavras.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
 #include "support/ambiente_teste.h"
@@ -309,8 +310,8 @@ TEST_F(LeituraDXF, FileOfMoreLinesThanTheLimitIsRefused) {
 
 TEST_F(LeituraDXF, StatementOptionsAndMissingFile) {
     const std::string arquivo = gravar(dxf(entidades({"0", "POINT", "10", "1", "20", "2"})), "Peca.DXF");
-    const std::string dxfPalavra = palavraChave(195, 1);
-    ASSERT_EQ(executarLinha(dxfPalavra + ", \"" + arquivo + "\", " + palavraChave(195, 5), 0), 0);
+    const std::string dxfPalavra = palavraChave(kw::DXF);
+    ASSERT_EQ(executarLinha(dxfPalavra + ", \"" + arquivo + "\", " + palavraChave(kw::NCT), 0), 0);
     ASSERT_EQ(pontos().size(), 1u);
     EXPECT_EQ(frmFiles().nomeDXF, arquivo);
 
@@ -333,7 +334,7 @@ TEST_F(LeituraDXF, StatementOptionsAndMissingFile) {
 
     // Profiles from the geometry are not built yet: message 37 and nothing read.
     plataforma::roteiro::responderCaixa(1);
-    EXPECT_NE(executarLinha(dxfPalavra + ", \"" + arquivo + "\", " + palavraChave(195, 6), 0), 0);
+    EXPECT_NE(executarLinha(dxfPalavra + ", \"" + arquivo + "\", " + palavraChave(kw::GPF), 0), 0);
     EXPECT_EQ(ultimoErro.numeroErro, 37);
     EXPECT_EQ(pontos().size(), 2u);
     EXPECT_FALSE(gerarPerfilDXF);
@@ -341,7 +342,7 @@ TEST_F(LeituraDXF, StatementOptionsAndMissingFile) {
     // Once connected, the hook runs after the read.
     int chamadas = 0;
     gerarPerfisDaGeometriaDXF = [&] { ++chamadas; return 0; };
-    EXPECT_EQ(executarLinha(dxfPalavra + ", \"" + arquivo + "\", " + palavraChave(195, 6), 0), 0);
+    EXPECT_EQ(executarLinha(dxfPalavra + ", \"" + arquivo + "\", " + palavraChave(kw::GPF), 0), 0);
     EXPECT_EQ(chamadas, 1);
     EXPECT_EQ(pontos().size(), 3u);
     gerarPerfisDaGeometriaDXF = nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 
 namespace teste_nucleo {
@@ -28,7 +29,7 @@ inline Elemento circulo(double cx, double cy, double raio, const std::string& no
     c.y = cy;
     c.raio = raio;
     c.inicio = 0;
-    c.fim = raio >= 0 ? doisPiNucleo : -doisPiNucleo;
+    c.fim = raio >= 0 ? doisPiSistema : -doisPiSistema;
     c.nome = nome;
     return c;
 }
@@ -41,7 +42,7 @@ inline Elemento arco(double cx, double cy, double raio, double inicio, double fi
     return c;
 }
 
-inline double graus(double g) { return g / 180 * piNucleo; }
+inline double graus(double g) { return g / 180 * piSistema; }
 
 // The settings as they were, put back when the case ends: a case that sets
 // the geometric tolerance (TOL 0) must not change the cases after it.

@@ -289,7 +289,7 @@ TEST_F(AmbienteInstrucoes, ChamferCutsTheCornerAndTrimsBothLines) {
     const std::vector<std::string> canto = {"P1 = X0, Y0", "P2 = X10, Y0", "P3 = X10, Y10", "L1 = P1, P2",
                                             "L2 = P2, P3"};
     programa(canto);
-    linhaDefinicao = 6;
+    interpretador.linhaDefinicao = 6;
     ASSERT_EQ(executar("L3 = L1, D2, L2, D3"), 0);
     EXPECT_EQ(descreverTeste(reta(3)) + " " + reta(3).definicao, "8 0 > 10 3 LLDLD");
     EXPECT_EQ(reta(3).linhaOrigem, 6);

@@ -6,24 +6,25 @@
 #include <limits>
 
 #include "construtores_nucleo.h"
+#include "geometry/angulos.h"
 
 using namespace teste_nucleo;
 
-TEST(NucleoConstrucoes, CirculoPorTresPontos) {
+TEST(NucleoConstrucoes, CircleThroughThreePoints) {
     Elemento c;
     c.nome = "C9";
     ASSERT_EQ(criarCirculoPorTresPontos(ponto(1, 0), ponto(0, 1), ponto(-1, 0), c), 0);
     EXPECT_NEAR(c.x, 0, 1e-12);
     EXPECT_NEAR(c.y, 0, 1e-12);
     EXPECT_NEAR(c.raio, 1, 1e-12);
-    EXPECT_EQ(c.fim, doisPiNucleo);
+    EXPECT_EQ(c.fim, doisPiSistema);
     EXPECT_EQ(c.tipo, tipoCirculo);
     EXPECT_EQ(c.nome, "C9");  // other fields are left as they were
 
     // clockwise order: negative radius and -2pi
     ASSERT_EQ(criarCirculoPorTresPontos(ponto(-1, 0), ponto(0, 1), ponto(1, 0), c), 0);
     EXPECT_NEAR(c.raio, -1, 1e-12);
-    EXPECT_EQ(c.fim, -doisPiNucleo);
+    EXPECT_EQ(c.fim, -doisPiSistema);
 
     c.raio = 7;
     EXPECT_EQ(criarCirculoPorTresPontos(ponto(0, 0), ponto(1, 1), ponto(3, 3), c), erroPontosAlinhados);
@@ -32,7 +33,7 @@ TEST(NucleoConstrucoes, CirculoPorTresPontos) {
     EXPECT_EQ(criarCirculoPorTresPontos(ponto(nan, 0), ponto(1, 1), ponto(3, 0), c), erroPontosAlinhados);
 }
 
-TEST(NucleoConstrucoes, RetaTangenteDoisCirculos) {
+TEST(NucleoConstrucoes, LineTangentToTwoCircles) {
     struct Caso {
         double ax, ay, ra, bx, by, rb;
     } casos[] = {
@@ -63,12 +64,12 @@ TEST(NucleoConstrucoes, RetaTangenteDoisCirculos) {
     EXPECT_EQ(criarRetaPorDoisPontos(ponto(2, 2), ponto(2, 2), r), erroTangenciaImpossivel);
 }
 
-TEST(NucleoConstrucoes, RetaPorPontoEAngulo) {
+TEST(NucleoConstrucoes, LineThroughPointAndAngle) {
     Elemento r;
-    criarRetaPorPontoEAngulo(ponto(1, 1), meioPiNucleo, 5, r);
+    criarRetaPorPontoEAngulo(ponto(1, 1), meioPiSistema, 5, r);
     EXPECT_NEAR(r.inicio, 1, 1e-12);
     EXPECT_NEAR(r.fim, 6, 1e-12);
-    criarRetaPorPontoEAngulo(ponto(1, 1), meioPiNucleo, -5, r);  // runs from q to p
+    criarRetaPorPontoEAngulo(ponto(1, 1), meioPiSistema, -5, r);  // runs from q to p
     EXPECT_NEAR(r.inicio, -4, 1e-12);
     EXPECT_NEAR(r.fim, 1, 1e-12);
     // a circle given as the point yields its tangent of that direction
@@ -76,8 +77,8 @@ TEST(NucleoConstrucoes, RetaPorPontoEAngulo) {
     EXPECT_NEAR(r.raio, 2, 1e-12);  // y = -2: the circle on its left
 }
 
-TEST(NucleoConstrucoes, NormalizarAngulos) {
-    const double p = piNucleo, d = doisPiNucleo;
+TEST(NucleoConstrucoes, NormaliseAngles) {
+    const double p = piSistema, d = doisPiSistema;
     struct Caso {
         double inicio, fim, raio, inicioEsperado, fimEsperado;
     } casos[] = {
@@ -99,14 +100,14 @@ TEST(NucleoConstrucoes, NormalizarAngulos) {
     }
 }
 
-TEST(NucleoConstrucoes, NormalizarValoresHostisTermina) {
+TEST(NucleoConstrucoes, NormalisingHostileValuesTerminates) {
     double i = 1e300, f = 0;
     normalizarAngulos(i, f, 5);  // must return, whatever it leaves
     EXPECT_TRUE(std::isfinite(i));
     i = 0;
     f = 1e9;  // far, but representable: still normalised properly
     normalizarAngulos(i, f, 5);
-    EXPECT_LE(f - i, doisPiNucleo);
+    EXPECT_LE(f - i, doisPiSistema);
     EXPECT_GE(f - i, 0);
     i = std::numeric_limits<double>::quiet_NaN();
     f = 1;
@@ -115,32 +116,32 @@ TEST(NucleoConstrucoes, NormalizarValoresHostisTermina) {
     EXPECT_TRUE(std::isfinite(calcularDiferencaAngular(0, 1e300)));
 }
 
-TEST(NucleoConstrucoes, DiferencaESentidoDeGiro) {
-    EXPECT_EQ(calcularSentidoDeGiro(0, piNucleo), -1);  // a half turn reverses its sign
-    EXPECT_EQ(calcularSentidoDeGiro(0, -piNucleo), 1);
+TEST(NucleoConstrucoes, DifferenceAndTurnSense) {
+    EXPECT_EQ(calcularSentidoDeGiro(0, piSistema), -1);  // a half turn reverses its sign
+    EXPECT_EQ(calcularSentidoDeGiro(0, -piSistema), 1);
     EXPECT_EQ(calcularSentidoDeGiro(0, 0), 0);
     EXPECT_EQ(calcularSentidoDeGiro(0.1, 0.2), 1);
-    EXPECT_EQ(calcularSentidoDeGiro(0.1, 0.1 + doisPiNucleo - 0.5), -1);
-    EXPECT_NEAR(calcularDiferencaAngular(0, 3 * piNucleo), piNucleo, 1e-9);
-    EXPECT_NEAR(calcularDiferencaAngular(1, 1 + doisPiNucleo - 0.00005), 0 - 0.00005, 1e-9);
+    EXPECT_EQ(calcularSentidoDeGiro(0.1, 0.1 + doisPiSistema - 0.5), -1);
+    EXPECT_NEAR(calcularDiferencaAngular(0, 3 * piSistema), piSistema, 1e-9);
+    EXPECT_NEAR(calcularDiferencaAngular(1, 1 + doisPiSistema - 0.00005), 0 - 0.00005, 1e-9);
 }
 
-TEST(NucleoConstrucoes, AnguloNoVertice) {
+TEST(NucleoConstrucoes, AngleAtVertex) {
     double a = 0;
     EXPECT_EQ(calcularAnguloVerticeCoord(0, 0, 1, 0, 0, 1, a), 1);
-    EXPECT_NEAR(a, meioPiNucleo, 1e-12);
+    EXPECT_NEAR(a, meioPiSistema, 1e-12);
     EXPECT_EQ(calcularAnguloVerticeCoord(0, 0, 1, 0, 0, -1, a), -1);
-    EXPECT_NEAR(a, 3 * meioPiNucleo, 1e-12);
+    EXPECT_NEAR(a, 3 * meioPiSistema, 1e-12);
     EXPECT_EQ(calcularAnguloVerticeCoord(0, 0, 1, 0, -1, -0.0005, a), 1);  // near pi becomes +pi
-    EXPECT_EQ(a, piNucleo);
+    EXPECT_EQ(a, piSistema);
     EXPECT_EQ(calcularAnguloVerticeCoord(0, 0, 1, 0, 1, 0.0005, a), 0);
     EXPECT_EQ(a, 0);
     double varredura = 0, inicio = 0;
     calcularVarreduraArcoCoord(0, 0, -3, 3, 0, 0, 3, varredura, inicio);
-    EXPECT_NEAR(varredura, -3 * meioPiNucleo, 1e-12);
+    EXPECT_NEAR(varredura, -3 * meioPiSistema, 1e-12);
 }
 
-TEST(NucleoConstrucoes, ArcoTangenteDoisPontos) {
+TEST(NucleoConstrucoes, ArcTangentThroughTwoPoints) {
     const Elemento tangente = reta(0, 0, 1, 0);
     Elemento a;
     calcularArcoTangenteDoisPontos(ponto(0, 0), tangente, ponto(10, 10), a);
@@ -148,7 +149,7 @@ TEST(NucleoConstrucoes, ArcoTangenteDoisPontos) {
     EXPECT_NEAR(a.x, 0, 1e-9);
     EXPECT_NEAR(a.y, 10, 1e-9);
     EXPECT_NEAR(a.raio, 10, 1e-9);
-    EXPECT_NEAR(a.inicio, -meioPiNucleo, 1e-9);
+    EXPECT_NEAR(a.inicio, -meioPiSistema, 1e-9);
     EXPECT_NEAR(a.fim, 0, 1e-9);
     // to the right: a clockwise arc, still leaving p1 along the tangent
     calcularArcoTangenteDoisPontos(ponto(0, 0), tangente, ponto(10, -10), a);
@@ -166,7 +167,7 @@ TEST(NucleoConstrucoes, ArcoTangenteDoisPontos) {
     EXPECT_NEAR(a.fim - a.inicio, 5, 1e-12);
 }
 
-TEST(NucleoConstrucoes, Bissetriz) {
+TEST(NucleoConstrucoes, Bisector) {
     // parallel lines: the mean line in the first line's direction, whichever the directions
     for (const Elemento& segunda : {reta(0, -10, 5, -10), reta(5, -10, 0, -10)}) {
         const Elemento b = calcularBissetrizDeRetas(reta(0, 10, 5, 10), segunda);
@@ -182,10 +183,10 @@ TEST(NucleoConstrucoes, Bissetriz) {
     EXPECT_NEAR(b.fim, std::sqrt(50.0), 1e-9);
 }
 
-TEST(NucleoConstrucoes, ControlesBezierDeUmQuartoDeCirculo) {
+TEST(NucleoConstrucoes, BezierControlsOfAQuarterCircle) {
     Elemento c1 = ponto(1, 1), c2 = ponto(1, 1);
     ASSERT_EQ(calcularControlesBezier(ponto(1, 0), c1, c2, ponto(0, 1)), 0);
-    const double k = 4.0 / 3.0 * std::tan(piNucleo / 8);  // the classic 0.5523
+    const double k = 4.0 / 3.0 * std::tan(piSistema / 8);  // the classic 0.5523
     EXPECT_NEAR(c1.x, 1, 1e-9);
     EXPECT_NEAR(c1.y, k, 1e-9);
     EXPECT_NEAR(c2.x, k, 1e-9);
@@ -197,7 +198,7 @@ TEST(NucleoConstrucoes, ControlesBezierDeUmQuartoDeCirculo) {
     EXPECT_EQ(calcularControlesBezier(ponto(1, 0), sobreP0, c2, ponto(0, 1)), erroPontosCoincidentes);
 }
 
-TEST(NucleoConstrucoes, ElementosDiferentesECaixas) {
+TEST(NucleoConstrucoes, DifferentElementsAndBoxes) {
     const Elemento c = circulo(1, 2, 3);
     Elemento invertido = c;
     inverterElemento(invertido);
@@ -217,9 +218,9 @@ TEST(NucleoConstrucoes, ElementosDiferentesECaixas) {
     EXPECT_TRUE(testarCruzamentoCaixas(a, b, 0.5));
 }
 
-TEST(NucleoConstrucoes, GirarTransladarElemento) {
+TEST(NucleoConstrucoes, RotateAndTranslateElement) {
     Elemento l = reta(0, 0, 10, 0);
-    girarTransladarElemento(l, meioPiNucleo, 0, 0, 1, 1);
+    girarTransladarElemento(l, meioPiSistema, 0, 0, 1, 1);
     Elemento s, e;
     obterPontoDoElemento(1, l, s);
     obterPontoDoElemento(2, l, e);
@@ -236,7 +237,7 @@ TEST(NucleoConstrucoes, GirarTransladarElemento) {
     Elemento c = circulo(5, 5, 2);
     girarTransladarElemento(c, 0.5, 0, 0, 0, 0);
     EXPECT_EQ(c.inicio, 0);  // a full circle keeps its angles
-    EXPECT_EQ(c.fim, doisPiNucleo);
+    EXPECT_EQ(c.fim, doisPiSistema);
 
     // a zero-length line keeps its geometry
     Elemento z = reta(0, 0, 10, 0);
@@ -247,12 +248,12 @@ TEST(NucleoConstrucoes, GirarTransladarElemento) {
     EXPECT_EQ(z.raio, antes.raio);
 }
 
-TEST(NucleoConstrucoes, Rotacoes3D) {
+TEST(NucleoConstrucoes, Rotations3D) {
     double x = 1, y = 0, z = 0;
-    rotacionarPonto3D(x, y, z, 0, 0, meioPiNucleo, x, y, z);  // outputs may be the inputs
+    rotacionarPonto3D(x, y, z, 0, 0, meioPiSistema, x, y, z);  // outputs may be the inputs
     EXPECT_NEAR(x, 0, 1e-12);
     EXPECT_NEAR(y, 1, 1e-12);
-    girarTransladarPonto3D(0, 1, 0, meioPiNucleo, 0, 0, 1, 2, 3, x, y, z);
+    girarTransladarPonto3D(0, 1, 0, meioPiSistema, 0, 0, 1, 2, 3, x, y, z);
     EXPECT_NEAR(x, 1, 1e-12);
     EXPECT_NEAR(y, 2, 1e-12);
     EXPECT_NEAR(z, 4, 1e-12);
@@ -264,15 +265,15 @@ TEST(NucleoConstrucoes, Rotacoes3D) {
     EXPECT_EQ(nz, 0);
 }
 
-TEST(NucleoConstrucoes, Comprimentos) {
+TEST(NucleoConstrucoes, Lengths) {
     Elemento l = reta(1, 1, 4, 5);
     EXPECT_NEAR(calcularComprimentoDoElemento(l), 5, 1e-12);
     Elemento a = arco(0, 0, -2, 0, 0.5);  // normalised in place: clockwise the long way
-    EXPECT_NEAR(calcularComprimentoDoElemento(a), 2 * (doisPiNucleo - 0.5), 1e-9);
-    EXPECT_NEAR(a.fim, 0.5 - doisPiNucleo, 1e-12);
+    EXPECT_NEAR(calcularComprimentoDoElemento(a), 2 * (doisPiSistema - 0.5), 1e-9);
+    EXPECT_NEAR(a.fim, 0.5 - doisPiSistema, 1e-12);
     Elemento cheio = arco(0, 0, 2, 1, 1);
     EXPECT_EQ(calcularComprimentoDoElemento(cheio), 0);
     Elemento p = ponto(1, 1);
     EXPECT_EQ(calcularComprimentoDoElemento(p), 0);
-    EXPECT_NEAR(calcularFlechaDoArco(arco(0, 0, 10, 0, piNucleo)), 10, 1e-9);
+    EXPECT_NEAR(calcularFlechaDoArco(arco(0, 0, 10, 0, piSistema)), 10, 1e-9);
 }

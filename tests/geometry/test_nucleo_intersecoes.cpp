@@ -5,11 +5,12 @@
 #include <cmath>
 
 #include "construtores_nucleo.h"
+#include "geometry/angulos.h"
 #include "texts/documento.h"
 
 using namespace teste_nucleo;
 
-TEST(NucleoIntersecoes, RetasComDeslocamento) {
+TEST(NucleoIntersecoes, LinesWithOffset) {
     const Elemento l1 = reta(0, 0, 10, 0), l2 = reta(0, 0, 0, 10);
     struct Caso {
         double r, x, y;
@@ -27,7 +28,7 @@ TEST(NucleoIntersecoes, RetasComDeslocamento) {
     }
 }
 
-TEST(NucleoIntersecoes, RetasParalelasECoincidentes) {
+TEST(NucleoIntersecoes, ParallelAndCoincidentLines) {
     Elemento c;
     double tol = 0;
     EXPECT_EQ(calcularIntersecaoRetas(reta(0, 0, 10, 0), reta(0, 1, 10, 1), c, tol), erroRetasParalelas);
@@ -40,7 +41,7 @@ TEST(NucleoIntersecoes, RetasParalelasECoincidentes) {
     EXPECT_EQ(calcularIntersecaoRetas(reta(0, 0, 10, 0), reta(0, 1, 10, 1), c, tol), erroRetasParalelas);
 }
 
-TEST(NucleoIntersecoes, RetaCirculoOrdemDasSolucoes) {
+TEST(NucleoIntersecoes, LineCircleOrderOfSolutions) {
     const Elemento c = circulo(0, 0, 5);
     Elemento p;
     double tol = 0;
@@ -54,7 +55,7 @@ TEST(NucleoIntersecoes, RetaCirculoOrdemDasSolucoes) {
     EXPECT_EQ(p.tipo, tipoPonto);
 }
 
-TEST(NucleoIntersecoes, RetaTangenteNoLimiteDaTolerancia) {
+TEST(NucleoIntersecoes, LineTangentAtTheToleranceLimit) {
     const double t = toleranciaGeometrica;
     const Elemento c = circulo(0, 0, 5);
     struct Caso {
@@ -75,7 +76,7 @@ TEST(NucleoIntersecoes, RetaTangenteNoLimiteDaTolerancia) {
     }
 }
 
-TEST(NucleoIntersecoes, Circulos) {
+TEST(NucleoIntersecoes, Circles) {
     Elemento p;
     double tol = 0;
     // touching outside: one point
@@ -99,7 +100,7 @@ TEST(NucleoIntersecoes, Circulos) {
     EXPECT_EQ(calcularIntersecaoCirculos(1, circulo(0, 0, 0), circulo(0, 0, 0), p, tol), erroCirculosConcentricos);
 }
 
-TEST(NucleoIntersecoes, FormasEmCoordenadas) {
+TEST(NucleoIntersecoes, FormsInCoordinates) {
     double x1, y1, x2, y2;
     int32_t codigo = -1;
     EXPECT_EQ(calcularIntersecaoCirculosCoord(1, 0, 0, 5, 8, 0, 3, x1, y1, x2, y2, codigo), 1);
@@ -136,7 +137,7 @@ static double folga(const Elemento& filete, const Elemento& e) {
     return std::hypot(filete.x - e.x, filete.y - e.y);
 }
 
-TEST(NucleoIntersecoes, ConcordanciaEntreRetas) {
+TEST(NucleoIntersecoes, FilletBetweenLines) {
     Elemento r;
     ASSERT_EQ(criarCirculoTangenteDoisElementos(reta(-10, 0, 0, 0), reta(0, 0, 0, 10), r, 5, 1), 0);
     EXPECT_EQ(r.tipo, tipoCirculo);
@@ -144,7 +145,7 @@ TEST(NucleoIntersecoes, ConcordanciaEntreRetas) {
     EXPECT_NEAR(r.y, 5, 1e-12);
     EXPECT_EQ(r.raio, 5);
     // from the tangent point on the first line to the one on the second
-    EXPECT_NEAR(r.inicio, -meioPiNucleo, 1e-12);
+    EXPECT_NEAR(r.inicio, -meioPiSistema, 1e-12);
     EXPECT_NEAR(r.fim, 0, 1e-12);
     // radius 0: the common point
     ASSERT_EQ(criarCirculoTangenteDoisElementos(reta(-10, 0, 0, 0), reta(0, 0, 0, 10), r, 0, 1), 0);
@@ -154,7 +155,7 @@ TEST(NucleoIntersecoes, ConcordanciaEntreRetas) {
               erroRetasParalelas);
 }
 
-TEST(NucleoIntersecoes, ConcordanciaEntreCirculos) {
+TEST(NucleoIntersecoes, FilletBetweenCircles) {
     // a clockwise fillet of radius 8 between two counter-clockwise circles
     Elemento r;
     ASSERT_EQ(criarCirculoTangenteDoisElementos(circulo(0, 0, 5), circulo(20, 0, 5), r, -8, 1), 0);
@@ -186,7 +187,7 @@ TEST(NucleoIntersecoes, ConcordanciaEntreCirculos) {
     }
 }
 
-TEST(NucleoIntersecoes, ConcordanciasTangentes) {
+TEST(NucleoIntersecoes, TangentFillets) {
     // every fillet found touches both elements: line-circle, circle-line,
     // point-line and circle-circle, both selectors, both fillet senses
     const Elemento l = reta(-20, 0, 20, 0);
@@ -221,7 +222,7 @@ TEST(NucleoIntersecoes, ConcordanciasTangentes) {
     EXPECT_EQ(criarCirculoTangenteDoisElementos(l, vazio, r, 3, 1), erroTangenciaImpossivel);
 }
 
-TEST(NucleoIntersecoes, ConcordanciaRetaCirculoDevolveOSeletor) {
+TEST(NucleoIntersecoes, LineCircleFilletReturnsTheSelector) {
     const Elemento l = reta(-20, 0, 20, 0);
     // a circle of the fillet's sense that crosses the line: the selector comes back negated
     int32_t sel = 1;
@@ -244,7 +245,7 @@ TEST(NucleoIntersecoes, ConcordanciaRetaCirculoDevolveOSeletor) {
     EXPECT_EQ(codigo, erroRetaNaoCortaCirculo);
 }
 
-TEST(NucleoIntersecoes, CirculoCentradoTangenteAReta) {
+TEST(NucleoIntersecoes, CentredCircleTangentToLine) {
     Elemento c;
     criarCirculoCentroTangenteReta(ponto(2, 5, "P1"), reta(0, 0, 10, 0), c);
     EXPECT_EQ(c.tipo, tipoCirculo);
@@ -254,7 +255,7 @@ TEST(NucleoIntersecoes, CirculoCentradoTangenteAReta) {
     EXPECT_EQ(c.raio, -5);
 }
 
-TEST(NucleoIntersecoes, CirculoTangenteTresRetas) {
+TEST(NucleoIntersecoes, CircleTangentToThreeLines) {
     Elemento r;
     ASSERT_EQ(criarCirculoTangenteTresRetas(reta(0, 0, 10, 0), reta(10, 0, 10, 10), reta(10, 10, 0, 10), r), 0);
     EXPECT_NEAR(r.x, 5, 1e-9);
@@ -265,7 +266,7 @@ TEST(NucleoIntersecoes, CirculoTangenteTresRetas) {
               erroRetasParalelas);
 }
 
-TEST(NucleoIntersecoes, PontosDeReferencia) {
+TEST(NucleoIntersecoes, ReferencePoints) {
     documentoAtual = Documento{};
     documentoAtual.tabelaPontos.resize(3);
     documentoAtual.tabelaPontos[2] = ponto(7, 8, "P2");

@@ -4,34 +4,35 @@
 #include <cmath>
 
 #include "construtores_nucleo.h"
+#include "geometry/angulos.h"
 
 using namespace teste_nucleo;
 
-TEST(NucleoPontos, AnguloDoVetor) {
+TEST(NucleoPontos, VectorAngle) {
     struct Caso {
         double dx, dy, esperado;
     } casos[] = {
         {1, 0, 0},
-        {-1, 0, piNucleo},            // along -x is +pi, never -pi
-        {0, -1, -meioPiNucleo},
+        {-1, 0, piSistema},            // along -x is +pi, never -pi
+        {0, -1, -meioPiSistema},
         {0, 0, 0},
-        {1e-9, 2, meioPiNucleo},      // |dx| below tolG squared
-        {-1, -1, -3 * piNucleo / 4},
-        {-1, 1, 3 * piNucleo / 4},
-        {1, 1, piNucleo / 4},
+        {1e-9, 2, meioPiSistema},      // |dx| below tolG squared
+        {-1, -1, -3 * piSistema / 4},
+        {-1, 1, 3 * piSistema / 4},
+        {1, 1, piSistema / 4},
     };
     for (const auto& c : casos)
         EXPECT_NEAR(calcularAnguloDoVetor(c.dx, c.dy), c.esperado, 1e-12) << c.dx << "," << c.dy;
 }
 
-TEST(NucleoPontos, AnguloDoVetorSemTolerancia) {
+TEST(NucleoPontos, VectorAngleWithoutTolerance) {
     const ParametrosGuardados guardados;
     toleranciaGeometrica = 0;  // TOL 0: no division by a zero dx
-    EXPECT_NEAR(calcularAnguloDoVetor(0, 3), meioPiNucleo, 1e-15);
+    EXPECT_NEAR(calcularAnguloDoVetor(0, 3), meioPiSistema, 1e-15);
     EXPECT_EQ(calcularAnguloDoVetor(0, 0), 0);
 }
 
-TEST(NucleoPontos, PontosDoElementoComNomes) {
+TEST(NucleoPontos, ElementPointsWithNames) {
     Elemento p;
     const Elemento l = reta(0, 0, 10, 0, "L3");
     obterPontoDoElemento(1, l, p);
@@ -57,7 +58,7 @@ TEST(NucleoPontos, PontosDoElementoComNomes) {
     EXPECT_EQ(p.x, 4);
 }
 
-TEST(NucleoPontos, AjustarLimiteLinhaEArco) {
+TEST(NucleoPontos, SetLimitOfLineAndArc) {
     Elemento l = reta(0, 0, 10, 0);
     ajustarLimiteDoElemento(2, l, ponto(7, 3));  // the foot is taken
     EXPECT_NEAR(l.fim, 7, 1e-12);
@@ -65,32 +66,32 @@ TEST(NucleoPontos, AjustarLimiteLinhaEArco) {
     ajustarLimiteDoElemento(2, a, ponto(0, -9), true);
     // -pi/2 normalised for a counter-clockwise arc from 0: three quarters of a turn
     EXPECT_NEAR(a.inicio, 0, 1e-12);
-    EXPECT_NEAR(a.fim, 3 * meioPiNucleo, 1e-12);
+    EXPECT_NEAR(a.fim, 3 * meioPiSistema, 1e-12);
 }
 
-TEST(NucleoPontos, AngulosTangentesEEntreElementos) {
+TEST(NucleoPontos, TangentAnglesAndAnglesBetweenElements) {
     const Elemento l = reta(0, 0, 10, 10);
-    EXPECT_NEAR(calcularAnguloTangenteNoPonto(l, ponto(0, 0)), piNucleo / 4, 1e-12);
-    EXPECT_NEAR(calcularAnguloTangenteNoPonto(circulo(0, 0, 5), ponto(5, 0)), meioPiNucleo, 1e-12);
-    EXPECT_NEAR(calcularAnguloTangenteNoPonto(circulo(0, 0, -5), ponto(5, 0)), -meioPiNucleo, 1e-12);
+    EXPECT_NEAR(calcularAnguloTangenteNoPonto(l, ponto(0, 0)), piSistema / 4, 1e-12);
+    EXPECT_NEAR(calcularAnguloTangenteNoPonto(circulo(0, 0, 5), ponto(5, 0)), meioPiSistema, 1e-12);
+    EXPECT_NEAR(calcularAnguloTangenteNoPonto(circulo(0, 0, -5), ponto(5, 0)), -meioPiSistema, 1e-12);
     // left turn of 90 degrees at the junction
-    EXPECT_NEAR(calcularAnguloEntreElementos(reta(0, 0, 10, 0), reta(10, 0, 10, 10)), meioPiNucleo,
+    EXPECT_NEAR(calcularAnguloEntreElementos(reta(0, 0, 10, 0), reta(10, 0, 10, 10)), meioPiSistema,
                 1e-12);
     EXPECT_NEAR(calcularAnguloEntreElementos(reta(0, 0, 10, 0), reta(10, 0, 10, -10)),
-                -meioPiNucleo, 1e-12);
+                -meioPiSistema, 1e-12);
     EXPECT_NEAR(calcularAnguloEntreTresPontos(ponto(0, 0), ponto(1, 0), ponto(-1, -1e-3)),
-                -piNucleo + 1e-3, 1e-6);
-    EXPECT_NEAR(calcularAnguloTangenteTrecho(3, 0, 0, -2, 1, 2, 2), 2 - meioPiNucleo, 1e-12);
-    EXPECT_NEAR(calcularAnguloTangenteTrecho(2, 1, 0, 0, 0, 0, 1), meioPiNucleo, 1e-12);
+                -piSistema + 1e-3, 1e-6);
+    EXPECT_NEAR(calcularAnguloTangenteTrecho(3, 0, 0, -2, 1, 2, 2), 2 - meioPiSistema, 1e-12);
+    EXPECT_NEAR(calcularAnguloTangenteTrecho(2, 1, 0, 0, 0, 0, 1), meioPiSistema, 1e-12);
 }
 
-TEST(NucleoPontos, SentidoTresPontosSemTolerancia) {
+TEST(NucleoPontos, ThreePointSenseWithoutTolerance) {
     EXPECT_EQ(obterSentidoTresPontos(ponto(0, 0), ponto(1, 0), ponto(1, 1e-12)), 1);
     EXPECT_EQ(obterSentidoTresPontos(ponto(0, 0), ponto(1, 0), ponto(1, -1)), -1);
     EXPECT_EQ(obterSentidoTresPontos(ponto(0, 0), ponto(1, 0), ponto(2, 0)), 0);
 }
 
-TEST(NucleoPontos, SentidoDasTangentesDecididoPelasSondas) {
+TEST(NucleoPontos, TangentSenseDecidedByTheProbes) {
     const Elemento p = ponto(0, 0);
     const Elemento l = reta(-10, 0, 10, 0);
     const Elemento c = circulo(0, 5, 5);  // tangent to l at p, running the same way
@@ -102,7 +103,7 @@ TEST(NucleoPontos, SentidoDasTangentesDecididoPelasSondas) {
 
     // an arc that ends at p: the probe beyond its end is replaced by one along
     // the tangent just before p, which here points slightly right of +x
-    const Elemento terminaEmP = arco(0, 5, 5, -meioPiNucleo - 1, -meioPiNucleo);
+    const Elemento terminaEmP = arco(0, 5, 5, -meioPiSistema - 1, -meioPiSistema);
     EXPECT_EQ(obterSentidoElementosNoPonto(p, l, terminaEmP), -1);
     // with the extended geometry the forward probe counts as on the arc
     EXPECT_EQ(obterSentidoElementosNoPonto(p, l, terminaEmP, true), 1);
@@ -110,7 +111,7 @@ TEST(NucleoPontos, SentidoDasTangentesDecididoPelasSondas) {
     EXPECT_EQ(obterSentidoElementosNoPonto(ponto(0, 5), l, c), 0);
 }
 
-TEST(NucleoPontos, InverterDuasVezesRestaura) {
+TEST(NucleoPontos, ReversingTwiceRestores) {
     for (Elemento e : {reta(1, 2, 5, 7, "L1"), arco(1, 1, 3, 0.5, 2, "C2")}) {
         e.numero = 4;
         e.linhaOrigem = 11;
@@ -190,7 +191,6 @@ TEST(NucleoPontos, DeslocarExtremoEstendeNoSentidoDoPercurso) {
     Elemento nulo = arco(0, 0, 0, 0, 0);
     deslocarExtremo(2, nulo, 2);
     EXPECT_EQ(nulo.fim, 0);
-    toleranciaGeometrica = tolerancia;
 }
 
 // Exchanging the ends gives the complementary arc, run the same way.
@@ -199,10 +199,9 @@ TEST(NucleoPontos, InverterExtremosDaOArcoComplementar) {
     toleranciaGeometrica = 0.0001;
     Elemento a = arco(0, 0, 5, graus(0), graus(90));
     inverterExtremos(a);
-    EXPECT_NEAR(std::fmod(a.inicio + doisPiNucleo, doisPiNucleo), graus(90), 1e-12);
+    EXPECT_NEAR(std::fmod(a.inicio + doisPiSistema, doisPiSistema), graus(90), 1e-12);
     EXPECT_NEAR(a.fim - a.inicio, graus(270), 1e-12);
     Elemento h = arco(0, 0, -5, graus(90), graus(0));
     inverterExtremos(h);
     EXPECT_NEAR(h.fim - h.inicio, -graus(270), 1e-12);
-    toleranciaGeometrica = tolerancia;
 }

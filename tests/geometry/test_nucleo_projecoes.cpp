@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "construtores_nucleo.h"
+#include "geometry/angulos.h"
 
 using namespace teste_nucleo;
 
-TEST(NucleoProjecoes, PeDoPonto) {
+TEST(NucleoProjecoes, FootOfThePoint) {
     Elemento f;
     f.nome = "guardado";
     EXPECT_NEAR(projetarPontoNoElemento(ponto(3, -4), reta(0, 0, 10, 0), f), 4, 1e-12);  // right: +
@@ -22,9 +23,9 @@ TEST(NucleoProjecoes, PeDoPonto) {
     EXPECT_NEAR(projetarPontoNoElemento(ponto(0, 1), circulo(0, 0, 5), f), -4, 1e-12);
     EXPECT_NEAR(projetarPontoNoElemento(ponto(1, 1), ponto(4, 5), f), 5, 1e-12);
     // at the centre (within 0.01) the foot is the arc's middle point
-    EXPECT_NEAR(projetarPontoNoElemento(ponto(0.005, 0), arco(0, 0, 5, 0, meioPiNucleo, "C4"), f), -5,
+    EXPECT_NEAR(projetarPontoNoElemento(ponto(0.005, 0), arco(0, 0, 5, 0, meioPiSistema, "C4"), f), -5,
                 1e-2);
-    EXPECT_NEAR(f.x, 5 * std::cos(piNucleo / 4), 1e-12);
+    EXPECT_NEAR(f.x, 5 * std::cos(piSistema / 4), 1e-12);
     EXPECT_EQ(f.nome, "(pm,C4)");
     // no extent: a line variant has no foot, a circle without radius its centre
     EXPECT_EQ(projetarPontoNoElemento(ponto(1, 1), circulo(3, 3, 0), f), 0);
@@ -37,7 +38,7 @@ TEST(NucleoProjecoes, PeDoPonto) {
     EXPECT_NEAR(p.y, 0, 1e-12);
 }
 
-TEST(NucleoProjecoes, PercursoNaRetaENoArco) {
+TEST(NucleoProjecoes, PathOnLineAndArc) {
     struct Caso {
         Elemento elemento;
         double px, py, s, x, y;
@@ -45,9 +46,9 @@ TEST(NucleoProjecoes, PercursoNaRetaENoArco) {
         {reta(0, 0, 10, 0), 2, 3, 4, 6, 0},
         {reta(10, 0, 0, 0), 2, 3, 4, -2, 0},
         {reta(0, 0, 10, 0), 2, 3, -4, -2, 0},
-        {circulo(0, 0, 5), 5, 0, 5 * meioPiNucleo, 0, 5},
-        {circulo(0, 0, -5), 5, 0, 5 * meioPiNucleo, 0, -5},
-        {circulo(0, 0, 5), 10, 0, -5 * meioPiNucleo, 0, -5},  // the point need not be on the arc
+        {circulo(0, 0, 5), 5, 0, 5 * meioPiSistema, 0, 5},
+        {circulo(0, 0, -5), 5, 0, 5 * meioPiSistema, 0, -5},
+        {circulo(0, 0, 5), 10, 0, -5 * meioPiSistema, 0, -5},  // the point need not be on the arc
         {circulo(2, 2, 0), 5, 0, 3, 2, 2},                    // no radius: the centre, never NaN
     };
     for (const auto& c : casos) {
@@ -59,8 +60,8 @@ TEST(NucleoProjecoes, PercursoNaRetaENoArco) {
     }
 }
 
-TEST(NucleoProjecoes, DistanciaAoLongoDoElemento) {
-    const double quarto = 5 * meioPiNucleo;
+TEST(NucleoProjecoes, DistanceAlongTheElement) {
+    const double quarto = 5 * meioPiSistema;
     struct Caso {
         Elemento elemento;
         double x1, y1, x2, y2, esperado;
@@ -71,11 +72,11 @@ TEST(NucleoProjecoes, DistanciaAoLongoDoElemento) {
         {reta(0, 0, 10, 0), 3, 1, 3, 5, 0},
         {circulo(0, 0, 5), 5, 0, 0, 5, quarto},
         {circulo(0, 0, 5), 5, 0, 0, -5, 3 * quarto},  // a full circle: always ahead
-        {arco(0, 0, 5, 0, piNucleo), 0, 5, 5, 0, -quarto},
+        {arco(0, 0, 5, 0, piSistema), 0, 5, 5, 0, -quarto},
         {arco(0, 0, 5, 0, 1), 5, 0, 5 * std::cos(0.5), 5 * std::sin(0.5), 2.5},
         // clockwise full circle from 0 to -2pi is taken as an arc, with the middle-point rule
-        {circulo(0, 0, -5), 5 * std::cos(-piNucleo / 4), 5 * std::sin(-piNucleo / 4),
-         5 * std::cos(-3 * piNucleo / 4), 5 * std::sin(-3 * piNucleo / 4), quarto},
+        {circulo(0, 0, -5), 5 * std::cos(-piSistema / 4), 5 * std::sin(-piSistema / 4),
+         5 * std::cos(-3 * piSistema / 4), 5 * std::sin(-3 * piSistema / 4), quarto},
     };
     for (const auto& c : casos) {
         EXPECT_NEAR(calcularDistanciaNoElemento(c.elemento, ponto(c.x1, c.y1), ponto(c.x2, c.y2)),
@@ -85,11 +86,11 @@ TEST(NucleoProjecoes, DistanciaAoLongoDoElemento) {
     EXPECT_EQ(calcularDistanciaNoElemento(ponto(0, 0), ponto(1, 1), ponto(2, 2)), 1);
 }
 
-TEST(NucleoProjecoes, FracaoEPontoNaFracao) {
+TEST(NucleoProjecoes, FractionAndPointAtFraction) {
     const Elemento l = reta(0, 0, 10, 0);
     EXPECT_NEAR(calcularFracaoNoElemento(l, ponto(2.5, 4)), 0.25, 1e-12);
     EXPECT_NEAR(calcularFracaoNoElemento(l, ponto(-2.5, 0)), 0.25, 1e-12);  // behind the start: positive
-    EXPECT_NEAR(calcularFracaoNoElemento(arco(0, 0, 2, 0, piNucleo), ponto(0, 3)), 0.5, 1e-12);
+    EXPECT_NEAR(calcularFracaoNoElemento(arco(0, 0, 2, 0, piSistema), ponto(0, 3)), 0.5, 1e-12);
     Elemento zero = l;
     zero.fim = zero.inicio;
     EXPECT_EQ(calcularFracaoNoElemento(zero, ponto(1, 1)), 0);  // no length: 0, not NaN
@@ -97,13 +98,13 @@ TEST(NucleoProjecoes, FracaoEPontoNaFracao) {
     Elemento p = obterPontoNaFracaoDoElemento(l, 0.3);
     EXPECT_NEAR(p.x, 3, 1e-12);
     EXPECT_TRUE(p.nome.empty());
-    p = obterPontoNaFracaoDoElemento(arco(0, 0, 2, 0, piNucleo), 0.5);
+    p = obterPontoNaFracaoDoElemento(arco(0, 0, 2, 0, piSistema), 0.5);
     EXPECT_NEAR(p.x, 0, 1e-12);
     EXPECT_NEAR(p.y, 2, 1e-12);
     EXPECT_EQ(obterPontoNaFracaoDoElemento(ponto(1, 2, "P1"), 0.5).nome, "P1");
 }
 
-TEST(NucleoProjecoes, SinalDoSentido) {
+TEST(NucleoProjecoes, SignOfTheSense) {
     const Elemento l = reta(0, 0, 10, 0);
     EXPECT_EQ(obterSinalDoSentido(l, ponto(5, 1), ponto(7, -3)), "");
     EXPECT_EQ(obterSinalDoSentido(l, ponto(5, 1), ponto(3, -3)), "-");
@@ -115,7 +116,7 @@ TEST(NucleoProjecoes, SinalDoSentido) {
     EXPECT_EQ(obterSinalDoSentido(circulo(0, 0, 0), ponto(5, 0), ponto(5, -1)), "");
 }
 
-TEST(NucleoProjecoes, AjustarSinalReferencia) {
+TEST(NucleoProjecoes, AdjustReferenceSign) {
     struct Caso {
         const char* ref;
         int32_t sinal;
@@ -132,7 +133,7 @@ TEST(NucleoProjecoes, AjustarSinalReferencia) {
     EXPECT_EQ(a, "-A");
 }
 
-TEST(NucleoProjecoes, PontoMaisProximoDoPerfil) {
+TEST(NucleoProjecoes, NearestPointOfProfile) {
     const std::vector<Elemento> perfil = {reta(0, 0, 10, 0, "L1"), reta(10, 0, 10, 10, "L2")};
     double dist = 0;
     int32_t indice = -1;
@@ -156,7 +157,7 @@ TEST(NucleoProjecoes, PontoMaisProximoDoPerfil) {
     EXPECT_EQ(p.tipo, 0);
 }
 
-TEST(NucleoProjecoes, DistanciasEntreElementos) {
+TEST(NucleoProjecoes, DistancesBetweenElements) {
     double dx = 0, dy = 0;
     struct Caso {
         Elemento a, b;
@@ -203,7 +204,7 @@ static bool tangente(const Elemento& k, const Elemento& e) {
            std::fabs(d - std::fabs(std::fabs(k.raio) - std::fabs(e.raio))) < 1e-6;
 }
 
-TEST(NucleoProjecoes, CirculoTangenteTresElementos) {
+TEST(NucleoProjecoes, CircleTangentToThreeElements) {
     const Elemento a = reta(0, 0, 10, 0), b = reta(10, 0, 10, 10), c = reta(10, 10, 0, 10);
     Elemento k = circulo(4, 6, 1);
     ASSERT_EQ(calcularCirculoTangenteTresElementos(a, b, c, k), 0);
@@ -211,7 +212,7 @@ TEST(NucleoProjecoes, CirculoTangenteTresElementos) {
     EXPECT_NEAR(k.y, 5, 1e-9);
     EXPECT_NEAR(k.raio, 5, 1e-9);
     EXPECT_EQ(k.inicio, 0);
-    EXPECT_EQ(k.fim, doisPiNucleo);
+    EXPECT_EQ(k.fim, doisPiSistema);
 
     // points, a line and a circle, from rough starting circles
     struct Caso {
@@ -230,7 +231,7 @@ TEST(NucleoProjecoes, CirculoTangenteTresElementos) {
     }
 }
 
-TEST(NucleoProjecoes, CirculoTangenteTresElementosLadoOposto) {
+TEST(NucleoProjecoes, CircleTangentToThreeElementsOppositeSide) {
     // a circle with a negative mark is touched on its far side: the tangent
     // circle between the two lines then encloses it instead of lying beside it
     const Elemento acima = reta(-10, 5, 10, 5), abaixo = reta(-10, -5, 10, -5);
@@ -246,7 +247,7 @@ TEST(NucleoProjecoes, CirculoTangenteTresElementosLadoOposto) {
     EXPECT_NEAR(std::fabs(k.raio), 5, 1e-9);
 }
 
-TEST(NucleoProjecoes, CirculoTangenteTresElementosImpossivel) {
+TEST(NucleoProjecoes, CircleTangentToThreeElementsImpossible) {
     // three parallel lines: the tangency points stay aligned
     Elemento k = circulo(1, 1, 1);
     EXPECT_EQ(calcularCirculoTangenteTresElementos(reta(0, 0, 10, 0), reta(0, 3, 10, 3), reta(0, 6, 10, 6), k),

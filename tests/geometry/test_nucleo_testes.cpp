@@ -5,10 +5,11 @@
 #include <cmath>
 
 #include "construtores_nucleo.h"
+#include "geometry/angulos.h"
 
 using namespace teste_nucleo;
 
-TEST(NucleoTestes, PontoNoSegmentoNoLimiteDaTolerancia) {
+TEST(NucleoTestes, PointOnSegmentAtTheToleranceLimit) {
     const Elemento l = reta(0, 0, 10, 0, "L1");
     const double t = toleranciaGeometrica;
     struct Caso {
@@ -30,7 +31,7 @@ TEST(NucleoTestes, PontoNoSegmentoNoLimiteDaTolerancia) {
     }
 }
 
-TEST(NucleoTestes, PontoNoArco) {
+TEST(NucleoTestes, PointOnArc) {
     const Elemento a = arco(0, 0, 10, graus(350), graus(10));  // across the 0 angle
     struct Caso {
         double angulo;
@@ -54,7 +55,7 @@ TEST(NucleoTestes, PontoNoArco) {
     EXPECT_TRUE(testarPontoNoArcoCoord(0, 0, -10, 0, 0, 10, graus(180), graus(300), dist, true));
 }
 
-TEST(NucleoTestes, ElementosDegeneradosNuncaDentro) {
+TEST(NucleoTestes, DegenerateElementsNeverInside) {
     double dist = 5;
     Elemento zero = reta(0, 0, 10, 0);
     zero.fim = zero.inicio;
@@ -70,7 +71,7 @@ TEST(NucleoTestes, ElementosDegeneradosNuncaDentro) {
     EXPECT_EQ(dist, 5);
 }
 
-TEST(NucleoTestes, GeometriaEstendida) {
+TEST(NucleoTestes, ExtendedGeometry) {
     double dist = 0;
     const Elemento l = reta(0, 0, 10, 0);
     EXPECT_FALSE(testarPontoNoElemento(0, ponto(100, 3), l, dist));
@@ -79,7 +80,7 @@ TEST(NucleoTestes, GeometriaEstendida) {
     EXPECT_TRUE(testarPontoNoElemento(0, ponto(-12, 0), arco(0, 0, 10, 0, 1), dist, true));
 }
 
-TEST(NucleoTestes, SegmentoEmCoordenadas) {
+TEST(NucleoTestes, SegmentInCoordinates) {
     double dist = 0;
     EXPECT_TRUE(testarPontoNoSegmentoCoord(0, 5, -2, 0, 0, 10, 0, dist));
     EXPECT_NEAR(dist, 2, 1e-12);  // on the right: positive
@@ -88,7 +89,7 @@ TEST(NucleoTestes, SegmentoEmCoordenadas) {
     EXPECT_FALSE(testarPontoNoSegmentoCoord(0.5, 10.6, 0, 0, 0, 10, 0, dist));
 }
 
-TEST(NucleoTestes, IntersecaoDeSegmentos) {
+TEST(NucleoTestes, SegmentIntersection) {
     bool achou = false;
     Elemento p = calcularIntersecaoSegmentos(ponto(0, 0), ponto(10, 10), ponto(0, 10), ponto(10, 0), achou);
     EXPECT_TRUE(achou);
@@ -104,7 +105,7 @@ TEST(NucleoTestes, IntersecaoDeSegmentos) {
     EXPECT_FALSE(achou);  // zero length
 }
 
-TEST(NucleoTestes, IntersecaoRetaCirculoNomesEOrdem) {
+TEST(NucleoTestes, LineCircleIntersectionNamesAndOrder) {
     const Elemento l = reta(-10, 0, 10, 0, "L1"), c = circulo(0, 0, 5, "C1");
     Elemento s1, s2;
     int32_t mascara = -1;
@@ -129,7 +130,7 @@ TEST(NucleoTestes, IntersecaoRetaCirculoNomesEOrdem) {
     EXPECT_EQ(mascara, 99);
 }
 
-TEST(NucleoTestes, IntersecaoTangenteEDeCirculos) {
+TEST(NucleoTestes, TangentAndCircleIntersections) {
     Elemento s1, s2;
     int32_t mascara = 0;
     double tol = 0;
@@ -152,7 +153,7 @@ TEST(NucleoTestes, IntersecaoTangenteEDeCirculos) {
     EXPECT_EQ(mascara, 0);
 }
 
-TEST(NucleoTestes, IntersecaoDeRetasEPontos) {
+TEST(NucleoTestes, IntersectionOfLinesAndPoints) {
     Elemento s1, s2;
     int32_t mascara = -1;
     double tol = 0;
@@ -184,7 +185,7 @@ TEST(NucleoTestes, IntersecaoDeRetasEPontos) {
     EXPECT_EQ(s1.nome, "(i,C1,P2)");
 }
 
-TEST(NucleoTestes, EspelhoDePontos) {
+TEST(NucleoTestes, MirrorOfPoints) {
     Elemento r;
     EXPECT_NEAR(espelharPonto(ponto(3, 4), reta(0, 0, 10, 0), r), -8, 1e-12);  // 2 x signed distance
     EXPECT_NEAR(r.x, 3, 1e-12);
@@ -203,7 +204,7 @@ TEST(NucleoTestes, EspelhoDePontos) {
     EXPECT_NEAR(p.y, -4, 1e-12);
 }
 
-TEST(NucleoTestes, EspelhoDeRetasEArcos) {
+TEST(NucleoTestes, MirrorOfLinesAndArcs) {
     const Elemento eixoY = reta(0, -10, 0, 10);
     Elemento r;
     espelharReta(reta(1, 1, 3, 2), eixoY, r);
@@ -217,7 +218,7 @@ TEST(NucleoTestes, EspelhoDeRetasEArcos) {
 
     // a counter-clockwise arc becomes clockwise, from the image of its start to that of its end
     Elemento a;
-    espelharCirculo(arco(5, 0, 2, 0, meioPiNucleo, "C1"), eixoY, a);
+    espelharCirculo(arco(5, 0, 2, 0, meioPiSistema, "C1"), eixoY, a);
     EXPECT_EQ(a.tipo, tipoCirculo);
     EXPECT_NEAR(a.x, -5, 1e-12);
     EXPECT_EQ(a.raio, -2);
@@ -228,7 +229,7 @@ TEST(NucleoTestes, EspelhoDeRetasEArcos) {
     EXPECT_NEAR(f.x, -5, 1e-9);
     EXPECT_NEAR(f.y, 2, 1e-9);
     Elemento comprimento = a;
-    EXPECT_NEAR(calcularComprimentoDoElemento(comprimento), piNucleo, 1e-9);
+    EXPECT_NEAR(calcularComprimentoDoElemento(comprimento), piSistema, 1e-9);
 
     // a full circle's image has both angles 0 (stored as a full circle)
     espelharCirculo(circulo(5, 0, 2), eixoY, a);
@@ -246,9 +247,9 @@ TEST(NucleoTestes, EspelhoDeRetasEArcos) {
     EXPECT_EQ(intocado.x, 9);
 }
 
-TEST(NucleoTestes, TransformacoesDePontos) {
+TEST(NucleoTestes, PointTransforms) {
     Elemento p = ponto(1, 0);
-    girarTransladarPonto(p, meioPiNucleo, ponto(2, 3));
+    girarTransladarPonto(p, meioPiSistema, ponto(2, 3));
     EXPECT_NEAR(p.x, 2, 1e-12);
     EXPECT_NEAR(p.y, 4, 1e-12);
     const Elemento q = calcularPontoCurvaQuadratica(0.5, ponto(0, 0), ponto(1, 2), ponto(2, 0));

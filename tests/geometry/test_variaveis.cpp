@@ -12,8 +12,8 @@ class Variaveis : public AmbienteExpressoes {
 protected:
     // Executes a bracket line as the interpreter would: it is the line being executed.
     static int16_t executar(const std::string& linha) {
-        linhaEmExecucao.texto = linha;
-        linhaAtual.texto = linha;
+        interpretador.linhaEmExecucao.texto = linha;
+        interpretador.linhaAtual.texto = linha;
         std::string texto = linha;
         return executarColchete(texto);
     }
@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(Variaveis, DefineThenAssign) {
-    numeroLinhaAtual = 4;
+    interpretador.numeroLinhaAtual = 4;
     EXPECT_EQ(executar("[A] = 5"), 0);
     ASSERT_EQ(documentoAtual.numVariaveis, 1);
     EXPECT_EQ(variavel(1).valores, (std::vector<std::string>{"A", "5"}));
@@ -91,9 +91,9 @@ TEST_F(Variaveis, MalformedLines) {
 }
 
 TEST_F(Variaveis, TableGrowsAndDefinitionInsideMacroFile) {
-    executandoSubprograma = -1;
+    interpretador.executandoSubprograma = true;
     for (int i = 1; i <= 40; ++i) ASSERT_EQ(executar("[V" + std::to_string(i) + "] = " + std::to_string(i)), 0);
-    executandoSubprograma = 0;
+    interpretador.executandoSubprograma = false;
     EXPECT_EQ(documentoAtual.numVariaveis, 40);
     EXPECT_EQ(variavel(40).valores[1], "40");
     EXPECT_EQ(variavel(40).linhaOrigem, -1);
@@ -105,9 +105,9 @@ TEST_F(Variaveis, WindowRowBecomesLine) {
 }
 
 TEST_F(Variaveis, WindowWritesBackDefiningLines) {
-    numeroLinhaAtual = 1;
+    interpretador.numeroLinhaAtual = 1;
     executar("[A] = 5");
-    numeroLinhaAtual = 2;
+    interpretador.numeroLinhaAtual = 2;
     executar("[L] = 1, 2");
     std::vector<std::string> programa = {"", "[A] = 5", "[L] = 1, 2"};
     int execucoes = 0;

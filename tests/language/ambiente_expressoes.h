@@ -26,8 +26,8 @@ protected:
         carregarMensagensPorIdioma();
         montarTabelaPalavrasChave();
         documentoAtual = Documento{};
-        linhaEmExecucao.texto = "P1, X1";
-        linhaAtual.texto = "P1, X1";
+        interpretador.linhaEmExecucao.texto = "P1, X1";
+        interpretador.linhaAtual.texto = "P1, X1";
         plataforma::roteiro::limpar();
         limparErro("");
         // A stored line saves the program file: keep it in a folder of the test.

@@ -28,7 +28,7 @@ protected:
     void TearDown() override {
         restaurarManipuladores();
         plataforma::definirTecla(plataforma::teclaF10, false);
-        executandoPrograma = 0;
+        interpretador.executandoPrograma = false;
     }
 
     // Runs `linhas` as the lines of a program run; the first failing result.
@@ -42,11 +42,11 @@ protected:
             programa.linhas.push_back(registro);
             ++programa.numLinhas;
         }
-        executandoPrograma = -1;
+        interpretador.executandoPrograma = true;
         int32_t resultado = 0;
         std::string instrucao;
         for (int32_t i = 1; i <= programa.numLinhas && resultado == 0; ++i) {
-            if (instrucao.empty()) numeroLinhaAtual = i;
+            if (instrucao.empty()) interpretador.numeroLinhaAtual = i;
             instrucao += documentoAtual.programa.linhas[static_cast<size_t>(i)].texto;
             if (instrucao.back() == '+') {
                 instrucao.pop_back();
@@ -55,7 +55,7 @@ protected:
             resultado = executarLinha(instrucao, -1);
             instrucao.clear();
         }
-        executandoPrograma = 0;
+        interpretador.executandoPrograma = false;
         return resultado;
     }
 

@@ -31,7 +31,7 @@ protected:
         frmFiles().nomePROG = pasta / "prog.kvc";
         frmFiles().tipoDoArquivo = 1;
         plataforma::roteiro::limpar();
-        executandoPrograma = 0;
+        interpretador.executandoPrograma = false;
         programaNaoCarregado = 0;
         redefinicaoEmCurso = 0;
         // Stands in for the line interpreter: a statement beginning "FALHA"
@@ -45,7 +45,7 @@ protected:
                 return 5;
             }
             ultimoErro = {};
-            if (modo != 0 && executandoPrograma == 0) acrescentarLinhaPrograma(linha);
+            if (modo != 0 && !interpretador.executandoPrograma) acrescentarLinhaPrograma(linha);
             return 0;
         };
     }

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "language/celulas_palavras.h"
 #include "language/palavras_chave.h"
 
 namespace robustez {
@@ -131,8 +132,14 @@ public:
         std::string r;
         switch (inteiro(0, 3)) {
         case 0: r = palavraChave(106, inteiro(1, 3)) + numeroPequeno(); break;
-        case 1: r = "(" + palavraChave(121, 8) + numeroPequeno() + "," + palavraChave(106, 6) + numeroPequeno() + ")"; break;
-        case 2: r = "(" + palavraChave(121, 8) + numeroPequeno() + "," + palavraChave(106, 7) + numeroPequeno() + ")"; break;
+        case 1:
+            r = "(" + palavraChave(kw::CIRC_E) + numeroPequeno() + "," + palavraChave(kw::ELEM_PF) + numeroPequeno() +
+                ")";
+            break;
+        case 2:
+            r = "(" + palavraChave(kw::CIRC_E) + numeroPequeno() + "," + palavraChave(kw::ELEM_CONJ) + numeroPequeno() +
+                ")";
+            break;
         default: r = palavraChave(120, inteiro(1, 10)) + (chance(50) ? numeroPequeno() : numero()); break;
         }
         if (chance(15)) r = "-" + r;
@@ -173,7 +180,9 @@ public:
         case 0: return palavra() + numero();
         case 1: return palavra() + expressao();
         case 2: return referencia();
-        case 3: return referencia() + (chance(80) ? ", " : " ") + palavraChave(175, 5) + (chance(80) ? ", " : " ") + referencia();
+        case 3:
+            return referencia() + (chance(80) ? ", " : " ") + palavraChave(kw::MOVCONJ_ATE) +
+                   (chance(80) ? ", " : " ") + referencia();
         case 4: return "\"" + texto(inteiro(0, 20)) + (chance(80) ? "\"" : "");
         case 5: return "{" + texto(inteiro(0, 10)) + (chance(80) ? "}" : "");
         case 6: return expressao();
@@ -226,9 +235,9 @@ public:
         std::string s;
         int de = 188, ate = 205;
         switch (inteiro(0, 2)) {
-        case 0: s = palavraChave(101, 1); break;
-        case 1: s = palavraChave(106, 5) + numero(); de = 108; ate = 121; break;
-        default: s = palavraChave(106, 10) + numero(); break;
+        case 0: s = palavraChave(kw::SIST); break;
+        case 1: s = palavraChave(kw::O) + numero(); de = 108; ate = 121; break;
+        default: s = palavraChave(kw::ELEM_PAG) + numero(); break;
         }
         for (int n = inteiro(0, 5); n > 0; --n) {
             const std::string p = palavraChave(inteiro(de, ate), inteiro(1, 10));

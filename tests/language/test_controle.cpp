@@ -146,7 +146,7 @@ TEST_F(Controle, AFailingRepeatedLineLeavesTheLoopOpenAtThatLine) {
     EXPECT_EQ(executarComoPrograma({"[S]=0", "FOR, I1, 3", "[S]=(S+1)", "[X]=(10/(2-I))", "NEXT", "[S]=99"}), 1);
     EXPECT_EQ(numero("S"), 2);
     EXPECT_EQ(numero("I"), 2);
-    EXPECT_EQ(numeroLinhaAtual, 4);
+    EXPECT_EQ(interpretador.numeroLinhaAtual, 4);
     EXPECT_EQ(profundidadeBlocos, 1);
     EXPECT_EQ(caixas().size(), 1u);
 }
@@ -167,18 +167,18 @@ TEST_F(Controle, TheStopKeyIsAskedOncePerPassAndEndsTheLoop) {
 
 TEST(ControlePortugues, TheKeywordsOfTheLanguageInUse) {
     SistemaTeste sistema(0);
-    executandoPrograma = -1;
+    interpretador.executandoPrograma = true;
     for (const char* linha : {"[S]=0", "REP, I1, ATE3, INC1", "SE(I<>2)", "[S]=(S*10+I)", "SENAO", "[S]=(S*10)",
                               "FSE"}) {
-        numeroLinhaAtual = ++documentoAtual.programa.numLinhas;
-        documentoAtual.programa.linhas.resize(static_cast<size_t>(numeroLinhaAtual) + 1);
+        interpretador.numeroLinhaAtual = ++documentoAtual.programa.numLinhas;
+        documentoAtual.programa.linhas.resize(static_cast<size_t>(interpretador.numeroLinhaAtual) + 1);
         documentoAtual.programa.linhas.back().texto = linha;
         ASSERT_EQ(executarLinha(linha, -1), 0) << linha;
     }
-    numeroLinhaAtual = ++documentoAtual.programa.numLinhas;
-    documentoAtual.programa.linhas.resize(static_cast<size_t>(numeroLinhaAtual) + 1);
+    interpretador.numeroLinhaAtual = ++documentoAtual.programa.numLinhas;
+    documentoAtual.programa.linhas.resize(static_cast<size_t>(interpretador.numeroLinhaAtual) + 1);
     EXPECT_EQ(executarLinha("FREP", -1), 0);
-    executandoPrograma = 0;
+    interpretador.executandoPrograma = false;
     std::string s = "S";
     ASSERT_EQ(substituirVariaveis(s), 0);
     EXPECT_EQ(lerValorDecimal(s), 103);

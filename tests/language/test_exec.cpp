@@ -43,8 +43,8 @@ protected:
         return n;
     }
     static void esperarEstadoLivre() {
-        EXPECT_EQ(executandoEXEC[0], 0);
-        EXPECT_EQ(executandoEXEC[1], 0);
+        EXPECT_FALSE(interpretador.executandoEXEC[0]);
+        EXPECT_FALSE(interpretador.executandoEXEC[1]);
         EXPECT_EQ(nivelEXEC, 0);
         EXPECT_TRUE(pilhaEXEC.empty());
     }

@@ -20,7 +20,7 @@ TEST_F(ProgramaTeste, FailingLineStopsTheRunAndTheEditorOpensAtItUntilARunComple
         plataforma::TextoRico& rtb = frmEditor().rtb;
         // The editor shows the failing statement selected, during the run.
         EXPECT_EQ(rtb.selText(), "FALHA3");
-        EXPECT_EQ(executandoPrograma, -1);
+        EXPECT_TRUE(interpretador.executandoPrograma);
         rtb.definirSelText("A3");
     });
     plataforma::roteiro::responderCaixa(plataforma::respostaSim);  // save the change
@@ -36,7 +36,7 @@ TEST_F(ProgramaTeste, FailingLineStopsTheRunAndTheEditorOpensAtItUntilARunComple
     EXPECT_EQ(executadas, (Linhas{"A1", "A2", "FALHA3", "A1", "A2", "A3", "A4", "A5", ""}));
     EXPECT_EQ(cotasNoInicio, (std::vector<int32_t>{0, 0}));
     EXPECT_EQ(lerPrograma(), "A1\r\nA2\r\nA3\r\nA4\r\nA5\r\n");
-    EXPECT_EQ(executandoPrograma, 0);
+    EXPECT_FALSE(interpretador.executandoPrograma);
 }
 
 TEST_F(ProgramaTeste, EditorClosedWithoutAChangeEndsTheRunWithItsFailure) {
@@ -44,7 +44,7 @@ TEST_F(ProgramaTeste, EditorClosedWithoutAChangeEndsTheRunWithItsFailure) {
     responderEditor(passoEditorFechar);
     EXPECT_EQ(executarPrograma(0, false), 5);
     EXPECT_EQ(executadas, (Linhas{"A1", "FALHA2"}));
-    EXPECT_EQ(executandoPrograma, 0);
+    EXPECT_FALSE(interpretador.executandoPrograma);
     EXPECT_EQ(desenhoSuspenso, 0);
 }
 
@@ -54,12 +54,12 @@ TEST_F(ProgramaTeste, RedefinitionGetsTheFailureBackWithoutTheEditor) {
     EXPECT_EQ(executarPrograma(-1, false), 5);
     EXPECT_EQ(executadas, (Linhas{"A1", "FALHA2"}));
     EXPECT_TRUE(registros().empty());
-    EXPECT_EQ(executandoPrograma, 0);
+    EXPECT_FALSE(interpretador.executandoPrograma);
 }
 
 TEST_F(ProgramaTeste, RunInProgressReturnsAtOnce) {
     escreverPrograma("A1\r\n");
-    executandoPrograma = -1;
+    interpretador.executandoPrograma = true;
     EXPECT_EQ(executarPrograma(-1, false), 0);
     EXPECT_TRUE(executadas.empty());
 }
@@ -107,7 +107,7 @@ TEST_F(ProgramaTeste, LinesAreAssembledAndSplitIntoStatements) {
 TEST_F(ProgramaTeste, JoinedStatementCarriesItsFirstLineNumber) {
     escreverPrograma("A1\r\nB +\r\nC +\r\nD\r\nE");
     std::vector<int32_t> numeros;
-    aoExecutar = [&](const std::string&) { numeros.push_back(numeroLinhaAtual); };
+    aoExecutar = [&](const std::string&) { numeros.push_back(interpretador.numeroLinhaAtual); };
     executarPrograma(-1, false);
     EXPECT_EQ(executadas, (Linhas{"A1", "B C D", "E"}));
     EXPECT_EQ(numeros, (std::vector<int32_t>{1, 2, 5}));
@@ -229,7 +229,7 @@ TEST_F(ProgramaTeste, ConfirmedStopEndsTheRunWithItsFailure) {
     EXPECT_EQ(executarPrograma(-1, false), 1);
     EXPECT_EQ(documentoAtual.numOrigens, 1);  // the stopped line and the rest did not run
     EXPECT_EQ(ultimoErro.numeroErro, 1);
-    EXPECT_EQ(executandoPrograma, 0);
+    EXPECT_FALSE(interpretador.executandoPrograma);
     ASSERT_EQ(registros().size(), 1u);  // the question only: no editor
     EXPECT_EQ(registros()[0].texto, "Confirm interrupt.");
 }
@@ -248,7 +248,7 @@ TEST_F(ProgramaTeste, StopConfirmedBetweenStatementsFailsTheNextLine) {
     EXPECT_EQ(documentoAtual.numOrigens, 1);
     EXPECT_EQ(ultimoErro.numeroErro, 1);
     EXPECT_EQ(ultimoErro.textoErro1, "O2, X2, Y2");
-    EXPECT_EQ(executandoPrograma, 0);
+    EXPECT_FALSE(interpretador.executandoPrograma);
     EXPECT_EQ(registros().size(), 1u);
 
     // The next run is a real one.
@@ -270,7 +270,7 @@ TEST_F(ProgramaTeste, KeysPressedBeforeTheRunCountForNothing) {
     plataforma::definirTecla(plataforma::teclaEspaco, true);
     plataforma::definirTecla(plataforma::teclaEspaco, false);
     executarPrograma(0, false);  // would wait for a key in step mode
-    EXPECT_EQ(modoPasso, 0);
+    EXPECT_FALSE(interpretador.modoPasso);
     EXPECT_EQ(executadas.size(), 3u);
 }
 
@@ -289,7 +289,7 @@ TEST_F(ProgramaTeste, StepModeStartsWithSpaceAndEnterLeavesIt) {
     };
     EXPECT_EQ(executarPrograma(0, false), 0);
     EXPECT_EQ(executadas, (Linhas{"A1", "A2", "A3", ""}));
-    EXPECT_EQ(modoPasso, 0);
+    EXPECT_FALSE(interpretador.modoPasso);
     EXPECT_FALSE(plataforma::lerTeclaAssincrona(plataforma::teclaEspaco));
     EXPECT_FALSE(plataforma::lerTeclaAssincrona(plataforma::teclaEnter));
 }
@@ -300,7 +300,7 @@ TEST_F(ProgramaTeste, UnreadableProgramEndsTheRunAndLeavesNoRunFlag) {
     std::filesystem::create_directories(arquivo());
     plataforma::roteiro::responderCaixa(plataforma::respostaOk);
     EXPECT_EQ(executarPrograma(-1, false), 607);
-    EXPECT_EQ(executandoPrograma, 0);
+    EXPECT_FALSE(interpretador.executandoPrograma);
     EXPECT_TRUE(executadas.empty());
     ASSERT_EQ(plataforma::roteiro::registros().size(), 1u);
     EXPECT_NE(plataforma::roteiro::registros()[0].texto.find(arquivo()), std::string::npos);

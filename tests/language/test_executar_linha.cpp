@@ -34,7 +34,7 @@ protected:
     struct Chamada {
         std::string texto;
         int32_t modo;
-        int16_t barrada;
+        bool barrada;
         int32_t linhaDefinicao;
     };
 
@@ -42,7 +42,7 @@ protected:
         for (auto membro : {&ManipuladoresInstrucao::definirPonto, &ManipuladoresInstrucao::executarDoisPerfis,
                             &ManipuladoresInstrucao::executarTecnologia}) {
             manipuladores.*membro = [this](LinhaPrograma& linha, int32_t modo) {
-                chamadas.push_back({linha.texto, modo, instrucaoBarrada, linhaDefinicao});
+                chamadas.push_back({linha.texto, modo, interpretador.instrucaoBarrada, interpretador.linhaDefinicao});
                 if (aoExecutar) aoExecutar(linha);
                 return linha.texto.rfind("FAIL", 0) == 0 ? 7 : 0;
             };
@@ -103,7 +103,7 @@ TEST_F(Interpretador, StatementsOfALineRunInOrderAndTheLineIsStoredOnce) {
         EXPECT_EQ(executarLinha(c.linha, -1), c.resultado) << c.linha;
         EXPECT_EQ(textosChamados(), c.executadas) << c.linha;
         EXPECT_EQ(guardadas(), c.guardadas) << c.linha;
-        EXPECT_EQ(executandoLinha, 0);
+        EXPECT_FALSE(interpretador.executandoLinha);
     }
     // Both statements of a stored line record its number as their defining line.
     iniciarNovaSessao();
@@ -117,9 +117,9 @@ TEST_F(Interpretador, StatementsOfALineRunInOrderAndTheLineIsStoredOnce) {
 
 TEST_F(Interpretador, ModeZeroAndRunsStoreNothing) {
     EXPECT_EQ(executarLinha("P1; P2", 0), 0);
-    executandoPrograma = -1;
+    interpretador.executandoPrograma = true;
     EXPECT_EQ(executarLinha("P3", -1), 0);
-    executandoPrograma = 0;
+    interpretador.executandoPrograma = false;
     EXPECT_EQ(chamadas.size(), 3u);
     EXPECT_TRUE(guardadas().empty());
 }
@@ -136,11 +136,11 @@ TEST_F(Interpretador, RealHandlersDefineBothOriginsOfOneLine) {
 TEST_F(Interpretador, CommentsAreStoredButNotExecuted) {
     EXPECT_EQ(executarLinha("' a note; P1", -1), 0);
     EXPECT_TRUE(chamadas.empty());
-    EXPECT_EQ(separadorGravado, 0);
+    EXPECT_FALSE(interpretador.separadorGravado);
     EXPECT_EQ(executarLinha("'- placed parts", 0), 0);  // not in store mode: no separator
-    EXPECT_EQ(separadorGravado, 0);
+    EXPECT_FALSE(interpretador.separadorGravado);
     EXPECT_EQ(executarLinha("'- placed parts", -1), 0);
-    EXPECT_EQ(separadorGravado, -1);
+    EXPECT_TRUE(interpretador.separadorGravado);
     EXPECT_EQ(executarLinha("P1; ' why", -1), 0);
     EXPECT_EQ(guardadas(), (Textos{"' a note; P1", "'- placed parts", "P1; ' why"}));
     EXPECT_EQ(textosChamados(), Textos{"P1"});
@@ -150,9 +150,9 @@ TEST_F(Interpretador, BarredStatementsAreStoredWithoutCuttingExecution) {
     EXPECT_EQ(executarLinha("/P1", -1), 0);
     ASSERT_EQ(chamadas.size(), 1u);
     EXPECT_EQ(chamadas[0].texto, "P1");
-    EXPECT_EQ(chamadas[0].barrada, -1);
+    EXPECT_TRUE(chamadas[0].barrada);
     EXPECT_EQ(executarLinha("P2", -1), 0);
-    EXPECT_EQ(chamadas[1].barrada, 0);
+    EXPECT_FALSE(chamadas[1].barrada);
 
     // The cutting language is not built: a barred cutting statement is only
     // stored; an unbarred one fails with "Instruction not enabled.".
@@ -182,7 +182,7 @@ TEST_F(Interpretador, UnitStatementPrecedesTheFirstLineOfAnInchProgram) {
         idioma = c.lingua;
         montarTabelaPalavrasChave();
         iniciarNovaSessao();
-        unidadeRegistrada = 0;  // as after the File menu's New
+        interpretador.unidadeRegistrada = false;  // as after the File menu's New
         parametrosSistema.fatorUnidade = c.fator;
         executarLinha("P1", -1);
         executarLinha("P2", -1);
@@ -190,7 +190,7 @@ TEST_F(Interpretador, UnitStatementPrecedesTheFirstLineOfAnInchProgram) {
     }
     // A SIST statement counts as the unit stated.
     iniciarNovaSessao();
-    unidadeRegistrada = 0;
+    interpretador.unidadeRegistrada = false;
     executarLinha("SYS, INCH", -1);
     executarLinha("P1", -1);
     EXPECT_EQ(guardadas(), (Textos{"SYS, INCH", "P1"}));
@@ -233,10 +233,10 @@ TEST_F(Interpretador, TraceStatementsEndTheLineAndAreNotStored) {
 
 TEST_F(Interpretador, EmptyLinesAndNamelessStatementsEndTheCall) {
     for (const char* linha : {"", "VER; P1", "; P1", "12, P1"}) {
-        instrucaoBarrada = -1;
+        interpretador.instrucaoBarrada = true;
         EXPECT_EQ(executarLinha(linha, -1), 0) << linha;
-        EXPECT_EQ(instrucaoBarrada, 0);
-        EXPECT_EQ(executandoLinha, 0);
+        EXPECT_FALSE(interpretador.instrucaoBarrada);
+        EXPECT_FALSE(interpretador.executandoLinha);
     }
     EXPECT_TRUE(chamadas.empty());
     EXPECT_TRUE(guardadas().empty());
@@ -272,7 +272,7 @@ TEST_F(Interpretador, TheEndStatementWithoutCuttingWritesTheClosingLogLine) {
     EXPECT_TRUE(std::regex_match(linhas[3], std::regex("\\d\\d:\\d\\d:\\d\\d-{43}"))) << linhas[3];
     // Inside a macro file the end statement does nothing: the log (now on)
     // gains the line's text only.
-    executandoSubprograma = -1;
+    interpretador.executandoSubprograma = true;
     EXPECT_EQ(executarLinha("END", 0), 0);
     EXPECT_EQ(plataforma::separarLinhas(lerArquivo(caminhoNativo(arquivoLog))).back(), "END");
 }
@@ -311,11 +311,11 @@ TEST_F(Interpretador, StoredTokensAreReusedDuringARun) {
     documentoAtual.programa.linhas.resize(3);
     documentoAtual.programa.linhas[2] = guardada;
     documentoAtual.programa.numLinhas = 2;
-    executandoPrograma = -1;
-    numeroLinhaAtual = 2;
+    interpretador.executandoPrograma = true;
+    interpretador.numeroLinhaAtual = 2;
     executarLinha("P1", -1);
     executarLinha("P1", 0);  // only a stored line in store mode
-    executandoPrograma = 0;
+    interpretador.executandoPrograma = false;
     EXPECT_EQ(textosChamados(), (Textos{"P9", "P1"}));
 }
 
@@ -341,7 +341,7 @@ TEST_F(Interpretador, ConfirmedStopFailsTheLineWithNumberOne) {
         definirTecla(teclaF10, false);
         EXPECT_EQ(tramela().abortado, c.resposta == respostaSim);
         EXPECT_EQ(roteiro::registros().back().texto, "Confirm interrupt.");
-        EXPECT_EQ(executandoLinha, 0);
+        EXPECT_FALSE(interpretador.executandoLinha);
         if (c.resultado == 1) {
             EXPECT_EQ(ultimoErro.numeroErro, 1);
             EXPECT_EQ(ultimoErro.textoErro1, "P1; P2");
@@ -356,11 +356,11 @@ TEST_F(Interpretador, ConfirmedStopFailsTheLineWithNumberOne) {
 TEST_F(Interpretador, StopDuringARunNamesTheStoredLine) {
     documentoAtual.programa.linhas.resize(5);
     documentoAtual.programa.linhas[4].texto = "P1; P2 ' as in the file";
-    executandoPrograma = -1;
-    numeroLinhaAtual = 4;
+    interpretador.executandoPrograma = true;
+    interpretador.numeroLinhaAtual = 4;
     definirTecla(teclaF10, true);
     roteiro::responderCaixa(respostaSim);
     EXPECT_EQ(executarLinha("P1", -1), 1);
-    executandoPrograma = 0;
+    interpretador.executandoPrograma = false;
     EXPECT_EQ(ultimoErro.textoErro1, "P1; P2 ' as in the file");
 }

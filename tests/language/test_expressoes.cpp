@@ -149,7 +149,7 @@ TEST_F(Expressoes, NestedIndexIsASyntaxError) {
 }
 
 TEST_F(Expressoes, VariableInItsOwnDefiningLineReadsZero) {
-    linhaEmExecucao.texto = "[X] = (X+1)";
+    interpretador.linhaEmExecucao.texto = "[X] = (X+1)";
     std::string texto = "(X+1)";
     EXPECT_EQ(avaliarExpressao(texto, true), 0);
     EXPECT_EQ(texto, "1");

@@ -30,7 +30,7 @@ TEST_F(Progresso, ALockedDisplayIgnoresOtherUpdatesButStillPollsTheStopKey) {
     atualizarProgresso(6, 10, false);
     EXPECT_EQ(superficie.texto(), "50 %");
 
-    executandoLinha = -1;
+    interpretador.executandoLinha = true;
     definirTecla(teclaF10, true);
     roteiro::responderCaixa(respostaSim);
     EXPECT_THROW(atualizarProgresso(7, 10, false), ErroInterrupcao);
@@ -46,7 +46,7 @@ TEST_F(Progresso, ALockedDisplayIgnoresOtherUpdatesButStillPollsTheStopKey) {
     EXPECT_EQ(superficie.texto(), "70 %");
     atualizarProgresso(0, 0, false);
     EXPECT_EQ(superficie.texto(), "");
-    executandoLinha = 0;
+    interpretador.executandoLinha = false;
 }
 
 TEST_F(Progresso, CountingVariantStepsUntilOnePastTheTotal) {
@@ -68,7 +68,7 @@ TEST_F(Progresso, StopQuestionOnlyWhenSomethingRunsAndF10IsDown) {
     definirTecla(teclaF10, true);
     EXPECT_EQ(verificarInterrupcao(), 0);  // nothing running: no question (an unscripted box would abort)
 
-    executandoPrograma = -1;
+    interpretador.executandoPrograma = true;
     roteiro::responderCaixa(respostaNao);
     EXPECT_EQ(verificarInterrupcao(), 0);
     EXPECT_FALSE(tramela().abortado);
@@ -83,7 +83,7 @@ TEST_F(Progresso, StopQuestionOnlyWhenSomethingRunsAndF10IsDown) {
     perguntandoInterrupcao = 0;
     definirTecla(teclaF10, false);
     EXPECT_FALSE(perguntarInterrupcao());
-    executandoPrograma = 0;
+    interpretador.executandoPrograma = false;
     EXPECT_EQ(roteiro::registros().size(), 1u);
 }
 

@@ -45,7 +45,7 @@ protected:
         roteiro::limpar();
         limparErro("");
         ganchoFuncaoGeometrica = consultaDeTeste;
-        linhaAtual.texto = "LINHA ATUAL";
+        interpretador.linhaAtual.texto = "LINHA ATUAL";
         // A variable whose value is an element reference.
         documentoAtual = Documento{};
         Variavel n;

@@ -61,14 +61,14 @@ TEST_F(Macro, ParametersAndPlaceholdersReachTheBodyAndTheCallerStateComesBack) {
 
     // The line store, the line number, the block stack and the flag are back;
     // the statement itself is stored after the caller's lines.
-    EXPECT_EQ(executandoSubprograma, 0);
+    EXPECT_FALSE(interpretador.executandoSubprograma);
     EXPECT_EQ(profundidadeBlocos, profundidade);
     EXPECT_EQ(pilhaBlocos.size(), static_cast<size_t>(profundidade) + 1);
     ASSERT_EQ(documentoAtual.programa.numLinhas, antes.numLinhas + 1);
     for (int32_t i = 1; i <= antes.numLinhas; ++i)
         EXPECT_EQ(documentoAtual.programa.linhas[i].texto, antes.linhas[i].texto);
     EXPECT_EQ(documentoAtual.programa.linhas[antes.numLinhas + 1].texto, "    " + linha);  // inside the IF
-    EXPECT_EQ(numeroLinhaAtual, antes.numLinhas + 1);
+    EXPECT_EQ(interpretador.numeroLinhaAtual, antes.numLinhas + 1);
 }
 
 TEST_F(Macro, TheBodyStartsAfterTheMarkLine) {
@@ -101,7 +101,7 @@ TEST_F(Macro, EndInsideTheBodyDoesNothingAndNestedMacrosKeepTheOuterFlag) {
     // After the inner macro the outer body still runs as a macro's lines.
     ASSERT_NE(variavel("Z"), nullptr);
     EXPECT_EQ(variavel("Z")->linhaOrigem, -1);
-    EXPECT_EQ(executandoSubprograma, 0);
+    EXPECT_FALSE(interpretador.executandoSubprograma);
 }
 
 TEST_F(Macro, BlocksLeftOpenByTheBodyEndWithIt) {
@@ -137,7 +137,7 @@ TEST_F(Macro, Failures) {
     // The parameters before the malformed one were assigned; nothing ran.
     EXPECT_EQ(valor("L"), "7");
     EXPECT_TRUE(recebidas.empty());
-    EXPECT_EQ(executandoSubprograma, 0);
+    EXPECT_FALSE(interpretador.executandoSubprograma);
 }
 
 TEST_F(Macro, AFailingBodyLineStopsTheMacro) {
@@ -146,7 +146,7 @@ TEST_F(Macro, AFailingBodyLineStopsTheMacro) {
     EXPECT_EQ(executarLinha("MACRO = F.MAC", 0), 1);
     EXPECT_EQ(valor("A"), "1");
     EXPECT_EQ(valor("B"), "");
-    EXPECT_EQ(executandoSubprograma, 0);
+    EXPECT_FALSE(interpretador.executandoSubprograma);
     EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
 }
 
@@ -160,7 +160,7 @@ TEST_F(Macro, ALineStoppedByTheStopKeyStopsTheMacro) {
     EXPECT_EQ(executarLinha("MACRO = S.MAC", 0), 1);
     EXPECT_EQ(valor("A"), "");
     EXPECT_EQ(valor("B"), "");
-    EXPECT_EQ(executandoSubprograma, 0);
+    EXPECT_FALSE(interpretador.executandoSubprograma);
     EXPECT_TRUE(roteiro::vazio());
 }
 
@@ -177,7 +177,7 @@ TEST_F(Macro, AMacroCalledFromASubProgramRepeatsItsOwnLines) {
     EXPECT_EQ(numero("S"), 1239);
     // The macro's references are its own: not shifted by the sub-program.
     EXPECT_EQ(recebidas, (Textos{"P1"}));
-    EXPECT_EQ(executandoEXEC[0], 0);
+    EXPECT_FALSE(interpretador.executandoEXEC[0]);
 }
 
 TEST_F(Macro, AMacroThatCallsItselfFailsInsteadOfNestingWithoutEnd) {
@@ -228,7 +228,7 @@ TEST_F(Macro, ChainsOfSubProgramsAndMacrosDeeperThanTheLimitFailClearly) {
         EXPECT_EQ(profundidadeChamadas, 0);
         EXPECT_TRUE(pilhaEXEC.empty());
         EXPECT_EQ(nivelEXEC, 0);
-        EXPECT_EQ(executandoSubprograma, 0);
+        EXPECT_FALSE(interpretador.executandoSubprograma);
         EXPECT_TRUE(roteiro::vazio());
     }
     // A chain as deep as the limit runs to its end.

@@ -1,6 +1,7 @@
 // The main keyword table in both keyword languages.
 #include <gtest/gtest.h>
 
+#include "language/celulas_palavras.h"
 #include "language/palavras_chave.h"
 #include "texts/ini_sistema.h"
 
@@ -46,10 +47,10 @@ TEST(TabelaPalavrasChave, SpotCellsInBothLanguages) {
 TEST(TabelaPalavrasChave, EveryLanguageOtherThanPortugueseReadsEnglish) {
     for (int32_t lingua : {1, 2, 3, 9}) {
         montar(lingua);
-        EXPECT_EQ(palavraChave(101, 1), "SYS") << lingua;
+        EXPECT_EQ(palavraChave(kw::SIST), "SYS") << lingua;
     }
     montar(0);
-    EXPECT_EQ(palavraChave(101, 1), "SIST");
+    EXPECT_EQ(palavraChave(kw::SIST), "SIST");
 }
 
 TEST(TabelaPalavrasChave, ShapeAndUndefinedCells) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/servicos_geometria.h"
+#include "language/celulas_palavras.h"
 #include "language/interpretador.h"
 #include "language/ligacoes.h"
 #include "language/palavras_chave.h"
@@ -39,7 +40,7 @@ protected:
         montarTabelaPalavrasTecnologia();
         limparErro("");
         parametrosSistema.fatorUnidade = 1;
-        linhaAtual.texto = "STATEMENT";
+        interpretador.linhaAtual.texto = "STATEMENT";
         documentoAtual = Documento{};
     }
     void TearDown() override {
@@ -222,7 +223,7 @@ TEST_F(Parametros, ColumnOfAName) {
 }
 
 TEST_F(Parametros, TechnologyArgumentsAndRemoval) {
-    comandoAtual = "CUT, PF3, -L4, R2";
+    interpretador.comandoAtual = "CUT, PF3, -L4, R2";
     analisarLinhaTecnologia();
     ASSERT_EQ(numArgumentosCL, 4);
     EXPECT_EQ(nomesArgumentosCL.size(), 8u);
@@ -236,14 +237,14 @@ TEST_F(Parametros, TechnologyArgumentsAndRemoval) {
     EXPECT_EQ(grupoTecnologiaAtual, 13);
     EXPECT_EQ(palavraTecnologiaAtual, 8);
     EXPECT_EQ(numArgumentosCL, 3);
-    EXPECT_EQ(comandoAtual, "CUT,PF3,-L4");
+    EXPECT_EQ(interpretador.comandoAtual, "CUT,PF3,-L4");
 
     // Removing from the middle keeps names, values and texts aligned.
-    comandoAtual = "CUT, PF3, -L4, R2.123456, X-1";
+    interpretador.comandoAtual = "CUT, PF3, -L4, R2.123456, X-1";
     analisarLinhaTecnologia();
     ASSERT_TRUE(obterValorParametroTecnologia(3, 13, valor, true));
     EXPECT_EQ(valor, 3);
-    EXPECT_EQ(comandoAtual, "CUT,-L4,R2.12346,X-1");
+    EXPECT_EQ(interpretador.comandoAtual, "CUT,-L4,R2.12346,X-1");
     const char* nomes[] = {"CUT", "L", "R", "X"};
     const char* textos[] = {"CUT", "-L4", "R2.123456", "X-1"};
     for (int i = 1; i <= 4; ++i) {
@@ -257,21 +258,21 @@ TEST_F(Parametros, TechnologyArgumentsAndRemoval) {
     parametrosSistema.fatorUnidade = 25.4;
     ASSERT_TRUE(obterValorParametroTecnologia(8, 13, valor, false));
     EXPECT_NEAR(valor, 2.123456 * 25.4, 1e-9);
-    EXPECT_EQ(comandoAtual, "CUT,-L4,R2.12346,X-1");
+    EXPECT_EQ(interpretador.comandoAtual, "CUT,-L4,R2.12346,X-1");
     EXPECT_EQ(numArgumentosCL, 4);
 }
 
 TEST_F(Parametros, TechnologyLookupMisses) {
-    comandoAtual = "PF3, CONJ2";
+    interpretador.comandoAtual = "PF3, CONJ2";
     analisarLinhaTecnologia();
     double valor = 7;
     EXPECT_FALSE(obterValorParametroTecnologia(3, 13, valor, true));  // PF only as the keyword
     EXPECT_FALSE(obterValorParametroTecnologia(60, 13, valor, true));  // a slot without a word
     EXPECT_EQ(valor, 7);
-    EXPECT_EQ(comandoAtual, "PF3, CONJ2");
+    EXPECT_EQ(interpretador.comandoAtual, "PF3, CONJ2");
 
     // A rejected value is reported as a syntax error and gives false.
-    comandoAtual = "CUT, PF0";
+    interpretador.comandoAtual = "CUT, PF0";
     analisarLinhaTecnologia();
     roteiro::responderCaixa(respostaOk);
     EXPECT_FALSE(obterValorParametroTecnologia(3, 13, valor, false));
@@ -282,7 +283,7 @@ TEST_F(Parametros, TechnologyLookupMisses) {
 TEST_F(Parametros, GeometryServicesAnsweredByTheLanguage) {
     ligarLinguagemAGeometria();
     namespace sg = servicosGeometria;
-    EXPECT_EQ(sg::palavraChave(106, 7), "SET");
+    EXPECT_EQ(sg::palavraCelula(kw::ELEM_CONJ), "SET");
     EXPECT_EQ(sg::tamanhoIdentificador("PF12"), 2);
     EXPECT_EQ(sg::textoLinhaAtual(), "STATEMENT");
     EXPECT_FALSE(sg::executandoPrograma());

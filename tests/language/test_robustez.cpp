@@ -14,6 +14,7 @@
 #include "editor/editor_programa.h"
 #include "geometry/formatacao.h"
 #include "geometry/variaveis.h"
+#include "language/celulas_palavras.h"
 #include "language/execucao_programa.h"
 #include "language/expressoes.h"
 #include "language/funcoes_formula.h"
@@ -190,7 +191,7 @@ TEST_F(Robustez, RangesFoldAndUnfoldWithoutLosingTheLine) {
                 for (int k = 0; k < g.inteiro(1, 40); ++k) {
                     n += g.chance(80) ? 1 : g.inteiro(-5, 100000);
                     linha += ", " + (g.chance(10) ? g.referencia() : letra + std::to_string(n));
-                    if (g.chance(5)) linha += ", " + palavraChave(175, 5) + ", " + g.referencia();
+                    if (g.chance(5)) linha += ", " + palavraChave(kw::MOVCONJ_ATE) + ", " + g.referencia();
                 }
             }
             std::string dobrada = linha;
@@ -288,7 +289,7 @@ TEST_F(Robustez, LineInterpreterReturnsAndKeepsTheStoredProgram) {
             ASSERT_GE(depois.numLinhas, antes.numLinhas) << linha;
             for (int32_t k = 1; k <= antes.numLinhas; ++k)
                 ASSERT_EQ(depois.linhas[k].texto, antes.linhas[k].texto) << "line " << k << " after <<" << linha << ">>";
-            EXPECT_EQ(executandoLinha, 0);
+            EXPECT_FALSE(interpretador.executandoLinha);
         }
     }
 }
@@ -298,7 +299,7 @@ TEST_F(Robustez, ProgramFilesOfAnyContentLoadAndRun) {
     frmEditor();
     frmFiles().nomePROG = pasta / "prog.kvc";
     frmFiles().tipoDoArquivo = 1;
-    executandoPrograma = 0;
+    interpretador.executandoPrograma = false;
     programaNaoCarregado = 0;
     redefinicaoEmCurso = 0;
     Gerador g(61);
@@ -324,7 +325,7 @@ TEST_F(Robustez, ProgramFilesOfAnyContentLoadAndRun) {
         }
         vigia.inicio("executarPrograma", conteudo);
         executarPrograma(-1, false);
-        EXPECT_EQ(executandoPrograma, 0);
+        EXPECT_FALSE(interpretador.executandoPrograma);
         // The run never rewrites the program file it read.
         EXPECT_EQ(lerArquivo(frmFiles().nomePROG), conteudo);
         verificarTabelas(conteudo);
@@ -421,9 +422,9 @@ TEST(RobustezIni, HugeLanguageNumberIsReadWithoutOverflow) {
 }
 
 TEST_F(Robustez, ManyRangesOfAShortLineAreRefusedAndManySmallOnesUnfoldInOnePass) {
-    const std::string p = palavraChave(106, 1), ate = palavraChave(175, 5);
+    const std::string p = palavraChave(kw::ELEM_P), ate = palavraChave(kw::MOVCONJ_ATE);
     // A few hundred bytes asking for a hundred million items.
-    std::string muitos = palavraChave(107, 2);
+    std::string muitos = palavraChave(kw::CANC);
     for (int i = 0; i < 100; ++i) muitos += ", " + p + "1, " + ate + ", " + p + "1000000";
     std::string linha = muitos;
     limparErro("");
@@ -433,13 +434,13 @@ TEST_F(Robustez, ManyRangesOfAShortLineAreRefusedAndManySmallOnesUnfoldInOnePass
     EXPECT_NE(executarLinha(muitos, 0), 0);
 
     // Twenty thousand small ranges: a million items, unfolded in one pass.
-    std::string pequenos = palavraChave(107, 2);
+    std::string pequenos = palavraChave(kw::CANC);
     for (int i = 0; i < 20000; ++i)
         pequenos += ", " + p + std::to_string(i * 50 + 1) + ", " + ate + ", " + p + std::to_string(i * 50 + 50);
     linha = pequenos;
     ASSERT_FALSE(recomporLinha(linha, true));
     EXPECT_EQ(std::count(linha.begin(), linha.end(), ','), 1000000);
-    EXPECT_EQ(linha.substr(0, linha.find(',', linha.find(',') + 1)), palavraChave(107, 2) + ", " + p + "1");
+    EXPECT_EQ(linha.substr(0, linha.find(',', linha.find(',') + 1)), palavraChave(kw::CANC) + ", " + p + "1");
     EXPECT_EQ(linha.substr(linha.rfind(", ") + 2), p + "1000000");
 }
 
@@ -471,7 +472,7 @@ TEST_F(Robustez, ALineOfManyStatementsIsSplitInOnePass) {
     // Statements without "=", ",", digits or "(" made the text-statement test
     // read the rest of the line for every statement: minutes for this line.
     std::string linha;
-    for (int i = 0; i < 150000; ++i) linha += palavraChave(101, 1) + ";";
+    for (int i = 0; i < 150000; ++i) linha += palavraChave(kw::SIST) + ";";
     EXPECT_EQ(executarLinha(linha, 0), 0);
 }
 
@@ -482,10 +483,10 @@ TEST_F(Robustez, AProgramLineOfManyStatementsRunsInOnePass) {
     frmEditor();
     frmFiles().nomePROG = pasta / "prog.kvc";
     frmFiles().tipoDoArquivo = 1;
-    executandoPrograma = 0;
+    interpretador.executandoPrograma = false;
     programaNaoCarregado = 0;
     std::string programa;
-    for (int i = 0; i < 150000; ++i) programa += palavraChave(101, 1) + "; ";
+    for (int i = 0; i < 150000; ++i) programa += palavraChave(kw::SIST) + "; ";
     programa += "[Z] = 7\r\n";
     escreverArquivo(frmFiles().nomePROG, programa);
     EXPECT_EQ(executarPrograma(-1, false), 0);

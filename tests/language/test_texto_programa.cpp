@@ -72,7 +72,7 @@ TEST_F(ProgramaTeste, AppendFillsTheLineRecordWithItsPlace) {
 
 TEST_F(ProgramaTeste, NothingIsAppendedDuringARun) {
     definirTextoEditor("A\r\n");
-    executandoPrograma = -1;
+    interpretador.executandoPrograma = true;
     acrescentarLinhaPrograma("B");
     EXPECT_EQ(lerPrograma(), "A\r\n");
     EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
@@ -90,9 +90,9 @@ TEST_F(ProgramaTeste, IdLineGoesToTheTopAndTheProgramRunsAgain) {
 TEST_F(ProgramaTeste, RtfAppendsKeepTheLineColour) {
     frmFiles().tipoDoArquivo = 0;
     definirTextoEditor("");
-    corLinhaEditor = 0;
+    interpretador.corLinhaEditor = 0;
     acrescentarLinhaPrograma("P1");
-    corLinhaEditor = 128;
+    interpretador.corLinhaEditor = 128;
     acrescentarLinhaPrograma("RE=note");
 
     plataforma::TextoRico esperado;

@@ -65,7 +65,7 @@ TEST_F(FilaLinhas, FlushRunsEveryLineOnceWithOneSeparator) {
     EXPECT_EQ(numFilaLinhas, 0);
     // The separator comment and the one stored line that succeeded.
     EXPECT_EQ(guardadas(), (std::vector<std::string>{separador, "A1"}));
-    EXPECT_EQ(separadorGravado, -1);
+    EXPECT_TRUE(interpretador.separadorGravado);
 
     // The separator was stored: the next flush, even an empty one, adds none.
     descarregarFilaLinhas();
@@ -77,17 +77,17 @@ TEST_F(FilaLinhas, SeparatorOnlyOutsideRuns) {
     EXPECT_EQ(guardadas(), std::vector<std::string>{separador});  // an empty queue still writes it
 
     iniciarNovaSessao();
-    executandoPrograma = -1;
+    interpretador.executandoPrograma = true;
     enfileirarLinha("XA1", -1);
     descarregarFilaLinhas();
-    executandoPrograma = 0;
+    interpretador.executandoPrograma = false;
     EXPECT_TRUE(guardadas().empty());
     ASSERT_EQ(executadas.size(), 1u);
     EXPECT_EQ(executadas[0].first, "XA1");
 }
 
 TEST_F(FilaLinhas, LineQueuedDuringFlushWaitsForTheNext) {
-    separadorGravado = -1;
+    interpretador.separadorGravado = true;
     aoExecutar = [](const std::string& linha) {
         if (linha == "XA1") enfileirarLinha("XC3", -1);
     };
@@ -139,10 +139,10 @@ TEST(TextoDaLinha, TextStatementsByLanguage) {
         idioma = lingua;
         montarTabelaPalavrasChave();
         for (const Caso& c : casos) {
-            corLinhaEditor = 0;
+            interpretador.corLinhaEditor = 0;
             const bool esperado = lingua == 0 ? c.portugues : c.ingles;
             EXPECT_EQ(testarInstrucaoTexto(c.linha), esperado ? -1 : 0) << lingua << " " << c.linha;
-            EXPECT_EQ(corLinhaEditor, esperado ? 128 : 0);
+            EXPECT_EQ(interpretador.corLinhaEditor, esperado ? 128 : 0);
         }
     }
 }

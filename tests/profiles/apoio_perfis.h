@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/angulos.h"
 #include "geometry/arvore_elementos.h"
 #include "geometry/conjuntos.h"
 #include "geometry/elementos.h"
@@ -24,7 +25,6 @@
 #include "texts/documento.h"
 #include "texts/erros.h"
 
-inline constexpr double piTeste = 3.14159265358979;
 
 // A line from (x1, y1) to (x2, y2).
 inline Elemento reta(double x1, double y1, double x2, double y2) {
@@ -47,8 +47,8 @@ inline Elemento arco(double cx, double cy, double r, double a1, double a2) {
     e.x = cx;
     e.y = cy;
     e.raio = r;
-    e.inicio = a1 * piTeste / 180;
-    e.fim = a2 * piTeste / 180;
+    e.inicio = a1 * piSistema / 180;
+    e.fim = a2 * piSistema / 180;
     return e;
 }
 

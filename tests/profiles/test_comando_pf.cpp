@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apoio_perfis.h"
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
 #include "language/despacho.h"
@@ -69,9 +70,9 @@ TEST_F(ComandoPF, ElementListsBuildTheChainedProfile) {
         {"PF1, L1, R2, L2", {2, 3, 2}, {1, 0, 2}, false, 0},
         {"PF1, PFC, L1, CH2, L2, L3, L4", {2, 2, 2, 2, 2}, {1, 0, 2, 3, 4}, true, 198},
         // A fillet still pending at the end rounds the closing corner.
-        {"PF1, PFC, L1, L2, L3, L4, R1", {2, 2, 2, 2, 3}, {1, 2, 3, 4, 0}, true, 200 - (1 - piTeste / 4)},
+        {"PF1, PFC, L1, L2, L3, L4, R1", {2, 2, 2, 2, 3}, {1, 2, 3, 4, 0}, true, 200 - (1 - piSistema / 4)},
         // Clockwise, the fillet radius carries the turn's sign.
-        {"PF1, PFC, L-4, L-3, L-2, L-1, R-1", {2, 2, 2, 2, 3}, {-4, -3, -2, -1, 0}, true, -(200 - (1 - piTeste / 4))},
+        {"PF1, PFC, L-4, L-3, L-2, L-1, R-1", {2, 2, 2, 2, 3}, {-4, -3, -2, -1, 0}, true, -(200 - (1 - piSistema / 4))},
         // A connecting line from a point; the point itself is not written.
         {"PF1, P1, S, L2, L3", {2, 2, 2}, {0, 2, 3}, false, 0},
     };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apoio_perfis.h"
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
 #include "profiles/curvas_pontos.h"
@@ -189,7 +190,7 @@ TEST_F(CurvasPontos, PlainEllipseIsAClosedMultiarcChainMirroredAboutItsAxis) {
         EXPECT_LE(p.numElementos, 4 * c.elementos);
         EXPECT_EQ(p.numElementos % 2, 0);
         EXPECT_TRUE(testarPerfilFechado(p));
-        EXPECT_NEAR(calcularAreaPerfil(p), piTeste * c.a * c.b, piTeste * c.a * c.b * 0.01);
+        EXPECT_NEAR(calcularAreaPerfil(p), piSistema * c.a * c.b, piSistema * c.a * c.b * 0.01);
         esperarCadeiaTangente(p, true, 0.05);
     }
 }

@@ -16,7 +16,7 @@ Perfil meiaLua() { return perfilDe({reta(-5, 0, 5, 0), arco(0, 0, 5, 0, 180)}); 
 }  // namespace
 
 TEST_F(AmbientePerfis, SignedAreaIsPositiveCounterClockwise) {
-    const double circulo32 = 0.5 * 25 * 32 * std::sin(2 * piTeste / 32);  // the 32-chord polygon
+    const double circulo32 = 0.5 * 25 * 32 * std::sin(2 * piSistema / 32);  // the 32-chord polygon
     struct Caso { const char* nome; Perfil p; double area; double tolerancia; };
     Perfil doisLacos = quadrado(0, 0, 10);
     juntarElementosPerfis(doisLacos, quadrado(4, 4, 2, true));
@@ -28,7 +28,7 @@ TEST_F(AmbientePerfis, SignedAreaIsPositiveCounterClockwise) {
         {"open", perfilDe({reta(0, 0, 10, 0), reta(10, 0, 10, 10), reta(10, 10, 0, 10)}), 0, 0},
         {"circle ccw", perfilDe({arco(0, 0, 5, 0, 360)}), circulo32, 1e-6},
         {"circle cw", perfilDe({arco(0, 0, -5, 0, -360)}), -circulo32, 1e-6},
-        {"half moon", meiaLua(), 0.5 * 25 * 32 * std::sin(piTeste / 32), 1e-6},
+        {"half moon", meiaLua(), 0.5 * 25 * 32 * std::sin(piSistema / 32), 1e-6},
         {"hole", doisLacos, 96, 1e-9},
         {"two loops", separados, 104, 1e-9},
         {"triangle listed backwards", perfilDe({reta(3, -3, 0, 0), reta(0, -3, 3, -3), reta(0, 0, 0, -3)}), 4.5, 1e-9},
@@ -48,7 +48,7 @@ TEST_F(AmbientePerfis, AreaWithoutChainingNeedsTheEndsToMeet) {
     EXPECT_NEAR(calcularAreaSemEncadear(perfil(0.09)), 99.1, 1e-9);
     EXPECT_NEAR(calcularAreaSemEncadear(perfil(0)), 100, 1e-9);
     // Arcs are walked every degree in the direction of their radius.
-    EXPECT_NEAR(calcularAreaSemEncadear(meiaLua()), 0.5 * 25 * 180 * std::sin(piTeste / 180), 1e-6);
+    EXPECT_NEAR(calcularAreaSemEncadear(meiaLua()), 0.5 * 25 * 180 * std::sin(piSistema / 180), 1e-6);
     // Entry elements are left out of the ends that must meet.
     Perfil marcado = perfil(0);
     marcado.elementos.push_back(reta(0, 10, -5, 15));
@@ -59,7 +59,7 @@ TEST_F(AmbientePerfis, AreaWithoutChainingNeedsTheEndsToMeet) {
 
 TEST_F(AmbientePerfis, PerimeterCentresAndCentroids) {
     EXPECT_NEAR(calcularPerimetroDoPerfil(quadrado(0, 0, 10)), 40, 1e-9);
-    EXPECT_NEAR(calcularPerimetroDoPerfil(perfilDe({arco(0, 0, 5, 0, 360)})), 10 * piTeste, 1e-9);
+    EXPECT_NEAR(calcularPerimetroDoPerfil(perfilDe({arco(0, 0, 5, 0, 360)})), 10 * piSistema, 1e-9);
 
     Perfil quarto = perfilDe({arco(0, 0, 10, 0, 90)});
     const Elemento centro = calcularCentroDoPerfil(quarto);
@@ -86,12 +86,12 @@ TEST_F(AmbientePerfis, PerimeterCentresAndCentroids) {
 TEST_F(AmbientePerfis, ChordsOfAnArc) {
     double raio = 0;
     int32_t cordas = 0;
-    calcularCordasDoArco(0.01, 10, piTeste / 2, raio, cordas);
+    calcularCordasDoArco(0.01, 10, piSistema / 2, raio, cordas);
     EXPECT_EQ(cordas % 2, 0);
     EXPECT_GE(cordas, 4);
     EXPECT_GT(raio, 10);
     EXPECT_LT(raio, 10.02);
-    calcularCordasDoArco(0.01, -10, piTeste / 2, raio, cordas);
+    calcularCordasDoArco(0.01, -10, piSistema / 2, raio, cordas);
     EXPECT_EQ(raio, 10);
     calcularCordasDoArco(0.01, 0.0005, 1, raio, cordas);
     EXPECT_EQ(cordas, 1);

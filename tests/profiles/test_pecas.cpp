@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(Pecas, PartListsProfilesOrdersAndLevelsThem) {
-    numeroLinhaAtual = 7;
+    interpretador.numeroLinhaAtual = 7;
     ASSERT_EQ(executar("PRT1, PF1, PF2, NP4, \"Flange A\""), 0);
     const Peca& p = peca(1);
     EXPECT_EQ(p.nome, "PRT1");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apoio_perfis.h"
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
 #include "language/despacho.h"
@@ -40,7 +41,7 @@ struct CasoTransformacao {
 };
 
 TEST_F(Transformacoes, ElementTransformsByTable) {
-    const double pi = piTeste;
+    const double pi = piSistema;
     const std::vector<CasoTransformacao> casos = {
         {"moved only", reta(10, 0, 20, 0), 0, 10, 0, 0, 0, 1, 1, 1, 1, 0, 0, 10, 0, 0},
         {"turned a quarter and placed", reta(0, 0, 10, 0), pi / 2, 0, 0, 5, 5, 1, 1, 1, 1, 5, 5, 5, 15, 0},

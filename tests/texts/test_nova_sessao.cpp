@@ -25,20 +25,20 @@ namespace {
 std::string descreverEstado() {
     const Documento& d = documentoAtual;
     std::ostringstream s;
-    s << d.programa.numLinhas << ' ' << d.programa.linhas.size() << ' ' << d.numPontos << ' '
-      << d.tabelaPontos.size() << ' ' << d.numLinhas << ' ' << d.tabelaLinhas.size() << ' ' << d.numCirculos << ' '
-      << d.tabelaCirculos.size() << ' ' << d.numPerfis << ' ' << d.tabelaPerfis.size() << ' '
-      << d.tabelaPerfis[0].numElementos << ' ' << d.tabelaPerfis[0].elementos.size() << ' '
-      << d.tabelaPoligonosPerfis.size() << ' ' << d.numConjuntos << ' ' << d.tabelaConjuntos.size() << ' '
-      << d.numPecas << ' ' << d.tabelaPecas.size() << ' ' << d.numTextos << ' ' << d.tabelaTextos.size() << ' '
-      << d.numCotas << ' ' << d.tabelaCotas.size() << ' ' << d.numDetalhes << ' ' << d.detalhes.size() << ' '
-      << d.numColocacoes << " | " << d.numOrigens << ' ' << d.origemAtual << ' ' << d.tabelaOrigens.size() << ' '
-      << d.tabelaOrigens[0].tipo << ' ' << d.tabelaOrigens[0].x << ' ' << d.tabelaOrigens[0].y << ' '
-      << d.tabelaOrigens[0].inicio << ' ' << d.tabelaOrigens[0].nome << " | " << d.numeroLayerAtual << ' '
-      << d.layersVisiveis << ' ' << d.layersUsados << ' ' << d.layersSelecionaveis << " | " << casasDecimais << ' '
-      << numeroLinhaAtual << ' ' << linhaDefinicao << ' ' << comandoAtual << ' ' << profundidadeBlocos << ' '
-      << pilhaBlocos.size() << ' ' << pilhaBlocos[0].ativo << ' ' << profundidadeSaltoSE << ' '
-      << separadorGravado << ' ' << redesenharAposLinha << ' ' << executandoSubprograma << ' ' << logAtivo << " | "
+    s << d.programa.numLinhas << ' ' << d.programa.linhas.size() << ' ' << d.numPontos << ' ' << d.tabelaPontos.size()
+      << ' ' << d.numLinhas << ' ' << d.tabelaLinhas.size() << ' ' << d.numCirculos << ' ' << d.tabelaCirculos.size()
+      << ' ' << d.numPerfis << ' ' << d.tabelaPerfis.size() << ' ' << d.tabelaPerfis[0].numElementos << ' '
+      << d.tabelaPerfis[0].elementos.size() << ' ' << d.tabelaPoligonosPerfis.size() << ' ' << d.numConjuntos << ' '
+      << d.tabelaConjuntos.size() << ' ' << d.numPecas << ' ' << d.tabelaPecas.size() << ' ' << d.numTextos << ' '
+      << d.tabelaTextos.size() << ' ' << d.numCotas << ' ' << d.tabelaCotas.size() << ' ' << d.numDetalhes << ' '
+      << d.detalhes.size() << ' ' << d.numColocacoes << " | " << d.numOrigens << ' ' << d.origemAtual << ' '
+      << d.tabelaOrigens.size() << ' ' << d.tabelaOrigens[0].tipo << ' ' << d.tabelaOrigens[0].x << ' '
+      << d.tabelaOrigens[0].y << ' ' << d.tabelaOrigens[0].inicio << ' ' << d.tabelaOrigens[0].nome << " | "
+      << d.numeroLayerAtual << ' ' << d.layersVisiveis << ' ' << d.layersUsados << ' ' << d.layersSelecionaveis << " | "
+      << casasDecimais << ' ' << interpretador.numeroLinhaAtual << ' ' << interpretador.linhaDefinicao << ' '
+      << interpretador.comandoAtual << ' ' << profundidadeBlocos << ' ' << pilhaBlocos.size() << ' '
+      << pilhaBlocos[0].ativo << ' ' << profundidadeSaltoSE << ' ' << interpretador.separadorGravado << ' '
+      << redesenharAposLinha << ' ' << interpretador.executandoSubprograma << ' ' << logAtivo << " | "
       << parametrosSistema.fatorUnidade << ' ' << parametrosSistema.fatorRaioDiametro << ' '
       << parametrosSistema.passoGradeX << ' ' << parametrosSistema.passoGradeY << ' ' << toleranciaCalculo << ' '
       << tramela().abortado << tramela().jaPerguntou << ' ' << tramela().barrAtual;
@@ -62,14 +62,14 @@ void sujarSessao(const SistemaTeste& sistema) {
     d.layersUsados = 0x10;
     d.layersSelecionaveis = 3;
     casasDecimais = 5;
-    numeroLinhaAtual = linhaDefinicao = 2;
-    comandoAtual = "CUT";
+    interpretador.numeroLinhaAtual = interpretador.linhaDefinicao = 2;
+    interpretador.comandoAtual = "CUT";
     pilhaBlocos.push_back({2, 0});
     profundidadeBlocos = 1;
     profundidadeSaltoSE = 2;
-    separadorGravado = -1;
+    interpretador.separadorGravado = true;
     redesenharAposLinha = 0;
-    executandoSubprograma = -1;
+    interpretador.executandoSubprograma = true;
     logAtivo = -1;
     parametrosSistema.fatorUnidade = 25.4;
     parametrosSistema.fatorRaioDiametro = 0.5;

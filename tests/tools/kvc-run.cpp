@@ -315,8 +315,8 @@ int main(int argc, char** argv) {
         const int32_t resultado = executarDoEditor(false);
         relatorio << "RESULT " << resultado << "\n";
         if (resultado != 0) {
-            relatorio << "FAILED line " << numeroLinhaAtual << " message " << ultimoErro.numeroErro << ": "
-                      << umaLinha(ultimoErro.textoErro1) << " | " << umaLinha(ultimoErro.textoErro2) << "\n";
+            relatorio << "FAILED line " << interpretador.numeroLinhaAtual << " message " << ultimoErro.numeroErro
+                      << ": " << umaLinha(ultimoErro.textoErro1) << " | " << umaLinha(ultimoErro.textoErro2) << "\n";
             saida = 1;
         }
         for (const auto& registro : plataforma::roteiro::registros()) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "apoio_perfis.h"
+#include "casos_formas.h"
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
 #include "language/funcoes_formula.h"
@@ -18,7 +20,7 @@ using plataforma::roteiro::responderCaixa;
 
 namespace {
 
-class FormasC : public AmbientePerfis {
+class FormasPoligonoEspiralElipse : public AmbientePerfis {
 protected:
     void SetUp() override {
         AmbientePerfis::SetUp();
@@ -35,33 +37,7 @@ protected:
     }
 };
 
-struct CasoForma {
-    const char* instrucao;
-    int32_t numero;
-    std::vector<int32_t> tipos;
-    double x1, y1, x2, y2;  // start and end of the first element
-    double area;            // signed; arcs measured through their polygon
-    const char* nome;
-};
-
-void conferir(const CasoForma& caso, bool fechado) {
-    ASSERT_TRUE(existePerfil(caso.numero));
-    Perfil p = documentoAtual.tabelaPerfis[static_cast<size_t>(caso.numero)];
-    ASSERT_EQ(p.numElementos, static_cast<int32_t>(caso.tipos.size()));
-    for (size_t i = 0; i < caso.tipos.size(); ++i) EXPECT_EQ(p.elementos[i].tipo, caso.tipos[i]) << i;
-    double x = 0, y = 0;
-    obterCoordenadasDoElemento(1, p.elementos[0], x, y);
-    EXPECT_NEAR(x, caso.x1, 1e-4);
-    EXPECT_NEAR(y, caso.y1, 1e-4);
-    obterCoordenadasDoElemento(2, p.elementos[0], x, y);
-    EXPECT_NEAR(x, caso.x2, 1e-4);
-    EXPECT_NEAR(y, caso.y2, 1e-4);
-    EXPECT_EQ(testarPerfilFechado(p), fechado);
-    if (fechado) EXPECT_NEAR(calcularAreaPerfil(p), caso.area, 0.5);
-    EXPECT_EQ(p.nome, caso.nome);
-}
-
-TEST_F(FormasC, PolygonStatementsBuildTheirProfiles) {
+TEST_F(FormasPoligonoEspiralElipse, PolygonStatementsBuildTheirProfiles) {
     const double hexagono = 1.5 * std::sqrt(3.0) * 2500;
     const std::vector<int32_t> seis(6, 2), quatro(4, 2);
     const CasoForma casos[] = {
@@ -71,21 +47,16 @@ TEST_F(FormasC, PolygonStatementsBuildTheirProfiles) {
         {"PF3, POLIG, L40, NL4, P1", 3, quatro, 0, 28.28427, -28.28427, 0, 1600, "POLIG"},
         {"PF3, POLIG, L40, NL4, P1, CC", 3, quatro, 0, 28.28427, -28.28427, 0, 1600, "POLIG"},
         {"PF3, POLIG, D100, NL4, P1, R5", 3, {2, 3, 2, 3, 2, 3, 2, 3}, -3.53553, 46.46447, -46.46447, 3.53553,
-         5000 - 100 + 25 * piTeste, "POLIG"},
+         5000 - 100 + 25 * piSistema, "POLIG"},
         {"PF4, polig, d-20, nl3, a90, p2", 4, {2, 2, 2}, 0, 5, 15, -3.66025, 0.75 * std::sqrt(3.0) * 100,
          "POLIG"},
         // Without a point the centre is the drawing's origin; a later token overrides.
         {"PF5, POLIG, D10, NL4, NL3, D20", 5, {2, 2, 2}, 0, 10, -8.66025, -5, 0.75 * std::sqrt(3.0) * 100, "POLIG"},
     };
-    for (const CasoForma& caso : casos) {
-        SCOPED_TRACE(caso.instrucao);
-        limparPerfis();
-        ASSERT_EQ(executar(caso.instrucao), 0);
-        conferir(caso, true);
-    }
+    for (const CasoForma& caso : casos) conferirForma(caso);
 }
 
-TEST_F(FormasC, PolygonFollowsTheOriginAndTheUnit) {
+TEST_F(FormasPoligonoEspiralElipse, PolygonFollowsTheOriginAndTheUnit) {
     ASSERT_EQ(executar("O1 = X100, Y0, A90"), 0);
     ASSERT_EQ(executar("PF1, POLIG, D20, NL4, P1"), 0);
     // Turned by the origin: the first vertex points along -X.
@@ -101,15 +72,9 @@ TEST_F(FormasC, PolygonFollowsTheOriginAndTheUnit) {
     parametrosSistema.fatorUnidade = 1;
 }
 
-struct CasoFalha {
-    const char* instrucao;
-    float mensagem;  // 0: fails without a message, -1: the validator's message
-    const char* texto2;
-};
-
-TEST_F(FormasC, PolygonFailuresReportAndLeaveTheTablesUnchanged) {
+TEST_F(FormasPoligonoEspiralElipse, PolygonFailuresReportAndLeaveTheTablesUnchanged) {
     ASSERT_EQ(executar("PF1, POLIG, L10, NL4, A45"), 0);
-    const CasoFalha casos[] = {
+    const CasoFalhaForma casos[] = {
         {"PF1, POLIG, D40, NL2", 111, ""},
         {"PF1, POLIG, D40", 111, ""},
         {"PF1, POLIG, NL5", 111, ""},
@@ -126,18 +91,7 @@ TEST_F(FormasC, PolygonFailuresReportAndLeaveTheTablesUnchanged) {
         {"PF1, POLIG, D0, NL4", 0, nullptr},
         {"PF1, POLIG, D1e308, NL4, CC", 51, nullptr},
     };
-    for (const CasoFalha& caso : casos) {
-        SCOPED_TRACE(caso.instrucao);
-        if (caso.mensagem != 0) responderCaixa(1);
-        limparErro("");
-        EXPECT_NE(executar(caso.instrucao), 0);
-        if (caso.mensagem > 0) EXPECT_EQ(ultimoErro.numeroErro, static_cast<int32_t>(caso.mensagem));
-        if (caso.mensagem < 0) EXPECT_NE(ultimoErro.numeroErro, 0);
-        if (caso.texto2) EXPECT_EQ(ultimoErro.textoErro2, caso.texto2);
-        EXPECT_EQ(documentoAtual.numPerfis, 1);
-        EXPECT_NEAR(calcularAreaPerfil(perfil(1)), 100, 1e-9);
-        EXPECT_EQ(perfil(1).numElementos, 4);
-    }
+    for (const CasoFalhaForma& caso : casos) conferirFalhaForma(caso);
 }
 
 // The spiral's chain: every element ends on the spiral point of its step and
@@ -149,7 +103,7 @@ struct CasoEspiral {
     double sentido;                                                      // sign of the radii
 };
 
-TEST_F(FormasC, SpiralIsAChainOfTangentArcsThroughItsPoints) {
+TEST_F(FormasPoligonoEspiralElipse, SpiralIsAChainOfTangentArcsThroughItsPoints) {
     const CasoEspiral casos[] = {
         {"PF1, SPI, IR10, RF50, AI0, AF720, IA10, P1", 72, 0, 0, 10, 50, 0, 720, 1},
         // Without an increment one radian: 360 degrees give 6 steps.
@@ -173,7 +127,7 @@ TEST_F(FormasC, SpiralIsAChainOfTangentArcsThroughItsPoints) {
         const int32_t n = caso.elementos;
         double xa = 0, ya = 0;
         obterCoordenadasDoElemento(1, p.elementos[0], xa, ya);
-        const double a0 = caso.anguloInicial * piTeste / 180;
+        const double a0 = caso.anguloInicial * piSistema / 180;
         EXPECT_NEAR(xa, caso.cx + caso.raioInicial * std::cos(a0), 1e-9);
         EXPECT_NEAR(ya, caso.cy + caso.raioInicial * std::sin(a0), 1e-9);
         for (int32_t i = 0; i < n; ++i) {
@@ -185,20 +139,20 @@ TEST_F(FormasC, SpiralIsAChainOfTangentArcsThroughItsPoints) {
             obterCoordenadasDoElemento(2, e, x, y);
             const double t = (i + 1.0) / n;
             const double r = caso.raioInicial + t * (caso.raioFinal - caso.raioInicial);
-            const double a = (caso.anguloInicial + t * (caso.anguloFinal - caso.anguloInicial)) * piTeste / 180;
+            const double a = (caso.anguloInicial + t * (caso.anguloFinal - caso.anguloInicial)) * piSistema / 180;
             EXPECT_NEAR(x, caso.cx + r * std::cos(a), 1e-7);
             EXPECT_NEAR(y, caso.cy + r * std::sin(a), 1e-7);
             if (i + 1 < n) {
                 const Elemento ponto = pontoPerfil(x, y);
                 const double chegada = calcularAnguloTangenteNoPonto(e, ponto);
                 const double saida = calcularAnguloTangenteNoPonto(p.elementos[static_cast<size_t>(i) + 1], ponto);
-                EXPECT_NEAR(std::remainder(chegada - saida, 2 * piTeste), 0, 1e-7);
+                EXPECT_NEAR(std::remainder(chegada - saida, 2 * piSistema), 0, 1e-7);
             }
         }
     }
 }
 
-TEST_F(FormasC, SpiralTurnsWithTheOriginAndWithZeroGivesLooseArcs) {
+TEST_F(FormasPoligonoEspiralElipse, SpiralTurnsWithTheOriginAndWithZeroGivesLooseArcs) {
     ASSERT_EQ(executar("O1 = X0, Y0, A90"), 0);
     ASSERT_EQ(executar("PF1, SPI, IR10, RF20, AI0, AF90, IA45, P1"), 0);
     double x = 0, y = 0;
@@ -220,9 +174,9 @@ TEST_F(FormasC, SpiralTurnsWithTheOriginAndWithZeroGivesLooseArcs) {
     EXPECT_EQ(obterElementoPLC(tipoCirculo, 4, false).tipo, tipoCirculo);
 }
 
-TEST_F(FormasC, SpiralFailuresReportAndLeaveTheTablesUnchanged) {
+TEST_F(FormasPoligonoEspiralElipse, SpiralFailuresReportAndLeaveTheTablesUnchanged) {
     ASSERT_EQ(executar("PF1, POLIG, L10, NL4, A45"), 0);
-    const CasoFalha casos[] = {
+    const CasoFalhaForma casos[] = {
         {"PF1, SPI, RF50, AI0, AF720, IA10, P1", 92, "RF50"},
         {"PF1, SPI, IR0, RF50, AI0, AF720, IA10, P1", 92, "IR0"},
         {"PF1, SPI, IR10, RF, AI0, AF720, IA10, P1", 92, "RF"},
@@ -233,16 +187,7 @@ TEST_F(FormasC, SpiralFailuresReportAndLeaveTheTablesUnchanged) {
         {"PF1, SPI, IR10, RF50, AI0, AF1e9, IA0.001, P1", 51, ""},
         {"PF1, SPI, IR10, RF50, AI0, AF1e300, IA1e-300, P1", 51, ""},
     };
-    for (const CasoFalha& caso : casos) {
-        SCOPED_TRACE(caso.instrucao);
-        responderCaixa(1);
-        limparErro("");
-        EXPECT_NE(executar(caso.instrucao), 0);
-        EXPECT_EQ(ultimoErro.numeroErro, static_cast<int32_t>(caso.mensagem));
-        EXPECT_EQ(ultimoErro.textoErro2, caso.texto2);
-        EXPECT_EQ(documentoAtual.numPerfis, 1);
-        EXPECT_EQ(perfil(1).numElementos, 4);
-    }
+    for (const CasoFalhaForma& caso : casos) conferirFalhaForma(caso);
     // An undefined point is reported by its fetch, then as a missing point.
     responderCaixa(1);
     responderCaixa(1);
@@ -260,7 +205,7 @@ struct CasoElipse {
 
 // Every joint of the chain lies on the ellipse (within the approximation), the
 // chain starts at the end of the first axis and runs counter-clockwise.
-TEST_F(FormasC, EllipseByQuadrantIsAClosedChainOfArcs) {
+TEST_F(FormasPoligonoEspiralElipse, EllipseByQuadrantIsAClosedChainOfArcs) {
     const CasoElipse casos[] = {
         {"PF1, ELIP, B100, H50, A0, P1, APQ3", 1, 17, 0, 0, 50, 25, 0},
         // A circle: the shorter axis a hair smaller and one arc per quadrant.
@@ -279,8 +224,8 @@ TEST_F(FormasC, EllipseByQuadrantIsAClosedChainOfArcs) {
         EXPECT_EQ(p.nome, "ELIP");
         ASSERT_EQ(p.numElementos, caso.elementos);
         EXPECT_TRUE(testarPerfilFechado(p));
-        EXPECT_NEAR(calcularAreaPerfil(p), piTeste * caso.a * caso.b, piTeste * caso.a * caso.b * 0.01);
-        const double t = caso.angulo * piTeste / 180;
+        EXPECT_NEAR(calcularAreaPerfil(p), piSistema * caso.a * caso.b, piSistema * caso.a * caso.b * 0.01);
+        const double t = caso.angulo * piSistema / 180;
         double x = 0, y = 0;
         obterCoordenadasDoElemento(1, p.elementos[0], x, y);
         EXPECT_NEAR(x, caso.cx + caso.a * std::cos(t), 1e-6);
@@ -297,7 +242,7 @@ TEST_F(FormasC, EllipseByQuadrantIsAClosedChainOfArcs) {
     }
 }
 
-TEST_F(FormasC, EllipseReadsItsDiametersInTheUnitAndFailsWithoutSize) {
+TEST_F(FormasPoligonoEspiralElipse, EllipseReadsItsDiametersInTheUnitAndFailsWithoutSize) {
     parametrosSistema.fatorUnidade = 25.4;
     ASSERT_EQ(executar("PF1, ELIP, B2, H1, APQ2"), 0);
     parametrosSistema.fatorUnidade = 1;
@@ -308,7 +253,7 @@ TEST_F(FormasC, EllipseReadsItsDiametersInTheUnitAndFailsWithoutSize) {
     ASSERT_EQ(executar("PF2, ELIP, B20, H10, P99, APQ1"), 0);
     EXPECT_NEAR(perfil(2).xMin, -10, 1e-6);
 
-    const CasoFalha casos[] = {
+    const CasoFalhaForma casos[] = {
         // A semi-axis of 0 fails without a message.
         {"PF3, ELIP, B20, APQ1", 0, nullptr},
         {"PF3, ELIP, B20, H0, APQ1", 0, nullptr},
@@ -318,20 +263,12 @@ TEST_F(FormasC, EllipseReadsItsDiametersInTheUnitAndFailsWithoutSize) {
         {"PF3, ELIP, B20, H0, A0, P1", 0, nullptr},
         {"PF3, ELIP, B1e300, H1e-300, A0", 51, ""},
     };
-    for (const CasoFalha& caso : casos) {
-        SCOPED_TRACE(caso.instrucao);
-        if (caso.mensagem != 0) responderCaixa(1);
-        limparErro("");
-        EXPECT_NE(executar(caso.instrucao), 0);
-        EXPECT_EQ(ultimoErro.numeroErro, static_cast<int32_t>(caso.mensagem));
-        if (caso.texto2) EXPECT_EQ(ultimoErro.textoErro2, caso.texto2);
-        EXPECT_EQ(documentoAtual.numPerfis, 2);
-    }
+    for (const CasoFalhaForma& caso : casos) conferirFalhaForma(caso);
 }
 
 // The dialogs' answers become statements that run, and a stored line gives
 // back the answers it was composed from.
-TEST_F(FormasC, ComposedStatementsRunAndReadBack) {
+TEST_F(FormasPoligonoEspiralElipse, ComposedStatementsRunAndReadBack) {
     std::vector<std::string> r(21);
     r[1] = "100", r[2] = "6", r[3] = "P1";
     EXPECT_EQ(comporLinhaPOLIGONO(r), "PF1, POLIG, D100, NL6, P1, A0");

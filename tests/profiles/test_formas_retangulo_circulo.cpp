@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "apoio_perfis.h"
+#include "casos_formas.h"
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
 #include "language/funcoes_formula.h"
@@ -29,65 +31,38 @@ protected:
     }
 };
 
-struct CasoForma {
-    const char* instrucao;
-    int32_t numero;
-    std::vector<int32_t> tipos;
-    double x1, y1, x2, y2;  // start and end of the first element
-    double area;            // signed; arcs measured through their polygon
-    const char* nome;
-};
-
 TEST_F(Formas, StatementsBuildTheirProfiles) {
-    const double r10 = 5000 - (4 - piTeste) * 100;
+    const double r10 = 5000 - (4 - piSistema) * 100;
     const std::vector<int32_t> quatroRetas{2, 2, 2, 2}, oblongo{2, 3, 2, 3};
     const CasoForma casos[] = {
         {"PF1, PFRET, B100, H50, P3", 1, quatroRetas, 10, 5, 110, 5, 5000, "PFRET"},
         {"PF1, PFRET, B100, H50, A0, P3, R10", 1, {2, 3, 2, 3, 2, 3, 2, 3}, 20, 5, 100, 5, r10, "PFRET"},
         {"PF1, PFRET, B100, H50, P3, CH10", 1, {2, 2, 2, 2, 2, 2, 2, 2}, 20, 5, 100, 5, 4800, "PFRET"},
         // The short edges have no length: two half circles and the long edges.
-        {"PF1, PFRET, B20, H50, R10, P3", 1, {3, 2, 3, 3, 2, 3}, 20, 5, 30, 15, 1000 - (4 - piTeste) * 100, "PFRET"},
-        {"PF1, PFRET, B20, H50, R10, A30, P3", 1, {3, 2, 3, 3, 2, 3}, 18.660254, 10, 22.320508, 23.660254, 1000 - (4 - piTeste) * 100, "PFRET"},
+        {"PF1, PFRET, B20, H50, R10, P3", 1, {3, 2, 3, 3, 2, 3}, 20, 5, 30, 15, 1000 - (4 - piSistema) * 100, "PFRET"},
+        {"PF1, PFRET, B20, H50, R10, A30, P3", 1, {3, 2, 3, 3, 2, 3}, 18.660254, 10, 22.320508, 23.660254,
+         1000 - (4 - piSistema) * 100, "PFRET"},
         {"PF1, PFRET, B-100, H50, P3", 1, quatroRetas, 10, 5, -90, 5, -5000, "PFRET"},
         {"PF1, PFRET, B100, H50, R5, CH3, P3", 1, {2, 2, 2, 2, 2, 2, 2, 2}, 13, 5, 107, 5, 5000 - 18, "PFRET"},
-        {"PF7, pfret, b10, h10, A0, , R2", 7, {2, 3, 2, 3, 2, 3, 2, 3}, 2, 0, 8, 0, 100 - (4 - piTeste) * 4, "PFRET"},
+        {"PF7, pfret, b10, h10, A0, , R2", 7, {2, 3, 2, 3, 2, 3, 2, 3}, 2, 0, 8, 0, 100 - (4 - piSistema) * 4, "PFRET"},
         {"PF7, pfret, b10, h10", 7, quatroRetas, 0, 0, 10, 0, 100, "PFRET"},
         {"PF2, RET, B100, H50, X0, Y0, A30", 2, quatroRetas, -30.801270, -46.650635, 55.801270, 3.349365, 5000,
          "RET"},
-        {"PF1, CIR, D20, ", 1, oblongo, -0.00004, -10, 0.00004, -10, piTeste * 100, "CIR"},
-        {"PF1, CIR, D20, P1", 1, oblongo, -0.00004, -10, 0.00004, -10, piTeste * 100, "CIR"},
-        {"PF2, SLOT, B30, D10, A0, P1", 2, oblongo, -15, -5, 15, -5, 300 + piTeste * 25, "SLOT"},
-        {"PF3, CIR, C7", 3, oblongo, 4.99996, -7, 5.00004, -7, piTeste * 144, "CIR"},
-        {"PF3, CIR, C7, D10", 3, oblongo, 4.99996, 0, 5.00004, 0, piTeste * 25, "CIR"},
+        // A circle is two half circles joined by straight edges 0.00008 long.
+        {"PF1, CIR, D20, ", 1, oblongo, -0.00004, -10, 0.00004, -10, piSistema * 100 + 0.00008 * 20, "CIR"},
+        {"PF1, CIR, D20, P1", 1, oblongo, -0.00004, -10, 0.00004, -10, piSistema * 100 + 0.00008 * 20, "CIR"},
+        {"PF2, SLOT, B30, D10, A0, P1", 2, oblongo, -15, -5, 15, -5, 300 + piSistema * 25, "SLOT"},
+        {"PF3, CIR, C7", 3, oblongo, 4.99996, -7, 5.00004, -7, piSistema * 144 + 0.00008 * 24, "CIR"},
+        {"PF3, CIR, C7, D10", 3, oblongo, 4.99996, 0, 5.00004, 0, piSistema * 25 + 0.00008 * 10, "CIR"},
         // C resets the base; a base written after it counts.
-        {"PF4, SLOT, B30, C7", 4, oblongo, 4.99996, -7, 5.00004, -7, piTeste * 144, "SLOT"},
-        {"PF4, SLOT, C7, B30", 4, oblongo, -10, -7, 20, -7, 720 + piTeste * 144, "SLOT"},
-        {"PF5, SLOT, B30, D10, X100, Y50", 5, oblongo, 85, 45, 115, 45, 300 + piTeste * 25, "SLOT"},
-        {"PF5, SLOT, B30, D10, X100", 5, oblongo, -15, -5, 15, -5, 300 + piTeste * 25, "SLOT"},
-        {"PF6, SLOT, B-5, D10, P1", 6, oblongo, -0.00004, -5, 0.00004, -5, piTeste * 25, "SLOT"},
-        {"PF6, SLOT, B20, D10, A90, P1", 6, oblongo, 5, -10, 5, 10, 200 + piTeste * 25, "SLOT"},
+        {"PF4, SLOT, B30, C7", 4, oblongo, 4.99996, -7, 5.00004, -7, piSistema * 144 + 0.00008 * 24, "SLOT"},
+        {"PF4, SLOT, C7, B30", 4, oblongo, -10, -7, 20, -7, 720 + piSistema * 144, "SLOT"},
+        {"PF5, SLOT, B30, D10, X100, Y50", 5, oblongo, 85, 45, 115, 45, 300 + piSistema * 25, "SLOT"},
+        {"PF5, SLOT, B30, D10, X100", 5, oblongo, -15, -5, 15, -5, 300 + piSistema * 25, "SLOT"},
+        {"PF6, SLOT, B-5, D10, P1", 6, oblongo, -0.00004, -5, 0.00004, -5, piSistema * 25 + 0.00008 * 10, "SLOT"},
+        {"PF6, SLOT, B20, D10, A90, P1", 6, oblongo, 5, -10, 5, 10, 200 + piSistema * 25, "SLOT"},
     };
-    for (const CasoForma& caso : casos) {
-        SCOPED_TRACE(caso.instrucao);
-        documentoAtual.tabelaPerfis.clear();
-        documentoAtual.tabelaPerfis.resize(1);
-        documentoAtual.numPerfis = 0;
-        ASSERT_EQ(executar(caso.instrucao), 0);
-        ASSERT_TRUE(existePerfil(caso.numero));
-        Perfil p = perfil(caso.numero);
-        ASSERT_EQ(p.numElementos, static_cast<int32_t>(caso.tipos.size()));
-        for (size_t i = 0; i < caso.tipos.size(); ++i) EXPECT_EQ(p.elementos[i].tipo, caso.tipos[i]) << i;
-        double x = 0, y = 0;
-        obterCoordenadasDoElemento(1, p.elementos[0], x, y);
-        EXPECT_NEAR(x, caso.x1, 1e-5);
-        EXPECT_NEAR(y, caso.y1, 1e-5);
-        obterCoordenadasDoElemento(2, p.elementos[0], x, y);
-        EXPECT_NEAR(x, caso.x2, 1e-5);
-        EXPECT_NEAR(y, caso.y2, 1e-5);
-        EXPECT_TRUE(testarPerfilFechado(p));
-        EXPECT_NEAR(calcularAreaPerfil(p), caso.area, 2.0);
-        EXPECT_EQ(p.nome, caso.nome);
-    }
+    for (const CasoForma& caso : casos) conferirForma(caso);
 }
 
 TEST_F(Formas, ShapesFollowTheOriginAndTheUnit) {
@@ -131,15 +106,9 @@ TEST_F(Formas, WithoutNumberTheFirstFreeNumberAndWithZeroLooseElements) {
     EXPECT_NEAR(std::fabs(c.raio), 2, 1e-9);
 }
 
-struct CasoFalha {
-    const char* instrucao;
-    float mensagem;  // 0: fails without a message
-    const char* texto2;
-};
-
 TEST_F(Formas, FailuresReportAndLeaveTheTablesUnchanged) {
     ASSERT_EQ(executar("PF1, PFRET, B10, H10"), 0);
-    const CasoFalha casos[] = {
+    const CasoFalhaForma casos[] = {
         {"PF1, PFRET, B19, H50, R10, P3", 51, ""},
         {"PF1, PFRET, B100, H50, K5", 113, "K5"},
         {"PF1, PFRET, B100, H50, P99", 1, nullptr},
@@ -155,18 +124,7 @@ TEST_F(Formas, FailuresReportAndLeaveTheTablesUnchanged) {
         {"PF1, SLOT, B1e308, D1e308, A45", 51, nullptr},
         {"PF1, RET, B1e200, H1e200, R1e199", 51, nullptr},
     };
-    for (const CasoFalha& caso : casos) {
-        SCOPED_TRACE(caso.instrucao);
-        if (caso.mensagem != 0) responderCaixa(1);
-        limparErro("");
-        EXPECT_NE(executar(caso.instrucao), 0);
-        if (caso.mensagem > 0) EXPECT_EQ(ultimoErro.numeroErro, static_cast<int32_t>(caso.mensagem));
-        if (caso.mensagem < 0) EXPECT_NE(ultimoErro.numeroErro, 0);
-        if (caso.texto2) EXPECT_EQ(ultimoErro.textoErro2, caso.texto2);
-        EXPECT_EQ(documentoAtual.numPerfis, 1);
-        EXPECT_NEAR(calcularAreaPerfil(perfil(1)), 100, 1e-9);
-        EXPECT_EQ(perfil(1).numElementos, 4);
-    }
+    for (const CasoFalhaForma& caso : casos) conferirFalhaForma(caso);
 }
 
 TEST_F(Formas, AppendedArcsTakeTheShortWayAndFailedAppendsAddNothing) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "apoio_perfis.h"
+#include "casos_formas.h"
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
 #include "profiles/comando_pf.h"
@@ -16,7 +18,7 @@ using plataforma::roteiro::responderCaixa;
 
 namespace {
 
-class FormasD : public AmbientePerfis {
+class FormasParabolaCameTsint : public AmbientePerfis {
 protected:
     void SetUp() override {
         AmbientePerfis::SetUp();
@@ -51,7 +53,7 @@ struct CasoCurva {
     const char* nome;
 };
 
-TEST_F(FormasD, ShapeStatementsBuildOpenChainsOfArcs) {
+TEST_F(FormasParabolaCameTsint, ShapeStatementsBuildOpenChainsOfArcs) {
     const CasoCurva casos[] = {
         {"PF5, PARABOLA, B100, H50", 5, 31, 0, 50, 100, 50, "PARABOLA"},
         {"PF5, PARABOLA, B100, H50, NL4", 5, 7, 0, 50, 100, 50, "PARABOLA"},
@@ -60,11 +62,11 @@ TEST_F(FormasD, ShapeStatementsBuildOpenChainsOfArcs) {
         {"PF5, PARABOLA, B100, H50, NL1", 5, 1, 0, 50, 100, 50, "PARABOLA"},
         {"PF6, CAME, PF2, IR50, AI0, AF180, P1", 6, 1, 50, 0, -50, 0, "CAME"},
         // The chord, not the horizontal extent, stands for the sweep.
-        {"PF6, CAME, PF3, IR50, AI0, AF180, P1", 6, 1, 50, 0, 70 * std::cos(piNucleo * 100 / std::hypot(100, 20)),
-         70 * std::sin(piNucleo * 100 / std::hypot(100, 20)), "CAME"},
+        {"PF6, CAME, PF3, IR50, AI0, AF180, P1", 6, 1, 50, 0, 70 * std::cos(piSistema * 100 / std::hypot(100, 20)),
+         70 * std::sin(piSistema * 100 / std::hypot(100, 20)), "CAME"},
         {"PF7, TSINT, IR20, RF35, AI0, AF180, IA5, P1", 7, 36, 20, 0, -35, 0, "TSINT"},
-        {"PF7, TSINT, IR20, RF35, AI0, AF20, IA10, P2", 7, 3, 30, 5, 10 + 35 * std::cos(piNucleo / 9),
-         5 + 35 * std::sin(piNucleo / 9), "TSINT"},
+        {"PF7, TSINT, IR20, RF35, AI0, AF20, IA10, P2", 7, 3, 30, 5, 10 + 35 * std::cos(piSistema / 9),
+         5 + 35 * std::sin(piSistema / 9), "TSINT"},
         {"PF7, TSINT, IR35, RF20, AI90, AF0, IA30", 7, 3, 0, 35, 20, 0, "TSINT"},
     };
     for (const CasoCurva& caso : casos) {
@@ -87,7 +89,7 @@ TEST_F(FormasD, ShapeStatementsBuildOpenChainsOfArcs) {
     }
 }
 
-TEST_F(FormasD, ParabolaArcsTouchTheCurveAndKeepTheFirstArcAsGeometry) {
+TEST_F(FormasParabolaCameTsint, ParabolaArcsTouchTheCurveAndKeepTheFirstArcAsGeometry) {
     const int32_t pontos = documentoAtual.numPontos, circulos = documentoAtual.numCirculos;
     ASSERT_EQ(executar("PF5, PARABOLA, B100, H50, NL4"), 0);
     EXPECT_EQ(documentoAtual.numPontos, pontos + 3);
@@ -113,7 +115,7 @@ TEST_F(FormasD, ParabolaArcsTouchTheCurveAndKeepTheFirstArcAsGeometry) {
     EXPECT_LT(documentoAtual.tabelaPerfis[5].elementos[0].raio, 0);
 }
 
-TEST_F(FormasD, TsintRadiusFollowsTheCycloidalLaw) {
+TEST_F(FormasParabolaCameTsint, TsintRadiusFollowsTheCycloidalLaw) {
     ASSERT_EQ(executar("PF7, TSINT, IR20, RF35, AI0, AF180, IA5, P2"), 0);
     const Perfil p = documentoAtual.tabelaPerfis[7];
     // Arc 18 ends at the half sweep, where the radius is the mean.
@@ -127,7 +129,7 @@ TEST_F(FormasD, TsintRadiusFollowsTheCycloidalLaw) {
         if (e.tipo == tipoCirculo) EXPECT_NEAR(std::fabs(e.raio), 20, 1e-6);
 }
 
-TEST_F(FormasD, OriginTurnsCamAndCurveAndTheUnitScalesTheParabola) {
+TEST_F(FormasParabolaCameTsint, OriginTurnsCamAndCurveAndTheUnitScalesTheParabola) {
     // P1 stays at (0, 0): the origin only turns the angles of the cam and
     // the curve, while their radius laws stay as written.
     ASSERT_EQ(executar("O1 = X0, Y0, A90"), 0);
@@ -153,14 +155,8 @@ TEST_F(FormasD, OriginTurnsCamAndCurveAndTheUnitScalesTheParabola) {
     parametrosSistema.fatorUnidade = 1;
 }
 
-struct CasoFalha {
-    const char* instrucao;
-    int32_t mensagem;  // -1: the type check's message
-    const char* texto2;
-};
-
-TEST_F(FormasD, FailuresReportAndLeaveTheTablesUnchanged) {
-    const CasoFalha casos[] = {
+TEST_F(FormasParabolaCameTsint, FailuresReportAndLeaveTheTablesUnchanged) {
+    const CasoFalhaForma casos[] = {
         {"PF1, PARABOLA, B100, H50, XYZ5", 113, "XYZ5"},
         {"PF1, PARABOLA, B100, H50, P99", 86, "P99"},
         {"PF1, PARABOLA, B100, H50, NL-4", -1, nullptr},
@@ -180,22 +176,10 @@ TEST_F(FormasD, FailuresReportAndLeaveTheTablesUnchanged) {
         {"PF1, TSINT, IR20, RF35, AI0, AF1e9, IA1e-6, P1", 51, ""},
         {"PF1, TSINT, IR0, RF0, AI0, AF90, IA5, P1", 51, ""},
     };
-    for (const CasoFalha& caso : casos) {
-        SCOPED_TRACE(caso.instrucao);
-        responderCaixa(1);
-        limparErro("");
-        const int32_t pontos = documentoAtual.numPontos, circulos = documentoAtual.numCirculos;
-        EXPECT_NE(executar(caso.instrucao), 0);
-        if (caso.mensagem > 0) EXPECT_EQ(ultimoErro.numeroErro, caso.mensagem);
-        if (caso.mensagem < 0) EXPECT_NE(ultimoErro.numeroErro, 0);
-        if (caso.texto2) EXPECT_EQ(ultimoErro.textoErro2, caso.texto2);
-        EXPECT_FALSE(existePerfil(1));
-        EXPECT_EQ(documentoAtual.numPontos, pontos);
-        EXPECT_EQ(documentoAtual.numCirculos, circulos);
-    }
+    for (const CasoFalhaForma& caso : casos) conferirFalhaForma(caso);
 }
 
-TEST_F(FormasD, ClosedCamSourceIsRefused) {
+TEST_F(FormasParabolaCameTsint, ClosedCamSourceIsRefused) {
     ASSERT_EQ(executar("PF4, RET, B20, H10"), 0);
     responderCaixa(1);
     EXPECT_NE(executar("PF1, CAME, PF4, IR50, AI0, AF180, P1"), 0);
@@ -203,7 +187,7 @@ TEST_F(FormasD, ClosedCamSourceIsRefused) {
     EXPECT_FALSE(existePerfil(1));
 }
 
-TEST_F(FormasD, DialogAnswersComposeTheStatements) {
+TEST_F(FormasParabolaCameTsint, DialogAnswersComposeTheStatements) {
     std::vector<std::string> r(21);
     r[0] = "PF5", r[1] = "100", r[2] = "50", r[4] = "P2", r[5] = "8";
     EXPECT_EQ(comporLinhaPARABOLA(r), "PF5, PARABOLA, B100, H50, A0, P2, NL8");

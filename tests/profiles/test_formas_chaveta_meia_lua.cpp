@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "apoio_perfis.h"
+#include "casos_formas.h"
+#include "geometry/angulos.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
 #include "language/funcoes_formula.h"
@@ -17,16 +19,7 @@ using plataforma::roteiro::responderCaixa;
 
 namespace {
 
-struct CasoForma {
-    const char* instrucao;
-    int32_t numero;
-    std::vector<int32_t> tipos;
-    double x1, y1, x2, y2;  // start and end of the first element
-    double area;            // signed; arcs measured through their polygon
-    const char* nome;
-};
-
-class FormasB : public AmbientePerfis {
+class FormasChavetaMeiaLua : public AmbientePerfis {
 protected:
     void SetUp() override {
         AmbientePerfis::SetUp();
@@ -36,74 +29,55 @@ protected:
         servicosComandoPF::desligarTodos();
         AmbientePerfis::TearDown();
     }
-    void verificar(const CasoForma& caso) {
-        SCOPED_TRACE(caso.instrucao);
-        documentoAtual.tabelaPerfis.clear();
-        documentoAtual.tabelaPerfis.resize(1);
-        documentoAtual.numPerfis = 0;
-        ASSERT_EQ(executar(caso.instrucao), 0);
-        ASSERT_TRUE(existePerfil(caso.numero));
-        Perfil p = perfil(caso.numero);
-        ASSERT_EQ(p.numElementos, static_cast<int32_t>(caso.tipos.size()));
-        for (size_t i = 0; i < caso.tipos.size(); ++i) EXPECT_EQ(p.elementos[i].tipo, caso.tipos[i]) << i;
-        double x = 0, y = 0;
-        obterCoordenadasDoElemento(1, p.elementos[0], x, y);
-        EXPECT_NEAR(x, caso.x1, 1e-4);
-        EXPECT_NEAR(y, caso.y1, 1e-4);
-        obterCoordenadasDoElemento(2, p.elementos[0], x, y);
-        EXPECT_NEAR(x, caso.x2, 1e-4);
-        EXPECT_NEAR(y, caso.y2, 1e-4);
-        EXPECT_TRUE(testarPerfilFechado(p));
-        EXPECT_NEAR(calcularAreaPerfil(p), caso.area, std::fabs(caso.area) * 0.01 + 0.5);
-        EXPECT_EQ(p.nome, caso.nome);
-    }
 };
 
-
-const double pi = piTeste;
-
-TEST_F(FormasB, CircularOblongStatementsBuildTheirProfiles) {
+TEST_F(FormasChavetaMeiaLua, CircularOblongStatementsBuildTheirProfiles) {
     // Quarter band between radii 45 and 55, with two half-circle caps of radius 5.
-    const double quarto = pi * (55 * 55 - 45 * 45) / 4 + pi * 25;
+    const double quarto = piSistema * (55 * 55 - 45 * 45) / 4 + piSistema * 25;
     const CasoForma casos[] = {
         {"PF5, CIRSLOT, R50, D10, AB90, A0, P1", 5, {3, 3, 3, 3}, 55, 0, 0, 55, quarto, "CIRSLOT"},
         {"PF5, cirslot, r-50, d-10, ab90, a90, P3", 5, {3, 3, 3, 3}, 10, 60, -45, 5, quarto, "CIRSLOT"},
-        {"PF2, CIRSLOT, R50, D10, AB180, A0", 2, {3, 3, 3, 3}, 55, 0, -55, 0, pi * (55 * 55 - 45 * 45) / 2 + pi * 25,
+        {"PF2, CIRSLOT, R50, D10, AB180, A0", 2, {3, 3, 3, 3}, 55, 0, -55, 0,
+         piSistema * (55 * 55 - 45 * 45) / 2 + piSistema * 25,
          "CIRSLOT"},
         // A later item overrides an earlier one.
         {"PF2, CIRSLOT, R10, R50, D10, AB90, A0, P1", 2, {3, 3, 3, 3}, 55, 0, 0, 55, quarto, "CIRSLOT"},
     };
-    for (const CasoForma& caso : casos) verificar(caso);
+    for (const CasoForma& caso : casos) conferirForma(caso);
     const Perfil p = perfil(2);
     EXPECT_NEAR(p.elementos[1].x, 0, 1e-9);
     EXPECT_NEAR(p.elementos[1].y, 50, 1e-9);
     EXPECT_NEAR(p.elementos[2].raio, -45, 1e-9);
     EXPECT_NEAR(p.elementos[3].x, 50, 1e-9);
-    EXPECT_NEAR(p.elementos[3].inicio, pi, 1e-9);
-    EXPECT_NEAR(p.elementos[3].fim, 2 * pi, 1e-9);
+    EXPECT_NEAR(p.elementos[3].inicio, piSistema, 1e-9);
+    EXPECT_NEAR(p.elementos[3].fim, 2 * piSistema, 1e-9);
 }
 
-TEST_F(FormasB, SlotKeyStatementsBuildTheirProfiles) {
+TEST_F(FormasChavetaMeiaLua, SlotKeyStatementsBuildTheirProfiles) {
     // Circle of radius 20 with the band |y| < 5 beyond x = a taken out or
     // a rectangle added: the circle's part of that band is `calota`.
-    const double a = std::sqrt(375.0), circulo = pi * 400;
+    const double a = std::sqrt(375.0), circulo = piSistema * 400;
     const double calota = 5 * a + 400 * std::asin(0.25) - 10 * a;
     const double chave = circulo - calota + 10 * (25 - a), entalhe = circulo - calota - 10 * (a - 15);
+    // With inner fillets the area is the one measured from the built arcs
+    // (areaExataPerfil), the fillets' share having no short formula.
     const CasoForma casos[] = {
         {"PF1, CHIAVETA, D40, B5, H10, A0, P1", 1, {3, 2, 2, 2}, a, 5, a, -5, chave, "CHIAVETA"},
-        {"PF1, CHIAVETA, D40, B5, H10, RE2, A0, P1", 1, {3, 2, 3, 2, 3, 2}, a, 5, a, -5, chave - 2 * (4 - pi),
+        {"PF1, CHIAVETA, D40, B5, H10, RE2, A0, P1", 1, {3, 2, 3, 2, 3, 2}, a, 5, a, -5, chave - 2 * (4 - piSistema),
          "CHIAVETA"},
-        {"PF1, chiaveta, D40, B5, H10, RE2, RI1, P1", 1, {3, 3, 2, 3, 2, 3, 2, 3}, 19.166297, 5.714286, 19.166297, -5.714286,
-         chave - 2 * (4 - pi), "CHIAVETA"},
+        {"PF1, chiaveta, D40, B5, H10, RE2, RI1, P1", 1, {3, 3, 2, 3, 2, 3, 2, 3}, 19.166297, 5.714286, 19.166297,
+         -5.714286,
+         1307.240074, "CHIAVETA"},
         {"PF1, CHIAVETA, D40, B-5, H10, A0, P1", 1, {3, 2, 2, 2}, a, 5, a, -5, entalhe, "CHIAVETA"},
-        {"PF1, CHIAVETA, D40, B-5, H10, RE2, RI1, P1", 1, {3, 3, 2, 3, 2, 3, 2, 3}, 18.976586, 6.315789, 18.976586, -6.315789,
-         entalhe, "CHIAVETA"},
+        {"PF1, CHIAVETA, D40, B-5, H10, RE2, RI1, P1", 1, {3, 3, 2, 3, 2, 3, 2, 3}, 18.976586, 6.315789, 18.976586,
+         -6.315789,
+         1209.619500, "CHIAVETA"},
         {"PF1, CHIAVETA, D40, B5, H10, A90, P3", 1, {3, 2, 2, 2}, 5, 5 + a, 15, 5 + a, chave, "CHIAVETA"},
         // The bottom rounded into a half circle leaves the bottom edge out.
-        {"PF1, CHIAVETA, D40, B5, H10, RE5, P1", 1, {3, 2, 3, 3, 2}, a, 5, a, -5, chave - 2 * (25 - pi * 25 / 4),
+        {"PF1, CHIAVETA, D40, B5, H10, RE5, P1", 1, {3, 2, 3, 3, 2}, a, 5, a, -5, chave - 2 * (25 - piSistema * 25 / 4),
          "CHIAVETA"},
     };
-    for (const CasoForma& caso : casos) verificar(caso);
+    for (const CasoForma& caso : casos) conferirForma(caso);
     // Right edge at y = -5 from the circle to x = 25, bottom at x = 25.
     documentoAtual.tabelaPerfis.assign(1, Perfil{});
     documentoAtual.numPerfis = 0;
@@ -118,23 +92,25 @@ TEST_F(FormasB, SlotKeyStatementsBuildTheirProfiles) {
     EXPECT_NEAR(y, 5, 1e-9);
 }
 
-TEST_F(FormasB, HalfMoonAndSectorStatementsBuildTheirProfiles) {
+TEST_F(FormasChavetaMeiaLua, HalfMoonAndSectorStatementsBuildTheirProfiles) {
     // Circle of radius 20 less the cap beyond a chord at distance 10.
-    const double tampa = 400 * std::acos(0.5) - 10 * std::sqrt(300.0), circulo = pi * 400;
+    const double tampa = 400 * std::acos(0.5) - 10 * std::sqrt(300.0), circulo = piSistema * 400;
     const double h = std::sqrt(300.0);
+    // With fillets the area is the one measured from the built arcs (areaExataPerfil).
     const CasoForma casos[] = {
         {"PF1, MEZZALUNA, D40, B30, A0, P1", 1, {3, 2}, 10, h, 10, -h, circulo - tampa, "MEZZALUNA"},
         {"PF1, mezzaluna, D40, B20, P1", 1, {3, 2}, 0, 20, 0, -20, circulo / 2, "MEZZALUNA"},
         {"PF1, MEZZALUNA, D40, B30, A90, P3", 1, {3, 2}, 10 - h, 15, 10 + h, 15, circulo - tampa, "MEZZALUNA"},
-        {"PF1, MEZZALUNA, D40, B30, R3, A0, P1", 1, {3, 3, 2, 3}, 8.235294, 18.225804, 8.235294, -18.225804, circulo - tampa - 4,
+        {"PF1, MEZZALUNA, D40, B30, R3, A0, P1", 1, {3, 3, 2, 3}, 8.235294, 18.225804, 8.235294, -18.225804,
+         1009.787208,
          "MEZZALUNA"},
         {"PF2, SECTOR, D40, B20, A0, P1", 2, {3, 2, 3, 2}, 10, h, -10, h, circulo - 2 * tampa, "SECTOR"},
         {"PF2, SECTOR, D40, B20, R3, A0, P1", 2, {3, 3, 2, 3, 3, 3, 2, 3}, 8.235294, 18.225804, -8.235294, 18.225804,
-         circulo - 2 * tampa - 8, "SECTOR"},
+         762.937354, "SECTOR"},
         // R written without a value means no fillets.
         {"PF2, SECTOR, D40, B20, R, P1", 2, {3, 2, 3, 2}, 10, h, -10, h, circulo - 2 * tampa, "SECTOR"},
     };
-    for (const CasoForma& caso : casos) verificar(caso);
+    for (const CasoForma& caso : casos) conferirForma(caso);
     // The chord at x = 10 runs upwards, the one at x = -10 downwards.
     const Perfil p = perfil(2);
     double x = 0, y = 0;
@@ -146,17 +122,17 @@ TEST_F(FormasB, HalfMoonAndSectorStatementsBuildTheirProfiles) {
     EXPECT_NEAR(y, h, 1e-9);
 }
 
-TEST_F(FormasB, ShapesFollowTheOriginAndTheUnit) {
+TEST_F(FormasChavetaMeiaLua, ShapesFollowTheOriginAndTheUnit) {
     ASSERT_EQ(executar("O1 = X0, Y0, A30"), 0);
     ASSERT_EQ(executar("PF1, CIRSLOT, R50, D10, AB90, A0, P1"), 0);
-    EXPECT_NEAR(perfil(1).elementos[0].inicio, pi / 6, 1e-9);
-    EXPECT_NEAR(perfil(1).elementos[3].x, 50 * std::cos(pi / 6), 1e-9);
+    EXPECT_NEAR(perfil(1).elementos[0].inicio, piSistema / 6, 1e-9);
+    EXPECT_NEAR(perfil(1).elementos[3].x, 50 * std::cos(piSistema / 6), 1e-9);
     // The slot key's axis and the half moon's chord turn with the origin.
     ASSERT_EQ(executar("PF3, CHIAVETA, D40, B5, H10, A60, P1"), 0);
     double x = 0, y = 0;
     obterCoordenadasDoElemento(2, perfil(3).elementos[1], x, y);
-    EXPECT_NEAR(x, 25 * std::cos(pi / 2) + 5 * std::sin(pi / 2), 1e-9);
-    EXPECT_NEAR(y, 25 * std::sin(pi / 2) - 5 * std::cos(pi / 2), 1e-9);
+    EXPECT_NEAR(x, 25 * std::cos(piSistema / 2) + 5 * std::sin(piSistema / 2), 1e-9);
+    EXPECT_NEAR(y, 25 * std::sin(piSistema / 2) - 5 * std::cos(piSistema / 2), 1e-9);
     ASSERT_EQ(executar("PF4, MEZZALUNA, D40, B20, A60, P1"), 0);
     obterCoordenadasDoElemento(1, perfil(4).elementos[1], x, y);
     EXPECT_NEAR(x, 20, 1e-9);
@@ -173,13 +149,13 @@ TEST_F(FormasB, ShapesFollowTheOriginAndTheUnit) {
     parametrosSistema.fatorUnidade = 1;
 }
 
-TEST_F(FormasB, WithZeroTheShapeLeavesLooseElements) {
+TEST_F(FormasChavetaMeiaLua, WithZeroTheShapeLeavesLooseElements) {
     ASSERT_EQ(executar("PF0, CIRSLOT, R50, D10, AB90, P1"), 0);
     EXPECT_EQ(documentoAtual.numPerfis, 0);
     EXPECT_EQ(obterElementoPLC(tipoCirculo, 4, false).tipo, tipoCirculo);
 }
 
-TEST_F(FormasB, ComposedStatementsRunAsTheyRead) {
+TEST_F(FormasChavetaMeiaLua, ComposedStatementsRunAsTheyRead) {
     std::vector<std::string> o{"", "50", "10", "", "", "P1"};
     const std::string oblongo = comporLinhaOBLCIR(o);
     EXPECT_EQ(oblongo, "PF1, CIRSLOT, R50, D10, AB90, A0, P1");
@@ -206,15 +182,9 @@ TEST_F(FormasB, ComposedStatementsRunAsTheyRead) {
     EXPECT_EQ(comporLinhaPFCHAV(deNovo), "PF0, CHIAVETA, D40, B5, H10, RE2, A30, P3");
 }
 
-struct CasoFalha {
-    const char* instrucao;
-    float mensagem;  // -1: some message of the validation
-    const char* texto2;
-};
-
-TEST_F(FormasB, FailuresReportAndLeaveTheTablesUnchanged) {
+TEST_F(FormasChavetaMeiaLua, FailuresReportAndLeaveTheTablesUnchanged) {
     ASSERT_EQ(executar("PF1, PFRET, B10, H10"), 0);
-    const CasoFalha casos[] = {
+    const CasoFalhaForma casos[] = {
         {"PF1, CIRSLOT, R50, D10, B5", 113, "B5"},
         {"PF1, CIRSLOT, R50, D10, P99", 1, nullptr},
         {"PF1, CIRSLOT, R0, D10", -1, nullptr},
@@ -242,18 +212,7 @@ TEST_F(FormasB, FailuresReportAndLeaveTheTablesUnchanged) {
         {"PF1, MEZZALUNA, D1.5e308, B1e308, R1e307, A30, P1", 51, nullptr},
         {"PF1, CIRSLOT, R1.5e308, D1.5e308, AB90, A45", 51, nullptr},
     };
-    for (const CasoFalha& caso : casos) {
-        SCOPED_TRACE(caso.instrucao);
-        responderCaixa(1);
-        limparErro("");
-        EXPECT_NE(executar(caso.instrucao), 0);
-        if (caso.mensagem > 0) EXPECT_EQ(ultimoErro.numeroErro, static_cast<int32_t>(caso.mensagem));
-        if (caso.mensagem < 0) EXPECT_NE(ultimoErro.numeroErro, 0);
-        if (caso.texto2) EXPECT_EQ(ultimoErro.textoErro2, caso.texto2);
-        EXPECT_EQ(documentoAtual.numPerfis, 1);
-        EXPECT_NEAR(calcularAreaPerfil(perfil(1)), 100, 1e-9);
-        EXPECT_EQ(perfil(1).numElementos, 4);
-    }
+    for (const CasoFalhaForma& caso : casos) conferirFalhaForma(caso);
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+// Pi and its multiples, with exactly the decimal digits the system uses for
+// every degree/radian conversion, every normalisation and every comparison with a turn.
+#pragma once
+
+inline constexpr double piSistema = 3.14159265358979;
+inline constexpr double doisPiSistema = 6.28318530717958;
+inline constexpr double meioPiSistema = 3.14159265358979 / 2;
