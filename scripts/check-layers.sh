@@ -1,0 +1,109 @@
+#!/bin/sh
+# Checks that no source file includes a header from a higher floor: reads the
+# floors from scripts/layers.txt and every `#include "..."` line of the sources.
+# Usage: check-layers.sh [ROOT]   (ROOT defaults to the folder above this script)
+set -eu
+raiz=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+camadas="$raiz/scripts/layers.txt"
+[ -r "$camadas" ] || { echo "check-layers: cannot read $camadas" >&2; exit 2; }
+cd "$raiz"
+
+# Every top-level folder holds sources except these, which are not on a floor.
+pastas=$(for d in */; do
+    d=${d%/}
+    case "$d" in tests|bench|scripts|build|build-*|cmake-build-*) continue ;; esac
+    echo "$d"
+done)
+[ -n "$pastas" ] || { echo "check-layers: no source folders under $raiz" >&2; exit 2; }
+
+# One line per source file (so files without includes are still given a floor),
+# then one per include line; the awk program judges both.
+# shellcheck disable=SC2086
+{
+    find $pastas -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.inc' \) | sort | sed 's/^/F /'
+    find $pastas -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.inc' \) | sort |
+        xargs grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' /dev/null | sed 's/^/I /' || true
+} | awk -v camadas="$camadas" '
+function normalizar(caminho,    k, i, partes, pilha, m, r) {
+    # folds "." and "name/.." out of a path
+    k = split(caminho, partes, "/"); m = 0
+    for (i = 1; i <= k; i++) {
+        if (partes[i] == "." || partes[i] == "") continue
+        if (partes[i] == ".." && m > 0 && pilha[m] != "..") { m--; continue }
+        pilha[++m] = partes[i]
+    }
+    r = ""
+    for (i = 1; i <= m; i++) r = r (i > 1 ? "/" : "") pilha[i]
+    return r
+}
+function unidade(caminho,    d, n) {
+    # the longest folder of the layers file that holds the path
+    d = caminho
+    while (1) {
+        n = match(d, /\/[^\/]*$/)
+        if (n == 0) return ""
+        d = substr(d, 1, n - 1)
+        if (d in andar) return d
+    }
+}
+BEGIN {
+    n = 0
+    while ((getline linha < camadas) > 0) {
+        sub(/#.*/, "", linha)
+        if (linha ~ /^[[:space:]]*$/) continue
+        if (index(linha, ":") == 0) { print "check-layers: " camadas ": line without \"floor: folders\": " linha; erro = 2; continue }
+        n++
+        nomeAndar[n] = linha; sub(/:.*/, "", nomeAndar[n])
+        resto = linha; sub(/^[^:]*:/, "", resto)
+        k = split(resto, pastas, /[[:space:]]+/)
+        for (i = 1; i <= k; i++) {
+            p = pastas[i]; sub(/\/$/, "", p)
+            if (p == "") continue
+            if (p in andar) { print "check-layers: " p " is on two floors"; erro = 2 }
+            andar[p] = n
+            topo[substr(p, 1, index(p "/", "/") - 1)] = 1
+        }
+    }
+    if (n == 0) { print "check-layers: no floors in " camadas; erro = 2 }
+    if (erro) exit erro
+}
+$1 == "F" {
+    f = substr($0, 3)
+    u = unidade(f)
+    if (u == "") { print f ": folder on no floor of scripts/layers.txt"; falhas++ }
+    next
+}
+$1 == "I" {
+    linha = substr($0, 3)
+    # file:line:text
+    p1 = index(linha, ":"); arquivo = substr(linha, 1, p1 - 1); linha = substr(linha, p1 + 1)
+    p2 = index(linha, ":"); numero = substr(linha, 1, p2 - 1); texto = substr(linha, p2 + 1)
+    u = unidade(arquivo)
+    if (u == "") next
+    if (texto ~ /#[[:space:]]*include[[:space:]]*</) {
+        # only the platform floor includes Qt
+        if (andar[u] != 1 && texto ~ /<(Q[A-Za-z0-9_]*|Qt[A-Za-z]*\/[^>]*)>/) {
+            print arquivo ":" numero ": includes Qt outside the platform floor: " texto; falhas++
+        }
+        next
+    }
+    alvo = texto; sub(/^[^"]*"/, "", alvo); sub(/".*$/, "", alvo)
+    primeira = alvo; sub(/\/.*/, "", primeira)
+    if (!(primeira in topo)) {
+        # a name relative to the including file
+        dir = arquivo; sub(/\/[^\/]*$/, "", dir)
+        alvo = dir "/" alvo
+    }
+    alvo = normalizar(alvo)
+    v = unidade(alvo)
+    if (v == "") next
+    if (andar[v] > andar[u]) {
+        print arquivo ":" numero ": " u " (floor " andar[u] ", " nomeAndar[andar[u]] ") includes " alvo " (floor " andar[v] ", " nomeAndar[andar[v]] ")"
+        falhas++
+    }
+    next
+}
+END {
+    if (erro) exit erro
+    if (falhas) { print falhas " fault(s) in the floors"; exit 1 }
+}'
