@@ -10,8 +10,8 @@
 
 #include "bench/instalacao_bench.h"
 #include "geometry/elementos.h"
-#include "language/execucao_programa.h"
-#include "texts/documento.h"
+#include "editor/execucao_programa.h"
+#include "model/documento.h"
 
 namespace {
 

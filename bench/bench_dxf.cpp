@@ -19,9 +19,9 @@
 #include "exchange/leitor_dxf.h"
 #include "platform/aplicacao.h"
 #include "platform/roteiro.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 #include "texts/erros.h"
-#include "texts/inicializacao.h"
+#include "wiring/inicializacao.h"
 
 namespace fs = std::filesystem;
 

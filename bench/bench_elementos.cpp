@@ -6,7 +6,7 @@
 
 #include "geometry/elementos.h"
 #include "geometry/servicos_geometria.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 
 namespace {
 

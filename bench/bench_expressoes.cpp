@@ -8,8 +8,8 @@
 
 #include "language/expressoes.h"
 #include "language/intervalos.h"
-#include "language/palavras_chave.h"
-#include "texts/documento.h"
+#include "language/vocabulary/palavras_chave.h"
+#include "model/documento.h"
 #include "texts/ini_sistema.h"
 
 namespace {

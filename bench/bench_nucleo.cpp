@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "geometry/nucleo.h"
+#include "geometry/nucleo/nucleo.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "geometry/servicos_geometria.h"
 #include "profiles/perfis.h"
 #include "profiles/poligonos.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 
 namespace {
 

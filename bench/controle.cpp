@@ -6,8 +6,8 @@
 #include "language/controle.h"
 #include "language/despacho.h"
 #include "language/interpretador.h"
-#include "language/palavras_chave.h"
-#include "texts/documento.h"
+#include "language/vocabulary/palavras_chave.h"
+#include "model/documento.h"
 #include "texts/ini_sistema.h"
 
 namespace {

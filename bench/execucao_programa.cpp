@@ -2,7 +2,7 @@
 // their positions, for growing programs (a run reloads the whole file).
 #include <benchmark/benchmark.h>
 
-#include "language/execucao_programa.h"
+#include "editor/execucao_programa.h"
 
 namespace {
 

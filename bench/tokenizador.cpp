@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "language/linha.h"
-#include "language/palavras_chave.h"
+#include "language/vocabulary/palavras_chave.h"
 #include "texts/ini_sistema.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include "exchange/instrucao_dxf.h"
 
 #include "exchange/leitor_dxf.h"
-#include "language/celulas_palavras.h"
-#include "language/palavras_chave.h"
+#include "language/vocabulary/celulas_palavras.h"
+#include "language/vocabulary/palavras_chave.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "language/token.h"
+#include "language/vocabulary/token.h"
 
 // The handler the interpreter dispatches the DXF statement to: the file name
 // (in double quotes) as second token, then the options in any order. Returns

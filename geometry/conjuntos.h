@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/conjunto.h"
+#include "model/conjunto.h"
 
 // The kind of the set table in the number searches (obterPrimeiroIndiceLivre).
 inline constexpr int32_t tipoConjunto = 7;

@@ -10,9 +10,9 @@
 #include "geometry/arvore_elementos.h"
 #include "geometry/formatacao.h"
 #include "geometry/servicos_geometria.h"
-#include "language/celulas_palavras.h"
-#include "settings/parametros_sistema.h"
-#include "texts/documento.h"
+#include "language/vocabulary/celulas_palavras.h"
+#include "model/parametros_sistema.h"
+#include "model/documento.h"
 #include "texts/erros.h"
 
 std::array<int32_t, 4> maximosElementos{};

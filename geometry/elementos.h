@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/elemento.h"
+#include "model/elemento.h"
 
 // Registration marks besides a positive number (the number to give) and 0
 // (the first free number).

@@ -8,7 +8,7 @@
 
 #include "geometry/angulos.h"
 #include "geometry/servicos_geometria.h"
-#include "settings/parametros_sistema.h"
+#include "model/parametros_sistema.h"
 #include "texts/texto.h"
 
 int32_t casasDecimais = 3;

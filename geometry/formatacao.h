@@ -6,7 +6,7 @@
 #include <string>
 
 #include "geometry/angulos.h"
-#include "geometry/elemento.h"
+#include "model/elemento.h"
 
 // The default number of decimals of the value texts; the document reset sets
 // it to 3 and nothing else writes it.

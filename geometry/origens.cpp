@@ -7,8 +7,8 @@
 
 #include "geometry/angulos.h"
 #include "geometry/formatacao.h"
-#include "language/celulas_palavras.h"
-#include "texts/documento.h"
+#include "language/vocabulary/celulas_palavras.h"
+#include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 

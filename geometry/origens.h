@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/elemento.h"
+#include "model/elemento.h"
 #include "geometry/servicos_geometria.h"
 
 // The highest origin number a statement may define (the table grows to it).

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "geometry/instrucoes_geometria.h"
+#include "geometry/instrucoes/instrucoes_geometria.h"
 #include "texts/erros.h"
 
 namespace servicosGeometria {

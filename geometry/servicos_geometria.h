@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/elemento.h"
-#include "language/celulas_palavras.h"
+#include "model/elemento.h"
+#include "language/vocabulary/celulas_palavras.h"
 
 namespace servicosGeometria {
 

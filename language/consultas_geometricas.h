@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "geometry/elemento.h"
+#include "model/elemento.h"
 
 // Answers the query `texto` (with or without its outer parentheses). Returns
 // 0 on success, 1 on failure (`texto` unchanged). A number replaces the text;

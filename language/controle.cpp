@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "geometry/formatacao.h"
-#include "geometry/variaveis.h"
-#include "language/celulas_palavras.h"
+#include "language/variaveis.h"
+#include "language/vocabulary/celulas_palavras.h"
 #include "language/exec.h"
 #include "language/expressoes.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
-#include "language/palavras_chave.h"
-#include "texts/documento.h"
+#include "language/vocabulary/palavras_chave.h"
+#include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 

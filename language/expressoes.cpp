@@ -8,8 +8,8 @@
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
 #include "language/utilitarios_linha.h"
-#include "settings/parametros_sistema.h"
-#include "texts/documento.h"
+#include "model/parametros_sistema.h"
+#include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 

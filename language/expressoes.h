@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "geometry/elemento.h"
+#include "model/elemento.h"
 
 // A copy of the text last given to avaliarExpressao, the first text of the
 // evaluator's error reports. Written by avaliarExpressao (nested evaluations

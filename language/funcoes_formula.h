@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/elemento.h"
+#include "model/elemento.h"
 
 // SIN, COS, TAN, SQR, RQD, ATN, MIL, POL, INT, ABS, SGN, NOT, ASN, ACS (angles
 // in degrees; any other name passes the value through). Returns 0 with

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <system_error>
 
-#include "geometry/elemento.h"
+#include "model/elemento.h"
 #include "geometry/formatacao.h"
-#include "language/celulas_palavras.h"
+#include "language/vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
-#include "language/palavras_chave.h"
+#include "language/vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 #include "language/servicos_linha.h"
 #include "language/utilitarios_linha.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "language/token.h"
+#include "language/vocabulary/token.h"
 
 // Splits linha.texto into tokens (unfolding ranges and evaluating parenthesised
 // groups on the way). Result: 0 success; 1 a text statement without separator

@@ -6,15 +6,15 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "geometry/elemento.h"
+#include "model/elemento.h"
 #include "geometry/formatacao.h"
-#include "language/celulas_palavras.h"
+#include "language/vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
-#include "language/palavras_chave.h"
+#include "language/vocabulary/palavras_chave.h"
 #include "language/provisorios.h"
-#include "settings/parametros_sistema.h"
-#include "technology/palavras_tecnologia.h"
+#include "model/parametros_sistema.h"
+#include "language/vocabulary/palavras_tecnologia.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 

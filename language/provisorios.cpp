@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "geometry/conjuntos.h"
-#include "language/celulas_palavras.h"
+#include "language/vocabulary/celulas_palavras.h"
 #include "profiles/perfis.h"
-#include "language/palavras_chave.h"
-#include "texts/documento.h"
+#include "language/vocabulary/palavras_chave.h"
+#include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "geometry/elemento.h"
-#include "language/token.h"
+#include "model/elemento.h"
+#include "language/vocabulary/token.h"
 
 // -1 while the execution log is on (TRON). The log header leaves it off;
 // TROFF clears it.

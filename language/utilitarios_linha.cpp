@@ -2,7 +2,7 @@
 #include "language/utilitarios_linha.h"
 
 #include "language/interpretador.h"
-#include "language/palavras_chave.h"
+#include "language/vocabulary/palavras_chave.h"
 #include "language/servicos_linha.h"
 #include "texts/texto.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/angulos.h"
-#include "geometry/nucleo.h"
+#include "geometry/nucleo/nucleo.h"
 #include "profiles/perfis.h"
 
 namespace servicosAjuste {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "geometry/elemento.h"
-#include "profiles/perfil.h"
+#include "model/elemento.h"
+#include "model/perfil.h"
 
 // Chains the profile, re-fits each arc whose two joints are tangencies (at
 // least one not exact) as a fillet tangent to both neighbours (moving its

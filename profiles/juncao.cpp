@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "geometry/nucleo.h"
+#include "geometry/nucleo/nucleo.h"
 
 int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemento& b, Elemento& p1,
                                        Elemento& p2) {

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "geometry/elemento.h"
+#include "model/elemento.h"
 
 // The join code of b following a, with the tolerance t:
 //   0  no usable junction (same name, same element other than two arcs, a

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "geometry/nucleo.h"
-#include "geometry/nucleo_perfis.h"
-#include "profiles/inversao.h"
+#include "geometry/nucleo/nucleo.h"
+#include "geometry/nucleo/nucleo_perfis.h"
+#include "profiles/instrucoes/inversao.h"
 #include "profiles/perfis.h"
 #include "profiles/poligonos.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 
 namespace servicosNiveis {
 std::function<bool(const Perfil& a, const Perfil& b)> perfilDentroDePerfil;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "profiles/perfil.h"
+#include "model/perfil.h"
 
 // The profiles of part `indicePeca` (numbers at indices 1 to n of
 // `numeros`): each one's contour level is the number of the others that hold

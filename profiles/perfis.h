@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "profiles/perfil.h"
+#include "model/perfil.h"
 
 // The kind of the profile table in the number searches (obterPrimeiroIndiceLivre).
 inline constexpr int32_t tipoPerfil = 6;

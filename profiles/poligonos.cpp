@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "geometry/angulos.h"
-#include "geometry/nucleo_construcoes.h"
-#include "geometry/nucleo_perfis.h"
-#include "geometry/nucleo_pontos.h"
-#include "geometry/tolerancias.h"
+#include "geometry/nucleo/nucleo_construcoes.h"
+#include "geometry/nucleo/nucleo_perfis.h"
+#include "geometry/nucleo/nucleo_pontos.h"
+#include "geometry/nucleo/tolerancias.h"
 #include "language/interrupcao.h"
 #include "profiles/perfis.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "profiles/perfil.h"
+#include "model/perfil.h"
 
 // Chord height of the polygon table's arc sampling.
 inline constexpr double alturaCordaPoligono = 1.0;

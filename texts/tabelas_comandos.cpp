@@ -9,7 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "banks/nesting_externo.h"
+#include "texts/nesting_externo.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
 

@@ -11,14 +11,14 @@
 
 #include "exchange/instrucao_dxf.h"
 #include "exchange/leitor_dxf.h"
-#include "geometry/nucleo.h"
-#include "language/celulas_palavras.h"
+#include "geometry/nucleo/nucleo.h"
+#include "language/vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
-#include "language/palavras_chave.h"
+#include "language/vocabulary/palavras_chave.h"
 #include "support/ambiente_teste.h"
 #include "support/sistema_teste.h"
 #include "editor/arquivos_sistema.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 

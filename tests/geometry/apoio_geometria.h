@@ -19,8 +19,8 @@
 #include "geometry/servicos_geometria.h"
 #include "platform/arvore.h"
 #include "platform/roteiro.h"
-#include "settings/parametros_sistema.h"
-#include "texts/documento.h"
+#include "model/parametros_sistema.h"
+#include "model/documento.h"
 #include "texts/erros.h"
 
 // The keyword cells the geometry reads, Portuguese / English.

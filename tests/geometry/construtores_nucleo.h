@@ -3,7 +3,7 @@
 #include <string>
 
 #include "geometry/angulos.h"
-#include "geometry/nucleo.h"
+#include "geometry/nucleo/nucleo.h"
 
 namespace teste_nucleo {
 

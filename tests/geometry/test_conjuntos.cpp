@@ -10,8 +10,8 @@
 #include "ambiente_instrucoes.h"
 #include "geometry/conjuntos.h"
 #include "geometry/elementos.h"
-#include "geometry/entrada_pontos.h"
-#include "geometry/tolerancias.h"
+#include "geometry/instrucoes/entrada_pontos.h"
+#include "geometry/nucleo/tolerancias.h"
 #include "language/funcoes_formula.h"
 #include "language/provisorios.h"
 

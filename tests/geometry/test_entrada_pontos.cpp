@@ -1,6 +1,6 @@
 // Typed point entry and pick registration: the expression each entry builds,
 // the point it registers and the displacement from the previous pick.
-#include "geometry/entrada_pontos.h"
+#include "geometry/instrucoes/entrada_pontos.h"
 #include "language/expressoes.h"
 #include "tests/geometry/ambiente_instrucoes.h"
 

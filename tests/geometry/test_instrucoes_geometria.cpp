@@ -3,7 +3,7 @@
 // lines, and failing statements that report their messages and change
 // nothing.
 #include "tests/geometry/ambiente_instrucoes.h"
-#include "geometry/variaveis.h"
+#include "language/variaveis.h"
 
 #include <sys/stat.h>
 

@@ -6,7 +6,7 @@
 
 #include "construtores_nucleo.h"
 #include "geometry/angulos.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 
 using namespace teste_nucleo;
 

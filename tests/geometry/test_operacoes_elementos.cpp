@@ -1,7 +1,7 @@
 // The element operations: CLIP trimming, splitting, merging and joining,
 // CANC/DEL of elements and layers, ESPEL/MIRROR about axes, points, lines and
 // circles; each case written as the changes it makes to the element tables.
-#include "geometry/operacoes_elementos.h"
+#include "geometry/instrucoes/operacoes_elementos.h"
 
 #include "geometry/arvore_elementos.h"
 #include "platform/arvore.h"

@@ -19,9 +19,9 @@
 #include "platform/roteiro.h"
 #include "platform/teclado.h"
 #include "support/sistema_teste.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 #include "texts/erros.h"
-#include "texts/nova_sessao.h"
+#include "wiring/nova_sessao.h"
 
 class Controle : public ::testing::Test {
 protected:

@@ -1,13 +1,13 @@
 // The layer move and copy statements: tables of statements over one small
 // drawing of points, lines, circles and a set on two layers, with the layer of
 // every object, the lines stored in the program and the failures' messages.
-#include "language/camadas.h"
+#include "language/instrucoes/camadas.h"
 
 #include "editor/arquivos_sistema.h"
 #include "geometry/arvore_elementos.h"
 #include "geometry/conjuntos.h"
 #include "geometry/elementos.h"
-#include "geometry/entrada_pontos.h"
+#include "geometry/instrucoes/entrada_pontos.h"
 #include "language/despacho.h"
 #include "language/provisorios.h"
 #include "platform/arvore.h"

@@ -13,9 +13,9 @@
 #include "language/interpretador.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
-#include "settings/parametros_sistema.h"
+#include "model/parametros_sistema.h"
 #include "support/sistema_teste.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 

@@ -13,14 +13,14 @@
 #include "language/interrupcao.h"
 #include "language/provisorios.h"
 #include "language/sistema.h"
-#include "language/texto_programa.h"
+#include "editor/texto_programa.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "platform/teclado.h"
-#include "settings/parametros_sistema.h"
+#include "model/parametros_sistema.h"
 #include "support/sistema_teste.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 
 using namespace plataforma;
 

@@ -7,7 +7,7 @@
 #include "language/expressoes.h"
 #include "language/funcoes_formula.h"
 #include "geometry/elementos.h"
-#include "language/ligacoes.h"
+#include "wiring/ligacoes.h"
 
 namespace {
 

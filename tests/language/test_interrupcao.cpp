@@ -4,7 +4,7 @@
 #include "app/janela_principal.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
-#include "language/texto_programa.h"
+#include "editor/texto_programa.h"
 #include "platform/caixas.h"
 #include "platform/progresso.h"
 #include "platform/roteiro.h"

@@ -6,11 +6,11 @@
 
 #include "language/interpretador.h"
 #include "language/linha.h"
-#include "language/palavras_chave.h"
+#include "language/vocabulary/palavras_chave.h"
 #include "language/servicos_linha.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 

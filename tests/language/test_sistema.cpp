@@ -11,9 +11,9 @@
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
-#include "settings/parametros_sistema.h"
+#include "model/parametros_sistema.h"
 #include "support/sistema_teste.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 
 using namespace plataforma;
 

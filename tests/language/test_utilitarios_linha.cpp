@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "language/interpretador.h"
-#include "language/palavras_chave.h"
+#include "language/vocabulary/palavras_chave.h"
 #include "language/despacho.h"
 #include "language/utilitarios_linha.h"
 #include "support/sistema_teste.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 #include "texts/ini_sistema.h"
 
 namespace {

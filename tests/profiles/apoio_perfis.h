@@ -20,9 +20,9 @@
 #include "platform/arvore.h"
 #include "platform/roteiro.h"
 #include "profiles/perfis.h"
-#include "settings/parametros_sistema.h"
+#include "model/parametros_sistema.h"
 #include "support/sistema_teste.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 #include "texts/erros.h"
 
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "apoio_perfis.h"
-#include "geometry/nucleo.h"
+#include "geometry/nucleo/nucleo.h"
 #include "profiles/ajuste_arcos.h"
 
 namespace {

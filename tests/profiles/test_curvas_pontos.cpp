@@ -7,9 +7,9 @@
 
 #include "apoio_perfis.h"
 #include "geometry/angulos.h"
-#include "geometry/nucleo.h"
-#include "geometry/nucleo_perfis.h"
-#include "profiles/curvas_pontos.h"
+#include "geometry/nucleo/nucleo.h"
+#include "geometry/nucleo/nucleo_perfis.h"
+#include "profiles/instrucoes/curvas_pontos.h"
 #include "texts/erros.h"
 
 using plataforma::roteiro::responderCaixa;

@@ -8,12 +8,12 @@
 #include "apoio_perfis.h"
 #include "casos_formas.h"
 #include "geometry/angulos.h"
-#include "geometry/nucleo.h"
-#include "geometry/nucleo_perfis.h"
+#include "geometry/nucleo/nucleo.h"
+#include "geometry/nucleo/nucleo_perfis.h"
 #include "language/funcoes_formula.h"
-#include "profiles/comando_pf.h"
-#include "profiles/formas_circulares.h"
-#include "profiles/formas_padrao.h"
+#include "profiles/instrucoes/comando_pf.h"
+#include "profiles/instrucoes/formas_circulares.h"
+#include "profiles/instrucoes/formas_padrao.h"
 
 using plataforma::roteiro::responderCaixa;
 

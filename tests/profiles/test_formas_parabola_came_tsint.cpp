@@ -8,11 +8,11 @@
 #include "apoio_perfis.h"
 #include "casos_formas.h"
 #include "geometry/angulos.h"
-#include "geometry/nucleo.h"
-#include "geometry/nucleo_perfis.h"
-#include "profiles/comando_pf.h"
-#include "profiles/formas_curvas.h"
-#include "settings/parametros_sistema.h"
+#include "geometry/nucleo/nucleo.h"
+#include "geometry/nucleo/nucleo_perfis.h"
+#include "profiles/instrucoes/comando_pf.h"
+#include "profiles/instrucoes/formas_curvas.h"
+#include "model/parametros_sistema.h"
 
 using plataforma::roteiro::responderCaixa;
 

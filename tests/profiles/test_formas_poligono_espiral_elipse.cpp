@@ -8,13 +8,13 @@
 #include "apoio_perfis.h"
 #include "casos_formas.h"
 #include "geometry/angulos.h"
-#include "geometry/nucleo.h"
-#include "geometry/nucleo_perfis.h"
+#include "geometry/nucleo/nucleo.h"
+#include "geometry/nucleo/nucleo_perfis.h"
 #include "language/funcoes_formula.h"
-#include "profiles/comando_pf.h"
-#include "profiles/formas_elipse.h"
-#include "profiles/formas_espiral.h"
-#include "profiles/formas_poligono.h"
+#include "profiles/instrucoes/comando_pf.h"
+#include "profiles/instrucoes/formas_elipse.h"
+#include "profiles/instrucoes/formas_espiral.h"
+#include "profiles/instrucoes/formas_poligono.h"
 
 using plataforma::roteiro::responderCaixa;
 

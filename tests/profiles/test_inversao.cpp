@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "apoio_perfis.h"
-#include "geometry/nucleo.h"
-#include "geometry/nucleo_perfis.h"
-#include "geometry/entrada_pontos.h"
-#include "profiles/inversao.h"
+#include "geometry/nucleo/nucleo.h"
+#include "geometry/nucleo/nucleo_perfis.h"
+#include "geometry/instrucoes/entrada_pontos.h"
+#include "profiles/instrucoes/inversao.h"
 
 using plataforma::roteiro::responderCaixa;
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "apoio_perfis.h"
-#include "geometry/nucleo_perfis.h"
+#include "geometry/nucleo/nucleo_perfis.h"
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
 #include "language/utilitarios_linha.h"
-#include "profiles/pecas.h"
+#include "profiles/instrucoes/pecas.h"
 
 using plataforma::roteiro::responderCaixa;
 

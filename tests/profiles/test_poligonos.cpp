@@ -5,7 +5,7 @@
 #include <random>
 
 #include "apoio_perfis.h"
-#include "geometry/nucleo_perfis.h"
+#include "geometry/nucleo/nucleo_perfis.h"
 #include "profiles/poligonos.h"
 
 namespace {

@@ -6,11 +6,11 @@
 
 #include "apoio_perfis.h"
 #include "geometry/angulos.h"
-#include "geometry/nucleo.h"
-#include "geometry/nucleo_perfis.h"
+#include "geometry/nucleo/nucleo.h"
+#include "geometry/nucleo/nucleo_perfis.h"
 #include "language/despacho.h"
 #include "language/linha.h"
-#include "profiles/transformacoes.h"
+#include "profiles/instrucoes/transformacoes.h"
 
 using plataforma::roteiro::responderCaixa;
 

@@ -14,12 +14,12 @@
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"
 #include "texts/erros.h"
-#include "texts/inicializacao.h"
-#include "language/palavras_chave.h"
+#include "wiring/inicializacao.h"
+#include "language/vocabulary/palavras_chave.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "texts/mensagens_editor.h"
-#include "texts/nova_sessao.h"
+#include "wiring/nova_sessao.h"
 #include "texts/texto.h"
 
 class SistemaTeste {

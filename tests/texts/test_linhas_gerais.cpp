@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "banks/nesting_externo.h"
+#include "texts/nesting_externo.h"
 #include "platform/arquivos.h"
 #include "support/ambiente_teste.h"
 #include "texts/ini_sistema.h"

@@ -70,17 +70,17 @@
 
 #include "editor/arquivos_sistema.h"
 #include "editor/editor_programa.h"
-#include "geometry/nucleo_perfis.h"
-#include "language/execucao_programa.h"
+#include "geometry/nucleo/nucleo_perfis.h"
+#include "editor/execucao_programa.h"
 #include "language/interpretador.h"
 #include "platform/aplicacao.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
-#include "texts/inicializacao.h"
+#include "wiring/inicializacao.h"
 
 namespace fs = std::filesystem;
 

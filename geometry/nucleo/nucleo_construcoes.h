@@ -1,0 +1,87 @@
+// Geometric kernel, constructions: elementary records, circles and lines
+// through points and circles, arc-angle normalisation, angle differences,
+// Bezier controls, element equality, box overlap and placement transforms.
+#pragma once
+#include <cstdint>
+
+#include "model/elemento.h"
+
+// Error codes of the kernel (numbers of the general message table).
+inline constexpr int32_t erroRetasParalelas = 22;      // "Parallel straight lines."
+inline constexpr int32_t erroRetaNaoCortaCirculo = 23; // "Straight lines or circles intersecting as secants."
+inline constexpr int32_t erroCirculosNaoSecantes = 25; // "Circles not intersecting as secants."
+inline constexpr int32_t erroPontosAlinhados = 26;     // "Aligned points."
+inline constexpr int32_t erroTangenciaImpossivel = 27; // "Tangence impossible."
+inline constexpr int32_t erroCirculosConcentricos = 28; // "Concentric circles."
+inline constexpr int32_t erroRetasCoincidentes = 35;   // "Coincident straight lines."
+inline constexpr int32_t erroPontosCoincidentes = 44;  // "Coincident points."
+
+Elemento criarPontoXYZ(double x, double y, double z);
+Elemento calcularPontoMedio(const Elemento& a, const Elemento& b);
+
+// Circle through three points (radius positive when they run counter-clockwise);
+// 0, or 26 with only c.raio set to 0.
+int32_t criarCirculoPorTresPontos(const Elemento& p1, const Elemento& p2, const Elemento& p3,
+                                  Elemento& c);
+
+// Line tangent to two circles with signed radii (points are radius 0), running
+// the way both circles travel; 0, or 27 with r untouched.
+int32_t criarRetaTangenteDoisCirculos(const Elemento& a, const Elemento& b, Elemento& r);
+int32_t criarRetaPorDoisPontos(const Elemento& p, const Elemento& q, Elemento& r);
+int32_t criarRetaPorPontoEAngulo(const Elemento& p, double angulo, double comprimento, Elemento& r);
+
+// Arc from p1, tangent there to the line `tangente`, through p2; a line when
+// the radius would be above 10^6 or not above 0.01.
+int32_t calcularArcoTangenteDoisPontos(const Elemento& p1, const Elemento& tangente,
+                                       const Elemento& p2, Elemento& a);
+
+// Bisector of two lines (the mean line of two parallel lines); an empty
+// record when it cannot be built.
+Elemento calcularBissetrizDeRetas(const Elemento& l1, const Elemento& l2,
+                                  bool geometriaEstendida = false);
+
+// Inner control points of a cubic that follows a circular arc; 0 or 44.
+int32_t calcularControlesBezier(const Elemento& p0, Elemento& c1, Elemento& c2, const Elemento& p3);
+Elemento calcularPontoBezier(double t, const Elemento& p0, const Elemento& p1, const Elemento& p2,
+                             const Elemento& p3);
+
+double calcularFlechaDoArco(const Elemento& a);
+double calcularDiferencaAngular(double a, double b);
+double calcularSentidoDeGiro(double a, double b);
+
+// Arc-angle normalisation every arc passes through.
+void normalizarAngulos(double& inicio, double& fim, double raio);
+void normalizarAngulosArco(Elemento& e);
+void normalizarAngulosCoord(double raio, double& inicio, double& fim);
+
+// True when the two elements differ (carrier only; with sentidoConta false
+// the same carrier reversed counts as equal).
+bool testarElementosDiferentes(const Elemento& a, const Elemento& b, bool sentidoConta,
+                               double tolerancia);
+bool testarCruzamentoCaixas(const Elemento& a, const Elemento& b, double margem);
+
+// Moves (xCentro, yCentro) to the origin, turns by angulo, then moves by (dx, dy).
+void girarTransladarElemento(Elemento& e, double angulo, double xCentro, double yCentro, double dx,
+                             double dy);
+
+void rotacionarPonto3D(double x, double y, double z, double anguloX, double anguloY, double anguloZ,
+                       double& xr, double& yr, double& zr);
+void transladarPonto3D(double x, double y, double z, double dx, double dy, double dz, double& xr,
+                       double& yr, double& zr);
+void girarTransladarPonto3D(double x, double y, double z, double anguloX, double anguloY,
+                            double anguloZ, double dx, double dy, double dz, double& xr, double& yr,
+                            double& zr);
+void calcularNormalUnitaria(double ax, double ay, double az, double bx, double by, double bz,
+                            double& nx, double& ny, double& nz);
+void normalizarVetor3D(double& x, double& y, double& z);
+
+// Angle at (xv, yv) from a to b in 0..2pi; returns its sense -1, 0 or +1.
+int32_t calcularAnguloVerticeCoord(double xv, double yv, double xa, double ya, double xb, double yb,
+                                   double& angulo);
+void calcularVarreduraArcoCoord(double xc, double yc, double raio, double x1, double y1, double x2,
+                                double y2, double& varredura, double& inicio);
+
+// Element measures the kernel relies on.
+double calcularDistanciaEntrePontos(const Elemento& a, const Elemento& b);
+// Length of an element; an arc's angles are normalised in place first.
+double calcularComprimentoDoElemento(Elemento& e);

@@ -1,0 +1,70 @@
+// Geometric kernel, element level: points of elements, direction and tangent
+// angles, turn senses, and the swap and reversal of element records.
+#pragma once
+#include <cstdint>
+
+#include "geometry/angulos.h"
+#include "model/elemento.h"
+
+// Kinds that the kernel takes the way it takes a line: 2, 4 and above 80.
+inline bool tipoComoReta(int32_t tipo) { return tipo == 2 || tipo == 4 || tipo > 80; }
+
+// Start (qual 1), end (2) or middle (3) point of an element, written into
+// `ponto` with its reference name "(pi,L3)", "(pe,L3)" or "(pm,L3)"; a point
+// element gives a full copy of itself. Fields not named keep their values.
+void obterPontoDoElemento(int32_t qual, const Elemento& elemento, Elemento& ponto);
+
+// Sets the start (qual 1) or the end (any other qual) of an element from a
+// point: a line takes the abscissa of the point's foot, an arc the point's
+// direction from the centre (then normalised when `normalizar`).
+void ajustarLimiteDoElemento(int32_t qual, Elemento& elemento, const Elemento& ponto,
+                             bool normalizar = false);
+
+// Direction angle of a vector, in (-pi, pi]; (0, 0) gives 0.
+double calcularAnguloDoVetor(double dx, double dy);
+double calcularAnguloDePontoAPonto(const Elemento& de, const Elemento& para);
+
+// Tangent direction of a line, or of a circle at a point, in its direction of
+// travel; 0 for other kinds.
+double calcularAnguloTangenteNoPonto(const Elemento& elemento, const Elemento& ponto);
+
+// Tangent direction at the start (modo other than 2) or end (modo 2) of a
+// segment of the ISO writer: kind 2 straight (d1 sin, d2 cos), kind 3 arc
+// (d3 signed radius, d4 start angle, d5 end angle).
+double calcularAnguloTangenteTrecho(int32_t tipo, double d1, double d2, double d3, double d4,
+                                    double d5, int32_t modo);
+
+// Signed angle at the vertex from the ray to a to the ray to b, in [-pi, pi].
+double calcularAnguloEntreTresPontos(const Elemento& vertice, const Elemento& a, const Elemento& b);
+
+// Turn sense of three points: +1 counter-clockwise, -1 clockwise, 0 collinear.
+double obterSentidoTresPontos(const Elemento& p0, const Elemento& p1, const Elemento& p2);
+
+// Turning angle from the first element to the second at the end of the first.
+double calcularAnguloEntreElementos(const Elemento& primeiro, const Elemento& segundo);
+
+// Turn sense between the tangents of two elements at a point; when the
+// tangents are parallel and `decidir` is set, probe points decide.
+// `geometriaEstendida` is the display's "Extended geometry" toggle.
+double obterSentidoTangentesNoPonto(const Elemento& ponto, const Elemento& primeiro,
+                                    const Elemento& segundo, bool decidir,
+                                    bool geometriaEstendida = false);
+
+// Turn sense between two elements leaving a point, from probe points 0.01 along.
+double obterSentidoElementosNoPonto(const Elemento& ponto, const Elemento& primeiro,
+                                    const Elemento& segundo, bool geometriaEstendida = false);
+
+void trocarElementos(Elemento& a, Elemento& b);
+
+// Reverses an element in place (radius or distance, number, links, ends).
+void inverterElemento(Elemento& elemento);
+
+// Exchanges the start and end of an arc and normalises its angles: the
+// complementary arc of the same circle, run the same way.
+void inverterExtremos(Elemento& elemento);
+
+// Extends the start (`extremo` 1) or the end (any other value) of a line or
+// arc by |distancia| along its direction of travel: a line grows by that
+// length, an arc by the angle whose tangent is |distancia| / |radius|. Other
+// kinds, and an arc of no radius, are left as they are.
+void deslocarExtremo(int32_t extremo, Elemento& elemento, double distancia);

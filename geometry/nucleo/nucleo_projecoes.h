@@ -1,0 +1,46 @@
+// Geometric kernel, projections, distances and travel along elements, and the
+// iterative circle tangent to three elements.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "model/elemento.h"
+
+// Foot of a point on an element (lines infinite, circles full) into `pe`;
+// returns the signed distance (right of a line positive, outside a
+// counter-clockwise circle positive).
+double projetarPontoNoElemento(const Elemento& ponto, const Elemento& elemento, Elemento& pe);
+
+Elemento calcularPontoADistanciaNoElemento(const Elemento& elemento, const Elemento& ponto,
+                                           double distancia);
+// Signed distance along the element from p1 to p2 (positive ahead).
+double calcularDistanciaNoElemento(const Elemento& elemento, const Elemento& p1, const Elemento& p2);
+double calcularFracaoNoElemento(const Elemento& elemento, const Elemento& ponto);
+Elemento obterPontoNaFracaoDoElemento(const Elemento& elemento, double t);
+
+// "-" when p2 lies behind p1 along the element, else an empty text.
+std::string obterSinalDoSentido(const Elemento& elemento, const Elemento& p1, const Elemento& p2);
+
+// Makes a reference text positive (sinal > 0) or negative (sinal <= 0) by its
+// leading "-". `avaliar` gives the value of the text (a variable holding a
+// reference gives that reference); without it the text is its own value.
+void ajustarSinalReferencia(std::string& referencia, int32_t sinal,
+                            const std::function<std::string(const std::string&)>& avaliar = {});
+
+// Nearest start point or foot point among a profile's elements; `indice` the
+// element, `distancia` the distance (999999 and an empty record when none).
+Elemento procurarPontoMaisProximo(const Elemento& ponto, std::span<const Elemento> elementos,
+                                  double& distancia, int32_t& indice,
+                                  bool geometriaEstendida = false);
+
+double calcularDistanciaPontoElemento(const Elemento& ponto, const Elemento& elemento);
+double calcularDistanciaEntreElementos(const Elemento& a, const Elemento& b, double& dx, double& dy,
+                                       bool somenteSeparados);
+
+// Circle tangent to three points, lines or circles, refined from the circle
+// given in `circulo` (a circle with a negative `marca` is touched on its far
+// side); 0 or 27.
+int32_t calcularCirculoTangenteTresElementos(const Elemento& a, const Elemento& b, const Elemento& c,
+                                             Elemento& circulo);

@@ -1,0 +1,164 @@
+// Variables of the command language: bracket lines and the variables window.
+#include "language/variaveis.h"
+
+#include <cmath>
+
+#include "geometry/arvore_elementos.h"
+#include "geometry/formatacao.h"
+#include "language/expressoes.h"
+#include "language/interpretador.h"
+#include "language/linha.h"
+#include "language/servicos_linha.h"
+#include "model/documento.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+namespace servicosVariaveis {
+std::function<bool(std::vector<std::vector<std::string>>&)> janelaVariaveis;
+std::function<std::string(int32_t)> textoLinhaPrograma;
+std::function<void(int32_t, const std::string&)> substituirLinhaNoEditor;
+std::function<void()> executarPrograma;
+}  // namespace servicosVariaveis
+
+namespace {
+
+constexpr float erroElementoInexistente = 1;
+constexpr float erroSintaxe = 113;
+
+Variavel* procurar(const std::string& nome) {
+    auto& tabela = documentoAtual.tabelaVariaveis;
+    const int32_t n = std::min<int32_t>(documentoAtual.numVariaveis, static_cast<int32_t>(tabela.size()) - 1);
+    for (int32_t i = 1; i <= n; ++i)
+        if (!tabela[i].valores.empty() && tabela[i].valores[0] == nome) return &tabela[i];
+    return nullptr;
+}
+
+std::string semBrancos(const std::string& texto) {
+    std::string saida;
+    for (char c : texto)
+        if (c != ' ' && c != '\t') saida += c;
+    return saida;
+}
+
+}  // namespace
+
+int16_t executarColchete(std::string& texto) {
+    std::string t = aparar(texto);
+    removerEspacos(t);
+    size_t a = t.find('=');
+    if (a == std::string::npos) a = t.find(',');
+    if (a == std::string::npos) return -1;
+    // The name stands between the opening "[" and the "]" just before the
+    // separator; anything else would cut the name at the wrong place.
+    if (a < 3 || t[0] != '[' || t[a - 1] != ']') {
+        reportarErro(erroSintaxe, interpretador.linhaAtual.texto, t, "", true);
+        return -1;
+    }
+    std::string nome = t.substr(1, a - 2);
+    std::string valor = t.substr(a + 1);
+    if (valor.find('(') != std::string::npos && avaliarExpressao(valor, true) != 0) return -1;
+
+    bool comIndice = false;
+    long indice = 1;
+    const size_t colchete = nome.find('[');
+    if (colchete != std::string::npos) {
+        const double lido = lerValorDecimal(nome.substr(colchete + 1));
+        comIndice = true;
+        indice = std::isfinite(lido) && std::fabs(lido) < 2147483647.0 ? arredondarParaPar(lido) : -1;
+        nome = nome.substr(0, colchete);
+    }
+    // "[[1]]=5" names no variable: it would create one without a name.
+    if (nome.empty()) {
+        reportarErro(erroSintaxe, interpretador.linhaAtual.texto, t, "", true);
+        return -1;
+    }
+
+    if (Variavel* v = procurar(nome)) {
+        if (valor.find(',') != std::string::npos) {
+            reportarErro(erroSintaxe, interpretador.linhaAtual.texto, "", "", true);
+            return -1;
+        }
+        // An index comes from program text: one outside the values is refused.
+        if (comIndice && (indice < 1 || indice > v->numValores)) {
+            reportarErro(erroElementoInexistente, t, nome + "[" + std::to_string(indice) + "]", "", true);
+            return -1;
+        }
+        avaliarExpressao(valor, true);
+        if (v->valores.size() <= static_cast<size_t>(indice)) v->valores.resize(static_cast<size_t>(indice) + 1);
+        if (v->numValores < indice) v->numValores = static_cast<int32_t>(indice);
+        v->valores[static_cast<size_t>(indice)] = valor;
+        return 0;
+    }
+
+    auto& tabela = documentoAtual.tabelaVariaveis;
+    const int32_t numero = documentoAtual.numVariaveis + 1;
+    if (numero >= static_cast<int32_t>(tabela.size())) tabela.resize(static_cast<size_t>(numero) + 32);
+    documentoAtual.numVariaveis = numero;
+    Variavel& nova = tabela[numero];
+    nova = Variavel{};
+    nova.linhaOrigem = interpretador.executandoSubprograma ? -1 : interpretador.numeroLinhaAtual;
+    std::vector<std::string> partes;
+    std::string separadores;
+    const int32_t n = separarPartesLinha(t, partes, separadores);
+    nova.valores.assign(static_cast<size_t>(n) + 1, "");
+    nova.valores[0] = nome;
+    nova.textoArvore = (numero == 1 || n < 2) ? nome : nome + "[" + tabela[1].valores[0] + "]";
+    classificarNoArvore("v", nova.textoArvore, "", "v" + std::to_string(numero));
+    for (int32_t j = 1; j <= n; ++j) {
+        std::string parte = partes[j];
+        avaliarExpressao(parte, true);
+        tabela[numero].valores[j] = parte;
+    }
+    tabela[numero].numValores = n;
+    return 0;
+}
+
+std::string montarLinhaVariavel(const std::vector<std::string>& celulas) {
+    std::string linha;
+    for (size_t c = 0; c < celulas.size(); ++c) {
+        const std::string celula = semBrancos(celulas[c]);
+        if (celula.empty()) continue;
+        if (c == 0) linha += "[" + celula + "]";
+        else if (c == 1) linha += " = " + celula;
+        else linha += ", " + celula;
+    }
+    return linha;
+}
+
+void mostrarVariaveis() {
+    // The grid: header row, one row per variable, a spare row and column.
+    const int32_t nv = documentoAtual.numVariaveis;
+    size_t colunas = 2;
+    for (int32_t v = 1; v <= nv; ++v)
+        colunas = std::max(colunas, documentoAtual.tabelaVariaveis[v].valores.size() + 1);
+    std::vector<std::vector<std::string>> grade(static_cast<size_t>(nv) + 2, std::vector<std::string>(colunas));
+    for (size_t c = 1; c < colunas; ++c) grade[0][c] = std::to_string(c);
+    for (int32_t v = 1; v <= nv; ++v) {
+        const auto& valores = documentoAtual.tabelaVariaveis[v].valores;
+        for (size_t c = 0; c < valores.size(); ++c) grade[v][c] = valores[c];
+    }
+    const bool variou = servicosVariaveis::janelaVariaveis && servicosVariaveis::janelaVariaveis(grade);
+    interpretador.executandoPrograma = false;
+    if (!variou) return;
+
+    bool substituida = false;
+    for (size_t r = 1; r + 1 < grade.size(); ++r) {
+        const auto& linhaGrade = grade[r];
+        if (linhaGrade.empty() || linhaGrade[0].empty()) continue;
+        const std::vector<std::string> celulas(linhaGrade.begin(),
+                                               linhaGrade.end() - (linhaGrade.size() > 1 ? 1 : 0));
+        const std::string texto = montarLinhaVariavel(celulas);
+        if (static_cast<int32_t>(r) > nv) {
+            executarLinha(texto, -1);
+            continue;
+        }
+        const int32_t origem = documentoAtual.tabelaVariaveis[r].linhaOrigem;
+        if (origem < 0 || !servicosVariaveis::textoLinhaPrograma) continue;
+        if (aparar(servicosVariaveis::textoLinhaPrograma(origem)).rfind('[', 0) != 0) continue;
+        if (servicosVariaveis::substituirLinhaNoEditor) {
+            servicosVariaveis::substituirLinhaNoEditor(origem, texto);
+            substituida = true;
+        }
+    }
+    if (substituida && servicosVariaveis::executarPrograma) servicosVariaveis::executarPrograma();
+}

@@ -1,0 +1,92 @@
+// The document record: every model table of the current program, owned here
+// until the next new-session reset clears it.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "language/vocabulary/token.h"
+#include "model/registros_provisorios.h"
+
+#include "model/conjunto.h"
+#include "model/elemento.h"
+#include "model/numeracao.h"
+#include "model/variavel.h"
+#include "profiles/instrucoes/pecas.h"
+#include "model/perfil.h"
+
+// Every table is indexed from 0 and objects are numbered from 1, so a cleared
+// table holds exactly entry 0: empty, except the absolute origin of the origin
+// table. A default-constructed record is the cleared document except for the
+// origin's name, which needs the keyword table (limparDocumento sets it).
+struct Documento {
+    // The program's lines, numbered from 1.
+    Programa programa;
+
+    // Element tables, indexed by element number; slot 0 never holds an element.
+    // The highest number is the largest number stored and not trimmed off.
+    std::vector<Elemento> tabelaPontos = std::vector<Elemento>(1);
+    std::vector<Elemento> tabelaLinhas = std::vector<Elemento>(1);
+    std::vector<Elemento> tabelaCirculos = std::vector<Elemento>(1);
+    int32_t numPontos = 0;
+    int32_t numLinhas = 0;
+    int32_t numCirculos = 0;
+    // What the number searches keep of each numbered table, by kind (1
+    // points, 2 lines, 3 circles, 6 profiles, 7 sets): cleared with them.
+    std::array<NumeracaoTabela, 8> numeracao{};
+
+    // Origins: entry k is origin k; entry 0 is the absolute origin (a point
+    // record at (0, 0) with angle 0 in `inicio`).
+    std::vector<Elemento> tabelaOrigens = [] {
+        Elemento absoluta;
+        absoluta.tipo = tipoPonto;
+        return std::vector<Elemento>(1, absoluta);
+    }();
+    int32_t numOrigens = 0;   // highest origin number defined
+    int32_t origemAtual = 0;  // origin in force
+
+    // Layer state: the current layer (0 to 15) and the bit masks of used layers,
+    // visible layers (only layer 0 after a reset) and pickable layers (all).
+    int32_t numeroLayerAtual = 0;
+    int32_t layersUsados = 0;
+    int32_t layersVisiveis = 1;
+    int32_t layersSelecionaveis = -1;
+
+    // Profiles (the highest number in use) and the polygon of each.
+    int32_t numPerfis = 0;
+    std::vector<Perfil> tabelaPerfis = std::vector<Perfil>(1);
+    std::vector<PoligonoPerfil> tabelaPoligonosPerfis = std::vector<PoligonoPerfil>(1);
+    // Sets of points (the highest number in use).
+    int32_t numConjuntos = 0;
+    std::vector<ConjuntoPontos> tabelaConjuntos = std::vector<ConjuntoPontos>(1);
+    // Parts and the sheet remnant.
+    int32_t numPecas = 0;
+    std::vector<Peca> tabelaPecas = std::vector<Peca>(1);
+    // The nesting geometry of every part statement run (entries 1..num).
+    int32_t numGeometriasPecas = 0;
+    std::vector<GeometriaPeca> geometriasPecas = std::vector<GeometriaPeca>(1);
+    // Numbered texts.
+    int32_t numTextos = 0;
+    std::vector<TextoNumerado> tabelaTextos = std::vector<TextoNumerado>(1);
+    // Dimensions and detail views.
+    int32_t numCotas = 0;
+    std::vector<Cota> tabelaCotas = std::vector<Cota>(1);
+    int32_t numDetalhes = 0;
+    std::vector<Detalhe> detalhes = std::vector<Detalhe>(1);
+    // Variables of the program, entries 1..numVariaveis in order of
+    // definition; entry 0 is never used.
+    int32_t numVariaveis = 0;
+    std::vector<Variavel> tabelaVariaveis = std::vector<Variavel>(1);
+    // Placements made from the bank and nesting windows.
+    int32_t numColocacoes = 0;
+};
+
+// Written by the statement handlers; cleared by limparDocumento at every
+// new-session reset.
+extern Documento documentoAtual;
+
+// Clears the document and the interpreter's line position: every table back to
+// its one entry, the absolute origin alone and in force, layer 0 current and
+// the only visible layer, the default number of decimals 3.
+void limparDocumento(Documento& documento);

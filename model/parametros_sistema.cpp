@@ -1,0 +1,4 @@
+// The system settings record.
+#include "model/parametros_sistema.h"
+
+ParametrosSistema parametrosSistema;

@@ -1,0 +1,20 @@
+// The curves through points of the PF statement: the multiarc and spline
+// forms, and the polyline (POLILINE, and POL of the PF command).
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "model/elemento.h"
+#include "model/perfil.h"
+
+#include "language/linha.h"
+
+// The curve of tangent circles through the first `m` points: 0, 27 or 47,
+// or 51 when an element's values lie beyond what the tables hold. On success
+// the closing element is also stored as a loose element.
+int32_t calcularCurvaCirculosTangentes(std::vector<Elemento> pontos, int32_t m, Perfil& perfil);
+// Tangent circles (variant 0), multiarc (variant 2) or spline (variant 3) through the points of the
+// statement's P and CONJ items; 0, or 1 after a reported error.
+int32_t executarCCT(LinhaPrograma& linha, int32_t variante);
+// Lines from point to point; 0, or 1 after a reported error.
+int32_t criarPerfilPorPontos(LinhaPrograma& linha);

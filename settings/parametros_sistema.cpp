@@ -1,4 +1,0 @@
-// The system settings record.
-#include "settings/parametros_sistema.h"
-
-ParametrosSistema parametrosSistema;

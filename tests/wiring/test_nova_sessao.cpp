@@ -1,0 +1,149 @@
+// The new-session reset: the empty state it leaves, the work files it
+// deletes, the log header, and that a second reset changes nothing.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+#include "app/janela_principal.h"
+#include "editor/arquivos_sistema.h"
+#include "geometry/formatacao.h"
+#include "geometry/nucleo/tolerancias.h"
+#include "language/controle.h"
+#include "language/interpretador.h"
+#include "language/provisorios.h"
+#include "language/sistema.h"
+#include "editor/texto_programa.h"
+#include "platform/arquivos.h"
+#include "model/parametros_sistema.h"
+#include "support/sistema_teste.h"
+#include "model/documento.h"
+
+namespace {
+
+// Everything the reset decides, written out so that two states compare.
+std::string descreverEstado() {
+    const Documento& d = documentoAtual;
+    std::ostringstream s;
+    s << d.programa.numLinhas << ' ' << d.programa.linhas.size() << ' ' << d.numPontos << ' ' << d.tabelaPontos.size()
+      << ' ' << d.numLinhas << ' ' << d.tabelaLinhas.size() << ' ' << d.numCirculos << ' ' << d.tabelaCirculos.size()
+      << ' ' << d.numPerfis << ' ' << d.tabelaPerfis.size() << ' ' << d.tabelaPerfis[0].numElementos << ' '
+      << d.tabelaPerfis[0].elementos.size() << ' ' << d.tabelaPoligonosPerfis.size() << ' ' << d.numConjuntos << ' '
+      << d.tabelaConjuntos.size() << ' ' << d.numPecas << ' ' << d.tabelaPecas.size() << ' ' << d.numTextos << ' '
+      << d.tabelaTextos.size() << ' ' << d.numCotas << ' ' << d.tabelaCotas.size() << ' ' << d.numDetalhes << ' '
+      << d.detalhes.size() << ' ' << d.numColocacoes << " | " << d.numOrigens << ' ' << d.origemAtual << ' '
+      << d.tabelaOrigens.size() << ' ' << d.tabelaOrigens[0].tipo << ' ' << d.tabelaOrigens[0].x << ' '
+      << d.tabelaOrigens[0].y << ' ' << d.tabelaOrigens[0].inicio << ' ' << d.tabelaOrigens[0].nome << " | "
+      << d.numeroLayerAtual << ' ' << d.layersVisiveis << ' ' << d.layersUsados << ' ' << d.layersSelecionaveis << " | "
+      << casasDecimais << ' ' << interpretador.numeroLinhaAtual << ' ' << interpretador.linhaDefinicao << ' '
+      << interpretador.comandoAtual << ' ' << profundidadeBlocos << ' ' << pilhaBlocos.size() << ' '
+      << pilhaBlocos[0].ativo << ' ' << profundidadeSaltoSE << ' ' << interpretador.separadorGravado << ' '
+      << redesenharAposLinha << ' ' << interpretador.executandoSubprograma << ' ' << logAtivo << " | "
+      << parametrosSistema.fatorUnidade << ' ' << parametrosSistema.fatorRaioDiametro << ' '
+      << parametrosSistema.passoGradeX << ' ' << parametrosSistema.passoGradeY << ' ' << toleranciaCalculo << ' '
+      << tramela().abortado << tramela().jaPerguntou << ' ' << tramela().barrAtual;
+    return s.str();
+}
+
+// The reset's state after a session that left something in every part.
+void sujarSessao(const SistemaTeste& sistema) {
+    Documento& d = documentoAtual;
+    d.programa.numLinhas = 2;
+    d.programa.linhas.resize(40);
+    d.numPontos = 3;
+    d.tabelaPontos.resize(1025);
+    d.numPerfis = 1;
+    d.tabelaPerfis.resize(2);
+    d.numOrigens = 2;
+    d.origemAtual = 2;
+    d.tabelaOrigens.resize(3);
+    d.numeroLayerAtual = 4;
+    d.layersVisiveis = 0x1F;
+    d.layersUsados = 0x10;
+    d.layersSelecionaveis = 3;
+    casasDecimais = 5;
+    interpretador.numeroLinhaAtual = interpretador.linhaDefinicao = 2;
+    interpretador.comandoAtual = "CUT";
+    pilhaBlocos.push_back({2, 0});
+    profundidadeBlocos = 1;
+    profundidadeSaltoSE = 2;
+    interpretador.separadorGravado = true;
+    redesenharAposLinha = 0;
+    interpretador.executandoSubprograma = true;
+    logAtivo = -1;
+    parametrosSistema.fatorUnidade = 25.4;
+    parametrosSistema.fatorRaioDiametro = 0.5;
+    parametrosSistema.passoGradeX = parametrosSistema.passoGradeY = 5;
+    toleranciaCalculo = 1;
+    tramela().abortado = tramela().jaPerguntou = true;
+    escreverArquivo(sistema.arquivoNaPasta(3, "CONJUNTO"), "sets");
+    escreverArquivo(sistema.arquivoNaPasta(3, "RecordConj"), "index");
+}
+
+}  // namespace
+
+TEST(NovaSessao, LeavesTheEmptyProgramState) {
+    SistemaTeste sistema;
+    const std::string inicial = descreverEstado();
+    parametrosSistema.toleranciaGeometrica = 0.05;
+    sujarSessao(sistema);
+    iniciarNovaSessao();
+
+    const Documento& d = documentoAtual;
+    EXPECT_EQ(d.programa.numLinhas, 0);
+    EXPECT_EQ(d.programa.linhas.size(), 1u);
+    EXPECT_EQ(d.tabelaPontos.size(), 1u);
+    EXPECT_EQ(d.tabelaOrigens.size(), 1u);
+    EXPECT_EQ(d.tabelaOrigens[0].nome, "(X0,Y0,A0)");
+    EXPECT_EQ(d.tabelaOrigens[0].tipo, tipoPonto);
+    EXPECT_EQ(d.origemAtual, 0);
+    EXPECT_EQ(d.layersVisiveis, 1);
+    EXPECT_EQ(d.layersUsados, 0);
+    EXPECT_EQ(d.layersSelecionaveis, -1);
+    EXPECT_EQ(parametrosSistema.fatorUnidade, 1);
+    EXPECT_EQ(parametrosSistema.passoGradeX, 10);
+    EXPECT_EQ(toleranciaCalculo, 0.0001);
+    EXPECT_EQ(parametrosSistema.toleranciaGeometrica, 0.05);  // kept across resets
+    EXPECT_EQ(tramela().barrAtual, 11);
+    EXPECT_EQ(descreverEstado(), inicial);  // the same as the first reset at start-up
+
+    EXPECT_FALSE(plataforma::existeArquivo(sistema.arquivoNaPasta(3, "CONJUNTO")));
+    EXPECT_FALSE(plataforma::existeArquivo(sistema.arquivoNaPasta(3, "RecordConj")));
+
+    // The log is emptied and starts with its header; logging is off.
+    const std::string log = lerArquivo(plataforma::caminhoNativo(arquivoLog));
+    EXPECT_TRUE(std::regex_match(log, std::regex("Orvane - .*NoName\\.kvc\r\n\\d\\d-\\d\\d-\\d{4}\r\n\\d\\d:\\d\\d:\\d\\d: -{43}\r\n")))
+        << log;
+    EXPECT_EQ(logAtivo, 0);
+}
+
+TEST(NovaSessao, PortugueseOriginNameAndProgramNameInTheLogHeader) {
+    SistemaTeste sistema(0);
+    frmFiles().nomePROG = "C:\\ORVANE\\PROG\\PECA.kvc";
+    iniciarNovaSessao();
+    EXPECT_EQ(documentoAtual.tabelaOrigens[0].nome, "(X0,Y0,A0)");
+    const auto linhas = plataforma::separarLinhas(lerArquivo(plataforma::caminhoNativo(arquivoLog)));
+    ASSERT_EQ(linhas.size(), 3u);
+    EXPECT_EQ(linhas[0], "Orvane - C:\\ORVANE\\PROG\\PECA.kvc");
+}
+
+TEST(NovaSessao, TwiceIsTheSameAsOnce) {
+    SistemaTeste sistema;
+    sujarSessao(sistema);
+    iniciarNovaSessao();
+    const std::string umaVez = descreverEstado();
+    iniciarNovaSessao();
+    EXPECT_EQ(descreverEstado(), umaVez);
+}
+
+TEST(NovaSessao, KeepsANonEmptyUndoList) {
+    SistemaTeste sistema;
+    linhasDesfeitas = {"", "P1, X1"};
+    numLinhasDesfeitas = 1;
+    iniciarNovaSessao();
+    EXPECT_EQ(linhasDesfeitas, (std::vector<std::string>{"", "P1, X1"}));
+    numLinhasDesfeitas = 0;
+    linhasDesfeitas = {"", "x", "y"};
+    iniciarNovaSessao();
+    EXPECT_EQ(linhasDesfeitas, std::vector<std::string>(1));
+}

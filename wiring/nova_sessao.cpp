@@ -1,0 +1,68 @@
+// The new-session reset.
+#include "wiring/nova_sessao.h"
+
+#include "app/janela_principal.h"
+#include "geometry/nucleo/tolerancias.h"
+#include "language/controle.h"
+#include "language/interpretador.h"
+#include "language/provisorios.h"
+#include "language/sistema.h"
+#include "editor/texto_programa.h"
+#include "platform/arquivos.h"
+#include "model/parametros_sistema.h"
+#include "model/documento.h"
+#include "texts/ini_sistema.h"
+
+// The steps of the reset, in their order. Steps whose owners are not built
+// yet are listed where they belong and join as those subsystems come:
+//   - the document tree rebuilt (main window) and the layer tree refreshed;
+//   - the pick state: `perfilRealcado` flags and count, `referenciaSelecionada`,
+//     `mascaraTiposSelecao`, and the working profiles of the interactive
+//     tools (interactive sketching);
+//   - the recent-files menu refreshed (program editor);
+//   - main window controls: `Picture2` hidden, the sketch font "Arial", the
+//     information grid cleared, `HScroll1` hidden, tool bar 11 hidden,
+//     `picCataImagem` emptied, the view tool bar's "r14" and tool bar 22's
+//     "r5" released;
+//   - the sheet `chapaDefinida`/`perfilChapa`, the CL work files re-created
+//     (`iniciarArquivosTrabalho`), `indiceConjuntos`, the NC output commands
+//     disabled (cutting technology);
+//   - the catalogue profiles, the profile-bank slot and `arquivoBancoPerfis`
+//     "BAN_PF_P.KGF", `ultimoNumeroAplicacao` and the application parameters
+//     (banks and nesting);
+//   - the tool paths `percursos` (NC output);
+//   - the background picture's placement values and `textoLegenda` (sketch,
+//     printing); `numItensProcesso` (process documents);
+//   - `modoNumeracao` (geometry numbering);
+//   - the entry points (profiles).
+void iniciarNovaSessao() {
+    limparDocumento(documentoAtual);
+    redesenharAposLinha = -1;
+    if (numLinhasDesfeitas == 0) linhasDesfeitas.assign(1, std::string());
+    reiniciarPilhaBlocos();
+    toleranciaCalculo = 0.0001;
+
+    // The point-set work file stays open between resets in the cutting
+    // language; it is deleted here so that the run starts without old sets.
+    const std::string conjunto = diretoriosSistema[3] + "\\CONJUNTO";
+    if (plataforma::existeArquivo(conjunto)) plataforma::removerArquivo(conjunto);
+    // Of re-creating the CL work files, what the language relies on: no
+    // macro file is running any more.
+    interpretador.executandoSubprograma = false;
+
+    Tramela& janela = tramela();
+    janela.abortado = false;
+    janela.jaPerguntou = false;
+    janela.barrAtual = 11;
+
+    parametrosSistema.fatorUnidade = 1;
+    parametrosSistema.fatorRaioDiametro = 1;
+    parametrosSistema.passoGradeX = 10;
+    parametrosSistema.passoGradeY = 10;
+    iniciarLog();
+    profundidadeSaltoSE = 0;
+
+    const std::string registroConjuntos = diretoriosSistema[3] + "\\RecordConj";
+    if (plataforma::existeArquivo(registroConjuntos)) plataforma::removerArquivo(registroConjuntos);
+    interpretador.separadorGravado = false;
+}
