@@ -13,13 +13,13 @@
 #include "model/elemento.h"
 #include "model/numeracao.h"
 #include "model/variavel.h"
-#include "profiles/instrucoes/pecas.h"
+#include "model/peca.h"
 #include "model/perfil.h"
 
 // Every table is indexed from 0 and objects are numbered from 1, so a cleared
 // table holds exactly entry 0: empty, except the absolute origin of the origin
 // table. A default-constructed record is the cleared document except for the
-// origin's name, which needs the keyword table (limparDocumento sets it).
+// origin's name, which needs the keyword table (limparDocumento, wiring/nova_sessao.h, sets it).
 struct Documento {
     // The program's lines, numbered from 1.
     Programa programa;
@@ -86,7 +86,3 @@ struct Documento {
 // new-session reset.
 extern Documento documentoAtual;
 
-// Clears the document and the interpreter's line position: every table back to
-// its one entry, the absolute origin alone and in force, layer 0 current and
-// the only visible layer, the default number of decimals 3.
-void limparDocumento(Documento& documento);

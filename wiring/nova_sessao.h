@@ -2,6 +2,13 @@
 // start-up.
 #pragma once
 
+struct Documento;
+
+// Clears the document and the interpreter's line position: every table back to
+// its one entry, the absolute origin alone and in force, layer 0 current and
+// the only visible layer, the default number of decimals 3.
+void limparDocumento(Documento& documento);
+
 // Clears the document and the language's block stack, deletes the point-set
 // work files, puts back the defaults of a new program (millimetres, radius
 // values, grid 10 by 10, calculation tolerance) and writes the log header.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "apoio_perfis.h"
+#include "wiring/nova_sessao.h"
 #include "geometry/nucleo/nucleo_perfis.h"
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "apoio_perfis.h"
+#include "wiring/nova_sessao.h"
 #include "geometry/nucleo/nucleo_perfis.h"
 #include "language/consultas_geometricas.h"
 #include "language/funcoes_formula.h"
