@@ -26,7 +26,6 @@
 #include "platform/cursor.h"
 #include "platform/teclado.h"
 #include "model/parametros_sistema.h"
-#include "technology/mensagens_tecnologia.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"

@@ -7,7 +7,6 @@
 #include "texts/listas.h"
 #include "texts/texto.h"
 
-int32_t subCodigoErroTecnologia = 0;
 
 namespace {
 

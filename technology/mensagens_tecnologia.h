@@ -4,10 +4,6 @@
 #include <cstdint>
 #include <string>
 
-// Sub-code of the last cutting error: CL handlers set it to a cutting message
-// number before signalling 900 or 910; mostrarErroTecnologia sets 1; the line
-// interpreter sets 0 before every statement.
-extern int32_t subCodigoErroTecnologia;
 
 // Shows cutting message `numero` (when above 0), a line feed and `texto` in a
 // warning box; changes no state.

@@ -7,6 +7,7 @@
 
 RegistroErro ultimoErro;
 int32_t erroTecnologia = 0;
+int32_t subCodigoErroTecnologia = 0;
 
 void reportarErro(float numero, const std::string& textoA, const std::string& textoB,
                   const std::string& textoC, bool mostrar) {

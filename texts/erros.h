@@ -14,6 +14,10 @@ struct RegistroErro {
 // the line interpreter at the start of every statement.
 extern RegistroErro ultimoErro;
 extern int32_t erroTecnologia;  // 1 after an error was reported
+// Sub-code of the last cutting error: CL handlers set it to a cutting message
+// number before signalling 900 or 910; mostrarErroTecnologia sets 1; the line
+// interpreter sets 0 before every statement.
+extern int32_t subCodigoErroTecnologia;
 
 // The fixed title of every box of the system.
 inline constexpr const char* tituloSistema = "Orvane";
