@@ -9,11 +9,15 @@
 #include "geometry/angulos.h"
 #include "geometry/arvore_elementos.h"
 #include "geometry/formatacao.h"
+#include "geometry/nucleo/nucleo_perfis.h"
+#include "geometry/nucleo/nucleo_pontos.h"
 #include "geometry/servicos_geometria.h"
 #include "language/vocabulary/celulas_palavras.h"
+#include "language/vocabulary/palavras_chave.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
 #include "texts/erros.h"
+#include "texts/texto.h"
 
 std::array<int32_t, 4> maximosElementos{};
 int32_t manterPontosTemporarios = 0;
@@ -331,4 +335,113 @@ Elemento criarPontoXY(double x, double y) {
 
 void removerNoArvore(const std::string& chave) {
     if (servicosGeometria::arvoreDocumento) servicosGeometria::arvoreDocumento->remover(chave);
+}
+
+// Message 1: the element named does not exist.
+constexpr float erroElementoInexistentePLC = 1;
+
+Elemento obterElementoPLC(int32_t tipoElemento, int32_t numero, bool mostrarErros) {
+    Elemento copia;
+    const std::vector<Elemento>* tabela = nullptr;
+    int32_t maior = 0;
+    switch (tipoElemento) {
+    case 1: tabela = &documentoAtual.tabelaPontos; maior = documentoAtual.numPontos; break;
+    case 2: tabela = &documentoAtual.tabelaLinhas; maior = documentoAtual.numLinhas; break;
+    case 3: tabela = &documentoAtual.tabelaCirculos; maior = documentoAtual.numCirculos; break;
+    default: break;
+    }
+    const int64_t absoluto = numero < 0 ? -static_cast<int64_t>(numero) : numero;
+    // A deleted slot keeps its kind and coordinates but holds no element:
+    // every construction that reads an element through here refuses it.
+    if (tabela != nullptr && absoluto <= maior && absoluto < static_cast<int64_t>(tabela->size()) &&
+        (*tabela)[static_cast<size_t>(absoluto)].numero != 0)
+        copia = (*tabela)[static_cast<size_t>(absoluto)];
+    if (numero < 0) inverterElemento(copia);
+    if (mostrarErros && copia.tipo == 0) {
+        const char letra = tipoElemento >= 1 && tipoElemento <= 3 ? "PLC"[tipoElemento - 1] : '?';
+        reportarErro(erroElementoInexistentePLC, std::string(1, letra) + std::to_string(numero), "", "", true);
+    }
+    return copia;
+}
+
+namespace {
+
+// The reference's name prefix: the text before a comment, "=" or ",", trimmed
+// and upper-cased, cut before the first of "-1234567890(".
+std::string prefixoDaReferencia(const std::string& texto, std::string& resto) {
+    std::string t = texto;
+    for (char corte : {'\'', '=', ','}) {
+        const auto pos = t.find(corte);
+        if (pos != std::string::npos) t.erase(pos);
+    }
+    auto aparaTudo = [](std::string s) {
+        const char* brancos = " \t";
+        const auto a = s.find_first_not_of(std::string(brancos) + '\0');
+        if (a == std::string::npos) return std::string();
+        const auto b = s.find_last_not_of(std::string(brancos) + '\0');
+        return s.substr(a, b - a + 1);
+    };
+    t = maiusculas(aparaTudo(t));
+    const auto pos = t.find_first_of("-1234567890(");
+    std::string prefixo = aparaTudo(pos == std::string::npos ? t : t.substr(0, pos));
+    resto = pos == std::string::npos ? std::string() : t.substr(pos);
+    return prefixo;
+}
+
+}  // namespace
+
+Elemento obterPontoCentralDoElemento(const std::string& referencia) {
+    std::string resto;
+    const std::string prefixo = prefixoDaReferencia(referencia, resto);
+    const double valor = lerNumeroInicial(resto);
+    // numbers that come from program text are checked against the tables
+    if (!std::isfinite(valor) || std::fabs(valor) > 2147483647.0) return Elemento{};
+    const long numero = arredondarParaPar(valor);
+    auto& doc = documentoAtual;
+    auto dentro = [numero](size_t tamanho, int32_t maior) {
+        return numero >= 1 && numero <= maior && numero < static_cast<long>(tamanho);
+    };
+    // A deleted slot keeps its coordinates but names nothing.
+    auto elemento = [&dentro, numero](const std::vector<Elemento>& tabela, int32_t maior) -> const Elemento* {
+        if (!dentro(tabela.size(), maior) || tabela[static_cast<size_t>(numero)].numero == 0) return nullptr;
+        return &tabela[static_cast<size_t>(numero)];
+    };
+    if (prefixo == "P") {
+        if (const Elemento* p = elemento(doc.tabelaPontos, doc.numPontos)) return *p;
+    } else if (prefixo == "L") {
+        if (const Elemento* l = elemento(doc.tabelaLinhas, doc.numLinhas)) {
+            Elemento p;
+            obterPontoDoElemento(3, *l, p);
+            return p;
+        }
+    } else if (prefixo == "C") {
+        if (const Elemento* c = elemento(doc.tabelaCirculos, doc.numCirculos)) {
+            Elemento p = *c;
+            p.tipo = tipoPonto;
+            return p;
+        }
+    } else if (ehPalavraChave(prefixo, kw::ELEM_PF)) {
+        if (dentro(doc.tabelaPerfis.size(), doc.numPerfis)) {
+            const Perfil& perfil = doc.tabelaPerfis[static_cast<size_t>(numero)];
+            // An outline of no length has no perimeter centroid.
+            if (perfil.numElementos > 0 && calcularPerimetroDoPerfil(perfil) > 0) {
+                const Elemento c = calcularBaricentroPerimetro(perfil);
+                if (std::isfinite(c.x) && std::isfinite(c.y)) return c;
+            }
+        }
+    } else if (ehPalavraChave(prefixo, kw::ELEM_CONJ)) {
+        if (dentro(doc.tabelaConjuntos.size(), doc.numConjuntos)) {
+            const ConjuntoPontos& conjunto = doc.tabelaConjuntos[static_cast<size_t>(numero)];
+            if (conjunto.numPontos > 0 && !conjunto.pontos.empty()) {
+                Elemento p = conjunto.pontos.front();
+                p.tipo = tipoPonto;
+                return p;
+            }
+        }
+    } else if (ehPalavraChave(prefixo, kw::COTA_DIM)) {
+        // The dimensions keep no points yet: a dimension has no point to
+        // give, which is said rather than answered with an empty record.
+        reportarErro(37, referencia, prefixo, "", true);
+    }
+    return Elemento{};
 }

@@ -81,6 +81,11 @@ std::vector<Elemento>& tabelaDeElementos(int32_t tipo);  // other kinds: the cir
 int32_t maiorNumeroDeElementos(int32_t tipo);             // other kinds: 0
 Elemento* elementoDaTabela(int32_t tipo, int64_t numero);
 
+// A copy of point (1), line (2) or circle (3) |numero|, reversed when `numero`
+// is negative; an empty record (kind 0) when there is none (a deleted slot
+// included), reported with message 1 when `mostrarErros`.
+Elemento obterElementoPLC(int32_t tipoElemento, int32_t numero, bool mostrarErros);
+
 // Objects of one mark (0 stands for -2) in every table: delete (nothing is
 // redrawn), draw, or fit the current view around them and draw them.
 void apagarElementosDaLinha(int32_t marca);
@@ -99,3 +104,10 @@ void calcularCaixaParaGuardar(Elemento& elemento);
 
 // An empty hook kept for the entry code of profiles.
 inline int32_t depurarElemento(const Elemento&, const std::string&) { return 0; }
+
+// Representative point of a reference text of the current document: a point
+// itself, the middle of a line, the centre of a circle, the perimeter
+// centroid of a profile (PF), the first point of a set (SET). An empty
+// record (tipo 0) when it names nothing known; a dimension (DIM), which keeps
+// no points yet, is reported with message 37 as well.
+Elemento obterPontoCentralDoElemento(const std::string& referencia);

@@ -103,30 +103,6 @@ float avaliarFuncaoUnaria(const std::string& funcao, std::string& argumento) {
     return 0;
 }
 
-Elemento obterElementoPLC(int32_t tipoElemento, int32_t numero, bool mostrarErros) {
-    Elemento copia;
-    const std::vector<Elemento>* tabela = nullptr;
-    int32_t maior = 0;
-    switch (tipoElemento) {
-    case 1: tabela = &documentoAtual.tabelaPontos; maior = documentoAtual.numPontos; break;
-    case 2: tabela = &documentoAtual.tabelaLinhas; maior = documentoAtual.numLinhas; break;
-    case 3: tabela = &documentoAtual.tabelaCirculos; maior = documentoAtual.numCirculos; break;
-    default: break;
-    }
-    const int64_t absoluto = numero < 0 ? -static_cast<int64_t>(numero) : numero;
-    // A deleted slot keeps its kind and coordinates but holds no element:
-    // every construction that reads an element through here refuses it.
-    if (tabela != nullptr && absoluto <= maior && absoluto < static_cast<int64_t>(tabela->size()) &&
-        (*tabela)[static_cast<size_t>(absoluto)].numero != 0)
-        copia = (*tabela)[static_cast<size_t>(absoluto)];
-    if (numero < 0) inverterElemento(copia);
-    if (mostrarErros && copia.tipo == 0) {
-        const char letra = tipoElemento >= 1 && tipoElemento <= 3 ? "PLC"[tipoElemento - 1] : '?';
-        reportarErro(erroElementoInexistente, std::string(1, letra) + std::to_string(numero), "", "", true);
-    }
-    return copia;
-}
-
 bool lerReferenciaElemento(const std::string& referencia, Elemento& registro, bool mostrarErros) {
     std::string r = referencia;
     removerEspacos(r);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/elementos.h"
 #include "model/elemento.h"
 
 // SIN, COS, TAN, SQR, RQD, ATN, MIL, POL, INT, ABS, SGN, NOT, ASN, ACS (angles
@@ -14,11 +15,6 @@
 // `argumento` replaced by the value, or the error number reported (136, 139,
 // 140) with `argumento` unchanged.
 float avaliarFuncaoUnaria(const std::string& funcao, std::string& argumento);
-
-// A copy of point (1), line (2) or circle (3) |numero|, reversed when `numero`
-// is negative; an empty record (kind 0) when there is none (a deleted slot
-// included), reported with message 1 when `mostrarErros`.
-Elemento obterElementoPLC(int32_t tipoElemento, int32_t numero, bool mostrarErros);
 
 // Reads a reference text (P12, L-3, C5, (E2,PF4), (E3,CONJ1)) into a copy of
 // the element; false when it names no element.

@@ -7,14 +7,8 @@
 #include "geometry/nucleo/nucleo_construcoes.h"
 #include "geometry/nucleo/nucleo_interno.h"
 #include "geometry/nucleo/nucleo_pontos.h"
-#include "geometry/nucleo/nucleo_perfis.h"
 #include "geometry/nucleo/nucleo_projecoes.h"
-#include "language/vocabulary/celulas_palavras.h"
-#include "language/vocabulary/palavras_chave.h"
 #include "geometry/nucleo/tolerancias.h"
-#include "model/documento.h"
-#include "texts/erros.h"
-#include "texts/texto.h"
 
 using nucleo_interno::hipot2;
 using nucleo_interno::sgn;
@@ -317,88 +311,6 @@ int32_t calcularIntersecaoCirculosCoord(int32_t sel, double xa, double ya, doubl
     const int32_t c1 = calcularIntersecaoCirculos(sel, a, b, p1, t1);
     const int32_t c2 = c1 == 0 ? calcularIntersecaoCirculos(-sel, a, b, p2, t2) : c1;
     return duasSolucoes(c1, c2, p1, p2, x1, y1, x2, y2, codigo);
-}
-
-namespace {
-
-// The reference's name prefix: the text before a comment, "=" or ",", trimmed
-// and upper-cased, cut before the first of "-1234567890(".
-std::string prefixoDaReferencia(const std::string& texto, std::string& resto) {
-    std::string t = texto;
-    for (char corte : {'\'', '=', ','}) {
-        const auto pos = t.find(corte);
-        if (pos != std::string::npos) t.erase(pos);
-    }
-    auto aparaTudo = [](std::string s) {
-        const char* brancos = " \t";
-        const auto a = s.find_first_not_of(std::string(brancos) + '\0');
-        if (a == std::string::npos) return std::string();
-        const auto b = s.find_last_not_of(std::string(brancos) + '\0');
-        return s.substr(a, b - a + 1);
-    };
-    t = maiusculas(aparaTudo(t));
-    const auto pos = t.find_first_of("-1234567890(");
-    std::string prefixo = aparaTudo(pos == std::string::npos ? t : t.substr(0, pos));
-    resto = pos == std::string::npos ? std::string() : t.substr(pos);
-    return prefixo;
-}
-
-}  // namespace
-
-Elemento obterPontoCentralDoElemento(const std::string& referencia) {
-    std::string resto;
-    const std::string prefixo = prefixoDaReferencia(referencia, resto);
-    const double valor = lerNumeroInicial(resto);
-    // numbers that come from program text are checked against the tables
-    if (!std::isfinite(valor) || std::fabs(valor) > 2147483647.0) return Elemento{};
-    const long numero = arredondarParaPar(valor);
-    auto& doc = documentoAtual;
-    auto dentro = [numero](size_t tamanho, int32_t maior) {
-        return numero >= 1 && numero <= maior && numero < static_cast<long>(tamanho);
-    };
-    // A deleted slot keeps its coordinates but names nothing.
-    auto elemento = [&dentro, numero](const std::vector<Elemento>& tabela, int32_t maior) -> const Elemento* {
-        if (!dentro(tabela.size(), maior) || tabela[static_cast<size_t>(numero)].numero == 0) return nullptr;
-        return &tabela[static_cast<size_t>(numero)];
-    };
-    if (prefixo == "P") {
-        if (const Elemento* p = elemento(doc.tabelaPontos, doc.numPontos)) return *p;
-    } else if (prefixo == "L") {
-        if (const Elemento* l = elemento(doc.tabelaLinhas, doc.numLinhas)) {
-            Elemento p;
-            obterPontoDoElemento(3, *l, p);
-            return p;
-        }
-    } else if (prefixo == "C") {
-        if (const Elemento* c = elemento(doc.tabelaCirculos, doc.numCirculos)) {
-            Elemento p = *c;
-            p.tipo = tipoPonto;
-            return p;
-        }
-    } else if (ehPalavraChave(prefixo, kw::ELEM_PF)) {
-        if (dentro(doc.tabelaPerfis.size(), doc.numPerfis)) {
-            const Perfil& perfil = doc.tabelaPerfis[static_cast<size_t>(numero)];
-            // An outline of no length has no perimeter centroid.
-            if (perfil.numElementos > 0 && calcularPerimetroDoPerfil(perfil) > 0) {
-                const Elemento c = calcularBaricentroPerimetro(perfil);
-                if (std::isfinite(c.x) && std::isfinite(c.y)) return c;
-            }
-        }
-    } else if (ehPalavraChave(prefixo, kw::ELEM_CONJ)) {
-        if (dentro(doc.tabelaConjuntos.size(), doc.numConjuntos)) {
-            const ConjuntoPontos& conjunto = doc.tabelaConjuntos[static_cast<size_t>(numero)];
-            if (conjunto.numPontos > 0 && !conjunto.pontos.empty()) {
-                Elemento p = conjunto.pontos.front();
-                p.tipo = tipoPonto;
-                return p;
-            }
-        }
-    } else if (ehPalavraChave(prefixo, kw::COTA_DIM)) {
-        // The dimensions keep no points yet: a dimension has no point to
-        // give, which is said rather than answered with an empty record.
-        reportarErro(37, referencia, prefixo, "", true);
-    }
-    return Elemento{};
 }
 
 Elemento obterPontoDeReferencia(const Elemento& e) {

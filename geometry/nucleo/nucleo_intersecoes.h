@@ -56,11 +56,5 @@ int32_t calcularIntersecaoCirculosCoord(int32_t sel, double xa, double ya, doubl
                                         double yb, double rb, double& x1, double& y1, double& x2,
                                         double& y2, int32_t& codigo);
 
-// Representative point of a reference text of the current document: a point
-// itself, the middle of a line, the centre of a circle, the perimeter
-// centroid of a profile (PF), the first point of a set (SET). An empty
-// record (tipo 0) when it names nothing known; a dimension (DIM), which keeps
-// no points yet, is reported with message 37 as well.
-Elemento obterPontoCentralDoElemento(const std::string& referencia);
 // The point of a point, the foot of the origin on a line, a circle's centre.
 Elemento obterPontoDeReferencia(const Elemento& e);

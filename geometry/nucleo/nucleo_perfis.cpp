@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/angulos.h"
+#include "geometry/elementos.h"
 #include "geometry/formatacao.h"
 #include "geometry/nucleo/nucleo_construcoes.h"
 #include "geometry/nucleo/nucleo_intersecoes.h"
@@ -15,7 +16,6 @@
 #include "geometry/nucleo/tolerancias.h"
 #include "geometry/servicos_geometria.h"
 #include "language/vocabulary/celulas_palavras.h"
-#include "language/linha.h"
 #include "model/documento.h"
 #include "texts/texto.h"
 #include "profiles/perfis.h"

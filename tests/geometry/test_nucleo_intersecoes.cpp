@@ -6,6 +6,7 @@
 
 #include "construtores_nucleo.h"
 #include "geometry/angulos.h"
+#include "geometry/elementos.h"
 #include "model/documento.h"
 
 using namespace teste_nucleo;
