@@ -12,6 +12,7 @@
 #include "geometry/elementos.h"
 #include "editor/execucao_programa.h"
 #include "model/documento.h"
+#include "wiring/nova_sessao.h"
 
 namespace {
 

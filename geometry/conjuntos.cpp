@@ -8,11 +8,8 @@
 #include "geometry/arvore_elementos.h"
 #include "geometry/elementos.h"
 #include "geometry/nucleo/nucleo_testes.h"
-#include "geometry/instrucoes/operacoes_elementos.h"
 #include "geometry/servicos_geometria.h"
 #include "language/vocabulary/celulas_palavras.h"
-#include "language/funcoes_formula.h"
-#include "language/linha.h"
 #include "language/vocabulary/palavras_chave.h"
 #include "model/documento.h"
 #include "texts/erros.h"
@@ -257,12 +254,4 @@ void ligarConjuntos() {
                                 [](const servicosGeometria::TabelaPorMarca& t) { return t.tipo != 6; });
     tabelas.insert(posicao, {tipoConjunto, obterPrimeiroConjuntoLivre, obterUltimoConjuntoUsado, apagarPorMarca,
                              desenharPorMarca});
-    servicosExpressao::pontosDoConjunto = [](int32_t m) -> const std::vector<Elemento>* {
-        if (!existeConjunto(m) || m < 0) return nullptr;
-        return &documentoAtual.tabelaConjuntos[static_cast<size_t>(m)].pontos;
-    };
-    servicosOperacoes::cancelarConjunto = [](int32_t n) { cancelarConjunto(n); };
-    servicosOperacoes::espelharConjunto = [](int32_t n, const Elemento& espelho, bool substituir) {
-        return espelharConjunto(n, espelho, substituir);
-    };
 }

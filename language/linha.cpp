@@ -180,17 +180,6 @@ int32_t localizarFimDoGrupo(int32_t posicaoAlvo, const std::string& texto) {
     return MapaGrupos(texto).fimDoGrupo(posicaoAlvo);
 }
 
-void removerEspacos(std::string& texto) {
-    if (texto.find_first_of(" \t") == std::string::npos) return;
-    std::string saida;
-    bool entreAspas = false;
-    for (char c : texto) {
-        if (c == '\'') break;
-        if (c == '"') entreAspas = !entreAspas;
-        if ((c != ' ' && c != '\t') || entreAspas) saida += c;
-    }
-    texto = saida;
-}
 
 void inserirEspacoAposVirgula(std::string& texto) {
     std::string saida;

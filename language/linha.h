@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "language/vocabulary/token.h"
+#include "texts/texto.h"
 
 // Splits linha.texto into tokens (unfolding ranges and evaluating parenthesised
 // groups on the way). Result: 0 success; 1 a text statement without separator
@@ -25,9 +26,6 @@ int32_t localizarFimDasAspas(int32_t posicao, const std::string& texto);
 // (the length of the text when the group never closes), else 0.
 int32_t localizarFimDoGrupo(int32_t posicao, const std::string& texto);
 
-// Removes blanks and tabs outside quotes and drops a comment; a text without
-// blanks or tabs is left as it is.
-void removerEspacos(std::string& texto);
 // Puts a blank after every comma outside quotes and drops a comment.
 void inserirEspacoAposVirgula(std::string& texto);
 

@@ -59,3 +59,15 @@ int32_t arredondarInteiroLimitado(double valor) {
     if (!(std::fabs(valor) < 2e9)) return valor < 0 ? -2000000000 : 2000000000;
     return static_cast<int32_t>(std::nearbyint(valor));
 }
+
+void removerEspacos(std::string& texto) {
+    if (texto.find_first_of(" \t") == std::string::npos) return;
+    std::string saida;
+    bool entreAspas = false;
+    for (char c : texto) {
+        if (c == '\'') break;
+        if (c == '"') entreAspas = !entreAspas;
+        if ((c != ' ' && c != '\t') || entreAspas) saida += c;
+    }
+    texto = saida;
+}

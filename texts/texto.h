@@ -19,3 +19,7 @@ long arredondarParaPar(double valor);
 // A whole number from a statement's value: halves to the even neighbour,
 // values beyond +-2e9 (and NaN) held at +-2e9, far past any table.
 int32_t arredondarInteiroLimitado(double valor);
+
+// Removes blanks and tabs outside quotes and drops a comment; a text without
+// blanks or tabs is left as it is.
+void removerEspacos(std::string& texto);

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "geometry/conjuntos.h"
+#include "geometry/instrucoes/operacoes_elementos.h"
 #include "geometry/servicos_geometria.h"
 #include "language/variaveis.h"
 #include "editor/execucao_programa.h"
 #include "editor/texto_programa.h"
 #include "model/documento.h"
 #include "profiles/perfis.h"
+#include "language/funcoes_formula.h"
 #include "language/interpretador.h"
 #include "language/vocabulary/palavras_chave.h"
 #include "language/parametros.h"
@@ -51,6 +53,15 @@ void ligarLinguagemAGeometria() {
     // The set table joins the searches by mark and the references of
     // expressions.
     ligarConjuntos();
+    servicosExpressao::pontosDoConjunto = [](int32_t m) -> const std::vector<Elemento>* {
+        if (!existeConjunto(m) || m < 0) return nullptr;
+        return &documentoAtual.tabelaConjuntos[static_cast<size_t>(m)].pontos;
+    };
+    // The delete and mirror statements reach the set table's own routines.
+    servicosOperacoes::cancelarConjunto = [](int32_t n) { cancelarConjunto(n); };
+    servicosOperacoes::espelharConjunto = [](int32_t n, const Elemento& espelho, bool substituir) {
+        return espelharConjunto(n, espelho, substituir);
+    };
     // The profile table joins them too, with the queries, the centre
     // statements and the delete and mirror statements that read profiles.
     ligarPerfis();
