@@ -5,6 +5,7 @@
 
 #include "language/controle.h"
 #include "language/despacho.h"
+#include "wiring/ligacao_instrucoes.h"
 #include "language/interpretador.h"
 #include "language/vocabulary/palavras_chave.h"
 #include "model/documento.h"

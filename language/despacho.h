@@ -1,5 +1,5 @@
 // The statement handlers the line interpreter dispatches to that belong to
-// other subsystems, as entry points each subsystem connects when it is built.
+// other subsystems, as entry points the wiring connects at start-up.
 // An entry point not yet connected fails its statement with message 37
 // ("Instruction not enabled."), the statement as first text and its word as
 // second text: a statement is never taken as done when nothing did it.
@@ -49,12 +49,14 @@ struct ManipuladoresInstrucao {
     ManipuladorInstrucao executarTecnologia;
 };
 
-// Written by each subsystem's start-up connection; read by executarLinha.
+// Written by the wiring (restaurarManipuladores, wiring/ligacao_instrucoes.h)
+// at start-up; read by executarLinha. A default entry point is unconnected.
 extern ManipuladoresInstrucao manipuladores;
-
-// The entry points as the program starts: what exists connected, the rest
-// failing clearly. Tests call it to undo their own connections.
-void restaurarManipuladores();
 
 // The failure of an entry point whose subsystem is not built: message 37.
 int32_t instrucaoNaoDisponivel(const LinhaPrograma& linha);
+
+// The cutting language's entry point until it is built: a barred statement is
+// accepted, the end statement writes the log's closing line, anything else
+// fails as an unconnected entry point.
+int32_t tecnologiaAindaNaoDisponivel(LinhaPrograma& linha, int32_t modo);

@@ -9,6 +9,7 @@
 #include "geometry/nucleo/tolerancias.h"
 #include "language/consultas_geometricas.h"
 #include "editor/execucao_programa.h"
+#include "wiring/ligacao_instrucoes.h"
 #include "wiring/ligacoes.h"
 #include "language/vocabulary/palavras_chave.h"
 #include "model/parametros_sistema.h"
@@ -40,6 +41,7 @@ void definirCoresEFontes() {
 
 void inicializarSistema() {
     montarTabelaPalavrasChave();
+    restaurarManipuladores();
     ligarLinguagemAGeometria();
     ligarConsultasGeometricas();
     montarTabelaPalavrasTecnologia();

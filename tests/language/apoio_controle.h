@@ -11,6 +11,7 @@
 #include "geometry/formatacao.h"
 #include "language/controle.h"
 #include "language/despacho.h"
+#include "wiring/ligacao_instrucoes.h"
 #include "language/exec.h"
 #include "language/expressoes.h"
 #include "language/interpretador.h"

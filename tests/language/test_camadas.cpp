@@ -9,6 +9,7 @@
 #include "geometry/elementos.h"
 #include "geometry/instrucoes/entrada_pontos.h"
 #include "language/despacho.h"
+#include "wiring/ligacao_instrucoes.h"
 #include "language/provisorios.h"
 #include "platform/arvore.h"
 #include "platform/caixas.h"

@@ -9,6 +9,7 @@
 #include "geometry/elementos.h"
 #include "language/controle.h"
 #include "language/despacho.h"
+#include "wiring/ligacao_instrucoes.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
 #include "language/provisorios.h"

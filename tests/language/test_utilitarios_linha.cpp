@@ -4,6 +4,7 @@
 #include "language/interpretador.h"
 #include "language/vocabulary/palavras_chave.h"
 #include "language/despacho.h"
+#include "wiring/ligacao_instrucoes.h"
 #include "language/utilitarios_linha.h"
 #include "support/sistema_teste.h"
 #include "model/documento.h"

@@ -8,6 +8,7 @@
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
 #include "language/utilitarios_linha.h"
+#include "wiring/ligacao_instrucoes.h"
 #include "profiles/instrucoes/pecas.h"
 
 using plataforma::roteiro::responderCaixa;

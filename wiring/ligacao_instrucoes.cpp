@@ -1,0 +1,77 @@
+// The connection of the line interpreter's entry points to the statement
+// handlers of every subsystem: the one place that knows them all.
+#include "wiring/ligacao_instrucoes.h"
+
+#include <string>
+#include <vector>
+
+#include "exchange/instrucao_dxf.h"
+#include "geometry/instrucoes/instrucao_conjunto.h"
+#include "geometry/instrucoes/instrucoes_geometria.h"
+#include "geometry/instrucoes/operacoes_elementos.h"
+#include "geometry/origens.h"
+#include "language/controle.h"
+#include "language/despacho.h"
+#include "language/exec.h"
+#include "language/instrucoes/camadas.h"
+#include "language/macro.h"
+#include "language/provisorios.h"
+#include "profiles/instrucoes/comando_pf.h"
+#include "profiles/instrucoes/pecas.h"
+
+namespace {
+
+// The origin statement's handler takes the arguments in the geometry's form.
+int32_t definirOrigemPelaLinha(LinhaPrograma& linha, int32_t) {
+    std::vector<servicosGeometria::Argumento> argumentos;
+    for (int32_t k = 1; k <= linha.numTokens; ++k) {
+        const Token& token = linha.token(k);
+        argumentos.push_back({token.nome, token.valor, token.texto});
+    }
+    return definirOrigem(linha.texto, std::move(argumentos));
+}
+
+}  // namespace
+
+void restaurarManipuladores() {
+    manipuladores = ManipuladoresInstrucao{};
+    manipuladores.definirOrigem = definirOrigemPelaLinha;
+    manipuladores.definirPonto = [](LinhaPrograma& linha, int32_t) {
+        std::string nome;
+        return static_cast<int32_t>(definirPonto(linha, nome));
+    };
+    manipuladores.definirReta = [](LinhaPrograma& linha, int32_t) {
+        std::string nome;
+        return static_cast<int32_t>(definirReta(linha, nome));
+    };
+    manipuladores.definirCirculo = [](LinhaPrograma& linha, int32_t) {
+        std::string nome;
+        return static_cast<int32_t>(definirCirculo(linha, nome));
+    };
+    manipuladores.executarCH = [](LinhaPrograma& linha, int32_t) { return executarCH(linha); };
+    manipuladores.operarElementos = [](LinhaPrograma& linha, int32_t) { return operarElementos(linha); };
+    manipuladores.definirTextoNumerado = [](LinhaPrograma& linha, int32_t) { return definirTextoNumerado(linha); };
+    manipuladores.definirPecaOuSobra = [](LinhaPrograma& linha, int32_t) { return definirPecaOuSobra(linha); };
+    manipuladores.executarCONJ = [](LinhaPrograma& linha, int32_t) { return executarCONJ(linha); };
+    manipuladores.executarComandoLayerAtual = [](LinhaPrograma& linha, int32_t) {
+        return executarComandoLayerAtualLocal(linha);
+    };
+    manipuladores.executarComandoMudarLayer = [](LinhaPrograma& linha, int32_t) {
+        return executarComandoMudarLayer(linha);
+    };
+    manipuladores.executarComandoCopiar = [](LinhaPrograma& linha, int32_t) { return executarComandoCopiar(linha); };
+    manipuladores.executarComandoDXF = [](LinhaPrograma& linha, int32_t) {
+        return static_cast<int32_t>(executarComandoDXF(linha));
+    };
+    manipuladores.executarComandoPF = [](LinhaPrograma& linha, int32_t) { return executarComandoPF(linha); };
+    manipuladores.executarTecnologia = tecnologiaAindaNaoDisponivel;
+    manipuladores.executarControleMacro = [](LinhaPrograma& linha, int32_t) { return executarControleMacro(linha); };
+    manipuladores.executarEXEC = [](LinhaPrograma& linha, int32_t) { return executarEXEC(linha); };
+    manipuladores.executarProgramaExterno = [](LinhaPrograma& linha, int32_t) {
+        return executarProgramaExterno(linha);
+    };
+}
+
+namespace {
+const bool conectados = (restaurarManipuladores(), true);
+}  // namespace
