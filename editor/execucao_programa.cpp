@@ -1,6 +1,7 @@
 // Program runs: the pass loop, the loader, the editor hand-over, step mode and
 // the view kept across runs.
 #include "editor/execucao_programa.h"
+#include "language/carga_programa.h"
 
 #include <algorithm>
 #include <chrono>
@@ -276,48 +277,6 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
     plataforma::definirCursor(plataforma::Cursor::lapis);
     if (janela.txtTeclado.Visible) janela.txtTeclado.SetFocus();
     return resultado;
-}
-
-int32_t carregarPrograma(const std::string& nomeArquivo, Programa& programa, plataforma::TextoRico& caixaTexto) {
-    programa.numLinhas = 0;
-    if (!plataforma::existeArquivo(nomeArquivo)) {
-        programa.linhas.resize(1);
-        // A folder standing at the program's path is no empty program: it
-        // cannot be read.
-        return plataforma::existePasta(nomeArquivo) ? plataforma::erroAcessoArquivo : 0;
-    }
-    int erro = caixaTexto.carregarArquivo(nomeArquivo, plataforma::formatoRtf);
-    if (erro == plataforma::erroFormatoInvalido) erro = caixaTexto.carregarArquivo(nomeArquivo, plataforma::formatoTexto);
-    if (erro != 0) {
-        programa.linhas.resize(1);
-        return erro;
-    }
-    separarLinhasPrograma(caixaTexto.texto(), programa);
-    return 0;
-}
-
-void separarLinhasPrograma(const std::string& texto, Programa& programa) {
-    programa.numLinhas = 0;
-    programa.linhas.resize(1);
-    programa.linhas.reserve(static_cast<size_t>(std::count(texto.begin(), texto.end(), '\n')) + 2);
-    size_t posicao = 0;  // 0-based scan position
-    for (;;) {
-        LinhaPrograma registro;
-        registro.posicaoEditor = static_cast<int32_t>(posicao) + 1;
-        const size_t avanco = posicao <= texto.size() ? texto.find('\n', posicao) : std::string::npos;
-        if (avanco == std::string::npos) {
-            if (posicao < texto.size()) registro.texto = texto.substr(posicao);
-            programa.linhas.push_back(std::move(registro));
-            ++programa.numLinhas;
-            break;
-        }
-        size_t tamanho = avanco - posicao;
-        if (tamanho > 0 && texto[avanco - 1] == '\r') --tamanho;
-        registro.texto = texto.substr(posicao, tamanho);
-        programa.linhas.push_back(std::move(registro));
-        ++programa.numLinhas;
-        posicao = avanco + 1;
-    }
 }
 
 void sincronizarEditor() {

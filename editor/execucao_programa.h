@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "language/vocabulary/token.h"
+#include "language/carga_programa.h"
 #include "platform/texto_rico.h"
 #include "model/vistas.h"
 
@@ -50,16 +51,6 @@ extern VistaGuardada vistaGuardada;
 // the file, when the stop key ended the pass, or at once while
 // `redefinicaoEmCurso` is set.
 int32_t executarPrograma(int32_t modo, bool guardarVista);
-
-// Loads `nomeArquivo` into `caixaTexto` (RTF first, plain text otherwise) and
-// splits its text into the line records of `programa`, with each line's
-// 1-based position in the text; lines end with CR LF or LF. A missing file
-// gives no lines. Returns 0, or the load error (no lines; the text box is
-// left as it was).
-int32_t carregarPrograma(const std::string& nomeArquivo, Programa& programa, plataforma::TextoRico& caixaTexto);
-
-// Splits a program text into line records (the loader's second half).
-void separarLinhasPrograma(const std::string& texto, Programa& programa);
 
 // Shows the program editor modally at the kept caret, or at the failing
 // statement when an error is recorded; reloads it from the file first

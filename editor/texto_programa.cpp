@@ -269,30 +269,6 @@ int16_t abrirArquivoPrograma(int32_t comoNovo) {
     return 0;
 }
 
-int32_t localizarForaDeAspas(const std::string& alvo, const std::string& linha, int32_t inicio) {
-    if (inicio <= 0) inicio = 1;
-    const std::string procurado = maiusculas(alvo);
-    const std::string texto = maiusculas(linha);
-    if (procurado.empty() || static_cast<size_t>(inicio) > texto.size() ||
-        texto.find(procurado, static_cast<size_t>(inicio - 1)) == std::string::npos)
-        return 0;
-    // Only one character can be matched by the scan.
-    if (procurado.size() != 1) return 0;
-    bool entreAspas = false;
-    int32_t profundidade = 0;
-    for (size_t i = 0; i < texto.size(); ++i) {
-        const char c = texto[i];
-        if (c == '"' && profundidade == 0) {
-            entreAspas = !entreAspas;
-        } else if (!entreAspas) {
-            if (c == '(') ++profundidade;
-            else if (c == ')') --profundidade;
-            else if (c == procurado[0] && profundidade == 0 && static_cast<int32_t>(i) + 1 >= inicio)
-                return static_cast<int32_t>(i) + 1;
-        }
-    }
-    return 0;
-}
 
 namespace {
 bool perguntarSimNao(const std::string& texto) {

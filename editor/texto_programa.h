@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "language/linha.h"
+
 // The undo stack of the last line: entries 1..numLinhasDesfeitas (index 0
 // unused). Pushed by editarUltimaLinha, popped by refazerUltimaLinha; kept
 // across runs (the undo itself runs the program), emptied by the File menu.
@@ -57,10 +59,6 @@ bool programaSomenteLeitura();
 // When the program is read-only: reports it (message 607 with the program's
 // name) and returns true, so that the caller changes nothing.
 bool recusarSomenteLeitura();
-
-// Position (1-based) of the first `alvo` at or after `inicio` (0 means 1)
-// outside double quotes and parentheses; 0 when none.
-int32_t localizarForaDeAspas(const std::string& alvo, const std::string& linha, int32_t inicio);
 
 // Yes/No questions (beep, question icon); true on Yes.
 bool perguntarSimNaoMensagens(const std::string& nome);  // "The file" name "was modified, do I save it ?"

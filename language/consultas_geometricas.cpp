@@ -17,7 +17,6 @@
 #include "language/funcoes_formula.h"
 #include "language/linha.h"
 #include "language/vocabulary/palavras_chave.h"
-#include "editor/texto_programa.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
 #include "texts/erros.h"

@@ -32,3 +32,7 @@ void inserirEspacoAposVirgula(std::string& texto);
 // The value of a numeric literal of the language (decimal with an exponent
 // letter "E" or "D", or hexadecimal "&H..."); 0 when nothing reads as a number.
 double valorLiteralNumerico(const std::string& texto);
+
+// Position (1-based) of the first `alvo` at or after `inicio` (0 means 1)
+// outside double quotes and parentheses; 0 when none.
+int32_t localizarForaDeAspas(const std::string& alvo, const std::string& linha, int32_t inicio);

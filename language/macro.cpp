@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "language/controle.h"
+#include "language/carga_programa.h"
 #include "language/exec.h"
-#include "editor/execucao_programa.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
 #include "language/vocabulary/palavras_chave.h"
