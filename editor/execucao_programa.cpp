@@ -225,8 +225,8 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
     for (;;) {
         interpretador.executandoPrograma = true;
         limparTeclasPendentes();
-        janela.abortado = false;
-        janela.jaPerguntou = false;
+        estadoParada.abortado = false;
+        estadoParada.jaPerguntou = false;
         layersDoPasso = documentoAtual.layersVisiveis;
         if (guardarVista) guardarOuRestaurarVista(false);
         iniciarNovaSessao();
@@ -252,7 +252,7 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
 
         if (redefinicaoEmCurso != 0 || resultadoPasso == 0) break;
         // A confirmed stop ends the run with its failure.
-        if (janela.abortado) break;
+        if (estadoParada.abortado) break;
         editor.modificado = false;
         const EstadoArquivo antes = lerEstadoArquivo();
         sincronizarEditor();

@@ -1,7 +1,6 @@
 // The stop key and the progress display.
 #include "language/interrupcao.h"
 
-#include "app/janela_principal.h"
 #include "geometry/formatacao.h"
 #include "language/interpretador.h"
 #include "platform/caixas.h"
@@ -11,6 +10,7 @@
 #include "texts/erros.h"
 #include "texts/listas.h"
 
+EstadoParada estadoParada;
 int16_t perguntandoInterrupcao = 0;
 int16_t progressoTravado = 0;
 int32_t progressoTotal = 0;
@@ -29,11 +29,11 @@ bool perguntarInterrupcao() {
                                                       plataforma::Icone::pergunta, tituloSistema);
         if (resposta == plataforma::respostaSim) {
             plataforma::definirCursor(plataforma::Cursor::lapis);
-            tramela().abortado = true;
+            estadoParada.abortado = true;
             atualizarProgresso(0, 0, false);
             parar = true;
         } else {
-            tramela().abortado = false;
+            estadoParada.abortado = false;
         }
     }
     perguntandoInterrupcao = 0;
@@ -62,7 +62,7 @@ bool atualizarProgresso(int32_t atual, int32_t total, bool travar) {
     // While the simulation's OpenGL window is shown, its own progress bar
     // takes the display's place; that window joins with the NC output.
     verificarInterrupcao();
-    return tramela().abortado;
+    return estadoParada.abortado;
 }
 
 bool iniciarProgresso(int32_t n) {
@@ -81,7 +81,7 @@ bool iniciarProgresso(int32_t n) {
         const double porcento = progressoTotal > 0 ? static_cast<double>(progressoAtual) / progressoTotal * 100 : 0;
         superficie.desenhar(formatarNumero(porcento, ".2.10.") + " %", porcento / 100);
     }
-    return tramela().abortado;
+    return estadoParada.abortado;
 }
 
 void ocultarProgresso() { atualizarProgresso(0, 0, false); }

@@ -14,6 +14,16 @@ public:
     ErroInterrupcao() : std::runtime_error("F10") {}
 };
 
+// The stop state of runs, the interpreter's own. `abortado` is set by a
+// confirmed stop (F10 answered Yes) and cleared by an answered No, at the
+// start of every run and by the new-session reset; `jaPerguntou` records that
+// the run asked its one question and is cleared with it.
+struct EstadoParada {
+    bool abortado = false;
+    bool jaPerguntou = false;
+};
+extern EstadoParada estadoParada;
+
 // -1 while the stop question is on screen; a second request then answers false.
 extern int16_t perguntandoInterrupcao;
 // -1 while an operation has taken the progress display (atualizarProgresso with
@@ -25,19 +35,19 @@ extern int32_t progressoAtual;
 
 // True while F10 is down.
 bool testarTeclaInterrupcao();
-// When F10 is down, asks whether to stop; true when the user answers Yes (the
-// main window's `abortado` is then set and the progress display reset).
+// When F10 is down, asks whether to stop; true when the user answers Yes
+// (`abortado` is then set and the progress display reset).
 bool perguntarInterrupcao();
 // During a run or a statement, raises ErroInterrupcao when the stop is
 // confirmed; otherwise returns 0.
 int16_t verificarInterrupcao();
 
 // Shows `atual` of `total` on the progress display (a total below 1 hides it
-// and releases the lock), polls the stop key and returns the main window's
+// and releases the lock), polls the stop key and returns the stop state's
 // `abortado`.
 bool atualizarProgresso(int32_t atual, int32_t total, bool travar);
 // The counting variant: n >= 1 starts a count of n steps, 0 advances one step,
-// n < 0 forgets the count. Returns the main window's `abortado`.
+// n < 0 forgets the count. Returns the stop state's `abortado`.
 bool iniciarProgresso(int32_t n);
 // Hides the progress display.
 void ocultarProgresso();

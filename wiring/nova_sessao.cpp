@@ -7,6 +7,7 @@
 #include "geometry/nucleo/tolerancias.h"
 #include "language/controle.h"
 #include "language/interpretador.h"
+#include "language/interrupcao.h"
 #include "language/provisorios.h"
 #include "language/sistema.h"
 #include "editor/texto_programa.h"
@@ -53,8 +54,8 @@ void iniciarNovaSessao() {
     interpretador.executandoSubprograma = false;
 
     Tramela& janela = tramela();
-    janela.abortado = false;
-    janela.jaPerguntou = false;
+    estadoParada.abortado = false;
+    estadoParada.jaPerguntou = false;
     janela.barrAtual = 11;
 
     parametrosSistema.fatorUnidade = 1;

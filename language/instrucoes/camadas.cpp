@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "app/janela_principal.h"
 #include "editor/arquivos_sistema.h"
 #include "geometry/arvore_elementos.h"
 #include "geometry/conjuntos.h"
@@ -157,7 +156,7 @@ int32_t executarLinhaComposta(const std::string& texto, int32_t modo) {
     const int32_t definicao = interpretador.linhaDefinicao;
     const bool barrada = interpretador.instrucaoBarrada;
     const int32_t linhasAntes = documentoAtual.programa.numLinhas;
-    const bool abortadoAntes = tramela().abortado;
+    const bool abortadoAntes = estadoParada.abortado;
     const int32_t resultado = executarLinha(texto, modo);
     interpretador.linhaAtual = atual;
     interpretador.linhaEmExecucao = emExecucao;
@@ -174,7 +173,7 @@ int32_t executarLinhaComposta(const std::string& texto, int32_t modo) {
         interpretador.numeroLinhaAtual = numero;
         interpretador.linhaDefinicao = definicao;
     }
-    if (!abortadoAntes && tramela().abortado) throw ErroInterrupcao();
+    if (!abortadoAntes && estadoParada.abortado) throw ErroInterrupcao();
     return resultado;
 }
 

@@ -232,7 +232,7 @@ TEST_F(Camadas, StopDuringACopiedLineStopsTheCopy) {
     EXPECT_EQ(redesenharAposLinha, -1);
     EXPECT_EQ(plataforma::cursorAtual(), plataforma::Cursor::lapis);
     EXPECT_TRUE(plataforma::roteiro::vazio());
-    tramela().abortado = false;
+    estadoParada.abortado = false;
 }
 
 TEST_F(Camadas, TreeIsHiddenWhileCopying) {

@@ -340,7 +340,7 @@ TEST_F(Interpretador, ConfirmedStopFailsTheLineWithNumberOne) {
         roteiro::responderCaixa(c.resposta);
         EXPECT_EQ(executarLinha("P1; P2", -1), c.resultado);
         definirTecla(teclaF10, false);
-        EXPECT_EQ(tramela().abortado, c.resposta == respostaSim);
+        EXPECT_EQ(estadoParada.abortado, c.resposta == respostaSim);
         EXPECT_EQ(roteiro::registros().back().texto, "Confirm interrupt.");
         EXPECT_FALSE(interpretador.executandoLinha);
         if (c.resultado == 1) {

@@ -34,7 +34,7 @@ TEST_F(Progresso, ALockedDisplayIgnoresOtherUpdatesButStillPollsTheStopKey) {
     definirTecla(teclaF10, true);
     roteiro::responderCaixa(respostaSim);
     EXPECT_THROW(atualizarProgresso(7, 10, false), ErroInterrupcao);
-    EXPECT_TRUE(tramela().abortado);
+    EXPECT_TRUE(estadoParada.abortado);
     // The confirmed stop reset the display and released the lock.
     EXPECT_EQ(progressoTravado, 0);
     definirTecla(teclaF10, false);
@@ -71,7 +71,7 @@ TEST_F(Progresso, StopQuestionOnlyWhenSomethingRunsAndF10IsDown) {
     interpretador.executandoPrograma = true;
     roteiro::responderCaixa(respostaNao);
     EXPECT_EQ(verificarInterrupcao(), 0);
-    EXPECT_FALSE(tramela().abortado);
+    EXPECT_FALSE(estadoParada.abortado);
     const roteiro::Registro& caixa = roteiro::registros().back();
     EXPECT_EQ(caixa.texto, "Confirm interrupt.");
     EXPECT_EQ(caixa.titulo, "Orvane");

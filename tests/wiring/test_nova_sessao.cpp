@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/janela_principal.h"
+#include "language/interrupcao.h"
 #include "editor/arquivos_sistema.h"
 #include "geometry/formatacao.h"
 #include "geometry/nucleo/tolerancias.h"
@@ -41,7 +42,7 @@ std::string descreverEstado() {
       << redesenharAposLinha << ' ' << interpretador.executandoSubprograma << ' ' << logAtivo << " | "
       << parametrosSistema.fatorUnidade << ' ' << parametrosSistema.fatorRaioDiametro << ' '
       << parametrosSistema.passoGradeX << ' ' << parametrosSistema.passoGradeY << ' ' << toleranciaCalculo << ' '
-      << tramela().abortado << tramela().jaPerguntou << ' ' << tramela().barrAtual;
+      << estadoParada.abortado << estadoParada.jaPerguntou << ' ' << tramela().barrAtual;
     return s.str();
 }
 
@@ -75,7 +76,7 @@ void sujarSessao(const SistemaTeste& sistema) {
     parametrosSistema.fatorRaioDiametro = 0.5;
     parametrosSistema.passoGradeX = parametrosSistema.passoGradeY = 5;
     toleranciaCalculo = 1;
-    tramela().abortado = tramela().jaPerguntou = true;
+    estadoParada.abortado = estadoParada.jaPerguntou = true;
     escreverArquivo(sistema.arquivoNaPasta(3, "CONJUNTO"), "sets");
     escreverArquivo(sistema.arquivoNaPasta(3, "RecordConj"), "index");
 }
