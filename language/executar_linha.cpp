@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/janela_principal.h"
 #include "geometry/arvore_elementos.h"
 #include "geometry/elementos.h"
 #include "language/variaveis.h"
@@ -20,7 +19,6 @@
 #include "language/provisorios.h"
 #include "language/servicos_linha.h"
 #include "language/sistema.h"
-#include "editor/texto_programa.h"
 #include "language/utilitarios_linha.h"
 #include "platform/aplicacao.h"
 #include "platform/cursor.h"
@@ -36,6 +34,11 @@
 // it does nothing), clearing `uniaoPerfisEmCurso` (profiles).
 
 namespace {
+
+// A typed line joins the program text through the editor, when there is one.
+void acrescentarLinha(const std::string& linha) {
+    if (servicosJanelas::acrescentarLinhaPrograma) servicosJanelas::acrescentarLinhaPrograma(linha);
+}
 
 
 // What a dispatch row does besides calling a handler.
@@ -239,7 +242,7 @@ struct Execucao {
             local.texto = palavraChave(kw::ELEM_PAG) + std::to_string(documentoAtual.numeroLayerAtual);
             if (analisarLinha(local, true) == 0) chamar(manipuladores.executarComandoLayerAtual, local, modo);
             interpretador.linhaEmExecucao = local;
-            acrescentarLinhaPrograma(local.texto);
+            acrescentarLinha(local.texto);
         }
 
         interpretador.corLinhaEditor = 0;
@@ -304,8 +307,8 @@ struct Execucao {
             } else if (modoGravacao()) {
                 // A program in inches states its unit before its first line.
                 if (!interpretador.unidadeRegistrada && parametrosSistema.fatorUnidade == 25.4)
-                    acrescentarLinhaPrograma(palavraChave(kw::SIST) + ", " + palavraChave(kw::DES_POL));
-                acrescentarLinhaPrograma(interpretador.linhaEmExecucao.texto);
+                    acrescentarLinha(palavraChave(kw::SIST) + ", " + palavraChave(kw::DES_POL));
+                acrescentarLinha(interpretador.linhaEmExecucao.texto);
                 if (redesenharAposLinha != 0) {
                     const int32_t layer = documentoAtual.numeroLayerAtual;
                     if (layer >= 0 && layer < 32) documentoAtual.layersVisiveis |= 1 << layer;
@@ -323,8 +326,7 @@ struct Execucao {
                     entrada->chaveNo = chaveUltimoNo;
         }
         plataforma::definirCursor(plataforma::Cursor::lapis);
-        Tramela& janela = tramela();
-        if (janela.txtTeclado.Visible) janela.txtTeclado.SetFocus();
+        if (servicosJanelas::focarTeclado) servicosJanelas::focarTeclado();
         // An Esc pressed during the line must not count later.
         plataforma::lerTeclaAssincrona(plataforma::teclaEsc);
         interpretador.executandoLinha = false;
@@ -343,7 +345,8 @@ struct Execucao {
         // A statement that would be stored into a read-only program is
         // refused before it changes anything: the drawing never holds what
         // the program file does not.
-        if (gravandoForaDeExecucao() && recusarSomenteLeitura()) {
+        if (gravandoForaDeExecucao() && servicosJanelas::recusarSomenteLeitura &&
+            servicosJanelas::recusarSomenteLeitura()) {
             encerrarLinha(607);
             return 607;
         }

@@ -54,3 +54,9 @@ int32_t executarComandoLayerAtualLocal(LinhaPrograma& linha) {
     layerDaUltimaLinha = layer;
     return 0;
 }
+
+namespace servicosJanelas {
+std::function<void(const std::string&)> acrescentarLinhaPrograma;
+std::function<void()> focarTeclado;
+std::function<bool()> recusarSomenteLeitura;
+}  // namespace servicosJanelas

@@ -39,3 +39,15 @@ extern std::function<void(int32_t layer)> atualizarArvoreLayers;  // -1 only ref
 extern std::function<void()> iniciarCronometro;                 // the "'<" comment
 extern std::function<void()> mostrarTempoDecorrido;             // the "'>" comment
 }  // namespace servicosEsboco
+
+// What the interpreter asks of the program editor and the main window after a
+// line. Connected by the wiring at start-up; unconnected (no windows), a typed
+// line is not added to any program text, no box takes the focus and no
+// program file is there to be read-only.
+namespace servicosJanelas {
+extern std::function<void(const std::string& linha)> acrescentarLinhaPrograma;  // appends a typed line
+extern std::function<void()> focarTeclado;  // the keyboard box takes the focus back
+// True, after reporting it (message 607), when the program file may not be
+// written: a line that would be stored is then refused before it runs.
+extern std::function<bool()> recusarSomenteLeitura;
+}  // namespace servicosJanelas

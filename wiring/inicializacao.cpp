@@ -42,6 +42,7 @@ void definirCoresEFontes() {
 void inicializarSistema() {
     montarTabelaPalavrasChave();
     restaurarManipuladores();
+    ligarLinguagemAsJanelas();
     ligarLinguagemAGeometria();
     ligarConsultasGeometricas();
     montarTabelaPalavrasTecnologia();

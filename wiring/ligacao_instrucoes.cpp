@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/janela_principal.h"
+#include "editor/texto_programa.h"
 #include "exchange/instrucao_dxf.h"
 #include "geometry/instrucoes/instrucao_conjunto.h"
 #include "geometry/instrucoes/instrucoes_geometria.h"
@@ -72,6 +74,11 @@ void restaurarManipuladores() {
     };
 }
 
-namespace {
-const bool conectados = (restaurarManipuladores(), true);
-}  // namespace
+void ligarLinguagemAsJanelas() {
+    servicosJanelas::acrescentarLinhaPrograma = [](const std::string& linha) { acrescentarLinhaPrograma(linha); };
+    servicosJanelas::focarTeclado = [] {
+        Tramela& janela = tramela();
+        if (janela.txtTeclado.Visible) janela.txtTeclado.SetFocus();
+    };
+    servicosJanelas::recusarSomenteLeitura = [] { return recusarSomenteLeitura(); };
+}

@@ -18,6 +18,7 @@
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
+#include "wiring/ligacao_instrucoes.h"
 
 class AmbienteExpressoes : public ::testing::Test {
 protected:
@@ -32,6 +33,7 @@ protected:
         limparErro("");
         // A stored line saves the program file: keep it in a folder of the test.
         frmEditor();
+        ligarLinguagemAsJanelas();
         frmFiles().diretorio0 = pasta_.caminho() + "/";
         frmFiles().nomePROG = pasta_ / "teste.kvc";
         // The evaluator alone: a geometric query service that an earlier
