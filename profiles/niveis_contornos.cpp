@@ -7,7 +7,6 @@
 
 #include "geometry/nucleo/nucleo.h"
 #include "geometry/nucleo/nucleo_perfis.h"
-#include "profiles/instrucoes/inversao.h"
 #include "profiles/perfis.h"
 #include "profiles/poligonos.h"
 #include "model/documento.h"

@@ -1,7 +1,6 @@
 // The profile table: store, chaining, boxes, names, number searches, delete
 // and mirror, and the connections of the table at start-up.
 #include "profiles/perfis.h"
-#include "profiles/instrucoes/formas_padrao.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,24 +12,14 @@
 #include "geometry/conjuntos.h"
 #include "geometry/elementos.h"
 #include "geometry/formatacao.h"
-#include "geometry/instrucoes/instrucoes_geometria.h"
 #include "geometry/nucleo/nucleo_construcoes.h"
 #include "geometry/nucleo/nucleo_perfis.h"
 #include "geometry/nucleo/nucleo_pontos.h"
 #include "geometry/nucleo/nucleo_testes.h"
-#include "geometry/instrucoes/operacoes_elementos.h"
 #include "geometry/servicos_geometria.h"
 #include "geometry/nucleo/tolerancias.h"
 #include "language/vocabulary/celulas_palavras.h"
-#include "language/consultas_geometricas.h"
-#include "language/funcoes_formula.h"
-#include "language/instrucoes/camadas.h"
-#include "language/interpretador.h"
-#include "language/linha.h"
-#include "profiles/instrucoes/inversao.h"
-#include "profiles/instrucoes/pecas.h"
 #include "profiles/poligonos.h"
-#include "profiles/instrucoes/transformacoes.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
 #include "texts/erros.h"
@@ -39,10 +28,14 @@
 namespace servicosPerfis {
 std::function<void(int32_t)> gerarLinhasHachura;
 std::function<void(int32_t, const Perfil&, int32_t)> gravarPerfilPRF3;
+std::function<void()> aoGuardarPerfil;
+std::function<void(const std::string&, int32_t)> executarInstrucao;
 
 void desligarTodos() {
     gerarLinhasHachura = nullptr;
     gravarPerfilPRF3 = nullptr;
+    aoGuardarPerfil = nullptr;
+    executarInstrucao = nullptr;
 }
 }  // namespace servicosPerfis
 
@@ -368,7 +361,7 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
     const bool auxiliar = (perfil.flags & 3) != 0;
     encadearElementosPerfil(perfil, distanciaEncadeamento);
     if (!auxiliar) copiarElementosParaAuxiliares(perfil);
-    interpretador.corLinhaEditor = corRGB(0, 0, 160);
+    if (servicosPerfis::aoGuardarPerfil) servicosPerfis::aoGuardarPerfil();
     atualizarCaixasPerfil(perfil);
     if (numero < 1) {
         guardarPerfilComoElementos(perfil, numero);
@@ -440,6 +433,10 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
         return;
     }
     auto palavra = [](int32_t coluna) { return servicosGeometria::palavraChave(106, coluna); };
+    // Each element is written as its own statement through the interpreter.
+    auto executarLinha = [](const std::string& texto, int32_t modo) {
+        if (servicosPerfis::executarInstrucao) servicosPerfis::executarInstrucao(texto, modo);
+    };
     // Writes a point statement and returns the point's name.
     auto escreverPonto = [&](double x, double y) {
         const std::string nome = palavra(1) + std::to_string(obterPrimeiroIndiceLivre(tipoPonto));
@@ -557,7 +554,6 @@ void cancelarObjetosDoLayer(int32_t layer) {
 }
 
 void ligarPerfis() {
-    ligarFormas();
     auto& tabelas = servicosGeometria::tabelasPorMarca;
     tabelas.erase(std::remove_if(tabelas.begin(), tabelas.end(),
                                  [](const servicosGeometria::TabelaPorMarca& t) { return t.tipo == tipoPerfil; }),
@@ -565,41 +561,34 @@ void ligarPerfis() {
     // Profiles come first in the walks by mark.
     tabelas.insert(tabelas.begin(), {tipoPerfil, obterPrimeiroPerfilLivre, obterUltimoPerfilUsado, apagarPorMarca,
                                      desenharPorMarca});
-    servicosExpressao::elementosDoPerfil = [](int32_t m) -> const std::vector<Elemento>* {
-        if (m < 1 || !existePerfil(m)) return nullptr;
-        return &documentoAtual.tabelaPerfis[static_cast<size_t>(m)].elementos;
-    };
-    servicosConsultas::areaDoPerfil = [](int32_t m, double& area) {
-        if (m < 1 || !existePerfil(m)) return false;
-        area = calcularAreaPerfil(documentoAtual.tabelaPerfis[static_cast<size_t>(m)]);
-        return true;
-    };
-    servicosInstrucoes::centroDoPerfil = [](int32_t m, bool perimetro, double& x, double& y, double& peso) {
-        if (m < 1 || !existePerfil(m)) return false;
-        const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(m)];
-        const Elemento c = perimetro ? calcularBaricentroPerimetro(p) : calcularBaricentroArea(p);
-        if (c.tipo == tipoVazio) return false;
-        x = c.x;
-        y = c.y;
-        peso = perimetro ? calcularPerimetroDoPerfil(p) : calcularAreaPerfil(p);
-        return true;
-    };
-    servicosOperacoes::cancelarPerfil = [](int32_t n) { cancelarPerfil(n); };
-    servicosOperacoes::espelharPerfil = [](int32_t n, const Elemento& espelho, bool substituir) {
-        return espelharPerfil(n, espelho, substituir);
-    };
-    servicosOperacoes::cancelarObjetosDoLayer = [](int32_t layer) { cancelarObjetosDoLayer(layer); };
-    servicosCamadas::lerPerfil = [](int32_t n, servicosCamadas::DadosPerfil& dados) {
-        if (n < 1 || !existePerfil(n)) return false;
-        const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
-        dados.layer = p.layer;
-        dados.nome = p.chave.empty() ? palavraPerfil() + std::to_string(n) : p.chave;
-        dados.definicao = p.nome.empty() ? "PF" : p.nome;
-        return true;
-    };
-    servicosCamadas::mudarLayerPerfil = [](int32_t n, int32_t layer) { mudarLayerPerfil(n, layer); };
-    ligarPecas();
-    // The PF forms that reverse and mirror profiles.
-    ligarInversaoPerfis();
-    ligarTransformacoes();
+}
+
+int32_t inverterSentidoPerfil(Perfil& perfil) {
+    const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
+    if (n <= 0) return 1;
+    const bool paralelo = (perfil.flags & 3) != 0;
+    // The auxiliary list runs with the elements only when it has one entry
+    // for each of them; a shorter list cannot be parallel and is left alone.
+    const bool comAuxiliares = paralelo && perfil.numAuxiliares >= n &&
+                               static_cast<int32_t>(perfil.auxiliares.size()) >= n;
+    const Perfil c = perfil;
+    for (int32_t i = 0; i < n; ++i) {
+        Elemento e = c.elementos[static_cast<size_t>(n - 1 - i)];
+        inverterElemento(e);
+        if (e.linhaOrigem >= 0) e.linhaOrigem = n - 1 - e.linhaOrigem;
+        if (e.marca >= 0) e.marca = n - 1 - e.marca;
+        perfil.elementos[static_cast<size_t>(i)] = e;
+        if (comAuxiliares) {
+            Elemento a = c.auxiliares[static_cast<size_t>(n - 1 - i)];
+            inverterElemento(a);
+            perfil.auxiliares[static_cast<size_t>(i)] = a;
+        }
+    }
+    // The closed test chains its record: it runs on a copy, so the links
+    // just renumbered stay as they are.
+    Perfil teste = perfil;
+    const bool fechado = testarPerfilFechado(teste);
+    const auto& cores = parametrosSistema.coresSistema;
+    perfil.cor = (fechado && calcularAreaPerfil(perfil) < 0) ? cores[1] : cores[4];
+    return 0;
 }

@@ -108,6 +108,14 @@ void ligarPerfis();
 // What the profile store needs of subsystems built later. Unconnected, each
 // does nothing (no hatching, no element work file). The sheet thickness is
 // the sets' hook (servicosConjuntos::espessuraChapa), one for both tables.
+// Makes the profile run the other way: every element reversed, the order
+// reversed, the chain links renumbered for the new order, and the colour set
+// from its closed state and new orientation. A parallel auxiliary list
+// (flags bits 0 or 1, one auxiliary element per element) is reversed with
+// it; any other auxiliary list is left alone. 0 when reversed, 1 when the
+// profile has no elements (nothing changed).
+int32_t inverterSentidoPerfil(Perfil& perfil);
+
 namespace servicosPerfis {
 // Replaces the auxiliary list of stored profile `numero` by its hatch lines
 // when it has a hatch type (profile operations).
@@ -115,6 +123,13 @@ extern std::function<void(int32_t numero)> gerarLinhasHachura;
 // Writes stored profile `numero` to the element work file PRF3 with the
 // given mode (cutting technology).
 extern std::function<void(int32_t modo, const Perfil& perfil, int32_t numero)> gravarPerfilPRF3;
+// Told when a profile is stored (the editor writes the profile's line in its
+// own colour).
+extern std::function<void()> aoGuardarPerfil;
+// Executes one statement in store mode (`modo` -1): a profile kept as loose
+// elements is written as point, line and circle statements. Unconnected (no
+// interpreter), nothing is written.
+extern std::function<void(const std::string& texto, int32_t modo)> executarInstrucao;
 // Puts every hook back to its unconnected state.
 void desligarTodos();
 }  // namespace servicosPerfis

@@ -5,6 +5,15 @@
 
 #include "geometry/conjuntos.h"
 #include "geometry/instrucoes/operacoes_elementos.h"
+#include "geometry/nucleo/nucleo_perfis.h"
+#include "geometry/instrucoes/instrucoes_geometria.h"
+#include "language/consultas_geometricas.h"
+#include "profiles/instrucoes/formas_padrao.h"
+#include "language/instrucoes/camadas.h"
+#include "profiles/instrucoes/inversao.h"
+#include "profiles/instrucoes/pecas.h"
+#include "profiles/instrucoes/transformacoes.h"
+#include "model/parametros_sistema.h"
 #include "geometry/servicos_geometria.h"
 #include "language/variaveis.h"
 #include "editor/execucao_programa.h"
@@ -13,6 +22,7 @@
 #include "profiles/perfis.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
+#include "language/vocabulary/celulas_palavras.h"
 #include "language/vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 #include "language/servicos_linha.h"
@@ -65,4 +75,45 @@ void ligarLinguagemAGeometria() {
     // The profile table joins them too, with the queries, the centre
     // statements and the delete and mirror statements that read profiles.
     ligarPerfis();
+    ligarFormas();
+    servicosExpressao::elementosDoPerfil = [](int32_t m) -> const std::vector<Elemento>* {
+        if (m < 1 || !existePerfil(m)) return nullptr;
+        return &documentoAtual.tabelaPerfis[static_cast<size_t>(m)].elementos;
+    };
+    servicosConsultas::areaDoPerfil = [](int32_t m, double& area) {
+        if (m < 1 || !existePerfil(m)) return false;
+        area = calcularAreaPerfil(documentoAtual.tabelaPerfis[static_cast<size_t>(m)]);
+        return true;
+    };
+    servicosInstrucoes::centroDoPerfil = [](int32_t m, bool perimetro, double& x, double& y, double& peso) {
+        if (m < 1 || !existePerfil(m)) return false;
+        const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(m)];
+        const Elemento c = perimetro ? calcularBaricentroPerimetro(p) : calcularBaricentroArea(p);
+        if (c.tipo == tipoVazio) return false;
+        x = c.x;
+        y = c.y;
+        peso = perimetro ? calcularPerimetroDoPerfil(p) : calcularAreaPerfil(p);
+        return true;
+    };
+    servicosOperacoes::cancelarPerfil = [](int32_t n) { cancelarPerfil(n); };
+    servicosOperacoes::espelharPerfil = [](int32_t n, const Elemento& espelho, bool substituir) {
+        return espelharPerfil(n, espelho, substituir);
+    };
+    servicosOperacoes::cancelarObjetosDoLayer = [](int32_t layer) { cancelarObjetosDoLayer(layer); };
+    // The layer statements read and move profiles.
+    servicosCamadas::lerPerfil = [](int32_t n, servicosCamadas::DadosPerfil& dados) {
+        if (n < 1 || !existePerfil(n)) return false;
+        const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+        dados.layer = p.layer;
+        dados.nome = p.chave.empty() ? palavraChave(kw::ELEM_PF) + std::to_string(n) : p.chave;
+        dados.definicao = p.nome.empty() ? "PF" : p.nome;
+        return true;
+    };
+    servicosCamadas::mudarLayerPerfil = [](int32_t n, int32_t layer) { mudarLayerPerfil(n, layer); };
+    ligarPecas();
+    // The PF forms that reverse and mirror profiles.
+    ligarInversaoPerfis();
+    ligarTransformacoes();
+    servicosPerfis::executarInstrucao = [](const std::string& texto, int32_t modo) { executarLinha(texto, modo); };
+    servicosPerfis::aoGuardarPerfil = [] { interpretador.corLinhaEditor = corRGB(0, 0, 160); };
 }

@@ -67,35 +67,6 @@ bool guardar(int32_t numero, Perfil& perfil, const std::string& nome) {
 
 }  // namespace
 
-int32_t inverterSentidoPerfil(Perfil& perfil) {
-    const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
-    if (n <= 0) return 1;
-    const bool paralelo = (perfil.flags & 3) != 0;
-    // The auxiliary list runs with the elements only when it has one entry
-    // for each of them; a shorter list cannot be parallel and is left alone.
-    const bool comAuxiliares = paralelo && perfil.numAuxiliares >= n &&
-                               static_cast<int32_t>(perfil.auxiliares.size()) >= n;
-    const Perfil c = perfil;
-    for (int32_t i = 0; i < n; ++i) {
-        Elemento e = c.elementos[static_cast<size_t>(n - 1 - i)];
-        inverterElemento(e);
-        if (e.linhaOrigem >= 0) e.linhaOrigem = n - 1 - e.linhaOrigem;
-        if (e.marca >= 0) e.marca = n - 1 - e.marca;
-        perfil.elementos[static_cast<size_t>(i)] = e;
-        if (comAuxiliares) {
-            Elemento a = c.auxiliares[static_cast<size_t>(n - 1 - i)];
-            inverterElemento(a);
-            perfil.auxiliares[static_cast<size_t>(i)] = a;
-        }
-    }
-    // The closed test chains its record: it runs on a copy, so the links
-    // just renumbered stay as they are.
-    Perfil teste = perfil;
-    const bool fechado = testarPerfilFechado(teste);
-    const auto& cores = parametrosSistema.coresSistema;
-    perfil.cor = (fechado && calcularAreaPerfil(perfil) < 0) ? cores[1] : cores[4];
-    return 0;
-}
 
 void espelharPerfilNoEixo(Perfil& perfil, int32_t eixo) {
     if (eixo != 1 && eixo != 2) return;

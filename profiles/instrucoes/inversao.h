@@ -8,14 +8,8 @@
 
 #include "language/vocabulary/token.h"
 #include "model/perfil.h"
+#include "profiles/perfis.h"
 
-// Makes the profile run the other way: every element reversed, the order
-// reversed, the chain links renumbered for the new order, and the colour set
-// from its closed state and new orientation. A parallel auxiliary list
-// (flags bits 0 or 1, one auxiliary element per element) is reversed with
-// it; any other auxiliary list is left alone. 0 when reversed, 1 when the
-// profile has no elements (nothing changed).
-int32_t inverterSentidoPerfil(Perfil& perfil);
 
 // Mirrors every element of the record in place about the X axis (`eixo` 1)
 // or the Y axis (2); the element order stays, so the orientation turns over.
@@ -48,5 +42,5 @@ extern std::function<std::string(int32_t modo)> capturarPosicaoMouse;
 extern std::function<void()> limparSelecao;
 }  // namespace servicosInversao
 
-// Connects the forms above to the PF command. Called by ligarPerfis.
+// Connects the forms above to the PF command. Called by the wiring at start-up.
 void ligarInversaoPerfis();

@@ -34,5 +34,5 @@ extern std::function<int32_t(LinhaPrograma& linha)> montarComandoAplicarPerfil;
 }  // namespace servicosTransformacoes
 
 // Connects the APLICA statement to the line interpreter. Called by
-// ligarPerfis.
+// the wiring at start-up.
 void ligarTransformacoes();
