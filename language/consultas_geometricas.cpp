@@ -9,7 +9,6 @@
 #include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/formatacao.h"
-#include "geometry/instrucoes/instrucoes_geometria.h"
 #include "geometry/nucleo/nucleo.h"
 #include "geometry/origens.h"
 #include "language/vocabulary/celulas_palavras.h"
@@ -25,6 +24,7 @@
 namespace servicosConsultas {
 std::function<bool(int32_t, double&)> areaDoPerfil;
 std::function<int32_t(const Elemento&, const Elemento&, Elemento&, Elemento&, bool)> pontosIntersecao;
+std::function<float(LinhaPrograma&, std::string&, bool)> definirPonto;
 }  // namespace servicosConsultas
 
 namespace {
@@ -273,7 +273,8 @@ Fim intersecaoPorInstrucao(const Consulta& c, Elemento& registro, std::string& t
     expressaoOriginal = expressao;
     if (analise != 0) return Fim::falha;
     std::string nome;
-    if (definirPonto(linha, nome, c.mostrarErros) != 0) return Fim::falha;
+    if (!servicosConsultas::definirPonto || servicosConsultas::definirPonto(linha, nome, c.mostrarErros) != 0)
+        return Fim::falha;
     const Elemento ponto = obterElementoPLC(tipoPonto, numeroApos(nome, palavraChave(kw::ELEM_P).size()), false);
     if (ponto.tipo == tipoVazio) return Fim::falha;
     registro = ponto;

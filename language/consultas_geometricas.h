@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "language/vocabulary/token.h"
 #include "model/elemento.h"
 
 // Answers the query `texto` (with or without its outer parentheses). Returns
@@ -34,4 +35,8 @@ extern std::function<bool(int32_t perfil, double& area)> areaDoPerfil;
 // points beyond the extents of the elements too.
 extern std::function<int32_t(const Elemento& a, const Elemento& b, Elemento& p1, Elemento& p2, bool semTeste)>
     pontosIntersecao;
+// Defines the point of an analysed point statement (the point statement's
+// handler), giving its name; 0 when defined. Unconnected: no point can be
+// defined and the query fails.
+extern std::function<float(LinhaPrograma& linha, std::string& nome, bool mostrarErros)> definirPonto;
 }  // namespace servicosConsultas

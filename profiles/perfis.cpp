@@ -30,12 +30,14 @@ std::function<void(int32_t)> gerarLinhasHachura;
 std::function<void(int32_t, const Perfil&, int32_t)> gravarPerfilPRF3;
 std::function<void()> aoGuardarPerfil;
 std::function<void(const std::string&, int32_t)> executarInstrucao;
+std::function<bool(int32_t, int32_t)> progresso;
 
 void desligarTodos() {
     gerarLinhasHachura = nullptr;
     gravarPerfilPRF3 = nullptr;
     aoGuardarPerfil = nullptr;
     executarInstrucao = nullptr;
+    progresso = nullptr;
 }
 }  // namespace servicosPerfis
 

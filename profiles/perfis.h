@@ -130,6 +130,10 @@ extern std::function<void()> aoGuardarPerfil;
 // elements is written as point, line and circle statements. Unconnected (no
 // interpreter), nothing is written.
 extern std::function<void(const std::string& texto, int32_t modo)> executarInstrucao;
+// Shows `atual` of `total` on the progress display (a total below 1 hides it)
+// and polls the stop key; true when the run was stopped. Unconnected: no
+// display, never stopped.
+extern std::function<bool(int32_t atual, int32_t total)> progresso;
 // Puts every hook back to its unconnected state.
 void desligarTodos();
 }  // namespace servicosPerfis

@@ -10,7 +10,6 @@
 #include "geometry/nucleo/nucleo_perfis.h"
 #include "geometry/nucleo/nucleo_pontos.h"
 #include "geometry/nucleo/tolerancias.h"
-#include "language/interrupcao.h"
 #include "profiles/perfis.h"
 #include "model/documento.h"
 
@@ -289,7 +288,8 @@ void prepararPoligonosPeca(const Perfil& perfil, Perfil& contorno) {
             }
         }
         if (melhorI == total) break;  // every ring joined (or nothing to join)
-        if (atualizarProgresso(static_cast<int32_t>(melhorI), static_cast<int32_t>(total), false)) break;
+        if (servicosPerfis::progresso && servicosPerfis::progresso(static_cast<int32_t>(melhorI), static_cast<int32_t>(total)))
+            break;
         const size_t i = melhorI, j = melhorJ;
         const double anel = laco(j);
         for (Elemento& e : p)
@@ -309,7 +309,7 @@ void prepararPoligonosPeca(const Perfil& perfil, Perfil& contorno) {
         p[static_cast<size_t>(antesDeJ)].marca = jLinha;
         p[static_cast<size_t>(depoisDeI)].linhaOrigem = iLinha;
     }
-    atualizarProgresso(0, 0, false);
+    if (servicosPerfis::progresso) servicosPerfis::progresso(0, 0);
     std::vector<Elemento> saida;
     saida.reserve(p.size() + 1);
     size_t k = 0;

@@ -23,6 +23,7 @@
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
 #include "language/vocabulary/celulas_palavras.h"
+#include "language/interrupcao.h"
 #include "language/vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 #include "language/servicos_linha.h"
@@ -114,6 +115,10 @@ void ligarLinguagemAGeometria() {
     // The PF forms that reverse and mirror profiles.
     ligarInversaoPerfis();
     ligarTransformacoes();
+    servicosConsultas::definirPonto = [](LinhaPrograma& linha, std::string& nome, bool mostrarErros) {
+        return definirPonto(linha, nome, mostrarErros);
+    };
+    servicosPerfis::progresso = [](int32_t atual, int32_t total) { return atualizarProgresso(atual, total, false); };
     servicosPerfis::executarInstrucao = [](const std::string& texto, int32_t modo) { executarLinha(texto, modo); };
     servicosPerfis::aoGuardarPerfil = [] { interpretador.corLinhaEditor = corRGB(0, 0, 160); };
 }
