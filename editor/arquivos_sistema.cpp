@@ -63,7 +63,6 @@ FrmFiles& frmFiles() {
     return janela;
 }
 
-std::string obterDiretorioWindows() { return plataforma::diretorioWindows(); }
 
 void FrmFiles::ShowOpen(const std::string& tipo) { mostrarForma(tipo, 0); }
 void FrmFiles::showSave(const std::string& tipo) { mostrarForma(tipo, 1); }
@@ -199,7 +198,7 @@ bool FrmFiles::existeDiretorio(std::string& caminho, bool checarAnterior) {
         caminho = s;
         return true;
     }
-    if (!checarAnterior) return plataforma::existePasta(s);
+    if (!checarAnterior) return existeDiretorioSistema(s);
     if (existeEntrada(s)) {
         if (!pastaSimples(s)) return false;
         caminho = s;

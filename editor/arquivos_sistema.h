@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "texts/ini_sistema.h"
+
 // File kinds of the requests: "1" program, "2" macro or external program,
 // "3" DXF or DWG drawing, "4" picture, "5" ISO program.
 class FrmFiles {
@@ -84,9 +86,6 @@ private:
 
 // The one file dialog, created on first use.
 FrmFiles& frmFiles();
-
-// The Windows folder of this system, with a separator at its end.
-std::string obterDiretorioWindows();
 
 inline constexpr const char* extensaoPrograma = ".kvc";
 

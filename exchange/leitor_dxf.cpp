@@ -14,7 +14,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "editor/arquivos_sistema.h"
 #include "geometry/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/nucleo/nucleo.h"
@@ -32,6 +31,10 @@
 
 bool gerarPerfilDXF = false;
 std::function<int32_t()> gerarPerfisDaGeometriaDXF;
+
+namespace servicosDXF {
+std::function<void(const std::string&)> desenhoLido;
+}  // namespace servicosDXF
 
 namespace {
 
@@ -836,8 +839,7 @@ int16_t lerArquivoDXF(const std::string& arquivo, bool expandindo, bool semAnota
         return 1;
     }
     // The file dialogs start from the drawing read last.
-    frmFiles().nomeDXF = arquivo;
-    frmFiles().SetDir("3");
+    if (servicosDXF::desenhoLido) servicosDXF::desenhoLido(arquivo);
     LeitorDXF leitor(expandindo, semAnotacoes, interativo);
     try {
         // The size is checked before anything is read, so that a huge file is

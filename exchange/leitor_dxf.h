@@ -42,3 +42,9 @@ inline constexpr double limiteCoordenadaDXF = 1e9;
 // read one box says how many were repaired or skipped (the first line of each
 // kind), and how many dimensions and texts were left out unread.
 int16_t lerArquivoDXF(const std::string& arquivo, bool expandindo, bool semAnotacoes, bool interativo);
+
+namespace servicosDXF {
+// Told the name of each drawing file about to be read, so that the file
+// dialogs start from it. Unconnected: nothing remembers it.
+extern std::function<void(const std::string& arquivo)> desenhoLido;
+}  // namespace servicosDXF

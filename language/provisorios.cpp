@@ -59,4 +59,6 @@ namespace servicosJanelas {
 std::function<void(const std::string&)> acrescentarLinhaPrograma;
 std::function<void()> focarTeclado;
 std::function<bool()> recusarSomenteLeitura;
+std::function<std::string()> nomePrograma;
+std::function<std::string()> nomeDesenho;
 }  // namespace servicosJanelas

@@ -40,9 +40,9 @@ extern std::function<void()> iniciarCronometro;                 // the "'<" comm
 extern std::function<void()> mostrarTempoDecorrido;             // the "'>" comment
 }  // namespace servicosEsboco
 
-// What the interpreter asks of the program editor and the main window after a
-// line. Connected by the wiring at start-up; unconnected (no windows), a typed
-// line is not added to any program text, no box takes the focus and no
+// What the interpreter asks of the program editor, the file dialog and the
+// main window. Connected by the wiring at start-up; unconnected (no windows), a
+// typed line is not added to any program text, no box takes the focus and no
 // program file is there to be read-only.
 namespace servicosJanelas {
 extern std::function<void(const std::string& linha)> acrescentarLinhaPrograma;  // appends a typed line
@@ -50,4 +50,8 @@ extern std::function<void()> focarTeclado;  // the keyboard box takes the focus 
 // True, after reporting it (message 607), when the program file may not be
 // written: a line that would be stored is then refused before it runs.
 extern std::function<bool()> recusarSomenteLeitura;
+// The session's current program file and drawing file, as the file dialog
+// keeps them; unconnected, "" (no file yet).
+extern std::function<std::string()> nomePrograma;
+extern std::function<std::string()> nomeDesenho;
 }  // namespace servicosJanelas

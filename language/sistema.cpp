@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "editor/arquivos_sistema.h"
 #include "geometry/elementos.h"
 #include "geometry/formatacao.h"
 #include "geometry/nucleo/nucleo_construcoes.h"
 #include "geometry/nucleo/nucleo_pontos.h"
 #include "language/vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
+#include "language/provisorios.h"
 #include "language/vocabulary/palavras_chave.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
@@ -159,7 +159,7 @@ std::string horaDoDia() { return formatarTempo("%H:%M:%S"); }
 
 void iniciarLog() {
     logAtivo = 0;
-    const std::string cabecalho = std::string(tituloSistema) + " - " + frmFiles().nomePROG + "\r\n" +
+    const std::string cabecalho = std::string(tituloSistema) + " - " + (servicosJanelas::nomePrograma ? servicosJanelas::nomePrograma() : std::string()) + "\r\n" +
                                   formatarTempo("%m-%d-%Y") + "\r\n" + horaDoDia() + ": " + hifens + "\r\n";
     if (gravarNoLog(cabecalho, std::ios::trunc))
         falhaLogRelatada = false;

@@ -1,7 +1,6 @@
 // The system INI file and the folder table.
 #include "texts/ini_sistema.h"
 
-#include "editor/arquivos_sistema.h"
 #include "platform/aplicacao.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
@@ -58,7 +57,7 @@ void lerIniSistema() {
     if (flags != 7) falhaFatal("INVALID " + caminho);
 
     const std::string& instalacao = diretoriosSistema[0];
-    if (!frmFiles().existeDiretorio(instalacao, false)) falhaFatal(instalacao + "\r" + "directory not found");
+    if (!existeDiretorioSistema(instalacao)) falhaFatal(instalacao + "\r" + "directory not found");
 
     const std::string edicao = instalacao + "\\" + nomeEdicao;
     diretoriosSistema[1] = edicao + "\\PROG";
@@ -76,7 +75,7 @@ void lerIniSistema() {
     // it is missing, its sub-folders cannot be made and the program cannot
     // work, so it ends as orderly as for the other failures here.
     for (int i = 1; i <= 8; ++i) {
-        if (!frmFiles().existeDiretorio(diretoriosSistema[i], false) &&
+        if (!existeDiretorioSistema(diretoriosSistema[i]) &&
             !plataforma::criarPasta(diretoriosSistema[i]))
             falhaFatal(diretoriosSistema[i] + "\r" + "directory cannot be created");
     }
@@ -88,4 +87,13 @@ void lerIniSistema() {
     diretorioBMP = diretoriosSistema[2];
     diretorioISO = diretoriosSistema[3];
     arquivoLog = diretoriosSistema[2] + "\\" + nomeEdicao + ".log";
+}
+
+std::string obterDiretorioWindows() { return plataforma::diretorioWindows(); }
+
+bool existeDiretorioSistema(const std::string& caminho) {
+    std::string s = caminho;
+    if (s.size() > 1 && (s.back() == '\\' || s.back() == '/')) s.pop_back();
+    if (!s.empty() && s.back() == ':') return true;
+    return plataforma::existePasta(s);
 }

@@ -30,3 +30,9 @@ extern std::string programaNesting;
 // working folders and sets the derived names. Every failure shows a critical
 // box and ends the program.
 void lerIniSistema();
+
+// The Windows folder of this system, with a separator at its end.
+std::string obterDiretorioWindows();
+// True when the path names an existing folder; a drive ("C:") counts as one
+// and a separator at the end is ignored. Never fails.
+bool existeDiretorioSistema(const std::string& caminho);

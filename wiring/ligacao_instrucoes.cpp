@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/janela_principal.h"
+#include "editor/arquivos_sistema.h"
 #include "editor/texto_programa.h"
+#include "exchange/leitor_dxf.h"
 #include "exchange/instrucao_dxf.h"
 #include "geometry/instrucoes/instrucao_conjunto.h"
 #include "geometry/instrucoes/instrucoes_geometria.h"
@@ -81,4 +83,10 @@ void ligarLinguagemAsJanelas() {
         if (janela.txtTeclado.Visible) janela.txtTeclado.SetFocus();
     };
     servicosJanelas::recusarSomenteLeitura = [] { return recusarSomenteLeitura(); };
+    servicosJanelas::nomePrograma = [] { return frmFiles().nomePROG; };
+    servicosJanelas::nomeDesenho = [] { return frmFiles().nomeDXF; };
+    servicosDXF::desenhoLido = [](const std::string& arquivo) {
+        frmFiles().nomeDXF = arquivo;
+        frmFiles().SetDir("3");
+    };
 }

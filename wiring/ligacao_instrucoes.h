@@ -7,6 +7,7 @@
 // connections.
 void restaurarManipuladores();
 
-// Connects what the interpreter asks of the editor and the main window
-// (servicosJanelas, language/provisorios.h). Called at start-up.
+// Connects what the interpreter and the drawing reader ask of the editor, the
+// file dialog and the main window (servicosJanelas, language/provisorios.h;
+// servicosDXF, exchange/leitor_dxf.h). Called at start-up.
 void ligarLinguagemAsJanelas();

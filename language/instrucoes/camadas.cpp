@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "editor/arquivos_sistema.h"
 #include "geometry/arvore_elementos.h"
 #include "geometry/conjuntos.h"
 #include "geometry/elementos.h"
@@ -257,7 +256,9 @@ int32_t executarComandoCopiar(LinhaPrograma& linha) {
     const int32_t naoSelecionaveis = ~d.layersSelecionaveis;
     // The program records which imported file the copies come from.
     if (d.layersSelecionaveis != -1)
-        executarLinhaComposta("'" + obterMensagemGeral(mensagemArquivoDXF) + " " + frmFiles().nomeDXF, modoGravacao);
+        executarLinhaComposta("'" + obterMensagemGeral(mensagemArquivoDXF) + " " +
+                                  (servicosJanelas::nomeDesenho ? servicosJanelas::nomeDesenho() : std::string()),
+                              modoGravacao);
     if (ehPalavraChave(linha.token(2), kw::TUDO)) return copiarTudoParaPagina();
 
     redesenharAposLinha = 0;
