@@ -1,4 +1,5 @@
-// The language's answers to the geometry's service hooks.
+// The connections of the stores' and statements' hooks to the language, and
+// of the set and profile tables to expressions, queries and the PF command.
 #include "wiring/ligacoes.h"
 
 #include <cmath>
