@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/nucleo/nucleo.h"
 #include "geometry/servicos_geometria.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/servicos_geometria.h"
 #include "model/parametros_sistema.h"
 #include "texts/texto.h"

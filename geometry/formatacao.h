@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "model/elemento.h"
 
 // The default number of decimals of the value texts; the document reset sets

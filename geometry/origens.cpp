@@ -5,7 +5,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/formatacao.h"
 #include "language/vocabulary/celulas_palavras.h"
 #include "model/documento.h"

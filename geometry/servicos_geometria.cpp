@@ -3,7 +3,6 @@
 
 #include <stdexcept>
 
-#include "geometry/instrucoes/instrucoes_geometria.h"
 #include "texts/erros.h"
 
 namespace servicosGeometria {
@@ -50,13 +49,3 @@ const bool iniciados = (desligarTodos(), true);
 }  // namespace
 
 }  // namespace servicosGeometria
-
-void mostrarConfiguracao() {
-    constexpr float mensagemNaoHabilitada = 37;
-    if (!servicosGeometria::janelaParametros) {
-        reportarErro(mensagemNaoHabilitada, "", "", "", true);
-        return;
-    }
-    servicosGeometria::janelaParametros();
-    if (servicosInstrucoes::redesenhar) servicosInstrucoes::redesenhar();
-}

@@ -110,8 +110,3 @@ extern std::vector<TabelaPorMarca> tabelasPorMarca;
 void desligarTodos();
 
 }  // namespace servicosGeometria
-
-// The settings button of the sketch: the settings window, then a redraw.
-// While the window does not exist, message 37 ("Instruction not enabled.")
-// says so and nothing is redrawn.
-void mostrarConfiguracao();

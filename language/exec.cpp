@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/formatacao.h"
 #include "language/vocabulary/celulas_palavras.h"
 #include "language/controle.h"

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/formatacao.h"
 #include "geometry/nucleo/nucleo_construcoes.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "model/elemento.h"
 
 // One profile: an ordered list of element copies that together describe a

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/nucleo/nucleo.h"
 #include "profiles/perfis.h"
 

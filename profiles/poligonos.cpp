@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/nucleo/nucleo_construcoes.h"
 #include "geometry/nucleo/nucleo_perfis.h"
 #include "geometry/nucleo/nucleo_pontos.h"

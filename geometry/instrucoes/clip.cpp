@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/arvore_elementos.h"
 #include "geometry/elementos.h"
 #include "geometry/instrucoes/instrucoes_geometria.h"

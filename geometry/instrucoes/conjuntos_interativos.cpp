@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/conjuntos.h"
 #include "geometry/instrucoes/entrada_pontos.h"
 #include "geometry/formatacao.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/conjuntos.h"
 #include "geometry/elementos.h"
 #include "geometry/formatacao.h"

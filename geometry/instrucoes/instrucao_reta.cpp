@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/instrucoes/instrucoes_apoio.h"
 #include "geometry/instrucoes/instrucoes_geometria.h"

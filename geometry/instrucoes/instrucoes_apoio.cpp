@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/instrucoes/instrucoes_geometria.h"
 #include "geometry/nucleo/nucleo_pontos.h"
@@ -129,3 +129,13 @@ int32_t guardar(Elemento& e, int32_t marca, const std::string& definicao, bool m
 }
 
 }  // namespace instrucoes
+
+void mostrarConfiguracao() {
+    constexpr float mensagemNaoHabilitada = 37;
+    if (!servicosGeometria::janelaParametros) {
+        reportarErro(mensagemNaoHabilitada, "", "", "", true);
+        return;
+    }
+    servicosGeometria::janelaParametros();
+    if (servicosInstrucoes::redesenhar) servicosInstrucoes::redesenhar();
+}

@@ -53,3 +53,8 @@ extern std::function<bool(int32_t perfil, bool perimetro, double& x, double& y, 
 // Unconnected: nothing to redraw.
 extern std::function<void()> redesenhar;
 }  // namespace servicosInstrucoes
+
+// The settings button of the sketch: the settings window, then a redraw.
+// While the window does not exist, message 37 ("Instruction not enabled.")
+// says so and nothing is redrawn.
+void mostrarConfiguracao();

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/nucleo/nucleo_intersecoes.h"
 #include "geometry/nucleo/nucleo_interno.h"
 #include "geometry/nucleo/nucleo_pontos.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/nucleo/nucleo_construcoes.h"
 #include "geometry/nucleo/nucleo_interno.h"
 #include "geometry/nucleo/nucleo_testes.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "model/elemento.h"
 
 // Kinds that the kernel takes the way it takes a line: 2, 4 and above 80.

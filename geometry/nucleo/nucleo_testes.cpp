@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/nucleo/nucleo_construcoes.h"
 #include "geometry/nucleo/nucleo_intersecoes.h"
 #include "geometry/nucleo/nucleo_interno.h"

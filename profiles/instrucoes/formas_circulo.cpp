@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/nucleo/nucleo.h"
 #include "geometry/origens.h"
 #include "geometry/nucleo/tolerancias.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/nucleo/nucleo.h"
 #include "geometry/nucleo/tolerancias.h"
 #include "language/vocabulary/celulas_palavras.h"

@@ -2,7 +2,7 @@
 // or by two chords symmetric about its centre; executor and geometry builder.
 #include <cmath>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/nucleo/nucleo.h"
 #include "language/vocabulary/celulas_palavras.h"
 #include "language/funcoes_formula.h"

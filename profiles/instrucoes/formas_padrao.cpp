@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/elementos.h"
 #include "geometry/nucleo/nucleo.h"
 #include "language/vocabulary/celulas_palavras.h"

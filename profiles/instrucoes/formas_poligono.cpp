@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/nucleo/nucleo.h"
 #include "language/vocabulary/celulas_palavras.h"
 #include "language/funcoes_formula.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/nucleo/nucleo.h"
 
 namespace teste_nucleo {

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "construtores_nucleo.h"
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 
 using namespace teste_nucleo;
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "construtores_nucleo.h"
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/elementos.h"
 #include "model/documento.h"
 

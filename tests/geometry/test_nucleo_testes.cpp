@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "construtores_nucleo.h"
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 
 using namespace teste_nucleo;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/arvore_elementos.h"
 #include "geometry/conjuntos.h"
 #include "geometry/elementos.h"

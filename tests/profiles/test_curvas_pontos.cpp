@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "apoio_perfis.h"
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/nucleo/nucleo.h"
 #include "geometry/nucleo/nucleo_perfis.h"
 #include "profiles/instrucoes/curvas_pontos.h"

@@ -7,7 +7,7 @@
 
 #include "apoio_perfis.h"
 #include "casos_formas.h"
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "geometry/nucleo/nucleo.h"
 #include "geometry/nucleo/nucleo_perfis.h"
 #include "language/funcoes_formula.h"

@@ -1,5 +1,6 @@
 // Pi and its multiples, with exactly the decimal digits the system uses for
-// every degree/radian conversion, every normalisation and every comparison with a turn.
+// every degree/radian conversion, normalisation and comparison with a turn
+// (on the model floor: record defaults use them).
 #pragma once
 
 inline constexpr double piSistema = 3.14159265358979;
