@@ -4,19 +4,13 @@
 // as reopening a large drawing does.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "editor/arquivos_sistema.h"
-#include "editor/editor_programa.h"
+#include "ambiente_bench.h"
 #include "language/execucao_programa.h"
-#include "platform/aplicacao.h"
-#include "platform/roteiro.h"
 #include "texts/documento.h"
-#include "texts/inicializacao.h"
 
 namespace fs = std::filesystem;
 
@@ -57,26 +51,9 @@ std::string gerarPrograma(int32_t quantidade) {
     return texto;
 }
 
-void escrever(const fs::path& caminho, const std::string& conteudo) {
-    std::ofstream arquivo(caminho, std::ios::binary);
-    arquivo << conteudo;
-}
-
 void BM_ProgramaGeometria(benchmark::State& estado) {
-    // A headless installation: the Windows folder with its INI file and an
-    // install folder holding the program.
-    const fs::path raiz = fs::temp_directory_path() / ("bench-geometria-" + std::to_string(getpid()));
-    const fs::path windows = raiz / "windows", instalacao = raiz / "orvane";
-    fs::create_directories(windows);
-    fs::create_directories(instalacao / "Sarpel");
-    escrever(windows / "ORVANET.INI", "DRIVE=\nLANGUAGE=2\nORVANE=" + instalacao.string() + "\n");
-    setenv("ORVANE_WINDOWS_DIR", windows.c_str(), 1);
-    const fs::path programa = instalacao / "geometria.kvc";
-    escrever(programa, gerarPrograma(static_cast<int32_t>(estado.range(0))));
-
-    iniciarArquivoSistema();
-    inicializarSistema();
-    frmEditor();
+    const fs::path programa = ambiente_bench::instalar() / "geometria.kvc";
+    ambiente_bench::escrever(programa, gerarPrograma(static_cast<int32_t>(estado.range(0))));
     frmFiles().nomePROG = programa.string();
 
     int32_t resultado = 0;
@@ -84,23 +61,9 @@ void BM_ProgramaGeometria(benchmark::State& estado) {
     if (resultado != 0) estado.SkipWithError("the generated program failed");
     if (documentoAtual.numPontos == 0) estado.SkipWithError("nothing was built");
     estado.SetItemsProcessed(estado.iterations() * estado.range(0));
-    unsetenv("ORVANE_WINDOWS_DIR");
-    std::error_code ec;
-    fs::remove_all(raiz, ec);
 }
 BENCHMARK(BM_ProgramaGeometria)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    int argcQt = 1;
-    plataforma::iniciarAplicacao(argcQt, argv);
-    // A modal window the run should never open ends the benchmark loudly.
-    plataforma::roteiro::ativar();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    plataforma::finalizarAplicacao();
-    return 0;
-}
+int main(int argc, char** argv) { return ambiente_bench::principal(argc, argv); }

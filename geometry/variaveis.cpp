@@ -1,6 +1,7 @@
 // Variables of the command language: bracket lines and the variables window.
 #include "geometry/variaveis.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/arvore_elementos.h"
@@ -25,14 +26,6 @@ namespace {
 constexpr float erroElementoInexistente = 1;
 constexpr float erroSintaxe = 113;
 
-Variavel* procurar(const std::string& nome) {
-    auto& tabela = documentoAtual.tabelaVariaveis;
-    const int32_t n = std::min<int32_t>(documentoAtual.numVariaveis, static_cast<int32_t>(tabela.size()) - 1);
-    for (int32_t i = 1; i <= n; ++i)
-        if (!tabela[i].valores.empty() && tabela[i].valores[0] == nome) return &tabela[i];
-    return nullptr;
-}
-
 std::string semBrancos(const std::string& texto) {
     std::string saida;
     for (char c : texto)
@@ -41,6 +34,38 @@ std::string semBrancos(const std::string& texto) {
 }
 
 }  // namespace
+
+Variavel* procurarVariavel(const std::string& nome) {
+    auto& tabela = documentoAtual.tabelaVariaveis;
+    IndiceVariaveis& indice = documentoAtual.indiceVariaveis;
+    const int32_t n = std::min<int32_t>(documentoAtual.numVariaveis, static_cast<int32_t>(tabela.size()) - 1);
+    auto recomecar = [&indice] {
+        indice.primeira.clear();
+        indice.indexadas = 0;
+    };
+    if (n < indice.indexadas) recomecar();
+    for (int tentativa = 0; tentativa < 2; ++tentativa) {
+        // Entries added since the last search join the index; an entry still
+        // without a name is taken in when it has one.
+        while (indice.indexadas < n && !tabela[static_cast<size_t>(indice.indexadas) + 1].valores.empty()) {
+            ++indice.indexadas;
+            indice.primeira.try_emplace(tabela[static_cast<size_t>(indice.indexadas)].valores[0], indice.indexadas);
+        }
+        int32_t achada = 0;
+        if (const auto it = indice.primeira.find(nome); it != indice.primeira.end()) achada = it->second;
+        // Past the indexed entries (beyond an entry without a name) the
+        // table is walked as it stands.
+        for (int32_t i = indice.indexadas + 1; achada == 0 && i <= n; ++i)
+            if (!tabela[static_cast<size_t>(i)].valores.empty() && tabela[static_cast<size_t>(i)].valores[0] == nome)
+                achada = i;
+        if (achada == 0) return nullptr;
+        Variavel& v = tabela[static_cast<size_t>(achada)];
+        if (!v.valores.empty() && v.valores[0] == nome) return &v;
+        // The entry was renamed in place: the index starts again.
+        recomecar();
+    }
+    return nullptr;
+}
 
 int16_t executarColchete(std::string& texto) {
     std::string t = aparar(texto);
@@ -73,7 +98,7 @@ int16_t executarColchete(std::string& texto) {
         return -1;
     }
 
-    if (Variavel* v = procurar(nome)) {
+    if (Variavel* v = procurarVariavel(nome)) {
         if (valor.find(',') != std::string::npos) {
             reportarErro(erroSintaxe, linhaAtual.texto, "", "", true);
             return -1;

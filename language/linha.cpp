@@ -2,12 +2,15 @@
 // and blank handling shared by the other line routines.
 #include "language/linha.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
 #include "geometry/elemento.h"
 #include "geometry/formatacao.h"
+#include "language/buffers_reutilizados.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
@@ -27,10 +30,39 @@ int32_t posicao(const std::string& texto, const std::string& alvo, int32_t inici
     return p == std::string::npos ? 0 : static_cast<int32_t>(p) + 1;
 }
 
-void guardarParte(std::vector<std::string>& partes, int32_t i, const std::string& parte) {
-    if (i >= static_cast<int32_t>(partes.size())) partes.resize(partes.size() + 32);
-    partes[i] = aparar(parte);
+// Position of `alvo` in `texto` as it would be found in the upper-cased text.
+int32_t posicaoEmMaiusculas(const std::string& texto, const std::string& alvo) {
+    if (alvo.empty()) return texto.empty() ? 0 : 1;
+    for (size_t i = 0; i + alvo.size() <= texto.size(); ++i) {
+        size_t j = 0;
+        while (j < alvo.size() &&
+               static_cast<char>(std::toupper(static_cast<unsigned char>(texto[i + j]))) == alvo[j])
+            ++j;
+        if (j == alvo.size()) return static_cast<int32_t>(i) + 1;
+    }
+    return 0;
 }
+
+// Part i: `tamanho` characters of `s` from `de` (as substr takes them),
+// without the blanks and tabs at either end.
+void guardarParte(std::vector<std::string>& partes, int32_t i, const std::string& s, size_t de,
+                  size_t tamanho = std::string::npos) {
+    if (i >= static_cast<int32_t>(partes.size())) partes.resize(partes.size() + 32);
+    de = std::min(de, s.size());
+    size_t fim = de + std::min(tamanho, s.size() - de);
+    while (de < fim && (s[de] == ' ' || s[de] == '\t')) ++de;
+    while (fim > de && (s[fim - 1] == ' ' || s[fim - 1] == '\t')) --fim;
+    partes[i].assign(s, de, fim - de);
+}
+
+// The working texts of one tokenizing, kept between calls.
+struct BuffersAnalise {
+    std::vector<std::string> partes;
+    std::string separadores;
+    std::string texto;  // the line as it is split
+    std::string parte;  // the token being read
+    std::string resto;  // the token after its name
+};
 
 void prepararTokens(LinhaPrograma& linha, int32_t quantidade) {
     linha.tokens.assign(static_cast<size_t>(quantidade) + 1, Token{});
@@ -50,6 +82,10 @@ class MapaGrupos {
 public:
     explicit MapaGrupos(const std::string& texto) : tamanho_(static_cast<int32_t>(texto.size())) {
         static const char pares[3][2] = {{'(', ')'}, {'{', '}'}, {'[', ']'}};
+        // A text without brackets and quotes, the common statement, has no
+        // group to answer for.
+        vazio_ = texto.find_first_of("(){}[]\"") == std::string::npos;
+        if (vazio_) return;
         aspasAntes_.assign(tamanho_ + 2, 0);
         proximaAspa_.assign(tamanho_ + 2, 0);
         for (int tipo = 0; tipo < 3; ++tipo) {
@@ -74,6 +110,7 @@ public:
     }
 
     int32_t fimDoGrupo(int32_t posicaoAlvo) const {
+        if (vazio_) return 0;
         const int32_t p = limitar(posicaoAlvo);
         for (int tipo = 0; tipo < 3; ++tipo) {
             // The groups opened before the position are all closed when as
@@ -86,6 +123,7 @@ public:
     }
 
     int32_t fimDasAspas(int32_t posicaoAlvo) const {
+        if (vazio_) return 0;
         const int32_t p = limitar(posicaoAlvo);
         if (aspasAntes_[p] % 2 == 0) return 0;
         return p <= tamanho_ ? proximaAspa_[p] : 0;
@@ -94,6 +132,7 @@ public:
 private:
     int32_t limitar(int32_t p) const { return p < 1 ? 1 : p > tamanho_ + 1 ? tamanho_ + 1 : p; }
     int32_t tamanho_;
+    bool vazio_ = false;
     // Index i holds the count over positions 1..i-1.
     std::vector<int32_t> aspasAntes_, proximaAspa_;
     std::vector<int32_t> abertosAntes_[3], fechadosAntes_[3], proximoFecho_[3];
@@ -181,14 +220,15 @@ int32_t localizarFimDoGrupo(int32_t posicaoAlvo, const std::string& texto) {
 
 void removerEspacos(std::string& texto) {
     if (texto.find_first_of(" \t") == std::string::npos) return;
-    std::string saida;
+    // Written over itself: what is kept never runs ahead of what is read.
+    size_t escrito = 0;
     bool entreAspas = false;
-    for (char c : texto) {
+    for (const char c : texto) {
         if (c == '\'') break;
         if (c == '"') entreAspas = !entreAspas;
-        if ((c != ' ' && c != '\t') || entreAspas) saida += c;
+        if ((c != ' ' && c != '\t') || entreAspas) texto[escrito++] = c;
     }
-    texto = saida;
+    texto.resize(escrito);
 }
 
 void inserirEspacoAposVirgula(std::string& texto) {
@@ -203,9 +243,12 @@ void inserirEspacoAposVirgula(std::string& texto) {
     texto = saida;
 }
 
-int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& partes,
-                           std::string& separadores) {
-    std::string s = texto;
+namespace {
+
+// separarPartesLinha with the working copy of the text in `s`.
+int32_t separarPartes(const std::string& texto, std::vector<std::string>& partes, std::string& separadores,
+                      std::string& s) {
+    s = texto;
     // Turning "=" into "," and cutting the comment change no bracket or quote
     // before the cut, so one map serves the whole split.
     const MapaGrupos mapa(s);
@@ -214,7 +257,7 @@ int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& p
     if (separadores.empty()) separadores.assign(1, ',');
     partes.assign(partesIniciais, std::string());
     const int32_t apostrofo = posicao(s, "'");
-    if (apostrofo > 0 && mapa.fimDasAspas(apostrofo) == 0) s = s.substr(0, apostrofo - 1);
+    if (apostrofo > 0 && mapa.fimDasAspas(apostrofo) == 0) s.resize(static_cast<size_t>(apostrofo) - 1);
 
     int32_t i = 0;
     int32_t j = 1;
@@ -222,11 +265,12 @@ int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& p
     for (;;) {
         int32_t m = 0;
         for (char separador : separadores) {
-            m = posicao(s, std::string(1, separador), c);
+            const size_t achado = s.find(separador, static_cast<size_t>(c) - 1);
+            m = achado == std::string::npos ? 0 : static_cast<int32_t>(achado) + 1;
             if (m > 0) break;
         }
         if (m == 0) {
-            guardarParte(partes, i, s.substr(static_cast<size_t>(j - 1)));
+            guardarParte(partes, i, s, static_cast<size_t>(j - 1));
             return i;
         }
         if (const int32_t fimGrupo = mapa.fimDoGrupo(m); fimGrupo > 0) {
@@ -234,7 +278,7 @@ int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& p
         } else if (const int32_t fimAspas = mapa.fimDasAspas(m); fimAspas > 0) {
             m = fimAspas;
         } else {
-            guardarParte(partes, i, s.substr(static_cast<size_t>(j - 1), static_cast<size_t>(m - j)));
+            guardarParte(partes, i, s, static_cast<size_t>(j - 1), static_cast<size_t>(m - j));
             ++i;
             j = m + 1;
         }
@@ -242,10 +286,18 @@ int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& p
     }
 }
 
+}  // namespace
+
+int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& partes,
+                           std::string& separadores) {
+    std::string s;
+    return separarPartes(texto, partes, separadores, s);
+}
+
 int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
     linha.numTokens = 1;
     prepararTokens(linha, 9);
-    if (aparar(linha.texto).empty()) return 0;
+    if (linha.texto.find_first_not_of(" \t") == std::string::npos) return 0;
 
     // Text statements keep their argument verbatim: one split, never at commas.
     if (testarInstrucaoTexto(linha.texto) != 0) {
@@ -269,7 +321,7 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
     // Range lines ("P1 TO P5") are unfolded into their elements first.
     const std::string& palavraAte = palavraChave(175, 5);
     if (!palavraAte.empty()) {
-        const int32_t q = posicao(maiusculas(linha.texto), palavraAte);
+        const int32_t q = posicaoEmMaiusculas(linha.texto, palavraAte);
         const int32_t apostrofo = posicao(linha.texto, "'");
         if (q > 0 && (apostrofo == 0 || apostrofo > q) &&
             extrairTextoDaLinha(linha.texto, 1, -1) != palavraChave(107, 4)) {
@@ -281,18 +333,21 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
         }
     }
 
-    std::vector<std::string> partes;
-    std::string separadores;
-    linha.numTokens = separarPartesLinha(linha.texto, partes, separadores) + 1;
+    BufferReutilizado<BuffersAnalise> buffers;
+    std::vector<std::string>& partes = buffers->partes;
+    buffers->separadores.clear();
+    linha.numTokens = separarPartes(linha.texto, partes, buffers->separadores, buffers->texto) + 1;
     prepararTokens(linha, linha.numTokens + tokensReserva);
 
     for (int32_t k = 1; k <= linha.numTokens; ++k) {
         Token& token = linha.tokens[k];
-        std::string p = aparar(partes[k - 1]);
+        // The parts are stored trimmed.
+        std::string& p = buffers->parte;
+        p = partes[k - 1];
         if (!p.empty() && p[0] == '/') p.erase(0, 1);
         token.texto = p;
         removerEspacos(p);
-        token.sufixo = p.substr(static_cast<size_t>(calcularTamanhoIdentificador(p)));
+        token.sufixo.assign(p, static_cast<size_t>(calcularTamanhoIdentificador(p)));
 
         const size_t parentese = p.find('(');
         if (parentese != std::string::npos) {
@@ -313,8 +368,9 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
         } else {
             token.valor = 0;
             const int32_t tamanhoNome = calcularTamanhoIdentificador(p);
-            token.nome = p.substr(0, static_cast<size_t>(tamanhoNome));
-            const std::string resto = p.substr(static_cast<size_t>(tamanhoNome));
+            token.nome.assign(p, 0, static_cast<size_t>(tamanhoNome));
+            std::string& resto = buffers->resto;
+            resto.assign(p, static_cast<size_t>(tamanhoNome));
             if (resto.empty()) {
                 token.valor = valorAusente;
             } else if (verificarNumero(resto)) {
