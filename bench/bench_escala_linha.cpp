@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ambiente_bench.h"
+#include "language/execucao_programa.h"
 #include "language/interpretador.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
@@ -20,18 +21,18 @@ void executar(benchmark::State& estado, const std::string& linha) {
         estado.SkipWithError(("the line failed: " + linha.substr(0, 60)).c_str());
 }
 
-// n lines "[Vk] = k", each defining a new variable.
+// A program of n lines "[Vk] = k", each defining a new variable, and a last
+// line reading the first and the last (which costs no more than any other).
 void BM_VariaveisDistintas(benchmark::State& estado) {
-    ambiente_bench::instalar();
     const int32_t n = static_cast<int32_t>(estado.range(0));
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        iniciarNovaSessao();
-        estado.ResumeTiming();
-        for (int32_t k = 1; k <= n; ++k) executar(estado, "[V" + std::to_string(k) + "] = " + std::to_string(k));
-        // Reading the first and the last costs no more than any other.
-        executar(estado, "[SOMA] = (V1 + V" + std::to_string(n) + ")");
-    }
+    std::string texto;
+    for (int32_t k = 1; k <= n; ++k) texto += "[V" + std::to_string(k) + "] = " + std::to_string(k) + "\r\n";
+    texto += "[SOMA] = (V1 + V" + std::to_string(n) + ")\r\n";
+    const auto programa = ambiente_bench::instalar() / "variaveis.kvc";
+    ambiente_bench::escrever(programa, texto);
+    frmFiles().nomePROG = programa.string();
+    for (auto _ : estado)
+        if (executarPrograma(-1, false) != 0) estado.SkipWithError("the program failed");
     if (documentoAtual.numVariaveis != n + 1) estado.SkipWithError("the variables were not all defined");
     estado.SetItemsProcessed(estado.iterations() * n);
 }
@@ -71,7 +72,7 @@ void prepararCelulas(benchmark::State& estado, int32_t n, bool sobrepostas) {
     while (lado * lado * 4 < n) ++lado;
     int32_t l = 0;
     for (int32_t c = 0; l < n; ++c) {
-        const double x = (c % lado) * 20.0, y = (c / lado) * 20.0 + c * 0.01;
+        const double x = (c % lado) * 20.0 + c * 0.01, y = (c / lado) * 20.0 + c * 0.01;
         auto reta = [&](double x1, double y1, double x2, double y2) {
             if (l >= n) return;
             executar(estado, "L" + std::to_string(++l) + " = X" + numero(x1) + ", Y" + numero(y1) + ", X" +

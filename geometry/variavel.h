@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct Variavel {
@@ -18,9 +18,12 @@ struct Variavel {
 // 1..indexadas are in it; entries added later are taken in at the next
 // search, and a table cut below `indexadas` makes it start again, so a search
 // answers as a walk from entry 1 would. An entry's name is written when the
-// entry is added and never changed in place (an entry found renamed makes the
-// index start again).
+// entry is added and never changed in place.
 struct IndiceVariaveis {
     int32_t indexadas = 0;
-    std::unordered_map<std::string, int32_t> primeira;  // name -> first entry holding it
+    int32_t ocupadas = 0;
+    // Open addressing, a power of two in size: the hash of a name and the
+    // entry that first holds it (0 for a free cell). The names themselves stay
+    // in the table.
+    std::vector<std::pair<size_t, int32_t>> celulas;
 };

@@ -172,6 +172,9 @@ void esvaziar(LinhaPrograma& linha) {
     linha.posicaoEditor = 0;
 }
 
+// Lines being executed, the outer first: a statement may run lines of its own.
+int32_t profundidadeLinhas = 0;
+
 // How a call ends besides the ordinary end of the line.
 enum class Fim { linha, imediato, tron };
 
@@ -349,9 +352,10 @@ struct Execucao {
         plataforma::lerTeclaAssincrona(plataforma::teclaEsc);
         executandoLinha = 0;
         comandoAtual.clear();
-        // Inside a run the run's own loop pumps too; a line of its own lets
+        // Inside a run, or inside a statement that runs lines of its own, the
+        // pump waits a few milliseconds between calls; a line of its own lets
         // the window catch up at once.
-        if (executandoPrograma != 0) plataforma::processarEventosAoIntervalo();
+        if (executandoPrograma != 0 || profundidadeLinhas > 1) plataforma::processarEventosAoIntervalo();
         else plataforma::processarEventos();
         ocultarProgresso();
     }
@@ -448,6 +452,10 @@ struct Execucao {
 
 int32_t executarLinha(const std::string& linha, int32_t modo) {
     executandoLinha = -1;
+    struct Profundidade {
+        Profundidade() { ++profundidadeLinhas; }
+        ~Profundidade() { --profundidadeLinhas; }
+    } profundidade;
     Execucao execucao{linha, modo};
     try {
         const int32_t resultado = execucao.executar();

@@ -64,8 +64,19 @@ struct BuffersAnalise {
     std::string resto;  // the token after its name
 };
 
+// Tokens 0..quantidade, all empty; the room of the texts is kept.
 void prepararTokens(LinhaPrograma& linha, int32_t quantidade) {
-    linha.tokens.assign(static_cast<size_t>(quantidade) + 1, Token{});
+    std::vector<Token>& tokens = linha.tokens;
+    const size_t total = static_cast<size_t>(quantidade) + 1;
+    if (tokens.size() > total) tokens.resize(total);
+    for (Token& token : tokens) {
+        token.valor = 0;
+        token.sufixo.clear();
+        token.nome.clear();
+        token.nomeDigitado.clear();
+        token.texto.clear();
+    }
+    tokens.resize(total);
 }
 
 // The numeric value of a rest that verificarNumero accepted. A value too large
@@ -86,37 +97,37 @@ public:
         // group to answer for.
         vazio_ = texto.find_first_of("(){}[]\"") == std::string::npos;
         if (vazio_) return;
-        aspasAntes_.assign(tamanho_ + 2, 0);
-        proximaAspa_.assign(tamanho_ + 2, 0);
-        for (int tipo = 0; tipo < 3; ++tipo) {
-            abertosAntes_[tipo].assign(tamanho_ + 2, 0);
-            fechadosAntes_[tipo].assign(tamanho_ + 2, 0);
-            proximoFecho_[tipo].assign(tamanho_ + 2, 0);
-        }
+        std::vector<int32_t>& dados = *dados_;
+        dados.assign(static_cast<size_t>(tamanho_ + 2) * campos, 0);
         for (int32_t i = 1; i <= tamanho_; ++i) {
             const char c = texto[i - 1];
-            aspasAntes_[i + 1] = aspasAntes_[i] + (c == '"');
+            const int32_t* antes = celula(i);
+            int32_t* depois = celula(i + 1);
+            depois[aspasAntes] = antes[aspasAntes] + (c == '"');
             for (int tipo = 0; tipo < 3; ++tipo) {
-                abertosAntes_[tipo][i + 1] = abertosAntes_[tipo][i] + (c == pares[tipo][0]);
-                fechadosAntes_[tipo][i + 1] = fechadosAntes_[tipo][i] + (c == pares[tipo][1]);
+                depois[abertosAntes + tipo] = antes[abertosAntes + tipo] + (c == pares[tipo][0]);
+                depois[fechadosAntes + tipo] = antes[fechadosAntes + tipo] + (c == pares[tipo][1]);
             }
         }
         for (int32_t i = tamanho_; i >= 1; --i) {
             const char c = texto[i - 1];
-            proximaAspa_[i] = c == '"' ? i : proximaAspa_[i + 1];
+            int32_t* aqui = celula(i);
+            const int32_t* seguinte = celula(i + 1);
+            aqui[proximaAspa] = c == '"' ? i : seguinte[proximaAspa];
             for (int tipo = 0; tipo < 3; ++tipo)
-                proximoFecho_[tipo][i] = c == pares[tipo][1] ? i : proximoFecho_[tipo][i + 1];
+                aqui[proximoFecho + tipo] = c == pares[tipo][1] ? i : seguinte[proximoFecho + tipo];
         }
     }
 
     int32_t fimDoGrupo(int32_t posicaoAlvo) const {
         if (vazio_) return 0;
         const int32_t p = limitar(posicaoAlvo);
+        const int32_t* aqui = celula(p);
         for (int tipo = 0; tipo < 3; ++tipo) {
             // The groups opened before the position are all closed when as
             // many closing brackets stand before it.
-            if (abertosAntes_[tipo][p] == 0 || fechadosAntes_[tipo][p] >= abertosAntes_[tipo][p]) continue;
-            const int32_t fecho = p <= tamanho_ ? proximoFecho_[tipo][p] : 0;
+            if (aqui[abertosAntes + tipo] == 0 || aqui[fechadosAntes + tipo] >= aqui[abertosAntes + tipo]) continue;
+            const int32_t fecho = p <= tamanho_ ? aqui[proximoFecho + tipo] : 0;
             return fecho > 0 ? fecho : tamanho_;
         }
         return 0;
@@ -125,17 +136,21 @@ public:
     int32_t fimDasAspas(int32_t posicaoAlvo) const {
         if (vazio_) return 0;
         const int32_t p = limitar(posicaoAlvo);
-        if (aspasAntes_[p] % 2 == 0) return 0;
-        return p <= tamanho_ ? proximaAspa_[p] : 0;
+        if (celula(p)[aspasAntes] % 2 == 0) return 0;
+        return p <= tamanho_ ? celula(p)[proximaAspa] : 0;
     }
 
 private:
+    // The answers of position i, side by side: the counts over positions
+    // 1..i-1 and the next quote or closing bracket from i on.
+    enum Campo { aspasAntes, proximaAspa, abertosAntes, fechadosAntes = abertosAntes + 3,
+                 proximoFecho = fechadosAntes + 3, campos = proximoFecho + 3 };
+    int32_t* celula(int32_t i) { return dados_->data() + static_cast<size_t>(i) * campos; }
+    const int32_t* celula(int32_t i) const { return dados_->data() + static_cast<size_t>(i) * campos; }
     int32_t limitar(int32_t p) const { return p < 1 ? 1 : p > tamanho_ + 1 ? tamanho_ + 1 : p; }
     int32_t tamanho_;
     bool vazio_ = false;
-    // Index i holds the count over positions 1..i-1.
-    std::vector<int32_t> aspasAntes_, proximaAspa_;
-    std::vector<int32_t> abertosAntes_[3], fechadosAntes_[3], proximoFecho_[3];
+    mutable BufferReutilizado<std::vector<int32_t>> dados_;
 };
 
 }  // namespace
@@ -290,8 +305,8 @@ int32_t separarPartes(const std::string& texto, std::vector<std::string>& partes
 
 int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& partes,
                            std::string& separadores) {
-    std::string s;
-    return separarPartes(texto, partes, separadores, s);
+    BufferReutilizado<std::string> s;
+    return separarPartes(texto, partes, separadores, *s);
 }
 
 int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
