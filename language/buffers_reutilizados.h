@@ -4,6 +4,23 @@
 #pragma once
 #include <cstddef>
 #include <deque>
+#include <string>
+#include <vector>
+
+// Above this size a buffer is given back when its user is done, so that one
+// huge line does not keep its working room for the rest of the session.
+inline constexpr size_t maiorBufferGuardado = size_t{1} << 20;
+
+template <typename U>
+void devolverSeGrande(std::vector<U>& buffer) {
+    if (buffer.capacity() * sizeof(U) > maiorBufferGuardado) std::vector<U>().swap(buffer);
+}
+inline void devolverSeGrande(std::string& buffer) {
+    if (buffer.capacity() > maiorBufferGuardado) std::string().swap(buffer);
+}
+// Buffers of other kinds are kept as they are.
+template <typename T>
+void devolverSeGrande(T&) {}
 
 // The buffer of type T of the current nesting level, taken for the lifetime
 // of this object (levels are released in the reverse order they are taken,
@@ -15,7 +32,10 @@ public:
     BufferReutilizado() : nivel_(nivel()++) {
         if (nivel_ == pilha().size()) pilha().emplace_back();
     }
-    ~BufferReutilizado() { --nivel(); }
+    ~BufferReutilizado() {
+        devolverSeGrande(pilha()[nivel_]);
+        --nivel();
+    }
     BufferReutilizado(const BufferReutilizado&) = delete;
     BufferReutilizado& operator=(const BufferReutilizado&) = delete;
 

@@ -395,6 +395,14 @@ struct Execucao {
         BufferReutilizado<LinhaPrograma> bufferLocal;
         LinhaPrograma& local = *bufferLocal;
         esvaziar(local);
+        // The tokens of a huge line are not kept for the next one.
+        struct Devolver {
+            LinhaPrograma& linha;
+            ~Devolver() {
+                devolverSeGrande(linha.tokens);
+                devolverSeGrande(linha.texto);
+            }
+        } devolver{local};
         BufferReutilizado<std::string> bufferInstrucao;
         std::string& s = *bufferInstrucao;
         size_t inicio = 0;

@@ -64,6 +64,13 @@ struct BuffersAnalise {
     std::string resto;  // the token after its name
 };
 
+void devolverSeGrande(BuffersAnalise& buffers) {
+    ::devolverSeGrande(buffers.partes);
+    ::devolverSeGrande(buffers.texto);
+    ::devolverSeGrande(buffers.parte);
+    ::devolverSeGrande(buffers.resto);
+}
+
 // Tokens 0..quantidade, all empty; the room of the texts is kept.
 void prepararTokens(LinhaPrograma& linha, int32_t quantidade) {
     std::vector<Token>& tokens = linha.tokens;
