@@ -81,16 +81,9 @@ int32_t executarInstrucao(const std::string& instrucao) {
     std::vector<size_t>& fimDaPalavra = *bufferFimDaPalavra;
     std::vector<size_t>& fimAparado = *bufferFimAparado;
     std::vector<size_t>& apostrofos = *bufferApostrofos;
-    fimDaPalavra.assign(n + 1, n);
-    fimAparado.assign(n + 1, 0);
+    prepararFinsDePalavra(instrucao, fimDaPalavra, fimAparado);
     apostrofos.assign(n + 1, 0);
-    for (size_t i = n; i-- > 0;)
-        fimDaPalavra[i] =
-            std::string_view("'=,-0123456789(").find(instrucao[i]) != nenhum ? i : fimDaPalavra[i + 1];
-    for (size_t i = 0; i < n; ++i) {
-        fimAparado[i + 1] = std::string_view(" \t\0", 3).find(instrucao[i]) == nenhum ? i + 1 : fimAparado[i];
-        apostrofos[i + 1] = apostrofos[i] + (instrucao[i] == '\'' ? 1 : 0);
-    }
+    for (size_t i = 0; i < n; ++i) apostrofos[i + 1] = apostrofos[i] + (instrucao[i] == '\'' ? 1 : 0);
     // A word longer than every keyword cannot name a text statement.
     size_t maiorPalavraTexto = 0;
     for (int32_t coluna = 1; coluna <= ultimaColunaPalavras; ++coluna)

@@ -372,23 +372,15 @@ struct Execucao {
         // end of the first word from each position (where the word of the
         // text-statement test stops) is prepared in one pass.
         const size_t n = linha.size();
-        BufferReutilizado<std::vector<size_t>> bufferFimDaPalavra, bufferFimAparado;
-        std::vector<size_t>& fimDaPalavra = *bufferFimDaPalavra;
-        fimDaPalavra.assign(n + 1, n);
-        for (size_t i = n; i-- > 0;)
-            fimDaPalavra[i] = std::string_view("'=,-0123456789(").find(linha[i]) != std::string_view::npos
-                                  ? i
-                                  : fimDaPalavra[i + 1];
         // The word ends trimmed at the last character before it that is not
         // a blank, a tab or a NUL; a word longer than every keyword of the
         // text statements cannot be one, so the test is not even made (on a
         // line of many statements without those characters the word runs to
         // the end of the line, and testing it each time was quadratic).
+        BufferReutilizado<std::vector<size_t>> bufferFimDaPalavra, bufferFimAparado;
+        std::vector<size_t>& fimDaPalavra = *bufferFimDaPalavra;
         std::vector<size_t>& fimAparado = *bufferFimAparado;
-        fimAparado.assign(n + 1, 0);
-        for (size_t i = 0; i < n; ++i)
-            fimAparado[i + 1] = std::string_view(" \t\0", 3).find(linha[i]) == std::string_view::npos ? i + 1
-                                                                                                    : fimAparado[i];
+        prepararFinsDePalavra(linha, fimDaPalavra, fimAparado);
         size_t maiorPalavraTexto = 0;
         for (int32_t coluna = 1; coluna <= ultimaColunaPalavras; ++coluna)
             maiorPalavraTexto = std::max(maiorPalavraTexto, palavraChave(201, coluna).size());

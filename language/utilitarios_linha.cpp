@@ -91,3 +91,16 @@ std::string extrairTextoDaLinha(const std::string& linha, int32_t cortarNoNumero
 }
 
 std::string apararBrancos(const std::string& texto) { return std::string(apararBrancosVista(texto)); }
+
+void prepararFinsDePalavra(const std::string& texto, std::vector<size_t>& fimDaPalavra,
+                           std::vector<size_t>& fimAparado) {
+    const size_t n = texto.size();
+    fimDaPalavra.assign(n + 1, n);
+    fimAparado.assign(n + 1, 0);
+    auto terminaPalavra = [](char c) { return c == '\'' || c == '=' || c == ',' || c == '-' || c == '(' || (c >= '0' && c <= '9'); };
+    for (size_t i = n; i-- > 0;) fimDaPalavra[i] = terminaPalavra(texto[i]) ? i : fimDaPalavra[i + 1];
+    for (size_t i = 0; i < n; ++i) {
+        const char c = texto[i];
+        fimAparado[i + 1] = c == ' ' || c == '\t' || c == '\0' ? fimAparado[i] : i + 1;
+    }
+}
