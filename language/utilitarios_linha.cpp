@@ -97,7 +97,9 @@ void prepararFinsDePalavra(const std::string& texto, std::vector<size_t>& fimDaP
     const size_t n = texto.size();
     fimDaPalavra.assign(n + 1, n);
     fimAparado.assign(n + 1, 0);
-    auto terminaPalavra = [](char c) { return c == '\'' || c == '=' || c == ',' || c == '-' || c == '(' || (c >= '0' && c <= '9'); };
+    auto terminaPalavra = [](char c) {
+        return c == '\'' || c == '=' || c == ',' || c == '-' || c == '(' || (c >= '0' && c <= '9');
+    };
     for (size_t i = n; i-- > 0;) fimDaPalavra[i] = terminaPalavra(texto[i]) ? i : fimDaPalavra[i + 1];
     for (size_t i = 0; i < n; ++i) {
         const char c = texto[i];
