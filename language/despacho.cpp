@@ -20,6 +20,10 @@
 #include "profiles/comando_pf.h"
 #include "profiles/pecas.h"
 #include "texts/erros.h"
+#include "view/camadas_esboco.h"
+#include "view/redesenho.h"
+#include "view/visibilidade.h"
+#include "view/zoom.h"
 
 namespace {
 
@@ -98,6 +102,13 @@ void restaurarManipuladores() {
     manipuladores.executarEXEC = [](LinhaPrograma& linha, int32_t) { return executarEXEC(linha); };
     manipuladores.executarProgramaExterno = [](LinhaPrograma& linha, int32_t) {
         return executarProgramaExterno(linha);
+    };
+    manipuladores.executarOPAG = [](LinhaPrograma& linha, int32_t) { return executarOPAG(linha); };
+    manipuladores.definirLayersVisiveis = [](LinhaPrograma& linha, int32_t) { return definirLayersVisiveis(linha); };
+    manipuladores.enquadrarTudo = [](LinhaPrograma&, int32_t) {
+        enquadrarTudo();
+        redesenhar();
+        return 0;
     };
 }
 

@@ -1,0 +1,201 @@
+// Pen state and drawing primitives.
+#include "view/caneta.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "language/execucao_programa.h"
+#include "platform/aplicacao.h"
+#include "settings/parametros_sistema.h"
+#include "view/exibicao.h"
+#include "view/transformacoes.h"
+#include "view/vistas.h"
+
+int32_t modoCaneta = plataforma::modoCopiar;
+int32_t larguraCaneta = 1;
+int32_t estiloCaneta = 0;
+int32_t corCaneta = 0;
+plataforma::Superficie* superficieDesenho = nullptr;
+int16_t calculandoLimites = 0;
+std::array<int32_t, 4> retanguloRecorte{};
+
+namespace {
+
+constexpr double pi = 3.14159265358979;
+
+void crescerLimites(double x, double y, double z) {
+    double xs, ys, zs;
+    rotacionarVista(x, y, z, xs, ys, zs, 1);
+    Vista& v = vistaEmUso();
+    v.xMin = std::min(v.xMin, xs);
+    v.yMin = std::min(v.yMin, ys);
+    v.xMax = std::max(v.xMax, xs);
+    v.yMax = std::max(v.yMax, ys);
+}
+
+struct Pixel {
+    int32_t x, y;
+};
+
+Pixel paraTela(double x, double y, double z) {
+    double xs, ys, zs;
+    rotacionarParaVista(x, y, z, xs, ys, zs, 1);
+    return {converterXParaTela(xs), converterYParaTela(ys)};
+}
+
+// Drawing suppressed: only the window's events run.
+bool suspenso() {
+    if (desenhoSuspenso == 0) return false;
+    plataforma::processarEventos();
+    return true;
+}
+
+// Moves (xa, ya), the end outside, onto the border `limite` of the axis a
+// along the line to (xb, yb); the other coordinate rounded to the nearest.
+void moverParaBorda(int64_t& a, int64_t& outra, int64_t aFixo, int64_t outraFixa, int64_t limite) {
+    const double t = static_cast<double>(limite - a) / static_cast<double>(aFixo - a);
+    outra = static_cast<int64_t>(std::nearbyint(static_cast<double>(outra) + t * static_cast<double>(outraFixa - outra)));
+    a = limite;
+}
+
+}  // namespace
+
+int32_t corDeFundo() { return parametrosSistema.coresSistema[0]; }
+
+void aplicarCaneta(int32_t aplicar) {
+    larguraCaneta = std::clamp(larguraCaneta, 1, 5);
+    if (botoesExibicao.imagemFundo) larguraCaneta = 3;
+    if (aplicar != 0 && superficieDesenho)
+        superficieDesenho->definirCaneta({modoCaneta, larguraCaneta, estiloCaneta, corCaneta});
+}
+
+void desenharPonto(double x, double y, double z, int32_t tamanho) {
+    if (suspenso()) return;
+    if (calculandoLimites != 0) {
+        crescerLimites(x, y, z);
+        return;
+    }
+    if (!superficieDesenho) return;
+    const Pixel p = paraTela(x, y, z);
+    if (p.x < 0 || p.x > superficieDesenho->largura() || p.y < 0 || p.y > superficieDesenho->altura()) return;
+    const int32_t s = tamanho;
+    desenharLinhaTela(p.x - s, p.y - s, 0, p.x + s, p.y - s, 0);
+    desenharLinhaTela(p.x + s, p.y - s, 0, p.x + s, p.y + s, 0);
+    desenharLinhaTela(p.x + s, p.y + s, 0, p.x - s, p.y + s, 0);
+    desenharLinhaTela(p.x - s, p.y + s, 0, p.x - s, p.y - s, 0);
+}
+
+void desenharSegmento(double x1, double y1, double z1, double x2, double y2, double z2) {
+    if (suspenso()) return;
+    if (calculandoLimites != 0) {
+        crescerLimites(x1, y1, z1);
+        crescerLimites(x2, y2, z2);
+        return;
+    }
+    if (!superficieDesenho) return;
+    const Pixel a = paraTela(x1, y1, z1), b = paraTela(x2, y2, z2);
+    desenharLinhaTela(a.x, a.y, 0, b.x, b.y, 0);
+}
+
+void desenharArco(double cx, double cy, double z, double r, double a1, double a2) {
+    if (suspenso()) return;
+    const double raio = std::fabs(r);
+    // The sweep always runs with increasing angle.
+    const double inicio = r > 0 ? a1 : a2;
+    const double fim = r > 0 ? a2 : a1;
+    if (!std::isfinite(raio) || !std::isfinite(inicio) || !std::isfinite(fim)) return;
+    if (calculandoLimites != 0) {
+        // A sweep of absurd size is walked at most once round.
+        const double ate = std::min(fim, inicio + 2 * pi);
+        for (double a = inicio; a <= ate; a += pi / 6) crescerLimites(cx + raio * std::cos(a), cy + raio * std::sin(a), z);
+        crescerLimites(cx + raio * std::cos(fim), cy + raio * std::sin(fim), z);
+        return;
+    }
+    if (!superficieDesenho) return;
+    const int32_t n = converterComprimentoParaTela(raio);
+    if (n <= 1) {
+        const Pixel c = paraTela(cx, cy, z);
+        desenharLinhaTela(c.x, c.y, 0, c.x + 1, c.y, 0);
+        return;
+    }
+    const double nn = n;
+    const double passo = std::atan(std::sqrt(nn * nn - (nn - 1) * (nn - 1)) / (nn - 1));
+    Pixel anterior = paraTela(cx + raio * std::cos(inicio), cy + raio * std::sin(inicio), z);
+    // At most one turn of chords, whatever the angles say.
+    const double ate = std::min(fim, inicio + 2 * pi + passo);
+    for (double a = inicio + passo; a <= ate; a += passo) {
+        const Pixel p = paraTela(cx + raio * std::cos(a), cy + raio * std::sin(a), z);
+        desenharLinhaTela(anterior.x, anterior.y, 0, p.x, p.y, 0);
+        anterior = p;
+    }
+    const Pixel ultimo = paraTela(cx + raio * std::cos(fim), cy + raio * std::sin(fim), z);
+    desenharLinhaTela(anterior.x, anterior.y, 0, ultimo.x, ultimo.y, 0);
+}
+
+void desenharLinhaTela(int32_t x1, int32_t y1, int32_t, int32_t x2, int32_t y2, int32_t) {
+    if (!superficieDesenho) return;
+    int64_t ax = x1, ay = y1, bx = x2, by = y2;
+    const int64_t largura = superficieDesenho->largura(), altura = superficieDesenho->altura();
+    // Clipping along the dominant axis only keeps the coordinates small; the
+    // surface clips the rest.
+    if (std::llabs(bx - ax) > std::llabs(by - ay)) {
+        if (ax < 0 && bx < 0) return;
+        if (ax < 0) moverParaBorda(ax, ay, bx, by, 0);
+        else if (bx < 0) moverParaBorda(bx, by, ax, ay, 0);
+        if (ax > largura && bx > largura) return;
+        if (ax > largura) moverParaBorda(ax, ay, bx, by, largura);
+        else if (bx > largura) moverParaBorda(bx, by, ax, ay, largura);
+    } else {
+        if (ay < 0 && by < 0) return;
+        if (ay != by) {
+            if (ay < 0) moverParaBorda(ay, ax, by, bx, 0);
+            else if (by < 0) moverParaBorda(by, bx, ay, ax, 0);
+        }
+        if (ay > altura && by > altura) return;
+        if (ay != by) {
+            if (ay > altura) moverParaBorda(ay, ax, by, bx, altura);
+            else if (by > altura) moverParaBorda(by, bx, ay, ax, altura);
+        }
+    }
+    // What is left of the other axis is kept within reach of 32 bits.
+    auto limitar = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -1000000, 1000000)); };
+    superficieDesenho->linha(limitar(ax), limitar(ay), limitar(bx), limitar(by));
+}
+
+void desenharRetanguloPagina(int32_t esquerda, int32_t topo, int32_t direita, int32_t base, int32_t cor) {
+    if (!superficieDesenho) return;
+    if (cor == -1) {
+        superficieDesenho->linha(esquerda, topo, direita, topo);
+        superficieDesenho->linha(direita, topo, direita, base);
+        superficieDesenho->linha(direita, base, esquerda, base);
+        superficieDesenho->linha(esquerda, base, esquerda, topo);
+        return;
+    }
+    superficieDesenho->poligono({{esquerda, topo}, {direita, topo}, {direita, base}, {esquerda, base}}, cor);
+}
+
+void pintarFundo(int32_t esquerda, int32_t topo, int32_t direita, int32_t base, int32_t modo) {
+    if (!superficieDesenho) return;
+    const bool elipse = (modo % 2) != 0;
+    int32_t cor = corDeFundo();
+    if (elipse) cor = (cor == 0xFFFFFF) ? 14540253 : (cor | 1118481);
+    const std::array<int32_t, 4> retangulo{esquerda, topo, direita, base};
+    if (elipse) {
+        superficieDesenho->recortar(esquerda, topo, direita, base, true);
+        // The elliptic clip replaces the remembered rectangle's, so the next
+        // rectangle must be made again even when it is the same.
+        retanguloRecorte = {-1, -1, -1, -1};
+    } else if (retangulo != retanguloRecorte) {
+        superficieDesenho->recortar(esquerda, topo, direita, base, false);
+        retanguloRecorte = retangulo;
+    }
+    if (modo > 1) return;
+    superficieDesenho->preencherForma(esquerda, topo, direita, base, false, cor);
+}
+
+double calcularPassoAngularArco(const Elemento& arco, double tolerancia) {
+    const double r = std::fabs(arco.raio);
+    if (r <= tolerancia) return 1;
+    const double passo = 2 * std::fabs(std::atan(std::sqrt(r * r - (r - tolerancia) * (r - tolerancia)) / (r - tolerancia)));
+    return arco.raio < 0 ? -passo : passo;
+}
