@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -51,14 +52,69 @@ struct SuperficieRaster::Dados {
     // The clip in force, reapplied whenever a painter is opened.
     bool temRecorte = false;
     QRegion recorte;
+    bool recorteRetangular = false;
+    QRect retanguloDoRecorte;
     // The painter is kept open on the image drawn to, so that a redraw of
     // many lines does not pay for opening it per line.
     QPainter pintor;
     QImage* alvo = nullptr;
+    // Lines are gathered while the pen stays the same and drawn in one call:
+    // a redraw makes them by the million.
+    std::vector<QLine> pendentes;
 
     QImage& imagemDeDesenho() { return autoRedraw ? persistente : tela; }
 
+    // A solid line one pixel wide, unclipped or clipped to a rectangle, is
+    // set straight into the image's pixels (Bresenham), much faster than
+    // the painter's general path.
+    bool linhaSimples() const {
+        return caneta.largura <= 1 && caneta.estilo == 0 && (!temRecorte || recorteRetangular);
+    }
+
+    void linhaNosPixels(int x1, int y1, int x2, int y2) {
+        if (pintor.isActive()) fecharPintor();
+        QImage& imagem = imagemDeDesenho();
+        QRect limite(0, 0, imagem.width(), imagem.height());
+        if (temRecorte) limite &= retanguloDoRecorte;
+        if (limite.isEmpty()) return;
+        const int xMin = limite.left(), xMax = limite.right(), yMin = limite.top(), yMax = limite.bottom();
+        if ((x1 < xMin && x2 < xMin) || (x1 > xMax && x2 > xMax) || (y1 < yMin && y2 < yMin) ||
+            (y1 > yMax && y2 > yMax))
+            return;
+        const QRgb rgb = qRgb(caneta.cor & 0xFF, (caneta.cor >> 8) & 0xFF, (caneta.cor >> 16) & 0xFF);
+        const bool ouExclusivo = caneta.modo == modoXor;
+        uchar* bits = imagem.bits();
+        const qsizetype porLinha = imagem.bytesPerLine();
+        const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+        const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+        int erro = dx + dy, x = x1, y = y1;
+        for (;;) {
+            if (x >= xMin && x <= xMax && y >= yMin && y <= yMax) {
+                QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * porLinha)[x];
+                pixel = ouExclusivo ? (pixel ^ (rgb & 0x00FFFFFFu)) : rgb;
+            }
+            if (x == x2 && y == y2) break;
+            const int e2 = 2 * erro;
+            if (e2 >= dy) {
+                erro += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                erro += dx;
+                y += sy;
+            }
+        }
+    }
+
+    void descarregar() {
+        if (pendentes.empty()) return;
+        std::vector<QLine> lote;
+        lote.swap(pendentes);
+        abrirPintor().drawLines(lote.data(), static_cast<int>(lote.size()));
+    }
+
     void fecharPintor() {
+        descarregar();
         if (pintor.isActive()) pintor.end();
         alvo = nullptr;
     }
@@ -98,19 +154,26 @@ int SuperficieRaster::altura() const { return dados_->persistente.height(); }
 
 void SuperficieRaster::definirCaneta(const Caneta& caneta) {
     if (caneta == dados_->caneta) return;
+    dados_->descarregar();
     dados_->caneta = caneta;
     dados_->aplicarCaneta();
 }
 
 void SuperficieRaster::linha(int x1, int y1, int x2, int y2) {
     if (dados_->persistente.isNull()) return;
-    dados_->abrirPintor().drawLine(x1, y1, x2, y2);
+    if (dados_->linhaSimples()) {
+        dados_->linhaNosPixels(x1, y1, x2, y2);
+        return;
+    }
+    dados_->pendentes.emplace_back(x1, y1, x2, y2);
+    if (dados_->pendentes.size() >= 4096) dados_->descarregar();
 }
 
 void SuperficieRaster::poligono(const std::vector<std::pair<int, int>>& pontos, int32_t corPreenchimento) {
     if (dados_->persistente.isNull() || pontos.empty()) return;
     QPolygon poligono;
     for (const auto& [x, y] : pontos) poligono << QPoint(x, y);
+    dados_->descarregar();
     QPainter& p = dados_->abrirPintor();
     if (corPreenchimento >= 0) p.setBrush(corQt(corPreenchimento));
     p.drawPolygon(poligono);
@@ -119,6 +182,7 @@ void SuperficieRaster::poligono(const std::vector<std::pair<int, int>>& pontos, 
 
 void SuperficieRaster::preencherForma(int esquerda, int topo, int direita, int base, bool elipse, int32_t cor) {
     if (dados_->persistente.isNull()) return;
+    dados_->descarregar();
     QPainter& p = dados_->abrirPintor();
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -169,13 +233,17 @@ void SuperficieRaster::preencherAteBorda(int x, int y, int32_t cor, int32_t corB
 }
 
 void SuperficieRaster::recortar(int esquerda, int topo, int direita, int base, bool elipse) {
+    dados_->descarregar();
     const QRect r = retangulo(esquerda, topo, direita, base);
     dados_->recorte = QRegion(r, elipse ? QRegion::Ellipse : QRegion::Rectangle);
     dados_->temRecorte = true;
+    dados_->recorteRetangular = !elipse;
+    dados_->retanguloDoRecorte = r;
     if (dados_->pintor.isActive()) dados_->pintor.setClipRegion(dados_->recorte);
 }
 
 void SuperficieRaster::semRecorte() {
+    dados_->descarregar();
     dados_->temRecorte = false;
     if (dados_->pintor.isActive()) dados_->pintor.setClipping(false);
 }

@@ -37,11 +37,29 @@ struct Pixel {
     int32_t x, y;
 };
 
-Pixel paraTela(double x, double y, double z) {
-    double xs, ys, zs;
-    rotacionarParaVista(x, y, z, xs, ys, zs, 1);
-    return {converterXParaTela(xs), converterYParaTela(ys)};
-}
+// The current view's world-to-pixel conversion with the record read once:
+// the same operations, in the same order, as rotacionarParaVista followed by
+// converterXParaTela and converterYParaTela, so the pixels are identical.
+class Projecao {
+public:
+    Projecao() : v_(vistaEmUso()) {}
+    Pixel operator()(double x, double y, double z) const {
+        if (v_.escala == 0) return {0, 0};
+        const double dx = x - v_.centroX, dy = y - v_.centroY, dz = z - v_.centroZ;
+        double xs = dx * v_.cosA - dy * v_.senA;
+        const double y1 = dy * v_.cosA + dx * v_.senA;
+        double ys = y1 * v_.cosB - dz * v_.senB;
+        xs += v_.centroX;
+        ys += v_.centroY;
+        return {arredondarPixel(v_.larguraPixels / 2 + (xs - v_.centroX) / v_.escala),
+                arredondarPixel(v_.alturaPixels / 2 - (ys - v_.centroY) / v_.escala)};
+    }
+
+private:
+    const Vista& v_;
+};
+
+Pixel paraTela(double x, double y, double z) { return Projecao()(x, y, z); }
 
 // Drawing suppressed: only the window's events run.
 bool suspenso() {
@@ -120,15 +138,23 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
     }
     const double nn = n;
     const double passo = std::atan(std::sqrt(nn * nn - (nn - 1) * (nn - 1)) / (nn - 1));
-    Pixel anterior = paraTela(cx + raio * std::cos(inicio), cy + raio * std::sin(inicio), z);
+    const Projecao projetar;
+    double ux = std::cos(inicio), uy = std::sin(inicio);
+    Pixel anterior = projetar(cx + raio * ux, cy + raio * uy, z);
+    // The chord points are turned step by step instead of taking a sine and
+    // cosine each: a redraw makes millions of them.
+    const double cp = std::cos(passo), sp = std::sin(passo);
     // At most one turn of chords, whatever the angles say.
     const double ate = std::min(fim, inicio + 2 * pi + passo);
     for (double a = inicio + passo; a <= ate; a += passo) {
-        const Pixel p = paraTela(cx + raio * std::cos(a), cy + raio * std::sin(a), z);
+        const double nx = ux * cp - uy * sp;
+        uy = uy * cp + ux * sp;
+        ux = nx;
+        const Pixel p = projetar(cx + raio * ux, cy + raio * uy, z);
         desenharLinhaTela(anterior.x, anterior.y, 0, p.x, p.y, 0);
         anterior = p;
     }
-    const Pixel ultimo = paraTela(cx + raio * std::cos(fim), cy + raio * std::sin(fim), z);
+    const Pixel ultimo = projetar(cx + raio * std::cos(fim), cy + raio * std::sin(fim), z);
     desenharLinhaTela(anterior.x, anterior.y, 0, ultimo.x, ultimo.y, 0);
 }
 

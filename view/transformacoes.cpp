@@ -24,13 +24,12 @@ namespace {
 
 constexpr double pi = 3.14159265358979;
 
-// A pixel coordinate as a 32-bit integer, 0 when it cannot be one.
-int32_t pixel(double valor) {
-    if (!std::isfinite(valor) || valor >= 2147483647.0 || valor < -2147483648.0) return 0;
+}  // namespace
+
+int32_t arredondarPixel(double valor) {
+    if (!(valor < 2147483647.0) || !(valor >= -2147483648.0)) return 0;
     return static_cast<int32_t>(std::floor(valor));
 }
-
-}  // namespace
 
 void prepararVista() {
     Vista& v = vistaEmUso();
@@ -97,13 +96,13 @@ void rotacionarParaVista(double x, double y, double z, double& xs, double& ys, d
 int32_t converterXParaTela(double x) {
     const Vista& v = vistaEmUso();
     if (v.escala == 0) return 0;
-    return pixel(v.larguraPixels / 2 + (x - v.centroX) / v.escala);
+    return arredondarPixel(v.larguraPixels / 2 + (x - v.centroX) / v.escala);
 }
 
 int32_t converterYParaTela(double y) {
     const Vista& v = vistaEmUso();
     if (v.escala == 0) return 0;
-    return pixel(v.alturaPixels / 2 - (y - v.centroY) / v.escala);
+    return arredondarPixel(v.alturaPixels / 2 - (y - v.centroY) / v.escala);
 }
 
 int32_t converterComprimentoParaTela(double comprimento) {

@@ -34,6 +34,8 @@ void rotacionarVista(double x, double y, double z, double& xs, double& ys, doubl
 // The same turn about the view centre.
 void rotacionarParaVista(double x, double y, double z, double& xs, double& ys, double& zs, double k = 1);
 
+// A pixel coordinate rounded down, 0 when it is no 32-bit number.
+int32_t arredondarPixel(double valor);
 // View coordinates to pixels, rounded down; 0 on overflow or a zero scale.
 int32_t converterXParaTela(double x);
 int32_t converterYParaTela(double y);
