@@ -61,6 +61,15 @@ struct SuperficieRaster::Dados {
     // Lines are gathered while the pen stays the same and drawn in one call:
     // a redraw makes them by the million.
     std::vector<QLine> pendentes;
+    // The pixels of the image lines are set in, kept between lines: asking
+    // the image for them each time costs a detach check. Forgotten whenever
+    // the two images may come to share their pixels again.
+    QImage* imagemDosBits = nullptr;
+    uchar* bits = nullptr;
+    void esquecerBits() {
+        imagemDosBits = nullptr;
+        bits = nullptr;
+    }
 
     QImage& imagemDeDesenho() { return autoRedraw ? persistente : tela; }
 
@@ -83,7 +92,10 @@ struct SuperficieRaster::Dados {
             return;
         const QRgb rgb = qRgb(caneta.cor & 0xFF, (caneta.cor >> 8) & 0xFF, (caneta.cor >> 16) & 0xFF);
         const bool ouExclusivo = caneta.modo == modoXor;
-        uchar* bits = imagem.bits();
+        if (imagemDosBits != &imagem) {
+            bits = imagem.bits();
+            imagemDosBits = &imagem;
+        }
         const qsizetype porLinha = imagem.bytesPerLine();
         const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
         const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
@@ -251,6 +263,7 @@ void SuperficieRaster::semRecorte() {
 void SuperficieRaster::definirAutoRedraw(bool ligado) {
     if (ligado == dados_->autoRedraw) return;
     dados_->fecharPintor();
+    dados_->esquecerBits();
     dados_->autoRedraw = ligado;
 }
 
@@ -258,6 +271,7 @@ bool SuperficieRaster::autoRedraw() const { return dados_->autoRedraw; }
 
 void SuperficieRaster::atualizar() {
     dados_->fecharPintor();
+    dados_->esquecerBits();
     dados_->tela = dados_->persistente;
 }
 
@@ -279,6 +293,7 @@ std::unique_ptr<SuperficieRaster> SuperficieRaster::carregarPng(const std::strin
     auto superficie = std::make_unique<SuperficieRaster>(imagem.width(), imagem.height());
     superficie->dados_->persistente = imagem.convertToFormat(QImage::Format_RGB32);
     superficie->dados_->tela = superficie->dados_->persistente;
+    superficie->dados_->esquecerBits();
     return superficie;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "language/execucao_programa.h"
 #include "platform/aplicacao.h"
@@ -60,6 +61,20 @@ private:
 };
 
 Pixel paraTela(double x, double y, double z) { return Projecao()(x, y, z); }
+
+// The angle whose chord strays one pixel from an arc of n pixels (n >= 2);
+// the small radii, met by the thousand, are kept once computed.
+double passoDoArco(int32_t n) {
+    auto calcular = [](double nn) { return std::atan(std::sqrt(nn * nn - (nn - 1) * (nn - 1)) / (nn - 1)); };
+    static std::vector<double> conhecidos;
+    constexpr int32_t guardados = 4096;
+    if (n >= guardados) return calcular(n);
+    if (conhecidos.empty()) {
+        conhecidos.resize(guardados);
+        for (int32_t k = 2; k < guardados; ++k) conhecidos[static_cast<size_t>(k)] = calcular(k);
+    }
+    return conhecidos[static_cast<size_t>(n)];
+}
 
 // Drawing suppressed: only the window's events run.
 bool suspenso() {
@@ -136,25 +151,37 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
         desenharLinhaTela(c.x, c.y, 0, c.x + 1, c.y, 0);
         return;
     }
-    const double nn = n;
-    const double passo = std::atan(std::sqrt(nn * nn - (nn - 1) * (nn - 1)) / (nn - 1));
+    const double passo = passoDoArco(n);
     const Projecao projetar;
-    double ux = std::cos(inicio), uy = std::sin(inicio);
+    double ux, uy;
+    ::sincos(inicio, &uy, &ux);
     Pixel anterior = projetar(cx + raio * ux, cy + raio * uy, z);
     // The chord points are turned step by step instead of taking a sine and
-    // cosine each: a redraw makes millions of them.
-    const double cp = std::cos(passo), sp = std::sin(passo);
+    // cosine each, and carried to pixels by the view's linear map from the
+    // centre's pixel position: a redraw makes millions of them. The step's
+    // own cosine and sine follow from its right triangle (sides n - 1 and
+    // sqrt(2n - 1), hypotenuse n).
+    const double cp = (n - 1.0) / n, sp = std::sqrt(2.0 * n - 1.0) / n;
+    const Vista& v = vistaEmUso();
+    const double porPixel = 1.0 / v.escala;
+    const double dx = cx - v.centroX, dy = cy - v.centroY, dz = z - v.centroZ;
+    const double baseX = v.larguraPixels / 2 + (dx * v.cosA - dy * v.senA) * porPixel;
+    const double baseY = v.alturaPixels / 2 - ((dy * v.cosA + dx * v.senA) * v.cosB - dz * v.senB) * porPixel;
+    const double a11 = raio * v.cosA * porPixel, a12 = -raio * v.senA * porPixel;
+    const double a21 = -raio * v.senA * v.cosB * porPixel, a22 = -raio * v.cosA * v.cosB * porPixel;
     // At most one turn of chords, whatever the angles say.
     const double ate = std::min(fim, inicio + 2 * pi + passo);
     for (double a = inicio + passo; a <= ate; a += passo) {
         const double nx = ux * cp - uy * sp;
         uy = uy * cp + ux * sp;
         ux = nx;
-        const Pixel p = projetar(cx + raio * ux, cy + raio * uy, z);
+        const Pixel p{arredondarPixel(baseX + a11 * ux + a12 * uy), arredondarPixel(baseY + a21 * ux + a22 * uy)};
         desenharLinhaTela(anterior.x, anterior.y, 0, p.x, p.y, 0);
         anterior = p;
     }
-    const Pixel ultimo = projetar(cx + raio * std::cos(fim), cy + raio * std::sin(fim), z);
+    double senoFim, cossenoFim;
+    ::sincos(fim, &senoFim, &cossenoFim);
+    const Pixel ultimo = projetar(cx + raio * cossenoFim, cy + raio * senoFim, z);
     desenharLinhaTela(anterior.x, anterior.y, 0, ultimo.x, ultimo.y, 0);
 }
 

@@ -108,7 +108,9 @@ void desenharPercurso(const Perfil& p) {
     const bool tecnologia = botoesExibicao.perfilTecnologia && modoCaneta != plataforma::modoXor && desenhandoRealce == 0;
     const bool percurso = p.nome == "percurso";
     const int32_t corCadeia = percurso ? p.cor : corCaneta;
-    const bool profundidade = !doisContornos && modoCaneta != plataforma::modoXor;
+    // Without a tilt the copy at the base falls on the chain pixel for pixel
+    // and its edges on the ends already drawn: it is left out.
+    const bool profundidade = !doisContornos && modoCaneta != plataforma::modoXor && vistaEmUso().senB != 0;
     double z1 = p.zTopo, z2 = p.zBase;
     const int32_t estilo = p.nivel == 99 ? 2 : 0;
     const size_t n = emUso(p);
@@ -118,7 +120,10 @@ void desenharPercurso(const Perfil& p) {
         estiloCaneta = estilo;
         if (tecnologia || percurso) corCaneta = corCadeia;
         aplicarCaneta(1);
-        const Ponto a = inicioDe(e), b = fimDe(e);
+        // An arc's ends cost a sine and cosine each: taken only when used.
+        const bool arco = e.tipo == 3 || e.tipo == 5;
+        const bool extremos = !arco || profundidade || (doisContornos && auxiliares != 0);
+        const Ponto a = extremos ? inicioDe(e) : Ponto{}, b = extremos ? fimDe(e) : Ponto{};
         if (e.tipo == 1) {
             if (percurso) {
                 z1 = e.z;

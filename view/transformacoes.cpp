@@ -26,11 +26,6 @@ constexpr double pi = 3.14159265358979;
 
 }  // namespace
 
-int32_t arredondarPixel(double valor) {
-    if (!(valor < 2147483647.0) || !(valor >= -2147483648.0)) return 0;
-    return static_cast<int32_t>(std::floor(valor));
-}
-
 void prepararVista() {
     Vista& v = vistaEmUso();
     if (v.anguloA == 0 && v.anguloB == 0) v.anguloA = static_cast<float>(anguloImagemFundo);

@@ -35,7 +35,11 @@ void rotacionarVista(double x, double y, double z, double& xs, double& ys, doubl
 void rotacionarParaVista(double x, double y, double z, double& xs, double& ys, double& zs, double k = 1);
 
 // A pixel coordinate rounded down, 0 when it is no 32-bit number.
-int32_t arredondarPixel(double valor);
+inline int32_t arredondarPixel(double valor) {
+    if (!(valor < 2147483647.0) || !(valor >= -2147483648.0)) return 0;
+    const int32_t inteiro = static_cast<int32_t>(valor);
+    return inteiro > valor ? inteiro - 1 : inteiro;
+}
 // View coordinates to pixels, rounded down; 0 on overflow or a zero scale.
 int32_t converterXParaTela(double x);
 int32_t converterYParaTela(double y);
