@@ -87,7 +87,7 @@ void restaurarManipuladores() {
     manipuladores.definirPecaOuSobra = [](LinhaPrograma& linha, int32_t) { return definirPecaOuSobra(linha); };
     manipuladores.executarCONJ = [](LinhaPrograma& linha, int32_t) { return executarCONJ(linha); };
     manipuladores.executarComandoLayerAtual = [](LinhaPrograma& linha, int32_t) {
-        return executarComandoLayerAtualLocal(linha);
+        return executarComandoLayerAtual(linha);
     };
     manipuladores.executarComandoMudarLayer = [](LinhaPrograma& linha, int32_t) {
         return executarComandoMudarLayer(linha);

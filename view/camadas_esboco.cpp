@@ -6,7 +6,11 @@
 
 #include "geometry/arvore_elementos.h"
 #include "geometry/conjuntos.h"
+#include <algorithm>
+
 #include "language/funcoes_formula.h"
+#include "language/interpretador.h"
+#include "language/provisorios.h"
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
 #include "profiles/perfis.h"
@@ -75,12 +79,58 @@ int32_t executarOPAG(const LinhaPrograma& linha) {
     return 0;
 }
 
+int32_t numLayers = 1;
+
+int32_t executarComandoLayerAtual(const LinhaPrograma& linha) {
+    const double valor = linha.token(1).valor;
+    if (!(valor >= 0 && valor <= 15)) {
+        reportarErro(erroSintaxe, linha.texto, linha.token(1).texto, "", true);
+        return static_cast<int32_t>(erroSintaxe);
+    }
+    return definirLayerAtual(static_cast<int32_t>(std::nearbyint(valor)));
+}
+
+int32_t definirLayerAtual(int32_t n) {
+    Documento& d = documentoAtual;
+    if (n < 0) return 0;
+    if (n < 32) d.layersVisiveis |= static_cast<int32_t>(1u << n);
+    if (n >= 16) return 0;
+    d.numeroLayerAtual = n;
+    layerDaUltimaLinha = n;
+    for (int32_t k = numLayers + 1; k <= std::min(n + 1, 15); ++k) {
+        numLayers = k;
+        adicionarNoLayer(k);
+    }
+    plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento;
+    if (arvore) {
+        const int no = arvore->localizar("layer" + std::to_string(n));
+        arvore->definirTag(no, "g" + std::to_string(numeroLinhaAtual));
+        arvore->definirMarcado(no, true);
+    }
+    chaveUltimoNo = "layer" + std::to_string(n);
+    return 0;
+}
+
+void adicionarNoLayer(int32_t n) {
+    plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento;
+    if (!arvore || !arvore->existe("layer")) return;
+    const std::string chave = "layer" + std::to_string(n);
+    const int no = arvore->adicionar("layer", chave, std::to_string(n), "layer");
+    if (no >= 0) arvore->definirTag(no, "g0");
+}
+
+int32_t obterPrimeiroLayerLivre() {
+    for (int32_t n = 1; n <= numLayers; ++n)
+        if (!layerNaMascara(documentoAtual.layersUsados, n)) return n;
+    return 15;
+}
+
 void atualizarArvoreLayers(int32_t k) {
     Documento& d = documentoAtual;
     if (k >= 0 && k <= 15) d.numeroLayerAtual = k;
     plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento;
     if (!arvore) return;
-    for (int32_t n = 0; n <= 15; ++n) {
+    for (int32_t n = 0; n <= numLayers; ++n) {
         const int no = arvore->localizar("layer" + std::to_string(n));
         if (no < 0) continue;
         const bool usado = layerNaMascara(d.layersUsados, n);
