@@ -13,6 +13,7 @@
 #include "support/sistema_teste.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
+#include "view/camadas_esboco.h"
 #include "view/caneta.h"
 #include "view/desenho.h"
 #include "view/exibicao.h"
@@ -30,6 +31,7 @@ protected:
         plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
         opcoesCores = OpcoesCores{};
         selecaoDeFerramenta = 0;
+        numLayers = 1;
     }
     void TearDown() override {
         servicosGeometria::arvoreDocumento = nullptr;
@@ -173,6 +175,45 @@ TEST_F(CamadasEsboco, LayerOriginWithABadArgumentFailsAndMovesNothing) {
     EXPECT_EQ(documentoAtual.tabelaPontos[1].y, 20);
     EXPECT_NE(executarLinha("OLAYER1, P4", 0), 0);  // no point 4
     EXPECT_EQ(documentoAtual.tabelaPontos[1].x, 10);
+}
+
+TEST_F(CamadasEsboco, LayerStatementAddsTheLayerNodesUpToTheNextLayer) {
+    // The tree as it is built: the layer branch with layers 0 and 1.
+    arvore.adicionar("", "geo", "Geometry");
+    arvore.adicionar("geo", "layer", "Layers");
+    servicosGeometria::arvoreDocumento = &arvore;
+    adicionarNoLayer(0);
+    adicionarNoLayer(1);
+    ASSERT_EQ(executarLinha("LAYER3", 0), 0);
+    EXPECT_EQ(documentoAtual.numeroLayerAtual, 3);
+    EXPECT_EQ(numLayers, 4);
+    for (const char* chave : {"layer2", "layer3", "layer4"}) EXPECT_TRUE(arvore.existe(chave)) << chave;
+    EXPECT_FALSE(arvore.existe("layer5"));
+    EXPECT_EQ(arvore.tag(arvore.localizar("layer3")).substr(0, 1), "g");
+    EXPECT_EQ(arvore.tag(arvore.localizar("layer4")), "g0");
+    EXPECT_TRUE(arvore.marcado(arvore.localizar("layer3")));
+    ASSERT_EQ(executarLinha("LAYER15", 0), 0);
+    EXPECT_EQ(numLayers, 15);
+    EXPECT_FALSE(arvore.existe("layer16"));
+    // Beyond the masks: refused, nothing changes.
+    EXPECT_NE(executarLinha("LAYER16", 0), 0);
+    EXPECT_EQ(documentoAtual.numeroLayerAtual, 15);
+    // The node refresh shows the visible mask and the state in the image.
+    documentoAtual.layersUsados = 1 << 15;
+    documentoAtual.layersVisiveis = 1;
+    atualizarArvoreLayers(-1);
+    EXPECT_EQ(arvore.imagem(arvore.localizar("layer15")), "layerUsadoAtual");
+    EXPECT_EQ(arvore.imagem(arvore.localizar("layer3")), "layer");
+    EXPECT_FALSE(arvore.marcado(arvore.localizar("layer3")));
+    EXPECT_TRUE(arvore.marcado(arvore.localizar("layer0")));
+}
+
+TEST_F(CamadasEsboco, FirstFreeLayerLooksOnlyUpToTheLastNode) {
+    numLayers = 2;
+    documentoAtual.layersUsados = 0b110;
+    EXPECT_EQ(obterPrimeiroLayerLivre(), 15);
+    documentoAtual.layersUsados = 0b100;
+    EXPECT_EQ(obterPrimeiroLayerLivre(), 1);
 }
 
 }  // namespace
