@@ -2,6 +2,7 @@
 #include "platform/superficie.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QLine>
 #include <QPainter>
@@ -244,6 +245,22 @@ void SuperficieRaster::preencherAteBorda(int x, int y, int32_t cor, int32_t corB
     }
 }
 
+void SuperficieRaster::texto(int x, int y, double anguloGraus, int alturaPixels, const std::string& fonte,
+                             const std::string& texto) {
+    if (dados_->persistente.isNull() || alturaPixels < 1 || texto.empty()) return;
+    dados_->descarregar();
+    QPainter& p = dados_->abrirPintor();
+    p.save();
+    QFont font(QString::fromStdString(fonte));
+    font.setPixelSize(std::min(alturaPixels, 2000));
+    p.setFont(font);
+    p.setPen(corQt(dados_->caneta.cor));
+    p.translate(x, y);
+    p.rotate(-anguloGraus);
+    p.drawText(0, 0, QString::fromStdString(texto));
+    p.restore();
+}
+
 void SuperficieRaster::recortar(int esquerda, int topo, int direita, int base, bool elipse) {
     dados_->descarregar();
     const QRect r = retangulo(esquerda, topo, direita, base);
@@ -329,6 +346,13 @@ void SuperficieGravacao::preencherForma(int esquerda, int topo, int direita, int
 void SuperficieGravacao::preencherAteBorda(int x, int y, int32_t cor, int32_t corBorda) {
     Primitiva p = nova(Tipo::preenchimento);
     p.x1 = x, p.y1 = y, p.cor = cor, p.corBorda = corBorda;
+    primitivas_.push_back(p);
+}
+
+void SuperficieGravacao::texto(int x, int y, double anguloGraus, int alturaPixels, const std::string&,
+                               const std::string& texto) {
+    Primitiva p = nova(Tipo::texto);
+    p.x1 = x, p.y1 = y, p.angulo = anguloGraus, p.altura = alturaPixels, p.texto = texto;
     primitivas_.push_back(p);
 }
 

@@ -48,6 +48,10 @@ public:
     // From the pixel (x, y) every connected pixel up to the border colour is
     // painted in `cor` (the border itself is not).
     virtual void preencherAteBorda(int x, int y, int32_t cor, int32_t corBorda) = 0;
+    // A text in the pen colour with its baseline starting at (x, y), turned
+    // `anguloGraus` counter-clockwise, `alturaPixels` high, in the named font.
+    virtual void texto(int x, int y, double anguloGraus, int alturaPixels, const std::string& fonte,
+                       const std::string& texto) = 0;
     // Later drawing is clipped to the rectangle or its inscribed ellipse;
     // `semRecorte` removes the clip.
     virtual void recortar(int esquerda, int topo, int direita, int base, bool elipse) = 0;
@@ -74,6 +78,8 @@ public:
     void poligono(const std::vector<std::pair<int, int>>& pontos, int32_t corPreenchimento) override;
     void preencherForma(int esquerda, int topo, int direita, int base, bool elipse, int32_t cor) override;
     void preencherAteBorda(int x, int y, int32_t cor, int32_t corBorda) override;
+    void texto(int x, int y, double anguloGraus, int alturaPixels, const std::string& fonte,
+               const std::string& texto) override;
     void recortar(int esquerda, int topo, int direita, int base, bool elipse) override;
     void semRecorte() override;
     void definirAutoRedraw(bool ligado) override;
@@ -98,7 +104,7 @@ private:
 // every call made on it, for exact tests of the drawing code.
 class SuperficieGravacao : public Superficie {
 public:
-    enum class Tipo { linha, poligono, forma, preenchimento, recorte, semRecorte, atualizar };
+    enum class Tipo { linha, poligono, forma, preenchimento, texto, recorte, semRecorte, atualizar };
     struct Primitiva {
         Tipo tipo = Tipo::linha;
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // line ends; rectangle corners; fill seed in x1, y1
@@ -106,6 +112,9 @@ public:
         bool elipse = false;
         int32_t cor = -1;                      // fill colour of polygons, shapes and fills
         int32_t corBorda = -1;
+        std::string texto;                     // a text's text; its angle and height below
+        double angulo = 0;
+        int altura = 0;
         Caneta caneta;                         // the pen in force
         bool persistente = true;               // drawn with automatic redraw on
     };
@@ -119,6 +128,8 @@ public:
     void poligono(const std::vector<std::pair<int, int>>& pontos, int32_t corPreenchimento) override;
     void preencherForma(int esquerda, int topo, int direita, int base, bool elipse, int32_t cor) override;
     void preencherAteBorda(int x, int y, int32_t cor, int32_t corBorda) override;
+    void texto(int x, int y, double anguloGraus, int alturaPixels, const std::string& fonte,
+               const std::string& texto) override;
     void recortar(int esquerda, int topo, int direita, int base, bool elipse) override;
     void semRecorte() override;
     void definirAutoRedraw(bool ligado) override { autoRedraw_ = ligado; }

@@ -2,6 +2,10 @@
 #include "view/grade.h"
 
 #include <cmath>
+#include <string>
+
+#include "geometry/formatacao.h"
+#include "language/execucao_programa.h"
 
 #include "settings/parametros_sistema.h"
 #include "view/caneta.h"
@@ -25,6 +29,21 @@ struct Vetor {
 };
 
 void segmento(Vetor a, Vetor b) { desenharSegmento(a.x, a.y, 0, b.x, b.y, 0); }
+
+// A value label of an axis: the text starts at the world point p, turned by
+// `angulo` radians, `altura` world units high, in the dimension font.
+void rotulo(Vetor p, double angulo, double altura, const std::string& texto) {
+    if (!superficieDesenho || desenhoSuspenso != 0) return;
+    const Vista& v = vistaEmUso();
+    if (v.escala == 0) return;
+    double x, y, z;
+    rotacionarParaVista(p.x, p.y, 0, x, y, z, 1);
+    const int32_t pixels = converterComprimentoParaTela(altura);
+    // The label turns with the view's own rotation as well.
+    const double graus = (angulo + std::atan2(v.senA, v.cosA)) * 180 / pi;
+    superficieDesenho->texto(converterXParaTela(x), converterYParaTela(y), graus, pixels,
+                             parametrosSistema.estiloCota.nome, texto);
+}
 
 }  // namespace
 
@@ -76,7 +95,11 @@ void desenharGrade() {
         if ((fim - inicio) / passo > 2 * maximoLinhas) return;
         for (int sentido : {-1, 1}) {
             int32_t contador = 0;
-            for (double t = sentido * passo; sentido < 0 ? t >= inicio : t <= fim; t += sentido * passo) {
+            // Each offset is a multiple of the step, not a running sum, so
+            // that a line at the very end is not lost to rounding.
+            for (int64_t k = 1;; ++k) {
+                const double t = static_cast<double>(sentido * k) * passo;
+                if (sentido < 0 ? t < inicio : t > fim) break;
                 bool principal = false;
                 if (++contador == maior) {
                     contador = 0;
@@ -103,10 +126,17 @@ void desenharGrade() {
     aplicarCaneta(1);
     segmento(ponto(inicioX, 0), ponto(fimX, 0));
     segmento(ponto(0, inicioY), ponto(0, fimY));
-    // Ticks 2h long across each axis; the value labels of the major ticks
-    // need the text writer of the annotations.
-    correr(sx, inicioX, fimX, [&](double t, bool) { segmento(ponto(t, -h), ponto(t, h)); });
-    correr(sy, inicioY, fimY, [&](double t, bool) { segmento(ponto(-h, t), ponto(h, t)); });
+    // Ticks 2h long across each axis, a value label at every major one.
+    const double alturaRotulo = 3 * h;
+    const double anguloRotuloX = origem.inicio > 0 ? origem.inicio - pi / 2 : origem.inicio + pi / 2;
+    correr(sx, inicioX, fimX, [&](double t, bool principal) {
+        segmento(ponto(t, -h), ponto(t, h));
+        if (principal) rotulo(ponto(t, 0), anguloRotuloX, alturaRotulo, formatarComprimento(t));
+    });
+    correr(sy, inicioY, fimY, [&](double t, bool principal) {
+        segmento(ponto(-h, t), ponto(h, t));
+        if (principal) rotulo(ponto(0, t), origem.inicio, alturaRotulo, formatarComprimento(t));
+    });
 }
 
 void desenharDetalhes() {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "language/interpretador.h"
 #include "platform/superficie.h"
@@ -63,6 +65,32 @@ TEST_F(GradeTeste, DefaultViewInMillimetresAndInInches) {
     EXPECT_EQ(grade, 0);
     EXPECT_EQ(eixos, 2);
     parametrosSistema.fatorUnidade = 1;
+}
+
+TEST_F(GradeTeste, MajorTicksCarryValueLabelsTurnedWithTheOrigin) {
+    auto rotulos = [this] {
+        std::vector<std::pair<std::string, double>> lista;
+        for (const auto& p : superficie.primitivas())
+            if (p.tipo == Tipo::texto) lista.push_back({p.texto, p.angulo});
+        return lista;
+    };
+    desenharGrade();
+    // Height 240, view circle of radius 200: labels at -100, -200, 100 and
+    // 200 on each axis, X-axis labels standing.
+    auto lista = rotulos();
+    ASSERT_EQ(lista.size(), 8u);
+    EXPECT_EQ(lista[0].first, "-100");
+    EXPECT_EQ(lista[1].first, "-200");
+    EXPECT_NEAR(lista[0].second, 90, 1e-9);
+    EXPECT_EQ(lista[2].first, "100");
+    EXPECT_NEAR(lista[4].second, 0, 1e-9);
+    superficie.limpar();
+    ASSERT_EQ(executarLinha("O1 = X0, Y0, A30", 0), 0);
+    desenharGrade();
+    lista = rotulos();
+    ASSERT_EQ(lista.size(), 8u);
+    EXPECT_NEAR(lista[0].second, -60, 1e-6);
+    EXPECT_NEAR(lista[7].second, 30, 1e-6);
 }
 
 TEST_F(GradeTeste, ZeroStepHidesTheGridButNotTheAxes) {
