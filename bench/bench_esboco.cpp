@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "platform/aplicacao.h"
 #include "platform/superficie.h"
 #include "texts/documento.h"
 #include "view/caneta.h"
@@ -91,4 +92,13 @@ void BM_Redesenho10000Perfis(benchmark::State& estado) { redesenharTudo(estado, 
 
 BENCHMARK(BM_Redesenho100000LinhasEArcos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Redesenho10000Perfis)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The surface writes the grid's labels, which needs the application.
+    int argcQt = 1;
+    plataforma::iniciarAplicacao(argcQt, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    plataforma::finalizarAplicacao();
+    return 0;
+}

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLine>
 #include <QPainter>
@@ -247,7 +248,8 @@ void SuperficieRaster::preencherAteBorda(int x, int y, int32_t cor, int32_t corB
 
 void SuperficieRaster::texto(int x, int y, double anguloGraus, int alturaPixels, const std::string& fonte,
                              const std::string& texto) {
-    if (dados_->persistente.isNull() || alturaPixels < 1 || texto.empty()) return;
+    // Fonts need the application object; without one there is no text.
+    if (dados_->persistente.isNull() || alturaPixels < 1 || texto.empty() || !qGuiApp) return;
     dados_->descarregar();
     QPainter& p = dados_->abrirPintor();
     p.save();

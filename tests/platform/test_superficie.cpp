@@ -97,6 +97,19 @@ TEST(SuperficieRaster, MarksWithoutAutoRedrawVanishAtRefresh) {
     EXPECT_EQ(s.corPixel(-1, 0), -1);
 }
 
+TEST(SuperficieRaster, TextIsWrittenInThePenColour) {
+    SuperficieRaster s(80, 40);
+    s.definirCaneta({plataforma::modoCopiar, 1, 0, preto});
+    s.texto(5, 30, 0, 20, "Verdana", "100");
+    s.texto(5, 30, 0, 0, "Verdana", "too small to show");
+    s.atualizar();
+    int escuros = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x) escuros += s.corPixel(x, y) != branco;
+    EXPECT_GT(escuros, 20);
+    for (int x = 0; x < 80; ++x) EXPECT_EQ(s.corPixel(x, 38), branco);  // below the baseline's descent
+}
+
 TEST(SuperficieRaster, PngRoundTripAndAnEmptySurface) {
     SuperficieRaster s(16, 8);
     s.preencherForma(0, 0, 8, 8, false, azul);
