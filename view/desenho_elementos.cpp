@@ -1,6 +1,8 @@
 // Drawing of the point, line, circle and origin tables, of single elements,
 // and the colour rule of every drawn object.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "geometry/nucleo_intersecoes.h"
 #include "geometry/nucleo_perfis.h"
@@ -130,42 +132,43 @@ void desenharCirculoDaTabela(const Elemento& c) {
         desenharArco(c.x, c.y, c.z, c.raio, c.inicio, c.fim);
 }
 
+namespace {
+
+// Walks entries `primeiro` to `maior` of an element table for the layer pass:
+// the entry's colour is applied, then `desenhar` is asked for each entry that
+// `aceitar` takes and the visibility rule shows.
+template <class Aceitar, class Desenhar>
+void percorrerTabela(const std::vector<Elemento>& tabela, int32_t maior, size_t primeiro, int32_t tipo,
+                     Aceitar aceitar, Desenhar desenhar) {
+    const size_t fim = std::min(static_cast<size_t>(std::max(maior, 0)) + 1, tabela.size());
+    for (size_t i = primeiro; i < fim; ++i) {
+        const Elemento& e = tabela[i];
+        if (e.numero == 0 || !daPassagem(e.layer)) continue;
+        aplicarCorElemento(e.layer, corDoTipo(tipo));
+        if (aceitar(e) && testarElementoVisivel(e)) desenhar(e);
+    }
+}
+
+}  // namespace
+
 void desenharTabelaPontos() {
     if (!prepararTabela(1, "p")) return;
-    const Documento& d = documentoAtual;
-    const size_t fim = std::min(static_cast<size_t>(std::max(d.numPontos, 0)) + 1, d.tabelaPontos.size());
-    for (size_t i = 0; i < fim; ++i) {
-        const Elemento& e = d.tabelaPontos[i];
-        if (e.numero == 0 || e.marca <= -2 || !daPassagem(e.layer)) continue;
-        aplicarCorElemento(e.layer, corDoTipo(1));
-        if (testarElementoVisivel(e)) desenharElementoPonto(e);
-    }
+    // Temporary points of the interactive tools are not drawn.
+    percorrerTabela(documentoAtual.tabelaPontos, documentoAtual.numPontos, 0, 1,
+                    [](const Elemento& e) { return e.marca > -2; }, desenharElementoPonto);
 }
 
 void desenharTabelaLinhas() {
     if (!prepararTabela(2, "l")) return;
-    const Documento& d = documentoAtual;
-    const size_t fim = std::min(static_cast<size_t>(std::max(d.numLinhas, 0)) + 1, d.tabelaLinhas.size());
-    for (size_t i = 1; i < fim; ++i) {
-        const Elemento& e = d.tabelaLinhas[i];
-        if (e.numero == 0 || !daPassagem(e.layer)) continue;
-        aplicarCorElemento(e.layer, corDoTipo(2));
-        if (testarElementoVisivel(e)) desenharRetaDaTabela(e);
-    }
+    percorrerTabela(documentoAtual.tabelaLinhas, documentoAtual.numLinhas, 1, 2,
+                    [](const Elemento&) { return true; }, desenharRetaDaTabela);
 }
 
 void desenharTabelaCirculos() {
     if (!prepararTabela(3, "c")) return;
     estiloCaneta = 0;
-    const Documento& d = documentoAtual;
-    const size_t fim = std::min(static_cast<size_t>(std::max(d.numCirculos, 0)) + 1, d.tabelaCirculos.size());
-    for (size_t i = 1; i < fim; ++i) {
-        const Elemento& e = d.tabelaCirculos[i];
-        if (e.numero == 0 || !daPassagem(e.layer)) continue;
-        aplicarCorElemento(e.layer, corDoTipo(3));
-        if (e.raio == 0) continue;
-        if (testarElementoVisivel(e)) desenharCirculoDaTabela(e);
-    }
+    percorrerTabela(documentoAtual.tabelaCirculos, documentoAtual.numCirculos, 1, 3,
+                    [](const Elemento& e) { return e.raio != 0; }, desenharCirculoDaTabela);
 }
 
 void desenharOrigens() {
