@@ -85,8 +85,8 @@ TEST_F(VistaTeste, PixelRoundTripWithinOnePixelInTurnedAndTiltedViews) {
             double xv = converterColunaParaVista(coluna), yv = converterLinhaParaVista(linha), z = 0;
             converterVistaParaMundo(xv, yv, z);
             const double pixel = vistas[0].escala / std::max<double>(vistas[0].cosB, 0.1);
-            EXPECT_NEAR(xv, x, 1.5 * pixel) << a << " " << b;
-            EXPECT_NEAR(yv, y, 1.5 * pixel) << a << " " << b;
+            EXPECT_NEAR(xv, x, pixel) << a << " " << b;
+            EXPECT_NEAR(yv, y, pixel) << a << " " << b;
         }
     }
     // Edge-on: the screen height goes into z and y stays at the centre.
