@@ -31,6 +31,10 @@ void desenharElementoPonto(const Elemento& ponto);
 void desenharElementoReta(const Elemento& reta, bool& desenhado, bool naoEstender);
 void desenharRetaDaTabela(const Elemento& reta);
 void desenharElementoCirculo(const Elemento& circulo);
+// Zooms onto a line or arc (its box enlarged by half its size on each side)
+// and redraws; a point, or an element shorter than the geometric tolerance,
+// only becomes the view's centre.
+void enquadrarElemento(const Elemento& elemento);
 void desenharCirculoDaTabela(const Elemento& circulo);
 
 void desenharTabelaPerfis();

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "geometry/nucleo_intersecoes.h"
+#include "geometry/nucleo_construcoes.h"
 #include "geometry/nucleo_perfis.h"
+#include "geometry/tolerancias.h"
 #include "language/execucao_programa.h"
 #include "language/interpretador.h"
 #include "platform/aplicacao.h"
@@ -18,6 +20,7 @@
 #include "view/transformacoes.h"
 #include "view/visibilidade.h"
 #include "view/vistas.h"
+#include "view/zoom.h"
 
 namespace {
 
@@ -192,4 +195,30 @@ void desenharOrigens() {
         }
         desenharElementoPonto(o);
     }
+}
+
+void enquadrarElemento(const Elemento& elemento) {
+    Elemento copia = elemento;
+    const double comprimento = elemento.tipo == tipoPonto ? 0 : calcularComprimentoDoElemento(copia);
+    Vista& v = vistaEmUso();
+    if (comprimento >= toleranciaGeometrica) {
+        calculandoLimites = -1;
+        v.xMin = v.yMin = 999999;
+        v.xMax = v.yMax = -999999;
+        bool desenhado = false;
+        if (elemento.tipo == tipoReta) desenharElementoReta(elemento, desenhado, false);
+        else if (elemento.tipo == tipoCirculo) desenharElementoCirculo(elemento);
+        const double w = v.xMax - v.xMin, h = v.yMax - v.yMin;
+        ampliarJanela(v.xMin - w / 2, v.yMin - h / 2, v.xMax + w / 2, v.yMax + h / 2);
+        calculandoLimites = 0;
+        redesenhar();
+        return;
+    }
+    // The middle of the element becomes the centre; the scale stays.
+    double x = elemento.x, y = elemento.y;
+    if (elemento.tipo != tipoPonto) obterCoordenadasDoElemento(3, elemento, x, y);
+    v.centroX = static_cast<float>(x);
+    v.centroY = static_cast<float>(y);
+    prepararVista();
+    redesenhar();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/superficie.h"
 #include "view/caneta.h"
+#include "view/desenho.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
 #include "view/vistas.h"
@@ -198,6 +199,22 @@ TEST_F(VistaTeste, ZoomToExtentsOfEmptyDrawingOnePointAndAWideWindow) {
     EXPECT_FLOAT_EQ(vistas[0].altura, 360);
     EXPECT_FLOAT_EQ(vistas[0].centroX, 200);
     EXPECT_FLOAT_EQ(vistas[0].centroY, 50);
+}
+
+TEST_F(VistaTeste, FramingAnElementZoomsOntoItOrCentresOnAPoint) {
+    Elemento reta;
+    reta.tipo = tipoReta, reta.x = 0, reta.y = 1, reta.raio = 0, reta.inicio = 0, reta.fim = 100;
+    enquadrarElemento(reta);
+    // Box 0..100 by 0: widened by half on each side to 200 wide, 150 high on 4:3, x 1.2.
+    EXPECT_FLOAT_EQ(vistas[0].altura, 180);
+    EXPECT_FLOAT_EQ(vistas[0].centroX, 50);
+    EXPECT_EQ(calculandoLimites, 0);
+    Elemento ponto;
+    ponto.tipo = tipoPonto, ponto.x = -30, ponto.y = 7;
+    enquadrarElemento(ponto);
+    EXPECT_FLOAT_EQ(vistas[0].altura, 180);
+    EXPECT_FLOAT_EQ(vistas[0].centroX, -30);
+    EXPECT_FLOAT_EQ(vistas[0].centroY, 7);
 }
 
 TEST_F(VistaTeste, FivePreviousViewsCycleBackToTheNewest) {
