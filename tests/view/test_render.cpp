@@ -26,7 +26,7 @@ const char* const programa[] = {
     "P1 = X0, Y0",        "P2 = X40, Y-10",      "P3 = X-20, Y30",   "L1 = P1, P2",
     "L2 = P2, X60, Y20",  "C1 = X-10, Y-10, R8", "C2 = X70, Y50, R-12",
     "PF1, PFRET, B60, H40, X0, Y10, R6",             "PF2, CIR, D12, X30, Y30",
-    "SET1 = LIN, X5, Y-25, NP4, A0, D12",
+    "SET1 = LIN, X5, Y-25, NP4, A0, D12",     "PF3, CIR, D16, X-25, Y50",
 };
 
 class RenderTeste : public ::testing::Test {
@@ -56,8 +56,21 @@ protected:
             chapa.elementos.push_back(l);
         }
         contornosChapa = {chapa, chapa};
+        Documento& documento = documentoAtual;
+        // Holes in the set, drilled from its top to its base.
+        ConjuntoPontos& furos = documento.tabelaConjuntos[1];
+        furos.raioFuro = 2;
+        furos.zBase = -8;
+        // A two-contour profile: the circle PF3 with a smaller one at its base.
+        Perfil& duplo = documento.tabelaPerfis[3];
+        duplo.flags = 1;
+        duplo.zBase = -8;
+        duplo.auxiliares = duplo.elementos;
+        duplo.numAuxiliares = duplo.numElementos;
+        for (Elemento& e : duplo.auxiliares)
+            if (e.tipo == tipoCirculo) e.raio *= 0.6;
         // A detail inset magnifying the circle PF2 twice.
-        Documento& d = documentoAtual;
+        Documento& d = documento;
         d.detalhes.resize(2);
         d.numDetalhes = 1;
         d.detalhes[1].circulo.tipo = tipoCirculo;
