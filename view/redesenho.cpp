@@ -29,6 +29,9 @@ void redesenhar() {
         plataforma::processarEventos();
         return;
     }
+    // Without a surface there is nothing to draw on; only the extents pass
+    // has work to do.
+    if (!superficieDesenho && calculandoLimites == 0) return;
     if (calculandoLimites != 0 && realceAtivo != 0) {
         atualizarTela();
         return;
