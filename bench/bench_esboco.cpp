@@ -6,6 +6,7 @@
 #include <random>
 
 #include "platform/aplicacao.h"
+#include "geometry/nucleo_construcoes.h"
 #include "platform/superficie.h"
 #include "texts/documento.h"
 #include "view/caneta.h"
@@ -18,16 +19,13 @@ namespace {
 
 constexpr double pi = 3.14159265358979;
 
+// The line from (x1, y1) to (x2, y2), made by the kernel.
 Elemento reta(double x1, double y1, double x2, double y2, int32_t numero) {
-    Elemento l;
-    l.tipo = tipoReta;
+    Elemento p, q, l;
+    p.tipo = q.tipo = tipoPonto;
+    p.x = x1, p.y = y1, q.x = x2, q.y = y2;
+    criarRetaPorDoisPontos(p, q, l);
     l.numero = numero;
-    const double c = std::hypot(x2 - x1, y2 - y1);
-    l.x = (y2 - y1) / c;
-    l.y = (x2 - x1) / c;
-    l.raio = x1 * l.x - y1 * l.y;
-    l.inicio = x1 * l.y + y1 * l.x;
-    l.fim = l.inicio + c;
     return l;
 }
 
