@@ -215,6 +215,8 @@ enum Celula : int32_t {
     ND = 19105,  // ND
     DXF = 19501,  // DXF
     OPAG = 19502,  // OPAG / OLAYER
+    DXF_P = 19503,  // P
+    DXF_A = 19504,  // A
     NCT = 19505,  // NCT / NDT
     GPF = 19506,  // GPF
     DET = 20005,  // DET

@@ -21,6 +21,10 @@
 #include "profiles/comando_pf.h"
 #include "profiles/pecas.h"
 #include "texts/erros.h"
+#include "view/camadas_esboco.h"
+#include "view/redesenho.h"
+#include "view/visibilidade.h"
+#include "view/zoom.h"
 
 namespace {
 
@@ -85,7 +89,7 @@ void restaurarManipuladores() {
     manipuladores.definirPecaOuSobra = [](LinhaPrograma& linha, int32_t) { return definirPecaOuSobra(linha); };
     manipuladores.executarCONJ = [](LinhaPrograma& linha, int32_t) { return executarCONJ(linha); };
     manipuladores.executarComandoLayerAtual = [](LinhaPrograma& linha, int32_t) {
-        return executarComandoLayerAtualLocal(linha);
+        return executarComandoLayerAtual(linha);
     };
     manipuladores.executarComandoMudarLayer = [](LinhaPrograma& linha, int32_t) {
         return executarComandoMudarLayer(linha);
@@ -100,6 +104,13 @@ void restaurarManipuladores() {
     manipuladores.executarEXEC = [](LinhaPrograma& linha, int32_t) { return executarEXEC(linha); };
     manipuladores.executarProgramaExterno = [](LinhaPrograma& linha, int32_t) {
         return executarProgramaExterno(linha);
+    };
+    manipuladores.executarOPAG = [](LinhaPrograma& linha, int32_t) { return executarOPAG(linha); };
+    manipuladores.definirLayersVisiveis = [](LinhaPrograma& linha, int32_t) { return definirLayersVisiveis(linha); };
+    manipuladores.enquadrarTudo = [](LinhaPrograma&, int32_t) {
+        enquadrarTudo();
+        redesenhar();
+        return 0;
     };
 }
 

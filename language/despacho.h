@@ -25,8 +25,7 @@ struct ManipuladoresInstrucao {
     // Profile operations.
     ManipuladorInstrucao executarALIVIO, executarComandoAngPf, executarPFESC, executarHachura, executarPFATR;
     ManipuladorInstrucao executarAJUSTAR, rodarRebaterSobra;
-    // Sketch view and drawing (the layer statement has a stand-in of its own,
-    // executarComandoLayerAtualLocal, until the sketch exists).
+    // Sketch view and drawing.
     ManipuladorInstrucao executarOPAG, definirLayersVisiveis, enquadrarTudo, carregarImagemFundo;
     ManipuladorInstrucao executarOBMP, executarZERO, executarWBMP, executarABMP, executarComandoLayerAtual;
     ManipuladorInstrucao executarComandoMostrar;

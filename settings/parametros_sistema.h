@@ -47,6 +47,21 @@ struct ParametrosSistema {
         corRGB(128, 0, 128),   corRGB(0, 0, 128), corRGB(160, 160, 160), corRGB(128, 128, 128),
         corRGB(255, 255, 0),   corRGB(128, 64, 0), corRGB(0, 0, 128),    corRGB(128, 128, 128),
         corRGB(0, 255, 255)};
+    // Pen widths in pixels by the same index (1 points ... 5 sets, 6 grid, 7 axes).
+    std::array<int32_t, 21> largurasSistema = [] {
+        std::array<int32_t, 21> larguras{};
+        larguras.fill(1);
+        return larguras;
+    }();
+    // Colour of each layer (0 to 15 used): the standard palette's entries 1
+    // to 6, repeating.
+    std::array<int32_t, 21> coresLayers = [] {
+        constexpr std::array<int32_t, 6> paleta{corRGB(0, 0, 128),   corRGB(0, 128, 0),   corRGB(0, 128, 128),
+                                                corRGB(128, 0, 0),   corRGB(128, 0, 128), corRGB(128, 128, 0)};
+        std::array<int32_t, 21> cores{};
+        for (size_t n = 0; n < cores.size(); ++n) cores[n] = paleta[n % 6];
+        return cores;
+    }();
 };
 
 // Written by the settings dialog, the settings file and the SIST statement;

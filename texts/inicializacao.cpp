@@ -18,6 +18,7 @@
 #include "texts/mensagens_editor.h"
 #include "texts/nova_sessao.h"
 #include "texts/texto.h"
+#include "view/ligacoes_esboco.h"
 
 void iniciarArquivoSistema() {
     lerIniSistema();
@@ -34,14 +35,16 @@ void definirCoresEFontes() {
     parametrosSistema.fonteTexto.altura = 3.5;
     parametrosSistema.estiloCota = EstiloCota{};
     toleranciaGeometrica = 0.0001;
-    // Still to come with their subsystems: line widths, layer colours and the
-    // system tolerance of the settings.
+    parametrosSistema.largurasSistema = ParametrosSistema{}.largurasSistema;
+    parametrosSistema.coresLayers = ParametrosSistema{}.coresLayers;
+    // Still to come with its subsystem: the system tolerance of the settings.
 }
 
 void inicializarSistema() {
     montarTabelaPalavrasChave();
     ligarLinguagemAGeometria();
     ligarConsultasGeometricas();
+    ligarEsboco();
     montarTabelaPalavrasTecnologia();
     carregarMensagensCortePorIdioma();
     definirCoresEFontes();

@@ -1,7 +1,7 @@
 // kvc-run: a test driver (not installed, not a user feature) that runs one
 // program file headless and prints the model tables it builds.
 //
-//   kvc-run [--language N] PROGRAM.kvc
+//   kvc-run [--language N] [--png FILE [--size WxH]] PROGRAM.kvc
 //
 // It makes a temporary Windows folder with its ORVANET.INI (LANGUAGE=N,
 // default 2, English) and a temporary install folder, starts the system on
@@ -53,6 +53,11 @@
 // above 0); the counts are those of the listed entries. Further tables are
 // added at the end as their subsystems arrive, never in between.
 //
+// With --png the run draws on a raster surface of that size (default
+// 800x600); afterwards the view is zoomed to the extents of the drawing,
+// redrawn and written to FILE as a PNG, and one more line is printed:
+//   PICTURE <w>x<h> centre <x> <y> height <h> drawn <pixels not in the background colour>
+//
 // Exit status: 0 the run completed without a box; 1 the run failed; 2 it
 // completed but boxes were shown; 3 the program asked to end; 4 bad usage or
 // an unreadable program file.
@@ -63,6 +68,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -81,6 +87,13 @@
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "texts/inicializacao.h"
+#include "platform/superficie.h"
+#include "settings/parametros_sistema.h"
+#include "view/caneta.h"
+#include "view/redesenho.h"
+#include "view/transformacoes.h"
+#include "view/vistas.h"
+#include "view/zoom.h"
 
 namespace fs = std::filesystem;
 
@@ -238,7 +251,7 @@ void imprimirTabelas(std::ostream& saida) {
 }
 
 int usar() {
-    std::cerr << "usage: kvc-run [--language N] PROGRAM.kvc\n";
+    std::cerr << "usage: kvc-run [--language N] [--png FILE [--size WxH]] PROGRAM.kvc\n";
     return 4;
 }
 
@@ -247,9 +260,20 @@ int usar() {
 int main(int argc, char** argv) {
     int lingua = 2;
     std::string programa;
+    std::string arquivoPng;
+    int larguraPng = 800, alturaPng = 600;
     for (int i = 1; i < argc; ++i) {
         const std::string argumento = argv[i];
-        if (argumento == "--language" && i + 1 < argc) {
+        if (argumento == "--png" && i + 1 < argc) {
+            arquivoPng = argv[++i];
+        } else if (argumento == "--size" && i + 1 < argc) {
+            const std::string valor = argv[++i];
+            char x = 0;
+            std::istringstream leitor(valor);
+            if (!(leitor >> larguraPng >> x >> alturaPng) || x != 'x' || larguraPng < 1 || alturaPng < 1 ||
+                larguraPng > 10000 || alturaPng > 10000)
+                return usar();
+        } else if (argumento == "--language" && i + 1 < argc) {
             const std::string valor = argv[++i];
             if (valor.size() != 1 || valor[0] < '0' || valor[0] > '3') return usar();
             lingua = valor[0] - '0';
@@ -310,6 +334,14 @@ int main(int argc, char** argv) {
         responderCaixasComOk();
         fecharEditorSemMudanca();
 
+        std::unique_ptr<plataforma::SuperficieRaster> superficie;
+        if (!arquivoPng.empty()) {
+            superficie = std::make_unique<plataforma::SuperficieRaster>(larguraPng, alturaPng);
+            superficieDesenho = superficie.get();
+            vistaAtual = 0;
+            restaurarZoom();
+        }
+
         frmEditor();
         frmFiles().nomePROG = copia.string();
         const int32_t resultado = executarDoEditor(false);
@@ -325,6 +357,24 @@ int main(int argc, char** argv) {
             if (saida == 0) saida = 2;
         }
         imprimirTabelas(relatorio);
+        if (superficie) {
+            enquadrarTudo();
+            redesenhar();
+            if (!superficie->salvarPng(arquivoPng)) {
+                std::cerr << "kvc-run: cannot write " << arquivoPng << "\n";
+                saida = 4;
+            }
+            const int32_t fundo = parametrosSistema.coresSistema[0];
+            int64_t desenhados = 0;
+            for (int y = 0; y < superficie->altura(); ++y)
+                for (int x = 0; x < superficie->largura(); ++x)
+                    if (superficie->corPixel(x, y) != fundo) ++desenhados;
+            const Vista& v = vistas[0];
+            relatorio << "PICTURE " << superficie->largura() << "x" << superficie->altura() << " centre "
+                      << numero(v.centroX) << " " << numero(v.centroY) << " height " << numero(v.altura) << " drawn "
+                      << desenhados << "\n";
+            superficieDesenho = nullptr;
+        }
     } catch (const plataforma::ProgramaEncerrado& fim) {
         relatorio << "ENDED " << fim.codigo << "\n";
         saida = 3;
