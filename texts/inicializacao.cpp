@@ -9,7 +9,10 @@
 #include "language/execucao_programa.h"
 #include "language/ligacoes.h"
 #include "language/palavras_chave.h"
+#include "profiles/comando_pf.h"
+#include "settings/arquivo_configuracao.h"
 #include "settings/parametros_sistema.h"
+#include "settings/tabela_maquinas.h"
 #include "technology/palavras_tecnologia.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
@@ -25,26 +28,20 @@ void iniciarArquivoSistema() {
 void definirCoresEFontes() {
     montarTabelaComandos();
     montarTabelaComandosCorte();
-    auto& cores = parametrosSistema.coresSistema;
-    cores[0] = corRGB(192, 192, 192);
-    cores[1] = corRGB(255, 0, 0);
-    cores[2] = corRGB(0, 96, 0);
-    cores[3] = corRGB(0, 96, 0);
-    cores[4] = corRGB(128, 0, 128);
-    cores[5] = corRGB(0, 0, 128);
-    cores[6] = corRGB(160, 160, 160);
-    cores[7] = corRGB(128, 128, 128);
-    cores[8] = corRGB(255, 255, 0);
-    cores[9] = corRGB(128, 64, 0);
-    cores[10] = corRGB(0, 0, 128);
-    cores[11] = corRGB(128, 128, 128);
-    cores[12] = corRGB(0, 255, 255);
-    parametrosSistema.fonteTexto.nome = "Verdana";
-    parametrosSistema.fonteTexto.altura = 3.5;
-    parametrosSistema.estiloCota = EstiloCota{};
-    toleranciaGeometrica = 0.0001;
-    // Still to come with their subsystems: line widths, layer colours and the
-    // system tolerance of the settings.
+    // The settings record keeps the unit, radius/diameter factors and grid
+    // steps, which belong to the new-session reset.
+    ParametrosSistema& p = parametrosSistema;
+    const ParametrosSistema padrao;
+    p.coresSistema = padrao.coresSistema;
+    p.largurasSistema = padrao.largurasSistema;
+    p.coresLayers = padrao.coresLayers;
+    p.coresEdicao = padrao.coresEdicao;
+    p.largurasEdicao = padrao.largurasEdicao;
+    p.fonteTexto = padrao.fonteTexto;
+    p.estiloCota = padrao.estiloCota;
+    toleranciaGeometrica = padrao.toleranciaGeometrica;
+    toleranciaSistema = 0.01;
+    definirMaquinasPadrao();
 }
 
 void inicializarSistema() {
@@ -55,9 +52,11 @@ void inicializarSistema() {
     carregarMensagensCortePorIdioma();
     definirCoresEFontes();
     iniciarNovaSessao();
-    // Still to come with their subsystems: the sketch's background colour,
-    // the edition settings file, the element cursor record, the main window's
-    // caption and the index of statement names.
+    // Still to come with their subsystems, before the settings file: the
+    // sketch's background colour.
+    lerArquivoConfiguracao();
+    // Still to come with their subsystems: the element cursor record, the
+    // main window's caption and the index of statement names.
 
     // The editor window loads its messages when it is first used; the name of
     // an untitled program is its message 3.

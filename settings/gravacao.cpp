@@ -1,0 +1,34 @@
+// Saving a settings or machine file atomically, with the reason of a failure.
+#include "settings/gravacao.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/arquivos.h"
+#include "texts/erros.h"
+
+bool gravarArquivoDeAjustes(const std::string& caminho, const std::string& conteudo) {
+    errno = 0;
+    if (plataforma::gravarArquivoAtomico(caminho, conteudo)) return true;
+    const int erro = errno;
+    std::string motivo;
+    if (plataforma::somenteLeitura(caminho)) {
+        motivo = "read-only file";
+    } else if (plataforma::existePasta(caminho)) {
+        motivo = "a folder has this name";
+    } else {
+        const size_t barra = caminho.find_last_of("\\/");
+        if (barra != std::string::npos && !plataforma::existePasta(caminho.substr(0, barra)))
+            motivo = "folder not found";
+        else
+            motivo = erro != 0 ? std::strerror(erro) : "the file cannot be written";
+    }
+    reportarErro(2202, caminho, motivo, "", true);
+    return false;
+}
+
+std::string semQuebrasDeLinha(std::string texto) {
+    for (char& c : texto)
+        if (c == '\r' || c == '\n') c = ' ';
+    return texto;
+}
