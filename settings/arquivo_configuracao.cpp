@@ -362,7 +362,6 @@ bool gravarLinhaConfiguracao(float mensagem, const std::string& valor) {
     const std::string novaLinha = montarLinha(texto, valor);
     const std::string rotuloFim = rotuloDe(textoMensagem(mensagemFimDaLeitura));
     size_t inicio = 0;
-    size_t antesDoFim = std::string::npos;
     while (inicio < conteudo.size()) {
         size_t fim = conteudo.find_first_of("\r\n", inicio);
         if (fim == std::string::npos) fim = conteudo.size();
@@ -370,10 +369,8 @@ bool gravarLinhaConfiguracao(float mensagem, const std::string& valor) {
         const size_t igual = linha.find('=');
         if (igual != std::string::npos) {
             const std::string chave = aparar(linha.substr(0, igual));
-            if (mesmoRotulo(chave, rotuloFim)) {
-                antesDoFim = inicio;
-                break;
-            }
+            // What follows "ToolBar" is never read: a line there is no setting.
+            if (mesmoRotulo(chave, rotuloFim)) break;
             if (mesmoRotulo(chave, rotulo)) {
                 conteudo.replace(inicio, fim - inicio, novaLinha);
                 return gravarArquivoDeAjustes(arquivoConfiguracao, conteudo);
@@ -383,11 +380,5 @@ bool gravarLinhaConfiguracao(float mensagem, const std::string& valor) {
         if (inicio < conteudo.size() && conteudo[inicio] == '\r') ++inicio;
         if (inicio < conteudo.size() && conteudo[inicio] == '\n') ++inicio;
     }
-    if (antesDoFim != std::string::npos) {
-        conteudo.insert(antesDoFim, novaLinha + "\r\n");
-    } else {
-        if (!conteudo.empty() && conteudo.back() != '\n' && conteudo.back() != '\r') conteudo += "\r\n";
-        conteudo += novaLinha + "\r\n";
-    }
-    return gravarArquivoDeAjustes(arquivoConfiguracao, conteudo);
+    return false;
 }

@@ -24,9 +24,10 @@ bool gravarArquivoConfiguracao();
 
 // Rewrites the one line of the setting labelled by general message
 // `mensagem` (a folder, 1260 to 1264) with `valor`, leaving every other line
-// as it was; a file without that line gets it added at its end (before a
-// "ToolBar" line, after which nothing is read), and a missing file is written
-// whole. Atomic; on failure reported as gravarArquivoConfiguracao does.
+// byte for byte as it was. A file without that line (before any "ToolBar"
+// line) is left as it is and the result is false: the setting then holds for
+// the session only. A missing file is written whole. Atomic; a failed write is
+// reported as gravarArquivoConfiguracao does.
 bool gravarLinhaConfiguracao(float mensagem, const std::string& valor);
 
 // The text of a settings-file value for a grid step: the shortest decimal
