@@ -28,9 +28,6 @@ constexpr float mensagemFimDaLeitura = 2500;  // "ToolBar": nothing after it is 
 constexpr float mensagemPrimeiraCor = 1000;
 constexpr float mensagemLayer = 1050;
 constexpr float mensagemArquivoIlegivel = 2201;
-constexpr float mensagemConteudoInvalido = 2203;
-// Lines named in the message about unreadable values; more are counted.
-constexpr size_t maxLinhasRelatadas = 5;
 
 std::string textoMensagem(float numero) { return aparar(obterMensagemGeral(numero)); }
 
@@ -341,12 +338,7 @@ void lerArquivoConfiguracao() {
         }
         if (!lido) invalidas.push_back(linha);
     }
-    if (invalidas.empty()) return;
-    std::string texto;
-    for (size_t k = 0; k < invalidas.size() && k < maxLinhasRelatadas; ++k) texto += (k ? "\n" : "") + invalidas[k];
-    if (invalidas.size() > maxLinhasRelatadas)
-        texto += "\n(+" + std::to_string(invalidas.size() - maxLinhasRelatadas) + ")";
-    reportarErro(mensagemConteudoInvalido, arquivoConfiguracao, texto, "", true);
+    relatarLinhasDeixadas(arquivoConfiguracao, invalidas);
 }
 
 bool gravarLinhaConfiguracao(float mensagem, const std::string& valor) {

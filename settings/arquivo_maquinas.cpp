@@ -25,8 +25,6 @@ constexpr const char* versaoAtual = "versao 8";
 constexpr const char* separadorMaquina = "=================";
 constexpr const char* separadorMaterial = "-----------------";
 constexpr const char* separadorEspessura = ".................";
-constexpr float mensagemConteudoInvalido = 2203;
-constexpr size_t maxLinhasRelatadas = 5;
 
 // Positions in the label list and the cutting messages that give them.
 enum Rotulo : size_t {
@@ -188,12 +186,7 @@ void lerMaquinas() {
                             m.nome + " / " + material.nome, l.deixadas);
         }
     }
-    if (l.deixadas.empty()) return;
-    std::string texto;
-    for (size_t k = 0; k < l.deixadas.size() && k < maxLinhasRelatadas; ++k) texto += (k ? "\n" : "") + l.deixadas[k];
-    if (l.deixadas.size() > maxLinhasRelatadas)
-        texto += "\n(+" + std::to_string(l.deixadas.size() - maxLinhasRelatadas) + ")";
-    reportarErro(mensagemConteudoInvalido, arquivo, texto, "", true);
+    relatarLinhasDeixadas(arquivo, l.deixadas);
 }
 
 bool gravarMaquinas() {

@@ -32,3 +32,12 @@ std::string semQuebrasDeLinha(std::string texto) {
         if (c == '\r' || c == '\n') c = ' ';
     return texto;
 }
+
+void relatarLinhasDeixadas(const std::string& arquivo, const std::vector<std::string>& linhas) {
+    constexpr size_t maxLinhasRelatadas = 5;
+    if (linhas.empty()) return;
+    std::string texto;
+    for (size_t k = 0; k < linhas.size() && k < maxLinhasRelatadas; ++k) texto += (k ? "\n" : "") + linhas[k];
+    if (linhas.size() > maxLinhasRelatadas) texto += "\n(+" + std::to_string(linhas.size() - maxLinhasRelatadas) + ")";
+    reportarErro(2203, arquivo, texto, "", true);
+}

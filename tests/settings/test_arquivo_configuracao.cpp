@@ -15,6 +15,7 @@
 #include "profiles/comando_pf.h"
 #include "settings/arquivo_configuracao.h"
 #include "settings/parametros_sistema.h"
+#include "settings/apoio_ajustes.h"
 #include "support/sistema_teste.h"
 #include "texts/ini_sistema.h"
 
@@ -23,15 +24,6 @@ namespace {
 using plataforma::roteiro::registros;
 
 // The file's lines, split at CR LF only (the file's own line ends).
-std::vector<std::string> linhasCRLF(const std::string& texto) {
-    std::vector<std::string> linhas;
-    size_t inicio = 0;
-    for (size_t p; (p = texto.find("\r\n", inicio)) != std::string::npos; inicio = p + 2)
-        linhas.push_back(texto.substr(inicio, p - inicio));
-    if (inicio < texto.size()) linhas.push_back(texto.substr(inicio));
-    return linhas;
-}
-
 std::string nativo(const std::string& caminho) { return plataforma::caminhoNativo(caminho); }
 
 // The value of the line labelled `rotulo` (text between " = " and ";").

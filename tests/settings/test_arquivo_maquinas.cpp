@@ -12,6 +12,7 @@
 #include "platform/roteiro.h"
 #include "settings/arquivo_maquinas.h"
 #include "settings/tabela_maquinas.h"
+#include "settings/apoio_ajustes.h"
 #include "support/sistema_teste.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
@@ -19,15 +20,6 @@
 namespace {
 
 using plataforma::roteiro::registros;
-
-std::vector<std::string> linhasCRLF(const std::string& texto) {
-    std::vector<std::string> linhas;
-    size_t inicio = 0;
-    for (size_t p; (p = texto.find("\r\n", inicio)) != std::string::npos; inicio = p + 2)
-        linhas.push_back(texto.substr(inicio, p - inicio));
-    if (inicio < texto.size()) linhas.push_back(texto.substr(inicio));
-    return linhas;
-}
 
 std::string caminhoMaquinas() { return plataforma::caminhoNativo(arquivoMaquinas()); }
 
