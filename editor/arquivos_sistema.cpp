@@ -3,11 +3,9 @@
 
 #include <filesystem>
 
-#include "editor/janela_texto.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
-#include "platform/texto_rico.h"
 #include "settings/arquivo_configuracao.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"

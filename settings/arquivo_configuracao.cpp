@@ -117,7 +117,8 @@ std::string textoOuPadrao(double valor, const char* mascara, const char* padrao)
 // is dropped.
 bool lerPasta(const std::string& valor, std::string& pasta) {
     std::string caminho = valor;
-    if (!frmFiles().existeDiretorio(caminho, false)) return true;  // kept, as a folder that went away is
+    // A folder that does not exist (any more) leaves the setting, silently.
+    if (!frmFiles().existeDiretorio(caminho, false)) return true;
     if (caminho.size() > 1 && (caminho.back() == '\\' || caminho.back() == '/')) caminho.pop_back();
     pasta = caminho;
     return true;
