@@ -11,7 +11,10 @@
 #include "language/execucao_programa.h"
 #include "language/ligacoes.h"
 #include "language/palavras_chave.h"
+#include "profiles/comando_pf.h"
+#include "settings/arquivo_configuracao.h"
 #include "settings/parametros_sistema.h"
+#include "settings/tabela_maquinas.h"
 #include "technology/palavras_tecnologia.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
@@ -28,16 +31,20 @@ void iniciarArquivoSistema() {
 void definirCoresEFontes() {
     montarTabelaComandos();
     montarTabelaComandosCorte();
-    // Entries 0..12 take the default colours; the others keep theirs.
+    // The settings record keeps the unit, radius/diameter factors and grid
+    // steps, which belong to the new-session reset.
+    ParametrosSistema& p = parametrosSistema;
     const ParametrosSistema padrao;
-    std::copy_n(padrao.coresSistema.begin(), 13, parametrosSistema.coresSistema.begin());
-    parametrosSistema.fonteTexto.nome = "Verdana";
-    parametrosSistema.fonteTexto.altura = 3.5;
-    parametrosSistema.estiloCota = EstiloCota{};
-    toleranciaGeometrica = 0.0001;
-    parametrosSistema.largurasSistema = ParametrosSistema{}.largurasSistema;
-    parametrosSistema.coresLayers = ParametrosSistema{}.coresLayers;
-    // Still to come with its subsystem: the system tolerance of the settings.
+    p.coresSistema = padrao.coresSistema;
+    p.largurasSistema = padrao.largurasSistema;
+    p.coresLayers = padrao.coresLayers;
+    p.coresEdicao = padrao.coresEdicao;
+    p.largurasEdicao = padrao.largurasEdicao;
+    p.fonteTexto = padrao.fonteTexto;
+    p.estiloCota = padrao.estiloCota;
+    toleranciaGeometrica = padrao.toleranciaGeometrica;
+    toleranciaSistema = 0.01;
+    definirMaquinasPadrao();
 }
 
 void inicializarSistema() {
@@ -49,9 +56,11 @@ void inicializarSistema() {
     carregarMensagensCortePorIdioma();
     definirCoresEFontes();
     iniciarNovaSessao();
-    // Still to come with their subsystems: the sketch's background colour,
-    // the edition settings file, the element cursor record, the main window's
-    // caption and the index of statement names.
+    // Still to come with their subsystems, before the settings file: the
+    // sketch's background colour.
+    lerArquivoConfiguracao();
+    // Still to come with their subsystems: the element cursor record, the
+    // main window's caption and the index of statement names.
 
     // The editor window loads its messages when it is first used; the name of
     // an untitled program is its message 3.

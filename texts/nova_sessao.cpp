@@ -9,6 +9,7 @@
 #include "language/sistema.h"
 #include "language/texto_programa.h"
 #include "platform/arquivos.h"
+#include "settings/arquivo_maquinas.h"
 #include "settings/parametros_sistema.h"
 #include "texts/documento.h"
 #include "texts/ini_sistema.h"
@@ -65,4 +66,7 @@ void iniciarNovaSessao() {
     const std::string registroConjuntos = diretoriosSistema[3] + "\\RecordConj";
     if (plataforma::existeArquivo(registroConjuntos)) plataforma::removerArquivo(registroConjuntos);
     interpretador.separadorGravado = false;
+    // Last of re-creating the CL work files: the machine table is read again,
+    // so that a run starts from the machine file, not from unsaved edits.
+    lerMaquinas();
 }

@@ -15,7 +15,9 @@
 // with ".macro" into the MACRO folder (macro files). A file beside the program
 // named like it with the extension ".dxf" is copied beside the program's copy,
 // and the run's working folder is then the install folder, so that the
-// program names the drawing by its bare file name.
+// program names the drawing by its bare file name. A file beside the program
+// named like it with the extension ".ini" is the edition settings file the
+// system starts with (without one, start-up writes the defaults).
 //
 // Output (stdout), one item per line, numbers in fixed notation with the
 // fewest digits that read back as the same double ("-0" written "0"), texts
@@ -309,6 +311,10 @@ int main(int argc, char** argv) {
         fs::copy_file(desenho, instalacao / desenho.filename(), fs::copy_options::overwrite_existing);
         fs::current_path(instalacao);
     }
+
+    const fs::path ajustes = fs::path(programa).replace_extension(".ini");
+    if (fs::is_regular_file(ajustes))
+        fs::copy_file(ajustes, instalacao / "Sarpel" / "Sarpel.ini", fs::copy_options::overwrite_existing);
 
     int argcQt = 1;
     plataforma::iniciarAplicacao(argcQt, argv);
