@@ -289,6 +289,8 @@ TEST_F(Consultas, ProfileAndSetElements) {
 }
 
 TEST_F(Consultas, WithoutTheProfileSubsystemsTheQueriesFail) {
+    // The profile operations connect the meeting points at start-up.
+    servicosConsultas::pontosIntersecao = nullptr;
     Elemento registro;
     for (const char* consulta : {"(CPF,PF1)", "(APF,PF1)", "(E1,PF1)", "(E1,SET1)", "(S1,L1,C2)", "(T2,L1,C2)"}) {
         std::string texto = consulta;
