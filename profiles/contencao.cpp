@@ -178,6 +178,17 @@ bool testarPontoNoPerfilPorRaio(const Elemento& p, const Perfil& perfil, bool& n
     std::vector<Elemento> cruzamentos;
     calcularIntersecoesPerfis(raio, perfil, n, cruzamentos, 0);
     const int32_t total = emUso(perfil);
+    const double dx = std::cos(-piNucleo / 12), dy = std::sin(-piNucleo / 12);
+    // The side of the ray on which element i leaves the vertex v.
+    auto lado = [&](int32_t i, const Elemento& v) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        Elemento s, f;
+        obterPontoDoElemento(1, e, s);
+        obterPontoDoElemento(2, e, f);
+        const bool noInicio = std::hypot(s.x - v.x, s.y - v.y) < std::hypot(f.x - v.x, f.y - v.y);
+        const Elemento q = obterPontoNaFracaoDoElemento(e, noInicio ? 0.001 : 0.999);
+        return sinal(dx * (q.y - v.y) - dy * (q.x - v.x));
+    };
     for (size_t k = 1; k < cruzamentos.size();) {
         const Elemento& a = cruzamentos[k - 1];
         const Elemento& b = cruzamentos[k];
@@ -185,10 +196,20 @@ bool testarPontoNoPerfilPorRaio(const Elemento& p, const Perfil& perfil, bool& n
         const int32_t diferenca = std::abs(ia - ib);
         // Consecutive elements, the closing joint of the outline included.
         const bool vizinhos = diferenca == 1 || (total > 2 && diferenca == total - 1);
-        if (calcularDistanciaEntrePontos(a, b) < distanciaVertice && vizinhos)
-            cruzamentos.erase(cruzamentos.begin() + static_cast<std::ptrdiff_t>(k));
-        else
+        if (!(calcularDistanciaEntrePontos(a, b) < distanciaVertice && vizinhos)) {
             ++k;
+            continue;
+        }
+        // Through the vertex: one crossing. Touching it with both elements
+        // on one side: none, or a point outside beyond a corner would count
+        // as inside.
+        const int32_t la = lado(ia, a), lb = lado(ib, a);
+        const bool toque = la != 0 && la == lb;
+        cruzamentos.erase(cruzamentos.begin() + static_cast<std::ptrdiff_t>(k));
+        if (toque && !(std::hypot(a.x - p.x, a.y - p.y) < distanciaVertice)) {
+            cruzamentos.erase(cruzamentos.begin() + static_cast<std::ptrdiff_t>(k - 1));
+            if (k > 1) --k;
+        }
     }
     double menor = 999999;
     for (const Elemento& c : cruzamentos) menor = std::min(menor, std::hypot(c.x - p.x, c.y - p.y));
