@@ -47,10 +47,47 @@ Elemento pontoDo(int32_t qual, const Elemento& e) {
 
 double distancia(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-// The length of an element without touching the caller's record.
+// The length of an element without touching the caller's record (an arc's
+// sweep measured on its normalised angles, as the kernel measures it).
 double comprimento(const Elemento& e) {
+    if (e.tipo == tipoCirculo) {
+        double inicio = e.inicio, fim = e.fim;
+        normalizarAngulos(inicio, fim, e.raio);
+        return std::fabs(fim - inicio) * std::fabs(e.raio);
+    }
+    if (tipoComoReta(e.tipo)) return std::fabs(e.fim - e.inicio);
     Elemento c = e;
     return calcularComprimentoDoElemento(c);
+}
+
+// The box of a point, line or arc (an arc widened by the quadrant points
+// its sweep passes), without copying the record.
+void caixaDe(const Elemento& e, double& xMin, double& yMin, double& xMax, double& yMax) {
+    double x, y;
+    obterCoordenadasDoElemento(1, e, x, y);
+    xMin = xMax = x;
+    yMin = yMax = y;
+    if (e.tipo == tipoPonto) return;
+    obterCoordenadasDoElemento(2, e, x, y);
+    xMin = std::min(xMin, x);
+    xMax = std::max(xMax, x);
+    yMin = std::min(yMin, y);
+    yMax = std::max(yMax, y);
+    if (e.tipo != tipoCirculo) return;
+    double inicio = e.inicio, fim = e.fim;
+    normalizarAngulos(inicio, fim, e.raio);
+    const double varredura = std::fabs(fim - inicio), r = std::fabs(e.raio);
+    const bool completo = varredura == 0 || varredura >= doisPiNucleo;
+    for (int32_t q = -4; q <= 4; ++q) {
+        const double a = q * meioPiNucleo;
+        double delta = e.raio >= 0 ? a - inicio : inicio - a;
+        if (!completo && !(delta >= -1e-12 && delta <= varredura + 1e-12)) continue;
+        const double cx = e.x + r * std::cos(a), cy = e.y + r * std::sin(a);
+        xMin = std::min(xMin, cx);
+        xMax = std::max(xMax, cx);
+        yMin = std::min(yMin, cy);
+        yMax = std::max(yMax, cy);
+    }
 }
 
 // A contour element: no entry mark (or a blank one).
@@ -86,39 +123,69 @@ public:
         caixas_.resize(n);
         double soma = 0;
         xMin_ = yMin_ = std::numeric_limits<double>::max();
-        double xMax = -xMin_, yMax = -yMin_;
         for (size_t i = 0; i < n; ++i) {
-            Elemento e = elementos[i];
-            e.xMin = e.xMax = e.yMin = e.yMax = 0;
-            if (e.tipo == tipoCirculo || tipoComoReta(e.tipo) || e.tipo == tipoPonto) calcularCaixaElemento(e);
-            caixas_[i] = {e.xMin - folga, e.yMin - folga, e.xMax + folga, e.yMax + folga};
+            const Elemento& e = elementos[i];
+            double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            if (e.tipo == tipoCirculo || tipoComoReta(e.tipo) || e.tipo == tipoPonto) caixaDe(e, x0, y0, x1, y1);
+            caixas_[i] = {x0 - folga, y0 - folga, x1 + folga, y1 + folga};
             const Caixa& c = caixas_[i];
             soma += std::max(c.xMax - c.xMin, c.yMax - c.yMin);
+            if (!std::isfinite(c.xMin + c.xMax + c.yMin + c.yMax)) continue;
             xMin_ = std::min(xMin_, c.xMin);
             yMin_ = std::min(yMin_, c.yMin);
-            xMax = std::max(xMax, c.xMax);
-            yMax = std::max(yMax, c.yMax);
         }
         if (n == 0) return;
-        // Cells about twice the mean element, but never more than a few per
-        // element over the whole extent.
+        if (!std::isfinite(soma) || !std::isfinite(xMin_ + yMin_)) soma = xMin_ = yMin_ = 0;
+        // Cells about twice the mean element; only occupied cells are kept,
+        // so the extent of the whole does not matter.
         lado_ = std::max(2 * soma / static_cast<double>(n), 1e-9);
-        const double area = std::max(xMax - xMin_, 1e-9) * std::max(yMax - yMin_, 1e-9);
-        lado_ = std::max(lado_, std::sqrt(area / (4.0 * static_cast<double>(n) + 16)));
-        for (size_t i = 0; i < n; ++i) {
+        // Each occupied cell gets a run in `itens_`: counted, then filled,
+        // through an open-addressed table of the cells.
+        auto celulasDe = [&](size_t i, auto&& f) {
             const Caixa& c = caixas_[i];
+            if (!std::isfinite(c.xMin + c.xMax + c.yMin + c.yMax)) return false;
             const int64_t x0 = celula(c.xMin - xMin_), x1 = celula(c.xMax - xMin_);
             const int64_t y0 = celula(c.yMin - yMin_), y1 = celula(c.yMax - yMin_);
-            if ((x1 - x0 + 1) * (y1 - y0 + 1) > maximoCelulas) {
-                grandes_.push_back(static_cast<int32_t>(i));
-                continue;
-            }
+            if ((x1 - x0 + 1) * (y1 - y0 + 1) > maximoCelulas) return false;
             for (int64_t x = x0; x <= x1; ++x)
-                for (int64_t y = y0; y <= y1; ++y) pares_.push_back({chave(x, y), static_cast<int32_t>(i)});
+                for (int64_t y = y0; y <= y1; ++y) f(chave(x, y));
+            return true;
+        };
+        // Room for every cell of every element, so that no cell is ever
+        // refused a slot.
+        size_t pares = 0;
+        for (size_t i = 0; i < n; ++i) celulasDe(i, [&](int64_t) { ++pares; });
+        size_t tamanho = 16;
+        while (tamanho < 2 * pares) tamanho *= 2;
+        chaves_.assign(tamanho, vazia);
+        inicios_.assign(tamanho, 0);
+        contagens_.assign(tamanho, 0);
+        for (size_t i = 0; i < n; ++i) {
+            const bool pequeno = celulasDe(i, [&](int64_t k) {
+                size_t h = lugar(k, true);
+                if (h == tabelaCheia) return;
+                ++contagens_[h];
+            });
+            if (!pequeno) grandes_.push_back(static_cast<int32_t>(i));
         }
-        std::sort(pares_.begin(), pares_.end());
+        uint32_t total = 0;
+        for (size_t h = 0; h < tamanho; ++h) {
+            inicios_[h] = total;
+            total += contagens_[h];
+            contagens_[h] = 0;
+        }
+        itens_.resize(total);
+        for (size_t i = 0; i < n; ++i) {
+            celulasDe(i, [&](int64_t k) {
+                const size_t h = lugar(k, false);
+                if (h == tabelaCheia) return;
+                itens_[inicios_[h] + contagens_[h]++] = static_cast<int32_t>(i);
+            });
+        }
         selo_.assign(n, 0);
     }
+
+    const Caixa& caixa(int32_t i) const { return caixas_[static_cast<size_t>(i)]; }
 
     // The elements whose box meets the rectangle, ascending.
     void consultar(double xMin, double yMin, double xMax, double yMax, std::vector<int32_t>& saida) {
@@ -140,9 +207,9 @@ public:
         for (int32_t g : grandes_) aceitar(g);
         for (int64_t x = x0; x <= x1; ++x)
             for (int64_t y = y0; y <= y1; ++y) {
-                const int64_t k = chave(x, y);
-                auto it = std::lower_bound(pares_.begin(), pares_.end(), std::pair<int64_t, int32_t>{k, -1});
-                for (; it != pares_.end() && it->first == k; ++it) aceitar(it->second);
+                const size_t h = lugar(chave(x, y), false);
+                if (h == tabelaCheia) continue;
+                for (uint32_t k = 0; k < contagens_[h]; ++k) aceitar(itens_[inicios_[h] + k]);
             }
         std::sort(saida.begin(), saida.end());
     }
@@ -154,9 +221,31 @@ private:
         return static_cast<int64_t>(std::clamp(c, -1e9, 1e9));
     }
     static int64_t chave(int64_t x, int64_t y) { return x * 4000000007LL + y; }
+    // The slot of cell k (taken when `criar`), or tabelaCheia when it has none.
+    size_t lugar(int64_t k, bool criar) {
+        const size_t mascara = chaves_.size() - 1;
+        size_t h = espalhar(k) & mascara;
+        for (size_t passos = 0; passos <= mascara; ++passos, h = (h + 1) & mascara) {
+            if (chaves_[h] == k) return h;
+            if (chaves_[h] == vazia) {
+                if (!criar) return tabelaCheia;
+                chaves_[h] = k;
+                return h;
+            }
+        }
+        return tabelaCheia;
+    }
+    static size_t espalhar(int64_t k) {
+        uint64_t h = static_cast<uint64_t>(k) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
 
     std::vector<Caixa> caixas_;
-    std::vector<std::pair<int64_t, int32_t>> pares_;
+    static constexpr int64_t vazia = INT64_MIN;
+    static constexpr size_t tabelaCheia = SIZE_MAX;
+    std::vector<int64_t> chaves_;
+    std::vector<uint32_t> inicios_, contagens_;
+    std::vector<int32_t> itens_;
     std::vector<int32_t> grandes_;
     std::vector<uint32_t> selo_;
     uint32_t atual_ = 0;
@@ -184,22 +273,41 @@ int32_t procurarNoRaio(const Elemento& c, Fonte& fonte) {
     for (const int32_t k : fonte.candidatos) {
         const Elemento& e = p.elementos[static_cast<size_t>(k)];
         if (e.marcaEntrada != 0) continue;
+        // Both tests below need a point of the element within the radius:
+        // an element whose box (widened by the margin) lies farther away
+        // cannot answer.
+        const IndiceCaixas::Caixa& b = fonte.indice.caixa(k);
+        const double fx = std::max({b.xMin - c.x, 0.0, c.x - b.xMax}), fy = std::max({b.yMin - c.y, 0.0, c.y - b.yMax});
+        if (fx * fx + fy * fy >= r * r) continue;
+        // The distance from the carrier (infinite line, full circle) bounds
+        // both tests: a carrier as far as the radius answers nothing.
+        if (e.tipo == tipoCirculo || tipoComoReta(e.tipo)) {
+            // Signed as the element tests sign it: positive on the right.
+            const double lado = e.tipo == tipoCirculo
+                                    ? sinal(e.raio) * (std::hypot(c.x - e.x, c.y - e.y) - std::fabs(e.raio))
+                                    : c.x * e.x - c.y * e.y - e.raio;
+            const double suporte = std::fabs(lado);
+            if (suporte >= r + 1e-9 * std::max(1.0, r)) continue;
+            // Within the margin of the radius only the side test can answer,
+            // and a point on the offset's own side never does (the usual
+            // case: a piece against the element it was made from).
+            if (suporte > r - margemDistancia && suporte > 2 * tol && sinal(lado) == sinalCirculo) continue;
+        }
         double delta = 0;
         const bool peDentro = testarPontoNoElemento(tol, x, e, delta);
-        const Elemento inicio = pontoDo(1, e), fim = pontoDo(2, e);
         if (peDentro && r - std::fabs(delta) > 0 && sinal(delta) != sinalCirculo) {
             // Near the joint with a corner arc the point belongs to the arc's
             // side, where the parallel is rounded instead.
-            const bool anterior = distancia(x, fim) > distancia(x, inicio);
+            const bool anterior = distancia(x, pontoDo(2, e)) > distancia(x, pontoDo(1, e));
             const int32_t vizinho = anterior ? (k - 1 + n) % n : (k + 1) % n;
             const Elemento& v = p.elementos[static_cast<size_t>(vizinho)];
             resposta = v.tipo == tipoCirculo && std::fabs(v.raio) == toleranciaCalculo ? -1 : k;
         }
         Elemento pe;
-        const double suporte = std::fabs(projetarPontoNoElemento(x, e, pe));
-        if (r - suporte > margemDistancia) {
-            if (peDentro || r - distancia(x, inicio) > margemDistancia || r - distancia(x, fim) > margemDistancia ||
-                r - distancia(x, pontoDo(3, e)) > margemDistancia)
+        const double aoSuporte = std::fabs(projetarPontoNoElemento(x, e, pe));
+        if (r - aoSuporte > margemDistancia) {
+            if (peDentro || r - distancia(x, pontoDo(1, e)) > margemDistancia ||
+                r - distancia(x, pontoDo(2, e)) > margemDistancia || r - distancia(x, pontoDo(3, e)) > margemDistancia)
                 return k;
         }
     }
@@ -327,17 +435,26 @@ Perfil aparar(const Perfil& perfilQ, Fonte& fonte, double d, bool fechado) {
         verificarInterrupcao();
         const Elemento& a = q[static_cast<size_t>(i)];
         if (a.tipo == tipoCirculo && a.z != a.zFim) continue;
-        Elemento caixa = a;
-        calcularCaixaElemento(caixa);
-        indice.consultar(caixa.xMin - margemDistancia, caixa.yMin - margemDistancia, caixa.xMax + margemDistancia,
-                         caixa.yMax + margemDistancia, candidatos);
+        // The index boxes are already widened by the margin.
+        const IndiceCaixas::Caixa& caixa = indice.caixa(i);
+        indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, candidatos);
+        const Elemento inicioA = pontoDo(1, a), fimA = pontoDo(2, a);
         for (const int32_t k : candidatos) {
             if (k <= i) continue;
-            const Intersecao x = intersectar(a, q[static_cast<size_t>(k)], toleranciaGeometrica);
+            const Elemento& b = q[static_cast<size_t>(k)];
+            const Intersecao x = intersectar(a, b, toleranciaGeometrica);
+            if (!x.x1Em && !x.x2Em) continue;
+            const Elemento inicioB = pontoDo(1, b), fimB = pontoDo(2, b);
+            // A point at an end of both parallels (their joint) can never
+            // split either of them.
+            auto naJuncao = [&](const Elemento& p) {
+                return std::min(distancia(p, inicioA), distancia(p, fimA)) <= distanciaExtremo &&
+                       std::min(distancia(p, inicioB), distancia(p, fimB)) <= distanciaExtremo;
+            };
             for (int32_t m = 0; m < 2; ++m) {
                 const bool em = m == 0 ? x.x1Em : x.x2Em;
                 const Elemento& p = m == 0 ? x.x1 : x.x2;
-                if (!em || pertoDemais(p, d, fonte)) continue;
+                if (!em || naJuncao(p) || pertoDemais(p, d, fonte)) continue;
                 Elemento corte = ponto(p.x, p.y);
                 corte.inicio = i;
                 corte.fim = k;
@@ -535,6 +652,30 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
     fundirMesmoSuporte(q, fechado);
 }
 
+// The signed area enclosed by the closed loops of a chained profile, by
+// Green's theorem element by element (exact for arcs, and one pass, which
+// long profiles need); 0 below 0.001 in magnitude, as the kernel's area.
+double areaDosLacos(const Perfil& perfil) {
+    double soma = 0;
+    for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        double x0, y0, x1, y1;
+        obterCoordenadasDoElemento(1, e, x0, y0);
+        obterCoordenadasDoElemento(2, e, x1, y1);
+        if (e.tipo == tipoCirculo) {
+            double inicio = e.inicio, fim = e.fim;
+            normalizarAngulos(inicio, fim, e.raio);
+            const double r = std::fabs(e.raio);
+            // The chord, plus the circular segment on the arc's side.
+            const double varredura = fim - inicio;
+            soma += (x0 * y1 - x1 * y0) / 2 + r * r * (varredura - std::sin(varredura)) / 2;
+        } else if (e.tipo != tipoPonto) {
+            soma += (x0 * y1 - x1 * y0) / 2;
+        }
+    }
+    return std::fabs(soma) < 0.001 ? 0 : soma;
+}
+
 bool copiaDe(const Perfil& origem, Perfil& destino) {
     if (&origem != &destino) destino = origem;
     return false;
@@ -673,7 +814,7 @@ bool calcularPerfilParalelo(const Perfil& perfil, double d, Perfil& resultado, b
     p.numElementos = emUso(p);
     encadearElementosPerfil(p, distanciaEncadeamento);
     const bool fechado = testarPerfilFechado(p);
-    const double areaFonte = fechado ? calcularAreaPerfil(p) : 0;
+    const double areaFonte = fechado ? areaDosLacos(p) : 0;
     Perfil r;
     calcularOffsetNucleo(p, d, r, fechado, semArredondamento);
     normalizarArcosPerfil(r);
@@ -682,7 +823,7 @@ bool calcularPerfilParalelo(const Perfil& perfil, double d, Perfil& resultado, b
         if (!testarCadeiaContinua(r, fechado)) {
             r.numElementos = 0;
         } else if (fechado && elementoDeContorno(r.elementos[0])) {
-            if (sinal(areaFonte) != sinal(calcularAreaPerfil(r))) r.numElementos = 0;
+            if (sinal(areaFonte) != sinal(areaDosLacos(r))) r.numElementos = 0;
         }
     }
     if (r.numElementos == 0) {
