@@ -5,32 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "apoio_bench.h"
 #include "profiles/offset.h"
 
 namespace {
 
 constexpr double pi = 3.14159265358979;
-
-Elemento reta(double x1, double y1, double x2, double y2) {
-    Elemento e;
-    e.tipo = tipoReta;
-    const double a = std::atan2(y2 - y1, x2 - x1);
-    e.x = std::sin(a);
-    e.y = std::cos(a);
-    e.raio = x1 * e.x - y1 * e.y;
-    e.inicio = x1 * e.y + y1 * e.x;
-    e.fim = x2 * e.y + y2 * e.x;
-    return e;
-}
-
-Elemento arco(double r, double a1, double a2) {
-    Elemento e;
-    e.tipo = tipoCirculo;
-    e.raio = r;
-    e.inicio = a1;
-    e.fim = a2;
-    return e;
-}
 
 // A counter-clockwise gear of n / 4 teeth, 1 mm apart along its root circle
 // and 0.5 mm high: per tooth a root arc, a rising flank, a tip arc and a
@@ -49,14 +29,14 @@ Perfil engrenagem(int32_t n) {
     for (int32_t k = 0; k < dentes; ++k) {
         const double a = k * passo;
         double x1, y1, x2, y2;
-        p.elementos.push_back(arco(raiz, a, a + 0.3 * passo));
+        p.elementos.push_back(arcoBench(raiz, a, a + 0.3 * passo));
         polar(raiz, a + 0.3 * passo, x1, y1);
         polar(topo, a + 0.45 * passo, x2, y2);
-        p.elementos.push_back(reta(x1, y1, x2, y2));
-        p.elementos.push_back(arco(topo, a + 0.45 * passo, a + 0.85 * passo));
+        p.elementos.push_back(retaBench(x1, y1, x2, y2));
+        p.elementos.push_back(arcoBench(topo, a + 0.45 * passo, a + 0.85 * passo));
         polar(topo, a + 0.85 * passo, x1, y1);
         polar(raiz, a + passo, x2, y2);
-        p.elementos.push_back(reta(x1, y1, x2, y2));
+        p.elementos.push_back(retaBench(x1, y1, x2, y2));
     }
     p.numElementos = static_cast<int32_t>(p.elementos.size());
     return p;

@@ -383,6 +383,7 @@ Perfil aparar(const Perfil& perfilQ, Fonte& fonte, double d, bool fechado) {
     // Stage 1: consecutive parallels meet at their crossing.
     for (int32_t i = 0; i < n; ++i) {
         if (i == n - 1 && !fechado) break;
+        if ((i & 1023) == 1023) verificarInterrupcao();
         const int32_t j = (i + 1) % n;
         if (j == i) break;
         const Intersecao x = intersectar(q[static_cast<size_t>(i)], q[static_cast<size_t>(j)], toleranciaGeometrica);
@@ -809,6 +810,14 @@ void calcularOffsetNucleo(const Perfil& perfil, double d, Perfil& resultado, boo
 
 bool calcularPerfilParalelo(const Perfil& perfil, double d, Perfil& resultado, bool semArredondamento) {
     if (d == 0) return copiaDe(perfil, resultado);
+    // Beyond the limit (or with a distance that is no number) there is
+    // nothing the offset could deliver in bounded time and memory.
+    if (emUso(perfil) > limiteElementosOffset || !std::isfinite(d)) {
+        const int32_t flags = perfil.flags;  // the result may be the source itself
+        resultado = Perfil{};
+        resultado.flags = flags;
+        return true;
+    }
     const int32_t flags = perfil.flags;
     Perfil p = perfil;
     p.numElementos = emUso(p);

@@ -45,7 +45,6 @@ Perfil* perfilGuardado(int32_t numero) {
 int32_t gerarOffsetPerfil(int32_t s, double d, int32_t t, bool semArredondamento, bool cancelar) {
     const Perfil* fonte = perfilGuardado(s);
     if (!fonte) return 1;
-    if (fonte->numElementos > limiteElementosOffset) return 1;
     Perfil p = *fonte;
     removerElementosSobrepostos(p);
     verificarInterrupcao();

@@ -310,6 +310,16 @@ TEST_F(Offset, SharpCornersAreChamferedBetween99And178Degrees) {
     EXPECT_EQ(chanfros, 2);
 }
 
+TEST_F(Offset, TheResultMayBeTheSourceRecordAndBadDistancesGiveNothing) {
+    Perfil p = quadrado(0, 0, 100);
+    ASSERT_FALSE(calcularPerfilParalelo(p, -5, p, false));
+    EXPECT_NEAR(areaGreen(p), 8100, 1e-6);
+    p.flags = 2;
+    EXPECT_TRUE(calcularPerfilParalelo(p, std::nan(""), p, false));
+    EXPECT_EQ(p.numElementos, 0);
+    EXPECT_EQ(p.flags, 2);
+}
+
 TEST_F(Offset, StopKeyEndsTheOffsetInsideItsLoops) {
     executandoLinha = -1;
     plataforma::definirTecla(plataforma::teclaF10, true);
