@@ -21,9 +21,10 @@ void reconstruir(Perfil& perfil, F&& manter) {
     Perfil novo;
     novo.elementos.clear();
     novo.elementos.reserve(static_cast<size_t>(emUso(perfil)));
+    // The old record is replaced whole, so its elements can be moved out.
     for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
-        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-        if (manter(e)) novo.elementos.push_back(e);
+        Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        if (manter(e)) novo.elementos.push_back(std::move(e));
     }
     novo.numElementos = static_cast<int32_t>(novo.elementos.size());
     if (novo.elementos.empty()) novo.elementos.resize(1);

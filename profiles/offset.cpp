@@ -118,8 +118,7 @@ public:
         double xMin, yMin, xMax, yMax;
     };
 
-    IndiceCaixas(const std::vector<Elemento>& elementos, double folga) {
-        const size_t n = elementos.size();
+    IndiceCaixas(const Elemento* elementos, size_t n, double folga) {
         caixas_.resize(n);
         double soma = 0;
         xMin_ = yMin_ = std::numeric_limits<double>::max();
@@ -191,7 +190,10 @@ public:
     void consultar(double xMin, double yMin, double xMax, double yMax, std::vector<int32_t>& saida) {
         saida.clear();
         if (caixas_.empty()) return;
-        ++atual_;
+        if (++atual_ == 0) {  // the stamps went round: start them afresh
+            std::fill(selo_.begin(), selo_.end(), 0);
+            atual_ = 1;
+        }
         auto aceitar = [&](int32_t i) {
             if (selo_[static_cast<size_t>(i)] == atual_) return;
             selo_[static_cast<size_t>(i)] = atual_;
@@ -258,7 +260,8 @@ struct Fonte {
     const Perfil& perfil;
     IndiceCaixas indice;
     std::vector<int32_t> candidatos;
-    explicit Fonte(const Perfil& p) : perfil(p), indice(elementosEmUso(p), margemDistancia) {}
+    explicit Fonte(const Perfil& p)
+        : perfil(p), indice(p.elementos.data(), static_cast<size_t>(emUso(p)), margemDistancia) {}
 };
 
 int32_t procurarNoRaio(const Elemento& c, Fonte& fonte) {
@@ -377,8 +380,9 @@ void dividirNosPontos(const Elemento& e, std::vector<Elemento>& pedacos, const s
     }
 }
 
-Perfil aparar(const Perfil& perfilQ, Fonte& fonte, double d, bool fechado) {
-    std::vector<Elemento> q = elementosEmUso(perfilQ);
+Perfil aparar(Perfil perfilQ, Fonte& fonte, double d, bool fechado) {
+    perfilQ.elementos.resize(static_cast<size_t>(emUso(perfilQ)));
+    std::vector<Elemento> q = std::move(perfilQ.elementos);
     const int32_t n = static_cast<int32_t>(q.size());
     // Stage 1: consecutive parallels meet at their crossing.
     for (int32_t i = 0; i < n; ++i) {
@@ -430,7 +434,7 @@ Perfil aparar(const Perfil& perfilQ, Fonte& fonte, double d, bool fechado) {
     }
     // Stage 2: crossings of any two parallels become cut points of both.
     std::vector<std::vector<Elemento>> cortes(static_cast<size_t>(n));
-    IndiceCaixas indice(q, margemDistancia);
+    IndiceCaixas indice(q.data(), q.size(), margemDistancia);
     std::vector<int32_t> candidatos;
     for (int32_t i = 0; i + 1 < n; ++i) {
         verificarInterrupcao();
@@ -469,11 +473,11 @@ Perfil aparar(const Perfil& perfilQ, Fonte& fonte, double d, bool fechado) {
     saida.reserve(static_cast<size_t>(n) + 16);
     std::vector<Elemento> pedacos;
     for (int32_t i = 0; i < n; ++i) {
-        const Elemento& e = q[static_cast<size_t>(i)];
+        Elemento& e = q[static_cast<size_t>(i)];
         if (comprimento(e) <= toleranciaGeometrica) continue;
         const auto& pontos = cortes[static_cast<size_t>(i)];
         if (pontos.empty()) {
-            saida.push_back(e);
+            saida.push_back(std::move(e));
             continue;
         }
         dividirNosPontos(e, pedacos, pontos);
@@ -686,17 +690,16 @@ bool copiaDe(const Perfil& origem, Perfil& destino) {
 
 void removerElementosCurtos(Perfil& perfil) {
     const double tol = toleranciaGeometrica;
-    std::vector<Elemento> mantidos;
-    mantidos.reserve(static_cast<size_t>(emUso(perfil)));
-    for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
-        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-        const bool manter = e.tipo == tipoPonto || (e.tipo == tipoReta && std::fabs(e.fim - e.inicio) > tol) ||
-                            (e.tipo == tipoCirculo && std::fabs(e.raio) > tol && comprimento(e) > tol);
-        if (manter) mantidos.push_back(e);
-    }
-    perfil.numElementos = static_cast<int32_t>(mantidos.size());
-    perfil.elementos = std::move(mantidos);
-    if (perfil.elementos.empty()) perfil.elementos.resize(1);
+    std::vector<Elemento>& el = perfil.elementos;
+    el.resize(static_cast<size_t>(emUso(perfil)));
+    el.erase(std::remove_if(el.begin(), el.end(),
+                            [tol](const Elemento& e) {
+                                return !(e.tipo == tipoPonto || (e.tipo == tipoReta && std::fabs(e.fim - e.inicio) > tol) ||
+                                         (e.tipo == tipoCirculo && std::fabs(e.raio) > tol && comprimento(e) > tol));
+                            }),
+             el.end());
+    perfil.numElementos = static_cast<int32_t>(el.size());
+    if (el.empty()) el.resize(1);
 }
 
 Perfil inserirArcosCanto(const Perfil& perfil, double d, bool fechado) {
@@ -772,8 +775,10 @@ int32_t procurarElementoNoRaio(const Elemento& c, const Perfil& p) {
     return procurarNoRaio(c, fonte);
 }
 
-void calcularOffsetNucleo(const Perfil& perfil, double d, Perfil& resultado, bool fechado, bool semArredondamento) {
-    Perfil p = perfil;
+namespace {
+
+// The core on a copy the caller hands over.
+void nucleo(Perfil p, double d, Perfil& resultado, bool fechado, bool semArredondamento) {
     p.numElementos = emUso(p);
     removerPontosPerfil(p);
     removerElementosCurtos(p);
@@ -785,18 +790,19 @@ void calcularOffsetNucleo(const Perfil& perfil, double d, Perfil& resultado, boo
     Perfil q = p;
     for (int32_t i = 0, n = emUso(q); i < n; ++i) q.elementos[static_cast<size_t>(i)].raio += d;
     Fonte fonte(p);
-    q = aparar(q, fonte, d, fechado);
+    q = aparar(std::move(q), fonte, d, fechado);
     // Clearance filter. Whether a piece is condemned depends on the source
     // only, so one pass removes all that repeated passes would.
-    std::vector<Elemento> pedacos;
-    pedacos.reserve(static_cast<size_t>(emUso(q)));
-    const int32_t total = emUso(q);
-    for (int32_t i = 0; i < total; ++i) {
+    std::vector<Elemento> pedacos = std::move(q.elementos);
+    pedacos.resize(static_cast<size_t>(std::clamp<int32_t>(q.numElementos, 0, static_cast<int32_t>(pedacos.size()))));
+    size_t mantidos = 0;
+    for (size_t i = 0; i < pedacos.size(); ++i) {
         if ((i & 1023) == 0) verificarInterrupcao();
-        const Elemento& e = q.elementos[static_cast<size_t>(i)];
-        if (e.marcaEntrada == 0 && condenado(e, d, fonte)) continue;
-        pedacos.push_back(e);
+        if (pedacos[i].marcaEntrada == 0 && condenado(pedacos[i], d, fonte)) continue;
+        if (mantidos != i) pedacos[mantidos] = std::move(pedacos[i]);
+        ++mantidos;
     }
+    pedacos.resize(mantidos);
     const bool doisArcos = fechado && pedacos.size() == 2 && pedacos[0].tipo == tipoCirculo &&
                            pedacos[1].tipo == tipoCirculo;
     if (!doisArcos) fundirMesmoSuporte(pedacos, fechado);
@@ -806,6 +812,12 @@ void calcularOffsetNucleo(const Perfil& perfil, double d, Perfil& resultado, boo
     std::vector<Elemento> lista = elementosEmUso(resultado);
     cantosVivos(lista, fechado);
     resultado = perfilComElementos(std::move(lista));
+}
+
+}  // namespace
+
+void calcularOffsetNucleo(const Perfil& perfil, double d, Perfil& resultado, bool fechado, bool semArredondamento) {
+    nucleo(perfil, d, resultado, fechado, semArredondamento);
 }
 
 bool calcularPerfilParalelo(const Perfil& perfil, double d, Perfil& resultado, bool semArredondamento) {
@@ -825,7 +837,7 @@ bool calcularPerfilParalelo(const Perfil& perfil, double d, Perfil& resultado, b
     const bool fechado = testarPerfilFechado(p);
     const double areaFonte = fechado ? areaDosLacos(p) : 0;
     Perfil r;
-    calcularOffsetNucleo(p, d, r, fechado, semArredondamento);
+    nucleo(std::move(p), d, r, fechado, semArredondamento);
     normalizarArcosPerfil(r);
     r.flags = flags;
     if (emUso(r) > 0) {
