@@ -58,6 +58,12 @@ int32_t gerarOffsetPerfil(int32_t s, double d, int32_t t, bool semArredondamento
 
 int32_t executarOffsetPerfis(LinhaPrograma& linha) {
     const int32_t t = arredondarInteiroLimitado(linha.token(1).valor);
+    // A negative result number would make the store write and run program
+    // lines of its own inside this statement; it names nothing here.
+    if (t < 0) {
+        reportarErro(mensagemErroSintaxe, linha.texto, linha.token(1).texto, "", true);
+        return 1;
+    }
     int32_t s = 0;
     double d = 0;
     bool semArredondamento = false, cancelar = false, temFonte = false, temDistancia = false;

@@ -375,7 +375,8 @@ TEST_F(Offset, StatementFailuresNameTheirCauseThenOffsetImpossible) {
     for (const Caso& caso :
          {Caso{"PF12, OFF5, PF99", "Element not existent."}, Caso{"PF12, OFF5, PF3, XX", "Syntax error."},
           Caso{"PF12, OFF5, PF100000", "Element not existent."},
-          Caso{"PF12, OFF5, PF0", "Parameter must be integer > 0."}, Caso{"PF12, OFF-60, PF3", nullptr},
+          Caso{"PF12, OFF5, PF0", "Parameter must be integer > 0."}, Caso{"PF-12, OFF5, PF3", "Syntax error."},
+          Caso{"PF12, OFF-60, PF3", nullptr},
           Caso{"PF12, OFF5", nullptr}}) {
         SCOPED_TRACE(caso.instrucao);
         plataforma::roteiro::limpar();
