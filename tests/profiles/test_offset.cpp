@@ -171,6 +171,24 @@ double areaOffsetPoligono(const std::vector<std::pair<double, double>>& v, doubl
     return a;
 }
 
+// A counter-clockwise gear of `dentes` teeth 1 mm apart on its root circle
+// and 0.5 mm high: root arc, rising flank, tip arc, falling flank.
+Perfil engrenagem(int32_t dentes) {
+    const double passo = 2 * piTeste / dentes, raiz = dentes / (2 * piTeste), topo = raiz + 0.5;
+    const double g = 180 / piTeste;
+    std::vector<Elemento> e;
+    for (int32_t k = 0; k < dentes; ++k) {
+        const double a = k * passo;
+        e.push_back(arco(0, 0, raiz, a * g, (a + 0.3 * passo) * g));
+        e.push_back(reta(raiz * std::cos(a + 0.3 * passo), raiz * std::sin(a + 0.3 * passo),
+                         topo * std::cos(a + 0.45 * passo), topo * std::sin(a + 0.45 * passo)));
+        e.push_back(arco(0, 0, topo, (a + 0.45 * passo) * g, (a + 0.85 * passo) * g));
+        e.push_back(reta(topo * std::cos(a + 0.85 * passo), topo * std::sin(a + 0.85 * passo),
+                         raiz * std::cos(a + passo), raiz * std::sin(a + passo)));
+    }
+    return perfilDe(e);
+}
+
 class Offset : public AmbientePerfis {
 protected:
     void TearDown() override {
@@ -226,6 +244,11 @@ TEST_F(Offset, ResultLiesAtTheDistanceIsClosedAndHasTheAnalyticArea) {
         {"star out", poligonoFechado(s), 1, true, areaOffsetPoligono(s, 1)},
         {"star in", poligonoFechado(s), -1, true, areaOffsetPoligono(s, -1)},
         {"dumbbell in", poligonoFechado(halter), -3, true, 2 * (34 * 34 + lente)},
+        // Many small elements: the pieces meet their neighbours through the
+        // offset's spatial index. No closed formula for the area.
+        {"gear out", engrenagem(60), 0.1, true, std::nan("")},
+        {"gear in", engrenagem(60), -0.1, true, std::nan("")},
+        {"gear in past its flanks", engrenagem(60), -0.4, true, std::nan("")},
         {"open polyline", poligonoAberto({{0, 0}, {50, 0}, {50, 30}, {80, 30}}), 2, false, 0},
         {"open polyline other side", poligonoAberto({{0, 0}, {50, 0}, {50, 30}, {80, 30}}), -2, false, 0},
     };
@@ -242,7 +265,7 @@ TEST_F(Offset, ResultLiesAtTheDistanceIsClosedAndHasTheAnalyticArea) {
                 EXPECT_NEAR(distanciaAoPerfil(p, caso.perfil), d, 2e-4) << "element " << i << " at " << k;
             }
         EXPECT_EQ(fechadoEmLacos(r), caso.fechado);
-        if (caso.fechado) EXPECT_NEAR(areaGreen(r), caso.area, 0.01 + 1e-3 * d * 50);
+        if (caso.fechado && !std::isnan(caso.area)) EXPECT_NEAR(areaGreen(r), caso.area, 0.01 + 1e-3 * d * 50);
     }
 }
 
