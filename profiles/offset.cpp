@@ -708,9 +708,13 @@ Perfil inserirArcosCanto(const Perfil& perfil, double d, bool fechado) {
     saida.reserve(static_cast<size_t>(n) * 2);
     if (n == 0) return perfilComElementos(std::move(saida));
     const double s = sinal(d);
+    // Every corner arc of one offset has the same radius, hence one text.
+    char raio[32];
+    std::snprintf(raio, sizeof raio, "%.15g", s * raioArcoCanto);
+    const std::string definicao = std::string("C0, r") + raio;
     Elemento atual = perfil.elementos[0];
     for (int32_t i = 0; i < n; ++i) {
-        saida.push_back(atual);
+        saida.push_back(std::move(atual));
         const size_t indiceE = saida.size() - 1;
         const bool temSeguinte = i + 1 < n || fechado;
         Elemento seguinte = perfil.elementos[static_cast<size_t>((i + 1) % n)];
@@ -730,9 +734,7 @@ Perfil inserirArcosCanto(const Perfil& perfil, double d, bool fechado) {
                     normalizarAngulosArco(c);
                     const double varredura = std::fabs(c.fim - c.inicio);
                     if (varredura * std::fabs(d) > comprimentoMinimoCanto && varredura < varreduraMaximaCanto) {
-                        char raio[32];
-                        std::snprintf(raio, sizeof raio, "%.15g", c.raio);
-                        c.definicao = std::string("C0, r") + raio;
+                        c.definicao = definicao;
                         c.marcaTrabalho = marcaCanto;
                         saida.push_back(c);
                     }
@@ -741,7 +743,7 @@ Perfil inserirArcosCanto(const Perfil& perfil, double d, bool fechado) {
                 ajustarInicio(seguinte, e);
             }
         }
-        if (i + 1 < n) atual = seguinte;
+        if (i + 1 < n) atual = std::move(seguinte);
     }
     return perfilComElementos(std::move(saida));
 }
