@@ -269,6 +269,28 @@ TEST_F(Offset, ResultLiesAtTheDistanceIsClosedAndHasTheAnalyticArea) {
     }
 }
 
+TEST_F(Offset, SharpCornersStayClosedAndNeverComeCloserThanTheDistance) {
+    const auto l = std::vector<std::pair<double, double>>{{0, 0}, {60, 0}, {60, 20}, {20, 20}, {20, 50}, {0, 50}};
+    const struct {
+        const char* nome;
+        Perfil perfil;
+        double distancia;
+    } casos[] = {{"L out", poligonoFechado(l), 2},     {"L in", poligonoFechado(l), -2},
+                 {"star out", poligonoFechado(estrela()), 1}, {"star in", poligonoFechado(estrela()), -1},
+                 {"gear out", engrenagem(60), 0.1},    {"clockwise square", quadrado(0, 0, 50, true), 3}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Perfil r;
+        ASSERT_FALSE(calcularPerfilParalelo(caso.perfil, caso.distancia, r, true));
+        EXPECT_TRUE(fechadoEmLacos(r));
+        double menor = 1e300;
+        for (int32_t i = 0; i < r.numElementos; ++i)
+            for (int k = 0; k <= 20; ++k)
+                menor = std::min(menor, distanciaAoPerfil(pontoEm(r.elementos[static_cast<size_t>(i)], k / 20.0), caso.perfil));
+        EXPECT_NEAR(menor, std::fabs(caso.distancia), 2e-4);
+    }
+}
+
 TEST_F(Offset, OpenPolylineEndsOnThePerpendicularsThroughItsEnds) {
     Perfil r;
     ASSERT_FALSE(calcularPerfilParalelo(poligonoAberto({{0, 0}, {50, 0}, {50, 30}, {80, 30}}), 2, r, false));
