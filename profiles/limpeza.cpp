@@ -75,16 +75,20 @@ void removerElementosSobrepostos(Perfil& perfil) {
     for (int32_t i = 0; i < n; ++i) {
         Elemento& a = el[static_cast<size_t>(i)];
         if (a.marcaTrabalho == 'x' || (a.tipo != tipoReta && a.tipo != tipoCirculo)) continue;
-        Elemento inicio, fim;
+        // The middle too: the two halves of a circle hold each other's ends
+        // without being duplicates.
+        Elemento inicio, fim, meio;
         obterPontoDoElemento(1, a, inicio);
         obterPontoDoElemento(2, a, fim);
+        obterPontoDoElemento(3, a, meio);
         const double v = valorDoSuporte(a);
         auto sobreposto = [&](int32_t j) {
             const Elemento& b = el[static_cast<size_t>(j)];
             if (j == i || b.marcaTrabalho == 'x' || b.tipo != a.tipo) return false;
-            double d1 = 0, d2 = 0;
+            double d1 = 0, d2 = 0, d3 = 0;
             return testarPontoNoElemento(tol, inicio, b, d1) && std::fabs(d1) < tol &&
-                   testarPontoNoElemento(tol, fim, b, d2) && std::fabs(d2) < tol;
+                   testarPontoNoElemento(tol, fim, b, d2) && std::fabs(d2) < tol &&
+                   testarPontoNoElemento(tol, meio, b, d3) && std::fabs(d3) < tol;
         };
         bool achou = false;
         const int32_t k = posicao[static_cast<size_t>(i)];

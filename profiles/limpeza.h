@@ -21,7 +21,7 @@ void limparElementosPerfil(Perfil& perfil);
 // removerCirculosMarcadores, then removerPontosPerfil.
 void limparCantosPerfil(Perfil& perfil);
 
-// Drops every element whose start and end lie on another element of the same
-// kind and carrier (of two identical elements the later one stays). Working
-// marks are reset to '0'.
+// Drops every element whose start, middle and end lie on another element of
+// the same kind and carrier (of two identical elements the later one stays).
+// Working marks are reset to '0'.
 void removerElementosSobrepostos(Perfil& perfil);

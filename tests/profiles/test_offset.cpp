@@ -456,6 +456,10 @@ TEST_F(Offset, DuplicatedElementsAreOffsetOnce) {
     EXPECT_EQ(inverso.numElementos, 4);
     // The later of two identical elements stays.
     EXPECT_EQ(inverso.elementos[0].marcaTrabalho, '0');
+    // Two halves of a circle hold each other's ends but are no duplicates.
+    Perfil circulo = perfilDe({arco(0.00004, 0, 10, -90, 90), arco(-0.00004, 0, 10, 90, 270)});
+    removerElementosSobrepostos(circulo);
+    EXPECT_EQ(circulo.numElementos, 2);
 }
 
 TEST_F(Offset, CornerLoopsAndJunctionArcs) {
