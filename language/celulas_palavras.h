@@ -82,6 +82,7 @@ enum Celula : int32_t {
     PFEL_PF = 13107,  // PF
     PFEL_CH = 13108,  // CH
     PFF = 13201,  // PFF / PFC
+    NA = 13205,  // NA
     FT = 13208,  // FT / TI
     PFPAR_RC = 13209,  // RC
     PFPAR_E = 13210,  // E
