@@ -52,6 +52,26 @@ inline void desinstalar() {
     raiz().clear();
 }
 
+// A program file `texto` named `nome` in the installation, made the editor's
+// program; the system is initialised once per process, the file is removed
+// with the object.
+class Instalacao {
+public:
+    Instalacao(const std::string& nome, const std::string& texto) : programa_(instalar() / (nome + ".kvc")) {
+        escrever(programa_, texto);
+        frmFiles().nomePROG = programa_.string();
+    }
+    ~Instalacao() {
+        std::error_code ec;
+        std::filesystem::remove(programa_, ec);
+    }
+    Instalacao(const Instalacao&) = delete;
+    Instalacao& operator=(const Instalacao&) = delete;
+
+private:
+    std::filesystem::path programa_;
+};
+
 // The main of a benchmark program that needs the application object.
 inline int principal(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
