@@ -19,6 +19,7 @@
 #include "language/sistema.h"
 #include "profiles/comando_pf.h"
 #include "profiles/pecas.h"
+#include "technology/executor_tecnologia.h"
 #include "texts/erros.h"
 
 namespace {
@@ -33,24 +34,6 @@ int32_t definirOrigemPelaLinha(LinhaPrograma& linha, int32_t) {
         argumentos.push_back({token.nome, token.valor, token.texto});
     }
     return definirOrigem(linha.texto, std::move(argumentos));
-}
-
-// The cutting language's entry point until it is built.
-int32_t tecnologiaAindaNaoDisponivel(LinhaPrograma& linha, int32_t) {
-    // A barred statement is not executed by the cutting language either.
-    if (instrucaoBarrada != 0) return 0;
-    const std::string& fim = palavraChave(102, 2);
-    if (!fim.empty() && linha.token(1).nome == fim) {
-        // The end statement: inside a macro file it does nothing; otherwise,
-        // of finishing the work files and ending the program, only the log's
-        // closing line exists so far.
-        if (executandoSubprograma == 0) {
-            logAtivo = -1;
-            escreverLog(horaDoDia() + std::string(43, '-'));
-        }
-        return 0;
-    }
-    return instrucaoNaoDisponivel(linha);
 }
 
 }  // namespace
@@ -93,7 +76,7 @@ void restaurarManipuladores() {
         return static_cast<int32_t>(executarComandoDXF(linha));
     };
     manipuladores.executarComandoPF = [](LinhaPrograma& linha, int32_t) { return executarComandoPF(linha); };
-    manipuladores.executarTecnologia = tecnologiaAindaNaoDisponivel;
+    manipuladores.executarTecnologia = executarTecnologia;
     manipuladores.executarControleMacro = [](LinhaPrograma& linha, int32_t) { return executarControleMacro(linha); };
     manipuladores.executarEXEC = [](LinhaPrograma& linha, int32_t) { return executarEXEC(linha); };
     manipuladores.executarProgramaExterno = [](LinhaPrograma& linha, int32_t) {

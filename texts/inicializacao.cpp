@@ -10,6 +10,7 @@
 #include "language/ligacoes.h"
 #include "language/palavras_chave.h"
 #include "settings/parametros_sistema.h"
+#include "technology/arquivos_trabalho.h"
 #include "technology/palavras_tecnologia.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
@@ -52,6 +53,7 @@ void inicializarSistema() {
     ligarLinguagemAGeometria();
     ligarConsultasGeometricas();
     montarTabelaPalavrasTecnologia();
+    ligarTecnologia();
     carregarMensagensCortePorIdioma();
     definirCoresEFontes();
     iniciarNovaSessao();

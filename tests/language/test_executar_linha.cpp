@@ -154,16 +154,15 @@ TEST_F(Interpretador, BarredStatementsAreStoredWithoutCuttingExecution) {
     EXPECT_EQ(executarLinha("P2", -1), 0);
     EXPECT_EQ(chamadas[1].barrada, 0);
 
-    // The cutting language is not built: a barred cutting statement is only
-    // stored; an unbarred one fails with "Instruction not enabled.".
+    // A barred cutting statement is only stored; an unbarred one is executed
+    // by the cutting language, which refuses a cut outside a cycle.
     restaurarManipuladores();
     EXPECT_EQ(executarLinha("/CUT3, X1", -1), 0);
     roteiro::responderCaixa(respostaOk);
-    EXPECT_EQ(executarLinha("CUT3, X1", -1), 37);
-    EXPECT_EQ(ultimoErro.numeroErro, 37);
+    EXPECT_EQ(executarLinha("CUT3, X1", -1), 1);
+    EXPECT_EQ(ultimoErro.numeroErro, 1);
     EXPECT_EQ(ultimoErro.textoErro1, "CUT3, X1");
-    EXPECT_EQ(ultimoErro.textoErro2, "CUT");
-    EXPECT_NE(roteiro::registros().back().texto.find("Instruction not enabled."), std::string::npos);
+    EXPECT_EQ(roteiro::registros().back().texto, "Syntax error.\nCUT3, X1\n");
     EXPECT_EQ(guardadas(), (Textos{"/P1", "P2", "/CUT3, X1"}));
 }
 
