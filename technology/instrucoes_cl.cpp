@@ -614,9 +614,8 @@ void executarMovimentoCL(int32_t c) {
         return;
     }
     if (referenciaXCL == ausente && referenciaYCL == ausente) {
+        // The pending named values follow the reference record.
         const auto guardados = registroCL;
-        const std::string pendente = textoPendenteCL;
-        textoPendenteCL.clear();
         const double x = registroCL[1], y = registroCL[2];
         // The reference statement the move implies, run in place: it is
         // logged like every CL statement and writes its own record.
@@ -624,7 +623,6 @@ void executarMovimentoCL(int32_t c) {
                                   formatarNumero(x, "...9..") + ",Y" + formatarNumero(y, "...9..") + ")";
         escreverLog(texto);
         definirReferenciaCL(x, y);
-        textoPendenteCL = pendente;
         referenciaMovimentadaCL = 1;
         registroCL = guardados;
         quantidadeRegistrosCL = 1;
