@@ -93,17 +93,6 @@ std::string textoLimitado(std::string texto) {
     return texto;
 }
 
-// Removes argument i from the symbol table; later arguments move up.
-void removerArgumento(int32_t i) {
-    nomesArgumentosCL.erase(nomesArgumentosCL.begin() + i);
-    valoresArgumentosCL.erase(valoresArgumentosCL.begin() + i);
-    textosArgumentosCL.erase(textosArgumentosCL.begin() + i);
-    nomesArgumentosCL.emplace_back();
-    valoresArgumentosCL.push_back(0);
-    textosArgumentosCL.emplace_back();
-    --numArgumentosCL;
-}
-
 }  // namespace
 
 void criarPerfilRetangulo(Perfil& perfil, double folga, double comprimento, double largura, double x0, double y0) {
@@ -548,7 +537,7 @@ void executarMovimentoCL(int32_t c) {
         double v = valorOuZero(i);
         if (v != 8888 && v != 9999) v *= fator();
         marcador = v == 8888;
-        removerArgumento(i);
+        removerArgumentoTecnologia(i);
         valoresArgumentosCL[1] = v;
         break;
     }

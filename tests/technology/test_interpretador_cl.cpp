@@ -11,7 +11,9 @@
 #include "profiles/perfis.h"
 #include "technology/arquivos_trabalho.h"
 #include "technology/executor_tecnologia.h"
+#include "platform/arquivos.h"
 #include "texts/documento.h"
+#include "texts/nova_sessao.h"
 
 using apoio::bytes;
 using apoio::campo;
@@ -332,4 +334,80 @@ TEST_F(InterpretadorCL, APointSetIsCutAlongASmoothCurve) {
     EXPECT_EQ(retornoCL, retornoFalha);
     EXPECT_EQ(ultimaCaixa(), "Less than four points in the TCC.\nCUT, SET2\n");
     EXPECT_EQ(proximoRegistroConjunto, antes);
+}
+
+TEST_F(InterpretadorCL, CycleCallsPocketsAndMilling) {
+    cl("TOOL, D1");
+    // A call of a cycle never closed writes nothing and says so.
+    cl("PRI, CYCLE4");
+    EXPECT_EQ(retornoCL, retornoFalha);
+    EXPECT_EQ(ultimaCaixa(), "Element not existent.\nPRI, CYCLE4\n");
+    // A point set cannot be emptied; milling a set changes the kind only.
+    cl("PRI1, POCK, SET2");
+    EXPECT_EQ(ultimaCaixa(), "To empty a point set impossible.\nPRI1, POCK, SET2\n");
+    cl("PRI1, MILL, SET2");
+    EXPECT_EQ(tipoPRI, 21);
+    EXPECT_EQ(retornoCL, retornoSeguir);
+    // No kind word: not applicable.
+    cl("PRI1");
+    EXPECT_EQ(retornoCL, retornoNaoAplicavel);
+    EXPECT_EQ(clfnAposInicial(), "");
+
+    // Inside a cycle PRI does nothing; RP 0 is written as 1.
+    cl("CYCLE3, RP0, IX2");
+    cl("PRI, CYCLE3");
+    cl("ENDC");
+    EXPECT_EQ(saidaCL().front(), dados(0, 1, "3", {"1", "2", "0", "0", "0"}));
+    EXPECT_EQ(clfnAposInicial(), "");
+    cl("PRI, CYCLE3");
+    EXPECT_EQ(retornoCL, retornoFeito);
+    EXPECT_EQ(clfnAposInicial(), chamada(355, 0, "1", "0", "5", "0"));
+}
+
+TEST_F(InterpretadorCL, CutOriginOnceAndTheProcessStatementPutsItBack) {
+    ASSERT_EQ(executarLinha("P1 = X10, Y20", 0), 0);
+    ASSERT_EQ(executarLinha("P2 = X1, Y0", 0), 0);
+    cl("CYCLE1");
+    cl("ORCOR, A90, PA1, PR2");
+    ASSERT_EQ(retornoCL, retornoFeito);
+    const std::string origem = dados(19, 1, "1", {"10", "19", "90", "0", "0"});
+    EXPECT_EQ(saidaCL().back(), origem);
+    EXPECT_FALSE(comandoOrigemCorteHabilitado);
+    cl("ORCOR, A0");
+    EXPECT_EQ(ultimaCaixa(), "The instruction may be declared one time only in the program.\n\n");
+
+    // A bare number re-runs the saved origin statement; a word outside the
+    // origin's group stops it.
+    LinhaPrograma linha;
+    linha.texto = "12, A5";
+    linhaAtual = linha;
+    limparErro(linha.texto);
+    EXPECT_EQ(executarTecnologia(linha, 0), 0);
+    EXPECT_EQ(saidaCL().back(), origem);
+    EXPECT_EQ(saidaCL().size(), 3u);
+    EXPECT_EQ(processoEmExecucao, 0);
+    linha.texto = "12, XY3";
+    linhaAtual = linha;
+    limparErro(linha.texto);
+    EXPECT_EQ(executarTecnologia(linha, 0), 1);
+    EXPECT_EQ(ultimaCaixa(), "Syntax error.\n12, XY3\nXY3");
+    EXPECT_EQ(saidaCL().size(), 3u);
+}
+
+TEST_F(InterpretadorCL, CLOutputEnablesTheNCCommands) {
+    EXPECT_FALSE(comandosSaidaNCHabilitados);
+    cl("CYCLE1");
+    EXPECT_FALSE(comandosSaidaNCHabilitados);  // a cycle alone is no output
+    cl("GO, X1, Y1");
+    EXPECT_TRUE(comandosSaidaNCHabilitados);
+    EXPECT_FALSE(comandoPosProcessadorHabilitado);  // no post-processor
+    // With a post-processor program the call is enabled too.
+    const std::string pos = sistema->instalacao().edicao() + "/POS";
+    ASSERT_TRUE(plataforma::criarPasta(pos));
+    escreverArquivo(pos + "/post.exe", "");
+    habilitarComandosSaidaNC(true);
+    EXPECT_TRUE(comandoPosProcessadorHabilitado);
+    iniciarNovaSessao();
+    EXPECT_FALSE(comandosSaidaNCHabilitados);
+    EXPECT_FALSE(comandoPosProcessadorHabilitado);
 }
