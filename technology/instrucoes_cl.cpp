@@ -52,7 +52,9 @@ double valorOuZero(int32_t i) {
     const double v = valorArg(i);
     return v == ausente ? 0 : v;
 }
-int32_t inteiro(double v) { return static_cast<int32_t>(arredondarParaPar(v)); }
+// A whole number of a statement value; -1 for a value no table index can be
+// (every caller refuses a negative number).
+int32_t inteiro(double v) { return std::fabs(v) < 2e9 ? static_cast<int32_t>(arredondarParaPar(v)) : -1; }
 double fator() { return parametrosSistema.fatorUnidade; }
 
 // The point of that number in the point table; false when there is none.
@@ -724,7 +726,7 @@ void ligarTecnologiaCL() {
         sinalizarErroCL(890);
     }
     codigoRegistroCL = 6;
-    quantidadeRegistrosCL = static_cast<int32_t>(std::trunc(std::min(k, 1e6)));
+    quantidadeRegistrosCL = static_cast<int32_t>(std::trunc(std::clamp(k, 0.0, 1e6)));
     registroCL[6] = nivel / 100 + quantidadeRegistrosCL;
     const std::string& modo = nomeArg(2);
     if (modo == "IN" || modo == obterPalavraTecnologia(2, 30)) {

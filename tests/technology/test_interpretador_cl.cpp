@@ -11,6 +11,7 @@
 #include "profiles/perfis.h"
 #include "technology/arquivos_trabalho.h"
 #include "technology/executor_tecnologia.h"
+#include "language/linha.h"
 #include "platform/arquivos.h"
 #include "texts/documento.h"
 #include "texts/nova_sessao.h"
@@ -410,4 +411,44 @@ TEST_F(InterpretadorCL, CLOutputEnablesTheNCCommands) {
     iniciarNovaSessao();
     EXPECT_FALSE(comandosSaidaNCHabilitados);
     EXPECT_FALSE(comandoPosProcessadorHabilitado);
+}
+
+// Statements made of random words and values (huge, negative, fractional,
+// absent) never crash the interpreter, never leave a record longer than the
+// record length and always end with a definite result.
+TEST_F(InterpretadorCL, RandomStatementsAreHandled) {
+    ASSERT_EQ(executarLinha("P1 = X1, Y1", 0), 0);
+    const std::vector<std::string> palavras = {"CYCLE", "ENDC", "GO",   "GOR",  "GI",  "GIR",  "TRON", "TROF",
+                                               "CUT",   "POCK", "TOOL", "PDEF", "PRI", "M",    "FR",   "S",
+                                               "EXT",   "BM",   "RE",   "ID",   "ORCOR", "PREF", "BLANK", "PART",
+                                               "END",   "G",    "XYZ",  ""};
+    const std::vector<std::string> nomes = {"X",  "Y",     "Z",   "U",   "P",  "M",    "A",     "E",  "FR",
+                                            "PF", "SET",   "RP",  "IX",  "AN", "IN",   "D",     "LASER", "FA",
+                                            "CYCLE", "POCK", "MILL", "W", "H", "DP", "Q",  "PXY", "PA",  "PR", "O",
+                                            "B",  "ABCDEFGHIJ", ""};
+    const std::vector<std::string> valores = {"",     "0",   "1",     "2",    "-1",  "2.5", "999999", "1E300",
+                                              "-1E300", "300", "65536", "0.25", "51", "257", "8888"};
+    uint32_t estado = 12345;
+    auto proximo = [&estado](size_t limite) {
+        estado = estado * 1103515245u + 12345u;
+        return static_cast<size_t>((estado >> 8) % limite);
+    };
+    for (int i = 0; i < 1500; ++i) {
+        std::string texto = palavras[proximo(palavras.size())] + valores[proximo(valores.size())];
+        const size_t argumentos = proximo(5);
+        for (size_t a = 0; a < argumentos; ++a)
+            texto += ", " + nomes[proximo(nomes.size())] + valores[proximo(valores.size())];
+        if (texto.empty() || texto[0] == ',') continue;
+        LinhaPrograma linha;
+        linha.texto = texto;
+        linhaAtual = linha;
+        limparErro(texto);
+        subCodigoErroTecnologia = 0;
+        if (analisarLinha(linha, true) != 0) continue;
+        const int32_t resultado = executarTecnologia(linha, 0);
+        EXPECT_TRUE(resultado == 0 || resultado == 1 || resultado == 37) << texto;
+        if (resultado == 1) EXPECT_NE(ultimoErro.numeroErro, 0) << texto;
+        if (i % 300 == 0) iniciarArquivosTrabalho();
+    }
+    EXPECT_EQ(arquivo("TEF3").size() % 128, 0u);
 }
