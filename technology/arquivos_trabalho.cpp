@@ -165,6 +165,7 @@ void gravarConjuntoArquivo(int32_t numero) {
     if (registrosConjunto.size() <= static_cast<size_t>(numero))
         registrosConjunto.resize(static_cast<size_t>(numero) + 1, {0, 0});
     if (maximosTrabalhoCL[7] < numero) maximosTrabalhoCL[7] = numero;
+    if (proximoRegistroConjunto == 0) proximoRegistroConjunto = 1;
     const int32_t primeiro = proximoRegistroConjunto;
     const size_t total = std::min(static_cast<size_t>(std::max(c.numPontos, 0)), c.pontos.size());
     for (size_t i = 0; i < total; ++i) {
@@ -176,13 +177,23 @@ void gravarConjuntoArquivo(int32_t numero) {
         ++proximoRegistroConjunto;
     }
     registrosConjunto[static_cast<size_t>(numero)] = {primeiro, proximoRegistroConjunto - 1};
-    const std::string padrao = std::to_string(c.tipoPadrao).substr(0, 1) +
-                               formatarInteiroCampoFixo(c.quantidadePadrao1) +
+    // The range for the post-processors, which read it without the tables.
+    {
+        plataforma::ArquivoNumeradoTemporario indice(caminhoArquivoTrabalho("\\RecordConj"),
+                                                     plataforma::AcessoArquivo::aleatorio, 64);
+        std::string texto = formatarInteiroCampoFixo(primeiro) + formatarInteiroCampoFixo(proximoRegistroConjunto - 1);
+        texto.resize(64, ' ');
+        if (!indice.aberto() || !plataforma::gravarRegistroNumerado(indice.numero(), numero, texto))
+            reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\RecordConj"), "", "", true);
+    }
+    // The pattern: the kind as one character, two whole and six real values;
+    // the record keeps 128 of the 129 characters.
+    const std::string padrao = byteCL(c.tipoPadrao) + formatarInteiroCampoFixo(c.quantidadePadrao1) +
                                formatarInteiroCampoFixo(c.quantidadePadrao2) + formatarNumeroCampoFixo(c.xPadrao) +
                                formatarNumeroCampoFixo(c.yPadrao) + formatarNumeroCampoFixo(c.parametroPadrao1) +
                                formatarNumeroCampoFixo(c.parametroPadrao2) + formatarNumeroCampoFixo(c.parametroPadrao3) +
                                formatarNumeroCampoFixo(c.parametroPadrao4);
-    if (!plataforma::gravarRegistroNumerado(arquivoMSET, numero, padrao))
+    if (!plataforma::gravarRegistroNumerado(arquivoMSET, numero, registroTexto(padrao)))
         reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\MSET"), "", "", true);
 }
 

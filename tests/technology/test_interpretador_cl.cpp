@@ -301,6 +301,12 @@ TEST_F(InterpretadorCL, APointSetIsCutAlongASmoothCurve) {
     EXPECT_EQ(registrosConjunto[1], (std::array<int32_t, 2>{5, 10}));
     const std::string conjunto = arquivo("CONJUNTO");
     EXPECT_EQ(conjunto.substr(5 * 128, 128), registro(campo("10") + campo("5")));
+    std::string indice = campo(" 5") + campo(" 10");
+    indice.resize(64, ' ');
+    EXPECT_EQ(arquivo("RecordConj").substr(0, 64), indice);
+    const std::string padrao = arquivo("MSET").substr(0, 128);
+    EXPECT_EQ(padrao[0], static_cast<char>(d.tabelaConjuntos[1].tipoPadrao));
+    EXPECT_EQ(padrao.substr(1, 32), campo(" 0") + campo(" 0"));
 
     cl("CYCLE1");
     cl("CUT, SET1");
