@@ -334,8 +334,7 @@ void iniciarArquivosTrabalho() {
     numContornosChapa = 0;
     contornosChapa.assign(1, Perfil{});
     perfilChapa = Perfil{};
-    // Still to come with its window: the machine file read again into the
-    // machine table.
+    if (servicosTecnologia::lerMaquinas) servicosTecnologia::lerMaquinas();
 }
 
 void ligarTecnologia() {

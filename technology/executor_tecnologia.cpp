@@ -23,9 +23,11 @@ int32_t instrucoesCLExecutadas = 0;
 namespace servicosTecnologia {
 std::function<int32_t(int32_t&, std::string&)> gerarMovimentosContorno;
 std::function<void()> gerarPerfisDeCadeia;
+std::function<void()> lerMaquinas;
 void desligarTodos() {
     gerarMovimentosContorno = nullptr;
     gerarPerfisDeCadeia = nullptr;
+    lerMaquinas = nullptr;
 }
 }  // namespace servicosTecnologia
 

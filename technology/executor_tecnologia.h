@@ -31,5 +31,8 @@ namespace servicosTecnologia {
 extern std::function<int32_t(int32_t& rotina, std::string& texto)> gerarMovimentosContorno;
 // Chain cuts.
 extern std::function<void()> gerarPerfisDeCadeia;
+// Reads the machine file again into the machine table; the last step of
+// every work-file set-up (settings). Unconnected: the table stays as it is.
+extern std::function<void()> lerMaquinas;
 void desligarTodos();
 }  // namespace servicosTecnologia

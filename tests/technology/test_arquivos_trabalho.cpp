@@ -9,6 +9,7 @@
 #include "profiles/perfis.h"
 #include "settings/parametros_sistema.h"
 #include "technology/arquivos_trabalho.h"
+#include "technology/executor_tecnologia.h"
 #include "texts/documento.h"
 #include "texts/nova_sessao.h"
 
@@ -60,8 +61,12 @@ TEST_F(ArquivosTrabalho, SetUpTwiceEqualsOnceWithOnePRF32Handle) {
     const std::string tef = arquivo("TEF3"), clfn = arquivo("CLFN");
     const int32_t numero = numeroArquivoPRF32;
     cl("PDEF3, A45");
+    int leituras = 0;
+    servicosTecnologia::lerMaquinas = [&leituras] { ++leituras; };
     iniciarArquivosTrabalho();
     iniciarArquivosTrabalho();
+    servicosTecnologia::desligarTodos();
+    EXPECT_EQ(leituras, 2);  // the machine file is read again each time
     EXPECT_EQ(numeroArquivoPRF32, numero);
     EXPECT_EQ(arquivo("CLFN"), clfn);
     // The slots of set 3 are written again; the sixth of them keeps the old text.
