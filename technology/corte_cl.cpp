@@ -38,6 +38,25 @@ float anguloInclinacao(double componente) {
     return static_cast<float>(a * 180 / pi);
 }
 
+// A range of the element file cut the other way: the 8-character text of
+// its first record moves to its last, and the bevel angles change sign (the
+// elements themselves are read backwards by the cut).
+bool inverterPerfilNoArquivo(int32_t primeiro, int32_t ultimo) {
+    RegistroElementoPRF3 a, b;
+    if (!lerRegistroPRF3(arquivoPRF3, primeiro, a) || !lerRegistroPRF3(arquivoPRF3, ultimo, b)) return false;
+    std::copy(std::begin(a.texto8), std::end(a.texto8), std::begin(b.texto8));
+    std::fill(std::begin(a.texto8), std::end(a.texto8), ' ');
+    if (!gravarRegistroPRF3(arquivoPRF3, primeiro, a) || !gravarRegistroPRF3(arquivoPRF3, ultimo, b)) return false;
+    for (int32_t r = primeiro; r <= ultimo; ++r) {
+        RegistroElementoPRF3 e;
+        if (!lerRegistroPRF3(arquivoPRF3, r, e)) return false;
+        if (e.valorExtra == 0 || e.valorExtra == 999999.0f) continue;
+        e.valorExtra = -e.valorExtra;
+        if (!gravarRegistroPRF3(arquivoPRF3, r, e)) return false;
+    }
+    return true;
+}
+
 // Copies the prepared range of a profile after the last range, with the tilt
 // angles at each element's end; false after a read or write failure.
 bool prepararElementosCorte() {
@@ -232,6 +251,15 @@ void executarCorteCL() {
     if (erroTecnologia != 0) {
         retornoCL = retornoFalha;
         return;
+    }
+    if (tipoReferencia == 1 && numero < 0 && primeiroRegistroContorno > 0) {
+        // A profile of two contours cut backwards.
+        RegistroElementoPRF3 primeiro;
+        if (!lerRegistroPRF3(arquivoPRF3, primeiroRegistroContorno, primeiro) ||
+            (primeiro.flags == 1 && !inverterPerfilNoArquivo(primeiroRegistroContorno, ultimoRegistroContorno))) {
+            retornoCL = retornoFalha;
+            return;
+        }
     }
     if (!resolverReferenciaEntidade(numero, tipoReferencia == 2 ? 7 : 6)) {
         retornoCL = retornoFalha;

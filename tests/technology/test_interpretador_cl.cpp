@@ -458,3 +458,32 @@ TEST_F(InterpretadorCL, RandomStatementsAreHandled) {
     }
     EXPECT_EQ(arquivo("TEF3").size() % 128, 0u);
 }
+
+TEST_F(InterpretadorCL, AProfileOfTwoContoursCutBackwardsIsReversedInTheFile) {
+    guardarRetangulo();
+    const auto faixa = registrosPerfisPRF3[1];
+    // The prepared range as a profile of two contours with bevel angles and
+    // a text on its first record.
+    for (int32_t r = faixa[0]; r <= faixa[1]; ++r) {
+        RegistroElementoPRF3 e;
+        ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, r, e));
+        e.flags = 1;
+        e.valorExtra = r == faixa[0] ? 999999.0f : 0.25f;
+        if (r == faixa[0]) std::copy_n("ABCDEFGH", 8, e.texto8);
+        ASSERT_TRUE(gravarRegistroPRF3(arquivoPRF3, r, e));
+    }
+    cl("CYCLE1");
+    primeiroRegistroContorno = faixa[0];
+    ultimoRegistroContorno = faixa[1];
+    cl("CUT, PF-1");
+    ASSERT_EQ(retornoCL, retornoFeito);
+    EXPECT_EQ(saidaCL().back(), dados(1, 1, "-1", {"-1.1", "0", n6, "5", "8"}));
+    RegistroElementoPRF3 primeiro, ultimo, meio;
+    ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, faixa[0], primeiro));
+    ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, faixa[1], ultimo));
+    ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, faixa[0] + 1, meio));
+    EXPECT_EQ(std::string(primeiro.texto8, 8), std::string(8, ' '));
+    EXPECT_EQ(std::string(ultimo.texto8, 8), "ABCDEFGH");
+    EXPECT_EQ(primeiro.valorExtra, 999999.0f);  // the absent value stays
+    EXPECT_EQ(meio.valorExtra, -0.25f);
+}
