@@ -9,6 +9,7 @@
 #include "geometry/elementos.h"
 #include "geometry/nucleo_perfis.h"
 #include "profiles/perfis.h"
+#include "settings/parametros_sistema.h"
 #include "technology/arquivos_trabalho.h"
 #include "technology/executor_tecnologia.h"
 #include "language/linha.h"
@@ -486,4 +487,50 @@ TEST_F(InterpretadorCL, AProfileOfTwoContoursCutBackwardsIsReversedInTheFile) {
     EXPECT_EQ(std::string(ultimo.texto8, 8), "ABCDEFGH");
     EXPECT_EQ(primeiro.valorExtra, 999999.0f);  // the absent value stays
     EXPECT_EQ(meio.valorExtra, -0.25f);
+}
+
+// The slot-by-slot keyword lookup with its value check.
+TEST_F(InterpretadorCL, KeywordLookupChecksAndConvertsValues) {
+    struct Caso {
+        const char* instrucao;
+        int32_t grupo;
+        std::string palavra;
+        double fator;
+        int32_t slot;
+        double valor;   // the value after the lookup
+        bool recusado;  // message 113
+    };
+    const std::vector<Caso> tabela = {
+        {"TOOL, D0.5", 21, "D", 25.4, 1, 12.7, false},   // a length in inches
+        {"TOOL, D0.5", 21, "D", 1, 1, 0.5, false},
+        {"CUT, CORR", 13, "CORR", 1, 6, 0, false},       // code 9: absent becomes 0
+        {"CUT, LFT2", 13, "LFT", 1, 1, 2, true},         // code 0 takes no value
+        {"CUT, PREPIERCE", 13, "PREPIERCE", 1, 0, 999999, false},  // longer than a slot
+    };
+    for (const Caso& c : tabela) {
+        SCOPED_TRACE(c.instrucao);
+        limparErro(c.instrucao);
+        parametrosSistema.fatorUnidade = c.fator;
+        comandoAtual = c.instrucao;
+        analisarLinhaTecnologia();
+        int32_t slot = -1;
+        localizarPalavraTecnologia(c.grupo, 2, c.palavra, slot, 1);
+        parametrosSistema.fatorUnidade = 1;
+        EXPECT_EQ(slot, c.slot);
+        EXPECT_DOUBLE_EQ(valoresArgumentosCL[2], c.valor);
+        EXPECT_EQ(ultimoErro.numeroErro, c.recusado ? 113 : 0);
+    }
+    // With no check the value is neither tested nor converted; an empty word
+    // finds the first slot past the group's last word.
+    comandoAtual = "TOOL, D0.5";
+    analisarLinhaTecnologia();
+    parametrosSistema.fatorUnidade = 25.4;
+    int32_t slot = 0;
+    localizarPalavraTecnologia(21, 2, "D", slot, 0);
+    parametrosSistema.fatorUnidade = 1;
+    EXPECT_EQ(valoresArgumentosCL[2], 0.5);
+    localizarPalavraTecnologia(21, 2, "", slot, 0);
+    EXPECT_EQ(slot, 24);
+    localizarPalavraTecnologia(21, 2, "**", slot, 0);  // the lowest of several slots
+    EXPECT_EQ(slot, 6);
 }
