@@ -191,7 +191,8 @@ void gravarConjuntoArquivo(int32_t numero) {
     const std::string padrao = byteCL(c.tipoPadrao) + formatarInteiroCampoFixo(c.quantidadePadrao1) +
                                formatarInteiroCampoFixo(c.quantidadePadrao2) + formatarNumeroCampoFixo(c.xPadrao) +
                                formatarNumeroCampoFixo(c.yPadrao) + formatarNumeroCampoFixo(c.parametroPadrao1) +
-                               formatarNumeroCampoFixo(c.parametroPadrao2) + formatarNumeroCampoFixo(c.parametroPadrao3) +
+                               formatarNumeroCampoFixo(c.parametroPadrao2) +
+                               formatarNumeroCampoFixo(c.parametroPadrao3) +
                                formatarNumeroCampoFixo(c.parametroPadrao4);
     if (!plataforma::gravarRegistroNumerado(arquivoMSET, numero, registroTexto(padrao)))
         reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\MSET"), "", "", true);
@@ -271,7 +272,8 @@ void iniciarArquivosTrabalho() {
     codigoProcesso = subCodigoProcesso = 0;
 
     plataforma::fecharArquivoNumerado(arquivoTABELA);
-    if (plataforma::abrirArquivoNumerado(arquivoTABELA, diretoriosSistema[2] + "\\TABELA", plataforma::AcessoArquivo::saida))
+    if (plataforma::abrirArquivoNumerado(arquivoTABELA, diretoriosSistema[2] + "\\TABELA",
+                                         plataforma::AcessoArquivo::saida))
         plataforma::fecharArquivoNumerado(arquivoTABELA);
     abrirOuAvisar(arquivoPRF3, "\\PRF3", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroPRF3);
     abrirOuAvisar(arquivoCONJUNTO, "\\CONJUNTO", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroCL);
@@ -290,7 +292,8 @@ void iniciarArquivosTrabalho() {
             cabeca + formatarInteiroCampoFixo(0) + formatarNumeroCampoFixo(999999) + zero + zero + zero + zero;
         bool gravado = plataforma::gravarRegistroNumerado(arquivoTEF3, 7 * k - 1, registroTexto(primeiro));
         for (int32_t j = 0; j < 4; ++j)
-            gravado = gravado && plataforma::gravarRegistroNumerado(arquivoTEF3, 7 * k + j, registroTexto(cabeca + seisZeros));
+            gravado = gravado &&
+                      plataforma::gravarRegistroNumerado(arquivoTEF3, 7 * k + j, registroTexto(cabeca + seisZeros));
         gravado = gravado && plataforma::gravarRegistroNumerado(arquivoTEF3, 7 * k + 4, registroTexto(cabeca + zero));
         if (!gravado) {
             reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\TEF3"), "", "", true);

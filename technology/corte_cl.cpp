@@ -131,7 +131,8 @@ void gerarCurvaConjunto() {
     // Chords d[i + 2] from point i to i + 1, with two more at each end.
     const int32_t cordas = n - 1;
     std::vector<Vetor> d(static_cast<size_t>(cordas + 4));
-    for (int32_t i = 0; i < cordas; ++i) d[static_cast<size_t>(i + 2)] = p[static_cast<size_t>(i + 1)] - p[static_cast<size_t>(i)];
+    for (int32_t i = 0; i < cordas; ++i)
+        d[static_cast<size_t>(i + 2)] = p[static_cast<size_t>(i + 1)] - p[static_cast<size_t>(i)];
     auto corda = [&d](int32_t i) -> Vetor& { return d[static_cast<size_t>(i + 2)]; };
     if (fechada) {
         corda(-1) = corda(cordas - 1);

@@ -265,7 +265,8 @@ void executarComandoPRI() {
         retornoCL = retornoNaoAplicavel;
         return;
     }
-    std::string registro = byteCL(tipo) + formatarInteiroCampoFixo(flagsPerfilCL) + byteCL(inteiro(n) == 0 ? 50 : inteiro(n));
+    std::string registro =
+        byteCL(tipo) + formatarInteiroCampoFixo(flagsPerfilCL) + byteCL(inteiro(n) == 0 ? 50 : inteiro(n));
     tipoMovimentoCL = 1;
     grupoPalavrasCL = 26;
     if (tipo == 18) {

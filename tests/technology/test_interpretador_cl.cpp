@@ -49,8 +49,8 @@ std::vector<CasoCL> casos() {
     return {
         {"sheet in quadrant 3", 2, {"BLANK, W1000, H500, DP5, Q3"}, {},
          bytes({100, 0, 1, 2}) + campo("5") + campo("5") + campo("-5") + bytes({50}), "", retornoFeito},
-        {"sheet number refused", 2, {"BLANK10, W1000, H500, DP5"}, {}, "", "Element not existent.\nBLANK10, W1000, H500, DP5\n",
-         retornoFalha},
+        {"sheet number refused", 2, {"BLANK10, W1000, H500, DP5"}, {}, "",
+         "Element not existent.\nBLANK10, W1000, H500, DP5\n", retornoFalha},
         {"sheet of zero thickness", 2, {"BLANK, W1000, H500"}, {}, "", "Definition error.\nBLANK, W1000, H500\n",
          retornoFalha},
         {"set 51 refused", 0, {"PDEF51, A3"}, {}, "", "Element not existent.\nPDEF51, A3\n", retornoFalha},
