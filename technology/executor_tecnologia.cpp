@@ -221,11 +221,11 @@ int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
         return resultadoDaInstrucao();
     }
     // Words of cutting routines built later.
-    if (primeira == palavra(1, 37) || primeira == palavraChave(102, 5)) return instrucaoNaoDisponivel(linha);
     if (primeira.empty()) {
         executarComandoProcesso();
         return erroTecnologia != 0 ? 1 : 0;
     }
+    if (primeira == palavra(1, 37) || primeira == palavraChave(102, 5)) return instrucaoNaoDisponivel(linha);
     const bool corte = primeira == palavra(30) || primeira == palavra(31);
     if (corte && temArgumento(palavra(3, 13))) {
         if (!servicosTecnologia::gerarMovimentosContorno) return instrucaoNaoDisponivel(linha);

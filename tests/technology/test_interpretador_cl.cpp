@@ -534,3 +534,15 @@ TEST_F(InterpretadorCL, KeywordLookupChecksAndConvertsValues) {
     localizarPalavraTecnologia(21, 2, "**", slot, 0);  // the lowest of several slots
     EXPECT_EQ(slot, 6);
 }
+
+// Cuts that name profiles need the contour generator, chain cuts and
+// catalogued profiles routines of their own: until they exist such a
+// statement fails as not enabled and writes nothing.
+TEST_F(InterpretadorCL, StatementsOfRoutinesStillToComeFailAsNotEnabled) {
+    ASSERT_EQ(executarLinha("TOOL, D1", 0), 0);
+    for (const char* linha : {"CUT, PF1", "POCK, PF2", "CUT, SET1, CCUT", "CPF, PFRET"}) {
+        EXPECT_EQ(executarLinha(linha, 0), 37) << linha;
+        EXPECT_EQ(ultimoErro.numeroErro, 37) << linha;
+    }
+    EXPECT_EQ(saidaCL().size(), 1u);  // the cycle only
+}
