@@ -20,6 +20,7 @@
 #include "language/sistema.h"
 #include "profiles/comando_pf.h"
 #include "profiles/pecas.h"
+#include "technology/executor_tecnologia.h"
 #include "texts/erros.h"
 #include "view/camadas_esboco.h"
 #include "view/redesenho.h"
@@ -38,25 +39,6 @@ int32_t definirOrigemPelaLinha(LinhaPrograma& linha, int32_t) {
         argumentos.push_back({token.nome, token.valor, token.texto});
     }
     return definirOrigem(linha.texto, std::move(argumentos));
-}
-
-// The cutting language's entry point until it is built.
-int32_t tecnologiaAindaNaoDisponivel(LinhaPrograma& linha, int32_t) {
-    // A barred statement is not executed by the cutting language either.
-    if (interpretador.instrucaoBarrada) return 0;
-    const std::string& fim = palavraChave(kw::FIM);
-    if (!fim.empty() && linha.token(1).nome == fim) {
-        // The end statement: inside a macro file it does nothing. Otherwise,
-        // of finishing the work files and ending the program, only the log's
-        // closing line exists so far: the line is written, and the statement
-        // fails like every other cutting word, so that a run never goes on
-        // as if the program had been finished.
-        if (interpretador.executandoSubprograma) return 0;
-        logAtivo = -1;
-        escreverLog(horaDoDia() + std::string(43, '-'));
-        return instrucaoNaoDisponivel(linha);
-    }
-    return instrucaoNaoDisponivel(linha);
 }
 
 }  // namespace
@@ -99,7 +81,7 @@ void restaurarManipuladores() {
         return static_cast<int32_t>(executarComandoDXF(linha));
     };
     manipuladores.executarComandoPF = [](LinhaPrograma& linha, int32_t) { return executarComandoPF(linha); };
-    manipuladores.executarTecnologia = tecnologiaAindaNaoDisponivel;
+    manipuladores.executarTecnologia = executarTecnologia;
     manipuladores.executarControleMacro = [](LinhaPrograma& linha, int32_t) { return executarControleMacro(linha); };
     manipuladores.executarEXEC = [](LinhaPrograma& linha, int32_t) { return executarEXEC(linha); };
     manipuladores.executarProgramaExterno = [](LinhaPrograma& linha, int32_t) {

@@ -41,10 +41,8 @@ struct ManipuladoresInstrucao {
     // met inside a skipped block).
     ManipuladorInstrucao executarComandoMudarLayer, executarComandoCopiar, executarEXEC;
     ManipuladorInstrucao executarProgramaExterno, executarControleMacro;
-    // Cutting technology: every first word the interpreter does not know.
-    // Until it is built, a barred statement is accepted without execution (as
-    // the cutting language treats one), the end statement writes the log's
-    // closing line, and any other word fails as above.
+    // Cutting technology: every first word the interpreter does not know
+    // (the end statement among them).
     ManipuladorInstrucao executarTecnologia;
 };
 

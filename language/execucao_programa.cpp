@@ -2,6 +2,8 @@
 // the view kept across runs.
 #include "language/execucao_programa.h"
 
+#include "technology/arquivos_trabalho.h"
+
 #include <algorithm>
 #include <chrono>
 #include <string_view>
@@ -237,6 +239,7 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
         layersDoPasso = documentoAtual.layersVisiveis;
         if (guardarVista) guardarOuRestaurarVista(false);
         iniciarNovaSessao();
+        iniciarArquivosTrabalho();
         const int32_t erroCarga = carregarPrograma(arquivos.nomePROG, documentoAtual.programa, editor.rtb);
         if (erroCarga != 0) {
             // A program that cannot be read ends the run as a failure; the

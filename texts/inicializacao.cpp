@@ -14,7 +14,10 @@
 #include "profiles/comando_pf.h"
 #include "settings/arquivo_configuracao.h"
 #include "settings/parametros_sistema.h"
+#include "settings/arquivo_maquinas.h"
 #include "settings/tabela_maquinas.h"
+#include "technology/executor_tecnologia.h"
+#include "technology/arquivos_trabalho.h"
 #include "technology/palavras_tecnologia.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
@@ -53,6 +56,10 @@ void inicializarSistema() {
     ligarConsultasGeometricas();
     ligarEsboco();
     montarTabelaPalavrasTecnologia();
+    ligarTecnologia();
+    // Last of re-creating the CL work files the machine table is read again,
+    // so that a run starts from the machine file, not from unsaved edits.
+    servicosTecnologia::lerMaquinas = lerMaquinas;
     carregarMensagensCortePorIdioma();
     definirCoresEFontes();
     iniciarNovaSessao();

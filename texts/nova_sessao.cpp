@@ -9,8 +9,10 @@
 #include "language/sistema.h"
 #include "language/texto_programa.h"
 #include "platform/arquivos.h"
-#include "settings/arquivo_maquinas.h"
+#include "platform/arquivos_numerados.h"
 #include "settings/parametros_sistema.h"
+#include "technology/arquivos_trabalho.h"
+#include "technology/estado_cl.h"
 #include "texts/documento.h"
 #include "texts/ini_sistema.h"
 
@@ -25,9 +27,6 @@
 //     information grid cleared, `HScroll1` hidden, tool bar 11 hidden,
 //     `picCataImagem` emptied, the view tool bar's "r14" and tool bar 22's
 //     "r5" released;
-//   - the sheet `chapaDefinida`/`perfilChapa`, the CL work files re-created
-//     (`iniciarArquivosTrabalho`), `indiceConjuntos`, the NC output commands
-//     disabled (cutting technology);
 //   - the catalogue profiles, the profile-bank slot and `arquivoBancoPerfis`
 //     "BAN_PF_P.KGF", `ultimoNumeroAplicacao` and the application parameters
 //     (banks and nesting);
@@ -43,12 +42,14 @@ void iniciarNovaSessao() {
     reiniciarPilhaBlocos();
     toleranciaCalculo = 0.0001;
 
-    // The point-set work file stays open between resets in the cutting
-    // language; it is deleted here so that the run starts without old sets.
+    // The point-set work file stays open between resets; it is closed and
+    // deleted here so that the run starts without old sets, then every work
+    // file is re-created and the NC output commands wait for CL output.
+    plataforma::fecharArquivoNumerado(arquivoCONJUNTO);
     const std::string conjunto = diretoriosSistema[3] + "\\CONJUNTO";
     if (plataforma::existeArquivo(conjunto)) plataforma::removerArquivo(conjunto);
-    // Of re-creating the CL work files, what the language relies on: no
-    // macro file is running any more.
+    iniciarArquivosTrabalho();
+    habilitarComandosSaidaNC(false);
     interpretador.executandoSubprograma = false;
 
     Tramela& janela = tramela();
@@ -66,7 +67,4 @@ void iniciarNovaSessao() {
     const std::string registroConjuntos = diretoriosSistema[3] + "\\RecordConj";
     if (plataforma::existeArquivo(registroConjuntos)) plataforma::removerArquivo(registroConjuntos);
     interpretador.separadorGravado = false;
-    // Last of re-creating the CL work files: the machine table is read again,
-    // so that a run starts from the machine file, not from unsaved edits.
-    lerMaquinas();
 }

@@ -8,11 +8,10 @@
 
 #include "geometry/elemento.h"
 #include "profiles/perfil.h"
+#include "technology/estado_cl.h"
 
-// The sheet outlines: 0 the frame around the sheet, 1 the sheet outline,
-// further records drawn like 1. Written by the sheet statement of the
-// cutting technology.
-extern std::vector<Perfil> contornosChapa;
+// The sheet outlines `contornosChapa` (technology/estado_cl.h): 0 the frame
+// around the sheet, 1 the sheet outline, further records drawn like 1.
 // The top z of the sheet, at which direction arrows are drawn.
 extern double zTopoChapa;
 

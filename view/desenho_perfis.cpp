@@ -18,7 +18,6 @@
 #include "view/visibilidade.h"
 #include "view/vistas.h"
 
-std::vector<Perfil> contornosChapa;
 double zTopoChapa = 0;
 
 namespace {

@@ -51,6 +51,18 @@
 //   <name> profiles <p1> <p2> ... quantity <q> line <n> description <d>
 //   TEXTS <count>                         numbered texts with a text, then
 //   GR<k> <text>
+//   TEF3 <count>                          only when a CL statement ran: the
+//                                         records of the CL work file that the
+//                                         run wrote (parameter-set records and
+//                                         the CL output from record 355 on)
+//   R<n> type <t> count <c> statement <s> value6 <v6> values <v1> <v2> <v3> <v4> <v5>
+//   R<n> text type <t> <bytes>           records built as text (types 9, 10,
+//                                         12, 100); a byte outside 32..126 as <code>
+//   CLFN <bytes>                          the CL stream, then one line per record:
+//   SHEET number <n> kind <k> table <t> thickness <e> ztop <zt> zbase <zb> limit <l>
+//   CYCLE CALL flags <f> number <n> first <r> mirror <m> set <s> diameter <d> angle <a>
+//       process <p> power <w> feed <v> ds <ds> reserved <r1> subprocess <sp> <r2> <r3> <r4> step <st>
+//   UNKNOWN <byte> at <offset>            a record type it cannot read (ends the list)
 // Only entries in use are listed (a point, line or circle whose number is
 // above 0); the counts are those of the listed entries. Further tables are
 // added at the end as their subsystems arrive, never in between.
@@ -85,6 +97,7 @@
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
+#include "technology/executor_tecnologia.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
@@ -252,6 +265,76 @@ void imprimirTabelas(std::ostream& saida) {
         if (textoEmUso(d.tabelaTextos[k])) saida << "GR" << k << " " << d.tabelaTextos[k].texto << "\n";
 }
 
+std::string campo(const std::string& registro, size_t inicio, size_t largura = 16) {
+    if (inicio >= registro.size()) return "";
+    std::string texto = registro.substr(inicio, largura);
+    const size_t a = texto.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    return texto.substr(a, texto.find_last_not_of(' ') - a + 1);
+}
+
+std::string legivel(const std::string& bytes) {
+    std::string texto;
+    for (unsigned char c : bytes)
+        texto += (c >= 32 && c <= 126) ? std::string(1, static_cast<char>(c)) : "<" + std::to_string(c) + ">";
+    while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+    return texto;
+}
+
+// The CL work files, read back from the CLF folder as bytes.
+void imprimirArquivosCL(std::ostream& saida) {
+    if (instrucoesCLExecutadas == 0) return;
+    const fs::path pasta = plataforma::caminhoNativo(diretoriosSistema[3]);
+    std::string tef3, clfn;
+    plataforma::lerArquivoBytes((pasta / "TEF3").string(), tef3);
+    plataforma::lerArquivoBytes((pasta / "CLFN").string(), clfn);
+    std::vector<std::string> linhas;
+    const size_t registros = tef3.size() / 128;
+    for (size_t n = 1; n <= registros; ++n) {
+        const std::string r = tef3.substr((n - 1) * 128, 128);
+        const int tipo = static_cast<unsigned char>(r[0]);
+        const int segundo = static_cast<unsigned char>(r[1]);
+        // Parameter-set slots as the set-up left them are not listed.
+        if (n < 355 && (tipo != 100 || segundo == 255)) continue;
+        const bool dados = tipo != 9 && tipo != 10 && tipo != 12 && tipo != 100;
+        std::ostringstream linha;
+        linha << "R" << n;
+        if (dados)
+            linha << " type " << tipo << " count " << segundo << " statement " << campo(r, 2) << " value6 "
+                  << campo(r, 18) << " values " << campo(r, 34) << " " << campo(r, 50) << " " << campo(r, 66) << " "
+                  << campo(r, 82) << " " << campo(r, 98);
+        else
+            linha << " text type " << tipo << " " << legivel(r.substr(1));
+        linhas.push_back(linha.str());
+    }
+    saida << "TEF3 " << linhas.size() << "\n";
+    for (const std::string& linha : linhas) saida << linha << "\n";
+    saida << "CLFN " << clfn.size() << "\n";
+    size_t p = 0;
+    auto byte = [&clfn](size_t i) { return i < clfn.size() ? static_cast<unsigned char>(clfn[i]) : 0; };
+    while (p < clfn.size()) {
+        const int tipo = byte(p);
+        if (tipo == 100 && p + 53 <= clfn.size()) {
+            saida << "SHEET number " << int(byte(p + 1)) << " kind " << int(byte(p + 2)) << " table "
+                  << int(byte(p + 3)) << " thickness " << campo(clfn, p + 4) << " ztop " << campo(clfn, p + 20)
+                  << " zbase " << campo(clfn, p + 36) << " limit " << int(byte(p + 52)) << "\n";
+            p += 53;
+        } else if (tipo == 18 && p + 228 <= clfn.size()) {
+            saida << "CYCLE CALL flags " << campo(clfn, p + 1) << " number " << int(byte(p + 17)) << " first "
+                  << campo(clfn, p + 18) << " mirror " << int(byte(p + 34)) << " set " << int(byte(p + 35))
+                  << " diameter " << campo(clfn, p + 36) << " angle " << campo(clfn, p + 52) << " process "
+                  << campo(clfn, p + 68) << " power " << campo(clfn, p + 84) << " feed " << campo(clfn, p + 100)
+                  << " ds " << campo(clfn, p + 116) << " reserved " << campo(clfn, p + 132) << " subprocess "
+                  << campo(clfn, p + 148) << " " << campo(clfn, p + 164) << " " << campo(clfn, p + 180) << " "
+                  << campo(clfn, p + 196) << " step " << campo(clfn, p + 212) << "\n";
+            p += 228;
+        } else {
+            saida << "UNKNOWN " << tipo << " at " << p << "\n";
+            break;
+        }
+    }
+}
+
 int usar() {
     std::cerr << "usage: kvc-run [--language N] [--png FILE [--size WxH]] PROGRAM.kvc\n";
     return 4;
@@ -363,6 +446,7 @@ int main(int argc, char** argv) {
             if (saida == 0) saida = 2;
         }
         imprimirTabelas(relatorio);
+        imprimirArquivosCL(relatorio);
         if (superficie) {
             enquadrarTudo();
             redesenhar();
