@@ -456,7 +456,9 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;
     }
-    if (!(grupo == 21 || (grupo == 14 && chave == "r15"))) {
+    // The repeated parametric part keeps its button pressed.
+    if (grupo == 14 && chave == "r15") soltar = false;
+    if (soltar || grupo == 22) {
         if (botao) barra.definirValor(botao, false);
     }
     for (int painel = 1; painel <= 3; ++painel) janela.definirTextoStatus(painel, "");
@@ -567,13 +569,12 @@ void JanelaTramela::fimClick() {
     // The end statement finishes the cutting output; the window then ends
     // the program, also while the cutting language that would end it is not
     // there. Inside a program called by MACRO the window stays.
-    static bool encerrando = false;
-    if (encerrando) return;
+    if (encerrando_) return;
     if (executandoSubprograma != 0) {
         executarFIM();
         return;
     }
-    encerrando = true;
+    encerrando_ = true;
     executarFIM();
     plataforma::sairDoLaco(0);
 }

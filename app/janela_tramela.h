@@ -100,6 +100,7 @@ private:
     int32_t separadorRecentes_ = 0;
     int32_t itemFim_ = 0;
     int32_t itemAjuda_ = 0;
+    bool encerrando_ = false;  // the end statement ran once
 };
 
 // The one main window, created on first use (needs the application object).
