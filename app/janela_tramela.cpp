@@ -326,6 +326,12 @@ void JanelaTramela::prepararVisual(const std::string& linhaComando) {
     atualizarTitulo();
     arquivoLinhaComando = linhaComando;
     for (int32_t v : indicesBarras) tb(v).definirVisivel(v == 0 || v == 20 || v == 8);
+    // The information grid: a fifth of the panel for the names, the rest for
+    // the values.
+    plataforma::Grade& grade = janela.grade();
+    grade.definirLarguraColuna(0, 52);
+    grade.definirLarguraColuna(1, 150);
+    grade.definirLarguraColuna(2, 60);
     atualizarMenuRecentes();
 }
 

@@ -22,6 +22,7 @@
 #include "geometry/servicos_geometria.h"
 #include "language/provisorios.h"
 #include "geometry/arvore_elementos.h"
+#include "platform/aplicacao.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
@@ -121,6 +122,24 @@ TEST_F(JanelaTeste, ProgramOnTheCommandLineIsOpenedRunAndListed) {
     EXPECT_EQ(fixos, (std::vector<std::string>{"p", "l", "c", "pf", "cnj", "d", "v", "layer"}));
     EXPECT_EQ(filhos("layer"), (std::vector<std::string>{"layer0", "layer1"}));
     EXPECT_TRUE(caixasMostradas().empty());
+}
+
+// The window as shown: the drawing area in the sketch's back colour beside the
+// tree, and a group bar that opens beside its group button over the drawing.
+TEST_F(JanelaTeste, TheShownWindowHoldsTheDrawingAreaAndTheOpenGroupBar) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    j.tb(0).clicar(j.tb(0).indice("r1"));
+    plataforma::processarEventos();
+    const plataforma::Imagem imagem = j.janela.capturar();
+    ASSERT_GT(imagem.largura, 400);
+    const char* pasta = std::getenv("ORVANE_CAPTURA_DIR");
+    if (pasta) j.janela.gravarCaptura(std::string(pasta) + "/janela.png");
+    size_t fundo = 0;
+    for (uint32_t cor : imagem.pixels)
+        if ((cor & 0xFFFFFF) == 0xC0C0C0) ++fundo;
+    // The drawing area takes a good part of the window, less the bar over it.
+    EXPECT_GT(fundo, imagem.pixels.size() / 5);
+    EXPECT_TRUE(j.tb(1).visivel());
 }
 
 TEST_F(JanelaTeste, QuotedPathWithBlanksLosesItsQuotes) {
