@@ -11,8 +11,8 @@
 
 #include "app/inicio.h"
 #include "app/janela_tramela.h"
+#include "instalacao_bench.h"
 #include "platform/aplicacao.h"
-#include "platform/roteiro.h"
 #include "texts/inicializacao.h"
 
 namespace {
@@ -59,14 +59,4 @@ BENCHMARK(BM_AbrirPrograma10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    int argcQt = 1;
-    plataforma::iniciarAplicacao(argcQt, argv);
-    plataforma::roteiro::ativar();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    plataforma::finalizarAplicacao();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::executar(argc, argv); }

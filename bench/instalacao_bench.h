@@ -55,9 +55,10 @@ private:
         std::filesystem::temp_directory_path() / ("bench-orvane-" + std::to_string(getpid()));
 };
 
-// Runs the registered benchmarks inside the application object.
+// Runs the registered benchmarks inside the application object, on the
+// display it finds (xvfb-run for a real X server), else offscreen.
 inline int executar(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     benchmark::Initialize(&argc, argv);
     int argcQt = 1;
     plataforma::iniciarAplicacao(argcQt, argv);
