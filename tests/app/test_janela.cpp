@@ -350,6 +350,26 @@ TEST_F(JanelaTeste, NewDeletesOnlyTheUntitledFile) {
     EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
 }
 
+// New on an untitled program whose file may not be written: Yes saves under a
+// new name, and the text reaches that file before the program is cleared.
+TEST_F(JanelaTeste, NewKeepsTheTextWhenTheUntitledFileCannotBeSaved) {
+    JanelaTramela& j = iniciar("");
+    j.janela.caixaTeclado().digitarEConfirmar("P1, X1, Y1");
+    const std::string semNome = plataforma::caminhoNativo(untitled());
+    ASSERT_NE(lerArquivo(semNome).find("P1, X1, Y1"), std::string::npos);
+    fs::permissions(semNome, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string novo = pasta_ / "salvo.kvc";
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    roteiro::responderCaixa(plataforma::respostaSim);
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, novo, nullptr});
+    j.arquivoClick("r1");
+    ASSERT_TRUE(plataforma::existeArquivo(novo));
+    EXPECT_NE(lerArquivo(novo).find("P1, X1, Y1"), std::string::npos);
+    EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
+    EXPECT_TRUE(roteiro::vazio());
+}
+
 // ---------------------------------------------------------------- document tree
 
 TEST_F(JanelaTeste, CheckClicksKeepTreeButtonsAndLayersInStep) {
