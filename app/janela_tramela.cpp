@@ -329,9 +329,9 @@ void JanelaTramela::prepararVisual(const std::string& linhaComando) {
     // The information grid: a fifth of the panel for the names, the rest for
     // the values.
     plataforma::Grade& grade = janela.grade();
-    grade.definirLarguraColuna(0, 52);
+    grade.definirLarguraColuna(0, 50);
     grade.definirLarguraColuna(1, 150);
-    grade.definirLarguraColuna(2, 60);
+    grade.definirLarguraColuna(2, 50);
     atualizarMenuRecentes();
 }
 
@@ -506,8 +506,28 @@ void JanelaTramela::menuEscolhido(int32_t item) {
     atualizarAposComando();
 }
 
+void JanelaTramela::dimensionarBarrasFerramentas() {
+    // A group bar wider than the drawing area over which it opens takes more
+    // rows: as many as its labelled buttons need to stay within the area.
+    const int disponivel = janela.superficie().largura();
+    for (int32_t v : indicesBarras) {
+        if (v == 0 || v == 20 || v == 8) continue;
+        plataforma::BarraFerramentas& barra = tb(v);
+        barra.definirLinhas(1);
+        const int largura = barra.largura();
+        if (disponivel <= 0 || largura <= disponivel) continue;
+        int linhas = 2;
+        for (; linhas < 8; ++linhas) {
+            barra.definirLinhas(linhas);
+            if (barra.largura() <= disponivel) break;
+        }
+        barra.definirLinhas(linhas);
+    }
+}
+
 void JanelaTramela::formResize() {
     if (janela.estado() != 1) {
+        dimensionarBarrasFerramentas();
         // Every group bar sits beside its group button and is closed.
         plataforma::BarraFerramentas& grupos = tb(0);
         for (int i = 1; i <= grupos.contar(); ++i) {

@@ -46,6 +46,7 @@ public:
     // Runs the command of (group, key); true: release the button afterwards.
     bool executarFuncaoDoBotao(int32_t grupo, const std::string& chave);
     void formResize();
+    void dimensionarBarrasFerramentas();
     void definirEstadoBotoesConfig();
     // The menu item ids of a command-table section, by absolute row number.
     int32_t itemMenuDaLinha(const std::string& secao, int32_t numero) const;

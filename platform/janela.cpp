@@ -1,6 +1,8 @@
 // Qt implementation of the main window, its menus, tool bars and status bar.
 #include "platform/janela.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -53,10 +55,19 @@ protected:
 }  // namespace
 
 struct BarraFerramentas::Dados {
-    QPointer<WidgetBarra> widget;
+    QPointer<WidgetBarra> widget;     // the first row (the whole bar when docked)
+    QPointer<QWidget> caixa;          // a floating bar's frame holding its rows
+    std::vector<QPointer<WidgetBarra>> fileiras;  // rows after the first
+    int linhas = 1;
     std::vector<BotaoBarra> botoes;  // 0-based here, 1-based outside
     bool visivel = false;
     bool flutuante = true;
+    QWidget* externo() const { return caixa ? caixa.data() : static_cast<QWidget*>(widget.data()); }
+    WidgetBarra* fileiraDe(QAction* acao) const {
+        for (const auto& f : fileiras)
+            if (f && f->actions().contains(acao)) return f;
+        return widget;
+    }
     BotaoBarra* botao(int i) {
         return i >= 1 && i <= static_cast<int>(botoes.size()) ? &botoes[static_cast<size_t>(i - 1)] : nullptr;
     }
@@ -81,7 +92,8 @@ BarraFerramentas::BarraFerramentas() : dados_(std::make_unique<Dados>()) {
     dados_->widget = w;
 }
 BarraFerramentas::~BarraFerramentas() {
-    if (dados_->widget && !dados_->widget->parent()) delete dados_->widget;
+    if (dados_->caixa && !dados_->caixa->parent()) delete dados_->caixa;
+    else if (dados_->widget && !dados_->widget->parent()) delete dados_->widget;
 }
 
 int BarraFerramentas::adicionar(const std::string& chave, const std::string& legenda, const std::string& dica,
@@ -174,7 +186,8 @@ void BarraFerramentas::definirBotaoVisivel(int botao, bool visivel) {
 int BarraFerramentas::topoBotao(int botao) const {
     const BotaoBarra* b = dados_->botao(botao);
     if (!b || !b->acao || !dados_->widget) return 0;
-    if (QWidget* w = dados_->widget->widgetForAction(b->acao)) return w->y();
+    WidgetBarra* fileira = dados_->fileiraDe(b->acao);
+    if (QWidget* w = fileira->widgetForAction(b->acao)) return w->y() + (fileira == dados_->widget ? 0 : fileira->y());
     return 0;
 }
 int BarraFerramentas::larguraBotao() const {
@@ -185,18 +198,91 @@ int BarraFerramentas::larguraBotao() const {
 bool BarraFerramentas::visivel() const { return dados_->visivel; }
 void BarraFerramentas::definirVisivel(bool visivel) {
     dados_->visivel = visivel;
-    if (!dados_->widget) return;
-    dados_->widget->setVisible(visivel);
+    QWidget* externo = dados_->externo();
+    if (!externo) return;
+    externo->setVisible(visivel);
     if (visivel && dados_->flutuante) {
-        dados_->widget->adjustSize();
-        dados_->widget->raise();
+        externo->adjustSize();
+        externo->raise();
     }
 }
 void BarraFerramentas::definirVertical(bool vertical) {
     if (dados_->widget) dados_->widget->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
 }
 void BarraFerramentas::mover(int esquerda, int topo) {
-    if (dados_->widget) dados_->widget->move(esquerda, topo);
+    if (QWidget* externo = dados_->externo()) externo->move(esquerda, topo);
+}
+
+void BarraFerramentas::tornarFlutuante(void* pai) {
+    if (dados_->caixa || !dados_->widget) return;
+    auto* caixa = new QWidget(static_cast<QWidget*>(pai));
+    caixa->setAutoFillBackground(true);
+    auto* coluna = new QVBoxLayout(caixa);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+    dados_->widget->setParent(caixa);
+    coluna->addWidget(dados_->widget);
+    dados_->widget->show();
+    dados_->caixa = caixa;
+    caixa->hide();
+}
+
+int BarraFerramentas::linhas() const { return dados_->linhas; }
+
+void BarraFerramentas::definirLinhas(int linhas) {
+    if (linhas < 1 || !dados_->caixa || linhas == dados_->linhas) return;
+    dados_->linhas = linhas;
+    auto* coluna = static_cast<QVBoxLayout*>(dados_->caixa->layout());
+    while (static_cast<int>(dados_->fileiras.size()) < linhas - 1) {
+        auto* f = new WidgetBarra;
+        f->setToolButtonStyle(dados_->widget->toolButtonStyle());
+        f->setAttribute(Qt::WA_Hover);
+        f->soltar = dados_->widget->soltar;
+        f->passar = [this, f](QPoint p) {
+            if (!aoPassar) return;
+            QAction* acao = f->actionAt(p);
+            int achado = 0;
+            for (size_t i = 0; i < dados_->botoes.size(); ++i)
+                if (acao && dados_->botoes[i].acao == acao) achado = static_cast<int>(i) + 1;
+            aoPassar(achado);
+        };
+        coluna->addWidget(f);
+        dados_->fileiras.push_back(f);
+    }
+    // The visible buttons are shared out evenly, the first rows taking the
+    // larger share; hidden ones stay with the button before them.
+    std::vector<WidgetBarra*> todas{dados_->widget};
+    for (const auto& f : dados_->fileiras) todas.push_back(f);
+    for (WidgetBarra* f : todas)
+        for (QAction* a : f->actions()) f->removeAction(a);
+    int visiveis = 0;
+    for (const BotaoBarra& b : dados_->botoes) visiveis += b.visivel ? 1 : 0;
+    const int porLinha = (visiveis + linhas - 1) / linhas;
+    int contados = 0;
+    for (const BotaoBarra& b : dados_->botoes) {
+        const int fileira = porLinha > 0 ? std::min(contados / porLinha, linhas - 1) : 0;
+        if (b.acao) todas[static_cast<size_t>(fileira)]->addAction(b.acao);
+        if (b.visivel) ++contados;
+    }
+    for (size_t i = 1; i < todas.size(); ++i) todas[i]->setVisible(static_cast<int>(i) < linhas);
+    dados_->caixa->adjustSize();
+}
+
+int BarraFerramentas::largura() const {
+    if (!dados_->widget) return 0;
+    // The widest row, its layout brought up to date with the buttons just moved.
+    int maior = 0;
+    std::vector<WidgetBarra*> todas{dados_->widget};
+    for (const auto& f : dados_->fileiras)
+        if (f && f->isVisibleTo(dados_->caixa)) todas.push_back(f);
+    for (WidgetBarra* f : todas) {
+        if (f->layout()) {
+            f->layout()->invalidate();
+            f->layout()->activate();
+        }
+        maior = std::max(maior, f->sizeHint().width());
+    }
+    return maior;
 }
 void BarraFerramentas::darFoco() {
     if (dados_->widget && dados_->visivel) dados_->widget->setFocus();
@@ -519,10 +605,9 @@ BarraFerramentas& JanelaPrincipal::barra(int indice, EncaixeBarra encaixe) {
             dados_->janela->addToolBar(Qt::TopToolBarArea, w);
         } else {
             // A fly-out bar over the drawing area, beside the group bar.
-            w->setParent(dados_->central);
-            w->setAutoFillBackground(true);
+            barra->tornarFlutuante(dados_->central);
         }
-        w->hide();
+        if (encaixe != EncaixeBarra::flutuante) w->hide();
     }
     BarraFerramentas& ref = *barra;
     dados_->barras.emplace(indice, std::move(barra));

@@ -53,6 +53,13 @@ public:
     void definirVertical(bool vertical);
     // Places a floating bar (pixels in the window's drawing area).
     void mover(int esquerda, int topo);
+    // A floating bar may lay its buttons out in several rows.
+    void definirLinhas(int linhas);
+    int linhas() const;
+    // The width the bar needs (pixels) in its current rows.
+    int largura() const;
+    // Makes the bar a fly-out over the widget `pai` (the toolkit's widget).
+    void tornarFlutuante(void* pai);
     void darFoco();
 
     // A button clicked: its pressed state is already toggled.

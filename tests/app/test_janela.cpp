@@ -140,6 +140,11 @@ TEST_F(JanelaTeste, TheShownWindowHoldsTheDrawingAreaAndTheOpenGroupBar) {
     // The drawing area takes a good part of the window, less the bar over it.
     EXPECT_GT(fundo, imagem.pixels.size() / 5);
     EXPECT_TRUE(j.tb(1).visivel());
+    // The geometry bar is wider than the drawing area: it takes more rows.
+    EXPECT_GE(j.tb(1).linhas(), 2);
+    EXPECT_LE(j.tb(1).largura(), j.janela.superficie().largura());
+    // The file bar fits in one row.
+    EXPECT_EQ(j.tb(11).linhas(), 1);
 }
 
 TEST_F(JanelaTeste, QuotedPathWithBlanksLosesItsQuotes) {
