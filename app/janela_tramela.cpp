@@ -155,7 +155,7 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
     arvore.aoTecla = [this](int codigo, int, int) { return treeKeyDown(codigo); };
     arvore.aoPressionarMouse = [this](int) { esconderBarraAtual(); };
     janela.caixaTeclado().aoTecla = [this](int codigo, int) { txtTecladoKeyDown(codigo); };
-    janela.botaoListar().aoClicar = [this] { arquivoClick("r5"); };
+    janela.botaoListar().aoClicar = [this] { listarClick(); };
     janela.botaoOk().aoClicar = [] { reportarErro(mensagemNaoHabilitada, "OK", "", "", true); };
 
     // What the model asks of the window.
@@ -812,6 +812,28 @@ void JanelaTramela::alternarVisualizacao(const std::string& chave, int32_t valor
         if (const int no = arvore.localizar(grupo); no >= 0) arvore.definirMarcado(no, valor != 0);
     }
     redesenharEsboco();
+}
+
+void JanelaTramela::listarClick() {
+    // The editor opens at the statement of the selected node.
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    FrmEditor& editor = frmEditor();
+    const std::string tag = arvore.tag(arvore.selecionado());
+    if (!tag.empty()) {
+        const int32_t n = static_cast<int32_t>(lerNumeroInicial(tag.substr(1)));
+        const Programa& programa = documentoAtual.programa;
+        if (n >= 1 && n <= programa.numLinhas && n < static_cast<int32_t>(programa.linhas.size())) {
+            editor.ultimaPosicao = programa.linhas[static_cast<size_t>(n)].posicaoEditor - 1;
+            editor.ultimoEvidenciado = static_cast<int32_t>(programa.linhas[static_cast<size_t>(n)].texto.size());
+        } else if (n == 0) {
+            editor.ultimaPosicao = 0;
+            editor.ultimoEvidenciado = 0;
+        }
+    }
+    editor.modificado = false;
+    sincronizarEditor();
+    if (editor.modificado) executarPrograma(-1, true);
+    atualizarAposComando();
 }
 
 // ---------------------------------------------------------------- keyboard box

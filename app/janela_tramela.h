@@ -70,6 +70,9 @@ public:
     // Delete, F1 and the characters of the tree; true when handled.
     bool treeKeyDown(int codigo);
     void mostrarTree(int32_t modo);
+    // The list button: the program editor at the selected node's statement;
+    // a changed program runs again.
+    void listarClick();
     // Display switch of the display toolbar and menu (tree, keyboard box,
     // kinds shown); `valor` 1 pressed.
     void alternarVisualizacao(const std::string& chave, int32_t valor);

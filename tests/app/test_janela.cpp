@@ -437,6 +437,20 @@ TEST_F(JanelaTeste, DeleteOnANodeExecutesOnlyItsOwnStatement) {
     EXPECT_TRUE(caixasMostradas().empty());
 }
 
+TEST_F(JanelaTeste, ListButtonOpensTheEditorAtTheNodesStatement) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    j.janela.arvore().clicarNo(arvore.localizar("L1"));
+    roteiro::limpar();
+    roteiro::acrescentar({"editor", passoEditorFechar, "", nullptr});
+    j.janela.botaoListar().clicar();
+    // The third line starts after the first two with their CR LF.
+    EXPECT_EQ(frmEditor().ultimaPosicao, 28);
+    EXPECT_EQ(frmEditor().ultimoEvidenciado, 10);
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(filhos("p").size(), 3u);
+}
+
 // ---------------------------------------------------------------- keyboard box
 
 TEST_F(JanelaTeste, KeyboardBoxStoresExactlyTheTypedStatement) {
