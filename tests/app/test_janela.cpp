@@ -244,6 +244,33 @@ TEST_F(JanelaTeste, GroupButtonsOpenAndCloseTheirBars) {
     EXPECT_TRUE(caixasMostradas().empty());
 }
 
+// Hovering the group bar switches the open group bar, only while one is open;
+// a right-button release over a bar and an opened top menu close it.
+TEST_F(JanelaTeste, HoverSwitchesTheOpenGroupBar) {
+    JanelaTramela& j = iniciar("");
+    plataforma::BarraFerramentas& grupos = j.tb(0);
+    tramela().barrAtual = 1;
+    grupos.aoPassar(grupos.indice("r2"));
+    EXPECT_FALSE(j.tb(2).visivel());
+    grupos.clicar(grupos.indice("r1"));
+    ASSERT_TRUE(j.tb(1).visivel());
+    grupos.aoPassar(grupos.indice("r2"));
+    EXPECT_FALSE(j.tb(1).visivel());
+    EXPECT_TRUE(j.tb(2).visivel());
+    EXPECT_EQ(j.tb(2).Tag, "v");
+    EXPECT_EQ(tramela().barrAtual, 2);
+    grupos.aoPassar(grupos.indice("r10"));  // the palette's button switches nothing
+    EXPECT_TRUE(j.tb(2).visivel());
+    j.tb(2).aoSoltarMouse(1);
+    EXPECT_TRUE(j.tb(2).visivel());
+    j.tb(2).aoSoltarMouse(2);
+    EXPECT_FALSE(j.tb(2).visivel());
+    grupos.clicar(grupos.indice("r4"));
+    ASSERT_TRUE(j.tb(4).visivel());
+    j.janela.aoAbrirMenu(j.janela.itensMenu(0).front());
+    EXPECT_FALSE(j.tb(4).visivel());
+}
+
 struct CasoDespacho {
     int grupo;
     const char* chave;
@@ -422,6 +449,13 @@ TEST_F(JanelaTeste, DeleteOnANodeExecutesOnlyItsOwnStatement) {
     vista.clicarNo(arvore.localizar("geo"));
     EXPECT_TRUE(vista.pressionarTecla(46));
     EXPECT_EQ(lerArquivo(programa), programaExemplo);
+    // F1 on a node asks for the manual, which this installation lacks.
+    vista.clicarNo(arvore.localizar("L1"));
+    vista.pressionarTecla(112);
+    ASSERT_EQ(caixasMostradas().size(), 1u);
+    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(744)), std::string::npos);
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
     // On P12 the line DEL, P12 is executed and stored.
     vista.clicarNo(arvore.localizar("P12"));
     EXPECT_EQ(j.janela.textoStatus(1), "P12, X5, Y5");
