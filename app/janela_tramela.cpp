@@ -24,6 +24,7 @@
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/inicio_programa.h"
+#include "platform/processos.h"
 #include "platform/teclado.h"
 #include "settings/parametros_sistema.h"
 #include "texts/ambiente.h"
@@ -41,6 +42,7 @@ namespace {
 constexpr float mensagemNaoHabilitada = 37;
 constexpr float mensagemArquivoInexistente = 744;
 constexpr float mensagemPecaAplicada = 1900;
+constexpr float mensagemAcessoArquivo = 606;  // "Path/File access error."
 constexpr const char* passouAbertura = "ja passou";
 
 // The tree keys that have a display button, and that button's key.
@@ -873,8 +875,10 @@ void abrirManual(int32_t pagina, const std::string& nome) {
         return;
     }
     // The reader gets the file as one argument, whatever blanks its path
-    // holds; no shell sees it. The page is the reader's business.
-    int32_t identificador = 0;
+    // holds; no shell sees it. The page is the reader's business. It is not
+    // waited for and stays open after this program ends.
     (void)pagina;
-    iniciarProgramaExterno(leitorManuais, {nativo}, identificador);
+    std::string motivo;
+    if (!plataforma::iniciarProcessoIndependente(leitorManuais, {nativo}, motivo))
+        reportarErro(mensagemAcessoArquivo, leitorManuais, motivo, "", true);
 }

@@ -546,6 +546,12 @@ TEST_F(JanelaTeste, ManualStartsTheReaderWithoutAShell) {
     EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(744)), std::string::npos);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(fs::exists(saida));
+    // A reader that is not there: message 606 with the reader's path.
+    leitorManuais = pastaLeitor + "/ausente";
+    abrirManual(1, manual);
+    ASSERT_EQ(caixasMostradas().size(), 2u);
+    EXPECT_NE(caixasMostradas()[1].find(obterMensagemGeral(606)), std::string::npos);
+    EXPECT_NE(caixasMostradas()[1].find(leitorManuais), std::string::npos);
     leitorManuais = anterior;
 }
 
