@@ -292,9 +292,13 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
     };
     JanelaTramela& j = iniciar("");
     const std::string naoHabilitada = obterMensagemGeral(37);
+    std::string statusDuranteComando;
     for (const CasoDespacho& caso : casos) {
         roteiro::limpar();
-        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        statusDuranteComando.clear();
+        // While the command runs (its box is up), panel 1 shows the hint.
+        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "",
+                                           [&] { statusDuranteComando = j.janela.textoStatus(1); }});
         plataforma::BarraFerramentas& barra = j.tb(caso.grupo);
         barra.definirVisivel(true);
         const int botao = barra.indice(caso.chave);
@@ -305,7 +309,10 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
             << caso.grupo << caso.chave << (caixas.empty() ? "" : caixas[0]);
         EXPECT_EQ(barra.valor(botao), caso.pressionado) << caso.grupo << caso.chave;
         EXPECT_EQ(barra.visivel(), caso.barraVisivel) << caso.grupo << caso.chave;
-        if (caso.grupo != 20) EXPECT_EQ(j.janela.textoStatus(1), "") << caso.grupo << caso.chave;
+        if (caso.grupo != 20) {
+            EXPECT_EQ(j.janela.textoStatus(1), "") << caso.grupo << caso.chave;
+            if (caso.caixa37) EXPECT_EQ(statusDuranteComando, barra.dica(botao)) << caso.grupo << caso.chave;
+        }
         if (barra.valor(botao)) barra.clicar(botao);
     }
 }
