@@ -72,9 +72,10 @@ private:
     std::filesystem::path programa_;
 };
 
-// The main of a benchmark program that needs the application object.
+// The main of a benchmark program that needs the application object, on the
+// display it finds (xvfb-run for a real X server), else offscreen.
 inline int principal(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     benchmark::Initialize(&argc, argv);
     int argcQt = 1;
     plataforma::iniciarAplicacao(argcQt, argv);

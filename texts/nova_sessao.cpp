@@ -18,7 +18,7 @@
 
 // The steps of the reset, in their order. Steps whose owners are not built
 // yet are listed where they belong and join as those subsystems come:
-//   - the document tree rebuilt (main window) and the layer tree refreshed;
+//   - the layer tree refreshed;
 //   - the pick state: `perfilRealcado` flags and count, `referenciaSelecionada`,
 //     `mascaraTiposSelecao`, and the working profiles of the interactive
 //     tools (interactive sketching);
@@ -56,6 +56,7 @@ void iniciarNovaSessao() {
     janela.abortado = false;
     janela.jaPerguntou = false;
     janela.barrAtual = 11;
+    if (janela.montarTreeView) janela.montarTreeView();
 
     parametrosSistema.fatorUnidade = 1;
     parametrosSistema.fatorRaioDiametro = 1;
