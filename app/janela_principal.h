@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/arvore.h"
+
 class Tramela {
 public:
     // The index of the current sub-tool bar; the reset puts it to 11.
@@ -41,6 +43,12 @@ public:
     // separator above them; copied from the editor's list.
     std::array<ItemMenu, 9> mnuRecentFile{};
     ItemMenu s2;
+
+    // The document tree's nodes (the tree view on the desktop shows them).
+    plataforma::Arvore TreeView1;
+    // Rebuilds the document tree at every new-session reset: connected by the
+    // main window once it exists; while empty the model keeps no tree.
+    std::function<void()> montarTreeView;
 };
 
 // The one main window state, created on first use.

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "bench/instalacao_bench.h"
+#include "bench/ambiente_bench.h"
 #include "geometry/elementos.h"
 #include "editor/execucao_programa.h"
 #include "model/documento.h"
@@ -22,7 +22,7 @@ std::string num(int64_t v) { return std::to_string(v); }
 
 // Runs the generated program once per iteration.
 void rodar(benchmark::State& estado, const Gerador& gerar) {
-    bench::Instalacao instalacao("armazens", gerar(static_cast<int32_t>(estado.range(0))));
+    ambiente_bench::Instalacao instalacao("armazens", gerar(static_cast<int32_t>(estado.range(0))));
     int32_t resultado = 0;
     for (auto _ : estado) resultado |= executarPrograma(-1, false);
     if (resultado != 0) estado.SkipWithError("the generated program failed");
@@ -138,7 +138,7 @@ double bytesGuardados(const std::function<void()>& guardar) {
 // table grows as a program makes it grow).
 void BM_BytesPorElemento(benchmark::State& estado) {
     const int32_t n = static_cast<int32_t>(estado.range(0));
-    bench::Instalacao instalacao("armazens", "");
+    ambiente_bench::Instalacao instalacao("armazens", "");
     double porElemento = 0;
     for (auto _ : estado) {
         porElemento = bytesGuardados([n] {
@@ -155,7 +155,7 @@ BENCHMARK(BM_BytesPorElemento)->Arg(600000)->Arg(1000000)->Iterations(1)->Unit(b
 
 // Heap bytes that P1000000, L1000000 and C1000000 alone take.
 void BM_BytesNumeroAlto(benchmark::State& estado) {
-    bench::Instalacao instalacao("armazens", "");
+    ambiente_bench::Instalacao instalacao("armazens", "");
     double mb = 0;
     for (auto _ : estado) {
         mb = bytesGuardados([] {
@@ -179,4 +179,4 @@ BENCHMARK(BM_BytesNumeroAlto)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::executar(argc, argv); }
+int main(int argc, char** argv) { return ambiente_bench::principal(argc, argv); }

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "bench/instalacao_bench.h"
-#include "editor/execucao_programa.h"
-#include "model/documento.h"
+#include "bench/ambiente_bench.h"
+#include "language/execucao_programa.h"
+#include "texts/documento.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ std::string gerarPrograma(int32_t quantidade) {
 }
 
 void BM_ProgramaGeometria(benchmark::State& estado) {
-    bench::Instalacao instalacao("geometria", gerarPrograma(static_cast<int32_t>(estado.range(0))));
+    ambiente_bench::Instalacao instalacao("geometria", gerarPrograma(static_cast<int32_t>(estado.range(0))));
 
     int32_t resultado = 0;
     for (auto _ : estado) resultado |= executarPrograma(-1, false);
@@ -60,4 +60,4 @@ BENCHMARK(BM_ProgramaGeometria)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::executar(argc, argv); }
+int main(int argc, char** argv) { return ambiente_bench::principal(argc, argv); }

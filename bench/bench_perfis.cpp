@@ -7,24 +7,13 @@
 #include <random>
 #include <vector>
 
+#include "apoio_bench.h"
 #include "geometry/servicos_geometria.h"
 #include "profiles/perfis.h"
 #include "profiles/poligonos.h"
 #include "model/documento.h"
 
 namespace {
-
-Elemento reta(double x1, double y1, double x2, double y2) {
-    Elemento e;
-    e.tipo = tipoReta;
-    const double a = std::atan2(y2 - y1, x2 - x1);
-    e.x = std::sin(a);
-    e.y = std::cos(a);
-    e.raio = x1 * e.x - y1 * e.y;
-    e.inicio = x1 * e.y + y1 * e.x;
-    e.fim = x2 * e.y + y2 * e.x;
-    return e;
-}
 
 // A closed profile of `n` elements round a circle of radius 50: lines and
 // arcs alternating, listed in their order.
@@ -35,7 +24,7 @@ Perfil perfilFechado(int32_t n) {
     for (int32_t k = 0; k < n; ++k) {
         const double a1 = k * passo, a2 = (k + 1) * passo;
         if (k % 2 == 0) {
-            p.elementos.push_back(reta(50 * std::cos(a1), 50 * std::sin(a1), 50 * std::cos(a2), 50 * std::sin(a2)));
+            p.elementos.push_back(retaBench(50 * std::cos(a1), 50 * std::sin(a1), 50 * std::cos(a2), 50 * std::sin(a2)));
         } else {
             Elemento arco;
             arco.tipo = tipoCirculo;

@@ -3,11 +3,10 @@
 
 #include <filesystem>
 
-#include "editor/janela_texto.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
-#include "platform/texto_rico.h"
+#include "settings/arquivo_configuracao.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "texts/mensagens_editor.h"
@@ -170,25 +169,7 @@ void FrmFiles::SetDir(const std::string& tipo) {
     if (barra == std::string::npos) return;
     *pasta = nome->substr(0, barra);
 
-    const std::string m = aparar(obterMensagemGeral(mensagem));
-    const size_t pontoVirgula = m.find(';');
-    const size_t igual = m.find('=');
-    if (pontoVirgula == std::string::npos || igual == std::string::npos) return;
-    const std::string rotulo = m.substr(0, igual + 1);
-    const std::string novaLinha = m.substr(0, pontoVirgula) + *pasta + m.substr(pontoVirgula);
-
-    // The settings file is edited in the text window's buffer, as plain text.
-    plataforma::TextoRico& rtb = frmTexto().rtb;
-    if (rtb.carregarArquivo(arquivoConfiguracao, plataforma::formatoTexto) != 0) return;
-    const std::string& texto = rtb.texto();
-    const size_t inicio = texto.find(rotulo);
-    if (inicio == std::string::npos) return;
-    size_t fim = texto.find_first_of("\r\n", inicio);
-    if (fim == std::string::npos) fim = texto.size();
-    rtb.definirSelStart(static_cast<int32_t>(inicio));
-    rtb.definirSelLength(static_cast<int32_t>(fim - inicio));
-    rtb.definirSelText(novaLinha);
-    rtb.salvarArquivo(arquivoConfiguracao, plataforma::formatoTexto);
+    gravarLinhaConfiguracao(mensagem, *pasta);
 }
 
 bool FrmFiles::existeDiretorio(std::string& caminho, bool checarAnterior) {

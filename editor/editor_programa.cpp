@@ -1,6 +1,8 @@
 // The program editor's state, open, save, new program and modal showing.
 #include "editor/editor_programa.h"
 
+#include "app/arquivos_recentes.h"
+
 #include "editor/arquivos_sistema.h"
 #include "platform/aplicacao.h"
 #include "platform/arquivos.h"
@@ -34,9 +36,8 @@ void FrmEditor::aoMudarTexto() {
 
 void FrmEditor::atualizarLegenda() { Caption = std::string(tituloSistema) + " - " + frmFiles().nomePROG; }
 
-// The recent-files list belongs to the editor window; until it is there,
-// there is no list to update.
-void FrmEditor::lembrarArquivo(const std::string&) {}
+// Every program opened or saved under a name joins the recent files.
+void FrmEditor::lembrarArquivo(const std::string& nome) { lembrarArquivoRecente(nome); }
 
 void FrmEditor::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
     Left = left;

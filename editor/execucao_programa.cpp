@@ -3,6 +3,8 @@
 #include "editor/execucao_programa.h"
 #include "language/carga_programa.h"
 
+#include "technology/arquivos_trabalho.h"
+
 #include <algorithm>
 #include <chrono>
 #include <string_view>
@@ -13,6 +15,7 @@
 #include "editor/editor_programa.h"
 #include "geometry/arvore_elementos.h"
 #include "geometry/elementos.h"
+#include "language/buffers_reutilizados.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
 #include "language/vocabulary/palavras_chave.h"
@@ -44,7 +47,11 @@ namespace {
 constexpr int teclaBotaoEsquerdo = 0x01;
 constexpr int teclaBotaoDireito = 0x02;
 
-bool comecaCom(const std::string& texto, const char* prefixo) { return texto.rfind(prefixo, 0) == 0; }
+// The text without its leading blanks and tabs begins with `prefixo`.
+bool comecaAparadoCom(const std::string& texto, std::string_view prefixo) {
+    const size_t primeiro = texto.find_first_not_of(" \t");
+    return primeiro != std::string::npos && std::string_view(texto).substr(primeiro).starts_with(prefixo);
+}
 
 
 // The state of the program file, to tell whether the editor changed it.
@@ -73,14 +80,13 @@ int32_t executarInstrucao(const std::string& instrucao) {
     // text-statement test reads it (up to "'", "=", ",", "-", a digit or
     // "("); the end of a text without its trailing blanks, tabs and NULs; the
     // apostrophes before it.
-    std::vector<size_t> fimDaPalavra(n + 1, n), fimAparado(n + 1, 0), apostrofos(n + 1, 0);
-    for (size_t i = n; i-- > 0;)
-        fimDaPalavra[i] =
-            std::string_view("'=,-0123456789(").find(instrucao[i]) != nenhum ? i : fimDaPalavra[i + 1];
-    for (size_t i = 0; i < n; ++i) {
-        fimAparado[i + 1] = std::string_view(" \t\0", 3).find(instrucao[i]) == nenhum ? i + 1 : fimAparado[i];
-        apostrofos[i + 1] = apostrofos[i] + (instrucao[i] == '\'' ? 1 : 0);
-    }
+    BufferReutilizado<std::vector<size_t>> bufferFimDaPalavra, bufferFimAparado, bufferApostrofos;
+    std::vector<size_t>& fimDaPalavra = *bufferFimDaPalavra;
+    std::vector<size_t>& fimAparado = *bufferFimAparado;
+    std::vector<size_t>& apostrofos = *bufferApostrofos;
+    prepararFinsDePalavra(instrucao, fimDaPalavra, fimAparado);
+    apostrofos.assign(n + 1, 0);
+    for (size_t i = 0; i < n; ++i) apostrofos[i + 1] = apostrofos[i] + (instrucao[i] == '\'' ? 1 : 0);
     // A word longer than every keyword cannot name a text statement.
     size_t maiorPalavraTexto = 0;
     for (int32_t coluna = 1; coluna <= ultimaColunaPalavras; ++coluna)
@@ -115,7 +121,8 @@ int32_t executarInstrucao(const std::string& instrucao) {
         }
         if (p != nenhum && apostrofos[p] > apostrofos[inicio]) p = nenhum;
         // The statement as passed when it is one piece, else the trimmed rest.
-        if (p == nenhum) return executarLinhaDoPrograma(inicio == 0 ? instrucao : aparar(instrucao.substr(inicio)), -1);
+        if (p == nenhum && inicio == 0) return executarLinhaDoPrograma(instrucao, -1);
+        if (p == nenhum) return executarLinhaDoPrograma(aparar(instrucao.substr(inicio)), -1);
 
         const std::string peca = aparar(instrucao.substr(inicio, p - inicio));
         inicio = p + 1;
@@ -154,7 +161,7 @@ int32_t executarLinhas(int32_t modo) {
     const int32_t ultima = modo >= 1 ? std::min(modo - 1, total) : total;
     for (int32_t i = 1; i <= ultima; ++i) {
         if (progressoInterrompido(i, ultima, i)) return 1;
-        plataforma::processarEventos();
+        plataforma::processarEventosAoIntervalo();
         // A statement may change the line store; never read past it.
         Programa& programa = documentoAtual.programa;
         if (i > programa.numLinhas) break;
@@ -162,12 +169,15 @@ int32_t executarLinhas(int32_t modo) {
             interpretador.numeroLinhaAtual = i;
             interpretador.linhaDefinicao = i;
         }
-        instrucao += aparar(programa.linhas[i].texto);
-        const std::string aparada = aparar(instrucao);
-        if (comecaCom(aparada, "/*")) blocoComentario = true;
+        const std::string& texto = programa.linhas[i].texto;
+        size_t de = 0, ate = texto.size();
+        while (de < ate && (texto[de] == ' ' || texto[de] == '\t')) ++de;
+        while (ate > de && (texto[ate - 1] == ' ' || texto[ate - 1] == '\t')) --ate;
+        instrucao.append(texto, de, ate - de);
+        if (comecaAparadoCom(instrucao, "/*")) blocoComentario = true;
         if (blocoComentario) {
             // The closing mark counts only at the start of a line.
-            if (comecaCom(aparada, "*/")) blocoComentario = false;
+            if (comecaAparadoCom(instrucao, "*/")) blocoComentario = false;
             instrucao.clear();
             continue;
         }
@@ -230,6 +240,7 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
         layersDoPasso = documentoAtual.layersVisiveis;
         if (guardarVista) guardarOuRestaurarVista(false);
         iniciarNovaSessao();
+        iniciarArquivosTrabalho();
         const int32_t erroCarga = carregarPrograma(arquivos.nomePROG, documentoAtual.programa, editor.rtb);
         if (erroCarga != 0) {
             // A program that cannot be read ends the run as a failure; the

@@ -1,7 +1,9 @@
 // The text window's modes, modal showing and its OK and ESC commands.
 #include "editor/janela_texto.h"
 
+#include "geometry/formatacao.h"
 #include "platform/caixas.h"
+#include "settings/parametros_sistema.h"
 #include "platform/roteiro.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
@@ -47,6 +49,12 @@ void FrmTexto::preparar(const std::string& modo) {
         menuArquivoVisivel = true;
         somenteLeitura = false;
         Caption = obterMensagemGeral(484);
+        // A height the caller left (a non-zero one) survives; otherwise the
+        // text takes the system's text height and text colour.
+        if (lerNumeroInicial(txtAltura) == 0) {
+            txtAltura = formatarNumero(parametrosSistema.fonteTexto.altura, "...9..");
+            corTexto = static_cast<uint32_t>(parametrosSistema.coresSistema[9]);
+        }
     }
 }
 

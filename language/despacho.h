@@ -25,8 +25,7 @@ struct ManipuladoresInstrucao {
     // Profile operations.
     ManipuladorInstrucao executarALIVIO, executarComandoAngPf, executarPFESC, executarHachura, executarPFATR;
     ManipuladorInstrucao executarAJUSTAR, rodarRebaterSobra;
-    // Sketch view and drawing (the layer statement has a stand-in of its own,
-    // executarComandoLayerAtualLocal, until the sketch exists).
+    // Sketch view and drawing.
     ManipuladorInstrucao executarOPAG, definirLayersVisiveis, enquadrarTudo, carregarImagemFundo;
     ManipuladorInstrucao executarOBMP, executarZERO, executarWBMP, executarABMP, executarComandoLayerAtual;
     ManipuladorInstrucao executarComandoMostrar;
@@ -42,10 +41,8 @@ struct ManipuladoresInstrucao {
     // met inside a skipped block).
     ManipuladorInstrucao executarComandoMudarLayer, executarComandoCopiar, executarEXEC;
     ManipuladorInstrucao executarProgramaExterno, executarControleMacro;
-    // Cutting technology: every first word the interpreter does not know.
-    // Until it is built, a barred statement is accepted without execution (as
-    // the cutting language treats one), the end statement writes the log's
-    // closing line, and any other word fails as above.
+    // Cutting technology: every first word the interpreter does not know
+    // (the end statement among them).
     ManipuladorInstrucao executarTecnologia;
 };
 
@@ -55,8 +52,3 @@ extern ManipuladoresInstrucao manipuladores;
 
 // The failure of an entry point whose subsystem is not built: message 37.
 int32_t instrucaoNaoDisponivel(const LinhaPrograma& linha);
-
-// The cutting language's entry point until it is built: a barred statement is
-// accepted, the end statement writes the log's closing line, anything else
-// fails as an unconnected entry point.
-int32_t tecnologiaAindaNaoDisponivel(LinhaPrograma& linha, int32_t modo);

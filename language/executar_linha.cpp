@@ -10,6 +10,7 @@
 #include "geometry/elementos.h"
 #include "language/variaveis.h"
 #include "language/vocabulary/celulas_palavras.h"
+#include "language/buffers_reutilizados.h"
 #include "language/controle.h"
 #include "language/despacho.h"
 #include "language/interpretador.h"
@@ -151,6 +152,32 @@ void numerarLinhaSeguinte() {
     entradaDoPrograma(interpretador.numeroLinhaAtual, true);
 }
 
+// The first character of `texto` that is not a blank or a tab is `c`.
+bool comecaAparadoCom(const std::string& texto, char c) {
+    const size_t primeiro = texto.find_first_not_of(" \t");
+    return primeiro != std::string::npos && texto[primeiro] == c;
+}
+
+// The trimmed text of positions de..fim-1, written into `saida`.
+void atribuirAparado(std::string& saida, const std::string& texto, size_t de, size_t fim) {
+    while (de < fim && (texto[de] == ' ' || texto[de] == '\t')) ++de;
+    while (fim > de && (texto[fim - 1] == ' ' || texto[fim - 1] == '\t')) --fim;
+    saida.assign(texto, de, fim - de);
+}
+
+// A line record as a new one is, keeping the room its texts and tokens took.
+void esvaziar(LinhaPrograma& linha) {
+    linha.estado = 0;
+    linha.numTokens = 0;
+    linha.chaveNo.clear();
+    linha.texto.clear();
+    linha.tokens.clear();
+    linha.posicaoEditor = 0;
+}
+
+// Lines being executed, the outer first: a statement may run lines of its own.
+int32_t profundidadeLinhas = 0;
+
 // How a call ends besides the ordinary end of the line.
 enum class Fim { linha, imediato, tron };
 
@@ -220,10 +247,10 @@ struct Execucao {
     }
 
     // Steps of one statement; the result of the statement.
-    int32_t executarInstrucao(LinhaPrograma& local, std::string s) {
+    int32_t executarInstrucao(LinhaPrograma& local, std::string& s) {
         // A comment: nothing is executed; its marker may start or read the
         // stopwatch or record that a separator was stored.
-        if (aparar(s).rfind('\'', 0) == 0) {
+        if (comecaAparadoCom(s, '\'')) {
             interpretador.linhaEmExecucao.texto = linha;
             const std::string marcador = s.substr(0, 2);
             if (marcador == "'<") {
@@ -246,15 +273,15 @@ struct Execucao {
         }
 
         interpretador.corLinhaEditor = 0;
-        if (aparar(s).rfind('*', 0) == 0) s = aparar(s).substr(1);
-        if (aparar(s).rfind('/', 0) == 0) {
+        if (comecaAparadoCom(s, '*')) s = aparar(s).substr(1);
+        if (comecaAparadoCom(s, '/')) {
             interpretador.instrucaoBarrada = true;
             s = aparar(s).substr(1);
         } else if (modoGravacao() || interpretador.executandoEXEC[0]) {
             interpretador.instrucaoBarrada = false;
         }
 
-        local = LinhaPrograma{};
+        esvaziar(local);
         local.texto = s;
         limparErro(s);
         subCodigoErroTecnologia = 0;
@@ -290,9 +317,8 @@ struct Execucao {
             return resultado;
         }
 
-        std::string semEspacos = local.texto;
-        removerEspacos(semEspacos);
-        if (semEspacos.rfind('[', 0) == 0) return executarColchete(local.texto) != 0 ? -1 : 0;
+        // A bracket line: its first character but blanks and tabs is "[".
+        if (comecaAparadoCom(local.texto, '[')) return executarColchete(local.texto) != 0 ? -1 : 0;
         if (local.numTokens < 1) return 0;
         return despachar(local);
     }
@@ -331,7 +357,11 @@ struct Execucao {
         plataforma::lerTeclaAssincrona(plataforma::teclaEsc);
         interpretador.executandoLinha = false;
         interpretador.comandoAtual.clear();
-        plataforma::processarEventos();
+        // Inside a run, or inside a statement that runs lines of its own, the
+        // pump waits a few milliseconds between calls; a line of its own lets
+        // the window catch up at once.
+        if (interpretador.executandoPrograma || profundidadeLinhas > 1) plataforma::processarEventosAoIntervalo();
+        else plataforma::processarEventos();
         ocultarProgresso();
     }
 
@@ -355,24 +385,31 @@ struct Execucao {
         // end of the first word from each position (where the word of the
         // text-statement test stops) is prepared in one pass.
         const size_t n = linha.size();
-        std::vector<size_t> fimDaPalavra(n + 1, n);
-        for (size_t i = n; i-- > 0;)
-            fimDaPalavra[i] = std::string_view("'=,-0123456789(").find(linha[i]) != std::string_view::npos
-                                  ? i
-                                  : fimDaPalavra[i + 1];
         // The word ends trimmed at the last character before it that is not
         // a blank, a tab or a NUL; a word longer than every keyword of the
         // text statements cannot be one, so the test is not even made (on a
         // line of many statements without those characters the word runs to
         // the end of the line, and testing it each time was quadratic).
-        std::vector<size_t> fimAparado(n + 1, 0);
-        for (size_t i = 0; i < n; ++i)
-            fimAparado[i + 1] = std::string_view(" \t\0", 3).find(linha[i]) == std::string_view::npos ? i + 1
-                                                                                                    : fimAparado[i];
+        BufferReutilizado<std::vector<size_t>> bufferFimDaPalavra, bufferFimAparado;
+        std::vector<size_t>& fimDaPalavra = *bufferFimDaPalavra;
+        std::vector<size_t>& fimAparado = *bufferFimAparado;
+        prepararFinsDePalavra(linha, fimDaPalavra, fimAparado);
         size_t maiorPalavraTexto = 0;
         for (int32_t coluna = 1; coluna <= ultimaColunaPalavras; ++coluna)
             maiorPalavraTexto = std::max(maiorPalavraTexto, palavraChave(201, coluna).size());
-        LinhaPrograma local;
+        BufferReutilizado<LinhaPrograma> bufferLocal;
+        LinhaPrograma& local = *bufferLocal;
+        esvaziar(local);
+        // The tokens of a huge line are not kept for the next one.
+        struct Devolver {
+            LinhaPrograma& linha;
+            ~Devolver() {
+                devolverSeGrande(linha.tokens);
+                devolverSeGrande(linha.texto);
+            }
+        } devolver{local};
+        BufferReutilizado<std::string> bufferInstrucao;
+        std::string& s = *bufferInstrucao;
         size_t inicio = 0;
         int32_t resultado = 0;
         for (;;) {
@@ -404,15 +441,15 @@ struct Execucao {
                 p = std::string::npos;
             }
 
-            std::string s;
             size_t proximo = n;
             if (p != std::string::npos) {
-                s = aparar(linha.substr(inicio, p - inicio));
+                atribuirAparado(s, linha, inicio, p);
                 proximo = linha.find_first_not_of(" \t", p + 1);
                 if (proximo == std::string::npos) proximo = n;
             } else {
                 // The line as passed when it is one statement, else the trimmed rest.
-                s = inicio == 0 ? linha : aparar(linha.substr(inicio));
+                if (inicio == 0) s = linha;
+                else atribuirAparado(s, linha, inicio, n);
             }
             resultado = executarInstrucao(local, s);
             if (fim != Fim::linha) return 0;
@@ -428,6 +465,10 @@ struct Execucao {
 
 int32_t executarLinha(const std::string& linha, int32_t modo) {
     interpretador.executandoLinha = true;
+    struct Profundidade {
+        Profundidade() { ++profundidadeLinhas; }
+        ~Profundidade() { --profundidadeLinhas; }
+    } profundidade;
     Execucao execucao{linha, modo};
     try {
         const int32_t resultado = execucao.executar();

@@ -3,8 +3,11 @@
 
 #include <climits>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "geometry/formatacao.h"
+#include "geometry/variaveis.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
 #include "language/utilitarios_linha.h"
@@ -58,9 +61,21 @@ std::string escreverResultado(double r) {
     return formatarNumero(r, "...9..");
 }
 
+// Every "de" (two characters) replaced by `para`, left to right without
+// overlaps, in one pass.
 void substituirTodos(std::string& t, const std::string& de, char para) {
-    size_t p = 0;
-    while ((p = t.find(de, p)) != std::string::npos) t.replace(p, de.size(), 1, para);
+    if (t.find(de) == std::string::npos) return;
+    std::string saida;
+    saida.reserve(t.size());
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t.compare(i, de.size(), de) == 0) {
+            saida += para;
+            i += de.size() - 1;
+        } else {
+            saida += t[i];
+        }
+    }
+    t = std::move(saida);
 }
 
 // Whole-number operands of "\", "%", "&" and "|": rounded half to even, and
@@ -71,41 +86,51 @@ bool inteiroOperando(double v, long& saida) {
     return saida >= INT32_MIN && saida <= INT32_MAX;
 }
 
-Variavel* procurarVariavel(const std::string& nome) {
-    auto& tabela = documentoAtual.tabelaVariaveis;
-    const int32_t n = std::min<int32_t>(documentoAtual.numVariaveis, static_cast<int32_t>(tabela.size()) - 1);
-    for (int32_t i = 1; i <= n; ++i)
-        if (!tabela[i].valores.empty() && tabela[i].valores[0] == nome) return &tabela[i];
-    return nullptr;
-}
+// The text of an expression without parentheses as its operands and the
+// operators between them: operator k stands between the operand before it
+// and operand k. Results written back hold no operator, so applying an
+// operator only joins its two operands into one; the live operands are kept
+// in a linked list so that each application costs its operands, not the
+// length of the text.
+struct Operandos {
+    std::vector<std::string> texto;  // operand k
+    std::vector<char> operador;      // operator before operand k (none before operand 0)
+    std::vector<size_t> anterior, seguinte;
+    static constexpr size_t nenhum = static_cast<size_t>(-1);
 
-int32_t aplicarOperador(std::string& t, size_t p) {
-    const char op = t[p];
-    // Left operand: back to the previous operator or the start.
-    size_t inicio = 0;
-    if (p > 0) {
-        if (ehOperador(t[p - 1])) {
-            reportarErro(erroElementoInexistente, expressaoOriginal, "", "", true);
-            return 1;
-        }
-        for (size_t j = p; j-- > 0;)
-            if (ehOperador(t[j])) {
-                inicio = j + 1;
-                break;
+    explicit Operandos(const std::string& t) {
+        texto.emplace_back();
+        operador.push_back(0);
+        for (char c : t) {
+            if (ehOperador(c)) {
+                texto.emplace_back();
+                operador.push_back(c);
+            } else {
+                texto.back() += c;
             }
+        }
+        const size_t n = texto.size();
+        anterior.resize(n);
+        seguinte.resize(n);
+        for (size_t k = 0; k < n; ++k) {
+            anterior[k] = k == 0 ? nenhum : k - 1;
+            seguinte[k] = k + 1 < n ? k + 1 : nenhum;
+        }
     }
-    size_t fim = t.size();
-    if (p + 1 < t.size() && ehOperador(t[p + 1])) {
+};
+
+// Applies the operator before live operand k to that operand and the one
+// before it.
+int32_t aplicarOperador(Operandos& ops, size_t k) {
+    const char op = ops.operador[k];
+    const size_t a = ops.anterior[k];
+    // An operand missing between two operators (not at either end).
+    if ((ops.texto[a].empty() && a != 0) || (ops.texto[k].empty() && ops.seguinte[k] != Operandos::nenhum)) {
         reportarErro(erroElementoInexistente, expressaoOriginal, "", "", true);
         return 1;
     }
-    for (size_t k = p + 1; k < t.size(); ++k)
-        if (ehOperador(t[k])) {
-            fim = k;
-            break;
-        }
-    std::string esquerda = t.substr(inicio, p - inicio);
-    std::string direita = t.substr(p + 1, fim - p - 1);
+    std::string esquerda = ops.texto[a];
+    std::string direita = ops.texto[k];
     for (std::string* operando : {&esquerda, &direita}) {
         if (verificarNumero(*operando)) continue;
         const int32_t codigo = substituirVariaveis(*operando);
@@ -158,7 +183,9 @@ int32_t aplicarOperador(std::string& t, size_t p) {
         reportarErro(erro, expressaoOriginal, "", "", true);
         return static_cast<int32_t>(erro);
     }
-    t.replace(inicio, fim - inicio, escreverResultado(r));
+    ops.texto[a] = escreverResultado(r);
+    ops.seguinte[a] = ops.seguinte[k];
+    if (ops.seguinte[k] != Operandos::nenhum) ops.anterior[ops.seguinte[k]] = a;
     return 0;
 }
 
@@ -179,29 +206,34 @@ int nivelDoOperador(char c) {
 }
 
 int32_t aplicarOperadores(std::string& t) {
-    // Results written back hold no operator, so the levels present are known
-    // from the start.
     unsigned niveis = 0;
     for (char c : t)
         if (const int n = nivelDoOperador(c); n >= 0) niveis |= 1u << n;
-    for (int nivel = 0; nivel < 9; ++nivel) {
-        if ((niveis & (1u << nivel)) == 0) continue;
-        while (true) {
-            size_t p = std::string::npos;
+    if (niveis != 0) {
+        // Level by level; within a level from the left, except degrees and
+        // minutes, which bind from the right: 10:30:36 is 10:(30:36).
+        Operandos ops(t);
+        for (int nivel = 0; nivel < 9; ++nivel) {
+            if ((niveis & (1u << nivel)) == 0) continue;
             if (nivel == 0) {
-                // Degrees and minutes bind from the right: 10:30:36 is 10:(30:36).
-                p = t.rfind(':');
+                size_t k = 0;
+                while (ops.seguinte[k] != Operandos::nenhum) k = ops.seguinte[k];
+                while (k != 0) {
+                    const size_t antes = ops.anterior[k];
+                    if (nivelDoOperador(ops.operador[k]) == nivel)
+                        if (const int32_t codigo = aplicarOperador(ops, k); codigo != 0) return codigo;
+                    k = antes;
+                }
             } else {
-                for (size_t i = 0; i < t.size(); ++i)
-                    if (nivelDoOperador(t[i]) == nivel) {
-                        p = i;
-                        break;
-                    }
+                for (size_t k = ops.seguinte[0]; k != Operandos::nenhum;) {
+                    const size_t depois = ops.seguinte[k];
+                    if (nivelDoOperador(ops.operador[k]) == nivel)
+                        if (const int32_t codigo = aplicarOperador(ops, k); codigo != 0) return codigo;
+                    k = depois;
+                }
             }
-            if (p == std::string::npos) break;
-            const int32_t codigo = aplicarOperador(t, p);
-            if (codigo != 0) return codigo;
         }
+        t = std::move(ops.texto[0]);
     }
     if (verificarNumero(t)) return 0;
     const int32_t codigo = substituirVariaveis(t);
@@ -210,14 +242,31 @@ int32_t aplicarOperadores(std::string& t) {
     return codigo;
 }
 
-// One top-level group, with its parentheses: innermost groups first.
+// One top-level group, with its parentheses: innermost groups first, each
+// the group of the first ")" left and the nearest "(" before it (quotes do
+// not count here). The text is read once: what lies before the next ")" is
+// final but for its open "(", whose places are kept on a stack.
 int32_t avaliarGrupo(std::string& g, bool mostrarErrosConsulta) {
-    while (true) {
-        const size_t a = g.find(')');
+    std::string saida;
+    saida.reserve(g.size());
+    std::vector<size_t> abertos;
+    auto acrescentar = [&saida, &abertos](const std::string& texto, size_t de, size_t ate) {
+        for (size_t j = de; j < ate; ++j) {
+            if (texto[j] == '(') abertos.push_back(saida.size());
+            saida += texto[j];
+        }
+    };
+    size_t i = 0;
+    while (i < g.size()) {
+        const size_t a = g.find(')', i);
         if (a == std::string::npos) break;
-        const size_t c = g.rfind('(', a);
-        if (c == std::string::npos) break;
-        std::string conteudo = g.substr(c + 1, a - c - 1);
+        acrescentar(g, i, a);
+        i = a;
+        // A ")" without a "(" before it ends the work; the rest stays as written.
+        if (abertos.empty()) break;
+        const size_t c = abertos.back();
+        abertos.pop_back();
+        std::string conteudo = saida.substr(c + 1);
         int32_t codigo = avaliarConteudo(conteudo, mostrarErrosConsulta);
         if (codigo != 0) return codigo;
         // Each pass takes one ")" out of the group; a value that brought one
@@ -228,15 +277,19 @@ int32_t avaliarGrupo(std::string& g, bool mostrarErrosConsulta) {
         }
         size_t inicio = c;
         if (c >= 3) {
-            const std::string nome = maiusculas(g.substr(c - 3, 3));
+            const std::string nome = maiusculas(saida.substr(c - 3, 3));
             if (std::string(listaFuncoes).find("_" + nome + "(") != std::string::npos) {
                 codigo = static_cast<int32_t>(avaliarFuncaoUnaria(nome, conteudo));
                 if (codigo != 0) return codigo;
                 inicio = c - 3;
             }
         }
-        g = g.substr(0, inicio) + conteudo + g.substr(a + 1);
+        saida.resize(inicio);
+        acrescentar(conteudo, 0, conteudo.size());
+        ++i;
     }
+    saida.append(g, i, std::string::npos);
+    g = std::move(saida);
     const size_t duplo = g.find("--");
     if (duplo != std::string::npos) g.erase(duplo, 2);
     return 0;
@@ -346,7 +399,11 @@ int32_t avaliarConteudo(std::string& conteudo, bool mostrarErrosConsulta) {
     }
     // PI, only where it stands as an operand of its own.
     {
-        std::string e = "(" + t + ")";
+        // The digits written in never hold "PI" nor stand before one that
+        // is replaced, so the text is read once and written anew.
+        const std::string e = "(" + t + ")";
+        std::string saida;
+        size_t copiado = 0;
         size_t p = 1;
         while ((p = e.find("PI", p)) != std::string::npos && p + 2 < e.size()) {
             const char antes = e[p - 1];
@@ -356,13 +413,15 @@ int32_t avaliarConteudo(std::string& conteudo, bool mostrarErrosConsulta) {
             }
             const char depois = e[p + 2];
             if (ehOperador(depois) || depois == ')') {
-                e.replace(p, 2, digitosPI);
-                p += std::char_traits<char>::length(digitosPI);
-            } else {
-                p += 2;
+                saida.append(e, copiado, p - copiado);
+                saida += digitosPI;
+                copiado = p + 2;
             }
+            p += 2;
         }
-        t = e.substr(1, e.size() - 2);
+        if (copiado == 0) saida = e;
+        else saida.append(e, copiado, std::string::npos);
+        t = saida.substr(1, saida.size() - 2);
     }
     int32_t codigo = aplicarOperadores(t);
     if (codigo != 0) return codigo;

@@ -2,6 +2,8 @@
 // and blank handling shared by the other line routines.
 #include "language/linha.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -9,6 +11,7 @@
 #include "model/elemento.h"
 #include "geometry/formatacao.h"
 #include "language/vocabulary/celulas_palavras.h"
+#include "language/buffers_reutilizados.h"
 #include "language/interpretador.h"
 #include "language/vocabulary/palavras_chave.h"
 #include "language/parametros.h"
@@ -28,13 +31,60 @@ int32_t posicao(const std::string& texto, const std::string& alvo, int32_t inici
     return p == std::string::npos ? 0 : static_cast<int32_t>(p) + 1;
 }
 
-void guardarParte(std::vector<std::string>& partes, int32_t i, const std::string& parte) {
-    if (i >= static_cast<int32_t>(partes.size())) partes.resize(partes.size() + 32);
-    partes[i] = aparar(parte);
+// Position of `alvo` in `texto` as it would be found in the upper-cased text.
+int32_t posicaoEmMaiusculas(const std::string& texto, const std::string& alvo) {
+    if (alvo.empty()) return texto.empty() ? 0 : 1;
+    for (size_t i = 0; i + alvo.size() <= texto.size(); ++i) {
+        size_t j = 0;
+        while (j < alvo.size() &&
+               static_cast<char>(std::toupper(static_cast<unsigned char>(texto[i + j]))) == alvo[j])
+            ++j;
+        if (j == alvo.size()) return static_cast<int32_t>(i) + 1;
+    }
+    return 0;
 }
 
+// Part i: `tamanho` characters of `s` from `de` (as substr takes them),
+// without the blanks and tabs at either end.
+void guardarParte(std::vector<std::string>& partes, int32_t i, const std::string& s, size_t de,
+                  size_t tamanho = std::string::npos) {
+    if (i >= static_cast<int32_t>(partes.size())) partes.resize(partes.size() + 32);
+    de = std::min(de, s.size());
+    size_t fim = de + std::min(tamanho, s.size() - de);
+    while (de < fim && (s[de] == ' ' || s[de] == '\t')) ++de;
+    while (fim > de && (s[fim - 1] == ' ' || s[fim - 1] == '\t')) --fim;
+    partes[i].assign(s, de, fim - de);
+}
+
+// The working texts of one tokenizing, kept between calls.
+struct BuffersAnalise {
+    std::vector<std::string> partes;
+    std::string separadores;
+    std::string texto;  // the line as it is split
+    std::string parte;  // the token being read
+    std::string resto;  // the token after its name
+};
+
+void devolverSeGrande(BuffersAnalise& buffers) {
+    ::devolverSeGrande(buffers.partes);
+    ::devolverSeGrande(buffers.texto);
+    ::devolverSeGrande(buffers.parte);
+    ::devolverSeGrande(buffers.resto);
+}
+
+// Tokens 0..quantidade, all empty; the room of the texts is kept.
 void prepararTokens(LinhaPrograma& linha, int32_t quantidade) {
-    linha.tokens.assign(static_cast<size_t>(quantidade) + 1, Token{});
+    std::vector<Token>& tokens = linha.tokens;
+    const size_t total = static_cast<size_t>(quantidade) + 1;
+    if (tokens.size() > total) tokens.resize(total);
+    for (Token& token : tokens) {
+        token.valor = 0;
+        token.sufixo.clear();
+        token.nome.clear();
+        token.nomeDigitado.clear();
+        token.texto.clear();
+    }
+    tokens.resize(total);
 }
 
 // The numeric value of a rest that verificarNumero accepted. A value too large
@@ -51,53 +101,64 @@ class MapaGrupos {
 public:
     explicit MapaGrupos(const std::string& texto) : tamanho_(static_cast<int32_t>(texto.size())) {
         static const char pares[3][2] = {{'(', ')'}, {'{', '}'}, {'[', ']'}};
-        aspasAntes_.assign(tamanho_ + 2, 0);
-        proximaAspa_.assign(tamanho_ + 2, 0);
-        for (int tipo = 0; tipo < 3; ++tipo) {
-            abertosAntes_[tipo].assign(tamanho_ + 2, 0);
-            fechadosAntes_[tipo].assign(tamanho_ + 2, 0);
-            proximoFecho_[tipo].assign(tamanho_ + 2, 0);
-        }
+        // A text without brackets and quotes, the common statement, has no
+        // group to answer for.
+        vazio_ = texto.find_first_of("(){}[]\"") == std::string::npos;
+        if (vazio_) return;
+        std::vector<int32_t>& dados = *dados_;
+        dados.assign(static_cast<size_t>(tamanho_ + 2) * campos, 0);
         for (int32_t i = 1; i <= tamanho_; ++i) {
             const char c = texto[i - 1];
-            aspasAntes_[i + 1] = aspasAntes_[i] + (c == '"');
+            const int32_t* antes = celula(i);
+            int32_t* depois = celula(i + 1);
+            depois[aspasAntes] = antes[aspasAntes] + (c == '"');
             for (int tipo = 0; tipo < 3; ++tipo) {
-                abertosAntes_[tipo][i + 1] = abertosAntes_[tipo][i] + (c == pares[tipo][0]);
-                fechadosAntes_[tipo][i + 1] = fechadosAntes_[tipo][i] + (c == pares[tipo][1]);
+                depois[abertosAntes + tipo] = antes[abertosAntes + tipo] + (c == pares[tipo][0]);
+                depois[fechadosAntes + tipo] = antes[fechadosAntes + tipo] + (c == pares[tipo][1]);
             }
         }
         for (int32_t i = tamanho_; i >= 1; --i) {
             const char c = texto[i - 1];
-            proximaAspa_[i] = c == '"' ? i : proximaAspa_[i + 1];
+            int32_t* aqui = celula(i);
+            const int32_t* seguinte = celula(i + 1);
+            aqui[proximaAspa] = c == '"' ? i : seguinte[proximaAspa];
             for (int tipo = 0; tipo < 3; ++tipo)
-                proximoFecho_[tipo][i] = c == pares[tipo][1] ? i : proximoFecho_[tipo][i + 1];
+                aqui[proximoFecho + tipo] = c == pares[tipo][1] ? i : seguinte[proximoFecho + tipo];
         }
     }
 
     int32_t fimDoGrupo(int32_t posicaoAlvo) const {
+        if (vazio_) return 0;
         const int32_t p = limitar(posicaoAlvo);
+        const int32_t* aqui = celula(p);
         for (int tipo = 0; tipo < 3; ++tipo) {
             // The groups opened before the position are all closed when as
             // many closing brackets stand before it.
-            if (abertosAntes_[tipo][p] == 0 || fechadosAntes_[tipo][p] >= abertosAntes_[tipo][p]) continue;
-            const int32_t fecho = p <= tamanho_ ? proximoFecho_[tipo][p] : 0;
+            if (aqui[abertosAntes + tipo] == 0 || aqui[fechadosAntes + tipo] >= aqui[abertosAntes + tipo]) continue;
+            const int32_t fecho = p <= tamanho_ ? aqui[proximoFecho + tipo] : 0;
             return fecho > 0 ? fecho : tamanho_;
         }
         return 0;
     }
 
     int32_t fimDasAspas(int32_t posicaoAlvo) const {
+        if (vazio_) return 0;
         const int32_t p = limitar(posicaoAlvo);
-        if (aspasAntes_[p] % 2 == 0) return 0;
-        return p <= tamanho_ ? proximaAspa_[p] : 0;
+        if (celula(p)[aspasAntes] % 2 == 0) return 0;
+        return p <= tamanho_ ? celula(p)[proximaAspa] : 0;
     }
 
 private:
+    // The answers of position i, side by side: the counts over positions
+    // 1..i-1 and the next quote or closing bracket from i on.
+    enum Campo { aspasAntes, proximaAspa, abertosAntes, fechadosAntes = abertosAntes + 3,
+                 proximoFecho = fechadosAntes + 3, campos = proximoFecho + 3 };
+    int32_t* celula(int32_t i) { return dados_->data() + static_cast<size_t>(i) * campos; }
+    const int32_t* celula(int32_t i) const { return dados_->data() + static_cast<size_t>(i) * campos; }
     int32_t limitar(int32_t p) const { return p < 1 ? 1 : p > tamanho_ + 1 ? tamanho_ + 1 : p; }
     int32_t tamanho_;
-    // Index i holds the count over positions 1..i-1.
-    std::vector<int32_t> aspasAntes_, proximaAspa_;
-    std::vector<int32_t> abertosAntes_[3], fechadosAntes_[3], proximoFecho_[3];
+    bool vazio_ = false;
+    mutable BufferReutilizado<std::vector<int32_t>> dados_;
 };
 
 }  // namespace
@@ -193,9 +254,12 @@ void inserirEspacoAposVirgula(std::string& texto) {
     texto = saida;
 }
 
-int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& partes,
-                           std::string& separadores) {
-    std::string s = texto;
+namespace {
+
+// separarPartesLinha with the working copy of the text in `s`.
+int32_t separarPartes(const std::string& texto, std::vector<std::string>& partes, std::string& separadores,
+                      std::string& s) {
+    s = texto;
     // Turning "=" into "," and cutting the comment change no bracket or quote
     // before the cut, so one map serves the whole split.
     const MapaGrupos mapa(s);
@@ -204,7 +268,7 @@ int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& p
     if (separadores.empty()) separadores.assign(1, ',');
     partes.assign(partesIniciais, std::string());
     const int32_t apostrofo = posicao(s, "'");
-    if (apostrofo > 0 && mapa.fimDasAspas(apostrofo) == 0) s = s.substr(0, apostrofo - 1);
+    if (apostrofo > 0 && mapa.fimDasAspas(apostrofo) == 0) s.resize(static_cast<size_t>(apostrofo) - 1);
 
     int32_t i = 0;
     int32_t j = 1;
@@ -212,11 +276,12 @@ int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& p
     for (;;) {
         int32_t m = 0;
         for (char separador : separadores) {
-            m = posicao(s, std::string(1, separador), c);
+            const size_t achado = s.find(separador, static_cast<size_t>(c) - 1);
+            m = achado == std::string::npos ? 0 : static_cast<int32_t>(achado) + 1;
             if (m > 0) break;
         }
         if (m == 0) {
-            guardarParte(partes, i, s.substr(static_cast<size_t>(j - 1)));
+            guardarParte(partes, i, s, static_cast<size_t>(j - 1));
             return i;
         }
         if (const int32_t fimGrupo = mapa.fimDoGrupo(m); fimGrupo > 0) {
@@ -224,7 +289,7 @@ int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& p
         } else if (const int32_t fimAspas = mapa.fimDasAspas(m); fimAspas > 0) {
             m = fimAspas;
         } else {
-            guardarParte(partes, i, s.substr(static_cast<size_t>(j - 1), static_cast<size_t>(m - j)));
+            guardarParte(partes, i, s, static_cast<size_t>(j - 1), static_cast<size_t>(m - j));
             ++i;
             j = m + 1;
         }
@@ -232,10 +297,18 @@ int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& p
     }
 }
 
+}  // namespace
+
+int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& partes,
+                           std::string& separadores) {
+    BufferReutilizado<std::string> s;
+    return separarPartes(texto, partes, separadores, *s);
+}
+
 int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
     linha.numTokens = 1;
     prepararTokens(linha, 9);
-    if (aparar(linha.texto).empty()) return 0;
+    if (linha.texto.find_first_not_of(" \t") == std::string::npos) return 0;
 
     // Text statements keep their argument verbatim: one split, never at commas.
     if (testarInstrucaoTexto(linha.texto) != 0) {
@@ -259,7 +332,7 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
     // Range lines ("P1 TO P5") are unfolded into their elements first.
     const std::string& palavraAte = palavraChave(kw::MOVCONJ_ATE);
     if (!palavraAte.empty()) {
-        const int32_t q = posicao(maiusculas(linha.texto), palavraAte);
+        const int32_t q = posicaoEmMaiusculas(linha.texto, palavraAte);
         const int32_t apostrofo = posicao(linha.texto, "'");
         if (q > 0 && (apostrofo == 0 || apostrofo > q) &&
             extrairTextoDaLinha(linha.texto, 1, -1) != palavraChave(kw::EDIC_REP)) {
@@ -271,18 +344,21 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
         }
     }
 
-    std::vector<std::string> partes;
-    std::string separadores;
-    linha.numTokens = separarPartesLinha(linha.texto, partes, separadores) + 1;
+    BufferReutilizado<BuffersAnalise> buffers;
+    std::vector<std::string>& partes = buffers->partes;
+    buffers->separadores.clear();
+    linha.numTokens = separarPartes(linha.texto, partes, buffers->separadores, buffers->texto) + 1;
     prepararTokens(linha, linha.numTokens + tokensReserva);
 
     for (int32_t k = 1; k <= linha.numTokens; ++k) {
         Token& token = linha.tokens[k];
-        std::string p = aparar(partes[k - 1]);
+        // The parts are stored trimmed.
+        std::string& p = buffers->parte;
+        p = partes[k - 1];
         if (!p.empty() && p[0] == '/') p.erase(0, 1);
         token.texto = p;
         removerEspacos(p);
-        token.sufixo = p.substr(static_cast<size_t>(calcularTamanhoIdentificador(p)));
+        token.sufixo.assign(p, static_cast<size_t>(calcularTamanhoIdentificador(p)));
 
         const size_t parentese = p.find('(');
         if (parentese != std::string::npos) {
@@ -303,8 +379,9 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
         } else {
             token.valor = 0;
             const int32_t tamanhoNome = calcularTamanhoIdentificador(p);
-            token.nome = p.substr(0, static_cast<size_t>(tamanhoNome));
-            const std::string resto = p.substr(static_cast<size_t>(tamanhoNome));
+            token.nome.assign(p, 0, static_cast<size_t>(tamanhoNome));
+            std::string& resto = buffers->resto;
+            resto.assign(p, static_cast<size_t>(tamanhoNome));
             if (resto.empty()) {
                 token.valor = valorAusente;
             } else if (verificarNumero(resto)) {

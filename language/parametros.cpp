@@ -224,6 +224,17 @@ void analisarLinhaTecnologia() {
     }
 }
 
+void removerArgumentoTecnologia(int32_t i) {
+    if (i < 1 || i > numArgumentosCL || static_cast<size_t>(i) >= nomesArgumentosCL.size()) return;
+    nomesArgumentosCL.erase(nomesArgumentosCL.begin() + i);
+    valoresArgumentosCL.erase(valoresArgumentosCL.begin() + i);
+    textosArgumentosCL.erase(textosArgumentosCL.begin() + i);
+    nomesArgumentosCL.emplace_back();
+    valoresArgumentosCL.push_back(0);
+    textosArgumentosCL.emplace_back();
+    --numArgumentosCL;
+}
+
 bool obterValorParametroTecnologia(int32_t numero, int32_t grupo, double& valor, bool remover) {
     const std::string palavra = obterPalavraTecnologia(numero, grupo);
     // A slot without a keyword names no argument (not even a nameless one).
@@ -243,13 +254,7 @@ bool obterValorParametroTecnologia(int32_t numero, int32_t grupo, double& valor,
     if (remover) {
         // Names, values and texts move together so that entry j of the three
         // arrays keeps describing the same argument.
-        nomesArgumentosCL.erase(nomesArgumentosCL.begin() + i);
-        valoresArgumentosCL.erase(valoresArgumentosCL.begin() + i);
-        textosArgumentosCL.erase(textosArgumentosCL.begin() + i);
-        nomesArgumentosCL.emplace_back();
-        valoresArgumentosCL.push_back(0);
-        textosArgumentosCL.emplace_back();
-        --numArgumentosCL;
+        removerArgumentoTecnologia(i);
         std::string comando;
         for (int32_t j = 1; j <= numArgumentosCL; ++j) {
             const std::string& nome = nomesArgumentosCL[j];

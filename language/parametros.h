@@ -44,6 +44,9 @@ extern int32_t palavraTecnologiaAtual;
 
 // Tokenizes `interpretador.comandoAtual` into the argument arrays.
 void analisarLinhaTecnologia();
+// Takes argument `i` out of the arrays (names, values and texts move
+// together; later arguments move up); `interpretador.comandoAtual` is left as it is.
+void removerArgumentoTecnologia(int32_t i);
 // Finds the argument named by slot `numero` of group `grupo` (never entry 1),
 // validates it and returns its value; with `remover` the argument is taken
 // out of the arrays and `interpretador.comandoAtual` is rebuilt without it.

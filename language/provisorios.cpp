@@ -10,7 +10,6 @@
 #include "profiles/perfis.h"
 #include "language/vocabulary/palavras_chave.h"
 #include "model/documento.h"
-#include "texts/erros.h"
 #include "texts/texto.h"
 
 bool existeElementoLocal(const std::string& palavra, int32_t numero) {
@@ -40,20 +39,6 @@ std::function<void(int32_t)> atualizarArvoreLayers;
 std::function<void()> iniciarCronometro;
 std::function<void()> mostrarTempoDecorrido;
 }  // namespace servicosEsboco
-
-int32_t executarComandoLayerAtualLocal(LinhaPrograma& linha) {
-    const double valor = linha.token(1).valor;
-    // The layer indexes 16-bit masks: anything but 0 to 15 is refused.
-    if (!(valor >= 0 && valor <= 15)) {
-        reportarErro(113, linha.texto, linha.token(1).texto, "", true);
-        return 113;
-    }
-    const int32_t layer = static_cast<int32_t>(arredondarParaPar(valor));
-    documentoAtual.numeroLayerAtual = layer;
-    documentoAtual.layersVisiveis |= 1 << layer;
-    layerDaUltimaLinha = layer;
-    return 0;
-}
 
 namespace servicosJanelas {
 std::function<void(const std::string&)> acrescentarLinhaPrograma;

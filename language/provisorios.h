@@ -1,6 +1,6 @@
 // Stand-ins for sketch-subsystem services and state the language needs
 // before that subsystem exists: the existence test of a numbered element, the
-// layer statement and the layer state it keeps, and the redraw hooks. Named
+// layer state the interpreter keeps, and the redraw hooks. Named
 // "...Local" (or kept in one namespace) so that each can be replaced by the
 // owning subsystem's routine in one place.
 #pragma once
@@ -24,11 +24,6 @@ extern int32_t layerDaUltimaLinha;
 // -1 (default): after every stored line the current layer is made visible,
 // the layer tree refreshed and the sketch redrawn. The reset sets it again.
 extern int16_t redesenharAposLinha;
-
-// The layer statement (PAG / LAYER n): makes layer n (0 to 15) current and
-// visible and records it as the layer of the last layer statement. Returns 0,
-// or 113 after reporting a layer outside 0 to 15.
-int32_t executarComandoLayerAtualLocal(LinhaPrograma& linha);
 
 // What the interpreter asks of the sketch after a line. Unconnected: nothing
 // to draw on, so nothing happens.

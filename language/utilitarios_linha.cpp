@@ -1,6 +1,10 @@
 // The deferred line queue and the line-text routines.
 #include "language/utilitarios_linha.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "language/interpretador.h"
 #include "language/vocabulary/palavras_chave.h"
 #include "language/servicos_linha.h"
@@ -59,20 +63,46 @@ int16_t testarInstrucaoTexto(const std::string& linha) {
     return 0;
 }
 
-std::string extrairTextoDaLinha(const std::string& linha, int32_t cortarNoNumero, int16_t emMaiusculas) {
-    std::string t = linha.substr(0, linha.find('\''));
-    t = t.substr(0, t.find('='));
-    t = t.substr(0, t.find(','));
-    t = apararBrancos(t);
-    if (emMaiusculas != 0) t = maiusculas(t);
-    if (cortarNoNumero != 0) t = t.substr(0, t.find_first_of("-1234567890("));
-    return apararBrancos(t);
+namespace {
+
+std::string_view apararBrancosVista(std::string_view texto) {
+    const size_t inicio = texto.find_first_not_of(" \t");
+    if (inicio == std::string_view::npos) return {};
+    const size_t fim = texto.find_last_not_of(std::string_view(" \t\0", 3));
+    if (fim == std::string_view::npos || fim < inicio) return {};
+    return texto.substr(inicio, fim - inicio + 1);
 }
 
-std::string apararBrancos(const std::string& texto) {
-    const size_t inicio = texto.find_first_not_of(" \t");
-    if (inicio == std::string::npos) return {};
-    const size_t fim = texto.find_last_not_of(std::string(" \t\0", 3));
-    if (fim == std::string::npos || fim < inicio) return {};
-    return texto.substr(inicio, fim - inicio + 1);
+}  // namespace
+
+std::string extrairTextoDaLinha(const std::string& linha, int32_t cortarNoNumero, int16_t emMaiusculas) {
+    // Cut on a view, so that only the word itself is copied.
+    std::string_view t(linha);
+    t = t.substr(0, t.find('\''));
+    t = t.substr(0, t.find('='));
+    t = t.substr(0, t.find(','));
+    std::string palavra(apararBrancosVista(t));
+    if (emMaiusculas != 0)
+        for (char& c : palavra) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (cortarNoNumero != 0) palavra.resize(std::min(palavra.size(), palavra.find_first_of("-1234567890(")));
+    const std::string_view aparada = apararBrancosVista(palavra);
+    if (aparada.size() != palavra.size()) palavra = std::string(aparada);
+    return palavra;
+}
+
+std::string apararBrancos(const std::string& texto) { return std::string(apararBrancosVista(texto)); }
+
+void prepararFinsDePalavra(const std::string& texto, std::vector<size_t>& fimDaPalavra,
+                           std::vector<size_t>& fimAparado) {
+    const size_t n = texto.size();
+    fimDaPalavra.assign(n + 1, n);
+    fimAparado.assign(n + 1, 0);
+    auto terminaPalavra = [](char c) {
+        return c == '\'' || c == '=' || c == ',' || c == '-' || c == '(' || (c >= '0' && c <= '9');
+    };
+    for (size_t i = n; i-- > 0;) fimDaPalavra[i] = terminaPalavra(texto[i]) ? i : fimDaPalavra[i + 1];
+    for (size_t i = 0; i < n; ++i) {
+        const char c = texto[i];
+        fimAparado[i + 1] = c == ' ' || c == '\t' || c == '\0' ? fimAparado[i] : i + 1;
+    }
 }

@@ -27,3 +27,11 @@ int16_t testarInstrucaoTexto(const std::string& linha);
 std::string extrairTextoDaLinha(const std::string& linha, int32_t cortarNoNumero, int16_t maiusculas);
 // Without leading blanks and tabs, and without trailing blanks, tabs and NULs.
 std::string apararBrancos(const std::string& texto);
+
+// For splitting a line at its ";" without reading it again for each piece:
+// fimDaPalavra[i] the position from i on where the word of the text-statement
+// test stops (the first "'", "=", ",", "-", digit or "("; the length when
+// none), fimAparado[i] the end of text[0..i) without its trailing blanks,
+// tabs and NULs. Both hold length + 1 entries.
+void prepararFinsDePalavra(const std::string& texto, std::vector<size_t>& fimDaPalavra,
+                           std::vector<size_t>& fimAparado);

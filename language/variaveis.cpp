@@ -1,10 +1,14 @@
 // Variables of the command language: bracket lines and the variables window.
 #include "language/variaveis.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string_view>
 
 #include "geometry/arvore_elementos.h"
 #include "geometry/formatacao.h"
+#include "language/buffers_reutilizados.h"
 #include "language/expressoes.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
@@ -25,14 +29,6 @@ namespace {
 constexpr float erroElementoInexistente = 1;
 constexpr float erroSintaxe = 113;
 
-Variavel* procurar(const std::string& nome) {
-    auto& tabela = documentoAtual.tabelaVariaveis;
-    const int32_t n = std::min<int32_t>(documentoAtual.numVariaveis, static_cast<int32_t>(tabela.size()) - 1);
-    for (int32_t i = 1; i <= n; ++i)
-        if (!tabela[i].valores.empty() && tabela[i].valores[0] == nome) return &tabela[i];
-    return nullptr;
-}
-
 std::string semBrancos(const std::string& texto) {
     std::string saida;
     for (char c : texto)
@@ -41,6 +37,67 @@ std::string semBrancos(const std::string& texto) {
 }
 
 }  // namespace
+
+namespace {
+
+bool nomeDaEntrada(int32_t entrada, std::string_view nome) {
+    const Variavel& v = documentoAtual.tabelaVariaveis[static_cast<size_t>(entrada)];
+    return !v.valores.empty() && v.valores[0] == nome;
+}
+
+// The cell of `nome` (hash `h`) in the index, or the free cell where it would go.
+size_t celulaDoNome(const IndiceVariaveis& indice, size_t h, std::string_view nome) {
+    const size_t mascara = indice.celulas.size() - 1;
+    size_t i = h & mascara;
+    while (indice.celulas[i].second != 0 &&
+           !(indice.celulas[i].first == h && nomeDaEntrada(indice.celulas[i].second, nome)))
+        i = (i + 1) & mascara;
+    return i;
+}
+
+// Takes entry `entrada` into the index unless an earlier entry holds its name.
+void indexar(IndiceVariaveis& indice, int32_t entrada) {
+    if (2 * (indice.ocupadas + 1) > static_cast<int32_t>(indice.celulas.size())) {
+        // Grown by doubling, the cells placed again by their stored hashes.
+        std::vector<std::pair<size_t, int32_t>> antigas(std::max<size_t>(64, 2 * indice.celulas.size()));
+        antigas.swap(indice.celulas);
+        const size_t mascara = indice.celulas.size() - 1;
+        for (const auto& celula : antigas) {
+            if (celula.second == 0) continue;
+            size_t i = celula.first & mascara;
+            while (indice.celulas[i].second != 0) i = (i + 1) & mascara;
+            indice.celulas[i] = celula;
+        }
+    }
+    const std::string& nome = documentoAtual.tabelaVariaveis[static_cast<size_t>(entrada)].valores[0];
+    const size_t h = std::hash<std::string_view>{}(nome);
+    const size_t i = celulaDoNome(indice, h, nome);
+    if (indice.celulas[i].second != 0) return;
+    indice.celulas[i] = {h, entrada};
+    ++indice.ocupadas;
+}
+
+}  // namespace
+
+Variavel* procurarVariavel(const std::string& nome) {
+    auto& tabela = documentoAtual.tabelaVariaveis;
+    IndiceVariaveis& indice = documentoAtual.indiceVariaveis;
+    const int32_t n = std::min<int32_t>(documentoAtual.numVariaveis, static_cast<int32_t>(tabela.size()) - 1);
+    if (n < indice.indexadas) indice = IndiceVariaveis{};
+    // Entries added since the last search join the index; an entry still
+    // without a name is taken in when it has one.
+    while (indice.indexadas < n && !tabela[static_cast<size_t>(indice.indexadas) + 1].valores.empty())
+        indexar(indice, ++indice.indexadas);
+    if (!indice.celulas.empty()) {
+        const size_t i = celulaDoNome(indice, std::hash<std::string_view>{}(nome), nome);
+        if (indice.celulas[i].second != 0) return &tabela[static_cast<size_t>(indice.celulas[i].second)];
+    }
+    // Past the indexed entries (from an entry without a name on) the table is
+    // walked as it stands.
+    for (int32_t i = indice.indexadas + 1; i <= n; ++i)
+        if (nomeDaEntrada(i, nome)) return &tabela[static_cast<size_t>(i)];
+    return nullptr;
+}
 
 int16_t executarColchete(std::string& texto) {
     std::string t = aparar(texto);
@@ -73,7 +130,7 @@ int16_t executarColchete(std::string& texto) {
         return -1;
     }
 
-    if (Variavel* v = procurar(nome)) {
+    if (Variavel* v = procurarVariavel(nome)) {
         if (valor.find(',') != std::string::npos) {
             reportarErro(erroSintaxe, interpretador.linhaAtual.texto, "", "", true);
             return -1;
@@ -97,7 +154,8 @@ int16_t executarColchete(std::string& texto) {
     Variavel& nova = tabela[numero];
     nova = Variavel{};
     nova.linhaOrigem = interpretador.executandoSubprograma ? -1 : interpretador.numeroLinhaAtual;
-    std::vector<std::string> partes;
+    BufferReutilizado<std::vector<std::string>> bufferPartes;
+    std::vector<std::string>& partes = *bufferPartes;
     std::string separadores;
     const int32_t n = separarPartesLinha(t, partes, separadores);
     nova.valores.assign(static_cast<size_t>(n) + 1, "");

@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "geometry/variavel.h"
+
+// The variable called `nome` (names compare exactly, as typed): the first
+// entry 1..numVariaveis that holds it, or nullptr. Constant time on average.
+Variavel* procurarVariavel(const std::string& nome);
+
 // Executes a line that begins with "[". Returns 0 on success, -1 on failure
 // (a malformed line, a value that does not evaluate, a list assigned to an
 // existing variable, an index outside its values).

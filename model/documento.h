@@ -78,6 +78,8 @@ struct Documento {
     // definition; entry 0 is never used.
     int32_t numVariaveis = 0;
     std::vector<Variavel> tabelaVariaveis = std::vector<Variavel>(1);
+    // Name -> entry of the table above; kept by procurarVariavel.
+    IndiceVariaveis indiceVariaveis;
     // Placements made from the bank and nesting windows.
     int32_t numColocacoes = 0;
 };

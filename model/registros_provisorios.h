@@ -15,5 +15,11 @@ struct Cota {
     int32_t layer = 0;
 };
 
-// One detail view (drawing exchange and annotation).
-struct Detalhe {};
+// One detail view (drawing exchange and annotation): a zone of the drawing
+// around the source point, shown magnified inside the inset circle. The
+// sketch draws the insets from these fields.
+struct Detalhe {
+    Elemento circulo;         // the inset: centre A and radius r, in drawing units
+    Elemento ponto;           // the source point B, centre of the zone shown
+    double ampliacao = 1;     // magnification s: the zone has radius r / s
+};

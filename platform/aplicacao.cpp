@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -65,8 +66,20 @@ void finalizarAplicacao() {
 
 bool aplicacaoIniciada() { return QApplication::instance() != nullptr; }
 
+namespace {
+// Well under a frame (16 ms at 60 Hz): the window answers as if pumped at
+// every step.
+constexpr auto intervaloEventos = std::chrono::milliseconds(5);
+std::chrono::steady_clock::time_point ultimoBombeamento;
+}  // namespace
+
 void processarEventos() {
+    ultimoBombeamento = std::chrono::steady_clock::now();
     if (QApplication::instance()) QApplication::processEvents();
+}
+
+void processarEventosAoIntervalo() {
+    if (std::chrono::steady_clock::now() - ultimoBombeamento >= intervaloEventos) processarEventos();
 }
 
 void encerrarPrograma(int codigo) {

@@ -16,6 +16,11 @@ bool aplicacaoIniciada();
 // Lets pending window events run (the long loops of the system call it so the
 // window stays alive and the stop key can be seen).
 void processarEventos();
+// The pump of loops that run many short steps (the lines of a program):
+// pending events run when at least a few milliseconds of wall time have
+// passed since the last pump, so the window and the stop key still answer
+// within a frame while a step costs no more than a clock reading.
+void processarEventosAoIntervalo();
 
 // Ends the program at once, without clean-up or question (the fatal path).
 [[noreturn]] void encerrarPrograma(int codigo);

@@ -28,31 +28,39 @@ std::map<int32_t, ProcessoIniciado>& iniciados() {
 
 QString qtexto(const std::string& texto) { return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())); }
 
+// The program as an absolute path to an executable file, or "" with the
+// reason in `motivo`. A bare or relative name would be looked up in PATH or
+// the working folder: programs are only started from folders the system names.
+QString programaVerificado(const std::string& programa, std::string& nativo, std::string& motivo) {
+    nativo = programa.empty() ? std::string() : caminhoNativo(programa);
+    const QFileInfo info(qtexto(nativo));
+    if (nativo.empty() || !info.isAbsolute()) {
+        motivo = "Program path is not absolute: " + programa;
+        return QString();
+    }
+    if (!info.isFile() || !info.isExecutable()) {
+        motivo = "Program not found or not executable: " + nativo;
+        return QString();
+    }
+    return info.absoluteFilePath();
+}
+
 }  // namespace
 
 bool iniciarProcesso(const std::string& programa, const std::vector<std::string>& argumentos,
                      int32_t& identificador, std::string& motivo) {
     identificador = 0;
     motivo.clear();
-    const std::string nativo = programa.empty() ? std::string() : caminhoNativo(programa);
-    const QFileInfo info(qtexto(nativo));
-    // A bare or relative name would be looked up in PATH or the working
-    // folder: programs are only started from folders the system names.
-    if (nativo.empty() || !info.isAbsolute()) {
-        motivo = "Program path is not absolute: " + programa;
-        return false;
-    }
-    if (!info.isFile() || !info.isExecutable()) {
-        motivo = "Program not found or not executable: " + nativo;
-        return false;
-    }
+    std::string nativo;
+    const QString caminho = programaVerificado(programa, nativo, motivo);
+    if (caminho.isEmpty()) return false;
     auto processo = std::make_unique<QProcess>();
     QStringList lista;
     for (const std::string& argumento : argumentos) lista << qtexto(argumento);
     // The program's output goes where ours goes; nothing is kept in memory.
     processo->setProcessChannelMode(QProcess::ForwardedChannels);
     processo->setInputChannelMode(QProcess::ForwardedInputChannel);
-    processo->setProgram(info.absoluteFilePath());
+    processo->setProgram(caminho);
     processo->setArguments(lista);
     processo->start(QIODevice::NotOpen);
     if (!processo->waitForStarted(-1)) {
@@ -62,6 +70,21 @@ bool iniciarProcesso(const std::string& programa, const std::vector<std::string>
     const qint64 pid = processo->processId();
     identificador = static_cast<int32_t>(pid);
     iniciados()[identificador] = ProcessoIniciado{std::move(processo), nativo, argumentos};
+    return true;
+}
+
+bool iniciarProcessoIndependente(const std::string& programa, const std::vector<std::string>& argumentos,
+                                 std::string& motivo) {
+    motivo.clear();
+    std::string nativo;
+    const QString caminho = programaVerificado(programa, nativo, motivo);
+    if (caminho.isEmpty()) return false;
+    QStringList lista;
+    for (const std::string& argumento : argumentos) lista << qtexto(argumento);
+    if (!QProcess::startDetached(caminho, lista)) {
+        motivo = "Program could not be started: " + nativo;
+        return false;
+    }
     return true;
 }
 

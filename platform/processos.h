@@ -17,6 +17,12 @@ namespace plataforma {
 bool iniciarProcesso(const std::string& programa, const std::vector<std::string>& argumentos,
                      int32_t& identificador, std::string& motivo);
 
+// Starts `programa` as iniciarProcesso does (absolute path, argument vector,
+// no shell), detached: it is not waited for and outlives this program (a
+// document viewer). False with the reason in `motivo` when it could not start.
+bool iniciarProcessoIndependente(const std::string& programa, const std::vector<std::string>& argumentos,
+                                 std::string& motivo);
+
 // Waits, with no time-out and without processing window events, for the
 // process `identificador` started by iniciarProcesso to end, and forgets it.
 // Returns its exit code; -1 at once when no such process is known (never

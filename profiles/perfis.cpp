@@ -216,30 +216,31 @@ void calcularCaixaPerfil(Perfil& perfil) {
         });
 }
 
+void calcularCaixaElemento(Elemento& e) {
+    bool algum = false;
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    pontosDaCaixa(e, [&](double x, double y) {
+        if (!algum) {
+            xMin = xMax = x;
+            yMin = yMax = y;
+            algum = true;
+            return;
+        }
+        xMin = std::min(xMin, x);
+        xMax = std::max(xMax, x);
+        yMin = std::min(yMin, y);
+        yMax = std::max(yMax, y);
+    });
+    if (!algum) return;  // other kinds keep their box
+    e.xMin = xMin;
+    e.xMax = xMax;
+    e.yMin = yMin;
+    e.yMax = yMax;
+}
+
 void atualizarCaixasPerfil(Perfil& perfil) {
     calcularCaixaPerfil(perfil);
-    for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
-        Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-        bool algum = false;
-        double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-        pontosDaCaixa(e, [&](double x, double y) {
-            if (!algum) {
-                xMin = xMax = x;
-                yMin = yMax = y;
-                algum = true;
-                return;
-            }
-            xMin = std::min(xMin, x);
-            xMax = std::max(xMax, x);
-            yMin = std::min(yMin, y);
-            yMax = std::max(yMax, y);
-        });
-        if (!algum) continue;  // other kinds keep their box
-        e.xMin = xMin;
-        e.xMax = xMax;
-        e.yMin = yMin;
-        e.yMax = yMax;
-    }
+    for (int32_t i = 0, n = emUso(perfil); i < n; ++i) calcularCaixaElemento(perfil.elementos[static_cast<size_t>(i)]);
 }
 
 void removerElementosNulos(Perfil& perfil) {

@@ -43,6 +43,10 @@ void encadearElementosPerfil(Perfil& perfil, double distancia);
 // Recomputes the box from the elements (only the quadrant points an arc
 // passes count).
 void calcularCaixaPerfil(Perfil& perfil);
+// The box of one element: a point's own coordinates; a line's end points; an
+// arc's end points widened by the quadrant points it passes. Other kinds
+// keep their box.
+void calcularCaixaElemento(Elemento& elemento);
 // Recomputes the box of the profile and of each of its elements.
 void atualizarCaixasPerfil(Perfil& perfil);
 // Removes lines shorter than 0.001 and arcs whose radius or length is below

@@ -62,12 +62,13 @@ int32_t arredondarInteiroLimitado(double valor) {
 
 void removerEspacos(std::string& texto) {
     if (texto.find_first_of(" \t") == std::string::npos) return;
-    std::string saida;
+    // Written over itself: what is kept never runs ahead of what is read.
+    size_t escrito = 0;
     bool entreAspas = false;
-    for (char c : texto) {
+    for (const char c : texto) {
         if (c == '\'') break;
         if (c == '"') entreAspas = !entreAspas;
-        if ((c != ' ' && c != '\t') || entreAspas) saida += c;
+        if ((c != ' ' && c != '\t') || entreAspas) texto[escrito++] = c;
     }
-    texto = saida;
+    texto.resize(escrito);
 }

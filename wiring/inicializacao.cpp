@@ -14,11 +14,18 @@
 #include "language/vocabulary/palavras_chave.h"
 #include "model/parametros_sistema.h"
 #include "language/vocabulary/palavras_tecnologia.h"
+#include "profiles/instrucoes/comando_pf.h"
+#include "settings/arquivo_configuracao.h"
+#include "settings/arquivo_maquinas.h"
+#include "settings/tabela_maquinas.h"
+#include "technology/executor_tecnologia.h"
+#include "technology/arquivos_trabalho.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "texts/mensagens_editor.h"
 #include "wiring/nova_sessao.h"
 #include "texts/texto.h"
+#include "view/ligacoes_esboco.h"
 
 void iniciarArquivoSistema() {
     lerIniSistema();
@@ -28,15 +35,20 @@ void iniciarArquivoSistema() {
 void definirCoresEFontes() {
     montarTabelaComandos();
     montarTabelaComandosCorte();
-    // Entries 0..12 take the default colours; the others keep theirs.
+    // The settings record keeps the unit, radius/diameter factors and grid
+    // steps, which belong to the new-session reset.
+    ParametrosSistema& p = parametrosSistema;
     const ParametrosSistema padrao;
-    std::copy_n(padrao.coresSistema.begin(), 13, parametrosSistema.coresSistema.begin());
-    parametrosSistema.fonteTexto.nome = "Verdana";
-    parametrosSistema.fonteTexto.altura = 3.5;
-    parametrosSistema.estiloCota = EstiloCota{};
-    toleranciaGeometrica = 0.0001;
-    // Still to come with their subsystems: line widths, layer colours and the
-    // system tolerance of the settings.
+    p.coresSistema = padrao.coresSistema;
+    p.largurasSistema = padrao.largurasSistema;
+    p.coresLayers = padrao.coresLayers;
+    p.coresEdicao = padrao.coresEdicao;
+    p.largurasEdicao = padrao.largurasEdicao;
+    p.fonteTexto = padrao.fonteTexto;
+    p.estiloCota = padrao.estiloCota;
+    toleranciaGeometrica = padrao.toleranciaGeometrica;
+    toleranciaSistema = 0.01;
+    definirMaquinasPadrao();
 }
 
 void inicializarSistema() {
@@ -45,13 +57,20 @@ void inicializarSistema() {
     ligarLinguagemAsJanelas();
     ligarLinguagemAGeometria();
     ligarConsultasGeometricas();
+    ligarEsboco();
     montarTabelaPalavrasTecnologia();
+    ligarTecnologia();
+    // Last of re-creating the CL work files the machine table is read again,
+    // so that a run starts from the machine file, not from unsaved edits.
+    servicosTecnologia::lerMaquinas = lerMaquinas;
     carregarMensagensCortePorIdioma();
     definirCoresEFontes();
     iniciarNovaSessao();
-    // Still to come with their subsystems: the sketch's background colour,
-    // the edition settings file, the element cursor record, the main window's
-    // caption and the index of statement names.
+    // Still to come with their subsystems, before the settings file: the
+    // sketch's background colour.
+    lerArquivoConfiguracao();
+    // Still to come with their subsystems: the element cursor record, the
+    // main window's caption and the index of statement names.
 
     // The editor window loads its messages when it is first used; the name of
     // an untitled program is its message 3.

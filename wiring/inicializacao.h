@@ -11,6 +11,8 @@ void iniciarArquivoSistema();
 // The second half of start-up, as far as the system is built so far.
 void inicializarSistema();
 
-// Sets the default colours of the system settings and builds the command
-// tables (also used when the settings dialog restores its defaults).
+// Builds the command tables and sets the defaults of the system settings
+// (colours, widths, layer colours, fonts, dimension style, tolerances) and of
+// the machine table; also used when the settings dialog restores its
+// defaults.
 void definirCoresEFontes();

@@ -22,6 +22,11 @@
 #include "language/provisorios.h"
 #include "profiles/instrucoes/comando_pf.h"
 #include "profiles/instrucoes/pecas.h"
+#include "technology/executor_tecnologia.h"
+#include "view/camadas_esboco.h"
+#include "view/redesenho.h"
+#include "view/visibilidade.h"
+#include "view/zoom.h"
 
 namespace {
 
@@ -58,7 +63,7 @@ void restaurarManipuladores() {
     manipuladores.definirPecaOuSobra = [](LinhaPrograma& linha, int32_t) { return definirPecaOuSobra(linha); };
     manipuladores.executarCONJ = [](LinhaPrograma& linha, int32_t) { return executarCONJ(linha); };
     manipuladores.executarComandoLayerAtual = [](LinhaPrograma& linha, int32_t) {
-        return executarComandoLayerAtualLocal(linha);
+        return executarComandoLayerAtual(linha);
     };
     manipuladores.executarComandoMudarLayer = [](LinhaPrograma& linha, int32_t) {
         return executarComandoMudarLayer(linha);
@@ -68,11 +73,18 @@ void restaurarManipuladores() {
         return static_cast<int32_t>(executarComandoDXF(linha));
     };
     manipuladores.executarComandoPF = [](LinhaPrograma& linha, int32_t) { return executarComandoPF(linha); };
-    manipuladores.executarTecnologia = tecnologiaAindaNaoDisponivel;
+    manipuladores.executarTecnologia = executarTecnologia;
     manipuladores.executarControleMacro = [](LinhaPrograma& linha, int32_t) { return executarControleMacro(linha); };
     manipuladores.executarEXEC = [](LinhaPrograma& linha, int32_t) { return executarEXEC(linha); };
     manipuladores.executarProgramaExterno = [](LinhaPrograma& linha, int32_t) {
         return executarProgramaExterno(linha);
+    };
+    manipuladores.executarOPAG = [](LinhaPrograma& linha, int32_t) { return executarOPAG(linha); };
+    manipuladores.definirLayersVisiveis = [](LinhaPrograma& linha, int32_t) { return definirLayersVisiveis(linha); };
+    manipuladores.enquadrarTudo = [](LinhaPrograma&, int32_t) {
+        enquadrarTudo();
+        redesenhar();
+        return 0;
     };
 }
 

@@ -12,6 +12,7 @@
 #include "profiles/instrucoes/formas_padrao.h"
 #include "language/instrucoes/camadas.h"
 #include "profiles/instrucoes/inversao.h"
+#include "profiles/instrucoes/operacoes_perfis.h"
 #include "profiles/instrucoes/pecas.h"
 #include "profiles/instrucoes/transformacoes.h"
 #include "model/parametros_sistema.h"
@@ -116,6 +117,8 @@ void ligarLinguagemAGeometria() {
     // The PF forms that reverse and mirror profiles.
     ligarInversaoPerfis();
     ligarTransformacoes();
+    // Offsets, AJUSTAR, meeting points, junction arcs and containment.
+    ligarOperacoesPerfis();
     servicosConsultas::definirPonto = [](LinhaPrograma& linha, std::string& nome, bool mostrarErros) {
         return definirPonto(linha, nome, mostrarErros);
     };

@@ -14,11 +14,14 @@
 #include "platform/arquivos.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
+#include "platform/arquivos_numerados.h"
+#include "technology/arquivos_trabalho.h"
+#include "technology/estado_cl.h"
 #include "texts/ini_sistema.h"
 
 // The steps of the reset, in their order. Steps whose owners are not built
 // yet are listed where they belong and join as those subsystems come:
-//   - the document tree rebuilt (main window) and the layer tree refreshed;
+//   - the layer tree refreshed;
 //   - the pick state: `perfilRealcado` flags and count, `referenciaSelecionada`,
 //     `mascaraTiposSelecao`, and the working profiles of the interactive
 //     tools (interactive sketching);
@@ -27,9 +30,6 @@
 //     information grid cleared, `HScroll1` hidden, tool bar 11 hidden,
 //     `picCataImagem` emptied, the view tool bar's "r14" and tool bar 22's
 //     "r5" released;
-//   - the sheet `chapaDefinida`/`perfilChapa`, the CL work files re-created
-//     (`iniciarArquivosTrabalho`), `indiceConjuntos`, the NC output commands
-//     disabled (cutting technology);
 //   - the catalogue profiles, the profile-bank slot and `arquivoBancoPerfis`
 //     "BAN_PF_P.KGF", `ultimoNumeroAplicacao` and the application parameters
 //     (banks and nesting);
@@ -45,18 +45,21 @@ void iniciarNovaSessao() {
     reiniciarPilhaBlocos();
     toleranciaCalculo = 0.0001;
 
-    // The point-set work file stays open between resets in the cutting
-    // language; it is deleted here so that the run starts without old sets.
+    // The point-set work file stays open between resets; it is closed and
+    // deleted here so that the run starts without old sets, then every work
+    // file is re-created and the NC output commands wait for CL output.
+    plataforma::fecharArquivoNumerado(arquivoCONJUNTO);
     const std::string conjunto = diretoriosSistema[3] + "\\CONJUNTO";
     if (plataforma::existeArquivo(conjunto)) plataforma::removerArquivo(conjunto);
-    // Of re-creating the CL work files, what the language relies on: no
-    // macro file is running any more.
+    iniciarArquivosTrabalho();
+    habilitarComandosSaidaNC(false);
     interpretador.executandoSubprograma = false;
 
     Tramela& janela = tramela();
     estadoParada.abortado = false;
     estadoParada.jaPerguntou = false;
     janela.barrAtual = 11;
+    if (janela.montarTreeView) janela.montarTreeView();
 
     parametrosSistema.fatorUnidade = 1;
     parametrosSistema.fatorRaioDiametro = 1;

@@ -11,6 +11,7 @@ void limparDocumento(Documento& documento);
 
 // Clears the document and the language's block stack, deletes the point-set
 // work files, puts back the defaults of a new program (millimetres, radius
-// values, grid 10 by 10, calculation tolerance) and writes the log header.
+// values, grid 10 by 10, calculation tolerance), writes the log header and
+// reads the machine file again.
 // Running it twice leaves the same state as running it once.
 void iniciarNovaSessao();

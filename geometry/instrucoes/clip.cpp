@@ -2,8 +2,13 @@
 // limit, split at crossings, trim ends, merge overlaps, close gaps, split at
 // points), and the dispatcher of the element-operation statements.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "model/angulos.h"
@@ -590,6 +595,136 @@ int32_t cancelarAteIntersecao(LinhaPrograma& linha) {
     return 0;
 }
 
+namespace {
+
+// Boxes in D dimensions filed in a grid of cells about twice the usual box
+// (only the cells that hold boxes are kept), so that the boxes that may touch
+// a given box are found without testing every pair: the pairwise rules keep
+// their tests and their order, the grid only leaves out pairs whose boxes are
+// apart. A box that is not finite, or spans many cells, is offered to every
+// query.
+template <size_t D>
+class GradeDeCaixas {
+public:
+    using Caixa = std::array<std::pair<double, double>, D>;  // least and greatest per axis
+
+    explicit GradeDeCaixas(const std::vector<Caixa>& caixas) : marca_(caixas.size(), 0) {
+        const size_t n = caixas.size();
+        for (size_t d = 0; d < D; ++d) {
+            std::vector<double> larguras;
+            double menor = 0, maior = 0;
+            for (const Caixa& c : caixas) {
+                if (!finita(c)) continue;
+                menor = larguras.empty() ? c[d].first : std::min(menor, c[d].first);
+                maior = larguras.empty() ? c[d].second : std::max(maior, c[d].second);
+                larguras.push_back(std::fabs(c[d].second - c[d].first));
+            }
+            double passo = 0;
+            if (!larguras.empty()) {
+                auto meio = larguras.begin() + static_cast<std::ptrdiff_t>(larguras.size() / 2);
+                std::nth_element(larguras.begin(), meio, larguras.end());
+                passo = 2 * *meio;
+                if (!(passo > 0)) passo = (maior - menor) / std::pow(static_cast<double>(n), 1.0 / D);
+            }
+            inicio_[d] = menor;
+            passo_[d] = std::isfinite(passo) && passo > 0 ? passo : 1.0;
+        }
+        for (size_t i = 0; i < n; ++i) {
+            std::array<int64_t, D> de{}, ate{};
+            if (!faixa(caixas[i], de, ate)) {
+                grandes_.push_back(static_cast<int32_t>(i));
+                continue;
+            }
+            percorrer(de, ate, [&](const Celula& celula) { celulas_[celula].push_back(static_cast<int32_t>(i)); });
+        }
+    }
+
+    // Adds to `saida` every box that may touch `consulta`, each once; sort
+    // `saida` afterwards for the order of the boxes.
+    void vizinhos(const Caixa& consulta, std::vector<int32_t>& saida) {
+        ++consulta_;
+        auto acrescentar = [&](int32_t i) {
+            if (marca_[static_cast<size_t>(i)] == consulta_) return;
+            marca_[static_cast<size_t>(i)] = consulta_;
+            saida.push_back(i);
+        };
+        std::array<int64_t, D> de{}, ate{};
+        if (!faixa(consulta, de, ate)) {
+            for (size_t i = 0; i < marca_.size(); ++i) acrescentar(static_cast<int32_t>(i));
+            return;
+        }
+        percorrer(de, ate, [&](const Celula& celula) {
+            if (const auto achada = celulas_.find(celula); achada != celulas_.end())
+                for (const int32_t i : achada->second) acrescentar(i);
+        });
+        for (const int32_t i : grandes_) acrescentar(i);
+    }
+
+private:
+    using Celula = std::array<int64_t, D>;
+    struct HashCelula {
+        size_t operator()(const Celula& c) const {
+            uint64_t h = 1469598103934665603ull;
+            for (const int64_t k : c) h = (h ^ static_cast<uint64_t>(k)) * 1099511628211ull;
+            return static_cast<size_t>(h ^ (h >> 29));
+        }
+    };
+    static constexpr int64_t maiorFaixa = 64;  // cells a box may span and still be filed
+
+    static bool finita(const Caixa& c) {
+        for (const auto& [menor, maior] : c)
+            if (!std::isfinite(menor) || !std::isfinite(maior)) return false;
+        return true;
+    }
+
+    // The cells a box spans on each axis; false when it is not finite or spans
+    // too many cells to be filed. Boxes that touch span a common cell, since
+    // the cell of a coordinate never decreases as the coordinate grows.
+    bool faixa(const Caixa& c, std::array<int64_t, D>& de, std::array<int64_t, D>& ate) const {
+        if (!finita(c)) return false;
+        int64_t total = 1;
+        for (size_t d = 0; d < D; ++d) {
+            de[d] = celula(d, c[d].first);
+            ate[d] = celula(d, c[d].second);
+            if (ate[d] < de[d]) std::swap(de[d], ate[d]);
+            if (ate[d] - de[d] >= maiorFaixa) return false;
+            total *= ate[d] - de[d] + 1;
+            if (total > maiorFaixa) return false;
+        }
+        return true;
+    }
+
+    int64_t celula(size_t d, double v) const {
+        constexpr double limite = 1e18;
+        const double k = std::floor((v - inicio_[d]) / passo_[d]);
+        return static_cast<int64_t>(std::clamp(k, -limite, limite));
+    }
+
+    template <typename F>
+    static void percorrer(const std::array<int64_t, D>& de, const std::array<int64_t, D>& ate, F&& f) {
+        Celula k = de;
+        for (;;) {
+            f(k);
+            size_t d = 0;
+            while (d < D && k[d] == ate[d]) k[d] = de[d], ++d;
+            if (d == D) return;
+            ++k[d];
+        }
+    }
+
+    std::array<double, D> inicio_{}, passo_{};
+    std::unordered_map<Celula, std::vector<int32_t>, HashCelula> celulas_;
+    std::vector<int32_t> grandes_;
+    std::vector<uint32_t> marca_;
+    uint32_t consulta_ = 0;
+};
+
+GradeDeCaixas<2>::Caixa caixaDoElemento(const Elemento& e) {
+    return {std::pair{e.xMin, e.xMax}, std::pair{e.yMin, e.yMax}};
+}
+
+}  // namespace
+
 int32_t apararExtremos(LinhaPrograma& linha) {
     elementosAjustados = 0;
     std::vector<Elemento> lista;
@@ -601,12 +736,22 @@ int32_t apararExtremos(LinhaPrograma& linha) {
     ProgressoEncerrado progresso;
     const double tolG = toleranciaGeometrica;
     const int32_t total = static_cast<int32_t>(lista.size());
+    // The boxes are those of the elements as listed: trimming one later does
+    // not move the others' crossings.
+    std::vector<GradeDeCaixas<2>::Caixa> caixas;
+    caixas.reserve(lista.size());
+    for (const Elemento& e : lista) caixas.push_back(caixaDoElemento(e));
+    GradeDeCaixas<2> grade(caixas);
+    std::vector<int32_t> vizinhos;
     for (int32_t i = 0; i < total; ++i) {
         atualizarProgresso(i, total, false);
         const Elemento& e = lista[static_cast<size_t>(i)];
         if (e.numero == 0 || e.tipo < tipoReta || comprimento(e) <= 0.001 || testarCirculoCompleto(e)) continue;
         std::vector<Elemento> candidatos;
-        for (int32_t j = 0; j < total; ++j) {
+        vizinhos.clear();
+        grade.vizinhos(caixas[static_cast<size_t>(i)], vizinhos);
+        std::sort(vizinhos.begin(), vizinhos.end());
+        for (const int32_t j : vizinhos) {
             const Elemento& x = lista[static_cast<size_t>(j)];
             if (j == i || x.numero == 0 || x.tipo < tipoReta || !testarCruzamentoCaixas(e, x, 0)) continue;
             Elemento s1, s2;
@@ -693,6 +838,7 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
     double d = 0.01;
     bool mesmoSentido = true;
     std::vector<int32_t> numeros[2];
+    std::unordered_set<int32_t> listados[2];
     const Documento& doc = documentoAtual;
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         Token token = linha.token(k);
@@ -714,8 +860,8 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
         if (tipo == tipoCirculo && slot->raio == 0) continue;
         // In practice only elements of the current layer are merged.
         if (slot->layer != doc.numeroLayerAtual) continue;
-        std::vector<int32_t>& lista = numeros[tipo == tipoReta ? 0 : 1];
-        if (std::find(lista.begin(), lista.end(), n) == lista.end()) lista.push_back(n);
+        // Each element once, in the order first written.
+        if (listados[tipo == tipoReta ? 0 : 1].insert(n).second) numeros[tipo == tipoReta ? 0 : 1].push_back(n);
     }
 
     ProgressoEncerrado progresso;
@@ -737,6 +883,25 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
         }
         apagar.clear();
     };
+    // Only elements on one carrier (centre and radius, or direction and
+    // distance, within the tolerance of the test below; reversed too when the
+    // direction does not count) are merged: a grid of the carriers offers
+    // each element those that may share its carrier. Merging keeps carriers.
+    constexpr double toleranciaPortador = 0.001;
+    using Portador = GradeDeCaixas<3>::Caixa;
+    auto portador = [](const Elemento& e, double sinalDirecao, double sinalRaio) {
+        const double x = e.x * sinalDirecao, y = e.y * sinalDirecao, r = e.raio * sinalRaio;
+        const double t = toleranciaPortador;
+        return Portador{std::pair{x - t, x + t}, std::pair{y - t, y + t}, std::pair{r - t, r + t}};
+    };
+    std::vector<Portador> portadores[2];
+    for (int32_t grupo = 0; grupo < 2; ++grupo)
+        for (const int32_t n : numeros[grupo])
+            portadores[grupo].push_back(portador(*elementoDaTabela(grupo == 0 ? tipoReta : tipoCirculo, n), 1, 1));
+    std::vector<GradeDeCaixas<3>> grades;
+    for (int32_t grupo = 0; grupo < 2; ++grupo) grades.emplace_back(portadores[grupo]);
+    std::vector<int32_t> vizinhos;
+
     // A pass counts as changing the drawing only when an element went; a pass
     // that finds same-carrier elements it cannot merge must not repeat for ever.
     bool mudou = true;
@@ -760,11 +925,22 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
                         mudou = true;
                         continue;
                     }
-                    for (int32_t k = i + 1; k < total; ++k) {
-                        Elemento b = *elementoDaTabela(tipo, lista[static_cast<size_t>(k)]);
+                    vizinhos.clear();
+                    grades[static_cast<size_t>(grupo)].vizinhos(portadores[grupo][static_cast<size_t>(i)], vizinhos);
+                    if (!mesmoSentido)
+                        grades[static_cast<size_t>(grupo)].vizinhos(
+                            portador(a, tipo == tipoReta ? -1 : 1, -1), vizinhos);
+                    std::sort(vizinhos.begin(), vizinhos.end());
+                    vizinhos.erase(std::unique(vizinhos.begin(), vizinhos.end()), vizinhos.end());
+                    for (const int32_t k : vizinhos) {
+                        if (k <= i) continue;
+                        // The test reads the kind and the carrier only: the
+                        // record is copied for a pair on one carrier alone.
+                        const Elemento& slotB = *elementoDaTabela(tipo, lista[static_cast<size_t>(k)]);
+                        if (slotB.numero == 0 || slotB.marca < -1) continue;
+                        if (testarElementosDiferentes(a, slotB, mesmoSentido, toleranciaPortador)) continue;
+                        Elemento b = slotB;
                         if (tipo == tipoCirculo) normalizarAngulosArco(b);
-                        if (b.numero == 0 || b.marca < -1) continue;
-                        if (testarElementosDiferentes(a, b, mesmoSentido, 0.001)) continue;
                         a.marcaTrabalho = '+';
                         const int32_t numeroB = b.numero;
                         fundirDoisElementos(a, b, d);

@@ -20,6 +20,7 @@ enum Celula : int32_t {
     FIM = 10202,  // FIM / END
     APL = 10203,  // APL
     NESTAPL = 10204,  // NESTAPL
+    ISOPF = 10205,  // ISOPF
     RODARSOBRA = 10206,  // RODARSOBRA / ROTBLANK
     REBATERSOBRA = 10207,  // REBATERSOBRA / MIRRORBLANK
     MOV = 10208,  // MOV
@@ -82,6 +83,7 @@ enum Celula : int32_t {
     PFEL_PF = 13107,  // PF
     PFEL_CH = 13108,  // CH
     PFF = 13201,  // PFF / PFC
+    NA = 13205,  // NA
     FT = 13208,  // FT / TI
     PFPAR_RC = 13209,  // RC
     PFPAR_E = 13210,  // E
@@ -215,6 +217,8 @@ enum Celula : int32_t {
     ND = 19105,  // ND
     DXF = 19501,  // DXF
     OPAG = 19502,  // OPAG / OLAYER
+    DXF_P = 19503,  // P
+    DXF_A = 19504,  // A
     NCT = 19505,  // NCT / NDT
     GPF = 19506,  // GPF
     DET = 20005,  // DET

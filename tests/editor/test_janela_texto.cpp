@@ -4,6 +4,7 @@
 #include "editor/janela_texto.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
+#include "settings/parametros_sistema.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 
@@ -78,6 +79,29 @@ TEST_F(JanelaTexto, AnnotationModeStartsEmptyAndUnmodified) {
     EXPECT_EQ(janela.Caption, "Text.");
     janela.rtb.definirTexto("abc");
     EXPECT_TRUE(janela.modificado);
+}
+
+TEST_F(JanelaTexto, AppliedTextTakesTheSystemHeightAndColourOnlyWhenNoneIsSet) {
+    FrmTexto& janela = frmTexto();
+    const ParametrosSistema antes = parametrosSistema;
+    parametrosSistema.fonteTexto.altura = 4.25;
+    parametrosSistema.coresSistema[9] = 0x123456;
+    const struct {
+        const char* altura;
+        uint32_t cor;
+        const char* alturaDepois;
+        uint32_t corDepois;
+    } casos[] = {{"0", 7, "4.25", 0x123456}, {"abc", 7, "4.25", 0x123456}, {"5", 7, "5", 7}, {" 2.5", 0, " 2.5", 0}};
+    for (const auto& caso : casos) {
+        janela.txtAltura = caso.altura;
+        janela.corTexto = caso.cor;
+        janela.preparar("APLICARTEXTO");
+        EXPECT_EQ(janela.txtAltura, caso.alturaDepois) << caso.altura;
+        EXPECT_EQ(janela.corTexto, caso.corDepois) << caso.altura;
+    }
+    parametrosSistema = antes;
+    janela.txtAltura = "3.5";
+    janela.corTexto = 0;
 }
 
 }  // namespace

@@ -154,7 +154,10 @@ TEST_F(Camadas, PortugueseWords) {
     EXPECT_EQ(executar("COPIAR, TUDO, P1"), 0);  // every layer pickable: nothing
     EXPECT_EQ(executar("COPIAR, P1, TUDO"), 1);
     EXPECT_EQ(ultimoErro.numeroErro, 113);
-    EXPECT_EQ(executar("MOVE, P1"), 37);  // the English word is no statement here
+    // The English word is no statement here: the cutting language knows no
+    // such word either.
+    EXPECT_EQ(executar("MOVE, P1"), 1);
+    EXPECT_EQ(ultimoErro.numeroErro, 1);
 }
 
 // Copies by reference: one new object per listed object of another layer,

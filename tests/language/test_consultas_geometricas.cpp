@@ -212,6 +212,8 @@ TEST_F(Consultas, IntersectionGoesThroughThePointStatement) {
 // two-element forms fail as not enabled: both elements exist, so "Element not
 // existent." would be false. A missing element still gives message 1.
 TEST_F(Consultas, CrossingsWithoutTheProfileOperationsAreNotEnabled) {
+    // Unconnected, the two-element forms say so instead of "not existent".
+    servicosConsultas::pontosIntersecao = nullptr;
     for (const char* consulta : {"(S1,L1,C2)", "(S2,L1,C2)", "(T0,L1,C1)", "(T1,L2,C2)", "(T2,C2,L4)", "(T3,L1,L2)"}) {
         plataforma::roteiro::limpar();
         aceitarCaixas(1);
@@ -313,6 +315,8 @@ TEST_F(Consultas, ProfileAndSetElements) {
 }
 
 TEST_F(Consultas, WithoutTheProfileSubsystemsTheQueriesFail) {
+    // The profile operations connect the meeting points at start-up.
+    servicosConsultas::pontosIntersecao = nullptr;
     Elemento registro;
     for (const char* consulta : {"(CPF,PF1)", "(APF,PF1)", "(E1,PF1)", "(E1,SET1)", "(S1,L1,C2)", "(T2,L1,C2)"}) {
         std::string texto = consulta;

@@ -155,16 +155,15 @@ TEST_F(Interpretador, BarredStatementsAreStoredWithoutCuttingExecution) {
     EXPECT_EQ(executarLinha("P2", -1), 0);
     EXPECT_FALSE(chamadas[1].barrada);
 
-    // The cutting language is not built: a barred cutting statement is only
-    // stored; an unbarred one fails with "Instruction not enabled.".
+    // A barred cutting statement is only stored; an unbarred one is executed
+    // by the cutting language, which refuses a cut outside a cycle.
     restaurarManipuladores();
     EXPECT_EQ(executarLinha("/CUT3, X1", -1), 0);
     roteiro::responderCaixa(respostaOk);
-    EXPECT_EQ(executarLinha("CUT3, X1", -1), 37);
-    EXPECT_EQ(ultimoErro.numeroErro, 37);
+    EXPECT_EQ(executarLinha("CUT3, X1", -1), 1);
+    EXPECT_EQ(ultimoErro.numeroErro, 1);
     EXPECT_EQ(ultimoErro.textoErro1, "CUT3, X1");
-    EXPECT_EQ(ultimoErro.textoErro2, "CUT");
-    EXPECT_NE(roteiro::registros().back().texto.find("Instruction not enabled."), std::string::npos);
+    EXPECT_EQ(roteiro::registros().back().texto, "Syntax error.\nCUT3, X1\n");
     EXPECT_EQ(guardadas(), (Textos{"/P1", "P2", "/CUT3, X1"}));
 }
 
@@ -262,12 +261,10 @@ TEST_F(Interpretador, WordsReachTheirHandlers) {
 
 TEST_F(Interpretador, TheEndStatementWithoutCuttingWritesTheClosingLogLine) {
     restaurarManipuladores();
-    // Until the cutting road finishes the program, the end statement fails
-    // as not enabled (after the log's closing line).
-    roteiro::responderCaixa(respostaOk);
+    // Without any cutting the end statement closes nothing and writes the
+    // log's closing line.
     executarFIM();
-    EXPECT_EQ(ultimoErro.numeroErro, 37);
-    EXPECT_EQ(ultimoErro.textoErro2, "END");
+    EXPECT_EQ(ultimoErro.numeroErro, 0);
     const auto linhas = plataforma::separarLinhas(lerArquivo(caminhoNativo(arquivoLog)));
     ASSERT_EQ(linhas.size(), 4u);
     EXPECT_TRUE(std::regex_match(linhas[3], std::regex("\\d\\d:\\d\\d:\\d\\d-{43}"))) << linhas[3];

@@ -51,6 +51,35 @@ TEST_F(Expressoes, TableOfValues) {
     EXPECT_TRUE(plataforma::roteiro::registros().empty());
 }
 
+// Long expressions are read in one pass: many terms of one level, levels
+// mixed, many groups inside one group, many PI, many comparisons; the results
+// are those of the rules (left to right within a level, ":" from the right).
+TEST_F(Expressoes, LongExpressionsKeepTheOrderOfTheRules) {
+    auto repetir = [](const std::string& parte, const std::string& juncao, int n) {
+        std::string texto = parte;
+        for (int i = 1; i < n; ++i) texto += juncao + parte;
+        return texto;
+    };
+    struct Caso {
+        std::string entrada, saida;
+    };
+    const Caso casos[] = {
+        {"(" + repetir("1", "+", 20000) + ")", "20000"},
+        {"(" + repetir("2*3-5", "+", 5000) + ")", "5000"},
+        {"(100" + repetir("-1", "", 3000) + ")", "-2900"},
+        {"(" + repetir("(1+1)", "+", 4000) + ")", "8000"},
+        {"(" + repetir("PI", "*0+", 3000) + ")", "3.141592654"},
+        {"(" + repetir("1<2", "+", 2000) + ")", "1"},
+        {"(" + repetir("2", ":", 1000) + ")", "2.033898305"},
+    };
+    for (const auto& caso : casos) {
+        std::string texto = caso.entrada;
+        EXPECT_EQ(avaliarExpressao(texto, true), 0) << caso.entrada.substr(0, 40);
+        EXPECT_EQ(texto, caso.saida) << caso.entrada.substr(0, 40);
+    }
+    EXPECT_TRUE(plataforma::roteiro::registros().empty());
+}
+
 TEST_F(Expressoes, ErrorsNumbersAndBoxOrder) {
     definirVariavel("SPIN", {"1"});
     const CasoErro casos[] = {

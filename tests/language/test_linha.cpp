@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "language/interpretador.h"
 #include "language/linha.h"
@@ -232,6 +234,48 @@ TEST_F(Tokenizador, RangeLinesGoToTheRangeUnfolding) {
     EXPECT_EQ(analisarLinha(linha, false), 1);
     EXPECT_EQ(linha.texto, "P1,TO,L3");
     EXPECT_EQ(linha.estado, 0);
+}
+
+// The tokenizer keeps the room of a line record's tokens from one line to the
+// next: a record that held a longer line, names beyond the short-string size,
+// quoted texts and a failed line must read each line exactly as a new record.
+TEST_F(Tokenizador, AReusedLineRecordReadsEachLineAsANewOne) {
+    usarIdioma(2);
+    const std::vector<std::string> linhas = {
+        "PF12, L1, L2, L3, L4, L5, L6, L7, L8, L9, L10, L11, L12, CONJUNTO_MUITO_COMPRIDO_DE_NOME7",
+        "P1 = X10, Y20",
+        "  L2 = P1, A45, D12.5  ",
+        "C3, X(2*3), Y\"texto, com virgula\", R{a,b}",
+        "P4, X1E400",
+        "",
+        "NOTE = um texto, com virgulas",
+        "P1, TO, P5",
+        "-L3, -12, /P7 ' comentario, P9",
+        "P5, XNOME_MUITO_COMPRIDO_PARA_CABER12, Y-3",
+        "A1 = X0, Y0, R10, A0, A90",
+    };
+    LinhaPrograma reutilizada;
+    for (int volta = 0; volta < 2; ++volta) {
+        for (const std::string& texto : linhas) {
+            LinhaPrograma nova;
+            nova.texto = texto;
+            const int32_t esperado = analisarLinha(nova, false);
+            reutilizada.texto = texto;
+            EXPECT_EQ(analisarLinha(reutilizada, false), esperado) << texto;
+            EXPECT_EQ(reutilizada.numTokens, nova.numTokens) << texto;
+            EXPECT_EQ(reutilizada.texto, nova.texto) << texto;
+            ASSERT_EQ(reutilizada.tokens.size(), nova.tokens.size()) << texto;
+            for (size_t k = 0; k < nova.tokens.size(); ++k) {
+                const Token& a = reutilizada.tokens[k];
+                const Token& b = nova.tokens[k];
+                EXPECT_TRUE(a.valor == b.valor || (std::isnan(a.valor) && std::isnan(b.valor))) << texto << " " << k;
+                EXPECT_EQ(a.sufixo, b.sufixo) << texto << " " << k;
+                EXPECT_EQ(a.nome, b.nome) << texto << " " << k;
+                EXPECT_EQ(a.nomeDigitado, b.nomeDigitado) << texto << " " << k;
+                EXPECT_EQ(a.texto, b.texto) << texto << " " << k;
+            }
+        }
+    }
 }
 
 TEST(LinhaTexto, SplittingKeepsGroupsAndQuotes) {

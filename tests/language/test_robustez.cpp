@@ -285,9 +285,15 @@ TEST_F(Robustez, LineInterpreterReturnsAndKeepsTheStoredProgram) {
             // failure still stops a run); every other failure is reported.
             if (r != 0 && r != 1 && linha.find('[') == std::string::npos)
                 EXPECT_NE(ultimoErro.numeroErro, 0) << "silent failure " << r << " of <<" << linha << ">>";
+            // A stored identification goes to the head of the program by
+            // design (and the program runs again): the order changes.
+            if (r == 0 && modo != 0 && aparar(linha).rfind(palavraChave(kw::SIST_ID), 0) == 0) continue;
             const Programa& depois = documentoAtual.programa;
-            ASSERT_GE(depois.numLinhas, antes.numLinhas) << linha;
-            for (int32_t k = 1; k <= antes.numLinhas; ++k)
+            // Trailing empty lines are no content: a store drops them.
+            int32_t guardadas = antes.numLinhas;
+            while (guardadas > 0 && antes.linhas[guardadas].texto.empty()) --guardadas;
+            ASSERT_GE(depois.numLinhas, guardadas) << linha;
+            for (int32_t k = 1; k <= guardadas; ++k)
                 ASSERT_EQ(depois.linhas[k].texto, antes.linhas[k].texto) << "line " << k << " after <<" << linha << ">>";
             EXPECT_FALSE(interpretador.executandoLinha);
         }

@@ -135,3 +135,47 @@ TEST_F(Variaveis, WindowWritesBackDefiningLines) {
     EXPECT_EQ(documentoAtual.programa.linhas[1].texto, "[N] = 9");
     EXPECT_EQ(execucoes, 1);
 }
+
+// The name index answers as a walk of entries 1..numVariaveis would: the first
+// entry of a name, names compared as typed, entries added or taken away behind
+// its back, and a new session.
+TEST_F(Variaveis, SearchFindsTheFirstEntryOfANameWhateverChangedTheTable) {
+    auto walk = [](const std::string& nome) -> const Variavel* {
+        for (int32_t i = 1; i <= documentoAtual.numVariaveis; ++i)
+            if (!variavel(i).valores.empty() && variavel(i).valores[0] == nome) return &variavel(i);
+        return nullptr;
+    };
+    auto acrescentar = [](const std::string& nome, const std::string& valor) {
+        Variavel v;
+        v.valores = {nome, valor};
+        v.numValores = 1;
+        auto& tabela = documentoAtual.tabelaVariaveis;
+        const int32_t n = documentoAtual.numVariaveis + 1;
+        if (n >= static_cast<int32_t>(tabela.size())) tabela.resize(static_cast<size_t>(n) + 1);
+        tabela[n] = v;
+        documentoAtual.numVariaveis = n;
+    };
+    const std::vector<std::string> nomes = {"A", "a", "B", "A", "LARG", "larg", "B", "Z9"};
+    auto conferir = [&] {
+        for (const std::string& nome : nomes) EXPECT_EQ(procurarVariavel(nome), walk(nome)) << nome;
+        EXPECT_EQ(procurarVariavel("NADA"), nullptr);
+    };
+    ASSERT_EQ(executar("[A] = 1"), 0);
+    ASSERT_EQ(executar("[a] = 2"), 0);
+    conferir();
+    // Entries written straight into the table, duplicates among them.
+    for (size_t k = 2; k < nomes.size(); ++k) acrescentar(nomes[k], std::to_string(k));
+    conferir();
+    EXPECT_EQ(procurarVariavel("A")->valores[1], "1");
+    EXPECT_EQ(procurarVariavel("B")->valores[1], "2");
+    // The count cut back: the entries beyond it are gone.
+    documentoAtual.numVariaveis = 3;
+    conferir();
+    EXPECT_EQ(procurarVariavel("LARG"), nullptr);
+    // A new session forgets them all; new ones are found again.
+    documentoAtual = Documento{};
+    EXPECT_EQ(procurarVariavel("A"), nullptr);
+    ASSERT_EQ(executar("[B] = 5"), 0);
+    EXPECT_EQ(procurarVariavel("B"), &documentoAtual.tabelaVariaveis[1]);
+    EXPECT_EQ(procurarVariavel("a"), nullptr);
+}

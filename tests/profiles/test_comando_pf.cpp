@@ -232,6 +232,8 @@ TEST_F(ComandoPF, WithoutProfileNumberFailsSilently) {
 }
 
 TEST_F(ComandoPF, FormsOfOtherOperationsFailUntilBuiltAndRedrawWhenTheySay) {
+    // The offset is connected at start-up; unconnected it fails like the rest.
+    servicosComandoPF::executarOffsetPerfis = nullptr;
     int32_t redesenhos = 0;
     servicosEsboco::redesenhar = [&] { ++redesenhos; };
     EXPECT_EQ(executar("PF5"), 0);
@@ -402,6 +404,9 @@ TEST_F(NiveisContornos, ClassificationMergesHolesIntoTheirOuterContour) {
 TEST_F(NiveisContornos, ClassificationMarksIslandsAndRefusesAnOffsetItCannotMake) {
     std::vector<Perfil> copias = {perfil(1), perfil(2), perfil(3)};
     int32_t n = 3;
+    // The profile operations connect both at start-up; unconnected, no
+    // offset exists.
+    servicosNiveis::desligarTodos();
     EXPECT_FALSE(classificarContornosPeca(copias, n, 2));
     EXPECT_EQ(n, 3);
     std::vector<std::string> marcas;

@@ -31,8 +31,14 @@ public:
         // no editor messages yet (the start-up loads those of the language),
         // the last layer written, the imported drawing's name, and (below,
         // once the editor exists in the language of the INI) the editor's
-        // read-only state.
+        // read-only state. The message lists are loaded by the start-up and
+        // looked up first entry first, so an earlier test's language would
+        // stay in front.
         mensagensEditor.clear();
+        numerosMensagensGerais.clear();
+        textosMensagensGerais.clear();
+        numerosMensagensCorte.clear();
+        textosMensagensCorte.clear();
         layerDaUltimaLinha = 0;
         frmFiles().nomeDXF.clear();
         iniciarArquivoSistema();

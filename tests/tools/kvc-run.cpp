@@ -1,7 +1,7 @@
 // kvc-run: a test driver (not installed, not a user feature) that runs one
 // program file headless and prints the model tables it builds.
 //
-//   kvc-run [--language N] PROGRAM.kvc
+//   kvc-run [--language N] [--png FILE [--size WxH]] PROGRAM.kvc
 //
 // It makes a temporary Windows folder with its ORVANET.INI (LANGUAGE=N,
 // default 2, English) and a temporary install folder, starts the system on
@@ -15,7 +15,9 @@
 // with ".macro" into the MACRO folder (macro files). A file beside the program
 // named like it with the extension ".dxf" is copied beside the program's copy,
 // and the run's working folder is then the install folder, so that the
-// program names the drawing by its bare file name.
+// program names the drawing by its bare file name. A file beside the program
+// named like it with the extension ".ini" is the edition settings file the
+// system starts with (without one, start-up writes the defaults).
 //
 // Output (stdout), one item per line, numbers in fixed notation with the
 // fewest digits that read back as the same double ("-0" written "0"), texts
@@ -49,9 +51,26 @@
 //   <name> profiles <p1> <p2> ... quantity <q> line <n> description <d>
 //   TEXTS <count>                         numbered texts with a text, then
 //   GR<k> <text>
+//   TEF3 <count>                          only when a CL statement ran: the
+//                                         records of the CL work file that the
+//                                         run wrote (parameter-set records and
+//                                         the CL output from record 355 on)
+//   R<n> type <t> count <c> statement <s> value6 <v6> values <v1> <v2> <v3> <v4> <v5>
+//   R<n> text type <t> <bytes>           records built as text (types 9, 10,
+//                                         12, 100); a byte outside 32..126 as <code>
+//   CLFN <bytes>                          the CL stream, then one line per record:
+//   SHEET number <n> kind <k> table <t> thickness <e> ztop <zt> zbase <zb> limit <l>
+//   CYCLE CALL flags <f> number <n> first <r> mirror <m> set <s> diameter <d> angle <a>
+//       process <p> power <w> feed <v> ds <ds> reserved <r1> subprocess <sp> <r2> <r3> <r4> step <st>
+//   UNKNOWN <byte> at <offset>            a record type it cannot read (ends the list)
 // Only entries in use are listed (a point, line or circle whose number is
 // above 0); the counts are those of the listed entries. Further tables are
 // added at the end as their subsystems arrive, never in between.
+//
+// With --png the run draws on a raster surface of that size (default
+// 800x600); afterwards the view is zoomed to the extents of the drawing,
+// redrawn and written to FILE as a PNG, and one more line is printed:
+//   PICTURE <w>x<h> centre <x> <y> height <h> drawn <pixels not in the background colour>
 //
 // Exit status: 0 the run completed without a box; 1 the run failed; 2 it
 // completed but boxes were shown; 3 the program asked to end; 4 bad usage or
@@ -63,6 +82,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -77,10 +97,18 @@
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
-#include "model/documento.h"
+#include "technology/executor_tecnologia.h"
+#include "texts/documento.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
-#include "wiring/inicializacao.h"
+#include "texts/inicializacao.h"
+#include "platform/superficie.h"
+#include "settings/parametros_sistema.h"
+#include "view/caneta.h"
+#include "view/redesenho.h"
+#include "view/transformacoes.h"
+#include "view/vistas.h"
+#include "view/zoom.h"
 
 namespace fs = std::filesystem;
 
@@ -237,8 +265,78 @@ void imprimirTabelas(std::ostream& saida) {
         if (textoEmUso(d.tabelaTextos[k])) saida << "GR" << k << " " << d.tabelaTextos[k].texto << "\n";
 }
 
+std::string campo(const std::string& registro, size_t inicio, size_t largura = 16) {
+    if (inicio >= registro.size()) return "";
+    std::string texto = registro.substr(inicio, largura);
+    const size_t a = texto.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    return texto.substr(a, texto.find_last_not_of(' ') - a + 1);
+}
+
+std::string legivel(const std::string& bytes) {
+    std::string texto;
+    for (unsigned char c : bytes)
+        texto += (c >= 32 && c <= 126) ? std::string(1, static_cast<char>(c)) : "<" + std::to_string(c) + ">";
+    while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+    return texto;
+}
+
+// The CL work files, read back from the CLF folder as bytes.
+void imprimirArquivosCL(std::ostream& saida) {
+    if (instrucoesCLExecutadas == 0) return;
+    const fs::path pasta = plataforma::caminhoNativo(diretoriosSistema[3]);
+    std::string tef3, clfn;
+    plataforma::lerArquivoBytes((pasta / "TEF3").string(), tef3);
+    plataforma::lerArquivoBytes((pasta / "CLFN").string(), clfn);
+    std::vector<std::string> linhas;
+    const size_t registros = tef3.size() / 128;
+    for (size_t n = 1; n <= registros; ++n) {
+        const std::string r = tef3.substr((n - 1) * 128, 128);
+        const int tipo = static_cast<unsigned char>(r[0]);
+        const int segundo = static_cast<unsigned char>(r[1]);
+        // Parameter-set slots as the set-up left them are not listed.
+        if (n < 355 && (tipo != 100 || segundo == 255)) continue;
+        const bool dados = tipo != 9 && tipo != 10 && tipo != 12 && tipo != 100;
+        std::ostringstream linha;
+        linha << "R" << n;
+        if (dados)
+            linha << " type " << tipo << " count " << segundo << " statement " << campo(r, 2) << " value6 "
+                  << campo(r, 18) << " values " << campo(r, 34) << " " << campo(r, 50) << " " << campo(r, 66) << " "
+                  << campo(r, 82) << " " << campo(r, 98);
+        else
+            linha << " text type " << tipo << " " << legivel(r.substr(1));
+        linhas.push_back(linha.str());
+    }
+    saida << "TEF3 " << linhas.size() << "\n";
+    for (const std::string& linha : linhas) saida << linha << "\n";
+    saida << "CLFN " << clfn.size() << "\n";
+    size_t p = 0;
+    auto byte = [&clfn](size_t i) { return i < clfn.size() ? static_cast<unsigned char>(clfn[i]) : 0; };
+    while (p < clfn.size()) {
+        const int tipo = byte(p);
+        if (tipo == 100 && p + 53 <= clfn.size()) {
+            saida << "SHEET number " << int(byte(p + 1)) << " kind " << int(byte(p + 2)) << " table "
+                  << int(byte(p + 3)) << " thickness " << campo(clfn, p + 4) << " ztop " << campo(clfn, p + 20)
+                  << " zbase " << campo(clfn, p + 36) << " limit " << int(byte(p + 52)) << "\n";
+            p += 53;
+        } else if (tipo == 18 && p + 228 <= clfn.size()) {
+            saida << "CYCLE CALL flags " << campo(clfn, p + 1) << " number " << int(byte(p + 17)) << " first "
+                  << campo(clfn, p + 18) << " mirror " << int(byte(p + 34)) << " set " << int(byte(p + 35))
+                  << " diameter " << campo(clfn, p + 36) << " angle " << campo(clfn, p + 52) << " process "
+                  << campo(clfn, p + 68) << " power " << campo(clfn, p + 84) << " feed " << campo(clfn, p + 100)
+                  << " ds " << campo(clfn, p + 116) << " reserved " << campo(clfn, p + 132) << " subprocess "
+                  << campo(clfn, p + 148) << " " << campo(clfn, p + 164) << " " << campo(clfn, p + 180) << " "
+                  << campo(clfn, p + 196) << " step " << campo(clfn, p + 212) << "\n";
+            p += 228;
+        } else {
+            saida << "UNKNOWN " << tipo << " at " << p << "\n";
+            break;
+        }
+    }
+}
+
 int usar() {
-    std::cerr << "usage: kvc-run [--language N] PROGRAM.kvc\n";
+    std::cerr << "usage: kvc-run [--language N] [--png FILE [--size WxH]] PROGRAM.kvc\n";
     return 4;
 }
 
@@ -247,9 +345,20 @@ int usar() {
 int main(int argc, char** argv) {
     int lingua = 2;
     std::string programa;
+    std::string arquivoPng;
+    int larguraPng = 800, alturaPng = 600;
     for (int i = 1; i < argc; ++i) {
         const std::string argumento = argv[i];
-        if (argumento == "--language" && i + 1 < argc) {
+        if (argumento == "--png" && i + 1 < argc) {
+            arquivoPng = argv[++i];
+        } else if (argumento == "--size" && i + 1 < argc) {
+            const std::string valor = argv[++i];
+            char x = 0;
+            std::istringstream leitor(valor);
+            if (!(leitor >> larguraPng >> x >> alturaPng) || x != 'x' || larguraPng < 1 || alturaPng < 1 ||
+                larguraPng > 10000 || alturaPng > 10000)
+                return usar();
+        } else if (argumento == "--language" && i + 1 < argc) {
             const std::string valor = argv[++i];
             if (valor.size() != 1 || valor[0] < '0' || valor[0] > '3') return usar();
             lingua = valor[0] - '0';
@@ -286,6 +395,10 @@ int main(int argc, char** argv) {
         fs::current_path(instalacao);
     }
 
+    const fs::path ajustes = fs::path(programa).replace_extension(".ini");
+    if (fs::is_regular_file(ajustes))
+        fs::copy_file(ajustes, instalacao / "Sarpel" / "Sarpel.ini", fs::copy_options::overwrite_existing);
+
     int argcQt = 1;
     plataforma::iniciarAplicacao(argcQt, argv);
     plataforma::roteiro::ativar();
@@ -310,6 +423,14 @@ int main(int argc, char** argv) {
         responderCaixasComOk();
         fecharEditorSemMudanca();
 
+        std::unique_ptr<plataforma::SuperficieRaster> superficie;
+        if (!arquivoPng.empty()) {
+            superficie = std::make_unique<plataforma::SuperficieRaster>(larguraPng, alturaPng);
+            superficieDesenho = superficie.get();
+            vistaAtual = 0;
+            restaurarZoom();
+        }
+
         frmEditor();
         frmFiles().nomePROG = copia.string();
         const int32_t resultado = executarDoEditor(false);
@@ -325,6 +446,25 @@ int main(int argc, char** argv) {
             if (saida == 0) saida = 2;
         }
         imprimirTabelas(relatorio);
+        imprimirArquivosCL(relatorio);
+        if (superficie) {
+            enquadrarTudo();
+            redesenhar();
+            if (!superficie->salvarPng(arquivoPng)) {
+                std::cerr << "kvc-run: cannot write " << arquivoPng << "\n";
+                saida = 4;
+            }
+            const int32_t fundo = parametrosSistema.coresSistema[0];
+            int64_t desenhados = 0;
+            for (int y = 0; y < superficie->altura(); ++y)
+                for (int x = 0; x < superficie->largura(); ++x)
+                    if (superficie->corPixel(x, y) != fundo) ++desenhados;
+            const Vista& v = vistas[0];
+            relatorio << "PICTURE " << superficie->largura() << "x" << superficie->altura() << " centre "
+                      << numero(v.centroX) << " " << numero(v.centroY) << " height " << numero(v.altura) << " drawn "
+                      << desenhados << "\n";
+            superficieDesenho = nullptr;
+        }
     } catch (const plataforma::ProgramaEncerrado& fim) {
         relatorio << "ENDED " << fim.codigo << "\n";
         saida = 3;

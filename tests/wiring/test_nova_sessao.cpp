@@ -108,7 +108,11 @@ TEST(NovaSessao, LeavesTheEmptyProgramState) {
     EXPECT_EQ(tramela().barrAtual, 11);
     EXPECT_EQ(descreverEstado(), inicial);  // the same as the first reset at start-up
 
-    EXPECT_FALSE(plataforma::existeArquivo(sistema.arquivoNaPasta(3, "CONJUNTO")));
+    // The point-set work file of the last session is gone: the set-up made a
+    // new, empty one.
+    std::string conjunto = "old";
+    ASSERT_TRUE(plataforma::lerArquivoBytes(sistema.arquivoNaPasta(3, "CONJUNTO"), conjunto));
+    EXPECT_EQ(conjunto, "");
     EXPECT_FALSE(plataforma::existeArquivo(sistema.arquivoNaPasta(3, "RecordConj")));
 
     // The log is emptied and starts with its header; logging is off.

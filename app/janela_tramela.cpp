@@ -1,0 +1,885 @@
+// The main window on the desktop: building its menus and bars from the
+// command tables, the dispatch, the File menu, the document tree and the
+// keyboard statement box.
+#include "app/janela_tramela.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "app/janela_principal.h"
+#include "app/tabela_comandos.h"
+#include "editor/arquivos_sistema.h"
+#include "editor/editor_programa.h"
+#include "geometry/arvore_elementos.h"
+#include "geometry/formatacao.h"
+#include "geometry/instrucoes_geometria.h"
+#include "geometry/servicos_geometria.h"
+#include "language/celulas_palavras.h"
+#include "language/execucao_programa.h"
+#include "language/interpretador.h"
+#include "language/palavras_chave.h"
+#include "language/provisorios.h"
+#include "language/sistema.h"
+#include "language/texto_programa.h"
+#include "platform/arquivos.h"
+#include "platform/caixas.h"
+#include "platform/inicio_programa.h"
+#include "platform/processos.h"
+#include "platform/teclado.h"
+#include "settings/parametros_sistema.h"
+#include "texts/ambiente.h"
+#include "texts/documento.h"
+#include "texts/erros.h"
+#include "texts/inicializacao.h"
+#include "texts/ini_sistema.h"
+#include "texts/mensagens_editor.h"
+#include "texts/texto.h"
+
+std::string leitorManuais = "/usr/bin/xdg-open";
+
+namespace {
+
+constexpr float mensagemNaoHabilitada = 37;
+constexpr float mensagemArquivoInexistente = 744;
+constexpr float mensagemPecaAplicada = 1900;
+constexpr float mensagemAcessoArquivo = 606;  // "Path/File access error."
+constexpr const char* passouAbertura = "ja passou";
+
+// The tree keys that have a display button, and that button's key.
+struct ChaveExibicao {
+    const char* arvore;
+    const char* botao;
+};
+constexpr ChaveExibicao chavesExibicao[] = {{"p", "r1"},     {"l", "r2"},    {"c", "r3"},   {"pf", "r4"},
+                                            {"cnj", "r5"},   {"d", "r6"},    {"eixos", "r7"}, {"hach", "r10"},
+                                            {"geo", "r20"},  {"tec", "r21"}};
+
+std::string botaoDaChave(const std::string& chave) {
+    for (const auto& c : chavesExibicao)
+        if (chave == c.arvore) return c.botao;
+    return "";
+}
+std::string chaveDoBotao(const std::string& botao) {
+    for (const auto& c : chavesExibicao)
+        if (botao == c.botao) return c.arvore;
+    return "";
+}
+
+// The sections that become tool bars, and their group.
+struct SecaoBarra {
+    const char* secao;
+    int32_t grupo;
+};
+constexpr SecaoBarra secoesBarras[] = {{"LEFT", 0},  {"EGEO", 1},  {"PF", 2},    {"PFC", 3},   {"CONJ", 4},
+                                       {"OPF", 5},   {"MACRO", 6}, {"COTAS", 7}, {"PROC", 8},  {"EDTGEO", 10},
+                                       {"ARQ", 11},  {"FIM", 11},  {"NEST0", 14}, {"VD", 20},  {"RDS", 21},
+                                       {"BMP", 22},  {"PTEC", 30}, {"ETEC", 31}, {"SIMU", 33}, {"TEC", 33}};
+
+// Where each menu section hangs: a top-level title (TOP row) or a row of
+// another section's menu.
+struct SecaoMenu {
+    const char* secao;
+    const char* paiSecao;  // "TOP" or the section of the head item
+    int32_t linhaPai;
+};
+constexpr SecaoMenu secoesMenus[] = {
+    {"ARQ", "TOP", 1},   {"FIM", "TOP", 1},   {"ARQISO", "TOP", 9}, {"SIST", "TOP", 2}, {"RDS", "TOP", 3},
+    {"G1", "TOP", 4},    {"TEC", "TOP", 5},   {"MACRO", "TOP", 6},  {"COTAS", "TOP", 7}, {"DXF2", "TOP", 8},
+    {"EGEO", "G1", 1},   {"EDTGEO", "G1", 2}, {"PF", "G1", 3},      {"PFC", "G1", 4},    {"OPF", "G1", 5},
+    {"CONJ", "G1", 7},   {"NEST0", "G1", 9},  {"PTEC", "TEC", 1},   {"ETEC", "TEC", 2},  {"SIMU", "TEC", 4}};
+
+bool nomeSimples(const std::string& nome) {
+    return !nome.empty() && std::all_of(nome.begin(), nome.end(), [](unsigned char c) { return std::isalnum(c); });
+}
+
+std::unique_ptr<JanelaTramela>& instancia() {
+    static std::unique_ptr<JanelaTramela> janela;
+    return janela;
+}
+
+}  // namespace
+
+JanelaTramela& janelaTramela() {
+    if (!instancia()) instancia() = std::make_unique<JanelaTramela>();
+    return *instancia();
+}
+bool janelaTramelaExiste() { return instancia() != nullptr; }
+void destruirJanelaTramela() {
+    if (!instancia()) return;
+    servicosGeometria::checarRDS = nullptr;
+    servicosGeometria::ligarNodes = nullptr;
+    servicosGeometria::pressionarBotaoExibicao = nullptr;
+    tramela().montarTreeView = nullptr;
+    tramela().aoMudarEstado = nullptr;
+    ligacaoComandos = LigacaoComandos{};
+    instancia().reset();
+}
+
+JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
+    janela.definirTitulo(tituloSistema);
+    // The docked bars first, so that they take their places.
+    janela.barra(0, plataforma::EncaixeBarra::esquerda);
+    janela.barra(8, plataforma::EncaixeBarra::esquerda);
+    janela.barra(20, plataforma::EncaixeBarra::topo);
+    for (int32_t v : indicesBarras) {
+        plataforma::BarraFerramentas& barra = janela.barra(v);
+        barra.aoClicar = [this, v](int botao) { tbButtonClick(v, botao); };
+        barra.aoSoltarMouse = [this](int botaoMouse) {
+            if (botaoMouse == 2) esconderBarraAtual();
+        };
+    }
+    // Hover along the group bar switches the open group bar.
+    janela.barra(0).aoPassar = [this](int botao) {
+        Tramela& estado = tramela();
+        if (botao <= 0 || estado.barrAtual <= 0 || !tb(estado.barrAtual).visivel()) return;
+        const std::string chave = tb(0).chave(botao);
+        if (chave == "r10") return;
+        const int32_t n = static_cast<int32_t>(lerValorAposNome(chave));
+        if (n < 1 || !janela.existeBarra(n)) return;
+        if (n != estado.barrAtual) {
+            tb(estado.barrAtual).definirVisivel(false);
+            tb(estado.barrAtual).Tag.clear();
+            estado.barrAtual = n;
+        }
+        tb(n).definirVisivel(true);
+        tb(n).Tag = "v";
+    };
+    janela.barra(20).definirVertical(false);
+
+    janela.aoEscolherMenu = [this](int item) { menuEscolhido(item); };
+    janela.aoAbrirMenu = [this](int) { esconderBarraAtual(); };
+    janela.aoPedirFechar = [this] { fimClick(); };
+    janela.aoRedimensionar = [this] { formResize(); };
+
+    plataforma::VistaArvore& arvore = janela.arvore();
+    arvore.aoMarcar = [this](int no) { treeNodeCheck(no); };
+    arvore.aoClicar = [this](int no) { treeNodeClick(no); };
+    arvore.aoTecla = [this](int codigo, int, int) { return treeKeyDown(codigo); };
+    arvore.aoPressionarMouse = [this](int) { esconderBarraAtual(); };
+    janela.caixaTeclado().aoTecla = [this](int codigo, int) { txtTecladoKeyDown(codigo); };
+    janela.botaoListar().aoClicar = [this] { listarClick(); };
+    janela.botaoOk().aoClicar = [] { reportarErro(mensagemNaoHabilitada, "OK", "", "", true); };
+
+    // What the model asks of the window.
+    servicosGeometria::checarRDS = [this](const std::string& chave, bool ligar) { checarRDS(chave, ligar); };
+    servicosGeometria::ligarNodes = [this](const std::string& chave, bool ligar) { ligarNodes(chave, ligar); };
+    servicosGeometria::pressionarBotaoExibicao = [this](const std::string& chaveBotao) {
+        const int i = tb(21).indice(chaveBotao);
+        if (i) tb(21).definirValor(i, true);
+        const int item = itemMenuDaLinha("RDS", static_cast<int32_t>(lerValorAposNome(chaveBotao)));
+        if (item) janela.definirMenuMarcado(item, true);
+    };
+    tramela().montarTreeView = [this] { montarTreeView(); };
+    tramela().aoMudarEstado = [this](int32_t estado) { janela.definirEstado(estado); };
+    ligarTabelaComandos();
+}
+
+// ---------------------------------------------------------------- command tables
+
+void JanelaTramela::ligarTabelaComandos() {
+    ligacaoComandos.inicioGeral = [this] {
+        janela.limparMenu(0);
+        titulos_.clear();
+        submenus_.clear();
+        itensPorLinha_.clear();
+        linhaDoItem_.clear();
+        itensRecentes_.fill(0);
+        separadorRecentes_ = itemFim_ = itemAjuda_ = 0;
+        for (int32_t v : indicesBarras) tb(v).limpar();
+    };
+    // Built once both tables are in, from the whole table: a menu may hang
+    // under a row of a section that comes later in the rows.
+    ligacaoComandos.fimCorte = [this] {
+        for (int32_t s = 1; s <= tabelaComandos.numSecoes && s < static_cast<int32_t>(tabelaComandos.secoes.size());
+             ++s) {
+            const SecaoComandos& secao = tabelaComandos.secoes[static_cast<size_t>(s)];
+            if (secao.chave != "TOP") continue;
+            for (int32_t p = 1; p <= secao.numItens && p < static_cast<int32_t>(secao.itens.size()); ++p) {
+                const ItemSecao& item = secao.itens[static_cast<size_t>(p)];
+                const int id = janela.adicionarMenu(0, item.rotulo, "r" + std::to_string(std::abs(item.indice)));
+                titulos_[std::to_string(std::abs(item.indice))] = id;
+                // The ISO-file menu stays hidden.
+                if (std::abs(item.indice) == 9) janela.definirMenuVisivel(id, false);
+            }
+        }
+        // Menus in the order of their parents, so that every head exists.
+        for (const SecaoMenu& m : secoesMenus) {
+            const int32_t s = localizarTabelaParametros(m.secao);
+            if (s == 0) continue;
+            const SecaoComandos& secao = tabelaComandos.secoes[static_cast<size_t>(s)];
+            for (int32_t p = 1; p <= secao.numItens && p < static_cast<int32_t>(secao.itens.size()); ++p)
+                itemDaTabela(secao, p, false);
+        }
+        for (const SecaoBarra& b : secoesBarras) {
+            const int32_t s = localizarTabelaParametros(b.secao);
+            if (s == 0) continue;
+            const SecaoComandos& secao = tabelaComandos.secoes[static_cast<size_t>(s)];
+            for (int32_t p = 1; p <= secao.numItens && p < static_cast<int32_t>(secao.itens.size()); ++p) {
+                const ItemSecao& item = secao.itens[static_cast<size_t>(p)];
+                if (item.indice == 0 || aparar(item.rotulo) == "*") continue;
+                // Of the technology rows only the output commands 15 to 20
+                // sit on the simulation bar.
+                if (secao.chave == "TEC" && (std::abs(item.indice) < 15 || std::abs(item.indice) > 20)) continue;
+                const std::string chave = "r" + std::to_string(std::abs(item.indice));
+                plataforma::BarraFerramentas& barra = tb(b.grupo);
+                if (barra.indice(chave)) continue;
+                const int i = barra.adicionar(chave, item.rotulo, item.dica);
+                if (item.indice < 0) barra.definirHabilitado(i, false);
+            }
+        }
+        // The technology banks have no command in this edition.
+        if (const int i = tb(0).indice("r32")) tb(0).definirBotaoVisivel(i, false);
+        // The tool drawn at the cursor belongs to the view bar but is not offered.
+        if (const int i = tb(20).indice("r14")) tb(20).definirBotaoVisivel(i, false);
+        // The help title.
+        if (const int32_t s = localizarTabelaParametros("HELP")) {
+            const SecaoComandos& secao = tabelaComandos.secoes[static_cast<size_t>(s)];
+            if (secao.numItens >= 1) {
+                itemAjuda_ = janela.adicionarMenu(0, secao.itens[1].rotulo, "r1");
+                linhaDoItem_[itemAjuda_] = {"HELP", 1};
+                janela.definirMenuVisivel(itemAjuda_, secao.itens[1].indice > 0);
+            }
+        }
+        // The File menu's exit, then the recent files.
+        const int32_t arquivos = titulos_.count("1") ? titulos_["1"] : 0;
+        if (arquivos) {
+            separadorRecentes_ = janela.adicionarMenu(arquivos, "-");
+            for (int i = 1; i <= 8; ++i) {
+                itensRecentes_[static_cast<size_t>(i)] = janela.adicionarMenu(arquivos, "", "");
+                janela.definirMenuVisivel(itensRecentes_[static_cast<size_t>(i)], false);
+            }
+            janela.definirMenuVisivel(separadorRecentes_, false);
+        }
+        definirEstadoBotoesConfig();
+    };
+}
+
+int32_t JanelaTramela::paiDoMenu(const std::string& secao) {
+    for (const SecaoMenu& m : secoesMenus) {
+        if (secao != m.secao) continue;
+        if (std::string(m.paiSecao) == "TOP") {
+            auto achado = titulos_.find(std::to_string(m.linhaPai));
+            return achado == titulos_.end() ? 0 : achado->second;
+        }
+        return itemMenuDaLinha(m.paiSecao, m.linhaPai);
+    }
+    return 0;
+}
+
+void JanelaTramela::itemDaTabela(const SecaoComandos& secao, int32_t posicao, bool) {
+    const int32_t pai = paiDoMenu(secao.chave);
+    if (pai == 0) return;
+    const ItemSecao& item = secao.itens[static_cast<size_t>(posicao)];
+    const std::string rotulo = aparar(item.rotulo);
+    if (item.indice == 0 && rotulo != "-") return;
+    const int32_t numero = std::abs(item.indice);
+    const int id = janela.adicionarMenu(pai, rotulo == "-" ? "-" : item.rotulo,
+                                        item.indice == 0 ? "" : "r" + std::to_string(numero));
+    if (id == 0) return;
+    if (item.indice < 0) janela.definirMenuHabilitado(id, false);
+    if (rotulo == "*") janela.definirMenuVisivel(id, false);
+    if (item.indice != 0) {
+        itensPorLinha_[secao.chave][numero] = id;
+        linhaDoItem_[id] = {secao.chave, numero};
+    }
+    if (secao.chave == "FIM") itemFim_ = id;
+}
+
+int32_t JanelaTramela::itemMenuDaLinha(const std::string& secao, int32_t numero) const {
+    auto s = itensPorLinha_.find(secao);
+    if (s == itensPorLinha_.end()) return 0;
+    auto i = s->second.find(numero);
+    return i == s->second.end() ? 0 : i->second;
+}
+
+int32_t JanelaTramela::grupoDaSecao(const std::string& secao, int32_t numero) const {
+    for (const SecaoBarra& b : secoesBarras)
+        if (secao == b.secao) return b.grupo;
+    return -1;
+}
+
+void JanelaTramela::definirEstadoBotoesConfig() {
+    struct Estado {
+        int32_t grupo;
+        const char* chave;
+        bool pressionado;
+        const char* secaoMenu;
+    };
+    static constexpr Estado estados[] = {{5, "r8", true, "OPF"},   {21, "r7", true, "RDS"}, {21, "r14", true, "RDS"},
+                                         {21, "r19", true, "RDS"}, {22, "r5", false, ""},   {22, "r6", false, ""}};
+    for (const Estado& e : estados) {
+        plataforma::BarraFerramentas& barra = tb(e.grupo);
+        const int i = barra.indice(e.chave);
+        if (i == 0) continue;
+        barra.definirValor(i, e.pressionado);
+        if (e.grupo == 5) barra.definirTagBotao(i, "naocancelar");
+        if (*e.secaoMenu) {
+            const int item = itemMenuDaLinha(e.secaoMenu, static_cast<int32_t>(lerValorAposNome(e.chave)));
+            if (item) janela.definirMenuMarcado(item, e.pressionado);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- start-up
+
+void JanelaTramela::prepararVisual(const std::string& linhaComando) {
+    inicializarSistema();
+    janela.superficie().definirCorFundo(parametrosSistema.coresSistema[0]);
+    atualizarTitulo();
+    arquivoLinhaComando = linhaComando;
+    for (int32_t v : indicesBarras) tb(v).definirVisivel(v == 0 || v == 20 || v == 8);
+    // The information grid: a fifth of the panel for the names, the rest for
+    // the values.
+    plataforma::Grade& grade = janela.grade();
+    grade.definirLarguraColuna(0, 50);
+    grade.definirLarguraColuna(1, 150);
+    grade.definirLarguraColuna(2, 50);
+    atualizarMenuRecentes();
+}
+
+void JanelaTramela::entregarInicio() {
+    if (!tagAbertura.empty()) return;
+    janela.mostrar(true);
+    formResize();
+    if (!arquivoLinhaComando.empty()) {
+        std::string nome = arquivoLinhaComando;
+        // A quoted name (a path with blanks) loses its first and last character.
+        if (nome.size() >= 2 && nome.front() == '"') nome = nome.substr(1, nome.size() - 2);
+        if (frmEditor().abrirArquivo(nome) == 0 && frmEditor().Tag == tagAbriuAgora) {
+            arquivoLinhaComando.clear();
+            executarDoEditor(false);
+        }
+    } else {
+        arquivoClick("r1");
+    }
+    tagAbertura = passouAbertura;
+    atualizarAposComando();
+}
+
+// ---------------------------------------------------------------- bars and dispatch
+
+void JanelaTramela::mostrarBarraAtual(int32_t n) {
+    const bool shift = plataforma::teclaPressionada(plataforma::teclaShift);
+    for (int32_t v : indicesBarras) {
+        plataforma::BarraFerramentas& barra = tb(v);
+        if (n == 0) {
+            if (barra.visivel() && v != 20 && v != 8) {
+                barra.Tag = "v";
+                barra.definirVisivel(false);
+            } else if (!barra.visivel()) {
+                barra.Tag.clear();
+            }
+        } else if (n < 0) {
+            if (barra.Tag == "v") barra.definirVisivel(true);
+        } else if (!shift && v != 20 && v != 8 && v != 13 && v != 0 && v != n) {
+            barra.definirVisivel(false);
+            barra.Tag.clear();
+        }
+    }
+    if (n > 0 && janela.existeBarra(n)) {
+        plataforma::BarraFerramentas& barra = tb(n);
+        barra.definirVisivel(!barra.visivel());
+        barra.Tag = barra.visivel() ? "v" : "";
+    }
+}
+
+void JanelaTramela::esconderBarraAtual() {
+    const int32_t atual = tramela().barrAtual;
+    if (atual > 0 && atual != 20 && atual != 8 && atual != 0 && janela.existeBarra(atual))
+        tb(atual).definirVisivel(false);
+    tb(10).definirVisivel(false);
+}
+
+void JanelaTramela::tbButtonClick(int32_t grupo, int32_t botao) {
+    plataforma::BarraFerramentas& barra = tb(grupo);
+    const std::string chave = barra.chave(botao);
+    if (!(grupo == 0 && chave == "r10")) tb(10).definirVisivel(false);
+    if (grupo == 8) {
+        // The snap functions are the sketching tools' own; until they are
+        // there each says so.
+        reportarErro(mensagemNaoHabilitada, barra.dica(botao), "", "", true);
+        barra.definirValor(botao, false);
+        return;
+    }
+    if (grupo != 20)
+        for (int i = 1; i <= tb(20).contar() - 3; ++i) tb(20).definirValor(i, false);
+    if (grupo != 0) {
+        const bool soltar = executarFuncaoDoBotao(grupo, chave);
+        if (soltar) {
+            if (const int i = barra.indice(chave)) barra.definirValor(i, false);
+        }
+    } else if (chave == "r10") {
+        // The modify-geometry palette opens or closes.
+        tb(10).definirVisivel(!tb(10).visivel());
+        barra.definirValor(botao, false);
+    } else {
+        const int32_t n = static_cast<int32_t>(lerValorAposNome(chave));
+        if (n > 0) tramela().barrAtual = n;
+        mostrarBarraAtual(tramela().barrAtual);
+        if (tb(tramela().barrAtual).visivel()) tb(tramela().barrAtual).darFoco();
+        barra.definirValor(botao, false);
+    }
+    if (grupo == 1) tb(1).definirVisivel(true);
+    atualizarAposComando();
+}
+
+bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chave) {
+    plataforma::BarraFerramentas& barra = tb(grupo);
+    const int botao = barra.indice(chave);
+    const std::string dica = barra.dica(botao);
+    if (grupo != 20) {
+        barra.definirVisivel(false);
+        janela.definirTextoStatus(1, dica);
+    }
+    bool soltar = true;
+    switch (grupo) {
+        case 11:
+            if (chave == "r99") fimClick();
+            else arquivoClick(chave);
+            break;
+        case 20:
+            esconderBarraAtual();
+            barra.Tag = chave;
+            // The view commands are the sketch's.
+            reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            return false;
+        case 21: {
+            const bool pressionado = barra.valor(botao);
+            alternarVisualizacao(chave, pressionado ? 1 : 0);
+            const int item = itemMenuDaLinha("RDS", static_cast<int32_t>(lerValorAposNome(chave)));
+            if (item) janela.definirMenuMarcado(item, pressionado);
+            soltar = false;
+            break;
+        }
+        case 22:
+            reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            soltar = !(chave == "r5" || chave == "r6");
+            break;
+        case 32:
+            // The technology banks' buttons have no command.
+            break;
+        default:
+            // Subsystems whose commands are not built yet say so; a command
+            // never passes as done when nothing ran.
+            reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            break;
+    }
+    // The repeated parametric part keeps its button pressed.
+    if (grupo == 14 && chave == "r15") soltar = false;
+    if (soltar || grupo == 22) {
+        if (botao) barra.definirValor(botao, false);
+    }
+    for (int painel = 1; painel <= 3; ++painel) janela.definirTextoStatus(painel, "");
+    return soltar;
+}
+
+void JanelaTramela::menuEscolhido(int32_t item) {
+    auto achado = linhaDoItem_.find(item);
+    if (achado == linhaDoItem_.end()) {
+        for (int i = 1; i <= 8; ++i)
+            if (itensRecentes_[static_cast<size_t>(i)] == item) mnuRecentFileClick(i);
+        return;
+    }
+    const auto& [secao, numero] = achado->second;
+    const std::string chave = "r" + std::to_string(numero);
+    if (secao == "FIM") {
+        fimClick();
+    } else if (secao == "ARQ") {
+        arquivoClick(chave);
+    } else if (secao == "HELP") {
+        abrirManual(1, "");
+    } else if (secao == "SIST") {
+        if (numero == 1) executarPrograma(0, true);
+        else if (numero == 2) mostrarConfiguracao();
+        else reportarErro(mensagemNaoHabilitada, janela.legendaMenu(item), "", "", true);
+    } else if (secao == "RDS") {
+        plataforma::BarraFerramentas& barra = tb(21);
+        if (const int i = barra.indice(chave)) {
+            barra.definirValor(i, !janela.menuMarcado(item));
+            executarFuncaoDoBotao(21, chave);
+        }
+    } else if (const int32_t grupo = grupoDaSecao(secao, numero); grupo > 0 && tb(grupo).indice(chave)) {
+        executarFuncaoDoBotao(grupo, chave);
+    } else if (!janela.itensMenu(item).empty()) {
+        // A sub-menu head.
+    } else {
+        reportarErro(mensagemNaoHabilitada, janela.legendaMenu(item), "", "", true);
+    }
+    atualizarAposComando();
+}
+
+void JanelaTramela::dimensionarBarrasFerramentas() {
+    // A group bar wider than the drawing area over which it opens takes more
+    // rows: as many as its labelled buttons need to stay within the area.
+    const int disponivel = janela.superficie().largura();
+    for (int32_t v : indicesBarras) {
+        if (v == 0 || v == 20 || v == 8) continue;
+        plataforma::BarraFerramentas& barra = tb(v);
+        barra.definirLinhas(1);
+        const int largura = barra.largura();
+        if (disponivel <= 0 || largura <= disponivel) continue;
+        int linhas = 2;
+        for (; linhas < 8; ++linhas) {
+            barra.definirLinhas(linhas);
+            if (barra.largura() <= disponivel) break;
+        }
+        barra.definirLinhas(linhas);
+    }
+}
+
+void JanelaTramela::formResize() {
+    if (janela.estado() != 1) {
+        dimensionarBarrasFerramentas();
+        // Every group bar sits beside its group button and is closed.
+        plataforma::BarraFerramentas& grupos = tb(0);
+        for (int i = 1; i <= grupos.contar(); ++i) {
+            const int32_t k = static_cast<int32_t>(lerValorAposNome(grupos.chave(i)));
+            if (k == 0 || !janela.existeBarra(k) || k == 20 || k == 8) continue;
+            tb(k).mover(2, grupos.topoBotao(i) - grupos.topoBotao(1));
+            tb(k).definirVisivel(false);
+        }
+        mostrarTree(0);
+    }
+}
+
+// ---------------------------------------------------------------- File menu and exit
+
+void JanelaTramela::atualizarTitulo() { janela.definirTitulo(std::string(tituloSistema) + " - " + frmFiles().nomePROG); }
+
+void JanelaTramela::arquivoClick(const std::string& chave) {
+    janela.definirHabilitada(false);
+    FrmEditor& editor = frmEditor();
+    if (chave == "r1") {
+        interpretador.unidadeRegistrada = false;
+        const std::string& nome = frmFiles().nomePROG;
+        const std::string semNome = aparar(obterMensagemEditor(3));
+        bool seguir = true;
+        if (!semNome.empty() && nome.find(semNome) != std::string::npos && documentoAtual.programa.numLinhas > 0) {
+            const int resposta = plataforma::mostrarCaixa(
+                obterMensagemEditor(1) + "\n\"" + nome + "\"\n" + obterMensagemEditor(2),
+                plataforma::Botoes::simNaoCancelar, plataforma::Icone::pergunta, tituloSistema);
+            if (resposta == plataforma::respostaCancelar) seguir = false;
+            else if (resposta == plataforma::respostaSim) abrirArquivoPrograma(1);
+        }
+        if (seguir && !tagAbertura.empty()) {
+            editor.novoArquivo();
+            // Only the untitled program's own file goes: after novoArquivo the
+            // name is the untitled one, and a named program's file is never
+            // touched even if the name was not reset.
+            const std::string& novo = frmFiles().nomePROG;
+            const std::string nomeArquivo = novo.substr(novo.find_last_of("\\/") + 1);
+            if (nomeArquivo.rfind(semNome, 0) == 0 && plataforma::existeArquivo(novo)) plataforma::removerArquivo(novo);
+            numLinhasDesfeitas = 0;
+            executarDoEditor(false);
+        }
+        redesenharEsboco();
+    } else if (chave == "r2") {
+        interpretador.unidadeRegistrada = false;
+        std::string nome;
+        editor.abrirArquivo(nome);
+        if (editor.Tag == tagAbriuAgora || editor.modificado) executarDoEditor(false);
+    } else if (chave == "r4") {
+        abrirArquivoPrograma(1);
+    } else if (chave == "r5") {
+        janela.definirHabilitada(true);
+        editor.modificado = false;
+        sincronizarEditor();
+        if (editor.modificado) executarDoEditor(editor.Tag != tagAbriuAgora);
+    } else {
+        janela.definirHabilitada(true);
+        reportarErro(mensagemNaoHabilitada, tb(11).dica(tb(11).indice(chave)), "", "", true);
+    }
+    atualizarTitulo();
+    janela.definirHabilitada(true);
+}
+
+void JanelaTramela::fimClick() {
+    // The end statement finishes the cutting output; the window then ends
+    // the program, also while the cutting language that would end it is not
+    // there. Inside a program called by MACRO the window stays.
+    if (encerrando_) return;
+    if (interpretador.executandoSubprograma) {
+        executarFIM();
+        return;
+    }
+    encerrando_ = true;
+    executarFIM();
+    plataforma::sairDoLaco(0);
+}
+
+void JanelaTramela::atualizarMenuRecentes() {
+    atualizarMenuArquivosRecentes();
+    const Tramela& estado = tramela();
+    for (int i = 1; i <= 8; ++i) {
+        const int item = itensRecentes_[static_cast<size_t>(i)];
+        if (!item) continue;
+        janela.definirMenuVisivel(item, estado.mnuRecentFile[static_cast<size_t>(i)].Visible);
+        janela.definirLegendaMenu(item, estado.mnuRecentFile[static_cast<size_t>(i)].Caption);
+    }
+    if (separadorRecentes_) janela.definirMenuVisivel(separadorRecentes_, estado.s2.Visible);
+}
+
+void JanelaTramela::mnuRecentFileClick(int32_t indice) {
+    atualizarMenuRecentes();
+    if (indice < 1 || indice > 8) return;
+    const std::string legenda = tramela().mnuRecentFile[static_cast<size_t>(indice)].Caption;
+    const std::string nome = aparar(legenda.size() > 4 ? legenda.substr(4) : std::string());
+    if (nome.empty() || !plataforma::existeArquivo(nome)) {
+        reportarErro(mensagemArquivoInexistente, nome, "", "", true);
+        return;
+    }
+    std::string aberto = nome;
+    if (frmEditor().abrirArquivo(aberto) == 0 && frmEditor().Tag == tagAbriuAgora) {
+        atualizarTitulo();
+        executarDoEditor(false);
+    }
+    atualizarAposComando();
+}
+
+// ---------------------------------------------------------------- document tree
+
+void JanelaTramela::zerarTreeView() {
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    servicosGeometria::arvoreDocumento = &arvore;
+    arvore.definirVisivel(false);
+    arvore.limpar();
+    arvore.adicionar("", "geo", "GEO", "geo");
+    arvore.adicionar("geo", "p", "P", "p");
+    arvore.adicionar("geo", "l", "L", "l");
+    arvore.adicionar("geo", "c", "C", "c");
+    arvore.adicionar("geo", "pf", palavraChave(kw::ELEM_PF), "pf");
+    arvore.adicionar("geo", "cnj", palavraChave(kw::ELEM_CONJ), "cnj");
+    arvore.adicionar("geo", "d", palavraChave(kw::COTA_DIM), "d");
+    arvore.adicionar("geo", "v", "VAR", "var");
+    arvore.adicionar("geo", "layer", palavraChave(kw::ELEM_PAG), "lay");
+    for (int n = 0; n <= 1; ++n) {
+        const int no = arvore.adicionar("layer", "layer" + std::to_string(n), std::to_string(n), "layer");
+        arvore.definirTag(no, "g0");
+        arvore.definirMarcado(no, (documentoAtual.layersVisiveis >> n) & 1);
+    }
+    arvore.definirImagem(arvore.localizar("layer0"), "layerUsadoAtual");
+    arvore.adicionar("", "tec", "TEC", "tec");
+    arvore.definirVisivel(true);
+}
+
+void JanelaTramela::montarTreeView() {
+    zerarTreeView();
+    const auto acrescentar = [](const std::vector<Elemento>& tabela, const char* grupo) {
+        for (size_t i = 1; i < tabela.size(); ++i) {
+            const Elemento& e = tabela[i];
+            if (e.tipo != 0 && e.marca >= 0 && !e.nome.empty()) classificarNoArvore(grupo, e.nome, e.definicao, "");
+        }
+    };
+    acrescentar(documentoAtual.tabelaPontos, "p");
+    acrescentar(documentoAtual.tabelaLinhas, "l");
+    acrescentar(documentoAtual.tabelaCirculos, "c");
+}
+
+void JanelaTramela::checarRDS(const std::string& chave, bool marcado) {
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    const int no = arvore.localizar(chave);
+    if (chave != "hach" && chave != "eixos" && no >= 0) arvore.definirMarcado(no, marcado);
+    const std::string botao = botaoDaChave(chave);
+    if (chave == "layer") documentoAtual.layersVisiveis = marcado ? -1 : 0;
+    if (chave.rfind("layer", 0) == 0) {
+        const int32_t n = static_cast<int32_t>(lerNumeroInicial(chave.substr(5)));
+        if (n >= 0 && n < 31) {
+            if (!((documentoAtual.layersUsados >> n) & 1)) {
+                const int noLayer = arvore.localizar("layer" + std::to_string(n));
+                if (noLayer >= 0) arvore.definirMarcado(noLayer, false);
+                if (no >= 0 && chave == "layer") arvore.definirMarcado(no, false);
+            } else {
+                if (marcado) documentoAtual.layersVisiveis |= (1 << n);
+                else documentoAtual.layersVisiveis &= ~(1 << n);
+                if (servicosEsboco::atualizarArvoreLayers) servicosEsboco::atualizarArvoreLayers(-1);
+            }
+        }
+    }
+    if (!botao.empty()) {
+        if (const int i = tb(21).indice(botao)) tb(21).definirValor(i, marcado);
+        if (const int item = itemMenuDaLinha("RDS", static_cast<int32_t>(lerValorAposNome(botao))))
+            janela.definirMenuMarcado(item, marcado);
+    }
+}
+
+void JanelaTramela::ligarNodes(const std::string& chave, bool valor) {
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    const int no = arvore.localizar(chave);
+    if (no < 0) return;
+    arvore.definirMarcado(no, valor);
+    if (valor) {
+        for (int atual = no; atual >= 0;) {
+            const std::string k = arvore.chave(atual);
+            const int pai = arvore.pai(atual);
+            if (k == "geo" || k == "tec" || pai < 0) break;
+            arvore.definirMarcado(pai, true);
+            atual = pai;
+        }
+    }
+    for (int filho : arvore.filhos(no)) {
+        arvore.definirMarcado(filho, valor);
+        for (int neto : arvore.filhos(filho)) arvore.definirMarcado(neto, valor);
+    }
+}
+
+void JanelaTramela::treeNodeCheck(int no) {
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    const std::string chave = arvore.chave(no);
+    const bool marcado = arvore.marcado(no);
+    checarRDS(chave, marcado);
+    if (chave != "geo" && chave != "tec" && marcado && arvore.pai(no) >= 0) arvore.definirMarcado(arvore.pai(no), true);
+    redesenharEsboco();
+}
+
+void JanelaTramela::treeNodeClick(int no) {
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    const std::string chave = arvore.chave(no);
+    if (chave == "geo" || chave == "tec") return;
+    const std::string tag = arvore.tag(no);
+    if (!tag.empty()) {
+        const int32_t linha = static_cast<int32_t>(lerNumeroInicial(tag.substr(1)));
+        const Programa& programa = documentoAtual.programa;
+        if (linha >= 1 && linha <= programa.numLinhas && linha < static_cast<int32_t>(programa.linhas.size()))
+            janela.definirTextoStatus(1, programa.linhas[static_cast<size_t>(linha)].texto);
+        janela.botaoOk().definirLegenda("EDIT");
+        janela.botaoOk().definirHabilitado(true);
+        janela.botaoListar().definirHabilitado(true);
+        plataforma::Grade& grade = janela.grade();
+        grade.limpar();
+        grade.definirTexto(0, 0, arvore.texto(no));
+    } else {
+        janela.grade().limpar();
+        janela.definirTextoStatus(1, "");
+        janela.botaoOk().definirHabilitado(false);
+        janela.botaoListar().definirHabilitado(false);
+    }
+}
+
+bool JanelaTramela::treeKeyDown(int codigo) {
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    const int no = arvore.selecionado();
+    if (no < 0) return false;
+    const std::string texto = arvore.texto(no);
+    if (texto == "GEO" || texto == "TEC") return codigo == 46 || codigo == 112;
+    if (codigo == 112) {
+        abrirManual(1, "");
+        return true;
+    }
+    if (codigo != 46) return false;
+    // The statement is built from the node's own key only: a key is a plain
+    // name (letters and digits), so nothing else can reach the interpreter.
+    const std::string chave = arvore.chave(no);
+    const std::string grupo = arvore.chave(arvore.pai(no));
+    std::string nome;
+    if (grupo == "p" || grupo == "l" || grupo == "c" || grupo == "cnj" || grupo == "d") {
+        nome = chave;
+    } else if (grupo == "pf") {
+        const int32_t n = static_cast<int32_t>(lerValorAposNome(chave));
+        const auto& perfis = documentoAtual.tabelaPerfis;
+        if (n >= 1 && n < static_cast<int32_t>(perfis.size()) && perfis[static_cast<size_t>(n)].ordem != 0) {
+            reportarErro(mensagemPecaAplicada, "", chave, "", true);
+            return true;
+        }
+        nome = chave;
+    } else if (grupo == "layer" && chave.size() > 5) {
+        nome = palavraChave(kw::ELEM_PAG) + chave.substr(5);
+    }
+    if (!nomeSimples(nome)) return true;
+    executarLinha(palavraChave(kw::DEL) + ", " + nome, -1);
+    atualizarAposComando();
+    return true;
+}
+
+void JanelaTramela::mostrarTree(int32_t modo) {
+    if (modo == -1) {
+        janela.mostrarPainelDireito(false);
+    } else if (modo == 0) {
+        const int i = tb(21).indice("r14");
+        janela.mostrarPainelDireito(i != 0 && tb(21).valor(i));
+    } else if (modo == 1) {
+        janela.mostrarPainelDireito(true);
+    }
+}
+
+void JanelaTramela::alternarVisualizacao(const std::string& chave, int32_t valor) {
+    if (chave == "r14") {
+        mostrarTree(valor ? 1 : -1);
+    } else if (chave == "r22") {
+        plataforma::CaixaLinha& caixa = janela.caixaTeclado();
+        caixa.definirVisivel(valor != 0);
+        tramela().txtTeclado.Visible = valor != 0;
+        if (valor) caixa.darFoco();
+    } else if (const std::string grupo = chaveDoBotao(chave); !grupo.empty()) {
+        plataforma::Arvore& arvore = tramela().TreeView1;
+        if (const int no = arvore.localizar(grupo); no >= 0) arvore.definirMarcado(no, valor != 0);
+    }
+    redesenharEsboco();
+}
+
+void JanelaTramela::listarClick() {
+    // The editor opens at the statement of the selected node.
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    FrmEditor& editor = frmEditor();
+    const std::string tag = arvore.tag(arvore.selecionado());
+    if (!tag.empty()) {
+        const int32_t n = static_cast<int32_t>(lerNumeroInicial(tag.substr(1)));
+        const Programa& programa = documentoAtual.programa;
+        if (n >= 1 && n <= programa.numLinhas && n < static_cast<int32_t>(programa.linhas.size())) {
+            editor.ultimaPosicao = programa.linhas[static_cast<size_t>(n)].posicaoEditor - 1;
+            editor.ultimoEvidenciado = static_cast<int32_t>(programa.linhas[static_cast<size_t>(n)].texto.size());
+        } else if (n == 0) {
+            editor.ultimaPosicao = 0;
+            editor.ultimoEvidenciado = 0;
+        }
+    }
+    editor.modificado = false;
+    sincronizarEditor();
+    if (editor.modificado) executarPrograma(-1, true);
+    atualizarAposComando();
+}
+
+// ---------------------------------------------------------------- keyboard box
+
+void JanelaTramela::txtTecladoKeyDown(int codigo) {
+    if (codigo != 13) return;
+    plataforma::CaixaLinha& caixa = janela.caixaTeclado();
+    const std::string linha = caixa.texto();
+    executarLinha(linha, -1);
+    caixa.definirTexto("");
+    atualizarAposComando();
+}
+
+// ---------------------------------------------------------------- drawing area
+
+void JanelaTramela::redesenharEsboco() {
+    // The sketch draws the document on this surface once its redraw is
+    // connected here; until then the area shows the sketch's back colour.
+    janela.superficie().definirCorFundo(parametrosSistema.coresSistema[0]);
+    janela.arvore().atualizar();
+}
+
+void JanelaTramela::atualizarAposComando() {
+    janela.arvore().atualizar();
+    atualizarTitulo();
+    atualizarMenuRecentes();
+}
+
+// ---------------------------------------------------------------- manuals
+
+void abrirManual(int32_t pagina, const std::string& nome) {
+    const std::string arquivo =
+        nome.empty() ? diretoriosSistema[0] + "\\help\\Manual - Zezar or irador.pdf" : nome;
+    const std::string nativo = plataforma::caminhoNativo(arquivo);
+    if (!plataforma::existeArquivo(nativo)) {
+        reportarErro(mensagemArquivoInexistente, arquivo, "", "", true);
+        return;
+    }
+    // The reader gets the file as one argument, whatever blanks its path
+    // holds; no shell sees it. The page is the reader's business. It is not
+    // waited for and stays open after this program ends.
+    (void)pagina;
+    std::string motivo;
+    if (!plataforma::iniciarProcessoIndependente(leitorManuais, {nativo}, motivo))
+        reportarErro(mensagemAcessoArquivo, leitorManuais, motivo, "", true);
+}

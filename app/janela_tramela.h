@@ -1,0 +1,121 @@
+// The main window on the desktop: menus and tool bars built from the command
+// tables, the one dispatch of every button and menu item, the group tool
+// bars, the File menu and exit, the document tree with its display switches,
+// the keyboard statement box and the manuals.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/janela.h"
+
+// The tool bar indices in the order every loop over all bars takes.
+inline constexpr std::array<int32_t, 20> indicesBarras = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10,
+                                                          11, 13, 20, 21, 22, 30, 31, 32, 33, 14};
+
+class JanelaTramela {
+public:
+    JanelaTramela();
+    JanelaTramela(const JanelaTramela&) = delete;
+    JanelaTramela& operator=(const JanelaTramela&) = delete;
+
+    plataforma::JanelaPrincipal janela;
+
+    // ---- Start-up
+    // Builds the command tables into the menus and bars, runs the system's
+    // second start-up half, keeps the command line; the window is not shown.
+    void prepararVisual(const std::string& linhaComando);
+    // The command line kept until the program named in it is opened.
+    std::string arquivoLinhaComando;
+    // "" until the start-up hand-over has run, then "ja passou" (New reads it
+    // to know whether the editor must be cleared).
+    std::string tagAbertura;
+    // The hand-over: shows the window, then opens and runs the program of the
+    // command line, or runs New when the line is empty.
+    void entregarInicio();
+
+    // ---- Tool bars and dispatch
+    // The bar of a group; group 0 is the group bar.
+    plataforma::BarraFerramentas& tb(int32_t grupo) { return janela.barra(grupo); }
+    void mostrarBarraAtual(int32_t n);
+    void esconderBarraAtual();
+    // A click on a bar's button (its pressed state already toggled).
+    void tbButtonClick(int32_t grupo, int32_t botao);
+    // Runs the command of (group, key); true: release the button afterwards.
+    bool executarFuncaoDoBotao(int32_t grupo, const std::string& chave);
+    void formResize();
+    void dimensionarBarrasFerramentas();
+    void definirEstadoBotoesConfig();
+    // The menu item ids of a command-table section, by absolute row number.
+    int32_t itemMenuDaLinha(const std::string& secao, int32_t numero) const;
+    // A menu item chosen (the menu handlers route it to its dispatch).
+    void menuEscolhido(int32_t item);
+
+    // ---- File menu and exit
+    void arquivoClick(const std::string& chave);
+    void fimClick();
+    void mnuRecentFileClick(int32_t indice);
+    void atualizarMenuRecentes();
+    void atualizarTitulo();
+
+    // ---- Document tree
+    void zerarTreeView();
+    void montarTreeView();
+    void checarRDS(const std::string& chave, bool marcado);
+    void ligarNodes(const std::string& chave, bool valor);
+    void treeNodeCheck(int no);
+    void treeNodeClick(int no);
+    // Delete, F1 and the characters of the tree; true when handled.
+    bool treeKeyDown(int codigo);
+    void mostrarTree(int32_t modo);
+    // The list button: the program editor at the selected node's statement;
+    // a changed program runs again.
+    void listarClick();
+    // Display switch of the display toolbar and menu (tree, keyboard box,
+    // kinds shown); `valor` 1 pressed.
+    void alternarVisualizacao(const std::string& chave, int32_t valor);
+
+    // ---- Keyboard statement box
+    void txtTecladoKeyDown(int codigo);
+
+    // ---- The drawing area
+    // Redraws the sketch on the drawing area and refreshes the tree. This is
+    // the one place where the sketch's own redraw joins the window.
+    void redesenharEsboco();
+
+    // After any command or run: tree, caption and recent files follow the
+    // model.
+    void atualizarAposComando();
+
+private:
+    void ligarTabelaComandos();
+    void itemDaTabela(const struct SecaoComandos& secao, int32_t posicao, bool corte);
+    int32_t tituloMenu(const std::string& secao);
+    int32_t paiDoMenu(const std::string& secao);
+    int32_t grupoDaSecao(const std::string& secao, int32_t numero) const;
+
+    std::map<std::string, int32_t> titulos_;            // top-level titles by TOP row number
+    std::map<std::string, int32_t> submenus_;           // section -> its menu head
+    std::map<std::string, std::map<int32_t, int32_t>> itensPorLinha_;  // section -> row -> item
+    std::map<int32_t, std::pair<std::string, int32_t>> linhaDoItem_;   // item -> (section, row)
+    std::array<int32_t, 9> itensRecentes_{};            // 1..8
+    int32_t separadorRecentes_ = 0;
+    int32_t itemFim_ = 0;
+    int32_t itemAjuda_ = 0;
+    bool encerrando_ = false;  // the end statement ran once
+};
+
+// The one main window, created on first use (needs the application object).
+JanelaTramela& janelaTramela();
+bool janelaTramelaExiste();
+// Destroys it (before the application object goes).
+void destruirJanelaTramela();
+
+// Opens a PDF manual at a page: `nome` "" is the edition's manual. The
+// reader is started by absolute path with an argument vector; a missing file
+// gives message 744.
+void abrirManual(int32_t pagina, const std::string& nome);
+// The reader program for manuals (absolute path); tests may replace it.
+extern std::string leitorManuais;

@@ -1,0 +1,62 @@
+// The desktop program's start-up: system start to a shown main window with an
+// empty program, and opening and running a program of 10,000 statements to
+// a window showing its document tree. Runs on the display it finds (under
+// xvfb-run for a real X server), else on the offscreen platform.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/inicio.h"
+#include "app/janela_tramela.h"
+#include "bench/ambiente_bench.h"
+#include "platform/aplicacao.h"
+#include "texts/inicializacao.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ambiente {
+    fs::path raiz = fs::temp_directory_path() / ("bench-janela-" + std::to_string(getpid()));
+    fs::path programa = raiz / "grande.kvc";
+    Ambiente() {
+        fs::create_directories(raiz / "windows");
+        fs::create_directories(raiz / "orvane" / "Sarpel");
+        std::ofstream(raiz / "windows" / "ORVANET.INI")
+            << "DRIVE=\nLANGUAGE=2\nORVANE=" << (raiz / "orvane").string() << "\n";
+        setenv("ORVANE_WINDOWS_DIR", (raiz / "windows").c_str(), 1);
+        std::ofstream texto(programa, std::ios::binary);
+        for (int i = 1; i <= 10000; ++i) texto << "P" << i << ", X" << (i % 100) << ", Y" << (i / 100) << "\r\n";
+    }
+    ~Ambiente() {
+        std::error_code ec;
+        fs::remove_all(raiz, ec);
+    }
+};
+
+void iniciarUmaVez(benchmark::State& estado, const std::string& linhaComando) {
+    Ambiente ambiente;
+    for (auto _ : estado) {
+        iniciarArquivoSistema();
+        iniciarJanelas(linhaComando == "grande" ? ambiente.programa.string() : linhaComando);
+        plataforma::processarEventos();
+        benchmark::DoNotOptimize(janelaTramela().janela.visivel());
+        estado.PauseTiming();
+        destruirJanelaTramela();
+        plataforma::processarEventos();
+        estado.ResumeTiming();
+    }
+}
+
+void BM_InicioJanelaVazia(benchmark::State& estado) { iniciarUmaVez(estado, ""); }
+BENCHMARK(BM_InicioJanelaVazia)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_AbrirPrograma10000(benchmark::State& estado) { iniciarUmaVez(estado, "grande"); }
+BENCHMARK(BM_AbrirPrograma10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) { return ambiente_bench::principal(argc, argv); }

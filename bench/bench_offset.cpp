@@ -1,0 +1,69 @@
+// The profile offset on gear-like outlines of lines and arcs: one outline of
+// 1,000 to 100,000 elements, and 1,000 outlines of 100 elements.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "apoio_bench.h"
+#include "profiles/offset.h"
+
+namespace {
+
+constexpr double pi = 3.14159265358979;
+
+// A counter-clockwise gear of n / 4 teeth, 1 mm apart along its root circle
+// and 0.5 mm high: per tooth a root arc, a rising flank, a tip arc and a
+// falling flank.
+Perfil engrenagem(int32_t n) {
+    const int32_t dentes = n / 4;
+    const double passo = 2 * pi / dentes;
+    const double raiz = dentes / (2 * pi), topo = raiz + 0.5;
+    Perfil p;
+    p.elementos.clear();
+    p.elementos.reserve(static_cast<size_t>(n));
+    auto polar = [](double r, double a, double& x, double& y) {
+        x = r * std::cos(a);
+        y = r * std::sin(a);
+    };
+    for (int32_t k = 0; k < dentes; ++k) {
+        const double a = k * passo;
+        double x1, y1, x2, y2;
+        p.elementos.push_back(arcoBench(raiz, a, a + 0.3 * passo));
+        polar(raiz, a + 0.3 * passo, x1, y1);
+        polar(topo, a + 0.45 * passo, x2, y2);
+        p.elementos.push_back(retaBench(x1, y1, x2, y2));
+        p.elementos.push_back(arcoBench(topo, a + 0.45 * passo, a + 0.85 * passo));
+        polar(topo, a + 0.85 * passo, x1, y1);
+        polar(raiz, a + passo, x2, y2);
+        p.elementos.push_back(retaBench(x1, y1, x2, y2));
+    }
+    p.numElementos = static_cast<int32_t>(p.elementos.size());
+    return p;
+}
+
+void BM_OffsetEngrenagem(benchmark::State& estado) {
+    const Perfil p = engrenagem(static_cast<int32_t>(estado.range(0)));
+    Perfil r;
+    for (auto _ : estado) {
+        const bool impossivel = calcularPerfilParalelo(p, 0.1, r, false);
+        benchmark::DoNotOptimize(impossivel);
+    }
+    estado.counters["elementos"] = p.numElementos;
+    estado.counters["resultado"] = r.numElementos;
+    estado.SetComplexityN(estado.range(0));
+}
+BENCHMARK(BM_OffsetEngrenagem)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_OffsetMilPerfis(benchmark::State& estado) {
+    std::vector<Perfil> perfis(1000);
+    for (size_t i = 0; i < perfis.size(); ++i) perfis[i] = engrenagem(100);
+    Perfil r;
+    for (auto _ : estado)
+        for (const Perfil& p : perfis) benchmark::DoNotOptimize(calcularPerfilParalelo(p, 0.1, r, false));
+}
+BENCHMARK(BM_OffsetMilPerfis)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,57 @@
+// Numbered binary files: files opened under a small number and then written
+// and read through it, either as fixed-length records by record number or as
+// a stream of bytes. Bytes go in and out exactly as given (no re-encoding).
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace plataforma {
+
+enum class AcessoArquivo {
+    aleatorio,  // records of a fixed length; an existing file keeps its records
+    saida,      // a byte stream written from an emptied (or new) file
+};
+
+inline constexpr int32_t maiorNumeroArquivo = 511;
+
+// Opens the file at `caminho` (Windows-style paths accepted) under `numero`
+// (1..511), closing whatever was open under that number first. False when
+// the number is out of range or the file cannot be opened or created.
+bool abrirArquivoNumerado(int32_t numero, const std::string& caminho, AcessoArquivo acesso,
+                          int32_t tamanhoRegistro = 0);
+// Closes the file under `numero`; nothing when none is open.
+void fecharArquivoNumerado(int32_t numero);
+// Closes every numbered file.
+void fecharTodosArquivosNumerados();
+bool arquivoNumeradoAberto(int32_t numero);
+// The lowest number under which no file is open; 0 when every number is taken.
+int32_t numeroArquivoLivre();
+
+// Random access: writes `dados` as record `registro` (from 1), padded with
+// zero bytes to the record length (cut when longer).
+bool gravarRegistroNumerado(int32_t numero, int32_t registro, const std::string& dados);
+// Random access: reads record `registro` whole. False (and `dados` emptied)
+// when the record does not lie entirely inside the file: a short or damaged
+// file never yields stale or invented bytes.
+bool lerRegistroNumerado(int32_t numero, int32_t registro, std::string& dados);
+// The number of whole records the file holds; -1 when nothing is open.
+int64_t contarRegistrosNumerados(int32_t numero);
+// Stream output: appends the bytes.
+bool gravarBytesNumerados(int32_t numero, const std::string& bytes);
+
+// A file opened under a free number for the length of a scope: closed on
+// every way out (a return, an error, the stop key's exception).
+class ArquivoNumeradoTemporario {
+public:
+    ArquivoNumeradoTemporario(const std::string& caminho, AcessoArquivo acesso, int32_t tamanhoRegistro = 0);
+    ~ArquivoNumeradoTemporario();
+    ArquivoNumeradoTemporario(const ArquivoNumeradoTemporario&) = delete;
+    ArquivoNumeradoTemporario& operator=(const ArquivoNumeradoTemporario&) = delete;
+    bool aberto() const { return numero_ > 0; }
+    int32_t numero() const { return numero_; }
+
+private:
+    int32_t numero_ = 0;
+};
+
+}  // namespace plataforma

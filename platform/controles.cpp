@@ -1,0 +1,383 @@
+// Qt implementation of the panel controls: tree view, grid, statement box,
+// button and picture surface.
+#include "platform/controles.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QWidget>
+
+namespace plataforma {
+
+namespace {
+int bitsShift(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+// The classic key codes of the keys the windows react to.
+int codigoTecla(int chave) {
+    if (chave >= Qt::Key_F1 && chave <= Qt::Key_F24) return 0x70 + (chave - Qt::Key_F1);
+    if (chave >= Qt::Key_A && chave <= Qt::Key_Z) return 'A' + (chave - Qt::Key_A);
+    if (chave >= Qt::Key_0 && chave <= Qt::Key_9) return '0' + (chave - Qt::Key_0);
+    switch (chave) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Delete: return 46;
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Space: return 32;
+        default: return 0;
+    }
+}
+
+int botaoMouse(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return 1;
+        case Qt::RightButton: return 2;
+        case Qt::MiddleButton: return 4;
+        default: return 0;
+    }
+}
+
+class WidgetArvore : public QTreeWidget {
+public:
+    std::function<bool(QKeyEvent*)> tecla;
+    std::function<void(QMouseEvent*)> mouse;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (tecla && tecla(e)) return;
+        QTreeWidget::keyPressEvent(e);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (mouse) mouse(e);
+        QTreeWidget::mousePressEvent(e);
+    }
+};
+}  // namespace
+
+// ---------------------------------------------------------------- tree view
+
+struct VistaArvore::Dados {
+    QPointer<WidgetArvore> widget;
+    std::vector<QTreeWidgetItem*> itens;  // by node id
+    bool construindo = false;
+};
+
+VistaArvore::VistaArvore(Arvore& modelo) : modelo_(modelo), dados_(std::make_unique<Dados>()) {
+    auto* w = new WidgetArvore;
+    dados_->widget = w;
+    w->setHeaderHidden(true);
+    w->setColumnCount(1);
+    w->setUniformRowHeights(true);
+    QObject::connect(w, &QTreeWidget::itemChanged, [this](QTreeWidgetItem* item, int) {
+        if (dados_->construindo) return;
+        const int no = item->data(0, Qt::UserRole).toInt();
+        const bool marcado = item->checkState(0) == Qt::Checked;
+        if (modelo_.marcado(no) == marcado) return;
+        modelo_.definirMarcado(no, marcado);
+        if (aoMarcar) aoMarcar(no);
+        atualizar();
+    });
+    QObject::connect(w, &QTreeWidget::itemClicked, [this](QTreeWidgetItem* item, int) {
+        if (dados_->construindo) return;
+        clicarNo(item->data(0, Qt::UserRole).toInt());
+    });
+    QObject::connect(w, &QTreeWidget::itemDoubleClicked, [this](QTreeWidgetItem*, int) {
+        if (aoDuploClique) aoDuploClique();
+    });
+    w->tecla = [this](QKeyEvent* e) {
+        if (!aoTecla) return false;
+        const QString texto = e->text();
+        const int caractere = texto.size() == 1 && texto[0].unicode() >= 32 ? texto[0].unicode() : 0;
+        return aoTecla(codigoTecla(e->key()), bitsShift(e->modifiers()), caractere);
+    };
+    w->mouse = [this](QMouseEvent* e) {
+        if (aoPressionarMouse) aoPressionarMouse(botaoMouse(e->button()));
+    };
+}
+
+VistaArvore::~VistaArvore() {
+    if (dados_->widget && !dados_->widget->parent()) delete dados_->widget;
+}
+
+void VistaArvore::atualizar() {
+    WidgetArvore* w = dados_->widget;
+    if (!w) return;
+    dados_->construindo = true;
+    w->setUpdatesEnabled(false);
+    w->clear();
+    dados_->itens.clear();
+    std::function<void(int, QTreeWidgetItem*)> acrescentar = [&](int pai, QTreeWidgetItem* itemPai) {
+        for (int no : modelo_.filhos(pai)) {
+            auto* item = itemPai ? new QTreeWidgetItem(itemPai) : new QTreeWidgetItem(w);
+            item->setText(0, QString::fromStdString(modelo_.texto(no)));
+            item->setData(0, Qt::UserRole, no);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(0, modelo_.marcado(no) ? Qt::Checked : Qt::Unchecked);
+            if (static_cast<int>(dados_->itens.size()) <= no) dados_->itens.resize(static_cast<size_t>(no) + 1);
+            dados_->itens[static_cast<size_t>(no)] = item;
+            acrescentar(no, item);
+            // Groups stay open so that what a run stored shows at once.
+            item->setExpanded(pai < 0 || modelo_.expandido(no) || !modelo_.filhos(no).empty());
+        }
+    };
+    acrescentar(-1, nullptr);
+    const int selecionado = modelo_.selecionado();
+    if (selecionado >= 0 && selecionado < static_cast<int>(dados_->itens.size()) &&
+        dados_->itens[static_cast<size_t>(selecionado)])
+        w->setCurrentItem(dados_->itens[static_cast<size_t>(selecionado)]);
+    w->setUpdatesEnabled(true);
+    dados_->construindo = false;
+}
+
+void VistaArvore::clicarMarca(int no) {
+    if (modelo_.chave(no).empty()) return;
+    modelo_.definirMarcado(no, !modelo_.marcado(no));
+    if (aoMarcar) aoMarcar(no);
+    atualizar();
+}
+
+void VistaArvore::clicarNo(int no) {
+    if (modelo_.chave(no).empty()) return;
+    modelo_.selecionar(no);
+    if (aoClicar) aoClicar(no);
+}
+
+bool VistaArvore::pressionarTecla(int codigo, int shift) {
+    return aoTecla ? aoTecla(codigo, shift, 0) : false;
+}
+
+void* VistaArvore::widget() { return dados_->widget.data(); }
+
+// ---------------------------------------------------------------- grid
+
+struct Grade::Dados {
+    QPointer<QTableWidget> widget;
+};
+
+Grade::Grade(int linhas, int colunas) : dados_(std::make_unique<Dados>()) {
+    auto* w = new QTableWidget(linhas, colunas);
+    w->horizontalHeader()->hide();
+    w->verticalHeader()->hide();
+    w->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int l = 0; l < linhas; ++l)
+        for (int c = 0; c < colunas; ++c) w->setItem(l, c, new QTableWidgetItem);
+    dados_->widget = w;
+}
+Grade::~Grade() {
+    if (dados_->widget && !dados_->widget->parent()) delete dados_->widget;
+}
+int Grade::linhas() const { return dados_->widget ? dados_->widget->rowCount() : 0; }
+int Grade::colunas() const { return dados_->widget ? dados_->widget->columnCount() : 0; }
+std::string Grade::texto(int linha, int coluna) const {
+    if (!dados_->widget) return "";
+    QTableWidgetItem* item = dados_->widget->item(linha, coluna);
+    return item ? item->text().toStdString() : std::string();
+}
+void Grade::definirTexto(int linha, int coluna, const std::string& texto) {
+    if (!dados_->widget) return;
+    if (QTableWidgetItem* item = dados_->widget->item(linha, coluna)) item->setText(QString::fromStdString(texto));
+}
+void Grade::limpar() {
+    for (int l = 0; l < linhas(); ++l)
+        for (int c = 0; c < colunas(); ++c) definirTexto(l, c, "");
+}
+void Grade::definirLarguraColuna(int coluna, int pixels) {
+    if (dados_->widget) dados_->widget->setColumnWidth(coluna, pixels);
+}
+void* Grade::widget() { return dados_->widget.data(); }
+
+// ---------------------------------------------------------------- statement box
+
+namespace {
+class WidgetLinha : public QLineEdit {
+public:
+    std::function<void(int, int)> tecla;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const int codigo = codigoTecla(e->key());
+        if (codigo == 13) {
+            if (tecla) tecla(13, bitsShift(e->modifiers()));
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+        if (tecla && codigo) tecla(codigo, bitsShift(e->modifiers()));
+    }
+};
+}  // namespace
+
+struct CaixaLinha::Dados {
+    QPointer<WidgetLinha> widget;
+    bool visivel = false;
+};
+
+CaixaLinha::CaixaLinha() : dados_(std::make_unique<Dados>()) {
+    auto* w = new WidgetLinha;
+    w->tecla = [this](int codigo, int shift) {
+        if (aoTecla) aoTecla(codigo, shift);
+    };
+    w->hide();
+    dados_->widget = w;
+}
+CaixaLinha::~CaixaLinha() {
+    if (dados_->widget && !dados_->widget->parent()) delete dados_->widget;
+}
+std::string CaixaLinha::texto() const { return dados_->widget ? dados_->widget->text().toStdString() : ""; }
+void CaixaLinha::definirTexto(const std::string& texto) {
+    if (dados_->widget) dados_->widget->setText(QString::fromStdString(texto));
+}
+bool CaixaLinha::visivel() const { return dados_->visivel; }
+void CaixaLinha::definirVisivel(bool visivel) {
+    dados_->visivel = visivel;
+    if (dados_->widget) dados_->widget->setVisible(visivel);
+}
+void CaixaLinha::darFoco() {
+    if (dados_->widget && dados_->visivel) dados_->widget->setFocus();
+}
+void CaixaLinha::digitarEConfirmar(const std::string& texto) {
+    definirTexto(texto);
+    if (aoTecla) aoTecla(13, 0);
+}
+void* CaixaLinha::widget() { return dados_->widget.data(); }
+
+// ---------------------------------------------------------------- button
+
+struct Botao::Dados {
+    QPointer<QPushButton> widget;
+};
+
+Botao::Botao(const std::string& legenda) : dados_(std::make_unique<Dados>()) {
+    auto* w = new QPushButton(QString::fromStdString(legenda));
+    QObject::connect(w, &QPushButton::clicked, [this] {
+        if (aoClicar) aoClicar();
+    });
+    dados_->widget = w;
+}
+Botao::~Botao() {
+    if (dados_->widget && !dados_->widget->parent()) delete dados_->widget;
+}
+std::string Botao::legenda() const { return dados_->widget ? dados_->widget->text().toStdString() : ""; }
+void Botao::definirLegenda(const std::string& legenda) {
+    if (dados_->widget) dados_->widget->setText(QString::fromStdString(legenda));
+}
+bool Botao::habilitado() const { return dados_->widget && dados_->widget->isEnabled(); }
+void Botao::definirHabilitado(bool habilitado) {
+    if (dados_->widget) dados_->widget->setEnabled(habilitado);
+}
+void Botao::clicar() {
+    if (habilitado() && aoClicar) aoClicar();
+}
+void* Botao::widget() { return dados_->widget.data(); }
+
+// ---------------------------------------------------------------- picture surface
+
+namespace {
+class WidgetSuperficie : public QWidget {
+public:
+    QImage imagem;
+    QColor fundo{192, 192, 192};
+    std::function<void(SuperficieImagem::EventoMouse, QMouseEvent*)> mouse;
+    std::function<void(int, int)> tamanho;
+    std::function<void(QKeyEvent*)> tecla;
+
+    WidgetSuperficie() {
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setMinimumSize(50, 50);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), fundo);
+        if (!imagem.isNull()) p.drawImage(0, 0, imagem);
+    }
+    void resizeEvent(QResizeEvent*) override {
+        if (tamanho) tamanho(width(), height());
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (mouse) mouse(SuperficieImagem::EventoMouse::pressionar, e);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (mouse) mouse(SuperficieImagem::EventoMouse::mover, e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (mouse) mouse(SuperficieImagem::EventoMouse::soltar, e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (mouse) mouse(SuperficieImagem::EventoMouse::duploClique, e);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (tecla) tecla(e);
+    }
+};
+}  // namespace
+
+struct SuperficieImagem::Dados {
+    QPointer<WidgetSuperficie> widget;
+    Imagem imagem;
+    int32_t corFundo = 192 + 192 * 256 + 192 * 65536;
+};
+
+SuperficieImagem::SuperficieImagem() : dados_(std::make_unique<Dados>()) {
+    auto* w = new WidgetSuperficie;
+    w->mouse = [this](EventoMouse evento, QMouseEvent* e) {
+        if (!aoMouse) return;
+        const int botao = evento == EventoMouse::mover ? botaoMouse(Qt::MouseButton(int(e->buttons()) & 7))
+                                                        : botaoMouse(e->button());
+        aoMouse(evento, botao, bitsShift(e->modifiers()), e->position().x(), e->position().y());
+    };
+    w->tamanho = [this](int l, int a) {
+        if (aoRedimensionar) aoRedimensionar(l, a);
+    };
+    w->tecla = [this](QKeyEvent* e) {
+        if (aoTecla) aoTecla(codigoTecla(e->key()), bitsShift(e->modifiers()));
+    };
+    dados_->widget = w;
+}
+SuperficieImagem::~SuperficieImagem() {
+    if (dados_->widget && !dados_->widget->parent()) delete dados_->widget;
+}
+void SuperficieImagem::mostrarImagem(const Imagem& imagem) {
+    dados_->imagem = imagem;
+    if (!dados_->widget) return;
+    if (imagem.largura > 0 && imagem.altura > 0 &&
+        imagem.pixels.size() == static_cast<size_t>(imagem.largura) * static_cast<size_t>(imagem.altura)) {
+        QImage q(reinterpret_cast<const uchar*>(dados_->imagem.pixels.data()), imagem.largura, imagem.altura,
+                 imagem.largura * 4, QImage::Format_ARGB32);
+        dados_->widget->imagem = q.copy();
+    } else {
+        dados_->widget->imagem = QImage();
+    }
+    dados_->widget->update();
+}
+const Imagem& SuperficieImagem::imagem() const { return dados_->imagem; }
+void SuperficieImagem::definirCorFundo(int32_t cor) {
+    dados_->corFundo = cor;
+    if (dados_->widget) {
+        dados_->widget->fundo = QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF);
+        dados_->widget->update();
+    }
+}
+int32_t SuperficieImagem::corFundo() const { return dados_->corFundo; }
+int SuperficieImagem::largura() const { return dados_->widget ? dados_->widget->width() : 0; }
+int SuperficieImagem::altura() const { return dados_->widget ? dados_->widget->height() : 0; }
+bool SuperficieImagem::habilitada() const { return dados_->widget && dados_->widget->isEnabled(); }
+void SuperficieImagem::definirHabilitada(bool habilitada) {
+    if (dados_->widget) dados_->widget->setEnabled(habilitada);
+}
+void SuperficieImagem::darFoco() {
+    if (dados_->widget) dados_->widget->setFocus();
+}
+void* SuperficieImagem::widget() { return dados_->widget.data(); }
+
+}  // namespace plataforma

@@ -1,0 +1,150 @@
+// The controls of the main window's panels: the tree view over the document
+// tree's nodes, the information grid, the one-line statement box and the
+// picture surface that shows a raster image and reports mouse and size.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/arvore.h"
+
+namespace plataforma {
+
+// A raster image: `pixels` holds largura x altura colours, row by row from the
+// top, each 0xAARRGGBB.
+struct Imagem {
+    int largura = 0;
+    int altura = 0;
+    std::vector<uint32_t> pixels;
+};
+
+// Shows an Arvore (the node model stays the truth): check boxes, icons by
+// image key, selection. The view is rebuilt from the model by `atualizar`;
+// a user's check click writes the model first and then reports the node.
+class VistaArvore {
+public:
+    explicit VistaArvore(Arvore& modelo);
+    ~VistaArvore();
+    Arvore& modelo() { return modelo_; }
+    // Rebuilds the shown nodes from the model (texts, checks, expansion,
+    // selection). Cheap enough after each statement and run.
+    void atualizar();
+
+    // Node checked or unchecked by the user (model already updated).
+    std::function<void(int no)> aoMarcar;
+    // Node clicked (selection already in the model).
+    std::function<void(int no)> aoClicar;
+    // Key pressed while the tree has the focus: the classic key code and the
+    // shift bits (1 Shift, 2 Ctrl, 4 Alt); `caractere` the typed character
+    // (0 none). Return true to swallow the key.
+    std::function<bool(int codigo, int shift, int caractere)> aoTecla;
+    std::function<void()> aoDuploClique;
+    std::function<void(int botao)> aoPressionarMouse;
+
+    // What a user does, for tests and scripted use: the same road as the mouse.
+    void clicarMarca(int no);
+    void clicarNo(int no);
+    bool pressionarTecla(int codigo, int shift = 0);
+
+    void* widget();  // the toolkit's widget, for the window that holds it
+
+private:
+    struct Dados;
+    Arvore& modelo_;
+    std::unique_ptr<Dados> dados_;
+};
+
+// A grid of text cells with fixed first row and column (the information grid).
+class Grade {
+public:
+    Grade(int linhas, int colunas);
+    ~Grade();
+    int linhas() const;
+    int colunas() const;
+    std::string texto(int linha, int coluna) const;
+    void definirTexto(int linha, int coluna, const std::string& texto);
+    void limpar();  // empties every cell
+    std::string Tag;
+    void definirLarguraColuna(int coluna, int pixels);
+    void* widget();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+// A one-line text box that reports the keys pressed in it.
+class CaixaLinha {
+public:
+    CaixaLinha();
+    ~CaixaLinha();
+    std::string texto() const;
+    void definirTexto(const std::string& texto);
+    bool visivel() const;
+    void definirVisivel(bool visivel);
+    void darFoco();
+    // Key pressed: classic key code (13 Enter) and shift bits; the box's own
+    // editing has not seen the key yet when Enter arrives (Enter is never
+    // inserted).
+    std::function<void(int codigo, int shift)> aoTecla;
+    // Types `texto` and presses Enter, as a user would.
+    void digitarEConfirmar(const std::string& texto);
+    void* widget();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+// A command button with a caption, enabled state and a click.
+class Botao {
+public:
+    explicit Botao(const std::string& legenda);
+    ~Botao();
+    std::string legenda() const;
+    void definirLegenda(const std::string& legenda);
+    bool habilitado() const;
+    void definirHabilitado(bool habilitado);
+    std::string Tag;
+    std::function<void()> aoClicar;
+    void clicar();  // as the mouse does (nothing while disabled)
+    void* widget();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+// The picture surface: paints the image handed to it (scaled 1:1 from the
+// top left corner, the back colour around it) and reports the mouse and its
+// size in pixels. Mouse buttons 1 left, 2 right, 4 middle; shift bits 1 Shift,
+// 2 Ctrl, 4 Alt.
+class SuperficieImagem {
+public:
+    SuperficieImagem();
+    ~SuperficieImagem();
+    void mostrarImagem(const Imagem& imagem);
+    const Imagem& imagem() const;
+    // 0x00BBGGRR, the system's colour value (red in the low byte).
+    void definirCorFundo(int32_t cor);
+    int32_t corFundo() const;
+    int largura() const;  // pixels
+    int altura() const;
+    bool habilitada() const;
+    void definirHabilitada(bool habilitada);
+    void darFoco();
+
+    enum class EventoMouse { pressionar, mover, soltar, duploClique };
+    std::function<void(EventoMouse evento, int botao, int shift, double x, double y)> aoMouse;
+    std::function<void(int largura, int altura)> aoRedimensionar;
+    std::function<void(int codigo, int shift)> aoTecla;
+    void* widget();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+}  // namespace plataforma

@@ -1,0 +1,664 @@
+// Qt implementation of the main window, its menus, tool bars and status bar.
+#include "platform/janela.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace plataforma {
+
+// ---------------------------------------------------------------- tool bar
+
+namespace {
+struct BotaoBarra {
+    std::string chave, legenda, dica, tag;
+    bool valor = false, habilitado = true, visivel = true;
+    QAction* acao = nullptr;
+};
+
+class WidgetBarra : public QToolBar {
+public:
+    std::function<void(int)> soltar;
+    std::function<void(QPoint)> passar;
+    WidgetBarra() {
+        setMouseTracking(true);
+        setMovable(false);
+        setFloatable(false);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (soltar) soltar(e->button() == Qt::RightButton ? 2 : 1);
+        QToolBar::mouseReleaseEvent(e);
+    }
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::HoverMove && passar) passar(static_cast<QHoverEvent*>(e)->position().toPoint());
+        return QToolBar::event(e);
+    }
+};
+}  // namespace
+
+struct BarraFerramentas::Dados {
+    QPointer<WidgetBarra> widget;     // the first row (the whole bar when docked)
+    QPointer<QWidget> caixa;          // a floating bar's frame holding its rows
+    std::vector<QPointer<WidgetBarra>> fileiras;  // rows after the first
+    int linhas = 1;
+    std::vector<BotaoBarra> botoes;  // 0-based here, 1-based outside
+    bool visivel = false;
+    bool flutuante = true;
+    QWidget* externo() const { return caixa ? caixa.data() : static_cast<QWidget*>(widget.data()); }
+    WidgetBarra* fileiraDe(QAction* acao) const {
+        for (const auto& f : fileiras)
+            if (f && f->actions().contains(acao)) return f;
+        return widget;
+    }
+    BotaoBarra* botao(int i) {
+        return i >= 1 && i <= static_cast<int>(botoes.size()) ? &botoes[static_cast<size_t>(i - 1)] : nullptr;
+    }
+};
+
+BarraFerramentas::BarraFerramentas() : dados_(std::make_unique<Dados>()) {
+    auto* w = new WidgetBarra;
+    w->setAttribute(Qt::WA_Hover);
+    w->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    w->soltar = [this](int b) {
+        if (aoSoltarMouse) aoSoltarMouse(b);
+    };
+    w->passar = [this](QPoint p) {
+        if (!aoPassar) return;
+        QAction* acao = dados_->widget->actionAt(p);
+        int achado = 0;
+        for (size_t i = 0; i < dados_->botoes.size(); ++i)
+            if (acao && dados_->botoes[i].acao == acao) achado = static_cast<int>(i) + 1;
+        aoPassar(achado);
+    };
+    w->hide();
+    dados_->widget = w;
+}
+BarraFerramentas::~BarraFerramentas() {
+    if (dados_->caixa && !dados_->caixa->parent()) delete dados_->caixa;
+    else if (dados_->widget && !dados_->widget->parent()) delete dados_->widget;
+}
+
+int BarraFerramentas::adicionar(const std::string& chave, const std::string& legenda, const std::string& dica,
+                                const std::string& icone) {
+    BotaoBarra b;
+    b.chave = chave;
+    b.legenda = legenda;
+    b.dica = dica;
+    if (dados_->widget) {
+        QString texto = QString::fromStdString(legenda);
+        texto.remove('&');
+        b.acao = dados_->widget->addAction(texto);
+        b.acao->setCheckable(true);
+        b.acao->setToolTip(QString::fromStdString(dica));
+        if (!icone.empty()) b.acao->setIcon(QIcon(QString::fromStdString(icone)));
+        const int indice = static_cast<int>(dados_->botoes.size()) + 1;
+        QObject::connect(b.acao, &QAction::triggered, [this, indice](bool marcado) {
+            if (BotaoBarra* bb = dados_->botao(indice)) bb->valor = marcado;
+            if (aoClicar) aoClicar(indice);
+        });
+    }
+    dados_->botoes.push_back(std::move(b));
+    return static_cast<int>(dados_->botoes.size());
+}
+void BarraFerramentas::limpar() {
+    for (BotaoBarra& b : dados_->botoes) delete b.acao;
+    dados_->botoes.clear();
+}
+int BarraFerramentas::contar() const { return static_cast<int>(dados_->botoes.size()); }
+int BarraFerramentas::indice(const std::string& chave) const {
+    for (size_t i = 0; i < dados_->botoes.size(); ++i)
+        if (dados_->botoes[i].chave == chave) return static_cast<int>(i) + 1;
+    return 0;
+}
+std::string BarraFerramentas::chave(int botao) const {
+    const BotaoBarra* b = dados_->botao(botao);
+    return b ? b->chave : "";
+}
+std::string BarraFerramentas::legenda(int botao) const {
+    const BotaoBarra* b = dados_->botao(botao);
+    return b ? b->legenda : "";
+}
+std::string BarraFerramentas::dica(int botao) const {
+    const BotaoBarra* b = dados_->botao(botao);
+    return b ? b->dica : "";
+}
+void BarraFerramentas::definirDica(int botao, const std::string& dica) {
+    if (BotaoBarra* b = dados_->botao(botao)) {
+        b->dica = dica;
+        if (b->acao) b->acao->setToolTip(QString::fromStdString(dica));
+    }
+}
+std::string BarraFerramentas::tagBotao(int botao) const {
+    const BotaoBarra* b = dados_->botao(botao);
+    return b ? b->tag : "";
+}
+void BarraFerramentas::definirTagBotao(int botao, const std::string& tag) {
+    if (BotaoBarra* b = dados_->botao(botao)) b->tag = tag;
+}
+bool BarraFerramentas::valor(int botao) const {
+    const BotaoBarra* b = dados_->botao(botao);
+    return b && b->valor;
+}
+void BarraFerramentas::definirValor(int botao, bool pressionado) {
+    if (BotaoBarra* b = dados_->botao(botao)) {
+        b->valor = pressionado;
+        if (b->acao) b->acao->setChecked(pressionado);
+    }
+}
+bool BarraFerramentas::habilitado(int botao) const {
+    const BotaoBarra* b = dados_->botao(botao);
+    return b && b->habilitado;
+}
+void BarraFerramentas::definirHabilitado(int botao, bool habilitado) {
+    if (BotaoBarra* b = dados_->botao(botao)) {
+        b->habilitado = habilitado;
+        if (b->acao) b->acao->setEnabled(habilitado);
+    }
+}
+bool BarraFerramentas::botaoVisivel(int botao) const {
+    const BotaoBarra* b = dados_->botao(botao);
+    return b && b->visivel;
+}
+void BarraFerramentas::definirBotaoVisivel(int botao, bool visivel) {
+    if (BotaoBarra* b = dados_->botao(botao)) {
+        b->visivel = visivel;
+        if (b->acao) b->acao->setVisible(visivel);
+    }
+}
+int BarraFerramentas::topoBotao(int botao) const {
+    const BotaoBarra* b = dados_->botao(botao);
+    if (!b || !b->acao || !dados_->widget) return 0;
+    WidgetBarra* fileira = dados_->fileiraDe(b->acao);
+    if (QWidget* w = fileira->widgetForAction(b->acao)) return w->y() + (fileira == dados_->widget ? 0 : fileira->y());
+    return 0;
+}
+int BarraFerramentas::larguraBotao() const {
+    if (!dados_->widget || dados_->botoes.empty() || !dados_->botoes[0].acao) return 0;
+    QWidget* w = dados_->widget->widgetForAction(dados_->botoes[0].acao);
+    return w ? w->width() : 0;
+}
+bool BarraFerramentas::visivel() const { return dados_->visivel; }
+void BarraFerramentas::definirVisivel(bool visivel) {
+    dados_->visivel = visivel;
+    QWidget* externo = dados_->externo();
+    if (!externo) return;
+    externo->setVisible(visivel);
+    if (visivel && dados_->flutuante) {
+        externo->adjustSize();
+        externo->raise();
+    }
+}
+void BarraFerramentas::definirVertical(bool vertical) {
+    if (dados_->widget) dados_->widget->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
+}
+void BarraFerramentas::mover(int esquerda, int topo) {
+    if (QWidget* externo = dados_->externo()) externo->move(esquerda, topo);
+}
+
+void BarraFerramentas::tornarFlutuante(void* pai) {
+    if (dados_->caixa || !dados_->widget) return;
+    auto* caixa = new QWidget(static_cast<QWidget*>(pai));
+    caixa->setAutoFillBackground(true);
+    auto* coluna = new QVBoxLayout(caixa);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+    dados_->widget->setParent(caixa);
+    coluna->addWidget(dados_->widget);
+    dados_->widget->show();
+    dados_->caixa = caixa;
+    caixa->hide();
+}
+
+int BarraFerramentas::linhas() const { return dados_->linhas; }
+
+void BarraFerramentas::definirLinhas(int linhas) {
+    if (linhas < 1 || !dados_->caixa || linhas == dados_->linhas) return;
+    dados_->linhas = linhas;
+    auto* coluna = static_cast<QVBoxLayout*>(dados_->caixa->layout());
+    while (static_cast<int>(dados_->fileiras.size()) < linhas - 1) {
+        auto* f = new WidgetBarra;
+        f->setToolButtonStyle(dados_->widget->toolButtonStyle());
+        f->setAttribute(Qt::WA_Hover);
+        f->soltar = dados_->widget->soltar;
+        f->passar = [this, f](QPoint p) {
+            if (!aoPassar) return;
+            QAction* acao = f->actionAt(p);
+            int achado = 0;
+            for (size_t i = 0; i < dados_->botoes.size(); ++i)
+                if (acao && dados_->botoes[i].acao == acao) achado = static_cast<int>(i) + 1;
+            aoPassar(achado);
+        };
+        coluna->addWidget(f);
+        dados_->fileiras.push_back(f);
+    }
+    // The visible buttons are shared out evenly, the first rows taking the
+    // larger share; hidden ones stay with the button before them.
+    std::vector<WidgetBarra*> todas{dados_->widget};
+    for (const auto& f : dados_->fileiras) todas.push_back(f);
+    for (WidgetBarra* f : todas)
+        for (QAction* a : f->actions()) f->removeAction(a);
+    int visiveis = 0;
+    for (const BotaoBarra& b : dados_->botoes) visiveis += b.visivel ? 1 : 0;
+    const int porLinha = (visiveis + linhas - 1) / linhas;
+    int contados = 0;
+    for (const BotaoBarra& b : dados_->botoes) {
+        const int fileira = porLinha > 0 ? std::min(contados / porLinha, linhas - 1) : 0;
+        if (b.acao) todas[static_cast<size_t>(fileira)]->addAction(b.acao);
+        if (b.visivel) ++contados;
+    }
+    for (size_t i = 1; i < todas.size(); ++i) todas[i]->setVisible(static_cast<int>(i) < linhas);
+    dados_->caixa->adjustSize();
+}
+
+int BarraFerramentas::largura() const {
+    if (!dados_->widget) return 0;
+    // The widest row, its layout brought up to date with the buttons just moved.
+    int maior = 0;
+    std::vector<WidgetBarra*> todas{dados_->widget};
+    for (const auto& f : dados_->fileiras)
+        if (f && f->isVisibleTo(dados_->caixa)) todas.push_back(f);
+    for (WidgetBarra* f : todas) {
+        if (f->layout()) {
+            f->layout()->invalidate();
+            f->layout()->activate();
+        }
+        maior = std::max(maior, f->sizeHint().width());
+    }
+    return maior;
+}
+void BarraFerramentas::darFoco() {
+    if (dados_->widget && dados_->visivel) dados_->widget->setFocus();
+}
+void BarraFerramentas::clicar(int botao) {
+    BotaoBarra* b = dados_->botao(botao);
+    if (!b || !b->habilitado || !b->visivel) return;
+    b->valor = !b->valor;
+    if (b->acao) b->acao->setChecked(b->valor);
+    if (aoClicar) aoClicar(botao);
+}
+void* BarraFerramentas::widget() { return dados_->widget.data(); }
+
+// ---------------------------------------------------------------- main window
+
+namespace {
+class WidgetJanela : public QMainWindow {
+public:
+    std::function<void()> fechar;
+    std::function<void()> redimensionar;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        // The window never closes by itself: the program decides how it ends.
+        e->ignore();
+        if (fechar) fechar();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QMainWindow::resizeEvent(e);
+        if (redimensionar) redimensionar();
+    }
+};
+
+struct ItemMenu {
+    int pai = 0;
+    std::string legenda, tag;
+    bool visivel = true, habilitado = true, marcado = false;
+    std::vector<int> filhos;
+    QAction* acao = nullptr;  // the item's action (a sub-menu's title action for heads)
+    QMenu* menu = nullptr;    // created when the item gets children
+};
+}  // namespace
+
+struct JanelaPrincipal::Dados {
+    QPointer<WidgetJanela> janela;
+    QWidget* central = nullptr;
+    QWidget* painelDireito = nullptr;
+    std::map<int, std::unique_ptr<BarraFerramentas>> barras;
+    std::vector<ItemMenu> itens{1};  // 0 is the menu bar
+    QLabel* paineis[4] = {};
+    std::unique_ptr<SuperficieImagem> superficie = std::make_unique<SuperficieImagem>();
+    std::unique_ptr<CaixaLinha> caixa = std::make_unique<CaixaLinha>();
+    std::unique_ptr<VistaArvore> arvore;
+    std::unique_ptr<Grade> grade = std::make_unique<Grade>(7, 3);
+    std::unique_ptr<Botao> ok = std::make_unique<Botao>("OK");
+    std::unique_ptr<Botao> listar = std::make_unique<Botao>("LIST");
+    bool painelVisivel = true;
+    ItemMenu* item(int id) { return id >= 1 && id < static_cast<int>(itens.size()) ? &itens[id] : nullptr; }
+    const ItemMenu* item(int id) const {
+        return id >= 1 && id < static_cast<int>(itens.size()) ? &itens[id] : nullptr;
+    }
+};
+
+JanelaPrincipal::JanelaPrincipal(Arvore& modeloArvore) : dados_(std::make_unique<Dados>()) {
+    auto* w = new WidgetJanela;
+    dados_->janela = w;
+    w->fechar = [this] {
+        if (aoPedirFechar) aoPedirFechar();
+    };
+    w->redimensionar = [this] {
+        if (aoRedimensionar) aoRedimensionar();
+    };
+    w->resize(1024, 720);
+
+    auto* central = new QWidget;
+    auto* linha = new QHBoxLayout(central);
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->setSpacing(2);
+    auto* area = new QWidget;
+    auto* coluna = new QVBoxLayout(area);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+    coluna->addWidget(static_cast<QWidget*>(dados_->superficie->widget()), 1);
+    coluna->addWidget(static_cast<QWidget*>(dados_->caixa->widget()));
+    linha->addWidget(area, 1);
+
+    auto* painel = new QWidget;
+    painel->setFixedWidth(280);
+    auto* colunaPainel = new QVBoxLayout(painel);
+    colunaPainel->setContentsMargins(2, 2, 2, 2);
+    dados_->arvore = std::make_unique<VistaArvore>(modeloArvore);
+    colunaPainel->addWidget(static_cast<QWidget*>(dados_->arvore->widget()), 3);
+    auto* grade = static_cast<QWidget*>(dados_->grade->widget());
+    grade->setMaximumHeight(7 * 24 + 6);
+    colunaPainel->addWidget(grade, 1);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(static_cast<QWidget*>(dados_->ok->widget()));
+    botoes->addWidget(static_cast<QWidget*>(dados_->listar->widget()));
+    colunaPainel->addLayout(botoes);
+    linha->addWidget(painel);
+    dados_->painelDireito = painel;
+    dados_->central = area;
+    w->setCentralWidget(central);
+
+    for (int i = 0; i < 4; ++i) {
+        dados_->paineis[i] = new QLabel;
+        dados_->paineis[i]->setMinimumWidth(i == 0 ? 400 : 120);
+        w->statusBar()->addWidget(dados_->paineis[i], i == 0 ? 1 : 0);
+    }
+}
+
+JanelaPrincipal::~JanelaPrincipal() {
+    // The controls' widgets belong to the window; the controls go first.
+    dados_->barras.clear();
+    delete dados_->janela.data();
+}
+
+std::string JanelaPrincipal::titulo() const {
+    return dados_->janela ? dados_->janela->windowTitle().toStdString() : "";
+}
+void JanelaPrincipal::definirTitulo(const std::string& titulo) {
+    if (dados_->janela) dados_->janela->setWindowTitle(QString::fromStdString(titulo));
+}
+void JanelaPrincipal::definirIcone(const std::string& arquivo) {
+    if (!dados_->janela) return;
+    if (!arquivo.empty()) {
+        dados_->janela->setWindowIcon(QIcon(QString::fromStdString(arquivo)));
+        return;
+    }
+    // The program's own icon, drawn as its SVG file draws it (a steel sheet
+    // with a cut circle and the torch's path), so that no image plug-in is
+    // needed at run time.
+    QPixmap figura(64, 64);
+    figura.fill(Qt::transparent);
+    QPainter p(&figura);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 52, 70), 2));
+    p.setBrush(QColor(150, 162, 178));
+    p.drawRoundedRect(6, 10, 52, 44, 4, 4);
+    p.setPen(QPen(QColor(255, 200, 0), 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(26, 32), 11, 11);
+    p.setPen(QPen(QColor(220, 40, 30), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(42, 20), QPointF(52, 44));
+    p.end();
+    dados_->janela->setWindowIcon(QIcon(figura));
+}
+void JanelaPrincipal::mostrar(bool maximizada) {
+    if (!dados_->janela) return;
+    if (maximizada) dados_->janela->showMaximized();
+    else dados_->janela->show();
+}
+bool JanelaPrincipal::visivel() const { return dados_->janela && dados_->janela->isVisible(); }
+bool JanelaPrincipal::habilitada() const { return dados_->janela && dados_->janela->isEnabled(); }
+void JanelaPrincipal::definirHabilitada(bool habilitada) {
+    if (dados_->janela) dados_->janela->setEnabled(habilitada);
+}
+void JanelaPrincipal::definirEstado(int estado) {
+    if (!dados_->janela) return;
+    if (estado == 1) dados_->janela->showMinimized();
+    else if (estado == 2) dados_->janela->showMaximized();
+    else dados_->janela->showNormal();
+}
+int JanelaPrincipal::estado() const {
+    if (!dados_->janela) return 0;
+    if (dados_->janela->isMinimized()) return 1;
+    return dados_->janela->isMaximized() ? 2 : 0;
+}
+int JanelaPrincipal::larguraInterna() const { return dados_->janela ? dados_->janela->width() : 0; }
+int JanelaPrincipal::alturaInterna() const { return dados_->janela ? dados_->janela->height() : 0; }
+
+// ---- menus
+
+int JanelaPrincipal::adicionarMenu(int pai, const std::string& legenda, const std::string& tag) {
+    if (pai != 0 && !dados_->item(pai)) return 0;
+    const int id = static_cast<int>(dados_->itens.size());
+    ItemMenu novo;
+    novo.pai = pai;
+    novo.legenda = legenda;
+    novo.tag = tag;
+    dados_->itens.push_back(novo);
+    dados_->itens[static_cast<size_t>(pai)].filhos.push_back(id);
+    if (!dados_->janela) return id;
+
+    ItemMenu& item = dados_->itens[static_cast<size_t>(id)];
+    const QString texto = QString::fromStdString(legenda);
+    if (pai == 0) {
+        item.menu = dados_->janela->menuBar()->addMenu(texto);
+        item.acao = item.menu->menuAction();
+        QObject::connect(item.menu, &QMenu::aboutToShow, [this, id] {
+            if (aoAbrirMenu) aoAbrirMenu(id);
+        });
+        return id;
+    }
+    ItemMenu& itemPai = dados_->itens[static_cast<size_t>(pai)];
+    if (!itemPai.menu) {
+        // An item that gets children becomes a sub-menu head.
+        QMenu* sub = new QMenu(QString::fromStdString(itemPai.legenda), dados_->janela);
+        QObject* avo = itemPai.acao ? itemPai.acao->parent() : nullptr;
+        if (auto* menuAvo = qobject_cast<QMenu*>(avo)) {
+            menuAvo->insertMenu(itemPai.acao, sub);
+            menuAvo->removeAction(itemPai.acao);
+            delete itemPai.acao;
+        }
+        itemPai.menu = sub;
+        itemPai.acao = sub->menuAction();
+        itemPai.acao->setVisible(itemPai.visivel);
+        itemPai.acao->setEnabled(itemPai.habilitado);
+    }
+    ItemMenu& alvo = dados_->itens[static_cast<size_t>(id)];
+    if (legenda == "-") {
+        alvo.acao = itemPai.menu->addSeparator();
+    } else {
+        alvo.acao = itemPai.menu->addAction(texto);
+        QObject::connect(alvo.acao, &QAction::triggered, [this, id] {
+            const ItemMenu* i = dados_->item(id);
+            if (i && !i->menu && aoEscolherMenu) aoEscolherMenu(id);
+        });
+    }
+    return id;
+}
+
+void JanelaPrincipal::limparMenu(int pai) {
+    ItemMenu* item = pai == 0 ? &dados_->itens[0] : dados_->item(pai);
+    if (!item) return;
+    for (int filho : item->filhos) {
+        limparMenu(filho);
+        ItemMenu& f = dados_->itens[static_cast<size_t>(filho)];
+        if (f.menu) {
+            delete f.menu;
+        } else {
+            delete f.acao;
+        }
+        f.acao = nullptr;
+        f.menu = nullptr;
+        f.pai = -1;
+    }
+    item->filhos.clear();
+}
+std::vector<int> JanelaPrincipal::itensMenu(int pai) const {
+    if (pai == 0) return dados_->itens[0].filhos;
+    const ItemMenu* item = dados_->item(pai);
+    return item ? item->filhos : std::vector<int>{};
+}
+int JanelaPrincipal::paiMenu(int item) const {
+    const ItemMenu* i = dados_->item(item);
+    return i ? i->pai : -1;
+}
+std::string JanelaPrincipal::legendaMenu(int item) const {
+    const ItemMenu* i = dados_->item(item);
+    return i ? i->legenda : "";
+}
+void JanelaPrincipal::definirLegendaMenu(int item, const std::string& legenda) {
+    if (ItemMenu* i = dados_->item(item)) {
+        i->legenda = legenda;
+        if (i->acao) i->acao->setText(QString::fromStdString(legenda));
+    }
+}
+std::string JanelaPrincipal::tagMenu(int item) const {
+    const ItemMenu* i = dados_->item(item);
+    return i ? i->tag : "";
+}
+void JanelaPrincipal::definirTagMenu(int item, const std::string& tag) {
+    if (ItemMenu* i = dados_->item(item)) i->tag = tag;
+}
+bool JanelaPrincipal::menuVisivel(int item) const {
+    const ItemMenu* i = dados_->item(item);
+    return i && i->visivel;
+}
+void JanelaPrincipal::definirMenuVisivel(int item, bool visivel) {
+    if (ItemMenu* i = dados_->item(item)) {
+        i->visivel = visivel;
+        if (i->acao) i->acao->setVisible(visivel);
+    }
+}
+bool JanelaPrincipal::menuHabilitado(int item) const {
+    const ItemMenu* i = dados_->item(item);
+    return i && i->habilitado;
+}
+void JanelaPrincipal::definirMenuHabilitado(int item, bool habilitado) {
+    if (ItemMenu* i = dados_->item(item)) {
+        i->habilitado = habilitado;
+        if (i->acao) i->acao->setEnabled(habilitado);
+    }
+}
+bool JanelaPrincipal::menuMarcado(int item) const {
+    const ItemMenu* i = dados_->item(item);
+    return i && i->marcado;
+}
+void JanelaPrincipal::definirMenuMarcado(int item, bool marcado) {
+    if (ItemMenu* i = dados_->item(item)) {
+        i->marcado = marcado;
+        if (i->acao && !i->menu) {
+            i->acao->setCheckable(true);
+            i->acao->setChecked(marcado);
+        }
+    }
+}
+void JanelaPrincipal::escolherMenu(int item) {
+    const ItemMenu* i = dados_->item(item);
+    if (!i || !i->visivel || !i->habilitado || i->legenda == "-") return;
+    if (aoEscolherMenu) aoEscolherMenu(item);
+}
+
+// ---- tool bars
+
+BarraFerramentas& JanelaPrincipal::barra(int indice, EncaixeBarra encaixe) {
+    auto achada = dados_->barras.find(indice);
+    if (achada != dados_->barras.end()) return *achada->second;
+    auto barra = std::make_unique<BarraFerramentas>();
+    auto* w = static_cast<QToolBar*>(barra->widget());
+    if (dados_->janela && w) {
+        w->setObjectName(QString("barra%1").arg(indice));
+        if (encaixe == EncaixeBarra::esquerda) {
+            barra->dados_->flutuante = false;
+            w->setOrientation(Qt::Vertical);
+            dados_->janela->addToolBar(Qt::LeftToolBarArea, w);
+        } else if (encaixe == EncaixeBarra::topo) {
+            barra->dados_->flutuante = false;
+            dados_->janela->addToolBar(Qt::TopToolBarArea, w);
+        } else {
+            // A fly-out bar over the drawing area, beside the group bar.
+            barra->tornarFlutuante(dados_->central);
+        }
+        if (encaixe != EncaixeBarra::flutuante) w->hide();
+    }
+    BarraFerramentas& ref = *barra;
+    dados_->barras.emplace(indice, std::move(barra));
+    return ref;
+}
+bool JanelaPrincipal::existeBarra(int indice) const { return dados_->barras.count(indice) != 0; }
+
+// ---- status bar
+
+std::string JanelaPrincipal::textoStatus(int painel) const {
+    if (painel < 1 || painel > 4 || !dados_->paineis[painel - 1]) return "";
+    return dados_->paineis[painel - 1]->text().toStdString();
+}
+void JanelaPrincipal::definirTextoStatus(int painel, const std::string& texto) {
+    if (painel < 1 || painel > 4 || !dados_->paineis[painel - 1]) return;
+    dados_->paineis[painel - 1]->setText(QString::fromStdString(texto));
+}
+
+// ---- panels
+
+SuperficieImagem& JanelaPrincipal::superficie() { return *dados_->superficie; }
+CaixaLinha& JanelaPrincipal::caixaTeclado() { return *dados_->caixa; }
+VistaArvore& JanelaPrincipal::arvore() { return *dados_->arvore; }
+Grade& JanelaPrincipal::grade() { return *dados_->grade; }
+Botao& JanelaPrincipal::botaoOk() { return *dados_->ok; }
+Botao& JanelaPrincipal::botaoListar() { return *dados_->listar; }
+void JanelaPrincipal::mostrarPainelDireito(bool visivel) {
+    dados_->painelVisivel = visivel;
+    if (dados_->painelDireito) dados_->painelDireito->setVisible(visivel);
+}
+bool JanelaPrincipal::painelDireitoVisivel() const { return dados_->painelVisivel; }
+
+void JanelaPrincipal::pedirFechar() {
+    if (aoPedirFechar) aoPedirFechar();
+}
+
+Imagem JanelaPrincipal::capturar() const {
+    Imagem resultado;
+    if (!dados_->janela) return resultado;
+    const QImage q = dados_->janela->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    resultado.largura = q.width();
+    resultado.altura = q.height();
+    resultado.pixels.resize(static_cast<size_t>(q.width()) * static_cast<size_t>(q.height()));
+    for (int y = 0; y < q.height(); ++y) {
+        const auto* linha = reinterpret_cast<const uint32_t*>(q.constScanLine(y));
+        std::copy(linha, linha + q.width(), resultado.pixels.begin() + static_cast<ptrdiff_t>(y) * q.width());
+    }
+    return resultado;
+}
+bool JanelaPrincipal::gravarCaptura(const std::string& arquivo) const {
+    return dados_->janela && dados_->janela->grab().save(QString::fromStdString(arquivo), "PNG");
+}
+
+}  // namespace plataforma

@@ -1,0 +1,173 @@
+// The main window of the system: caption, menu bar with item menus, the
+// tool bars (docked or floating beside the group bar), the status bar, the
+// drawing area with its statement box below it, and the right-hand panel.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controles.h"
+
+namespace plataforma {
+
+// A tool bar whose buttons are check buttons addressed by Key or by a 1-based
+// index, each with a Tag, a hint, a pressed state (Value), Enabled and
+// Visible. The bar keeps these properties itself, so code reads them back
+// whether or not the bar is shown.
+class BarraFerramentas {
+public:
+    BarraFerramentas();
+    ~BarraFerramentas();
+    BarraFerramentas(const BarraFerramentas&) = delete;
+    BarraFerramentas& operator=(const BarraFerramentas&) = delete;
+
+    // Adds a button at the end; returns its index (1-based). `icone` is a
+    // picture file (SVG or PNG) or "" for a text button.
+    int adicionar(const std::string& chave, const std::string& legenda, const std::string& dica,
+                  const std::string& icone = "");
+    void limpar();
+    int contar() const;
+    int indice(const std::string& chave) const;  // 0 when no button carries the key
+    std::string chave(int botao) const;
+    std::string legenda(int botao) const;
+    std::string dica(int botao) const;
+    void definirDica(int botao, const std::string& dica);
+    std::string tagBotao(int botao) const;
+    void definirTagBotao(int botao, const std::string& tag);
+    bool valor(int botao) const;  // pressed
+    void definirValor(int botao, bool pressionado);
+    bool habilitado(int botao) const;
+    void definirHabilitado(int botao, bool habilitado);
+    bool botaoVisivel(int botao) const;
+    void definirBotaoVisivel(int botao, bool visivel);
+    int topoBotao(int botao) const;  // pixels inside the bar
+    int larguraBotao() const;
+
+    bool visivel() const;
+    void definirVisivel(bool visivel);
+    std::string Tag;
+    // Horizontal (a row) or vertical (a column) bar.
+    void definirVertical(bool vertical);
+    // Places a floating bar (pixels in the window's drawing area).
+    void mover(int esquerda, int topo);
+    // A floating bar may lay its buttons out in several rows.
+    void definirLinhas(int linhas);
+    int linhas() const;
+    // The width the bar needs (pixels) in its current rows.
+    int largura() const;
+    // Makes the bar a fly-out over the widget `pai` (the toolkit's widget).
+    void tornarFlutuante(void* pai);
+    void darFoco();
+
+    // A button clicked: its pressed state is already toggled.
+    std::function<void(int botao)> aoClicar;
+    // The pointer moved over a button (0: over no button).
+    std::function<void(int botao)> aoPassar;
+    // A mouse button released over the bar (1 left, 2 right).
+    std::function<void(int botaoMouse)> aoSoltarMouse;
+
+    // Clicks a button as the mouse does (toggles, then reports); nothing when
+    // the button is disabled or hidden.
+    void clicar(int botao);
+
+    void* widget();
+
+private:
+    friend class JanelaPrincipal;
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+// Where a bar sits: docked at the left or top edge, or floating over the
+// drawing area beside the group bar.
+enum class EncaixeBarra { esquerda, topo, flutuante };
+
+class JanelaPrincipal {
+public:
+    // The document tree's nodes live in `modeloArvore`; the window shows them.
+    explicit JanelaPrincipal(Arvore& modeloArvore);
+    ~JanelaPrincipal();
+    JanelaPrincipal(const JanelaPrincipal&) = delete;
+    JanelaPrincipal& operator=(const JanelaPrincipal&) = delete;
+
+    std::string titulo() const;
+    void definirTitulo(const std::string& titulo);
+    // A picture file, or "" for the program's own icon.
+    void definirIcone(const std::string& arquivo);
+
+    // Shows the window maximised (or normal) without waiting.
+    void mostrar(bool maximizada);
+    bool visivel() const;
+    bool habilitada() const;
+    void definirHabilitada(bool habilitada);
+    // 0 normal, 1 minimised, 2 maximised.
+    void definirEstado(int estado);
+    int estado() const;
+    int larguraInterna() const;  // the client area, pixels
+    int alturaInterna() const;
+
+    // ---- Menus ----
+    // Adds an item under `pai` (0: a top-level title of the menu bar) and
+    // returns its id (>= 1). A caption "-" makes a separator.
+    int adicionarMenu(int pai, const std::string& legenda, const std::string& tag = "");
+    // Removes every item below `pai` (the item itself stays).
+    void limparMenu(int pai);
+    std::vector<int> itensMenu(int pai) const;  // in order; 0 lists the titles
+    int paiMenu(int item) const;
+    std::string legendaMenu(int item) const;
+    void definirLegendaMenu(int item, const std::string& legenda);
+    std::string tagMenu(int item) const;
+    void definirTagMenu(int item, const std::string& tag);
+    bool menuVisivel(int item) const;
+    void definirMenuVisivel(int item, bool visivel);
+    bool menuHabilitado(int item) const;
+    void definirMenuHabilitado(int item, bool habilitado);
+    bool menuMarcado(int item) const;
+    void definirMenuMarcado(int item, bool marcado);
+    // An item chosen (a command item, not a sub-menu title).
+    std::function<void(int item)> aoEscolherMenu;
+    // A top-level title opened.
+    std::function<void(int titulo)> aoAbrirMenu;
+    // Chooses an item as the user does (nothing when disabled or hidden).
+    void escolherMenu(int item);
+
+    // ---- Tool bars ----
+    // The bar with that index, created on first use where `encaixe` says.
+    BarraFerramentas& barra(int indice, EncaixeBarra encaixe = EncaixeBarra::flutuante);
+    bool existeBarra(int indice) const;
+
+    // ---- Status bar: panels 1 to 4 ----
+    std::string textoStatus(int painel) const;
+    void definirTextoStatus(int painel, const std::string& texto);
+
+    // ---- Panels ----
+    SuperficieImagem& superficie();  // the drawing area
+    CaixaLinha& caixaTeclado();      // the statement box below it
+    VistaArvore& arvore();           // the document tree, right-hand panel
+    Grade& grade();                  // the information grid under the tree
+    Botao& botaoOk();
+    Botao& botaoListar();
+    void mostrarPainelDireito(bool visivel);
+    bool painelDireitoVisivel() const;
+
+    // The close request (title-bar button, window menu): never closes the
+    // window by itself; the handler decides how the program ends.
+    std::function<void()> aoPedirFechar;
+    std::function<void()> aoRedimensionar;
+    // Asks to close, as the title-bar button does.
+    void pedirFechar();
+
+    // The window's picture as shown (what a screen shot would give).
+    Imagem capturar() const;
+    // Writes the window's picture as PNG; false on failure.
+    bool gravarCaptura(const std::string& arquivo) const;
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+}  // namespace plataforma

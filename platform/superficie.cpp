@@ -1,0 +1,378 @@
+// The raster drawing surface over QImage/QPainter and the recording surface.
+#include "platform/superficie.h"
+
+#include <QColor>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygon>
+#include <QRegion>
+#include <algorithm>
+
+namespace plataforma {
+
+namespace {
+
+QColor corQt(int32_t cor) { return QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF); }
+
+int32_t corDoPixel(QRgb p) { return qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16); }
+
+QPen penQt(const Caneta& caneta) {
+    // A width of one pixel is the cosmetic pen, the fastest path of the
+    // raster engine.
+    QPen pen(corQt(caneta.cor));
+    pen.setWidth(caneta.largura <= 1 ? 0 : caneta.largura);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    switch (caneta.estilo) {
+        case 1: pen.setStyle(Qt::DashLine); break;
+        case 2: pen.setStyle(Qt::DotLine); break;
+        case 3: pen.setStyle(Qt::DashDotLine); break;
+        case 4: pen.setStyle(Qt::DashDotDotLine); break;
+        case 5: pen.setStyle(Qt::NoPen); break;
+        default: pen.setStyle(Qt::SolidLine); break;
+    }
+    return pen;
+}
+
+QRect retangulo(int esquerda, int topo, int direita, int base) {
+    return QRect(QPoint(std::min(esquerda, direita), std::min(topo, base)),
+                 QPoint(std::max(esquerda, direita) - 1, std::max(topo, base) - 1));
+}
+
+}  // namespace
+
+struct SuperficieRaster::Dados {
+    QImage persistente;
+    QImage tela;
+    bool autoRedraw = true;
+    Caneta caneta;
+    // The clip in force, reapplied whenever a painter is opened.
+    bool temRecorte = false;
+    QRegion recorte;
+    bool recorteRetangular = false;
+    QRect retanguloDoRecorte;
+    // The painter is kept open on the image drawn to, so that a redraw of
+    // many lines does not pay for opening it per line.
+    QPainter pintor;
+    QImage* alvo = nullptr;
+    // Lines are gathered while the pen stays the same and drawn in one call:
+    // a redraw makes them by the million.
+    std::vector<QLine> pendentes;
+    // The pixels of the image lines are set in, kept between lines: asking
+    // the image for them each time costs a detach check. Forgotten whenever
+    // the two images may come to share their pixels again.
+    QImage* imagemDosBits = nullptr;
+    uchar* bits = nullptr;
+    void esquecerBits() {
+        imagemDosBits = nullptr;
+        bits = nullptr;
+    }
+
+    QImage& imagemDeDesenho() { return autoRedraw ? persistente : tela; }
+
+    // A solid line one pixel wide, unclipped or clipped to a rectangle, is
+    // set straight into the image's pixels (Bresenham), much faster than
+    // the painter's general path.
+    bool linhaSimples() const {
+        return caneta.largura <= 1 && caneta.estilo == 0 && (!temRecorte || recorteRetangular);
+    }
+
+    void linhaNosPixels(int x1, int y1, int x2, int y2) {
+        if (pintor.isActive()) fecharPintor();
+        QImage& imagem = imagemDeDesenho();
+        QRect limite(0, 0, imagem.width(), imagem.height());
+        if (temRecorte) limite &= retanguloDoRecorte;
+        if (limite.isEmpty()) return;
+        const int xMin = limite.left(), xMax = limite.right(), yMin = limite.top(), yMax = limite.bottom();
+        if ((x1 < xMin && x2 < xMin) || (x1 > xMax && x2 > xMax) || (y1 < yMin && y2 < yMin) ||
+            (y1 > yMax && y2 > yMax))
+            return;
+        const QRgb rgb = qRgb(caneta.cor & 0xFF, (caneta.cor >> 8) & 0xFF, (caneta.cor >> 16) & 0xFF);
+        const bool ouExclusivo = caneta.modo == modoXor;
+        if (imagemDosBits != &imagem) {
+            bits = imagem.bits();
+            imagemDosBits = &imagem;
+        }
+        const qsizetype porLinha = imagem.bytesPerLine();
+        const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+        const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+        int erro = dx + dy, x = x1, y = y1;
+        for (;;) {
+            if (x >= xMin && x <= xMax && y >= yMin && y <= yMax) {
+                QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * porLinha)[x];
+                pixel = ouExclusivo ? (pixel ^ (rgb & 0x00FFFFFFu)) : rgb;
+            }
+            if (x == x2 && y == y2) break;
+            const int e2 = 2 * erro;
+            if (e2 >= dy) {
+                erro += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                erro += dx;
+                y += sy;
+            }
+        }
+    }
+
+    void descarregar() {
+        if (pendentes.empty()) return;
+        std::vector<QLine> lote;
+        lote.swap(pendentes);
+        abrirPintor().drawLines(lote.data(), static_cast<int>(lote.size()));
+    }
+
+    void fecharPintor() {
+        descarregar();
+        if (pintor.isActive()) pintor.end();
+        alvo = nullptr;
+    }
+
+    QPainter& abrirPintor() {
+        QImage& imagem = imagemDeDesenho();
+        if (alvo != &imagem || !pintor.isActive()) {
+            fecharPintor();
+            pintor.begin(&imagem);
+            alvo = &imagem;
+            aplicarCaneta();
+            if (temRecorte) pintor.setClipRegion(recorte);
+        }
+        return pintor;
+    }
+
+    void aplicarCaneta() {
+        if (!pintor.isActive()) return;
+        pintor.setPen(penQt(caneta));
+        pintor.setBrush(Qt::NoBrush);
+        pintor.setCompositionMode(caneta.modo == modoXor ? QPainter::RasterOp_SourceXorDestination
+                                                         : QPainter::CompositionMode_SourceOver);
+    }
+};
+
+SuperficieRaster::SuperficieRaster(int largura, int altura) : dados_(std::make_unique<Dados>()) {
+    const int w = std::max(largura, 0), h = std::max(altura, 0);
+    dados_->persistente = QImage(w, h, QImage::Format_RGB32);
+    dados_->persistente.fill(Qt::white);
+    dados_->tela = dados_->persistente;
+}
+
+SuperficieRaster::~SuperficieRaster() { dados_->fecharPintor(); }
+
+int SuperficieRaster::largura() const { return dados_->persistente.width(); }
+int SuperficieRaster::altura() const { return dados_->persistente.height(); }
+
+void SuperficieRaster::definirCaneta(const Caneta& caneta) {
+    if (caneta == dados_->caneta) return;
+    dados_->descarregar();
+    dados_->caneta = caneta;
+    dados_->aplicarCaneta();
+}
+
+void SuperficieRaster::linha(int x1, int y1, int x2, int y2) {
+    if (dados_->persistente.isNull()) return;
+    if (dados_->linhaSimples()) {
+        dados_->linhaNosPixels(x1, y1, x2, y2);
+        return;
+    }
+    dados_->pendentes.emplace_back(x1, y1, x2, y2);
+    if (dados_->pendentes.size() >= 4096) dados_->descarregar();
+}
+
+void SuperficieRaster::poligono(const std::vector<std::pair<int, int>>& pontos, int32_t corPreenchimento) {
+    if (dados_->persistente.isNull() || pontos.empty()) return;
+    QPolygon poligono;
+    for (const auto& [x, y] : pontos) poligono << QPoint(x, y);
+    dados_->descarregar();
+    QPainter& p = dados_->abrirPintor();
+    if (corPreenchimento >= 0) p.setBrush(corQt(corPreenchimento));
+    p.drawPolygon(poligono);
+    p.setBrush(Qt::NoBrush);
+}
+
+void SuperficieRaster::preencherForma(int esquerda, int topo, int direita, int base, bool elipse, int32_t cor) {
+    if (dados_->persistente.isNull()) return;
+    dados_->descarregar();
+    QPainter& p = dados_->abrirPintor();
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(Qt::NoPen);
+    p.setBrush(corQt(cor));
+    const QRect r = retangulo(esquerda, topo, direita, base);
+    if (elipse) p.drawEllipse(r);
+    else p.fillRect(r, corQt(cor));
+    p.restore();
+}
+
+void SuperficieRaster::preencherAteBorda(int x, int y, int32_t cor, int32_t corBorda) {
+    dados_->fecharPintor();
+    QImage& imagem = dados_->imagemDeDesenho();
+    const int w = imagem.width(), h = imagem.height();
+    if (x < 0 || y < 0 || x >= w || y >= h) return;
+    const QRgb borda = qRgb(corBorda & 0xFF, (corBorda >> 8) & 0xFF, (corBorda >> 16) & 0xFF);
+    const QRgb tinta = qRgb(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF);
+    auto linhaDe = [&imagem](int yy) { return reinterpret_cast<QRgb*>(imagem.scanLine(yy)); };
+    auto livre = [&](int xx, int yy) {
+        if (dados_->temRecorte && !dados_->recorte.contains(QPoint(xx, yy))) return false;
+        const QRgb p = linhaDe(yy)[xx] | 0xFF000000u;
+        return p != (borda | 0xFF000000u) && p != (tinta | 0xFF000000u);
+    };
+    if (!livre(x, y)) return;
+    // Scan-line fill: each span is painted whole, and the rows above and
+    // below are searched for spans still to paint.
+    std::vector<std::pair<int, int>> pilha{{x, y}};
+    while (!pilha.empty()) {
+        auto [sx, sy] = pilha.back();
+        pilha.pop_back();
+        if (!livre(sx, sy)) continue;
+        int esquerda = sx, direita = sx;
+        while (esquerda > 0 && livre(esquerda - 1, sy)) --esquerda;
+        while (direita < w - 1 && livre(direita + 1, sy)) ++direita;
+        QRgb* linha = linhaDe(sy);
+        for (int i = esquerda; i <= direita; ++i) linha[i] = tinta;
+        for (int vizinha : {sy - 1, sy + 1}) {
+            if (vizinha < 0 || vizinha >= h) continue;
+            bool emSpan = false;
+            for (int i = esquerda; i <= direita; ++i) {
+                const bool l = livre(i, vizinha);
+                if (l && !emSpan) pilha.push_back({i, vizinha});
+                emSpan = l;
+            }
+        }
+    }
+}
+
+void SuperficieRaster::texto(int x, int y, double anguloGraus, int alturaPixels, const std::string& fonte,
+                             const std::string& texto) {
+    // Fonts need the application object; without one there is no text.
+    if (dados_->persistente.isNull() || alturaPixels < 1 || texto.empty() || !qGuiApp) return;
+    dados_->descarregar();
+    QPainter& p = dados_->abrirPintor();
+    p.save();
+    QFont font(QString::fromStdString(fonte));
+    font.setPixelSize(std::min(alturaPixels, 2000));
+    p.setFont(font);
+    p.setPen(corQt(dados_->caneta.cor));
+    p.translate(x, y);
+    p.rotate(-anguloGraus);
+    p.drawText(0, 0, QString::fromStdString(texto));
+    p.restore();
+}
+
+void SuperficieRaster::recortar(int esquerda, int topo, int direita, int base, bool elipse) {
+    dados_->descarregar();
+    const QRect r = retangulo(esquerda, topo, direita, base);
+    dados_->recorte = QRegion(r, elipse ? QRegion::Ellipse : QRegion::Rectangle);
+    dados_->temRecorte = true;
+    dados_->recorteRetangular = !elipse;
+    dados_->retanguloDoRecorte = r;
+    if (dados_->pintor.isActive()) dados_->pintor.setClipRegion(dados_->recorte);
+}
+
+void SuperficieRaster::semRecorte() {
+    dados_->descarregar();
+    dados_->temRecorte = false;
+    if (dados_->pintor.isActive()) dados_->pintor.setClipping(false);
+}
+
+void SuperficieRaster::definirAutoRedraw(bool ligado) {
+    if (ligado == dados_->autoRedraw) return;
+    dados_->fecharPintor();
+    dados_->esquecerBits();
+    dados_->autoRedraw = ligado;
+}
+
+bool SuperficieRaster::autoRedraw() const { return dados_->autoRedraw; }
+
+void SuperficieRaster::atualizar() {
+    dados_->fecharPintor();
+    dados_->esquecerBits();
+    dados_->tela = dados_->persistente;
+}
+
+int32_t SuperficieRaster::corPixel(int x, int y, bool persistente) const {
+    dados_->fecharPintor();
+    const QImage& imagem = persistente ? dados_->persistente : dados_->tela;
+    if (x < 0 || y < 0 || x >= imagem.width() || y >= imagem.height()) return -1;
+    return corDoPixel(imagem.pixel(x, y));
+}
+
+bool SuperficieRaster::salvarPng(const std::string& caminho) const {
+    dados_->fecharPintor();
+    return dados_->tela.save(QString::fromStdString(caminho), "PNG");
+}
+
+std::unique_ptr<SuperficieRaster> SuperficieRaster::carregarPng(const std::string& caminho) {
+    QImage imagem;
+    if (!imagem.load(QString::fromStdString(caminho), "PNG")) return nullptr;
+    auto superficie = std::make_unique<SuperficieRaster>(imagem.width(), imagem.height());
+    superficie->dados_->persistente = imagem.convertToFormat(QImage::Format_RGB32);
+    superficie->dados_->tela = superficie->dados_->persistente;
+    superficie->dados_->esquecerBits();
+    return superficie;
+}
+
+// ---- Recording surface ----
+
+SuperficieGravacao::Primitiva SuperficieGravacao::nova(Tipo tipo) const {
+    Primitiva p;
+    p.tipo = tipo;
+    p.caneta = caneta_;
+    p.persistente = autoRedraw_;
+    return p;
+}
+
+void SuperficieGravacao::linha(int x1, int y1, int x2, int y2) {
+    Primitiva p = nova(Tipo::linha);
+    p.x1 = x1, p.y1 = y1, p.x2 = x2, p.y2 = y2;
+    primitivas_.push_back(p);
+}
+
+void SuperficieGravacao::poligono(const std::vector<std::pair<int, int>>& pontos, int32_t corPreenchimento) {
+    Primitiva p = nova(Tipo::poligono);
+    p.pontos = pontos;
+    p.cor = corPreenchimento;
+    primitivas_.push_back(p);
+}
+
+void SuperficieGravacao::preencherForma(int esquerda, int topo, int direita, int base, bool elipse, int32_t cor) {
+    Primitiva p = nova(Tipo::forma);
+    p.x1 = esquerda, p.y1 = topo, p.x2 = direita, p.y2 = base, p.elipse = elipse, p.cor = cor;
+    primitivas_.push_back(p);
+}
+
+void SuperficieGravacao::preencherAteBorda(int x, int y, int32_t cor, int32_t corBorda) {
+    Primitiva p = nova(Tipo::preenchimento);
+    p.x1 = x, p.y1 = y, p.cor = cor, p.corBorda = corBorda;
+    primitivas_.push_back(p);
+}
+
+void SuperficieGravacao::texto(int x, int y, double anguloGraus, int alturaPixels, const std::string&,
+                               const std::string& texto) {
+    Primitiva p = nova(Tipo::texto);
+    p.x1 = x, p.y1 = y, p.angulo = anguloGraus, p.altura = alturaPixels, p.texto = texto;
+    primitivas_.push_back(p);
+}
+
+void SuperficieGravacao::recortar(int esquerda, int topo, int direita, int base, bool elipse) {
+    Primitiva p = nova(Tipo::recorte);
+    p.x1 = esquerda, p.y1 = topo, p.x2 = direita, p.y2 = base, p.elipse = elipse;
+    primitivas_.push_back(p);
+}
+
+void SuperficieGravacao::semRecorte() { primitivas_.push_back(nova(Tipo::semRecorte)); }
+
+void SuperficieGravacao::atualizar() { primitivas_.push_back(nova(Tipo::atualizar)); }
+
+std::vector<SuperficieGravacao::Primitiva> SuperficieGravacao::linhas() const {
+    std::vector<Primitiva> resultado;
+    for (const Primitiva& p : primitivas_)
+        if (p.tipo == Tipo::linha) resultado.push_back(p);
+    return resultado;
+}
+
+}  // namespace plataforma

@@ -1,0 +1,152 @@
+// Drawing surfaces: the pixel canvas the sketch, previews and pictures draw
+// on, with a raster back-end (an image that can be shown or saved as PNG) and
+// a recording back-end that lists the primitives it was given (for tests).
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace plataforma {
+
+// Draw modes of a pen: copy, and exclusive-or with what is on the surface
+// (drawing a figure twice in XOR removes it).
+inline constexpr int32_t modoCopiar = 13;
+inline constexpr int32_t modoXor = 7;
+
+// The pen of a surface. Colours are RGB with red in the low byte. Styles:
+// 0 solid, 1 dashes, 2 dots, 3 dash-dot, 4 dash-dot-dot, 5 invisible,
+// 6 solid inside the frame.
+struct Caneta {
+    int32_t modo = modoCopiar;
+    int32_t largura = 1;
+    int32_t estilo = 0;
+    int32_t cor = 0;
+    bool operator==(const Caneta&) const = default;
+};
+
+// A canvas in pixels, (0, 0) the upper left corner, rows growing downwards.
+// It keeps a persistent image and the image shown: with automatic redraw on
+// (the default) drawing goes to the persistent image, which `atualizar` puts
+// on show; with it off drawing goes to the shown image only, so those marks
+// vanish at the next `atualizar` without touching the persistent drawing.
+class Superficie {
+public:
+    virtual ~Superficie() = default;
+    virtual int largura() const = 0;
+    virtual int altura() const = 0;
+
+    virtual void definirCaneta(const Caneta& caneta) = 0;
+    virtual void linha(int x1, int y1, int x2, int y2) = 0;
+    // A closed polygon through the points; filled with `corPreenchimento`
+    // unless it is -1, outlined with the pen.
+    virtual void poligono(const std::vector<std::pair<int, int>>& pontos, int32_t corPreenchimento) = 0;
+    // The rectangle (or the ellipse inscribed in it when `elipse`) from
+    // (esquerda, topo) to (direita, base), filled with `cor` and no outline.
+    virtual void preencherForma(int esquerda, int topo, int direita, int base, bool elipse, int32_t cor) = 0;
+    // From the pixel (x, y) every connected pixel up to the border colour is
+    // painted in `cor` (the border itself is not).
+    virtual void preencherAteBorda(int x, int y, int32_t cor, int32_t corBorda) = 0;
+    // A text in the pen colour with its baseline starting at (x, y), turned
+    // `anguloGraus` counter-clockwise, `alturaPixels` high, in the named font.
+    virtual void texto(int x, int y, double anguloGraus, int alturaPixels, const std::string& fonte,
+                       const std::string& texto) = 0;
+    // Later drawing is clipped to the rectangle or its inscribed ellipse;
+    // `semRecorte` removes the clip.
+    virtual void recortar(int esquerda, int topo, int direita, int base, bool elipse) = 0;
+    virtual void semRecorte() = 0;
+
+    virtual void definirAutoRedraw(bool ligado) = 0;
+    virtual bool autoRedraw() const = 0;
+    // Puts the persistent image on show (the Refresh of a picture box).
+    virtual void atualizar() = 0;
+};
+
+// The raster back-end, over an image in memory.
+class SuperficieRaster : public Superficie {
+public:
+    SuperficieRaster(int largura, int altura);
+    ~SuperficieRaster() override;
+    SuperficieRaster(const SuperficieRaster&) = delete;
+    SuperficieRaster& operator=(const SuperficieRaster&) = delete;
+
+    int largura() const override;
+    int altura() const override;
+    void definirCaneta(const Caneta& caneta) override;
+    void linha(int x1, int y1, int x2, int y2) override;
+    void poligono(const std::vector<std::pair<int, int>>& pontos, int32_t corPreenchimento) override;
+    void preencherForma(int esquerda, int topo, int direita, int base, bool elipse, int32_t cor) override;
+    void preencherAteBorda(int x, int y, int32_t cor, int32_t corBorda) override;
+    void texto(int x, int y, double anguloGraus, int alturaPixels, const std::string& fonte,
+               const std::string& texto) override;
+    void recortar(int esquerda, int topo, int direita, int base, bool elipse) override;
+    void semRecorte() override;
+    void definirAutoRedraw(bool ligado) override;
+    bool autoRedraw() const override;
+    void atualizar() override;
+
+    // The RGB colour (red in the low byte) of a pixel of the shown image, or
+    // of the persistent one; -1 outside the surface.
+    int32_t corPixel(int x, int y, bool persistente = false) const;
+    // Writes the shown image as a PNG file; false when it cannot be written.
+    bool salvarPng(const std::string& caminho) const;
+    // Reads a PNG into a new surface (its persistent and shown images); null
+    // when the file cannot be read.
+    static std::unique_ptr<SuperficieRaster> carregarPng(const std::string& caminho);
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+// The recording back-end: a surface of a given size that keeps, in order,
+// every call made on it, for exact tests of the drawing code.
+class SuperficieGravacao : public Superficie {
+public:
+    enum class Tipo { linha, poligono, forma, preenchimento, texto, recorte, semRecorte, atualizar };
+    struct Primitiva {
+        Tipo tipo = Tipo::linha;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // line ends; rectangle corners; fill seed in x1, y1
+        std::vector<std::pair<int, int>> pontos;
+        bool elipse = false;
+        int32_t cor = -1;                      // fill colour of polygons, shapes and fills
+        int32_t corBorda = -1;
+        std::string texto;                     // a text's text; its angle and height below
+        double angulo = 0;
+        int altura = 0;
+        Caneta caneta;                         // the pen in force
+        bool persistente = true;               // drawn with automatic redraw on
+    };
+
+    SuperficieGravacao(int largura, int altura) : largura_(largura), altura_(altura) {}
+
+    int largura() const override { return largura_; }
+    int altura() const override { return altura_; }
+    void definirCaneta(const Caneta& caneta) override { caneta_ = caneta; }
+    void linha(int x1, int y1, int x2, int y2) override;
+    void poligono(const std::vector<std::pair<int, int>>& pontos, int32_t corPreenchimento) override;
+    void preencherForma(int esquerda, int topo, int direita, int base, bool elipse, int32_t cor) override;
+    void preencherAteBorda(int x, int y, int32_t cor, int32_t corBorda) override;
+    void texto(int x, int y, double anguloGraus, int alturaPixels, const std::string& fonte,
+               const std::string& texto) override;
+    void recortar(int esquerda, int topo, int direita, int base, bool elipse) override;
+    void semRecorte() override;
+    void definirAutoRedraw(bool ligado) override { autoRedraw_ = ligado; }
+    bool autoRedraw() const override { return autoRedraw_; }
+    void atualizar() override;
+
+    const std::vector<Primitiva>& primitivas() const { return primitivas_; }
+    std::vector<Primitiva> linhas() const;  // only the lines, in order
+    const Caneta& caneta() const { return caneta_; }
+    void limpar() { primitivas_.clear(); }
+
+private:
+    Primitiva nova(Tipo tipo) const;
+    int largura_, altura_;
+    Caneta caneta_;
+    bool autoRedraw_ = true;
+    std::vector<Primitiva> primitivas_;
+};
+
+}  // namespace plataforma

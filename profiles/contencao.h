@@ -1,0 +1,43 @@
+// Containment and crossing tests of profiles: profile in profile, point in
+// profile (angle sum and ray), point in part, crossings of two profiles, and
+// the quick box tests.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "geometry/elemento.h"
+#include "profiles/pecas.h"
+#include "profiles/perfil.h"
+
+// Appends the crossings of the two profiles to `cruzamentos` (ordered along
+// the first profile, element by element; tangencies give none) and raises
+// `n`. Each crossing's `inicio` and `fim` hold the indices of its elements in
+// a and b.
+void calcularIntersecoesPerfis(const Perfil& a, const Perfil& b, int32_t& n, std::vector<Elemento>& cruzamentos,
+                               double tolerancia);
+
+// Whether a lies inside b (points on b's outline count as inside), or with
+// `parcial` at least partly inside. `recalcularCaixas` refreshes both boxes
+// first.
+bool testarPerfilDentroDePerfil(Perfil& a, Perfil& b, bool parcial, bool recalcularCaixas);
+// Whether the point lies inside the profile, by the sum of the angles its
+// outline (arcs sampled every 10 degrees) sweeps round it. The stored box is
+// used as it is, and a point on the box edge is outside.
+bool testarPontoDentroDoPerfil(const Elemento& ponto, const Perfil& perfil);
+// Whether the point lies inside the profile or on its outline, by the
+// crossings of a ray at -15 degrees; `noContorno` tells the second case.
+bool testarPontoNoPerfilPorRaio(const Elemento& ponto, const Perfil& perfil, bool& noContorno);
+// Whether the point lies inside the contours of the part (outer first), by
+// the angle their polygons sweep round it; false when any contour is named in
+// `exclusao` as ",PF3,".
+bool testarPontoDentroDaPeca(const Elemento& ponto, const GeometriaPeca& geometria, const std::string& exclusao);
+
+// Whether the boxes of the two profiles overlap or touch.
+bool testarCaixasSobrepostas(const Perfil& a, const Perfil& b);
+// Whether the boxes overlap strictly and some element of a crosses some
+// element of b.
+bool testarPerfisSeCruzam(const Perfil& a, const Perfil& b);
+// Whether element e crosses some element of b (its box overlapping b's
+// strictly); `indice` receives the first such element.
+bool testarElementoCruzaPeca(const Elemento& e, const Perfil& b, int32_t& indice);

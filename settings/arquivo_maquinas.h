@@ -1,0 +1,22 @@
+// The machine file (Sarpel.maq in the DB folder): the machine table and the
+// "Show at beginning" option as labelled lines whose labels are cutting
+// messages of the current language.
+#pragma once
+#include <string>
+
+// The machine file's full name.
+std::string arquivoMaquinas();
+
+// Reads the machine file into the machine table and the "Show at beginning"
+// option. A missing or empty file changes nothing, silently; a header of
+// another version changes only the option. Records go into the table in file
+// order, the lists growing as needed; the selection is not read. Values or
+// counts that do not fit the table (a fifth machine, a count above the
+// records that follow, a value before its thickness's feed line) are left out
+// and named in one message (2203).
+void lerMaquinas();
+
+// Writes the machine table (the slots in use) and the option to the machine
+// file, atomically. On failure the old file stays and the reason is reported
+// (2202); false.
+bool gravarMaquinas();

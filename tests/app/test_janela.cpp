@@ -1,0 +1,664 @@
+// The desktop program: start-up with and without a program, the group tool
+// bars, the one dispatch of buttons and menu items, the File menu's recent
+// files and New, the document tree's checks and Delete, the keyboard
+// statement box, the manuals, and the first start on a fresh machine.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "app/arquivos_recentes.h"
+#include "app/inicio.h"
+#include "app/janela_principal.h"
+#include "app/janela_tramela.h"
+#include "editor/arquivos_sistema.h"
+#include "editor/editor_programa.h"
+#include "geometry/servicos_geometria.h"
+#include "language/despacho.h"
+#include "language/provisorios.h"
+#include "geometry/arvore_elementos.h"
+#include "platform/aplicacao.h"
+#include "platform/arquivos.h"
+#include "platform/caixas.h"
+#include "platform/roteiro.h"
+#include "platform/teclado.h"
+#include "support/ambiente_teste.h"
+#include "texts/ambiente.h"
+#include "texts/documento.h"
+#include "texts/erros.h"
+#include "texts/inicializacao.h"
+#include "texts/ini_sistema.h"
+#include "texts/listas.h"
+#include "texts/mensagens_editor.h"
+#include "texts/texto.h"
+
+#include <optional>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace roteiro = plataforma::roteiro;
+
+const char* const programaExemplo =
+    "P1, X10, Y20\r\nP2, X50, Y20\r\nL1, P1, P2\r\nC1, P2, R5\r\nP12, X5, Y5\r\n";
+
+class JanelaTeste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        roteiro::limpar();
+        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        roteiro::responderSempre("editor", {"editor", passoEditorFechar, "", nullptr});
+        mensagensEditor.clear();
+        layerDaUltimaLinha = 0;
+        frmFiles().nomeDXF.clear();
+        instalacao_ = std::make_unique<InstalacaoTeste>(2);
+        iniciarArquivoSistema();
+        FrmEditor& editor = frmEditor();
+        editor.rtb.definirTexto("");
+        editor.Tag.clear();
+        editor.modificado = false;
+        editor.somenteLeitura = false;
+        plataforma::soltarTodasTeclas();
+    }
+    void TearDown() override {
+        destruirJanelaTramela();
+        servicosGeometria::arvoreDocumento = nullptr;
+        servicosAmbiente::lerArquivosRecentes = nullptr;
+        tramela().TreeView1.limpar();
+        roteiro::limpar();
+        limparErro("");
+        instalacao_.reset();
+    }
+
+    std::string escreverPrograma(const std::string& nome, const std::string& texto = programaExemplo) {
+        const std::string caminho = pasta_ / nome;
+        fs::create_directories(fs::path(caminho).parent_path());
+        escreverArquivo(caminho, texto);
+        return caminho;
+    }
+    JanelaTramela& iniciar(const std::string& linha) {
+        iniciarJanelas(linha);
+        return janelaTramela();
+    }
+    static std::vector<std::string> filhos(const std::string& grupo) {
+        plataforma::Arvore& arvore = tramela().TreeView1;
+        std::vector<std::string> chaves;
+        for (int no : arvore.filhos(arvore.localizar(grupo))) chaves.push_back(arvore.chave(no));
+        return chaves;
+    }
+    static std::vector<std::string> caixasMostradas() {
+        std::vector<std::string> textos;
+        for (const auto& r : roteiro::registros())
+            if (r.tipo == "caixa") textos.push_back(r.texto);
+        return textos;
+    }
+    static std::string untitled() { return diretorioPROG + "\\" + aparar(obterMensagemEditor(3)) + ".kvc"; }
+
+    PastaTemporaria pasta_;
+    std::unique_ptr<InstalacaoTeste> instalacao_;
+};
+
+// ---------------------------------------------------------------- start-up
+
+TEST_F(JanelaTeste, ProgramOnTheCommandLineIsOpenedRunAndListed) {
+    const std::string programa = escreverPrograma("peca.kvc");
+    JanelaTramela& j = iniciar(programa);
+    EXPECT_TRUE(j.janela.visivel());
+    EXPECT_EQ(j.janela.titulo(), "Orvane - " + programa);
+    EXPECT_TRUE(j.arquivoLinhaComando.empty());
+    EXPECT_EQ(j.tagAbertura, "ja passou");
+    EXPECT_EQ(filhos("p"), (std::vector<std::string>{"P1", "P2", "P12"}));
+    EXPECT_EQ(filhos("l"), std::vector<std::string>{"L1"});
+    EXPECT_EQ(filhos("c"), std::vector<std::string>{"C1"});
+    // The fixed nodes, in their order.
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    std::vector<std::string> fixos;
+    for (int no : arvore.filhos(arvore.localizar("geo"))) fixos.push_back(arvore.chave(no));
+    EXPECT_EQ(fixos, (std::vector<std::string>{"p", "l", "c", "pf", "cnj", "d", "v", "layer"}));
+    EXPECT_EQ(filhos("layer"), (std::vector<std::string>{"layer0", "layer1"}));
+    EXPECT_TRUE(caixasMostradas().empty());
+}
+
+// The window as shown: the drawing area in the sketch's back colour beside the
+// tree, and a group bar that opens beside its group button over the drawing.
+TEST_F(JanelaTeste, TheShownWindowHoldsTheDrawingAreaAndTheOpenGroupBar) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    j.tb(0).clicar(j.tb(0).indice("r1"));
+    plataforma::processarEventos();
+    const plataforma::Imagem imagem = j.janela.capturar();
+    ASSERT_GT(imagem.largura, 400);
+    const char* pasta = std::getenv("ORVANE_CAPTURA_DIR");
+    if (pasta) j.janela.gravarCaptura(std::string(pasta) + "/janela.png");
+    size_t fundo = 0;
+    for (uint32_t cor : imagem.pixels)
+        if ((cor & 0xFFFFFF) == 0xC0C0C0) ++fundo;
+    // The drawing area takes a good part of the window, less the bar over it.
+    EXPECT_GT(fundo, imagem.pixels.size() / 5);
+    EXPECT_TRUE(j.tb(1).visivel());
+    // The geometry bar is wider than the drawing area: it takes more rows.
+    EXPECT_GE(j.tb(1).linhas(), 2);
+    EXPECT_LE(j.tb(1).largura(), j.janela.superficie().largura());
+    // The file bar fits in one row.
+    EXPECT_EQ(j.tb(11).linhas(), 1);
+}
+
+TEST_F(JanelaTeste, QuotedPathWithBlanksLosesItsQuotes) {
+    const std::string programa = escreverPrograma("pasta com brancos/minha peca.kvc");
+    JanelaTramela& j = iniciar("\"" + programa + "\"");
+    EXPECT_EQ(j.janela.titulo(), "Orvane - " + programa);
+    EXPECT_TRUE(j.arquivoLinhaComando.empty());
+    EXPECT_EQ(filhos("p").size(), 3u);
+}
+
+TEST_F(JanelaTeste, MissingFileRunsNeitherTheProgramNorNew) {
+    const std::string ausente = pasta_ / "nao existe.kvc";
+    JanelaTramela& j = iniciar(ausente);
+    EXPECT_EQ(j.arquivoLinhaComando, ausente);
+    EXPECT_EQ(j.janela.titulo(), "Orvane - " + untitled());
+    EXPECT_TRUE(filhos("p").empty());
+    EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
+}
+
+TEST_F(JanelaTeste, NoArgumentRunsNewWithTheUntitledProgram) {
+    JanelaTramela& j = iniciar("");
+    EXPECT_TRUE(j.janela.visivel());
+    EXPECT_EQ(j.janela.titulo(), "Orvane - " + untitled());
+    EXPECT_EQ(j.tagAbertura, "ja passou");
+    EXPECT_TRUE(tramela().TreeView1.existe("geo"));
+    EXPECT_TRUE(tramela().TreeView1.existe("tec"));
+}
+
+// ---------------------------------------------------------------- tool bars
+
+TEST_F(JanelaTeste, MenusAndBarsComeFromTheCommandTables) {
+    JanelaTramela& j = iniciar("");
+    // Every group of the group bar, in the order of its rows.
+    std::vector<std::string> grupos;
+    for (int i = 1; i <= j.tb(0).contar(); ++i) grupos.push_back(j.tb(0).chave(i));
+    EXPECT_EQ(grupos, (std::vector<std::string>{"r11", "r21", "r22", "r1", "r10", "r2", "r3", "r5", "r14", "r4",
+                                                "r6", "r7", "r30", "r31", "r32", "r33"}));
+    EXPECT_FALSE(j.tb(0).botaoVisivel(j.tb(0).indice("r32")));
+    EXPECT_FALSE(j.tb(0).habilitado(j.tb(0).indice("r32")));
+    // Hints and keys of the file bar, with the exit key.
+    plataforma::BarraFerramentas& arquivos = j.tb(11);
+    EXPECT_EQ(arquivos.dica(arquivos.indice("r1")), "Begin new program.");
+    EXPECT_GT(arquivos.indice("r99"), 0);
+    // The display buttons that start pressed, with their menu items checked.
+    for (const char* chave : {"r7", "r14", "r19"}) {
+        EXPECT_TRUE(j.tb(21).valor(j.tb(21).indice(chave))) << chave;
+        EXPECT_TRUE(j.janela.menuMarcado(j.itemMenuDaLinha("RDS", std::stoi(chave + 1)))) << chave;
+    }
+    EXPECT_EQ(j.tb(5).tagBotao(j.tb(5).indice("r8")), "naocancelar");
+    // Menu items carry their row's key; the ISO menu is hidden.
+    const int novo = j.itemMenuDaLinha("ARQ", 1);
+    EXPECT_EQ(j.janela.tagMenu(novo), "r1");
+    int iso = 0;
+    for (int t : j.janela.itensMenu(0))
+        if (j.janela.tagMenu(t) == "r9") iso = t;
+    ASSERT_GT(iso, 0);
+    EXPECT_FALSE(j.janela.menuVisivel(iso));
+    // Every bar exists, and only the docked ones show after start-up.
+    for (int32_t v : indicesBarras)
+        EXPECT_EQ(j.tb(v).visivel(), v == 0 || v == 8 || v == 20) << v;
+}
+
+struct CliqueGrupo {
+    std::vector<std::pair<int, bool>> cliques;  // group number, Shift held
+    std::vector<int> abertas;                   // group bars open afterwards
+};
+
+TEST_F(JanelaTeste, GroupButtonsOpenAndCloseTheirBars) {
+    const CliqueGrupo casos[] = {
+        {{{1, false}}, {1}},
+        {{{1, false}, {1, false}}, {}},
+        {{{1, false}, {2, false}}, {2}},
+        {{{1, false}, {2, true}}, {1, 2}},
+        {{{1, false}, {2, true}, {4, false}}, {4}},
+        {{{11, false}, {21, true}, {21, true}}, {11}},
+    };
+    JanelaTramela& j = iniciar("");
+    for (const CliqueGrupo& caso : casos) {
+        for (int32_t v : indicesBarras)
+            if (v != 0 && v != 8 && v != 20) j.tb(v).definirVisivel(false);
+        std::string descricao;
+        for (auto [grupo, shift] : caso.cliques) {
+            descricao += (shift ? " shift+r" : " r") + std::to_string(grupo);
+            plataforma::definirTecla(plataforma::teclaShift, shift);
+            j.tb(0).clicar(j.tb(0).indice("r" + std::to_string(grupo)));
+            plataforma::definirTecla(plataforma::teclaShift, false);
+        }
+        std::vector<int> abertas;
+        for (int32_t v : indicesBarras)
+            if (v != 0 && v != 8 && v != 20 && j.tb(v).visivel()) abertas.push_back(v);
+        std::sort(abertas.begin(), abertas.end());
+        EXPECT_EQ(abertas, caso.abertas) << descricao;
+        for (int v : abertas) EXPECT_EQ(j.tb(v).Tag, "v") << descricao;
+        // The group bar's buttons never stay pressed.
+        for (int i = 1; i <= j.tb(0).contar(); ++i) EXPECT_FALSE(j.tb(0).valor(i)) << descricao;
+    }
+    EXPECT_TRUE(caixasMostradas().empty());
+}
+
+// Hovering the group bar switches the open group bar, only while one is open;
+// a right-button release over a bar and an opened top menu close it.
+TEST_F(JanelaTeste, HoverSwitchesTheOpenGroupBar) {
+    JanelaTramela& j = iniciar("");
+    plataforma::BarraFerramentas& grupos = j.tb(0);
+    tramela().barrAtual = 1;
+    grupos.aoPassar(grupos.indice("r2"));
+    EXPECT_FALSE(j.tb(2).visivel());
+    grupos.clicar(grupos.indice("r1"));
+    ASSERT_TRUE(j.tb(1).visivel());
+    grupos.aoPassar(grupos.indice("r2"));
+    EXPECT_FALSE(j.tb(1).visivel());
+    EXPECT_TRUE(j.tb(2).visivel());
+    EXPECT_EQ(j.tb(2).Tag, "v");
+    EXPECT_EQ(tramela().barrAtual, 2);
+    grupos.aoPassar(grupos.indice("r10"));  // the palette's button switches nothing
+    EXPECT_TRUE(j.tb(2).visivel());
+    j.tb(2).aoSoltarMouse(1);
+    EXPECT_TRUE(j.tb(2).visivel());
+    j.tb(2).aoSoltarMouse(2);
+    EXPECT_FALSE(j.tb(2).visivel());
+    grupos.clicar(grupos.indice("r4"));
+    ASSERT_TRUE(j.tb(4).visivel());
+    j.janela.aoAbrirMenu(j.janela.itensMenu(0).front());
+    EXPECT_FALSE(j.tb(4).visivel());
+}
+
+struct CasoDespacho {
+    int grupo;
+    const char* chave;
+    bool caixa37;          // the "not enabled" box
+    bool pressionado;      // the button's state afterwards
+    bool barraVisivel;     // the group's bar afterwards
+};
+
+TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
+    const CasoDespacho casos[] = {
+        {1, "r1", true, false, true},     // a sketch command: its bar shows again
+        {2, "r1", true, false, false},    // a profile command: its bar stays closed
+        {14, "r15", true, true, false},   // the repeated part stays pressed
+        {14, "r1", true, false, false},
+        {33, "r16", true, false, false},
+        {21, "r12", false, true, false},  // a display toggle keeps its state
+        {20, "r3", true, true, true},     // a view tool stays active, the view bar stays
+        {11, "r6", true, false, false},
+    };
+    JanelaTramela& j = iniciar("");
+    const std::string naoHabilitada = obterMensagemGeral(37);
+    std::string statusDuranteComando;
+    for (const CasoDespacho& caso : casos) {
+        roteiro::limpar();
+        statusDuranteComando.clear();
+        // While the command runs (its box is up), panel 1 shows the hint.
+        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "",
+                                           [&] { statusDuranteComando = j.janela.textoStatus(1); }});
+        plataforma::BarraFerramentas& barra = j.tb(caso.grupo);
+        barra.definirVisivel(true);
+        const int botao = barra.indice(caso.chave);
+        ASSERT_GT(botao, 0) << caso.grupo << caso.chave;
+        barra.clicar(botao);
+        const auto caixas = caixasMostradas();
+        EXPECT_EQ(!caixas.empty() && caixas[0].find(naoHabilitada) != std::string::npos, caso.caixa37)
+            << caso.grupo << caso.chave << (caixas.empty() ? "" : caixas[0]);
+        EXPECT_EQ(barra.valor(botao), caso.pressionado) << caso.grupo << caso.chave;
+        EXPECT_EQ(barra.visivel(), caso.barraVisivel) << caso.grupo << caso.chave;
+        if (caso.grupo != 20) {
+            EXPECT_EQ(j.janela.textoStatus(1), "") << caso.grupo << caso.chave;
+            if (caso.caixa37) EXPECT_EQ(statusDuranteComando, barra.dica(botao)) << caso.grupo << caso.chave;
+        }
+        if (barra.valor(botao)) barra.clicar(botao);
+    }
+}
+
+TEST_F(JanelaTeste, MenuItemsRunTheSameCommandAsTheirButtons) {
+    JanelaTramela& j = iniciar("");
+    // A display item and its button stay in step both ways.
+    const int eixos = j.itemMenuDaLinha("RDS", 7);
+    ASSERT_GT(eixos, 0);
+    const int botao = j.tb(21).indice("r7");
+    j.janela.escolherMenu(eixos);
+    EXPECT_FALSE(j.janela.menuMarcado(eixos));
+    EXPECT_FALSE(j.tb(21).valor(botao));
+    j.janela.escolherMenu(eixos);
+    EXPECT_TRUE(j.janela.menuMarcado(eixos));
+    EXPECT_TRUE(j.tb(21).valor(botao));
+    j.tb(21).clicar(botao);
+    EXPECT_FALSE(j.janela.menuMarcado(eixos));
+    // The tree item hides and shows the right-hand panel.
+    j.janela.escolherMenu(j.itemMenuDaLinha("RDS", 14));
+    EXPECT_FALSE(j.janela.painelDireitoVisivel());
+    j.janela.escolherMenu(j.itemMenuDaLinha("RDS", 14));
+    EXPECT_TRUE(j.janela.painelDireitoVisivel());
+    // A geometry item: the same box, the bar closed, the button released.
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    j.tb(1).definirVisivel(true);
+    j.janela.escolherMenu(j.itemMenuDaLinha("EGEO", 1));
+    ASSERT_EQ(caixasMostradas().size(), 1u);
+    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(37)), std::string::npos);
+    EXPECT_FALSE(j.tb(1).visivel());
+    EXPECT_FALSE(j.tb(1).valor(j.tb(1).indice("r1")));
+}
+
+// ---------------------------------------------------------------- File menu
+
+TEST_F(JanelaTeste, DeletedRecentFileGives744AndOpensNothing) {
+    const std::string existe = escreverPrograma("existe.kvc");
+    const std::string apagado = escreverPrograma("apagado.kvc", "P1, X1, Y1\r\n");
+    lembrarArquivoRecente(existe);
+    lembrarArquivoRecente(apagado);  // entry 1
+    JanelaTramela& j = iniciar("");
+    fs::remove(apagado);
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    j.mnuRecentFileClick(1);
+    ASSERT_EQ(caixasMostradas().size(), 1u);
+    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(744) + "\n" + apagado), std::string::npos);
+    EXPECT_EQ(j.janela.titulo(), "Orvane - " + untitled());
+    EXPECT_TRUE(filhos("p").empty());
+    // The other entry opens and runs.
+    j.mnuRecentFileClick(2);
+    EXPECT_EQ(j.janela.titulo(), "Orvane - " + existe);
+    EXPECT_EQ(filhos("p").size(), 3u);
+}
+
+TEST_F(JanelaTeste, NewDeletesOnlyTheUntitledFile) {
+    const std::string programa = escreverPrograma("nomeado.kvc");
+    JanelaTramela& j = iniciar(programa);
+    j.arquivoClick("r1");
+    EXPECT_TRUE(plataforma::existeArquivo(programa));
+    EXPECT_EQ(plataforma::lerArquivoBytes(programa, *std::make_unique<std::string>()), true);
+    EXPECT_EQ(lerArquivo(programa), programaExemplo);
+    EXPECT_EQ(j.janela.titulo(), "Orvane - " + untitled());
+    EXPECT_TRUE(filhos("p").empty());
+    // An untitled program with lines: No discards it and its file goes.
+    j.janela.caixaTeclado().digitarEConfirmar("P1, X1, Y1");
+    const std::string semNome = plataforma::caminhoNativo(untitled());
+    ASSERT_TRUE(plataforma::existeArquivo(semNome));
+    roteiro::limpar();
+    roteiro::responderCaixa(plataforma::respostaNao);
+    j.arquivoClick("r1");
+    EXPECT_FALSE(plataforma::existeArquivo(semNome));
+    EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
+}
+
+// New on an untitled program whose file may not be written: Yes saves under a
+// new name, and the text reaches that file before the program is cleared.
+TEST_F(JanelaTeste, NewKeepsTheTextWhenTheUntitledFileCannotBeSaved) {
+    JanelaTramela& j = iniciar("");
+    j.janela.caixaTeclado().digitarEConfirmar("P1, X1, Y1");
+    const std::string semNome = plataforma::caminhoNativo(untitled());
+    ASSERT_NE(lerArquivo(semNome).find("P1, X1, Y1"), std::string::npos);
+    fs::permissions(semNome, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string novo = pasta_ / "salvo.kvc";
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    roteiro::responderCaixa(plataforma::respostaSim);
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, novo, nullptr});
+    j.arquivoClick("r1");
+    ASSERT_TRUE(plataforma::existeArquivo(novo));
+    EXPECT_NE(lerArquivo(novo).find("P1, X1, Y1"), std::string::npos);
+    EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
+    EXPECT_TRUE(roteiro::vazio());
+}
+
+// ---------------------------------------------------------------- document tree
+
+TEST_F(JanelaTeste, CheckClicksKeepTreeButtonsAndLayersInStep) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    plataforma::VistaArvore& vista = j.janela.arvore();
+    const auto marcado = [&](const char* chave) { return arvore.marcado(arvore.localizar(chave)); };
+    const auto botao = [&](const char* chave) { return j.tb(21).valor(j.tb(21).indice(chave)); };
+    // Unchecking the points' group releases its button and menu item.
+    vista.clicarMarca(arvore.localizar("p"));
+    EXPECT_FALSE(marcado("p"));
+    EXPECT_FALSE(botao("r1"));
+    EXPECT_FALSE(j.janela.menuMarcado(j.itemMenuDaLinha("RDS", 1)));
+    // Checking a point checks its group again; unchecking it leaves the group.
+    vista.clicarMarca(arvore.localizar("P1"));  // was checked: now off
+    vista.clicarMarca(arvore.localizar("P1"));
+    EXPECT_TRUE(marcado("P1"));
+    EXPECT_TRUE(marcado("p"));
+    vista.clicarMarca(arvore.localizar("P1"));
+    EXPECT_FALSE(marcado("P1"));
+    EXPECT_TRUE(marcado("p"));
+    // The roots press their display buttons and touch no parent.
+    vista.clicarMarca(arvore.localizar("tec"));
+    EXPECT_TRUE(botao("r21"));
+    EXPECT_TRUE(j.janela.menuMarcado(j.itemMenuDaLinha("RDS", 21)));
+    // The layer group shows every layer; layer 1 holds nothing and stays off.
+    documentoAtual.layersUsados = 1;
+    vista.clicarMarca(arvore.localizar("layer"));
+    EXPECT_EQ(documentoAtual.layersVisiveis, -1);
+    vista.clicarMarca(arvore.localizar("layer1"));
+    EXPECT_FALSE(marcado("layer1"));
+    vista.clicarMarca(arvore.localizar("layer0"));
+    EXPECT_EQ(documentoAtual.layersVisiveis & 1, 0);
+    // The display button of a kind checks its group node.
+    j.tb(21).clicar(j.tb(21).indice("r1"));
+    EXPECT_TRUE(marcado("p"));
+}
+
+TEST_F(JanelaTeste, DeleteOnANodeExecutesOnlyItsOwnStatement) {
+    const std::string programa = escreverPrograma("peca.kvc");
+    JanelaTramela& j = iniciar(programa);
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    plataforma::VistaArvore& vista = j.janela.arvore();
+    // On GEO nothing happens.
+    vista.clicarNo(arvore.localizar("geo"));
+    EXPECT_TRUE(vista.pressionarTecla(46));
+    EXPECT_EQ(lerArquivo(programa), programaExemplo);
+    // F1 on a node asks for the manual, which this installation lacks.
+    vista.clicarNo(arvore.localizar("L1"));
+    vista.pressionarTecla(112);
+    ASSERT_EQ(caixasMostradas().size(), 1u);
+    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(744)), std::string::npos);
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    // On P12 the line DEL, P12 is executed and stored.
+    vista.clicarNo(arvore.localizar("P12"));
+    EXPECT_EQ(j.janela.textoStatus(1), "P12, X5, Y5");
+    vista.pressionarTecla(46);
+    EXPECT_EQ(lerArquivo(programa), std::string(programaExemplo) + "DEL, P12\r\n");
+    EXPECT_FALSE(arvore.existe("P12"));
+    // A node whose text was changed still deletes by its own key.
+    vista.clicarNo(arvore.localizar("P2"));
+    arvore.definirTexto(arvore.localizar("P2"), "P1; DEL, L1");
+    vista.pressionarTecla(46);
+    EXPECT_EQ(lerArquivo(programa), std::string(programaExemplo) + "DEL, P12\r\nDEL, P2\r\n");
+    EXPECT_TRUE(arvore.existe("L1"));
+    EXPECT_TRUE(caixasMostradas().empty());
+}
+
+TEST_F(JanelaTeste, ListButtonOpensTheEditorAtTheNodesStatement) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    j.janela.arvore().clicarNo(arvore.localizar("L1"));
+    roteiro::limpar();
+    roteiro::acrescentar({"editor", passoEditorFechar, "", nullptr});
+    j.janela.botaoListar().clicar();
+    // The third line starts after the first two with their CR LF.
+    EXPECT_EQ(frmEditor().ultimaPosicao, 28);
+    EXPECT_EQ(frmEditor().ultimoEvidenciado, 10);
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(filhos("p").size(), 3u);
+}
+
+// ---------------------------------------------------------------- keyboard box
+
+TEST_F(JanelaTeste, KeyboardBoxStoresExactlyTheTypedStatement) {
+    const std::string programa = escreverPrograma("vazio.kvc", "");
+    JanelaTramela& j = iniciar(programa);
+    j.tb(21).clicar(j.tb(21).indice("r22"));
+    plataforma::CaixaLinha& caixa = j.janela.caixaTeclado();
+    EXPECT_TRUE(caixa.visivel());
+    caixa.digitarEConfirmar("P1, X10, Y20");
+    EXPECT_EQ(caixa.texto(), "");
+    EXPECT_EQ(lerArquivo(programa), "P1, X10, Y20\r\n");
+    ASSERT_GE(documentoAtual.tabelaPontos.size(), 2u);
+    EXPECT_EQ(documentoAtual.tabelaPontos[1].x, 10);
+    EXPECT_EQ(documentoAtual.tabelaPontos[1].y, 20);
+    EXPECT_TRUE(tramela().TreeView1.existe("P1"));
+    // A wrong statement shows its error and stores nothing.
+    caixa.digitarEConfirmar("P2, X10, QQ");
+    EXPECT_EQ(caixa.texto(), "");
+    ASSERT_FALSE(caixasMostradas().empty());
+    EXPECT_NE(caixasMostradas()[0].find("P2, X10, QQ"), std::string::npos);
+    EXPECT_EQ(lerArquivo(programa), "P1, X10, Y20\r\n");
+    EXPECT_FALSE(tramela().TreeView1.existe("P2"));
+}
+
+// ---------------------------------------------------------------- close and manuals
+
+TEST_F(JanelaTeste, ClosingTheWindowRunsTheEndStatementOnce) {
+    JanelaTramela& j = iniciar("");
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    // The end statement reaches the cutting language once.
+    int fins = 0;
+    const ManipuladorInstrucao tecnologia = manipuladores.executarTecnologia;
+    manipuladores.executarTecnologia = [&fins, tecnologia](LinhaPrograma& linha, int32_t modo) {
+        ++fins;
+        return tecnologia(linha, modo);
+    };
+    j.janela.pedirFechar();
+    j.janela.pedirFechar();
+    manipuladores.executarTecnologia = tecnologia;
+    EXPECT_EQ(fins, 1);
+    EXPECT_TRUE(caixasMostradas().empty());
+    // The window stays until the loop ends.
+    EXPECT_TRUE(j.janela.visivel());
+}
+
+TEST_F(JanelaTeste, ManualStartsTheReaderWithoutAShell) {
+    const std::string pastaLeitor = pasta_ / "leitor com brancos";
+    fs::create_directories(pastaLeitor);
+    const std::string saida = pastaLeitor + "/argumentos";
+    const std::string leitor = pastaLeitor + "/leitor";
+    escreverArquivo(leitor, "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > '" + saida + "'\n");
+    fs::permissions(leitor, fs::perms::owner_all);
+    const std::string anterior = leitorManuais;
+    leitorManuais = leitor;
+    const std::string manual = pasta_ / "manual; $(touch x).pdf";
+    escreverArquivo(manual, "%PDF");
+    abrirManual(1, manual);
+    for (int i = 0; i < 200 && !fs::exists(saida); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(lerArquivo(saida), "[" + manual + "]\n");
+    EXPECT_FALSE(fs::exists(pasta_ / "x"));
+    // A missing manual: message 744 and nothing started.
+    fs::remove(saida);
+    abrirManual(1, "");
+    ASSERT_EQ(caixasMostradas().size(), 1u);
+    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(744)), std::string::npos);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(fs::exists(saida));
+    // A reader that is not there: message 606 with the reader's path.
+    leitorManuais = pastaLeitor + "/ausente";
+    abrirManual(1, manual);
+    ASSERT_EQ(caixasMostradas().size(), 2u);
+    EXPECT_NE(caixasMostradas()[1].find(obterMensagemGeral(606)), std::string::npos);
+    EXPECT_NE(caixasMostradas()[1].find(leitorManuais), std::string::npos);
+    leitorManuais = anterior;
+}
+
+// ---------------------------------------------------------------- first start
+
+class PrimeiroInicioTeste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* v : {"ORVANE_WINDOWS_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "HOME", "LANG", "LC_ALL",
+                              "LC_MESSAGES"}) {
+            const char* valor = std::getenv(v);
+            guardado_.emplace_back(v, valor ? std::optional<std::string>(valor) : std::nullopt);
+            unsetenv(v);
+        }
+        setenv("HOME", casa_.caminho().c_str(), 1);
+    }
+    void TearDown() override {
+        for (const auto& [nome, valor] : guardado_) {
+            if (valor) setenv(nome.c_str(), valor->c_str(), 1);
+            else unsetenv(nome.c_str());
+        }
+    }
+    std::string ini() const { return casa_ / ".config/orvane/ORVANET.INI"; }
+    std::string instalacao() const { return casa_ / ".local/share/orvane"; }
+
+    PastaTemporaria casa_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> guardado_;
+};
+
+TEST_F(PrimeiroInicioTeste, WritesTheIniOnceWithTheLocaleLanguage) {
+    const std::pair<const char*, int> casos[] = {
+        {"pt_BR.UTF-8", 0}, {"it_IT.UTF-8", 1}, {"es_ES.UTF-8", 3}, {"en_US.UTF-8", 2}, {"de_DE.UTF-8", 2}};
+    for (auto [lingua, numero] : casos) {
+        fs::remove(ini());
+        setenv("LANG", lingua, 1);
+        ASSERT_TRUE(prepararPrimeiroInicio()) << lingua;
+        EXPECT_EQ(lerArquivo(ini()), "DRIVE =\nLANGUAGE = " + std::to_string(numero) +
+                                         "        ; 0 Portuguese, 1 Italian, 2 English, 3 Spanish\nORVANE = " +
+                                         instalacao() + "\n")
+            << lingua;
+    }
+    EXPECT_TRUE(fs::is_directory(instalacao() + "/Sarpel"));
+    // An existing INI is never rewritten.
+    escreverArquivo(ini(), "DRIVE=\nLANGUAGE=1\nORVANE=/elsewhere\n");
+    EXPECT_FALSE(prepararPrimeiroInicio());
+    EXPECT_EQ(lerArquivo(ini()), "DRIVE=\nLANGUAGE=1\nORVANE=/elsewhere\n");
+}
+
+// The real program on a fresh account: it creates its INI and folders and
+// shows its window; a second start while it runs ends at once; after it the
+// next start finds everything in place.
+TEST_F(PrimeiroInicioTeste, TheProgramStartsOnAFreshAccount) {
+    setenv("LANG", "C", 1);
+    const auto iniciarPrograma = [](const std::vector<std::string>& argumentos) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            std::vector<char*> argv{const_cast<char*>(ORVANE_PROGRAMA)};
+            for (const auto& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(ORVANE_PROGRAMA, argv.data());
+            _exit(127);
+        }
+        return pid;
+    };
+    const auto esperar = [](pid_t pid, int milissegundos) {
+        int status = 0;
+        for (int i = 0; i < milissegundos / 10; ++i) {
+            if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return -2;  // still running
+    };
+    const std::string exemplo = std::string(ORVANE_EXEMPLOS) + "/flange.kvc";
+    for (int vez = 1; vez <= 2; ++vez) {
+        const pid_t primeiro = iniciarPrograma({exemplo});
+        // The start-up writes the log of its first reset once its window is up.
+        const std::string log = instalacao() + "/Sarpel/TEMP/Sarpel.log";
+        for (int i = 0; i < 1000 && !fs::exists(log); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(fs::exists(ini())) << vez;
+        EXPECT_TRUE(fs::exists(log)) << vez;
+        for (const char* pasta : {"PROG", "TEMP", "CLF", "ISO", "DB", "MACRO", "HELP"})
+            EXPECT_TRUE(fs::is_directory(instalacao() + "/Sarpel/" + pasta)) << pasta;
+        EXPECT_EQ(esperar(primeiro, 300), -2) << "the program ended by itself";
+        if (vez == 1) {
+            const pid_t segundo = iniciarPrograma({});
+            EXPECT_EQ(esperar(segundo, 5000), 0) << "a second instance must end at once";
+        }
+        kill(primeiro, SIGTERM);
+        esperar(primeiro, 5000);
+        EXPECT_NE(lerArquivo(ini()).find("LANGUAGE = 2"), std::string::npos);
+    }
+}
+
+}  // namespace

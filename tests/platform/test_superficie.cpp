@@ -1,0 +1,133 @@
+// The raster drawing surface: pens (copy, XOR, widths, dashes), fills up to a
+// border, clipping, the persistent image and the shown one, PNG round trip.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/superficie.h"
+
+namespace {
+
+using plataforma::Caneta;
+using plataforma::SuperficieRaster;
+
+constexpr int32_t branco = 0xFFFFFF, preto = 0, vermelho = 0x0000FF, azul = 0xFF0000;
+
+TEST(SuperficieRaster, CopyAndXorPensAndTheirWidths) {
+    SuperficieRaster s(40, 20);
+    s.definirCaneta({plataforma::modoCopiar, 1, 0, vermelho});
+    s.linha(0, 5, 39, 5);
+    s.atualizar();
+    EXPECT_EQ(s.corPixel(0, 5), vermelho);
+    EXPECT_EQ(s.corPixel(39, 5), vermelho);
+    EXPECT_EQ(s.corPixel(10, 4), branco);
+    // XOR twice gives back what was there.
+    s.definirCaneta({plataforma::modoXor, 1, 0, 0x00FFFF});
+    s.linha(10, 0, 10, 19);
+    s.atualizar();
+    EXPECT_EQ(s.corPixel(10, 0), branco ^ 0x00FFFF);
+    EXPECT_EQ(s.corPixel(10, 5), vermelho ^ 0x00FFFF);
+    s.linha(10, 0, 10, 19);
+    s.atualizar();
+    EXPECT_EQ(s.corPixel(10, 0), branco);
+    EXPECT_EQ(s.corPixel(10, 5), vermelho);
+    // A width of 5 covers the rows around the line.
+    s.definirCaneta({plataforma::modoCopiar, 5, 0, azul});
+    s.linha(20, 12, 35, 12);
+    s.atualizar();
+    EXPECT_EQ(s.corPixel(27, 10), azul);
+    EXPECT_EQ(s.corPixel(27, 14), azul);
+    EXPECT_EQ(s.corPixel(27, 16), branco);
+}
+
+TEST(SuperficieRaster, DottedLinesLeaveGaps) {
+    SuperficieRaster s(60, 5);
+    s.definirCaneta({plataforma::modoCopiar, 1, 2, preto});
+    s.linha(0, 2, 59, 2);
+    s.atualizar();
+    int pintados = 0;
+    for (int x = 0; x < 60; ++x) pintados += s.corPixel(x, 2) == preto;
+    EXPECT_GT(pintados, 10);
+    EXPECT_LT(pintados, 50);
+}
+
+TEST(SuperficieRaster, FloodFillStopsAtTheBorderAndClipsHold) {
+    SuperficieRaster s(30, 30);
+    s.definirCaneta({plataforma::modoCopiar, 1, 0, 0x010101});
+    for (auto [x1, y1, x2, y2] : {std::array{5, 5, 20, 5}, {20, 5, 20, 20}, {20, 20, 5, 20}, {5, 20, 5, 5}})
+        s.linha(x1, y1, x2, y2);
+    s.preencherAteBorda(10, 10, azul, 0x010101);
+    s.preencherAteBorda(-1, 50, azul, 0x010101);  // outside: nothing
+    s.atualizar();
+    EXPECT_EQ(s.corPixel(10, 10), azul);
+    EXPECT_EQ(s.corPixel(19, 19), azul);
+    EXPECT_EQ(s.corPixel(5, 10), 0x010101);
+    EXPECT_EQ(s.corPixel(25, 25), branco);
+    // An elliptic clip: the corners of its box stay unpainted.
+    s.recortar(0, 0, 30, 30, true);
+    s.preencherForma(0, 0, 30, 30, false, vermelho);
+    s.semRecorte();
+    s.atualizar();
+    EXPECT_EQ(s.corPixel(15, 15), vermelho);
+    EXPECT_EQ(s.corPixel(0, 0), branco);
+    // A rectangular clip also holds for the fast one-pixel lines.
+    s.recortar(0, 0, 10, 30, false);
+    s.definirCaneta({plataforma::modoCopiar, 1, 0, preto});
+    s.linha(0, 28, 29, 28);
+    s.semRecorte();
+    s.atualizar();
+    EXPECT_EQ(s.corPixel(9, 28), preto);
+    EXPECT_EQ(s.corPixel(12, 28), vermelho);  // beyond the clip: as the fill left it
+}
+
+TEST(SuperficieRaster, MarksWithoutAutoRedrawVanishAtRefresh) {
+    SuperficieRaster s(20, 20);
+    s.definirCaneta({plataforma::modoCopiar, 1, 0, preto});
+    s.linha(0, 1, 19, 1);
+    s.atualizar();
+    s.definirAutoRedraw(false);
+    s.definirCaneta({plataforma::modoCopiar, 1, 0, vermelho});
+    s.linha(0, 10, 19, 10);
+    s.definirAutoRedraw(true);
+    EXPECT_EQ(s.corPixel(5, 10), vermelho);
+    EXPECT_EQ(s.corPixel(5, 10, true), branco);
+    s.atualizar();
+    EXPECT_EQ(s.corPixel(5, 10), branco);
+    EXPECT_EQ(s.corPixel(5, 1), preto);
+    EXPECT_EQ(s.corPixel(-1, 0), -1);
+}
+
+TEST(SuperficieRaster, TextIsWrittenInThePenColour) {
+    SuperficieRaster s(80, 40);
+    s.definirCaneta({plataforma::modoCopiar, 1, 0, preto});
+    s.texto(5, 30, 0, 20, "Verdana", "100");
+    s.texto(5, 30, 0, 0, "Verdana", "too small to show");
+    s.atualizar();
+    int escuros = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x) escuros += s.corPixel(x, y) != branco;
+    EXPECT_GT(escuros, 20);
+    for (int x = 0; x < 80; ++x) EXPECT_EQ(s.corPixel(x, 38), branco);  // below the baseline's descent
+}
+
+TEST(SuperficieRaster, PngRoundTripAndAnEmptySurface) {
+    SuperficieRaster s(16, 8);
+    s.preencherForma(0, 0, 8, 8, false, azul);
+    s.atualizar();
+    const auto caminho = std::filesystem::temp_directory_path() / "orvane_superficie_teste.png";
+    ASSERT_TRUE(s.salvarPng(caminho.string()));
+    auto lida = SuperficieRaster::carregarPng(caminho.string());
+    std::filesystem::remove(caminho);
+    ASSERT_TRUE(lida);
+    EXPECT_EQ(lida->largura(), 16);
+    EXPECT_EQ(lida->corPixel(3, 3), azul);
+    EXPECT_EQ(lida->corPixel(12, 3), branco);
+    EXPECT_FALSE(SuperficieRaster::carregarPng("/nonexistent/x.png"));
+    SuperficieRaster vazia(0, 0);  // drawing on nothing does nothing
+    vazia.linha(0, 0, 5, 5);
+    vazia.preencherAteBorda(0, 0, azul, preto);
+    vazia.atualizar();
+    EXPECT_EQ(vazia.corPixel(0, 0), -1);
+}
+
+}  // namespace

@@ -1,0 +1,512 @@
+// The profile offset checked from outside: distances of the result from the
+// source, closure and areas by independent formulas, and the OFFSET form of
+// the PF statement with its failures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "apoio_perfis.h"
+#include "geometry/angulos.h"
+#include "geometry/nucleo.h"
+#include "geometry/nucleo_perfis.h"
+#include "language/interrupcao.h"
+#include "language/interpretador.h"
+#include "platform/caixas.h"
+#include "platform/teclado.h"
+#include "profiles/limpeza.h"
+#include "profiles/offset.h"
+
+using plataforma::roteiro::responderCaixa;
+
+namespace {
+
+// ---- Independent geometry: the element records decoded here, not by the
+// kernel. ----
+
+struct Ponto2 {
+    double x, y;
+};
+
+Ponto2 pontoEm(const Elemento& e, double t) {
+    if (e.tipo == tipoCirculo) {
+        const double a = e.inicio + (e.fim - e.inicio) * t;
+        const double r = std::fabs(e.raio);
+        return {e.x + r * std::cos(a), e.y + r * std::sin(a)};
+    }
+    const double s = e.inicio + (e.fim - e.inicio) * t;
+    return {e.raio * e.x + s * e.y, -e.raio * e.y + s * e.x};
+}
+
+double distanciaSegmento(Ponto2 p, Ponto2 a, Ponto2 b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Distance from p to an arc: to its circle when the direction of p lies in
+// the sweep, else to the nearer end.
+double distanciaArco(Ponto2 p, const Elemento& e) {
+    const double r = std::fabs(e.raio);
+    const double a = std::atan2(p.y - e.y, p.x - e.x);
+    const double varredura = e.fim - e.inicio;  // signed
+    double delta = (varredura >= 0 ? a - e.inicio : e.inicio - a);
+    delta = std::fmod(delta, 2 * piSistema);
+    if (delta < 0) delta += 2 * piSistema;
+    if (delta <= std::fabs(varredura) + 1e-12) return std::fabs(std::hypot(p.x - e.x, p.y - e.y) - r);
+    const Ponto2 s = pontoEm(e, 0), f = pontoEm(e, 1);
+    return std::min(std::hypot(p.x - s.x, p.y - s.y), std::hypot(p.x - f.x, p.y - f.y));
+}
+
+double distanciaAoPerfil(Ponto2 p, const Perfil& perfil) {
+    double menor = 1e300;
+    for (int32_t i = 0; i < perfil.numElementos; ++i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        menor = std::min(menor, e.tipo == tipoCirculo ? distanciaArco(p, e)
+                                                      : distanciaSegmento(p, pontoEm(e, 0), pontoEm(e, 1)));
+    }
+    return menor;
+}
+
+// Green's theorem element by element: the sum over closed loops is their
+// signed area whatever the order of the elements.
+double areaGreen(const Perfil& perfil) {
+    double soma = 0;
+    for (int32_t i = 0; i < perfil.numElementos; ++i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        const Ponto2 a = pontoEm(e, 0), b = pontoEm(e, 1);
+        if (e.tipo != tipoCirculo) {
+            soma += (a.x * b.y - b.x * a.y) / 2;
+            continue;
+        }
+        const double r = std::fabs(e.raio), t0 = e.inicio, t1 = e.fim;
+        soma += (r * (e.x * (std::sin(t1) - std::sin(t0)) - e.y * (std::cos(t1) - std::cos(t0))) + r * r * (t1 - t0)) / 2;
+    }
+    return soma;
+}
+
+// Every element's end meets some element's start: the result is made of
+// closed loops. Corner arcs are 0.0001 wider than the distance, so their ends
+// stand that far from the lines they join.
+bool fechadoEmLacos(const Perfil& perfil) {
+    for (int32_t i = 0; i < perfil.numElementos; ++i) {
+        const Ponto2 f = pontoEm(perfil.elementos[static_cast<size_t>(i)], 1);
+        bool achou = false;
+        for (int32_t j = 0; j < perfil.numElementos && !achou; ++j) {
+            const Ponto2 s = pontoEm(perfil.elementos[static_cast<size_t>(j)], 0);
+            achou = std::hypot(f.x - s.x, f.y - s.y) < 1.5e-4;
+        }
+        if (!achou) return false;
+    }
+    return true;
+}
+
+Perfil poligonoAberto(const std::vector<std::pair<double, double>>& v) {
+    std::vector<Elemento> e;
+    for (size_t i = 0; i + 1 < v.size(); ++i) e.push_back(reta(v[i].first, v[i].second, v[i + 1].first, v[i + 1].second));
+    return perfilDe(e);
+}
+
+// A five-pointed star of outer radius 50 and inner radius 19, counter-clockwise.
+std::vector<std::pair<double, double>> estrela() {
+    std::vector<std::pair<double, double>> v;
+    for (int k = 0; k < 10; ++k) {
+        const double r = k % 2 == 0 ? 50 : 19;
+        const double a = piSistema / 2 + k * piSistema / 5;
+        v.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    return v;
+}
+
+// Turn angles of a closed polygon (positive left).
+std::vector<double> giros(const std::vector<std::pair<double, double>>& v) {
+    std::vector<double> g;
+    const size_t n = v.size();
+    for (size_t i = 0; i < n; ++i) {
+        const auto& a = v[(i + n - 1) % n];
+        const auto& b = v[i];
+        const auto& c = v[(i + 1) % n];
+        double t = std::atan2(c.second - b.second, c.first - b.first) - std::atan2(b.second - a.second, b.first - a.first);
+        while (t > piSistema) t -= 2 * piSistema;
+        while (t < -piSistema) t += 2 * piSistema;
+        g.push_back(t);
+    }
+    return g;
+}
+
+double perimetro(const std::vector<std::pair<double, double>>& v) {
+    double p = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const auto& a = v[i];
+        const auto& b = v[(i + 1) % v.size()];
+        p += std::hypot(b.first - a.first, b.second - a.second);
+    }
+    return p;
+}
+
+double areaPoligono(const std::vector<std::pair<double, double>>& v) {
+    double s = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const auto& a = v[i];
+        const auto& b = v[(i + 1) % v.size()];
+        s += a.first * b.second - b.first * a.second;
+    }
+    return s / 2;
+}
+
+// The area of a polygon's rounded offset at d (either side) as long as no
+// two non-adjacent edges interact: the strip along the edges, a sector at
+// each corner that opens towards the offset, a kite removed at each corner
+// that closes towards it.
+double areaOffsetPoligono(const std::vector<std::pair<double, double>>& v, double d) {
+    const double s = d > 0 ? 1 : -1;
+    double a = areaPoligono(v) + perimetro(v) * d;
+    for (double t : giros(v)) {
+        if (t * s > 0) a += s * std::fabs(t) / 2 * d * d;
+        else a -= s * std::tan(std::fabs(t) / 2) * d * d;
+    }
+    return a;
+}
+
+// A counter-clockwise gear of `dentes` teeth 1 mm apart on its root circle
+// and 0.5 mm high: root arc, rising flank, tip arc, falling flank.
+Perfil engrenagem(int32_t dentes) {
+    const double passo = 2 * piSistema / dentes, raiz = dentes / (2 * piSistema), topo = raiz + 0.5;
+    const double g = 180 / piSistema;
+    std::vector<Elemento> e;
+    for (int32_t k = 0; k < dentes; ++k) {
+        const double a = k * passo;
+        e.push_back(arco(0, 0, raiz, a * g, (a + 0.3 * passo) * g));
+        e.push_back(reta(raiz * std::cos(a + 0.3 * passo), raiz * std::sin(a + 0.3 * passo),
+                         topo * std::cos(a + 0.45 * passo), topo * std::sin(a + 0.45 * passo)));
+        e.push_back(arco(0, 0, topo, (a + 0.45 * passo) * g, (a + 0.85 * passo) * g));
+        e.push_back(reta(topo * std::cos(a + 0.85 * passo), topo * std::sin(a + 0.85 * passo),
+                         raiz * std::cos(a + passo), raiz * std::sin(a + passo)));
+    }
+    return perfilDe(e);
+}
+
+class Offset : public AmbientePerfis {
+protected:
+    void TearDown() override {
+        plataforma::definirTecla(plataforma::teclaF10, false);
+        interpretador.executandoLinha = false;
+        AmbientePerfis::TearDown();
+    }
+    void definirQuadrado() {
+        for (const char* linha : {"P1 = X0, Y0", "P2 = X100, Y0", "P3 = X100, Y100", "P4 = X0, Y100", "L1 = P1, P2",
+                                  "L2 = P2, P3", "L3 = P3, P4", "L4 = P4, P1", "PF3, L1, L2, L3, L4"})
+            ASSERT_EQ(executar(linha), 0) << linha;
+    }
+    static int32_t contar(const Perfil& p, int32_t tipo) {
+        return static_cast<int32_t>(std::count_if(p.elementos.begin(), p.elementos.begin() + p.numElementos,
+                                                   [tipo](const Elemento& e) { return e.tipo == tipo; }));
+    }
+};
+
+struct Fixture {
+    const char* nome;
+    Perfil perfil;
+    double distancia;
+    bool fechado;
+    double area;  // expected signed area (closed only)
+};
+
+TEST_F(Offset, ResultLiesAtTheDistanceIsClosedAndHasTheAnalyticArea) {
+    const auto l = std::vector<std::pair<double, double>>{{0, 0}, {60, 0}, {60, 20}, {20, 20}, {20, 50}, {0, 50}};
+    const auto q = std::vector<std::pair<double, double>>{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    const auto s = estrela();
+    // A slot: two half circles of radius 10 joined by lines 40 long.
+    const Perfil rasgo = perfilDe({reta(0, -10, 40, -10), arco(40, 0, 10, -90, 90), reta(40, 10, 0, 10),
+                                   arco(0, 0, 10, 90, 270)});
+    const double areaRasgo = [](double r) { return 40 * 2 * r + piSistema * r * r; }(10);
+    const double perimetroRasgo = 80 + 2 * piSistema * 10;
+    const Perfil circulo = perfilDe({arco(0, 0, 10, 0, 180), arco(0, 0, 10, 180, 360)});
+    // Two 40 x 40 lobes joined by a neck 4 wide: shrinking by 3 cuts the neck
+    // and leaves two loops, each with a small lens where the neck was.
+    const auto halter = std::vector<std::pair<double, double>>{{0, 0},   {40, 0},   {40, 18}, {60, 18}, {60, 0},
+                                                               {100, 0}, {100, 40}, {60, 40}, {60, 22}, {40, 22},
+                                                               {40, 40}, {0, 40}};
+    const double raiz5 = std::sqrt(5.0);
+    const double lente = 4 * (3 - raiz5) - 9 * piSistema / 2 + 2 * raiz5 + 9 * std::asin(raiz5 / 3);
+    const Fixture casos[] = {
+        {"square out", poligonoFechado(q), 5, true, 10000 + 400 * 5 + piSistema * 25},
+        {"square in", poligonoFechado(q), -5, true, 8100},
+        {"L out", poligonoFechado(l), 2, true, areaOffsetPoligono(l, 2)},
+        {"L in", poligonoFechado(l), -2, true, areaOffsetPoligono(l, -2)},
+        {"slot out", rasgo, 3, true, areaRasgo + perimetroRasgo * 3 + piSistema * 9},
+        {"slot in", rasgo, -3, true, 40 * 14 + piSistema * 49},
+        {"circle of two arcs out", circulo, 3, true, piSistema * 169},
+        {"circle of two arcs in", circulo, -3, true, piSistema * 49},
+        {"star out", poligonoFechado(s), 1, true, areaOffsetPoligono(s, 1)},
+        {"star in", poligonoFechado(s), -1, true, areaOffsetPoligono(s, -1)},
+        {"dumbbell in", poligonoFechado(halter), -3, true, 2 * (34 * 34 + lente)},
+        // Many small elements: the pieces meet their neighbours through the
+        // offset's spatial index. No closed formula for the area.
+        {"gear out", engrenagem(60), 0.1, true, std::nan("")},
+        {"gear in", engrenagem(60), -0.1, true, std::nan("")},
+        {"gear in past its flanks", engrenagem(60), -0.4, true, std::nan("")},
+        {"open polyline", poligonoAberto({{0, 0}, {50, 0}, {50, 30}, {80, 30}}), 2, false, 0},
+        {"open polyline other side", poligonoAberto({{0, 0}, {50, 0}, {50, 30}, {80, 30}}), -2, false, 0},
+    };
+    for (const Fixture& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Perfil r;
+        ASSERT_FALSE(calcularPerfilParalelo(caso.perfil, caso.distancia, r, false));
+        ASSERT_GT(r.numElementos, 0);
+        const double d = std::fabs(caso.distancia);
+        for (int32_t i = 0; i < r.numElementos; ++i)
+            for (int k = 0; k <= 20; ++k) {
+                const Ponto2 p = pontoEm(r.elementos[static_cast<size_t>(i)], k / 20.0);
+                // Corner arcs are 0.0001 wider than the distance.
+                EXPECT_NEAR(distanciaAoPerfil(p, caso.perfil), d, 2e-4) << "element " << i << " at " << k;
+            }
+        EXPECT_EQ(fechadoEmLacos(r), caso.fechado);
+        if (caso.fechado && !std::isnan(caso.area)) EXPECT_NEAR(areaGreen(r), caso.area, 0.01 + 1e-3 * d * 50);
+    }
+}
+
+TEST_F(Offset, SharpCornersStayClosedAndNeverComeCloserThanTheDistance) {
+    const auto l = std::vector<std::pair<double, double>>{{0, 0}, {60, 0}, {60, 20}, {20, 20}, {20, 50}, {0, 50}};
+    const struct {
+        const char* nome;
+        Perfil perfil;
+        double distancia;
+    } casos[] = {{"L out", poligonoFechado(l), 2},     {"L in", poligonoFechado(l), -2},
+                 {"star out", poligonoFechado(estrela()), 1}, {"star in", poligonoFechado(estrela()), -1},
+                 {"gear out", engrenagem(60), 0.1},    {"clockwise square", quadrado(0, 0, 50, true), 3}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Perfil r;
+        ASSERT_FALSE(calcularPerfilParalelo(caso.perfil, caso.distancia, r, true));
+        EXPECT_TRUE(fechadoEmLacos(r));
+        double menor = 1e300;
+        for (int32_t i = 0; i < r.numElementos; ++i)
+            for (int k = 0; k <= 20; ++k)
+                menor = std::min(menor, distanciaAoPerfil(pontoEm(r.elementos[static_cast<size_t>(i)], k / 20.0), caso.perfil));
+        EXPECT_NEAR(menor, std::fabs(caso.distancia), 2e-4);
+    }
+}
+
+TEST_F(Offset, OpenPolylineEndsOnThePerpendicularsThroughItsEnds) {
+    Perfil r;
+    ASSERT_FALSE(calcularPerfilParalelo(poligonoAberto({{0, 0}, {50, 0}, {50, 30}, {80, 30}}), 2, r, false));
+    const Ponto2 inicio = pontoEm(r.elementos[0], 0);
+    const Ponto2 fim = pontoEm(r.elementos[static_cast<size_t>(r.numElementos - 1)], 1);
+    EXPECT_NEAR(inicio.x, 0, 1e-9);
+    EXPECT_NEAR(inicio.y, -2, 1e-9);
+    EXPECT_NEAR(fim.x, 80, 1e-9);
+    EXPECT_NEAR(fim.y, 28, 1e-9);
+}
+
+TEST_F(Offset, SquareCornersRoundSharpOrTrimmedAndTooDeepIsImpossible) {
+    const Perfil q = quadrado(0, 0, 100);
+    Perfil r;
+    ASSERT_FALSE(calcularPerfilParalelo(q, 5, r, false));
+    EXPECT_EQ(contar(r, tipoReta), 4);
+    ASSERT_EQ(contar(r, tipoCirculo), 4);
+    for (const Elemento& e : r.elementos)
+        if (e.tipo == tipoCirculo) EXPECT_NEAR(e.raio, 5.0001, 1e-12);
+    // Sharp: one line per side, the corners where the sides meet.
+    ASSERT_FALSE(calcularPerfilParalelo(q, 5, r, true));
+    ASSERT_EQ(r.numElementos, 4);
+    EXPECT_EQ(contar(r, tipoReta), 4);
+    EXPECT_NEAR(areaGreen(r), 110 * 110, 0.1);
+    // The source's flags travel; nothing else does.
+    Perfil comFlags = q;
+    comFlags.flags = 3;
+    comFlags.nome = "X";
+    ASSERT_FALSE(calcularPerfilParalelo(comFlags, -5, r, false));
+    EXPECT_EQ(r.flags, 3);
+    EXPECT_EQ(r.nome, "");
+    EXPECT_EQ(r.numElementos, 4);
+    EXPECT_NEAR(areaGreen(r), 8100, 1e-6);
+    // Deeper than half the side: every piece is too close, nothing is left.
+    EXPECT_TRUE(calcularPerfilParalelo(q, -60, r, false));
+    EXPECT_EQ(r.numElementos, 0);
+    // Distance 0: a copy.
+    EXPECT_FALSE(calcularPerfilParalelo(comFlags, 0, r, false));
+    EXPECT_EQ(r.nome, "X");
+}
+
+TEST_F(Offset, SharpCornersAreChamferedBetween99And178Degrees) {
+    // A triangle with a 45-degree tip (turn 135 degrees): chamfered.
+    const Perfil triangulo = poligonoFechado({{0, 0}, {100, 0}, {0, 100}});
+    Perfil r;
+    ASSERT_FALSE(calcularPerfilParalelo(triangulo, 2, r, true));
+    // Three sides, the right-angle corner sharp, two tips chamfered.
+    EXPECT_EQ(r.numElementos, 5);
+    EXPECT_TRUE(fechadoEmLacos(r));
+    // Each chamfer touches the circle of radius sqrt(2) (2 + 0.0001) about its tip.
+    const double raio = std::sqrt(2.0) * 2.0001;
+    int32_t chanfros = 0;
+    for (int32_t i = 0; i < r.numElementos; ++i) {
+        const Elemento& e = r.elementos[static_cast<size_t>(i)];
+        for (const Ponto2 tip : {Ponto2{100, 0}, Ponto2{0, 100}}) {
+            const Ponto2 a = pontoEm(e, 0), b = pontoEm(e, 1);
+            const double linha = std::fabs((b.x - a.x) * (a.y - tip.y) - (a.x - tip.x) * (b.y - a.y)) /
+                                 std::hypot(b.x - a.x, b.y - a.y);
+            if (std::fabs(linha - raio) < 1e-6) ++chanfros;
+        }
+    }
+    EXPECT_EQ(chanfros, 2);
+}
+
+TEST_F(Offset, TheResultMayBeTheSourceRecordAndBadDistancesGiveNothing) {
+    Perfil p = quadrado(0, 0, 100);
+    ASSERT_FALSE(calcularPerfilParalelo(p, -5, p, false));
+    EXPECT_NEAR(areaGreen(p), 8100, 1e-6);
+    p.flags = 2;
+    EXPECT_TRUE(calcularPerfilParalelo(p, std::nan(""), p, false));
+    EXPECT_EQ(p.numElementos, 0);
+    EXPECT_EQ(p.flags, 2);
+}
+
+TEST_F(Offset, StopKeyEndsTheOffsetInsideItsLoops) {
+    interpretador.executandoLinha = true;
+    plataforma::definirTecla(plataforma::teclaF10, true);
+    responderCaixa(plataforma::respostaSim);
+    Perfil r;
+    EXPECT_THROW(calcularPerfilParalelo(quadrado(0, 0, 100), 5, r, false), ErroInterrupcao);
+}
+
+TEST_F(Offset, StatementStoresTheOffsetAndItsFormsFromTheProgramLine) {
+    definirQuadrado();
+    ASSERT_EQ(executar("PF12, OFF5, PF3"), 0);
+    EXPECT_EQ(perfil(12).nome, "PFOFF");
+    EXPECT_EQ(contar(perfil(12), tipoReta), 4);
+    EXPECT_EQ(contar(perfil(12), tipoCirculo), 4);
+    ASSERT_EQ(executar("PF15, OFF5, PF3, NA"), 0);
+    EXPECT_EQ(perfil(15).numElementos, 4);
+    ASSERT_EQ(executar("PF13, OFF-5, PF3"), 0);
+    EXPECT_NEAR(calcularAreaPerfil(perfil(13)), 8100, 1e-6);
+    // Loose elements: no profile, one line per side and the corner arcs.
+    const int32_t perfisAntes = documentoAtual.numPerfis;
+    ASSERT_EQ(executar("PF0, OFF1, PF3"), 0);
+    EXPECT_EQ(documentoAtual.numPerfis, perfisAntes);
+    EXPECT_FALSE(existePerfil(0));
+    EXPECT_EQ(documentoAtual.numCirculos, 4);
+    // The source is emptied after a successful offset only.
+    responderCaixa(1);
+    EXPECT_NE(executar("PF14, OFF-60, PF13, DEL"), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 40);
+    EXPECT_TRUE(existePerfil(13));
+    EXPECT_FALSE(existePerfil(14));
+    ASSERT_EQ(executar("PF14, OFF-1, PF13, DEL"), 0);
+    EXPECT_TRUE(existePerfil(14));
+    EXPECT_FALSE(existePerfil(13));
+}
+
+TEST_F(Offset, OnlyASuccessfulOffsetEntersTheProgram) {
+    definirQuadrado();
+    const int32_t linhas = documentoAtual.programa.numLinhas;
+    responderCaixa(1);
+    EXPECT_NE(executarLinha("PF14, OFF-60, PF3", 1), 0);
+    EXPECT_EQ(documentoAtual.programa.numLinhas, linhas);
+    ASSERT_EQ(executarLinha("PF14, OFF-6, PF3", 1), 0);
+    ASSERT_EQ(documentoAtual.programa.numLinhas, linhas + 1);
+    EXPECT_EQ(documentoAtual.programa.linhas.at(static_cast<size_t>(linhas + 1)).texto, "PF14, OFF-6, PF3");
+}
+
+TEST_F(Offset, StatementFailuresNameTheirCauseThenOffsetImpossible) {
+    definirQuadrado();
+    struct Caso {
+        const char* instrucao;
+        const char* primeira;  // the message before 40, if any
+    };
+    for (const Caso& caso :
+         {Caso{"PF12, OFF5, PF99", "Element not existent."}, Caso{"PF12, OFF5, PF3, XX", "Syntax error."},
+          Caso{"PF12, OFF5, PF100000", "Element not existent."},
+          Caso{"PF12, OFF5, PF0", "Parameter must be integer > 0."}, Caso{"PF-12, OFF5, PF3", "Syntax error."},
+          Caso{"PF12, OFF-60, PF3", nullptr},
+          Caso{"PF12, OFF5", nullptr}}) {
+        SCOPED_TRACE(caso.instrucao);
+        plataforma::roteiro::limpar();
+        const size_t caixas = caso.primeira ? 2 : 1;
+        for (size_t i = 0; i < caixas; ++i) responderCaixa(1);
+        limparErro("");
+        EXPECT_NE(executar(caso.instrucao), 0);
+        EXPECT_EQ(ultimoErro.numeroErro, 40);
+        EXPECT_EQ(ultimoErro.textoErro1, caso.instrucao);
+        const auto& mostradas = plataforma::roteiro::registros();
+        ASSERT_EQ(mostradas.size(), caixas);
+        if (caso.primeira) EXPECT_NE(mostradas[0].texto.find(caso.primeira), std::string::npos) << mostradas[0].texto;
+        EXPECT_FALSE(existePerfil(12));
+        EXPECT_EQ(perfil(3).numElementos, 4);
+    }
+}
+
+TEST_F(Offset, DuplicatedElementsAreOffsetOnce) {
+    Perfil q = quadrado(0, 0, 100);
+    Perfil duplo = q;
+    duplo.elementos.insert(duplo.elementos.begin() + 1, q.elementos[1]);
+    duplo.numElementos = 5;
+    removerElementosSobrepostos(duplo);
+    ASSERT_EQ(duplo.numElementos, 4);
+    Perfil inverso = q;
+    Elemento volta = q.elementos[0];
+    inverterElemento(volta);
+    inverso.elementos.push_back(volta);  // the same line the other way
+    inverso.elementos.push_back(reta(10, 0, 20, 0));  // a piece of the first side
+    inverso.numElementos = 6;
+    removerElementosSobrepostos(inverso);
+    EXPECT_EQ(inverso.numElementos, 4);
+    // The later of two identical elements stays.
+    EXPECT_EQ(inverso.elementos[0].marcaTrabalho, '0');
+    // Two halves of a circle hold each other's ends but are no duplicates.
+    Perfil circulo = perfilDe({arco(0.00004, 0, 10, -90, 90), arco(-0.00004, 0, 10, 90, 270)});
+    removerElementosSobrepostos(circulo);
+    EXPECT_EQ(circulo.numElementos, 2);
+}
+
+TEST_F(Offset, CornerLoopsAndJunctionArcs) {
+    // A counter-clockwise square cut with the kerf on its right (outside):
+    // every corner is an outer corner and gets a loop.
+    Perfil q = quadrado(0, 0, 100);
+    inserirElementosCanto(q, 1, 2, 3, 0.5);
+    ASSERT_EQ(q.numElementos, 8);
+    for (int32_t i = 1; i < 8; i += 2) {
+        const Elemento& laco = q.elementos[static_cast<size_t>(i)];
+        ASSERT_EQ(laco.tipo, tipoCirculo);
+        EXPECT_NEAR(std::fabs(laco.raio), 3, 1e-12);
+        // Three quarters of a turn, the other way from the corner.
+        EXPECT_NEAR(std::fabs(laco.fim - laco.inicio), 1.5 * piSistema, 1e-9);
+        // The sides run 3 past the corners.
+        EXPECT_NEAR(std::hypot(pontoEm(q.elementos[static_cast<size_t>(i - 1)], 1).x - pontoEm(laco, 0).x,
+                               pontoEm(q.elementos[static_cast<size_t>(i - 1)], 1).y - pontoEm(laco, 0).y),
+                    0, 1e-9);
+    }
+    EXPECT_NEAR(pontoEm(q.elementos[0], 1).x, 103, 1e-9);
+    EXPECT_NEAR(pontoEm(q.elementos[0], 1).y, 0, 1e-9);
+    // Corners that turn away from the kerf, or too little, get nothing; a
+    // straight loop joins the extended ends.
+    Perfil horario = quadrado(0, 0, 100, true);
+    inserirElementosCanto(horario, 1, 2, 3, 0.5);
+    EXPECT_EQ(horario.numElementos, 4);
+    Perfil raso = quadrado(0, 0, 100);
+    inserirElementosCanto(raso, 1, 2, 3, 2.0);
+    EXPECT_EQ(raso.numElementos, 4);
+    Perfil reto = quadrado(0, 0, 100);
+    inserirElementosCanto(reto, 1, 1, 3, 0.5);
+    ASSERT_EQ(reto.numElementos, 8);
+    EXPECT_EQ(reto.elementos[1].tipo, tipoReta);
+    // An open path: a loop at its one outer corner, nothing at its ends.
+    Perfil aberto = poligonoAberto({{0, 0}, {50, 0}, {50, 50}});
+    inserirElementosCanto(aberto, 1, 2, 3, 0.5);
+    EXPECT_EQ(aberto.numElementos, 3);
+
+    const Elemento a = reta(0, 0, 10, 0), b = reta(10, 0, 10, 10);
+    const Elemento j = ligarElementos(a, b, 0, true);
+    ASSERT_EQ(j.tipo, tipoCirculo);
+    EXPECT_NEAR(std::fabs(j.raio), 0.0001, 1e-15);
+    EXPECT_NEAR(j.x, 10, 1e-12);
+    EXPECT_NEAR(j.y, 0, 1e-12);
+    // Tangent elements meet without a turn: no junction.
+    EXPECT_EQ(ligarElementos(a, reta(10, 0, 20, 0), 0, true).raio, 0);
+}
+
+}  // namespace

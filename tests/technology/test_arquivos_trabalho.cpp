@@ -1,0 +1,202 @@
+// The work files: the set-up's files and records (against golden bytes
+// written from the record layouts), the number fields, PRF3 ranges and
+// records, and reads of damaged work files.
+#include <cmath>
+#include <numbers>
+
+#include "apoio_tecnologia.h"
+#include "platform/arquivos.h"
+#include "profiles/perfis.h"
+#include "settings/parametros_sistema.h"
+#include "technology/arquivos_trabalho.h"
+#include "technology/executor_tecnologia.h"
+#include "texts/documento.h"
+#include "texts/nova_sessao.h"
+
+using apoio::campo;
+
+class ArquivosTrabalho : public TecnologiaTeste {};
+
+TEST_F(ArquivosTrabalho, NumberFieldsAreSixteenCharactersLeftAligned) {
+    struct Caso {
+        double valor;
+        std::string texto;
+    };
+    for (const Caso& c : std::vector<Caso>{{2.5, "2.5"},
+                                           {3, "3"},
+                                           {-0.25, "-0.25"},
+                                           {1.0 / 3, "0.33333333"},
+                                           {999999, "999999"},
+                                           {1.5, "1.5"},
+                                           {0, "0"},
+                                           {-12345678.12345678, "-12345678.123456"}})
+        EXPECT_EQ(formatarNumeroCampoFixo(c.valor), campo(c.texto)) << c.valor;
+    EXPECT_EQ(formatarSimplesCampoFixo(0.5f), campo("0.5"));
+    EXPECT_EQ(formatarInteiroCampoFixo(0), campo(" 0"));
+    EXPECT_EQ(formatarInteiroCampoFixo(12), campo(" 12"));
+    EXPECT_EQ(formatarInteiroCampo16(-12), campo("-12"));
+}
+
+TEST_F(ArquivosTrabalho, SetUpWritesTheParameterSetSlotsAndTheStreamRecord) {
+    const std::string conjunto = golden("tef3_conjunto_inicial.bin");
+    ASSERT_EQ(conjunto.size(), 6u * 128);
+    for (int32_t k = 1; k <= 50; ++k)
+        for (int32_t j = 0; j < 6; ++j)
+            ASSERT_EQ(tef3(7 * k - 1 + j), conjunto.substr(static_cast<size_t>(j) * 128, 128)) << k << " " << j;
+    // Record 6 as the bytes say; record 12 (7k + 5) and records 1 to 5 are not
+    // written by the set-up.
+    EXPECT_EQ(tef3(6).substr(0, 34), apoio::bytes({100, 255}) + " 0" + std::string(14, ' ') + "999999" +
+                                         std::string(10, ' '));
+    EXPECT_EQ(tef3(12), std::string(128, '\0'));
+    EXPECT_EQ(tef3(1), std::string(128, '\0'));
+    EXPECT_EQ(arquivo("CLFN"), golden("clfn_inicial.bin"));
+    EXPECT_EQ(arquivo("CLFN").size(), 53u);
+    EXPECT_EQ(arquivo("PRF3.2"), std::string(256, '\0'));
+    EXPECT_TRUE(plataforma::existeArquivo(sistema->arquivoNaPasta(3, "MSET")));
+    EXPECT_EQ(inicioProximoCicloCL, 355);
+    for (int32_t k = 1; k <= 50; ++k) EXPECT_EQ(tabelaFerramentas[static_cast<size_t>(k)], 1e9);
+}
+
+TEST_F(ArquivosTrabalho, SetUpTwiceEqualsOnceWithOnePRF32Handle) {
+    const std::string tef = arquivo("TEF3"), clfn = arquivo("CLFN");
+    const int32_t numero = numeroArquivoPRF32;
+    cl("PDEF3, A45");
+    int leituras = 0;
+    servicosTecnologia::lerMaquinas = [&leituras] { ++leituras; };
+    iniciarArquivosTrabalho();
+    iniciarArquivosTrabalho();
+    servicosTecnologia::desligarTodos();
+    EXPECT_EQ(leituras, 2);  // the machine file is read again each time
+    EXPECT_EQ(numeroArquivoPRF32, numero);
+    EXPECT_EQ(arquivo("CLFN"), clfn);
+    // The slots of set 3 are written again; the sixth of them keeps the old text.
+    EXPECT_EQ(arquivo("TEF3").substr(0, 19 * 128), tef.substr(0, 19 * 128));
+    EXPECT_EQ(tabelaFerramentas[3], 1e9);
+    EXPECT_EQ(numListaPDEF, 0);
+    int32_t abertos = 0;
+    for (int32_t n = 1; n <= plataforma::maiorNumeroArquivo; ++n) abertos += plataforma::arquivoNumeradoAberto(n);
+    EXPECT_EQ(abertos, 6);  // PRF3, CONJUNTO, TEF3, CLFN, MSET, PRF3.2
+}
+
+TEST_F(ArquivosTrabalho, InchesGiveAGridOfOne) {
+    parametrosSistema.passoGradeX = 0;
+    parametrosSistema.fatorUnidade = 25.4;
+    iniciarArquivosTrabalho();
+    EXPECT_EQ(parametrosSistema.passoGradeX, 1);
+    EXPECT_EQ(parametrosSistema.passoGradeY, 1);
+    parametrosSistema.passoGradeX = 0;
+    parametrosSistema.fatorUnidade = 1;
+    iniciarArquivosTrabalho();
+    EXPECT_EQ(parametrosSistema.passoGradeX, 10);
+}
+
+namespace {
+
+Elemento reta(double x1, double y1, double x2, double y2, int32_t numero) {
+    // The element layout of a line: sine, cosine, signed distance along
+    // (sin, -cos), start and end abscissae along (cos, sin).
+    Elemento e;
+    e.tipo = 2;
+    e.numero = numero;
+    const double comprimento = std::hypot(x2 - x1, y2 - y1);
+    e.x = (y2 - y1) / comprimento;
+    e.y = (x2 - x1) / comprimento;
+    e.raio = x1 * e.x - y1 * e.y;
+    e.inicio = x1 * e.y + y1 * e.x;
+    e.fim = x2 * e.y + y2 * e.x;
+    return e;
+}
+
+Perfil retangulo() {
+    Perfil p;
+    p.elementos = {reta(0, 0, 100, 0, 1), reta(100, 0, 100, 50, 2), reta(100, 50, 0, 50, -3), reta(0, 50, 0, 0, 4)};
+    p.numElementos = 4;
+    p.zTopo = 0;
+    p.zBase = -3;
+    return p;
+}
+
+Perfil meioDisco() {
+    Perfil p;
+    Elemento arco;
+    arco.tipo = 3;
+    arco.numero = 8;
+    arco.raio = 10;
+    arco.fim = std::numbers::pi;
+    arco.marcaEntrada = 'G';
+    arco.valorAuxiliar = 0.5;
+    Elemento diametro = reta(-10, 0, 10, 0, 7);
+    diametro.raio = 0;  // through the origin (not the -0 the formula gives)
+    p.elementos = {diametro, arco};
+    p.numElementos = 2;
+    p.flags = 1;
+    p.zTopo = p.zBase = 2;
+    return p;
+}
+
+}  // namespace
+
+TEST_F(ArquivosTrabalho, ProfilesAreAppendedToPRF3WithTheirRanges) {
+    documentoAtual.numPerfis = 3;
+    gravarPerfilPRF3(2, retangulo(), 1);
+    espessuraChapa = 5;
+    gravarPerfilPRF3(2, meioDisco(), 2);
+    const std::string prf3 = arquivo("PRF3");
+    ASSERT_EQ(prf3.size(), 6u * 256);
+    EXPECT_EQ(prf3.substr(0, 1024), golden("prf3_retangulo.bin"));
+    EXPECT_EQ(prf3.substr(1024), golden("prf3_arco.bin"));
+    EXPECT_EQ(registrosPerfisPRF3[1], (std::array<int32_t, 2>{1, 4}));
+    EXPECT_EQ(registrosPerfisPRF3[2], (std::array<int32_t, 2>{5, 6}));
+
+    // Stored again, a profile gets a new range after the last one; the old
+    // records stay. An empty profile gets (n, n - 1); numbers above the table
+    // or 999999 write nothing.
+    gravarPerfilPRF3(2, retangulo(), 1);
+    EXPECT_EQ(registrosPerfisPRF3[1], (std::array<int32_t, 2>{7, 10}));
+    EXPECT_EQ(registrosPerfisPRF3[2], (std::array<int32_t, 2>{5, 6}));
+    EXPECT_EQ(arquivo("PRF3").substr(6 * 256), golden("prf3_retangulo.bin"));
+    gravarPerfilPRF3(2, Perfil{}, 3);
+    EXPECT_EQ(registrosPerfisPRF3[3], (std::array<int32_t, 2>{11, 10}));
+    gravarPerfilPRF3(2, retangulo(), 4);
+    gravarPerfilPRF3(2, retangulo(), 999999);
+    EXPECT_EQ(proximoRegistroPRF3, 11);
+    EXPECT_EQ(ultimoPerfilPRF3, 3);
+
+    // Through another file number PRF3 is opened for the call and closed.
+    gravarPerfilPRF3(9, meioDisco(), 2);
+    EXPECT_FALSE(plataforma::arquivoNumeradoAberto(9));
+    EXPECT_EQ(registrosPerfisPRF3[2], (std::array<int32_t, 2>{11, 12}));
+    EXPECT_EQ(arquivo("PRF3").substr(10 * 256), golden("prf3_arco.bin"));
+}
+
+TEST_F(ArquivosTrabalho, TheProfileStoreWritesPRF3) {
+    ASSERT_EQ(executarLinha("P1 = X0, Y0", 0), 0);
+    ASSERT_EQ(executarLinha("P2 = X10, Y0", 0), 0);
+    ASSERT_EQ(executarLinha("P3 = X10, Y10", 0), 0);
+    ASSERT_EQ(executarLinha("PF1 = POL, P1, P2, P3, P1", 0), 0);
+    ASSERT_GE(ultimoPerfilPRF3, 1);
+    const auto faixa = registrosPerfisPRF3[1];
+    EXPECT_EQ(faixa[0], 1);
+    EXPECT_EQ(faixa[1], documentoAtual.tabelaPerfis[1].numElementos);
+    RegistroElementoPRF3 r;
+    ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, faixa[0], r));
+    EXPECT_EQ(r.tipoA, documentoAtual.tabelaPerfis[1].elementos[0].tipo);
+}
+
+TEST_F(ArquivosTrabalho, AShortWorkFileFailsWithAMessageAndNoStaleBytes) {
+    documentoAtual.numPerfis = 1;
+    gravarPerfilPRF3(2, retangulo(), 1);
+    RegistroElementoPRF3 r;
+    ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, 4, r));
+    const size_t antes = caixas();
+    EXPECT_FALSE(lerRegistroPRF3(arquivoPRF3, 5, r));
+    EXPECT_EQ(r.tipoA, 0);  // nothing of record 4 is left in it
+    EXPECT_EQ(caixas(), antes + 1);
+    EXPECT_EQ(ultimoErro.numeroErro, 2203);
+    EXPECT_EQ(erroTecnologia, 1);
+
+    // A CONJUNTO record the file does not hold.
+    double x = 7, y = 7;
+    EXPECT_FALSE(lerPontoConjunto(40, x, y));
+    EXPECT_EQ(ultimoErro.numeroErro, 2203);
+}

@@ -1,0 +1,548 @@
+// The CL interpreter and its statements: a table of statement texts and the
+// TEF3 records and CLFN bytes they must leave (built from the record
+// layouts), the tool-change expansion, the parameter-set change and the cut
+// of a point set.
+#include <cmath>
+#include <numbers>
+
+#include "apoio_tecnologia.h"
+#include "geometry/elementos.h"
+#include "geometry/nucleo_perfis.h"
+#include "profiles/perfis.h"
+#include "settings/parametros_sistema.h"
+#include "technology/arquivos_trabalho.h"
+#include "technology/executor_tecnologia.h"
+#include "language/linha.h"
+#include "platform/arquivos.h"
+#include "texts/documento.h"
+#include "texts/nova_sessao.h"
+
+using apoio::bytes;
+using apoio::campo;
+using apoio::dados;
+using apoio::registro;
+
+namespace {
+
+const std::string n6 = "999999";
+const std::vector<std::string> ausentes(5, n6);
+
+struct CasoCL {
+    const char* nome;
+    int lingua;
+    std::vector<std::string> instrucoes;
+    std::vector<std::string> registros;  // TEF3 from record 355 on
+    std::string clfn;                    // after the set-up record
+    std::string caixa;                   // the last box, empty for none
+    int32_t retorno;                     // retornoCL after the last statement
+};
+
+std::string textoBM() {
+    std::string t;
+    for (int i = 0; i < 100; ++i) t += static_cast<char>('A' + i % 26);
+    return t;
+}
+
+std::vector<CasoCL> casos() {
+    const std::string bm = textoBM();
+    const std::string cabecaBM = bytes({9, 100}) + campo(" 0");
+    return {
+        {"sheet in quadrant 3", 2, {"BLANK, W1000, H500, DP5, Q3"}, {},
+         bytes({100, 0, 1, 2}) + campo("5") + campo("5") + campo("-5") + bytes({50}), "", retornoFeito},
+        {"sheet number refused", 2, {"BLANK10, W1000, H500, DP5"}, {}, "",
+         "Element not existent.\nBLANK10, W1000, H500, DP5\n", retornoFalha},
+        {"sheet of zero thickness", 2, {"BLANK, W1000, H500"}, {}, "", "Definition error.\nBLANK, W1000, H500\n",
+         retornoFalha},
+        {"set 51 refused", 0, {"PDEF51, A3"}, {}, "", "Elemento inexistente.\nPDEF51, A3\n", retornoFalha},
+        {"moves in a cycle", 2, {"CYCLE1", "GO, X10, Y20, FR1500", "GOR, X30", "GI, X5"},
+         {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(20, 1, n6, {"10", "20", n6, n6, n6}),
+          dados(4, 1, "1500", {"10", "20", n6, n6, n6}), dados(154, 1, "1500", ausentes),
+          dados(4, 1, "-1", {"30", n6, n6, n6, n6}), dados(154, 1, "-1", ausentes),
+          dados(5, 1, n6, {"5", "0", "0", "0", "0"}), dados(155, 1, n6, {"0", "0", "0", "0", "0"})},
+         "", "", retornoFeito},
+        {"polar move and depth", 2, {"CYCLE1", "GO, M10, A90, Z5"},
+         {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(20, 1, n6, {"0", "10", "-5", n6, n6}),
+          dados(4, 1, n6, {"0", "10", "-5", n6, n6}), dados(154, 1, n6, ausentes)},
+         "", "", retornoFeito},
+        {"technology repeat", 0, {"CICLO1", "RTEC,AN2,X10,Y0,X20,Y0", "FRTEC", "ENDC"},
+         {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(6, 2, "2", {"10", "0", "0", "0", "0"}),
+          dados(6, 1, "2", {"20", "0", "0", "0", "0"}), dados(7, 1, "0", {"20", "0", "0", "0", "0"}),
+          dados(13, 1, "0", {"20", "0", "0", "0", "0"})},
+         "", "", retornoFeito},
+        {"incremental repeat", 0, {"CICLO1", "RTEC,IN5,X10"},
+         // Value 6 travels in single precision: 5.1 reads back as 5.0999999.
+         {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(6, 1, "5.0999999", {"10", "0", "0", "0", "0"})}, "", "",
+         retornoFeito},
+        {"machine word", 2, {"CYCLE1", "M3"},
+         {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(8, 1, "2", {"3", "0", "0", "0", "0"})}, "", "",
+         retornoFeito},
+        {"machine text of 100 characters", 2, {"CYCLE1", "BM, " + bm},
+         {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), registro(cabecaBM + bm.substr(0, 46)),
+          registro(cabecaBM + bm.substr(46, 46)), registro(cabecaBM + bm.substr(92))},
+         "", "", retornoFeito},
+        {"named values", 2, {"CYCLE1", "EXT, AB1.5, C2"},
+         {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), registro(bytes({12, 1}) + "AB      " + campo("1.5")),
+          registro(bytes({12, 1}) + "C       " + campo("2"))},
+         "", "", retornoFeito},
+        {"named values after a move", 2, {"CYCLE1", "GO, X1, Y1, E, K2"},
+         {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(20, 2, n6, {"1", "1", n6, n6, n6}),
+          registro(bytes({12, 1}) + "K       " + campo("2")), dados(4, 1, n6, {"1", "1", n6, n6, n6}),
+          dados(154, 1, n6, ausentes)},
+         "", "", retornoFeito},
+        {"cycle closed", 2, {"CYCLE1", "ENDC"},
+         {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(13, 1, "1", {n6, "0", "0", "0", "0"})}, "", "",
+         retornoFeito},
+        {"move before any cycle", 2, {"GO, X10"}, {}, "", "Syntax error.\nGO, X10\n", retornoFalha},
+        {"cycle closed with a repeat open", 2, {"CYCLE1", "TRON,IN1,X1", "ENDC"},
+         {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(6, 1, "1.10000002", {"1", "0", "0", "0", "0"})}, "", "",
+         retornoRecusado},
+        {"reference point twice", 2, {"P1 = X1, Y2", "CYCLE1", "PREF, PXY1", "PREF, PXY1"},
+         {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(20, 1, "1", {"1", "2", "0", "0", "0"})},
+         "", "The instruction may be declared one time only in the program.\n\n", retornoFalha},
+        {"cut origin after a move", 2, {"CYCLE1", "GO, X1, Y1", "ORCOR, A0"},
+         {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(20, 1, n6, {"1", "1", n6, n6, n6}),
+          dados(4, 1, n6, {"1", "1", n6, n6, n6}), dados(154, 1, n6, ausentes)},
+         "", "The instruction must be declared before any motion.\n\n", retornoFalha},
+    };
+}
+
+}  // namespace
+
+class InterpretadorCL : public TecnologiaTeste {};
+
+TEST_F(InterpretadorCL, StatementTextsGiveTheirRecords) {
+    for (const CasoCL& caso : casos()) {
+        SCOPED_TRACE(caso.nome);
+        iniciar(caso.lingua);
+        const size_t antes = caixas();
+        for (const std::string& instrucao : caso.instrucoes) {
+            if (instrucao.rfind("P1 =", 0) == 0) {
+                ASSERT_EQ(executarLinha(instrucao, 0), 0);
+                continue;
+            }
+            cl(instrucao);
+        }
+        EXPECT_EQ(saidaCL(), caso.registros);
+        EXPECT_EQ(clfnAposInicial(), caso.clfn);
+        if (caso.caixa.empty()) EXPECT_EQ(caixas(), antes);
+        else EXPECT_EQ(ultimaCaixa(), caso.caixa);
+        EXPECT_EQ(retornoCL, caso.retorno);
+    }
+}
+
+TEST_F(InterpretadorCL, SheetRecordAndOutlines) {
+    iniciar(0);
+    cl("CHAPA,COMP1000,LARG500,ESP5");
+    EXPECT_EQ(clfnAposInicial(), golden("clfn_chapa.bin"));
+    EXPECT_EQ(espessuraChapa, 5);
+    ASSERT_EQ(numContornosChapa, 2);
+    const Perfil& margem = contornosChapa[0];
+    const Perfil& chapa = contornosChapa[1];
+    EXPECT_EQ((std::array<double, 4>{margem.xMin, margem.yMin, margem.xMax, margem.yMax}),
+              (std::array<double, 4>{-1, -1, 1001, 501}));
+    EXPECT_EQ((std::array<double, 4>{chapa.xMin, chapa.yMin, chapa.xMax, chapa.yMax}),
+              (std::array<double, 4>{0, 0, 1000, 500}));
+    EXPECT_LT(calcularAreaPerfil(chapa), 0);  // clockwise
+    EXPECT_GT(calcularAreaPerfil(margem), 0);
+    EXPECT_EQ(chapaDefinida, 1);
+
+    // The part statement is the same statement; quadrant 3 moves both.
+    iniciar(0);
+    cl("PECA,COMP1000,LARG500,ESP5,Q3");
+    EXPECT_EQ(clfnAposInicial(), golden("clfn_chapa.bin"));
+    EXPECT_EQ(contornosChapa[1].xMin, -1000);
+    EXPECT_EQ(contornosChapa[1].yMin, -500);
+    EXPECT_EQ(contornosChapa[0].xMax, 1);
+}
+
+TEST_F(InterpretadorCL, ParameterSetsAndTool) {
+    iniciar(0);
+    cl("PDEF3,A45");
+    EXPECT_EQ(retornoCL, retornoFeito);
+    EXPECT_EQ(tabelaFerramentas[3], 45);
+    ASSERT_EQ(numListaPDEF, 1);
+    EXPECT_EQ(listaPDEF[1].angulo, 45 * 3.14159265358979 / 180);
+    EXPECT_EQ(proximoRegistroCL, 0);  // the write position is not moved
+    std::string zeros;
+    for (int k = 0; k < 4; ++k) zeros += campo("0");
+    EXPECT_EQ(tef3(20), registro(bytes({100, 6}) + campo(" 0") + campo("45") + zeros));
+    EXPECT_EQ(tef3(21), registro(bytes({100, 6}) + campo("0") + campo("0") + campo("0") + campo(n6) + campo(n6) +
+                                 campo(n6)));
+    std::string ausentes6;
+    for (int k = 0; k < 6; ++k) ausentes6 += campo(n6);
+    for (int r = 22; r <= 24; ++r) EXPECT_EQ(tef3(r), registro(bytes({100, 6}) + ausentes6)) << r;
+    EXPECT_EQ(tef3(25), registro(bytes({100, 6}) + campo(n6)));
+    // Without "A" the set is defined with the absent angle.
+    cl("PDEF4");
+    EXPECT_EQ(tabelaFerramentas[4], 999999);
+    EXPECT_EQ(listaPDEF[2].angulo, 0);
+
+    cl("FERR,DIAM0.25");
+    EXPECT_EQ(retornoCL, retornoFeito);
+    EXPECT_EQ(diametroFerramenta, 0.25);
+    EXPECT_EQ(avancoFerramenta, 0);
+    EXPECT_EQ(potenciaFerramenta, 0);
+    EXPECT_EQ(passoFerramenta, 0);
+    EXPECT_EQ(priFerramenta, 50);
+    EXPECT_EQ(dsFerramenta, 2);
+    EXPECT_EQ(codigoProcesso, 5);
+    cl("FERR,DIAM1,LASER,PLASMA");
+    EXPECT_EQ(codigoProcesso, 35);
+    // A word outside the tool's group changes nothing but the process.
+    cl("FERR,DIAM3,XYZ1");
+    EXPECT_EQ(ultimaCaixa(), "Erro de definição.\nFERR,DIAM3,XYZ1\nXYZ1");  // in the session's language
+    EXPECT_EQ(diametroFerramenta, 1);
+    EXPECT_EQ(codigoProcesso, 0);
+}
+
+namespace {
+
+// A rectangle stored through the program road (so its elements go to PRF3).
+void guardarRetangulo() {
+    for (const char* linha : {"P1 = X0, Y0", "P2 = X100, Y0", "P3 = X100, Y50", "P4 = X0, Y50",
+                              "PF1 = POL, P1, P2, P3, P4, P1"})
+        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+}
+
+// The 228 bytes of a cycle call with the tool's values as field texts.
+std::string chamada(int32_t primeiro, int conjunto, const std::string& diametro, const std::string& angulo,
+                    const std::string& processo, const std::string& avanco) {
+    return bytes({18}) + campo(" 0") + bytes({50}) + campo(" " + std::to_string(primeiro)) + bytes({0, conjunto}) +
+           campo(diametro) + campo(angulo) + campo(processo) + campo("0") + campo(avanco) + campo("2") +
+           campo("0") + campo("0") + campo("0") + campo("0") + campo("0") + campo("0");
+}
+
+}  // namespace
+
+TEST_F(InterpretadorCL, ToolChangesExpandIntoCyclesAndCalls) {
+    guardarRetangulo();
+    const auto faixa = registrosPerfisPRF3[1];
+    auto cortar = [&] {
+        // The contour generator prepares the profile's range before the cut.
+        primeiroRegistroContorno = faixa[0];
+        ultimoRegistroContorno = faixa[1];
+        cl("CUT, PF1");
+        ASSERT_EQ(retornoCL, retornoFeito);
+    };
+    ASSERT_EQ(executarLinha("TOOL, D1.5, FR2000", 0), 0);
+    cortar();
+    ASSERT_EQ(executarLinha("TOOL, D2, FR1000, LASER", 0), 0);
+    cortar();
+    ASSERT_EQ(executarLinha("END", 0), 0);
+    EXPECT_EQ(caixas(), 0u);
+    const std::string corte1 = "-1.1";
+    // Each cut copies the range after the last one, with the tilt angles.
+    const std::vector<std::string> esperado = {
+        dados(0, 1, "1", {n6, "0", "0", "0", "0"}),
+        dados(1, 1, "1", {corte1, "0", n6, "5", "8"}),
+        dados(13, 1, "1", {corte1, "0", n6, "5", "8"}),
+        dados(0, 1, "2", {n6, "0", "0", "0", "0"}),
+        dados(1, 1, "1", {corte1, "0", n6, "9", "12"}),
+        dados(13, 1, "1", {corte1, "0", n6, "9", "12"}),
+    };
+    EXPECT_EQ(saidaCL(), esperado);
+    EXPECT_EQ(clfnAposInicial(), chamada(355, 0, "1.5", "0", "5", "2000") + chamada(358, 0, "2", "0", "65", "1000"));
+    EXPECT_EQ(registroInicioCiclo[1], 355);
+    EXPECT_EQ(registroInicioCiclo[2], 358);
+
+    // The prepared copy: the first record carries the compensation mark and
+    // the repetitions, every record the tilt angles (0 for a vertical cut).
+    RegistroElementoPRF3 r;
+    ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, 5, r));
+    EXPECT_EQ(r.compensacao, 'N');
+    EXPECT_EQ(r.anguloNormal, 0);
+    EXPECT_EQ(r.anguloTangencial, 0);
+    RegistroElementoPRF3 original;
+    ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, 1, original));
+    EXPECT_EQ(r.fimA[0], original.fimA[0]);
+    EXPECT_EQ(pontoMarcadorCorte[0], original.fimA[0]);
+}
+
+TEST_F(InterpretadorCL, AToolWithoutMotionReopensItsCycleAndEndWithoutToolDoesNothing) {
+    ASSERT_EQ(executarLinha("END", 0), 0);
+    EXPECT_TRUE(saidaCL().empty());
+    ASSERT_EQ(executarLinha("TOOL, D1", 0), 0);
+    ASSERT_EQ(executarLinha("TOOL, D2", 0), 0);
+    ASSERT_EQ(executarLinha("GO, X1, Y1", 0), 0);
+    ASSERT_EQ(executarLinha("END", 0), 0);
+    // Cycle 1 is closed empty, not called, and opened again after its end.
+    const std::vector<std::string> saida = saidaCL();
+    ASSERT_EQ(saida.size(), 7u);
+    EXPECT_EQ(saida[0], dados(0, 1, "1", {n6, "0", "0", "0", "0"}));
+    EXPECT_EQ(saida[1], dados(13, 1, "1", {n6, "0", "0", "0", "0"}));
+    EXPECT_EQ(saida[2], dados(0, 1, "1", {n6, "0", "0", "0", "0"}));
+    EXPECT_EQ(saida[3], dados(20, 1, n6, {"1", "1", n6, n6, n6}));
+    EXPECT_EQ(clfnAposInicial(), chamada(357, 0, "2", "0", "5", "0"));
+}
+
+TEST_F(InterpretadorCL, AParameterSetChangeClosesAndCallsTheCycle) {
+    for (const char* linha : {"PDEF2, A45", "PDEF3", "TOOL, D1", "GO, X1, Y1, FA2", "GO, X2, FA2", "GO, X3, FA3",
+                              "END"})
+        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    EXPECT_EQ(clfnAposInicial(), chamada(355, 2, "1", "45", "5", "0") + chamada(362, 3, "1", n6, "5", "0"));
+    // A set that no PDEF defined: message 29 and nothing more.
+    const size_t registros = saidaCL().size();
+    EXPECT_EQ(executarLinha("GO, X4, FA9", 0), 1);
+    EXPECT_NE(ultimaCaixa().find("Standard not defined."), std::string::npos);
+    EXPECT_EQ(saidaCL().size(), registros);
+    EXPECT_EQ(padraoCorteAtual, 3);
+}
+
+TEST_F(InterpretadorCL, APointSetIsCutAlongASmoothCurve) {
+    Documento& d = documentoAtual;
+    const std::vector<std::pair<double, double>> pontos = {{0, 0}, {10, 5}, {20, 0}, {30, 5}, {40, 0}, {50, 5}};
+    d.tabelaConjuntos.resize(3);
+    d.numConjuntos = 2;
+    for (const auto& [x, y] : pontos) d.tabelaConjuntos[1].pontos.push_back(criarPontoXY(x, y));
+    d.tabelaConjuntos[1].numPontos = 6;
+    for (size_t k = 0; k < 3; ++k) d.tabelaConjuntos[2].pontos.push_back(criarPontoXY(k, 0));
+    d.tabelaConjuntos[2].numPontos = 3;
+    gravarConjuntoArquivo(1);
+    gravarConjuntoArquivo(2);
+    EXPECT_EQ(registrosConjunto[1], (std::array<int32_t, 2>{5, 10}));
+    const std::string conjunto = arquivo("CONJUNTO");
+    EXPECT_EQ(conjunto.substr(5 * 128, 128), registro(campo("10") + campo("5")));
+    std::string indice = campo(" 5") + campo(" 10");
+    indice.resize(64, ' ');
+    EXPECT_EQ(arquivo("RecordConj").substr(0, 64), indice);
+    const std::string padrao = arquivo("MSET").substr(0, 128);
+    EXPECT_EQ(padrao[0], static_cast<char>(d.tabelaConjuntos[1].tipoPadrao));
+    EXPECT_EQ(padrao.substr(1, 32), campo(" 0") + campo(" 0"));
+
+    cl("CYCLE1");
+    cl("CUT, SET1");
+    ASSERT_EQ(retornoCL, retornoFeito);
+    const int32_t primeiro = 14, ultimo = proximoRegistroConjunto - 1;
+    EXPECT_EQ(saidaCL().back(),
+              dados(1, 1, "1", {"-1.2", "0", n6, std::to_string(primeiro), std::to_string(ultimo)}));
+    // The samples start at the set's first point, pass through every point
+    // (within rounding), advance along x and never skip a point.
+    std::vector<std::pair<double, double>> amostras;
+    const std::string todo = arquivo("CONJUNTO");
+    for (int32_t r = primeiro; r <= ultimo; ++r) {
+        const std::string reg = todo.substr(static_cast<size_t>(r - 1) * 128, 128);
+        amostras.emplace_back(std::stod(reg.substr(0, 16)), std::stod(reg.substr(16, 16)));
+    }
+    ASSERT_GT(amostras.size(), 6u);
+    EXPECT_EQ(amostras.front(), pontos.front());
+    for (const auto& [x, y] : pontos) {
+        bool encontrado = false;
+        for (const auto& a : amostras) encontrado |= std::hypot(a.first - x, a.second - y) < 1e-6;
+        EXPECT_TRUE(encontrado) << x << " " << y;
+    }
+    for (size_t k = 1; k < amostras.size(); ++k) {
+        EXPECT_GT(amostras[k].first, amostras[k - 1].first);
+        EXPECT_LE(std::hypot(amostras[k].first - amostras[k - 1].first, amostras[k].second - amostras[k - 1].second),
+                  std::hypot(10, 5) + 1e-9);
+    }
+
+    // Three points are too few for the curve.
+    const int32_t antes = proximoRegistroConjunto;
+    cl("CUT, SET2");
+    EXPECT_EQ(retornoCL, retornoFalha);
+    EXPECT_EQ(ultimaCaixa(), "Less than four points in the TCC.\nCUT, SET2\n");
+    EXPECT_EQ(proximoRegistroConjunto, antes);
+}
+
+TEST_F(InterpretadorCL, CycleCallsPocketsAndMilling) {
+    cl("TOOL, D1");
+    // A call of a cycle never closed writes nothing and says so.
+    cl("PRI, CYCLE4");
+    EXPECT_EQ(retornoCL, retornoFalha);
+    EXPECT_EQ(ultimaCaixa(), "Element not existent.\nPRI, CYCLE4\n");
+    // A point set cannot be emptied; milling a set changes the kind only.
+    cl("PRI1, POCK, SET2");
+    EXPECT_EQ(ultimaCaixa(), "To empty a point set impossible.\nPRI1, POCK, SET2\n");
+    cl("PRI1, MILL, SET2");
+    EXPECT_EQ(tipoPRI, 21);
+    EXPECT_EQ(retornoCL, retornoSeguir);
+    // No kind word: not applicable.
+    cl("PRI1");
+    EXPECT_EQ(retornoCL, retornoNaoAplicavel);
+    EXPECT_EQ(clfnAposInicial(), "");
+
+    // Inside a cycle PRI does nothing; RP 0 is written as 1.
+    cl("CYCLE3, RP0, IX2");
+    cl("PRI, CYCLE3");
+    cl("ENDC");
+    EXPECT_EQ(saidaCL().front(), dados(0, 1, "3", {"1", "2", "0", "0", "0"}));
+    EXPECT_EQ(clfnAposInicial(), "");
+    cl("PRI, CYCLE3");
+    EXPECT_EQ(retornoCL, retornoFeito);
+    EXPECT_EQ(clfnAposInicial(), chamada(355, 0, "1", "0", "5", "0"));
+}
+
+TEST_F(InterpretadorCL, CutOriginOnceAndTheProcessStatementPutsItBack) {
+    ASSERT_EQ(executarLinha("P1 = X10, Y20", 0), 0);
+    ASSERT_EQ(executarLinha("P2 = X1, Y0", 0), 0);
+    cl("CYCLE1");
+    cl("ORCOR, A90, PA1, PR2");
+    ASSERT_EQ(retornoCL, retornoFeito);
+    const std::string origem = dados(19, 1, "1", {"10", "19", "90", "0", "0"});
+    EXPECT_EQ(saidaCL().back(), origem);
+    EXPECT_FALSE(comandoOrigemCorteHabilitado);
+    cl("ORCOR, A0");
+    EXPECT_EQ(ultimaCaixa(), "The instruction may be declared one time only in the program.\n\n");
+
+    // A bare number re-runs the saved origin statement; a word outside the
+    // origin's group stops it.
+    LinhaPrograma linha;
+    linha.texto = "12, A5";
+    interpretador.linhaAtual = linha;
+    limparErro(linha.texto);
+    EXPECT_EQ(executarTecnologia(linha, 0), 0);
+    EXPECT_EQ(saidaCL().back(), origem);
+    EXPECT_EQ(saidaCL().size(), 3u);
+    EXPECT_EQ(processoEmExecucao, 0);
+    linha.texto = "12, XY3";
+    interpretador.linhaAtual = linha;
+    limparErro(linha.texto);
+    EXPECT_EQ(executarTecnologia(linha, 0), 1);
+    EXPECT_EQ(ultimaCaixa(), "Syntax error.\n12, XY3\nXY3");
+    EXPECT_EQ(saidaCL().size(), 3u);
+}
+
+TEST_F(InterpretadorCL, CLOutputEnablesTheNCCommands) {
+    EXPECT_FALSE(comandosSaidaNCHabilitados);
+    cl("CYCLE1");
+    EXPECT_FALSE(comandosSaidaNCHabilitados);  // a cycle alone is no output
+    cl("GO, X1, Y1");
+    EXPECT_TRUE(comandosSaidaNCHabilitados);
+    EXPECT_FALSE(comandoPosProcessadorHabilitado);  // no post-processor
+    // With a post-processor program the call is enabled too.
+    const std::string pos = sistema->instalacao().edicao() + "/POS";
+    ASSERT_TRUE(plataforma::criarPasta(pos));
+    escreverArquivo(pos + "/post.exe", "");
+    habilitarComandosSaidaNC(true);
+    EXPECT_TRUE(comandoPosProcessadorHabilitado);
+    iniciarNovaSessao();
+    EXPECT_FALSE(comandosSaidaNCHabilitados);
+    EXPECT_FALSE(comandoPosProcessadorHabilitado);
+}
+
+// Statements made of random words and values (huge, negative, fractional,
+// absent) never crash the interpreter, never leave a record longer than the
+// record length and always end with a definite result.
+TEST_F(InterpretadorCL, RandomStatementsAreHandled) {
+    ASSERT_EQ(executarLinha("P1 = X1, Y1", 0), 0);
+    const std::vector<std::string> palavras = {"CYCLE", "ENDC", "GO",   "GOR",  "GI",  "GIR",  "TRON", "TROF",
+                                               "CUT",   "POCK", "TOOL", "PDEF", "PRI", "M",    "FR",   "S",
+                                               "EXT",   "BM",   "RE",   "ID",   "ORCOR", "PREF", "BLANK", "PART",
+                                               "END",   "G",    "XYZ",  ""};
+    const std::vector<std::string> nomes = {"X",  "Y",     "Z",   "U",   "P",  "M",    "A",     "E",  "FR",
+                                            "PF", "SET",   "RP",  "IX",  "AN", "IN",   "D",     "LASER", "FA",
+                                            "CYCLE", "POCK", "MILL", "W", "H", "DP", "Q",  "PXY", "PA",  "PR", "O",
+                                            "B",  "ABCDEFGHIJ", ""};
+    const std::vector<std::string> valores = {"",     "0",   "1",     "2",    "-1",  "2.5", "999999", "1E300",
+                                              "-1E300", "300", "65536", "0.25", "51", "257", "8888"};
+    uint32_t estado = 12345;
+    auto proximo = [&estado](size_t limite) {
+        estado = estado * 1103515245u + 12345u;
+        return static_cast<size_t>((estado >> 8) % limite);
+    };
+    for (int i = 0; i < 1500; ++i) {
+        std::string texto = palavras[proximo(palavras.size())] + valores[proximo(valores.size())];
+        const size_t argumentos = proximo(5);
+        for (size_t a = 0; a < argumentos; ++a)
+            texto += ", " + nomes[proximo(nomes.size())] + valores[proximo(valores.size())];
+        if (texto.empty() || texto[0] == ',') continue;
+        LinhaPrograma linha;
+        linha.texto = texto;
+        interpretador.linhaAtual = linha;
+        limparErro(texto);
+        subCodigoErroTecnologia = 0;
+        if (analisarLinha(linha, true) != 0) continue;
+        const int32_t resultado = executarTecnologia(linha, 0);
+        EXPECT_TRUE(resultado == 0 || resultado == 1 || resultado == 37) << texto;
+        if (resultado == 1) EXPECT_NE(ultimoErro.numeroErro, 0) << texto;
+        if (i % 300 == 0) iniciarArquivosTrabalho();
+    }
+    EXPECT_EQ(arquivo("TEF3").size() % 128, 0u);
+}
+
+TEST_F(InterpretadorCL, AProfileOfTwoContoursCutBackwardsIsReversedInTheFile) {
+    guardarRetangulo();
+    const auto faixa = registrosPerfisPRF3[1];
+    // The prepared range as a profile of two contours with bevel angles and
+    // a text on its first record.
+    for (int32_t r = faixa[0]; r <= faixa[1]; ++r) {
+        RegistroElementoPRF3 e;
+        ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, r, e));
+        e.flags = 1;
+        e.valorExtra = r == faixa[0] ? 999999.0f : 0.25f;
+        if (r == faixa[0]) std::copy_n("ABCDEFGH", 8, e.texto8);
+        ASSERT_TRUE(gravarRegistroPRF3(arquivoPRF3, r, e));
+    }
+    cl("CYCLE1");
+    primeiroRegistroContorno = faixa[0];
+    ultimoRegistroContorno = faixa[1];
+    cl("CUT, PF-1");
+    ASSERT_EQ(retornoCL, retornoFeito);
+    EXPECT_EQ(saidaCL().back(), dados(1, 1, "-1", {"-1.1", "0", n6, "5", "8"}));
+    RegistroElementoPRF3 primeiro, ultimo, meio;
+    ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, faixa[0], primeiro));
+    ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, faixa[1], ultimo));
+    ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, faixa[0] + 1, meio));
+    EXPECT_EQ(std::string(primeiro.texto8, 8), std::string(8, ' '));
+    EXPECT_EQ(std::string(ultimo.texto8, 8), "ABCDEFGH");
+    EXPECT_EQ(primeiro.valorExtra, 999999.0f);  // the absent value stays
+    EXPECT_EQ(meio.valorExtra, -0.25f);
+}
+
+// The slot-by-slot keyword lookup with its value check.
+TEST_F(InterpretadorCL, KeywordLookupChecksAndConvertsValues) {
+    struct Caso {
+        const char* instrucao;
+        int32_t grupo;
+        std::string palavra;
+        double fator;
+        int32_t slot;
+        double valor;   // the value after the lookup
+        bool recusado;  // message 113
+    };
+    const std::vector<Caso> tabela = {
+        {"TOOL, D0.5", 21, "D", 25.4, 1, 12.7, false},   // a length in inches
+        {"TOOL, D0.5", 21, "D", 1, 1, 0.5, false},
+        {"CUT, CORR", 13, "CORR", 1, 6, 0, false},       // code 9: absent becomes 0
+        {"CUT, LFT2", 13, "LFT", 1, 1, 2, true},         // code 0 takes no value
+        {"CUT, PREPIERCE", 13, "PREPIERCE", 1, 0, 999999, false},  // longer than a slot
+    };
+    for (const Caso& c : tabela) {
+        SCOPED_TRACE(c.instrucao);
+        limparErro(c.instrucao);
+        parametrosSistema.fatorUnidade = c.fator;
+        interpretador.comandoAtual = c.instrucao;
+        analisarLinhaTecnologia();
+        int32_t slot = -1;
+        localizarPalavraTecnologia(c.grupo, 2, c.palavra, slot, 1);
+        parametrosSistema.fatorUnidade = 1;
+        EXPECT_EQ(slot, c.slot);
+        EXPECT_DOUBLE_EQ(valoresArgumentosCL[2], c.valor);
+        EXPECT_EQ(ultimoErro.numeroErro, c.recusado ? 113 : 0);
+    }
+    // With no check the value is neither tested nor converted; an empty word
+    // finds the first slot past the group's last word.
+    interpretador.comandoAtual = "TOOL, D0.5";
+    analisarLinhaTecnologia();
+    parametrosSistema.fatorUnidade = 25.4;
+    int32_t slot = 0;
+    localizarPalavraTecnologia(21, 2, "D", slot, 0);
+    parametrosSistema.fatorUnidade = 1;
+    EXPECT_EQ(valoresArgumentosCL[2], 0.5);
+    localizarPalavraTecnologia(21, 2, "", slot, 0);
+    EXPECT_EQ(slot, 24);
+    localizarPalavraTecnologia(21, 2, "**", slot, 0);  // the lowest of several slots
+    EXPECT_EQ(slot, 6);
+}
+
+// Cuts that name profiles need the contour generator, chain cuts and
+// catalogued profiles routines of their own: until they exist such a
+// statement fails as not enabled and writes nothing.
+TEST_F(InterpretadorCL, StatementsOfRoutinesStillToComeFailAsNotEnabled) {
+    ASSERT_EQ(executarLinha("TOOL, D1", 0), 0);
+    for (const char* linha : {"CUT, PF1", "POCK, PF2", "CUT, SET1, CCUT", "CPF, PFRET"}) {
+        EXPECT_EQ(executarLinha(linha, 0), 37) << linha;
+        EXPECT_EQ(ultimoErro.numeroErro, 37) << linha;
+    }
+    EXPECT_EQ(saidaCL().size(), 1u);  // the cycle only
+}

@@ -1,0 +1,255 @@
+// The view set-up and transforms, the primitives on the recording surface,
+// zoom to extents and the view history.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/superficie.h"
+#include "view/caneta.h"
+#include "view/desenho.h"
+#include "view/redesenho.h"
+#include "view/transformacoes.h"
+#include "view/vistas.h"
+#include "view/zoom.h"
+#include "texts/documento.h"
+
+namespace {
+
+constexpr double pi = 3.14159265358979;
+
+// A recording surface of 800x600 as the current surface, view 0 fresh.
+class VistaTeste : public ::testing::Test {
+protected:
+    plataforma::SuperficieGravacao superficie{800, 600};
+    void SetUp() override {
+        vistas = {};
+        historicoVistas = {};
+        vistaAtual = 0;
+        anguloImagemFundo = 0;
+        calculandoLimites = 0;
+        larguraCaneta = 1;
+        estiloCaneta = 0;
+        modoCaneta = plataforma::modoCopiar;
+        documentoAtual = Documento{};
+        superficieDesenho = &superficie;
+        vistas[0].altura = 0;
+        prepararVista();
+    }
+    void TearDown() override { superficieDesenho = nullptr; }
+};
+
+TEST_F(VistaTeste, FreshRecordOn800x600GivesTheDefaultView) {
+    const Vista& v = vistas[0];
+    EXPECT_EQ(v.altura, 240);
+    EXPECT_FLOAT_EQ(v.escala, 0.4f);
+    EXPECT_FLOAT_EQ(v.largura, 320);
+    EXPECT_DOUBLE_EQ(toleranciaSelecao, 10.0 * 0.4f);
+    EXPECT_EQ(v.perto, 240);
+    EXPECT_EQ(v.longe, 2160);
+    EXPECT_EQ(v.distanciaOlho, 1200);
+    EXPECT_NEAR(v.perspectiva, 2 * std::atan(0.1) * 180 / pi, 1e-4);
+    EXPECT_NEAR(circuloVista.raio, 200, 1e-9);
+    EXPECT_EQ(circuloVista.x, 0);
+    // Any height gives the same angle: zooming moves the eye.
+    vistas[0].altura = 37;
+    prepararVista();
+    EXPECT_NEAR(vistas[0].perspectiva, 2 * std::atan(0.1) * 180 / pi, 1e-4);
+    EXPECT_FLOAT_EQ(vistas[0].distanciaOlho, 5 * 37.0f);
+}
+
+TEST_F(VistaTeste, PixelConversionsRoundDownAndSurviveOverflow) {
+    EXPECT_EQ(converterXParaTela(0), 400);
+    EXPECT_EQ(converterYParaTela(0), 300);
+    EXPECT_EQ(converterXParaTela(-0.2), 399);  // half a pixel left: the column left of the centre
+    EXPECT_EQ(converterYParaTela(0.2), 299);
+    EXPECT_EQ(converterXParaTela(1e300), 0);
+    vistas[0].altura = 300;  // 0.5 per pixel, exact in the record's precision
+    prepararVista();
+    EXPECT_EQ(converterComprimentoParaTela(1.25), 2);  // 2.5 pixels: halves to even
+    EXPECT_EQ(converterComprimentoParaTela(1.75), 4);  // 3.5 -> 4
+    vistas[0].escala = 0;
+    EXPECT_EQ(converterXParaTela(5), 0);
+    EXPECT_EQ(converterComprimentoParaTela(5), 0);
+}
+
+TEST_F(VistaTeste, PixelRoundTripWithinOnePixelInTurnedAndTiltedViews) {
+    for (const auto& [a, b] : {std::pair{0.0f, 0.0f}, {30.0f, 0.0f}, {-75.0f, 40.0f}}) {
+        vistas[0].anguloA = a;
+        vistas[0].anguloB = b;
+        vistas[0].centroX = 12;
+        vistas[0].centroY = -7;
+        prepararVista();
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, {50.5, -33.25}, {-100.0, 80.0}}) {
+            double xs, ys, zs;
+            rotacionarParaVista(x, y, 0, xs, ys, zs, 1);
+            const int32_t coluna = converterXParaTela(xs) + 1, linha = converterYParaTela(ys) + 1;
+            double xv = converterColunaParaVista(coluna), yv = converterLinhaParaVista(linha), z = 0;
+            converterVistaParaMundo(xv, yv, z);
+            const double pixel = vistas[0].escala / std::max<double>(vistas[0].cosB, 0.1);
+            EXPECT_NEAR(xv, x, pixel) << a << " " << b;
+            EXPECT_NEAR(yv, y, pixel) << a << " " << b;
+        }
+    }
+    // Edge-on: the screen height goes into z and y stays at the centre.
+    vistas[0].anguloA = 0;
+    vistas[0].anguloB = 90;
+    prepararVista();
+    double x = 10, y = -7 + 20, z = 0;
+    converterVistaParaMundo(x, y, z);
+    EXPECT_NEAR(y, -7, 1e-9);
+    EXPECT_NEAR(z, 20, 1e-9);
+}
+
+TEST_F(VistaTeste, ZeroHeightSurfaceKeepsTheLastScale) {
+    plataforma::SuperficieGravacao vazia(800, 0);
+    superficieDesenho = &vazia;
+    vistas[0].altura = 480;
+    prepararVista();
+    EXPECT_FLOAT_EQ(vistas[0].escala, 0.4f);
+    ampliarJanela(0, 0, 100, 50);  // no proportions to keep: no division by zero
+    EXPECT_FLOAT_EQ(vistas[0].altura, 60);
+}
+
+TEST_F(VistaTeste, ArcChordsFollowTheRadiusInPixels) {
+    // 0.5 per pixel: radius 0.5 is one pixel, 1 two pixels.
+    vistas[0].altura = 300;
+    prepararVista();
+    desenharArco(0, 0, 0, 0.5, 0, 2 * pi);
+    auto linhas = superficie.linhas();
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].x1, 400);
+    EXPECT_EQ(linhas[0].x2, 401);
+    EXPECT_EQ(linhas[0].y1, linhas[0].y2);
+    superficie.limpar();
+    desenharArco(0, 0, 0, 1, 0, 2 * pi);  // 60-degree chords: five, and the closing one
+    EXPECT_EQ(superficie.linhas().size(), 6u);
+    superficie.limpar();
+    // Clockwise stored pi/2 -> 0: the quarter from 0 up to pi/2.
+    desenharArco(0, 0, 0, -50, pi / 2, 0);  // 100 pixels: steps of about 8.11 degrees
+    EXPECT_EQ(superficie.linhas().size(), 12u);
+    EXPECT_EQ(superficie.linhas().front().x1, 500);
+    superficie.limpar();
+    // The same arc given 0 -> pi/2: the sweep from pi/2 up to 0 is empty, one chord.
+    desenharArco(0, 0, 0, -50, 0, pi / 2);
+    linhas = superficie.linhas();
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].x1, 400);
+    EXPECT_EQ(linhas[0].y1, 200);
+    EXPECT_EQ(linhas[0].x2, 500);
+    EXPECT_EQ(linhas[0].y2, 300);
+}
+
+TEST_F(VistaTeste, ScreenLinesAreClippedAlongTheirLongerAxis) {
+    plataforma::SuperficieGravacao estreita(100, 100);
+    superficieDesenho = &estreita;
+    desenharLinhaTela(-50, 10, 0, 50, 10, 0);
+    desenharLinhaTela(-50, 10, 0, -5, 12, 0);      // both left: nothing
+    desenharLinhaTela(-20, -10, 0, 120, 60, 0);    // across a corner: x clipped only
+    desenharLinhaTela(30, -50, 0, 40, 150, 0);     // steep: y clipped
+    const auto linhas = estreita.linhas();
+    ASSERT_EQ(linhas.size(), 3u);
+    EXPECT_EQ(std::tie(linhas[0].x1, linhas[0].y1, linhas[0].x2, linhas[0].y2), std::make_tuple(0, 10, 50, 10));
+    EXPECT_EQ(std::tie(linhas[1].x1, linhas[1].y1, linhas[1].x2, linhas[1].y2), std::make_tuple(0, 0, 100, 50));
+    EXPECT_EQ(std::tie(linhas[2].x1, linhas[2].y1, linhas[2].x2, linhas[2].y2), std::make_tuple(32, 0, 37, 100));
+}
+
+TEST_F(VistaTeste, PenWidthIsKeptWithinOneToFive) {
+    for (const auto& [pedida, aplicada] : {std::pair{9, 5}, {0, 1}, {-3, 1}, {3, 3}}) {
+        larguraCaneta = pedida;
+        corCaneta = 0x123456;
+        estiloCaneta = 2;
+        modoCaneta = plataforma::modoXor;
+        aplicarCaneta(1);
+        EXPECT_EQ(superficie.caneta(), (plataforma::Caneta{plataforma::modoXor, aplicada, 2, 0x123456}));
+    }
+}
+
+TEST_F(VistaTeste, ExtentsPassGrowsTheBoxInViewOrientation) {
+    Vista& v = vistas[0];
+    v.xMin = v.yMin = 999999;
+    v.xMax = v.yMax = -999999;
+    calculandoLimites = -1;
+    desenharSegmento(10, 20, 0, -30, 5, 0);
+    desenharArco(100, 0, 0, 10, 0, pi / 2);
+    desenharPonto(0, -40, 0, 2);
+    calculandoLimites = 0;
+    EXPECT_TRUE(superficie.primitivas().empty());
+    EXPECT_DOUBLE_EQ(v.xMin, -30);
+    EXPECT_DOUBLE_EQ(v.xMax, 110);
+    EXPECT_DOUBLE_EQ(v.yMin, -40);
+    EXPECT_DOUBLE_EQ(v.yMax, 20);
+}
+
+TEST_F(VistaTeste, ZoomToExtentsOfEmptyDrawingOnePointAndAWideWindow) {
+    enquadrarTudo();
+    EXPECT_FLOAT_EQ(vistas[0].altura, 288);
+    EXPECT_EQ(vistas[0].centroX, 0);
+    // One point: a box of no size, hence the default view.
+    documentoAtual.tabelaPontos.resize(2);
+    Elemento& p = documentoAtual.tabelaPontos[1];
+    p.tipo = tipoPonto, p.numero = 1, p.x = 30, p.y = 40, p.nome = "P1";
+    documentoAtual.numPontos = 1;
+    documentoAtual.layersUsados = 1;
+    enquadrarTudo();
+    EXPECT_FLOAT_EQ(vistas[0].altura, 240);
+    EXPECT_EQ(vistas[0].centroX, 0);
+    EXPECT_DOUBLE_EQ(vistas[0].limiteXMin, 30);
+    // A window four times as wide as high on 4:3: height = width * 3/4 * 1.2.
+    ampliarJanela(0, 0, 400, 100);
+    EXPECT_FLOAT_EQ(vistas[0].altura, 360);
+    EXPECT_FLOAT_EQ(vistas[0].centroX, 200);
+    EXPECT_FLOAT_EQ(vistas[0].centroY, 50);
+}
+
+TEST_F(VistaTeste, FramingAnElementZoomsOntoItOrCentresOnAPoint) {
+    Elemento reta;
+    reta.tipo = tipoReta, reta.x = 0, reta.y = 1, reta.raio = 0, reta.inicio = 0, reta.fim = 100;
+    enquadrarElemento(reta);
+    // Box 0..100 by 0: widened by half on each side to 200 wide, 150 high on 4:3, x 1.2.
+    EXPECT_FLOAT_EQ(vistas[0].altura, 180);
+    EXPECT_FLOAT_EQ(vistas[0].centroX, 50);
+    EXPECT_EQ(calculandoLimites, 0);
+    Elemento ponto;
+    ponto.tipo = tipoPonto, ponto.x = -30, ponto.y = 7;
+    enquadrarElemento(ponto);
+    EXPECT_FLOAT_EQ(vistas[0].altura, 180);
+    EXPECT_FLOAT_EQ(vistas[0].centroX, -30);
+    EXPECT_FLOAT_EQ(vistas[0].centroY, 7);
+}
+
+TEST_F(VistaTeste, FivePreviousViewsCycleBackToTheNewest) {
+    for (int k = 1; k <= 6; ++k) {
+        vistas[0].centroX = static_cast<float>(k);
+        empilharVista();
+    }
+    std::vector<float> vistos;
+    for (int k = 0; k < 5; ++k) {
+        voltarVista();
+        vistos.push_back(vistas[0].centroX);
+    }
+    EXPECT_EQ(vistos, (std::vector<float>{5, 4, 3, 2, 6}));
+}
+
+TEST_F(VistaTeste, ScreenOnlyMarksAreDrawnWithAutoRedrawOff) {
+    realceAtivo = 1;
+    perfilRealcado = Perfil{};
+    perfilRealcado.numElementos = 1;
+    Elemento l;
+    l.tipo = tipoReta, l.x = 0, l.y = 1, l.raio = 0, l.inicio = 0, l.fim = 10;
+    perfilRealcado.elementos = {l};
+    atualizarTela();
+    realceAtivo = 0;
+    const auto& p = superficie.primitivas();
+    ASSERT_GE(p.size(), 2u);
+    EXPECT_EQ(p.front().tipo, plataforma::SuperficieGravacao::Tipo::atualizar);
+    bool algumaLinha = false;
+    for (const auto& primitiva : p)
+        if (primitiva.tipo == plataforma::SuperficieGravacao::Tipo::linha) {
+            algumaLinha = true;
+            EXPECT_FALSE(primitiva.persistente);
+        }
+    EXPECT_TRUE(algumaLinha);
+    EXPECT_TRUE(superficie.autoRedraw());
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// The sketch's answers to the hooks of the subsystems below it.
+#include "view/ligacoes_esboco.h"
+
+#include "geometry/instrucoes_geometria.h"
+#include "geometry/nucleo_perfis.h"
+#include "geometry/servicos_geometria.h"
+#include "language/provisorios.h"
+#include "texts/documento.h"
+#include "view/camadas_esboco.h"
+#include "view/caneta.h"
+#include "view/desenho.h"
+#include "view/redesenho.h"
+#include "view/transformacoes.h"
+#include "view/vistas.h"
+#include "view/zoom.h"
+
+namespace {
+
+class EsbocoDaVista : public servicosGeometria::Esboco {
+public:
+    void desenharElemento(const Elemento& elemento, int32_t cor) override { ::desenharElemento(elemento, cor); }
+    void desenharPerfil(int32_t numero) override {
+        const Documento& d = documentoAtual;
+        if (numero < 1 || numero >= static_cast<int32_t>(d.tabelaPerfis.size())) return;
+        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(numero)];
+        corCaneta = p.cor;
+        ::desenharPerfil(p);
+    }
+    void desenharConjunto(int32_t numero) override { ::desenharConjunto(numero); }
+    // Dimensions are drawn by the annotations, which are not built.
+    void desenharCota(int32_t) override {}
+    void iniciarLimites() override {
+        Vista& v = vistaEmUso();
+        v.xMin = v.yMin = 999999;
+        v.xMax = v.yMax = -999999;
+    }
+    void definirCalculandoLimites(bool calculando) override { calculandoLimites = calculando ? -1 : 0; }
+    void obterLimites(double& xMin, double& yMin, double& xMax, double& yMax) const override {
+        const Vista& v = vistaEmUso();
+        xMin = v.xMin, yMin = v.yMin, xMax = v.xMax, yMax = v.yMax;
+    }
+    void ampliarJanela(double x1, double y1, double x2, double y2) override { ::ampliarJanela(x1, y1, x2, y2); }
+};
+
+EsbocoDaVista esbocoDaVista;
+
+}  // namespace
+
+void ligarEsboco() {
+    servicosEsboco::redesenhar = [] { redesenhar(); };
+    servicosEsboco::atualizarSuperficie = [] {
+        if (superficieDesenho) superficieDesenho->atualizar();
+    };
+    servicosEsboco::atualizarArvoreLayers = [](int32_t layer) { atualizarArvoreLayers(layer); };
+    servicosInstrucoes::redesenhar = [] { redesenhar(); };
+    servicosGeometria::esboco = &esbocoDaVista;
+    servicosNucleoPerfis::comprimentoDePixels = [](int32_t pixels) { return converterPixelsParaComprimento(pixels); };
+    servicosNucleoPerfis::pontoVisivelNoDesenho = [](const Elemento& ponto) {
+        if (!superficieDesenho) return false;
+        double x, y, z;
+        rotacionarParaVista(ponto.x, ponto.y, 0, x, y, z, 1);
+        const int32_t px = converterXParaTela(x), py = converterYParaTela(y);
+        return px >= 0 && py >= 0 && px < superficieDesenho->largura() && py < superficieDesenho->altura();
+    };
+}
