@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/arquivos.h"
-#include "texts/ambiente.h"
+#include "app/ambiente.h"
 
 namespace {
 constexpr size_t maximoRecentes = 8;

@@ -8,7 +8,7 @@
 #include "platform/arquivos.h"
 #include "platform/inicio_programa.h"
 #include "texts/ini_sistema.h"
-#include "texts/inicializacao.h"
+#include "wiring/inicializacao.h"
 #include "texts/listas.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "editor/editor_programa.h"
 #include "platform/aplicacao.h"
 #include "platform/roteiro.h"
-#include "texts/inicializacao.h"
+#include "wiring/inicializacao.h"
 
 namespace ambiente_bench {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <cmath>
 
-#include "geometry/elemento.h"
+#include "model/elemento.h"
 
 // A line from (x1, y1) to (x2, y2).
 inline Elemento retaBench(double x1, double y1, double x2, double y2) {

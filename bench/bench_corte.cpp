@@ -14,8 +14,8 @@
 #include "technology/estado_cl.h"
 #include "technology/executor_tecnologia.h"
 #include "technology/interpretador_cl.h"
-#include "texts/documento.h"
-#include "texts/nova_sessao.h"
+#include "model/documento.h"
+#include "wiring/nova_sessao.h"
 
 namespace {
 

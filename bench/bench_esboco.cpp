@@ -6,13 +6,13 @@
 #include <random>
 
 #include "platform/aplicacao.h"
-#include "geometry/nucleo_construcoes.h"
+#include "geometry/nucleo/nucleo_construcoes.h"
 #include "platform/superficie.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 #include "view/caneta.h"
 #include "view/exibicao.h"
 #include "view/redesenho.h"
-#include "view/vistas.h"
+#include "model/vistas.h"
 #include "view/zoom.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "ambiente_bench.h"
-#include "language/execucao_programa.h"
+#include "editor/execucao_programa.h"
 #include "language/interpretador.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 #include "texts/erros.h"
-#include "texts/nova_sessao.h"
+#include "wiring/nova_sessao.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "bench/ambiente_bench.h"
-#include "language/execucao_programa.h"
-#include "texts/documento.h"
+#include "editor/execucao_programa.h"
+#include "model/documento.h"
 
 namespace {
 

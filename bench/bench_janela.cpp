@@ -13,7 +13,7 @@
 #include "app/janela_tramela.h"
 #include "bench/ambiente_bench.h"
 #include "platform/aplicacao.h"
-#include "texts/inicializacao.h"
+#include "wiring/inicializacao.h"
 
 namespace {
 

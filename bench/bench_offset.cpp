@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "apoio_bench.h"
-#include "profiles/offset.h"
+#include "profiles/instrucoes/offset.h"
 
 namespace {
 

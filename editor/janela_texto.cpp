@@ -3,7 +3,7 @@
 
 #include "geometry/formatacao.h"
 #include "platform/caixas.h"
-#include "settings/parametros_sistema.h"
+#include "model/parametros_sistema.h"
 #include "platform/roteiro.h"
 #include "texts/erros.h"
 #include "texts/listas.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "geometry/formatacao.h"
-#include "geometry/variaveis.h"
+#include "language/variaveis.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
 #include "language/utilitarios_linha.h"

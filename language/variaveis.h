@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/variavel.h"
+#include "model/variavel.h"
 
 // The variable called `nome` (names compare exactly, as typed): the first
 // entry 1..numVariaveis that holds it, or nullptr. Constant time on average.

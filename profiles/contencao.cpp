@@ -5,9 +5,9 @@
 #include <cmath>
 #include <utility>
 
-#include "geometry/angulos.h"
-#include "geometry/nucleo.h"
-#include "geometry/nucleo_perfis.h"
+#include "model/angulos.h"
+#include "geometry/nucleo/nucleo.h"
+#include "geometry/nucleo/nucleo_perfis.h"
 #include "profiles/perfis.h"
 #include "profiles/poligonos.h"
 

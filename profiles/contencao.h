@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "geometry/elemento.h"
-#include "profiles/pecas.h"
-#include "profiles/perfil.h"
+#include "model/elemento.h"
+#include "profiles/instrucoes/pecas.h"
+#include "model/perfil.h"
 
 // Appends the crossings of the two profiles to `cruzamentos` (ordered along
 // the first profile, element by element; tangencies give none) and raises

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/nucleo.h"
+#include "geometry/nucleo/nucleo.h"
 #include "profiles/perfis.h"
 
 namespace {

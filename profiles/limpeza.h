@@ -1,7 +1,7 @@
 // Clean-up of profile records before they are combined, offset or stored:
 // points, corner marker arcs and overlapping duplicates removed.
 #pragma once
-#include "profiles/perfil.h"
+#include "model/perfil.h"
 
 // The radius of the marker arcs the offset puts at convex corners before
 // offsetting (signed by the offset side).

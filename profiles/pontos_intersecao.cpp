@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "geometry/nucleo.h"
-#include "profiles/comando_pf.h"
+#include "geometry/nucleo/nucleo.h"
+#include "profiles/instrucoes/comando_pf.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "geometry/elemento.h"
+#include "model/elemento.h"
 
 // The meeting points of a and b (points, lines, circles or arcs) as point
 // records named "(i0,A,B)", "(t0,A,B)", "(t1,A,B)", "(s1,A,B)" and "(s2,...)";

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "editor/arquivos_sistema.h"
-#include "geometry/elemento.h"
+#include "model/elemento.h"
 #include "geometry/formatacao.h"
 #include "platform/arquivos.h"
-#include "profiles/comando_pf.h"
+#include "profiles/instrucoes/comando_pf.h"
 #include "settings/gravacao.h"
-#include "settings/parametros_sistema.h"
+#include "model/parametros_sistema.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"

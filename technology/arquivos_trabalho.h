@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "profiles/perfil.h"
+#include "model/perfil.h"
 
 // The four 16-character fields of the text work files: the number's text,
 // left-aligned, blank-padded and cut to 16 characters.

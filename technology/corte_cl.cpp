@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/nucleo_pontos.h"
+#include "geometry/nucleo/nucleo_pontos.h"
 #include "language/interpretador.h"
 #include "language/parametros.h"
-#include "geometry/angulos.h"
+#include "model/angulos.h"
 #include "platform/arquivos_numerados.h"
 #include "technology/arquivos_trabalho.h"
 #include "technology/estado_cl.h"

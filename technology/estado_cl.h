@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "profiles/perfil.h"
+#include "model/perfil.h"
 
 // Fixed numbers of the work files opened by the set-up.
 inline constexpr int32_t arquivoPRF3 = 2;

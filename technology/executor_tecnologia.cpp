@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "geometry/formatacao.h"
-#include "language/celulas_palavras.h"
+#include "language/vocabulary/celulas_palavras.h"
 #include "language/despacho.h"
 #include "language/interpretador.h"
-#include "language/palavras_chave.h"
+#include "language/vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 #include "language/sistema.h"
 #include "technology/estado_cl.h"
 #include "technology/interpretador_cl.h"
 #include "technology/mensagens_tecnologia.h"
-#include "technology/palavras_tecnologia.h"
+#include "language/vocabulary/palavras_tecnologia.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 

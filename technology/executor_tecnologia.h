@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "language/token.h"
+#include "language/vocabulary/token.h"
 
 // Number of CL statements run since the last work-file set-up.
 extern int32_t instrucoesCLExecutadas;

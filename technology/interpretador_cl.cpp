@@ -13,7 +13,7 @@
 #include "technology/estado_cl.h"
 #include "technology/executor_tecnologia.h"
 #include "technology/mensagens_tecnologia.h"
-#include "technology/palavras_tecnologia.h"
+#include "language/vocabulary/palavras_tecnologia.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "language/token.h"
+#include "language/vocabulary/token.h"
 
 // OPAG n [, P point] [, A degrees]: every object of layer n is moved so that
 // the point goes to the origin, then turned by the angle about it; then zoom

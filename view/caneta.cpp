@@ -5,13 +5,13 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/angulos.h"
-#include "language/execucao_programa.h"
+#include "model/angulos.h"
+#include "editor/execucao_programa.h"
 #include "platform/aplicacao.h"
-#include "settings/parametros_sistema.h"
+#include "model/parametros_sistema.h"
 #include "view/exibicao.h"
 #include "view/transformacoes.h"
-#include "view/vistas.h"
+#include "model/vistas.h"
 
 int32_t modoCaneta = plataforma::modoCopiar;
 int32_t larguraCaneta = 1;

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "geometry/elemento.h"
+#include "model/elemento.h"
 #include "platform/superficie.h"
 
 // Pen globals: set them, then call `aplicarCaneta`. `modoCaneta` 13 copy,

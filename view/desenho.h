@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "geometry/elemento.h"
-#include "profiles/perfil.h"
+#include "model/elemento.h"
+#include "model/perfil.h"
 #include "technology/estado_cl.h"
 
 // The sheet outlines `contornosChapa` (technology/estado_cl.h): 0 the frame

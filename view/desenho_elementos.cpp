@@ -4,23 +4,23 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/angulos.h"
-#include "geometry/nucleo_intersecoes.h"
-#include "geometry/nucleo_construcoes.h"
-#include "geometry/nucleo_perfis.h"
-#include "geometry/tolerancias.h"
-#include "language/execucao_programa.h"
+#include "model/angulos.h"
+#include "geometry/nucleo/nucleo_intersecoes.h"
+#include "geometry/nucleo/nucleo_construcoes.h"
+#include "geometry/nucleo/nucleo_perfis.h"
+#include "geometry/nucleo/tolerancias.h"
+#include "editor/execucao_programa.h"
 #include "language/interpretador.h"
 #include "platform/aplicacao.h"
-#include "settings/parametros_sistema.h"
-#include "texts/documento.h"
+#include "model/parametros_sistema.h"
+#include "model/documento.h"
 #include "view/caneta.h"
 #include "view/desenho.h"
 #include "view/exibicao.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
 #include "view/visibilidade.h"
-#include "view/vistas.h"
+#include "model/vistas.h"
 #include "view/zoom.h"
 
 namespace {

@@ -5,18 +5,18 @@
 #include <random>
 #include <string>
 
-#include "geometry/angulos.h"
-#include "geometry/nucleo_perfis.h"
+#include "model/angulos.h"
+#include "geometry/nucleo/nucleo_perfis.h"
 #include "language/interpretador.h"
-#include "settings/parametros_sistema.h"
-#include "texts/documento.h"
+#include "model/parametros_sistema.h"
+#include "model/documento.h"
 #include "view/caneta.h"
 #include "view/desenho.h"
 #include "view/exibicao.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
 #include "view/visibilidade.h"
-#include "view/vistas.h"
+#include "model/vistas.h"
 
 double zTopoChapa = 0;
 

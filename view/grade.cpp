@@ -5,16 +5,16 @@
 #include <string>
 
 #include "geometry/formatacao.h"
-#include "language/execucao_programa.h"
+#include "editor/execucao_programa.h"
 
-#include "geometry/angulos.h"
-#include "settings/parametros_sistema.h"
+#include "model/angulos.h"
+#include "model/parametros_sistema.h"
 #include "view/caneta.h"
 #include "view/desenho.h"
 #include "view/exibicao.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
-#include "view/vistas.h"
+#include "model/vistas.h"
 
 int16_t desenhandoDetalhes = 0;
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "texts/documento.h"
+#include "model/documento.h"
 
 // Axes with ticks (button "Axis") and, with button "Grid" and both grid steps
 // non-zero, grid lines every step with every tenth (fourth in inches) one in

@@ -1,17 +1,17 @@
 // The sketch's answers to the hooks of the subsystems below it.
 #include "view/ligacoes_esboco.h"
 
-#include "geometry/instrucoes_geometria.h"
-#include "geometry/nucleo_perfis.h"
+#include "geometry/instrucoes/instrucoes_geometria.h"
+#include "geometry/nucleo/nucleo_perfis.h"
 #include "geometry/servicos_geometria.h"
 #include "language/provisorios.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 #include "view/camadas_esboco.h"
 #include "view/caneta.h"
 #include "view/desenho.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
-#include "view/vistas.h"
+#include "model/vistas.h"
 #include "view/zoom.h"
 
 namespace {

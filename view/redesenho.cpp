@@ -4,19 +4,19 @@
 
 #include <string>
 
-#include "language/execucao_programa.h"
+#include "editor/execucao_programa.h"
 #include "language/interpretador.h"
 #include "platform/aplicacao.h"
-#include "settings/parametros_sistema.h"
-#include "texts/documento.h"
+#include "model/parametros_sistema.h"
+#include "model/documento.h"
 #include "view/caneta.h"
 #include "view/desenho.h"
 #include "view/exibicao.h"
 #include "view/grade.h"
 #include "view/transformacoes.h"
 #include "view/visibilidade.h"
-#include "view/vistas.h"
-#include "geometry/nucleo_perfis.h"
+#include "model/vistas.h"
+#include "geometry/nucleo/nucleo_perfis.h"
 
 int16_t desenhandoLayerAtual = -1;
 int32_t realceAtivo = 0;

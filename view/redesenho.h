@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "geometry/elemento.h"
-#include "profiles/perfil.h"
+#include "model/elemento.h"
+#include "model/perfil.h"
 
 // The layer pass of `desenharGeometria`: 0 the other layers, -1 the current
 // one (and -1 after a complete redraw).

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "geometry/angulos.h"
-#include "texts/documento.h"
+#include "model/angulos.h"
+#include "model/documento.h"
 #include "view/caneta.h"
 #include "view/exibicao.h"
-#include "view/vistas.h"
+#include "model/vistas.h"
 
 double anguloImagemFundo = 0;
 double toleranciaSelecao = 0;

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "geometry/elemento.h"
+#include "model/elemento.h"
 
 // The angle of the background picture (radians, 0 after every new-session
 // reset); subtracted from every view rotation. Written by the picture angle

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "geometry/arvore_elementos.h"
-#include "geometry/nucleo_projecoes.h"
-#include "language/celulas_palavras.h"
-#include "language/palavras_chave.h"
-#include "texts/documento.h"
+#include "geometry/nucleo/nucleo_projecoes.h"
+#include "language/vocabulary/celulas_palavras.h"
+#include "language/vocabulary/palavras_chave.h"
+#include "model/documento.h"
 #include "view/exibicao.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "geometry/conjunto.h"
-#include "geometry/elemento.h"
-#include "language/token.h"
-#include "profiles/perfil.h"
+#include "model/conjunto.h"
+#include "model/elemento.h"
+#include "language/vocabulary/token.h"
+#include "model/perfil.h"
 
 // -1 while a sketch tool runs its own pick loop. Written by the pick request.
 extern int16_t selecaoDeFerramenta;

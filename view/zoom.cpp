@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "language/execucao_programa.h"
+#include "editor/execucao_programa.h"
 #include "language/interpretador.h"
 #include "view/caneta.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
-#include "view/vistas.h"
+#include "model/vistas.h"
 
 void ampliarJanela(double x1, double y1, double x2, double y2) {
     double dy = std::fabs(y2 - y1), dx = std::fabs(x2 - x1);

@@ -4,7 +4,7 @@
 #include "editor/janela_texto.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
-#include "settings/parametros_sistema.h"
+#include "model/parametros_sistema.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "apoio_perfis.h"
-#include "geometry/angulos.h"
-#include "geometry/nucleo.h"
-#include "geometry/nucleo_perfis.h"
-#include "profiles/comando_pf.h"
+#include "model/angulos.h"
+#include "geometry/nucleo/nucleo.h"
+#include "geometry/nucleo/nucleo_perfis.h"
+#include "profiles/instrucoes/comando_pf.h"
 #include "profiles/contencao.h"
 #include "profiles/limpeza.h"
 #include "profiles/pontos_intersecao.h"

@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "apoio_perfis.h"
-#include "geometry/angulos.h"
-#include "geometry/nucleo.h"
-#include "geometry/nucleo_perfis.h"
+#include "model/angulos.h"
+#include "geometry/nucleo/nucleo.h"
+#include "geometry/nucleo/nucleo_perfis.h"
 #include "language/interrupcao.h"
 #include "language/interpretador.h"
 #include "platform/caixas.h"
 #include "platform/teclado.h"
 #include "profiles/limpeza.h"
-#include "profiles/offset.h"
+#include "profiles/instrucoes/offset.h"
 
 using plataforma::roteiro::responderCaixa;
 

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "language/execucao_programa.h"
+#include "editor/execucao_programa.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"

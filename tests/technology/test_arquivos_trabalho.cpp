@@ -7,11 +7,11 @@
 #include "apoio_tecnologia.h"
 #include "platform/arquivos.h"
 #include "profiles/perfis.h"
-#include "settings/parametros_sistema.h"
+#include "model/parametros_sistema.h"
 #include "technology/arquivos_trabalho.h"
 #include "technology/executor_tecnologia.h"
-#include "texts/documento.h"
-#include "texts/nova_sessao.h"
+#include "model/documento.h"
+#include "wiring/nova_sessao.h"
 
 using apoio::campo;
 

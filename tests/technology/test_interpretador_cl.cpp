@@ -7,15 +7,15 @@
 
 #include "apoio_tecnologia.h"
 #include "geometry/elementos.h"
-#include "geometry/nucleo_perfis.h"
+#include "geometry/nucleo/nucleo_perfis.h"
 #include "profiles/perfis.h"
-#include "settings/parametros_sistema.h"
+#include "model/parametros_sistema.h"
 #include "technology/arquivos_trabalho.h"
 #include "technology/executor_tecnologia.h"
 #include "language/linha.h"
 #include "platform/arquivos.h"
-#include "texts/documento.h"
-#include "texts/nova_sessao.h"
+#include "model/documento.h"
+#include "wiring/nova_sessao.h"
 
 using apoio::bytes;
 using apoio::campo;

@@ -4,16 +4,16 @@
 
 #include <cmath>
 
-#include "geometry/nucleo_construcoes.h"
+#include "geometry/nucleo/nucleo_construcoes.h"
 #include "platform/superficie.h"
-#include "settings/parametros_sistema.h"
-#include "texts/documento.h"
+#include "model/parametros_sistema.h"
+#include "model/documento.h"
 #include "view/caneta.h"
 #include "view/desenho.h"
 #include "view/exibicao.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
-#include "view/vistas.h"
+#include "model/vistas.h"
 
 namespace {
 

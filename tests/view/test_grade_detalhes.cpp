@@ -8,16 +8,16 @@
 
 #include "language/interpretador.h"
 #include "platform/superficie.h"
-#include "settings/parametros_sistema.h"
+#include "model/parametros_sistema.h"
 #include "support/sistema_teste.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 #include "view/caneta.h"
 #include "view/desenho.h"
 #include "view/exibicao.h"
 #include "view/grade.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
-#include "view/vistas.h"
+#include "model/vistas.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include "language/interpretador.h"
 #include "platform/superficie.h"
 #include "support/sistema_teste.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 #include "view/caneta.h"
 #include "view/desenho.h"
 #include "view/exibicao.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
-#include "view/vistas.h"
+#include "model/vistas.h"
 #include "view/zoom.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "view/desenho.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
-#include "view/vistas.h"
+#include "model/vistas.h"
 #include "view/zoom.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 
 namespace {
 

@@ -1,28 +1,28 @@
 // The OFFSET form of the PF statement, the AJUSTAR statement, and the
 // connections of the profile operations at start-up.
-#include "profiles/operacoes_perfis.h"
+#include "profiles/instrucoes/operacoes_perfis.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "geometry/nucleo.h"
-#include "geometry/nucleo_perfis.h"
-#include "language/celulas_palavras.h"
+#include "geometry/nucleo/nucleo.h"
+#include "geometry/nucleo/nucleo_perfis.h"
+#include "language/vocabulary/celulas_palavras.h"
 #include "language/consultas_geometricas.h"
 #include "language/despacho.h"
 #include "language/interrupcao.h"
-#include "language/palavras_chave.h"
+#include "language/vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 #include "profiles/ajuste_arcos.h"
-#include "profiles/comando_pf.h"
+#include "profiles/instrucoes/comando_pf.h"
 #include "profiles/contencao.h"
 #include "profiles/limpeza.h"
 #include "profiles/niveis_contornos.h"
-#include "profiles/offset.h"
+#include "profiles/instrucoes/offset.h"
 #include "profiles/perfis.h"
 #include "profiles/pontos_intersecao.h"
-#include "texts/documento.h"
+#include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 

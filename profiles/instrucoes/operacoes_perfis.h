@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "language/token.h"
+#include "language/vocabulary/token.h"
 
 // AJUSTAR / ADJUST, PF n: chains profile n, re-fits its tangent arcs and
 // stores it again (its box, polygon and work-file record follow). 0 on

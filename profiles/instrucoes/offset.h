@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "geometry/elemento.h"
-#include "language/token.h"
-#include "profiles/perfil.h"
+#include "model/elemento.h"
+#include "language/vocabulary/token.h"
+#include "model/perfil.h"
 
 // The most elements an offset takes: the work grows with them and every
 // piece is kept in memory several times over.

@@ -1,7 +1,7 @@
 // The profile offset: preparation and validation, corner arcs, trimming of
 // the raw parallels, the clearance test and the sharp-corner form; the corner
 // loops and junction arcs of contours prepared for cutting.
-#include "profiles/offset.h"
+#include "profiles/instrucoes/offset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/angulos.h"
-#include "geometry/nucleo.h"
-#include "geometry/nucleo_perfis.h"
+#include "model/angulos.h"
+#include "geometry/nucleo/nucleo.h"
+#include "geometry/nucleo/nucleo_perfis.h"
 #include "language/interrupcao.h"
-#include "profiles/formas_padrao.h"
+#include "profiles/instrucoes/formas_padrao.h"
 #include "profiles/limpeza.h"
 #include "profiles/perfis.h"
 
