@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/elemento.h"
-#include "profiles/instrucoes/pecas.h"
+#include "model/peca.h"
 #include "model/perfil.h"
 
 // Appends the crossings of the two profiles to `cruzamentos` (ordered along
