@@ -6,7 +6,7 @@
 #include <string>
 
 #include "geometry/nucleo/nucleo.h"
-#include "profiles/instrucoes/comando_pf.h"
+#include "geometry/nucleo/tolerancias.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// The kernel's tolerance globals (declared in geometry/tolerancias.h).
+// The tolerance globals of the kernel and of the profiles' element walk.
 #include "geometry/nucleo/tolerancias.h"
 
 double toleranciaCalculo = 0.0001;
+double toleranciaSistema = 0.01;

@@ -1,5 +1,5 @@
-// The two tolerances of the geometric kernel: the fixed calculation tolerance
-// and the geometric tolerance of the settings.
+// The tolerances of the geometric kernel: the fixed calculation tolerance,
+// the geometric tolerance of the settings and the profiles' walk tolerance.
 #pragma once
 
 #include "model/parametros_sistema.h"
@@ -15,3 +15,8 @@ extern double toleranciaCalculo;
 // it keeps its value across new-session resets. It is the settings record's
 // field, named here as the kernel reads it.
 inline double& toleranciaGeometrica = parametrosSistema.toleranciaGeometrica;
+
+// The tolerance of the element-list walk of profiles (intersections,
+// meeting points and coincidences). A system setting; 0.01 until the
+// settings write it. Never reset.
+extern double toleranciaSistema;

@@ -28,8 +28,6 @@
 #include "texts/erros.h"
 #include "texts/texto.h"
 
-double toleranciaSistema = 0.01;
-
 namespace servicosComandoPF {
 FormaPF executarFormaPadrao, executarOffsetPerfis, executarBooleanaPerfis, inverterPerfis;
 FormaPF definirAtributosHachura, arredondarCantosPerfil, refletirPerfilXY, executarEntradasPerfil;

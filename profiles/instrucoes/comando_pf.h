@@ -5,12 +5,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "geometry/nucleo/tolerancias.h"
 #include "language/vocabulary/token.h"
 #include "model/perfil.h"
-
-// The tolerance of the element-list walk (intersections and coincidences).
-// A system setting; 0.01 until the settings write it. Never reset.
-extern double toleranciaSistema;
 
 // The statement handler of PF and INV: 0 for success, otherwise the failing
 // form's result. The word alone does nothing and succeeds.
