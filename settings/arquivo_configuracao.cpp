@@ -8,7 +8,6 @@
 #include <functional>
 #include <vector>
 
-#include "editor/arquivos_sistema.h"
 #include "model/elemento.h"
 #include "geometry/formatacao.h"
 #include "platform/arquivos.h"
@@ -118,7 +117,7 @@ std::string textoOuPadrao(double valor, const char* mascara, const char* padrao)
 bool lerPasta(const std::string& valor, std::string& pasta) {
     std::string caminho = valor;
     // A folder that does not exist (any more) leaves the setting, silently.
-    if (!frmFiles().existeDiretorio(caminho, false)) return true;
+    if (!existeDiretorioSistema(caminho)) return true;
     if (caminho.size() > 1 && (caminho.back() == '\\' || caminho.back() == '/')) caminho.pop_back();
     pasta = caminho;
     return true;
