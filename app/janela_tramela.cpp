@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <memory>
 
 #include "app/janela_principal.h"
@@ -35,6 +36,10 @@
 #include "texts/ini_sistema.h"
 #include "texts/mensagens_editor.h"
 #include "texts/texto.h"
+#include "view/caneta.h"
+#include "view/redesenho.h"
+#include "view/transformacoes.h"
+#include "view/zoom.h"
 
 std::string leitorManuais = "/usr/bin/xdg-open";
 
@@ -113,6 +118,9 @@ void destruirJanelaTramela() {
     tramela().montarTreeView = nullptr;
     tramela().aoMudarEstado = nullptr;
     ligacaoComandos = LigacaoComandos{};
+    // The sketch draws nowhere once its surface goes with the window.
+    if (superficieDesenho && superficieDesenho == instancia()->superficieEsboco()) superficieDesenho = nullptr;
+    instancia()->janela.superficie().mostrarSuperficie(nullptr);
     instancia().reset();
 }
 
@@ -151,6 +159,12 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
     janela.aoAbrirMenu = [this](int) { esconderBarraAtual(); };
     janela.aoPedirFechar = [this] { fimClick(); };
     janela.aoRedimensionar = [this] { formResize(); };
+    plataforma::SuperficieImagem& area = janela.superficie();
+    area.aoRedimensionar = [this](int largura, int altura) { redimensionarEsboco(largura, altura); };
+    area.aoMouse = [this](plataforma::SuperficieImagem::EventoMouse evento, int botao, int, double x, double y) {
+        mouseEsboco(evento, botao, x, y);
+    };
+    area.aoRoda = [this](double passos, int, double x, double y) { rodaEsboco(passos, x, y); };
 
     plataforma::VistaArvore& arvore = janela.arvore();
     arvore.aoMarcar = [this](int no) { treeNodeCheck(no); };
@@ -324,6 +338,9 @@ void JanelaTramela::definirEstadoBotoesConfig() {
 // ---------------------------------------------------------------- start-up
 
 void JanelaTramela::prepararVisual(const std::string& linhaComando) {
+    // The sketch draws on the drawing area from here on.
+    prepararSuperficieEsboco(janela.superficie().largura(), janela.superficie().altura());
+    superficieDesenho = superficieEsboco_.get();
     inicializarSistema();
     janela.superficie().definirCorFundo(parametrosSistema.coresSistema[0]);
     atualizarTitulo();
@@ -539,7 +556,10 @@ void JanelaTramela::formResize() {
             tb(k).mover(2, grupos.topoBotao(i) - grupos.topoBotao(1));
             tb(k).definirVisivel(false);
         }
+        // The sketch goes back to its starting window.
+        ampliarJanela(-160, -120, 160, 120);
         mostrarTree(0);
+        if (superficieDesenho && superficieDesenho == superficieEsboco_.get()) redesenhar();
     }
 }
 
@@ -853,10 +873,51 @@ void JanelaTramela::txtTecladoKeyDown(int codigo) {
 // ---------------------------------------------------------------- drawing area
 
 void JanelaTramela::redesenharEsboco() {
-    // The sketch draws the document on this surface once its redraw is
-    // connected here; until then the area shows the sketch's back colour.
-    janela.superficie().definirCorFundo(parametrosSistema.coresSistema[0]);
+    plataforma::SuperficieImagem& area = janela.superficie();
+    area.definirCorFundo(parametrosSistema.coresSistema[0]);
+    prepararSuperficieEsboco(area.largura(), area.altura());
+    if (!superficieDesenho) superficieDesenho = superficieEsboco_.get();
+    redesenhar();
     janela.arvore().atualizar();
+}
+
+bool JanelaTramela::prepararSuperficieEsboco(int largura, int altura) {
+    // A surface is never empty, so that the view always has proportions.
+    largura = std::max(largura, 1);
+    altura = std::max(altura, 1);
+    if (superficieEsboco_ && superficieEsboco_->largura() == largura && superficieEsboco_->altura() == altura)
+        return false;
+    auto nova = std::make_unique<plataforma::SuperficieRaster>(largura, altura);
+    // The new surface takes the old one's place, also as the surface drawn
+    // on, unless another window is drawing elsewhere just now.
+    if (!superficieDesenho || superficieDesenho == superficieEsboco_.get()) superficieDesenho = nova.get();
+    janela.superficie().mostrarSuperficie(nova.get());
+    superficieEsboco_ = std::move(nova);
+    return true;
+}
+
+void JanelaTramela::redimensionarEsboco(int largura, int altura) {
+    if (!prepararSuperficieEsboco(largura, altura)) return;
+    if (superficieDesenho == superficieEsboco_.get()) redesenhar();
+}
+
+void JanelaTramela::mouseEsboco(plataforma::SuperficieImagem::EventoMouse evento, int botao, double x, double y) {
+    using Evento = plataforma::SuperficieImagem::EventoMouse;
+    if (superficieDesenho != superficieEsboco_.get() || !superficieDesenho) return;
+    if (evento == Evento::mover && (botao & 4) && !interpretador.executandoPrograma) {
+        deslocarVistaPixels(x - xMouse_, y - yMouse_);
+        redesenhar();
+    }
+    xMouse_ = x;
+    yMouse_ = y;
+}
+
+void JanelaTramela::rodaEsboco(double passos, double x, double y) {
+    if (superficieDesenho != superficieEsboco_.get() || !superficieDesenho || interpretador.executandoPrograma)
+        return;
+    // Each notch away from the user shows the drawing a quarter larger.
+    ampliarNoPixel(std::pow(0.8, passos), x, y);
+    redesenhar();
 }
 
 void JanelaTramela::atualizarAposComando() {

@@ -37,6 +37,10 @@
 #include "texts/listas.h"
 #include "texts/mensagens_editor.h"
 #include "texts/texto.h"
+#include "settings/parametros_sistema.h"
+#include "view/caneta.h"
+#include "view/transformacoes.h"
+#include "view/vistas.h"
 
 #include <optional>
 
@@ -146,6 +150,79 @@ TEST_F(JanelaTeste, TheShownWindowHoldsTheDrawingAreaAndTheOpenGroupBar) {
     EXPECT_LE(j.tb(1).largura(), j.janela.superficie().largura());
     // The file bar fits in one row.
     EXPECT_EQ(j.tb(11).linhas(), 1);
+}
+
+// The sketch as the drawing area shows it: a colour of the system (red in the
+// low byte) as the captured picture holds it.
+uint32_t corNaCaptura(int32_t cor) {
+    return static_cast<uint32_t>(((cor & 0xFF) << 16) | (cor & 0xFF00) | ((cor >> 16) & 0xFF));
+}
+size_t contarCor(const plataforma::Imagem& imagem, int32_t cor) {
+    size_t n = 0;
+    for (uint32_t p : imagem.pixels)
+        if ((p & 0xFFFFFF) == corNaCaptura(cor)) ++n;
+    return n;
+}
+// True when the colour is within `raio` pixels of the world point on the
+// sketch's surface.
+bool corPerto(plataforma::SuperficieRaster& s, double x, double y, int32_t cor, int raio) {
+    const int px = converterXParaTela(x), py = converterYParaTela(y);
+    for (int dy = -raio; dy <= raio; ++dy)
+        for (int dx = -raio; dx <= raio; ++dx)
+            if (s.corPixel(px + dx, py + dy) == cor) return true;
+    return false;
+}
+
+TEST_F(JanelaTeste, TheExampleIsDrawnInTheDrawingArea) {
+    JanelaTramela& j = iniciar(std::string(ORVANE_EXEMPLOS) + "/flange.kvc");
+    plataforma::processarEventos();
+    plataforma::SuperficieRaster* s = j.superficieEsboco();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(superficieDesenho, s);
+    EXPECT_EQ(s->largura(), j.janela.superficie().largura());
+    EXPECT_EQ(s->altura(), j.janela.superficie().altura());
+    const auto& cores = parametrosSistema.coresSistema;
+    // The window as shown holds the profiles, the grid and the back colour.
+    const plataforma::Imagem imagem = j.janela.capturar();
+    if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR")) j.janela.gravarCaptura(std::string(pasta) + "/flange.png");
+    EXPECT_GT(contarCor(imagem, cores[4]), 400u);
+    EXPECT_GT(contarCor(imagem, cores[6]), 1000u);
+    EXPECT_GT(contarCor(imagem, cores[0]), imagem.pixels.size() / 10);
+    // Where the example puts them: the ring, the bore and a bolt hole, each a
+    // profile; the hole's centre point.
+    for (auto [x, y] : {std::pair{80.0, 0.0}, {-80.0, 0.0}, {0.0, 30.0}, {55.0 + 6.0, 0.0}, {-55.0 - 6.0, 0.0}})
+        EXPECT_TRUE(corPerto(*s, x, y, cores[4], 2)) << x << " " << y;
+    EXPECT_FALSE(corPerto(*s, 40, 40, cores[4], 2));
+    EXPECT_TRUE(corPerto(*s, 55, 0, cores[1], 3));
+}
+
+// The picture follows the view: the wheel zooms about the pointer, which
+// keeps showing the same point; the middle button drags the drawing along.
+TEST_F(JanelaTeste, WheelZoomsAboutThePointerAndTheMiddleButtonPans) {
+    JanelaTramela& j = iniciar(std::string(ORVANE_EXEMPLOS) + "/flange.kvc");
+    plataforma::processarEventos();
+    plataforma::SuperficieRaster& s = *j.superficieEsboco();
+    const int32_t cor = parametrosSistema.coresSistema[4];
+    const int xAnel = converterXParaTela(80), yAnel = converterYParaTela(0);
+    const double alturaAntes = vistaEmUso().altura;
+    j.janela.superficie().aoRoda(1, 0, xAnel, yAnel);
+    EXPECT_NEAR(vistaEmUso().altura, alturaAntes * 0.8, 1e-3);
+    EXPECT_NEAR(converterXParaTela(80), xAnel, 1);
+    EXPECT_NEAR(converterYParaTela(0), yAnel, 1);
+    EXPECT_TRUE(corPerto(s, 80, 0, cor, 2));
+    // Further out the ring has left the same pixel of the bore.
+    EXPECT_GT(std::abs(converterXParaTela(30) - converterXParaTela(0)), 30 / (alturaAntes / s.altura()));
+    using Evento = plataforma::SuperficieImagem::EventoMouse;
+    auto& area = j.janela.superficie();
+    area.aoMouse(Evento::pressionar, 4, 0, 100, 100);
+    area.aoMouse(Evento::mover, 4, 0, 140, 120);
+    area.aoMouse(Evento::soltar, 4, 0, 140, 120);
+    EXPECT_NEAR(converterXParaTela(80), xAnel + 40, 1);
+    EXPECT_NEAR(converterYParaTela(0), yAnel + 20, 1);
+    EXPECT_TRUE(corPerto(s, 80, 0, cor, 2));
+    // A move without the middle button leaves the view.
+    area.aoMouse(Evento::mover, 0, 0, 10, 10);
+    EXPECT_NEAR(converterXParaTela(80), xAnel + 40, 1);
 }
 
 TEST_F(JanelaTeste, QuotedPathWithBlanksLosesItsQuotes) {
@@ -508,6 +585,11 @@ TEST_F(JanelaTeste, KeyboardBoxStoresExactlyTheTypedStatement) {
     EXPECT_EQ(documentoAtual.tabelaPontos[1].x, 10);
     EXPECT_EQ(documentoAtual.tabelaPontos[1].y, 20);
     EXPECT_TRUE(tramela().TreeView1.existe("P1"));
+    // The point is drawn: its mark in the points' colour where it lies.
+    plataforma::processarEventos();
+    ASSERT_NE(j.superficieEsboco(), nullptr);
+    EXPECT_TRUE(corPerto(*j.superficieEsboco(), 10, 20, parametrosSistema.coresSistema[1], 3));
+    EXPECT_GT(contarCor(j.janela.capturar(), parametrosSistema.coresSistema[1]), 0u);
     // A wrong statement shows its error and stores nothing.
     caixa.digitarEConfirmar("P2, X10, QQ");
     EXPECT_EQ(caixa.texto(), "");
