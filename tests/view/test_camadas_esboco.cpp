@@ -111,7 +111,7 @@ TEST_F(CamadasEsboco, InactiveLayersAndUnpickableLayersKeepObjectsOutOfReach) {
     arvore.adicionar("geo", "PF1", "PF1");
     arvore.definirMarcado(arvore.localizar("PF1"), true);
     Perfil pf;
-    pf.nome = "PF1";
+    pf.chave = "PF1";
     pf.layer = 2;
     EXPECT_TRUE(testarPerfilSelecionavel(pf));
 }
