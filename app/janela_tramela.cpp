@@ -37,6 +37,7 @@
 #include "texts/mensagens_editor.h"
 #include "texts/texto.h"
 #include "view/caneta.h"
+#include "view/exibicao.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
 #include "view/zoom.h"
@@ -266,6 +267,7 @@ void JanelaTramela::ligarTabelaComandos() {
             janela.definirMenuVisivel(separadorRecentes_, false);
         }
         definirEstadoBotoesConfig();
+        lerBotoesExibicao();
     };
 }
 
@@ -333,6 +335,26 @@ void JanelaTramela::definirEstadoBotoesConfig() {
             if (item) janela.definirMenuMarcado(item, e.pressionado);
         }
     }
+}
+
+void JanelaTramela::lerBotoesExibicao() {
+    const auto pressionado = [this](int32_t grupo, const char* chave, bool semBotao) {
+        plataforma::BarraFerramentas& barra = tb(grupo);
+        const int i = barra.indice(chave);
+        return i ? barra.valor(i) : semBotao;
+    };
+    // A bar without the button (no command table yet) keeps the sketch's own
+    // starting state.
+    BotoesExibicao& b = botoesExibicao;
+    b.eixos = pressionado(21, "r7", b.eixos);
+    b.hachuras = pressionado(21, "r10", b.hachuras);
+    b.grade = pressionado(21, "r12", b.grade);
+    b.geometriaEstendida = pressionado(21, "r13", b.geometriaEstendida);
+    b.sentidoPerfil = pressionado(21, "r16", b.sentidoPerfil);
+    b.perfilTecnologia = pressionado(21, "r18", b.perfilTecnologia);
+    b.detalhes = pressionado(21, "r19", b.detalhes);
+    b.extremidades = pressionado(20, "r13", b.extremidades);
+    b.imagemFundo = pressionado(22, "r5", false) || pressionado(22, "r6", false);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -834,6 +856,7 @@ void JanelaTramela::alternarVisualizacao(const std::string& chave, int32_t valor
         plataforma::Arvore& arvore = tramela().TreeView1;
         if (const int no = arvore.localizar(grupo); no >= 0) arvore.definirMarcado(no, valor != 0);
     }
+    lerBotoesExibicao();
     redesenharEsboco();
 }
 

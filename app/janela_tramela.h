@@ -77,6 +77,9 @@ public:
     // Display switch of the display toolbar and menu (tree, keyboard box,
     // kinds shown); `valor` 1 pressed.
     void alternarVisualizacao(const std::string& chave, int32_t valor);
+    // The display switches the drawing reads follow the display, view and
+    // picture bars' buttons (pressed: shown).
+    void lerBotoesExibicao();
 
     // ---- Keyboard statement box
     void txtTecladoKeyDown(int codigo);

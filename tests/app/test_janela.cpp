@@ -39,6 +39,7 @@
 #include "texts/texto.h"
 #include "settings/parametros_sistema.h"
 #include "view/caneta.h"
+#include "view/exibicao.h"
 #include "view/transformacoes.h"
 #include "view/vistas.h"
 
@@ -72,6 +73,7 @@ protected:
     }
     void TearDown() override {
         destruirJanelaTramela();
+        botoesExibicao = BotoesExibicao{};
         servicosGeometria::arvoreDocumento = nullptr;
         servicosAmbiente::lerArquivosRecentes = nullptr;
         tramela().TreeView1.limpar();
@@ -186,8 +188,15 @@ TEST_F(JanelaTeste, TheExampleIsDrawnInTheDrawingArea) {
     const plataforma::Imagem imagem = j.janela.capturar();
     if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR")) j.janela.gravarCaptura(std::string(pasta) + "/flange.png");
     EXPECT_GT(contarCor(imagem, cores[4]), 400u);
-    EXPECT_GT(contarCor(imagem, cores[6]), 1000u);
     EXPECT_GT(contarCor(imagem, cores[0]), imagem.pixels.size() / 10);
+    // The drawing follows the display bar: the grid starts hidden, its
+    // button shows it and hides it again.
+    const size_t gradeAntes = contarCor(imagem, cores[6]);
+    j.tb(21).clicar(j.tb(21).indice("r12"));
+    EXPECT_TRUE(botoesExibicao.grade);
+    EXPECT_GT(contarCor(j.janela.capturar(), cores[6]), gradeAntes + 1000);
+    j.tb(21).clicar(j.tb(21).indice("r12"));
+    EXPECT_EQ(contarCor(j.janela.capturar(), cores[6]), gradeAntes);
     // Where the example puts them: the ring, the bore and a bolt hole, each a
     // profile; the hole's centre point.
     for (auto [x, y] : {std::pair{80.0, 0.0}, {-80.0, 0.0}, {0.0, 30.0}, {55.0 + 6.0, 0.0}, {-55.0 - 6.0, 0.0}})
@@ -223,6 +232,37 @@ TEST_F(JanelaTeste, WheelZoomsAboutThePointerAndTheMiddleButtonPans) {
     // A move without the middle button leaves the view.
     area.aoMouse(Evento::mover, 0, 0, 10, 10);
     EXPECT_NEAR(converterXParaTela(80), xAnel + 40, 1);
+}
+
+// A repaint shows the surface as it is, never a redraw of the model; a new
+// size of the area gives a surface of that size, drawn once.
+TEST_F(JanelaTeste, RepaintShowsTheSurfaceAndResizeRedrawsOnce) {
+    JanelaTramela& j = iniciar(std::string(ORVANE_EXEMPLOS) + "/flange.kvc");
+    plataforma::processarEventos();
+    plataforma::SuperficieRaster* s = j.superficieEsboco();
+    ASSERT_NE(s, nullptr);
+    // A mark no redraw would make survives repaints.
+    const int32_t marca = 0x123456;
+    s->definirCaneta({plataforma::modoCopiar, 1, 0, marca});
+    for (int y = 0; y < 10; ++y) s->linha(0, y, 9, y);
+    s->atualizar();
+    EXPECT_EQ(contarCor(j.janela.capturar(), marca), 100u);
+    EXPECT_EQ(contarCor(j.janela.capturar(), marca), 100u);
+    // The same size again changes nothing.
+    j.janela.superficie().aoRedimensionar(s->largura(), s->altura());
+    EXPECT_EQ(j.superficieEsboco(), s);
+    EXPECT_EQ(s->corPixel(0, 0), marca);
+    j.janela.superficie().aoRedimensionar(320, 240);
+    plataforma::SuperficieRaster* nova = j.superficieEsboco();
+    ASSERT_NE(nova, nullptr);
+    EXPECT_EQ(superficieDesenho, nova);
+    EXPECT_EQ(nova->largura(), 320);
+    EXPECT_EQ(nova->altura(), 240);
+    EXPECT_NE(nova->corPixel(0, 0), marca);
+    EXPECT_TRUE(corPerto(*nova, 80, 0, parametrosSistema.coresSistema[4], 2));
+    // A zero size keeps a surface of one pixel: the view keeps proportions.
+    j.janela.superficie().aoRedimensionar(0, 0);
+    EXPECT_EQ(j.superficieEsboco()->largura(), 1);
 }
 
 TEST_F(JanelaTeste, QuotedPathWithBlanksLosesItsQuotes) {
