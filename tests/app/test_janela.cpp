@@ -248,6 +248,18 @@ TEST_F(JanelaTeste, RepaintShowsTheSurfaceAndResizeRedrawsOnce) {
     s->atualizar();
     EXPECT_EQ(contarCor(j.janela.capturar(), marca), 100u);
     EXPECT_EQ(contarCor(j.janela.capturar(), marca), 100u);
+    // Screen-only marks show at once and go at the next refresh, the drawing
+    // under them untouched.
+    const int32_t tela = 0x654321;
+    s->definirAutoRedraw(false);
+    s->definirCaneta({plataforma::modoCopiar, 1, 0, tela});
+    for (int y = 20; y < 30; ++y) s->linha(0, y, 9, y);
+    s->definirAutoRedraw(true);
+    EXPECT_EQ(contarCor(j.janela.capturar(), tela), 100u);
+    EXPECT_NE(s->corPixel(0, 20, true), tela);
+    s->atualizar();
+    EXPECT_EQ(contarCor(j.janela.capturar(), tela), 0u);
+    EXPECT_EQ(contarCor(j.janela.capturar(), marca), 100u);
     // The same size again changes nothing.
     j.janela.superficie().aoRedimensionar(s->largura(), s->altura());
     EXPECT_EQ(j.superficieEsboco(), s);
