@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <memory>
 
 #include "app/janela_principal.h"
@@ -35,6 +36,11 @@
 #include "texts/ini_sistema.h"
 #include "texts/mensagens_editor.h"
 #include "texts/texto.h"
+#include "view/caneta.h"
+#include "view/exibicao.h"
+#include "view/redesenho.h"
+#include "view/transformacoes.h"
+#include "view/zoom.h"
 
 std::string leitorManuais = "/usr/bin/xdg-open";
 
@@ -113,6 +119,9 @@ void destruirJanelaTramela() {
     tramela().montarTreeView = nullptr;
     tramela().aoMudarEstado = nullptr;
     ligacaoComandos = LigacaoComandos{};
+    // The sketch draws nowhere once its surface goes with the window.
+    if (superficieDesenho && superficieDesenho == instancia()->superficieEsboco()) superficieDesenho = nullptr;
+    instancia()->janela.superficie().mostrarSuperficie(nullptr);
     instancia().reset();
 }
 
@@ -151,6 +160,12 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
     janela.aoAbrirMenu = [this](int) { esconderBarraAtual(); };
     janela.aoPedirFechar = [this] { fimClick(); };
     janela.aoRedimensionar = [this] { formResize(); };
+    plataforma::SuperficieImagem& area = janela.superficie();
+    area.aoRedimensionar = [this](int largura, int altura) { redimensionarEsboco(largura, altura); };
+    area.aoMouse = [this](plataforma::SuperficieImagem::EventoMouse evento, int botao, int, double x, double y) {
+        mouseEsboco(evento, botao, x, y);
+    };
+    area.aoRoda = [this](double passos, int, double x, double y) { rodaEsboco(passos, x, y); };
 
     plataforma::VistaArvore& arvore = janela.arvore();
     arvore.aoMarcar = [this](int no) { treeNodeCheck(no); };
@@ -252,6 +267,7 @@ void JanelaTramela::ligarTabelaComandos() {
             janela.definirMenuVisivel(separadorRecentes_, false);
         }
         definirEstadoBotoesConfig();
+        lerBotoesExibicao();
     };
 }
 
@@ -321,9 +337,32 @@ void JanelaTramela::definirEstadoBotoesConfig() {
     }
 }
 
+void JanelaTramela::lerBotoesExibicao() {
+    const auto pressionado = [this](int32_t grupo, const char* chave, bool semBotao) {
+        plataforma::BarraFerramentas& barra = tb(grupo);
+        const int i = barra.indice(chave);
+        return i ? barra.valor(i) : semBotao;
+    };
+    // A bar without the button (no command table yet) keeps the sketch's own
+    // starting state.
+    BotoesExibicao& b = botoesExibicao;
+    b.eixos = pressionado(21, "r7", b.eixos);
+    b.hachuras = pressionado(21, "r10", b.hachuras);
+    b.grade = pressionado(21, "r12", b.grade);
+    b.geometriaEstendida = pressionado(21, "r13", b.geometriaEstendida);
+    b.sentidoPerfil = pressionado(21, "r16", b.sentidoPerfil);
+    b.perfilTecnologia = pressionado(21, "r18", b.perfilTecnologia);
+    b.detalhes = pressionado(21, "r19", b.detalhes);
+    b.extremidades = pressionado(20, "r13", b.extremidades);
+    b.imagemFundo = pressionado(22, "r5", false) || pressionado(22, "r6", false);
+}
+
 // ---------------------------------------------------------------- start-up
 
 void JanelaTramela::prepararVisual(const std::string& linhaComando) {
+    // The sketch draws on the drawing area from here on.
+    prepararSuperficieEsboco(janela.superficie().largura(), janela.superficie().altura());
+    superficieDesenho = superficieEsboco_.get();
     inicializarSistema();
     janela.superficie().definirCorFundo(parametrosSistema.coresSistema[0]);
     atualizarTitulo();
@@ -539,7 +578,10 @@ void JanelaTramela::formResize() {
             tb(k).mover(2, grupos.topoBotao(i) - grupos.topoBotao(1));
             tb(k).definirVisivel(false);
         }
+        // The sketch goes back to its starting window.
+        ampliarJanela(-160, -120, 160, 120);
         mostrarTree(0);
+        if (superficieDesenho && superficieDesenho == superficieEsboco_.get()) redesenhar();
     }
 }
 
@@ -814,6 +856,7 @@ void JanelaTramela::alternarVisualizacao(const std::string& chave, int32_t valor
         plataforma::Arvore& arvore = tramela().TreeView1;
         if (const int no = arvore.localizar(grupo); no >= 0) arvore.definirMarcado(no, valor != 0);
     }
+    lerBotoesExibicao();
     redesenharEsboco();
 }
 
@@ -853,10 +896,51 @@ void JanelaTramela::txtTecladoKeyDown(int codigo) {
 // ---------------------------------------------------------------- drawing area
 
 void JanelaTramela::redesenharEsboco() {
-    // The sketch draws the document on this surface once its redraw is
-    // connected here; until then the area shows the sketch's back colour.
-    janela.superficie().definirCorFundo(parametrosSistema.coresSistema[0]);
+    plataforma::SuperficieImagem& area = janela.superficie();
+    area.definirCorFundo(parametrosSistema.coresSistema[0]);
+    prepararSuperficieEsboco(area.largura(), area.altura());
+    if (!superficieDesenho) superficieDesenho = superficieEsboco_.get();
+    redesenhar();
     janela.arvore().atualizar();
+}
+
+bool JanelaTramela::prepararSuperficieEsboco(int largura, int altura) {
+    // A surface is never empty, so that the view always has proportions.
+    largura = std::max(largura, 1);
+    altura = std::max(altura, 1);
+    if (superficieEsboco_ && superficieEsboco_->largura() == largura && superficieEsboco_->altura() == altura)
+        return false;
+    auto nova = std::make_unique<plataforma::SuperficieRaster>(largura, altura);
+    // The new surface takes the old one's place, also as the surface drawn
+    // on, unless another window is drawing elsewhere just now.
+    if (!superficieDesenho || superficieDesenho == superficieEsboco_.get()) superficieDesenho = nova.get();
+    janela.superficie().mostrarSuperficie(nova.get());
+    superficieEsboco_ = std::move(nova);
+    return true;
+}
+
+void JanelaTramela::redimensionarEsboco(int largura, int altura) {
+    if (!prepararSuperficieEsboco(largura, altura)) return;
+    if (superficieDesenho == superficieEsboco_.get()) redesenhar();
+}
+
+void JanelaTramela::mouseEsboco(plataforma::SuperficieImagem::EventoMouse evento, int botao, double x, double y) {
+    using Evento = plataforma::SuperficieImagem::EventoMouse;
+    if (superficieDesenho != superficieEsboco_.get() || !superficieDesenho) return;
+    if (evento == Evento::mover && (botao & 4) && !interpretador.executandoPrograma) {
+        deslocarVistaPixels(x - xMouse_, y - yMouse_);
+        redesenhar();
+    }
+    xMouse_ = x;
+    yMouse_ = y;
+}
+
+void JanelaTramela::rodaEsboco(double passos, double x, double y) {
+    if (superficieDesenho != superficieEsboco_.get() || !superficieDesenho || interpretador.executandoPrograma)
+        return;
+    // Each notch away from the user shows the drawing a quarter larger.
+    ampliarNoPixel(std::pow(0.8, passos), x, y);
+    redesenhar();
 }
 
 void JanelaTramela::atualizarAposComando() {

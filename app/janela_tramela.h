@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,14 +77,27 @@ public:
     // Display switch of the display toolbar and menu (tree, keyboard box,
     // kinds shown); `valor` 1 pressed.
     void alternarVisualizacao(const std::string& chave, int32_t valor);
+    // The display switches the drawing reads follow the display, view and
+    // picture bars' buttons (pressed: shown).
+    void lerBotoesExibicao();
 
     // ---- Keyboard statement box
     void txtTecladoKeyDown(int codigo);
 
     // ---- The drawing area
     // Redraws the sketch on the drawing area and refreshes the tree. This is
-    // the one place where the sketch's own redraw joins the window.
+    // the one place where the sketch's own redraw joins the window: the
+    // drawing area shows the sketch's raster surface, so every redraw and
+    // refresh of the sketch, whoever asks for it, reaches the screen.
     void redesenharEsboco();
+    // The drawing area took a new size: a surface of that size, then a redraw.
+    void redimensionarEsboco(int largura, int altura);
+    // The mouse over the drawing area: the middle button drags the view.
+    void mouseEsboco(plataforma::SuperficieImagem::EventoMouse evento, int botao, double x, double y);
+    // The wheel zooms about the pointer.
+    void rodaEsboco(double passos, double x, double y);
+    // The sketch's surface (null before the window is laid out).
+    plataforma::SuperficieRaster* superficieEsboco() { return superficieEsboco_.get(); }
 
     // After any command or run: tree, caption and recent files follow the
     // model.
@@ -105,6 +119,10 @@ private:
     int32_t itemFim_ = 0;
     int32_t itemAjuda_ = 0;
     bool encerrando_ = false;  // the end statement ran once
+    // A new surface when the size differs; true when one was made.
+    bool prepararSuperficieEsboco(int largura, int altura);
+    std::unique_ptr<plataforma::SuperficieRaster> superficieEsboco_;
+    double xMouse_ = 0, yMouse_ = 0;  // the pointer at the last press or drag step
 };
 
 // The one main window, created on first use (needs the application object).

@@ -1,6 +1,7 @@
 // Qt implementation of the panel controls: tree view, grid, statement box,
 // button and picture surface.
 #include "platform/controles.h"
+#include "platform/superficie_interna.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -9,8 +10,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegion>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace plataforma {
@@ -283,6 +286,8 @@ namespace {
 class WidgetSuperficie : public QWidget {
 public:
     QImage imagem;
+    const SuperficieRaster* superficie = nullptr;  // shown instead of `imagem`
+    std::function<void(QWheelEvent*)> roda;
     QColor fundo{192, 192, 192};
     std::function<void(SuperficieImagem::EventoMouse, QMouseEvent*)> mouse;
     std::function<void(int, int)> tamanho;
@@ -298,8 +303,15 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), fundo);
-        if (!imagem.isNull()) p.drawImage(0, 0, imagem);
+        const QImage& mostrada = superficie ? AcessoSuperficie::imagemMostrada(*superficie) : imagem;
+        // Only the strip the image leaves uncovered takes the back colour.
+        const QRegion resto = QRegion(rect()) - QRegion(0, 0, mostrada.width(), mostrada.height());
+        for (const QRect& r : resto) p.fillRect(r, fundo);
+        if (!mostrada.isNull()) p.drawImage(0, 0, mostrada);
+    }
+    void wheelEvent(QWheelEvent* e) override {
+        if (roda) roda(e);
+        e->accept();
     }
     void resizeEvent(QResizeEvent*) override {
         if (tamanho) tamanho(width(), height());
@@ -324,6 +336,7 @@ protected:
 
 struct SuperficieImagem::Dados {
     QPointer<WidgetSuperficie> widget;
+    SuperficieRaster* superficie = nullptr;
     Imagem imagem;
     int32_t corFundo = 192 + 192 * 256 + 192 * 65536;
 };
@@ -342,10 +355,28 @@ SuperficieImagem::SuperficieImagem() : dados_(std::make_unique<Dados>()) {
     w->tecla = [this](QKeyEvent* e) {
         if (aoTecla) aoTecla(codigoTecla(e->key()), bitsShift(e->modifiers()));
     };
+    w->roda = [this](QWheelEvent* e) {
+        // 120 eighths of a degree make the usual notch of 15 degrees.
+        const double passos = e->angleDelta().y() / 120.0;
+        if (aoRoda && passos != 0) aoRoda(passos, bitsShift(e->modifiers()), e->position().x(), e->position().y());
+    };
     dados_->widget = w;
 }
 SuperficieImagem::~SuperficieImagem() {
+    mostrarSuperficie(nullptr);
     if (dados_->widget && !dados_->widget->parent()) delete dados_->widget;
+}
+void SuperficieImagem::mostrarSuperficie(SuperficieRaster* superficie) {
+    if (dados_->superficie && dados_->superficie != superficie) dados_->superficie->aoMudarTela = nullptr;
+    dados_->superficie = superficie;
+    QPointer<WidgetSuperficie> w = dados_->widget;
+    if (superficie)
+        superficie->aoMudarTela = [w] {
+            if (w) w->update();
+        };
+    if (!w) return;
+    w->superficie = superficie;
+    w->update();
 }
 void SuperficieImagem::mostrarImagem(const Imagem& imagem) {
     dados_->imagem = imagem;

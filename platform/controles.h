@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/arvore.h"
+#include "platform/superficie.h"
 
 namespace plataforma {
 
@@ -127,6 +128,12 @@ public:
     ~SuperficieImagem();
     void mostrarImagem(const Imagem& imagem);
     const Imagem& imagem() const;
+    // Shows the shown image of a raster surface and follows it: each refresh
+    // of the surface and each mark drawn on its screen image schedule one
+    // repaint, and a repaint paints that image as it is, without redrawing
+    // or copying it. Null goes back to the image handed to `mostrarImagem`.
+    // The surface must outlive its showing (hand over null or another first).
+    void mostrarSuperficie(SuperficieRaster* superficie);
     // 0x00BBGGRR, the system's colour value (red in the low byte).
     void definirCorFundo(int32_t cor);
     int32_t corFundo() const;
@@ -140,6 +147,9 @@ public:
     std::function<void(EventoMouse evento, int botao, int shift, double x, double y)> aoMouse;
     std::function<void(int largura, int altura)> aoRedimensionar;
     std::function<void(int codigo, int shift)> aoTecla;
+    // The mouse wheel turned over the surface: notches (positive away from
+    // the user, fractions from fine-grained wheels), shift bits, position.
+    std::function<void(double passos, int shift, double x, double y)> aoRoda;
     void* widget();
 
 private:

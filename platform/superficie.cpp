@@ -1,5 +1,6 @@
 // The raster drawing surface over QImage/QPainter and the recording surface.
 #include "platform/superficie.h"
+#include "platform/superficie_interna.h"
 
 #include <QColor>
 #include <QFont>
@@ -154,6 +155,21 @@ struct SuperficieRaster::Dados {
     }
 };
 
+// A mark drawn on the shown image only is news for whoever shows it; a
+// drawing on the persistent image waits for the next refresh.
+class SuperficieRaster::AvisoTela {
+public:
+    explicit AvisoTela(SuperficieRaster& s) : s_(s) {}
+    ~AvisoTela() {
+        if (!s_.dados_->autoRedraw && s_.aoMudarTela) s_.aoMudarTela();
+    }
+    AvisoTela(const AvisoTela&) = delete;
+    AvisoTela& operator=(const AvisoTela&) = delete;
+
+private:
+    SuperficieRaster& s_;
+};
+
 SuperficieRaster::SuperficieRaster(int largura, int altura) : dados_(std::make_unique<Dados>()) {
     const int w = std::max(largura, 0), h = std::max(altura, 0);
     dados_->persistente = QImage(w, h, QImage::Format_RGB32);
@@ -174,6 +190,7 @@ void SuperficieRaster::definirCaneta(const Caneta& caneta) {
 }
 
 void SuperficieRaster::linha(int x1, int y1, int x2, int y2) {
+    const AvisoTela aviso(*this);
     if (dados_->persistente.isNull()) return;
     if (dados_->linhaSimples()) {
         dados_->linhaNosPixels(x1, y1, x2, y2);
@@ -184,6 +201,7 @@ void SuperficieRaster::linha(int x1, int y1, int x2, int y2) {
 }
 
 void SuperficieRaster::poligono(const std::vector<std::pair<int, int>>& pontos, int32_t corPreenchimento) {
+    const AvisoTela aviso(*this);
     if (dados_->persistente.isNull() || pontos.empty()) return;
     QPolygon poligono;
     for (const auto& [x, y] : pontos) poligono << QPoint(x, y);
@@ -195,6 +213,7 @@ void SuperficieRaster::poligono(const std::vector<std::pair<int, int>>& pontos, 
 }
 
 void SuperficieRaster::preencherForma(int esquerda, int topo, int direita, int base, bool elipse, int32_t cor) {
+    const AvisoTela aviso(*this);
     if (dados_->persistente.isNull()) return;
     dados_->descarregar();
     QPainter& p = dados_->abrirPintor();
@@ -209,6 +228,7 @@ void SuperficieRaster::preencherForma(int esquerda, int topo, int direita, int b
 }
 
 void SuperficieRaster::preencherAteBorda(int x, int y, int32_t cor, int32_t corBorda) {
+    const AvisoTela aviso(*this);
     dados_->fecharPintor();
     QImage& imagem = dados_->imagemDeDesenho();
     const int w = imagem.width(), h = imagem.height();
@@ -248,6 +268,7 @@ void SuperficieRaster::preencherAteBorda(int x, int y, int32_t cor, int32_t corB
 
 void SuperficieRaster::texto(int x, int y, double anguloGraus, int alturaPixels, const std::string& fonte,
                              const std::string& texto) {
+    const AvisoTela aviso(*this);
     // Fonts need the application object; without one there is no text.
     if (dados_->persistente.isNull() || alturaPixels < 1 || texto.empty() || !qGuiApp) return;
     dados_->descarregar();
@@ -292,6 +313,12 @@ void SuperficieRaster::atualizar() {
     dados_->fecharPintor();
     dados_->esquecerBits();
     dados_->tela = dados_->persistente;
+    if (aoMudarTela) aoMudarTela();
+}
+
+const QImage& AcessoSuperficie::imagemMostrada(const SuperficieRaster& superficie) {
+    superficie.dados_->fecharPintor();
+    return superficie.dados_->tela;
 }
 
 int32_t SuperficieRaster::corPixel(int x, int y, bool persistente) const {

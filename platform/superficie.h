@@ -3,6 +3,7 @@
 // a recording back-end that lists the primitives it was given (for tests).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -95,7 +96,14 @@ public:
     // when the file cannot be read.
     static std::unique_ptr<SuperficieRaster> carregarPng(const std::string& caminho);
 
+    // Told whenever the shown image changes: at each `atualizar` and at each
+    // mark drawn with automatic redraw off. A control that shows the surface
+    // schedules its repaint here (cheap: repaints are merged).
+    std::function<void()> aoMudarTela;
+
 private:
+    friend struct AcessoSuperficie;  // the controls of this folder that show it
+    class AvisoTela;
     struct Dados;
     std::unique_ptr<Dados> dados_;
 };

@@ -69,7 +69,8 @@ bool testarElementoSelecionavel(const Elemento& e) {
 bool testarPerfilVisivel(const Perfil& p) {
     if (p.marca < 0) return false;
     if (estadoNo("geo") != No::marcado) return false;
-    if (estadoNo(p.nome) != No::marcado) return false;
+    // The profile's node carries its key (PF5); its name is often just "PF".
+    if (estadoNo(p.chave) != No::marcado) return false;
     return layerNaMascara(documentoAtual.layersVisiveis, p.layer);
 }
 

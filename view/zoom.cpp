@@ -29,6 +29,44 @@ void ampliarJanela(double x1, double y1, double x2, double y2) {
     prepararVista();
 }
 
+namespace {
+
+// Moves the view centre by (dx, dy) in the view's own orientation: turned back
+// into the world by the view angles (an edge-on view moves in height).
+void deslocarCentroNaVista(double dx, double dy) {
+    Vista& v = vistaEmUso();
+    double z = 0;
+    if (std::fabs(v.cosMenosB) <= 0.0001f) {
+        z = dy;
+        dy = 0;
+    } else {
+        dy /= v.cosMenosB;
+    }
+    v.centroX = static_cast<float>(v.centroX + v.cosMenosA * dx - v.senMenosA * dy);
+    v.centroY = static_cast<float>(v.centroY + v.cosMenosA * dy + v.senMenosA * dx);
+    v.centroZ = static_cast<float>(v.centroZ + z);
+}
+
+}  // namespace
+
+void ampliarNoPixel(double fator, double x, double y) {
+    Vista& v = vistaEmUso();
+    if (!(fator > 0) || !std::isfinite(fator) || v.escala == 0 || v.altura == 0) return;
+    // The point under the pointer, in view coordinates about the centre.
+    const double px = converterColunaParaVista(x + 1) - v.centroX;
+    const double py = converterLinhaParaVista(y + 1) - v.centroY;
+    v.altura = static_cast<float>(v.altura * fator);
+    deslocarCentroNaVista(px * (1 - fator), py * (1 - fator));
+    prepararVista();
+}
+
+void deslocarVistaPixels(double dx, double dy) {
+    const Vista& v = vistaEmUso();
+    if (v.escala == 0) return;
+    deslocarCentroNaVista(-dx * v.escala, dy * v.escala);
+    prepararVista();
+}
+
 void enquadrarTudo() {
     if (interpretador.executandoPrograma && manterVista != 0) return;
     Vista& v = vistaEmUso();

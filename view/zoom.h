@@ -14,3 +14,10 @@ void empilharVista();
 // Goes to the previous view of the history (the five levels form a ring)
 // and redraws.
 void voltarVista();
+// Zooms the current view by `fator` (below 1 closer, above 1 farther) about
+// the pixel (x, y) of the surface, which keeps showing the same point; no
+// redraw.
+void ampliarNoPixel(double fator, double x, double y);
+// Moves the current view so that the drawing follows the pointer by
+// (dx, dy) pixels (x to the right, y downwards); no redraw.
+void deslocarVistaPixels(double dx, double dy);

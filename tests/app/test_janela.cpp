@@ -37,6 +37,11 @@
 #include "texts/listas.h"
 #include "texts/mensagens_editor.h"
 #include "texts/texto.h"
+#include "settings/parametros_sistema.h"
+#include "view/caneta.h"
+#include "view/exibicao.h"
+#include "view/transformacoes.h"
+#include "view/vistas.h"
 
 #include <optional>
 
@@ -68,6 +73,7 @@ protected:
     }
     void TearDown() override {
         destruirJanelaTramela();
+        botoesExibicao = BotoesExibicao{};
         servicosGeometria::arvoreDocumento = nullptr;
         servicosAmbiente::lerArquivosRecentes = nullptr;
         tramela().TreeView1.limpar();
@@ -146,6 +152,129 @@ TEST_F(JanelaTeste, TheShownWindowHoldsTheDrawingAreaAndTheOpenGroupBar) {
     EXPECT_LE(j.tb(1).largura(), j.janela.superficie().largura());
     // The file bar fits in one row.
     EXPECT_EQ(j.tb(11).linhas(), 1);
+}
+
+// The sketch as the drawing area shows it: a colour of the system (red in the
+// low byte) as the captured picture holds it.
+uint32_t corNaCaptura(int32_t cor) {
+    return static_cast<uint32_t>(((cor & 0xFF) << 16) | (cor & 0xFF00) | ((cor >> 16) & 0xFF));
+}
+size_t contarCor(const plataforma::Imagem& imagem, int32_t cor) {
+    size_t n = 0;
+    for (uint32_t p : imagem.pixels)
+        if ((p & 0xFFFFFF) == corNaCaptura(cor)) ++n;
+    return n;
+}
+// True when the colour is within `raio` pixels of the world point on the
+// sketch's surface.
+bool corPerto(plataforma::SuperficieRaster& s, double x, double y, int32_t cor, int raio) {
+    const int px = converterXParaTela(x), py = converterYParaTela(y);
+    for (int dy = -raio; dy <= raio; ++dy)
+        for (int dx = -raio; dx <= raio; ++dx)
+            if (s.corPixel(px + dx, py + dy) == cor) return true;
+    return false;
+}
+
+TEST_F(JanelaTeste, TheExampleIsDrawnInTheDrawingArea) {
+    JanelaTramela& j = iniciar(std::string(ORVANE_EXEMPLOS) + "/flange.kvc");
+    plataforma::processarEventos();
+    plataforma::SuperficieRaster* s = j.superficieEsboco();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(superficieDesenho, s);
+    EXPECT_EQ(s->largura(), j.janela.superficie().largura());
+    EXPECT_EQ(s->altura(), j.janela.superficie().altura());
+    const auto& cores = parametrosSistema.coresSistema;
+    // The window as shown holds the profiles, the grid and the back colour.
+    const plataforma::Imagem imagem = j.janela.capturar();
+    if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR")) j.janela.gravarCaptura(std::string(pasta) + "/flange.png");
+    EXPECT_GT(contarCor(imagem, cores[4]), 400u);
+    EXPECT_GT(contarCor(imagem, cores[0]), imagem.pixels.size() / 10);
+    // The drawing follows the display bar: the grid starts hidden, its
+    // button shows it and hides it again.
+    const size_t gradeAntes = contarCor(imagem, cores[6]);
+    j.tb(21).clicar(j.tb(21).indice("r12"));
+    EXPECT_TRUE(botoesExibicao.grade);
+    EXPECT_GT(contarCor(j.janela.capturar(), cores[6]), gradeAntes + 1000);
+    j.tb(21).clicar(j.tb(21).indice("r12"));
+    EXPECT_EQ(contarCor(j.janela.capturar(), cores[6]), gradeAntes);
+    // Where the example puts them: the ring, the bore and a bolt hole, each a
+    // profile; the hole's centre point.
+    for (auto [x, y] : {std::pair{80.0, 0.0}, {-80.0, 0.0}, {0.0, 30.0}, {55.0 + 6.0, 0.0}, {-55.0 - 6.0, 0.0}})
+        EXPECT_TRUE(corPerto(*s, x, y, cores[4], 2)) << x << " " << y;
+    EXPECT_FALSE(corPerto(*s, 40, 40, cores[4], 2));
+    EXPECT_TRUE(corPerto(*s, 55, 0, cores[1], 3));
+}
+
+// The picture follows the view: the wheel zooms about the pointer, which
+// keeps showing the same point; the middle button drags the drawing along.
+TEST_F(JanelaTeste, WheelZoomsAboutThePointerAndTheMiddleButtonPans) {
+    JanelaTramela& j = iniciar(std::string(ORVANE_EXEMPLOS) + "/flange.kvc");
+    plataforma::processarEventos();
+    plataforma::SuperficieRaster& s = *j.superficieEsboco();
+    const int32_t cor = parametrosSistema.coresSistema[4];
+    const int xAnel = converterXParaTela(80), yAnel = converterYParaTela(0);
+    const double alturaAntes = vistaEmUso().altura;
+    j.janela.superficie().aoRoda(1, 0, xAnel, yAnel);
+    EXPECT_NEAR(vistaEmUso().altura, alturaAntes * 0.8, 1e-3);
+    EXPECT_NEAR(converterXParaTela(80), xAnel, 1);
+    EXPECT_NEAR(converterYParaTela(0), yAnel, 1);
+    EXPECT_TRUE(corPerto(s, 80, 0, cor, 2));
+    // Further out the ring has left the same pixel of the bore.
+    EXPECT_GT(std::abs(converterXParaTela(30) - converterXParaTela(0)), 30 / (alturaAntes / s.altura()));
+    using Evento = plataforma::SuperficieImagem::EventoMouse;
+    auto& area = j.janela.superficie();
+    area.aoMouse(Evento::pressionar, 4, 0, 100, 100);
+    area.aoMouse(Evento::mover, 4, 0, 140, 120);
+    area.aoMouse(Evento::soltar, 4, 0, 140, 120);
+    EXPECT_NEAR(converterXParaTela(80), xAnel + 40, 1);
+    EXPECT_NEAR(converterYParaTela(0), yAnel + 20, 1);
+    EXPECT_TRUE(corPerto(s, 80, 0, cor, 2));
+    // A move without the middle button leaves the view.
+    area.aoMouse(Evento::mover, 0, 0, 10, 10);
+    EXPECT_NEAR(converterXParaTela(80), xAnel + 40, 1);
+}
+
+// A repaint shows the surface as it is, never a redraw of the model; a new
+// size of the area gives a surface of that size, drawn once.
+TEST_F(JanelaTeste, RepaintShowsTheSurfaceAndResizeRedrawsOnce) {
+    JanelaTramela& j = iniciar(std::string(ORVANE_EXEMPLOS) + "/flange.kvc");
+    plataforma::processarEventos();
+    plataforma::SuperficieRaster* s = j.superficieEsboco();
+    ASSERT_NE(s, nullptr);
+    // A mark no redraw would make survives repaints.
+    const int32_t marca = 0x123456;
+    s->definirCaneta({plataforma::modoCopiar, 1, 0, marca});
+    for (int y = 0; y < 10; ++y) s->linha(0, y, 9, y);
+    s->atualizar();
+    EXPECT_EQ(contarCor(j.janela.capturar(), marca), 100u);
+    EXPECT_EQ(contarCor(j.janela.capturar(), marca), 100u);
+    // Screen-only marks show at once and go at the next refresh, the drawing
+    // under them untouched.
+    const int32_t tela = 0x654321;
+    s->definirAutoRedraw(false);
+    s->definirCaneta({plataforma::modoCopiar, 1, 0, tela});
+    for (int y = 20; y < 30; ++y) s->linha(0, y, 9, y);
+    s->definirAutoRedraw(true);
+    EXPECT_EQ(contarCor(j.janela.capturar(), tela), 100u);
+    EXPECT_NE(s->corPixel(0, 20, true), tela);
+    s->atualizar();
+    EXPECT_EQ(contarCor(j.janela.capturar(), tela), 0u);
+    EXPECT_EQ(contarCor(j.janela.capturar(), marca), 100u);
+    // The same size again changes nothing.
+    j.janela.superficie().aoRedimensionar(s->largura(), s->altura());
+    EXPECT_EQ(j.superficieEsboco(), s);
+    EXPECT_EQ(s->corPixel(0, 0), marca);
+    j.janela.superficie().aoRedimensionar(320, 240);
+    plataforma::SuperficieRaster* nova = j.superficieEsboco();
+    ASSERT_NE(nova, nullptr);
+    EXPECT_EQ(superficieDesenho, nova);
+    EXPECT_EQ(nova->largura(), 320);
+    EXPECT_EQ(nova->altura(), 240);
+    EXPECT_NE(nova->corPixel(0, 0), marca);
+    EXPECT_TRUE(corPerto(*nova, 80, 0, parametrosSistema.coresSistema[4], 2));
+    // A zero size keeps a surface of one pixel: the view keeps proportions.
+    j.janela.superficie().aoRedimensionar(0, 0);
+    EXPECT_EQ(j.superficieEsboco()->largura(), 1);
 }
 
 TEST_F(JanelaTeste, QuotedPathWithBlanksLosesItsQuotes) {
@@ -508,6 +637,11 @@ TEST_F(JanelaTeste, KeyboardBoxStoresExactlyTheTypedStatement) {
     EXPECT_EQ(documentoAtual.tabelaPontos[1].x, 10);
     EXPECT_EQ(documentoAtual.tabelaPontos[1].y, 20);
     EXPECT_TRUE(tramela().TreeView1.existe("P1"));
+    // The point is drawn: its mark in the points' colour where it lies.
+    plataforma::processarEventos();
+    ASSERT_NE(j.superficieEsboco(), nullptr);
+    EXPECT_TRUE(corPerto(*j.superficieEsboco(), 10, 20, parametrosSistema.coresSistema[1], 3));
+    EXPECT_GT(contarCor(j.janela.capturar(), parametrosSistema.coresSistema[1]), 0u);
     // A wrong statement shows its error and stores nothing.
     caixa.digitarEConfirmar("P2, X10, QQ");
     EXPECT_EQ(caixa.texto(), "");

@@ -76,8 +76,9 @@ TEST_F(CamadasEsboco, TreeChecksLayerMaskAndNumberDecideWhatIsShown) {
     ConjuntoPontos c;
     c.nome = "SET1";
     EXPECT_TRUE(testarConjuntoVisivel(c));
+    // A profile's node is keyed by its key, as the profile store adds it.
     Perfil pf;
-    pf.nome = "PF1";
+    pf.chave = "PF1";
     EXPECT_FALSE(testarPerfilVisivel(pf));
     arvore.adicionar("geo", "PF1", "PF1");
     arvore.definirMarcado(arvore.localizar("PF1"), true);
@@ -110,7 +111,7 @@ TEST_F(CamadasEsboco, InactiveLayersAndUnpickableLayersKeepObjectsOutOfReach) {
     arvore.adicionar("geo", "PF1", "PF1");
     arvore.definirMarcado(arvore.localizar("PF1"), true);
     Perfil pf;
-    pf.nome = "PF1";
+    pf.chave = "PF1";
     pf.layer = 2;
     EXPECT_TRUE(testarPerfilSelecionavel(pf));
 }
