@@ -37,11 +37,11 @@
 #include "texts/listas.h"
 #include "texts/mensagens_editor.h"
 #include "texts/texto.h"
-#include "settings/parametros_sistema.h"
+#include "model/parametros_sistema.h"
 #include "view/caneta.h"
 #include "view/exibicao.h"
 #include "view/transformacoes.h"
-#include "view/vistas.h"
+#include "model/vistas.h"
 
 #include <optional>
 
