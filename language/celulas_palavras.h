@@ -20,6 +20,7 @@ enum Celula : int32_t {
     FIM = 10202,  // FIM / END
     APL = 10203,  // APL
     NESTAPL = 10204,  // NESTAPL
+    ISOPF = 10205,  // ISOPF
     RODARSOBRA = 10206,  // RODARSOBRA / ROTBLANK
     REBATERSOBRA = 10207,  // REBATERSOBRA / MIRRORBLANK
     MOV = 10208,  // MOV
@@ -223,6 +224,7 @@ enum Celula : int32_t {
     VOT = 20006,  // VOT
     VISU = 20007,  // VISU / VIEW
     ZERO = 20008,  // ZERO
+    DET_ESC = 20201,  // ESC / SCA
     EIXOS = 20202,  // EIXOS / AXES
     MM = 20203,  // MM
     DES_POL = 20204,  // POL / INCH

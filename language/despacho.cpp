@@ -4,7 +4,10 @@
 
 #include <vector>
 
+#include "exchange/detalhes.h"
+#include "exchange/importacao_iso.h"
 #include "exchange/instrucao_dxf.h"
+#include "exchange/perfil_dxf.h"
 #include "geometry/instrucao_conjunto.h"
 #include "geometry/instrucoes_geometria.h"
 #include "geometry/operacoes_elementos.h"
@@ -44,6 +47,9 @@ int32_t definirOrigemPelaLinha(LinhaPrograma& linha, int32_t) {
 int32_t tecnologiaAindaNaoDisponivel(LinhaPrograma& linha, int32_t) {
     // A barred statement is not executed by the cutting language either.
     if (interpretador.instrucaoBarrada) return 0;
+    // The ISO import's statement is the cutting language's word but needs
+    // none of it.
+    if (ehPalavraChave(linha.token(1), kw::ISOPF)) return executarISOPF(linha);
     const std::string& fim = palavraChave(kw::FIM);
     if (!fim.empty() && linha.token(1).nome == fim) {
         // The end statement: inside a macro file it does nothing. Otherwise,
@@ -98,6 +104,8 @@ void restaurarManipuladores() {
     manipuladores.executarComandoDXF = [](LinhaPrograma& linha, int32_t) {
         return static_cast<int32_t>(executarComandoDXF(linha));
     };
+    manipuladores.lerPerfilDXF = [](LinhaPrograma& linha, int32_t) { return lerPerfilDXF(linha.texto); };
+    manipuladores.executarDET = [](LinhaPrograma& linha, int32_t) { return executarDET(linha); };
     manipuladores.executarComandoPF = [](LinhaPrograma& linha, int32_t) { return executarComandoPF(linha); };
     manipuladores.executarTecnologia = tecnologiaAindaNaoDisponivel;
     manipuladores.executarControleMacro = [](LinhaPrograma& linha, int32_t) { return executarControleMacro(linha); };

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "exchange/detalhes.h"
 #include "geometry/conjuntos.h"
 #include "geometry/servicos_geometria.h"
 #include "geometry/variaveis.h"
@@ -54,4 +55,6 @@ void ligarLinguagemAGeometria() {
     // The profile table joins them too, with the queries, the centre
     // statements and the delete and mirror statements that read profiles.
     ligarPerfis();
+    // Detail views are deleted by number like the other objects.
+    ligarDetalhes();
 }
