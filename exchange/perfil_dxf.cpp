@@ -156,7 +156,9 @@ private:
 
     void terminar() {
         if (perfil_.numElementos == 0) return;
-        if (fechado_) {
+        // A closed polyline of one vertex has nothing to close: no line of
+        // zero length is made.
+        if (fechado_ && perfil_.numElementos > 1) {
             Elemento reta;
             criarRetaPorDoisPontos(anterior_, primeiro_, reta);
             acrescentar(reta);
