@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "exchange/perfil_dxf.h"
 #include "geometry/elementos.h"
 #include "geometry/formatacao.h"
 #include "geometry/nucleo_construcoes.h"
@@ -223,11 +224,8 @@ int32_t converterISOemGeometria(const std::string& arquivo, bool centrosIncremen
 int32_t executarISOPF(LinhaPrograma& linha) {
     // The file name is the quoted text after the keyword (ISOPF "name"),
     // wherever the tokenizer put it.
-    const std::string& texto = linha.texto;
-    const size_t aspa = texto.find('"');
-    const size_t segunda = aspa == std::string::npos ? aspa : texto.find('"', aspa + 1);
-    if (segunda == std::string::npos || segunda == aspa + 1) return 0;
-    const std::string arquivo = texto.substr(aspa + 1, segunda - aspa - 1);
+    const std::string arquivo = textoEntreAspas(linha.texto);
+    if (arquivo.empty()) return 0;
     bool incremental = false;
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         const double valor = linha.token(k).valor;

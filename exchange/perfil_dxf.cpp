@@ -169,11 +169,16 @@ private:
 
 }  // namespace
 
-int32_t lerPerfilDXF(const std::string& linha) {
+std::string textoEntreAspas(const std::string& linha) {
     const size_t aspa = linha.find('"');
     const size_t segunda = aspa == std::string::npos ? aspa : linha.find('"', aspa + 1);
-    if (segunda == std::string::npos || segunda == aspa + 1) return 0;
-    const std::string arquivo = linha.substr(aspa + 1, segunda - aspa - 1);
+    if (segunda == std::string::npos) return {};
+    return linha.substr(aspa + 1, segunda - aspa - 1);
+}
+
+int32_t lerPerfilDXF(const std::string& linha) {
+    const std::string arquivo = textoEntreAspas(linha);
+    if (arquivo.empty()) return 0;
     const std::string caminho = plataforma::caminhoNativo(arquivo);
     if (!plataforma::existeArquivo(caminho)) {
         reportarErro(mensagemArquivoIncompativel, arquivo, "", "", true);

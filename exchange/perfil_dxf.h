@@ -14,3 +14,7 @@
 // number, a value out of range, the end of the file before "EOF", a limit
 // passed): then nothing is stored.
 int32_t lerPerfilDXF(const std::string& linha);
+
+// The text between the first two double quotes of a statement; empty when
+// there are no two (the PFDXF and ISOPF statements take their file so).
+std::string textoEntreAspas(const std::string& linha);
