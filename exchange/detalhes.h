@@ -12,6 +12,13 @@
 // argument it fails with its message and stores nothing.
 int32_t executarDET(LinhaPrograma& linha);
 
+// Which detail view lies at the world point (x, y): -n when it lies inside
+// view n's inset or less than the pick tolerance outside its rim; +n inside
+// view n's detailed region (-n there when the cursor came through an inset);
+// 0 when none, while the "Details" button is up or while the insets are
+// being drawn. The lowest-numbered matching view wins.
+int32_t detalheNoPonto(double x, double y);
+
 // Deletes detail view n (the later ones move down and are renamed); numbers
 // outside the table are ignored.
 void cancelarDetalhe(int32_t numero);

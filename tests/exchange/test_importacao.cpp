@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "exchange/conversao_dwg.h"
+#include "exchange/detalhes.h"
 #include "exchange/importacao_iso.h"
 #include "exchange/perfil_dxf.h"
 #include "geometry/nucleo_pontos.h"
@@ -24,6 +25,8 @@
 #include "texts/documento.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
+#include "view/exibicao.h"
+#include "view/transformacoes.h"
 
 namespace {
 
@@ -273,6 +276,39 @@ TEST_F(Importacao, DetailViewStatement) {
         EXPECT_NE(executarLinha(errada, 0), 0);
         EXPECT_EQ(d.numDetalhes, 2);
     }
+}
+
+TEST_F(Importacao, DetailUnderAPoint) {
+    ASSERT_EQ(executarLinha("P1 = X0, Y0", 0), 0);
+    ASSERT_EQ(executarLinha("P2 = X100, Y0", 0), 0);
+    ASSERT_EQ(executarLinha("P3 = X104, Y0", 0), 0);
+    ASSERT_EQ(executarLinha("DET, P1, R5, P2, SCA2", 0), 0);   // inset r 10 at (100, 0)
+    ASSERT_EQ(executarLinha("DET, P3, R1, P1, SCA1", 0), 0);   // inset r 1 at (0, 0), region around (104, 0)
+    const BotoesExibicao antes = botoesExibicao;
+    const double tolerancia = toleranciaSelecao;
+    botoesExibicao.detalhes = true;
+    toleranciaSelecao = 0.5;
+    struct Caso {
+        double x, y;
+        int32_t atravesDoInset;
+        int32_t esperado;
+    };
+    for (const Caso& c : std::vector<Caso>{{100, 0, 0, -1},      // inside inset 1
+                                           {110.4, 0, 0, -1},    // outside by less than the tolerance
+                                           {110.6, 0, 0, 0},     // beyond it
+                                           {3, 4, 0, 1},         // region of view 1 (r 5)
+                                           {3, 4, 1, -1},        // the same, through an inset
+                                           {0.5, 0, 0, 1},       // region of view 1 wins over inset of view 2
+                                           {104.5, 0, 0, -1},    // inset of view 1 wins over region of view 2
+                                           {50, 50, 0, 0}}) {
+        detalheSobCursor = c.atravesDoInset;
+        EXPECT_EQ(detalheNoPonto(c.x, c.y), c.esperado) << c.x << " " << c.y;
+    }
+    detalheSobCursor = 0;
+    botoesExibicao.detalhes = false;
+    EXPECT_EQ(detalheNoPonto(100, 0), 0);
+    botoesExibicao = antes;
+    toleranciaSelecao = tolerancia;
 }
 
 }  // namespace
