@@ -3,9 +3,8 @@
 // inserts, written as a common exporter lays them out) through the DXF reader
 // into an empty document, bytes per second; a drawing of 80,000 blocks each
 // inserted once; the DXF export of 200,000 profile elements; and the ISO
-// import: the translation of a program of 1,000,000 lines, and the whole
-// import with its statements stored (2,000 lines: every stored line saves
-// the program file, which bounds the stored import).
+// import of a program of 1,000,000 lines: its translation alone, and the
+// whole import with its statements executed and stored.
 // `bench_dxf --gerar FILE` writes the drawing; `bench_dxf --uma-leitura FILE`
 // reads that file once and reports nothing, so that `/usr/bin/time -v` shows
 // the peak memory of one read.
@@ -260,7 +259,7 @@ void BM_ImportarISO(benchmark::State& estado) {
     estado.SetBytesProcessed(estado.iterations() * static_cast<int64_t>(texto.size()));
     estado.counters["MB"] = static_cast<double>(texto.size()) / 1e6;
 }
-BENCHMARK(BM_ImportarISO)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportarISO)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "language/celulas_palavras.h"
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
+#include "language/texto_programa.h"
 #include "platform/arquivos.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
@@ -212,11 +213,13 @@ int32_t converterISOemGeometria(const std::string& arquivo, bool centrosIncremen
         reportarErro(mensagemConteudoInvalido, arquivo, std::to_string(linhaDanificada), "", true);
         return static_cast<int32_t>(mensagemConteudoInvalido);
     }
+    // The program file is written once for the whole import.
+    const GravacaoAgrupada gravacao;
     for (std::string& instrucao : instrucoes) {
         if (const int32_t tipo = tipoDaInstrucao(instrucao))
             instrucao.replace(1, 1, std::to_string(obterPrimeiroIndiceLivre(tipo)));
         // A statement the interpreter refuses was reported by it; the rest goes on.
-        executarLinha(instrucao, 1);
+        executarLinhaComposta(instrucao, 1);
     }
     return 0;
 }

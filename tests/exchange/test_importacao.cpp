@@ -116,6 +116,20 @@ TEST_F(Importacao, IsoStatementStoresTheGeometry) {
     EXPECT_DOUBLE_EQ(c.raio, 50);
 }
 
+TEST_F(Importacao, StoredImportWritesTheProgramFileOnce) {
+    const std::string arquivo = gravar("peca.iso", "G1 X0. Y0.\nX100.\nY50.\n");
+    ASSERT_EQ(executarLinha("ISOPF \"" + arquivo + "\"", 1), 0);
+    std::string texto;
+    ASSERT_TRUE(plataforma::lerArquivoTexto(plataforma::caminhoNativo(frmFiles().nomePROG), texto))
+        << frmFiles().nomePROG;
+    for (const char* linha : {"ISOPF", "L1 = X0, Y0, X100, Y 0", "L2 = X100, Y0, X100, Y 50"})
+        EXPECT_NE(texto.find(linha), std::string::npos) << linha << "\n" << texto;
+    // The generated lines come first, each once, then the import's own line.
+    EXPECT_LT(texto.find("L1 = X0"), texto.find("L2 = X100"));
+    EXPECT_LT(texto.find("L2 = X100"), texto.find("ISOPF"));
+    EXPECT_EQ(texto.find("L2 = X100"), texto.rfind("L2 = X100"));
+}
+
 // The four polyline cases: closed after CONTINUOUS, closed flag without a
 // line type, two polylines, one vertex; and inch units ignored.
 std::string polilinha(const std::vector<std::pair<double, double>>& vertices, bool continuo, int flags) {
