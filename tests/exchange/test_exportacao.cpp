@@ -15,6 +15,7 @@
 
 #include "exchange/exportacao.h"
 #include "geometry/angulos.h"
+#include "geometry/construtores_nucleo.h"
 #include "geometry/nucleo_construcoes.h"
 #include "geometry/nucleo_pontos.h"
 #include "language/interpretador.h"
@@ -30,28 +31,9 @@
 
 namespace {
 
-Elemento ponto(double x, double y) {
-    Elemento p;
-    p.tipo = tipoPonto;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-Elemento reta(double x1, double y1, double x2, double y2) {
-    Elemento r;
-    criarRetaPorDoisPontos(ponto(x1, y1), ponto(x2, y2), r);
-    return r;
-}
-Elemento arco(double xc, double yc, double raio, double inicio, double fim) {
-    Elemento a;
-    a.tipo = tipoCirculo;
-    a.x = xc;
-    a.y = yc;
-    a.raio = raio;
-    a.inicio = inicio;
-    a.fim = fim;
-    return a;
-}
+using teste_nucleo::arco;
+using teste_nucleo::ponto;
+using teste_nucleo::reta;
 
 // Stores a profile of these elements under `numero` on `layer`.
 void guardar(int32_t numero, std::vector<Elemento> elementos, int32_t layer = 0) {
