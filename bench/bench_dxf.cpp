@@ -1,7 +1,10 @@
-// Reading a generated DXF drawing of 200,000 entities (lines, arcs, circles,
-// light polylines and block inserts, written as a common exporter lays them
-// out) through the DXF reader into an empty document, bytes per second; and
-// a drawing of 80,000 blocks each inserted once.
+// Drawing exchange, side by side in one run: reading a generated DXF drawing
+// of 200,000 entities (lines, arcs, circles, light polylines and block
+// inserts, written as a common exporter lays them out) through the DXF reader
+// into an empty document, bytes per second; a drawing of 80,000 blocks each
+// inserted once; the DXF export of 200,000 profile elements; and the ISO
+// import of a program of 1,000,000 lines: its translation alone, and the
+// whole import with its statements executed and stored.
 // `bench_dxf --gerar FILE` writes the drawing; `bench_dxf --uma-leitura FILE`
 // reads that file once and reports nothing, so that `/usr/bin/time -v` shows
 // the peak memory of one read.
@@ -16,7 +19,11 @@
 #include <string>
 
 #include "editor/arquivos_sistema.h"
+#include "exchange/exportacao.h"
+#include "exchange/importacao_iso.h"
 #include "exchange/leitor_dxf.h"
+#include "geometry/nucleo/nucleo_construcoes.h"
+#include "profiles/perfis.h"
 #include "platform/aplicacao.h"
 #include "platform/roteiro.h"
 #include "model/documento.h"
@@ -167,6 +174,92 @@ void BM_LerDXFMuitosBlocos(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations() * blocos);
 }
 BENCHMARK(BM_LerDXFMuitosBlocos)->Arg(80000)->Unit(benchmark::kMillisecond);
+
+// 2,000 profiles of 50 lines and 50 arcs each, written to a DXF file.
+void BM_ExportarDXF(benchmark::State& estado) {
+    Instalacao instalacao;
+    documentoAtual = Documento{};
+    constexpr int32_t perfis = 2000, metade = 50;
+    for (int32_t n = 1; n <= perfis; ++n) {
+        Perfil p;
+        p.numElementos = 2 * metade;
+        p.elementos.resize(static_cast<size_t>(p.numElementos));
+        for (int32_t k = 0; k < metade; ++k) {
+            Elemento a, b, &r = p.elementos[static_cast<size_t>(2 * k)], &c = p.elementos[static_cast<size_t>(2 * k + 1)];
+            a.tipo = b.tipo = 1;
+            a.x = n * 0.37 + k;
+            a.y = n * 1.13;
+            b.x = a.x + 0.75;
+            b.y = a.y + 0.125;
+            criarRetaPorDoisPontos(a, b, r);
+            c.tipo = 3;
+            c.x = b.x;
+            c.y = b.y + 0.5;
+            c.raio = k % 2 ? 0.5 : -0.5;
+            c.inicio = -1.5707963267949;
+            c.fim = 1.2;
+        }
+        guardarPerfil(n, p, "");
+    }
+    const std::string arquivo = (instalacao.raiz / "OUTPUT.DXF").string();
+    plataforma::roteiro::responderSempre("caixa", {"caixa", 6, "", nullptr});
+    int64_t bytes = 0;
+    int32_t resultado = 0;
+    for (auto _ : estado) {
+        const std::string texto = textoExportacaoDXF({"", true, "", false});
+        bytes += static_cast<int64_t>(texto.size());
+        resultado |= gravarExportacao(arquivo, texto);
+    }
+    if (resultado != 0) estado.SkipWithError("the export was not written");
+    estado.SetBytesProcessed(bytes);
+    estado.SetItemsProcessed(estado.iterations() * perfis * 2 * metade);
+    estado.counters["MB"] = static_cast<double>(bytes) / 1e6 / static_cast<double>(estado.iterations());
+}
+BENCHMARK(BM_ExportarDXF)->Unit(benchmark::kMillisecond);
+
+// An ISO program of straight and circular moves, one move a line.
+std::string gerarISO(int32_t linhas) {
+    std::string t = "%\nO1000\nG90 G0 X0. Y0.\n";
+    double x = 0;
+    for (int32_t k = 3; k < linhas; ++k) {
+        if (k % 10 == 0) {
+            t += "G3 X" + numero(x + 2) + " Y0. I" + numero(x + 1) + " J0.\n";
+            x += 2;
+        } else {
+            x += 0.5;
+            t += "G1 X" + numero(x) + " Y" + numero(k % 2 ? 1.25 : 0.0) + " (move)\n";
+        }
+    }
+    return t;
+}
+
+void BM_TraduzirISO(benchmark::State& estado) {
+    Instalacao instalacao;
+    const std::string texto = gerarISO(static_cast<int32_t>(estado.range(0)));
+    std::vector<std::string> instrucoes;
+    int64_t linha = 0;
+    for (auto _ : estado)
+        if (!traduzirISO(texto, "P.ISO", false, instrucoes, linha)) estado.SkipWithError("refused");
+    estado.SetBytesProcessed(estado.iterations() * static_cast<int64_t>(texto.size()));
+    estado.counters["MB"] = static_cast<double>(texto.size()) / 1e6;
+}
+BENCHMARK(BM_TraduzirISO)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_ImportarISO(benchmark::State& estado) {
+    Instalacao instalacao;
+    const std::string texto = gerarISO(static_cast<int32_t>(estado.range(0)));
+    const std::string arquivo = (instalacao.raiz / "programa.iso").string();
+    std::ofstream(arquivo, std::ios::binary) << texto;
+    int32_t resultado = 0;
+    for (auto _ : estado) {
+        documentoAtual = Documento{};
+        resultado |= converterISOemGeometria(arquivo, false);
+    }
+    if (resultado != 0 || documentoAtual.numLinhas == 0) estado.SkipWithError("the program was not imported");
+    estado.SetBytesProcessed(estado.iterations() * static_cast<int64_t>(texto.size()));
+    estado.counters["MB"] = static_cast<double>(texto.size()) / 1e6;
+}
+BENCHMARK(BM_ImportarISO)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -45,7 +45,25 @@ void substituirTexto(size_t inicio, size_t tamanho, const std::string& novo, int
     rtb.definirSelText(novo);
 }
 
+// Open GravacaoAgrupada scopes, and whether a line waits for their save.
+int32_t gruposDeGravacao = 0;
+bool gravacaoPendente = false;
+
+void salvarLinhaAcrescentada() {
+    if (gruposDeGravacao > 0) gravacaoPendente = true;
+    else salvarTextoPrograma();
+}
+
 }  // namespace
+
+GravacaoAgrupada::GravacaoAgrupada() { ++gruposDeGravacao; }
+
+GravacaoAgrupada::~GravacaoAgrupada() {
+    if (--gruposDeGravacao == 0 && gravacaoPendente) {
+        gravacaoPendente = false;
+        salvarTextoPrograma();
+    }
+}
 
 int32_t salvarTextoPrograma() {
     FrmFiles& arquivos = frmFiles();
@@ -120,7 +138,7 @@ void acrescentarLinhaPrograma(const std::string& linha) {
     registro.posicaoEditor = static_cast<int32_t>(inicio + (ultimo == std::string::npos ? 0 : 2) + 1);
     substituirTexto(inicio, tamanho, novo, interpretador.corLinhaEditor);
 
-    salvarTextoPrograma();
+    salvarLinhaAcrescentada();
     editor.modificado = false;
     atualizarProgresso(0, 0, false);
 }

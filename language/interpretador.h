@@ -70,5 +70,10 @@ extern EstadoInterpretador interpretador;
 // the first failing statement (1 after a confirmed stop key).
 int32_t executarLinha(const std::string& linha, int32_t modo);
 
+// executarLinha for a line that a running statement composed (the copy
+// statement, an import): the running statement's own state is given back
+// afterwards, so that it is still stored as itself, after the lines it made.
+int32_t executarLinhaComposta(const std::string& texto, int32_t modo);
+
 // The dark red of text statements in the program text (Windows colour value).
 inline constexpr int32_t corInstrucaoTexto = 128;

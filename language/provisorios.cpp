@@ -46,4 +46,5 @@ std::function<void()> focarTeclado;
 std::function<bool()> recusarSomenteLeitura;
 std::function<std::string()> nomePrograma;
 std::function<std::string()> nomeDesenho;
+std::function<void(bool)> agruparGravacao;
 }  // namespace servicosJanelas

@@ -49,4 +49,22 @@ extern std::function<bool()> recusarSomenteLeitura;
 // keeps them; unconnected, "" (no file yet).
 extern std::function<std::string()> nomePrograma;
 extern std::function<std::string()> nomeDesenho;
+// Opens (true) or closes (false) a group of stored lines that the program
+// file saves once, when the last group closes; unconnected, every line is
+// saved as it is stored.
+extern std::function<void(bool abrir)> agruparGravacao;
 }  // namespace servicosJanelas
+
+// While one of these lives, the lines a statement stores are saved together
+// once (an import storing many statements writes the file once, not per line).
+class GrupoDeGravacao {
+public:
+    GrupoDeGravacao() {
+        if (servicosJanelas::agruparGravacao) servicosJanelas::agruparGravacao(true);
+    }
+    ~GrupoDeGravacao() {
+        if (servicosJanelas::agruparGravacao) servicosJanelas::agruparGravacao(false);
+    }
+    GrupoDeGravacao(const GrupoDeGravacao&) = delete;
+    GrupoDeGravacao& operator=(const GrupoDeGravacao&) = delete;
+};

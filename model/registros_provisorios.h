@@ -22,4 +22,6 @@ struct Detalhe {
     Elemento circulo;         // the inset: centre A and radius r, in drawing units
     Elemento ponto;           // the source point B, centre of the zone shown
     double ampliacao = 1;     // magnification s: the zone has radius r / s
+    int32_t linhaOrigem = 0;  // the defining DET line of the program
+    std::string nome;         // "DET" and the view's number
 };

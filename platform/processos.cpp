@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -90,7 +91,11 @@ bool iniciarProcessoIndependente(const std::string& programa, const std::vector<
 
 bool processoConhecido(int32_t identificador) { return iniciados().count(identificador) != 0; }
 
-int32_t aguardarFimProcesso(int32_t identificador) {
+namespace {
+// Takes the process out of the table (recording the scripted step) and waits
+// for it: without limit when `limiteMs` is negative.
+int32_t aguardar(int32_t identificador, int32_t limiteMs, bool& esgotado) {
+    esgotado = false;
     auto& tabela = iniciados();
     const auto encontrado = tabela.find(identificador);
     if (encontrado == tabela.end()) return -1;
@@ -102,11 +107,27 @@ int32_t aguardarFimProcesso(int32_t identificador) {
         roteiro::consumir("processo", {"processo", iniciado.programa, texto, 0, 0});
     }
     QProcess& processo = *iniciado.processo;
-    // No time-out: the external program's window is the one the user works
-    // with until it ends.
-    if (processo.state() != QProcess::NotRunning) processo.waitForFinished(-1);
+    if (processo.state() != QProcess::NotRunning && !processo.waitForFinished(limiteMs < 0 ? -1 : limiteMs) &&
+        processo.state() != QProcess::NotRunning) {
+        esgotado = true;
+        processo.kill();
+        processo.waitForFinished(-1);
+        return -1;
+    }
     if (processo.exitStatus() != QProcess::NormalExit) return -1;
     return processo.exitCode();
+}
+}  // namespace
+
+int32_t aguardarFimProcesso(int32_t identificador) {
+    // No time-out: the external program's window is the one the user works
+    // with until it ends.
+    bool esgotado = false;
+    return aguardar(identificador, -1, esgotado);
+}
+
+int32_t aguardarFimProcesso(int32_t identificador, int32_t limiteMs, bool& esgotado) {
+    return aguardar(identificador, std::max(limiteMs, 0), esgotado);
 }
 
 }  // namespace plataforma

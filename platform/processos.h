@@ -33,6 +33,11 @@ bool iniciarProcessoIndependente(const std::string& programa, const std::vector<
 // waited for; the real process is then waited for as usual.
 int32_t aguardarFimProcesso(int32_t identificador);
 
+// As aguardarFimProcesso, but for at most `limiteMs` milliseconds: a process
+// still running then is killed, waited for and forgotten, `esgotado` is set
+// and the result is -1.
+int32_t aguardarFimProcesso(int32_t identificador, int32_t limiteMs, bool& esgotado);
+
 // True while a process started by iniciarProcesso has not been waited for.
 bool processoConhecido(int32_t identificador);
 

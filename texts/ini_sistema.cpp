@@ -18,6 +18,7 @@ std::string diretorioBMP;
 std::string diretorioISO;
 std::string arquivoLog;
 std::string programaNesting;
+std::string programaConversorDWG;
 
 namespace {
 [[noreturn]] void falhaFatal(const std::string& texto) {
@@ -33,6 +34,7 @@ void lerIniSistema() {
         falhaFatal(caminho + "\r" + "not found");
 
     int flags = 0;
+    programaConversorDWG.clear();
     for (std::string linha : plataforma::separarLinhas(conteudo)) {
         const size_t igual = linha.find('=');
         if (igual == std::string::npos) continue;
@@ -40,6 +42,12 @@ void lerIniSistema() {
         const size_t pontoVirgula = linha.find(';');
         if (pontoVirgula != std::string::npos) linha.erase(pontoVirgula);
         const std::string valor = igual < linha.size() ? aparar(linha.substr(igual + 1)) : std::string();
+        // The DWG converter is a program the user installs: named here by
+        // its absolute path, optional.
+        if (chave == "DWGCONVERTER") {
+            programaConversorDWG = valor;
+            continue;
+        }
         int bit = 0;
         if (chave == "DRIVE") bit = 1;
         else if (chave == "LANGUAGE") bit = 2;

@@ -25,6 +25,9 @@ extern std::string diretorioBMP;
 extern std::string diretorioISO;
 extern std::string arquivoLog;
 extern std::string programaNesting;
+// The DWG converter named by the key DWGCONVERTER (an absolute path), empty
+// when none is installed.
+extern std::string programaConversorDWG;
 
 // Reads and checks ORVANET.INI, fills the folder table, creates the missing
 // working folders and sets the derived names. Every failure shows a critical

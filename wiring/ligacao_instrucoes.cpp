@@ -2,6 +2,7 @@
 // handlers of every subsystem: the one place that knows them all.
 #include "wiring/ligacao_instrucoes.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,11 @@
 #include "editor/arquivos_sistema.h"
 #include "editor/texto_programa.h"
 #include "exchange/leitor_dxf.h"
+#include "exchange/detalhes.h"
+#include "exchange/exportacao.h"
+#include "exchange/importacao_iso.h"
 #include "exchange/instrucao_dxf.h"
+#include "exchange/perfil_dxf.h"
 #include "geometry/instrucoes/instrucao_conjunto.h"
 #include "geometry/instrucoes/instrucoes_geometria.h"
 #include "geometry/instrucoes/operacoes_elementos.h"
@@ -17,6 +22,9 @@
 #include "language/controle.h"
 #include "language/despacho.h"
 #include "language/exec.h"
+#include "language/interpretador.h"
+#include "language/vocabulary/celulas_palavras.h"
+#include "language/vocabulary/palavras_chave.h"
 #include "language/instrucoes/camadas.h"
 #include "language/macro.h"
 #include "language/provisorios.h"
@@ -72,8 +80,15 @@ void restaurarManipuladores() {
     manipuladores.executarComandoDXF = [](LinhaPrograma& linha, int32_t) {
         return static_cast<int32_t>(executarComandoDXF(linha));
     };
+    manipuladores.lerPerfilDXF = [](LinhaPrograma& linha, int32_t) { return lerPerfilDXF(linha.texto); };
+    manipuladores.executarDET = [](LinhaPrograma& linha, int32_t) { return executarDET(linha); };
     manipuladores.executarComandoPF = [](LinhaPrograma& linha, int32_t) { return executarComandoPF(linha); };
-    manipuladores.executarTecnologia = executarTecnologia;
+    // The ISO import's statement is a word of the cutting language but needs
+    // none of it; everything else of that language goes to its executor.
+    manipuladores.executarTecnologia = [](LinhaPrograma& linha, int32_t modo) {
+        if (ehPalavraChave(linha.token(1), kw::ISOPF)) return interpretador.instrucaoBarrada ? 0 : executarISOPF(linha);
+        return executarTecnologia(linha, modo);
+    };
     manipuladores.executarControleMacro = [](LinhaPrograma& linha, int32_t) { return executarControleMacro(linha); };
     manipuladores.executarEXEC = [](LinhaPrograma& linha, int32_t) { return executarEXEC(linha); };
     manipuladores.executarProgramaExterno = [](LinhaPrograma& linha, int32_t) {
@@ -97,6 +112,13 @@ void ligarLinguagemAsJanelas() {
     servicosJanelas::recusarSomenteLeitura = [] { return recusarSomenteLeitura(); };
     servicosJanelas::nomePrograma = [] { return frmFiles().nomePROG; };
     servicosJanelas::nomeDesenho = [] { return frmFiles().nomeDXF; };
+    servicosExportacao::perfilVisivel = [](const Perfil& p) { return testarPerfilVisivel(p); };
+    servicosExportacao::elementoVisivel = [](const Elemento& e) { return testarElementoVisivel(e); };
+    servicosJanelas::agruparGravacao = [](bool abrir) {
+        static std::vector<std::unique_ptr<GravacaoAgrupada>> grupos;
+        if (abrir) grupos.push_back(std::make_unique<GravacaoAgrupada>());
+        else if (!grupos.empty()) grupos.pop_back();
+    };
     servicosDXF::desenhoLido = [](const std::string& arquivo) {
         frmFiles().nomeDXF = arquivo;
         frmFiles().SetDir("3");

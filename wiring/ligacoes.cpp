@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "exchange/detalhes.h"
 #include "geometry/conjuntos.h"
 #include "geometry/instrucoes/operacoes_elementos.h"
 #include "geometry/nucleo/nucleo_perfis.h"
@@ -78,6 +79,8 @@ void ligarLinguagemAGeometria() {
     // The profile table joins them too, with the queries, the centre
     // statements and the delete and mirror statements that read profiles.
     ligarPerfis();
+    // Detail views are deleted by number like the other objects.
+    ligarDetalhes();
     ligarFormas();
     servicosExpressao::elementosDoPerfil = [](int32_t m) -> const std::vector<Elemento>* {
         if (m < 1 || !existePerfil(m)) return nullptr;

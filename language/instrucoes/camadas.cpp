@@ -141,12 +141,15 @@ void redesenhar() {
     if (servicosEsboco::redesenhar) servicosEsboco::redesenhar();
 }
 
-// Executes a line the copy composed. The nested call runs inside the copy
-// statement's own call of the interpreter: the interpreter state that belongs
-// to the copy statement (its text, to be stored after it, its line number and
-// the running flag) is given back afterwards; lines stored by the nested call
-// come before the copy statement's own line. A stop confirmed during the
-// nested line stops the whole copy.
+}  // namespace
+
+// Executes a line a statement composed (the copy, an import). The nested
+// call runs inside the composing statement's own call of the interpreter: the
+// interpreter state that belongs to the composing statement (its text, to be
+// stored after it, its line number and the running flag) is given back
+// afterwards; lines stored by the nested call come before the composing
+// statement's own line. A stop confirmed during the nested line stops the
+// whole statement.
 int32_t executarLinhaComposta(const std::string& texto, int32_t modo) {
     const LinhaPrograma atual = interpretador.linhaAtual;
     const LinhaPrograma emExecucao = interpretador.linhaEmExecucao;
@@ -175,6 +178,8 @@ int32_t executarLinhaComposta(const std::string& texto, int32_t modo) {
     if (!abortadoAntes && estadoParada.abortado) throw ErroInterrupcao();
     return resultado;
 }
+
+namespace {
 
 // The state the copy statement changes for its duration and gives back on
 // every exit, a stop included: the tree's visibility, the refresh after each

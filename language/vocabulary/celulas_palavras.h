@@ -225,6 +225,7 @@ enum Celula : int32_t {
     VOT = 20006,  // VOT
     VISU = 20007,  // VISU / VIEW
     ZERO = 20008,  // ZERO
+    DET_ESC = 20201,  // ESC / SCA
     EIXOS = 20202,  // EIXOS / AXES
     MM = 20203,  // MM
     DES_POL = 20204,  // POL / INCH

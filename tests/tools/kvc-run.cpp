@@ -13,7 +13,8 @@
 // The files of a folder beside the program named like it with the extension
 // ".prog" are copied into the PROG folder (sub-programs of EXEC), those of one
 // with ".macro" into the MACRO folder (macro files). A file beside the program
-// named like it with the extension ".dxf" is copied beside the program's copy,
+// named like it with the extension ".dxf" (a drawing) or ".iso" (an NC
+// program) is copied beside the program's copy,
 // and the run's working folder is then the install folder, so that the
 // program names the drawing by its bare file name. A file beside the program
 // named like it with the extension ".ini" is the edition settings file the
@@ -51,6 +52,8 @@
 //   <name> profiles <p1> <p2> ... quantity <q> line <n> description <d>
 //   TEXTS <count>                         numbered texts with a text, then
 //   GR<k> <text>
+//   DETAILS <count>                       only when detail views exist, then
+//   DET<k> line <n> inset <x> <y> r <r> source <x> <y> scale <s>
 //   TEF3 <count>                          only when a CL statement ran: the
 //                                         records of the CL work file that the
 //                                         run wrote (parameter-set records and
@@ -250,7 +253,7 @@ void imprimirTabelas(std::ostream& saida) {
     auto textoEmUso = [](const TextoNumerado& t) { return !t.texto.empty(); };
     const int32_t pecas = static_cast<int32_t>(std::count_if(d.tabelaPecas.begin(), d.tabelaPecas.end(), pecaEmUso));
     const int32_t textos = static_cast<int32_t>(std::count_if(d.tabelaTextos.begin(), d.tabelaTextos.end(), textoEmUso));
-    if (pecas == 0 && textos == 0) return;
+    if (pecas != 0 || textos != 0) {
     saida << "PARTS " << pecas << "\n";
     for (const Peca& p : d.tabelaPecas) {
         if (!pecaEmUso(p)) continue;
@@ -263,6 +266,16 @@ void imprimirTabelas(std::ostream& saida) {
     saida << "TEXTS " << textos << "\n";
     for (size_t k = 0; k < d.tabelaTextos.size(); ++k)
         if (textoEmUso(d.tabelaTextos[k])) saida << "GR" << k << " " << d.tabelaTextos[k].texto << "\n";
+    }
+    // Detail views, only in programs that make them.
+    if (d.numDetalhes == 0) return;
+    saida << "DETAILS " << d.numDetalhes << "\n";
+    for (int32_t k = 1; k <= d.numDetalhes && k < static_cast<int32_t>(d.detalhes.size()); ++k) {
+        const Detalhe& v = d.detalhes[static_cast<size_t>(k)];
+        saida << v.nome << " line " << v.linhaOrigem << " inset " << numero(v.circulo.x) << " "
+              << numero(v.circulo.y) << " r " << numero(v.circulo.raio) << " source " << numero(v.ponto.x) << " "
+              << numero(v.ponto.y) << " scale " << numero(v.ampliacao) << "\n";
+    }
 }
 
 std::string campo(const std::string& registro, size_t inicio, size_t largura = 16) {
@@ -389,10 +402,12 @@ int main(int argc, char** argv) {
     setenv("XDG_RUNTIME_DIR", raiz.caminho.c_str(), 1);
     const fs::path copia = instalacao / fs::path(programa).filename();
     escrever(copia, conteudo.str());
-    const fs::path desenho = fs::path(programa).replace_extension(".dxf");
-    if (fs::is_regular_file(desenho)) {
-        fs::copy_file(desenho, instalacao / desenho.filename(), fs::copy_options::overwrite_existing);
-        fs::current_path(instalacao);
+    for (const char* extensao : {".dxf", ".iso"}) {
+        const fs::path desenho = fs::path(programa).replace_extension(extensao);
+        if (fs::is_regular_file(desenho)) {
+            fs::copy_file(desenho, instalacao / desenho.filename(), fs::copy_options::overwrite_existing);
+            fs::current_path(instalacao);
+        }
     }
 
     const fs::path ajustes = fs::path(programa).replace_extension(".ini");

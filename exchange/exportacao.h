@@ -1,0 +1,48 @@
+// CADIN and DXF export: the drawing's profiles, lines and circles written as
+// a CADIN text file or as a DXF file of one ENTITIES section.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// What the DXF export writes: named profiles ("PF1,PF4"), every visible
+// profile of the current layer, named lines and circles ("L2,C5"), every
+// visible line and circle; an empty list or a false flag writes nothing of it.
+struct PedidoExportacaoDXF {
+    std::string perfis;
+    bool todosPerfis = false;
+    std::string elementos;
+    bool todosElementos = false;
+};
+
+// The texts the exports write, without any file: the CADIN records of the
+// statement's objects ("T" for every visible profile of the current layer, or
+// a comma-separated list of profile names), and the DXF file of the request.
+// A named profile without elements sets the technology sub-code 14; then the
+// CADIN text ends after that profile and the DXF text without its trailer.
+std::string textoCADIN(const std::string& objetos);
+std::string textoExportacaoDXF(const PedidoExportacaoDXF& pedido);
+
+// Saves an export under `arquivo` (".DXF" appended to a name without "."):
+// an existing file is replaced only after Yes to message 1202; the text goes
+// through a temporary file and a rename, so that a failed write (message
+// 2202) leaves the old file whole. Result 0 when written; 7 when the answer
+// was No (nothing changed; the window asks for another name); 2202 on failure.
+int32_t gravarExportacao(std::string arquivo, const std::string& texto);
+
+// The export commands with the file already chosen: CADIN fails with message
+// 61 when the current layer has no visible profile with elements; both save
+// through gravarExportacao and return its result (or the failure code).
+int32_t exportarCADIN(const std::string& arquivo, const std::string& objetos);
+int32_t exportarDXF(const std::string& arquivo, const PedidoExportacaoDXF& pedido);
+
+struct Elemento;
+struct Perfil;
+
+// The sketch's visibility rules, which the export follows; connected at
+// start-up. Unconnected, everything counts as visible (as in the sketch
+// while there is no document tree).
+namespace servicosExportacao {
+extern std::function<bool(const Perfil&)> perfilVisivel;
+extern std::function<bool(const Elemento&)> elementoVisivel;
+}  // namespace servicosExportacao

@@ -1,0 +1,329 @@
+// ISO program import, PFDXF polylines, DWG conversion through a stand-in
+// converter, and the DET statement: statements and profiles stored from
+// outside files, and damaged files refused whole.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "exchange/conversao_dwg.h"
+#include "exchange/detalhes.h"
+#include "view/detalhes_cursor.h"
+#include "exchange/importacao_iso.h"
+#include "exchange/perfil_dxf.h"
+#include "geometry/nucleo/nucleo_pontos.h"
+#include "texts/listas.h"
+#include "language/interpretador.h"
+#include "platform/arquivos.h"
+#include "platform/roteiro.h"
+#include "model/parametros_sistema.h"
+#include "support/ambiente_teste.h"
+#include "support/sistema_teste.h"
+#include "model/documento.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+#include "view/exibicao.h"
+#include "view/transformacoes.h"
+
+namespace {
+
+class Importacao : public ::testing::Test {
+protected:
+    SistemaTeste sistema{2};
+    PastaTemporaria pasta;
+    void TearDown() override {
+        parametrosSistema.fatorUnidade = 1;
+        programaConversorDWG.clear();
+    }
+    std::string gravar(const std::string& nome, const std::string& texto) {
+        const std::string caminho = pasta / nome;
+        std::ofstream(caminho, std::ios::binary) << texto;
+        return caminho;
+    }
+};
+
+// ISO text in, statements out (line and circle numbers left as "#").
+struct CasoISO {
+    const char* texto;
+    bool incremental;
+    std::vector<std::string> instrucoes;
+};
+
+TEST_F(Importacao, IsoLinesGiveTheseStatements) {
+    const std::vector<CasoISO> casos = {
+        {"G1 X0. Y0.\nX100.\nY50.\n", false,
+         {"L# = X0, Y0, X100, Y 0", "L# = X100, Y0, X100, Y 50"}},
+        // No decimal point after the first X: numbers in thousandths.
+        {"G1 X0 Y0\nX100000\n", false, {"L# = X0, Y0, X100, Y 0"}},
+        // Clockwise arc; the next line without G does nothing (modal reset).
+        {"G1 X0. Y0.\nG2 X20. Y0. I10. J0.\nX30.\n", false, {"A#= (10, 0),R-10,A180,A0"}},
+        {"G1 X0. Y0.\nG3 X20. Y0. I10. J0.\n", true, {"A#= (10, 0),R10,A-180,A0"}},
+        {"G1 X5. Y0.\nG3 X20. Y0. I10. J0.\n", true, {"L# = X0, Y0, X5, Y 0", "A#= (15, 0),R5,A-180,A0"}},
+        {"G1 X0. Y0.\nG3 X0. Y0. I10. J0.\n", false, {"C#= X10, Y0,R10"}},
+        // A comment holds no words; U and V draw a second contour on layer 1.
+        {"G1 X0. Y0. (X99 G2)\nG92 X0. Y0.\nG1 X10. U1. V2.\n", false,
+         {"L# = X0, Y0, X10, Y 0", "LAYER1", "L# = X0, Y0, X11, Y 2"}},
+        {"", false, {}},
+    };
+    for (const CasoISO& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        std::vector<std::string> instrucoes;
+        int64_t linha = -1;
+        ASSERT_TRUE(traduzirISO(caso.texto, "P.ISO", caso.incremental, instrucoes, linha));
+        std::vector<std::string> esperado = {"'P.ISO"};
+        esperado.insert(esperado.end(), caso.instrucoes.begin(), caso.instrucoes.end());
+        EXPECT_EQ(instrucoes, esperado);
+    }
+}
+
+TEST_F(Importacao, DamagedIsoTextIsRefusedWithItsLine) {
+    const std::vector<std::pair<std::string, int64_t>> casos = {
+        {"G1 X0. Y0.\nX1e300\nY" + std::string(40, '9') + "\n", 3},
+        {"G1 X0. Y0.\nX5.\nY99999999999.\n", 3},
+        {"G1 X0. Y0.\nG1 X\n", 2},
+        {"G\n", 1},
+        {"G1 X0. Y0.\nX1.\n" + std::string(1024 * 1024, 'N') + "\n", 3},
+    };
+    for (const auto& [texto, linhaEsperada] : casos) {
+        SCOPED_TRACE(linhaEsperada);
+        std::vector<std::string> instrucoes;
+        int64_t linha = 0;
+        EXPECT_FALSE(traduzirISO(texto, "P.ISO", false, instrucoes, linha));
+        EXPECT_EQ(linha, linhaEsperada);
+        EXPECT_TRUE(instrucoes.empty());
+    }
+    // Through the statement: reported, and nothing stored.
+    const std::string arquivo = gravar("dano.iso", "G1 X0. Y0.\nX10.\nY100000000000.\n");
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_EQ(executarLinha("ISOPF \"" + arquivo + "\"", 0), 2203);
+    EXPECT_EQ(documentoAtual.numLinhas, 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 2203);
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_EQ(executarLinha("ISOPF \"" + (pasta / "nada.iso") + "\"", 0), 744);
+}
+
+TEST_F(Importacao, IsoStatementStoresTheGeometry) {
+    const std::string arquivo = gravar("peca.iso", "G1 X0. Y0.\nX100.\nG3 X100. Y0. I50. J0.\n");
+    ASSERT_EQ(executarLinha("ISOPF \"" + arquivo + "\",Incre-1", 0), 0);
+    ASSERT_EQ(documentoAtual.numLinhas, 1);
+    ASSERT_EQ(documentoAtual.numCirculos, 1);
+    // Incremental centres: I50 from (100, 0) is x 150; back at the start, a full circle.
+    const Elemento& c = documentoAtual.tabelaCirculos[1];
+    EXPECT_DOUBLE_EQ(c.x, 150);
+    EXPECT_DOUBLE_EQ(c.raio, 50);
+}
+
+TEST_F(Importacao, StoredImportWritesTheProgramFileOnce) {
+    const std::string arquivo = gravar("peca.iso", "G1 X0. Y0.\nX100.\nY50.\n");
+    ASSERT_EQ(executarLinha("ISOPF \"" + arquivo + "\"", 1), 0);
+    std::string texto;
+    ASSERT_TRUE(plataforma::lerArquivoTexto(plataforma::caminhoNativo(frmFiles().nomePROG), texto))
+        << frmFiles().nomePROG;
+    for (const char* linha : {"ISOPF", "L1 = X0, Y0, X100, Y 0", "L2 = X100, Y0, X100, Y 50"})
+        EXPECT_NE(texto.find(linha), std::string::npos) << linha << "\n" << texto;
+    // The generated lines come first, each once, then the import's own line.
+    EXPECT_LT(texto.find("L1 = X0"), texto.find("L2 = X100"));
+    EXPECT_LT(texto.find("L2 = X100"), texto.find("ISOPF"));
+    EXPECT_EQ(texto.find("L2 = X100"), texto.rfind("L2 = X100"));
+}
+
+// The four polyline cases: closed after CONTINUOUS, closed flag without a
+// line type, two polylines, one vertex; and inch units ignored.
+std::string polilinha(const std::vector<std::pair<double, double>>& vertices, bool continuo, int flags) {
+    std::string t = "0\nPOLYLINE\n8\n0\n";
+    if (continuo) t += "6\nCONTINUOUS\n";
+    t += " 70\n" + std::to_string(flags) + "\n 0\n";
+    for (const auto& [x, y] : vertices)
+        t += "VERTEX\n 10\n" + std::to_string(x) + "\n 20\n" + std::to_string(y) + "\n 0\n";
+    return t + "SEQEND\n";
+}
+std::string arquivoDXF(const std::string& corpo) { return "0\nSECTION\n2\nENTITIES\n" + corpo + "0\nENDSEC\n0\nEOF\n"; }
+
+TEST_F(Importacao, PfdxfPolylineCases) {
+    const std::vector<std::pair<double, double>> tri = {{0, 0}, {10, 0}, {10, 10}};
+    struct Caso {
+        const char* nome;
+        std::string corpo;
+        std::vector<int32_t> elementos;
+    };
+    const std::vector<Caso> casos = {
+        {"closed after CONTINUOUS", polilinha(tri, true, 1), {4}},
+        {"no CONTINUOUS: flags not read", polilinha(tri, false, 1), {3}},
+        {"closed then open", polilinha(tri, true, 1) + polilinha({{20, 0}, {30, 5}}, false, 0), {4, 2}},
+        {"one vertex", polilinha({{7, 8}}, true, 1), {1}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        SistemaTeste novo{2};
+        parametrosSistema.fatorUnidade = 25.4;  // coordinates stay millimetres
+        const std::string arquivo = gravar("pl.dxf", arquivoDXF(caso.corpo));
+        ASSERT_EQ(lerPerfilDXF("PFDXF, \"" + arquivo + "\""), 0);
+        ASSERT_EQ(documentoAtual.numPerfis, static_cast<int32_t>(caso.elementos.size()));
+        for (size_t k = 0; k < caso.elementos.size(); ++k)
+            EXPECT_EQ(documentoAtual.tabelaPerfis[k + 1].numElementos, caso.elementos[k]);
+        const Perfil& p = documentoAtual.tabelaPerfis[1];
+        EXPECT_EQ(p.elementos[0].tipo, tipoPonto);
+        if (caso.elementos[0] == 4) {
+            Elemento fim;
+            obterPontoDoElemento(2, p.elementos[3], fim);
+            EXPECT_NEAR(fim.x, 0, 1e-9);
+            EXPECT_NEAR(fim.y, 0, 1e-9);
+            obterPontoDoElemento(2, p.elementos[2], fim);
+            EXPECT_NEAR(fim.x, 10, 1e-9);
+            EXPECT_NEAR(fim.y, 10, 1e-9);
+        }
+        parametrosSistema.fatorUnidade = 1;
+    }
+}
+
+TEST_F(Importacao, PfdxfDamagedFileStoresNothingAndSaysWhere) {
+    const std::vector<std::pair<std::string, std::string>> casos = {
+        // A coordinate that is no number: line 16 holds it.
+        {arquivoDXF(polilinha({{0, 0}}, true, 1) + polilinha({{1, 1}}, false, 0)).replace(
+             arquivoDXF(polilinha({{0, 0}}, true, 1)).find("0.000000\n 20"), 8, "zero    "),
+         "16"},
+        {arquivoDXF(polilinha({{1e12, 0}}, false, 0)), "14"},
+        // Truncated inside a polyline.
+        {"0\nSECTION\n2\nENTITIES\n" + polilinha({{0, 0}, {1, 1}}, true, 1).substr(0, 40), "15"},
+    };
+    for (const auto& [texto, linha] : casos) {
+        SCOPED_TRACE(linha);
+        plataforma::roteiro::responderCaixa(1);
+        const std::string arquivo = gravar("dano.dxf", texto);
+        EXPECT_EQ(lerPerfilDXF("PFDXF, \"" + arquivo + "\""), 2203);
+        EXPECT_EQ(documentoAtual.numPerfis, 0);
+        EXPECT_EQ(ultimoErro.textoErro2, linha);
+    }
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_EQ(lerPerfilDXF("PFDXF, \"" + gravar("vazio.dxf", arquivoDXF("")) + "\""), 1);
+    EXPECT_EQ(ultimoErro.numeroErro, 144);
+    EXPECT_EQ(lerPerfilDXF("PFDXF, sem aspas"), 0);
+}
+
+// A stand-in converter: a shell script given its body.
+class ConversaoDWG : public Importacao {
+protected:
+    std::string conversor(const std::string& corpo) {
+        const std::string caminho = pasta / "conversor.sh";
+        std::ofstream(caminho) << "#!/bin/sh\n" << corpo << "\n";
+        std::filesystem::permissions(caminho, std::filesystem::perms::owner_all);
+        programaConversorDWG = caminho;
+        plataforma::roteiro::responderSempre("processo", {});
+        return caminho;
+    }
+    // The DWG path with a blank, as the converter must receive it.
+    std::string dwg() { return gravar("a peca.dwg", "DWG"); }
+};
+
+TEST_F(ConversaoDWG, WaitEndsWithTheConverter) {
+    // Writes an empty file first and its content late: the wait is for the
+    // converter's end, not for the first file to appear.
+    conversor("f=\"${1%.*}.DXF\"; : > \"$f\"; sleep 0.3; printf '0\\nEOF\\n' > \"$f\"; [ \"$2\" = DXF ]");
+    std::string arquivo = "\"" + dwg() + "\"";
+    ASSERT_TRUE(converterDWG(arquivo));
+    EXPECT_EQ(arquivo, "\"" + (pasta / "a peca.DXF") + "\"");
+    std::string texto;
+    ASSERT_TRUE(plataforma::lerArquivoBytes(pasta / "a peca.DXF", texto));
+    EXPECT_EQ(texto, "0\nEOF\n");
+}
+
+TEST_F(ConversaoDWG, FailuresAreSaid) {
+    struct Caso {
+        const char* nome;
+        std::string corpo;
+        float mensagem;
+        int32_t limiteMs;
+    };
+    const std::vector<Caso> casos = {
+        {"fails without a file", "exit 3", 150.2f, 10000},
+        {"leaves an empty file", ": > \"${1%.*}.DXF\"", 150.2f, 10000},
+        {"never ends", "exec sleep 30", 150.3f, 300},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        conversor(caso.corpo);
+        std::filesystem::remove(pasta / "a peca.DXF");
+        plataforma::roteiro::responderCaixa(1);
+        std::string arquivo = dwg();
+        const auto inicio = std::chrono::steady_clock::now();
+        EXPECT_FALSE(converterDWG(arquivo, caso.limiteMs));
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(10));
+        EXPECT_EQ(arquivo, pasta / "a peca.dwg");
+        EXPECT_NE(plataforma::roteiro::registros().back().texto.find(obterMensagemGeral(caso.mensagem)), std::string::npos);
+    }
+    // An old DXF of the same name does not pass for this conversion's.
+    conversor("exit 0");
+    gravar("a peca.DXF", "0\nEOF\n");
+    plataforma::roteiro::responderCaixa(1);
+    std::string arquivo = dwg();
+    EXPECT_FALSE(converterDWG(arquivo));
+    // No converter set: said clearly.
+    programaConversorDWG.clear();
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_FALSE(converterDWG(arquivo));
+    EXPECT_NE(plataforma::roteiro::registros().back().texto.find("converter program installed by the user"),
+              std::string::npos)
+        << plataforma::roteiro::registros().back().texto;
+}
+
+TEST_F(Importacao, DetailViewStatement) {
+    ASSERT_EQ(executarLinha("P1 = X10, Y10", 0), 0);
+    ASSERT_EQ(executarLinha("P2 = X50, Y10", 0), 0);
+    ASSERT_EQ(executarLinha("DET, P1, R5, P2, SCA3", 0), 0);
+    parametrosSistema.fatorUnidade = 25.4;
+    ASSERT_EQ(executarLinha("DET, P2, R0.5, P1, SCA2", 0), 0);
+    parametrosSistema.fatorUnidade = 1;
+    const Documento& d = documentoAtual;
+    ASSERT_EQ(d.numDetalhes, 2);
+    EXPECT_EQ(d.detalhes[1].nome, "DET1");
+    EXPECT_DOUBLE_EQ(d.detalhes[1].circulo.raio, 15);
+    EXPECT_DOUBLE_EQ(d.detalhes[1].circulo.x, 50);
+    EXPECT_DOUBLE_EQ(d.detalhes[1].ponto.x, 10);
+    EXPECT_EQ(d.detalhes[2].nome, "DET2");
+    EXPECT_DOUBLE_EQ(d.detalhes[2].circulo.raio, 25.4);
+    for (const char* errada : {"DET, P1, R5, P9, SCA3", "DET, P1, R5, P2, XX3", "DET, P1, R5, P2"}) {
+        SCOPED_TRACE(errada);
+        plataforma::roteiro::responderCaixa(1);
+        EXPECT_NE(executarLinha(errada, 0), 0);
+        EXPECT_EQ(d.numDetalhes, 2);
+    }
+}
+
+TEST_F(Importacao, DetailUnderAPoint) {
+    ASSERT_EQ(executarLinha("P1 = X0, Y0", 0), 0);
+    ASSERT_EQ(executarLinha("P2 = X100, Y0", 0), 0);
+    ASSERT_EQ(executarLinha("P3 = X104, Y0", 0), 0);
+    ASSERT_EQ(executarLinha("DET, P1, R5, P2, SCA2", 0), 0);   // inset r 10 at (100, 0)
+    ASSERT_EQ(executarLinha("DET, P3, R1, P1, SCA1", 0), 0);   // inset r 1 at (0, 0), region around (104, 0)
+    const BotoesExibicao antes = botoesExibicao;
+    const double tolerancia = toleranciaSelecao;
+    botoesExibicao.detalhes = true;
+    toleranciaSelecao = 0.5;
+    struct Caso {
+        double x, y;
+        int32_t atravesDoInset;
+        int32_t esperado;
+    };
+    for (const Caso& c : std::vector<Caso>{{100, 0, 0, -1},      // inside inset 1
+                                           {110.4, 0, 0, -1},    // outside by less than the tolerance
+                                           {110.6, 0, 0, 0},     // beyond it
+                                           {3, 4, 0, 1},         // region of view 1 (r 5)
+                                           {3, 4, 1, -1},        // the same, through an inset
+                                           {0.5, 0, 0, 1},       // region of view 1 wins over inset of view 2
+                                           {104.5, 0, 0, -1},    // inset of view 1 wins over region of view 2
+                                           {50, 50, 0, 0}}) {
+        detalheSobCursor = c.atravesDoInset;
+        EXPECT_EQ(detalheNoPonto(c.x, c.y), c.esperado) << c.x << " " << c.y;
+    }
+    detalheSobCursor = 0;
+    botoesExibicao.detalhes = false;
+    EXPECT_EQ(detalheNoPonto(100, 0), 0);
+    botoesExibicao = antes;
+    toleranciaSelecao = tolerancia;
+}
+
+}  // namespace
