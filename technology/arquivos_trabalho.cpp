@@ -17,6 +17,7 @@
 #include "profiles/perfis.h"
 #include "settings/parametros_sistema.h"
 #include "language/parametros.h"
+#include "technology/contorno_cl.h"
 #include "technology/estado_cl.h"
 #include "technology/executor_tecnologia.h"
 #include "texts/documento.h"
@@ -352,4 +353,5 @@ void ligarTecnologia() {
                    : 0;
     };
     servicosConjuntos::espessuraChapa = [] { return espessuraChapa; };
+    ligarContornoCL();
 }

@@ -24,10 +24,14 @@ int32_t instrucoesCLExecutadas = 0;
 namespace servicosTecnologia {
 std::function<int32_t(int32_t&, std::string&)> gerarMovimentosContorno;
 std::function<void()> gerarPerfisDeCadeia;
+std::function<void(int32_t&, double, double)> esvaziarPocket;
+std::function<bool(int32_t, double)> inserirParadaContinua;
 std::function<void()> lerMaquinas;
 void desligarTodos() {
     gerarMovimentosContorno = nullptr;
     gerarPerfisDeCadeia = nullptr;
+    esvaziarPocket = nullptr;
+    inserirParadaContinua = nullptr;
     lerMaquinas = nullptr;
 }
 }  // namespace servicosTecnologia
@@ -230,10 +234,18 @@ int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
     const bool corte = primeira == palavra(30) || primeira == palavra(31);
     if (corte && temArgumento(palavra(3, 13))) {
         if (!servicosTecnologia::gerarMovimentosContorno) return instrucaoNaoDisponivel(linha);
+        if (primeira == palavra(31) && !servicosTecnologia::esvaziarPocket) return instrucaoNaoDisponivel(linha);
         int32_t rotina = 0;
         std::string texto;
         if (servicosTecnologia::gerarMovimentosContorno(rotina, texto) == 1) return 1;
-        return resultadoDaInstrucao();
+        if (erroTecnologia != 0) return 1;
+        if (rotina > 0) {
+            // The technology repetition opened before the contours is closed.
+            executarTextoCL(palavra(29));
+            if (erroTecnologia != 0) return 1;
+            preparar(texto);
+        }
+        return 0;
     }
     if (temArgumento(palavra(19, 13))) {
         if (!servicosTecnologia::gerarPerfisDeCadeia) return instrucaoNaoDisponivel(linha);
