@@ -140,6 +140,26 @@ void projetar(ElementoArquivo e, double x, double y, double& px, double& py, dou
     }
 }
 
+// A short line between two lines can come out of the offset pointing against
+// its own direction; cut like that it would gouge the part. It shrinks to
+// the joint of its neighbours, which are joined directly.
+void recolherRetaInvertida(std::vector<RegistroElementoPRF3>& r, int32_t i) {
+    const int32_t n = static_cast<int32_t>(r.size());
+    if (i < 1 || i + 1 >= n) return;
+    for (bool inferior : {false, true}) {
+        ElementoArquivo e = slot(r[static_cast<size_t>(i)], inferior);
+        ElementoArquivo a = slot(r[static_cast<size_t>(i - 1)], inferior);
+        ElementoArquivo b = slot(r[static_cast<size_t>(i + 1)], inferior);
+        if (e.tipo != registroReta || a.tipo != registroReta || b.tipo != registroReta) continue;
+        const double ao = (e.fim[0] - e.ini[0]) * e.p[1] + (e.fim[1] - e.ini[1]) * e.p[0];
+        if (ao >= 0) continue;
+        unir(a, b);
+        e.ini[0] = e.fim[0] = a.fim[0];
+        e.ini[1] = e.fim[1] = a.fim[1];
+        calcularLadoCompensacao(e);
+    }
+}
+
 }  // namespace
 
 ElementoArquivo elementoSuperior(RegistroElementoPRF3& r) {
@@ -218,6 +238,7 @@ void deslocarRegistros(std::vector<RegistroElementoPRF3>& r, double d) {
             if (b.tipo == registroReta) unir(e, b);
         }
         bool recolhido = false;
+        if (i > 0) recolherRetaInvertida(r, i - 1);
         int32_t j = 0, k = 0;
         ElementoArquivo superior = elementoSuperior(r[static_cast<size_t>(i)]);
         if (arcoDeCanto(superior, d)) {
@@ -254,6 +275,7 @@ void deslocarRegistros(std::vector<RegistroElementoPRF3>& r, double d) {
             if (b.tipo == registroArco) calcularAngulosArco(b);
         }
     }
+    recolherRetaInvertida(r, n - 2);
 }
 
 bool deslocarPerfil(double d) {
