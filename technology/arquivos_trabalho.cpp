@@ -238,6 +238,7 @@ void iniciarArquivosTrabalho() {
     apagarSeExiste(caminhoArquivoTrabalho("\\DISP.APL"));
 
     pontoMarcadorCorte = {999999, 999999};
+    pontoReferenciaCorte = {0, 0};
     padraoCorteAtual = 999999;
     padraoCorteAnterior = 999999;
     distanciaSeguranca = 2;
