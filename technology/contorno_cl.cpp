@@ -11,6 +11,7 @@
 
 #include "geometry/formatacao.h"
 #include "geometry/elementos.h"
+#include "geometry/nucleo_construcoes.h"
 #include "geometry/nucleo_intersecoes.h"
 #include "language/interpretador.h"
 #include "language/parametros.h"
@@ -182,6 +183,78 @@ void naoDisponivel() {
     interpretador.comandoAtual.clear();
 }
 
+void falhar(float mensagem);
+
+// The element's slot cut at distance d from its start (for an arc along its
+// sweep): `primeira` keeps the part before, `resto` the part after. False
+// when d lies outside the element.
+bool dividirElemento(ElementoArquivo primeira, ElementoArquivo resto, double distancia) {
+    double comprimento = 0;
+    if (primeira.tipo == 3) comprimento = std::fabs((primeira.p[4] - primeira.p[3]) * primeira.p[2]);
+    else comprimento = std::hypot(primeira.fim[0] - primeira.ini[0], primeira.fim[1] - primeira.ini[1]);
+    const double d = distancia >= 0 ? distancia : comprimento + distancia;
+    if (d < 0 || d > comprimento) return false;
+    const double t = comprimento > 0 ? d / comprimento : 0;
+    double x = 0, y = 0;
+    if (primeira.tipo == 3) {
+        const double a = primeira.p[3] + t * (primeira.p[4] - primeira.p[3]);
+        x = primeira.p[0] + std::fabs(primeira.p[2]) * std::cos(a);
+        y = primeira.p[1] + std::fabs(primeira.p[2]) * std::sin(a);
+        primeira.p[4] = a;
+        resto.p[3] = a;
+    } else {
+        x = primeira.ini[0] + t * (primeira.fim[0] - primeira.ini[0]);
+        y = primeira.ini[1] + t * (primeira.fim[1] - primeira.ini[1]);
+    }
+    primeira.fim[0] = resto.ini[0] = x;
+    primeira.fim[1] = resto.ini[1] = y;
+    return true;
+}
+
+// The prepared range copied once more with the element at `posicao` (counted
+// from 1) split at the stop distance; the first part carries the stop mark
+// (its element numbers complemented) on a single pass. False after message
+// 83 or a file error.
+bool inserirParadaContinua(int32_t posicao, double distancia) {
+    const int32_t inicio = proximoRegistroPRF3;
+    registroAtualPRF3 = proximoRegistroPRF3;
+    for (int32_t r = primeiroRegistroContorno; r <= ultimoRegistroContorno; ++r) {
+        RegistroElementoPRF3 e;
+        if (!lerRegistroPRF3(arquivoPRF3, r, e)) {
+            falharArquivo();
+            return false;
+        }
+        zerarNumeros(e);
+        if (e.tipoA == 3) normalizarAngulosCoord(e.geometriaA[2], e.geometriaA[3], e.geometriaA[4]);
+        if (e.tipoB == 3) normalizarAngulosCoord(e.geometriaB[2], e.geometriaB[3], e.geometriaB[4]);
+        if (r == primeiroRegistroContorno + posicao - 1) {
+            RegistroElementoPRF3 primeira = e;
+            if (!dividirElemento(elementoSuperior(primeira), elementoSuperior(e), distancia) ||
+                !dividirElemento(elementoInferior(primeira), elementoInferior(e), distancia)) {
+                proximoRegistroPRF3 = registroAtualPRF3;
+                falhar(83);
+                return false;
+            }
+            if (repeticaoContorno[0] == 0 || repeticaoContorno[0] == 1) {
+                primeira.numeroA = static_cast<int16_t>(~primeira.numeroA);
+                primeira.numeroB = static_cast<int16_t>(~primeira.numeroB);
+            }
+            if (!gravar(primeira)) {
+                falharArquivo();
+                return false;
+            }
+        }
+        if (!gravar(e)) {
+            falharArquivo();
+            return false;
+        }
+    }
+    primeiroRegistroContorno = inicio;
+    ultimoRegistroContorno = registroAtualPRF3 - 1;
+    proximoRegistroPRF3 = registroAtualPRF3;
+    return true;
+}
+
 void falhar(float mensagem) {
     mostrarErroTecnologia(mensagem, interpretador.linhaAtual.texto, "");
     interpretador.comandoAtual.clear();
@@ -296,8 +369,7 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     if (!montarFaixa(c)) return falharArquivo();
     if (posicaoParada > 0) {
         if (c.entrada) posicaoParada += 2;
-        if (!servicosTecnologia::inserirParadaContinua) return naoDisponivel();
-        if (!servicosTecnologia::inserirParadaContinua(posicaoParada, distanciaParada)) return;
+        if (!inserirParadaContinua(posicaoParada, distanciaParada)) return;
     }
     if (c.sentido < 0) std::swap(primeiroRegistroContorno, ultimoRegistroContorno);
     if (!deslocarPerfil(deslocamento * lado * parametrosSistema.fatorUnidade)) return falharArquivo();

@@ -31,13 +31,11 @@ namespace servicosTecnologia {
 std::function<int32_t(int32_t&, std::string&)> gerarMovimentosContorno;
 std::function<void()> gerarPerfisDeCadeia;
 std::function<void(int32_t&, double, double)> esvaziarPocket;
-std::function<bool(int32_t, double)> inserirParadaContinua;
 std::function<void()> lerMaquinas;
 void desligarTodos() {
     gerarMovimentosContorno = nullptr;
     gerarPerfisDeCadeia = nullptr;
     esvaziarPocket = nullptr;
-    inserirParadaContinua = nullptr;
     lerMaquinas = nullptr;
 }
 }  // namespace servicosTecnologia

@@ -35,8 +35,6 @@ extern std::function<void()> gerarPerfisDeCadeia;
 // back), with the signed offset and the step; sets subCodigoErroTecnologia
 // on failure.
 extern std::function<void(int32_t& perfil, double deslocamento, double passo)> esvaziarPocket;
-// The continuative stop of a prepared range (stop position, distance).
-extern std::function<bool(int32_t posicao, double distancia)> inserirParadaContinua;
 // Reads the machine file again into the machine table; the last step of
 // every work-file set-up (settings). Unconnected: the table stays as it is.
 extern std::function<void()> lerMaquinas;
