@@ -506,11 +506,9 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
         preparar(guardado);
     }
     std::vector<int32_t> perfis;
-    double v = ausente;
-    while (obterValorParametroTecnologia(3, 13, v, true)) {
-        if (v < ausente) perfis.push_back(static_cast<int32_t>(std::lround(v)));
-        v = ausente;
-    }
+    // All at once: one at a time would rebuild the statement per profile.
+    for (double v : retirarArgumentosTecnologia(3, 13))
+        if (std::fabs(v) < ausente) perfis.push_back(static_cast<int32_t>(std::lround(v)));
     const std::string semPerfis = interpretador.comandoAtual;
     double pontoInicial[2] = {0, 0};
     if (perfis.size() <= 1) {
