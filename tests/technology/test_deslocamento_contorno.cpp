@@ -248,3 +248,41 @@ TEST_F(DeslocamentoNoArquivo, AMissingRecordFailsWithoutWriting) {
     EXPECT_FALSE(deslocarPerfil(1));
     EXPECT_EQ(proximoRegistroPRF3, 5);
 }
+
+// The contour cut's refusals, each with its message, and nothing cut: the
+// profile's range is checked against the element file before it is read.
+class CorteDeContorno : public TecnologiaTeste {};
+
+TEST_F(CorteDeContorno, EachRefusalGivesItsMessage) {
+    for (const char* linha : {"P1 = X0, Y0", "P2 = X100, Y0", "P3 = X100, Y50", "P4 = X0, Y50",
+                              "PF1 = POL, P1, P2, P3, P4, P1", "PF2 = POL, P1, P2, P3, P1"})
+        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    EXPECT_NE(executarLinha("CUT1 = PF1", 0), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 19);  // no tool yet
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", 0), 0);
+    struct Caso {
+        const char* linha;
+        int32_t mensagem;
+    };
+    for (const Caso& c : {Caso{"CUT1 = PF7", 9}, Caso{"CUT1 = PF1, EIC4", 68}, Caso{"CUT1 = PF1, EFC0", 68},
+                          Caso{"CUT1 = PF1, SP99", 38}, Caso{"CUT1 = PF1, FP99", 39},
+                          Caso{"CUT1 = PF1, PF2, SP1", 69}, Caso{"CUT1 = PF1, EPC1, DPC500", 83},
+                          Caso{"CUT1 = PF1, XRTEC5", 43}}) {
+        const int32_t antes = proximoRegistroCL;
+        EXPECT_NE(executarLinha(c.linha, 0), 0) << c.linha;
+        EXPECT_EQ(ultimoErro.numeroErro, c.mensagem) << c.linha;
+        EXPECT_EQ(proximoRegistroCL, antes) << c.linha;
+    }
+    // A range the element file does not hold.
+    registrosPerfisPRF3[1] = {900, 903};
+    EXPECT_NE(executarLinha("CUT1 = PF1", 0), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 9);
+    registrosPerfisPRF3[1] = {0, 0};
+    EXPECT_NE(executarLinha("CUT1 = PF1", 0), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 9);
+    // Two passes alternate: the second runs backwards on the other side.
+    EXPECT_EQ(executarLinha("CUT1 = PF2, NP2, OFF1", 0), 0);
+    int32_t cortes = 0;
+    for (const std::string& r : saidaCL()) cortes += r[0] == 1;
+    EXPECT_EQ(cortes, 2);
+}
