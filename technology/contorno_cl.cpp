@@ -14,6 +14,7 @@
 #include "geometry/nucleo_construcoes.h"
 #include "geometry/nucleo_intersecoes.h"
 #include "language/interpretador.h"
+#include "language/interrupcao.h"
 #include "language/parametros.h"
 #include "settings/parametros_sistema.h"
 #include "technology/arquivos_trabalho.h"
@@ -526,7 +527,14 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
             return 1;
         }
         const std::string base = interpretador.comandoAtual;
+        // The progress display is closed on every way out, the stop key's
+        // included; the key is polled once per profile.
+        struct Progresso {
+            ~Progresso() { atualizarProgresso(0, 0, false); }
+        } progresso;
         for (size_t i = 0; i < perfis.size(); ++i) {
+            atualizarProgresso(static_cast<int32_t>(i + 1), static_cast<int32_t>(perfis.size()), false);
+            verificarInterrupcao();
             const std::string t = base + "," + (perfis[i] < 0 ? "-" : "") + palavra(3, 13) +
                                   std::to_string(std::abs(perfis[i]));
             if (!executarPassagens(t, pontoInicial)) return 1;
