@@ -311,7 +311,8 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     lerOpcao(18, 30, vv);
     (void)comMarcaSaida, (void)comMarcaAproximacao, (void)passo;
     texto = interpretador.comandoAtual;
-    if (nomesArgumentosCL[1] == palavra(31)) {
+    const bool bolsao = nomesArgumentosCL[1] == palavra(31);
+    if (bolsao) {
         if (!servicosTecnologia::esvaziarPocket) return naoDisponivel();
         servicosTecnologia::esvaziarPocket(perfil, deslocamento * lado * parametrosSistema.fatorUnidade,
                                            std::fabs(passo == ausente ? 0 : passo));
@@ -373,7 +374,8 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
         if (!inserirParadaContinua(posicaoParada, distanciaParada)) return;
     }
     if (c.sentido < 0) std::swap(primeiroRegistroContorno, ultimoRegistroContorno);
-    if (!deslocarPerfil(deslocamento * lado * parametrosSistema.fatorUnidade)) return falharArquivo();
+    // A pocket path is cut as it is: its passes already keep their distance.
+    if (!bolsao && !deslocarPerfil(deslocamento * lado * parametrosSistema.fatorUnidade)) return falharArquivo();
     if (erroTecnologia != 0) return;
     RegistroElementoPRF3 primeiro;
     if (!lerRegistroPRF3(arquivoPRF3, primeiroRegistroContorno, primeiro)) return falharArquivo();
@@ -400,7 +402,14 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     flagsPerfilCL = 0;
     if (erroTecnologia != 0) return;
     preparar(texto);
-    if (marcacao) nomesArgumentosCL[1] = palavra(30);
+    if (marcacao || bolsao) nomesArgumentosCL[1] = palavra(30);
+    if (bolsao)
+        // The pocket path is cut as the profile the pocketing stored.
+        for (int32_t i = 2; i <= numArgumentosCL; ++i)
+            if (nomesArgumentosCL[static_cast<size_t>(i)] == palavra(3, 13)) {
+                valoresArgumentosCL[static_cast<size_t>(i)] = perfil;
+                break;
+            }
     executarComandoCL(0);
     if (erroTecnologia != 0 || subCodigoErroTecnologia != 0 || retornoCL != retornoFeito) {
         interpretador.comandoAtual.clear();
@@ -411,7 +420,7 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     if (!lerRegistroPRF3(arquivoPRF3, ultimoRegistroContorno, ultimo)) return falharArquivo();
     const double xs = ultimo.fimA[0], ys = ultimo.fimA[1];
     pontoReferenciaCorte = {xs, ys};
-    if (static_cast<size_t>(perfil) < documentoAtual.tabelaPerfis.size())
+    if (!bolsao && static_cast<size_t>(perfil) < documentoAtual.tabelaPerfis.size())
         documentoAtual.tabelaPerfis[static_cast<size_t>(perfil)].marcaTecnologia = marcacao ? 2 : 1;
     if (comMarcaSaida && repeticao == totalRepeticoes)
         executarTextoCL(palavra(24) + "," + palavra(2, 21) + "8888,X" + coordenada(xs) + ",Y" + coordenada(ys));
