@@ -4,7 +4,9 @@
 // end statement.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 #include <string>
 
 #include "bench/ambiente_bench.h"
@@ -16,6 +18,8 @@
 #include "technology/interpretador_cl.h"
 #include "model/documento.h"
 #include "wiring/nova_sessao.h"
+#include "technology/mensagens_tecnologia.h"
+#include "texts/erros.h"
 
 namespace {
 
@@ -74,6 +78,54 @@ void BM_CorteDeRetangulos(benchmark::State& estado) {
     estado.SetComplexityN(quantidade);
 }
 BENCHMARK(BM_CorteDeRetangulos)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A part of 20 lines: a 20 x 12 plate whose top edge steps 17 times.
+Perfil peca(double x, double y) {
+    Perfil p;
+    p.elementos.clear();
+    std::vector<std::array<double, 2>> v = {{x, y}, {x + 20, y}, {x + 20, y + 12}};
+    for (int k = 1; k <= 16; ++k) v.push_back({x + 20 - 20.0 * k / 17, y + (k % 2 ? 11 : 12)});
+    v.push_back({x, y + 12});
+    for (size_t k = 0; k < v.size(); ++k) {
+        const auto& a = v[k];
+        const auto& b = v[(k + 1) % v.size()];
+        p.elementos.push_back(reta(a[0], a[1], b[0], b[1]));
+    }
+    p.numElementos = static_cast<int32_t>(p.elementos.size());
+    return p;
+}
+
+// N parts of 20 elements, each with a square hole, on one sheet, cut by one
+// statement that takes them all, nearest first, with the kerf on the right:
+// the cut order (contour levels and placement) and per contour the prepared
+// range, its offset and the CL statements.
+void BM_CorteDePecasComKerf(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("corte_pecas", "");
+    const int32_t quantidade = static_cast<int32_t>(estado.range(0));
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        iniciarNovaSessao();
+        executar("BLANK, W5000, H5000, DP5");
+        for (int32_t k = 0; k < quantidade; ++k) {
+            const double x = 30.0 * (k % 100), y = 20.0 * (k / 100);
+            Perfil p = peca(x, y);
+            guardarPerfil(2 * k + 1, p, "PF");
+            Perfil furo = retangulo(x + 5, y + 2);  // 20 x 10 would not fit: a 4-line hole
+            furo.elementos = {reta(x + 5, y + 2, x + 9, y + 2), reta(x + 9, y + 2, x + 9, y + 6),
+                              reta(x + 9, y + 6, x + 5, y + 6), reta(x + 5, y + 6, x + 5, y + 2)};
+            guardarPerfil(2 * k + 2, furo, "PF");
+        }
+        executar("TOOL, D2, LASER");
+        estado.ResumeTiming();
+        executar("CUT1 = ALL, OFF1, RGT");
+        estado.PauseTiming();
+        if (erroTecnologia != 0) estado.SkipWithError("the cut failed");
+        executar("END");
+        estado.ResumeTiming();
+    }
+    estado.SetComplexityN(quantidade);
+}
+BENCHMARK(BM_CorteDePecasComKerf)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -61,7 +61,7 @@ struct LeitorISO {
     double fator = 0;
     double x = 0, y = 0, i = 0, j = 0, u = 0, v = 0;
     bool houveUV = false;
-    int64_t linhaAtual = 0;
+    int64_t linhaLida = 0;
 
     struct Danificado {};
 
@@ -86,14 +86,14 @@ struct LeitorISO {
 
     // One pass over the text; the statements it gives are appended.
     void passo(bool segundo, std::vector<std::string>& saida) {
-        linhaAtual = 0;
+        linhaLida = 0;
         size_t inicio = 0;
         while (inicio < texto.size()) {
             size_t fim = texto.find('\n', inicio);
             if (fim == std::string_view::npos) fim = texto.size();
             std::string_view linha = texto.substr(inicio, fim - inicio);
             inicio = fim + 1;
-            ++linhaAtual;
+            ++linhaLida;
             if (linha.size() > limiteLinhaISO) throw Danificado{};
             if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
             // The comment goes first, so that a letter inside it is no word.
@@ -177,7 +177,7 @@ bool traduzirISO(const std::string& texto, const std::string& arquivo, bool cent
             leitor.passo(true, instrucoes);
         }
     } catch (const LeitorISO::Danificado&) {
-        linhaDanificada = leitor.linhaAtual;
+        linhaDanificada = leitor.linhaLida;
         instrucoes.clear();
         return false;
     }

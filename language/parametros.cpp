@@ -235,6 +235,48 @@ void removerArgumentoTecnologia(int32_t i) {
     --numArgumentosCL;
 }
 
+void reconstruirComandoTecnologia() {
+    std::string comando;
+    for (int32_t j = 1; j <= numArgumentosCL; ++j) {
+        const std::string& nome = nomesArgumentosCL[j];
+        const double v = valoresArgumentosCL[j];
+        const bool invertida = v < 0 && ehReferenciaInvertivel(nome);
+        std::string item = invertida ? "-" + nome : nome;
+        if (std::fabs(v) != valorAusente) item += formatarNumero(invertida ? std::fabs(v) : v, "...5..");
+        if (j > 1) comando += ",";
+        comando += item;
+    }
+    interpretador.comandoAtual = comando;
+}
+
+std::vector<double> retirarArgumentosTecnologia(int32_t numero, int32_t grupo) {
+    std::vector<double> valores;
+    const std::string palavra = obterPalavraTecnologia(numero, grupo);
+    if (palavra.empty()) return valores;
+    int32_t destino = 2;
+    for (int32_t i = 2; i <= numArgumentosCL && static_cast<size_t>(i) < nomesArgumentosCL.size(); ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (nomesArgumentosCL[k] == palavra) {
+            valores.push_back(valoresArgumentosCL[k]);
+            continue;
+        }
+        const size_t d = static_cast<size_t>(destino++);
+        nomesArgumentosCL[d] = nomesArgumentosCL[k];
+        valoresArgumentosCL[d] = valoresArgumentosCL[k];
+        textosArgumentosCL[d] = textosArgumentosCL[k];
+    }
+    for (int32_t i = destino; i <= numArgumentosCL && static_cast<size_t>(i) < nomesArgumentosCL.size(); ++i) {
+        nomesArgumentosCL[static_cast<size_t>(i)].clear();
+        valoresArgumentosCL[static_cast<size_t>(i)] = 0;
+        textosArgumentosCL[static_cast<size_t>(i)].clear();
+    }
+    if (!valores.empty()) {
+        numArgumentosCL = destino - 1;
+        reconstruirComandoTecnologia();
+    }
+    return valores;
+}
+
 bool obterValorParametroTecnologia(int32_t numero, int32_t grupo, double& valor, bool remover) {
     const std::string palavra = obterPalavraTecnologia(numero, grupo);
     // A slot without a keyword names no argument (not even a nameless one).
@@ -255,17 +297,7 @@ bool obterValorParametroTecnologia(int32_t numero, int32_t grupo, double& valor,
         // Names, values and texts move together so that entry j of the three
         // arrays keeps describing the same argument.
         removerArgumentoTecnologia(i);
-        std::string comando;
-        for (int32_t j = 1; j <= numArgumentosCL; ++j) {
-            const std::string& nome = nomesArgumentosCL[j];
-            const double v = valoresArgumentosCL[j];
-            const bool invertida = v < 0 && ehReferenciaInvertivel(nome);
-            std::string item = invertida ? "-" + nome : nome;
-            if (std::fabs(v) != valorAusente) item += formatarNumero(invertida ? std::fabs(v) : v, "...5..");
-            if (j > 1) comando += ",";
-            comando += item;
-        }
-        interpretador.comandoAtual = comando;
+        reconstruirComandoTecnologia();
     }
     return true;
 }

@@ -51,3 +51,9 @@ void removerArgumentoTecnologia(int32_t i);
 // validates it and returns its value; with `remover` the argument is taken
 // out of the arrays and `interpretador.comandoAtual` is rebuilt without it.
 bool obterValorParametroTecnologia(int32_t numero, int32_t grupo, double& valor, bool remover);
+// Takes every argument named by slot `numero` of group `grupo` out of the
+// arrays at once (values not checked) and rebuilds the statement text once;
+// their values in statement order.
+std::vector<double> retirarArgumentosTecnologia(int32_t numero, int32_t grupo);
+// Rebuilds `interpretador.comandoAtual` from the argument arrays.
+void reconstruirComandoTecnologia();

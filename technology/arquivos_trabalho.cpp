@@ -17,6 +17,8 @@
 #include "profiles/perfis.h"
 #include "model/parametros_sistema.h"
 #include "language/parametros.h"
+#include "technology/contorno_cl.h"
+#include "technology/esvaziamento.h"
 #include "technology/estado_cl.h"
 #include "technology/executor_tecnologia.h"
 #include "model/documento.h"
@@ -103,6 +105,27 @@ bool lerRegistroPRF3(int32_t numero, int32_t registro, RegistroElementoPRF3& dad
     return true;
 }
 
+RegistroElementoPRF3 registroDoElemento(const Elemento& e, int32_t flags, float zTopo, float zBase) {
+    RegistroElementoPRF3 r;
+    r.tipoA = r.tipoB = static_cast<int16_t>(e.tipo);
+    r.numeroA = r.numeroB = static_cast<int16_t>(e.numero);
+    const double geometria[5] = {e.x, e.y, e.raio, e.inicio, e.fim};
+    double xi = 0, yi = 0, xf = 0, yf = 0;
+    obterCoordenadasDoElemento(1, e, xi, yi);
+    obterCoordenadasDoElemento(2, e, xf, yf);
+    for (int k = 0; k < 5; ++k) r.geometriaA[k] = r.geometriaB[k] = geometria[k];
+    r.inicioA[0] = r.inicioB[0] = xi;
+    r.inicioA[1] = r.inicioB[1] = yi;
+    r.fimA[0] = r.fimB[0] = xf;
+    r.fimA[1] = r.fimB[1] = yf;
+    r.valorExtra = static_cast<float>(e.valorAuxiliar);
+    r.flags = static_cast<int16_t>(flags);
+    r.marcaEntrada = e.marcaEntrada;
+    r.zTopo = zTopo;
+    r.zBase = zBase;
+    return r;
+}
+
 void gravarPerfilPRF3(int32_t numeroArquivo, const Perfil& perfil, int32_t numeroPerfil) {
     if (numeroPerfil < 0 || numeroPerfil >= 999999 || numeroPerfil > documentoAtual.numPerfis) return;
     // Any other number than the work file's own opens PRF3 for this call only.
@@ -134,23 +157,7 @@ void gravarPerfilPRF3(int32_t numeroArquivo, const Perfil& perfil, int32_t numer
     RegistroElementoPRF3 r;
     const size_t total = std::min(static_cast<size_t>(std::max(perfil.numElementos, 0)), perfil.elementos.size());
     for (size_t i = 0; i < total; ++i) {
-        const Elemento& e = perfil.elementos[i];
-        r.tipoA = r.tipoB = static_cast<int16_t>(e.tipo);
-        r.numeroA = r.numeroB = static_cast<int16_t>(e.numero);
-        const double geometria[5] = {e.x, e.y, e.raio, e.inicio, e.fim};
-        double xi = 0, yi = 0, xf = 0, yf = 0;
-        obterCoordenadasDoElemento(1, e, xi, yi);
-        obterCoordenadasDoElemento(2, e, xf, yf);
-        for (int k = 0; k < 5; ++k) r.geometriaA[k] = r.geometriaB[k] = geometria[k];
-        r.inicioA[0] = r.inicioB[0] = xi;
-        r.inicioA[1] = r.inicioB[1] = yi;
-        r.fimA[0] = r.fimB[0] = xf;
-        r.fimA[1] = r.fimB[1] = yf;
-        r.valorExtra = static_cast<float>(e.valorAuxiliar);
-        r.flags = static_cast<int16_t>(perfil.flags);
-        r.marcaEntrada = e.marcaEntrada;
-        r.zTopo = zTopo;
-        r.zBase = zBase;
+        r = registroDoElemento(perfil.elementos[i], perfil.flags, zTopo, zBase);
         if (!gravarRegistroPRF3(arquivoPRF3 == numeroArquivo ? arquivoPRF3 : numeroArquivo, registroAtualPRF3, r))
             return;
         ++registroAtualPRF3;
@@ -237,6 +244,7 @@ void iniciarArquivosTrabalho() {
     apagarSeExiste(caminhoArquivoTrabalho("\\DISP.APL"));
 
     pontoMarcadorCorte = {999999, 999999};
+    pontoReferenciaCorte = {0, 0};
     padraoCorteAtual = 999999;
     padraoCorteAnterior = 999999;
     distanciaSeguranca = 2;
@@ -352,4 +360,6 @@ void ligarTecnologia() {
                    : 0;
     };
     servicosConjuntos::espessuraChapa = [] { return espessuraChapa; };
+    ligarContornoCL();
+    ligarEsvaziamento();
 }

@@ -72,6 +72,8 @@ bool gravarRegistroPRF3(int32_t numero, int32_t registro, const RegistroElemento
 // "Invalid file contents." and gives false.
 bool lerRegistroPRF3(int32_t numero, int32_t registro, RegistroElementoPRF3& dados);
 
+// One element of a profile as a PRF3 record (the same element in both slots).
+RegistroElementoPRF3 registroDoElemento(const Elemento& e, int32_t flags, float zTopo, float zBase);
 // Appends the profile's elements to PRF3 as profile `numeroPerfil` and points
 // its index entry at the new range. `numeroArquivo` 2 writes through the open
 // work file; any other number opens PRF3 for the call and closes it.

@@ -56,6 +56,7 @@ int16_t origemCorteGuardada = 0;
 std::string instrucaoOrigemCorte;
 int16_t processoEmExecucao = 0;
 std::array<double, 2> pontoMarcadorCorte{999999, 999999};
+std::array<double, 2> pontoReferenciaCorte{0, 0};
 double xAtualCL = 0, yAtualCL = 0, anguloAtualCL = 0;
 
 double espessuraChapa = 0;

@@ -103,6 +103,9 @@ extern int16_t origemCorteGuardada;
 extern std::string instrucaoOrigemCorte;
 extern int16_t processoEmExecucao;
 extern std::array<double, 2> pontoMarcadorCorte;
+// Where the cut order of the next cut statement starts: the end of the last
+// contour cut ((0, 0) after the set-up).
+extern std::array<double, 2> pontoReferenciaCorte;
 extern double xAtualCL, yAtualCL, anguloAtualCL;
 // The safety distance `distanciaSeguranca` is a setting (settings/arquivo_configuracao.h).
 

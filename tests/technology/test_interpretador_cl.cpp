@@ -540,7 +540,7 @@ TEST_F(InterpretadorCL, KeywordLookupChecksAndConvertsValues) {
 // statement fails as not enabled and writes nothing.
 TEST_F(InterpretadorCL, StatementsOfRoutinesStillToComeFailAsNotEnabled) {
     ASSERT_EQ(executarLinha("TOOL, D1", 0), 0);
-    for (const char* linha : {"CUT, PF1", "POCK, PF2", "CUT, SET1, CCUT", "CPF, PFRET"}) {
+    for (const char* linha : {"CUT, SET1, CCUT", "CPF, PFRET"}) {
         EXPECT_EQ(executarLinha(linha, 0), 37) << linha;
         EXPECT_EQ(ultimoErro.numeroErro, 37) << linha;
     }

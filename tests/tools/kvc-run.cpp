@@ -66,6 +66,11 @@
 //   CYCLE CALL flags <f> number <n> first <r> mirror <m> set <s> diameter <d> angle <a>
 //       process <p> power <w> feed <v> ds <ds> reserved <r1> subprocess <sp> <r2> <r3> <r4> step <st>
 //   UNKNOWN <byte> at <offset>            a record type it cannot read (ends the list)
+//   PRF3 <first> <last>                   per profile cut record of TEF3 (value 1
+//                                         +-1.1), the element range it names, then
+//                                         per record, read byte by byte:
+//   E<n> kinds <a> <b> numbers <na> <nb> flags <f> repeat <r> <of> mark <c> text <t>
+//       A <p1> .. <p5> from <x> <y> to <x> <y>   the upper element (B only when it differs)
 // Only entries in use are listed (a point, line or circle whose number is
 // above 0); the counts are those of the listed entries. Further tables are
 // added at the end as their subsystems arrive, never in between.
@@ -78,6 +83,7 @@
 // Exit status: 0 the run completed without a box; 1 the run failed; 2 it
 // completed but boxes were shown; 3 the program asked to end; 4 bad usage or
 // an unreadable program file.
+#include <cstring>
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -294,6 +300,56 @@ std::string legivel(const std::string& bytes) {
     return texto;
 }
 
+// The element ranges the profile cut records of TEF3 name, read back from
+// PRF3 byte by byte (little-endian fields at their offsets).
+void imprimirFaixasPRF3(std::ostream& saida, const std::string& tef3) {
+    std::string prf3;
+    plataforma::lerArquivoBytes((fs::path(plataforma::caminhoNativo(diretoriosSistema[3])) / "PRF3").string(), prf3);
+    auto inteiro16 = [&prf3](size_t i) {
+        int16_t v = 0;
+        std::memcpy(&v, prf3.data() + i, 2);
+        return static_cast<int>(v);
+    };
+    auto real = [&prf3](size_t i) {
+        double v = 0;
+        std::memcpy(&v, prf3.data() + i, 8);
+        return v;
+    };
+    for (size_t n = 355; n <= tef3.size() / 128; ++n) {
+        const std::string r = tef3.substr((n - 1) * 128, 128);
+        if (r[0] != 1) continue;
+        const std::string v1 = campo(r, 34);
+        if (v1 != "1.1" && v1 != "-1.1") continue;
+        const long a = std::atol(campo(r, 82).c_str()), b = std::atol(campo(r, 98).c_str());
+        saida << "PRF3 " << a << " " << b << "\n";
+        const long passo = b >= a ? 1 : -1;
+        for (long e = a; e >= 1; e += passo) {
+            const size_t base = static_cast<size_t>(e - 1) * 256;
+            if (base + 256 > prf3.size()) {
+                saida << "E" << e << " missing\n";
+                break;
+            }
+            std::string texto = prf3.substr(base + 201, 55);
+            texto = texto.substr(0, texto.find('\0'));
+            while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+            const char marca = prf3[base + 190];
+            saida << "E" << e << " kinds " << inteiro16(base) << " " << inteiro16(base + 2) << " numbers "
+                  << inteiro16(base + 4) << " " << inteiro16(base + 6) << " flags " << inteiro16(base + 184)
+                  << " repeat " << inteiro16(base + 186) << " " << inteiro16(base + 188) << " mark "
+                  << (marca ? std::string(1, marca) : std::string("-")) << " text " << texto << "\n";
+            for (int lado = 0; lado < 2; ++lado) {
+                const size_t g = base + 8 + static_cast<size_t>(lado) * 72;
+                if (lado == 1 && prf3.compare(base + 8, 72, prf3, base + 80, 72) == 0) break;
+                saida << "    " << (lado ? "B" : "A");
+                for (int k = 0; k < 5; ++k) saida << " " << numero(real(g + 8 * k));
+                saida << " from " << numero(real(g + 40)) << " " << numero(real(g + 48)) << " to "
+                      << numero(real(g + 56)) << " " << numero(real(g + 64)) << "\n";
+            }
+            if (e == b) break;
+        }
+    }
+}
+
 // The CL work files, read back from the CLF folder as bytes.
 void imprimirArquivosCL(std::ostream& saida) {
     if (instrucoesCLExecutadas == 0) return;
@@ -346,6 +402,7 @@ void imprimirArquivosCL(std::ostream& saida) {
             break;
         }
     }
+    imprimirFaixasPRF3(saida, tef3);
 }
 
 int usar() {

@@ -1,0 +1,304 @@
+// The kerf offset of a contour checked from outside: the offset path sampled
+// against the drawn contour (distance and side), the exact corners of a
+// square, backwards ranges and profiles of two contours in the element file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "apoio_tecnologia.h"
+#include "technology/arquivos_trabalho.h"
+#include "technology/deslocamento_contorno.h"
+#include "technology/estado_cl.h"
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// A record holding the same element in both slots.
+RegistroElementoPRF3 reta(double x1, double y1, double x2, double y2) {
+    RegistroElementoPRF3 r;
+    const double l = std::hypot(x2 - x1, y2 - y1), c = (x2 - x1) / l, s = (y2 - y1) / l;
+    for (ElementoArquivo e : {elementoSuperior(r), elementoInferior(r)}) {
+        e.tipo = 2;
+        e.p[0] = s, e.p[1] = c, e.p[2] = x1 * s - y1 * c;
+        e.ini[0] = x1, e.ini[1] = y1, e.fim[0] = x2, e.fim[1] = y2;
+        calcularLadoCompensacao(e);
+    }
+    return r;
+}
+RegistroElementoPRF3 arco(double cx, double cy, double raio, double a0, double a1, int16_t numero = 1) {
+    RegistroElementoPRF3 r;
+    for (ElementoArquivo e : {elementoSuperior(r), elementoInferior(r)}) {
+        e.tipo = 3;
+        e.numero = numero;
+        e.p[0] = cx, e.p[1] = cy, e.p[2] = raio, e.p[3] = a0, e.p[4] = a1;
+        e.ini[0] = cx + std::fabs(raio) * std::cos(a0), e.ini[1] = cy + std::fabs(raio) * std::sin(a0);
+        e.fim[0] = cx + std::fabs(raio) * std::cos(a1), e.fim[1] = cy + std::fabs(raio) * std::sin(a1);
+    }
+    return r;
+}
+std::vector<RegistroElementoPRF3> poligono(const std::vector<std::array<double, 2>>& v) {
+    std::vector<RegistroElementoPRF3> r;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const auto& a = v[i];
+        const auto& b = v[(i + 1) % v.size()];
+        r.push_back(reta(a[0], a[1], b[0], b[1]));
+    }
+    return r;
+}
+
+// Points along an element of a record (upper slot), ends excluded.
+std::vector<std::array<double, 2>> amostras(RegistroElementoPRF3 r, int quantas) {
+    std::vector<std::array<double, 2>> p;
+    for (int k = 1; k < quantas; ++k) {
+        const double t = static_cast<double>(k) / quantas;
+        if (r.tipoA == 2) {
+            p.push_back({r.inicioA[0] + t * (r.fimA[0] - r.inicioA[0]), r.inicioA[1] + t * (r.fimA[1] - r.inicioA[1])});
+        } else if (r.tipoA == 3) {
+            const double a = r.geometriaA[3] + t * (r.geometriaA[4] - r.geometriaA[3]);
+            const double raio = std::fabs(r.geometriaA[2]);
+            p.push_back({r.geometriaA[0] + raio * std::cos(a), r.geometriaA[1] + raio * std::sin(a)});
+        }
+    }
+    return p;
+}
+
+// Distance from a point to the drawn contour, and whether it lies inside it
+// (crossings of a ray along +x with the sampled contour).
+double distancia(const std::vector<std::array<double, 2>>& poli, double x, double y) {
+    double melhor = 1e300;
+    for (size_t i = 0; i < poli.size(); ++i) {
+        const auto& a = poli[i];
+        const auto& b = poli[(i + 1) % poli.size()];
+        const double dx = b[0] - a[0], dy = b[1] - a[1], l2 = dx * dx + dy * dy;
+        double t = l2 > 0 ? ((x - a[0]) * dx + (y - a[1]) * dy) / l2 : 0;
+        t = std::clamp(t, 0.0, 1.0);
+        melhor = std::min(melhor, std::hypot(x - a[0] - t * dx, y - a[1] - t * dy));
+    }
+    return melhor;
+}
+bool dentro(const std::vector<std::array<double, 2>>& poli, double x, double y) {
+    bool d = false;
+    for (size_t i = 0, j = poli.size() - 1; i < poli.size(); j = i++)
+        if ((poli[i][1] > y) != (poli[j][1] > y) &&
+            x < (poli[j][0] - poli[i][0]) * (y - poli[i][1]) / (poli[j][1] - poli[i][1]) + poli[i][0])
+            d = !d;
+    return d;
+}
+// The drawn contour densely sampled, vertices included.
+std::vector<std::array<double, 2>> desenho(const std::vector<RegistroElementoPRF3>& c) {
+    std::vector<std::array<double, 2>> p;
+    for (const auto& r : c) {
+        p.push_back({r.inicioA[0], r.inicioA[1]});
+        for (const auto& q : amostras(r, 400)) p.push_back(q);
+    }
+    return p;
+}
+
+struct Caso {
+    const char* nome;
+    std::vector<RegistroElementoPRF3> contorno;
+    bool antiHorario;  // counter-clockwise: an outer contour
+};
+
+std::vector<RegistroElementoPRF3> inverter(std::vector<RegistroElementoPRF3> c) {
+    std::reverse(c.begin(), c.end());
+    for (auto& r : c) {
+        inverterElementoArquivo(elementoSuperior(r));
+        inverterElementoArquivo(elementoInferior(r));
+    }
+    return c;
+}
+
+std::vector<Caso> casos() {
+    const auto quadrado = poligono({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    const auto ele = poligono({{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}});
+    const std::vector<RegistroElementoPRF3> rasgo = {reta(0, 0, 20, 0), arco(20, 5, 5, -pi / 2, pi / 2),
+                                                     reta(20, 10, 0, 10), arco(0, 5, 5, pi / 2, 3 * pi / 2)};
+    const std::vector<RegistroElementoPRF3> circulo = {arco(0, 0, 10, 0, 2 * pi)};
+    const auto chanfro = poligono({{0, 0}, {10, 0}, {10, 9.9}, {9.9, 10}, {0, 10}});
+    return {{"square", quadrado, true},          {"square hole", inverter(quadrado), false},
+            {"L-shape", ele, true},              {"L-shape hole", inverter(ele), false},
+            {"slot", rasgo, true},               {"slot hole", inverter(rasgo), false},
+            {"circle", circulo, true},           {"circle hole", inverter(circulo), false},
+            {"short edge", chanfro, true},       {"short edge hole", inverter(chanfro), false}};
+}
+
+}  // namespace
+
+// Every offset element keeps the kerf distance from the drawn contour, on the
+// side the sign asks for: right of travel for a positive distance, which is
+// outside an outer (counter-clockwise) contour and inside a hole.
+TEST(DeslocamentoContorno, ThePathKeepsTheKerfDistanceOnTheAskedSide) {
+    for (const Caso& caso : casos()) {
+        const auto forma = desenho(caso.contorno);
+        for (double d : {1.0, -1.0, 0.5, -0.5}) {
+            auto r = caso.contorno;
+            deslocarRegistros(r, d);
+            ASSERT_EQ(r.size(), caso.contorno.size()) << caso.nome;
+            const bool foraEsperado = caso.antiHorario ? d > 0 : d < 0;
+            for (size_t i = 0; i < r.size(); ++i) {
+                const auto pontos = amostras(r[i], 40);
+                for (const auto& p : pontos) {
+                    // The corner between the last and the first record is
+                    // left open (joins run forward only): the ends that
+                    // meet there are not checked.
+                    const bool canto = (i == 0 && std::hypot(p[0] - r[0].inicioA[0], p[1] - r[0].inicioA[1]) < 2 * std::fabs(d)) ||
+                                       (i + 1 == r.size() && std::hypot(p[0] - r[i].fimA[0], p[1] - r[i].fimA[1]) < 2 * std::fabs(d));
+                    if (canto && r.size() > 1) continue;
+                    const double dist = distancia(forma, p[0], p[1]);
+                    EXPECT_GT(dist, std::fabs(d) - 0.002) << caso.nome << " d " << d << " element " << i << " at "
+                                                          << p[0] << " " << p[1];
+                    EXPECT_EQ(!dentro(forma, p[0], p[1]), foraEsperado) << caso.nome << " d " << d << " element " << i;
+                }
+                if (!pontos.empty() && std::hypot(r[i].fimA[0] - r[i].inicioA[0], r[i].fimA[1] - r[i].inicioA[1]) > 1) {
+                    const auto& meio = pontos[pontos.size() / 2];
+                    EXPECT_NEAR(distancia(forma, meio[0], meio[1]), std::fabs(d), 0.002) << caso.nome << " element " << i;
+                }
+            }
+        }
+    }
+}
+
+// The square's corners after the offset: joined forward, the corner between
+// the last and the first record left open.
+TEST(DeslocamentoContorno, TheSquareGivesItsExactCorners) {
+    struct Esperado {
+        double d;
+        std::array<double, 2> cantos[3], fimUltimo, inicioPrimeiro;
+    };
+    for (const Esperado& e : {Esperado{1, {{11, -1}, {11, 11}, {-1, 11}}, {-1, 0}, {0, -1}},
+                              Esperado{-1, {{9, 1}, {9, 9}, {1, 9}}, {1, 0}, {0, 1}}}) {
+        auto r = poligono({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+        deslocarRegistros(r, e.d);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(r[i].fimA[0], e.cantos[i][0], 1e-12) << e.d << " corner " << i;
+            EXPECT_NEAR(r[i].fimA[1], e.cantos[i][1], 1e-12) << e.d << " corner " << i;
+            EXPECT_NEAR(r[i + 1].inicioA[0], e.cantos[i][0], 1e-12);
+            EXPECT_NEAR(r[i + 1].inicioA[1], e.cantos[i][1], 1e-12);
+            EXPECT_NEAR(r[i].fimB[0], e.cantos[i][0], 1e-12);  // the lower slot alike
+        }
+        EXPECT_NEAR(r[3].fimA[0], e.fimUltimo[0], 1e-12);
+        EXPECT_NEAR(r[3].fimA[1], e.fimUltimo[1], 1e-12);
+        EXPECT_NEAR(r[0].inicioA[0], e.inicioPrimeiro[0], 1e-12);
+        EXPECT_NEAR(r[0].inicioA[1], e.inicioPrimeiro[1], 1e-12);
+    }
+}
+
+// A corner arc (number 0, radius equal to the distance after the offset)
+// collapses onto the joint of its neighbours.
+TEST(DeslocamentoContorno, ACornerArcCollapsesOntoTheJoint) {
+    std::vector<RegistroElementoPRF3> r = {reta(0, 0, 10, 0), arco(10, 0, 0, -pi / 2, 0, 0), reta(10, 0, 10, 10)};
+    r[1].geometriaA[2] = r[1].geometriaB[2] = 1e-9;  // a zero-radius corner, counter-clockwise
+    deslocarRegistros(r, 1);
+    EXPECT_NEAR(r[0].fimA[0], 11, 1e-9);
+    EXPECT_NEAR(r[0].fimA[1], -1, 1e-9);
+    EXPECT_NEAR(r[2].inicioA[0], 11, 1e-9);
+    EXPECT_NEAR(r[1].geometriaA[0], 11, 1e-9);
+    EXPECT_NEAR(std::fabs(r[1].geometriaA[2]), 0.00001, 1e-12);
+}
+
+class DeslocamentoNoArquivo : public TecnologiaTeste {
+protected:
+    // Writes the records as the range 1..n of PRF3 and names it as the cut's.
+    void escrever(const std::vector<RegistroElementoPRF3>& r) {
+        for (size_t i = 0; i < r.size(); ++i)
+            ASSERT_TRUE(gravarRegistroPRF3(arquivoPRF3, static_cast<int32_t>(i + 1), r[i]));
+        proximoRegistroPRF3 = static_cast<int32_t>(r.size()) + 1;
+    }
+};
+
+TEST_F(DeslocamentoNoArquivo, ABackwardsRangeComesOutAscendingAndReversed) {
+    escrever(poligono({{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+    primeiroRegistroContorno = 4;
+    ultimoRegistroContorno = 1;
+    ASSERT_TRUE(deslocarPerfil(0));
+    EXPECT_EQ(primeiroRegistroContorno, 5);
+    EXPECT_EQ(ultimoRegistroContorno, 8);
+    EXPECT_EQ(proximoRegistroPRF3, 9);
+    RegistroElementoPRF3 e;
+    ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, 5, e));
+    EXPECT_DOUBLE_EQ(e.inicioA[0], 0);
+    EXPECT_DOUBLE_EQ(e.inicioA[1], 0);
+    EXPECT_DOUBLE_EQ(e.fimA[0], 0);
+    EXPECT_DOUBLE_EQ(e.fimA[1], 10);
+    EXPECT_DOUBLE_EQ(e.geometriaA[0], 1);  // sine of the reversed left side
+}
+
+TEST_F(DeslocamentoNoArquivo, AProfileOfTwoContoursIsNotOffsetAndSaysSo) {
+    auto r = poligono({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    for (auto& e : r) e.flags = 1;
+    escrever(r);
+    primeiroRegistroContorno = 1;
+    ultimoRegistroContorno = 4;
+    ASSERT_TRUE(deslocarPerfil(3));
+    EXPECT_EQ(ultimoErro.numeroErro, 99);
+    RegistroElementoPRF3 e;
+    ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, 6, e));
+    EXPECT_DOUBLE_EQ(e.inicioA[0], 10);
+    EXPECT_DOUBLE_EQ(e.fimA[1], 10);
+}
+
+TEST_F(DeslocamentoNoArquivo, AMissingRecordFailsWithoutWriting) {
+    escrever(poligono({{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+    primeiroRegistroContorno = 1;
+    ultimoRegistroContorno = 40;
+    EXPECT_FALSE(deslocarPerfil(1));
+    EXPECT_EQ(proximoRegistroPRF3, 5);
+}
+
+// The contour cut's refusals, each with its message, and nothing cut: the
+// profile's range is checked against the element file before it is read.
+class CorteDeContorno : public TecnologiaTeste {};
+
+TEST_F(CorteDeContorno, EachRefusalGivesItsMessage) {
+    for (const char* linha : {"P1 = X0, Y0", "P2 = X100, Y0", "P3 = X100, Y50", "P4 = X0, Y50",
+                              "PF1 = POL, P1, P2, P3, P4, P1", "PF2 = POL, P1, P2, P3, P1"})
+        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    EXPECT_NE(executarLinha("CUT1 = PF1", 0), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 19);  // no tool yet
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", 0), 0);
+    struct Caso {
+        const char* linha;
+        int32_t mensagem;
+    };
+    for (const Caso& c : {Caso{"CUT1 = PF7", 9}, Caso{"CUT1 = PF1, EIC4", 68}, Caso{"CUT1 = PF1, EFC0", 68},
+                          Caso{"CUT1 = PF1, SP99", 38}, Caso{"CUT1 = PF1, FP99", 39},
+                          Caso{"CUT1 = PF1, PF2, SP1", 69}, Caso{"CUT1 = PF1, EPC1, DPC500", 83},
+                          Caso{"CUT1 = PF1, XRTEC5", 43}}) {
+        const int32_t antes = proximoRegistroCL;
+        EXPECT_NE(executarLinha(c.linha, 0), 0) << c.linha;
+        EXPECT_EQ(ultimoErro.numeroErro, c.mensagem) << c.linha;
+        EXPECT_EQ(proximoRegistroCL, antes) << c.linha;
+    }
+    // A range the element file does not hold.
+    registrosPerfisPRF3[1] = {900, 903};
+    EXPECT_NE(executarLinha("CUT1 = PF1", 0), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 9);
+    registrosPerfisPRF3[1] = {0, 0};
+    EXPECT_NE(executarLinha("CUT1 = PF1", 0), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 9);
+    // Two passes alternate: the second runs backwards on the other side.
+    EXPECT_EQ(executarLinha("CUT1 = PF2, NP2, OFF1", 0), 0);
+    int32_t cortes = 0;
+    for (const std::string& r : saidaCL()) cortes += r[0] == 1;
+    EXPECT_EQ(cortes, 2);
+}
+
+// Pocketing refuses what it cannot clear as one contour per pass.
+TEST_F(CorteDeContorno, PocketingAFullCircleANeckOrAnOpenProfileGives104) {
+    for (const char* linha :
+         {"P1 = X0, Y0", "P2 = X40, Y0", "P3 = X40, Y18", "P4 = X60, Y18", "P5 = X60, Y0", "P6 = X100, Y0",
+          "P7 = X100, Y40", "P8 = X60, Y40", "P9 = X60, Y22", "P10 = X40, Y22", "P11 = X40, Y40", "P12 = X0, Y40",
+          "PF1 = POL, P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P1", "PF2 = POL, P1, P2, P7",
+          "C1 = P1, R20", "PF3 = C1", "TOOL, D10, LASER"})
+        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    for (const char* linha : {"POCK1 = PF1", "POCK1 = PF2", "POCK1 = PF3"}) {
+        const int32_t antes = proximoRegistroCL;
+        EXPECT_NE(executarLinha(linha, 0), 0) << linha;
+        EXPECT_EQ(ultimoErro.numeroErro, 104) << linha;
+        EXPECT_EQ(proximoRegistroCL, antes) << linha;
+    }
+}
