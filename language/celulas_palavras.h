@@ -134,6 +134,8 @@ enum Celula : int32_t {
     SPLINE = 15209,  // SPLINE
     MEDIDA_B = 15301,  // B
     MEDIDA_H = 15302,  // H
+    MEDIDA_LB = 15303,  // LB
+    MEDIDA_LH = 15304,  // LH
     MEDIDA_RE = 15305,  // RE
     MEDIDA_RI = 15306,  // RI
     AB = 15307,  // AB

@@ -22,6 +22,7 @@
 #include "profiles/formas_curvas.h"
 #include "profiles/formas_pontos.h"
 #include "profiles/formas_elipse.h"
+#include "profiles/secoes_catalogo.h"
 #include "profiles/formas_espiral.h"
 #include "profiles/formas_internas.h"
 #include "profiles/formas_poligono.h"
@@ -232,9 +233,10 @@ int32_t executarFormaPadrao(LinhaPrograma& linha) {
     if (eh(kw::PARABOLA)) return executarPARABOLA(linha);
     if (eh(kw::CAME)) return executarPFCAME(linha);
     if (eh(kw::TSINT)) return executarTSINT(linha);
+    if (eh(kw::FORMA_PFI) || eh(kw::PFT) || eh(kw::PFL)) return executarPfCat(linha);
     // Shapes that this program does not build yet: the statement fails
     // instead of passing for a stored profile.
-    static const kw::Celula outras[] = {kw::FORMA_PFI, kw::PFT, kw::PFL, kw::PFTXT, kw::FORMA_REP, kw::CIL};
+    static const kw::Celula outras[] = {kw::PFTXT, kw::FORMA_REP, kw::CIL};
     for (const kw::Celula c : outras)
         if (eh(c)) return instrucaoNaoDisponivel(linha);
     return falhar(mensagemErroSintaxe, linha.texto, forma.texto);

@@ -27,6 +27,7 @@
 #include "language/camadas.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
+#include "profiles/instrucoes_curtas.h"
 #include "profiles/inversao.h"
 #include "profiles/pecas.h"
 #include "profiles/operacoes_perfis.h"
@@ -560,6 +561,7 @@ void cancelarObjetosDoLayer(int32_t layer) {
 
 void ligarPerfis() {
     ligarFormas();
+    ligarInstrucoesCurtas();
     auto& tabelas = servicosGeometria::tabelasPorMarca;
     tabelas.erase(std::remove_if(tabelas.begin(), tabelas.end(),
                                  [](const servicosGeometria::TabelaPorMarca& t) { return t.tipo == tipoPerfil; }),
