@@ -148,6 +148,7 @@ enum Celula : int32_t {
     PFESC_IA = 15410,  // IA
     POLIG_L = 15501,  // L
     POLIG_CC = 15502,  // CC
+    PCPF_EP = 15506,  // EP / CP
     PFATR = 16001,  // PFATR / PFATT
     ATR = 16006,  // ATR / ATT
     LINEAR = 17101,  // LINEAR / LIN

@@ -30,6 +30,8 @@
 #include "profiles/instrucoes_curtas.h"
 #include "profiles/inversao.h"
 #include "profiles/pecas.h"
+#include "profiles/pontos_parada.h"
+#include "profiles/pontos_perfis.h"
 #include "profiles/operacoes_perfis.h"
 #include "profiles/poligonos.h"
 #include "profiles/transformacoes.h"
@@ -562,6 +564,8 @@ void cancelarObjetosDoLayer(int32_t layer) {
 void ligarPerfis() {
     ligarFormas();
     ligarInstrucoesCurtas();
+    ligarPontosParada();
+    ligarPontosPerfis();
     auto& tabelas = servicosGeometria::tabelasPorMarca;
     tabelas.erase(std::remove_if(tabelas.begin(), tabelas.end(),
                                  [](const servicosGeometria::TabelaPorMarca& t) { return t.tipo == tipoPerfil; }),
