@@ -98,8 +98,12 @@ enum Celula : int32_t {
     PFENT_D = 13507,  // D
     PFUNI = 13508,  // PFUNI
     PFINT = 13509,  // PFINT
+    DEP_PF = 13601,  // PF
     DEP_PFI = 13605,  // PFI
+    DEP_PP = 13607,  // PP
+    DEP_EE = 13608,  // EE
     ANGPF = 13701,  // ANGPF
+    TPF = 13708,  // TPF
     DL = 13709,  // DL
     DT = 13710,  // DT
     AJUSTAR = 13801,  // AJUSTAR / ADJUST

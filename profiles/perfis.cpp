@@ -27,6 +27,7 @@
 #include "language/camadas.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
+#include "profiles/dois_perfis.h"
 #include "profiles/instrucoes_curtas.h"
 #include "profiles/inversao.h"
 #include "profiles/pecas.h"
@@ -566,6 +567,7 @@ void ligarPerfis() {
     ligarInstrucoesCurtas();
     ligarPontosParada();
     ligarPontosPerfis();
+    ligarDoisPerfis();
     auto& tabelas = servicosGeometria::tabelasPorMarca;
     tabelas.erase(std::remove_if(tabelas.begin(), tabelas.end(),
                                  [](const servicosGeometria::TabelaPorMarca& t) { return t.tipo == tipoPerfil; }),
