@@ -31,6 +31,7 @@
 #include "profiles/instrucoes_curtas.h"
 #include "profiles/inversao.h"
 #include "profiles/pecas.h"
+#include "profiles/pontos_entrada.h"
 #include "profiles/pontos_parada.h"
 #include "profiles/pontos_perfis.h"
 #include "profiles/operacoes_perfis.h"
@@ -568,6 +569,7 @@ void ligarPerfis() {
     ligarPontosParada();
     ligarPontosPerfis();
     ligarDoisPerfis();
+    ligarPontosEntrada();
     auto& tabelas = servicosGeometria::tabelasPorMarca;
     tabelas.erase(std::remove_if(tabelas.begin(), tabelas.end(),
                                  [](const servicosGeometria::TabelaPorMarca& t) { return t.tipo == tipoPerfil; }),

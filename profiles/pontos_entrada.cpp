@@ -1,0 +1,302 @@
+// Entry points: the PE statement, the statement written for a new choice and
+// the rebuilding of a profile around its lead.
+#include "profiles/pontos_entrada.h"
+
+#include <cmath>
+#include <vector>
+
+#include "geometry/angulos.h"
+#include "geometry/elementos.h"
+#include "geometry/formatacao.h"
+#include "geometry/nucleo.h"
+#include "geometry/nucleo_construcoes.h"
+#include "geometry/nucleo_perfis.h"
+#include "geometry/nucleo_pontos.h"
+#include "geometry/nucleo_projecoes.h"
+#include "geometry/nucleo_testes.h"
+#include "language/celulas_palavras.h"
+#include "language/despacho.h"
+#include "language/funcoes_formula.h"
+#include "language/interpretador.h"
+#include "language/palavras_chave.h"
+#include "language/texto_programa.h"
+#include "profiles/perfis.h"
+#include "settings/arquivo_configuracao.h"
+#include "texts/documento.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+namespace {
+
+constexpr float mensagemElementoInexistente = 1;
+constexpr float mensagemPerfilInexistente = 61;
+constexpr float mensagemErroSintaxe = 113;
+constexpr char marcaLead = 'G';
+
+Elemento ponto(double x, double y) { return criarPontoXYZ(x, y, 0); }
+
+Elemento extremo(int32_t qual, const Elemento& e) {
+    Elemento p;
+    obterPontoDoElemento(qual, e, p);
+    return ponto(p.x, p.y);
+}
+
+double valorOuZero(double v) { return v == valorAusente ? 0 : v; }
+
+// The element moved sideways by d (a line's distance, an arc's radius).
+Elemento deslocar(const Elemento& e, double d) {
+    Elemento r = e;
+    r.raio += d;
+    return r;
+}
+
+Elemento pe(const Elemento& p, const Elemento& e) {
+    Elemento f;
+    projetarPontoNoElemento(p, e, f);
+    return ponto(f.x, f.y);
+}
+
+Elemento meio(const Elemento& a, const Elemento& b) { return ponto((a.x + b.x) / 2, (a.y + b.y) / 2); }
+
+// The crossing of a and b nearer to `perto`; `perto` itself when none.
+Elemento cruzamento(const Elemento& a, const Elemento& b, const Elemento& perto) {
+    Elemento s1, s2;
+    int32_t mascara = 0;
+    double tol = 0;
+    const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tol, true);
+    if (n < 1) return perto;
+    if (n == 1) return ponto(s1.x, s1.y);
+    const double d1 = std::hypot(s1.x - perto.x, s1.y - perto.y), d2 = std::hypot(s2.x - perto.x, s2.y - perto.y);
+    return d2 < d1 ? ponto(s2.x, s2.y) : ponto(s1.x, s1.y);
+}
+
+// A line or arc that a lead can run onto; degenerate ones never.
+bool utilizavel(const Elemento& e) {
+    if (e.tipo == tipoReta) return std::isfinite(e.raio) && e.fim != e.inicio;
+    return e.tipo == tipoCirculo && std::fabs(e.raio) > 0.001;
+}
+
+Elemento marcado(Elemento e) {
+    e.marcaEntrada = marcaLead;
+    return e;
+}
+
+Elemento arcoLead(const Elemento& centro, double raio, double de, double ate, double auxiliar) {
+    Elemento a = ponto(centro.x, centro.y);
+    a.tipo = tipoCirculo;
+    a.raio = raio;
+    a.inicio = de;
+    a.fim = ate;
+    normalizarAngulosArco(a);
+    a.valorAuxiliar = auxiliar;
+    return marcado(a);
+}
+
+Elemento retaLead(const Elemento& de, const Elemento& ate, double auxiliar) {
+    Elemento r;
+    criarRetaPorDoisPontos(de, ate, r);
+    r.valorAuxiliar = -auxiliar;
+    return marcado(r);
+}
+
+void marcarInicioAberto(Perfil& perfil, double comprimento) {
+    if (perfil.numElementos < 1) return;
+    size_t i = perfil.elementos[0].tipo == tipoPonto && perfil.numElementos > 1 ? 1 : 0;
+    Elemento& e = perfil.elementos[i];
+    Elemento copia = e;
+    if (utilizavel(e) && calcularComprimentoDoElemento(copia) > comprimento) {
+        const Elemento corte = calcularPontoADistanciaNoElemento(e, extremo(1, e), comprimento);
+        Elemento primeiro = e, segundo = e;
+        ajustarLimiteDoElemento(2, primeiro, corte, true);
+        ajustarLimiteDoElemento(1, segundo, corte, true);
+        perfil.elementos.resize(static_cast<size_t>(perfil.numElementos));
+        perfil.elementos[i] = primeiro;
+        perfil.elementos.insert(perfil.elementos.begin() + static_cast<std::ptrdiff_t>(i + 1), segundo);
+        ++perfil.numElementos;
+    }
+    perfil.elementos[i].marcaEntrada = marcaLead;
+}
+
+}  // namespace
+
+int32_t definirPontoEntrada(LinhaPrograma& linha) {
+    auto falhar = [&](float mensagem, const std::string& texto) {
+        reportarErro(mensagem, linha.texto, texto, "", true);
+        return 1;
+    };
+    const double valor = linha.token(1).valor;
+    if (valor == valorAusente || !(valor >= 0) || valor > limiteElementos || valor != std::floor(valor))
+        return falhar(mensagemErroSintaxe, linha.token(1).texto);
+    const int32_t n = static_cast<int32_t>(valor);
+    const Token& tp = linha.token(2);
+    const Elemento p = obterElementoPLC(tipoPonto, arredondarInteiroLimitado(tp.valor), false);
+    if (p.tipo != tipoPonto) return falhar(mensagemElementoInexistente, tp.texto);
+    const Token& tf = linha.token(3);
+    const int32_t perfil = arredondarInteiroLimitado(valorOuZero(tf.valor));
+    if (perfil != 0 && !existePerfil(perfil)) return falhar(mensagemPerfilInexistente, tf.texto);
+    Documento& d = documentoAtual;
+    if (n > d.numPontosEntrada) {
+        d.numPontosEntrada = n;
+        d.pontosEntrada.resize(static_cast<size_t>(n) + 1);
+    }
+    PontoEntrada& e = d.pontosEntrada[static_cast<size_t>(n)];
+    e.ponto = p;
+    e.ponto.nome = linha.token(1).nomeDigitado + std::to_string(n);
+    e.perfil = perfil;
+    e.comprimento = valorOuZero(linha.token(4).valor);
+    e.offset = valorOuZero(linha.token(5).valor);
+    e.linha = interpretador.numeroLinhaAtual;
+    return 0;
+}
+
+std::string comporPontoEntrada(const Elemento& p, int32_t perfil, double comprimento, double offset) {
+    std::string texto = palavraChave(kw::PE) + std::to_string(documentoAtual.numPontosEntrada + 1) + ", " +
+                        descreverElemento(p, -1);
+    if (perfil != 0)
+        texto += ", PF" + std::to_string(perfil) + ", R" + formatarNumero(comprimento, "...3..") + ", " +
+                 palavraChave(kw::PFOP_OFFSET) + formatarNumero(offset, "...3..");
+    return texto;
+}
+
+void escreverPontoEntrada(const Elemento& p, int32_t perfil, double comprimento, double offset) {
+    const std::string texto = comporPontoEntrada(p, perfil, comprimento, offset);
+    if (executarLinha(texto, 0) == 0) acrescentarLinhaPrograma(texto);
+}
+
+void calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
+                          int32_t tipo, bool) {
+    const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
+    if (n < 1) return;
+    Perfil teste = perfil;
+    const double area = testarPerfilFechado(teste) ? calcularAreaPerfil(perfil) : 0;
+    const int32_t s = area > 0 ? 1 : (area < 0 ? -1 : 0);
+    if (s == 0) {
+        marcarInicioAberto(perfil, comprimento);
+        return;
+    }
+    const double L = comprimento != 0 ? comprimento : distanciaSeguranca;
+    const int32_t k = std::abs(tipo);
+    const Documento& d = documentoAtual;
+    int32_t entrada = 0;
+    bool canto = false, escolhido = false;
+    Elemento escolha = ponto(0, 0), A;
+    bool escrever = false;
+    int32_t guardado = 0;
+    for (int32_t i = 1; i <= d.numPontosEntrada && guardado == 0; ++i)
+        if (d.pontosEntrada[static_cast<size_t>(i)].perfil == numero && numero != 0) guardado = i;
+    if (guardado != 0) {
+        const Elemento e = d.pontosEntrada[static_cast<size_t>(guardado)].ponto;
+        double melhor = valorAusente;
+        int32_t i = 0;
+        const double dc = procurarInicioMaisProximo(e, perfil, i);
+        if (dc < valorAusente && std::fabs(dc) <= 5 * L) {
+            entrada = i;
+            canto = true;
+            melhor = std::fabs(dc);
+        }
+        Elemento q = e;
+        const double dp = procurarElementoMaisProximo(q, perfil, i, valorAusente, -1);
+        if (dp < valorAusente && std::fabs(dp) <= 3 * L && std::fabs(dp) < melhor) {
+            entrada = i;
+            canto = false;
+        }
+        escolha = e;
+        escolhido = true;
+    } else {
+        double melhor = valorAusente;
+        for (int32_t passo = 0; passo < 2; ++passo) {
+            for (int32_t j = 1; j <= d.numPontos && static_cast<size_t>(j) < d.tabelaPontos.size(); ++j) {
+                Elemento q = d.tabelaPontos[static_cast<size_t>(j)];
+                // The temporary points of a line (the approach points of
+                // entry statements among them) are no user's choice.
+                if (q.tipo != tipoPonto || q.marca == marcaTemporaria) continue;
+                int32_t i = 0;
+                const double dist = passo == 0 ? procurarInicioMaisProximo(q, perfil, i)
+                                               : procurarElementoMaisProximo(q, perfil, i, valorAusente, -1);
+                if (dist >= valorAusente || std::fabs(dist) > 3 * L || !(std::fabs(dist) < melhor)) continue;
+                melhor = std::fabs(dist);
+                entrada = i;
+                canto = passo == 0;
+                escolha = ponto(q.x, q.y);
+                escolhido = true;
+            }
+        }
+        if (!escolhido) {
+            entrada = -1;
+            for (int32_t i = 0; i < n && entrada < 0; ++i) {
+                const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+                if (e.tipo == tipoReta || (e.tipo == tipoCirculo && std::fabs(e.raio) > L)) entrada = i;
+            }
+            if (entrada < 0) return;
+            const Elemento deslocado = deslocar(perfil.elementos[static_cast<size_t>(entrada)], L * lado);
+            if (k == entradaReta) {
+                const Elemento anterior = deslocar(perfil.elementos[static_cast<size_t>((entrada + n - 1) % n)], L * lado);
+                A = cruzamento(deslocado, anterior, escolha);
+                canto = true;
+            } else {
+                Elemento m;
+                obterPontoDoElemento(3, deslocado, m);
+                A = ponto(m.x, m.y);
+            }
+        }
+        escrever = tipo >= 0;
+    }
+    if (entrada < 0 || entrada >= n || !utilizavel(perfil.elementos[static_cast<size_t>(entrada)])) return;
+    const Elemento entradaEl = perfil.elementos[static_cast<size_t>(entrada)];
+    const Elemento anteriorEl = perfil.elementos[static_cast<size_t>((entrada + n - 1) % n)];
+    if (escolhido) {
+        const Elemento deslocado = deslocar(entradaEl, L * lado);
+        A = canto ? cruzamento(deslocado, deslocar(anteriorEl, L * lado), escolha) : pe(escolha, deslocado);
+    }
+    // The entry point P on the contour and, at a corner, the end D.
+    Elemento P = pe(A, entradaEl), D = P;
+    const Elemento inicio = extremo(1, entradaEl);
+    if (canto) {
+        if (s * lado > 0) {
+            if (k == entradaGota || k == entradaMeiaGota) P = meio(P, inicio);
+            if (k == entradaReta) P = inicio;
+            D = pe(A, anteriorEl);
+            if (k == entradaGota) D = meio(D, inicio);
+            if (k == entradaMeiaGota || k == entradaReta) D = inicio;
+        } else {
+            P = inicio;
+            D = inicio;
+        }
+    }
+    const double auxiliar = entradaEl.valorAuxiliar;
+    std::vector<Elemento> lista;
+    lista.push_back(marcado(A));
+    const bool comArco = !canto && L != 0 && k >= entradaArco && k <= entradaMeiaGota;
+    const double abertura = k == entradaArco ? meioPiSistema : piSistema / 4;
+    const double theta = calcularAnguloDoVetor(P.x - A.x, P.y - A.y);
+    if (L != 0) {
+        if (comArco) {
+            const double a0 = theta + lado * abertura;
+            lista.push_back(retaLead(A, ponto(A.x + L * std::cos(a0), A.y + L * std::sin(a0)), auxiliar));
+            lista.push_back(arcoLead(A, -L * lado, a0, theta, auxiliar));
+        } else {
+            lista.push_back(retaLead(A, P, auxiliar));
+        }
+    }
+    Elemento primeiro = entradaEl;
+    ajustarLimiteDoElemento(1, primeiro, P, true);
+    lista.push_back(primeiro);
+    for (int32_t i = entrada + 1; i < n; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < entrada; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
+    if (canto) {
+        ajustarLimiteDoElemento(2, lista.back(), D, true);
+    } else {
+        Elemento ultimo = entradaEl;
+        ajustarLimiteDoElemento(2, ultimo, P, true);
+        lista.push_back(ultimo);
+        if (L != 0 && (k == entradaArco || k == entradaGota))
+            lista.push_back(arcoLead(A, -L * lado, theta, theta - lado * abertura, auxiliar));
+    }
+    perfil.elementos = lista;
+    perfil.numElementos = static_cast<int32_t>(lista.size());
+    if (escrever) escreverPontoEntrada(A, numero, comprimento, offset);
+}
+
+void ligarPontosEntrada() {
+    manipuladores.definirPontoEntrada = [](LinhaPrograma& linha, int32_t) { return definirPontoEntrada(linha); };
+}
