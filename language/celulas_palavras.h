@@ -95,6 +95,8 @@ enum Celula : int32_t {
     GOTA = 13502,  // GOTA / DROP
     MEIAGOTA = 13503,  // MEIAGOTA / HALFDROP
     RETA = 13504,  // RETA / LINE
+    PFENT_A = 13505,  // A
+    PFENT_R = 13506,  // R
     PFENT_D = 13507,  // D
     PFUNI = 13508,  // PFUNI
     PFINT = 13509,  // PFINT
@@ -102,6 +104,8 @@ enum Celula : int32_t {
     DEP_PFI = 13605,  // PFI
     DEP_PP = 13607,  // PP
     DEP_EE = 13608,  // EE
+    DEP_INT = 13609,  // INT
+    DEP_EXT = 13610,  // EXT
     ANGPF = 13701,  // ANGPF
     TPF = 13708,  // TPF
     DL = 13709,  // DL
@@ -152,7 +156,11 @@ enum Celula : int32_t {
     PFESC_IA = 15410,  // IA
     POLIG_L = 15501,  // L
     POLIG_CC = 15502,  // CC
+    CIL_AO = 15503,  // AO / OA
+    CIL_AI = 15504,  // AI / IA
+    CIL_D = 15505,  // D
     PCPF_EP = 15506,  // EP / CP
+    CIL_R = 15507,  // R
     PFATR = 16001,  // PFATR / PFATT
     ATR = 16006,  // ATR / ATT
     LINEAR = 17101,  // LINEAR / LIN

@@ -161,7 +161,9 @@ bool emparelharPontoAPonto(const Perfil& superior, const Perfil& inferior, Perfi
 int32_t executarDoisPerfis(LinhaPrograma& linha) {
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         const Token& t = linha.token(k);
-        if (!ehPalavraChave(t, kw::DEP_PF) && !ehPalavraChave(t, kw::DEP_PP) && !ehPalavraChave(t, kw::DEP_EE)) {
+        // EXT (the inclined hole's pair) also pairs point to point.
+        if (!ehPalavraChave(t, kw::DEP_PF) && !ehPalavraChave(t, kw::DEP_PP) && !ehPalavraChave(t, kw::DEP_EE) &&
+            !ehPalavraChave(t, kw::DEP_EXT)) {
             reportarErro(mensagemErroSintaxe, linha.texto, t.texto, "", true);
             return 1;
         }

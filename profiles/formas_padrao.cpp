@@ -26,6 +26,7 @@
 #include "profiles/formas_espiral.h"
 #include "profiles/formas_internas.h"
 #include "profiles/formas_poligono.h"
+#include "profiles/instrucoes_curtas.h"
 #include "texts/erros.h"
 
 namespace formas {
@@ -234,9 +235,10 @@ int32_t executarFormaPadrao(LinhaPrograma& linha) {
     if (eh(kw::CAME)) return executarPFCAME(linha);
     if (eh(kw::TSINT)) return executarTSINT(linha);
     if (eh(kw::FORMA_PFI) || eh(kw::PFT) || eh(kw::PFL)) return executarPfCat(linha);
+    if (eh(kw::CIL)) return executarCIL(linha);
     // Shapes that this program does not build yet: the statement fails
     // instead of passing for a stored profile.
-    static const kw::Celula outras[] = {kw::PFTXT, kw::FORMA_REP, kw::CIL};
+    static const kw::Celula outras[] = {kw::PFTXT, kw::FORMA_REP};
     for (const kw::Celula c : outras)
         if (eh(c)) return instrucaoNaoDisponivel(linha);
     return falhar(mensagemErroSintaxe, linha.texto, forma.texto);

@@ -6,6 +6,8 @@
 #include "apoio_perfis.h"
 #include "language/celulas_palavras.h"
 #include "language/palavras_chave.h"
+#include "casos_formas.h"
+#include "language/despacho.h"
 #include "profiles/comando_pf.h"
 
 namespace {
@@ -94,6 +96,94 @@ TEST_F(InstrucoesCurtas, WithoutTheBooleansTheStatementsFailClearly) {
     EXPECT_EQ(executar(palavraChave(kw::PFUNI) + ", PF1, PF1"), 37);
     EXPECT_EQ(ultimoErro.numeroErro, 37);
     EXPECT_EQ(documentoAtual.numPerfis, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The cylinder: its lines run through the interpreter; the placed copy is
+// made here by a stand-in for the nesting statement, which this program
+// does not have yet.
+class Cilindro : public AmbientePerfis {
+protected:
+    void SetUp() override {
+        AmbientePerfis::SetUp();
+        ASSERT_EQ(executar("P1 = X10, Y20"), 0);
+        servicosConjuntos::espessuraChapa = [] { return 10.0; };
+        manipuladores.repetirEncaixarPecas = [this](LinhaPrograma& linha, int32_t) {
+            linhasNest.push_back(linha.texto);
+            // NEST, point, to point, A0, PFn, point: a copy of PFn moved by
+            // the difference of the two points.
+            const Elemento de = documentoAtual.tabelaPontos[1];
+            const double dx = std::atof(linha.token(3).texto.c_str() + 1) - de.x;
+            Perfil copia = perfil(static_cast<int32_t>(linha.token(5).valor));
+            for (Elemento& e : copia.elementos) e.x += dx;
+            copia.flags = 0;
+            guardarPerfil(obterPrimeiroPerfilLivre(), copia, "PF");
+            return 0;
+        };
+    }
+    void TearDown() override {
+        restaurarManipuladores();
+        servicosComandoPF::desligarTodos();
+        AmbientePerfis::TearDown();
+    }
+    std::vector<std::string> linhasNest;
+};
+
+TEST_F(Cilindro, InclinedHoleIsTheMouthEllipsePairedWithItsCopyAtTheBottom) {
+    ASSERT_EQ(executar("PF4, CIL, P1, D10, " + palavraChave(kw::CIL_AO) + "0, " + palavraChave(kw::CIL_AI) + "30"), 0);
+    const double c = 10 * std::tan(piSistema / 6), b = 10 / std::cos(piSistema / 6);
+    ASSERT_EQ(linhasNest.size(), 1u);
+    EXPECT_EQ(linhasNest[0].substr(0, palavraChave(kw::NEST).size()), palavraChave(kw::NEST));
+    const Perfil& p = perfil(4);
+    EXPECT_EQ(p.nome, palavraChave(kw::TPF) + "2");
+    EXPECT_EQ(p.flags, 2);
+    EXPECT_EQ(p.numElementos, p.numAuxiliares);
+    // The mouth: an ellipse of axes b (along the guidance) and D around P1;
+    // the bottom: the same moved by c along the guidance.
+    EXPECT_NEAR(p.xMax - p.xMin, b, 1e-3);
+    EXPECT_NEAR(p.yMax - p.yMin, 10, 1e-3);
+    double xMin = 1e9, xMax = -1e9;
+    for (int32_t i = 0; i < p.numAuxiliares; ++i) {
+        double x = 0, y = 0;
+        obterCoordenadasDoElemento(3, p.auxiliares[static_cast<size_t>(i)], x, y);
+        xMin = std::min(xMin, x);
+        xMax = std::max(xMax, x);
+    }
+    EXPECT_NEAR((xMin + xMax) / 2, 10 + c, 0.05);
+    // The intermediate copy is gone.
+    EXPECT_FALSE(existePerfil(5));
+}
+
+TEST_F(Cilindro, FailuresLeaveNothingBehind) {
+    const std::string ao = palavraChave(kw::CIL_AO), ai = palavraChave(kw::CIL_AI);
+    const std::string linhas[] = {
+        "PF4, CIL, P1, D10, " + ao + "0",                  // no inclination
+        "PF4, CIL, P1, D10, " + ao + "0, " + ai + "30, X3",  // a word it does not take
+        "PF4, CIL, P1, D10, " + ao + "0, " + ai + "90",     // lying in the sheet
+    };
+    const CasoFalhaForma casos[] = {{linhas[0].c_str(), 114, nullptr}, {linhas[1].c_str(), 113, "X3"},
+                                    {linhas[2].c_str(), 51, nullptr}};
+    for (const CasoFalhaForma& caso : casos) conferirFalhaForma(caso);
+    // Without the nesting statement the hole is taken back whole.
+    manipuladores.repetirEncaixarPecas = nullptr;
+    const std::string sem = "PF4, CIL, P1, D10, " + ao + "15, " + ai + "30, R1";
+    const CasoFalhaForma semNest{sem.c_str(), -1, nullptr};
+    conferirFalhaForma(semNest);
+    // The point it made of coordinates goes too.
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_NE(executar("PF4, CIL, (3, 4), D10, " + ao + "15, " + ai + "30"), 0);
+    EXPECT_FALSE(existePerfil(4));
+    for (int32_t i = 2; i <= documentoAtual.numPontos; ++i) {
+        const Elemento& p = documentoAtual.tabelaPontos[static_cast<size_t>(i)];
+        EXPECT_TRUE(p.tipo != tipoPonto || p.numero == 0 || p.marca == marcaTemporaria) << i;
+    }
+    // Without a sheet: message 64.
+    servicosConjuntos::espessuraChapa = nullptr;
+    const std::string semChapa = "PF4, CIL, P1, D10, " + ao + "0, " + ai + "30";
+    conferirFalhaForma({semChapa.c_str(), 64, nullptr});
 }
 
 }  // namespace
