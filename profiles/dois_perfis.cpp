@@ -13,6 +13,7 @@
 #include "language/celulas_palavras.h"
 #include "language/despacho.h"
 #include "language/palavras_chave.h"
+#include "profiles/pecas_elemento.h"
 #include "profiles/perfis.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
@@ -40,17 +41,9 @@ double comprimento(Elemento e) {
     return std::isfinite(c) ? c : 0;
 }
 
-Elemento extremo(int32_t qual, const Elemento& e) {
-    Elemento p;
-    obterPontoDoElemento(qual, e, p);
-    p.tipo = tipoPonto;
-    p.numero = 0;
-    return p;
-}
-
 // The piece of `e` up to distance d from its start, and what is left in `e`.
 Elemento cortar(Elemento& e, double d) {
-    const Elemento corte = calcularPontoADistanciaNoElemento(e, extremo(1, e), d);
+    const Elemento corte = calcularPontoADistanciaNoElemento(e, extremoDoElemento(1, e), d);
     Elemento peca = e;
     ajustarLimiteDoElemento(2, peca, corte, true);
     ajustarLimiteDoElemento(1, e, corte, true);
@@ -98,21 +91,21 @@ void parearTrecho(std::deque<Elemento> s, std::deque<Elemento> t, const Elemento
         const double f1 = l1 > 0 ? comprimento(e1) / l1 : 1, f2 = l2 > 0 ? comprimento(e2) / l2 : 1;
         if (std::fabs(f1 - f2) * l1 < toleranciaPar) {
             parear(r, e1, e2);
-            ultimoS = extremo(2, e1);
-            ultimoT = extremo(2, e2);
+            ultimoS = extremoDoElemento(2, e1);
+            ultimoT = extremoDoElemento(2, e2);
             s.pop_front();
             t.pop_front();
         } else if (f1 > f2) {
             const Elemento peca = cortar(e1, f2 * l1);
             parear(r, peca, e2);
-            ultimoS = extremo(2, peca);
-            ultimoT = extremo(2, e2);
+            ultimoS = extremoDoElemento(2, peca);
+            ultimoT = extremoDoElemento(2, e2);
             t.pop_front();
         } else {
             const Elemento peca = cortar(e2, f1 * l2);
             parear(r, e1, peca);
-            ultimoS = extremo(2, e1);
-            ultimoT = extremo(2, peca);
+            ultimoS = extremoDoElemento(2, e1);
+            ultimoT = extremoDoElemento(2, peca);
             s.pop_front();
         }
     }
@@ -140,8 +133,8 @@ bool emparelharPontoAPonto(const Perfil& superior, const Perfil& inferior, Perfi
     const std::vector<Trecho> a = trechos(superior), b = trechos(inferior);
     r.elementos.clear();
     r.auxiliares.clear();
-    Elemento inicioA = superior.numElementos > 0 ? extremo(1, superior.elementos[0]) : Elemento{};
-    Elemento inicioB = inferior.numElementos > 0 ? extremo(1, inferior.elementos[0]) : Elemento{};
+    Elemento inicioA = superior.numElementos > 0 ? extremoDoElemento(1, superior.elementos[0]) : Elemento{};
+    Elemento inicioB = inferior.numElementos > 0 ? extremoDoElemento(1, inferior.elementos[0]) : Elemento{};
     for (size_t k = 0; k < a.size() && k < b.size(); ++k) {
         parearTrecho(a[k].pecas, b[k].pecas, inicioA, inicioB, r);
         if (a[k].temPonto && b[k].temPonto) {
@@ -152,7 +145,7 @@ bool emparelharPontoAPonto(const Perfil& superior, const Perfil& inferior, Perfi
     }
     // Both lists end with the end point of their last piece.
     if (!r.elementos.empty() && r.elementos.back().tipo != tipoPonto)
-        parear(r, extremo(2, r.elementos.back()), extremo(2, r.auxiliares.back()));
+        parear(r, extremoDoElemento(2, r.elementos.back()), extremoDoElemento(2, r.auxiliares.back()));
     r.numElementos = static_cast<int32_t>(r.elementos.size());
     r.numAuxiliares = static_cast<int32_t>(r.auxiliares.size());
     return true;

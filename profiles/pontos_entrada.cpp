@@ -20,6 +20,7 @@
 #include "language/interpretador.h"
 #include "language/palavras_chave.h"
 #include "language/texto_programa.h"
+#include "profiles/pecas_elemento.h"
 #include "profiles/perfis.h"
 #include "settings/arquivo_configuracao.h"
 #include "texts/documento.h"
@@ -34,12 +35,6 @@ constexpr float mensagemErroSintaxe = 113;
 constexpr char marcaLead = 'G';
 
 Elemento ponto(double x, double y) { return criarPontoXYZ(x, y, 0); }
-
-Elemento extremo(int32_t qual, const Elemento& e) {
-    Elemento p;
-    obterPontoDoElemento(qual, e, p);
-    return ponto(p.x, p.y);
-}
 
 double valorOuZero(double v) { return v == valorAusente ? 0 : v; }
 
@@ -70,12 +65,6 @@ Elemento cruzamento(const Elemento& a, const Elemento& b, const Elemento& perto)
     return d2 < d1 ? ponto(s2.x, s2.y) : ponto(s1.x, s1.y);
 }
 
-// A line or arc that a lead can run onto; degenerate ones never.
-bool utilizavel(const Elemento& e) {
-    if (e.tipo == tipoReta) return std::isfinite(e.raio) && e.fim != e.inicio;
-    return e.tipo == tipoCirculo && std::fabs(e.raio) > 0.001;
-}
-
 Elemento marcado(Elemento e) {
     e.marcaEntrada = marcaLead;
     return e;
@@ -104,8 +93,8 @@ void marcarInicioAberto(Perfil& perfil, double comprimento) {
     size_t i = perfil.elementos[0].tipo == tipoPonto && perfil.numElementos > 1 ? 1 : 0;
     Elemento& e = perfil.elementos[i];
     Elemento copia = e;
-    if (utilizavel(e) && calcularComprimentoDoElemento(copia) > comprimento) {
-        const Elemento corte = calcularPontoADistanciaNoElemento(e, extremo(1, e), comprimento);
+    if (elementoComComprimento(e) && calcularComprimentoDoElemento(copia) > comprimento) {
+        const Elemento corte = calcularPontoADistanciaNoElemento(e, extremoDoElemento(1, e), comprimento);
         Elemento primeiro = e, segundo = e;
         ajustarLimiteDoElemento(2, primeiro, corte, true);
         ajustarLimiteDoElemento(1, segundo, corte, true);
@@ -241,7 +230,7 @@ void calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int
         }
         escrever = tipo >= 0;
     }
-    if (entrada < 0 || entrada >= n || !utilizavel(perfil.elementos[static_cast<size_t>(entrada)])) return;
+    if (entrada < 0 || entrada >= n || !elementoComComprimento(perfil.elementos[static_cast<size_t>(entrada)])) return;
     const Elemento entradaEl = perfil.elementos[static_cast<size_t>(entrada)];
     const Elemento anteriorEl = perfil.elementos[static_cast<size_t>((entrada + n - 1) % n)];
     if (escolhido) {
@@ -250,7 +239,7 @@ void calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int
     }
     // The entry point P on the contour and, at a corner, the end D.
     Elemento P = pe(A, entradaEl), D = P;
-    const Elemento inicio = extremo(1, entradaEl);
+    const Elemento inicio = extremoDoElemento(1, entradaEl);
     if (canto) {
         if (s * lado > 0) {
             if (k == entradaGota || k == entradaMeiaGota) P = meio(P, inicio);

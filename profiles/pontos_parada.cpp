@@ -13,6 +13,7 @@
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
+#include "profiles/pecas_elemento.h"
 #include "profiles/perfis.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
@@ -27,13 +28,6 @@ constexpr float mensagemPontoInexistente = 86;
 constexpr double comprimentoMinimo = 0.001;
 
 bool temGeometriaAuxiliar(const Perfil& p) { return (p.flags & 3) != 0 && p.numAuxiliares == p.numElementos; }
-
-// A line or an arc with length to split; a point, or an arc of no radius,
-// has no foot to measure along.
-bool divisivel(const Elemento& e) {
-    if (e.tipo == tipoReta) return std::isfinite(e.inicio) && std::isfinite(e.fim);
-    return e.tipo == tipoCirculo && std::fabs(e.raio) > comprimentoMinimo;
-}
 
 Elemento marcaParada(double x, double y) {
     Elemento m = criarPontoXYZ(x, y, 0);
@@ -73,7 +67,7 @@ bool inserirPontoParada(Perfil& perfil, const Elemento& ponto) {
     if (inicio.tipo == tipoPonto && std::hypot(inicio.x - ponto.x, inicio.y - ponto.y) < comprimentoMinimo)
         return false;
     const size_t i = static_cast<size_t>(k);
-    if (!divisivel(perfil.elementos[i])) return false;
+    if (!elementoComComprimento(perfil.elementos[i])) return false;
     Elemento pe;
     projetarPontoNoElemento(ponto, perfil.elementos[i], pe);
     Elemento antes = perfil.elementos[i], depois = perfil.elementos[i];

@@ -13,6 +13,7 @@
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
 #include "language/palavras_chave.h"
+#include "profiles/pecas_elemento.h"
 #include "profiles/perfis.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
@@ -28,19 +29,6 @@ constexpr double toleranciaPonto = 0.001;
 constexpr int32_t marcaPrimeiro = 999999;
 
 double distancia(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-Elemento extremo(int32_t qual, const Elemento& e) {
-    Elemento p;
-    obterPontoDoElemento(qual, e, p);
-    return p;
-}
-
-// A line or arc with length to split: points and arcs without radius take
-// no points.
-bool divisivel(const Elemento& e) {
-    if (e.tipo == tipoReta) return std::isfinite(e.inicio) && std::isfinite(e.fim) && e.fim != e.inicio;
-    return e.tipo == tipoCirculo && std::fabs(e.raio) > toleranciaPonto;
-}
 
 // A point token names element k of profile n when its text holds "E" k ",PF" n
 // with no further digit after n (so E2,PF12 does not name E2,PF1).
@@ -75,7 +63,7 @@ std::vector<Elemento> inserirPontos(const Perfil& p, int32_t n, const std::vecto
     for (int32_t k = 0; k < p.numElementos; ++k) {
         const Elemento& e = p.elementos[static_cast<size_t>(k)];
         if (eliminar && e.tipo < tipoReta) continue;
-        if (!divisivel(e)) {
+        if (!elementoComComprimento(e)) {
             lista.push_back(e);
             continue;
         }
@@ -113,9 +101,9 @@ std::vector<Elemento> inserirPontos(const Perfil& p, int32_t n, const std::vecto
                 // The rest is already a point at the element's end: nothing is left to split.
                 continue;
             }
-            if (distancia(c, extremo(2, resto)) > toleranciaPonto) {
+            if (distancia(c, extremoDoElemento(2, resto)) > toleranciaPonto) {
                 const bool anteriorPonto = !lista.empty() && lista.back().tipo == tipoPonto;
-                if (distancia(c, extremo(1, resto)) >= toleranciaPonto) {
+                if (distancia(c, extremoDoElemento(1, resto)) >= toleranciaPonto) {
                     Elemento peca = resto;
                     ajustarLimiteDoElemento(2, peca, c, true);
                     lista.push_back(peca);
