@@ -2,6 +2,7 @@
 // the rebuilding of a profile around its lead.
 #include "profiles/pontos_entrada.h"
 
+#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -136,6 +137,27 @@ int32_t definirPontoEntrada(LinhaPrograma& linha) {
     e.offset = valorOuZero(linha.token(5).valor);
     e.linha = interpretador.numeroLinhaAtual;
     return 0;
+}
+
+void associarLinhasPontosEntrada() {
+    Documento& d = documentoAtual;
+    const std::string pe = palavraChave(kw::PE);
+    const Programa& programa = d.programa;
+    for (int32_t i = 1; i <= programa.numLinhas && static_cast<size_t>(i) < programa.linhas.size(); ++i) {
+        const std::string& texto = programa.linhas[static_cast<size_t>(i)].texto;
+        size_t k = texto.find_first_not_of(" \t");
+        if (k == std::string::npos) continue;
+        size_t fim = k;
+        while (fim < texto.size() && std::isalpha(static_cast<unsigned char>(texto[fim]))) ++fim;
+        std::string nome = texto.substr(k, fim - k);
+        for (char& c : nome) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (nome != pe) continue;
+        size_t digitos = fim;
+        while (digitos < texto.size() && std::isdigit(static_cast<unsigned char>(texto[digitos]))) ++digitos;
+        if (digitos == fim || digitos - fim > 9) continue;
+        const int64_t n = std::stoll(texto.substr(fim, digitos - fim));
+        if (n >= 0 && n <= d.numPontosEntrada) d.pontosEntrada[static_cast<size_t>(n)].linha = i;
+    }
 }
 
 std::string comporPontoEntrada(const Elemento& p, int32_t perfil, double comprimento, double offset) {

@@ -15,6 +15,10 @@
 // such profile) with the table unchanged.
 int32_t definirPontoEntrada(LinhaPrograma& linha);
 
+// Sets the program line of every entry point whose statement is a stored
+// program line (first name the PE keyword, followed by its number).
+void associarLinhasPontosEntrada();
+
 // The statement of the next free entry point for the approach point `ponto`
 // (written as its coordinates) and, when `perfil` is not 0, the profile, R
 // and OFFSET.

@@ -1,6 +1,7 @@
 // The PCPF statement and the ordering of points along an element.
 #include "profiles/pontos_perfis.h"
 
+#include <cctype>
 #include <cmath>
 #include <string>
 

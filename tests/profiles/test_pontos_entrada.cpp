@@ -152,6 +152,15 @@ TEST_F(PontosEntrada, StatementStoresAndChecksItsNumbers) {
     // The written statement reads back as the same entry point.
     EXPECT_EQ(comporPontoEntrada(criarPontoXYZ(50, -2, 0), 1, 2, 0),
               pe + "4, (50,-2), PF1, R2, " + palavraChave(kw::PFOP_OFFSET) + "0");
+    // The program lines that hold the statements.
+    documentoAtual.programa.linhas.resize(4);
+    documentoAtual.programa.numLinhas = 3;
+    documentoAtual.programa.linhas[1].texto = "P5 = X3, Y4";
+    documentoAtual.programa.linhas[2].texto = "  " + pe + "3, P5, PF1";
+    documentoAtual.programa.linhas[3].texto = pe + "99, P5";
+    associarLinhasPontosEntrada();
+    EXPECT_EQ(documentoAtual.pontosEntrada[3].linha, 2);
+    EXPECT_EQ(documentoAtual.pontosEntrada[2].linha, 0);
     for (const std::string& l : {pe + "5, P99", pe + "5, P5, PF9", pe + ", P5", pe + "-1, P5"}) {
         SCOPED_TRACE(l);
         plataforma::roteiro::responderCaixa(1);
