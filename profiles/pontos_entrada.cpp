@@ -139,6 +139,57 @@ int32_t definirPontoEntrada(LinhaPrograma& linha) {
     return 0;
 }
 
+double calcularMenorDistanciaPerfis(const Perfil& a, const Perfil& b, Elemento& pontoA, Elemento& pontoB) {
+    double melhor = valorAusente;
+    auto guardar = [&](double d, const Elemento& pa, const Elemento& pb) {
+        if (d < melhor) {
+            melhor = d;
+            pontoA = pa;
+            pontoB = pb;
+        }
+    };
+    const int32_t na = std::min<int32_t>(a.numElementos, static_cast<int32_t>(a.elementos.size()));
+    const int32_t nb = std::min<int32_t>(b.numElementos, static_cast<int32_t>(b.elementos.size()));
+    for (int32_t i = 0; i < na; ++i)
+        for (int32_t j = 0; j < nb; ++j) {
+            const Elemento pa = extremoDoElemento(1, a.elementos[static_cast<size_t>(i)]);
+            const Elemento pb = extremoDoElemento(1, b.elementos[static_cast<size_t>(j)]);
+            guardar(std::hypot(pa.x - pb.x, pa.y - pb.y), pa, pb);
+        }
+    // Each element of one against every element of the other: its start
+    // point's foot, and for an arc its centre's foot and the arc's point
+    // nearest to that foot.
+    auto medir = [&](const Perfil& p, int32_t np, const Perfil& q, int32_t nq, bool trocar) {
+        for (int32_t i = 0; i < np; ++i) {
+            const Elemento& x = p.elementos[static_cast<size_t>(i)];
+            for (int32_t j = 0; j < nq; ++j) {
+                const Elemento& y = q.elementos[static_cast<size_t>(j)];
+                if (!elementoComComprimento(y)) continue;
+                auto anotar = [&](double d, const Elemento& emP, const Elemento& emQ) {
+                    if (trocar) guardar(d, emQ, emP);
+                    else guardar(d, emP, emQ);
+                };
+                const Elemento inicio = extremoDoElemento(1, x);
+                double d = 0;
+                const Elemento f = pe(inicio, y);
+                if (testarPontoNoElemento(0, f, y, d)) anotar(std::hypot(f.x - inicio.x, f.y - inicio.y), inicio, f);
+                if (x.tipo != tipoCirculo || !elementoComComprimento(x)) continue;
+                const Elemento g = pe(ponto(x.x, x.y), y);
+                if (!testarPontoNoElemento(0, g, y, d)) continue;
+                const double r = std::hypot(g.x - x.x, g.y - x.y);
+                if (!(r > 0)) continue;
+                const double raio = std::fabs(x.raio);
+                const Elemento naCurva = ponto(x.x + (g.x - x.x) * raio / r, x.y + (g.y - x.y) * raio / r);
+                if (testarPontoNoElemento(toleranciaGeometrica, naCurva, x, d))
+                    anotar(std::fabs(r - raio), naCurva, g);
+            }
+        }
+    };
+    medir(a, na, b, nb, false);
+    medir(b, nb, a, na, true);
+    return melhor;
+}
+
 void associarLinhasPontosEntrada() {
     Documento& d = documentoAtual;
     const std::string pe = palavraChave(kw::PE);
@@ -175,7 +226,7 @@ void escreverPontoEntrada(const Elemento& p, int32_t perfil, double comprimento,
 }
 
 void calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
-                          int32_t tipo, bool) {
+                          int32_t tipo, bool vizinhos) {
     const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
     if (n < 1) return;
     Perfil teste = perfil;
@@ -215,12 +266,38 @@ void calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int
         escolhido = true;
     } else {
         double melhor = valorAusente;
-        for (int32_t passo = 0; passo < 2; ++passo) {
+        // Beside a profile that already has its entry: the nearest place to it.
+        if (vizinhos && s > 0) {
+            double perto = valorAusente;
+            for (int32_t i = 1; i <= d.numPontosEntrada; ++i) {
+                const int32_t outro = d.pontosEntrada[static_cast<size_t>(i)].perfil;
+                if (outro == 0 || outro == numero || !existePerfil(outro)) continue;
+                const Perfil& vizinho = d.tabelaPerfis[static_cast<size_t>(outro)];
+                if (!(calcularAreaPerfil(vizinho) > 0)) continue;
+                Elemento noVizinho, aqui;
+                const double dist = calcularMenorDistanciaPerfis(vizinho, perfil, noVizinho, aqui);
+                if (dist < perto) {
+                    perto = dist;
+                    escolha = ponto(aqui.x, aqui.y);
+                    escolhido = true;
+                }
+            }
+            if (escolhido) {
+                Elemento q = escolha;
+                int32_t i = 0;
+                entrada = procurarElementoMaisProximo(q, perfil, i, valorAusente, -1) < valorAusente ? i : 0;
+                canto = false;
+                melhor = 0;
+            }
+        }
+        const bool porVizinho = escolhido;
+        for (int32_t passo = 0; passo < 2 && !porVizinho; ++passo) {
             for (int32_t j = 1; j <= d.numPontos && static_cast<size_t>(j) < d.tabelaPontos.size(); ++j) {
                 Elemento q = d.tabelaPontos[static_cast<size_t>(j)];
                 // The temporary points of a line (the approach points of
                 // entry statements among them) are no user's choice.
-                if (q.tipo != tipoPonto || q.marca == marcaTemporaria) continue;
+                // A freed slot keeps its record but no number.
+                if (q.tipo != tipoPonto || q.marca == marcaTemporaria || q.numero == 0) continue;
                 int32_t i = 0;
                 const double dist = passo == 0 ? procurarInicioMaisProximo(q, perfil, i)
                                                : procurarElementoMaisProximo(q, perfil, i, valorAusente, -1);

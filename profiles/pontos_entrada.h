@@ -37,11 +37,17 @@ inline constexpr int32_t entradaReta = 4;      // straight line
 // the side of the approach point (1 or -1); a negative `tipo` does not write
 // the choice back. A stored entry point of the profile is used first, then a
 // point of the point table within 3 lengths of the contour, else the middle
-// of the first line or large enough arc. An open profile only gets its first
-// `comprimento` marked. `vizinhos` (the search of neighbouring profiles'
-// entries) is not taken yet.
+// of the first line or large enough arc. With `vizinhos`, a counter-clockwise
+// profile without a stored entry first looks for the nearest counter-
+// clockwise profile that has one and enters at its own point nearest to it.
+// An open profile only gets its first `comprimento` marked.
 void calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
                           int32_t tipo, bool vizinhos);
+
+// The shortest distance between two profiles and the points of a and of b
+// that realise it (start points, feet of start points and of arc centres on
+// the other's elements); 999999 when nothing was measured.
+double calcularMenorDistanciaPerfis(const Perfil& a, const Perfil& b, Elemento& pontoA, Elemento& pontoB);
 
 // Connects the statement to the interpreter. Called by ligarPerfis.
 void ligarPontosEntrada();

@@ -122,6 +122,30 @@ TEST_F(PontosEntrada, UserPointsWithinThreeLengthsChooseThePlace) {
     EXPECT_EQ(lista(p), "P 102 -2 102 -2 G|L 102 -2 100 0 G|L 100 0 100 50|L 100 50 0 50|L 0 50 0 0|L 0 0 100 0|");
 }
 
+TEST_F(PontosEntrada, NeighbourWithAnEntryDrawsTheEntryToItsNearestPlace) {
+    // PF2 to the right of PF1, with its entry stored: PF1 enters on its
+    // right side, at the height of PF2's nearest corner.
+    ASSERT_EQ(executar("PF2, PFRET, B20, H20, X130, Y20"), 0);
+    ASSERT_EQ(executar(palavraChave(kw::PE) + "1, (150, 30), PF2, R2"), 0);
+    Elemento a, b;
+    EXPECT_NEAR(calcularMenorDistanciaPerfis(perfil(2), perfil(1), a, b), 30, 1e-9);
+    EXPECT_NEAR(a.x, 130, 1e-9);
+    EXPECT_NEAR(b.x, 100, 1e-9);
+    EXPECT_NEAR(b.y, a.y, 1e-9);
+    Perfil p = perfil(1);
+    calcularPontoEntrada(p, 2, 0, 1, 1, entradaReta, true);
+    EXPECT_NEAR(p.elementos[0].x, 102, 1e-9);
+    EXPECT_NEAR(p.elementos[0].y, b.y, 1e-9);
+    EXPECT_EQ(documentoAtual.numPontosEntrada, 2);
+    // Without the neighbour search: the middle of the first side.
+    Perfil q = perfil(1);
+    documentoAtual.numPontosEntrada = 1;
+    calcularPontoEntrada(q, 2, 0, 1, 1, entradaArco, false);
+    EXPECT_NEAR(q.elementos[0].x, 50, 1e-9);
+    // Nothing to measure against an empty profile.
+    EXPECT_EQ(calcularMenorDistanciaPerfis(Perfil{}, perfil(1), a, b), 999999);
+}
+
 TEST_F(PontosEntrada, OpenProfileOnlyMarksItsFirstLength) {
     ASSERT_EQ(executar("L1 = X0, Y0, X10, Y0"), 0);
     ASSERT_EQ(executar("L2 = X10, Y0, X10, Y5"), 0);
