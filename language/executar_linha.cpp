@@ -467,7 +467,10 @@ int32_t executarLinha(const std::string& linha, int32_t modo) {
     interpretador.executandoLinha = true;
     struct Profundidade {
         Profundidade() { ++profundidadeLinhas; }
-        ~Profundidade() { --profundidadeLinhas; }
+        ~Profundidade() {
+            --profundidadeLinhas;
+            interpretador.numerarAposUltimo = false;
+        }
     } profundidade;
     Execucao execucao{linha, modo};
     try {

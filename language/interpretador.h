@@ -59,6 +59,9 @@ struct EstadoInterpretador {
     // new or opened. While clear and the unit is the inch, store mode writes a unit statement before
     // the next stored line.
     bool unidadeRegistrada = false;
+    // PFUNI, before the union it rewrites itself into; cleared when any line ends: the union numbers
+    // its result after the last profile in use instead of at the first free number.
+    bool numerarAposUltimo = false;
 };
 
 extern EstadoInterpretador interpretador;

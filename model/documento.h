@@ -15,6 +15,7 @@
 #include "model/variavel.h"
 #include "model/peca.h"
 #include "model/perfil.h"
+#include "model/registro_entrada.h"
 
 // Every table is indexed from 0 and objects are numbered from 1, so a cleared
 // table holds exactly entry 0: empty, except the absolute origin of the origin
@@ -60,6 +61,9 @@ struct Documento {
     // Sets of points (the highest number in use).
     int32_t numConjuntos = 0;
     std::vector<ConjuntoPontos> tabelaConjuntos = std::vector<ConjuntoPontos>(1);
+    // Entry points of profiles (the highest number in use; entries 0..num).
+    int32_t numPontosEntrada = 0;
+    std::vector<PontoEntrada> pontosEntrada = std::vector<PontoEntrada>(1);
     // Parts and the sheet remnant.
     int32_t numPecas = 0;
     std::vector<Peca> tabelaPecas = std::vector<Peca>(1);

@@ -5,6 +5,11 @@
 #include <cmath>
 
 #include "exchange/detalhes.h"
+#include "profiles/instrucoes/dois_perfis.h"
+#include "profiles/instrucoes/instrucoes_curtas.h"
+#include "profiles/instrucoes/pontos_entrada.h"
+#include "profiles/instrucoes/pontos_parada.h"
+#include "profiles/instrucoes/pontos_perfis.h"
 #include "geometry/conjuntos.h"
 #include "geometry/instrucoes/operacoes_elementos.h"
 #include "geometry/nucleo/nucleo_perfis.h"
@@ -81,6 +86,12 @@ void ligarLinguagemAGeometria() {
     ligarPerfis();
     // Detail views are deleted by number like the other objects.
     ligarDetalhes();
+    // The profile statements that prepare a contour for cutting.
+    ligarInstrucoesCurtas();
+    ligarPontosParada();
+    ligarPontosPerfis();
+    ligarDoisPerfis();
+    ligarPontosEntrada();
     ligarFormas();
     servicosExpressao::elementosDoPerfil = [](int32_t m) -> const std::vector<Elemento>* {
         if (m < 1 || !existePerfil(m)) return nullptr;

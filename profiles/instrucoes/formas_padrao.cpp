@@ -25,6 +25,8 @@
 #include "profiles/instrucoes/formas_espiral.h"
 #include "profiles/instrucoes/formas_internas.h"
 #include "profiles/instrucoes/formas_poligono.h"
+#include "profiles/instrucoes/secoes_catalogo.h"
+#include "profiles/instrucoes/instrucoes_curtas.h"
 #include "texts/erros.h"
 
 namespace formas {
@@ -232,9 +234,11 @@ int32_t executarFormaPadrao(LinhaPrograma& linha) {
     if (eh(kw::PARABOLA)) return executarPARABOLA(linha);
     if (eh(kw::CAME)) return executarPFCAME(linha);
     if (eh(kw::TSINT)) return executarTSINT(linha);
+    if (eh(kw::FORMA_PFI) || eh(kw::PFT) || eh(kw::PFL)) return executarPfCat(linha);
+    if (eh(kw::CIL)) return executarCIL(linha);
     // Shapes that this program does not build yet: the statement fails
     // instead of passing for a stored profile.
-    static const kw::Celula outras[] = {kw::FORMA_PFI, kw::PFT, kw::PFL, kw::PFTXT, kw::FORMA_REP, kw::CIL};
+    static const kw::Celula outras[] = {kw::PFTXT, kw::FORMA_REP};
     for (const kw::Celula c : outras)
         if (eh(c)) return instrucaoNaoDisponivel(linha);
     return falhar(mensagemErroSintaxe, linha.texto, forma.texto);

@@ -1,0 +1,391 @@
+// Entry points: the PE statement, the statement written for a new choice and
+// the rebuilding of a profile around its lead.
+#include "profiles/instrucoes/pontos_entrada.h"
+
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+#include "model/angulos.h"
+#include "geometry/elementos.h"
+#include "geometry/formatacao.h"
+#include "geometry/nucleo/nucleo.h"
+#include "geometry/nucleo/nucleo_construcoes.h"
+#include "geometry/nucleo/nucleo_perfis.h"
+#include "geometry/nucleo/nucleo_pontos.h"
+#include "geometry/nucleo/nucleo_projecoes.h"
+#include "geometry/nucleo/nucleo_testes.h"
+#include "language/vocabulary/celulas_palavras.h"
+#include "language/despacho.h"
+#include "language/funcoes_formula.h"
+#include "language/interpretador.h"
+#include "language/provisorios.h"
+#include "language/vocabulary/palavras_chave.h"
+#include "profiles/pecas_elemento.h"
+#include "profiles/perfis.h"
+#include "settings/arquivo_configuracao.h"
+#include "model/documento.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+namespace {
+
+constexpr float mensagemElementoInexistente = 1;
+constexpr float mensagemPerfilInexistente = 61;
+constexpr float mensagemErroSintaxe = 113;
+constexpr char marcaLead = 'G';
+
+Elemento ponto(double x, double y) { return criarPontoXYZ(x, y, 0); }
+
+double valorOuZero(double v) { return v == valorAusente ? 0 : v; }
+
+// The element moved sideways by d (a line's distance, an arc's radius).
+Elemento deslocar(const Elemento& e, double d) {
+    Elemento r = e;
+    r.raio += d;
+    return r;
+}
+
+Elemento pe(const Elemento& p, const Elemento& e) {
+    Elemento f;
+    projetarPontoNoElemento(p, e, f);
+    return ponto(f.x, f.y);
+}
+
+Elemento meio(const Elemento& a, const Elemento& b) { return ponto((a.x + b.x) / 2, (a.y + b.y) / 2); }
+
+// The crossing of a and b nearer to `perto`; `perto` itself when none.
+Elemento cruzamento(const Elemento& a, const Elemento& b, const Elemento& perto) {
+    Elemento s1, s2;
+    int32_t mascara = 0;
+    double tol = 0;
+    const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tol, true);
+    if (n < 1) return perto;
+    if (n == 1) return ponto(s1.x, s1.y);
+    const double d1 = std::hypot(s1.x - perto.x, s1.y - perto.y), d2 = std::hypot(s2.x - perto.x, s2.y - perto.y);
+    return d2 < d1 ? ponto(s2.x, s2.y) : ponto(s1.x, s1.y);
+}
+
+Elemento marcado(Elemento e) {
+    e.marcaEntrada = marcaLead;
+    return e;
+}
+
+Elemento arcoLead(const Elemento& centro, double raio, double de, double ate, double auxiliar) {
+    Elemento a = ponto(centro.x, centro.y);
+    a.tipo = tipoCirculo;
+    a.raio = raio;
+    a.inicio = de;
+    a.fim = ate;
+    normalizarAngulosArco(a);
+    a.valorAuxiliar = auxiliar;
+    return marcado(a);
+}
+
+Elemento retaLead(const Elemento& de, const Elemento& ate, double auxiliar) {
+    Elemento r;
+    criarRetaPorDoisPontos(de, ate, r);
+    r.valorAuxiliar = -auxiliar;
+    return marcado(r);
+}
+
+void marcarInicioAberto(Perfil& perfil, double comprimento) {
+    if (perfil.numElementos < 1) return;
+    size_t i = perfil.elementos[0].tipo == tipoPonto && perfil.numElementos > 1 ? 1 : 0;
+    Elemento& e = perfil.elementos[i];
+    Elemento copia = e;
+    if (elementoComComprimento(e) && calcularComprimentoDoElemento(copia) > comprimento) {
+        const Elemento corte = calcularPontoADistanciaNoElemento(e, extremoDoElemento(1, e), comprimento);
+        Elemento primeiro = e, segundo = e;
+        ajustarLimiteDoElemento(2, primeiro, corte, true);
+        ajustarLimiteDoElemento(1, segundo, corte, true);
+        perfil.elementos.resize(static_cast<size_t>(perfil.numElementos));
+        perfil.elementos[i] = primeiro;
+        perfil.elementos.insert(perfil.elementos.begin() + static_cast<std::ptrdiff_t>(i + 1), segundo);
+        ++perfil.numElementos;
+    }
+    perfil.elementos[i].marcaEntrada = marcaLead;
+}
+
+}  // namespace
+
+int32_t definirPontoEntrada(LinhaPrograma& linha) {
+    auto falhar = [&](float mensagem, const std::string& texto) {
+        reportarErro(mensagem, linha.texto, texto, "", true);
+        return 1;
+    };
+    const double valor = linha.token(1).valor;
+    if (valor == valorAusente || !(valor >= 0) || valor > limiteElementos || valor != std::floor(valor))
+        return falhar(mensagemErroSintaxe, linha.token(1).texto);
+    const int32_t n = static_cast<int32_t>(valor);
+    const Token& tp = linha.token(2);
+    const Elemento p = obterElementoPLC(tipoPonto, arredondarInteiroLimitado(tp.valor), false);
+    if (p.tipo != tipoPonto) return falhar(mensagemElementoInexistente, tp.texto);
+    const Token& tf = linha.token(3);
+    const int32_t perfil = arredondarInteiroLimitado(valorOuZero(tf.valor));
+    if (perfil != 0 && !existePerfil(perfil)) return falhar(mensagemPerfilInexistente, tf.texto);
+    Documento& d = documentoAtual;
+    if (n > d.numPontosEntrada) {
+        d.numPontosEntrada = n;
+        d.pontosEntrada.resize(static_cast<size_t>(n) + 1);
+    }
+    PontoEntrada& e = d.pontosEntrada[static_cast<size_t>(n)];
+    e.ponto = p;
+    e.ponto.nome = linha.token(1).nomeDigitado + std::to_string(n);
+    e.perfil = perfil;
+    e.comprimento = valorOuZero(linha.token(4).valor);
+    e.offset = valorOuZero(linha.token(5).valor);
+    e.linha = interpretador.numeroLinhaAtual;
+    return 0;
+}
+
+double calcularMenorDistanciaPerfis(const Perfil& a, const Perfil& b, Elemento& pontoA, Elemento& pontoB) {
+    double melhor = valorAusente;
+    auto guardar = [&](double d, const Elemento& pa, const Elemento& pb) {
+        if (d < melhor) {
+            melhor = d;
+            pontoA = pa;
+            pontoB = pb;
+        }
+    };
+    const int32_t na = std::min<int32_t>(a.numElementos, static_cast<int32_t>(a.elementos.size()));
+    const int32_t nb = std::min<int32_t>(b.numElementos, static_cast<int32_t>(b.elementos.size()));
+    for (int32_t i = 0; i < na; ++i)
+        for (int32_t j = 0; j < nb; ++j) {
+            const Elemento pa = extremoDoElemento(1, a.elementos[static_cast<size_t>(i)]);
+            const Elemento pb = extremoDoElemento(1, b.elementos[static_cast<size_t>(j)]);
+            guardar(std::hypot(pa.x - pb.x, pa.y - pb.y), pa, pb);
+        }
+    // Each element of one against every element of the other: its start
+    // point's foot, and for an arc its centre's foot and the arc's point
+    // nearest to that foot.
+    auto medir = [&](const Perfil& p, int32_t np, const Perfil& q, int32_t nq, bool trocar) {
+        for (int32_t i = 0; i < np; ++i) {
+            const Elemento& x = p.elementos[static_cast<size_t>(i)];
+            for (int32_t j = 0; j < nq; ++j) {
+                const Elemento& y = q.elementos[static_cast<size_t>(j)];
+                if (!elementoComComprimento(y)) continue;
+                auto anotar = [&](double d, const Elemento& emP, const Elemento& emQ) {
+                    if (trocar) guardar(d, emQ, emP);
+                    else guardar(d, emP, emQ);
+                };
+                const Elemento inicio = extremoDoElemento(1, x);
+                double d = 0;
+                const Elemento f = pe(inicio, y);
+                if (testarPontoNoElemento(0, f, y, d)) anotar(std::hypot(f.x - inicio.x, f.y - inicio.y), inicio, f);
+                if (x.tipo != tipoCirculo || !elementoComComprimento(x)) continue;
+                const Elemento g = pe(ponto(x.x, x.y), y);
+                if (!testarPontoNoElemento(0, g, y, d)) continue;
+                const double r = std::hypot(g.x - x.x, g.y - x.y);
+                if (!(r > 0)) continue;
+                const double raio = std::fabs(x.raio);
+                const Elemento naCurva = ponto(x.x + (g.x - x.x) * raio / r, x.y + (g.y - x.y) * raio / r);
+                if (testarPontoNoElemento(toleranciaGeometrica, naCurva, x, d))
+                    anotar(std::fabs(r - raio), naCurva, g);
+            }
+        }
+    };
+    medir(a, na, b, nb, false);
+    medir(b, nb, a, na, true);
+    return melhor;
+}
+
+void associarLinhasPontosEntrada() {
+    Documento& d = documentoAtual;
+    const std::string pe = palavraChave(kw::PE);
+    const Programa& programa = d.programa;
+    for (int32_t i = 1; i <= programa.numLinhas && static_cast<size_t>(i) < programa.linhas.size(); ++i) {
+        const std::string& texto = programa.linhas[static_cast<size_t>(i)].texto;
+        size_t k = texto.find_first_not_of(" \t");
+        if (k == std::string::npos) continue;
+        size_t fim = k;
+        while (fim < texto.size() && std::isalpha(static_cast<unsigned char>(texto[fim]))) ++fim;
+        std::string nome = texto.substr(k, fim - k);
+        for (char& c : nome) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (nome != pe) continue;
+        size_t digitos = fim;
+        while (digitos < texto.size() && std::isdigit(static_cast<unsigned char>(texto[digitos]))) ++digitos;
+        if (digitos == fim || digitos - fim > 9) continue;
+        const int64_t n = std::stoll(texto.substr(fim, digitos - fim));
+        if (n >= 0 && n <= d.numPontosEntrada) d.pontosEntrada[static_cast<size_t>(n)].linha = i;
+    }
+}
+
+std::string comporPontoEntrada(const Elemento& p, int32_t perfil, double comprimento, double offset) {
+    std::string texto = palavraChave(kw::PE) + std::to_string(documentoAtual.numPontosEntrada + 1) + ", " +
+                        descreverElemento(p, -1);
+    if (perfil != 0)
+        texto += ", PF" + std::to_string(perfil) + ", R" + formatarNumero(comprimento, "...3..") + ", " +
+                 palavraChave(kw::PFOP_OFFSET) + formatarNumero(offset, "...3..");
+    return texto;
+}
+
+void escreverPontoEntrada(const Elemento& p, int32_t perfil, double comprimento, double offset) {
+    const std::string texto = comporPontoEntrada(p, perfil, comprimento, offset);
+    if (executarLinha(texto, 0) == 0 && servicosJanelas::acrescentarLinhaPrograma)
+        servicosJanelas::acrescentarLinhaPrograma(texto);
+}
+
+void calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
+                          int32_t tipo, bool vizinhos) {
+    const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
+    if (n < 1) return;
+    Perfil teste = perfil;
+    const double area = testarPerfilFechado(teste) ? calcularAreaPerfil(perfil) : 0;
+    const int32_t s = area > 0 ? 1 : (area < 0 ? -1 : 0);
+    if (s == 0) {
+        marcarInicioAberto(perfil, comprimento);
+        return;
+    }
+    const double L = comprimento != 0 ? comprimento : distanciaSeguranca;
+    const int32_t k = std::abs(tipo);
+    const Documento& d = documentoAtual;
+    int32_t entrada = 0;
+    bool canto = false, escolhido = false;
+    Elemento escolha = ponto(0, 0), A;
+    bool escrever = false;
+    int32_t guardado = 0;
+    for (int32_t i = 1; i <= d.numPontosEntrada && guardado == 0; ++i)
+        if (d.pontosEntrada[static_cast<size_t>(i)].perfil == numero && numero != 0) guardado = i;
+    if (guardado != 0) {
+        const Elemento e = d.pontosEntrada[static_cast<size_t>(guardado)].ponto;
+        double melhor = valorAusente;
+        int32_t i = 0;
+        const double dc = procurarInicioMaisProximo(e, perfil, i);
+        if (dc < valorAusente && std::fabs(dc) <= 5 * L) {
+            entrada = i;
+            canto = true;
+            melhor = std::fabs(dc);
+        }
+        Elemento q = e;
+        const double dp = procurarElementoMaisProximo(q, perfil, i, valorAusente, -1);
+        if (dp < valorAusente && std::fabs(dp) <= 3 * L && std::fabs(dp) < melhor) {
+            entrada = i;
+            canto = false;
+        }
+        escolha = e;
+        escolhido = true;
+    } else {
+        double melhor = valorAusente;
+        // Beside a profile that already has its entry: the nearest place to it.
+        if (vizinhos && s > 0) {
+            double perto = valorAusente;
+            for (int32_t i = 1; i <= d.numPontosEntrada; ++i) {
+                const int32_t outro = d.pontosEntrada[static_cast<size_t>(i)].perfil;
+                if (outro == 0 || outro == numero || !existePerfil(outro)) continue;
+                const Perfil& vizinho = d.tabelaPerfis[static_cast<size_t>(outro)];
+                if (!(calcularAreaPerfil(vizinho) > 0)) continue;
+                Elemento noVizinho, aqui;
+                const double dist = calcularMenorDistanciaPerfis(vizinho, perfil, noVizinho, aqui);
+                if (dist < perto) {
+                    perto = dist;
+                    escolha = ponto(aqui.x, aqui.y);
+                    escolhido = true;
+                }
+            }
+            if (escolhido) {
+                Elemento q = escolha;
+                int32_t i = 0;
+                entrada = procurarElementoMaisProximo(q, perfil, i, valorAusente, -1) < valorAusente ? i : 0;
+                canto = false;
+                melhor = 0;
+            }
+        }
+        const bool porVizinho = escolhido;
+        for (int32_t passo = 0; passo < 2 && !porVizinho; ++passo) {
+            for (int32_t j = 1; j <= d.numPontos && static_cast<size_t>(j) < d.tabelaPontos.size(); ++j) {
+                Elemento q = d.tabelaPontos[static_cast<size_t>(j)];
+                // The temporary points of a line (the approach points of
+                // entry statements among them) are no user's choice.
+                // A freed slot keeps its record but no number.
+                if (q.tipo != tipoPonto || q.marca == marcaTemporaria || q.numero == 0) continue;
+                int32_t i = 0;
+                const double dist = passo == 0 ? procurarInicioMaisProximo(q, perfil, i)
+                                               : procurarElementoMaisProximo(q, perfil, i, valorAusente, -1);
+                if (dist >= valorAusente || std::fabs(dist) > 3 * L || !(std::fabs(dist) < melhor)) continue;
+                melhor = std::fabs(dist);
+                entrada = i;
+                canto = passo == 0;
+                escolha = ponto(q.x, q.y);
+                escolhido = true;
+            }
+        }
+        if (!escolhido) {
+            entrada = -1;
+            for (int32_t i = 0; i < n && entrada < 0; ++i) {
+                const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+                if (e.tipo == tipoReta || (e.tipo == tipoCirculo && std::fabs(e.raio) > L)) entrada = i;
+            }
+            if (entrada < 0) return;
+            const Elemento deslocado = deslocar(perfil.elementos[static_cast<size_t>(entrada)], L * lado);
+            if (k == entradaReta) {
+                const Elemento anterior = deslocar(perfil.elementos[static_cast<size_t>((entrada + n - 1) % n)], L * lado);
+                A = cruzamento(deslocado, anterior, escolha);
+                canto = true;
+            } else {
+                Elemento m;
+                obterPontoDoElemento(3, deslocado, m);
+                A = ponto(m.x, m.y);
+            }
+        }
+        escrever = tipo >= 0;
+    }
+    if (entrada < 0 || entrada >= n || !elementoComComprimento(perfil.elementos[static_cast<size_t>(entrada)])) return;
+    const Elemento entradaEl = perfil.elementos[static_cast<size_t>(entrada)];
+    const Elemento anteriorEl = perfil.elementos[static_cast<size_t>((entrada + n - 1) % n)];
+    if (escolhido) {
+        const Elemento deslocado = deslocar(entradaEl, L * lado);
+        A = canto ? cruzamento(deslocado, deslocar(anteriorEl, L * lado), escolha) : pe(escolha, deslocado);
+    }
+    // The entry point P on the contour and, at a corner, the end D.
+    Elemento P = pe(A, entradaEl), D = P;
+    const Elemento inicio = extremoDoElemento(1, entradaEl);
+    if (canto) {
+        if (s * lado > 0) {
+            if (k == entradaGota || k == entradaMeiaGota) P = meio(P, inicio);
+            if (k == entradaReta) P = inicio;
+            D = pe(A, anteriorEl);
+            if (k == entradaGota) D = meio(D, inicio);
+            if (k == entradaMeiaGota || k == entradaReta) D = inicio;
+        } else {
+            P = inicio;
+            D = inicio;
+        }
+    }
+    const double auxiliar = entradaEl.valorAuxiliar;
+    std::vector<Elemento> lista;
+    lista.push_back(marcado(A));
+    const bool comArco = !canto && L != 0 && k >= entradaArco && k <= entradaMeiaGota;
+    const double abertura = k == entradaArco ? meioPiSistema : piSistema / 4;
+    const double theta = calcularAnguloDoVetor(P.x - A.x, P.y - A.y);
+    if (L != 0) {
+        if (comArco) {
+            const double a0 = theta + lado * abertura;
+            lista.push_back(retaLead(A, ponto(A.x + L * std::cos(a0), A.y + L * std::sin(a0)), auxiliar));
+            lista.push_back(arcoLead(A, -L * lado, a0, theta, auxiliar));
+        } else {
+            lista.push_back(retaLead(A, P, auxiliar));
+        }
+    }
+    Elemento primeiro = entradaEl;
+    ajustarLimiteDoElemento(1, primeiro, P, true);
+    lista.push_back(primeiro);
+    for (int32_t i = entrada + 1; i < n; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < entrada; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
+    if (canto) {
+        ajustarLimiteDoElemento(2, lista.back(), D, true);
+    } else {
+        Elemento ultimo = entradaEl;
+        ajustarLimiteDoElemento(2, ultimo, P, true);
+        lista.push_back(ultimo);
+        if (L != 0 && (k == entradaArco || k == entradaGota))
+            lista.push_back(arcoLead(A, -L * lado, theta, theta - lado * abertura, auxiliar));
+    }
+    perfil.elementos = lista;
+    perfil.numElementos = static_cast<int32_t>(lista.size());
+    if (escrever) escreverPontoEntrada(A, numero, comprimento, offset);
+}
+
+void ligarPontosEntrada() {
+    manipuladores.definirPontoEntrada = [](LinhaPrograma& linha, int32_t) { return definirPontoEntrada(linha); };
+}

@@ -1,0 +1,196 @@
+// Entry points: the PE statement, the lead a profile is rebuilt with, the
+// point chosen (stored, user point, default) and the statement written back
+// only the first time.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "apoio_perfis.h"
+#include "casos_formas.h"
+#include "geometry/nucleo/nucleo.h"
+#include "language/vocabulary/celulas_palavras.h"
+#include "language/vocabulary/palavras_chave.h"
+#include "profiles/instrucoes/comando_pf.h"
+#include "profiles/instrucoes/pontos_entrada.h"
+#include "settings/arquivo_configuracao.h"
+
+namespace {
+
+class PontosEntrada : public AmbientePerfis {
+protected:
+    void SetUp() override {
+        AmbientePerfis::SetUp();
+        segurancaAntes = distanciaSeguranca;
+        ASSERT_EQ(executar("PF1, PFRET, B100, H50, X0, Y0"), 0);
+    }
+    void TearDown() override {
+        distanciaSeguranca = segurancaAntes;
+        servicosComandoPF::desligarTodos();
+        AmbientePerfis::TearDown();
+    }
+    // "kind x1 y1 x2 y2 G|" of each element, rounded to 1e-9.
+    static std::string lista(const Perfil& p) {
+        std::string r;
+        char texto[128];
+        for (int32_t i = 0; i < p.numElementos; ++i) {
+            const Elemento& e = p.elementos[static_cast<size_t>(i)];
+            double x1 = e.x, y1 = e.y, x2 = e.x, y2 = e.y;
+            if (e.tipo != tipoPonto) {
+                obterCoordenadasDoElemento(1, e, x1, y1);
+                obterCoordenadasDoElemento(2, e, x2, y2);
+            }
+            auto c = [](double v) { return std::round(v * 1e9) / 1e9 + 0.0; };
+            std::snprintf(texto, sizeof texto, "%c %g %g %g %g%s|", "?PLA"[e.tipo], c(x1), c(y1), c(x2), c(y2),
+                          e.marcaEntrada == 'G' ? " G" : "");
+            r += texto;
+        }
+        return r;
+    }
+    double segurancaAntes = 0;
+};
+
+const std::string resto = "L 100 0 100 50|L 100 50 0 50|L 0 50 0 0|";
+
+TEST_F(PontosEntrada, RectangleGetsItsLeadAndItsEntryIsWrittenOnce) {
+    distanciaSeguranca = 3;
+    struct Caso {
+        double comprimento;
+        std::string esperado;
+    } casos[] = {
+        // A beside the middle of the first side, a line of length L, a quarter
+        // arc of radius L onto the middle, the contour, the quarter arc off it.
+        {2, "P 50 -2 50 -2 G|L 50 -2 48 -2 G|A 48 -2 50 0 G|L 50 0 100 0|" + resto + "L 0 0 50 0|A 50 0 52 -2 G|"},
+        // Length 0: the safety distance.
+        {0, "P 50 -3 50 -3 G|L 50 -3 47 -3 G|A 47 -3 50 0 G|L 50 0 100 0|" + resto + "L 0 0 50 0|A 50 0 53 -3 G|"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.comprimento);
+        documentoAtual.pontosEntrada.assign(1, PontoEntrada{});
+        documentoAtual.numPontosEntrada = 0;
+        Perfil p = perfil(1);
+        calcularPontoEntrada(p, caso.comprimento, 0.5, 1, 1, entradaArco, false);
+        EXPECT_EQ(lista(p), caso.esperado);
+        // The choice is stored as entry point 1 of profile 1.
+        ASSERT_EQ(documentoAtual.numPontosEntrada, 1);
+        const PontoEntrada& e = documentoAtual.pontosEntrada[1];
+        EXPECT_EQ(e.perfil, 1);
+        EXPECT_DOUBLE_EQ(e.comprimento, caso.comprimento);
+        EXPECT_DOUBLE_EQ(e.offset, 0.5);
+        EXPECT_NEAR(e.ponto.x, 50, 1e-9);
+        // A second run finds it and writes nothing.
+        Perfil q = perfil(1);
+        calcularPontoEntrada(q, caso.comprimento, 0.5, 1, 1, entradaArco, false);
+        EXPECT_EQ(lista(q), caso.esperado);
+        EXPECT_EQ(documentoAtual.numPontosEntrada, 1);
+    }
+    // A negative kind does not write its choice.
+    documentoAtual.pontosEntrada.assign(1, PontoEntrada{});
+    documentoAtual.numPontosEntrada = 0;
+    Perfil p = perfil(1);
+    calcularPontoEntrada(p, 2, 0, 1, 1, -entradaReta, false);
+    EXPECT_EQ(documentoAtual.numPontosEntrada, 0);
+    // The straight lead at the default element runs from the corner of the offsets.
+    EXPECT_EQ(lista(p), "P -2 -2 -2 -2 G|L -2 -2 0 0 G|L 0 0 100 0|" + resto);
+}
+
+TEST_F(PontosEntrada, UserPointsWithinThreeLengthsChooseThePlace) {
+    struct Caso {
+        const char* ponto;
+        std::string inicio;
+    } casos[] = {
+        {"P5 = X30, Y-6", "P 30 -2 30 -2 G|L 30 -2 28 -2 G|A 28 -2 30 0 G|L 30 0 100 0|"},
+        {"P5 = X30, Y-6.001", "P 50 -2 50 -2 G|L 50 -2 48 -2 G|A 48 -2 50 0 G|L 50 0 100 0|"},
+        // Nearer to a side than to its corner: the side.
+        {"P5 = X101, Y1", "P 102 1 102 1 G|L 102 1 102 -1 G|A 102 -1 100 1 G|L 100 1 100 50|"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.ponto);
+        documentoAtual.pontosEntrada.assign(1, PontoEntrada{});
+        documentoAtual.numPontosEntrada = 0;
+        ASSERT_EQ(executar(caso.ponto), 0);
+        Perfil p = perfil(1);
+        calcularPontoEntrada(p, 2, 0, 1, 1, entradaArco, false);
+        EXPECT_EQ(lista(p).substr(0, caso.inicio.size()), caso.inicio) << lista(p);
+    }
+    // Beside a corner only: the straight lead runs from the offsets' corner
+    // to the corner, where the contour also ends.
+    documentoAtual.pontosEntrada.assign(1, PontoEntrada{});
+    documentoAtual.numPontosEntrada = 0;
+    ASSERT_EQ(executar("P5 = X101, Y-1"), 0);
+    Perfil p = perfil(1);
+    calcularPontoEntrada(p, 2, 0, 1, 1, entradaReta, false);
+    EXPECT_EQ(lista(p), "P 102 -2 102 -2 G|L 102 -2 100 0 G|L 100 0 100 50|L 100 50 0 50|L 0 50 0 0|L 0 0 100 0|");
+}
+
+TEST_F(PontosEntrada, NeighbourWithAnEntryDrawsTheEntryToItsNearestPlace) {
+    // PF2 to the right of PF1, with its entry stored: PF1 enters on its
+    // right side, at the height of PF2's nearest corner.
+    ASSERT_EQ(executar("PF2, PFRET, B20, H20, X130, Y20"), 0);
+    ASSERT_EQ(executar(palavraChave(kw::PE) + "1, (150, 30), PF2, R2"), 0);
+    Elemento a, b;
+    EXPECT_NEAR(calcularMenorDistanciaPerfis(perfil(2), perfil(1), a, b), 30, 1e-9);
+    EXPECT_NEAR(a.x, 130, 1e-9);
+    EXPECT_NEAR(b.x, 100, 1e-9);
+    EXPECT_NEAR(b.y, a.y, 1e-9);
+    Perfil p = perfil(1);
+    calcularPontoEntrada(p, 2, 0, 1, 1, entradaReta, true);
+    EXPECT_NEAR(p.elementos[0].x, 102, 1e-9);
+    EXPECT_NEAR(p.elementos[0].y, b.y, 1e-9);
+    EXPECT_EQ(documentoAtual.numPontosEntrada, 2);
+    // Without the neighbour search: the middle of the first side.
+    Perfil q = perfil(1);
+    documentoAtual.numPontosEntrada = 1;
+    calcularPontoEntrada(q, 2, 0, 1, 1, entradaArco, false);
+    EXPECT_NEAR(q.elementos[0].x, 50, 1e-9);
+    // Nothing to measure against an empty profile.
+    EXPECT_EQ(calcularMenorDistanciaPerfis(Perfil{}, perfil(1), a, b), 999999);
+}
+
+TEST_F(PontosEntrada, OpenProfileOnlyMarksItsFirstLength) {
+    ASSERT_EQ(executar("L1 = X0, Y0, X10, Y0"), 0);
+    ASSERT_EQ(executar("L2 = X10, Y0, X10, Y5"), 0);
+    ASSERT_EQ(executar("PF2, L1, L2"), 0);
+    Perfil p = perfil(2);
+    calcularPontoEntrada(p, 3, 0, 2, 1, entradaArco, false);
+    EXPECT_EQ(lista(p), "L 0 0 3 0 G|L 3 0 10 0|L 10 0 10 5|");
+    EXPECT_EQ(documentoAtual.numPontosEntrada, 0);
+}
+
+TEST_F(PontosEntrada, StatementStoresAndChecksItsNumbers) {
+    const std::string pe = palavraChave(kw::PE);
+    ASSERT_EQ(executar("P5 = X3, Y4"), 0);
+    ASSERT_EQ(executar(pe + "3, P5, PF1, R2, " + palavraChave(kw::PFOP_OFFSET) + "0.1"), 0);
+    ASSERT_EQ(documentoAtual.numPontosEntrada, 3);
+    ASSERT_EQ(documentoAtual.pontosEntrada.size(), 4u);
+    const PontoEntrada& e = documentoAtual.pontosEntrada[3];
+    EXPECT_EQ(e.perfil, 1);
+    EXPECT_EQ(e.ponto.x, 3);
+    EXPECT_EQ(e.comprimento, 2);
+    EXPECT_DOUBLE_EQ(e.offset, 0.1);
+    EXPECT_EQ(e.ponto.nome, pe + "3");
+    // Coordinates in parentheses; a number not above the highest replaces it.
+    ASSERT_EQ(executar(pe + "2, (7, 8)"), 0);
+    EXPECT_EQ(documentoAtual.numPontosEntrada, 3);
+    EXPECT_EQ(documentoAtual.pontosEntrada[2].ponto.y, 8);
+    EXPECT_EQ(documentoAtual.pontosEntrada[2].perfil, 0);
+    // The written statement reads back as the same entry point.
+    EXPECT_EQ(comporPontoEntrada(criarPontoXYZ(50, -2, 0), 1, 2, 0),
+              pe + "4, (50,-2), PF1, R2, " + palavraChave(kw::PFOP_OFFSET) + "0");
+    // The program lines that hold the statements.
+    documentoAtual.programa.linhas.resize(4);
+    documentoAtual.programa.numLinhas = 3;
+    documentoAtual.programa.linhas[1].texto = "P5 = X3, Y4";
+    documentoAtual.programa.linhas[2].texto = "  " + pe + "3, P5, PF1";
+    documentoAtual.programa.linhas[3].texto = pe + "99, P5";
+    associarLinhasPontosEntrada();
+    EXPECT_EQ(documentoAtual.pontosEntrada[3].linha, 2);
+    EXPECT_EQ(documentoAtual.pontosEntrada[2].linha, 0);
+    for (const std::string& l : {pe + "5, P99", pe + "5, P5, PF9", pe + ", P5", pe + "-1, P5"}) {
+        SCOPED_TRACE(l);
+        plataforma::roteiro::responderCaixa(1);
+        EXPECT_EQ(executar(l), 1);
+        EXPECT_EQ(documentoAtual.numPontosEntrada, 3);
+    }
+}
+
+}  // namespace
