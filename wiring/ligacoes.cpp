@@ -75,8 +75,8 @@ void ligarLinguagemAGeometria() {
     servicosOperacoes::espelharConjunto = [](int32_t n, const Elemento& espelho, bool substituir) {
         return espelharConjunto(n, espelho, substituir);
     };
-    // The profile table joins them too, with the queries, the centre
-    // statements and the delete and mirror statements that read profiles.
+    // The profile table joins them too, with the queries and the centre
+    // statements that read profiles.
     ligarPerfis();
     ligarFormas();
     servicosExpressao::elementosDoPerfil = [](int32_t m) -> const std::vector<Elemento>* {
@@ -97,10 +97,6 @@ void ligarLinguagemAGeometria() {
         y = c.y;
         peso = perimetro ? calcularPerimetroDoPerfil(p) : calcularAreaPerfil(p);
         return true;
-    };
-    servicosOperacoes::cancelarPerfil = [](int32_t n) { cancelarPerfil(n); };
-    servicosOperacoes::espelharPerfil = [](int32_t n, const Elemento& espelho, bool substituir) {
-        return espelharPerfil(n, espelho, substituir);
     };
     servicosOperacoes::cancelarObjetosDoLayer = [](int32_t layer) { cancelarObjetosDoLayer(layer); };
     // The layer statements read and move profiles.
