@@ -88,16 +88,6 @@ void ligarLinguagemAGeometria() {
         area = calcularAreaPerfil(documentoAtual.tabelaPerfis[static_cast<size_t>(m)]);
         return true;
     };
-    servicosInstrucoes::centroDoPerfil = [](int32_t m, bool perimetro, double& x, double& y, double& peso) {
-        if (m < 1 || !existePerfil(m)) return false;
-        const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(m)];
-        const Elemento c = perimetro ? calcularBaricentroPerimetro(p) : calcularBaricentroArea(p);
-        if (c.tipo == tipoVazio) return false;
-        x = c.x;
-        y = c.y;
-        peso = perimetro ? calcularPerimetroDoPerfil(p) : calcularAreaPerfil(p);
-        return true;
-    };
     servicosOperacoes::cancelarObjetosDoLayer = [](int32_t layer) { cancelarObjetosDoLayer(layer); };
     // The layer statements read and move profiles.
     servicosCamadas::lerPerfil = [](int32_t n, servicosCamadas::DadosPerfil& dados) {
