@@ -66,10 +66,6 @@ void ligarLinguagemAGeometria() {
     // The set table joins the searches by mark and the references of
     // expressions.
     ligarConjuntos();
-    servicosExpressao::pontosDoConjunto = [](int32_t m) -> const std::vector<Elemento>* {
-        if (!existeConjunto(m) || m < 0) return nullptr;
-        return &documentoAtual.tabelaConjuntos[static_cast<size_t>(m)].pontos;
-    };
     // The delete and mirror statements reach the set table's own routines.
     servicosOperacoes::cancelarConjunto = [](int32_t n) { cancelarConjunto(n); };
     servicosOperacoes::espelharConjunto = [](int32_t n, const Elemento& espelho, bool substituir) {
@@ -79,15 +75,6 @@ void ligarLinguagemAGeometria() {
     // statements that read profiles.
     ligarPerfis();
     ligarFormas();
-    servicosExpressao::elementosDoPerfil = [](int32_t m) -> const std::vector<Elemento>* {
-        if (m < 1 || !existePerfil(m)) return nullptr;
-        return &documentoAtual.tabelaPerfis[static_cast<size_t>(m)].elementos;
-    };
-    servicosConsultas::areaDoPerfil = [](int32_t m, double& area) {
-        if (m < 1 || !existePerfil(m)) return false;
-        area = calcularAreaPerfil(documentoAtual.tabelaPerfis[static_cast<size_t>(m)]);
-        return true;
-    };
     servicosOperacoes::cancelarObjetosDoLayer = [](int32_t layer) { cancelarObjetosDoLayer(layer); };
     // The layer statements read and move profiles.
     servicosCamadas::lerPerfil = [](int32_t n, servicosCamadas::DadosPerfil& dados) {
