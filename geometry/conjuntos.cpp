@@ -212,6 +212,11 @@ bool existeConjunto(int32_t numero) {
     return n >= 1 && n <= maiorPercorrivel() && pontosEmUso(documentoAtual.tabelaConjuntos[static_cast<size_t>(n)]) > 0;
 }
 
+const std::vector<Elemento>* pontosDoConjunto(int32_t numero) {
+    if (!existeConjunto(numero) || numero < 0) return nullptr;
+    return &documentoAtual.tabelaConjuntos[static_cast<size_t>(numero)].pontos;
+}
+
 void cancelarConjunto(int32_t numero) {
     if (numero < 1 || numero > maiorPercorrivel()) return;
     ConjuntoPontos& c = documentoAtual.tabelaConjuntos[static_cast<size_t>(numero)];

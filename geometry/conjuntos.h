@@ -51,6 +51,8 @@ int32_t obterPrimeiroConjuntoLivre();
 int32_t obterUltimoConjuntoUsado();
 // True when set |numero| exists and has points.
 bool existeConjunto(int32_t numero);
+// The points of set m (positions from 0), or null when there is no such set.
+const std::vector<Elemento>* pontosDoConjunto(int32_t numero);
 
 // Interactive picking of points of set `nomeConjunto` (CONJ5): each pick
 // toggles the nearest point's reference ((e3,CONJ5)) in `lista`, the picked

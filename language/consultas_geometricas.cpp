@@ -18,11 +18,12 @@
 #include "language/vocabulary/palavras_chave.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
+#include "geometry/conjuntos.h"
+#include "profiles/perfis.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 
 namespace servicosConsultas {
-std::function<bool(int32_t, double&)> areaDoPerfil;
 std::function<int32_t(const Elemento&, const Elemento&, Elemento&, Elemento&, bool)> pontosIntersecao;
 std::function<float(LinhaPrograma&, std::string&, bool)> definirPonto;
 }  // namespace servicosConsultas
@@ -175,8 +176,8 @@ Fim responderNumero(const Consulta& c, Resposta& r, bool& conhecida) {
         numeroResposta(r, (n == "DS" ? ds : n == "DX" ? dx : dy) / fu());
     } else if (n == "CPF") {
         int32_t perfil = 0;
-        if (!lerNumeroPerfil(c.a1, perfil) || !servicosExpressao::elementosDoPerfil) return Fim::falha;
-        const std::vector<Elemento>* elementos = servicosExpressao::elementosDoPerfil(perfil);
+        if (!lerNumeroPerfil(c.a1, perfil)) return Fim::falha;
+        const std::vector<Elemento>* elementos = elementosDoPerfil(perfil);
         if (elementos == nullptr) return Fim::falha;
         double perimetro = 0;
         for (Elemento e : *elementos) perimetro += calcularComprimentoDoElemento(e);
@@ -184,8 +185,7 @@ Fim responderNumero(const Consulta& c, Resposta& r, bool& conhecida) {
     } else if (n == "APF") {
         int32_t perfil = 0;
         double area = 0;
-        if (!lerNumeroPerfil(c.a1, perfil) || !servicosConsultas::areaDoPerfil ||
-            !servicosConsultas::areaDoPerfil(perfil, area))
+        if (!lerNumeroPerfil(c.a1, perfil) || !areaDoPerfil(perfil, area))
             return Fim::falha;
         numeroResposta(r, area / fu() / fu());
     } else if (n == "CGEO") {
@@ -430,7 +430,7 @@ Fim responderCoordenadas(const Consulta& c, Resposta& r) {
             };
             const std::string procurado = normalizar("(" + c.texto + ")");
             const std::vector<Elemento>* elementos =
-                servicosExpressao::elementosDoPerfil ? servicosExpressao::elementosDoPerfil(m) : nullptr;
+                elementosDoPerfil(m);
             if (elementos != nullptr)
                 for (const Elemento& el : *elementos)
                     if (normalizar(el.nome) == procurado) {
@@ -445,10 +445,8 @@ Fim responderCoordenadas(const Consulta& c, Resposta& r) {
         if (comeca(a1, conj)) {
             const int32_t conjunto = numeroApos(a1, conj.size());
             const int32_t k = numeroApos(nome, e.size());
-            if (conjunto < 1 || conjunto > documentoAtual.numConjuntos || k == INT32_MIN ||
-                !servicosExpressao::pontosDoConjunto)
-                return Fim::falha;
-            const std::vector<Elemento>* pontos = servicosExpressao::pontosDoConjunto(conjunto);
+            if (conjunto < 1 || conjunto > documentoAtual.numConjuntos || k == INT32_MIN) return Fim::falha;
+            const std::vector<Elemento>* pontos = pontosDoConjunto(conjunto);
             const int64_t posicao = int64_t{k} - 1;
             if (pontos == nullptr || posicao < 0 || posicao >= static_cast<int64_t>(pontos->size()))
                 return Fim::falha;

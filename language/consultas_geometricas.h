@@ -27,9 +27,6 @@ void ligarConsultasGeometricas();
 // hook when it starts. Unconnected, the queries that need them fail as for a
 // missing element.
 namespace servicosConsultas {
-// The signed area (square millimetres, positive counter-clockwise, 0 for an
-// open profile) of profile m; false when there is no such profile.
-extern std::function<bool(int32_t perfil, double& area)> areaDoPerfil;
 // The first and second intersection or tangency point of a and b, as point
 // records; returns how many were delivered (0, 1 or 2). `semTeste` delivers
 // points beyond the extents of the elements too.

@@ -17,6 +17,7 @@
 #include "language/utilitarios_linha.h"
 #include "profiles/niveis_contornos.h"
 #include "profiles/perfis.h"
+#include "geometry/conjuntos.h"
 #include "platform/roteiro.h"
 #include "model/documento.h"
 #include "texts/erros.h"
@@ -24,8 +25,6 @@
 #include "texts/texto.h"
 
 namespace servicosExpressao {
-std::function<const std::vector<Elemento>*(int32_t)> elementosDoPerfil;
-std::function<const std::vector<Elemento>*(int32_t)> pontosDoConjunto;
 std::function<std::string(const std::string&, const std::string&)> calculadora;
 }  // namespace servicosExpressao
 
@@ -57,7 +56,7 @@ bool copiarDaLista(const std::vector<Elemento>* lista, int64_t posicao, Elemento
 double comprimento(Elemento e) { return calcularComprimentoDoElemento(e); }
 
 const std::vector<Elemento>* perfil(int32_t m) {
-    return servicosExpressao::elementosDoPerfil ? servicosExpressao::elementosDoPerfil(m) : nullptr;
+    return elementosDoPerfil(m);
 }
 
 }  // namespace
@@ -125,7 +124,7 @@ bool lerReferenciaElemento(const std::string& referencia, Elemento& registro, bo
         if (resto.rfind(conj, 0) == 0) {
             const int32_t m = lerInteiro(resto.substr(conj.size()));
             const std::vector<Elemento>* lista =
-                servicosExpressao::pontosDoConjunto ? servicosExpressao::pontosDoConjunto(m) : nullptr;
+                pontosDoConjunto(m);
             return copiarDaLista(lista, n, registro);
         }
         return false;

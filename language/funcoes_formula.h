@@ -46,11 +46,6 @@ double pedirValorCalculadora(const std::string& textoInicial, const std::string&
 // What the references need of subsystems built later; each owner connects its
 // hook when it starts. Unconnected, the tables they stand for are empty.
 namespace servicosExpressao {
-// The elements of profile m in their stored order (positions from 0), or
-// null when there is no such profile.
-extern std::function<const std::vector<Elemento>*(int32_t perfil)> elementosDoPerfil;
-// The points of set m (positions from 0), or null when there is no such set.
-extern std::function<const std::vector<Elemento>*(int32_t conjunto)> pontosDoConjunto;
 // The calculator of the parameter panel: shows `textoInicial` under the
 // caption `titulo` and returns what the user typed, empty when cancelled.
 // Unconnected: a scripted "calculadora" step answers in tests (its `texto`,

@@ -315,6 +315,17 @@ bool existePerfil(int32_t numero) {
     return emUso(documentoAtual.tabelaPerfis[static_cast<size_t>(numero)]) > 0;
 }
 
+const std::vector<Elemento>* elementosDoPerfil(int32_t numero) {
+    if (numero < 1 || !existePerfil(numero)) return nullptr;
+    return &documentoAtual.tabelaPerfis[static_cast<size_t>(numero)].elementos;
+}
+
+bool areaDoPerfil(int32_t numero, double& area) {
+    if (numero < 1 || !existePerfil(numero)) return false;
+    area = calcularAreaPerfil(documentoAtual.tabelaPerfis[static_cast<size_t>(numero)]);
+    return true;
+}
+
 void juntarElementosPerfis(Perfil& destino, const Perfil& origem) {
     // The origin may be the destination itself: copy its lists first.
     const std::vector<Elemento> elementos(origem.elementos.begin(), origem.elementos.begin() + emUso(origem));

@@ -67,6 +67,12 @@ void lerReferenciaPerfilElemento(const std::string& texto, int32_t& elemento, in
 int32_t indiceElementoPerfil(int32_t numero, const Perfil& perfil);
 // True when profile `numero` (from 0) is stored and has elements.
 bool existePerfil(int32_t numero);
+// The elements of profile m in their stored order (positions from 0), or
+// null when there is no such profile.
+const std::vector<Elemento>* elementosDoPerfil(int32_t numero);
+// The signed area (square millimetres, positive counter-clockwise, 0 for an
+// open profile) of profile m; false when there is no such profile.
+bool areaDoPerfil(int32_t numero, double& area);
 
 // Appends the elements, then the auxiliary elements, of `origem` to those of
 // `destino`; the links are not rebuilt.

@@ -72,17 +72,13 @@ void ligarLinguagemAGeometria() {
     // The set table joins the searches by mark and the references of
     // expressions.
     ligarConjuntos();
-    servicosExpressao::pontosDoConjunto = [](int32_t m) -> const std::vector<Elemento>* {
-        if (!existeConjunto(m) || m < 0) return nullptr;
-        return &documentoAtual.tabelaConjuntos[static_cast<size_t>(m)].pontos;
-    };
     // The delete and mirror statements reach the set table's own routines.
     servicosOperacoes::cancelarConjunto = [](int32_t n) { cancelarConjunto(n); };
     servicosOperacoes::espelharConjunto = [](int32_t n, const Elemento& espelho, bool substituir) {
         return espelharConjunto(n, espelho, substituir);
     };
-    // The profile table joins them too, with the queries, the centre
-    // statements and the delete and mirror statements that read profiles.
+    // The profile table joins them too, with the queries and the centre
+    // statements that read profiles.
     ligarPerfis();
     // Detail views are deleted by number like the other objects.
     ligarDetalhes();
@@ -93,29 +89,6 @@ void ligarLinguagemAGeometria() {
     ligarDoisPerfis();
     ligarPontosEntrada();
     ligarFormas();
-    servicosExpressao::elementosDoPerfil = [](int32_t m) -> const std::vector<Elemento>* {
-        if (m < 1 || !existePerfil(m)) return nullptr;
-        return &documentoAtual.tabelaPerfis[static_cast<size_t>(m)].elementos;
-    };
-    servicosConsultas::areaDoPerfil = [](int32_t m, double& area) {
-        if (m < 1 || !existePerfil(m)) return false;
-        area = calcularAreaPerfil(documentoAtual.tabelaPerfis[static_cast<size_t>(m)]);
-        return true;
-    };
-    servicosInstrucoes::centroDoPerfil = [](int32_t m, bool perimetro, double& x, double& y, double& peso) {
-        if (m < 1 || !existePerfil(m)) return false;
-        const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(m)];
-        const Elemento c = perimetro ? calcularBaricentroPerimetro(p) : calcularBaricentroArea(p);
-        if (c.tipo == tipoVazio) return false;
-        x = c.x;
-        y = c.y;
-        peso = perimetro ? calcularPerimetroDoPerfil(p) : calcularAreaPerfil(p);
-        return true;
-    };
-    servicosOperacoes::cancelarPerfil = [](int32_t n) { cancelarPerfil(n); };
-    servicosOperacoes::espelharPerfil = [](int32_t n, const Elemento& espelho, bool substituir) {
-        return espelharPerfil(n, espelho, substituir);
-    };
     servicosOperacoes::cancelarObjetosDoLayer = [](int32_t layer) { cancelarObjetosDoLayer(layer); };
     // The layer statements read and move profiles.
     servicosCamadas::lerPerfil = [](int32_t n, servicosCamadas::DadosPerfil& dados) {

@@ -15,6 +15,7 @@
 #include "language/vocabulary/palavras_chave.h"
 #include "language/provisorios.h"
 #include "model/documento.h"
+#include "profiles/perfis.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 
@@ -77,7 +78,7 @@ int32_t executarCANC(LinhaPrograma& linha) {
         if (const int32_t tipo = tipoDoElemento(token)) {
             if (Elemento* e = elementoDaTabela(tipo, n)) cancelarElemento(*e);
         } else if (ehPalavraChave(token, kw::ELEM_PF)) {
-            chamar(servicosOperacoes::cancelarPerfil, n);
+            chamar(cancelarPerfil, n);
         } else if (ehPalavraChave(token, kw::ELEM_CONJ)) {
             chamar(servicosOperacoes::cancelarConjunto, n);
         } else if (ehPalavraChave(token, kw::COTA_DIM)) {
@@ -161,9 +162,11 @@ int32_t executarESPEL(LinhaPrograma& linha) {
             if (guardarElemento(imagem, true) == 0) return 1;
         } else if (ehPalavraChave(token, kw::ELEM_PF) || ehPalavraChave(token, kw::ELEM_CONJ)) {
             const bool perfil = ehPalavraChave(token, kw::ELEM_PF);
-            const auto& gancho = perfil ? servicosOperacoes::espelharPerfil : servicosOperacoes::espelharConjunto;
-            // Until profiles and sets have their tables, none exists.
-            if (!gancho || n < 1 || n > 2147483647 || !gancho(static_cast<int32_t>(n), espelho, substituir))
+            const auto& conjunto = servicosOperacoes::espelharConjunto;
+            // Until the sets have their table, none exists.
+            if ((!perfil && !conjunto) || n < 1 || n > 2147483647) return faltando();
+            const int32_t numero = static_cast<int32_t>(n);
+            if (!(perfil ? espelharPerfil(numero, espelho, substituir) : conjunto(numero, espelho, substituir)))
                 return faltando();
         }
     }

@@ -33,24 +33,20 @@ int32_t elementosCancelados = 0;
 int32_t elementosAjustados = 0;
 
 namespace servicosOperacoes {
-std::function<void(int32_t)> cancelarPerfil;
 std::function<void(int32_t)> cancelarConjunto;
 std::function<void(int32_t)> cancelarCota;
 std::function<void(int32_t)> cancelarDetalhe;
 std::function<void(int32_t)> cancelarColocacao;
 std::function<void(int32_t)> cancelarObjetosDoLayer;
-std::function<bool(int32_t, const Elemento&, bool)> espelharPerfil;
 std::function<bool(int32_t, const Elemento&, bool)> espelharConjunto;
 std::function<void(const Elemento&)> destacarPonto;
 
 void desligarTodos() {
-    cancelarPerfil = nullptr;
     cancelarConjunto = nullptr;
     cancelarCota = nullptr;
     cancelarDetalhe = nullptr;
     cancelarColocacao = nullptr;
     cancelarObjetosDoLayer = nullptr;
-    espelharPerfil = nullptr;
     espelharConjunto = nullptr;
     destacarPonto = nullptr;
 }

@@ -42,7 +42,6 @@ int32_t codigo(float mensagem) { return static_cast<int32_t>(mensagem); }
 
 bool ehRemocao(const Token& t) { return ehPalavraChave(t, kw::TIRA); }
 bool ehPonto(const Token& t) { return ehPalavraChave(t, kw::ELEM_P); }
-bool ehConjunto(const Token& t) { return ehPalavraChave(t, kw::PARCONJ_CONJ); }
 
 void relatar(const LinhaPrograma& linha, float numero, const std::string& textoB) {
     reportarErro(numero, linha.texto, textoB, "", true);
@@ -161,6 +160,20 @@ int32_t guardarUm(const LinhaPrograma& linha, ConjuntoPontos&& conjunto) {
 int32_t sintaxe(const LinhaPrograma& linha, const Token& t) {
     relatar(linha, erroSintaxe, t.texto);
     return codigo(erroSintaxe);
+}
+
+// Reads a generator's parts from token 3 on: removal parts are skipped, the
+// others go to `campos`; a part none names goes to `outra`, else fails with
+// the syntax message.
+int32_t lerPartesSemReferencia(LinhaPrograma& linha, const std::vector<CampoArgumento>& campos,
+                               std::function<int32_t(const Token&)> outra = nullptr) {
+    RegrasArgumentos regras;
+    regras.antes = [](Token& t) -> std::optional<int32_t> {
+        if (ehRemocao(t)) return 0;
+        return std::nullopt;
+    };
+    regras.desconhecido = [&](const Token& t) { return outra ? outra(t) : sintaxe(linha, t); };
+    return lerArgumentos(linha, campos, regras);
 }
 
 // Reads a generator's parts from token 3 on: removal parts are skipped, point
@@ -417,13 +430,7 @@ int32_t gerarConjuntoEntrePontos(LinhaPrograma& linha) {
     bool temX1 = false, temY1 = false, temP1 = false, ultimaFoiCoordenada = false;
     int32_t n = 0;
     double dMax = valorAusente;
-    RegrasArgumentos regras;
-    regras.antes = [](Token& t) -> std::optional<int32_t> {
-        if (ehRemocao(t)) return 0;
-        return std::nullopt;
-    };
-    regras.desconhecido = [&](const Token& t) { return sintaxe(linha, t); };
-    const int32_t lidos = lerArgumentos(linha, {
+    const int32_t lidos = lerPartesSemReferencia(linha, {
         {kw::PARCONJ_X, [&](Token& t) {
              (temX1 || temP1 ? p2 : p1).x = valorOuZero(t);
              temX1 = true;
@@ -454,7 +461,7 @@ int32_t gerarConjuntoEntrePontos(LinhaPrograma& linha) {
              dMax = t.valor;
              return 0;
          }},
-    }, regras);
+    });
     if (lidos != 0) return lidos;
     if (ultimaFoiCoordenada) {
         const Elemento a = transformarPonto(p1.x, p1.y), b = transformarPonto(p2.x, p2.y);
@@ -534,26 +541,32 @@ int32_t gerarConjuntoDistancias(LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoSetor(const LinhaPrograma& linha) {
+int32_t gerarConjuntoSetor(LinhaPrograma& linha) {
     Elemento p1, p2;
     int32_t pontos = 0;
     double r = 0;
     int64_t n = 0;
     bool falhou = false;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
-        const Token& t = linha.token(k);
-        if (ehRemocao(t)) continue;
-        if (ehPonto(t)) {
-            if (!lerPontoDaTabela(linha, t, true, pontos == 0 ? p1 : p2)) return codigo(erroPontoInexistente);
-            ++pontos;
-        } else if (ehPalavraChave(t, kw::PARCONJ_R)) {
-            r = valorOuZero(t);
-        } else if (ehPalavraChave(t, kw::MOVCONJ_NP)) {
-            n = std::abs(static_cast<int64_t>(inteiro(t)));
-        } else {
+    const int32_t lidos = lerPartesSemReferencia(
+        linha,
+        {
+            {kw::ELEM_P, [&](Token& t) {
+                 if (!lerPontoDaTabela(linha, t, true, pontos == 0 ? p1 : p2)) return codigo(erroPontoInexistente);
+                 ++pontos;
+                 return 0;
+             }},
+            {kw::PARCONJ_R, valorDaParte(r)},
+            {kw::MOVCONJ_NP, [&](Token& t) {
+                 n = std::abs(static_cast<int64_t>(inteiro(t)));
+                 return 0;
+             }},
+        },
+        // A part none names is reported with the others below, as one syntax fault.
+        [&](const Token&) {
             falhou = true;
-        }
-    }
+            return 0;
+        });
+    if (lidos != 0) return lidos;
     if (!falhou && pontos >= 2 && std::fabs(r) < calcularDistanciaEntrePontos(p1, p2)) {
         relatar(linha, erroTangencia, "");
         return codigo(erroTangencia);
@@ -577,7 +590,7 @@ int32_t gerarConjuntoSetor(const LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoSoma(const LinhaPrograma& linha) {
+int32_t gerarConjuntoSoma(LinhaPrograma& linha) {
     ConjuntoPontos c = novoConjunto(linha);
     const Documento& d = documentoAtual;
     bool separar = false;
@@ -597,29 +610,31 @@ int32_t gerarConjuntoSoma(const LinhaPrograma& linha) {
         }
         c.raioFuro = r;
     } else {
-        for (int32_t k = 3; k <= linha.numTokens; ++k) {
-            const Token& t = linha.token(k);
-            if (ehRemocao(t)) continue;
-            if (ehPonto(t)) {
-                Elemento p;
-                if (!lerPontoDaTabela(linha, t, true, p)) return codigo(erroPontoInexistente);
-                acrescentar(c, p);
-            } else if (ehConjunto(t)) {
-                const int32_t m = inteiro(t);
-                if (m < 1 || !existeConjunto(m)) {
-                    relatar(linha, erroElementoInexistente, t.texto);
-                    return codigo(erroElementoInexistente);
-                }
-                const ConjuntoPontos& fonte = d.tabelaConjuntos[static_cast<size_t>(m)];
-                if (!quantidadeAdmitida(linha, static_cast<double>(c.numPontos) + fonte.numPontos))
-                    return codigo(erroNumeroPontos);
-                for (int32_t i = 0; i < fonte.numPontos; ++i) acrescentar(c, fonte.pontos[static_cast<size_t>(i)]);
-            } else if (ehPalavraChave(t, kw::SEPC)) {
-                separar = true;
-            } else {
-                return sintaxe(linha, t);
-            }
-        }
+        const int32_t lidos = lerPartesSemReferencia(linha, {
+            {kw::ELEM_P, [&](Token& t) {
+                 Elemento p;
+                 if (!lerPontoDaTabela(linha, t, true, p)) return codigo(erroPontoInexistente);
+                 acrescentar(c, p);
+                 return 0;
+             }},
+            {kw::PARCONJ_CONJ, [&](Token& t) {
+                 const int32_t m = inteiro(t);
+                 if (m < 1 || !existeConjunto(m)) {
+                     relatar(linha, erroElementoInexistente, t.texto);
+                     return codigo(erroElementoInexistente);
+                 }
+                 const ConjuntoPontos& fonte = d.tabelaConjuntos[static_cast<size_t>(m)];
+                 if (!quantidadeAdmitida(linha, static_cast<double>(c.numPontos) + fonte.numPontos))
+                     return codigo(erroNumeroPontos);
+                 for (int32_t i = 0; i < fonte.numPontos; ++i) acrescentar(c, fonte.pontos[static_cast<size_t>(i)]);
+                 return 0;
+             }},
+            {kw::SEPC, [&](Token&) {
+                 separar = true;
+                 return 0;
+             }},
+        });
+        if (lidos != 0) return lidos;
     }
 
     std::vector<Pendente> pendentes;
@@ -677,23 +692,23 @@ int32_t gerarConjuntoSoma(const LinhaPrograma& linha) {
     return guardarTodos(linha, pendentes);
 }
 
-int32_t gerarConjuntoCombinado(const LinhaPrograma& linha) {
+int32_t gerarConjuntoCombinado(LinhaPrograma& linha) {
     const Token* parteA = nullptr;
     const Token* parteB = nullptr;
     Elemento q = criarPontoXY(0, 0);
     double z = 0;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
-        const Token& t = linha.token(k);
-        if (ehRemocao(t)) continue;
-        if (ehConjunto(t)) (parteA == nullptr ? parteA : parteB) = &t;
-        else if (ehPonto(t)) {
-            if (!lerPontoDaTabela(linha, t, true, q)) return codigo(erroPontoInexistente);
-        } else if (ehPalavraChave(t, kw::MATRIZ_Z)) {
-            z = valorOuZero(t);
-        } else {
-            return sintaxe(linha, t);
-        }
-    }
+    const int32_t lidos = lerPartesSemReferencia(linha, {
+        {kw::PARCONJ_CONJ, [&](Token& t) {
+             (parteA == nullptr ? parteA : parteB) = &t;
+             return 0;
+         }},
+        {kw::ELEM_P, [&](Token& t) {
+             if (!lerPontoDaTabela(linha, t, true, q)) return codigo(erroPontoInexistente);
+             return 0;
+         }},
+        {kw::MATRIZ_Z, valorDaParte(z)},
+    });
+    if (lidos != 0) return lidos;
     const ConjuntoPontos* a = conjuntoFonte(linha, parteA);
     if (a == nullptr) return codigo(erroConjuntoInexistente);
     const ConjuntoPontos* b = conjuntoFonte(linha, parteB);
@@ -713,7 +728,7 @@ int32_t gerarConjuntoCombinado(const LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoRepetido(const LinhaPrograma& linha) {
+int32_t gerarConjuntoRepetido(LinhaPrograma& linha) {
     const double copias = linha.token(2).valor == valorAusente ? 1 : linha.token(2).valor;
     const Token* parteFonte = nullptr;
     double a = 0, ia = 0, ix = 0, iy = 0;
@@ -721,38 +736,48 @@ int32_t gerarConjuntoRepetido(const LinhaPrograma& linha) {
     bool temBase = false, temX = false, temY = false;
     std::vector<Elemento> colocacoes;
     bool colocacaoDePonto = false;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
-        const Token& t = linha.token(k);
-        if (ehRemocao(t)) continue;
-        if (ehConjunto(t)) {
-            parteFonte = &t;
-        } else if (ehPalavraChave(t, kw::PARCONJ_A)) {
-            a = anguloDaParte(t);
-        } else if (ehPalavraChave(t, kw::PARCONJ_IA)) {
-            ia = instrucoes::radianos(valorOuZero(t));
-        } else if (ehPalavraChave(t, kw::IX)) {
-            ix = valorOuZero(t);
-        } else if (ehPalavraChave(t, kw::IY)) {
-            iy = valorOuZero(t) * parametrosSistema.fatorRaioDiametro;
-        } else if (ehPalavraChave(t, kw::PR) || ehPalavraChave(t, kw::PRP)) {
-            if (!lerPontoDaTabela(linha, t, false, base)) return codigo(erroElementoInexistente);
-            temBase = true;
-        } else if (ehPalavraChave(t, kw::PARCONJ_X) || ehPalavraChave(t, kw::PARCONJ_Y)) {
-            // The coordinates make one placement, before those of points.
-            const bool ehX = ehPalavraChave(t, kw::PARCONJ_X);
-            if (colocacaoDePonto || (ehX ? temX : temY)) return sintaxe(linha, t);
-            if (!temX && !temY) colocacoes.push_back(criarPontoXY(0, 0));
-            if (ehX) colocacoes.front().x = valorOuZero(t), temX = true;
-            else colocacoes.front().y = valorOuZero(t) * parametrosSistema.fatorRaioDiametro, temY = true;
-        } else if (ehPonto(t)) {
-            Elemento p;
-            if (!lerPontoDaTabela(linha, t, false, p)) return codigo(erroElementoInexistente);
-            colocacoes.push_back(p);
-            colocacaoDePonto = true;
-        } else {
-            return sintaxe(linha, t);
-        }
-    }
+    auto lerBase = [&](Token& t) {
+        if (!lerPontoDaTabela(linha, t, false, base)) return codigo(erroElementoInexistente);
+        temBase = true;
+        return 0;
+    };
+    // The coordinates make one placement, before those of points.
+    auto lerCoordenada = [&](Token& t) {
+        const bool ehX = ehPalavraChave(t, kw::PARCONJ_X);
+        if (colocacaoDePonto || (ehX ? temX : temY)) return sintaxe(linha, t);
+        if (!temX && !temY) colocacoes.push_back(criarPontoXY(0, 0));
+        if (ehX) colocacoes.front().x = valorOuZero(t), temX = true;
+        else colocacoes.front().y = valorOuZero(t) * parametrosSistema.fatorRaioDiametro, temY = true;
+        return 0;
+    };
+    const int32_t lidos = lerPartesSemReferencia(linha, {
+        {kw::PARCONJ_CONJ, [&](Token& t) {
+             parteFonte = &t;
+             return 0;
+         }},
+        {kw::PARCONJ_A, anguloEmParte(a)},
+        {kw::PARCONJ_IA, [&](Token& t) {
+             ia = instrucoes::radianos(valorOuZero(t));
+             return 0;
+         }},
+        {kw::IX, valorDaParte(ix)},
+        {kw::IY, [&](Token& t) {
+             iy = valorOuZero(t) * parametrosSistema.fatorRaioDiametro;
+             return 0;
+         }},
+        {kw::PR, lerBase},
+        {kw::PRP, lerBase},
+        {kw::PARCONJ_X, lerCoordenada},
+        {kw::PARCONJ_Y, lerCoordenada},
+        {kw::ELEM_P, [&](Token& t) {
+             Elemento p;
+             if (!lerPontoDaTabela(linha, t, false, p)) return codigo(erroElementoInexistente);
+             colocacoes.push_back(p);
+             colocacaoDePonto = true;
+             return 0;
+         }},
+    });
+    if (lidos != 0) return lidos;
     const ConjuntoPontos* fonte = conjuntoFonte(linha, parteFonte);
     if (fonte == nullptr) return codigo(erroConjuntoInexistente);
     if (colocacoes.empty()) {
@@ -788,34 +813,38 @@ int32_t gerarConjuntoRepetido(const LinhaPrograma& linha) {
     return guardarTodos(linha, pendentes);
 }
 
-int32_t gerarConjuntoEspelhado(const LinhaPrograma& linha) {
+int32_t gerarConjuntoEspelhado(LinhaPrograma& linha) {
     const Token* parteFonte = nullptr;
     double sinalX = 1, sinalY = 1;
     Elemento espelho;
     bool temEspelho = false;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
-        const Token& t = linha.token(k);
-        if (ehRemocao(t)) continue;
-        if (ehConjunto(t)) {
-            parteFonte = &t;
-        } else if (ehPalavraChave(t, kw::MOVCONJ_EX)) {
-            sinalX = -1, sinalY = 1;
-        } else if (ehPalavraChave(t, kw::MOVCONJ_EY)) {
-            sinalX = 1, sinalY = -1;
-        } else if (ehPalavraChave(t, kw::EXY)) {
-            sinalX = -1, sinalY = -1;
-        } else if (ehPonto(t)) {
-            if (!lerPontoDaTabela(linha, t, false, espelho)) return codigo(erroElementoInexistente);
-            temEspelho = true;
-        } else if (ehPalavraChave(t, kw::ELEM_L)) {
-            const int32_t n = inteiro(t);
-            espelho = obterElementoPLC(tipoReta, n, true);
-            if (espelho.tipo == 0) return codigo(erroElementoInexistente);
-            temEspelho = true;
-        } else {
-            return sintaxe(linha, t);
-        }
-    }
+    auto sinais = [&](double x, double y) {
+        return [&sinalX, &sinalY, x, y](Token&) {
+            sinalX = x, sinalY = y;
+            return 0;
+        };
+    };
+    const int32_t lidos = lerPartesSemReferencia(linha, {
+        {kw::PARCONJ_CONJ, [&](Token& t) {
+             parteFonte = &t;
+             return 0;
+         }},
+        {kw::MOVCONJ_EX, sinais(-1, 1)},
+        {kw::MOVCONJ_EY, sinais(1, -1)},
+        {kw::EXY, sinais(-1, -1)},
+        {kw::ELEM_P, [&](Token& t) {
+             if (!lerPontoDaTabela(linha, t, false, espelho)) return codigo(erroElementoInexistente);
+             temEspelho = true;
+             return 0;
+         }},
+        {kw::ELEM_L, [&](Token& t) {
+             espelho = obterElementoPLC(tipoReta, inteiro(t), true);
+             if (espelho.tipo == 0) return codigo(erroElementoInexistente);
+             temEspelho = true;
+             return 0;
+         }},
+    });
+    if (lidos != 0) return lidos;
     const ConjuntoPontos* fonte = conjuntoFonte(linha, parteFonte);
     if (fonte == nullptr) return codigo(erroConjuntoInexistente);
     ConjuntoPontos c = *fonte;

@@ -6,6 +6,7 @@
 #include "geometry/instrucoes/instrucoes_apoio.h"
 #include "geometry/instrucoes/instrucoes_geometria.h"
 #include "geometry/nucleo/nucleo.h"
+#include "geometry/nucleo/nucleo_perfis.h"
 #include "geometry/origens.h"
 #include "language/vocabulary/celulas_palavras.h"
 #include "language/funcoes_formula.h"
@@ -13,11 +14,25 @@
 #include "language/vocabulary/palavras_chave.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
+#include "profiles/perfis.h"
 #include "texts/erros.h"
 
 using namespace instrucoes;
 
 namespace {
+
+// Centre of area (`perimetro` false) or of perimeter of profile n, with its
+// signed area or its length as `peso`; false when there is no such profile.
+bool centroDoPerfil(int32_t m, bool perimetro, double& x, double& y, double& peso) {
+    if (m < 1 || !existePerfil(m)) return false;
+    const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(m)];
+    const Elemento c = perimetro ? calcularBaricentroPerimetro(p) : calcularBaricentroArea(p);
+    if (c.tipo == tipoVazio) return false;
+    x = c.x;
+    y = c.y;
+    peso = perimetro ? calcularPerimetroDoPerfil(p) : calcularAreaPerfil(p);
+    return true;
+}
 
 constexpr float erroElementoInexistente = 1;
 constexpr float erroDefinicao = 2;
@@ -45,8 +60,7 @@ float centroDePerfis(const LinhaPrograma& linha, bool perimetro, Elemento& ponto
     for (int32_t k = 3; k <= linha.numTokens; ++k) {
         const int32_t n = std::abs(numero(linha, k));
         double x = 0, y = 0, peso = 0;
-        if (n == 0 || !servicosInstrucoes::centroDoPerfil ||
-            !servicosInstrucoes::centroDoPerfil(n, perimetro, x, y, peso))
+        if (n == 0 || !centroDoPerfil(n, perimetro, x, y, peso))
             return erroElementoInexistente;
         if (!perimetro) {
             if (ehPalavra(linha, k, kw::ELEM_PF)) peso = std::fabs(peso);

@@ -21,7 +21,6 @@
 #include "texts/texto.h"
 
 namespace servicosInstrucoes {
-std::function<bool(int32_t, bool, double&, double&, double&)> centroDoPerfil;
 std::function<void()> redesenhar;
 }  // namespace servicosInstrucoes
 

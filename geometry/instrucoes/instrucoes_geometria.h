@@ -43,11 +43,6 @@ float executarCLIP(LinhaPrograma& linha);
 // What the statements need of subsystems built later; each owner connects
 // its hook when it starts.
 namespace servicosInstrucoes {
-// Centre of area (`perimetro` false) or of perimeter of profile n, with its
-// signed area or its length as `peso`; false when there is no such profile.
-// Unconnected: no profile exists.
-extern std::function<bool(int32_t perfil, bool perimetro, double& x, double& y, double& peso)>
-    centroDoPerfil;
 // Redraws the whole sketch after a statement changed stored elements in
 // place (the chamfer, the trimming of a circle's tangent elements).
 // Unconnected: nothing to redraw.

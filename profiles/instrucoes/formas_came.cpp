@@ -23,22 +23,30 @@ int32_t executarPFCAME(LinhaPrograma& linha) {
     int32_t fonte = 0;
     bool temCentro = false;
     Elemento centro;
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        const Token& t = linha.tokens[static_cast<size_t>(k)];
-        if (t.valor == valorAusente && !ehPalavraChave(t, kw::ELEM_P)) continue;
-        const double radianos = t.valor * piSistema / 180;
-        if (ehPalavraChave(t, kw::ELEM_PF)) fonte = inteiro(t.valor);
-        else if (ehPalavraChave(t, kw::PFESC_RI)) r0 = std::fabs(t.valor);
-        else if (ehPalavraChave(t, kw::PFESC_AI)) a1 = radianos;
-        else if (ehPalavraChave(t, kw::PFESC_AF)) a2 = radianos;
-        else if (ehPalavraChave(t, kw::ELEM_P)) {
-            // One message for a missing point: the lookup stays silent.
-            const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
-            if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, linha.texto, t.texto);
-            centro = p;
-            temCentro = true;
-        }
-    }
+    auto radianosEm = [](double& campo) {
+        return [&campo](Token& t) {
+            campo = t.valor * piSistema / 180;
+            return 0;
+        };
+    };
+    const int32_t lidos = lerMedidasForma(linha, 3, {
+        {kw::ELEM_PF, [&](Token& t) {
+             fonte = inteiro(t.valor);
+             return 0;
+         }},
+        {kw::PFESC_RI, absolutoEm(r0)},
+        {kw::PFESC_AI, radianosEm(a1)},
+        {kw::PFESC_AF, radianosEm(a2)},
+        {kw::ELEM_P, [&](Token& t) {
+             // One message for a missing point: the lookup stays silent.
+             const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
+             if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, linha.texto, t.texto);
+             centro = p;
+             temCentro = true;
+             return 0;
+         }},
+    });
+    if (lidos != 0) return lidos;
     if (!temCentro) return falhar(mensagemPontoInexistente, linha.texto, linha.token(linha.numTokens + 1).texto);
     a1 += anguloOrigemAtual();
     a2 += anguloOrigemAtual();

@@ -10,6 +10,7 @@
 #include "model/angulos.h"
 #include "geometry/nucleo/nucleo.h"
 #include "geometry/nucleo/tolerancias.h"
+#include "language/argumentos.h"
 #include "language/vocabulary/celulas_palavras.h"
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
@@ -35,23 +36,41 @@ Elemento primeiraIntersecao(const Elemento& a, const Elemento& b, bool& achou) {
     return s1;
 }
 
+// The measures of both forms: half axes from the width and height (or the
+// lengths), the axis angle, the arcs per quadrant and the centre point (the
+// origin when it does not exist). Words the table does not name are passed over.
+void lerMedidasElipse(LinhaPrograma& linha, double& a, double& b, double& angulo, double& arcos, Elemento& centro) {
+    auto semiEixo = [](double& campo) {
+        return [&campo](Token& t) {
+            campo = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
+            return 0;
+        };
+    };
+    RegrasArgumentos regras;
+    regras.desconhecido = [](const Token&) { return 0; };
+    lerArgumentos(linha, {
+        {kw::MEDIDA_B, semiEixo(a)},
+        {kw::DL, semiEixo(a)},
+        {kw::MEDIDA_H, semiEixo(b)},
+        {kw::DT, semiEixo(b)},
+        {kw::ENT_A, [&angulo](Token& t) {
+             angulo = t.valor == valorAusente ? 0 : t.valor / 180 * piSistema;
+             return 0;
+         }},
+        {kw::APQ, valorEm(arcos)},
+        {kw::ELEM_P, [&centro](Token& t) {
+             const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
+             centro = p.tipo != tipoVazio ? p : criarPontoXYZ(0, 0, 0);
+             return 0;
+         }},
+    }, regras);
+}
+
 int32_t executarElipsePorQuadrante(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double a = 0, b = 0, angulo = 0, arcos = 0;
     Elemento centro = criarPontoXYZ(0, 0, 0);
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        const Token& t = linha.tokens[static_cast<size_t>(k)];
-        if (ehPalavraChave(t, kw::MEDIDA_B) || ehPalavraChave(t, kw::DL))
-            a = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
-        else if (ehPalavraChave(t, kw::MEDIDA_H) || ehPalavraChave(t, kw::DT))
-            b = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
-        else if (ehPalavraChave(t, kw::ENT_A)) angulo = t.valor == valorAusente ? 0 : t.valor / 180 * piSistema;
-        else if (ehPalavraChave(t, kw::APQ)) arcos = t.valor;
-        else if (ehPalavraChave(t, kw::ELEM_P)) {
-            const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
-            centro = p.tipo != tipoVazio ? p : criarPontoXYZ(0, 0, 0);
-        }
-    }
+    lerMedidasElipse(linha, a, b, angulo, arcos, centro);
     if (a == 0 || b == 0) return 1;
     if (!std::isfinite(a) || !std::isfinite(b) || !(std::fabs(arcos) <= arcosMaximo) ||
         !(std::max(a, b) / std::min(a, b) <= arcosMaximo))
@@ -142,20 +161,9 @@ int32_t executarElipsePorQuadrante(LinhaPrograma& linha) {
 // multiarc chain, mirrored about the major axis.
 int32_t executarElipsePorPontos(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
-    double a = 0, b = 0, angulo = 0;
+    double a = 0, b = 0, angulo = 0, arcos = 0;
     Elemento centro = criarPontoXYZ(0, 0, 0);
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
-        const Token& t = linha.tokens[static_cast<size_t>(k)];
-        if (ehPalavraChave(t, kw::MEDIDA_B) || ehPalavraChave(t, kw::DL))
-            a = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
-        else if (ehPalavraChave(t, kw::MEDIDA_H) || ehPalavraChave(t, kw::DT))
-            b = std::fabs(t.valor / 2) * parametrosSistema.fatorUnidade;
-        else if (ehPalavraChave(t, kw::ENT_A)) angulo = t.valor == valorAusente ? 0 : t.valor / 180 * piSistema;
-        else if (ehPalavraChave(t, kw::ELEM_P)) {
-            const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), true);
-            centro = p.tipo != tipoVazio ? p : criarPontoXYZ(0, 0, 0);
-        }
-    }
+    lerMedidasElipse(linha, a, b, angulo, arcos, centro);
     if (a == 0 || b == 0) return 1;
     // The point count grows with the ratio of the axes; a ratio beyond any
     // drawing would exhaust the memory before the chain was built.

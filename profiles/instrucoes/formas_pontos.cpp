@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/conjuntos.h"
 #include "geometry/elementos.h"
 #include "geometry/nucleo/nucleo.h"
 #include "geometry/nucleo/nucleo_perfis.h"
@@ -39,7 +40,7 @@ bool lerPontos(LinhaPrograma& linha, bool filtrar, bool aceitaFT, std::vector<El
             int32_t coluna = 7;
             if (!validarParametro(t, coluna, 106, false)) return false;
             const std::vector<Elemento>* conjunto =
-                servicosExpressao::pontosDoConjunto ? servicosExpressao::pontosDoConjunto(inteiro(t.valor)) : nullptr;
+                pontosDoConjunto(inteiro(t.valor));
             if (!conjunto) {
                 falhar(mensagemElementoInexistente, t.texto, "");
                 return false;

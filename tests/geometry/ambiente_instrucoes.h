@@ -78,7 +78,6 @@ protected:
     }
     void TearDown() override {
         servicosInstrucoes::redesenhar = nullptr;
-        servicosInstrucoes::centroDoPerfil = nullptr;
         sistema.reset();
     }
 

@@ -300,11 +300,10 @@ TEST_F(Conjuntos, MarksSearchesExistenceAndExpressionsSeeTheTable) {
     EXPECT_TRUE(existeElementoLocal("SET", -2));
     EXPECT_FALSE(existeElementoLocal("SET", 3));
     // A statement naming an existing set passes the language's existence check.
-    ASSERT_NE(servicosExpressao::pontosDoConjunto, nullptr);
-    ASSERT_NE(servicosExpressao::pontosDoConjunto(2), nullptr);
-    EXPECT_EQ(servicosExpressao::pontosDoConjunto(2)->size(), 3u);
-    EXPECT_EQ(servicosExpressao::pontosDoConjunto(9), nullptr);
-    EXPECT_EQ(servicosExpressao::pontosDoConjunto(0), nullptr);
+    ASSERT_NE(pontosDoConjunto(2), nullptr);
+    EXPECT_EQ(pontosDoConjunto(2)->size(), 3u);
+    EXPECT_EQ(pontosDoConjunto(9), nullptr);
+    EXPECT_EQ(pontosDoConjunto(0), nullptr);
     // References count positions from 0.
     Elemento ponto;
     ASSERT_TRUE(lerReferenciaElemento("(E2,SET2)", ponto, false));

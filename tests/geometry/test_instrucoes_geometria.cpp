@@ -364,23 +364,25 @@ TEST_F(AmbienteInstrucoes, CHIsThePortugueseWordOfTheStatement) {
 }
 
 TEST_F(AmbienteInstrucoes, CentresOfProfilesWeighTheirAreas) {
-    servicosInstrucoes::centroDoPerfil = [](int32_t n, bool perimetro, double& x, double& y, double& peso) {
-        if (n > 2) return false;
-        x = n == 1 ? 0 : 10;
-        y = 0;
-        peso = perimetro ? (n == 1 ? 4 : 12) : (n == 1 ? -30 : 10);
-        return true;
-    };
+    // PF1: the square of side 2 about the origin (area 4, length 8), drawn
+    // clockwise so its signed area is negative; PF2: the square of side 4
+    // about (10, 0) (area 16, length 16).
+    programa({"P11 = X-1, Y-1", "P12 = X-1, Y1", "P13 = X1, Y1", "P14 = X1, Y-1",
+              "PF1 = POL, P11, P12, P13, P14, P11", "P21 = X8, Y-2", "P22 = X12, Y-2", "P23 = X12, Y2",
+              "P24 = X8, Y2", "PF2 = POL, P21, P22, P23, P24, P21"});
     programa({"P1 = BCA, PF1, PF2", "P2 = BCA, PF1, PFI2", "P3 = BCP, PF1, PF2"});
-    EXPECT_EQ(descreverTeste(ponto(1)) + " " + ponto(1).definicao, "2.5 0 BCA");
-    EXPECT_EQ(descreverTeste(ponto(2)), "-5 0");
-    EXPECT_EQ(descreverTeste(ponto(3)) + " " + ponto(3).definicao, "7.5 0 BCP");
+    // (4*0 + 16*10) / 20; (4*0 - 16*10) / (4 - 16); (8*0 + 16*10) / 24
+    EXPECT_EQ(descreverTeste(ponto(1)) + " " + ponto(1).definicao, "8 0 BCA");
+    EXPECT_EQ(descreverTeste(ponto(2)), "13.333 0");
+    EXPECT_EQ(descreverTeste(ponto(3)) + " " + ponto(3).definicao, "6.667 0 BCP");
+    const int32_t pontos = documentoAtual.numPontos;
     plataforma::roteiro::responderCaixa(1);
     EXPECT_EQ(executar("P4 = BCA, PF1, PF3"), 1);
     // weights that cancel out leave no centre
     plataforma::roteiro::responderCaixa(1);
     EXPECT_EQ(executar("P4 = BCA, PF1, PFI1"), 1);
-    EXPECT_EQ(documentoAtual.numPontos, 3);
+    EXPECT_EQ(documentoAtual.numPontos, pontos);
+    EXPECT_EQ(ponto(4).numero, 0);
 }
 
 namespace {

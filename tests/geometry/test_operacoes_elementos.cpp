@@ -4,6 +4,9 @@
 #include "geometry/instrucoes/operacoes_elementos.h"
 
 #include "geometry/arvore_elementos.h"
+#include "geometry/elementos.h"
+#include "geometry/nucleo/nucleo_construcoes.h"
+#include "profiles/perfis.h"
 #include "platform/arvore.h"
 #include "tests/geometry/ambiente_instrucoes.h"
 
@@ -263,7 +266,6 @@ TEST_F(Operacoes, DelOfALayerTakesEverythingOnIt) {
     auto registrar = [&chamadas](const char* o) {
         return [&chamadas, o](int32_t n) { chamadas.push_back(o + std::to_string(n)); };
     };
-    servicosOperacoes::cancelarPerfil = registrar("PF");
     servicosOperacoes::cancelarConjunto = registrar("SET");
     servicosOperacoes::cancelarCota = registrar("DIM");
     servicosOperacoes::cancelarDetalhe = registrar("DET");
@@ -275,8 +277,16 @@ TEST_F(Operacoes, DelOfALayerTakesEverythingOnIt) {
     ASSERT_EQ(executar("DEL, LAYER2"), 0);
     EXPECT_EQ(mudancas(), "P30 -; L30 -; C30 -");
     EXPECT_EQ(documentoAtual.layersUsados, 1);
+    // a real profile 3 (one line) goes from the profile table itself
+    Perfil perfil;
+    perfil.elementos.resize(1);
+    ASSERT_EQ(criarRetaPorDoisPontos(criarPontoXY(0, 0), criarPontoXY(1, 1), perfil.elementos[0]), 0);
+    perfil.numElementos = 1;
+    ASSERT_EQ(guardarPerfil(3, perfil, "PF"), 3);
+    ASSERT_TRUE(existePerfil(3));
     ASSERT_EQ(executar("DEL, PF3, SET2, DIM1, DET4, APL1, LAYER99"), 0);
-    EXPECT_EQ(chamadas, (std::vector<std::string>{"LAYER2", "PF3", "SET2", "DIM1", "DET4", "APL1"}));
+    EXPECT_FALSE(existePerfil(3));
+    EXPECT_EQ(chamadas, (std::vector<std::string>{"LAYER2", "SET2", "DIM1", "DET4", "APL1"}));
     servicosOperacoes::desligarTodos();
 }
 

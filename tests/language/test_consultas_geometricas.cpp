@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "geometry/elementos.h"
+#include "geometry/nucleo/nucleo_construcoes.h"
+#include "support/tabelas_teste.h"
 #include "language/consultas_geometricas.h"
 #include "language/expressoes.h"
 #include "language/funcoes_formula.h"
@@ -37,9 +39,6 @@ protected:
         limparErro("");
     }
     void TearDown() override {
-        servicosExpressao::elementosDoPerfil = nullptr;
-        servicosExpressao::pontosDoConjunto = nullptr;
-        servicosConsultas::areaDoPerfil = nullptr;
         servicosConsultas::pontosIntersecao = nullptr;
     }
 
@@ -277,18 +276,20 @@ TEST_F(Consultas, ProfileAndSetElements) {
     perfil[1].x = 7;
     perfil[1].fim = 3.14159265358979;
     perfil[2] = ponto(0, 0, "(e 3,PF 2)");
-    std::vector<Elemento> conjunto = {ponto(1, 1), ponto(2, 2), ponto(3, 3)};
-    servicosExpressao::elementosDoPerfil = [&](int32_t m) { return m == 2 ? &perfil : nullptr; };
-    servicosExpressao::pontosDoConjunto = [&](int32_t m) { return m == 1 ? &conjunto : nullptr; };
-    servicosConsultas::areaDoPerfil = [](int32_t m, double& area) {
-        area = 12.5;
-        return m == 2;
-    };
-    documentoAtual.numPerfis = 2;
-    documentoAtual.numConjuntos = 1;
+    guardarPerfilTeste(2, perfil);
+    guardarConjuntoTeste(1, {ponto(1, 1), ponto(2, 2), ponto(3, 3)});
+    // Profile 1: the counter-clockwise square of side 2.5 (area 6.25).
+    std::vector<Elemento> quadrado(4);
+    const double cantos[5][2] = {{0, 0}, {2.5, 0}, {2.5, 2.5}, {0, 2.5}, {0, 0}};
+    for (size_t i = 0; i < 4; ++i)
+        ASSERT_EQ(criarRetaPorDoisPontos(criarPontoXY(cantos[i][0], cantos[i][1]),
+                                         criarPontoXY(cantos[i + 1][0], cantos[i + 1][1]), quadrado[i]),
+                  0);
+    guardarPerfilTeste(1, quadrado);
 
     EXPECT_EQ(responder("(CPF,PF2)"), "13.424777961");
-    EXPECT_EQ(responder("(APF,PF2)"), "12.5");
+    EXPECT_EQ(responder("(APF,PF1)"), "6.25");
+    EXPECT_EQ(responder("(CPF,PF1)"), "10");
     // The named element is copied as a temporary element of its kind.
     const std::string nome = responder("(E2,PF2)");
     ASSERT_EQ(nome.substr(0, 1), "C");

@@ -8,6 +8,7 @@
 #include "language/funcoes_formula.h"
 #include "geometry/elementos.h"
 #include "wiring/ligacoes.h"
+#include "support/tabelas_teste.h"
 
 namespace {
 
@@ -46,23 +47,10 @@ protected:
         doc.tabelaLinhas = {Elemento{}, reta(1, 10), reta(2, 20), reta(3, 30)};
         doc.numLinhas = 3;
         // Profile 2 begins with its start point; profile 3 does not.
-        perfis[2] = {ponto(7, 0, 0), reta(11, 3), reta(12, 4), reta(13, 5)};
-        perfis[3] = {reta(21, 6), reta(22, 7)};
-        conjuntos[1] = {ponto(31, 0, 0), ponto(32, 1, 0), ponto(33, 2, 0)};
-        servicosExpressao::elementosDoPerfil = [this](int32_t m) -> const std::vector<Elemento>* {
-            return m >= 0 && m < 4 && !perfis[m].empty() ? &perfis[m] : nullptr;
-        };
-        servicosExpressao::pontosDoConjunto = [this](int32_t m) -> const std::vector<Elemento>* {
-            return m == 1 ? &conjuntos[1] : nullptr;
-        };
+        guardarPerfilTeste(2, {ponto(7, 0, 0), reta(11, 3), reta(12, 4), reta(13, 5)});
+        guardarPerfilTeste(3, {reta(21, 6), reta(22, 7)});
+        guardarConjuntoTeste(1, {ponto(31, 0, 0), ponto(32, 1, 0), ponto(33, 2, 0)});
     }
-    void TearDown() override {
-        servicosExpressao::elementosDoPerfil = nullptr;
-        servicosExpressao::pontosDoConjunto = nullptr;
-        AmbienteExpressoes::TearDown();
-    }
-    std::vector<Elemento> perfis[4];
-    std::vector<Elemento> conjuntos[2];
 };
 
 TEST_F(FuncoesFormula, FunctionTable) {

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "editor/arquivos_sistema.h"
+#include "support/tabelas_teste.h"
 #include "editor/editor_programa.h"
 #include "geometry/formatacao.h"
 #include "language/variaveis.h"
@@ -114,18 +115,10 @@ protected:
         d.numPontos = 5;
         d.numLinhas = 3;
         d.numCirculos = 2;
-        perfil_ = {elemento(tipoPonto, 1), elemento(tipoReta, 1), elemento(tipoCirculo, 2)};
-        conjunto_ = {elemento(tipoPonto, 3), elemento(tipoPonto, 4)};
-        servicosExpressao::elementosDoPerfil = [this](int32_t m) { return m == 1 ? &perfil_ : nullptr; };
-        servicosExpressao::pontosDoConjunto = [this](int32_t m) { return m == 1 ? &conjunto_ : nullptr; };
+        guardarPerfilTeste(1, {elemento(tipoPonto, 1), elemento(tipoReta, 1), elemento(tipoCirculo, 2)});
+        guardarConjuntoTeste(1, {elemento(tipoPonto, 3), elemento(tipoPonto, 4)});
     }
-    void TearDown() override {
-        servicosExpressao::elementosDoPerfil = nullptr;
-        servicosExpressao::pontosDoConjunto = nullptr;
-        roteiro::limpar();
-    }
-
-    std::vector<Elemento> perfil_, conjunto_;
+    void TearDown() override { roteiro::limpar(); }
 
     SistemaTeste sistema;
     robustez::Vigia vigia;
