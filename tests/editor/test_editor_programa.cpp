@@ -356,6 +356,7 @@ namespace {
 
 TEST_F(Editor, PlainTextOpenGoesOnTopOfTheRecentList) {
     InstalacaoTeste instalacao;  // the per-user store lives in its Windows folder
+    frmEditor().textoColorido = false;  // an earlier case may have typed a comment
     ASSERT_TRUE(gravarListaRecentes({"/x/antigo.kvc", pasta / "c.kvc"}));
     escreverArquivo(pasta / "c.kvc", "P1=X0,Y0\r\n");
     abrir(pasta / "c.kvc");
