@@ -4,6 +4,7 @@
 #include "app/arquivos_recentes.h"
 
 #include "editor/arquivos_sistema.h"
+#include "editor/janela_editor.h"
 #include "editor/procurar.h"
 #include "editor/regras_editor.h"
 #include "platform/aplicacao.h"
@@ -65,8 +66,12 @@ void FrmEditor::initLegendasEditor(int32_t lingua) {
 void FrmEditor::mostrarModal() {
     Visible = true;
     if (!plataforma::roteiro::ativo()) {
-        fechar();
-        Visible = false;
+        // The desktop window runs until a closing command hides the editor.
+        if (plataforma::aplicacaoIniciada()) mostrarJanelaEditor();
+        if (Visible) {
+            fechar();
+            Visible = false;
+        }
         return;
     }
     while (Visible) {

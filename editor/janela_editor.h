@@ -1,0 +1,12 @@
+// The program editor's window on the desktop: menus, keys and status panels
+// around the editor's document, shown modally by FrmEditor::mostrarModal.
+#pragma once
+
+namespace plataforma {
+class JanelaEditor;
+}
+
+// The one editor window, built (menus and captions) on first use.
+plataforma::JanelaEditor& janelaEditor();
+// Shows the editor window modally until the editor hides.
+void mostrarJanelaEditor();

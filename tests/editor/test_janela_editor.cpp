@@ -1,0 +1,99 @@
+// The editor window on the desktop toolkit: typing mirrored into the document
+// with comment colouring per line, the keys, and a picture of the window.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "editor/arquivos_sistema.h"
+#include "editor/editor_programa.h"
+#include "editor/janela_editor.h"
+#include "editor/regras_editor.h"
+#include "platform/janela_editor.h"
+#include "platform/roteiro.h"
+#include "texts/ini_sistema.h"
+#include "texts/mensagens_editor.h"
+
+using namespace plataforma;
+
+namespace {
+
+class JanelaEditorTeste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        idioma = 2;
+        iniciarMensagensEditor(idioma);
+        frmEditor();
+        frmFiles().tipoDoArquivo = formatoRtf;
+        roteiro::limpar();
+    }
+    void TearDown() override {
+        frmEditor().rtb.definirTexto("");
+        frmEditor().modificado = false;
+        frmEditor().textoColorido = false;
+        EXPECT_TRUE(roteiro::vazio());
+        roteiro::limpar();
+    }
+    // The document's text, its line's colours ('g' green) and the window.
+    JanelaEditor& carregar(const std::string& texto, int32_t caret) {
+        JanelaEditor& j = janelaEditor();
+        frmEditor().rtb.definirTexto(texto);
+        frmEditor().rtb.definirSelStart(caret);
+        j.carregarDocumento();
+        return j;
+    }
+    static std::string cores() {
+        const TextoRico& rtb = frmEditor().rtb;
+        std::string s;
+        for (size_t i = 0; i < rtb.texto().size(); ++i)
+            s += rtb.corEm(static_cast<int32_t>(i) + 1) == corComentario ? 'g' : '.';
+        return s;
+    }
+};
+
+TEST_F(JanelaEditorTeste, TypingIsMirroredWithCommentColour) {
+    JanelaEditor& j = carregar("X1 abc\r\nY\r\n", 3);
+    frmEditor().modificado = false;
+    j.digitar("'z");
+    EXPECT_EQ(frmEditor().rtb.texto(), "X1 'zabc\r\nY\r\n");
+    EXPECT_EQ(cores(), "...gggggg....");
+    EXPECT_TRUE(frmEditor().modificado);
+    EXPECT_TRUE(frmEditor().textoColorido);
+    EXPECT_EQ(j.textoStatus(2), "T: 13");
+    // Backspace over the apostrophe's neighbour, then Delete of the apostrophe.
+    frmEditor().rtb.definirSelStart(4);
+    j.mostrarSelecao();
+    j.pressionarTecla(46);
+    EXPECT_EQ(frmEditor().rtb.texto(), "X1 'abc\r\nY\r\n");
+    frmEditor().rtb.definirSelStart(3);
+    j.mostrarSelecao();
+    j.pressionarTecla(46);
+    EXPECT_EQ(frmEditor().rtb.texto(), "X1 abc\r\nY\r\n");
+    EXPECT_EQ(cores(), "...........");
+    // A new line typed at the end of the text.
+    frmEditor().rtb.definirSelStart(static_cast<int32_t>(frmEditor().rtb.texto().size()));
+    j.mostrarSelecao();
+    j.digitar("P1=X0");
+    EXPECT_EQ(frmEditor().rtb.texto(), "X1 abc\r\nY\r\nP1=X0");
+}
+
+TEST_F(JanelaEditorTeste, PlainTextTypesNoColourAndF1FindsTheMark) {
+    frmFiles().tipoDoArquivo = formatoTexto;
+    JanelaEditor& j = carregar("P1\r\n/* x", 2);
+    j.digitar("'");
+    EXPECT_EQ(cores(), ".........");
+    frmEditor().rtb.definirSelStart(0);
+    j.mostrarSelecao();
+    j.pressionarTecla(112);
+    EXPECT_EQ(frmEditor().rtb.selStart(), 5);
+}
+
+TEST_F(JanelaEditorTeste, PictureOfTheWindow) {
+    JanelaEditor& j = carregar("' A program\r\nP1=X0,Y0 'origin\r\nL1=P1,A0\r\n", 0);
+    j.definirTitulo(frmEditor().Caption);
+    j.definirTextoStatus(1, "L: 1");
+    const char* destino = std::getenv("ORVANE_CAPTURA_EDITOR");
+    const std::string arquivo = destino ? destino : ::testing::TempDir() + "editor.png";
+    EXPECT_TRUE(j.gravarCaptura(arquivo));
+}
+
+}  // namespace
