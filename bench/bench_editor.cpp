@@ -4,7 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "ambiente_bench.h"
+#include "editor/janela_editor.h"
 #include "editor/regras_editor.h"
+#include "platform/aplicacao.h"
+#include "platform/janela_editor.h"
 #include "platform/texto_rico.h"
 
 namespace {
@@ -19,7 +22,7 @@ std::string programaGrande() {
     return texto;
 }
 
-void abrirPrograma(benchmark::State& estado, int formato) {
+void abrirPrograma(benchmark::State& estado, int formato, bool naJanela) {
     const std::filesystem::path pasta = ambiente_bench::instalar();
     const std::string nome = (pasta / (formato == plataforma::formatoRtf ? "grande_rtf.kvc" : "grande.kvc")).string();
     plataforma::TextoRico fonte;
@@ -28,15 +31,24 @@ void abrirPrograma(benchmark::State& estado, int formato) {
     for (auto _ : estado) {
         std::string aberto = nome;
         if (frmEditor().abrirArquivo(aberto) != 0) estado.SkipWithError("open failed");
+        if (naJanela) {
+            // Into the window's text area, then until the window is idle.
+            janelaEditor().carregarDocumento();
+            plataforma::processarEventos();
+        }
         benchmark::DoNotOptimize(frmEditor().rtb.texto().size());
     }
     estado.counters["linhas"] = linhasPrograma;
 }
 
-void BM_AbrirProgramaTexto(benchmark::State& estado) { abrirPrograma(estado, plataforma::formatoTexto); }
-void BM_AbrirProgramaRtf(benchmark::State& estado) { abrirPrograma(estado, plataforma::formatoRtf); }
+void BM_AbrirProgramaTexto(benchmark::State& estado) { abrirPrograma(estado, plataforma::formatoTexto, false); }
+void BM_AbrirProgramaRtf(benchmark::State& estado) { abrirPrograma(estado, plataforma::formatoRtf, false); }
+void BM_AbrirNaJanelaTexto(benchmark::State& estado) { abrirPrograma(estado, plataforma::formatoTexto, true); }
+void BM_AbrirNaJanelaRtf(benchmark::State& estado) { abrirPrograma(estado, plataforma::formatoRtf, true); }
 BENCHMARK(BM_AbrirProgramaTexto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbrirProgramaRtf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirNaJanelaTexto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirNaJanelaRtf)->Unit(benchmark::kMillisecond);
 
 // One key press in the middle of the text: the colouring rule looks at the
 // caret's line only, then the character goes in.
@@ -55,6 +67,25 @@ void BM_DigitarComentarioNoMeio(benchmark::State& estado) {
     estado.SetItemsProcessed(teclas);
 }
 BENCHMARK(BM_DigitarComentarioNoMeio)->Unit(benchmark::kMicrosecond);
+
+// The same key presses typed into the window's text area: the handlers, the
+// caret line's colours pushed to the widget and the edit mirrored back.
+void BM_DigitarNaJanela(benchmark::State& estado) {
+    ambiente_bench::instalar();
+    frmFiles().tipoDoArquivo = plataforma::formatoRtf;
+    frmEditor().rtb.definirTexto(programaGrande());
+    plataforma::JanelaEditor& janela = janelaEditor();
+    janela.carregarDocumento();
+    const auto meio = static_cast<int32_t>(frmEditor().rtb.texto().size() / 2);
+    int64_t teclas = 0;
+    for (auto _ : estado) {
+        frmEditor().rtb.definirSelStart(meio);
+        janela.mostrarSelecao();
+        janela.digitar((teclas++ % 2) ? "a" : "'");
+    }
+    estado.SetItemsProcessed(teclas);
+}
+BENCHMARK(BM_DigitarNaJanela)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
 #include <map>
 
 namespace plataforma {
@@ -39,21 +40,39 @@ QColor corQt(uint32_t cor) { return QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >
 
 // The document's bytes and the widget's characters: a CR before an LF is not
 // shown, a UTF-8 sequence is one character (two for one beyond the BMP).
-int32_t posicaoNoWidget(const std::string& t, int32_t byte) {
-    int32_t pos = 0;
-    const auto fim = static_cast<size_t>(std::clamp<int32_t>(byte, 0, static_cast<int32_t>(t.size())));
-    for (size_t i = 0; i < fim; ++i) {
-        const auto c = static_cast<unsigned char>(t[i]);
-        if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
-        if ((c & 0xC0) == 0x80) continue;
-        pos += c >= 0xF0 ? 2 : 1;
+// Counted without branches, so that a long text is scanned quickly.
+int32_t caracteresEntre(const std::string& t, size_t inicio, size_t fim) {
+    const auto* b = reinterpret_cast<const unsigned char*>(t.data());
+    int32_t continuacoes = 0, astrais = 0, crlf = 0;
+    for (size_t i = inicio; i < fim; ++i) {
+        continuacoes += (b[i] & 0xC0) == 0x80;
+        astrais += b[i] >= 0xF0;
     }
-    return pos;
+    const size_t ultimo = std::min(fim, t.size() - (t.empty() ? 0 : 1));
+    for (size_t i = inicio; i < ultimo; ++i) crlf += (b[i] == '\r') & (b[i + 1] == '\n');
+    return static_cast<int32_t>(fim - inicio) - continuacoes + astrais - crlf;
+}
+
+int32_t posicaoNoWidget(const std::string& t, int32_t byte) {
+    const auto fim = static_cast<size_t>(std::clamp<int32_t>(byte, 0, static_cast<int32_t>(t.size())));
+    return caracteresEntre(t, 0, fim);
 }
 
 int32_t byteDoWidget(const std::string& t, int32_t posicao) {
+    // Whole blocks first, then character by character in the last one.
+    constexpr size_t bloco = 4096;
     size_t i = 0;
-    for (int32_t pos = 0; i < t.size() && pos < posicao; ++i) {
+    int32_t pos = 0;
+    while (i + bloco < t.size()) {
+        // A block boundary must not split a CR LF or a UTF-8 sequence.
+        size_t fim = i + bloco;
+        while (fim < t.size() && ((static_cast<unsigned char>(t[fim]) & 0xC0) == 0x80 || t[fim] == '\n')) ++fim;
+        const int32_t n = caracteresEntre(t, i, fim);
+        if (pos + n > posicao) break;
+        pos += n;
+        i = fim;
+    }
+    for (; i < t.size() && pos < posicao; ++i) {
         const auto c = static_cast<unsigned char>(t[i]);
         if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
         if ((c & 0xC0) == 0x80) continue;
