@@ -1,6 +1,8 @@
 // Qt implementation of the program editor's window.
 #include "platform/janela_editor.h"
 
+#include "platform/teclas_qt.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -20,21 +22,6 @@
 namespace plataforma {
 
 namespace {
-
-int bitsShiftEditor(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
-
-// The classic codes of the keys the editor reacts to.
-int codigoTeclaEditor(int chave) {
-    if (chave >= Qt::Key_F1 && chave <= Qt::Key_F24) return 0x70 + (chave - Qt::Key_F1);
-    switch (chave) {
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Delete: return 46;
-        default: return 0;
-    }
-}
 
 QColor corQt(uint32_t cor) { return QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF); }
 
@@ -149,8 +136,10 @@ JanelaEditor::JanelaEditor(TextoRico& documento) : dados_(std::make_unique<Dados
     d.texto->antesDaTecla = [this](QKeyEvent* e) {
         Dados& dd = *dados_;
         lerSelecao();
-        const int codigo = codigoTeclaEditor(e->key());
-        if (aoTecla && codigo) aoTecla(codigo, bitsShiftEditor(e->modifiers()));
+        // Letters and digits arrive as characters; the handlers want the other keys.
+        const int codigo = codigoTecla(e->key());
+        const bool comando = codigo && (codigo < '0' || codigo > 'Z') && codigo != 13 && codigo != 32;
+        if (aoTecla && comando) aoTecla(codigo, bitsShift(e->modifiers()));
         const QString texto = e->text();
         if (aoDigitar && texto.size() == 1 && texto[0].unicode() >= 32 && texto[0].unicode() < 127)
             aoDigitar(static_cast<char>(texto[0].unicode()));
