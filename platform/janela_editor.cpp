@@ -182,6 +182,11 @@ void JanelaEditor::definirTitulo(const std::string& titulo) {
 }
 void JanelaEditor::definirGeometria(int largura, int altura) { dados_->janela.resize(largura, altura); }
 
+void JanelaEditor::mostrar() {
+    dados_->janela.show();
+    dados_->texto->setFocus();
+}
+
 void JanelaEditor::mostrarModal() {
     Dados& d = *dados_;
     d.janela.setWindowModality(Qt::ApplicationModal);

@@ -22,6 +22,8 @@ public:
     void definirTitulo(const std::string& titulo);
     void definirGeometria(int largura, int altura);  // pixels
 
+    // Shows the window without waiting.
+    void mostrar();
     // Shows the window and runs a nested event loop until `fecharModal`.
     void mostrarModal();
     void fecharModal();

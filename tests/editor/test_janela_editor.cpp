@@ -8,6 +8,7 @@
 #include "editor/editor_programa.h"
 #include "editor/janela_editor.h"
 #include "editor/regras_editor.h"
+#include "platform/aplicacao.h"
 #include "platform/janela_editor.h"
 #include "platform/roteiro.h"
 #include "texts/ini_sistema.h"
@@ -88,12 +89,24 @@ TEST_F(JanelaEditorTeste, PlainTextTypesNoColourAndF1FindsTheMark) {
 }
 
 TEST_F(JanelaEditorTeste, PictureOfTheWindow) {
-    JanelaEditor& j = carregar("' A program\r\nP1=X0,Y0 'origin\r\nL1=P1,A0\r\n", 0);
+    JanelaEditor& j = carregar("P1=X0,Y0\r\nL1=P1,A0\r\n", 8);
+    j.digitar(" 'origin");
+    frmEditor().rtb.definirSelStart(0);
+    j.mostrarSelecao();
+    j.digitar("'");
     j.definirTitulo(frmEditor().Caption);
     j.definirTextoStatus(1, "L: 1");
+    EXPECT_EQ(cores(), std::string(18, 'g') + std::string(11, '.'));
     const char* destino = std::getenv("ORVANE_CAPTURA_EDITOR");
     const std::string arquivo = destino ? destino : ::testing::TempDir() + "editor.png";
     EXPECT_TRUE(j.gravarCaptura(arquivo));
+    // On a real display, a picture of the screen too (a look by eye).
+    if (const char* tela = std::getenv("ORVANE_CAPTURA_TELA")) {
+        j.mostrar();
+        for (int i = 0; i < 50; ++i) processarEventos();
+        EXPECT_EQ(std::system(("import -window root " + std::string(tela)).c_str()), 0);
+        j.fecharModal();
+    }
 }
 
 }  // namespace
