@@ -3,12 +3,12 @@
 #include "editor/janela_editor.h"
 
 #include <array>
+#include <map>
 
 #include "app/arquivos_recentes.h"
 #include "editor/arquivos_sistema.h"
 #include "editor/editor_programa.h"
 #include "editor/regras_editor.h"
-#include "platform/caixas.h"
 #include "platform/janela_editor.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
@@ -27,6 +27,11 @@ struct Menus {
     std::array<int, 5> coment{};
     int imprimir = 0, imprimirItem = 0, atrib = 0, fonte = 0, cor = 0, sobre = 0;
 };
+
+std::map<int, int>& itensPorMensagem() {
+    static std::map<int, int> itens;
+    return itens;
+}
 
 Menus& menus() {
     static Menus m;
@@ -71,10 +76,8 @@ void depoisDoComando(plataforma::JanelaEditor& j, bool recarregar) {
     else j.darFocoAoTexto();
 }
 
-void naoHabilitado() {
-    plataforma::mostrarCaixa(obterMensagemGeral(37), plataforma::Botoes::ok, plataforma::Icone::informacao,
-                             tituloSistema);
-}
+// A command whose subsystem is not built says so, as the main window's do.
+void naoHabilitado(int mensagemLegenda) { reportarErro(37, obterMensagemEditor(mensagemLegenda), "", "", true); }
 
 void alternarSobre(plataforma::JanelaEditor& j) {
     static bool textoVisivel = true;
@@ -119,8 +122,12 @@ void escolher(plataforma::JanelaEditor& j, int item) {
     } else if (item == m.substituir) {
         ed.substituir();
         recarregar = true;
-    } else if (item == m.imprimirItem || item == m.fonte || item == m.cor) {
-        naoHabilitado();
+    } else if (item == m.imprimirItem) {
+        naoHabilitado(49);
+    } else if (item == m.fonte) {
+        naoHabilitado(51);
+    } else if (item == m.cor) {
+        naoHabilitado(67);
     } else if (item == m.sobre) {
         alternarSobre(j);
     } else {
@@ -146,33 +153,39 @@ void escolher(plataforma::JanelaEditor& j, int item) {
 
 void construir(plataforma::JanelaEditor& j) {
     Menus& m = menus();
-    auto msg = [](int n) { return obterMensagemEditor(n); };
-    m.ok = j.adicionarMenu(0, msg(81));
-    m.arquivo = j.adicionarMenu(0, msg(31));
-    m.novo = j.adicionarMenu(m.arquivo, msg(35));
-    m.abrir = j.adicionarMenu(m.arquivo, msg(36));
-    m.salvar = j.adicionarMenu(m.arquivo, msg(37));
-    m.salvarComo = j.adicionarMenu(m.arquivo, msg(38));
+    // Every item keeps the message that captions it, so that it can be found.
+    plataforma::JanelaEditor* janela = &j;
+    auto adicionar = [janela](int pai, int mensagem) {
+        const int item = janela->adicionarMenu(pai, obterMensagemEditor(mensagem));
+        itensPorMensagem()[mensagem] = item;
+        return item;
+    };
+    m.ok = adicionar(0, 81);
+    m.arquivo = adicionar(0, 31);
+    m.novo = adicionar(m.arquivo, 35);
+    m.abrir = adicionar(m.arquivo, 36);
+    m.salvar = adicionar(m.arquivo, 37);
+    m.salvarComo = adicionar(m.arquivo, 38);
     j.adicionarMenu(m.arquivo, "-");
-    m.fim = j.adicionarMenu(m.arquivo, msg(39));
+    m.fim = adicionar(m.arquivo, 39);
     m.s2 = j.adicionarMenu(m.arquivo, "-");
     for (int i = 1; i <= 8; ++i) m.recentes[static_cast<size_t>(i)] = j.adicionarMenu(m.arquivo, "");
-    m.edicao = j.adicionarMenu(0, msg(32));
-    m.desfazer = j.adicionarMenu(m.edicao, msg(40));
-    m.procurar = j.adicionarMenu(m.edicao, msg(43));
-    m.substituir = j.adicionarMenu(m.edicao, msg(44));
+    m.edicao = adicionar(0, 32);
+    m.desfazer = adicionar(m.edicao, 40);
+    m.procurar = adicionar(m.edicao, 43);
+    m.substituir = adicionar(m.edicao, 44);
     j.adicionarMenu(m.edicao, "-");
-    m.recortar = j.adicionarMenu(m.edicao, msg(46));
-    m.copiar = j.adicionarMenu(m.edicao, msg(47));
-    m.colar = j.adicionarMenu(m.edicao, msg(48));
+    m.recortar = adicionar(m.edicao, 46);
+    m.copiar = adicionar(m.edicao, 47);
+    m.colar = adicionar(m.edicao, 48);
     j.adicionarMenu(m.edicao, "-");
-    for (int i = 1; i <= 4; ++i) m.coment[static_cast<size_t>(i)] = j.adicionarMenu(m.edicao, msg(74 + i));
-    m.imprimir = j.adicionarMenu(0, msg(33));
-    m.imprimirItem = j.adicionarMenu(m.imprimir, msg(49));
-    m.atrib = j.adicionarMenu(0, msg(66));
-    m.fonte = j.adicionarMenu(m.atrib, msg(51));
-    m.cor = j.adicionarMenu(m.atrib, msg(67));
-    m.sobre = j.adicionarMenu(0, msg(34));
+    for (int i = 1; i <= 4; ++i) m.coment[static_cast<size_t>(i)] = adicionar(m.edicao, 74 + i);
+    m.imprimir = adicionar(0, 33);
+    m.imprimirItem = adicionar(m.imprimir, 49);
+    m.atrib = adicionar(0, 66);
+    m.fonte = adicionar(m.atrib, 51);
+    m.cor = adicionar(m.atrib, 67);
+    m.sobre = adicionar(0, 34);
     j.aoEscolherMenu = [&j](int item) { escolher(j, item); };
     j.aoAbrirMenu = [&j](int titulo) {
         if (titulo == menus().arquivo) j.definirMenuHabilitado(menus().salvar, frmEditor().modificado);
@@ -202,6 +215,12 @@ plataforma::JanelaEditor& janelaEditor() {
         return j;
     }();
     return *janela;
+}
+
+int itemDoMenuEditor(int mensagem) {
+    janelaEditor();
+    const auto achado = itensPorMensagem().find(mensagem);
+    return achado == itensPorMensagem().end() ? 0 : achado->second;
 }
 
 void mostrarJanelaEditor() {

@@ -8,5 +8,7 @@ class JanelaEditor;
 
 // The one editor window, built (menus and captions) on first use.
 plataforma::JanelaEditor& janelaEditor();
+// The window's menu item captioned by editor message `mensagem` (0 when none).
+int itemDoMenuEditor(int mensagem);
 // Shows the editor window modally until the editor hides.
 void mostrarJanelaEditor();

@@ -9,9 +9,11 @@
 #include "editor/janela_editor.h"
 #include "editor/regras_editor.h"
 #include "platform/aplicacao.h"
+#include "platform/caixas.h"
 #include "platform/janela_editor.h"
 #include "platform/roteiro.h"
 #include "texts/ini_sistema.h"
+#include "texts/listas.h"
 #include "texts/mensagens_editor.h"
 
 using namespace plataforma;
@@ -22,6 +24,7 @@ class JanelaEditorTeste : public ::testing::Test {
 protected:
     void SetUp() override {
         idioma = 2;
+        carregarMensagensIngles();
         iniciarMensagensEditor(idioma);
         frmEditor();
         frmFiles().tipoDoArquivo = formatoRtf;
@@ -107,6 +110,39 @@ TEST_F(JanelaEditorTeste, PictureOfTheWindow) {
         EXPECT_EQ(std::system(("import -window root " + std::string(tela)).c_str()), 0);
         j.fecharModal();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JanelaEditorTeste, MenuCommandsOnTheSelectedLines) {
+    JanelaEditor& j = carregar("A\r\nB\r\nC", 0);
+    frmEditor().rtb.definirSelLength(6);
+    j.mostrarSelecao();
+    j.escolherMenu(itemDoMenuEditor(75));  // Deactivate: comment
+    EXPECT_EQ(frmEditor().rtb.texto(), "'A\r\n'B\r\nC");
+    frmEditor().rtb.definirSelStart(0);
+    frmEditor().rtb.definirSelLength(8);
+    j.mostrarSelecao();
+    j.escolherMenu(itemDoMenuEditor(76));  // Activate: uncomment
+    EXPECT_EQ(frmEditor().rtb.texto(), "A\r\nB\r\nC");
+    frmEditor().rtb.definirSelStart(0);
+    frmEditor().rtb.definirSelLength(0);
+    j.mostrarSelecao();
+    j.escolherMenu(itemDoMenuEditor(77));  // Indent
+    EXPECT_EQ(frmEditor().rtb.texto(), "\tA\r\nB\r\nC");
+    // The about panel disables the other menus until it is left.
+    j.escolherMenu(itemDoMenuEditor(34));
+    EXPECT_FALSE(j.menuHabilitado(itemDoMenuEditor(31)));
+    EXPECT_FALSE(j.menuHabilitado(itemDoMenuEditor(81)));
+    j.escolherMenu(itemDoMenuEditor(34));
+    EXPECT_TRUE(j.menuHabilitado(itemDoMenuEditor(31)));
+    // Print, Font and Colour are not built yet: they say so.
+    roteiro::responderCaixa(respostaOk);
+    j.escolherMenu(itemDoMenuEditor(49));
+    ASSERT_EQ(roteiro::registros().size(), 1u);
+    EXPECT_NE(roteiro::registros()[0].texto.find("Instruction not enabled."), std::string::npos);
 }
 
 }  // namespace
