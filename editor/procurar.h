@@ -39,6 +39,9 @@ public:
     void proc1Click();
     void proc2Click();
     void escClick();
+
+private:
+    void mostrarJanela();  // the desktop window, until a button hides the dialog
 };
 
 // The one find dialog, created on first use.

@@ -10,6 +10,7 @@
 #include "editor/regras_editor.h"
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
+#include "platform/dialogo_procura.h"
 #include "platform/janela_editor.h"
 #include "platform/roteiro.h"
 #include "texts/ini_sistema.h"
@@ -143,6 +144,26 @@ TEST_F(JanelaEditorTeste, MenuCommandsOnTheSelectedLines) {
     j.escolherMenu(itemDoMenuEditor(49));
     ASSERT_EQ(roteiro::registros().size(), 1u);
     EXPECT_NE(roteiro::registros()[0].texto.find("Instruction not enabled."), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DialogoProcuraTeste, FieldsGoInAndComeBack) {
+    DialogoProcura d;
+    DialogoProcura::Estado e;
+    e.titulo = "Replace";
+    e.texto1 = "abc";
+    e.texto2 = "x";
+    e.marcados[1] = true;
+    e.substituir = true;
+    d.definir(e);
+    const DialogoProcura::Estado lido = d.ler();
+    EXPECT_EQ(lido.texto1, "abc");
+    EXPECT_EQ(lido.texto2, "x");
+    EXPECT_FALSE(lido.marcados[0]);
+    EXPECT_TRUE(lido.marcados[1]);
 }
 
 }  // namespace
