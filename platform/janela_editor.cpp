@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace plataforma {
@@ -28,16 +29,37 @@ QColor corQt(uint32_t cor) { return QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >
 // The document's bytes and the widget's characters: a CR before an LF is not
 // shown, a UTF-8 sequence is one character (two for one beyond the BMP).
 // Counted without branches, so that a long text is scanned quickly.
+// Eight bytes at a time: the high bit of each byte of the masks below marks
+// a continuation byte, a lead byte beyond the BMP, or a byte equal to `c`.
+constexpr uint64_t altos = 0x8080808080808080ULL, baixos7 = 0x7F7F7F7F7F7F7F7FULL;
+
+uint64_t bytesIguais(uint64_t x, unsigned char c) {
+    const uint64_t y = x ^ (0x0101010101010101ULL * c);
+    const uint64_t t = (y & baixos7) + baixos7;
+    return ~(t | y | baixos7);  // exact: high bit where the byte was c
+}
+
+// How many bytes of a mask have their high bit set (no popcount instruction needed).
+int64_t contarAltos(uint64_t m) { return static_cast<int64_t>((((m & altos) >> 7) * 0x0101010101010101ULL) >> 56); }
+
 int32_t caracteresEntre(const std::string& t, size_t inicio, size_t fim) {
     const auto* b = reinterpret_cast<const unsigned char*>(t.data());
-    int32_t continuacoes = 0, astrais = 0, crlf = 0;
-    for (size_t i = inicio; i < fim; ++i) {
+    int64_t continuacoes = 0, astrais = 0, crlf = 0;
+    size_t i = inicio;
+    for (; i + 9 <= fim; i += 8) {
+        uint64_t x, proximo;
+        std::memcpy(&x, b + i, 8);
+        std::memcpy(&proximo, b + i + 1, 8);
+        continuacoes += contarAltos(x & ~(x << 1));
+        astrais += contarAltos(x & (x << 1) & (x << 2) & (x << 3));
+        crlf += contarAltos(bytesIguais(x, '\r') & bytesIguais(proximo, '\n'));
+    }
+    for (; i < fim; ++i) {
         continuacoes += (b[i] & 0xC0) == 0x80;
         astrais += b[i] >= 0xF0;
+        crlf += b[i] == '\r' && i + 1 < t.size() && b[i + 1] == '\n';
     }
-    const size_t ultimo = std::min(fim, t.size() - (t.empty() ? 0 : 1));
-    for (size_t i = inicio; i < ultimo; ++i) crlf += (b[i] == '\r') & (b[i + 1] == '\n');
-    return static_cast<int32_t>(fim - inicio) - continuacoes + astrais - crlf;
+    return static_cast<int32_t>(static_cast<int64_t>(fim - inicio) - continuacoes + astrais - crlf);
 }
 
 int32_t posicaoNoWidget(const std::string& t, int32_t byte) {

@@ -167,3 +167,23 @@ TEST(DialogoProcuraTeste, FieldsGoInAndComeBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(JanelaEditorTeste, PositionsCountCharactersNotBytes) {
+    // Two-byte letters and CR LF line ends, long enough for the eight-byte scan.
+    std::string texto;
+    for (int i = 0; i < 6; ++i) texto += "A\xC3\xA9\r\n";
+    texto += "B";
+    JanelaEditor& j = carregar(texto, static_cast<int32_t>(texto.size()) - 1);
+    j.digitar("Z");
+    EXPECT_EQ(frmEditor().rtb.texto(), texto.substr(0, texto.size() - 1) + "ZB");
+    frmEditor().rtb.definirSelStart(5);  // after the first line's line end
+    j.mostrarSelecao();
+    j.lerSelecao();
+    EXPECT_EQ(frmEditor().rtb.selStart(), 5);
+    j.digitar("\xC3\xBC");  // ü
+    EXPECT_EQ(frmEditor().rtb.texto().substr(0, 8), "A\xC3\xA9\r\n\xC3\xBC" "A");
+}
+
+}  // namespace
