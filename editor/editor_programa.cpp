@@ -4,6 +4,9 @@
 #include "app/arquivos_recentes.h"
 
 #include "editor/arquivos_sistema.h"
+#include "editor/janela_editor.h"
+#include "editor/procurar.h"
+#include "editor/regras_editor.h"
 #include "platform/aplicacao.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
@@ -63,8 +66,12 @@ void FrmEditor::initLegendasEditor(int32_t lingua) {
 void FrmEditor::mostrarModal() {
     Visible = true;
     if (!plataforma::roteiro::ativo()) {
-        fechar();
-        Visible = false;
+        // The desktop window runs until a closing command hides the editor.
+        if (plataforma::aplicacaoIniciada()) mostrarJanelaEditor();
+        if (Visible) {
+            fechar();
+            Visible = false;
+        }
         return;
     }
     while (Visible) {
@@ -230,4 +237,106 @@ bool FrmEditor::SalvarArquivo(int32_t modo) {
     if (modo == 2) somenteLeitura = false;
     atualizarLegenda();
     return true;
+}
+
+void FrmEditor::procurar() {
+    FrmProcurar& dialogo = frmProcurar();
+    dialogo.Tag = tagProcurar;
+    dialogo.Caption = obterMensagemEditor(19);
+    dialogo.Text1 = rtb.selLength() > 0 ? rtb.selText() : std::string();
+    dialogo.proc2Habilitado = true;
+    dialogo.mostrarModal();
+}
+
+int32_t FrmEditor::procurar1(int32_t direcao) {
+    const FrmProcurar& dialogo = frmProcurar();
+    const ResultadoProcura r = passoProcura(rtb.texto(), rtb.selStart(), dialogo.Text1, dialogo.opcoes(), direcao);
+    if (r.posicao >= 0) {
+        rtb.definirSelStart(r.posicao);
+        rtb.definirSelLength(static_cast<int32_t>(dialogo.Text1.size()));
+    } else {
+        // OK and Cancel act alike: the search simply found nothing.
+        plataforma::mostrarCaixa(obterMensagemEditor(r.mensagem), Botoes::okCancelar, Icone::aviso, tituloSistema);
+    }
+    atualizarLegenda();
+    return r.posicao;
+}
+
+void FrmEditor::substituir() {
+    FrmProcurar& dialogo = frmProcurar();
+    dialogo.Text1 = rtb.selLength() > 0 ? rtb.selText() : std::string();
+    dialogo.Caption = obterMensagemEditor(21);
+    dialogo.proc2Habilitado = false;
+    dialogo.Tag = tagSubstituir;
+    dialogo.mostrarModal();
+    if (dialogo.Tag.empty()) return;
+    const int32_t direcao = dialogo.Tag == "-1" ? -1 : 1;
+    if (dialogo.Text2.empty() &&
+        plataforma::mostrarCaixa(obterMensagemEditor(24) + "\n" + obterMensagemEditor(25), Botoes::okCancelar,
+                                 Icone::aviso, tituloSistema) != plataforma::respostaOk)
+        return;
+    // An occurrence starting at the caret (the selected text) is offered first.
+    if (rtb.selStart() > 0) rtb.definirSelStart(rtb.selStart() - 1);
+    if (dialogo.Check3) {
+        substituirTodos();
+        return;
+    }
+    for (;;) {
+        const int32_t posicao = procurar1(direcao);
+        if (posicao < 0) return;
+        const int resposta =
+            plataforma::mostrarCaixa(obterMensagemEditor(26), Botoes::simNaoCancelar, Icone::pergunta, tituloSistema);
+        if (resposta == plataforma::respostaSim) rtb.definirSelText(dialogo.Text2);
+        else if (resposta == plataforma::respostaNao) rtb.definirSelStart(posicao + 1);
+        else return;
+    }
+}
+
+void FrmEditor::substituirTodos() {
+    const FrmProcurar& dialogo = frmProcurar();
+    const int32_t linha = linhaDaPosicao(rtb.texto(), rtb.selStart());
+    const std::optional<std::string> novo = substituirTodosNoTexto(rtb.texto(), linha, dialogo.Text1, dialogo.Text2);
+    // Reloaded as plain text, as the whole text is: the formatting goes.
+    if (novo) rtb.definirTexto(*novo);
+}
+
+void FrmEditor::comentarBloco(int32_t item) {
+    if (item < 1 || item > 4) return;
+    aplicarAcaoBloco(rtb, static_cast<AcaoBloco>(item));
+}
+
+void FrmEditor::teclaDigitada(char caractere) {
+    colorirAoDigitar(rtb, caractere, frmFiles().tipoDoArquivo == plataforma::formatoRtf, textoColorido);
+}
+
+void FrmEditor::teclaAbaixo(int32_t codigo, int32_t shift) {
+    constexpr int32_t teclaRetrocesso = 8, teclaDelete = 46, teclaF1 = 112, teclaF3 = 114, teclaF5 = 116;
+    switch (codigo) {
+        case teclaRetrocesso: descolorirAoApagar(rtb, true); break;
+        case teclaDelete: descolorirAoApagar(rtb, false); break;
+        case teclaF1: {
+            const int32_t posicao = posicaoMarcaF1(rtb.texto());
+            if (posicao >= 0) rtb.definirSelStart(posicao);
+            break;
+        }
+        case teclaF3: {
+            FrmProcurar& dialogo = frmProcurar();
+            if (rtb.selLength() > 0) dialogo.Text1 = rtb.selText();
+            if (shift == 0 || shift == 1) {
+                if (dialogo.Text1.empty()) {
+                    procurar();
+                } else if (shift == 0) {
+                    rtb.definirSelStart(rtb.selStart() + 1);
+                    procurar1(1);
+                } else {
+                    procurar1(-1);
+                }
+            } else if (shift == 2) {
+                procurar();
+            }
+            break;
+        }
+        case teclaF5: fechar(); break;
+        default: break;
+    }
 }

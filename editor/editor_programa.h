@@ -98,6 +98,26 @@ public:
     // switch the file to RTF.
     void perguntarSeQuerMudarFormato();
 
+    // Find and replace. `procurar` and `substituir` open the find dialog;
+    // `procurar1` is one search step (`direcao` >= 1 forward, else backward)
+    // that selects the occurrence and returns its position, or -1 after its
+    // message box; `substituirTodos` replaces every occurrence from the
+    // caret's line on, in memory (no scratch file).
+    void procurar();
+    int32_t procurar1(int32_t direcao);
+    void substituir();
+    void substituirTodos();
+
+    // The Edit menu's block commands: 1 comment, 2 uncomment, 3 indent,
+    // 4 unindent the selected lines.
+    void comentarBloco(int32_t item);
+
+    // Keys of the text box, before it handles them: `teclaAbaixo` with the key
+    // code and shift mask (1 Shift, 2 Ctrl, 4 Alt), `teclaDigitada` with the
+    // typed character. Neither cancels the key.
+    void teclaAbaixo(int32_t codigo, int32_t shift);
+    void teclaDigitada(char caractere);
+
     // Loads the editor messages of `lingua` and sets the window up for the
     // untitled program.
     void initLegendasEditor(int32_t lingua);

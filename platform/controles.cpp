@@ -3,6 +3,8 @@
 #include "platform/controles.h"
 #include "platform/superficie_interna.h"
 
+#include "platform/teclas_qt.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,26 +21,6 @@
 namespace plataforma {
 
 namespace {
-int bitsShift(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
-
-// The classic key codes of the keys the windows react to.
-int codigoTecla(int chave) {
-    if (chave >= Qt::Key_F1 && chave <= Qt::Key_F24) return 0x70 + (chave - Qt::Key_F1);
-    if (chave >= Qt::Key_A && chave <= Qt::Key_Z) return 'A' + (chave - Qt::Key_A);
-    if (chave >= Qt::Key_0 && chave <= Qt::Key_9) return '0' + (chave - Qt::Key_0);
-    switch (chave) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Delete: return 46;
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Space: return 32;
-        default: return 0;
-    }
-}
-
 int botaoMouse(Qt::MouseButton b) {
     switch (b) {
         case Qt::LeftButton: return 1;

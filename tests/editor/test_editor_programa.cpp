@@ -6,6 +6,7 @@
 
 #include "editor/arquivos_sistema.h"
 #include "editor/editor_programa.h"
+#include "editor/regras_editor.h"
 #include "platform/aplicacao.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
@@ -347,6 +348,28 @@ TEST_F(Editor, NewProgramStartsUntitledAndRemovesTheOldUntitledFile) {
     EXPECT_EQ(frmFiles().nomePROG, diretorioPROG + "\\NoName.kvc");
     EXPECT_EQ(ed.Caption, "Orvane - " + diretorioPROG + "\\NoName.kvc");
     EXPECT_FALSE(existeArquivo(frmFiles().nomePROG));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Editor, PlainTextOpenGoesOnTopOfTheRecentList) {
+    InstalacaoTeste instalacao;  // the per-user store lives in its Windows folder
+    frmEditor().textoColorido = false;  // an earlier case may have typed a comment
+    ASSERT_TRUE(gravarListaRecentes({"/x/antigo.kvc", pasta / "c.kvc"}));
+    escreverArquivo(pasta / "c.kvc", "P1=X0,Y0\r\n");
+    abrir(pasta / "c.kvc");
+    EXPECT_EQ(frmFiles().tipoDoArquivo, formatoTexto);
+    EXPECT_EQ(frmEditor().Caption, "Orvane - " + (pasta / "c.kvc"));
+    EXPECT_EQ(lerListaRecentes(), (ListaRecentes{pasta / "c.kvc", "/x/antigo.kvc"}));
+    // A stored line appends and saves; the second save without a change writes nothing.
+    editar("P2=X1,Y1\r\n");
+    ASSERT_TRUE(frmEditor().SalvarArquivo(0));
+    EXPECT_EQ(lerArquivo(pasta / "c.kvc"), "P1=X0,Y0\r\nP2=X1,Y1\r\n");
+    escreverArquivo(pasta / "c.kvc", "outside");
+    ASSERT_TRUE(frmEditor().SalvarArquivo(0));
+    EXPECT_EQ(lerArquivo(pasta / "c.kvc"), "outside");
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+// The program editor with a 100,000-line program: opening it (plain text and
+// RTF) into the editor, and typing into it with comment colouring on, which
+// must stay per line (no whole-text recolouring per key press).
+#include <benchmark/benchmark.h>
+
+#include "ambiente_bench.h"
+#include "editor/janela_editor.h"
+#include "editor/regras_editor.h"
+#include "platform/aplicacao.h"
+#include "platform/janela_editor.h"
+#include "platform/texto_rico.h"
+
+namespace {
+
+constexpr int linhasPrograma = 100000;
+
+std::string programaGrande() {
+    std::string texto;
+    texto.reserve(static_cast<size_t>(linhasPrograma) * 24);
+    for (int i = 1; i <= linhasPrograma; ++i)
+        texto += "P" + std::to_string(i) + "=X" + std::to_string(i % 997) + ",Y5 'ponto\r\n";
+    return texto;
+}
+
+void abrirPrograma(benchmark::State& estado, int formato, bool naJanela) {
+    const std::filesystem::path pasta = ambiente_bench::instalar();
+    const std::string nome = (pasta / (formato == plataforma::formatoRtf ? "grande_rtf.kvc" : "grande.kvc")).string();
+    plataforma::TextoRico fonte;
+    fonte.definirTexto(programaGrande());
+    fonte.salvarArquivo(nome, formato);
+    for (auto _ : estado) {
+        std::string aberto = nome;
+        if (frmEditor().abrirArquivo(aberto) != 0) estado.SkipWithError("open failed");
+        if (naJanela) {
+            // Into the window's text area, then until the window is idle.
+            janelaEditor().carregarDocumento();
+            plataforma::processarEventos();
+        }
+        benchmark::DoNotOptimize(frmEditor().rtb.texto().size());
+    }
+    estado.counters["linhas"] = linhasPrograma;
+}
+
+void BM_AbrirProgramaTexto(benchmark::State& estado) { abrirPrograma(estado, plataforma::formatoTexto, false); }
+void BM_AbrirProgramaRtf(benchmark::State& estado) { abrirPrograma(estado, plataforma::formatoRtf, false); }
+void BM_AbrirNaJanelaTexto(benchmark::State& estado) { abrirPrograma(estado, plataforma::formatoTexto, true); }
+void BM_AbrirNaJanelaRtf(benchmark::State& estado) { abrirPrograma(estado, plataforma::formatoRtf, true); }
+BENCHMARK(BM_AbrirProgramaTexto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirProgramaRtf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirNaJanelaTexto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirNaJanelaRtf)->Unit(benchmark::kMillisecond);
+
+// One key press in the middle of the text: the colouring rule looks at the
+// caret's line only, then the character goes in.
+void BM_DigitarComentarioNoMeio(benchmark::State& estado) {
+    plataforma::TextoRico rtb;
+    rtb.definirTexto(programaGrande());
+    const auto meio = static_cast<int32_t>(rtb.texto().size() / 2);
+    bool colorido = false;
+    int64_t teclas = 0;
+    for (auto _ : estado) {
+        rtb.definirSelStart(meio);
+        const char c = (teclas++ % 2) ? 'a' : '\'';
+        colorirAoDigitar(rtb, c, true, colorido);
+        rtb.definirSelText(std::string(1, c));
+    }
+    estado.SetItemsProcessed(teclas);
+}
+BENCHMARK(BM_DigitarComentarioNoMeio)->Unit(benchmark::kMicrosecond);
+
+// The same key presses typed into the window's text area: the handlers, the
+// caret line's colours pushed to the widget and the edit mirrored back.
+void BM_DigitarNaJanela(benchmark::State& estado) {
+    ambiente_bench::instalar();
+    frmFiles().tipoDoArquivo = plataforma::formatoRtf;
+    frmEditor().rtb.definirTexto(programaGrande());
+    plataforma::JanelaEditor& janela = janelaEditor();
+    janela.carregarDocumento();
+    const auto meio = static_cast<int32_t>(frmEditor().rtb.texto().size() / 2);
+    int64_t teclas = 0;
+    for (auto _ : estado) {
+        frmEditor().rtb.definirSelStart(meio);
+        janela.mostrarSelecao();
+        janela.digitar((teclas++ % 2) ? "a" : "'");
+    }
+    estado.SetItemsProcessed(teclas);
+}
+BENCHMARK(BM_DigitarNaJanela)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return ambiente_bench::principal(argc, argv); }

@@ -1,0 +1,14 @@
+// The program editor's window on the desktop: menus, keys and status panels
+// around the editor's document, shown modally by FrmEditor::mostrarModal.
+#pragma once
+
+namespace plataforma {
+class JanelaEditor;
+}
+
+// The one editor window, built (menus and captions) on first use.
+plataforma::JanelaEditor& janelaEditor();
+// The window's menu item captioned by editor message `mensagem` (0 when none).
+int itemDoMenuEditor(int mensagem);
+// Shows the editor window modally until the editor hides.
+void mostrarJanelaEditor();

@@ -1,0 +1,402 @@
+// Qt implementation of the program editor's window.
+#include "platform/janela_editor.h"
+
+#include "platform/teclas_qt.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+namespace plataforma {
+
+namespace {
+
+QColor corQt(uint32_t cor) { return QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF); }
+
+// The document's bytes and the widget's characters: a CR before an LF is not
+// shown, a UTF-8 sequence is one character (two for one beyond the BMP).
+// Counted without branches, so that a long text is scanned quickly.
+// Eight bytes at a time: the high bit of each byte of the masks below marks
+// a continuation byte, a lead byte beyond the BMP, or a byte equal to `c`.
+constexpr uint64_t altos = 0x8080808080808080ULL, baixos7 = 0x7F7F7F7F7F7F7F7FULL;
+
+uint64_t bytesIguais(uint64_t x, unsigned char c) {
+    const uint64_t y = x ^ (0x0101010101010101ULL * c);
+    const uint64_t t = (y & baixos7) + baixos7;
+    return ~(t | y | baixos7);  // exact: high bit where the byte was c
+}
+
+// How many bytes of a mask have their high bit set (no popcount instruction needed).
+int64_t contarAltos(uint64_t m) { return static_cast<int64_t>((((m & altos) >> 7) * 0x0101010101010101ULL) >> 56); }
+
+int32_t caracteresEntre(const std::string& t, size_t inicio, size_t fim) {
+    const auto* b = reinterpret_cast<const unsigned char*>(t.data());
+    int64_t continuacoes = 0, astrais = 0, crlf = 0;
+    size_t i = inicio;
+    for (; i + 9 <= fim; i += 8) {
+        uint64_t x, proximo;
+        std::memcpy(&x, b + i, 8);
+        std::memcpy(&proximo, b + i + 1, 8);
+        continuacoes += contarAltos(x & ~(x << 1));
+        astrais += contarAltos(x & (x << 1) & (x << 2) & (x << 3));
+        crlf += contarAltos(bytesIguais(x, '\r') & bytesIguais(proximo, '\n'));
+    }
+    for (; i < fim; ++i) {
+        continuacoes += (b[i] & 0xC0) == 0x80;
+        astrais += b[i] >= 0xF0;
+        crlf += b[i] == '\r' && i + 1 < t.size() && b[i + 1] == '\n';
+    }
+    return static_cast<int32_t>(static_cast<int64_t>(fim - inicio) - continuacoes + astrais - crlf);
+}
+
+int32_t posicaoNoWidget(const std::string& t, int32_t byte) {
+    const auto fim = static_cast<size_t>(std::clamp<int32_t>(byte, 0, static_cast<int32_t>(t.size())));
+    return caracteresEntre(t, 0, fim);
+}
+
+int32_t byteDoWidget(const std::string& t, int32_t posicao) {
+    // Whole blocks first, then character by character in the last one.
+    constexpr size_t bloco = 4096;
+    size_t i = 0;
+    int32_t pos = 0;
+    while (i + bloco < t.size()) {
+        // A block boundary must not split a CR LF or a UTF-8 sequence.
+        size_t fim = i + bloco;
+        while (fim < t.size() && ((static_cast<unsigned char>(t[fim]) & 0xC0) == 0x80 || t[fim] == '\n')) ++fim;
+        const int32_t n = caracteresEntre(t, i, fim);
+        if (pos + n > posicao) break;
+        pos += n;
+        i = fim;
+    }
+    for (; i < t.size() && pos < posicao; ++i) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
+        if ((c & 0xC0) == 0x80) continue;
+        pos += c >= 0xF0 ? 2 : 1;
+    }
+    // Past the last counted character's continuation bytes.
+    while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) ++i;
+    return static_cast<int32_t>(i);
+}
+
+std::string textoDoWidget(const QString& s) {
+    QString copia = s;
+    copia.replace(QChar(0x2029), QStringLiteral("\r\n"));
+    return copia.toStdString();
+}
+
+class AreaTexto : public QPlainTextEdit {
+public:
+    std::function<void(QKeyEvent*)> antesDaTecla;
+    std::function<void()> soltouMouse;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (antesDaTecla) antesDaTecla(e);
+        QPlainTextEdit::keyPressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QPlainTextEdit::mouseReleaseEvent(e);
+        if (soltouMouse) soltouMouse();
+    }
+};
+
+class JanelaQt : public QMainWindow {
+public:
+    std::function<void()> pedirFechar;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        if (pedirFechar) pedirFechar();
+    }
+};
+
+}  // namespace
+
+struct JanelaEditor::Dados {
+    TextoRico* documento = nullptr;
+    JanelaQt janela;
+    AreaTexto* texto = nullptr;
+    QLabel* paineis[6] = {};
+    std::map<int, QAction*> itens;
+    int proximoItem = 1;
+    QEventLoop laco;
+    bool sincronizando = false;  // the widget is being set from the document
+};
+
+JanelaEditor::JanelaEditor(TextoRico& documento) : dados_(std::make_unique<Dados>()) {
+    Dados& d = *dados_;
+    d.documento = &documento;
+    d.texto = new AreaTexto;
+    d.texto->setLineWrapMode(QPlainTextEdit::NoWrap);
+    d.texto->setFont(QFont(QStringLiteral("Monospace"), 10));
+    d.janela.setCentralWidget(d.texto);
+    for (auto& painel : d.paineis) {
+        painel = new QLabel;
+        painel->setMinimumWidth(70);
+        d.janela.statusBar()->addPermanentWidget(painel);
+    }
+    d.janela.resize(900, 600);
+    d.janela.pedirFechar = [this] {
+        if (aoPedirFechar) aoPedirFechar();
+        else fecharModal();
+    };
+    d.texto->antesDaTecla = [this](QKeyEvent* e) {
+        Dados& dd = *dados_;
+        lerSelecao();
+        // Letters and digits arrive as characters; the handlers want the other keys.
+        const int codigo = codigoTecla(e->key());
+        const bool comando = codigo && (codigo < '0' || codigo > 'Z') && codigo != 13 && codigo != 32;
+        if (aoTecla && comando) aoTecla(codigo, bitsShift(e->modifiers()));
+        const QString texto = e->text();
+        if (aoDigitar && texto.size() == 1 && texto[0].unicode() >= 32 && texto[0].unicode() < 127)
+            aoDigitar(static_cast<char>(texto[0].unicode()));
+        // What the handlers recoloured lies on the caret's line.
+        atualizarCoresDaLinha(dd.documento->selStart());
+        mostrarSelecao();
+        QTextCharFormat formato;
+        formato.setForeground(corQt(dd.documento->selColor()));
+        dd.texto->setCurrentCharFormat(formato);
+    };
+    d.texto->soltouMouse = [this] {
+        lerSelecao();
+        if (aoSoltarMouse) aoSoltarMouse();
+    };
+    QObject::connect(d.texto->document(), &QTextDocument::contentsChange, [this](int pos, int removidos, int novos) {
+        Dados& dd = *dados_;
+        if (dd.sincronizando || (removidos == 0 && novos == 0)) return;
+        TextoRico& doc = *dd.documento;
+        const int32_t inicio = byteDoWidget(doc.texto(), pos);
+        const int32_t fim = byteDoWidget(doc.texto(), pos + removidos);
+        QTextCursor cursor(dd.texto->document());
+        cursor.setPosition(pos);
+        cursor.setPosition(pos + novos, QTextCursor::KeepAnchor);
+        const std::string inserido = textoDoWidget(cursor.selectedText());
+        if (removidos == novos && doc.texto().compare(inicio, fim - inicio, inserido) == 0) return;  // format only
+        // Keep the typing colour the key handlers chose for this very place.
+        if (doc.selStart() != inicio || doc.selLength() != fim - inicio) {
+            doc.definirSelStart(inicio);
+            doc.definirSelLength(fim - inicio);
+        }
+        doc.definirSelText(inserido);
+    });
+}
+
+JanelaEditor::~JanelaEditor() = default;
+
+std::string JanelaEditor::titulo() const { return dados_->janela.windowTitle().toStdString(); }
+void JanelaEditor::definirTitulo(const std::string& titulo) {
+    dados_->janela.setWindowTitle(QString::fromStdString(titulo));
+}
+void JanelaEditor::definirGeometria(int largura, int altura) { dados_->janela.resize(largura, altura); }
+
+void JanelaEditor::mostrar() {
+    dados_->janela.show();
+    dados_->texto->setFocus();
+}
+
+void JanelaEditor::mostrarModal() {
+    Dados& d = *dados_;
+    d.janela.setWindowModality(Qt::ApplicationModal);
+    d.janela.show();
+    d.texto->setFocus();
+    d.laco.exec();
+}
+
+void JanelaEditor::fecharModal() {
+    dados_->janela.hide();
+    dados_->laco.quit();
+}
+
+bool JanelaEditor::visivel() const { return dados_->janela.isVisible(); }
+
+int JanelaEditor::adicionarMenu(int pai, const std::string& legenda) {
+    Dados& d = *dados_;
+    const int id = d.proximoItem++;
+    auto* acao = new QAction(QString::fromStdString(legenda), &d.janela);
+    if (legenda == "-") acao->setSeparator(true);
+    QObject::connect(acao, &QAction::triggered, [this, id] {
+        if (aoEscolherMenu) aoEscolherMenu(id);
+    });
+    d.itens[id] = acao;
+    if (pai == 0) {
+        d.janela.menuBar()->addAction(acao);
+    } else {
+        QAction* titulo = d.itens.at(pai);
+        QMenu* menu = titulo->menu();
+        if (!menu) {
+            menu = new QMenu(&d.janela);
+            titulo->setMenu(menu);
+            QObject::connect(menu, &QMenu::aboutToShow, [this, pai] {
+                if (aoAbrirMenu) aoAbrirMenu(pai);
+            });
+        }
+        menu->addAction(acao);
+    }
+    return id;
+}
+
+void JanelaEditor::definirLegendaMenu(int item, const std::string& legenda) {
+    dados_->itens.at(item)->setText(QString::fromStdString(legenda));
+}
+void JanelaEditor::definirMenuVisivel(int item, bool visivel) { dados_->itens.at(item)->setVisible(visivel); }
+void JanelaEditor::definirMenuHabilitado(int item, bool habilitado) {
+    dados_->itens.at(item)->setEnabled(habilitado);
+}
+bool JanelaEditor::menuHabilitado(int item) const { return dados_->itens.at(item)->isEnabled(); }
+void JanelaEditor::escolherMenu(int item) {
+    QAction* acao = dados_->itens.at(item);
+    if (acao->isEnabled() && acao->isVisible()) acao->trigger();
+}
+
+void JanelaEditor::definirTextoStatus(int painel, const std::string& texto) {
+    if (painel >= 1 && painel <= 6) dados_->paineis[painel - 1]->setText(QString::fromStdString(texto));
+}
+std::string JanelaEditor::textoStatus(int painel) const {
+    return painel >= 1 && painel <= 6 ? dados_->paineis[painel - 1]->text().toStdString() : std::string();
+}
+
+void JanelaEditor::carregarDocumento() {
+    Dados& d = *dados_;
+    const TextoRico& doc = *d.documento;
+    d.sincronizando = true;
+    QTextDocument* qdoc = d.texto->document();
+    qdoc->setUndoRedoEnabled(false);
+    std::string semCr;
+    semCr.reserve(doc.texto().size());
+    const std::string& t = doc.texto();
+    for (size_t i = 0; i < t.size(); ++i)
+        if (!(t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n')) semCr += t[i];
+    d.texto->setPlainText(QString::fromStdString(semCr));
+    // Only coloured runs need a format: a plain text loads as fast as text.
+    QTextCursor cursor(qdoc);
+    cursor.beginEditBlock();
+    int32_t posicao = 0;
+    for (size_t i = 0; i < t.size();) {
+        const uint32_t cor = doc.corEm(static_cast<int32_t>(i) + 1);
+        size_t j = i;
+        int32_t caracteres = 0;
+        while (j < t.size() && doc.corEm(static_cast<int32_t>(j) + 1) == cor) {
+            const auto c = static_cast<unsigned char>(t[j]);
+            if (!(c == '\r' && j + 1 < t.size() && t[j + 1] == '\n') && (c & 0xC0) != 0x80) caracteres += c >= 0xF0 ? 2 : 1;
+            ++j;
+        }
+        if (cor != 0) {
+            cursor.setPosition(posicao);
+            cursor.setPosition(posicao + caracteres, QTextCursor::KeepAnchor);
+            QTextCharFormat formato;
+            formato.setForeground(corQt(cor));
+            cursor.mergeCharFormat(formato);
+        }
+        posicao += caracteres;
+        i = j;
+    }
+    cursor.endEditBlock();
+    qdoc->setUndoRedoEnabled(true);
+    d.sincronizando = false;
+    mostrarSelecao();
+}
+
+void JanelaEditor::atualizarCoresDaLinha(int32_t posicao) {
+    Dados& d = *dados_;
+    const TextoRico& doc = *d.documento;
+    const std::string& t = doc.texto();
+    const auto p = static_cast<size_t>(std::clamp<int32_t>(posicao, 0, static_cast<int32_t>(t.size())));
+    const size_t lfAntes = p == 0 ? std::string::npos : t.rfind('\n', p - 1);
+    const size_t inicio = lfAntes == std::string::npos ? 0 : lfAntes + 1;
+    size_t fim = t.find('\n', p);
+    if (fim == std::string::npos) fim = t.size();
+    d.sincronizando = true;
+    QTextCursor cursor(d.texto->document());
+    int32_t pos = posicaoNoWidget(t, static_cast<int32_t>(inicio));
+    for (size_t i = inicio; i < fim; ++i) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        if ((c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') || (c & 0xC0) == 0x80) continue;
+        const int n = c >= 0xF0 ? 2 : 1;
+        cursor.setPosition(pos);
+        cursor.setPosition(pos + n, QTextCursor::KeepAnchor);
+        QTextCharFormat formato;
+        formato.setForeground(corQt(doc.corEm(static_cast<int32_t>(i) + 1)));
+        cursor.mergeCharFormat(formato);
+        pos += n;
+    }
+    d.sincronizando = false;
+}
+
+void JanelaEditor::mostrarSelecao() {
+    Dados& d = *dados_;
+    const TextoRico& doc = *d.documento;
+    const int32_t a = posicaoNoWidget(doc.texto(), doc.selStart());
+    const int32_t b = posicaoNoWidget(doc.texto(), doc.selStart() + doc.selLength());
+    QTextCursor cursor = d.texto->textCursor();
+    cursor.setPosition(a);
+    cursor.setPosition(b, QTextCursor::KeepAnchor);
+    d.texto->setTextCursor(cursor);
+}
+
+void JanelaEditor::lerSelecao() {
+    Dados& d = *dados_;
+    TextoRico& doc = *d.documento;
+    const QTextCursor cursor = d.texto->textCursor();
+    const int32_t a = byteDoWidget(doc.texto(), cursor.selectionStart());
+    const int32_t b = byteDoWidget(doc.texto(), cursor.selectionEnd());
+    // Unchanged: the typing colour chosen at the caret stays.
+    if (doc.selStart() == a && doc.selLength() == b - a) return;
+    doc.definirSelStart(a);
+    doc.definirSelLength(b - a);
+}
+
+void JanelaEditor::editar(int acao) {
+    AreaTexto* t = dados_->texto;
+    switch (acao) {
+        case 0: t->undo(); break;
+        case 1: t->cut(); break;
+        case 2: t->copy(); break;
+        case 3: t->paste(); break;
+        default: break;
+    }
+}
+
+void JanelaEditor::darFocoAoTexto() { dados_->texto->setFocus(); }
+void JanelaEditor::definirTextoVisivel(bool visivel) { dados_->texto->setVisible(visivel); }
+
+void JanelaEditor::digitar(const std::string& texto) {
+    for (const QChar c : QString::fromStdString(texto)) {
+        QKeyEvent pressionar(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(dados_->texto, &pressionar);
+    }
+}
+
+void JanelaEditor::pressionarTecla(int codigo, int shift) {
+    int chave = 0;
+    if (codigo >= 0x70 && codigo <= 0x87) chave = Qt::Key_F1 + (codigo - 0x70);
+    else if (codigo == 8) chave = Qt::Key_Backspace;
+    else if (codigo == 46) chave = Qt::Key_Delete;
+    else if (codigo == 27) chave = Qt::Key_Escape;
+    Qt::KeyboardModifiers m;
+    if (shift & 1) m |= Qt::ShiftModifier;
+    if (shift & 2) m |= Qt::ControlModifier;
+    if (shift & 4) m |= Qt::AltModifier;
+    QKeyEvent pressionar(QEvent::KeyPress, chave, m);
+    QCoreApplication::sendEvent(dados_->texto, &pressionar);
+}
+
+bool JanelaEditor::gravarCaptura(const std::string& arquivo) const {
+    return dados_->janela.grab().save(QString::fromStdString(arquivo), "PNG");
+}
+
+}  // namespace plataforma

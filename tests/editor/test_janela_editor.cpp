@@ -1,0 +1,189 @@
+// The editor window on the desktop toolkit: typing mirrored into the document
+// with comment colouring per line, the keys, and a picture of the window.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "editor/arquivos_sistema.h"
+#include "editor/editor_programa.h"
+#include "editor/janela_editor.h"
+#include "editor/regras_editor.h"
+#include "platform/aplicacao.h"
+#include "platform/caixas.h"
+#include "platform/dialogo_procura.h"
+#include "platform/janela_editor.h"
+#include "platform/roteiro.h"
+#include "texts/ini_sistema.h"
+#include "texts/listas.h"
+#include "texts/mensagens_editor.h"
+
+using namespace plataforma;
+
+namespace {
+
+class JanelaEditorTeste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        idioma = 2;
+        carregarMensagensIngles();
+        iniciarMensagensEditor(idioma);
+        frmEditor();
+        frmFiles().tipoDoArquivo = formatoRtf;
+        roteiro::limpar();
+    }
+    void TearDown() override {
+        frmEditor().rtb.definirTexto("");
+        frmEditor().modificado = false;
+        frmEditor().textoColorido = false;
+        EXPECT_TRUE(roteiro::vazio());
+        roteiro::limpar();
+    }
+    // The document's text, its line's colours ('g' green) and the window.
+    JanelaEditor& carregar(const std::string& texto, int32_t caret) {
+        JanelaEditor& j = janelaEditor();
+        frmEditor().rtb.definirTexto(texto);
+        frmEditor().rtb.definirSelStart(caret);
+        j.carregarDocumento();
+        return j;
+    }
+    static std::string cores() {
+        const TextoRico& rtb = frmEditor().rtb;
+        std::string s;
+        for (size_t i = 0; i < rtb.texto().size(); ++i)
+            s += rtb.corEm(static_cast<int32_t>(i) + 1) == corComentario ? 'g' : '.';
+        return s;
+    }
+};
+
+TEST_F(JanelaEditorTeste, TypingIsMirroredWithCommentColour) {
+    JanelaEditor& j = carregar("X1 abc\r\nY\r\n", 3);
+    frmEditor().modificado = false;
+    j.digitar("'z");
+    EXPECT_EQ(frmEditor().rtb.texto(), "X1 'zabc\r\nY\r\n");
+    EXPECT_EQ(cores(), "...gggggg....");
+    EXPECT_TRUE(frmEditor().modificado);
+    EXPECT_TRUE(frmEditor().textoColorido);
+    EXPECT_EQ(j.textoStatus(2), "T: 13");
+    // Backspace over the apostrophe's neighbour, then Delete of the apostrophe.
+    frmEditor().rtb.definirSelStart(4);
+    j.mostrarSelecao();
+    j.pressionarTecla(46);
+    EXPECT_EQ(frmEditor().rtb.texto(), "X1 'abc\r\nY\r\n");
+    frmEditor().rtb.definirSelStart(3);
+    j.mostrarSelecao();
+    j.pressionarTecla(46);
+    EXPECT_EQ(frmEditor().rtb.texto(), "X1 abc\r\nY\r\n");
+    EXPECT_EQ(cores(), "...........");
+    // A new line typed at the end of the text.
+    frmEditor().rtb.definirSelStart(static_cast<int32_t>(frmEditor().rtb.texto().size()));
+    j.mostrarSelecao();
+    j.digitar("P1=X0");
+    EXPECT_EQ(frmEditor().rtb.texto(), "X1 abc\r\nY\r\nP1=X0");
+}
+
+TEST_F(JanelaEditorTeste, PlainTextTypesNoColourAndF1FindsTheMark) {
+    frmFiles().tipoDoArquivo = formatoTexto;
+    JanelaEditor& j = carregar("P1\r\n/* x", 2);
+    j.digitar("'");
+    EXPECT_EQ(cores(), ".........");
+    frmEditor().rtb.definirSelStart(0);
+    j.mostrarSelecao();
+    j.pressionarTecla(112);
+    EXPECT_EQ(frmEditor().rtb.selStart(), 5);
+}
+
+TEST_F(JanelaEditorTeste, PictureOfTheWindow) {
+    JanelaEditor& j = carregar("P1=X0,Y0\r\nL1=P1,A0\r\n", 8);
+    j.digitar(" 'origin");
+    frmEditor().rtb.definirSelStart(0);
+    j.mostrarSelecao();
+    j.digitar("'");
+    j.definirTitulo(frmEditor().Caption);
+    j.definirTextoStatus(1, "L: 1");
+    EXPECT_EQ(cores(), std::string(18, 'g') + std::string(11, '.'));
+    const char* destino = std::getenv("ORVANE_CAPTURA_EDITOR");
+    const std::string arquivo = destino ? destino : ::testing::TempDir() + "editor.png";
+    EXPECT_TRUE(j.gravarCaptura(arquivo));
+    // On a real display, a picture of the screen too (a look by eye).
+    if (const char* tela = std::getenv("ORVANE_CAPTURA_TELA")) {
+        j.mostrar();
+        for (int i = 0; i < 50; ++i) processarEventos();
+        EXPECT_EQ(std::system(("import -window root " + std::string(tela)).c_str()), 0);
+        j.fecharModal();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JanelaEditorTeste, MenuCommandsOnTheSelectedLines) {
+    JanelaEditor& j = carregar("A\r\nB\r\nC", 0);
+    frmEditor().rtb.definirSelLength(6);
+    j.mostrarSelecao();
+    j.escolherMenu(itemDoMenuEditor(75));  // Deactivate: comment
+    EXPECT_EQ(frmEditor().rtb.texto(), "'A\r\n'B\r\nC");
+    frmEditor().rtb.definirSelStart(0);
+    frmEditor().rtb.definirSelLength(8);
+    j.mostrarSelecao();
+    j.escolherMenu(itemDoMenuEditor(76));  // Activate: uncomment
+    EXPECT_EQ(frmEditor().rtb.texto(), "A\r\nB\r\nC");
+    frmEditor().rtb.definirSelStart(0);
+    frmEditor().rtb.definirSelLength(0);
+    j.mostrarSelecao();
+    j.escolherMenu(itemDoMenuEditor(77));  // Indent
+    EXPECT_EQ(frmEditor().rtb.texto(), "\tA\r\nB\r\nC");
+    // The about panel disables the other menus until it is left.
+    j.escolherMenu(itemDoMenuEditor(34));
+    EXPECT_FALSE(j.menuHabilitado(itemDoMenuEditor(31)));
+    EXPECT_FALSE(j.menuHabilitado(itemDoMenuEditor(81)));
+    j.escolherMenu(itemDoMenuEditor(34));
+    EXPECT_TRUE(j.menuHabilitado(itemDoMenuEditor(31)));
+    // Print, Font and Colour are not built yet: they say so.
+    roteiro::responderCaixa(respostaOk);
+    j.escolherMenu(itemDoMenuEditor(49));
+    ASSERT_EQ(roteiro::registros().size(), 1u);
+    EXPECT_NE(roteiro::registros()[0].texto.find("Instruction not enabled."), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DialogoProcuraTeste, FieldsGoInAndComeBack) {
+    DialogoProcura d;
+    DialogoProcura::Estado e;
+    e.titulo = "Replace";
+    e.texto1 = "abc";
+    e.texto2 = "x";
+    e.marcados[1] = true;
+    e.substituir = true;
+    d.definir(e);
+    const DialogoProcura::Estado lido = d.ler();
+    EXPECT_EQ(lido.texto1, "abc");
+    EXPECT_EQ(lido.texto2, "x");
+    EXPECT_FALSE(lido.marcados[0]);
+    EXPECT_TRUE(lido.marcados[1]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JanelaEditorTeste, PositionsCountCharactersNotBytes) {
+    // Two-byte letters and CR LF line ends, long enough for the eight-byte scan.
+    std::string texto;
+    for (int i = 0; i < 6; ++i) texto += "A\xC3\xA9\r\n";
+    texto += "B";
+    JanelaEditor& j = carregar(texto, static_cast<int32_t>(texto.size()) - 1);
+    j.digitar("Z");
+    EXPECT_EQ(frmEditor().rtb.texto(), texto.substr(0, texto.size() - 1) + "ZB");
+    frmEditor().rtb.definirSelStart(5);  // after the first line's line end
+    j.mostrarSelecao();
+    j.lerSelecao();
+    EXPECT_EQ(frmEditor().rtb.selStart(), 5);
+    j.digitar("\xC3\xBC");  // ü
+    EXPECT_EQ(frmEditor().rtb.texto().substr(0, 8), "A\xC3\xA9\r\n\xC3\xBC" "A");
+}
+
+}  // namespace

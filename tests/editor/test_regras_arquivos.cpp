@@ -1,0 +1,138 @@
+// The file dialog's rules as tables over a temporary folder tree: listing,
+// type-ahead, refused characters, the start selection, OK, and the start
+// folder climbing of each kind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "editor/arquivos_sistema.h"
+#include "editor/regras_arquivos.h"
+#include "platform/caixas.h"
+#include "platform/roteiro.h"
+#include "support/ambiente_teste.h"
+#include "texts/ini_sistema.h"
+
+using namespace plataforma;
+
+namespace {
+
+class RegrasArquivos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prog = pasta / "PROG";
+        std::filesystem::create_directories(prog + "/sub");
+        std::filesystem::create_directories(prog + "/vazia/funda");
+        for (const char* nome : {"Pa1.kvc", "PA2.kvc", "b.txt"}) escreverArquivo(prog + "/" + nome, "x");
+        roteiro::limpar();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(roteiro::vazio());
+        roteiro::limpar();
+    }
+    PastaTemporaria pasta;
+    std::string prog;
+};
+
+TEST_F(RegrasArquivos, ListingAndTypeAhead) {
+    EXPECT_EQ(listarArquivosDaPasta(prog, "*.*"), (std::vector<std::string>{"b.txt", "Pa1.kvc", "PA2.kvc"}));
+    EXPECT_EQ(listarArquivosDaPasta(prog, "*.KVC"), (std::vector<std::string>{"Pa1.kvc", "PA2.kvc"}));
+    EXPECT_EQ(listarArquivosDaPasta(prog, "*.dxf;*.txt"), (std::vector<std::string>{"b.txt"}));
+    EXPECT_EQ(listarArquivosDaPasta(prog + "/nada", "*.*"), std::vector<std::string>{});
+
+    const std::vector<std::string> lista = listarArquivosDaPasta(prog, "*.*");
+    const struct {
+        std::string digitado;
+        int32_t indice;
+    } casos[] = {
+        {"pa", 1}, {"PA2", 2}, {"px", -1}, {"", -1}, {"  b ", 0}, {prog + "/pa2", 2}, {prog + "/", -1},
+    };
+    for (const auto& c : casos) EXPECT_EQ(indiceDigitacao(lista, c.digitado, prog, ""), c.indice) << c.digitado;
+    EXPECT_EQ(indiceDigitacao({"a.kvc"}, "/a", "/", ""), 0);  // a root keeps no separator to drop
+}
+
+TEST_F(RegrasArquivos, RefusedCharacters) {
+    const struct {
+        std::string texto;
+        int32_t caret;
+        char c;
+        bool aceito;
+    } casos[] = {
+        {"ab", 2, 'c', true},   {"ab", 2, '*', false},  {"ab", 2, '?', false}, {"ab", 2, '/', false},
+        {"ab", 2, '<', false},  {"ab", 2, '>', false},  {"ab", 2, '|', false}, {"ab", 2, '"', false},
+        {"ab", 2, '.', true},   {"a.b", 3, '.', false}, {"a.b", 0, '.', false}, {"a\\", 2, '.', false},
+        {"C", 1, ':', true},    {"", 0, ':', false},    {"ab", 2, ':', false}, {"\\", 1, '\\', true},
+        {"a\\", 2, '\\', false}, {"ab", 2, '\\', true},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(aceitaCaractereNome(c.texto, c.caret, c.c), c.aceito) << c.texto << " + " << c.c;
+}
+
+TEST_F(RegrasArquivos, StartSelectionAndReservedNames) {
+    const struct {
+        std::string texto;
+        int32_t modo, inicio, tamanho;
+    } casos[] = {
+        {"/p/PART.kvc", 1, 3, 4}, {"/p/PART.kvc", 0, 3, 8}, {"/p/NEW", 1, 3, 3}, {"C:\\P\\A.b.kvc", 1, 5, 3},
+        {"NAME", 0, 0, 4},
+    };
+    for (const auto& c : casos) {
+        const SelecaoNome s = selecaoNomeInicial(c.texto, c.modo);
+        EXPECT_EQ(s.inicio, c.inicio) << c.texto;
+        EXPECT_EQ(s.tamanho, c.tamanho) << c.texto;
+    }
+    EXPECT_TRUE(nomeReservado("C:\\DATA\\FALCON"));
+    EXPECT_TRUE(nomeReservado("C:\\DATA\\con"));
+    EXPECT_FALSE(nomeReservado("C:\\DATA\\CONE"));
+}
+
+TEST_F(RegrasArquivos, OkRules) {
+    const struct {
+        const char* nome;
+        int32_t modo;
+        std::string texto, selecionado;
+        DecisaoOk decisao;
+        std::string resultado;
+    } casos[] = {
+        {"a folder request accepts", 2, prog, "", DecisaoOk::aceitar, prog},
+        {"reserved name", 1, prog + "/FALCON", "", DecisaoOk::nomeReservado, prog + "/FALCON"},
+        {"a folder where a file is expected", 0, prog + "/sub", "", DecisaoOk::nada, prog + "/sub"},
+        {"save keeps a name without extension", 1, prog + "/NEW", "", DecisaoOk::aceitar, prog + "/NEW"},
+        {"open an existing file", 0, prog + "/Pa1.kvc", "", DecisaoOk::aceitar, prog + "/Pa1.kvc"},
+        {"open in another letter case", 0, prog + "/pa1.KVC", "", DecisaoOk::aceitar, prog + "/pa1.KVC"},
+        {"open a missing name takes the type-ahead's file", 0, prog + "/Pa", "Pa1.kvc", DecisaoOk::reescrever,
+         prog + "/Pa1.kvc"},
+        {"open a missing name with nothing selected", 0, prog + "/zz", "", DecisaoOk::reescrever, prog + "/"},
+    };
+    for (const auto& c : casos) {
+        const ResultadoOk r = decidirOk(c.modo, c.texto, prog, c.selecionado);
+        EXPECT_EQ(r.decisao, c.decisao) << c.nome;
+        EXPECT_EQ(r.texto, c.resultado) << c.nome;
+    }
+}
+
+TEST_F(RegrasArquivos, StartFolderClimbsFromMissingAndEmptyFolders) {
+    const struct {
+        const char* nome;
+        std::string pastaPrograma;
+        std::string inicio;
+    } casos[] = {
+        {"existing folder with files", prog, prog + "\\X.kvc"},
+        {"missing folders", prog + "/gone/deeper", prog + "/X.kvc"},
+        {"empty folders count as missing", prog + "/vazia/funda", prog + "/X.kvc"},
+    };
+    FrmFiles& f = frmFiles();
+    const std::string pastaAntes = diretorioPROG, nomeAntes = f.nomePROG;
+    for (const auto& c : casos) {
+        diretorioPROG = c.pastaPrograma;
+        f.nomePROG = "/elsewhere/X.kvc";
+        roteiro::acrescentar({"arquivo", respostaCancelar, "", nullptr});
+        f.ShowOpen("1");
+        EXPECT_EQ(f.Tag, "esc") << c.nome;
+        // ESC leaves the start path that activation built.
+        EXPECT_EQ(f.nomeDoFile, c.inicio) << c.nome;
+    }
+    diretorioPROG = pastaAntes;
+    f.nomePROG = nomeAntes;
+}
+
+}  // namespace
