@@ -15,6 +15,7 @@
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
 #include "profiles/ajuste_arcos.h"
+#include "profiles/booleanas.h"
 #include "profiles/comando_pf.h"
 #include "profiles/contencao.h"
 #include "profiles/limpeza.h"
@@ -131,6 +132,7 @@ int32_t executarAJUSTAR(LinhaPrograma& linha) {
 
 void ligarOperacoesPerfis() {
     servicosComandoPF::executarOffsetPerfis = [](LinhaPrograma& linha) { return executarOffsetPerfis(linha); };
+    servicosComandoPF::executarBooleanaPerfis = [](LinhaPrograma& linha) { return executarBooleanaPerfis(linha); };
     manipuladores.executarAJUSTAR = [](LinhaPrograma& linha, int32_t) { return executarAJUSTAR(linha); };
     servicosConsultas::pontosIntersecao = calcularPontosIntersecao;
     servicosAjuste::calcularPontosIntersecao = calcularPontosIntersecao;
