@@ -57,6 +57,25 @@ Perfil preparar(const Perfil& p) {
     c.elementos.resize(static_cast<size_t>(c.numElementos));
     limparElementosPerfil(c);
     encadearElementosPerfil(c, distanciaEncadeamento);
+    // A full circle runs as two halves, so that every piece has two
+    // distinct ends whichever way it runs.
+    std::vector<Elemento> elementos;
+    for (int32_t i = 0; i < emUso(c); ++i) {
+        const Elemento& e = c.elementos[static_cast<size_t>(i)];
+        if (e.tipo != tipoCirculo || std::fabs(std::fabs(e.fim - e.inicio) - doisPiSistema) > 1e-9) {
+            elementos.push_back(e);
+            continue;
+        }
+        Elemento primeira = e, segunda = e;
+        primeira.fim = segunda.inicio = (e.inicio + e.fim) / 2;
+        elementos.push_back(primeira);
+        elementos.push_back(segunda);
+    }
+    if (static_cast<int32_t>(elementos.size()) != emUso(c)) {
+        c.numElementos = static_cast<int32_t>(elementos.size());
+        c.elementos = std::move(elementos);
+        encadearElementosPerfil(c, distanciaEncadeamento);
+    }
     atualizarCaixasPerfil(c);
     return c;
 }
@@ -111,6 +130,17 @@ std::vector<Elemento> dividir(const Perfil& p, const Perfil& outro, const std::v
     return pedacos;
 }
 
+// The element of `outro` the point lies on, or -1.
+int32_t elementoSob(const Elemento& q, const Perfil& outro) {
+    for (int32_t j = 0, m = emUso(outro); j < m; ++j) {
+        const Elemento& f = outro.elementos[static_cast<size_t>(j)];
+        if (q.x < f.xMin - 0.01 || q.x > f.xMax + 0.01 || q.y < f.yMin - 0.01 || q.y > f.yMax + 0.01) continue;
+        double d = 0;
+        if (testarPontoNoElemento(toleranciaContorno, q, f, d) && std::fabs(d) < toleranciaContorno) return j;
+    }
+    return -1;
+}
+
 enum class Posicao { dentro, fora, mesmoSentido, sentidoOposto };
 
 // Where a piece lies against the region on the left of `outro` (its inside
@@ -118,17 +148,29 @@ enum class Posicao { dentro, fora, mesmoSentido, sentidoOposto };
 Posicao posicaoDoPedaco(const Elemento& pedaco, const Perfil& outro, int32_t sinalOutro) {
     const bool perto = caixasSeTocam(pedaco, outro);
     if (!perto) return sinalOutro > 0 ? Posicao::fora : Posicao::dentro;
-    const Elemento meio = obterPontoNaFracaoDoElemento(pedaco, 0.5);
-    for (int32_t j = 0, m = emUso(outro); j < m; ++j) {
-        const Elemento& f = outro.elementos[static_cast<size_t>(j)];
-        if (meio.x < f.xMin - 0.01 || meio.x > f.xMax + 0.01 || meio.y < f.yMin - 0.01 || meio.y > f.yMax + 0.01)
-            continue;
-        double d = 0;
-        if (!testarPontoNoElemento(toleranciaContorno, meio, f, d) || !(std::fabs(d) < toleranciaContorno)) continue;
+    // A piece whose probe points all lie on the other's outline runs along
+    // it; otherwise the first probe off the outline tells inside from
+    // outside (a single probe could sit on a tangency).
+    Elemento sonda;
+    bool achou = false;
+    int32_t sobre = -1;
+    for (double fracao : {0.5, 0.37, 0.63, 0.21, 0.79}) {
+        const Elemento q = obterPontoNaFracaoDoElemento(pedaco, fracao);
+        const int32_t j = elementoSob(q, outro);
+        if (j < 0) {
+            sonda = q;
+            achou = true;
+            break;
+        }
+        if (fracao == 0.5) sobre = j;
+    }
+    if (!achou) {
+        const Elemento meio = obterPontoNaFracaoDoElemento(pedaco, 0.5);
         const double t1 = calcularAnguloTangenteNoPonto(pedaco, meio);
-        const double t2 = calcularAnguloTangenteNoPonto(f, meio);
+        const double t2 = calcularAnguloTangenteNoPonto(outro.elementos[static_cast<size_t>(sobre)], meio);
         return std::cos(t1 - t2) > 0 ? Posicao::mesmoSentido : Posicao::sentidoOposto;
     }
+    const Elemento& meio = sonda;
     bool noContorno = false;
     const bool dentro = testarPontoNoPerfilPorRaio(meio, outro, noContorno);
     return (dentro == (sinalOutro > 0)) ? Posicao::dentro : Posicao::fora;
