@@ -139,6 +139,10 @@ enum Celula : int32_t {
     AB = 15307,  // AB
     MEDIDA_NL = 15308,  // NL
     PFESC = 15401,  // PFESC / PFSCA
+    XESC = 15402,  // XESC / XSCA
+    YESC = 15403,  // YESC / YSCA
+    REPF = 15404,  // REPF
+    PFESC_REP = 15405,  // REP
     PFESC_RI = 15406,  // RI / IR
     PFESC_RF = 15407,  // RF
     PFESC_AI = 15408,  // AI

@@ -18,6 +18,7 @@
 #include "profiles/booleanas.h"
 #include "profiles/comando_pf.h"
 #include "profiles/contencao.h"
+#include "profiles/escala.h"
 #include "profiles/limpeza.h"
 #include "profiles/niveis_contornos.h"
 #include "profiles/offset.h"
@@ -134,6 +135,7 @@ void ligarOperacoesPerfis() {
     servicosComandoPF::executarOffsetPerfis = [](LinhaPrograma& linha) { return executarOffsetPerfis(linha); };
     servicosComandoPF::executarBooleanaPerfis = [](LinhaPrograma& linha) { return executarBooleanaPerfis(linha); };
     manipuladores.executarAJUSTAR = [](LinhaPrograma& linha, int32_t) { return executarAJUSTAR(linha); };
+    manipuladores.executarPFESC = [](LinhaPrograma& linha, int32_t) { return executarPFESC(linha); };
     servicosConsultas::pontosIntersecao = calcularPontosIntersecao;
     servicosAjuste::calcularPontosIntersecao = calcularPontosIntersecao;
     servicosNucleoPerfis::ligarElementos = [](const Elemento& a, const Elemento& b) {
