@@ -86,6 +86,7 @@ enum Celula : int32_t {
     FT = 13208,  // FT / TI
     PFPAR_RC = 13209,  // RC
     PFPAR_E = 13210,  // E
+    ENT_D = 13301,  // D
     ENT_A = 13302,  // A
     EL = 13310,  // EL
     HACH_COR = 13407,  // COR / COLOR

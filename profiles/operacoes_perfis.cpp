@@ -16,6 +16,7 @@
 #include "language/parametros.h"
 #include "profiles/ajuste_arcos.h"
 #include "profiles/booleanas.h"
+#include "profiles/cantos.h"
 #include "profiles/comando_pf.h"
 #include "profiles/contencao.h"
 #include "profiles/escala.h"
@@ -134,6 +135,7 @@ int32_t executarAJUSTAR(LinhaPrograma& linha) {
 void ligarOperacoesPerfis() {
     servicosComandoPF::executarOffsetPerfis = [](LinhaPrograma& linha) { return executarOffsetPerfis(linha); };
     servicosComandoPF::executarBooleanaPerfis = [](LinhaPrograma& linha) { return executarBooleanaPerfis(linha); };
+    servicosComandoPF::arredondarCantosPerfil = [](LinhaPrograma& linha) { return arredondarCantosPerfil(linha); };
     manipuladores.executarAJUSTAR = [](LinhaPrograma& linha, int32_t) { return executarAJUSTAR(linha); };
     manipuladores.executarPFESC = [](LinhaPrograma& linha, int32_t) { return executarPFESC(linha); };
     servicosConsultas::pontosIntersecao = calcularPontosIntersecao;

@@ -14,26 +14,6 @@ namespace {
 
 constexpr double pi = 3.14159265358979323846;
 
-// The signed area of the loops, from the element end points alone: the
-// shoelace sum of the chords plus, for each arc, its circular segment.
-double areaIndependente(const Perfil& p) {
-    double area = 0;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
-        const Elemento& e = p.elementos[static_cast<size_t>(i)];
-        Elemento a, b;
-        obterPontoDoElemento(1, e, a);
-        obterPontoDoElemento(2, e, b);
-        area += (a.x * b.y - b.x * a.y) / 2;
-        if (e.tipo != tipoCirculo) continue;
-        const double r = std::fabs(e.raio);
-        const double a1 = std::atan2(a.y - e.y, a.x - e.x), a2 = std::atan2(b.y - e.y, b.x - e.x);
-        double varredura = e.raio > 0 ? std::fmod(a2 - a1 + 4 * pi, 2 * pi) : -std::fmod(a1 - a2 + 4 * pi, 2 * pi);
-        if (std::fabs(varredura) < 1e-9) varredura = e.raio > 0 ? 2 * pi : -2 * pi;
-        area += r * r / 2 * (varredura - std::sin(varredura));
-    }
-    return area;
-}
-
 Perfil orientado(Perfil p, int32_t sinal) {
     if (calcularAreaPerfil(p) * sinal < 0) inverterSentidoPerfil(p);
     return p;
@@ -80,14 +60,14 @@ TEST_F(Booleanas, AreasMatchTheAnalyticValuesForSquaresArcsAndTouchingEdges) {
             std::vector<Perfil> lacos;
             if (passo.area == 0) {
                 double total = 0;
-                if (r.numElementos > 0) total = areaIndependente(r);
+                if (r.numElementos > 0) total = areaExata(r);
                 EXPECT_NEAR(total, 0, 1e-6);
                 continue;
             }
             ASSERT_TRUE(separarLacos(r, lacos));
             if (passo.lacos > 0) EXPECT_EQ(static_cast<int32_t>(lacos.size()), passo.lacos);
             double total = 0;
-            for (const Perfil& laco : lacos) total += areaIndependente(laco);
+            for (const Perfil& laco : lacos) total += areaExata(laco);
             // The union and the difference keep the first operand's sense,
             // the intersection (both negative) runs clockwise.
             EXPECT_NEAR(total, passo.sa > 0 ? passo.area : -passo.area, 1e-3);
@@ -100,21 +80,21 @@ TEST_F(Booleanas, StatementStoresUnionDifferenceHoleAndIntersection) {
                               "PF3, PFRET, B2, H2, X4, Y4"})
         ASSERT_EQ(executar(linha), 0) << linha;
     ASSERT_EQ(executar("PF5, SUM, PF1, PF2"), 0);
-    EXPECT_NEAR(areaIndependente(perfil(5)), 175, 1e-9);
+    EXPECT_NEAR(areaExata(perfil(5)), 175, 1e-9);
     ASSERT_EQ(executar("PF6 = SUM, PF1, -PF2"), 0);
-    EXPECT_NEAR(areaIndependente(perfil(6)), 75, 1e-9);
+    EXPECT_NEAR(areaExata(perfil(6)), 75, 1e-9);
     ASSERT_EQ(executar("PF7, SUM, -PF1, -PF2"), 0);
-    EXPECT_NEAR(areaIndependente(perfil(7)), -25, 1e-9);
+    EXPECT_NEAR(areaExata(perfil(7)), -25, 1e-9);
     // A hole: the last loop (the hole, clockwise) takes the target, the
     // outline the first free number.
     ASSERT_EQ(executar("PF8, SUM, PF1, PFI3"), 0);
-    EXPECT_NEAR(areaIndependente(perfil(8)), -4, 1e-9);
-    EXPECT_NEAR(areaIndependente(perfil(4)), 100, 1e-9);
+    EXPECT_NEAR(areaExata(perfil(8)), -4, 1e-9);
+    EXPECT_NEAR(areaExata(perfil(4)), 100, 1e-9);
     // Disjoint: both loops.
     ASSERT_EQ(executar("PF20, PFRET, B10, H10, X50, Y50"), 0);
     ASSERT_EQ(executar("PF21, SUM, PF1, PF20"), 0);
     EXPECT_TRUE(existePerfil(9));
-    EXPECT_NEAR(areaIndependente(perfil(9)) + areaIndependente(perfil(21)), 200, 1e-9);
+    EXPECT_NEAR(areaExata(perfil(9)) + areaExata(perfil(21)), 200, 1e-9);
 }
 
 TEST_F(Booleanas, DeletionFailuresAndNothingStoredOnFailure) {
