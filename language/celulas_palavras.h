@@ -198,6 +198,7 @@ enum Celula : int32_t {
     EXY = 17509,  // EXY / MXY
     BANPF = 18001,  // BANPF
     PFCAT = 18002,  // PFCAT
+    BANPF_P = 18003,  // P
     BANPF_DX = 18005,  // DX
     BANPF_DY = 18006,  // DY
     BANPF_A = 18007,  // A

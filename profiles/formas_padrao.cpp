@@ -232,9 +232,12 @@ int32_t executarFormaPadrao(LinhaPrograma& linha) {
     if (eh(kw::PARABOLA)) return executarPARABOLA(linha);
     if (eh(kw::CAME)) return executarPFCAME(linha);
     if (eh(kw::TSINT)) return executarTSINT(linha);
+    if (eh(kw::FORMA_REP))
+        return servicosComandoPF::definirRepeticaoPerfil ? servicosComandoPF::definirRepeticaoPerfil(linha)
+                                                         : instrucaoNaoDisponivel(linha);
     // Shapes that this program does not build yet: the statement fails
     // instead of passing for a stored profile.
-    static const kw::Celula outras[] = {kw::FORMA_PFI, kw::PFT, kw::PFL, kw::PFTXT, kw::FORMA_REP, kw::CIL};
+    static const kw::Celula outras[] = {kw::FORMA_PFI, kw::PFT, kw::PFL, kw::PFTXT, kw::CIL};
     for (const kw::Celula c : outras)
         if (eh(c)) return instrucaoNaoDisponivel(linha);
     return falhar(mensagemErroSintaxe, linha.texto, forma.texto);

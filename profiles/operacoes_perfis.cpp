@@ -25,6 +25,7 @@
 #include "profiles/offset.h"
 #include "profiles/perfis.h"
 #include "profiles/pontos_intersecao.h"
+#include "profiles/repeticao.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
@@ -136,6 +137,7 @@ void ligarOperacoesPerfis() {
     servicosComandoPF::executarOffsetPerfis = [](LinhaPrograma& linha) { return executarOffsetPerfis(linha); };
     servicosComandoPF::executarBooleanaPerfis = [](LinhaPrograma& linha) { return executarBooleanaPerfis(linha); };
     servicosComandoPF::arredondarCantosPerfil = [](LinhaPrograma& linha) { return arredondarCantosPerfil(linha); };
+    servicosComandoPF::definirRepeticaoPerfil = [](LinhaPrograma& linha) { return definirRepeticaoPerfil(linha); };
     manipuladores.executarAJUSTAR = [](LinhaPrograma& linha, int32_t) { return executarAJUSTAR(linha); };
     manipuladores.executarPFESC = [](LinhaPrograma& linha, int32_t) { return executarPFESC(linha); };
     servicosConsultas::pontosIntersecao = calcularPontosIntersecao;
