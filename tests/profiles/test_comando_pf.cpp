@@ -232,8 +232,10 @@ TEST_F(ComandoPF, WithoutProfileNumberFailsSilently) {
 }
 
 TEST_F(ComandoPF, FormsOfOtherOperationsFailUntilBuiltAndRedrawWhenTheySay) {
-    // The offset is connected at start-up; unconnected it fails like the rest.
+    // The offset and the booleans are connected at start-up; unconnected
+    // they fail like the rest.
     servicosComandoPF::executarOffsetPerfis = nullptr;
+    servicosComandoPF::executarBooleanaPerfis = nullptr;
     int32_t redesenhos = 0;
     servicosEsboco::redesenhar = [&] { ++redesenhos; };
     EXPECT_EQ(executar("PF5"), 0);
