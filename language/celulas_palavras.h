@@ -82,6 +82,7 @@ enum Celula : int32_t {
     PFEL_PF = 13107,  // PF
     PFEL_CH = 13108,  // CH
     PFF = 13201,  // PFF / PFC
+    ANG = 13204,  // ANG / A
     NA = 13205,  // NA
     FT = 13208,  // FT / TI
     PFPAR_RC = 13209,  // RC
@@ -89,6 +90,10 @@ enum Celula : int32_t {
     ENT_D = 13301,  // D
     ENT_A = 13302,  // A
     EL = 13310,  // EL
+    AH = 13401,  // AH / HA
+    EH = 13402,  // EH / HS
+    TH = 13403,  // TH / HT
+    HACH_CH = 13404,  // CH / HC
     HACH_COR = 13407,  // COR / COLOR
     HACH_EX = 13408,  // EX / MX
     HACH_EY = 13409,  // EY / MY
@@ -99,7 +104,11 @@ enum Celula : int32_t {
     PFENT_D = 13507,  // D
     PFUNI = 13508,  // PFUNI
     PFINT = 13509,  // PFINT
+    DEP_PF = 13601,  // PF
+    DEP = 13602,  // DEP / OVT
+    DEP_OFFSET = 13603,  // OFFSET / OFF
     DEP_PFI = 13605,  // PFI
+    DEP_COR = 13606,  // COR / COLOR
     ANGPF = 13701,  // ANGPF
     DL = 13709,  // DL
     DT = 13710,  // DT

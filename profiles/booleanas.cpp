@@ -314,6 +314,20 @@ int32_t aplicarOperacaoBooleana(const Perfil& a, const Perfil& b, Perfil& result
     return codigo;
 }
 
+bool calcularParaleloDosLacos(const Perfil& perfil, double distancia, bool semArredondamento, Perfil& resultado) {
+    // Each loop is offset on its own: the offset takes one contour.
+    std::vector<Perfil> lacos;
+    separarLacos(perfil, lacos);
+    std::vector<Elemento> juntos;
+    for (const Perfil& laco : lacos) {
+        Perfil paralelo;
+        if (calcularPerfilParalelo(laco, distancia, paralelo, semArredondamento)) return false;
+        for (int32_t i = 0; i < emUso(paralelo); ++i) juntos.push_back(paralelo.elementos[static_cast<size_t>(i)]);
+    }
+    resultado = comElementos(std::move(juntos));
+    return !lacos.empty();
+}
+
 int32_t guardarContornosSeparados(int32_t alvo, const Perfil& resultado, const std::string& nome,
                                   const std::string& textoLinha) {
     std::vector<Perfil> lacos;
@@ -400,19 +414,12 @@ int32_t executarBooleanaPerfis(LinhaPrograma& linha) {
         acumulado = std::move(r);
     }
     if (distancia != 0) {
-        // Each loop is offset on its own: the offset takes one contour.
-        std::vector<Perfil> lacos;
-        separarLacos(acumulado, lacos);
-        std::vector<Elemento> juntos;
-        for (const Perfil& laco : lacos) {
-            Perfil paralelo;
-            if (calcularPerfilParalelo(laco, distancia, paralelo, semArredondamento)) {
-                reportarErro(mensagemSomaImpossivel, linha.texto, "", "", true);
-                return 1;
-            }
-            for (int32_t i = 0; i < emUso(paralelo); ++i) juntos.push_back(paralelo.elementos[static_cast<size_t>(i)]);
+        Perfil paralelo;
+        if (!calcularParaleloDosLacos(acumulado, distancia, semArredondamento, paralelo)) {
+            reportarErro(mensagemSomaImpossivel, linha.texto, "", "", true);
+            return 1;
         }
-        acumulado = comElementos(std::move(juntos));
+        acumulado = std::move(paralelo);
     }
     if (guardarContornosSeparados(alvo, acumulado, "", linha.texto) != 0) return 1;
     if (apagar)

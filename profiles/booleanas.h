@@ -28,6 +28,10 @@ int32_t aplicarOperacaoBooleana(const Perfil& a, const Perfil& b, Perfil& result
 // the chaining distance). False when some elements form no closed loop.
 bool separarLacos(const Perfil& resultado, std::vector<Perfil>& lacos);
 
+// The offset of each loop of `perfil` at `distancia`, the loops one after
+// the other in `resultado`. False when some loop has no offset.
+bool calcularParaleloDosLacos(const Perfil& perfil, double distancia, bool semArredondamento, Perfil& resultado);
+
 // Stores every loop of `resultado`: the last loop under `alvo`, the others
 // under the first free numbers. All or nothing: a result with an unclosed chain, or a loop
 // the store would refuse, stores nothing and reports message 107. 0 on

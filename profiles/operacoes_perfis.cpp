@@ -20,6 +20,7 @@
 #include "profiles/comando_pf.h"
 #include "profiles/contencao.h"
 #include "profiles/escala.h"
+#include "profiles/hachura.h"
 #include "profiles/limpeza.h"
 #include "profiles/niveis_contornos.h"
 #include "profiles/offset.h"
@@ -140,6 +141,13 @@ void ligarOperacoesPerfis() {
     servicosComandoPF::definirRepeticaoPerfil = [](LinhaPrograma& linha) { return definirRepeticaoPerfil(linha); };
     manipuladores.executarAJUSTAR = [](LinhaPrograma& linha, int32_t) { return executarAJUSTAR(linha); };
     manipuladores.executarPFESC = [](LinhaPrograma& linha, int32_t) { return executarPFESC(linha); };
+    manipuladores.executarHachura = [](LinhaPrograma& linha, int32_t) { return executarHachura(linha); };
+    servicosComandoPF::definirAtributosHachura = [](LinhaPrograma& linha) { return definirAtributosHachura(linha); };
+    servicosPerfis::gerarLinhasHachura = [](int32_t numero) {
+        auto& tabela = documentoAtual.tabelaPerfis;
+        if (numero >= 1 && numero < static_cast<int32_t>(tabela.size()))
+            gerarLinhasHachura(tabela[static_cast<size_t>(numero)]);
+    };
     servicosConsultas::pontosIntersecao = calcularPontosIntersecao;
     servicosAjuste::calcularPontosIntersecao = calcularPontosIntersecao;
     servicosNucleoPerfis::ligarElementos = [](const Elemento& a, const Elemento& b) {

@@ -51,6 +51,9 @@
 //   <name> profiles <p1> <p2> ... quantity <q> line <n> description <d>
 //   TEXTS <count>                         numbered texts with a text, then
 //   GR<k> <text>
+//   HATCHES <count>                       only when a profile is hatched: each
+//   PF<k> elements <n> type <t> colour <c> angle <radians> spacing <s> lines <n>
+//     position <p> style <v> from <x> <y> to <x> <y>   each hatch line
 // Only entries in use are listed (a point, line or circle whose number is
 // above 0); the counts are those of the listed entries. Further tables are
 // added at the end as their subsystems arrive, never in between.
@@ -237,7 +240,7 @@ void imprimirTabelas(std::ostream& saida) {
     auto textoEmUso = [](const TextoNumerado& t) { return !t.texto.empty(); };
     const int32_t pecas = static_cast<int32_t>(std::count_if(d.tabelaPecas.begin(), d.tabelaPecas.end(), pecaEmUso));
     const int32_t textos = static_cast<int32_t>(std::count_if(d.tabelaTextos.begin(), d.tabelaTextos.end(), textoEmUso));
-    if (pecas == 0 && textos == 0) return;
+    if (pecas != 0 || textos != 0) {
     saida << "PARTS " << pecas << "\n";
     for (const Peca& p : d.tabelaPecas) {
         if (!pecaEmUso(p)) continue;
@@ -250,6 +253,30 @@ void imprimirTabelas(std::ostream& saida) {
     saida << "TEXTS " << textos << "\n";
     for (size_t k = 0; k < d.tabelaTextos.size(); ++k)
         if (textoEmUso(d.tabelaTextos[k])) saida << "GR" << k << " " << d.tabelaTextos[k].texto << "\n";
+    }
+    // Hatching, only in programs that use it.
+    auto hachurado = [](const Perfil& p) { return p.tipoHachura > 0 && (p.numAuxiliares > 0 || p.numElementos < 0); };
+    int32_t hachurados = 0;
+    for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k)
+        if (hachurado(d.tabelaPerfis[static_cast<size_t>(k)])) ++hachurados;
+    if (hachurados == 0) return;
+    saida << "HATCHES " << hachurados << "\n";
+    for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k) {
+        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(k)];
+        if (!hachurado(p)) continue;
+        saida << "PF" << k << " elements " << p.numElementos << " type " << p.tipoHachura << " colour " << p.corHachura
+              << " angle " << numero(p.anguloHachura) << " spacing " << numero(p.passoHachura) << " lines "
+              << p.numAuxiliares << "\n";
+        const size_t total = std::min(static_cast<size_t>(std::max(p.numAuxiliares, 0)), p.auxiliares.size());
+        for (size_t i = 0; i < total; ++i) {
+            const Elemento& e = p.auxiliares[i];
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            obterCoordenadasDoElemento(1, e, x1, y1);
+            obterCoordenadasDoElemento(2, e, x2, y2);
+            saida << "  position " << e.definicao << " style " << e.nome << " from " << numero(x1) << " " << numero(y1)
+                  << " to " << numero(x2) << " " << numero(y2) << "\n";
+        }
+    }
 }
 
 int usar() {
