@@ -232,10 +232,12 @@ TEST_F(ComandoPF, WithoutProfileNumberFailsSilently) {
 }
 
 TEST_F(ComandoPF, FormsOfOtherOperationsFailUntilBuiltAndRedrawWhenTheySay) {
-    // The offset and the booleans are connected at start-up; unconnected
+    // The offset, the booleans and the hatch form are connected at start-up;
+    // unconnected
     // they fail like the rest.
     servicosComandoPF::executarOffsetPerfis = nullptr;
     servicosComandoPF::executarBooleanaPerfis = nullptr;
+    servicosComandoPF::definirAtributosHachura = nullptr;
     int32_t redesenhos = 0;
     servicosEsboco::redesenhar = [&] { ++redesenhos; };
     EXPECT_EQ(executar("PF5"), 0);
