@@ -233,8 +233,7 @@ TEST_F(ComandoPF, WithoutProfileNumberFailsSilently) {
 
 TEST_F(ComandoPF, FormsOfOtherOperationsFailUntilBuiltAndRedrawWhenTheySay) {
     // The offset, the booleans and the hatch form are connected at start-up;
-    // unconnected
-    // they fail like the rest.
+    // unconnected they fail like the rest.
     servicosComandoPF::executarOffsetPerfis = nullptr;
     servicosComandoPF::executarBooleanaPerfis = nullptr;
     servicosComandoPF::definirAtributosHachura = nullptr;
