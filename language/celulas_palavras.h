@@ -161,7 +161,13 @@ enum Celula : int32_t {
     POLIG_L = 15501,  // L
     POLIG_CC = 15502,  // CC
     PFATR = 16001,  // PFATR / PFATT
+    ZTOPO = 16002,  // ZTOPO / ZTOP
+    ZBASE = 16003,  // ZBASE / ZBOT
+    PFATR_COR = 16004,  // COR / COLOR
+    ZREB = 16005,  // ZREB / ZREC
     ATR = 16006,  // ATR / ATT
+    PFATR_D = 16007,  // D
+    DREB = 16008,  // DREB / DREC
     LINEAR = 17101,  // LINEAR / LIN
     CIRC = 17102,  // CIRC / CIR
     RETANG = 17103,  // RETANG / RET

@@ -15,6 +15,7 @@
 #include "language/palavras_chave.h"
 #include "language/parametros.h"
 #include "profiles/ajuste_arcos.h"
+#include "profiles/atributos.h"
 #include "profiles/booleanas.h"
 #include "profiles/cantos.h"
 #include "profiles/comando_pf.h"
@@ -141,6 +142,7 @@ void ligarOperacoesPerfis() {
     servicosComandoPF::definirRepeticaoPerfil = [](LinhaPrograma& linha) { return definirRepeticaoPerfil(linha); };
     manipuladores.executarAJUSTAR = [](LinhaPrograma& linha, int32_t) { return executarAJUSTAR(linha); };
     manipuladores.executarPFESC = [](LinhaPrograma& linha, int32_t) { return executarPFESC(linha); };
+    manipuladores.executarPFATR = [](LinhaPrograma& linha, int32_t) { return executarPFATR(linha); };
     manipuladores.executarHachura = [](LinhaPrograma& linha, int32_t) { return executarHachura(linha); };
     servicosComandoPF::definirAtributosHachura = [](LinhaPrograma& linha) { return definirAtributosHachura(linha); };
     servicosPerfis::gerarLinhasHachura = [](int32_t numero) {
