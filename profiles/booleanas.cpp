@@ -55,8 +55,15 @@ Perfil preparar(const Perfil& p) {
     Perfil c = p;
     c.numElementos = emUso(c);
     c.elementos.resize(static_cast<size_t>(c.numElementos));
-    limparElementosPerfil(c);
-    encadearElementosPerfil(c, distanciaEncadeamento);
+    // Nulls and points out; no chaining: the pieces are joined by their
+    // ends later, and chaining a long accumulated result at every step of a
+    // list would make the list's cost grow with the cube of its length.
+    removerElementosNulos(c);
+    c.elementos.erase(std::remove_if(c.elementos.begin(), c.elementos.begin() + emUso(c),
+                                     [](const Elemento& e) { return e.tipo == tipoPonto; }),
+                      c.elementos.begin() + emUso(c));
+    c.numElementos = static_cast<int32_t>(c.elementos.size());
+    if (c.elementos.empty()) c.elementos.resize(1);
     // A full circle runs as two halves, so that every piece has two
     // distinct ends whichever way it runs.
     std::vector<Elemento> elementos;
@@ -74,7 +81,6 @@ Perfil preparar(const Perfil& p) {
     if (static_cast<int32_t>(elementos.size()) != emUso(c)) {
         c.numElementos = static_cast<int32_t>(elementos.size());
         c.elementos = std::move(elementos);
-        encadearElementosPerfil(c, distanciaEncadeamento);
     }
     atualizarCaixasPerfil(c);
     return c;
@@ -257,12 +263,37 @@ bool separarLacos(const Perfil& resultado, std::vector<Perfil>& lacos) {
     return todosFechados;
 }
 
+// The signed area of the closed loops of `p` (shoelace of the chords plus
+// the arcs' segments); 0 when some chain does not close.
+static double areaDosLacos(const Perfil& p) {
+    std::vector<Perfil> lacos;
+    if (emUso(p) == 0 || !separarLacos(p, lacos)) return 0;
+    double area = 0;
+    for (const Perfil& laco : lacos)
+        for (int32_t i = 0; i < emUso(laco); ++i) {
+            const Elemento& e = laco.elementos[static_cast<size_t>(i)];
+            double ax, ay, bx, by;
+            obterCoordenadasDoElemento(1, e, ax, ay);
+            obterCoordenadasDoElemento(2, e, bx, by);
+            area += (ax * by - bx * ay) / 2;
+            if (e.tipo != tipoCirculo) continue;
+            const double r = std::fabs(e.raio);
+            const double a1 = std::atan2(ay - e.y, ax - e.x), a2 = std::atan2(by - e.y, bx - e.x);
+            double v = e.raio > 0 ? std::fmod(a2 - a1 + 2 * doisPiSistema, doisPiSistema)
+                                  : -std::fmod(a1 - a2 + 2 * doisPiSistema, doisPiSistema);
+            if (std::fabs(v) < 1e-12) v = e.raio > 0 ? doisPiSistema : -doisPiSistema;
+            area += r * r / 2 * (v - std::sin(v));
+        }
+    return area;
+}
+
 Perfil combinarDoisPerfis(const Perfil& a, const Perfil& b, int32_t sinalA, int32_t sinalB) {
     if (emUso(a) == 0) return b;
     if (emUso(b) == 0) return a;
     const Perfil pa = preparar(a), pb = preparar(b);
-    if (sinalDe(calcularAreaPerfil(pa)) == 0) return pb;
-    if (sinalDe(calcularAreaPerfil(pb)) == 0) return pa;
+    const int32_t orientacaoA = sinalDe(areaDosLacos(pa)), orientacaoB = sinalDe(areaDosLacos(pb));
+    if (orientacaoA == 0) return pb;
+    if (orientacaoB == 0) return pa;
     std::vector<Elemento> cruzamentos;
     int32_t n = 0;
     if (testarCaixasSobrepostas(pa, pb)) calcularIntersecoesPerfis(pa, pb, n, cruzamentos, 0);
@@ -270,7 +301,6 @@ Perfil combinarDoisPerfis(const Perfil& a, const Perfil& b, int32_t sinalA, int3
     // different signs they are intersected: (+,+) union, (-,-) the
     // intersection's complement, which is the common part run clockwise.
     const bool uniao = (sinalA > 0) == (sinalB > 0);
-    const int32_t orientacaoA = sinalDe(calcularAreaPerfil(pa)), orientacaoB = sinalDe(calcularAreaPerfil(pb));
     std::vector<Elemento> saida;
     selecionar(dividir(pa, pb, cruzamentos, true), pb, orientacaoB, uniao, true, saida);
     selecionar(dividir(pb, pa, cruzamentos, false), pa, orientacaoA, uniao, false, saida);
