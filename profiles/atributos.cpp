@@ -11,6 +11,7 @@
 #include "language/argumentos.h"
 #include "language/celulas_palavras.h"
 #include "profiles/hachura.h"
+#include "profiles/formas_internas.h"
 #include "profiles/perfis.h"
 #include "texts/documento.h"
 #include "texts/erros.h"
@@ -27,12 +28,6 @@ int32_t executarPFATR(LinhaPrograma& linha) {
     int32_t conjunto = 0;
     double zTopo = 0, zBase = 0, zRebaixo = valorAusente, diametro = 0, diametroRebaixo = 0;
     int32_t cor = -1;
-    auto valor = [](double& campo) {
-        return [&campo](Token& t) {
-            campo = t.valor;
-            return 0;
-        };
-    };
     const std::vector<CampoArgumento> campos = {
         {kw::ELEM_PF,
          [&](Token& t) {
@@ -55,8 +50,8 @@ int32_t executarPFATR(LinhaPrograma& linha) {
              conjunto = n;
              return 0;
          }},
-        {kw::ZTOPO, valor(zTopo)},
-        {kw::ZBASE, valor(zBase)},
+        {kw::ZTOPO, formas::valorEm(zTopo)},
+        {kw::ZBASE, formas::valorEm(zBase)},
         {kw::PFATR_COR,
          [&](Token& t) {
              const int32_t c = arredondarInteiroLimitado(t.valor);
@@ -67,9 +62,9 @@ int32_t executarPFATR(LinhaPrograma& linha) {
              cor = corDoValor(c);
              return 0;
          }},
-        {kw::ZREB, valor(zRebaixo)},
-        {kw::PFATR_D, valor(diametro)},
-        {kw::DREB, valor(diametroRebaixo)},
+        {kw::ZREB, formas::valorEm(zRebaixo)},
+        {kw::PFATR_D, formas::valorEm(diametro)},
+        {kw::DREB, formas::valorEm(diametroRebaixo)},
     };
     RegrasArgumentos regras;
     regras.primeiro = 2;

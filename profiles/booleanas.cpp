@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "profiles/apoio_operacoes.h"
 #include "geometry/elementos.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
@@ -38,17 +39,7 @@ constexpr double toleranciaContorno = 1e-6;
 // Loop ends closer than this are joined.
 constexpr double toleranciaLaco = 0.001;
 
-int32_t emUso(const Perfil& p) {
-    return std::clamp<int32_t>(p.numElementos, 0, static_cast<int32_t>(p.elementos.size()));
-}
-
 int32_t sinalDe(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
-Elemento pontoDe(int32_t qual, const Elemento& e) {
-    Elemento p;
-    obterPontoDoElemento(qual, e, p);
-    return p;
-}
 
 // A working copy: cleaned, chained, boxed.
 Perfil preparar(const Perfil& p) {

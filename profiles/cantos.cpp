@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "profiles/apoio_operacoes.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
 #include "language/argumentos.h"
@@ -16,6 +17,7 @@
 #include "language/parametros.h"
 #include "profiles/comando_pf.h"
 #include "profiles/escala.h"
+#include "profiles/formas_internas.h"
 #include "profiles/limpeza.h"
 #include "profiles/perfis.h"
 #include "texts/documento.h"
@@ -25,16 +27,6 @@
 namespace {
 
 constexpr float mensagemErroSintaxe = 113;
-
-int32_t emUso(const Perfil& p) {
-    return std::clamp<int32_t>(p.numElementos, 0, static_cast<int32_t>(p.elementos.size()));
-}
-
-Elemento pontoDe(int32_t qual, const Elemento& e) {
-    Elemento p;
-    obterPontoDoElemento(qual, e, p);
-    return p;
-}
 
 int32_t sucessor(const Perfil& p, int32_t i) {
     const int32_t s = p.elementos[static_cast<size_t>(i)].marca;
@@ -143,12 +135,6 @@ int32_t arredondarCantosPerfil(LinhaPrograma& linha) {
     double re = valorAusente, ri = valorAusente, d = valorAusente, d2 = valorAusente;
     int32_t canto = -1;
     bool chanfro = false, segundoRC = false, segundoD = false;
-    auto absoluto = [](double& campo) {
-        return [&campo](Token& t) {
-            campo = std::fabs(t.valor);
-            return 0;
-        };
-    };
     const std::vector<CampoArgumento> campos = {
         {kw::PFPAR_RC,
          [&](Token& t) {
@@ -156,8 +142,8 @@ int32_t arredondarCantosPerfil(LinhaPrograma& linha) {
              segundoRC = true;
              return 0;
          }},
-        {kw::MEDIDA_RE, absoluto(re)},
-        {kw::MEDIDA_RI, absoluto(ri)},
+        {kw::MEDIDA_RE, formas::absolutoEm(re)},
+        {kw::MEDIDA_RI, formas::absolutoEm(ri)},
         {kw::ENT_D,
          [&](Token& t) {
              (segundoD ? d2 : d) = std::fabs(t.valor);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "profiles/apoio_operacoes.h"
 #include "geometry/conjuntos.h"
 #include "geometry/elementos.h"
 #include "geometry/nucleo.h"
@@ -32,17 +33,7 @@ constexpr double flechaPadrao = 0.05;
 // would otherwise ask for unbounded chains.
 constexpr size_t limiteElementosEscala = 1000000;
 
-int32_t emUso(const Perfil& p) {
-    return std::clamp<int32_t>(p.numElementos, 0, static_cast<int32_t>(p.elementos.size()));
-}
-
 Elemento ponto(double x, double y) { return criarPontoXYZ(x, y, 0); }
-
-Elemento pontoDe(int32_t qual, const Elemento& e) {
-    Elemento p;
-    obterPontoDoElemento(qual, e, p);
-    return p;
-}
 
 void acrescentarReta(std::vector<Elemento>& saida, const Elemento& a, const Elemento& b) {
     Elemento r;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "profiles/apoio_operacoes.h"
 #include "geometry/elementos.h"
 #include "geometry/nucleo.h"
 #include "geometry/nucleo_perfis.h"
@@ -29,10 +30,6 @@ namespace {
 
 constexpr float mensagemErroSintaxe = 113;
 constexpr int32_t corMaxima = 16777215;
-
-int32_t emUso(const Perfil& p) {
-    return std::clamp<int32_t>(p.numElementos, 0, static_cast<int32_t>(p.elementos.size()));
-}
 
 // A point where a hatch line crosses the contour.
 struct Corte {

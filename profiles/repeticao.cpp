@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "profiles/apoio_operacoes.h"
 #include "geometry/nucleo.h"
 #include "language/argumentos.h"
 #include "language/celulas_palavras.h"
@@ -16,6 +17,7 @@
 #include "language/parametros.h"
 #include "profiles/escala.h"
 #include "profiles/limpeza.h"
+#include "profiles/formas_internas.h"
 #include "profiles/perfis.h"
 #include "profiles/transformacoes.h"
 #include "texts/documento.h"
@@ -30,16 +32,6 @@ constexpr float mensagemPontoInexistente = 86;
 constexpr float mensagemErroSintaxe = 113;
 constexpr double distanciaJuncao = 0.0001;
 constexpr double toleranciaMesmoElemento = 0.001;
-
-int32_t emUso(const Perfil& p) {
-    return std::clamp<int32_t>(p.numElementos, 0, static_cast<int32_t>(p.elementos.size()));
-}
-
-Elemento pontoDe(int32_t qual, const Elemento& e) {
-    Elemento p;
-    obterPontoDoElemento(qual, e, p);
-    return p;
-}
 
 // The meeting point of a's end and b's start that lies on both: the first
 // intersection unless only the second lies on both (`exigirAmbos`: one of
@@ -95,12 +87,6 @@ int32_t definirRepeticaoPerfil(LinhaPrograma& linha) {
     Elemento referencia = criarPontoXYZ(0, 0, 0);
     bool temReferencia = false, fechar = false;
     double dx = 0, dy = 0, angulo = 0;
-    auto valor = [](double& campo) {
-        return [&campo](Token& t) {
-            campo = t.valor;
-            return 0;
-        };
-    };
     const std::vector<CampoArgumento> campos = {
         {kw::ELEM_PF,
          [&](Token& t) {
@@ -126,11 +112,11 @@ int32_t definirRepeticaoPerfil(LinhaPrograma& linha) {
              copias = arredondarInteiroLimitado(t.valor);
              return 0;
          }},
-        {kw::BANPF_DX, valor(dx)},
-        {kw::PONTO_X, valor(dx)},
-        {kw::BANPF_DY, valor(dy)},
-        {kw::PONTO_Y, valor(dy)},
-        {kw::BANPF_A, valor(angulo)},
+        {kw::BANPF_DX, formas::valorEm(dx)},
+        {kw::PONTO_X, formas::valorEm(dx)},
+        {kw::BANPF_DY, formas::valorEm(dy)},
+        {kw::PONTO_Y, formas::valorEm(dy)},
+        {kw::BANPF_A, formas::valorEm(angulo)},
         {kw::PFF,
          [&](Token&) {
              fechar = true;
