@@ -110,6 +110,11 @@ enum Celula : int32_t {
     DEP_PFI = 13605,  // PFI
     DEP_COR = 13606,  // COR / COLOR
     ANGPF = 13701,  // ANGPF
+    ANGPF_E = 13702,  // E
+    ACV = 13703,  // ACV / ASV
+    ACC = 13704,  // ACC
+    AVR = 13705,  // AVR / ASR
+    ANGPF_A = 13706,  // A
     DL = 13709,  // DL
     DT = 13710,  // DT
     AJUSTAR = 13801,  // AJUSTAR / ADJUST

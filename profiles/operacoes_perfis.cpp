@@ -26,6 +26,7 @@
 #include "profiles/niveis_contornos.h"
 #include "profiles/offset.h"
 #include "profiles/perfis.h"
+#include "profiles/perfis_angulados.h"
 #include "profiles/pontos_intersecao.h"
 #include "profiles/repeticao.h"
 #include "texts/documento.h"
@@ -142,6 +143,7 @@ void ligarOperacoesPerfis() {
     servicosComandoPF::definirRepeticaoPerfil = [](LinhaPrograma& linha) { return definirRepeticaoPerfil(linha); };
     manipuladores.executarAJUSTAR = [](LinhaPrograma& linha, int32_t) { return executarAJUSTAR(linha); };
     manipuladores.executarPFESC = [](LinhaPrograma& linha, int32_t) { return executarPFESC(linha); };
+    manipuladores.executarComandoAngPf = [](LinhaPrograma& linha, int32_t) { return processarPerfisAngulados(linha); };
     manipuladores.executarPFATR = [](LinhaPrograma& linha, int32_t) { return executarPFATR(linha); };
     manipuladores.executarHachura = [](LinhaPrograma& linha, int32_t) { return executarHachura(linha); };
     servicosComandoPF::definirAtributosHachura = [](LinhaPrograma& linha) { return definirAtributosHachura(linha); };

@@ -54,6 +54,9 @@
 //   HATCHES <count>                       only when a profile is hatched: each
 //   PF<k> elements <n> type <t> colour <c> angle <radians> spacing <s> lines <n>
 //     position <p> style <v> from <x> <y> to <x> <y>   each hatch line
+//   FACES <count>                         only when a profile has another face
+//   PF<k> face elements <n>               (angled profiles), then per element:
+//     mark <m> angle <radians> from <x> <y> to <x> <y>  its mark and angle, the face's element
 // Only entries in use are listed (a point, line or circle whose number is
 // above 0); the counts are those of the listed entries. Further tables are
 // added at the end as their subsystems arrive, never in between.
@@ -259,8 +262,7 @@ void imprimirTabelas(std::ostream& saida) {
     int32_t hachurados = 0;
     for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k)
         if (hachurado(d.tabelaPerfis[static_cast<size_t>(k)])) ++hachurados;
-    if (hachurados == 0) return;
-    saida << "HATCHES " << hachurados << "\n";
+    if (hachurados != 0) saida << "HATCHES " << hachurados << "\n";
     for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k) {
         const Perfil& p = d.tabelaPerfis[static_cast<size_t>(k)];
         if (!hachurado(p)) continue;
@@ -275,6 +277,29 @@ void imprimirTabelas(std::ostream& saida) {
             obterCoordenadasDoElemento(2, e, x2, y2);
             saida << "  position " << e.definicao << " style " << e.nome << " from " << numero(x1) << " " << numero(y1)
                   << " to " << numero(x2) << " " << numero(y2) << "\n";
+        }
+    }
+    // The other face of angled profiles, only in programs that have one.
+    auto comFace = [](const Perfil& p) { return (p.flags & 3) != 0 && p.numAuxiliares > 0 && p.numElementos > 0; };
+    int32_t faces = 0;
+    for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k)
+        if (comFace(d.tabelaPerfis[static_cast<size_t>(k)])) ++faces;
+    if (faces == 0) return;
+    saida << "FACES " << faces << "\n";
+    for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k) {
+        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(k)];
+        if (!comFace(p)) continue;
+        saida << "PF" << k << " face elements " << p.numAuxiliares << "\n";
+        const size_t total = std::min(static_cast<size_t>(p.numAuxiliares), p.auxiliares.size());
+        for (size_t i = 0; i < total; ++i) {
+            const Elemento& e = p.auxiliares[i];
+            const Elemento& c = p.elementos[std::min(i, p.elementos.size() - 1)];
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            obterCoordenadasDoElemento(1, e, x1, y1);
+            obterCoordenadasDoElemento(2, e, x2, y2);
+            saida << "  mark " << (c.marcaTrabalho ? std::string(1, c.marcaTrabalho) : std::string("none")) << " angle "
+                  << numero(c.valorAuxiliar) << " from " << numero(x1) << " " << numero(y1) << " to " << numero(x2)
+                  << " " << numero(y2) << "\n";
         }
     }
 }
