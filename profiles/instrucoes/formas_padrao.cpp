@@ -236,9 +236,12 @@ int32_t executarFormaPadrao(LinhaPrograma& linha) {
     if (eh(kw::TSINT)) return executarTSINT(linha);
     if (eh(kw::FORMA_PFI) || eh(kw::PFT) || eh(kw::PFL)) return executarPfCat(linha);
     if (eh(kw::CIL)) return executarCIL(linha);
+    if (eh(kw::FORMA_REP))
+        return servicosComandoPF::definirRepeticaoPerfil ? servicosComandoPF::definirRepeticaoPerfil(linha)
+                                                         : instrucaoNaoDisponivel(linha);
     // Shapes that this program does not build yet: the statement fails
     // instead of passing for a stored profile.
-    static const kw::Celula outras[] = {kw::PFTXT, kw::FORMA_REP};
+    static const kw::Celula outras[] = {kw::PFTXT};
     for (const kw::Celula c : outras)
         if (eh(c)) return instrucaoNaoDisponivel(linha);
     return falhar(mensagemErroSintaxe, linha.texto, forma.texto);

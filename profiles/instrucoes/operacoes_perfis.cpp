@@ -16,13 +16,20 @@
 #include "language/parametros.h"
 #include "profiles/ajuste_arcos.h"
 #include "profiles/instrucoes/comando_pf.h"
+#include "profiles/instrucoes/atributos.h"
+#include "profiles/instrucoes/booleanas.h"
+#include "profiles/instrucoes/cantos.h"
 #include "profiles/contencao.h"
+#include "profiles/instrucoes/escala.h"
+#include "profiles/instrucoes/hachura.h"
 #include "profiles/limpeza.h"
 #include "profiles/niveis_contornos.h"
 #include "profiles/instrucoes/offset.h"
 #include "profiles/perfis.h"
+#include "profiles/instrucoes/perfis_angulados.h"
 #include "profiles/pontos_intersecao.h"
 #include "model/documento.h"
+#include "profiles/instrucoes/repeticao.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 
@@ -131,7 +138,20 @@ int32_t executarAJUSTAR(LinhaPrograma& linha) {
 
 void ligarOperacoesPerfis() {
     servicosComandoPF::executarOffsetPerfis = [](LinhaPrograma& linha) { return executarOffsetPerfis(linha); };
+    servicosComandoPF::executarBooleanaPerfis = [](LinhaPrograma& linha) { return executarBooleanaPerfis(linha); };
+    servicosComandoPF::arredondarCantosPerfil = [](LinhaPrograma& linha) { return arredondarCantosPerfil(linha); };
+    servicosComandoPF::definirRepeticaoPerfil = [](LinhaPrograma& linha) { return definirRepeticaoPerfil(linha); };
     manipuladores.executarAJUSTAR = [](LinhaPrograma& linha, int32_t) { return executarAJUSTAR(linha); };
+    manipuladores.executarPFESC = [](LinhaPrograma& linha, int32_t) { return executarPFESC(linha); };
+    manipuladores.executarComandoAngPf = [](LinhaPrograma& linha, int32_t) { return processarPerfisAngulados(linha); };
+    manipuladores.executarPFATR = [](LinhaPrograma& linha, int32_t) { return executarPFATR(linha); };
+    manipuladores.executarHachura = [](LinhaPrograma& linha, int32_t) { return executarHachura(linha); };
+    servicosComandoPF::definirAtributosHachura = [](LinhaPrograma& linha) { return definirAtributosHachura(linha); };
+    servicosPerfis::gerarLinhasHachura = [](int32_t numero) {
+        auto& tabela = documentoAtual.tabelaPerfis;
+        if (numero >= 1 && numero < static_cast<int32_t>(tabela.size()))
+            gerarLinhasHachura(tabela[static_cast<size_t>(numero)]);
+    };
     servicosConsultas::pontosIntersecao = calcularPontosIntersecao;
     servicosAjuste::calcularPontosIntersecao = calcularPontosIntersecao;
     servicosNucleoPerfis::ligarElementos = [](const Elemento& a, const Elemento& b) {

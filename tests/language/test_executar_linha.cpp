@@ -254,8 +254,8 @@ TEST_F(Interpretador, WordsReachTheirHandlers) {
 
     // An entry point of a subsystem not built yet fails clearly.
     roteiro::responderCaixa(respostaOk);
-    EXPECT_EQ(executarLinha("PFATT, SET1, ZTOP5", -1), 37);
-    EXPECT_EQ(ultimoErro.textoErro2, "PFATT");
+    EXPECT_EQ(executarLinha("MIRRORBLANK", -1), 37);
+    EXPECT_EQ(ultimoErro.textoErro2, "MIRRORBLANK");
     EXPECT_TRUE(guardadas().empty());
 }
 

@@ -14,6 +14,7 @@
 #include "geometry/conjuntos.h"
 #include "geometry/elementos.h"
 #include "geometry/formatacao.h"
+#include "geometry/nucleo/nucleo_pontos.h"
 #include "geometry/origens.h"
 #include "geometry/servicos_geometria.h"
 #include "language/interpretador.h"
@@ -85,6 +86,27 @@ inline Perfil quadrado(double x, double y, double lado, bool horario = false) {
     std::vector<std::pair<double, double>> v = {{x, y}, {x + lado, y}, {x + lado, y + lado}, {x, y + lado}};
     if (horario) std::reverse(v.begin(), v.end());
     return poligonoFechado(v);
+}
+
+// The signed area of a profile's loops, from the element end points alone
+// (independent of the kernel's area): the shoelace sum of the chords plus,
+// for each arc, its circular segment.
+inline double areaExata(const Perfil& p) {
+    double area = 0;
+    for (int32_t i = 0; i < p.numElementos; ++i) {
+        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+        Elemento a, b;
+        obterPontoDoElemento(1, e, a);
+        obterPontoDoElemento(2, e, b);
+        area += (a.x * b.y - b.x * a.y) / 2;
+        if (e.tipo != tipoCirculo) continue;
+        const double r = std::fabs(e.raio);
+        const double a1 = std::atan2(a.y - e.y, a.x - e.x), a2 = std::atan2(b.y - e.y, b.x - e.x);
+        double varredura = e.raio > 0 ? std::fmod(a2 - a1 + 4 * piSistema, 2 * piSistema) : -std::fmod(a1 - a2 + 4 * piSistema, 2 * piSistema);
+        if (std::fabs(varredura) < 1e-9) varredura = e.raio > 0 ? 2 * piSistema : -2 * piSistema;
+        area += r * r / 2 * (varredura - std::sin(varredura));
+    }
+    return area;
 }
 
 // A sketch that records the numbers of the profiles it draws.

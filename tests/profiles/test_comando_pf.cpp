@@ -232,8 +232,11 @@ TEST_F(ComandoPF, WithoutProfileNumberFailsSilently) {
 }
 
 TEST_F(ComandoPF, FormsOfOtherOperationsFailUntilBuiltAndRedrawWhenTheySay) {
-    // The offset is connected at start-up; unconnected it fails like the rest.
+    // The offset, the booleans and the hatch form are connected at start-up;
+    // unconnected they fail like the rest.
     servicosComandoPF::executarOffsetPerfis = nullptr;
+    servicosComandoPF::executarBooleanaPerfis = nullptr;
+    servicosComandoPF::definirAtributosHachura = nullptr;
     int32_t redesenhos = 0;
     servicosEsboco::redesenhar = [&] { ++redesenhos; };
     EXPECT_EQ(executar("PF5"), 0);

@@ -52,6 +52,12 @@
 //   <name> profiles <p1> <p2> ... quantity <q> line <n> description <d>
 //   TEXTS <count>                         numbered texts with a text, then
 //   GR<k> <text>
+//   HATCHES <count>                       only when a profile is hatched: each
+//   PF<k> elements <n> type <t> colour <c> angle <radians> spacing <s> lines <n>
+//     position <p> style <v> from <x> <y> to <x> <y>   each hatch line
+//   FACES <count>                         only when a profile has another face
+//   PF<k> face elements <n>               (angled profiles), then per element:
+//     mark <m> angle <radians> from <x> <y> to <x> <y>  its mark and angle, the face's element
 //   DETAILS <count>                       only when detail views exist, then
 //   DET<k> line <n> inset <x> <y> r <r> source <x> <y> scale <s>
 //   TEF3 <count>                          only when a CL statement ran: the
@@ -272,6 +278,50 @@ void imprimirTabelas(std::ostream& saida) {
     saida << "TEXTS " << textos << "\n";
     for (size_t k = 0; k < d.tabelaTextos.size(); ++k)
         if (textoEmUso(d.tabelaTextos[k])) saida << "GR" << k << " " << d.tabelaTextos[k].texto << "\n";
+    }
+    // Hatching, only in programs that use it.
+    auto hachurado = [](const Perfil& p) { return p.tipoHachura > 0 && (p.numAuxiliares > 0 || p.numElementos < 0); };
+    int32_t hachurados = 0;
+    for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k)
+        if (hachurado(d.tabelaPerfis[static_cast<size_t>(k)])) ++hachurados;
+    if (hachurados != 0) saida << "HATCHES " << hachurados << "\n";
+    for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k) {
+        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(k)];
+        if (!hachurado(p)) continue;
+        saida << "PF" << k << " elements " << p.numElementos << " type " << p.tipoHachura << " colour " << p.corHachura
+              << " angle " << numero(p.anguloHachura) << " spacing " << numero(p.passoHachura) << " lines "
+              << p.numAuxiliares << "\n";
+        const size_t total = std::min(static_cast<size_t>(std::max(p.numAuxiliares, 0)), p.auxiliares.size());
+        for (size_t i = 0; i < total; ++i) {
+            const Elemento& e = p.auxiliares[i];
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            obterCoordenadasDoElemento(1, e, x1, y1);
+            obterCoordenadasDoElemento(2, e, x2, y2);
+            saida << "  position " << e.definicao << " style " << e.nome << " from " << numero(x1) << " " << numero(y1)
+                  << " to " << numero(x2) << " " << numero(y2) << "\n";
+        }
+    }
+    // The other face of angled profiles, only in programs that have one.
+    auto comFace = [](const Perfil& p) { return (p.flags & 3) != 0 && p.numAuxiliares > 0 && p.numElementos > 0; };
+    int32_t faces = 0;
+    for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k)
+        if (comFace(d.tabelaPerfis[static_cast<size_t>(k)])) ++faces;
+    if (faces != 0) saida << "FACES " << faces << "\n";
+    for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k) {
+        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(k)];
+        if (!comFace(p)) continue;
+        saida << "PF" << k << " face elements " << p.numAuxiliares << "\n";
+        const size_t total = std::min(static_cast<size_t>(p.numAuxiliares), p.auxiliares.size());
+        for (size_t i = 0; i < total; ++i) {
+            const Elemento& e = p.auxiliares[i];
+            const Elemento& c = p.elementos[std::min(i, p.elementos.size() - 1)];
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            obterCoordenadasDoElemento(1, e, x1, y1);
+            obterCoordenadasDoElemento(2, e, x2, y2);
+            saida << "  mark " << (c.marcaTrabalho ? std::string(1, c.marcaTrabalho) : std::string("none")) << " angle "
+                  << numero(c.valorAuxiliar) << " from " << numero(x1) << " " << numero(y1) << " to " << numero(x2)
+                  << " " << numero(y2) << "\n";
+        }
     }
     // Detail views, only in programs that make them.
     if (d.numDetalhes == 0) return;

@@ -1,0 +1,88 @@
+// Corner fillets and chamfers through the PF forms RC, RE, RI, CH: arc radii
+// and signs on convex and concave corners, areas against the corner cut
+// formulas, and the cases that leave the profile as it was.
+#include <cmath>
+#include <vector>
+
+#include "apoio_perfis.h"
+#include "geometry/nucleo/nucleo_perfis.h"
+
+namespace {
+constexpr double pi = 3.14159265358979323846;
+// What a fillet of radius r takes off a right-angled corner.
+double corte(double r) { return r * r * (1 - pi / 4); }
+}  // namespace
+
+class Cantos : public AmbientePerfis {
+protected:
+    void definirL() {
+        for (const char* linha : {"P1 = X0, Y40", "P2 = X20, Y40", "P3 = X20, Y50", "P4 = X10, Y50",
+                                  "P5 = X10, Y60", "P6 = X0, Y60", "L1 = P1, P2", "L2 = P2, P3", "L3 = P3, P4",
+                                  "L4 = P4, P5", "L5 = P5, P6", "L6 = P6, P1", "PF5, L1, L2, L3, L4, L5, L6"})
+            ASSERT_EQ(executar(linha), 0) << linha;
+    }
+    static std::vector<double> raios(const Perfil& p) {
+        std::vector<double> r;
+        for (int32_t i = 0; i < p.numElementos; ++i)
+            if (p.elementos[static_cast<size_t>(i)].tipo == tipoCirculo) r.push_back(p.elementos[static_cast<size_t>(i)].raio);
+        return r;
+    }
+};
+
+TEST_F(Cantos, FilletsAndChamfersOnRectanglesAndAnLShape) {
+    struct Caso {
+        const char* preparo;
+        const char* linha;
+        int32_t perfil;
+        std::vector<double> raios;
+        double area;
+    };
+    const double areaL = 300;
+    const std::vector<Caso> casos = {
+        {"PF3, PFRET, B20, H10, X0, Y0", "PF3, RC2", 3, {2, 2, 2, 2}, 200 - 4 * corte(2)},
+        {"PF3, PFRET, B20, H10, X0, Y0", "PF3, CH, D3", 3, {}, 200 - 4 * 4.5},
+        {"PF3, PFRET, B20, H10, X0, Y0", "PF3, CH, D3, D2, E2", 3, {}, 200 - 3},
+        {"PF3, PFRET, B20, H10, X0, Y0", "PF3, RC2, E2", 3, {2}, 200 - corte(2)},
+        {"", "PF5, RE5, RI2", 5, {5, 5, -2, 5, 5, 5}, areaL - 5 * corte(5) + corte(2)},
+        {"", "PF5, RE0, RI2", 5, {-2}, areaL + corte(2)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha);
+        documentoAtual = Documento{};
+        if (*c.preparo) ASSERT_EQ(executar(c.preparo), 0);
+        else definirL();
+        ASSERT_EQ(executar(c.linha), 0);
+        Perfil p = perfil(c.perfil);
+        EXPECT_EQ(raios(p), c.raios);
+        EXPECT_TRUE(testarPerfilFechado(p));
+        EXPECT_NEAR(areaExata(p), c.area, 1e-9);
+    }
+}
+
+TEST_F(Cantos, ClockwiseRectangleGetsNegativeArcs) {
+    ASSERT_EQ(executar("PF4, PFRET, B20, H10, X0, Y20"), 0);
+    ASSERT_EQ(executar("PF4, INV"), 0);
+    ASSERT_EQ(executar("PF4, RC2"), 0);
+    for (double r : raios(perfil(4))) EXPECT_EQ(r, -2);
+    EXPECT_EQ(raios(perfil(4)).size(), 4u);
+    EXPECT_NEAR(areaExata(perfil(4)), -(200 - 4 * corte(2)), 1e-9);
+}
+
+TEST_F(Cantos, CornersThatCannotBeChangedLeaveTheProfileAsItWas) {
+    ASSERT_EQ(executar("PF3, PFRET, B10, H10, X0, Y0"), 0);
+    for (const char* linha : {"PF3, RI2", "PF3, RC1, D3", "PF3, CH, D20"}) {
+        SCOPED_TRACE(linha);
+        ASSERT_EQ(executar(linha), 0);
+        EXPECT_EQ(perfil(3).numElementos, 4);
+        EXPECT_EQ(perfil(3).nome, "PFRET");
+    }
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_NE(executar("PF3, RC2, E0"), 0);
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_NE(executar("PF3, RC2, XX"), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 113);
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_NE(executar("PF9, RC2"), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 61);
+    EXPECT_EQ(perfil(3).numElementos, 4);
+}

@@ -1,0 +1,134 @@
+// Hatching: line counts and positions on a square, the patterns, islands,
+// bounded spacings, normalised angles, colours, and the HACH statement's
+// stored hatch profile.
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "apoio_perfis.h"
+#include "geometry/nucleo/nucleo_perfis.h"
+#include "profiles/instrucoes/hachura.h"
+
+class Hachura : public AmbientePerfis {
+protected:
+    static Perfil hachurado(Perfil p, int32_t tipo, double anguloGraus, double passo) {
+        p.tipoHachura = tipo;
+        p.anguloHachura = anguloGraus / 180 * piSistema;
+        p.passoHachura = passo;
+        calcularCaixaPerfil(p);
+        gerarLinhasHachura(p);
+        return p;
+    }
+    // Length of the hatch lines.
+    static double comprimentoTotal(const Perfil& p) {
+        double total = 0;
+        for (int32_t i = 0; i < p.numAuxiliares; ++i) {
+            double x1, y1, x2, y2;
+            obterCoordenadasDoElemento(1, p.auxiliares[static_cast<size_t>(i)], x1, y1);
+            obterCoordenadasDoElemento(2, p.auxiliares[static_cast<size_t>(i)], x2, y2);
+            total += std::hypot(x2 - x1, y2 - y1);
+        }
+        return total;
+    }
+};
+
+TEST_F(Hachura, SquareOfTenGivesEightCentredLinesAndThePatternsFollowTheirCycles) {
+    const Perfil q = quadrado(0, 0, 10);
+    const Perfil p = hachurado(q, 1, 45, 2);
+    ASSERT_EQ(p.numAuxiliares, 8);
+    // The lines sit 0.0711 + 2k from the corner line through (0, 10): the
+    // first cuts a corner triangle of leg 0.0711 * sqrt(2).
+    const double margem = (10 * std::sqrt(2.0) - 14) / 2;
+    double x1, y1, x2, y2;
+    obterCoordenadasDoElemento(1, p.auxiliares[0], x1, y1);
+    obterCoordenadasDoElemento(2, p.auxiliares[0], x2, y2);
+    EXPECT_NEAR(std::hypot(x2 - x1, y2 - y1), 2 * margem, 1e-9);
+    for (int32_t i = 0; i < 8; ++i) EXPECT_EQ(p.auxiliares[static_cast<size_t>(i)].definicao, std::to_string(i));
+    // The total length: the area divided by the spacing, less the corners.
+    EXPECT_NEAR(comprimentoTotal(hachurado(q, 1, 0, 1)), 100, 10 + 1e-9);
+    struct Caso {
+        int32_t tipo;
+        int32_t linhas;
+        std::set<std::string> estilos;
+    };
+    for (const Caso& c : {Caso{2, 6, {"0"}}, Caso{3, 8, {"0", "2"}}, Caso{4, 8, {"2"}}, Caso{5, 16, {"0"}},
+                          Caso{7, 8, {"0"}}}) {
+        SCOPED_TRACE(c.tipo);
+        const Perfil h = hachurado(q, c.tipo, 45, 2);
+        EXPECT_EQ(h.numAuxiliares, c.linhas);
+        std::set<std::string> estilos;
+        for (int32_t i = 0; i < h.numAuxiliares; ++i) estilos.insert(h.auxiliares[static_cast<size_t>(i)].nome);
+        EXPECT_EQ(estilos, c.estilos);
+    }
+    // Type 6: every third line at 45 degrees and every line at 0 degrees.
+    const Perfil seis = hachurado(q, 6, 45, 2);
+    EXPECT_EQ(seis.numAuxiliares, 3 + 5);
+    EXPECT_EQ(hachurado(q, 0, 45, 2).numAuxiliares, 0);
+}
+
+TEST_F(Hachura, RingIsHatchedBetweenItsContoursOnly) {
+    Perfil anel = quadrado(0, 0, 10);
+    const Perfil furo = quadrado(2.5, 2.5, 5, true);
+    for (int32_t i = 0; i < 4; ++i) anel.elementos.push_back(furo.elementos[static_cast<size_t>(i)]);
+    anel.numElementos = 8;
+    const Perfil h = hachurado(anel, 1, 0, 1);
+    // Lines at y = 0 to 9 (the one along the top edge crosses nothing), those
+    // at 3 to 7 less the 5 of the hole.
+    EXPECT_NEAR(comprimentoTotal(h), 100 - 5 * 5, 1e-9);
+    for (int32_t i = 0; i < h.numAuxiliares; ++i) {
+        double x1, y1, x2, y2;
+        obterCoordenadasDoElemento(1, h.auxiliares[static_cast<size_t>(i)], x1, y1);
+        obterCoordenadasDoElemento(2, h.auxiliares[static_cast<size_t>(i)], x2, y2);
+        const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+        EXPECT_FALSE(mx > 2.5 && mx < 7.5 && my > 2.5 && my < 7.5);
+    }
+}
+
+TEST_F(Hachura, SpacingsAreBoundedAndNegativeAnglesNormalised) {
+    const Perfil q = quadrado(0, 0, 10);
+    EXPECT_EQ(hachurado(q, 1, 45, -2).numAuxiliares, 8);
+    EXPECT_EQ(hachurado(q, 1, 45, 0).numAuxiliares, 8);
+    // A tiny spacing is raised to the minimum: a bounded count.
+    const Perfil fino = hachurado(q, 1, 0, 1e-12);
+    EXPECT_LE(fino.numAuxiliares, 10 / passoMinimoHachura + 1);
+    EXPECT_GT(fino.numAuxiliares, 900);
+    // -45 degrees hatches as 135 degrees.
+    EXPECT_EQ(hachurado(q, 1, -45, 2).numAuxiliares, hachurado(q, 1, 135, 2).numAuxiliares);
+    EXPECT_GT(hachurado(q, 1, -45, 2).numAuxiliares, 0);
+    // A huge sheet at the minimum spacing stops at the line cap.
+    const Perfil grande = hachurado(quadrado(0, 0, 10000), 1, 0, 0.01);
+    EXPECT_LE(grande.numAuxiliares, limiteLinhasHachura + 1);
+}
+
+TEST_F(Hachura, StatementStoresAHatchProfileAndPFFormSetsAttributes) {
+    ASSERT_EQ(executar("PF1, PFRET, B10, H10, X0, Y0"), 0);
+    ASSERT_EQ(executar("HACH, PF1"), 0);
+    ASSERT_EQ(documentoAtual.numPerfis, 2);
+    EXPECT_EQ(perfil(2).numElementos, -1);
+    EXPECT_EQ(perfil(2).numAuxiliares, 8);
+    EXPECT_EQ(perfil(2).tipoHachura, 1);
+    ASSERT_EQ(executar("HACH, PF1, COLOR4, A30, OVT3"), 0);
+    EXPECT_EQ(perfil(3).corHachura, 128);
+    EXPECT_NEAR(perfil(3).anguloHachura, 30 / 180.0 * piSistema, 1e-15);
+    // The hatch profile's slot is not free for the next profile.
+    ASSERT_EQ(executar("PF999999, PFRET, B5, H5, X20, Y0"), 0);
+    EXPECT_TRUE(existePerfil(4));
+    ASSERT_EQ(executar("PF1, HACH, HT3, HC4"), 0);
+    EXPECT_EQ(perfil(1).corHachura, 4);
+    EXPECT_EQ(perfil(1).tipoHachura, 3);
+    EXPECT_EQ(perfil(1).numAuxiliares, 8);
+    struct Falha {
+        const char* linha;
+        int32_t mensagem;
+    };
+    for (const Falha& f : {Falha{"HACH, PF1, COLOR16777216", 113}, Falha{"HACH, OVT2", 113},
+                           Falha{"HACH, PF9", 61}, Falha{"PF1, HACH, COLOR99999999", 113}}) {
+        SCOPED_TRACE(f.linha);
+        const int32_t antes = documentoAtual.numPerfis;
+        plataforma::roteiro::responderCaixa(1);
+        EXPECT_NE(executar(f.linha), 0);
+        EXPECT_EQ(ultimoErro.numeroErro, f.mensagem);
+        EXPECT_EQ(documentoAtual.numPerfis, antes);
+    }
+    EXPECT_EQ(perfil(1).corHachura, 4);
+}

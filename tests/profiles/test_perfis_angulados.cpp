@@ -1,0 +1,46 @@
+// Angled profiles: marks and angles of the elements, the other face's
+// contour moved by the height times the tangent, joined at its corners.
+#include <cmath>
+
+#include "apoio_perfis.h"
+#include "geometry/nucleo/nucleo_perfis.h"
+
+class PerfisAngulados : public AmbientePerfis {};
+
+TEST_F(PerfisAngulados, RectangleGetsAClosedOtherFaceAndAnOpenChainAngledFromItsSecondElement) {
+    for (const char* linha : {"PF1, PFRET, B20, H10, X0, Y0", "PFATT, PF1, ZTOP0, ZBOT-10", "ANGPF, PF1, E1, A10"})
+        ASSERT_EQ(executar(linha), 0) << linha;
+    const double angulo = 10 / 180.0 * piSistema, d = 10 * std::tan(angulo);
+    const Perfil& p = perfil(1);
+    EXPECT_EQ(p.flags, 1);
+    ASSERT_EQ(p.numAuxiliares, 4);
+    for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(p.elementos[static_cast<size_t>(i)].marcaTrabalho, '+');
+        EXPECT_NEAR(p.elementos[static_cast<size_t>(i)].valorAuxiliar, angulo, 1e-15);
+    }
+    Perfil face;
+    face.elementos.assign(p.auxiliares.begin(), p.auxiliares.begin() + 4);
+    face.numElementos = 4;
+    EXPECT_TRUE(testarPerfilFechado(face));
+    // Every side moved by the same distance: a rectangle 2d larger or smaller.
+    const double area = std::fabs(areaExata(face));
+    const double maior = (20 + 2 * d) * (10 + 2 * d), menor = (20 - 2 * d) * (10 - 2 * d);
+    EXPECT_TRUE(std::fabs(area - maior) < 1e-9 || std::fabs(area - menor) < 1e-9) << area;
+
+    for (const char* linha : {"P1 = X0, Y30", "P2 = X10, Y30", "P3 = X10, Y40", "P4 = X20, Y40", "L1 = P1, P2",
+                              "L2 = P2, P3", "L3 = P3, P4", "PF3, L1, L2, L3", "PFATT, PF3, ZTOP0, ZBOT-5",
+                              "ANGPF, PF3, E2, A10"})
+        ASSERT_EQ(executar(linha), 0) << linha;
+    const Perfil& q = perfil(3);
+    ASSERT_EQ(q.numAuxiliares, 3);
+    EXPECT_EQ(q.elementos[0].marcaTrabalho, '=');
+    EXPECT_EQ(q.elementos[0].valorAuxiliar, 0);
+    EXPECT_EQ(q.elementos[1].marcaTrabalho, '+');
+    EXPECT_EQ(q.elementos[2].marcaTrabalho, '+');
+    // The unmoved first copy meets the moved second one.
+    Elemento fim, inicio;
+    obterPontoDoElemento(2, q.auxiliares[0], fim);
+    obterPontoDoElemento(1, q.auxiliares[1], inicio);
+    EXPECT_NEAR(std::hypot(fim.x - inicio.x, fim.y - inicio.y), 0, 1e-9);
+    EXPECT_NEAR(std::fabs(inicio.x - 10), 5 * std::tan(angulo), 1e-9);
+}
