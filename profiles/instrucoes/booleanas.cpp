@@ -366,7 +366,13 @@ int32_t guardarContornosSeparados(int32_t alvo, const Perfil& resultado, const s
     // number out of the free ones the other loops take.
     Perfil ultimo = lacos.back();
     if (guardarPerfil(alvo, ultimo, nome) != alvo) return 1;
-    for (size_t k = 0; k + 1 < lacos.size(); ++k) guardarPerfil(static_cast<int32_t>(valorAusente), lacos[k], nome);
+    // Under PFUNI the other loops follow the last profile in use, like the
+    // target; otherwise they take the first free numbers.
+    for (size_t k = 0; k + 1 < lacos.size(); ++k) {
+        const int32_t numero =
+            interpretador.numerarAposUltimo ? obterUltimoPerfilUsado() : static_cast<int32_t>(valorAusente);
+        guardarPerfil(numero, lacos[k], nome);
+    }
     return 0;
 }
 
