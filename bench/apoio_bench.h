@@ -2,18 +2,13 @@
 #pragma once
 #include <cmath>
 
+#include "geometry/nucleo/nucleo.h"
 #include "model/elemento.h"
 
-// A line from (x1, y1) to (x2, y2).
+// A line from (x1, y1) to (x2, y2), built by the kernel as a program builds it.
 inline Elemento retaBench(double x1, double y1, double x2, double y2) {
     Elemento e;
-    e.tipo = tipoReta;
-    const double a = std::atan2(y2 - y1, x2 - x1);
-    e.x = std::sin(a);
-    e.y = std::cos(a);
-    e.raio = x1 * e.x - y1 * e.y;
-    e.inicio = x1 * e.y + y1 * e.x;
-    e.fim = x2 * e.y + y2 * e.x;
+    criarRetaPorDoisPontos(criarPontoXYZ(x1, y1, 0), criarPontoXYZ(x2, y2, 0), e);
     return e;
 }
 
