@@ -95,6 +95,11 @@ struct DialogoArquivos::Dados {
     std::string pastaAtual;
     std::vector<std::string> lista;
     bool aberto = false;
+    bool comPasta = true;
+
+    std::string nomeClicado(const QListWidgetItem& item) const {
+        return comPasta ? juntar(pastaAtual, item.text().toStdString()) : item.text().toStdString();
+    }
 };
 
 DialogoArquivos::DialogoArquivos() : dados_(std::make_unique<Dados>()) {
@@ -141,11 +146,11 @@ DialogoArquivos::DialogoArquivos() : dados_(std::make_unique<Dados>()) {
     });
     QObject::connect(d.filtros, &QComboBox::currentIndexChanged, [this](int) { irParaPasta(dados_->pastaAtual); });
     QObject::connect(d.arquivos, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
-        definirNome(juntar(dados_->pastaAtual, item->text().toStdString()));
+        definirNome(dados_->nomeClicado(*item));
         dados_->arquivos->setCurrentItem(item);
     });
     QObject::connect(d.arquivos, &QListWidget::itemDoubleClicked, [this](QListWidgetItem* item) {
-        definirNome(juntar(dados_->pastaAtual, item->text().toStdString()));
+        definirNome(dados_->nomeClicado(*item));
         dados_->arquivos->setCurrentItem(item);
         if (aoOk) aoOk();
     });
@@ -169,7 +174,9 @@ void DialogoArquivos::definir(const Estado& e) {
         for (const auto& f : e.filtros) d.filtros->addItem(QString::fromStdString(f));
         d.filtros->setCurrentIndex(e.filtros.empty() ? -1 : 0);
     }
+    d.comPasta = e.mostrarPastas;
     d.pastas->setVisible(e.mostrarPastas);
+    d.pasta->setVisible(e.mostrarPastas);
     irParaPasta(e.pasta);
     d.nome->setText(QString::fromStdString(e.nome));
     d.nome->setSelection(e.selecaoInicio, e.selecaoTamanho);

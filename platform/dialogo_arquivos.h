@@ -24,13 +24,16 @@ public:
         std::string nome;                  // the name box text
         int32_t selecaoInicio = 0;         // the name box selection
         int32_t selecaoTamanho = 0;
-        bool mostrarPastas = true;         // the subfolder list shows
+        // The folder field and subfolder list show and a clicked file puts
+        // its full path in the name box; without them the folder is fixed and
+        // the name box holds bare names.
+        bool mostrarPastas = true;
     };
     void definir(const Estado& estado);
 
     // The rules: the files of a folder for a pattern; whether the name box
     // takes a character typed at a caret; the file index the typed text
-    // selects (-1 none).
+    // selects (-1 none); it may rewrite the name box with `definirNome`.
     std::function<std::vector<std::string>(const std::string& pasta, const std::string& padrao)> listar;
     std::function<bool(const std::string& texto, int32_t caret, char c)> aceitaCaractere;
     std::function<int32_t(const std::vector<std::string>& arquivos, const std::string& texto,
