@@ -1,12 +1,9 @@
 // Qt implementation of the file dialog's window.
 #include "platform/dialogo_arquivos.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QDialog>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,24 +11,11 @@
 #include <filesystem>
 
 #include "platform/arquivos.h"
+#include "platform/dialogo_interno.h"
 
 namespace plataforma {
 
 namespace {
-
-class JanelaArquivos : public QDialog {
-public:
-    std::function<void()> pedirFechar;
-
-protected:
-    void closeEvent(QCloseEvent* e) override {
-        e->ignore();
-        if (pedirFechar) pedirFechar();
-    }
-    void reject() override {
-        if (pedirFechar) pedirFechar();
-    }
-};
 
 // The name box asks its owner before it takes a typed character.
 class CaixaNome : public QLineEdit {
@@ -84,7 +68,7 @@ std::vector<std::string> subpastas(const std::string& pasta) {
 }  // namespace
 
 struct DialogoArquivos::Dados {
-    JanelaArquivos janela;
+    DialogoQt janela;
     QLineEdit* pasta = new QLineEdit;
     QListWidget* pastas = new QListWidget;
     QListWidget* arquivos = new QListWidget;
