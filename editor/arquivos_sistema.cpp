@@ -147,8 +147,14 @@ void FrmFiles::mostrarJanela() {
                 break;
         }
     };
+    // The format box: how the program text is written and read.
+    janela.aoMarcarCaixa = [&](bool marcada) {
+        clicarRtf(marcada);
+        janela.definirCaixa(legendaRtf, rtfMarcado);
+    };
     const SelecaoNome selecao = selecaoNomeInicial(nomeDoFile, modo);
-    janela.definir({Caption, pastaAtual, itensFiltro, nomeDoFile, selecao.inicio, selecao.tamanho, true});
+    janela.definir({Caption, pastaAtual, itensFiltro, nomeDoFile, selecao.inicio, selecao.tamanho, true,
+                    modo == 2 ? std::string() : legendaRtf, rtfMarcado});
     janela.mostrarModal();
     if (Tag == "OK" && modo == 2) pastaAtual = semBarraFinal(nomeDoFile);
 }

@@ -1,6 +1,7 @@
 // Qt implementation of the file dialog's window.
 #include "platform/dialogo_arquivos.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -74,6 +75,7 @@ struct DialogoArquivos::Dados {
     QListWidget* arquivos = new QListWidget;
     QComboBox* filtros = new QComboBox;
     CaixaNome* nome = new CaixaNome;
+    QCheckBox* caixa = new QCheckBox;
     QPushButton* ok = new QPushButton(QStringLiteral("OK"));
     QPushButton* esc = new QPushButton(QStringLiteral("ESC"));
     std::string pastaAtual;
@@ -96,6 +98,7 @@ DialogoArquivos::DialogoArquivos() : dados_(std::make_unique<Dados>()) {
     d.nome->setObjectName(QStringLiteral("nome"));
     d.ok->setObjectName(QStringLiteral("ok"));
     d.esc->setObjectName(QStringLiteral("esc"));
+    d.caixa->setObjectName(QStringLiteral("caixa"));
     auto* grade = new QGridLayout(&d.janela);
     grade->addWidget(d.nome, 0, 0, 1, 2);
     grade->addWidget(d.pasta, 1, 0, 1, 2);
@@ -103,6 +106,7 @@ DialogoArquivos::DialogoArquivos() : dados_(std::make_unique<Dados>()) {
     grade->addWidget(d.pastas, 2, 1);
     grade->addWidget(d.filtros, 3, 0);
     auto* botoes = new QHBoxLayout;
+    botoes->addWidget(d.caixa);
     botoes->addWidget(d.ok);
     botoes->addWidget(d.esc);
     grade->addLayout(botoes, 3, 1);
@@ -116,6 +120,9 @@ DialogoArquivos::DialogoArquivos() : dados_(std::make_unique<Dados>()) {
     };
     QObject::connect(d.ok, &QPushButton::clicked, [this] {
         if (aoOk) aoOk();
+    });
+    QObject::connect(d.caixa, &QCheckBox::clicked, [this](bool marcada) {
+        if (aoMarcarCaixa) aoMarcarCaixa(marcada);
     });
     QObject::connect(d.esc, &QPushButton::clicked, [this] {
         if (aoEsc) aoEsc();
@@ -161,9 +168,17 @@ void DialogoArquivos::definir(const Estado& e) {
     d.comPasta = e.mostrarPastas;
     d.pastas->setVisible(e.mostrarPastas);
     d.pasta->setVisible(e.mostrarPastas);
+    definirCaixa(e.legendaCaixa, e.caixaMarcada);
     irParaPasta(e.pasta);
     d.nome->setText(QString::fromStdString(e.nome));
     d.nome->setSelection(e.selecaoInicio, e.selecaoTamanho);
+}
+
+void DialogoArquivos::definirCaixa(const std::string& legenda, bool marcada) {
+    Dados& d = *dados_;
+    d.caixa->setVisible(!legenda.empty());
+    d.caixa->setText(QString::fromStdString(legenda));
+    d.caixa->setChecked(marcada);
 }
 
 std::string DialogoArquivos::nome() const { return dados_->nome->text().toStdString(); }

@@ -28,6 +28,8 @@ public:
         // its full path in the name box; without them the folder is fixed and
         // the name box holds bare names.
         bool mostrarPastas = true;
+        std::string legendaCaixa;  // the option box's caption; "" hides the box
+        bool caixaMarcada = false;
     };
     void definir(const Estado& estado);
 
@@ -41,6 +43,10 @@ public:
         indiceDigitado;
     // OK (also Enter and a double click on a file) and ESC (also the close box).
     std::function<void()> aoOk, aoEsc;
+    // A click on the option box (checked or not); its owner answers with
+    // `definirCaixa`.
+    std::function<void(bool marcada)> aoMarcarCaixa;
+    void definirCaixa(const std::string& legenda, bool marcada);
 
     std::string nome() const;        // the name box text
     void definirNome(const std::string& texto);

@@ -3,6 +3,7 @@
 // folder climbing of each kind.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
@@ -165,10 +166,22 @@ TEST_F(RegrasArquivos, UnscriptedRequestShowsTheWindow) {
     EXPECT_EQ(f.Tag, "OK");
     EXPECT_EQ(f.nomeDoFile, prog + "/pa1.KVC");
 
-    quandoAbrir("dialogoArquivos", [&](QDialog& janela) { ok(janela, prog + "/novo.kvc"); });
+    // The format box shows and sets the program file's form.
+    const bool rtfAntes = f.tipoDoArquivo == 0;
+    f.clicarRtf(true);
+    quandoAbrir("dialogoArquivos", [&](QDialog& janela) {
+        auto* caixa = janela.findChild<QCheckBox*>("caixa");
+        vistos = {caixa->isVisible() ? "shown" : "hidden", caixa->text().toStdString()};
+        caixa->click();
+        vistos.push_back(caixa->text().toStdString());
+        ok(janela, prog + "/novo.kvc");
+    });
     f.showSave("1");
     EXPECT_EQ(f.Tag, "OK");
     EXPECT_EQ(f.nomeDoFile, prog + "/novo.kvc");
+    EXPECT_EQ(vistos, (std::vector<std::string>{"shown", "RTF", "TXT"}));
+    EXPECT_EQ(f.tipoDoArquivo, 1);
+    f.clicarRtf(rtfAntes);
 
     quandoAbrir("dialogoArquivos", [](QDialog& janela) { janela.findChild<QPushButton*>("esc")->click(); });
     f.showSave("1");
