@@ -4,6 +4,7 @@
 #include "editor/regras_arquivos.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
+#include "platform/dialogo_arquivos.h"
 #include "platform/roteiro.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
@@ -54,9 +55,42 @@ bool FrmArquivoBanco::mostrar(int32_t tipoDeBanco, int32_t modoArquivo) {
     File = listarArquivosDaPasta(Path, pattern);
     ListIndex = -1;
     Visible = true;
-    if (plataforma::roteiro::ativo()) plataforma::roteiro::consumir("banco", {"banco", Caption, Path, 0, 0});
+    if (plataforma::roteiro::ativo())
+        plataforma::roteiro::consumir("banco", {"banco", Caption, Path, 0, 0});
+    else
+        mostrarJanela();
     if (Visible) escClick();
     return Tag == "ok";
+}
+
+void FrmArquivoBanco::mostrarJanela() {
+    plataforma::DialogoArquivos janela;
+    janela.listar = [this](const std::string&, const std::string&) { return File; };
+    janela.indiceDigitado = [&](const std::vector<std::string>&, const std::string& texto, const std::string&) {
+        digitar(texto);
+        if (Text != texto) janela.definirNome(Text);
+        return ListIndex;
+    };
+    auto fecharSeEscondida = [&] {
+        if (!Visible) janela.fechar();
+    };
+    janela.aoOk = [&] {
+        // A click on a list entry selects it without passing through the
+        // name box's change.
+        const std::string selecionado = janela.selecionado();
+        digitar(janela.nome());
+        if (!selecionado.empty() && maiusculas(selecionado) == maiusculas(Text))
+            for (size_t i = 0; i < File.size(); ++i)
+                if (File[i] == selecionado) ListIndex = static_cast<int32_t>(i);
+        okClick();
+        fecharSeEscondida();
+    };
+    janela.aoEsc = [&] {
+        escClick();
+        fecharSeEscondida();
+    };
+    janela.definir({Caption, Path, {pattern}, Text, 0, static_cast<int32_t>(Text.size()), false});
+    janela.mostrarModal();
 }
 
 void FrmArquivoBanco::digitar(const std::string& texto) {

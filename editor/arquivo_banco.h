@@ -39,6 +39,7 @@ public:
     // True when the dialog closed with Tag "ok". Under the test script each
     // takes a step "banco" whose action types and clicks (recorded with the
     // caption and the bank folder); a step that leaves it shown cancels.
+    // Without the script the chooser's window shows modally.
     bool ShowOpen(int32_t tipoDeBanco);
     bool showSave(int32_t tipoDeBanco);
 
@@ -52,6 +53,7 @@ public:
 private:
     bool mostrar(int32_t tipoDeBanco, int32_t modoArquivo);
     int32_t modoArquivo_ = 1;  // 1 opening, 2 saving
+    void mostrarJanela();      // the modal window when no test script runs
 };
 
 // The one chooser, created on first use.

@@ -5,7 +5,9 @@
 
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
+#include "platform/dialogo_arquivos.h"
 #include "platform/roteiro.h"
+#include "editor/regras_arquivos.h"
 #include "settings/arquivo_configuracao.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
@@ -28,6 +30,12 @@ bool temArquivoNormal(const std::string& pasta) {
         if (entrada.is_regular_file(ecEntrada)) return true;
     }
     return false;
+}
+
+// A chosen folder without the separator at its end (a drive root keeps it).
+std::string semBarraFinal(std::string pasta) {
+    if (pasta.size() > 1 && eBarra(pasta.back()) && pasta[pasta.size() - 2] != ':') pasta.pop_back();
+    return pasta;
 }
 
 bool existeEntrada(const std::string& caminho) {
@@ -89,17 +97,66 @@ void FrmFiles::mostrarForma(const std::string& tipo, int32_t modoPedido) {
     setarTipo();
 
     Tag = "esc";
-    if (!plataforma::roteiro::ativo()) return;
+    if (!plataforma::roteiro::ativo()) {
+        mostrarJanela();
+        return;
+    }
     const plataforma::roteiro::Passo passo =
         plataforma::roteiro::consumir("arquivo", {"arquivo", Caption, nomeDoFile, 0, 0});
     if (passo.resposta != plataforma::respostaOk) return;
     Tag = "OK";
     if (!passo.texto.empty()) nomeDoFile = passo.texto;
-    if (modo == 2) {
-        std::string pasta = nomeDoFile;
-        if (pasta.size() > 1 && eBarra(pasta.back()) && pasta[pasta.size() - 2] != ':') pasta.pop_back();
-        pastaAtual = pasta;
-    }
+    if (modo == 2) pastaAtual = semBarraFinal(nomeDoFile);
+}
+
+void FrmFiles::mostrarJanela() {
+    plataforma::DialogoArquivos janela;
+    janela.listar = [](const std::string& pasta, const std::string& padrao) {
+        return listarArquivosDaPasta(pasta, padrao);
+    };
+    janela.aceitaCaractere = aceitaCaractereNome;
+    janela.indiceDigitado = [this](const std::vector<std::string>& arquivos, const std::string& texto,
+                                   const std::string& pasta) {
+        return indiceDigitacao(arquivos, texto, pasta, unidadeAtual);
+    };
+    janela.aoEsc = [&] {
+        Tag = "esc";
+        janela.fechar();
+    };
+    janela.aoOk = [&] {
+        const ResultadoOk r = decidirOk(modo, janela.nome(), janela.pasta(), janela.selecionado());
+        switch (r.decisao) {
+            case DecisaoOk::aceitar:
+                nomeDoFile = r.texto;
+                pastaAtual = janela.pasta();
+                Tag = "OK";
+                janela.fechar();
+                break;
+            case DecisaoOk::nomeReservado:
+                plataforma::mostrarCaixa(r.texto + "\n" + obterMensagemArquivos(4), plataforma::Botoes::ok,
+                                         plataforma::Icone::informacao, Caption);
+                janela.focarNome();
+                break;
+            case DecisaoOk::nada:
+                // A folder typed in the name box: the lists follow it.
+                if (std::string pasta = r.texto; existeDiretorio(pasta, true)) janela.irParaPasta(pasta);
+                break;
+            case DecisaoOk::reescrever:
+                janela.definirNome(r.texto);
+                janela.focarNome();
+                break;
+        }
+    };
+    // The format box: how the program text is written and read.
+    janela.aoMarcarCaixa = [&](bool marcada) {
+        clicarRtf(marcada);
+        janela.definirCaixa(legendaRtf, rtfMarcado);
+    };
+    const SelecaoNome selecao = selecaoNomeInicial(nomeDoFile, modo);
+    janela.definir({Caption, pastaAtual, itensFiltro, nomeDoFile, selecao.inicio, selecao.tamanho, true,
+                    modo == 2 ? std::string() : legendaRtf, rtfMarcado});
+    janela.mostrarModal();
+    if (Tag == "OK" && modo == 2) pastaAtual = semBarraFinal(nomeDoFile);
 }
 
 std::string FrmFiles::GetDirNome(const std::string& tipo) {

@@ -46,7 +46,8 @@ public:
     // step "arquivo": `resposta` plataforma::respostaOk accepts the name in
     // `texto` (the start path when it is empty), anything else cancels; the
     // step is recorded with the caption as title and the start path as text.
-    // Until the dialog window exists an unscripted request is cancelled.
+    // Without the script the dialog window is shown modally: OK follows the
+    // rules of the name box (see regras_arquivos.h), ESC cancels.
     void ShowOpen(const std::string& tipo);
     void showSave(const std::string& tipo);
     void showDir(const std::string& tipo);
@@ -79,6 +80,7 @@ private:
     // Activation: makes nomeDoFile a full path and climbs from a folder that
     // is missing or holds no file to the nearest one that does.
     void prepararCaminhoInicial();
+    void mostrarJanela();  // the modal window of an unscripted request
 
     bool carregada_ = false;  // the file-dialog messages are loaded
     std::string tituloDialogo_;  // caption of the last open or save request

@@ -2,32 +2,16 @@
 #include "platform/dialogo_procura.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QDialog>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/dialogo_interno.h"
+
 namespace plataforma {
 
-namespace {
-class JanelaProcura : public QDialog {
-public:
-    std::function<void()> pedirFechar;
-
-protected:
-    void closeEvent(QCloseEvent* e) override {
-        e->ignore();
-        if (pedirFechar) pedirFechar();
-    }
-    void reject() override {
-        if (pedirFechar) pedirFechar();
-    }
-};
-}  // namespace
-
 struct DialogoProcura::Dados {
-    JanelaProcura janela;
+    DialogoQt janela;
     QPushButton* esc = new QPushButton(QStringLiteral("ESC"));
     QPushButton* proximo = new QPushButton(QString(QChar(0x25BC)));
     QPushButton* anterior = new QPushButton(QString(QChar(0x25B2)));

@@ -2,10 +2,16 @@
 // overwrite question over a temporary bank folder.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
 #include "editor/arquivo_banco.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"
+#include "support/janelas_teste.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 
@@ -28,6 +34,7 @@ protected:
         roteiro::limpar();
     }
     void TearDown() override {
+        roteiro::ativar();  // a failed unscripted case must not leave real windows to later ones
         diretoriosSistema[5] = pastaAntes;
         EXPECT_TRUE(roteiro::vazio());
         roteiro::limpar();
@@ -112,6 +119,39 @@ TEST_F(ArquivoBanco, OkRules) {
     EXPECT_FALSE(mostrar(false, 2, [](FrmArquivoBanco& b) {
         EXPECT_EQ(b.File, std::vector<std::string>{"n.nst"});
     }));
+}
+
+// Without the script the chooser shows its window: typing completes the
+// extension in the name box, OK follows the chooser's rules, ESC cancels.
+TEST_F(ArquivoBanco, UnscriptedChooserShowsTheWindow) {
+    roteiro::desativar();
+    auto digitarEOk = [](QDialog& janela, const std::string& texto) {
+        auto* nome = janela.findChild<QLineEdit*>("nome");
+        nome->clear();
+        for (const char c : texto) {
+            QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(c)));
+            QApplication::sendEvent(nome, &tecla);
+        }
+        janela.findChild<QPushButton*>("ok")->click();
+    };
+    std::vector<std::string> vistos;
+    quandoAbrir("dialogoArquivos", [&](QDialog& janela) {
+        auto* lista = janela.findChild<QListWidget*>("arquivos");
+        vistos.push_back(std::to_string(lista->count()));
+        digitarEOk(janela, "abc.");
+        vistos.push_back(janela.findChild<QLineEdit*>("nome")->text().toStdString());
+    });
+    EXPECT_TRUE(frmArquivoBanco().ShowOpen(0));
+    EXPECT_EQ(vistos, (std::vector<std::string>{"3", "abc.kgf"}));
+    EXPECT_EQ(frmArquivoBanco().FileName, "abc.kgf");
+
+    quandoAbrir("dialogoArquivos", [&](QDialog& janela) { digitarEOk(janela, "novo.x"); });
+    EXPECT_TRUE(frmArquivoBanco().showSave(0));
+    EXPECT_EQ(frmArquivoBanco().FileName, "novo.kgf");
+
+    quandoAbrir("dialogoArquivos", [](QDialog& janela) { janela.findChild<QPushButton*>("esc")->click(); });
+    EXPECT_FALSE(frmArquivoBanco().ShowOpen(0));
+    EXPECT_EQ(frmArquivoBanco().Tag, "esc");
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // folder climbing of each kind.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <filesystem>
 
 #include "editor/arquivos_sistema.h"
@@ -10,6 +13,7 @@
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"
+#include "support/janelas_teste.h"
 #include "texts/ini_sistema.h"
 
 using namespace plataforma;
@@ -26,6 +30,7 @@ protected:
         roteiro::limpar();
     }
     void TearDown() override {
+        roteiro::ativar();  // a failed unscripted case must not leave real windows to later ones
         EXPECT_TRUE(roteiro::vazio());
         roteiro::limpar();
     }
@@ -131,6 +136,58 @@ TEST_F(RegrasArquivos, StartFolderClimbsFromMissingAndEmptyFolders) {
         // ESC leaves the start path that activation built.
         EXPECT_EQ(f.nomeDoFile, c.inicio) << c.nome;
     }
+    diretorioPROG = pastaAntes;
+    f.nomePROG = nomeAntes;
+}
+
+// Without the script the request shows the real window: OK runs the rules on
+// the name box, ESC cancels, and the answer lands where callers read it.
+TEST_F(RegrasArquivos, UnscriptedRequestShowsTheWindow) {
+    FrmFiles& f = frmFiles();
+    const std::string pastaAntes = diretorioPROG, nomeAntes = f.nomePROG;
+    diretorioPROG = prog;
+    f.nomePROG = prog + "/X.kvc";
+    roteiro::desativar();
+    auto ok = [](QDialog& janela, const std::string& texto) {
+        janela.findChild<QLineEdit*>("nome")->setText(QString::fromStdString(texto));
+        janela.findChild<QPushButton*>("ok")->click();
+    };
+    std::vector<std::string> vistos;
+    quandoAbrir("dialogoArquivos", [&](QDialog& janela) {
+        auto* nome = janela.findChild<QLineEdit*>("nome");
+        vistos.push_back(nome->text().toStdString());
+        ok(janela, prog + "/gone.kvc");  // open: not a file, the box is rewritten
+        vistos.push_back(nome->text().toStdString());
+        vistos.push_back(janela.isVisible() ? "open" : "closed");
+        ok(janela, prog + "/pa1.KVC");  // any letter case finds the file
+    });
+    f.ShowOpen("1");
+    EXPECT_EQ(vistos, (std::vector<std::string>{prog + "\\X.kvc", prog + "/", "open"}));
+    EXPECT_EQ(f.Tag, "OK");
+    EXPECT_EQ(f.nomeDoFile, prog + "/pa1.KVC");
+
+    // The format box shows and sets the program file's form.
+    const bool rtfAntes = f.tipoDoArquivo == 0;
+    f.clicarRtf(true);
+    quandoAbrir("dialogoArquivos", [&](QDialog& janela) {
+        auto* caixa = janela.findChild<QCheckBox*>("caixa");
+        vistos = {caixa->isVisible() ? "shown" : "hidden", caixa->text().toStdString()};
+        caixa->click();
+        vistos.push_back(caixa->text().toStdString());
+        ok(janela, prog + "/novo.kvc");
+    });
+    f.showSave("1");
+    EXPECT_EQ(f.Tag, "OK");
+    EXPECT_EQ(f.nomeDoFile, prog + "/novo.kvc");
+    EXPECT_EQ(vistos, (std::vector<std::string>{"shown", "RTF", "TXT"}));
+    EXPECT_EQ(f.tipoDoArquivo, 1);
+    f.clicarRtf(rtfAntes);
+
+    quandoAbrir("dialogoArquivos", [](QDialog& janela) { janela.findChild<QPushButton*>("esc")->click(); });
+    f.showSave("1");
+    EXPECT_EQ(f.Tag, "esc");
+
+    roteiro::ativar();
     diretorioPROG = pastaAntes;
     f.nomePROG = nomeAntes;
 }
