@@ -405,7 +405,8 @@ int32_t executarEntradasPerfil(LinhaPrograma& linha) {
     const size_t listados = pedido.perfis.size();
     if (numero == 0)
         for (int32_t n = 1; n <= documentoAtual.numPerfis; ++n)
-            if (existePerfil(n)) pedido.perfis.push_back(n);
+            if (existePerfil(n) && std::find(pedido.perfis.begin(), pedido.perfis.end(), n) == pedido.perfis.end())
+                pedido.perfis.push_back(n);
     const bool precisaRaio = pedido.tipo == TipoEntrada::gota || pedido.tipo == TipoEntrada::meiaGota;
     const bool elementoDado = pedido.elemento < static_cast<int32_t>(valorAusente);
 
