@@ -376,7 +376,13 @@ int32_t executarEntradasPerfil(LinhaPrograma& linha) {
                  reportarErro(mensagemErroDefinicao, linha.texto, t.texto, "", true);
                  return 0;
              }
-             pedido.elemento = indiceElementoPerfil(std::abs(arredondarInteiroLimitado(t.valor)), *atual);
+             const int32_t indice = indiceElementoPerfil(std::abs(arredondarInteiroLimitado(t.valor)), *atual);
+             // An element the profile does not have is refused, not ignored.
+             if (indice < 0 || indice >= atual->numElementos) {
+                 reportarErro(mensagemErroDefinicao, linha.texto, t.texto, "", true);
+                 return 0;
+             }
+             pedido.elemento = indice;
              return 0;
          }},
         {kw::DEP_INT, [&pedido](Token&) { pedido.lado = -1; return 0; }},
@@ -414,6 +420,13 @@ int32_t executarEntradasPerfil(LinhaPrograma& linha) {
         const int32_t fonte = pedido.perfis[k];
         Perfil p = documentoAtual.tabelaPerfis[static_cast<size_t>(fonte)];
         calcularCaixaPerfil(p);
+        // A zero-length element hands its definition on to the next one.
+        for (int32_t i = 0; i + 1 < p.numElementos; ++i) {
+            Elemento& e = p.elementos[static_cast<size_t>(i)];
+            Elemento& seguinte = p.elementos[static_cast<size_t>(i + 1)];
+            if (comprimento(e) <= comprimentoMinimo && !e.definicao.empty() && seguinte.definicao.empty())
+                seguinte.definicao = e.definicao;
+        }
         const double area = calcularAreaPerfil(p);
         const int32_t sinal = area > 0 ? 1 : (area < 0 ? -1 : 0);
         double angulo = pedido.angulo, raio = pedido.raio;

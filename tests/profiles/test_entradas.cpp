@@ -126,6 +126,24 @@ TEST_F(Entradas, StatementFailuresAndStoredNames) {
     EXPECT_NE(executar("PF5, DROP, PF3, P7"), 0);
     EXPECT_EQ(ultimoErro.numeroErro, 113);
     EXPECT_FALSE(existePerfil(5));
+    // A listed point outside an internal entry's profile cannot start it.
+    ASSERT_EQ(executar("P8 = X50, Y50"), 0);
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_NE(executar("PF5, LINE, PF3, P8"), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 65);
+    EXPECT_FALSE(existePerfil(5));
+    // With E the approach heads for that element's foot: element 3 is the right side.
+    ASSERT_EQ(executar("PF6, LINE, PF3, P7, E3"), 0);
+    const Elemento& reta = perfil(6).elementos[1];
+    Elemento fim;
+    obterPontoDoElemento(2, reta, fim);
+    EXPECT_NEAR(fim.x, 20, 1e-9);
+    EXPECT_NEAR(fim.y, 4, 1e-9);
+    // An element the profile lacks is refused with message 2.
+    plataforma::roteiro::responderCaixa(1);
+    limparErro("");
+    executar("PF9, LINE, PF3, P7, E9");
+    EXPECT_EQ(ultimoErro.numeroErro, 2);
     // Result 0 replaces the source profile.
     ASSERT_EQ(executar("PF0, LINE, PF3, P7"), 0);
     EXPECT_EQ(perfil(3).nome, "LINE");
