@@ -13,6 +13,7 @@
 #include "geometry/elementos.h"
 #include "geometry/nucleo/nucleo.h"
 #include "geometry/nucleo/nucleo_perfis.h"
+#include "geometry/nucleo/vetor_plano.h"
 #include "language/argumentos.h"
 #include "language/interpretador.h"
 #include "language/parametros.h"
@@ -36,15 +37,6 @@ constexpr double comprimentoMinimo = 0.001;
 constexpr double alcanceTrilho = 100000;
 constexpr double toleranciaTrilho = 0.01;
 
-struct Vetor {
-    double x = 0, y = 0;
-};
-Vetor operator+(Vetor a, Vetor b) { return {a.x + b.x, a.y + b.y}; }
-Vetor operator-(Vetor a, Vetor b) { return {a.x - b.x, a.y - b.y}; }
-Vetor operator*(double k, Vetor a) { return {k * a.x, k * a.y}; }
-double escalar(Vetor a, Vetor b) { return a.x * b.x + a.y * b.y; }
-double vetorial(Vetor a, Vetor b) { return a.x * b.y - a.y * b.x; }
-double norma(Vetor a) { return std::hypot(a.x, a.y); }
 Vetor de(const Elemento& p) { return {p.x, p.y}; }
 Elemento ponto(Vetor v) { return criarPontoXYZ(v.x, v.y, 0); }
 Vetor extremo(int32_t qual, const Elemento& e) {
@@ -56,7 +48,7 @@ double normalizar(double a) {
     a = std::fmod(a, 2 * piSistema);
     return a < 0 ? a + 2 * piSistema : a;
 }
-double comprimento(Elemento e) { return e.tipo == tipoPonto ? 0 : calcularComprimentoDoElemento(e); }
+double comprimentoElemento(Elemento e) { return e.tipo == tipoPonto ? 0 : calcularComprimentoDoElemento(e); }
 
 // How far along the arc's travel the direction `phi` lies, and the arc's sweep
 // (a full turn for a closed circle).
@@ -80,11 +72,11 @@ std::vector<double> cortesNoTrilho(const Elemento& e, double deslocamento, Vetor
         const Vetor desvio = deslocamento * Vetor{-e.x, e.y};
         const Vetor a = extremo(1, e) + desvio, b = extremo(2, e) + desvio;
         const Vetor ab = b - a;
-        const double den = vetorial(u, ab);
-        if (std::fabs(den) < 1e-12 || norma(ab) < 1e-12) return cortes;
-        const double t = vetorial(a - origem, ab) / den;
-        const double s = vetorial(a - origem, u) / den;
-        const double folga = toleranciaTrilho / norma(ab);
+        const double den = cruzado(u, ab);
+        if (std::fabs(den) < 1e-12 || comprimento(ab) < 1e-12) return cortes;
+        const double t = cruzado(a - origem, ab) / den;
+        const double s = cruzado(a - origem, u) / den;
+        const double folga = toleranciaTrilho / comprimento(ab);
         if (s >= -folga && s <= 1 + folga) aceitar(t);
     } else if (e.tipo == tipoCirculo) {
         const double raio = e.raio - deslocamento;
@@ -133,7 +125,7 @@ Vetor pe(const Vetor q, const Elemento& e) {
 Vetor tangente(const Elemento& e, Vetor t) {
     if (tipoComoReta(e.tipo)) return {e.y, e.x};
     const Vetor r = t - Vetor{e.x, e.y};
-    const double n = std::max(norma(r), 1e-12), s = e.raio < 0 ? -1 : 1;
+    const double n = std::max(comprimento(r), 1e-12), s = e.raio < 0 ? -1 : 1;
     return {-s * r.y / n, s * r.x / n};
 }
 
@@ -149,7 +141,7 @@ Elemento arco(Vetor c, double raio, int32_t sentido, double inicio, double fim) 
 }
 
 void acrescentarReta(std::vector<Elemento>& saida, Vetor a, Vetor b, char marca) {
-    if (norma(b - a) <= 1e-9) return;
+    if (comprimento(b - a) <= 1e-9) return;
     Elemento r;
     if (criarRetaPorDoisPontos(ponto(a), ponto(b), r) != 0) return;
     r.tipo = tipoReta;
@@ -191,7 +183,7 @@ std::optional<Perfil> construirCaminhoEntrada(const Perfil& perfil, int32_t sina
     // The arcs turn the way the contour runs past their centres, so that they
     // leave the rail and meet the contour without a corner.
     auto sentidoEm = [](Vetor c, Vetor t, const Elemento& e) {
-        return vetorial(t - c, tangente(e, t)) < 0 ? -1 : 1;
+        return cruzado(t - c, tangente(e, t)) < 0 ? -1 : 1;
     };
     const int32_t sentido1 = sentidoEm(c1, t1, e1), sentido2 = sentidoEm(c2, t2, e2);
     const double meiaVolta = piSistema / 2;
@@ -222,7 +214,7 @@ std::optional<Perfil> construirCaminhoEntrada(const Perfil& perfil, int32_t sina
     // the leaving on the first.
     int32_t primeiro = -1, ultimo = -1;
     for (int32_t i = 0; i < perfil.numElementos; ++i)
-        if (comprimento(perfil.elementos[static_cast<size_t>(i)]) >= comprimentoMinimo) {
+        if (comprimentoElemento(perfil.elementos[static_cast<size_t>(i)]) >= comprimentoMinimo) {
             if (primeiro < 0) primeiro = i;
             ultimo = i;
         }
@@ -233,14 +225,14 @@ std::optional<Perfil> construirCaminhoEntrada(const Perfil& perfil, int32_t sina
     };
     Elemento pedaco1 = e1;
     ajustarLimiteDoElemento(1, pedaco1, ponto(t1));
-    if (comprimento(pedaco1) > comprimentoMinimo) saida.push_back(pedaco1);
+    if (comprimentoElemento(pedaco1) > comprimentoMinimo) saida.push_back(pedaco1);
     for (int32_t i = i1 + 1; i <= ultimo; ++i) copiar(i);
     if (i1 == ultimo && i2 == primeiro)
         for (int32_t i = 0; i < perfil.numElementos; ++i) copiar(i);
     for (int32_t i = 0; i < i2; ++i) copiar(i);
     Elemento pedaco2 = e2;
     ajustarLimiteDoElemento(2, pedaco2, ponto(t2));
-    if (comprimento(pedaco2) > comprimentoMinimo) saida.push_back(pedaco2);
+    if (comprimentoElemento(pedaco2) > comprimentoMinimo) saida.push_back(pedaco2);
     // The way out and the closing point.
     if (tipo == TipoEntrada::reta) {
         acrescentarReta(saida, t2, s, marca);
@@ -424,7 +416,7 @@ int32_t executarEntradasPerfil(LinhaPrograma& linha) {
         for (int32_t i = 0; i + 1 < p.numElementos; ++i) {
             Elemento& e = p.elementos[static_cast<size_t>(i)];
             Elemento& seguinte = p.elementos[static_cast<size_t>(i + 1)];
-            if (comprimento(e) <= comprimentoMinimo && !e.definicao.empty() && seguinte.definicao.empty())
+            if (comprimentoElemento(e) <= comprimentoMinimo && !e.definicao.empty() && seguinte.definicao.empty())
                 seguinte.definicao = e.definicao;
         }
         const double area = calcularAreaPerfil(p);
@@ -477,7 +469,7 @@ int32_t executarEntradasPerfil(LinhaPrograma& linha) {
                 const Vetor origem = s + (distancia / 2) * Vetor{u.y, -u.x};
                 Vetor c;
                 int32_t indice = -1;
-                if (centroNoTrilho(p, 0, origem, u, 0, c, indice)) raio = norma(c - s);
+                if (centroNoTrilho(p, 0, origem, u, 0, c, indice)) raio = comprimento(c - s);
             }
         }
         std::optional<Perfil> caminho = construirCaminhoEntrada(p, sinal, *inicio, angulo, raio, distancia, pedido.tipo);
