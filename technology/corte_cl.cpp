@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/nucleo/nucleo_pontos.h"
+#include "geometry/nucleo/vetor_plano.h"
 #include "language/interpretador.h"
 #include "language/parametros.h"
 #include "model/angulos.h"
@@ -22,14 +23,6 @@ namespace {
 constexpr double pi = piSistema;
 constexpr double ausente = 999999;
 
-struct Vetor {
-    double x = 0, y = 0;
-};
-Vetor operator+(Vetor a, Vetor b) { return {a.x + b.x, a.y + b.y}; }
-Vetor operator-(Vetor a, Vetor b) { return {a.x - b.x, a.y - b.y}; }
-Vetor operator*(double k, Vetor a) { return {k * a.x, k * a.y}; }
-double cruzado(Vetor a, Vetor b) { return a.x * b.y - a.y * b.x; }
-double comprimento(Vetor a) { return std::hypot(a.x, a.y); }
 
 // The tilt of the cutting head for a displacement component between the top
 // and the bottom contour, in degrees within (-180, 180].

@@ -2,6 +2,7 @@
 // and runs it without storing, so the stored program keeps the short form.
 #include "profiles/instrucoes/instrucoes_curtas.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,7 @@ int32_t executarCIL(LinhaPrograma& linha) {
     std::string criado;
     int32_t copia = 0, numeroCriado = 0;
     // Nothing of the hole stays when one of its lines fails.
-    const int32_t numPerfisAntes = documentoAtual.numPerfis;
+    const int32_t numPerfisAntes = documentoAtual.numPerfis, numPontosAntes = documentoAtual.numPontos;
     auto desfazer = [&](int32_t r) {
         const auto erro = ultimoErro;
         if (copia != 0 && copia != n && existePerfil(copia)) cancelarPerfil(copia);
@@ -122,6 +123,11 @@ int32_t executarCIL(LinhaPrograma& linha) {
         bool livres = true;
         for (int32_t i = numPerfisAntes + 1; i <= documentoAtual.numPerfis; ++i) livres = livres && !existePerfil(i);
         if (livres) documentoAtual.numPerfis = numPerfisAntes;
+        // Points the later lines made of coordinates go as well.
+        for (int32_t i = documentoAtual.numPontos; i > numPontosAntes; --i)
+            if (i < static_cast<int32_t>(documentoAtual.tabelaPontos.size()))
+                liberarElemento(tipoPonto, documentoAtual.tabelaPontos[static_cast<size_t>(i)]);
+        documentoAtual.numPontos = std::min(documentoAtual.numPontos, numPontosAntes);
         // The failing line's report stands, not that of the clean-up.
         ultimoErro = erro;
         return r;

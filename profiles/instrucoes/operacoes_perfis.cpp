@@ -20,6 +20,7 @@
 #include "profiles/instrucoes/booleanas.h"
 #include "profiles/instrucoes/cantos.h"
 #include "profiles/contencao.h"
+#include "profiles/instrucoes/entradas.h"
 #include "profiles/instrucoes/escala.h"
 #include "profiles/instrucoes/hachura.h"
 #include "profiles/limpeza.h"
@@ -140,6 +141,7 @@ void ligarOperacoesPerfis() {
     servicosComandoPF::executarOffsetPerfis = [](LinhaPrograma& linha) { return executarOffsetPerfis(linha); };
     servicosComandoPF::executarBooleanaPerfis = [](LinhaPrograma& linha) { return executarBooleanaPerfis(linha); };
     servicosComandoPF::arredondarCantosPerfil = [](LinhaPrograma& linha) { return arredondarCantosPerfil(linha); };
+    servicosComandoPF::executarEntradasPerfil = [](LinhaPrograma& linha) { return executarEntradasPerfil(linha); };
     servicosComandoPF::definirRepeticaoPerfil = [](LinhaPrograma& linha) { return definirRepeticaoPerfil(linha); };
     manipuladores.executarAJUSTAR = [](LinhaPrograma& linha, int32_t) { return executarAJUSTAR(linha); };
     manipuladores.executarPFESC = [](LinhaPrograma& linha, int32_t) { return executarPFESC(linha); };

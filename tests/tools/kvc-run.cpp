@@ -40,7 +40,8 @@
 //   PROFILES <count>
 //   PF<k> elements <n>                    profiles with elements, then
 //   PF<k> name <name> closed|open area <signed area> box <xmin> <ymin> <xmax> <ymax>
-//     <element name> number <n> point x <x> y <y>      each element in order
+//     <element name> number <n> point x <x> y <y>      each element in order; after
+//                                         the number, "entry <c>" on an entry element
 //     <element name> number <n> line from <x> <y> to <x> <y>
 //     <element name> number <n> arc centre <x> <y> r <signed r> from <x> <y> to <x> <y>
 //   SETS <count>
@@ -232,6 +233,7 @@ void imprimirTabelas(std::ostream& saida) {
                 obterCoordenadasDoElemento(1, e, x1, y1);
                 obterCoordenadasDoElemento(2, e, x2, y2);
                 saida << "  " << e.nome << " number " << e.numero;
+                if (e.marcaEntrada != 0 && e.marcaEntrada != ' ') saida << " entry " << e.marcaEntrada;
                 if (e.tipo == tipoPonto)
                     saida << " point x " << numero(e.x) << " y " << numero(e.y) << "\n";
                 else if (e.tipo == tipoCirculo)
