@@ -378,7 +378,17 @@ void gerarPerfisDeCadeia() {
             primeiroElemento = e;
         }
     }
-    if (atual < 0) return;
+    // Nothing to chain is not a success: the statement names what it left.
+    if (atual < 0) {
+        if (lista.empty()) {
+            mostrarErroTecnologia(47, linha, "");
+            return;
+        }
+        std::string deixados;
+        for (int32_t n : lista) deixados += (deixados.empty() ? "" : ", ") + pf + std::to_string(n);
+        mostrarErroTecnologia(353, linha, deixados);
+        return;
+    }
     pontos.push_back(entrada);
     primeiroPonto.definicao = referencia(primeiroElemento, atual);
     pontos.push_back(primeiroPonto);
