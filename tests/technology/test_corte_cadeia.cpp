@@ -11,6 +11,8 @@
 #include "geometry/nucleo/nucleo_pontos.h"
 #include "model/documento.h"
 #include "profiles/perfis.h"
+#include "language/interrupcao.h"
+#include "platform/teclado.h"
 #include "technology/corte_cadeia.h"
 
 namespace {
@@ -113,6 +115,33 @@ TEST_F(CorteCadeia, TheChainIsOneClosedPathThroughEveryContour) {
         // Both perimeters, each piece once.
         EXPECT_NEAR(comprimentoLados, 80, 1e-6) << "parameter " << caso.parametro;
     }
+}
+
+// The stop key during the chain statement ends it as a failure of its line,
+// storing no chain; released, the same statement runs whole afterwards.
+TEST_F(CorteCadeia, TheStopKeyEndsTheChainStatementCleanly) {
+    for (const char* linha : {"P1 = X100, Y100", "P2 = X300, Y100", "P3 = X120, Y110", "P9 = X50, Y50",
+                              "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B100, H50, P2", "PF3, PFRET, B20, H20, P3",
+                              "BLANK, W1000, H500, DP5", "TOOL, D2, LASER", "EP1, P9, PF1, R2, OFF0"})
+        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    const auto cadeias = [] {
+        int n = 0;
+        for (int32_t j = 1; j <= documentoAtual.numPerfis; ++j)
+            n += documentoAtual.tabelaPerfis[static_cast<size_t>(j)].nome == "CCONT";
+        return n;
+    };
+    const size_t antes = saidaCL().size();
+    interpretador.executandoLinha = true;
+    plataforma::definirTecla(plataforma::teclaF10, true);
+    plataforma::roteiro::responderCaixa(plataforma::respostaSim);
+    EXPECT_NE(executarLinha("CUT1 = PF1, PF2, PF3, EP1, CCUT", 0), 0);
+    EXPECT_EQ(cadeias(), 0);
+    EXPECT_EQ(saidaCL().size(), antes);
+    plataforma::definirTecla(plataforma::teclaF10, false);
+    estadoParada = EstadoParada{};
+    EXPECT_EQ(executarLinha("CUT1 = PF1, PF2, PF3, EP1, CCUT", 0), 0);
+    EXPECT_EQ(cadeias(), 1);
+    EXPECT_GT(saidaCL().size(), antes);
 }
 
 }  // namespace
