@@ -42,14 +42,6 @@ std::span<const Elemento> elementosDe(const Perfil& p) {
     return {p.elementos.data(), n};
 }
 
-Elemento pontoEm(double x, double y) {
-    Elemento p;
-    p.tipo = tipoPonto;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
 double distancia(const Elemento& a, const Elemento& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 // The nearest point of a contour and the index of its element.
@@ -105,8 +97,8 @@ void ponte(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, const Element
     if (2 * std::fabs(r) >= l) r = std::copysign(l / 2 - 0.001, parametro);
     const double ux = (b.x - a.x) / l, uy = (b.y - a.y) / l;
     ExtremoPonte s, t;
-    s.elemento = pontoEm(a.x, a.y);
-    t.elemento = pontoEm(b.x, b.y);
+    s.elemento = criarPontoXY(a.x, a.y);
+    t.elemento = criarPontoXY(b.x, b.y);
     if (valido(ea, ca)) {
         if (cantoVivo(contornos[static_cast<size_t>(ca)], ea) && cadeia.numElementos > 0) {
             Elemento& ultimo = cadeia.elementos[static_cast<size_t>(cadeia.numElementos - 1)];
@@ -292,7 +284,7 @@ void ligarContornosEmCadeia(Perfil& cadeia, std::vector<ContornoCadeia>& contorn
 void gerarPerfisDeCadeia() {
     const std::string linha = interpretador.linhaAtual.texto;
     std::vector<int32_t> lista;
-    Elemento entrada = pontoEm(0, 0);
+    Elemento entrada = criarPontoXY(0, 0);
     double deslocamento = diametroFerramenta / 2;
     double parametro = valorAusente;
     std::string sufixo;
@@ -311,7 +303,7 @@ void gerarPerfisDeCadeia() {
                 return;
             }
             const Elemento& p = pontos[static_cast<size_t>(n)].ponto;
-            entrada = pontoEm(p.x, p.y);
+            entrada = criarPontoXY(p.x, p.y);
         } else if (nome == palavra(7, 13)) {
             if (v < valorAusente) deslocamento = v;
             sufixo += ", " + texto;
@@ -353,7 +345,7 @@ void gerarPerfisDeCadeia() {
         c.perfil = p;
         calcularPerfilParalelo(c.perfil, deslocamento, c.perfil, true);
         calcularCaixaPerfil(c.perfil);
-        c.centro = pontoEm((c.perfil.xMin + c.perfil.xMax) / 2, (c.perfil.yMin + c.perfil.yMax) / 2);
+        c.centro = criarPontoXY((c.perfil.xMin + c.perfil.xMax) / 2, (c.perfil.yMin + c.perfil.yMax) / 2);
         montarDescricaoPerfil(c.perfil, static_cast<int32_t>(contornos.size()), false);
         for (Elemento& e : c.perfil.elementos) e.definicao.clear();
         contornos.push_back(std::move(c));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apoio_tecnologia.h"
+#include "geometry/elementos.h"
 #include "geometry/nucleo/nucleo_construcoes.h"
 #include "geometry/nucleo/nucleo_pontos.h"
 #include "model/documento.h"
@@ -18,10 +19,7 @@
 namespace {
 
 Elemento ponto(double x, double y, const std::string& definicao = "") {
-    Elemento p;
-    p.tipo = tipoPonto;
-    p.x = x;
-    p.y = y;
+    Elemento p = criarPontoXY(x, y);
     p.definicao = definicao;
     return p;
 }
