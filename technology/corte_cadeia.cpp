@@ -28,6 +28,7 @@
 #include "technology/estado_cl.h"
 #include "technology/executor_tecnologia.h"
 #include "technology/mensagens_tecnologia.h"
+#include "texts/erros.h"
 #include "texts/texto.h"
 
 namespace {
@@ -487,11 +488,20 @@ void gerarPerfisDeCadeia() {
     }
     formatarListaCadeia(furos);
     const std::string corte = palavra(30, 1) + "1";
-    if (!internos.empty()) executarLinha(corte + furos + sufixo + ", " + palavra(17, 13), 0);
+    // A cut that failed has reported why; the chain statement fails with it
+    // (the chain profile stays stored) rather than cut parts whose holes
+    // were left.
+    if (!internos.empty() && executarLinha(corte + furos + sufixo + ", " + palavra(17, 13), 0) != 0) {
+        erroTecnologia = 1;
+        return;
+    }
     // The chain is cut as drawn: its own bridges already keep the parts
-    // apart, and no entry is added to it.
-    executarLinha(corte + " = " + pf + std::to_string(m) + ", " + palavra(2, 13) + ", CCUT", 0);
+    // apart. It carries the chain word of the language in use, which the
+    // executor takes as a plain cut while this statement runs.
+    const int32_t resultado =
+        executarLinha(corte + " = " + pf + std::to_string(m) + ", " + palavra(2, 13) + ", " + palavra(19, 13), 0);
     if (static_cast<size_t>(m) < tabela.size()) tabela[static_cast<size_t>(m)].numElementos = 0;
+    if (resultado != 0) erroTecnologia = 1;
 }
 
 void ligarCorteCadeia() { servicosTecnologia::gerarPerfisDeCadeia = [] { gerarPerfisDeCadeia(); }; }
