@@ -18,6 +18,7 @@
 #include "model/parametros_sistema.h"
 #include "language/parametros.h"
 #include "technology/contorno_cl.h"
+#include "technology/corte_cadeia.h"
 #include "technology/esvaziamento.h"
 #include "technology/estado_cl.h"
 #include "technology/executor_tecnologia.h"
@@ -362,4 +363,5 @@ void ligarTecnologia() {
     servicosConjuntos::espessuraChapa = [] { return espessuraChapa; };
     ligarContornoCL();
     ligarEsvaziamento();
+    ligarCorteCadeia();
 }

@@ -75,6 +75,9 @@ std::vector<std::string> separarArgumentos(const std::string& texto) {
     return partes;
 }
 
+// True while a chain statement runs the cuts it builds.
+bool cadeiaEmCurso = false;
+
 bool temArgumento(const std::string& nome) {
     for (int32_t i = 2; i <= numArgumentosCL; ++i)
         if (nomesArgumentosCL[static_cast<size_t>(i)] == nome) return true;
@@ -326,6 +329,18 @@ int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
     const bool corte = primeira == palavra(30) || primeira == palavra(31);
     if (corte) prepararInstrucaoCorte();
     if (corte && erroTecnologia != 0) return 1;
+    // The chain statement takes over the whole cut. The cut of the chain it
+    // runs itself carries the same word in some languages and is a plain cut.
+    if (!cadeiaEmCurso && temArgumento(palavra(19, 13))) {
+        if (!servicosTecnologia::gerarPerfisDeCadeia) return instrucaoNaoDisponivel(linha);
+        erroTecnologia = 0;
+        struct Guarda {
+            Guarda() { cadeiaEmCurso = true; }
+            ~Guarda() { cadeiaEmCurso = false; }
+        } guarda;
+        servicosTecnologia::gerarPerfisDeCadeia();
+        return resultadoDaInstrucao();
+    }
     if (corte && temArgumento(palavra(3, 13))) {
         if (!servicosTecnologia::gerarMovimentosContorno) return instrucaoNaoDisponivel(linha);
         if (primeira == palavra(31) && !servicosTecnologia::esvaziarPocket) return instrucaoNaoDisponivel(linha);
@@ -340,12 +355,6 @@ int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
             preparar(texto);
         }
         return 0;
-    }
-    if (temArgumento(palavra(19, 13))) {
-        if (!servicosTecnologia::gerarPerfisDeCadeia) return instrucaoNaoDisponivel(linha);
-        erroTecnologia = 0;
-        servicosTecnologia::gerarPerfisDeCadeia();
-        return resultadoDaInstrucao();
     }
     if (primeira != palavra(55) && temArgumento(palavra(5, 26))) {
         expandirComandoMarcacao();

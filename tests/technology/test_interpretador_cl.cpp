@@ -535,14 +535,15 @@ TEST_F(InterpretadorCL, KeywordLookupChecksAndConvertsValues) {
     EXPECT_EQ(slot, 6);
 }
 
-// Cuts that name profiles need the contour generator, chain cuts and
-// catalogued profiles routines of their own: until they exist such a
-// statement fails as not enabled and writes nothing.
+// Catalogued profiles need a routine of their own: until it exists such a
+// statement fails as not enabled and writes nothing. A chain cut naming no
+// profile fails as such and writes nothing either.
 TEST_F(InterpretadorCL, StatementsOfRoutinesStillToComeFailAsNotEnabled) {
     ASSERT_EQ(executarLinha("TOOL, D1", 0), 0);
-    for (const char* linha : {"CUT, SET1, CCUT", "CPF, PFRET"}) {
-        EXPECT_EQ(executarLinha(linha, 0), 37) << linha;
-        EXPECT_EQ(ultimoErro.numeroErro, 37) << linha;
+    const struct { const char* linha; int32_t erro; } casos[] = {{"CUT, SET1, CCUT", 47}, {"CPF, PFRET", 37}};
+    for (const auto& c : casos) {
+        EXPECT_NE(executarLinha(c.linha, 0), 0) << c.linha;
+        EXPECT_EQ(ultimoErro.numeroErro, c.erro) << c.linha;
     }
     EXPECT_EQ(saidaCL().size(), 1u);  // the cycle only
 }

@@ -1,0 +1,34 @@
+// Chain cuts: the outer contours of several parts joined by short bridges into
+// one path cut from a single entry point, their holes cut first.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/perfil.h"
+
+// One outer contour taking part in the chain: its offset copy, the point in
+// the middle of its box and whether the chain already reaches it.
+struct ContornoCadeia {
+    Perfil perfil;
+    Elemento centro;
+    bool usado = false;
+};
+
+// The chain statement: reads the profiles, entry point and options of the
+// statement, stores the chain profile under the name "CCONT" and runs the cut
+// of the holes and then of the chain through the line interpreter.
+void gerarPerfisDeCadeia();
+// Orders a list ", PF9, PF12" so that contained profiles come first.
+void formatarListaCadeia(std::string& lista);
+// Splits every contour's elements at the chain points listed in their
+// definition texts and gives each point the text "(e i, PF c)" of the piece
+// that starts at it.
+void montarCadeiasDeCorte(std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos);
+// Appends to `cadeia` the bridge from point k to point k + 1, the walk round
+// the contour of point k + 1 (branching into the contours linked to it) and
+// the bridge back.
+void ligarContornosEmCadeia(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos,
+                            int32_t k, double parametro);
+// Connects the executor's chain-cut hook.
+void ligarCorteCadeia();

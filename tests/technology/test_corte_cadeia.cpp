@@ -1,0 +1,145 @@
+// The chain cut's pieces: the order of the holes, and the chain profile walked
+// from split contours and bridges, checked for continuity and bridge radii.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "apoio_tecnologia.h"
+#include "geometry/elementos.h"
+#include "geometry/nucleo/nucleo_construcoes.h"
+#include "geometry/nucleo/nucleo_pontos.h"
+#include "model/documento.h"
+#include "profiles/perfis.h"
+#include "language/interrupcao.h"
+#include "platform/teclado.h"
+#include "technology/corte_cadeia.h"
+
+namespace {
+
+Elemento ponto(double x, double y, const std::string& definicao = "") {
+    Elemento p = criarPontoXY(x, y);
+    p.definicao = definicao;
+    return p;
+}
+
+// A counter-clockwise square from (x, y): bottom, right, top, left.
+Perfil quadrado(double x, double y, double lado) {
+    const double xs[] = {x, x + lado, x + lado, x};
+    const double ys[] = {y, y, y + lado, y + lado};
+    Perfil p;
+    p.elementos.resize(4);
+    for (int i = 0; i < 4; ++i)
+        criarRetaPorDoisPontos(ponto(xs[i], ys[i]), ponto(xs[(i + 1) % 4], ys[(i + 1) % 4]),
+                               p.elementos[static_cast<size_t>(i)]);
+    p.numElementos = 4;
+    return p;
+}
+
+class CorteCadeia : public TecnologiaTeste {};
+
+TEST_F(CorteCadeia, HolesComeBeforeTheProfilesThatHoldThem) {
+    // 1 holds 2, which holds 3; 4 stands apart.
+    const struct { int n; double x, y, lado; } perfis[] = {{1, 0, 0, 100}, {2, 10, 10, 50}, {3, 20, 20, 10}, {4, 200, 0, 10}};
+    for (const auto& p : perfis) {
+        Perfil q = quadrado(p.x, p.y, p.lado);
+        ASSERT_EQ(guardarPerfil(p.n, q, ""), p.n);
+    }
+    std::string lista = ", PF1, PF4, PF2 , PF3";
+    formatarListaCadeia(lista);
+    EXPECT_EQ(lista, ", PF3, PF4, PF2, PF1");
+}
+
+// Two squares 10 apart and an entry point 5 left of the first: the chain runs
+// from the entry round both squares and back without a gap, and every bridge
+// arc has the given radius or, where the gap is too short for it, just under
+// half the gap.
+TEST_F(CorteCadeia, TheChainIsOneClosedPathThroughEveryContour) {
+    const struct { double parametro; std::vector<double> raios; } casos[] = {
+        {-1, {1}}, {-20, {2.499, 4.999}}};
+    for (const auto& caso : casos) {
+        std::vector<ContornoCadeia> contornos(2);
+        contornos[0].perfil = quadrado(0, 0, 10);
+        contornos[1].perfil = quadrado(20, 0, 10);
+        // Points 1 and 2 on the left and right sides of the first square, 3 on
+        // the left side of the second.
+        std::vector<Elemento> pontos = {ponto(-5, 5), ponto(0, 5, "(e3, PF0)"), ponto(10, 5, "(e1, PF0)"),
+                                        ponto(20, 5, "(e3, PF1)")};
+        contornos[0].perfil.elementos[3].definicao = "1";
+        contornos[0].perfil.elementos[1].definicao = "2";
+        contornos[1].perfil.elementos[3].definicao = "3";
+        montarCadeiasDeCorte(contornos, pontos);
+        EXPECT_EQ(contornos[0].perfil.numElementos, 6);
+        EXPECT_EQ(contornos[1].perfil.numElementos, 5);
+        EXPECT_EQ(pontos[1].definicao, "(e5, PF0)");
+        EXPECT_EQ(pontos[2].definicao, "(e2, PF0)");
+        EXPECT_EQ(pontos[3].definicao, "(e4, PF1)");
+
+        Perfil cadeia;
+        ligarContornosEmCadeia(cadeia, contornos, pontos, 0, caso.parametro);
+        ASSERT_GT(cadeia.numElementos, 11);
+        Elemento inicio, fim, anterior;
+        obterPontoDoElemento(1, cadeia.elementos[0], inicio);
+        obterPontoDoElemento(2, cadeia.elementos[static_cast<size_t>(cadeia.numElementos - 1)], fim);
+        EXPECT_NEAR(inicio.x, -5, 1e-9);
+        EXPECT_NEAR(inicio.y, 5, 1e-9);
+        EXPECT_NEAR(fim.x, -5, 1e-9);
+        EXPECT_NEAR(fim.y, 5, 1e-9);
+        double comprimentoLados = 0;
+        for (int32_t i = 0; i < cadeia.numElementos; ++i) {
+            const Elemento& e = cadeia.elementos[static_cast<size_t>(i)];
+            Elemento a, b;
+            obterPontoDoElemento(1, e, a);
+            obterPontoDoElemento(2, e, b);
+            if (i > 0) {
+                EXPECT_NEAR(a.x, anterior.x, 1e-6) << "element " << i << " parameter " << caso.parametro;
+                EXPECT_NEAR(a.y, anterior.y, 1e-6) << "element " << i << " parameter " << caso.parametro;
+            }
+            anterior = b;
+            if (e.tipo == tipoCirculo) {
+                bool conhecido = false;
+                for (double r : caso.raios) conhecido = conhecido || std::fabs(std::fabs(e.raio) - r) < 1e-9;
+                EXPECT_TRUE(conhecido) << "radius " << e.raio;
+                EXPECT_LT(e.raio, 0);
+            }
+            // Pieces of the squares' sides: horizontal or vertical at a side.
+            const bool horizontal = std::fabs(a.y - b.y) < 1e-9 && (std::fabs(a.y) < 1e-9 || std::fabs(a.y - 10) < 1e-9);
+            const bool vertical = std::fabs(a.x - b.x) < 1e-9 &&
+                                  (std::fabs(a.x) < 1e-9 || std::fabs(a.x - 10) < 1e-9 ||
+                                   std::fabs(a.x - 20) < 1e-9 || std::fabs(a.x - 30) < 1e-9);
+            if (e.tipo == tipoReta && (horizontal || vertical)) comprimentoLados += std::hypot(b.x - a.x, b.y - a.y);
+        }
+        // Both perimeters, each piece once.
+        EXPECT_NEAR(comprimentoLados, 80, 1e-6) << "parameter " << caso.parametro;
+    }
+}
+
+// The stop key during the chain statement ends it as a failure of its line,
+// storing no chain; released, the same statement runs whole afterwards.
+TEST_F(CorteCadeia, TheStopKeyEndsTheChainStatementCleanly) {
+    for (const char* linha : {"P1 = X100, Y100", "P2 = X300, Y100", "P3 = X120, Y110", "P9 = X50, Y50",
+                              "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B100, H50, P2", "PF3, PFRET, B20, H20, P3",
+                              "BLANK, W1000, H500, DP5", "TOOL, D2, LASER", "EP1, P9, PF1, R2, OFF0"})
+        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    const auto cadeias = [] {
+        int n = 0;
+        for (int32_t j = 1; j <= documentoAtual.numPerfis; ++j)
+            n += documentoAtual.tabelaPerfis[static_cast<size_t>(j)].nome == "CCONT";
+        return n;
+    };
+    const size_t antes = saidaCL().size();
+    interpretador.executandoLinha = true;
+    plataforma::definirTecla(plataforma::teclaF10, true);
+    plataforma::roteiro::responderCaixa(plataforma::respostaSim);
+    EXPECT_NE(executarLinha("CUT1 = PF1, PF2, PF3, EP1, CCUT", 0), 0);
+    EXPECT_EQ(cadeias(), 0);
+    EXPECT_EQ(saidaCL().size(), antes);
+    plataforma::definirTecla(plataforma::teclaF10, false);
+    estadoParada = EstadoParada{};
+    EXPECT_EQ(executarLinha("CUT1 = PF1, PF2, PF3, EP1, CCUT", 0), 0);
+    EXPECT_EQ(cadeias(), 1);
+    EXPECT_GT(saidaCL().size(), antes);
+}
+
+}  // namespace
