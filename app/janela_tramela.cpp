@@ -125,7 +125,10 @@ bool trocaDesenho(int32_t numero) {
         executarLinha(palavraChave(kw::DXF) + ", " + nome, -1);
         return true;
     }
-    if (numero == 2) {
+    if (numero == 2 || numero == 3) {
+        // The DXF export writes every visible profile of the current layer and
+        // every visible line and circle; the drawing-program export (CADIN)
+        // every visible profile of the current layer.
         PedidoExportacaoDXF pedido;
         pedido.todosPerfis = true;
         pedido.todosElementos = true;
@@ -133,7 +136,9 @@ bool trocaDesenho(int32_t numero) {
         for (;;) {
             arquivos.showSave("3");
             if (arquivos.Tag != "OK" || arquivos.nomeDoFile.empty()) return true;
-            if (exportarDXF(arquivos.nomeDoFile, pedido) != 7) return true;
+            const int32_t resultado =
+                numero == 2 ? exportarDXF(arquivos.nomeDoFile, pedido) : exportarCADIN(arquivos.nomeDoFile, "T");
+            if (resultado != 7) return true;
         }
     }
     return false;

@@ -574,6 +574,29 @@ TEST_F(JanelaTeste, ExchangeMenuImportsStoreTheirStatement) {
     EXPECT_EQ(documentoAtual.numLinhas, 3);
 }
 
+// A DWG drawing is converted first; the stored statement names the DXF file
+// the converter wrote.
+TEST_F(JanelaTeste, ExchangeMenuConvertsADwgBeforeItsStatement) {
+    JanelaTramela& j = iniciar("");
+    const std::string conversor = pasta_ / "conversor.sh";
+    escreverArquivo(conversor, "#!/bin/sh\nprintf '0\\nSECTION\\n2\\nENTITIES\\n0\\nLINE\\n8\\n0\\n10\\n0\\n20\\n0\\n11\\n"
+                               "3\\n21\\n4\\n0\\nENDSEC\\n0\\nEOF\\n' > \"${1%.*}.DXF\"\n");
+    fs::permissions(conversor, fs::perms::owner_all);
+    const std::string antes = programaConversorDWG;
+    programaConversorDWG = conversor;
+    const std::string dwg = pasta_ / "peca.dwg";
+    escreverArquivo(dwg, "DWG");
+    roteiro::limpar();
+    roteiro::responderSempre("processo", {});
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, dwg, nullptr});
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 1));
+    programaConversorDWG = antes;
+    EXPECT_TRUE(caixasMostradas().empty());
+    ASSERT_EQ(documentoAtual.programa.numLinhas, 1);
+    EXPECT_EQ(documentoAtual.programa.linhas[1].texto, "DXF, \"" + (pasta_ / "peca.DXF") + "\"");
+    EXPECT_EQ(documentoAtual.numLinhas, 1);
+}
+
 // The export writes the drawing to the chosen file; No to the overwrite
 // question asks again and leaves the old file until a Yes.
 TEST_F(JanelaTeste, ExchangeMenuExportWritesTheChosenFile) {
@@ -588,6 +611,20 @@ TEST_F(JanelaTeste, ExchangeMenuExportWritesTheChosenFile) {
     EXPECT_NE(texto.find("\r\nLINE\r\n"), std::string::npos);
     EXPECT_NE(texto.find("\r\nCIRCLE\r\n"), std::string::npos);
     EXPECT_NE(texto.find("  0\r\nEOF\r\n"), std::string::npos);
+    // The drawing-program export writes profiles only: without one it says so.
+    const std::string cadin = pasta_ / "saida.txt";
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, cadin, nullptr});
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 3));
+    EXPECT_FALSE(plataforma::existeArquivo(cadin));
+    EXPECT_EQ(caixasMostradas().size(), 1u);
+    // With a profile of the line it writes the line's record.
+    j.janela.caixaTeclado().digitarEConfirmar("PF1, L1");
+    roteiro::limpar();
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, cadin, nullptr});
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 3));
+    EXPECT_EQ(lerArquivo(cadin), "351,10,20,50,20,0,0;\r\n");
     escreverArquivo(saida, "velho");
     roteiro::limpar();
     roteiro::acrescentar({"arquivo", plataforma::respostaOk, saida, nullptr});
@@ -603,7 +640,7 @@ TEST_F(JanelaTeste, ExchangeMenuExportWritesTheChosenFile) {
 TEST_F(JanelaTeste, ExchangeMenuCancelDoesNothing) {
     JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
     const int32_t linhas = documentoAtual.programa.numLinhas;
-    for (int32_t linha : {1, 2, 6}) {
+    for (int32_t linha : {1, 2, 3, 6}) {
         roteiro::limpar();
         roteiro::acrescentar({"arquivo", plataforma::respostaCancelar, "", nullptr});
         j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", linha));
