@@ -122,7 +122,9 @@ bool trocaDesenho(int32_t numero) {
         } else {
             nome = "\"" + nome + "\"";
         }
-        executarLinha(palavraChave(kw::DXF) + ", " + nome, -1);
+        // As the import dialog's defaults: read at every run, without
+        // dimensions and texts.
+        executarLinha(palavraChave(kw::DXF) + ", " + nome + ", " + palavraChave(kw::NCT), -1);
         return true;
     }
     if (numero == 2 || numero == 3) {

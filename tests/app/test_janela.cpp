@@ -26,6 +26,8 @@
 #include "platform/aplicacao.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
+#include "language/vocabulary/celulas_palavras.h"
+#include "language/vocabulary/palavras_chave.h"
 #include "platform/roteiro.h"
 #include "platform/teclado.h"
 #include "support/ambiente_teste.h"
@@ -555,7 +557,7 @@ TEST_F(JanelaTeste, ExchangeMenuImportsStoreTheirStatement) {
         std::string arquivo;
         std::string instrucao;
     };
-    const Caso casos[] = {{1, dxf, "DXF, \"" + dxf + "\""}, {6, iso, "ISOPF \"" + iso + "\""}};
+    const Caso casos[] = {{1, dxf, "DXF, \"" + dxf + "\", " + palavraChave(kw::NCT)}, {6, iso, "ISOPF \"" + iso + "\""}};
     for (const Caso& caso : casos) {
         roteiro::limpar();
         roteiro::acrescentar({"arquivo", plataforma::respostaOk, caso.arquivo, nullptr});
@@ -593,7 +595,7 @@ TEST_F(JanelaTeste, ExchangeMenuConvertsADwgBeforeItsStatement) {
     programaConversorDWG = antes;
     EXPECT_TRUE(caixasMostradas().empty());
     ASSERT_EQ(documentoAtual.programa.numLinhas, 1);
-    EXPECT_EQ(documentoAtual.programa.linhas[1].texto, "DXF, \"" + (pasta_ / "peca.DXF") + "\"");
+    EXPECT_EQ(documentoAtual.programa.linhas[1].texto, "DXF, \"" + (pasta_ / "peca.DXF") + "\", " + palavraChave(kw::NCT));
     EXPECT_EQ(documentoAtual.numLinhas, 1);
 }
 
