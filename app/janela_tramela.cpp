@@ -23,6 +23,8 @@
 #include "language/provisorios.h"
 #include "language/sistema.h"
 #include "editor/texto_programa.h"
+#include "exchange/conversao_dwg.h"
+#include "exchange/exportacao.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/inicio_programa.h"
@@ -94,6 +96,55 @@ constexpr SecaoMenu secoesMenus[] = {
     {"G1", "TOP", 4},    {"TEC", "TOP", 5},   {"MACRO", "TOP", 6},  {"COTAS", "TOP", 7}, {"DXF2", "TOP", 8},
     {"EGEO", "G1", 1},   {"EDTGEO", "G1", 2}, {"PF", "G1", 3},      {"PFC", "G1", 4},    {"OPF", "G1", 5},
     {"CONJ", "G1", 7},   {"NEST0", "G1", 9},  {"PTEC", "TEC", 1},   {"ETEC", "TEC", 2},  {"SIMU", "TEC", 4}};
+
+// The drawing-exchange items of the external-geometry menu. The imports
+// compose their statement from the dialog's answer and run it as a typed line,
+// so that it is stored in the program; the export writes at once. A cancelled
+// dialog ends the command without a word.
+bool trocaDesenho(int32_t numero) {
+    FrmFiles& arquivos = frmFiles();
+    if (numero == 1 || numero == 6) {
+        arquivos.ShowOpen(numero == 1 ? "3" : "5");
+        if (arquivos.Tag != "OK" || arquivos.nomeDoFile.empty()) return true;
+        std::string nome = arquivos.nomeDoFile;
+        if (numero == 6) {
+            arquivos.nomeISO = nome;
+            executarLinha(palavraChave(kw::ISOPF) + " \"" + nome + "\"", -1);
+            return true;
+        }
+        arquivos.nomeDXF = nome;
+        const size_t ponto = nome.find_last_of('.');
+        std::string extensao = ponto == std::string::npos ? "" : nome.substr(ponto);
+        for (char& c : extensao) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (extensao == ".DWG") {
+            // The converter reports its own failure; its answer comes quoted.
+            if (!converterDWG(nome)) return true;
+        } else {
+            nome = "\"" + nome + "\"";
+        }
+        // As the import dialog's defaults: read at every run, without
+        // dimensions and texts.
+        executarLinha(palavraChave(kw::DXF) + ", " + nome + ", " + palavraChave(kw::NCT), -1);
+        return true;
+    }
+    if (numero == 2 || numero == 3) {
+        // The DXF export writes every visible profile of the current layer and
+        // every visible line and circle; the drawing-program export (CADIN)
+        // every visible profile of the current layer.
+        PedidoExportacaoDXF pedido;
+        pedido.todosPerfis = true;
+        pedido.todosElementos = true;
+        // No to the overwrite question asks for another name.
+        for (;;) {
+            arquivos.showSave("3");
+            if (arquivos.Tag != "OK" || arquivos.nomeDoFile.empty()) return true;
+            const int32_t resultado =
+                numero == 2 ? exportarDXF(arquivos.nomeDoFile, pedido) : exportarCADIN(arquivos.nomeDoFile, "T");
+            if (resultado != 7) return true;
+        }
+    }
+    return false;
+}
 
 bool nomeSimples(const std::string& nome) {
     return !nome.empty() && std::all_of(nome.begin(), nome.end(), [](unsigned char c) { return std::isalnum(c); });
@@ -532,6 +583,8 @@ void JanelaTramela::menuEscolhido(int32_t item) {
         if (numero == 1) executarPrograma(0, true);
         else if (numero == 2) mostrarConfiguracao();
         else reportarErro(mensagemNaoHabilitada, janela.legendaMenu(item), "", "", true);
+    } else if (secao == "DXF2" && trocaDesenho(numero)) {
+        redesenharEsboco();
     } else if (secao == "RDS") {
         plataforma::BarraFerramentas& barra = tb(21);
         if (const int i = barra.indice(chave)) {

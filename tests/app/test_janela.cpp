@@ -26,6 +26,8 @@
 #include "platform/aplicacao.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
+#include "language/vocabulary/celulas_palavras.h"
+#include "language/vocabulary/palavras_chave.h"
 #include "platform/roteiro.h"
 #include "platform/teclado.h"
 #include "support/ambiente_teste.h"
@@ -537,6 +539,119 @@ TEST_F(JanelaTeste, NewKeepsTheTextWhenTheUntitledFileCannotBeSaved) {
     EXPECT_NE(lerArquivo(novo).find("P1, X1, Y1"), std::string::npos);
     EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
     EXPECT_TRUE(roteiro::vazio());
+}
+
+// ---------------------------------------------------------------- drawing exchange menu
+
+// The imports of the external-geometry menu store their statement as a typed
+// line would, and its geometry is in the document.
+TEST_F(JanelaTeste, ExchangeMenuImportsStoreTheirStatement) {
+    JanelaTramela& j = iniciar("");
+    const std::string dxf = pasta_ / "traco.dxf";
+    escreverArquivo(dxf, "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\n0\r\n10\r\n0\r\n20\r\n0\r\n11\r\n30\r\n21\r\n"
+                         "40\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
+    const std::string iso = pasta_ / "contorno.iso";
+    escreverArquivo(iso, "G1 X0. Y0.\r\nX100.\r\nY50.\r\n");
+    struct Caso {
+        int32_t linha;
+        std::string arquivo;
+        std::string instrucao;
+    };
+    const Caso casos[] = {{1, dxf, "DXF, \"" + dxf + "\", " + palavraChave(kw::NCT)}, {6, iso, "ISOPF \"" + iso + "\""}};
+    for (const Caso& caso : casos) {
+        roteiro::limpar();
+        roteiro::acrescentar({"arquivo", plataforma::respostaOk, caso.arquivo, nullptr});
+        const int32_t linhasAntes = documentoAtual.programa.numLinhas;
+        j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", caso.linha));
+        EXPECT_TRUE(roteiro::vazio()) << caso.arquivo;
+        EXPECT_TRUE(caixasMostradas().empty()) << caso.arquivo;
+        ASSERT_GT(documentoAtual.programa.numLinhas, linhasAntes) << caso.arquivo;
+        bool guardada = false;
+        for (int32_t i = linhasAntes + 1; i <= documentoAtual.programa.numLinhas; ++i)
+            guardada = guardada || documentoAtual.programa.linhas[static_cast<size_t>(i)].texto == caso.instrucao;
+        EXPECT_TRUE(guardada) << caso.instrucao;
+        EXPECT_NE(lerArquivo(plataforma::caminhoNativo(untitled())).find(caso.instrucao), std::string::npos);
+    }
+    // The DXF line from (0, 0) to (30, 40), and the ISO moves' two lines.
+    EXPECT_EQ(documentoAtual.numLinhas, 3);
+}
+
+// A DWG drawing is converted first; the stored statement names the DXF file
+// the converter wrote.
+TEST_F(JanelaTeste, ExchangeMenuConvertsADwgBeforeItsStatement) {
+    JanelaTramela& j = iniciar("");
+    const std::string conversor = pasta_ / "conversor.sh";
+    escreverArquivo(conversor, "#!/bin/sh\nprintf '0\\nSECTION\\n2\\nENTITIES\\n0\\nLINE\\n8\\n0\\n10\\n0\\n20\\n0\\n11\\n"
+                               "3\\n21\\n4\\n0\\nENDSEC\\n0\\nEOF\\n' > \"${1%.*}.DXF\"\n");
+    fs::permissions(conversor, fs::perms::owner_all);
+    const std::string antes = programaConversorDWG;
+    programaConversorDWG = conversor;
+    const std::string dwg = pasta_ / "peca.dwg";
+    escreverArquivo(dwg, "DWG");
+    roteiro::limpar();
+    roteiro::responderSempre("processo", {});
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, dwg, nullptr});
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 1));
+    programaConversorDWG = antes;
+    EXPECT_TRUE(caixasMostradas().empty());
+    ASSERT_EQ(documentoAtual.programa.numLinhas, 1);
+    EXPECT_EQ(documentoAtual.programa.linhas[1].texto, "DXF, \"" + (pasta_ / "peca.DXF") + "\", " + palavraChave(kw::NCT));
+    EXPECT_EQ(documentoAtual.numLinhas, 1);
+}
+
+// The export writes the drawing to the chosen file; No to the overwrite
+// question asks again and leaves the old file until a Yes.
+TEST_F(JanelaTeste, ExchangeMenuExportWritesTheChosenFile) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    const std::string saida = pasta_ / "saida.dxf";
+    roteiro::limpar();
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, saida, nullptr});
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 2));
+    ASSERT_TRUE(plataforma::existeArquivo(saida));
+    const std::string texto = lerArquivo(saida);
+    EXPECT_EQ(texto.rfind("   0\r\nSECTION\r\n   2\r\nENTITIES\r\n", 0), 0u);
+    EXPECT_NE(texto.find("\r\nLINE\r\n"), std::string::npos);
+    EXPECT_NE(texto.find("\r\nCIRCLE\r\n"), std::string::npos);
+    EXPECT_NE(texto.find("  0\r\nEOF\r\n"), std::string::npos);
+    // The drawing-program export writes profiles only: without one it says so.
+    const std::string cadin = pasta_ / "saida.txt";
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, cadin, nullptr});
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 3));
+    EXPECT_FALSE(plataforma::existeArquivo(cadin));
+    EXPECT_EQ(caixasMostradas().size(), 1u);
+    // With a profile of the line it writes the line's record.
+    j.janela.caixaTeclado().digitarEConfirmar("PF1, L1");
+    roteiro::limpar();
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, cadin, nullptr});
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 3));
+    EXPECT_EQ(lerArquivo(cadin), "351,10,20,50,20,0,0;\r\n");
+    escreverArquivo(saida, "velho");
+    roteiro::limpar();
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, saida, nullptr});
+    roteiro::responderCaixa(plataforma::respostaNao);
+    roteiro::acrescentar({"arquivo", plataforma::respostaCancelar, "", nullptr});
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 2));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(lerArquivo(saida), "velho");
+}
+
+// A cancelled file dialog ends every exchange command with nothing done and
+// nothing said.
+TEST_F(JanelaTeste, ExchangeMenuCancelDoesNothing) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    const int32_t linhas = documentoAtual.programa.numLinhas;
+    for (int32_t linha : {1, 2, 3, 6}) {
+        roteiro::limpar();
+        roteiro::acrescentar({"arquivo", plataforma::respostaCancelar, "", nullptr});
+        j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", linha));
+        EXPECT_TRUE(roteiro::vazio()) << linha;
+        EXPECT_TRUE(caixasMostradas().empty()) << linha;
+        EXPECT_EQ(documentoAtual.programa.numLinhas, linhas) << linha;
+    }
+    // Only the program's own file is in its folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta_ / ""), fs::directory_iterator{}), 1);
 }
 
 // ---------------------------------------------------------------- document tree
