@@ -45,7 +45,7 @@ void substituirTexto(size_t inicio, size_t tamanho, const std::string& novo, int
     rtb.definirSelText(novo);
 }
 
-// Open GravacaoAgrupada scopes, and whether a line waits for their save.
+// Open save groups, and whether a line waits for their save.
 int32_t gruposDeGravacao = 0;
 bool gravacaoPendente = false;
 
@@ -56,9 +56,10 @@ void salvarLinhaAcrescentada() {
 
 }  // namespace
 
-GravacaoAgrupada::GravacaoAgrupada() { ++gruposDeGravacao; }
+void abrirGrupoGravacao() { ++gruposDeGravacao; }
 
-GravacaoAgrupada::~GravacaoAgrupada() {
+void fecharGrupoGravacao() {
+    if (gruposDeGravacao == 0) return;
     if (--gruposDeGravacao == 0 && gravacaoPendente) {
         gravacaoPendente = false;
         salvarTextoPrograma();

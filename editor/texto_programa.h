@@ -22,16 +22,11 @@ extern int32_t numLinhasDesfeitas;
 // program runs again.
 void acrescentarLinhaPrograma(const std::string& linha);
 
-// While one of these lives, the lines appended are saved once, when the last
-// of them ends, instead of one save per line: a command that stores many
-// statements at once (an import) writes the file once, not once per line.
-class GravacaoAgrupada {
-public:
-    GravacaoAgrupada();
-    ~GravacaoAgrupada();
-    GravacaoAgrupada(const GravacaoAgrupada&) = delete;
-    GravacaoAgrupada& operator=(const GravacaoAgrupada&) = delete;
-};
+// Between opening and closing a group, the lines appended are saved once,
+// when the last open group closes, instead of one save per line: a command
+// that stores many statements at once (an import) writes the file once.
+void abrirGrupoGravacao();
+void fecharGrupoGravacao();
 
 // Replaces the text of line `numLinha` in the store and, when the line has a
 // valid position in the editor text, there too (an empty text removes the

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "geometry/servicos_geometria.h"
 #include "model/angulos.h"
 #include "geometry/formatacao.h"
 #include "geometry/nucleo/nucleo_pontos.h"
@@ -17,19 +18,8 @@
 #include "texts/listas.h"
 #include "texts/texto.h"
 
-namespace servicosExportacao {
-std::function<bool(const Perfil&)> perfilVisivel;
-std::function<bool(const Elemento&)> elementoVisivel;
-}  // namespace servicosExportacao
-
 namespace {
 
-bool perfilVisivel(const Perfil& p) {
-    return !servicosExportacao::perfilVisivel || servicosExportacao::perfilVisivel(p);
-}
-bool elementoVisivel(const Elemento& e) {
-    return !servicosExportacao::elementoVisivel || servicosExportacao::elementoVisivel(e);
-}
 
 constexpr float mensagemPerfilInexistente = 61;
 constexpr float mensagemSobrescrever = 1202;
@@ -136,7 +126,7 @@ const Perfil* perfilDoNumero(int32_t n) {
 }
 
 bool perfilExportavel(const Perfil& p) {
-    return p.numElementos > 0 && p.layer == documentoAtual.numeroLayerAtual && perfilVisivel(p);
+    return p.numElementos > 0 && p.layer == documentoAtual.numeroLayerAtual && servicosGeometria::visivelNoEsboco(p);
 }
 
 // Writes a named profile's elements; a profile without elements (or none of
@@ -208,10 +198,10 @@ std::string textoExportacaoDXF(const PedidoExportacaoDXF& pedido) {
     }
     if (pedido.todosElementos) {
         for (int32_t n = 1; n <= d.numLinhas; ++n)
-            if (const Elemento* e = elementoDaLista(d.tabelaLinhas, n, d.numLinhas); e && elementoVisivel(*e))
+            if (const Elemento* e = elementoDaLista(d.tabelaLinhas, n, d.numLinhas); e && servicosGeometria::visivelNoEsboco(*e))
                 escreverEntidade(saida, *e, true);
         for (int32_t n = 1; n <= d.numCirculos; ++n)
-            if (const Elemento* e = elementoDaLista(d.tabelaCirculos, n, d.numCirculos); e && elementoVisivel(*e))
+            if (const Elemento* e = elementoDaLista(d.tabelaCirculos, n, d.numCirculos); e && servicosGeometria::visivelNoEsboco(*e))
                 escreverEntidade(saida, *e, true);
     }
     saida += "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";

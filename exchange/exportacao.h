@@ -2,7 +2,6 @@
 // a CADIN text file or as a DXF file of one ENTITIES section.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 
 // What the DXF export writes: named profiles ("PF1,PF4"), every visible
@@ -35,14 +34,3 @@ int32_t gravarExportacao(std::string arquivo, const std::string& texto);
 // through gravarExportacao and return its result (or the failure code).
 int32_t exportarCADIN(const std::string& arquivo, const std::string& objetos);
 int32_t exportarDXF(const std::string& arquivo, const PedidoExportacaoDXF& pedido);
-
-struct Elemento;
-struct Perfil;
-
-// The sketch's visibility rules, which the export follows; connected at
-// start-up. Unconnected, everything counts as visible (as in the sketch
-// while there is no document tree).
-namespace servicosExportacao {
-extern std::function<bool(const Perfil&)> perfilVisivel;
-extern std::function<bool(const Elemento&)> elementoVisivel;
-}  // namespace servicosExportacao

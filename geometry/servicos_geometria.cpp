@@ -25,6 +25,11 @@ std::function<void(const std::string&, bool)> checarRDS;
 std::function<void(const std::string&, bool)> ligarNodes;
 std::function<void(const std::string&)> pressionarBotaoExibicao;
 std::function<void()> janelaParametros;
+std::function<bool(const Elemento&)> elementoVisivel;
+std::function<bool(const Perfil&)> perfilVisivel;
+
+bool visivelNoEsboco(const Elemento& elemento) { return !elementoVisivel || elementoVisivel(elemento); }
+bool visivelNoEsboco(const Perfil& perfil) { return !perfilVisivel || perfilVisivel(perfil); }
 std::vector<TabelaPorMarca> tabelasPorMarca;
 
 void desligarTodos() {
@@ -40,6 +45,8 @@ void desligarTodos() {
     ligarNodes = nullptr;
     pressionarBotaoExibicao = nullptr;
     janelaParametros = nullptr;
+    elementoVisivel = nullptr;
+    perfilVisivel = nullptr;
     tabelasPorMarca.clear();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/elemento.h"
+#include "model/perfil.h"
 #include "language/vocabulary/celulas_palavras.h"
 
 namespace servicosGeometria {
@@ -76,6 +77,15 @@ public:
     virtual void ampliarJanela(double x1, double y1, double x2, double y2) = 0;
 };
 extern Esboco* esboco;
+
+// The sketch's visibility rules (tree check boxes, layers, display buttons),
+// which the export and the cut of ALL follow so that only what the user sees
+// is written or cut. Unconnected: everything counts as visible, as in the
+// sketch while there is no document tree.
+extern std::function<bool(const Elemento&)> elementoVisivel;
+extern std::function<bool(const Perfil&)> perfilVisivel;
+bool visivelNoEsboco(const Elemento& elemento);
+bool visivelNoEsboco(const Perfil& perfil);
 
 // ---- The main window ----
 

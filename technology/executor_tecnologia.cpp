@@ -2,6 +2,8 @@
 // statements into cycles, the parameter-set change, the process statement.
 #include "technology/executor_tecnologia.h"
 
+#include "geometry/servicos_geometria.h"
+
 #include <cmath>
 #include <map>
 #include <vector>
@@ -31,13 +33,11 @@ std::function<int32_t(int32_t&, std::string&)> gerarMovimentosContorno;
 std::function<void()> gerarPerfisDeCadeia;
 std::function<void(int32_t&, double, double)> esvaziarPocket;
 std::function<void()> lerMaquinas;
-std::function<bool(const Perfil&)> perfilVisivel;
 void desligarTodos() {
     gerarMovimentosContorno = nullptr;
     gerarPerfisDeCadeia = nullptr;
     esvaziarPocket = nullptr;
     lerMaquinas = nullptr;
-    perfilVisivel = nullptr;
 }
 }  // namespace servicosTecnologia
 
@@ -122,7 +122,7 @@ void prepararInstrucaoCorte() {
         auto& tabela = documentoAtual.tabelaPerfis;
         for (int32_t j = 1; j <= documentoAtual.numPerfis && static_cast<size_t>(j) < tabela.size(); ++j) {
             Perfil& p = tabela[static_cast<size_t>(j)];
-            if (p.numElementos < 1 || p.nome == "BLANK" || p.marcaTecnologia != 0 || (servicosTecnologia::perfilVisivel && !servicosTecnologia::perfilVisivel(p))) continue;
+            if (p.numElementos < 1 || p.nome == "BLANK" || p.marcaTecnologia != 0 || !servicosGeometria::visivelNoEsboco(p)) continue;
             if (chapaDefinida >= 1 && contornosChapa.size() > 1 &&
                 !testarPerfilDentroDePerfil(p, contornosChapa[1], false, true))
                 continue;

@@ -26,7 +26,6 @@ void executarComandoProcesso();
 
 // What the executor needs of cutting routines built later. Unconnected, the
 // statement fails with message 37 ("Instruction not enabled.").
-struct Perfil;
 
 namespace servicosTecnologia {
 // Contour CL of a cut statement naming profiles; 1 when it generated it.
@@ -40,8 +39,5 @@ extern std::function<void(int32_t& perfil, double deslocamento, double passo)> e
 // Reads the machine file again into the machine table; the last step of
 // every work-file set-up (settings). Unconnected: the table stays as it is.
 extern std::function<void()> lerMaquinas;
-// The sketch's visibility rule for a profile, which "ALL" follows (only what
-// the user sees is cut). Unconnected: every profile counts as visible.
-extern std::function<bool(const Perfil&)> perfilVisivel;
 void desligarTodos();
 }  // namespace servicosTecnologia

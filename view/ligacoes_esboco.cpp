@@ -11,6 +11,7 @@
 #include "view/desenho.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
+#include "view/visibilidade.h"
 #include "model/vistas.h"
 #include "view/zoom.h"
 
@@ -54,6 +55,8 @@ void ligarEsboco() {
     servicosEsboco::atualizarArvoreLayers = [](int32_t layer) { atualizarArvoreLayers(layer); };
     servicosInstrucoes::redesenhar = [] { redesenhar(); };
     servicosGeometria::esboco = &esbocoDaVista;
+    servicosGeometria::elementoVisivel = [](const Elemento& e) { return testarElementoVisivel(e); };
+    servicosGeometria::perfilVisivel = [](const Perfil& p) { return testarPerfilVisivel(p); };
     servicosNucleoPerfis::comprimentoDePixels = [](int32_t pixels) { return converterPixelsParaComprimento(pixels); };
     servicosNucleoPerfis::pontoVisivelNoDesenho = [](const Elemento& ponto) {
         if (!superficieDesenho) return false;

@@ -19,7 +19,6 @@
 #include "settings/arquivo_maquinas.h"
 #include "settings/tabela_maquinas.h"
 #include "technology/executor_tecnologia.h"
-#include "view/visibilidade.h"
 #include "technology/arquivos_trabalho.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
@@ -64,7 +63,6 @@ void inicializarSistema() {
     // Last of re-creating the CL work files the machine table is read again,
     // so that a run starts from the machine file, not from unsaved edits.
     servicosTecnologia::lerMaquinas = lerMaquinas;
-    servicosTecnologia::perfilVisivel = [](const Perfil& p) { return testarPerfilVisivel(p); };
     carregarMensagensCortePorIdioma();
     definirCoresEFontes();
     iniciarNovaSessao();

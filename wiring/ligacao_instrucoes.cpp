@@ -2,7 +2,6 @@
 // handlers of every subsystem: the one place that knows them all.
 #include "wiring/ligacao_instrucoes.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "editor/texto_programa.h"
 #include "exchange/leitor_dxf.h"
 #include "exchange/detalhes.h"
-#include "exchange/exportacao.h"
 #include "exchange/importacao_iso.h"
 #include "exchange/instrucao_dxf.h"
 #include "exchange/perfil_dxf.h"
@@ -112,13 +110,7 @@ void ligarLinguagemAsJanelas() {
     servicosJanelas::recusarSomenteLeitura = [] { return recusarSomenteLeitura(); };
     servicosJanelas::nomePrograma = [] { return frmFiles().nomePROG; };
     servicosJanelas::nomeDesenho = [] { return frmFiles().nomeDXF; };
-    servicosExportacao::perfilVisivel = [](const Perfil& p) { return testarPerfilVisivel(p); };
-    servicosExportacao::elementoVisivel = [](const Elemento& e) { return testarElementoVisivel(e); };
-    servicosJanelas::agruparGravacao = [](bool abrir) {
-        static std::vector<std::unique_ptr<GravacaoAgrupada>> grupos;
-        if (abrir) grupos.push_back(std::make_unique<GravacaoAgrupada>());
-        else if (!grupos.empty()) grupos.pop_back();
-    };
+    servicosJanelas::agruparGravacao = [](bool abrir) { abrir ? abrirGrupoGravacao() : fecharGrupoGravacao(); };
     servicosDXF::desenhoLido = [](const std::string& arquivo) {
         frmFiles().nomeDXF = arquivo;
         frmFiles().SetDir("3");
