@@ -15,6 +15,7 @@
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
 #include "platform/arquivos_numerados.h"
+#include "output/linhas_iso.h"
 #include "technology/arquivos_trabalho.h"
 #include "technology/estado_cl.h"
 #include "texts/ini_sistema.h"
@@ -33,7 +34,6 @@
 //   - the catalogue profiles, the profile-bank slot and `arquivoBancoPerfis`
 //     "BAN_PF_P.KGF", `ultimoNumeroAplicacao` and the application parameters
 //     (banks and nesting);
-//   - the tool paths `percursos` (NC output);
 //   - the background picture's placement values and `textoLegenda` (sketch,
 //     printing); `numItensProcesso` (process documents);
 //   - `modoNumeracao` (geometry numbering);
@@ -53,6 +53,7 @@ void iniciarNovaSessao() {
     if (plataforma::existeArquivo(conjunto)) plataforma::removerArquivo(conjunto);
     iniciarArquivosTrabalho();
     habilitarComandosSaidaNC(false);
+    limparLinhasISO();
     interpretador.executandoSubprograma = false;
 
     Tramela& janela = tramela();

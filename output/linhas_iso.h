@@ -1,0 +1,47 @@
+// The generated ISO program held in memory (the listing, the backplot and the
+// simulations read it) and the tool paths read back from it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/elemento.h"
+#include "model/perfil.h"
+
+// One line of the generated program with the move the path reader found in it.
+struct LinhaISO {
+    int32_t reservado = 0;
+    Elemento elemento;     // the move in the upper plane; marca = the line's code
+    Elemento elementoUV;   // the same move in the lower plane
+    std::string texto;     // the line as the writer produced it
+};
+
+// A tool met in the program.
+struct FerramentaISO {
+    std::string nome;
+    double raio = 0;
+    double diametro = 0;
+    double comprimento = 0;
+    double avanco = 0;
+};
+
+// One list of lines. The writer appends to group 0; every consumer sets
+// numLinhas to 0 and asks for a fresh program.
+struct GrupoLinhasISO {
+    int32_t numLinhas = 0;
+    std::vector<LinhaISO> linhas;
+    int32_t numFerramentas = 0;
+    std::vector<FerramentaISO> ferramentas;
+    int32_t reservado = 0;
+};
+
+inline constexpr int32_t gruposLinhasISO = 6;
+extern GrupoLinhasISO linhasISO[gruposLinhasISO];
+
+// Tool paths read back from the program: profiles named "percurso";
+// numPercursos is the index of the last record.
+extern std::vector<Perfil> percursos;
+extern int32_t numPercursos;
+
+// Empties the first list and the tool paths (new-session reset).
+void limparLinhasISO();
