@@ -14,6 +14,7 @@
 #include "geometry/nucleo/nucleo.h"
 #include "geometry/nucleo/nucleo_perfis.h"
 #include "geometry/nucleo/vetor_plano.h"
+#include "geometry/servicos_geometria.h"
 #include "language/argumentos.h"
 #include "language/interpretador.h"
 #include "language/parametros.h"
@@ -431,25 +432,36 @@ int32_t executarEntradasPerfil(LinhaPrograma& linha) {
         } else {
             if (!pedido.pontos.empty() && elementoDado) inicio = pedido.pontos.front();
             double melhor = valorAusente;
-            if (!elementoDado)
-                for (const Elemento& candidato : pedido.pontos) {
-                    if (!ladoDaEntrada(candidato, p, pedido.lado)) continue;
-                    Elemento q = candidato;
-                    int32_t indice = -1;
-                    const double d = procurarElementoMaisProximo(q, p, indice, anguloDado ? angulo : valorAusente, -1);
-                    if (d >= valorAusente) continue;
-                    const double dist = std::fabs(d * sinal);
-                    if (precisaRaio && dist <= raio) continue;
-                    if (dist < melhor) {
-                        melhor = dist;
-                        inicio = candidato;
-                        maisProximo = indice;
-                    }
+            // The candidate on the entry side nearest the contour (along the
+            // approach when one is given) wins; an earlier one keeps ties.
+            auto candidatar = [&](const Elemento& candidato, bool comRaio) {
+                if (!ladoDaEntrada(candidato, p, pedido.lado)) return;
+                Elemento q = candidato;
+                int32_t indice = -1;
+                const double d = procurarElementoMaisProximo(q, p, indice, anguloDado ? angulo : valorAusente, -1);
+                if (d >= valorAusente) return;
+                const double dist = std::fabs(d * sinal);
+                if (comRaio ? (precisaRaio && dist <= raio) : dist <= 0) return;
+                if (dist < melhor) {
+                    melhor = dist;
+                    inicio = candidato;
+                    maisProximo = indice;
                 }
+            };
+            if (!elementoDado)
+                for (const Elemento& candidato : pedido.pontos) candidatar(candidato, true);
             if (!inicio && !pedido.pontos.empty() && listados == 1 && pedido.perfis.size() == 1) {
                 reportarErro(mensagemPerfilImpossivel, linha.texto, linha.token(1).texto, "", true);
                 return 1;
             }
+            // Then the points the user sees on the drawing.
+            if (!inicio)
+                for (int32_t n = 1; n <= documentoAtual.numPontos; ++n) {
+                    if (static_cast<size_t>(n) >= documentoAtual.tabelaPontos.size()) break;
+                    const Elemento& candidato = documentoAtual.tabelaPontos[static_cast<size_t>(n)];
+                    if (candidato.tipo != tipoPonto || candidato.numero == 0) continue;
+                    if (servicosGeometria::visivelNoEsboco(candidato)) candidatar(candidato, false);
+                }
             if (!inicio) inicio = inicioNoBaricentro(p, pedido, angulo);
             const bool elementoValido = elementoDado && pedido.elemento >= 0 && pedido.elemento < p.numElementos;
             if (elementoValido || (!anguloDado && maisProximo >= 0)) {

@@ -155,3 +155,42 @@ TEST_F(Entradas, StatementFailuresAndStoredNames) {
     EXPECT_NEAR(std::fabs(perfil(5).elementos[1].raio), 4, 1e-9);
     EXPECT_EQ(perfil(4).nome, "PFRET");
 }
+
+// Without listed points the start is the point the user sees nearest the
+// contour on the entry side: hidden layers, points on the contour and points
+// on the other side are passed over; with none left the centroid serves.
+TEST_F(Entradas, StartFromTheNearestVisiblePoint) {
+    struct Caso {
+        const char* nome;
+        std::vector<const char*> linhas;  // after the 20 x 10 rectangle PF3 at the origin
+        const char* entrada;
+        double x, y;  // the start worked out by hand
+    };
+    const std::vector<Caso> casos = {
+        {"hidden layer passed over", {"LAYER2", "P5 = X10, Y1", "LAYER0", "P6 = X6, Y3", "VIEW, LAYER0"},
+         "PF9, LINE, PF3", 6, 3},
+        {"nearest of two", {"P6 = X6, Y3", "P8 = X15, Y8.5"}, "PF9, LINE, PF3", 15, 8.5},
+        {"on the contour passed over", {"P4 = X10, Y0", "P6 = X4, Y5"}, "PF9, LINE, PF3", 4, 5},
+        {"outside only: centroid", {"P7 = X50, Y50"}, "PF9, LINE, PF3", 10, 5},
+        {"external entry", {"P6 = X6, Y3", "P7 = X25, Y5", "P8 = X10, Y-2"}, "PF9, LINE, PF3, EXT", 10, -2},
+        {"listed point first", {"P6 = X6, Y3", "P8 = X15, Y8.5"}, "PF9, LINE, PF3, P6", 6, 3},
+    };
+    // No document tree: visibility follows the layers alone, as in a run
+    // without the main window.
+    servicosGeometria::arvoreDocumento = nullptr;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        documentoAtual = Documento{};
+        iniciarTabelaOrigens();
+        ASSERT_EQ(executar("PF3, PFRET, B20, H10, X0, Y0"), 0);
+        for (const char* l : c.linhas) ASSERT_EQ(executar(l), 0) << l;
+        ASSERT_EQ(executar(c.entrada), 0);
+        ASSERT_GE(perfil(9).numElementos, 3);
+        const Elemento& s = perfil(9).elementos[0];
+        EXPECT_NEAR(s.x, c.x, 1e-9);
+        EXPECT_NEAR(s.y, c.y, 1e-9);
+        // The approach ends on the contour.
+        const Ponto2 t1 = extremo(2, perfil(9).elementos[1]);
+        EXPECT_NEAR(std::min({std::fabs(t1.x), std::fabs(t1.x - 20), std::fabs(t1.y), std::fabs(t1.y - 10)}), 0, 1e-9);
+    }
+}
