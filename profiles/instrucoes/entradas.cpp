@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <span>
 #include <utility>
 #include <string>
 #include <vector>
@@ -99,22 +100,32 @@ std::vector<double> cortesNoTrilho(const Elemento& e, double deslocamento, Vetor
 
 // The corner of a rail with the contour moved by `deslocamento`: the
 // intersection nearest to the rail's foot of S, the earlier element on ties.
-bool centroNoTrilho(const Perfil& p, double deslocamento, Vetor origem, Vetor u, double tMin, Vetor& centro,
-                    int32_t& indice) {
+bool centroNoTrilho(std::span<const Elemento> elementos, double deslocamento, Vetor origem, Vetor u, double tMin,
+                    Vetor& centro, int32_t& indice) {
     double melhor = 0;
     bool achou = false;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
-        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+    for (size_t i = 0; i < elementos.size(); ++i) {
+        const Elemento& e = elementos[i];
         if (e.tipo == tipoPonto) continue;
         for (double t : cortesNoTrilho(e, deslocamento, origem, u, tMin))
             if (!achou || std::fabs(t) < melhor - 1e-12) {
                 achou = true;
                 melhor = std::fabs(t);
                 centro = origem + t * u;
-                indice = i;
+                indice = static_cast<int32_t>(i);
             }
     }
     return achou;
+}
+std::span<const Elemento> contornoDe(const Perfil& p) {
+    return {p.elementos.data(), std::min(p.elementos.size(), static_cast<size_t>(std::max(p.numElementos, 0)))};
+}
+// The other face of an angled profile, element for element; empty when the
+// profile has none or its list does not cover every element.
+std::span<const Elemento> outraFaceDe(const Perfil& p) {
+    const size_t n = contornoDe(p).size();
+    if ((p.flags & 3) == 0 || n == 0 || p.auxiliares.size() < n || static_cast<size_t>(p.numAuxiliares) < n) return {};
+    return {p.auxiliares.data(), n};
 }
 
 // The foot of q on element e, and the contour's travel direction there.
@@ -156,10 +167,40 @@ char marcaDoTipoEntrada(TipoEntrada tipo) {
     return tipo == TipoEntrada::reta ? 'R' : (tipo == TipoEntrada::meiaGota ? 'M' : 'G');
 }
 
+namespace {
+
+// An arc of radius r about c between the rail it leaves or joins and the foot
+// t on contour element e; it turns the way the contour runs past it, so that
+// it meets both without a corner.
+Elemento arcoDeEntrada(Vetor c, Vetor t, const Elemento& e, double r, double angulo, bool entrada) {
+    const int32_t sentido = cruzado(t - c, tangente(e, t)) < 0 ? -1 : 1;
+    const double meiaVolta = piSistema / 2;
+    const double noContorno = std::atan2(t.y - c.y, t.x - c.x);
+    if (entrada) return arco(c, r, sentido, angulo - sentido * meiaVolta, noContorno);
+    return arco(c, r, sentido, noContorno, angulo + piSistema - sentido * meiaVolta);
+}
+
+// The rail's meeting with one element of the other face moved by the arc's
+// radius: the solution nearest the main contour's centre.
+bool centroNaOutraFace(const Elemento& e, double deslocamento, Vetor origem, Vetor u, double tMin, Vetor perto,
+                       Vetor& centro) {
+    bool achou = false;
+    for (double t : cortesNoTrilho(e, deslocamento, origem, u, tMin)) {
+        const Vetor c = origem + t * u;
+        if (!achou || comprimento(c - perto) < comprimento(centro - perto)) centro = c;
+        achou = true;
+    }
+    return achou;
+}
+
+}  // namespace
+
 std::optional<Perfil> construirCaminhoEntrada(const Perfil& perfil, int32_t sinal, Elemento inicio,
                                               double angulo, double raio, double distancia,
                                               TipoEntrada tipo) {
     const char marca = marcaDoTipoEntrada(tipo);
+    const std::span<const Elemento> contorno = contornoDe(perfil), face = outraFaceDe(perfil);
+    const bool comFace = !face.empty();
     const bool dentro = testarPontoDentroDoPerfil(inicio, perfil);
     const double r = std::fabs(raio);
     const double rAssinado = dentro ? r * sinal : -r * sinal;
@@ -174,86 +215,130 @@ std::optional<Perfil> construirCaminhoEntrada(const Perfil& perfil, int32_t sina
     // contour, so that the arc's centre can still be found on them.
     const double tMin = (d < valorAusente && r > std::fabs(d)) ? -std::fabs(r - d) : 0;
     const Vetor o1 = s + (distancia / 2) * direita, o2 = s - (distancia / 2) * direita;
-    Vetor c1, c2;
+    Vetor c1, c2, c1a, c2a;
     int32_t i1 = -1, i2 = -1;
-    if (!centroNoTrilho(perfil, rAssinado, o1, u, tMin, c1, i1)) return std::nullopt;
-    if (!centroNoTrilho(perfil, rAssinado, o2, u, tMin, c2, i2)) return std::nullopt;
-    const Elemento& e1 = perfil.elementos[static_cast<size_t>(i1)];
-    const Elemento& e2 = perfil.elementos[static_cast<size_t>(i2)];
+    if (!centroNoTrilho(contorno, rAssinado, o1, u, tMin, c1, i1)) return std::nullopt;
+    if (!centroNoTrilho(contorno, rAssinado, o2, u, tMin, c2, i2)) return std::nullopt;
+    // The other face is entered on the same rails, on the elements of the
+    // same index; a face the rails miss gives no entry either.
+    if (comFace && (!centroNaOutraFace(face[static_cast<size_t>(i1)], rAssinado, o1, u, tMin, c1, c1a) ||
+                    !centroNaOutraFace(face[static_cast<size_t>(i2)], rAssinado, o2, u, tMin, c2, c2a)))
+        return std::nullopt;
+    const Elemento& e1 = contorno[static_cast<size_t>(i1)];
+    const Elemento& e2 = contorno[static_cast<size_t>(i2)];
     const Vetor t1 = pe(c1, e1), t2 = pe(c2, e2);
-    // The arcs turn the way the contour runs past their centres, so that they
-    // leave the rail and meet the contour without a corner.
-    auto sentidoEm = [](Vetor c, Vetor t, const Elemento& e) {
-        return cruzado(t - c, tangente(e, t)) < 0 ? -1 : 1;
-    };
-    const int32_t sentido1 = sentidoEm(c1, t1, e1), sentido2 = sentidoEm(c2, t2, e2);
-    const double meiaVolta = piSistema / 2;
-    const double entradaArco = angulo - sentido1 * meiaVolta;
-    const double saidaArco = angulo + piSistema - sentido2 * meiaVolta;
-    const Elemento arco1 = arco(c1, r, sentido1, entradaArco, std::atan2(t1.y - c1.y, t1.x - c1.x));
-    const Elemento arco2 = arco(c2, r, sentido2, std::atan2(t2.y - c2.y, t2.x - c2.x), saidaArco);
+    const Elemento arco1 = arcoDeEntrada(c1, t1, e1, r, angulo, true);
+    const Elemento arco2 = arcoDeEntrada(c2, t2, e2, r, angulo, false);
     const Vetor inicioArco1 = extremo(1, arco1), fimArco2 = extremo(2, arco2);
+    Vetor t1a, t2a;
+    Elemento arco1a, arco2a;
+    if (comFace) {
+        t1a = pe(c1a, face[static_cast<size_t>(i1)]);
+        t2a = pe(c2a, face[static_cast<size_t>(i2)]);
+        arco1a = arcoDeEntrada(c1a, t1a, face[static_cast<size_t>(i1)], r, angulo, true);
+        arco2a = arcoDeEntrada(c2a, t2a, face[static_cast<size_t>(i2)], r, angulo, false);
+    }
+    // The arc path ends where the exit arc of either face comes nearer S.
+    Vetor fecho = tipo == TipoEntrada::arco ? fimArco2 : s;
+    if (tipo == TipoEntrada::arco && comFace && comprimento(extremo(2, arco2a) - s) < comprimento(fimArco2 - s))
+        fecho = extremo(2, arco2a);
 
-    std::vector<Elemento> saida;
-    auto criado = [&](Elemento e) {
+    std::vector<Elemento> saida, outra;
+    auto criado = [&](std::vector<Elemento>& lista, Elemento e) {
         e.marcaEntrada = marca;
         e.definicao.clear();
-        saida.push_back(e);
+        lista.push_back(e);
     };
     // Start and approach.
-    criado(ponto(tipo == TipoEntrada::arco ? inicioArco1 : s));
+    const Vetor partida = tipo == TipoEntrada::arco ? inicioArco1 : s;
+    criado(saida, ponto(partida));
+    if (comFace) criado(outra, ponto(partida));
     if (tipo == TipoEntrada::gota) {
         const Vetor f1 = inicioArco1 + escalar(s - inicioArco1, u) * u;
         acrescentarReta(saida, s, f1, marca);
         acrescentarReta(saida, f1, inicioArco1, marca);
-    } else if (tipo != TipoEntrada::arco) {
+        if (comFace) {
+            acrescentarReta(outra, s, f1, marca);
+            acrescentarReta(outra, f1, extremo(1, arco1a), marca);
+        }
+    } else if (tipo != TipoEntrada::arco && comprimento(t1 - s) > 1e-9) {
         acrescentarReta(saida, s, t1, marca);
+        if (comFace) acrescentarReta(outra, s, t1a, marca);
     }
-    if (tipo == TipoEntrada::arco || tipo == TipoEntrada::gota) criado(arco1);
+    if (tipo == TipoEntrada::arco || tipo == TipoEntrada::gota) {
+        criado(saida, arco1);
+        if (comFace) criado(outra, arco1a);
+    }
     // The contour from the landing point once around and past it to the
     // leaving point; a lap more when the landing is on the last element and
-    // the leaving on the first.
+    // the leaving on the first. The other face runs the same elements.
     int32_t primeiro = -1, ultimo = -1;
-    for (int32_t i = 0; i < perfil.numElementos; ++i)
-        if (comprimentoElemento(perfil.elementos[static_cast<size_t>(i)]) >= comprimentoMinimo) {
-            if (primeiro < 0) primeiro = i;
-            ultimo = i;
+    for (size_t i = 0; i < contorno.size(); ++i)
+        if (comprimentoElemento(contorno[i]) >= comprimentoMinimo) {
+            if (primeiro < 0) primeiro = static_cast<int32_t>(i);
+            ultimo = static_cast<int32_t>(i);
         }
+    std::vector<std::pair<int32_t, Elemento>> volta;
     auto copiar = [&](int32_t i) {
-        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        const Elemento& e = contorno[static_cast<size_t>(i)];
         if (e.tipo == tipoPonto && e.numero >= 0) return;
-        saida.push_back(e);
+        volta.emplace_back(i, e);
     };
     Elemento pedaco1 = e1;
     ajustarLimiteDoElemento(1, pedaco1, ponto(t1));
-    if (comprimentoElemento(pedaco1) > comprimentoMinimo) saida.push_back(pedaco1);
+    if (comprimentoElemento(pedaco1) > comprimentoMinimo) volta.emplace_back(i1, pedaco1);
     for (int32_t i = i1 + 1; i <= ultimo; ++i) copiar(i);
     if (i1 == ultimo && i2 == primeiro)
-        for (int32_t i = 0; i < perfil.numElementos; ++i) copiar(i);
+        for (int32_t i = 0; i < static_cast<int32_t>(contorno.size()); ++i) copiar(i);
     for (int32_t i = 0; i < i2; ++i) copiar(i);
     Elemento pedaco2 = e2;
     ajustarLimiteDoElemento(2, pedaco2, ponto(t2));
-    if (comprimentoElemento(pedaco2) > comprimentoMinimo) saida.push_back(pedaco2);
+    if (comprimentoElemento(pedaco2) > comprimentoMinimo) volta.emplace_back(i2, pedaco2);
+    for (size_t k = 0; k < volta.size(); ++k) {
+        saida.push_back(volta[k].second);
+        if (!comFace) continue;
+        Elemento a = face[static_cast<size_t>(volta[k].first)];
+        a.definicao.clear();
+        const bool circulo = a.tipo == tipoCirculo;
+        if (k == 0) ajustarLimiteDoElemento(1, a, ponto(t1a), circulo);
+        if (k + 1 == volta.size()) ajustarLimiteDoElemento(2, a, ponto(t2a), circulo);
+        outra.push_back(a);
+    }
     // The way out and the closing point.
     if (tipo == TipoEntrada::reta) {
         acrescentarReta(saida, t2, s, marca);
-        criado(ponto(s));
+        if (comFace) {
+            // The other face leaves parallel to the way in moved to that face,
+            // as far as level with S.
+            const Vetor rumo = s + (c1a - c1) - t2a;
+            const double n = comprimento(rumo);
+            const Vetor w = n > 1e-12 ? (1 / n) * rumo : Vetor{};
+            acrescentarReta(outra, t2a, t2a + escalar(s - t2a, w) * w, marca);
+        }
     } else {
-        criado(arco2);
-        if (tipo == TipoEntrada::arco) {
-            criado(ponto(fimArco2));
-        } else {
+        criado(saida, arco2);
+        if (comFace) criado(outra, arco2a);
+        if (tipo != TipoEntrada::arco) {
             const Vetor peS = fimArco2 + escalar(s - fimArco2, u) * u;
             acrescentarReta(saida, fimArco2, peS, marca);
             acrescentarReta(saida, peS, s, marca);
-            criado(ponto(s));
+            if (comFace) {
+                acrescentarReta(outra, extremo(2, arco2a), peS, marca);
+                acrescentarReta(outra, peS, s, marca);
+            }
         }
     }
+    criado(saida, ponto(fecho));
+    if (comFace) criado(outra, ponto(fecho));
     Perfil resultado;
-    resultado.flags = perfil.flags & ~3;
+    resultado.flags = comFace ? perfil.flags : perfil.flags & ~3;
     resultado.nome = perfil.nome;
     resultado.numElementos = static_cast<int32_t>(saida.size());
     resultado.elementos = std::move(saida);
+    if (comFace) {
+        resultado.numAuxiliares = static_cast<int32_t>(outra.size());
+        resultado.auxiliares = std::move(outra);
+    }
     return resultado;
 }
 
@@ -479,9 +564,14 @@ int32_t executarEntradasPerfil(LinhaPrograma& linha) {
                 // The arc then reaches from the start to the contour along the rail.
                 const Vetor s = de(*inicio), u{std::cos(angulo), std::sin(angulo)};
                 const Vetor origem = s + (distancia / 2) * Vetor{u.y, -u.x};
-                Vetor c;
-                int32_t indice = -1;
-                if (centroNoTrilho(p, 0, origem, u, 0, c, indice)) raio = comprimento(c - s);
+                Vetor c, ca;
+                int32_t indice = -1, indiceFace = -1;
+                const bool noContorno = centroNoTrilho(contornoDe(p), 0, origem, u, 0, c, indice);
+                // The other face of an angled profile may lie nearer.
+                if (centroNoTrilho(outraFaceDe(p), 0, origem, u, 0, ca, indiceFace) &&
+                    (!noContorno || comprimento(ca - s) < comprimento(c - s)))
+                    c = ca;
+                if (noContorno || indiceFace >= 0) raio = comprimento(c - s);
             }
         }
         std::optional<Perfil> caminho = construirCaminhoEntrada(p, sinal, *inicio, angulo, raio, distancia, pedido.tipo);

@@ -194,3 +194,104 @@ TEST_F(Entradas, StartFromTheNearestVisiblePoint) {
         EXPECT_NEAR(std::min({std::fabs(t1.x), std::fabs(t1.x - 20), std::fabs(t1.y), std::fabs(t1.y - 10)}), 0, 1e-9);
     }
 }
+
+// An angled square whose other face is the square inset by 1.5: every kind of
+// entry builds a second path on that face, continuous, landing on the inset
+// square with arcs of the given radius tangent to it, and covering its
+// perimeter once plus the overlay.
+TEST_F(Entradas, TheOtherFaceOfAnAngledProfileGetsItsOwnPath) {
+    constexpr double lado = 20, recuo = 1.5;
+    Perfil base = quadrado(0, 0, lado);
+    const Perfil interno = quadrado(recuo, recuo, lado - 2 * recuo);
+    base.flags = 1;
+    base.auxiliares = interno.elementos;
+    base.numAuxiliares = interno.numElementos;
+    calcularCaixaPerfil(base);
+    // Distance of a point from the inset square's outline.
+    auto foraDoInterno = [&](Ponto2 p) {
+        const double a = recuo, b = lado - recuo;
+        const double dx = std::max({a - p.x, 0.0, p.x - b}), dy = std::max({a - p.y, 0.0, p.y - b});
+        if (dx > 0 || dy > 0) return std::hypot(dx, dy);
+        return std::min({p.x - a, b - p.x, p.y - a, b - p.y});
+    };
+    struct Caso {
+        TipoEntrada tipo;
+        double raio, sobreposicao;
+    };
+    const std::vector<Caso> casos = {{TipoEntrada::arco, 2, 0},
+                                     {TipoEntrada::gota, 1, 0},
+                                     {TipoEntrada::meiaGota, 1, 0},
+                                     {TipoEntrada::reta, 0, 2}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.tipo));
+        const auto caminho = construirCaminhoEntrada(base, 1, criarPontoXYZ(10, 6, 0), -pi / 2, c.raio,
+                                                     c.sobreposicao, c.tipo);
+        ASSERT_TRUE(caminho.has_value());
+        const Perfil& p = *caminho;
+        EXPECT_NE(p.flags & 3, 0);
+        ASSERT_GE(p.numAuxiliares, 7);
+        ASSERT_GE(p.auxiliares.size(), static_cast<size_t>(p.numAuxiliares));
+        const char marca = marcaDoTipoEntrada(c.tipo);
+        double contorno = 0;
+        bool temAnterior = false;
+        Ponto2 anterior{};
+        for (int32_t i = 0; i < p.numAuxiliares; ++i) {
+            const Elemento& e = p.auxiliares[static_cast<size_t>(i)];
+            if (e.tipo == tipoPonto) {
+                EXPECT_EQ(e.marcaEntrada, marca);
+                continue;
+            }
+            const Ponto2 a = extremo(1, e), b = extremo(2, e);
+            // No gap between consecutive elements of the face's path.
+            if (temAnterior) {
+                EXPECT_NEAR(a.x, anterior.x, 1e-9) << i;
+                EXPECT_NEAR(a.y, anterior.y, 1e-9) << i;
+            }
+            anterior = b;
+            temAnterior = true;
+            if (e.marcaEntrada == 0) {
+                EXPECT_NEAR(foraDoInterno(a), 0, 1e-9) << i;
+                EXPECT_NEAR(foraDoInterno(b), 0, 1e-9) << i;
+                contorno += comprimentoIndependente(e);
+            } else {
+                EXPECT_EQ(e.marcaEntrada, marca) << i;
+            }
+            if (e.tipo == tipoCirculo) {
+                // Radius, and tangency: the end on the face lies straight
+                // above the centre, one radius away.
+                EXPECT_NEAR(std::fabs(e.raio), c.raio, 1e-9);
+                const Ponto2 naFace = std::fabs(a.y - recuo) < 1e-9 ? a : b;
+                EXPECT_NEAR(naFace.y, recuo, 1e-9);
+                EXPECT_NEAR(naFace.x, e.x, 1e-9);
+                EXPECT_NEAR(e.y - naFace.y, c.raio, 1e-9);
+            }
+        }
+        EXPECT_NEAR(contorno, 4 * (lado - 2 * recuo) + c.sobreposicao, 1e-9);
+    }
+    // A face list shorter than the contour is no face: the path claims none.
+    Perfil curto = base;
+    curto.numAuxiliares = 2;
+    const auto semFace = construirCaminhoEntrada(curto, 1, criarPontoXYZ(10, 6, 0), -pi / 2, 2, 0, TipoEntrada::arco);
+    ASSERT_TRUE(semFace.has_value());
+    EXPECT_EQ(semFace->flags & 3, 0);
+}
+
+// Through the statement: ANGPF then an arc entry without a radius reaches the
+// nearer face along the rail.
+TEST_F(Entradas, AngledProfileThroughTheStatement) {
+    ASSERT_EQ(executar("PF3, PFRET, B20, H10, X0, Y0"), 0);
+    ASSERT_EQ(executar("PFATT, PF3, ZTOP0, ZBOT-10"), 0);
+    ASSERT_EQ(executar("ANGPF, PF3, E1, A10"), 0);
+    ASSERT_EQ(executar("P7 = X10, Y4"), 0);
+    ASSERT_EQ(executar("PF8, ARC, PF3, P7"), 0);
+    const Perfil& p = perfil(8);
+    EXPECT_NE(p.flags & 3, 0);
+    ASSERT_GE(p.numElementos, 3);
+    // The face lies 10 tan 10 degrees inside: the radius is the way from P7 down to it.
+    const double recuo = 10 * std::tan(10 * pi / 180);
+    EXPECT_NEAR(std::fabs(p.elementos[1].raio), 4 - recuo, 1e-9);
+    ASSERT_GE(p.numAuxiliares, 3);
+    const Ponto2 naFace = extremo(2, p.auxiliares[1]);
+    EXPECT_NEAR(naFace.x, 10, 1e-9);
+    EXPECT_NEAR(naFace.y, recuo, 1e-9);
+}

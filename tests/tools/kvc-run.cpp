@@ -59,6 +59,7 @@
 //   FACES <count>                         only when a profile has another face
 //   PF<k> face elements <n>               (angled profiles), then per element:
 //     mark <m> angle <radians> from <x> <y> to <x> <y>  its mark and angle, the face's element
+//       [entry <c>]                            the mark of an entry element
 //   DETAILS <count>                       only when detail views exist, then
 //   DET<k> line <n> inset <x> <y> r <r> source <x> <y> scale <s>
 //   TEF3 <count>                          only when a CL statement ran: the
@@ -322,7 +323,9 @@ void imprimirTabelas(std::ostream& saida) {
             obterCoordenadasDoElemento(2, e, x2, y2);
             saida << "  mark " << (c.marcaTrabalho ? std::string(1, c.marcaTrabalho) : std::string("none")) << " angle "
                   << numero(c.valorAuxiliar) << " from " << numero(x1) << " " << numero(y1) << " to " << numero(x2)
-                  << " " << numero(y2) << "\n";
+                  << " " << numero(y2);
+            if (e.marcaEntrada != 0 && e.marcaEntrada != ' ') saida << " entry " << e.marcaEntrada;
+            saida << "\n";
         }
     }
     // Detail views, only in programs that make them.
