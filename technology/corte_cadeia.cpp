@@ -19,6 +19,7 @@
 #include "language/vocabulary/palavras_chave.h"
 #include "language/vocabulary/palavras_tecnologia.h"
 #include "model/documento.h"
+#include "platform/cores.h"
 #include "profiles/contencao.h"
 #include "profiles/instrucoes/offset.h"
 #include "profiles/instrucoes/pontos_entrada.h"
@@ -37,6 +38,14 @@ namespace {
 constexpr double anguloCanto = 3.14159265358979 / 4;
 
 std::string palavra(int32_t slot, int32_t grupo) { return obterPalavraTecnologia(slot, grupo); }
+
+// The statement shows its work on the sketch as it goes: the offset contours
+// and every piece of the chain in red, each contour in yellow as it joins.
+constexpr int32_t corPecas = plataforma::corRGB(255, 0, 0);
+constexpr int32_t corLigado = plataforma::corRGB(255, 255, 0);
+void marcar(std::span<const Elemento> elementos, int32_t cor) {
+    if (servicosTecnologia::desenharMarcasCorte) servicosTecnologia::desenharMarcasCorte(elementos, cor);
+}
 
 std::span<const Elemento> elementosDe(const Perfil& p) {
     const size_t n = std::min(static_cast<size_t>(std::max(p.numElementos, 0)), p.elementos.size());
@@ -142,6 +151,7 @@ void ponte(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, const Element
             cadeia.elementos.resize(static_cast<size_t>(cadeia.numElementos) + 1);
         cadeia.elementos[static_cast<size_t>(cadeia.numElementos++)] = e;
         cadeia.elementos[static_cast<size_t>(cadeia.numElementos - 1)].definicao.clear();
+        marcar({&e, 1}, corPecas);
     };
     if (s.circulo) {
         Elemento arco = s.elemento;
@@ -185,6 +195,7 @@ void ligar(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, std::vector<E
             if (cadeia.elementos.size() <= static_cast<size_t>(cadeia.numElementos))
                 cadeia.elementos.resize(static_cast<size_t>(cadeia.numElementos) + 1);
             cadeia.elementos[static_cast<size_t>(cadeia.numElementos++)] = e;
+            marcar({&e, 1}, corPecas);
             i = (i + 1) % n;
         }
     }
@@ -346,6 +357,7 @@ void gerarPerfisDeCadeia() {
         c.perfil = p;
         calcularPerfilParalelo(c.perfil, deslocamento, c.perfil, true);
         calcularCaixaPerfil(c.perfil);
+        marcar(elementosDe(c.perfil), corPecas);
         c.centro = criarPontoXY((c.perfil.xMin + c.perfil.xMax) / 2, (c.perfil.yMin + c.perfil.yMax) / 2);
         montarDescricaoPerfil(c.perfil, static_cast<int32_t>(contornos.size()), false);
         for (Elemento& e : c.perfil.elementos) e.definicao.clear();
@@ -386,6 +398,7 @@ void gerarPerfisDeCadeia() {
     primeiroPonto.definicao = referencia(primeiroElemento, atual);
     pontos.push_back(primeiroPonto);
     contornos[static_cast<size_t>(atual)].usado = true;
+    marcar(elementosDe(contornos[static_cast<size_t>(atual)].perfil), corLigado);
 
     // Further contours, each linked to the chain by a straight line that
     // crosses no other contour. Every round links one contour or excludes one
@@ -448,6 +461,7 @@ void gerarPerfisDeCadeia() {
         pontos.push_back(pa);
         pontos.push_back(pb);
         contornos[static_cast<size_t>(candidato)].usado = true;
+        marcar(elementosDe(cand.perfil), corLigado);
         atual = candidato;
         iniciarProgresso(0);
     }

@@ -32,11 +32,13 @@ namespace servicosTecnologia {
 std::function<int32_t(int32_t&, std::string&)> gerarMovimentosContorno;
 std::function<void()> gerarPerfisDeCadeia;
 std::function<void(int32_t&, double, double)> esvaziarPocket;
+std::function<void(std::span<const Elemento>, int32_t)> desenharMarcasCorte;
 std::function<void()> lerMaquinas;
 void desligarTodos() {
     gerarMovimentosContorno = nullptr;
     gerarPerfisDeCadeia = nullptr;
     esvaziarPocket = nullptr;
+    desenharMarcasCorte = nullptr;
     lerMaquinas = nullptr;
 }
 }  // namespace servicosTecnologia

@@ -5,9 +5,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "language/vocabulary/token.h"
+#include "model/elemento.h"
 
 // Number of CL statements run since the last work-file set-up.
 extern int32_t instrucoesCLExecutadas;
@@ -36,6 +38,11 @@ extern std::function<void()> gerarPerfisDeCadeia;
 // back), with the signed offset and the step; sets subCodigoErroTecnologia
 // on failure.
 extern std::function<void(int32_t& perfil, double deslocamento, double passo)> esvaziarPocket;
+// The chain cut's working drawing on the sketch: the elements in the pen
+// colour (RGB, red in the low byte) over the picture shown, as marks that the
+// next redraw removes. Unconnected: nothing is drawn, there is no sketch to
+// show them on; the cut does not depend on it.
+extern std::function<void(std::span<const Elemento> elementos, int32_t cor)> desenharMarcasCorte;
 // Reads the machine file again into the machine table; the last step of
 // every work-file set-up (settings). Unconnected: the table stays as it is.
 extern std::function<void()> lerMaquinas;

@@ -25,7 +25,36 @@
 #include "texts/mensagens_editor.h"
 #include "wiring/nova_sessao.h"
 #include "texts/texto.h"
+#include "view/caneta.h"
+#include "view/desenho.h"
 #include "view/ligacoes_esboco.h"
+
+namespace {
+
+// The cutting routines' working marks go on the sketch over the picture shown
+// (automatic redraw off), so that the next redraw takes them away.
+void ligarTecnologiaAoEsboco() {
+    servicosTecnologia::desenharMarcasCorte = [](std::span<const Elemento> elementos, int32_t cor) {
+        plataforma::Superficie* superficie = superficieDesenho;
+        if (superficie == nullptr || elementos.empty()) return;
+        const bool automatico = superficie->autoRedraw();
+        const int32_t corAnterior = corCaneta, estiloAnterior = estiloCaneta;
+        superficie->definirAutoRedraw(false);
+        Perfil marcas;
+        marcas.elementos.assign(elementos.begin(), elementos.end());
+        marcas.numElementos = static_cast<int32_t>(elementos.size());
+        corCaneta = cor;
+        estiloCaneta = 0;
+        aplicarCaneta(1);
+        desenharPercurso(marcas);
+        corCaneta = corAnterior;
+        estiloCaneta = estiloAnterior;
+        aplicarCaneta(1);
+        superficie->definirAutoRedraw(automatico);
+    };
+}
+
+}  // namespace
 
 void iniciarArquivoSistema() {
     lerIniSistema();
@@ -60,6 +89,7 @@ void inicializarSistema() {
     ligarEsboco();
     montarTabelaPalavrasTecnologia();
     ligarTecnologia();
+    ligarTecnologiaAoEsboco();
     // Last of re-creating the CL work files the machine table is read again,
     // so that a run starts from the machine file, not from unsaved edits.
     servicosTecnologia::lerMaquinas = lerMaquinas;
