@@ -494,6 +494,7 @@ int32_t executarEntradasPerfil(LinhaPrograma& linha) {
     const bool precisaRaio = pedido.tipo == TipoEntrada::gota || pedido.tipo == TipoEntrada::meiaGota;
     const bool elementoDado = pedido.elemento < static_cast<int32_t>(valorAusente);
 
+    int32_t guardados = 0, semEntrada = 0;
     for (size_t k = 0; k < pedido.perfis.size(); ++k) {
         const int32_t fonte = pedido.perfis[k];
         Perfil p = documentoAtual.tabelaPerfis[static_cast<size_t>(fonte)];
@@ -575,7 +576,14 @@ int32_t executarEntradasPerfil(LinhaPrograma& linha) {
             }
         }
         std::optional<Perfil> caminho = construirCaminhoEntrada(p, sinal, *inicio, angulo, raio, distancia, pedido.tipo);
-        if (!caminho) continue;
+        // Rails that miss the contour leave the profile without an entry:
+        // said, so that a statement that made nothing does not pass for done.
+        if (!caminho) {
+            reportarErro(mensagemPerfilImpossivel, linha.texto, palavraChave(kw::ELEM_PF) + std::to_string(fonte), "",
+                         true);
+            ++semEntrada;
+            continue;
+        }
         int32_t destino = numero;
         if (pedido.perfis.size() == 1) {
             if (numero == 0) destino = fonte;
@@ -587,6 +595,7 @@ int32_t executarEntradasPerfil(LinhaPrograma& linha) {
         std::string nome = pedido.palavraTipo;
         std::transform(nome.begin(), nome.end(), nome.begin(), [](unsigned char c) { return std::toupper(c); });
         guardarPerfil(destino, *caminho, nome);
+        ++guardados;
     }
-    return 0;
+    return guardados == 0 && semEntrada > 0 ? 1 : 0;
 }

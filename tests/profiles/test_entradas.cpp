@@ -144,6 +144,12 @@ TEST_F(Entradas, StatementFailuresAndStoredNames) {
     limparErro("");
     executar("PF9, LINE, PF3, P7, E9");
     EXPECT_EQ(ultimoErro.numeroErro, 2);
+    // Rails 100 apart miss the 20 x 10 profile: said, and nothing stored.
+    plataforma::roteiro::responderCaixa(1);
+    limparErro("");
+    EXPECT_NE(executar("PF10, LINE, PF3, P7, D100"), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 65);
+    EXPECT_FALSE(existePerfil(10));
     // Result 0 replaces the source profile.
     ASSERT_EQ(executar("PF0, LINE, PF3, P7"), 0);
     EXPECT_EQ(perfil(3).nome, "LINE");
