@@ -285,11 +285,9 @@ TEST_F(Entradas, TheOtherFaceOfAnAngledProfileGetsItsOwnPath) {
 // Through the statement: ANGPF then an arc entry without a radius reaches the
 // nearer face along the rail.
 TEST_F(Entradas, AngledProfileThroughTheStatement) {
-    ASSERT_EQ(executar("PF3, PFRET, B20, H10, X0, Y0"), 0);
-    ASSERT_EQ(executar("PFATT, PF3, ZTOP0, ZBOT-10"), 0);
-    ASSERT_EQ(executar("ANGPF, PF3, E1, A10"), 0);
-    ASSERT_EQ(executar("P7 = X10, Y4"), 0);
-    ASSERT_EQ(executar("PF8, ARC, PF3, P7"), 0);
+    for (const char* l : {"PF3, PFRET, B20, H10, X0, Y0", "PFATT, PF3, ZTOP0, ZBOT-10", "ANGPF, PF3, E1, A10",
+                          "P7 = X10, Y4", "PF8, ARC, PF3, P7"})
+        ASSERT_EQ(executar(l), 0) << l;
     const Perfil& p = perfil(8);
     EXPECT_NE(p.flags & 3, 0);
     ASSERT_GE(p.numElementos, 3);
