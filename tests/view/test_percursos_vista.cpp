@@ -16,6 +16,7 @@
 #include "platform/arvore.h"
 #include "platform/superficie.h"
 #include "technology/estado_cl.h"
+#include "support/imagem_referencia.h"
 #include "support/sistema_teste.h"
 #include "view/caneta.h"
 #include "view/exibicao.h"
@@ -92,24 +93,12 @@ protected:
         return false;
     }
 
-    void comparar(const std::string& nome) {
-        const std::string referencia = std::string(ORVANE_TEST_DATA) + "/esboco/" + nome + ".png";
-        const char* atualizar = std::getenv("ORVANE_ATUALIZAR_GOLDEN");
-        if (atualizar && std::string(atualizar) == "1") ASSERT_TRUE(superficie.salvarPng(referencia));
-        auto esperada = plataforma::SuperficieRaster::carregarPng(referencia);
-        ASSERT_TRUE(esperada) << "no reference picture " << referencia;
-        int diferentes = 0;
-        for (int y = 0; y < superficie.altura(); ++y)
-            for (int x = 0; x < superficie.largura(); ++x)
-                if (superficie.corPixel(x, y) != esperada->corPixel(x, y)) ++diferentes;
-        EXPECT_LE(diferentes, superficie.largura() * superficie.altura() / 500) << referencia;
-    }
 };
 
 TEST_F(PercursosVista, RedrawShowsThePathsOfCheckedToolNodesOnly) {
     enquadrarTudo();
     redesenhar();
-    comparar("percurso");
+    compararComReferencia(superficie, "percurso");
     // Points the moves pass through: the side, the middle of the arc and the
     // line back; the move before the first comment is not drawn.
     const double r = 60 / std::sqrt(2.0);
