@@ -9,7 +9,11 @@
 
 #include "model/parametros_sistema.h"
 #include "output/leitor_iso.h"
+#include "language/interpretador.h"
+#include "language/interrupcao.h"
+#include "platform/caixas.h"
 #include "platform/roteiro.h"
+#include "platform/teclado.h"
 #include "support/sistema_teste.h"
 #include "technology/estado_cl.h"
 
@@ -231,6 +235,32 @@ TEST_F(LeitorISO, RefreshOnlyAfterNewClOutput) {
     EXPECT_EQ(linhasISO[0].numLinhas, 0);
     EXPECT_EQ(numPercursos, 0);
     EXPECT_EQ(percursos[0].numElementos, 0);
+}
+
+TEST_F(LeitorISO, StopKeyEndsThePathPassDuringAStatement) {
+    std::vector<std::string> textos = {"(Cut. 1)"};
+    for (int i = 1; i <= 1000; ++i) textos.push_back("G01 X" + std::to_string(i) + " Y0");
+    chaveNoFerramenta = "t3";
+    carregar(textos);
+    DanoLeituraISO dano;
+    lerMovimentosISO(linhasISO[0], 0, dano);
+    plataforma::roteiro::limpar();
+    plataforma::roteiro::ativar();
+    plataforma::roteiro::responderCaixa(plataforma::respostaSim);
+    plataforma::definirTecla(plataforma::teclaF10, true);
+    interpretador.executandoLinha = true;
+    EXPECT_THROW(montarPercursosISO(linhasISO[0]), ErroInterrupcao);
+    interpretador.executandoLinha = false;
+    plataforma::soltarTodasTeclas();
+    estadoParada = EstadoParada{};
+    plataforma::roteiro::desativar();
+    // What was built so far stays a valid set of records.
+    ASSERT_GE(percursos.size(), 1u);
+    EXPECT_LT(numPercursos, static_cast<int32_t>(percursos.size()));
+    EXPECT_LT(percursos[static_cast<size_t>(numPercursos)].numElementos, 1000);
+    // Without the key the same pass runs through.
+    montarPercursosISO(linhasISO[0]);
+    EXPECT_EQ(percursos[1].numElementos, 1000);
 }
 
 TEST_F(LeitorISO, DamagedTextIsReportedOnceAndLeftOut) {
