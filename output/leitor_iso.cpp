@@ -30,7 +30,7 @@ constexpr int32_t semCodigo = 999999;
 constexpr int32_t corPercursos = 12;  // "Machined profiles" in the colour table
 constexpr size_t nenhum = std::string_view::npos;
 
-enum class Valor { ausente, lido, semNumero, foraDoLimite };
+enum class Valor { lido, semNumero, foraDoLimite };
 
 // The number after a word letter: blanks skipped, an optional sign, then a
 // decimal number; reading stops at the first character that cannot continue
@@ -39,7 +39,7 @@ Valor lerNumeroEm(std::string_view t, size_t pos, double& valor) {
     valor = 0;
     while (pos < t.size() && (t[pos] == ' ' || t[pos] == '\t')) ++pos;
     if (pos < t.size() && t[pos] == '+') ++pos;
-    size_t inicio = pos;
+    const size_t inicio = pos;
     if (pos < t.size() && t[pos] == '-') ++pos;
     // A digit must start the number, or a point followed by one ("inf" and
     // "nan" are not numbers here).
@@ -47,8 +47,7 @@ Valor lerNumeroEm(std::string_view t, size_t pos, double& valor) {
     const bool ponto = pos + 1 < t.size() && t[pos] == '.' && t[pos + 1] >= '0' && t[pos + 1] <= '9';
     if (!digito && !ponto) return Valor::semNumero;
     double v = 0;
-    const auto [fim, erro] = std::from_chars(t.data() + inicio, t.data() + t.size(), v);
-    (void)fim;
+    const std::errc erro = std::from_chars(t.data() + inicio, t.data() + t.size(), v).ec;
     if (erro == std::errc::result_out_of_range) return Valor::foraDoLimite;
     if (erro != std::errc()) return Valor::semNumero;
     if (!(std::fabs(v) <= limiteValorLeituraISO)) return Valor::foraDoLimite;
