@@ -2,6 +2,7 @@
 // command tables, the dispatch, the File menu, the document tree and the
 // keyboard statement box.
 #include "app/janela_tramela.h"
+#include "app/pos_processamento.h"
 
 #include <algorithm>
 #include <cctype>
@@ -548,6 +549,9 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             break;
         case 32:
             // The technology banks' buttons have no command.
+            break;
+        case 33:
+            executarBotaoPosProcessamento(chave);
             break;
         default:
             // Subsystems whose commands are not built yet say so; a command

@@ -13,6 +13,8 @@
 #include "view/desenho.h"
 #include "view/exibicao.h"
 #include "view/grade.h"
+#include "view/percursos_vista.h"
+#include "output/leitor_iso.h"
 #include "view/transformacoes.h"
 #include "view/visibilidade.h"
 #include "model/vistas.h"
@@ -64,13 +66,19 @@ void desenharTudo() {
     }
     larguraCaneta = 1;
     desenharGrade();
-    desenharContornosChapa();
+    desenharChapaTecnologia();
     if (documentoAtual.layersUsados > 0) {
         desenhandoLayerAtual = 0;
         desenharGeometria();
     }
     desenhandoLayerAtual = -1;
     desenharGeometria();
+    // The simulation draws the paths itself while it runs.
+    if (simulacaoAtiva == -1) return;
+    if (noArvoreMarcado("tec")) {
+        corCaneta = parametrosSistema.coresSistema[12];
+        desenharPercursoNaVista();
+    }
 }
 
 void desenharGeometria() {

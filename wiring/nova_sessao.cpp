@@ -15,6 +15,7 @@
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
 #include "platform/arquivos_numerados.h"
+#include "output/leitor_iso.h"
 #include "output/linhas_iso.h"
 #include "technology/arquivos_trabalho.h"
 #include "technology/estado_cl.h"
@@ -54,6 +55,7 @@ void iniciarNovaSessao() {
     iniciarArquivosTrabalho();
     habilitarComandosSaidaNC(false);
     limparLinhasISO();
+    limparLeituraISO();
     interpretador.executandoSubprograma = false;
 
     Tramela& janela = tramela();

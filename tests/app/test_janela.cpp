@@ -417,7 +417,8 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
         {2, "r1", true, false, false},    // a profile command: its bar stays closed
         {14, "r15", true, true, false},   // the repeated part stays pressed
         {14, "r1", true, false, false},
-        {33, "r16", true, false, false},
+        {33, "r16", false, false, false}, // closing the CL output
+        {33, "r18", true, false, false},  // the job list window is not there
         {21, "r12", false, true, false},  // a display toggle keeps its state
         {20, "r3", true, true, true},     // a view tool stays active, the view bar stays
         {11, "r6", true, false, false},
@@ -447,6 +448,46 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
         }
         if (barra.valor(botao)) barra.clicar(botao);
     }
+}
+
+TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
+    JanelaTramela& j = iniciar("");
+    plataforma::BarraFerramentas& vista = j.tb(20);
+    const int pintar = vista.indice("r19");
+    ASSERT_GT(pintar, 0);
+    vista.definirValor(pintar, true);
+    bool pintadoDuranteComando = true;
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "",
+                                       [&] { pintadoDuranteComando = vista.valor(pintar); }});
+    // The keys of windows this edition lacks say so; the others run.
+    struct Caso {
+        const char* chave;
+        bool caixa37;
+    };
+    for (const Caso& c : {Caso{"r15", true}, Caso{"r16", false}, Caso{"r17", false}, Caso{"r18", true},
+                          Caso{"r19", true}, Caso{"r1", false}, Caso{"r2", false}}) {
+        roteiro::limpar();
+        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "",
+                                           [&] { pintadoDuranteComando = vista.valor(pintar); }});
+        pintadoDuranteComando = true;
+        j.executarFuncaoDoBotao(33, c.chave);
+        const auto caixas = caixasMostradas();
+        EXPECT_EQ(caixas.size(), c.caixa37 ? 1u : 0u) << c.chave;
+        if (c.caixa37) {
+            EXPECT_NE(caixas[0].find(obterMensagemGeral(37)), std::string::npos) << c.chave;
+            EXPECT_FALSE(pintadoDuranteComando) << c.chave;
+        }
+        EXPECT_TRUE(vista.valor(pintar)) << c.chave;
+    }
+    // The technology menu's post-processing items reach the same commands.
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    const int lista = j.itemMenuDaLinha("TEC", 18);
+    ASSERT_GT(lista, 0);
+    j.janela.escolherMenu(lista);
+    ASSERT_EQ(caixasMostradas().size(), 1u);
+    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(37)), std::string::npos);
 }
 
 TEST_F(JanelaTeste, MenuItemsRunTheSameCommandAsTheirButtons) {

@@ -1,0 +1,44 @@
+// The post-processing commands: the dispatch of their keys around the view
+// bar's "Paint" button and the redraw that follows every one.
+#include "app/pos_processamento.h"
+
+#include "app/janela_tramela.h"
+#include "output/fim_cl.h"
+#include "technology/estado_cl.h"
+#include "texts/erros.h"
+#include "view/percursos_vista.h"
+
+namespace {
+
+constexpr float mensagemNaoHabilitada = 37;
+
+}  // namespace
+
+void executarBotaoPosProcessamento(const std::string& chave) {
+    JanelaTramela& janela = janelaTramela();
+    plataforma::BarraFerramentas& vista = janela.tb(20);
+    const int pintar = vista.indice("r19");
+    const bool pintado = pintar != 0 && vista.valor(pintar);
+    if (pintar) vista.definirValor(pintar, false);
+    const bool plotar = chave == "r1" || chave == "r2";
+    if (plotar) {
+        plotarPercursoFerramenta(chave == "r1" ? 0 : 1);
+    } else if (chave == "r16") {
+        encerrarSaidaCL();
+    } else if (chave == "r17") {
+        // The extra drawing has nothing to draw: the redraw below is all.
+    } else if (chave == "r20") {
+        if (saidaCLAberta != 0) encerrarSaidaCL();
+        executarPosProcessador("");
+    } else if (chave == "r15" || chave == "r18" || chave == "r19") {
+        // The listing window and the job lists are not part of this
+        // edition: the command says so instead of passing as done.
+        plataforma::BarraFerramentas& barra = janela.tb(33);
+        reportarErro(mensagemNaoHabilitada, barra.dica(barra.indice(chave)), "", "", true);
+    }
+    if (pintar) vista.definirValor(pintar, pintado);
+    janela.redesenharEsboco();
+    // Without the simulation window the plot is the backplot over the
+    // redrawn sketch, until the next redraw.
+    if (plotar) desenharBackplot();
+}

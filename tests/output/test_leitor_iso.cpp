@@ -1,0 +1,323 @@
+// The path reader on hand-written ISO text: the quirks of its word parser as
+// a table, the cutting time, the path records, and damaged text reported
+// once without a crash.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/parametros_sistema.h"
+#include "output/leitor_iso.h"
+#include "language/interpretador.h"
+#include "language/interrupcao.h"
+#include "platform/caixas.h"
+#include "platform/roteiro.h"
+#include "platform/teclado.h"
+#include "support/sistema_teste.h"
+#include "technology/estado_cl.h"
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+class LeitorISO : public ::testing::Test {
+protected:
+    SistemaTeste sistema;
+
+    void SetUp() override {
+        limparLinhasISO();
+        limparLeituraISO();
+        simulacaoAtiva = 0;
+        espessuraChapa = 0;
+        saidaCLAberta = 0;
+    }
+    void TearDown() override {
+        limparLinhasISO();
+        limparLeituraISO();
+        simulacaoAtiva = 0;
+        saidaCLAberta = 0;
+        plataforma::roteiro::limpar();
+    }
+
+    static void carregar(const std::vector<std::string>& textos) {
+        GrupoLinhasISO& g = linhasISO[0];
+        g = GrupoLinhasISO{};
+        for (const std::string& t : textos) {
+            LinhaISO l;
+            l.texto = t;
+            g.linhas.push_back(l);
+        }
+        g.numLinhas = static_cast<int32_t>(textos.size());
+    }
+    static const Elemento& elemento(size_t i) { return linhasISO[0].linhas[i].elemento; }
+};
+
+// Start and end of a line element from its form: the point at abscissa t is
+// t * (cos, sin) + distance * (sin, -cos), with sin in x and cos in y.
+struct Ponto {
+    double x, y;
+};
+Ponto pontoDaReta(const Elemento& e, double t) { return {t * e.y + e.raio * e.x, t * e.x - e.raio * e.y}; }
+
+void esperarPerto(Ponto obtido, Ponto esperado, const std::string& qual) {
+    EXPECT_NEAR(obtido.x, esperado.x, 1e-9) << qual << " x";
+    EXPECT_NEAR(obtido.y, esperado.y, 1e-9) << qual << " y";
+}
+
+TEST_F(LeitorISO, QuirksOfTheWordParser) {
+    const std::string ferramenta = "TOOLNAME PLASMA CODE  35 DIAM. 0.5 LENG. 50 F. 3000";
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> linhas;
+        size_t linha;          // the line checked
+        int32_t marca;         // its code
+        int32_t tipo;
+        Ponto de, ate;         // a move: start and end (an arc: its ends)
+        Ponto centro;          // an arc's centre
+        int32_t lado;          // compensation side carried by the move
+    };
+    const std::vector<Caso> casos = {
+        {"tool line with LENG. is code 0 and an empty move", {ferramenta}, 0, 0, tipoVazio, {}, {}, {}, 0},
+        {"tool line without any G gives nothing", {"TOOLNAME LASER CODE  65 DIAM. 0.2 F. 900"}, 0, 999999,
+         tipoVazio, {}, {}, {}, 0},
+        {"tool line sends the path back to the origin", {"G01 X10 Y10", ferramenta, "G01 X5 Y0"}, 2, 1, tipoReta,
+         {0, 0}, {5, 0}, {}, 0},
+        {"G41 with X and Y builds no move", {"G01 X1 Y1", "G41 X10 Y20"}, 1, 41, tipoVazio, {}, {}, {}, 0},
+        {"the next move starts before the G41 line and ends at its Y", {"G01 X1 Y1", "G41 X10 Y20", "G01 X30"}, 2,
+         1, tipoReta, {1, 1}, {30, 20}, {}, -1},
+        {"G42 puts the tool on the other side", {"G01 X1 Y1", "G42", "G01 X1 Y9"}, 2, 1, tipoReta, {1, 1}, {1, 9},
+         {}, 1},
+        {"only the first G counts", {"G01 G41 X5 Y5"}, 0, 1, tipoReta, {0, 0}, {5, 5}, {}, 0},
+        {"lower-case x is no word", {"G01 X10 Y10", "G01 x20 Y30"}, 1, 1, tipoReta, {10, 10}, {10, 30}, {}, 0},
+        {"T120 M6 keeps the M code", {"T120 M6"}, 0, 106, tipoVazio, {}, {}, {}, 0},
+        {"M1 and M12 are kept", {"M12"}, 0, 112, tipoVazio, {}, {}, {}, 0},
+        {"X alone keeps Y", {"G01 X10 Y10", "X20"}, 1, 1, tipoReta, {10, 10}, {20, 10}, {}, 0},
+        {"a comment on a modal G1 is an empty move", {"G01 X10 Y10", "(Cut. 12)"}, 1, 1, tipoVazio, {}, {}, {}, 0},
+        {"G17 changes the modal code to one that builds nothing", {"G01 X1 Y1", "G17", "X5"}, 2, 999999,
+         tipoVazio, {}, {}, {}, 0},
+        {"a move shorter than the tolerance is empty", {"G01 X10 Y10", "G01 X10.00005"}, 1, 1, tipoVazio, {}, {},
+         {}, 0},
+        {"G0 is a rapid move", {"G00 X3 Y4"}, 0, 0, 4, {0, 0}, {3, 4}, {}, 0},
+        {"G92 is a point", {"G92 X5 Y6"}, 0, 92, tipoPonto, {}, {5, 6}, {}, 0},
+        {"after G92 the move starts there", {"G92 X5 Y6", "G01 X15"}, 1, 1, tipoReta, {5, 6}, {15, 6}, {}, 0},
+        {"G2 is clockwise about absolute I J", {"G01 X10 Y0", "G02 X0 Y-10 I0 J0"}, 1, 2, tipoCirculo, {10, 0},
+         {0, -10}, {0, 0}, 0},
+        {"G3 keeps the centre of the line before", {"G01 X12 Y2", "G03 X2 Y12 I2 J2", "G03 X-8 Y2"}, 2, 3,
+         tipoCirculo, {2, 12}, {-8, 2}, {2, 2}, 0},
+        {"G41 before an arc", {"G01 X10 Y0", "G41", "G03 X0 Y10 I0 J0"}, 2, 3, tipoCirculo, {10, 0}, {0, 10},
+         {0, 0}, -1},
+        {"G followed by a letter is no code", {"G01 X1 Y1", "GOTO X7"}, 1, 999999, tipoVazio, {}, {}, {}, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        carregar(c.linhas);
+        DanoLeituraISO dano;
+        lerMovimentosISO(linhasISO[0], 2, dano);
+        EXPECT_EQ(dano.valoresAusentes + dano.valoresForaDeLimite + dano.linhasLongas, 0);
+        const Elemento& e = elemento(c.linha);
+        EXPECT_EQ(e.marca, c.marca);
+        EXPECT_EQ(e.tipo, c.tipo);
+        if (c.tipo == tipoReta || c.tipo == 4) {
+            esperarPerto(pontoDaReta(e, e.inicio), c.de, "start");
+            esperarPerto(pontoDaReta(e, e.fim), c.ate, "end");
+            // The normal to the right of travel, times the side.
+            const double dx = c.ate.x - c.de.x, dy = c.ate.y - c.de.y, d = std::hypot(dx, dy);
+            EXPECT_NEAR(e.xMax, c.lado * dy / d, 1e-12);
+            EXPECT_NEAR(e.yMax, c.lado * -dx / d, 1e-12);
+            EXPECT_EQ(e.yMin, c.lado);
+            // The lower-plane copy: a feed line at minus the thickness.
+            const Elemento& uv = linhasISO[0].linhas[c.linha].elementoUV;
+            EXPECT_EQ(uv.tipo, tipoReta);
+            EXPECT_EQ(uv.valorAuxiliar, -2);
+            esperarPerto(pontoDaReta(uv, uv.fim), c.ate, "lower end");
+        } else if (c.tipo == tipoCirculo) {
+            esperarPerto({e.x, e.y}, c.centro, "centre");
+            const double r = std::hypot(c.ate.x - c.centro.x, c.ate.y - c.centro.y);
+            EXPECT_NEAR(std::fabs(e.raio), r, 1e-12);
+            EXPECT_EQ(e.raio < 0, c.marca == 2);
+            esperarPerto({e.x + r * std::cos(e.inicio), e.y + r * std::sin(e.inicio)}, c.de, "arc start");
+            esperarPerto({e.x + r * std::cos(e.fim), e.y + r * std::sin(e.fim)}, c.ate, "arc end");
+            // The normal to the right of travel: outwards on a counter-clockwise
+            // arc, towards the centre on a clockwise one.
+            const double s = c.marca == 2 ? -1 : 1;
+            EXPECT_NEAR(e.xMax, c.lado * s * (c.ate.x - c.centro.x) / r, 1e-12);
+            EXPECT_NEAR(e.yMax, c.lado * s * (c.ate.y - c.centro.y) / r, 1e-12);
+            // Counter-clockwise arcs run with growing angle, and the other way.
+            EXPECT_GT((e.fim - e.inicio) * s, 0);
+        } else if (c.tipo == tipoPonto) {
+            esperarPerto({e.x, e.y}, c.ate, "point");
+        }
+    }
+}
+
+TEST_F(LeitorISO, ToolEntriesAndTheirTable) {
+    carregar({"T5 D1", "TOOLNAME PLASMA CODE  35 DIAM. 0.5 LENG. 50 F. 0", "T3 D2", "T120 M6", "(T7 M6)"});
+    DanoLeituraISO dano;
+    lerMovimentosISO(linhasISO[0], 0, dano);
+    const GrupoLinhasISO& g = linhasISO[0];
+    EXPECT_EQ(g.numFerramentas, 5);
+    ASSERT_EQ(g.ferramentas.size(), 1u);  // the tool line re-created the entries
+    EXPECT_EQ(g.ferramentas[0].nome, "PLASMA ");
+    EXPECT_EQ(g.ferramentas[0].diametro, 0.5);
+    EXPECT_EQ(g.ferramentas[0].raio, 0.25);
+    EXPECT_EQ(g.ferramentas[0].comprimento, 50);
+    EXPECT_EQ(g.ferramentas[0].avanco, 100);  // a zero feed becomes 100
+    carregar({"T5 D1"});
+    lerMovimentosISO(linhasISO[0], 0, dano);
+    EXPECT_EQ(linhasISO[0].numFerramentas, 5);
+    EXPECT_EQ(linhasISO[0].ferramentas.size(), 6u);
+}
+
+TEST_F(LeitorISO, CuttingTimeIsLengthOverFeed) {
+    carregar({"G01 X100 Y0",  // before any tool line: no feed, no time
+              "TOOLNAME PLASMA CODE  35 DIAM. 1 LENG. 50 F. 200", "G00 X30 Y40", "G01 X30 Y0",
+              "G02 X20 Y-10 I20 J0", "G03 X30 Y0", "G01 X30.00005 Y0", "M12"});
+    DanoLeituraISO dano;
+    const double tempo = lerMovimentosISO(linhasISO[0], 0, dano);
+    // A quarter clockwise, then a quarter back counter-clockwise.
+    EXPECT_NEAR(tempo, (50 + 40 + 10 * pi / 2 + 10 * pi / 2) / 200, 1e-12);
+    // The tool radius rides on every move after the tool line.
+    EXPECT_EQ(elemento(3).xMin, 0.5);
+}
+
+TEST_F(LeitorISO, PathRecordsStartAtTheFirstComment) {
+    chaveNoFerramenta = "t3";
+    carregar({"G00 X1 Y1", "  (Cut. 1)  ", "G01 X2 Y1", "M12", "G02 X4 Y1 I3 J1"});
+    lerProgramaISOEmMemoria();
+    ASSERT_EQ(numPercursos, 1);
+    ASSERT_EQ(percursos.size(), 2u);
+    const Perfil& zero = percursos[0];
+    EXPECT_EQ(zero.nome, "percurso");
+    EXPECT_EQ(zero.chave, "");
+    ASSERT_EQ(zero.numElementos, 1);
+    EXPECT_EQ(zero.elementos[0].nome, "(e0,PFt)");
+    const Perfil& p = percursos[1];
+    EXPECT_EQ(p.chave, "t3");
+    EXPECT_EQ(p.cor, parametrosSistema.coresSistema[12]);
+    ASSERT_EQ(p.numElementos, 3);
+    EXPECT_EQ(p.elementos[0].tipo, tipoVazio);  // the comment, read on the modal G0
+    EXPECT_EQ(p.elementos[0].definicao, "(Cut. 1)");
+    EXPECT_EQ(p.elementos[1].nome, "(e1,PFt)");
+    EXPECT_EQ(p.elementos[1].definicao, "G01 X2 Y1");
+    EXPECT_EQ(p.elementos[2].tipo, tipoCirculo);
+
+    // Without a tool key everything stays in record 0.
+    chaveNoFerramenta.clear();
+    lerProgramaISOEmMemoria();
+    EXPECT_EQ(numPercursos, 0);
+    EXPECT_EQ(percursos[0].numElementos, 4);
+
+    // While the simulation runs the lines are read again but the paths stay.
+    simulacaoAtiva = -1;
+    chaveNoFerramenta = "t3";
+    carregar({"TOOLNAME PLASMA CODE  35 DIAM. 1 LENG. 50 F. 10", "G01 X10"});
+    lerProgramaISOEmMemoria();
+    EXPECT_EQ(numPercursos, 0);
+    EXPECT_EQ(percursos[0].numElementos, 4);
+    EXPECT_NEAR(tempoDeCorte, 1, 1e-12);
+}
+
+TEST_F(LeitorISO, RefreshOnlyAfterNewClOutput) {
+    chaveNoFerramenta = "t3";
+    carregar({"(Cut. 1)", "G01 X2 Y1"});
+    lerProgramaISOEmMemoria();
+    tempoDeCorte = 7;
+    // No new CL output: nothing changes.
+    lerPercursoISO();
+    EXPECT_EQ(tempoDeCorte, 7);
+    EXPECT_EQ(numPercursos, 1);
+    EXPECT_EQ(linhasISO[0].numLinhas, 2);
+    // New CL output but nothing to write: an empty program, an empty path.
+    saidaCLAberta = -1;
+    lerPercursoISO();
+    EXPECT_EQ(tempoDeCorte, 0);
+    EXPECT_EQ(linhasISO[0].numLinhas, 0);
+    EXPECT_EQ(numPercursos, 0);
+    EXPECT_EQ(percursos[0].numElementos, 0);
+}
+
+TEST_F(LeitorISO, StopKeyEndsThePathPassDuringAStatement) {
+    std::vector<std::string> textos = {"(Cut. 1)"};
+    for (int i = 1; i <= 1000; ++i) textos.push_back("G01 X" + std::to_string(i) + " Y0");
+    chaveNoFerramenta = "t3";
+    carregar(textos);
+    DanoLeituraISO dano;
+    lerMovimentosISO(linhasISO[0], 0, dano);
+    plataforma::roteiro::limpar();
+    plataforma::roteiro::ativar();
+    plataforma::roteiro::responderCaixa(plataforma::respostaSim);
+    plataforma::definirTecla(plataforma::teclaF10, true);
+    interpretador.executandoLinha = true;
+    EXPECT_THROW(montarPercursosISO(linhasISO[0]), ErroInterrupcao);
+    interpretador.executandoLinha = false;
+    plataforma::soltarTodasTeclas();
+    estadoParada = EstadoParada{};
+    plataforma::roteiro::desativar();
+    // What was built so far stays a valid set of records.
+    ASSERT_GE(percursos.size(), 1u);
+    EXPECT_LT(numPercursos, static_cast<int32_t>(percursos.size()));
+    EXPECT_LT(percursos[static_cast<size_t>(numPercursos)].numElementos, 1000);
+    // Without the key the same pass runs through.
+    montarPercursosISO(linhasISO[0]);
+    EXPECT_EQ(percursos[1].numElementos, 1000);
+}
+
+TEST_F(LeitorISO, DamagedTextIsReportedOnceAndLeftOut) {
+    const std::string longa(1 << 20, 'X');
+    struct Caso {
+        const char* nome;
+        std::string linha;
+        bool lida;  // an unknown word is ignored, the rest of its line read
+    };
+    const std::vector<Caso> casos = {
+        {"a line of 1 MB", longa, false},
+        {"a value of 1e300", "G01 X1e300 Y5", false},
+        {"three hundred digits", "G01 X" + std::string(300, '9') + " Y5", false},
+        {"X without its number", "G01 X Y5", false},
+        {"a bare sign", "G01 X- Y5", false},
+        {"a centre out of range", "G02 X5 Y5 I1e12 J0", false},
+        {"a feed out of range", "TOOLNAME PLASMA CODE  35 DIAM. 1 LENG. 50 F. 1e99", false},
+        {"not a number", "G01 Xnan Y5", false},
+        {"an unknown letter", "G01 X5 Y5 L7", true},
+        {"a symbol", "G01 X5 Y5 #3=2", true},
+        {"a byte beyond ASCII", "G01 X5 Y5 \xC3\xA9", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        plataforma::roteiro::limpar();
+        plataforma::roteiro::ativar();
+        plataforma::roteiro::responderCaixa(1);
+        limparErro("");
+        carregar({"TOOLNAME PLASMA CODE  35 DIAM. 1 LENG. 50 F. 100", "G01 X1 Y1", c.linha, c.linha, "G01 X9 Y9"});
+        lerProgramaISOEmMemoria();
+        EXPECT_EQ(ultimoErro.numeroErro, 2203);
+        ASSERT_EQ(plataforma::roteiro::registros().size(), 1u);
+        EXPECT_EQ(ultimoErro.textoErro1, "3");  // the first damaged line
+        EXPECT_EQ(ultimoErro.textoErro2, "2");  // how many
+        EXPECT_TRUE(plataforma::roteiro::vazio());
+        if (!c.lida) EXPECT_EQ(elemento(2).marca, 999999);
+        // The good lines around are read as if the damaged ones were absent.
+        const Elemento& ultimo = elemento(4);
+        ASSERT_EQ(ultimo.tipo, tipoReta);
+        esperarPerto(pontoDaReta(ultimo, ultimo.inicio), c.lida ? Ponto{5, 5} : Ponto{1, 1}, "start");
+        esperarPerto(pontoDaReta(ultimo, ultimo.fim), {9, 9}, "end");
+        EXPECT_TRUE(std::isfinite(tempoDeCorte));
+    }
+    plataforma::roteiro::desativar();
+}
+
+TEST_F(LeitorISO, CleanTextIsNotReported) {
+    plataforma::roteiro::limpar();
+    plataforma::roteiro::ativar();
+    carregar({"%", "N10 G90 G17", "TOOLNAME OXI CODE  45 DIAM. 2 LENG. 50 F. 300", "(MAX 5)",
+              "N20 T1 D1 M6", "N30 G41 G01 X10 Y0 F300 S2", "N40 G03 X0 Y10 I0 J0", "N50 G40 M30"});
+    DanoLeituraISO dano;
+    lerMovimentosISO(linhasISO[0], 0, dano);
+    EXPECT_EQ(dano.linhasDanificadas, 0) << dano.primeiraLinha;
+    lerProgramaISOEmMemoria();
+    EXPECT_TRUE(plataforma::roteiro::registros().empty());
+    plataforma::roteiro::desativar();
+}
+
+}  // namespace

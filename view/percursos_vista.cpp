@@ -1,0 +1,87 @@
+// The sheet outlines and the tool paths on the sketch, their hit test and the
+// plot of the tool path.
+#include "view/percursos_vista.h"
+
+#include <cmath>
+
+#include "geometry/instrucoes/entrada_pontos.h"
+#include "geometry/nucleo/nucleo_pontos.h"
+#include "geometry/nucleo/nucleo_testes.h"
+#include "geometry/nucleo/tolerancias.h"
+#include "model/parametros_sistema.h"
+#include "output/escritor_iso.h"
+#include "output/leitor_iso.h"
+#include "platform/superficie.h"
+#include "view/caneta.h"
+#include "view/desenho.h"
+#include "view/visibilidade.h"
+
+namespace {
+
+// Records 1 on are the paths of the tools; record 0 (moves before the first
+// tool comment) is neither drawn nor picked here.
+template <typename Acao>
+void paraCadaPercursoMarcado(Acao acao) {
+    const int32_t ultimo = std::min<int64_t>(numPercursos, static_cast<int64_t>(percursos.size()) - 1);
+    for (int32_t i = 1; i <= ultimo; ++i) {
+        const Perfil& p = percursos[static_cast<size_t>(i)];
+        if (!noArvoreMarcado(p.chave)) continue;
+        acao(i, p);
+    }
+}
+
+}  // namespace
+
+void desenharChapaTecnologia() { desenharContornosChapa(); }
+
+void desenharPercursoNaVista() {
+    lerPercursoISO();
+    paraCadaPercursoMarcado([](int32_t, const Perfil& p) { desenharPercurso(p); });
+}
+
+void procurarPercursoNoCursor(double& tolerancia, Elemento& achado) {
+    const Elemento& cursor = cursorElementos[0];
+    paraCadaPercursoMarcado([&](int32_t i, const Perfil& p) {
+        const size_t n = std::min(static_cast<size_t>(std::max(p.numElementos, 0)), p.elementos.size());
+        for (size_t k = 0; k < n; ++k) {
+            const Elemento& e = p.elementos[k];
+            const auto tomar = [&](double distancia) {
+                achado = e;
+                achado.marca = i;
+                tolerancia = distancia;
+            };
+            double d = 0;
+            if (testarPontoNoElemento(toleranciaGeometrica, cursor, e, d) && std::fabs(d) < tolerancia)
+                tomar(std::fabs(d));
+            // An element marked for it is also the circle of the tool
+            // around its end point.
+            if (e.marcaTrabalho == '1' || e.marcaTrabalho == '2') {
+                Elemento fim;
+                obterPontoDoElemento(2, e, fim);
+                const double c = std::fabs(std::hypot(cursor.x - fim.x, cursor.y - fim.y) - std::fabs(e.xMin));
+                if (c < tolerancia) tomar(c);
+            }
+        }
+    });
+}
+
+void plotarPercursoFerramenta(int32_t) {
+    // The program built afresh, then read at once: the reading is forced,
+    // since building it closed the CL output.
+    linhasISO[0].numLinhas = 0;
+    gerarProgramaISO(0);
+    lerProgramaISOEmMemoria();
+}
+
+void desenharBackplot() {
+    plataforma::Superficie* s = superficieDesenho;
+    if (!s) return;
+    const bool autoRedraw = s->autoRedraw();
+    s->definirAutoRedraw(false);
+    const int32_t cor = corCaneta;
+    const int32_t ultimo = std::min<int64_t>(numPercursos, static_cast<int64_t>(percursos.size()) - 1);
+    for (int32_t i = 0; i <= ultimo; ++i) desenharPercurso(percursos[static_cast<size_t>(i)]);
+    corCaneta = cor;
+    aplicarCaneta(1);
+    s->definirAutoRedraw(autoRedraw);
+}

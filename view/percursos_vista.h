@@ -1,0 +1,25 @@
+// The cutting result on the sketch: the sheet outlines, the tool paths read
+// back from the generated program (the backplot), their hit test, and the
+// plot of the tool path.
+#pragma once
+#include <cstdint>
+
+#include "model/elemento.h"
+
+// The sheet outlines (shown while the tree's technology node is checked).
+void desenharChapaTecnologia();
+// The tool paths of records 1 on whose tree node is checked, after the
+// paths were refreshed from new CL output.
+void desenharPercursoNaVista();
+// The path element nearest to the cursor (`cursorElementos` entry 0) strictly
+// closer than `tolerancia`, among the paths whose tree node is checked: a
+// copy goes to `achado` with its mark set to the path's record number and
+// `tolerancia` becomes its distance. Nothing changes when none is closer.
+void procurarPercursoNoCursor(double& tolerancia, Elemento& achado);
+// The plot of the tool path: the program built again in memory and read
+// back. Kind 0 or 1 is the simulation's kind; the backplot itself is drawn
+// by desenharBackplot.
+void plotarPercursoFerramenta(int32_t tipo);
+// Every path record, record 0 included, drawn over the sketch as screen
+// marks (gone at the next redraw), whatever the tree shows.
+void desenharBackplot();
