@@ -1,0 +1,12 @@
+// The ISO listing: the program the built-in writer generates, shown in the
+// system's text window.
+#pragma once
+#include <string>
+
+// Generates the program in memory and shows it in the text window; a
+// non-empty textoSelecionado is selected at its first occurrence (the caret
+// at the start when it does not occur).
+void mostrarListagemISO(const std::string& textoSelecionado);
+
+// Connects the NC output's listing request to this window.
+void ligarListagemISO();
