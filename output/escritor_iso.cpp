@@ -41,6 +41,7 @@ constexpr size_t tamanhoRegistroConjunto = 128;
 // (a repetition count or a placement count nobody meant), never a hang.
 constexpr int64_t limiteRegistrosVisitados = 20'000'000;
 constexpr int64_t limiteLinhasPrograma = 20'000'000;
+constexpr int64_t limiteRepeticoes = 1'000'000;
 
 // The coordinate transformation of the writer: set at the start of every run,
 // partly reset at the end of each repeated block and placement.
@@ -576,6 +577,11 @@ void EscritorISO::blocoCL(const std::string& linha) {
                     if (restantes == -1) {
                         restantes = reg.v[1] > 0 ? inteiroLimitado(reg.v[1]) - 1 : inteiroLimitado(reg.v[3] - reg.v[2]);
                         inicioBloco = r;
+                        if (restantes >= limiteRepeticoes) {
+                            danificado("\\TEF3", "record " + std::to_string(r) + ": " + std::to_string(restantes + 1) +
+                                                     " repetitions");
+                            return;
+                        }
                     }
                     if (reg.v[1] > 0) {
                         const double k = reg.v[1] - static_cast<double>(restantes) - 1;
