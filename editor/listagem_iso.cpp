@@ -6,9 +6,13 @@
 #include "output/linhas_iso.h"
 
 void mostrarListagemISO(const std::string& textoSelecionado) {
-    GrupoLinhasISO& grupo = linhasISO[0];
-    grupo.numLinhas = 0;
+    linhasISO[0].numLinhas = 0;
     gerarProgramaISO(0);
+    mostrarLinhasISO(textoSelecionado);
+}
+
+void mostrarLinhasISO(const std::string& textoSelecionado) {
+    const GrupoLinhasISO& grupo = linhasISO[0];
     std::string texto;
     for (int32_t i = 0; i < grupo.numLinhas && static_cast<size_t>(i) < grupo.linhas.size(); ++i) {
         texto += grupo.linhas[static_cast<size_t>(i)].texto;

@@ -213,6 +213,19 @@ TEST_F(EscritorISOTeste, SemConteudoCLNadaEEscrito) {
     EXPECT_EQ(linhasISO[0].numLinhas, 0);
 }
 
+TEST_F(EscritorISOTeste, AposGerarOFluxoCLContinua) {
+    gravar(montar(dado("circulo.cl")));
+    const std::string antes = lerArquivo(caminho("CLFN"));
+    ASSERT_FALSE(antes.empty());
+    clComConteudo = -1;
+    saidaCLAberta = -1;
+    gerarProgramaISO(0);
+    EXPECT_EQ(saidaCLAberta, 0);
+    EXPECT_GT(linhasISO[0].numLinhas, 0);
+    ASSERT_TRUE(plataforma::gravarBytesNumerados(arquivoCLFN, "XYZ"));
+    EXPECT_EQ(lerArquivo(caminho("CLFN")), antes + "XYZ");
+}
+
 // Damaged work files: one message, no program file, no crash and no hang.
 TEST_F(EscritorISOTeste, ArquivosDanificadosSaoRelatados) {
     struct Caso {
