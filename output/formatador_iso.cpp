@@ -59,17 +59,25 @@ std::string formatarPalavraISO(char letra, double valor, const MascaraISO& masca
     if (!std::isfinite(valor)) valor = 0;
     const int32_t inteiros = std::min(d[0], 9);
     const int32_t decimais = std::min(d[1], 9);
-    const double escala = std::pow(10.0, decimais);
+    static constexpr double potencias[10] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const double escala = potencias[decimais];
     // Nine integer digits and the decimals; larger values keep their last
     // nine integer digits, of which the mask keeps fewer anyway.
     double n = std::floor(std::fabs(valor) * escala + 0.5);
     const double limite = 1e9 * escala;
     if (n >= limite) n = std::fmod(n, limite);
-    char digitos[40];
-    std::snprintf(digitos, sizeof digitos, "%0*.0f", 9 + decimais, n);
-    std::string texto(digitos);
-    std::string numero = texto.substr(static_cast<size_t>(9 - inteiros), static_cast<size_t>(inteiros)) + "." +
-                         texto.substr(9);
+    uint64_t resto = static_cast<uint64_t>(n);
+    char digitos[20];
+    const int32_t total = 9 + decimais;
+    for (int32_t k = total - 1; k >= 0; --k) {
+        digitos[k] = static_cast<char>('0' + resto % 10);
+        resto /= 10;
+    }
+    std::string numero;
+    numero.reserve(static_cast<size_t>(inteiros + decimais + 1));
+    numero.append(digitos + 9 - inteiros, static_cast<size_t>(inteiros));
+    numero += '.';
+    numero.append(digitos + 9, static_cast<size_t>(decimais));
     bool vazio = false;
     if (d[3] == 0) {
         if (std::fabs(valor) > toleranciaComparacao) {
@@ -132,16 +140,24 @@ void FormatadorISO::emitirBloco() {
 void FormatadorISO::emitirLinhaPronta(const std::string& linha) { concluirBloco(linha); }
 
 void FormatadorISO::concluirBloco(std::string linha) {
-    linha = prefixo_ + linha + sufixo_;
-    sufixo_.clear();
+    if (!prefixo_.empty()) linha.insert(0, prefixo_);
+    if (!sufixo_.empty()) {
+        linha += sufixo_;
+        sufixo_.clear();
+    }
     Valor& n = valores_[0];
-    char numero[48];
-    std::snprintf(numero, sizeof numero, "N%.15g", n.solicitado);
+    auto soNumero = [&linha, &n] {
+        // Only a short line can be "N" and the number.
+        if (linha.size() > 24 || linha.empty() || linha[0] != 'N') return false;
+        char numero[48];
+        std::snprintf(numero, sizeof numero, "N%.15g", n.solicitado);
+        return linha == numero;
+    };
     auto terminaCom = [&linha](const char* fim) {
         const std::string f(fim);
         return linha.size() >= f.size() && linha.compare(linha.size() - f.size(), f.size(), f) == 0;
     };
-    if (linha == numero) {
+    if (soNumero()) {
         // A block of its number alone: the number waits for the next block.
         n.escrito = nuncaEscrito;
         return;
