@@ -55,32 +55,40 @@ struct Transformacao {
     double dx = 0, dy = 0;
     double anguloOrigem = 0, anguloBloco = 0;
 
-    double x(double px, double py) const {
+    // The block coordinates of a CL point: global rotation and translation,
+    // then the block matrix and offsets.
+    void bloco(double px, double py, double& xr, double& yr) const {
         const double x1 = cosGlobal * px - senGlobal * py + tx0;
         const double y1 = cosGlobal * py + senGlobal * px + ty0;
-        const double xr = a11 * x1 + a12 * y1 + b1;
-        const double yr = a22 * y1 + a21 * x1 + b2;
+        xr = a11 * x1 + a12 * y1 + b1;
+        yr = a22 * y1 + a21 * x1 + b2;
+    }
+    // Machine coordinates: the origin rotation, the mirror signs and the
+    // origin, extra and repetition offsets.
+    double x(double px, double py) const {
+        double xr = 0, yr = 0;
+        bloco(px, py, xr, yr);
         return xr * sx * mx + yr * kxy * my + mx * ox + ex + dx;
     }
     double y(double px, double py) const {
-        const double x1 = cosGlobal * px - senGlobal * py + tx0;
-        const double y1 = cosGlobal * py + senGlobal * px + ty0;
-        const double xr = a11 * x1 + a12 * y1 + b1;
-        const double yr = a22 * y1 + a21 * x1 + b2;
+        double xr = 0, yr = 0;
+        bloco(px, py, xr, yr);
         return yr * sy * my + xr * kyx * mx + my * oy + ey + dy;
     }
+    // A rotation by `graus` kept as its angle, its cosine and its sine.
+    static void girar(double graus, double& angulo, double& cosseno, double& seno) {
+        angulo = graus;
+        cosseno = std::cos(graus * radianosPorGrau);
+        seno = std::sin(graus * radianosPorGrau);
+    }
     void girarBloco(double graus) {
-        anguloBloco = graus;
-        const double a = graus * radianosPorGrau;
-        a11 = a22 = std::cos(a);
-        a21 = std::sin(a);
+        girar(graus, anguloBloco, a11, a21);
+        a22 = a11;
         a12 = -a21;
     }
     void girarOrigem(double graus) {
-        anguloOrigem = graus;
-        const double a = graus * radianosPorGrau;
-        sx = sy = std::cos(a);
-        kyx = std::sin(a);
+        girar(graus, anguloOrigem, sx, kyx);
+        sy = sx;
         kxy = -kyx;
     }
 };
