@@ -185,7 +185,7 @@ std::vector<std::string> separar(const std::string& texto, const std::string& fi
 }
 
 TEST_F(EscritorISOTeste, ProgramasDeArquivosEscritosAMao) {
-    for (const char* nome : {"vazio", "identificacao", "circulo", "compensacao", "repeticao", "chanfro", "numero_bloco"}) {
+    for (const char* nome : {"vazio", "identificacao", "circulo", "compensacao", "repeticao", "chanfro", "numero_bloco", "colocacao", "quadrado"}) {
         SCOPED_TRACE(nome);
         gravar(montar(dado(std::string(nome) + ".cl")));
         const std::vector<std::string> esperado = separar(dado(std::string(nome) + ".iso"), "\n");
