@@ -627,6 +627,10 @@ void EscritorISO::blocoCL(const std::string& linha) {
                 const int64_t decimais = static_cast<int64_t>(std::round((v6 - std::floor(v6)) * 100));
                 const bool incremental = decimais / 10 == 1;
                 const bool origem = decimais % 10 == 0;
+                if (passes >= limiteRepeticoes) {
+                    danificado("\\TEF3", "record " + std::to_string(r) + ": " + std::to_string(passes) + " passes");
+                    return;
+                }
                 Colocacao& c = colocacoes[origem ? 0 : 1];
                 c = Colocacao{r, passes, passes, avanco, incremental};
                 if (!incremental) aplicarColocacao(reg, origem, false);

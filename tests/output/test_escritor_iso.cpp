@@ -237,6 +237,7 @@ TEST_F(EscritorISOTeste, ArquivosDanificadosSaoRelatados) {
         {"entry past TEF3", "CLF3 ENTRY 1 900 0\n", false},
         {"contour past PRF3", "CLF3 ENTRY 1 800 0\nTEF3 800 1 1 0 1.1 0 999999 40 41\n", false},
         {"endless repetition", "CLF3 ENTRY 1 800 0\nTEF3 800 0 1 1 2000000000 1 0 0 0\nTEF3 801 13 1 0 0 0 0 0 0\n", false},
+        {"endless placement", "CLF3 ENTRY 1 800 0\nTEF3 800 6 1 2000000000.1 1 0 0 0 0\nTEF3 801 7 1 0 0 0 0 0 0\nTEF3 802 13 1 0 0 0 0 0 0\n", false},
         {"point past CONJUNTO", "CLF3 ENTRY 1 800 0\nTEF3 800 0 1 1 0 1 7 0 0\nTEF3 801 13 1 0 0 0 0 0 0\n", false},
         {"CLF3 cut short", "", true},
     };
