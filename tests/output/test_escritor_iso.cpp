@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "language/interpretador.h"
 #include "output/escritor_iso.h"
 #include "output/linhas_iso.h"
 #include "platform/arquivos_numerados.h"
@@ -224,6 +225,68 @@ TEST_F(EscritorISOTeste, AposGerarOFluxoCLContinua) {
     EXPECT_GT(linhasISO[0].numLinhas, 0);
     ASSERT_TRUE(plataforma::gravarBytesNumerados(arquivoCLFN, "XYZ"));
     EXPECT_EQ(lerArquivo(caminho("CLFN")), antes + "XYZ");
+}
+
+// The text CL file as the CL finishing makes it from the stream, for one
+// sheet block and tools in the order written: a block header with the last
+// sheet's values, a technology record per tool, an entry per tool record.
+std::string clf3DoFluxo(const std::string& clfn) {
+    std::string clf3, folha(48, ' ');
+    int tecnologia = 0;
+    bool cabecalho = false;
+    size_t p = 0;
+    auto registro = [&clf3](const std::string& texto) {
+        std::string r = texto;
+        r.resize(256, '*');
+        clf3 += r;
+    };
+    while (p < clfn.size()) {
+        const int tipo = static_cast<unsigned char>(clfn[p]);
+        const size_t tamanho = tipo == 100 ? 52 : (tipo == 18 ? 227 : 20);
+        const std::string dados = clfn.substr(p + 1, tamanho);
+        p += 1 + tamanho;
+        if (tipo == 100) folha = dados.substr(3, 48);
+        if (tipo != 18) continue;
+        const std::string referencia = dados.substr(0, 16);
+        auto valor = [&dados](int k) { return dados.substr(35 + 16 * static_cast<size_t>(k - 1), 16); };
+        if (!cabecalho) registro(byte(6) + byte(0) + referencia + inteiro("0") + inteiro("0") + folha);
+        cabecalho = true;
+        registro(byte(26) + byte(2) + referencia + inteiro(std::to_string(++tecnologia)) +
+                 inteiro(std::to_string(std::stoi(valor(3)))) + valor(1) + valor(6) + valor(4) + valor(5));
+        registro(byte(7) + byte(4) + referencia + dados.substr(17, 16) + dados.substr(33, 1));
+    }
+    return clf3;
+}
+
+// The cut statement's own work files, from program lines: a rectangle cut
+// inside its kerf from a lead-in point.
+TEST_F(EscritorISOTeste, ProgramaDeUmCorteDoProgramaDeTexto) {
+    for (const char* linha : {"P1 = X0, Y0", "P5 = X-10, Y25", "PF1, PFRET, B100, H50, P1", "BLANK, W1000, H500, DP5",
+                              "TOOL, D2, LASER", "CUT1 = PF1, SP5, OFF1", "END"})
+        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    escreverArquivo(caminho("CLF3"), clf3DoFluxo(lerArquivo(caminho("CLFN"))));
+    clComConteudo = -1;
+    escreverProgramaISO(1);
+    // The kerf-offset rectangle from (0.677, 1): the G92 at the pierce point
+    // makes the rapid to it a bare G00, which is dropped and whose code goes
+    // with the next block; so does the closing move to the point reached.
+    const std::vector<std::string> esperado = {
+        "TOOLNAME LASER CODE  65 DIAM. 2 LENG. 5 F. 0",
+        "N2 G17 X0 Y0 Z0",
+        "N3 G54 X0 Y0 Z0",
+        "N4 T1 H1 D1",
+        "N5 G92 X-9.07152 Y25.37139",
+        "N6 G00 M03",
+        "(Cut. 1)",
+        "N8 G01 X.67703 Y1 A0 B0 M08",
+        "N9 G01 X99 Y1",
+        "N10 G01 X99 Y49",
+        "N11 G01 X1 Y49 M09",
+        "N12 G01 X1 Y0",
+        "N13 G01 M05",
+        "N14 M30",
+    };
+    EXPECT_EQ(separar(lerArquivo(caminho("EDM.ISO")), "\r\n"), esperado);
 }
 
 // Damaged work files: one message, no program file, no crash and no hang.
