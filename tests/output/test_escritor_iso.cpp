@@ -60,7 +60,7 @@ RegistroElementoPRF3 elemento(const std::vector<std::string>& t) {
     } else if (t[2] == "LINE") {
         r.tipoA = r.tipoB = 2;
         const double dx = v(5) - v(3), dy = v(6) - v(4), c = std::hypot(dx, dy);
-        const double s = dy / c, co = dx / c;
+        const double s = c > 0 ? dy / c : 0, co = c > 0 ? dx / c : 1;
         r.geometriaA[0] = s, r.geometriaA[1] = co, r.geometriaA[2] = v(3) * s - v(4) * co;
         r.geometriaA[3] = v(3) * co + v(4) * s, r.geometriaA[4] = v(5) * co + v(6) * s;
         r.inicioA[0] = v(3), r.inicioA[1] = v(4), r.fimA[0] = v(5), r.fimA[1] = v(6);
