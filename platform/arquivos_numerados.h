@@ -10,6 +10,7 @@ namespace plataforma {
 enum class AcessoArquivo {
     aleatorio,  // records of a fixed length; an existing file keeps its records
     saida,      // a byte stream written from an emptied (or new) file
+    acrescentar,  // a byte stream written after what the file holds
 };
 
 inline constexpr int32_t maiorNumeroArquivo = 511;

@@ -9,6 +9,7 @@
 #include "geometry/nucleo/tolerancias.h"
 #include "language/consultas_geometricas.h"
 #include "editor/execucao_programa.h"
+#include "editor/listagem_iso.h"
 #include "wiring/ligacao_instrucoes.h"
 #include "wiring/ligacoes.h"
 #include "language/vocabulary/palavras_chave.h"
@@ -90,6 +91,7 @@ void inicializarSistema() {
     montarTabelaPalavrasTecnologia();
     ligarTecnologia();
     ligarTecnologiaAoEsboco();
+    ligarListagemISO();
     // Last of re-creating the CL work files the machine table is read again,
     // so that a run starts from the machine file, not from unsaved edits.
     servicosTecnologia::lerMaquinas = lerMaquinas;

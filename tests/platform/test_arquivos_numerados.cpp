@@ -65,6 +65,17 @@ TEST_F(ArquivosNumerados, StreamOutputEmptiesTheFileAndAppendsExactBytes) {
     fecharArquivoNumerado(1);
     EXPECT_EQ(lerArquivo(caminho), std::string("\x64\x00\xff\x1a\n", 5));
     EXPECT_FALSE(gravarBytesNumerados(1, "x"));  // closed
+
+    // Appending keeps what the file holds; a missing file is created.
+    ASSERT_TRUE(abrirArquivoNumerado(1, caminho, AcessoArquivo::acrescentar));
+    EXPECT_TRUE(gravarBytesNumerados(1, "AB"));
+    EXPECT_FALSE(gravarRegistroNumerado(1, 1, "x"));
+    fecharArquivoNumerado(1);
+    EXPECT_EQ(lerArquivo(caminho), std::string("\x64\x00\xff\x1a\nAB", 7));
+    ASSERT_TRUE(abrirArquivoNumerado(1, pasta / "N", AcessoArquivo::acrescentar));
+    EXPECT_TRUE(gravarBytesNumerados(1, "x"));
+    fecharArquivoNumerado(1);
+    EXPECT_EQ(lerArquivo(pasta / "N"), "x");
 }
 
 TEST_F(ArquivosNumerados, FreeNumbersAndClosingOnEveryWayOut) {

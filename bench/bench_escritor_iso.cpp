@@ -1,0 +1,100 @@
+// The built-in ISO writer's cost: the program of a sheet whose contours hold
+// 100,000 elements in all (5,000 parts of 20 lines, each reached by a rapid),
+// written to the program file and to the in-memory program.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "bench/ambiente_bench.h"
+#include "output/escritor_iso.h"
+#include "output/linhas_iso.h"
+#include "platform/arquivos.h"
+#include "technology/arquivos_trabalho.h"
+#include "technology/estado_cl.h"
+#include "texts/ini_sistema.h"
+
+namespace {
+
+std::string campo(const std::string& texto) {
+    std::string c = texto;
+    c.resize(16, ' ');
+    return c;
+}
+std::string numero(double v) { return campo(std::to_string(v)); }
+std::string byte(int v) { return std::string(1, static_cast<char>(v)); }
+std::string registro(std::string texto, size_t tamanho, char enchimento) {
+    texto.resize(tamanho, enchimento);
+    return texto;
+}
+std::string dados(int tipo, double v6, double v1, double v2, double v3, double v4, double v5) {
+    return registro(byte(tipo) + byte(1) + campo(" 1") + numero(v6) + numero(v1) + numero(v2) + numero(v3) +
+                        numero(v4) + numero(v5),
+                    128, ' ');
+}
+
+// The work files of `pecas` parts of 20 line elements each.
+void escreverArquivos(int32_t pecas) {
+    const int32_t elementosPorPeca = 20;
+    std::string clf3 = registro(byte(6) + byte(0) + campo(" 1") + campo(" 0") + campo(" 0") + numero(5), 256, '*');
+    clf3 += registro(byte(26) + byte(2) + campo(" 1") + campo(" 1") + campo(" 65") + numero(0.25) + numero(2) +
+                         numero(800) + numero(3000),
+                     256, '*');
+    clf3 += registro(byte(7) + byte(4) + campo(" 1") + campo(" 355") + byte(0), 256, '*');
+    std::string tef3(354 * 128, ' ');
+    tef3[0] = '\0';
+    std::string prf3;
+    prf3.reserve(static_cast<size_t>(pecas) * elementosPorPeca * 256);
+    int32_t registroPRF3 = 1;
+    for (int32_t k = 0; k < pecas; ++k) {
+        const double x0 = 30.0 * (k % 100), y0 = 20.0 * (k / 100);
+        tef3 += dados(4, -1, x0, y0, 999999, 999999, 999999) + dados(154, 0, 0, 0, 0, 0, 0);
+        tef3 += dados(1, 0, 1.1, 0, 1, registroPRF3, registroPRF3 + elementosPorPeca - 1);
+        // A 20 x 12 plate whose top edge steps.
+        double x = x0, y = y0;
+        for (int32_t e = 0; e < elementosPorPeca; ++e) {
+            const double xf = x0 + 20 * std::cos(2 * 3.14159265358979 * (e + 1) / elementosPorPeca) - 20 + 20;
+            const double yf = y0 + 6 * std::sin(2 * 3.14159265358979 * (e + 1) / elementosPorPeca);
+            RegistroElementoPRF3 r;
+            const double c = std::hypot(xf - x, yf - y);
+            r.tipoA = r.tipoB = 2;
+            r.geometriaA[0] = (yf - y) / c, r.geometriaA[1] = (xf - x) / c;
+            r.inicioA[0] = x, r.inicioA[1] = y, r.fimA[0] = xf, r.fimA[1] = yf;
+            std::memset(r.texto55, ' ', sizeof r.texto55);
+            const std::string n = std::to_string(k + 1);
+            std::memcpy(r.texto55, n.data(), n.size());
+            std::string bytes(sizeof r, '\0');
+            std::memcpy(bytes.data(), &r, sizeof r);
+            prf3 += bytes;
+            x = xf, y = yf;
+            ++registroPRF3;
+        }
+    }
+    tef3 += dados(13, 0, 0, 0, 0, 0, 0);
+    ambiente_bench::escrever(plataforma::caminhoNativo(caminhoArquivoTrabalho("\\CLF3")), clf3);
+    ambiente_bench::escrever(plataforma::caminhoNativo(caminhoArquivoTrabalho("\\TEF3")), tef3);
+    ambiente_bench::escrever(plataforma::caminhoNativo(caminhoArquivoTrabalho("\\PRF3")), prf3);
+}
+
+void BM_EscreverProgramaISO(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("iso", "");
+    const int32_t pecas = static_cast<int32_t>(estado.range(0)) / 20;
+    const bool paraArquivo = estado.range(1) != 0;
+    escreverArquivos(pecas);
+    clComConteudo = -1;
+    for (auto _ : estado) {
+        linhasISO[0].numLinhas = 0;
+        escreverProgramaISO(paraArquivo ? 1 : 0);
+        benchmark::DoNotOptimize(linhasISO[0].numLinhas);
+    }
+    if (!paraArquivo && linhasISO[0].numLinhas < 100000) estado.SkipWithError("the program is too short");
+    clComConteudo = 0;
+    limparLinhasISO();
+    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+}
+BENCHMARK(BM_EscreverProgramaISO)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return ambiente_bench::principal(argc, argv); }

@@ -1,0 +1,80 @@
+// The block formatter of the built-in ISO writer: the table of word columns,
+// their number masks, modal suppression, block numbering and the destination
+// (the text of the program file, or the in-memory program linhasISO).
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The word columns, in the order the words appear in a block.
+enum class ColunaISO : int32_t {
+    N = 1, G, G2, X, Y, I, J, U, V, A, B, P, Q, W, K, T, M, H, D, Z,
+};
+inline constexpr int32_t colunasISO = 20;
+
+// "Never written": a requested value equal to it keeps the word silent, a
+// last value equal to it forces the word.
+inline constexpr double nuncaEscrito = 1e9;
+
+// The eight digits of a word's mask (d1..d8), parsed from "X_55100001".
+struct MascaraISO {
+    int32_t digitos[8] = {};
+};
+MascaraISO lerMascaraISO(const std::string& mascara);
+// The mask of a word letter in the system's mask list; an unknown letter
+// gives an all-zero mask.
+MascaraISO mascaraDaLetra(char letra);
+// One word: the letter, its sign and its number by the mask ("X12.5", "G01",
+// "T" for a value whose kept digits are all zero).
+std::string formatarPalavraISO(char letra, double valor, const MascaraISO& mascara);
+
+class FormatadorISO {
+public:
+    // destino false: lines go to linhasISO group 0; true: to texto().
+    explicit FormatadorISO(bool paraArquivo);
+
+    // The value to write next in a column; forcar writes it even when it is
+    // the value last written.
+    void definir(ColunaISO coluna, double valor, bool forcar = false);
+    void forcar(ColunaISO coluna);
+    // Every column but N back to never written (requested and last).
+    void esquecerPalavras();
+    double solicitado(ColunaISO coluna) const;
+
+    // Emits a block from the pending words, the prefix and the suffix.
+    void emitirBloco();
+    // Emits a ready line (a comment) in a block's place: it gets the prefix
+    // and suffix and takes a block number.
+    void emitirLinhaPronta(const std::string& linha);
+    // A raw line: no number, no prefix, no checks.
+    void escreverLinha(const std::string& texto);
+
+    void definirSufixo(const std::string& s) { sufixo_ = s; }
+    void definirPrefixo(const std::string& p) { prefixo_ = p; }
+    // The block number the next written block carries.
+    void definirNumeroBloco(double n) { valores_[0].solicitado = n; }
+    double numeroBloco() const { return valores_[0].solicitado; }
+    // Moves the block number one step on (a line that takes a number's place).
+    void avancarNumeroBloco() { valores_[0].solicitado += passo_; }
+
+    // The program text (file destination): lines ended by CR LF.
+    const std::string& texto() const { return texto_; }
+    int64_t linhasEscritas() const { return linhas_; }
+
+private:
+    struct Valor {
+        double solicitado = nuncaEscrito;
+        double escrito = nuncaEscrito;
+        MascaraISO mascara;
+        char letra = ' ';
+    };
+    void concluirBloco(std::string linha);
+
+    std::array<Valor, colunasISO> valores_;
+    double passo_ = 1;
+    std::string prefixo_, sufixo_;
+    bool separar_ = true;
+    bool paraArquivo_;
+    std::string texto_;
+    int64_t linhas_ = 0;
+};

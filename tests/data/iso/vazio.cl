@@ -1,0 +1,1 @@
+# No tool, no identification: the CL files of a program without cuts.

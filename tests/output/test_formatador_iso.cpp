@@ -1,0 +1,136 @@
+// The ISO block formatter: word texts by mask, modal suppression, block
+// numbering, the dropped blocks and the two destinations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "output/formatador_iso.h"
+#include "output/linhas_iso.h"
+
+namespace {
+
+struct CasoPalavra {
+    char letra;
+    double valor;
+    const char* escrito;
+};
+
+TEST(FormatadorISO, PalavrasPelaMascara) {
+    const CasoPalavra casos[] = {
+        {'X', 12.5, "X12.5"},      {'X', 12, "X12"},        {'X', 0, "X0"},      {'Y', -3.25, "Y-3.25"},
+        {'X', 123.456789, "X123.45679"}, {'I', 0.5, "I.5"}, {'X', 0.0004, "X.0004"}, {'G', 1, "G01"},
+        {'G', 0, "G00"},           {'G', 41, "G41"},        {'M', 3, "M03"},     {'N', 10, "N10"},
+        {'T', 5, "T5"},            {'N', 123456, "N23456"},
+        // Beyond the example table: the kept digits and the sign of a near zero.
+        {'N', 100000, "N"},        {'N', 100001, "N1"},     {'T', 100, "T"},     {'X', -0.00004, "X-0"},
+        {'X', -0.000004, "X0"},    {'Z', std::nan(""), "Z0"},
+    };
+    for (const CasoPalavra& c : casos)
+        EXPECT_EQ(formatarPalavraISO(c.letra, c.valor, mascaraDaLetra(c.letra)), c.escrito)
+            << c.letra << " " << c.valor;
+    // A value far beyond the kept digits keeps at most five of them.
+    const std::string enorme = formatarPalavraISO('Z', -1e300, mascaraDaLetra('Z'));
+    EXPECT_EQ(enorme.rfind("Z-", 0), 0u);
+    EXPECT_LE(enorme.size(), 13u) << enorme;
+    // Masks the dialect does not use: keep leading and trailing zeros, a
+    // comma, a plus sign, a kept separator.
+    EXPECT_EQ(formatarPalavraISO('X', 12.5, lerMascaraISO("X_33211110")), "X+012,500");
+    EXPECT_EQ(formatarPalavraISO('X', 0, lerMascaraISO("X_55100000")), "X");
+}
+
+// A block sequence: "X=12.5" sets a word, "X!12.5" forces it, "S=M30" sets
+// the suffix, "P=/" the prefix, "N=12" the block number, "L=text" emits a
+// ready line, "R=text" writes a raw line, "E" emits a block.
+struct CasoBlocos {
+    const char* nome;
+    const char* passos;
+    std::vector<std::string> linhas;
+};
+
+ColunaISO colunaDe(const std::string& nome) {
+    const std::string letras = "NGgXYIJUVABPQWKTMHDZ";
+    return static_cast<ColunaISO>(letras.find(nome[0]) + 1);
+}
+
+std::vector<std::string> executar(const std::string& passos, bool paraArquivo, std::string* texto = nullptr) {
+    FormatadorISO f(paraArquivo);
+    f.definirNumeroBloco(1);
+    std::istringstream entrada(passos);
+    std::string passo;
+    while (entrada >> passo) {
+        if (passo == "E") {
+            f.emitirBloco();
+            continue;
+        }
+        const std::string valor = passo.substr(2);
+        switch (passo[0]) {
+            case 'S': f.definirSufixo(valor); break;
+            case 'P': f.definirPrefixo(valor == "-" ? "" : valor); break;
+            case 'L': f.emitirLinhaPronta(valor); break;
+            case 'R': f.escreverLinha(valor); f.avancarNumeroBloco(); break;
+            case 'n': f.definirNumeroBloco(std::atof(valor.c_str())); break;
+            default: f.definir(colunaDe(passo.substr(0, 1)), std::atof(valor.c_str()), passo[1] == '!'); break;
+        }
+    }
+    if (texto) *texto = f.texto();
+    std::vector<std::string> linhas;
+    for (int32_t i = 0; i < linhasISO[0].numLinhas; ++i) linhas.push_back(linhasISO[0].linhas[static_cast<size_t>(i)].texto);
+    return linhas;
+}
+
+class FormatadorBlocos : public ::testing::Test {
+protected:
+    void SetUp() override { limparLinhasISO(); }
+    void TearDown() override { limparLinhasISO(); }
+};
+
+TEST_F(FormatadorBlocos, SupressaoENumeracao) {
+    const CasoBlocos casos[] = {
+        {"modal", "G=1 X=10 Y=5 E X=10.00005 Y=6 E X=10.00009 E X=10.0001 E",
+         {"N1 G01 X10 Y5", "N2 Y6", "N3 X10.0001"}},
+        {"forced", "X=3 Y=4 E X!3 Y!4 E", {"N1 X3 Y4", "N2 X3 Y4"}},
+        {"number alone waits", "X=1 E E E X=2 E", {"N1 X1", "N2 X2"}},
+        {"bare motion dropped", "G=0 X=1 E G=1 E X=2 E", {"N1 G00 X1", "N2 G01 X2"}},
+        {"bare motion with M08 dropped", "G=0 X=1 E G=1 M=8 E Y=2 E", {"N1 G00 X1", "N2 G01 Y2"}},
+        {"suffix keeps its blank", "M=5 E S=M30 E", {"N1 M05", "N2 M30"}},
+        {"suffix alone before numbering", "n=1e9 S=@_ID E n=1 M=5 E", {"@_ID", "N1 M05"}},
+        {"block number word", "X=1 E n=100 X=2 E", {"N1 X1", "N100 X2"}},
+        {"number 100000 is the bare letter", "n=100000 X=1 E X=2 E", {"N X1", "N1 X2"}},
+        {"prefix", "P=/ X=1 E P=- X=2 E", {"/N1 X1", "N2 X2"}},
+        {"ready and raw lines take numbers", "R=TOOL L=(Cut._1) X=1 E", {"TOOL", "(Cut._1)", "N3 X1"}},
+        {"column order", "Z=1 M=3 D=1 H=1 T=1 Q=11 B=0 A=0 J=2 I=1 Y=2 X=1 g=40 G=2 E",
+         {"N1 G02 G40 X1 Y2 I1 J2 A0 B0 Q11 T1 M03 H1 D1 Z1"}},
+        {"forget all but N", "X=1 T=2 E X=1 T=2 E", {"N1 X1 T2"}},
+    };
+    for (const CasoBlocos& c : casos) {
+        limparLinhasISO();
+        EXPECT_EQ(executar(c.passos, false), c.linhas) << c.nome;
+    }
+}
+
+TEST_F(FormatadorBlocos, EsquecerPalavrasReescreveTudoMenosN) {
+    FormatadorISO f(false);
+    f.definirNumeroBloco(1);
+    f.definir(ColunaISO::X, 1);
+    f.definir(ColunaISO::T, 2);
+    f.emitirBloco();
+    f.esquecerPalavras();
+    f.definir(ColunaISO::X, 1);
+    f.definir(ColunaISO::T, 2);
+    f.emitirBloco();
+    ASSERT_EQ(linhasISO[0].numLinhas, 2);
+    EXPECT_EQ(linhasISO[0].linhas[1].texto, "N2 X1 T2");
+}
+
+TEST_F(FormatadorBlocos, DestinoArquivoNaoTocaALista) {
+    std::string texto;
+    EXPECT_TRUE(executar("X=1 E S=M30 E", true, &texto).empty());
+    EXPECT_EQ(linhasISO[0].numLinhas, 0);
+    EXPECT_EQ(texto, "N1 X1\r\nN2 M30\r\n");
+}
+
+}  // namespace
