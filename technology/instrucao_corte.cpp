@@ -61,10 +61,11 @@ void apagar(int32_t i) {
 
 // Takes the first argument named `nome` out; `valor` gets its value
 // (999999 when it carries none).
-bool retirar(const std::string& nome, double& valor) {
+bool retirar(const std::string& nome, double& valor, std::string* texto = nullptr) {
     const int32_t i = procurar(nome);
     if (i == 0) return false;
     valor = valoresArgumentosCL[em(i)];
+    if (texto && texto->empty()) *texto = textosArgumentosCL[em(i)];
     apagar(i);
     return true;
 }
@@ -335,7 +336,8 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
     }
 
     // Lead-in: "R" is an arc entry of that size, else the first shape word.
-    if (retirar(palavra(8, 13), v)) {
+    std::string textoEntrada;
+    if (retirar(palavra(8, 13), v, &textoEntrada)) {
         o.pediuEntrada = true;
         o.tipoEntrada = entradaArco;
         o.tamanhoEntrada = valorOu(v, 0);
@@ -343,14 +345,20 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
     const std::pair<kw::Celula, int32_t> formas[] = {
         {kw::ARCO, entradaArco}, {kw::GOTA, entradaGota}, {kw::MEIAGOTA, entradaMeiaGota}, {kw::RETA, entradaReta}};
     for (const auto& [celula, tipo] : formas) {
-        if (!retirar(palavraChave(celula), v)) continue;
+        if (!retirar(palavraChave(celula), v, &textoEntrada)) continue;
         if (!o.pediuEntrada) {
             o.tipoEntrada = tipo;
             o.tamanhoEntrada = valorOu(v, 0);
         }
         o.pediuEntrada = true;
     }
-    if (retirar("NE")) o.tipoEntrada = -o.tipoEntrada, o.pediuEntrada = true;
+    if (retirar("NE", v, &textoEntrada)) o.tipoEntrada = -o.tipoEntrada, o.pediuEntrada = true;
+    // A pocket starts from its innermost pass: an entry onto its outline
+    // would leave it open, so the word is refused by name.
+    if (w == palavra(31) && o.pediuEntrada) {
+        mostrarErroTecnologia(8, interpretador.linhaAtual.texto, textoEntrada);
+        return 1;
+    }
     // The chain's own cut carries the chain word, which in some languages is
     // spelt like this one; it stays for the cut statement there.
     if (!(cadeiaEmCurso && palavra(19, 13) == "CCUT") && retirar("CCUT")) o.semEntradas = true;

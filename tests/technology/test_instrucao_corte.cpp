@@ -107,9 +107,11 @@ TEST_F(InstrucaoCorte, AnEmptyCopyIsDroppedWithOneWarning) {
 // Statements that cannot do what they ask fail with their message and cut
 // nothing.
 TEST_F(InstrucaoCorte, RefusedStatementsSayWhyAndCutNothing) {
-    const struct { const char* linha; const char* mensagem; } casos[] = {
+    const struct { const char* linha; const char* mensagem; const char* palavra = ""; } casos[] = {
         {"CUT1 = PF1, PREPIERC, DRIL1, TAQUE2", "Instruction not enabled."},
         {"TRACE1 = PF1", "Mark type missing."},
+        // A pocket gets no entry onto its outline.
+        {"POCK1 = PF1, LINE2", "Definition error.", "\nLINE2"},
         // The copy of a profile that does not exist is empty: nothing is left to cut.
         {"CUT1 = PF7, ARC2", "Element not existent."},
     };
@@ -118,6 +120,7 @@ TEST_F(InstrucaoCorte, RefusedStatementsSayWhyAndCutNothing) {
         const size_t antes = registros(1).size();
         EXPECT_NE(executarLinha(caso.linha, 0), 0) << caso.linha;
         EXPECT_NE(ultimaCaixa().find(caso.mensagem), std::string::npos) << caso.linha << ": " << ultimaCaixa();
+        EXPECT_NE(ultimaCaixa().find(caso.palavra), std::string::npos) << caso.linha << ": " << ultimaCaixa();
         EXPECT_EQ(registros(1).size(), antes) << caso.linha;
         EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 0) << caso.linha;
     }
