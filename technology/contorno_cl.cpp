@@ -437,7 +437,6 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     RegistroElementoPRF3 ultimo;
     if (!lerRegistroPRF3(arquivoPRF3, ultimoRegistroContorno, ultimo)) return falharArquivo();
     const double xs = ultimo.fimA[0], ys = ultimo.fimA[1];
-    pontoReferenciaCorte = {xs, ys};
     if (!bolsao && static_cast<size_t>(perfil) < documentoAtual.tabelaPerfis.size())
         documentoAtual.tabelaPerfis[static_cast<size_t>(perfil)].marcaTecnologia = marcacao ? 2 : 1;
     if (comMarcaSaida && repeticao == totalRepeticoes)

@@ -335,6 +335,11 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
         mudou = true;
     }
 
+    // The next statement orders its profiles from the start of the last
+    // profile named here (as drawn, whatever its direction or kerf).
+    int32_t ultimoNomeado = 0;
+    for (int32_t i : argumentosPerfil()) ultimoNomeado = numeroDe(valoresArgumentosCL[em(i)]);
+
     // Lead-in: "R" is an arc entry of that size, else the first shape word.
     std::string textoEntrada;
     if (retirar(palavra(8, 13), v, &textoEntrada)) {
@@ -408,6 +413,11 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
         if (erroTecnologia != 0) return 1;
         interpretador.comandoAtual = texto;
         analisarLinhaTecnologia();
+    }
+    if (existePerfil(ultimoNomeado)) {
+        Elemento inicio;
+        obterPontoDoElemento(1, documentoAtual.tabelaPerfis[em(ultimoNomeado)].elementos[0], inicio);
+        pontoReferenciaCorte = {inicio.x, inicio.y};
     }
     // The named profiles are now cut or marked (a pocket leaves them).
     if (w != palavra(31))

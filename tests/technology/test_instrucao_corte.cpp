@@ -102,6 +102,9 @@ TEST_F(InstrucaoCorte, AnEmptyCopyIsDroppedWithOneWarning) {
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 0);
     EXPECT_EQ(documentoAtual.tabelaPerfis[2].marcaTecnologia, 1);
     EXPECT_EQ(documentoAtual.numPerfis, 2);
+    // The next statement orders from the start of the last profile named, as
+    // drawn, not from where its kerf path ended.
+    EXPECT_EQ(pontoReferenciaCorte, (std::array<double, 2>{300, 0}));
 }
 
 // Statements that cannot do what they ask fail with their message and cut
