@@ -186,7 +186,7 @@ struct CopiasDeTrabalho {
     ~CopiasDeTrabalho() {
         Documento& d = documentoAtual;
         for (int32_t n : numeros)
-            if (em(n) < d.tabelaPerfis.size()) d.tabelaPerfis[em(n)].numElementos = 0;
+            if (em(n) < d.tabelaPerfis.size()) d.tabelaPerfis[em(n)] = Perfil{};
         if (!numeros.empty()) d.numPerfis = guardado;
     }
     // Stores `copia` as the next working copy; its number, or 0 when the
