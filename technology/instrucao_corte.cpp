@@ -358,6 +358,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
         o.pediuEntrada = true;
     }
     if (retirar("NE", v, &textoEntrada)) o.tipoEntrada = -o.tipoEntrada, o.pediuEntrada = true;
+    if (retirar(palavra(18, 13), v, &textoEntrada)) o.especial = o.pediuEntrada = true;
     // A pocket starts from its innermost pass: an entry onto its outline
     // would leave it open, so the word is refused by name.
     if (w == palavra(31) && o.pediuEntrada) {
@@ -367,7 +368,6 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
     // The chain's own cut carries the chain word, which in some languages is
     // spelt like this one; it stays for the cut statement there.
     if (!(cadeiaEmCurso && palavra(19, 13) == "CCUT") && retirar("CCUT")) o.semEntradas = true;
-    if (retirar(palavra(18, 13))) o.especial = true;
     o.lado = procurar(palavra(2, 13)) != 0 ? 1 : -1;
     const bool pontos = procurar(palavra(13, 13)) != 0;
     if (retirar(palavra(14, 13), v)) o.valorPontos = v;
