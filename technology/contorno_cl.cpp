@@ -261,6 +261,22 @@ void falhar(float mensagem) {
     interpretador.comandoAtual.clear();
 }
 
+// The first entry point not used yet within 1.0 of the contour's start (x,
+// y) serves its approach move; it and every other entry point as near are
+// used up ("#" as their definition), so that none serves a later contour.
+bool usarPontoEntrada(double x, double y) {
+    Documento& d = documentoAtual;
+    bool usado = false;
+    const int32_t n = std::min<int32_t>(d.numPontosEntrada, static_cast<int32_t>(d.pontosEntrada.size()) - 1);
+    for (int32_t i = 1; i <= n; ++i) {
+        Elemento& p = d.pontosEntrada[static_cast<size_t>(i)].ponto;
+        if (p.definicao == "#" || !(std::hypot(p.x - x, p.y - y) < 1.0)) continue;
+        p.definicao = "#";
+        usado = true;
+    }
+    return usado;
+}
+
 // One contour pass of the statement in the CL symbol table.
 void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoes, double pontoInicial[2]) {
     if (contadorExpansoesCL == 0) return falhar(19);
@@ -398,6 +414,8 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     }
     pontoInicial[0] = std::fabs(x) < 0.0001 ? 0 : x;
     pontoInicial[1] = std::fabs(y) < 0.0001 ? 0 : y;
+    if (u != ausente && vv != ausente && usarPontoEntrada(x, y))
+        aproximacao += ",U" + formatarNumero(u, "...5..") + ",V" + formatarNumero(vv, "...5..");
     executarTextoCL(aproximacao);
     flagsPerfilCL = 0;
     if (erroTecnologia != 0) return;
@@ -419,7 +437,6 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     RegistroElementoPRF3 ultimo;
     if (!lerRegistroPRF3(arquivoPRF3, ultimoRegistroContorno, ultimo)) return falharArquivo();
     const double xs = ultimo.fimA[0], ys = ultimo.fimA[1];
-    pontoReferenciaCorte = {xs, ys};
     if (!bolsao && static_cast<size_t>(perfil) < documentoAtual.tabelaPerfis.size())
         documentoAtual.tabelaPerfis[static_cast<size_t>(perfil)].marcaTecnologia = marcacao ? 2 : 1;
     if (comMarcaSaida && repeticao == totalRepeticoes)

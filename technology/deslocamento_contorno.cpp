@@ -213,17 +213,18 @@ void deslocarRegistros(std::vector<RegistroElementoPRF3>& r, double d) {
         deslocarElemento(elementoSuperior(registro), d);
         deslocarElemento(elementoInferior(registro), d);
     }
-    // A pierce point follows the element after it; a last point the one before.
+    // A pierce point follows the element after it; a last point the one
+    // before. Points next to points (a profile of single points) stay.
     for (int32_t i = 0; i < n; ++i) {
         for (bool inferior : {false, true}) {
             ElementoArquivo e = slot(r[static_cast<size_t>(i)], inferior);
             if (e.tipo != registroPonto || n < 2) continue;
             if (i + 1 < n) {
                 ElementoArquivo seguinte = slot(r[static_cast<size_t>(i + 1)], inferior);
-                moverPonto(e, seguinte.ini[0], seguinte.ini[1]);
+                if (seguinte.tipo != registroPonto) moverPonto(e, seguinte.ini[0], seguinte.ini[1]);
             } else {
                 ElementoArquivo anterior = slot(r[static_cast<size_t>(i - 1)], inferior);
-                moverPonto(e, anterior.fim[0], anterior.fim[1]);
+                if (anterior.tipo != registroPonto) moverPonto(e, anterior.fim[0], anterior.fim[1]);
             }
         }
     }

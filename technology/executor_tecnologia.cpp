@@ -20,6 +20,7 @@
 #include "profiles/contencao.h"
 #include "model/documento.h"
 #include "geometry/nucleo/nucleo_pontos.h"
+#include "technology/instrucao_corte.h"
 #include "technology/interpretador_cl.h"
 #include "technology/mensagens_tecnologia.h"
 #include "language/vocabulary/palavras_tecnologia.h"
@@ -77,9 +78,6 @@ std::vector<std::string> separarArgumentos(const std::string& texto) {
     return partes;
 }
 
-// True while a chain statement runs the cuts it builds.
-bool cadeiaEmCurso = false;
-
 bool temArgumento(const std::string& nome) {
     for (int32_t i = 2; i <= numArgumentosCL; ++i)
         if (nomesArgumentosCL[static_cast<size_t>(i)] == nome) return true;
@@ -98,93 +96,6 @@ int32_t resultadoDaInstrucao() {
         return 1;
     }
     return 0;
-}
-
-// The order options, the "all profiles" argument and the cut order of a cut
-// or pocket statement: the profile arguments are put in cut order and the
-// statement rebuilt without the options.
-void prepararInstrucaoCorte() {
-    double opcao = ordemMaisProximo;
-    bool agrupar = false, todos = false, mudou = false;
-    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
-        std::string& nome = nomesArgumentosCL[static_cast<size_t>(i)];
-        const double v = valoresArgumentosCL[static_cast<size_t>(i)];
-        const bool nao = nome == palavra(17, 13), ot = nome == palavra(9, 13), peca = nome == palavra(11, 13);
-        const bool tudo = nome == palavra(10, 13);
-        if (!nao && !ot && !peca && !tudo) continue;
-        if (nao) opcao = ordemNenhuma;
-        if (ot) opcao = v == ausente ? ordemMaisProximo : v;
-        if (peca) agrupar = true;
-        if (tudo) todos = true;
-        nome.clear();
-        mudou = true;
-    }
-    std::vector<std::array<std::string, 2>> acrescentados;
-    if (todos) {
-        auto& tabela = documentoAtual.tabelaPerfis;
-        for (int32_t j = 1; j <= documentoAtual.numPerfis && static_cast<size_t>(j) < tabela.size(); ++j) {
-            Perfil& p = tabela[static_cast<size_t>(j)];
-            if (p.numElementos < 1 || p.nome == "BLANK" || p.marcaTecnologia != 0 || !servicosGeometria::visivelNoEsboco(p)) continue;
-            if (chapaDefinida >= 1 && contornosChapa.size() > 1 &&
-                !testarPerfilDentroDePerfil(p, contornosChapa[1], false, true))
-                continue;
-            // The arrays hold entries 0 to n + 3.
-            ++numArgumentosCL;
-            const size_t tamanho = static_cast<size_t>(numArgumentosCL) + 4;
-            nomesArgumentosCL.resize(std::max(nomesArgumentosCL.size(), tamanho));
-            valoresArgumentosCL.resize(std::max(valoresArgumentosCL.size(), tamanho), ausente);
-            textosArgumentosCL.resize(std::max(textosArgumentosCL.size(), tamanho));
-            nomesArgumentosCL[static_cast<size_t>(numArgumentosCL)] = palavra(3, 13);
-            valoresArgumentosCL[static_cast<size_t>(numArgumentosCL)] = j;
-            textosArgumentosCL[static_cast<size_t>(numArgumentosCL)] = "*";
-        }
-    }
-    std::vector<int32_t> posicoes;
-    for (int32_t i = 2; i <= numArgumentosCL; ++i)
-        if (nomesArgumentosCL[static_cast<size_t>(i)] == palavra(3, 13) &&
-            std::fabs(valoresArgumentosCL[static_cast<size_t>(i)]) < ausente)
-            posicoes.push_back(i);
-    if ((agrupar || opcao < ordemNenhuma) && posicoes.size() >= 2) {
-        ListaContornosCorte lista;
-        std::vector<int32_t> sinais;
-        for (int32_t i : posicoes) {
-            const double v = valoresArgumentosCL[static_cast<size_t>(i)];
-            ContornoCorte c;
-            c.perfil = static_cast<int32_t>(std::fabs(arredondarParaPar(v)));
-            lista.contornos.push_back(c);
-        }
-        lista.quantidade = static_cast<int32_t>(posicoes.size());
-        prepararContornosCorte(lista);
-        Elemento inicio;
-        inicio.x = pontoReferenciaCorte[0];
-        inicio.y = pontoReferenciaCorte[1];
-        int32_t primeiro = 0, ultimo = 0;
-        ordenarContornosCorte(lista, inicio, opcao, agrupar, primeiro, ultimo);
-        // The sign (direction) goes with its profile.
-        std::map<int32_t, double> sinal;
-        for (int32_t i : posicoes) {
-            const double v = valoresArgumentosCL[static_cast<size_t>(i)];
-            sinal[static_cast<int32_t>(std::fabs(arredondarParaPar(v)))] = v < 0 ? -1 : 1;
-        }
-        for (size_t k = 0; k < posicoes.size(); ++k) {
-            const int32_t n = lista.contornos[k + 1].perfil;
-            valoresArgumentosCL[static_cast<size_t>(posicoes[k])] = sinal[n] * n;
-        }
-        mudou = true;
-    }
-    if (!mudou) return;
-    std::string texto = nomesArgumentosCL[1];
-    if (valoresArgumentosCL[1] < ausente) texto += formatarNumero(valoresArgumentosCL[1], "...3..");
-    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
-        const std::string& nome = nomesArgumentosCL[static_cast<size_t>(i)];
-        if (nome.empty()) continue;
-        const double v = valoresArgumentosCL[static_cast<size_t>(i)];
-        // A profile cut backwards is written as the language writes it, "-PF3".
-        const bool invertido = v < 0 && nome == palavra(3, 13);
-        texto += "," + std::string(invertido ? "-" : "") + nome;
-        if (v < ausente) texto += formatarNumero(invertido ? -v : v, "...3..");
-    }
-    preparar(texto);
 }
 
 }  // namespace
@@ -328,35 +239,9 @@ int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
         return erroTecnologia != 0 ? 1 : 0;
     }
     if (primeira == palavra(1, 37) || primeira == palavraChave(kw::ISOPF)) return instrucaoNaoDisponivel(linha);
-    const bool corte = primeira == palavra(30) || primeira == palavra(31);
-    if (corte) prepararInstrucaoCorte();
-    if (corte && erroTecnologia != 0) return 1;
-    // The chain statement takes over the whole cut. The cut of the chain it
-    // runs itself carries the same word in some languages and is a plain cut.
-    if (!cadeiaEmCurso && temArgumento(palavra(19, 13))) {
-        if (!servicosTecnologia::gerarPerfisDeCadeia) return instrucaoNaoDisponivel(linha);
-        erroTecnologia = 0;
-        struct Guarda {
-            Guarda() { cadeiaEmCurso = true; }
-            ~Guarda() { cadeiaEmCurso = false; }
-        } guarda;
-        servicosTecnologia::gerarPerfisDeCadeia();
-        return resultadoDaInstrucao();
-    }
-    if (corte && temArgumento(palavra(3, 13))) {
-        if (!servicosTecnologia::gerarMovimentosContorno) return instrucaoNaoDisponivel(linha);
-        if (primeira == palavra(31) && !servicosTecnologia::esvaziarPocket) return instrucaoNaoDisponivel(linha);
-        int32_t rotina = 0;
-        std::string texto;
-        if (servicosTecnologia::gerarMovimentosContorno(rotina, texto) == 1) return 1;
-        if (erroTecnologia != 0) return 1;
-        if (rotina > 0) {
-            // The technology repetition opened before the contours is closed.
-            executarTextoCL(palavra(29));
-            if (erroTecnologia != 0) return 1;
-            preparar(texto);
-        }
-        return 0;
+    if (ehInstrucaoCorte(primeira)) {
+        const int32_t r = executarInstrucaoCorte(linha);
+        if (r >= 0) return r;
     }
     if (primeira != palavra(55) && temArgumento(palavra(5, 26))) {
         expandirComandoMarcacao();

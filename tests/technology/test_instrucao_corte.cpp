@@ -1,0 +1,148 @@
+// Cut and mark statements with working copies, run as program lines: the cut
+// path of a copy checked against the drawn rectangle, what is left behind,
+// profiles dropped with one warning, refusals, and entry points used up by
+// the approach move.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "apoio_tecnologia.h"
+#include "model/documento.h"
+#include "technology/arquivos_trabalho.h"
+
+namespace {
+
+class InstrucaoCorte : public TecnologiaTeste {
+protected:
+    void executar(std::initializer_list<const char*> linhas) {
+        for (const char* linha : linhas) ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    }
+    // Value k (1 to 5) of a TEF3 data record, read from its 16-character field.
+    static double valor(const std::string& registro, int k) {
+        return std::stod(registro.substr(34 + 16 * static_cast<size_t>(k - 1), 16));
+    }
+    // The data records of one type, in order.
+    std::vector<std::string> registros(int tipo) const {
+        std::vector<std::string> lista;
+        for (const std::string& r : saidaCL())
+            if (!r.empty() && static_cast<unsigned char>(r[0]) == tipo) lista.push_back(r);
+        return lista;
+    }
+};
+
+// Distance from (x, y) to the outline of the rectangle [0, 100] x [0, 50],
+// positive outside.
+double distanciaAoRetangulo(double x, double y) {
+    const double dx = std::max({-x, 0.0, x - 100}), dy = std::max({-y, 0.0, y - 50});
+    if (dx > 0 || dy > 0) return std::hypot(dx, dy);
+    return -std::min({x, 100 - x, y, 50 - y});
+}
+
+// An arc entry outside the kerf: the cut range runs as one continuous path
+// from the approach point, every contour element keeps the kerf 1 outside
+// the drawn rectangle, and nothing of the copy stays in the profile table.
+TEST_F(InstrucaoCorte, TheArcEntryPathKeepsTheKerfAndLeavesNoCopyBehind) {
+    executar({"P1 = X0, Y0", "PF1, PFRET, B100, H50, P1", "DEL, P1", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER",
+              "CUT1 = PF1, RGT, OFF1, ARC3, NE"});
+    const auto cortes = registros(1);
+    ASSERT_EQ(cortes.size(), 1u);
+    const int32_t primeiro = static_cast<int32_t>(valor(cortes[0], 4)), ultimo = static_cast<int32_t>(valor(cortes[0], 5));
+    ASSERT_GT(ultimo, primeiro);
+    double x = 0, y = 0;
+    int contorno = 0, entrada = 0;
+    for (int32_t r = primeiro; r <= ultimo; ++r) {
+        RegistroElementoPRF3 e;
+        ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, r, e));
+        if (r > primeiro) {
+            EXPECT_NEAR(e.inicioA[0], x, 2e-4) << r;
+            EXPECT_NEAR(e.inicioA[1], y, 2e-4) << r;
+        }
+        x = e.fimA[0], y = e.fimA[1];
+        if (e.marcaEntrada == 'G') {
+            ++entrada;
+            EXPECT_GT(distanciaAoRetangulo(e.inicioA[0], e.inicioA[1]), 1 - 2e-4) << r;
+            continue;
+        }
+        ++contorno;
+        // Ends and middle of the element.
+        std::vector<std::array<double, 2>> amostras = {{e.inicioA[0], e.inicioA[1]}, {e.fimA[0], e.fimA[1]}};
+        if (e.tipoA == 2) {
+            amostras.push_back({(e.inicioA[0] + e.fimA[0]) / 2, (e.inicioA[1] + e.fimA[1]) / 2});
+        } else if (e.tipoA == 3) {
+            const double cx = e.geometriaA[0], cy = e.geometriaA[1], raio = e.geometriaA[2];
+            const double a0 = std::atan2(e.inicioA[1] - cy, e.inicioA[0] - cx);
+            double varredura = std::atan2(e.fimA[1] - cy, e.fimA[0] - cx) - a0;
+            if (raio > 0 && varredura < 0) varredura += 2 * M_PI;
+            if (raio < 0 && varredura > 0) varredura -= 2 * M_PI;
+            const double a = a0 + varredura / 2;
+            amostras.push_back({cx + std::fabs(raio) * std::cos(a), cy + std::fabs(raio) * std::sin(a)});
+        }
+        for (const auto& p : amostras) EXPECT_NEAR(distanciaAoRetangulo(p[0], p[1]), 1, 2e-4) << r;
+    }
+    EXPECT_EQ(x, valor(registros(4).back(), 1));
+    EXPECT_EQ(entrada, 4);  // the approach point, its line and its arc; the exit arc
+    EXPECT_GE(contorno, 8);  // four sides and four corner arcs
+    EXPECT_EQ(documentoAtual.numPerfis, 1);
+    for (size_t j = 2; j < documentoAtual.tabelaPerfis.size(); ++j)
+        EXPECT_EQ(documentoAtual.tabelaPerfis[j].numElementos, 0) << j;
+    EXPECT_EQ(documentoAtual.tabelaPerfis[1].numElementos, 4);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 1);
+}
+
+// A profile whose kerf path is empty is dropped and named once in a warning
+// by count; the other profile is still cut and the statement succeeds.
+TEST_F(InstrucaoCorte, AnEmptyCopyIsDroppedWithOneWarning) {
+    executar({"P1 = X0, Y0", "P2 = X300, Y0", "PF1, PFRET, B2, H2, P1", "PF2, PFRET, B100, H50, P2",
+              "BLANK, W1000, H500, DP5", "TOOL, D2, LASER", "CUT1 = PF1, PF2, OFF2, LINE3, NE"});
+    EXPECT_EQ(ultimaCaixa(), "Profiles not cut:\n1");
+    EXPECT_EQ(registros(1).size(), 1u);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 0);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[2].marcaTecnologia, 1);
+    EXPECT_EQ(documentoAtual.numPerfis, 2);
+    // The next statement orders from the start of the last profile named, as
+    // drawn, not from where its kerf path ended.
+    EXPECT_EQ(pontoReferenciaCorte, (std::array<double, 2>{300, 0}));
+}
+
+// Statements that cannot do what they ask fail with their message and cut
+// nothing.
+TEST_F(InstrucaoCorte, RefusedStatementsSayWhyAndCutNothing) {
+    const struct { const char* linha; const char* mensagem; const char* palavra = ""; } casos[] = {
+        {"CUT1 = PF1, PREPIERC, DRIL1, TAQUE2", "Instruction not enabled."},
+        {"TRACE1 = PF1", "Mark type missing."},
+        // A pocket gets no entry onto its outline.
+        {"POCK1 = PF1, LINE2", "Definition error.", "\nLINE2"},
+        // The copy of a profile that does not exist is empty: nothing is left to cut.
+        {"CUT1 = PF7, ARC2", "Element not existent."},
+    };
+    for (const auto& caso : casos) {
+        executar({"P1 = X0, Y0", "PF1, PFRET, B100, H50, P1", "TOOL, D2, LASER"});
+        const size_t antes = registros(1).size();
+        EXPECT_NE(executarLinha(caso.linha, 0), 0) << caso.linha;
+        EXPECT_NE(ultimaCaixa().find(caso.mensagem), std::string::npos) << caso.linha << ": " << ultimaCaixa();
+        EXPECT_NE(ultimaCaixa().find(caso.palavra), std::string::npos) << caso.linha << ": " << ultimaCaixa();
+        EXPECT_EQ(registros(1).size(), antes) << caso.linha;
+        EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 0) << caso.linha;
+    }
+}
+
+// Two entry points at the contour's start: the first approach move carries
+// the pierce values and uses both up, so the second cut's approach has none.
+TEST_F(InstrucaoCorte, EntryPointsServeOneApproachMove) {
+    executar({"P1 = X0, Y0", "P5 = X-10, Y25", "PF1, PFRET, B100, H50, P1", "BLANK, W1000, H500, DP5",
+              "TOOL, D2, LASER", "EP1, P5, PF1, R5, OFF0", "EP2, P5, PF1, R5, OFF0",
+              "CUT1 = PF1, RGT, LINE10, DRIL1.5, TAQUE3", "CUT2 = PF1, RGT, LINE10, DRIL1.5, TAQUE3"});
+    std::vector<std::string> aproximacoes;
+    for (const std::string& r : registros(4))
+        if (valor(r, 1) == -10) aproximacoes.push_back(r);
+    ASSERT_EQ(aproximacoes.size(), 2u);
+    EXPECT_EQ(valor(aproximacoes[0], 4), 1.5);
+    EXPECT_EQ(valor(aproximacoes[0], 5), 3);
+    EXPECT_EQ(valor(aproximacoes[1], 4), 999999);
+    EXPECT_EQ(valor(aproximacoes[1], 5), 999999);
+}
+
+}  // namespace
