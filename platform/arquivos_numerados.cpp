@@ -47,6 +47,8 @@ bool abrirArquivoNumerado(int32_t numero, const std::string& caminho, AcessoArqu
     std::FILE* f = nullptr;
     if (acesso == AcessoArquivo::saida) {
         f = std::fopen(nativo.c_str(), "wb");
+    } else if (acesso == AcessoArquivo::acrescimo) {
+        f = std::fopen(nativo.c_str(), "ab");
     } else {
         // Random access keeps the records an existing file holds.
         f = std::fopen(nativo.c_str(), "r+b");
@@ -114,7 +116,7 @@ int64_t contarRegistrosNumerados(int32_t numero) {
 
 bool gravarBytesNumerados(int32_t numero, const std::string& bytes) {
     ArquivoAberto* a = abertoSob(numero);
-    if (!a || a->acesso != AcessoArquivo::saida) return false;
+    if (!a || a->acesso == AcessoArquivo::aleatorio) return false;
     std::FILE* f = a->fluxo.get();
     if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) return false;
     return std::fflush(f) == 0;
