@@ -24,7 +24,7 @@
 //
 // Output (stdout), one item per line, numbers in fixed notation with the
 // fewest digits that read back as the same double ("-0" written "0"), texts
-// as stored:
+// as stored (the run's temporary folder written "<temp>" in them):
 //   kvc-run 2
 //   RESULT <code>                         0 when the run completed, or
 //   ENDED <code>                          the program ended itself (END: 0)
@@ -77,6 +77,8 @@
 //   CYCLE CALL flags <f> number <n> first <r> mirror <m> set <s> diameter <d> angle <a>
 //       process <p> power <w> feed <v> ds <ds> reserved <r1> subprocess <sp> <r2> <r3> <r4> step <st>
 //   UNKNOWN <byte> at <offset>            a record type it cannot read (ends the list)
+//   TEF3 HEADER <bytes>                   record 1 of TEF3 when it holds more
+//                                         than blanks (the CL header END wrote)
 //   CLFTMP <bytes>                        only when the CL output was closed and
 //                                         the stream copied: its size
 //   CLF3 <records>                        only when the text CL file exists, then
@@ -486,6 +488,10 @@ void imprimirArquivosCL(std::ostream& saida) {
 void imprimirArquivosFinais(std::ostream& saida) {
     const fs::path pasta = plataforma::caminhoNativo(diretoriosSistema[3]);
     std::string clftmp, clf3, nome, conjunto;
+    std::string tef3;
+    if (plataforma::lerArquivoBytes((pasta / "TEF3").string(), tef3) && tef3.size() >= 128 &&
+        tef3.substr(0, 128).find_first_not_of(std::string(" \0", 2)) != std::string::npos)
+        saida << "TEF3 HEADER " << legivel(tef3.substr(0, 128)) << "\n";
     if (plataforma::lerArquivoBytes((pasta / "CLFTMP").string(), clftmp))
         saida << "CLFTMP " << clftmp.size() << "\n";
     if (plataforma::lerArquivoBytes((pasta / "CLF3").string(), clf3)) {
@@ -606,6 +612,7 @@ int main(int argc, char** argv) {
             const fs::path companheira = fs::path(programa).replace_extension(extensao);
             if (!fs::is_directory(companheira)) continue;
             const fs::path destino = plataforma::caminhoNativo(diretoriosSistema[static_cast<size_t>(pasta)]);
+            fs::create_directories(destino);
             for (const auto& arquivo : fs::directory_iterator(companheira))
                 if (arquivo.is_regular_file())
                     fs::copy_file(arquivo.path(), destino / arquivo.path().filename(),
@@ -686,7 +693,13 @@ int main(int argc, char** argv) {
         relatorio << "ENDED " << fim.codigo << "\n";
         saida = 3;
     }
-    std::cout << relatorio.str();
+    // The run's temporary folder differs from run to run: paths name it
+    // "<temp>" so that a golden comparison holds.
+    std::string texto = relatorio.str();
+    const std::string temporaria = raiz.caminho.string();
+    for (size_t p = texto.find(temporaria); p != std::string::npos; p = texto.find(temporaria, p))
+        texto.replace(p, temporaria.size(), "<temp>");
+    std::cout << texto;
     std::cout.flush();
     plataforma::finalizarAplicacao();
     unsetenv("ORVANE_WINDOWS_DIR");
