@@ -95,19 +95,12 @@ bool afastarPontosDoIndice(int32_t ultimoRegistroIndice) {
         if (!gravarConjunto(r + deslocamento, texto)) return false;
     }
     proximoRegistroConjunto += deslocamento;
-    plataforma::ArquivoNumeradoTemporario indice(caminhoArquivoTrabalho("\\RecordConj"),
-                                                 plataforma::AcessoArquivo::aleatorio, 64);
     for (size_t s = 1; s < registrosConjuntos.size(); ++s) {
         auto& faixa = registrosConjuntos[s];
         if (faixa[0] < 1) continue;
         faixa[0] += deslocamento;
         faixa[1] += deslocamento;
-        std::string texto = formatarInteiroCampoFixo(faixa[0]) + formatarInteiroCampoFixo(faixa[1]);
-        texto.resize(64, ' ');
-        if (!indice.aberto() || !plataforma::gravarRegistroNumerado(indice.numero(), static_cast<int32_t>(s), texto)) {
-            reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\RecordConj"), "", "", true);
-            return false;
-        }
+        if (!gravarFaixaConjunto(static_cast<int32_t>(s))) return false;
     }
     return true;
 }

@@ -167,6 +167,18 @@ void gravarPerfilPRF3(int32_t numeroArquivo, const Perfil& perfil, int32_t numer
     proximoRegistroPRF3 = registroAtualPRF3;
 }
 
+bool gravarFaixaConjunto(int32_t numero) {
+    if (numero < 1 || static_cast<size_t>(numero) >= registrosConjuntos.size()) return false;
+    const auto& faixa = registrosConjuntos[static_cast<size_t>(numero)];
+    plataforma::ArquivoNumeradoTemporario indice(caminhoArquivoTrabalho("\\RecordConj"),
+                                                 plataforma::AcessoArquivo::aleatorio, 64);
+    std::string texto = formatarInteiroCampoFixo(faixa[0]) + formatarInteiroCampoFixo(faixa[1]);
+    texto.resize(64, ' ');
+    if (indice.aberto() && plataforma::gravarRegistroNumerado(indice.numero(), numero, texto)) return true;
+    reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\RecordConj"), "", "", true);
+    return false;
+}
+
 void gravarConjuntoArquivo(int32_t numero) {
     const Documento& d = documentoAtual;
     if (numero < 1 || numero > d.numConjuntos || numero >= static_cast<int32_t>(d.tabelaConjuntos.size())) return;
@@ -190,14 +202,7 @@ void gravarConjuntoArquivo(int32_t numero) {
     }
     registrosConjuntos[static_cast<size_t>(numero)] = {primeiro, proximoRegistroConjunto - 1};
     // The range for the post-processors, which read it without the tables.
-    {
-        plataforma::ArquivoNumeradoTemporario indice(caminhoArquivoTrabalho("\\RecordConj"),
-                                                     plataforma::AcessoArquivo::aleatorio, 64);
-        std::string texto = formatarInteiroCampoFixo(primeiro) + formatarInteiroCampoFixo(proximoRegistroConjunto - 1);
-        texto.resize(64, ' ');
-        if (!indice.aberto() || !plataforma::gravarRegistroNumerado(indice.numero(), numero, texto))
-            reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\RecordConj"), "", "", true);
-    }
+    gravarFaixaConjunto(numero);
     // The pattern: the kind as one character, two whole and six real values;
     // the record keeps 128 of the 129 characters.
     const std::string padrao = byteCL(c.tipoPadrao) + formatarInteiroCampoFixo(c.quantidadePadrao1) +
