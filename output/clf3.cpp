@@ -40,9 +40,14 @@ struct Entrada {
     std::array<double, 13> valores{};  // 1..12 as read
 };
 
-double campo(const std::string& carga, size_t inicio) { return lerCampoFixo(carga.substr(inicio, 16)); }
+// A field that reads as no finite number ("nan", "inf", 1E999) reads as 0.
+double campo(const std::string& carga, size_t inicio) {
+    const double v = lerCampoFixo(carga.substr(inicio, 16));
+    return std::isfinite(v) ? v : 0;
+}
 int byteEm(const std::string& carga, size_t i) { return static_cast<unsigned char>(carga[i]); }
-int32_t inteiro(double v) { return static_cast<int32_t>(arredondarParaPar(v)); }
+// Whole numbers from fields, held inside the 32-bit range.
+int32_t inteiro(double v) { return arredondarInteiroLimitado(v); }
 
 std::string registroCLF3(std::string texto) {
     texto.resize(tamanhoRegistroCLF3, '*');
@@ -80,7 +85,8 @@ std::vector<Entrada> lerFluxo(const std::string& fluxo, std::array<double, 3>& c
             for (size_t k = 1; k <= 12; ++k) e.valores[k] = campo(r, 35 + 16 * (k - 1));
             const double parteBloco = tipoBloco == 1 ? bloco + e.estacao : bloco;
             e.chave = parteBloco * 1e14 + prioridade * 1e10 + e.valores[3] * 1e8 + e.valores[1] * 1e5;
-            entradas.push_back(e);
+            // A key past the range of numbers cannot be sorted: not converted.
+            if (std::isfinite(e.chave)) entradas.push_back(e);
         }
     }
     return entradas;
@@ -108,7 +114,7 @@ std::string converterFluxo(const std::string& fluxo) {
         const double blocoIndice = std::floor(e.chave / 1e14) + 1;
         if (e.chave != chaveAnterior && blocoIndice != blocoAnterior) {
             saida += registroCLF3(byteCL(6) + byteCL(0) + referencia +
-                                  formatarInteiroCampoFixo(static_cast<int32_t>(blocoIndice - 1)) +
+                                  formatarInteiroCampoFixo(inteiro(blocoIndice - 1)) +
                                   formatarInteiroCampoFixo(0) + formatarNumeroCampoFixo(chapa[0]) +
                                   formatarNumeroCampoFixo(chapa[1]) + formatarNumeroCampoFixo(chapa[2]));
             blocoAnterior = blocoIndice;
@@ -130,7 +136,7 @@ std::string converterFluxo(const std::string& fluxo) {
                 const auto& v = e.valores;
                 std::string r = byteCL(26) + byteCL(2) + referencia +
                                 formatarInteiroCampoFixo(static_cast<int32_t>(achada - tecnologias.begin()) + 1) +
-                                formatarInteiroCampoFixo(static_cast<int32_t>(processo)) +
+                                formatarInteiroCampoFixo(inteiro(processo)) +
                                 realSimples(t - 1000 * processo) + realSimples(v[6]) +
                                 realSimples(v[4] >= ausente ? 0 : v[4]) + realSimples(v[5] >= ausente ? 0 : v[5]) +
                                 byteCL(v[11] != 0 ? 13 : 3);

@@ -114,6 +114,9 @@ TEST_F(FimCL, StreamsConvertIntoSortedRecordsOfCLF3) {
          ferramenta(3, 50, 355, 0, 0, {"2", "0", "65", "10", "20", "2", "300", "1", "1", "0.25", "0", "3"}),
          {bloco(3, 1, "0", "0", "0"),
           tecnologia(3, 1, 65, "2", "2", "10", "20", 3, "", "0.25", "3"), entrada(3, 355, 0)}},
+        {"fields that read as no number read as 0",
+         ferramenta(3, 50, 355, 0, 0, {"inf", "0", "nan", "0", "0", "0", "0", "0", "0", "0", "0", "0"}),
+         {bloco(3, 1, "0", "0", "0"), entrada(3, 355, 0)}},
         {"a record cut short by the end of the stream is not converted",
          ferramenta(3, 50, 355, 0, 0, zeros12) + ferramenta(5, 50, 360, 0, 0, laser).substr(0, 200),
          {bloco(3, 1, "0", "0", "0"), entrada(3, 355, 0)}},
@@ -126,6 +129,12 @@ TEST_F(FimCL, StreamsConvertIntoSortedRecordsOfCLF3) {
         EXPECT_EQ(clf3.size() % 256, 0u) << c.nome;
         EXPECT_EQ(registros256(clf3), c.esperado) << c.nome;
     }
+    // Values far outside any key still convert to whole records.
+    gravarFluxo(folhaInicial + ferramenta(3, 50, 355, 0, 0, {"1E300", "0", "-1E300", "1E300", "0", "0", "1E300",
+                                                             "0", "0", "0", "0", "0"}));
+    EXPECT_TRUE(finalizarArquivosCL(1));
+    EXPECT_EQ(arquivo("CLF3").size() % 256, 0u);
+    EXPECT_FALSE(arquivo("CLF3").empty());
     EXPECT_EQ(caixas(), 0u);
 }
 
