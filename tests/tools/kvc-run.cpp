@@ -77,6 +77,11 @@
 //   CYCLE CALL flags <f> number <n> first <r> mirror <m> set <s> diameter <d> angle <a>
 //       process <p> power <w> feed <v> ds <ds> reserved <r1> subprocess <sp> <r2> <r3> <r4> step <st>
 //   UNKNOWN <byte> at <offset>            a record type it cannot read (ends the list)
+//   PRF3 <first> <last>                   per profile cut record of TEF3 (value 1
+//                                         +-1.1), the element range it names, then
+//                                         per record, read byte by byte:
+//   E<n> kinds <a> <b> numbers <na> <nb> flags <f> repeat <r> <of> mark <c> text <t>
+//       A <p1> .. <p5> from <x> <y> to <x> <y>   the upper element (B only when it differs)
 //   TEF3 HEADER <bytes>                   record 1 of TEF3 when it holds more
 //                                         than blanks (the CL header END wrote)
 //   CLFTMP <bytes>                        only when the CL output was closed and
@@ -94,11 +99,6 @@
 //   CONJUNTO INDEX <record> <bytes>       the index records END wrote: from
 //                                         record 3 on while a record begins with
 //                                         the blank of a whole-number field
-//   PRF3 <first> <last>                   per profile cut record of TEF3 (value 1
-//                                         +-1.1), the element range it names, then
-//                                         per record, read byte by byte:
-//   E<n> kinds <a> <b> numbers <na> <nb> flags <f> repeat <r> <of> mark <c> text <t>
-//       A <p1> .. <p5> from <x> <y> to <x> <y>   the upper element (B only when it differs)
 // Only entries in use are listed (a point, line or circle whose number is
 // above 0); the counts are those of the listed entries. Further tables are
 // added at the end as their subsystems arrive, never in between.
