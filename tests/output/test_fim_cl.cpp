@@ -364,3 +364,17 @@ TEST_F(PosProcessador, WithoutANameTheUserChoosesFromTheFolder) {
     EXPECT_EQ(ultimoErro.textoErro1, pos.string() + "\\*.exe");
     EXPECT_FALSE(comandoPosProcessadorHabilitado);
 }
+
+TEST_F(PosProcessador, AFinishedFileThatCannotBeWrittenStopsTheCall) {
+    programa("POSA.EXE", 0);
+    escreverArquivo(caminho("CLF3"), "old");
+    fs::permissions(caminho("CLF3"), fs::perms::owner_read);
+    ASSERT_EQ(executarLinha("TOOL, D1", 0), 0);
+    ASSERT_EQ(executarLinha("GO, X1, Y1", 0), 0);
+    EXPECT_EQ(executarLinha("EXECPOS, POSA", 0), 1);
+    EXPECT_NE(ultimaCaixa().find("Path/File access error."), std::string::npos) << ultimaCaixa();
+    EXPECT_EQ(ultimoErro.textoErro1, diretoriosSistema[3] + "\\CLF3");
+    EXPECT_EQ(marca("POSA.EXE"), "");  // not run on stale files
+    EXPECT_EQ(arquivo("CLF3"), "old");
+    fs::permissions(caminho("CLF3"), fs::perms::owner_all);
+}
