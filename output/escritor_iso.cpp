@@ -774,10 +774,7 @@ void gerarProgramaISO(int32_t destino) {
     saidaCLAberta = 0;
     escreverProgramaISO(destino);
     // Further CL statements go on extending the stream.
-    plataforma::fecharArquivoNumerado(arquivoCLFN);
-    const std::string caminho = caminhoArquivoTrabalho("\\CLFN");
-    if (!plataforma::abrirArquivoNumerado(arquivoCLFN, caminho, plataforma::AcessoArquivo::acrescentar))
-        reportarErro(erroAcessoArquivo, caminho, "", "", true);
+    reabrirCLFN();
 }
 
 void pedirListagemISO(const std::string& textoSelecionado) {

@@ -47,7 +47,7 @@ bool abrirArquivoNumerado(int32_t numero, const std::string& caminho, AcessoArqu
     std::FILE* f = nullptr;
     if (acesso == AcessoArquivo::saida) {
         f = std::fopen(nativo.c_str(), "wb");
-    } else if (acesso == AcessoArquivo::acrescentar) {
+    } else if (acesso == AcessoArquivo::acrescimo) {
         f = std::fopen(nativo.c_str(), "ab");
     } else {
         // Random access keeps the records an existing file holds.

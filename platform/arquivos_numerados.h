@@ -10,7 +10,7 @@ namespace plataforma {
 enum class AcessoArquivo {
     aleatorio,  // records of a fixed length; an existing file keeps its records
     saida,      // a byte stream written from an emptied (or new) file
-    acrescentar,  // a byte stream written after what the file holds
+    acrescimo,  // a byte stream written after what the file holds (new when missing)
 };
 
 inline constexpr int32_t maiorNumeroArquivo = 511;
@@ -37,7 +37,7 @@ bool gravarRegistroNumerado(int32_t numero, int32_t registro, const std::string&
 bool lerRegistroNumerado(int32_t numero, int32_t registro, std::string& dados);
 // The number of whole records the file holds; -1 when nothing is open.
 int64_t contarRegistrosNumerados(int32_t numero);
-// Stream output: appends the bytes.
+// Stream output (saida, acrescimo): appends the bytes.
 bool gravarBytesNumerados(int32_t numero, const std::string& bytes);
 
 // A file opened under a free number for the length of a scope: closed on

@@ -167,12 +167,27 @@ void gravarPerfilPRF3(int32_t numeroArquivo, const Perfil& perfil, int32_t numer
     proximoRegistroPRF3 = registroAtualPRF3;
 }
 
+bool gravarFaixaConjunto(int32_t numero) {
+    if (numero < 1 || static_cast<size_t>(numero) >= registrosConjuntos.size()) return false;
+    const auto& faixa = registrosConjuntos[static_cast<size_t>(numero)];
+    plataforma::ArquivoNumeradoTemporario indice(caminhoArquivoTrabalho("\\RecordConj"),
+                                                 plataforma::AcessoArquivo::aleatorio, 64);
+    std::string texto = formatarInteiroCampoFixo(faixa[0]) + formatarInteiroCampoFixo(faixa[1]);
+    texto.resize(64, ' ');
+    if (indice.aberto() && plataforma::gravarRegistroNumerado(indice.numero(), numero, texto)) return true;
+    reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\RecordConj"), "", "", true);
+    return false;
+}
+
 void gravarConjuntoArquivo(int32_t numero) {
     const Documento& d = documentoAtual;
     if (numero < 1 || numero > d.numConjuntos || numero >= static_cast<int32_t>(d.tabelaConjuntos.size())) return;
+    // After the highest set was removed the index reaches past the table:
+    // nothing is written until the table has grown back to it.
+    if (registrosConjuntos.size() > static_cast<size_t>(d.numConjuntos) + 1) return;
     const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(numero)];
-    if (registrosConjunto.size() <= static_cast<size_t>(numero))
-        registrosConjunto.resize(static_cast<size_t>(numero) + 1, {0, 0});
+    if (registrosConjuntos.size() <= static_cast<size_t>(numero))
+        registrosConjuntos.resize(static_cast<size_t>(numero) + 1, {0, 0});
     if (maximosTrabalhoCL[7] < numero) maximosTrabalhoCL[7] = numero;
     if (proximoRegistroConjunto == 0) proximoRegistroConjunto = 1;
     const int32_t primeiro = proximoRegistroConjunto;
@@ -185,16 +200,9 @@ void gravarConjuntoArquivo(int32_t numero) {
         }
         ++proximoRegistroConjunto;
     }
-    registrosConjunto[static_cast<size_t>(numero)] = {primeiro, proximoRegistroConjunto - 1};
+    registrosConjuntos[static_cast<size_t>(numero)] = {primeiro, proximoRegistroConjunto - 1};
     // The range for the post-processors, which read it without the tables.
-    {
-        plataforma::ArquivoNumeradoTemporario indice(caminhoArquivoTrabalho("\\RecordConj"),
-                                                     plataforma::AcessoArquivo::aleatorio, 64);
-        std::string texto = formatarInteiroCampoFixo(primeiro) + formatarInteiroCampoFixo(proximoRegistroConjunto - 1);
-        texto.resize(64, ' ');
-        if (!indice.aberto() || !plataforma::gravarRegistroNumerado(indice.numero(), numero, texto))
-            reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\RecordConj"), "", "", true);
-    }
+    gravarFaixaConjunto(numero);
     // The pattern: the kind as one character, two whole and six real values;
     // the record keeps 128 of the 129 characters.
     const std::string padrao = byteCL(c.tipoPadrao) + formatarInteiroCampoFixo(c.quantidadePadrao1) +
@@ -286,6 +294,11 @@ void iniciarArquivosTrabalho() {
                                          plataforma::AcessoArquivo::saida))
         plataforma::fecharArquivoNumerado(arquivoTABELA);
     abrirOuAvisar(arquivoPRF3, "\\PRF3", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroPRF3);
+    // The points and ranges of the sets start again empty (MSET keeps its
+    // records: a set is always written whole before it is read).
+    plataforma::fecharArquivoNumerado(arquivoCONJUNTO);
+    apagarSeExiste(caminhoArquivoTrabalho("\\CONJUNTO"));
+    apagarSeExiste(caminhoArquivoTrabalho("\\RecordConj"));
     abrirOuAvisar(arquivoCONJUNTO, "\\CONJUNTO", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroCL);
     plataforma::fecharArquivoNumerado(arquivoCLFN);
     abrirOuAvisar(arquivoTEF3, "\\TEF3", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroCL);
@@ -318,7 +331,7 @@ void iniciarArquivosTrabalho() {
     std::fill(tabelaFerramentas.begin() + 1, tabelaFerramentas.end(), 1e9);
     espessuraChapa = 0;
     listaPDEF.assign(1, EntradaPDEF{});
-    registrosConjunto.resize(1);
+    registrosConjuntos.assign(1, {0, 0});
     registrosPerfisPRF3.assign(1, {0, 0});
     for (int32_t k = 1; k <= 10; ++k) maximosTrabalhoCL[static_cast<size_t>(k)] = 0;
     ultimoPerfilPRF3 = 0;
@@ -356,8 +369,8 @@ void ligarTecnologia() {
     };
     servicosConjuntos::gravarConjuntoArquivo = [](int32_t numero) { gravarConjuntoArquivo(numero); };
     servicosConjuntos::primeiroRegistroConjunto = [](int32_t numero) {
-        return numero >= 1 && static_cast<size_t>(numero) < registrosConjunto.size()
-                   ? registrosConjunto[static_cast<size_t>(numero)][0]
+        return numero >= 1 && static_cast<size_t>(numero) < registrosConjuntos.size()
+                   ? registrosConjuntos[static_cast<size_t>(numero)][0]
                    : 0;
     };
     servicosConjuntos::espessuraChapa = [] { return espessuraChapa; };

@@ -82,6 +82,9 @@ void gravarPerfilPRF3(int32_t numeroArquivo, const Perfil& perfil, int32_t numer
 // Appends the points of stored set `numero` to CONJUNTO, notes their range
 // and writes the set's pattern record to MSET.
 void gravarConjuntoArquivo(int32_t numero);
+// Writes record `numero` of RecordConj: the set's first and last CONJUNTO
+// record as registrosConjuntos holds them. False after a reported failure.
+bool gravarFaixaConjunto(int32_t numero);
 // x and y of record `registro` of CONJUNTO; false after reporting a record
 // the file does not hold.
 bool lerPontoConjunto(int32_t registro, double& x, double& y);

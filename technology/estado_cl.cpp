@@ -6,7 +6,7 @@ int32_t ultimoPerfilPRF3 = 0;
 int32_t proximoRegistroPRF3 = 1;
 int32_t registroAtualPRF3 = 1;
 int32_t numeroArquivoPRF32 = 0;
-std::vector<std::array<int32_t, 2>> registrosConjunto(1);
+std::vector<std::array<int32_t, 2>> registrosConjuntos(1);
 int32_t proximoRegistroConjunto = 5;
 std::array<int32_t, 11> maximosTrabalhoCL{};
 

@@ -44,7 +44,7 @@ extern int32_t registroAtualPRF3;
 extern int32_t numeroArquivoPRF32;
 // Point-set work file CONJUNTO: per set number its first and last record; the
 // next free record (5 after the set-up).
-extern std::vector<std::array<int32_t, 2>> registrosConjunto;
+extern std::vector<std::array<int32_t, 2>> registrosConjuntos;
 extern int32_t proximoRegistroConjunto;
 // Highest profile (6) and set (7) number written to the work files (the
 // geometry keeps its own highest numbers of points, lines and circles).

@@ -15,6 +15,7 @@
 #include "language/vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 #include "language/sistema.h"
+#include "output/fim_cl.h"
 #include "technology/estado_cl.h"
 #include "technology/ordem_corte.h"
 #include "profiles/contencao.h"
@@ -223,15 +224,18 @@ int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
     const std::string primeira = nomesArgumentosCL[1];
     const std::string& fimPrograma = palavraChave(kw::FIM);
     if (!fimPrograma.empty() && primeira == fimPrograma) {
-        // The end statement: inside a macro file it does nothing; otherwise
-        // the last cycle is closed and called, and the log closed.
+        // The end statement ends the program; it comes back only inside a
+        // macro file (where it does nothing) or when the last cycle could not
+        // be closed.
+        finalizarProgramaTecnologia();
         if (interpretador.executandoSubprograma) return 0;
-        erroTecnologia = 0;
-        expandirComandoCorte();
-        if (erroTecnologia == 0) executarComandoCL(0);
-        logAtivo = -1;
-        escreverLog(horaDoDia() + std::string(43, '-'));
         return resultadoDaInstrucao();
+    }
+    // A post-processor of the POS folder on the finished CL files.
+    if (primeira == palavra(19, 37)) {
+        if (saidaCLAberta != 0 && !encerrarSaidaCL()) return 1;
+        const std::string nome = numArgumentosCL >= 2 ? textosArgumentosCL[2] : std::string();
+        return executarPosProcessador(nome + ".exe") ? 0 : 1;
     }
     // Words of cutting routines built later.
     if (primeira.empty()) {

@@ -267,10 +267,9 @@ void executarComandoPRI() {
         retornoCL = retornoNaoAplicavel;
         return;
     }
-    std::string registro =
-        byteCL(tipo) + formatarInteiroCampoFixo(flagsPerfilCL) + byteCL(inteiro(n) == 0 ? 50 : inteiro(n));
     tipoMovimentoCL = 1;
     grupoPalavrasCL = 26;
+    int32_t registroCiclo = 0;
     if (tipo == 18) {
         const int32_t ciclo = inteiro(valorArg(2));
         if (ciclo < 1 || ciclo > limiteCiclosCL || registroInicioCiclo[static_cast<size_t>(ciclo)] == 0) {
@@ -280,7 +279,7 @@ void executarComandoPRI() {
             retornoCL = retornoFalha;
             return;
         }
-        registro += formatarInteiroCampoFixo(registroInicioCiclo[static_cast<size_t>(ciclo)]);
+        registroCiclo = registroInicioCiclo[static_cast<size_t>(ciclo)];
     }
     espelhamentoCL = 0;
     ladoCompensacaoCL = -1;
@@ -349,13 +348,12 @@ void executarComandoPRI() {
         return;
     }
     conjuntoPDEFAtual = conjunto;
-    registro += byteCL(espelhamentoCL) + byteCL(conjunto) + formatarNumeroCampoFixo(registroCL[2]) +
-                formatarNumeroCampoFixo(anguloPDEF[static_cast<size_t>(conjunto == 0 ? 1 : conjunto)]) +
-                formatarNumeroCampoFixo(registroCL[1]) + formatarNumeroCampoFixo(registroCL[3]) +
-                formatarNumeroCampoFixo(registroCL[4]) + formatarNumeroCampoFixo(dsFerramenta) +
-                formatarNumeroCampoFixo(0) + formatarNumeroCampoFixo(subCodigoProcesso) + formatarNumeroCampoFixo(0) +
-                formatarNumeroCampoFixo(0) + formatarNumeroCampoFixo(0) + formatarNumeroCampoFixo(passoFerramenta);
     if (tipo == 18) {
+        const std::string registro = registroFerramentaCLFN(
+            inteiro(n) == 0 ? 50 : inteiro(n), registroCiclo, espelhamentoCL, conjunto,
+            {registroCL[2], anguloPDEF[static_cast<size_t>(conjunto == 0 ? 1 : conjunto)], registroCL[1],
+             registroCL[3], registroCL[4], dsFerramenta, 0, static_cast<double>(subCodigoProcesso), 0, 0, 0,
+             passoFerramenta});
         if (!gravarCLFN(registro)) {
             retornoCL = retornoFalha;
             return;

@@ -77,6 +77,15 @@ void localizarPalavraTecnologia(int32_t grupo, int32_t n, const std::string& pal
     }
 }
 
+std::string registroDadosCL() {
+    if (quantidadeRegistrosCL < 1) quantidadeRegistrosCL = 1;
+    std::string texto = byteCL(codigoRegistroCL) + byteCL(quantidadeRegistrosCL + (textoPendenteCL.empty() ? 0 : 1)) +
+                        formatarInteiroCampoFixo(contadorInstrucoesTecnologia + 1) +
+                        formatarSimplesCampoFixo(static_cast<float>(registroCL[6]));
+    for (int k = 1; k <= 5; ++k) texto += formatarNumeroCampoFixo(registroCL[static_cast<size_t>(k)]);
+    return texto;
+}
+
 void gravarRegistroCL(int32_t modo) {
     saidaCLAberta = -1;
     if (modo == modoSoPendente) {
@@ -85,15 +94,18 @@ void gravarRegistroCL(int32_t modo) {
     }
     if (modo != modoRegistroTexto) {
         if (erroTecnologia != 0) return;
-        if (quantidadeRegistrosCL < 1) quantidadeRegistrosCL = 1;
-        textoRegistroCL = byteCL(codigoRegistroCL) +
-                          byteCL(quantidadeRegistrosCL + (textoPendenteCL.empty() ? 0 : 1)) +
-                          formatarInteiroCampoFixo(contadorInstrucoesTecnologia + 1) +
-                          formatarSimplesCampoFixo(static_cast<float>(registroCL[6]));
-        for (int k = 1; k <= 5; ++k) textoRegistroCL += formatarNumeroCampoFixo(registroCL[static_cast<size_t>(k)]);
+        textoRegistroCL = registroDadosCL();
     }
     if (gravarTEF3(proximoRegistroCL, textoRegistroCL)) ++proximoRegistroCL;
     gravarPendente();
+}
+
+std::string registroFerramentaCLFN(int32_t prioridade, int32_t registroDefinicao, int32_t lado, int32_t estacao,
+                                   const std::array<double, 12>& valores) {
+    std::string registro = byteCL(18) + formatarInteiroCampoFixo(flagsPerfilCL) + byteCL(prioridade) +
+                           formatarInteiroCampoFixo(registroDefinicao) + byteCL(lado) + byteCL(estacao);
+    for (double v : valores) registro += formatarNumeroCampoFixo(v);
+    return registro;
 }
 
 bool gravarCLFN(const std::string& bytes) {
@@ -105,7 +117,7 @@ bool gravarCLFN(const std::string& bytes) {
 bool resolverReferenciaEntidade(int32_t numero, int32_t tipo) {
     const int32_t n = std::abs(numero);
     registroInicioCorte = n;
-    const auto& tabela = tipo == 6 ? registrosPerfisPRF3 : registrosConjunto;
+    const auto& tabela = tipo == 6 ? registrosPerfisPRF3 : registrosConjuntos;
     if (n == 0 || n > maximosTrabalhoCL[static_cast<size_t>(tipo)] || static_cast<size_t>(n) >= tabela.size() ||
         tabela[static_cast<size_t>(n)][0] == 0) {
         subCodigoErroTecnologia = 30;

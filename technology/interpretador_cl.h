@@ -3,6 +3,7 @@
 // up in keyword group 1, checked against the cycle rule and run by its
 // handler; and the record writer of the CL work files TEF3 and CLFN.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -28,6 +29,15 @@ void localizarPalavraTecnologia(int32_t grupo, int32_t n, const std::string& pal
 // as built by the handler, 6345 only the pending text; the pending text
 // follows as a record of its own.
 void gravarRegistroCL(int32_t modo);
+// The data record of the current CL state as gravarRegistroCL writes it
+// (type, count, reference, value 6, values 1 to 5), without writing it.
+std::string registroDadosCL();
+// A tool record of the CL stream: type 18, the reference, the priority, the
+// TEF3 definition record, the side and station codes (one byte each) and the
+// twelve values (DIAM, station angle, process, POT, AV, DS, three integer
+// settings, a real setting, an integer flag, PASSO) as real fields.
+std::string registroFerramentaCLFN(int32_t prioridade, int32_t registroDefinicao, int32_t lado, int32_t estacao,
+                                   const std::array<double, 12>& valores);
 // Appends bytes to the CL stream CLFN.
 bool gravarCLFN(const std::string& bytes);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ambiente.h"
 #include "app/janela_principal.h"
 #include "editor/arquivos_sistema.h"
 #include "editor/texto_programa.h"
@@ -26,6 +27,7 @@
 #include "language/instrucoes/camadas.h"
 #include "language/macro.h"
 #include "language/provisorios.h"
+#include "output/fim_cl.h"
 #include "profiles/instrucoes/comando_pf.h"
 #include "profiles/instrucoes/pecas.h"
 #include "technology/executor_tecnologia.h"
@@ -110,6 +112,8 @@ void ligarLinguagemAsJanelas() {
     servicosJanelas::recusarSomenteLeitura = [] { return recusarSomenteLeitura(); };
     servicosJanelas::nomePrograma = [] { return frmFiles().nomePROG; };
     servicosJanelas::nomeDesenho = [] { return frmFiles().nomeDXF; };
+    servicosSaidaNC::nomeArquivoDialogo = [] { return frmFiles().nomeDoFile; };
+    servicosSaidaNC::aguardarPrograma = [](int32_t& identificador) { return aguardarProcesso(identificador); };
     servicosJanelas::agruparGravacao = [](bool abrir) { abrir ? abrirGrupoGravacao() : fecharGrupoGravacao(); };
     servicosDXF::desenhoLido = [](const std::string& arquivo) {
         frmFiles().nomeDXF = arquivo;

@@ -820,13 +820,18 @@ TEST_F(JanelaTeste, ClosingTheWindowRunsTheEndStatementOnce) {
         ++fins;
         return tecnologia(linha, modo);
     };
-    j.janela.pedirFechar();
+    // The end statement ends the program (the test's end throws), and a
+    // second request while it ends sends nothing more.
+    try {
+        j.janela.pedirFechar();
+        ADD_FAILURE() << "the end statement did not end the program";
+    } catch (const plataforma::ProgramaEncerrado& fim) {
+        EXPECT_EQ(fim.codigo, 0);
+    }
     j.janela.pedirFechar();
     manipuladores.executarTecnologia = tecnologia;
     EXPECT_EQ(fins, 1);
     EXPECT_TRUE(caixasMostradas().empty());
-    // The window stays until the loop ends.
-    EXPECT_TRUE(j.janela.visivel());
 }
 
 TEST_F(JanelaTeste, ManualStartsTheReaderWithoutAShell) {

@@ -15,6 +15,7 @@
 #include "language/provisorios.h"
 #include "language/sistema.h"
 #include "editor/texto_programa.h"
+#include "platform/aplicacao.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
@@ -261,9 +262,9 @@ TEST_F(Interpretador, WordsReachTheirHandlers) {
 
 TEST_F(Interpretador, TheEndStatementWithoutCuttingWritesTheClosingLogLine) {
     restaurarManipuladores();
-    // Without any cutting the end statement closes nothing and writes the
-    // log's closing line.
-    executarFIM();
+    // Without any cutting the end statement closes nothing, writes the log's
+    // closing line and ends the program (the test's end throws).
+    EXPECT_THROW(executarFIM(), plataforma::ProgramaEncerrado);
     EXPECT_EQ(ultimoErro.numeroErro, 0);
     const auto linhas = plataforma::separarLinhas(lerArquivo(caminhoNativo(arquivoLog)));
     ASSERT_EQ(linhas.size(), 4u);

@@ -34,6 +34,7 @@
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "texts/texto.h"
+#include "technology/arquivos_trabalho.h"
 
 using namespace plataforma;
 using robustez::Gerador;
@@ -272,7 +273,17 @@ TEST_F(Robustez, LineInterpreterReturnsAndKeepsTheStoredProgram) {
             const int32_t modo = g.chance(50) ? 0 : -1;
             const Programa antes = documentoAtual.programa;
             vigia.inicio(modo ? "executarLinha store" : "executarLinha", linha);
-            const int32_t r = executarLinha(linha, modo);
+            int32_t r = 0;
+            try {
+                r = executarLinha(linha, modo);
+            } catch (const ProgramaEncerrado&) {
+                // Only a line holding the end statement (alone or among the
+                // statements of the line) ends the program; the next line
+                // starts from fresh work files, as a new start would.
+                EXPECT_NE(maiusculas(linha).find(palavraChave(kw::FIM)), std::string::npos)
+                    << "ended by <<" << linha << ">>";
+                iniciarArquivosTrabalho();
+            }
             verificarTabelas(linha);
             // A bracket line without "=" or "," fails without a message (the
             // failure still stops a run); every other failure is reported.

@@ -15,6 +15,7 @@
 #include "language/interpretador.h"
 #include "output/escritor_iso.h"
 #include "output/linhas_iso.h"
+#include "platform/aplicacao.h"
 #include "platform/arquivos_numerados.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
@@ -252,7 +253,9 @@ std::string clf3DoFluxo(const std::string& clfn) {
         if (!cabecalho) registro(byte(6) + byte(0) + referencia + inteiro("0") + inteiro("0") + folha);
         cabecalho = true;
         registro(byte(26) + byte(2) + referencia + inteiro(std::to_string(++tecnologia)) +
-                 inteiro(std::to_string(std::stoi(valor(3)))) + valor(1) + valor(6) + valor(4) + valor(5));
+                 inteiro(std::to_string(std::stoi(valor(3)))) + valor(1) + valor(6) + valor(4) + valor(5) +
+                 byte(std::stod(valor(11)) != 0 ? 13 : 3) + byte(std::stoi(valor(7))) + byte(std::stoi(valor(8))) +
+                 byte(std::stoi(valor(9))) + valor(10) + valor(12));
         registro(byte(7) + byte(4) + referencia + dados.substr(17, 16) + dados.substr(33, 1));
     }
     return clf3;
@@ -262,11 +265,12 @@ std::string clf3DoFluxo(const std::string& clfn) {
 // inside its kerf from a lead-in point.
 TEST_F(EscritorISOTeste, ProgramaDeUmCorteDoProgramaDeTexto) {
     for (const char* linha : {"P1 = X0, Y0", "P5 = X-10, Y25", "PF1, PFRET, B100, H50, P1", "BLANK, W1000, H500, DP5",
-                              "TOOL, D2, LASER", "CUT1 = PF1, SP5, OFF1", "END"})
+                              "TOOL, D2, LASER", "CUT1 = PF1, SP5, OFF1"})
         ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
-    escreverArquivo(caminho("CLF3"), clf3DoFluxo(lerArquivo(caminho("CLFN"))));
-    clComConteudo = -1;
-    escreverProgramaISO(1);
+    // END finishes the CL files, writes the program and ends the run.
+    EXPECT_THROW(executarLinha("END", 0), plataforma::ProgramaEncerrado);
+    // The CL finishing agrees with an independent reading of the stream.
+    EXPECT_EQ(lerArquivo(caminho("CLF3")), clf3DoFluxo(lerArquivo(caminho("CLFN"))));
     // The kerf-offset rectangle from (0.677, 1): the G92 at the pierce point
     // makes the rapid to it a bare G00, which is dropped and whose code goes
     // with the next block; so does the closing move to the point reached.

@@ -67,15 +67,29 @@ TEST_F(ArquivosNumerados, StreamOutputEmptiesTheFileAndAppendsExactBytes) {
     EXPECT_FALSE(gravarBytesNumerados(1, "x"));  // closed
 
     // Appending keeps what the file holds; a missing file is created.
-    ASSERT_TRUE(abrirArquivoNumerado(1, caminho, AcessoArquivo::acrescentar));
+    ASSERT_TRUE(abrirArquivoNumerado(1, caminho, AcessoArquivo::acrescimo));
     EXPECT_TRUE(gravarBytesNumerados(1, "AB"));
     EXPECT_FALSE(gravarRegistroNumerado(1, 1, "x"));
     fecharArquivoNumerado(1);
     EXPECT_EQ(lerArquivo(caminho), std::string("\x64\x00\xff\x1a\nAB", 7));
-    ASSERT_TRUE(abrirArquivoNumerado(1, pasta / "N", AcessoArquivo::acrescentar));
+    ASSERT_TRUE(abrirArquivoNumerado(1, pasta / "N", AcessoArquivo::acrescimo));
     EXPECT_TRUE(gravarBytesNumerados(1, "x"));
     fecharArquivoNumerado(1);
     EXPECT_EQ(lerArquivo(pasta / "N"), "x");
+}
+
+TEST_F(ArquivosNumerados, AppendingKeepsTheStreamAndCreatesAMissingFile) {
+    const std::string caminho = pasta / "C";
+    escreverArquivo(caminho, "old");
+    ASSERT_TRUE(abrirArquivoNumerado(1, caminho, AcessoArquivo::acrescimo));
+    EXPECT_TRUE(gravarBytesNumerados(1, std::string("\x00+", 2)));
+    EXPECT_FALSE(gravarRegistroNumerado(1, 1, "x"));
+    fecharArquivoNumerado(1);
+    EXPECT_EQ(lerArquivo(caminho), std::string("old\x00+", 5));
+    ASSERT_TRUE(abrirArquivoNumerado(1, pasta / "novo", AcessoArquivo::acrescimo));
+    EXPECT_TRUE(gravarBytesNumerados(1, "n"));
+    fecharArquivoNumerado(1);
+    EXPECT_EQ(lerArquivo(pasta / "novo"), "n");
 }
 
 TEST_F(ArquivosNumerados, FreeNumbersAndClosingOnEveryWayOut) {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "apoio_tecnologia.h"
+#include "geometry/elementos.h"
 #include "platform/arquivos.h"
 #include "profiles/perfis.h"
 #include "model/parametros_sistema.h"
@@ -199,4 +200,69 @@ TEST_F(ArquivosTrabalho, AShortWorkFileFailsWithAMessageAndNoStaleBytes) {
     double x = 7, y = 7;
     EXPECT_FALSE(lerPontoConjunto(40, x, y));
     EXPECT_EQ(ultimoErro.numeroErro, 2203);
+}
+
+// The three set work files, against records written from their layouts.
+TEST_F(ArquivosTrabalho, SetsAreWrittenToCONJUNTORecordConjAndMSET) {
+    Documento& d = documentoAtual;
+    auto definir = [&d](int32_t n, const std::vector<std::pair<double, double>>& pontos) {
+        if (d.tabelaConjuntos.size() <= static_cast<size_t>(n)) d.tabelaConjuntos.resize(static_cast<size_t>(n) + 1);
+        ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(n)];
+        c.pontos.clear();
+        for (const auto& [x, y] : pontos) c.pontos.push_back(criarPontoXY(x, y));
+        c.numPontos = static_cast<int32_t>(pontos.size());
+        d.numConjuntos = std::max(d.numConjuntos, n);
+    };
+    auto registro = [this](const char* nome, size_t tamanho, int32_t r) {
+        const std::string todo = arquivo(nome);
+        return r * tamanho <= todo.size() ? todo.substr((r - 1) * tamanho, tamanho) : std::string();
+    };
+    auto faixa = [](int32_t a, int32_t b) {
+        std::string t = campo(" " + std::to_string(a)) + campo(" " + std::to_string(b));
+        t.resize(64, ' ');
+        return t;
+    };
+    definir(1, {{1.5, -2}, {3, 4}});
+    ConjuntoPontos& c1 = d.tabelaConjuntos[1];
+    c1.tipoPadrao = 2;
+    c1.quantidadePadrao1 = 3;
+    c1.quantidadePadrao2 = -4;
+    c1.xPadrao = 10;
+    c1.yPadrao = 20.5;
+    c1.parametroPadrao1 = 1;
+    c1.parametroPadrao2 = 2;
+    c1.parametroPadrao3 = 3;
+    c1.parametroPadrao4 = -1234567.12345678;  // a full field: its last character is lost
+    gravarConjuntoArquivo(1);
+    definir(2, {});
+    gravarConjuntoArquivo(2);
+    // The first set after the head area; an empty set names an empty range.
+    EXPECT_EQ(registro("CONJUNTO", 128, 5), apoio::registro(campo("1.5") + campo("-2")));
+    EXPECT_EQ(registro("CONJUNTO", 128, 6), apoio::registro(campo("3") + campo("4")));
+    EXPECT_EQ(registro("RecordConj", 64, 1), faixa(5, 6));
+    EXPECT_EQ(registro("RecordConj", 64, 2), faixa(7, 6));
+    EXPECT_EQ(registro("MSET", 128, 1), apoio::bytes({2}) + campo(" 3") + campo("-4") + campo("10") + campo("20.5") +
+                                            campo("1") + campo("2") + campo("3") + campo("-1234567.1234567").substr(0, 15));
+    EXPECT_EQ(maximosTrabalhoCL[7], 2);
+    double x = 0, y = 0;
+    ASSERT_TRUE(lerPontoConjunto(5, x, y));
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(1.5, -2.0));
+    // Set 1 again: new records behind set 2's range.
+    definir(1, {{7, 8}});
+    gravarConjuntoArquivo(1);
+    EXPECT_EQ(registro("RecordConj", 64, 1), faixa(7, 7));
+    EXPECT_EQ(registrosConjuntos[1], (std::array<int32_t, 2>{7, 7}));
+    // The highest set removed: the index reaches past the table, nothing is written.
+    d.numConjuntos = 1;
+    const std::string conjunto = arquivo("CONJUNTO");
+    gravarConjuntoArquivo(1);
+    EXPECT_EQ(arquivo("CONJUNTO"), conjunto);
+    EXPECT_EQ(registrosConjuntos[1], (std::array<int32_t, 2>{7, 7}));
+    // A new session starts the points and ranges again; MSET keeps its records.
+    iniciarArquivosTrabalho();
+    EXPECT_EQ(arquivo("CONJUNTO"), "");
+    EXPECT_FALSE(plataforma::existeArquivo(sistema->arquivoNaPasta(3, "RecordConj")));
+    EXPECT_EQ(registro("MSET", 128, 1).substr(0, 1), apoio::bytes({2}));
+    EXPECT_EQ(registrosConjuntos.size(), 1u);
+    EXPECT_EQ(caixas(), 0u);
 }

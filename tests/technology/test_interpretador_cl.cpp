@@ -13,6 +13,7 @@
 #include "technology/arquivos_trabalho.h"
 #include "technology/executor_tecnologia.h"
 #include "language/linha.h"
+#include "platform/aplicacao.h"
 #include "platform/arquivos.h"
 #include "model/documento.h"
 #include "wiring/nova_sessao.h"
@@ -212,6 +213,9 @@ std::string chamada(int32_t primeiro, int conjunto, const std::string& diametro,
            campo("0") + campo("0") + campo("0") + campo("0") + campo("0") + campo("0");
 }
 
+// END closes the last cycle and ends the program (the test's end throws).
+void terminarPrograma() { EXPECT_THROW(executarLinha("END", 0), plataforma::ProgramaEncerrado); }
+
 }  // namespace
 
 TEST_F(InterpretadorCL, ToolChangesExpandIntoCyclesAndCalls) {
@@ -228,7 +232,7 @@ TEST_F(InterpretadorCL, ToolChangesExpandIntoCyclesAndCalls) {
     cortar();
     ASSERT_EQ(executarLinha("TOOL, D2, FR1000, LASER", 0), 0);
     cortar();
-    ASSERT_EQ(executarLinha("END", 0), 0);
+    terminarPrograma();
     EXPECT_EQ(caixas(), 0u);
     const std::string corte1 = "-1.1";
     // Each cut copies the range after the last one, with the tilt angles.
@@ -247,24 +251,30 @@ TEST_F(InterpretadorCL, ToolChangesExpandIntoCyclesAndCalls) {
 
     // The prepared copy: the first record carries the compensation mark and
     // the repetitions, every record the tilt angles (0 for a vertical cut).
+    // The end closed the work files: PRF3 is read on a handle of its own.
+    plataforma::ArquivoNumeradoTemporario prf3(caminhoArquivoTrabalho("\\PRF3"), plataforma::AcessoArquivo::aleatorio,
+                                               tamanhoRegistroPRF3);
+    ASSERT_TRUE(prf3.aberto());
     RegistroElementoPRF3 r;
-    ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, 5, r));
+    ASSERT_TRUE(lerRegistroPRF3(prf3.numero(), 5, r));
     EXPECT_EQ(r.compensacao, 'N');
     EXPECT_EQ(r.anguloNormal, 0);
     EXPECT_EQ(r.anguloTangencial, 0);
     RegistroElementoPRF3 original;
-    ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, 1, original));
+    ASSERT_TRUE(lerRegistroPRF3(prf3.numero(), 1, original));
     EXPECT_EQ(r.fimA[0], original.fimA[0]);
     EXPECT_EQ(pontoMarcadorCorte[0], original.fimA[0]);
 }
 
 TEST_F(InterpretadorCL, AToolWithoutMotionReopensItsCycleAndEndWithoutToolDoesNothing) {
-    ASSERT_EQ(executarLinha("END", 0), 0);
+    terminarPrograma();
     EXPECT_TRUE(saidaCL().empty());
+    // A new start.
+    iniciarArquivosTrabalho();
     ASSERT_EQ(executarLinha("TOOL, D1", 0), 0);
     ASSERT_EQ(executarLinha("TOOL, D2", 0), 0);
     ASSERT_EQ(executarLinha("GO, X1, Y1", 0), 0);
-    ASSERT_EQ(executarLinha("END", 0), 0);
+    terminarPrograma();
     // Cycle 1 is closed empty, not called, and opened again after its end.
     const std::vector<std::string> saida = saidaCL();
     ASSERT_EQ(saida.size(), 7u);
@@ -276,16 +286,16 @@ TEST_F(InterpretadorCL, AToolWithoutMotionReopensItsCycleAndEndWithoutToolDoesNo
 }
 
 TEST_F(InterpretadorCL, AParameterSetChangeClosesAndCallsTheCycle) {
-    for (const char* linha : {"PDEF2, A45", "PDEF3", "TOOL, D1", "GO, X1, Y1, FA2", "GO, X2, FA2", "GO, X3, FA3",
-                              "END"})
+    for (const char* linha : {"PDEF2, A45", "PDEF3", "TOOL, D1", "GO, X1, Y1, FA2", "GO, X2, FA2", "GO, X3, FA3"})
         ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
-    EXPECT_EQ(clfnAposInicial(), chamada(355, 2, "1", "45", "5", "0") + chamada(362, 3, "1", n6, "5", "0"));
     // A set that no PDEF defined: message 29 and nothing more.
     const size_t registros = saidaCL().size();
     EXPECT_EQ(executarLinha("GO, X4, FA9", 0), 1);
     EXPECT_NE(ultimaCaixa().find("Standard not defined."), std::string::npos);
     EXPECT_EQ(saidaCL().size(), registros);
     EXPECT_EQ(padraoCorteAtual, 3);
+    terminarPrograma();
+    EXPECT_EQ(clfnAposInicial(), chamada(355, 2, "1", "45", "5", "0") + chamada(362, 3, "1", n6, "5", "0"));
 }
 
 TEST_F(InterpretadorCL, APointSetIsCutAlongASmoothCurve) {
@@ -299,7 +309,7 @@ TEST_F(InterpretadorCL, APointSetIsCutAlongASmoothCurve) {
     d.tabelaConjuntos[2].numPontos = 3;
     gravarConjuntoArquivo(1);
     gravarConjuntoArquivo(2);
-    EXPECT_EQ(registrosConjunto[1], (std::array<int32_t, 2>{5, 10}));
+    EXPECT_EQ(registrosConjuntos[1], (std::array<int32_t, 2>{5, 10}));
     const std::string conjunto = arquivo("CONJUNTO");
     EXPECT_EQ(conjunto.substr(5 * 128, 128), registro(campo("10") + campo("5")));
     std::string indice = campo(" 5") + campo(" 10");
@@ -452,7 +462,14 @@ TEST_F(InterpretadorCL, RandomStatementsAreHandled) {
         limparErro(texto);
         subCodigoErroTecnologia = 0;
         if (analisarLinha(linha, true) != 0) continue;
-        const int32_t resultado = executarTecnologia(linha, 0);
+        int32_t resultado = 0;
+        try {
+            resultado = executarTecnologia(linha, 0);
+        } catch (const plataforma::ProgramaEncerrado&) {
+            // Only the end statement ends the program; a new start follows.
+            EXPECT_TRUE(texto.rfind("END", 0) == 0 && texto.rfind("ENDC", 0) != 0) << texto;
+            iniciarArquivosTrabalho();
+        }
         EXPECT_TRUE(resultado == 0 || resultado == 1 || resultado == 37) << texto;
         if (resultado == 1) EXPECT_NE(ultimoErro.numeroErro, 0) << texto;
         if (i % 300 == 0) iniciarArquivosTrabalho();

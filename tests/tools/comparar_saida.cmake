@@ -1,10 +1,18 @@
 # Runs a test driver on an input file and compares its standard output with a
 # golden file, byte for byte; the exit status must be the one expected.
-#   cmake -DFERRAMENTA=... -DENTRADA=... -DESPERADO=... [-DARGUMENTOS=...] [-DSTATUS=0] -P comparar_saida.cmake
+#   cmake -DFERRAMENTA=... -DENTRADA=... -DESPERADO=... [-DARGUMENTOS=...] [-DSTATUS=0]
+#         [-DISO_GERADO=FILE -DISO_ESPERADO=FILE] -P comparar_saida.cmake
+# With ISO_GERADO the ISO program the run wrote there is compared, byte for
+# byte, with ISO_ESPERADO too.
 if(NOT DEFINED STATUS)
   set(STATUS 0)
 endif()
 separate_arguments(lista UNIX_COMMAND "${ARGUMENTOS}")
+if(ISO_GERADO)
+  file(REMOVE ${ISO_GERADO})
+  get_filename_component(pasta_iso ${ISO_GERADO} DIRECTORY)
+  file(MAKE_DIRECTORY ${pasta_iso})
+endif()
 execute_process(COMMAND ${FERRAMENTA} ${lista} ${ENTRADA}
                 OUTPUT_VARIABLE saida ERROR_VARIABLE erros RESULT_VARIABLE status)
 # ORVANE_ATUALIZAR_GOLDEN=1 in the environment rewrites the golden file with
@@ -12,6 +20,9 @@ execute_process(COMMAND ${FERRAMENTA} ${lista} ${ENTRADA}
 # diff is then reviewed before it is committed).
 if("$ENV{ORVANE_ATUALIZAR_GOLDEN}" STREQUAL "1")
   file(WRITE ${ESPERADO} "${saida}")
+  if(ISO_GERADO AND EXISTS ${ISO_GERADO})
+    file(COPY_FILE ${ISO_GERADO} ${ISO_ESPERADO})
+  endif()
 endif()
 file(READ ${ESPERADO} esperado)
 if(NOT saida STREQUAL esperado)
@@ -19,4 +30,15 @@ if(NOT saida STREQUAL esperado)
 endif()
 if(NOT status EQUAL STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\n${erros}")
+endif()
+if(ISO_GERADO)
+  if(NOT EXISTS ${ISO_GERADO})
+    message(FATAL_ERROR "the run wrote no ISO program")
+  endif()
+  file(READ ${ISO_GERADO} iso_gerado HEX)
+  file(READ ${ISO_ESPERADO} iso_esperado HEX)
+  if(NOT iso_gerado STREQUAL iso_esperado)
+    file(READ ${ISO_GERADO} texto_gerado)
+    message(FATAL_ERROR "ISO program differs from ${ISO_ESPERADO}\n--- got:\n${texto_gerado}")
+  endif()
 endif()

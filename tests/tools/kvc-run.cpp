@@ -1,7 +1,7 @@
 // kvc-run: a test driver (not installed, not a user feature) that runs one
 // program file headless and prints the model tables it builds.
 //
-//   kvc-run [--language N] [--png FILE [--size WxH]] PROGRAM.kvc
+//   kvc-run [--language N] [--png FILE [--size WxH]] [--iso FILE] PROGRAM.kvc
 //
 // It makes a temporary Windows folder with its ORVANET.INI (LANGUAGE=N,
 // default 2, English) and a temporary install folder, starts the system on
@@ -12,7 +12,9 @@
 // editor is closed unchanged, which ends the run with its failure.
 // The files of a folder beside the program named like it with the extension
 // ".prog" are copied into the PROG folder (sub-programs of EXEC), those of one
-// with ".macro" into the MACRO folder (macro files). A file beside the program
+// with ".macro" into the MACRO folder (macro files), those of one with ".pos"
+// into the POS folder (post-processors, run when the program calls one and
+// waited for as usual). A file beside the program
 // named like it with the extension ".dxf" (a drawing) or ".iso" (an NC
 // program) is copied beside the program's copy,
 // and the run's working folder is then the install folder, so that the
@@ -22,11 +24,13 @@
 //
 // Output (stdout), one item per line, numbers in fixed notation with the
 // fewest digits that read back as the same double ("-0" written "0"), texts
-// as stored:
+// as stored (the run's temporary folder written "<temp>" in them):
 //   kvc-run 2
-//   RESULT <code>                         0 when the run completed
+//   RESULT <code>                         0 when the run completed, or
+//   ENDED <code>                          the program ended itself (END: 0)
 //   FAILED line <n> message <m>: <statement> | <word>      only after a failure
 //   BOX <title>: <text>                   each box shown, line feeds as "\n"
+//   PROCESS <file name>                   each external program waited for
 //   POINTS <count>
 //   P<k> layer <l> line <defining line> def <code> x <x> y <y>
 //   LINES <count>
@@ -79,6 +83,23 @@
 //                                         per record, read byte by byte:
 //   E<n> kinds <a> <b> numbers <na> <nb> flags <f> repeat <r> <of> mark <c> text <t>
 //       A <p1> .. <p5> from <x> <y> to <x> <y>   the upper element (B only when it differs)
+//   TEF3 HEADER <bytes>                   record 1 of TEF3 when it holds more
+//                                         than blanks (the CL header END wrote)
+//   CLFTMP <bytes>                        only when the CL output was closed and
+//                                         the stream copied: its size
+//   CLF3 <records>                        only when the text CL file exists, then
+//                                         one line per 256-character record:
+//   BLOCK ref <r> number <n> zero <z> sheet <a> <b> <c>
+//   STATION ref <r> number <n>
+//   TECHNOLOGY ref <r> index <i> process <p> diameter <d> ds <ds> power <w> feed <f>
+//       flag <c> settings <a> <b> <c> real <v> step <s>
+//   ENTRY ref <r> record <t> side <s>
+//   RECORD <bytes>                        any other record, or one that is not
+//                                         256 characters ending in its "*" fill
+//   NOMEFILE <bytes>                      only when written: the file's bytes
+//   CONJUNTO INDEX <record> <bytes>       the index records END wrote: from
+//                                         record 3 on while a record begins with
+//                                         the blank of a whole-number field
 // Only entries in use are listed (a point, line or circle whose number is
 // above 0); the counts are those of the listed entries. Further tables are
 // added at the end as their subsystems arrive, never in between.
@@ -88,9 +109,14 @@
 // redrawn and written to FILE as a PNG, and one more line is printed:
 //   PICTURE <w>x<h> centre <x> <y> height <h> drawn <pixels not in the background colour>
 //
-// Exit status: 0 the run completed without a box; 1 the run failed; 2 it
-// completed but boxes were shown; 3 the program asked to end; 4 bad usage or
-// an unreadable program file.
+// With --iso the ISO program the END statement wrote (EDM.ISO in the CLF
+// folder) is copied to FILE after the run; when the run wrote none, a line
+// "ISO none" follows the CL files and FILE is not written.
+//
+// Exit status: 0 the run completed (or ended through END) without a box; 1
+// the run failed; 2 it completed but boxes were shown; 3 the program asked to
+// end with a non-zero code; 4 bad usage or an unreadable program file; 5 an
+// ISO program was asked for and the run wrote none.
 #include <cstring>
 #include <algorithm>
 #include <charconv>
@@ -460,8 +486,54 @@ void imprimirArquivosCL(std::ostream& saida) {
     imprimirFaixasPRF3(saida, tef3);
 }
 
+// The finished CL files: CLFTMP's size, CLF3 record by record, NOMEFILE and
+// the index records of CONJUNTO.
+void imprimirArquivosFinais(std::ostream& saida) {
+    const fs::path pasta = plataforma::caminhoNativo(diretoriosSistema[3]);
+    std::string clftmp, clf3, nome, conjunto;
+    std::string tef3;
+    if (plataforma::lerArquivoBytes((pasta / "TEF3").string(), tef3) && tef3.size() >= 128 &&
+        tef3.substr(0, 128).find_first_not_of(std::string(" \0", 2)) != std::string::npos)
+        saida << "TEF3 HEADER " << legivel(tef3.substr(0, 128)) << "\n";
+    if (plataforma::lerArquivoBytes((pasta / "CLFTMP").string(), clftmp))
+        saida << "CLFTMP " << clftmp.size() << "\n";
+    if (plataforma::lerArquivoBytes((pasta / "CLF3").string(), clf3)) {
+        saida << "CLF3 " << (clf3.size() + 255) / 256 << "\n";
+        for (size_t p = 0; p < clf3.size(); p += 256) {
+            const std::string r = clf3.substr(p, 256);
+            const int a = static_cast<unsigned char>(r[0]), b = r.size() > 1 ? static_cast<unsigned char>(r[1]) : -1;
+            // The record's text ends where its "*" fill starts.
+            const size_t fim = r.find_last_not_of('*');
+            const std::string texto = fim == std::string::npos ? std::string() : r.substr(0, fim + 1);
+            const bool inteiro = r.size() == 256 && r.back() == '*';
+            auto byte = [&texto](size_t i) { return i < texto.size() ? static_cast<unsigned char>(texto[i]) : -1; };
+            if (inteiro && a == 6 && b == 0 && texto.size() == 98)
+                saida << "BLOCK ref " << campo(r, 2) << " number " << campo(r, 18) << " zero " << campo(r, 34)
+                      << " sheet " << campo(r, 50) << " " << campo(r, 66) << " " << campo(r, 82) << "\n";
+            else if (inteiro && a == 6 && b == 1 && texto.size() == 34)
+                saida << "STATION ref " << campo(r, 2) << " number " << campo(r, 18) << "\n";
+            else if (inteiro && a == 26 && b == 2 && texto.size() == 150)
+                saida << "TECHNOLOGY ref " << campo(r, 2) << " index " << campo(r, 18) << " process "
+                      << campo(r, 34) << " diameter " << campo(r, 50) << " ds " << campo(r, 66) << " power "
+                      << campo(r, 82) << " feed " << campo(r, 98) << " flag " << byte(114) << " settings "
+                      << byte(115) << " " << byte(116) << " " << byte(117) << " real " << campo(r, 118)
+                      << " step " << campo(r, 134) << "\n";
+            else if (inteiro && a == 7 && b == 4 && texto.size() == 35)
+                saida << "ENTRY ref " << campo(r, 2) << " record " << campo(r, 18) << " side " << byte(34) << "\n";
+            else
+                saida << "RECORD " << legivel(r) << "\n";
+        }
+    }
+    if (plataforma::lerArquivoBytes((fs::path(plataforma::caminhoNativo(diretoriosSistema[2])) / "NOMEFILE").string(),
+                                    nome))
+        saida << "NOMEFILE " << legivel(nome) << "\n";
+    if (plataforma::lerArquivoBytes((pasta / "CONJUNTO").string(), conjunto))
+        for (size_t r = 3; r * 128 <= conjunto.size() && conjunto[(r - 1) * 128] == ' '; ++r)
+            saida << "CONJUNTO INDEX " << r << " " << legivel(conjunto.substr((r - 1) * 128, 128)) << "\n";
+}
+
 int usar() {
-    std::cerr << "usage: kvc-run [--language N] [--png FILE [--size WxH]] PROGRAM.kvc\n";
+    std::cerr << "usage: kvc-run [--language N] [--png FILE [--size WxH]] [--iso FILE] PROGRAM.kvc\n";
     return 4;
 }
 
@@ -471,11 +543,14 @@ int main(int argc, char** argv) {
     int lingua = 2;
     std::string programa;
     std::string arquivoPng;
+    std::string arquivoIso;
     int larguraPng = 800, alturaPng = 600;
     for (int i = 1; i < argc; ++i) {
         const std::string argumento = argv[i];
         if (argumento == "--png" && i + 1 < argc) {
             arquivoPng = argv[++i];
+        } else if (argumento == "--iso" && i + 1 < argc) {
+            arquivoIso = fs::absolute(argv[++i]).string();
         } else if (argumento == "--size" && i + 1 < argc) {
             const std::string valor = argv[++i];
             char x = 0;
@@ -536,10 +611,11 @@ int main(int argc, char** argv) {
     relatorio << "kvc-run 2\n";
     try {
         iniciarArquivoSistema();
-        for (const auto& [extensao, pasta] : {std::pair{".prog", 1}, std::pair{".macro", 6}}) {
+        for (const auto& [extensao, pasta] : {std::pair{".prog", 1}, std::pair{".macro", 6}, std::pair{".pos", 9}}) {
             const fs::path companheira = fs::path(programa).replace_extension(extensao);
             if (!fs::is_directory(companheira)) continue;
             const fs::path destino = plataforma::caminhoNativo(diretoriosSistema[static_cast<size_t>(pasta)]);
+            fs::create_directories(destino);
             for (const auto& arquivo : fs::directory_iterator(companheira))
                 if (arquivo.is_regular_file())
                     fs::copy_file(arquivo.path(), destino / arquivo.path().filename(),
@@ -549,6 +625,7 @@ int main(int argc, char** argv) {
         plataforma::roteiro::limpar();
         responderCaixasComOk();
         fecharEditorSemMudanca();
+        plataforma::roteiro::responderSempre("processo", {"processo", 0, {}, {}});
 
         std::unique_ptr<plataforma::SuperficieRaster> superficie;
         if (!arquivoPng.empty()) {
@@ -560,20 +637,43 @@ int main(int argc, char** argv) {
 
         frmEditor();
         frmFiles().nomePROG = copia.string();
-        const int32_t resultado = executarDoEditor(false);
-        relatorio << "RESULT " << resultado << "\n";
+        int32_t resultado = 0;
+        try {
+            resultado = executarDoEditor(false);
+            relatorio << "RESULT " << resultado << "\n";
+        } catch (const plataforma::ProgramaEncerrado& fim) {
+            // The END statement ends the program; the tables and files it
+            // left are listed all the same.
+            relatorio << "ENDED " << fim.codigo << "\n";
+            if (fim.codigo != 0) saida = 3;
+        }
         if (resultado != 0) {
             relatorio << "FAILED line " << interpretador.numeroLinhaAtual << " message " << ultimoErro.numeroErro
                       << ": " << umaLinha(ultimoErro.textoErro1) << " | " << umaLinha(ultimoErro.textoErro2) << "\n";
             saida = 1;
         }
         for (const auto& registro : plataforma::roteiro::registros()) {
+            if (registro.tipo == "processo")
+                relatorio << "PROCESS " << fs::path(registro.titulo).filename().string() << "\n";
             if (registro.tipo != "caixa") continue;
             relatorio << "BOX " << umaLinha(registro.titulo) << ": " << umaLinha(registro.texto) << "\n";
             if (saida == 0) saida = 2;
         }
         imprimirTabelas(relatorio);
         imprimirArquivosCL(relatorio);
+        imprimirArquivosFinais(relatorio);
+        if (!arquivoIso.empty()) {
+            const fs::path iso = fs::path(plataforma::caminhoNativo(diretoriosSistema[3])) / "EDM.ISO";
+            std::error_code erro;
+            if (!fs::is_regular_file(iso)) {
+                relatorio << "ISO none\n";
+                std::cerr << "kvc-run: the program wrote no ISO program\n";
+                saida = 5;
+            } else if (!fs::copy_file(iso, arquivoIso, fs::copy_options::overwrite_existing, erro)) {
+                std::cerr << "kvc-run: cannot write " << arquivoIso << "\n";
+                saida = 4;
+            }
+        }
         if (superficie) {
             enquadrarTudo();
             redesenhar();
@@ -596,7 +696,13 @@ int main(int argc, char** argv) {
         relatorio << "ENDED " << fim.codigo << "\n";
         saida = 3;
     }
-    std::cout << relatorio.str();
+    // The run's temporary folder differs from run to run: paths name it
+    // "<temp>" so that a golden comparison holds.
+    std::string texto = relatorio.str();
+    const std::string temporaria = raiz.caminho.string();
+    for (size_t p = texto.find(temporaria); p != std::string::npos; p = texto.find(temporaria, p))
+        texto.replace(p, temporaria.size(), "<temp>");
+    std::cout << texto;
     std::cout.flush();
     plataforma::finalizarAplicacao();
     unsetenv("ORVANE_WINDOWS_DIR");
