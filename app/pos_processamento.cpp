@@ -3,6 +3,7 @@
 #include "app/pos_processamento.h"
 
 #include "app/janela_tramela.h"
+#include "output/escritor_iso.h"
 #include "output/fim_cl.h"
 #include "technology/estado_cl.h"
 #include "texts/erros.h"
@@ -30,9 +31,11 @@ void executarBotaoPosProcessamento(const std::string& chave) {
     } else if (chave == "r20") {
         if (saidaCLAberta != 0) encerrarSaidaCL();
         executarPosProcessador("");
-    } else if (chave == "r15" || chave == "r18" || chave == "r19") {
-        // The listing window and the job lists are not part of this
-        // edition: the command says so instead of passing as done.
+    } else if (chave == "r15") {
+        pedirListagemISO("");
+    } else if (chave == "r18" || chave == "r19") {
+        // The job-list windows are not part of this edition: the command
+        // says so instead of passing as done.
         plataforma::BarraFerramentas& barra = janela.tb(33);
         reportarErro(mensagemNaoHabilitada, barra.dica(barra.indice(chave)), "", "", true);
     }

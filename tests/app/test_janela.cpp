@@ -464,14 +464,24 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
     struct Caso {
         const char* chave;
         bool caixa37;
+        bool listagem;  // the ISO listing opens in the text window
     };
-    for (const Caso& c : {Caso{"r15", true}, Caso{"r16", false}, Caso{"r17", false}, Caso{"r18", true},
-                          Caso{"r19", true}, Caso{"r1", false}, Caso{"r2", false}}) {
+    for (const Caso& c : {Caso{"r15", false, true}, Caso{"r16", false, false}, Caso{"r17", false, false},
+                          Caso{"r18", true, false}, Caso{"r19", true, false}, Caso{"r1", false, false},
+                          Caso{"r2", false, false}}) {
         roteiro::limpar();
         roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "",
                                            [&] { pintadoDuranteComando = vista.valor(pintar); }});
+        bool listou = false;
+        if (c.listagem)
+            roteiro::acrescentar({"texto", plataforma::respostaCancelar, {}, [&] {
+                                      listou = true;
+                                      pintadoDuranteComando = vista.valor(pintar);
+                                  }});
         pintadoDuranteComando = true;
         j.executarFuncaoDoBotao(33, c.chave);
+        EXPECT_EQ(listou, c.listagem) << c.chave;
+        if (c.listagem) EXPECT_FALSE(pintadoDuranteComando) << c.chave;
         const auto caixas = caixasMostradas();
         EXPECT_EQ(caixas.size(), c.caixa37 ? 1u : 0u) << c.chave;
         if (c.caixa37) {
