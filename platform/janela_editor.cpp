@@ -323,11 +323,17 @@ void JanelaEditor::carregarDocumento() {
     d.sincronizando = true;
     QTextDocument* qdoc = d.texto->document();
     qdoc->setUndoRedoEnabled(false);
-    std::string semCr;
-    semCr.reserve(doc.texto().size());
     const std::string& t = doc.texto();
-    for (size_t i = 0; i < t.size(); ++i)
-        if (!(t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n')) semCr += t[i];
+    // The widget's lines end in LF alone: the CR of each CR LF is left out,
+    // copying the runs between them whole.
+    std::string semCr;
+    semCr.reserve(t.size());
+    for (size_t i = 0; i < t.size();) {
+        size_t cr = t.find("\r\n", i);
+        if (cr == std::string::npos) cr = t.size();
+        semCr.append(t, i, cr - i);
+        i = cr == t.size() ? cr : cr + 1;
+    }
     QFont fonte(QString::fromStdString(doc.fonte.nome));
     fonte.setStyleHint(QFont::TypeWriter);
     fonte.setPointSizeF(doc.fonte.tamanho);
@@ -339,7 +345,7 @@ void JanelaEditor::carregarDocumento() {
     QTextCursor cursor(qdoc);
     cursor.beginEditBlock();
     int32_t posicao = 0;
-    for (size_t i = 0; i < t.size();) {
+    for (size_t i = doc.temCores() ? 0 : t.size(); i < t.size();) {
         const uint32_t cor = doc.corEm(static_cast<int32_t>(i) + 1);
         size_t j = i;
         int32_t caracteres = 0;

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/dialogo_interno.h"
 #include "platform/posicoes_texto.h"
@@ -97,7 +98,7 @@ JanelaTexto::JanelaTexto(TextoRico& documento) : dados_(std::make_unique<Dados>(
     // high as the swatch.
     auto* linha = new QHBoxLayout(d.atributos);
     linha->setContentsMargins(0, 0, 0, 0);
-    d.amostra->setFixedSize(21, 21);
+    d.amostra->setFixedHeight(21);
     d.amostra->setAutoFillBackground(true);
     d.amostra->setAlignment(Qt::AlignCenter);
     d.amostra->clicou = [this] { escolher(5); };
@@ -134,6 +135,8 @@ void JanelaTexto::configurar(const Configuracao& c) {
     d.texto->setReadOnly(c.somenteLeitura);
     d.atributos->setVisible(!c.legendaCor.empty());
     d.amostra->setText(qs(c.legendaCor));
+    // Square, or as wide as its caption needs.
+    d.amostra->setFixedWidth(std::max(21, d.amostra->fontMetrics().horizontalAdvance(d.amostra->text()) + 8));
     d.legendaCor2->setText(qs(c.legendaCor2));
     d.legendaAltura->setText(qs(c.legendaAltura));
     if (c.largura > 0 && c.altura > 0) d.janela.setGeometry(c.x, c.y, c.largura, c.altura);

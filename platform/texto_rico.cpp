@@ -53,6 +53,10 @@ void TextoRico::definirSelText(const std::string& novo) {
     mudou();
 }
 
+bool TextoRico::temCores() const {
+    return std::any_of(cores_.begin(), cores_.end(), [](uint32_t cor) { return cor != 0; });
+}
+
 uint32_t TextoRico::corEm(int32_t posicao) const {
     if (cores_.empty()) return 0;
     const auto n = static_cast<int32_t>(cores_.size());

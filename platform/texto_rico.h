@@ -52,6 +52,8 @@ public:
     // Colours the selection and the text inserted after it.
     void definirSelColor(uint32_t cor);
     uint32_t corEm(int32_t posicao) const;
+    // Some character is not black.
+    bool temCores() const;
 
     // 0 on success, else erroArquivoNaoEncontrado, erroAcessoArquivo or, for
     // `formatoRtf` with a file that is not RTF, erroFormatoInvalido. A failed
