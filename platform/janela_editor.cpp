@@ -1,6 +1,7 @@
 // Qt implementation of the program editor's window.
 #include "platform/janela_editor.h"
 
+#include "platform/dialogo_interno.h"
 #include "platform/posicoes_texto.h"
 #include "platform/teclas_qt.h"
 
@@ -53,18 +54,6 @@ protected:
     }
 };
 
-// A label that reports a click (the status panels, the about panel's lines).
-class Rotulo : public QLabel {
-public:
-    std::function<void()> clicou;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        QLabel::mousePressEvent(e);
-        if (clicou) clicou();
-    }
-};
-
 // The logo: the sheet with its cut circle and the torch's path, as the
 // program's icon draws them.
 class Logo : public QWidget {
@@ -108,11 +97,11 @@ struct JanelaEditor::Dados {
     TextoRico* documento = nullptr;
     JanelaQt janela;
     AreaTexto* texto = nullptr;
-    Rotulo* paineis[6] = {};
+    RotuloClicavel* paineis[6] = {};
     QStackedWidget* pilha = nullptr;
     QWidget* sobre = nullptr;
     Logo* logo = nullptr;
-    std::vector<Rotulo*> linhasSobre;
+    std::vector<RotuloClicavel*> linhasSobre;
     QVBoxLayout* layoutSobre = nullptr;
     QTimer relogio;
     std::map<int, QAction*> itens;
@@ -141,7 +130,7 @@ JanelaEditor::JanelaEditor(TextoRico& documento) : dados_(std::make_unique<Dados
     d.pilha->addWidget(d.sobre);
     d.janela.setCentralWidget(d.pilha);
     for (int i = 0; i < 6; ++i) {
-        Rotulo* painel = d.paineis[i] = new Rotulo;
+        RotuloClicavel* painel = d.paineis[i] = new RotuloClicavel;
         painel->setMinimumWidth(70);
         painel->clicou = [this, i] { clicarPainel(i + 1); };
         d.janela.statusBar()->addPermanentWidget(painel);
@@ -285,12 +274,12 @@ void JanelaEditor::clicarPainel(int painel) {
 
 void JanelaEditor::definirSobre(const std::vector<std::string>& linhas) {
     Dados& d = *dados_;
-    for (Rotulo* r : d.linhasSobre) delete r;
+    for (RotuloClicavel* r : d.linhasSobre) delete r;
     d.linhasSobre.clear();
     // Under the logo, before the closing stretch.
     int posicao = d.layoutSobre->indexOf(d.logo) + 1;
     for (const auto& linha : linhas) {
-        auto* r = new Rotulo;
+        auto* r = new RotuloClicavel;
         r->setText(QString::fromStdString(linha));
         r->setAlignment(Qt::AlignHCenter);
         r->clicou = [this] { clicarLogo(); };
@@ -306,7 +295,7 @@ void JanelaEditor::definirSobre(const std::vector<std::string>& linhas) {
 }
 std::vector<std::string> JanelaEditor::linhasSobre() const {
     std::vector<std::string> linhas;
-    for (const Rotulo* r : dados_->linhasSobre) linhas.push_back(r->text().toStdString());
+    for (const RotuloClicavel* r : dados_->linhasSobre) linhas.push_back(r->text().toStdString());
     return linhas;
 }
 bool JanelaEditor::textoVisivel() const { return dados_->pilha->currentIndex() == 0; }
@@ -324,16 +313,7 @@ void JanelaEditor::carregarDocumento() {
     QTextDocument* qdoc = d.texto->document();
     qdoc->setUndoRedoEnabled(false);
     const std::string& t = doc.texto();
-    // The widget's lines end in LF alone: the CR of each CR LF is left out,
-    // copying the runs between them whole.
-    std::string semCr;
-    semCr.reserve(t.size());
-    for (size_t i = 0; i < t.size();) {
-        size_t cr = t.find("\r\n", i);
-        if (cr == std::string::npos) cr = t.size();
-        semCr.append(t, i, cr - i);
-        i = cr == t.size() ? cr : cr + 1;
-    }
+    const std::string semCr = textoSemCr(t);
     QFont fonte(QString::fromStdString(doc.fonte.nome));
     fonte.setStyleHint(QFont::TypeWriter);
     fonte.setPointSizeF(doc.fonte.tamanho);

@@ -37,16 +37,6 @@ protected:
     }
 };
 
-class Amostra : public QLabel {
-public:
-    std::function<void()> clicou;
-
-protected:
-    void mousePressEvent(QMouseEvent*) override {
-        if (clicou) clicou();
-    }
-};
-
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
@@ -61,7 +51,7 @@ struct JanelaTexto::Dados {
     QAction* abrir = nullptr;
     QAction* salvar = nullptr;
     QWidget* atributos = new QWidget;
-    Amostra* amostra = new Amostra;
+    RotuloClicavel* amostra = new RotuloClicavel;
     QLabel* legendaCor2 = new QLabel;
     QLineEdit* altura = new QLineEdit;
     QLabel* legendaAltura = new QLabel;
@@ -145,12 +135,8 @@ void JanelaTexto::configurar(const Configuracao& c) {
 void JanelaTexto::carregarDocumento() {
     Dados& d = *dados_;
     const std::string& t = d.documento->texto();
-    std::string semCr;
-    semCr.reserve(t.size());
-    for (size_t i = 0; i < t.size(); ++i)
-        if (!(t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n')) semCr += t[i];
     QSignalBlocker bloqueio(d.texto);
-    d.texto->setPlainText(qs(semCr));
+    d.texto->setPlainText(qs(textoSemCr(t)));
     d.carregado = t;
     mostrarSelecao();
 }

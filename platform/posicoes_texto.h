@@ -82,4 +82,18 @@ inline std::string textoDoWidget(const QString& s) {
     return copia.toStdString();
 }
 
+// The text as the widget holds it: each CR LF becomes the LF alone (the runs
+// between them copied whole).
+inline std::string textoSemCr(const std::string& t) {
+    std::string semCr;
+    semCr.reserve(t.size());
+    for (size_t i = 0; i < t.size();) {
+        size_t cr = t.find("\r\n", i);
+        if (cr == std::string::npos) cr = t.size();
+        semCr.append(t, i, cr - i);
+        i = cr == t.size() ? cr : cr + 1;
+    }
+    return semCr;
+}
+
 }  // namespace plataforma::posicoes
