@@ -121,6 +121,8 @@ void escolher(plataforma::JanelaEditor& j, int item) {
         ed.substituir();
         recarregar = true;
     } else if (item == m.imprimirItem) {
+        // The print command also sets the text's tab stops to columns of numbers.
+        j.definirTabulacao("X000000.0000");
         ed.imprimirFormatado(false);
     } else if (item == m.fonte) {
         ed.atributoFonte();

@@ -104,8 +104,8 @@ plataforma::JanelaTexto& janelaTexto(FrmTexto& dono) {
     return *janela;
 }
 
-// Placement in pixels by mode: the drawing area's size, half of it, or a
-// strip as wide as the main window.
+// What the mode shows, and its placement in pixels: large for listings and
+// macros, half of that for texts, a low wide strip for one program line.
 plataforma::JanelaTexto::Configuracao configuracaoDe(const FrmTexto& t) {
     plataforma::JanelaTexto::Configuracao c;
     c.titulo = t.Caption;

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QDate>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,6 +28,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -411,6 +413,11 @@ void JanelaEditor::editar(int acao) {
 }
 
 void JanelaEditor::darFocoAoTexto() { dados_->texto->setFocus(); }
+void JanelaEditor::definirTabulacao(const std::string& amostra) {
+    AreaTexto* t = dados_->texto;
+    t->setTabStopDistance(std::round(QFontMetricsF(t->font()).horizontalAdvance(QString::fromStdString(amostra))));
+}
+
 void JanelaEditor::definirTextoVisivel(bool visivel) { dados_->pilha->setCurrentIndex(visivel ? 0 : 1); }
 
 void JanelaEditor::digitar(const std::string& texto) {

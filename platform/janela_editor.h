@@ -73,6 +73,8 @@ public:
     // The text area's own undo (0), cut (1), copy (2) and paste (3).
     void editar(int acao);
     void definirTextoVisivel(bool visivel);
+    // Tab stops every width of `amostra` in the text's font.
+    void definirTabulacao(const std::string& amostra);
 
     // Before the widget handles a key: the classic key code with the shift
     // mask, then (for a character) the character itself.
