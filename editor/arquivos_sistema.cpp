@@ -119,6 +119,10 @@ void FrmFiles::mostrarJanela() {
                                    const std::string& pasta) {
         return indiceDigitacao(arquivos, texto, pasta, unidadeAtual);
     };
+    janela.aoMudarNome = [&](const std::string& texto) {
+        const std::string pasta = pastaSeguidaPeloNome(texto);
+        if (!pasta.empty() && maiusculas(pasta) != maiusculas(janela.pasta())) janela.irParaPasta(pasta);
+    };
     janela.aoEsc = [&] {
         Tag = "esc";
         janela.fechar();
@@ -254,6 +258,14 @@ bool FrmFiles::existeDiretorio(std::string& caminho, bool checarAnterior) {
 bool FrmFiles::existeDiretorio(const std::string& caminho, bool checarAnterior) {
     std::string copia = caminho;
     return existeDiretorio(copia, checarAnterior);
+}
+
+std::string FrmFiles::pastaSeguidaPeloNome(const std::string& texto) {
+    size_t corte = posicaoUltimaBarra(texto);
+    if (corte == std::string::npos) corte = texto.rfind(':');
+    if (corte == std::string::npos) return "";
+    std::string pasta = texto.substr(0, corte + 1);
+    return existeDiretorio(pasta, true) ? pasta : "";
 }
 
 void FrmFiles::colocarNomeESufixo() {

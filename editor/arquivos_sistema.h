@@ -68,6 +68,11 @@ public:
     bool existeDiretorio(std::string& caminho, bool checarAnterior);
     bool existeDiretorio(const std::string& caminho, bool checarAnterior);
 
+    // The folder the dialog's lists move to as the name box changes: the
+    // text up to its last separator, when that names a folder or a missing
+    // entry of one (see existeDiretorio); "" when the lists stay.
+    std::string pastaSeguidaPeloNome(const std::string& texto);
+
     // nomeDoFile = nomePROG; when that holds no "." at all, appends the
     // program-file extension to both.
     void colocarNomeESufixo();

@@ -1,6 +1,9 @@
 // The program editor's state, open, save, new program and modal showing.
 #include "editor/editor_programa.h"
 
+#include "editor/impressao_programa.h"
+#include "platform/dialogos_comuns.h"
+
 #include "app/arquivos_recentes.h"
 
 #include "editor/arquivos_sistema.h"
@@ -304,6 +307,23 @@ void FrmEditor::comentarBloco(int32_t item) {
     if (item < 1 || item > 4) return;
     aplicarAcaoBloco(rtb, static_cast<AcaoBloco>(item));
 }
+
+void FrmEditor::atributoFonte() {
+    plataforma::Fonte fonte = rtb.fonte;
+    if (!plataforma::escolherFonte(fonte)) return;
+    rtb.fonte = fonte;
+    rtb.definirSelLength(0);
+    aoMudarTexto();
+}
+
+void FrmEditor::atributoCor() {
+    uint32_t cor = rtb.selColor();
+    if (!plataforma::escolherCor(cor)) return;
+    rtb.definirSelColor(cor);
+    aoMudarTexto();
+}
+
+void FrmEditor::imprimirFormatado(bool) { imprimirProgramaDoEditor(); }
 
 void FrmEditor::teclaDigitada(char caractere) {
     colorirAoDigitar(rtb, caractere, frmFiles().tipoDoArquivo == plataforma::formatoRtf, textoColorido);

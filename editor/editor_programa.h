@@ -112,6 +112,18 @@ public:
     // 4 unindent the selected lines.
     void comentarBloco(int32_t item);
 
+    // The Attributes menu. `atributoFonte`: the font dialog, preset with the
+    // text's font; the choice becomes the font of the whole text (the text is
+    // shown and written in one font) and the selection collapses.
+    // `atributoCor`: the colour dialog; the choice colours the selection. A
+    // cancelled dialog changes nothing; a change counts as a change of the
+    // text, so that the next save writes it.
+    void atributoFonte();
+    void atributoCor();
+    // The Print menu: the text to the printer chosen in the printer dialog
+    // (`f` is kept for the callers, which pass False).
+    void imprimirFormatado(bool f);
+
     // Keys of the text box, before it handles them: `teclaAbaixo` with the key
     // code and shift mask (1 Shift, 2 Ctrl, 4 Alt), `teclaDigitada` with the
     // typed character. Neither cancels the key.

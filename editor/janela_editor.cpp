@@ -9,7 +9,9 @@
 #include "editor/arquivos_sistema.h"
 #include "editor/editor_programa.h"
 #include "editor/regras_editor.h"
+#include "platform/dialogos_comuns.h"
 #include "platform/janela_editor.h"
+#include "platform/versao.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/mensagens_editor.h"
@@ -76,12 +78,8 @@ void depoisDoComando(plataforma::JanelaEditor& j, bool recarregar) {
     else j.darFocoAoTexto();
 }
 
-// A command whose subsystem is not built says so, as the main window's do.
-void naoHabilitado(int mensagemLegenda) { reportarErro(37, obterMensagemEditor(mensagemLegenda), "", "", true); }
-
 void alternarSobre(plataforma::JanelaEditor& j) {
-    static bool textoVisivel = true;
-    textoVisivel = !textoVisivel;
+    const bool textoVisivel = !j.textoVisivel();
     j.definirTextoVisivel(textoVisivel);
     const Menus& m = menus();
     for (const int item : {m.atrib, m.arquivo, m.edicao, m.imprimir, m.ok}) j.definirMenuHabilitado(item, textoVisivel);
@@ -123,11 +121,15 @@ void escolher(plataforma::JanelaEditor& j, int item) {
         ed.substituir();
         recarregar = true;
     } else if (item == m.imprimirItem) {
-        naoHabilitado(49);
+        // The print command also sets the text's tab stops to columns of numbers.
+        j.definirTabulacao("X000000.0000");
+        ed.imprimirFormatado(false);
     } else if (item == m.fonte) {
-        naoHabilitado(51);
+        ed.atributoFonte();
+        recarregar = true;
     } else if (item == m.cor) {
-        naoHabilitado(67);
+        ed.atributoCor();
+        recarregar = true;
     } else if (item == m.sobre) {
         alternarSobre(j);
     } else {
@@ -199,6 +201,32 @@ void construir(plataforma::JanelaEditor& j) {
     };
     j.aoDigitar = [](char c) { frmEditor().teclaDigitada(c); };
     j.aoSoltarMouse = [&j] { atualizarStatus(j); };
+    // Panel tooltips, and the about panel: product, version, build, maker.
+    const std::array<int, 6> dicas{28, 27, 70, 71, 72, 79};
+    for (int i = 0; i < 6; ++i) j.definirDicaStatus(i + 1, obterMensagemEditor(dicas[static_cast<size_t>(i)]));
+    const plataforma::InformacaoVersao versao = plataforma::informacaoVersao();
+    j.definirSobre({tituloSistema, versao.produto + " v." + std::to_string(versao.versaoMaior), versao.comentarios,
+                    obterMensagemEditor(52), obterMensagemEditor(53), obterMensagemEditor(54)});
+    j.aoClicarSobre = [&j] {
+        alternarSobre(j);
+        if (j.textoVisivel()) j.darFocoAoTexto();
+    };
+    j.aoClicarPainel = [&j](int painel) {
+        FrmEditor& ed = frmEditor();
+        if (painel == painelCaracter) {
+            atualizarStatus(j);
+        } else if (painel == painelPosicao) {
+            // Go to a typed position; anything else leaves the caret.
+            std::string resposta;
+            if (!plataforma::mostrarEntrada("", "", "", resposta)) return;
+            const int32_t posicao = posicaoDigitada(resposta, static_cast<int32_t>(ed.rtb.texto().size()));
+            if (posicao < 0) return;
+            ed.rtb.definirSelStart(posicao);
+            ed.rtb.definirSelLength(0);
+            j.mostrarSelecao();
+            j.darFocoAoTexto();
+        }
+    };
     frmEditor().rtb.aoMudar = [&j, anterior = frmEditor().rtb.aoMudar] {
         if (anterior) anterior();
         atualizarTotal(j);

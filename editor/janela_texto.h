@@ -36,12 +36,26 @@ public:
     // Shows the window modally; returns when OK or ESC closed it. Under the
     // test script it takes a step "texto" (recorded with the caption and the
     // text), whose `acao` may edit rtb: `resposta` plataforma::respostaOk is
-    // OK (taken only when the mode offers OK), anything else ESC. Until the
-    // window exists an unscripted showing ends as ESC.
+    // OK (taken only when the mode offers OK), anything else ESC. Without the
+    // script the window is shown (before the application exists an
+    // unscripted showing ends as ESC).
     void mostrarModal();
 
     void confirmar();  // OK: Tag "-1", hidden
     void cancelar();   // ESC: Tag "0", the text as it was shown, modificado False, hidden
+
+    // File, Open: a file chosen in the edition folder replaces the text (RTF,
+    // else plain text); File, Save: the text written as RTF under a chosen
+    // name. A cancelled dialog does nothing; a failed load or save is
+    // reported and leaves the text as it was.
+    void abrirArquivoTexto();
+    void salvarArquivoTexto();
+    // The swatch: the colour dialog, preset with corTexto; cancelling keeps it.
+    void escolherCorTexto();
+    // F3 on the selection (`paraTras` for Shift+F3): the next, or previous,
+    // occurrence of the selected text becomes the selection; nothing found,
+    // or nothing selected, leaves it.
+    void procurarNovamente(bool paraTras);
 
     bool Visible = false;
 
@@ -51,3 +65,9 @@ private:
 
 // The one text window, created on first use.
 FrmTexto& frmTexto();
+
+// F3 in the text window: the position of the next occurrence of the selected
+// text `texto[inicio, inicio + tamanho)` that begins after `inicio`, or with
+// `paraTras` the last one lying wholly within the first `inicio` - 1
+// characters (only when `inicio` > 1); exact case. -1 when none.
+int32_t posicaoProcurarNovamente(const std::string& texto, int32_t inicio, int32_t tamanho, bool paraTras);

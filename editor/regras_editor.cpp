@@ -223,3 +223,8 @@ bool gravarListaRecentes(const ListaRecentes& lista) {
     }
     return plataforma::gravarArquivoAtomico(arquivoListaRecentes(), conteudo);
 }
+
+int32_t posicaoDigitada(const std::string& resposta, int32_t tamanho) {
+    const long posicao = arredondarParaPar(lerNumeroInicial(resposta));
+    return posicao >= 1 && posicao <= tamanho ? static_cast<int32_t>(posicao) : -1;
+}

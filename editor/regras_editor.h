@@ -80,6 +80,11 @@ int32_t posicaoMarcaF1(const std::string& texto);
 // followed by one blank.
 std::string codigosSelecionados(const std::string& selecao);
 
+// The caret position typed into the position panel's box: its leading number
+// rounded (halves to even) when it lies between 1 and `tamanho`; -1 otherwise
+// (nothing, no number, 0, beyond the text).
+int32_t posicaoDigitada(const std::string& resposta, int32_t tamanho);
+
 // --- Recent files ---------------------------------------------------------------
 
 // The eight stored values, index 0 holding value 1 (the newest); "" is empty.

@@ -148,9 +148,17 @@ DialogoArquivos::DialogoArquivos() : dados_(std::make_unique<Dados>()) {
     QObject::connect(d.nome, &QLineEdit::textEdited, [this](const QString& texto) {
         if (!indiceDigitado) return;
         const int32_t i = indiceDigitado(dados_->lista, texto.toStdString(), dados_->pastaAtual);
-        QSignalBlocker bloqueio(dados_->arquivos);
-        dados_->arquivos->setCurrentRow(i);
-        if (i < 0) dados_->arquivos->clearSelection();
+        {
+            QSignalBlocker bloqueio(dados_->arquivos);
+            dados_->arquivos->setCurrentRow(i);
+            if (i < 0) dados_->arquivos->clearSelection();
+        }
+        // The lists follow a folder typed into the name box; the caret stays.
+        if (aoMudarNome) {
+            const int caret = dados_->nome->cursorPosition();
+            aoMudarNome(texto.toStdString());
+            dados_->nome->setCursorPosition(caret);
+        }
     });
 }
 
@@ -211,6 +219,7 @@ void DialogoArquivos::focarNome() { dados_->nome->setFocus(); }
 
 void DialogoArquivos::mostrarModal() {
     Dados& d = *dados_;
+
     d.janela.adjustSize();
     d.nome->setFocus();
     d.aberto = true;

@@ -41,6 +41,9 @@ public:
     std::function<int32_t(const std::vector<std::string>& arquivos, const std::string& texto,
                           const std::string& pasta)>
         indiceDigitado;
+    // After every change of the name box by the user (the type-ahead above
+    // has run): its owner may move the lists with `irParaPasta`.
+    std::function<void(const std::string& texto)> aoMudarNome;
     // OK (also Enter and a double click on a file) and ESC (also the close box).
     std::function<void()> aoOk, aoEsc;
     // A click on the option box (checked or not); its owner answers with

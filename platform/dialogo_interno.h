@@ -1,8 +1,10 @@
 // The platform's modal dialog windows share one Qt window kind: the close box
-// and Escape do not close it, they ask its owner, who decides.
+// and Escape do not close it, they ask its owner, who decides. Also the label
+// that reports a click, which several windows use.
 #pragma once
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLabel>
 #include <functional>
 
 namespace plataforma {
@@ -18,6 +20,19 @@ protected:
     }
     void reject() override {
         if (pedirFechar) pedirFechar();
+    }
+};
+
+// A label that reports a click (status panels, the about panel's lines, a
+// colour swatch).
+class RotuloClicavel : public QLabel {
+public:
+    std::function<void()> clicou;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        QLabel::mousePressEvent(e);
+        if (clicou) clicou();
     }
 };
 

@@ -1,6 +1,8 @@
 // Qt implementation of the program editor's window.
 #include "platform/janela_editor.h"
 
+#include "platform/dialogo_interno.h"
+#include "platform/posicoes_texto.h"
 #include "platform/teclas_qt.h"
 
 #include <QAction>
@@ -12,11 +14,21 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDate>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -24,79 +36,9 @@ namespace plataforma {
 
 namespace {
 
+using namespace posicoes;
+
 QColor corQt(uint32_t cor) { return QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF); }
-
-// The document's bytes and the widget's characters: a CR before an LF is not
-// shown, a UTF-8 sequence is one character (two for one beyond the BMP).
-// Counted without branches, so that a long text is scanned quickly.
-// Eight bytes at a time: the high bit of each byte of the masks below marks
-// a continuation byte, a lead byte beyond the BMP, or a byte equal to `c`.
-constexpr uint64_t altos = 0x8080808080808080ULL, baixos7 = 0x7F7F7F7F7F7F7F7FULL;
-
-uint64_t bytesIguais(uint64_t x, unsigned char c) {
-    const uint64_t y = x ^ (0x0101010101010101ULL * c);
-    const uint64_t t = (y & baixos7) + baixos7;
-    return ~(t | y | baixos7);  // exact: high bit where the byte was c
-}
-
-// How many bytes of a mask have their high bit set (no popcount instruction needed).
-int64_t contarAltos(uint64_t m) { return static_cast<int64_t>((((m & altos) >> 7) * 0x0101010101010101ULL) >> 56); }
-
-int32_t caracteresEntre(const std::string& t, size_t inicio, size_t fim) {
-    const auto* b = reinterpret_cast<const unsigned char*>(t.data());
-    int64_t continuacoes = 0, astrais = 0, crlf = 0;
-    size_t i = inicio;
-    for (; i + 9 <= fim; i += 8) {
-        uint64_t x, proximo;
-        std::memcpy(&x, b + i, 8);
-        std::memcpy(&proximo, b + i + 1, 8);
-        continuacoes += contarAltos(x & ~(x << 1));
-        astrais += contarAltos(x & (x << 1) & (x << 2) & (x << 3));
-        crlf += contarAltos(bytesIguais(x, '\r') & bytesIguais(proximo, '\n'));
-    }
-    for (; i < fim; ++i) {
-        continuacoes += (b[i] & 0xC0) == 0x80;
-        astrais += b[i] >= 0xF0;
-        crlf += b[i] == '\r' && i + 1 < t.size() && b[i + 1] == '\n';
-    }
-    return static_cast<int32_t>(static_cast<int64_t>(fim - inicio) - continuacoes + astrais - crlf);
-}
-
-int32_t posicaoNoWidget(const std::string& t, int32_t byte) {
-    const auto fim = static_cast<size_t>(std::clamp<int32_t>(byte, 0, static_cast<int32_t>(t.size())));
-    return caracteresEntre(t, 0, fim);
-}
-
-int32_t byteDoWidget(const std::string& t, int32_t posicao) {
-    // Whole blocks first, then character by character in the last one.
-    constexpr size_t bloco = 4096;
-    size_t i = 0;
-    int32_t pos = 0;
-    while (i + bloco < t.size()) {
-        // A block boundary must not split a CR LF or a UTF-8 sequence.
-        size_t fim = i + bloco;
-        while (fim < t.size() && ((static_cast<unsigned char>(t[fim]) & 0xC0) == 0x80 || t[fim] == '\n')) ++fim;
-        const int32_t n = caracteresEntre(t, i, fim);
-        if (pos + n > posicao) break;
-        pos += n;
-        i = fim;
-    }
-    for (; i < t.size() && pos < posicao; ++i) {
-        const auto c = static_cast<unsigned char>(t[i]);
-        if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
-        if ((c & 0xC0) == 0x80) continue;
-        pos += c >= 0xF0 ? 2 : 1;
-    }
-    // Past the last counted character's continuation bytes.
-    while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) ++i;
-    return static_cast<int32_t>(i);
-}
-
-std::string textoDoWidget(const QString& s) {
-    QString copia = s;
-    copia.replace(QChar(0x2029), QStringLiteral("\r\n"));
-    return copia.toStdString();
-}
 
 class AreaTexto : public QPlainTextEdit {
 public:
@@ -111,6 +53,32 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
         QPlainTextEdit::mouseReleaseEvent(e);
         if (soltouMouse) soltouMouse();
+    }
+};
+
+// The logo: the sheet with its cut circle and the torch's path, as the
+// program's icon draws them.
+class Logo : public QWidget {
+public:
+    std::function<void()> clicou;
+    Logo() { setFixedSize(128, 128); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(width() / 64.0, height() / 64.0);
+        p.setPen(QPen(QColor(0x28, 0x34, 0x46), 2));
+        p.setBrush(QColor(0x96, 0xa2, 0xb2));
+        p.drawRoundedRect(QRectF(6, 10, 52, 44), 4, 4);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0xff, 0xc8, 0x00), 4));
+        p.drawEllipse(QPointF(26, 32), 11, 11);
+        p.setPen(QPen(QColor(0xdc, 0x28, 0x1e), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(42, 20), QPointF(52, 44));
+    }
+    void mousePressEvent(QMouseEvent*) override {
+        if (clicou) clicou();
     }
 };
 
@@ -131,7 +99,13 @@ struct JanelaEditor::Dados {
     TextoRico* documento = nullptr;
     JanelaQt janela;
     AreaTexto* texto = nullptr;
-    QLabel* paineis[6] = {};
+    RotuloClicavel* paineis[6] = {};
+    QStackedWidget* pilha = nullptr;
+    QWidget* sobre = nullptr;
+    Logo* logo = nullptr;
+    std::vector<RotuloClicavel*> linhasSobre;
+    QVBoxLayout* layoutSobre = nullptr;
+    QTimer relogio;
     std::map<int, QAction*> itens;
     int proximoItem = 1;
     QEventLoop laco;
@@ -144,12 +118,35 @@ JanelaEditor::JanelaEditor(TextoRico& documento) : dados_(std::make_unique<Dados
     d.texto = new AreaTexto;
     d.texto->setLineWrapMode(QPlainTextEdit::NoWrap);
     d.texto->setFont(QFont(QStringLiteral("Monospace"), 10));
-    d.janela.setCentralWidget(d.texto);
-    for (auto& painel : d.paineis) {
-        painel = new QLabel;
+    // The text and, in its place while it is hidden, the about panel with
+    // the logo centred above its lines.
+    d.pilha = new QStackedWidget;
+    d.pilha->addWidget(d.texto);
+    d.sobre = new QWidget;
+    d.layoutSobre = new QVBoxLayout(d.sobre);
+    d.layoutSobre->addStretch(1);
+    d.logo = new Logo;
+    d.logo->clicou = [this] { clicarLogo(); };
+    d.layoutSobre->addWidget(d.logo, 0, Qt::AlignHCenter);
+    d.layoutSobre->addStretch(1);
+    d.pilha->addWidget(d.sobre);
+    d.janela.setCentralWidget(d.pilha);
+    for (int i = 0; i < 6; ++i) {
+        RotuloClicavel* painel = d.paineis[i] = new RotuloClicavel;
         painel->setMinimumWidth(70);
+        painel->clicou = [this, i] { clicarPainel(i + 1); };
         d.janela.statusBar()->addPermanentWidget(painel);
     }
+    // The time and date panels run by themselves.
+    auto marcarHora = [this] {
+        Dados& dd = *dados_;
+        const QLocale local;
+        dd.paineis[2]->setText(local.toString(QTime::currentTime(), QLocale::ShortFormat));
+        dd.paineis[3]->setText(local.toString(QDate::currentDate(), QLocale::ShortFormat));
+    };
+    marcarHora();
+    QObject::connect(&d.relogio, &QTimer::timeout, marcarHora);
+    d.relogio.start(1000);
     d.janela.resize(900, 600);
     d.janela.pedirFechar = [this] {
         if (aoPedirFechar) aoPedirFechar();
@@ -264,7 +261,48 @@ void JanelaEditor::escolherMenu(int item) {
 }
 
 void JanelaEditor::definirTextoStatus(int painel, const std::string& texto) {
-    if (painel >= 1 && painel <= 6) dados_->paineis[painel - 1]->setText(QString::fromStdString(texto));
+    if (painel >= 1 && painel <= 6 && painel != 3 && painel != 4)
+        dados_->paineis[painel - 1]->setText(QString::fromStdString(texto));
+}
+void JanelaEditor::definirDicaStatus(int painel, const std::string& dica) {
+    if (painel >= 1 && painel <= 6) dados_->paineis[painel - 1]->setToolTip(QString::fromStdString(dica));
+}
+std::string JanelaEditor::dicaStatus(int painel) const {
+    return painel >= 1 && painel <= 6 ? dados_->paineis[painel - 1]->toolTip().toStdString() : std::string();
+}
+void JanelaEditor::clicarPainel(int painel) {
+    if (aoClicarPainel && painel >= 1 && painel <= 6) aoClicarPainel(painel);
+}
+
+void JanelaEditor::definirSobre(const std::vector<std::string>& linhas) {
+    Dados& d = *dados_;
+    for (RotuloClicavel* r : d.linhasSobre) delete r;
+    d.linhasSobre.clear();
+    // Under the logo, before the closing stretch.
+    int posicao = d.layoutSobre->indexOf(d.logo) + 1;
+    for (const auto& linha : linhas) {
+        auto* r = new RotuloClicavel;
+        r->setText(QString::fromStdString(linha));
+        r->setAlignment(Qt::AlignHCenter);
+        r->clicou = [this] { clicarLogo(); };
+        d.layoutSobre->insertWidget(posicao++, r);
+        d.linhasSobre.push_back(r);
+    }
+    if (!d.linhasSobre.empty()) {
+        QFont grande = d.linhasSobre.front()->font();
+        grande.setPointSizeF(grande.pointSizeF() * 2);
+        grande.setBold(true);
+        d.linhasSobre.front()->setFont(grande);
+    }
+}
+std::vector<std::string> JanelaEditor::linhasSobre() const {
+    std::vector<std::string> linhas;
+    for (const RotuloClicavel* r : dados_->linhasSobre) linhas.push_back(r->text().toStdString());
+    return linhas;
+}
+bool JanelaEditor::textoVisivel() const { return dados_->pilha->currentIndex() == 0; }
+void JanelaEditor::clicarLogo() {
+    if (aoClicarSobre) aoClicarSobre();
 }
 std::string JanelaEditor::textoStatus(int painel) const {
     return painel >= 1 && painel <= 6 ? dados_->paineis[painel - 1]->text().toStdString() : std::string();
@@ -276,17 +314,20 @@ void JanelaEditor::carregarDocumento() {
     d.sincronizando = true;
     QTextDocument* qdoc = d.texto->document();
     qdoc->setUndoRedoEnabled(false);
-    std::string semCr;
-    semCr.reserve(doc.texto().size());
     const std::string& t = doc.texto();
-    for (size_t i = 0; i < t.size(); ++i)
-        if (!(t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n')) semCr += t[i];
+    const std::string semCr = textoSemCr(t);
+    QFont fonte(QString::fromStdString(doc.fonte.nome));
+    fonte.setStyleHint(QFont::TypeWriter);
+    fonte.setPointSizeF(doc.fonte.tamanho);
+    fonte.setBold(doc.fonte.negrito);
+    fonte.setItalic(doc.fonte.italico);
+    if (d.texto->font() != fonte) d.texto->setFont(fonte);
     d.texto->setPlainText(QString::fromStdString(semCr));
     // Only coloured runs need a format: a plain text loads as fast as text.
     QTextCursor cursor(qdoc);
     cursor.beginEditBlock();
     int32_t posicao = 0;
-    for (size_t i = 0; i < t.size();) {
+    for (size_t i = doc.temCores() ? 0 : t.size(); i < t.size();) {
         const uint32_t cor = doc.corEm(static_cast<int32_t>(i) + 1);
         size_t j = i;
         int32_t caracteres = 0;
@@ -372,7 +413,12 @@ void JanelaEditor::editar(int acao) {
 }
 
 void JanelaEditor::darFocoAoTexto() { dados_->texto->setFocus(); }
-void JanelaEditor::definirTextoVisivel(bool visivel) { dados_->texto->setVisible(visivel); }
+void JanelaEditor::definirTabulacao(const std::string& amostra) {
+    AreaTexto* t = dados_->texto;
+    t->setTabStopDistance(std::round(QFontMetricsF(t->font()).horizontalAdvance(QString::fromStdString(amostra))));
+}
+
+void JanelaEditor::definirTextoVisivel(bool visivel) { dados_->pilha->setCurrentIndex(visivel ? 0 : 1); }
 
 void JanelaEditor::digitar(const std::string& texto) {
     for (const QChar c : QString::fromStdString(texto)) {

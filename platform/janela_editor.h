@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/texto_rico.h"
 
@@ -40,11 +41,28 @@ public:
     void escolherMenu(int item);
 
     // ---- Status panels 1 to 6 ----
+    // Panels 3 and 4 show the time and the date and keep them current
+    // themselves; the others show what they are given.
     void definirTextoStatus(int painel, const std::string& texto);
     std::string textoStatus(int painel) const;
+    void definirDicaStatus(int painel, const std::string& dica);
+    std::string dicaStatus(int painel) const;
+    // A click on a panel (1 to 6).
+    std::function<void(int painel)> aoClicarPainel;
+    void clicarPainel(int painel);  // as the user does (tests)
+
+    // ---- The about panel, seen while the text is hidden ----
+    // The logo and the lines under it (product, version, build, maker).
+    void definirSobre(const std::vector<std::string>& linhas);
+    std::vector<std::string> linhasSobre() const;
+    bool textoVisivel() const;
+    // A click on the logo, a line of the panel or the window's own surface.
+    std::function<void()> aoClicarSobre;
+    void clicarLogo();  // as the user does (tests)
 
     // ---- The text ----
-    // The whole document into the widget (after an open, New, replace-all).
+    // The whole document into the widget (after an open, New, replace-all),
+    // in the document's font.
     void carregarDocumento();
     // The colours of the document's line holding `posicao` into the widget.
     void atualizarCoresDaLinha(int32_t posicao);
@@ -55,6 +73,8 @@ public:
     // The text area's own undo (0), cut (1), copy (2) and paste (3).
     void editar(int acao);
     void definirTextoVisivel(bool visivel);
+    // Tab stops every width of `amostra` in the text's font.
+    void definirTabulacao(const std::string& amostra);
 
     // Before the widget handles a key: the classic key code with the shift
     // mask, then (for a character) the character itself.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <unordered_map>
@@ -50,6 +51,10 @@ void TextoRico::definirSelText(const std::string& novo) {
     selStart_ += static_cast<int32_t>(novo.size());
     selLength_ = 0;
     mudou();
+}
+
+bool TextoRico::temCores() const {
+    return std::any_of(cores_.begin(), cores_.end(), [](uint32_t cor) { return cor != 0; });
 }
 
 uint32_t TextoRico::corEm(int32_t posicao) const {
@@ -127,12 +132,19 @@ std::string TextoRico::codigoRtf() const {
     for (uint32_t cor : cores_)
         if (indices.emplace(cor, tabela.size() + 1).second) tabela.push_back(cor);
     if (tabela.empty()) tabela.push_back(0);
-    std::string rtf =
-        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}}\r\n{\\colortbl ;";
+    // The font's name goes into the table as it is, without RTF's own characters.
+    std::string nomeFonte;
+    for (const char c : fonte.nome)
+        if (c != ';' && c != '{' && c != '}' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) nomeFonte += c;
+    if (nomeFonte.empty()) nomeFonte = "Courier New";
+    std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern\\fcharset0 " + nomeFonte +
+                      ";}}\r\n{\\colortbl ;";
     for (uint32_t cor : tabela)
         rtf += "\\red" + std::to_string(cor & 0xFF) + "\\green" + std::to_string((cor >> 8) & 0xFF) + "\\blue" +
                std::to_string((cor >> 16) & 0xFF) + ";";
-    rtf += "}\r\n\\viewkind4\\uc1\\pard\\f0\\fs20";
+    rtf += "}\r\n\\viewkind4\\uc1\\pard\\f0\\fs" + std::to_string(std::lround(fonte.tamanho * 2));
+    if (fonte.negrito) rtf += "\\b";
+    if (fonte.italico) rtf += "\\i";
     long corAtual = -1;
     size_t i = 0;
     while (i < texto_.size()) {
@@ -161,6 +173,7 @@ bool TextoRico::definirCodigoRtf(const std::string& rtf) {
     struct Estado {
         bool ignorar = false;
         bool tabelaCores = false;
+        bool tabelaFontes = false;
         uint32_t cor = 0;
         int uc = 1;
     };
@@ -171,6 +184,11 @@ bool TextoRico::definirCodigoRtf(const std::string& rtf) {
     std::vector<uint32_t> cores;
     int pular = 0;  // fallback characters still to skip after \u
     bool inicioGrupo = false;
+    // The font the text starts in: the table's first name, size and style.
+    Fonte fonteLida;
+    std::string nomeLido;
+    bool nomeCompleto = false;
+    size_t nivelFontes = 0;  // the table's group level (a font's own group lies one deeper)
 
     auto acrescentar = [&](const std::string& s) {
         if (pilha.back().ignorar) return;
@@ -197,6 +215,12 @@ bool TextoRico::definirCodigoRtf(const std::string& rtf) {
         if (c == '\r' || c == '\n') continue;
         if (c != '\\') {
             inicioGrupo = false;
+            if (pilha.back().tabelaFontes) {
+                if (pilha.size() > nivelFontes + 1) continue;  // {\*\panose ...} and the like
+                if (c == ';') nomeCompleto = nomeCompleto || !nomeLido.empty();
+                else if (!nomeCompleto && nomeLido.size() < 64) nomeLido += c;
+                continue;
+            }
             if (pilha.back().tabelaCores) {
                 if (c == ';') {
                     tabela.push_back(corRGB(vermelho, verde, azul));
@@ -263,7 +287,15 @@ bool TextoRico::definirCodigoRtf(const std::string& rtf) {
                                destinosIgnorados.end())
             estado.ignorar = true;
         inicioGrupo = false;
-        if (palavra == "colortbl") {
+        if (palavra == "fonttbl") {
+            estado.tabelaFontes = true;
+            nivelFontes = pilha.size();
+        } else if (estado.tabelaFontes) {
+        } else if (texto.empty() && palavra == "fs" && temParametro && parametro >= 2 && parametro <= 3276) {
+            fonteLida.tamanho = static_cast<double>(parametro) / 2;
+        } else if (texto.empty() && (palavra == "b" || palavra == "i")) {
+            (palavra == "b" ? fonteLida.negrito : fonteLida.italico) = !temParametro || parametro != 0;
+        } else if (palavra == "colortbl") {
             estado.tabelaCores = true;
             estado.ignorar = true;
         } else if (estado.tabelaCores) {
@@ -304,6 +336,10 @@ bool TextoRico::definirCodigoRtf(const std::string& rtf) {
             pular = estado.uc;
         }
     }
+    const size_t primeiro = nomeLido.find_first_not_of(' ');
+    fonteLida.nome = primeiro == std::string::npos ? "" : nomeLido.substr(primeiro, nomeLido.find_last_not_of(' ') + 1 - primeiro);
+    if (fonteLida.nome.empty()) fonteLida.nome = "Courier New";
+    fonte = fonteLida;
     texto_ = std::move(texto);
     cores_ = std::move(cores);
     selStart_ = 0;

@@ -22,8 +22,19 @@ constexpr int erroArquivoNaoEncontrado = 53;
 constexpr int erroAcessoArquivo = 75;
 constexpr int erroFormatoInvalido = 321;
 
+// A font: the whole text is shown and written in one.
+struct Fonte {
+    std::string nome = "Courier New";
+    double tamanho = 10;  // points
+    bool negrito = false;
+    bool italico = false;
+};
+
 class TextoRico {
 public:
+    // The font of the text, written into the RTF and read back from it.
+    Fonte fonte;
+
     const std::string& texto() const { return texto_; }
     void definirTexto(const std::string& texto);  // colours become black; selection at 0
 
@@ -41,6 +52,8 @@ public:
     // Colours the selection and the text inserted after it.
     void definirSelColor(uint32_t cor);
     uint32_t corEm(int32_t posicao) const;
+    // Some character is not black.
+    bool temCores() const;
 
     // 0 on success, else erroArquivoNaoEncontrado, erroAcessoArquivo or, for
     // `formatoRtf` with a file that is not RTF, erroFormatoInvalido. A failed

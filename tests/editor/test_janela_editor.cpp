@@ -10,6 +10,8 @@
 #include "editor/regras_editor.h"
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
+#include "platform/cores.h"
+#include "platform/dialogos_comuns.h"
 #include "platform/dialogo_procura.h"
 #include "platform/janela_editor.h"
 #include "platform/roteiro.h"
@@ -139,11 +141,95 @@ TEST_F(JanelaEditorTeste, MenuCommandsOnTheSelectedLines) {
     EXPECT_FALSE(j.menuHabilitado(itemDoMenuEditor(81)));
     j.escolherMenu(itemDoMenuEditor(34));
     EXPECT_TRUE(j.menuHabilitado(itemDoMenuEditor(31)));
-    // Print, Font and Colour are not built yet: they say so.
-    roteiro::responderCaixa(respostaOk);
-    j.escolherMenu(itemDoMenuEditor(49));
-    ASSERT_EQ(roteiro::registros().size(), 1u);
-    EXPECT_NE(roteiro::registros()[0].texto.find("Instruction not enabled."), std::string::npos);
+    // The logo and the lines of the about panel act as the about command.
+    j.escolherMenu(itemDoMenuEditor(34));
+    EXPECT_FALSE(j.textoVisivel());
+    j.clicarLogo();
+    EXPECT_TRUE(j.textoVisivel());
+    EXPECT_TRUE(j.menuHabilitado(itemDoMenuEditor(81)));
+}
+
+// The attribute commands: the colour chosen colours the selection, the font
+// chosen becomes the text's font (written into the RTF and shown); a
+// cancelled dialog changes nothing.
+TEST_F(JanelaEditorTeste, FontAndColourOfTheText) {
+    JanelaEditor& j = carregar("AB CD", 3);
+    FrmEditor& ed = frmEditor();
+    ed.rtb.definirSelLength(2);
+    j.mostrarSelecao();
+    const Fonte antes = ed.rtb.fonte;
+    roteiro::acrescentar({"cor", respostaCancelar, "", {}});
+    roteiro::acrescentar({"fonte", respostaCancelar, "", {}});
+    ed.salvoSemMudanca = true;
+    j.escolherMenu(itemDoMenuEditor(67));
+    j.escolherMenu(itemDoMenuEditor(51));
+    EXPECT_EQ(ed.rtb.corEm(4), 0u);
+    EXPECT_EQ(ed.rtb.fonte.nome, antes.nome);
+    EXPECT_TRUE(ed.salvoSemMudanca);
+
+    roteiro::acrescentar({"cor", respostaOk, std::to_string(corRGB(255, 0, 0)), {}});
+    j.escolherMenu(itemDoMenuEditor(67));
+    std::string vistas;
+    for (int32_t p = 1; p <= 5; ++p) vistas += ed.rtb.corEm(p) == static_cast<uint32_t>(corRGB(255, 0, 0)) ? 'r' : '.';
+    EXPECT_EQ(vistas, "...rr");
+    EXPECT_FALSE(ed.salvoSemMudanca);
+    EXPECT_TRUE(ed.modificado);
+
+    roteiro::acrescentar({"fonte", respostaOk, "DejaVu Sans Mono;12.5;1;0", {}});
+    j.escolherMenu(itemDoMenuEditor(51));
+    EXPECT_EQ(ed.rtb.selLength(), 0);
+    const std::string rtf = ed.rtb.codigoRtf();
+    EXPECT_NE(rtf.find("{\\fonttbl{\\f0\\fmodern\\fcharset0 DejaVu Sans Mono;}}"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\fs25\\b"), std::string::npos) << rtf;
+    // Malformed answers of the dialog change nothing.
+    Fonte f;
+    for (const char* texto : {"", "A;0;0;0", "A;12;2;0", "A;12;0", ";12;0;0", "A;x;0;0"})
+        EXPECT_FALSE(lerTextoDaFonte(texto, f)) << texto;
+}
+
+// The status panels: their tooltips, the time and date panels that run by
+// themselves, and the position box of the position panel.
+TEST_F(JanelaEditorTeste, StatusPanelsAndThePositionBox) {
+    JanelaEditor& j = carregar("L1\r\nL2\r\nL3", 1);
+    const char* dicas[] = {"Line", "File length", "time", "date", "ASCII values of highlighted caracters", "Position"};
+    for (int p = 1; p <= 6; ++p) EXPECT_EQ(j.dicaStatus(p), dicas[p - 1]);
+    EXPECT_NE(j.textoStatus(3), "");
+    EXPECT_NE(j.textoStatus(4), "");
+    j.definirTextoStatus(3, "x");  // the clock's panels take no text
+    EXPECT_NE(j.textoStatus(3), "x");
+
+    const struct {
+        std::string resposta;
+        int resultado;  // respostaOk or respostaCancelar
+        int32_t caret;
+    } casos[] = {
+        {"4", respostaOk, 4},        {"  10abc", respostaOk, 10}, {"2.5", respostaOk, 2}, {"3.5", respostaOk, 4},
+        {"0", respostaOk, 1},        {"x5", respostaOk, 1},        {"", respostaOk, 1},    {"11", respostaOk, 1},
+        {"5", respostaCancelar, 1},
+    };
+    for (const auto& c : casos) {
+        frmEditor().rtb.definirSelStart(1);
+        j.mostrarSelecao();
+        roteiro::acrescentar({"entrada", c.resultado, c.resposta, {}});
+        j.clicarPainel(6);
+        j.lerSelecao();
+        EXPECT_EQ(frmEditor().rtb.selStart(), c.caret) << c.resposta;
+    }
+    // The character panel refreshes the line, position and codes.
+    frmEditor().rtb.definirSelStart(4);
+    frmEditor().rtb.definirSelLength(2);
+    j.mostrarSelecao();
+    j.clicarPainel(5);
+    EXPECT_EQ(j.textoStatus(1), "L: 2");
+    EXPECT_EQ(j.textoStatus(5), "76 50 ");
+    EXPECT_EQ(j.textoStatus(6), "4");
+    // The about panel: product, version, build and the maker's three lines.
+    const std::vector<std::string> sobre = j.linhasSobre();
+    ASSERT_EQ(sobre.size(), 6u);
+    EXPECT_EQ(sobre[0], "Orvane");
+    EXPECT_EQ(sobre[1].rfind("Orvane v.", 0), 0u);
+    EXPECT_EQ(sobre[3], "Sample Cutting Systems Ltd.");
+    EXPECT_EQ(sobre[5], "www.example.com");
 }
 
 }  // namespace

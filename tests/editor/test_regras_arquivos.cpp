@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <filesystem>
 
@@ -190,6 +193,65 @@ TEST_F(RegrasArquivos, UnscriptedRequestShowsTheWindow) {
     roteiro::ativar();
     diretorioPROG = pastaAntes;
     f.nomePROG = nomeAntes;
+}
+
+// The lists follow the folder part of the name box as it is typed: a folder,
+// or a missing entry of one, moves them; anything else leaves them.
+TEST_F(RegrasArquivos, ListsFollowTheNameBox) {
+    FrmFiles& f = frmFiles();
+    const std::string pastaAntes = f.pastaAtual;
+    escreverArquivo(prog + "/sub/s1.kvc", "x");
+    const struct {
+        std::string texto;
+        std::string pasta;
+    } casos[] = {
+        {"", ""},
+        {"abc", ""},
+        {prog + "/sub/", prog + "/sub"},
+        {prog + "\\SUB\\s", prog + "\\SUB"},
+        {prog + "/nada/", prog},
+        {prog + "/nada/mais/", ""},
+        {prog + "/Pa1.kvc/", ""},
+    };
+    for (const auto& c : casos) EXPECT_EQ(f.pastaSeguidaPeloNome(c.texto), c.pasta) << c.texto;
+    f.pastaAtual = pastaAntes;
+
+    // In the window, key by key.
+    const std::string progAntes = diretorioPROG, nomeAntes = f.nomePROG;
+    diretorioPROG = prog;
+    f.nomePROG = prog + "/X.kvc";
+    roteiro::desativar();
+    std::vector<std::string> vistos;
+    quandoAbrir("dialogoArquivos", [&](QDialog& janela) {
+        auto* nome = janela.findChild<QLineEdit*>("nome");
+        auto* arquivos = janela.findChild<QListWidget*>("arquivos");
+        auto* pasta = janela.findChild<QLineEdit*>("pasta");
+        auto digitar = [&](const std::string& texto) {
+            for (const QChar c : QString::fromStdString(texto)) {
+                QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QCoreApplication::sendEvent(nome, &tecla);
+            }
+            std::string lista;
+            for (int i = 0; i < arquivos->count(); ++i)
+                lista += (arquivos->item(i)->isSelected() ? "*" : "") + arquivos->item(i)->text().toStdString() + " ";
+            const std::string p = pasta->text().toStdString();
+            vistos.push_back(p.substr(p.find_last_of("\\/") + 1) + ": " + lista +
+                             (nome->cursorPosition() == nome->text().size() ? "" : " caret moved"));
+        };
+        nome->setText(QString::fromStdString(prog));
+        digitar("\\sub\\");
+        digitar("s");
+        nome->setText(QString::fromStdString(prog));
+        digitar("\\nada\\p");
+        janela.findChild<QPushButton*>("esc")->click();
+    });
+    f.ShowOpen("1");
+    EXPECT_EQ(vistos, (std::vector<std::string>{"sub: s1.kvc ", "sub: *s1.kvc ", "PROG: b.txt Pa1.kvc PA2.kvc "}));
+    EXPECT_EQ(f.Tag, "esc");
+    roteiro::ativar();
+    diretorioPROG = progAntes;
+    f.nomePROG = nomeAntes;
+    f.pastaAtual = pastaAntes;
 }
 
 }  // namespace

@@ -52,6 +52,38 @@ TEST(TextoRico, ReadsForeignRtfSubset) {
     EXPECT_EQ(rtb.corEm(1), corRGB(255, 0, 0));
 }
 
+// The font of the text: written into the RTF, read back from ours and from
+// foreign files (the first font of the table, the size and style before the
+// text); a name that would break the RTF loses its special characters.
+TEST(TextoRico, FontGoesIntoTheRtfAndComesBack) {
+    const struct {
+        std::string rtf;
+        Fonte fonte;
+    } lidos[] = {
+        {"{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}{\\f1 Times;}}\\pard\\fs24\\b\\i0 A\\fs40 B}", {"Arial", 12, true, false}},
+        {"{\\rtf1{\\fonttbl\\f0\\fnil  Sans ;}\\i A}", {"Sans", 10, false, true}},
+        {"{\\rtf1{\\fonttbl{\\f0{\\*\\panose 020b}Verdana;}}\\fs0 A}", {"Verdana", 10, false, false}},
+        {"{\\rtf1 A}", {"Courier New", 10, false, false}},
+    };
+    for (const auto& c : lidos) {
+        TextoRico t;
+        ASSERT_TRUE(t.definirCodigoRtf(c.rtf)) << c.rtf;
+        EXPECT_EQ(t.fonte.nome, c.fonte.nome) << c.rtf;
+        EXPECT_EQ(t.fonte.tamanho, c.fonte.tamanho) << c.rtf;
+        EXPECT_EQ(t.fonte.negrito, c.fonte.negrito) << c.rtf;
+        EXPECT_EQ(t.fonte.italico, c.fonte.italico) << c.rtf;
+    }
+    TextoRico a;
+    a.definirTexto("X");
+    a.fonte = {"Odd;{Name}\\", 7.5, false, true};
+    TextoRico b;
+    ASSERT_TRUE(b.definirCodigoRtf(a.codigoRtf()));
+    EXPECT_EQ(b.texto(), "X");
+    EXPECT_EQ(b.fonte.nome, "OddName");
+    EXPECT_EQ(b.fonte.tamanho, 7.5);
+    EXPECT_TRUE(b.fonte.italico);
+}
+
 TEST(TextoRico, FilesPlainAndRichWithErrors) {
     PastaTemporaria pasta;
     TextoRico rtb;

@@ -1,0 +1,43 @@
+// The common dialogs: a typed answer (input box), a colour, a font and a
+// printer. Under the test script none is shown: each takes the next step of
+// its kind ("entrada", "cor", "fonte", "impressora") and records itself.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/texto_rico.h"
+
+namespace plataforma {
+
+class Impressora;
+
+// The input box: true with the typed text in `resposta`, false when cancelled.
+// Scripted: `resposta` respostaOk takes the step's `texto`; anything else cancels.
+bool mostrarEntrada(const std::string& pergunta, const std::string& titulo, const std::string& padrao,
+                    std::string& resposta);
+
+// The colour dialog, preset with `cor` (0x00BBGGRR); true and the chosen
+// colour in `cor`, false when cancelled. Scripted: `texto` holds the colour
+// as a decimal number.
+bool escolherCor(uint32_t& cor);
+
+// The font dialog, preset with `fonte`; true and the choice in `fonte`, false
+// when cancelled. Scripted: `texto` is "name;size;bold;italic" (bold and
+// italic 0 or 1).
+bool escolherFonte(Fonte& fonte);
+// The scripted form of a font, and back (false when malformed).
+std::string textoDaFonte(const Fonte& fonte);
+bool lerTextoDaFonte(const std::string& texto, Fonte& fonte);
+
+// The system's own open or save dialog for any file, starting in `pasta`,
+// without a filter: true with the chosen path in `nome`. Scripted: step
+// "arquivoComum", `texto` the chosen path.
+bool escolherArquivoComum(bool salvar, const std::string& pasta, std::string& nome);
+
+// The printer dialog: the printer that will receive a document, or null when
+// cancelled. Scripted: `texto` names the PDF file the document is written to
+// (the system's printer stands in for it in tests).
+std::unique_ptr<Impressora> escolherImpressora(const std::string& documento);
+
+}  // namespace plataforma
