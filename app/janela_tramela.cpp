@@ -41,6 +41,7 @@
 #include "texts/texto.h"
 #include "view/caneta.h"
 #include "view/exibicao.h"
+#include "view/percursos_vista.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
 #include "view/zoom.h"
@@ -847,6 +848,15 @@ void JanelaTramela::treeNodeClick(int no) {
         plataforma::Grade& grade = janela.grade();
         grade.limpar();
         grade.definirTexto(0, 0, arvore.texto(no));
+        // A cutting line's node emphasises its tool's path and shows the
+        // path's length.
+        int raiz = no;
+        while (arvore.pai(raiz) >= 0) raiz = arvore.pai(raiz);
+        if (arvore.chave(raiz) == "tec" && chave.rfind('t', 0) == 0) {
+            selecionarPerfilNome(chave);
+            const double perimetro = localizarPerfilZero(arvore.texto(no));
+            if (perimetro >= 0) grade.definirTexto(1, 1, formatarNumero(perimetro, "...0.."));
+        }
     } else {
         janela.grade().limpar();
         janela.definirTextoStatus(1, "");

@@ -47,6 +47,7 @@
 #include "model/parametros_sistema.h"
 #include "view/caneta.h"
 #include "view/exibicao.h"
+#include "view/redesenho.h"
 #include "view/transformacoes.h"
 #include "model/vistas.h"
 
@@ -850,6 +851,20 @@ TEST_F(JanelaTeste, CuttingLinesHangUnderTheirToolWhoseCheckShowsItsPaths) {
     EXPECT_FALSE(corPerto(*s, 50, 25, cor, 1));
     j.janela.arvore().clicarMarca(arvore.localizar("t2"));
     EXPECT_TRUE(corPerto(*s, 50, 25, cor, 1));
+    // A click on the tool's node makes its path the emphasised profile and
+    // profile 0, with the path's length (rapid 10,10 to 20,25 and the cut
+    // 60 long) in the grid.
+    j.janela.arvore().clicarNo(arvore.localizar("t2"));
+    EXPECT_EQ(j.janela.grade().texto(1, 1), "78");
+    EXPECT_EQ(realceAtivo, 1);
+    EXPECT_EQ(perfilRealcado.chave, "t2");
+    ASSERT_FALSE(documentoAtual.tabelaPerfis[0].elementos.empty());
+    EXPECT_EQ(documentoAtual.tabelaPerfis[0].elementos[0].nome, "PF0");
+    // A cut's node reads its number, 1, which no path key holds.
+    j.janela.arvore().clicarNo(arvore.localizar("t3"));
+    EXPECT_EQ(j.janela.grade().texto(1, 1), "");
+    realceAtivo = 0;
+    perfilRealcado = Perfil{};
     limparLinhasISO();
 
     // A new session numbers afresh and forgets the tool.
