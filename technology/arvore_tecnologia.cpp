@@ -6,9 +6,12 @@
 
 #include "geometry/arvore_elementos.h"
 #include "language/interpretador.h"
+#include "language/vocabulary/celulas_palavras.h"
+#include "language/vocabulary/palavras_chave.h"
 #include "language/vocabulary/palavras_tecnologia.h"
 #include "platform/arvore.h"
 #include "technology/estado_cl.h"
+#include "technology/executor_tecnologia.h"
 
 namespace {
 
@@ -35,6 +38,16 @@ const GrupoNo* grupoDaPalavra(const std::string& palavra) {
         if (!w.empty() && w == palavra) return &g;
     }
     return nullptr;
+}
+
+// Depth of cutting lines in progress: a chain cut runs its cuts as lines of
+// their own, inside its own.
+int profundidadeLinhas = 0;
+
+bool temArgumento(const LinhaPrograma& linha, const std::string& nome) {
+    for (int32_t i = 2; i <= linha.numTokens; ++i)
+        if (linha.token(i).nome == nome) return true;
+    return false;
 }
 
 }  // namespace
@@ -64,4 +77,27 @@ void obterIconeLinhaTecnologia(const std::string& palavra, const std::string& te
         }
     }
     chaveUltimoNo = chave;
+}
+
+int32_t executarLinhaTecnologia(LinhaPrograma& linha, int32_t modo) {
+    const std::string palavra = linha.token(1).nome;
+    const std::string texto = linha.token(1).texto;
+    const bool barrada = interpretador.instrucaoBarrada;
+    const bool subprograma = interpretador.executandoSubprograma;
+    const bool cadeia = profundidadeLinhas == 0 && temArgumento(linha, obterPalavraTecnologia(19, 13));
+    int32_t resultado = 0;
+    {
+        struct Profundidade {
+            Profundidade() { ++profundidadeLinhas; }
+            ~Profundidade() { --profundidadeLinhas; }
+        } profundidade;
+        resultado = executarTecnologia(linha, modo);
+    }
+    if (resultado != 0) return resultado;
+    if (!barrada) {
+        if (palavra.empty() || cadeia || palavra == obterPalavraTecnologia(19, 37)) return 0;
+        if (ehPalavraChave(palavra, kw::FIM) && !subprograma) return 0;
+    }
+    obterIconeLinhaTecnologia(palavra, texto);
+    return 0;
 }

@@ -1,7 +1,11 @@
-// The document tree's nodes of the cutting statements: the statements of the
-// sheet, parts and tools under "tec", cuts and moves under their tool's node.
+// The document tree's nodes of the cutting lines: the statements of the
+// sheet, parts and tools under "tec", cuts and moves under their tool's node;
+// the cutting line as the interpreter hands it over, run and then numbered.
 #pragma once
+#include <cstdint>
 #include <string>
+
+#include "language/vocabulary/token.h"
 
 // Numbers the technology line just handled (contadorInstrucoesTecnologia)
 // and gives it its node: key "t" and that number, text `texto` (the line's
@@ -14,3 +18,12 @@
 // only the numbering and the keys are kept.
 void obterIconeLinhaTecnologia(const std::string& palavra, const std::string& texto);
 
+
+// A cutting line as the interpreter hands it over: run by executarTecnologia,
+// then, when it did its work, numbered and given its node, named by the
+// line's own first argument (the run may rewrite the statement). A
+// switched-off line is not run but numbered all the same. Lines that end or
+// hand over their work take no number: the process statement (no word), the
+// end statement outside a macro file, the post-processor call, and a chain
+// cut, whose cuts are lines of their own.
+int32_t executarLinhaTecnologia(LinhaPrograma& linha, int32_t modo);

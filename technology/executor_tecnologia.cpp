@@ -15,7 +15,6 @@
 #include "language/vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 #include "language/sistema.h"
-#include "technology/arvore_tecnologia.h"
 #include "technology/estado_cl.h"
 #include "technology/ordem_corte.h"
 #include "profiles/contencao.h"
@@ -305,25 +304,17 @@ void executarComandoProcesso() {
 }
 
 int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
+    // A barred statement is not executed.
+    if (interpretador.instrucaoBarrada) return 0;
     interpretador.comandoAtual = linha.texto;
     analisarLinhaTecnologia();
-    // The line's own first argument names its tree node: the expansions
-    // below rewrite the statement. A statement that did its work gets the
-    // node; one that failed leaves the tree as it was.
-    const std::string primeira = numArgumentosCL >= 1 ? nomesArgumentosCL[1] : std::string();
-    const std::string textoNo = numArgumentosCL >= 1 ? textosArgumentosCL[1] : std::string();
-    const auto comNo = [&](int32_t resultado) {
-        if (resultado == 0) obterIconeLinhaTecnologia(primeira, textoNo);
-        return resultado;
-    };
-    // A barred statement is not executed, but keeps its place in the tree.
-    if (interpretador.instrucaoBarrada) return comNo(0);
     if (numArgumentosCL < 1) return 0;
+    const std::string primeira = nomesArgumentosCL[1];
     const std::string& fimPrograma = palavraChave(kw::FIM);
     if (!fimPrograma.empty() && primeira == fimPrograma) {
         // The end statement: inside a macro file it does nothing; otherwise
         // the last cycle is closed and called, and the log closed.
-        if (interpretador.executandoSubprograma) return comNo(0);
+        if (interpretador.executandoSubprograma) return 0;
         erroTecnologia = 0;
         expandirComandoCorte();
         if (erroTecnologia == 0) executarComandoCL(0);
@@ -365,7 +356,7 @@ int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
             if (erroTecnologia != 0) return 1;
             preparar(texto);
         }
-        return comNo(0);
+        return 0;
     }
     if (primeira != palavra(55) && temArgumento(palavra(5, 26))) {
         expandirComandoMarcacao();
@@ -379,5 +370,5 @@ int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
         if (erroTecnologia != 0) return 1;
     }
     executarComandoCL(0);
-    return comNo(resultadoDaInstrucao());
+    return resultadoDaInstrucao();
 }

@@ -28,6 +28,7 @@
 #include "language/provisorios.h"
 #include "profiles/instrucoes/comando_pf.h"
 #include "profiles/instrucoes/pecas.h"
+#include "technology/arvore_tecnologia.h"
 #include "technology/executor_tecnologia.h"
 #include "view/camadas_esboco.h"
 #include "view/redesenho.h"
@@ -86,7 +87,7 @@ void restaurarManipuladores() {
     // switched-off import included (it is not run, but has its tree number).
     manipuladores.executarTecnologia = [](LinhaPrograma& linha, int32_t modo) {
         if (ehPalavraChave(linha.token(1), kw::ISOPF) && !interpretador.instrucaoBarrada) return executarISOPF(linha);
-        return executarTecnologia(linha, modo);
+        return executarLinhaTecnologia(linha, modo);
     };
     manipuladores.executarControleMacro = [](LinhaPrograma& linha, int32_t) { return executarControleMacro(linha); };
     manipuladores.executarEXEC = [](LinhaPrograma& linha, int32_t) { return executarEXEC(linha); };
