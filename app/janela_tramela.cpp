@@ -41,6 +41,7 @@
 #include "texts/texto.h"
 #include "view/caneta.h"
 #include "view/exibicao.h"
+#include "view/percursos_vista.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
 #include "view/zoom.h"
@@ -742,23 +743,7 @@ void JanelaTramela::zerarTreeView() {
     plataforma::Arvore& arvore = tramela().TreeView1;
     servicosGeometria::arvoreDocumento = &arvore;
     arvore.definirVisivel(false);
-    arvore.limpar();
-    arvore.adicionar("", "geo", "GEO", "geo");
-    arvore.adicionar("geo", "p", "P", "p");
-    arvore.adicionar("geo", "l", "L", "l");
-    arvore.adicionar("geo", "c", "C", "c");
-    arvore.adicionar("geo", "pf", palavraChave(kw::ELEM_PF), "pf");
-    arvore.adicionar("geo", "cnj", palavraChave(kw::ELEM_CONJ), "cnj");
-    arvore.adicionar("geo", "d", palavraChave(kw::COTA_DIM), "d");
-    arvore.adicionar("geo", "v", "VAR", "var");
-    arvore.adicionar("geo", "layer", palavraChave(kw::ELEM_PAG), "lay");
-    for (int n = 0; n <= 1; ++n) {
-        const int no = arvore.adicionar("layer", "layer" + std::to_string(n), std::to_string(n), "layer");
-        arvore.definirTag(no, "g0");
-        arvore.definirMarcado(no, (documentoAtual.layersVisiveis >> n) & 1);
-    }
-    arvore.definirImagem(arvore.localizar("layer0"), "layerUsadoAtual");
-    arvore.adicionar("", "tec", "TEC", "tec");
+    zerarArvoreDocumento(arvore);
     arvore.definirVisivel(true);
 }
 
@@ -847,6 +832,15 @@ void JanelaTramela::treeNodeClick(int no) {
         plataforma::Grade& grade = janela.grade();
         grade.limpar();
         grade.definirTexto(0, 0, arvore.texto(no));
+        // A cutting line's node emphasises its tool's path and shows the
+        // path's length.
+        int raiz = no;
+        while (arvore.pai(raiz) >= 0) raiz = arvore.pai(raiz);
+        if (arvore.chave(raiz) == "tec" && chave.rfind('t', 0) == 0) {
+            selecionarPerfilNome(chave);
+            const double perimetro = localizarPerfilZero(arvore.texto(no));
+            if (perimetro >= 0) grade.definirTexto(1, 1, formatarNumero(perimetro, "...0.."));
+        }
     } else {
         janela.grade().limpar();
         janela.definirTextoStatus(1, "");

@@ -20,7 +20,6 @@
 #include "texts/texto.h"
 
 double tempoDeCorte = 0;
-std::string chaveNoFerramenta;
 int16_t simulacaoAtiva = 0;
 
 namespace {
@@ -420,5 +419,4 @@ void lerPercursoISO() {
 
 void limparLeituraISO() {
     tempoDeCorte = 0;
-    chaveNoFerramenta.clear();
 }

@@ -10,12 +10,6 @@
 // unit), kept for the nesting information window. Written by every reading.
 extern double tempoDeCorte;
 
-// The tree key ("t" and a number) of the node of the most recent tool
-// statement, under which that tool's cuts and moves hang; the paths read
-// from comment lines on are grouped under it. Written by the document tree's
-// builder of technology lines; empty until a tool statement got a node.
-extern std::string chaveNoFerramenta;
-
 // -1 while the 2D cutting simulation runs: a reading then refreshes the
 // lines and the time but leaves the paths as they are. Written by the
 // simulation window.
@@ -61,5 +55,6 @@ void lerProgramaISOEmMemoria();
 // reads it; otherwise changes nothing.
 void lerPercursoISO();
 
-// The new-session reset of the reader's globals: no time, no tool key.
+// The new-session reset of the reader's globals: no time. (The tool key the
+// paths are grouped by, chaveNoFerramenta, is the cutting state's.)
 void limparLeituraISO();

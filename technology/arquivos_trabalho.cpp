@@ -274,6 +274,12 @@ void iniciarArquivosTrabalho() {
     retornoCL = 0;
     flagsPerfilCL = 0;
     instrucoesCLExecutadas = 0;
+    // The technology lines are numbered afresh with each session and run, and
+    // a new program's moves and cuts before its first tool hang under no
+    // earlier tool: its tree keys and the statement numbers of its CL records
+    // depend on nothing that ran before it.
+    contadorInstrucoesTecnologia = 0;
+    chaveNoFerramenta.clear();
     textoPendenteCL.clear();
     cabecalhoCL.clear();
     xAtualCL = yAtualCL = anguloAtualCL = 0;

@@ -24,6 +24,7 @@ int32_t nivelRepeticaoCL = 0;
 int32_t contadorExpansoesCL = 0;
 int32_t contadorCiclosCL = 0;
 int32_t contadorInstrucoesTecnologia = 0;
+std::string chaveNoFerramenta;
 int32_t retornoCL = 0;
 int32_t grupoPalavrasCL = 1;
 int32_t codigoPalavraCL = 0;

@@ -64,7 +64,15 @@ extern int32_t tipoMovimentoCL;
 extern int32_t nivelRepeticaoCL;
 extern int32_t contadorExpansoesCL;
 extern int32_t contadorCiclosCL;
+// Technology lines handled since the work-file set-up; the n-th line's tree
+// node has the key "t" and n, and the CL records written while a line runs
+// carry n (the counter plus 1) as their statement number.
 extern int32_t contadorInstrucoesTecnologia;
+// The tree key ("t" and a number) of the most recent tool statement, under
+// which the following cuts and moves hang and by which the tool paths read
+// back from the generated program are grouped; empty until a tool statement
+// ran. Written by obterIconeLinhaTecnologia.
+extern std::string chaveNoFerramenta;
 extern int32_t retornoCL;
 extern int32_t grupoPalavrasCL;
 extern int32_t codigoPalavraCL;

@@ -2,18 +2,24 @@
 // plot of the tool path.
 #include "view/percursos_vista.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/instrucoes/entrada_pontos.h"
+#include "geometry/nucleo/nucleo_perfis.h"
 #include "geometry/nucleo/nucleo_pontos.h"
 #include "geometry/nucleo/nucleo_testes.h"
 #include "geometry/nucleo/tolerancias.h"
 #include "model/parametros_sistema.h"
 #include "output/escritor_iso.h"
 #include "output/leitor_iso.h"
+#include "language/vocabulary/palavras_tecnologia.h"
+#include "model/documento.h"
 #include "platform/superficie.h"
+#include "texts/texto.h"
 #include "view/caneta.h"
 #include "view/desenho.h"
+#include "view/redesenho.h"
 #include "view/visibilidade.h"
 
 namespace {
@@ -84,4 +90,47 @@ void desenharBackplot() {
     corCaneta = cor;
     aplicarCaneta(1);
     s->definirAutoRedraw(autoRedraw);
+}
+
+namespace {
+
+// The path of record i as the emphasised profile, shown over the drawing.
+void realcarPercurso(const Perfil& percurso) {
+    perfilRealcado = percurso;
+    realceAtivo = 1;
+    atualizarTela();
+}
+
+int32_t ultimoPercurso() { return std::min<int64_t>(numPercursos, static_cast<int64_t>(percursos.size()) - 1); }
+
+}  // namespace
+
+double localizarPerfilZero(const std::string& texto) {
+    // The angle and length words pick nothing; the offset word stands for
+    // the first pick candidate, which the window shows itself.
+    for (int32_t slot : {7, 8, 9})
+        if (texto == obterPalavraTecnologia(slot, 17)) return -1;
+    const std::string corte = obterPalavraTecnologia(30, 1);
+    const double n = lerNumeroInicial(texto.size() > corte.size() ? texto.substr(corte.size()) : std::string());
+    double perimetro = -1;
+    for (int32_t i = 1; i <= ultimoPercurso(); ++i) {
+        const Perfil& percurso = percursos[static_cast<size_t>(i)];
+        if (lerNumeroInicial(percurso.chave) != n) continue;
+        auto& perfis = documentoAtual.tabelaPerfis;
+        if (perfis.empty()) perfis.resize(1);
+        perfis[0] = percurso;
+        if (!perfis[0].elementos.empty()) perfis[0].elementos[0].nome = "PF0";
+        realcarPercurso(percurso);
+        perimetro = calcularPerimetroDoPerfil(percurso);
+    }
+    return perimetro;
+}
+
+bool selecionarPerfilNome(const std::string& chave) {
+    for (int32_t i = 1; i <= ultimoPercurso(); ++i) {
+        if (percursos[static_cast<size_t>(i)].chave != chave) continue;
+        realcarPercurso(percursos[static_cast<size_t>(i)]);
+        return true;
+    }
+    return false;
 }

@@ -3,6 +3,7 @@
 // plot of the tool path.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "model/elemento.h"
 
@@ -23,3 +24,16 @@ void plotarPercursoFerramenta(int32_t tipo);
 // Every path record, record 0 included, drawn over the sketch as screen
 // marks (gone at the next redraw), whatever the tree shows.
 void desenharBackplot();
+
+// A technology node's tool paths made the emphasised profile, chosen by the
+// node's text: the number after the length of the cut word ("CUT3" reads 3,
+// a text without a number 0) picks every path whose key text reads as that
+// number; each in turn goes to profile 0 (its first element named "PF0")
+// and to the emphasis record and is shown, so the last one stays. The
+// length, angle and offset words of the cut (English "L", "A", "OFF") pick
+// nothing. Returns
+// the perimeter of the last path shown, -1 when none was.
+double localizarPerfilZero(const std::string& texto);
+// The tool path whose key is exactly `chave` made the emphasised profile and
+// shown; false (nothing changed) when no path has that key.
+bool selecionarPerfilNome(const std::string& chave);

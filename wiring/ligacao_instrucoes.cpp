@@ -30,6 +30,7 @@
 #include "output/fim_cl.h"
 #include "profiles/instrucoes/comando_pf.h"
 #include "profiles/instrucoes/pecas.h"
+#include "technology/arvore_tecnologia.h"
 #include "technology/executor_tecnologia.h"
 #include "view/camadas_esboco.h"
 #include "view/redesenho.h"
@@ -84,10 +85,11 @@ void restaurarManipuladores() {
     manipuladores.executarDET = [](LinhaPrograma& linha, int32_t) { return executarDET(linha); };
     manipuladores.executarComandoPF = [](LinhaPrograma& linha, int32_t) { return executarComandoPF(linha); };
     // The ISO import's statement is a word of the cutting language but needs
-    // none of it; everything else of that language goes to its executor.
+    // none of it; everything else of that language goes to its executor, a
+    // switched-off import included (it is not run, but has its tree number).
     manipuladores.executarTecnologia = [](LinhaPrograma& linha, int32_t modo) {
-        if (ehPalavraChave(linha.token(1), kw::ISOPF)) return interpretador.instrucaoBarrada ? 0 : executarISOPF(linha);
-        return executarTecnologia(linha, modo);
+        if (ehPalavraChave(linha.token(1), kw::ISOPF) && !interpretador.instrucaoBarrada) return executarISOPF(linha);
+        return executarLinhaTecnologia(linha, modo);
     };
     manipuladores.executarControleMacro = [](LinhaPrograma& linha, int32_t) { return executarControleMacro(linha); };
     manipuladores.executarEXEC = [](LinhaPrograma& linha, int32_t) { return executarEXEC(linha); };

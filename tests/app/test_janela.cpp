@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -33,8 +34,12 @@
 #include "support/ambiente_teste.h"
 #include "app/ambiente.h"
 #include "model/documento.h"
+#include "output/leitor_iso.h"
+#include "output/linhas_iso.h"
+#include "technology/estado_cl.h"
 #include "texts/erros.h"
 #include "wiring/inicializacao.h"
+#include "wiring/nova_sessao.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "texts/mensagens_editor.h"
@@ -42,6 +47,7 @@
 #include "model/parametros_sistema.h"
 #include "view/caneta.h"
 #include "view/exibicao.h"
+#include "view/redesenho.h"
 #include "view/transformacoes.h"
 #include "model/vistas.h"
 
@@ -99,6 +105,22 @@ protected:
         std::vector<std::string> chaves;
         for (int no : arvore.filhos(arvore.localizar(grupo))) chaves.push_back(arvore.chave(no));
         return chaves;
+    }
+    // The document tree's node of each key: parent, text, icon, Tag, checked.
+    struct NoEsperado {
+        const char *chave, *pai, *texto, *icone, *tag;
+    };
+    static void verificarNos(const std::vector<NoEsperado>& esperados) {
+        plataforma::Arvore& arvore = tramela().TreeView1;
+        for (const NoEsperado& e : esperados) {
+            const int no = arvore.localizar(e.chave);
+            ASSERT_GE(no, 0) << e.chave;
+            EXPECT_EQ(arvore.chave(arvore.pai(no)), e.pai) << e.chave;
+            EXPECT_EQ(arvore.texto(no), e.texto) << e.chave;
+            EXPECT_EQ(arvore.imagem(no), e.icone) << e.chave;
+            EXPECT_EQ(arvore.tag(no), e.tag) << e.chave;
+            EXPECT_TRUE(arvore.marcado(no)) << e.chave;
+        }
     }
     static std::vector<std::string> caixasMostradas() {
         std::vector<std::string> textos;
@@ -786,6 +808,102 @@ TEST_F(JanelaTeste, ListButtonOpensTheEditorAtTheNodesStatement) {
     EXPECT_EQ(frmEditor().ultimoEvidenciado, 10);
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(filhos("p").size(), 3u);
+}
+
+// The cutting lines of a run in the tree: the sheet and the tool under
+// "tec", the cuts and the move under the tool; the tool's check shows and
+// hides the paths read back from the generated program.
+TEST_F(JanelaTeste, CuttingLinesHangUnderTheirToolWhoseCheckShowsItsPaths) {
+    // No end statement: the CL output stays open, so the redraw reads the
+    // paths back from the program it generates.
+    const std::string programa = escreverPrograma(
+        "corte.kvc",
+        "P1 = X0, Y0\r\nPF1, PFRET, B100, H50, P1\r\nP2 = X200, Y0\r\nPF2, PFRET, B40, H40, P2\r\n"
+        "BLANK, W1000, H500, DP5\r\nTOOL, D2, LASER\r\nCUT1 = PF1\r\nCUT2 = PF2\r\nGO, X0, Y-30\r\n");
+    JanelaTramela& j = iniciar(programa);
+    ASSERT_TRUE(caixasMostradas().empty());
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    verificarNos({
+        {"t1", "tec", "BLANK", "peca", "t5"}, {"t2", "tec", "TOOL", "fio", "t6"},
+        {"t3", "t2", "CUT1", "cortar", "t7"}, {"t4", "t2", "CUT2", "cortar", "t8"},
+        {"t5", "t2", "GO", "movT", "t9"},
+    });
+    EXPECT_EQ(filhos("tec"), (std::vector<std::string>{"t1", "t2"}));
+    EXPECT_EQ(filhos("t2"), (std::vector<std::string>{"t3", "t4", "t5"}));
+    EXPECT_EQ(chaveNoFerramenta, "t2");
+    EXPECT_EQ(contadorInstrucoesTecnologia, 5);
+
+    // The paths read back from comment lines on are grouped under the tool's
+    // node (the program text is given here as the writer would give it, and
+    // the CL output counts as read). A path inside the first part is drawn
+    // in the paths' colour while the tool is checked and not after its
+    // check is clicked off.
+    saidaCLAberta = 0;
+    limparLinhasISO();
+    GrupoLinhasISO& grupo = linhasISO[0];
+    grupo.linhas.clear();
+    for (const char* texto : {"TOOLNAME LASER", "G00 X10 Y10", "(CUT1)", "G00 X20 Y25", "G01 X80 Y25"}) {
+        LinhaISO linha;
+        linha.texto = texto;
+        grupo.linhas.push_back(linha);
+    }
+    grupo.numLinhas = static_cast<int32_t>(grupo.linhas.size());
+    lerProgramaISOEmMemoria();
+    ASSERT_EQ(numPercursos, 1);
+    EXPECT_EQ(percursos[1].chave, "t2");
+    j.redesenharEsboco();
+    plataforma::SuperficieRaster* s = j.superficieEsboco();
+    ASSERT_NE(s, nullptr);
+    const int32_t cor = parametrosSistema.coresSistema[12];
+    EXPECT_TRUE(corPerto(*s, 50, 25, cor, 1));
+    j.janela.arvore().clicarMarca(arvore.localizar("t2"));
+    EXPECT_FALSE(arvore.marcado(arvore.localizar("t2")));
+    EXPECT_FALSE(corPerto(*s, 50, 25, cor, 1));
+    j.janela.arvore().clicarMarca(arvore.localizar("t2"));
+    EXPECT_TRUE(corPerto(*s, 50, 25, cor, 1));
+    // A click on the tool's node makes its path the emphasised profile and
+    // profile 0, with the path's length (rapid 10,10 to 20,25 and the cut
+    // 60 long) in the grid.
+    j.janela.arvore().clicarNo(arvore.localizar("t2"));
+    EXPECT_EQ(j.janela.grade().texto(1, 1), "78");
+    EXPECT_EQ(realceAtivo, 1);
+    EXPECT_EQ(perfilRealcado.chave, "t2");
+    ASSERT_FALSE(documentoAtual.tabelaPerfis[0].elementos.empty());
+    EXPECT_EQ(documentoAtual.tabelaPerfis[0].elementos[0].nome, "PF0");
+    // A cut's node reads its number, 1, which no path key holds.
+    j.janela.arvore().clicarNo(arvore.localizar("t3"));
+    EXPECT_EQ(j.janela.grade().texto(1, 1), "");
+    realceAtivo = 0;
+    perfilRealcado = Perfil{};
+    limparLinhasISO();
+
+    // A new session numbers afresh and forgets the tool.
+    iniciarNovaSessao();
+    EXPECT_EQ(contadorInstrucoesTecnologia, 0);
+    EXPECT_EQ(chaveNoFerramenta, "");
+    EXPECT_TRUE(filhos("tec").empty());
+    EXPECT_TRUE(caixasMostradas().empty());
+}
+
+// Switched-off lines are numbered and keep their place with the barred icon;
+// a cut or move before any tool is numbered but has nowhere to hang; the
+// machine word hangs under "tec" whatever tool came before.
+TEST_F(JanelaTeste, SwitchedOffCuttingLinesAreBarredAndLinesBeforeAToolHangNowhere) {
+    iniciar(escreverPrograma("barrado.kvc",
+                             "P1 = X0, Y0\r\nPF1, PFRET, B100, H50, P1\r\nBLANK, W1000, H500, DP5\r\n"
+                             "/GO, X5, Y5\r\nTOOL, D2, LASER\r\n/CUT1 = PF1\r\nM3\r\n/TOOL, D3\r\n"));
+    ASSERT_TRUE(caixasMostradas().empty());
+    verificarNos({
+        {"t1", "tec", "BLANK", "peca", "t3"}, {"t3", "tec", "TOOL", "fio", "t5"},
+        {"t4", "t3", "CUT1", "barrado", "t6"}, {"t5", "tec", "M3", "m", "t7"},
+        {"t6", "tec", "TOOL", "barrado", "t8"},
+    });
+    EXPECT_FALSE(tramela().TreeView1.existe("t2"));
+    EXPECT_EQ(filhos("tec"), (std::vector<std::string>{"t1", "t3", "t5", "t6"}));
+    EXPECT_EQ(filhos("t3"), std::vector<std::string>{"t4"});
+    // A switched-off tool still leads the lines after it.
+    EXPECT_EQ(chaveNoFerramenta, "t6");
+    EXPECT_EQ(contadorInstrucoesTecnologia, 6);
 }
 
 // ---------------------------------------------------------------- keyboard box

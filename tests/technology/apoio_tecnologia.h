@@ -39,8 +39,10 @@ inline std::string registro(const std::string& texto) {
 }
 // A data record of TEF3 (statement number 1): type, count, value 6 and
 // values 1 to 5 given as the texts of their fields.
-inline std::string dados(int tipo, int quantidade, const std::string& v6, const std::vector<std::string>& valores) {
-    std::string r = bytes({tipo, quantidade}) + campo(" 1") + campo(v6);
+// `instrucao`: the number of the technology line that wrote the record.
+inline std::string dados(int tipo, int quantidade, const std::string& v6, const std::vector<std::string>& valores,
+                         int instrucao = 1) {
+    std::string r = bytes({tipo, quantidade}) + campo(" " + std::to_string(instrucao)) + campo(v6);
     for (const std::string& v : valores) r += campo(v);
     return registro(r);
 }

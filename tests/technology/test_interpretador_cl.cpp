@@ -236,13 +236,16 @@ TEST_F(InterpretadorCL, ToolChangesExpandIntoCyclesAndCalls) {
     EXPECT_EQ(caixas(), 0u);
     const std::string corte1 = "-1.1";
     // Each cut copies the range after the last one, with the tilt angles.
+    // The records carry the number of the line that wrote them: the cuts
+    // (run here as bare CL statements) count no line of their own, so they
+    // share the next number with the tool or end statement after them.
     const std::vector<std::string> esperado = {
-        dados(0, 1, "1", {n6, "0", "0", "0", "0"}),
-        dados(1, 1, "1", {corte1, "0", n6, "5", "8"}),
-        dados(13, 1, "1", {corte1, "0", n6, "5", "8"}),
-        dados(0, 1, "2", {n6, "0", "0", "0", "0"}),
-        dados(1, 1, "1", {corte1, "0", n6, "9", "12"}),
-        dados(13, 1, "1", {corte1, "0", n6, "9", "12"}),
+        dados(0, 1, "1", {n6, "0", "0", "0", "0"}, 1),
+        dados(1, 1, "1", {corte1, "0", n6, "5", "8"}, 2),
+        dados(13, 1, "1", {corte1, "0", n6, "5", "8"}, 2),
+        dados(0, 1, "2", {n6, "0", "0", "0", "0"}, 2),
+        dados(1, 1, "1", {corte1, "0", n6, "9", "12"}, 3),
+        dados(13, 1, "1", {corte1, "0", n6, "9", "12"}, 3),
     };
     EXPECT_EQ(saidaCL(), esperado);
     EXPECT_EQ(clfnAposInicial(), chamada(355, 0, "1.5", "0", "5", "2000") + chamada(358, 0, "2", "0", "65", "1000"));
@@ -275,13 +278,15 @@ TEST_F(InterpretadorCL, AToolWithoutMotionReopensItsCycleAndEndWithoutToolDoesNo
     ASSERT_EQ(executarLinha("TOOL, D2", 0), 0);
     ASSERT_EQ(executarLinha("GO, X1, Y1", 0), 0);
     terminarPrograma();
-    // Cycle 1 is closed empty, not called, and opened again after its end.
+    // Cycle 1 is closed empty, not called, and opened again after its end;
+    // each record carries the number of its line (an end statement, which
+    // ends the program, takes no number).
     const std::vector<std::string> saida = saidaCL();
     ASSERT_EQ(saida.size(), 7u);
-    EXPECT_EQ(saida[0], dados(0, 1, "1", {n6, "0", "0", "0", "0"}));
-    EXPECT_EQ(saida[1], dados(13, 1, "1", {n6, "0", "0", "0", "0"}));
-    EXPECT_EQ(saida[2], dados(0, 1, "1", {n6, "0", "0", "0", "0"}));
-    EXPECT_EQ(saida[3], dados(20, 1, n6, {"1", "1", n6, n6, n6}));
+    EXPECT_EQ(saida[0], dados(0, 1, "1", {n6, "0", "0", "0", "0"}, 1));
+    EXPECT_EQ(saida[1], dados(13, 1, "1", {n6, "0", "0", "0", "0"}, 2));
+    EXPECT_EQ(saida[2], dados(0, 1, "1", {n6, "0", "0", "0", "0"}, 2));
+    EXPECT_EQ(saida[3], dados(20, 1, n6, {"1", "1", n6, n6, n6}, 3));
     EXPECT_EQ(clfnAposInicial(), chamada(357, 0, "2", "0", "5", "0"));
 }
 

@@ -100,6 +100,10 @@
 //   CONJUNTO INDEX <record> <bytes>       the index records END wrote: from
 //                                         record 3 on while a record begins with
 //                                         the blank of a whole-number field
+//   TREE <count>                          only when cutting lines have nodes in the
+//                                         document tree: the nodes under "tec", each
+//                                         before its children, in tree order:
+//   <key> parent <key> text <text> icon <icon> tag <tag> checked <0|1>
 // Only entries in use are listed (a point, line or circle whose number is
 // above 0); the counts are those of the listed entries. Further tables are
 // added at the end as their subsystems arrive, never in between.
@@ -131,7 +135,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/janela_principal.h"
 #include "editor/arquivos_sistema.h"
+#include "geometry/arvore_elementos.h"
 #include "editor/editor_programa.h"
 #include "geometry/nucleo/nucleo_perfis.h"
 #include "editor/execucao_programa.h"
@@ -532,6 +538,25 @@ void imprimirArquivosFinais(std::ostream& saida) {
             saida << "CONJUNTO INDEX " << r << " " << legivel(conjunto.substr((r - 1) * 128, 128)) << "\n";
 }
 
+// The document tree's nodes of the cutting lines.
+void imprimirArvoreTecnologia(std::ostream& saida) {
+    const plataforma::Arvore& arvore = tramela().TreeView1;
+    std::vector<std::string> linhas;
+    const auto visitar = [&](auto& proprio, int no) -> void {
+        for (int filho : arvore.filhos(no)) {
+            linhas.push_back(arvore.chave(filho) + " parent " + arvore.chave(no) + " text " + arvore.texto(filho) +
+                             " icon " + arvore.imagem(filho) + " tag " + arvore.tag(filho) + " checked " +
+                             (arvore.marcado(filho) ? "1" : "0"));
+            proprio(proprio, filho);
+        }
+    };
+    const int tec = arvore.localizar("tec");
+    if (tec >= 0) visitar(visitar, tec);
+    if (linhas.empty()) return;
+    saida << "TREE " << linhas.size() << "\n";
+    for (const std::string& linha : linhas) saida << linha << "\n";
+}
+
 int usar() {
     std::cerr << "usage: kvc-run [--language N] [--png FILE [--size WxH]] [--iso FILE] PROGRAM.kvc\n";
     return 4;
@@ -622,6 +647,10 @@ int main(int argc, char** argv) {
                                   fs::copy_options::overwrite_existing);
         }
         inicializarSistema();
+        // The document tree the main window keeps, so that the run fills it
+        // as on the desktop.
+        servicosGeometria::arvoreDocumento = &tramela().TreeView1;
+        tramela().montarTreeView = [] { zerarArvoreDocumento(tramela().TreeView1); };
         plataforma::roteiro::limpar();
         responderCaixasComOk();
         fecharEditorSemMudanca();
@@ -662,6 +691,7 @@ int main(int argc, char** argv) {
         imprimirTabelas(relatorio);
         imprimirArquivosCL(relatorio);
         imprimirArquivosFinais(relatorio);
+        imprimirArvoreTecnologia(relatorio);
         if (!arquivoIso.empty()) {
             const fs::path iso = fs::path(plataforma::caminhoNativo(diretoriosSistema[3])) / "EDM.ISO";
             std::error_code erro;

@@ -10,6 +10,8 @@
 
 #include "geometry/instrucoes/entrada_pontos.h"
 #include "geometry/arvore_elementos.h"
+#include "model/angulos.h"
+#include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
 #include "output/leitor_iso.h"
@@ -80,6 +82,8 @@ protected:
         limparLinhasISO();
         limparLeituraISO();
         cursorElementos = {};
+        realceAtivo = 0;
+        perfilRealcado = Perfil{};
     }
 
     // The path colour within a pixel of where the world point is shown.
@@ -181,6 +185,51 @@ TEST_F(PercursosVista, HitTestTakesTheNearestStrictlyWithinTheTolerance) {
     procurarPercursoNoCursor(tolerancia, achado);
     EXPECT_NEAR(tolerancia, 0.25, 1e-9);
     EXPECT_EQ(achado.nome, "(e2,PFt)");
+}
+
+// A technology node's text chooses the paths by the number after the cut
+// word; the path keys ("t2") read as 0. The length, angle and offset words
+// (English "L", "A", "OFF") choose none. The chosen path becomes the
+// emphasised profile and profile 0, and its length is given back.
+TEST_F(PercursosVista, NodeTextChoosesThePathsByTheNumberAfterTheCutWord) {
+    // The record under "t2": rapid 30 long, side 100, quarter arc of radius
+    // 60, line back 60.
+    const double perimetro = 30 + 100 + piSistema / 2 * 60 + 60;
+    const struct {
+        const char* texto;
+        bool escolhe;
+    } casos[] = {
+        {"CUT", true},   {"", true},      {"TOOL", true},  {"CUT0", true},   {"CUT2", false},
+        {"L", false},    {"A", false},    {"OFF", false},  {"OFFSET", true},
+    };
+    for (const auto& c : casos) {
+        realceAtivo = 0;
+        perfilRealcado = Perfil{};
+        documentoAtual.tabelaPerfis[0] = Perfil{};
+        const double r = localizarPerfilZero(c.texto);
+        if (c.escolhe) {
+            EXPECT_NEAR(r, perimetro, 1e-9) << c.texto;
+            EXPECT_EQ(realceAtivo, 1) << c.texto;
+            EXPECT_EQ(perfilRealcado.chave, "t2") << c.texto;
+            ASSERT_FALSE(documentoAtual.tabelaPerfis[0].elementos.empty()) << c.texto;
+            EXPECT_EQ(documentoAtual.tabelaPerfis[0].elementos[0].nome, "PF0") << c.texto;
+        } else {
+            EXPECT_EQ(r, -1) << c.texto;
+            EXPECT_EQ(realceAtivo, 0) << c.texto;
+            EXPECT_EQ(perfilRealcado.chave, "") << c.texto;
+            EXPECT_EQ(documentoAtual.tabelaPerfis[0].numElementos, 0) << c.texto;
+        }
+    }
+    // By key: only the exact key; another leaves the emphasis as it was.
+    realceAtivo = 0;
+    perfilRealcado = Perfil{};
+    EXPECT_FALSE(selecionarPerfilNome("t9"));
+    EXPECT_FALSE(selecionarPerfilNome("t20"));
+    EXPECT_EQ(realceAtivo, 0);
+    EXPECT_TRUE(selecionarPerfilNome("t2"));
+    EXPECT_EQ(realceAtivo, 1);
+    EXPECT_EQ(perfilRealcado.chave, "t2");
+    EXPECT_EQ(perfilRealcado.numElementos, percursos[1].numElementos);
 }
 
 }  // namespace
