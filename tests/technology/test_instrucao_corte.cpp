@@ -42,8 +42,9 @@ double distanciaAoRetangulo(double x, double y) {
 }
 
 // An arc entry outside the kerf: the cut range runs as one continuous path
-// from the approach point, every contour element keeps the kerf 1 outside
-// the drawn rectangle, and nothing of the copy stays in the profile table.
+// from the approach point, every side keeps the kerf 1 outside the drawn
+// rectangle and meets the next at a sharp corner (1, 1) off the drawn one,
+// and nothing of the copy stays in the profile table.
 TEST_F(InstrucaoCorte, TheArcEntryPathKeepsTheKerfAndLeavesNoCopyBehind) {
     executar({"P1 = X0, Y0", "PF1, PFRET, B100, H50, P1", "DEL, P1", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER",
               "CUT1 = PF1, RGT, OFF1, ARC3, NE"});
@@ -52,7 +53,7 @@ TEST_F(InstrucaoCorte, TheArcEntryPathKeepsTheKerfAndLeavesNoCopyBehind) {
     const int32_t primeiro = static_cast<int32_t>(valor(cortes[0], 4)), ultimo = static_cast<int32_t>(valor(cortes[0], 5));
     ASSERT_GT(ultimo, primeiro);
     double x = 0, y = 0;
-    int contorno = 0, entrada = 0;
+    int contorno = 0, entrada = 0, cantos = 0;
     for (int32_t r = primeiro; r <= ultimo; ++r) {
         RegistroElementoPRF3 e;
         ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, r, e));
@@ -67,24 +68,20 @@ TEST_F(InstrucaoCorte, TheArcEntryPathKeepsTheKerfAndLeavesNoCopyBehind) {
             continue;
         }
         ++contorno;
-        // Ends and middle of the element.
-        std::vector<std::array<double, 2>> amostras = {{e.inicioA[0], e.inicioA[1]}, {e.fimA[0], e.fimA[1]}};
-        if (e.tipoA == 2) {
-            amostras.push_back({(e.inicioA[0] + e.fimA[0]) / 2, (e.inicioA[1] + e.fimA[1]) / 2});
-        } else if (e.tipoA == 3) {
-            const double cx = e.geometriaA[0], cy = e.geometriaA[1], raio = e.geometriaA[2];
-            const double a0 = std::atan2(e.inicioA[1] - cy, e.inicioA[0] - cx);
-            double varredura = std::atan2(e.fimA[1] - cy, e.fimA[0] - cx) - a0;
-            if (raio > 0 && varredura < 0) varredura += 2 * M_PI;
-            if (raio < 0 && varredura > 0) varredura -= 2 * M_PI;
-            const double a = a0 + varredura / 2;
-            amostras.push_back({cx + std::fabs(raio) * std::cos(a), cy + std::fabs(raio) * std::sin(a)});
+        // A side: its middle at the kerf distance, its ends on the side's
+        // line or at a sharp corner, (1, 1) off the drawn corner.
+        ASSERT_EQ(e.tipoA, 2) << r;
+        EXPECT_NEAR(distanciaAoRetangulo((e.inicioA[0] + e.fimA[0]) / 2, (e.inicioA[1] + e.fimA[1]) / 2), 1, 2e-4) << r;
+        for (const double* p : {e.inicioA, e.fimA}) {
+            const double d = distanciaAoRetangulo(p[0], p[1]);
+            EXPECT_TRUE(std::fabs(d - 1) < 2e-4 || std::fabs(d - std::sqrt(2.0)) < 2e-4) << r << ": " << d;
+            if (p == e.fimA && std::fabs(d - std::sqrt(2.0)) < 2e-4) ++cantos;
         }
-        for (const auto& p : amostras) EXPECT_NEAR(distanciaAoRetangulo(p[0], p[1]), 1, 2e-4) << r;
     }
     EXPECT_EQ(x, valor(registros(4).back(), 1));
     EXPECT_EQ(entrada, 4);  // the approach point, its line and its arc; the exit arc
-    EXPECT_GE(contorno, 8);  // four sides and four corner arcs
+    EXPECT_EQ(contorno, 5);  // four sides, the entry side in two halves
+    EXPECT_EQ(cantos, 4);
     EXPECT_EQ(documentoAtual.numPerfis, 1);
     for (size_t j = 2; j < documentoAtual.tabelaPerfis.size(); ++j)
         EXPECT_EQ(documentoAtual.tabelaPerfis[j].numElementos, 0) << j;
