@@ -89,6 +89,102 @@ TEST_F(InstrucaoCorte, TheArcEntryPathKeepsTheKerfAndLeavesNoCopyBehind) {
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 1);
 }
 
+// Plain statements are cut on working copies too: the kerf offset lies on
+// the side the statement asks for, with sharp corners (inner corners at the
+// kerf distance, outer ones (d, d) off the drawn corner); the contour is one
+// closed path after its lead, which comes first unless CCUT is given or the
+// statement marks; the entry written back belongs to the profile, also when
+// it is cut backwards.
+TEST_F(InstrucaoCorte, PlainStatementsKeepTheKerfOnTheirSide) {
+    const struct {
+        const char* linha;
+        double lado;  // +1 outside the drawn rectangle, -1 inside
+        bool comEntrada;
+        int lingua = 2;
+    } casos[] = {
+        {"CUT1 = PF1, OFF1", -1, true},
+        {"CUT1 = PF1, OFF1, RGT", 1, true},
+        {"CUT1 = -PF1, OFF1", 1, true},  // clockwise: its left is outside
+        // In English CCUT is the chain word; the literal is reached in Portuguese.
+        {"CORTE1 = PF1, OFFSET1, CCUT", -1, false, 0},
+        {"TRACE1 = PF1, OXI, OFF1", -1, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        TearDown();
+        iniciar(caso.lingua);
+        if (caso.lingua == 0)
+            executar({"P1 = X0, Y0", "PF1, PFRET, B100, H50, P1", "CHAPA, COMP1000, LARG500, ESP5", "FERR, DIAM2, LASER"});
+        else
+            executar({"P1 = X0, Y0", "PF1, PFRET, B100, H50, P1", "DEL, P1", "BLANK, W1000, H500, DP5",
+                      "TOOL, D2, LASER"});
+        const size_t antes = caixas();
+        ASSERT_EQ(executarLinha(caso.linha, 0), 0);
+        EXPECT_EQ(caixas(), antes) << ultimaCaixa();
+        const auto cortes = registros(1);
+        ASSERT_EQ(cortes.size(), 1u);
+        // The cut names the working copy, stored above the profile count.
+        EXPECT_GT(std::fabs(std::stod(cortes[0].substr(18, 16))), 1);
+        EXPECT_EQ(documentoAtual.numPerfis, 1);
+        const int32_t primeiro = static_cast<int32_t>(valor(cortes[0], 4));
+        const int32_t ultimo = static_cast<int32_t>(valor(cortes[0], 5));
+        ASSERT_GT(ultimo, primeiro);
+        int lead = 0, lados = 0;
+        double xi = 0, yi = 0, x = 0, y = 0;
+        for (int32_t r = primeiro; r <= ultimo; ++r) {
+            RegistroElementoPRF3 e;
+            ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, r, e));
+            if (r > primeiro) {
+                EXPECT_NEAR(e.inicioA[0], x, 2e-4) << r;
+                EXPECT_NEAR(e.inicioA[1], y, 2e-4) << r;
+            }
+            x = e.fimA[0], y = e.fimA[1];
+            if (e.marcaEntrada == 'G') {
+                ++lead;
+                // The approach point lies on the kerf side, past the kerf.
+                if (e.tipoA == 1) EXPECT_GT(caso.lado * distanciaAoRetangulo(x, y), 1) << r;
+                continue;
+            }
+            ASSERT_EQ(e.tipoA, 2) << r;
+            if (lados++ == 0) xi = e.inicioA[0], yi = e.inicioA[1];
+            const double meio = distanciaAoRetangulo((e.inicioA[0] + e.fimA[0]) / 2, (e.inicioA[1] + e.fimA[1]) / 2);
+            EXPECT_NEAR(meio, caso.lado, 2e-4) << r;
+            const double fim = distanciaAoRetangulo(x, y) * caso.lado;
+            EXPECT_TRUE(std::fabs(fim - 1) < 2e-4 || std::fabs(fim - std::sqrt(2.0)) < 3e-4) << r << ": " << fim;
+        }
+        EXPECT_NEAR(x, xi, 2e-4);
+        EXPECT_NEAR(y, yi, 2e-4);
+        EXPECT_GE(lados, 4);
+        EXPECT_EQ(lead > 0, caso.comEntrada) << lead;
+        EXPECT_EQ(documentoAtual.numPontosEntrada, caso.comEntrada ? 1 : 0);
+        if (caso.comEntrada) EXPECT_EQ(documentoAtual.pontosEntrada[1].perfil, 1);
+    }
+}
+
+// A pocket is cleared inside the kerf its offset asks for: its outermost pass
+// lies 5 inside the drawn rectangle and no pass comes nearer to it.
+TEST_F(InstrucaoCorte, APocketTakesItsOffsetFromItsWorkingCopy) {
+    executar({"P1 = X0, Y0", "PF1, PFRET, B100, H60, P1", "DEL, P1", "BLANK, W1000, H500, DP5", "TOOL, D10, LASER",
+              "POCK1 = PF1, OFF5"});
+    const auto cortes = registros(1);
+    ASSERT_EQ(cortes.size(), 1u);
+    const int32_t primeiro = static_cast<int32_t>(valor(cortes[0], 4));
+    const int32_t ultimo = static_cast<int32_t>(valor(cortes[0], 5));
+    double maisPerto = -1e9;
+    for (int32_t r = primeiro; r <= ultimo; ++r) {
+        RegistroElementoPRF3 e;
+        ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, r, e));
+        for (const double* p : {e.inicioA, e.fimA}) {
+            const double dx = std::max({-p[0], 0.0, p[0] - 100}), dy = std::max({-p[1], 0.0, p[1] - 60});
+            const double d = dx > 0 || dy > 0 ? std::hypot(dx, dy) : -std::min({p[0], 100 - p[0], p[1], 60 - p[1]});
+            maisPerto = std::max(maisPerto, d);
+        }
+    }
+    EXPECT_NEAR(maisPerto, -5, 2e-4);
+    EXPECT_EQ(documentoAtual.numPontosEntrada, 0);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 0);
+}
+
 // A profile whose kerf path is empty is dropped and named once in a warning
 // by count; the other profile is still cut and the statement succeeds.
 TEST_F(InstrucaoCorte, AnEmptyCopyIsDroppedWithOneWarning) {
