@@ -24,6 +24,23 @@ protected:
     static double valor(const std::string& registro, int k) {
         return std::stod(registro.substr(34 + 16 * static_cast<size_t>(k - 1), 16));
     }
+    // The element range a cut record names, read from the element file; each
+    // element must start where the one before ended (one continuous path).
+    static std::vector<RegistroElementoPRF3> caminho(const std::string& corte) {
+        const int32_t primeiro = static_cast<int32_t>(valor(corte, 4)), ultimo = static_cast<int32_t>(valor(corte, 5));
+        EXPECT_GT(ultimo, primeiro);
+        std::vector<RegistroElementoPRF3> lista;
+        for (int32_t r = primeiro; r <= ultimo; ++r) {
+            RegistroElementoPRF3 e;
+            EXPECT_TRUE(lerRegistroPRF3(arquivoPRF3, r, e)) << r;
+            if (!lista.empty()) {
+                EXPECT_NEAR(e.inicioA[0], lista.back().fimA[0], 2e-4) << r;
+                EXPECT_NEAR(e.inicioA[1], lista.back().fimA[1], 2e-4) << r;
+            }
+            lista.push_back(e);
+        }
+        return lista;
+    }
     // The data records of one type, in order.
     std::vector<std::string> registros(int tipo) const {
         std::vector<std::string> lista;
@@ -50,17 +67,10 @@ TEST_F(InstrucaoCorte, TheArcEntryPathKeepsTheKerfAndLeavesNoCopyBehind) {
               "CUT1 = PF1, RGT, OFF1, ARC3, NE"});
     const auto cortes = registros(1);
     ASSERT_EQ(cortes.size(), 1u);
-    const int32_t primeiro = static_cast<int32_t>(valor(cortes[0], 4)), ultimo = static_cast<int32_t>(valor(cortes[0], 5));
-    ASSERT_GT(ultimo, primeiro);
     double x = 0, y = 0;
-    int contorno = 0, entrada = 0, cantos = 0;
-    for (int32_t r = primeiro; r <= ultimo; ++r) {
-        RegistroElementoPRF3 e;
-        ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, r, e));
-        if (r > primeiro) {
-            EXPECT_NEAR(e.inicioA[0], x, 2e-4) << r;
-            EXPECT_NEAR(e.inicioA[1], y, 2e-4) << r;
-        }
+    int contorno = 0, entrada = 0, cantos = 0, r = 0;
+    for (const RegistroElementoPRF3& e : caminho(cortes[0])) {
+        ++r;
         x = e.fimA[0], y = e.fimA[1];
         if (e.marcaEntrada == 'G') {
             ++entrada;
@@ -126,18 +136,10 @@ TEST_F(InstrucaoCorte, PlainStatementsKeepTheKerfOnTheirSide) {
         // The cut names the working copy, stored above the profile count.
         EXPECT_GT(std::fabs(std::stod(cortes[0].substr(18, 16))), 1);
         EXPECT_EQ(documentoAtual.numPerfis, 1);
-        const int32_t primeiro = static_cast<int32_t>(valor(cortes[0], 4));
-        const int32_t ultimo = static_cast<int32_t>(valor(cortes[0], 5));
-        ASSERT_GT(ultimo, primeiro);
-        int lead = 0, lados = 0;
+        int lead = 0, lados = 0, r = 0;
         double xi = 0, yi = 0, x = 0, y = 0;
-        for (int32_t r = primeiro; r <= ultimo; ++r) {
-            RegistroElementoPRF3 e;
-            ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, r, e));
-            if (r > primeiro) {
-                EXPECT_NEAR(e.inicioA[0], x, 2e-4) << r;
-                EXPECT_NEAR(e.inicioA[1], y, 2e-4) << r;
-            }
+        for (const RegistroElementoPRF3& e : caminho(cortes[0])) {
+            ++r;
             x = e.fimA[0], y = e.fimA[1];
             if (e.marcaEntrada == 'G') {
                 ++lead;
@@ -168,12 +170,8 @@ TEST_F(InstrucaoCorte, APocketTakesItsOffsetFromItsWorkingCopy) {
               "POCK1 = PF1, OFF5"});
     const auto cortes = registros(1);
     ASSERT_EQ(cortes.size(), 1u);
-    const int32_t primeiro = static_cast<int32_t>(valor(cortes[0], 4));
-    const int32_t ultimo = static_cast<int32_t>(valor(cortes[0], 5));
     double maisPerto = -1e9;
-    for (int32_t r = primeiro; r <= ultimo; ++r) {
-        RegistroElementoPRF3 e;
-        ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, r, e));
+    for (const RegistroElementoPRF3& e : caminho(cortes[0])) {
         for (const double* p : {e.inicioA, e.fimA}) {
             const double dx = std::max({-p[0], 0.0, p[0] - 100}), dy = std::max({-p[1], 0.0, p[1] - 60});
             const double d = dx > 0 || dy > 0 ? std::hypot(dx, dy) : -std::min({p[0], 100 - p[0], p[1], 60 - p[1]});
