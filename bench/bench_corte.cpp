@@ -1,7 +1,8 @@
 // The cutting road's cost: a sheet, N rectangles stored through the profile
 // store (each appended to the element work file PRF3) and N cut statements
 // in one cycle (each copying its range and writing its CL record), then the
-// end statement.
+// CL output closed as the end statement closes it (the end statement itself
+// would end the benchmark's process).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -12,6 +13,7 @@
 #include "bench/ambiente_bench.h"
 #include "language/interpretador.h"
 #include "language/parametros.h"
+#include "output/fim_cl.h"
 #include "profiles/perfis.h"
 #include "technology/estado_cl.h"
 #include "technology/executor_tecnologia.h"
@@ -71,7 +73,7 @@ void BM_CorteDeRetangulos(benchmark::State& estado) {
             analisarLinhaTecnologia();
             executarComandoCL(0);
         }
-        executar("END");
+        encerrarSaidaCL();
         benchmark::DoNotOptimize(proximoRegistroCL);
         if (retornoCL != retornoFeito) estado.SkipWithError("the run failed");
     }
@@ -120,7 +122,7 @@ void BM_CorteDePecasComKerf(benchmark::State& estado) {
         executar("CUT1 = ALL, OFF1, RGT");
         estado.PauseTiming();
         if (erroTecnologia != 0) estado.SkipWithError("the cut failed");
-        executar("END");
+        encerrarSaidaCL();
         estado.ResumeTiming();
     }
     estado.SetComplexityN(quantidade);

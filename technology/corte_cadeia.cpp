@@ -510,10 +510,11 @@ void gerarPerfisDeCadeia() {
         return;
     }
     // The chain is cut as drawn: its own bridges already keep the parts
-    // apart. It carries the chain word of the language in use, which the
-    // executor takes as a plain cut while this statement runs.
-    const int32_t resultado =
-        executarLinha(corte + " = " + pf + std::to_string(m) + ", " + palavra(2, 13) + ", " + palavra(19, 13), 0);
+    // apart and its entry point is its first element, so the literal "CCUT"
+    // (the same in every language) asks the cut for no entry of its own.
+    // In English it is the chain word too, which the executor takes as a
+    // plain cut while this statement runs.
+    const int32_t resultado = executarLinha(corte + " = " + pf + std::to_string(m) + ", " + palavra(2, 13) + ", CCUT", 0);
     if (static_cast<size_t>(m) < tabela.size()) tabela[static_cast<size_t>(m)].numElementos = 0;
     if (resultado != 0) erroTecnologia = 1;
 }

@@ -1,7 +1,7 @@
 // Cut, mark and pocket statements before their contour CL: options read and
 // taken out, profiles added by ALL, the cut order, the chain hand-over, and
-// the temporary working copies (entry, corner elements, point profiles)
-// stored above the profile count for the length of one statement.
+// the temporary working copies (kerf offset, corner elements, entry, point
+// profiles) stored above the profile count for the length of one statement.
 #include "technology/instrucao_corte.h"
 
 #include <cmath>
@@ -245,8 +245,9 @@ void montarPerfilDePontos(const OpcoesCopia& o, CopiasDeTrabalho& copias, bool& 
     valoresArgumentosCL[em(posicao)] = n;
 }
 
-// Each named profile replaced by its working copy: turned, offset, given its
-// corner elements and its entry. Profiles left without elements are listed
+// Each named profile replaced by its working copy: turned, offset with sharp
+// corners (the corner elements that follow need them), given its corner
+// elements and its entry. Profiles left without elements are listed
 // in `naoCortados` and dropped; the named profiles are listed in `originais`.
 bool montarCopias(const OpcoesCopia& o, CopiasDeTrabalho& copias, std::vector<std::string>& naoCortados,
                   std::vector<int32_t>& originais) {
@@ -260,7 +261,7 @@ bool montarCopias(const OpcoesCopia& o, CopiasDeTrabalho& copias, std::vector<st
         copia.numElementos = std::min<int32_t>(copia.numElementos, static_cast<int32_t>(copia.elementos.size()));
         if (v < 0 && copia.numElementos > 0) inverterSentidoPerfil(copia);
         if (o.deslocamento != 0 && copia.numElementos > 0) {
-            calcularPerfilParalelo(copia, o.deslocamento, copia, false);
+            calcularPerfilParalelo(copia, o.deslocamento, copia, true);
             if (copia.numElementos > 0 && o.cantos > 1 && !o.marcacao)
                 inserirElementosCanto(copia, o.deslocamento, o.cantos, o.raioCanto, o.anguloCanto);
         }
@@ -270,8 +271,10 @@ bool montarCopias(const OpcoesCopia& o, CopiasDeTrabalho& copias, std::vector<st
             continue;
         }
         if (!o.semEntradas && !o.marcacao)
-            calcularPontoEntrada(copia, o.tamanhoEntrada, o.deslocamento, static_cast<int32_t>(arredondarParaPar(v)),
-                                 o.lado, o.tipoEntrada, o.especial);
+            // The entry belongs to the profile whichever way it is cut: its
+            // number without the sign finds the entry stored for it, and the
+            // entry statement written back names a profile that exists.
+            calcularPontoEntrada(copia, o.tamanhoEntrada, o.deslocamento, n, o.lado, o.tipoEntrada, o.especial);
         const int32_t numero = copias.guardar(copia);
         if (numero < 1) return false;
         originais.push_back(n);
@@ -365,26 +368,32 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
         mostrarErroTecnologia(8, interpretador.linhaAtual.texto, textoEntrada);
         return 1;
     }
-    // The chain's own cut carries the chain word, which in some languages is
-    // spelt like this one; it stays for the cut statement there.
-    if (!(cadeiaEmCurso && palavra(19, 13) == "CCUT") && retirar("CCUT")) o.semEntradas = true;
+    // The literal "CCUT" asks for no entries, in every language; the chain's
+    // own cut carries it.
+    if (retirar("CCUT")) o.semEntradas = true;
     o.lado = procurar(palavra(2, 13)) != 0 ? 1 : -1;
     const bool pontos = procurar(palavra(13, 13)) != 0;
-    if (retirar(palavra(14, 13), v)) o.valorPontos = v;
-    mudou = mudou || o.pediuEntrada || o.semEntradas || o.especial || pontos;
+    if (retirar(palavra(14, 13), v)) o.valorPontos = v, mudou = true;
+    mudou = mudou || o.pediuEntrada || o.semEntradas || o.especial;
 
-    // Working copies are made where the statement asks for what a copy
-    // carries; a plain cut runs on the profile itself, its kerf set on the
-    // cut range.
-    const bool comCopias = (!marcacao && (o.pediuEntrada && !o.semEntradas)) || (!marcacao && o.cantos > 1) || pontos;
+    // Every statement naming profiles or points is cut on working copies:
+    // each turned as typed, offset by the kerf, given its corner elements and
+    // its entry. The kerf goes with the copy, so the contour road gets no
+    // offset of its own. A statement naming sets alone is the CL cut's set
+    // form (the curve through each set) and keeps its offset for it.
+    const bool comCopias = !argumentosPerfil().empty() || pontos;
     CopiasDeTrabalho copias;
     std::vector<std::string> naoCortados;
     std::vector<int32_t> originais;
     if (comCopias) {
+        mudou = true;
         if (retirar(palavra(7, 13), v)) o.deslocamento = valorOu(v, 0) * parametrosSistema.fatorUnidade;
         o.deslocamento *= o.lado;
         if (o.raioCanto == 0) o.raioCanto = o.deslocamento / 2;
         if (o.anguloCanto == 0) o.anguloCanto = 30 * piSistema / 180;
+        // A pocket is cleared from its innermost pass outwards: an entry onto
+        // its outline would leave the outline open and nothing to clear.
+        if (w == palavra(31)) o.semEntradas = true;
         bool falhou = false;
         montarPerfilDePontos(o, copias, falhou);
         if (falhou || !montarCopias(o, copias, naoCortados, originais)) {

@@ -1,6 +1,7 @@
 // Cut, mark and pocket statements before their contour CL: the order and
 // corner options, the profiles ALL adds, the cut order, the chain hand-over,
-// and the working copies that carry an entry, corner elements or points.
+// and the working copies (kerf offset, corner elements, entry, points) that
+// every cut is made on.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -271,24 +271,27 @@ TEST_F(EscritorISOTeste, ProgramaDeUmCorteDoProgramaDeTexto) {
     EXPECT_THROW(executarLinha("END", 0), plataforma::ProgramaEncerrado);
     // The CL finishing agrees with an independent reading of the stream.
     EXPECT_EQ(lerArquivo(caminho("CLF3")), clf3DoFluxo(lerArquivo(caminho("CLFN"))));
-    // The kerf-offset rectangle from (0.677, 1): the G92 at the pierce point
-    // makes the rapid to it a bare G00, which is dropped and whose code goes
-    // with the next block; so does the closing move to the point reached.
+    // The rectangle's kerf path 1 inside, entered at its corner nearest P1
+    // from the approach point (3, 3) after the lead from P5: the G92 at the
+    // pierce point makes the rapid to it a bare G00, which is dropped and
+    // whose code goes with the next block; so does the closing move to the
+    // point reached.
     const std::vector<std::string> esperado = {
         "TOOLNAME LASER CODE  65 DIAM. 2 LENG. 5 F. 0",
         "N2 G17 X0 Y0 Z0",
         "N3 G54 X0 Y0 Z0",
         "N4 T1 H1 D1",
-        "N5 G92 X-9.07152 Y25.37139",
+        "N5 G92 X-10 Y25",
         "N6 G00 M03",
         "(Cut. 1)",
-        "N8 G01 X.67703 Y1 A0 B0 M08",
-        "N9 G01 X99 Y1",
-        "N10 G01 X99 Y49",
-        "N11 G01 X1 Y49 M09",
-        "N12 G01 X1 Y0",
-        "N13 G01 M05",
-        "N14 M30",
+        "N8 G01 X3 Y3 A0 B0 M08",
+        "N9 G01 X1 Y1",
+        "N10 G01 X99 Y1",
+        "N11 G01 X99 Y49",
+        "N12 G01 X1 Y49 M09",
+        "N13 G01 X1 Y1",
+        "N14 G01 M05",
+        "N15 M30",
     };
     EXPECT_EQ(separar(lerArquivo(caminho("EDM.ISO")), "\r\n"), esperado);
 }

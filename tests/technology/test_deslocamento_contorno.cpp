@@ -3,12 +3,14 @@
 // square, backwards ranges and profiles of two contours in the element file.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
 #include "apoio_tecnologia.h"
 #include "technology/arquivos_trabalho.h"
+#include "technology/contorno_cl.h"
 #include "technology/deslocamento_contorno.h"
 #include "technology/estado_cl.h"
 
@@ -264,7 +266,9 @@ TEST_F(CorteDeContorno, EachRefusalGivesItsMessage) {
         const char* linha;
         int32_t mensagem;
     };
-    for (const Caso& c : {Caso{"CUT1 = PF7", 9}, Caso{"CUT1 = PF1, EIC4", 68}, Caso{"CUT1 = PF1, EFC0", 68},
+    // A profile that does not exist leaves an empty working copy: the
+    // statement is left with no profile, which the CL cut refuses.
+    for (const Caso& c : {Caso{"CUT1 = PF7", 2}, Caso{"CUT1 = PF1, EIC99", 68}, Caso{"CUT1 = PF1, EFC0", 68},
                           Caso{"CUT1 = PF1, SP99", 38}, Caso{"CUT1 = PF1, FP99", 39},
                           Caso{"CUT1 = PF1, PF2, SP1", 69}, Caso{"CUT1 = PF1, EPC1, DPC500", 83},
                           Caso{"CUT1 = PF1, XRTEC5", 43}}) {
@@ -273,13 +277,21 @@ TEST_F(CorteDeContorno, EachRefusalGivesItsMessage) {
         EXPECT_EQ(ultimoErro.numeroErro, c.mensagem) << c.linha;
         EXPECT_EQ(proximoRegistroCL, antes) << c.linha;
     }
-    // A range the element file does not hold.
-    registrosPerfisPRF3[1] = {900, 903};
-    EXPECT_NE(executarLinha("CUT1 = PF1", 0), 0);
-    EXPECT_EQ(ultimoErro.numeroErro, 9);
-    registrosPerfisPRF3[1] = {0, 0};
-    EXPECT_NE(executarLinha("CUT1 = PF1", 0), 0);
-    EXPECT_EQ(ultimoErro.numeroErro, 9);
+    // A range the element file does not hold, given to the contour road
+    // (a statement line would cut a fresh working copy instead).
+    for (const std::array<int32_t, 2> faixa : {std::array<int32_t, 2>{900, 903}, std::array<int32_t, 2>{0, 0}}) {
+        registrosPerfisPRF3[1] = faixa;
+        const int32_t antes = proximoRegistroCL;
+        limparErro("CUT1 = PF1");
+        erroTecnologia = subCodigoErroTecnologia = 0;
+        interpretador.comandoAtual = "CUT1=PF1";
+        analisarLinhaTecnologia();
+        int32_t rotina = 0;
+        std::string texto;
+        EXPECT_EQ(gerarMovimentosContorno(rotina, texto), 1) << faixa[0];
+        EXPECT_EQ(ultimoErro.numeroErro, 9) << faixa[0];
+        EXPECT_EQ(proximoRegistroCL, antes) << faixa[0];
+    }
     // Two passes alternate: the second runs backwards on the other side.
     EXPECT_EQ(executarLinha("CUT1 = PF2, NP2, OFF1", 0), 0);
     int32_t cortes = 0;

@@ -24,6 +24,23 @@ protected:
     static double valor(const std::string& registro, int k) {
         return std::stod(registro.substr(34 + 16 * static_cast<size_t>(k - 1), 16));
     }
+    // The element range a cut record names, read from the element file; each
+    // element must start where the one before ended (one continuous path).
+    static std::vector<RegistroElementoPRF3> caminho(const std::string& corte) {
+        const int32_t primeiro = static_cast<int32_t>(valor(corte, 4)), ultimo = static_cast<int32_t>(valor(corte, 5));
+        EXPECT_GT(ultimo, primeiro);
+        std::vector<RegistroElementoPRF3> lista;
+        for (int32_t r = primeiro; r <= ultimo; ++r) {
+            RegistroElementoPRF3 e;
+            EXPECT_TRUE(lerRegistroPRF3(arquivoPRF3, r, e)) << r;
+            if (!lista.empty()) {
+                EXPECT_NEAR(e.inicioA[0], lista.back().fimA[0], 2e-4) << r;
+                EXPECT_NEAR(e.inicioA[1], lista.back().fimA[1], 2e-4) << r;
+            }
+            lista.push_back(e);
+        }
+        return lista;
+    }
     // The data records of one type, in order.
     std::vector<std::string> registros(int tipo) const {
         std::vector<std::string> lista;
@@ -42,24 +59,18 @@ double distanciaAoRetangulo(double x, double y) {
 }
 
 // An arc entry outside the kerf: the cut range runs as one continuous path
-// from the approach point, every contour element keeps the kerf 1 outside
-// the drawn rectangle, and nothing of the copy stays in the profile table.
+// from the approach point, every side keeps the kerf 1 outside the drawn
+// rectangle and meets the next at a sharp corner (1, 1) off the drawn one,
+// and nothing of the copy stays in the profile table.
 TEST_F(InstrucaoCorte, TheArcEntryPathKeepsTheKerfAndLeavesNoCopyBehind) {
     executar({"P1 = X0, Y0", "PF1, PFRET, B100, H50, P1", "DEL, P1", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER",
               "CUT1 = PF1, RGT, OFF1, ARC3, NE"});
     const auto cortes = registros(1);
     ASSERT_EQ(cortes.size(), 1u);
-    const int32_t primeiro = static_cast<int32_t>(valor(cortes[0], 4)), ultimo = static_cast<int32_t>(valor(cortes[0], 5));
-    ASSERT_GT(ultimo, primeiro);
     double x = 0, y = 0;
-    int contorno = 0, entrada = 0;
-    for (int32_t r = primeiro; r <= ultimo; ++r) {
-        RegistroElementoPRF3 e;
-        ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, r, e));
-        if (r > primeiro) {
-            EXPECT_NEAR(e.inicioA[0], x, 2e-4) << r;
-            EXPECT_NEAR(e.inicioA[1], y, 2e-4) << r;
-        }
+    int contorno = 0, entrada = 0, cantos = 0, r = 0;
+    for (const RegistroElementoPRF3& e : caminho(cortes[0])) {
+        ++r;
         x = e.fimA[0], y = e.fimA[1];
         if (e.marcaEntrada == 'G') {
             ++entrada;
@@ -67,29 +78,109 @@ TEST_F(InstrucaoCorte, TheArcEntryPathKeepsTheKerfAndLeavesNoCopyBehind) {
             continue;
         }
         ++contorno;
-        // Ends and middle of the element.
-        std::vector<std::array<double, 2>> amostras = {{e.inicioA[0], e.inicioA[1]}, {e.fimA[0], e.fimA[1]}};
-        if (e.tipoA == 2) {
-            amostras.push_back({(e.inicioA[0] + e.fimA[0]) / 2, (e.inicioA[1] + e.fimA[1]) / 2});
-        } else if (e.tipoA == 3) {
-            const double cx = e.geometriaA[0], cy = e.geometriaA[1], raio = e.geometriaA[2];
-            const double a0 = std::atan2(e.inicioA[1] - cy, e.inicioA[0] - cx);
-            double varredura = std::atan2(e.fimA[1] - cy, e.fimA[0] - cx) - a0;
-            if (raio > 0 && varredura < 0) varredura += 2 * M_PI;
-            if (raio < 0 && varredura > 0) varredura -= 2 * M_PI;
-            const double a = a0 + varredura / 2;
-            amostras.push_back({cx + std::fabs(raio) * std::cos(a), cy + std::fabs(raio) * std::sin(a)});
+        // A side: its middle at the kerf distance, its ends on the side's
+        // line or at a sharp corner, (1, 1) off the drawn corner.
+        ASSERT_EQ(e.tipoA, 2) << r;
+        EXPECT_NEAR(distanciaAoRetangulo((e.inicioA[0] + e.fimA[0]) / 2, (e.inicioA[1] + e.fimA[1]) / 2), 1, 2e-4) << r;
+        for (const double* p : {e.inicioA, e.fimA}) {
+            const double d = distanciaAoRetangulo(p[0], p[1]);
+            EXPECT_TRUE(std::fabs(d - 1) < 2e-4 || std::fabs(d - std::sqrt(2.0)) < 2e-4) << r << ": " << d;
+            if (p == e.fimA && std::fabs(d - std::sqrt(2.0)) < 2e-4) ++cantos;
         }
-        for (const auto& p : amostras) EXPECT_NEAR(distanciaAoRetangulo(p[0], p[1]), 1, 2e-4) << r;
     }
     EXPECT_EQ(x, valor(registros(4).back(), 1));
     EXPECT_EQ(entrada, 4);  // the approach point, its line and its arc; the exit arc
-    EXPECT_GE(contorno, 8);  // four sides and four corner arcs
+    EXPECT_EQ(contorno, 5);  // four sides, the entry side in two halves
+    EXPECT_EQ(cantos, 4);
     EXPECT_EQ(documentoAtual.numPerfis, 1);
     for (size_t j = 2; j < documentoAtual.tabelaPerfis.size(); ++j)
         EXPECT_EQ(documentoAtual.tabelaPerfis[j].numElementos, 0) << j;
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].numElementos, 4);
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 1);
+}
+
+// Plain statements are cut on working copies too: the kerf offset lies on
+// the side the statement asks for, with sharp corners (inner corners at the
+// kerf distance, outer ones (d, d) off the drawn corner); the contour is one
+// closed path after its lead, which comes first unless CCUT is given or the
+// statement marks; the entry written back belongs to the profile, also when
+// it is cut backwards.
+TEST_F(InstrucaoCorte, PlainStatementsKeepTheKerfOnTheirSide) {
+    const struct {
+        const char* linha;
+        double lado;  // +1 outside the drawn rectangle, -1 inside
+        bool comEntrada;
+        int lingua = 2;
+    } casos[] = {
+        {"CUT1 = PF1, OFF1", -1, true},
+        {"CUT1 = PF1, OFF1, RGT", 1, true},
+        {"CUT1 = -PF1, OFF1", 1, true},  // clockwise: its left is outside
+        // In English CCUT is the chain word; the literal is reached in Portuguese.
+        {"CORTE1 = PF1, OFFSET1, CCUT", -1, false, 0},
+        {"TRACE1 = PF1, OXI, OFF1", -1, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        TearDown();
+        iniciar(caso.lingua);
+        if (caso.lingua == 0)
+            executar({"P1 = X0, Y0", "PF1, PFRET, B100, H50, P1", "CHAPA, COMP1000, LARG500, ESP5", "FERR, DIAM2, LASER"});
+        else
+            executar({"P1 = X0, Y0", "PF1, PFRET, B100, H50, P1", "DEL, P1", "BLANK, W1000, H500, DP5",
+                      "TOOL, D2, LASER"});
+        const size_t antes = caixas();
+        ASSERT_EQ(executarLinha(caso.linha, 0), 0);
+        EXPECT_EQ(caixas(), antes) << ultimaCaixa();
+        const auto cortes = registros(1);
+        ASSERT_EQ(cortes.size(), 1u);
+        // The cut names the working copy, stored above the profile count.
+        EXPECT_GT(std::fabs(std::stod(cortes[0].substr(18, 16))), 1);
+        EXPECT_EQ(documentoAtual.numPerfis, 1);
+        int lead = 0, lados = 0, r = 0;
+        double xi = 0, yi = 0, x = 0, y = 0;
+        for (const RegistroElementoPRF3& e : caminho(cortes[0])) {
+            ++r;
+            x = e.fimA[0], y = e.fimA[1];
+            if (e.marcaEntrada == 'G') {
+                ++lead;
+                // The approach point lies on the kerf side, past the kerf.
+                if (e.tipoA == 1) EXPECT_GT(caso.lado * distanciaAoRetangulo(x, y), 1) << r;
+                continue;
+            }
+            ASSERT_EQ(e.tipoA, 2) << r;
+            if (lados++ == 0) xi = e.inicioA[0], yi = e.inicioA[1];
+            const double meio = distanciaAoRetangulo((e.inicioA[0] + e.fimA[0]) / 2, (e.inicioA[1] + e.fimA[1]) / 2);
+            EXPECT_NEAR(meio, caso.lado, 2e-4) << r;
+            const double fim = distanciaAoRetangulo(x, y) * caso.lado;
+            EXPECT_TRUE(std::fabs(fim - 1) < 2e-4 || std::fabs(fim - std::sqrt(2.0)) < 3e-4) << r << ": " << fim;
+        }
+        EXPECT_NEAR(x, xi, 2e-4);
+        EXPECT_NEAR(y, yi, 2e-4);
+        EXPECT_GE(lados, 4);
+        EXPECT_EQ(lead > 0, caso.comEntrada) << lead;
+        EXPECT_EQ(documentoAtual.numPontosEntrada, caso.comEntrada ? 1 : 0);
+        if (caso.comEntrada) EXPECT_EQ(documentoAtual.pontosEntrada[1].perfil, 1);
+    }
+}
+
+// A pocket is cleared inside the kerf its offset asks for: its outermost pass
+// lies 5 inside the drawn rectangle and no pass comes nearer to it.
+TEST_F(InstrucaoCorte, APocketTakesItsOffsetFromItsWorkingCopy) {
+    executar({"P1 = X0, Y0", "PF1, PFRET, B100, H60, P1", "DEL, P1", "BLANK, W1000, H500, DP5", "TOOL, D10, LASER",
+              "POCK1 = PF1, OFF5"});
+    const auto cortes = registros(1);
+    ASSERT_EQ(cortes.size(), 1u);
+    double maisPerto = -1e9;
+    for (const RegistroElementoPRF3& e : caminho(cortes[0])) {
+        for (const double* p : {e.inicioA, e.fimA}) {
+            const double dx = std::max({-p[0], 0.0, p[0] - 100}), dy = std::max({-p[1], 0.0, p[1] - 60});
+            const double d = dx > 0 || dy > 0 ? std::hypot(dx, dy) : -std::min({p[0], 100 - p[0], p[1], 60 - p[1]});
+            maisPerto = std::max(maisPerto, d);
+        }
+    }
+    EXPECT_NEAR(maisPerto, -5, 2e-4);
+    EXPECT_EQ(documentoAtual.numPontosEntrada, 0);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 0);
 }
 
 // A profile whose kerf path is empty is dropped and named once in a warning
