@@ -8,6 +8,7 @@
 #include "app/janela_tramela.h"
 #include "editor/execucao_programa.h"
 #include "geometry/instrucoes/entrada_pontos.h"
+#include "language/expressoes.h"
 #include "language/interpretador.h"
 #include "model/vistas.h"
 #include "output/leitor_iso.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr float mensagemNaoHabilitada = 37;
+constexpr float mensagemElementoInexistente = 1;
 
 // The view bar's mouse tools: the buttons that stay down while they run.
 constexpr const char* botoesFerramentas[] = {"r1", "r6", "r7", "r8"};
@@ -324,11 +326,37 @@ void JanelaTramela::j0Click() {
         return;
     }
     if (selecaoAguardando() || modoJanela != 0) return;
-    realceAtivo = 0;
+    // A mark of the information grid goes.
+    if (realceAtivo != 0) {
+        realceAtivo = 0;
+        atualizarTela();
+    }
     // Picking an object on the idle sketch to show it in the tree needs the
     // picking tools; the status bar says so without a box at every click.
     reportarErro(mensagemNaoHabilitada, "", "", "", false);
     janela.definirTextoStatus(1, obterMensagemGeral(37));
+}
+
+// ---------------------------------------------------------------- information grid
+
+void JanelaTramela::infoGridClick(int linha, int coluna) {
+    plataforma::Grade& grade = janela.grade();
+    std::string texto = aparar(grade.texto(linha, coluna));
+    // An empty cell names nothing and asks nothing.
+    if (texto.empty()) return;
+    Elemento elemento;
+    limparErro("");
+    if (avaliarFuncaoGeometrica(texto, true, elemento, true) != 0) {
+        // A text that names no element is said, also where the query
+        // itself kept quiet.
+        if (ultimoErro.numeroErro == 0) reportarErro(mensagemElementoInexistente, "", texto, "", true);
+        return;
+    }
+    elemento.nome = grade.texto(linha, 2);
+    realceAtivo = 1;
+    perfilRealcado.elementos.assign(1, elemento);
+    perfilRealcado.numElementos = 1;
+    atualizarTela();
 }
 
 // ---------------------------------------------------------------- keys

@@ -228,6 +228,12 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
     arvore.aoTecla = [this](int codigo, int, int) { return treeKeyDown(codigo); };
     arvore.aoPressionarMouse = [this](int) { esconderBarraAtual(); };
     janela.caixaTeclado().aoTecla = [this](int codigo, int) { txtTecladoKeyDown(codigo); };
+    plataforma::Grade& grade = janela.grade();
+    grade.aoClicar = [this](int linha, int coluna) { infoGridClick(linha, coluna); };
+    grade.aoPressionarMouse = [this] { esconderBarraAtual(); };
+    grade.aoTecla = [](int codigo, int) {
+        if (codigo == 112) abrirManual(1, "");
+    };
     janela.botaoListar().aoClicar = [this] { listarClick(); };
     janela.botaoOk().aoClicar = [] { reportarErro(mensagemNaoHabilitada, "OK", "", "", true); };
 

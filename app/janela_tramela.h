@@ -111,6 +111,9 @@ public:
     // keys while no pick waits.
     void processarAtalho(const std::string& tecla);
     void processarTeclaDeAtalho(const std::string& tecla);
+    // A click on a cell of the information grid: an element named there is
+    // marked on the sketch until the next plain click on it.
+    void infoGridClick(int linha, int coluna);
     // A view-bar button (its pressed state already toggled).
     void executarBotaoVista(const std::string& chave);
     // The right-press cancel: ends a waiting pick and clears the status bar.

@@ -145,12 +145,45 @@ void* VistaArvore::widget() { return dados_->widget.data(); }
 
 // ---------------------------------------------------------------- grid
 
+namespace {
+class WidgetGrade : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    std::function<void(QKeyEvent*)> tecla;
+    std::function<void()> pressionar, mover;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (tecla) tecla(e);
+        QTableWidget::keyPressEvent(e);
+    }
+    bool viewportEvent(QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress && pressionar) pressionar();
+        if (e->type() == QEvent::MouseMove && mover) mover();
+        return QTableWidget::viewportEvent(e);
+    }
+};
+}  // namespace
+
 struct Grade::Dados {
-    QPointer<QTableWidget> widget;
+    QPointer<WidgetGrade> widget;
 };
 
 Grade::Grade(int linhas, int colunas) : dados_(std::make_unique<Dados>()) {
-    auto* w = new QTableWidget(linhas, colunas);
+    auto* w = new WidgetGrade(linhas, colunas);
+    w->setMouseTracking(true);
+    w->tecla = [this](QKeyEvent* e) {
+        if (aoTecla) aoTecla(codigoTeclaCompleto(e->key()), bitsShift(e->modifiers()));
+    };
+    w->pressionar = [this] {
+        if (aoPressionarMouse) aoPressionarMouse();
+    };
+    w->mover = [this] {
+        if (aoMoverMouse) aoMoverMouse();
+    };
+    QObject::connect(w, &QTableWidget::cellClicked, [this](int linha, int coluna) {
+        if (aoClicar) aoClicar(linha, coluna);
+    });
     w->horizontalHeader()->hide();
     w->verticalHeader()->hide();
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -178,6 +211,14 @@ void Grade::limpar() {
 }
 void Grade::definirLarguraColuna(int coluna, int pixels) {
     if (dados_->widget) dados_->widget->setColumnWidth(coluna, pixels);
+}
+int Grade::linhaAtual() const { return dados_->widget ? dados_->widget->currentRow() : -1; }
+int Grade::colunaAtual() const { return dados_->widget ? dados_->widget->currentColumn() : -1; }
+void Grade::clicarCelula(int linha, int coluna) {
+    if (!dados_->widget || linha < 0 || coluna < 0 || linha >= linhas() || coluna >= colunas()) return;
+    if (aoPressionarMouse) aoPressionarMouse();
+    dados_->widget->setCurrentCell(linha, coluna);
+    if (aoClicar) aoClicar(linha, coluna);
 }
 void* Grade::widget() { return dados_->widget.data(); }
 

@@ -69,6 +69,17 @@ public:
     void limpar();  // empties every cell
     std::string Tag;
     void definirLarguraColuna(int coluna, int pixels);
+    // The current cell (the one clicked last).
+    int linhaAtual() const;
+    int colunaAtual() const;
+    // A cell clicked (already current); a key pressed in the grid; a mouse
+    // button pressed on it; the pointer moving over it.
+    std::function<void(int linha, int coluna)> aoClicar;
+    std::function<void(int codigo, int shift)> aoTecla;
+    std::function<void()> aoPressionarMouse;
+    std::function<void()> aoMoverMouse;
+    // Clicks a cell as the mouse does (press, then the click).
+    void clicarCelula(int linha, int coluna);
     void* widget();
 
 private:

@@ -12,10 +12,12 @@
 #include "geometry/formatacao.h"
 #include "geometry/instrucoes/entrada_pontos.h"
 #include "model/documento.h"
+#include "model/parametros_sistema.h"
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
 #include "texts/listas.h"
 #include "view/ferramentas_vista.h"
+#include "view/redesenho.h"
 #include "view/transformacoes.h"
 
 namespace {
@@ -379,6 +381,46 @@ TEST_F(EsbocoTeste, CursorCoordinatesShowTheWorldPointUnderThePointer) {
         }
         destruirJanelaTramela();
     }
+}
+
+// ---------------------------------------------------------------- information grid
+
+// A cell naming an element marks it on the screen; the next plain click on
+// the sketch takes the mark away. A cell naming nothing marks nothing.
+TEST_F(EsbocoTeste, GridCellNamingAnElementMarksItUntilTheNextClick) {
+    JanelaTramela& j = abrir();
+    plataforma::SuperficieRaster& s = *j.superficieEsboco();
+    const int32_t selecao = parametrosSistema.coresSistema[8];
+    // The bolt hole's centre P7 (55, 0), away from the other marks.
+    const int px = converterXParaTela(55), py = converterYParaTela(0);
+    const auto marcado = [&] {
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx)
+                if (s.corPixel(px + dx, py + dy) == selecao) return true;
+        return false;
+    };
+    EXPECT_FALSE(marcado());
+    plataforma::Grade& grade = j.janela.grade();
+    grade.definirTexto(1, 1, "P7");
+    grade.definirTexto(1, 2, "P7");
+    grade.clicarCelula(1, 1);
+    EXPECT_EQ(realceAtivo, 1);
+    EXPECT_TRUE(marcado());
+    EXPECT_TRUE(roteiro::registros().empty());
+    area(j).simularMouse(Evento::pressionar, 1, 0, 20, 20);
+    area(j).simularMouse(Evento::soltar, 1, 0, 20, 20);
+    EXPECT_EQ(realceAtivo, 0);
+    EXPECT_FALSE(marcado());
+    // The click itself says that picking on the sketch is not there.
+    EXPECT_EQ(j.janela.textoStatus(1), obterMensagemGeral(37));
+    // An empty cell asks nothing; a word that names no element is reported.
+    grade.definirTexto(2, 1, "");
+    grade.clicarCelula(2, 1);
+    EXPECT_TRUE(roteiro::registros().empty());
+    grade.definirTexto(2, 1, "NOTHING9");
+    grade.clicarCelula(2, 1);
+    EXPECT_EQ(realceAtivo, 0);
+    EXPECT_FALSE(roteiro::registros().empty());
 }
 
 // ---------------------------------------------------------------- controls and rectangle request
