@@ -195,11 +195,7 @@ void JanelaTramela::tratarMouseDownCroqui(int botaoMouse, int shift, double x, d
         ultimoCliqueY = y;
         if (estadoSelecao >= 0) esconderBarraAtual();
         if (botaoMouse == 1) {
-            // The pick ends with the point under the cursor; the objects there
-            // are found by the picking tools, which are not there yet.
-            estadoSelecao = 0;
-            elementoAtual = cursorElementos[0];
-            elementoAtual.tipo = 0;
+            confirmarSelecao();
         } else {
             alternarLapis();
         }

@@ -81,6 +81,18 @@ void desempilharSelecao() {
     }
 }
 
+double xSelecao = 0, ySelecao = 0;
+
+void confirmarSelecao() {
+    estadoSelecao = 0;
+    const Elemento& cursor = cursorElementos[0];
+    elementoAtual = cursor;
+    if (cursor.marcaTrabalho != '+') elementoAtual.tipo = 0;
+    xSelecao = arredondarX(cursor.x);
+    ySelecao = arredondarY(cursor.y);
+    cursorElementos[0].nome = referenciaSelecionada;
+}
+
 // ---------------------------------------------------------------- cursor
 
 void mostrarCoordenadasCursor(double u, double v, double w, double z) {

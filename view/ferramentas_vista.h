@@ -48,6 +48,15 @@ void empilharSelecao();
 // Takes back the pick state saved last.
 void desempilharSelecao();
 
+// The position of the last pick, rounded as the grid rounds (written by
+// `confirmarSelecao`).
+extern double xSelecao, ySelecao;
+// Ends the pick in progress with the cursor point: a bare position (kind 0)
+// unless the cursor is locked onto reference points in both coordinates
+// (its first mark '+'). The objects under the cursor are found by the
+// picking tools, which are not there yet.
+void confirmarSelecao();
+
 // The cursor point of the sketch from the pointer's pixel (x, y): world
 // coordinates into `cursorElementos`(0), the coordinate texts relative to the
 // origin in force, and the point's name "(x, y)" from them.

@@ -383,6 +383,37 @@ TEST_F(EsbocoTeste, CursorCoordinatesShowTheWorldPointUnderThePointer) {
     }
 }
 
+// A left press ends a waiting pick with the point under the pointer (a bare
+// position unless the cursor is locked onto points); a right press cancels
+// it; the middle button leaves it waiting.
+TEST_F(EsbocoTeste, PressesEndOrCancelAWaitingPick) {
+    JanelaTramela& j = abrir();
+    struct Caso {
+        int botao;
+        char marca;
+        int32_t estado;  // the pick state afterwards
+        int32_t tipo;    // the picked kind (left press)
+    };
+    const Caso casos[] = {{1, 0, 0, 0}, {1, '+', 0, tipoPonto}, {2, 0, 2, -1}, {4, 0, -1, -1}};
+    for (const Caso& c : casos) {
+        estadoSelecao = -1;
+        elementoAtual = {};
+        elementoAtual.tipo = -1;
+        cursorElementos[0].tipo = tipoPonto;
+        cursorElementos[0].marcaTrabalho = c.marca;
+        area(j).simularMouse(Evento::pressionar, c.botao, 0, 150, 60);
+        area(j).simularMouse(Evento::soltar, c.botao, 0, 150, 60);
+        EXPECT_EQ(estadoSelecao, c.estado) << c.botao << c.marca;
+        if (c.botao != 1) continue;
+        const Ponto p = mundoDoPixel(vistas[0], 150, 60);
+        EXPECT_EQ(elementoAtual.tipo, c.tipo) << c.marca;
+        EXPECT_NEAR(elementoAtual.x, p.x, 1e-4);
+        EXPECT_NEAR(elementoAtual.y, p.y, 1e-4);
+        EXPECT_NEAR(xSelecao, p.x, 1e-4);
+    }
+    estadoSelecao = 0;
+}
+
 // ---------------------------------------------------------------- information grid
 
 // A cell naming an element marks it on the screen; the next plain click on
