@@ -549,8 +549,9 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
         case 21: {
             const bool pressionado = barra.valor(botao);
             alternarVisualizacao(chave, pressionado ? 1 : 0);
+            // The menu follows the button as the command left it.
             const int item = itemMenuDaLinha("RDS", static_cast<int32_t>(lerValorAposNome(chave)));
-            if (item) janela.definirMenuMarcado(item, pressionado);
+            if (item) janela.definirMenuMarcado(item, barra.valor(botao));
             soltar = false;
             break;
         }
@@ -915,6 +916,13 @@ void JanelaTramela::mostrarTree(int32_t modo) {
 void JanelaTramela::alternarVisualizacao(const std::string& chave, int32_t valor) {
     if (chave == "r14") {
         mostrarTree(valor ? 1 : -1);
+    } else if (chave == "r15") {
+        // Storing the display state as a program line is the view
+        // statement's, which is not there yet; the button springs back.
+        plataforma::BarraFerramentas& barra = tb(21);
+        const int botao = barra.indice(chave);
+        if (botao) barra.definirValor(botao, false);
+        reportarErro(mensagemNaoHabilitada, barra.dica(botao), "", "", true);
     } else if (chave == "r22") {
         plataforma::CaixaLinha& caixa = janela.caixaTeclado();
         caixa.definirVisivel(valor != 0);
