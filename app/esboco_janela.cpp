@@ -419,7 +419,32 @@ void JanelaTramela::processarAtalho(const std::string& tecla) {
         naoHabilitado(tecla);
         return;
     }
-    if (!selecaoAguardando()) processarTeclaDeAtalho(t);
+    if (selecaoAguardando()) {
+        // While a pick waits, letters switch the snap modes of the auxiliary
+        // bar, as its buttons do.
+        struct TeclaEncaixe {
+            char tecla;
+            const char* botao;
+        };
+        static constexpr TeclaEncaixe teclasEncaixe[] = {{'N', "r35"}, {'E', "r31"}, {'D', "r32"}, {'I', "r22"},
+                                                         {'C', "r23"}, {'L', "r21"}, {'T', "r34"}, {'Q', "r24"},
+                                                         {'R', "r27"}, {'A', "r29"}, {'M', "r28"}, {'W', "r99"}};
+        plataforma::BarraFerramentas& auxiliar = tb(8);
+        const int intersecao = auxiliar.indice("r22");
+        if (t.size() == 1 && intersecao && auxiliar.habilitado(intersecao)) {
+            for (const TeclaEncaixe& e : teclasEncaixe) {
+                if (t[0] != e.tecla) continue;
+                int botao = auxiliar.indice(e.botao);
+                if (e.tecla == 'M' && !(botao && auxiliar.habilitado(botao))) botao = auxiliar.indice("r26");
+                if (!botao) break;
+                auxiliar.definirValor(botao, !auxiliar.valor(botao));
+                tbButtonClick(8, botao);
+                return;
+            }
+        }
+    } else {
+        processarTeclaDeAtalho(t);
+    }
     if (executarTeclaVista(t, lupaAtiva_, escalaInstantanea) && (t == "C" || t == "\\" || t == " ")) {
         // The pointer goes onto the point now in the middle.
         plataforma::SuperficieImagem& area = janela.superficie();

@@ -344,6 +344,20 @@ TEST_F(EsbocoTeste, CommandKeysOfMissingToolsSayNotEnabled) {
         EXPECT_EQ(caixas37(), c.caixas) << c.codigo << c.caractere;
         EXPECT_EQ(vistas[0], antes) << c.codigo << c.caractere;
     }
+    // While a pick waits, letters are the snap modes' (not there yet) and
+    // do not move the view; Esc cancels the pick.
+    estadoSelecao = -1;
+    for (const char* letra : {"c", "n", "m"}) {
+        roteiro::limpar();
+        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        const Vista antes = vistas[0];
+        area(j).simularTecla(std::toupper(letra[0]), 0, letra);
+        EXPECT_EQ(caixas37(), 1u) << letra;
+        EXPECT_EQ(vistas[0], antes) << letra;
+    }
+    area(j).simularTecla(27, 0);
+    EXPECT_EQ(estadoSelecao, 2);
+    estadoSelecao = 0;
     // Ctrl shows the modify-geometry bar and its release hides it.
     area(j).simularTecla(17, 2);
     EXPECT_FALSE(j.tb(10).visivel());
