@@ -36,6 +36,13 @@ namespace {
 constexpr float alturaMinimaTeclas = 0.1f;
 constexpr double alturaMaximaTeclas = 10000;
 constexpr double fatorTeclas = 1.1;
+// Far beyond any drawing, and well inside single precision: the view's
+// height stays a number that every pixel conversion can take.
+constexpr double alturaMaximaVista = 1e30;
+
+float alturaDentroDosLimites(double altura) {
+    return static_cast<float>(std::clamp(altura, static_cast<double>(alturaMinimaTeclas), alturaMaximaVista));
+}
 
 double arredondarX(double valor) {
     return servicosEntrada::arredondarXNaGrade ? servicosEntrada::arredondarXNaGrade(valor) : valor;
@@ -162,7 +169,7 @@ void arrastarAmpliacao() {
     Vista& v = vistaEmUso();
     const double dy = (i.yMouse - i.yMouseAnterior) * v.escala;
     // The height stays positive: past 0 the view would turn inside out.
-    v.altura = static_cast<float>(std::max(v.altura - dy, static_cast<double>(alturaMinimaTeclas)));
+    v.altura = alturaDentroDosLimites(v.altura - dy);
     redesenhar();
 }
 
@@ -237,7 +244,7 @@ FimComandoVista executarComandoVista(const std::string& chave) {
     if (chave == "r7") return iniciarFerramenta(4);
     if (chave == "r8") return iniciarFerramenta(5);
     if (chave == "r2") {
-        v.altura = static_cast<float>(v.altura * std::sqrt(2.0));
+        v.altura = static_cast<float>(std::min(v.altura * std::sqrt(2.0), alturaMaximaVista));
     } else if (chave == "r4") {
         enquadrarTudo();
     } else if (chave == "r5") {

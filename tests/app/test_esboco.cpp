@@ -140,6 +140,11 @@ TEST_F(EsbocoTeste, ViewBarCommandsChangeTheViewAndTheirButtons) {
     EXPECT_FALSE(botoesExibicao.extremidades);
     EXPECT_EQ(j.tb(20).Tag, "");
     EXPECT_EQ(caixas37(), 0u);
+    // Zoom- without end keeps a height every pixel conversion can take.
+    for (int i = 0; i < 200; ++i) clicarVista(j, "r2");
+    EXPECT_TRUE(std::isfinite(vistas[0].altura));
+    EXPECT_LE(vistas[0].altura, 1e30f);
+    EXPECT_GT(vistas[0].escala, 0);
     // Collision control belongs to nesting: it says so and comes up.
     clicarVista(j, "r20");
     EXPECT_EQ(caixas37(), 1u);
