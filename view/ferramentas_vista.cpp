@@ -7,6 +7,7 @@
 
 #include "geometry/formatacao.h"
 #include "geometry/instrucoes/entrada_pontos.h"
+#include "geometry/nucleo/nucleo_construcoes.h"
 #include "language/interpretador.h"
 #include "model/angulos.h"
 #include "model/documento.h"
@@ -139,6 +140,59 @@ void atualizarCursorEsboco(double x, double y) {
     const double v = dy * std::cos(a) - dx * std::sin(a);
     mostrarCoordenadasCursor(u, v, dy, vz);
     cursor.nome = formatarPar(interacaoCroqui.textoCoordenadaX, interacaoCroqui.textoCoordenadaY);
+}
+
+void alinharCursorComPontos(const std::vector<Elemento>& pontosNotaveis) {
+    Elemento& cursor = cursorElementos[0];
+    InteracaoCroqui& i = interacaoCroqui;
+    i.linhaTemporariaA.marca = 0;
+    i.linhaTemporariaB.marca = 0;
+    i.pontoAlinhado.x = cursor.x;
+    i.pontoAlinhado.y = cursor.y;
+    i.pontoAlinhado.nome = cursor.nome;
+    i.textoCoordenadaX.clear();
+    i.textoCoordenadaY.clear();
+    constexpr double empate = 0.001;
+    struct Melhor {
+        const Elemento* ponto;
+        double perto, longe;  // distance in the aligned coordinate and in the other
+    };
+    Melhor emX{nullptr, toleranciaSelecao, valorAusente}, emY{nullptr, toleranciaSelecao, valorAusente};
+    const auto examinar = [&](const Elemento& p) {
+        const double ax = std::fabs(cursor.x - p.x), ay = std::fabs(cursor.y - p.y);
+        const auto melhora = [](const Melhor& m, double perto, double longe) {
+            return perto < m.perto - empate || (std::fabs(perto - m.perto) <= empate && longe < m.longe - empate);
+        };
+        if (melhora(emX, ax, ay)) emX = {&p, ax, ay};
+        if (melhora(emY, ay, ax)) emY = {&p, ay, ax};
+    };
+    for (const Elemento& p : pontosNotaveis) examinar(p);
+    // Free entries of the table are no points.
+    for (const Elemento& p : documentoAtual.tabelaPontos)
+        if (p.tipo != tipoVazio) examinar(p);
+    const auto alinhar = [&](const Melhor& m, bool emx) {
+        if (!m.ponto) return;
+        const Elemento& p = *m.ponto;
+        (emx ? i.referenciaAlinhamentoX : i.referenciaAlinhamentoY) = p;
+        (emx ? i.pontoAlinhado.x : i.pontoAlinhado.y) = emx ? p.x : p.y;
+        Elemento& linha = emx ? i.linhaTemporariaA : i.linhaTemporariaB;
+        if (criarRetaPorDoisPontos(p, i.pontoAlinhado, linha) == 0) linha.marca = -1;
+        (emx ? cursor.x : cursor.y) = emx ? p.x : p.y;
+        (emx ? i.textoCoordenadaX : i.textoCoordenadaY) = (emx ? "x" : "y") + p.nome;
+    };
+    alinhar(emX, true);
+    alinhar(emY, false);
+    cursor.nome = formatarPar(i.textoCoordenadaX, i.textoCoordenadaY);
+    if (emX.ponto && emY.ponto) {
+        cursor.marcaTrabalho = '+';
+        if (emX.ponto == emY.ponto) {
+            cursor.nome = emX.ponto->nome;
+            i.linhaTemporariaA.marca = 0;
+            i.linhaTemporariaB.marca = 0;
+        }
+    } else {
+        cursor.marcaTrabalho = ' ';
+    }
 }
 
 // ---------------------------------------------------------------- drags

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/elemento.h"
 
@@ -36,8 +37,20 @@ struct InteracaoCroqui {
     double xMouse = 0, yMouse = 0;
     double xMouseAnterior = 0, yMouseAnterior = 0;
     std::string textoCoordenadaX, textoCoordenadaY;
+    // The cursor aligned with nearby points: the aligned position, the points
+    // it took x and y from, and the two guide lines through them (registration
+    // mark -1: to be drawn).
+    Elemento pontoAlinhado, referenciaAlinhamentoX, referenciaAlinhamentoY;
+    Elemento linhaTemporariaA, linhaTemporariaB;
 };
 extern InteracaoCroqui interacaoCroqui;
+
+// Aligns the cursor with the nearest point in x and the nearest in y within
+// the pick tolerance, looking at the snap points first and then at the point
+// table (a point nearer in the other coordinate wins a tie within 0.001).
+// The cursor's name becomes "(xNAME, yNAME)"; locked in both, its first mark
+// is '+', and when both are one point it takes that point's name.
+void alinharCursorComPontos(const std::vector<Elemento>& pontosNotaveis);
 
 // The pick history: the picked element and the pick state of each saved
 // level, level 0 the newest. Never reset.
