@@ -9,6 +9,7 @@
 
 #include "geometry/formatacao.h"
 #include "geometry/instrucoes/entrada_pontos.h"
+#include "geometry/nucleo/nucleo_construcoes.h"
 #include "model/documento.h"
 #include "model/vistas.h"
 #include "platform/superficie.h"
@@ -19,11 +20,8 @@
 namespace {
 
 Elemento ponto(const std::string& nome, double x, double y) {
-    Elemento p;
-    p.tipo = tipoPonto;
+    Elemento p = criarPontoXYZ(x, y, 0);
     p.nome = nome;
-    p.x = x;
-    p.y = y;
     return p;
 }
 
