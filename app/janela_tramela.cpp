@@ -41,6 +41,7 @@
 #include "texts/texto.h"
 #include "view/caneta.h"
 #include "view/exibicao.h"
+#include "view/ferramentas_vista.h"
 #include "view/percursos_vista.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
@@ -215,10 +216,12 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
     janela.aoRedimensionar = [this] { formResize(); };
     plataforma::SuperficieImagem& area = janela.superficie();
     area.aoRedimensionar = [this](int largura, int altura) { redimensionarEsboco(largura, altura); };
-    area.aoMouse = [this](plataforma::SuperficieImagem::EventoMouse evento, int botao, int, double x, double y) {
-        mouseEsboco(evento, botao, x, y);
-    };
+    area.aoMouse = [this](plataforma::SuperficieImagem::EventoMouse evento, int botao, int shift, double x,
+                          double y) { mouseEsboco(evento, botao, shift, x, y); };
     area.aoRoda = [this](double passos, int, double x, double y) { rodaEsboco(passos, x, y); };
+    area.aoTecla = [this](int codigo, int shift) { j0KeyDown(codigo, shift); };
+    area.aoCaractere = [this](int caractere) { j0KeyPress(caractere); };
+    area.aoSoltarTecla = [this](int codigo, int shift) { j0KeyUp(codigo, shift); };
 
     plataforma::VistaArvore& arvore = janela.arvore();
     arvore.aoMarcar = [this](int no) { treeNodeCheck(no); };
@@ -226,6 +229,12 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
     arvore.aoTecla = [this](int codigo, int, int) { return treeKeyDown(codigo); };
     arvore.aoPressionarMouse = [this](int) { esconderBarraAtual(); };
     janela.caixaTeclado().aoTecla = [this](int codigo, int) { txtTecladoKeyDown(codigo); };
+    plataforma::Grade& grade = janela.grade();
+    grade.aoClicar = [this](int linha, int coluna) { infoGridClick(linha, coluna); };
+    grade.aoPressionarMouse = [this] { esconderBarraAtual(); };
+    grade.aoTecla = [](int codigo, int) {
+        if (codigo == 112) abrirManual(1, "");
+    };
     janela.botaoListar().aoClicar = [this] { listarClick(); };
     janela.botaoOk().aoClicar = [] { reportarErro(mensagemNaoHabilitada, "OK", "", "", true); };
 
@@ -494,8 +503,11 @@ void JanelaTramela::tbButtonClick(int32_t grupo, int32_t botao) {
         barra.definirValor(botao, false);
         return;
     }
-    if (grupo != 20)
+    if (grupo != 20) {
+        // A command of another bar ends the view tool that was running.
+        if (estadoFerramenta != 0) cancelarFerramentaVista();
         for (int i = 1; i <= tb(20).contar() - 3; ++i) tb(20).definirValor(i, false);
+    }
     if (grupo != 0) {
         const bool soltar = executarFuncaoDoBotao(grupo, chave);
         if (soltar) {
@@ -532,15 +544,15 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             break;
         case 20:
             esconderBarraAtual();
-            barra.Tag = chave;
-            // The view commands are the sketch's.
-            reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            // The view commands keep their buttons as they need.
+            executarBotaoVista(chave);
             return false;
         case 21: {
             const bool pressionado = barra.valor(botao);
             alternarVisualizacao(chave, pressionado ? 1 : 0);
+            // The menu follows the button as the command left it.
             const int item = itemMenuDaLinha("RDS", static_cast<int32_t>(lerValorAposNome(chave)));
-            if (item) janela.definirMenuMarcado(item, pressionado);
+            if (item) janela.definirMenuMarcado(item, barra.valor(botao));
             soltar = false;
             break;
         }
@@ -898,6 +910,13 @@ void JanelaTramela::mostrarTree(int32_t modo) {
 void JanelaTramela::alternarVisualizacao(const std::string& chave, int32_t valor) {
     if (chave == "r14") {
         mostrarTree(valor ? 1 : -1);
+    } else if (chave == "r15") {
+        // Storing the display state as a program line is the view
+        // statement's, which is not there yet; the button springs back.
+        plataforma::BarraFerramentas& barra = tb(21);
+        const int botao = barra.indice(chave);
+        if (botao) barra.definirValor(botao, false);
+        reportarErro(mensagemNaoHabilitada, barra.dica(botao), "", "", true);
     } else if (chave == "r22") {
         plataforma::CaixaLinha& caixa = janela.caixaTeclado();
         caixa.definirVisivel(valor != 0);
@@ -975,15 +994,16 @@ void JanelaTramela::redimensionarEsboco(int largura, int altura) {
     if (superficieDesenho == superficieEsboco_.get()) redesenhar();
 }
 
-void JanelaTramela::mouseEsboco(plataforma::SuperficieImagem::EventoMouse evento, int botao, double x, double y) {
+void JanelaTramela::mouseEsboco(plataforma::SuperficieImagem::EventoMouse evento, int botao, int shift, double x,
+                                double y) {
     using Evento = plataforma::SuperficieImagem::EventoMouse;
     if (superficieDesenho != superficieEsboco_.get() || !superficieDesenho) return;
-    if (evento == Evento::mover && (botao & 4) && !interpretador.executandoPrograma) {
-        deslocarVistaPixels(x - xMouse_, y - yMouse_);
-        redesenhar();
+    switch (evento) {
+        case Evento::pressionar: j0MouseDown(botao, shift, x, y); break;
+        case Evento::mover: j0MouseMove(botao, shift, x, y); break;
+        case Evento::soltar: j0MouseUp(botao, shift, x, y); break;
+        case Evento::duploClique: break;
     }
-    xMouse_ = x;
-    yMouse_ = y;
 }
 
 void JanelaTramela::rodaEsboco(double passos, double x, double y) {

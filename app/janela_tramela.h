@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/elemento.h"
 #include "platform/janela.h"
 
 // The tool bar indices in the order every loop over all bars takes.
@@ -92,10 +93,41 @@ public:
     void redesenharEsboco();
     // The drawing area took a new size: a surface of that size, then a redraw.
     void redimensionarEsboco(int largura, int altura);
-    // The mouse over the drawing area: the middle button drags the view.
-    void mouseEsboco(plataforma::SuperficieImagem::EventoMouse evento, int botao, double x, double y);
+    // The mouse over the drawing area, handed to the events below.
+    void mouseEsboco(plataforma::SuperficieImagem::EventoMouse evento, int botao, int shift, double x, double y);
     // The wheel zooms about the pointer.
     void rodaEsboco(double passos, double x, double y);
+    // ---- The sketch's mouse, keys and view bar
+    // The drawing area's events: the window's own preparation, then the
+    // sketch's handling (view tools, cursor point and coordinates, picks).
+    void j0MouseDown(int botao, int shift, double x, double y);
+    void j0MouseMove(int botao, int shift, double x, double y);
+    void j0MouseUp(int botao, int shift, double x, double y);
+    void j0Click();
+    void j0KeyDown(int codigo, int shift);
+    void j0KeyPress(int caractere);
+    void j0KeyUp(int codigo, int shift);
+    // One shortcut character (any case): view keys, and the commands of the
+    // keys while no pick waits.
+    void processarAtalho(const std::string& tecla);
+    void processarTeclaDeAtalho(const std::string& tecla);
+    // A click on a cell of the information grid: an element named there is
+    // marked on the sketch until the next plain click on it.
+    void infoGridClick(int linha, int coluna);
+    // A view-bar button (its pressed state already toggled).
+    void executarBotaoVista(const std::string& chave);
+    // The right-press cancel: ends a waiting pick and clears the status bar.
+    void alternarLapis();
+    // Switches the window's command controls off (false) and on (true) with
+    // nesting; returns how many callers still hold them off.
+    int32_t habilitarControlesCroqui(bool habilitar);
+    // Every view-bar button but the last one on or off.
+    void habilitarBarraVista(bool habilitar);
+    // The button of the last press on the drawing area (1 left, 2 right, 4 middle).
+    int32_t botao = 0;
+    // The magnification of the magnifier key (0 counts as 5).
+    double escalaInstantanea = 0;
+
     // The sketch's surface (null before the window is laid out).
     plataforma::SuperficieRaster* superficieEsboco() { return superficieEsboco_.get(); }
 
@@ -122,7 +154,20 @@ private:
     // A new surface when the size differs; true when one was made.
     bool prepararSuperficieEsboco(int largura, int altura);
     std::unique_ptr<plataforma::SuperficieRaster> superficieEsboco_;
-    double xMouse_ = 0, yMouse_ = 0;  // the pointer at the last press or drag step
+    // Ends a running view tool: its button comes up, the pointer is the pencil.
+    void cancelarFerramentaVista();
+    void tratarMouseDownCroqui(int botao, int shift, double x, double y);
+    void tratarMouseMoveCroqui(int botao, int shift, double x, double y);
+    // The pointer of the view tool by the shift bits.
+    void setarCursorOgl(int shift);
+    // The floating modify-geometry bar shown at the pointer, or hidden.
+    void alternarBarraModificar();
+    bool lupaAtiva_ = false;
+    bool pressionouEmModoJanela_ = false;  // the press of the current click drove a view tool
+    int32_t controlesDesligados_ = 0;
+    bool controlesHabilitados_ = true;
+    std::vector<std::pair<int, bool>> estadoControles_;  // group-bar buttons' state before the first disable
+    std::vector<std::pair<int, bool>> estadoMenus_;      // menu titles' state before the first disable
 };
 
 // The one main window, created on first use (needs the application object).
@@ -130,6 +175,12 @@ JanelaTramela& janelaTramela();
 bool janelaTramelaExiste();
 // Destroys it (before the application object goes).
 void destruirJanelaTramela();
+
+// The two-click rectangle request: the user marks two corners on the sketch
+// (a crosshair, then a rectangle band follows the pointer); true with the
+// corners in click order, false when another button cancelled it. A modal
+// wait: events are pumped until it ends.
+bool pedirRetangulo(Elemento& canto1, Elemento& canto2);
 
 // Opens a PDF manual at a page: `nome` "" is the edition's manual. The
 // reader is started by absolute path with an argument vector; a missing file

@@ -2,11 +2,15 @@
 #include "platform/aplicacao.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QTimer>
+#include <cstdio>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 
+#include "platform/roteiro.h"
 #include "platform/teclado.h"
 
 namespace plataforma {
@@ -80,6 +84,27 @@ void processarEventos() {
 
 void processarEventosAoIntervalo() {
     if (std::chrono::steady_clock::now() - ultimoBombeamento >= intervaloEventos) processarEventos();
+}
+
+void esperarModal(const std::string& tipo, const std::string& descricao, const std::function<bool()>& terminou) {
+    if (roteiro::ativo()) {
+        roteiro::consumir(tipo, {tipo, "", descricao, 0, 0});
+        if (terminou()) return;
+        std::fprintf(stderr, "\n*** modal wait \"%s\" not ended by its scripted step\n*** %s\n", tipo.c_str(),
+                     descricao.c_str());
+        std::fflush(stderr);
+        std::abort();
+    }
+    if (!QApplication::instance()) return;
+    QEventLoop laco;
+    // A timer wakes the loop now and then, so that a condition changed
+    // without an event of its own is seen.
+    QTimer despertador;
+    despertador.start(100);
+    while (!terminou() && !QCoreApplication::closingDown()) {
+        laco.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+        ultimoBombeamento = std::chrono::steady_clock::now();
+    }
 }
 
 void encerrarPrograma(int codigo) {

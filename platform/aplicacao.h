@@ -22,6 +22,13 @@ void processarEventos();
 // within a frame while a step costs no more than a clock reading.
 void processarEventosAoIntervalo();
 
+// A modal wait: pumps events (sleeping while there are none) until
+// `terminou` answers true or the application is closing down. Under the test
+// script it takes the next step of kind `tipo` instead, runs its action (which
+// sends the events the user would give) and, when the wait is still not over,
+// reports `descricao` and ends the process with a failure.
+void esperarModal(const std::string& tipo, const std::string& descricao, const std::function<bool()>& terminou);
+
 // Ends the program at once, without clean-up or question (the fatal path).
 [[noreturn]] void encerrarPrograma(int codigo);
 

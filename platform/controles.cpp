@@ -5,6 +5,8 @@
 
 #include "platform/teclas_qt.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -143,12 +145,45 @@ void* VistaArvore::widget() { return dados_->widget.data(); }
 
 // ---------------------------------------------------------------- grid
 
+namespace {
+class WidgetGrade : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    std::function<void(QKeyEvent*)> tecla;
+    std::function<void()> pressionar, mover;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (tecla) tecla(e);
+        QTableWidget::keyPressEvent(e);
+    }
+    bool viewportEvent(QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress && pressionar) pressionar();
+        if (e->type() == QEvent::MouseMove && mover) mover();
+        return QTableWidget::viewportEvent(e);
+    }
+};
+}  // namespace
+
 struct Grade::Dados {
-    QPointer<QTableWidget> widget;
+    QPointer<WidgetGrade> widget;
 };
 
 Grade::Grade(int linhas, int colunas) : dados_(std::make_unique<Dados>()) {
-    auto* w = new QTableWidget(linhas, colunas);
+    auto* w = new WidgetGrade(linhas, colunas);
+    w->setMouseTracking(true);
+    w->tecla = [this](QKeyEvent* e) {
+        if (aoTecla) aoTecla(codigoTeclaCompleto(e->key()), bitsShift(e->modifiers()));
+    };
+    w->pressionar = [this] {
+        if (aoPressionarMouse) aoPressionarMouse();
+    };
+    w->mover = [this] {
+        if (aoMoverMouse) aoMoverMouse();
+    };
+    QObject::connect(w, &QTableWidget::cellClicked, [this](int linha, int coluna) {
+        if (aoClicar) aoClicar(linha, coluna);
+    });
     w->horizontalHeader()->hide();
     w->verticalHeader()->hide();
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -176,6 +211,14 @@ void Grade::limpar() {
 }
 void Grade::definirLarguraColuna(int coluna, int pixels) {
     if (dados_->widget) dados_->widget->setColumnWidth(coluna, pixels);
+}
+int Grade::linhaAtual() const { return dados_->widget ? dados_->widget->currentRow() : -1; }
+int Grade::colunaAtual() const { return dados_->widget ? dados_->widget->currentColumn() : -1; }
+void Grade::clicarCelula(int linha, int coluna) {
+    if (!dados_->widget || linha < 0 || coluna < 0 || linha >= linhas() || coluna >= colunas()) return;
+    if (aoPressionarMouse) aoPressionarMouse();
+    dados_->widget->setCurrentCell(linha, coluna);
+    if (aoClicar) aoClicar(linha, coluna);
 }
 void* Grade::widget() { return dados_->widget.data(); }
 
@@ -313,6 +356,12 @@ protected:
     void keyPressEvent(QKeyEvent* e) override {
         if (tecla) tecla(e);
     }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        if (soltarTecla && !e->isAutoRepeat()) soltarTecla(e);
+    }
+
+public:
+    std::function<void(QKeyEvent*)> soltarTecla;
 };
 }  // namespace
 
@@ -335,7 +384,17 @@ SuperficieImagem::SuperficieImagem() : dados_(std::make_unique<Dados>()) {
         if (aoRedimensionar) aoRedimensionar(l, a);
     };
     w->tecla = [this](QKeyEvent* e) {
-        if (aoTecla) aoTecla(codigoTecla(e->key()), bitsShift(e->modifiers()));
+        const int shift = bitsShift(e->modifiers());
+        if (aoTecla) aoTecla(codigoTeclaCompleto(e->key()), shift);
+        if (!aoCaractere) return;
+        const QString texto = e->text();
+        int caractere = texto.size() == 1 ? texto[0].unicode() : 0;
+        if ((shift & 2) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) caractere = e->key() - Qt::Key_A + 1;
+        else if (caractere < 32 || caractere >= 127) caractere = 0;
+        if (caractere) aoCaractere(caractere);
+    };
+    w->soltarTecla = [this](QKeyEvent* e) {
+        if (aoSoltarTecla) aoSoltarTecla(codigoTeclaCompleto(e->key()), bitsShift(e->modifiers()));
     };
     w->roda = [this](QWheelEvent* e) {
         // 120 eighths of a degree make the usual notch of 15 degrees.
@@ -391,6 +450,59 @@ void SuperficieImagem::definirHabilitada(bool habilitada) {
 void SuperficieImagem::darFoco() {
     if (dados_->widget) dados_->widget->setFocus();
 }
+void SuperficieImagem::moverPonteiro(double x, double y) {
+    if (dados_->widget) QCursor::setPos(dados_->widget->mapToGlobal(QPoint(static_cast<int>(x), static_cast<int>(y))));
+}
+
+namespace {
+Qt::KeyboardModifiers modificadores(int shift) {
+    Qt::KeyboardModifiers m;
+    if (shift & 1) m |= Qt::ShiftModifier;
+    if (shift & 2) m |= Qt::ControlModifier;
+    if (shift & 4) m |= Qt::AltModifier;
+    return m;
+}
+Qt::MouseButton botaoQt(int botao) {
+    switch (botao) {
+        case 1: return Qt::LeftButton;
+        case 2: return Qt::RightButton;
+        case 4: return Qt::MiddleButton;
+        default: return Qt::NoButton;
+    }
+}
+}  // namespace
+
+void SuperficieImagem::simularMouse(EventoMouse evento, int botao, int shift, double x, double y) {
+    QWidget* w = dados_->widget;
+    if (!w) return;
+    const QPointF local(x, y);
+    const QPointF global = w->mapToGlobal(local);
+    QEvent::Type tipo = QEvent::MouseMove;
+    Qt::MouseButton qual = botaoQt(botao);
+    Qt::MouseButtons seguros = qual;
+    switch (evento) {
+        case EventoMouse::pressionar: tipo = QEvent::MouseButtonPress; break;
+        case EventoMouse::soltar:
+            tipo = QEvent::MouseButtonRelease;
+            seguros = Qt::NoButton;
+            break;
+        case EventoMouse::duploClique: tipo = QEvent::MouseButtonDblClick; break;
+        case EventoMouse::mover: qual = Qt::NoButton; break;
+    }
+    QMouseEvent e(tipo, local, global, qual, seguros, modificadores(shift));
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void SuperficieImagem::simularTecla(int codigo, int shift, const std::string& caractere) {
+    QWidget* w = dados_->widget;
+    if (!w) return;
+    const QString texto = QString::fromStdString(caractere);
+    QKeyEvent pressionar(QEvent::KeyPress, chaveDoCodigo(codigo), modificadores(shift), texto);
+    QCoreApplication::sendEvent(w, &pressionar);
+    QKeyEvent soltar(QEvent::KeyRelease, chaveDoCodigo(codigo), modificadores(shift), texto);
+    QCoreApplication::sendEvent(w, &soltar);
+}
+
 void* SuperficieImagem::widget() { return dados_->widget.data(); }
 
 }  // namespace plataforma

@@ -69,6 +69,17 @@ public:
     void limpar();  // empties every cell
     std::string Tag;
     void definirLarguraColuna(int coluna, int pixels);
+    // The current cell (the one clicked last).
+    int linhaAtual() const;
+    int colunaAtual() const;
+    // A cell clicked (already current); a key pressed in the grid; a mouse
+    // button pressed on it; the pointer moving over it.
+    std::function<void(int linha, int coluna)> aoClicar;
+    std::function<void(int codigo, int shift)> aoTecla;
+    std::function<void()> aoPressionarMouse;
+    std::function<void()> aoMoverMouse;
+    // Clicks a cell as the mouse does (press, then the click).
+    void clicarCelula(int linha, int coluna);
     void* widget();
 
 private:
@@ -146,10 +157,22 @@ public:
     enum class EventoMouse { pressionar, mover, soltar, duploClique };
     std::function<void(EventoMouse evento, int botao, int shift, double x, double y)> aoMouse;
     std::function<void(int largura, int altura)> aoRedimensionar;
+    // A key pressed (the classic codes, arrows and Shift, Ctrl and Alt
+    // included), then, for a key that gives one, its character (Ctrl with a
+    // letter gives the control characters 1 to 26); a key released.
     std::function<void(int codigo, int shift)> aoTecla;
+    std::function<void(int caractere)> aoCaractere;
+    std::function<void(int codigo, int shift)> aoSoltarTecla;
     // The mouse wheel turned over the surface: notches (positive away from
     // the user, fractions from fine-grained wheels), shift bits, position.
     std::function<void(double passos, int shift, double x, double y)> aoRoda;
+    // Moves the mouse pointer onto the pixel (x, y) of the surface.
+    void moverPonteiro(double x, double y);
+    // Events as the user gives them, through the toolkit's own road: a mouse
+    // event (for a move, `botao` the buttons held), and a key pressed and
+    // released with the character it types ("" none).
+    void simularMouse(EventoMouse evento, int botao, int shift, double x, double y);
+    void simularTecla(int codigo, int shift, const std::string& caractere = "");
     void* widget();
 
 private:

@@ -14,6 +14,9 @@ Qt::CursorShape forma(Cursor c) {
         case Cursor::lapis: return Qt::CrossCursor;
         case Cursor::cruz: return Qt::CrossCursor;
         case Cursor::mao: return Qt::PointingHandCursor;
+        case Cursor::mover: return Qt::SizeAllCursor;
+        case Cursor::ampliar: return Qt::SizeVerCursor;
+        case Cursor::girar: return Qt::ClosedHandCursor;
         case Cursor::padrao: break;
     }
     return Qt::ArrowCursor;

@@ -3,7 +3,9 @@
 
 namespace plataforma {
 
-enum class Cursor { padrao, ocupado, lapis, cruz, mao };
+// `mover`, `ampliar` and `girar` are the pointers of the view tools (pan,
+// zoom, rotate).
+enum class Cursor { padrao, ocupado, lapis, cruz, mao, mover, ampliar, girar };
 
 void definirCursor(Cursor cursor);
 Cursor cursorAtual();

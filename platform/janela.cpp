@@ -333,6 +333,7 @@ struct JanelaPrincipal::Dados {
     std::map<int, std::unique_ptr<BarraFerramentas>> barras;
     std::vector<ItemMenu> itens{1};  // 0 is the menu bar
     QLabel* paineis[4] = {};
+    QLabel* coordenadas[2] = {};
     std::unique_ptr<SuperficieImagem> superficie = std::make_unique<SuperficieImagem>();
     std::unique_ptr<CaixaLinha> caixa = std::make_unique<CaixaLinha>();
     std::unique_ptr<VistaArvore> arvore;
@@ -391,6 +392,12 @@ JanelaPrincipal::JanelaPrincipal(Arvore& modeloArvore) : dados_(std::make_unique
         dados_->paineis[i] = new QLabel;
         dados_->paineis[i]->setMinimumWidth(i == 0 ? 400 : 120);
         w->statusBar()->addWidget(dados_->paineis[i], i == 0 ? 1 : 0);
+    }
+    for (QLabel*& rotulo : dados_->coordenadas) {
+        rotulo = new QLabel;
+        rotulo->setMinimumWidth(90);
+        rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        w->statusBar()->addPermanentWidget(rotulo);
     }
 }
 
@@ -624,6 +631,17 @@ std::string JanelaPrincipal::textoStatus(int painel) const {
 void JanelaPrincipal::definirTextoStatus(int painel, const std::string& texto) {
     if (painel < 1 || painel > 4 || !dados_->paineis[painel - 1]) return;
     dados_->paineis[painel - 1]->setText(QString::fromStdString(texto));
+}
+
+std::string JanelaPrincipal::textoCoordenadaX() const {
+    return dados_->coordenadas[0] ? dados_->coordenadas[0]->text().toStdString() : "";
+}
+std::string JanelaPrincipal::textoCoordenadaY() const {
+    return dados_->coordenadas[1] ? dados_->coordenadas[1]->text().toStdString() : "";
+}
+void JanelaPrincipal::definirCoordenadas(const std::string& x, const std::string& y) {
+    if (dados_->coordenadas[0]) dados_->coordenadas[0]->setText(QString::fromStdString(x));
+    if (dados_->coordenadas[1]) dados_->coordenadas[1]->setText(QString::fromStdString(y));
 }
 
 // ---- panels

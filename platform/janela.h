@@ -142,6 +142,10 @@ public:
     // ---- Status bar: panels 1 to 4 ----
     std::string textoStatus(int painel) const;
     void definirTextoStatus(int painel, const std::string& texto);
+    // The two cursor-coordinate labels at the right end of the status bar.
+    std::string textoCoordenadaX() const;
+    std::string textoCoordenadaY() const;
+    void definirCoordenadas(const std::string& x, const std::string& y);
 
     // ---- Panels ----
     SuperficieImagem& superficie();  // the drawing area

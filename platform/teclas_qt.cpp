@@ -22,4 +22,38 @@ int codigoTecla(int chave) {
     }
 }
 
+int codigoTeclaCompleto(int chave) {
+    switch (chave) {
+        case Qt::Key_Left: return 37;
+        case Qt::Key_Up: return 38;
+        case Qt::Key_Right: return 39;
+        case Qt::Key_Down: return 40;
+        case Qt::Key_Shift: return 16;
+        case Qt::Key_Control: return 17;
+        case Qt::Key_Alt: return 18;
+        default: return codigoTecla(chave);
+    }
+}
+
+int chaveDoCodigo(int codigo) {
+    if (codigo >= 0x70 && codigo < 0x70 + 24) return Qt::Key_F1 + (codigo - 0x70);
+    if (codigo >= 'A' && codigo <= 'Z') return Qt::Key_A + (codigo - 'A');
+    if (codigo >= '0' && codigo <= '9') return Qt::Key_0 + (codigo - '0');
+    switch (codigo) {
+        case 13: return Qt::Key_Return;
+        case 27: return Qt::Key_Escape;
+        case 46: return Qt::Key_Delete;
+        case 8: return Qt::Key_Backspace;
+        case 32: return Qt::Key_Space;
+        case 37: return Qt::Key_Left;
+        case 38: return Qt::Key_Up;
+        case 39: return Qt::Key_Right;
+        case 40: return Qt::Key_Down;
+        case 16: return Qt::Key_Shift;
+        case 17: return Qt::Key_Control;
+        case 18: return Qt::Key_Alt;
+        default: return 0;
+    }
+}
+
 }  // namespace plataforma

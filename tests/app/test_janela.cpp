@@ -50,6 +50,7 @@
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
 #include "model/vistas.h"
+#include "app/janela_teste.h"
 
 #include <optional>
 
@@ -58,81 +59,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace roteiro = plataforma::roteiro;
 
-const char* const programaExemplo =
-    "P1, X10, Y20\r\nP2, X50, Y20\r\nL1, P1, P2\r\nC1, P2, R5\r\nP12, X5, Y5\r\n";
 
-class JanelaTeste : public ::testing::Test {
-protected:
-    void SetUp() override {
-        roteiro::limpar();
-        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
-        roteiro::responderSempre("editor", {"editor", passoEditorFechar, "", nullptr});
-        mensagensEditor.clear();
-        layerDaUltimaLinha = 0;
-        frmFiles().nomeDXF.clear();
-        instalacao_ = std::make_unique<InstalacaoTeste>(2);
-        iniciarArquivoSistema();
-        FrmEditor& editor = frmEditor();
-        editor.rtb.definirTexto("");
-        editor.Tag.clear();
-        editor.modificado = false;
-        editor.somenteLeitura = false;
-        plataforma::soltarTodasTeclas();
-    }
-    void TearDown() override {
-        destruirJanelaTramela();
-        botoesExibicao = BotoesExibicao{};
-        servicosGeometria::arvoreDocumento = nullptr;
-        servicosAmbiente::lerArquivosRecentes = nullptr;
-        tramela().TreeView1.limpar();
-        roteiro::limpar();
-        limparErro("");
-        instalacao_.reset();
-    }
-
-    std::string escreverPrograma(const std::string& nome, const std::string& texto = programaExemplo) {
-        const std::string caminho = pasta_ / nome;
-        fs::create_directories(fs::path(caminho).parent_path());
-        escreverArquivo(caminho, texto);
-        return caminho;
-    }
-    JanelaTramela& iniciar(const std::string& linha) {
-        iniciarJanelas(linha);
-        return janelaTramela();
-    }
-    static std::vector<std::string> filhos(const std::string& grupo) {
-        plataforma::Arvore& arvore = tramela().TreeView1;
-        std::vector<std::string> chaves;
-        for (int no : arvore.filhos(arvore.localizar(grupo))) chaves.push_back(arvore.chave(no));
-        return chaves;
-    }
-    // The document tree's node of each key: parent, text, icon, Tag, checked.
-    struct NoEsperado {
-        const char *chave, *pai, *texto, *icone, *tag;
-    };
-    static void verificarNos(const std::vector<NoEsperado>& esperados) {
-        plataforma::Arvore& arvore = tramela().TreeView1;
-        for (const NoEsperado& e : esperados) {
-            const int no = arvore.localizar(e.chave);
-            ASSERT_GE(no, 0) << e.chave;
-            EXPECT_EQ(arvore.chave(arvore.pai(no)), e.pai) << e.chave;
-            EXPECT_EQ(arvore.texto(no), e.texto) << e.chave;
-            EXPECT_EQ(arvore.imagem(no), e.icone) << e.chave;
-            EXPECT_EQ(arvore.tag(no), e.tag) << e.chave;
-            EXPECT_TRUE(arvore.marcado(no)) << e.chave;
-        }
-    }
-    static std::vector<std::string> caixasMostradas() {
-        std::vector<std::string> textos;
-        for (const auto& r : roteiro::registros())
-            if (r.tipo == "caixa") textos.push_back(r.texto);
-        return textos;
-    }
-    static std::string untitled() { return diretorioPROG + "\\" + aparar(obterMensagemEditor(3)) + ".kvc"; }
-
-    PastaTemporaria pasta_;
-    std::unique_ptr<InstalacaoTeste> instalacao_;
-};
 
 // ---------------------------------------------------------------- start-up
 
@@ -442,7 +369,10 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
         {33, "r16", false, false, false}, // closing the CL output
         {33, "r18", true, false, false},  // the job list window is not there
         {21, "r12", false, true, false},  // a display toggle keeps its state
-        {20, "r3", true, true, true},     // a view tool stays active, the view bar stays
+        {21, "r15", true, false, false},  // storing the view is the view statement's
+        {20, "r3", false, false, true},   // a view command springs back, the view bar stays
+        {20, "r20", true, false, true},   // collision control belongs to nesting
+        {20, "r6", false, true, true},    // a mouse tool keeps its button down while it runs
         {11, "r6", true, false, false},
     };
     JanelaTramela& j = iniciar("");

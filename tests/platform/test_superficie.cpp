@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/cores.h"
 #include "platform/superficie.h"
 
 namespace {
@@ -131,3 +132,17 @@ TEST(SuperficieRaster, PngRoundTripAndAnEmptySurface) {
 }
 
 }  // namespace
+
+// A colour value splits into the components it was packed from; a high byte
+// (system colour flags, a negative value) does not leak into them.
+TEST(Cores, SplitGivesThePackedComponents) {
+    struct Caso {
+        int32_t cor;
+        plataforma::ComponentesCor componentes;
+    };
+    const Caso casos[] = {{plataforma::corRGB(10, 20, 30), {10, 20, 30}},
+                          {plataforma::corRGB(255, 0, 128), {255, 0, 128}},
+                          {static_cast<int32_t>(0x80FFEEDD), {0xDD, 0xEE, 0xFF}},
+                          {-1, {255, 255, 255}}};
+    for (const Caso& c : casos) EXPECT_EQ(plataforma::decomporCor(c.cor), c.componentes) << c.cor;
+}

@@ -1,0 +1,105 @@
+// The fixture of the main window's tests: a fresh installation, the test
+// script answering boxes and the editor, and the window destroyed afterwards.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ambiente.h"
+#include "app/inicio.h"
+#include "app/janela_principal.h"
+#include "app/janela_tramela.h"
+#include "editor/arquivos_sistema.h"
+#include "editor/editor_programa.h"
+#include "geometry/arvore_elementos.h"
+#include "geometry/servicos_geometria.h"
+#include "language/provisorios.h"
+#include "platform/caixas.h"
+#include "platform/roteiro.h"
+#include "platform/teclado.h"
+#include "support/ambiente_teste.h"
+#include "texts/erros.h"
+#include "texts/mensagens_editor.h"
+#include "texts/texto.h"
+#include "view/exibicao.h"
+#include "wiring/inicializacao.h"
+
+// A small program: two points, a line, a circle and a lone point.
+inline const char* const programaExemplo =
+    "P1, X10, Y20\r\nP2, X50, Y20\r\nL1, P1, P2\r\nC1, P2, R5\r\nP12, X5, Y5\r\n";
+
+class JanelaTeste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plataforma::roteiro::limpar();
+        plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        plataforma::roteiro::responderSempre("editor", {"editor", passoEditorFechar, "", nullptr});
+        mensagensEditor.clear();
+        layerDaUltimaLinha = 0;
+        frmFiles().nomeDXF.clear();
+        instalacao_ = std::make_unique<InstalacaoTeste>(2);
+        iniciarArquivoSistema();
+        FrmEditor& editor = frmEditor();
+        editor.rtb.definirTexto("");
+        editor.Tag.clear();
+        editor.modificado = false;
+        editor.somenteLeitura = false;
+        plataforma::soltarTodasTeclas();
+    }
+    void TearDown() override {
+        destruirJanelaTramela();
+        botoesExibicao = BotoesExibicao{};
+        servicosGeometria::arvoreDocumento = nullptr;
+        servicosAmbiente::lerArquivosRecentes = nullptr;
+        tramela().TreeView1.limpar();
+        plataforma::roteiro::limpar();
+        limparErro("");
+        instalacao_.reset();
+    }
+
+    std::string escreverPrograma(const std::string& nome, const std::string& texto = programaExemplo) {
+        const std::string caminho = pasta_ / nome;
+        std::filesystem::create_directories(std::filesystem::path(caminho).parent_path());
+        escreverArquivo(caminho, texto);
+        return caminho;
+    }
+    JanelaTramela& iniciar(const std::string& linha) {
+        iniciarJanelas(linha);
+        return janelaTramela();
+    }
+    static std::vector<std::string> filhos(const std::string& grupo) {
+        plataforma::Arvore& arvore = tramela().TreeView1;
+        std::vector<std::string> chaves;
+        for (int no : arvore.filhos(arvore.localizar(grupo))) chaves.push_back(arvore.chave(no));
+        return chaves;
+    }
+    // The document tree's node of each key: parent, text, icon, Tag, checked.
+    struct NoEsperado {
+        const char *chave, *pai, *texto, *icone, *tag;
+    };
+    static void verificarNos(const std::vector<NoEsperado>& esperados) {
+        plataforma::Arvore& arvore = tramela().TreeView1;
+        for (const NoEsperado& e : esperados) {
+            const int no = arvore.localizar(e.chave);
+            ASSERT_GE(no, 0) << e.chave;
+            EXPECT_EQ(arvore.chave(arvore.pai(no)), e.pai) << e.chave;
+            EXPECT_EQ(arvore.texto(no), e.texto) << e.chave;
+            EXPECT_EQ(arvore.imagem(no), e.icone) << e.chave;
+            EXPECT_EQ(arvore.tag(no), e.tag) << e.chave;
+            EXPECT_TRUE(arvore.marcado(no)) << e.chave;
+        }
+    }
+    static std::vector<std::string> caixasMostradas() {
+        std::vector<std::string> textos;
+        for (const auto& r : plataforma::roteiro::registros())
+            if (r.tipo == "caixa") textos.push_back(r.texto);
+        return textos;
+    }
+    static std::string untitled() { return diretorioPROG + "\\" + aparar(obterMensagemEditor(3)) + ".kvc"; }
+
+    PastaTemporaria pasta_;
+    std::unique_ptr<InstalacaoTeste> instalacao_;
+};

@@ -1,0 +1,113 @@
+// The view tools of the sketch: their states, the cursor point and its
+// coordinate texts, the drags that pan, turn and zoom the view, the rubber
+// band, the view-bar commands and view keys, and the pick history saved
+// around a view change.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/elemento.h"
+
+// The state of the view tool: 0 none, 1 zoom window waiting for its first
+// corner, 2 for its second, 3 pan, 4 rotate, 5 dynamic zoom. Written by the
+// view-bar commands and the mouse on the sketch; never reset by a new session.
+extern int32_t estadoFerramenta;
+// Non-zero while a view tool or the rectangle request owns the mouse.
+extern int32_t modoJanela;
+// The two-click rectangle request: 1 waiting for the first click, 2 for the
+// second, 0 done (or none running), -1 cancelled.
+extern int32_t estadoRetangulo;
+// The pick state: -1 while a pick is awaited, 0 or more once it is done.
+// Nothing awaits a pick until the interactive picking is there, so it stays 0.
+extern int32_t estadoSelecao;
+// The position in the cycle of isometric views, 1 to 7 (0 after a plain view).
+extern int32_t contadorVistasIso;
+// The shift bits of the last move (1 Shift, 2 Ctrl, 4 Alt).
+extern int32_t teclasModificadoras;
+// The pixel of the last press on the sketch; the rubber band starts there.
+extern double ultimoCliqueX, ultimoCliqueY;
+
+// The sketch's interaction record: the corners of the zoom window, the
+// pointer at this move and the one before, and the texts of the coordinate
+// labels (kept until the next move).
+struct InteracaoCroqui {
+    Elemento cantoInicial, cantoFinal;
+    double xMouse = 0, yMouse = 0;
+    double xMouseAnterior = 0, yMouseAnterior = 0;
+    std::string textoCoordenadaX, textoCoordenadaY;
+    // The cursor aligned with nearby points: the aligned position, the points
+    // it took x and y from, and the two guide lines through them (registration
+    // mark -1: to be drawn).
+    Elemento pontoAlinhado, referenciaAlinhamentoX, referenciaAlinhamentoY;
+    Elemento linhaTemporariaA, linhaTemporariaB;
+};
+extern InteracaoCroqui interacaoCroqui;
+
+// Aligns the cursor with the nearest point in x and the nearest in y within
+// the pick tolerance, looking at the snap points first and then at the point
+// table (a point nearer in the other coordinate wins a tie within 0.001).
+// The cursor's name becomes "(xNAME, yNAME)"; locked in both, its first mark
+// is '+', and when both are one point it takes that point's name.
+void alinharCursorComPontos(const std::vector<Elemento>& pontosNotaveis);
+
+// The pick history: the picked element and the pick state of each saved
+// level, level 0 the newest. Never reset.
+extern std::array<Elemento, 7> historicoSelecao;
+extern std::array<int32_t, 7> historicoEstadosSelecao;
+// Saves the pick state (and shifts the cursor records 0..5 to 1..6).
+void empilharSelecao();
+// Takes back the pick state saved last.
+void desempilharSelecao();
+
+// The position of the last pick, rounded as the grid rounds (written by
+// `confirmarSelecao`).
+extern double xSelecao, ySelecao;
+// Ends the pick in progress with the cursor point: a bare position (kind 0)
+// unless the cursor is locked onto reference points in both coordinates
+// (its first mark '+'). The objects under the cursor are found by the
+// picking tools, which are not there yet.
+void confirmarSelecao();
+
+// The cursor point of the sketch from the pointer's pixel (x, y): world
+// coordinates into `cursorElementos`(0), the coordinate texts relative to the
+// origin in force, and the point's name "(x, y)" from them.
+void atualizarCursorEsboco(double x, double y);
+// The coordinate texts from the cursor's u, v (relative to the origin and
+// turned by its angle), its unturned y (w) and its z; an edge-on view shows
+// the height instead of the turned y.
+void mostrarCoordenadasCursor(double u, double v, double w, double z);
+
+// The drags of the view tools, by the step from the previous pointer position
+// to this one (interacaoCroqui); each redraws.
+void arrastarDeslocamento();
+void arrastarRotacao();
+void arrastarAmpliacao();
+
+// The rubber band from the pixel (x1, y1) to (x2, y2): a crosshair through
+// (x2, y2) when the cursor record's registration mark is 0, else a rectangle.
+// It is drawn on the shown image only and goes with the next refresh;
+// `desenhar` false only takes the last one away.
+void desenharElastico(bool desenhar, double x1, double y1, double x2, double y2);
+
+// What the view-bar command left for its button.
+enum class FimComandoVista {
+    soltar,      // a one-shot command: the button comes up
+    manter,      // a toggle: the button keeps its state
+    ferramenta,  // a mouse tool started: the button stays down until it ends
+    naoHabilitado  // the command belongs to a part of the system not there yet
+};
+// Runs a view-bar command by its key ("r1" to "r20").
+FimComandoVista executarComandoVista(const std::string& chave);
+
+// The zoom window ends at the cursor point: the view fits the two corners.
+void concluirJanelaZoom();
+
+// The view keys of the sketch ("Z" in, "X" out, "C" or "\" centre on the
+// cursor, "V" zoom to extents, " " magnifier); the arrows move view 0 by a
+// tenth of its height (codes 37 to 40). True when the key is a view key.
+// `lupaLigada` keeps the magnifier's state between calls; `escalaLupa` its
+// magnification (0 counts as 5).
+bool executarTeclaVista(const std::string& tecla, bool& lupaLigada, double& escalaLupa);
+bool executarSetaVista(int32_t codigo);
