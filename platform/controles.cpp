@@ -5,6 +5,7 @@
 
 #include "platform/teclas_qt.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -34,8 +35,12 @@ class WidgetArvore : public QTreeWidget {
 public:
     std::function<bool(QKeyEvent*)> tecla;
     std::function<void(QMouseEvent*)> mouse;
+    std::function<void(QContextMenuEvent*)> menu;
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        if (menu) menu(e);
+    }
     void keyPressEvent(QKeyEvent* e) override {
         if (tecla && tecla(e)) return;
         QTreeWidget::keyPressEvent(e);
@@ -86,6 +91,12 @@ VistaArvore::VistaArvore(Arvore& modelo) : modelo_(modelo), dados_(std::make_uni
     w->mouse = [this](QMouseEvent* e) {
         if (aoPressionarMouse) aoPressionarMouse(botaoMouse(e->button()));
     };
+    w->menu = [this](QContextMenuEvent* e) {
+        if (dados_->construindo) return;
+        WidgetArvore* arvore = dados_->widget;
+        QTreeWidgetItem* item = arvore ? arvore->itemAt(e->pos()) : nullptr;
+        if (item) clicarNoDireito(item->data(0, Qt::UserRole).toInt());
+    };
 }
 
 VistaArvore::~VistaArvore() {
@@ -133,6 +144,12 @@ void VistaArvore::clicarNo(int no) {
     if (modelo_.chave(no).empty()) return;
     modelo_.selecionar(no);
     if (aoClicar) aoClicar(no);
+}
+
+void VistaArvore::clicarNoDireito(int no) {
+    if (modelo_.chave(no).empty()) return;
+    modelo_.selecionar(no);
+    if (aoClicarDireito) aoClicarDireito(no);
 }
 
 bool VistaArvore::pressionarTecla(int codigo, int shift) {
