@@ -256,7 +256,8 @@ void JanelaTramela::evidenciarNodo(int no) {
         }
         mostrarRealce();
     } else if (comecaCom(chave, "t")) {
-        selecionarPerfilNome(chave);
+        // A line without a path of its own leaves the sketch unmarked.
+        if (!selecionarPerfilNome(chave)) mostrarRealce();
     } else {
         janela.botaoOk().definirHabilitado(false);
         janela.botaoListar().definirHabilitado(false);

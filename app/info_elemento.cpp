@@ -21,8 +21,8 @@
 namespace {
 
 // Column widths of the label and value columns: 600 and 1600 twips at 15
-// twips a pixel.
-constexpr int larguraRotulos = 40;
+// twips a pixel, the labels' with room for the cell's padding.
+constexpr int larguraRotulos = 48;
 constexpr int larguraValores = 107;
 
 std::string maiusculas(std::string texto) {

@@ -169,6 +169,10 @@ Grade::Grade(int linhas, int colunas) : dados_(std::make_unique<Dados>()) {
     w->horizontalHeader()->hide();
     w->verticalHeader()->hide();
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Rows as high as the text needs, so that the whole grid fits the
+    // panel without scrolling.
+    w->verticalHeader()->setMinimumSectionSize(1);
+    w->verticalHeader()->setDefaultSectionSize(w->fontMetrics().height() + 6);
     for (int l = 0; l < linhas; ++l)
         for (int c = 0; c < colunas; ++c) w->setItem(l, c, new QTableWidgetItem);
     dados_->widget = w;
