@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/info_elemento.h"
 #include "app/inicio.h"
 #include "app/janela_principal.h"
 #include "app/janela_tramela.h"
@@ -186,6 +187,67 @@ TEST_F(ComandosArvoreTeste, TheGridShowsTheClickedElementsValues) {
     EXPECT_EQ(g.texto(0, 1), "L1");
     EXPECT_EQ(perfilRealcado.numElementos, 1);
     EXPECT_TRUE(roteiro::registros().empty());
+}
+
+// A variable's node shows its value; a variable of several values shows
+// the one its display text's index names.
+TEST_F(ComandosArvoreTeste, TheGridShowsAVariablesIndexedValue) {
+    JanelaTramela& j = iniciar("[I] = 3\r\n[B] = 10, 20, 31\r\n");
+    plataforma::Grade& g = j.janela.grade();
+    struct Caso {
+        const char *chave, *rotulo, *valor;
+    } casos[] = {{"v1", "I", "3"}, {"v2", "B[I]", "31"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chave);
+        ASSERT_GE(no(c.chave), 0);
+        j.janela.arvore().clicarNo(no(c.chave));
+        EXPECT_EQ(g.texto(1, 0), c.rotulo);
+        EXPECT_EQ(g.texto(1, 1), c.valor);
+        EXPECT_EQ(g.texto(2, 1), "");
+    }
+    EXPECT_TRUE(roteiro::registros().empty());
+}
+
+// Tool-path movements and profile elements, given to the grid directly.
+TEST_F(ComandosArvoreTeste, TheGridShowsMovementsAndProfileElements) {
+    JanelaTramela& j = iniciar(programaGeometria);
+    plataforma::Grade& g = j.janela.grade();
+    struct Caso {
+        int32_t tipo;
+        double raio;
+        const char* titulo;
+        bool centro;
+    } casos[] = {{4, 0, "G0", false}, {2, 0, "G1", false}, {3, -7, "G2", true}, {3, 7, "G3", true}, {3, 0, "G3", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        Elemento e;
+        e.tipo = c.tipo;
+        e.definicao = "percurso";
+        e.raio = c.raio;
+        // An arc about (10, 10); the kind alone decides the rest.
+        if (c.tipo == 3) e.x = 10, e.y = 10, e.inicio = 0, e.fim = std::acos(-1.0) / 2;
+        mostrarInfoElemento(g, e, false);
+        EXPECT_EQ(g.texto(0, 1), c.titulo);
+        EXPECT_EQ(g.texto(1, 0), "P");
+        EXPECT_EQ(g.texto(3, 1), c.centro ? "(10, 10)" : "");
+        EXPECT_EQ(g.texto(4, 1), c.centro ? (c.raio == 0 ? "0" : "7") : "");
+        EXPECT_EQ(g.texto(6, 1), "");
+    }
+    // An element a profile runs reversed.
+    Elemento l = documentoAtual.tabelaLinhas[1];
+    l.numero = -1;
+    l.nome = "(e2,PF7)";
+    l.linhaOrigem = 4;
+    l.marca = 6;
+    mostrarInfoElemento(g, l, false);
+    EXPECT_EQ(g.texto(0, 1), "-L1, (e2,PF7)");
+    EXPECT_EQ(g.texto(4, 2), "4,6");
+    EXPECT_EQ(g.texto(6, 2), "-L1");
+    // A point of a set names the set in the grid's Tag.
+    Elemento p = documentoAtual.tabelaPontos[1];
+    p.nome = "(e3,SET12)";
+    mostrarInfoElemento(g, p, false);
+    EXPECT_EQ(g.Tag, "SET12");
 }
 
 // The emphasis record holds what the node stands for and is drawn in the
