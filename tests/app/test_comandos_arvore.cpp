@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "apoio_janela.h"
 #include "app/info_elemento.h"
 #include "app/inicio.h"
 #include "app/janela_principal.h"
@@ -54,27 +55,16 @@ class ComandosArvoreTeste : public ::testing::Test {
 protected:
     void SetUp() override {
         roteiro::limpar();
-        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
-        roteiro::responderSempre("editor", {"editor", passoEditorFechar, "", nullptr});
+        responderComoUsuario();
         instalacao_ = std::make_unique<InstalacaoTeste>(2);
         iniciarArquivoSistema();
-        FrmEditor& editor = frmEditor();
-        editor.rtb.definirTexto("");
-        editor.Tag.clear();
-        editor.modificado = false;
-        editor.somenteLeitura = false;
-        plataforma::soltarTodasTeclas();
+        limparEditorPrograma();
     }
     void TearDown() override {
-        destruirJanelaTramela();
-        botoesExibicao = BotoesExibicao{};
-        servicosGeometria::arvoreDocumento = nullptr;
-        tramela().TreeView1.limpar();
+        encerrarJanela();
         perfilRealcado = Perfil{};
         realceAtivo = 0;
         limparLinhasISO();
-        roteiro::limpar();
-        limparErro("");
         instalacao_.reset();
     }
 
@@ -83,8 +73,7 @@ protected:
         escreverArquivo(caminho, texto);
         iniciarJanelas(caminho);
         roteiro::limpar();
-        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
-        roteiro::responderSempre("editor", {"editor", passoEditorFechar, "", nullptr});
+        responderComoUsuario();
         return janelaTramela();
     }
     static int no(const std::string& chave) { return tramela().TreeView1.localizar(chave); }
@@ -110,14 +99,6 @@ bool lerPar(const std::string& texto, double& x, double& y) {
     return std::sscanf(texto.c_str(), " (%lf , %lf)", &x, &y) == 2;
 }
 
-bool corPerto(plataforma::SuperficieRaster& s, double x, double y, int32_t cor, int raio) {
-    const int px = converterXParaTela(x), py = converterYParaTela(y);
-    for (int dy = -raio; dy <= raio; ++dy)
-        for (int dx = -raio; dx <= raio; ++dx)
-            if (s.corPixel(px + dx, py + dy) == cor) return true;
-    return false;
-}
-
 // Whether a pixel near the point is not the background.
 bool desenhadoPerto(plataforma::SuperficieRaster& s, double x, double y, int32_t fundo) {
     const int px = converterXParaTela(x), py = converterYParaTela(y);
@@ -132,14 +113,18 @@ bool desenhadoPerto(plataforma::SuperficieRaster& s, double x, double y, int32_t
 TEST_F(ComandosArvoreTeste, TheGridShowsTheClickedElementsValues) {
     JanelaTramela& j = iniciar(programaGeometria);
     plataforma::Grade& g = j.janela.grade();
-    double x = 0, y = 0;
+    // The point of a row read back against the coordinates expected.
+    const auto ponto = [&g](int linha, double xEsperado, double yEsperado) {
+        double x = 0, y = 0;
+        ASSERT_TRUE(lerPar(g.texto(linha, 1), x, y)) << g.texto(linha, 1);
+        EXPECT_DOUBLE_EQ(x, xEsperado);
+        EXPECT_DOUBLE_EQ(y, yEsperado);
+    };
 
     j.janela.arvore().clicarNo(no("P1"));
     EXPECT_EQ(g.texto(0, 1), "P1");
     EXPECT_EQ(g.texto(1, 0), "P");
-    ASSERT_TRUE(lerPar(g.texto(1, 1), x, y)) << g.texto(1, 1);
-    EXPECT_DOUBLE_EQ(x, 10);
-    EXPECT_DOUBLE_EQ(y, 20);
+    ponto(1, 10, 20);
     EXPECT_EQ(g.texto(1, 2), "P1");
     EXPECT_EQ(g.texto(2, 0), "");
     EXPECT_EQ(g.texto(6, 1), "P1, X10, Y20");
@@ -149,13 +134,9 @@ TEST_F(ComandosArvoreTeste, TheGridShowsTheClickedElementsValues) {
     // formulas, 3 and 5 decimals as shown.
     j.janela.arvore().clicarNo(no("L1"));
     EXPECT_EQ(g.texto(0, 1), "L1");
-    ASSERT_TRUE(lerPar(g.texto(1, 1), x, y));
-    EXPECT_DOUBLE_EQ(x, 10);
-    EXPECT_DOUBLE_EQ(y, 20);
+    ponto(1, 10, 20);
     EXPECT_EQ(g.texto(1, 2), "(pi,L1)");
-    ASSERT_TRUE(lerPar(g.texto(2, 1), x, y));
-    EXPECT_DOUBLE_EQ(x, 40);
-    EXPECT_DOUBLE_EQ(y, 60);
+    ponto(2, 40, 60);
     EXPECT_EQ(g.texto(2, 2), "(pe,L1)");
     EXPECT_EQ(g.texto(3, 0), "A");
     EXPECT_NEAR(std::stod(g.texto(3, 1)), std::atan2(40.0, 30.0) * 180 / std::acos(-1.0), 0.0005);
@@ -167,9 +148,7 @@ TEST_F(ComandosArvoreTeste, TheGridShowsTheClickedElementsValues) {
     // The full circle about (40,60) with radius 5.
     j.janela.arvore().clicarNo(no("C1"));
     EXPECT_EQ(g.texto(3, 0), "PC");
-    ASSERT_TRUE(lerPar(g.texto(3, 1), x, y));
-    EXPECT_DOUBLE_EQ(x, 40);
-    EXPECT_DOUBLE_EQ(y, 60);
+    ponto(3, 40, 60);
     EXPECT_EQ(g.texto(3, 2), "(pc,C1)");
     EXPECT_DOUBLE_EQ(std::stod(g.texto(4, 1)), 5);
     EXPECT_NEAR(std::stod(g.texto(6, 1)), 2 * std::acos(-1.0) * 5, 0.000005);

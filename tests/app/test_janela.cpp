@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "apoio_janela.h"
 #include "app/arquivos_recentes.h"
 #include "app/inicio.h"
 #include "app/janela_principal.h"
@@ -65,28 +66,17 @@ class JanelaTeste : public ::testing::Test {
 protected:
     void SetUp() override {
         roteiro::limpar();
-        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
-        roteiro::responderSempre("editor", {"editor", passoEditorFechar, "", nullptr});
+        responderComoUsuario();
         mensagensEditor.clear();
         layerDaUltimaLinha = 0;
         frmFiles().nomeDXF.clear();
         instalacao_ = std::make_unique<InstalacaoTeste>(2);
         iniciarArquivoSistema();
-        FrmEditor& editor = frmEditor();
-        editor.rtb.definirTexto("");
-        editor.Tag.clear();
-        editor.modificado = false;
-        editor.somenteLeitura = false;
-        plataforma::soltarTodasTeclas();
+        limparEditorPrograma();
     }
     void TearDown() override {
-        destruirJanelaTramela();
-        botoesExibicao = BotoesExibicao{};
-        servicosGeometria::arvoreDocumento = nullptr;
+        encerrarJanela();
         servicosAmbiente::lerArquivosRecentes = nullptr;
-        tramela().TreeView1.limpar();
-        roteiro::limpar();
-        limparErro("");
         instalacao_.reset();
     }
 
@@ -191,14 +181,6 @@ size_t contarCor(const plataforma::Imagem& imagem, int32_t cor) {
 }
 // True when the colour is within `raio` pixels of the world point on the
 // sketch's surface.
-bool corPerto(plataforma::SuperficieRaster& s, double x, double y, int32_t cor, int raio) {
-    const int px = converterXParaTela(x), py = converterYParaTela(y);
-    for (int dy = -raio; dy <= raio; ++dy)
-        for (int dx = -raio; dx <= raio; ++dx)
-            if (s.corPixel(px + dx, py + dy) == cor) return true;
-    return false;
-}
-
 TEST_F(JanelaTeste, TheExampleIsDrawnInTheDrawingArea) {
     JanelaTramela& j = iniciar(std::string(ORVANE_EXEMPLOS) + "/flange.kvc");
     plataforma::processarEventos();
