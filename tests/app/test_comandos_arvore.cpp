@@ -251,6 +251,18 @@ TEST_F(ComandosArvoreTeste, NodeClicksEmphasiseTheirObjectOnTheSketch) {
     // The layer gathers every point, line and circle on it, then the
     // profile's elements, then the set's points and circles.
     EXPECT_EQ(perfilRealcado.numElementos, 2 + 1 + 1 + 4 + 4);
+    // A layer that may not be picked is not emphasised.
+    documentoAtual.layersSelecionaveis = ~1;
+    j.janela.arvore().clicarNo(no("layer0"));
+    EXPECT_EQ(perfilRealcado.numElementos, 0);
+    // A set with a radius: each point, then a full circle per point.
+    documentoAtual.tabelaConjuntos[1].raioFuro = 3;
+    j.janela.arvore().clicarNo(no("SET1"));
+    ASSERT_EQ(perfilRealcado.numElementos, 8);
+    EXPECT_EQ(perfilRealcado.elementos[3].tipo, tipoPonto);
+    EXPECT_EQ(perfilRealcado.elementos[7].tipo, tipoCirculo);
+    EXPECT_DOUBLE_EQ(perfilRealcado.elementos[7].raio, 3);
+    EXPECT_DOUBLE_EQ(perfilRealcado.elementos[7].x, perfilRealcado.elementos[3].x);
     j.janela.arvore().clicarNo(no("L1"));
     EXPECT_TRUE(corPerto(*s, 25, 40, cor, 1));
     j.janela.arvore().clicarNo(no("l"));
@@ -359,6 +371,21 @@ TEST_F(ComandosArvoreTeste, DeactivateStoresTheSwitchedOffLineAndActivateUndoesI
     EXPECT_EQ(tramela().TreeView1.imagem(no("t4")), "cortar");
 
     EXPECT_TRUE(registrosDe("caixa").empty());
+}
+
+// A program that may not be written keeps its line: the refusal is said and
+// nothing runs again.
+TEST_F(ComandosArvoreTeste, DeactivatingInAReadOnlyProgramChangesNothing) {
+    JanelaTramela& j = iniciar(programaCorte);
+    const std::string texto = frmEditor().rtb.texto();
+    frmEditor().somenteLeitura = true;
+    menu(j, "t4", 12);
+    EXPECT_EQ(ultimoErro.numeroErro, 607);
+    ASSERT_EQ(registrosDe("caixa").size(), 1u);
+    EXPECT_EQ(linhaPrograma(8), "CUT2 = PF2");
+    EXPECT_EQ(frmEditor().rtb.texto(), texto);
+    EXPECT_EQ(tramela().TreeView1.texto(no("t4")), "CUT2");
+    EXPECT_EQ(tramela().TreeView1.imagem(no("t4")), "cortar");
 }
 
 // A cut switched on switches its switched-off tool statement on with it.
