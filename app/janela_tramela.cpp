@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/info_elemento.h"
 #include "app/janela_principal.h"
 #include "app/tabela_comandos.h"
 #include "editor/arquivos_sistema.h"
@@ -224,7 +225,14 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
     arvore.aoMarcar = [this](int no) { treeNodeCheck(no); };
     arvore.aoClicar = [this](int no) { treeNodeClick(no); };
     arvore.aoClicarDireito = [this](int no) { treeNodeRightClick(no); };
-    arvore.aoTecla = [this](int codigo, int, int) { return treeKeyDown(codigo); };
+    arvore.aoTecla = [this](int codigo, int, int caractere) {
+        // "c" centres the view on the selected node's object.
+        if (caractere == 'c' || caractere == 'C') {
+            if (centrarVistaPorNome(tramela().TreeView1.texto(tramela().TreeView1.selecionado()))) redesenharEsboco();
+            return true;
+        }
+        return treeKeyDown(codigo);
+    };
     arvore.aoPressionarMouse = [this](int) { esconderBarraAtual(); };
     janela.caixaTeclado().aoTecla = [this](int codigo, int) { txtTecladoKeyDown(codigo); };
     janela.botaoListar().aoClicar = [this] { listarClick(); };

@@ -152,8 +152,8 @@ void VistaArvore::clicarNoDireito(int no) {
     if (aoClicarDireito) aoClicarDireito(no);
 }
 
-bool VistaArvore::pressionarTecla(int codigo, int shift) {
-    return aoTecla ? aoTecla(codigo, shift, 0) : false;
+bool VistaArvore::pressionarTecla(int codigo, int shift, int caractere) {
+    return aoTecla ? aoTecla(codigo, shift, caractere) : false;
 }
 
 void* VistaArvore::widget() { return dados_->widget.data(); }

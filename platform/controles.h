@@ -51,7 +51,7 @@ public:
     void clicarMarca(int no);
     void clicarNo(int no);
     void clicarNoDireito(int no);
-    bool pressionarTecla(int codigo, int shift = 0);
+    bool pressionarTecla(int codigo, int shift = 0, int caractere = 0);
 
     void* widget();  // the toolkit's widget, for the window that holds it
 

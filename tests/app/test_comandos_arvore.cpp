@@ -305,6 +305,12 @@ TEST_F(ComandosArvoreTeste, GeometryNodeMenuShowsHidesCentresAndEdits) {
     EXPECT_FLOAT_EQ(vistas[0].centroX, 40);
     EXPECT_FLOAT_EQ(vistas[0].centroY, 60);
 
+    // A typed "c" centres on the selected node's object too.
+    j.janela.arvore().clicarNo(no("L1"));
+    EXPECT_TRUE(j.janela.arvore().pressionarTecla(67, 0, 'c'));
+    EXPECT_FLOAT_EQ(vistas[0].centroX, 25);
+    EXPECT_FLOAT_EQ(vistas[0].centroY, 40);
+
     // Hide: the line's check goes off and the sketch no longer shows it.
     plataforma::SuperficieRaster* s = j.superficieEsboco();
     ASSERT_NE(s, nullptr);
