@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/info_elemento.h"
 #include "app/janela_principal.h"
 #include "app/tabela_comandos.h"
 #include "editor/arquivos_sistema.h"
@@ -226,7 +227,15 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
     plataforma::VistaArvore& arvore = janela.arvore();
     arvore.aoMarcar = [this](int no) { treeNodeCheck(no); };
     arvore.aoClicar = [this](int no) { treeNodeClick(no); };
-    arvore.aoTecla = [this](int codigo, int, int) { return treeKeyDown(codigo); };
+    arvore.aoClicarDireito = [this](int no) { treeNodeRightClick(no); };
+    arvore.aoTecla = [this](int codigo, int, int caractere) {
+        // "c" centres the view on the selected node's object.
+        if (caractere == 'c' || caractere == 'C') {
+            if (centrarVistaPorNome(tramela().TreeView1.texto(tramela().TreeView1.selecionado()))) redesenharEsboco();
+            return true;
+        }
+        return treeKeyDown(codigo);
+    };
     arvore.aoPressionarMouse = [this](int) { esconderBarraAtual(); };
     janela.caixaTeclado().aoTecla = [this](int codigo, int) { txtTecladoKeyDown(codigo); };
     plataforma::Grade& grade = janela.grade();
@@ -236,7 +245,7 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
         if (codigo == 112) abrirManual(1, "");
     };
     janela.botaoListar().aoClicar = [this] { listarClick(); };
-    janela.botaoOk().aoClicar = [] { reportarErro(mensagemNaoHabilitada, "OK", "", "", true); };
+    janela.botaoOk().aoClicar = [this] { ok1Click(); };
 
     // What the model asks of the window.
     servicosGeometria::checarRDS = [this](const std::string& chave, bool ligar) { checarRDS(chave, ligar); };
@@ -826,39 +835,6 @@ void JanelaTramela::treeNodeCheck(int no) {
     checarRDS(chave, marcado);
     if (chave != "geo" && chave != "tec" && marcado && arvore.pai(no) >= 0) arvore.definirMarcado(arvore.pai(no), true);
     redesenharEsboco();
-}
-
-void JanelaTramela::treeNodeClick(int no) {
-    plataforma::Arvore& arvore = tramela().TreeView1;
-    const std::string chave = arvore.chave(no);
-    if (chave == "geo" || chave == "tec") return;
-    const std::string tag = arvore.tag(no);
-    if (!tag.empty()) {
-        const int32_t linha = static_cast<int32_t>(lerNumeroInicial(tag.substr(1)));
-        const Programa& programa = documentoAtual.programa;
-        if (linha >= 1 && linha <= programa.numLinhas && linha < static_cast<int32_t>(programa.linhas.size()))
-            janela.definirTextoStatus(1, programa.linhas[static_cast<size_t>(linha)].texto);
-        janela.botaoOk().definirLegenda("EDIT");
-        janela.botaoOk().definirHabilitado(true);
-        janela.botaoListar().definirHabilitado(true);
-        plataforma::Grade& grade = janela.grade();
-        grade.limpar();
-        grade.definirTexto(0, 0, arvore.texto(no));
-        // A cutting line's node emphasises its tool's path and shows the
-        // path's length.
-        int raiz = no;
-        while (arvore.pai(raiz) >= 0) raiz = arvore.pai(raiz);
-        if (arvore.chave(raiz) == "tec" && chave.rfind('t', 0) == 0) {
-            selecionarPerfilNome(chave);
-            const double perimetro = localizarPerfilZero(arvore.texto(no));
-            if (perimetro >= 0) grade.definirTexto(1, 1, formatarNumero(perimetro, "...0.."));
-        }
-    } else {
-        janela.grade().limpar();
-        janela.definirTextoStatus(1, "");
-        janela.botaoOk().definirHabilitado(false);
-        janela.botaoListar().definirHabilitado(false);
-    }
 }
 
 bool JanelaTramela::treeKeyDown(int codigo) {

@@ -68,7 +68,26 @@ public:
     void checarRDS(const std::string& chave, bool marcado);
     void ligarNodes(const std::string& chave, bool valor);
     void treeNodeCheck(int no);
+    // A left click on a node: the object behind it emphasised on the sketch,
+    // its statement in the status bar, its data in the information grid.
     void treeNodeClick(int no);
+    // The emphasis of a node's object (the record the sketch marks), the
+    // status bar and the two selection buttons.
+    void evidenciarNodo(int no);
+    // A right click on a node: the node's commands in a pop-up menu.
+    void treeNodeRightClick(int no);
+    // The pop-up menu of the commands for the selected node whose Tag is
+    // `tag`, and the chosen command run; `origem` 2 from the tree, 1 from
+    // the sketch.
+    void executarMenuAvulso(const std::string& tag, int32_t origem);
+    // Switches a cut statement's node off ("-") or on ("+"), with what hangs
+    // on it ("" decides from its line); true when a program line changed.
+    bool desAtivarNodoSelecionado(int no, const std::string& modo);
+    // The program line of one node switched off ("-") or on ("+"); true when
+    // it changed.
+    bool desAtivarNodo(int no, const std::string& modo);
+    // The OK/EDIT button: edits the selected object in the parameter panel.
+    void ok1Click();
     // Delete, F1 and the characters of the tree; true when handled.
     bool treeKeyDown(int codigo);
     void mostrarTree(int32_t modo);

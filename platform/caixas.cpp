@@ -1,7 +1,11 @@
-// Message boxes on QMessageBox, or on the test script when it is active.
+// Message boxes on QMessageBox and pop-up menus on QMenu, or on the test
+// script when it is active.
 #include "platform/caixas.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QMenu>
 #include <QMessageBox>
 
 #include "platform/roteiro.h"
@@ -44,6 +48,27 @@ int mostrarCaixa(const std::string& texto, Botoes botoes, Icone icone,
         case QMessageBox::No: return respostaNao;
         default: return respostaCancelar;
     }
+}
+
+int mostrarMenuFlutuante(const std::string& titulo, const std::vector<ItemMenuFlutuante>& itens) {
+    if (roteiro::ativo()) {
+        std::string texto;
+        for (const auto& [numero, legenda] : itens) texto += legenda + "\n";
+        const roteiro::Registro registro{"menu", titulo, texto, 0, 0};
+        const int escolha = roteiro::consumir("menu", registro).resposta;
+        // Only a number the menu offered counts as a choice.
+        for (const auto& item : itens)
+            if (item.first == escolha) return escolha;
+        return 0;
+    }
+    QMenu menu;
+    if (!titulo.empty()) menu.addSection(QString::fromStdString(titulo));
+    for (const auto& [numero, legenda] : itens) {
+        QAction* acao = menu.addAction(QString::fromStdString(legenda));
+        acao->setData(numero);
+    }
+    QAction* escolhida = menu.exec(QCursor::pos());
+    return escolhida && escolhida->data().isValid() ? escolhida->data().toInt() : 0;
 }
 
 }  // namespace plataforma

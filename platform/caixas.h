@@ -1,7 +1,10 @@
 // Message boxes: the icons and button sets the system uses, returning the
-// button pressed with the classic codes (1 OK, 2 Cancel, 6 Yes, 7 No).
+// button pressed with the classic codes (1 OK, 2 Cancel, 6 Yes, 7 No); and
+// the pop-up menu of numbered commands shown at the mouse pointer.
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace plataforma {
 
@@ -20,5 +23,14 @@ int mostrarCaixa(const std::string& texto, Botoes botoes, Icone icone,
                  const std::string& titulo, bool bip = false);
 
 void emitirBip();
+
+// One command of a pop-up menu: its number (above 0) and caption.
+using ItemMenuFlutuante = std::pair<int, std::string>;
+// Shows a pop-up menu at the mouse pointer, headed by `titulo`, and waits for
+// a choice: the chosen item's number, 0 when the menu is closed without one.
+// Under the test script the menu is not shown: it records itself (type
+// "menu", its captions one a line as the text) and takes the next "menu"
+// step, whose answer is the number chosen.
+int mostrarMenuFlutuante(const std::string& titulo, const std::vector<ItemMenuFlutuante>& itens);
 
 }  // namespace plataforma

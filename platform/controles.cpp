@@ -5,6 +5,7 @@
 
 #include "platform/teclas_qt.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QHeaderView>
@@ -36,8 +37,12 @@ class WidgetArvore : public QTreeWidget {
 public:
     std::function<bool(QKeyEvent*)> tecla;
     std::function<void(QMouseEvent*)> mouse;
+    std::function<void(QContextMenuEvent*)> menu;
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        if (menu) menu(e);
+    }
     void keyPressEvent(QKeyEvent* e) override {
         if (tecla && tecla(e)) return;
         QTreeWidget::keyPressEvent(e);
@@ -88,6 +93,12 @@ VistaArvore::VistaArvore(Arvore& modelo) : modelo_(modelo), dados_(std::make_uni
     w->mouse = [this](QMouseEvent* e) {
         if (aoPressionarMouse) aoPressionarMouse(botaoMouse(e->button()));
     };
+    w->menu = [this](QContextMenuEvent* e) {
+        if (dados_->construindo) return;
+        WidgetArvore* arvore = dados_->widget;
+        QTreeWidgetItem* item = arvore ? arvore->itemAt(e->pos()) : nullptr;
+        if (item) clicarNoDireito(item->data(0, Qt::UserRole).toInt());
+    };
 }
 
 VistaArvore::~VistaArvore() {
@@ -137,8 +148,14 @@ void VistaArvore::clicarNo(int no) {
     if (aoClicar) aoClicar(no);
 }
 
-bool VistaArvore::pressionarTecla(int codigo, int shift) {
-    return aoTecla ? aoTecla(codigo, shift, 0) : false;
+void VistaArvore::clicarNoDireito(int no) {
+    if (modelo_.chave(no).empty()) return;
+    modelo_.selecionar(no);
+    if (aoClicarDireito) aoClicarDireito(no);
+}
+
+bool VistaArvore::pressionarTecla(int codigo, int shift, int caractere) {
+    return aoTecla ? aoTecla(codigo, shift, caractere) : false;
 }
 
 void* VistaArvore::widget() { return dados_->widget.data(); }
@@ -187,6 +204,10 @@ Grade::Grade(int linhas, int colunas) : dados_(std::make_unique<Dados>()) {
     w->horizontalHeader()->hide();
     w->verticalHeader()->hide();
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Rows as high as the text needs, so that the whole grid fits the
+    // panel without scrolling.
+    w->verticalHeader()->setMinimumSectionSize(1);
+    w->verticalHeader()->setDefaultSectionSize(w->fontMetrics().height() + 6);
     for (int l = 0; l < linhas; ++l)
         for (int c = 0; c < colunas; ++c) w->setItem(l, c, new QTableWidgetItem);
     dados_->widget = w;

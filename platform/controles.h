@@ -43,11 +43,15 @@ public:
     std::function<bool(int codigo, int shift, int caractere)> aoTecla;
     std::function<void()> aoDuploClique;
     std::function<void(int botao)> aoPressionarMouse;
+    // Node clicked with the right button (it is selected first, as the
+    // toolkit selects it under the pointer).
+    std::function<void(int no)> aoClicarDireito;
 
     // What a user does, for tests and scripted use: the same road as the mouse.
     void clicarMarca(int no);
     void clicarNo(int no);
-    bool pressionarTecla(int codigo, int shift = 0);
+    void clicarNoDireito(int no);
+    bool pressionarTecla(int codigo, int shift = 0, int caractere = 0);
 
     void* widget();  // the toolkit's widget, for the window that holds it
 

@@ -50,6 +50,13 @@ enum Celula : int32_t {
     GRUPO_PC = 10904,  // PC / PRT
     GRUPO_NP = 10905,  // NP
     SOBRA = 10906,  // SOBRA
+    INFO_A = 11501,  // a
+    INFO_P = 11504,  // p
+    INFO_PI = 11505,  // pi
+    INFO_PF = 11506,  // pf
+    INFO_PC = 11507,  // pc
+    INFO_R = 11508,  // r
+    INFO_C = 11509,  // c / lung
     PONTO_P = 12001,  // P
     PONTO_L = 12002,  // L
     PONTO_C = 12003,  // C

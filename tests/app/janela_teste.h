@@ -27,6 +27,8 @@
 #include "view/exibicao.h"
 #include "wiring/inicializacao.h"
 
+#include "apoio_janela.h"
+
 // A small program: two points, a line, a circle and a lone point.
 inline const char* const programaExemplo =
     "P1, X10, Y20\r\nP2, X50, Y20\r\nL1, P1, P2\r\nC1, P2, R5\r\nP12, X5, Y5\r\n";
@@ -35,28 +37,17 @@ class JanelaTeste : public ::testing::Test {
 protected:
     void SetUp() override {
         plataforma::roteiro::limpar();
-        plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
-        plataforma::roteiro::responderSempre("editor", {"editor", passoEditorFechar, "", nullptr});
+        responderComoUsuario();
         mensagensEditor.clear();
         layerDaUltimaLinha = 0;
         frmFiles().nomeDXF.clear();
         instalacao_ = std::make_unique<InstalacaoTeste>(2);
         iniciarArquivoSistema();
-        FrmEditor& editor = frmEditor();
-        editor.rtb.definirTexto("");
-        editor.Tag.clear();
-        editor.modificado = false;
-        editor.somenteLeitura = false;
-        plataforma::soltarTodasTeclas();
+        limparEditorPrograma();
     }
     void TearDown() override {
-        destruirJanelaTramela();
-        botoesExibicao = BotoesExibicao{};
-        servicosGeometria::arvoreDocumento = nullptr;
+        encerrarJanela();
         servicosAmbiente::lerArquivosRecentes = nullptr;
-        tramela().TreeView1.limpar();
-        plataforma::roteiro::limpar();
-        limparErro("");
         instalacao_.reset();
     }
 

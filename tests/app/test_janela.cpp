@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "apoio_janela.h"
 #include "app/arquivos_recentes.h"
 #include "app/inicio.h"
 #include "app/janela_principal.h"
@@ -118,14 +119,6 @@ size_t contarCor(const plataforma::Imagem& imagem, int32_t cor) {
 }
 // True when the colour is within `raio` pixels of the world point on the
 // sketch's surface.
-bool corPerto(plataforma::SuperficieRaster& s, double x, double y, int32_t cor, int raio) {
-    const int px = converterXParaTela(x), py = converterYParaTela(y);
-    for (int dy = -raio; dy <= raio; ++dy)
-        for (int dx = -raio; dx <= raio; ++dx)
-            if (s.corPixel(px + dx, py + dy) == cor) return true;
-    return false;
-}
-
 TEST_F(JanelaTeste, TheExampleIsDrawnInTheDrawingArea) {
     JanelaTramela& j = iniciar(std::string(ORVANE_EXEMPLOS) + "/flange.kvc");
     plataforma::processarEventos();

@@ -1,0 +1,165 @@
+// The information grid's contents for one element, and the centring of the
+// view on an object.
+#include "app/info_elemento.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "geometry/elementos.h"
+#include "geometry/formatacao.h"
+#include "geometry/nucleo/nucleo_construcoes.h"
+#include "geometry/nucleo/nucleo_pontos.h"
+#include "language/vocabulary/celulas_palavras.h"
+#include "language/vocabulary/palavras_chave.h"
+#include "model/documento.h"
+#include "model/vistas.h"
+#include "view/redesenho.h"
+#include "view/zoom.h"
+
+namespace {
+
+// Column widths of the label and value columns: 600 and 1600 twips at 15
+// twips a pixel, the labels' with room for the cell's padding.
+constexpr int larguraRotulos = 48;
+constexpr int larguraValores = 107;
+
+std::string maiusculas(std::string texto) {
+    for (char& c : texto) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return texto;
+}
+
+// The G word of a tool-path movement.
+std::string palavraMovimento(const Elemento& e) {
+    switch (e.tipo) {
+        case 1: return "";
+        case 2: return "G1";
+        case 3: return e.raio < 0 ? "G2" : "G3";
+        case 4: return "G0";
+        default: return "G" + std::to_string(e.tipo);
+    }
+}
+
+// The element's short name inside a profile: its kind's letter and number,
+// "-" first when the profile runs it reversed.
+std::string nomeCurto(const Elemento& e) {
+    const std::string letras = "PLC";
+    const std::string letra = e.tipo >= 1 && e.tipo <= 3 ? letras.substr(static_cast<size_t>(e.tipo - 1), 1) : "";
+    if (e.numero < 0) return "-" + letra + std::to_string(-static_cast<int64_t>(e.numero));
+    if (e.tipo > 0) return letra + std::to_string(e.numero);
+    return "";
+}
+
+// The program text that made a plain element, when its line is known; the
+// record's own definition otherwise (elements of profiles and sets keep
+// their chain links where the line would be).
+std::string textoDefinicao(const Elemento& e, bool deUmConjuntoOuPerfil) {
+    const Programa& programa = documentoAtual.programa;
+    if (!deUmConjuntoOuPerfil && e.linhaOrigem >= 1 && e.linhaOrigem <= programa.numLinhas &&
+        e.linhaOrigem < static_cast<int32_t>(programa.linhas.size()))
+        return programa.linhas[static_cast<size_t>(e.linhaOrigem)].texto;
+    return e.definicao;
+}
+
+void linha(plataforma::Grade& grade, int l, const std::string& rotulo, const std::string& valor,
+           const std::string& referencia = "") {
+    grade.definirTexto(l, 0, rotulo);
+    grade.definirTexto(l, 1, valor);
+    if (!referencia.empty()) grade.definirTexto(l, 2, referencia);
+}
+
+}  // namespace
+
+void mostrarInfoElemento(plataforma::Grade& grade, const Elemento& original, bool marcarExtremos) {
+    Elemento e = original;
+    grade.definirLarguraColuna(0, larguraRotulos);
+    grade.definirLarguraColuna(1, larguraValores);
+    grade.limpar();
+
+    if (e.definicao == "percurso") {
+        grade.definirTexto(0, 1, palavraMovimento(e));
+        Elemento fim;
+        obterPontoDoElemento(2, e, fim);
+        linha(grade, 1, palavraChave(kw::INFO_P), formatarPontoDoElemento(fim));
+        if (e.tipo == 3) {
+            linha(grade, 3, palavraChave(kw::INFO_PC), formatarPontoDoElemento(e));
+            linha(grade, 4, palavraChave(kw::INFO_R), formatarComprimento(std::fabs(e.raio)));
+        }
+        return;
+    }
+
+    const std::string& x = e.nome;
+    const std::string nomeMaiusculo = maiusculas(x);
+    grade.definirTexto(0, 1, x);
+
+    const bool dePerfil = nomeMaiusculo.find(palavraChave(kw::ELEM_PF)) != std::string::npos;
+    bool deConjunto = false;
+    if (dePerfil) {
+        const std::string curto = nomeCurto(e);
+        grade.definirTexto(4, 2, std::to_string(e.linhaOrigem) + "," + std::to_string(e.marca));
+        grade.definirTexto(6, 2, curto);
+        grade.definirTexto(0, 1, curto + ", " + x);
+        if (marcarExtremos) {
+            // Both ends must lie near enough the view's centre to be seen.
+            Elemento s, t;
+            obterPontoDoElemento(1, e, s);
+            obterPontoDoElemento(2, e, t);
+            const Vista& v = vistaEmUso();
+            const double limite = v.altura / 2.2;
+            const auto longe = [&](const Elemento& p) { return std::hypot(p.x - v.centroX, p.y - v.centroY) > limite; };
+            if (longe(s) || longe(t)) {
+                enquadrarTudo();
+                redesenhar();
+            }
+        }
+    } else if (const size_t k = nomeMaiusculo.find(palavraChave(kw::ELEM_CONJ)); k != std::string::npos) {
+        // The grid's Tag names the set being browsed: the set keyword and
+        // number, without the closing parenthesis of a point's reference.
+        deConjunto = true;
+        std::string tag = x.substr(k);
+        if (k > 0 && !tag.empty()) tag.pop_back();
+        grade.Tag = tag;
+    }
+
+    Elemento s, t;
+    obterPontoDoElemento(1, e, s);
+    obterPontoDoElemento(2, e, t);
+    if (e.tipo == tipoPonto) {
+        linha(grade, 1, palavraChave(kw::INFO_P), formatarPontoDoElemento(e), x);
+    } else if (tipoComoReta(e.tipo)) {
+        linha(grade, 1, palavraChave(kw::INFO_PI), formatarPontoDoElemento(s), "(pi," + x + ")");
+        linha(grade, 2, palavraChave(kw::INFO_PF), formatarPontoDoElemento(t), "(pe," + x + ")");
+        linha(grade, 3, palavraChave(kw::INFO_A), formatarAngulo(calcularAnguloDoVetor(e.y, e.x)));
+        linha(grade, 4, palavraChave(kw::INFO_C), formatarNumero(calcularComprimentoDoElemento(e), "...5.."));
+    } else if (e.tipo == tipoCirculo) {
+        linha(grade, 1, palavraChave(kw::INFO_PI), formatarPontoDoElemento(s), "(pi," + x + ")");
+        linha(grade, 2, palavraChave(kw::INFO_PF), formatarPontoDoElemento(t), "(pe," + x + ")");
+        linha(grade, 3, palavraChave(kw::INFO_PC), formatarPontoDoElemento(e), "(pc," + x + ")");
+        linha(grade, 4, palavraChave(kw::INFO_R), formatarComprimento(e.raio, 3));
+        linha(grade, 5, palavraChave(kw::INFO_A), formatarAngulo(e.inicio) + ", " + formatarAngulo(e.fim));
+        // The seven rows leave the arc no row for both its length and its
+        // definition: the length is what the other rows do not tell, and
+        // the status bar shows the defining program line.
+        linha(grade, 6, palavraChave(kw::INFO_C), formatarNumero(calcularComprimentoDoElemento(e), "...5.."));
+        return;
+    }
+    grade.definirTexto(6, 1, textoDefinicao(e, dePerfil || deConjunto));
+}
+
+bool centrarVistaPorNome(const std::string& nome) {
+    const Elemento centro = obterPontoCentralDoElemento(nome);
+    if (centro.tipo != tipoPonto) return false;
+    centrarVistaNoElemento(centro);
+    return true;
+}
+
+void centrarVistaNoElemento(const Elemento& e) {
+    Elemento meio;
+    obterPontoDoElemento(3, e, meio);
+    Vista& v = vistaEmUso();
+    v.centroX = static_cast<float>(meio.x);
+    v.centroY = static_cast<float>(meio.y);
+    redesenhar();
+    atualizarTela();
+}

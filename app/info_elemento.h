@@ -1,0 +1,21 @@
+// The information grid beside the sketch, filled from one element record, and
+// the centring of the current view on a named object or an element.
+#pragma once
+#include <string>
+
+#include "model/elemento.h"
+#include "platform/controles.h"
+
+// Clears the grid and fills it from `e`: row 0 the title, rows 1 to 6 label,
+// value and (column 2) the reference text of the value. A tool-path movement
+// (definition "percurso") shows its G word, end point and, for an arc, centre
+// and radius. `marcarExtremos`: the end-point marking is on, so a profile
+// element whose ends lie off the view makes the view show the whole drawing.
+void mostrarInfoElemento(plataforma::Grade& grade, const Elemento& e, bool marcarExtremos);
+
+// Centres the current view on the representative point of the object `nome`
+// names and redraws; false (the view as it was) when it names no point.
+bool centrarVistaPorNome(const std::string& nome);
+// Centres the current view on the middle point of `e` and redraws; scale and
+// size stay.
+void centrarVistaNoElemento(const Elemento& e);

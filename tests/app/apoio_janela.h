@@ -1,0 +1,53 @@
+// What the window tests share: the scripted user who answers every box OK
+// and closes the editor, an empty writable program editor, the window's
+// state put back, and the colour test of the sketch's pixels.
+#pragma once
+#include <cstdint>
+
+#include "app/janela_principal.h"
+#include "app/janela_tramela.h"
+#include "editor/editor_programa.h"
+#include "geometry/arvore_elementos.h"
+#include "platform/caixas.h"
+#include "platform/roteiro.h"
+#include "platform/superficie.h"
+#include "platform/teclado.h"
+#include "texts/erros.h"
+#include "view/exibicao.h"
+#include "view/transformacoes.h"
+
+// Every box answered OK and the editor closed when it opens.
+inline void responderComoUsuario() {
+    plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    plataforma::roteiro::responderSempre("editor", {"editor", passoEditorFechar, "", nullptr});
+}
+
+// The program editor empty, writable and unchanged; no key held.
+inline void limparEditorPrograma() {
+    FrmEditor& editor = frmEditor();
+    editor.rtb.definirTexto("");
+    editor.Tag.clear();
+    editor.modificado = false;
+    editor.somenteLeitura = false;
+    plataforma::soltarTodasTeclas();
+}
+
+// The window gone with the tree, the display switches, the script and the
+// error state it left.
+inline void encerrarJanela() {
+    destruirJanelaTramela();
+    botoesExibicao = BotoesExibicao{};
+    servicosGeometria::arvoreDocumento = nullptr;
+    tramela().TreeView1.limpar();
+    plataforma::roteiro::limpar();
+    limparErro("");
+}
+
+// Whether a pixel within `raio` of the drawing point (x, y) has colour `cor`.
+inline bool corPerto(plataforma::SuperficieRaster& s, double x, double y, int32_t cor, int raio) {
+    const int px = converterXParaTela(x), py = converterYParaTela(y);
+    for (int dy = -raio; dy <= raio; ++dy)
+        for (int dx = -raio; dx <= raio; ++dx)
+            if (s.corPixel(px + dx, py + dy) == cor) return true;
+    return false;
+}
