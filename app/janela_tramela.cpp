@@ -14,6 +14,7 @@
 #include "editor/arquivos_sistema.h"
 #include "editor/editor_programa.h"
 #include "geometry/arvore_elementos.h"
+#include "geometry/conjuntos.h"
 #include "geometry/formatacao.h"
 #include "geometry/instrucoes/instrucoes_geometria.h"
 #include "geometry/servicos_geometria.h"
@@ -552,6 +553,9 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             break;
         case 33:
             executarBotaoPosProcessamento(chave);
+            break;
+        case 4:
+            executarBotaoConjunto(chave);
             break;
         default:
             // Subsystems whose commands are not built yet say so; a command
