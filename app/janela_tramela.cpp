@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/comandos_macro.h"
 #include "app/janela_principal.h"
 #include "app/tabela_comandos.h"
 #include "editor/arquivos_sistema.h"
@@ -556,6 +557,9 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             break;
         case 4:
             executarBotaoConjunto(chave);
+            break;
+        case 6:
+            executarComandoMacro(chave);
             break;
         default:
             // Subsystems whose commands are not built yet say so; a command

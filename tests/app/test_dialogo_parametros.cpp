@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/comandos_macro.h"
 #include "app/dialogo_parametros.h"
 #include "app/inicio.h"
 #include "app/janela_principal.h"
@@ -55,8 +56,9 @@ protected:
     }
 
     JanelaTramela& j() { return janelaTramela(); }
-    void clicarConjunto(const std::string& chave) {
-        plataforma::BarraFerramentas& barra = j().tb(4);
+    void clicarConjunto(const std::string& chave) { clicar(4, chave); }
+    void clicar(int32_t grupo, const std::string& chave) {
+        plataforma::BarraFerramentas& barra = j().tb(grupo);
         barra.definirVisivel(true);
         const int botao = barra.indice(chave);
         ASSERT_GT(botao, 0) << chave;
@@ -250,6 +252,50 @@ TEST_F(DialogoParametrosTeste, RefusedValuesShowTheirMessageAndThePanelAgain) {
         EXPECT_EQ(documentoAtual.programa.numLinhas, 0) << caso.chave;
         EXPECT_FALSE(existeConjunto(1)) << caso.chave;
     }
+}
+
+// The macro menu's commands: the typed answers and the statement stored, or
+// nothing stored (and the message said) when there is nothing to run.
+TEST_F(DialogoParametrosTeste, MacroMenuCommandsStoreTheirStatement) {
+    struct Caso {
+        std::string chave;
+        bool dialogo;
+        std::vector<std::pair<int, std::string>> valores;
+        std::string instrucao;  // "" nothing stored
+        float mensagem;         // 0 no box
+    };
+    const Caso casos[] = {
+        {"r3", true, {{0, "I"}, {1, "1"}, {2, "10"}, {3, "1"}}, "FOR, I1 , TO10, STEP1", 0},
+        {"r4", false, {}, "NEXT", 0},
+        {"r5", true, {{0, "(1>0)"}}, "IF(1>0)", 0},
+        {"r6", false, {}, "ELSE", 0},
+        {"r7", false, {}, "ENDIF", 0},
+        {"r12", true, {{0, "(10, 5)"}, {1, "30"}}, "OLAYER0, (10, 5), A30", 0},
+        {"r12", true, {}, "", 0},  // both answers empty: nothing to run
+        {"r1", false, {}, "", 37},
+    };
+    for (const Caso& caso : casos) {
+        roteiro::limpar();
+        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        if (caso.dialogo) passo(caso.valores, true);
+        const std::string arquivoAntes = lerArquivo(programa_);
+        clicar(6, caso.chave);
+        EXPECT_TRUE(roteiro::vazio()) << caso.chave;
+        const auto caixas = mostrados("caixa");
+        if (caso.mensagem == 0) {
+            EXPECT_TRUE(caixas.empty()) << caso.chave << (caixas.empty() ? "" : caixas[0].texto);
+        } else {
+            ASSERT_EQ(caixas.size(), 1u) << caso.chave;
+            EXPECT_NE(caixas[0].texto.find(obterMensagemGeral(caso.mensagem)), std::string::npos) << caixas[0].texto;
+        }
+        const auto& programa = documentoAtual.programa;
+        EXPECT_EQ(lerArquivo(programa_), arquivoAntes + (caso.instrucao.empty() ? "" : caso.instrucao + "\r\n"))
+            << caso.chave;
+        if (!caso.instrucao.empty())
+            EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto, caso.instrucao);
+    }
+    EXPECT_NE(lerArquivo(programa_).find("FOR, I1 , TO10, STEP1\r\nNEXT\r\nIF(1>0)\r\nELSE\r\nENDIF\r\n"),
+              std::string::npos);
 }
 
 // The rows of a table a caller builds: labels, disabled rows, the kinds that
