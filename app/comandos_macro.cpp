@@ -7,6 +7,10 @@
 
 #include "app/dialogo_parametros.h"
 #include "app/tabela_comandos.h"
+#include "editor/arquivos_sistema.h"
+#include "editor/texto_programa.h"
+#include "language/macro.h"
+#include "platform/arquivos.h"
 #include "language/interpretador.h"
 #include "language/vocabulary/celulas_palavras.h"
 #include "language/vocabulary/palavras_chave.h"
@@ -18,6 +22,7 @@
 namespace {
 
 constexpr float mensagemNaoHabilitada = 37;
+constexpr float mensagemArquivoIlegivel = 606;
 
 // The answers of table `chave` (answer k for row k), or false when cancelled.
 bool pedir(const std::string& chave, std::vector<std::string>& a) {
@@ -82,11 +87,70 @@ std::string comporComandoMacro(const std::string& chave) {
     return "";
 }
 
+// A parameter that the macro replaces by picked elements (written in braces).
+bool ehMarcadorSelecao(const ParametroMacro& p) {
+    return p.tipo.size() >= 2 && std::string("pSCE").find(p.tipo[1]) != std::string::npos;
+}
+
+// Runs a macro file chosen by the user: its declared parameters are asked in
+// the panel, the MACRO statement composed from the answers runs, and it is
+// stored after the macro's title; the panel then asks again until cancelled.
+void executarMacro() {
+    FrmFiles& arquivos = frmFiles();
+    arquivos.ShowOpen("2");
+    if (arquivos.Tag != "OK") return;
+    const std::string caminho = arquivos.nomeDoFile;
+    const std::string nome = caminho.substr(caminho.find_last_of("\\/") + 1);
+    if (nome.empty() || !plataforma::existeArquivo(plataforma::caminhoNativo(caminho))) return;
+    arquivos.nomeEXEC = caminho;
+    arquivos.SetDir("2");
+    std::string texto;
+    if (!plataforma::lerArquivoTexto(plataforma::caminhoNativo(caminho), texto)) {
+        reportarErro(mensagemArquivoIlegivel, caminho, "", "", true);
+        return;
+    }
+    const CabecalhoMacro cabecalho = lerCabecalhoMacro(texto, nome);
+    const std::string inicio = palavraChave(kw::MACRO_MACRO) + " = " + nome;
+    if (cabecalho.parametros.empty()) {
+        if (executarLinha(inicio, 0) == 0) acrescentarLinhaPrograma(inicio);
+        return;
+    }
+    // The dialog of the declared parameters is built at run time in section 0.
+    SecaoComandos secao;
+    secao.numItens = static_cast<int32_t>(cabecalho.parametros.size());
+    secao.itens.push_back({0, nome, "", 0, 0, ""});
+    std::vector<std::string> respostas{""};
+    for (const ParametroMacro& p : cabecalho.parametros) {
+        secao.itens.push_back({static_cast<int16_t>(secao.itens.size()), p.nome, p.tipo, 0, 0, p.dica});
+        respostas.push_back(p.padrao);
+    }
+    refazerPosicaoDoIndice(secao);
+    while (true) {
+        tabelaComandos.secoes[0] = secao;
+        std::string chave, mascara;
+        if (!mostrarDialogoParametros(chave, respostas, -99, mascara)) return;
+        std::string instrucao = inicio;
+        for (size_t i = 0; i < cabecalho.parametros.size(); ++i) {
+            const ParametroMacro& p = cabecalho.parametros[i];
+            const bool marcador = ehMarcadorSelecao(p);
+            instrucao += ", " + p.nome + (marcador ? "{" : "(") + respostas[i + 1] + (marcador ? "}" : ")");
+        }
+        // A failing statement has said why; the panel asks again.
+        if (executarLinha(instrucao, 0) != 0) continue;
+        if (!cabecalho.titulo.empty()) acrescentarLinhaPrograma("'" + cabecalho.titulo);
+        acrescentarLinhaPrograma(instrucao);
+    }
+}
+
 }  // namespace
 
 void executarComandoMacro(const std::string& chave) {
-    if (chave == "r1" || chave == "r2" || chave == "r8" || chave == "r14") {
-        // Macro files, the variables window and program files from geometry
+    if (chave == "r1") {
+        executarMacro();
+        return;
+    }
+    if (chave == "r2" || chave == "r8" || chave == "r14") {
+        // Editing macro files, the variables window and program files from geometry
         // are not there yet.
         reportarErro(mensagemNaoHabilitada, legendaComandoMacro(chave), "", "", true);
         return;

@@ -24,6 +24,8 @@
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"
 #include "texts/erros.h"
+#include "texts/ini_sistema.h"
+#include "platform/arquivos.h"
 #include "texts/listas.h"
 #include "view/transformacoes.h"
 #include "wiring/inicializacao.h"
@@ -296,6 +298,32 @@ TEST_F(DialogoParametrosTeste, MacroMenuCommandsStoreTheirStatement) {
     }
     EXPECT_NE(lerArquivo(programa_).find("FOR, I1 , TO10, STEP1\r\nNEXT\r\nIF(1>0)\r\nELSE\r\nENDIF\r\n"),
               std::string::npos);
+}
+
+// A macro's declared parameters make the panel's rows; the answers compose
+// the MACRO statement, which runs and is stored after the macro's title; the
+// panel asks again until it is cancelled.
+TEST_F(DialogoParametrosTeste, MacroParametersAreAskedAndTheStatementStored) {
+    const std::string pasta = plataforma::caminhoNativo(diretoriosSistema[6]);
+    std::filesystem::create_directories(pasta);
+    escreverArquivo(pasta + "/PAR.MAC", "Point pair\r\n#N=1 'number of the point\r\nD = 10 'distance\r\n>\r\nP(N), X(D), Y0\r\n");
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, pasta + "/PAR.MAC", nullptr});
+    passo({{0, "3"}, {1, "25"}}, true);
+    passo({}, false);
+    clicar(6, "r1");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(mostrados("caixa").empty());
+    const auto paineis = mostrados("parametros");
+    ASSERT_EQ(paineis.size(), 2u);
+    EXPECT_EQ(paineis[0].texto, "N   \t1\nD     \t10");
+    // The second showing starts from the last answers.
+    EXPECT_EQ(paineis[1].texto, "N   \t3\nD     \t25");
+    EXPECT_EQ(lerArquivo(programa_), "'Point pair\r\nMACRO = PAR.MAC, N(3), D(25)\r\n");
+    ASSERT_GE(documentoAtual.tabelaPontos.size(), 4u);
+    EXPECT_EQ(documentoAtual.tabelaPontos[3].x, 25);
+    EXPECT_EQ(documentoAtual.tabelaPontos[3].y, 0);
 }
 
 // The rows of a table a caller builds: labels, disabled rows, the kinds that
