@@ -274,7 +274,7 @@ TEST_F(DialogoParametrosTeste, MacroMenuCommandsStoreTheirStatement) {
         {"r7", false, {}, "ENDIF", 0},
         {"r12", true, {{0, "(10, 5)"}, {1, "30"}}, "OLAYER0, (10, 5), A30", 0},
         {"r12", true, {}, "", 0},  // both answers empty: nothing to run
-        {"r1", false, {}, "", 37},
+        {"r2", false, {}, "", 37},  // editing a macro file is not there yet
     };
     for (const Caso& caso : casos) {
         roteiro::limpar();
