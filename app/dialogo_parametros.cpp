@@ -10,7 +10,9 @@
 
 #include "app/tabela_comandos.h"
 #include "geometry/formatacao.h"
+#include "editor/arquivos_sistema.h"
 #include "geometry/instrucoes/entrada_pontos.h"
+#include "platform/dialogos_comuns.h"
 #include "platform/painel_parametros.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
@@ -131,6 +133,11 @@ void clicarLinha(int r) {
             }
         }
         mostrarLinha(r);
+    } else if (l.kind == 'k') {
+        // The colour chosen, in decimal; black is kept as 1, since 0 reads as no colour.
+        uint32_t cor = static_cast<uint32_t>(std::max(0, lerInteiroInicial(valor)));
+        if (plataforma::escolherCor(cor)) valor = std::to_string(cor == 0 ? 1 : cor);
+        mostrarLinha(r);
     } else if (l.kind == '\\') {
         valor = valor == "1" ? "0" : "1";
         plataforma::PainelParametros::Linha p = linhaDoPainel(l);
@@ -141,12 +148,27 @@ void clicarLinha(int r) {
     }
 }
 
-// Double click or Enter on a row: flags and choices toggle; the calculator of
-// the numbers and the actions of the other kinds are not there yet.
+// Double click or Enter on a row: flags, choices and colours act as a click;
+// a free text is asked in the input box (cancel empties it) and a file name
+// in the file dialog (quoted). The calculator of the numbers and the picks on
+// the sketch are not there yet.
 void acionarLinha(int r) {
-    const char kind = estado.linhas.at(static_cast<size_t>(r)).kind;
-    if (kind == ' ' || kind == '\\') clicarLinha(r);
-    else naoHabilitada(r);
+    const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
+    std::string& valor = valorDe(l);
+    if (l.kind == ' ' || l.kind == '\\' || l.kind == 'k') {
+        clicarLinha(r);
+    } else if (l.kind == '@') {
+        std::string resposta;
+        valor = plataforma::mostrarEntrada(aparar(itemDaLinha(l).rotulo), "", valor, resposta) ? resposta : "";
+        mostrarLinha(r);
+    } else if (l.kind >= '1' && l.kind <= '5') {
+        FrmFiles& arquivos = frmFiles();
+        arquivos.ShowOpen(std::string(1, l.kind));
+        if (arquivos.Tag == "OK") valor = "\"" + arquivos.nomeDoFile + "\"";
+        mostrarLinha(r);
+    } else {
+        naoHabilitada(r);
+    }
 }
 
 // The grid row of the first required row left empty, or -1: a row of class

@@ -334,8 +334,9 @@ TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
     s.itens = {{0, "Title", "", 0, 0, ""},        {1, "Base", "1F", 0, 0, ""},
                {2, "Angle", " F", 0, 0, ""},      {-3, "Fixed", " F", 0, 0, ""},
                {4, "Left\\Right", " \\", 0, 0, ""}, {5, "Flag", "  ", 0, 0, ""},
-               {20, "Colour", " k", 0, 0, ""},    {6, "Masked", " F", 0, 0, ""}};
-    s.numItens = 7;
+               {20, "Colour", " k", 0, 0, ""},    {6, "Masked", " F", 0, 0, ""},
+               {7, "Text", " @", 0, 0, ""},       {8, "Program", " 1", 0, 0, ""}};
+    s.numItens = 9;
     refazerPosicaoDoIndice(s);
     struct Linha {
         std::string rotulo, valor;
@@ -345,7 +346,8 @@ TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
         {"Base   ", " 12 ", true, false, false},       {"Angle     ", "", false, false, false},
         {"Fixed     ", "7", false, true, false},        {"Left\\Right     ", "Right     ", false, false, false},
         {"Flag     ", ".", false, false, true},         {"Colour     ", "255", false, false, false},
-        {"Masked     ", "", false, true, false},
+        {"Masked     ", "", false, true, false},       {"Text     ", "", false, false, false},
+        {"Program     ", "", false, false, false},
     };
     std::vector<std::string> respostas(21);
     respostas[1] = " 12 ", respostas[3] = "7", respostas[4] = "1", respostas[5] = "x", respostas[20] = "255";
@@ -356,11 +358,17 @@ TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
                               p.clicar(3);  // the two-choice row toggles back
                               p.clicar(4);  // the flag clears
                               p.digitar(1, "  45 ");
+                              p.clicar(5);   // black is kept as 1
+                              p.acionar(7);  // the free text from the input box
+                              p.acionar(8);  // a file name, quoted
                               p.pressionarOk();
                           }});
+    roteiro::acrescentar({"cor", plataforma::respostaOk, "0", nullptr});
+    roteiro::acrescentar({"entrada", plataforma::respostaOk, "Hello", nullptr});
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, "/tmp/a.kvc", nullptr});
     std::string chave, mascara = "12345/";
     EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
-    ASSERT_EQ(vistas.size(), 7u);
+    ASSERT_EQ(vistas.size(), 9u);
     for (size_t i = 0; i < vistas.size(); ++i) {
         EXPECT_EQ(vistas[i].rotulo, esperadas[i].rotulo) << i;
         EXPECT_EQ(vistas[i].valor, esperadas[i].valor) << i;
@@ -369,8 +377,8 @@ TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
         EXPECT_EQ(vistas[i].marcada, esperadas[i].marcada) << i;
     }
     EXPECT_EQ(vistas[5].corValor, 255);
-    const std::vector<std::string> confirmadas{"", "12", "45", "7", "0", "", "", "", "", "", "",
-                                               "", "", "", "", "", "", "", "", "", "255"};
+    const std::vector<std::string> confirmadas{"", "12", "45", "7", "0", "", "", "Hello", "\"/tmp/a.kvc\"", "", "",
+                                               "", "", "", "", "", "", "", "", "", "1"};
     EXPECT_EQ(respostas, confirmadas);
 
     // Cancel: slots 1 to the row count emptied, slot 1 ESC, slot 20 kept.
@@ -378,7 +386,7 @@ TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
     mascara.clear();
     EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
     std::vector<std::string> canceladas(21);
-    canceladas[1] = "\x1b", canceladas[20] = "255";
+    canceladas[1] = "\x1b", canceladas[20] = "1";
     EXPECT_EQ(respostas, canceladas);
 
     // Information mode: every row disabled, OK refused, the mask all slashes.
