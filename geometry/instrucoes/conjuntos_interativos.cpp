@@ -255,7 +255,14 @@ int32_t gerarConjuntoPontos(int32_t gerador, std::vector<std::string>& respostas
             continue;
         }
         std::string instrucao = nome + " = " + texto;
-        if (g->respostaRemover != 0 && !respostas[g->respostaRemover].empty() && executarLinha(instrucao, 0) == 0) {
+        const bool remover = g->respostaRemover != 0 && !respostas[g->respostaRemover].empty();
+        if (remover && !servicosConjuntos::pedirPonto) {
+            // Without picks on the sketch no point could be left out: the
+            // set is not stored as if some had been.
+            reportarErro(mensagemNaoHabilitada, palavraChave(kw::TIRA), "", "", true);
+            continue;
+        }
+        if (remover && executarLinha(instrucao, 0) == 0) {
             std::string lista;
             selecionarConjunto(nome, lista);
             std::vector<std::string> numeros;

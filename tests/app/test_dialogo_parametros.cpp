@@ -228,13 +228,15 @@ TEST_F(DialogoParametrosTeste, RefusedValuesShowTheirMessageAndThePanelAgain) {
     const Caso casos[] = {
         // No number of points.
         {"r1", {{1, "0"}, {3, "5"}}, 120.2f, "Distance   \t5"},
+        // Points left out need picks on the sketch, which are not there yet.
+        {"r1", {{1, "3"}, {3, "5"}, {5, "x"}}, 37, "Remove points     \t."},
         // A pick on the sketch is not there yet.
         {"r1", {}, 37, "(Point)     \t(0, 0)"},
     };
     for (const Caso& caso : casos) {
         roteiro::limpar();
         roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
-        if (caso.mensagem == 37) {
+        if (caso.valores.empty()) {
             roteiro::acrescentar({"parametros", 0, "", [] {
                                       painelParametros().acionar(0);
                                       painelParametros().pressionarEsc();
