@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "app/tabela_comandos.h"
@@ -107,6 +108,82 @@ plataforma::PainelParametros::Linha linhaDoPainel(const LinhaGrade& l) {
 
 void mostrarLinha(int r) {
     painelParametros().definirLinha(r, linhaDoPainel(estado.linhas.at(static_cast<size_t>(r))));
+}
+
+// The screens whose rows exclude or need each other: after each change the
+// rows `alvos` are enabled exactly when `habilitada` holds. Rows are named by
+// their row numbers; a number the table lacks is passed over.
+struct RegraTela {
+    const char* chave;
+    std::vector<int> alvos;
+    std::function<bool()> habilitada;
+};
+
+int linhaDoNumero(int numero) {
+    for (size_t i = 0; i < estado.linhas.size(); ++i)
+        if (static_cast<int>(estado.linhas[i].slot) == numero) return static_cast<int>(i);
+    return -1;
+}
+// A row counts as empty when its value cell shows nothing.
+bool vazia(int numero) {
+    const int r = linhaDoNumero(numero);
+    return r < 0 || painelParametros().linha(r).valor.empty();
+}
+std::function<bool()> vazias(std::vector<int> numeros) {
+    return [numeros] { return std::all_of(numeros.begin(), numeros.end(), vazia); };
+}
+
+const std::vector<RegraTela>& regrasTela() {
+    static const std::vector<RegraTela> regras = {
+        {"APGEO", {11, 9}, [] { return !vazia(8); }},
+        {"APGEO", {10}, [] { return !vazia(8) && linhaDoNumero(9) >= 0 && !valoresParametros[9].empty(); }},
+        {"POLIGONO", {8}, vazias({1})},
+        {"POLIGONO", {1, 6}, vazias({8})},
+        {"ESPGEO", {2}, [] {
+             const int r = linhaDoNumero(1);
+             const std::string t = r < 0 ? "" : valoresParametros[1];
+             return t.empty() || std::toupper(static_cast<unsigned char>(t[0])) != 'L';
+         }},
+        {"PFRET", {6}, vazias({5})},
+        {"PFRET", {5}, vazias({6})},
+        {"PFRET2", {6}, vazias({5})},
+        {"PFRET2", {5}, vazias({6})},
+        {"CNJCIR", {5}, vazias({4})},
+        {"CNJCIR", {4}, vazias({5})},
+        {"CNJSUM", {1, 2}, vazias({3})},
+        {"CNJSUM", {3}, vazias({1, 2})},
+        {"DXF3", {2}, vazias({1})},
+        {"DXF3", {1}, vazias({2})},
+        {"EPF", {8}, vazias({3})},
+        {"EPF", {5}, vazias({18})},
+        {"EPF", {18}, [] { return !vazia(18) || vazia(5); }},
+        {"EPF", {6}, vazias({19})},
+        {"EPF", {19}, [] { return !vazia(19) || vazia(6); }},
+        {"LCH", {3}, vazias({2})},
+        {"LCH", {2}, vazias({3})},
+        {"NEST", {4}, vazias({1})},
+        {"NEST", {1}, vazias({4})},
+        {"DXFOUT", {2}, vazias({1})},
+        {"DXFOUT", {1}, vazias({2})},
+        {"DXFOUT", {4}, vazias({3})},
+        {"DXFOUT", {3}, vazias({4})},
+    };
+    return regras;
+}
+
+// Applies the rules of the current table, in their order, to the shown rows.
+void aplicarRegrasTela() {
+    const std::string& chave = secaoAtual().chave;
+    for (const RegraTela& regra : regrasTela()) {
+        if (chave != regra.chave) continue;
+        const bool habilitar = regra.habilitada();
+        for (int numero : regra.alvos) {
+            const int r = linhaDoNumero(numero);
+            if (r < 0 || estado.linhas[static_cast<size_t>(r)].desabilitada == !habilitar) continue;
+            estado.linhas[static_cast<size_t>(r)].desabilitada = !habilitar;
+            mostrarLinha(r);
+        }
+    }
 }
 
 void naoHabilitada(int r) {
@@ -221,6 +298,7 @@ void aplicarTextoRoteiro(const std::string& texto) {
         inicio = fim + 1;
     }
     for (size_t r = 0; r < estado.linhas.size(); ++r) mostrarLinha(static_cast<int>(r));
+    aplicarRegrasTela();
 }
 
 }  // namespace
@@ -230,10 +308,18 @@ plataforma::PainelParametros& painelParametros() {
     if (!painel) {
         painel = std::make_unique<plataforma::PainelParametros>();
         painel->aoDigitar = [](int r, const std::string& texto) {
-            if (r >= 0 && static_cast<size_t>(r) < estado.linhas.size()) valorDe(estado.linhas[static_cast<size_t>(r)]) = texto;
+            if (r < 0 || static_cast<size_t>(r) >= estado.linhas.size()) return;
+            valorDe(estado.linhas[static_cast<size_t>(r)]) = texto;
+            aplicarRegrasTela();
         };
-        painel->aoClicar = clicarLinha;
-        painel->aoAcao = acionarLinha;
+        painel->aoClicar = [](int r) {
+            clicarLinha(r);
+            aplicarRegrasTela();
+        };
+        painel->aoAcao = [](int r) {
+            acionarLinha(r);
+            aplicarRegrasTela();
+        };
         painel->aoOk = confirmar;
         painel->aoEsc = cancelar;
         painel->aoTextoRoteiro = aplicarTextoRoteiro;
@@ -278,6 +364,7 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
     for (const LinhaGrade& l : estado.linhas) linhas.push_back(linhaDoPainel(l));
     plataforma::PainelParametros& painel = painelParametros();
     painel.definir(chave, tabela.itens.empty() ? "" : tabela.itens[0].rotulo, linhas);
+    if (!painelSomenteInformacao) aplicarRegrasTela();
     painel.definirOkHabilitado(!painelSomenteInformacao);
     painel.definirLinhaAtual(0);
     while (estado.tagOk.empty()) painel.mostrarModal();

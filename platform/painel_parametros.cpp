@@ -59,8 +59,13 @@ struct PainelParametros::Dados {
     void mostrarLinha(int i) {
         const Linha& l = linhas[static_cast<size_t>(i)];
         bloquear = true;
-        auto* rotulo = new QTableWidgetItem(QString::fromStdString(l.rotulo));
-        auto* valor = new QTableWidgetItem(QString::fromStdString(l.marcada ? std::string("\u2714") : l.valor));
+        // The row's cells are rewritten in place: a cell being edited keeps its editor.
+        QTableWidgetItem* rotulo = grade->item(i, 0);
+        QTableWidgetItem* valor = grade->item(i, 1);
+        if (!rotulo) grade->setItem(i, 0, rotulo = new QTableWidgetItem);
+        if (!valor) grade->setItem(i, 1, valor = new QTableWidgetItem);
+        rotulo->setText(QString::fromStdString(l.rotulo));
+        valor->setText(QString::fromStdString(l.marcada ? std::string("\u2714") : l.valor));
         QFont fonte = grade->font();
         fonte.setBold(l.negrito);
         rotulo->setFont(fonte);
@@ -73,6 +78,8 @@ struct PainelParametros::Dados {
         if (l.corValor >= 0) {
             valor->setForeground(corDoValor(l.corValor));
             valor->setBackground(corDoValor(l.corValor));
+        } else {
+            valor->setBackground(QBrush());
         }
         rotulo->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         Qt::ItemFlags bandeiras = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -80,8 +87,6 @@ struct PainelParametros::Dados {
         valor->setFlags(bandeiras);
         rotulo->setToolTip(QString::fromStdString(l.dica));
         valor->setToolTip(QString::fromStdString(l.dica));
-        grade->setItem(i, 0, rotulo);
-        grade->setItem(i, 1, valor);
         bloquear = false;
     }
 };

@@ -328,6 +328,34 @@ TEST_F(DialogoParametrosTeste, MacroParametersAreAskedAndTheStatementStored) {
     EXPECT_EQ(documentoAtual.tabelaPontos[3].y, 0);
 }
 
+// Rows that exclude each other: a value in one disables its partner, and
+// clearing it enables the partner again.
+TEST_F(DialogoParametrosTeste, ExclusiveRowsFollowTheirPartners) {
+    struct Caso {
+        int linha;  // grid row typed into
+        std::string texto;
+        std::vector<bool> desabilitadas;  // grid rows 3 (end angle) and 4 (increment) afterwards
+    };
+    const Caso casos[] = {
+        {3, "270", {false, true}},
+        {3, "", {false, false}},
+        {4, "15", {true, false}},
+    };
+    roteiro::acrescentar({"parametros", 0, "", [&casos] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              for (const Caso& c : casos) {
+                                  p.digitar(c.linha, c.texto);
+                                  EXPECT_EQ(p.linha(3).desabilitada, c.desabilitadas[0]) << c.texto;
+                                  EXPECT_EQ(p.linha(4).desabilitada, c.desabilitadas[1]) << c.texto;
+                              }
+                              p.pressionarEsc();
+                          }});
+    std::vector<std::string> respostas(11);
+    std::string chave = "cnjcir", mascara;
+    EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_TRUE(roteiro::vazio());
+}
+
 // The rows of a table a caller builds: labels, disabled rows, the kinds that
 // show something else than their value, and the answers handed back.
 TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
