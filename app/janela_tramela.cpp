@@ -9,12 +9,14 @@
 #include <cmath>
 #include <memory>
 
+#include "app/comandos_macro.h"
 #include "app/info_elemento.h"
 #include "app/janela_principal.h"
 #include "app/tabela_comandos.h"
 #include "editor/arquivos_sistema.h"
 #include "editor/editor_programa.h"
 #include "geometry/arvore_elementos.h"
+#include "geometry/conjuntos.h"
 #include "geometry/formatacao.h"
 #include "geometry/instrucoes/instrucoes_geometria.h"
 #include "geometry/servicos_geometria.h"
@@ -574,6 +576,12 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             break;
         case 33:
             executarBotaoPosProcessamento(chave);
+            break;
+        case 4:
+            executarBotaoConjunto(chave);
+            break;
+        case 6:
+            executarComandoMacro(chave);
             break;
         default:
             // Subsystems whose commands are not built yet say so; a command

@@ -63,6 +63,20 @@ void selecionarConjunto(const std::string& nomeConjunto, std::string& lista);
 // stores the attribute statement it composes.
 void editarAtributosConjunto(const std::string& nomeConjunto);
 
+// The set toolbar: key "r1" to "r13" asks for the values of its generator in
+// the parameter panel and stores the statement it composes ("r12" edits the
+// attributes of a picked set). Other keys do nothing.
+void executarBotaoConjunto(const std::string& chave);
+// Shows the dialog of generator `gerador` (keyword cell of row 171 or 172)
+// with `respostas` (answer k for row k), composes "CONJn = generator, ..."
+// and executes it in store mode; a failing statement shows its message and
+// the dialog again with the same answers. -1 when a statement was stored, 0
+// when cancelled or when the dialog stored statements of its own.
+int32_t gerarConjuntoPontos(int32_t gerador, std::vector<std::string>& respostas);
+// Whether the "Attrib." row was checked at the last confirmed toolbar dialog;
+// the next dialog starts with it checked. Kept until exit.
+extern bool atributoConjuntoLembrado;
+
 // Deletes set `numero` (no points, mark 0, tree node removed); numbers
 // outside the table are ignored.
 void cancelarConjunto(int32_t numero);

@@ -1,0 +1,9 @@
+// The macro menu's statement commands: each asks for its values in the
+// parameter panel (or for none), composes one statement of the command
+// language and executes it in store mode.
+#pragma once
+#include <string>
+
+// Runs the command of the macro menu or bar key ("r1" to "r14"); keys whose
+// command is not there yet say so (message 37), any other key does nothing.
+void executarComandoMacro(const std::string& chave);

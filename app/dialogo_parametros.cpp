@@ -1,0 +1,393 @@
+// The parameter dialog's rules: which table row becomes which grid row, what
+// each kind of row shows and does, the check of required rows on OK and the
+// hand-back of the answers.
+#include "app/dialogo_parametros.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "app/tabela_comandos.h"
+#include "geometry/formatacao.h"
+#include "editor/arquivos_sistema.h"
+#include "geometry/instrucoes/entrada_pontos.h"
+#include "platform/dialogos_comuns.h"
+#include "platform/painel_parametros.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+std::vector<std::string> valoresParametros;
+bool painelSomenteInformacao = false;
+
+namespace {
+
+constexpr float mensagemNaoHabilitada = 37;
+// The requirement classes whose labels are bold.
+constexpr const char* classesNegrito = "1ABCDEFGHIJKLMNOPQRSTUVWZ";
+// The kinds whose value is never typed: a click (or a key) opens their editor.
+constexpr const char* kindsNaoDigitados = " *k\\<ZNmhU";
+
+// One grid row as the rules see it: grid row r shows item r + 1.
+struct LinhaGrade {
+    int32_t item = 0;
+    size_t slot = 0;        // |row number|: where the value lives
+    char requisito = ' ';   // first character of the type code
+    char kind = '\0';       // second character of the type code
+    bool desabilitada = false;
+};
+
+struct EstadoDialogo {
+    std::vector<LinhaGrade> linhas;
+    std::string tagOk;  // "" open, "-1" confirmed, "0" cancelled
+};
+EstadoDialogo estado;
+
+const SecaoComandos& secaoAtual() {
+    return tabelaComandos.secoes.at(static_cast<size_t>(tabelaComandos.indiceTabelaComandos));
+}
+
+const ItemSecao& itemDaLinha(const LinhaGrade& l) { return secaoAtual().itens.at(static_cast<size_t>(l.item)); }
+
+std::string& valorDe(const LinhaGrade& l) {
+    if (valoresParametros.size() <= l.slot) valoresParametros.resize(l.slot + 1);
+    return valoresParametros[l.slot];
+}
+
+std::string textoRotulo(const ItemSecao& item, bool negrito) {
+    if (item.tipo.find('*') != std::string::npos) return item.rotulo + " =>";
+    return item.rotulo + (negrito ? "   " : "     ");
+}
+
+bool ehNegrito(const ItemSecao& item) {
+    return item.tipo.empty() || std::string(classesNegrito).find(item.tipo[0]) != std::string::npos;
+}
+
+// One of the two choices of a "left\right" label; `trim` as the click shows it.
+std::string escolha(const std::string& rotulo, bool segunda, bool trim) {
+    const size_t barra = rotulo.find('\\');
+    if (barra == std::string::npos) return rotulo;
+    const std::string parte = segunda ? rotulo.substr(barra + 1) : rotulo.substr(0, barra);
+    return trim ? aparar(parte) : parte;
+}
+
+plataforma::PainelParametros::Linha linhaDoPainel(const LinhaGrade& l) {
+    const ItemSecao& item = itemDaLinha(l);
+    plataforma::PainelParametros::Linha p;
+    p.negrito = ehNegrito(item);
+    p.rotulo = textoRotulo(item, p.negrito);
+    p.dica = item.dica;
+    p.desabilitada = l.desabilitada;
+    p.digitavel = l.kind == '\0' || std::string(kindsNaoDigitados).find(l.kind) == std::string::npos;
+    std::string& valor = valorDe(l);
+    switch (l.kind) {
+        case '\\':
+            p.valor = escolha(p.rotulo, valor == "1", false);
+            break;
+        case '*':
+            p.marcada = valor == "#";
+            p.valor = p.marcada ? "." : "";
+            break;
+        case ' ':
+            // A flag shows a tick when set; its working value is then "#".
+            p.marcada = !valor.empty();
+            valor = p.marcada ? "#" : "";
+            p.valor = p.marcada ? "." : "";
+            break;
+        case 'k':
+            p.valor = valor;
+            p.corValor = lerInteiroInicial(valor);
+            break;
+        default:
+            p.valor = valor;
+            break;
+    }
+    return p;
+}
+
+void mostrarLinha(int r) {
+    painelParametros().definirLinha(r, linhaDoPainel(estado.linhas.at(static_cast<size_t>(r))));
+}
+
+// The screens whose rows exclude or need each other: after each change the
+// rows `alvos` are enabled exactly when `habilitada` holds. Rows are named by
+// their row numbers; a number the table lacks is passed over.
+struct RegraTela {
+    const char* chave;
+    std::vector<int> alvos;
+    std::function<bool()> habilitada;
+};
+
+int linhaDoNumero(int numero) {
+    for (size_t i = 0; i < estado.linhas.size(); ++i)
+        if (static_cast<int>(estado.linhas[i].slot) == numero) return static_cast<int>(i);
+    return -1;
+}
+// A row counts as empty when its value cell shows nothing.
+bool vazia(int numero) {
+    const int r = linhaDoNumero(numero);
+    return r < 0 || painelParametros().linha(r).valor.empty();
+}
+std::function<bool()> vazias(std::vector<int> numeros) {
+    return [numeros] { return std::all_of(numeros.begin(), numeros.end(), vazia); };
+}
+
+const std::vector<RegraTela>& regrasTela() {
+    static const std::vector<RegraTela> regras = {
+        {"APGEO", {11, 9}, [] { return !vazia(8); }},
+        {"APGEO", {10}, [] { return !vazia(8) && linhaDoNumero(9) >= 0 && !valoresParametros[9].empty(); }},
+        {"POLIGONO", {8}, vazias({1})},
+        {"POLIGONO", {1, 6}, vazias({8})},
+        {"ESPGEO", {2}, [] {
+             const int r = linhaDoNumero(1);
+             const std::string t = r < 0 ? "" : valoresParametros[1];
+             return t.empty() || std::toupper(static_cast<unsigned char>(t[0])) != 'L';
+         }},
+        {"PFRET", {6}, vazias({5})},
+        {"PFRET", {5}, vazias({6})},
+        {"PFRET2", {6}, vazias({5})},
+        {"PFRET2", {5}, vazias({6})},
+        {"CNJCIR", {5}, vazias({4})},
+        {"CNJCIR", {4}, vazias({5})},
+        {"CNJSUM", {1, 2}, vazias({3})},
+        {"CNJSUM", {3}, vazias({1, 2})},
+        {"DXF3", {2}, vazias({1})},
+        {"DXF3", {1}, vazias({2})},
+        {"EPF", {8}, vazias({3})},
+        {"EPF", {5}, vazias({18})},
+        {"EPF", {18}, [] { return !vazia(18) || vazia(5); }},
+        {"EPF", {6}, vazias({19})},
+        {"EPF", {19}, [] { return !vazia(19) || vazia(6); }},
+        {"LCH", {3}, vazias({2})},
+        {"LCH", {2}, vazias({3})},
+        {"NEST", {4}, vazias({1})},
+        {"NEST", {1}, vazias({4})},
+        {"DXFOUT", {2}, vazias({1})},
+        {"DXFOUT", {1}, vazias({2})},
+        {"DXFOUT", {4}, vazias({3})},
+        {"DXFOUT", {3}, vazias({4})},
+    };
+    return regras;
+}
+
+// Applies the rules of the current table, in their order, to the shown rows.
+void aplicarRegrasTela() {
+    const std::string& chave = secaoAtual().chave;
+    for (const RegraTela& regra : regrasTela()) {
+        if (chave != regra.chave) continue;
+        const bool habilitar = regra.habilitada();
+        for (int numero : regra.alvos) {
+            const int r = linhaDoNumero(numero);
+            if (r < 0 || estado.linhas[static_cast<size_t>(r)].desabilitada == !habilitar) continue;
+            estado.linhas[static_cast<size_t>(r)].desabilitada = !habilitar;
+            mostrarLinha(r);
+        }
+    }
+}
+
+void naoHabilitada(int r) {
+    reportarErro(mensagemNaoHabilitada, aparar(itemDaLinha(estado.linhas.at(static_cast<size_t>(r))).rotulo), "", "",
+                 true);
+}
+
+// A click on a row whose value is not typed: flags and two-choice rows toggle;
+// the editors of the other kinds (colours, sub-tables, picks on the sketch)
+// are not there yet and say so.
+void clicarLinha(int r) {
+    const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
+    std::string& valor = valorDe(l);
+    if (l.kind == ' ') {
+        const bool ligar = valor.empty();
+        valor = ligar ? "#" : "";
+        // A set flag of a lettered group clears the other flags of its letter.
+        if (ligar && std::isalpha(static_cast<unsigned char>(l.requisito))) {
+            for (size_t i = 0; i < estado.linhas.size(); ++i) {
+                const LinhaGrade& outra = estado.linhas[i];
+                if (static_cast<int>(i) == r || outra.requisito != l.requisito) continue;
+                valorDe(outra).clear();
+                mostrarLinha(static_cast<int>(i));
+            }
+        }
+        mostrarLinha(r);
+    } else if (l.kind == 'k') {
+        // The colour chosen, in decimal; black is kept as 1, since 0 reads as no colour.
+        uint32_t cor = static_cast<uint32_t>(std::max(0, lerInteiroInicial(valor)));
+        if (plataforma::escolherCor(cor)) valor = std::to_string(cor == 0 ? 1 : cor);
+        mostrarLinha(r);
+    } else if (l.kind == '\\') {
+        valor = valor == "1" ? "0" : "1";
+        plataforma::PainelParametros::Linha p = linhaDoPainel(l);
+        p.valor = escolha(p.rotulo, valor == "1", true);
+        painelParametros().definirLinha(r, p);
+    } else {
+        naoHabilitada(r);
+    }
+}
+
+// Double click or Enter on a row: flags, choices and colours act as a click;
+// a free text is asked in the input box (cancel empties it) and a file name
+// in the file dialog (quoted). The calculator of the numbers and the picks on
+// the sketch are not there yet.
+void acionarLinha(int r) {
+    const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
+    std::string& valor = valorDe(l);
+    if (l.kind == ' ' || l.kind == '\\' || l.kind == 'k') {
+        clicarLinha(r);
+    } else if (l.kind == '@') {
+        std::string resposta;
+        valor = plataforma::mostrarEntrada(aparar(itemDaLinha(l).rotulo), "", valor, resposta) ? resposta : "";
+        mostrarLinha(r);
+    } else if (l.kind >= '1' && l.kind <= '5') {
+        FrmFiles& arquivos = frmFiles();
+        arquivos.ShowOpen(std::string(1, l.kind));
+        if (arquivos.Tag == "OK") valor = "\"" + arquivos.nomeDoFile + "\"";
+        mostrarLinha(r);
+    } else {
+        naoHabilitada(r);
+    }
+}
+
+// The grid row of the first required row left empty, or -1: a row of class
+// "1", else the first row of a lettered group ("A" to "Z") whose rows are all
+// empty. Disabled rows are not required; lower-case groups are optional.
+int linhaFaltando() {
+    const plataforma::PainelParametros& painel = painelParametros();
+    const auto vazia = [&painel](size_t i) { return painel.linha(static_cast<int>(i)).valor.empty(); };
+    for (size_t i = 0; i < estado.linhas.size(); ++i)
+        if (!estado.linhas[i].desabilitada && estado.linhas[i].requisito == '1' && vazia(i)) return static_cast<int>(i);
+    for (size_t i = 0; i < estado.linhas.size();) {
+        const LinhaGrade& l = estado.linhas[i];
+        if (l.desabilitada || l.requisito < 'A' || l.requisito > 'Z') {
+            ++i;
+            continue;
+        }
+        size_t fim = i;
+        bool algum = false;
+        for (; fim < estado.linhas.size() && estado.linhas[fim].requisito == l.requisito; ++fim)
+            if (!vazia(fim)) algum = true;
+        if (!algum) return static_cast<int>(i);
+        i = fim;
+    }
+    return -1;
+}
+
+void confirmar() {
+    const int faltando = linhaFaltando();
+    if (faltando >= 0) {
+        // The panel stays open on the missing row, ready for its value.
+        painelParametros().definirLinhaAtual(faltando);
+        return;
+    }
+    estado.tagOk = "-1";
+    painelParametros().fechar();
+}
+
+void cancelar() {
+    estado.tagOk = "0";
+    painelParametros().fechar();
+}
+
+// The test script's answer text: one value per line for rows 1, 2, ...
+void aplicarTextoRoteiro(const std::string& texto) {
+    size_t slot = 1, inicio = 0;
+    while (inicio <= texto.size()) {
+        const size_t fim = std::min(texto.find('\n', inicio), texto.size());
+        if (valoresParametros.size() <= slot) valoresParametros.resize(slot + 1);
+        valoresParametros[slot++] = aparar(texto.substr(inicio, fim - inicio));
+        inicio = fim + 1;
+    }
+    for (size_t r = 0; r < estado.linhas.size(); ++r) mostrarLinha(static_cast<int>(r));
+    aplicarRegrasTela();
+}
+
+}  // namespace
+
+plataforma::PainelParametros& painelParametros() {
+    static std::unique_ptr<plataforma::PainelParametros> painel;
+    if (!painel) {
+        painel = std::make_unique<plataforma::PainelParametros>();
+        painel->aoDigitar = [](int r, const std::string& texto) {
+            if (r < 0 || static_cast<size_t>(r) >= estado.linhas.size()) return;
+            valorDe(estado.linhas[static_cast<size_t>(r)]) = texto;
+            aplicarRegrasTela();
+        };
+        painel->aoClicar = [](int r) {
+            clicarLinha(r);
+            aplicarRegrasTela();
+        };
+        painel->aoAcao = [](int r) {
+            acionarLinha(r);
+            aplicarRegrasTela();
+        };
+        painel->aoOk = confirmar;
+        painel->aoEsc = cancelar;
+        painel->aoTextoRoteiro = aplicarTextoRoteiro;
+    }
+    return *painel;
+}
+
+bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& respostas, int32_t modulo,
+                              std::string& mascara) {
+    (void)modulo;  // the cutting tables' own rows and editors are not there yet
+    chave = maiusculas(chave);
+    if (painelSomenteInformacao) mascara = std::string(50, '/');
+    const int32_t secao = chave.empty() ? 0 : localizarTabelaParametros(chave);
+    if (secao == 0 && !chave.empty()) {
+        // Callers name their own tables; a missing one is a fault, said once.
+        reportarErro(mensagemNaoHabilitada, chave, "", "", true);
+        if (respostas.size() > 1) respostas[1] = std::string(1, '\x1b');
+        return false;
+    }
+    tabelaComandos.indiceTabelaComandos = secao;
+    const SecaoComandos& tabela = secaoAtual();
+
+    estado = EstadoDialogo{};
+    size_t maiorSlot = 0;
+    for (int32_t i = 1; i <= tabela.numItens && static_cast<size_t>(i) < tabela.itens.size(); ++i) {
+        const ItemSecao& item = tabela.itens[static_cast<size_t>(i)];
+        LinhaGrade l;
+        l.item = i;
+        l.slot = static_cast<size_t>(std::abs(item.indice));
+        l.requisito = item.tipo.empty() ? ' ' : item.tipo[0];
+        l.kind = item.tipo.size() >= 2 ? item.tipo[1] : '\0';
+        l.desabilitada = item.indice < 0 || (l.slot >= 1 && l.slot <= mascara.size() && mascara[l.slot - 1] == '/');
+        maiorSlot = std::max(maiorSlot, l.slot);
+        estado.linhas.push_back(l);
+    }
+    // The answers must reach the table's highest row number.
+    if (respostas.size() <= maiorSlot) respostas.resize(maiorSlot + 1);
+    valoresParametros = respostas;
+    valoresParametros.emplace_back();
+
+    std::vector<plataforma::PainelParametros::Linha> linhas;
+    for (const LinhaGrade& l : estado.linhas) linhas.push_back(linhaDoPainel(l));
+    plataforma::PainelParametros& painel = painelParametros();
+    painel.definir(chave, tabela.itens.empty() ? "" : tabela.itens[0].rotulo, linhas);
+    if (!painelSomenteInformacao) aplicarRegrasTela();
+    painel.definirOkHabilitado(!painelSomenteInformacao);
+    painel.definirLinhaAtual(0);
+    while (estado.tagOk.empty()) painel.mostrarModal();
+
+    const bool confirmado = estado.tagOk == "-1";
+    if (confirmado) {
+        for (size_t k = 0; k < respostas.size(); ++k) respostas[k] = aparar(valoresParametros[k]);
+    } else {
+        for (size_t k = 1; k <= static_cast<size_t>(tabela.numItens) && k < respostas.size(); ++k) respostas[k].clear();
+        if (respostas.size() > 1) respostas[1] = std::string(1, '\x1b');
+    }
+    return confirmado;
+}
+
+int32_t localizarLinhaSecao(const std::string& chave, const std::string& tag) {
+    const int32_t secao = localizarTabelaParametros(chave);
+    if (secao == 0 || tag.size() < 2) return 0;
+    return posicaoDoNumero(tabelaComandos.secoes[static_cast<size_t>(secao)], lerInteiroInicial(tag.substr(1)));
+}
+
+void ligarDialogoParametros() {
+    servicosEntrada::mostrarDialogoParametros = [](const std::string& chave, std::vector<std::string>& respostas) {
+        std::string k = chave, mascara;
+        return mostrarDialogoParametros(k, respostas, 0, mascara);
+    };
+}

@@ -1,0 +1,75 @@
+// The parameter panel's window: a page title, a grid of label and value rows
+// and the OK and ESC buttons, shown modally; what the rows mean is its owner's.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plataforma {
+
+class PainelParametros {
+public:
+    PainelParametros();
+    ~PainelParametros();
+    PainelParametros(const PainelParametros&) = delete;
+    PainelParametros& operator=(const PainelParametros&) = delete;
+
+    struct Linha {
+        std::string rotulo;       // the label cell as shown (trailing blanks kept)
+        std::string valor;        // the value cell's text
+        std::string dica;         // tool tip of the row
+        bool negrito = false;
+        bool desabilitada = false;  // grey, never edited
+        bool digitavel = true;      // the value is typed; otherwise a click asks the owner
+        bool marcada = false;       // a tick shows in the value cell
+        int32_t corValor = -1;      // text and back colour of the value cell (0xBBGGRR); -1 the default
+    };
+
+    // `nome` is the table's key (what the test script records as the title),
+    // `legenda` the page title shown above the grid.
+    void definir(const std::string& nome, const std::string& legenda, const std::vector<Linha>& linhas);
+    void definirLinha(int linha, const Linha& dados);  // rows from 0
+    int contar() const;
+    const Linha& linha(int linha) const;
+    int linhaAtual() const;
+    void definirLinhaAtual(int linha);
+    void definirOkHabilitado(bool habilitado);
+
+    // What the user does. A typed value reaches `aoDigitar` at every change;
+    // a click (or a key) on a value that is not typed reaches `aoClicar`; a
+    // double click or Enter on a label reaches `aoAcao`.
+    std::function<void(int linha, const std::string& texto)> aoDigitar;
+    std::function<void(int linha)> aoClicar;
+    std::function<void(int linha)> aoAcao;
+    std::function<void()> aoOk, aoEsc;  // ESC also for the close box
+    // Under the test script: the step's answer text, handed to the owner
+    // before the step's OK or ESC.
+    std::function<void(const std::string& texto)> aoTextoRoteiro;
+
+    // What a user's hand does, for drivers: type into a row's value cell,
+    // click a row's value, double-click its label, press OK or ESC.
+    void digitar(int linha, const std::string& texto);
+    void clicar(int linha);
+    void acionar(int linha);
+    void pressionarOk();
+    void pressionarEsc();
+
+    // Shows the window modally until `fechar`. Under the test script it
+    // records the rows ("label<TAB>value" lines), takes the next step
+    // "parametros" (its action runs as if the window were open), hands over
+    // its text, and presses OK (a non-zero answer) or ESC unless the action
+    // pressed one.
+    void mostrarModal();
+    void fechar();
+    bool visivel() const;
+
+    bool salvarPng(const std::string& caminho);  // the window as it shows, for a look
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+}  // namespace plataforma

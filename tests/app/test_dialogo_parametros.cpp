@@ -1,0 +1,447 @@
+// The parameter dialog through the real window: a set command's button opens
+// the panel, the values typed into its cells become the stored statement and
+// the drawn set; cancel, required rows, refused values and the rows' display.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+#include "app/comandos_macro.h"
+#include "app/dialogo_parametros.h"
+#include "app/inicio.h"
+#include "app/janela_principal.h"
+#include "app/janela_tramela.h"
+#include "app/tabela_comandos.h"
+#include "editor/editor_programa.h"
+#include "geometry/conjuntos.h"
+#include "model/documento.h"
+#include "platform/aplicacao.h"
+#include "platform/caixas.h"
+#include "platform/painel_parametros.h"
+#include "platform/roteiro.h"
+#include "support/ambiente_teste.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+#include "platform/arquivos.h"
+#include "texts/listas.h"
+#include "view/transformacoes.h"
+#include "wiring/inicializacao.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+using Pontos = std::vector<std::pair<double, double>>;
+
+class DialogoParametrosTeste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        roteiro::limpar();
+        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        roteiro::responderSempre("editor", {"editor", passoEditorFechar, "", nullptr});
+        instalacao_ = std::make_unique<InstalacaoTeste>(2);
+        iniciarArquivoSistema();
+        atributoConjuntoLembrado = false;
+        painelSomenteInformacao = false;
+        programa_ = pasta_ / "conjuntos.kvc";
+        escreverArquivo(programa_, "");
+        iniciarJanelas(programa_);
+    }
+    void TearDown() override {
+        destruirJanelaTramela();
+        tramela().TreeView1.limpar();
+        roteiro::limpar();
+        limparErro("");
+        instalacao_.reset();
+    }
+
+    JanelaTramela& j() { return janelaTramela(); }
+    void clicarConjunto(const std::string& chave) { clicar(4, chave); }
+    void clicar(int32_t grupo, const std::string& chave) {
+        plataforma::BarraFerramentas& barra = j().tb(grupo);
+        barra.definirVisivel(true);
+        const int botao = barra.indice(chave);
+        ASSERT_GT(botao, 0) << chave;
+        barra.clicar(botao);
+    }
+    // A step that types `valores` (grid row, text) into the panel's cells and
+    // presses OK (`ok`) or ESC.
+    static void passo(std::vector<std::pair<int, std::string>> valores, bool ok) {
+        roteiro::acrescentar({"parametros", 0, "", [valores, ok] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  for (const auto& [linha, texto] : valores) p.digitar(linha, texto);
+                                  ok ? p.pressionarOk() : p.pressionarEsc();
+                              }});
+    }
+    static std::vector<roteiro::Registro> mostrados(const std::string& tipo) {
+        std::vector<roteiro::Registro> r;
+        for (const auto& registro : roteiro::registros())
+            if (registro.tipo == tipo) r.push_back(registro);
+        return r;
+    }
+    static Pontos pontosOrdenados(int32_t n) {
+        Pontos p;
+        if (const auto* pontos = ::pontosDoConjunto(n))
+            for (const Elemento& e : *pontos) p.emplace_back(e.x, e.y);
+        std::sort(p.begin(), p.end());
+        return p;
+    }
+
+    PastaTemporaria pasta_;
+    std::unique_ptr<InstalacaoTeste> instalacao_;
+    std::string programa_;
+};
+
+// Each command, its typed cells and the exact line stored; the points are
+// computed here from the geometry of the pattern, not by the generator.
+TEST_F(DialogoParametrosTeste, TypedValuesBecomeTheStoredStatementAndTheDrawnSet) {
+    struct Caso {
+        std::string chave;
+        std::vector<std::pair<int, std::string>> valores;
+        std::string instrucao;
+        Pontos pontos;
+    };
+    const double r = 10;
+    const Caso casos[] = {
+        {"r1", {{0, "(10, 20)"}, {1, "4"}, {3, "15"}}, "SET1 = LIN, (10, 20), NP4, A, D15",
+         {{10, 20}, {25, 20}, {40, 20}, {55, 20}}},
+        {"r4", {{1, "4"}, {2, "0"}, {4, "90"}, {5, "10"}}, "SET2 = CIR, (0, 0), NP4, SA0, IA90, R10",
+         {{-r, 0}, {0, -r}, {0, r}, {r, 0}}},
+        {"r5", {{1, " 30 "}, {2, "30"}, {3, "20"}}, "SET3 = RET, (0, 0), A30, B30, H20", {}},
+        {"r6", {{1, "3"}, {2, "5"}, {3, "0"}, {4, "2"}, {5, "7"}, {6, "90"}},
+         "SET4 = MAT, (0, 0), NB3, DB5, AB0, NH2, DH7, AH90",
+         {{0, 0}, {0, 7}, {5, 0}, {5, 7}, {10, 0}, {10, 7}}},
+    };
+    // The rectangle turned by 30 degrees about its first corner.
+    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+    Pontos retangulo{{0, 0}, {30 * c, 30 * s}, {30 * c - 20 * s, 30 * s + 20 * c}, {-20 * s, 20 * c}};
+    std::sort(retangulo.begin(), retangulo.end());
+
+    int32_t numero = 0;
+    for (const Caso& caso : casos) {
+        ++numero;
+        roteiro::limpar();
+        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        passo(caso.valores, true);
+        clicarConjunto(caso.chave);
+        EXPECT_TRUE(roteiro::vazio()) << caso.chave;
+        EXPECT_TRUE(mostrados("caixa").empty()) << caso.chave;
+        const auto& programa = documentoAtual.programa;
+        ASSERT_GE(programa.numLinhas, 1) << caso.chave;
+        EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto, caso.instrucao);
+        EXPECT_NE(lerArquivo(programa_).find(caso.instrucao + "\r\n"), std::string::npos) << caso.chave;
+        const Pontos esperados = caso.pontos.empty() ? retangulo : caso.pontos;
+        const Pontos obtidos = pontosOrdenados(numero);
+        ASSERT_EQ(obtidos.size(), esperados.size()) << caso.instrucao;
+        for (size_t i = 0; i < obtidos.size(); ++i) {
+            EXPECT_NEAR(obtidos[i].first, esperados[i].first, 1e-9) << caso.instrucao << " point " << i;
+            EXPECT_NEAR(obtidos[i].second, esperados[i].second, 1e-9) << caso.instrucao << " point " << i;
+        }
+        EXPECT_TRUE(tramela().TreeView1.existe(documentoAtual.tabelaConjuntos[static_cast<size_t>(numero)].nome))
+            << caso.chave;
+        // Drawn: the sketch holds the set's colour where its first point lies.
+        plataforma::processarEventos();
+        plataforma::SuperficieRaster* sup = j().superficieEsboco();
+        ASSERT_NE(sup, nullptr);
+        const ConjuntoPontos& conjunto = documentoAtual.tabelaConjuntos[static_cast<size_t>(numero)];
+        const int px = converterXParaTela(conjunto.pontos[0].x), py = converterYParaTela(conjunto.pontos[0].y);
+        bool achou = false;
+        for (int dy = -4; dy <= 4 && !achou; ++dy)
+            for (int dx = -4; dx <= 4 && !achou; ++dx) achou = sup->corPixel(px + dx, py + dy) == conjunto.cor;
+        EXPECT_TRUE(achou) << caso.instrucao;
+    }
+    if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR")) {
+        roteiro::limpar();
+        roteiro::acrescentar({"parametros", 0, "", [pasta] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  p.digitar(1, "6");
+                                  p.salvarPng(std::string(pasta) + "/painel_parametros.png");
+                                  p.pressionarEsc();
+                              }});
+        clicarConjunto("r4");
+        j().janela.gravarCaptura(std::string(pasta) + "/conjuntos.png");
+    }
+}
+
+// ESC leaves the program, the sets and the message boxes as they were.
+TEST_F(DialogoParametrosTeste, CancelStoresNothingAndSaysNothing) {
+    const int32_t linhasAntes = documentoAtual.programa.numLinhas;
+    passo({{1, "5"}, {3, "10"}}, false);
+    clicarConjunto("r1");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(documentoAtual.programa.numLinhas, linhasAntes);
+    EXPECT_EQ(lerArquivo(programa_), "");
+    EXPECT_FALSE(existeConjunto(1));
+    EXPECT_TRUE(mostrados("caixa").empty());
+}
+
+// OK with a required row empty, or with every row of a required group empty,
+// keeps the panel open on that row; the values typed so far stay.
+TEST_F(DialogoParametrosTeste, OkWithARequiredRowEmptyKeepsThePanelOpen) {
+    struct Caso {
+        std::string chave;
+        std::vector<std::pair<int, std::string>> primeiro;
+        int linhaFaltando;
+        std::string mostrado;  // a row of the panel shown again
+        std::vector<std::pair<int, std::string>> segundo;
+        std::string instrucao;
+    };
+    const Caso casos[] = {
+        {"r1", {{1, "3"}}, 3, "Point number   \t3", {{3, "2.5"}}, "SET1 = LIN, (0, 0), NP3, A, D2.5"},
+        // End angle and increment: one of the two.
+        {"r4", {{1, "4"}, {2, "0"}, {5, "10"}}, 3, "Radius   \t10", {{3, "270"}},
+         "SET2 = CIR, (0, 0), NP4, SA0, EA270, R10"},
+    };
+    for (const Caso& caso : casos) {
+        roteiro::limpar();
+        int linhaAtual = -1;
+        roteiro::acrescentar({"parametros", 0, "", [&linhaAtual, &caso] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  for (const auto& [linha, texto] : caso.primeiro) p.digitar(linha, texto);
+                                  p.pressionarOk();
+                                  linhaAtual = p.linhaAtual();
+                              }});
+        passo(caso.segundo, true);
+        clicarConjunto(caso.chave);
+        EXPECT_TRUE(roteiro::vazio()) << caso.chave;
+        EXPECT_EQ(linhaAtual, caso.linhaFaltando) << caso.chave;
+        const auto paineis = mostrados("parametros");
+        ASSERT_EQ(paineis.size(), 2u) << caso.chave;
+        EXPECT_NE(paineis[1].texto.find(caso.mostrado), std::string::npos) << paineis[1].texto;
+        const auto& programa = documentoAtual.programa;
+        EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto, caso.instrucao);
+    }
+    EXPECT_EQ(pontosOrdenados(1), (Pontos{{0, 0}, {2.5, 0}, {5, 0}}));
+}
+
+// A value the statement refuses shows the message, and the panel comes back
+// with the values typed; nothing is stored until a statement succeeds.
+TEST_F(DialogoParametrosTeste, RefusedValuesShowTheirMessageAndThePanelAgain) {
+    struct Caso {
+        std::string chave;
+        std::vector<std::pair<int, std::string>> valores;
+        float mensagem;
+        std::string mostrado;  // a row of the panel shown again
+    };
+    const Caso casos[] = {
+        // No number of points.
+        {"r1", {{1, "0"}, {3, "5"}}, 120.2f, "Distance   \t5"},
+        // Points left out need picks on the sketch, which are not there yet.
+        {"r1", {{1, "3"}, {3, "5"}, {5, "x"}}, 37, "Remove points     \t."},
+        // A pick on the sketch is not there yet.
+        {"r1", {}, 37, "(Point)     \t(0, 0)"},
+    };
+    for (const Caso& caso : casos) {
+        roteiro::limpar();
+        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        if (caso.valores.empty()) {
+            roteiro::acrescentar({"parametros", 0, "", [] {
+                                      painelParametros().acionar(0);
+                                      painelParametros().pressionarEsc();
+                                  }});
+        } else {
+            passo(caso.valores, true);
+            passo({}, false);
+        }
+        clicarConjunto(caso.chave);
+        EXPECT_TRUE(roteiro::vazio()) << caso.chave;
+        const auto caixas = mostrados("caixa");
+        ASSERT_FALSE(caixas.empty()) << caso.chave;
+        EXPECT_NE(caixas[0].texto.find(obterMensagemGeral(caso.mensagem)), std::string::npos) << caixas[0].texto;
+        const auto paineis = mostrados("parametros");
+        ASSERT_FALSE(paineis.empty());
+        EXPECT_NE(paineis.back().texto.find(caso.mostrado), std::string::npos) << paineis.back().texto;
+        EXPECT_EQ(documentoAtual.programa.numLinhas, 0) << caso.chave;
+        EXPECT_FALSE(existeConjunto(1)) << caso.chave;
+    }
+}
+
+// The macro menu's commands: the typed answers and the statement stored, or
+// nothing stored (and the message said) when there is nothing to run.
+TEST_F(DialogoParametrosTeste, MacroMenuCommandsStoreTheirStatement) {
+    struct Caso {
+        std::string chave;
+        bool dialogo;
+        std::vector<std::pair<int, std::string>> valores;
+        std::string instrucao;  // "" nothing stored
+        float mensagem;         // 0 no box
+    };
+    const Caso casos[] = {
+        {"r3", true, {{0, "I"}, {1, "1"}, {2, "10"}, {3, "1"}}, "FOR, I1 , TO10, STEP1", 0},
+        {"r4", false, {}, "NEXT", 0},
+        {"r5", true, {{0, "(1>0)"}}, "IF(1>0)", 0},
+        {"r6", false, {}, "ELSE", 0},
+        {"r7", false, {}, "ENDIF", 0},
+        {"r12", true, {{0, "(10, 5)"}, {1, "30"}}, "OLAYER0, (10, 5), A30", 0},
+        {"r12", true, {}, "", 0},  // both answers empty: nothing to run
+        {"r2", false, {}, "", 37},  // editing a macro file is not there yet
+    };
+    for (const Caso& caso : casos) {
+        roteiro::limpar();
+        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        if (caso.dialogo) passo(caso.valores, true);
+        const std::string arquivoAntes = lerArquivo(programa_);
+        clicar(6, caso.chave);
+        EXPECT_TRUE(roteiro::vazio()) << caso.chave;
+        const auto caixas = mostrados("caixa");
+        if (caso.mensagem == 0) {
+            EXPECT_TRUE(caixas.empty()) << caso.chave << (caixas.empty() ? "" : caixas[0].texto);
+        } else {
+            ASSERT_EQ(caixas.size(), 1u) << caso.chave;
+            EXPECT_NE(caixas[0].texto.find(obterMensagemGeral(caso.mensagem)), std::string::npos) << caixas[0].texto;
+        }
+        const auto& programa = documentoAtual.programa;
+        EXPECT_EQ(lerArquivo(programa_), arquivoAntes + (caso.instrucao.empty() ? "" : caso.instrucao + "\r\n"))
+            << caso.chave;
+        if (!caso.instrucao.empty())
+            EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto, caso.instrucao);
+    }
+    EXPECT_NE(lerArquivo(programa_).find("FOR, I1 , TO10, STEP1\r\nNEXT\r\nIF(1>0)\r\nELSE\r\nENDIF\r\n"),
+              std::string::npos);
+}
+
+// A macro's declared parameters make the panel's rows; the answers compose
+// the MACRO statement, which runs and is stored after the macro's title; the
+// panel asks again until it is cancelled.
+TEST_F(DialogoParametrosTeste, MacroParametersAreAskedAndTheStatementStored) {
+    const std::string pasta = plataforma::caminhoNativo(diretoriosSistema[6]);
+    std::filesystem::create_directories(pasta);
+    escreverArquivo(pasta + "/PAR.MAC", "Point pair\r\n#N=1 'number of the point\r\nD = 10 'distance\r\n>\r\nP(N), X(D), Y0\r\n");
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, pasta + "/PAR.MAC", nullptr});
+    passo({{0, "3"}, {1, "25"}}, true);
+    passo({}, false);
+    clicar(6, "r1");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(mostrados("caixa").empty());
+    const auto paineis = mostrados("parametros");
+    ASSERT_EQ(paineis.size(), 2u);
+    EXPECT_EQ(paineis[0].texto, "N   \t1\nD     \t10");
+    // The second showing starts from the last answers.
+    EXPECT_EQ(paineis[1].texto, "N   \t3\nD     \t25");
+    EXPECT_EQ(lerArquivo(programa_), "'Point pair\r\nMACRO = PAR.MAC, N(3), D(25)\r\n");
+    ASSERT_GE(documentoAtual.tabelaPontos.size(), 4u);
+    EXPECT_EQ(documentoAtual.tabelaPontos[3].x, 25);
+    EXPECT_EQ(documentoAtual.tabelaPontos[3].y, 0);
+}
+
+// Rows that exclude each other: a value in one disables its partner, and
+// clearing it enables the partner again.
+TEST_F(DialogoParametrosTeste, ExclusiveRowsFollowTheirPartners) {
+    struct Caso {
+        int linha;  // grid row typed into
+        std::string texto;
+        std::vector<bool> desabilitadas;  // grid rows 3 (end angle) and 4 (increment) afterwards
+    };
+    const Caso casos[] = {
+        {3, "270", {false, true}},
+        {3, "", {false, false}},
+        {4, "15", {true, false}},
+    };
+    roteiro::acrescentar({"parametros", 0, "", [&casos] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              for (const Caso& c : casos) {
+                                  p.digitar(c.linha, c.texto);
+                                  EXPECT_EQ(p.linha(3).desabilitada, c.desabilitadas[0]) << c.texto;
+                                  EXPECT_EQ(p.linha(4).desabilitada, c.desabilitadas[1]) << c.texto;
+                              }
+                              p.pressionarEsc();
+                          }});
+    std::vector<std::string> respostas(11);
+    std::string chave = "cnjcir", mascara;
+    EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_TRUE(roteiro::vazio());
+}
+
+// The rows of a table a caller builds: labels, disabled rows, the kinds that
+// show something else than their value, and the answers handed back.
+TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
+    SecaoComandos& s = tabelaComandos.secoes[0];
+    s = SecaoComandos{};
+    s.itens = {{0, "Title", "", 0, 0, ""},        {1, "Base", "1F", 0, 0, ""},
+               {2, "Angle", " F", 0, 0, ""},      {-3, "Fixed", " F", 0, 0, ""},
+               {4, "Left\\Right", " \\", 0, 0, ""}, {5, "Flag", "  ", 0, 0, ""},
+               {20, "Colour", " k", 0, 0, ""},    {6, "Masked", " F", 0, 0, ""},
+               {7, "Text", " @", 0, 0, ""},       {8, "Program", " 1", 0, 0, ""}};
+    s.numItens = 9;
+    refazerPosicaoDoIndice(s);
+    struct Linha {
+        std::string rotulo, valor;
+        bool negrito, desabilitada, marcada;
+    };
+    const Linha esperadas[] = {
+        {"Base   ", " 12 ", true, false, false},       {"Angle     ", "", false, false, false},
+        {"Fixed     ", "7", false, true, false},        {"Left\\Right     ", "Right     ", false, false, false},
+        {"Flag     ", ".", false, false, true},         {"Colour     ", "255", false, false, false},
+        {"Masked     ", "", false, true, false},       {"Text     ", "", false, false, false},
+        {"Program     ", "", false, false, false},
+    };
+    std::vector<std::string> respostas(21);
+    respostas[1] = " 12 ", respostas[3] = "7", respostas[4] = "1", respostas[5] = "x", respostas[20] = "255";
+    std::vector<plataforma::PainelParametros::Linha> vistas;
+    roteiro::acrescentar({"parametros", 0, "", [&vistas] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              for (int i = 0; i < p.contar(); ++i) vistas.push_back(p.linha(i));
+                              p.clicar(3);  // the two-choice row toggles back
+                              p.clicar(4);  // the flag clears
+                              p.digitar(1, "  45 ");
+                              p.clicar(5);   // black is kept as 1
+                              p.acionar(7);  // the free text from the input box
+                              p.acionar(8);  // a file name, quoted
+                              p.pressionarOk();
+                          }});
+    roteiro::acrescentar({"cor", plataforma::respostaOk, "0", nullptr});
+    roteiro::acrescentar({"entrada", plataforma::respostaOk, "Hello", nullptr});
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, "/tmp/a.kvc", nullptr});
+    std::string chave, mascara = "12345/";
+    EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    ASSERT_EQ(vistas.size(), 9u);
+    for (size_t i = 0; i < vistas.size(); ++i) {
+        EXPECT_EQ(vistas[i].rotulo, esperadas[i].rotulo) << i;
+        EXPECT_EQ(vistas[i].valor, esperadas[i].valor) << i;
+        EXPECT_EQ(vistas[i].negrito, esperadas[i].negrito) << i;
+        EXPECT_EQ(vistas[i].desabilitada, esperadas[i].desabilitada) << i;
+        EXPECT_EQ(vistas[i].marcada, esperadas[i].marcada) << i;
+    }
+    EXPECT_EQ(vistas[5].corValor, 255);
+    const std::vector<std::string> confirmadas{"", "12", "45", "7", "0", "", "", "Hello", "\"/tmp/a.kvc\"", "", "",
+                                               "", "", "", "", "", "", "", "", "", "1"};
+    EXPECT_EQ(respostas, confirmadas);
+
+    // Cancel: slots 1 to the row count emptied, slot 1 ESC, slot 20 kept.
+    roteiro::acrescentar({"parametros", 0, "", nullptr});
+    mascara.clear();
+    EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    std::vector<std::string> canceladas(21);
+    canceladas[1] = "\x1b", canceladas[20] = "1";
+    EXPECT_EQ(respostas, canceladas);
+
+    // Information mode: every row disabled, OK refused, the mask all slashes.
+    painelSomenteInformacao = true;
+    roteiro::acrescentar({"parametros", 0, "", [] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              for (int i = 0; i < p.contar(); ++i) EXPECT_TRUE(p.linha(i).desabilitada) << i;
+                              p.pressionarOk();
+                              EXPECT_TRUE(painelParametros().visivel());
+                              p.pressionarEsc();
+                          }});
+    EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_EQ(mascara, std::string(50, '/'));
+    painelSomenteInformacao = false;
+    tabelaComandos.secoes[0] = SecaoComandos{};
+
+    // A key that names no table is refused with a message.
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    std::string semTabela = "nenhuma";
+    EXPECT_FALSE(mostrarDialogoParametros(semTabela, respostas, 0, mascara));
+    EXPECT_EQ(semTabela, "NENHUMA");
+    EXPECT_EQ(mostrados("caixa").size(), 1u);
+    EXPECT_EQ(localizarLinhaSecao("cnjlin", "r10"), 5);
+    EXPECT_EQ(localizarLinhaSecao("CNJLIN", "r99"), 0);
+}
+
+}  // namespace
