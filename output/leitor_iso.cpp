@@ -395,11 +395,18 @@ void montarPercursosISO(const GrupoLinhasISO& grupo) {
         p.numElementos = 0;
         return p;
     };
+    const int32_t n = std::min<int64_t>(std::max(grupo.numLinhas, 0), static_cast<int64_t>(grupo.linhas.size()));
+    const auto ehMovimentoDoPercurso = [](const LinhaISO& l) { return l.elemento.marca >= 0 && l.elemento.marca <= 3; };
+    // The record a comment line starts holds at most the moves not yet
+    // placed: room for them is made once, not by growing a record of a
+    // million elements step by step (record 0 holds the few moves before
+    // the first comment).
+    int64_t restantes = 0;
+    for (int32_t i = 0; i < n; ++i) restantes += ehMovimentoDoPercurso(grupo.linhas[static_cast<size_t>(i)]);
     numPercursos = 0;
     percursos.assign(1, novoRegistro(""));
     std::string chave;
     const std::string prefixo = "(e", sufixo = "," + palavraChave(kw::ELEM_PF) + "t)";
-    const int32_t n = std::min<int64_t>(std::max(grupo.numLinhas, 0), static_cast<int64_t>(grupo.linhas.size()));
     // The display shows whole percents: asking it every line would cost more
     // than the pass itself; the stop key is polled at the same steps.
     int32_t proximoAviso = 0;
@@ -410,18 +417,20 @@ void montarPercursosISO(const GrupoLinhasISO& grupo) {
             if (atualizarProgresso(i, n, false)) break;
         }
         const LinhaISO& linha = grupo.linhas[static_cast<size_t>(i)];
-        const std::string texto = aparar(linha.texto);
-        if (!texto.empty() && texto[0] == '(') chave = chaveNoFerramenta;
+        const size_t primeiro = linha.texto.find_first_not_of(" \t");
+        if (primeiro != std::string::npos && linha.texto[primeiro] == '(') chave = chaveNoFerramenta;
         if (chave != percursos[static_cast<size_t>(numPercursos)].chave) {
             ++numPercursos;
             percursos.push_back(novoRegistro(chave));
+            percursos.back().elementos.reserve(static_cast<size_t>(restantes));
         }
-        const int32_t marca = linha.elemento.marca;
-        if (marca < 0 || marca > 3) continue;
+        if (!ehMovimentoDoPercurso(linha)) continue;
+        --restantes;
         Perfil& p = percursos[static_cast<size_t>(numPercursos)];
         Elemento e = linha.elemento;
         e.nome = prefixo + std::to_string(p.numElementos) + sufixo;
-        e.definicao = texto;
+        e.definicao = aparar(linha.texto);
+        // A new record may already hold an empty first entry.
         if (static_cast<int32_t>(p.elementos.size()) > p.numElementos)
             p.elementos[static_cast<size_t>(p.numElementos)] = std::move(e);
         else
