@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,12 @@ struct Ponto {
     double x = 0, y = 0;
 };
 double distancia(Ponto a, Ponto b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// A point as text, with the digits that read back as the same doubles.
+std::string texto(Ponto p) {
+    std::ostringstream s;
+    s << std::setprecision(17) << p.x << " " << p.y;
+    return s.str();
+}
 
 // The contours the program draws, as its text gives them: each a closed
 // chain of sides and arcs, counter-clockwise; a part is cut outside, a hole
@@ -178,9 +186,9 @@ protected:
 
 TEST_F(IsoIdaEVolta, TheToolPathReadBackRunsAtTheKerfBesideEveryContour) {
     const std::string programa = std::string(ORVANE_TEST_DATA) + "/kvc-run/fim_pecas_furos";
-    std::ifstream texto(programa + ".kvc");
+    std::ifstream fonte(programa + ".kvc");
     std::vector<std::string> linhas;
-    for (std::string linha; std::getline(texto, linha);)
+    for (std::string linha; std::getline(fonte, linha);)
         if (!linha.empty() && linha[0] != '\'') linhas.push_back(linha);
     ASSERT_EQ(linhas.back(), "END");
     linhas.pop_back();
@@ -249,8 +257,8 @@ TEST_F(IsoIdaEVolta, TheToolPathReadBackRunsAtTheKerfBesideEveryContour) {
                 corte.push_back(a);
             }
         }
-    EXPECT_LE(pior.desvio, tolerancia) << pior.linha << " at " << pior.ponto.x << " " << pior.ponto.y;
-    EXPECT_EQ(lado.desvio, 0) << lado.linha << " at " << lado.ponto.x << " " << lado.ponto.y;
+    EXPECT_LE(pior.desvio, tolerancia) << pior.linha << " at " << texto(pior.ponto);
+    EXPECT_EQ(lado.desvio, 0) << lado.linha << " at " << texto(lado.ponto);
     // Two arcs for each round hole (their joints of 0.00008 mm are below the
     // tolerance and build no move), four sides and four arcs for each
     // rounded contour, four sides for the square part; four rapids.
@@ -262,7 +270,7 @@ TEST_F(IsoIdaEVolta, TheToolPathReadBackRunsAtTheKerfBesideEveryContour) {
         for (const Ponto& q : c.pontos) {
             double menor = 1e18;
             for (const Ponto& a : corte) menor = std::min(menor, (a.x - q.x) * (a.x - q.x) + (a.y - q.y) * (a.y - q.y));
-            ASSERT_LE(std::sqrt(menor), meioCorte + tolerancia) << "uncut at " << q.x << " " << q.y;
+            ASSERT_LE(std::sqrt(menor), meioCorte + tolerancia) << "uncut at " << texto(q);
         }
 
     // The cutting time: the path's length over the tool's feed.
