@@ -22,6 +22,7 @@ constexpr double pi = 3.14159265358979323846;
 constexpr double meioCorte = 1;      // the tool of diameter 2 cuts 1 mm each side of its path
 constexpr double avanco = 2000;      // FR of the tool statement
 constexpr double tolerancia = 0.001;
+constexpr double leadPadrao = 2;     // the lead of a cut that names none: the safety distance
 
 struct Ponto {
     double x = 0, y = 0;
@@ -225,45 +226,78 @@ TEST_F(IsoIdaEVolta, TheToolPathReadBackRunsAtTheKerfBesideEveryContour) {
 
     // Every move starts where the one before ended, from the pierce point of
     // the origin setting; cutting moves run at the kerf distance from the
-    // nearest contour, on its cut side.
+    // nearest contour, on its cut side. The first cut after each pierce is
+    // the lead onto the contour: it runs on the cut side too, from a pierce
+    // point the safety distance beyond the kerf, and ends on the kerf.
     Ponto posicao{1e9, 1e9};
     double comprimento = 0;
     std::vector<Ponto> corte;
-    int32_t movimentos = 0, cortes = 0;
+    int32_t movimentos = 0, cortes = 0, leads = 0;
+    bool perfurou = true;
     struct Achado {
         double desvio = 0;
         Ponto ponto;
         std::string linha;
-    } pior, lado;
+    } pior, lado, lead;
     for (const Perfil& p : percursos)
         for (int32_t k = 0; k < p.numElementos; ++k) {
             const Elemento& e = p.elementos[static_cast<size_t>(k)];
             if (e.tipo == tipoVazio) continue;
             const Movimento m = movimento(e);
             ++movimentos;
-            if (posicao.x != 1e9) EXPECT_LT(distancia(m.inicio, posicao), 1e-9) << e.definicao;
+            if (posicao.x != 1e9) {
+                // The program holds five decimals: an arc whose written ends
+                // are not equally far from its written centre starts on its
+                // circle, in the direction of the written position, off it
+                // by that difference, which the rounding keeps below the
+                // diagonal of the last decimal.
+                double folga = 0;
+                if (e.tipo == tipoCirculo) {
+                    folga = std::fabs(distancia(posicao, {e.x, e.y}) - std::fabs(e.raio));
+                    EXPECT_LT(folga, 1e-5 * std::sqrt(2.0)) << e.definicao;
+                }
+                EXPECT_LT(distancia(m.inicio, posicao), folga + 1e-9) << e.definicao;
+            }
             posicao = m.fim;
             comprimento += m.comprimento;
-            if (e.tipo == 4) continue;  // a rapid between contours
+            if (e.tipo == 4) {  // a rapid between contours
+                perfurou = true;
+                continue;
+            }
             ++cortes;
+            const bool ehLead = perfurou;
+            perfurou = false;
+            const Contorno* doLead = &contornos[0];
+            if (ehLead) {
+                ++leads;
+                for (const Contorno& c : contornos)
+                    if (c.distanciaAte(m.fim) < doLead->distanciaAte(m.fim)) doLead = &c;
+                const double alem = doLead->distanciaAte(m.inicio) - meioCorte - leadPadrao;
+                if (alem < -tolerancia) lead = {alem, m.inicio, e.definicao};
+                if (doLead->desvioDoDeslocado(m.fim) > tolerancia) lead = {1, m.fim, e.definicao};
+            }
             for (const Ponto& a : m.amostras) {
                 const Contorno* perto = &contornos[0];
                 for (const Contorno& c : contornos)
                     if (c.distanciaAte(a) < perto->distanciaAte(a)) perto = &c;
                 const double desvio = perto->desvioDoDeslocado(a);
-                if (desvio > pior.desvio) pior = {desvio, a, e.definicao};
-                if (!perto->ladoDoCorte(a) || perto->distanciaAte(a) < meioCorte - tolerancia)
+                if (!ehLead && desvio > pior.desvio) pior = {desvio, a, e.definicao};
+                if (!perto->ladoDoCorte(a) || perto->distanciaAte(a) < meioCorte - tolerancia ||
+                    (ehLead && !doLead->ladoDoCorte(a)))
                     lado = {1, a, e.definicao};
                 corte.push_back(a);
             }
         }
     EXPECT_LE(pior.desvio, tolerancia) << pior.linha << " at " << texto(pior.ponto);
     EXPECT_EQ(lado.desvio, 0) << lado.linha << " at " << texto(lado.ponto);
-    // Two arcs for each round hole (their joints of 0.00008 mm are below the
-    // tolerance and build no move), four sides and four arcs for each
-    // rounded contour, four sides for the square part; four rapids.
-    EXPECT_EQ(cortes, 24);
-    EXPECT_EQ(movimentos, 28);
+    EXPECT_EQ(lead.desvio, 0) << lead.linha << " at " << texto(lead.ponto);
+    // A lead for each contour. Two arcs for each round hole (their joints of
+    // 0.00008 mm are below the tolerance and build no move), four sides and
+    // four arcs for each rounded contour, four sides for the square part; the
+    // side or arc a lead meets away from its ends is cut in two; four rapids.
+    EXPECT_EQ(leads, 5);
+    EXPECT_EQ(cortes, 32);
+    EXPECT_EQ(movimentos, 36);
     // And every contour is cut all round: each of its points lies within the
     // kerf of the path.
     for (const Contorno& c : contornos)
