@@ -1,14 +1,18 @@
 // The built-in ISO writer's cost: the program of a sheet whose contours hold
 // 100,000 elements in all (5,000 parts of 20 lines, each reached by a rapid),
-// written to the program file and to the in-memory program.
+// written to the program file and to the in-memory program; and the path
+// reader's whole road over a program of about 1,000,000 lines: generated in
+// memory, read back and grouped into paths, or read and grouped alone.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <string>
 
 #include "bench/ambiente_bench.h"
 #include "output/escritor_iso.h"
+#include "output/leitor_iso.h"
 #include "output/linhas_iso.h"
 #include "platform/arquivos.h"
 #include "technology/arquivos_trabalho.h"
@@ -94,6 +98,47 @@ void BM_EscreverProgramaISO(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations() * estado.range(0));
 }
 BENCHMARK(BM_EscreverProgramaISO)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond);
+
+// 43,500 parts of 20 elements: 1,087,500 lines with the comments, the
+// rapids and the switching blocks, generated in memory, read back and
+// grouped into paths in every round; the counters give each step's share
+// (milliseconds per round).
+void BM_LeituraCompletaISO(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("iso", "");
+    escreverArquivos(43500);
+    clComConteudo = -1;
+    chaveNoFerramenta = "t1";
+    using Relogio = std::chrono::steady_clock;
+    double gerar = 0, ler = 0, agrupar = 0;
+    const auto ms = [](Relogio::time_point a, Relogio::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    for (auto _ : estado) {
+        const auto t0 = Relogio::now();
+        linhasISO[0].numLinhas = 0;
+        escreverProgramaISO(0);
+        const auto t1 = Relogio::now();
+        DanoLeituraISO dano;
+        tempoDeCorte = lerMovimentosISO(linhasISO[0], espessuraChapa, dano);
+        const auto t2 = Relogio::now();
+        montarPercursosISO(linhasISO[0]);
+        const auto t3 = Relogio::now();
+        gerar += ms(t0, t1), ler += ms(t1, t2), agrupar += ms(t2, t3);
+        if (dano.linhasDanificadas != 0) estado.SkipWithError("the program read as damaged");
+        benchmark::DoNotOptimize(tempoDeCorte);
+    }
+    const int64_t linhas = linhasISO[0].numLinhas;
+    if (linhas < 1'000'000 || numPercursos != 1) estado.SkipWithError("not the program of a million lines");
+    const double n = static_cast<double>(estado.iterations());
+    estado.counters["generate_ms"] = gerar / n;
+    estado.counters["parse_ms"] = ler / n;
+    estado.counters["paths_ms"] = agrupar / n;
+    estado.counters["lines"] = static_cast<double>(linhas);
+    clComConteudo = 0;
+    limparLinhasISO();
+    limparLeituraISO();
+}
+BENCHMARK(BM_LeituraCompletaISO)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -182,6 +182,12 @@ void FormatadorISO::escreverLinha(const std::string& texto) {
     GrupoLinhasISO& g = linhasISO[0];
     if (g.numLinhas < 0) g.numLinhas = 0;
     if (g.linhas.size() <= static_cast<size_t>(g.numLinhas)) g.linhas.resize(static_cast<size_t>(g.numLinhas) + 1);
-    g.linhas[static_cast<size_t>(g.numLinhas)].texto = texto;
+    // A record kept from an earlier program is new to this one: no move of
+    // the earlier reading may stay behind a line that has none.
+    LinhaISO& linha = g.linhas[static_cast<size_t>(g.numLinhas)];
+    linha.reservado = 0;
+    linha.elemento = Elemento{};
+    linha.elementoUV = Elemento{};
+    linha.texto = texto;
     ++g.numLinhas;
 }

@@ -97,6 +97,36 @@ bool temPalavraDesconhecida(std::string_view t) {
     return false;
 }
 
+bool maiuscula(char c) { return c >= 'A' && c <= 'Z'; }
+
+// A line of text the writer puts into the program: the identification line
+// ("@ " and the text) or a block carrying a machine text ("N5 CHECK NOW").
+// Such a line holds a run of capital letters outside comments; its letters
+// are words of text, not of the dialect.
+bool ehLinhaDeTexto(std::string_view t) {
+    const size_t inicio = t.find_first_not_of(" \t");
+    if (inicio != nenhum && t[inicio] == '@') return true;
+    int32_t nivel = 0;
+    for (size_t k = 0; k + 1 < t.size(); ++k) {
+        if (t[k] == '(') ++nivel;
+        else if (t[k] == ')' && nivel > 0) --nivel;
+        else if (nivel == 0 && maiuscula(t[k]) && maiuscula(t[k + 1])) return true;
+    }
+    return false;
+}
+
+// The first occurrence of `letra` that stands as a word: in a line of text a
+// letter inside a run of letters ("X" of "NEXT") is text.
+size_t procurarPalavra(std::string_view t, char letra, bool texto) {
+    for (size_t pos = t.find(letra); pos != nenhum; pos = t.find(letra, pos + 1)) {
+        if (!texto) return pos;
+        const bool antes = pos > 0 && maiuscula(t[pos - 1]);
+        const bool depois = pos + 1 < t.size() && maiuscula(t[pos + 1]);
+        if (!antes && !depois) return pos;
+    }
+    return nenhum;
+}
+
 struct PontoISO {
     double x = 0, y = 0;
 };
@@ -134,18 +164,20 @@ struct Leitor {
     // Faults of the line being read.
     bool valorRuim = false;
     bool desconhecida = false;
+    bool linhaDeTexto = false;
 
     // The value of `letra`'s first word into `valor`; false when the line has
-    // none. A word without its number reads 0, as inside comments and tool
-    // lines; elsewhere that, and any value out of range, spoils the line.
-    bool palavra(std::string_view t, char letra, double& valor, bool linhaFerramenta) {
-        const size_t pos = t.find(letra);
+    // none. A word without its number reads 0, as inside comments, tool
+    // lines and lines of text; elsewhere that, and any value out of range,
+    // spoils the line.
+    bool palavra(std::string_view t, char letra, double& valor, bool semNumeroLido) {
+        const size_t pos = procurarPalavra(t, letra, linhaDeTexto);
         if (pos == nenhum) return false;
         const Valor v = lerNumeroEm(t, pos + 1, valor);
         if (v == Valor::foraDoLimite) {
             ++dano.valoresForaDeLimite;
             valorRuim = true;
-        } else if (v == Valor::semNumero && !linhaFerramenta && !emComentario(t, pos)) {
+        } else if (v == Valor::semNumero && !semNumeroLido && !emComentario(t, pos)) {
             ++dano.valoresAusentes;
             valorRuim = true;
         }
@@ -199,17 +231,18 @@ void Leitor::ler(LinhaISO& linha, int32_t indice) {
     }
     const size_t posFerramenta = t.find("TOOLNAME");
     const bool linhaFerramenta = posFerramenta != nenhum;
-    if (!linhaFerramenta && temPalavraDesconhecida(t)) {
+    linhaDeTexto = !linhaFerramenta && ehLinhaDeTexto(t);
+    if (!linhaFerramenta && !linhaDeTexto && temPalavraDesconhecida(t)) {
         ++dano.palavrasDesconhecidas;
         desconhecida = true;
     }
     // Everything the line says is read before anything changes, so that a
     // line with a value that cannot be trusted is left out whole.
     double x = 0, y = 0, i = 0, j = 0;
-    const bool temX = palavra(t, 'X', x, linhaFerramenta);
-    const bool temY = palavra(t, 'Y', y, linhaFerramenta);
-    const bool temI = palavra(t, 'I', i, linhaFerramenta);
-    const bool temJ = palavra(t, 'J', j, linhaFerramenta);
+    const bool temX = palavra(t, 'X', x, linhaFerramenta || linhaDeTexto);
+    const bool temY = palavra(t, 'Y', y, linhaFerramenta || linhaDeTexto);
+    const bool temI = palavra(t, 'I', i, linhaFerramenta || linhaDeTexto);
+    const bool temJ = palavra(t, 'J', j, linhaFerramenta || linhaDeTexto);
     FerramentaISO ferramenta;
     bool temDiametro = false;
     if (linhaFerramenta) {
@@ -361,11 +394,18 @@ void montarPercursosISO(const GrupoLinhasISO& grupo) {
         p.numElementos = 0;
         return p;
     };
+    const int32_t n = std::min<int64_t>(std::max(grupo.numLinhas, 0), static_cast<int64_t>(grupo.linhas.size()));
+    const auto ehMovimentoDoPercurso = [](const LinhaISO& l) { return l.elemento.marca >= 0 && l.elemento.marca <= 3; };
+    // The record a comment line starts holds at most the moves not yet
+    // placed: room for them is made once, not by growing a record of a
+    // million elements step by step (record 0 holds the few moves before
+    // the first comment).
+    int64_t restantes = 0;
+    for (int32_t i = 0; i < n; ++i) restantes += ehMovimentoDoPercurso(grupo.linhas[static_cast<size_t>(i)]);
     numPercursos = 0;
     percursos.assign(1, novoRegistro(""));
     std::string chave;
     const std::string prefixo = "(e", sufixo = "," + palavraChave(kw::ELEM_PF) + "t)";
-    const int32_t n = std::min<int64_t>(std::max(grupo.numLinhas, 0), static_cast<int64_t>(grupo.linhas.size()));
     // The display shows whole percents: asking it every line would cost more
     // than the pass itself; the stop key is polled at the same steps.
     int32_t proximoAviso = 0;
@@ -376,18 +416,20 @@ void montarPercursosISO(const GrupoLinhasISO& grupo) {
             if (atualizarProgresso(i, n, false)) break;
         }
         const LinhaISO& linha = grupo.linhas[static_cast<size_t>(i)];
-        const std::string texto = aparar(linha.texto);
-        if (!texto.empty() && texto[0] == '(') chave = chaveNoFerramenta;
+        const size_t primeiro = linha.texto.find_first_not_of(" \t");
+        if (primeiro != std::string::npos && linha.texto[primeiro] == '(') chave = chaveNoFerramenta;
         if (chave != percursos[static_cast<size_t>(numPercursos)].chave) {
             ++numPercursos;
             percursos.push_back(novoRegistro(chave));
+            percursos.back().elementos.reserve(static_cast<size_t>(restantes));
         }
-        const int32_t marca = linha.elemento.marca;
-        if (marca < 0 || marca > 3) continue;
+        if (!ehMovimentoDoPercurso(linha)) continue;
+        --restantes;
         Perfil& p = percursos[static_cast<size_t>(numPercursos)];
         Elemento e = linha.elemento;
         e.nome = prefixo + std::to_string(p.numElementos) + sufixo;
-        e.definicao = texto;
+        e.definicao = aparar(linha.texto);
+        // A new record may already hold an empty first entry.
         if (static_cast<int32_t>(p.elementos.size()) > p.numElementos)
             p.elementos[static_cast<size_t>(p.numElementos)] = std::move(e);
         else

@@ -1,8 +1,11 @@
 // External programs, started with QProcess by an argument vector.
 #include "platform/processos.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -92,6 +95,34 @@ bool iniciarProcessoIndependente(const std::string& programa, const std::vector<
 bool processoConhecido(int32_t identificador) { return iniciados().count(identificador) != 0; }
 
 namespace {
+// Waits for the process to end, at most `limiteMs` (no limit when negative),
+// in a nested event loop that leaves out the user's input: the windows keep
+// painting (a redraw asked for before the wait, an uncovered window) while
+// nothing the user does runs before the process has ended. Input events stay
+// queued for the loop that runs after the wait. False at the limit.
+bool esperarSemEntrada(QProcess& processo, int32_t limiteMs) {
+    if (QCoreApplication::instance() == nullptr) return processo.waitForFinished(limiteMs < 0 ? -1 : limiteMs);
+    QEventLoop laco;
+    bool terminou = false;
+    const auto fim = [&] {
+        terminou = true;
+        laco.quit();
+    };
+    QObject::connect(&processo, &QProcess::finished, &laco, fim);
+    // A process that fails while running (it crashed) also ends the wait.
+    QObject::connect(&processo, &QProcess::errorOccurred, &laco, [&](QProcess::ProcessError) {
+        if (processo.state() == QProcess::NotRunning) fim();
+    });
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, &laco, &QEventLoop::quit);
+    if (limiteMs >= 0) limite.start(limiteMs);
+    // The process may have ended before the connections were made.
+    if (processo.state() == QProcess::NotRunning) return true;
+    laco.exec(QEventLoop::ExcludeUserInputEvents);
+    return terminou || processo.state() == QProcess::NotRunning;
+}
+
 // Takes the process out of the table (recording the scripted step) and waits
 // for it: without limit when `limiteMs` is negative.
 int32_t aguardar(int32_t identificador, int32_t limiteMs, bool& esgotado) {
@@ -107,7 +138,7 @@ int32_t aguardar(int32_t identificador, int32_t limiteMs, bool& esgotado) {
         roteiro::consumir("processo", {"processo", iniciado.programa, texto, 0, 0});
     }
     QProcess& processo = *iniciado.processo;
-    if (processo.state() != QProcess::NotRunning && !processo.waitForFinished(limiteMs < 0 ? -1 : limiteMs) &&
+    if (processo.state() != QProcess::NotRunning && !esperarSemEntrada(processo, limiteMs) &&
         processo.state() != QProcess::NotRunning) {
         esgotado = true;
         processo.kill();

@@ -23,10 +23,12 @@ bool iniciarProcesso(const std::string& programa, const std::vector<std::string>
 bool iniciarProcessoIndependente(const std::string& programa, const std::vector<std::string>& argumentos,
                                  std::string& motivo);
 
-// Waits, with no time-out and without processing window events, for the
-// process `identificador` started by iniciarProcesso to end, and forgets it.
-// Returns its exit code; -1 at once when no such process is known (never
-// started here, or already waited for), and for a program that crashed.
+// Waits, with no time-out, for the process `identificador` started by
+// iniciarProcesso to end, and forgets it. While it waits the windows go on
+// painting, but no input of the user is handled (it stays queued until the
+// wait is over). Returns its exit code; -1 at once when no such process is
+// known (never started here, or already waited for), and for a program that
+// crashed.
 // Under the test script the wait is a modal wait: it records a step
 // "processo" (title the program, text its arguments one a line) and takes
 // the next step of that kind, whose `acao` runs while the process is being

@@ -2,6 +2,7 @@
 // the rebuilding of a profile around its lead.
 #include "profiles/instrucoes/pontos_entrada.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "geometry/nucleo/nucleo_pontos.h"
 #include "geometry/nucleo/nucleo_projecoes.h"
 #include "geometry/nucleo/nucleo_testes.h"
+#include "geometry/nucleo/tolerancias.h"
 #include "language/vocabulary/celulas_palavras.h"
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
@@ -54,16 +56,16 @@ Elemento pe(const Elemento& p, const Elemento& e) {
 
 Elemento meio(const Elemento& a, const Elemento& b) { return ponto((a.x + b.x) / 2, (a.y + b.y) / 2); }
 
-// The crossing of a and b nearer to `perto`; `perto` itself when none.
-Elemento cruzamento(const Elemento& a, const Elemento& b, const Elemento& perto) {
+// The crossing of a and b nearer to `perto`, in `r`; false when they do not cross.
+bool cruzamento(const Elemento& a, const Elemento& b, const Elemento& perto, Elemento& r) {
     Elemento s1, s2;
     int32_t mascara = 0;
     double tol = 0;
     const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tol, true);
-    if (n < 1) return perto;
-    if (n == 1) return ponto(s1.x, s1.y);
+    if (n < 1) return false;
     const double d1 = std::hypot(s1.x - perto.x, s1.y - perto.y), d2 = std::hypot(s2.x - perto.x, s2.y - perto.y);
-    return d2 < d1 ? ponto(s2.x, s2.y) : ponto(s1.x, s1.y);
+    r = n > 1 && d2 < d1 ? ponto(s2.x, s2.y) : ponto(s1.x, s1.y);
+    return true;
 }
 
 Elemento marcado(Elemento e) {
@@ -226,6 +228,133 @@ void escreverPontoEntrada(const Elemento& p, int32_t perfil, double comprimento,
         servicosJanelas::acrescentarLinhaPrograma(texto);
 }
 
+namespace {
+
+// One way of entering a closed contour: the entry element, whether the lead
+// comes in at its start corner, and the approach point.
+struct Entrada {
+    int32_t elemento = 0;
+    bool canto = false;
+    Elemento A;
+};
+
+// Whether e moved sideways by d keeps its own side: an arc moved towards its
+// centre by its radius or more turns inside out, and a lead built on it
+// would start beyond the contour.
+bool cabeDeslocado(const Elemento& e, double d) {
+    if (e.tipo != tipoCirculo) return true;
+    const double r = e.raio + d;
+    return std::fabs(r) > toleranciaCalculo && (r > 0) == (e.raio > 0);
+}
+
+// The approach point at the corner before element i: where the element and
+// the one before it, both moved by d, cross nearest to `perto`. A tangent
+// join has no crossing of its own (the offsets touch, or meet only far off
+// by rounding): the moved start of the element is the place beside that
+// corner on the same side.
+Elemento aproximacaoNoCanto(const Perfil& perfil, int32_t n, int32_t i, double d, const Elemento& perto) {
+    const Elemento deslocado = deslocar(perfil.elementos[static_cast<size_t>(i)], d);
+    const Elemento anterior = deslocar(perfil.elementos[static_cast<size_t>((i + n - 1) % n)], d);
+    const Elemento inicio = extremoDoElemento(1, deslocado);
+    Elemento c;
+    // A mitre longer than four leads belongs to a corner too sharp to come
+    // in at.
+    if (!cruzamento(deslocado, anterior, perto, c) || std::hypot(c.x - inicio.x, c.y - inicio.y) > 4 * std::fabs(d))
+        return ponto(inicio.x, inicio.y);
+    return c;
+}
+
+// The element list rebuilt round the entry: the lead, the contour from the
+// entry point round to it again, the lead-out.
+std::vector<Elemento> montarEntrada(const Perfil& perfil, int32_t n, const Entrada& e, double L, int32_t lado,
+                                    int32_t s, int32_t k) {
+    const Elemento entradaEl = perfil.elementos[static_cast<size_t>(e.elemento)];
+    const Elemento anteriorEl = perfil.elementos[static_cast<size_t>((e.elemento + n - 1) % n)];
+    const Elemento& A = e.A;
+    // The entry point P on the contour and, at a corner, the end D.
+    Elemento P = pe(A, entradaEl), D = P;
+    const Elemento inicio = extremoDoElemento(1, entradaEl);
+    if (e.canto) {
+        if (s * lado > 0) {
+            if (k == entradaGota || k == entradaMeiaGota) P = meio(P, inicio);
+            if (k == entradaReta) P = inicio;
+            D = pe(A, anteriorEl);
+            if (k == entradaGota) D = meio(D, inicio);
+            if (k == entradaMeiaGota || k == entradaReta) D = inicio;
+        } else {
+            P = inicio;
+            D = inicio;
+        }
+    }
+    const double auxiliar = entradaEl.valorAuxiliar;
+    std::vector<Elemento> lista;
+    lista.push_back(marcado(A));
+    const bool comArco = !e.canto && L != 0 && k >= entradaArco && k <= entradaMeiaGota;
+    const double abertura = k == entradaArco ? meioPiSistema : piSistema / 4;
+    const double theta = calcularAnguloDoVetor(P.x - A.x, P.y - A.y);
+    if (L != 0) {
+        if (comArco) {
+            const double a0 = theta + lado * abertura;
+            lista.push_back(retaLead(A, ponto(A.x + L * std::cos(a0), A.y + L * std::sin(a0)), auxiliar));
+            lista.push_back(arcoLead(A, -L * lado, a0, theta, auxiliar));
+        } else {
+            lista.push_back(retaLead(A, P, auxiliar));
+        }
+    }
+    Elemento primeiro = entradaEl;
+    ajustarLimiteDoElemento(1, primeiro, P, true);
+    lista.push_back(primeiro);
+    for (int32_t i = e.elemento + 1; i < n; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < e.elemento; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
+    if (e.canto) {
+        ajustarLimiteDoElemento(2, lista.back(), D, true);
+    } else {
+        Elemento ultimo = entradaEl;
+        ajustarLimiteDoElemento(2, ultimo, P, true);
+        lista.push_back(ultimo);
+        if (L != 0 && (k == entradaArco || k == entradaGota))
+            lista.push_back(arcoLead(A, -L * lado, theta, theta - lado * abertura, auxiliar));
+    }
+    return lista;
+}
+
+// Whether the lead elements of `lista` (marked, before and after the
+// contour) keep off the contour: none meets an element of it except where
+// the lead joins it. A lead that met the contour elsewhere would cut
+// through the material to reach its entry.
+bool leadLivre(const std::vector<Elemento>& lista, const Perfil& perfil, int32_t n, double L) {
+    // The lead touches the contour where it joins it, and an arc lead is
+    // tangent there, which rounding may read as a short chord.
+    const double folga = std::max(0.05 * L, 10 * toleranciaCalculo);
+    Elemento juncao = lista.size() > 1 ? lista[1] : lista[0];
+    for (size_t j = 0; j < lista.size(); ++j)
+        if (lista[j].marcaEntrada != marcaLead) {
+            juncao = extremoDoElemento(1, lista[j]);
+            break;
+        }
+    for (const Elemento& lead : lista) {
+        if (lead.marcaEntrada != marcaLead || !elementoComComprimento(lead)) continue;
+        for (int32_t i = 0; i < n; ++i) {
+            const Elemento& c = perfil.elementos[static_cast<size_t>(i)];
+            if (!elementoComComprimento(c)) continue;
+            Elemento s1, s2;
+            int32_t mascara = 0;
+            double tol = 0;
+            const int32_t m = calcularIntersecaoDeElementos(lead, c, s1, s2, mascara, tol, false);
+            const Elemento* solucoes[2] = {&s1, &s2};
+            const int32_t emA[2] = {mascaraS1EmA, mascaraS2EmA}, emB[2] = {mascaraS1EmB, mascaraS2EmB};
+            for (int32_t q = 0; q < m && q < 2; ++q) {
+                if (!(mascara & emA[q]) || !(mascara & emB[q])) continue;
+                const Elemento& x = *solucoes[q];
+                if (std::hypot(x.x - juncao.x, x.y - juncao.y) > folga) return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
                           int32_t tipo, bool vizinhos) {
     const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
@@ -242,8 +371,7 @@ void calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int
     const Documento& d = documentoAtual;
     int32_t entrada = 0;
     bool canto = false, escolhido = false;
-    Elemento escolha = ponto(0, 0), A;
-    bool escrever = false;
+    Elemento escolha = ponto(0, 0);
     int32_t guardado = 0;
     for (int32_t i = 1; i <= d.numPontosEntrada && guardado == 0; ++i)
         if (d.pontosEntrada[static_cast<size_t>(i)].perfil == numero && numero != 0) guardado = i;
@@ -310,80 +438,48 @@ void calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int
                 escolhido = true;
             }
         }
-        if (!escolhido) {
-            entrada = -1;
-            for (int32_t i = 0; i < n && entrada < 0; ++i) {
-                const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-                if (e.tipo == tipoReta || (e.tipo == tipoCirculo && std::fabs(e.raio) > L)) entrada = i;
-            }
-            if (entrada < 0) return;
-            const Elemento deslocado = deslocar(perfil.elementos[static_cast<size_t>(entrada)], L * lado);
-            if (k == entradaReta) {
-                const Elemento anterior = deslocar(perfil.elementos[static_cast<size_t>((entrada + n - 1) % n)], L * lado);
-                A = cruzamento(deslocado, anterior, escolha);
-                canto = true;
-            } else {
-                Elemento m;
-                obterPontoDoElemento(3, deslocado, m);
-                A = ponto(m.x, m.y);
-            }
-        }
-        escrever = tipo >= 0;
     }
-    if (entrada < 0 || entrada >= n || !elementoComComprimento(perfil.elementos[static_cast<size_t>(entrada)])) return;
-    const Elemento entradaEl = perfil.elementos[static_cast<size_t>(entrada)];
-    const Elemento anteriorEl = perfil.elementos[static_cast<size_t>((entrada + n - 1) % n)];
-    if (escolhido) {
-        const Elemento deslocado = deslocar(entradaEl, L * lado);
-        A = canto ? cruzamento(deslocado, deslocar(anteriorEl, L * lado), escolha) : pe(escolha, deslocado);
-    }
-    // The entry point P on the contour and, at a corner, the end D.
-    Elemento P = pe(A, entradaEl), D = P;
-    const Elemento inicio = extremoDoElemento(1, entradaEl);
-    if (canto) {
-        if (s * lado > 0) {
-            if (k == entradaGota || k == entradaMeiaGota) P = meio(P, inicio);
-            if (k == entradaReta) P = inicio;
-            D = pe(A, anteriorEl);
-            if (k == entradaGota) D = meio(D, inicio);
-            if (k == entradaMeiaGota || k == entradaReta) D = inicio;
-        } else {
-            P = inicio;
-            D = inicio;
-        }
-    }
-    const double auxiliar = entradaEl.valorAuxiliar;
+    const double desvio = L * lado;
+    auto comLead = [&](int32_t i) {
+        return i >= 0 && i < n && elementoComComprimento(perfil.elementos[static_cast<size_t>(i)]) &&
+               cabeDeslocado(perfil.elementos[static_cast<size_t>(i)], desvio);
+    };
     std::vector<Elemento> lista;
-    lista.push_back(marcado(A));
-    const bool comArco = !canto && L != 0 && k >= entradaArco && k <= entradaMeiaGota;
-    const double abertura = k == entradaArco ? meioPiSistema : piSistema / 4;
-    const double theta = calcularAnguloDoVetor(P.x - A.x, P.y - A.y);
-    if (L != 0) {
-        if (comArco) {
-            const double a0 = theta + lado * abertura;
-            lista.push_back(retaLead(A, ponto(A.x + L * std::cos(a0), A.y + L * std::sin(a0)), auxiliar));
-            lista.push_back(arcoLead(A, -L * lado, a0, theta, auxiliar));
+    Entrada feita;
+    // The place chosen by a point: the approach point beside it.
+    if (escolhido && comLead(entrada) && (!canto || comLead((entrada + n - 1) % n))) {
+        feita.elemento = entrada;
+        feita.canto = canto;
+        const Elemento deslocado = deslocar(perfil.elementos[static_cast<size_t>(entrada)], desvio);
+        feita.A = canto ? aproximacaoNoCanto(perfil, n, entrada, desvio, escolha) : pe(escolha, deslocado);
+        lista = montarEntrada(perfil, n, feita, L, lado, s, k);
+        if (!leadLivre(lista, perfil, n, L)) lista.clear();
+    }
+    // Otherwise the first line, or arc wider than the lead, whose lead keeps
+    // off the contour: a straight lead from beside its start corner, another
+    // lead from beside its middle.
+    for (int32_t i = 0; i < n && lista.empty(); ++i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        if (!(e.tipo == tipoReta || (e.tipo == tipoCirculo && std::fabs(e.raio) > L)) || !comLead(i)) continue;
+        feita.elemento = i;
+        if (k == entradaReta) {
+            if (!comLead((i + n - 1) % n)) continue;
+            feita.canto = true;
+            feita.A = aproximacaoNoCanto(perfil, n, i, desvio, extremoDoElemento(1, deslocar(e, desvio)));
         } else {
-            lista.push_back(retaLead(A, P, auxiliar));
+            feita.canto = false;
+            Elemento m;
+            obterPontoDoElemento(3, deslocar(e, desvio), m);
+            feita.A = ponto(m.x, m.y);
         }
+        lista = montarEntrada(perfil, n, feita, L, lado, s, k);
+        if (!leadLivre(lista, perfil, n, L)) lista.clear();
     }
-    Elemento primeiro = entradaEl;
-    ajustarLimiteDoElemento(1, primeiro, P, true);
-    lista.push_back(primeiro);
-    for (int32_t i = entrada + 1; i < n; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
-    for (int32_t i = 0; i < entrada; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
-    if (canto) {
-        ajustarLimiteDoElemento(2, lista.back(), D, true);
-    } else {
-        Elemento ultimo = entradaEl;
-        ajustarLimiteDoElemento(2, ultimo, P, true);
-        lista.push_back(ultimo);
-        if (L != 0 && (k == entradaArco || k == entradaGota))
-            lista.push_back(arcoLead(A, -L * lado, theta, theta - lado * abertura, auxiliar));
-    }
+    // No element leaves room for a lead: the profile is cut as it is.
+    if (lista.empty()) return;
     perfil.elementos = lista;
     perfil.numElementos = static_cast<int32_t>(lista.size());
-    if (escrever) escreverPontoEntrada(A, numero, comprimento, offset);
+    if (guardado == 0 && tipo >= 0) escreverPontoEntrada(feita.A, numero, comprimento, offset);
 }
 
 void ligarPontosEntrada() {

@@ -4,8 +4,12 @@
 // files are reported and leave the program file as it was.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -331,6 +335,37 @@ TEST_F(EscritorISOTeste, ArquivosDanificadosSaoRelatados) {
     escreverProgramaISO(1);
     EXPECT_EQ(ultimoErro.numeroErro, 606);
     EXPECT_EQ(lerArquivo(caminho("EDM.ISO")), anterior);
+}
+
+// A write that fails, or stops part way, never leaves a half program: the
+// file keeps the program it held, and the failure is reported.
+TEST_F(EscritorISOTeste, AFailedOrCutShortWriteKeepsTheOldProgram) {
+    gravar(montar(dado("circulo.cl")));
+    const std::string anterior = "N1 M05\r\nN2 M30\r\n";
+    const std::string edm = caminho("EDM.ISO");
+    escreverArquivo(edm, anterior);
+    clComConteudo = -1;
+    // A file marked read-only.
+    std::filesystem::permissions(edm, std::filesystem::perms::owner_read);
+    escreverProgramaISO(1);
+    EXPECT_EQ(ultimoErro.numeroErro, 606);
+    EXPECT_EQ(lerArquivo(edm), anterior);
+    std::filesystem::permissions(edm, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // The disk fills up after 100 bytes of the new program (in a child
+    // process, whose file size limit is lowered).
+    const auto escreverAteOLimite = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite;
+        limite.rlim_cur = limite.rlim_max = 100;
+        setrlimit(RLIMIT_FSIZE, &limite);
+        limparErro("");
+        escreverProgramaISO(1);
+        std::_Exit(ultimoErro.numeroErro == 606 && lerArquivo(edm) == anterior ? 0 : 1);
+    };
+    EXPECT_EXIT(escreverAteOLimite(), ::testing::ExitedWithCode(0), "");
+    // Written whole when nothing stands in the way.
+    escreverProgramaISO(1);
+    EXPECT_EQ(separar(lerArquivo(edm), "\r\n"), separar(dado("circulo.iso"), "\n"));
 }
 
 }  // namespace

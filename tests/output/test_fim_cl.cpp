@@ -165,11 +165,12 @@ TEST_F(FimCL, ClosingTheOutputCopiesTheStreamWithItsHeaderAndFinishesTEF3) {
         ASSERT_TRUE(encerrarSaidaCL());
         EXPECT_EQ(arquivo("CLFN"), fluxo);
         EXPECT_EQ(arquivo("CLFTMP"), fluxo + cabecalho);
-        // The tool of priority 27 goes before the header's tool of 50.
-        const std::vector<std::string> clf3 = registros256(arquivo("CLF3"));
-        ASSERT_EQ(clf3.size(), 4u);
-        EXPECT_EQ(clf3[1], entrada(6, 355, 0));
-        EXPECT_EQ(clf3[3], entrada(0, 355, 0));
+        // CLF3 byte for byte: the tool of priority 27 goes before the
+        // header's tool of 50, which brings its own technology.
+        EXPECT_EQ(registros256(arquivo("CLF3")),
+                  (std::vector<std::string>{bloco(6, 1, "0", "0", "0"), entrada(6, 355, 0),
+                                            tecnologia(0, 1, 65, "1.25", "2", "0", "1500", 3, bytes({0, 0, 0}), "0", "0"),
+                                            entrada(0, 355, 0)}));
         EXPECT_EQ(tef3(400), apoio::dados(13, 1, "0", {"0", "0", "0", "0", "0"}));
         EXPECT_EQ(tef3(1), apoio::registro(bytes({3}) + "ABC"));
         EXPECT_EQ(saidaCLAberta, 0);

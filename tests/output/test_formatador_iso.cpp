@@ -126,6 +126,26 @@ TEST_F(FormatadorBlocos, EsquecerPalavrasReescreveTudoMenosN) {
     EXPECT_EQ(linhasISO[0].linhas[1].texto, "N2 X1 T2");
 }
 
+// Records kept from an earlier program start empty again: the move the last
+// reading stored there does not outlive its line.
+TEST_F(FormatadorBlocos, RegistrosReaproveitadosComecamVazios) {
+    GrupoLinhasISO& g = linhasISO[0];
+    g.linhas.resize(3);
+    for (LinhaISO& l : g.linhas) {
+        l.elemento.tipo = l.elementoUV.tipo = tipoReta;
+        l.elemento.marca = l.elementoUV.marca = 1;
+        l.elementoUV.definicao = "G01 X5";
+    }
+    g.numLinhas = 0;
+    EXPECT_EQ(executar("X=1 E M=3 E", false), (std::vector<std::string>{"N1 X1", "N2 M03"}));
+    ASSERT_EQ(g.linhas.size(), 3u);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(g.linhas[static_cast<size_t>(k)].elemento.tipo, tipoVazio) << k;
+        EXPECT_EQ(g.linhas[static_cast<size_t>(k)].elementoUV.marca, 0) << k;
+        EXPECT_EQ(g.linhas[static_cast<size_t>(k)].elementoUV.definicao, "") << k;
+    }
+}
+
 TEST_F(FormatadorBlocos, DestinoArquivoNaoTocaALista) {
     std::string texto;
     EXPECT_TRUE(executar("X=1 E S=M30 E", true, &texto).empty());

@@ -108,6 +108,8 @@ TEST_F(LeitorISO, QuirksOfTheWordParser) {
         {"G41 before an arc", {"G01 X10 Y0", "G41", "G03 X0 Y10 I0 J0"}, 2, 3, tipoCirculo, {10, 0}, {0, 10},
          {0, 0}, -1},
         {"G followed by a letter is no code", {"G01 X1 Y1", "GOTO X7"}, 1, 999999, tipoVazio, {}, {}, {}, 0},
+        {"the X of a machine text is no word", {"G01 X10 Y10", "N5 NEXT JOB", "G01 Y20"}, 2, 1, tipoReta, {10, 10},
+         {10, 20}, {}, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -310,7 +312,9 @@ TEST_F(LeitorISO, DamagedTextIsReportedOnceAndLeftOut) {
 TEST_F(LeitorISO, CleanTextIsNotReported) {
     plataforma::roteiro::limpar();
     plataforma::roteiro::ativar();
-    carregar({"%", "N10 G90 G17", "TOOLNAME OXI CODE  45 DIAM. 2 LENG. 50 F. 300", "(MAX 5)",
+    // The writer's identification line and machine texts are text.
+    carregar({"@  PLATE 7 (two parts) #1", "%", "N10 G90 G17", "TOOLNAME OXI CODE  45 DIAM. 2 LENG. 50 F. 300",
+              "(MAX 5)", "N15 CHECK NOW", "N16 FIX X",
               "N20 T1 D1 M6", "N30 G41 G01 X10 Y0 F300 S2", "N40 G03 X0 Y10 I0 J0", "N50 G40 M30"});
     DanoLeituraISO dano;
     lerMovimentosISO(linhasISO[0], 0, dano);

@@ -2,6 +2,8 @@
 // and waited for by identifier, headless under the test script.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+#include <QWidget>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -114,6 +116,44 @@ TEST(Processos, WaitBlocksUntilTheProgramEnds) {
     EXPECT_EQ(aguardarFimProcesso(id), 7);
     EXPECT_FALSE(existiaDurante);
     EXPECT_TRUE(std::filesystem::exists(fim));
+}
+
+// A window that counts its paints while a wait is on.
+class JanelaContada : public QWidget {
+public:
+    bool aguardando = false;
+    int pinturasDuranteEspera = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { pinturasDuranteEspera += aguardando; }
+};
+
+// A stand-in post-processor that sleeps: a redraw asked for while it runs is
+// painted before it ends; a wait with a limit ends at the limit.
+TEST(Processos, TheWindowsPaintWhileAProgramIsWaitedFor) {
+    roteiro::limpar();
+    PastaTemporaria pasta;
+    const std::string programa = pasta / "POS.EXE";
+    escreverArquivo(programa, "#!/bin/sh\nsleep 0.5\n");
+    std::filesystem::permissions(programa, std::filesystem::perms::owner_all);
+    JanelaContada janela;
+    janela.resize(80, 60);
+    janela.show();
+    int32_t id = 0;
+    std::string motivo;
+    ASSERT_TRUE(iniciarProcesso(programa, {}, id, motivo)) << motivo;
+    QTimer::singleShot(100, &janela, [&janela] { janela.update(); });
+    aguardarComPasso([&janela] { janela.aguardando = true; });
+    EXPECT_EQ(aguardarFimProcesso(id), 0);
+    janela.aguardando = false;
+    EXPECT_GE(janela.pinturasDuranteEspera, 1);
+
+    ASSERT_TRUE(iniciarProcesso(programa, {}, id, motivo)) << motivo;
+    aguardarComPasso();
+    bool esgotado = false;
+    EXPECT_EQ(aguardarFimProcesso(id, 100, esgotado), -1);
+    EXPECT_TRUE(esgotado);
+    EXPECT_FALSE(processoConhecido(id));
 }
 
 TEST(ProcessosDeathTest, UnscriptedWaitFailsLoudly) {

@@ -11,6 +11,7 @@
 #include "language/vocabulary/celulas_palavras.h"
 #include "language/vocabulary/palavras_chave.h"
 #include "profiles/instrucoes/comando_pf.h"
+#include "profiles/instrucoes/offset.h"
 #include "profiles/instrucoes/pontos_entrada.h"
 #include "settings/arquivo_configuracao.h"
 
@@ -120,6 +121,97 @@ TEST_F(PontosEntrada, UserPointsWithinThreeLengthsChooseThePlace) {
     Perfil p = perfil(1);
     calcularPontoEntrada(p, 2, 0, 1, 1, entradaReta, false);
     EXPECT_EQ(lista(p), "P 102 -2 102 -2 G|L 102 -2 100 0 G|L 100 0 100 50|L 100 50 0 50|L 0 50 0 0|L 0 0 100 0|");
+}
+
+// Points along an element, its ends included.
+std::vector<Elemento> amostras(const Elemento& e, int32_t n) {
+    std::vector<Elemento> r;
+    for (int32_t k = 0; k <= n; ++k) r.push_back(obterPontoNaFracaoDoElemento(e, static_cast<double>(k) / n));
+    return r;
+}
+
+// Inside a contour, by the crossings of a ray to the right with a fine chain
+// of its points.
+bool dentro(const Perfil& contorno, const Elemento& q) {
+    std::vector<Elemento> cadeia;
+    for (int32_t i = 0; i < contorno.numElementos; ++i)
+        for (const Elemento& a : amostras(contorno.elementos[static_cast<size_t>(i)], 200)) cadeia.push_back(a);
+    bool impar = false;
+    for (size_t k = 0; k < cadeia.size(); ++k) {
+        const Elemento& a = cadeia[k];
+        const Elemento& b = cadeia[(k + 1) % cadeia.size()];
+        if ((a.y > q.y) != (b.y > q.y) && q.x < a.x + (q.y - a.y) * (b.x - a.x) / (b.y - a.y)) impar = !impar;
+    }
+    return impar;
+}
+
+TEST_F(PontosEntrada, LeadStartsOnTheCutSideAndNeverCrossesTheContour) {
+    distanciaSeguranca = 2;
+    struct Caso {
+        const char* desenho;  // draws PF2
+        bool inverter;        // cut the other way round
+        int32_t lado;
+        bool porDentro;       // the cut side is inside the contour
+        int32_t tipo;
+        double kerf;          // the cut path beside the contour, as a cut makes it
+        bool comLead;         // room for a lead
+    } casos[] = {
+        // Round holes, one way and the other: the straight lead starts inside.
+        {"PF2 = PFC, C1", true, 1, true, entradaReta, 0, true},
+        {"PF2 = PFC, C1", false, -1, true, entradaReta, 0, true},
+        {"PF2 = PFC, C1", true, 1, true, entradaArco, 0, true},
+        {"PF2 = PFC, C1", false, 1, false, entradaReta, 0, true},
+        // Its kerf path: two arcs about centres a hair apart, tangent where
+        // they join.
+        {"PF2 = PFC, C1", true, 1, true, entradaReta, 1, true},
+        {"PF2 = PFC, C1", false, 1, false, entradaReta, 1, true},
+        // Rounded corners joined tangent to their sides.
+        {"PF2, PFRET, B20, H20, R5, X60, Y15", true, 1, true, entradaReta, 0, true},
+        {"PF2, PFRET, B20, H20, R5, X60, Y15", true, 1, true, entradaReta, 1, true},
+        {"PF2, PFRET, B20, H20, R5, X60, Y15", false, 1, false, entradaReta, 1, true},
+        {"PF2, PFRET, B20, H20, R5, X60, Y15", true, 1, true, entradaGota, 0, true},
+        // A slot narrower than the lead has no room for it inside.
+        {"PF2, PFRET, B100, H1.5, X0, Y100", true, 1, true, entradaReta, 0, false},
+        {"PF2, PFRET, B100, H1.5, X0, Y100", true, 1, true, entradaArco, 0, false},
+        // A round hole smaller than the lead.
+        {"PF2 = PFC, C2", true, 1, true, entradaReta, 0, false},
+    };
+    ASSERT_EQ(executar("C1 = X30, Y25, R10"), 0);
+    ASSERT_EQ(executar("C2 = X30, Y25, R1.5"), 0);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.desenho) + (caso.inverter ? " reversed" : "") + " kind " +
+                     std::to_string(caso.tipo));
+        documentoAtual.pontosEntrada.assign(1, PontoEntrada{});
+        documentoAtual.numPontosEntrada = 0;
+        ASSERT_EQ(executar(caso.desenho), 0);
+        Perfil contorno = perfil(2);
+        if (caso.inverter) inverterSentidoPerfil(contorno);
+        if (caso.kerf != 0) ASSERT_FALSE(calcularPerfilParalelo(contorno, caso.kerf * caso.lado, contorno, true));
+        Perfil p = contorno;
+        calcularPontoEntrada(p, 0, 0, 2, caso.lado, -caso.tipo, false);
+        int32_t leads = 0;
+        for (int32_t i = 0; i < p.numElementos; ++i) {
+            const Elemento& e = p.elementos[static_cast<size_t>(i)];
+            if (e.marcaEntrada != 'G') continue;
+            ++leads;
+            // Every point of the lead short of where it meets the contour
+            // lies on the cut side, and the approach point the lead away.
+            const std::vector<Elemento> pontos = e.tipo == tipoPonto ? std::vector<Elemento>{e} : amostras(e, 100);
+            for (size_t k = 0; k < pontos.size(); ++k) {
+                Elemento q = pontos[k];
+                int32_t j = 0;
+                const double d = std::fabs(procurarElementoMaisProximo(q, contorno, j, 999999, -1));
+                if (d < 0.01) continue;
+                EXPECT_EQ(dentro(contorno, pontos[k]), caso.porDentro)
+                    << "lead element " << i << " at " << pontos[k].x << " " << pontos[k].y;
+                if (e.tipo == tipoPonto) EXPECT_NEAR(d, 2, 1e-6);
+            }
+        }
+        EXPECT_EQ(leads > 0, caso.comLead) << lista(p);
+        // Without room the contour is cut as it is.
+        if (!caso.comLead) EXPECT_EQ(lista(p), lista(contorno));
+        cancelarPerfil(2);
+    }
 }
 
 TEST_F(PontosEntrada, NeighbourWithAnEntryDrawsTheEntryToItsNearestPlace) {
