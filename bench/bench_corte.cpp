@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/ambiente_bench.h"
+#include "editor/editor_programa.h"
 #include "language/interpretador.h"
 #include "language/parametros.h"
 #include "output/fim_cl.h"
@@ -98,15 +99,17 @@ Perfil peca(double x, double y) {
 }
 
 // N parts of 20 elements, each with a square hole, on one sheet, cut by one
-// statement that takes them all, nearest first, with the kerf on the right:
-// the cut order (contour levels and placement) and per contour the prepared
-// range, its offset and the CL statements.
+// typed statement that takes them all, nearest first, with the kerf on the
+// right: the cut order (contour levels and placement), per contour its
+// working copy, entry and CL statements, and the program file saved.
 void BM_CorteDePecasComKerf(benchmark::State& estado) {
     static ambiente_bench::Instalacao instalacao("corte_pecas", "");
     const int32_t quantidade = static_cast<int32_t>(estado.range(0));
     for (auto _ : estado) {
         estado.PauseTiming();
         iniciarNovaSessao();
+        // Each run starts from an empty program.
+        frmEditor().rtb.definirTexto("");
         executar("BLANK, W5000, H5000, DP5");
         for (int32_t k = 0; k < quantidade; ++k) {
             const double x = 30.0 * (k % 100), y = 20.0 * (k / 100);
@@ -119,9 +122,11 @@ void BM_CorteDePecasComKerf(benchmark::State& estado) {
         }
         executar("TOOL, D2, LASER");
         estado.ResumeTiming();
-        executar("CUT1 = ALL, OFF1, RGT");
+        // As typed: stored in the program, with the entry statement each
+        // profile writes back.
+        const int32_t resultado = executarLinha("CUT1 = ALL, OFF1, RGT", 1);
         estado.PauseTiming();
-        if (erroTecnologia != 0) estado.SkipWithError("the cut failed");
+        if (resultado != 0 || erroTecnologia != 0) estado.SkipWithError("the cut failed");
         encerrarSaidaCL();
         estado.ResumeTiming();
     }

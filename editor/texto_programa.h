@@ -27,6 +27,9 @@ void acrescentarLinhaPrograma(const std::string& linha);
 // that stores many statements at once (an import) writes the file once.
 void abrirGrupoGravacao();
 void fecharGrupoGravacao();
+// Saves at once the lines an open group holds back (a run about to read the
+// program file must find them there); nothing when none waits.
+void salvarLinhasPendentes();
 
 // Replaces the text of line `numLinha` in the store and, when the line has a
 // valid position in the editor text, there too (an empty text removes the
