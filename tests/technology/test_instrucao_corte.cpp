@@ -20,43 +20,11 @@ protected:
     void executar(std::initializer_list<const char*> linhas) {
         for (const char* linha : linhas) ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
     }
-    // Value k (1 to 5) of a TEF3 data record, read from its 16-character field.
-    static double valor(const std::string& registro, int k) {
-        return std::stod(registro.substr(34 + 16 * static_cast<size_t>(k - 1), 16));
-    }
-    // The element range a cut record names, read from the element file; each
-    // element must start where the one before ended (one continuous path).
-    static std::vector<RegistroElementoPRF3> caminho(const std::string& corte) {
-        const int32_t primeiro = static_cast<int32_t>(valor(corte, 4)), ultimo = static_cast<int32_t>(valor(corte, 5));
-        EXPECT_GT(ultimo, primeiro);
-        std::vector<RegistroElementoPRF3> lista;
-        for (int32_t r = primeiro; r <= ultimo; ++r) {
-            RegistroElementoPRF3 e;
-            EXPECT_TRUE(lerRegistroPRF3(arquivoPRF3, r, e)) << r;
-            if (!lista.empty()) {
-                EXPECT_NEAR(e.inicioA[0], lista.back().fimA[0], 2e-4) << r;
-                EXPECT_NEAR(e.inicioA[1], lista.back().fimA[1], 2e-4) << r;
-            }
-            lista.push_back(e);
-        }
-        return lista;
-    }
-    // The data records of one type, in order.
-    std::vector<std::string> registros(int tipo) const {
-        std::vector<std::string> lista;
-        for (const std::string& r : saidaCL())
-            if (!r.empty() && static_cast<unsigned char>(r[0]) == tipo) lista.push_back(r);
-        return lista;
-    }
 };
 
 // Distance from (x, y) to the outline of the rectangle [0, 100] x [0, 50],
 // positive outside.
-double distanciaAoRetangulo(double x, double y) {
-    const double dx = std::max({-x, 0.0, x - 100}), dy = std::max({-y, 0.0, y - 50});
-    if (dx > 0 || dy > 0) return std::hypot(dx, dy);
-    return -std::min({x, 100 - x, y, 50 - y});
-}
+double distanciaAoRetangulo(double x, double y) { return apoio::distanciaAoRetangulo(x, y, 0, 0, 100, 50); }
 
 // An arc entry outside the kerf: the cut range runs as one continuous path
 // from the approach point, every side keeps the kerf 1 outside the drawn
