@@ -70,6 +70,24 @@ TEST_F(ProgramaTeste, AppendFillsTheLineRecordWithItsPlace) {
     EXPECT_EQ(lerPrograma(), "P3\r\nP22\r\n");
 }
 
+// Lines stored inside a save group reach the file once, when the group
+// closes; a run started meanwhile reads them from the file all the same.
+TEST_F(ProgramaTeste, AGroupSavesOnceAndARunFindsItsLines) {
+    definirTextoEditor("A\r\n");
+    abrirGrupoGravacao();
+    acrescentarLinhaPrograma("B");
+    acrescentarLinhaPrograma("C");
+    EXPECT_EQ(lerPrograma(), "A\r\n");
+    executarPrograma(-1, false);
+    std::erase(executadas, "");  // the empty line after the last line end
+    EXPECT_EQ(executadas, (std::vector<std::string>{"A", "B", "C"}));
+    acrescentarLinhaPrograma("D");
+    EXPECT_EQ(lerPrograma(), "A\r\nB\r\nC\r\n");
+    fecharGrupoGravacao();
+    EXPECT_EQ(lerPrograma(), "A\r\nB\r\nC\r\nD\r\n");
+    EXPECT_EQ(frmEditor().rtb.texto(), lerPrograma());
+}
+
 TEST_F(ProgramaTeste, NothingIsAppendedDuringARun) {
     definirTextoEditor("A\r\n");
     interpretador.executandoPrograma = true;
