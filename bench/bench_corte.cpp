@@ -22,6 +22,7 @@
 #include "model/documento.h"
 #include "wiring/nova_sessao.h"
 #include "technology/mensagens_tecnologia.h"
+#include "technology/ordem_corte.h"
 #include "texts/erros.h"
 
 namespace {
@@ -133,6 +134,44 @@ void BM_CorteDePecasComKerf(benchmark::State& estado) {
     estado.SetComplexityN(quantidade);
 }
 BENCHMARK(BM_CorteDePecasComKerf)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The cut order alone on N separate squares in rows of 100, nearest first
+// (0) and least X (-1), from the origin: the levels and the placement steps.
+void BM_OrdemDeCorte(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("ordem", "");
+    const int32_t quantidade = static_cast<int32_t>(estado.range(0));
+    const double estrategia = static_cast<double>(estado.range(1));
+    iniciarNovaSessao();
+    for (int32_t k = 1; k <= quantidade; ++k) {
+        // Scattered a little, so that columns and distances do not all tie.
+        const double x = 30.0 * (k % 100) + (k * 7919 % 13), y = 20.0 * (k / 100) + (k * 104729 % 7);
+        Perfil p = retangulo(x, y);
+        guardarPerfil(k, p, "PF");
+    }
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        ListaContornosCorte lista;
+        for (int32_t k = 1; k <= quantidade; ++k) {
+            ContornoCorte c;
+            c.perfil = k;
+            lista.contornos.push_back(c);
+        }
+        lista.quantidade = quantidade;
+        estado.ResumeTiming();
+        prepararContornosCorte(lista);
+        Elemento inicio;
+        int32_t primeiro = 0, ultimo = 0;
+        ordenarContornosCorte(lista, inicio, estrategia, false, primeiro, ultimo);
+        benchmark::DoNotOptimize(lista.contornos.data());
+    }
+    estado.SetComplexityN(quantidade);
+}
+BENCHMARK(BM_OrdemDeCorte)
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({1000, -1})
+    ->Args({10000, -1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

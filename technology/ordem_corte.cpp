@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "profiles/contencao.h"
 #include "profiles/niveis_contornos.h"
@@ -90,19 +91,18 @@ void porColunas(ListaContornosCorte& l, Elemento& atual, double estrategia, int3
                 const double v = coordenada(c[static_cast<size_t>(j)].centro);
                 return v >= de && v <= ate;
             };
-            int32_t coluna = k;
-            for (int32_t j = k + 1; j <= e; ++j) {
-                if (naColuna(j)) {
-                    coluna = j;
-                    continue;
-                }
-                for (int32_t h = e; h > j; --h)
-                    if (naColuna(h)) {
-                        mover(l, h, j);
-                        coluna = j;
-                        break;
-                    }
-            }
+            // The column gathered behind its head in one pass. Moving each
+            // later column contour, from the last back, into the first gap
+            // leaves: the contours already next to the head in their order,
+            // then the other column contours in reverse order, then every
+            // other contour in its order.
+            int32_t j = k + 1;
+            while (j <= e && naColuna(j)) ++j;
+            std::vector<ContornoCorte> dentro, fora;
+            for (int32_t i = j; i <= e; ++i) (naColuna(i) ? dentro : fora).push_back(c[static_cast<size_t>(i)]);
+            for (auto it = dentro.rbegin(); it != dentro.rend(); ++it) c[static_cast<size_t>(j++)] = *it;
+            const int32_t coluna = j - 1;
+            for (const ContornoCorte& x : fora) c[static_cast<size_t>(j++)] = x;
             if (coluna > k) {
                 int32_t a = k, b = coluna;
                 ordenarContornosCorte(l, atual, ordemMaisProximo, false, a, b);
