@@ -15,7 +15,7 @@ namespace {
 
 int32_t profundidade = 0;
 
-double distancia(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distancia(const Vetor& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 Perfil* perfilDe(int32_t n) {
     auto& tabela = documentoAtual.tabelaPerfis;
@@ -61,7 +61,7 @@ void porDistancia(ListaContornosCorte& l, Elemento& atual, double estrategia, in
 
 void porColunas(ListaContornosCorte& l, Elemento& atual, double estrategia, int32_t primeiro, int32_t ultimo,
                 int32_t menor, int32_t maior) {
-    auto coordenada = [estrategia](const Elemento& e) { return estrategia == ordemMenorX ? e.x : e.y; };
+    auto coordenada = [estrategia](const Vetor& e) { return estrategia == ordemMenorX ? e.x : e.y; };
     auto& c = l.contornos;
     int32_t s = primeiro;
     for (int32_t nivel = maior; nivel >= menor; --nivel) {
@@ -116,6 +116,15 @@ void porColunas(ListaContornosCorte& l, Elemento& atual, double estrategia, int3
     }
 }
 
+// The box test the exact containment test begins with, made on the entries'
+// own copies of the boxes: most pairs of a sheet full of parts are told apart
+// here, without reaching the profile records.
+bool caixaPodeConter(const ContornoCorte& dentro, const Vetor& baixo, const Vetor& alto) {
+    const Vetor &a0 = dentro.cantoInferior, &a1 = dentro.cantoSuperior;
+    return a1.x > baixo.x && a0.x < alto.x && a1.y > baixo.y && a0.y < alto.y && a0.x >= baixo.x && a0.y >= baixo.y &&
+           a1.x <= alto.x && a1.y <= alto.y;
+}
+
 void porPecas(ListaContornosCorte& l, Elemento& atual, double estrategia, int32_t& primeiro, int32_t ultimo,
               int32_t menor) {
     auto& c = l.contornos;
@@ -142,8 +151,11 @@ void porPecas(ListaContornosCorte& l, Elemento& atual, double estrategia, int32_
         }
         const int32_t o = i;
         Perfil* externo = perfilDe(c[static_cast<size_t>(i)].perfil);
+        const Vetor baixo = c[static_cast<size_t>(i)].cantoInferior, alto = c[static_cast<size_t>(i)].cantoSuperior;
         for (int32_t j = i + 1; j <= fimLista; ++j) {
-            if (c[static_cast<size_t>(j)].nivel <= menor || externo == nullptr) continue;
+            if (c[static_cast<size_t>(j)].nivel <= menor || externo == nullptr ||
+                !caixaPodeConter(c[static_cast<size_t>(j)], baixo, alto))
+                continue;
             Perfil* interno = perfilDe(c[static_cast<size_t>(j)].perfil);
             if (interno != nullptr && testarPerfilDentroDePerfil(*interno, *externo, false, false)) {
                 mover(l, j, i);
