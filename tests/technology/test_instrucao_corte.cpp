@@ -15,6 +15,7 @@
 #include "editor/arquivos_sistema.h"
 #include "editor/editor_programa.h"
 #include "model/documento.h"
+#include "platform/aplicacao.h"
 #include "technology/arquivos_trabalho.h"
 
 namespace {
@@ -23,6 +24,15 @@ class InstrucaoCorte : public TecnologiaTeste {
 protected:
     void executar(std::initializer_list<const char*> linhas) {
         for (const char* linha : linhas) ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    }
+    // An empty plain-text program in `pasta` and, not stored in it, two
+    // rectangles on a sheet with a tool.
+    void programaComDuasPecas(const PastaTemporaria& pasta) {
+        frmFiles().nomePROG = pasta / "prog.kvc";
+        frmFiles().tipoDoArquivo = 1;
+        frmEditor().rtb.definirTexto("");
+        executar({"P1 = X0, Y0", "P2 = X300, Y0", "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B100, H50, P2",
+                  "DEL, P1", "DEL, P2", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER"});
     }
 };
 
@@ -226,11 +236,7 @@ TEST_F(InstrucaoCorte, ATypedCutSavesTheProgramOnce) {
         TearDown();
         iniciar(2);
         PastaTemporaria pasta;
-        frmFiles().nomePROG = pasta / "prog.kvc";
-        frmFiles().tipoDoArquivo = 1;
-        frmEditor().rtb.definirTexto("");
-        executar({"P1 = X0, Y0", "P2 = X300, Y0", "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B100, H50, P2",
-                  "DEL, P1", "DEL, P2", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER"});
+        programaComDuasPecas(pasta);
         // Every file that takes the program's name, by rename or by a write
         // closed on it, is one save.
         const int aviso = inotify_init1(IN_NONBLOCK);
@@ -263,6 +269,22 @@ TEST_F(InstrucaoCorte, ATypedCutSavesTheProgramOnce) {
             EXPECT_EQ(corte, std::string::npos) << texto;
         }
     }
+}
+
+// The end statement ends the program within its typed line: the entry
+// statements a cut stored earlier in the line are in the file by then.
+TEST_F(InstrucaoCorte, TheEndStatementFindsTheEntriesOfItsLineInTheFile) {
+    PastaTemporaria pasta;
+    programaComDuasPecas(pasta);
+    std::string noFim;
+    plataforma::substituirEncerramento([&](int codigo) {
+        noFim = lerArquivo(pasta / "prog.kvc");
+        throw plataforma::ProgramaEncerrado{codigo};
+    });
+    EXPECT_THROW(executarLinha("CUT1 = PF1, PF2, OFF1; END", 1), plataforma::ProgramaEncerrado);
+    plataforma::substituirEncerramento([](int codigo) { throw plataforma::ProgramaEncerrado{codigo}; });
+    EXPECT_NE(noFim.find("EP1, "), std::string::npos) << noFim;
+    EXPECT_NE(noFim.find("EP2, "), std::string::npos) << noFim;
 }
 
 }  // namespace
