@@ -2,7 +2,8 @@
 // undo and redo of the last line, the line edit and show windows, saving the
 // program file, the search for a character outside quotes and parentheses,
 // and the yes/no boxes of the macro and bank commands. The editor text and
-// the program file are kept equal: every change here is saved at once.
+// the program file are kept equal: every change here is saved at once, or
+// when the save group it was made in closes.
 #pragma once
 #include <cstdint>
 #include <string>
