@@ -88,6 +88,26 @@ TEST_F(ProgramaTeste, AGroupSavesOnceAndARunFindsItsLines) {
     EXPECT_EQ(frmEditor().rtb.texto(), lerPrograma());
 }
 
+// Opening another program, or a new one, while a group holds lines back
+// writes them to the program they were stored in, and only there.
+TEST_F(ProgramaTeste, LeavingTheProgramKeepsTheLinesAGroupHeldBack) {
+    for (const bool novo : {false, true}) {
+        SCOPED_TRACE(novo ? "new" : "open");
+        frmFiles().nomePROG = pasta / "prog.kvc";
+        frmFiles().tipoDoArquivo = 1;
+        definirTextoEditor("A\r\n");
+        escreverArquivo(pasta / "outro.kvc", "X\r\n");
+        abrirGrupoGravacao();
+        acrescentarLinhaPrograma("B");
+        std::string nome = pasta / "outro.kvc";
+        if (novo) frmEditor().novoArquivo();
+        else frmEditor().abrirArquivo(nome);
+        fecharGrupoGravacao();
+        EXPECT_EQ(lerArquivo(pasta / "prog.kvc"), "A\r\nB\r\n");
+        EXPECT_EQ(lerArquivo(pasta / "outro.kvc"), "X\r\n");
+    }
+}
+
 TEST_F(ProgramaTeste, NothingIsAppendedDuringARun) {
     definirTextoEditor("A\r\n");
     interpretador.executandoPrograma = true;
