@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/ambiente_bench.h"
+#include "editor/editor_programa.h"
 #include "language/interpretador.h"
 #include "language/parametros.h"
 #include "output/fim_cl.h"
@@ -21,6 +22,7 @@
 #include "model/documento.h"
 #include "wiring/nova_sessao.h"
 #include "technology/mensagens_tecnologia.h"
+#include "technology/ordem_corte.h"
 #include "texts/erros.h"
 
 namespace {
@@ -98,15 +100,17 @@ Perfil peca(double x, double y) {
 }
 
 // N parts of 20 elements, each with a square hole, on one sheet, cut by one
-// statement that takes them all, nearest first, with the kerf on the right:
-// the cut order (contour levels and placement) and per contour the prepared
-// range, its offset and the CL statements.
+// typed statement that takes them all, nearest first, with the kerf on the
+// right: the cut order (contour levels and placement), per contour its
+// working copy, entry and CL statements, and the program file saved.
 void BM_CorteDePecasComKerf(benchmark::State& estado) {
     static ambiente_bench::Instalacao instalacao("corte_pecas", "");
     const int32_t quantidade = static_cast<int32_t>(estado.range(0));
     for (auto _ : estado) {
         estado.PauseTiming();
         iniciarNovaSessao();
+        // Each run starts from an empty program.
+        frmEditor().rtb.definirTexto("");
         executar("BLANK, W5000, H5000, DP5");
         for (int32_t k = 0; k < quantidade; ++k) {
             const double x = 30.0 * (k % 100), y = 20.0 * (k / 100);
@@ -119,15 +123,55 @@ void BM_CorteDePecasComKerf(benchmark::State& estado) {
         }
         executar("TOOL, D2, LASER");
         estado.ResumeTiming();
-        executar("CUT1 = ALL, OFF1, RGT");
+        // As typed: stored in the program, with the entry statement each
+        // profile writes back.
+        const int32_t resultado = executarLinha("CUT1 = ALL, OFF1, RGT", 1);
         estado.PauseTiming();
-        if (erroTecnologia != 0) estado.SkipWithError("the cut failed");
+        if (resultado != 0 || erroTecnologia != 0) estado.SkipWithError("the cut failed");
         encerrarSaidaCL();
         estado.ResumeTiming();
     }
     estado.SetComplexityN(quantidade);
 }
 BENCHMARK(BM_CorteDePecasComKerf)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The cut order alone on N separate squares in rows of 100, nearest first
+// (0) and least X (-1), from the origin: the levels and the placement steps.
+void BM_OrdemDeCorte(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("ordem", "");
+    const int32_t quantidade = static_cast<int32_t>(estado.range(0));
+    const double estrategia = static_cast<double>(estado.range(1));
+    iniciarNovaSessao();
+    for (int32_t k = 1; k <= quantidade; ++k) {
+        // Scattered a little, so that columns and distances do not all tie.
+        const double x = 30.0 * (k % 100) + (k * 7919 % 13), y = 20.0 * (k / 100) + (k * 104729 % 7);
+        Perfil p = retangulo(x, y);
+        guardarPerfil(k, p, "PF");
+    }
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        ListaContornosCorte lista;
+        for (int32_t k = 1; k <= quantidade; ++k) {
+            ContornoCorte c;
+            c.perfil = k;
+            lista.contornos.push_back(c);
+        }
+        lista.quantidade = quantidade;
+        estado.ResumeTiming();
+        prepararContornosCorte(lista);
+        Elemento inicio;
+        int32_t primeiro = 0, ultimo = 0;
+        ordenarContornosCorte(lista, inicio, estrategia, false, primeiro, ultimo);
+        benchmark::DoNotOptimize(lista.contornos.data());
+    }
+    estado.SetComplexityN(quantidade);
+}
+BENCHMARK(BM_OrdemDeCorte)
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({1000, -1})
+    ->Args({10000, -1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The program editor's state, open, save, new program and modal showing.
 #include "editor/editor_programa.h"
+#include "editor/texto_programa.h"
 
 #include "editor/impressao_programa.h"
 #include "platform/dialogos_comuns.h"
@@ -100,6 +101,8 @@ bool FrmEditor::sair() {
 }
 
 void FrmEditor::novoArquivo() {
+    // Lines a save group still holds back belong to the program being left.
+    salvarLinhasPendentes();
     rtb.definirTexto("");
     Visible = false;
     modificado = true;
@@ -118,6 +121,8 @@ void FrmEditor::novoArquivo() {
 }
 
 int32_t FrmEditor::abrirArquivo(std::string& nome) {
+    // Lines a save group still holds back belong to the program being left.
+    salvarLinhasPendentes();
     FrmFiles& arquivos = frmFiles();
     int32_t resultado = 0;
     const bool entreAspas = !nome.empty() && nome.front() == '"';

@@ -241,6 +241,9 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
         if (guardarVista) guardarOuRestaurarVista(false);
         iniciarNovaSessao();
         iniciarArquivosTrabalho();
+        // Lines a statement stored and a save group still holds back belong
+        // to the program the run reads from its file.
+        salvarLinhasPendentes();
         const int32_t erroCarga = carregarPrograma(arquivos.nomePROG, documentoAtual.programa, editor.rtb);
         if (erroCarga != 0) {
             // A program that cannot be read ends the run as a failure; the

@@ -60,10 +60,13 @@ void abrirGrupoGravacao() { ++gruposDeGravacao; }
 
 void fecharGrupoGravacao() {
     if (gruposDeGravacao == 0) return;
-    if (--gruposDeGravacao == 0 && gravacaoPendente) {
-        gravacaoPendente = false;
-        salvarTextoPrograma();
-    }
+    if (--gruposDeGravacao == 0) salvarLinhasPendentes();
+}
+
+void salvarLinhasPendentes() {
+    if (!gravacaoPendente) return;
+    gravacaoPendente = false;
+    salvarTextoPrograma();
 }
 
 int32_t salvarTextoPrograma() {

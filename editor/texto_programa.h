@@ -2,7 +2,8 @@
 // undo and redo of the last line, the line edit and show windows, saving the
 // program file, the search for a character outside quotes and parentheses,
 // and the yes/no boxes of the macro and bank commands. The editor text and
-// the program file are kept equal: every change here is saved at once.
+// the program file are kept equal: every change here is saved at once, or
+// when the save group it was made in closes.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -27,6 +28,9 @@ void acrescentarLinhaPrograma(const std::string& linha);
 // that stores many statements at once (an import) writes the file once.
 void abrirGrupoGravacao();
 void fecharGrupoGravacao();
+// Saves at once the lines an open group holds back (a run about to read the
+// program file must find them there); nothing when none waits.
+void salvarLinhasPendentes();
 
 // Replaces the text of line `numLinha` in the store and, when the line has a
 // valid position in the editor text, there too (an empty text removes the

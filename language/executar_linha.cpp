@@ -2,6 +2,7 @@
 // statements, each tokenized and dispatched by its first word, and in store
 // mode the line appended to the program.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -473,6 +474,11 @@ int32_t executarLinha(const std::string& linha, int32_t modo) {
         }
     } profundidade;
     Execucao execucao{linha, modo};
+    // A stored line and every line its statements store with it (the entry
+    // statements of a cut, one per profile) reach the program file in one
+    // save, after the line itself.
+    std::optional<GrupoDeGravacao> gravacao;
+    if (execucao.gravandoForaDeExecucao()) gravacao.emplace();
     try {
         const int32_t resultado = execucao.executar();
         if (execucao.fim == Fim::imediato) {

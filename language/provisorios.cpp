@@ -47,4 +47,5 @@ std::function<bool()> recusarSomenteLeitura;
 std::function<std::string()> nomePrograma;
 std::function<std::string()> nomeDesenho;
 std::function<void(bool)> agruparGravacao;
+std::function<void()> salvarLinhasPendentes;
 }  // namespace servicosJanelas

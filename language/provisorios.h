@@ -53,6 +53,9 @@ extern std::function<std::string()> nomeDesenho;
 // file saves once, when the last group closes; unconnected, every line is
 // saved as it is stored.
 extern std::function<void(bool abrir)> agruparGravacao;
+// Saves at once the lines an open group holds back, before the program ends
+// in the middle of a group (the end statement); unconnected, nothing waits.
+extern std::function<void()> salvarLinhasPendentes;
 }  // namespace servicosJanelas
 
 // While one of these lives, the lines a statement stores are saved together

@@ -116,12 +116,20 @@ bool gravar(const RegistroElementoPRF3& r) {
 }
 
 // Copies the elements the cut uses after the last range, with the lead line
-// before and after; every record read is checked against the file.
-bool montarFaixa(const Contorno& c) {
+// before and after; every record read is checked against the file. `faixa`
+// gets the records as written, so that the next step need not read them back.
+bool montarFaixa(const Contorno& c, std::vector<RegistroElementoPRF3>& faixa) {
     registroAtualPRF3 = proximoRegistroPRF3;
     primeiroRegistroContorno = registroAtualPRF3;
+    faixa.clear();
+    const auto gravar = [&faixa](const RegistroElementoPRF3& r) {
+        if (!::gravar(r)) return false;
+        faixa.push_back(r);
+        return true;
+    };
     RegistroElementoPRF3 trabalho;
     if (!lerRegistroPRF3(arquivoPRF3, registroInicioCorte, trabalho)) return false;
+    const RegistroElementoPRF3 inicio = trabalho;
     zerarNumeros(trabalho);
     if (c.entrada) {
         RegistroElementoPRF3 ponto;
@@ -137,7 +145,7 @@ bool montarFaixa(const Contorno& c) {
         }
     }
     if (registroInicioCorte < registroFimCorte || c.sentido < 0) {
-        if (!lerRegistroPRF3(arquivoPRF3, registroInicioCorte, trabalho)) return false;
+        trabalho = inicio;
         std::memset(trabalho.texto55, ' ', sizeof trabalho.texto55);
         const std::string numero = std::to_string(c.numeroInstrucao);
         std::memcpy(trabalho.texto55, numero.data(), std::min(numero.size(), sizeof trabalho.texto55));
@@ -313,9 +321,9 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
         return falhar(9);
     c.primeiro = registrosPerfisPRF3[static_cast<size_t>(perfil)][0];
     c.ultimo = registrosPerfisPRF3[static_cast<size_t>(perfil)][1];
-    RegistroElementoPRF3 cabeca;
+    RegistroElementoPRF3 cabeca, fim;
     if (c.ultimo < c.primeiro || !lerRegistroPRF3(arquivoPRF3, c.primeiro, cabeca) ||
-        !lerRegistroPRF3(arquivoPRF3, c.ultimo, cabeca) || !lerRegistroPRF3(arquivoPRF3, c.primeiro, cabeca))
+        !lerRegistroPRF3(arquivoPRF3, c.ultimo, fim))
         return falhar(9);
     double deslocamento = 0, passo = 0, marcaSaida = ausente, marcaAproximacao = ausente, u = ausente, vv = ausente;
     lerOpcao(7, 13, deslocamento);
@@ -384,17 +392,23 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
         c.saida = true;
     }
     texto = interpretador.comandoAtual;
-    if (!montarFaixa(c)) return falharArquivo();
+    // The prepared range goes on in memory as well as in the file: each step
+    // appends its own range and reads none of it back.
+    std::vector<RegistroElementoPRF3> faixa;
+    if (!montarFaixa(c, faixa)) return falharArquivo();
     if (posicaoParada > 0) {
         if (c.entrada) posicaoParada += 2;
         if (!inserirParadaContinua(posicaoParada, distanciaParada)) return;
+        faixa.clear();
     }
     if (c.sentido < 0) std::swap(primeiroRegistroContorno, ultimoRegistroContorno);
     // A pocket path is cut as it is: its passes already keep their distance.
-    if (!bolsao && !deslocarPerfil(deslocamento * lado * parametrosSistema.fatorUnidade)) return falharArquivo();
+    if (bolsao) faixa.clear();
+    else if (!deslocarPerfil(deslocamento * lado * parametrosSistema.fatorUnidade, &faixa)) return falharArquivo();
     if (erroTecnologia != 0) return;
     RegistroElementoPRF3 primeiro;
-    if (!lerRegistroPRF3(arquivoPRF3, primeiroRegistroContorno, primeiro)) return falharArquivo();
+    if (!faixa.empty()) primeiro = faixa.front();
+    else if (!lerRegistroPRF3(arquivoPRF3, primeiroRegistroContorno, primeiro)) return falharArquivo();
     primeiro.repeticao = static_cast<int16_t>(repeticaoContorno[0]);
     primeiro.repeticoes = static_cast<int16_t>(repeticaoContorno[1]);
     primeiro.anguloTangencial = 0;

@@ -319,7 +319,7 @@ void gerarPerfisDeCadeia() {
         } else if (nome == palavra(7, 13)) {
             if (v < valorAusente) deslocamento = v;
             sufixo += ", " + texto;
-        } else if (nome == palavra(2, 13) || nome == palavraChave(kw::ARCO) || nome == palavraChave(kw::GOTA) ||
+        } else if (nome == palavraChave(kw::ARCO) || nome == palavraChave(kw::GOTA) ||
                    nome == palavraChave(kw::MEIAGOTA) || nome == palavraChave(kw::RETA)) {
             sufixo += ", " + texto;
         }
@@ -502,10 +502,14 @@ void gerarPerfisDeCadeia() {
     }
     formatarListaCadeia(furos);
     const std::string corte = palavra(30, 1) + "1";
-    // A cut that failed has reported why; the chain statement fails with it
-    // (the chain profile stays stored) rather than cut parts whose holes
-    // were left.
-    if (!internos.empty() && executarLinha(corte + furos + sufixo + ", " + palavra(17, 13), 0) != 0) {
+    // The holes are turned clockwise (their islands counter-clockwise), so
+    // the right side of each lies in the scrap: the hole cut carries that
+    // side, whether the statement named it or not, and its kerf never eats
+    // into the part. A cut that failed has reported why; the chain statement
+    // fails with it (the chain profile stays stored) rather than cut parts
+    // whose holes were left.
+    if (!internos.empty() &&
+        executarLinha(corte + furos + sufixo + ", " + palavra(2, 13) + ", " + palavra(17, 13), 0) != 0) {
         erroTecnologia = 1;
         return;
     }

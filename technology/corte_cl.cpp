@@ -52,7 +52,9 @@ bool inverterPerfilNoArquivo(int32_t primeiro, int32_t ultimo) {
 }
 
 // Copies the prepared range of a profile after the last range, with the tilt
-// angles at each element's end; false after a read or write failure.
+// angles at each element's end; the first record carries the cut's marks and
+// repetitions as it is written (no second write). False after a read or
+// write failure.
 bool prepararElementosCorte() {
     registroInicioCorte = primeiroRegistroContorno;
     registroFimCorte = ultimoRegistroContorno;
@@ -81,18 +83,20 @@ bool prepararElementosCorte() {
             e.anguloNormal = anguloInclinacao(normal);
             e.anguloTangencial = anguloInclinacao(tangencial);
         }
+        if (r == registroInicioCorte) {
+            e.marcaTecnologia = static_cast<int16_t>(marcaTecnologiaContorno);
+            e.compensacao = registroCL[3] == ausente ? 'N' : (registroCL[1] >= 0 ? 'D' : 'E');
+            // The repetitions belong to the profile's first prepared element.
+            e.repeticao = static_cast<int16_t>(repeticaoContorno[0]);
+            e.repeticoes = static_cast<int16_t>(repeticaoContorno[1]);
+            pontoMarcadorCorte = {e.fimA[0], e.fimA[1]};
+        }
         if (!gravarRegistroPRF3(arquivoPRF3, registroAtualPRF3, e)) return false;
         ++registroAtualPRF3;
         if (r == registroFimCorte) break;
     }
     ultimoRegistroContorno = registroAtualPRF3 - 1;
     proximoRegistroPRF3 = registroAtualPRF3;
-    RegistroElementoPRF3 primeiro;
-    if (!lerRegistroPRF3(arquivoPRF3, primeiroRegistroContorno, primeiro)) return false;
-    primeiro.marcaTecnologia = static_cast<int16_t>(marcaTecnologiaContorno);
-    primeiro.compensacao = registroCL[3] == ausente ? 'N' : (registroCL[1] >= 0 ? 'D' : 'E');
-    if (!gravarRegistroPRF3(arquivoPRF3, primeiroRegistroContorno, primeiro)) return false;
-    pontoMarcadorCorte = {primeiro.fimA[0], primeiro.fimA[1]};
     falhaCurvaConjunto = 0;
     subCodigoErroTecnologia = 0;
     return true;
@@ -275,20 +279,6 @@ void executarCorteCL() {
     if (primeiroRegistroContorno == 0) {
         retornoCL = retornoNaoAplicavel;
         return;
-    }
-    if (tipoReferencia != 2) {
-        // The repetitions belong to the profile's first prepared element.
-        RegistroElementoPRF3 primeiro;
-        if (!lerRegistroPRF3(arquivoPRF3, primeiroRegistroContorno, primeiro)) {
-            retornoCL = retornoFalha;
-            return;
-        }
-        primeiro.repeticao = static_cast<int16_t>(repeticaoContorno[0]);
-        primeiro.repeticoes = static_cast<int16_t>(repeticaoContorno[1]);
-        if (!gravarRegistroPRF3(arquivoPRF3, primeiroRegistroContorno, primeiro)) {
-            retornoCL = retornoFalha;
-            return;
-        }
     }
     registroCL[4] = primeiroRegistroContorno;
     registroCL[5] = ultimoRegistroContorno;

@@ -3,6 +3,7 @@
 // appended to the element work file as the range the cut then uses.
 #include "technology/deslocamento_contorno.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/angulos.h"
@@ -279,18 +280,23 @@ void deslocarRegistros(std::vector<RegistroElementoPRF3>& r, double d) {
     recolherRetaInvertida(r, n - 2);
 }
 
-bool deslocarPerfil(double d) {
+bool deslocarPerfil(double d, std::vector<RegistroElementoPRF3>* faixa) {
     registroInicioCorte = primeiroRegistroContorno;
     registroFimCorte = ultimoRegistroContorno;
     const int32_t primeiro = primeiroRegistroContorno, ultimo = ultimoRegistroContorno;
     const int32_t passo = ultimo >= primeiro ? 1 : -1;
+    const size_t quantidade = static_cast<size_t>(std::abs(ultimo - primeiro) + 1);
+    const bool naMemoria = faixa != nullptr && faixa->size() == quantidade;
     std::vector<RegistroElementoPRF3> registros;
-    registros.reserve(static_cast<size_t>(std::abs(ultimo - primeiro) + 1));
+    registros.reserve(quantidade);
     // The range is held in memory while it is offset: no scratch file is
     // made, so none can be left behind by an error or the stop key.
     for (int32_t r = primeiro;; r += passo) {
         RegistroElementoPRF3 e;
-        if (!lerRegistroPRF3(arquivoPRF3, r, e)) return false;
+        if (naMemoria)
+            e = (*faixa)[static_cast<size_t>(r - std::min(primeiro, ultimo))];
+        else if (!lerRegistroPRF3(arquivoPRF3, r, e))
+            return false;
         if (passo < 0) {
             inverterElementoArquivo(elementoSuperior(e));
             inverterElementoArquivo(elementoInferior(e));
@@ -315,5 +321,6 @@ bool deslocarPerfil(double d) {
     }
     ultimoRegistroContorno = registroAtualPRF3 - 1;
     proximoRegistroPRF3 = registroAtualPRF3;
+    if (faixa != nullptr) *faixa = std::move(registros);
     return true;
 }

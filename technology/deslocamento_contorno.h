@@ -44,5 +44,7 @@ void deslocarRegistros(std::vector<RegistroElementoPRF3>& registros, double d);
 // appended in ascending cut order at proximoRegistroPRF3 and offset by `d`; the
 // range variables then name the new range. A profile of two contours is
 // copied without offset (message 99 when d is not 0). False after a file
-// error (already reported).
-bool deslocarPerfil(double d);
+// error (already reported). `faixa`, when given and holding as many records
+// as the range, is the range as it was written (ascending) and is not read
+// back; on success it holds the new range as written.
+bool deslocarPerfil(double d, std::vector<RegistroElementoPRF3>* faixa = nullptr);

@@ -14,6 +14,7 @@
 #include "language/interpretador.h"
 #include "language/vocabulary/palavras_chave.h"
 #include "language/parametros.h"
+#include "language/provisorios.h"
 #include "language/sistema.h"
 #include "output/fim_cl.h"
 #include "technology/estado_cl.h"
@@ -226,7 +227,9 @@ int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
     if (!fimPrograma.empty() && primeira == fimPrograma) {
         // The end statement ends the program; it comes back only inside a
         // macro file (where it does nothing) or when the last cycle could not
-        // be closed.
+        // be closed. Lines stored earlier in the same typed line (the entry
+        // statements of a cut before it) reach the program file first.
+        if (servicosJanelas::salvarLinhasPendentes) servicosJanelas::salvarLinhasPendentes();
         finalizarProgramaTecnologia();
         if (interpretador.executandoSubprograma) return 0;
         return resultadoDaInstrucao();

@@ -139,8 +139,11 @@ void executarTextoCL(const std::string& texto) {
 void executarComandoCL(int32_t) {
     ++instrucoesCLExecutadas;
     escreverLog(interpretador.comandoAtual);
+    // The NC output commands are enabled once CL output exists; the look
+    // for a post-processor program is made when they are enabled, not again
+    // after every CL statement of a cut.
     auto concluir = [] {
-        if (clComConteudo != 0) habilitarComandosSaidaNC(true);
+        if (clComConteudo != 0 && !comandosSaidaNCHabilitados) habilitarComandosSaidaNC(true);
     };
     if (erroTecnologia != 0 || numArgumentosCL < 1) {
         retornoCL = retornoFalha;

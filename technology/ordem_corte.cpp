@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "profiles/contencao.h"
 #include "profiles/niveis_contornos.h"
@@ -14,7 +15,7 @@ namespace {
 
 int32_t profundidade = 0;
 
-double distancia(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distancia(const Vetor& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 Perfil* perfilDe(int32_t n) {
     auto& tabela = documentoAtual.tabelaPerfis;
@@ -60,7 +61,7 @@ void porDistancia(ListaContornosCorte& l, Elemento& atual, double estrategia, in
 
 void porColunas(ListaContornosCorte& l, Elemento& atual, double estrategia, int32_t primeiro, int32_t ultimo,
                 int32_t menor, int32_t maior) {
-    auto coordenada = [estrategia](const Elemento& e) { return estrategia == ordemMenorX ? e.x : e.y; };
+    auto coordenada = [estrategia](const Vetor& e) { return estrategia == ordemMenorX ? e.x : e.y; };
     auto& c = l.contornos;
     int32_t s = primeiro;
     for (int32_t nivel = maior; nivel >= menor; --nivel) {
@@ -90,19 +91,18 @@ void porColunas(ListaContornosCorte& l, Elemento& atual, double estrategia, int3
                 const double v = coordenada(c[static_cast<size_t>(j)].centro);
                 return v >= de && v <= ate;
             };
-            int32_t coluna = k;
-            for (int32_t j = k + 1; j <= e; ++j) {
-                if (naColuna(j)) {
-                    coluna = j;
-                    continue;
-                }
-                for (int32_t h = e; h > j; --h)
-                    if (naColuna(h)) {
-                        mover(l, h, j);
-                        coluna = j;
-                        break;
-                    }
-            }
+            // The column gathered behind its head in one pass. Moving each
+            // later column contour, from the last back, into the first gap
+            // leaves: the contours already next to the head in their order,
+            // then the other column contours in reverse order, then every
+            // other contour in its order.
+            int32_t j = k + 1;
+            while (j <= e && naColuna(j)) ++j;
+            std::vector<ContornoCorte> dentro, fora;
+            for (int32_t i = j; i <= e; ++i) (naColuna(i) ? dentro : fora).push_back(c[static_cast<size_t>(i)]);
+            for (auto it = dentro.rbegin(); it != dentro.rend(); ++it) c[static_cast<size_t>(j++)] = *it;
+            const int32_t coluna = j - 1;
+            for (const ContornoCorte& x : fora) c[static_cast<size_t>(j++)] = x;
             if (coluna > k) {
                 int32_t a = k, b = coluna;
                 ordenarContornosCorte(l, atual, ordemMaisProximo, false, a, b);
@@ -114,6 +114,15 @@ void porColunas(ListaContornosCorte& l, Elemento& atual, double estrategia, int3
         }
         s = e + 1;
     }
+}
+
+// The box test the exact containment test begins with, made on the entries'
+// own copies of the boxes: most pairs of a sheet full of parts are told apart
+// here, without reaching the profile records.
+bool caixaPodeConter(const ContornoCorte& dentro, const Vetor& baixo, const Vetor& alto) {
+    const Vetor &a0 = dentro.cantoInferior, &a1 = dentro.cantoSuperior;
+    return a1.x > baixo.x && a0.x < alto.x && a1.y > baixo.y && a0.y < alto.y && a0.x >= baixo.x && a0.y >= baixo.y &&
+           a1.x <= alto.x && a1.y <= alto.y;
 }
 
 void porPecas(ListaContornosCorte& l, Elemento& atual, double estrategia, int32_t& primeiro, int32_t ultimo,
@@ -142,8 +151,11 @@ void porPecas(ListaContornosCorte& l, Elemento& atual, double estrategia, int32_
         }
         const int32_t o = i;
         Perfil* externo = perfilDe(c[static_cast<size_t>(i)].perfil);
+        const Vetor baixo = c[static_cast<size_t>(i)].cantoInferior, alto = c[static_cast<size_t>(i)].cantoSuperior;
         for (int32_t j = i + 1; j <= fimLista; ++j) {
-            if (c[static_cast<size_t>(j)].nivel <= menor || externo == nullptr) continue;
+            if (c[static_cast<size_t>(j)].nivel <= menor || externo == nullptr ||
+                !caixaPodeConter(c[static_cast<size_t>(j)], baixo, alto))
+                continue;
             Perfil* interno = perfilDe(c[static_cast<size_t>(j)].perfil);
             if (interno != nullptr && testarPerfilDentroDePerfil(*interno, *externo, false, false)) {
                 mover(l, j, i);

@@ -5,13 +5,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/nucleo/vetor_plano.h"
 #include "model/elemento.h"
 
+// One contour of the statement: its place in the order moves often, so it
+// carries plain coordinates, not element records.
 struct ContornoCorte {
     int32_t perfil = 0;
     int32_t nivel = 0;
     bool colocado = false;
-    Elemento centro, cantoInferior, cantoSuperior;
+    Vetor centro, cantoInferior, cantoSuperior;
 };
 // Entries from 1; entry 0 is unused.
 struct ListaContornosCorte {

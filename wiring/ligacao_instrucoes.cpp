@@ -119,6 +119,7 @@ void ligarLinguagemAsJanelas() {
     servicosSaidaNC::nomeArquivoDialogo = [] { return frmFiles().nomeDoFile; };
     servicosSaidaNC::aguardarPrograma = [](int32_t& identificador) { return aguardarProcesso(identificador); };
     servicosJanelas::agruparGravacao = [](bool abrir) { abrir ? abrirGrupoGravacao() : fecharGrupoGravacao(); };
+    servicosJanelas::salvarLinhasPendentes = [] { salvarLinhasPendentes(); };
     servicosDXF::desenhoLido = [](const std::string& arquivo) {
         frmFiles().nomeDXF = arquivo;
         frmFiles().SetDir("3");

@@ -422,11 +422,14 @@ void calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int
         const bool porVizinho = escolhido;
         for (int32_t passo = 0; passo < 2 && !porVizinho; ++passo) {
             for (int32_t j = 1; j <= d.numPontos && static_cast<size_t>(j) < d.tabelaPontos.size(); ++j) {
-                Elemento q = d.tabelaPontos[static_cast<size_t>(j)];
                 // The temporary points of a line (the approach points of
                 // entry statements among them) are no user's choice.
-                // A freed slot keeps its record but no number.
-                if (q.tipo != tipoPonto || q.marca == marcaTemporaria || q.numero == 0) continue;
+                // A freed slot keeps its record but no number. They are
+                // passed over without a copy: a cut of many profiles adds
+                // one such point per profile.
+                const Elemento& candidato = d.tabelaPontos[static_cast<size_t>(j)];
+                if (candidato.tipo != tipoPonto || candidato.marca == marcaTemporaria || candidato.numero == 0) continue;
+                Elemento q = candidato;
                 int32_t i = 0;
                 const double dist = passo == 0 ? procurarInicioMaisProximo(q, perfil, i)
                                                : procurarElementoMaisProximo(q, perfil, i, valorAusente, -1);

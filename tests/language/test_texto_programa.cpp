@@ -70,6 +70,44 @@ TEST_F(ProgramaTeste, AppendFillsTheLineRecordWithItsPlace) {
     EXPECT_EQ(lerPrograma(), "P3\r\nP22\r\n");
 }
 
+// Lines stored inside a save group reach the file once, when the group
+// closes; a run started meanwhile reads them from the file all the same.
+TEST_F(ProgramaTeste, AGroupSavesOnceAndARunFindsItsLines) {
+    definirTextoEditor("A\r\n");
+    abrirGrupoGravacao();
+    acrescentarLinhaPrograma("B");
+    acrescentarLinhaPrograma("C");
+    EXPECT_EQ(lerPrograma(), "A\r\n");
+    executarPrograma(-1, false);
+    std::erase(executadas, "");  // the empty line after the last line end
+    EXPECT_EQ(executadas, (std::vector<std::string>{"A", "B", "C"}));
+    acrescentarLinhaPrograma("D");
+    EXPECT_EQ(lerPrograma(), "A\r\nB\r\nC\r\n");
+    fecharGrupoGravacao();
+    EXPECT_EQ(lerPrograma(), "A\r\nB\r\nC\r\nD\r\n");
+    EXPECT_EQ(frmEditor().rtb.texto(), lerPrograma());
+}
+
+// Opening another program, or a new one, while a group holds lines back
+// writes them to the program they were stored in, and only there.
+TEST_F(ProgramaTeste, LeavingTheProgramKeepsTheLinesAGroupHeldBack) {
+    for (const bool novo : {false, true}) {
+        SCOPED_TRACE(novo ? "new" : "open");
+        frmFiles().nomePROG = pasta / "prog.kvc";
+        frmFiles().tipoDoArquivo = 1;
+        definirTextoEditor("A\r\n");
+        escreverArquivo(pasta / "outro.kvc", "X\r\n");
+        abrirGrupoGravacao();
+        acrescentarLinhaPrograma("B");
+        std::string nome = pasta / "outro.kvc";
+        if (novo) frmEditor().novoArquivo();
+        else frmEditor().abrirArquivo(nome);
+        fecharGrupoGravacao();
+        EXPECT_EQ(lerArquivo(pasta / "prog.kvc"), "A\r\nB\r\n");
+        EXPECT_EQ(lerArquivo(pasta / "outro.kvc"), "X\r\n");
+    }
+}
+
 TEST_F(ProgramaTeste, NothingIsAppendedDuringARun) {
     definirTextoEditor("A\r\n");
     interpretador.executandoPrograma = true;

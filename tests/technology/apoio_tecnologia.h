@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "support/sistema_teste.h"
+#include "technology/arquivos_trabalho.h"
 #include "technology/estado_cl.h"
 #include "technology/interpretador_cl.h"
 #include "technology/mensagens_tecnologia.h"
@@ -45,6 +48,14 @@ inline std::string dados(int tipo, int quantidade, const std::string& v6, const 
     std::string r = bytes({tipo, quantidade}) + campo(" " + std::to_string(instrucao)) + campo(v6);
     for (const std::string& v : valores) r += campo(v);
     return registro(r);
+}
+
+// Distance from (x, y) to the outline of the rectangle [x0, x1] x [y0, y1],
+// positive outside, negative inside.
+inline double distanciaAoRetangulo(double x, double y, double x0, double y0, double x1, double y1) {
+    const double dx = std::max({x0 - x, 0.0, x - x1}), dy = std::max({y0 - y, 0.0, y - y1});
+    if (dx > 0 || dy > 0) return std::hypot(dx, dy);
+    return -std::min({x - x0, x1 - x, y - y0, y1 - y});
 }
 
 }  // namespace apoio
@@ -91,6 +102,34 @@ protected:
         for (auto it = plataforma::roteiro::registros().rbegin(); it != plataforma::roteiro::registros().rend(); ++it)
             if (it->tipo == "caixa") return it->texto;
         return {};
+    }
+    // Value k (1 to 5) of a TEF3 data record, read from its 16-character field.
+    static double valor(const std::string& registro, int k) {
+        return std::stod(registro.substr(34 + 16 * static_cast<size_t>(k - 1), 16));
+    }
+    // The element range a cut record names, read from the element file; each
+    // element must start where the one before ended (one continuous path).
+    static std::vector<RegistroElementoPRF3> caminho(const std::string& corte) {
+        const int32_t primeiro = static_cast<int32_t>(valor(corte, 4)), ultimo = static_cast<int32_t>(valor(corte, 5));
+        EXPECT_GT(ultimo, primeiro);
+        std::vector<RegistroElementoPRF3> lista;
+        for (int32_t r = primeiro; r <= ultimo; ++r) {
+            RegistroElementoPRF3 e;
+            EXPECT_TRUE(lerRegistroPRF3(arquivoPRF3, r, e)) << r;
+            if (!lista.empty()) {
+                EXPECT_NEAR(e.inicioA[0], lista.back().fimA[0], 2e-4) << r;
+                EXPECT_NEAR(e.inicioA[1], lista.back().fimA[1], 2e-4) << r;
+            }
+            lista.push_back(e);
+        }
+        return lista;
+    }
+    // The CL output's data records of one type, in order.
+    std::vector<std::string> registros(int tipo) const {
+        std::vector<std::string> lista;
+        for (const std::string& r : saidaCL())
+            if (!r.empty() && static_cast<unsigned char>(r[0]) == tipo) lista.push_back(r);
+        return lista;
     }
     static std::string golden(const std::string& nome) {
         return lerArquivo(std::string(ORVANE_TEST_DATA) + "/tecnologia/" + nome);

@@ -115,6 +115,81 @@ TEST_F(CorteCadeia, TheChainIsOneClosedPathThroughEveryContour) {
     }
 }
 
+// A part with a hole that holds an island, and a second part, cut as one
+// chain: the holes are cut first, island before hole, and every hole cut
+// keeps its kerf in the scrap (inside the hole, outside the island) at the
+// offset's distance from the drawn contour, with its approach point in the
+// scrap beyond the kerf, whether the statement names the right side or not.
+TEST_F(CorteCadeia, HoleCutsKeepTheirKerfInTheScrap) {
+    const struct {
+        int lingua;
+        const char* corte;
+        double d;
+    } casos[] = {
+        {2, "CUT1 = PF1, PF2, PF3, PF4, EP1, OFF2, CCUT", 2},
+        {2, "CUT1 = PF1, PF2, PF3, PF4, EP1, OFF1, RGT, CCUT", 1},
+        {2, "CUT1 = PF1, PF2, PF3, PF4, EP1, CCUT", 0},
+        {0, "CORTE1 = PF1, PF2, PF3, PF4, PE1, OFFSET2, CCONT", 2},
+    };
+    struct Retangulo { double x0, y0, x1, y1; };
+    const Retangulo furo{110, 110, 170, 140}, ilha{120, 115, 130, 125};
+    // Signed distance to the scrap's edge: positive inside the scrap.
+    const auto sucata = [&](double x, double y) {
+        return std::min(-apoio::distanciaAoRetangulo(x, y, furo.x0, furo.y0, furo.x1, furo.y1),
+                        apoio::distanciaAoRetangulo(x, y, ilha.x0, ilha.y0, ilha.x1, ilha.y1));
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.corte);
+        TearDown();
+        iniciar(caso.lingua);
+        const bool pt = caso.lingua == 0;
+        for (const char* linha : {"P1 = X100, Y100", "P2 = X300, Y100", "P3 = X110, Y110", "P4 = X120, Y115",
+                                  "P9 = X50, Y50", "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B100, H50, P2",
+                                  "PF3, PFRET, B60, H30, P3", "PF4, PFRET, B10, H10, P4",
+                                  pt ? "CHAPA, COMP1000, LARG500, ESP5" : "BLANK, W1000, H500, DP5",
+                                  pt ? "FERR, DIAM2, LASER" : "TOOL, D2, LASER",
+                                  pt ? "PE1, P9, PF1, R2, OFFSET0" : "EP1, P9, PF1, R2, OFF0", caso.corte})
+            ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        const auto cortes = registros(1);
+        ASSERT_EQ(cortes.size(), 3u);  // the island, the hole, the chain
+        for (size_t k = 0; k < 2; ++k) {
+            const Retangulo& r = k == 0 ? ilha : furo;
+            const double lado = k == 0 ? 1 : -1;  // the kerf outside the island, inside the hole
+            int aproximacoes = 0, lados = 0;
+            for (const RegistroElementoPRF3& e : caminho(cortes[k])) {
+                if (e.marcaEntrada == 'G') {
+                    if (e.tipoA != 1) continue;
+                    ++aproximacoes;
+                    const double x = e.inicioA[0], y = e.inicioA[1];
+                    EXPECT_GT(lado * apoio::distanciaAoRetangulo(x, y, r.x0, r.y0, r.x1, r.y1), caso.d + 1e-3)
+                        << "approach of cut " << k << " at " << x << ", " << y;
+                    EXPECT_GT(sucata(x, y), 0) << "approach of cut " << k << " at " << x << ", " << y;
+                    continue;
+                }
+                ASSERT_EQ(e.tipoA, 2) << "cut " << k;
+                ++lados;
+                for (double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+                    const double x = e.inicioA[0] + t * (e.fimA[0] - e.inicioA[0]);
+                    const double y = e.inicioA[1] + t * (e.fimA[1] - e.inicioA[1]);
+                    // On the drawn rectangle grown (island) or shrunk
+                    // (hole) by the offset, sharp corners included: inside
+                    // the hole every point is the offset away from it,
+                    // outside the island at least that.
+                    const double g = lado * caso.d;
+                    EXPECT_NEAR(apoio::distanciaAoRetangulo(x, y, r.x0 - g, r.y0 - g, r.x1 + g, r.y1 + g), 0, 2e-4)
+                        << "cut " << k << " at " << x << ", " << y;
+                    const double dist = lado * apoio::distanciaAoRetangulo(x, y, r.x0, r.y0, r.x1, r.y1);
+                    if (lado < 0) EXPECT_NEAR(dist, caso.d, 2e-4) << "cut " << k << " at " << x << ", " << y;
+                    EXPECT_GE(dist, caso.d - 2e-4) << "cut " << k << " at " << x << ", " << y;
+                    EXPECT_GE(sucata(x, y), -2e-4) << "cut " << k << " at " << x << ", " << y;
+                }
+            }
+            EXPECT_EQ(aproximacoes, 1) << "cut " << k;
+            EXPECT_GE(lados, 4) << "cut " << k;
+        }
+    }
+}
+
 // The stop key during the chain statement ends it as a failure of its line,
 // storing no chain; released, the same statement runs whole afterwards.
 TEST_F(CorteCadeia, TheStopKeyEndsTheChainStatementCleanly) {

@@ -229,6 +229,36 @@ TEST_F(DeslocamentoNoArquivo, ABackwardsRangeComesOutAscendingAndReversed) {
     EXPECT_DOUBLE_EQ(e.geometriaA[0], 1);  // sine of the reversed left side
 }
 
+// The range handed over in memory gives the same new range, in the file and
+// handed back, as the range read from the file, in both directions.
+TEST_F(DeslocamentoNoArquivo, ARangeInMemoryGivesTheSameRecordsAsTheFile) {
+    const auto poligonoL = poligono({{0, 0}, {20, 0}, {20, 5}, {5, 5}, {5, 15}, {0, 15}});
+    const int32_t n = static_cast<int32_t>(poligonoL.size());
+    for (const bool paraTras : {false, true}) {
+        SCOPED_TRACE(paraTras ? "backwards" : "forwards");
+        std::vector<std::string> resultados;
+        for (const bool naMemoria : {false, true}) {
+            TearDown();
+            SetUp();
+            escrever(poligonoL);
+            primeiroRegistroContorno = paraTras ? n : 1;
+            ultimoRegistroContorno = paraTras ? 1 : n;
+            std::vector<RegistroElementoPRF3> faixa = poligonoL;
+            ASSERT_TRUE(deslocarPerfil(1.5, naMemoria ? &faixa : nullptr));
+            ASSERT_EQ(primeiroRegistroContorno, n + 1);
+            ASSERT_EQ(ultimoRegistroContorno, 2 * n);
+            const std::string bytes = arquivo("PRF3").substr(static_cast<size_t>(n) * 256);
+            ASSERT_EQ(bytes.size(), static_cast<size_t>(n) * 256);
+            if (naMemoria) {
+                ASSERT_EQ(faixa.size(), static_cast<size_t>(n));
+                EXPECT_EQ(std::string(reinterpret_cast<const char*>(faixa.data()), bytes.size()), bytes);
+            }
+            resultados.push_back(bytes);
+        }
+        EXPECT_EQ(resultados[0], resultados[1]);
+    }
+}
+
 TEST_F(DeslocamentoNoArquivo, AProfileOfTwoContoursIsNotOffsetAndSaysSo) {
     auto r = poligono({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     for (auto& e : r) e.flags = 1;

@@ -1,8 +1,10 @@
 // Cut and mark statements with working copies, run as program lines: the cut
 // path of a copy checked against the drawn rectangle, what is left behind,
-// profiles dropped with one warning, refusals, and entry points used up by
-// the approach move.
+// profiles dropped with one warning, refusals, entry points used up by the
+// approach move, and the program file saved once per typed statement.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +12,10 @@
 #include <vector>
 
 #include "apoio_tecnologia.h"
+#include "editor/arquivos_sistema.h"
+#include "editor/editor_programa.h"
 #include "model/documento.h"
+#include "platform/aplicacao.h"
 #include "technology/arquivos_trabalho.h"
 
 namespace {
@@ -20,43 +25,20 @@ protected:
     void executar(std::initializer_list<const char*> linhas) {
         for (const char* linha : linhas) ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
     }
-    // Value k (1 to 5) of a TEF3 data record, read from its 16-character field.
-    static double valor(const std::string& registro, int k) {
-        return std::stod(registro.substr(34 + 16 * static_cast<size_t>(k - 1), 16));
-    }
-    // The element range a cut record names, read from the element file; each
-    // element must start where the one before ended (one continuous path).
-    static std::vector<RegistroElementoPRF3> caminho(const std::string& corte) {
-        const int32_t primeiro = static_cast<int32_t>(valor(corte, 4)), ultimo = static_cast<int32_t>(valor(corte, 5));
-        EXPECT_GT(ultimo, primeiro);
-        std::vector<RegistroElementoPRF3> lista;
-        for (int32_t r = primeiro; r <= ultimo; ++r) {
-            RegistroElementoPRF3 e;
-            EXPECT_TRUE(lerRegistroPRF3(arquivoPRF3, r, e)) << r;
-            if (!lista.empty()) {
-                EXPECT_NEAR(e.inicioA[0], lista.back().fimA[0], 2e-4) << r;
-                EXPECT_NEAR(e.inicioA[1], lista.back().fimA[1], 2e-4) << r;
-            }
-            lista.push_back(e);
-        }
-        return lista;
-    }
-    // The data records of one type, in order.
-    std::vector<std::string> registros(int tipo) const {
-        std::vector<std::string> lista;
-        for (const std::string& r : saidaCL())
-            if (!r.empty() && static_cast<unsigned char>(r[0]) == tipo) lista.push_back(r);
-        return lista;
+    // An empty plain-text program in `pasta` and, not stored in it, two
+    // rectangles on a sheet with a tool.
+    void programaComDuasPecas(const PastaTemporaria& pasta) {
+        frmFiles().nomePROG = pasta / "prog.kvc";
+        frmFiles().tipoDoArquivo = 1;
+        frmEditor().rtb.definirTexto("");
+        executar({"P1 = X0, Y0", "P2 = X300, Y0", "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B100, H50, P2",
+                  "DEL, P1", "DEL, P2", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER"});
     }
 };
 
 // Distance from (x, y) to the outline of the rectangle [0, 100] x [0, 50],
 // positive outside.
-double distanciaAoRetangulo(double x, double y) {
-    const double dx = std::max({-x, 0.0, x - 100}), dy = std::max({-y, 0.0, y - 50});
-    if (dx > 0 || dy > 0) return std::hypot(dx, dy);
-    return -std::min({x, 100 - x, y, 50 - y});
-}
+double distanciaAoRetangulo(double x, double y) { return apoio::distanciaAoRetangulo(x, y, 0, 0, 100, 50); }
 
 // An arc entry outside the kerf: the cut range runs as one continuous path
 // from the approach point, every side keeps the kerf 1 outside the drawn
@@ -234,6 +216,75 @@ TEST_F(InstrucaoCorte, EntryPointsServeOneApproachMove) {
     EXPECT_EQ(valor(aproximacoes[0], 5), 3);
     EXPECT_EQ(valor(aproximacoes[1], 4), 999999);
     EXPECT_EQ(valor(aproximacoes[1], 5), 999999);
+}
+
+// A typed cut stores the entry statement each profile writes back, then
+// itself: the program file is written once, atomically, with every line in
+// order and equal to the editor's text. A statement that fails after its
+// entries were stored keeps them in the file (they ran and hold the entry
+// table) and leaves itself out.
+TEST_F(InstrucaoCorte, ATypedCutSavesTheProgramOnce) {
+    const struct {
+        const char* linha;
+        int32_t resultado;
+    } casos[] = {
+        {"CUT1 = PF1, PF2, OFF1", 0},
+        {"CUT1 = PF1, PF2, OFF1, XYZ3", 1},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        TearDown();
+        iniciar(2);
+        PastaTemporaria pasta;
+        programaComDuasPecas(pasta);
+        // Every file that takes the program's name, by rename or by a write
+        // closed on it, is one save.
+        const int aviso = inotify_init1(IN_NONBLOCK);
+        ASSERT_GE(aviso, 0);
+        ASSERT_GE(inotify_add_watch(aviso, pasta.caminho().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
+        EXPECT_EQ(executarLinha(caso.linha, 1) != 0, caso.resultado != 0);
+        int gravacoes = 0;
+        alignas(inotify_event) char buffer[8192];
+        for (ssize_t n; (n = read(aviso, buffer, sizeof buffer)) > 0;)
+            for (ssize_t i = 0; i < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buffer + i);
+                if (e->len > 0 && std::string(e->name) == "prog.kvc") ++gravacoes;
+                i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        close(aviso);
+        EXPECT_EQ(gravacoes, 1);
+        const std::string texto = lerArquivo(pasta / "prog.kvc");
+        EXPECT_EQ(texto, frmEditor().rtb.texto());
+        // One entry statement per profile, in cut order, then the statement.
+        const size_t ep1 = texto.find("EP1, "), ep2 = texto.find("EP2, "), corte = texto.find(caso.linha);
+        ASSERT_NE(ep1, std::string::npos) << texto;
+        ASSERT_NE(ep2, std::string::npos) << texto;
+        EXPECT_EQ(texto.find("EP3"), std::string::npos) << texto;
+        EXPECT_LT(ep1, ep2) << texto;
+        EXPECT_NE(texto.find("PF1", ep1), std::string::npos) << texto;
+        if (caso.resultado == 0) {
+            ASSERT_NE(corte, std::string::npos) << texto;
+            EXPECT_LT(ep2, corte) << texto;
+        } else {
+            EXPECT_EQ(corte, std::string::npos) << texto;
+        }
+    }
+}
+
+// The end statement ends the program within its typed line: the entry
+// statements a cut stored earlier in the line are in the file by then.
+TEST_F(InstrucaoCorte, TheEndStatementFindsTheEntriesOfItsLineInTheFile) {
+    PastaTemporaria pasta;
+    programaComDuasPecas(pasta);
+    std::string noFim;
+    plataforma::substituirEncerramento([&](int codigo) {
+        noFim = lerArquivo(pasta / "prog.kvc");
+        throw plataforma::ProgramaEncerrado{codigo};
+    });
+    EXPECT_THROW(executarLinha("CUT1 = PF1, PF2, OFF1; END", 1), plataforma::ProgramaEncerrado);
+    plataforma::substituirEncerramento([](int codigo) { throw plataforma::ProgramaEncerrado{codigo}; });
+    EXPECT_NE(noFim.find("EP1, "), std::string::npos) << noFim;
+    EXPECT_NE(noFim.find("EP2, "), std::string::npos) << noFim;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // then the strategy, or each part finished before the next.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "apoio_tecnologia.h"
@@ -76,4 +79,121 @@ TEST_F(OrdemCorte, NearestFirstHolesFirstAndTiesKeepTheStatementOrder) {
     quadrado(6, 300, 50, 100);
     quadrado(7, 300, 50, 20);
     EXPECT_EQ(ordenar({6, 1, 7, 2}, ordemMaisProximo, true), (std::vector<int32_t>{2, 1, 7, 6}));
+}
+
+namespace {
+
+// The column order written out step by step as the rule states it, on
+// contours of one level given by their centre and their box range in the
+// column's coordinate: the nearest contour heads a column; every later
+// contour whose centre lies within the head's range joins it (one found
+// further on is moved into the first gap, searching from the end); the
+// column is cut nearest first and the next head is the nearest to its last
+// contour.
+struct ContornoReferencia {
+    int32_t perfil;
+    double x, y, de, ate;
+};
+
+void maisProximoPrimeiro(std::vector<ContornoReferencia>& c, size_t p, size_t fim, double& x, double& y) {
+    for (; p <= fim; ++p) {
+        size_t escolhido = 0;
+        double melhor = 999999;
+        bool achou = false;
+        for (size_t i = p; i <= fim; ++i) {
+            const double d = std::hypot(c[i].x - x, c[i].y - y);
+            if (d < melhor) melhor = d, escolhido = i, achou = true;
+        }
+        if (!achou) return;
+        std::swap(c[escolhido], c[p]);
+        x = c[p].x, y = c[p].y;
+    }
+}
+
+std::vector<int32_t> ordemPorColunas(std::vector<ContornoReferencia> c, bool porX) {
+    double x = 0, y = 0;
+    const size_t e = c.size() - 1;
+    for (size_t k = 0; k <= e;) {
+        double melhor = 999999;
+        for (size_t j = k; j <= e; ++j) {
+            const double d = std::hypot(c[j].x - x, c[j].y - y);
+            if (d < melhor) melhor = d, std::swap(c[j], c[k]);
+        }
+        const double de = c[k].de, ate = c[k].ate;
+        const auto naColuna = [&](size_t j) {
+            const double v = porX ? c[j].x : c[j].y;
+            return v >= de && v <= ate;
+        };
+        size_t coluna = k;
+        for (size_t j = k + 1; j <= e; ++j) {
+            if (naColuna(j)) {
+                coluna = j;
+                continue;
+            }
+            for (size_t h = e; h > j; --h)
+                if (naColuna(h)) {
+                    std::rotate(c.begin() + static_cast<long>(j), c.begin() + static_cast<long>(h),
+                                c.begin() + static_cast<long>(h) + 1);
+                    coluna = j;
+                    break;
+                }
+        }
+        if (coluna > k) maisProximoPrimeiro(c, k, coluna, x, y);
+        x = c[coluna].x, y = c[coluna].y;
+        k = coluna + 1;
+    }
+    std::vector<int32_t> ordem;
+    for (const auto& r : c) ordem.push_back(r.perfil);
+    return ordem;
+}
+
+}  // namespace
+
+// Separate squares of mixed sizes, scattered in loose columns and rows (ties
+// and shared ranges included): least X and least Y give the order the rule
+// gives step by step. First a column whose two other contours lie at the
+// same distance from its head, named apart from it: the one gathered first,
+// the last named, is cut first.
+TEST_F(OrdemCorte, ColumnsAndRowsFollowTheRuleOnScatteredParts) {
+    quadrado(1, 0, 0, 10);
+    quadrado(2, 100, 0, 10);
+    quadrado(3, 0, 50, 10);
+    quadrado(4, 100, 20, 10);
+    quadrado(5, 0, -50, 10);
+    const std::vector<ContornoReferencia> empate = {
+        {1, 0, 0, -5, 5}, {2, 100, 0, 95, 105}, {3, 0, 50, -5, 5}, {4, 100, 20, 95, 105}, {5, 0, -50, -5, 5}};
+    const std::vector<int32_t> ordem = ordenar({1, 2, 3, 4, 5}, ordemMenorX, false);
+    EXPECT_EQ(ordem, ordemPorColunas(empate, true));
+    EXPECT_EQ(std::vector<int32_t>(ordem.begin(), ordem.begin() + 3), (std::vector<int32_t>{1, 5, 3}));
+
+    std::mt19937 gerador(7);
+    for (int rodada = 0; rodada < 6; ++rodada) {
+        TearDown();
+        SetUp();
+        std::vector<ContornoReferencia> colunas, linhas;
+        std::vector<int32_t> perfis;
+        int32_t n = 0;
+        for (int i = 0; i < 9; ++i)
+            for (int j = 0; j < 7; ++j) {
+                if (gerador() % 4 == 0) continue;
+                // Cells 40 apart; sides 4 to 16, a centre up to 8 off the
+                // cell's (a whole number, so that some distances tie).
+                const double lado = 4 + static_cast<double>(gerador() % 13);
+                const double x = 40.0 * i + static_cast<double>(gerador() % 17) - 8;
+                const double y = 40.0 * j + static_cast<double>(gerador() % 17) - 8;
+                quadrado(++n, x, y, lado);
+                perfis.push_back(n);
+                colunas.push_back({n, x, y, x - lado / 2, x + lado / 2});
+                linhas.push_back({n, x, y, y - lado / 2, y + lado / 2});
+            }
+        // The statement names them in a shuffled order.
+        std::vector<size_t> indices(perfis.size());
+        for (size_t i = 0; i < indices.size(); ++i) indices[i] = i;
+        std::shuffle(indices.begin(), indices.end(), gerador);
+        std::vector<int32_t> nomeados;
+        std::vector<ContornoReferencia> c, l;
+        for (size_t i : indices) nomeados.push_back(perfis[i]), c.push_back(colunas[i]), l.push_back(linhas[i]);
+        EXPECT_EQ(ordenar(nomeados, ordemMenorX, false), ordemPorColunas(c, true)) << "round " << rodada;
+        EXPECT_EQ(ordenar(nomeados, ordemMenorY, false), ordemPorColunas(l, false)) << "round " << rodada;
+    }
 }
