@@ -1,0 +1,387 @@
+// The 2D cutting simulation: the control window's handlers (buttons, keys,
+// speed, pause, close request) and the engine that replays the moves of the
+// in-memory ISO program on the sketch surface.
+#include "app/simulacao_2d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "app/janela_tramela.h"
+#include "app/tabela_comandos.h"
+#include "geometry/formatacao.h"
+#include "geometry/nucleo/nucleo_construcoes.h"
+#include "geometry/nucleo/nucleo_pontos.h"
+#include "language/funcoes_formula.h"
+#include "output/leitor_iso.h"
+#include "output/linhas_iso.h"
+#include "platform/aplicacao.h"
+#include "platform/cores.h"
+#include "platform/janela_simulacao.h"
+#include "platform/superficie.h"
+#include "texts/erros.h"
+#include "texts/listas.h"
+#include "texts/texto.h"
+#include "view/caneta.h"
+#include "view/redesenho.h"
+#include "view/transformacoes.h"
+
+PosicaoFerramenta posicaoAlvo;
+PosicaoFerramenta posicaoAnterior;
+ResumoSimulacao resumoSimulacao;
+
+namespace {
+
+constexpr float mensagemNaoHabilitada = 37;
+constexpr float mensagemTeclas = 1500;
+constexpr const char* marcaPausa = "F2<==";
+const int32_t corCorte = plataforma::corRGB(255, 255, 0);
+const int32_t corFerramenta = plataforma::corRGB(255, 255, 255);
+
+int velocidadeAtual = 4;  // the slider's value, 1 to 8
+
+plataforma::BarraFerramentas& barra() { return janelaSimulacao().barra(); }
+
+bool pressionado(const char* chave) {
+    const int i = barra().indice(chave);
+    return i != 0 && barra().valor(i);
+}
+
+void definir(const char* chave, bool valor) {
+    const int i = barra().indice(chave);
+    if (i) barra().definirValor(i, valor);
+}
+
+bool ativa() { return simulacaoAtiva != 0; }
+
+// The F2 pause: a nested wait until the second F2 or the end of the run.
+void pausar() {
+    plataforma::JanelaPrincipal& principal = janelaTramela().janela;
+    if (principal.textoStatus(1) == marcaPausa) {
+        principal.definirTextoStatus(1, "");
+        return;
+    }
+    principal.definirTextoStatus(1, marcaPausa);
+    plataforma::esperarModal("simulacao", "Simulation paused (F2)",
+                             [&] { return !ativa() || principal.textoStatus(1) != marcaPausa; });
+    if (!ativa()) principal.definirTextoStatus(1, "");
+}
+
+void aoTecla(int codigo) {
+    switch (codigo) {
+        case 13:
+            definir("r3", false);
+            definir("r2", true);
+            break;
+        case 32:
+            if (!pressionado("r3")) definir("r3", true);
+            else definir("r2", true);
+            break;
+        case 107:
+        case 109: {
+            float v = static_cast<float>(velocidadeAtual + (codigo == 107 ? 1 : -1));
+            atualizarPicSlider(v);
+            break;
+        }
+        case 113:
+            pausar();
+            break;
+        case 114:
+            frmSimular().lento = !frmSimular().lento;
+            break;
+        default:
+            break;
+    }
+}
+
+void aoClicar(int botao) {
+    plataforma::BarraFerramentas& b = barra();
+    const std::string chave = b.chave(botao);
+    if (chave == "r1") {
+        simulacaoAtiva = b.valor(botao) ? 0 : -1;
+    } else if (chave == "r17") {
+        const int corretor = b.indice("r22");
+        if (corretor) b.definirHabilitado(corretor, b.valor(botao));
+    } else if (chave == "r22") {
+        const double v = pedirValorCalculadora("", b.dica(botao));
+        if (v < valorAusente) frmSimular().valorCorretor = v;
+        b.definirValor(botao, false);
+    } else if (chave == "r99") {
+        // The picture cannot reach the clipboard in this edition: say so.
+        reportarErro(mensagemNaoHabilitada, b.dica(botao), "", "", true);
+        b.definirValor(botao, false);
+    }
+}
+
+// The request to close never closes the window: it ends the run, and the
+// activation hides the window when the engine returns.
+void aoPedirFechar() {
+    definir("r1", false);
+    simulacaoAtiva = 0;
+}
+
+// ---- The engine ----
+
+// The screen pixel of a world point in the current view.
+std::pair<int, int> pixel(double x, double y) {
+    double vx = 0, vy = 0, vz = 0;
+    rotacionarParaVista(x, y, 0, vx, vy, vz, 1);
+    return {converterXParaTela(vx), converterYParaTela(vy)};
+}
+
+// The point at share t (0 to 1) of a line or arc, as the element runs.
+void pontoEm(const Elemento& e, double t, double& x, double& y) {
+    const double valor = e.inicio + t * (e.fim - e.inicio);
+    if (e.tipo == tipoCirculo) {
+        const double r = std::fabs(e.raio);
+        x = e.x + r * std::cos(valor);
+        y = e.y + r * std::sin(valor);
+    } else {
+        x = e.raio * e.x + valor * e.y;
+        y = -e.raio * e.y + valor * e.x;
+    }
+}
+
+// A rapid, straight or arc move with a built element (a rapid line without
+// a displacement has none).
+bool ehLinhaDeMovimento(const Elemento& e) {
+    return e.marca >= 0 && e.marca <= 3 && (e.tipo == tipoCirculo || tipoComoReta(e.tipo));
+}
+
+struct Execucao {
+    plataforma::Superficie* s = nullptr;
+    int larguraCorte = 1;
+    double comprimentoTotal = 0;
+    double comprimentoCoberto = 0;
+    double avanco = 100;
+};
+
+void marcarFerramenta(const Execucao& ex, int px, int py) {
+    plataforma::Superficie& s = *ex.s;
+    const int r = std::max(3, ex.larguraCorte / 2 + 2);
+    s.atualizar();
+    s.definirAutoRedraw(false);
+    s.definirCaneta({plataforma::modoCopiar, 1, 0, corFerramenta});
+    s.linha(px - r, py, px + r + 1, py);
+    s.linha(px, py - r, px, py + r + 1);
+    s.definirAutoRedraw(true);
+}
+
+void mostrarTempo(const Execucao& ex) {
+    const double segundos = ex.comprimentoCoberto / (ex.avanco / 60);
+    const long total = std::lround(std::isfinite(segundos) ? segundos : 0);
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%02ld:%02ld:%02ld", total / 3600, total % 3600 / 60, total % 60);
+    janelaSimulacao().definirTempo(texto, ex.comprimentoTotal > 0 ? ex.comprimentoCoberto / ex.comprimentoTotal : 0);
+}
+
+// Moves the tool along one element, painting the cut for a cutting move,
+// pumping events after every step. False when the simulation was ended.
+bool percorrer(Execucao& ex, Elemento e, int32_t codigo) {
+    const double comprimento = calcularComprimentoDoElemento(e);
+    // The step grows with the speed; slow mode takes one pixel at a time.
+    const int pixelsPorPasso = frmSimular().lento ? 1 : velocidadeAtual * 2;
+    const double passo = std::max(converterPixelsParaComprimento(pixelsPorPasso), 1e-9);
+    const long passos = std::clamp<long>(std::lround(std::ceil(comprimento / passo)), 1, 100000);
+    double x0 = 0, y0 = 0;
+    pontoEm(e, 0, x0, y0);
+    auto [px, py] = pixel(x0, y0);
+    const bool corta = codigo >= 1 && codigo <= 3;
+    for (long k = 1; k <= passos; ++k) {
+        double x = 0, y = 0;
+        // Simulate released mid-move: the tool jumps to the move's end.
+        const bool saltar = !pressionado("r2");
+        pontoEm(e, saltar ? 1.0 : static_cast<double>(k) / static_cast<double>(passos), x, y);
+        const auto [qx, qy] = pixel(x, y);
+        if (corta) {
+            ex.s->definirCaneta({plataforma::modoCopiar, ex.larguraCorte, 0, corCorte});
+            ex.s->linha(px, py, qx, qy);
+        }
+        px = qx;
+        py = qy;
+        posicaoAnterior.x = posicaoAnterior.xb = x;
+        posicaoAnterior.y = posicaoAnterior.yb = y;
+        ++resumoSimulacao.passos;
+        marcarFerramenta(ex, px, py);
+        janelaSimulacao().definirPosicao(formatarNumero(x, "...3.."), formatarNumero(y, "...3.."));
+        plataforma::processarEventos();
+        if (!ativa()) return false;
+        if (saltar) break;
+    }
+    return true;
+}
+
+// The clean sketch before every run and at the end: the cut of the last run
+// wiped by a redraw.
+void preparar(plataforma::Superficie* s) {
+    if (s) s->definirAutoRedraw(true);
+    redesenhar();
+    if (s) s->atualizar();
+}
+
+// Waits until Simulate is pressed or the simulation ends.
+bool esperarSimular(const char* descricao) {
+    if (!pressionado("r2") && ativa())
+        plataforma::esperarModal("simulacao", descricao, [] { return pressionado("r2") || !ativa(); });
+    return ativa();
+}
+
+enum class Fim { concluida, abandonada, encerrada };
+
+Fim executarPrograma(plataforma::Superficie* s) {
+    const GrupoLinhasISO& g = linhasISO[0];
+    const int32_t n = std::min<int64_t>(g.numLinhas, static_cast<int64_t>(g.linhas.size()));
+    Execucao ex;
+    ex.s = s;
+    if (!g.ferramentas.empty()) {
+        if (g.ferramentas[0].avanco > 0) ex.avanco = g.ferramentas[0].avanco;
+        ex.larguraCorte = std::clamp(converterComprimentoParaTela(g.ferramentas[0].diametro), 1, 64);
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        Elemento e = g.linhas[static_cast<size_t>(i)].elemento;
+        if (ehLinhaDeMovimento(e)) ex.comprimentoTotal += calcularComprimentoDoElemento(e);
+    }
+    mostrarTempo(ex);
+    for (int32_t i = 0; i < n; ++i) {
+        const LinhaISO& linha = g.linhas[static_cast<size_t>(i)];
+        const int32_t codigo = linha.elemento.marca;
+        if (!ehLinhaDeMovimento(linha.elemento) && codigo != 92) continue;
+        janelaSimulacao().definirLinhaISO(linha.texto);
+        // Step mode: every drawn line waits for its own press of Simulate.
+        if (pressionado("r3")) definir("r2", false);
+        while (!pressionado("r2")) {
+            if (!pressionado("r3")) return Fim::abandonada;
+            if (!esperarSimular("Simulation: next step")) return Fim::encerrada;
+        }
+        plataforma::processarEventos();
+        if (!ativa()) return Fim::encerrada;
+        if (codigo == 92) {
+            // The tool jumps to the position set, without drawing.
+            posicaoAlvo = PosicaoFerramenta{};
+            posicaoAlvo.x = posicaoAlvo.xb = linha.elemento.x;
+            posicaoAlvo.y = posicaoAlvo.yb = linha.elemento.y;
+            posicaoAnterior = posicaoAlvo;
+            continue;
+        }
+        Elemento fim;
+        obterPontoDoElemento(2, linha.elemento, fim);
+        posicaoAlvo.x = posicaoAlvo.xb = fim.x;
+        posicaoAlvo.y = posicaoAlvo.yb = fim.y;
+        if (!percorrer(ex, linha.elemento, codigo)) return Fim::encerrada;
+        posicaoAnterior = posicaoAlvo;
+        ++resumoSimulacao.linhasDesenhadas;
+        if (codigo >= 1) {
+            Elemento copia = linha.elemento;
+            ex.comprimentoCoberto += calcularComprimentoDoElemento(copia);
+            mostrarTempo(ex);
+        }
+    }
+    return Fim::concluida;
+}
+
+}  // namespace
+
+bool programaISOTemMovimento() {
+    const GrupoLinhasISO& g = linhasISO[0];
+    const int32_t n = std::min<int64_t>(g.numLinhas, static_cast<int64_t>(g.linhas.size()));
+    for (int32_t i = 0; i < n; ++i)
+        if (ehLinhaDeMovimento(g.linhas[static_cast<size_t>(i)].elemento)) return true;
+    return false;
+}
+
+FormSimular& frmSimular() {
+    static FormSimular f;
+    return f;
+}
+
+plataforma::JanelaSimulacao& janelaSimulacao() {
+    static std::unique_ptr<plataforma::JanelaSimulacao> janela;
+    if (janela) return *janela;
+    janela = std::make_unique<plataforma::JanelaSimulacao>();
+    janela->definirTitulo(obterMensagemGeral(0));
+    plataforma::BarraFerramentas& b = janela->barra();
+    // The switches come from the simulation's rows, in their order.
+    for (const SecaoComandos& secao : tabelaComandos.secoes) {
+        if (secao.chave != "SIMU1") continue;
+        for (int32_t k = 1; k <= secao.numItens && k < static_cast<int32_t>(secao.itens.size()); ++k) {
+            const ItemSecao& item = secao.itens[static_cast<size_t>(k)];
+            const int numero = std::abs(item.indice);
+            b.adicionar("r" + std::to_string(numero), item.rotulo, aparar(item.dica));
+        }
+        break;
+    }
+    b.definirVisivel(true);
+    b.aoClicar = aoClicar;
+    janela->aoTecla = aoTecla;
+    janela->aoPedirFechar = aoPedirFechar;
+    janela->aoMudarVelocidade = [](int v) {
+        float f = static_cast<float>(v);
+        atualizarPicSlider(f);
+    };
+    return *janela;
+}
+
+void atualizarPicSlider(float& velocidade) {
+    if (!(velocidade >= 1)) velocidade = 1;  // NaN too
+    if (velocidade > 8) velocidade = 8;
+    velocidade = std::trunc(velocidade);
+    velocidadeAtual = static_cast<int>(velocidade);
+    janelaSimulacao().definirVelocidade(velocidadeAtual);
+}
+
+void simularCorte2D() {
+    plataforma::Superficie* s = superficieDesenho;
+    float quatro = 4;
+    atualizarPicSlider(quatro);
+    const int quatroVistas = barra().indice("r9");
+    if (quatroVistas) barra().definirBotaoVisivel(quatroVistas, false);
+    definir("r6", true);
+    resumoSimulacao = ResumoSimulacao{};
+    while (ativa()) {
+        // Idle: a run starts at every press of Simulate.
+        if (!esperarSimular("Simulation: waiting for Simulate")) break;
+        preparar(s);
+        posicaoAlvo = posicaoAnterior = PosicaoFerramenta{};
+        ++resumoSimulacao.execucoes;
+        resumoSimulacao.linhasDesenhadas = 0;
+        resumoSimulacao.passos = 0;
+        resumoSimulacao.concluida = false;
+        const Fim fim = executarPrograma(s);
+        resumoSimulacao.concluida = fim == Fim::concluida;
+        if (fim == Fim::encerrada) break;
+        definir("r2", false);
+        if (s) s->atualizar();
+    }
+    if (quatroVistas) {
+        barra().definirValor(quatroVistas, false);
+        barra().definirBotaoVisivel(quatroVistas, true);
+    }
+    preparar(s);
+}
+
+void ativarSimulacao2D(int32_t tipo) {
+    FormSimular& f = frmSimular();
+    if (f.formAtivada) return;
+    plataforma::JanelaSimulacao& janela = janelaSimulacao();
+    JanelaTramela& principal = janelaTramela();
+    f.tipo = tipo;
+    f.formAtivada = true;
+    definir("r1", false);
+    definir("r2", false);
+    principal.janela.definirTextoStatus(3, obterMensagemGeral(mensagemTeclas));
+    janela.definirLinhaISO("");
+    janela.definirTitulo(obterMensagemGeral(0));
+    const int corretor = barra().indice("r22");
+    if (corretor) barra().definirHabilitado(corretor, pressionado("r17"));
+    janela.mostrar(0, 0, principal.janela.larguraInterna());
+    simulacaoAtiva = -1;
+    simularCorte2D();
+    f.formAtivada = false;
+    simulacaoAtiva = 0;
+    definir("r1", false);
+    janela.definirTitulo(" ");
+    janela.esconder();
+    principal.janela.definirTextoStatus(3, "");
+    if (principal.janela.textoStatus(1) == marcaPausa) principal.janela.definirTextoStatus(1, "");
+}

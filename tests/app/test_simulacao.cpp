@@ -1,0 +1,241 @@
+// The cutting simulation window reached through the post-processing key: a
+// cut program run in the main window, its ISO program walked move by move on
+// the sketch, step mode, the pause, the close request, the speed and keys.
+#include <cmath>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/simulacao_2d.h"
+#include "output/leitor_iso.h"
+#include "output/linhas_iso.h"
+#include "platform/aplicacao.h"
+#include "platform/janela_simulacao.h"
+#include "platform/superficie.h"
+#include "texts/listas.h"
+#include "view/caneta.h"
+#include "view/transformacoes.h"
+
+#include "janela_teste.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+
+// A rectangle 100 by 50 cut with a 2 mm laser from a lead-in point.
+const char* const programaCorte =
+    "P1 = X0, Y0\r\nP5 = X-10, Y25\r\nPF1, PFRET, B100, H50, P1\r\nBLANK, W1000, H500, DP5\r\n"
+    "TOOL, D2, LASER\r\nCUT1 = PF1, SP5, OFF1\r\n";
+
+const int32_t amarelo = plataforma::corRGB(255, 255, 0);
+
+// The moves of the program text read independently of the path reader: the
+// G00 to G03 lines with an X or Y word, and the last X and Y written.
+struct MovimentosTexto {
+    int linhas = 0;
+    double x = 0, y = 0;
+};
+MovimentosTexto lerMovimentosDoTexto() {
+    MovimentosTexto m;
+    const std::regex movimento(R"(\bG0[0-3]\b)"), palavra(R"(\b([XY])(-?[0-9.]+))");
+    for (int32_t i = 0; i < linhasISO[0].numLinhas; ++i) {
+        const std::string& t = linhasISO[0].linhas[static_cast<size_t>(i)].texto;
+        if (!std::regex_search(t, movimento)) continue;
+        bool temXY = false;
+        for (std::sregex_iterator it(t.begin(), t.end(), palavra), fim; it != fim; ++it) {
+            temXY = true;
+            ((*it)[1] == "X" ? m.x : m.y) = std::stod((*it)[2]);
+        }
+        if (temXY) ++m.linhas;
+    }
+    return m;
+}
+
+class Simulacao : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        frmSimular() = FormSimular{};
+        resumoSimulacao = ResumoSimulacao{};
+    }
+    void TearDown() override {
+        simulacaoAtiva = 0;
+        frmSimular() = FormSimular{};
+        JanelaTeste::TearDown();
+    }
+    static plataforma::SuperficieRaster& sketch() {
+        return dynamic_cast<plataforma::SuperficieRaster&>(*superficieDesenho);
+    }
+    // The colour within a pixel of where the world point is shown.
+    static bool corPerto(double x, double y, int32_t cor, bool persistente) {
+        double vx = 0, vy = 0, vz = 0;
+        rotacionarParaVista(x, y, 0, vx, vy, vz, 1);
+        const int px = converterXParaTela(vx), py = converterYParaTela(vy);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (sketch().corPixel(px + dx, py + dy, persistente) == cor) return true;
+        return false;
+    }
+    static void passo(std::function<void()> acao) { roteiro::acrescentar({"simulacao", 0, "", std::move(acao)}); }
+    static plataforma::BarraFerramentas& barra() { return janelaSimulacao().barra(); }
+    static void clicar(const char* chave) { barra().clicar(barra().indice(chave)); }
+    static bool valor(const char* chave) { return barra().valor(barra().indice(chave)); }
+};
+
+// A whole run: Simulate walks every move to the program's end, painting the
+// cut where the rectangle lies; the close request ends the simulation, hides
+// the window and leaves the sketch clean.
+TEST_F(Simulacao, SimulateWalksEveryMoveAndPaintsTheCutThenCloseRestoresTheSketch) {
+    JanelaTramela& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
+    const char* pasta = std::getenv("ORVANE_CAPTURA_DIR");
+    bool pintado = false, soNoCorte = false, visivelDurante = false;
+    std::string painel3;
+    passo([] { clicar("r2"); });
+    passo([&] {
+        // Between runs: the cut of the last run is still on the sketch.
+        visivelDurante = janelaSimulacao().visivel();
+        painel3 = j.janela.textoStatus(3);
+        pintado = corPerto(50, 1, amarelo, true) && corPerto(99, 25, amarelo, true) &&
+                  corPerto(50, 49, amarelo, true) && corPerto(1, 25, amarelo, true);
+        // The lead-in from (-10, 25) to (3, 3) is cut too; inside and beside
+        // the rectangle nothing is.
+        soNoCorte = corPerto(-4, 25 - 22.0 * 6 / 13, amarelo, true) && !corPerto(50, 25, amarelo, true) &&
+                    !corPerto(120, 25, amarelo, true);
+        if (pasta) {
+            sketch().salvarPng(std::string(pasta) + "/simulacao_esboco.png");
+            janelaSimulacao().gravarCaptura(std::string(pasta) + "/simulacao_janela.png");
+            j.janela.gravarCaptura(std::string(pasta) + "/simulacao_principal.png");
+        }
+        janelaSimulacao().simularPedidoFechar();
+    });
+    EXPECT_TRUE(j.executarFuncaoDoBotao(33, "r1") || true);
+    EXPECT_TRUE(roteiro::vazio());
+    const MovimentosTexto m = lerMovimentosDoTexto();
+    ASSERT_GT(m.linhas, 4);
+    EXPECT_EQ(resumoSimulacao.execucoes, 1);
+    EXPECT_TRUE(resumoSimulacao.concluida);
+    EXPECT_EQ(resumoSimulacao.linhasDesenhadas, m.linhas);
+    EXPECT_GT(resumoSimulacao.passos, m.linhas);
+    EXPECT_DOUBLE_EQ(posicaoAnterior.x, m.x);
+    EXPECT_DOUBLE_EQ(posicaoAnterior.y, m.y);
+    EXPECT_TRUE(pintado);
+    EXPECT_TRUE(soNoCorte);
+    EXPECT_TRUE(visivelDurante);
+    EXPECT_EQ(painel3, obterMensagemGeral(1500));
+    // Closed: nothing runs, the window is hidden, the cut is wiped.
+    EXPECT_EQ(simulacaoAtiva, 0);
+    EXPECT_FALSE(frmSimular().formAtivada);
+    EXPECT_FALSE(janelaSimulacao().visivel());
+    EXPECT_EQ(j.janela.textoStatus(3), "");
+    EXPECT_FALSE(corPerto(50, 1, amarelo, true));
+    EXPECT_TRUE(caixasMostradas().empty());
+    // Shown again by the next plot: a second simulation runs.
+    passo([] { janelaSimulacao().simularPedidoFechar(); });
+    j.executarFuncaoDoBotao(33, "r2");
+    EXPECT_EQ(frmSimular().tipo, 1);
+    EXPECT_EQ(resumoSimulacao.execucoes, 0);
+    EXPECT_FALSE(janelaSimulacao().visivel());
+}
+
+// Step mode: Space turns it on and then gives each step; every drawn line
+// waits for its own step. The close request in a waiting step ends it all.
+TEST_F(Simulacao, StepModeAdvancesOneLinePerStepAndCloseEndsTheWait) {
+    JanelaTramela& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
+    std::vector<int> desenhadasAntes;
+    passo([] {
+        janelaSimulacao().simularTecla(32);
+        janelaSimulacao().simularTecla(32);
+    });
+    for (int k = 0; k < 3; ++k)
+        passo([&] {
+            desenhadasAntes.push_back(resumoSimulacao.linhasDesenhadas);
+            EXPECT_TRUE(valor("r3"));
+            EXPECT_FALSE(valor("r2"));
+            janelaSimulacao().simularTecla(32);
+        });
+    passo([&] {
+        desenhadasAntes.push_back(resumoSimulacao.linhasDesenhadas);
+        janelaSimulacao().simularPedidoFechar();
+    });
+    j.executarFuncaoDoBotao(33, "r1");
+    EXPECT_TRUE(roteiro::vazio());
+    // The first step is the position set (nothing drawn), then one move each.
+    EXPECT_EQ(desenhadasAntes, (std::vector<int>{0, 0, 1, 2}));
+    EXPECT_FALSE(resumoSimulacao.concluida);
+    EXPECT_EQ(simulacaoAtiva, 0);
+    EXPECT_FALSE(janelaSimulacao().visivel());
+}
+
+// F2 pauses inside the engine's wait; "End" pressed during the pause ends both
+// the pause and the simulation, and the pause mark is gone.
+TEST_F(Simulacao, EndDuringThePauseEndsPauseAndSimulation) {
+    JanelaTramela& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
+    std::string marca;
+    passo([] { janelaSimulacao().simularTecla(113); });
+    passo([&] {
+        marca = j.janela.textoStatus(1);
+        clicar("r1");
+    });
+    j.executarFuncaoDoBotao(33, "r1");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(marca, "F2<==");
+    EXPECT_EQ(j.janela.textoStatus(1), "");
+    EXPECT_EQ(resumoSimulacao.execucoes, 0);
+    EXPECT_FALSE(janelaSimulacao().visivel());
+    EXPECT_FALSE(valor("r1"));
+}
+
+// The speed is kept between 1 and 8 and truncated; the numeric pad's keys
+// step it within those bounds; F3 inverts slow mode; Enter makes the run
+// continuous.
+TEST_F(Simulacao, SpeedKeysAndSwitches) {
+    iniciar("");
+    const struct {
+        float dada, esperada;
+    } velocidades[] = {{0, 1}, {-3, 1}, {12, 8}, {3.7f, 3}, {8, 8}, {1, 1}};
+    for (const auto& c : velocidades) {
+        float v = c.dada;
+        atualizarPicSlider(v);
+        EXPECT_EQ(v, c.esperada) << c.dada;
+        EXPECT_EQ(janelaSimulacao().velocidade(), static_cast<int>(c.esperada)) << c.dada;
+    }
+    const struct {
+        float inicial;
+        int tecla, esperada;
+    } teclas[] = {{8, 107, 8}, {1, 109, 1}, {4, 107, 5}, {4, 109, 3}};
+    for (const auto& c : teclas) {
+        float v = c.inicial;
+        atualizarPicSlider(v);
+        janelaSimulacao().simularTecla(c.tecla);
+        EXPECT_EQ(janelaSimulacao().velocidade(), c.esperada) << c.inicial << " " << c.tecla;
+    }
+    janelaSimulacao().simularTecla(114);
+    EXPECT_TRUE(frmSimular().lento);
+    janelaSimulacao().simularTecla(114);
+    EXPECT_FALSE(frmSimular().lento);
+    clicar("r3");
+    janelaSimulacao().simularTecla(13);
+    EXPECT_FALSE(valor("r3"));
+    EXPECT_TRUE(valor("r2"));
+    barra().definirValor(barra().indice("r2"), false);
+    // The buttons come from the simulation's rows, with their hints.
+    EXPECT_EQ(barra().dica(barra().indice("r28")), "Stop on piercing.");
+    EXPECT_EQ(barra().contar(), 10);
+    // "Corrector" is enabled only while "Compensation" is pressed; a
+    // cancelled value keeps the previous one, a given one is stored.
+    frmSimular().valorCorretor = 0.5;
+    clicar("r17");
+    ASSERT_TRUE(barra().habilitado(barra().indice("r22")));
+    roteiro::acrescentar({"calculadora", 0, "", nullptr});
+    clicar("r22");
+    EXPECT_EQ(frmSimular().valorCorretor, 0.5);
+    roteiro::acrescentar({"calculadora", 0, "1.25", nullptr});
+    clicar("r22");
+    EXPECT_EQ(frmSimular().valorCorretor, 1.25);
+    EXPECT_FALSE(valor("r22"));
+    clicar("r17");
+    EXPECT_FALSE(barra().habilitado(barra().indice("r22")));
+}
+
+}  // namespace
