@@ -13,7 +13,7 @@
 namespace {
 
 constexpr float mensagemNaoHabilitada = 37;
-constexpr float mensagemSemPercurso = 1502;
+constexpr float mensagemSemPercurso = 1500.1f;
 
 // The plot: the program built afresh and read back, then the simulation
 // window runs until it is closed. Without a move to show it says so.

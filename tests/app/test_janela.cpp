@@ -413,8 +413,8 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
         bool listagem;  // the ISO listing opens in the text window
     };
     for (const Caso& c : {Caso{"r15", 0, true}, Caso{"r16", 0, false}, Caso{"r17", 0, false},
-                          Caso{"r18", 37, false}, Caso{"r19", 37, false}, Caso{"r1", 1502, false},
-                          Caso{"r2", 1502, false}}) {
+                          Caso{"r18", 37, false}, Caso{"r19", 37, false}, Caso{"r1", 1500.1f, false},
+                          Caso{"r2", 1500.1f, false}}) {
         roteiro::limpar();
         roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "",
                                            [&] { pintadoDuranteComando = vista.valor(pintar); }});
