@@ -13,6 +13,7 @@
 #include "geometry/formatacao.h"
 #include "geometry/nucleo/nucleo_construcoes.h"
 #include "geometry/nucleo/nucleo_pontos.h"
+#include "geometry/nucleo/nucleo_testes.h"
 #include "language/funcoes_formula.h"
 #include "output/leitor_iso.h"
 #include "output/linhas_iso.h"
@@ -150,15 +151,17 @@ bool ehLinhaDeMovimento(const Elemento& e) {
 }
 
 struct Execucao {
-    plataforma::Superficie* s = nullptr;
     int larguraCorte = 1;
     double comprimentoTotal = 0;
     double comprimentoCoberto = 0;
     double avanco = 100;
 };
 
+// The sketch surface is read at every step: a resize of the drawing area
+// replaces it while the run pumps events.
 void marcarFerramenta(const Execucao& ex, int px, int py) {
-    plataforma::Superficie& s = *ex.s;
+    if (!superficieDesenho) return;
+    plataforma::Superficie& s = *superficieDesenho;
     const int r = std::max(3, ex.larguraCorte / 2 + 2);
     s.atualizar();
     s.definirAutoRedraw(false);
@@ -176,32 +179,31 @@ void mostrarTempo(const Execucao& ex) {
     janelaSimulacao().definirTempo(texto, ex.comprimentoTotal > 0 ? ex.comprimentoCoberto / ex.comprimentoTotal : 0);
 }
 
-// Moves the tool along one element, painting the cut for a cutting move,
-// pumping events after every step. False when the simulation was ended.
-bool percorrer(Execucao& ex, Elemento e, int32_t codigo) {
-    const double comprimento = calcularComprimentoDoElemento(e);
+// Moves the tool along a path given by its point at share t (0 to 1),
+// painting the cut for a cutting move, pumping events after every step.
+// False when the simulation was ended.
+template <typename Ponto>
+bool percorrer(Execucao& ex, double comprimento, int32_t codigo, Ponto pontoEm) {
     // The step grows with the speed; slow mode takes one pixel at a time.
     const int pixelsPorPasso = frmSimular().lento ? 1 : velocidadeAtual * 2;
     const double passo = std::max(converterPixelsParaComprimento(pixelsPorPasso), 1e-9);
     const long passos = std::clamp<long>(std::lround(std::ceil(comprimento / passo)), 1, 100000);
     double x0 = 0, y0 = 0;
-    pontoEm(e, 0, x0, y0);
+    pontoEm(0.0, x0, y0);
     auto [px, py] = pixel(x0, y0);
     const bool corta = codigo >= 1 && codigo <= 3;
     for (long k = 1; k <= passos; ++k) {
         double x = 0, y = 0;
         // Simulate released mid-move: the tool jumps to the move's end.
         const bool saltar = !pressionado("r2");
-        pontoEm(e, saltar ? 1.0 : static_cast<double>(k) / static_cast<double>(passos), x, y);
+        pontoEm(saltar ? 1.0 : static_cast<double>(k) / static_cast<double>(passos), x, y);
         const auto [qx, qy] = pixel(x, y);
-        if (corta) {
-            ex.s->definirCaneta({plataforma::modoCopiar, ex.larguraCorte, 0, corCorte});
-            ex.s->linha(px, py, qx, qy);
+        if (corta && superficieDesenho) {
+            superficieDesenho->definirCaneta({plataforma::modoCopiar, ex.larguraCorte, 0, corCorte});
+            superficieDesenho->linha(px, py, qx, qy);
         }
         px = qx;
         py = qy;
-        posicaoAnterior.x = posicaoAnterior.xb = x;
-        posicaoAnterior.y = posicaoAnterior.yb = y;
         ++resumoSimulacao.passos;
         marcarFerramenta(ex, px, py);
         janelaSimulacao().definirPosicao(formatarNumero(x, "...3.."), formatarNumero(y, "...3.."));
@@ -212,12 +214,77 @@ bool percorrer(Execucao& ex, Elemento e, int32_t codigo) {
     return true;
 }
 
+// The element offset to the kerf's centre line when it carries a side.
+Elemento compensado(Elemento e, double corretor) {
+    if (e.yMin != 0) e.raio += e.yMin * corretor;
+    return e;
+}
+
+// The corner at the end of the previous move: where its compensated element
+// meets the current one's, the solution nearer the programmed end point;
+// without a meeting point, the compensated element's own end.
+void calcularCanto(const Elemento& anterior, Elemento& anteriorComp, const Elemento& atualComp,
+                   const PosicaoFerramenta& de, PosicaoFerramenta& para) {
+    Elemento fimProgramado, s1, s2, canto;
+    obterPontoDoElemento(2, anterior, fimProgramado);
+    int32_t mascara = 0;
+    double tol = 0;
+    const int32_t n = calcularIntersecaoDeElementos(anteriorComp, atualComp, s1, s2, mascara, tol, true);
+    if (n >= 1) {
+        canto = s1;
+        if (n >= 2 && std::hypot(s2.x - fimProgramado.x, s2.y - fimProgramado.y) <=
+                          std::hypot(s1.x - fimProgramado.x, s1.y - fimProgramado.y))
+            canto = s2;
+    } else {
+        obterPontoDoElemento(2, anteriorComp, canto);
+    }
+    para.x = para.xb = canto.x;
+    para.y = para.yb = canto.y;
+    if (anteriorComp.tipo == tipoCirculo) {
+        Elemento inicio;
+        inicio.tipo = tipoPonto;
+        inicio.x = de.x;
+        inicio.y = de.y;
+        ajustarLimiteDoElemento(1, anteriorComp, inicio);
+        ajustarLimiteDoElemento(2, anteriorComp, canto);
+        normalizarAngulosArco(anteriorComp);
+    }
+}
+
+// Draws the previous move from posicaoAnterior to posicaoAlvo: a straight
+// move as a segment, an arc along its compensated arc, unless that arc has
+// shrunk to the corrector or (except for the last move) turns almost fully.
+bool desenharMovimentoAnterior(Execucao& ex, int32_t codigo, Elemento arco, double corretor, bool ultimo) {
+    const PosicaoFerramenta de = posicaoAnterior, para = posicaoAlvo;
+    if (codigo == 0 || codigo == 1) {
+        const double comprimento = std::hypot(para.x - de.x, para.y - de.y);
+        if (!percorrer(ex, comprimento, codigo, [&](double t, double& x, double& y) {
+                x = de.x + t * (para.x - de.x);
+                y = de.y + t * (para.y - de.y);
+            }))
+            return false;
+        ++resumoSimulacao.linhasDesenhadas;
+    } else if (codigo == 2 || codigo == 3) {
+        const double quaseVolta = 2 * 3.14159265358979 - 3.14159265358979 / 180;
+        const bool desenha = std::fabs(std::fabs(arco.raio) - std::fabs(corretor)) > 0.01 &&
+                             (ultimo || std::fabs(arco.fim - arco.inicio) < quaseVolta);
+        if (desenha) {
+            if (!percorrer(ex, calcularComprimentoDoElemento(arco), codigo,
+                           [&](double t, double& x, double& y) { pontoEm(arco, t, x, y); }))
+                return false;
+            ++resumoSimulacao.linhasDesenhadas;
+        }
+    }
+    posicaoAnterior = posicaoAlvo;
+    return true;
+}
+
 // The clean sketch before every run and at the end: the cut of the last run
 // wiped by a redraw.
-void preparar(plataforma::Superficie* s) {
-    if (s) s->definirAutoRedraw(true);
+void preparar() {
+    if (superficieDesenho) superficieDesenho->definirAutoRedraw(true);
     redesenhar();
-    if (s) s->atualizar();
+    if (superficieDesenho) superficieDesenho->atualizar();
 }
 
 // Waits until Simulate is pressed or the simulation ends.
@@ -229,11 +296,11 @@ bool esperarSimular(const char* descricao) {
 
 enum class Fim { concluida, abandonada, encerrada };
 
-Fim executarPrograma(plataforma::Superficie* s) {
+Fim executarPrograma() {
     const GrupoLinhasISO& g = linhasISO[0];
     const int32_t n = std::min<int64_t>(g.numLinhas, static_cast<int64_t>(g.linhas.size()));
+    const double corretor = frmSimular().valorCorretor;
     Execucao ex;
-    ex.s = s;
     if (!g.ferramentas.empty()) {
         if (g.ferramentas[0].avanco > 0) ex.avanco = g.ferramentas[0].avanco;
         ex.larguraCorte = std::clamp(converterComprimentoParaTela(g.ferramentas[0].diametro), 1, 64);
@@ -243,12 +310,15 @@ Fim executarPrograma(plataforma::Superficie* s) {
         if (ehLinhaDeMovimento(e)) ex.comprimentoTotal += calcularComprimentoDoElemento(e);
     }
     mostrarTempo(ex);
+    // The previous move is drawn when the next line is known, since its end
+    // is the corner the two compensated elements make.
+    Elemento anterior;
+    int32_t codigoAnterior = -1;
     for (int32_t i = 0; i < n; ++i) {
         const LinhaISO& linha = g.linhas[static_cast<size_t>(i)];
         const int32_t codigo = linha.elemento.marca;
         if (!ehLinhaDeMovimento(linha.elemento) && codigo != 92) continue;
-        janelaSimulacao().definirLinhaISO(linha.texto);
-        // Step mode: every drawn line waits for its own press of Simulate.
+        // Step mode: every line waits for its own press of Simulate.
         if (pressionado("r3")) definir("r2", false);
         while (!pressionado("r2")) {
             if (!pressionado("r3")) return Fim::abandonada;
@@ -256,26 +326,40 @@ Fim executarPrograma(plataforma::Superficie* s) {
         }
         plataforma::processarEventos();
         if (!ativa()) return Fim::encerrada;
+        Elemento anteriorComp = compensado(anterior, corretor);
         if (codigo == 92) {
             // The tool jumps to the position set, without drawing.
             posicaoAlvo = PosicaoFerramenta{};
             posicaoAlvo.x = posicaoAlvo.xb = linha.elemento.x;
             posicaoAlvo.y = posicaoAlvo.yb = linha.elemento.y;
             posicaoAnterior = posicaoAlvo;
-            continue;
+        } else {
+            if (codigoAnterior >= 0 && codigoAnterior <= 3) {
+                const Elemento atualComp = compensado(linha.elemento, corretor);
+                calcularCanto(anterior, anteriorComp, atualComp, posicaoAnterior, posicaoAlvo);
+            }
+            if (codigoAnterior >= 1 && codigoAnterior <= 3) {
+                ex.comprimentoCoberto += calcularComprimentoDoElemento(anterior);
+                mostrarTempo(ex);
+            }
         }
-        Elemento fim;
-        obterPontoDoElemento(2, linha.elemento, fim);
-        posicaoAlvo.x = posicaoAlvo.xb = fim.x;
-        posicaoAlvo.y = posicaoAlvo.yb = fim.y;
-        if (!percorrer(ex, linha.elemento, codigo)) return Fim::encerrada;
-        posicaoAnterior = posicaoAlvo;
-        ++resumoSimulacao.linhasDesenhadas;
-        if (codigo >= 1) {
-            Elemento copia = linha.elemento;
-            ex.comprimentoCoberto += calcularComprimentoDoElemento(copia);
+        janelaSimulacao().definirLinhaISO(linha.texto);
+        if (codigo != 92 && !desenharMovimentoAnterior(ex, codigoAnterior, anteriorComp, corretor, false))
+            return Fim::encerrada;
+        anterior = linha.elemento;
+        codigoAnterior = codigo;
+    }
+    // The last move ends where its own compensated element ends.
+    if (codigoAnterior >= 0 && codigoAnterior <= 3) {
+        Elemento ultimo = anterior;
+        ultimo.yMin = 0;
+        Elemento anteriorComp = compensado(anterior, corretor);
+        calcularCanto(anterior, anteriorComp, compensado(ultimo, corretor), posicaoAnterior, posicaoAlvo);
+        if (codigoAnterior >= 1) {
+            ex.comprimentoCoberto += calcularComprimentoDoElemento(anterior);
             mostrarTempo(ex);
         }
+        if (!desenharMovimentoAnterior(ex, codigoAnterior, anteriorComp, corretor, true)) return Fim::encerrada;
     }
     return Fim::concluida;
 }
@@ -297,28 +381,31 @@ FormSimular& frmSimular() {
 
 plataforma::JanelaSimulacao& janelaSimulacao() {
     static std::unique_ptr<plataforma::JanelaSimulacao> janela;
-    if (janela) return *janela;
-    janela = std::make_unique<plataforma::JanelaSimulacao>();
-    janela->definirTitulo(obterMensagemGeral(0));
-    plataforma::BarraFerramentas& b = janela->barra();
-    // The switches come from the simulation's rows, in their order.
-    for (const SecaoComandos& secao : tabelaComandos.secoes) {
-        if (secao.chave != "SIMU1") continue;
-        for (int32_t k = 1; k <= secao.numItens && k < static_cast<int32_t>(secao.itens.size()); ++k) {
-            const ItemSecao& item = secao.itens[static_cast<size_t>(k)];
-            const int numero = std::abs(item.indice);
-            b.adicionar("r" + std::to_string(numero), item.rotulo, aparar(item.dica));
-        }
-        break;
+    if (!janela) {
+        janela = std::make_unique<plataforma::JanelaSimulacao>();
+        janela->definirTitulo(obterMensagemGeral(0));
+        janela->barra().aoClicar = aoClicar;
+        janela->aoTecla = aoTecla;
+        janela->aoPedirFechar = aoPedirFechar;
+        janela->aoMudarVelocidade = [](int v) {
+            float f = static_cast<float>(v);
+            atualizarPicSlider(f);
+        };
     }
-    b.definirVisivel(true);
-    b.aoClicar = aoClicar;
-    janela->aoTecla = aoTecla;
-    janela->aoPedirFechar = aoPedirFechar;
-    janela->aoMudarVelocidade = [](int v) {
-        float f = static_cast<float>(v);
-        atualizarPicSlider(f);
-    };
+    plataforma::BarraFerramentas& b = janela->barra();
+    // The switches come from the simulation's rows, in their order, as soon
+    // as the command table holds them.
+    if (b.contar() == 0) {
+        for (const SecaoComandos& secao : tabelaComandos.secoes) {
+            if (secao.chave != "SIMU1") continue;
+            for (int32_t k = 1; k <= secao.numItens && k < static_cast<int32_t>(secao.itens.size()); ++k) {
+                const ItemSecao& item = secao.itens[static_cast<size_t>(k)];
+                b.adicionar("r" + std::to_string(std::abs(item.indice)), item.rotulo, aparar(item.dica));
+            }
+            break;
+        }
+        b.definirVisivel(true);
+    }
     return *janela;
 }
 
@@ -331,7 +418,6 @@ void atualizarPicSlider(float& velocidade) {
 }
 
 void simularCorte2D() {
-    plataforma::Superficie* s = superficieDesenho;
     float quatro = 4;
     atualizarPicSlider(quatro);
     const int quatroVistas = barra().indice("r9");
@@ -341,23 +427,23 @@ void simularCorte2D() {
     while (ativa()) {
         // Idle: a run starts at every press of Simulate.
         if (!esperarSimular("Simulation: waiting for Simulate")) break;
-        preparar(s);
+        preparar();
         posicaoAlvo = posicaoAnterior = PosicaoFerramenta{};
         ++resumoSimulacao.execucoes;
         resumoSimulacao.linhasDesenhadas = 0;
         resumoSimulacao.passos = 0;
         resumoSimulacao.concluida = false;
-        const Fim fim = executarPrograma(s);
+        const Fim fim = executarPrograma();
         resumoSimulacao.concluida = fim == Fim::concluida;
         if (fim == Fim::encerrada) break;
         definir("r2", false);
-        if (s) s->atualizar();
+        if (superficieDesenho) superficieDesenho->atualizar();
     }
     if (quatroVistas) {
         barra().definirValor(quatroVistas, false);
         barra().definirBotaoVisivel(quatroVistas, true);
     }
-    preparar(s);
+    preparar();
 }
 
 void ativarSimulacao2D(int32_t tipo) {

@@ -2,6 +2,7 @@
 // cut program run in the main window, its ISO program walked move by move on
 // the sketch, step mode, the pause, the close request, the speed and keys.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <string>
@@ -62,6 +63,8 @@ protected:
     void TearDown() override {
         simulacaoAtiva = 0;
         frmSimular() = FormSimular{};
+        // The window lives for the whole program: its switches start released.
+        for (int i = 1; i <= barra().contar(); ++i) barra().definirValor(i, false);
         JanelaTeste::TearDown();
     }
     static plataforma::SuperficieRaster& sketch() {
@@ -121,6 +124,14 @@ TEST_F(Simulacao, SimulateWalksEveryMoveAndPaintsTheCutThenCloseRestoresTheSketc
     EXPECT_DOUBLE_EQ(posicaoAnterior.y, m.y);
     EXPECT_TRUE(pintado);
     EXPECT_TRUE(soNoCorte);
+    // The time of the cutting moves at the reader's default feed of 100 per
+    // minute: lead-in hypot(13, 22), the step hypot(2, 2) and the 98 by 48
+    // rectangle; the bar is full since the program has no rapid move.
+    const double segundos = (std::hypot(13, 22) + std::hypot(2, 2) + 2 * (98 + 48)) / (100.0 / 60);
+    char tempo[16];
+    std::snprintf(tempo, sizeof tempo, "00:%02d:%02d", static_cast<int>(segundos) / 60,
+                  static_cast<int>(std::lround(segundos)) % 60);
+    EXPECT_EQ(janelaSimulacao().tempo(), tempo);
     EXPECT_TRUE(visivelDurante);
     EXPECT_EQ(painel3, obterMensagemGeral(1500));
     // Closed: nothing runs, the window is hidden, the cut is wiped.
@@ -160,11 +171,53 @@ TEST_F(Simulacao, StepModeAdvancesOneLinePerStepAndCloseEndsTheWait) {
     });
     j.executarFuncaoDoBotao(33, "r1");
     EXPECT_TRUE(roteiro::vazio());
-    // The first step is the position set (nothing drawn), then one move each.
-    EXPECT_EQ(desenhadasAntes, (std::vector<int>{0, 0, 1, 2}));
+    // A move is drawn once the next line is known (its end is the corner the
+    // two make): the position set, the lead-in and the first side wait with
+    // nothing drawn, then the lead-in is.
+    EXPECT_EQ(desenhadasAntes, (std::vector<int>{0, 0, 0, 1}));
     EXPECT_FALSE(resumoSimulacao.concluida);
     EXPECT_EQ(simulacaoAtiva, 0);
     EXPECT_FALSE(janelaSimulacao().visivel());
+}
+
+// A square cut with the tool on the left of the path: with a corrector the
+// moves run on the offset path and meet at the corners of the offset
+// elements; the last one ends where its offset element ends.
+TEST_F(Simulacao, CorrectorOffsetsCompensatedMovesToTheirSide) {
+    iniciar("");
+    const std::vector<std::string> programa = {
+        "TOOLNAME PLASMA CODE  35 DIAM. 2 LENG. 50 F. 1000",
+        "G92 X-20 Y0", "G41", "G01 X0 Y0", "G01 X100 Y0", "G01 X100 Y100", "G01 X0 Y100", "G01 X0 Y0",
+        "G40", "M30"};
+    const struct {
+        double corretor;
+        double xFim, yFim;  // the last move's end
+        double yBase;       // where the bottom side is cut
+    } casos[] = {{0, 0, 0, 0}, {5, 5, 0, 5}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.corretor);
+        GrupoLinhasISO& g = linhasISO[0];
+        g = GrupoLinhasISO{};
+        for (const std::string& t : programa) g.linhas.push_back(LinhaISO{0, {}, {}, t});
+        g.numLinhas = static_cast<int32_t>(programa.size());
+        lerProgramaISOEmMemoria();
+        frmSimular().valorCorretor = c.corretor;
+        bool base = false, cantoOposto = false;
+        passo([] { clicar("r2"); });
+        passo([&] {
+            base = corPerto(50, c.yBase, amarelo, true);
+            cantoOposto = corPerto(100 - c.corretor, 100 - c.corretor, amarelo, true);
+            janelaSimulacao().simularPedidoFechar();
+        });
+        ativarSimulacao2D(0);
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_TRUE(resumoSimulacao.concluida);
+        EXPECT_EQ(resumoSimulacao.linhasDesenhadas, 5);
+        EXPECT_NEAR(posicaoAnterior.x, c.xFim, 1e-9);
+        EXPECT_NEAR(posicaoAnterior.y, c.yFim, 1e-9);
+        EXPECT_TRUE(base);
+        EXPECT_TRUE(cantoOposto);
+    }
 }
 
 // F2 pauses inside the engine's wait; "End" pressed during the pause ends both
