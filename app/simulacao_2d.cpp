@@ -4,9 +4,13 @@
 #include "app/simulacao_2d.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "app/janela_tramela.h"
 #include "app/tabela_comandos.h"
@@ -39,6 +43,7 @@ constexpr float mensagemTeclas = 1500;
 constexpr const char* marcaPausa = "F2<==";
 const int32_t corCorte = plataforma::corRGB(255, 255, 0);
 const int32_t corFerramenta = plataforma::corRGB(255, 255, 255);
+const int32_t corParada = plataforma::corRGB(255, 0, 0);
 
 int velocidadeAtual = 4;  // the slider's value, 1 to 8
 
@@ -155,7 +160,68 @@ struct Execucao {
     double comprimentoTotal = 0;
     double comprimentoCoberto = 0;
     double avanco = 100;
+    double diametro = 0;
 };
+
+// The number after a word letter of a program line, outside comments; false
+// when the line has no such word.
+bool lerPalavra(const std::string& texto, char letra, double& valor) {
+    int comentario = 0;
+    for (size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c == '(') ++comentario;
+        else if (c == ')' && comentario > 0) --comentario;
+        else if (c == letra && comentario == 0) {
+            const char* inicio = texto.c_str() + i + 1;
+            char* fim = nullptr;
+            const double v = std::strtod(inicio, &fim);
+            if (fim == inicio || !std::isfinite(v)) return false;
+            valor = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The wait at a piercing stop, in milliseconds: 2000 divided by the speed.
+int32_t intervaloParada() { return static_cast<int32_t>(std::lround(2000.0 / std::max(velocidadeAtual, 1))); }
+
+// The piercing stop at (x, y) with the dwell times V and U: with "Stop on
+// piercing" pressed, a stop mark and the dwell for each time, each waited
+// for (or until Simulate is released); always the tool circle.
+void mostrarParadaPerfuracao(const Execucao& ex, double x, double y, double v, double u) {
+    if (std::lround(v) == 0 && std::lround(u) == 0) return;
+    plataforma::Superficie* s = superficieDesenho;
+    if (!s) return;
+    const auto [c, r] = pixel(x, y);
+    if (pressionado("r28")) {
+        for (double tempo : {v, u}) {
+            if (std::lround(tempo) == 0) continue;
+            s->definirAutoRedraw(true);
+            s->preencherForma(c - 12, r - 19, c + 12, r + 5, true, corParada);
+            s->definirCaneta({plataforma::modoCopiar, 1, 0, corParada});
+            s->texto(c - 12, r - 25, 0, 12, "Arial", formatarNumero(tempo, "...1..") + " s");
+            s->atualizar();
+            const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(intervaloParada());
+            while (std::chrono::steady_clock::now() < fim && pressionado("r2") && ativa()) {
+                plataforma::processarEventos();
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            s = superficieDesenho;
+            if (!s) return;
+        }
+    }
+    // The tool circle, a quarter of the tool's diameter.
+    const int raio = std::max(2, converterComprimentoParaTela(ex.diametro / 4));
+    std::vector<std::pair<int, int>> circulo;
+    for (int k = 0; k < 24; ++k)
+        circulo.emplace_back(c + static_cast<int>(std::lround(raio * std::cos(k * 3.14159265358979 / 12))),
+                             r + static_cast<int>(std::lround(raio * std::sin(k * 3.14159265358979 / 12))));
+    s->definirAutoRedraw(true);
+    s->definirCaneta({plataforma::modoCopiar, 1, 0, corFerramenta});
+    s->poligono(circulo, -1);
+    s->atualizar();
+}
 
 // The sketch surface is read at every step: a resize of the drawing area
 // replaces it while the run pumps events.
@@ -303,6 +369,7 @@ Fim executarPrograma() {
     Execucao ex;
     if (!g.ferramentas.empty()) {
         if (g.ferramentas[0].avanco > 0) ex.avanco = g.ferramentas[0].avanco;
+        ex.diametro = g.ferramentas[0].diametro;
         ex.larguraCorte = std::clamp(converterComprimentoParaTela(g.ferramentas[0].diametro), 1, 64);
     }
     for (int32_t i = 0; i < n; ++i) {
@@ -314,9 +381,14 @@ Fim executarPrograma() {
     // is the corner the two compensated elements make.
     Elemento anterior;
     int32_t codigoAnterior = -1;
+    // A rapid move with both dwell words asks for a stop; it is shown at the
+    // end of the next drawn move, the one that reaches the piercing point.
+    double u = 0, v = 0;
+    bool pedidoParada = false, paradaPendente = false;
     for (int32_t i = 0; i < n; ++i) {
         const LinhaISO& linha = g.linhas[static_cast<size_t>(i)];
         const int32_t codigo = linha.elemento.marca;
+        if (codigo == 0 && lerPalavra(linha.texto, 'U', u) && lerPalavra(linha.texto, 'V', v)) pedidoParada = true;
         if (!ehLinhaDeMovimento(linha.elemento) && codigo != 92) continue;
         // Step mode: every line waits for its own press of Simulate.
         if (pressionado("r3")) definir("r2", false);
@@ -346,6 +418,15 @@ Fim executarPrograma() {
         janelaSimulacao().definirLinhaISO(linha.texto);
         if (codigo != 92 && !desenharMovimentoAnterior(ex, codigoAnterior, anteriorComp, corretor, false))
             return Fim::encerrada;
+        if (paradaPendente) {
+            mostrarParadaPerfuracao(ex, posicaoAlvo.x, posicaoAlvo.y, v, u);
+            paradaPendente = false;
+            if (!ativa()) return Fim::encerrada;
+        }
+        if (pedidoParada) {
+            paradaPendente = true;
+            pedidoParada = false;
+        }
         anterior = linha.elemento;
         codigoAnterior = codigo;
     }

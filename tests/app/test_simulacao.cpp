@@ -112,7 +112,7 @@ TEST_F(Simulacao, SimulateWalksEveryMoveAndPaintsTheCutThenCloseRestoresTheSketc
         }
         janelaSimulacao().simularPedidoFechar();
     });
-    EXPECT_TRUE(j.executarFuncaoDoBotao(33, "r1") || true);
+    j.executarFuncaoDoBotao(33, "r1");
     EXPECT_TRUE(roteiro::vazio());
     const MovimentosTexto m = lerMovimentosDoTexto();
     ASSERT_GT(m.linhas, 4);
@@ -217,6 +217,50 @@ TEST_F(Simulacao, CorrectorOffsetsCompensatedMovesToTheirSide) {
         EXPECT_NEAR(posicaoAnterior.y, c.yFim, 1e-9);
         EXPECT_TRUE(base);
         EXPECT_TRUE(cantoOposto);
+    }
+}
+
+// A rapid move with both dwell words stops at its end, before the cut is
+// drawn: with "Stop on piercing" pressed the stop mark is painted there;
+// released, no mark, but the tool circle. A rapid with one word raises none.
+TEST_F(Simulacao, PiercingStopIsMarkedAtTheEndOfTheRapidMove) {
+    iniciar("");
+    const struct {
+        const char* rapido;
+        bool pararNaPerfuracao;
+        bool marca;
+    } casos[] = {{"G00 X40 Y30 U1.5 V2", true, true},
+                 {"G00 X40 Y30 U1.5 V2", false, false},
+                 {"G00 X40 Y30 U1.5", true, false}};
+    const int32_t vermelho = plataforma::corRGB(255, 0, 0);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.rapido) + (c.pararNaPerfuracao ? " stop" : ""));
+        const std::vector<std::string> programa = {"TOOLNAME PLASMA CODE  35 DIAM. 2 LENG. 50 F. 1000",
+                                                   "G92 X10 Y30", c.rapido, "G01 X80 Y30", "G01 X80 Y70",
+                                                   "M30"};
+        GrupoLinhasISO& g = linhasISO[0];
+        g = GrupoLinhasISO{};
+        for (const std::string& t : programa) g.linhas.push_back(LinhaISO{0, {}, {}, t});
+        g.numLinhas = static_cast<int32_t>(programa.size());
+        lerProgramaISOEmMemoria();
+        bool marcada = false;
+        passo([&] {
+            if (c.pararNaPerfuracao) clicar("r28");
+            for (int k = 0; k < 4; ++k) janelaSimulacao().simularTecla(107);  // speed 8: the shortest wait
+            clicar("r2");
+        });
+        passo([&] {
+            double vx = 0, vy = 0, vz = 0;
+            rotacionarParaVista(40, 30, 0, vx, vy, vz, 1);
+            // The mark's middle, above the point.
+            marcada = sketch().corPixel(converterXParaTela(vx), converterYParaTela(vy) - 7, true) == vermelho;
+            janelaSimulacao().simularPedidoFechar();
+        });
+        ativarSimulacao2D(0);
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_TRUE(resumoSimulacao.concluida);
+        EXPECT_EQ(marcada, c.marca);
+        barra().definirValor(barra().indice("r28"), false);
     }
 }
 
