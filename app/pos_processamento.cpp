@@ -6,6 +6,7 @@
 #include "app/simulacao_2d.h"
 #include "output/escritor_iso.h"
 #include "output/fim_cl.h"
+#include "platform/cursor.h"
 #include "technology/estado_cl.h"
 #include "texts/erros.h"
 #include "view/percursos_vista.h"
@@ -18,7 +19,9 @@ constexpr float mensagemSemPercurso = 1500.1f;
 // The plot: the program built afresh and read back, then the simulation
 // window runs until it is closed. Without a move to show it says so.
 void plotar(int32_t tipo) {
+    plataforma::definirCursor(plataforma::Cursor::ocupado);
     plotarPercursoFerramenta(tipo);
+    plataforma::definirCursor(plataforma::Cursor::lapis);
     if (!programaISOTemMovimento()) {
         reportarErro(mensagemSemPercurso, "", "", "", true);
         return;
