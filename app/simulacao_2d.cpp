@@ -22,6 +22,7 @@
 #include "output/leitor_iso.h"
 #include "output/linhas_iso.h"
 #include "platform/aplicacao.h"
+#include "platform/area_transferencia.h"
 #include "platform/cores.h"
 #include "platform/janela_simulacao.h"
 #include "platform/superficie.h"
@@ -101,6 +102,14 @@ void aoTecla(int codigo) {
     }
 }
 
+// A sixth of the sketch as it is shown, simulated cut included, on the
+// clipboard.
+void guardarImagemSimulada() {
+    auto* raster = dynamic_cast<plataforma::SuperficieRaster*>(superficieDesenho);
+    if (!raster || !plataforma::copiarImagemReduzida(*raster, 6))
+        reportarErro(mensagemNaoHabilitada, barra().dica(barra().indice("r99")), "", "", true);
+}
+
 void aoClicar(int botao) {
     plataforma::BarraFerramentas& b = barra();
     const std::string chave = b.chave(botao);
@@ -114,8 +123,7 @@ void aoClicar(int botao) {
         if (v < valorAusente) frmSimular().valorCorretor = v;
         b.definirValor(botao, false);
     } else if (chave == "r99") {
-        // The picture cannot reach the clipboard in this edition: say so.
-        reportarErro(mensagemNaoHabilitada, b.dica(botao), "", "", true);
+        guardarImagemSimulada();
         b.definirValor(botao, false);
     }
 }

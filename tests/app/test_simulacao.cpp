@@ -1,6 +1,7 @@
 // The cutting simulation window reached through the post-processing key: a
 // cut program run in the main window, its ISO program walked move by move on
 // the sketch, step mode, the pause, the close request, the speed and keys.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "output/leitor_iso.h"
 #include "output/linhas_iso.h"
 #include "platform/aplicacao.h"
+#include "platform/area_transferencia.h"
 #include "platform/janela_simulacao.h"
 #include "platform/superficie.h"
 #include "texts/listas.h"
@@ -92,7 +94,7 @@ protected:
 TEST_F(Simulacao, SimulateWalksEveryMoveAndPaintsTheCutThenCloseRestoresTheSketch) {
     JanelaTramela& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
     const char* pasta = std::getenv("ORVANE_CAPTURA_DIR");
-    bool pintado = false, soNoCorte = false, visivelDurante = false;
+    bool pintado = false, soNoCorte = false, visivelDurante = false, copiaReduzida = false, copiaComCorte = false;
     std::string painel3;
     passo([] { clicar("r2"); });
     passo([&] {
@@ -103,6 +105,17 @@ TEST_F(Simulacao, SimulateWalksEveryMoveAndPaintsTheCutThenCloseRestoresTheSketc
                   corPerto(50, 49, amarelo, true) && corPerto(1, 25, amarelo, true);
         // The lead-in from (-10, 25) to (3, 3) is cut too; inside and beside
         // the rectangle nothing is.
+        // The snapshot: a sixth of the sketch on the clipboard, cut included.
+        clicar("r99");
+        const plataforma::Imagem copia = plataforma::imagemDaAreaTransferencia();
+        copiaReduzida = copia.largura == sketch().largura() / 6 && copia.altura == sketch().altura() / 6 &&
+                        !valor("r99");
+        // Reduced smoothly, the thin cut blends with the grey back: a pixel
+        // with clearly less blue than red and green is the cut's.
+        for (uint32_t p : copia.pixels) {
+            const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            copiaComCorte |= r >= 150 && g >= 150 && b + 15 < std::min(r, g);
+        }
         soNoCorte = corPerto(-4, 25 - 22.0 * 6 / 13, amarelo, true) && !corPerto(50, 25, amarelo, true) &&
                     !corPerto(120, 25, amarelo, true);
         if (pasta) {
@@ -124,6 +137,8 @@ TEST_F(Simulacao, SimulateWalksEveryMoveAndPaintsTheCutThenCloseRestoresTheSketc
     EXPECT_DOUBLE_EQ(posicaoAnterior.y, m.y);
     EXPECT_TRUE(pintado);
     EXPECT_TRUE(soNoCorte);
+    EXPECT_TRUE(copiaReduzida);
+    EXPECT_TRUE(copiaComCorte);
     // The time of the cutting moves at the reader's default feed of 100 per
     // minute: lead-in hypot(13, 22), the step hypot(2, 2) and the 98 by 48
     // rectangle; the bar is full since the program has no rapid move.
