@@ -469,9 +469,11 @@ FormSimular& frmSimular() {
 }
 
 plataforma::JanelaSimulacao& janelaSimulacao() {
-    static std::unique_ptr<plataforma::JanelaSimulacao> janela;
+    // Kept to the end of the program and never destroyed: its widgets must
+    // not outlive the application object in a static destructor.
+    static plataforma::JanelaSimulacao* janela = nullptr;
     if (!janela) {
-        janela = std::make_unique<plataforma::JanelaSimulacao>();
+        janela = new plataforma::JanelaSimulacao();
         janela->definirTitulo(obterMensagemGeral(0));
         janela->barra().aoClicar = aoClicar;
         janela->aoTecla = aoTecla;
