@@ -371,8 +371,11 @@ bool esperarSimular(const char* descricao) {
 enum class Fim { concluida, abandonada, encerrada };
 
 Fim executarPrograma() {
+    // The events pumped during the run may rebuild the program: each line is
+    // copied and the count read again before it is used.
     const GrupoLinhasISO& g = linhasISO[0];
-    const int32_t n = std::min<int64_t>(g.numLinhas, static_cast<int64_t>(g.linhas.size()));
+    const auto contar = [&g] { return std::min<int64_t>(g.numLinhas, static_cast<int64_t>(g.linhas.size())); };
+    const int32_t n = static_cast<int32_t>(contar());
     const double corretor = frmSimular().valorCorretor;
     Execucao ex;
     if (!g.ferramentas.empty()) {
@@ -393,8 +396,8 @@ Fim executarPrograma() {
     // end of the next drawn move, the one that reaches the piercing point.
     double u = 0, v = 0;
     bool pedidoParada = false, paradaPendente = false;
-    for (int32_t i = 0; i < n; ++i) {
-        const LinhaISO& linha = g.linhas[static_cast<size_t>(i)];
+    for (int32_t i = 0; i < n && i < contar(); ++i) {
+        const LinhaISO linha = g.linhas[static_cast<size_t>(i)];
         const int32_t codigo = linha.elemento.marca;
         if (codigo == 0 && lerPalavra(linha.texto, 'U', u) && lerPalavra(linha.texto, 'V', v)) pedidoParada = true;
         if (!ehLinhaDeMovimento(linha.elemento) && codigo != 92) continue;

@@ -59,6 +59,8 @@ struct JanelaSimulacao::Dados {
 JanelaSimulacao::JanelaSimulacao() : dados_(std::make_unique<Dados>()) {
     Dados& d = *dados_;
     d.janela->setWindowFlags(Qt::Window);
+    // Shown modally: while it runs, the other windows take no input.
+    d.janela->setWindowModality(Qt::ApplicationModal);
     d.janela->setFocusPolicy(Qt::StrongFocus);
     auto* coluna = new QVBoxLayout(d.janela);
     coluna->setContentsMargins(4, 2, 4, 2);

@@ -22,8 +22,9 @@ public:
 
     void definirTitulo(const std::string& titulo);
     std::string titulo() const;
-    // Shown without waiting at (x, y) with the width given in pixels; the
-    // owner's loop keeps the control while it is shown.
+    // Shown modally (the other windows take no input) but without waiting,
+    // at (x, y) with the width given in pixels; the owner's loop keeps the
+    // control while it is shown.
     void mostrar(int x, int y, int largura);
     void esconder();
     bool visivel() const;

@@ -195,6 +195,26 @@ TEST_F(Simulacao, StepModeAdvancesOneLinePerStepAndCloseEndsTheWait) {
     EXPECT_FALSE(janelaSimulacao().visivel());
 }
 
+// The program emptied while a step waits (a rebuild during the run): the run
+// ends at the next line instead of reading what is gone.
+TEST_F(Simulacao, ProgramEmptiedDuringARunEndsTheRun) {
+    JanelaTramela& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
+    passo([] {
+        janelaSimulacao().simularTecla(32);
+        janelaSimulacao().simularTecla(32);
+    });
+    passo([] {
+        limparLinhasISO();
+        janelaSimulacao().simularTecla(32);
+    });
+    passo([] { janelaSimulacao().simularPedidoFechar(); });
+    j.executarFuncaoDoBotao(33, "r1");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(resumoSimulacao.concluida);
+    EXPECT_EQ(resumoSimulacao.linhasDesenhadas, 0);
+    EXPECT_FALSE(janelaSimulacao().visivel());
+}
+
 // A square cut with the tool on the left of the path: with a corrector the
 // moves run on the offset path and meet at the corners of the offset
 // elements; the last one ends where its offset element ends.
