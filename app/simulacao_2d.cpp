@@ -171,6 +171,16 @@ struct Execucao {
     double diametro = 0;
 };
 
+// A white circle of `raio` pixels about (c, r), in the mode the surface is in.
+void desenharCirculo(plataforma::Superficie& s, int c, int r, int raio) {
+    std::vector<std::pair<int, int>> pontos;
+    for (int k = 0; k < 24; ++k)
+        pontos.emplace_back(c + static_cast<int>(std::lround(raio * std::cos(k * 3.14159265358979 / 12))),
+                            r + static_cast<int>(std::lround(raio * std::sin(k * 3.14159265358979 / 12))));
+    s.definirCaneta({plataforma::modoCopiar, 1, 0, corFerramenta});
+    s.poligono(pontos, -1);
+}
+
 // The number after a word letter of a program line, outside comments; false
 // when the line has no such word.
 bool lerPalavra(const std::string& texto, char letra, double& valor) {
@@ -220,14 +230,8 @@ void mostrarParadaPerfuracao(const Execucao& ex, double x, double y, double v, d
         }
     }
     // The tool circle, a quarter of the tool's diameter.
-    const int raio = std::max(2, converterComprimentoParaTela(ex.diametro / 4));
-    std::vector<std::pair<int, int>> circulo;
-    for (int k = 0; k < 24; ++k)
-        circulo.emplace_back(c + static_cast<int>(std::lround(raio * std::cos(k * 3.14159265358979 / 12))),
-                             r + static_cast<int>(std::lround(raio * std::sin(k * 3.14159265358979 / 12))));
     s->definirAutoRedraw(true);
-    s->definirCaneta({plataforma::modoCopiar, 1, 0, corFerramenta});
-    s->poligono(circulo, -1);
+    desenharCirculo(*s, c, r, std::max(2, converterComprimentoParaTela(ex.diametro / 4)));
     s->atualizar();
 }
 
@@ -236,12 +240,9 @@ void mostrarParadaPerfuracao(const Execucao& ex, double x, double y, double v, d
 void marcarFerramenta(const Execucao& ex, int px, int py) {
     if (!superficieDesenho) return;
     plataforma::Superficie& s = *superficieDesenho;
-    const int r = std::max(3, ex.larguraCorte / 2 + 2);
     s.atualizar();
     s.definirAutoRedraw(false);
-    s.definirCaneta({plataforma::modoCopiar, 1, 0, corFerramenta});
-    s.linha(px - r, py, px + r + 1, py);
-    s.linha(px, py - r, px, py + r + 1);
+    desenharCirculo(s, px, py, std::max(3, ex.larguraCorte / 2 + 1));
     s.definirAutoRedraw(true);
 }
 
