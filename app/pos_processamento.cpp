@@ -3,8 +3,10 @@
 #include "app/pos_processamento.h"
 
 #include "app/janela_tramela.h"
+#include "app/simulacao_2d.h"
 #include "output/escritor_iso.h"
 #include "output/fim_cl.h"
+#include "platform/cursor.h"
 #include "technology/estado_cl.h"
 #include "texts/erros.h"
 #include "view/percursos_vista.h"
@@ -12,6 +14,21 @@
 namespace {
 
 constexpr float mensagemNaoHabilitada = 37;
+constexpr float mensagemSemPercurso = 1500.1f;
+
+// The plot: the program built afresh and read back, then the simulation
+// window runs until it is closed. Without a move to show it says so.
+void plotar(int32_t tipo) {
+    plataforma::definirCursor(plataforma::Cursor::ocupado);
+    plotarPercursoFerramenta(tipo);
+    plataforma::definirCursor(plataforma::Cursor::lapis);
+    if (!programaISOTemMovimento()) {
+        reportarErro(mensagemSemPercurso, "", "", "", true);
+        return;
+    }
+    janelaTramela().redesenharEsboco();
+    ativarSimulacao2D(tipo);
+}
 
 }  // namespace
 
@@ -21,9 +38,8 @@ void executarBotaoPosProcessamento(const std::string& chave) {
     const int pintar = vista.indice("r19");
     const bool pintado = pintar != 0 && vista.valor(pintar);
     if (pintar) vista.definirValor(pintar, false);
-    const bool plotar = chave == "r1" || chave == "r2";
-    if (plotar) {
-        plotarPercursoFerramenta(chave == "r1" ? 0 : 1);
+    if (chave == "r1" || chave == "r2") {
+        plotar(chave == "r1" ? 0 : 1);
     } else if (chave == "r16") {
         encerrarSaidaCL();
     } else if (chave == "r17") {
@@ -41,7 +57,4 @@ void executarBotaoPosProcessamento(const std::string& chave) {
     }
     if (pintar) vista.definirValor(pintar, pintado);
     janela.redesenharEsboco();
-    // Without the simulation window the plot is the backplot over the
-    // redrawn sketch, until the next redraw.
-    if (plotar) desenharBackplot();
 }

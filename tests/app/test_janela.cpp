@@ -405,15 +405,16 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "",
                                        [&] { pintadoDuranteComando = vista.valor(pintar); }});
-    // The keys of windows this edition lacks say so; the others run.
+    // The keys of windows this edition lacks say so; the others run. The
+    // plot without any cutting output says there is no tool path.
     struct Caso {
         const char* chave;
-        bool caixa37;
+        float caixa;    // the message of the one box shown, 0 none
         bool listagem;  // the ISO listing opens in the text window
     };
-    for (const Caso& c : {Caso{"r15", false, true}, Caso{"r16", false, false}, Caso{"r17", false, false},
-                          Caso{"r18", true, false}, Caso{"r19", true, false}, Caso{"r1", false, false},
-                          Caso{"r2", false, false}}) {
+    for (const Caso& c : {Caso{"r15", 0, true}, Caso{"r16", 0, false}, Caso{"r17", 0, false},
+                          Caso{"r18", 37, false}, Caso{"r19", 37, false}, Caso{"r1", 1500.1f, false},
+                          Caso{"r2", 1500.1f, false}}) {
         roteiro::limpar();
         roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "",
                                            [&] { pintadoDuranteComando = vista.valor(pintar); }});
@@ -428,9 +429,9 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
         EXPECT_EQ(listou, c.listagem) << c.chave;
         if (c.listagem) EXPECT_FALSE(pintadoDuranteComando) << c.chave;
         const auto caixas = caixasMostradas();
-        EXPECT_EQ(caixas.size(), c.caixa37 ? 1u : 0u) << c.chave;
-        if (c.caixa37) {
-            EXPECT_NE(caixas[0].find(obterMensagemGeral(37)), std::string::npos) << c.chave;
+        ASSERT_EQ(caixas.size(), c.caixa != 0 ? 1u : 0u) << c.chave;
+        if (c.caixa != 0) {
+            EXPECT_NE(caixas[0].find(obterMensagemGeral(c.caixa)), std::string::npos) << c.chave;
             EXPECT_FALSE(pintadoDuranteComando) << c.chave;
         }
         EXPECT_TRUE(vista.valor(pintar)) << c.chave;
