@@ -188,7 +188,29 @@ int32_t testarColisaoEncaixe(bool forcar) {
     const std::string exclusao = modoMoverAplicar == 0 ? "," + semBrancos(listaPerfisEncaixe) + "," : "";
     if (!forcar && !controleColisaoEncaixe) return 0;
     const GeometriaPeca chapa = geometriaDaChapa();
-    return paraCadaPonto(g, [&](const Elemento& p) { return pontoEmAreas(p, chapa, exclusao); }) ? 1 : 0;
+    // Only the frame's margin round the sheet is area of the sheet: a part
+    // reaching past the frame, whose points fall outside it, is off the sheet.
+    if (chapa.numPerfis > 0 && contornosEmUso(g) > 0 &&
+        (g.xMin < chapa.xMin || g.xMax > chapa.xMax || g.yMin < chapa.yMin || g.yMax > chapa.yMax))
+        return 1;
+    if (paraCadaPonto(g, [&](const Elemento& p) { return pontoEmAreas(p, chapa, exclusao); })) return 1;
+    // The other way round too: a part that covers another one whole, or a
+    // corner of the sheet, has none of its own points inside it.
+    auto cobre = [&g](const GeometriaPeca& outra) {
+        if (g.xMax < outra.xMin || outra.xMax < g.xMin || g.yMax < outra.yMin || outra.yMax < g.yMin) return false;
+        return paraCadaPonto(outra, [&g](const Elemento& p) { return testarPontoDentroDaPeca(p, g, ""); });
+    };
+    if (cobre(chapa)) return 1;
+    const Documento& d = documentoAtual;
+    for (int32_t i = 1; i <= d.numGeometriasPecas && i < static_cast<int32_t>(d.geometriasPecas.size()); ++i) {
+        const GeometriaPeca& o = d.geometriasPecas[static_cast<size_t>(i)];
+        if (!parteExcluida(o, exclusao) && cobre(o)) return 1;
+    }
+    for (int32_t i = 1; i <= d.numEncaixes && i < static_cast<int32_t>(d.pecasEncaixadas.size()); ++i) {
+        const GeometriaPeca& o = d.pecasEncaixadas[static_cast<size_t>(i)];
+        if (!parteExcluida(o, exclusao) && cobre(o)) return 1;
+    }
+    return 0;
 }
 
 bool testarPecaDentroChapa(const Perfil& perfil) {

@@ -40,8 +40,9 @@ void deslocarPecaEncaixe(GeometriaPeca& g, double x, double y);
 // touch still go on to the point tests), else 0.
 int32_t testarColisaoPecas(const GeometriaPeca& a, const GeometriaPeca& b);
 // The part being placed against the sheet, the part statements and the
-// placements: 3 when a contour's part has no copy left, 1 on a collision, 0
-// free. Without `forcar` and with the collision control off: 0 untested.
+// placements: 3 when a contour's part has no copy left, 1 on a collision (a
+// polygon point of one inside the other, either way, or the part reaching
+// past the sheet's frame), 0 free. Without `forcar` and with the collision control off: 0 untested.
 int32_t testarColisaoEncaixe(bool forcar);
 // True when some element end lies strictly inside the sheet's box. False
 // without a sheet.

@@ -519,8 +519,7 @@ int32_t aplicarPecaChapa(LinhaPrograma& linha) {
                 const int32_t quantidade = d.tabelaPecas[static_cast<size_t>(u)].quantidade;
                 ++colocadas[static_cast<size_t>(u)];
                 if (quantidade != 0 && colocadas[static_cast<size_t>(u)] > quantidade) {
-                    // The profiles read so far are still placed; the failure
-                    // says which part has no copy left.
+                    // The failure says which part has no copy left.
                     reportarErro(erroQuantidadeExcedida, linha.texto, d.tabelaPecas[static_cast<size_t>(u)].nome, "",
                                  true);
                     resultado = 1;
@@ -541,6 +540,10 @@ int32_t aplicarPecaChapa(LinhaPrograma& linha) {
             return 1;
         }
     }
+
+    // A part with no copy left blocks the whole placement (its test answers
+    // 3 for every destination), so nothing is composed.
+    if (resultado != 0) return resultado;
 
     // 4. The placement number: an unnumbered statement takes the next one.
     const double dado = linha.token(1).valor;
@@ -564,7 +567,7 @@ int32_t aplicarPecaChapa(LinhaPrograma& linha) {
     // 6. The placed counts follow what lies on the sheet.
     for (int32_t i = 0; i <= d.numPecas && i < static_cast<int32_t>(d.tabelaPecas.size()); ++i)
         d.tabelaPecas[static_cast<size_t>(i)].colocadas = contarCopiasNaChapa(i);
-    return resultado;
+    return 0;
 }
 
 void ligarEncaixe() {

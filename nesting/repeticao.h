@@ -27,7 +27,8 @@ extern std::string pecaCompletada;
 int32_t repetirEncaixarPecas(LinhaPrograma& linha);
 // APL / MOV / RAPL [n], P, A, PF, CANC, EX, EY and step tokens. 0 on success;
 // 1 for a token it does not take (message 113), a part whose quantity would
-// be exceeded, or the failure of the composed statement.
+// be exceeded (nothing is placed then), or the failure of the composed
+// statement.
 int32_t aplicarPecaChapa(LinhaPrograma& linha);
 
 // Connects the statements and the part-geometry rebuild of the part

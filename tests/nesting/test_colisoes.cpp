@@ -176,13 +176,20 @@ TEST_F(Colisoes, ThePartBeingPlacedAgainstSheetAndPlacements) {
     struct Caso {
         double x, y;
         int32_t esperado;
-    } casos[] = {{10, 10, 0}, {45, 15, 1}, {-3, 10, 1}, {85, 35, 0}, {93, 20, 1}};
+    } casos[] = {{10, 10, 0}, {45, 15, 1}, {-3, 10, 1}, {85, 35, 0}, {93, 20, 1},
+                   {97, 20, 1}};  // past the frame: none of its points in the margin
     for (const Caso& c : casos) {
         deslocarPecaEncaixe(pecaEncaixeAtual, c.x, c.y);
         EXPECT_EQ(testarColisaoEncaixe(true), c.esperado) << c.x << " " << c.y;
         // Unforced with the control off nothing is tested.
         EXPECT_EQ(testarColisaoEncaixe(false), 0);
     }
+    // A part laid over a placement whole collides with it, though none of
+    // its own points lies inside.
+    pecaEncaixeAtual = pecaDe({{0, 0, 30, 30}}, 1);
+    deslocarPecaEncaixe(pecaEncaixeAtual, 35, 5);
+    EXPECT_EQ(testarColisaoEncaixe(true), 1);
+    pecaEncaixeAtual = pecaDe({{0, 0, 10, 10}}, 1);
     // The placement's own profiles are left out while it is moved.
     deslocarPecaEncaixe(pecaEncaixeAtual, 45, 15);
     listaPerfisEncaixe = "PF1";
