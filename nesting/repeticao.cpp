@@ -34,6 +34,7 @@ std::string pecaCompletada;
 namespace {
 
 constexpr float erroElementoInexistente = 1;
+constexpr float erroForaDosLimites = 2;
 constexpr float erroPontoInexistente = 86;
 constexpr float erroSintaxe = 113;
 constexpr float msgTodasColocadas = 2204;
@@ -177,13 +178,23 @@ int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
             opcao = true;
             return true;
         };
+        // A count beyond the element limit could only exhaust memory.
         auto inteiro = [&](kw::Celula c, int32_t& destino) {
             double v = 0;
             if (!valor(c, v)) return false;
+            if (!(std::fabs(v) <= limiteElementos)) {
+                reportarErro(erroForaDosLimites, linha.texto, t.texto, "", true);
+                return false;
+            }
             destino = static_cast<int32_t>(v);
             return true;
         };
         bool ok = true;
+        const bool objeto = eh(kw::ELEM_P) || eh(kw::ELEM_L) || eh(kw::ELEM_C) || eh(kw::ELEM_PF) || eh(kw::ELEM_CONJ);
+        if (objeto && !(std::fabs(t.valor) <= limiteElementos)) {
+            reportarErro(erroForaDosLimites, linha.texto, t.texto, "", true);
+            return 1;
+        }
         if (!opcao && (eh(kw::ELEM_P) || eh(kw::ELEM_CONJ))) {
             const bool ponto = eh(kw::ELEM_P);
             if (!validarSemExistencia(t, ponto ? kw::ELEM_P : kw::ELEM_CONJ)) return 1;
@@ -323,6 +334,11 @@ int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
         const int32_t nys = cabem(chapa.yMax - chapa.yMin, y0, dy);
         if (nx <= 0 || nx > nxs) nx = nxs;
         if (ny <= 0 || ny > nys) ny = nys;
+        if (static_cast<double>(nx) * ny > limiteElementos) {
+            pecaEncaixeAtual = salva;
+            reportarErro(erroForaDosLimites, linha.texto, "", "", true);
+            return 1;
+        }
         colunasNest = nx;
         linhasNest = ny;
         for (int32_t ix = 0; ix < nx; ++ix)
@@ -492,6 +508,10 @@ int32_t aplicarPecaChapa(LinhaPrograma& linha) {
     for (int32_t k = 2; k <= linha.numTokens && resultado == 0; ++k) {
         Token t = linha.token(k);
         auto eh = [&t](kw::Celula c) { return ehPalavraChave(t, c); };
+        if ((eh(kw::ELEM_P) || eh(kw::ELEM_PF)) && !(std::fabs(t.valor) <= limiteElementos)) {
+            reportarErro(erroForaDosLimites, linha.texto, t.texto, "", true);
+            return 1;
+        }
         if (eh(kw::ELEM_P)) {
             if (!validar(t, kw::ELEM_P)) return 1;
             if (!temAngulo) destino = obterElementoPLC(tipoPonto, static_cast<int32_t>(t.valor), true);
