@@ -13,6 +13,7 @@
 #include "profiles/perfis.h"
 #include "profiles/poligonos.h"
 #include "technology/estado_cl.h"
+#include "texts/texto.h"
 
 GeometriaPeca pecaEncaixeAtual;
 bool controleColisaoEncaixe = false;
@@ -44,11 +45,9 @@ bool paraCadaPonto(const GeometriaPeca& g, F&& f) {
     return false;
 }
 
-std::string semBrancos(const std::string& texto) {
-    std::string r;
-    for (char c : texto)
-        if (c != ' ' && c != '\t') r += c;
-    return r;
+std::string semBrancos(std::string texto) {
+    removerEspacos(texto);
+    return texto;
 }
 
 bool parteExcluida(const GeometriaPeca& g, const std::string& exclusao) {

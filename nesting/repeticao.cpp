@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 #include "geometry/conjuntos.h"
@@ -163,123 +165,111 @@ int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
 
     // 2. Destinations, options and objects.
     double escala = 1, dx = 0, dy = 0, margem = 0, da = 0, ap = valorAusente, a = 0, ai = 0;
-    int32_t nx = -1, ny = -1, nr = 0, rp = 1, espelhoX = 1, espelhoY = 1;
-    bool cancelar = false, colisao = false, opcao = false;
+    int32_t nx = -1, ny = -1, nr = 0, rp = 1, espelhoX = 1, espelhoY = 1, cancelar = 0;
+    bool colisao = false, opcao = false;
     std::vector<Elemento> destinos;
     std::vector<std::pair<int32_t, int32_t>> objetos;
-    const auto validarSemExistencia = validarPelaCelula(true);
-    const auto validarComExistencia = validarPelaCelula(false);
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
-        Token t = linha.token(k);
+    // Destinations (before the first option) and objects (after it), and the
+    // options without a value.
+    auto antes = [&](Token& t) -> std::optional<int32_t> {
         auto eh = [&t](kw::Celula c) { return ehPalavraChave(t, c); };
-        auto valor = [&](kw::Celula c, double& destino) {
-            if (!validarSemExistencia(t, c)) return false;
-            destino = t.valor;
+        if (eh(kw::HACH_EX) || eh(kw::HACH_EY) || eh(kw::CANC)) {
+            (eh(kw::HACH_EX) ? espelhoX : eh(kw::HACH_EY) ? espelhoY : cancelar) = eh(kw::CANC) ? 1 : -1;
             opcao = true;
-            return true;
-        };
-        // A count beyond the element limit could only exhaust memory.
-        auto inteiro = [&](kw::Celula c, int32_t& destino) {
-            double v = 0;
-            if (!valor(c, v)) return false;
-            if (!(std::fabs(v) <= limiteElementos)) {
-                reportarErro(erroForaDosLimites, linha.texto, t.texto, "", true);
-                return false;
-            }
-            destino = static_cast<int32_t>(v);
-            return true;
-        };
-        bool ok = true;
-        const bool objeto = eh(kw::ELEM_P) || eh(kw::ELEM_L) || eh(kw::ELEM_C) || eh(kw::ELEM_PF) || eh(kw::ELEM_CONJ);
-        if (objeto && !(std::fabs(t.valor) <= limiteElementos)) {
+            return 0;
+        }
+        static constexpr std::pair<kw::Celula, int32_t> tipos[] = {{kw::ELEM_P, tipoPonto},
+                                                                    {kw::ELEM_L, tipoReta},
+                                                                    {kw::ELEM_C, tipoCirculo},
+                                                                    {kw::ELEM_PF, tipoPerfil},
+                                                                    {kw::ELEM_CONJ, tipoConjunto}};
+        const auto achado =
+            std::find_if(std::begin(tipos), std::end(tipos), [&](const auto& par) { return eh(par.first); });
+        if (achado == std::end(tipos)) return std::nullopt;
+        const auto [celula, tipo] = *achado;
+        // A number beyond the element limit names nothing a table can hold.
+        if (!(std::fabs(t.valor) <= limiteElementos)) {
             reportarErro(erroForaDosLimites, linha.texto, t.texto, "", true);
             return 1;
         }
-        if (!opcao && (eh(kw::ELEM_P) || eh(kw::ELEM_CONJ))) {
-            const bool ponto = eh(kw::ELEM_P);
-            if (!validarSemExistencia(t, ponto ? kw::ELEM_P : kw::ELEM_CONJ)) return 1;
-            const int32_t n = static_cast<int32_t>(t.valor);
-            if (ponto) {
-                const Elemento p = obterElementoPLC(tipoPonto, n, true);
-                if (p.tipo != tipoPonto) {
-                    reportarErro(erroPontoInexistente, linha.texto, t.texto, "", true);
-                    return 1;
-                }
-                destinos.push_back(p);
-            } else {
-                if (!existeConjunto(n)) {
-                    reportarErro(erroElementoInexistente, linha.texto, t.texto, "", true);
-                    return 1;
-                }
-                const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(n)];
-                for (int32_t i = 0; i < c.numPontos && i < static_cast<int32_t>(c.pontos.size()); ++i)
-                    destinos.push_back(c.pontos[static_cast<size_t>(i)]);
-            }
-        } else if (eh(kw::ELEM_P) || eh(kw::ELEM_L) || eh(kw::ELEM_C) || eh(kw::ELEM_PF) || eh(kw::ELEM_CONJ)) {
-            const kw::Celula c = eh(kw::ELEM_P)    ? kw::ELEM_P
-                                 : eh(kw::ELEM_L)  ? kw::ELEM_L
-                                 : eh(kw::ELEM_C)  ? kw::ELEM_C
-                                 : eh(kw::ELEM_PF) ? kw::ELEM_PF
-                                                   : kw::ELEM_CONJ;
-            if (!validarComExistencia(t, c)) return 1;
-            const int32_t tipo = c == kw::ELEM_P    ? tipoPonto
-                                 : c == kw::ELEM_L  ? tipoReta
-                                 : c == kw::ELEM_C  ? tipoCirculo
-                                 : c == kw::ELEM_PF ? tipoPerfil
-                                                    : tipoConjunto;
-            const int32_t n = static_cast<int32_t>(t.valor);
-            const bool existe = tipo == tipoPerfil     ? existePerfil(n)
-                                : tipo == tipoConjunto ? existeConjunto(n)
-                                                       : obterElementoPLC(tipo, n, false).tipo == tipo;
-            if (!existe) {
-                reportarErro(erroElementoInexistente, linha.texto, t.texto, "", true);
+        const bool destino = !opcao && (tipo == tipoPonto || tipo == tipoConjunto);
+        if (!validarPelaCelula(destino)(t, celula)) return 1;
+        const int32_t n = static_cast<int32_t>(t.valor);
+        if (destino && tipo == tipoPonto) {
+            const Elemento p = obterElementoPLC(tipoPonto, n, true);
+            if (p.tipo != tipoPonto) {
+                reportarErro(erroPontoInexistente, linha.texto, t.texto, "", true);
                 return 1;
             }
-            if (opcao) objetos.emplace_back(tipo, n);
-        } else if (eh(kw::NEST_SCA)) {
-            ok = valor(kw::NEST_SCA, escala);
-        } else if (eh(kw::BANPF_DX)) {
-            ok = valor(kw::BANPF_DX, dx);
-        } else if (eh(kw::BANPF_DY)) {
-            ok = valor(kw::BANPF_DY, dy);
-        } else if (eh(kw::NEST_NX)) {
-            ok = inteiro(kw::NEST_NX, nx);
-            colisao = true;
-        } else if (eh(kw::NEST_NY)) {
-            ok = inteiro(kw::NEST_NY, ny);
-            colisao = true;
-        } else if (eh(kw::NEST_MRG)) {
-            ok = valor(kw::NEST_MRG, margem);
-            colisao = true;
-        } else if (eh(kw::NEST_NR)) {
-            ok = inteiro(kw::NEST_NR, nr);
-            numCopiasColocadas = 0;
-            colisao = true;
-        } else if (eh(kw::NEST_DA)) {
-            ok = valor(kw::NEST_DA, da);
-        } else if (eh(kw::NEST_AP)) {
-            ok = valor(kw::NEST_AP, ap);
-        } else if (eh(kw::BANPF_A)) {
-            ok = valor(kw::BANPF_A, a);
-        } else if (eh(kw::BANPF_AI)) {
-            ok = valor(kw::BANPF_AI, ai);
-        } else if (eh(kw::BANPF_RP)) {
-            ok = inteiro(kw::BANPF_RP, rp);
-        } else if (eh(kw::HACH_EX)) {
-            espelhoX = -1;
-            opcao = true;
-        } else if (eh(kw::HACH_EY)) {
-            espelhoY = -1;
-            opcao = true;
-        } else if (eh(kw::CANC)) {
-            cancelar = true;
-            opcao = true;
-        } else {
-            reportarErro(erroSintaxe, linha.texto, t.texto, "", true);
+            destinos.push_back(p);
+            return 0;
+        }
+        const bool existe = tipo == tipoPerfil     ? existePerfil(n)
+                            : tipo == tipoConjunto ? existeConjunto(n)
+                                                   : obterElementoPLC(tipo, n, false).tipo == tipo;
+        if (!existe) {
+            reportarErro(erroElementoInexistente, linha.texto, t.texto, "", true);
             return 1;
         }
-        if (!ok) return 1;
-    }
+        if (destino) {
+            const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(n)];
+            for (int32_t i = 0; i < c.numPontos && i < static_cast<int32_t>(c.pontos.size()); ++i)
+                destinos.push_back(c.pontos[static_cast<size_t>(i)]);
+        } else if (opcao) {
+            objetos.emplace_back(tipo, n);
+        }
+        return 0;
+    };
+    // Every option ends the destinations; NX, NY, MRG and NR also switch on
+    // the collision tests.
+    auto numero = [&](double& destino, bool liga = false) {
+        return [&destino, &opcao, &colisao, liga](Token& t) {
+            destino = t.valor;
+            opcao = true;
+            colisao = colisao || liga;
+            return 0;
+        };
+    };
+    auto contagem = [&](int32_t& destino, bool liga) {
+        return [&, liga](Token& t) {
+            // A count beyond the element limit could only exhaust memory.
+            if (!(std::fabs(t.valor) <= limiteElementos)) {
+                reportarErro(erroForaDosLimites, linha.texto, t.texto, "", true);
+                return 1;
+            }
+            destino = static_cast<int32_t>(t.valor);
+            opcao = true;
+            colisao = colisao || liga;
+            return 0;
+        };
+    };
+    const std::vector<CampoArgumento> campos = {
+        {kw::NEST_SCA, numero(escala)},
+        {kw::BANPF_DX, numero(dx)},
+        {kw::BANPF_DY, numero(dy)},
+        {kw::NEST_NX, contagem(nx, true)},
+        {kw::NEST_NY, contagem(ny, true)},
+        {kw::NEST_MRG, numero(margem, true)},
+        {kw::NEST_NR,
+         [&, ler = contagem(nr, true)](Token& t) {
+             numCopiasColocadas = 0;
+             return ler(t);
+         }},
+        {kw::NEST_DA, numero(da)},
+        {kw::NEST_AP, numero(ap)},
+        {kw::BANPF_A, numero(a)},
+        {kw::BANPF_AI, numero(ai)},
+        {kw::BANPF_RP, contagem(rp, false)},
+    };
+    RegrasArgumentos regras;
+    regras.primeiro = 3;
+    regras.antes = antes;
+    regras.validar = validarPelaCelula(true);
+    regras.desconhecido = [&linha](const Token& t) {
+        reportarErro(erroSintaxe, linha.texto, t.texto, "", true);
+        return 1;
+    };
+    if (lerArgumentos(linha, campos, regras) != 0) return 1;
     a *= grau;
     ai *= grau;
     rp = std::max(rp, 1);

@@ -8,20 +8,15 @@
 
 #include "model/documento.h"
 #include "nesting/colisoes.h"
+#include "profiles/apoio_perfis.h"
 #include "profiles/contencao.h"
 #include "technology/estado_cl.h"
 
 namespace {
 
+// A line with its box.
 Elemento retaDe(double x1, double y1, double x2, double y2) {
-    Elemento e;
-    e.tipo = tipoReta;
-    const double a = std::atan2(y2 - y1, x2 - x1);
-    e.x = std::sin(a);
-    e.y = std::cos(a);
-    e.raio = x1 * e.x - y1 * e.y;
-    e.inicio = x1 * e.y + y1 * e.x;
-    e.fim = x2 * e.y + y2 * e.x;
+    Elemento e = reta(x1, y1, x2, y2);
     e.xMin = std::min(x1, x2);
     e.xMax = std::max(x1, x2);
     e.yMin = std::min(y1, y2);
