@@ -158,7 +158,7 @@ int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
     // 1. The reference point.
     Elemento referencia = criarPontoXYZ(0, 0, 0);
     const Token& t2 = linha.token(2);
-    if (ehPalavraChave(t2, kw::ELEM_P) && t2.valor != 0 && t2.valor != valorAusente) {
+    if (ehPalavraChave(t2, kw::ELEM_P) && t2.valor != 0 && std::fabs(t2.valor) <= limiteElementos) {
         const Elemento p = obterElementoPLC(tipoPonto, static_cast<int32_t>(t2.valor), true);
         if (p.tipo == tipoPonto) referencia = p;
     }
@@ -347,8 +347,8 @@ int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
     Token& primeiro = linha.tokens[1];
     auto numeroDaColocacao = [&]() {
         if (primeiro.valor == valorAusente) primeiro.valor = d.ultimoNumeroAplicacao + 1;
-        d.ultimoNumeroAplicacao = static_cast<int32_t>(std::fabs(primeiro.valor));
-        return static_cast<int32_t>(primeiro.valor);
+        d.ultimoNumeroAplicacao = std::abs(arredondarInteiroLimitado(primeiro.valor));
+        return arredondarInteiroLimitado(primeiro.valor);
     };
     auto colocacao = [&](size_t k, int32_t i, double& angulo, double& x, double& y) {
         if (rp == 1) {
@@ -558,7 +558,7 @@ int32_t aplicarPecaChapa(LinhaPrograma& linha) {
     // 4. The placement number: an unnumbered statement takes the next one.
     const double dado = linha.token(1).valor;
     const int32_t numero =
-        dado == valorAusente ? d.ultimoNumeroAplicacao + 1 : static_cast<int32_t>(std::fabs(dado));
+        dado == valorAusente ? d.ultimoNumeroAplicacao + 1 : std::abs(arredondarInteiroLimitado(dado));
     d.ultimoNumeroAplicacao = numero;
 
     // 5. The composed statement; the objects follow the angle, which is
