@@ -70,6 +70,11 @@ struct Documento {
     // The nesting geometry of every part statement run (entries 1..num).
     int32_t numGeometriasPecas = 0;
     std::vector<GeometriaPeca> geometriasPecas = std::vector<GeometriaPeca>(1);
+    // The placements of the nesting statements (entries 1..num), and the
+    // placement number of the last one.
+    int32_t numEncaixes = 0;
+    std::vector<GeometriaPeca> pecasEncaixadas = std::vector<GeometriaPeca>(1);
+    int32_t ultimoNumeroAplicacao = 0;
     // Numbered texts.
     int32_t numTextos = 0;
     std::vector<TextoNumerado> tabelaTextos = std::vector<TextoNumerado>(1);

@@ -37,9 +37,19 @@ struct TextoNumerado {
     std::string texto;
 };
 
-// The nesting geometry of one part statement: oriented copies of its
-// profiles (indices 1..numPerfis), outer contour first.
+// The nesting geometry of a part statement, a placement, the sheet or the
+// part being placed: oriented copies of its profiles (indices 1..numPerfis),
+// outer contour first, the polygon of each (same indices), the placement and
+// the box of all polygon points.
 struct GeometriaPeca {
     int32_t numPerfis = 0;
     std::vector<Perfil> perfis = std::vector<Perfil>(1);
+    std::vector<PoligonoPerfil> poligonos = std::vector<PoligonoPerfil>(1);
+    double x = 0;       // reference point of the placement
+    double y = 0;
+    double angulo = 0;  // radians
+    double xMin = 999999;
+    double xMax = -999999;
+    double yMin = 999999;
+    double yMax = -999999;
 };

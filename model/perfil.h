@@ -48,11 +48,12 @@ struct Perfil {
     uint8_t marcaTecnologia = 0;        // 1 once a cutting statement took it
     int16_t reservado = 0;
     float ordem = 0;                    // cut order; +0.1 for an odd contour level
-    // Placement data: index of the nesting placement (0 none), its angle, and
-    // 16 bytes the profile code copies without reading.
+    // Placement data: index of the nesting placement that holds the profile
+    // (0 none), the copy's angle (radians) and position.
     int32_t indiceColocacao = 0;
     double anguloColocacao = 0;
-    std::array<uint8_t, 16> extraReservado{};
+    double xColocacao = 0;
+    double yColocacao = 0;
 };
 
 // The straight-segment approximation of one profile: entries 2k and 2k + 1

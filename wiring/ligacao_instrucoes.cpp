@@ -28,6 +28,7 @@
 #include "language/instrucoes/camadas.h"
 #include "language/macro.h"
 #include "language/provisorios.h"
+#include "nesting/repeticao.h"
 #include "output/fim_cl.h"
 #include "profiles/instrucoes/comando_pf.h"
 #include "profiles/instrucoes/pecas.h"
@@ -71,6 +72,7 @@ void restaurarManipuladores() {
     manipuladores.operarElementos = [](LinhaPrograma& linha, int32_t) { return operarElementos(linha); };
     manipuladores.definirTextoNumerado = [](LinhaPrograma& linha, int32_t) { return definirTextoNumerado(linha); };
     manipuladores.definirPecaOuSobra = [](LinhaPrograma& linha, int32_t) { return definirPecaOuSobra(linha); };
+    ligarEncaixe();
     manipuladores.executarCONJ = [](LinhaPrograma& linha, int32_t) { return executarCONJ(linha); };
     manipuladores.executarComandoLayerAtual = [](LinhaPrograma& linha, int32_t) {
         return executarComandoLayerAtual(linha);

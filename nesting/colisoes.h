@@ -1,0 +1,60 @@
+// The nesting geometry of parts and the tests every placement asks: part
+// boxes and polygons, collisions with the sheet and the placed parts, copies
+// left to place and copies lying on the sheet.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "model/elemento.h"
+#include "model/peca.h"
+#include "model/perfil.h"
+
+// The part being placed. Written by the nesting statement (saved and
+// restored around each run of it) and by the interactive nesting.
+extern GeometriaPeca pecaEncaixeAtual;
+// The collision control of the interactive nesting (the key pad's box):
+// while it is off only a forced test looks at the geometry. Off at start-up.
+extern bool controleColisaoEncaixe;
+// Written by the interactive nesting: the names of the profiles of the part
+// being placed ("PF3,PF4") and its Move (0) / Apply choice, which keeps those
+// profiles out of the tests.
+extern std::string listaPerfisEncaixe;
+extern int32_t modoMoverAplicar;
+// The polygon point found inside the other part by testarColisaoPecas (kind
+// 0 when none).
+extern Elemento pontoColisao;
+
+// True when part entry n may still be placed: fewer placed than its
+// quantity, or quantity 0 (no limit). False for an entry that does not exist.
+bool testarPecaDisponivel(int32_t n);
+// The box of all polygon points; unchanged when there are no contours.
+void calcularCaixaPeca(GeometriaPeca& g);
+// From contour `primeiro` (1-based) on: each contour replaced by its parallel
+// at `distancia` (not 0; the contour's order value kept), boxed and turned
+// into its polygon; then the part box.
+void reconstruirContornosPeca(GeometriaPeca& g, int32_t primeiro, double distancia);
+// Moves the part so that its reference point lies at (x, y): contours and
+// polygons are translated, not rebuilt.
+void deslocarPecaEncaixe(GeometriaPeca& g, double x, double y);
+// 1 when a polygon point of one part lies inside the other (boxes that only
+// touch still go on to the point tests), else 0.
+int32_t testarColisaoPecas(const GeometriaPeca& a, const GeometriaPeca& b);
+// The part being placed against the sheet, the part statements and the
+// placements: 3 when a contour's part has no copy left, 1 on a collision (a
+// polygon point of one inside the other, either way, or the part reaching
+// past the sheet's frame), 0 free. Without `forcar` and with the collision control off: 0 untested.
+int32_t testarColisaoEncaixe(bool forcar);
+// True when some element end lies strictly inside the sheet's box. False
+// without a sheet.
+bool testarPecaDentroChapa(const Perfil& perfil);
+// Mode 1: Z top and base of profile `origem` onto profile `destino`; mode 2:
+// the drilling values of set `origem` onto set `destino`; else nothing.
+// Numbers that name no stored object change nothing.
+void copiarValoresZ(int32_t origem, int32_t destino, int32_t modo);
+// The placed copies of part `peca` lying strictly inside the sheet's box:
+// stored profiles with elements, a placement index, and order value `peca`.
+int32_t contarCopiasNaChapa(int32_t peca);
+// The sheet as a part: its two outlines (frame, then the sheet reversed), so
+// that the frame's margin is the area the part may not touch. No contours
+// without a sheet.
+GeometriaPeca geometriaDaChapa();

@@ -1,0 +1,241 @@
+// The part boxes, the collision tests and the counts of the nesting, checked
+// against boxes and overlaps computed here from the corners of rectangles.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "model/documento.h"
+#include "nesting/colisoes.h"
+#include "profiles/apoio_perfis.h"
+#include "profiles/contencao.h"
+#include "technology/estado_cl.h"
+
+namespace {
+
+// A line with its box.
+Elemento retaDe(double x1, double y1, double x2, double y2) {
+    Elemento e = reta(x1, y1, x2, y2);
+    e.xMin = std::min(x1, x2);
+    e.xMax = std::max(x1, x2);
+    e.yMin = std::min(y1, y2);
+    e.yMax = std::max(y1, y2);
+    return e;
+}
+
+struct Retangulo {
+    double x0, y0, x1, y1;
+};
+
+// A closed rectangle, counter-clockwise (clockwise for a hole), with its box.
+Perfil perfilRetangulo(const Retangulo& r, const std::string& chave = "PF1", float ordem = 0, bool furo = false) {
+    Perfil p;
+    if (furo)
+        p.elementos = {retaDe(r.x0, r.y0, r.x0, r.y1), retaDe(r.x0, r.y1, r.x1, r.y1),
+                       retaDe(r.x1, r.y1, r.x1, r.y0), retaDe(r.x1, r.y0, r.x0, r.y0)};
+    else
+        p.elementos = {retaDe(r.x0, r.y0, r.x1, r.y0), retaDe(r.x1, r.y0, r.x1, r.y1),
+                       retaDe(r.x1, r.y1, r.x0, r.y1), retaDe(r.x0, r.y1, r.x0, r.y0)};
+    p.numElementos = 4;
+    for (int i = 0; i < 4; ++i) {
+        p.elementos[static_cast<size_t>(i)].linhaOrigem = (i + 3) % 4;
+        p.elementos[static_cast<size_t>(i)].marca = (i + 1) % 4;
+    }
+    p.xMin = r.x0;
+    p.yMin = r.y0;
+    p.xMax = r.x1;
+    p.yMax = r.y1;
+    p.chave = chave;
+    p.ordem = ordem;
+    return p;
+}
+
+GeometriaPeca pecaDe(std::initializer_list<Retangulo> rs, float ordem = 0) {
+    GeometriaPeca g;
+    int n = 0;
+    for (const Retangulo& r : rs) {
+        g.perfis.push_back(perfilRetangulo(r, "PF" + std::to_string(n + 1), ordem, n > 0));
+        ++n;
+        ++g.numPerfis;
+    }
+    reconstruirContornosPeca(g, 1, 0);
+    return g;
+}
+
+bool cantoDentro(const Retangulo& a, const Retangulo& b) {
+    const std::array<std::array<double, 2>, 4> cantos{{{a.x0, a.y0}, {a.x1, a.y0}, {a.x1, a.y1}, {a.x0, a.y1}}};
+    for (const auto& c : cantos)
+        if (c[0] > b.x0 && c[0] < b.x1 && c[1] > b.y0 && c[1] < b.y1) return true;
+    return false;
+}
+
+class Colisoes : public ::testing::Test {
+protected:
+    void SetUp() override { limpar(); }
+    void TearDown() override { limpar(); }
+    static void limpar() {
+        documentoAtual = Documento{};
+        pecaEncaixeAtual = GeometriaPeca{};
+        controleColisaoEncaixe = false;
+        listaPerfisEncaixe.clear();
+        modoMoverAplicar = 0;
+        contornosChapa.assign(1, Perfil{});
+        numContornosChapa = 0;
+    }
+    // A sheet 0..100 x 0..50 with a frame 5 wider all round, as the sheet
+    // statement leaves it: the frame counter-clockwise, the sheet reversed.
+    static void definirChapa() {
+        contornosChapa = {perfilRetangulo({-5, -5, 105, 55}, "t1"), perfilRetangulo({0, 0, 100, 50}, "", 0, true)};
+        numContornosChapa = 2;
+    }
+};
+
+TEST_F(Colisoes, BoxesFollowTheCornersAndTheMoves) {
+    GeometriaPeca g = pecaDe({{2, 3, 12, 9}, {4, 5, 6, 7}});
+    EXPECT_NEAR(g.xMin, 2, 1e-9);
+    EXPECT_NEAR(g.yMin, 3, 1e-9);
+    EXPECT_NEAR(g.xMax, 12, 1e-9);
+    EXPECT_NEAR(g.yMax, 9, 1e-9);
+    EXPECT_NEAR(g.poligonos[2].xMin, 4, 1e-9);
+    EXPECT_NEAR(g.poligonos[2].yMax, 7, 1e-9);
+    deslocarPecaEncaixe(g, 30, -4);
+    EXPECT_NEAR(g.x, 30, 1e-9);
+    EXPECT_NEAR(g.xMin, 32, 1e-9);
+    EXPECT_NEAR(g.yMin, -1, 1e-9);
+    EXPECT_NEAR(g.xMax, 42, 1e-9);
+    EXPECT_NEAR(g.yMax, 5, 1e-9);
+    // The contours moved with their polygons: the point tests see them there.
+    Elemento p;
+    p.tipo = tipoPonto;
+    p.x = 33, p.y = 0;
+    EXPECT_TRUE(testarPontoDentroDaPeca(p, g, ""));  // in the part, beside the hole
+    p.x = 35, p.y = 2;
+    EXPECT_FALSE(testarPontoDentroDaPeca(p, g, ""));  // in the hole
+    // A part without contours keeps its box.
+    GeometriaPeca vazia;
+    vazia.xMin = 1, vazia.xMax = 2, vazia.yMin = 3, vazia.yMax = 4;
+    calcularCaixaPeca(vazia);
+    EXPECT_EQ(vazia.xMin, 1);
+    EXPECT_EQ(vazia.yMax, 4);
+}
+
+TEST_F(Colisoes, PartsCollideWhenAPolygonPointLiesInsideTheOther) {
+    const Retangulo fixo{0, 0, 10, 10};
+    const Retangulo casos[] = {
+        {20, 0, 30, 10},    // apart
+        {5, 5, 15, 15},     // corners inside each other
+        {2, 2, 4, 4},       // wholly inside
+        {-5, 4, 15, 6},     // a bar across: no corner of either inside the other
+        {-5, -5, 15, 15},   // wholly around
+        {10.5, 0, 20, 10},  // near, boxes apart
+    };
+    for (const Retangulo& r : casos) {
+        const bool esperado = cantoDentro(r, fixo) || cantoDentro(fixo, r);
+        const GeometriaPeca a = pecaDe({fixo}), b = pecaDe({r});
+        EXPECT_EQ(testarColisaoPecas(a, b), esperado ? 1 : 0) << r.x0 << " " << r.y0 << " " << r.x1 << " " << r.y1;
+        EXPECT_EQ(testarColisaoPecas(b, a), esperado ? 1 : 0);
+        if (esperado) EXPECT_NE(pontoColisao.tipo, 0);
+    }
+    // A part wholly inside the hole of another does not collide with it.
+    EXPECT_EQ(testarColisaoPecas(pecaDe({{0, 0, 30, 30}, {5, 5, 25, 25}}), pecaDe({{10, 10, 20, 20}})), 0);
+}
+
+TEST_F(Colisoes, QuantitiesDecideAvailability) {
+    Documento& d = documentoAtual;
+    d.numPecas = 3;
+    d.tabelaPecas.resize(4);
+    struct Caso {
+        int32_t quantidade, colocadas;
+        bool disponivel;
+    } casos[] = {{0, 5, true}, {3, 3, false}, {3, 2, true}};
+    for (int i = 0; i < 3; ++i) {
+        d.tabelaPecas[static_cast<size_t>(i + 1)].quantidade = casos[i].quantidade;
+        d.tabelaPecas[static_cast<size_t>(i + 1)].colocadas = casos[i].colocadas;
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(testarPecaDisponivel(i + 1), casos[i].disponivel) << i;
+    EXPECT_FALSE(testarPecaDisponivel(4));
+    EXPECT_FALSE(testarPecaDisponivel(-1));
+}
+
+TEST_F(Colisoes, ThePartBeingPlacedAgainstSheetAndPlacements) {
+    definirChapa();
+    Documento& d = documentoAtual;
+    d.numPecas = 2;
+    d.tabelaPecas.resize(3);
+    d.tabelaPecas[2].quantidade = 1;
+    d.numEncaixes = 1;
+    d.pecasEncaixadas.resize(2);
+    d.pecasEncaixadas[1] = pecaDe({{40, 10, 60, 30}});
+    pecaEncaixeAtual = pecaDe({{0, 0, 10, 10}}, 1);
+    struct Caso {
+        double x, y;
+        int32_t esperado;
+    } casos[] = {{10, 10, 0}, {45, 15, 1}, {-3, 10, 1}, {85, 35, 0}, {93, 20, 1},
+                   {97, 20, 1}};  // past the frame: none of its points in the margin
+    for (const Caso& c : casos) {
+        deslocarPecaEncaixe(pecaEncaixeAtual, c.x, c.y);
+        EXPECT_EQ(testarColisaoEncaixe(true), c.esperado) << c.x << " " << c.y;
+        // Unforced with the control off nothing is tested.
+        EXPECT_EQ(testarColisaoEncaixe(false), 0);
+    }
+    // A part laid over a placement whole collides with it, though none of
+    // its own points lies inside.
+    pecaEncaixeAtual = pecaDe({{0, 0, 30, 30}}, 1);
+    deslocarPecaEncaixe(pecaEncaixeAtual, 35, 5);
+    EXPECT_EQ(testarColisaoEncaixe(true), 1);
+    pecaEncaixeAtual = pecaDe({{0, 0, 10, 10}}, 1);
+    // The placement's own profiles are left out while it is moved.
+    deslocarPecaEncaixe(pecaEncaixeAtual, 45, 15);
+    listaPerfisEncaixe = "PF1";
+    EXPECT_EQ(testarColisaoEncaixe(true), 0);
+    // A part with no copy left answers 3 before any geometry.
+    d.tabelaPecas[2].colocadas = 1;
+    pecaEncaixeAtual.perfis[1].ordem = 2;
+    EXPECT_EQ(testarColisaoEncaixe(false), 3);
+}
+
+TEST_F(Colisoes, CopiesOnTheSheetAreCountedStrictlyInside) {
+    Documento& d = documentoAtual;
+    EXPECT_EQ(contarCopiasNaChapa(2), 0);  // no sheet
+    definirChapa();
+    struct Caso {
+        Retangulo r;
+        float ordem;
+        int32_t indice;
+        bool contada;
+    } casos[] = {
+        {{10, 10, 20, 20}, 2, 1, true},   {{-5, 10, 5, 20}, 2, 1, false},  // touches the frame's edge
+        {{30, 10, 40, 20}, 2.1f, 1, false}, {{50, 10, 60, 20}, 2, 0, false},
+        {{70, 10, 80, 20}, 3, 2, false},  {{-20, 10, -10, 20}, 2, 1, false},
+    };
+    int32_t esperado = 0;
+    for (const Caso& c : casos) {
+        Perfil p = perfilRetangulo(c.r, "PF", c.ordem);
+        p.indiceColocacao = c.indice;
+        d.tabelaPerfis.push_back(p);
+        ++d.numPerfis;
+        esperado += c.contada;
+    }
+    EXPECT_EQ(contarCopiasNaChapa(2), esperado);
+    EXPECT_EQ(contarCopiasNaChapa(0), 0);
+    // An end point strictly inside the frame puts a profile on the sheet.
+    EXPECT_TRUE(testarPecaDentroChapa(perfilRetangulo({10, 10, 20, 20})));
+    EXPECT_FALSE(testarPecaDentroChapa(perfilRetangulo({105, 10, 120, 20})));
+}
+
+TEST_F(Colisoes, ZValuesAreCopiedByMode) {
+    Documento& d = documentoAtual;
+    d.tabelaConjuntos.resize(3);
+    d.numConjuntos = 2;
+    d.tabelaConjuntos[1].zTopo = 4;
+    d.tabelaConjuntos[1].raioRebaixo = 7;
+    copiarValoresZ(1, 2, 3);
+    EXPECT_EQ(d.tabelaConjuntos[2].zTopo, 0);
+    copiarValoresZ(1, 2, 2);
+    EXPECT_EQ(d.tabelaConjuntos[2].zTopo, 4);
+    EXPECT_EQ(d.tabelaConjuntos[2].raioRebaixo, 7);
+    copiarValoresZ(1, 9, 2);  // no such set: nothing
+}
+
+}  // namespace
