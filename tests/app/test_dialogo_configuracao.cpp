@@ -1,0 +1,242 @@
+// The settings dialog through the real window: the System menu opens it, the
+// values changed in it are in force after OK and drawn on the sketch, the
+// saved file holds exactly the changed lines, ESC and refused values change
+// nothing, and a file that cannot be written is reported and kept.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sys/stat.h>
+
+#include "app/dialogo_configuracao.h"
+#include "app/inicio.h"
+#include "app/janela_principal.h"
+#include "app/janela_tramela.h"
+#include "editor/editor_programa.h"
+#include "geometry/nucleo/tolerancias.h"
+#include "model/documento.h"
+#include "model/parametros_sistema.h"
+#include "platform/arquivos.h"
+#include "platform/caixas.h"
+#include "platform/janela_abas.h"
+#include "platform/roteiro.h"
+#include "platform/superficie.h"
+#include "support/ambiente_teste.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+#include "wiring/inicializacao.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+using C = CampoConfiguracao;
+
+// The settings file read the independent way: label -> the rest of its line
+// (value and comment), from lines "label = ..." ended by CR LF.
+std::map<std::string, std::string> valoresDoArquivo(const std::string& texto) {
+    std::map<std::string, std::string> valores;
+    size_t inicio = 0;
+    for (size_t fim; (fim = texto.find("\r\n", inicio)) != std::string::npos; inicio = fim + 2) {
+        const std::string linha = texto.substr(inicio, fim - inicio);
+        const size_t igual = linha.find(" = ");
+        if (igual == std::string::npos) continue;
+        valores[linha.substr(0, igual)] = linha.substr(igual + 3);
+    }
+    return valores;
+}
+
+// The entries that differ between two readings, as "label: old -> new".
+std::vector<std::string> diferencas(const std::map<std::string, std::string>& a,
+                                    const std::map<std::string, std::string>& b) {
+    std::vector<std::string> d;
+    for (const auto& [rotulo, valor] : b) {
+        auto achado = a.find(rotulo);
+        const std::string antigo = achado == a.end() ? "<none>" : achado->second;
+        if (antigo != valor) d.push_back(rotulo + ": " + antigo + " -> " + valor);
+    }
+    if (a.size() != b.size()) d.push_back("line count " + std::to_string(a.size()) + " -> " + std::to_string(b.size()));
+    return d;
+}
+
+class DialogoConfiguracaoTeste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        roteiro::limpar();
+        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        roteiro::responderSempre("editor", {"editor", passoEditorFechar, "", nullptr});
+        instalacao_ = std::make_unique<InstalacaoTeste>(2);
+        iniciarArquivoSistema();
+        programa_ = pasta_ / "ajustes.kvc";
+        escreverArquivo(programa_, "P1, X0, Y0\r\n");
+        iniciarJanelas(programa_);
+        arquivo_ = plataforma::caminhoNativo(arquivoConfiguracao);
+        antes_ = lerArquivo(arquivo_);
+    }
+    void TearDown() override {
+        ::chmod(arquivo_.c_str(), 0644);
+        destruirJanelaTramela();
+        tramela().TreeView1.limpar();
+        roteiro::limpar();
+        limparErro("");
+        parametrosSistema = ParametrosSistema{};
+        toleranciaSistema = 0.01;
+        instalacao_.reset();
+    }
+
+    // Opens the dialog from the System menu; `acao` works in it while it is open.
+    void abrir(std::function<void(plataforma::JanelaAbas&)> acao) {
+        roteiro::acrescentar({"abas", 0, "", [acao] { acao(janelaConfiguracao()); }});
+        JanelaTramela& j = janelaTramela();
+        j.menuEscolhido(j.itemMenuDaLinha("SIST", 2));
+        EXPECT_TRUE(roteiro::vazio());
+    }
+    static void corEscolhida(int32_t cor) { roteiro::acrescentar({"cor", 1, std::to_string(cor), nullptr}); }
+    static int campo(C c, int entrada = 0) { return campoConfiguracao(c, entrada); }
+    static std::vector<std::string> caixas() {
+        std::vector<std::string> t;
+        for (const auto& r : roteiro::registros())
+            if (r.tipo == "caixa") t.push_back(r.texto);
+        return t;
+    }
+    static std::string ultimaLinha() {
+        const auto& p = documentoAtual.programa;
+        return p.numLinhas > 0 ? p.linhas[static_cast<size_t>(p.numLinhas)].texto : "";
+    }
+
+    PastaTemporaria pasta_;
+    std::unique_ptr<InstalacaoTeste> instalacao_;
+    std::string programa_, arquivo_, antes_;
+};
+
+constexpr int32_t fundoNovo = 0x203040;
+
+// A colour, the unit and a grid step changed, then OK: in force at once,
+// the unit recorded as one stored statement, the sketch redrawn on the new
+// background, the file untouched; SALVAR then writes exactly those lines.
+TEST_F(DialogoConfiguracaoTeste, ChangesTakeEffectAtOkAndSaveWritesExactlyThem) {
+    abrir([](plataforma::JanelaAbas& d) {
+        corEscolhida(fundoNovo);
+        d.clicar(campo(C::corSistema0, 0));
+        d.alternar(campo(C::polegadas));
+        EXPECT_EQ(d.campo(campo(C::passoX)).valor, "1");
+        d.digitar(campo(C::passoX), "2.5");
+        d.digitar(campo(C::corSistema0, 2) + 1, "9");  // the width of lines: at most 5
+        EXPECT_EQ(d.campo(campo(C::corSistema0, 2) + 1).valor, "5");
+        d.pressionar(botaoOk);
+    });
+    EXPECT_EQ(etiquetaConfiguracao, "ok");
+    EXPECT_TRUE(caixas().empty()) << caixas().front();
+    EXPECT_EQ(parametrosSistema.coresSistema[0], fundoNovo);
+    EXPECT_EQ(parametrosSistema.fatorUnidade, 25.4);
+    EXPECT_EQ(parametrosSistema.passoGradeX, 2.5);
+    EXPECT_EQ(parametrosSistema.passoGradeY, 1);
+    EXPECT_EQ(parametrosSistema.largurasSistema[2], 5);
+    EXPECT_EQ(documentoAtual.programa.numLinhas, 2);  // the program's line and the unit's
+    EXPECT_EQ(ultimaLinha(), "SYS, INCH");
+    EXPECT_NE(lerArquivo(programa_).find("SYS, INCH\r\n"), std::string::npos);
+    plataforma::SuperficieRaster* esboco = janelaTramela().superficieEsboco();
+    ASSERT_NE(esboco, nullptr);
+    EXPECT_EQ(esboco->corPixel(2, 2), fundoNovo);
+    EXPECT_EQ(lerArquivo(arquivo_), antes_);  // OK alone writes no file
+
+    // Opened again: the fields show what is in force; OK changing nothing stores nothing.
+    const int32_t linhas = documentoAtual.programa.numLinhas;
+    abrir([](plataforma::JanelaAbas& d) {
+        EXPECT_TRUE(d.campo(campo(C::polegadas)).marcado);
+        EXPECT_EQ(d.campo(campo(C::passoX)).valor, "2.5");
+        EXPECT_EQ(d.campo(campo(C::corSistema0, 0)).cor, fundoNovo);
+        d.pressionar(botaoSalvar);
+        d.pressionar(botaoOk);
+    });
+    EXPECT_EQ(documentoAtual.programa.numLinhas, linhas);
+    const std::vector<std::string> obtido =
+        diferencas(valoresDoArquivo(antes_), valoresDoArquivo(lerArquivo(arquivo_)));
+    const std::vector<std::string> esperado = {"Background: C0C0C0;1; -> 203040;1;",
+                                               "DX:  10; grid X step. ->  2.5; grid X step.",
+                                               "DY:  10; grid Y step. ->  1; grid Y step.",
+                                               "Lines: 6000;1; -> 6000;5;",
+                                               // Lengths are written in the file's unit: 3.5 / 25.4 and 3.5 / 6 / 25.4.
+                                               "Text height: 3.5; Text height. -> 0.138; Text height.",
+                                               "Unit: 0; 0 = millimeter / 1 = inch -> 1; 0 = millimeter / 1 = inch",
+                                               "dimension.f.h: 3.5; height of dimension text. -> 0.138; height of dimension text.",
+                                               "dimension.hs: 0.583; s height. -> 0.023; s height.",
+                                               "dimension.ws: 3.5; Arrow length. -> 0.138; Arrow length."};
+    EXPECT_EQ(obtido, esperado) << ::testing::PrintToString(obtido);
+}
+
+// ESC, the close box and a cancelled colour choice: the settings, the file and
+// the program stay exactly as they were.
+TEST_F(DialogoConfiguracaoTeste, EscapeWritesBackEverything) {
+    const ParametrosSistema antes = parametrosSistema;
+    const int32_t linhas = documentoAtual.programa.numLinhas;
+    abrir([](plataforma::JanelaAbas& d) {
+        corEscolhida(fundoNovo);
+        d.clicar(campo(C::corGrade));
+        EXPECT_EQ(d.campo(campo(C::corSistema0, 6)).cor, fundoNovo);  // the grid row follows
+        roteiro::acrescentar({"cor", 0, "", nullptr});
+        d.clicar(campo(C::corSistema0, 1));
+        d.alternar(campo(C::polegadas));
+        d.digitar(campo(C::passoY), "7");
+        d.alternar(campo(C::textoNegrito));
+        d.pressionar(botaoEsc);
+    });
+    EXPECT_EQ(etiquetaConfiguracao, "esc");
+    EXPECT_EQ(parametrosSistema.coresSistema, antes.coresSistema);
+    EXPECT_EQ(parametrosSistema.fatorUnidade, 1);
+    EXPECT_EQ(parametrosSistema.passoGradeY, antes.passoGradeY);
+    EXPECT_FALSE(parametrosSistema.fonteTexto.negrito);
+    EXPECT_EQ(documentoAtual.programa.numLinhas, linhas);
+    EXPECT_EQ(lerArquivo(arquivo_), antes_);
+}
+
+// A value that is not a positive number is refused with its field named:
+// neither OK nor SALVAR takes anything, and the dialog ends as ESC.
+TEST_F(DialogoConfiguracaoTeste, RefusedValuesChangeNothing) {
+    struct Caso {
+        C campo;
+        const char* texto;
+    };
+    const Caso casos[] = {{C::passoX, "0"}, {C::passoY, "abc"}, {C::tolerancia, "-0.5"}, {C::textoAltura, "0"},
+                          {C::cotaAltura, "-2"}};
+    for (const Caso& caso : casos) {
+        roteiro::limpar();
+        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        const double tolerancia = toleranciaSistema;
+        abrir([&caso](plataforma::JanelaAbas& d) {
+            corEscolhida(fundoNovo);
+            d.clicar(campo(C::corSistema0, 0));
+            d.digitar(campo(caso.campo), caso.texto);
+            d.pressionar(botaoSalvar);
+            d.pressionar(botaoOk);
+        });
+        const std::vector<std::string> t = caixas();
+        ASSERT_EQ(t.size(), 2u) << caso.texto;
+        EXPECT_NE(t[0].find("Parameter must be > 0."), std::string::npos) << t[0];
+        EXPECT_NE(t[0].find(caso.texto), std::string::npos) << t[0];
+        EXPECT_EQ(etiquetaConfiguracao, "esc") << caso.texto;
+        EXPECT_EQ(lerArquivo(arquivo_), antes_) << caso.texto;
+        EXPECT_EQ(parametrosSistema.coresSistema[0], ParametrosSistema{}.coresSistema[0]) << caso.texto;
+        EXPECT_EQ(parametrosSistema.passoGradeX, 10) << caso.texto;
+        EXPECT_EQ(toleranciaSistema, tolerancia) << caso.texto;
+    }
+}
+
+// A read-only settings file: SALVAR says why and keeps the file; what the
+// dialog set stays in force for the session.
+TEST_F(DialogoConfiguracaoTeste, ReadOnlyFileIsReportedAndKept) {
+    ASSERT_EQ(::chmod(arquivo_.c_str(), 0444), 0);
+    abrir([](plataforma::JanelaAbas& d) {
+        corEscolhida(fundoNovo);
+        d.clicar(campo(C::corSistema0, 0));
+        d.pressionar(botaoSalvar);
+        d.pressionar(botaoOk);
+    });
+    const std::vector<std::string> t = caixas();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NE(t[0].find("File creation error."), std::string::npos) << t[0];
+    EXPECT_NE(t[0].find("read-only file"), std::string::npos) << t[0];
+    EXPECT_EQ(lerArquivo(arquivo_), antes_);
+    EXPECT_EQ(etiquetaConfiguracao, "ok");
+    EXPECT_EQ(parametrosSistema.coresSistema[0], fundoNovo);
+}
+
+}  // namespace
