@@ -124,6 +124,7 @@ void montar(JanelaAbas& j) {
         acrescentar(C::corSistema0, 3, Tipo::cor, "SISCOR", i + 1, i);
         // Only the widths of points to axes are edited; the others are shown.
         JanelaAbas::Campo largura = campo(3, i >= 1 && i <= 7 ? Tipo::texto : Tipo::rotulo, {"", ""});
+        largura.aoLado = true;
         campos.at(static_cast<size_t>(C::corSistema0) + 2 * static_cast<size_t>(i) + 1) = j.acrescentarCampo(largura);
     }
     const char* nomesPastas[] = {"PROG", "DXF", "EXEC", "BMP", "ISO"};

@@ -35,6 +35,7 @@ struct JanelaAbas::Dados {
     QTabWidget* abas = new QTabWidget;
     std::vector<QPushButton*> botoes;
     std::vector<QFormLayout*> paginas;
+    std::vector<QHBoxLayout*> ultimasLinhas;  // per tab: the row of its last field
     std::vector<std::string> dicasAbas;
     std::vector<Campo> campos;
     std::vector<QWidget*> controles;
@@ -63,6 +64,7 @@ JanelaAbas::JanelaAbas() : dados_(std::make_unique<Dados>()) {
     d.linhaBotoes->setSpacing(1);
     coluna->addLayout(d.linhaBotoes);
     coluna->addWidget(d.abas);
+    d.janela.setMinimumWidth(640);
     QObject::connect(d.abas, &QTabWidget::currentChanged, [this](int aba) {
         Dados& e = *dados_;
         if (aba >= 0 && aba < static_cast<int>(e.dicasAbas.size()))
@@ -100,6 +102,7 @@ void JanelaAbas::definirAbas(const std::vector<std::pair<std::string, std::strin
         auto* forma = new QFormLayout(pagina);
         d.abas->addTab(pagina, qt(legenda));
         d.paginas.push_back(forma);
+        d.ultimasLinhas.push_back(nullptr);
         d.dicasAbas.push_back(dica);
     }
     d.bloquear = false;
@@ -134,7 +137,7 @@ int JanelaAbas::acrescentarCampo(const Campo& campo) {
         }
         case Tipo::cor: {
             auto* r = new RotuloClicavel;
-            r->setMinimumSize(60, 18);
+            r->setFixedSize(120, 20);
             r->clicou = [this, numero] { clicar(numero); };
             w = r;
             break;
@@ -158,14 +161,25 @@ int JanelaAbas::acrescentarCampo(const Campo& campo) {
         }
     }
     w->setToolTip(qt(campo.dica));
-    if (campo.tipo == Tipo::marca) {
+    QHBoxLayout*& ultima = d.ultimasLinhas.at(static_cast<size_t>(campo.aba));
+    if (campo.aoLado && ultima) {
+        w->setFixedWidth(60);
+        ultima->insertWidget(ultima->count() - 1, w);
+    } else if (campo.tipo == Tipo::marca) {
         forma->addRow(w);
+        ultima = nullptr;
     } else {
         auto* legenda = new RotuloClicavel;
         legenda->setText(qt(campo.legenda));
         legenda->setToolTip(qt(campo.dica));
         if (campo.tipo == Tipo::rotulo) legenda->clicou = [this, numero] { clicar(numero); };
-        forma->addRow(legenda, w);
+        auto* linha = new QWidget;
+        ultima = new QHBoxLayout(linha);
+        ultima->setContentsMargins(0, 0, 0, 0);
+        ultima->addWidget(w);
+        if (campo.tipo == Tipo::cor) ultima->addStretch();
+        else ultima->addSpacing(0);
+        forma->addRow(legenda, linha);
     }
     d.campos.push_back(campo);
     d.controles.push_back(w);

@@ -27,6 +27,7 @@ public:
         bool marcado = false;  // check box
         int32_t cor = 0;       // colour swatch (0x00BBGGRR)
         std::vector<std::string> itens;  // list entries
+        bool aoLado = false;   // on the row of the tab's field before it, without a caption
     };
 
     // `nome` is what the test script records as the title.
