@@ -15,6 +15,8 @@
 #include "language/interpretador.h"
 #include "language/vocabulary/celulas_palavras.h"
 #include "language/vocabulary/palavras_chave.h"
+#include "model/angulos.h"
+#include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "platform/caixas.h"
 #include "platform/dialogos_comuns.h"
@@ -98,6 +100,10 @@ void montar(JanelaAbas& j) {
     using C = CampoConfiguracao;
     acrescentar(C::milimetros, 0, Tipo::marca, "SISMM", 1);
     acrescentar(C::polegadas, 0, Tipo::marca, "SISMM", 2);
+    numero(C::origem) = j.acrescentarCampo(campo(0, Tipo::lista, {"O", ""}));
+    acrescentar(C::origemX, 0, Tipo::texto, "SISMM", 5);
+    acrescentar(C::origemY, 0, Tipo::texto, "SISMM", 6);
+    acrescentar(C::origemAngulo, 0, Tipo::texto, "SISMM", 7);
     acrescentar(C::passoX, 0, Tipo::texto, "SISMM", 8);
     acrescentar(C::passoY, 0, Tipo::texto, "SISMM", 9);
     acrescentar(C::corEixos, 0, Tipo::cor, "SISMM", 10);
@@ -165,6 +171,15 @@ void preencher() {
     j.definirValor(numero(C::tolerancia), texto(toleranciaSistema));
     j.definirValor(numero(C::passoX), formatarNumero(p.passoGradeX, "...9.."));
     j.definirValor(numero(C::passoY), formatarNumero(p.passoGradeY, "...9.."));
+    const Documento& d = documentoAtual;
+    std::vector<std::string> origens;
+    for (int32_t k = 0; k <= d.numOrigens; ++k) origens.push_back(d.tabelaOrigens[static_cast<size_t>(k)].nome);
+    j.definirItens(numero(C::origem), origens);
+    const Elemento& o = d.tabelaOrigens[static_cast<size_t>(d.origemAtual)];
+    j.definirValor(numero(C::origem), o.nome);
+    j.definirValor(numero(C::origemX), formatarComprimento(o.x));
+    j.definirValor(numero(C::origemY), formatarCoordenadaY(o.y));
+    j.definirValor(numero(C::origemAngulo), formatarAngulo(o.inicio));
     for (size_t k = 0; k < 5; ++k) j.definirValor(camposPastas[k], *pastas()[k]);
     digitados.clear();
     preenchendo = false;
@@ -237,6 +252,19 @@ void alterado(int n) {
             if (j.campo(n).valor != std::to_string(w)) j.definirValor(n, std::to_string(w));
             return;
         }
+    if (n == numero(C::origem)) {
+        // The values are read back from the origin's name, "(X10.000,Y5.000,A30.000)".
+        const std::string nome = maiusculas(j.campo(n).valor);
+        const std::pair<C, kw::Celula> letras[] = {
+            {C::origemX, kw::PONTO_X}, {C::origemY, kw::PONTO_Y}, {C::origemAngulo, kw::PONTO_A}};
+        for (const auto& [papel, celula] : letras) {
+            const size_t p = nome.find(maiusculas(palavraChave(celula)));
+            const std::string resto = p == std::string::npos ? nome : nome.substr(p + palavraChave(celula).size());
+            j.definirValor(numero(papel), formatarNumero(lerNumeroInicial(resto), "...9.."));
+            digitados.insert(numero(papel));
+        }
+        return;
+    }
     if (n == numero(C::textoNegrito)) p.fonteTexto.negrito = j.campo(n).marcado;
     if (n == numero(C::textoItalico)) p.fonteTexto.italico = j.campo(n).marcado;
     if (n == numero(C::cotaNegrito)) p.estiloCota.negrito = j.campo(n).marcado;
@@ -344,6 +372,34 @@ void montarFrasePolDiam() {
     executarArmazenado(palavras, palavraChave(kw::SIST));
 }
 
+// The origin typed or chosen becomes the one in force: selected when an
+// origin of that name exists, else defined as the next one, by a stored O
+// statement. Untouched origin fields change nothing.
+void tratarOrigem(int32_t origemAoAbrir) {
+    JanelaAbas& j = janelaConfiguracao();
+    using C = CampoConfiguracao;
+    if (!digitados.count(numero(C::origemX)) && !digitados.count(numero(C::origemY)) &&
+        !digitados.count(numero(C::origemAngulo)))
+        return;
+    const ParametrosSistema& p = parametrosSistema;
+    const double x = lerNumeroInicial(j.campo(numero(C::origemX)).valor) * p.fatorUnidade;
+    const double y = lerNumeroInicial(j.campo(numero(C::origemY)).valor) * p.fatorUnidade * p.fatorRaioDiametro;
+    const double a = lerNumeroInicial(j.campo(numero(C::origemAngulo)).valor) / 180 * piSistema;
+    const std::string textoX = palavraChave(kw::PONTO_X) + formatarComprimento(x);
+    const std::string textoY = palavraChave(kw::PONTO_Y) + formatarCoordenadaY(y);
+    const std::string textoA = palavraChave(kw::PONTO_A) + formatarAngulo(a);
+    const std::string nome = "(" + textoX + "," + textoY + "," + textoA + ")";
+    Documento& d = documentoAtual;
+    const std::string o = palavraChave(kw::O);
+    for (int32_t k = 0; k <= d.numOrigens; ++k) {
+        if (d.tabelaOrigens[static_cast<size_t>(k)].nome != nome) continue;
+        if (k == origemAoAbrir) return;
+        executarLinha(o + std::to_string(k), -1);
+        return;
+    }
+    executarLinha(o + std::to_string(d.numOrigens + 1) + " = " + textoX + ", " + textoY + ", " + textoA, -1);
+}
+
 void esc() {
     parametrosSistema = copia.parametros;
     for (size_t k = 0; k < 5; ++k) *pastas()[k] = copia.pastas[k];
@@ -359,6 +415,7 @@ void ok() {
     // The statements compare against the snapshot; the grid steps the SIST
     // unit word resets are the dialog's own.
     const double passoX = parametrosSistema.passoGradeX, passoY = parametrosSistema.passoGradeY;
+    tratarOrigem(documentoAtual.origemAtual);
     montarFraseTexto();
     montarFraseCota();
     montarFrasePolDiam();

@@ -209,6 +209,18 @@ void JanelaAbas::definirCor(int numero, int32_t cor) {
     dados_->mostrarCampo(numero);
 }
 
+void JanelaAbas::definirItens(int numero, const std::vector<std::string>& itens) {
+    if (numero < 0 || numero >= contarCampos() || campo(numero).tipo != Tipo::lista) return;
+    Dados& d = *dados_;
+    d.campos[static_cast<size_t>(numero)].itens = itens;
+    auto* lista = static_cast<QComboBox*>(d.controles[static_cast<size_t>(numero)]);
+    d.bloquear = true;
+    lista->clear();
+    for (const std::string& item : itens) lista->addItem(qt(item));
+    d.bloquear = false;
+    d.mostrarCampo(numero);
+}
+
 int JanelaAbas::abaAtual() const { return dados_->abas->currentIndex(); }
 
 void JanelaAbas::definirAbaAtual(int aba) {

@@ -44,6 +44,7 @@ public:
     void definirValor(int numero, const std::string& valor);
     void definirMarcado(int numero, bool marcado);
     void definirCor(int numero, int32_t cor);
+    void definirItens(int numero, const std::vector<std::string>& itens);  // a list's entries
     int abaAtual() const;
     void definirAbaAtual(int aba);
 

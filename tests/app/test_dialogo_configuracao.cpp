@@ -4,6 +4,8 @@
 // nothing, and a file that cannot be written is reported and kept.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <map>
 #include <sys/stat.h>
 
@@ -66,7 +68,7 @@ protected:
         instalacao_ = std::make_unique<InstalacaoTeste>(2);
         iniciarArquivoSistema();
         programa_ = pasta_ / "ajustes.kvc";
-        escreverArquivo(programa_, "P1, X0, Y0\r\n");
+        escreverArquivo(programa_, "P1, X0, Y0");
         iniciarJanelas(programa_);
         arquivo_ = plataforma::caminhoNativo(arquivoConfiguracao);
         antes_ = lerArquivo(arquivo_);
@@ -161,6 +163,61 @@ TEST_F(DialogoConfiguracaoTeste, ChangesTakeEffectAtOkAndSaveWritesExactlyThem) 
                                                "dimension.hs: 0.583; s height. -> 0.023; s height.",
                                                "dimension.ws: 3.5; Arrow length. -> 0.138; Arrow length."};
     EXPECT_EQ(obtido, esperado) << ::testing::PrintToString(obtido);
+}
+
+// OK stores one statement for each group of settings that differs from what
+// was in force when the dialog opened, and the statement sets what the dialog
+// showed. The cases run in order on one document.
+TEST_F(DialogoConfiguracaoTeste, OkStoresTheChangedSettingsAsStatements) {
+    using Acao = std::function<void(plataforma::JanelaAbas&)>;
+    struct Caso {
+        const char* nome;
+        Acao acao;
+        std::vector<std::string> linhas;
+        std::function<bool()> emVigor;
+    };
+    const ParametrosSistema& p = parametrosSistema;
+    const Documento& d = documentoAtual;
+    const Caso casos[] = {
+        {"nothing changed", [](auto&) {}, {}, [] { return true; }},
+        {"unit there and back", [](auto& j) { j.alternar(campo(C::polegadas)); j.alternar(campo(C::milimetros)); },
+         {}, [&p] { return p.fatorUnidade == 1; }},
+        {"dimension decimals", [](auto& j) { j.digitar(campo(C::cotaDecimais), " 2"); }, {"SYS, DIM, ND 2"},
+         [&p] { return p.estiloCota.decimais == 2; }},
+        {"text height as an expression", [](auto& j) { j.digitar(campo(C::textoAltura), "(2*2)"); },
+         {"SYS, TEXT, TH 4"}, [&p] { return p.fonteTexto.altura == 4; }},
+        {"bold text", [](auto& j) { j.alternar(campo(C::textoNegrito)); }, {"SYS, TEXT, FB"},
+         [&p] { return p.fonteTexto.negrito && p.fonteTexto.altura == 4; }},
+        {"text colour",
+         [](auto& j) {
+             corEscolhida(255);
+             j.clicar(campo(C::corTextos));
+         },
+         {"SYS, TEXT, COLOR 255, FB"}, [&p] { return p.coresSistema[9] == 255 && p.fonteTexto.negrito; }},
+        {"a new origin", [](auto& j) { j.digitar(campo(C::origemX), "10"); j.digitar(campo(C::origemAngulo), "45"); },
+         {"O1 = X10, Y0, A45"},
+         [&d] {
+             const Elemento& o = d.tabelaOrigens[1];
+             return d.origemAtual == 1 && o.x == 10 && o.y == 0 && std::abs(o.inicio - M_PI / 4) < 1e-12;
+         }},
+        {"the same origin again", [](auto& j) { j.digitar(campo(C::origemX), "10"); }, {},
+         [&d] { return d.origemAtual == 1; }},
+        {"the absolute origin chosen", [](auto& j) { j.digitar(campo(C::origem), "(X0,Y0,A0)"); },
+         {"O0"}, [&d] { return d.origemAtual == 0 && d.numOrigens == 1; }},
+    };
+    for (const Caso& caso : casos) {
+        const int32_t antes = documentoAtual.programa.numLinhas;
+        abrir([&caso](plataforma::JanelaAbas& j) {
+            caso.acao(j);
+            j.pressionar(botaoOk);
+        });
+        EXPECT_TRUE(caixas().empty()) << caso.nome << ": " << caixas().front();
+        std::vector<std::string> guardadas;
+        for (int32_t k = antes + 1; k <= documentoAtual.programa.numLinhas; ++k)
+            guardadas.push_back(documentoAtual.programa.linhas[static_cast<size_t>(k)].texto);
+        EXPECT_EQ(guardadas, caso.linhas) << caso.nome;
+        EXPECT_TRUE(caso.emVigor()) << caso.nome;
+    }
 }
 
 // ESC, the close box and a cancelled colour choice: the settings, the file and
