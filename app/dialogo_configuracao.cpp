@@ -441,13 +441,9 @@ void padrao() {
                                  plataforma::Icone::pergunta, tituloSistema) != plataforma::respostaSim)
         return;
     copia.guardada = false;
-    definirCoresEFontes();
+    restaurarAjustesPadrao();
     preencher();
-    diretorioPROG = diretoriosSistema[1];
-    diretorioDXF = diretoriosSistema[0] + "/cad";
-    diretorioEXEC = diretoriosSistema[6];
-    diretorioBMP = diretoriosSistema[2];
-    diretorioISO = diretoriosSistema[3];
+    definirPastasPadrao();
     preencher();
 }
 

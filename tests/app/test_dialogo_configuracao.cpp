@@ -220,6 +220,44 @@ TEST_F(DialogoConfiguracaoTeste, OkStoresTheChangedSettingsAsStatements) {
     }
 }
 
+// DEFAULT asks first: No changes nothing; Yes puts back the default colours,
+// styles and tolerance and the default folders, and a following ESC keeps
+// them but brings back the folders. LER takes the file as last saved.
+TEST_F(DialogoConfiguracaoTeste, DefaultAsksAndReadTakesTheSavedFile) {
+    parametrosSistema.coresSistema[2] = 0x112233;
+    parametrosSistema.fonteTexto.negrito = true;
+    const std::string pastaProg = diretorioPROG;
+    abrir([](plataforma::JanelaAbas& d) {
+        roteiro::responderCaixa(plataforma::respostaNao);
+        d.pressionar(botaoPadrao);
+        EXPECT_EQ(parametrosSistema.coresSistema[2], 0x112233);
+        roteiro::responderCaixa(plataforma::respostaSim);
+        d.pressionar(botaoPadrao);
+        EXPECT_EQ(d.campo(campo(C::corSistema0, 2)).cor, corSistemaPadrao(2));
+        EXPECT_FALSE(d.campo(campo(C::textoNegrito)).marcado);
+        EXPECT_EQ(diretorioPROG, diretoriosSistema[1]);
+        EXPECT_EQ(diretorioDXF, diretoriosSistema[0] + "\\cad");
+        d.pressionar(botaoEsc);
+    });
+    const std::vector<std::string> t = caixas();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0], "Are you sure you want to reset system parameters ?.");
+    EXPECT_EQ(parametrosSistema.coresSistema[2], corSistemaPadrao(2));
+    EXPECT_FALSE(parametrosSistema.fonteTexto.negrito);
+    EXPECT_EQ(diretorioPROG, pastaProg);
+
+    // A colour changed and LER: the file's colour is shown and in force again.
+    parametrosSistema.coresSistema[3] = 0x445566;
+    abrir([](plataforma::JanelaAbas& d) {
+        EXPECT_EQ(d.campo(campo(C::corSistema0, 3)).cor, 0x445566);
+        d.pressionar(botaoLer);
+        EXPECT_EQ(d.campo(campo(C::corSistema0, 3)).cor, corSistemaPadrao(3));
+        d.pressionar(botaoOk);
+    });
+    EXPECT_EQ(parametrosSistema.coresSistema[3], corSistemaPadrao(3));
+    EXPECT_EQ(lerArquivo(arquivo_), antes_);
+}
+
 // ESC, the close box and a cancelled colour choice: the settings, the file and
 // the program stay exactly as they were.
 TEST_F(DialogoConfiguracaoTeste, EscapeWritesBackEverything) {
