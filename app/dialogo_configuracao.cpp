@@ -326,40 +326,49 @@ void executarArmazenado(const std::vector<std::string>& palavras, const std::str
     executarLinha(linha, -1);
 }
 
-void montarFraseTexto() {
-    const FonteTexto& f = parametrosSistema.fonteTexto;
-    const FonteTexto& g = copia.parametros.fonteTexto;
-    const int32_t cor = parametrosSistema.coresSistema[9];
+// The text style or the dimension style, as one SIST statement compares it.
+struct Estilo {
+    std::string nome;
+    bool negrito = false, italico = false;
+    double altura = 0;
+    int32_t decimais = 0;
+    int32_t cor = 0;
+};
+
+Estilo estiloTexto(const ParametrosSistema& p) {
+    const FonteTexto& f = p.fonteTexto;
+    return {f.nome, f.negrito, f.italico, f.altura, 0, p.coresSistema[9]};
+}
+
+Estilo estiloCota(const ParametrosSistema& p) {
+    const EstiloCota& e = p.estiloCota;
+    return {e.nome, e.negrito, e.italico, e.alturaTexto, e.decimais, p.coresSistema[10]};
+}
+
+// `casasAltura` the decimals of the height (-1 the default ones).
+void montarFraseEstilo(kw::Celula tipo, const Estilo& agora, const Estilo& antes, int32_t casasAltura) {
     std::vector<std::string> palavras;
-    if (f.nome != g.nome) palavras.push_back(palavraChave(kw::FN) + " \"" + f.nome + "\"");
-    const bool estilo = f.negrito != g.negrito || f.italico != g.italico;
-    if (f.altura != g.altura) palavras.push_back(palavraChave(kw::TEXTO_HT) + " " + formatarComprimento(f.altura));
-    if (cor != copia.parametros.coresSistema[9])
-        palavras.push_back(palavraChave(kw::HACH_COR) + " " + formatarNumero(cor, "...0.."));
-    if (palavras.empty() && !estilo) return;
-    if (f.negrito) palavras.push_back(palavraChave(kw::FB));
-    if (f.italico) palavras.push_back(palavraChave(kw::FI));
-    if (palavras.empty()) palavras.push_back(palavraChave(kw::FN) + " \"" + f.nome + "\"");
-    executarArmazenado(palavras, palavraChave(kw::SIST) + ", " + palavraChave(kw::DES_TEXTO));
+    const std::string fonte = palavraChave(kw::FN) + " \"" + agora.nome + "\"";
+    if (agora.nome != antes.nome) palavras.push_back(fonte);
+    if (agora.altura != antes.altura)
+        palavras.push_back(palavraChave(kw::TEXTO_HT) + " " + formatarComprimento(agora.altura, casasAltura));
+    if (agora.decimais != antes.decimais)
+        palavras.push_back(palavraChave(kw::ND) + " " + formatarNumero(agora.decimais, "...0.."));
+    if (agora.cor != antes.cor) palavras.push_back(palavraChave(kw::HACH_COR) + " " + formatarNumero(agora.cor, "...0.."));
+    if (palavras.empty() && agora.negrito == antes.negrito && agora.italico == antes.italico) return;
+    if (agora.negrito) palavras.push_back(palavraChave(kw::FB));
+    if (agora.italico) palavras.push_back(palavraChave(kw::FI));
+    // Bold or italic switched off: the statement needs a word to carry it.
+    if (palavras.empty()) palavras.push_back(fonte);
+    executarArmazenado(palavras, palavraChave(kw::SIST) + ", " + palavraChave(tipo));
+}
+
+void montarFraseTexto() {
+    montarFraseEstilo(kw::DES_TEXTO, estiloTexto(parametrosSistema), estiloTexto(copia.parametros), -1);
 }
 
 void montarFraseCota() {
-    const EstiloCota& e = parametrosSistema.estiloCota;
-    const EstiloCota& g = copia.parametros.estiloCota;
-    const int32_t cor = parametrosSistema.coresSistema[10];
-    std::vector<std::string> palavras;
-    if (e.nome != g.nome) palavras.push_back(palavraChave(kw::FN) + " \"" + e.nome + "\"");
-    const bool estilo = e.negrito != g.negrito || e.italico != g.italico;
-    if (e.alturaTexto != g.alturaTexto)
-        palavras.push_back(palavraChave(kw::TEXTO_HT) + " " + formatarComprimento(e.alturaTexto, 1));
-    if (e.decimais != g.decimais) palavras.push_back(palavraChave(kw::ND) + " " + formatarNumero(e.decimais, "...0.."));
-    if (cor != copia.parametros.coresSistema[10])
-        palavras.push_back(palavraChave(kw::HACH_COR) + " " + formatarNumero(cor, "...0.."));
-    if (palavras.empty() && !estilo) return;
-    if (e.negrito) palavras.push_back(palavraChave(kw::FB));
-    if (e.italico) palavras.push_back(palavraChave(kw::FI));
-    if (palavras.empty()) palavras.push_back(palavraChave(kw::FN) + " \"" + e.nome + "\"");
-    executarArmazenado(palavras, palavraChave(kw::SIST) + ", " + palavraChave(kw::DES_DIM));
+    montarFraseEstilo(kw::DES_DIM, estiloCota(parametrosSistema), estiloCota(copia.parametros), 1);
 }
 
 void montarFrasePolDiam() {

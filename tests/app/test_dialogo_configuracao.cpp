@@ -194,6 +194,8 @@ TEST_F(DialogoConfiguracaoTeste, OkStoresTheChangedSettingsAsStatements) {
              j.clicar(campo(C::corTextos));
          },
          {"SYS, TEXT, COLOR 255, FB"}, [&p] { return p.coresSistema[9] == 255 && p.fonteTexto.negrito; }},
+        {"bold off", [](auto& j) { j.alternar(campo(C::textoNegrito)); }, {"SYS, TEXT, FN \"Verdana\""},
+         [&p] { return !p.fonteTexto.negrito && p.coresSistema[9] == 255; }},
         {"a new origin", [](auto& j) { j.digitar(campo(C::origemX), "10"); j.digitar(campo(C::origemAngulo), "45"); },
          {"O1 = X10, Y0, A45"},
          [&d] {
