@@ -23,6 +23,7 @@
 #include "platform/janela_abas.h"
 #include "settings/arquivo_configuracao.h"
 #include "texts/erros.h"
+#include "view/camadas_esboco.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
@@ -43,6 +44,8 @@ struct Copia {
     bool guardada = false;
     ParametrosSistema parametros;
     std::array<std::string, 5> pastas;
+    int32_t layerAtual = 0;
+    int32_t layersVisiveis = 0;
 };
 Copia copia;
 
@@ -53,6 +56,8 @@ std::array<std::string*, 5> pastas() {
 // The field number of each role, and of the folder captions.
 std::array<int, static_cast<size_t>(CampoConfiguracao::corSistema0) + 2 * (ultimaCorSistema + 1)> campos{};
 std::array<int, 5> camposPastas{};
+constexpr int32_t numLayersDialogo = ultimoLayerComCor + 1;
+std::array<std::array<int, 3>, numLayersDialogo> camposLayers{};
 int& numero(CampoConfiguracao c, int entrada = 0) { return campos.at(static_cast<size_t>(c) + 2 * entrada); }
 
 bool preenchendo = false;  // the fields are being filled from the settings
@@ -133,17 +138,43 @@ void montar(JanelaAbas& j) {
         largura.aoLado = true;
         campos.at(static_cast<size_t>(C::corSistema0) + 2 * static_cast<size_t>(i) + 1) = j.acrescentarCampo(largura);
     }
+    // Layer rows: the number, then the current mark, the visible mark and the colour.
+    for (int32_t n = 0; n < numLayersDialogo; ++n) {
+        j.acrescentarCampo(campo(4, Tipo::rotulo, {std::to_string(n), ""}));
+        JanelaAbas::Campo atual = campo(4, Tipo::marca, {obterMensagemGeral(841), ""});
+        JanelaAbas::Campo visivel = campo(4, Tipo::marca, {obterMensagemGeral(842), ""});
+        JanelaAbas::Campo cor = campo(4, Tipo::cor, {obterMensagemGeral(843), ""});
+        atual.aoLado = visivel.aoLado = cor.aoLado = true;
+        auto& c = camposLayers[static_cast<size_t>(n)];
+        c[0] = j.acrescentarCampo(atual);
+        c[1] = j.acrescentarCampo(visivel);
+        c[2] = j.acrescentarCampo(cor);
+    }
     const char* nomesPastas[] = {"PROG", "DXF", "EXEC", "BMP", "ISO"};
     for (size_t k = 0; k < 5; ++k) camposPastas[k] = j.acrescentarCampo(campo(5, Tipo::rotulo, {nomesPastas[k], ""}));
+}
+
+void mostrarLayers() {
+    JanelaAbas& j = janelaConfiguracao();
+    const Documento& d = documentoAtual;
+    for (int32_t n = 0; n < numLayersDialogo; ++n) {
+        const auto& c = camposLayers[static_cast<size_t>(n)];
+        j.definirMarcado(c[0], n == d.numeroLayerAtual);
+        j.definirMarcado(c[1], (d.layersVisiveis >> n) & 1);
+        j.definirCor(c[2], parametrosSistema.coresLayers[static_cast<size_t>(n)]);
+    }
 }
 
 // Activate: every field from the settings, and the snapshot when not taken.
 void preencher() {
     JanelaAbas& j = janelaConfiguracao();
     const ParametrosSistema& p = parametrosSistema;
+    const Documento& d = documentoAtual;
     if (!copia.guardada) {
         copia.parametros = p;
         for (size_t k = 0; k < 5; ++k) copia.pastas[k] = *pastas()[k];
+        copia.layerAtual = d.numeroLayerAtual;
+        copia.layersVisiveis = d.layersVisiveis;
         copia.guardada = true;
     }
     preenchendo = true;
@@ -171,7 +202,7 @@ void preencher() {
     j.definirValor(numero(C::tolerancia), texto(toleranciaSistema));
     j.definirValor(numero(C::passoX), formatarNumero(p.passoGradeX, "...9.."));
     j.definirValor(numero(C::passoY), formatarNumero(p.passoGradeY, "...9.."));
-    const Documento& d = documentoAtual;
+    mostrarLayers();
     std::vector<std::string> origens;
     for (int32_t k = 0; k <= d.numOrigens; ++k) origens.push_back(d.tabelaOrigens[static_cast<size_t>(k)].nome);
     j.definirItens(numero(C::origem), origens);
@@ -217,6 +248,14 @@ void clicado(int n) {
     if (n == numero(C::corTextos)) entrada = 9;
     if (n == numero(C::corEixos)) entrada = 7;
     if (n == numero(C::corGrade)) entrada = 6;
+    for (int32_t k = 0; k < numLayersDialogo; ++k)
+        if (n == camposLayers[static_cast<size_t>(k)][2]) {
+            int32_t& cor = parametrosSistema.coresLayers[static_cast<size_t>(k)];
+            int32_t nova = cor;
+            if (escolherCor(nova, true)) cor = nova;
+            mostrarLayers();
+            return;
+        }
     if (entrada < 0) return;
     int32_t& cor = parametrosSistema.coresSistema[static_cast<size_t>(entrada)];
     int32_t nova = cor;
@@ -252,6 +291,24 @@ void alterado(int n) {
             if (j.campo(n).valor != std::to_string(w)) j.definirValor(n, std::to_string(w));
             return;
         }
+    for (int32_t k = 0; k < numLayersDialogo; ++k) {
+        const auto& c = camposLayers[static_cast<size_t>(k)];
+        if (n != c[0] && n != c[1]) continue;
+        Documento& d = documentoAtual;
+        const int32_t bit = 1 << k;
+        if (n == c[0] && k != d.numeroLayerAtual) {
+            // Another layer made current: the one current until now stays visible.
+            d.layersVisiveis |= 1 << d.numeroLayerAtual;
+            atualizarArvoreLayers(k);
+        } else if (n == c[1] && (d.layersUsados & bit)) {
+            d.layersVisiveis ^= bit;
+            atualizarArvoreLayers(-1);
+        }
+        // The marks always show the state: a click on the current mark or on
+        // a layer that holds nothing changes nothing.
+        mostrarLayers();
+        return;
+    }
     if (n == numero(C::origem)) {
         // The values are read back from the origin's name, "(X10.000,Y5.000,A30.000)".
         const std::string nome = maiusculas(j.campo(n).valor);
@@ -412,6 +469,8 @@ void tratarOrigem(int32_t origemAoAbrir) {
 void esc() {
     parametrosSistema = copia.parametros;
     for (size_t k = 0; k < 5; ++k) *pastas()[k] = copia.pastas[k];
+    documentoAtual.layersVisiveis = copia.layersVisiveis;
+    atualizarArvoreLayers(copia.layerAtual);
     copia.guardada = false;
     etiquetaConfiguracao = "esc";
     janelaConfiguracao().fechar();
@@ -480,6 +539,10 @@ JanelaAbas& janelaConfiguracao() {
 }
 
 int campoConfiguracao(CampoConfiguracao c, int entrada) { return numero(c, entrada); }
+
+int campoLayer(int32_t layer, ColunaLayer coluna) {
+    return camposLayers.at(static_cast<size_t>(layer)).at(static_cast<size_t>(coluna));
+}
 
 void mostrarDialogoConfiguracao() {
     JanelaAbas& j = janelaConfiguracao();

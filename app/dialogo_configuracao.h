@@ -24,6 +24,9 @@ enum class CampoConfiguracao {
     corSistema0,  // the colour of entry i of the colour table is field corSistema0 + 2 i, its width + 1
 };
 int campoConfiguracao(CampoConfiguracao campo, int entrada = 0);
+// The fields of layer n's row: its current mark, its visible mark and its colour.
+enum class ColunaLayer { atual = 0, visivel, cor };
+int campoLayer(int32_t layer, ColunaLayer coluna);
 
 // The buttons of the dialog's row, from the left.
 enum BotaoConfiguracao { botaoEsc = 0, botaoOk, botaoSalvar, botaoLer, botaoPadrao };

@@ -260,6 +260,43 @@ TEST_F(DialogoConfiguracaoTeste, DefaultAsksAndReadTakesTheSavedFile) {
     EXPECT_EQ(lerArquivo(arquivo_), antes_);
 }
 
+// The layer rows: another layer made current, a used layer hidden, a layer
+// that holds nothing left alone, a layer's colour (black stored as 1); ESC
+// puts every one back, OK keeps them.
+TEST_F(DialogoConfiguracaoTeste, LayerRowsAndTheirSnapshot) {
+    documentoAtual.layersUsados = 0b11;
+    documentoAtual.layersVisiveis = 0b11;
+    const int32_t coresAntes = parametrosSistema.coresLayers[2];
+    auto editar = [](plataforma::JanelaAbas& d) {
+        d.alternar(campoLayer(1, ColunaLayer::atual));
+        d.alternar(campoLayer(1, ColunaLayer::atual));  // the marked one: nothing changes
+        EXPECT_TRUE(d.campo(campoLayer(1, ColunaLayer::atual)).marcado);
+        EXPECT_FALSE(d.campo(campoLayer(0, ColunaLayer::atual)).marcado);
+        d.alternar(campoLayer(0, ColunaLayer::visivel));
+        d.alternar(campoLayer(5, ColunaLayer::visivel));  // holds nothing
+        EXPECT_FALSE(d.campo(campoLayer(5, ColunaLayer::visivel)).marcado);
+        corEscolhida(0);
+        d.clicar(campoLayer(2, ColunaLayer::cor));
+    };
+    abrir([&editar](plataforma::JanelaAbas& d) {
+        editar(d);
+        EXPECT_EQ(documentoAtual.numeroLayerAtual, 1);
+        d.pressionar(botaoEsc);
+    });
+    EXPECT_EQ(documentoAtual.numeroLayerAtual, 0);
+    EXPECT_EQ(documentoAtual.layersVisiveis & 0b100011, 0b11);
+    EXPECT_EQ(parametrosSistema.coresLayers[2], coresAntes);
+
+    abrir([&editar](plataforma::JanelaAbas& d) {
+        editar(d);
+        d.pressionar(botaoOk);
+    });
+    EXPECT_EQ(documentoAtual.numeroLayerAtual, 1);
+    EXPECT_EQ(documentoAtual.layersVisiveis & 0b100011, 0b10);
+    EXPECT_EQ(parametrosSistema.coresLayers[2], 1);
+    EXPECT_TRUE(caixas().empty());
+}
+
 // ESC, the close box and a cancelled colour choice: the settings, the file and
 // the program stay exactly as they were.
 TEST_F(DialogoConfiguracaoTeste, EscapeWritesBackEverything) {
