@@ -177,7 +177,7 @@ int JanelaAbas::acrescentarCampo(const Campo& campo) {
         ultima = new QHBoxLayout(linha);
         ultima->setContentsMargins(0, 0, 0, 0);
         ultima->addWidget(w);
-        if (campo.tipo == Tipo::cor) ultima->addStretch();
+        if (campo.tipo == Tipo::cor || campo.tipo == Tipo::rotulo) ultima->addStretch();
         else ultima->addSpacing(0);
         forma->addRow(legenda, linha);
     }
