@@ -68,7 +68,7 @@ protected:
         instalacao_ = std::make_unique<InstalacaoTeste>(2);
         iniciarArquivoSistema();
         programa_ = pasta_ / "ajustes.kvc";
-        escreverArquivo(programa_, "P1, X0, Y0");
+        escreverArquivo(programa_, "P1, X0, Y0\r\nP2, X100, Y150");
         iniciarJanelas(programa_);
         arquivo_ = plataforma::caminhoNativo(arquivoConfiguracao);
         antes_ = lerArquivo(arquivo_);
@@ -115,12 +115,26 @@ constexpr int32_t fundoNovo = 0x203040;
 // the unit recorded as one stored statement, the sketch redrawn on the new
 // background, the file untouched; SALVAR then writes exactly those lines.
 TEST_F(DialogoConfiguracaoTeste, ChangesTakeEffectAtOkAndSaveWritesExactlyThem) {
+    // The grid shown: its dots in the grid colour, fewer once the step is wider.
+    JanelaTramela& janela = janelaTramela();
+    plataforma::BarraFerramentas& barra = janela.tb(21);
+    barra.definirValor(barra.indice("r12"), true);
+    janela.executarFuncaoDoBotao(21, "r12");
+    auto pontosDaGrade = [&janela] {
+        const plataforma::SuperficieRaster* s = janela.superficieEsboco();
+        int n = 0;
+        for (int y = 0; y < s->altura(); ++y)
+            for (int x = 0; x < s->largura(); ++x) n += s->corPixel(x, y) == parametrosSistema.coresSistema[6];
+        return n;
+    };
+    const int gradeAntes = pontosDaGrade();
+    EXPECT_GT(gradeAntes, 0);
     abrir([](plataforma::JanelaAbas& d) {
         corEscolhida(fundoNovo);
         d.clicar(campo(C::corSistema0, 0));
         d.alternar(campo(C::polegadas));
         EXPECT_EQ(d.campo(campo(C::passoX)).valor, "1");
-        d.digitar(campo(C::passoX), "2.5");
+        d.digitar(campo(C::passoX), "0.5");
         d.digitar(campo(C::corSistema0, 2) + 1, "9");  // the width of lines: at most 5
         EXPECT_EQ(d.campo(campo(C::corSistema0, 2) + 1).valor, "5");
         d.pressionar(botaoOk);
@@ -129,22 +143,26 @@ TEST_F(DialogoConfiguracaoTeste, ChangesTakeEffectAtOkAndSaveWritesExactlyThem) 
     EXPECT_TRUE(caixas().empty()) << caixas().front();
     EXPECT_EQ(parametrosSistema.coresSistema[0], fundoNovo);
     EXPECT_EQ(parametrosSistema.fatorUnidade, 25.4);
-    EXPECT_EQ(parametrosSistema.passoGradeX, 2.5);
+    EXPECT_EQ(parametrosSistema.passoGradeX, 0.5);
     EXPECT_EQ(parametrosSistema.passoGradeY, 1);
     EXPECT_EQ(parametrosSistema.largurasSistema[2], 5);
-    EXPECT_EQ(documentoAtual.programa.numLinhas, 2);  // the program's line and the unit's
+    EXPECT_EQ(documentoAtual.programa.numLinhas, 3);  // the program's two lines and the unit's
     EXPECT_EQ(ultimaLinha(), "SYS, INCH");
     EXPECT_NE(lerArquivo(programa_).find("SYS, INCH\r\n"), std::string::npos);
     plataforma::SuperficieRaster* esboco = janelaTramela().superficieEsboco();
     ASSERT_NE(esboco, nullptr);
     EXPECT_EQ(esboco->corPixel(2, 2), fundoNovo);
+    // Steps of 0.5 and 1 inch (12.7 and 25.4 mm) against 10 mm: fewer dots.
+    const int gradeDepois = pontosDaGrade();
+    EXPECT_GT(gradeDepois, 0) << gradeAntes;
+    EXPECT_LT(gradeDepois, gradeAntes);
     EXPECT_EQ(lerArquivo(arquivo_), antes_);  // OK alone writes no file
 
     // Opened again: the fields show what is in force; OK changing nothing stores nothing.
     const int32_t linhas = documentoAtual.programa.numLinhas;
     abrir([](plataforma::JanelaAbas& d) {
         EXPECT_TRUE(d.campo(campo(C::polegadas)).marcado);
-        EXPECT_EQ(d.campo(campo(C::passoX)).valor, "2.5");
+        EXPECT_EQ(d.campo(campo(C::passoX)).valor, "0.5");
         EXPECT_EQ(d.campo(campo(C::corSistema0, 0)).cor, fundoNovo);
         d.pressionar(botaoSalvar);
         d.pressionar(botaoOk);
@@ -153,7 +171,7 @@ TEST_F(DialogoConfiguracaoTeste, ChangesTakeEffectAtOkAndSaveWritesExactlyThem) 
     const std::vector<std::string> obtido =
         diferencas(valoresDoArquivo(antes_), valoresDoArquivo(lerArquivo(arquivo_)));
     const std::vector<std::string> esperado = {"Background: C0C0C0;1; -> 203040;1;",
-                                               "DX:  10; grid X step. ->  2.5; grid X step.",
+                                               "DX:  10; grid X step. ->  .5; grid X step.",
                                                "DY:  10; grid Y step. ->  1; grid Y step.",
                                                "Lines: 6000;1; -> 6000;5;",
                                                // Lengths are written in the file's unit: 3.5 / 25.4 and 3.5 / 6 / 25.4.
