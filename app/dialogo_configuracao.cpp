@@ -358,8 +358,9 @@ bool lerCamposDigitados() {
             continue;
         }
         l.valor = l.expressao ? lerComprimento(c.valor) : lerNumeroInicial(c.valor);
-        if (l.valor > 0 && l.valor != 999999 && std::isfinite(l.valor)) continue;
-        reportarErro(mensagemDeveSerPositivo, c.legenda, c.valor, "", true);
+        if (l.valor > 0 && l.valor != valorAusente && std::isfinite(l.valor)) continue;
+        // An expression that did not evaluate has been reported by the evaluator.
+        if (!(l.expressao && l.valor == valorAusente)) reportarErro(mensagemDeveSerPositivo, c.legenda, c.valor, "", true);
         j.definirAbaAtual(c.aba);
         return false;
     }

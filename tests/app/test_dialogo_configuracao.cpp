@@ -346,9 +346,12 @@ TEST_F(DialogoConfiguracaoTeste, RefusedValuesChangeNothing) {
     struct Caso {
         C campo;
         const char* texto;
+        const char* mensagem;
     };
-    const Caso casos[] = {{C::passoX, "0"}, {C::passoY, "abc"}, {C::tolerancia, "-0.5"}, {C::textoAltura, "0"},
-                          {C::cotaAltura, "-2"}};
+    const char* positivo = "Parameter must be > 0.";
+    const Caso casos[] = {{C::passoX, "0", positivo},         {C::passoY, "abc", positivo},
+                          {C::tolerancia, "-0.5", positivo},  {C::textoAltura, "0", positivo},
+                          {C::cotaAltura, "-2", positivo},     {C::cotaAltura, "(1+", "unbalanced parenthesis."}};
     for (const Caso& caso : casos) {
         roteiro::limpar();
         roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
@@ -362,7 +365,7 @@ TEST_F(DialogoConfiguracaoTeste, RefusedValuesChangeNothing) {
         });
         const std::vector<std::string> t = caixas();
         ASSERT_EQ(t.size(), 2u) << caso.texto;
-        EXPECT_NE(t[0].find("Parameter must be > 0."), std::string::npos) << t[0];
+        EXPECT_NE(t[0].find(caso.mensagem), std::string::npos) << t[0];
         EXPECT_NE(t[0].find(caso.texto), std::string::npos) << t[0];
         EXPECT_EQ(etiquetaConfiguracao, "esc") << caso.texto;
         EXPECT_EQ(lerArquivo(arquivo_), antes_) << caso.texto;
