@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/tabela_comandos.h"
+#include "editor/arquivos_sistema.h"
 #include "geometry/formatacao.h"
 #include "geometry/nucleo/tolerancias.h"
 #include "geometry/servicos_geometria.h"
@@ -51,6 +52,22 @@ Copia copia;
 
 std::array<std::string*, 5> pastas() {
     return {&diretorioPROG, &diretorioDXF, &diretorioEXEC, &diretorioBMP, &diretorioISO};
+}
+
+// The rows of the folder tab, from the top: caption, the file dialog's kind
+// code and the setting.
+struct LinhaPasta {
+    const char* nome;
+    const char* tipo;
+    std::string* pasta;
+};
+const std::array<LinhaPasta, 5>& linhasPastas() {
+    static const std::array<LinhaPasta, 5> linhas = {{{"PROG", "1", &diretorioPROG},
+                                                      {"EXEC", "2", &diretorioEXEC},
+                                                      {"DXF", "3", &diretorioDXF},
+                                                      {"BMP", "4", &diretorioBMP},
+                                                      {"ISO", "5", &diretorioISO}}};
+    return linhas;
 }
 
 // The field number of each role, and of the folder captions.
@@ -150,8 +167,8 @@ void montar(JanelaAbas& j) {
         c[1] = j.acrescentarCampo(visivel);
         c[2] = j.acrescentarCampo(cor);
     }
-    const char* nomesPastas[] = {"PROG", "DXF", "EXEC", "BMP", "ISO"};
-    for (size_t k = 0; k < 5; ++k) camposPastas[k] = j.acrescentarCampo(campo(5, Tipo::rotulo, {nomesPastas[k], ""}));
+    for (size_t k = 0; k < 5; ++k)
+        camposPastas[k] = j.acrescentarCampo(campo(5, Tipo::rotulo, {linhasPastas()[k].nome, ""}));
 }
 
 void mostrarLayers() {
@@ -211,7 +228,7 @@ void preencher() {
     j.definirValor(numero(C::origemX), formatarComprimento(o.x));
     j.definirValor(numero(C::origemY), formatarCoordenadaY(o.y));
     j.definirValor(numero(C::origemAngulo), formatarAngulo(o.inicio));
-    for (size_t k = 0; k < 5; ++k) j.definirValor(camposPastas[k], *pastas()[k]);
+    for (size_t k = 0; k < 5; ++k) j.definirValor(camposPastas[k], *linhasPastas()[k].pasta);
     digitados.clear();
     preenchendo = false;
 }
@@ -240,6 +257,15 @@ void mostrarCor(int entrada) {
 
 void clicado(int n) {
     using C = CampoConfiguracao;
+    for (size_t k = 0; k < 5; ++k)
+        if (n == camposPastas[k]) {
+            // Another folder through the folder chooser; a cancelled one changes nothing.
+            FrmFiles& arquivos = frmFiles();
+            arquivos.showDir(linhasPastas()[k].tipo);
+            if (arquivos.Tag == "OK") *linhasPastas()[k].pasta = arquivos.pastaAtual;
+            janelaConfiguracao().definirValor(n, *linhasPastas()[k].pasta);
+            return;
+        }
     int entrada = -1;
     bool daGrade = false;
     for (int i = 0; i <= ultimaCorSistema; ++i)
@@ -540,6 +566,8 @@ JanelaAbas& janelaConfiguracao() {
 }
 
 int campoConfiguracao(CampoConfiguracao c, int entrada) { return numero(c, entrada); }
+
+int campoPasta(int linha) { return camposPastas.at(static_cast<size_t>(linha)); }
 
 int campoLayer(int32_t layer, ColunaLayer coluna) {
     return camposLayers.at(static_cast<size_t>(layer)).at(static_cast<size_t>(coluna));

@@ -27,6 +27,8 @@ int campoConfiguracao(CampoConfiguracao campo, int entrada = 0);
 // The fields of layer n's row: its current mark, its visible mark and its colour.
 enum class ColunaLayer { atual = 0, visivel, cor };
 int campoLayer(int32_t layer, ColunaLayer coluna);
+// The folder rows, from the top: PROG, EXEC, DXF, BMP, ISO.
+int campoPasta(int linha);
 
 // The buttons of the dialog's row, from the left.
 enum BotaoConfiguracao { botaoEsc = 0, botaoOk, botaoSalvar, botaoLer, botaoPadrao };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <sys/stat.h>
@@ -313,6 +314,34 @@ TEST_F(DialogoConfiguracaoTeste, LayerRowsAndTheirSnapshot) {
     EXPECT_EQ(documentoAtual.layersVisiveis & 0b100011, 0b10);
     EXPECT_EQ(parametrosSistema.coresLayers[2], 1);
     EXPECT_TRUE(caixas().empty());
+}
+
+// A folder row clicked asks the folder chooser: a chosen folder is shown and
+// in force, a cancelled choice changes nothing; ESC brings the folders back.
+TEST_F(DialogoConfiguracaoTeste, FolderRowsAskTheFolderChooser) {
+    const std::string exec = diretorioEXEC, iso = diretorioISO;
+    const std::string nova = pasta_ / "macros";
+    std::filesystem::create_directories(nova);
+    auto escolher = [&nova](plataforma::JanelaAbas& d) {
+        roteiro::acrescentar({"arquivo", plataforma::respostaOk, nova, nullptr});
+        d.clicar(campoPasta(1));
+        EXPECT_EQ(d.campo(campoPasta(1)).valor, nova);
+        roteiro::acrescentar({"arquivo", plataforma::respostaCancelar, "", nullptr});
+        d.clicar(campoPasta(4));
+        EXPECT_EQ(diretorioEXEC, nova);
+    };
+    abrir([&escolher](plataforma::JanelaAbas& d) {
+        escolher(d);
+        d.pressionar(botaoEsc);
+    });
+    EXPECT_EQ(diretorioEXEC, exec);
+    abrir([&escolher](plataforma::JanelaAbas& d) {
+        escolher(d);
+        d.pressionar(botaoOk);
+    });
+    EXPECT_EQ(diretorioEXEC, nova);
+    EXPECT_EQ(diretorioISO, iso);
+    EXPECT_EQ(lerArquivo(arquivo_), antes_);
 }
 
 // ESC, the close box and a cancelled colour choice: the settings, the file and
