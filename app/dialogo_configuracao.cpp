@@ -131,6 +131,9 @@ void montar(JanelaAbas& j) {
     acrescentar(C::corEixos, 0, Tipo::cor, "SISMM", 10);
     acrescentar(C::corGrade, 0, Tipo::cor, "SISMM", 11);
     acrescentar(C::tolerancia, 0, Tipo::texto, "SISMM", 13);
+    JanelaAbas::Campo fontes = campo(1, Tipo::lista, {"", ""});
+    fontes.itens = plataforma::nomesDasFontes();
+    numero(C::fonteCota) = j.acrescentarCampo(fontes);
     acrescentar(C::cotaNegrito, 1, Tipo::marca, "SISCOTAS", 1);
     acrescentar(C::cotaItalico, 1, Tipo::marca, "SISCOTAS", 2);
     acrescentar(C::cotaUnidirecional, 1, Tipo::marca, "SISCOTAS", 3);
@@ -144,6 +147,8 @@ void montar(JanelaAbas& j) {
         numero(C::cotaAlinhamento) = j.acrescentarCampo(alinhamento);
     }
     acrescentar(C::corCotas, 1, Tipo::cor, "SISCOTAS", 9);
+    fontes.aba = 2;
+    numero(C::fonteTexto) = j.acrescentarCampo(fontes);
     acrescentar(C::textoNegrito, 2, Tipo::marca, "SISTEXTO", 1);
     acrescentar(C::textoItalico, 2, Tipo::marca, "SISTEXTO", 2);
     acrescentar(C::textoAltura, 2, Tipo::texto, "SISTEXTO", 3);
@@ -207,6 +212,8 @@ void preencher() {
     j.definirMarcado(numero(C::textoItalico), p.fonteTexto.italico);
     j.definirMarcado(numero(C::textoNegrito), p.fonteTexto.negrito);
     j.definirValor(numero(C::textoAltura), formatarComprimento(p.fonteTexto.altura));
+    j.definirValor(numero(C::fonteTexto), p.fonteTexto.nome);
+    j.definirValor(numero(C::fonteCota), p.estiloCota.nome);
     const EstiloCota& e = p.estiloCota;
     j.definirValor(numero(C::cotaAlinhamento), " " + std::to_string(e.alinhamento));
     j.definirValor(numero(C::cotaDecimais), " " + std::to_string(e.decimais));
@@ -348,6 +355,8 @@ void alterado(int n) {
         }
         return;
     }
+    if (n == numero(C::fonteTexto)) p.fonteTexto.nome = j.campo(n).valor;
+    if (n == numero(C::fonteCota)) p.estiloCota.nome = j.campo(n).valor;
     if (n == numero(C::textoNegrito)) p.fonteTexto.negrito = j.campo(n).marcado;
     if (n == numero(C::textoItalico)) p.fonteTexto.italico = j.campo(n).marcado;
     if (n == numero(C::cotaNegrito)) p.estiloCota.negrito = j.campo(n).marcado;

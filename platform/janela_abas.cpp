@@ -51,7 +51,12 @@ struct JanelaAbas::Dados {
             case Tipo::texto: static_cast<QLineEdit*>(w)->setText(qt(c.valor)); break;
             case Tipo::marca: static_cast<QCheckBox*>(w)->setChecked(c.marcado); break;
             case Tipo::cor: w->setStyleSheet(estiloDaCor(c.cor)); break;
-            case Tipo::lista: static_cast<QComboBox*>(w)->setCurrentText(qt(c.valor)); break;
+            case Tipo::lista: {
+                // A text that is no entry selects none.
+                auto* lista = static_cast<QComboBox*>(w);
+                lista->setCurrentIndex(lista->findText(qt(c.valor)));
+                break;
+            }
             case Tipo::rotulo: static_cast<QLabel*>(w)->setText(qt(c.valor)); break;
         }
         bloquear = false;

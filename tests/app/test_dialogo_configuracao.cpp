@@ -20,6 +20,7 @@
 #include "model/parametros_sistema.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
+#include "platform/dialogos_comuns.h"
 #include "platform/janela_abas.h"
 #include "platform/roteiro.h"
 #include "platform/superficie.h"
@@ -277,6 +278,22 @@ TEST_F(DialogoConfiguracaoTeste, DefaultAsksAndReadTakesTheSavedFile) {
     });
     EXPECT_EQ(parametrosSistema.coresSistema[3], corSistemaPadrao(3));
     EXPECT_EQ(lerArquivo(arquivo_), antes_);
+}
+
+// The font lists offer the screen's fonts; another one chosen for the
+// dimensions is stored as the dimension style's font.
+TEST_F(DialogoConfiguracaoTeste, FontListsChooseTheStylesFonts) {
+    const std::vector<std::string> fontes = plataforma::nomesDasFontes();
+    if (fontes.empty()) GTEST_SKIP() << "no fonts installed for the screen";
+    const std::string outra = fontes.front() != "Verdana" ? fontes.front() : fontes.back();
+    abrir([&](plataforma::JanelaAbas& d) {
+        EXPECT_EQ(d.campo(campo(C::fonteTexto)).itens, fontes);
+        d.digitar(campo(C::fonteCota), outra);
+        d.pressionar(botaoOk);
+    });
+    EXPECT_EQ(ultimaLinha(), "SYS, DIM, FN \"" + outra + "\"");
+    EXPECT_EQ(parametrosSistema.estiloCota.nome, outra);
+    EXPECT_EQ(parametrosSistema.fonteTexto.nome, "Verdana");
 }
 
 // The layer rows: another layer made current, a used layer hidden, a layer
