@@ -4,6 +4,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QPrintDialog>
@@ -116,6 +117,12 @@ std::unique_ptr<Impressora> escolherImpressora(const std::string& documento) {
     QPrintDialog dialogo(printer.get());
     if (dialogo.exec() != QDialog::Accepted) return nullptr;
     return criarImpressoraQt(printer.release(), documento);
+}
+
+std::vector<std::string> nomesDasFontes() {
+    std::vector<std::string> nomes;
+    for (const QString& familia : QFontDatabase::families()) nomes.push_back(familia.toStdString());
+    return nomes;
 }
 
 }  // namespace plataforma

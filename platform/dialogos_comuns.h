@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/texto_rico.h"
 
@@ -26,6 +27,8 @@ bool escolherCor(uint32_t& cor);
 // when cancelled. Scripted: `texto` is "name;size;bold;italic" (bold and
 // italic 0 or 1).
 bool escolherFonte(Fonte& fonte);
+// The names of the fonts installed for the screen, in alphabetical order.
+std::vector<std::string> nomesDasFontes();
 // The scripted form of a font, and back (false when malformed).
 std::string textoDaFonte(const Fonte& fonte);
 bool lerTextoDaFonte(const std::string& texto, Fonte& fonte);

@@ -89,12 +89,16 @@ void lerIniSistema() {
     }
 
     arquivoConfiguracao = instalacao + "\\" + nomeEdicao + "\\" + nomeEdicao + ".ini";
+    definirPastasPadrao();
+    arquivoLog = diretoriosSistema[2] + "\\" + nomeEdicao + ".log";
+}
+
+void definirPastasPadrao() {
     diretorioPROG = diretoriosSistema[1];
-    diretorioDXF = instalacao + "\\cad";
+    diretorioDXF = diretoriosSistema[0] + "\\cad";
     diretorioEXEC = diretoriosSistema[6];
     diretorioBMP = diretoriosSistema[2];
     diretorioISO = diretoriosSistema[3];
-    arquivoLog = diretoriosSistema[2] + "\\" + nomeEdicao + ".log";
 }
 
 std::string obterDiretorioWindows() { return plataforma::diretorioWindows(); }

@@ -24,6 +24,8 @@ extern std::string diretorioEXEC;
 extern std::string diretorioBMP;
 extern std::string diretorioISO;
 extern std::string arquivoLog;
+// The five folder settings above at their defaults, from the folder table.
+void definirPastasPadrao();
 extern std::string programaNesting;
 // The DWG converter named by the key DWGCONVERTER (an absolute path), empty
 // when none is installed.

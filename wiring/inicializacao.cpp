@@ -65,6 +65,10 @@ void iniciarArquivoSistema() {
 void definirCoresEFontes() {
     montarTabelaComandos();
     montarTabelaComandosCorte();
+    restaurarAjustesPadrao();
+}
+
+void restaurarAjustesPadrao() {
     // The settings record keeps the unit, radius/diameter factors and grid
     // steps, which belong to the new-session reset.
     ParametrosSistema& p = parametrosSistema;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ambiente.h"
+#include "app/dialogo_configuracao.h"
 #include "app/dialogo_parametros.h"
 #include "app/janela_principal.h"
 #include "editor/arquivos_sistema.h"
@@ -110,6 +111,7 @@ void restaurarManipuladores() {
 
 void ligarLinguagemAsJanelas() {
     ligarDialogoParametros();
+    ligarDialogoConfiguracao();
     servicosJanelas::acrescentarLinhaPrograma = [](const std::string& linha) { acrescentarLinhaPrograma(linha); };
     servicosJanelas::focarTeclado = [] {
         Tramela& janela = tramela();

@@ -586,6 +586,7 @@ TEST_F(AmbienteInstrucoes, VariablesWindowWritesIntoTheStoredProgram) {
 TEST_F(AmbienteInstrucoes, SettingsButtonWithoutItsWindowSaysSo) {
     int redesenhos = 0;
     servicosInstrucoes::redesenhar = [&redesenhos] { ++redesenhos; };
+    servicosGeometria::janelaParametros = nullptr;  // as before the windows connect it
     plataforma::roteiro::responderCaixa(1);
     mostrarConfiguracao();
     EXPECT_EQ(caixas(), std::vector<std::string>{cabeca(37)});

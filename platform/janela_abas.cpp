@@ -1,0 +1,301 @@
+// Qt implementation of the window of tabs: a button row over a tab control
+// whose pages hold caption and field rows.
+#include "platform/janela_abas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "platform/dialogo_interno.h"
+#include "platform/roteiro.h"
+
+namespace plataforma {
+
+namespace {
+
+QString qt(const std::string& texto) { return QString::fromStdString(texto); }
+
+QString estiloDaCor(int32_t cor) {
+    return QStringLiteral("background-color: rgb(%1,%2,%3); border: 1px solid black;")
+        .arg(cor & 0xFF)
+        .arg((cor >> 8) & 0xFF)
+        .arg((cor >> 16) & 0xFF);
+}
+
+}  // namespace
+
+struct JanelaAbas::Dados {
+    DialogoQt janela;
+    QHBoxLayout* linhaBotoes = new QHBoxLayout;
+    QTabWidget* abas = new QTabWidget;
+    std::vector<QPushButton*> botoes;
+    std::vector<QFormLayout*> paginas;
+    std::vector<QHBoxLayout*> ultimasLinhas;  // per tab: the row of its last field
+    std::vector<std::string> dicasAbas;
+    std::vector<Campo> campos;
+    std::vector<QWidget*> controles;
+    std::string nome;
+    bool bloquear = false;  // controls are being written by code
+    bool aberto = false;
+
+    void mostrarCampo(int i) {
+        const Campo& c = campos[static_cast<size_t>(i)];
+        QWidget* w = controles[static_cast<size_t>(i)];
+        bloquear = true;
+        switch (c.tipo) {
+            case Tipo::texto: static_cast<QLineEdit*>(w)->setText(qt(c.valor)); break;
+            case Tipo::marca: static_cast<QCheckBox*>(w)->setChecked(c.marcado); break;
+            case Tipo::cor: w->setStyleSheet(estiloDaCor(c.cor)); break;
+            case Tipo::lista: {
+                // A text that is no entry selects none.
+                auto* lista = static_cast<QComboBox*>(w);
+                lista->setCurrentIndex(lista->findText(qt(c.valor)));
+                break;
+            }
+            case Tipo::rotulo: static_cast<QLabel*>(w)->setText(qt(c.valor)); break;
+        }
+        bloquear = false;
+    }
+};
+
+JanelaAbas::JanelaAbas() : dados_(std::make_unique<Dados>()) {
+    Dados& d = *dados_;
+    auto* coluna = new QVBoxLayout(&d.janela);
+    d.linhaBotoes->setSpacing(1);
+    coluna->addLayout(d.linhaBotoes);
+    coluna->addWidget(d.abas);
+    d.janela.setMinimumWidth(640);
+    QObject::connect(d.abas, &QTabWidget::currentChanged, [this](int aba) {
+        Dados& e = *dados_;
+        if (aba >= 0 && aba < static_cast<int>(e.dicasAbas.size()))
+            e.abas->setToolTip(qt(e.dicasAbas[static_cast<size_t>(aba)]));
+        if (!e.bloquear && aoTrocarAba) aoTrocarAba(aba);
+    });
+    d.janela.pedirFechar = [this] { pressionar(0); };
+}
+
+JanelaAbas::~JanelaAbas() = default;
+
+void JanelaAbas::definirTitulo(const std::string& nome, const std::string& legenda) {
+    dados_->nome = nome;
+    dados_->janela.setWindowTitle(qt(legenda));
+}
+
+void JanelaAbas::definirBotoes(const std::vector<std::pair<std::string, std::string>>& botoes) {
+    Dados& d = *dados_;
+    for (size_t k = 0; k < botoes.size(); ++k) {
+        auto* b = new QPushButton(qt(botoes[k].first));
+        b->setToolTip(qt(botoes[k].second));
+        b->setAutoDefault(false);
+        const int botao = static_cast<int>(k);
+        QObject::connect(b, &QPushButton::clicked, [this, botao] { pressionar(botao); });
+        d.linhaBotoes->addWidget(b);
+        d.botoes.push_back(b);
+    }
+}
+
+void JanelaAbas::definirAbas(const std::vector<std::pair<std::string, std::string>>& abas) {
+    Dados& d = *dados_;
+    d.bloquear = true;
+    for (const auto& [legenda, dica] : abas) {
+        auto* pagina = new QWidget;
+        auto* forma = new QFormLayout(pagina);
+        d.abas->addTab(pagina, qt(legenda));
+        d.paginas.push_back(forma);
+        d.ultimasLinhas.push_back(nullptr);
+        d.dicasAbas.push_back(dica);
+    }
+    d.bloquear = false;
+    if (!d.dicasAbas.empty()) d.abas->setToolTip(qt(d.dicasAbas[0]));
+}
+
+int JanelaAbas::acrescentarCampo(const Campo& campo) {
+    Dados& d = *dados_;
+    const int numero = static_cast<int>(d.campos.size());
+    QFormLayout* forma = d.paginas.at(static_cast<size_t>(campo.aba));
+    QWidget* w = nullptr;
+    switch (campo.tipo) {
+        case Tipo::texto: {
+            auto* t = new QLineEdit;
+            QObject::connect(t, &QLineEdit::textChanged, [this, numero](const QString& texto) {
+                if (dados_->bloquear) return;
+                dados_->campos[static_cast<size_t>(numero)].valor = texto.toStdString();
+                if (aoAlterar) aoAlterar(numero);
+            });
+            w = t;
+            break;
+        }
+        case Tipo::marca: {
+            auto* m = new QCheckBox(qt(campo.legenda));
+            QObject::connect(m, &QCheckBox::toggled, [this, numero](bool marcado) {
+                if (dados_->bloquear) return;
+                dados_->campos[static_cast<size_t>(numero)].marcado = marcado;
+                if (aoAlterar) aoAlterar(numero);
+            });
+            w = m;
+            break;
+        }
+        case Tipo::cor: {
+            auto* r = new RotuloClicavel;
+            r->setFixedSize(120, 20);
+            r->clicou = [this, numero] { clicar(numero); };
+            w = r;
+            break;
+        }
+        case Tipo::lista: {
+            auto* l = new QComboBox;
+            for (const std::string& item : campo.itens) l->addItem(qt(item));
+            QObject::connect(l, &QComboBox::currentTextChanged, [this, numero](const QString& texto) {
+                if (dados_->bloquear) return;
+                dados_->campos[static_cast<size_t>(numero)].valor = texto.toStdString();
+                if (aoAlterar) aoAlterar(numero);
+            });
+            w = l;
+            break;
+        }
+        case Tipo::rotulo: {
+            auto* r = new RotuloClicavel;
+            r->clicou = [this, numero] { clicar(numero); };
+            w = r;
+            break;
+        }
+    }
+    w->setToolTip(qt(campo.dica));
+    QHBoxLayout*& ultima = d.ultimasLinhas.at(static_cast<size_t>(campo.aba));
+    if (campo.aoLado && ultima) {
+        w->setFixedWidth(60);
+        ultima->insertWidget(ultima->count() - 1, w);
+    } else if (campo.tipo == Tipo::marca) {
+        forma->addRow(w);
+        ultima = nullptr;
+    } else {
+        auto* legenda = new RotuloClicavel;
+        legenda->setText(qt(campo.legenda));
+        legenda->setToolTip(qt(campo.dica));
+        if (campo.tipo == Tipo::rotulo) legenda->clicou = [this, numero] { clicar(numero); };
+        auto* linha = new QWidget;
+        ultima = new QHBoxLayout(linha);
+        ultima->setContentsMargins(0, 0, 0, 0);
+        ultima->addWidget(w);
+        if (campo.tipo == Tipo::cor || campo.tipo == Tipo::rotulo) ultima->addStretch();
+        else ultima->addSpacing(0);
+        forma->addRow(legenda, linha);
+    }
+    d.campos.push_back(campo);
+    d.controles.push_back(w);
+    d.mostrarCampo(numero);
+    return numero;
+}
+
+int JanelaAbas::contarCampos() const { return static_cast<int>(dados_->campos.size()); }
+
+const JanelaAbas::Campo& JanelaAbas::campo(int numero) const { return dados_->campos.at(static_cast<size_t>(numero)); }
+
+void JanelaAbas::definirValor(int numero, const std::string& valor) {
+    if (numero < 0 || numero >= contarCampos()) return;
+    dados_->campos[static_cast<size_t>(numero)].valor = valor;
+    dados_->mostrarCampo(numero);
+}
+
+void JanelaAbas::definirMarcado(int numero, bool marcado) {
+    if (numero < 0 || numero >= contarCampos()) return;
+    dados_->campos[static_cast<size_t>(numero)].marcado = marcado;
+    dados_->mostrarCampo(numero);
+}
+
+void JanelaAbas::definirCor(int numero, int32_t cor) {
+    if (numero < 0 || numero >= contarCampos()) return;
+    dados_->campos[static_cast<size_t>(numero)].cor = cor;
+    dados_->mostrarCampo(numero);
+}
+
+void JanelaAbas::definirItens(int numero, const std::vector<std::string>& itens) {
+    if (numero < 0 || numero >= contarCampos() || campo(numero).tipo != Tipo::lista) return;
+    Dados& d = *dados_;
+    d.campos[static_cast<size_t>(numero)].itens = itens;
+    auto* lista = static_cast<QComboBox*>(d.controles[static_cast<size_t>(numero)]);
+    d.bloquear = true;
+    lista->clear();
+    for (const std::string& item : itens) lista->addItem(qt(item));
+    d.bloquear = false;
+    d.mostrarCampo(numero);
+}
+
+int JanelaAbas::abaAtual() const { return dados_->abas->currentIndex(); }
+
+void JanelaAbas::definirAbaAtual(int aba) {
+    dados_->bloquear = true;
+    dados_->abas->setCurrentIndex(aba);
+    dados_->bloquear = false;
+}
+
+void JanelaAbas::digitar(int numero, const std::string& texto) {
+    if (numero < 0 || numero >= contarCampos()) return;
+    const Campo& c = dados_->campos[static_cast<size_t>(numero)];
+    QWidget* w = dados_->controles[static_cast<size_t>(numero)];
+    // Through the control, as a keystroke would: the change reaches aoAlterar.
+    if (c.tipo == Tipo::texto) static_cast<QLineEdit*>(w)->setText(qt(texto));
+    else if (c.tipo == Tipo::lista) static_cast<QComboBox*>(w)->setCurrentText(qt(texto));
+}
+
+void JanelaAbas::alternar(int numero) {
+    if (numero < 0 || numero >= contarCampos() || dados_->campos[static_cast<size_t>(numero)].tipo != Tipo::marca)
+        return;
+    static_cast<QCheckBox*>(dados_->controles[static_cast<size_t>(numero)])->click();
+}
+
+void JanelaAbas::clicar(int numero) {
+    if (numero < 0 || numero >= contarCampos()) return;
+    if (aoClicar) aoClicar(numero);
+}
+
+void JanelaAbas::pressionar(int botao) {
+    if (aoBotao) aoBotao(botao);
+}
+
+void JanelaAbas::escolherAba(int aba) { dados_->abas->setCurrentIndex(aba); }
+
+void JanelaAbas::mostrarModal() {
+    Dados& d = *dados_;
+    d.aberto = true;
+    if (roteiro::ativo()) {
+        roteiro::Registro registro;
+        registro.tipo = "abas";
+        registro.titulo = d.nome;
+        for (const Campo& c : d.campos) {
+            if (!registro.texto.empty()) registro.texto += "\n";
+            std::string valor = c.valor;
+            if (c.tipo == Tipo::marca) valor = c.marcado ? "1" : "0";
+            if (c.tipo == Tipo::cor) valor = std::to_string(c.cor);
+            registro.texto += c.legenda + "\t" + valor;
+        }
+        const roteiro::Passo passo = roteiro::consumir("abas", registro);
+        if (d.aberto) pressionar(passo.resposta != 0 ? 1 : 0);
+        d.aberto = false;
+        return;
+    }
+    d.janela.adjustSize();
+    d.janela.exec();
+    d.aberto = false;
+}
+
+void JanelaAbas::fechar() {
+    Dados& d = *dados_;
+    d.aberto = false;
+    if (d.janela.isVisible()) d.janela.accept();
+}
+
+bool JanelaAbas::visivel() const { return dados_->aberto; }
+
+bool JanelaAbas::salvarPng(const std::string& caminho) {
+    Dados& d = *dados_;
+    d.janela.adjustSize();
+    return d.janela.grab().save(QString::fromStdString(caminho), "PNG");
+}
+
+}  // namespace plataforma

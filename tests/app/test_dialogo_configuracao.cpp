@@ -1,0 +1,443 @@
+// The settings dialog through the real window: the System menu opens it, the
+// values changed in it are in force after OK and drawn on the sketch, the
+// saved file holds exactly the changed lines, ESC and refused values change
+// nothing, and a file that cannot be written is reported and kept.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sys/stat.h>
+
+#include "app/dialogo_configuracao.h"
+#include "app/inicio.h"
+#include "app/janela_principal.h"
+#include "app/janela_tramela.h"
+#include "editor/editor_programa.h"
+#include "geometry/nucleo/tolerancias.h"
+#include "model/documento.h"
+#include "model/parametros_sistema.h"
+#include "platform/arquivos.h"
+#include "platform/caixas.h"
+#include "platform/dialogos_comuns.h"
+#include "platform/janela_abas.h"
+#include "platform/roteiro.h"
+#include "platform/superficie.h"
+#include "support/ambiente_teste.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+#include "wiring/inicializacao.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+using C = CampoConfiguracao;
+
+// The settings file read the independent way: label -> the rest of its line
+// (value and comment), from lines "label = ..." ended by CR LF.
+std::map<std::string, std::string> valoresDoArquivo(const std::string& texto) {
+    std::map<std::string, std::string> valores;
+    size_t inicio = 0;
+    for (size_t fim; (fim = texto.find("\r\n", inicio)) != std::string::npos; inicio = fim + 2) {
+        const std::string linha = texto.substr(inicio, fim - inicio);
+        const size_t igual = linha.find(" = ");
+        if (igual == std::string::npos) continue;
+        valores[linha.substr(0, igual)] = linha.substr(igual + 3);
+    }
+    return valores;
+}
+
+// The entries that differ between two readings, as "label: old -> new".
+std::vector<std::string> diferencas(const std::map<std::string, std::string>& a,
+                                    const std::map<std::string, std::string>& b) {
+    std::vector<std::string> d;
+    for (const auto& [rotulo, valor] : b) {
+        auto achado = a.find(rotulo);
+        const std::string antigo = achado == a.end() ? "<none>" : achado->second;
+        if (antigo != valor) d.push_back(rotulo + ": " + antigo + " -> " + valor);
+    }
+    if (a.size() != b.size()) d.push_back("line count " + std::to_string(a.size()) + " -> " + std::to_string(b.size()));
+    return d;
+}
+
+class DialogoConfiguracaoTeste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        roteiro::limpar();
+        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        roteiro::responderSempre("editor", {"editor", passoEditorFechar, "", nullptr});
+        instalacao_ = std::make_unique<InstalacaoTeste>(2);
+        iniciarArquivoSistema();
+        programa_ = pasta_ / "ajustes.kvc";
+        escreverArquivo(programa_, "P1, X0, Y0\r\nP2, X100, Y150");
+        iniciarJanelas(programa_);
+        arquivo_ = plataforma::caminhoNativo(arquivoConfiguracao);
+        antes_ = lerArquivo(arquivo_);
+    }
+    void TearDown() override {
+        ::chmod(arquivo_.c_str(), 0644);
+        destruirJanelaTramela();
+        tramela().TreeView1.limpar();
+        roteiro::limpar();
+        limparErro("");
+        parametrosSistema = ParametrosSistema{};
+        toleranciaSistema = 0.01;
+        instalacao_.reset();
+    }
+
+    // Opens the dialog from the System menu; `acao` works in it while it is open.
+    void abrir(std::function<void(plataforma::JanelaAbas&)> acao) {
+        roteiro::acrescentar({"abas", 0, "", [acao] { acao(janelaConfiguracao()); }});
+        JanelaTramela& j = janelaTramela();
+        j.menuEscolhido(j.itemMenuDaLinha("SIST", 2));
+        EXPECT_TRUE(roteiro::vazio());
+    }
+    static void corEscolhida(int32_t cor) { roteiro::acrescentar({"cor", 1, std::to_string(cor), nullptr}); }
+    static int campo(C c, int entrada = 0) { return campoConfiguracao(c, entrada); }
+    static std::vector<std::string> caixas() {
+        std::vector<std::string> t;
+        for (const auto& r : roteiro::registros())
+            if (r.tipo == "caixa") t.push_back(r.texto);
+        return t;
+    }
+    static std::string ultimaLinha() {
+        const auto& p = documentoAtual.programa;
+        return p.numLinhas > 0 ? p.linhas[static_cast<size_t>(p.numLinhas)].texto : "";
+    }
+
+    PastaTemporaria pasta_;
+    std::unique_ptr<InstalacaoTeste> instalacao_;
+    std::string programa_, arquivo_, antes_;
+};
+
+constexpr int32_t fundoNovo = 0x203040;
+
+// A colour, the unit and a grid step changed, then OK: in force at once,
+// the unit recorded as one stored statement, the sketch redrawn on the new
+// background, the file untouched; SALVAR then writes exactly those lines.
+TEST_F(DialogoConfiguracaoTeste, ChangesTakeEffectAtOkAndSaveWritesExactlyThem) {
+    // The grid shown: its dots in the grid colour, fewer once the step is wider.
+    JanelaTramela& janela = janelaTramela();
+    plataforma::BarraFerramentas& barra = janela.tb(21);
+    barra.definirValor(barra.indice("r12"), true);
+    janela.executarFuncaoDoBotao(21, "r12");
+    auto pontosDaGrade = [&janela] {
+        const plataforma::SuperficieRaster* s = janela.superficieEsboco();
+        int n = 0;
+        for (int y = 0; y < s->altura(); ++y)
+            for (int x = 0; x < s->largura(); ++x) n += s->corPixel(x, y) == parametrosSistema.coresSistema[6];
+        return n;
+    };
+    const int gradeAntes = pontosDaGrade();
+    EXPECT_GT(gradeAntes, 0);
+    abrir([](plataforma::JanelaAbas& d) {
+        corEscolhida(fundoNovo);
+        d.clicar(campo(C::corSistema0, 0));
+        d.alternar(campo(C::polegadas));
+        EXPECT_EQ(d.campo(campo(C::passoX)).valor, "1");
+        d.digitar(campo(C::passoX), "0.5");
+        d.digitar(campo(C::corSistema0, 2) + 1, "9");  // the width of lines: at most 5
+        EXPECT_EQ(d.campo(campo(C::corSistema0, 2) + 1).valor, "5");
+        d.pressionar(botaoOk);
+    });
+    EXPECT_EQ(etiquetaConfiguracao, "ok");
+    EXPECT_TRUE(caixas().empty()) << caixas().front();
+    EXPECT_EQ(parametrosSistema.coresSistema[0], fundoNovo);
+    EXPECT_EQ(parametrosSistema.fatorUnidade, 25.4);
+    EXPECT_EQ(parametrosSistema.passoGradeX, 0.5);
+    EXPECT_EQ(parametrosSistema.passoGradeY, 1);
+    EXPECT_EQ(parametrosSistema.largurasSistema[2], 5);
+    EXPECT_EQ(documentoAtual.programa.numLinhas, 3);  // the program's two lines and the unit's
+    EXPECT_EQ(ultimaLinha(), "SYS, INCH");
+    EXPECT_NE(lerArquivo(programa_).find("SYS, INCH\r\n"), std::string::npos);
+    plataforma::SuperficieRaster* esboco = janelaTramela().superficieEsboco();
+    ASSERT_NE(esboco, nullptr);
+    EXPECT_EQ(esboco->corPixel(2, 2), fundoNovo);
+    // Steps of 0.5 and 1 inch (12.7 and 25.4 mm) against 10 mm: fewer dots.
+    const int gradeDepois = pontosDaGrade();
+    EXPECT_GT(gradeDepois, 0) << gradeAntes;
+    EXPECT_LT(gradeDepois, gradeAntes);
+    EXPECT_EQ(lerArquivo(arquivo_), antes_);  // OK alone writes no file
+
+    // Opened again: the fields show what is in force; OK changing nothing stores nothing.
+    const int32_t linhas = documentoAtual.programa.numLinhas;
+    abrir([](plataforma::JanelaAbas& d) {
+        EXPECT_TRUE(d.campo(campo(C::polegadas)).marcado);
+        EXPECT_EQ(d.campo(campo(C::passoX)).valor, "0.5");
+        EXPECT_EQ(d.campo(campo(C::corSistema0, 0)).cor, fundoNovo);
+        d.pressionar(botaoSalvar);
+        d.pressionar(botaoOk);
+    });
+    EXPECT_EQ(documentoAtual.programa.numLinhas, linhas);
+    const std::vector<std::string> obtido =
+        diferencas(valoresDoArquivo(antes_), valoresDoArquivo(lerArquivo(arquivo_)));
+    const std::vector<std::string> esperado = {"Background: C0C0C0;1; -> 203040;1;",
+                                               "DX:  10; grid X step. ->  .5; grid X step.",
+                                               "DY:  10; grid Y step. ->  1; grid Y step.",
+                                               "Lines: 6000;1; -> 6000;5;",
+                                               // Lengths are written in the file's unit: 3.5 / 25.4 and 3.5 / 6 / 25.4.
+                                               "Text height: 3.5; Text height. -> 0.138; Text height.",
+                                               "Unit: 0; 0 = millimeter / 1 = inch -> 1; 0 = millimeter / 1 = inch",
+                                               "dimension.f.h: 3.5; height of dimension text. -> 0.138; height of dimension text.",
+                                               "dimension.hs: 0.583; s height. -> 0.023; s height.",
+                                               "dimension.ws: 3.5; Arrow length. -> 0.138; Arrow length."};
+    EXPECT_EQ(obtido, esperado) << ::testing::PrintToString(obtido);
+}
+
+// OK stores one statement for each group of settings that differs from what
+// was in force when the dialog opened, and the statement sets what the dialog
+// showed. The cases run in order on one document.
+TEST_F(DialogoConfiguracaoTeste, OkStoresTheChangedSettingsAsStatements) {
+    using Acao = std::function<void(plataforma::JanelaAbas&)>;
+    struct Caso {
+        const char* nome;
+        Acao acao;
+        std::vector<std::string> linhas;
+        std::function<bool()> emVigor;
+    };
+    const ParametrosSistema& p = parametrosSistema;
+    const Documento& d = documentoAtual;
+    const Caso casos[] = {
+        {"nothing changed", [](auto&) {}, {}, [] { return true; }},
+        {"unit there and back", [](auto& j) { j.alternar(campo(C::polegadas)); j.alternar(campo(C::milimetros)); },
+         {}, [&p] { return p.fatorUnidade == 1; }},
+        {"dimension decimals", [](auto& j) { j.digitar(campo(C::cotaDecimais), " 2"); }, {"SYS, DIM, ND 2"},
+         [&p] { return p.estiloCota.decimais == 2; }},
+        {"text height as an expression", [](auto& j) { j.digitar(campo(C::textoAltura), "(2*2)"); },
+         {"SYS, TEXT, TH 4"}, [&p] { return p.fonteTexto.altura == 4; }},
+        {"bold text", [](auto& j) { j.alternar(campo(C::textoNegrito)); }, {"SYS, TEXT, FB"},
+         [&p] { return p.fonteTexto.negrito && p.fonteTexto.altura == 4; }},
+        {"text colour",
+         [](auto& j) {
+             corEscolhida(255);
+             j.clicar(campo(C::corTextos));
+         },
+         {"SYS, TEXT, COLOR 255, FB"}, [&p] { return p.coresSistema[9] == 255 && p.fonteTexto.negrito; }},
+        {"bold off", [](auto& j) { j.alternar(campo(C::textoNegrito)); }, {"SYS, TEXT, FN \"Verdana\""},
+         [&p] { return !p.fonteTexto.negrito && p.coresSistema[9] == 255; }},
+        {"a new origin", [](auto& j) { j.digitar(campo(C::origemX), "10"); j.digitar(campo(C::origemAngulo), "45"); },
+         {"O1 = X10, Y0, A45"},
+         [&d] {
+             const Elemento& o = d.tabelaOrigens[1];
+             return d.origemAtual == 1 && o.x == 10 && o.y == 0 && std::abs(o.inicio - M_PI / 4) < 1e-12;
+         }},
+        {"the same origin again", [](auto& j) { j.digitar(campo(C::origemX), "10"); }, {},
+         [&d] { return d.origemAtual == 1; }},
+        {"the absolute origin chosen", [](auto& j) { j.digitar(campo(C::origem), "(X0,Y0,A0)"); },
+         {"O0"}, [&d] { return d.origemAtual == 0 && d.numOrigens == 1; }},
+    };
+    for (const Caso& caso : casos) {
+        const int32_t antes = documentoAtual.programa.numLinhas;
+        abrir([&caso](plataforma::JanelaAbas& j) {
+            caso.acao(j);
+            j.pressionar(botaoOk);
+        });
+        EXPECT_TRUE(caixas().empty()) << caso.nome << ": " << caixas().front();
+        std::vector<std::string> guardadas;
+        for (int32_t k = antes + 1; k <= documentoAtual.programa.numLinhas; ++k)
+            guardadas.push_back(documentoAtual.programa.linhas[static_cast<size_t>(k)].texto);
+        EXPECT_EQ(guardadas, caso.linhas) << caso.nome;
+        EXPECT_TRUE(caso.emVigor()) << caso.nome;
+    }
+}
+
+// DEFAULT asks first: No changes nothing; Yes puts back the default colours,
+// styles and tolerance and the default folders, and a following ESC keeps
+// them but brings back the folders. LER takes the file as last saved.
+TEST_F(DialogoConfiguracaoTeste, DefaultAsksAndReadTakesTheSavedFile) {
+    parametrosSistema.coresSistema[2] = 0x112233;
+    parametrosSistema.fonteTexto.negrito = true;
+    const std::string pastaProg = diretorioPROG;
+    abrir([](plataforma::JanelaAbas& d) {
+        roteiro::responderCaixa(plataforma::respostaNao);
+        d.pressionar(botaoPadrao);
+        EXPECT_EQ(parametrosSistema.coresSistema[2], 0x112233);
+        roteiro::responderCaixa(plataforma::respostaSim);
+        d.pressionar(botaoPadrao);
+        EXPECT_EQ(d.campo(campo(C::corSistema0, 2)).cor, corSistemaPadrao(2));
+        EXPECT_FALSE(d.campo(campo(C::textoNegrito)).marcado);
+        EXPECT_EQ(diretorioPROG, diretoriosSistema[1]);
+        EXPECT_EQ(diretorioDXF, diretoriosSistema[0] + "\\cad");
+        d.pressionar(botaoEsc);
+    });
+    const std::vector<std::string> t = caixas();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0], "Are you sure you want to reset system parameters ?.");
+    EXPECT_EQ(parametrosSistema.coresSistema[2], corSistemaPadrao(2));
+    EXPECT_FALSE(parametrosSistema.fonteTexto.negrito);
+    EXPECT_EQ(diretorioPROG, pastaProg);
+
+    // A colour changed and LER: the file's colour is shown and in force again.
+    parametrosSistema.coresSistema[3] = 0x445566;
+    abrir([](plataforma::JanelaAbas& d) {
+        EXPECT_EQ(d.campo(campo(C::corSistema0, 3)).cor, 0x445566);
+        d.pressionar(botaoLer);
+        EXPECT_EQ(d.campo(campo(C::corSistema0, 3)).cor, corSistemaPadrao(3));
+        d.pressionar(botaoOk);
+    });
+    EXPECT_EQ(parametrosSistema.coresSistema[3], corSistemaPadrao(3));
+    EXPECT_EQ(lerArquivo(arquivo_), antes_);
+}
+
+// The font lists offer the screen's fonts; another one chosen for the
+// dimensions is stored as the dimension style's font.
+TEST_F(DialogoConfiguracaoTeste, FontListsChooseTheStylesFonts) {
+    const std::vector<std::string> fontes = plataforma::nomesDasFontes();
+    if (fontes.empty()) GTEST_SKIP() << "no fonts installed for the screen";
+    const std::string outra = fontes.front() != "Verdana" ? fontes.front() : fontes.back();
+    abrir([&](plataforma::JanelaAbas& d) {
+        EXPECT_EQ(d.campo(campo(C::fonteTexto)).itens, fontes);
+        d.digitar(campo(C::fonteCota), outra);
+        d.pressionar(botaoOk);
+    });
+    EXPECT_EQ(ultimaLinha(), "SYS, DIM, FN \"" + outra + "\"");
+    EXPECT_EQ(parametrosSistema.estiloCota.nome, outra);
+    EXPECT_EQ(parametrosSistema.fonteTexto.nome, "Verdana");
+}
+
+// The layer rows: another layer made current, a used layer hidden, a layer
+// that holds nothing left alone, a layer's colour (black stored as 1); ESC
+// puts every one back, OK keeps them.
+TEST_F(DialogoConfiguracaoTeste, LayerRowsAndTheirSnapshot) {
+    documentoAtual.layersUsados = 0b11;
+    documentoAtual.layersVisiveis = 0b11;
+    const int32_t coresAntes = parametrosSistema.coresLayers[2];
+    auto editar = [](plataforma::JanelaAbas& d) {
+        d.alternar(campoLayer(1, ColunaLayer::atual));
+        d.alternar(campoLayer(1, ColunaLayer::atual));  // the marked one: nothing changes
+        EXPECT_TRUE(d.campo(campoLayer(1, ColunaLayer::atual)).marcado);
+        EXPECT_FALSE(d.campo(campoLayer(0, ColunaLayer::atual)).marcado);
+        d.alternar(campoLayer(0, ColunaLayer::visivel));
+        d.alternar(campoLayer(5, ColunaLayer::visivel));  // holds nothing
+        EXPECT_FALSE(d.campo(campoLayer(5, ColunaLayer::visivel)).marcado);
+        corEscolhida(0);
+        d.clicar(campoLayer(2, ColunaLayer::cor));
+    };
+    abrir([&editar](plataforma::JanelaAbas& d) {
+        editar(d);
+        EXPECT_EQ(documentoAtual.numeroLayerAtual, 1);
+        d.pressionar(botaoEsc);
+    });
+    EXPECT_EQ(documentoAtual.numeroLayerAtual, 0);
+    EXPECT_EQ(documentoAtual.layersVisiveis & 0b100011, 0b11);
+    EXPECT_EQ(parametrosSistema.coresLayers[2], coresAntes);
+
+    abrir([&editar](plataforma::JanelaAbas& d) {
+        editar(d);
+        d.pressionar(botaoOk);
+    });
+    EXPECT_EQ(documentoAtual.numeroLayerAtual, 1);
+    EXPECT_EQ(documentoAtual.layersVisiveis & 0b100011, 0b10);
+    EXPECT_EQ(parametrosSistema.coresLayers[2], 1);
+    EXPECT_TRUE(caixas().empty());
+}
+
+// A folder row clicked asks the folder chooser: a chosen folder is shown and
+// in force, a cancelled choice changes nothing; ESC brings the folders back.
+TEST_F(DialogoConfiguracaoTeste, FolderRowsAskTheFolderChooser) {
+    const std::string exec = diretorioEXEC, iso = diretorioISO;
+    const std::string nova = pasta_ / "macros";
+    std::filesystem::create_directories(nova);
+    auto escolher = [&nova](plataforma::JanelaAbas& d) {
+        roteiro::acrescentar({"arquivo", plataforma::respostaOk, nova, nullptr});
+        d.clicar(campoPasta(1));
+        EXPECT_EQ(d.campo(campoPasta(1)).valor, nova);
+        roteiro::acrescentar({"arquivo", plataforma::respostaCancelar, "", nullptr});
+        d.clicar(campoPasta(4));
+        EXPECT_EQ(diretorioEXEC, nova);
+    };
+    abrir([&escolher](plataforma::JanelaAbas& d) {
+        escolher(d);
+        d.pressionar(botaoEsc);
+    });
+    EXPECT_EQ(diretorioEXEC, exec);
+    abrir([&escolher](plataforma::JanelaAbas& d) {
+        escolher(d);
+        d.pressionar(botaoOk);
+    });
+    EXPECT_EQ(diretorioEXEC, nova);
+    EXPECT_EQ(diretorioISO, iso);
+    EXPECT_EQ(lerArquivo(arquivo_), antes_);
+}
+
+// ESC, the close box and a cancelled colour choice: the settings, the file and
+// the program stay exactly as they were.
+TEST_F(DialogoConfiguracaoTeste, EscapeWritesBackEverything) {
+    const ParametrosSistema antes = parametrosSistema;
+    const int32_t linhas = documentoAtual.programa.numLinhas;
+    abrir([](plataforma::JanelaAbas& d) {
+        corEscolhida(fundoNovo);
+        d.clicar(campo(C::corGrade));
+        EXPECT_EQ(d.campo(campo(C::corSistema0, 6)).cor, fundoNovo);  // the grid row follows
+        roteiro::acrescentar({"cor", 0, "", nullptr});
+        d.clicar(campo(C::corSistema0, 1));
+        d.alternar(campo(C::polegadas));
+        d.digitar(campo(C::passoY), "7");
+        d.alternar(campo(C::textoNegrito));
+        d.pressionar(botaoEsc);
+    });
+    EXPECT_EQ(etiquetaConfiguracao, "esc");
+    EXPECT_EQ(parametrosSistema.coresSistema, antes.coresSistema);
+    EXPECT_EQ(parametrosSistema.fatorUnidade, 1);
+    EXPECT_EQ(parametrosSistema.passoGradeY, antes.passoGradeY);
+    EXPECT_FALSE(parametrosSistema.fonteTexto.negrito);
+    EXPECT_EQ(documentoAtual.programa.numLinhas, linhas);
+    EXPECT_EQ(lerArquivo(arquivo_), antes_);
+}
+
+// A value that is not a positive number is refused with its field named:
+// neither OK nor SALVAR takes anything, and the dialog ends as ESC.
+TEST_F(DialogoConfiguracaoTeste, RefusedValuesChangeNothing) {
+    struct Caso {
+        C campo;
+        const char* texto;
+        const char* mensagem;
+    };
+    const char* positivo = "Parameter must be > 0.";
+    const Caso casos[] = {{C::passoX, "0", positivo},         {C::passoY, "abc", positivo},
+                          {C::tolerancia, "-0.5", positivo},  {C::textoAltura, "0", positivo},
+                          {C::cotaAltura, "-2", positivo},     {C::cotaAltura, "(1+", "unbalanced parenthesis."}};
+    for (const Caso& caso : casos) {
+        roteiro::limpar();
+        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        const double tolerancia = toleranciaSistema;
+        abrir([&caso](plataforma::JanelaAbas& d) {
+            corEscolhida(fundoNovo);
+            d.clicar(campo(C::corSistema0, 0));
+            d.digitar(campo(caso.campo), caso.texto);
+            d.pressionar(botaoSalvar);
+            d.pressionar(botaoOk);
+        });
+        const std::vector<std::string> t = caixas();
+        ASSERT_EQ(t.size(), 2u) << caso.texto;
+        EXPECT_NE(t[0].find(caso.mensagem), std::string::npos) << t[0];
+        EXPECT_NE(t[0].find(caso.texto), std::string::npos) << t[0];
+        EXPECT_EQ(etiquetaConfiguracao, "esc") << caso.texto;
+        EXPECT_EQ(lerArquivo(arquivo_), antes_) << caso.texto;
+        EXPECT_EQ(parametrosSistema.coresSistema[0], ParametrosSistema{}.coresSistema[0]) << caso.texto;
+        EXPECT_EQ(parametrosSistema.passoGradeX, 10) << caso.texto;
+        EXPECT_EQ(toleranciaSistema, tolerancia) << caso.texto;
+    }
+}
+
+// A read-only settings file: SALVAR says why and keeps the file; what the
+// dialog set stays in force for the session.
+TEST_F(DialogoConfiguracaoTeste, ReadOnlyFileIsReportedAndKept) {
+    ASSERT_EQ(::chmod(arquivo_.c_str(), 0444), 0);
+    abrir([](plataforma::JanelaAbas& d) {
+        corEscolhida(fundoNovo);
+        d.clicar(campo(C::corSistema0, 0));
+        d.pressionar(botaoSalvar);
+        d.pressionar(botaoOk);
+    });
+    const std::vector<std::string> t = caixas();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NE(t[0].find("File creation error."), std::string::npos) << t[0];
+    EXPECT_NE(t[0].find("read-only file"), std::string::npos) << t[0];
+    EXPECT_EQ(lerArquivo(arquivo_), antes_);
+    EXPECT_EQ(etiquetaConfiguracao, "ok");
+    EXPECT_EQ(parametrosSistema.coresSistema[0], fundoNovo);
+}
+
+}  // namespace
