@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/comandos_macro.h"
+#include "app/impressao_desenho.h"
 #include "app/info_elemento.h"
 #include "app/janela_principal.h"
 #include "app/tabela_comandos.h"
@@ -616,6 +617,7 @@ void JanelaTramela::menuEscolhido(int32_t item) {
     } else if (secao == "SIST") {
         if (numero == 1) executarPrograma(0, true);
         else if (numero == 2) mostrarConfiguracao();
+        else if (numero == 3) mostrarImpressao();
         else reportarErro(mensagemNaoHabilitada, janela.legendaMenu(item), "", "", true);
     } else if (secao == "DXF2" && trocaDesenho(numero)) {
         redesenharEsboco();

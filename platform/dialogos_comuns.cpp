@@ -118,4 +118,19 @@ std::unique_ptr<Impressora> escolherImpressora(const std::string& documento) {
     return criarImpressoraQt(printer.release(), documento);
 }
 
+std::unique_ptr<ImpressoraDesenho> criarImpressoraDesenhoQt(QPrinter* configurada, const std::string& documento);
+
+std::unique_ptr<ImpressoraDesenho> escolherImpressoraDesenho(const std::string& documento) {
+    if (roteiro::ativo()) {
+        const roteiro::Passo passo = roteiro::consumir("impressora", {"impressora", documento, "", 0, 0});
+        if (passo.resposta != respostaOk) return nullptr;
+        if (passo.texto.empty()) return std::make_unique<ImpressoraDesenhoGravadora>(documento);
+        return criarImpressoraDesenhoQt(documento, passo.texto);
+    }
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialogo(printer.get());
+    if (dialogo.exec() != QDialog::Accepted) return nullptr;
+    return criarImpressoraDesenhoQt(printer.release(), documento);
+}
+
 }  // namespace plataforma

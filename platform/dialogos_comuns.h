@@ -11,6 +11,7 @@
 namespace plataforma {
 
 class Impressora;
+class ImpressoraDesenho;
 
 // The input box: true with the typed text in `resposta`, false when cancelled.
 // Scripted: `resposta` respostaOk takes the step's `texto`; anything else cancels.
@@ -39,5 +40,9 @@ bool escolherArquivoComum(bool salvar, const std::string& pasta, std::string& no
 // cancelled. Scripted: `texto` names the PDF file the document is written to
 // (the system's printer stands in for it in tests).
 std::unique_ptr<Impressora> escolherImpressora(const std::string& documento);
+
+// The printer dialog for a drawn page. Scripted: `texto` names the PDF file
+// the page is written to; an empty `texto` takes the recording printer.
+std::unique_ptr<ImpressoraDesenho> escolherImpressoraDesenho(const std::string& documento);
 
 }  // namespace plataforma

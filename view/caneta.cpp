@@ -19,6 +19,8 @@ int32_t estiloCaneta = 0;
 int32_t corCaneta = 0;
 plataforma::Superficie* superficieDesenho = nullptr;
 int16_t calculandoLimites = 0;
+int16_t previaImpressao = 0;
+int16_t imprimindo = 0;
 std::array<int32_t, 4> retanguloRecorte{};
 
 namespace {
@@ -94,7 +96,7 @@ void moverParaBorda(int64_t& a, int64_t& outra, int64_t aFixo, int64_t outraFixa
 
 }  // namespace
 
-int32_t corDeFundo() { return parametrosSistema.coresSistema[0]; }
+int32_t corDeFundo() { return previaImpressao != 0 ? 0xFFFFFF : parametrosSistema.coresSistema[0]; }
 
 void aplicarCaneta(int32_t aplicar) {
     larguraCaneta = std::clamp(larguraCaneta, 1, 5);

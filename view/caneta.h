@@ -23,6 +23,12 @@ extern int32_t corCaneta;
 // previous one back when it is done.
 extern plataforma::Superficie* superficieDesenho;
 
+// -1 while the print window shows its page (the background is then white,
+// the paper's colour); -1 while a print job draws. Set and cleared by the
+// print window.
+extern int16_t previaImpressao;
+extern int16_t imprimindo;
+
 // -1 during the extents pass of zoom to extents: the primitives only grow
 // the current view's box. Set and cleared by the zoom routines.
 extern int16_t calculandoLimites;

@@ -1,0 +1,236 @@
+// The print window on Qt widgets: the page shown scaled beside its controls.
+#include "platform/janela_impressao.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "platform/aplicacao.h"
+#include "platform/superficie_interna.h"
+
+namespace plataforma {
+
+namespace {
+
+// The page, scaled to the space the window gives it.
+class VistaPagina : public QWidget {
+public:
+    SuperficieRaster* superficie = nullptr;
+    explicit VistaPagina(QWidget* pai) : QWidget(pai) { setMinimumSize(360, 480); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(128, 128, 128));
+        if (!superficie) return;
+        const QImage& imagem = AcessoSuperficie::imagemMostrada(*superficie);
+        QSizeF tamanho = QSizeF(imagem.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
+        const QRectF alvo(QPointF((width() - tamanho.width()) / 2, (height() - tamanho.height()) / 2), tamanho);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(alvo, imagem);
+    }
+};
+
+// Closing by the close box is Return.
+class DialogoImpressao : public QDialog {
+public:
+    std::function<void()> aoFechar;
+    using QDialog::QDialog;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override {
+        evento->ignore();
+        if (aoFechar) aoFechar();
+    }
+};
+
+}  // namespace
+
+struct JanelaImpressao::Dados {
+    DialogoImpressao dialogo;
+    VistaPagina* vista = nullptr;
+    QLabel* rotuloEscala = nullptr;
+    QLineEdit* escala = nullptr;
+    QRadioButton* retrato = nullptr;
+    QRadioButton* paisagem = nullptr;
+    QCheckBox* cantos[4]{};
+    QLabel* rotuloAltura = nullptr;
+    QLineEdit* altura = nullptr;
+    QCheckBox* negrito = nullptr;
+    QCheckBox* italico = nullptr;
+    QPushButton* imprimir = nullptr;
+    QPushButton* retornar = nullptr;
+    std::unique_ptr<SuperficieRaster> pagina;
+    bool aberta = false;
+};
+
+JanelaImpressao& JanelaImpressao::instancia() {
+    static JanelaImpressao janela;
+    return janela;
+}
+
+JanelaImpressao::JanelaImpressao() : dados_(std::make_unique<Dados>()) {
+    Dados& d = *dados_;
+    auto* geral = new QHBoxLayout(&d.dialogo);
+    d.vista = new VistaPagina(&d.dialogo);
+    geral->addWidget(d.vista, 1);
+    auto* lado = new QVBoxLayout;
+    geral->addLayout(lado);
+    d.rotuloEscala = new QLabel(&d.dialogo);
+    d.escala = new QLineEdit("1", &d.dialogo);
+    lado->addWidget(d.rotuloEscala);
+    lado->addWidget(d.escala);
+    d.retrato = new QRadioButton("Portrait", &d.dialogo);
+    d.paisagem = new QRadioButton("Landscape", &d.dialogo);
+    d.retrato->setChecked(true);
+    lado->addWidget(d.retrato);
+    lado->addWidget(d.paisagem);
+    // The corner boxes placed like the corners they stand for.
+    auto* grade = new QGridLayout;
+    for (int i = 0; i < 4; ++i) {
+        d.cantos[i] = new QCheckBox(&d.dialogo);
+        grade->addWidget(d.cantos[i], i / 2, i % 2);
+        QObject::connect(d.cantos[i], &QCheckBox::clicked, [this, i] { clicarCanto(i); });
+    }
+    d.cantos[3]->setChecked(true);
+    lado->addLayout(grade);
+    d.rotuloAltura = new QLabel(&d.dialogo);
+    d.altura = new QLineEdit(&d.dialogo);
+    d.negrito = new QCheckBox("bold", &d.dialogo);
+    d.italico = new QCheckBox("italic", &d.dialogo);
+    lado->addWidget(d.rotuloAltura);
+    lado->addWidget(d.altura);
+    lado->addWidget(d.negrito);
+    lado->addWidget(d.italico);
+    lado->addStretch(1);
+    d.imprimir = new QPushButton(&d.dialogo);
+    d.retornar = new QPushButton(&d.dialogo);
+    lado->addWidget(d.imprimir);
+    lado->addWidget(d.retornar);
+
+    QObject::connect(d.escala, &QLineEdit::textChanged, [this] {
+        if (aoMudarEscala) aoMudarEscala();
+    });
+    QObject::connect(d.altura, &QLineEdit::textChanged, [this] {
+        if (aoMudarLegenda) aoMudarLegenda();
+    });
+    QObject::connect(d.retrato, &QRadioButton::clicked, [this] { escolherPaisagem(false); });
+    QObject::connect(d.paisagem, &QRadioButton::clicked, [this] { escolherPaisagem(true); });
+    QObject::connect(d.negrito, &QCheckBox::clicked, [this] {
+        if (aoMudarLegenda) aoMudarLegenda();
+    });
+    QObject::connect(d.italico, &QCheckBox::clicked, [this] {
+        if (aoMudarLegenda) aoMudarLegenda();
+    });
+    QObject::connect(d.imprimir, &QPushButton::clicked, [this] { clicarImprimir(); });
+    QObject::connect(d.retornar, &QPushButton::clicked, [this] { clicarRetornar(); });
+    d.dialogo.aoFechar = [this] { clicarRetornar(); };
+}
+
+JanelaImpressao::~JanelaImpressao() = default;
+
+void JanelaImpressao::definirLegendas(const std::string& titulo, const std::string& escala,
+                                      const std::string& imprimir, const std::string& retornar,
+                                      const std::string& alturaTexto) {
+    Dados& d = *dados_;
+    d.dialogo.setWindowTitle(QString::fromStdString(titulo));
+    d.rotuloEscala->setText(QString::fromStdString(escala));
+    d.imprimir->setText(QString::fromStdString(imprimir));
+    d.retornar->setText(QString::fromStdString(retornar));
+    d.rotuloAltura->setText(QString::fromStdString(alturaTexto));
+}
+
+SuperficieRaster& JanelaImpressao::criarPagina(int largura, int altura) {
+    Dados& d = *dados_;
+    d.vista->superficie = nullptr;
+    d.pagina = std::make_unique<SuperficieRaster>(std::max(1, largura), std::max(1, altura));
+    d.pagina->aoMudarTela = [v = d.vista] { v->update(); };
+    d.vista->superficie = d.pagina.get();
+    return *d.pagina;
+}
+
+SuperficieRaster* JanelaImpressao::pagina() { return dados_->pagina.get(); }
+
+std::string JanelaImpressao::textoEscala() const { return dados_->escala->text().toStdString(); }
+void JanelaImpressao::definirTextoEscala(const std::string& texto) {
+    QSignalBlocker bloqueio(dados_->escala);
+    dados_->escala->setText(QString::fromStdString(texto));
+}
+bool JanelaImpressao::paisagem() const { return dados_->paisagem->isChecked(); }
+void JanelaImpressao::definirPaisagem(bool paisagem) {
+    (paisagem ? dados_->paisagem : dados_->retrato)->setChecked(true);
+}
+int JanelaImpressao::canto() const {
+    for (int i = 0; i < 4; ++i)
+        if (dados_->cantos[i]->isChecked()) return i;
+    return 3;
+}
+void JanelaImpressao::definirCanto(int canto) {
+    for (int i = 0; i < 4; ++i) dados_->cantos[i]->setChecked(i == canto);
+}
+std::string JanelaImpressao::textoAltura() const { return dados_->altura->text().toStdString(); }
+void JanelaImpressao::definirTextoAltura(const std::string& texto) {
+    QSignalBlocker bloqueio(dados_->altura);
+    dados_->altura->setText(QString::fromStdString(texto));
+}
+bool JanelaImpressao::negrito() const { return dados_->negrito->isChecked(); }
+bool JanelaImpressao::italico() const { return dados_->italico->isChecked(); }
+
+void JanelaImpressao::mostrar() {
+    Dados& d = *dados_;
+    d.aberta = true;
+    d.dialogo.setWindowModality(Qt::ApplicationModal);
+    d.dialogo.show();
+    esperarModal("impressao", "the print window was left open", [this] { return !dados_->aberta; });
+    d.dialogo.hide();
+    d.aberta = false;
+}
+
+void JanelaImpressao::fechar() {
+    dados_->aberta = false;
+    dados_->dialogo.hide();
+}
+
+bool JanelaImpressao::aberta() const { return dados_->aberta; }
+
+void JanelaImpressao::digitarEscala(const std::string& texto) { dados_->escala->setText(QString::fromStdString(texto)); }
+void JanelaImpressao::digitarAltura(const std::string& texto) { dados_->altura->setText(QString::fromStdString(texto)); }
+void JanelaImpressao::escolherPaisagem(bool paisagem) {
+    definirPaisagem(paisagem);
+    if (aoMudarOrientacao) aoMudarOrientacao();
+}
+void JanelaImpressao::clicarCanto(int canto) {
+    if (canto < 0 || canto > 3) return;
+    // A click on the checked box leaves it checked.
+    definirCanto(canto);
+    if (aoMudarLegenda) aoMudarLegenda();
+}
+void JanelaImpressao::marcarNegrito(bool marcado) {
+    dados_->negrito->setChecked(marcado);
+    if (aoMudarLegenda) aoMudarLegenda();
+}
+void JanelaImpressao::marcarItalico(bool marcado) {
+    dados_->italico->setChecked(marcado);
+    if (aoMudarLegenda) aoMudarLegenda();
+}
+void JanelaImpressao::clicarImprimir() {
+    Dados& d = *dados_;
+    d.dialogo.setEnabled(false);
+    if (aoImprimir) aoImprimir();
+    d.dialogo.setEnabled(true);
+}
+void JanelaImpressao::clicarRetornar() {
+    if (aoRetornar) aoRetornar();
+    fechar();
+}
+
+}  // namespace plataforma

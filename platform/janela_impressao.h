@@ -1,0 +1,69 @@
+// The print window of the drawing: the page as it will print, the scale box,
+// portrait or landscape, the title block's corner and text settings, and the
+// Print and Return buttons. The caller draws the page; the window shows it.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/superficie.h"
+
+namespace plataforma {
+
+class JanelaImpressao {
+public:
+    // The one window, created on first use.
+    static JanelaImpressao& instancia();
+    ~JanelaImpressao();
+
+    // Captions: window, scale label, Print, Return, Legend height, bold, italic.
+    void definirLegendas(const std::string& titulo, const std::string& escala, const std::string& imprimir,
+                         const std::string& retornar, const std::string& alturaTexto);
+    // The page surface, remade at the given pixel size (the paper's
+    // proportions); kept until the next call.
+    SuperficieRaster& criarPagina(int largura, int altura);
+    SuperficieRaster* pagina();
+
+    // Controls; setting them from code raises no change event.
+    std::string textoEscala() const;
+    void definirTextoEscala(const std::string& texto);
+    bool paisagem() const;
+    void definirPaisagem(bool paisagem);
+    int canto() const;  // 0 top left, 1 top right, 2 bottom left, 3 bottom right
+    void definirCanto(int canto);
+    std::string textoAltura() const;
+    void definirTextoAltura(const std::string& texto);
+    bool negrito() const;
+    bool italico() const;
+
+    // Shows the window modally until `fechar`. Scripted: the step "impressao"
+    // drives it through the functions below, and must close it.
+    void mostrar();
+    void fechar();
+    bool aberta() const;
+
+    // As the user does: types into the scale or height box, chooses an
+    // orientation or a corner, ticks bold or italic, clicks a button. Each
+    // raises the matching event.
+    void digitarEscala(const std::string& texto);
+    void digitarAltura(const std::string& texto);
+    void escolherPaisagem(bool paisagem);
+    void clicarCanto(int canto);
+    void marcarNegrito(bool marcado);
+    void marcarItalico(bool marcado);
+    void clicarImprimir();
+    void clicarRetornar();
+
+    std::function<void()> aoMudarEscala;
+    std::function<void()> aoMudarOrientacao;
+    std::function<void()> aoMudarLegenda;  // corner, height, bold, italic
+    std::function<void()> aoImprimir;
+    std::function<void()> aoRetornar;      // Return, and the close box
+
+private:
+    JanelaImpressao();
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+}  // namespace plataforma
