@@ -7,6 +7,8 @@
 #include <ctime>
 #include <vector>
 
+#include "app/janela_tramela.h"
+#include "app/tabela_comandos.h"
 #include "editor/arquivos_sistema.h"
 #include "editor/impressao_programa.h"
 #include "geometry/formatacao.h"
@@ -25,6 +27,7 @@
 #include "view/grade.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
+#include "view/visibilidade.h"
 
 EstadoImpressao estadoImpressao;
 
@@ -143,6 +146,72 @@ void desenharLegenda(plataforma::Superficie& s) {
 
 plataforma::JanelaImpressao& janela() { return plataforma::JanelaImpressao::instancia(); }
 
+// The print kinds: the key the main window's display state knows them by,
+// the display bar's button whose state they take, the default print width.
+struct TipoDeImpressao {
+    int numero;
+    const char* tag;
+    const char* botao;
+    int largura;
+};
+constexpr TipoDeImpressao tiposDeImpressao[] = {{1, "p", "r1", 2},      {2, "l", "r2", 2},     {3, "c", "r3", 2},
+                                                {4, "pf", "r4", 4},     {5, "cnj", "r5", 2},   {6, "d", "r6", 1},
+                                                {7, "eixos", "r7", 1},  {9, "geo", "r20", 1},  {10, "hach", "r10", 1},
+                                                {11, "tec", "r21", 1}};
+
+const TipoDeImpressao* tipoDeImpressao(int numero) {
+    for (const TipoDeImpressao& t : tiposDeImpressao)
+        if (t.numero == numero) return &t;
+    return nullptr;
+}
+
+// The kind boxes, once: captions and hints from the printing attributes'
+// rows; a row shown disabled disables its box.
+void montarTipos(plataforma::JanelaImpressao& j) {
+    if (j.temTipos()) return;
+    std::vector<plataforma::JanelaImpressao::TipoImpressao> tipos;
+    if (const int32_t secao = localizarTabelaParametros("SISPRINT")) {
+        const SecaoComandos& s = tabelaComandos.secoes[static_cast<size_t>(secao)];
+        for (int32_t i = 1; i <= s.numItens && i < static_cast<int32_t>(s.itens.size()); ++i) {
+            const ItemSecao& item = s.itens[static_cast<size_t>(i)];
+            const TipoDeImpressao* t = tipoDeImpressao(std::abs(item.indice));
+            if (!t) continue;
+            tipos.push_back({t->numero, item.rotulo, item.dica, item.indice > 0, std::to_string(t->largura)});
+        }
+    }
+    j.definirTipos(tipos);
+}
+
+// Whether the sketch shows a kind now: the axes and the hatching by their
+// display switches, the others by their document-tree node.
+bool tipoVisivel(const TipoDeImpressao& t) {
+    if (t.numero == 7) return botoesExibicao.eixos;
+    if (t.numero == 10) return botoesExibicao.hachuras;
+    return noArvoreMarcado(t.tag);
+}
+
+void clicarTipo(int numero) {
+    if (estadoImpressao.montando) return;
+    const TipoDeImpressao* t = tipoDeImpressao(numero);
+    if (!t) return;
+    // The display state is the sketch's too: a kind hidden here stays hidden there.
+    const bool marcado = janela().marcadoTipo(numero);
+    janelaTramela().checarRDS(t->tag, marcado);
+    if (numero == 7) botoesExibicao.eixos = marcado;
+    if (numero == 10) botoesExibicao.hachuras = marcado;
+    if (plataforma::SuperficieRaster* pagina = janela().pagina()) desenharPaginaImpressa(*pagina);
+}
+
+// The print widths typed in the boxes (their leading number, rounded) and
+// the fax option, for the drawing of a print job.
+void lerLargurasImpressao() {
+    for (const TipoDeImpressao& t : tiposDeImpressao)
+        if (janela().temTipos())
+            largurasImpressao[static_cast<size_t>(t.numero)] =
+                static_cast<int32_t>(arredondarParaPar(lerNumeroInicial(janela().larguraTipo(t.numero))));
+    impressaoFax = janela().fax();
+}
+
 // Reads the window's title block settings, composes it and redraws the page.
 void atualizarPrevia() {
     EstadoImpressao& e = estadoImpressao;
@@ -157,6 +226,37 @@ void atualizarPrevia() {
     if (plataforma::SuperficieRaster* pagina = j.pagina()) desenharPaginaImpressa(*pagina);
 }
 
+// Pan and zoom on the page: a drag moves the drawing with the pointer, one
+// pixel one drawing unit; with Shift, moving down zooms in by 1.1 a step
+// and up zooms out, starting each time from the scale the box shows.
+void mouseNaPagina(plataforma::JanelaImpressao::EventoMouse evento, int botao, int shift, double x, double y) {
+    static double xv = 0, yv = 0;
+    using Evento = plataforma::JanelaImpressao::EventoMouse;
+    if (evento == Evento::pressionar) {
+        xv = x;
+        yv = y;
+        return;
+    }
+    if (evento != Evento::mover || (botao & 1) == 0) return;
+    if (shift & 1) {
+        double valor = 0;
+        if (y != yv && lerEscala(janela().textoEscala(), valor))
+            janela().digitarEscala(formatarEscala(y > yv ? valor * 1.1 : valor / 1.1));
+    } else {
+        Vista& v = vistas[vistaImpressao];
+        if (!estadoImpressao.paisagem) {
+            v.centroX = static_cast<float>(v.centroX + (xv - x));
+            v.centroY = static_cast<float>(v.centroY + (y - yv));
+        } else {
+            v.centroY = static_cast<float>(v.centroY + (x - xv));
+            v.centroX = static_cast<float>(v.centroX + (y - yv));
+        }
+        atualizarPrevia();
+    }
+    xv = x;
+    yv = y;
+}
+
 void mudarEscala() {
     double escala = 0;
     // A text with no positive value leaves the last valid scale.
@@ -169,6 +269,7 @@ void mudarEscala() {
 void imprimir() {
     auto impressora = plataforma::escolherImpressoraDesenho(nomeDocumentoImpressao());
     if (!impressora) return;
+    lerLargurasImpressao();
     std::string erro;
     if (!imprimirPaginaDesenho(*impressora, erro)) reportarErro(1099, erro, "", "", true);
 }
@@ -265,6 +366,8 @@ void mostrarImpressao() {
     plataforma::JanelaImpressao& j = janela();
     j.definirLegendas(obterMensagemGeral(0), obterMensagemGeral(853), obterMensagemGeral(1105),
                       obterMensagemGeral(1100), obterMensagemGeral(1106));
+    j.definirLegendaFax(obterMensagemGeral(1109));
+    montarTipos(j);
     plataforma::paginaImpressoraPadrao(e.w, e.h);
     if (!(e.w > 0) || !(e.h > 0)) {
         reportarErro(1099, "", "", "", true);
@@ -286,6 +389,7 @@ void mostrarImpressao() {
     lerEscala(e.textoEscala, e.escala);
     if (j.textoAltura().empty()) j.definirTextoAltura(" " + formatarNumero(parametrosSistema.fonteTexto.altura, "...3.."));
     e.corLegenda = 0;
+    for (const TipoDeImpressao& t : tiposDeImpressao) j.definirMarcadoTipo(t.numero, tipoVisivel(t));
     j.definirCanto(e.cantoLegenda);
     j.criarPagina(static_cast<int>(std::lround(e.w * pixelsPorMmPrevia)),
                   static_cast<int>(std::lround(e.h * pixelsPorMmPrevia)));
@@ -293,11 +397,15 @@ void mostrarImpressao() {
     j.aoMudarOrientacao = mudarEscala;
     j.aoMudarLegenda = atualizarPrevia;
     j.aoImprimir = imprimir;
+    j.aoClicarTipo = clicarTipo;
+    j.aoMouse = mouseNaPagina;
     j.aoRetornar = nullptr;
     e.montando = false;
     atualizarPrevia();
     j.mostrar();
     j.aoMudarEscala = j.aoMudarOrientacao = j.aoMudarLegenda = j.aoImprimir = nullptr;
+    j.aoClicarTipo = nullptr;
+    j.aoMouse = nullptr;
     // The sketch's view was never touched; its surface is shown again.
     vistaAtual = 0;
     redesenhar();

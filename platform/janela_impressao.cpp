@@ -3,12 +3,16 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <map>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -25,9 +29,23 @@ namespace {
 class VistaPagina : public QWidget {
 public:
     SuperficieRaster* superficie = nullptr;
+    std::function<void(JanelaImpressao::EventoMouse, int, int, double, double)> aoMouse;
     explicit VistaPagina(QWidget* pai) : QWidget(pai) { setMinimumSize(360, 480); }
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override { avisar(JanelaImpressao::EventoMouse::pressionar, e); }
+    void mouseMoveEvent(QMouseEvent* e) override { avisar(JanelaImpressao::EventoMouse::mover, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { avisar(JanelaImpressao::EventoMouse::soltar, e); }
+    void avisar(JanelaImpressao::EventoMouse evento, QMouseEvent* e) {
+        if (!aoMouse) return;
+        const Qt::MouseButtons botoes = evento == JanelaImpressao::EventoMouse::mover ? e->buttons() : Qt::MouseButtons(e->button());
+        int botao = 0;
+        if (botoes & Qt::LeftButton) botao |= 1;
+        if (botoes & Qt::RightButton) botao |= 2;
+        const int shift = (e->modifiers() & Qt::ShiftModifier) ? 1 : 0;
+        aoMouse(evento, botao, shift, e->position().x(), e->position().y());
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), QColor(128, 128, 128));
@@ -67,6 +85,9 @@ struct JanelaImpressao::Dados {
     QLineEdit* altura = nullptr;
     QCheckBox* negrito = nullptr;
     QCheckBox* italico = nullptr;
+    QGridLayout* gradeTipos = nullptr;
+    std::map<int, std::pair<QCheckBox*, QLineEdit*>> tipos;
+    QCheckBox* fax = nullptr;
     QPushButton* imprimir = nullptr;
     QPushButton* retornar = nullptr;
     std::unique_ptr<SuperficieRaster> pagina;
@@ -111,7 +132,14 @@ JanelaImpressao::JanelaImpressao() : dados_(std::make_unique<Dados>()) {
     lado->addWidget(d.altura);
     lado->addWidget(d.negrito);
     lado->addWidget(d.italico);
+    d.gradeTipos = new QGridLayout;
+    lado->addLayout(d.gradeTipos);
+    d.fax = new QCheckBox(&d.dialogo);
+    lado->addWidget(d.fax);
     lado->addStretch(1);
+    d.vista->aoMouse = [this](EventoMouse evento, int botao, int shift, double x, double y) {
+        if (aoMouse) aoMouse(evento, botao, shift, x, y);
+    };
     d.imprimir = new QPushButton(&d.dialogo);
     d.retornar = new QPushButton(&d.dialogo);
     lado->addWidget(d.imprimir);
@@ -147,6 +175,75 @@ void JanelaImpressao::definirLegendas(const std::string& titulo, const std::stri
     d.imprimir->setText(QString::fromStdString(imprimir));
     d.retornar->setText(QString::fromStdString(retornar));
     d.rotuloAltura->setText(QString::fromStdString(alturaTexto));
+}
+
+void JanelaImpressao::definirTipos(const std::vector<TipoImpressao>& tipos) {
+    Dados& d = *dados_;
+    if (!d.tipos.empty()) return;
+    int linha = 0;
+    for (const TipoImpressao& t : tipos) {
+        auto* caixa = new QCheckBox(QString::fromStdString(t.legenda), &d.dialogo);
+        auto* largura = new QLineEdit(QString::fromStdString(t.largura), &d.dialogo);
+        largura->setMaximumWidth(40);
+        caixa->setToolTip(QString::fromStdString(t.dica));
+        largura->setToolTip(QString::fromStdString(t.dica));
+        caixa->setEnabled(t.habilitado);
+        d.gradeTipos->addWidget(caixa, linha, 0);
+        d.gradeTipos->addWidget(largura, linha, 1);
+        ++linha;
+        const int numero = t.numero;
+        QObject::connect(caixa, &QCheckBox::clicked, [this, numero] {
+            if (aoClicarTipo) aoClicarTipo(numero);
+        });
+        d.tipos[numero] = {caixa, largura};
+    }
+}
+bool JanelaImpressao::temTipos() const { return !dados_->tipos.empty(); }
+bool JanelaImpressao::marcadoTipo(int numero) const {
+    auto t = dados_->tipos.find(numero);
+    return t != dados_->tipos.end() && t->second.first->isChecked();
+}
+void JanelaImpressao::definirMarcadoTipo(int numero, bool marcado) {
+    auto t = dados_->tipos.find(numero);
+    if (t != dados_->tipos.end()) t->second.first->setChecked(marcado);
+}
+std::string JanelaImpressao::larguraTipo(int numero) const {
+    auto t = dados_->tipos.find(numero);
+    return t == dados_->tipos.end() ? "" : t->second.second->text().toStdString();
+}
+void JanelaImpressao::definirLarguraTipo(int numero, const std::string& largura) {
+    auto t = dados_->tipos.find(numero);
+    if (t != dados_->tipos.end()) t->second.second->setText(QString::fromStdString(largura));
+}
+bool JanelaImpressao::fax() const { return dados_->fax->isChecked(); }
+void JanelaImpressao::definirLegendaFax(const std::string& legenda) {
+    dados_->fax->setText(QString::fromStdString(legenda));
+}
+void JanelaImpressao::clicarTipo(int numero) {
+    auto t = dados_->tipos.find(numero);
+    if (t == dados_->tipos.end() || !t->second.first->isEnabled()) return;
+    t->second.first->click();
+}
+void JanelaImpressao::marcarFax(bool marcado) { dados_->fax->setChecked(marcado); }
+
+void JanelaImpressao::simularMouse(EventoMouse evento, int botao, int shift, double x, double y) {
+    QWidget* w = dados_->vista;
+    const QPointF local(x, y);
+    const QPointF global = w->mapToGlobal(local);
+    const Qt::MouseButton qual = (botao & 1) ? Qt::LeftButton : (botao & 2) ? Qt::RightButton : Qt::NoButton;
+    QEvent::Type tipo = QEvent::MouseMove;
+    Qt::MouseButton botaoEvento = Qt::NoButton;
+    Qt::MouseButtons seguros = qual;
+    if (evento == EventoMouse::pressionar) {
+        tipo = QEvent::MouseButtonPress;
+        botaoEvento = qual;
+    } else if (evento == EventoMouse::soltar) {
+        tipo = QEvent::MouseButtonRelease;
+        botaoEvento = qual;
+        seguros = Qt::NoButton;
+    }
+    QMouseEvent e(tipo, local, global, botaoEvento, seguros, (shift & 1) ? Qt::ShiftModifier : Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
 }
 
 SuperficieRaster& JanelaImpressao::criarPagina(int largura, int altura) {
@@ -193,6 +290,10 @@ void JanelaImpressao::mostrar() {
     esperarModal("impressao", "the print window was left open", [this] { return !dados_->aberta; });
     d.dialogo.hide();
     d.aberta = false;
+}
+
+bool JanelaImpressao::gravarCaptura(const std::string& arquivo) {
+    return dados_->dialogo.grab().save(QString::fromStdString(arquivo), "PNG");
 }
 
 void JanelaImpressao::fechar() {

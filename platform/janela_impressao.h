@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/superficie.h"
 
@@ -36,9 +37,28 @@ public:
     bool negrito() const;
     bool italico() const;
 
+    // The print kinds: a check box (shown or hidden) and a line width box
+    // each, addressed by the kind's number; made once, kept afterwards.
+    struct TipoImpressao {
+        int numero = 0;
+        std::string legenda, dica;
+        bool habilitado = true;
+        std::string largura;
+    };
+    void definirTipos(const std::vector<TipoImpressao>& tipos);
+    bool temTipos() const;
+    bool marcadoTipo(int numero) const;
+    void definirMarcadoTipo(int numero, bool marcado);
+    std::string larguraTipo(int numero) const;
+    void definirLarguraTipo(int numero, const std::string& largura);
+    bool fax() const;
+    void definirLegendaFax(const std::string& legenda);
+
     // Shows the window modally until `fechar`. Scripted: the step "impressao"
     // drives it through the functions below, and must close it.
     void mostrar();
+    // The window as shown, written as a PNG file; false when it cannot be.
+    bool gravarCaptura(const std::string& arquivo);
     void fechar();
     bool aberta() const;
 
@@ -53,10 +73,18 @@ public:
     void marcarItalico(bool marcado);
     void clicarImprimir();
     void clicarRetornar();
+    void clicarTipo(int numero);
+    void marcarFax(bool marcado);
+    // A mouse event on the page, through the toolkit (x, y in the page's
+    // pixels as shown; `botao` 1 left; `shift` bit 1 Shift).
+    enum class EventoMouse { pressionar, mover, soltar };
+    void simularMouse(EventoMouse evento, int botao, int shift, double x, double y);
 
     std::function<void()> aoMudarEscala;
     std::function<void()> aoMudarOrientacao;
     std::function<void()> aoMudarLegenda;  // corner, height, bold, italic
+    std::function<void(int numero)> aoClicarTipo;
+    std::function<void(EventoMouse evento, int botao, int shift, double x, double y)> aoMouse;
     std::function<void()> aoImprimir;
     std::function<void()> aoRetornar;      // Return, and the close box
 

@@ -15,6 +15,7 @@
 #include "platform/impressora.h"
 #include "platform/janela_impressao.h"
 #include "texts/listas.h"
+#include "view/visibilidade.h"
 #include "wiring/nova_sessao.h"
 
 #include "janela_teste.h"
@@ -132,6 +133,8 @@ TEST_F(ImpressaoTeste, PrintsTheDrawingAtTheTypedScaleWithItsTitleBlock) {
     const auto l1 = linhasEntre(doc.primitivas, px(10), py(20), px(50), py(20));
     ASSERT_FALSE(l1.empty());
     EXPECT_EQ(std::abs(l1[0].x2 - l1[0].x1), 80);
+    // Lines print at their kind's print width.
+    EXPECT_EQ(l1[0].caneta.largura, 2);
 
     // The page frame: a black band two pixels wide around the rectangle a
     // fortieth of the page in from each edge.
@@ -172,14 +175,19 @@ TEST_F(ImpressaoTeste, LandscapeTurnsTheDrawingAndTheTitleBlock) {
         janelaImpressao().digitarEscala("1");
         janelaImpressao().escolherPaisagem(true);
         janelaImpressao().clicarCanto(0);
+        janelaImpressao().marcarFax(true);
         imprimirNaGravadora();
+        janelaImpressao().marcarFax(false);
     });
     ASSERT_EQ(plataforma::documentosImpressos().size(), 1u);
     const auto& ps = plataforma::documentosImpressos()[0].primitivas;
     // World X runs up the page, world Y to the left: 4 pixels per unit.
     auto px = [&](double y) { return std::floor(400 - (y - antes.centroY) * 4); };
     auto py = [&](double x) { return std::floor(574 - (x - antes.centroX) * 4); };
-    EXPECT_FALSE(linhasEntre(ps, px(20), py(10), px(20), py(50)).empty());
+    const auto l1 = linhasEntre(ps, px(20), py(10), px(20), py(50));
+    ASSERT_FALSE(l1.empty());
+    // The fax option doubles the print widths.
+    EXPECT_EQ(l1[0].caneta.largura, 4);
     const auto t = textos(ps);
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[0].angulo, 90);
@@ -227,7 +235,10 @@ TEST_F(ImpressaoTeste, PrintsToPdfAndReportsAPrinterFailure) {
         EXPECT_EQ(pagina->corPixel(pagina->largura() / 40 - 1, pagina->altura() / 3), 0);
         EXPECT_EQ(pagina->corPixel(pagina->largura() / 40 + 3, pagina->altura() / 3), 0xFFFFFF);
         if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+        {
             pagina->salvarPng(std::string(pasta) + "/impressao.png");
+            janelaImpressao().gravarCaptura(std::string(pasta) + "/janela_impressao.png");
+        }
     });
     const std::string conteudo = lerArquivo(pdf);
     EXPECT_EQ(conteudo.substr(0, 5), "%PDF-");
@@ -257,4 +268,57 @@ TEST_F(ImpressaoTeste, TheTitleBlockBodyLastsUntilTheNewSession) {
         EXPECT_EQ(t[1].texto, esperados[i]) << i;
     }
     EXPECT_EQ(docs[2].documento, "Orvane: outra.kvc");
+}
+
+// Dragging the page moves the drawing with the pointer, one unit a pixel;
+// Shift-dragging down zooms in by 1.1 from the scale the box shows.
+TEST_F(ImpressaoTeste, DragPansAndShiftDragZoomsThePage) {
+    using Evento = plataforma::JanelaImpressao::EventoMouse;
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    const Vista antes = vistas[0];
+    imprimirPeloMenu(j, [&] {
+        plataforma::JanelaImpressao& w = janelaImpressao();
+        w.digitarEscala("1:2.00");
+        w.simularMouse(Evento::pressionar, 1, 0, 100, 100);
+        w.simularMouse(Evento::mover, 1, 0, 110, 100);
+        w.simularMouse(Evento::soltar, 1, 0, 110, 100);
+        EXPECT_FLOAT_EQ(vistas[5].centroX, antes.centroX - 10);
+        EXPECT_FLOAT_EQ(vistas[5].centroY, antes.centroY);
+        w.escolherPaisagem(true);
+        w.simularMouse(Evento::pressionar, 1, 0, 100, 100);
+        w.simularMouse(Evento::mover, 1, 0, 110, 100);
+        EXPECT_FLOAT_EQ(vistas[5].centroY, antes.centroY + 10);
+        w.simularMouse(Evento::mover, 1, 1, 150, 100);
+        EXPECT_EQ(w.textoEscala(), "1:2.00");
+        w.simularMouse(Evento::mover, 1, 1, 150, 101);
+        EXPECT_EQ(w.textoEscala(), formatarEscala(0.55));
+        EXPECT_EQ(w.textoEscala(), "1:1.82");
+        EXPECT_DOUBLE_EQ(estadoImpressao.escala, 1 / 1.82);
+        w.simularMouse(Evento::mover, 1, 1, 150, 99);
+        EXPECT_EQ(w.textoEscala(), formatarEscala(1 / 1.82 / 1.1));
+        w.simularMouse(Evento::soltar, 1, 1, 150, 99);
+    });
+    EXPECT_EQ(vistas[0], antes);
+}
+
+// A kind hidden in the print window leaves the page and stays hidden on the
+// sketch after Return.
+TEST_F(ImpressaoTeste, HidingAKindHidesItOnThePageAndTheSketch) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    const int botao = j.tb(21).indice("r2");
+    ASSERT_GT(botao, 0);
+    ASSERT_TRUE(noArvoreMarcado("l"));
+    const Vista antes = vistas[0];
+    imprimirPeloMenu(j, [&] {
+        janelaImpressao().digitarEscala("1:2");
+        EXPECT_TRUE(janelaImpressao().marcadoTipo(2));
+        janelaImpressao().clicarTipo(2);
+        imprimirNaGravadora();
+    });
+    EXPECT_FALSE(j.tb(21).valor(botao));
+    EXPECT_FALSE(noArvoreMarcado("l"));
+    ASSERT_EQ(plataforma::documentosImpressos().size(), 1u);
+    auto px = [&](double x) { return std::floor(400 + (x - antes.centroX) * 2); };
+    auto py = [&](double y) { return std::floor(574 - (y - antes.centroY) * 2); };
+    EXPECT_TRUE(linhasEntre(plataforma::documentosImpressos()[0].primitivas, px(10), py(20), px(50), py(20)).empty());
 }
