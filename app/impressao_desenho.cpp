@@ -11,6 +11,7 @@
 #include "app/tabela_comandos.h"
 #include "editor/arquivos_sistema.h"
 #include "editor/impressao_programa.h"
+#include "editor/janela_texto.h"
 #include "geometry/formatacao.h"
 #include "language/vocabulary/celulas_palavras.h"
 #include "language/vocabulary/palavras_chave.h"
@@ -43,10 +44,10 @@ std::vector<std::string> linhasLegenda() {
     const std::string texto = estadoImpressao.textoLegenda + estadoImpressao.linhaDataLegenda;
     std::string atual;
     for (size_t i = 0; i < texto.size(); ++i) {
-        if (texto[i] == '\r') {
+        if (texto[i] == '\r' || texto[i] == '\n') {
             linhas.push_back(atual);
             atual.clear();
-            if (i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+            if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
         } else {
             atual += texto[i];
         }
@@ -257,6 +258,27 @@ void mouseNaPagina(plataforma::JanelaImpressao::EventoMouse evento, int botao, i
     yv = y;
 }
 
+// The body rewritten in the text window; kept whether it closed with OK or
+// ESC (ESC puts back the text it was shown) and always ending with a line
+// end. It shows at the next redraw.
+void editarLegenda() {
+    FrmTexto& t = frmTexto();
+    t.rtb.definirTexto(estadoImpressao.textoLegenda);
+    t.preparar("TEXTO");
+    t.mostrarModal();
+    std::string texto = t.rtb.texto();
+    if (texto.empty() || texto.back() != '\n') texto += "\r\n";
+    estadoImpressao.textoLegenda = texto;
+}
+
+void escolherCorLegenda() {
+    uint32_t cor = static_cast<uint32_t>(estadoImpressao.corLegenda);
+    if (!plataforma::escolherCor(cor)) return;
+    estadoImpressao.corLegenda = static_cast<int32_t>(cor & 0xFFFFFF);
+    janela().definirCorAmostra(estadoImpressao.corLegenda);
+    atualizarPrevia();
+}
+
 void mudarEscala() {
     double escala = 0;
     // A text with no positive value leaves the last valid scale.
@@ -367,6 +389,7 @@ void mostrarImpressao() {
     j.definirLegendas(obterMensagemGeral(0), obterMensagemGeral(853), obterMensagemGeral(1105),
                       obterMensagemGeral(1100), obterMensagemGeral(1106));
     j.definirLegendaFax(obterMensagemGeral(1109));
+    j.definirLegendasLegenda(obterMensagemGeral(1107), obterMensagemGeral(1108));
     montarTipos(j);
     plataforma::paginaImpressoraPadrao(e.w, e.h);
     if (!(e.w > 0) || !(e.h > 0)) {
@@ -389,6 +412,7 @@ void mostrarImpressao() {
     lerEscala(e.textoEscala, e.escala);
     if (j.textoAltura().empty()) j.definirTextoAltura(" " + formatarNumero(parametrosSistema.fonteTexto.altura, "...3.."));
     e.corLegenda = 0;
+    j.definirCorAmostra(0);
     for (const TipoDeImpressao& t : tiposDeImpressao) j.definirMarcadoTipo(t.numero, tipoVisivel(t));
     j.definirCanto(e.cantoLegenda);
     j.criarPagina(static_cast<int>(std::lround(e.w * pixelsPorMmPrevia)),
@@ -398,6 +422,8 @@ void mostrarImpressao() {
     j.aoMudarLegenda = atualizarPrevia;
     j.aoImprimir = imprimir;
     j.aoClicarTipo = clicarTipo;
+    j.aoCor = escolherCorLegenda;
+    j.aoEditar = editarLegenda;
     j.aoMouse = mouseNaPagina;
     j.aoRetornar = nullptr;
     e.montando = false;
@@ -406,6 +432,7 @@ void mostrarImpressao() {
     j.aoMudarEscala = j.aoMudarOrientacao = j.aoMudarLegenda = j.aoImprimir = nullptr;
     j.aoClicarTipo = nullptr;
     j.aoMouse = nullptr;
+    j.aoCor = j.aoEditar = nullptr;
     // The sketch's view was never touched; its surface is shown again.
     vistaAtual = 0;
     redesenhar();

@@ -88,6 +88,9 @@ struct JanelaImpressao::Dados {
     QGridLayout* gradeTipos = nullptr;
     std::map<int, std::pair<QCheckBox*, QLineEdit*>> tipos;
     QCheckBox* fax = nullptr;
+    QLabel* rotuloCor = nullptr;
+    QPushButton* cor = nullptr;
+    QPushButton* editar = nullptr;
     QPushButton* imprimir = nullptr;
     QPushButton* retornar = nullptr;
     std::unique_ptr<SuperficieRaster> pagina;
@@ -132,6 +135,17 @@ JanelaImpressao::JanelaImpressao() : dados_(std::make_unique<Dados>()) {
     lado->addWidget(d.altura);
     lado->addWidget(d.negrito);
     lado->addWidget(d.italico);
+    auto* linhaCor = new QHBoxLayout;
+    d.rotuloCor = new QLabel(&d.dialogo);
+    d.cor = new QPushButton(&d.dialogo);
+    d.cor->setFixedWidth(32);
+    d.editar = new QPushButton(&d.dialogo);
+    linhaCor->addWidget(d.rotuloCor);
+    linhaCor->addWidget(d.cor);
+    linhaCor->addWidget(d.editar);
+    lado->addLayout(linhaCor);
+    QObject::connect(d.cor, &QPushButton::clicked, [this] { clicarCor(); });
+    QObject::connect(d.editar, &QPushButton::clicked, [this] { clicarEditar(); });
     d.gradeTipos = new QGridLayout;
     lado->addLayout(d.gradeTipos);
     d.fax = new QCheckBox(&d.dialogo);
@@ -219,6 +233,21 @@ bool JanelaImpressao::fax() const { return dados_->fax->isChecked(); }
 void JanelaImpressao::definirLegendaFax(const std::string& legenda) {
     dados_->fax->setText(QString::fromStdString(legenda));
 }
+void JanelaImpressao::definirCorAmostra(int32_t cor) {
+    const QColor c(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF);
+    dados_->cor->setStyleSheet(QString("background-color: %1").arg(c.name()));
+}
+void JanelaImpressao::definirLegendasLegenda(const std::string& cor, const std::string& editar) {
+    dados_->rotuloCor->setText(QString::fromStdString(cor));
+    dados_->editar->setText(QString::fromStdString(editar));
+}
+void JanelaImpressao::clicarCor() {
+    if (aoCor) aoCor();
+}
+void JanelaImpressao::clicarEditar() {
+    if (aoEditar) aoEditar();
+}
+
 void JanelaImpressao::clicarTipo(int numero) {
     auto t = dados_->tipos.find(numero);
     if (t == dados_->tipos.end() || !t->second.first->isEnabled()) return;

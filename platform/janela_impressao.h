@@ -2,6 +2,7 @@
 // portrait or landscape, the title block's corner and text settings, and the
 // Print and Return buttons. The caller draws the page; the window shows it.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,10 @@ public:
     std::string larguraTipo(int numero) const;
     void definirLarguraTipo(int numero, const std::string& largura);
     bool fax() const;
+    // The title block's colour swatch (0x00BBGGRR) and the captions of the
+    // colour label and the Edit button.
+    void definirCorAmostra(int32_t cor);
+    void definirLegendasLegenda(const std::string& cor, const std::string& editar);
     void definirLegendaFax(const std::string& legenda);
 
     // Shows the window modally until `fechar`. Scripted: the step "impressao"
@@ -75,6 +80,8 @@ public:
     void clicarRetornar();
     void clicarTipo(int numero);
     void marcarFax(bool marcado);
+    void clicarCor();
+    void clicarEditar();
     // A mouse event on the page, through the toolkit (x, y in the page's
     // pixels as shown; `botao` 1 left; `shift` bit 1 Shift).
     enum class EventoMouse { pressionar, mover, soltar };
@@ -85,6 +92,8 @@ public:
     std::function<void()> aoMudarLegenda;  // corner, height, bold, italic
     std::function<void(int numero)> aoClicarTipo;
     std::function<void(EventoMouse evento, int botao, int shift, double x, double y)> aoMouse;
+    std::function<void()> aoCor;
+    std::function<void()> aoEditar;
     std::function<void()> aoImprimir;
     std::function<void()> aoRetornar;      // Return, and the close box
 

@@ -8,12 +8,14 @@
 #include <filesystem>
 
 #include "app/impressao_desenho.h"
+#include "editor/janela_texto.h"
 #include "language/vocabulary/celulas_palavras.h"
 #include "language/vocabulary/palavras_chave.h"
 #include "model/vistas.h"
 #include "platform/caixas.h"
 #include "platform/impressora.h"
 #include "platform/janela_impressao.h"
+#include "technology/estado_cl.h"
 #include "texts/listas.h"
 #include "view/visibilidade.h"
 #include "wiring/nova_sessao.h"
@@ -321,4 +323,45 @@ TEST_F(ImpressaoTeste, HidingAKindHidesItOnThePageAndTheSketch) {
     auto px = [&](double x) { return std::floor(400 + (x - antes.centroX) * 2); };
     auto py = [&](double y) { return std::floor(574 - (y - antes.centroY) * 2); };
     EXPECT_TRUE(linhasEntre(plataforma::documentosImpressos()[0].primitivas, px(10), py(20), px(50), py(20)).empty());
+}
+
+// The body edited in the text window replaces the default one and gets a
+// line end; the colour chosen draws the frame and the text.
+TEST_F(ImpressaoTeste, TheTitleBlockTakesTheEditedBodyAndTheChosenColour) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    imprimirPeloMenu(j, [&] {
+        roteiro::acrescentar({"texto", plataforma::respostaOk, "", [] { frmTexto().rtb.definirTexto("SHEET 12\nOF 14"); }});
+        janelaImpressao().clicarEditar();
+        roteiro::acrescentar({"cor", plataforma::respostaOk, "255", nullptr});
+        janelaImpressao().clicarCor();
+        // Bold text measures wider, and the box grows with it.
+        const double largura = estadoImpressao.larguraLegenda;
+        janelaImpressao().marcarNegrito(true);
+        EXPECT_GT(estadoImpressao.larguraLegenda, largura);
+        janelaImpressao().marcarNegrito(false);
+        EXPECT_DOUBLE_EQ(estadoImpressao.larguraLegenda, largura);
+        imprimirNaGravadora();
+    });
+    EXPECT_EQ(estadoImpressao.textoLegenda, "SHEET 12\nOF 14\r\n");
+    ASSERT_EQ(plataforma::documentosImpressos().size(), 1u);
+    const auto t = textos(plataforma::documentosImpressos()[0].primitivas);
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].texto, "SHEET 12");
+    EXPECT_EQ(t[1].texto, "OF 14");
+    for (const Primitiva& p : t) EXPECT_EQ(p.caneta.cor, 255) << p.texto;
+    const auto moldura = linhasEntre(plataforma::documentosImpressos()[0].primitivas, 778, 1117, 778,
+                                     1117 - std::lround(estadoImpressao.alturaLegenda * 4));
+    ASSERT_EQ(moldura.size(), 1u);
+    EXPECT_EQ(moldura[0].caneta.cor, 255);
+}
+
+// The default body: product, the cutting header without its length
+// character and blanks, the program file; each line ended by CR LF.
+TEST_F(ImpressaoTeste, TheDefaultBodyNamesProductHeaderAndProgram) {
+    frmFiles().nomePROG = "C:\\PROG\\PART1";
+    cabecalhoCL.clear();
+    EXPECT_EQ(legendaPadrao(), "Orvane - Sarpel\r\nC:\\PROG\\PART1\r\n");
+    cabecalhoCL = "\x0c  SHEET 12  ";
+    EXPECT_EQ(legendaPadrao(), "Orvane - Sarpel\r\nSHEET 12\r\nC:\\PROG\\PART1\r\n");
+    cabecalhoCL.clear();
 }
