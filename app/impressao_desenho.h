@@ -49,8 +49,8 @@ inline constexpr double avancoCaractereLegenda = 0.9, passoLinhaLegenda = 1.5;
 // title block. The surface and view in use are put back afterwards.
 void desenharPaginaImpressa(plataforma::Superficie& superficie);
 
-// Prints the page on `impressora` (its own page size); false, and the
-// printer's reason in `erro`, when the printer failed.
+// Prints the page on `impressora` (its own page size); false, with the
+// printer or file that failed in `erro`, when the printer failed.
 bool imprimirPaginaDesenho(plataforma::ImpressoraDesenho& impressora, std::string& erro);
 
 // The main window's print command: opens the print window on the current

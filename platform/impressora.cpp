@@ -102,16 +102,14 @@ public:
         pagina_->atualizar();
         QPainter pintor;
         if (!pintor.begin(printer_.get())) {
-            erro_ = printer_->outputFileName().isEmpty()
-                        ? "The printer cannot be opened."
-                        : "Cannot write " + printer_->outputFileName().toStdString() + ".";
+            erro_ = destino();
             return false;
         }
         const QRectF alvo(QPointF(0, 0), printer_->pageRect(QPrinter::DevicePixel).size());
         pintor.drawImage(alvo, AcessoSuperficie::imagemMostrada(*pagina_));
         pintor.end();
         if (printer_->printerState() == QPrinter::Error) {
-            erro_ = "The printer reported an error.";
+            erro_ = destino();
             return false;
         }
         return true;
@@ -119,6 +117,11 @@ public:
     std::string erro() const override { return erro_; }
 
 private:
+    // Where the page was going: the file, or the printer's name.
+    std::string destino() const {
+        return (printer_->outputFileName().isEmpty() ? printer_->printerName() : printer_->outputFileName()).toStdString();
+    }
+
     std::unique_ptr<QPrinter> printer_;
     double largura_ = 0, altura_ = 0;
     std::unique_ptr<SuperficieRaster> pagina_;

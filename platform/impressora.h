@@ -70,7 +70,8 @@ public:
     virtual double larguraMm() const = 0;
     virtual double alturaMm() const = 0;
     virtual Superficie& pagina() = 0;
-    // Sends the page; false (and the reason in `erro`) when the printer failed.
+    // Sends the page; false when the printer failed, with `erro` naming the
+    // printer or file that failed.
     virtual bool terminar() = 0;
     virtual std::string erro() const { return ""; }
 };

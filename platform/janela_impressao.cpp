@@ -113,8 +113,9 @@ JanelaImpressao::JanelaImpressao() : dados_(std::make_unique<Dados>()) {
     d.escala = new QLineEdit("1", &d.dialogo);
     lado->addWidget(d.rotuloEscala);
     lado->addWidget(d.escala);
-    d.retrato = new QRadioButton("Portrait", &d.dialogo);
-    d.paisagem = new QRadioButton("Landscape", &d.dialogo);
+    // The orientation buttons carry pictures of the page, not words.
+    d.retrato = new QRadioButton(QString::fromUtf8("\u25AF"), &d.dialogo);
+    d.paisagem = new QRadioButton(QString::fromUtf8("\u25AD"), &d.dialogo);
     d.retrato->setChecked(true);
     lado->addWidget(d.retrato);
     lado->addWidget(d.paisagem);
