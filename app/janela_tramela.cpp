@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/comandos_macro.h"
+#include "app/imagem_exportada.h"
 #include "app/impressao_desenho.h"
 #include "app/info_elemento.h"
 #include "app/janela_principal.h"
@@ -712,6 +713,10 @@ void JanelaTramela::arquivoClick(const std::string& chave) {
         if (editor.Tag == tagAbriuAgora || editor.modificado) executarDoEditor(false);
     } else if (chave == "r4") {
         abrirArquivoPrograma(1);
+    } else if (chave == "r6") {
+        janela.definirHabilitada(true);
+        int32_t modo = 0;
+        exportarImagem(modo);
     } else if (chave == "r5") {
         janela.definirHabilitada(true);
         editor.modificado = false;
