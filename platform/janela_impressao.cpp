@@ -359,6 +359,8 @@ void JanelaImpressao::clicarImprimir() {
     if (aoImprimir) aoImprimir();
     d.dialogo.setEnabled(true);
 }
+void JanelaImpressao::fecharPelaCaixa() { dados_->dialogo.close(); }
+
 void JanelaImpressao::clicarRetornar() {
     if (aoRetornar) aoRetornar();
     fechar();

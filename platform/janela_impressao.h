@@ -78,6 +78,8 @@ public:
     void marcarItalico(bool marcado);
     void clicarImprimir();
     void clicarRetornar();
+    // The title bar's close box (it acts as Return).
+    void fecharPelaCaixa();
     void clicarTipo(int numero);
     void marcarFax(bool marcado);
     void clicarCor();

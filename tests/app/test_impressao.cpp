@@ -17,6 +17,7 @@
 #include "platform/janela_impressao.h"
 #include "technology/estado_cl.h"
 #include "texts/listas.h"
+#include "view/caneta.h"
 #include "view/visibilidade.h"
 #include "wiring/nova_sessao.h"
 
@@ -40,6 +41,8 @@ protected:
     void TearDown() override {
         plataforma::documentosImpressos().clear();
         estadoImpressao = EstadoImpressao{};
+        largurasImpressao = {0, 2, 2, 2, 4, 2, 1, 1, 0, 1, 1, 1};
+        impressaoFax = false;
         JanelaTeste::TearDown();
     }
     // Opens the print window from the menu; `acao` runs while it is open
@@ -204,9 +207,15 @@ TEST_F(ImpressaoTeste, LandscapeTurnsTheDrawingAndTheTitleBlock) {
 }
 
 // Cancelling the printer dialog prints nothing and says nothing; a scale
-// with no positive value leaves the last one.
+// with no positive value leaves the last one; the close box is Return.
 TEST_F(ImpressaoTeste, CancelPrintsNothing) {
     JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    roteiro::acrescentar({"impressao", 0, "", [] {
+                              janelaImpressao().fecharPelaCaixa();
+                              EXPECT_FALSE(janelaImpressao().aberta());
+                          }});
+    j.janela.escolherMenu(j.itemMenuDaLinha("SIST", 3));
+    EXPECT_EQ(vistaAtual, 0);
     imprimirPeloMenu(j, [&] {
         janelaImpressao().digitarEscala("1:4");
         janelaImpressao().digitarEscala("abc");
