@@ -391,7 +391,8 @@ void mostrarImpressao() {
     j.definirLegendaFax(obterMensagemGeral(1109));
     j.definirLegendasLegenda(obterMensagemGeral(1107), obterMensagemGeral(1108));
     montarTipos(j);
-    plataforma::paginaImpressoraPadrao(e.w, e.h);
+    bool paisagem = false;
+    plataforma::paginaImpressoraPadrao(e.w, e.h, paisagem);
     if (!(e.w > 0) || !(e.h > 0)) {
         reportarErro(1099, "", "", "", true);
         return;
@@ -401,8 +402,9 @@ void mostrarImpressao() {
     vistas[vistaImpressao] = sketch;
     vistas[6] = sketch;
     e.anguloDoVideo = sketch.anguloA;
-    e.paisagem = false;
-    j.definirPaisagem(false);
+    // A printer whose default is landscape opens with the drawing turned.
+    e.paisagem = paisagem;
+    j.definirPaisagem(paisagem);
     // The sketch's visible window, taken by its circumscribed circle, fills
     // the paper's width.
     const double d = std::sqrt(2.0) * std::hypot(sketch.largura / 2.0, sketch.altura / 2.0);

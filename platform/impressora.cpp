@@ -144,7 +144,8 @@ std::unique_ptr<ImpressoraDesenho> criarImpressoraDesenhoQt(const std::string& d
     return std::make_unique<ImpressoraDesenhoQt>(std::move(printer), documento, pixelsPorMm);
 }
 
-void paginaImpressoraPadrao(double& largura, double& altura) {
+void paginaImpressoraPadrao(double& largura, double& altura, bool& paisagem) {
+    paisagem = false;
     if (roteiro::ativo()) {
         largura = ImpressoraDesenhoGravadora::larguraPadrao;
         altura = ImpressoraDesenhoGravadora::alturaPadrao;
@@ -154,6 +155,7 @@ void paginaImpressoraPadrao(double& largura, double& altura) {
     const QRectF mm = printer.pageRect(QPrinter::Millimeter);
     largura = mm.width();
     altura = mm.height();
+    paisagem = printer.pageLayout().orientation() == QPageLayout::Landscape;
 }
 
 ImpressoraDesenhoGravadora::ImpressoraDesenhoGravadora(const std::string& documento, double larguraMm,

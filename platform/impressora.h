@@ -81,9 +81,10 @@ public:
 std::unique_ptr<ImpressoraDesenho> criarImpressoraDesenhoQt(const std::string& documento,
                                                             const std::string& arquivoPdf, double pixelsPorMm = 8);
 
-// The printable area of the default printer's page in millimetres (under the
-// test script, the recording printer's page).
-void paginaImpressoraPadrao(double& largura, double& altura);
+// The printable area of the default printer's page in millimetres, and
+// whether its default orientation is landscape (under the test script, the
+// recording printer's page, portrait).
+void paginaImpressoraPadrao(double& largura, double& altura, bool& paisagem);
 
 // The recording printer of drawings: the page records every call; a finished
 // document is kept in `documentosImpressos` for the tests to read.
