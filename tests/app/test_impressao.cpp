@@ -289,7 +289,14 @@ TEST_F(ImpressaoTeste, DragPansAndShiftDragZoomsThePage) {
     const Vista antes = vistas[0];
     imprimirPeloMenu(j, [&] {
         plataforma::JanelaImpressao& w = janelaImpressao();
+        w.digitarEscala("1:5.00");
+        const double larguraBox = estadoImpressao.larguraLegenda, alturaBox = estadoImpressao.alturaLegenda;
         w.digitarEscala("1:2.00");
+        // The visible height is the page's over the scale; the title block
+        // keeps its size on paper.
+        EXPECT_FLOAT_EQ(vistas[5].altura, 2 * 287);
+        EXPECT_DOUBLE_EQ(estadoImpressao.larguraLegenda, larguraBox);
+        EXPECT_DOUBLE_EQ(estadoImpressao.alturaLegenda, alturaBox);
         w.simularMouse(Evento::pressionar, 1, 0, 100, 100);
         w.simularMouse(Evento::mover, 1, 0, 110, 100);
         w.simularMouse(Evento::soltar, 1, 0, 110, 100);
