@@ -279,6 +279,26 @@ void escolherCorLegenda() {
     atualizarPrevia();
 }
 
+void mudarEscala();
+
+void criarPaginaPrevia() {
+    janela().criarPagina(static_cast<int>(std::lround(estadoImpressao.w * pixelsPorMmPrevia)),
+                         static_cast<int>(std::lround(estadoImpressao.h * pixelsPorMmPrevia)));
+}
+
+// The printer set-up: the page of the next prints, its size and orientation
+// taken into the preview.
+void configurar() {
+    double w = 0, h = 0;
+    bool paisagem = false;
+    if (!plataforma::configurarImpressora(w, h, paisagem)) return;
+    estadoImpressao.w = w;
+    estadoImpressao.h = h;
+    janela().definirPaisagem(paisagem);
+    criarPaginaPrevia();
+    mudarEscala();
+}
+
 void mudarEscala() {
     double escala = 0;
     // A text with no positive value leaves the last valid scale.
@@ -389,6 +409,7 @@ void mostrarImpressao() {
     j.definirLegendas(obterMensagemGeral(0), obterMensagemGeral(853), obterMensagemGeral(1105),
                       obterMensagemGeral(1100), obterMensagemGeral(1106));
     j.definirLegendaFax(obterMensagemGeral(1109));
+    j.definirLegendaConfigurar(obterMensagemGeral(1104));
     j.definirLegendasLegenda(obterMensagemGeral(1107), obterMensagemGeral(1108));
     montarTipos(j);
     bool paisagem = false;
@@ -417,14 +438,14 @@ void mostrarImpressao() {
     j.definirCorAmostra(0);
     for (const TipoDeImpressao& t : tiposDeImpressao) j.definirMarcadoTipo(t.numero, tipoVisivel(t));
     j.definirCanto(e.cantoLegenda);
-    j.criarPagina(static_cast<int>(std::lround(e.w * pixelsPorMmPrevia)),
-                  static_cast<int>(std::lround(e.h * pixelsPorMmPrevia)));
+    criarPaginaPrevia();
     j.aoMudarEscala = mudarEscala;
     j.aoMudarOrientacao = mudarEscala;
     j.aoMudarLegenda = atualizarPrevia;
     j.aoImprimir = imprimir;
     j.aoClicarTipo = clicarTipo;
     j.aoCor = escolherCorLegenda;
+    j.aoConfigurar = configurar;
     j.aoEditar = editarLegenda;
     j.aoMouse = mouseNaPagina;
     j.aoRetornar = nullptr;
@@ -434,7 +455,7 @@ void mostrarImpressao() {
     j.aoMudarEscala = j.aoMudarOrientacao = j.aoMudarLegenda = j.aoImprimir = nullptr;
     j.aoClicarTipo = nullptr;
     j.aoMouse = nullptr;
-    j.aoCor = j.aoEditar = nullptr;
+    j.aoCor = j.aoEditar = j.aoConfigurar = nullptr;
     // The sketch's view was never touched; its surface is shown again.
     vistaAtual = 0;
     redesenhar();

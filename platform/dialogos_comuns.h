@@ -43,6 +43,14 @@ std::unique_ptr<Impressora> escolherImpressora(const std::string& documento);
 
 // The printer dialog for a drawn page. Scripted: `texto` names the PDF file
 // the page is written to; an empty `texto` takes the recording printer.
+// The recording printer takes the page set up by `configurarImpressora`.
 std::unique_ptr<ImpressoraDesenho> escolherImpressoraDesenho(const std::string& documento);
+
+// The printer set-up dialog: the printer and paper of the next prints of the
+// drawing (the print dialog then starts from them). True with the page's
+// printable area (millimetres) and orientation; false when cancelled.
+// Scripted: step "configurarImpressora", `texto` "width;height;landscape"
+// (landscape 0 or 1).
+bool configurarImpressora(double& largura, double& altura, bool& paisagem);
 
 }  // namespace plataforma

@@ -144,8 +144,21 @@ std::unique_ptr<ImpressoraDesenho> criarImpressoraDesenhoQt(const std::string& d
     return std::make_unique<ImpressoraDesenhoQt>(std::move(printer), documento, pixelsPorMm);
 }
 
+PaginaConfigurada& paginaConfigurada() {
+    static PaginaConfigurada pagina;
+    return pagina;
+}
+
+void esquecerImpressoraConfigurada() { paginaConfigurada() = PaginaConfigurada{}; }
+
 void paginaImpressoraPadrao(double& largura, double& altura, bool& paisagem) {
     paisagem = false;
+    if (const PaginaConfigurada& c = paginaConfigurada(); c.definida) {
+        largura = c.largura;
+        altura = c.altura;
+        paisagem = c.paisagem;
+        return;
+    }
     if (roteiro::ativo()) {
         largura = ImpressoraDesenhoGravadora::larguraPadrao;
         altura = ImpressoraDesenhoGravadora::alturaPadrao;

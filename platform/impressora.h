@@ -86,6 +86,18 @@ std::unique_ptr<ImpressoraDesenho> criarImpressoraDesenhoQt(const std::string& d
 // recording printer's page, portrait).
 void paginaImpressoraPadrao(double& largura, double& altura, bool& paisagem);
 
+// The page set up by the printer set-up dialog for the next prints of this
+// run (its printable area in millimetres and orientation); while one is set
+// up, it stands for the default printer's page. `esquecer...` goes back to
+// the default printer.
+struct PaginaConfigurada {
+    bool definida = false;
+    double largura = 0, altura = 0;
+    bool paisagem = false;
+};
+PaginaConfigurada& paginaConfigurada();
+void esquecerImpressoraConfigurada();
+
 // The recording printer of drawings: the page records every call; a finished
 // document is kept in `documentosImpressos` for the tests to read.
 class ImpressoraDesenhoGravadora : public ImpressoraDesenho {

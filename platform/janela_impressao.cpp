@@ -91,6 +91,7 @@ struct JanelaImpressao::Dados {
     QLabel* rotuloCor = nullptr;
     QPushButton* cor = nullptr;
     QPushButton* editar = nullptr;
+    QPushButton* configurar = nullptr;
     QPushButton* imprimir = nullptr;
     QPushButton* retornar = nullptr;
     std::unique_ptr<SuperficieRaster> pagina;
@@ -155,6 +156,9 @@ JanelaImpressao::JanelaImpressao() : dados_(std::make_unique<Dados>()) {
     d.vista->aoMouse = [this](EventoMouse evento, int botao, int shift, double x, double y) {
         if (aoMouse) aoMouse(evento, botao, shift, x, y);
     };
+    d.configurar = new QPushButton(&d.dialogo);
+    lado->addWidget(d.configurar);
+    QObject::connect(d.configurar, &QPushButton::clicked, [this] { clicarConfigurar(); });
     d.imprimir = new QPushButton(&d.dialogo);
     d.retornar = new QPushButton(&d.dialogo);
     lado->addWidget(d.imprimir);
@@ -241,6 +245,12 @@ void JanelaImpressao::definirCorAmostra(int32_t cor) {
 void JanelaImpressao::definirLegendasLegenda(const std::string& cor, const std::string& editar) {
     dados_->rotuloCor->setText(QString::fromStdString(cor));
     dados_->editar->setText(QString::fromStdString(editar));
+}
+void JanelaImpressao::definirLegendaConfigurar(const std::string& legenda) {
+    dados_->configurar->setText(QString::fromStdString(legenda));
+}
+void JanelaImpressao::clicarConfigurar() {
+    if (aoConfigurar) aoConfigurar();
 }
 void JanelaImpressao::clicarCor() {
     if (aoCor) aoCor();

@@ -57,6 +57,7 @@ public:
     // colour label and the Edit button.
     void definirCorAmostra(int32_t cor);
     void definirLegendasLegenda(const std::string& cor, const std::string& editar);
+    void definirLegendaConfigurar(const std::string& legenda);
     void definirLegendaFax(const std::string& legenda);
 
     // Shows the window modally until `fechar`. Scripted: the step "impressao"
@@ -83,6 +84,7 @@ public:
     void clicarTipo(int numero);
     void marcarFax(bool marcado);
     void clicarCor();
+    void clicarConfigurar();
     void clicarEditar();
     // A mouse event on the page, through the toolkit (x, y in the page's
     // pixels as shown; `botao` 1 left; `shift` bit 1 Shift).
@@ -95,6 +97,7 @@ public:
     std::function<void(int numero)> aoClicarTipo;
     std::function<void(EventoMouse evento, int botao, int shift, double x, double y)> aoMouse;
     std::function<void()> aoCor;
+    std::function<void()> aoConfigurar;
     std::function<void()> aoEditar;
     std::function<void()> aoImprimir;
     std::function<void()> aoRetornar;      // Return, and the close box

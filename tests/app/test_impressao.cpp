@@ -42,6 +42,7 @@ protected:
         plataforma::documentosImpressos().clear();
         estadoImpressao = EstadoImpressao{};
         largurasImpressao = {0, 2, 2, 2, 4, 2, 1, 1, 0, 1, 1, 1};
+        plataforma::esquecerImpressoraConfigurada();
         impressaoFax = false;
         JanelaTeste::TearDown();
     }
@@ -380,4 +381,28 @@ TEST_F(ImpressaoTeste, TheDefaultBodyNamesProductHeaderAndProgram) {
     cabecalhoCL = "\x0c  SHEET 12  ";
     EXPECT_EQ(legendaPadrao(), "Orvane - Sarpel\r\nSHEET 12\r\nC:\\PROG\\PART1\r\n");
     cabecalhoCL.clear();
+}
+
+// The printer set-up changes the paper of the preview and of the print; a
+// cancelled set-up changes nothing.
+TEST_F(ImpressaoTeste, PrinterSetUpChangesThePaper) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    imprimirPeloMenu(j, [&] {
+        plataforma::JanelaImpressao& w = janelaImpressao();
+        roteiro::acrescentar({"configurarImpressora", plataforma::respostaCancelar, "", nullptr});
+        w.clicarConfigurar();
+        EXPECT_EQ(w.pagina()->largura(), 600);
+        roteiro::acrescentar({"configurarImpressora", plataforma::respostaOk, "287;200;1", nullptr});
+        w.clicarConfigurar();
+        EXPECT_TRUE(w.paisagem());
+        EXPECT_EQ(w.pagina()->largura(), 861);
+        EXPECT_EQ(w.pagina()->altura(), 600);
+        w.digitarEscala("1:2");
+        // The visible height follows the new paper.
+        EXPECT_FLOAT_EQ(vistas[5].altura, 400);
+        imprimirNaGravadora();
+    });
+    ASSERT_EQ(plataforma::documentosImpressos().size(), 1u);
+    EXPECT_EQ(plataforma::documentosImpressos()[0].larguraPixels, 1148);
+    EXPECT_EQ(plataforma::documentosImpressos()[0].alturaPixels, 800);
 }
