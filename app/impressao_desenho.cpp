@@ -35,6 +35,7 @@ EstadoImpressao estadoImpressao;
 namespace {
 
 constexpr int32_t vistaImpressao = 5;
+constexpr double escalaMinima = 1e-6, escalaMaxima = 1e6;
 // The preview page's density: an A4 page a little over 600 pixels wide.
 constexpr double pixelsPorMmPrevia = 3;
 
@@ -328,7 +329,9 @@ bool lerEscala(const std::string& texto, double& escala) {
     } else {
         valor = lerNumeroInicial(texto);
     }
-    if (!(valor > 0) || !std::isfinite(valor)) return false;
+    // Beyond a million either way the page's view would no longer be a
+    // number a view can hold; such a text is ignored like a non-positive one.
+    if (!(valor >= escalaMinima) || !(valor <= escalaMaxima)) return false;
     escala = valor;
     return true;
 }

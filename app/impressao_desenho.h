@@ -30,7 +30,7 @@ extern EstadoImpressao estadoImpressao;
 
 // The scale box's text read as a scale: "a:b" is a / b (a alone when b is no
 // positive number), a single number is itself. False when it gives no
-// positive value.
+// positive value or one beyond a million either way.
 bool lerEscala(const std::string& texto, double& escala);
 // The scale as the box shows it: "2.00:1" above 1, else "1:2.00".
 std::string formatarEscala(double escala);

@@ -95,7 +95,8 @@ TEST(EscalaImpressao, ReadsAndWritesTheScaleBox) {
     };
     const Caso casos[] = {{"1:2", true, 0.5}, {"2", true, 2},   {"5:0", true, 5}, {"5:abc", true, 5},
                           {"1:2.50", true, 0.4}, {"0:5", false, 0}, {"abc", false, 0}, {"-3", false, 0},
-                          {"", false, 0}};
+                          {"", false, 0},      {"1000000", true, 1e6}, {"1:1000000", true, 1e-6},
+                          {"10000000", false, 0}, {"1:10000000", false, 0}};
     for (const Caso& c : casos) {
         double escala = -1;
         EXPECT_EQ(lerEscala(c.texto, escala), c.valido) << c.texto;
