@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "app/comandos_macro.h"
+#include "app/imagem_exportada.h"
+#include "app/impressao_desenho.h"
 #include "app/info_elemento.h"
 #include "app/janela_principal.h"
 #include "app/tabela_comandos.h"
@@ -616,6 +618,7 @@ void JanelaTramela::menuEscolhido(int32_t item) {
     } else if (secao == "SIST") {
         if (numero == 1) executarPrograma(0, true);
         else if (numero == 2) mostrarConfiguracao();
+        else if (numero == 3) mostrarImpressao();
         else reportarErro(mensagemNaoHabilitada, janela.legendaMenu(item), "", "", true);
     } else if (secao == "DXF2" && trocaDesenho(numero)) {
         redesenharEsboco();
@@ -710,6 +713,10 @@ void JanelaTramela::arquivoClick(const std::string& chave) {
         if (editor.Tag == tagAbriuAgora || editor.modificado) executarDoEditor(false);
     } else if (chave == "r4") {
         abrirArquivoPrograma(1);
+    } else if (chave == "r6") {
+        janela.definirHabilitada(true);
+        int32_t modo = 0;
+        exportarImagem(modo);
     } else if (chave == "r5") {
         janela.definirHabilitada(true);
         editor.modificado = false;

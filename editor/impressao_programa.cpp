@@ -70,10 +70,15 @@ bool imprimirTextoPrograma(plataforma::Impressora& imp, const std::string& texto
     return imp.terminar();
 }
 
-void imprimirProgramaDoEditor() {
+std::string nomeDocumentoImpressao() {
     const std::string& nome = frmFiles().nomePROG;
     const size_t barra = posicaoUltimaBarra(nome);
-    auto impressora = plataforma::escolherImpressora("Orvane: " + (barra == std::string::npos ? nome : nome.substr(barra + 1)));
+    return "Orvane: " + (barra == std::string::npos ? nome : nome.substr(barra + 1));
+}
+
+void imprimirProgramaDoEditor() {
+    const std::string& nome = frmFiles().nomePROG;
+    auto impressora = plataforma::escolherImpressora(nomeDocumentoImpressao());
     if (!impressora) return;
     const std::time_t agora = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     const CabecalhoImpressao cab{nome, formatarInstante(agora, "%x"), formatarInstante(agora, "%X"),

@@ -18,6 +18,10 @@ struct CabecalhoImpressao {
 bool imprimirTextoPrograma(plataforma::Impressora& impressora, const std::string& texto,
                            const CabecalhoImpressao& cabecalho);
 
+// The name of a print job of the session: "Orvane: " and the program file's
+// name after its last folder separator.
+std::string nomeDocumentoImpressao();
+
 // The editor's print command: the printer dialog, then the editor's text.
 // A printer failure is reported (message 1099); a cancelled dialog prints
 // nothing.

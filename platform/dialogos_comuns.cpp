@@ -125,4 +125,70 @@ std::vector<std::string> nomesDasFontes() {
     return nomes;
 }
 
+std::unique_ptr<ImpressoraDesenho> criarImpressoraDesenhoQt(QPrinter* configurada, const std::string& documento);
+
+namespace {
+
+// The printer chosen by the set-up dialog, kept for the run.
+std::unique_ptr<QPrinter>& impressoraConfigurada() {
+    static std::unique_ptr<QPrinter> printer;
+    return printer;
+}
+
+// A printer for one job, starting from the one set up when there is one.
+std::unique_ptr<QPrinter> novaImpressora() {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (const auto& base = impressoraConfigurada(); base && paginaConfigurada().definida) {
+        printer->setPrinterName(base->printerName());
+        printer->setPageLayout(base->pageLayout());
+    }
+    return printer;
+}
+
+}  // namespace
+
+bool configurarImpressora(double& largura, double& altura, bool& paisagem) {
+    if (roteiro::ativo()) {
+        const roteiro::Passo passo = roteiro::consumir("configurarImpressora", {"configurarImpressora", "", "", 0, 0});
+        if (passo.resposta != respostaOk) return false;
+        std::istringstream partes(passo.texto);
+        std::string l, a, p;
+        std::getline(partes, l, ';');
+        std::getline(partes, a, ';');
+        std::getline(partes, p, ';');
+        const double w = std::atof(l.c_str()), h = std::atof(a.c_str());
+        if (!(w > 0) || !(h > 0)) return false;
+        paginaConfigurada() = {true, w, h, p == "1"};
+    } else {
+        auto printer = novaImpressora();
+        QPrintDialog dialogo(printer.get());
+        if (dialogo.exec() != QDialog::Accepted) return false;
+        const QRectF mm = printer->pageRect(QPrinter::Millimeter);
+        paginaConfigurada() = {true, mm.width(), mm.height(),
+                               printer->pageLayout().orientation() == QPageLayout::Landscape};
+        impressoraConfigurada() = std::move(printer);
+    }
+    largura = paginaConfigurada().largura;
+    altura = paginaConfigurada().altura;
+    paisagem = paginaConfigurada().paisagem;
+    return true;
+}
+
+std::unique_ptr<ImpressoraDesenho> escolherImpressoraDesenho(const std::string& documento) {
+    if (roteiro::ativo()) {
+        const roteiro::Passo passo = roteiro::consumir("impressora", {"impressora", documento, "", 0, 0});
+        if (passo.resposta != respostaOk) return nullptr;
+        if (passo.texto.empty()) {
+            const PaginaConfigurada& c = paginaConfigurada();
+            if (c.definida) return std::make_unique<ImpressoraDesenhoGravadora>(documento, c.largura, c.altura);
+            return std::make_unique<ImpressoraDesenhoGravadora>(documento);
+        }
+        return criarImpressoraDesenhoQt(documento, passo.texto);
+    }
+    auto printer = novaImpressora();
+    QPrintDialog dialogo(printer.get());
+    if (dialogo.exec() != QDialog::Accepted) return nullptr;
+    return criarImpressoraDesenhoQt(printer.release(), documento);
+}
+
 }  // namespace plataforma

@@ -12,6 +12,7 @@
 namespace plataforma {
 
 class Impressora;
+class ImpressoraDesenho;
 
 // The input box: true with the typed text in `resposta`, false when cancelled.
 // Scripted: `resposta` respostaOk takes the step's `texto`; anything else cancels.
@@ -42,5 +43,17 @@ bool escolherArquivoComum(bool salvar, const std::string& pasta, std::string& no
 // cancelled. Scripted: `texto` names the PDF file the document is written to
 // (the system's printer stands in for it in tests).
 std::unique_ptr<Impressora> escolherImpressora(const std::string& documento);
+
+// The printer dialog for a drawn page. Scripted: `texto` names the PDF file
+// the page is written to; an empty `texto` takes the recording printer.
+// The recording printer takes the page set up by `configurarImpressora`.
+std::unique_ptr<ImpressoraDesenho> escolherImpressoraDesenho(const std::string& documento);
+
+// The printer set-up dialog: the printer and paper of the next prints of the
+// drawing (the print dialog then starts from them). True with the page's
+// printable area (millimetres) and orientation; false when cancelled.
+// Scripted: step "configurarImpressora", `texto` "width;height;landscape"
+// (landscape 0 or 1).
+bool configurarImpressora(double& largura, double& altura, bool& paisagem);
 
 }  // namespace plataforma

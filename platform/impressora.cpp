@@ -2,9 +2,15 @@
 // recording printer of the tests.
 #include "platform/impressora.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
+
+#include "platform/roteiro.h"
+#include "platform/superficie_interna.h"
 
 namespace plataforma {
 
@@ -72,6 +78,115 @@ std::unique_ptr<Impressora> criarImpressoraQt(const std::string& documento, cons
         printer->setOutputFileName(QString::fromStdString(arquivoPdf));
     }
     return std::make_unique<ImpressoraQt>(std::move(printer), documento);
+}
+
+namespace {
+
+class ImpressoraDesenhoQt : public ImpressoraDesenho {
+public:
+    ImpressoraDesenhoQt(std::unique_ptr<QPrinter> printer, const std::string& documento, double pixelsPorMm)
+        : printer_(std::move(printer)) {
+        printer_->setDocName(QString::fromStdString(documento));
+        const QRectF mm = printer_->pageRect(QPrinter::Millimeter);
+        largura_ = mm.width();
+        altura_ = mm.height();
+        // A page raster at a fixed density keeps memory bounded whatever the
+        // printer's own resolution; it is scaled onto the page when sent.
+        pagina_ = std::make_unique<SuperficieRaster>(std::max(1, static_cast<int>(largura_ * pixelsPorMm)),
+                                                     std::max(1, static_cast<int>(altura_ * pixelsPorMm)));
+    }
+    double larguraMm() const override { return largura_; }
+    double alturaMm() const override { return altura_; }
+    Superficie& pagina() override { return *pagina_; }
+    bool terminar() override {
+        pagina_->atualizar();
+        QPainter pintor;
+        if (!pintor.begin(printer_.get())) {
+            erro_ = destino();
+            return false;
+        }
+        const QRectF alvo(QPointF(0, 0), printer_->pageRect(QPrinter::DevicePixel).size());
+        pintor.drawImage(alvo, AcessoSuperficie::imagemMostrada(*pagina_));
+        pintor.end();
+        if (printer_->printerState() == QPrinter::Error) {
+            erro_ = destino();
+            return false;
+        }
+        return true;
+    }
+    std::string erro() const override { return erro_; }
+
+private:
+    // Where the page was going: the file, or the printer's name.
+    std::string destino() const {
+        return (printer_->outputFileName().isEmpty() ? printer_->printerName() : printer_->outputFileName()).toStdString();
+    }
+
+    std::unique_ptr<QPrinter> printer_;
+    double largura_ = 0, altura_ = 0;
+    std::unique_ptr<SuperficieRaster> pagina_;
+    std::string erro_;
+};
+
+}  // namespace
+
+std::unique_ptr<ImpressoraDesenho> criarImpressoraDesenhoQt(QPrinter* configurada, const std::string& documento) {
+    return std::make_unique<ImpressoraDesenhoQt>(std::unique_ptr<QPrinter>(configurada), documento, 8);
+}
+
+std::unique_ptr<ImpressoraDesenho> criarImpressoraDesenhoQt(const std::string& documento,
+                                                            const std::string& arquivoPdf, double pixelsPorMm) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!arquivoPdf.empty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromStdString(arquivoPdf));
+    }
+    return std::make_unique<ImpressoraDesenhoQt>(std::move(printer), documento, pixelsPorMm);
+}
+
+PaginaConfigurada& paginaConfigurada() {
+    static PaginaConfigurada pagina;
+    return pagina;
+}
+
+void esquecerImpressoraConfigurada() { paginaConfigurada() = PaginaConfigurada{}; }
+
+void paginaImpressoraPadrao(double& largura, double& altura, bool& paisagem) {
+    paisagem = false;
+    if (const PaginaConfigurada& c = paginaConfigurada(); c.definida) {
+        largura = c.largura;
+        altura = c.altura;
+        paisagem = c.paisagem;
+        return;
+    }
+    if (roteiro::ativo()) {
+        largura = ImpressoraDesenhoGravadora::larguraPadrao;
+        altura = ImpressoraDesenhoGravadora::alturaPadrao;
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    const QRectF mm = printer.pageRect(QPrinter::Millimeter);
+    largura = mm.width();
+    altura = mm.height();
+    paisagem = printer.pageLayout().orientation() == QPageLayout::Landscape;
+}
+
+ImpressoraDesenhoGravadora::ImpressoraDesenhoGravadora(const std::string& documento, double larguraMm,
+                                                       double alturaMm, double pixelsPorMm)
+    : documento_(documento),
+      largura_(larguraMm),
+      altura_(alturaMm),
+      pagina_(static_cast<int>(larguraMm * pixelsPorMm), static_cast<int>(alturaMm * pixelsPorMm)) {}
+
+bool ImpressoraDesenhoGravadora::terminar() {
+    documentosImpressos().push_back(
+        {documento_, largura_, altura_, pagina_.largura(), pagina_.altura(), pagina_.primitivas()});
+    return true;
+}
+
+std::vector<DocumentoImpresso>& documentosImpressos() {
+    static std::vector<DocumentoImpresso> documentos;
+    return documentos;
 }
 
 double ImpressoraGravadora::larguraTexto(const std::string& texto) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/superficie.h"
+
 namespace plataforma {
 
 class Impressora {
@@ -58,5 +60,68 @@ public:
 private:
     double largura_, altura_, caractere_, linha_;
 };
+
+// A printer document of one drawn page: the page is a drawing surface in
+// the printer's pixels covering its printable area, sent by `terminar`.
+class ImpressoraDesenho {
+public:
+    virtual ~ImpressoraDesenho() = default;
+    // The printable area of the page, millimetres.
+    virtual double larguraMm() const = 0;
+    virtual double alturaMm() const = 0;
+    virtual Superficie& pagina() = 0;
+    // Sends the page; false when the printer failed, with `erro` naming the
+    // printer or file that failed.
+    virtual bool terminar() = 0;
+    virtual std::string erro() const { return ""; }
+};
+
+// The system's printer, or a PDF file when `arquivoPdf` is not empty; the
+// page is drawn at `pixelsPorMm`.
+std::unique_ptr<ImpressoraDesenho> criarImpressoraDesenhoQt(const std::string& documento,
+                                                            const std::string& arquivoPdf, double pixelsPorMm = 8);
+
+// The printable area of the default printer's page in millimetres, and
+// whether its default orientation is landscape (under the test script, the
+// recording printer's page, portrait).
+void paginaImpressoraPadrao(double& largura, double& altura, bool& paisagem);
+
+// The page set up by the printer set-up dialog for the next prints of this
+// run (its printable area in millimetres and orientation); while one is set
+// up, it stands for the default printer's page. `esquecer...` goes back to
+// the default printer.
+struct PaginaConfigurada {
+    bool definida = false;
+    double largura = 0, altura = 0;
+    bool paisagem = false;
+};
+PaginaConfigurada& paginaConfigurada();
+void esquecerImpressoraConfigurada();
+
+// The recording printer of drawings: the page records every call; a finished
+// document is kept in `documentosImpressos` for the tests to read.
+class ImpressoraDesenhoGravadora : public ImpressoraDesenho {
+public:
+    static constexpr double larguraPadrao = 200, alturaPadrao = 287, pixelsPadrao = 4;
+    ImpressoraDesenhoGravadora(const std::string& documento, double larguraMm = larguraPadrao,
+                               double alturaMm = alturaPadrao, double pixelsPorMm = pixelsPadrao);
+    double larguraMm() const override { return largura_; }
+    double alturaMm() const override { return altura_; }
+    Superficie& pagina() override { return pagina_; }
+    bool terminar() override;
+
+private:
+    std::string documento_;
+    double largura_, altura_;
+    SuperficieGravacao pagina_;
+};
+
+struct DocumentoImpresso {
+    std::string documento;
+    double larguraMm = 0, alturaMm = 0;
+    int larguraPixels = 0, alturaPixels = 0;
+    std::vector<SuperficieGravacao::Primitiva> primitivas;
+};
+std::vector<DocumentoImpresso>& documentosImpressos();
 
 }  // namespace plataforma

@@ -333,6 +333,11 @@ bool SuperficieRaster::salvarPng(const std::string& caminho) const {
     return dados_->tela.save(QString::fromStdString(caminho), "PNG");
 }
 
+bool SuperficieRaster::salvarBmp(const std::string& caminho) const {
+    dados_->fecharPintor();
+    return dados_->tela.save(QString::fromStdString(caminho), "BMP");
+}
+
 std::unique_ptr<SuperficieRaster> SuperficieRaster::carregarPng(const std::string& caminho) {
     QImage imagem;
     if (!imagem.load(QString::fromStdString(caminho), "PNG")) return nullptr;

@@ -92,6 +92,8 @@ public:
     int32_t corPixel(int x, int y, bool persistente = false) const;
     // Writes the shown image as a PNG file; false when it cannot be written.
     bool salvarPng(const std::string& caminho) const;
+    // The same as a Windows bitmap file.
+    bool salvarBmp(const std::string& caminho) const;
     // Reads a PNG into a new surface (its persistent and shown images); null
     // when the file cannot be read.
     static std::unique_ptr<SuperficieRaster> carregarPng(const std::string& caminho);

@@ -19,6 +19,10 @@ int32_t estiloCaneta = 0;
 int32_t corCaneta = 0;
 plataforma::Superficie* superficieDesenho = nullptr;
 int16_t calculandoLimites = 0;
+int16_t previaImpressao = 0;
+int16_t imprimindo = 0;
+std::array<int32_t, 12> largurasImpressao{0, 2, 2, 2, 4, 2, 1, 1, 0, 1, 1, 1};
+bool impressaoFax = false;
 std::array<int32_t, 4> retanguloRecorte{};
 
 namespace {
@@ -94,7 +98,13 @@ void moverParaBorda(int64_t& a, int64_t& outra, int64_t aFixo, int64_t outraFixa
 
 }  // namespace
 
-int32_t corDeFundo() { return parametrosSistema.coresSistema[0]; }
+int32_t corDeFundo() { return previaImpressao != 0 ? 0xFFFFFF : parametrosSistema.coresSistema[0]; }
+
+int32_t larguraDoTipo(int32_t indiceSistema, int32_t tipoImpressao) {
+    if (imprimindo != 0 && tipoImpressao >= 0 && tipoImpressao < static_cast<int32_t>(largurasImpressao.size()))
+        return largurasImpressao[static_cast<size_t>(tipoImpressao)] * (impressaoFax ? 2 : 1);
+    return parametrosSistema.largurasSistema[static_cast<size_t>(indiceSistema)];
+}
 
 void aplicarCaneta(int32_t aplicar) {
     larguraCaneta = std::clamp(larguraCaneta, 1, 5);

@@ -37,7 +37,7 @@ bool daPassagem(int32_t layer) {
 // The common frame of the three table drawers: false when nothing of the
 // table is to be drawn.
 bool prepararTabela(int32_t tipo, const char* no) {
-    larguraCaneta = parametrosSistema.largurasSistema[static_cast<size_t>(tipo)];
+    larguraCaneta = larguraDoTipo(tipo, tipo);
     if (vista3DVisivel && calculandoLimites == 0) return false;
     if (!noArvoreMarcado(no) && !interpretador.modoPasso) return false;
     return true;

@@ -77,7 +77,7 @@ void desenharArcoHelicoidal(const Elemento& e) {
 }  // namespace
 
 void desenharTabelaPerfis() {
-    larguraCaneta = parametrosSistema.largurasSistema[4];
+    larguraCaneta = larguraDoTipo(4, 4);
     if (vista3DVisivel && calculandoLimites == 0) return;
     if (!noArvoreMarcado("pf") && !interpretador.modoPasso) return;
     const Documento& d = documentoAtual;
@@ -87,7 +87,7 @@ void desenharTabelaPerfis() {
         if (p.nome == "BLANK" || p.numElementos <= 0) continue;
         if (!daPassagem(p.layer) || !testarPerfilVisivel(p)) continue;
         corCaneta = p.cor;
-        larguraCaneta = parametrosSistema.largurasSistema[4];
+        larguraCaneta = larguraDoTipo(4, 4);
         desenharPerfil(p);
         desenharSentidoPerfil(p);
     }
@@ -286,7 +286,7 @@ void desenharHachuraPerfil(const Perfil& p) {
 }
 
 void desenharTabelaConjuntos() {
-    larguraCaneta = parametrosSistema.largurasSistema[5];
+    larguraCaneta = larguraDoTipo(5, 5);
     if (vista3DVisivel && calculandoLimites == 0) return;
     if (!noArvoreMarcado("cnj") && !interpretador.modoPasso) return;
     const Documento& d = documentoAtual;

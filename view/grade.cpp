@@ -112,7 +112,7 @@ void desenharGrade() {
     };
 
     if (ps.passoGradeX != 0 && ps.passoGradeY != 0 && botoesExibicao.grade) {
-        larguraCaneta = ps.largurasSistema[6];
+        larguraCaneta = larguraDoTipo(6, 7);
         auto linha = [&](Vetor a, Vetor b, bool principal) {
             corCaneta = ps.coresSistema[principal ? 7 : 6];
             aplicarCaneta(1);
@@ -122,7 +122,7 @@ void desenharGrade() {
         correr(gy, inicioY, fimY, [&](double t, bool p) { linha(ponto(inicioX, t), ponto(fimX, t), p); });
     }
     if (!botoesExibicao.eixos) return;
-    larguraCaneta = ps.largurasSistema[7];
+    larguraCaneta = larguraDoTipo(7, 7);
     corCaneta = ps.coresSistema[7];
     aplicarCaneta(1);
     segmento(ponto(inicioX, 0), ponto(fimX, 0));

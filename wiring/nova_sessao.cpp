@@ -1,6 +1,7 @@
 // The new-session reset.
 #include "wiring/nova_sessao.h"
 
+#include "app/impressao_desenho.h"
 #include "app/janela_principal.h"
 #include "geometry/formatacao.h"
 #include "geometry/origens.h"
@@ -35,8 +36,8 @@
 //   - the catalogue profiles, the profile-bank slot and `arquivoBancoPerfis`
 //     "BAN_PF_P.KGF", `ultimoNumeroAplicacao` and the application parameters
 //     (banks and nesting);
-//   - the background picture's placement values and `textoLegenda` (sketch,
-//     printing); `numItensProcesso` (process documents);
+//   - the background picture's placement values (sketch);
+//     `numItensProcesso` (process documents);
 //   - `modoNumeracao` (geometry numbering);
 //   - the entry points (profiles).
 void iniciarNovaSessao() {
@@ -45,6 +46,8 @@ void iniciarNovaSessao() {
     if (numLinhasDesfeitas == 0) linhasDesfeitas.assign(1, std::string());
     reiniciarPilhaBlocos();
     toleranciaCalculo = 0.0001;
+    // The printed drawing's title block is composed afresh for the new program.
+    esquecerLegenda();
 
     // The point-set work file stays open between resets; it is closed and
     // deleted here so that the run starts without old sets, then every work

@@ -366,7 +366,7 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
         {20, "r3", false, false, true},   // a view command springs back, the view bar stays
         {20, "r20", true, false, true},   // collision control belongs to nesting
         {20, "r6", false, true, true},    // a mouse tool keeps its button down while it runs
-        {11, "r6", true, false, false},
+        {11, "r6", false, false, false},  // the picture export, its rectangle cancelled
     };
     JanelaTramela& j = iniciar("");
     const std::string naoHabilitada = obterMensagemGeral(37);
@@ -377,6 +377,11 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
         // While the command runs (its box is up), panel 1 shows the hint.
         roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "",
                                            [&] { statusDuranteComando = j.janela.textoStatus(1); }});
+        // A command that asks for a rectangle on the sketch is cancelled by a right press.
+        roteiro::responderSempre("retangulo", {"retangulo", 0, "", [&] {
+                                                   j.janela.superficie().simularMouse(
+                                                       plataforma::SuperficieImagem::EventoMouse::pressionar, 2, 0, 5, 5);
+                                               }});
         plataforma::BarraFerramentas& barra = j.tb(caso.grupo);
         barra.definirVisivel(true);
         const int botao = barra.indice(caso.chave);

@@ -1,0 +1,90 @@
+// The picture export of a marked sketch window from the file menu: to a
+// bitmap file (its header read back by hand), to the clipboard, the
+// metafile that is not built, and a choice cancelled.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+
+#include "app/imagem_exportada.h"
+#include "model/vistas.h"
+#include "platform/area_transferencia.h"
+#include "platform/caixas.h"
+#include "texts/listas.h"
+
+#include "janela_teste.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+using Evento = plataforma::SuperficieImagem::EventoMouse;
+
+class ImagemTeste : public JanelaTeste {
+protected:
+    // Marks the window from (300, 40) to (60, 200) on the sketch, then
+    // answers the target menu with `destino`.
+    // `arquivo` answers the save dialog when not empty.
+    void exportar(JanelaTramela& j, int destino, const std::string& arquivo = "") {
+        auto clique = [&j](double x, double y) {
+            return [&j, x, y] {
+                j.janela.superficie().simularMouse(Evento::mover, 0, 0, x, y);
+                j.janela.superficie().simularMouse(Evento::pressionar, 1, 0, x, y);
+                j.janela.superficie().simularMouse(Evento::soltar, 1, 0, x, y);
+            };
+        };
+        roteiro::acrescentar({"retangulo", 0, "", clique(300, 40)});
+        roteiro::acrescentar({"retangulo", 0, "", clique(60, 200)});
+        roteiro::acrescentar({"menu", destino, "", nullptr});
+        if (!arquivo.empty()) roteiro::acrescentar({"arquivoComum", plataforma::respostaOk, arquivo, nullptr});
+        j.janela.escolherMenu(j.itemMenuDaLinha("ARQ", 6));
+    }
+};
+
+int32_t inteiroLE(const std::string& bytes, size_t posicao) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(bytes.at(posicao + i))) << (8 * i);
+    return static_cast<int32_t>(v);
+}
+
+}  // namespace
+
+// The bitmap has the pixel size of the marked window; the sketch keeps its view.
+TEST_F(ImagemTeste, BitmapFileHasTheMarkedWindowsSize) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    const Vista antes = vistas[0];
+    const std::string bmp = pasta_ / "janela.bmp";
+    exportar(j, 2, bmp);
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(caixasMostradas().empty());
+    const std::string bytes = lerArquivo(bmp);
+    ASSERT_GT(bytes.size(), 26u);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_NEAR(inteiroLE(bytes, 18), 240, 1);
+    EXPECT_NEAR(std::abs(inteiroLE(bytes, 22)), 160, 1);
+    EXPECT_EQ(vistas[0], antes);
+    EXPECT_EQ(vistaAtual, 0);
+}
+
+TEST_F(ImagemTeste, ClipboardReceivesThePicture) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    exportar(j, 1);
+    const plataforma::Imagem copia = plataforma::imagemDaAreaTransferencia();
+    EXPECT_NEAR(copia.largura, 240, 1);
+    EXPECT_NEAR(copia.altura, 160, 1);
+    EXPECT_TRUE(caixasMostradas().empty());
+}
+
+// The metafile says it is not enabled; a closed menu does nothing.
+TEST_F(ImagemTeste, MetafileIsRefusedAndAClosedMenuDoesNothing) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    const Vista antes = vistas[0];
+    exportar(j, 3);
+    auto caixas = caixasMostradas();
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_NE(caixas[0].find(aparar(obterMensagemGeral(37))), std::string::npos) << caixas[0];
+    roteiro::limpar();
+    exportar(j, 0);
+    EXPECT_TRUE(caixasMostradas().empty());
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(vistas[0], antes);
+}

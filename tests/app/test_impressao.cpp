@@ -1,0 +1,409 @@
+// The printed drawing: the print window opened by the main window's print
+// command, the page on the recording printer (positions against the scale's
+// own arithmetic), the title block, cancelling, PDF output and failures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/impressao_desenho.h"
+#include "editor/janela_texto.h"
+#include "language/vocabulary/celulas_palavras.h"
+#include "language/vocabulary/palavras_chave.h"
+#include "model/vistas.h"
+#include "platform/caixas.h"
+#include "platform/impressora.h"
+#include "platform/janela_impressao.h"
+#include "technology/estado_cl.h"
+#include "texts/listas.h"
+#include "view/caneta.h"
+#include "view/visibilidade.h"
+#include "wiring/nova_sessao.h"
+
+#include "janela_teste.h"
+
+namespace {
+
+using plataforma::SuperficieGravacao;
+using Primitiva = SuperficieGravacao::Primitiva;
+namespace roteiro = plataforma::roteiro;
+
+plataforma::JanelaImpressao& janelaImpressao() { return plataforma::JanelaImpressao::instancia(); }
+
+class ImpressaoTeste : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        plataforma::documentosImpressos().clear();
+        estadoImpressao = EstadoImpressao{};
+    }
+    void TearDown() override {
+        plataforma::documentosImpressos().clear();
+        estadoImpressao = EstadoImpressao{};
+        largurasImpressao = {0, 2, 2, 2, 4, 2, 1, 1, 0, 1, 1, 1};
+        plataforma::esquecerImpressoraConfigurada();
+        impressaoFax = false;
+        JanelaTeste::TearDown();
+    }
+    // Opens the print window from the menu; `acao` runs while it is open
+    // and the window is closed by Return afterwards.
+    void imprimirPeloMenu(JanelaTramela& j, const std::function<void()>& acao) {
+        roteiro::acrescentar({"impressao", 0, "", [acao] {
+                                  acao();
+                                  janelaImpressao().clicarRetornar();
+                              }});
+        j.janela.escolherMenu(j.itemMenuDaLinha("SIST", 3));
+        EXPECT_TRUE(roteiro::vazio());
+    }
+    static void imprimirNaGravadora() {
+        roteiro::acrescentar({"impressora", plataforma::respostaOk, "", nullptr});
+        janelaImpressao().clicarImprimir();
+    }
+};
+
+// The lines of a page that join the two pixels (either way), within one pixel.
+std::vector<Primitiva> linhasEntre(const std::vector<Primitiva>& ps, double x1, double y1, double x2, double y2) {
+    std::vector<Primitiva> achadas;
+    auto perto = [](double a, double b) { return std::fabs(a - b) <= 1; };
+    for (const Primitiva& p : ps) {
+        if (p.tipo != SuperficieGravacao::Tipo::linha) continue;
+        if ((perto(p.x1, x1) && perto(p.y1, y1) && perto(p.x2, x2) && perto(p.y2, y2)) ||
+            (perto(p.x1, x2) && perto(p.y1, y2) && perto(p.x2, x1) && perto(p.y2, y1)))
+            achadas.push_back(p);
+    }
+    return achadas;
+}
+
+// The title block's texts: the last three of the page (drawn after the
+// drawing, whose axes carry texts of their own).
+std::vector<Primitiva> textos(const std::vector<Primitiva>& ps) {
+    std::vector<Primitiva> t;
+    for (const Primitiva& p : ps)
+        if (p.tipo == SuperficieGravacao::Tipo::texto) t.push_back(p);
+    if (t.size() > 3) t.erase(t.begin(), t.end() - 3);
+    return t;
+}
+
+}  // namespace
+
+TEST(EscalaImpressao, ReadsAndWritesTheScaleBox) {
+    struct Caso {
+        const char* texto;
+        bool valido;
+        double escala;
+    };
+    const Caso casos[] = {{"1:2", true, 0.5}, {"2", true, 2},   {"5:0", true, 5}, {"5:abc", true, 5},
+                          {"1:2.50", true, 0.4}, {"0:5", false, 0}, {"abc", false, 0}, {"-3", false, 0},
+                          {"", false, 0},      {"1000000", true, 1e6}, {"1:1000000", true, 1e-6},
+                          {"10000000", false, 0}, {"1:10000000", false, 0}};
+    for (const Caso& c : casos) {
+        double escala = -1;
+        EXPECT_EQ(lerEscala(c.texto, escala), c.valido) << c.texto;
+        if (c.valido) EXPECT_DOUBLE_EQ(escala, c.escala) << c.texto;
+        else EXPECT_EQ(escala, -1) << c.texto;
+    }
+    EXPECT_EQ(formatarEscala(0.5), "1:2.00");
+    EXPECT_EQ(formatarEscala(2), "2.00:1");
+    EXPECT_EQ(formatarEscala(1), "1:1.00");
+    EXPECT_EQ(formatarEscala(1 / 3.0), "1:3.00");
+}
+
+// The first scale fits the sketch's visible window, taken by its
+// circumscribed circle, to the paper's width; the line L1 (40 long) lands
+// where the typed scale 1:2 puts it, on the printer's own page.
+TEST_F(ImpressaoTeste, PrintsTheDrawingAtTheTypedScaleWithItsTitleBlock) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    const Vista antes = vistas[0];
+    std::string escalaInicial;
+    imprimirPeloMenu(j, [&] {
+        escalaInicial = janelaImpressao().textoEscala();
+        janelaImpressao().digitarEscala("1:2");
+        imprimirNaGravadora();
+    });
+    EXPECT_TRUE(caixasMostradas().empty());
+    const double d = std::sqrt(2.0) * std::sqrt(std::pow(antes.largura / 2.0, 2) + std::pow(antes.altura / 2.0, 2));
+    EXPECT_EQ(escalaInicial, formatarEscala(plataforma::ImpressoraDesenhoGravadora::larguraPadrao / d));
+    EXPECT_EQ(vistas[0], antes);
+    EXPECT_EQ(vistaAtual, 0);
+
+    ASSERT_EQ(plataforma::documentosImpressos().size(), 1u);
+    const plataforma::DocumentoImpresso& doc = plataforma::documentosImpressos()[0];
+    EXPECT_EQ(doc.documento, "Orvane: peca.kvc");
+    ASSERT_EQ(doc.larguraPixels, 800);
+    ASSERT_EQ(doc.alturaPixels, 1148);
+    // Paper millimetres per drawing millimetre 0.5, 4 pixels a millimetre:
+    // 2 pixels per drawing unit about the sketch's centre.
+    const double k = 0.5 * 4;
+    auto px = [&](double x) { return std::floor(400 + (x - antes.centroX) * k); };
+    auto py = [&](double y) { return std::floor(574 - (y - antes.centroY) * k); };
+    const auto l1 = linhasEntre(doc.primitivas, px(10), py(20), px(50), py(20));
+    ASSERT_FALSE(l1.empty());
+    EXPECT_EQ(std::abs(l1[0].x2 - l1[0].x1), 80);
+    // Lines print at their kind's print width.
+    EXPECT_EQ(l1[0].caneta.largura, 2);
+
+    // The page frame: a black band two pixels wide around the rectangle a
+    // fortieth of the page in from each edge.
+    bool banda = false;
+    for (const Primitiva& p : doc.primitivas)
+        banda = banda || (p.tipo == SuperficieGravacao::Tipo::poligono && p.cor == 0 &&
+                          p.pontos == std::vector<std::pair<int, int>>{{18, 26}, {782, 26}, {782, 1121}, {18, 1121}});
+    EXPECT_TRUE(banda);
+
+    // The title block in the bottom right corner, two pixels inside the page
+    // rectangle, its text four pixels inside the frame.
+    const auto t = textos(doc.primitivas);
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].texto, "Orvane - Sarpel");
+    EXPECT_EQ(t[1].texto, frmFiles().nomePROG);
+    const std::string fim = " - " + palavraChave(kw::DET_ESC) + ".: 1:2";
+    ASSERT_GE(t[2].texto.size(), fim.size());
+    EXPECT_EQ(t[2].texto.substr(t[2].texto.size() - fim.size()), fim);
+    EXPECT_EQ(t[2].texto.size(), std::string("dd/mm/yyyy - hh:mm").size() + fim.size());
+    const auto direita = linhasEntre(doc.primitivas, 778, 1117, 778, 1117 - std::lround(estadoImpressao.alturaLegenda * 4));
+    ASSERT_EQ(direita.size(), 1u);
+    const int esquerda = 778 - static_cast<int>(std::lround(estadoImpressao.larguraLegenda * 4));
+    const int topo = 1117 - static_cast<int>(std::lround(estadoImpressao.alturaLegenda * 4));
+    EXPECT_EQ(t[0].x1, esquerda + 4);
+    EXPECT_GT(t[0].y1, topo + 4);
+    EXPECT_EQ(t[0].angulo, 0);
+    // The box holds its text at the chosen height (3.5 mm: 14 pixels).
+    EXPECT_EQ(t[0].altura, 14);
+    EXPECT_LT(t[2].y1, 1117);
+}
+
+// Landscape turns the drawing a quarter to the left and the title block with
+// it; the corner chosen is the reader's.
+TEST_F(ImpressaoTeste, LandscapeTurnsTheDrawingAndTheTitleBlock) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    const Vista antes = vistas[0];
+    imprimirPeloMenu(j, [&] {
+        janelaImpressao().digitarEscala("1");
+        janelaImpressao().escolherPaisagem(true);
+        janelaImpressao().clicarCanto(0);
+        janelaImpressao().marcarFax(true);
+        imprimirNaGravadora();
+        janelaImpressao().marcarFax(false);
+    });
+    ASSERT_EQ(plataforma::documentosImpressos().size(), 1u);
+    const auto& ps = plataforma::documentosImpressos()[0].primitivas;
+    // World X runs up the page, world Y to the left: 4 pixels per unit.
+    auto px = [&](double y) { return std::floor(400 - (y - antes.centroY) * 4); };
+    auto py = [&](double x) { return std::floor(574 - (x - antes.centroX) * 4); };
+    const auto l1 = linhasEntre(ps, px(20), py(10), px(20), py(50));
+    ASSERT_FALSE(l1.empty());
+    // The fax option doubles the print widths.
+    EXPECT_EQ(l1[0].caneta.largura, 4);
+    const auto t = textos(ps);
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].angulo, 90);
+    // The reader's top left is the page's bottom left.
+    const int altura = static_cast<int>(std::lround(estadoImpressao.alturaLegenda * 4));
+    EXPECT_GT(t[0].x1, 20);
+    EXPECT_LT(t[0].x1, 20 + altura);
+    EXPECT_EQ(t[0].y1, 1117 - 4);
+    EXPECT_EQ(estadoImpressao.cantoLegenda, 0);
+    EXPECT_EQ(janelaImpressao().canto(), 0);
+    EXPECT_EQ(vistas[0], antes);
+}
+
+// Cancelling the printer dialog prints nothing and says nothing; a scale
+// with no positive value leaves the last one; the close box is Return.
+TEST_F(ImpressaoTeste, CancelPrintsNothing) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    roteiro::acrescentar({"impressao", 0, "", [] {
+                              janelaImpressao().fecharPelaCaixa();
+                              EXPECT_FALSE(janelaImpressao().aberta());
+                          }});
+    j.janela.escolherMenu(j.itemMenuDaLinha("SIST", 3));
+    EXPECT_EQ(vistaAtual, 0);
+    imprimirPeloMenu(j, [&] {
+        janelaImpressao().digitarEscala("1:4");
+        janelaImpressao().digitarEscala("abc");
+        EXPECT_DOUBLE_EQ(estadoImpressao.escala, 0.25);
+        roteiro::acrescentar({"impressora", plataforma::respostaCancelar, "", nullptr});
+        janelaImpressao().clicarImprimir();
+    });
+    EXPECT_TRUE(plataforma::documentosImpressos().empty());
+    EXPECT_TRUE(caixasMostradas().empty());
+}
+
+// Printing to a PDF file through the real printer writes the file; a file
+// that cannot be written is reported with the printer's reason, never taken
+// for a print.
+TEST_F(ImpressaoTeste, PrintsToPdfAndReportsAPrinterFailure) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    const std::string pdf = pasta_ / "desenho.pdf";
+    const std::string impossivel = pasta_ / "falta/desenho.pdf";
+    std::string previa;
+    imprimirPeloMenu(j, [&] {
+        roteiro::acrescentar({"impressora", plataforma::respostaOk, pdf, nullptr});
+        janelaImpressao().clicarImprimir();
+        roteiro::acrescentar({"impressora", plataforma::respostaOk, impossivel, nullptr});
+        janelaImpressao().clicarImprimir();
+        // The preview page: paper white inside the black band, the drawing on it.
+        plataforma::SuperficieRaster* pagina = janelaImpressao().pagina();
+        ASSERT_NE(pagina, nullptr);
+        EXPECT_EQ(pagina->corPixel(pagina->largura() / 40 - 1, pagina->altura() / 3), 0);
+        EXPECT_EQ(pagina->corPixel(pagina->largura() / 40 + 3, pagina->altura() / 3), 0xFFFFFF);
+        if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+        {
+            pagina->salvarPng(std::string(pasta) + "/impressao.png");
+            janelaImpressao().gravarCaptura(std::string(pasta) + "/janela_impressao.png");
+        }
+    });
+    const std::string conteudo = lerArquivo(pdf);
+    EXPECT_EQ(conteudo.substr(0, 5), "%PDF-");
+    EXPECT_FALSE(std::filesystem::exists(impossivel));
+    const auto caixas = caixasMostradas();
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_NE(caixas[0].find(aparar(obterMensagemGeral(1099))), std::string::npos) << caixas[0];
+    EXPECT_NE(caixas[0].find(impossivel), std::string::npos) << caixas[0];
+}
+
+// The title block's body is composed once and kept until the next
+// new-session reset, which makes it name the program file of that moment.
+TEST_F(ImpressaoTeste, TheTitleBlockBodyLastsUntilTheNewSession) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    const std::string primeiro = frmFiles().nomePROG;
+    imprimirPeloMenu(j, [&] { imprimirNaGravadora(); });
+    frmFiles().nomePROG = pasta_ / "outra.kvc";
+    imprimirPeloMenu(j, [&] { imprimirNaGravadora(); });
+    iniciarNovaSessao();
+    imprimirPeloMenu(j, [&] { imprimirNaGravadora(); });
+    const auto& docs = plataforma::documentosImpressos();
+    ASSERT_EQ(docs.size(), 3u);
+    const char* esperados[] = {primeiro.c_str(), primeiro.c_str(), frmFiles().nomePROG.c_str()};
+    for (size_t i = 0; i < 3; ++i) {
+        const auto t = textos(docs[i].primitivas);
+        ASSERT_EQ(t.size(), 3u) << i;
+        EXPECT_EQ(t[1].texto, esperados[i]) << i;
+    }
+    EXPECT_EQ(docs[2].documento, "Orvane: outra.kvc");
+}
+
+// Dragging the page moves the drawing with the pointer, one unit a pixel;
+// Shift-dragging down zooms in by 1.1 from the scale the box shows.
+TEST_F(ImpressaoTeste, DragPansAndShiftDragZoomsThePage) {
+    using Evento = plataforma::JanelaImpressao::EventoMouse;
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    const Vista antes = vistas[0];
+    imprimirPeloMenu(j, [&] {
+        plataforma::JanelaImpressao& w = janelaImpressao();
+        w.digitarEscala("1:5.00");
+        const double larguraBox = estadoImpressao.larguraLegenda, alturaBox = estadoImpressao.alturaLegenda;
+        w.digitarEscala("1:2.00");
+        // The visible height is the page's over the scale; the title block
+        // keeps its size on paper.
+        EXPECT_FLOAT_EQ(vistas[5].altura, 2 * 287);
+        EXPECT_DOUBLE_EQ(estadoImpressao.larguraLegenda, larguraBox);
+        EXPECT_DOUBLE_EQ(estadoImpressao.alturaLegenda, alturaBox);
+        w.simularMouse(Evento::pressionar, 1, 0, 100, 100);
+        w.simularMouse(Evento::mover, 1, 0, 110, 100);
+        w.simularMouse(Evento::soltar, 1, 0, 110, 100);
+        EXPECT_FLOAT_EQ(vistas[5].centroX, antes.centroX - 10);
+        EXPECT_FLOAT_EQ(vistas[5].centroY, antes.centroY);
+        w.escolherPaisagem(true);
+        w.simularMouse(Evento::pressionar, 1, 0, 100, 100);
+        w.simularMouse(Evento::mover, 1, 0, 110, 100);
+        EXPECT_FLOAT_EQ(vistas[5].centroY, antes.centroY + 10);
+        w.simularMouse(Evento::mover, 1, 1, 150, 100);
+        EXPECT_EQ(w.textoEscala(), "1:2.00");
+        w.simularMouse(Evento::mover, 1, 1, 150, 101);
+        EXPECT_EQ(w.textoEscala(), formatarEscala(0.55));
+        EXPECT_EQ(w.textoEscala(), "1:1.82");
+        EXPECT_DOUBLE_EQ(estadoImpressao.escala, 1 / 1.82);
+        w.simularMouse(Evento::mover, 1, 1, 150, 99);
+        EXPECT_EQ(w.textoEscala(), formatarEscala(1 / 1.82 / 1.1));
+        w.simularMouse(Evento::soltar, 1, 1, 150, 99);
+    });
+    EXPECT_EQ(vistas[0], antes);
+}
+
+// A kind hidden in the print window leaves the page and stays hidden on the
+// sketch after Return.
+TEST_F(ImpressaoTeste, HidingAKindHidesItOnThePageAndTheSketch) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    const int botao = j.tb(21).indice("r2");
+    ASSERT_GT(botao, 0);
+    ASSERT_TRUE(noArvoreMarcado("l"));
+    const Vista antes = vistas[0];
+    imprimirPeloMenu(j, [&] {
+        janelaImpressao().digitarEscala("1:2");
+        EXPECT_TRUE(janelaImpressao().marcadoTipo(2));
+        janelaImpressao().clicarTipo(2);
+        imprimirNaGravadora();
+    });
+    EXPECT_FALSE(j.tb(21).valor(botao));
+    EXPECT_FALSE(noArvoreMarcado("l"));
+    ASSERT_EQ(plataforma::documentosImpressos().size(), 1u);
+    auto px = [&](double x) { return std::floor(400 + (x - antes.centroX) * 2); };
+    auto py = [&](double y) { return std::floor(574 - (y - antes.centroY) * 2); };
+    EXPECT_TRUE(linhasEntre(plataforma::documentosImpressos()[0].primitivas, px(10), py(20), px(50), py(20)).empty());
+}
+
+// The body edited in the text window replaces the default one and gets a
+// line end; the colour chosen draws the frame and the text.
+TEST_F(ImpressaoTeste, TheTitleBlockTakesTheEditedBodyAndTheChosenColour) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    imprimirPeloMenu(j, [&] {
+        roteiro::acrescentar({"texto", plataforma::respostaOk, "", [] { frmTexto().rtb.definirTexto("SHEET 12\nOF 14"); }});
+        janelaImpressao().clicarEditar();
+        roteiro::acrescentar({"cor", plataforma::respostaOk, "255", nullptr});
+        janelaImpressao().clicarCor();
+        // Bold text measures wider, and the box grows with it.
+        const double largura = estadoImpressao.larguraLegenda;
+        janelaImpressao().marcarNegrito(true);
+        EXPECT_GT(estadoImpressao.larguraLegenda, largura);
+        janelaImpressao().marcarNegrito(false);
+        EXPECT_DOUBLE_EQ(estadoImpressao.larguraLegenda, largura);
+        imprimirNaGravadora();
+    });
+    EXPECT_EQ(estadoImpressao.textoLegenda, "SHEET 12\nOF 14\r\n");
+    ASSERT_EQ(plataforma::documentosImpressos().size(), 1u);
+    const auto t = textos(plataforma::documentosImpressos()[0].primitivas);
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].texto, "SHEET 12");
+    EXPECT_EQ(t[1].texto, "OF 14");
+    for (const Primitiva& p : t) EXPECT_EQ(p.caneta.cor, 255) << p.texto;
+    const auto moldura = linhasEntre(plataforma::documentosImpressos()[0].primitivas, 778, 1117, 778,
+                                     1117 - std::lround(estadoImpressao.alturaLegenda * 4));
+    ASSERT_EQ(moldura.size(), 1u);
+    EXPECT_EQ(moldura[0].caneta.cor, 255);
+}
+
+// The default body: product, the cutting header without its length
+// character and blanks, the program file; each line ended by CR LF.
+TEST_F(ImpressaoTeste, TheDefaultBodyNamesProductHeaderAndProgram) {
+    frmFiles().nomePROG = "C:\\PROG\\PART1";
+    cabecalhoCL.clear();
+    EXPECT_EQ(legendaPadrao(), "Orvane - Sarpel\r\nC:\\PROG\\PART1\r\n");
+    cabecalhoCL = "\x0c  SHEET 12  ";
+    EXPECT_EQ(legendaPadrao(), "Orvane - Sarpel\r\nSHEET 12\r\nC:\\PROG\\PART1\r\n");
+    cabecalhoCL.clear();
+}
+
+// The printer set-up changes the paper of the preview and of the print; a
+// cancelled set-up changes nothing.
+TEST_F(ImpressaoTeste, PrinterSetUpChangesThePaper) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    imprimirPeloMenu(j, [&] {
+        plataforma::JanelaImpressao& w = janelaImpressao();
+        roteiro::acrescentar({"configurarImpressora", plataforma::respostaCancelar, "", nullptr});
+        w.clicarConfigurar();
+        EXPECT_EQ(w.pagina()->largura(), 600);
+        roteiro::acrescentar({"configurarImpressora", plataforma::respostaOk, "287;200;1", nullptr});
+        w.clicarConfigurar();
+        EXPECT_TRUE(w.paisagem());
+        EXPECT_EQ(w.pagina()->largura(), 861);
+        EXPECT_EQ(w.pagina()->altura(), 600);
+        w.digitarEscala("1:2");
+        // The visible height follows the new paper.
+        EXPECT_FLOAT_EQ(vistas[5].altura, 400);
+        imprimirNaGravadora();
+    });
+    ASSERT_EQ(plataforma::documentosImpressos().size(), 1u);
+    EXPECT_EQ(plataforma::documentosImpressos()[0].larguraPixels, 1148);
+    EXPECT_EQ(plataforma::documentosImpressos()[0].alturaPixels, 800);
+}
