@@ -43,6 +43,8 @@
 #include "wiring/inicializacao.h"
 #include "texts/ini_sistema.h"
 #include "texts/mensagens_editor.h"
+#include "technology/arquivos_trabalho.h"
+#include "technology/executor_tecnologia.h"
 #include "texts/texto.h"
 #include "view/caneta.h"
 #include "view/exibicao.h"
@@ -173,6 +175,7 @@ bool janelaTramelaExiste() { return instancia() != nullptr; }
 void destruirJanelaTramela() {
     if (!instancia()) return;
     servicosGeometria::checarRDS = nullptr;
+    servicosTecnologia::mostrarComandosSaidaNC = nullptr;
     servicosGeometria::ligarNodes = nullptr;
     servicosGeometria::pressionarBotaoExibicao = nullptr;
     tramela().montarTreeView = nullptr;
@@ -252,6 +255,9 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
     janela.botaoOk().aoClicar = [this] { ok1Click(); };
 
     // What the model asks of the window.
+    servicosTecnologia::mostrarComandosSaidaNC = [this](bool comandos, bool posProcessador) {
+        mostrarComandosSaidaNC(comandos, posProcessador);
+    };
     servicosGeometria::checarRDS = [this](const std::string& chave, bool ligar) { checarRDS(chave, ligar); };
     servicosGeometria::ligarNodes = [this](const std::string& chave, bool ligar) { ligarNodes(chave, ligar); };
     servicosGeometria::pressionarBotaoExibicao = [this](const std::string& chaveBotao) {
@@ -343,6 +349,8 @@ void JanelaTramela::ligarTabelaComandos() {
         }
         definirEstadoBotoesConfig();
         lerBotoesExibicao();
+        // The NC output commands as the cutting state has them.
+        mostrarComandosSaidaNC(comandosSaidaNCHabilitados, comandoPosProcessadorHabilitado);
     };
 }
 
@@ -382,6 +390,19 @@ int32_t JanelaTramela::itemMenuDaLinha(const std::string& secao, int32_t numero)
     if (s == itensPorLinha_.end()) return 0;
     auto i = s->second.find(numero);
     return i == s->second.end() ? 0 : i->second;
+}
+
+void JanelaTramela::mostrarComandosSaidaNC(bool comandos, bool posProcessador) {
+    // The menu rows and the post-processing bar's buttons share their keys.
+    auto mostrar = [this](const char* secao, int32_t linha, bool ligado) {
+        if (const int item = itemMenuDaLinha(secao, linha)) janela.definirMenuHabilitado(item, ligado);
+        if (!janela.existeBarra(33)) return;
+        plataforma::BarraFerramentas& barra = tb(33);
+        if (const int botao = barra.indice("r" + std::to_string(linha))) barra.definirHabilitado(botao, ligado);
+    };
+    for (int32_t linha : {1, 2}) mostrar("SIMU", linha, comandos);
+    for (int32_t linha : {15, 16, 17, 18, 19}) mostrar("TEC", linha, comandos);
+    mostrar("TEC", 20, posProcessador);
 }
 
 int32_t JanelaTramela::grupoDaSecao(const std::string& secao, int32_t numero) const {

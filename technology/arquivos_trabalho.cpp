@@ -229,6 +229,12 @@ bool lerPontoConjunto(int32_t registro, double& x, double& y) {
 void habilitarComandosSaidaNC(bool habilitar) {
     comandosSaidaNCHabilitados = habilitar;
     comandoPosProcessadorHabilitado = false;
+    struct Mostrar {
+        ~Mostrar() {
+            if (servicosTecnologia::mostrarComandosSaidaNC)
+                servicosTecnologia::mostrarComandosSaidaNC(comandosSaidaNCHabilitados, comandoPosProcessadorHabilitado);
+        }
+    } mostrar;
     if (!habilitar) return;
     // The post-processor call only when a post-processor program exists.
     std::error_code ec;

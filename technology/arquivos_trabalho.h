@@ -94,8 +94,9 @@ bool lerPontoConjunto(int32_t registro, double& x, double& y);
 void iniciarArquivosTrabalho();
 
 // The NC output commands (listing, CL file, job list, simulation, and the
-// post-processor call when a post-processor exists): what the main window's
-// menus and tool bar show once they exist.
+// post-processor call when a post-processor exists): switched on after CL
+// output, off at every new session; the main window shows them through
+// `servicosTecnologia::mostrarComandosSaidaNC`.
 extern bool comandosSaidaNCHabilitados;
 extern bool comandoPosProcessadorHabilitado;
 extern bool comandoOrigemCorteHabilitado;

@@ -46,5 +46,9 @@ extern std::function<void(std::span<const Elemento> elementos, int32_t cor)> des
 // Reads the machine file again into the machine table; the last step of
 // every work-file set-up (settings). Unconnected: the table stays as it is.
 extern std::function<void()> lerMaquinas;
+// Shows the NC output commands' state (the flags `habilitarComandosSaidaNC`
+// sets) in the main window's menus and post-processing bar. Unconnected
+// (no window): the flags alone hold the state.
+extern std::function<void(bool comandos, bool posProcessador)> mostrarComandosSaidaNC;
 void desligarTodos();
 }  // namespace servicosTecnologia

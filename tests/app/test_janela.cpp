@@ -26,6 +26,7 @@
 #include "language/provisorios.h"
 #include "geometry/arvore_elementos.h"
 #include "platform/aplicacao.h"
+#include "language/interpretador.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "language/vocabulary/celulas_palavras.h"
@@ -37,6 +38,7 @@
 #include "model/documento.h"
 #include "output/leitor_iso.h"
 #include "output/linhas_iso.h"
+#include "technology/arquivos_trabalho.h"
 #include "technology/estado_cl.h"
 #include "texts/erros.h"
 #include "wiring/inicializacao.h"
@@ -369,6 +371,8 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
         {11, "r6", false, false, false},  // the picture export, its rectangle cancelled
     };
     JanelaTramela& j = iniciar("");
+    // The NC output commands are on once a program has written CL output.
+    habilitarComandosSaidaNC(true);
     const std::string naoHabilitada = obterMensagemGeral(37);
     std::string statusDuranteComando;
     for (const CasoDespacho& caso : casos) {
@@ -398,6 +402,44 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
         }
         if (barra.valor(botao)) barra.clicar(botao);
     }
+}
+
+// The commands that work on CL output are off until a program writes some,
+// and off again at the next new session; the post-processor call only with a
+// post-processor in the POS folder.
+TEST_F(JanelaTeste, NcOutputCommandsFollowTheCuttingState) {
+    JanelaTramela& j = iniciar("");
+    struct Comando {
+        const char* secao;
+        int32_t linha;
+        bool posProcessador;
+    };
+    const Comando comandos[] = {{"SIMU", 1, false}, {"TEC", 15, false}, {"TEC", 16, false},
+                                {"TEC", 18, false}, {"TEC", 19, false}, {"TEC", 20, true}};
+    auto verificar = [&](bool saida, bool posProcessador, const char* quando) {
+        for (const Comando& c : comandos) {
+            const bool esperado = c.posProcessador ? posProcessador : saida;
+            const int item = j.itemMenuDaLinha(c.secao, c.linha);
+            ASSERT_GT(item, 0) << c.secao << c.linha;
+            EXPECT_EQ(j.janela.menuHabilitado(item), esperado) << quando << " " << c.secao << c.linha;
+            const int botao = j.tb(33).indice("r" + std::to_string(c.linha));
+            if (botao) EXPECT_EQ(j.tb(33).habilitado(botao), esperado) << quando << " button r" << c.linha;
+        }
+    };
+    verificar(false, false, "at start");
+    for (const char* linha : {"P1 = X0, Y0", "PF1, PFRET, B100, H50, P1", "BLANK, W1000, H500, DP5",
+                              "TOOL, D2, LASER", "CUT1 = PF1, OFF1"})
+        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    verificar(true, false, "after a cut");
+    habilitarComandosSaidaNC(false);
+    verificar(false, false, "switched off");
+    const fs::path pos = fs::path(plataforma::caminhoNativo(diretoriosSistema[0] + "\\Sarpel\\POS"));
+    fs::create_directories(pos);
+    escreverArquivo((pos / "MACHINE.EXE").string(), "#!/bin/sh\n");
+    habilitarComandosSaidaNC(true);
+    verificar(true, true, "with a post-processor");
+    iniciarNovaSessao();
+    verificar(false, false, "after a new session");
 }
 
 TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
@@ -441,7 +483,9 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
         }
         EXPECT_TRUE(vista.valor(pintar)) << c.chave;
     }
-    // The technology menu's post-processing items reach the same commands.
+    // The technology menu's post-processing items reach the same commands
+    // once a program has written CL output.
+    habilitarComandosSaidaNC(true);
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
     const int lista = j.itemMenuDaLinha("TEC", 18);
