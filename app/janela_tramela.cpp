@@ -12,6 +12,7 @@
 #include "app/comandos_macro.h"
 #include "app/info_elemento.h"
 #include "app/janela_principal.h"
+#include "app/selecao_janela.h"
 #include "app/tabela_comandos.h"
 #include "editor/arquivos_sistema.h"
 #include "editor/editor_programa.h"
@@ -508,10 +509,8 @@ void JanelaTramela::tbButtonClick(int32_t grupo, int32_t botao) {
     const std::string chave = barra.chave(botao);
     if (!(grupo == 0 && chave == "r10")) tb(10).definirVisivel(false);
     if (grupo == 8) {
-        // The snap functions are the sketching tools' own; until they are
-        // there each says so.
-        reportarErro(mensagemNaoHabilitada, barra.dica(botao), "", "", true);
-        barra.definirValor(botao, false);
+        // The snap bar's buttons are switches for the next pick.
+        auxiliarButtonClick(*this, botao);
         return;
     }
     if (grupo != 20) {

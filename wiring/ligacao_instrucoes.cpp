@@ -8,6 +8,7 @@
 #include "app/ambiente.h"
 #include "app/dialogo_parametros.h"
 #include "app/janela_principal.h"
+#include "app/selecao_janela.h"
 #include "editor/arquivos_sistema.h"
 #include "editor/texto_programa.h"
 #include "exchange/leitor_dxf.h"
@@ -108,6 +109,7 @@ void restaurarManipuladores() {
 
 void ligarLinguagemAsJanelas() {
     ligarDialogoParametros();
+    ligarSelecao();
     servicosJanelas::acrescentarLinhaPrograma = [](const std::string& linha) { acrescentarLinhaPrograma(linha); };
     servicosJanelas::focarTeclado = [] {
         Tramela& janela = tramela();
