@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/janela_teste.h"
 #include "app/selecao_janela.h"
@@ -269,6 +270,33 @@ TEST_F(SelecaoTeste, IdleClickSelectsTheNodeAndHHidesTheObject) {
     EXPECT_TRUE(arvore.marcado(arvore.localizar("P12")));
     EXPECT_TRUE(arvore.marcado(arvore.localizar("L1")));
     EXPECT_TRUE(caixasMostradas().empty());
+}
+
+// While a pick waits, a click on a tree node of an accepted kind is the
+// pick; a node of another kind leaves it waiting; a right click cancels.
+TEST_F(SelecaoTeste, TreeNodeClickAnswersAWaitingPick) {
+    JanelaTramela& j = abrir();
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    // The clicks given while the pick waits; a point is not accepted and
+    // leaves it waiting.
+    const auto clicarNos = [&j, &arvore](std::vector<const char*> chaves, bool direito = false) {
+        roteiro::acrescentar({"selecao", 0, "", [&j, &arvore, chaves, direito] {
+                                  for (const char* chave : chaves) {
+                                      const int no = arvore.localizar(chave);
+                                      if (direito) j.janela.arvore().clicarNoDireito(no);
+                                      else j.janela.arvore().clicarNo(no);
+                                      if (chave == std::string("P12")) EXPECT_EQ(estadoSelecao, -1);
+                                  }
+                              }});
+    };
+    clicarNos({"P12", "C1"});
+    EXPECT_EQ(pedir(6), 1);
+    EXPECT_EQ(referenciaSelecionada, "C1");
+    EXPECT_EQ(elementoAtual.tipo, tipoCirculo);
+    EXPECT_NEAR(elementoAtual.raio, 5, 1e-12);
+    clicarNos({"L1"}, true);
+    EXPECT_EQ(pedir(6), -1);
+    EXPECT_TRUE(roteiro::vazio());
 }
 
 // The snap bar keeps one snap kind pressed unless "r24" combines them; the
