@@ -21,6 +21,7 @@
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
 #include "platform/cursor.h"
+#include "platform/roteiro.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "view/exibicao.h"
@@ -29,6 +30,8 @@
 #include "view/selecao.h"
 
 namespace {
+
+constexpr float mensagemNaoHabilitada = 37;
 
 // The snap kinds: one at a time unless "r24" combines them.
 constexpr const char* tiposEncaixe = "r21r22r23r31r32r34r35";
@@ -199,6 +202,13 @@ bool passosEncaixe(JanelaTramela& j, std::string& distancia) {
         const double da = calcularDistanciaEntrePontos(clique, a), db = calcularDistanciaEntrePontos(clique, b);
         std::string texto;
         if (pressionado(j, "r21")) {
+            if (!servicosExpressao::calculadora && !plataforma::roteiro::ativo()) {
+                // The distance is typed in the calculator, which is not
+                // there yet: the pick ends as cancelled and says why.
+                plataforma::BarraFerramentas& barra = j.tb(8);
+                reportarErro(mensagemNaoHabilitada, barra.dica(barra.indice("r21")), "", "", true);
+                return false;
+            }
             const double valor = pedirValorCalculadora("", palavraChave(kw::PONTO_D));
             if (valor == valorAusente) return false;
             distancia = formatarValor(valor);
@@ -248,7 +258,7 @@ bool passosEncaixe(JanelaTramela& j, std::string& distancia) {
 // a profile's element keeps its index in the registration mark.
 void nomearDono(int32_t mascara, int32_t modo) {
     std::string referencia = referenciaSelecionada;
-    if (referencia.empty() || referencia[0] != '(') return;
+    if (referencia.size() < 3 || referencia[0] != '(') return;
     std::string maiusculas = referencia;
     for (char& c : maiusculas) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     const auto numeroApos = [&maiusculas](const std::string& palavra, int32_t& numero) {

@@ -122,6 +122,22 @@ TEST_F(SelecaoTeste, SnapButtonsTurnTheClickedElementIntoItsPoint) {
         // Without repeat the end of the request releases the snap kind.
         EXPECT_FALSE(pressionado(j, c.botao)) << c.referencia;
     }
+    // A point at a typed distance along the line, from the end nearer the
+    // click: 25 back from (50, 20).
+    pressionar(j, "r21");
+    passoClique(j, 44, 20);
+    roteiro::acrescentar({"calculadora", 0, "25", nullptr});
+    EXPECT_EQ(pedir(1), 1);
+    EXPECT_EQ(referenciaSelecionada, "(pl,-L1,m25)");
+    EXPECT_NEAR(elementoAtual.x, 25, 1e-9);
+    EXPECT_NEAR(elementoAtual.y, 20, 1e-9);
+    // Cancelling the distance cancels the pick.
+    pressionar(j, "r21");
+    passoClique(j, 44, 20);
+    roteiro::acrescentar({"calculadora", 0, "", nullptr});
+    int32_t mascara = 1, modo = 0;
+    EXPECT_EQ(pedirSelecao(mascara, modo), -1);
+    EXPECT_TRUE(roteiro::vazio());
     // The request is over: the snap bar is hidden again and nothing waits.
     EXPECT_FALSE(j.tb(8).visivel());
     EXPECT_EQ(selecaoEmCurso, 0);
