@@ -313,7 +313,10 @@ void JanelaTramela::ligarTabelaComandos() {
                 const std::string chave = "r" + std::to_string(std::abs(item.indice));
                 plataforma::BarraFerramentas& barra = tb(b.grupo);
                 if (barra.indice(chave)) continue;
-                const int i = barra.adicionar(chave, item.rotulo, item.dica);
+                // The snap switches have pictures only; without them their
+                // hints name them.
+                const bool semLegenda = b.grupo == 8 && aparar(item.rotulo).empty();
+                const int i = barra.adicionar(chave, semLegenda ? aparar(item.dica) : item.rotulo, item.dica);
                 if (item.indice < 0) barra.definirHabilitado(i, false);
             }
         }
