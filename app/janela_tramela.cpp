@@ -187,7 +187,8 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
     janela.definirTitulo(tituloSistema);
     // The docked bars first, so that they take their places.
     janela.barra(0, plataforma::EncaixeBarra::esquerda);
-    janela.barra(8, plataforma::EncaixeBarra::esquerda);
+    // The snap bar shows only while a pick waits, in the group bar's place.
+    janela.barra(8, plataforma::EncaixeBarra::esquerda).definirVisivel(false);
     janela.barra(20, plataforma::EncaixeBarra::topo);
     for (int32_t v : indicesBarras) {
         plataforma::BarraFerramentas& barra = janela.barra(v);

@@ -362,8 +362,13 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
     JanelaTramela& j = janelaTramela();
     plataforma::BarraFerramentas& auxiliar = j.tb(8);
     anguloForma = deslocamentoFormaX = deslocamentoFormaY = 0;
-    j.tb(0).definirVisivel(false);
-    auxiliar.definirVisivel(true);
+    // The snap bar takes the group bar's place while the request waits; an
+    // immediate pick leaves the bars (and the sketch's size) as they are.
+    const bool espera = modo >= 0;
+    if (espera) {
+        j.tb(0).definirVisivel(false);
+        auxiliar.definirVisivel(true);
+    }
     mascaraTiposSelecao = mascara;
     selecaoEmCurso = -1;
     j.janela.botaoListar().definirHabilitado(false);
@@ -437,8 +442,10 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
     mascaraTiposSelecao = 0;
     for (int painel = 2; painel <= 4; ++painel) j.janela.definirTextoStatus(painel, "");
     cursorElementos[0].tipo = 0;
-    auxiliar.definirVisivel(false);
-    j.tb(0).definirVisivel(true);
+    if (espera) {
+        auxiliar.definirVisivel(false);
+        j.tb(0).definirVisivel(true);
+    }
     habilitarPontosNotaveis(j, true);
     selecaoEmCurso = 0;
     plataforma::definirCursor(plataforma::Cursor::lapis);

@@ -435,7 +435,8 @@ TEST_F(EsbocoTeste, PressesEndOrCancelAWaitingPick) {
         EXPECT_EQ(elementoAtual.tipo, c.tipo) << c.marca;
         EXPECT_NEAR(elementoAtual.x, p.x, 1e-4);
         EXPECT_NEAR(elementoAtual.y, p.y, 1e-4);
-        EXPECT_NEAR(xSelecao, p.x, 1e-4);
+        // The picked position goes to the display decimals.
+        EXPECT_NEAR(xSelecao, p.x, 5e-4 + 1e-9);
     }
     estadoSelecao = 0;
 }
