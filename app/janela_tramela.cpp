@@ -187,8 +187,7 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
     janela.definirTitulo(tituloSistema);
     // The docked bars first, so that they take their places.
     janela.barra(0, plataforma::EncaixeBarra::esquerda);
-    // The snap bar shows only while a pick waits, in the group bar's place.
-    janela.barra(8, plataforma::EncaixeBarra::esquerda).definirVisivel(false);
+    janela.barra(8, plataforma::EncaixeBarra::esquerda);
     janela.barra(20, plataforma::EncaixeBarra::topo);
     for (int32_t v : indicesBarras) {
         plataforma::BarraFerramentas& barra = janela.barra(v);
@@ -445,7 +444,8 @@ void JanelaTramela::prepararVisual(const std::string& linhaComando) {
     janela.superficie().definirCorFundo(parametrosSistema.coresSistema[0]);
     atualizarTitulo();
     arquivoLinhaComando = linhaComando;
-    for (int32_t v : indicesBarras) tb(v).definirVisivel(v == 0 || v == 20 || v == 8);
+    // The snap bar shows only while a pick waits, in the group bar's place.
+    for (int32_t v : indicesBarras) tb(v).definirVisivel(v == 0 || v == 20);
     // The information grid: a fifth of the panel for the names, the rest for
     // the values.
     plataforma::Grade& grade = janela.grade();
