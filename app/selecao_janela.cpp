@@ -162,6 +162,12 @@ void escolherCandidato() {
     confirmarSelecao();
 }
 
+// A wait that came back without an answer (the program is closing) counts
+// as a cancel, so that no request waits for ever.
+void terminarEsperaInterrompida() {
+    if (estadoSelecao == -1) estadoSelecao = 2;
+}
+
 // The intersection of the pick with a second one; waits for it itself.
 void passoIntersecao(JanelaTramela& j, int32_t mascara) {
     estadoSelecao = -1;
@@ -170,6 +176,7 @@ void passoIntersecao(JanelaTramela& j, int32_t mascara) {
     atualizarTela();
     plataforma::esperarModal("selecao", "the second element of the intersection on the sketch",
                              [] { return estadoSelecao != -1; });
+    terminarEsperaInterrompida();
     if (estadoSelecao < 2) {
         const Elemento segundo = elementoAtual;
         Elemento p1, p2;
@@ -397,6 +404,7 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
             referenciaSelecionada.clear();
             plataforma::esperarModal("selecao", "a pick on the sketch" + textoTipos(mascara),
                                      [] { return estadoSelecao != -1; });
+            terminarEsperaInterrompida();
             if (pressionado(j, "r25") || pressionado(j, "r26")) {
                 referenciaSelecionada.clear();
                 if (!digitarCoordenadas(pressionado(j, "r25") ? 1 : 2)) {
