@@ -24,7 +24,6 @@
 #include "platform/roteiro.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
-#include "view/exibicao.h"
 #include "view/ferramentas_vista.h"
 #include "view/redesenho.h"
 #include "view/selecao.h"
@@ -316,8 +315,8 @@ bool procurarNoCursor(JanelaTramela& j) {
     lerBotoesEncaixe(j);
     if (!procurarElementosNoCursor()) return false;
     plataforma::processarEventos();
-    mostrarInfoElemento(j.janela.grade(), elementosSobCursor.empty() ? Elemento{} : elementosSobCursor[0],
-                        botoesExibicao.extremidades);
+    // The grid shows the find without moving the view.
+    mostrarInfoElemento(j.janela.grade(), elementosSobCursor.empty() ? Elemento{} : elementosSobCursor[0], false);
     perfilRealcado = perfilSobCursor;
     return true;
 }
