@@ -13,6 +13,7 @@
 #include "editor/execucao_programa.h"
 #include "editor/texto_programa.h"
 #include "geometry/formatacao.h"
+#include "geometry/instrucoes/entrada_pontos.h"
 #include "language/expressoes.h"
 #include "language/linha.h"
 #include "language/vocabulary/celulas_palavras.h"
@@ -25,8 +26,10 @@
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "view/ferramentas_vista.h"
 #include "view/percursos_vista.h"
 #include "view/redesenho.h"
+#include "view/selecao.h"
 
 namespace {
 
@@ -192,6 +195,17 @@ void JanelaTramela::treeNodeClick(int no) {
         esvaziarRealce();
         atualizarTela();
     }
+    // A node of a kind the waiting pick accepts is the pick.
+    if (selecaoEmCurso != 0 && estadoSelecao == -1) {
+        const int32_t bit = grupo == "p" ? 1 : grupo == "l" ? 2 : grupo == "c" ? 4 : grupo == "pf" ? 16 : grupo == "cnj" ? 32 : 0;
+        if ((mascaraTiposSelecao & bit) != 0 && perfilRealcado.numElementos > 0 && !perfilRealcado.elementos.empty()) {
+            elementoAtual = perfilRealcado.elementos[0];
+            if (bit >= 16) elementoAtual.nome = chave;
+            referenciaSelecionada = elementoAtual.nome;
+            estadoSelecao = 1;
+        }
+        atualizarTela();
+    }
 }
 
 void JanelaTramela::evidenciarNodo(int no) {
@@ -266,6 +280,11 @@ void JanelaTramela::evidenciarNodo(int no) {
 }
 
 void JanelaTramela::treeNodeRightClick(int no) {
+    // A right press on the tree cancels a waiting pick, and nothing more.
+    if (selecaoEmCurso != 0) {
+        estadoSelecao = 2;
+        return;
+    }
     // The node under the pointer is the selected one: its object is
     // emphasised as by a left click, so that the commands act on what the
     // sketch marks.

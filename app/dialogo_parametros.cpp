@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/janela_tramela.h"
+#include "app/selecao_janela.h"
 #include "app/tabela_comandos.h"
 #include "geometry/formatacao.h"
 #include "editor/arquivos_sistema.h"
@@ -17,6 +19,7 @@
 #include "platform/painel_parametros.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "view/redesenho.h"
 
 std::vector<std::string> valoresParametros;
 bool painelSomenteInformacao = false;
@@ -191,9 +194,97 @@ void naoHabilitada(int r) {
                  true);
 }
 
+// The rows whose value is picked on the sketch, by kind: the kinds of the
+// pick, whether every find under the cursor is offered in the choice list,
+// whether a bare position counts (one pick), or whether the picks go on
+// until cancelled, each one adding its object to a list or taking it out.
+struct EscolhaNoEsboco {
+    char kind;
+    int32_t mascara;
+    bool listar;
+    bool posicaoLivre;
+    bool lista;
+};
+constexpr EscolhaNoEsboco escolhasNoEsboco[] = {
+    {'p', 129, false, true, false}, {'Q', 3, true, true, false},    {'T', 133, false, true, false},
+    {'l', 2, false, false, false},  {'c', 4, false, false, false},  {'i', 6, true, false, false},
+    {'G', 135, true, false, false}, {'j', 151, true, false, false}, {'C', 32, false, false, false},
+    {'e', 161, true, false, false}, {'A', 16, false, false, false}, {'a', 22, true, false, false},
+    {'b', 7, false, false, false},  {'s', 16, false, false, false}, {'S', 48, false, false, false},
+    {'P', 1, false, false, true},   {'L', 2, false, false, true},   {'g', 7, false, false, true},
+    {'h', 55, true, false, true},   {'H', 49, true, false, true},   {'E', 161, true, false, true},
+    {'K', 32, false, false, true},  {'w', 16, true, false, true},   {'z', 48, false, false, true},
+};
+
+void pressionarListar(bool pressionar) {
+    if (!janelaTramelaExiste()) return;
+    plataforma::BarraFerramentas& barra = janelaTramela().tb(8);
+    if (const int i = barra.indice("r30")) barra.definirValor(i, pressionar);
+}
+
+// Several objects picked one after the other: a pick of an object already in
+// the list takes it out; a cancel ends the list.
+std::string escolherLista(int32_t mascaraLista, bool listar) {
+    std::vector<std::string> nomes;
+    while (true) {
+        if (listar) pressionarListar(true);
+        int32_t mascara = mascaraLista, modo = 0;
+        const int32_t r = pedirSelecao(mascara, modo);
+        if (r < 0) break;
+        if (r == 0 || referenciaSelecionada.empty()) continue;
+        const auto achado = std::find(nomes.begin(), nomes.end(), referenciaSelecionada);
+        if (achado != nomes.end()) nomes.erase(achado);
+        else nomes.push_back(referenciaSelecionada);
+        referenciaSelecionada.clear();
+    }
+    std::string lista;
+    for (const std::string& n : nomes) lista += (lista.empty() ? "" : ", ") + n;
+    return lista;
+}
+
+// A row whose value is picked on the sketch: the panel steps aside while the
+// sketch is used and its modal loop shows it again. False for a kind that is
+// not picked.
+bool escolherNoEsboco(int r) {
+    const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
+    const EscolhaNoEsboco* e = nullptr;
+    for (const EscolhaNoEsboco& c : escolhasNoEsboco)
+        if (c.kind == l.kind) e = &c;
+    if (!e) return false;
+    painelParametros().fechar();
+    realceAtivo = 0;
+    std::string& valor = valorDe(l);
+    if (e->lista) {
+        valor = escolherLista(e->mascara, e->listar);
+    } else {
+        if (e->listar) pressionarListar(true);
+        int32_t mascara = e->mascara, modo = 0;
+        const int32_t resultado = pedirSelecao(mascara, modo);
+        if (resultado > 0 || (resultado == 0 && e->posicaoLivre)) {
+            std::string t = referenciaSelecionada;
+            if (l.kind == 'b') {
+                // An element of a profile, "(e" k "," profile ")", is the
+                // profile's element k + 1.
+                if (t.rfind("(e", 0) == 0) valor = "E" + std::to_string(lerInteiroInicial(t.substr(2)) + 1);
+            } else if (l.kind == 's' || l.kind == 'S') {
+                t = aparar(t);
+                if (!t.empty() && t[0] == '-') t = aparar(t.substr(1));
+                valor = t;
+            } else {
+                valor = t;
+            }
+        }
+    }
+    pressionarListar(false);
+    referenciaSelecionada.clear();
+    realceAtivo = 0;
+    mostrarLinha(r);
+    return true;
+}
+
 // A click on a row whose value is not typed: flags and two-choice rows toggle;
-// the editors of the other kinds (colours, sub-tables, picks on the sketch)
-// are not there yet and say so.
+// picks on the sketch take their value there; the editors of the other
+// kinds (sub-tables and the like) are not there yet and say so.
 void clicarLinha(int r) {
     const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
     std::string& valor = valorDe(l);
@@ -220,15 +311,15 @@ void clicarLinha(int r) {
         plataforma::PainelParametros::Linha p = linhaDoPainel(l);
         p.valor = escolha(p.rotulo, valor == "1", true);
         painelParametros().definirLinha(r, p);
-    } else {
+    } else if (!escolherNoEsboco(r)) {
         naoHabilitada(r);
     }
 }
 
 // Double click or Enter on a row: flags, choices and colours act as a click;
 // a free text is asked in the input box (cancel empties it) and a file name
-// in the file dialog (quoted). The calculator of the numbers and the picks on
-// the sketch are not there yet.
+// in the file dialog (quoted); a pick on the sketch as a click does. The
+// calculator of the numbers is not there yet.
 void acionarLinha(int r) {
     const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
     std::string& valor = valorDe(l);
@@ -243,7 +334,7 @@ void acionarLinha(int r) {
         arquivos.ShowOpen(std::string(1, l.kind));
         if (arquivos.Tag == "OK") valor = "\"" + arquivos.nomeDoFile + "\"";
         mostrarLinha(r);
-    } else {
+    } else if (!escolherNoEsboco(r)) {
         naoHabilitada(r);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "app/janela_principal.h"
 #include "app/janela_tramela.h"
+#include "app/selecao_janela.h"
 #include "editor/execucao_programa.h"
 #include "geometry/instrucoes/entrada_pontos.h"
 #include "language/expressoes.h"
@@ -20,6 +21,7 @@
 #include "view/caneta.h"
 #include "view/ferramentas_vista.h"
 #include "view/redesenho.h"
+#include "view/selecao.h"
 #include "view/zoom.h"
 
 namespace {
@@ -33,6 +35,10 @@ constexpr const char* botoesFerramentas[] = {"r1", "r6", "r7", "r8"};
 bool emExecucao() { return interpretador.executandoPrograma; }
 bool emSimulacao() { return simulacaoAtiva == -1; }
 bool selecaoAguardando() { return estadoSelecao == -1; }
+
+// The press of the click that answered a waiting pick: its click is not a
+// new pick on the idle sketch.
+bool pressaoDeSelecao = false;
 
 // The pointer pictures of the sketch by their names.
 void setarCursorMouse(const std::string& chave) {
@@ -194,11 +200,16 @@ void JanelaTramela::tratarMouseDownCroqui(int botaoMouse, int shift, double x, d
         ultimoCliqueX = x;
         ultimoCliqueY = y;
         if (estadoSelecao >= 0) esconderBarraAtual();
+        pressaoDeSelecao = selecaoEmCurso != 0;
         if (botaoMouse == 1) {
+            // What lies under the cursor, of the kinds the waiting pick
+            // accepts, becomes the pick.
+            procurarNoCursor(*this);
             confirmarSelecao();
         } else {
             alternarLapis();
         }
+        mascaraTiposSelecao = 0;
     } else if (botaoMouse == 1) {
         switch (estadoFerramenta) {
             case 0:
@@ -321,16 +332,27 @@ void JanelaTramela::j0Click() {
         if (const int i = tb(20).indice("r14"); i && tb(20).valor(i)) tb(20).definirValor(i, false);
         return;
     }
-    if (selecaoAguardando() || modoJanela != 0) return;
-    // A mark of the information grid goes.
-    if (realceAtivo != 0) {
-        realceAtivo = 0;
-        atualizarTela();
+    if (selecaoEmCurso != 0 || pressaoDeSelecao) {
+        pressaoDeSelecao = false;
+        return;
     }
-    // Picking an object on the idle sketch to show it in the tree needs the
-    // picking tools; the status bar says so without a box at every click.
-    reportarErro(mensagemNaoHabilitada, "", "", "", false);
-    janela.definirTextoStatus(1, obterMensagemGeral(37));
+    realceAtivo = 0;
+    if (modoJanela != 0) return;
+    // A click on the idle sketch picks what lies under it, of every kind,
+    // and shows it in the document tree and the information grid.
+    int32_t mascara = 0x13F, modo = -1;
+    if (pedirSelecao(mascara, modo) >= 1) {
+        plataforma::Arvore& arvore = tramela().TreeView1;
+        const int no = arvore.localizar(referenciaSelecionada);
+        if (no >= 0) {
+            arvore.selecionar(no);
+            arvore.garantirVisivel(no);
+            treeNodeClick(no);
+        }
+        referenciaSelecionada.clear();
+        plataforma::processarEventos();
+    }
+    atualizarTela();
 }
 
 // ---------------------------------------------------------------- information grid
@@ -414,9 +436,7 @@ void JanelaTramela::processarAtalho(const std::string& tecla) {
     std::string t = tecla;
     for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (t == "H") {
-        // Hiding the object under the cursor needs the hit test of the
-        // picking tools.
-        naoHabilitado(tecla);
+        ocultarNoCursor();
         return;
     }
     if (selecaoAguardando()) {
@@ -450,6 +470,33 @@ void JanelaTramela::processarAtalho(const std::string& tecla) {
         plataforma::SuperficieImagem& area = janela.superficie();
         area.moverPonteiro(area.largura() / 2.0, area.altura() / 2.0);
     }
+}
+
+void JanelaTramela::ocultarNoCursor() {
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    std::string nome = obterNomeDoElementoNoCursor(55);
+    if (!nome.empty()) {
+        // A pick reference names its element after its first comma.
+        if (nome[0] == '(') {
+            const size_t virgula = nome.find(',');
+            const size_t fecha = virgula == std::string::npos ? std::string::npos : nome.find(')', virgula);
+            nome = fecha == std::string::npos ? "" : nome.substr(virgula + 1, fecha - virgula - 1);
+        }
+        realceAtivo = 0;
+        const int no = arvore.localizar(nome);
+        if (no >= 0) arvore.definirMarcado(no, false);
+    } else {
+        // Nothing under the cursor: every hidden object comes back.
+        for (const char* grupo : {"l", "c", "p", "pf", "cnj"}) {
+            const int pai = arvore.localizar(grupo);
+            if (pai < 0) continue;
+            for (int no : arvore.filhos(pai)) {
+                const std::string chave = arvore.chave(no);
+                if (chave != "g" && chave != "t" && !arvore.marcado(no)) arvore.definirMarcado(no, true);
+            }
+        }
+    }
+    redesenhar();
 }
 
 void JanelaTramela::processarTeclaDeAtalho(const std::string& tecla) {

@@ -14,6 +14,7 @@
 #include "app/impressao_desenho.h"
 #include "app/info_elemento.h"
 #include "app/janela_principal.h"
+#include "app/selecao_janela.h"
 #include "app/tabela_comandos.h"
 #include "editor/arquivos_sistema.h"
 #include "editor/editor_programa.h"
@@ -320,7 +321,10 @@ void JanelaTramela::ligarTabelaComandos() {
                 const std::string chave = "r" + std::to_string(std::abs(item.indice));
                 plataforma::BarraFerramentas& barra = tb(b.grupo);
                 if (barra.indice(chave)) continue;
-                const int i = barra.adicionar(chave, item.rotulo, item.dica);
+                // The snap switches have pictures only; without them their
+                // hints name them.
+                const bool semLegenda = b.grupo == 8 && aparar(item.rotulo).empty();
+                const int i = barra.adicionar(chave, semLegenda ? aparar(item.dica) : item.rotulo, item.dica);
                 if (item.indice < 0) barra.definirHabilitado(i, false);
             }
         }
@@ -463,7 +467,8 @@ void JanelaTramela::prepararVisual(const std::string& linhaComando) {
     janela.superficie().definirCorFundo(parametrosSistema.coresSistema[0]);
     atualizarTitulo();
     arquivoLinhaComando = linhaComando;
-    for (int32_t v : indicesBarras) tb(v).definirVisivel(v == 0 || v == 20 || v == 8);
+    // The snap bar shows only while a pick waits, in the group bar's place.
+    for (int32_t v : indicesBarras) tb(v).definirVisivel(v == 0 || v == 20);
     // The information grid: a fifth of the panel for the names, the rest for
     // the values.
     plataforma::Grade& grade = janela.grade();
@@ -531,10 +536,8 @@ void JanelaTramela::tbButtonClick(int32_t grupo, int32_t botao) {
     const std::string chave = barra.chave(botao);
     if (!(grupo == 0 && chave == "r10")) tb(10).definirVisivel(false);
     if (grupo == 8) {
-        // The snap functions are the sketching tools' own; until they are
-        // there each says so.
-        reportarErro(mensagemNaoHabilitada, barra.dica(botao), "", "", true);
-        barra.definirValor(botao, false);
+        // The snap bar's buttons are switches for the next pick.
+        auxiliarButtonClick(*this, botao);
         return;
     }
     if (grupo != 20) {

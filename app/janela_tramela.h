@@ -133,6 +133,9 @@ public:
     // keys while no pick waits.
     void processarAtalho(const std::string& tecla);
     void processarTeclaDeAtalho(const std::string& tecla);
+    // The "H" key: the object under the cursor is hidden in the tree, or
+    // with nothing there every hidden object is shown again.
+    void ocultarNoCursor();
     // A click on a cell of the information grid: an element named there is
     // marked on the sketch until the next plain click on it.
     void infoGridClick(int linha, int coluna);

@@ -2,11 +2,17 @@
 // script when it is active.
 #include "platform/caixas.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QVBoxLayout>
 
 #include "platform/roteiro.h"
 
@@ -69,6 +75,61 @@ int mostrarMenuFlutuante(const std::string& titulo, const std::vector<ItemMenuFl
     }
     QAction* escolhida = menu.exec(QCursor::pos());
     return escolhida && escolhida->data().isValid() ? escolhida->data().toInt() : 0;
+}
+
+int escolherDaLista(const std::string& titulo, const std::vector<std::string>& linhas,
+                    const std::function<void(int linha)>& aoDestacar) {
+    const auto destacar = [&aoDestacar, &linhas](int linha) {
+        if (aoDestacar && linha >= 0 && linha < static_cast<int>(linhas.size())) aoDestacar(linha);
+    };
+    if (roteiro::ativo()) {
+        std::string texto;
+        for (const std::string& l : linhas) texto += l + "\n";
+        const roteiro::Passo passo = roteiro::consumir("escolha", {"escolha", titulo, texto, 0, 0});
+        // The rows the step passes over on its way, as the pointer would.
+        size_t inicio = 0;
+        while (inicio < passo.texto.size()) {
+            size_t fim = passo.texto.find('\n', inicio);
+            if (fim == std::string::npos) fim = passo.texto.size();
+            const std::string numero = passo.texto.substr(inicio, fim - inicio);
+            if (!numero.empty() && numero.find_first_not_of("0123456789") == std::string::npos && numero.size() < 9)
+                destacar(std::stoi(numero));
+            inicio = fim + 1;
+        }
+        return passo.resposta > 0 && passo.resposta < static_cast<int>(linhas.size()) ? passo.resposta : 0;
+    }
+    if (!QApplication::instance()) return 0;
+    QDialog janela(QApplication::activeWindow(), Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    janela.setWindowTitle(QString::fromStdString(titulo));
+    auto* lista = new QListWidget(&janela);
+    auto* arranjo = new QVBoxLayout(&janela);
+    arranjo->setContentsMargins(0, 0, 0, 0);
+    arranjo->addWidget(lista);
+    for (const std::string& l : linhas) lista->addItem(QString::fromStdString(l));
+    lista->setMouseTracking(true);
+    lista->setCurrentRow(0);
+    int escolhida = 0;
+    QObject::connect(lista, &QListWidget::itemEntered, lista, [lista](QListWidgetItem* item) {
+        lista->setCurrentItem(item);
+    });
+    QObject::connect(lista, &QListWidget::currentRowChanged, lista, [&destacar](int linha) { destacar(linha); });
+    QObject::connect(lista, &QListWidget::itemClicked, &janela, [&](QListWidgetItem* item) {
+        escolhida = lista->row(item);
+        janela.accept();
+    });
+    QObject::connect(lista, &QListWidget::itemActivated, &janela, [&](QListWidgetItem* item) {
+        escolhida = lista->row(item);
+        janela.accept();
+    });
+    const int largura = std::max(120, lista->sizeHintForColumn(0) + 24);
+    const int altura = std::min(400, static_cast<int>(linhas.size()) * lista->sizeHintForRow(0) + 8);
+    janela.resize(largura, altura);
+    // The list opens with the pointer on its first row, "cancel".
+    const QPoint ponteiro = QCursor::pos();
+    janela.move(ponteiro - QPoint(20, 10));
+    janela.exec();
+    QCursor::setPos(ponteiro);
+    return escolhida;
 }
 
 }  // namespace plataforma

@@ -2,6 +2,7 @@
 // button pressed with the classic codes (1 OK, 2 Cancel, 6 Yes, 7 No); and
 // the pop-up menu of numbered commands shown at the mouse pointer.
 #pragma once
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,5 +33,16 @@ using ItemMenuFlutuante = std::pair<int, std::string>;
 // "menu", its captions one a line as the text) and takes the next "menu"
 // step, whose answer is the number chosen.
 int mostrarMenuFlutuante(const std::string& titulo, const std::vector<ItemMenuFlutuante>& itens);
+
+// A small modal list of rows near the pointer, for a choice among a few
+// names: the pointer or the arrow keys on a row call `aoDestacar` with the
+// row (from 0); a left click or Enter chooses the row under it; Esc, another
+// button or closing the window give 0, as does the first row. Returns the
+// row chosen. Under the test script the list is not shown: it records itself
+// (type "escolha", its rows one a line as the text) and takes the next
+// "escolha" step, whose answer is the row chosen; before that, the rows the
+// step's text names (numbers, one a line) are passed over in order.
+int escolherDaLista(const std::string& titulo, const std::vector<std::string>& linhas,
+                    const std::function<void(int linha)>& aoDestacar);
 
 }  // namespace plataforma

@@ -16,6 +16,7 @@
 #include "view/caneta.h"
 #include "view/desenho.h"
 #include "view/redesenho.h"
+#include "view/selecao.h"
 #include "view/transformacoes.h"
 #include "view/zoom.h"
 
@@ -45,12 +46,6 @@ float alturaDentroDosLimites(double altura) {
     return static_cast<float>(std::clamp(altura, static_cast<double>(alturaMinimaTeclas), alturaMaximaVista));
 }
 
-double arredondarX(double valor) {
-    return servicosEntrada::arredondarXNaGrade ? servicosEntrada::arredondarXNaGrade(valor) : valor;
-}
-double arredondarY(double valor) {
-    return servicosEntrada::arredondarYNaGrade ? servicosEntrada::arredondarYNaGrade(valor) : valor;
-}
 
 // An angle in degrees brought back within -180..180 after one step.
 float dentroDeMeiaVolta(double graus) {
@@ -94,10 +89,20 @@ double xSelecao = 0, ySelecao = 0;
 void confirmarSelecao() {
     estadoSelecao = 0;
     const Elemento& cursor = cursorElementos[0];
-    elementoAtual = cursor;
-    if (cursor.marcaTrabalho != '+') elementoAtual.tipo = 0;
-    xSelecao = arredondarX(cursor.x);
-    ySelecao = arredondarY(cursor.y);
+    if (!elementosEscolhidos.empty()) {
+        elementoAtual = elementosEscolhidos[0];
+    } else if (!elementosSobCursor.empty()) {
+        elementoAtual = elementosSobCursor[0];
+    } else {
+        elementoAtual = cursor;
+        if (cursor.marcaTrabalho != '+') elementoAtual.tipo = 0;
+        xSelecao = arredondarXNaGrade(cursor.x);
+        ySelecao = arredondarYNaGrade(cursor.y);
+    }
+    // With two or more candidates the list stays for the choice.
+    if (listaSelecao.size() < 2) listaSelecao.assign(1, elementoAtual);
+    // The picked record's name is the reference the tools write.
+    referenciaSelecionada = elementoAtual.nome;
     cursorElementos[0].nome = referenciaSelecionada;
 }
 
@@ -107,12 +112,12 @@ void mostrarCoordenadasCursor(double u, double v, double w, double z) {
     const Vista& vista = vistaEmUso();
     std::string& x = interacaoCroqui.textoCoordenadaX;
     std::string& y = interacaoCroqui.textoCoordenadaY;
-    x = formatarComprimento(arredondarX(u));
+    x = formatarComprimento(arredondarXNaGrade(u));
     if (std::fabs(vista.cosMenosB) > 0.0001f) {
-        y = formatarCoordenadaY(arredondarY(v));
+        y = formatarCoordenadaY(arredondarYNaGrade(v));
     } else {
-        if (vista.anguloA == -90) x = formatarCoordenadaY(arredondarY(w));
-        y = formatarCoordenadaY(arredondarY(z));
+        if (vista.anguloA == -90) x = formatarCoordenadaY(arredondarYNaGrade(w));
+        y = formatarCoordenadaY(arredondarYNaGrade(z));
     }
 }
 

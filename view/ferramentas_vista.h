@@ -19,8 +19,8 @@ extern int32_t modoJanela;
 // The two-click rectangle request: 1 waiting for the first click, 2 for the
 // second, 0 done (or none running), -1 cancelled.
 extern int32_t estadoRetangulo;
-// The pick state: -1 while a pick is awaited, 0 or more once it is done.
-// Nothing awaits a pick until the interactive picking is there, so it stays 0.
+// The pick state: -1 while a pick is awaited, 0 a pick was made, 1 accept
+// the current result, 2 cancel.
 extern int32_t estadoSelecao;
 // The position in the cycle of isometric views, 1 to 7 (0 after a plain view).
 extern int32_t contadorVistasIso;
@@ -64,10 +64,11 @@ void desempilharSelecao();
 // The position of the last pick, rounded as the grid rounds (written by
 // `confirmarSelecao`).
 extern double xSelecao, ySelecao;
-// Ends the pick in progress with the cursor point: a bare position (kind 0)
-// unless the cursor is locked onto reference points in both coordinates
-// (its first mark '+'). The objects under the cursor are found by the
-// picking tools, which are not there yet.
+// Ends the pick in progress: the candidate chosen from the list, else what
+// the hit test found under the cursor, else the cursor point, a bare
+// position (kind 0) unless the cursor is locked onto reference points in
+// both coordinates (its first mark '+'). The result's name becomes the
+// reference text.
 void confirmarSelecao();
 
 // The cursor point of the sketch from the pointer's pixel (x, y): world

@@ -17,6 +17,7 @@
 #include "output/leitor_iso.h"
 #include "view/transformacoes.h"
 #include "view/visibilidade.h"
+#include "view/selecao.h"
 #include "model/vistas.h"
 #include "geometry/nucleo/nucleo_perfis.h"
 
@@ -102,6 +103,12 @@ void atualizarTela() {
     if (realceAtivo != 0) {
         corCaneta = parametrosSistema.coresSistema[8];
         desenharPercurso(perfilRealcado);
+    }
+    // The notable points offered to a waiting pick.
+    if (selecaoEmCurso != 0 && !pontosNotaveis.empty()) {
+        corCaneta = parametrosSistema.coresSistema[8];
+        aplicarCaneta(1);
+        for (const Elemento& p : pontosNotaveis) desenharElementoPonto(p);
     }
     larguraCaneta = 1;
     corCaneta = cor;

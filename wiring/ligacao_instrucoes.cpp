@@ -9,6 +9,7 @@
 #include "app/dialogo_configuracao.h"
 #include "app/dialogo_parametros.h"
 #include "app/janela_principal.h"
+#include "app/selecao_janela.h"
 #include "editor/arquivos_sistema.h"
 #include "editor/texto_programa.h"
 #include "exchange/leitor_dxf.h"
@@ -112,6 +113,7 @@ void restaurarManipuladores() {
 void ligarLinguagemAsJanelas() {
     ligarDialogoParametros();
     ligarDialogoConfiguracao();
+    ligarSelecao();
     servicosJanelas::acrescentarLinhaPrograma = [](const std::string& linha) { acrescentarLinhaPrograma(linha); };
     servicosJanelas::focarTeclado = [] {
         Tramela& janela = tramela();

@@ -14,6 +14,7 @@
 #include "platform/teclado.h"
 #include "texts/erros.h"
 #include "view/exibicao.h"
+#include "view/selecao.h"
 #include "view/transformacoes.h"
 
 // Every box answered OK and the editor closed when it opens.
@@ -32,11 +33,12 @@ inline void limparEditorPrograma() {
     plataforma::soltarTodasTeclas();
 }
 
-// The window gone with the tree, the display switches, the script and the
-// error state it left.
+// The window gone with the tree, the display switches, the pick state, the
+// script and the error state it left.
 inline void encerrarJanela() {
     destruirJanelaTramela();
     botoesExibicao = BotoesExibicao{};
+    limparEstadoSelecao();
     servicosGeometria::arvoreDocumento = nullptr;
     tramela().TreeView1.limpar();
     plataforma::roteiro::limpar();

@@ -228,10 +228,6 @@ TEST_F(DialogoParametrosTeste, RefusedValuesShowTheirMessageAndThePanelAgain) {
     const Caso casos[] = {
         // No number of points.
         {"r1", {{1, "0"}, {3, "5"}}, 120.2f, "Distance   \t5"},
-        // Points left out need picks on the sketch, which are not there yet.
-        {"r1", {{1, "3"}, {3, "5"}, {5, "x"}}, 37, "Remove points     \t."},
-        // A pick on the sketch is not there yet.
-        {"r1", {}, 37, "(Point)     \t(0, 0)"},
     };
     for (const Caso& caso : casos) {
         roteiro::limpar();
@@ -256,6 +252,60 @@ TEST_F(DialogoParametrosTeste, RefusedValuesShowTheirMessageAndThePanelAgain) {
         EXPECT_EQ(documentoAtual.programa.numLinhas, 0) << caso.chave;
         EXPECT_FALSE(existeConjunto(1)) << caso.chave;
     }
+}
+
+// A point row takes its value from a pick on the sketch: a click on empty
+// sketch with the grid shown gives the grid point; Esc leaves the value.
+TEST_F(DialogoParametrosTeste, PointRowIsPickedOnTheSketch) {
+    plataforma::BarraFerramentas& exibicao = j().tb(21);
+    exibicao.definirValor(exibicao.indice("r12"), true);
+    j().lerBotoesExibicao();
+    plataforma::SuperficieImagem& area = j().janela.superficie();
+    struct Caso {
+        bool clique;
+        const char* instrucao;
+    };
+    for (const Caso& c : {Caso{true, "SET1 = LIN, (20, 30), NP3, A, D5"}, Caso{false, "SET2 = LIN, (0, 0), NP3, A, D5"}}) {
+        roteiro::acrescentar({"parametros", 0, "", [] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  p.acionar(0);
+                                  p.digitar(1, "3");
+                                  p.digitar(3, "5");
+                                  p.pressionarOk();
+                              }});
+        roteiro::acrescentar({"selecao", 0, "", [&area, c] {
+                                  if (!c.clique) return area.simularTecla(27, 0);
+                                  const double x = converterXParaTela(21.3), y = converterYParaTela(28.9);
+                                  area.simularMouse(plataforma::SuperficieImagem::EventoMouse::mover, 0, 0, x, y);
+                                  area.simularMouse(plataforma::SuperficieImagem::EventoMouse::pressionar, 1, 0, x, y);
+                                  area.simularMouse(plataforma::SuperficieImagem::EventoMouse::soltar, 1, 0, x, y);
+                              }});
+        clicarConjunto("r1");
+        EXPECT_TRUE(roteiro::vazio());
+        const Programa& programa = documentoAtual.programa;
+        EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto, c.instrucao);
+    }
+    EXPECT_TRUE(mostrados("caixa").empty());
+}
+
+// Remove points asks for picks on the sketch: the click on a point of the
+// new set leaves it out of the stored statement, and Esc ends the picks.
+TEST_F(DialogoParametrosTeste, RemovePointsArePickedOnTheSketch) {
+    passo({{1, "3"}, {3, "5"}, {5, "x"}}, true);
+    plataforma::SuperficieImagem& area = j().janela.superficie();
+    roteiro::acrescentar({"selecao", 0, "", [&area] {
+                              const double x = converterXParaTela(5), y = converterYParaTela(0);
+                              area.simularMouse(plataforma::SuperficieImagem::EventoMouse::mover, 0, 0, x, y);
+                              area.simularMouse(plataforma::SuperficieImagem::EventoMouse::pressionar, 1, 0, x, y);
+                              area.simularMouse(plataforma::SuperficieImagem::EventoMouse::soltar, 1, 0, x, y);
+                          }});
+    roteiro::acrescentar({"selecao", 0, "", [&area] { area.simularTecla(27, 0); }});
+    clicarConjunto("r1");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(mostrados("caixa").empty());
+    ASSERT_EQ(documentoAtual.programa.numLinhas, 1);
+    EXPECT_EQ(documentoAtual.programa.linhas[1].texto, "SET1=LIN, (0, 0), NP3, A, D5, OUT2");
+    EXPECT_EQ(pontosOrdenados(1), (Pontos{{0, 0}, {10, 0}}));
 }
 
 // The macro menu's commands: the typed answers and the statement stored, or

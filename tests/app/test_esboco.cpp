@@ -339,7 +339,7 @@ TEST_F(EsbocoTeste, CommandKeysOfMissingToolsSayNotEnabled) {
         const char* caractere;
         size_t caixas;
     };
-    const Caso casos[] = {{'A', "a", 1}, {'L', "l", 1}, {'P', "p", 1}, {'M', "m", 1}, {'H', "h", 1},
+    const Caso casos[] = {{'A', "a", 1}, {'L', "l", 1}, {'P', "p", 1}, {'M', "m", 1}, {'H', "h", 0},
                           {8, "", 1},    {'G', "g", 0}, {'5', "5", 0}, {13, "", 0}};
     for (const Caso& c : casos) {
         roteiro::limpar();
@@ -349,16 +349,23 @@ TEST_F(EsbocoTeste, CommandKeysOfMissingToolsSayNotEnabled) {
         EXPECT_EQ(caixas37(), c.caixas) << c.codigo << c.caractere;
         EXPECT_EQ(vistas[0], antes) << c.codigo << c.caractere;
     }
-    // While a pick waits, letters are the snap modes' (not there yet) and
-    // do not move the view; Esc cancels the pick.
+    // While a pick waits, letters press the snap buttons (one snap kind at
+    // a time) and do not move the view; Esc cancels the pick.
     estadoSelecao = -1;
-    for (const char* letra : {"c", "n", "m"}) {
+    struct Encaixe {
+        const char* letra;
+        const char* botao;
+        const char* solto;  // the snap kind it released
+    };
+    for (const Encaixe& e : {Encaixe{"c", "r23", ""}, Encaixe{"n", "r35", "r23"}}) {
         roteiro::limpar();
         roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
         const Vista antes = vistas[0];
-        area(j).simularTecla(std::toupper(letra[0]), 0, letra);
-        EXPECT_EQ(caixas37(), 1u) << letra;
-        EXPECT_EQ(vistas[0], antes) << letra;
+        area(j).simularTecla(std::toupper(e.letra[0]), 0, e.letra);
+        EXPECT_EQ(caixas37(), 0u) << e.letra;
+        EXPECT_TRUE(j.tb(8).valor(j.tb(8).indice(e.botao))) << e.letra;
+        if (*e.solto) EXPECT_FALSE(j.tb(8).valor(j.tb(8).indice(e.solto))) << e.letra;
+        EXPECT_EQ(vistas[0], antes) << e.letra;
     }
     area(j).simularTecla(27, 0);
     EXPECT_EQ(estadoSelecao, 2);
@@ -428,7 +435,8 @@ TEST_F(EsbocoTeste, PressesEndOrCancelAWaitingPick) {
         EXPECT_EQ(elementoAtual.tipo, c.tipo) << c.marca;
         EXPECT_NEAR(elementoAtual.x, p.x, 1e-4);
         EXPECT_NEAR(elementoAtual.y, p.y, 1e-4);
-        EXPECT_NEAR(xSelecao, p.x, 1e-4);
+        // The picked position goes to the display decimals.
+        EXPECT_NEAR(xSelecao, p.x, 5e-4 + 1e-9);
     }
     estadoSelecao = 0;
 }
@@ -461,8 +469,9 @@ TEST_F(EsbocoTeste, GridCellNamingAnElementMarksItUntilTheNextClick) {
     area(j).simularMouse(Evento::soltar, 1, 0, 20, 20);
     EXPECT_EQ(realceAtivo, 0);
     EXPECT_FALSE(marcado());
-    // The click itself says that picking on the sketch is not there.
-    EXPECT_EQ(j.janela.textoStatus(1), obterMensagemGeral(37));
+    // The click on empty sketch picked nothing and says nothing.
+    EXPECT_EQ(j.janela.textoStatus(1), "");
+    EXPECT_TRUE(roteiro::registros().empty());
     // An empty cell asks nothing; a word that names no element is reported.
     grade.definirTexto(2, 1, "");
     grade.clicarCelula(2, 1);

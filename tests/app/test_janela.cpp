@@ -278,9 +278,10 @@ TEST_F(JanelaTeste, MenusAndBarsComeFromTheCommandTables) {
         if (j.janela.tagMenu(t) == "r9") iso = t;
     ASSERT_GT(iso, 0);
     EXPECT_FALSE(j.janela.menuVisivel(iso));
-    // Every bar exists, and only the docked ones show after start-up.
+    // Every bar exists, and only the docked ones show after start-up; the
+    // snap bar waits for a pick.
     for (int32_t v : indicesBarras)
-        EXPECT_EQ(j.tb(v).visivel(), v == 0 || v == 8 || v == 20) << v;
+        EXPECT_EQ(j.tb(v).visivel(), v == 0 || v == 20) << v;
 }
 
 struct CliqueGrupo {

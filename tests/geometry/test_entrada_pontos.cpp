@@ -1,5 +1,8 @@
 // Typed point entry and pick registration: the expression each entry builds,
 // the point it registers and the displacement from the previous pick.
+#include <functional>
+#include <utility>
+
 #include "geometry/instrucoes/entrada_pontos.h"
 #include "language/expressoes.h"
 #include "tests/geometry/ambiente_instrucoes.h"
@@ -41,12 +44,18 @@ protected:
             return 0;
         };
         servicosEntrada::habilitarBotoesDigitacao = [this](bool ligar) { botoes.push_back(ligar); };
+        // Without the sketch's grid snap, displacements round to the decimals.
+        gradeX = std::exchange(servicosEntrada::arredondarXNaGrade, nullptr);
+        gradeY = std::exchange(servicosEntrada::arredondarYNaGrade, nullptr);
     }
     void TearDown() override {
         ganchoFuncaoGeometrica = nullptr;
         servicosEntrada::habilitarBotoesDigitacao = nullptr;
+        servicosEntrada::arredondarXNaGrade = std::move(gradeX);
+        servicosEntrada::arredondarYNaGrade = std::move(gradeY);
         AmbienteInstrucoes::TearDown();
     }
+    std::function<double(double)> gradeX, gradeY;
     static void responder(const std::string& caixas, int resposta = 1) {
         plataforma::roteiro::acrescentar({"xy", resposta, caixas, {}});
     }

@@ -14,6 +14,7 @@
 #include "model/vistas.h"
 #include "platform/superficie.h"
 #include "view/caneta.h"
+#include "view/exibicao.h"
 #include "view/ferramentas_vista.h"
 #include "view/transformacoes.h"
 
@@ -28,9 +29,14 @@ Elemento ponto(const std::string& nome, double x, double y) {
 class FerramentasVistaTeste : public ::testing::Test {
 protected:
     plataforma::SuperficieGravacao superficie{400, 300};
-    void SetUp() override { zerar(); }
+    // The grid is off: coordinates round to the display decimals.
+    void SetUp() override {
+        zerar();
+        botoesExibicao.grade = false;
+    }
     void TearDown() override {
         zerar();
+        botoesExibicao = BotoesExibicao{};
         superficieDesenho = nullptr;
     }
     void zerar() {

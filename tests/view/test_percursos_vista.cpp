@@ -24,6 +24,7 @@
 #include "view/exibicao.h"
 #include "view/percursos_vista.h"
 #include "view/redesenho.h"
+#include "view/selecao.h"
 #include "view/transformacoes.h"
 #include "view/zoom.h"
 
@@ -185,6 +186,26 @@ TEST_F(PercursosVista, HitTestTakesTheNearestStrictlyWithinTheTolerance) {
     procurarPercursoNoCursor(tolerancia, achado);
     EXPECT_NEAR(tolerancia, 0.25, 1e-9);
     EXPECT_EQ(achado.nome, "(e2,PFt)");
+    percursos[1].elementos[2].marcaTrabalho = 0;
+
+    // The sketch's hit test takes the path when the pick accepts paths: the
+    // find is named after the path, whose record becomes the emphasis.
+    const double toleranciaAntes = toleranciaSelecao;
+    toleranciaSelecao = 1;
+    cursorElementos[0].x = 30;
+    cursorElementos[0].y = -0.5;
+    for (const int32_t mascara : {0x100, 0x07}) {
+        limparEstadoSelecao();
+        mascaraTiposSelecao = mascara;
+        const bool achou = procurarElementosNoCursor();
+        EXPECT_EQ(achou, mascara == 0x100) << mascara;
+        if (!achou) continue;
+        ASSERT_EQ(elementosSobCursor.size(), 1u);
+        EXPECT_EQ(elementosSobCursor[0].nome, percursos[1].chave);
+        EXPECT_EQ(perfilSobCursor.numElementos, percursos[1].numElementos);
+    }
+    limparEstadoSelecao();
+    toleranciaSelecao = toleranciaAntes;
 }
 
 // A technology node's text chooses the paths by the number after the cut

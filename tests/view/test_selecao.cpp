@@ -1,0 +1,149 @@
+// The hit test at the cursor, the notable points and the intersection of two
+// picks, on a small drawing built through the interpreter.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "geometry/instrucoes/entrada_pontos.h"
+#include "language/interpretador.h"
+#include "model/documento.h"
+#include "model/vistas.h"
+#include "platform/superficie.h"
+#include "support/sistema_teste.h"
+#include "view/caneta.h"
+#include "view/exibicao.h"
+#include "view/redesenho.h"
+#include "view/selecao.h"
+#include "view/transformacoes.h"
+
+namespace {
+
+// P1 (10, 20) and P2 (50, 20), the line L1 between them, the circle C1 of
+// radius 5 about P2 and the lone point P12 (5, 5); the view about (30, 20),
+// 40 units high on 300 pixels: the tolerance is 4/3 of a unit.
+class SelecaoVista : public ::testing::Test {
+protected:
+    SistemaTeste sistema;
+    plataforma::SuperficieGravacao superficie{400, 300};
+    void SetUp() override {
+        for (const char* linha : {"P1 = X10, Y20", "P2 = X50, Y20", "L1 = P1, P2", "C1 = P2, R5", "P12 = X5, Y5"})
+            ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        superficieDesenho = &superficie;
+        vistas = {};
+        vistaAtual = 0;
+        vistas[0].centroX = 30;
+        vistas[0].centroY = 20;
+        vistas[0].altura = 40;
+        prepararVista();
+        limparEstadoSelecao();
+        referenciaSelecionada.clear();
+    }
+    void TearDown() override {
+        limparEstadoSelecao();
+        referenciaSelecionada.clear();
+        cursorElementos = {};
+        superficieDesenho = nullptr;
+        vistas = {};
+    }
+    static std::string nomes(const std::vector<Elemento>& lista) {
+        std::string t;
+        for (const Elemento& e : lista) t += e.nome + "/" + std::to_string(e.marca) + " ";
+        return t;
+    }
+};
+
+TEST_F(SelecaoVista, HitTestTakesTheNearestWithinTheTolerance) {
+    ASSERT_NEAR(toleranciaSelecao, 4.0 / 3, 1e-6);
+    struct Caso {
+        const char* nome;
+        int32_t mascara;
+        double x, y;
+        BotoesEncaixe botoes;
+        const char* ultimaReferencia;
+        const char* achado;  // "" nothing accepted
+        const char* lista;   // names and rounded distances, nearest first
+    };
+    BotoesEncaixe listar;
+    listar.listar = true;
+    BotoesEncaixe xy;
+    xy.xyNotaveis = true;
+    BotoesEncaixe macro;
+    macro.macro = true;
+    const Caso casos[] = {
+        // A point within half the tolerance hides the line under it.
+        {"point first", 7, 10.2, 20, {}, "", "P1", "P1/0 "},
+        // With every find listed the line comes too, in the order found.
+        {"list all", 7, 10.2, 20, listar, "", "P1", "P1/0 L1/0 "},
+        // A plain line beyond half the tolerance is listed but not taken.
+        {"line too far", 7, 30, 20.9, {}, "", "", ""},
+        {"line", 2, 30, 20.3, {}, "", "L1", "L1/0 "},
+        {"circle", 4, 55.3, 20, {}, "", "C1", "C1/0 "},
+        // The last pick's reference is skipped: the line under it comes next.
+        {"last pick skipped", 7, 10.2, 20, {}, "P1", "L1", "L1/0 "},
+        // An origin only when nothing else is near, named by its point.
+        {"origin", 1, 0.2, 0.1, {}, "", "(0, 0)", "(0, 0)/0 "},
+        {"xy of notable points", 7, 10.2, 20, xy, "", "", ""},
+        {"macro search", 7, 10.2, 20, macro, "", "", ""},
+        {"nothing wanted", 0, 10.2, 20, {}, "", "", ""},
+    };
+    for (const Caso& c : casos) {
+        botoesEncaixe = c.botoes;
+        referenciaSelecionada = c.ultimaReferencia;
+        mascaraTiposSelecao = c.mascara;
+        cursorElementos[0].x = c.x;
+        cursorElementos[0].y = c.y;
+        const bool achou = procurarElementosNoCursor();
+        EXPECT_EQ(achou, *c.achado != 0) << c.nome;
+        EXPECT_EQ(achou ? elementosSobCursor.at(0).nome : std::string(), c.achado) << c.nome;
+        EXPECT_EQ(nomes(listaSelecao), c.lista) << c.nome;
+    }
+}
+
+TEST_F(SelecaoVista, NotablePointsFollowTheModeText) {
+    struct Caso {
+        const char* modos;
+        std::vector<std::string> nomes;
+    };
+    const Caso casos[] = {
+        {"*", {}},
+        {"*pipe", {"(pi,L1)", "(pe,L1)", "(pi,C1)", "(pe,C1)"}},
+        // The second crossing (55, 20) lies beyond the line's end.
+        {"*ps", {"(i,L1,C1)"}},
+        {"*pcpt", {"(pc,C1)", "(t0,C1)", "(t1,C1)", "(t2,C1)", "(t3,C1)"}},
+        {"", {"(i,L1,C1)", "(pi,L1)", "(pe,L1)", "(pm,L1)", "(pi,C1)", "(pe,C1)", "(pm,C1)", "(pc,C1)", "(t0,C1)",
+              "(t1,C1)", "(t2,C1)", "(t3,C1)"}},
+    };
+    for (const Caso& c : casos) {
+        double tolerancia = valorAusente;
+        procurarPontosNotaveis(c.modos, tolerancia);
+        EXPECT_GT(tolerancia, 0) << c.modos;
+        EXPECT_LT(tolerancia, valorAusente) << c.modos;
+        std::vector<std::string> achados;
+        for (const Elemento& p : pontosNotaveis) achados.push_back(p.nome);
+        EXPECT_EQ(achados, c.nomes) << c.modos;
+    }
+    // The crossing itself, from the two elements' equations.
+    double tolerancia = valorAusente;
+    procurarPontosNotaveis("*ps", tolerancia);
+    ASSERT_EQ(pontosNotaveis.size(), 1u);
+    EXPECT_NEAR(pontosNotaveis[0].x, 45, 1e-9);
+    EXPECT_NEAR(pontosNotaveis[0].y, 20, 1e-9);
+}
+
+TEST_F(SelecaoVista, IntersectionOfTwoPicksNamesBothSolutions) {
+    const Documento& d = documentoAtual;
+    Elemento s1, s2;
+    EXPECT_EQ(calcularIntersecaoSelecionada(d.tabelaLinhas[1], d.tabelaCirculos[1], s1, s2), 3);
+    EXPECT_EQ(s1.nome, "(i,L1,C1)");
+    EXPECT_EQ(s2.nome, "(i,-L1,C1)");
+    // Both crossings, also the one beyond the line's end.
+    EXPECT_NEAR(std::min(s1.x, s2.x), 45, 1e-9);
+    EXPECT_NEAR(std::max(s1.x, s2.x), 55, 1e-9);
+    // Two parallel lines never meet.
+    ASSERT_EQ(executarLinha("L2 = P12, X50, Y5", 0), 0);
+    EXPECT_EQ(calcularIntersecaoSelecionada(d.tabelaLinhas[1], d.tabelaLinhas[2], s1, s2), 0);
+}
+
+}  // namespace

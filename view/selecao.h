@@ -1,0 +1,77 @@
+// Picking on the sketch: what lies under the cursor (the hit test with the
+// pick tolerance), the notable points the snap modes offer, the intersection
+// of two picks and the grid snap of picked coordinates.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/elemento.h"
+#include "model/perfil.h"
+
+// The kinds a running pick accepts, as bits: 1 points, 2 lines, 4 circles
+// and arcs, 16 profiles, 32 sets of points, 128 notable points, 256 tool
+// paths. Written by the pick request before every wait; the press on the
+// sketch clears it after its hit test.
+extern int32_t mascaraTiposSelecao;
+// -1 while a pick request waits, else 0. Written by the pick request.
+extern int16_t selecaoEmCurso;
+
+// The pressed state of the snap bar's switches that the hit test reads,
+// kept by the window from its buttons before every hit test.
+struct BotoesEncaixe {
+    bool pontoNaLinha = false;    // "r21"
+    bool intersecao = false;      // "r22"
+    bool centro = false;          // "r23"
+    bool xyNotaveis = false;      // "r24": no element is collected
+    bool macro = false;           // "r28": only entry marks are collected
+    bool listar = false;          // "r30": every find is listed
+    bool extremo = false;         // "r31"
+    bool medio = false;           // "r32"
+    bool quadrante = false;       // "r34"
+};
+extern BotoesEncaixe botoesEncaixe;
+
+// The results of the last hit test, overwritten by every run:
+// the candidates within the tolerance whose kind is wanted, nearest first,
+// each with its signed distance (rounded to a whole number) as its mark;
+extern std::vector<Elemento> listaSelecao;
+// the chosen result (entry 0; for a set every point of the set), empty when
+// nothing was accepted;
+extern std::vector<Elemento> elementosSobCursor;
+// the profile or tool path that owns the chosen candidate (mark -1 after a
+// find), copied to the emphasis record by the caller.
+extern Perfil perfilSobCursor;
+// The candidate picked from the choice list; while it holds one, the pick's
+// confirmation takes it instead of the hit test's result. Cleared by every
+// hit test.
+extern std::vector<Elemento> elementosEscolhidos;
+
+// The notable points of the visible lines and circles (points with their
+// reference texts as names), and whether a notable-point snap is pressed.
+extern std::vector<Elemento> pontosNotaveis;
+extern int32_t pontosNotaveisAtivos;
+
+// Everything above back to its starting state (a new session, the tests).
+void limparEstadoSelecao();
+
+// The hit test at the cursor point (`cursorElementos`(0)) with
+// `mascaraTiposSelecao` and the snap switches; true when something was
+// accepted within the tolerance (ten pixels of the view in world units).
+bool procurarElementosNoCursor();
+
+// Fills `pontosNotaveis` with the notable points of the taking-part lines and
+// circles that the mode text selects: "*" none, "" all, else the codes it
+// holds ("ps" intersections, "pi" start, "pe" end, "pm" middle, "pc" centres,
+// "pt" quadrant points). A tolerance of 999999 becomes the geometric one.
+void procurarPontosNotaveis(const std::string& modos, double& tolerancia);
+
+// The intersection of two picked elements, both solutions named by their
+// reference texts: 0 none, 1 one point (or two within 0.001), 3 two points.
+int32_t calcularIntersecaoSelecionada(const Elemento& e1, const Elemento& e2, Elemento& s1, Elemento& s2);
+
+// A picked coordinate snapped to the grid while the grid is shown (steps of
+// the settings, in the user's unit; Y also by the radius/diameter factor),
+// else rounded to the display decimals; halves go to the even neighbour.
+double arredondarXNaGrade(double x);
+double arredondarYNaGrade(double y);
