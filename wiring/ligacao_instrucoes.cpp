@@ -11,6 +11,7 @@
 #include "app/janela_principal.h"
 #include "app/selecao_janela.h"
 #include "editor/arquivos_sistema.h"
+#include "platform/caixas.h"
 #include "editor/texto_programa.h"
 #include "exchange/leitor_dxf.h"
 #include "exchange/detalhes.h"
@@ -124,6 +125,12 @@ void ligarLinguagemAsJanelas() {
     servicosJanelas::nomeDesenho = [] { return frmFiles().nomeDXF; };
     servicosSaidaNC::nomeArquivoDialogo = [] { return frmFiles().nomeDoFile; };
     servicosSaidaNC::aguardarPrograma = [](int32_t& identificador) { return aguardarProcesso(identificador); };
+    // The post-processors of the POS folder as a pop-up list at the pointer.
+    servicosSaidaNC::escolherPosProcessador = [](const std::vector<std::string>& rotulos) {
+        std::vector<plataforma::ItemMenuFlutuante> itens;
+        for (size_t i = 0; i < rotulos.size(); ++i) itens.emplace_back(static_cast<int>(i + 1), rotulos[i]);
+        return static_cast<int32_t>(plataforma::mostrarMenuFlutuante("", itens));
+    };
     servicosJanelas::agruparGravacao = [](bool abrir) { abrir ? abrirGrupoGravacao() : fecharGrupoGravacao(); };
     servicosJanelas::salvarLinhasPendentes = [] { salvarLinhasPendentes(); };
     servicosDXF::desenhoLido = [](const std::string& arquivo) {

@@ -340,7 +340,18 @@ TEST_F(PosProcessador, WithoutANameTheUserChoosesFromTheFolder) {
     programa("B.EXE", 0);
     programa("a.exe", 0);
     escreverArquivo((pos / "readme.txt").string(), "not a program");
+    // The connected choice is a pop-up list of the folder's programs.
+    plataforma::roteiro::acrescentar({"menu", 1, {}, {}});
+    EXPECT_TRUE(executarPosProcessador(""));
+    std::string menu = "(no menu)";
+    for (const auto& r : plataforma::roteiro::registros())
+        if (r.tipo == "menu") menu = r.texto;
+    EXPECT_EQ(menu, "B\nA\n");
+    EXPECT_NE(marca("B.EXE"), "");
+    fs::remove(marcas / "B.EXE");
     // Nothing to choose from without the choice.
+    const auto ligada = servicosSaidaNC::escolherPosProcessador;
+    servicosSaidaNC::escolherPosProcessador = nullptr;
     EXPECT_FALSE(executarPosProcessador(""));
     EXPECT_EQ(ultimoErro.numeroErro, 37);
     std::vector<std::string> vistos;
@@ -364,6 +375,7 @@ TEST_F(PosProcessador, WithoutANameTheUserChoosesFromTheFolder) {
     EXPECT_EQ(ultimoErro.numeroErro, 744);
     EXPECT_EQ(ultimoErro.textoErro1, pos.string() + "\\*.exe");
     EXPECT_FALSE(comandoPosProcessadorHabilitado);
+    servicosSaidaNC::escolherPosProcessador = ligada;
 }
 
 TEST_F(PosProcessador, AFinishedFileThatCannotBeWrittenStopsTheCall) {
