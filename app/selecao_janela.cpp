@@ -2,6 +2,8 @@
 // candidates, the snap steps and the snap bar's switches.
 #include "app/selecao_janela.h"
 
+#include "profiles/instrucoes/inversao.h"
+
 #include <cmath>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "platform/caixas.h"
 #include "platform/cursor.h"
 #include "platform/roteiro.h"
+#include "profiles/instrucoes/inversao.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "view/ferramentas_vista.h"
@@ -480,6 +483,18 @@ void ligarSelecao() {
         int32_t mascara = 32, modo = 0;
         if (pedirSelecao(mascara, modo) < 1) return "";
         return referenciaSelecionada;
+    };
+    // The profile inversion picks one profile after another until a pick
+    // gives nothing.
+    servicosInversao::capturarPosicaoMouse = [](int32_t modo) -> std::string {
+        int32_t mascara = modo, espera = 0;
+        if (pedirSelecao(mascara, espera) < 1) return "";
+        return referenciaSelecionada;
+    };
+    servicosInversao::limparSelecao = [] {
+        realceAtivo = 0;
+        perfilRealcado = Perfil{};
+        atualizarTela();
     };
     servicosConjuntos::mostrarMarcas = [](const std::vector<Elemento>& marcas) {
         perfilRealcado = Perfil{};

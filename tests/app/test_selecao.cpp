@@ -12,6 +12,8 @@
 #include "geometry/conjuntos.h"
 #include "geometry/formatacao.h"
 #include "geometry/instrucoes/entrada_pontos.h"
+#include "geometry/nucleo/nucleo_pontos.h"
+#include "profiles/instrucoes/inversao.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
@@ -349,3 +351,39 @@ TEST_F(SelecaoTeste, SnapBarKeepsOneSnapKindUnlessCombined) {
 }
 
 }  // namespace
+
+// The profile inversion picks profiles until a pick gives nothing, storing
+// one inversion per pick: the picked profile runs the other way.
+TEST_F(SelecaoTeste, ProfileInversionPicksUntilCancelled) {
+    const std::string programa = std::string(programaExemplo) + "P3, X0, Y0\r\nPF1, PFRET, B20, H10, P3\r\n";
+    JanelaTramela& j = abrir(programa);
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    ASSERT_GE(arvore.localizar("PF1"), 0);
+    // Twice the signed area from the elements' end points (shoelace).
+    const auto area2 = [](const Perfil& p) {
+        double soma = 0;
+        for (int32_t i = 1; i <= p.numElementos; ++i) {
+            Elemento a, b;
+            obterPontoDoElemento(1, p.elementos[static_cast<size_t>(i)], a);
+            obterPontoDoElemento(2, p.elementos[static_cast<size_t>(i)], b);
+            soma += a.x * b.y - b.x * a.y;
+        }
+        return soma;
+    };
+    const Perfil antes = documentoAtual.tabelaPerfis[1];
+    roteiro::acrescentar({"selecao", 0, "", [&j, &arvore] { j.janela.arvore().clicarNo(arvore.localizar("PF1")); }});
+    roteiro::acrescentar({"selecao", 0, "", [&j, &arvore] {
+                              j.janela.arvore().clicarNoDireito(arvore.localizar("PF1"));
+                          }});
+    inverterPerfisSelecionados();
+    EXPECT_TRUE(roteiro::vazio());
+    const std::string texto = lerArquivo(pasta_ / "selecao.kvc");
+    EXPECT_NE(texto.find("INV, PF1"), std::string::npos) << texto;
+    // The same outline, the other way round.
+    const Perfil& depois = documentoAtual.tabelaPerfis[1];
+    ASSERT_EQ(depois.numElementos, antes.numElementos);
+    EXPECT_NEAR(area2(antes), 400, 1e-9);
+    EXPECT_NEAR(area2(depois), -400, 1e-9);
+    EXPECT_TRUE(caixasMostradas().empty());
+    EXPECT_EQ(realceAtivo, 0);
+}
