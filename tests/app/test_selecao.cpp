@@ -362,7 +362,7 @@ TEST_F(SelecaoTeste, ProfileInversionPicksUntilCancelled) {
     // Twice the signed area from the elements' end points (shoelace).
     const auto area2 = [](const Perfil& p) {
         double soma = 0;
-        for (int32_t i = 1; i <= p.numElementos; ++i) {
+        for (int32_t i = 0; i < p.numElementos; ++i) {
             Elemento a, b;
             obterPontoDoElemento(1, p.elementos[static_cast<size_t>(i)], a);
             obterPontoDoElemento(2, p.elementos[static_cast<size_t>(i)], b);
