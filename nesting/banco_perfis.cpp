@@ -9,7 +9,9 @@
 
 #include "geometry/conjuntos.h"
 #include "geometry/elementos.h"
+#include "language/despacho.h"
 #include "language/funcoes_formula.h"
+#include "language/interpretador.h"
 #include "language/linha.h"
 #include "language/vocabulary/celulas_palavras.h"
 #include "language/vocabulary/palavras_chave.h"
@@ -450,5 +452,178 @@ int32_t carregarBancoPorComando(LinhaPrograma& linha, int32_t /*modo*/) {
         return -1;
     }
     if (tipo == bancoCatalogo) arquivoBancoPerfis = maiusculas(slot.nomeArquivo);
+    return 0;
+}
+
+namespace {
+struct Ponto2 {
+    double x, y;
+};
+
+// A line from its two end points (x the sine of its direction, y the cosine).
+void retaPorPontos(Elemento& e, Ponto2 a, Ponto2 b) {
+    const double comprimento = std::hypot(b.x - a.x, b.y - a.y);
+    const double c = comprimento > 0 ? (b.x - a.x) / comprimento : 1;
+    const double s = comprimento > 0 ? (b.y - a.y) / comprimento : 0;
+    e.x = s;
+    e.y = c;
+    e.raio = a.x * s - a.y * c;
+    e.inicio = a.x * c + a.y * s;
+    e.fim = b.x * c + b.y * s;
+}
+Ponto2 pontoDaReta(const Elemento& e, double u) { return {e.raio * e.x + u * e.y, -e.raio * e.y + u * e.x}; }
+
+std::string rotuloDe(const Elemento& e) { return maiusculas(aparar(e.nome)); }
+bool rotuloPerfil(const std::string& r) { return r.rfind(palavraChave(kw::ELEM_PF), 0) == 0; }
+bool rotuloConjunto(const std::string& r) {
+    return r.rfind(palavraChave(kw::ELEM_CONJ), 0) == 0 || r.rfind("CONJ", 0) == 0 || r.rfind("SET", 0) == 0;
+}
+}  // namespace
+
+Perfil transformarPerfilCatalogo(const Perfil& perfil, double angulo, double escala, int32_t espelhoX,
+                                 int32_t espelhoY) {
+    Perfil p = perfil;
+    const double ca = std::cos(angulo), sa = std::sin(angulo);
+    const auto mover = [&](Ponto2 q) {
+        const double x = (q.x - perfil.xReferencia) * escala * espelhoX;
+        const double y = (q.y - perfil.yReferencia) * escala * espelhoY;
+        return Ponto2{x * ca - y * sa, x * sa + y * ca};
+    };
+    const bool inverte = espelhoX * espelhoY < 0;
+    for (int32_t i = 0; i < p.numElementos && i < static_cast<int32_t>(p.elementos.size()); ++i) {
+        Elemento& e = p.elementos[static_cast<size_t>(i)];
+        if (e.tipo == 2) {
+            retaPorPontos(e, mover(pontoDaReta(e, e.inicio)), mover(pontoDaReta(e, e.fim)));
+        } else {
+            const Ponto2 c = mover({e.x, e.y});
+            e.x = c.x;
+            e.y = c.y;
+            if (e.tipo == 3) {
+                const bool completo = e.inicio == e.fim || std::abs(std::abs(e.fim - e.inicio) - 2 * piSistema) < 1e-12;
+                // An angle follows its point on the circle through the same steps.
+                const auto girar = [&](double a) {
+                    double dx = std::cos(a) * (escala < 0 ? -1 : 1) * espelhoX;
+                    double dy = std::sin(a) * (escala < 0 ? -1 : 1) * espelhoY;
+                    double r = std::atan2(dx * sa + dy * ca, dx * ca - dy * sa);
+                    if (r < 0) r += 2 * piSistema;
+                    return r;
+                };
+                e.raio = e.raio * std::abs(escala) * (inverte ? -1 : 1);
+                if (completo) {
+                    e.inicio = e.fim = 0;
+                } else {
+                    e.inicio = girar(e.inicio);
+                    e.fim = girar(e.fim);
+                }
+            }
+        }
+    }
+    p.xReferencia = 0;
+    p.yReferencia = 0;
+    calcularCaixaPerfil(p);
+    return p;
+}
+
+std::string colocarCopiaPerfilCatalogo(double x, double y, const Perfil& perfil, int32_t& numero) {
+    Perfil copia = perfil;
+    copia.xReferencia = -x;
+    copia.yReferencia = -y;
+    copia = transformarPerfilCatalogo(copia, 0, 1, 1, 1);
+    std::string criados;
+    const int32_t m = std::min<int32_t>(copia.numElementos, static_cast<int32_t>(copia.elementos.size()));
+    const auto numerar = [&](const std::string& chave) {
+        if (numero <= 0) return 0;
+        criados += (criados.empty() ? "" : ", ") + chave + std::to_string(numero);
+        return numero++;
+    };
+    for (int32_t i = 0; i < m;) {
+        const std::string rotulo = rotuloDe(copia.elementos[static_cast<size_t>(i)]);
+        int32_t fim = i + 1;
+        if (rotuloPerfil(rotulo) || rotuloConjunto(rotulo))
+            while (fim < m && rotuloDe(copia.elementos[static_cast<size_t>(fim)]) == rotulo) ++fim;
+        if (rotuloPerfil(rotulo)) {
+            Perfil sub;
+            sub.cor = copia.cor;
+            sub.zTopo = copia.zTopo;
+            sub.zBase = copia.zBase;
+            sub.elementos.assign(copia.elementos.begin() + i, copia.elementos.begin() + fim);
+            sub.numElementos = fim - i;
+            sub.elementos.emplace_back();
+            int32_t n = numerar(palavraChave(kw::ELEM_PF));
+            guardarPerfil(n, sub, "");
+        } else if (rotuloConjunto(rotulo)) {
+            ConjuntoPontos conjunto;
+            conjunto.cor = copia.cor;
+            conjunto.pontos.assign(copia.elementos.begin() + i, copia.elementos.begin() + fim);
+            conjunto.numPontos = fim - i;
+            int32_t n = numerar(palavraChave(kw::ELEM_CONJ));
+            guardarConjunto(n, interpretador.linhaEmExecucao.texto, conjunto, 0);
+        } else {
+            Elemento e = copia.elementos[static_cast<size_t>(i)];
+            e.marca = obterUltimoIndiceUsado(e.tipo);
+            e.linhaOrigem = interpretador.numeroLinhaAtual;  // in the bank it was a chain link
+            guardarElemento(e, true);
+        }
+        i = fim;
+    }
+    return criados;
+}
+
+int32_t executarComandoAplicarPerfil(LinhaPrograma& linha, int32_t /*modo*/) {
+    tipoDeBanco = bancoCatalogo;
+    BancoPerfis& slot = slotDoBanco(bancoCatalogo);
+    if (slot.nomeArquivo.empty())
+        executarLinha(palavraChave(kw::BANPF) + " = \"" + std::string("BAN_PF_P.KGF") + "\"", 0);
+    int32_t numero = static_cast<int32_t>(std::lround(linha.token(1).valor));
+    std::string nome = aparar(linha.token(2).texto);
+    if (!nome.empty() && nome.front() == '"') nome = nome.size() >= 2 ? nome.substr(1, nome.size() - 2) : "";
+    Perfil perfil;
+    if (!procurarPerfilNoBanco(nome, perfil)) {
+        reportarErro(611, linha.texto, linha.token(2).texto, "", true);
+        return 611;
+    }
+    double escala = 1, angulo = 0;
+    int32_t espelhoX = 1, espelhoY = 1;
+    std::vector<Ponto2> pontos;
+    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+        const Token& t = linha.token(k);
+        const int32_t n = static_cast<int32_t>(std::lround(t.valor));
+        if (ehPalavraChave(t, kw::BANPF_P)) {
+            const Elemento p = obterElementoPLC(1, n, false);
+            if (p.tipo == 0) {
+                reportarErro(86, linha.texto, t.texto, "", true);
+                return 1;
+            }
+            pontos.push_back({p.x, p.y});
+        } else if (ehPalavraChave(t, kw::ELEM_CONJ)) {
+            const std::vector<Elemento>* conjunto = pontosDoConjunto(n);
+            if (conjunto == nullptr) {
+                reportarErro(1, linha.texto, t.nome + std::to_string(n), "", true);
+                return 1;
+            }
+            for (const Elemento& p : *conjunto)
+                if (p.tipo != 0) pontos.push_back({p.x, p.y});
+        } else if (ehPalavraChave(t, kw::NEST_SCA)) {
+            escala = t.valor;
+        } else if (ehPalavraChave(t, kw::BANPF_A)) {
+            angulo = t.valor / 180 * 3.14159265358979;
+        } else if (ehPalavraChave(t, kw::HACH_EX)) {
+            espelhoX = -1;
+        } else if (ehPalavraChave(t, kw::HACH_EY)) {
+            espelhoY = -1;
+        } else if (ehPalavraChave(t, kw::EXP)) {
+            // Writing the copy as program statements is not built: say so
+            // rather than place something other than what was asked.
+            return instrucaoNaoDisponivel(linha);
+        }
+    }
+    if (pontos.empty()) pontos.push_back({0, 0});
+    const Perfil transformado = transformarPerfilCatalogo(perfil, angulo, escala, espelhoX, espelhoY);
+    std::string criados;
+    for (const Ponto2& p : pontos) {
+        const std::string c = colocarCopiaPerfilCatalogo(p.x, p.y, transformado, numero);
+        if (!c.empty()) criados += (criados.empty() ? "" : ", ") + c;
+    }
+    if (!criados.empty()) interpretador.linhaEmExecucao.texto += "    '=> (" + criados + ")";
     return 0;
 }

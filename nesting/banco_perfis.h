@@ -101,3 +101,16 @@ bool incluirPerfilNoSlot(BancoPerfis& slot, const std::string& nome, const std::
 
 // The "BANPF" statement: loads the named ".kgf" or ".blk" bank from the DB folder.
 int32_t carregarBancoPorComando(LinhaPrograma& linha, int32_t modo);
+
+// ---- Applying a catalogued profile -----------------------------------------
+// A copy of the profile moved so that its reference point lies at the
+// origin, scaled, mirrored (factors 1 or -1 per axis) and turned by `angulo`
+// (radians) about the origin. Arcs keep their ends; a mirror reverses their sense.
+Perfil transformarPerfilCatalogo(const Perfil& perfil, double angulo, double escala, int32_t espelhoX,
+                                 int32_t espelhoY);
+// Stores one copy of the profile moved to (x, y): runs of elements labelled
+// "PF..." become profiles and runs labelled "CONJ..." sets, numbered on from
+// `numero`, the rest loose elements. Returns the created names ("PF4, CONJ5").
+std::string colocarCopiaPerfilCatalogo(double x, double y, const Perfil& perfil, int32_t& numero);
+// The "PFCAT" statement: places the named catalogued profile at each point given.
+int32_t executarComandoAplicarPerfil(LinhaPrograma& linha, int32_t modo);

@@ -351,4 +351,44 @@ TEST_F(Bancos, BankStatementLoadsFromTheDbFolder) {
     EXPECT_EQ(arquivoBancoPerfis, "B.KGF");
 }
 
+// The apply statement over an entry included from the drawing: the copies
+// land where asked, and refusals create nothing.
+TEST_F(Inclusao, ApplyStatementPlacesCopiesAndRefusesCleanly) {
+    BancoPerfis& slot = slotDoBanco(bancoCatalogo);
+    ASSERT_TRUE(incluirPerfilNoSlot(slot, "Placa", "PF3", "P1"));  // box (0,0)-(100,50)
+    ASSERT_EQ(executarLinha("P9 = X1000, Y2000", 0), 0);
+    const struct {
+        const char* linha;
+        int32_t resultado;
+        float mensagem;
+        double xMin, yMin, xMax, yMax;  // box of the first profile created
+    } casos[] = {
+        {"PFCAT20 = \"placa\"", 0, 0, 0, 0, 100, 50},                    // no point: the origin
+        {"PFCAT21 = \" PLACA \", P9, SCA2", 0, 0, 1000, 2000, 1200, 2100},
+        {"PFCAT22 = placa, P9, A90, MY", 0, 0, 1000, 2000, 1050, 2100},
+        {"PFCAT23 = placa, P77", 1, 86, 0, 0, 0, 0},
+        {"PFCAT24 = outra, P9", 611, 611, 0, 0, 0, 0},
+        {"PFCAT25 = placa, P9, EXP", 37, 37, 0, 0, 0, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linha);
+        limparErro("");
+        const int32_t antes = documentoAtual.numPerfis;
+        EXPECT_EQ(executarLinha(c.linha, 0), c.resultado);
+        EXPECT_EQ(ultimoErro.numeroErro, c.mensagem);
+        if (c.resultado != 0) {
+            EXPECT_EQ(documentoAtual.numPerfis, antes);
+            continue;
+        }
+        const int32_t n = 20 + static_cast<int32_t>(&c - casos);
+        ASSERT_GE(documentoAtual.numPerfis, n);
+        const Perfil& p = documentoAtual.tabelaPerfis.at(static_cast<size_t>(n));
+        EXPECT_EQ(p.numElementos, 4);
+        EXPECT_NEAR(p.xMin, c.xMin, 1e-9);
+        EXPECT_NEAR(p.yMin, c.yMin, 1e-9);
+        EXPECT_NEAR(p.xMax, c.xMax, 1e-9);
+        EXPECT_NEAR(p.yMax, c.yMax, 1e-9);
+    }
+}
+
 }  // namespace
