@@ -38,47 +38,69 @@ constexpr float mensagemNomeExistente = 831;
 constexpr float mensagemConteudoInvalido = 2203;
 constexpr float mensagemObjetoInexistente = 1;
 
-// A text field of the file: code page 1252, cut or padded with blanks.
-void escreverTexto(std::string& saida, const std::string& texto, size_t tamanho) {
-    std::string bytes = plataforma::utf8ParaCp1252(texto);
-    bytes.resize(tamanho, ' ');
-    saida += bytes;
-}
-void escreverInteiro(std::string& saida, int32_t v) {
-    char b[4];
-    std::memcpy(b, &v, 4);
-    saida.append(b, 4);
-}
-void escreverReal(std::string& saida, double v) {
-    char b[8];
-    std::memcpy(b, &v, 8);
-    saida.append(b, 8);
-}
+// Writes fields in order. Text fields are code page 1252, cut or padded with blanks.
+struct Escritor {
+    std::string saida;
+    void campo(const int32_t& v) { saida.append(reinterpret_cast<const char*>(&v), 4); }
+    void campo(const double& v) { saida.append(reinterpret_cast<const char*>(&v), 8); }
+    void texto(const std::string& t, size_t tamanho) {
+        std::string bytes = plataforma::utf8ParaCp1252(t);
+        bytes.resize(tamanho, ' ');
+        saida += bytes;
+    }
+};
 
-// Reads fields in order; every read checks the bytes left, so a short
-// file stops the reader instead of reading past its end.
+// Reads fields in order. The caller checks the bytes left before a record,
+// so a short file stops the reader instead of reading past its end.
 struct Leitor {
     const std::string& bytes;
     size_t pos = 0;
     bool resta(size_t n) const { return bytes.size() - pos >= n; }
-    int32_t inteiro() {
-        int32_t v;
+    void campo(int32_t& v) {
         std::memcpy(&v, bytes.data() + pos, 4);
         pos += 4;
-        return v;
     }
-    double real() {
-        double v;
+    void campo(double& v) {
         std::memcpy(&v, bytes.data() + pos, 8);
         pos += 8;
-        return v;
     }
-    std::string texto(size_t n) {
-        std::string v = plataforma::cp1252ParaUtf8(bytes.substr(pos, n));
+    void texto(std::string& v, size_t n) {
+        v = plataforma::cp1252ParaUtf8(bytes.substr(pos, n));
         pos += n;
-        return v;
     }
 };
+
+// The stored fields of a profile and of an element, in file order: the one
+// list both the writer and the reader walk.
+template <class Io, class P>
+void camposPerfil(Io& io, P& p, bool sobra) {
+    io.campo(p.cor);
+    io.campo(p.xReferencia);
+    io.campo(p.yReferencia);
+    io.campo(p.zTopo);
+    io.campo(p.zBase);
+    io.campo(p.numAuxiliares);
+    io.campo(p.tipoHachura);
+    io.campo(p.corHachura);
+    io.campo(p.anguloHachura);
+    io.campo(p.passoHachura);
+    if (sobra) io.texto(p.nome, tamanhoRotuloSobra);
+}
+template <class Io, class E>
+void camposElemento(Io& io, E& e, bool sobra) {
+    io.campo(e.tipo);
+    io.campo(e.x);
+    io.campo(e.y);
+    io.campo(e.raio);
+    io.campo(e.inicio);
+    io.campo(e.fim);
+    if (sobra) {
+        io.campo(e.z);
+        io.campo(e.zFim);
+        io.campo(e.valorAuxiliar);
+    }
+    io.texto(e.nome, tamanhoNomeBanco);
+}
 
 bool ehSobra(int32_t tipo) { return tipo == bancoSobras; }
 }  // namespace
@@ -91,44 +113,20 @@ BancoPerfis& slotDoBanco(int32_t tipo) {
 
 std::string codificarBanco(const BancoPerfis& banco, int32_t tipo) {
     const bool sobra = ehSobra(tipo);
-    std::string saida;
-    escreverTexto(saida, cabecalhoBanco, tamanhoCabecalhoBanco);
+    Escritor w;
+    w.texto(cabecalhoBanco, tamanhoCabecalhoBanco);
     const int32_t n = std::clamp<int32_t>(banco.numEntradas, 0,
                                           static_cast<int32_t>(std::min(banco.perfis.size(), banco.nomes.size())));
-    escreverInteiro(saida, n);
+    w.campo(n);
     for (int32_t i = 0; i < n; ++i) {
         const Perfil& p = banco.perfis[static_cast<size_t>(i)];
-        escreverTexto(saida, aparar(banco.nomes[static_cast<size_t>(i)]), tamanhoNomeBanco);
-        escreverInteiro(saida, p.cor);
-        escreverReal(saida, p.xReferencia);
-        escreverReal(saida, p.yReferencia);
-        escreverReal(saida, p.zTopo);
-        escreverReal(saida, p.zBase);
-        escreverInteiro(saida, p.numAuxiliares);
-        escreverInteiro(saida, p.tipoHachura);
-        escreverInteiro(saida, p.corHachura);
-        escreverReal(saida, p.anguloHachura);
-        escreverReal(saida, p.passoHachura);
-        if (sobra) escreverTexto(saida, p.nome, tamanhoRotuloSobra);
+        w.texto(aparar(banco.nomes[static_cast<size_t>(i)]), tamanhoNomeBanco);
+        camposPerfil(w, p, sobra);
         const int32_t m = std::clamp<int32_t>(p.numElementos, 0, static_cast<int32_t>(p.elementos.size()));
-        escreverInteiro(saida, m);
-        for (int32_t k = 0; k < m; ++k) {
-            const Elemento& e = p.elementos[static_cast<size_t>(k)];
-            escreverInteiro(saida, e.tipo);
-            escreverReal(saida, e.x);
-            escreverReal(saida, e.y);
-            escreverReal(saida, e.raio);
-            escreverReal(saida, e.inicio);
-            escreverReal(saida, e.fim);
-            if (sobra) {
-                escreverReal(saida, e.z);
-                escreverReal(saida, e.zFim);
-                escreverReal(saida, e.valorAuxiliar);
-            }
-            escreverTexto(saida, e.nome, tamanhoNomeBanco);
-        }
+        w.campo(m);
+        for (int32_t k = 0; k < m; ++k) camposElemento(w, p.elementos[static_cast<size_t>(k)], sobra);
     }
-    return saida;
+    return std::move(w.saida);
 }
 
 LeituraBanco decodificarBanco(const std::string& bytes, int32_t tipo, BancoPerfis& banco, std::string& motivo) {
@@ -140,7 +138,9 @@ LeituraBanco decodificarBanco(const std::string& bytes, int32_t tipo, BancoPerfi
         motivo = "file shorter than the bank header";
         return LeituraBanco::cabecalhoDiferente;
     }
-    if (aparar(l.texto(tamanhoCabecalhoBanco)) != cabecalhoBanco) {
+    std::string cabecalho;
+    l.texto(cabecalho, tamanhoCabecalhoBanco);
+    if (aparar(cabecalho) != cabecalhoBanco) {
         motivo = "not a profile bank file";
         return LeituraBanco::cabecalhoDiferente;
     }
@@ -148,7 +148,8 @@ LeituraBanco decodificarBanco(const std::string& bytes, int32_t tipo, BancoPerfi
         motivo = "entry count missing";
         return LeituraBanco::danificado;
     }
-    const int32_t n = l.inteiro();
+    int32_t n = 0;
+    l.campo(n);
     // Each entry takes at least its fixed bytes, so a count the file cannot
     // hold is refused before anything is allocated.
     if (n < 0 || static_cast<size_t>(n) > (bytes.size() - l.pos) / porEntrada) {
@@ -163,20 +164,18 @@ LeituraBanco decodificarBanco(const std::string& bytes, int32_t tipo, BancoPerfi
             motivo = entrada + "file cut short";
             return LeituraBanco::danificado;
         }
-        nomes[static_cast<size_t>(i)] = ajustarNomeBanco(l.texto(tamanhoNomeBanco));
+        std::string nome;
+        l.texto(nome, tamanhoNomeBanco);
+        nomes[static_cast<size_t>(i)] = ajustarNomeBanco(nome);
         Perfil p;
-        p.cor = l.inteiro();
-        p.xReferencia = l.real();
-        p.yReferencia = l.real();
-        p.zTopo = l.real();
-        p.zBase = l.real();
-        p.numAuxiliares = l.inteiro();
-        p.tipoHachura = l.inteiro();
-        p.corHachura = l.inteiro();
-        p.anguloHachura = l.real();
-        p.passoHachura = l.real();
-        if (sobra) p.nome = l.texto(tamanhoRotuloSobra);
-        const int32_t m = l.inteiro();
+        camposPerfil(l, p, sobra);
+        for (const double v : {p.xReferencia, p.yReferencia, p.zTopo, p.zBase, p.anguloHachura, p.passoHachura})
+            if (!std::isfinite(v)) {
+                motivo = entrada + "a profile value is not a number";
+                return LeituraBanco::danificado;
+            }
+        int32_t m = 0;
+        l.campo(m);
         if (m < 0 || static_cast<size_t>(m) > (bytes.size() - l.pos) / porElemento) {
             motivo = entrada + "element count " + std::to_string(m) + " does not fit the file";
             return LeituraBanco::danificado;
@@ -186,18 +185,8 @@ LeituraBanco decodificarBanco(const std::string& bytes, int32_t tipo, BancoPerfi
         int32_t contagem[4] = {0, 0, 0, 0};
         for (int32_t k = 0; k < m; ++k) {
             Elemento& e = p.elementos[static_cast<size_t>(k)];
-            e.tipo = l.inteiro();
-            e.x = l.real();
-            e.y = l.real();
-            e.raio = l.real();
-            e.inicio = l.real();
-            e.fim = l.real();
-            if (sobra) {
-                e.z = l.real();
-                e.zFim = l.real();
-                e.valorAuxiliar = l.real();
-            }
-            e.nome = aparar(l.texto(tamanhoNomeBanco));
+            camposElemento(l, e, sobra);
+            e.nome = aparar(e.nome);
             if (e.tipo < 1 || e.tipo > 3) {
                 motivo = entrada + "element " + std::to_string(k + 1) + " of unknown kind " + std::to_string(e.tipo);
                 return LeituraBanco::danificado;

@@ -226,7 +226,8 @@ TEST_F(Bancos, DamagedFilesAreRefusedAndTheSlotKept) {
         {"huge element count", comInteiro(m1, 0x40000000)},
         {"negative element count", comInteiro(m1, -5)},
         {"unknown element kind", comInteiro(e1, 9)},
-        {"not a number", comReal(e1 + 4, std::numeric_limits<double>::quiet_NaN())},
+        {"element value not a number", comReal(e1 + 4, std::numeric_limits<double>::quiet_NaN())},
+        {"reference not a number", comReal(68 + 68, std::numeric_limits<double>::infinity())},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
