@@ -31,6 +31,7 @@
 #include "language/instrucoes/camadas.h"
 #include "language/macro.h"
 #include "language/provisorios.h"
+#include "nesting/banco_perfis.h"
 #include "nesting/repeticao.h"
 #include "output/fim_cl.h"
 #include "profiles/instrucoes/comando_pf.h"
@@ -89,6 +90,8 @@ void restaurarManipuladores() {
     };
     manipuladores.lerPerfilDXF = [](LinhaPrograma& linha, int32_t) { return lerPerfilDXF(linha.texto); };
     manipuladores.executarDET = [](LinhaPrograma& linha, int32_t) { return executarDET(linha); };
+    manipuladores.carregarBancoPorComando = carregarBancoPorComando;
+    manipuladores.executarComandoAplicarPerfil = executarComandoAplicarPerfil;
     manipuladores.executarComandoPF = [](LinhaPrograma& linha, int32_t) { return executarComandoPF(linha); };
     // The ISO import's statement is a word of the cutting language but needs
     // none of it; everything else of that language goes to its executor, a

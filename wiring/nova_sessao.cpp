@@ -11,6 +11,7 @@
 #include "language/interrupcao.h"
 #include "language/provisorios.h"
 #include "language/sistema.h"
+#include "nesting/banco_perfis.h"
 #include "editor/texto_programa.h"
 #include "platform/arquivos.h"
 #include "model/parametros_sistema.h"
@@ -33,9 +34,8 @@
 //     information grid cleared, `HScroll1` hidden, tool bar 11 hidden,
 //     `picCataImagem` emptied, the view tool bar's "r14" and tool bar 22's
 //     "r5" released;
-//   - the catalogue profiles, the profile-bank slot and `arquivoBancoPerfis`
-//     "BAN_PF_P.KGF", `ultimoNumeroAplicacao` and the application parameters
-//     (banks and nesting);
+//   - the catalogue profiles, `ultimoNumeroAplicacao` and the application
+//     parameters (banks and nesting);
 //   - the background picture's placement values (sketch);
 //     `numItensProcesso` (process documents);
 //   - `modoNumeracao` (geometry numbering);
@@ -77,6 +77,10 @@ void iniciarNovaSessao() {
     const std::string registroConjuntos = diretoriosSistema[3] + "\\RecordConj";
     if (plataforma::existeArquivo(registroConjuntos)) plataforma::removerArquivo(registroConjuntos);
     interpretador.separadorGravado = false;
+    // A program run names its own profile bank; the remnant and nesting banks
+    // stay for the whole session.
+    limparBanco(slotDoBanco(bancoCatalogo));
+    arquivoBancoPerfis = "BAN_PF_P.KGF";
 }
 
 void limparDocumento(Documento& documento) {

@@ -105,6 +105,7 @@ enum Celula : int32_t {
     HACH_COR = 13407,  // COR / COLOR
     HACH_EX = 13408,  // EX / MX
     HACH_EY = 13409,  // EY / MY
+    EXP = 13410,  // EXP
     ARCO = 13501,  // ARCO / ARC
     GOTA = 13502,  // GOTA / DROP
     MEIAGOTA = 13503,  // MEIAGOTA / HALFDROP

@@ -14,7 +14,8 @@
 // ".prog" are copied into the PROG folder (sub-programs of EXEC), those of one
 // with ".macro" into the MACRO folder (macro files), those of one with ".pos"
 // into the POS folder (post-processors, run when the program calls one and
-// waited for as usual). A file beside the program
+// waited for as usual), those of one with ".db" into the DB folder (banks).
+// A file beside the program
 // named like it with the extension ".dxf" (a drawing) or ".iso" (an NC
 // program) is copied beside the program's copy,
 // and the run's working folder is then the install folder, so that the
@@ -636,7 +637,7 @@ int main(int argc, char** argv) {
     relatorio << "kvc-run 2\n";
     try {
         iniciarArquivoSistema();
-        for (const auto& [extensao, pasta] : {std::pair{".prog", 1}, std::pair{".macro", 6}, std::pair{".pos", 9}}) {
+        for (const auto& [extensao, pasta] : {std::pair{".prog", 1}, std::pair{".macro", 6}, std::pair{".pos", 9}, std::pair{".db", 5}}) {
             const fs::path companheira = fs::path(programa).replace_extension(extensao);
             if (!fs::is_directory(companheira)) continue;
             const fs::path destino = plataforma::caminhoNativo(diretoriosSistema[static_cast<size_t>(pasta)]);
