@@ -3,6 +3,7 @@
 // their tree nodes; cancel stores nothing; refused values say why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "app/inicio.h"
 #include "app/janela_principal.h"
 #include "app/janela_tramela.h"
+#include "app/tabela_comandos.h"
 #include "editor/editor_programa.h"
 #include "language/interpretador.h"
 #include "model/documento.h"
@@ -115,6 +117,7 @@ TEST_F(DialogosTecnologiaTeste, TypedValuesBecomeTheStoredStatements) {
         {30, "r5", [] { painel({{0, "2500"}}, true); }, "", "FR 2500\r\n"},
         {30, "r7", [] { painel({{0, "8"}}, true); }, "", "M 8\r\n"},
         {30, "r8", [] { entrada("G40", true); }, "", "EXT = G40\r\n"},
+        {31, "r7", [] { painel({{0, "X10"}, {1, "Y5"}}, true); }, "", "GIR, X10, Y5\r\n"},
         // A cut with the dialog's defaults but for the profile typed: offset
         // and lead-in radius half the tool's diameter; the cut stores its
         // entry statement on the way.
@@ -136,6 +139,64 @@ TEST_F(DialogosTecnologiaTeste, TypedValuesBecomeTheStoredStatements) {
     // Every technology line the language ran has its node in the tree:
     // identification, sheet, tool, feed, M function, extra word, cut.
     for (int n = 1; n <= 7; ++n) EXPECT_TRUE(tramela().TreeView1.existe("t" + std::to_string(n))) << n;
+}
+
+// Rows that exclude each other: after each value typed, the rows shown
+// disabled (by row number). A sheet takes sizes or a profile; a cut takes
+// profiles or all of them, and its times only when it pierces.
+TEST_F(DialogosTecnologiaTeste, TechnologyRowsExcludeEachOther) {
+    struct Passo {
+        int linha;
+        std::string texto;
+        std::vector<int> desabilitadas;
+    };
+    struct Caso {
+        int32_t grupo;
+        std::string chave;
+        std::vector<Passo> passos;
+    };
+    const Caso casos[] = {
+        {30, "r2",
+         {{-1, "", {4}},
+          {1, "", {4}},
+          {2, "", {}},
+          {1, "500", {4}},
+          {1, "", {}},
+          // A profile holds every row but the last ones while it is there.
+          {3, "PF1", {1, 2, 3, 4, 6, 7, 8}},
+          {1, "900", {1, 2, 3, 4, 6, 7, 8}}}},
+        {31, "r1",
+         {{-1, "", {6, 10, 11}},
+          {0, "PF1", {6, 10, 11, 12}},
+          {0, "", {6, 10, 11}},
+          {1, ".", {1, 6, 10, 11}},
+          {9, ".", {1, 6}},
+          {9, "", {1, 6, 10, 11}}}},
+    };
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
+    for (const Caso& caso : casos) {
+        std::vector<std::vector<int>> vistas;
+        roteiro::acrescentar({"parametros", 0, "", [&caso, &vistas] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  for (const Passo& passo : caso.passos) {
+                                      if (passo.linha >= 0) p.digitar(passo.linha, passo.texto);
+                                      std::vector<int> d;
+                                      const SecaoComandos& t = tabelaComandos.secoes.at(
+                                          static_cast<size_t>(tabelaComandos.indiceTabelaComandos));
+                                      for (int r = 0; r < p.contar(); ++r)
+                                          if (p.linha(r).desabilitada)
+                                              d.push_back(std::abs(t.itens.at(static_cast<size_t>(r + 1)).indice));
+                                      std::sort(d.begin(), d.end());
+                                      vistas.push_back(d);
+                                  }
+                                  p.pressionarEsc();
+                              }});
+        clicar(caso.grupo, caso.chave);
+        EXPECT_TRUE(roteiro::vazio()) << caso.chave;
+        ASSERT_EQ(vistas.size(), caso.passos.size()) << caso.chave;
+        for (size_t i = 0; i < vistas.size(); ++i)
+            EXPECT_EQ(vistas[i], caso.passos[i].desabilitadas) << caso.chave << " step " << i;
+    }
 }
 
 // ESC in the panel, or a cancelled input box, stores nothing and says nothing.
