@@ -21,6 +21,8 @@
 #include "platform/painel_parametros.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"
+
+#include "apoio_janela.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
@@ -37,9 +39,7 @@ const char* const programaPerfil = "P1 = X100, Y100\r\nPF1, PFRET, B100, H50, P1
 class DialogosTecnologiaTeste : public ::testing::Test {
 protected:
     void SetUp() override {
-        roteiro::limpar();
-        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
-        roteiro::responderSempre("editor", {"editor", passoEditorFechar, "", nullptr});
+        recomecarRoteiro();
         instalacao_ = std::make_unique<InstalacaoTeste>(2);
         iniciarArquivoSistema();
         painelSomenteInformacao = false;
@@ -49,11 +49,13 @@ protected:
         linhasIniciais_ = documentoAtual.programa.numLinhas;
     }
     void TearDown() override {
-        destruirJanelaTramela();
-        tramela().TreeView1.limpar();
-        roteiro::limpar();
-        limparErro("");
+        encerrarJanela();
         instalacao_.reset();
+    }
+    // A fresh script whose user answers every box OK.
+    static void recomecarRoteiro() {
+        roteiro::limpar();
+        responderComoUsuario();
     }
 
     void clicar(int32_t grupo, const std::string& chave) {
@@ -133,8 +135,7 @@ TEST_F(DialogosTecnologiaTeste, TypedValuesBecomeTheStoredStatements) {
         inicio = caso.inicio + inicio;
         fim += caso.fim;
         EXPECT_EQ(lerArquivo(programa_), inicio + programaPerfil + fim) << caso.grupo << " " << caso.chave;
-        roteiro::limpar();
-        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        recomecarRoteiro();
     }
     // Every technology line the language ran has its node in the tree:
     // identification, sheet, tool, feed, M function, extra word, cut.
@@ -251,8 +252,7 @@ TEST_F(DialogosTecnologiaTeste, RefusedValuesSayWhy) {
         {"r7", {{0, "-1"}}, "M -1", "Function M     \t-1"},
     };
     for (const Caso& caso : casos) {
-        roteiro::limpar();
-        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        recomecarRoteiro();
         painel(caso.valores, true);
         painel({}, false);
         clicar(30, caso.chave);
@@ -267,8 +267,7 @@ TEST_F(DialogosTecnologiaTeste, RefusedValuesSayWhy) {
     }
 
     // A second sheet: message 600 and no dialog.
-    roteiro::limpar();
-    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    recomecarRoteiro();
     ASSERT_EQ(executarLinha("BLANK, W1000, H500, DP5", -1), 0);
     const size_t linhas = novasLinhas().size();
     clicar(30, "r2");
