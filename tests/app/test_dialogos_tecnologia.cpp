@@ -116,6 +116,7 @@ TEST_F(DialogosTecnologiaTeste, TypedValuesBecomeTheStoredStatements) {
              painel({{0, "LASER"}, {1, "0.2"}, {2, "3000"}, {3, "1500"}}, true);
          },
          "", "BLANK, DP 2, W 1000, H 500, M 10, Q 1, DBP 5\r\nTOOL = LASER , D 0.4, FR 3000, POT 1500\r\nVOT\r\n"},
+        {30, "r3", [] { painel({{0, "1"}, {6, "1"}}, true); }, "", "PDEF 1, FLAG 1\r\n"},
         {30, "r5", [] { painel({{0, "2500"}}, true); }, "", "FR 2500\r\n"},
         {30, "r7", [] { painel({{0, "8"}}, true); }, "", "M 8\r\n"},
         {30, "r8", [] { entrada("G40", true); }, "", "EXT = G40\r\n"},
@@ -138,8 +139,9 @@ TEST_F(DialogosTecnologiaTeste, TypedValuesBecomeTheStoredStatements) {
         recomecarRoteiro();
     }
     // Every technology line the language ran has its node in the tree:
-    // identification, sheet, tool, feed, M function, extra word, cut.
-    for (int n = 1; n <= 7; ++n) EXPECT_TRUE(tramela().TreeView1.existe("t" + std::to_string(n))) << n;
+    // identification, sheet, tool, standard, feed, M function, extra word,
+    // movement, cut.
+    for (int n = 1; n <= 9; ++n) EXPECT_TRUE(tramela().TreeView1.existe("t" + std::to_string(n))) << n;
 }
 
 // Rows that exclude each other: after each value typed, the rows shown
@@ -277,6 +279,20 @@ TEST_F(DialogosTecnologiaTeste, RefusedValuesSayWhy) {
     EXPECT_NE(caixas[0].texto.find(obterMensagemCorte(600)), std::string::npos) << caixas[0].texto;
     EXPECT_TRUE(mostrados("parametros").empty());
     EXPECT_EQ(novasLinhas().size(), linhas);
+
+    // A cut origin once the sheet has written cutting data: message 140,
+    // and the panel again until ESC.
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
+    const size_t comFerramenta = novasLinhas().size();
+    recomecarRoteiro();
+    painel({{0, "P1"}}, true);
+    painel({}, false);
+    clicar(30, "r9");
+    EXPECT_TRUE(roteiro::vazio());
+    caixas = mostrados("caixa");
+    ASSERT_FALSE(caixas.empty());
+    EXPECT_NE(caixas[0].texto.find(obterMensagemCorte(140)), std::string::npos) << caixas[0].texto;
+    EXPECT_EQ(novasLinhas().size(), comFerramenta);
 }
 
 }  // namespace
