@@ -40,13 +40,12 @@ class DialogosTecnologiaTeste : public ::testing::Test {
 protected:
     void SetUp() override {
         recomecarRoteiro();
-        instalacao_ = std::make_unique<InstalacaoTeste>(2);
+        instalacao_ = std::make_unique<InstalacaoTeste>(idioma_);
         iniciarArquivoSistema();
         painelSomenteInformacao = false;
         programa_ = pasta_ / "tecnologia.kvc";
         escreverArquivo(programa_, programaPerfil);
         iniciarJanelas(programa_);
-        linhasIniciais_ = documentoAtual.programa.numLinhas;
     }
     void TearDown() override {
         encerrarJanela();
@@ -82,18 +81,32 @@ protected:
             if (registro.tipo == tipo) r.push_back(registro);
         return r;
     }
-    // The lines stored since the program was opened.
+    // The lines the program file gained after the program it was opened with.
     std::vector<std::string> novasLinhas() const {
+        const std::string texto = lerArquivo(programa_);
+        const std::string inicio = programaPerfil;
+        EXPECT_EQ(texto.compare(0, inicio.size(), inicio), 0) << texto;
         std::vector<std::string> r;
-        const Programa& p = documentoAtual.programa;
-        for (int32_t i = linhasIniciais_ + 1; i <= p.numLinhas; ++i) r.push_back(p.linhas[static_cast<size_t>(i)].texto);
+        for (size_t i = inicio.size(); i < texto.size();) {
+            const size_t fim = std::min(texto.find("\r\n", i), texto.size());
+            r.push_back(texto.substr(i, fim - i));
+            i = fim + 2;
+        }
         return r;
     }
 
     PastaTemporaria pasta_;
     std::unique_ptr<InstalacaoTeste> instalacao_;
     std::string programa_;
-    int32_t linhasIniciais_ = 0;
+    int idioma_ = 2;  // English
+};
+
+class DialogosTecnologiaPortuguesTeste : public DialogosTecnologiaTeste {
+protected:
+    void SetUp() override {
+        idioma_ = 0;
+        DialogosTecnologiaTeste::SetUp();
+    }
 };
 
 // A whole job composed from the bars, each press with its typed values and
@@ -142,6 +155,22 @@ TEST_F(DialogosTecnologiaTeste, TypedValuesBecomeTheStoredStatements) {
     // identification, sheet, tool, standard, feed, M function, extra word,
     // movement, cut.
     for (int n = 1; n <= 9; ++n) EXPECT_TRUE(tramela().TreeView1.existe("t" + std::to_string(n))) << n;
+}
+
+// The statements take the keywords of the language in use.
+TEST_F(DialogosTecnologiaPortuguesTeste, StatementsTakeTheLanguagesKeywords) {
+    painel({{0, "LASER"}, {1, "0.2"}, {2, "3000"}, {3, "1500"}}, true);
+    clicar(30, "r4");
+    painel({{0, "2500"}}, true);
+    clicar(30, "r5");
+    painel({{0, "1"}, {6, "1"}}, true);
+    clicar(30, "r3");
+    painel({{0, "X10"}, {1, "Y5"}, {2, "2000"}}, true);
+    clicar(31, "r8");
+    EXPECT_TRUE(roteiro::vazio());
+    for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+    EXPECT_EQ(novasLinhas(), (std::vector<std::string>{"FERR = LASER , DIAM 0.4, AV 3000, POT 1500", "AV 2500",
+                                                       "PDEF 1, UEL 1", "MOVTI, X10, Y5, AV2000"}));
 }
 
 // Rows that exclude each other: after each value typed, the rows shown
