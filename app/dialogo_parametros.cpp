@@ -44,6 +44,7 @@ struct LinhaGrade {
 struct EstadoDialogo {
     std::vector<LinhaGrade> linhas;
     std::string tagOk;  // "" open, "-1" confirmed, "0" cancelled
+    int32_t modulo = 0;  // non-zero for the cutting tables
 };
 EstadoDialogo estado;
 
@@ -174,8 +175,67 @@ const std::vector<RegraTela>& regrasTela() {
     return regras;
 }
 
-// Applies the rules of the current table, in their order, to the shown rows.
-void aplicarRegrasTela() {
+// Shows row `numero` enabled or disabled; a number the table lacks is passed over.
+void definirHabilitada(int numero, bool habilitada) {
+    const int r = linhaDoNumero(numero);
+    if (r < 0 || estado.linhas[static_cast<size_t>(r)].desabilitada == !habilitada) return;
+    estado.linhas[static_cast<size_t>(r)].desabilitada = !habilitada;
+    mostrarLinha(r);
+}
+bool desabilitada(int numero) {
+    const int r = linhaDoNumero(numero);
+    return r >= 0 && estado.linhas[static_cast<size_t>(r)].desabilitada;
+}
+
+// The cutting tables' rows that exclude or need each other, after an edit of
+// row number `e` (0 when no row is named). A sheet is given by its sizes or
+// by a profile: the profile row is open exactly while both sizes are empty,
+// so that OK never waits for the row the sizes exclude.
+void aplicarRegrasTecnologia(int e) {
+    const std::string& chave = secaoAtual().chave;
+    const auto tem = [](int numero) { return !vazia(numero); };
+    if (chave == "PECA") {
+        const bool perfil = tem(4);
+        for (int n : {1, 2, 3, 4, 6, 7, 8}) definirHabilitada(n, !perfil);
+        if (perfil) return;
+        definirHabilitada(4, !tem(2) && !tem(3));
+    } else if (chave == "CORTAR" && e != 0) {
+        if (!desabilitada(1)) definirHabilitada(12, !tem(1));
+        if (!desabilitada(12)) definirHabilitada(1, !tem(12));
+        if (e == 4) {
+            definirHabilitada(7, tem(4) || tem(5));
+        } else if (e == 5) {
+            definirHabilitada(6, tem(5));
+            definirHabilitada(7, tem(5) || tem(4));
+        } else if (e == 9 || e == 15) {
+            definirHabilitada(10, tem(9) || tem(15));
+            definirHabilitada(11, tem(9) || tem(15));
+        }
+    } else if (chave == "MARCAR" && e != 0) {
+        if (e == 6) definirHabilitada(7, tem(6));
+        else if (e == 10) definirHabilitada(11, tem(10));
+    } else if (chave == "REPPOLIG") {
+        definirHabilitada(2, !tem(1));
+        definirHabilitada(1, !tem(2));
+        definirHabilitada(7, !tem(2));
+    } else if (chave == "REPRET") {
+        definirHabilitada(5, !tem(4));
+        definirHabilitada(4, !tem(5));
+    }
+}
+
+// Applies the rules of the current table, in their order, to the shown rows;
+// `r` the grid row just edited, or -1 after the whole grid was filled.
+void aplicarRegrasTela(int r = -1) {
+    if (estado.modulo != 0) {
+        if (r >= 0 && static_cast<size_t>(r) < estado.linhas.size()) {
+            aplicarRegrasTecnologia(static_cast<int>(estado.linhas[static_cast<size_t>(r)].slot));
+        } else {
+            for (size_t i = 0; i < estado.linhas.size(); ++i)
+                aplicarRegrasTecnologia(static_cast<int>(estado.linhas[i].slot));
+        }
+        return;
+    }
     const std::string& chave = secaoAtual().chave;
     for (const RegraTela& regra : regrasTela()) {
         if (chave != regra.chave) continue;
@@ -401,15 +461,15 @@ plataforma::PainelParametros& painelParametros() {
         painel->aoDigitar = [](int r, const std::string& texto) {
             if (r < 0 || static_cast<size_t>(r) >= estado.linhas.size()) return;
             valorDe(estado.linhas[static_cast<size_t>(r)]) = texto;
-            aplicarRegrasTela();
+            aplicarRegrasTela(r);
         };
         painel->aoClicar = [](int r) {
             clicarLinha(r);
-            aplicarRegrasTela();
+            aplicarRegrasTela(r);
         };
         painel->aoAcao = [](int r) {
             acionarLinha(r);
-            aplicarRegrasTela();
+            aplicarRegrasTela(r);
         };
         painel->aoOk = confirmar;
         painel->aoEsc = cancelar;
@@ -420,7 +480,6 @@ plataforma::PainelParametros& painelParametros() {
 
 bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& respostas, int32_t modulo,
                               std::string& mascara) {
-    (void)modulo;  // the cutting tables' own rows and editors are not there yet
     chave = maiusculas(chave);
     if (painelSomenteInformacao) mascara = std::string(50, '/');
     const int32_t secao = chave.empty() ? 0 : localizarTabelaParametros(chave);
@@ -434,6 +493,7 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
     const SecaoComandos& tabela = secaoAtual();
 
     estado = EstadoDialogo{};
+    estado.modulo = modulo;
     size_t maiorSlot = 0;
     for (int32_t i = 1; i <= tabela.numItens && static_cast<size_t>(i) < tabela.itens.size(); ++i) {
         const ItemSecao& item = tabela.itens[static_cast<size_t>(i)];

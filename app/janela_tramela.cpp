@@ -39,6 +39,7 @@
 #include "platform/teclado.h"
 #include "model/parametros_sistema.h"
 #include "app/ambiente.h"
+#include "app/dialogos_tecnologia.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "wiring/inicializacao.h"
@@ -596,6 +597,12 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
         case 22:
             reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             soltar = !(chave == "r5" || chave == "r6");
+            break;
+        case 30:
+            executarBotaoTecnologia(chave);
+            break;
+        case 31:
+            if (!executarBotaoCorte(chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;
         case 32:
             // The technology banks' buttons have no command.
