@@ -1,0 +1,18 @@
+// The modify-geometry palette's commands: the key of a button routed to its
+// tool, and the tools that compose their statement from picks and answers.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class JanelaTramela;
+
+// Routes a palette key ("r1".."r17") to its tool; a key of a tool not built
+// says so, any other key does nothing. The drawing surface takes the focus.
+void executarBotaoModificar(JanelaTramela& janela, const std::string& chave);
+
+// The mirror tool: the mirror and the elements asked in one panel, then
+// "ESPEL, mirror[, A angle], elements[, CANC]" stored. Always 0.
+int32_t pedirParametrosESPGEO();
+// The delete tool: picks one object after another, asks before each
+// "DEL, reference" is stored; an applied part is refused. Always 0.
+int32_t cancelarElementosInterativo();

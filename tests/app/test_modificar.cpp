@@ -1,0 +1,245 @@
+// The modify-geometry palette through the real window: the statement each
+// tool stores from scripted picks and answers, and the geometry it leaves.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/dialogo_parametros.h"
+#include "app/janela_teste.h"
+#include "editor/texto_programa.h"
+#include "geometry/instrucoes/entrada_pontos.h"
+#include "model/documento.h"
+#include "model/vistas.h"
+#include "platform/aplicacao.h"
+#include "platform/painel_parametros.h"
+#include "view/ferramentas_vista.h"
+#include "view/redesenho.h"
+#include "view/selecao.h"
+#include "view/transformacoes.h"
+#include "view/visibilidade.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+using Evento = plataforma::SuperficieImagem::EventoMouse;
+
+class ModificarTeste : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        zerar();
+    }
+    void TearDown() override {
+        zerar();
+        JanelaTeste::TearDown();
+    }
+    static void zerar() {
+        limparEstadoSelecao();
+        estadoSelecao = 0;
+        elementoAtual = {};
+        referenciaSelecionada.clear();
+        vistas = {};
+        vistaAtual = 0;
+        selecaoDeFerramenta = 0;
+        linhasDesfeitas.assign(1, "");
+        numLinhasDesfeitas = 0;
+    }
+    // The window on the sample program, a tenth of a unit per pixel about the line.
+    JanelaTramela& abrir() {
+        JanelaTramela& j = iniciar(escreverPrograma("modificar.kvc"));
+        plataforma::processarEventos();
+        Vista& v = vistas[0];
+        v.centroX = 30;
+        v.centroY = 20;
+        v.altura = static_cast<float>(0.1 * v.alturaPixels);
+        redesenhar();
+        return j;
+    }
+    static void clicar(JanelaTramela& j, double x, double y) {
+        const double px = converterXParaTela(x), py = converterYParaTela(y);
+        plataforma::SuperficieImagem& a = j.janela.superficie();
+        a.simularMouse(Evento::mover, 0, 0, px, py);
+        a.simularMouse(Evento::pressionar, 1, 0, px, py);
+        a.simularMouse(Evento::soltar, 1, 0, px, py);
+    }
+    static void passoClique(JanelaTramela& j, double x, double y) {
+        roteiro::acrescentar({"selecao", 0, "", [&j, x, y] { clicar(j, x, y); }});
+    }
+    static void passoEsc(JanelaTramela& j) {
+        roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+    }
+    // Table row k of the panel is grid row k - 1.
+    static void passoPainel(std::vector<std::pair<int, std::string>> valores, bool ok) {
+        roteiro::acrescentar({"parametros", 0, "", [valores, ok] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  for (const auto& [linha, texto] : valores) p.digitar(linha - 1, texto);
+                                  ok ? p.pressionarOk() : p.pressionarEsc();
+                              }});
+    }
+    static void botao(JanelaTramela& j, const std::string& chave) {
+        plataforma::BarraFerramentas& barra = j.tb(10);
+        const int i = barra.indice(chave);
+        ASSERT_GT(i, 0) << chave;
+        j.tbButtonClick(10, i);
+    }
+    static std::string ultimaLinha() {
+        const auto& p = documentoAtual.programa;
+        return p.numLinhas > 0 ? p.linhas[static_cast<size_t>(p.numLinhas)].texto : "";
+    }
+    // The program's statements, blank lines left out.
+    static std::vector<std::string> textos() {
+        std::vector<std::string> t;
+        const auto& p = documentoAtual.programa;
+        for (int32_t i = 1; i <= p.numLinhas; ++i)
+            if (!p.linhas[static_cast<size_t>(i)].texto.empty()) t.push_back(p.linhas[static_cast<size_t>(i)].texto);
+        return t;
+    }
+    static std::vector<std::string> caixas() {
+        std::vector<std::string> t;
+        for (const auto& r : roteiro::registros())
+            if (r.tipo == "caixa") t.push_back(r.texto);
+        return t;
+    }
+    // True when some stored line runs from (x1, y1) to (x2, y2).
+    static bool existeLinha(double x1, double y1, double x2, double y2) {
+        for (const Elemento& e : documentoAtual.tabelaLinhas) {
+            if (e.tipo == 0 || e.numero == 0) continue;
+            // A line keeps its direction (sin, cos), its signed distance from
+            // the origin and the abscissas of its ends along the direction.
+            const auto ponto = [&e](double t, double& x, double& y) {
+                x = e.raio * e.x + t * e.y;
+                y = -e.raio * e.y + t * e.x;
+            };
+            double ax, ay, bx, by;
+            ponto(e.inicio, ax, ay);
+            ponto(e.fim, bx, by);
+            const auto perto = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
+            if (perto(ax, x1) && perto(ay, y1) && perto(bx, x2) && perto(by, y2)) return true;
+        }
+        return false;
+    }
+};
+
+// Delete: Yes stores the statement and the line is gone; No keeps the tool
+// waiting for the next pick; Esc at the first pick stores nothing.
+TEST_F(ModificarTeste, DeleteAsksBeforeStoringAndEscStoresNothing) {
+    struct Caso {
+        const char* nome;
+        bool clicar;
+        int resposta;
+        const char* linha;  // the stored line, "" for none
+    };
+    const Caso casos[] = {
+        {"yes", true, plataforma::respostaSim, "DEL, L1"},
+        {"no", true, plataforma::respostaNao, ""},
+        {"esc", false, 0, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        JanelaTramela& j = abrir();
+        roteiro::limpar();
+        const std::vector<std::string> antes = textos();
+        if (c.clicar) {
+            passoClique(j, 30, 20);
+            roteiro::responderCaixa(c.resposta);
+        }
+        passoEsc(j);
+        botao(j, "r8");
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(selecaoDeFerramenta, 0);
+        std::vector<std::string> esperadas = antes;
+        if (*c.linha) esperadas.push_back(c.linha);
+        EXPECT_EQ(textos(), esperadas);
+        EXPECT_EQ(existeLinha(10, 20, 50, 20), !*c.linha);
+        if (*c.linha) {
+            ASSERT_EQ(caixas().size(), 1u);
+            EXPECT_NE(caixas()[0].find("L1"), std::string::npos) << caixas()[0];
+        }
+        encerrarJanela();
+    }
+}
+
+// Mirror: the statement composed from the panel's answers (the geometry
+// picked on the sketch) and the image of L1 (10,20)-(50,20) computed here by
+// reflection.
+TEST_F(ModificarTeste, MirrorComposesTheStatementAndMirrorsTheLine) {
+    struct Caso {
+        const char* espelho;
+        const char* angulo;
+        bool geometria;  // L1 picked for the geometry row
+        bool cancelar;   // the delete flag set
+        bool ok;
+        const char* linha;  // "" for nothing stored
+        double x1, y1, x2, y2;  // the expected image
+        bool originalFica;
+    };
+    const Caso casos[] = {
+        // About the vertical through P1 (10,20): x' = 20 - x.
+        {"P1", "90", true, false, true, "MIRROR, P1, A90, L1", 10, 20, -30, 20, true},
+        // About the horizontal through P12 (5,5), the angle defaulted: y' = 10 - y.
+        {"P12", "", true, true, true, "MIRROR, P12, A0, L1, DEL", 10, -10, 50, -10, false},
+        // Cancelled, nothing is stored.
+        {"P1", "", true, false, false, "", 0, 0, 0, 0, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha);
+        JanelaTramela& j = abrir();
+        roteiro::limpar();
+        const std::vector<std::string> antes = textos();
+        const std::string espelho = c.espelho, angulo = c.angulo;
+        const bool geometria = c.geometria, cancelar = c.cancelar, ok = c.ok;
+        // The geometry row's click hands the sketch over for the list of
+        // picks (L1, then Esc ends the list) while the panel steps aside.
+        roteiro::acrescentar({"parametros", 0, "", [espelho, angulo, geometria, cancelar, ok] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  p.digitar(0, espelho);
+                                  p.digitar(1, angulo);
+                                  if (geometria) p.clicar(2);
+                                  if (cancelar) p.clicar(3);
+                                  ok ? p.pressionarOk() : p.pressionarEsc();
+                              }});
+        if (c.geometria) {
+            passoClique(j, 30, 20);
+            passoEsc(j);
+        }
+        botao(j, "r9");
+        EXPECT_TRUE(roteiro::vazio());
+        std::vector<std::string> esperadas = antes;
+        if (*c.linha) esperadas.push_back(c.linha);
+        EXPECT_EQ(textos(), esperadas);
+        if (*c.linha) EXPECT_TRUE(existeLinha(c.x1, c.y1, c.x2, c.y2) || existeLinha(c.x2, c.y2, c.x1, c.y1));
+        EXPECT_EQ(existeLinha(10, 20, 50, 20), c.originalFica);
+        encerrarJanela();
+    }
+}
+
+// Undo takes the last line back and redo stores it again; redo with nothing
+// undone stores nothing.
+TEST_F(ModificarTeste, UndoAndRedoTheLastLine) {
+    JanelaTramela& j = abrir();
+    const std::vector<std::string> antes = textos();
+    ASSERT_FALSE(antes.empty());
+    botao(j, "r2");
+    EXPECT_EQ(textos(), std::vector<std::string>(antes.begin(), antes.end() - 1));
+    EXPECT_EQ(numLinhasDesfeitas, 1);
+    botao(j, "r3");
+    EXPECT_EQ(textos(), antes);
+    EXPECT_EQ(numLinhasDesfeitas, 0);
+    botao(j, "r3");
+    EXPECT_EQ(textos(), antes);
+}
+
+// A tool that is not built says so in a box and stores nothing.
+TEST_F(ModificarTeste, ToolNotBuiltSaysSo) {
+    JanelaTramela& j = abrir();
+    roteiro::limpar();
+    roteiro::responderCaixa(plataforma::respostaSim);
+    const std::vector<std::string> antes = textos();
+    botao(j, "r5");
+    EXPECT_EQ(caixas().size(), 1u);
+    EXPECT_EQ(textos(), antes);
+}
+
+}  // namespace
