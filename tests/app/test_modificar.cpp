@@ -47,8 +47,8 @@ protected:
         numLinhasDesfeitas = 0;
     }
     // The window on the sample program, a tenth of a unit per pixel about the line.
-    JanelaTramela& abrir() {
-        JanelaTramela& j = iniciar(escreverPrograma("modificar.kvc"));
+    JanelaTramela& abrir(const std::string& texto = programaExemplo) {
+        JanelaTramela& j = iniciar(escreverPrograma("modificar.kvc", texto));
         plataforma::processarEventos();
         Vista& v = vistas[0];
         v.centroX = 30;
@@ -213,6 +213,63 @@ TEST_F(ModificarTeste, MirrorComposesTheStatementAndMirrorsTheLine) {
         EXPECT_EQ(existeLinha(10, 20, 50, 20), c.originalFica);
         encerrarJanela();
     }
+}
+
+// An applied part in the pick is refused with its name and nothing is deleted.
+TEST_F(ModificarTeste, DeleteRefusesAnAppliedPart) {
+    JanelaTramela& j = abrir(std::string(programaExemplo) + "PF1 = PFC, C1\r\n");
+    ASSERT_GE(documentoAtual.tabelaPerfis.size(), 2u);
+    documentoAtual.tabelaPerfis[1].ordem = 1;
+    roteiro::limpar();
+    const std::vector<std::string> antes = textos();
+    const auto habilitados = [&j] {
+        std::vector<bool> h;
+        for (int i = 1; i <= j.tb(8).contar(); ++i) h.push_back(j.tb(8).habilitado(i));
+        return h;
+    };
+    const std::vector<bool> antesEncaixe = habilitados();
+    // The circle and its profile lie under the cursor: the list gives the profile.
+    roteiro::acrescentar({"selecao", 0, "", [&j] {
+                              plataforma::BarraFerramentas& encaixe = j.tb(8);
+                              encaixe.definirValor(encaixe.indice("r30"), true);
+                              clicar(j, 55, 20);
+                          }});
+    roteiro::acrescentar({"escolha", 3, "", nullptr});  // ESC, C1, (e2,PF1), PF1
+    roteiro::responderCaixa(plataforma::respostaSim);
+    botao(j, "r8");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(textos(), antes);
+    ASSERT_EQ(caixas().size(), 1u);
+    EXPECT_NE(caixas()[0].find("Nested part."), std::string::npos) << caixas()[0];
+    EXPECT_NE(caixas()[0].find("PF1"), std::string::npos) << caixas()[0];
+    EXPECT_EQ(selecaoDeFerramenta, 0);
+    EXPECT_EQ(habilitados(), antesEncaixe);
+}
+
+// The zoom scale is the calculator's number without its sign; a cancelled
+// calculator leaves the absent value.
+TEST_F(ModificarTeste, ZoomScaleFromTheCalculator) {
+    const std::pair<const char*, double> casos[] = {{"25", 25}, {"-4", 4}, {"", 999999}};
+    JanelaTramela& j = abrir();
+    for (const auto& [texto, escala] : casos) {
+        roteiro::limpar();
+        roteiro::acrescentar({"calculadora", 0, texto, nullptr});
+        botao(j, "r16");
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(j.escalaInstantanea, escala) << texto;
+    }
+}
+
+// The zero panel comes back while its point is empty; cancelled, nothing is stored.
+TEST_F(ModificarTeste, ZeroAsksAgainForAnEmptyPoint) {
+    JanelaTramela& j = abrir();
+    roteiro::limpar();
+    const std::vector<std::string> antes = textos();
+    roteiro::acrescentar({"parametros", 1, "", [] { painelParametros().digitar(1, "30"); }});
+    roteiro::acrescentar({"parametros", 0, "", nullptr});
+    botao(j, "r17");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(textos(), antes);
 }
 
 // Undo takes the last line back and redo stores it again; redo with nothing
