@@ -13,6 +13,9 @@
 #include "editor/execucao_programa.h"
 #include "editor/texto_programa.h"
 #include "geometry/formatacao.h"
+#include "geometry/nucleo/nucleo_construcoes.h"
+#include "geometry/nucleo/nucleo_projecoes.h"
+#include "geometry/nucleo/nucleo_testes.h"
 #include "geometry/instrucoes/entrada_pontos.h"
 #include "language/expressoes.h"
 #include "language/funcoes_formula.h"
@@ -33,6 +36,9 @@ constexpr float mensagemNaoHabilitada = 37;
 constexpr float erroPecaAplicada = 1900;
 constexpr float mensagemCancelar = 97;
 constexpr int32_t modoGravar = 1;
+// Lines and circles; points, lines and circles as limits.
+constexpr int32_t mascaraLinhasCirculos = 6;
+constexpr int32_t mascaraLimites = 135;
 // Points, lines, circles, profiles and sets.
 constexpr int32_t mascaraCancelaveis = 55;
 
@@ -79,7 +85,109 @@ void redefinirZero() {
     executarLinha(linha, modoGravar);
 }
 
+// One element picked with the kinds in `tipos`: its record, its reference and
+// the foot of the pick position on it. The pick request's result.
+int32_t escolherElemento(int32_t tipos, Elemento& elemento, std::string& nome, Elemento& pe) {
+    int32_t mascara = tipos, modo = 0;
+    const int32_t r = pedirSelecao(mascara, modo);
+    if (r <= 0) return r;
+    elemento = elementoAtual;
+    nome = referenciaSelecionada;
+    referenciaSelecionada.clear();
+    projetarPontoNoElemento(cursorElementos[1], elemento, pe);
+    return nome.empty() ? 0 : 1;
+}
+
+double distancia(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The solution nearer to `perto`: the second one adds the keyword that
+// selects it.
+const Elemento& solucaoMaisProxima(const Elemento& s1, const Elemento& s2, const Elemento& perto,
+                                   std::string& sufixo) {
+    sufixo.clear();
+    if (distancia(s2, perto) < distancia(s1, perto)) {
+        sufixo = ", " + palavraChave(kw::CIRC_SI);
+        return s2;
+    }
+    return s1;
+}
+
+std::string clip(int subtipo, const std::string& elemento, const std::string& limite, const std::string& sufixo) {
+    return palavraChave(kw::CLIP) + std::to_string(subtipo) + ", " + elemento + ", " + limite + sufixo;
+}
+
+// The part of the join for one element: the end on the far side of the
+// crossing from the pick moves to it, so the picked side is kept.
+std::string parteDaUniao(const Elemento& e, const std::string& nome, const Elemento& pe, const Elemento& outro,
+                         const std::string& nomeOutro) {
+    Elemento s1, s2;
+    int32_t mascara = 0;
+    double tol = 0;
+    if (calcularIntersecaoDeElementos(e, outro, s1, s2, mascara, tol, true) < 1) return {};
+    std::string sufixo;
+    const Elemento& s = solucaoMaisProxima(s1, s2, pe, sufixo);
+    const int subtipo = obterSinalDoSentido(e, pe, s) == "-" ? 1 : 2;
+    return clip(subtipo, nome, nomeOutro, sufixo);
+}
+
 }  // namespace
+
+int32_t unirElementosInterativo() {
+    FerramentaEmCurso emCurso;
+    for (;;) {
+        Elemento e1, e2, p1, p2;
+        std::string n1, n2;
+        const int32_t r1 = escolherElemento(mascaraLinhasCirculos, e1, n1, p1);
+        if (r1 < 0) return 0;
+        if (r1 == 0) continue;
+        if (escolherElemento(mascaraLinhasCirculos, e2, n2, p2) <= 0) continue;
+        const std::string a = parteDaUniao(e1, n1, p1, e2, n2);
+        const std::string b = parteDaUniao(e2, n2, p2, e1, n1);
+        std::string linha = a.empty() ? b : (b.empty() ? a : a + "; " + b);
+        if (linha.empty() && !testarElementosDiferentes(e1, e2, true, 0.001)) linha = clip(1, n1, n2, "");
+        if (linha.empty()) {
+            // Two elements that never meet: the user hears it, nothing is written.
+            plataforma::emitirBip();
+            continue;
+        }
+        executarLinha(linha, modoGravar);
+        perfilRealcado.numElementos = 0;
+        perfilRealcado.elementos.assign(1, Elemento{});
+        redesenhar();
+    }
+}
+
+int32_t estenderExtremoInterativo() {
+    FerramentaEmCurso emCurso;
+    for (;;) {
+        Elemento e, pe1;
+        std::string nome;
+        const int32_t r = escolherElemento(mascaraLinhasCirculos, e, nome, pe1);
+        if (r < 0) return 0;
+        if (r == 0) continue;
+        Elemento limite, pe2;
+        std::string nomeLimite;
+        if (escolherElemento(mascaraLimites, limite, nomeLimite, pe2) < 0) return 0;
+        if (nomeLimite.empty()) continue;
+        Elemento s1, s2;
+        if (limite.tipo == tipoPonto) {
+            projetarPontoNoElemento(limite, e, s1);
+            s2 = s1;
+        } else {
+            int32_t mascara = 0;
+            double tol = 0;
+            if (calcularIntersecaoDeElementos(e, limite, s1, s2, mascara, tol, true) < 1) {
+                plataforma::emitirBip();
+                continue;
+            }
+        }
+        std::string sufixo;
+        const Elemento& s = solucaoMaisProxima(s1, s2, pe2, sufixo);
+        const int subtipo = obterSinalDoSentido(e, s, pe1) == "-" ? 2 : 1;
+        executarLinha(clip(subtipo, nome, nomeLimite, sufixo), modoGravar);
+        redesenhar();
+    }
+}
 
 int32_t pedirParametrosESPGEO() {
     std::vector<std::string> respostas(33);
@@ -132,6 +240,10 @@ void executarBotaoModificar(JanelaTramela& janela, const std::string& chave) {
         editarUltimaLinha();
     } else if (chave == "r3") {
         refazerUltimaLinha();
+    } else if (chave == "r6") {
+        estenderExtremoInterativo();
+    } else if (chave == "r7") {
+        unirElementosInterativo();
     } else if (chave == "r8") {
         cancelarElementosInterativo();
     } else if (chave == "r9") {
@@ -144,7 +256,7 @@ void executarBotaoModificar(JanelaTramela& janela, const std::string& chave) {
         janela.escalaInstantanea = std::fabs(valor);
     } else if (chave == "r17") {
         redefinirZero();
-    } else if (chave == "r1" || chave == "r4" || chave == "r5" || chave == "r6" || chave == "r7" ||
+    } else if (chave == "r1" || chave == "r4" || chave == "r5" ||
                chave == "r10" || chave == "r11" || chave == "r12" || chave == "r13" || chave == "r14") {
         // Tools not built yet say so; a command never passes as done.
         plataforma::BarraFerramentas& barra = janela.tb(10);

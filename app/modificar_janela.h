@@ -16,3 +16,9 @@ int32_t pedirParametrosESPGEO();
 // The delete tool: picks one object after another, asks before each
 // "DEL, reference" is stored; an applied part is refused. Always 0.
 int32_t cancelarElementosInterativo();
+// Extend: an element, then its limit; the end on the far side of the limit
+// from the first pick moves to it ("CLIPn, element, limit"). Always 0.
+int32_t estenderExtremoInterativo();
+// Join: two elements trimmed or extended to their crossing, each keeping the
+// side it was picked on. Always 0.
+int32_t unirElementosInterativo();

@@ -2,6 +2,7 @@
 // tool stores from scripted picks and answers, and the geometry it leaves.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -270,6 +271,56 @@ TEST_F(ModificarTeste, ZeroAsksAgainForAnEmptyPoint) {
     botao(j, "r17");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(textos(), antes);
+}
+
+// L1 (10,20)-(50,20) and L2 (30,0)-(30,10): L2's carrier crosses L1 at (30,20).
+const std::string programaCruz = std::string(programaExemplo) + "P3, X30, Y0\r\nP4, X30, Y10\r\nL2, P3, P4\r\n";
+
+// Join and extend: the stored statement from two picks, Esc at the first pick
+// stores nothing, and the ends met at the crossing computed here.
+TEST_F(ModificarTeste, JoinAndExtendMeetAtTheCrossing) {
+    struct Caso {
+        const char* chave;
+        bool picks;
+        const char* linha;  // "" for nothing stored
+        std::vector<std::array<double, 4>> linhas;  // lines that must exist afterwards
+    };
+    // The crossing of y = 20 and x = 30.
+    const double cx = 30, cy = 20;
+    const Caso casos[] = {
+        // L1 picked left of the crossing keeps its start; L2 picked below it grows up to it.
+        {"r7", true, "CLIP2, L1, L2; CLIP2, L2, L1", {{10, 20, cx, cy}, {30, 0, cx, cy}}},
+        {"r7", false, "", {{10, 20, 50, 20}, {30, 0, 30, 10}}},
+        // L2's end nearer the pick moves to its limit L1; L1 stays.
+        {"r6", true, "CLIP2, L2, L1", {{30, 0, cx, cy}, {10, 20, 50, 20}}},
+        {"r6", false, "", {{10, 20, 50, 20}, {30, 0, 30, 10}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.chave) + " " + c.linha);
+        JanelaTramela& j = abrir(programaCruz);
+        roteiro::limpar();
+        const std::vector<std::string> antes = textos();
+        if (c.picks) {
+            if (std::string(c.chave) == "r7") {
+                passoClique(j, 15, 20);
+                passoClique(j, 30, 5);
+            } else {
+                passoClique(j, 30, 8);
+                passoClique(j, 45, 20);
+            }
+        }
+        passoEsc(j);
+        botao(j, c.chave);
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(selecaoDeFerramenta, 0);
+        std::vector<std::string> esperadas = antes;
+        if (*c.linha) esperadas.push_back(c.linha);
+        EXPECT_EQ(textos(), esperadas);
+        for (const auto& l : c.linhas)
+            EXPECT_TRUE(existeLinha(l[0], l[1], l[2], l[3]) || existeLinha(l[2], l[3], l[0], l[1]))
+                << l[0] << "," << l[1] << " " << l[2] << "," << l[3];
+        encerrarJanela();
+    }
 }
 
 // Undo takes the last line back and redo stores it again; redo with nothing
