@@ -337,6 +337,9 @@ TEST_F(ModificarTeste, UndoAndRedoTheLastLine) {
     EXPECT_EQ(numLinhasDesfeitas, 0);
     botao(j, "r3");
     EXPECT_EQ(textos(), antes);
+    // Backspace on the sketch is the same undo.
+    j.janela.superficie().simularTecla(8, 0);
+    EXPECT_EQ(textos(), std::vector<std::string>(antes.begin(), antes.end() - 1));
 }
 
 // A tool that is not built says so in a box and stores nothing.
