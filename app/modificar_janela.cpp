@@ -67,6 +67,13 @@ std::string pecaAplicadaNaLista(const std::string& lista) {
     return {};
 }
 
+// The emphasis record emptied after a change, and the sketch redrawn.
+void esvaziarRealce() {
+    perfilRealcado.numElementos = 0;
+    perfilRealcado.elementos.assign(1, Elemento{});
+    redesenhar();
+}
+
 bool confirmarCancelamento(const std::string& nomes) {
     return plataforma::mostrarCaixa(obterMensagemGeral(mensagemCancelar) + "\n" + nomes, plataforma::Botoes::simNao,
                                     plataforma::Icone::pergunta, tituloSistema, true) == plataforma::respostaSim;
@@ -151,9 +158,7 @@ int32_t unirElementosInterativo() {
             continue;
         }
         executarLinha(linha, modoGravar);
-        perfilRealcado.numElementos = 0;
-        perfilRealcado.elementos.assign(1, Elemento{});
-        redesenhar();
+        esvaziarRealce();
     }
 }
 
@@ -226,9 +231,7 @@ int32_t cancelarElementosInterativo() {
         }
         if (confirmarCancelamento(lista)) {
             executarLinha(palavraChave(kw::DEL) + ", " + lista, modoGravar);
-            perfilRealcado.numElementos = 0;
-            perfilRealcado.elementos.assign(1, Elemento{});
-            redesenhar();
+            esvaziarRealce();
         }
     }
 }

@@ -24,7 +24,6 @@
 namespace {
 
 namespace roteiro = plataforma::roteiro;
-using Evento = plataforma::SuperficieImagem::EventoMouse;
 
 class ModificarTeste : public JanelaTeste {
 protected:
@@ -58,16 +57,8 @@ protected:
         redesenhar();
         return j;
     }
-    static void clicar(JanelaTramela& j, double x, double y) {
-        const double px = converterXParaTela(x), py = converterYParaTela(y);
-        plataforma::SuperficieImagem& a = j.janela.superficie();
-        a.simularMouse(Evento::mover, 0, 0, px, py);
-        a.simularMouse(Evento::pressionar, 1, 0, px, py);
-        a.simularMouse(Evento::soltar, 1, 0, px, py);
-    }
-    static void passoClique(JanelaTramela& j, double x, double y) {
-        roteiro::acrescentar({"selecao", 0, "", [&j, x, y] { clicar(j, x, y); }});
-    }
+    static void clicar(JanelaTramela& j, double x, double y) { clicarNoEsboco(j, x, y); }
+    static void passoClique(JanelaTramela& j, double x, double y) { passoCliqueNoEsboco(j, x, y); }
     static void passoEsc(JanelaTramela& j) {
         roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
     }
