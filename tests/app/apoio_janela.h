@@ -13,7 +13,11 @@
 #include "platform/superficie.h"
 #include "platform/teclado.h"
 #include "texts/erros.h"
+#include "geometry/instrucoes/entrada_pontos.h"
+#include "model/vistas.h"
 #include "view/exibicao.h"
+#include "view/ferramentas_vista.h"
+#include "view/redesenho.h"
 #include "view/selecao.h"
 #include "view/transformacoes.h"
 
@@ -68,4 +72,16 @@ inline void clicarNoEsboco(JanelaTramela& j, double x, double y, int botao = 1, 
 // A scripted pick: the click the user gives while the pick request waits.
 inline void passoCliqueNoEsboco(JanelaTramela& j, double x, double y, int botao = 1) {
     plataforma::roteiro::acrescentar({"selecao", 0, "", [&j, x, y, botao] { clicarNoEsboco(j, x, y, botao); }});
+}
+
+// The pick state, the emphasis and the views back to their start.
+inline void zerarEstadoSelecao() {
+    limparEstadoSelecao();
+    estadoSelecao = 0;
+    elementoAtual = {};
+    referenciaSelecionada.clear();
+    cursorElementos = {};
+    realceAtivo = 0;
+    vistas = {};
+    vistaAtual = 0;
 }

@@ -36,12 +36,7 @@ protected:
         JanelaTeste::TearDown();
     }
     static void zerar() {
-        limparEstadoSelecao();
-        estadoSelecao = 0;
-        elementoAtual = {};
-        referenciaSelecionada.clear();
-        vistas = {};
-        vistaAtual = 0;
+        zerarEstadoSelecao();
         selecaoDeFerramenta = 0;
         linhasDesfeitas.assign(1, "");
         numLinhasDesfeitas = 0;

@@ -39,14 +39,7 @@ protected:
         JanelaTeste::TearDown();
     }
     static void zerar() {
-        limparEstadoSelecao();
-        estadoSelecao = 0;
-        elementoAtual = {};
-        referenciaSelecionada.clear();
-        cursorElementos = {};
-        realceAtivo = 0;
-        vistas = {};
-        vistaAtual = 0;
+        zerarEstadoSelecao();
         parametrosSistema.passoGradeX = parametrosSistema.passoGradeY = 10;
     }
     // The window on the program, the view about the line at a tenth of a
