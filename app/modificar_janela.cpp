@@ -15,7 +15,10 @@
 #include "geometry/formatacao.h"
 #include "geometry/nucleo/nucleo_construcoes.h"
 #include "geometry/nucleo/nucleo_projecoes.h"
+#include "geometry/elementos.h"
+#include "geometry/instrucoes/operacoes_elementos.h"
 #include "geometry/nucleo/nucleo_testes.h"
+#include "geometry/nucleo/tolerancias.h"
 #include "geometry/instrucoes/entrada_pontos.h"
 #include "language/expressoes.h"
 #include "language/funcoes_formula.h"
@@ -137,7 +140,85 @@ std::string parteDaUniao(const Elemento& e, const std::string& nome, const Eleme
     return clip(subtipo, nome, nomeOutro, sufixo);
 }
 
+// The crossings of `e` with every selectable line and circle of the current
+// layer, each on both elements; two solutions closer than 0.001 count once.
+std::vector<Elemento> cruzamentosDoElemento(const Elemento& e, const std::string& nome) {
+    std::vector<Elemento> pontos;
+    const auto procurar = [&](const std::vector<Elemento>& tabela, int32_t ultimo, bool circulos) {
+        for (int32_t i = 1; i <= ultimo && i < static_cast<int32_t>(tabela.size()); ++i) {
+            const Elemento& c = tabela[static_cast<size_t>(i)];
+            if (c.tipo == 0 || c.numero == 0 || !testarElementoSelecionavel(c)) continue;
+            if (c.nome == nome || c.layer != documentoAtual.numeroLayerAtual) continue;
+            if (circulos && c.raio == 0) continue;
+            Elemento s1, s2;
+            int32_t mascara = 0;
+            double tol = toleranciaCalculo;
+            const int32_t n = calcularIntersecaoDeElementos(e, c, s1, s2, mascara, tol, false);
+            if (n < 1) continue;
+            if ((mascara & 1) && (mascara & 4)) pontos.push_back(s1);
+            if (n > 1 && (mascara & 2) && (mascara & 8) && distancia(s1, s2) > 0.001) pontos.push_back(s2);
+        }
+    };
+    procurar(documentoAtual.tabelaLinhas, documentoAtual.numLinhas, false);
+    procurar(documentoAtual.tabelaCirculos, documentoAtual.numCirculos, true);
+    return pontos;
+}
+
 }  // namespace
+
+int32_t cancelarAteIntersecaoInterativo() {
+    FerramentaEmCurso emCurso;
+    for (;;) {
+        Elemento e, pe;
+        std::string nome;
+        const int32_t r = escolherElemento(mascaraLinhasCirculos, e, nome, pe);
+        if (r < 0) return 0;
+        if (r == 0) continue;
+        const bool completo = e.tipo == tipoCirculo && testarCirculoCompleto(e);
+        // A: the nearest crossing before the pick, B: the nearest at or after it.
+        const Elemento* a = nullptr;
+        const Elemento* b = nullptr;
+        double da = 0, db = 0;
+        const std::vector<Elemento> pontos = cruzamentosDoElemento(e, nome);
+        std::vector<double> d;
+        for (const Elemento& x : pontos) d.push_back(calcularDistanciaNoElemento(e, pe, x));
+        for (size_t i = 0; i < pontos.size(); ++i) {
+            if (d[i] < 0 && (!a || d[i] > da)) a = &pontos[i], da = d[i];
+            if (d[i] >= 0 && (!b || d[i] < db)) b = &pontos[i], db = d[i];
+        }
+        std::string linha;
+        if (completo) {
+            // Round the circle past its start: the arc left out holds the pick.
+            const Elemento* a2 = a;
+            const Elemento* b2 = b;
+            if (!a) {
+                double m = 0;
+                for (size_t i = 0; i < pontos.size(); ++i)
+                    if (d[i] > 0 && (!a2 || d[i] > m)) a2 = &pontos[i], m = d[i];
+            }
+            if (!b) {
+                double m = 0;
+                for (size_t i = 0; i < pontos.size(); ++i)
+                    if (d[i] < 0 && (!b2 || d[i] < m)) b2 = &pontos[i], m = d[i];
+            }
+            if (a2 && b2) linha = clip(1, nome, b2->nome, "") + "; " + clip(2, nome, a2->nome, "");
+        } else if (a && b) {
+            // The part beyond B becomes a new element; E ends at A.
+            executarLinha(gerarNomeAutomaticoElemento(e.tipo) + ", " + clip(1, nome, b->nome, ""), modoGravar);
+            linha = clip(2, nome, a->nome, "");
+        } else if (a) {
+            linha = clip(2, nome, a->nome, "");
+        } else if (b) {
+            linha = clip(1, nome, b->nome, "");
+        }
+        if (linha.empty()) {
+            plataforma::emitirBip();
+            continue;
+        }
+        executarLinha(linha, modoGravar);
+        redesenhar();
+    }
+}
 
 int32_t unirElementosInterativo() {
     FerramentaEmCurso emCurso;
@@ -243,6 +324,8 @@ void executarBotaoModificar(JanelaTramela& janela, const std::string& chave) {
         editarUltimaLinha();
     } else if (chave == "r3") {
         refazerUltimaLinha();
+    } else if (chave == "r1") {
+        cancelarAteIntersecaoInterativo();
     } else if (chave == "r6") {
         estenderExtremoInterativo();
     } else if (chave == "r7") {
@@ -259,7 +342,7 @@ void executarBotaoModificar(JanelaTramela& janela, const std::string& chave) {
         janela.escalaInstantanea = std::fabs(valor);
     } else if (chave == "r17") {
         redefinirZero();
-    } else if (chave == "r1" || chave == "r4" || chave == "r5" ||
+    } else if (chave == "r4" || chave == "r5" ||
                chave == "r10" || chave == "r11" || chave == "r12" || chave == "r13" || chave == "r14") {
         // Tools not built yet say so; a command never passes as done.
         plataforma::BarraFerramentas& barra = janela.tb(10);

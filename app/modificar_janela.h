@@ -22,3 +22,6 @@ int32_t estenderExtremoInterativo();
 // Join: two elements trimmed or extended to their crossing, each keeping the
 // side it was picked on. Always 0.
 int32_t unirElementosInterativo();
+// Cancel to intersection: the piece of a picked line or circle between the
+// nearest crossings on either side of the pick is removed. Always 0.
+int32_t cancelarAteIntersecaoInterativo();

@@ -309,6 +309,44 @@ TEST_F(ModificarTeste, JoinAndExtendMeetAtTheCrossing) {
     }
 }
 
+// Cancel to intersection on L1 (10,20)-(50,20): between two crossings the
+// middle goes and the far piece becomes the next free line; with a crossing
+// behind the pick only (the circle about (50,20), radius 5, meets L1 at
+// (45,20)) the line is cut back to it; Esc stores nothing.
+TEST_F(ModificarTeste, CancelToIntersectionRemovesThePickedPiece) {
+    struct Caso {
+        const char* nome;
+        const char* extra;  // lines added to the sample program
+        double x;           // the pick on L1, 0 for Esc at once
+        size_t linhas;      // statements stored
+        std::vector<std::array<double, 4>> ficam, somem;
+    };
+    const char* cruzes = "P3, X20, Y10\r\nP4, X20, Y30\r\nL2, P3, P4\r\nP5, X40, Y10\r\nP6, X40, Y30\r\nL3, P5, P6\r\n";
+    const Caso casos[] = {
+        {"between", cruzes, 30, 2, {{10, 20, 20, 20}, {40, 20, 50, 20}}, {{10, 20, 50, 20}}},
+        {"behind", "", 47, 1, {{10, 20, 45, 20}}, {{10, 20, 50, 20}}},
+        {"esc", cruzes, 0, 0, {{10, 20, 50, 20}}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        JanelaTramela& j = abrir(std::string(programaExemplo) + c.extra);
+        roteiro::limpar();
+        const std::vector<std::string> antes = textos();
+        if (c.x != 0) passoClique(j, c.x, 20);
+        passoEsc(j);
+        botao(j, "r1");
+        EXPECT_TRUE(roteiro::vazio());
+        const std::vector<std::string> depois = textos();
+        ASSERT_EQ(depois.size(), antes.size() + c.linhas);
+        if (c.linhas == 2) EXPECT_EQ(depois[antes.size()].rfind("L4, CLIP1, L1, ", 0), 0u) << depois[antes.size()];
+        if (c.linhas >= 1) EXPECT_EQ(depois.back().rfind("CLIP2, L1, ", 0), 0u) << depois.back();
+        for (const auto& l : c.ficam)
+            EXPECT_TRUE(existeLinha(l[0], l[1], l[2], l[3])) << l[0] << "," << l[1] << " " << l[2] << "," << l[3];
+        for (const auto& l : c.somem) EXPECT_FALSE(existeLinha(l[0], l[1], l[2], l[3]));
+        encerrarJanela();
+    }
+}
+
 // Undo takes the last line back and redo stores it again; redo with nothing
 // undone stores nothing.
 TEST_F(ModificarTeste, UndoAndRedoTheLastLine) {
