@@ -347,6 +347,37 @@ TEST_F(ModificarTeste, CancelToIntersectionRemovesThePickedPiece) {
     }
 }
 
+// A full circle crossed twice becomes the arc from the crossing after the
+// pick to the one before it: the picked half goes, the far half stays.
+TEST_F(ModificarTeste, CancelToIntersectionOnAFullCircleLeavesTheFarArc) {
+    // C2 about (25,40), radius 8; L2 on x = 25 meets it at (25,32) and (25,48).
+    JanelaTramela& j = abrir(std::string(programaExemplo) +
+                             "P3, X25, Y40\r\nC2, P3, R8\r\nP4, X25, Y28\r\nP5, X25, Y52\r\nL2, P4, P5\r\n");
+    roteiro::limpar();
+    const size_t antes = textos().size();
+    passoClique(j, 17, 40);
+    passoEsc(j);
+    botao(j, "r1");
+    EXPECT_TRUE(roteiro::vazio());
+    ASSERT_EQ(textos().size(), antes + 1);
+    EXPECT_EQ(textos().back().rfind("CLIP1, C2, ", 0), 0u) << textos().back();
+    ASSERT_GT(documentoAtual.tabelaCirculos.size(), 2u);
+    const Elemento& c = documentoAtual.tabelaCirculos[2];
+    const auto ponto = [&c](double t) {
+        return std::array<double, 2>{c.x + std::fabs(c.raio) * std::cos(t), c.y + std::fabs(c.raio) * std::sin(t)};
+    };
+    const auto perto = [](std::array<double, 2> p, double x, double y) {
+        return std::fabs(p[0] - x) < 1e-6 && std::fabs(p[1] - y) < 1e-6;
+    };
+    const auto a = ponto(c.inicio), b = ponto(c.fim);
+    EXPECT_TRUE((perto(a, 25, 32) && perto(b, 25, 48)) || (perto(a, 25, 48) && perto(b, 25, 32)))
+        << a[0] << "," << a[1] << " " << b[0] << "," << b[1];
+    // The arc runs over the angles from its start to its end: its middle is
+    // on the far side from the pick.
+    const auto m = ponto((c.inicio + c.fim) / 2);
+    EXPECT_TRUE(perto(m, 33, 40)) << m[0] << "," << m[1] << " " << c.inicio << " " << c.fim;
+}
+
 // Undo takes the last line back and redo stores it again; redo with nothing
 // undone stores nothing.
 TEST_F(ModificarTeste, UndoAndRedoTheLastLine) {
