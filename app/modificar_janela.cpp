@@ -2,6 +2,7 @@
 // zero, mirror and delete compose one statement each and store it.
 #include "app/modificar_janela.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -14,6 +15,7 @@
 #include "editor/texto_programa.h"
 #include "geometry/formatacao.h"
 #include "geometry/nucleo/nucleo_construcoes.h"
+#include "geometry/nucleo/nucleo_perfis.h"
 #include "geometry/nucleo/nucleo_projecoes.h"
 #include "geometry/elementos.h"
 #include "geometry/instrucoes/operacoes_elementos.h"
@@ -41,6 +43,7 @@ constexpr float mensagemCancelar = 97;
 constexpr int32_t modoGravar = 1;
 // Lines and circles; points, lines and circles as limits.
 constexpr int32_t mascaraLinhasCirculos = 6;
+constexpr int32_t mascaraPontos = 1;
 constexpr int32_t mascaraLimites = 135;
 // Points, lines, circles, profiles and sets.
 constexpr int32_t mascaraCancelaveis = 55;
@@ -220,6 +223,42 @@ int32_t cancelarAteIntersecaoInterativo() {
     }
 }
 
+int32_t dividirElementoInterativo() {
+    FerramentaEmCurso emCurso;
+    Elemento e, pe;
+    std::string nome;
+    if (escolherElemento(mascaraLinhasCirculos, e, nome, pe) <= 0) return 1;
+    // The element stays marked while its split points are picked.
+    perfilRealcado = Perfil{};
+    perfilRealcado.elementos = {e, Elemento{}};
+    perfilRealcado.numElementos = 1;
+    realceAtivo = 1;
+    redesenhar();
+    std::vector<std::pair<Elemento, std::string>> pontos;
+    for (;;) {
+        int32_t mascara = mascaraPontos, modo = 0;
+        const int32_t r = pedirSelecao(mascara, modo);
+        if (r < 0) break;
+        if (r > 0 && !referenciaSelecionada.empty()) pontos.emplace_back(elementoAtual, referenciaSelecionada);
+        referenciaSelecionada.clear();
+    }
+    if (pontos.empty()) return 1;
+    // Ordered along the element from its start; split from the last point
+    // back, so that each split leaves the element ending before the next.
+    Elemento inicio;
+    inicio.tipo = tipoPonto;
+    obterCoordenadasDoElemento(1, e, inicio.x, inicio.y);
+    std::vector<std::pair<double, std::string>> ordem;
+    for (const auto& [ponto, referencia] : pontos)
+        ordem.emplace_back(calcularDistanciaNoElemento(e, inicio, ponto), referencia);
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto i = ordem.rbegin(); i != ordem.rend(); ++i)
+        executarLinha(gerarNomeAutomaticoElemento(e.tipo) + ", " + clip(7, nome, i->second, ""), modoGravar);
+    redesenhar();
+    return 1;
+}
+
 int32_t unirElementosInterativo() {
     FerramentaEmCurso emCurso;
     for (;;) {
@@ -326,6 +365,8 @@ void executarBotaoModificar(JanelaTramela& janela, const std::string& chave) {
         refazerUltimaLinha();
     } else if (chave == "r1") {
         cancelarAteIntersecaoInterativo();
+    } else if (chave == "r5") {
+        dividirElementoInterativo();
     } else if (chave == "r6") {
         estenderExtremoInterativo();
     } else if (chave == "r7") {
@@ -342,7 +383,7 @@ void executarBotaoModificar(JanelaTramela& janela, const std::string& chave) {
         janela.escalaInstantanea = std::fabs(valor);
     } else if (chave == "r17") {
         redefinirZero();
-    } else if (chave == "r4" || chave == "r5" ||
+    } else if (chave == "r4" ||
                chave == "r10" || chave == "r11" || chave == "r12" || chave == "r13" || chave == "r14") {
         // Tools not built yet say so; a command never passes as done.
         plataforma::BarraFerramentas& barra = janela.tb(10);

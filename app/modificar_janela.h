@@ -25,3 +25,6 @@ int32_t unirElementosInterativo();
 // Cancel to intersection: the piece of a picked line or circle between the
 // nearest crossings on either side of the pick is removed. Always 0.
 int32_t cancelarAteIntersecaoInterativo();
+// Split: a line or circle, then points on it, each a split point; the
+// element keeps its emphasis. Always 1.
+int32_t dividirElementoInterativo();

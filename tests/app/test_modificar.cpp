@@ -378,6 +378,28 @@ TEST_F(ModificarTeste, CancelToIntersectionOnAFullCircleLeavesTheFarArc) {
     EXPECT_TRUE(perto(m, 33, 40)) << m[0] << "," << m[1] << " " << c.inicio << " " << c.fim;
 }
 
+// Split L1 (10,20)-(50,20) at two points picked out of order: the statements
+// go from the last point along the line back, each naming the next free
+// line, and the three pieces meet at the points.
+TEST_F(ModificarTeste, SplitAtPickedPointsFromTheLastBack) {
+    JanelaTramela& j = abrir(std::string(programaExemplo) + "P3, X20, Y20\r\nP4, X35, Y20\r\n");
+    roteiro::limpar();
+    const std::vector<std::string> antes = textos();
+    passoClique(j, 27, 20);
+    passoClique(j, 35, 20);
+    passoClique(j, 20, 20);
+    passoEsc(j);
+    botao(j, "r5");
+    EXPECT_TRUE(roteiro::vazio());
+    std::vector<std::string> esperadas = antes;
+    esperadas.push_back("L2, CLIP7, L1, P4");
+    esperadas.push_back("L3, CLIP7, L1, P3");
+    EXPECT_EQ(textos(), esperadas);
+    for (const auto& l : {std::array<double, 4>{10, 20, 20, 20}, {20, 20, 35, 20}, {35, 20, 50, 20}})
+        EXPECT_TRUE(existeLinha(l[0], l[1], l[2], l[3])) << l[0] << "," << l[1] << " " << l[2] << "," << l[3];
+    EXPECT_EQ(selecaoDeFerramenta, 0);
+}
+
 // Undo takes the last line back and redo stores it again; redo with nothing
 // undone stores nothing.
 TEST_F(ModificarTeste, UndoAndRedoTheLastLine) {
@@ -403,7 +425,7 @@ TEST_F(ModificarTeste, ToolNotBuiltSaysSo) {
     roteiro::limpar();
     roteiro::responderCaixa(plataforma::respostaSim);
     const std::vector<std::string> antes = textos();
-    botao(j, "r5");
+    botao(j, "r14");
     EXPECT_EQ(caixas().size(), 1u);
     EXPECT_EQ(textos(), antes);
 }
