@@ -3,6 +3,7 @@
 #include "app/modificar_janela.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -167,7 +168,88 @@ std::vector<Elemento> cruzamentosDoElemento(const Elemento& e, const std::string
     return pontos;
 }
 
+// The names of every selectable line and then circle, joined by ", ".
+std::string listarElementosSelecionaveis() {
+    std::string lista;
+    const auto juntar = [&lista](const std::vector<Elemento>& tabela, int32_t ultimo) {
+        for (int32_t i = 1; i <= ultimo && i < static_cast<int32_t>(tabela.size()); ++i) {
+            const Elemento& e = tabela[static_cast<size_t>(i)];
+            if (e.tipo == 0 || e.numero <= 0 || !testarElementoSelecionavel(e)) continue;
+            lista += (lista.empty() ? "" : ", ") + e.nome;
+        }
+    };
+    juntar(documentoAtual.tabelaLinhas, documentoAtual.numLinhas);
+    juntar(documentoAtual.tabelaCirculos, documentoAtual.numCirculos);
+    return lista;
+}
+
+// Keeps the names of live points, lines and circles, joined by ", "; any
+// other name (a profile, a free slot, a number beyond its table) is dropped.
+std::string filtrarElementosExistentes(const std::string& lista) {
+    std::vector<std::string> partes;
+    std::string separadores;
+    const int32_t ultima = separarPartesLinha(lista, partes, separadores);
+    std::string mantidos;
+    for (int32_t i = 0; i <= ultima && i < static_cast<int32_t>(partes.size()); ++i) {
+        const std::string nome = maiusculas(aparar(partes[static_cast<size_t>(i)]));
+        if (nome.size() < 2) continue;
+        const std::vector<Elemento>* tabela = nome[0] == 'P'   ? &documentoAtual.tabelaPontos
+                                              : nome[0] == 'L' ? &documentoAtual.tabelaLinhas
+                                              : nome[0] == 'C' ? &documentoAtual.tabelaCirculos
+                                                               : nullptr;
+        if (!tabela || !std::isdigit(static_cast<unsigned char>(nome[1]))) continue;
+        const double n = lerValorAposNome(nome);
+        if (!(n >= 1 && n < static_cast<double>(tabela->size()))) continue;
+        if ((*tabela)[static_cast<size_t>(n)].numero <= 0) continue;
+        mantidos += (mantidos.empty() ? "" : ", ") + nome;
+    }
+    return mantidos;
+}
+
 }  // namespace
+
+std::string pedirParametrosDXF3(int32_t modo) {
+    FerramentaEmCurso emCurso;
+    elementosCancelados = 0;
+    elementosAjustados = 0;
+    std::vector<std::string> respostas(33);
+    respostas[5] = "0.01";
+    std::string mascara;
+    std::string tabela = "DXF3";
+    if (!mostrarDialogoParametros(tabela, respostas, 0, mascara)) return {};
+    const std::string lista =
+        filtrarElementosExistentes(respostas[1].empty() ? respostas[2] : listarElementosSelecionaveis());
+    std::string linha;
+    if (!lista.empty() && !respostas[3].empty()) {
+        linha = palavraChave(kw::CLIP) + "5";
+        if (!respostas[5].empty()) linha += ", " + palavraChave(kw::ENT_D) + respostas[5];
+        linha += ", " + lista;
+        if (!respostas[6].empty()) linha += ", " + palavraChave(kw::BD);
+    }
+    if (!lista.empty() && !respostas[4].empty()) {
+        if (!linha.empty()) linha += "; ";
+        linha += palavraChave(kw::CLIP) + "4, " + lista;
+    }
+    if (linha.empty()) {
+        // Nothing chosen to do, or nothing to do it on: heard, nothing written.
+        plataforma::emitirBip();
+        return lista;
+    }
+    executarLinha(linha, modo);
+    redesenhar();
+    if (!interpretador.executandoPrograma) {
+        std::string resumo;
+        if (elementosCancelados != 0)
+            resumo = std::to_string(elementosCancelados) + " " + aparar(obterMensagemGeral(98));
+        if (elementosAjustados != 0)
+            resumo += (resumo.empty() ? "" : "\r") + std::to_string(elementosAjustados) + " " +
+                      aparar(obterMensagemGeral(99));
+        if (!resumo.empty())
+            plataforma::mostrarCaixa(resumo, plataforma::Botoes::ok, plataforma::Icone::aviso, tituloSistema,
+                                     true);
+    }
+    return lista;
+}
 
 int32_t cancelarAteIntersecaoInterativo() {
     FerramentaEmCurso emCurso;
@@ -375,6 +457,8 @@ void executarBotaoModificar(JanelaTramela& janela, const std::string& chave) {
         cancelarElementosInterativo();
     } else if (chave == "r9") {
         pedirParametrosESPGEO();
+    } else if (chave == "r13") {
+        pedirParametrosDXF3(modoGravar);
     } else if (chave == "r15") {
         executarPrograma(0, true);
     } else if (chave == "r16") {
@@ -384,7 +468,7 @@ void executarBotaoModificar(JanelaTramela& janela, const std::string& chave) {
     } else if (chave == "r17") {
         redefinirZero();
     } else if (chave == "r4" ||
-               chave == "r10" || chave == "r11" || chave == "r12" || chave == "r13" || chave == "r14") {
+               chave == "r10" || chave == "r11" || chave == "r12" || chave == "r14") {
         // Tools not built yet say so; a command never passes as done.
         plataforma::BarraFerramentas& barra = janela.tb(10);
         reportarErro(mensagemNaoHabilitada, barra.dica(barra.indice(chave)), "", "", true);

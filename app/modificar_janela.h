@@ -28,3 +28,6 @@ int32_t cancelarAteIntersecaoInterativo();
 // Split: a line or circle, then points on it, each a split point; the
 // element keeps its emphasis. Always 1.
 int32_t dividirElementoInterativo();
+// Adjust: the merge and the trim of the chosen lines and circles in one
+// line stored in `modo`, and a summary of what changed. The list used.
+std::string pedirParametrosDXF3(int32_t modo);

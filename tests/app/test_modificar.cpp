@@ -309,6 +309,10 @@ TEST_F(ModificarTeste, JoinAndExtendMeetAtTheCrossing) {
     }
 }
 
+// L2 on x = 20 and L3 on x = 40, both from y = 10 to 30, cross L1.
+const char* const cruzes =
+    "P3, X20, Y10\r\nP4, X20, Y30\r\nL2, P3, P4\r\nP5, X40, Y10\r\nP6, X40, Y30\r\nL3, P5, P6\r\n";
+
 // Cancel to intersection on L1 (10,20)-(50,20): between two crossings the
 // middle goes and the far piece becomes the next free line; with a crossing
 // behind the pick only (the circle about (50,20), radius 5, meets L1 at
@@ -321,7 +325,6 @@ TEST_F(ModificarTeste, CancelToIntersectionRemovesThePickedPiece) {
         size_t linhas;      // statements stored
         std::vector<std::array<double, 4>> ficam, somem;
     };
-    const char* cruzes = "P3, X20, Y10\r\nP4, X20, Y30\r\nL2, P3, P4\r\nP5, X40, Y10\r\nP6, X40, Y30\r\nL3, P5, P6\r\n";
     const Caso casos[] = {
         {"between", cruzes, 30, 2, {{10, 20, 20, 20}, {40, 20, 50, 20}}, {{10, 20, 50, 20}}},
         {"behind", "", 47, 1, {{10, 20, 45, 20}}, {{10, 20, 50, 20}}},
@@ -398,6 +401,50 @@ TEST_F(ModificarTeste, SplitAtPickedPointsFromTheLastBack) {
     for (const auto& l : {std::array<double, 4>{10, 20, 20, 20}, {20, 20, 35, 20}, {35, 20, 50, 20}})
         EXPECT_TRUE(existeLinha(l[0], l[1], l[2], l[3])) << l[0] << "," << l[1] << " " << l[2] << "," << l[3];
     EXPECT_EQ(selecaoDeFerramenta, 0);
+}
+
+// Adjust on every selectable line and circle: the stored line follows the
+// chosen flags. The trim takes each end of L1 (10,20)-(50,20) to its nearest
+// crossing: L2 at (20,20) and the circle about (50,20), radius 5, at (45,20);
+// the summary names the change.
+TEST_F(ModificarTeste, AdjustWritesTheChosenCleanUp) {
+    struct Caso {
+        std::vector<int> marcas;  // panel rows clicked (flags)
+        const char* tolerancia;
+        const char* linha;  // "" for nothing stored
+    };
+    const Caso casos[] = {
+        {{0, 3}, "0.01", "CLIP4, L1, L2, L3, C1"},
+        {{0, 2, 5}, "", "CLIP5, L1, L2, L3, C1, BD"},
+        {{0, 2, 3}, "0.5", "CLIP5, D0.5, L1, L2, L3, C1; CLIP4, L1, L2, L3, C1"},
+        {{0, 5}, "0.01", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha);
+        JanelaTramela& j = abrir(std::string(programaExemplo) + cruzes);
+        roteiro::limpar();
+        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        const std::vector<std::string> antes = textos();
+        const std::vector<int> marcas = c.marcas;
+        const std::string tolerancia = c.tolerancia;
+        roteiro::acrescentar({"parametros", 0, "", [marcas, tolerancia] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  for (int linha : marcas) p.clicar(linha);
+                                  p.digitar(4, tolerancia);
+                                  p.pressionarOk();
+                              }});
+        botao(j, "r13");
+        std::vector<std::string> esperadas = antes;
+        if (*c.linha) esperadas.push_back(c.linha);
+        EXPECT_EQ(textos(), esperadas);
+        if (std::string(c.linha).find("CLIP4") != std::string::npos) {
+            EXPECT_TRUE(existeLinha(20, 20, 45, 20));
+            ASSERT_FALSE(caixas().empty());
+            EXPECT_NE(caixas().back().find("Modified elements."), std::string::npos) << caixas().back();
+        }
+        EXPECT_EQ(selecaoDeFerramenta, 0);
+        encerrarJanela();
+    }
 }
 
 // Undo takes the last line back and redo stores it again; redo with nothing
