@@ -6,6 +6,7 @@
 
 #include "app/janela_principal.h"
 #include "app/janela_tramela.h"
+#include "app/modificar_janela.h"
 #include "app/selecao_janela.h"
 #include "editor/execucao_programa.h"
 #include "geometry/instrucoes/entrada_pontos.h"
@@ -393,7 +394,7 @@ void JanelaTramela::j0KeyDown(int codigo, int shift) {
         else if (codigo == 27) estadoSelecao = 2;
     } else {
         switch (codigo) {
-            case 8: naoHabilitado("Undo"); break;
+            case 8: executarBotaoModificar(*this, "r2"); redesenharEsboco(); break;
             case 17:
                 if (!emExecucao() && !emSimulacao()) alternarBarraModificar();
                 break;

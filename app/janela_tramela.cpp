@@ -14,6 +14,7 @@
 #include "app/impressao_desenho.h"
 #include "app/info_elemento.h"
 #include "app/janela_principal.h"
+#include "app/modificar_janela.h"
 #include "app/selecao_janela.h"
 #include "app/tabela_comandos.h"
 #include "editor/arquivos_sistema.h"
@@ -615,6 +616,10 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             break;
         case 6:
             executarComandoMacro(chave);
+            break;
+        case 10:
+            executarBotaoModificar(*this, chave);
+            redesenharEsboco();
             break;
         default:
             // Subsystems whose commands are not built yet say so; a command

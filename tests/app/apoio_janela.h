@@ -13,7 +13,11 @@
 #include "platform/superficie.h"
 #include "platform/teclado.h"
 #include "texts/erros.h"
+#include "geometry/instrucoes/entrada_pontos.h"
+#include "model/vistas.h"
 #include "view/exibicao.h"
+#include "view/ferramentas_vista.h"
+#include "view/redesenho.h"
 #include "view/selecao.h"
 #include "view/transformacoes.h"
 
@@ -52,4 +56,32 @@ inline bool corPerto(plataforma::SuperficieRaster& s, double x, double y, int32_
         for (int dx = -raio; dx <= raio; ++dx)
             if (s.corPixel(px + dx, py + dy) == cor) return true;
     return false;
+}
+
+// A left (or `botao`) click on the pixel of the drawing point (x, y), moved
+// by (dx, dy) pixels, through the drawing area's own event road.
+inline void clicarNoEsboco(JanelaTramela& j, double x, double y, int botao = 1, double dx = 0, double dy = 0) {
+    using Evento = plataforma::SuperficieImagem::EventoMouse;
+    const double px = converterXParaTela(x) + dx, py = converterYParaTela(y) + dy;
+    plataforma::SuperficieImagem& area = j.janela.superficie();
+    area.simularMouse(Evento::mover, 0, 0, px, py);
+    area.simularMouse(Evento::pressionar, botao, 0, px, py);
+    area.simularMouse(Evento::soltar, botao, 0, px, py);
+}
+
+// A scripted pick: the click the user gives while the pick request waits.
+inline void passoCliqueNoEsboco(JanelaTramela& j, double x, double y, int botao = 1) {
+    plataforma::roteiro::acrescentar({"selecao", 0, "", [&j, x, y, botao] { clicarNoEsboco(j, x, y, botao); }});
+}
+
+// The pick state, the emphasis and the views back to their start.
+inline void zerarEstadoSelecao() {
+    limparEstadoSelecao();
+    estadoSelecao = 0;
+    elementoAtual = {};
+    referenciaSelecionada.clear();
+    cursorElementos = {};
+    realceAtivo = 0;
+    vistas = {};
+    vistaAtual = 0;
 }

@@ -340,7 +340,7 @@ TEST_F(EsbocoTeste, CommandKeysOfMissingToolsSayNotEnabled) {
         size_t caixas;
     };
     const Caso casos[] = {{'A', "a", 1}, {'L', "l", 1}, {'P', "p", 1}, {'M', "m", 1}, {'H', "h", 0},
-                          {8, "", 1},    {'G', "g", 0}, {'5', "5", 0}, {13, "", 0}};
+                          {'G', "g", 0}, {'5', "5", 0}, {13, "", 0}};
     for (const Caso& c : casos) {
         roteiro::limpar();
         roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});

@@ -41,14 +41,7 @@ protected:
         JanelaTeste::TearDown();
     }
     static void zerar() {
-        limparEstadoSelecao();
-        estadoSelecao = 0;
-        elementoAtual = {};
-        referenciaSelecionada.clear();
-        cursorElementos = {};
-        realceAtivo = 0;
-        vistas = {};
-        vistaAtual = 0;
+        zerarEstadoSelecao();
         parametrosSistema.passoGradeX = parametrosSistema.passoGradeY = 10;
     }
     // The window on the program, the view about the line at a tenth of a
@@ -66,14 +59,10 @@ protected:
     static plataforma::SuperficieImagem& area(JanelaTramela& j) { return j.janela.superficie(); }
     // A left click on the pixel of the world point (x, y), moved by (dx, dy) pixels.
     static void clicar(JanelaTramela& j, double x, double y, int botao = 1, double dx = 0, double dy = 0) {
-        const double px = converterXParaTela(x) + dx, py = converterYParaTela(y) + dy;
-        area(j).simularMouse(Evento::mover, 0, 0, px, py);
-        area(j).simularMouse(Evento::pressionar, botao, 0, px, py);
-        area(j).simularMouse(Evento::soltar, botao, 0, px, py);
+        clicarNoEsboco(j, x, y, botao, dx, dy);
     }
-    // A scripted pick: the click the user gives while the request waits.
     static void passoClique(JanelaTramela& j, double x, double y, int botao = 1) {
-        roteiro::acrescentar({"selecao", 0, "", [&j, x, y, botao] { clicar(j, x, y, botao); }});
+        passoCliqueNoEsboco(j, x, y, botao);
     }
     static void passoTecla(JanelaTramela& j, int codigo) {
         roteiro::acrescentar({"selecao", 0, "", [&j, codigo] { area(j).simularTecla(codigo, 0); }});

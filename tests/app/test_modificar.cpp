@@ -1,0 +1,480 @@
+// The modify-geometry palette through the real window: the statement each
+// tool stores from scripted picks and answers, and the geometry it leaves.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/dialogo_parametros.h"
+#include "app/janela_teste.h"
+#include "editor/texto_programa.h"
+#include "geometry/instrucoes/entrada_pontos.h"
+#include "model/documento.h"
+#include "model/vistas.h"
+#include "platform/aplicacao.h"
+#include "platform/painel_parametros.h"
+#include "view/ferramentas_vista.h"
+#include "view/redesenho.h"
+#include "view/selecao.h"
+#include "view/transformacoes.h"
+#include "view/visibilidade.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+
+class ModificarTeste : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        zerar();
+    }
+    void TearDown() override {
+        zerar();
+        JanelaTeste::TearDown();
+    }
+    static void zerar() {
+        zerarEstadoSelecao();
+        selecaoDeFerramenta = 0;
+        linhasDesfeitas.assign(1, "");
+        numLinhasDesfeitas = 0;
+    }
+    // The window on the sample program, a tenth of a unit per pixel about the line.
+    JanelaTramela& abrir(const std::string& texto = programaExemplo) {
+        JanelaTramela& j = iniciar(escreverPrograma("modificar.kvc", texto));
+        plataforma::processarEventos();
+        Vista& v = vistas[0];
+        v.centroX = 30;
+        v.centroY = 20;
+        v.altura = static_cast<float>(0.1 * v.alturaPixels);
+        redesenhar();
+        return j;
+    }
+    static void clicar(JanelaTramela& j, double x, double y) { clicarNoEsboco(j, x, y); }
+    static void passoClique(JanelaTramela& j, double x, double y) { passoCliqueNoEsboco(j, x, y); }
+    static void passoEsc(JanelaTramela& j) {
+        roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+    }
+    // Table row k of the panel is grid row k - 1.
+    static void passoPainel(std::vector<std::pair<int, std::string>> valores, bool ok) {
+        roteiro::acrescentar({"parametros", 0, "", [valores, ok] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  for (const auto& [linha, texto] : valores) p.digitar(linha - 1, texto);
+                                  ok ? p.pressionarOk() : p.pressionarEsc();
+                              }});
+    }
+    static void botao(JanelaTramela& j, const std::string& chave) {
+        plataforma::BarraFerramentas& barra = j.tb(10);
+        const int i = barra.indice(chave);
+        ASSERT_GT(i, 0) << chave;
+        j.tbButtonClick(10, i);
+    }
+    static std::string ultimaLinha() {
+        const auto& p = documentoAtual.programa;
+        return p.numLinhas > 0 ? p.linhas[static_cast<size_t>(p.numLinhas)].texto : "";
+    }
+    // The program's statements, blank lines left out.
+    static std::vector<std::string> textos() {
+        std::vector<std::string> t;
+        const auto& p = documentoAtual.programa;
+        for (int32_t i = 1; i <= p.numLinhas; ++i)
+            if (!p.linhas[static_cast<size_t>(i)].texto.empty()) t.push_back(p.linhas[static_cast<size_t>(i)].texto);
+        return t;
+    }
+    static std::vector<std::string> caixas() {
+        std::vector<std::string> t;
+        for (const auto& r : roteiro::registros())
+            if (r.tipo == "caixa") t.push_back(r.texto);
+        return t;
+    }
+    // True when some stored line runs from (x1, y1) to (x2, y2).
+    static bool existeLinha(double x1, double y1, double x2, double y2) {
+        for (const Elemento& e : documentoAtual.tabelaLinhas) {
+            if (e.tipo == 0 || e.numero == 0) continue;
+            // A line keeps its direction (sin, cos), its signed distance from
+            // the origin and the abscissas of its ends along the direction.
+            const auto ponto = [&e](double t, double& x, double& y) {
+                x = e.raio * e.x + t * e.y;
+                y = -e.raio * e.y + t * e.x;
+            };
+            double ax, ay, bx, by;
+            ponto(e.inicio, ax, ay);
+            ponto(e.fim, bx, by);
+            const auto perto = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
+            if (perto(ax, x1) && perto(ay, y1) && perto(bx, x2) && perto(by, y2)) return true;
+        }
+        return false;
+    }
+};
+
+// Delete: Yes stores the statement and the line is gone; No keeps the tool
+// waiting for the next pick; Esc at the first pick stores nothing.
+TEST_F(ModificarTeste, DeleteAsksBeforeStoringAndEscStoresNothing) {
+    struct Caso {
+        const char* nome;
+        bool clicar;
+        int resposta;
+        const char* linha;  // the stored line, "" for none
+    };
+    const Caso casos[] = {
+        {"yes", true, plataforma::respostaSim, "DEL, L1"},
+        {"no", true, plataforma::respostaNao, ""},
+        {"esc", false, 0, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        JanelaTramela& j = abrir();
+        roteiro::limpar();
+        const std::vector<std::string> antes = textos();
+        if (c.clicar) {
+            passoClique(j, 30, 20);
+            roteiro::responderCaixa(c.resposta);
+        }
+        passoEsc(j);
+        botao(j, "r8");
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(selecaoDeFerramenta, 0);
+        std::vector<std::string> esperadas = antes;
+        if (*c.linha) esperadas.push_back(c.linha);
+        EXPECT_EQ(textos(), esperadas);
+        EXPECT_EQ(existeLinha(10, 20, 50, 20), !*c.linha);
+        if (*c.linha) {
+            ASSERT_EQ(caixas().size(), 1u);
+            EXPECT_NE(caixas()[0].find("L1"), std::string::npos) << caixas()[0];
+        }
+        encerrarJanela();
+    }
+}
+
+// Mirror: the statement composed from the panel's answers (the geometry
+// picked on the sketch) and the image of L1 (10,20)-(50,20) computed here by
+// reflection.
+TEST_F(ModificarTeste, MirrorComposesTheStatementAndMirrorsTheLine) {
+    struct Caso {
+        const char* espelho;
+        const char* angulo;
+        bool geometria;  // L1 picked for the geometry row
+        bool cancelar;   // the delete flag set
+        bool ok;
+        const char* linha;  // "" for nothing stored
+        double x1, y1, x2, y2;  // the expected image
+        bool originalFica;
+    };
+    const Caso casos[] = {
+        // About the vertical through P1 (10,20): x' = 20 - x.
+        {"P1", "90", true, false, true, "MIRROR, P1, A90, L1", 10, 20, -30, 20, true},
+        // About the horizontal through P12 (5,5), the angle defaulted: y' = 10 - y.
+        {"P12", "", true, true, true, "MIRROR, P12, A0, L1, DEL", 10, -10, 50, -10, false},
+        // Cancelled, nothing is stored.
+        {"P1", "", true, false, false, "", 0, 0, 0, 0, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha);
+        JanelaTramela& j = abrir();
+        roteiro::limpar();
+        const std::vector<std::string> antes = textos();
+        const std::string espelho = c.espelho, angulo = c.angulo;
+        const bool geometria = c.geometria, cancelar = c.cancelar, ok = c.ok;
+        // The geometry row's click hands the sketch over for the list of
+        // picks (L1, then Esc ends the list) while the panel steps aside.
+        roteiro::acrescentar({"parametros", 0, "", [espelho, angulo, geometria, cancelar, ok] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  p.digitar(0, espelho);
+                                  p.digitar(1, angulo);
+                                  if (geometria) p.clicar(2);
+                                  if (cancelar) p.clicar(3);
+                                  ok ? p.pressionarOk() : p.pressionarEsc();
+                              }});
+        if (c.geometria) {
+            passoClique(j, 30, 20);
+            passoEsc(j);
+        }
+        botao(j, "r9");
+        EXPECT_TRUE(roteiro::vazio());
+        std::vector<std::string> esperadas = antes;
+        if (*c.linha) esperadas.push_back(c.linha);
+        EXPECT_EQ(textos(), esperadas);
+        if (*c.linha) EXPECT_TRUE(existeLinha(c.x1, c.y1, c.x2, c.y2) || existeLinha(c.x2, c.y2, c.x1, c.y1));
+        EXPECT_EQ(existeLinha(10, 20, 50, 20), c.originalFica);
+        encerrarJanela();
+    }
+}
+
+// An applied part in the pick is refused with its name and nothing is deleted.
+TEST_F(ModificarTeste, DeleteRefusesAnAppliedPart) {
+    JanelaTramela& j = abrir(std::string(programaExemplo) + "PF1 = PFC, C1\r\n");
+    ASSERT_GE(documentoAtual.tabelaPerfis.size(), 2u);
+    documentoAtual.tabelaPerfis[1].ordem = 1;
+    roteiro::limpar();
+    const std::vector<std::string> antes = textos();
+    const auto habilitados = [&j] {
+        std::vector<bool> h;
+        for (int i = 1; i <= j.tb(8).contar(); ++i) h.push_back(j.tb(8).habilitado(i));
+        return h;
+    };
+    const std::vector<bool> antesEncaixe = habilitados();
+    // The circle and its profile lie under the cursor: the list gives the profile.
+    roteiro::acrescentar({"selecao", 0, "", [&j] {
+                              plataforma::BarraFerramentas& encaixe = j.tb(8);
+                              encaixe.definirValor(encaixe.indice("r30"), true);
+                              clicar(j, 55, 20);
+                          }});
+    roteiro::acrescentar({"escolha", 3, "", nullptr});  // ESC, C1, (e2,PF1), PF1
+    roteiro::responderCaixa(plataforma::respostaSim);
+    botao(j, "r8");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(textos(), antes);
+    ASSERT_EQ(caixas().size(), 1u);
+    EXPECT_NE(caixas()[0].find("Nested part."), std::string::npos) << caixas()[0];
+    EXPECT_NE(caixas()[0].find("PF1"), std::string::npos) << caixas()[0];
+    EXPECT_EQ(selecaoDeFerramenta, 0);
+    EXPECT_EQ(habilitados(), antesEncaixe);
+}
+
+// The zoom scale is the calculator's number without its sign; a cancelled
+// calculator leaves the absent value.
+TEST_F(ModificarTeste, ZoomScaleFromTheCalculator) {
+    const std::pair<const char*, double> casos[] = {{"25", 25}, {"-4", 4}, {"", 999999}};
+    JanelaTramela& j = abrir();
+    for (const auto& [texto, escala] : casos) {
+        roteiro::limpar();
+        roteiro::acrescentar({"calculadora", 0, texto, nullptr});
+        botao(j, "r16");
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(j.escalaInstantanea, escala) << texto;
+    }
+}
+
+// The zero panel comes back while its point is empty; cancelled, nothing is stored.
+TEST_F(ModificarTeste, ZeroAsksAgainForAnEmptyPoint) {
+    JanelaTramela& j = abrir();
+    roteiro::limpar();
+    const std::vector<std::string> antes = textos();
+    roteiro::acrescentar({"parametros", 1, "", [] { painelParametros().digitar(1, "30"); }});
+    roteiro::acrescentar({"parametros", 0, "", nullptr});
+    botao(j, "r17");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(textos(), antes);
+}
+
+// L1 (10,20)-(50,20) and L2 (30,0)-(30,10): L2's carrier crosses L1 at (30,20).
+const std::string programaCruz = std::string(programaExemplo) + "P3, X30, Y0\r\nP4, X30, Y10\r\nL2, P3, P4\r\n";
+
+// Join and extend: the stored statement from two picks, Esc at the first pick
+// stores nothing, and the ends met at the crossing computed here.
+TEST_F(ModificarTeste, JoinAndExtendMeetAtTheCrossing) {
+    struct Caso {
+        const char* chave;
+        bool picks;
+        const char* linha;  // "" for nothing stored
+        std::vector<std::array<double, 4>> linhas;  // lines that must exist afterwards
+    };
+    // The crossing of y = 20 and x = 30.
+    const double cx = 30, cy = 20;
+    const Caso casos[] = {
+        // L1 picked left of the crossing keeps its start; L2 picked below it grows up to it.
+        {"r7", true, "CLIP2, L1, L2; CLIP2, L2, L1", {{10, 20, cx, cy}, {30, 0, cx, cy}}},
+        {"r7", false, "", {{10, 20, 50, 20}, {30, 0, 30, 10}}},
+        // L2's end nearer the pick moves to its limit L1; L1 stays.
+        {"r6", true, "CLIP2, L2, L1", {{30, 0, cx, cy}, {10, 20, 50, 20}}},
+        {"r6", false, "", {{10, 20, 50, 20}, {30, 0, 30, 10}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.chave) + " " + c.linha);
+        JanelaTramela& j = abrir(programaCruz);
+        roteiro::limpar();
+        const std::vector<std::string> antes = textos();
+        if (c.picks) {
+            if (std::string(c.chave) == "r7") {
+                passoClique(j, 15, 20);
+                passoClique(j, 30, 5);
+            } else {
+                passoClique(j, 30, 8);
+                passoClique(j, 45, 20);
+            }
+        }
+        passoEsc(j);
+        botao(j, c.chave);
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(selecaoDeFerramenta, 0);
+        std::vector<std::string> esperadas = antes;
+        if (*c.linha) esperadas.push_back(c.linha);
+        EXPECT_EQ(textos(), esperadas);
+        for (const auto& l : c.linhas)
+            EXPECT_TRUE(existeLinha(l[0], l[1], l[2], l[3]) || existeLinha(l[2], l[3], l[0], l[1]))
+                << l[0] << "," << l[1] << " " << l[2] << "," << l[3];
+        encerrarJanela();
+    }
+}
+
+// L2 on x = 20 and L3 on x = 40, both from y = 10 to 30, cross L1.
+const char* const cruzes =
+    "P3, X20, Y10\r\nP4, X20, Y30\r\nL2, P3, P4\r\nP5, X40, Y10\r\nP6, X40, Y30\r\nL3, P5, P6\r\n";
+
+// Cancel to intersection on L1 (10,20)-(50,20): between two crossings the
+// middle goes and the far piece becomes the next free line; with a crossing
+// behind the pick only (the circle about (50,20), radius 5, meets L1 at
+// (45,20)) the line is cut back to it; Esc stores nothing.
+TEST_F(ModificarTeste, CancelToIntersectionRemovesThePickedPiece) {
+    struct Caso {
+        const char* nome;
+        const char* extra;  // lines added to the sample program
+        double x;           // the pick on L1, 0 for Esc at once
+        size_t linhas;      // statements stored
+        std::vector<std::array<double, 4>> ficam, somem;
+    };
+    const Caso casos[] = {
+        {"between", cruzes, 30, 2, {{10, 20, 20, 20}, {40, 20, 50, 20}}, {{10, 20, 50, 20}}},
+        {"behind", "", 47, 1, {{10, 20, 45, 20}}, {{10, 20, 50, 20}}},
+        {"esc", cruzes, 0, 0, {{10, 20, 50, 20}}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        JanelaTramela& j = abrir(std::string(programaExemplo) + c.extra);
+        roteiro::limpar();
+        const std::vector<std::string> antes = textos();
+        if (c.x != 0) passoClique(j, c.x, 20);
+        passoEsc(j);
+        botao(j, "r1");
+        EXPECT_TRUE(roteiro::vazio());
+        const std::vector<std::string> depois = textos();
+        ASSERT_EQ(depois.size(), antes.size() + c.linhas);
+        if (c.linhas == 2) EXPECT_EQ(depois[antes.size()].rfind("L4, CLIP1, L1, ", 0), 0u) << depois[antes.size()];
+        if (c.linhas >= 1) EXPECT_EQ(depois.back().rfind("CLIP2, L1, ", 0), 0u) << depois.back();
+        for (const auto& l : c.ficam)
+            EXPECT_TRUE(existeLinha(l[0], l[1], l[2], l[3])) << l[0] << "," << l[1] << " " << l[2] << "," << l[3];
+        for (const auto& l : c.somem) EXPECT_FALSE(existeLinha(l[0], l[1], l[2], l[3]));
+        encerrarJanela();
+    }
+}
+
+// A full circle crossed twice becomes the arc from the crossing after the
+// pick to the one before it: the picked half goes, the far half stays.
+TEST_F(ModificarTeste, CancelToIntersectionOnAFullCircleLeavesTheFarArc) {
+    // C2 about (25,40), radius 8; L2 on x = 25 meets it at (25,32) and (25,48).
+    JanelaTramela& j = abrir(std::string(programaExemplo) +
+                             "P3, X25, Y40\r\nC2, P3, R8\r\nP4, X25, Y28\r\nP5, X25, Y52\r\nL2, P4, P5\r\n");
+    roteiro::limpar();
+    const size_t antes = textos().size();
+    passoClique(j, 17, 40);
+    passoEsc(j);
+    botao(j, "r1");
+    EXPECT_TRUE(roteiro::vazio());
+    ASSERT_EQ(textos().size(), antes + 1);
+    EXPECT_EQ(textos().back().rfind("CLIP1, C2, ", 0), 0u) << textos().back();
+    ASSERT_GT(documentoAtual.tabelaCirculos.size(), 2u);
+    const Elemento& c = documentoAtual.tabelaCirculos[2];
+    const auto ponto = [&c](double t) {
+        return std::array<double, 2>{c.x + std::fabs(c.raio) * std::cos(t), c.y + std::fabs(c.raio) * std::sin(t)};
+    };
+    const auto perto = [](std::array<double, 2> p, double x, double y) {
+        return std::fabs(p[0] - x) < 1e-6 && std::fabs(p[1] - y) < 1e-6;
+    };
+    const auto a = ponto(c.inicio), b = ponto(c.fim);
+    EXPECT_TRUE((perto(a, 25, 32) && perto(b, 25, 48)) || (perto(a, 25, 48) && perto(b, 25, 32)))
+        << a[0] << "," << a[1] << " " << b[0] << "," << b[1];
+    // The arc runs over the angles from its start to its end: its middle is
+    // on the far side from the pick.
+    const auto m = ponto((c.inicio + c.fim) / 2);
+    EXPECT_TRUE(perto(m, 33, 40)) << m[0] << "," << m[1] << " " << c.inicio << " " << c.fim;
+}
+
+// Split L1 (10,20)-(50,20) at two points picked out of order: the statements
+// go from the last point along the line back, each naming the next free
+// line, and the three pieces meet at the points.
+TEST_F(ModificarTeste, SplitAtPickedPointsFromTheLastBack) {
+    JanelaTramela& j = abrir(std::string(programaExemplo) + "P3, X20, Y20\r\nP4, X35, Y20\r\n");
+    roteiro::limpar();
+    const std::vector<std::string> antes = textos();
+    passoClique(j, 27, 20);
+    passoClique(j, 35, 20);
+    passoClique(j, 20, 20);
+    passoEsc(j);
+    botao(j, "r5");
+    EXPECT_TRUE(roteiro::vazio());
+    std::vector<std::string> esperadas = antes;
+    esperadas.push_back("L2, CLIP7, L1, P4");
+    esperadas.push_back("L3, CLIP7, L1, P3");
+    EXPECT_EQ(textos(), esperadas);
+    for (const auto& l : {std::array<double, 4>{10, 20, 20, 20}, {20, 20, 35, 20}, {35, 20, 50, 20}})
+        EXPECT_TRUE(existeLinha(l[0], l[1], l[2], l[3])) << l[0] << "," << l[1] << " " << l[2] << "," << l[3];
+    EXPECT_EQ(selecaoDeFerramenta, 0);
+}
+
+// Adjust on every selectable line and circle: the stored line follows the
+// chosen flags. The trim takes each end of L1 (10,20)-(50,20) to its nearest
+// crossing: L2 at (20,20) and the circle about (50,20), radius 5, at (45,20);
+// the summary names the change.
+TEST_F(ModificarTeste, AdjustWritesTheChosenCleanUp) {
+    struct Caso {
+        std::vector<int> marcas;  // panel rows clicked (flags)
+        const char* tolerancia;
+        const char* linha;  // "" for nothing stored
+    };
+    const Caso casos[] = {
+        {{0, 3}, "0.01", "CLIP4, L1, L2, L3, C1"},
+        {{0, 2, 5}, "", "CLIP5, L1, L2, L3, C1, BD"},
+        {{0, 2, 3}, "0.5", "CLIP5, D0.5, L1, L2, L3, C1; CLIP4, L1, L2, L3, C1"},
+        {{0, 5}, "0.01", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha);
+        JanelaTramela& j = abrir(std::string(programaExemplo) + cruzes);
+        roteiro::limpar();
+        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        const std::vector<std::string> antes = textos();
+        const std::vector<int> marcas = c.marcas;
+        const std::string tolerancia = c.tolerancia;
+        roteiro::acrescentar({"parametros", 0, "", [marcas, tolerancia] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  for (int linha : marcas) p.clicar(linha);
+                                  p.digitar(4, tolerancia);
+                                  p.pressionarOk();
+                              }});
+        botao(j, "r13");
+        std::vector<std::string> esperadas = antes;
+        if (*c.linha) esperadas.push_back(c.linha);
+        EXPECT_EQ(textos(), esperadas);
+        if (std::string(c.linha).find("CLIP4") != std::string::npos) {
+            EXPECT_TRUE(existeLinha(20, 20, 45, 20));
+            ASSERT_FALSE(caixas().empty());
+            EXPECT_NE(caixas().back().find("Modified elements."), std::string::npos) << caixas().back();
+        }
+        EXPECT_EQ(selecaoDeFerramenta, 0);
+        encerrarJanela();
+    }
+}
+
+// Undo takes the last line back and redo stores it again; redo with nothing
+// undone stores nothing.
+TEST_F(ModificarTeste, UndoAndRedoTheLastLine) {
+    JanelaTramela& j = abrir();
+    const std::vector<std::string> antes = textos();
+    ASSERT_FALSE(antes.empty());
+    botao(j, "r2");
+    EXPECT_EQ(textos(), std::vector<std::string>(antes.begin(), antes.end() - 1));
+    EXPECT_EQ(numLinhasDesfeitas, 1);
+    botao(j, "r3");
+    EXPECT_EQ(textos(), antes);
+    EXPECT_EQ(numLinhasDesfeitas, 0);
+    botao(j, "r3");
+    EXPECT_EQ(textos(), antes);
+    // Backspace on the sketch is the same undo.
+    j.janela.superficie().simularTecla(8, 0);
+    EXPECT_EQ(textos(), std::vector<std::string>(antes.begin(), antes.end() - 1));
+}
+
+// A tool that is not built says so in a box and stores nothing.
+TEST_F(ModificarTeste, ToolNotBuiltSaysSo) {
+    JanelaTramela& j = abrir();
+    roteiro::limpar();
+    roteiro::responderCaixa(plataforma::respostaSim);
+    const std::vector<std::string> antes = textos();
+    botao(j, "r14");
+    EXPECT_EQ(caixas().size(), 1u);
+    EXPECT_EQ(textos(), antes);
+}
+
+}  // namespace
