@@ -57,6 +57,14 @@ protected:
         escreverArquivo(caminho, texto);
         return caminho;
     }
+    // A copy of an example program in the test's own folder, so that what a
+    // test stores or undoes never touches the example itself.
+    std::string copiaDoExemplo(const std::string& nome) {
+        const std::filesystem::path destino = std::filesystem::path(pasta_.caminho()) / ("exemplo-" + nome);
+        std::filesystem::copy_file(std::filesystem::path(ORVANE_EXEMPLOS) / nome, destino,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return destino.string();
+    }
     JanelaTramela& iniciar(const std::string& linha) {
         iniciarJanelas(linha);
         return janelaTramela();

@@ -49,8 +49,8 @@ protected:
         vistaAtual = 0;
     }
 
-    JanelaTramela& abrir(const std::string& programa = std::string(ORVANE_EXEMPLOS) + "/flange.kvc") {
-        JanelaTramela& j = iniciar(programa);
+    JanelaTramela& abrir(const std::string& programa = "") {
+        JanelaTramela& j = iniciar(programa.empty() ? copiaDoExemplo("flange.kvc") : programa);
         plataforma::processarEventos();
         return j;
     }

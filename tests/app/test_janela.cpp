@@ -122,7 +122,7 @@ size_t contarCor(const plataforma::Imagem& imagem, int32_t cor) {
 // True when the colour is within `raio` pixels of the world point on the
 // sketch's surface.
 TEST_F(JanelaTeste, TheExampleIsDrawnInTheDrawingArea) {
-    JanelaTramela& j = iniciar(std::string(ORVANE_EXEMPLOS) + "/flange.kvc");
+    JanelaTramela& j = iniciar(copiaDoExemplo("flange.kvc"));
     plataforma::processarEventos();
     plataforma::SuperficieRaster* s = j.superficieEsboco();
     ASSERT_NE(s, nullptr);
@@ -154,7 +154,7 @@ TEST_F(JanelaTeste, TheExampleIsDrawnInTheDrawingArea) {
 // The picture follows the view: the wheel zooms about the pointer, which
 // keeps showing the same point; the middle button drags the drawing along.
 TEST_F(JanelaTeste, WheelZoomsAboutThePointerAndTheMiddleButtonPans) {
-    JanelaTramela& j = iniciar(std::string(ORVANE_EXEMPLOS) + "/flange.kvc");
+    JanelaTramela& j = iniciar(copiaDoExemplo("flange.kvc"));
     plataforma::processarEventos();
     plataforma::SuperficieRaster& s = *j.superficieEsboco();
     const int32_t cor = parametrosSistema.coresSistema[4];
@@ -183,7 +183,7 @@ TEST_F(JanelaTeste, WheelZoomsAboutThePointerAndTheMiddleButtonPans) {
 // A repaint shows the surface as it is, never a redraw of the model; a new
 // size of the area gives a surface of that size, drawn once.
 TEST_F(JanelaTeste, RepaintShowsTheSurfaceAndResizeRedrawsOnce) {
-    JanelaTramela& j = iniciar(std::string(ORVANE_EXEMPLOS) + "/flange.kvc");
+    JanelaTramela& j = iniciar(copiaDoExemplo("flange.kvc"));
     plataforma::processarEventos();
     plataforma::SuperficieRaster* s = j.superficieEsboco();
     ASSERT_NE(s, nullptr);
