@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/comandos_macro.h"
+#include "app/ferramentas_esboco.h"
 #include "app/imagem_exportada.h"
 #include "app/impressao_desenho.h"
 #include "app/info_elemento.h"
@@ -608,6 +609,10 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             break;
         case 6:
             executarComandoMacro(chave);
+            break;
+        case 1:
+            // The sketch tools; one this build lacks says so.
+            if (!executarBotaoCroqui(chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;
         default:
             // Subsystems whose commands are not built yet say so; a command

@@ -1,0 +1,260 @@
+// The sketch toolbar's construction tools: points, lines and circles from
+// picks. Every tool is a loop of picks, one statement composed from keyword
+// cells, references and typed texts, executed in store mode, until cancel.
+#include "app/ferramentas_esboco.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "app/janela_tramela.h"
+#include "app/selecao_janela.h"
+#include "geometry/elementos.h"
+#include "geometry/instrucoes/entrada_pontos.h"
+#include "geometry/instrucoes/instrucoes_geometria.h"
+#include "geometry/nucleo/nucleo_construcoes.h"
+#include "geometry/nucleo/nucleo_pontos.h"
+#include "geometry/nucleo/nucleo_projecoes.h"
+#include "geometry/nucleo/nucleo_testes.h"
+#include "geometry/servicos_geometria.h"
+#include "language/funcoes_formula.h"
+#include "language/interpretador.h"
+#include "model/parametros_sistema.h"
+#include "texts/erros.h"
+#include "view/ferramentas_vista.h"
+#include "view/redesenho.h"
+#include "view/visibilidade.h"
+
+namespace {
+
+// Messages of the tools.
+constexpr float mensagemRetasParalelas = 22;
+constexpr float mensagemSemIntersecao = 23;
+
+std::string celula(int32_t linha, int32_t coluna) { return servicosGeometria::palavraChave(linha, coluna); }
+
+// A pick kept for after the next one: the record and its reference text.
+struct Escolha {
+    Elemento e;
+    std::string ref;
+};
+
+// One pick of the kinds in `mascara`; the result of the pick request.
+int32_t pedir(int32_t mascara, int32_t modo, Escolha* copia = nullptr) {
+    const int32_t r = pedirSelecao(mascara, modo);
+    if (copia) *copia = {elementoAtual, referenciaSelecionada};
+    return r;
+}
+
+Escolha atual() { return {elementoAtual, referenciaSelecionada}; }
+
+void armazenar(const std::string& texto) {
+    executarLinha(texto, -1);
+    referenciaSelecionada.clear();
+}
+
+// The tool flag the sketch's pick rules read, set for the tool's whole run.
+struct FerramentaEmCurso {
+    FerramentaEmCurso() { selecaoDeFerramenta = -1; }
+    ~FerramentaEmCurso() { selecaoDeFerramenta = 0; }
+    FerramentaEmCurso(const FerramentaEmCurso&) = delete;
+    FerramentaEmCurso& operator=(const FerramentaEmCurso&) = delete;
+};
+
+double distancia(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+int sinal(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+
+// A typed value through the calculator: false when cancelled; `texto`
+// keeps what was typed, since statements carry the text, not the number.
+bool pedirTexto(int32_t linha, int32_t coluna, std::string& texto, double& valor) {
+    valor = pedirValorCalculadora("", celula(linha, coluna), &texto);
+    return std::fabs(valor) < valorAusente && !texto.empty();
+}
+
+void construirPonto() {
+    while (true) {
+        estadoSelecao = 0;
+        if (pedir(129, 0) < 0) return;
+        armazenar(gerarNomeAutomaticoElemento(tipoPonto) + ", " + referenciaSelecionada);
+    }
+}
+
+void construirPontoIntermediario() {
+    while (true) {
+        Escolha a;
+        if (pedir(129, 0, &a) < 1) return;
+        if (pedir(129, 0) < 1) return;
+        armazenar(gerarNomeAutomaticoElemento(tipoPonto) + ", " + a.ref + ", " + referenciaSelecionada);
+    }
+}
+
+void construirPontoIntersecao() {
+    while (true) {
+        Escolha a, b;
+        if (pedir(6, 0, &a) < 1) return;
+        if (pedir(6, 0, &b) < 1) return;
+        Elemento s1, s2;
+        int32_t mascara = 0;
+        double tol = 0;
+        const int32_t n = calcularIntersecaoDeElementos(a.e, b.e, s1, s2, mascara, tol, true);
+        if (n == 0) {
+            const bool retas = a.e.tipo == tipoReta && b.e.tipo == tipoReta;
+            reportarErro(retas ? mensagemRetasParalelas : mensagemSemIntersecao, a.ref, b.ref, "", true);
+            referenciaSelecionada.clear();
+            continue;
+        }
+        std::string texto = gerarNomeAutomaticoElemento(tipoPonto) + ", ";
+        // The point statement takes its second solution by a leading "-":
+        // on the line when the first element is one, else on the second.
+        if (n > 1 && distancia(s1, cursorElementos[0]) < distancia(s2, cursorElementos[0]))
+            texto += a.ref + ", " + b.ref;
+        else if (a.e.tipo == tipoReta)
+            texto += "-" + a.ref + ", " + b.ref;
+        else
+            texto += a.ref + ", -" + b.ref;
+        armazenar(texto);
+    }
+}
+
+void construirPontoProjetado() {
+    Escolha p;
+    if (pedir(1, 0, &p) < 1) return;
+    while (true) {
+        if (pedir(6, 0) < 1) return;
+        armazenar(gerarNomeAutomaticoElemento(tipoPonto) + ", " + p.ref + ", " + referenciaSelecionada);
+    }
+}
+
+void construirLinha() {
+    while (true) {
+        estadoSelecao = 0;
+        Escolha a, b;
+        if (pedir(133, 0, &a) < 0) return;
+        if (pedir(133, 2, &b) < 0) return;
+        std::string texto = gerarNomeAutomaticoElemento(tipoReta);
+        // Shift at the second click takes the circle's other side.
+        texto += (a.e.tipo == tipoCirculo && (teclasModificadoras & 1)) ? ", -" + a.ref : ", " + a.ref;
+        const double lado = calcularAnguloEntreTresPontos(b.e, a.e, cursorElementos[0]) * sinal(b.e.raio);
+        texto += (lado < 0 && b.e.tipo == tipoCirculo) ? ", -" + b.ref : ", " + b.ref;
+        armazenar(texto);
+    }
+}
+
+void construirBissetriz() {
+    while (true) {
+        Escolha l1, l2;
+        Elemento f1, f2;
+        const int32_t r1 = pedir(2, 0, &l1);
+        if (r1 < 0) return;
+        if (r1 == 0) {
+            referenciaSelecionada.clear();
+            continue;
+        }
+        projetarPontoNoElemento(cursorElementos[1], l1.e, f1);
+        const int32_t r2 = pedir(2, 0, &l2);
+        if (r2 < 0) return;
+        if (r2 == 0) {
+            referenciaSelecionada.clear();
+            continue;
+        }
+        projetarPontoNoElemento(cursorElementos[1], l2.e, f2);
+        std::string s1, s2;
+        Elemento x, x2;
+        int32_t mascara = 0;
+        double tol = 0;
+        if (calcularIntersecaoDeElementos(l1.e, l2.e, x, x2, mascara, tol, true) > 0) {
+            if (calcularDistanciaNoElemento(l1.e, x, f1) < 0) s1 = "-";
+            if (calcularDistanciaNoElemento(l2.e, x, f2) < 0) s2 = "-";
+        }
+        armazenar(gerarNomeAutomaticoElemento(tipoReta) + ", " + s1 + l1.ref + ", " + s2 + l2.ref);
+    }
+}
+
+void construirParalelaDistancia() {
+    std::string t;
+    double valor = 0;
+    if (!pedirTexto(120, 10, t, valor)) return;
+    while (true) {
+        if (pedir(6, 0) < 1) return;
+        const Escolha e = atual();
+        double d = 0;
+        testarPontoNoElemento(0, cursorElementos[0], e.e, d);
+        std::string rt = t;
+        ajustarSinalReferencia(rt, d > 0 ? 1 : -1);
+        const int32_t tipo = e.e.tipo == tipoReta ? tipoReta : tipoCirculo;
+        armazenar(gerarNomeAutomaticoElemento(tipo) + ", " + e.ref + ", " + celula(120, 10) + rt);
+    }
+}
+
+void construirCirculoCentroRaio() {
+    std::string t;
+    double valor = 0;
+    if (!pedirTexto(121, 1, t, valor)) return;
+    const std::string raio = celula(121, 1) + t;
+    while (true) {
+        if (pedir(129, 50) < 0) return;
+        armazenar(gerarNomeAutomaticoElemento(tipoCirculo) + ", " + referenciaSelecionada + ", " + raio);
+    }
+}
+
+void construirCirculoCentroTangente() {
+    while (true) {
+        Escolha c, k;
+        if (pedir(129, 0, &c) < 0) return;
+        if (pedir(135, 3, &k) < 0) return;
+        std::string texto = gerarNomeAutomaticoElemento(tipoCirculo) + ", " + c.ref + ", ";
+        if (k.e.tipo == tipoCirculo) {
+            // Inside the picked circle the tangency is on its other side.
+            const bool dentro = distancia(c.e, k.e) < distancia(c.e, cursorElementos[0]);
+            if (dentro ? k.e.raio > 0 : k.e.raio < 0) texto += "-";
+        }
+        armazenar(texto + k.ref);
+    }
+}
+
+void construirArcoComplementar() {
+    while (true) {
+        if (pedir(4, 0) < 1) return;
+        const std::string ref = referenciaSelecionada;
+        armazenar(ref + ", " + ref + ", " + celula(121, 9));
+    }
+}
+
+}  // namespace
+
+bool executarBotaoCroqui(const std::string& chave) {
+    using Ferramenta = void (*)();
+    struct Entrada {
+        const char* chave;
+        Ferramenta ferramenta;
+    };
+    static const Entrada tabela[] = {
+        {"r1", construirPonto},
+        {"r2", construirPontoIntermediario},
+        {"r3", construirPontoIntersecao},
+        {"r25", construirPontoProjetado},
+        {"r20", construirBissetriz},
+        {"r10", construirLinha},
+        {"r7", construirParalelaDistancia},
+        {"r14", construirCirculoCentroRaio},
+        {"r15", construirCirculoCentroTangente},
+        {"r16", construirArcoComplementar},
+    };
+    for (const Entrada& e : tabela) {
+        if (chave != e.chave) continue;
+        FerramentaEmCurso emCurso;
+        e.ferramenta();
+        referenciaSelecionada.clear();
+        return true;
+    }
+    if (chave == "r17") {
+        mostrarConfiguracao();
+        return true;
+    }
+    // Tools of the toolbar that this build does not have yet.
+    static const char* const pendentes[] = {"r19", "r4", "r5", "r6", "r8", "r9", "r11",
+                                            "r12", "r13", "r18", "r21", "r22"};
+    for (const char* p : pendentes)
+        if (chave == p) return false;
+    return true;
+}

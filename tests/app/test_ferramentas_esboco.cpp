@@ -1,0 +1,195 @@
+// The sketch toolbar's tools through the real window: scripted picks on the
+// sketch, the statement each tool stores, the element it made measured from
+// the drawing, and Esc storing nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/janela_teste.h"
+#include "geometry/instrucoes/entrada_pontos.h"
+#include "geometry/nucleo/nucleo_pontos.h"
+#include "model/documento.h"
+#include "model/vistas.h"
+#include "platform/aplicacao.h"
+#include "view/ferramentas_vista.h"
+#include "view/redesenho.h"
+#include "view/selecao.h"
+#include "view/transformacoes.h"
+#include "view/visibilidade.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+using Evento = plataforma::SuperficieImagem::EventoMouse;
+
+// The horizontal line L1 (10, 20)-(50, 20), the vertical L2 (30, 0)-(30, 40),
+// the circle C1 of radius 5 about (50, 20) and the lone point P12 at (5, 5).
+const char* const programa =
+    "P1, X10, Y20\r\nP2, X50, Y20\r\nL1, P1, P2\r\nC1, P2, R5\r\nP12, X5, Y5\r\n"
+    "P3, X30, Y0\r\nP4, X30, Y40\r\nL2, P3, P4\r\n";
+
+class FerramentasEsbocoTeste : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        zerar();
+    }
+    void TearDown() override {
+        zerar();
+        JanelaTeste::TearDown();
+    }
+    static void zerar() {
+        limparEstadoSelecao();
+        estadoSelecao = 0;
+        elementoAtual = {};
+        referenciaSelecionada.clear();
+        cursorElementos = {};
+        vistas = {};
+        vistaAtual = 0;
+    }
+    // The window on the program, a tenth of a unit per pixel about (30, 20).
+    JanelaTramela& abrir() {
+        JanelaTramela& j = iniciar(escreverPrograma("ferramentas.kvc", programa));
+        plataforma::processarEventos();
+        Vista& v = vistas[0];
+        v.centroX = 30;
+        v.centroY = 20;
+        v.altura = static_cast<float>(0.1 * v.alturaPixels);
+        redesenhar();
+        return j;
+    }
+    static void clicar(JanelaTramela& j, double x, double y) {
+        plataforma::SuperficieImagem& s = j.janela.superficie();
+        const double px = converterXParaTela(x), py = converterYParaTela(y);
+        s.simularMouse(Evento::mover, 0, 0, px, py);
+        s.simularMouse(Evento::pressionar, 1, 0, px, py);
+        s.simularMouse(Evento::soltar, 1, 0, px, py);
+    }
+    // The user's picks while the tool waits, each a click at a world point,
+    // then Esc to end the tool.
+    static void roteirizar(JanelaTramela& j, const std::vector<std::pair<double, double>>& cliques) {
+        for (const auto& [x, y] : cliques)
+            roteiro::acrescentar({"selecao", 0, "", [&j, x = x, y = y] { clicar(j, x, y); }});
+        roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+    }
+    // The sketch-toolbar button as the user clicks it.
+    static void executar(JanelaTramela& j, const char* chave) {
+        const int i = j.tb(1).indice(chave);
+        ASSERT_GT(i, 0) << chave;
+        j.tb(1).clicar(i);
+    }
+    // The statements stored after the program's own lines.
+    static std::vector<std::string> novasLinhas() {
+        std::string texto = frmEditor().rtb.texto();
+        std::vector<std::string> linhas;
+        size_t inicio = 0;
+        while (inicio < texto.size()) {
+            size_t fim = texto.find_first_of("\r\n", inicio);
+            if (fim == std::string::npos) fim = texto.size();
+            if (fim > inicio) linhas.push_back(texto.substr(inicio, fim - inicio));
+            inicio = fim + 1;
+        }
+        const size_t proprias = 8;
+        return linhas.size() > proprias ? std::vector<std::string>(linhas.begin() + proprias, linhas.end())
+                                        : std::vector<std::string>{};
+    }
+};
+
+const Elemento& ponto(int n) { return documentoAtual.tabelaPontos.at(static_cast<size_t>(n)); }
+const Elemento& linha(int n) { return documentoAtual.tabelaLinhas.at(static_cast<size_t>(n)); }
+const Elemento& circulo(int n) { return documentoAtual.tabelaCirculos.at(static_cast<size_t>(n)); }
+
+// Distance of (x, y) from the carrier through the line's two end points.
+double foraDaLinha(const Elemento& l, double x, double y) {
+    Elemento a, b;
+    obterPontoDoElemento(1, l, a);
+    obterPontoDoElemento(2, l, b);
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    return std::fabs((x - a.x) * dy - (y - a.y) * dx) / std::hypot(dx, dy);
+}
+
+// Each tool: the picks, the statements stored, and the element checked by
+// what the picks define.
+TEST_F(FerramentasEsbocoTeste, EachToolStoresItsStatementAndBuildsTheElement) {
+    struct Caso {
+        const char* chave;
+        const char* digitado;  // the calculator's answer, "" for none
+        std::vector<std::pair<double, double>> cliques;
+        std::vector<std::string> linhas;
+        std::function<void()> verificar;
+    };
+    const double a = 3 * M_PI / 4;
+    const Caso casos[] = {
+        {"r1", "", {{5, 5}}, {"P5, P12"},
+         [] { EXPECT_NEAR(ponto(5).x, 5, 1e-9); EXPECT_NEAR(ponto(5).y, 5, 1e-9); }},
+        {"r2", "", {{10, 20}, {50, 20}}, {"P5, P1, P2"},
+         [] { EXPECT_NEAR(ponto(5).x, 30, 1e-9); EXPECT_NEAR(ponto(5).y, 20, 1e-9); }},
+        // Two crossing lines: the single crossing, written with the sign.
+        {"r3", "", {{20, 20}, {30, 10}}, {"P5, -L1, L2"},
+         [] { EXPECT_NEAR(ponto(5).x, 30, 1e-9); EXPECT_NEAR(ponto(5).y, 20, 1e-9); }},
+        // Line and circle: the crossing nearer the second click.
+        {"r3", "", {{40, 20}, {50 + 5 * std::cos(a), 20 + 5 * std::sin(a)}}, {},
+         [] { EXPECT_NEAR(ponto(5).x, 45, 1e-9); EXPECT_NEAR(ponto(5).y, 20, 1e-9); }},
+        // One point projected on two elements in turn.
+        {"r25", "", {{5, 5}, {20, 20}, {30, 10}}, {"P5, P12, L1", "P6, P12, L2"},
+         [] {
+             EXPECT_NEAR(ponto(5).x, 5, 1e-9); EXPECT_NEAR(ponto(5).y, 20, 1e-9);
+             EXPECT_NEAR(ponto(6).x, 30, 1e-9); EXPECT_NEAR(ponto(6).y, 5, 1e-9);
+         }},
+        {"r10", "", {{5, 5}, {30, 0}}, {"L3, P12, P3"},
+         [] { EXPECT_NEAR(foraDaLinha(linha(3), 5, 5), 0, 1e-9); EXPECT_NEAR(foraDaLinha(linha(3), 30, 0), 0, 1e-9); }},
+        // The bisector of the corner the clicks stand in: through (30, 20)
+        // and (20, 30).
+        {"r20", "", {{20, 20}, {30, 30}}, {"L3, -L1, L2"},
+         [] { EXPECT_NEAR(foraDaLinha(linha(3), 30, 20), 0, 1e-9); EXPECT_NEAR(foraDaLinha(linha(3), 20, 30), 0, 1e-9); }},
+        // A parallel on the clicked side: above L1, at y 25.
+        {"r7", "5", {{20, 20.2}}, {"L3, L1, D-5"},
+         [] { EXPECT_NEAR(foraDaLinha(linha(3), 0, 25), 0, 1e-9); EXPECT_NEAR(foraDaLinha(linha(3), 100, 25), 0, 1e-9); }},
+        {"r14", "3", {{5, 5}}, {"C2, P12, R3"},
+         [] { EXPECT_NEAR(circulo(2).x, 5, 1e-9); EXPECT_NEAR(circulo(2).y, 5, 1e-9); EXPECT_NEAR(std::fabs(circulo(2).raio), 3, 1e-9); }},
+        {"r15", "", {{5, 5}, {20, 20}}, {"C2, P12, L1"},
+         [] { EXPECT_NEAR(circulo(2).x, 5, 1e-9); EXPECT_NEAR(circulo(2).y, 5, 1e-9); EXPECT_NEAR(std::fabs(circulo(2).raio), 15, 1e-9); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chave);
+        JanelaTramela& j = abrir();
+        if (*c.digitado) roteiro::acrescentar({"calculadora", 0, c.digitado, nullptr});
+        roteirizar(j, c.cliques);
+        executar(j, c.chave);
+        EXPECT_TRUE(roteiro::vazio());
+        const std::vector<std::string> linhas = novasLinhas();
+        if (!c.linhas.empty()) EXPECT_EQ(linhas, c.linhas);
+        else EXPECT_EQ(linhas.size(), 1u);
+        EXPECT_EQ(caixasMostradas(), std::vector<std::string>{});
+        c.verificar();
+        encerrarJanela();
+        limparEditorPrograma();
+        roteiro::limpar();
+        responderComoUsuario();
+    }
+}
+
+// Esc at any pick stores nothing; keys of no tool do nothing.
+TEST_F(FerramentasEsbocoTeste, EscStoresNothing) {
+    struct Caso {
+        const char* chave;
+        std::vector<std::pair<double, double>> cliques;  // before the Esc
+    };
+    const Caso casos[] = {{"r1", {}}, {"r2", {{10, 20}}}, {"r3", {{20, 20}}}, {"r10", {{5, 5}}},
+                          {"r25", {{5, 5}}}, {"r15", {{5, 5}}}, {"r20", {{20, 20}}}};
+    JanelaTramela& j = abrir();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chave);
+        roteirizar(j, c.cliques);
+        executar(j, c.chave);
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(novasLinhas(), std::vector<std::string>{});
+        EXPECT_EQ(documentoAtual.numPontos, 12);
+        EXPECT_EQ(selecaoDeFerramenta, 0);
+    }
+}
+
+}  // namespace
