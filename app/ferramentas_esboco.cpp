@@ -10,9 +10,11 @@
 #include "app/janela_tramela.h"
 #include "app/selecao_janela.h"
 #include "geometry/elementos.h"
+#include "geometry/formatacao.h"
 #include "geometry/instrucoes/entrada_pontos.h"
 #include "geometry/instrucoes/instrucoes_geometria.h"
 #include "geometry/nucleo/nucleo_construcoes.h"
+#include "geometry/nucleo/nucleo_intersecoes.h"
 #include "geometry/nucleo/nucleo_pontos.h"
 #include "geometry/nucleo/nucleo_projecoes.h"
 #include "geometry/nucleo/nucleo_testes.h"
@@ -23,6 +25,7 @@
 #include "texts/erros.h"
 #include "view/ferramentas_vista.h"
 #include "view/redesenho.h"
+#include "view/selecao.h"
 #include "view/visibilidade.h"
 
 namespace {
@@ -30,6 +33,7 @@ namespace {
 // Messages of the tools.
 constexpr float mensagemRetasParalelas = 22;
 constexpr float mensagemSemIntersecao = 23;
+constexpr float mensagemTangenciaImpossivel = 27;
 
 std::string celula(int32_t linha, int32_t coluna) { return servicosGeometria::palavraChave(linha, coluna); }
 
@@ -220,6 +224,150 @@ void construirArcoComplementar() {
     }
 }
 
+
+void construirPontoDigitado(int32_t modo) {
+    // The typed point is registered as the pick; its reference stays for
+    // the next tool, as a pick's does.
+    while (digitarCoordenadas(modo)) {
+        executarLinha(gerarNomeAutomaticoElemento(tipoPonto) + ", " + referenciaSelecionada, -1);
+        cursorElementos[0].tipo = 0;
+    }
+}
+
+std::string alternar(const std::string& s) { return s.empty() ? "-" : ""; }
+
+// The circle of a typed radius tangent to two picks; as a fillet (lines and
+// circles only) it is marked as a concordance. Of the circles the signs can
+// select, the one whose tangency points lie nearest the two clicks is written.
+void construirCirculoBitangente(bool concordancia) {
+    std::string t;
+    double valor = 0;
+    if (!pedirTexto(121, 1, t, valor)) return;
+    const double raio = std::fabs(valor) * parametrosSistema.fatorUnidade;
+    const int32_t mascara = concordancia ? 6 : 7;
+    while (true) {
+        Escolha e1, e2;
+        const int32_t r1 = pedir(mascara, 0, &e1);
+        if (r1 < 0) return;
+        if (r1 == 0) {
+            referenciaSelecionada.clear();
+            continue;
+        }
+        Elemento f1, f2;
+        projetarPontoNoElemento(cursorElementos[1], e1.e, f1);
+        int32_t r2 = 0;
+        while ((r2 = pedir(mascara, 0, &e2)) == 0) {
+        }
+        if (r2 < 0) return;
+        if (!testarElementosDiferentes(e1.e, e2.e, true, 0.001)) {
+            referenciaSelecionada.clear();
+            continue;
+        }
+        projetarPontoNoElemento(cursorElementos[1], e2.e, f2);
+        double melhor = valorAusente;
+        std::string s1, s2;
+        int sinalRaio = 1;
+        Elemento k;
+        Elemento a = e1.e, b = e2.e;
+        const auto tentar = [&](double r, const char* sa, const char* sb, int sr) {
+            Elemento c;
+            if (criarCirculoTangenteDoisElementos(a, b, c, r, 1) != 0) return;
+            Elemento pe;
+            const double d = std::fabs(projetarPontoNoElemento(f1, c, pe)) + std::fabs(projetarPontoNoElemento(f2, c, pe));
+            if (d < melhor) {
+                melhor = d;
+                s1 = sa;
+                s2 = sb;
+                sinalRaio = sr;
+                k = c;
+            }
+        };
+        tentar(raio, "", "", 1);
+        if (a.tipo != tipoPonto || b.tipo != tipoPonto) tentar(-raio, "", "", -1);
+        if (b.tipo != tipoPonto) {
+            inverterElemento(b);
+            tentar(raio, "", "-", 1);
+            tentar(-raio, "", "-", -1);
+        }
+        if (a.tipo != tipoPonto) {
+            inverterElemento(a);
+            b = e2.e;
+            tentar(raio, "-", "", 1);
+            tentar(-raio, "-", "", -1);
+            if (b.tipo != tipoPonto) {
+                inverterElemento(b);
+                tentar(raio, "-", "-", 1);
+                tentar(-raio, "-", "-", -1);
+            }
+        }
+        if (melhor >= valorAusente) {
+            reportarErro(mensagemTangenciaImpossivel, "", "", "", true);
+            referenciaSelecionada.clear();
+            continue;
+        }
+        if (concordancia && obterSentidoTresPontos(k, f1, f2) != sinal(k.raio)) {
+            sinalRaio = -sinalRaio;
+            s1 = alternar(s1);
+            s2 = alternar(s2);
+        }
+        std::string rt = t;
+        ajustarSinalReferencia(rt, sinalRaio);
+        std::string texto = gerarNomeAutomaticoElemento(tipoCirculo) + "," + s1 + e1.ref + "," + s2 + e2.ref + "," +
+                            celula(121, 1) + rt;
+        if (concordancia) texto += ", " + celula(121, 6);
+        armazenar(texto);
+    }
+}
+
+// The picks so far shown emphasised.
+void realcar(const Escolha* escolhas, int n) {
+    perfilRealcado = Perfil{};
+    for (int i = 0; i < n; ++i) perfilRealcado.elementos.push_back(escolhas[i].e);
+    perfilRealcado.elementos.emplace_back();
+    perfilRealcado.numElementos = n;
+    perfilRealcado.marca = 1;
+    realceAtivo = 1;
+    atualizarTela();
+}
+
+// The arc or circle tangent to three picks; the circle through the three
+// clicks tells which side of each picked circle, and its centre goes along
+// as the hint among the solutions.
+void construirCirculoTritangente(bool arco) {
+    while (true) {
+        Escolha e[3];
+        Elemento c[3];
+        const int32_t modos[3] = {0, 2, 61};
+        for (int i = 0; i < 3; ++i) {
+            if (pedir(135, modos[i], &e[i]) < 0) return;
+            c[i] = cursorElementos[0];
+            realcar(e, i + 1);
+        }
+        Elemento k;
+        criarCirculoPorTresPontos(c[0], c[1], c[2], k);
+        std::string s[3];
+        for (int i = 0; i < 3; ++i) {
+            if (e[i].e.tipo != tipoCirculo) continue;
+            Elemento pe;
+            projetarPontoNoElemento(k, e[i].e, pe);
+            Elemento oposto;
+            oposto.x = 2 * e[i].e.x - pe.x;
+            oposto.y = 2 * e[i].e.y - pe.y;
+            if (distancia(c[i], oposto) < distancia(c[i], pe)) s[i] = "-";
+        }
+        Elemento centro;
+        centro.tipo = tipoPonto;
+        centro.x = k.x;
+        centro.y = k.y;
+        const std::string nome =
+            celula(106, arco ? 4 : 3) + formatarNumero(obterPrimeiroIndiceLivre(tipoCirculo), "...0..");
+        const std::string texto = nome + "," + s[0] + e[0].ref + "," + s[1] + e[1].ref + "," + s[2] + e[2].ref + ", " +
+                                  formatarPontoDoElemento(centro, -1);
+        executarLinha(texto, -1);
+        perfilRealcado.numElementos = 0;
+        referenciaSelecionada.clear();
+    }
+}
 }  // namespace
 
 bool executarBotaoCroqui(const std::string& chave) {
@@ -247,13 +395,32 @@ bool executarBotaoCroqui(const std::string& chave) {
         referenciaSelecionada.clear();
         return true;
     }
+    const struct {
+        const char* chave;
+        void (*ferramenta)(bool);
+        bool argumento;
+    } comArgumento[] = {{"r13", construirCirculoTritangente, true},
+                        {"r11", construirCirculoBitangente, true},
+                        {"r12", construirCirculoBitangente, false},
+                        {"r21", construirCirculoTritangente, false}};
+    for (const auto& e : comArgumento) {
+        if (chave != e.chave) continue;
+        FerramentaEmCurso emCurso;
+        e.ferramenta(e.argumento);
+        referenciaSelecionada.clear();
+        return true;
+    }
+    if (chave == "r19") {
+        FerramentaEmCurso emCurso;
+        construirPontoDigitado(1);
+        return true;
+    }
     if (chave == "r17") {
         mostrarConfiguracao();
         return true;
     }
     // Tools of the toolbar that this build does not have yet.
-    static const char* const pendentes[] = {"r19", "r4", "r5", "r6", "r8", "r9", "r11",
-                                            "r12", "r13", "r18", "r21", "r22"};
+    static const char* const pendentes[] = {"r4", "r5", "r6", "r8", "r9", "r18", "r22"};
     for (const char* p : pendentes)
         if (chave == p) return false;
     return true;

@@ -152,6 +152,22 @@ TEST_F(FerramentasEsbocoTeste, EachToolStoresItsStatementAndBuildsTheElement) {
          [] { EXPECT_NEAR(circulo(2).x, 5, 1e-9); EXPECT_NEAR(circulo(2).y, 5, 1e-9); EXPECT_NEAR(std::fabs(circulo(2).raio), 3, 1e-9); }},
         {"r15", "", {{5, 5}, {20, 20}}, {"C2, P12, L1"},
          [] { EXPECT_NEAR(circulo(2).x, 5, 1e-9); EXPECT_NEAR(circulo(2).y, 5, 1e-9); EXPECT_NEAR(std::fabs(circulo(2).raio), 15, 1e-9); }},
+        // A circle of radius 3 in the corner of L1 and L2 the clicks stand
+        // in, as a circle and as a fillet.
+        {"r12", "3", {{20, 20}, {30, 10}}, {"C2,L1,-L2,R-3"},
+         [] { EXPECT_NEAR(circulo(2).x, 27, 1e-9); EXPECT_NEAR(circulo(2).y, 17, 1e-9); EXPECT_NEAR(std::fabs(circulo(2).raio), 3, 1e-9); }},
+        {"r11", "3", {{20, 20}, {30, 10}}, {"C2,-L1,L2,R3, CC"},
+         [] { EXPECT_NEAR(circulo(2).x, 27, 1e-9); EXPECT_NEAR(circulo(2).y, 17, 1e-9); EXPECT_NEAR(std::fabs(circulo(2).raio), 3, 1e-9); }},
+        // Through three points: the circumcentre of (5, 5), (10, 20), (30, 0).
+        {"r21", "", {{5, 5}, {10, 20}, {30, 0}}, {"C2,P12,P1,P3, (18.686, 8.78)"},
+         [] {
+             const double ax = 5, ay = 5, bx = 10, by = 20, cx = 30, cy = 0;
+             const double d = 2 * (ax * (by - cy) + bx * (cy - ay) + cx * (ay - by));
+             const double ux = ((ax * ax + ay * ay) * (by - cy) + (bx * bx + by * by) * (cy - ay) + (cx * cx + cy * cy) * (ay - by)) / d;
+             const double uy = ((ax * ax + ay * ay) * (cx - bx) + (bx * bx + by * by) * (ax - cx) + (cx * cx + cy * cy) * (bx - ax)) / d;
+             EXPECT_NEAR(circulo(2).x, ux, 1e-9); EXPECT_NEAR(circulo(2).y, uy, 1e-9);
+             EXPECT_NEAR(std::fabs(circulo(2).raio), std::hypot(ax - ux, ay - uy), 1e-9);
+         }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.chave);
