@@ -22,7 +22,9 @@
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
 #include "model/parametros_sistema.h"
+#include "platform/caixas.h"
 #include "texts/erros.h"
+#include "texts/listas.h"
 #include "view/ferramentas_vista.h"
 #include "view/redesenho.h"
 #include "view/selecao.h"
@@ -34,6 +36,7 @@ namespace {
 constexpr float mensagemRetasParalelas = 22;
 constexpr float mensagemSemIntersecao = 23;
 constexpr float mensagemTangenciaImpossivel = 27;
+constexpr float mensagemFecharPolilinha = 48;
 
 std::string celula(int32_t linha, int32_t coluna) { return servicosGeometria::palavraChave(linha, coluna); }
 
@@ -368,6 +371,42 @@ void construirCirculoTritangente(bool arco) {
         referenciaSelecionada.clear();
     }
 }
+
+// Chained lines from point to point; Shift at a click makes that point the
+// middle of an arc to the next one. Each piece starts at the end of the last.
+void construirPolilinha() {
+    estadoSelecao = 0;
+    Escolha p;
+    if (pedir(129, 0, &p) < 0) return;
+    std::string inicio, nome;
+    while (true) {
+        Escolha q;
+        if (pedir(129, 2, &q) < 0) break;
+        std::string texto;
+        if (teclasModificadoras & 1) {
+            Escolha fim;
+            if (pedir(129, 61, &fim) < 0) break;
+            // The arc takes the circle table's next number under the arc word.
+            nome = gerarNomeAutomaticoElemento(tipoCirculo);
+            texto = celula(106, 4) + nome.substr(celula(106, 3).size()) + ", " + p.ref + ", " + q.ref + ", " + fim.ref;
+            q = fim;
+        } else {
+            nome = gerarNomeAutomaticoElemento(tipoReta);
+            texto = nome + ", " + p.ref + ", " + q.ref;
+        }
+        executarLinha(texto, -1);
+        p = {q.e, "(pe, " + nome + ")"};
+        if (inicio.empty()) inicio = "(pi, " + nome + ")";
+        referenciaSelecionada.clear();
+    }
+    // Only a polyline of more than one piece is offered to be closed.
+    if (inicio.empty() || inicio == "(pi, " + nome + ")") return;
+    const Elemento a = resolverExpressaoElemento(inicio), b = resolverExpressaoElemento(p.ref);
+    if (a.tipo == tipoVazio || b.tipo == tipoVazio || distancia(a, b) <= 0.001) return;
+    if (plataforma::mostrarCaixa(obterMensagemGeral(mensagemFecharPolilinha), plataforma::Botoes::simNao,
+                                 plataforma::Icone::pergunta, "Orvane") == plataforma::respostaSim)
+        executarLinha(gerarNomeAutomaticoElemento(tipoReta) + ", " + p.ref + ", " + inicio, -1);
+}
 }  // namespace
 
 bool executarBotaoCroqui(const std::string& chave) {
@@ -387,6 +426,7 @@ bool executarBotaoCroqui(const std::string& chave) {
         {"r14", construirCirculoCentroRaio},
         {"r15", construirCirculoCentroTangente},
         {"r16", construirArcoComplementar},
+        {"r18", construirPolilinha},
     };
     for (const Entrada& e : tabela) {
         if (chave != e.chave) continue;
@@ -420,7 +460,7 @@ bool executarBotaoCroqui(const std::string& chave) {
         return true;
     }
     // Tools of the toolbar that this build does not have yet.
-    static const char* const pendentes[] = {"r4", "r5", "r6", "r8", "r9", "r18", "r22"};
+    static const char* const pendentes[] = {"r4", "r5", "r6", "r8", "r9", "r22"};
     for (const char* p : pendentes)
         if (chave == p) return false;
     return true;

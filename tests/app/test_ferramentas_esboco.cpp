@@ -168,18 +168,29 @@ TEST_F(FerramentasEsbocoTeste, EachToolStoresItsStatementAndBuildsTheElement) {
              EXPECT_NEAR(circulo(2).x, ux, 1e-9); EXPECT_NEAR(circulo(2).y, uy, 1e-9);
              EXPECT_NEAR(std::fabs(circulo(2).raio), std::hypot(ax - ux, ay - uy), 1e-9);
          }},
+        // Three pieces from P12 by P3 and P2 back near the start: closed on
+        // the answer Yes.
+        {"r18", "", {{5, 5}, {30, 0}, {50, 20}, {10, 20}},
+         {"L3, P12, P3", "L4, (pe, L3), P2", "L5, (pe, L4), P1", "L6, (pe, L5), (pi, L3)"},
+         [] {
+             EXPECT_NEAR(foraDaLinha(linha(6), 10, 20), 0, 1e-9);
+             EXPECT_NEAR(foraDaLinha(linha(6), 5, 5), 0, 1e-9);
+         }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.chave);
         JanelaTramela& j = abrir();
         if (*c.digitado) roteiro::acrescentar({"calculadora", 0, c.digitado, nullptr});
         roteirizar(j, c.cliques);
+        const bool polilinha = std::string(c.chave) == "r18";
+        if (polilinha) roteiro::acrescentar({"caixa", plataforma::respostaSim, "", nullptr});
         executar(j, c.chave);
         EXPECT_TRUE(roteiro::vazio());
         const std::vector<std::string> linhas = novasLinhas();
         if (!c.linhas.empty()) EXPECT_EQ(linhas, c.linhas);
         else EXPECT_EQ(linhas.size(), 1u);
-        EXPECT_EQ(caixasMostradas(), std::vector<std::string>{});
+        // Only the polyline asks, whether to close it.
+        EXPECT_EQ(caixasMostradas(), polilinha ? std::vector<std::string>{"Do I close polyline ?"} : std::vector<std::string>{});
         c.verificar();
         encerrarJanela();
         limparEditorPrograma();
