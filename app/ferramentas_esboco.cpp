@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "app/janela_tramela.h"
 #include "app/selecao_janela.h"
@@ -464,4 +465,20 @@ bool executarBotaoCroqui(const std::string& chave) {
     for (const char* p : pendentes)
         if (chave == p) return false;
     return true;
+}
+
+bool mostrarMenuCroqui(char tecla) {
+    if (!janelaTramelaExiste()) return true;
+    static const std::vector<int> pontos = {1, 2, 3, 19, 25};
+    static const std::vector<int> linhas = {4, 5, 6, 20, 22, 9, 10, 18, 7, 8};
+    static const std::vector<int> arcos = {13, 11, 12, 21, 14, 15};
+    const std::vector<int>& grupo = tecla == 'P' ? pontos : tecla == 'L' ? linhas : arcos;
+    plataforma::BarraFerramentas& barra = janelaTramela().tb(1);
+    std::vector<plataforma::ItemMenuFlutuante> itens;
+    for (int n : grupo)
+        if (const int i = barra.indice("r" + std::to_string(n))) itens.emplace_back(n, barra.legenda(i));
+    if (itens.empty()) return true;
+    const int escolhido = plataforma::mostrarMenuFlutuante("", itens);
+    if (escolhido <= 0) return true;
+    return executarBotaoCroqui("r" + std::to_string(escolhido));
 }

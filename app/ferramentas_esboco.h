@@ -7,3 +7,8 @@
 // cancels. Returns false when the key names a tool this build does not
 // have yet, so that the caller says so; unknown keys do nothing.
 bool executarBotaoCroqui(const std::string& chave);
+
+// The shortcut menu of the key "P" (points), "L" (lines) or "A" (arcs and
+// circles): the sketch toolbar's items of that kind; the chosen one runs.
+// False when the chosen tool is not in this build, as above.
+bool mostrarMenuCroqui(char tecla);

@@ -199,6 +199,20 @@ TEST_F(FerramentasEsbocoTeste, EachToolStoresItsStatementAndBuildsTheElement) {
     }
 }
 
+// The key "P" offers the point tools in a menu; the chosen one runs.
+TEST_F(FerramentasEsbocoTeste, ShortcutKeyMenuRunsTheChosenTool) {
+    JanelaTramela& j = abrir();
+    roteiro::acrescentar({"menu", 1, "", nullptr});
+    roteirizar(j, {{5, 5}});
+    j.janela.superficie().simularTecla('P', 0, "p");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(novasLinhas(), std::vector<std::string>{"P5, P12"});
+    std::string menu;
+    for (const auto& r : roteiro::registros())
+        if (r.tipo == "menu") menu = r.texto;
+    EXPECT_EQ(menu, "Point\nIntermediary point\nIntersection point\nXY point\nPoint projection\n");
+}
+
 // Esc at any pick stores nothing; keys of no tool do nothing.
 TEST_F(FerramentasEsbocoTeste, EscStoresNothing) {
     struct Caso {
