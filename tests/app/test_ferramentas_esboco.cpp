@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ferramentas_esboco.h"
 #include "app/janela_teste.h"
 #include "geometry/instrucoes/entrada_pontos.h"
 #include "geometry/nucleo/nucleo_pontos.h"
@@ -51,8 +52,10 @@ protected:
         vistaAtual = 0;
     }
     // The window on the program, a tenth of a unit per pixel about (30, 20).
-    JanelaTramela& abrir() {
-        JanelaTramela& j = iniciar(escreverPrograma("ferramentas.kvc", programa));
+    JanelaTramela& abrir(const std::string& texto = programa) {
+        proprias_ = 0;
+        for (char ch : texto) proprias_ += ch == '\n';
+        JanelaTramela& j = iniciar(escreverPrograma("ferramentas.kvc", texto));
         plataforma::processarEventos();
         Vista& v = vistas[0];
         v.centroX = 30;
@@ -82,7 +85,7 @@ protected:
         j.tb(1).clicar(i);
     }
     // The statements stored after the program's own lines.
-    static std::vector<std::string> novasLinhas() {
+    std::vector<std::string> novasLinhas() const {
         std::string texto = frmEditor().rtb.texto();
         std::vector<std::string> linhas;
         size_t inicio = 0;
@@ -92,10 +95,11 @@ protected:
             if (fim > inicio) linhas.push_back(texto.substr(inicio, fim - inicio));
             inicio = fim + 1;
         }
-        const size_t proprias = 8;
+        const size_t proprias = proprias_;
         return linhas.size() > proprias ? std::vector<std::string>(linhas.begin() + proprias, linhas.end())
                                         : std::vector<std::string>{};
     }
+    size_t proprias_ = 0;
 };
 
 const Elemento& ponto(int n) { return documentoAtual.tabelaPontos.at(static_cast<size_t>(n)); }
@@ -211,6 +215,41 @@ TEST_F(FerramentasEsbocoTeste, ShortcutKeyMenuRunsTheChosenTool) {
     for (const auto& r : roteiro::registros())
         if (r.tipo == "menu") menu = r.texto;
     EXPECT_EQ(menu, "Point\nIntermediary point\nIntersection point\nXY point\nPoint projection\n");
+}
+
+// A click on empty space places a point there; a pair without crossing is
+// reported and the tool waits for the next; the complement keeps the arc's
+// name; keys of no tool do nothing.
+TEST_F(FerramentasEsbocoTeste, FreeClicksFailedPairsComplementsAndOtherKeys) {
+    JanelaTramela& j = abrir(std::string(programa) + "P6, X10, Y30\r\nP7, X50, Y30\r\nL3, P6, P7\r\nC2, P12, R4, A0, A90\r\n");
+    roteirizar(j, {{20, 35}});
+    executar(j, "r1");
+    ASSERT_EQ(novasLinhas().size(), 1u);
+    EXPECT_EQ(novasLinhas()[0].rfind("P5, ", 0), 0u) << novasLinhas()[0];
+    // Within the pixel the click fell on.
+    EXPECT_NEAR(ponto(5).x, 20, 0.1);
+    EXPECT_NEAR(ponto(5).y, 35, 0.1);
+    // L1 and L3 are parallel: message 22 names both, nothing is stored,
+    // and the tool goes on to the next pair.
+    roteirizar(j, {{20, 20}, {20, 30}, {20, 20}, {30, 10}});
+    executar(j, "r3");
+    EXPECT_TRUE(roteiro::vazio());
+    const std::vector<std::string> linhas = novasLinhas();
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_EQ(linhas[1], "P8, -L1, L2");
+    EXPECT_EQ(caixasMostradas(), std::vector<std::string>{": Parallel straight lines.\nL1\n\nL3"});
+    // The quarter arc from 0 to 90 degrees becomes the three quarters from 90.
+    roteirizar(j, {{5 + 4 * std::cos(M_PI / 4), 5 + 4 * std::sin(M_PI / 4)}});
+    // The complement has no button of its own on this bar.
+    EXPECT_TRUE(executarBotaoCroqui("r16"));
+    EXPECT_EQ(novasLinhas().back(), "C2, C2, COMP");
+    EXPECT_NEAR(std::remainder(circulo(2).inicio - M_PI / 2, 2 * M_PI), 0, 1e-9);
+    EXPECT_NEAR(std::remainder(circulo(2).fim, 2 * M_PI), 0, 1e-9);
+    // Keys are compared exactly; unknown ones do nothing.
+    const size_t antes = novasLinhas().size();
+    for (const char* chave : {"R1", "r23", "r24", ""}) EXPECT_TRUE(executarBotaoCroqui(chave)) << chave;
+    EXPECT_EQ(novasLinhas().size(), antes);
+    EXPECT_EQ(caixasMostradas().size(), 1u);
 }
 
 // Esc at any pick stores nothing; keys of no tool do nothing.
