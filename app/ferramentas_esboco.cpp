@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/dialogo_parametros.h"
 #include "app/janela_tramela.h"
 #include "app/selecao_janela.h"
 #include "geometry/elementos.h"
@@ -20,6 +21,7 @@
 #include "geometry/nucleo/nucleo_projecoes.h"
 #include "geometry/nucleo/nucleo_testes.h"
 #include "geometry/servicos_geometria.h"
+#include "language/expressoes.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
 #include "model/parametros_sistema.h"
@@ -408,6 +410,97 @@ void construirPolilinha() {
                                  plataforma::Icone::pergunta, "Orvane") == plataforma::respostaSim)
         executarLinha(gerarNomeAutomaticoElemento(tipoReta) + ", " + p.ref + ", " + inicio, -1);
 }
+
+// A chamfer between two lines by two sides, or a side and an angle; one
+// click at a corner takes both lines there.
+void construirChanfro() {
+    std::string chave = "LCH", mascara;
+    std::vector<std::string> respostas(33);
+    if (!mostrarDialogoParametros(chave, respostas, 0, mascara)) return;
+    const std::string lado1 = respostas[1], lado2 = respostas[2], angulo = respostas[3];
+    const std::string palavraD = celula(120, 10);
+    std::string d1, d2;
+    bool porAngulo = false;
+    if (!lado1.empty()) d1 = palavraD + lado1;
+    if (!lado2.empty()) d2 = palavraD + lado2;
+    else if (!angulo.empty()) porAngulo = true;
+    else d2 = d1;
+    // A bad side is reported once, here; the statement carries the texts.
+    for (std::string lado : {lado1, lado2})
+        if (!lado.empty()) avaliarExpressao(lado, true);
+    const auto candidato = [](size_t i) -> Escolha {
+        if (i < listaSelecao.size()) return {listaSelecao[i], listaSelecao[i].nome};
+        return atual();
+    };
+    while (true) {
+        if (pedir(2, 0) < 0) return;
+        const Escolha l1 = candidato(0);
+        const bool umaSo = listaSelecao.size() < 2;
+        const Escolha l2Canto = candidato(1);
+        Elemento f1, f2;
+        projetarPontoNoElemento(cursorElementos[0], l1.e, f1);
+        Escolha l2 = l2Canto;
+        if (umaSo) {
+            int32_t r = 0;
+            while ((r = pedir(2, 0)) == 0) {
+            }
+            if (r < 0) return;
+            l2 = candidato(0);
+        }
+        Elemento x, x2;
+        int32_t m = 0;
+        double tol = 0;
+        if (testarElementosDiferentes(l1.e, l2.e, true, 0.001) &&
+            calcularIntersecaoDeElementos(l1.e, l2.e, x, x2, m, tol, true) > 0) {
+            projetarPontoNoElemento(cursorElementos[0], l2.e, f2);
+            std::string texto = gerarNomeAutomaticoElemento(tipoReta) + ", " + obterSinalDoSentido(l1.e, f1, x) +
+                                l1.ref + ", " + d1 + ", " + obterSinalDoSentido(l2.e, x, f2) + l2.ref;
+            if (porAngulo)
+                texto += ", " + celula(120, 8) + (obterSentidoTresPontos(f1, x, f2) < 0 ? "-" : "") + angulo;
+            else
+                texto += ", " + d2;
+            perfilRealcado.numElementos = 0;
+            executarLinha(texto, -1);
+        }
+        referenciaSelecionada.clear();
+    }
+}
+
+// Parallels to a picked element: through a point or tangent to a circle,
+// again and again for the same element.
+void construirParalelaTangente() {
+    Escolha e;
+    if (pedir(135, 0, &e) < 1) return;
+    while (true) {
+        Escolha n;
+        int32_t r = 0;
+        if (e.e.tipo == tipoPonto) {
+            cursorElementos[1] = e.e;
+            r = pedir(135, 0, &n);
+        } else if (e.e.tipo == tipoCirculo) {
+            cursorElementos[1] = e.e;
+            r = pedir(135, 3, &n);
+        } else {
+            r = pedir(133, 7, &n);
+        }
+        if (r < 0) return;
+        const int32_t tipo = e.e.tipo == tipoPonto ? tipoPonto : e.e.tipo == tipoCirculo ? tipoCirculo : tipoReta;
+        std::string texto = gerarNomeAutomaticoElemento(tipo);
+        texto += tipo == tipoCirculo ? ", (pc," + e.ref + ")" : ", " + e.ref;
+        std::string s;
+        if (n.e.tipo == tipoCirculo) {
+            // Which side of the circle: where its centre lies from the
+            // element, against where the click on it does.
+            Elemento pe;
+            const double d1 = projetarPontoNoElemento(n.e, e.e, pe);
+            const double d2 = projetarPontoNoElemento(cursorElementos[1], e.e, pe);
+            if (d1 > d2 ? n.e.raio > 0 : n.e.raio < 0) s = "-";
+        }
+        texto += ", " + s + n.ref;
+        if (tipo == tipoCirculo) texto += ", A" + formatarAngulo(e.e.inicio, -1) + ", A" + formatarAngulo(e.e.fim, -1);
+        armazenar(texto);
+    }
+}
 }  // namespace
 
 bool executarBotaoCroqui(const std::string& chave) {
@@ -428,6 +521,8 @@ bool executarBotaoCroqui(const std::string& chave) {
         {"r15", construirCirculoCentroTangente},
         {"r16", construirArcoComplementar},
         {"r18", construirPolilinha},
+        {"r6", construirChanfro},
+        {"r8", construirParalelaTangente},
     };
     for (const Entrada& e : tabela) {
         if (chave != e.chave) continue;
@@ -461,7 +556,7 @@ bool executarBotaoCroqui(const std::string& chave) {
         return true;
     }
     // Tools of the toolbar that this build does not have yet.
-    static const char* const pendentes[] = {"r4", "r5", "r6", "r8", "r9", "r22"};
+    static const char* const pendentes[] = {"r4", "r5", "r9", "r22"};
     for (const char* p : pendentes)
         if (chave == p) return false;
     return true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogo_parametros.h"
 #include "app/ferramentas_esboco.h"
 #include "app/janela_teste.h"
 #include "geometry/instrucoes/entrada_pontos.h"
@@ -15,6 +16,7 @@
 #include "model/documento.h"
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
+#include "platform/painel_parametros.h"
 #include "view/ferramentas_vista.h"
 #include "view/redesenho.h"
 #include "view/selecao.h"
@@ -180,11 +182,26 @@ TEST_F(FerramentasEsbocoTeste, EachToolStoresItsStatementAndBuildsTheElement) {
              EXPECT_NEAR(foraDaLinha(linha(6), 10, 20), 0, 1e-9);
              EXPECT_NEAR(foraDaLinha(linha(6), 5, 5), 0, 1e-9);
          }},
+        // A parallel to L1 through P12.
+        {"r8", "", {{20, 20}, {5, 5}}, {"L3, L1, P12"},
+         [] { EXPECT_NEAR(foraDaLinha(linha(3), 5, 5), 0, 1e-9); EXPECT_NEAR(foraDaLinha(linha(3), 100, 5), 0, 1e-9); }},
+        // Side 5 and nothing else: 5 on both lines, from one click inside
+        // the corner of L1 and L2.
+        {"r6", "5", {{29.8, 20.2}}, {"L3, L1, D5, L2, D5"},
+         [] { EXPECT_NEAR(foraDaLinha(linha(3), 25, 20), 0, 1e-9); EXPECT_NEAR(foraDaLinha(linha(3), 30, 25), 0, 1e-9); }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.chave);
         JanelaTramela& j = abrir();
-        if (*c.digitado) roteiro::acrescentar({"calculadora", 0, c.digitado, nullptr});
+        const std::string digitado = c.digitado;
+        if (std::string(c.chave) == "r6")
+            roteiro::acrescentar({"parametros", 0, "", [digitado] {
+                                      plataforma::PainelParametros& p = painelParametros();
+                                      p.digitar(0, digitado);
+                                      p.pressionarOk();
+                                  }});
+        else if (!digitado.empty())
+            roteiro::acrescentar({"calculadora", 0, digitado, nullptr});
         roteirizar(j, c.cliques);
         const bool polilinha = std::string(c.chave) == "r18";
         if (polilinha) roteiro::acrescentar({"caixa", plataforma::respostaSim, "", nullptr});
