@@ -152,22 +152,21 @@ void construirLinha() {
 
 void construirBissetriz() {
     while (true) {
-        Escolha l1, l2;
-        Elemento f1, f2;
-        const int32_t r1 = pedir(2, 0, &l1);
-        if (r1 < 0) return;
-        if (r1 == 0) {
+        Escolha l[2];
+        Elemento f[2];
+        // A click on empty space starts the pair again.
+        int32_t r = 1;
+        for (int i = 0; i < 2 && r > 0; ++i) {
+            r = pedir(2, 0, &l[i]);
+            projetarPontoNoElemento(cursorElementos[1], l[i].e, f[i]);
+        }
+        if (r < 0) return;
+        if (r == 0) {
             referenciaSelecionada.clear();
             continue;
         }
-        projetarPontoNoElemento(cursorElementos[1], l1.e, f1);
-        const int32_t r2 = pedir(2, 0, &l2);
-        if (r2 < 0) return;
-        if (r2 == 0) {
-            referenciaSelecionada.clear();
-            continue;
-        }
-        projetarPontoNoElemento(cursorElementos[1], l2.e, f2);
+        const Escolha &l1 = l[0], &l2 = l[1];
+        const Elemento &f1 = f[0], &f2 = f[1];
         std::string s1, s2;
         Elemento x, x2;
         int32_t mascara = 0;

@@ -8,12 +8,18 @@
 #include "app/janela_tramela.h"
 #include "editor/editor_programa.h"
 #include "geometry/arvore_elementos.h"
+#include "geometry/instrucoes/entrada_pontos.h"
+#include "model/parametros_sistema.h"
+#include "model/vistas.h"
+#include "platform/aplicacao.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "platform/superficie.h"
 #include "platform/teclado.h"
 #include "texts/erros.h"
 #include "view/exibicao.h"
+#include "view/ferramentas_vista.h"
+#include "view/redesenho.h"
 #include "view/selecao.h"
 #include "view/transformacoes.h"
 
@@ -52,4 +58,28 @@ inline bool corPerto(plataforma::SuperficieRaster& s, double x, double y, int32_
         for (int dx = -raio; dx <= raio; ++dx)
             if (s.corPixel(px + dx, py + dy) == cor) return true;
     return false;
+}
+
+// The pick state, the views and the grid steps back to their start.
+inline void zerarSelecaoEVistas() {
+    limparEstadoSelecao();
+    estadoSelecao = 0;
+    elementoAtual = {};
+    referenciaSelecionada.clear();
+    cursorElementos = {};
+    realceAtivo = 0;
+    vistas = {};
+    vistaAtual = 0;
+    parametrosSistema.passoGradeX = parametrosSistema.passoGradeY = 10;
+}
+
+// The sketch about (x, y) at a tenth of a unit per pixel, so that the pick
+// tolerance is one unit.
+inline void ajustarVistaDeTeste(double x, double y) {
+    plataforma::processarEventos();
+    Vista& v = vistas[0];
+    v.centroX = x;
+    v.centroY = y;
+    v.altura = static_cast<float>(0.1 * v.alturaPixels);
+    redesenhar();
 }

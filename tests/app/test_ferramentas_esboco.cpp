@@ -44,26 +44,13 @@ protected:
         zerar();
         JanelaTeste::TearDown();
     }
-    static void zerar() {
-        limparEstadoSelecao();
-        estadoSelecao = 0;
-        elementoAtual = {};
-        referenciaSelecionada.clear();
-        cursorElementos = {};
-        vistas = {};
-        vistaAtual = 0;
-    }
+    static void zerar() { zerarSelecaoEVistas(); }
     // The window on the program, a tenth of a unit per pixel about (30, 20).
     JanelaTramela& abrir(const std::string& texto = programa) {
         proprias_ = 0;
         for (char ch : texto) proprias_ += ch == '\n';
         JanelaTramela& j = iniciar(escreverPrograma("ferramentas.kvc", texto));
-        plataforma::processarEventos();
-        Vista& v = vistas[0];
-        v.centroX = 30;
-        v.centroY = 20;
-        v.altura = static_cast<float>(0.1 * v.alturaPixels);
-        redesenhar();
+        ajustarVistaDeTeste(30, 20);
         return j;
     }
     static void clicar(JanelaTramela& j, double x, double y) {
