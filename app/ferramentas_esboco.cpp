@@ -500,6 +500,111 @@ void construirParalelaTangente() {
         armazenar(texto);
     }
 }
+
+bool geometriaEstendidaLigada() {
+    if (!janelaTramelaExiste()) return false;
+    plataforma::BarraFerramentas& barra = janelaTramela().tb(21);
+    const int i = barra.indice("r13");
+    return i && barra.valor(i);
+}
+
+// Where a limit pick meets the auxiliary line: a point is itself; of two
+// crossings on a circle the one nearer `clique` is marked as the second
+// (`marcador`); an element the line misses gives its end nearer `extremo`,
+// its reference wrapped as that end point.
+Elemento limitar(Escolha& e, const Elemento& auxiliar, const Elemento& clique, const Elemento& extremo,
+                 std::string& marcador, bool inicio) {
+    marcador.clear();
+    if (e.e.tipo == tipoPonto) return e.e;
+    const std::string si = ", " + celula(121, 5);
+    Elemento s1, s2;
+    int32_t m = 0;
+    double tol = 0;
+    const int32_t n = calcularIntersecaoDeElementos(e.e, auxiliar, s1, s2, m, tol, false);
+    const bool primeira = n > 0 && (m & mascaraS1EmA), segunda = n > 1 && (m & mascaraS2EmA);
+    const bool circulo = e.e.tipo == tipoCirculo;
+    if (primeira && segunda) {
+        if (circulo && distancia(s2, clique) < distancia(s1, clique)) {
+            marcador = si;
+            return inicio ? s2 : s1;
+        }
+        return s1;
+    }
+    if (segunda) {
+        if (circulo) marcador = si;
+        return circulo && inicio ? s2 : s1;
+    }
+    if (primeira) return s1;
+    Elemento pi, pe;
+    obterPontoDoElemento(1, e.e, pi);
+    obterPontoDoElemento(2, e.e, pe);
+    if (distancia(pe, extremo) < distancia(pi, extremo)) {
+        e.ref = "(pe," + e.ref + ")";
+        return pe;
+    }
+    e.ref = "(pi," + e.ref + ")";
+    return pi;
+}
+
+// Reversing the line swaps the order of a circle's two crossings along
+// it; a point or a line has one crossing, and a marker after it would make
+// the statement fail.
+void alternarMarcador(std::string& m, const Elemento& limite) {
+    if (limite.tipo == tipoCirculo) m = m.empty() ? ", " + celula(121, 5) : "";
+}
+
+// A line parallel to the X axis (or the Y axis) at a typed coordinate,
+// limited by two picks unless extended geometry is shown.
+void construirLinhaEixo(bool eixoY) {
+    estadoSelecao = 0;
+    while (true) {
+        std::string t;
+        double valor = 0;
+        if (!pedirTexto(120, eixoY ? 6 : 7, t, valor)) return;
+        std::string b = celula(120, eixoY ? 5 : 4) + ", " + celula(120, eixoY ? 6 : 7) + t;
+        if (geometriaEstendidaLigada()) {
+            armazenar(gerarNomeAutomaticoElemento(tipoReta) + ", " + b);
+            continue;
+        }
+        // A cancelled limit stores nothing: a line without its limit is not
+        // what the user was building.
+        Escolha e1, e2;
+        if (pedir(135, 0, &e1) < 0) {
+            referenciaSelecionada.clear();
+            continue;
+        }
+        const double c = eixoY ? valor * parametrosSistema.fatorUnidade
+                               : valor * parametrosSistema.fatorRaioDiametro * parametrosSistema.fatorUnidade;
+        Elemento p, q, auxiliar;
+        p.tipo = q.tipo = tipoPonto;
+        p.x = eixoY ? c : 0;
+        p.y = eixoY ? 0 : c;
+        q.x = eixoY ? c : 1;
+        q.y = eixoY ? 1 : c;
+        criarRetaPorDoisPontos(p, q, auxiliar);
+        std::string m1, m2;
+        const Elemento inicio = limitar(e1, auxiliar, cursorElementos[1], cursorElementos[1], m1, true);
+        cursorElementos[1] = inicio;
+        if (pedir(135, 8, &e2) < 0) {
+            referenciaSelecionada.clear();
+            continue;
+        }
+        const Elemento fim = limitar(e2, auxiliar, cursorElementos[1], cursorElementos[0], m2, false);
+        const bool invertida = eixoY ? inicio.y > fim.y : inicio.x > fim.x;
+        if (invertida) {
+            b = "-" + b;
+            if (!eixoY && e1.e.tipo == tipoCirculo) {
+                alternarMarcador(m1, e1.e);
+                alternarMarcador(m2, e2.e);
+            }
+        }
+        if (invertida && e2.e.tipo == tipoCirculo) {
+            alternarMarcador(m1, e1.e);
+            alternarMarcador(m2, e2.e);
+        }
+        armazenar(gerarNomeAutomaticoElemento(tipoReta) + ", " + b + ", " + e1.ref + m1 + ", " + e2.ref + m2);
+    }
+}
 }  // namespace
 
 bool executarBotaoCroqui(const std::string& chave) {
@@ -537,7 +642,9 @@ bool executarBotaoCroqui(const std::string& chave) {
     } comArgumento[] = {{"r13", construirCirculoTritangente, true},
                         {"r11", construirCirculoBitangente, true},
                         {"r12", construirCirculoBitangente, false},
-                        {"r21", construirCirculoTritangente, false}};
+                        {"r21", construirCirculoTritangente, false},
+                        {"r4", construirLinhaEixo, false},
+                        {"r5", construirLinhaEixo, true}};
     for (const auto& e : comArgumento) {
         if (chave != e.chave) continue;
         FerramentaEmCurso emCurso;
@@ -555,7 +662,7 @@ bool executarBotaoCroqui(const std::string& chave) {
         return true;
     }
     // Tools of the toolbar that this build does not have yet.
-    static const char* const pendentes[] = {"r4", "r5", "r9", "r22"};
+    static const char* const pendentes[] = {"r9", "r22"};
     for (const char* p : pendentes)
         if (chave == p) return false;
     return true;

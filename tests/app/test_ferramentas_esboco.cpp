@@ -62,10 +62,10 @@ protected:
     }
     // The user's picks while the tool waits, each a click at a world point,
     // then Esc to end the tool.
-    static void roteirizar(JanelaTramela& j, const std::vector<std::pair<double, double>>& cliques) {
+    static void roteirizar(JanelaTramela& j, const std::vector<std::pair<double, double>>& cliques, bool esc = true) {
         for (const auto& [x, y] : cliques)
             roteiro::acrescentar({"selecao", 0, "", [&j, x = x, y = y] { clicar(j, x, y); }});
-        roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+        if (esc) roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
     }
     // The sketch-toolbar button as the user clicks it.
     static void executar(JanelaTramela& j, const char* chave) {
@@ -176,6 +176,19 @@ TEST_F(FerramentasEsbocoTeste, EachToolStoresItsStatementAndBuildsTheElement) {
         // the corner of L1 and L2.
         {"r6", "5", {{29.8, 20.2}}, {"L3, L1, D5, L2, D5"},
          [] { EXPECT_NEAR(foraDaLinha(linha(3), 25, 20), 0, 1e-9); EXPECT_NEAR(foraDaLinha(linha(3), 30, 25), 0, 1e-9); }},
+        // Y 10 from the start of L2 to P12 (right to left), and X 40 from
+        // L1, which it misses, to the circle's upper crossing.
+        {"r4", "10", {{30, 10}, {5, 5}}, {"L3, -LX, Y10, L2, P12"},
+         [] { EXPECT_NEAR(foraDaLinha(linha(3), 0, 10), 0, 1e-9); EXPECT_NEAR(foraDaLinha(linha(3), 100, 10), 0, 1e-9); }},
+        {"r5", "48", {{20, 20}, {50 - 2, 20 + std::sqrt(21.0)}}, {"L3, -LY, X48, L1, C1"},
+         [] {
+             Elemento a, b;
+             obterPontoDoElemento(1, linha(3), a);
+             obterPontoDoElemento(2, linha(3), b);
+             EXPECT_NEAR(a.x, 48, 1e-9); EXPECT_NEAR(b.x, 48, 1e-9);
+             EXPECT_NEAR(std::min(a.y, b.y), 20, 1e-9);
+             EXPECT_NEAR(std::max(a.y, b.y), 20 + std::sqrt(21.0), 1e-9);
+         }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.chave);
@@ -189,7 +202,10 @@ TEST_F(FerramentasEsbocoTeste, EachToolStoresItsStatementAndBuildsTheElement) {
                                   }});
         else if (!digitado.empty())
             roteiro::acrescentar({"calculadora", 0, digitado, nullptr});
-        roteirizar(j, c.cliques);
+        // The axis lines ask their value again: a cancelled one ends them.
+        const bool eixo = std::string(c.chave) == "r4" || std::string(c.chave) == "r5";
+        roteirizar(j, c.cliques, !eixo);
+        if (eixo) roteiro::acrescentar({"calculadora", 0, "", nullptr});
         const bool polilinha = std::string(c.chave) == "r18";
         if (polilinha) roteiro::acrescentar({"caixa", plataforma::respostaSim, "", nullptr});
         executar(j, c.chave);
