@@ -169,6 +169,9 @@ TEST_F(FerramentasEsbocoTeste, EachToolStoresItsStatementAndBuildsTheElement) {
              EXPECT_NEAR(foraDaLinha(linha(6), 10, 20), 0, 1e-9);
              EXPECT_NEAR(foraDaLinha(linha(6), 5, 5), 0, 1e-9);
          }},
+        // The arc through the same points takes the circle table's number.
+        {"r13", "", {{5, 5}, {10, 20}, {30, 0}}, {"A2,P12,P1,P3, (18.686, 8.78)"},
+         [] { EXPECT_NEAR(std::hypot(circulo(2).x - 5, circulo(2).y - 5), std::fabs(circulo(2).raio), 1e-9); }},
         // A parallel to L1 through P12.
         {"r8", "", {{20, 20}, {5, 5}}, {"L3, L1, P12"},
          [] { EXPECT_NEAR(foraDaLinha(linha(3), 5, 5), 0, 1e-9); EXPECT_NEAR(foraDaLinha(linha(3), 100, 5), 0, 1e-9); }},
@@ -265,6 +268,14 @@ TEST_F(FerramentasEsbocoTeste, FreeClicksFailedPairsComplementsAndOtherKeys) {
     EXPECT_EQ(novasLinhas().back(), "C2, C2, COMP");
     EXPECT_NEAR(std::remainder(circulo(2).inicio - M_PI / 2, 2 * M_PI), 0, 1e-9);
     EXPECT_NEAR(std::remainder(circulo(2).fim, 2 * M_PI), 0, 1e-9);
+    // A typed point, then the entry cancelled.
+    roteiro::acrescentar({"xy", 1, "12\n34\n", nullptr});
+    roteiro::acrescentar({"xy", 0, "", nullptr});
+    executar(j, "r19");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(novasLinhas().back(), "P9, (12,34)");
+    EXPECT_NEAR(ponto(9).x, 12, 1e-9);
+    EXPECT_NEAR(ponto(9).y, 34, 1e-9);
     // Keys are compared exactly; unknown ones do nothing.
     const size_t antes = novasLinhas().size();
     for (const char* chave : {"R1", "r23", "r24", ""}) EXPECT_TRUE(executarBotaoCroqui(chave)) << chave;
