@@ -605,6 +605,53 @@ void construirLinhaEixo(bool eixoY) {
         armazenar(gerarNomeAutomaticoElemento(tipoReta) + ", " + b + ", " + e1.ref + m1 + ", " + e2.ref + m2);
     }
 }
+
+// A line from a point or tangent to a circle at an angle to a reference
+// line, 90 degrees unless the entry boxes are changed, up to a picked limit.
+// The boxes (length, angle, reference) are read again at every use.
+void construirPerpendicular() {
+    while (true) {
+        Escolha l;
+        if (pedir(2, 0, &l) < 1) return;
+        valoresDialogoMA = {"", "90", l.ref};
+        Escolha e;
+        if (pedir(133, 0, &e) < 0) return;
+        const auto anguloDasCaixas = [] {
+            double angulo = lerAngulo(valoresDialogoMA[1]);
+            if (!valoresDialogoMA[2].empty()) {
+                const Elemento base = resolverExpressaoElemento(valoresDialogoMA[2]);
+                angulo += calcularAnguloDoVetor(base.y, base.x);
+            }
+            return angulo;
+        };
+        Elemento auxiliar;
+        criarRetaPorPontoEAngulo(e.e, anguloDasCaixas(), 100, auxiliar);
+        Elemento pe;
+        if (e.e.tipo == tipoCirculo &&
+            std::fabs(e.e.raio) < std::fabs(projetarPontoNoElemento(cursorElementos[1], auxiliar, pe))) {
+            // The tangent on the side of the click: the circle run the other way.
+            inverterElemento(e.e);
+            e.ref = "-" + e.ref;
+            criarRetaPorPontoEAngulo(e.e, anguloDasCaixas(), 100, auxiliar);
+            cursorElementos[1] = e.e;
+        }
+        std::string texto = gerarNomeAutomaticoElemento(tipoReta) + ", " + e.ref;
+        Escolha limite;
+        if (pedir(135, 5, &limite) >= 0) {
+            texto += ", " + limite.ref;
+            Elemento s1, s2;
+            int32_t m = 0;
+            double tol = 0;
+            if (calcularIntersecaoDeElementos(auxiliar, limite.e, s1, s2, m, tol, true) > 1 &&
+                distancia(s2, cursorElementos[0]) < distancia(s1, cursorElementos[0]))
+                texto += ", " + celula(121, 5);
+            texto += ", " + celula(120, 8) + valoresDialogoMA[1];
+            if (!valoresDialogoMA[2].empty()) texto += "," + valoresDialogoMA[2];
+            executarLinha(texto, -1);
+        }
+        referenciaSelecionada.clear();
+    }
+}
 }  // namespace
 
 bool executarBotaoCroqui(const std::string& chave) {
@@ -627,6 +674,7 @@ bool executarBotaoCroqui(const std::string& chave) {
         {"r18", construirPolilinha},
         {"r6", construirChanfro},
         {"r8", construirParalelaTangente},
+        {"r22", construirPerpendicular},
     };
     for (const Entrada& e : tabela) {
         if (chave != e.chave) continue;
@@ -662,7 +710,7 @@ bool executarBotaoCroqui(const std::string& chave) {
         return true;
     }
     // Tools of the toolbar that this build does not have yet.
-    static const char* const pendentes[] = {"r9", "r22"};
+    static const char* const pendentes[] = {"r9"};
     for (const char* p : pendentes)
         if (chave == p) return false;
     return true;

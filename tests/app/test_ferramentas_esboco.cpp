@@ -172,6 +172,9 @@ TEST_F(FerramentasEsbocoTeste, EachToolStoresItsStatementAndBuildsTheElement) {
         // The arc through the same points takes the circle table's number.
         {"r13", "", {{5, 5}, {10, 20}, {30, 0}}, {"A2,P12,P1,P3, (18.686, 8.78)"},
          [] { EXPECT_NEAR(std::hypot(circulo(2).x - 5, circulo(2).y - 5), std::fabs(circulo(2).raio), 1e-9); }},
+        // Square to L1 from P12 up to L1.
+        {"r22", "", {{20, 20}, {5, 5}, {20, 20}}, {"L3, P12, L1, A90,L1"},
+         [] { EXPECT_NEAR(foraDaLinha(linha(3), 5, 0), 0, 1e-9); EXPECT_NEAR(foraDaLinha(linha(3), 5, 100), 0, 1e-9); }},
         // A parallel to L1 through P12.
         {"r8", "", {{20, 20}, {5, 5}}, {"L3, L1, P12"},
          [] { EXPECT_NEAR(foraDaLinha(linha(3), 5, 5), 0, 1e-9); EXPECT_NEAR(foraDaLinha(linha(3), 100, 5), 0, 1e-9); }},

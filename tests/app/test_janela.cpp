@@ -358,7 +358,7 @@ struct CasoDespacho {
 
 TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
     const CasoDespacho casos[] = {
-        {1, "r22", true, false, true},    // a sketch command not built: its bar shows again
+        {1, "r9", true, false, true},     // a sketch command not built: its bar shows again
         {2, "r1", true, false, false},    // a profile command: its bar stays closed
         {14, "r15", true, true, false},   // the repeated part stays pressed
         {14, "r1", true, false, false},
@@ -519,11 +519,11 @@ TEST_F(JanelaTeste, MenuItemsRunTheSameCommandAsTheirButtons) {
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
     j.tb(1).definirVisivel(true);
-    j.janela.escolherMenu(j.itemMenuDaLinha("EGEO", 22));
+    j.janela.escolherMenu(j.itemMenuDaLinha("EGEO", 9));
     ASSERT_EQ(caixasMostradas().size(), 1u);
     EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(37)), std::string::npos);
     EXPECT_FALSE(j.tb(1).visivel());
-    EXPECT_FALSE(j.tb(1).valor(j.tb(1).indice("r22")));
+    EXPECT_FALSE(j.tb(1).valor(j.tb(1).indice("r9")));
 }
 
 // ---------------------------------------------------------------- File menu
