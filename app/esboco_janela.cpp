@@ -508,7 +508,7 @@ void JanelaTramela::processarTeclaDeAtalho(const std::string& tecla) {
     static const std::string comandos = "ALPMIDRF";
     if (t.size() != 1 || comandos.find(t[0]) == std::string::npos) return;
     if (t == "P" || t == "L" || t == "A") {
-        if (!mostrarMenuCroqui(t[0])) naoHabilitado(t);
+        mostrarMenuCroqui(t[0]);
         return;
     }
     naoHabilitado(t);

@@ -606,9 +606,50 @@ void construirLinhaEixo(bool eixoY) {
     }
 }
 
+// The angle of the entry boxes: box 1 in degrees, plus the direction of
+// the line box 2 names when it names one.
+double anguloDasCaixas() {
+    double angulo = lerAngulo(valoresDialogoMA[1]);
+    if (!valoresDialogoMA[2].empty()) {
+        const Elemento base = resolverExpressaoElemento(valoresDialogoMA[2]);
+        angulo += calcularAnguloDoVetor(base.y, base.x);
+    }
+    return angulo;
+}
+
+// The auxiliary line from the pick at the boxes' angle; a circle clicked
+// beyond its own radius from that line is run the other way, so that the
+// tangent lies on the side of the click.
+Elemento retaAuxiliar(Escolha& e) {
+    Elemento auxiliar, pe;
+    criarRetaPorPontoEAngulo(e.e, anguloDasCaixas(), 100, auxiliar);
+    if (e.e.tipo == tipoCirculo &&
+        std::fabs(e.e.raio) < std::fabs(projetarPontoNoElemento(cursorElementos[1], auxiliar, pe))) {
+        inverterElemento(e.e);
+        e.ref = "-" + e.ref;
+        criarRetaPorPontoEAngulo(e.e, anguloDasCaixas(), 100, auxiliar);
+        cursorElementos[1] = e.e;
+    }
+    return auxiliar;
+}
+
+// The limit, its second-crossing marker when the crossing nearer the
+// cursor is the second, and the boxes' angle.
+std::string textoLimiteAngulo(const Escolha& limite, const Elemento& auxiliar) {
+    std::string texto = ", " + limite.ref;
+    Elemento s1, s2;
+    int32_t m = 0;
+    double tol = 0;
+    if (calcularIntersecaoDeElementos(auxiliar, limite.e, s1, s2, m, tol, true) > 1 &&
+        distancia(s2, cursorElementos[0]) < distancia(s1, cursorElementos[0]))
+        texto += ", " + celula(121, 5);
+    texto += ", A" + valoresDialogoMA[1];
+    if (!valoresDialogoMA[2].empty()) texto += "," + valoresDialogoMA[2];
+    return texto;
+}
+
 // A line from a point or tangent to a circle at an angle to a reference
 // line, 90 degrees unless the entry boxes are changed, up to a picked limit.
-// The boxes (length, angle, reference) are read again at every use.
 void construirPerpendicular() {
     while (true) {
         Escolha l;
@@ -616,45 +657,43 @@ void construirPerpendicular() {
         valoresDialogoMA = {"", "90", l.ref};
         Escolha e;
         if (pedir(133, 0, &e) < 0) return;
-        const auto anguloDasCaixas = [] {
-            double angulo = lerAngulo(valoresDialogoMA[1]);
-            if (!valoresDialogoMA[2].empty()) {
-                const Elemento base = resolverExpressaoElemento(valoresDialogoMA[2]);
-                angulo += calcularAnguloDoVetor(base.y, base.x);
-            }
-            return angulo;
-        };
-        Elemento auxiliar;
-        criarRetaPorPontoEAngulo(e.e, anguloDasCaixas(), 100, auxiliar);
-        Elemento pe;
-        if (e.e.tipo == tipoCirculo &&
-            std::fabs(e.e.raio) < std::fabs(projetarPontoNoElemento(cursorElementos[1], auxiliar, pe))) {
-            // The tangent on the side of the click: the circle run the other way.
-            inverterElemento(e.e);
-            e.ref = "-" + e.ref;
-            criarRetaPorPontoEAngulo(e.e, anguloDasCaixas(), 100, auxiliar);
-            cursorElementos[1] = e.e;
-        }
-        std::string texto = gerarNomeAutomaticoElemento(tipoReta) + ", " + e.ref;
+        const Elemento auxiliar = retaAuxiliar(e);
+        const std::string texto = gerarNomeAutomaticoElemento(tipoReta) + ", " + e.ref;
         Escolha limite;
-        if (pedir(135, 5, &limite) >= 0) {
-            texto += ", " + limite.ref;
-            Elemento s1, s2;
-            int32_t m = 0;
-            double tol = 0;
-            if (calcularIntersecaoDeElementos(auxiliar, limite.e, s1, s2, m, tol, true) > 1 &&
-                distancia(s2, cursorElementos[0]) < distancia(s1, cursorElementos[0]))
-                texto += ", " + celula(121, 5);
-            texto += ", " + celula(120, 8) + valoresDialogoMA[1];
+        if (pedir(135, 5, &limite) >= 0) executarLinha(texto + textoLimiteAngulo(limite, auxiliar), -1);
+        referenciaSelecionada.clear();
+    }
+}
+
+// A line from a point or tangent to a circle at a typed angle: of a typed
+// length, up to a picked end, or up to a picked limit.
+void construirLinhaTangenteAngulo() {
+    valoresDialogoMA = {"", "", ""};
+    if (!pedirParametrosLMA()) return;
+    while (true) {
+        const bool ambos = !valoresDialogoMA[0].empty() && !valoresDialogoMA[1].empty();
+        Escolha e;
+        if (pedir(133, ambos ? 7 : 0, &e) < 1) return;
+        const Elemento auxiliar = retaAuxiliar(e);
+        std::string texto = gerarNomeAutomaticoElemento(tipoReta) + ", " + e.ref;
+        const std::string comprimento = valoresDialogoMA[0], angulo = valoresDialogoMA[1];
+        Escolha fim;
+        if (!comprimento.empty() && !angulo.empty()) {
+            texto += ", A" + angulo;
             if (!valoresDialogoMA[2].empty()) texto += "," + valoresDialogoMA[2];
-            executarLinha(texto, -1);
+            executarLinha(texto + ", D" + comprimento, -1);
+        } else if (!comprimento.empty()) {
+            if (pedir(129, 5, &fim) >= 0) executarLinha(texto + ", " + fim.ref + ", D" + comprimento, -1);
+        } else if (pedir(135, 5, &fim) >= 0) {
+            executarLinha(texto + textoLimiteAngulo(fim, auxiliar), -1);
         }
         referenciaSelecionada.clear();
     }
 }
+
 }  // namespace
 
-bool executarBotaoCroqui(const std::string& chave) {
+void executarBotaoCroqui(const std::string& chave) {
     using Ferramenta = void (*)();
     struct Entrada {
         const char* chave;
@@ -675,13 +714,14 @@ bool executarBotaoCroqui(const std::string& chave) {
         {"r6", construirChanfro},
         {"r8", construirParalelaTangente},
         {"r22", construirPerpendicular},
+        {"r9", construirLinhaTangenteAngulo},
     };
     for (const Entrada& e : tabela) {
         if (chave != e.chave) continue;
         FerramentaEmCurso emCurso;
         e.ferramenta();
         referenciaSelecionada.clear();
-        return true;
+        return;
     }
     const struct {
         const char* chave;
@@ -698,26 +738,18 @@ bool executarBotaoCroqui(const std::string& chave) {
         FerramentaEmCurso emCurso;
         e.ferramenta(e.argumento);
         referenciaSelecionada.clear();
-        return true;
+        return;
     }
     if (chave == "r19") {
         FerramentaEmCurso emCurso;
         construirPontoDigitado(1);
-        return true;
+        return;
     }
-    if (chave == "r17") {
-        mostrarConfiguracao();
-        return true;
-    }
-    // Tools of the toolbar that this build does not have yet.
-    static const char* const pendentes[] = {"r9"};
-    for (const char* p : pendentes)
-        if (chave == p) return false;
-    return true;
+    if (chave == "r17") mostrarConfiguracao();
 }
 
-bool mostrarMenuCroqui(char tecla) {
-    if (!janelaTramelaExiste()) return true;
+void mostrarMenuCroqui(char tecla) {
+    if (!janelaTramelaExiste()) return;
     static const std::vector<int> pontos = {1, 2, 3, 19, 25};
     static const std::vector<int> linhas = {4, 5, 6, 20, 22, 9, 10, 18, 7, 8};
     static const std::vector<int> arcos = {13, 11, 12, 21, 14, 15};
@@ -726,8 +758,7 @@ bool mostrarMenuCroqui(char tecla) {
     std::vector<plataforma::ItemMenuFlutuante> itens;
     for (int n : grupo)
         if (const int i = barra.indice("r" + std::to_string(n))) itens.emplace_back(n, barra.legenda(i));
-    if (itens.empty()) return true;
+    if (itens.empty()) return;
     const int escolhido = plataforma::mostrarMenuFlutuante("", itens);
-    if (escolhido <= 0) return true;
-    return executarBotaoCroqui("r" + std::to_string(escolhido));
+    if (escolhido > 0) executarBotaoCroqui("r" + std::to_string(escolhido));
 }

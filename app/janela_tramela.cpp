@@ -611,8 +611,7 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             executarComandoMacro(chave);
             break;
         case 1:
-            // The sketch tools; one this build lacks says so.
-            if (!executarBotaoCroqui(chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            executarBotaoCroqui(chave);
             break;
         default:
             // Subsystems whose commands are not built yet say so; a command

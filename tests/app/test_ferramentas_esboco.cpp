@@ -175,6 +175,12 @@ TEST_F(FerramentasEsbocoTeste, EachToolStoresItsStatementAndBuildsTheElement) {
         // Square to L1 from P12 up to L1.
         {"r22", "", {{20, 20}, {5, 5}, {20, 20}}, {"L3, P12, L1, A90,L1"},
          [] { EXPECT_NEAR(foraDaLinha(linha(3), 5, 0), 0, 1e-9); EXPECT_NEAR(foraDaLinha(linha(3), 5, 100), 0, 1e-9); }},
+        // From P12 at 30 degrees for 10.
+        {"r9", "10|30", {{5, 5}}, {"L3, P12, A30, D10"},
+         [] {
+             EXPECT_NEAR(foraDaLinha(linha(3), 5, 5), 0, 1e-9);
+             EXPECT_NEAR(foraDaLinha(linha(3), 5 + 10 * std::cos(M_PI / 6), 5 + 10 * std::sin(M_PI / 6)), 0, 1e-9);
+         }},
         // A parallel to L1 through P12.
         {"r8", "", {{20, 20}, {5, 5}}, {"L3, L1, P12"},
          [] { EXPECT_NEAR(foraDaLinha(linha(3), 5, 5), 0, 1e-9); EXPECT_NEAR(foraDaLinha(linha(3), 100, 5), 0, 1e-9); }},
@@ -200,10 +206,13 @@ TEST_F(FerramentasEsbocoTeste, EachToolStoresItsStatementAndBuildsTheElement) {
         SCOPED_TRACE(c.chave);
         JanelaTramela& j = abrir();
         const std::string digitado = c.digitado;
-        if (std::string(c.chave) == "r6")
+        // The panels take their rows' texts, separated by "|".
+        if (std::string(c.chave) == "r6" || std::string(c.chave) == "r9")
             roteiro::acrescentar({"parametros", 0, "", [digitado] {
                                       plataforma::PainelParametros& p = painelParametros();
-                                      p.digitar(0, digitado);
+                                      const size_t barra = digitado.find('|');
+                                      p.digitar(0, digitado.substr(0, barra));
+                                      if (barra != std::string::npos) p.digitar(1, digitado.substr(barra + 1));
                                       p.pressionarOk();
                                   }});
         else if (!digitado.empty())
@@ -267,7 +276,7 @@ TEST_F(FerramentasEsbocoTeste, FreeClicksFailedPairsComplementsAndOtherKeys) {
     // The quarter arc from 0 to 90 degrees becomes the three quarters from 90.
     roteirizar(j, {{5 + 4 * std::cos(M_PI / 4), 5 + 4 * std::sin(M_PI / 4)}});
     // The complement has no button of its own on this bar.
-    EXPECT_TRUE(executarBotaoCroqui("r16"));
+    executarBotaoCroqui("r16");
     EXPECT_EQ(novasLinhas().back(), "C2, C2, COMP");
     EXPECT_NEAR(std::remainder(circulo(2).inicio - M_PI / 2, 2 * M_PI), 0, 1e-9);
     EXPECT_NEAR(std::remainder(circulo(2).fim, 2 * M_PI), 0, 1e-9);
@@ -281,7 +290,7 @@ TEST_F(FerramentasEsbocoTeste, FreeClicksFailedPairsComplementsAndOtherKeys) {
     EXPECT_NEAR(ponto(9).y, 34, 1e-9);
     // Keys are compared exactly; unknown ones do nothing.
     const size_t antes = novasLinhas().size();
-    for (const char* chave : {"R1", "r23", "r24", ""}) EXPECT_TRUE(executarBotaoCroqui(chave)) << chave;
+    for (const char* chave : {"R1", "r23", "r24", ""}) executarBotaoCroqui(chave);
     EXPECT_EQ(novasLinhas().size(), antes);
     EXPECT_EQ(caixasMostradas().size(), 1u);
 }
