@@ -302,7 +302,8 @@ TEST_F(FerramentasEsbocoTeste, EscStoresNothing) {
         std::vector<std::pair<double, double>> cliques;  // before the Esc
     };
     const Caso casos[] = {{"r1", {}}, {"r2", {{10, 20}}}, {"r3", {{20, 20}}}, {"r10", {{5, 5}}},
-                          {"r25", {{5, 5}}}, {"r15", {{5, 5}}}, {"r20", {{20, 20}}}};
+                          {"r25", {{5, 5}}}, {"r15", {{5, 5}}}, {"r20", {{20, 20}}}, {"r22", {{20, 20}}},
+                          {"r8", {{20, 20}}}, {"r18", {{5, 5}}}, {"r13", {{5, 5}, {10, 20}}}};
     JanelaTramela& j = abrir();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.chave);
