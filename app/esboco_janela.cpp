@@ -6,6 +6,7 @@
 
 #include "app/janela_principal.h"
 #include "app/janela_tramela.h"
+#include "app/ferramentas_esboco.h"
 #include "app/modificar_janela.h"
 #include "app/selecao_janela.h"
 #include "editor/execucao_programa.h"
@@ -503,10 +504,15 @@ void JanelaTramela::ocultarNoCursor() {
 void JanelaTramela::processarTeclaDeAtalho(const std::string& tecla) {
     std::string t = tecla;
     for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    // The command menus of points, lines and arcs come from the parameter
-    // tables, and the placement keys belong to nesting.
+    // "P", "L" and "A" offer the sketch tools of points, lines and arcs; the
+    // placement keys belong to nesting.
     static const std::string comandos = "ALPMIDRF";
-    if (t.size() == 1 && comandos.find(t[0]) != std::string::npos) naoHabilitado(t);
+    if (t.size() != 1 || comandos.find(t[0]) == std::string::npos) return;
+    if (t == "P" || t == "L" || t == "A") {
+        mostrarMenuCroqui(t[0]);
+        return;
+    }
+    naoHabilitado(t);
 }
 
 // ---------------------------------------------------------------- rectangle request

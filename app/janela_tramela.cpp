@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/comandos_macro.h"
+#include "app/ferramentas_esboco.h"
 #include "app/imagem_exportada.h"
 #include "app/impressao_desenho.h"
 #include "app/info_elemento.h"
@@ -620,6 +621,9 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
         case 10:
             executarBotaoModificar(*this, chave);
             redesenharEsboco();
+            break;
+        case 1:
+            executarBotaoCroqui(chave);
             break;
         default:
             // Subsystems whose commands are not built yet say so; a command

@@ -193,7 +193,8 @@ double calcularComprimentoLista(std::string& lista) {
     return soma;
 }
 
-double pedirValorCalculadora(const std::string& textoInicial, const std::string& titulo) {
+double pedirValorCalculadora(const std::string& textoInicial, const std::string& titulo,
+                             std::string* textoDigitado) {
     std::string digitado;
     if (servicosExpressao::calculadora) {
         digitado = servicosExpressao::calculadora(textoInicial, titulo);
@@ -207,6 +208,7 @@ double pedirValorCalculadora(const std::string& textoInicial, const std::string&
                    : passo.resposta != 0 ? std::to_string(passo.resposta)
                                          : std::string();
     }
+    if (textoDigitado) *textoDigitado = digitado;
     if (digitado.empty()) return valorAusente;
     avaliarExpressao(digitado, true);
     return lerValorDecimal(digitado);

@@ -41,7 +41,9 @@ int32_t obterPecaDoPerfil(const std::string& referencia);
 std::string montarPecaDePerfis(std::string& lista, int32_t comPontosEConjuntos);
 
 // Asks for a number through the calculator; 999999 when nothing was entered.
-double pedirValorCalculadora(const std::string& textoInicial, const std::string& titulo);
+// `digitado`, when given, receives the text as typed (empty when cancelled).
+double pedirValorCalculadora(const std::string& textoInicial, const std::string& titulo,
+                             std::string* digitado = nullptr);
 
 // What the references need of subsystems built later; each owner connects its
 // hook when it starts. Unconnected, the tables they stand for are empty.

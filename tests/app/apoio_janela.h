@@ -8,6 +8,10 @@
 #include "app/janela_tramela.h"
 #include "editor/editor_programa.h"
 #include "geometry/arvore_elementos.h"
+#include "geometry/instrucoes/entrada_pontos.h"
+#include "model/parametros_sistema.h"
+#include "model/vistas.h"
+#include "platform/aplicacao.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "platform/superficie.h"
@@ -74,8 +78,8 @@ inline void passoCliqueNoEsboco(JanelaTramela& j, double x, double y, int botao 
     plataforma::roteiro::acrescentar({"selecao", 0, "", [&j, x, y, botao] { clicarNoEsboco(j, x, y, botao); }});
 }
 
-// The pick state, the emphasis and the views back to their start.
-inline void zerarEstadoSelecao() {
+// The pick state, the views and the grid steps back to their start.
+inline void zerarSelecaoEVistas() {
     limparEstadoSelecao();
     estadoSelecao = 0;
     elementoAtual = {};
@@ -84,4 +88,16 @@ inline void zerarEstadoSelecao() {
     realceAtivo = 0;
     vistas = {};
     vistaAtual = 0;
+    parametrosSistema.passoGradeX = parametrosSistema.passoGradeY = 10;
+}
+
+// The sketch about (x, y) at a tenth of a unit per pixel, so that the pick
+// tolerance is one unit.
+inline void ajustarVistaDeTeste(double x, double y) {
+    plataforma::processarEventos();
+    Vista& v = vistas[0];
+    v.centroX = x;
+    v.centroY = y;
+    v.altura = static_cast<float>(0.1 * v.alturaPixels);
+    redesenhar();
 }

@@ -339,11 +339,13 @@ TEST_F(EsbocoTeste, CommandKeysOfMissingToolsSayNotEnabled) {
         const char* caractere;
         size_t caixas;
     };
-    const Caso casos[] = {{'A', "a", 1}, {'L', "l", 1}, {'P', "p", 1}, {'M', "m", 1}, {'H', "h", 0},
+    // "A", "L" and "P" open the sketch tools' menus, closed here unchosen.
+    const Caso casos[] = {{'A', "a", 0}, {'L', "l", 0}, {'P', "p", 0}, {'M', "m", 1}, {'H', "h", 0},
                           {'G', "g", 0}, {'5', "5", 0}, {13, "", 0}};
     for (const Caso& c : casos) {
         roteiro::limpar();
         roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        roteiro::responderSempre("menu", {"menu", 0, "", nullptr});
         const Vista antes = vistas[0];
         area(j).simularTecla(c.codigo, 0, c.caractere);
         EXPECT_EQ(caixas37(), c.caixas) << c.codigo << c.caractere;

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "apoio_janela.h"
+#include "app/dialogo_parametros.h"
 #include "app/arquivos_recentes.h"
 #include "app/inicio.h"
 #include "app/janela_principal.h"
@@ -25,6 +26,7 @@
 #include "language/despacho.h"
 #include "language/provisorios.h"
 #include "geometry/arvore_elementos.h"
+#include "platform/painel_parametros.h"
 #include "platform/aplicacao.h"
 #include "language/interpretador.h"
 #include "platform/arquivos.h"
@@ -358,7 +360,7 @@ struct CasoDespacho {
 
 TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
     const CasoDespacho casos[] = {
-        {1, "r1", true, false, true},     // a sketch command: its bar shows again
+        {1, "r9", false, false, true},    // a sketch tool, its panel cancelled: its bar shows again
         {2, "r1", true, false, false},    // a profile command: its bar stays closed
         {14, "r15", true, true, false},   // the repeated part stays pressed
         {14, "r1", true, false, false},
@@ -383,6 +385,8 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
         roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "",
                                            [&] { statusDuranteComando = j.janela.textoStatus(1); }});
         // A command that asks for a rectangle on the sketch is cancelled by a right press.
+        // A sketch tool's parameter panel is cancelled.
+        roteiro::responderSempre("parametros", {"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
         roteiro::responderSempre("retangulo", {"retangulo", 0, "", [&] {
                                                    j.janela.superficie().simularMouse(
                                                        plataforma::SuperficieImagem::EventoMouse::pressionar, 2, 0, 5, 5);
@@ -515,15 +519,17 @@ TEST_F(JanelaTeste, MenuItemsRunTheSameCommandAsTheirButtons) {
     EXPECT_FALSE(j.janela.painelDireitoVisivel());
     j.janela.escolherMenu(j.itemMenuDaLinha("RDS", 14));
     EXPECT_TRUE(j.janela.painelDireitoVisivel());
-    // A geometry item: the same box, the bar closed, the button released.
+    // A geometry item: the same tool (its panel cancelled), the bar closed,
+    // the button released.
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
     j.tb(1).definirVisivel(true);
-    j.janela.escolherMenu(j.itemMenuDaLinha("EGEO", 1));
-    ASSERT_EQ(caixasMostradas().size(), 1u);
-    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(37)), std::string::npos);
+    j.janela.escolherMenu(j.itemMenuDaLinha("EGEO", 9));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(caixasMostradas().empty());
     EXPECT_FALSE(j.tb(1).visivel());
-    EXPECT_FALSE(j.tb(1).valor(j.tb(1).indice("r1")));
+    EXPECT_FALSE(j.tb(1).valor(j.tb(1).indice("r9")));
 }
 
 // ---------------------------------------------------------------- File menu

@@ -36,7 +36,7 @@ protected:
         JanelaTeste::TearDown();
     }
     static void zerar() {
-        zerarEstadoSelecao();
+        zerarSelecaoEVistas();
         selecaoDeFerramenta = 0;
         linhasDesfeitas.assign(1, "");
         numLinhasDesfeitas = 0;

@@ -40,20 +40,12 @@ protected:
         zerar();
         JanelaTeste::TearDown();
     }
-    static void zerar() {
-        zerarEstadoSelecao();
-        parametrosSistema.passoGradeX = parametrosSistema.passoGradeY = 10;
-    }
+    static void zerar() { zerarSelecaoEVistas(); }
     // The window on the program, the view about the line at a tenth of a
     // unit per pixel: the pick tolerance is one unit.
     JanelaTramela& abrir(const std::string& texto = programaExemplo) {
         JanelaTramela& j = iniciar(escreverPrograma("selecao.kvc", texto));
-        plataforma::processarEventos();
-        Vista& v = vistas[0];
-        v.centroX = 30;
-        v.centroY = 20;
-        v.altura = static_cast<float>(0.1 * v.alturaPixels);
-        redesenhar();
+        ajustarVistaDeTeste(30, 20);
         return j;
     }
     static plataforma::SuperficieImagem& area(JanelaTramela& j) { return j.janela.superficie(); }

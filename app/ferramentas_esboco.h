@@ -1,0 +1,12 @@
+// The sketch toolbar's construction tools: each turns picks on the sketch
+// (and typed values) into one statement per cycle, stored in the program.
+#pragma once
+#include <string>
+
+// Runs the tool of a sketch-toolbar key ("r1".."r25") until the user
+// cancels; keys of no tool ("r23", "r24", any other text) do nothing.
+void executarBotaoCroqui(const std::string& chave);
+
+// The shortcut menu of the key "P" (points), "L" (lines) or "A" (arcs and
+// circles): the sketch toolbar's items of that kind; the chosen one runs.
+void mostrarMenuCroqui(char tecla);
