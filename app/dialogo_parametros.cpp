@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/calculadora.h"
 #include "app/janela_tramela.h"
 #include "app/selecao_janela.h"
 #include "app/tabela_comandos.h"
@@ -378,8 +379,8 @@ void clicarLinha(int r) {
 
 // Double click or Enter on a row: flags, choices and colours act as a click;
 // a free text is asked in the input box (cancel empties it) and a file name
-// in the file dialog (quoted); a pick on the sketch as a click does. The
-// calculator of the numbers is not there yet.
+// in the file dialog (quoted), a number in the calculator; a pick on the
+// sketch as a click does.
 void acionarLinha(int r) {
     const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
     std::string& valor = valorDe(l);
@@ -393,6 +394,14 @@ void acionarLinha(int r) {
         FrmFiles& arquivos = frmFiles();
         arquivos.ShowOpen(std::string(1, l.kind));
         if (arquivos.Tag == "OK") valor = "\"" + arquivos.nomeDoFile + "\"";
+        mostrarLinha(r);
+    } else if (l.kind == 'F' || l.kind == 'I') {
+        // A number is edited in the calculator under the row's label: its
+        // transfer writes the expression into the row, a cancel keeps the value.
+        definirLegendaCalculadora(aparar(itemDaLinha(l).rotulo));
+        std::string texto = valor;
+        const std::string resultado = showCalculadora(texto);
+        if (!resultado.empty()) valor = resultado;
         mostrarLinha(r);
     } else if (!escolherNoEsboco(r)) {
         naoHabilitada(r);

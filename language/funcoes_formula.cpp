@@ -209,8 +209,9 @@ double pedirValorCalculadora(const std::string& textoInicial, const std::string&
                                          : std::string();
     }
     if (textoDigitado) *textoDigitado = digitado;
-    if (digitado.empty()) return valorAusente;
-    avaliarExpressao(digitado, true);
+    // A line that does not evaluate was reported by the evaluator and gives
+    // no value, as a cancel does.
+    if (digitado.empty() || avaliarExpressao(digitado, true) != 0) return valorAusente;
     return lerValorDecimal(digitado);
 }
 

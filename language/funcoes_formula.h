@@ -40,8 +40,9 @@ int32_t obterPecaDoPerfil(const std::string& referencia);
 // (`comPontosEConjuntos`) take no part in the classification.
 std::string montarPecaDePerfis(std::string& lista, int32_t comPontosEConjuntos);
 
-// Asks for a number through the calculator; 999999 when nothing was entered.
-// `digitado`, when given, receives the text as typed (empty when cancelled).
+// Asks for a number through the calculator; 999999 when nothing was entered
+// or the line entered does not evaluate. `digitado`, when given, receives
+// the text as typed (empty when cancelled).
 double pedirValorCalculadora(const std::string& textoInicial, const std::string& titulo,
                              std::string* digitado = nullptr);
 

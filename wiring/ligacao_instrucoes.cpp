@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ambiente.h"
+#include "app/calculadora.h"
 #include "app/dialogo_configuracao.h"
 #include "app/dialogo_parametros.h"
 #include "app/janela_principal.h"
@@ -118,6 +119,7 @@ void ligarLinguagemAsJanelas() {
     ligarDialogoParametros();
     ligarDialogoConfiguracao();
     ligarSelecao();
+    ligarCalculadora();
     servicosJanelas::acrescentarLinhaPrograma = [](const std::string& linha) { acrescentarLinhaPrograma(linha); };
     servicosJanelas::focarTeclado = [] {
         Tramela& janela = tramela();

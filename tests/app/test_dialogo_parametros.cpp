@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/calculadora.h"
 #include "app/comandos_macro.h"
 #include "app/dialogo_parametros.h"
 #include "app/inicio.h"
@@ -20,6 +21,7 @@
 #include "model/documento.h"
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
+#include "platform/janela_calculadora.h"
 #include "platform/painel_parametros.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"
@@ -252,6 +254,44 @@ TEST_F(DialogoParametrosTeste, RefusedValuesShowTheirMessageAndThePanelAgain) {
         EXPECT_EQ(documentoAtual.programa.numLinhas, 0) << caso.chave;
         EXPECT_FALSE(existeConjunto(1)) << caso.chave;
     }
+}
+
+// A number row is edited in the calculator (double click on its label): the
+// transfer writes the expression into the row, a cancel keeps the typed value.
+TEST_F(DialogoParametrosTeste, NumberRowIsEditedInTheCalculator) {
+    plataforma::BarraFerramentas& exibicao = j().tb(21);
+    exibicao.definirValor(exibicao.indice("r12"), true);  // the grid point under the click
+    j().lerBotoesExibicao();
+    std::string legenda;
+    roteiro::acrescentar({"parametros", 0, "", [] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              p.acionar(0);
+                              p.digitar(3, "5");
+                              p.acionar(1);
+                              p.acionar(3);
+                              p.pressionarOk();
+                          }});
+    roteiro::acrescentar({"selecao", 0, "", [this] {
+                              plataforma::SuperficieImagem& area = j().janela.superficie();
+                              const double x = converterXParaTela(20), y = converterYParaTela(30);
+                              area.simularMouse(plataforma::SuperficieImagem::EventoMouse::mover, 0, 0, x, y);
+                              area.simularMouse(plataforma::SuperficieImagem::EventoMouse::pressionar, 1, 0, x, y);
+                              area.simularMouse(plataforma::SuperficieImagem::EventoMouse::soltar, 1, 0, x, y);
+                          }});
+    roteiro::acrescentar({"calculadora", 0, "", [&legenda] {
+                              legenda = janelaCalculadora().legenda();
+                              janelaCalculadora().digitar("2+1");
+                              janelaCalculadora().pressionar(5);
+                          }});
+    roteiro::acrescentar({"calculadora", 0, "", [] { janelaCalculadora().pressionarEsc(); }});
+    clicarConjunto("r1");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_FALSE(legenda.empty());
+    const Programa& programa = documentoAtual.programa;
+    ASSERT_GT(programa.numLinhas, 0);
+    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto, "SET1 = LIN, (20, 30), NP(2+1), A, D5");
+    ASSERT_TRUE(existeConjunto(1));
+    EXPECT_EQ(documentoAtual.tabelaConjuntos[1].numPontos, 3);
 }
 
 // A point row takes its value from a pick on the sketch: a click on empty

@@ -1,0 +1,204 @@
+// Qt implementation of the calculator's window: the expression line over a
+// grid of keys placed in twips, with OK and ESC.
+#include "platform/janela_calculadora.h"
+
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+#include <map>
+
+#include "platform/dialogo_interno.h"
+#include "platform/roteiro.h"
+
+namespace plataforma {
+
+namespace {
+
+// Twips to pixels at 96 dots per inch.
+int px(int twips) { return twips / 15; }
+
+// The line hands Enter, Esc and F1 to its owner instead of acting on them.
+class LinhaQt : public QLineEdit {
+public:
+    std::function<void(int codigo)> tecla;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const int codigo = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ? 13
+                           : e->key() == Qt::Key_Escape                             ? 27
+                           : e->key() == Qt::Key_F1                                 ? 112
+                                                                                    : 0;
+        if (codigo != 0) {
+            if (tecla) tecla(codigo);
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+};
+
+}  // namespace
+
+struct JanelaCalculadora::Dados {
+    DialogoQt janela;
+    QLabel* legenda = new QLabel;
+    LinhaQt* linha = new LinhaQt;
+    QWidget* teclado = new QWidget;
+    QPushButton* ok = new QPushButton(QStringLiteral("OK"));
+    QPushButton* esc = new QPushButton(QStringLiteral("ESC"));
+    std::map<int, QPushButton*> teclas;
+    QEventLoop* espera = nullptr;
+    bool aberta = false;
+};
+
+JanelaCalculadora::JanelaCalculadora() : dados_(std::make_unique<Dados>()) {
+    Dados& d = *dados_;
+    auto* coluna = new QVBoxLayout(&d.janela);
+    coluna->addWidget(d.legenda);
+    coluna->addWidget(d.linha);
+    coluna->addWidget(d.teclado);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(d.ok);
+    botoes->addWidget(d.esc);
+    coluna->addLayout(botoes);
+    d.ok->setAutoDefault(false);
+    d.esc->setAutoDefault(false);
+    QObject::connect(d.ok, &QPushButton::clicked, [this] { pressionarOk(); });
+    QObject::connect(d.esc, &QPushButton::clicked, [this] { pressionarEsc(); });
+    d.janela.pedirFechar = [this] { pressionarEsc(); };
+    d.linha->tecla = [this](int codigo) { teclaLinha(codigo); };
+    QObject::connect(d.linha, &QLineEdit::textChanged, [this](const QString& t) {
+        if (aoMudar) aoMudar(t.toStdString());
+    });
+}
+
+JanelaCalculadora::~JanelaCalculadora() = default;
+
+void JanelaCalculadora::definirTeclas(const std::vector<Tecla>& teclas) {
+    Dados& d = *dados_;
+    for (auto& [id, b] : d.teclas) delete b;
+    d.teclas.clear();
+    int largura = 0, altura = 0;
+    for (const Tecla& t : teclas) {
+        auto* b = new QPushButton(QString::fromStdString(t.legenda), d.teclado);
+        b->setGeometry(px(t.esquerda), px(t.topo), px(t.largura), px(t.altura));
+        b->setToolTip(QString::fromStdString(t.dica));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        const int id = t.id;
+        QObject::connect(b, &QPushButton::clicked, [this, id] { pressionar(id); });
+        d.teclas[id] = b;
+        largura = std::max(largura, px(t.esquerda + t.largura));
+        altura = std::max(altura, px(t.topo + t.altura));
+    }
+    d.teclado->setFixedSize(largura + 8, altura + 8);
+}
+
+void JanelaCalculadora::definirLegenda(const std::string& legenda) {
+    dados_->legenda->setText(QString::fromStdString(legenda));
+    dados_->janela.setWindowTitle(QString::fromStdString(legenda));
+}
+std::string JanelaCalculadora::legenda() const { return dados_->legenda->text().toStdString(); }
+
+void JanelaCalculadora::definirTexto(const std::string& texto) { dados_->linha->setText(QString::fromStdString(texto)); }
+std::string JanelaCalculadora::texto() const { return dados_->linha->text().toStdString(); }
+
+int JanelaCalculadora::cursor() const {
+    const QLineEdit& l = *dados_->linha;
+    return l.hasSelectedText() ? l.selectionStart() : l.cursorPosition();
+}
+int JanelaCalculadora::comprimentoSelecao() const { return static_cast<int>(dados_->linha->selectedText().size()); }
+
+void JanelaCalculadora::definirCursor(int posicao, int comprimentoSelecao) {
+    QLineEdit& l = *dados_->linha;
+    const int n = static_cast<int>(l.text().size());
+    posicao = std::clamp(posicao, 0, n);
+    comprimentoSelecao = std::clamp(comprimentoSelecao, 0, n - posicao);
+    if (comprimentoSelecao > 0) l.setSelection(posicao, comprimentoSelecao);
+    else {
+        l.deselect();
+        l.setCursorPosition(posicao);
+    }
+    if (dados_->aberta && dados_->janela.isVisible()) l.setFocus();
+}
+
+void JanelaCalculadora::pressionar(int id) {
+    if (aoTecla) aoTecla(id);
+}
+void JanelaCalculadora::digitar(const std::string& texto) { dados_->linha->insert(QString::fromStdString(texto)); }
+void JanelaCalculadora::teclaLinha(int codigo) {
+    if (aoTeclaLinha) aoTeclaLinha(codigo);
+}
+void JanelaCalculadora::pressionarOk() {
+    if (aoOk) aoOk();
+}
+void JanelaCalculadora::pressionarEsc() {
+    if (aoEsc) aoEsc();
+}
+
+void JanelaCalculadora::mostrarModal() {
+    Dados& d = *dados_;
+    d.aberta = true;
+    if (roteiro::ativo()) {
+        roteiro::Registro registro;
+        registro.tipo = "calculadora";
+        registro.titulo = legenda();
+        registro.texto = texto();
+        const roteiro::Passo passo = roteiro::consumir("calculadora", registro);
+        if (d.aberta) {
+            const std::string resposta =
+                !passo.texto.empty() ? passo.texto : passo.resposta != 0 ? std::to_string(passo.resposta) : std::string();
+            if (!resposta.empty()) {
+                definirTexto(resposta);
+                definirCursor(static_cast<int>(resposta.size()));
+                pressionarOk();
+            } else {
+                pressionarEsc();
+            }
+        }
+        d.aberta = false;
+        return;
+    }
+    QEventLoop espera;
+    d.espera = &espera;
+    d.janela.adjustSize();
+    d.janela.setModal(true);
+    d.janela.show();
+    d.linha->setFocus();
+    if (d.aberta) espera.exec();
+    d.espera = nullptr;
+    d.janela.hide();
+}
+
+void JanelaCalculadora::fechar() {
+    Dados& d = *dados_;
+    d.aberta = false;
+    if (d.espera) d.espera->quit();
+}
+
+void JanelaCalculadora::ocultar() {
+    if (!roteiro::ativo()) dados_->janela.hide();
+}
+void JanelaCalculadora::reexibir() {
+    Dados& d = *dados_;
+    if (d.aberta && !roteiro::ativo()) {
+        d.janela.show();
+        d.linha->setFocus();
+    }
+}
+bool JanelaCalculadora::aberta() const { return dados_->aberta; }
+
+bool JanelaCalculadora::salvarPng(const std::string& caminho) {
+    Dados& d = *dados_;
+    d.janela.adjustSize();
+    return d.janela.grab().save(QString::fromStdString(caminho), "PNG");
+}
+
+}  // namespace plataforma

@@ -1,0 +1,69 @@
+// The calculator's window: a caption, the expression line, a grid of keys
+// laid out by its owner, and OK and ESC, shown modally; what the keys do is
+// its owner's.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plataforma {
+
+class JanelaCalculadora {
+public:
+    JanelaCalculadora();
+    ~JanelaCalculadora();
+    JanelaCalculadora(const JanelaCalculadora&) = delete;
+    JanelaCalculadora& operator=(const JanelaCalculadora&) = delete;
+
+    // One key: `id` is what a press reports; the position in twips.
+    struct Tecla {
+        int id = 0;
+        std::string legenda, dica;
+        int esquerda = 0, topo = 0, largura = 405, altura = 360;
+    };
+    void definirTeclas(const std::vector<Tecla>& teclas);
+    void definirLegenda(const std::string& legenda);  // the title above the line
+    std::string legenda() const;
+
+    // The line, its caret and selection (characters from 0).
+    void definirTexto(const std::string& texto);
+    std::string texto() const;
+    int cursor() const;
+    int comprimentoSelecao() const;
+    void definirCursor(int posicao, int comprimentoSelecao = 0);
+
+    // A key pressed; every change of the line; a key of the line that the
+    // owner handles (13 Enter, 27 Esc, 112 F1); OK; ESC and the close box.
+    std::function<void(int id)> aoTecla;
+    std::function<void(const std::string& texto)> aoMudar;
+    std::function<void(int codigo)> aoTeclaLinha;
+    std::function<void()> aoOk, aoEsc;
+
+    // What a user's hand does, for drivers.
+    void pressionar(int id);
+    void digitar(const std::string& texto);  // typed at the caret
+    void teclaLinha(int codigo);
+    void pressionarOk();
+    void pressionarEsc();
+
+    // Shows the window modally until `fechar`. Under the test script it
+    // records its caption and line, takes the next step "calculadora" (its
+    // action runs as if the window were open) and, unless the action closed
+    // it, puts the step's text (or its non-zero answer) into the line and
+    // presses OK, or presses ESC when the step has neither.
+    void mostrarModal();
+    void fechar();
+    // Hides the window for a while (a pick on the sketch) and shows it again.
+    void ocultar();
+    void reexibir();
+    bool aberta() const;
+
+    bool salvarPng(const std::string& caminho);
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+}  // namespace plataforma
