@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLine>
@@ -13,6 +14,7 @@
 #include <QPolygon>
 #include <QRegion>
 #include <algorithm>
+#include <cmath>
 
 namespace plataforma {
 
@@ -284,6 +286,34 @@ void SuperficieRaster::texto(int x, int y, double anguloGraus, int alturaPixels,
     p.restore();
 }
 
+void SuperficieRaster::textoFormatado(int x, int y, double anguloGraus, const EstiloTexto& estilo,
+                                      const std::string& texto) {
+    const AvisoTela aviso(*this);
+    if (dados_->persistente.isNull() || estilo.alturaCelula < 1 || texto.empty() || !qGuiApp) return;
+    dados_->descarregar();
+    QPainter& p = dados_->abrirPintor();
+    p.save();
+    QFont font(QString::fromStdString(estilo.fonte));
+    font.setBold(estilo.negrito);
+    font.setItalic(estilo.italico);
+    // The cell height is the font's ascent plus descent; Qt sizes by the em.
+    const int celula = std::min(estilo.alturaCelula, 4000);
+    font.setPixelSize(celula);
+    const double medida = QFontMetricsF(font).ascent() + QFontMetricsF(font).descent();
+    if (medida > 0) font.setPixelSize(std::max(1, static_cast<int>(std::lround(celula * celula / medida))));
+    const QFontMetricsF metricas(font);
+    const QString qtexto = QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+    const double largura = metricas.horizontalAdvance(qtexto);
+    const double dx = estilo.alinhamentoH == -1 ? -largura : estilo.alinhamentoH == 0 ? -largura / 2 : 0;
+    const double dy = estilo.alinhamentoV == 0 ? 0 : estilo.alinhamentoV == 1 ? -metricas.descent() : metricas.ascent();
+    p.setFont(font);
+    p.setPen(corQt(dados_->caneta.cor));
+    p.translate(x, y);
+    p.rotate(-anguloGraus);
+    p.drawText(QPointF(dx, dy), qtexto);
+    p.restore();
+}
+
 void SuperficieRaster::recortar(int esquerda, int topo, int direita, int base, bool elipse) {
     dados_->descarregar();
     const QRect r = retangulo(esquerda, topo, direita, base);
@@ -387,6 +417,14 @@ void SuperficieGravacao::texto(int x, int y, double anguloGraus, int alturaPixel
                                const std::string& texto) {
     Primitiva p = nova(Tipo::texto);
     p.x1 = x, p.y1 = y, p.angulo = anguloGraus, p.altura = alturaPixels, p.texto = texto;
+    primitivas_.push_back(p);
+}
+
+void SuperficieGravacao::textoFormatado(int x, int y, double anguloGraus, const EstiloTexto& estilo,
+                                        const std::string& texto) {
+    Primitiva p = nova(Tipo::texto);
+    p.x1 = x, p.y1 = y, p.angulo = anguloGraus, p.altura = estilo.alturaCelula, p.texto = texto;
+    p.estilo = estilo;
     primitivas_.push_back(p);
 }
 

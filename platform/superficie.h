@@ -16,6 +16,20 @@ namespace plataforma {
 inline constexpr int32_t modoCopiar = 13;
 inline constexpr int32_t modoXor = 7;
 
+// The font and anchor of a text: face, weight and slant, and the height of
+// the character cell (ascent plus descent) in pixels. The anchor point is the
+// text's right end (`alinhamentoH` -1), middle (0) or left end (any other),
+// and its base line (`alinhamentoV` 0), bottom of the cell (1) or top of the
+// cell (any other), measured in the text's own turned frame.
+struct EstiloTexto {
+    std::string fonte;
+    bool negrito = false;
+    bool italico = false;
+    int alturaCelula = 0;
+    int alinhamentoH = 1;
+    int alinhamentoV = -1;
+};
+
 // The pen of a surface. Colours are RGB with red in the low byte. Styles:
 // 0 solid, 1 dashes, 2 dots, 3 dash-dot, 4 dash-dot-dot, 5 invisible,
 // 6 solid inside the frame.
@@ -53,6 +67,10 @@ public:
     // `anguloGraus` counter-clockwise, `alturaPixels` high, in the named font.
     virtual void texto(int x, int y, double anguloGraus, int alturaPixels, const std::string& fonte,
                        const std::string& texto) = 0;
+    // A text in the pen colour anchored at (x, y) as the style says, turned
+    // `anguloGraus` counter-clockwise about the anchor.
+    virtual void textoFormatado(int x, int y, double anguloGraus, const EstiloTexto& estilo,
+                                const std::string& texto) = 0;
     // Later drawing is clipped to the rectangle or its inscribed ellipse;
     // `semRecorte` removes the clip.
     virtual void recortar(int esquerda, int topo, int direita, int base, bool elipse) = 0;
@@ -81,6 +99,8 @@ public:
     void preencherAteBorda(int x, int y, int32_t cor, int32_t corBorda) override;
     void texto(int x, int y, double anguloGraus, int alturaPixels, const std::string& fonte,
                const std::string& texto) override;
+    void textoFormatado(int x, int y, double anguloGraus, const EstiloTexto& estilo,
+                        const std::string& texto) override;
     void recortar(int esquerda, int topo, int direita, int base, bool elipse) override;
     void semRecorte() override;
     void definirAutoRedraw(bool ligado) override;
@@ -125,6 +145,7 @@ public:
         std::string texto;                     // a text's text; its angle and height below
         double angulo = 0;
         int altura = 0;
+        EstiloTexto estilo;                    // the font and anchor of a formatted text
         Caneta caneta;                         // the pen in force
         bool persistente = true;               // drawn with automatic redraw on
     };
@@ -140,6 +161,8 @@ public:
     void preencherAteBorda(int x, int y, int32_t cor, int32_t corBorda) override;
     void texto(int x, int y, double anguloGraus, int alturaPixels, const std::string& fonte,
                const std::string& texto) override;
+    void textoFormatado(int x, int y, double anguloGraus, const EstiloTexto& estilo,
+                        const std::string& texto) override;
     void recortar(int esquerda, int topo, int direita, int base, bool elipse) override;
     void semRecorte() override;
     void definirAutoRedraw(bool ligado) override { autoRedraw_ = ligado; }

@@ -13,6 +13,7 @@
 #include "view/desenho.h"
 #include "view/exibicao.h"
 #include "view/redesenho.h"
+#include "view/textos_vista.h"
 #include "view/transformacoes.h"
 #include "model/vistas.h"
 
@@ -34,16 +35,13 @@ void segmento(Vetor a, Vetor b) { desenharSegmento(a.x, a.y, 0, b.x, b.y, 0); }
 // A value label of an axis: the text starts at the world point p, turned by
 // `angulo` radians, `altura` world units high, in the dimension font.
 void rotulo(Vetor p, double angulo, double altura, const std::string& texto) {
-    if (!superficieDesenho || desenhoSuspenso != 0) return;
-    const Vista& v = vistaEmUso();
-    if (v.escala == 0) return;
-    double x, y, z;
-    rotacionarParaVista(p.x, p.y, 0, x, y, z, 1);
-    const int32_t pixels = converterComprimentoParaTela(altura);
-    // The label turns with the view's own rotation as well.
-    const double graus = (angulo + std::atan2(v.senA, v.cosA)) * 180 / pi;
-    superficieDesenho->texto(converterXParaTela(x), converterYParaTela(y), graus, pixels,
-                             parametrosSistema.estiloCota.nome, texto);
+    const EstiloCota& estilo = parametrosSistema.estiloCota;
+    Fonte fonte;
+    fonte.nome = estilo.nome;
+    fonte.negrito = estilo.negrito;
+    fonte.italico = estilo.italico;
+    fonte.altura = altura;
+    escreverTextoNaVista(p.x, p.y, 0, altura, angulo, texto, fonte, 1, 1, 0);
 }
 
 }  // namespace

@@ -264,6 +264,10 @@ enum Celula : int32_t {
     SENAO = 18906,  // SENAO / ELSE
     FSE = 18907,  // FSE / ENDIF
     TEXTO_HT = 19001,  // HT / TH
+    TEXTO_ET = 19002,  // ET / TS
+    TEXTO_HB = 19003,  // HB / BH
+    TEXTO_DI = 19004,  // DI / ID
+    TEXTO_A = 19005,  // A
     FN = 19006,  // FN
     FB = 19007,  // FB
     FI = 19008,  // FI

@@ -25,6 +25,7 @@
 #include "profiles/instrucoes/formas_espiral.h"
 #include "profiles/instrucoes/formas_internas.h"
 #include "profiles/instrucoes/formas_poligono.h"
+#include "profiles/instrucoes/formas_texto.h"
 #include "profiles/instrucoes/secoes_catalogo.h"
 #include "profiles/instrucoes/instrucoes_curtas.h"
 #include "texts/erros.h"
@@ -239,11 +240,7 @@ int32_t executarFormaPadrao(LinhaPrograma& linha) {
     if (eh(kw::FORMA_REP))
         return servicosComandoPF::definirRepeticaoPerfil ? servicosComandoPF::definirRepeticaoPerfil(linha)
                                                          : instrucaoNaoDisponivel(linha);
-    // Shapes that this program does not build yet: the statement fails
-    // instead of passing for a stored profile.
-    static const kw::Celula outras[] = {kw::PFTXT};
-    for (const kw::Celula c : outras)
-        if (eh(c)) return instrucaoNaoDisponivel(linha);
+    if (eh(kw::PFTXT)) return executarPFTXT(linha);
     return falhar(mensagemErroSintaxe, linha.texto, forma.texto);
 }
 

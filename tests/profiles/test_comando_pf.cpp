@@ -244,8 +244,7 @@ TEST_F(ComandoPF, FormsOfOtherOperationsFailUntilBuiltAndRedrawWhenTheySay) {
         const char* instrucao;
         int32_t redesenhos;
     };
-    for (const Caso& caso : {Caso{"PF5, SUM, PF3, PF4", 1}, Caso{"PF5, PFTXT, X10, Y5", 0},
-                             Caso{"PF5, HACH, PF3", 0},
+    for (const Caso& caso : {Caso{"PF5, SUM, PF3, PF4", 1}, Caso{"PF5, HACH, PF3", 0},
                              Caso{"PF5, OFF2, PF3", 0}}) {
         SCOPED_TRACE(caso.instrucao);
         redesenhos = 0;

@@ -1,0 +1,195 @@
+// Font widths and glyph outlines through Qt's raw fonts.
+#include "platform/fontes_glifos.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRawFont>
+#include <QString>
+#include <cmath>
+#include <optional>
+
+#include "platform/codificacao.h"
+
+namespace plataforma {
+
+namespace {
+
+// The cubic pieces of an outline are replaced by quadratic ones that stay
+// within this many pixels of them.
+constexpr double toleranciaQuadratica = 0.25;
+constexpr int profundidadeMaxima = 8;
+
+// The raw font last made, kept for the next call: a text asks for the same
+// font once per character.
+struct FonteEmCache {
+    DescricaoFonte descricao;
+    QRawFont fonte;
+};
+std::optional<FonteEmCache> cache;
+
+const QRawFont* fonteBruta(const DescricaoFonte& d) {
+    if (d.alturaCelula < 1 || !qGuiApp) return nullptr;
+    if (cache && cache->descricao == d) return cache->fonte.isValid() ? &cache->fonte : nullptr;
+    QFont qfonte(QString::fromStdString(d.nome));
+    qfonte.setBold(d.negrito);
+    qfonte.setItalic(d.italico);
+    qfonte.setPixelSize(1000);
+    QRawFont bruta = QRawFont::fromFont(qfonte);
+    if (bruta.isValid()) {
+        // The platform sizes a font by its cell; Qt by its em.
+        bruta.setPixelSize(1000);
+        const double celula = bruta.ascent() + bruta.descent();
+        if (celula > 0) bruta.setPixelSize(1000.0 * d.alturaCelula / celula);
+    }
+    cache = FonteEmCache{d, bruta};
+    return cache->fonte.isValid() ? &cache->fonte : nullptr;
+}
+
+// The glyph of a code page 1252 character; 0 when the font has none.
+quint32 indiceGlifo(const QRawFont& fonte, uint8_t codigo) {
+    const std::string utf8 = cp1252ParaUtf8(std::string(1, static_cast<char>(codigo)));
+    const QString texto = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    if (texto.size() != 1) return 0;
+    const QList<quint32> indices = fonte.glyphIndexesForString(texto);
+    return indices.isEmpty() ? 0 : indices.front();
+}
+
+struct Escritor {
+    std::vector<uint8_t>& bytes;
+    bool foraDaFaixa = false;
+
+    void palavra(uint16_t v) {
+        bytes.push_back(static_cast<uint8_t>(v & 0xFF));
+        bytes.push_back(static_cast<uint8_t>(v >> 8));
+    }
+    void longo(uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xFF));
+    }
+    void fixo(double v) {
+        if (!(std::fabs(v) < 32767)) {
+            foraDaFaixa = true;
+            v = 0;
+        }
+        longo(static_cast<uint32_t>(static_cast<int32_t>(std::lround(v * 65536))));
+    }
+    void ponto(QPointF p) {
+        fixo(p.x());
+        fixo(p.y());
+    }
+    void definirLongo(size_t posicao, uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes[posicao + static_cast<size_t>(i)] = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
+    }
+    void definirPalavra(size_t posicao, uint16_t v) {
+        bytes[posicao] = static_cast<uint8_t>(v & 0xFF);
+        bytes[posicao + 1] = static_cast<uint8_t>(v >> 8);
+    }
+};
+
+// One contour being written: its header's place, and the open polyline
+// record (its header's place and point count) that further lines extend.
+struct Contorno {
+    size_t inicio = 0;
+    size_t registroReta = 0;
+    uint16_t pontosReta = 0;
+    bool retaAberta = false;
+};
+
+void quadraticas(QPointF p0, QPointF c1, QPointF c2, QPointF p3, int profundidade, std::vector<QPointF>& saida) {
+    // A cubic that is an elevated quadratic has the same control point seen
+    // from both ends.
+    const QPointF q1 = (3 * c1 - p0) / 2, q2 = (3 * c2 - p3) / 2;
+    const QPointF d = q1 - q2;
+    if (profundidade >= profundidadeMaxima ||
+        std::hypot(d.x(), d.y()) * std::sqrt(3.0) / 18 <= toleranciaQuadratica) {
+        saida.push_back((q1 + q2) / 2);
+        saida.push_back(p3);
+        return;
+    }
+    const QPointF a = (p0 + c1) / 2, b = (c1 + c2) / 2, c = (c2 + p3) / 2;
+    const QPointF ab = (a + b) / 2, bc = (b + c) / 2, m = (ab + bc) / 2;
+    quadraticas(p0, a, ab, m, profundidade + 1, saida);
+    quadraticas(m, bc, c, p3, profundidade + 1, saida);
+}
+
+}  // namespace
+
+bool medirLargurasFonte(const DescricaoFonte& fonte, std::array<int32_t, 256>& larguras) {
+    const QRawFont* bruta = fonteBruta(fonte);
+    if (!bruta) return false;
+    larguras.fill(0);
+    for (int codigo = 1; codigo <= 255; ++codigo) {
+        const quint32 indice = indiceGlifo(*bruta, static_cast<uint8_t>(codigo));
+        const QList<QPointF> avancos = bruta->advancesForGlyphIndexes(QList<quint32>{indice});
+        larguras[static_cast<size_t>(codigo)] = avancos.isEmpty() ? 0 : static_cast<int32_t>(std::lround(avancos.front().x()));
+    }
+    return true;
+}
+
+bool obterContornoGlifoNativo(const DescricaoFonte& fonte, uint8_t codigo, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    const QRawFont* bruta = fonteBruta(fonte);
+    if (!bruta) return false;
+    const quint32 indice = indiceGlifo(*bruta, codigo);
+    if (indice == 0) return false;
+    const QPainterPath caminho = bruta->pathForGlyph(indice);
+    Escritor e{bytes};
+    std::optional<Contorno> aberto;
+    QPointF atual;
+    // Qt's outline runs y down; the native layout runs y up.
+    auto ponto = [](const QPainterPath::Element& el) { return QPointF(el.x, -el.y); };
+    auto fechar = [&] {
+        if (!aberto) return;
+        e.definirLongo(aberto->inicio, static_cast<uint32_t>(bytes.size() - aberto->inicio));
+        aberto.reset();
+    };
+    for (int i = 0; i < caminho.elementCount(); ++i) {
+        const QPainterPath::Element el = caminho.elementAt(i);
+        if (el.isMoveTo()) {
+            fechar();
+            aberto = Contorno{bytes.size()};
+            e.longo(0);
+            e.longo(24);
+            atual = ponto(el);
+            e.ponto(atual);
+        } else if (!aberto) {
+            return false;  // a piece before any start point: not an outline
+        } else if (el.isLineTo()) {
+            const QPointF p = ponto(el);
+            if (!aberto->retaAberta || aberto->pontosReta == 0xFFFF) {
+                aberto->registroReta = bytes.size();
+                aberto->pontosReta = 0;
+                aberto->retaAberta = true;
+                e.palavra(1);
+                e.palavra(0);
+            }
+            e.ponto(p);
+            e.definirPalavra(aberto->registroReta + 2, ++aberto->pontosReta);
+            atual = p;
+        } else if (el.isCurveTo() && i + 2 < caminho.elementCount()) {
+            const QPointF c1 = ponto(el), c2 = ponto(caminho.elementAt(i + 1)), p3 = ponto(caminho.elementAt(i + 2));
+            i += 2;
+            std::vector<QPointF> pontos;
+            quadraticas(atual, c1, c2, p3, 0, pontos);
+            for (size_t k = 0; k + 1 < pontos.size(); k += 2) {
+                e.palavra(2);
+                e.palavra(2);
+                e.ponto(pontos[k]);
+                e.ponto(pontos[k + 1]);
+            }
+            aberto->retaAberta = false;
+            atual = p3;
+        } else {
+            return false;
+        }
+    }
+    fechar();
+    if (e.foraDaFaixa) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace plataforma
