@@ -26,6 +26,9 @@ constexpr int profundidadeMaxima = 8;
 struct FonteEmCache {
     DescricaoFonte descricao;
     QRawFont fonte;
+    // The widths, once measured: the sketch's labels make the same font for
+    // every label of every redraw.
+    std::optional<std::array<int32_t, 256>> larguras;
 };
 std::optional<FonteEmCache> cache;
 
@@ -43,7 +46,7 @@ const QRawFont* fonteBruta(const DescricaoFonte& d) {
         const double celula = bruta.ascent() + bruta.descent();
         if (celula > 0) bruta.setPixelSize(1000.0 * d.alturaCelula / celula);
     }
-    cache = FonteEmCache{d, bruta};
+    cache = FonteEmCache{d, bruta, std::nullopt};
     return cache->fonte.isValid() ? &cache->fonte : nullptr;
 }
 
@@ -118,12 +121,17 @@ void quadraticas(QPointF p0, QPointF c1, QPointF c2, QPointF p3, int profundidad
 bool medirLargurasFonte(const DescricaoFonte& fonte, std::array<int32_t, 256>& larguras) {
     const QRawFont* bruta = fonteBruta(fonte);
     if (!bruta) return false;
-    larguras.fill(0);
-    for (int codigo = 1; codigo <= 255; ++codigo) {
-        const quint32 indice = indiceGlifo(*bruta, static_cast<uint8_t>(codigo));
-        const QList<QPointF> avancos = bruta->advancesForGlyphIndexes(QList<quint32>{indice});
-        larguras[static_cast<size_t>(codigo)] = avancos.isEmpty() ? 0 : static_cast<int32_t>(std::lround(avancos.front().x()));
+    if (!cache->larguras) {
+        std::array<int32_t, 256> medidas{};
+        for (int codigo = 1; codigo <= 255; ++codigo) {
+            const quint32 indice = indiceGlifo(*bruta, static_cast<uint8_t>(codigo));
+            const QList<QPointF> avancos = bruta->advancesForGlyphIndexes(QList<quint32>{indice});
+            medidas[static_cast<size_t>(codigo)] =
+                avancos.isEmpty() ? 0 : static_cast<int32_t>(std::lround(avancos.front().x()));
+        }
+        cache->larguras = medidas;
     }
+    larguras = *cache->larguras;
     return true;
 }
 
