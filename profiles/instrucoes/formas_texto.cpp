@@ -232,7 +232,7 @@ int32_t executarPFTXT(LinhaPrograma& linha) {
     }, regras);
     if (lidos != 0) return lidos;
     // A text without height has no size to be drawn at.
-    if (!(fonte.altura > 0) || !std::isfinite(fonte.altura))
+    if (fonte.altura == 0 || !std::isfinite(fonte.altura))
         return falhar(mensagemParametrosFaltando, linha.texto, palavraChave(kw::TEXTO_HT));
     if (!temTexto || texto.empty()) return falhar(mensagemParametrosFaltando, linha.texto, "\"\"");
     const double numero = linha.token(1).valor;
