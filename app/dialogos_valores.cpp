@@ -153,12 +153,19 @@ void escolherForma(int i) {
     janelaFormasCatalogadas().fechar();
 }
 
-void ligarJanelaFormas(plataforma::JanelaBotoesImagem& j) {
-    j.definirLegendaJanela(obterMensagemGeral(0));
+// Each box's caption and tip: its shape's keyword, the same in every
+// language; read at each showing, so a window made before the keyword
+// tables were read shows them all the same.
+void nomearFormas(plataforma::JanelaBotoesImagem& j) {
     for (int i = 0; i < j.quantidade(); ++i) {
         const std::string palavra = obterPalavraTecnologia(formasCatalogadas[static_cast<size_t>(i)].codigo, grupoFormas);
         j.definirBotao(i, palavra, palavra);
     }
+}
+
+void ligarJanelaFormas(plataforma::JanelaBotoesImagem& j) {
+    j.definirLegendaJanela(obterMensagemGeral(0));
+    nomearFormas(j);
     // The first six shapes start greyed at each showing; the slot variants
     // and the lug variant keep the state they were left in.
     j.aoAtivar = [] {
@@ -244,6 +251,7 @@ std::string tabelaDaFormaCatalogada(int indice) {
 
 int escolherFormaCatalogada() {
     tagFormas.clear();
+    nomearFormas(janelaFormasCatalogadas());
     janelaFormasCatalogadas().mostrarModal();
     // Closing from the frame counts as ESC: no choice.
     return tagFormas.empty() ? -1 : std::stoi(tagFormas);

@@ -231,14 +231,16 @@ TEST_F(DialogosValoresTeste, ListOfValuesReturnsTheChoiceOrEmpty) {
 // it; Enter chooses too; ESC chooses nothing, also after the first six boxes
 // took the greyed state, and the slot and lug variants keep theirs.
 TEST_F(DialogosValoresTeste, ShapePickerTellsTheChosenBox) {
+    abrir();
     plataforma::JanelaBotoesImagem& f = janelaFormasCatalogadas();
-    const std::vector<std::string> dicas = {"PFRET", "OBL", "POLIG", "CIR", "LUG",
-                                            "SUPORT", "SLOT", "SLOT", "SLOT", "LUG"};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(f.dica(i), dicas[static_cast<size_t>(i)]) << i;
     f.definirValor(9, 1);
     f.definirValor(7, 1);
     roteiro::acrescentar({"botoes", 10, "", nullptr});
     EXPECT_EQ(escolherFormaCatalogada(), 9);
+    const std::vector<std::string> dicas = {"PFRET", "OBL", "POLIG", "CIR", "LUG",
+                                            "SUPORT", "SLOT", "SLOT", "SLOT", "LUG"};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(f.dica(i), dicas[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(roteiro::registros().back().texto, "PFRET\nOBL\nPOLIG\nCIR\nLUG\nSUPORT\nSLOT\nSLOT\nSLOT\nLUG");
     EXPECT_EQ(tabelaDaFormaCatalogada(9), "REPLUGsf");
     EXPECT_EQ(f.valor(9), 0);
     EXPECT_EQ(f.valor(7), 1);
