@@ -115,6 +115,7 @@ EstadoEscolha estadoEscolha;
 
 void ligarJanelaEscolha(plataforma::JanelaEscolha& j) {
     j.definirLegendaJanela(obterMensagemGeral(0));
+    j.definirPonteiroNoEsc(50, 10);
     j.aoOk = [] {
         estadoEscolha.tagOk = "ok";
         janelaEscolha().fechar();
@@ -184,6 +185,13 @@ void ligarJanelaFormas(plataforma::JanelaBotoesImagem& j) {
 
 }  // namespace
 
+plataforma::PosicaoJanela posicaoAreaTrabalho() {
+    if (!janelaTramelaExiste()) return {};
+    int x = 0, y = 0;
+    janelaTramela().janela.superficie().origemNaTela(x, y);
+    return {x * 15, y * 15};
+}
+
 // ---- The two-value entry
 
 plataforma::JanelaValores& janelaXY() {
@@ -229,6 +237,7 @@ std::string escolherValorInterno(const std::string& titulo, const std::vector<st
     for (size_t i = 1; i < lista.size(); ++i) j.acrescentar(lista[i]);
     j.definirTexto(lista.empty() ? std::string() : lista[0]);
     estadoEscolha.tagOk.clear();
+    j.posicionar(posicaoAreaTrabalho());
     j.mostrarModal();
     return estadoEscolha.tagOk == "ok" ? j.texto() : std::string();
 }

@@ -8,6 +8,10 @@
 
 #include "platform/dialogos_valores.h"
 
+// The top-left corner of the main window's drawing area on the screen, in
+// twips, where the small dialogs put themselves; (0, 0) without the window.
+plataforma::PosicaoJanela posicaoAreaTrabalho();
+
 // ---- The two-value entry (frmXY)
 
 // The one window, created on first use; its caption is general message 000.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/dialogos_valores.h"
 #include "app/janela_tramela.h"
 #include "geometry/formatacao.h"
 #include "language/funcoes_formula.h"
@@ -131,12 +132,14 @@ bool tecla(int codigo) {
 
 void ativar() {
     plataforma::JanelaGrade& j = g();
+    j.posicionar(posicaoAreaTrabalho());
     for (int c = 2; c < j.colunas(); ++c) j.definirCorFundo(1, c, corFaceBotao);
     j.definirCelulaAtual(1, 1);
 }
 
 void ligar(plataforma::JanelaGrade& j) {
     j.definirLegendaJanela(obterMensagemGeral(0));
+    j.definirPonteiroNoEsc(35, 10);
     j.aoAtivar = ativar;
     j.aoDuploClique = duploClique;
     j.aoCaractere = caractere;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/calculadora.h"
+#include "app/dialogos_valores.h"
 #include "geometry/formatacao.h"
 #include "language/vocabulary/celulas_palavras.h"
 #include "language/vocabulary/palavras_chave.h"
@@ -38,6 +39,7 @@ void clicar() {
 
 void ligar(plataforma::JanelaGrade& j) {
     j.definirLegendaJanela(obterMensagemGeral(0));
+    j.definirPonteiroNoEsc(35, 10);
     j.aoClicar = clicar;
     // The row under the pointer becomes the current row; the header never.
     j.aoMoverSobre = [](int linha) {
@@ -98,6 +100,7 @@ std::string editarValoresElementos(const std::string& perfil) {
     j.definirTexto(1, 1, "a0");
     j.definirCelulaAtual(1, 1);
     tagOk.clear();
+    j.posicionar(posicaoAreaTrabalho());
     j.mostrarModal();
     return tagOk == "ok" ? textoValoresElementos() : std::string();
 }

@@ -471,6 +471,12 @@ void SuperficieImagem::definirHabilitada(bool habilitada) {
 void SuperficieImagem::darFoco() {
     if (dados_->widget) dados_->widget->setFocus();
 }
+void SuperficieImagem::origemNaTela(int& x, int& y) const {
+    const QPoint p = dados_->widget ? dados_->widget->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+    x = p.x();
+    y = p.y();
+}
+
 void SuperficieImagem::moverPonteiro(double x, double y) {
     if (dados_->widget) QCursor::setPos(dados_->widget->mapToGlobal(QPoint(static_cast<int>(x), static_cast<int>(y))));
 }

@@ -154,6 +154,8 @@ public:
     int32_t corFundo() const;
     int largura() const;  // pixels
     int altura() const;
+    // The surface's top-left corner on the screen, in pixels.
+    void origemNaTela(int& x, int& y) const;
     bool habilitada() const;
     void definirHabilitada(bool habilitada);
     void darFoco();

@@ -67,15 +67,40 @@ protected:
     }
 };
 
-// The activation a window reports each time it is shown.
+// The activation a window reports each time it is shown, and its hiding.
 class DialogoAtivavel : public DialogoQt {
 public:
     std::function<void()> ativou;
+    std::function<void()> desativou;
 
 protected:
     void showEvent(QShowEvent* e) override {
         DialogoQt::showEvent(e);
         if (ativou) ativou();
+    }
+    void hideEvent(QHideEvent* e) override {
+        DialogoQt::hideEvent(e);
+        if (desativou) desativou();
+    }
+};
+
+// The pointer kept on a window's ESC button while the window shows.
+struct PonteiroNoEsc {
+    bool ativo = false;
+    int dx = 0, dy = 0;
+    QPoint salvo;
+    bool movido = false;
+
+    void mover(QWidget* esc) {
+        if (!ativo || !esc) return;
+        salvo = QCursor::pos();
+        movido = true;
+        QCursor::setPos(esc->mapToGlobal(QPoint(dx, dy)));
+    }
+    void devolver() {
+        if (!movido) return;
+        movido = false;
+        QCursor::setPos(salvo);
     }
 };
 
@@ -283,7 +308,8 @@ bool JanelaValores::aberta() const { return dados_->espera.aberta; }
 // ---- JanelaEscolha ----
 
 struct JanelaEscolha::Dados {
-    DialogoQt janela;
+    DialogoAtivavel janela;
+    PonteiroNoEsc ponteiro;
     QComboBox* lista = new QComboBox;
     Filtro filtro;
     QPushButton* ok = new QPushButton(QStringLiteral("OK"));
@@ -310,6 +336,8 @@ JanelaEscolha::JanelaEscolha() : dados_(std::make_unique<Dados>()) {
         return true;
     };
     d.lista->installEventFilter(&d.filtro);
+    d.janela.ativou = [this] { dados_->ponteiro.mover(dados_->esc); };
+    d.janela.desativou = [this] { dados_->ponteiro.devolver(); };
     if (d.lista->lineEdit()) d.lista->lineEdit()->installEventFilter(&d.filtro);
     QObject::connect(d.ok, &QPushButton::clicked, [this] { pressionarOk(); });
     QObject::connect(d.esc, &QPushButton::clicked, [this] { pressionarEsc(); });
@@ -338,6 +366,7 @@ void JanelaEscolha::escolher(int indice) {
     if (indice >= 0 && indice < dados_->lista->count()) dados_->lista->setCurrentIndex(indice);
 }
 void JanelaEscolha::posicionar(const PosicaoJanela& posicao) { dados_->janela.move(px(posicao.esquerda), px(posicao.topo)); }
+void JanelaEscolha::definirPonteiroNoEsc(int dx, int dy) { dados_->ponteiro = {true, dx, dy, QPoint(), false}; }
 
 void JanelaEscolha::pressionarTecla(int codigo) {
     if (aoTecla) aoTecla(codigo);
@@ -520,6 +549,7 @@ protected:
 
 struct JanelaGrade::Dados {
     DialogoAtivavel janela;
+    PonteiroNoEsc ponteiro;
     TabelaQt* tabela = new TabelaQt;
     QPushButton* ok = new QPushButton(QStringLiteral("OK"));
     QPushButton* esc = new QPushButton(QStringLiteral("ESC"));
@@ -560,7 +590,9 @@ JanelaGrade::JanelaGrade() : dados_(std::make_unique<Dados>()) {
     d.janela.pedirFechar = [this] { pressionarEsc(); };
     d.janela.ativou = [this] {
         if (aoAtivar) aoAtivar();
+        dados_->ponteiro.mover(dados_->esc);
     };
+    d.janela.desativou = [this] { dados_->ponteiro.devolver(); };
     d.tabela->caractere = [this](int c) {
         if (aoCaractere) aoCaractere(c);
     };
@@ -631,6 +663,7 @@ int JanelaGrade::linhaTopo() const {
     return r < 0 ? 0 : r;
 }
 void JanelaGrade::posicionar(const PosicaoJanela& posicao) { dados_->janela.move(px(posicao.esquerda), px(posicao.topo)); }
+void JanelaGrade::definirPonteiroNoEsc(int dx, int dy) { dados_->ponteiro = {true, dx, dy, QPoint(), false}; }
 
 void JanelaGrade::duploClique(int linha, int coluna) {
     definirCelulaAtual(linha, coluna);

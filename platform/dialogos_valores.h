@@ -94,6 +94,10 @@ public:
     void definirTexto(const std::string& texto);
     void escolher(int indice);  // the item (from 0) becomes the text
     void posicionar(const PosicaoJanela& posicao);
+    // While the window shows, the mouse pointer rests on its ESC button,
+    // `dx`, `dy` pixels from the button's corner, and goes back where it was
+    // when the window hides.
+    void definirPonteiroNoEsc(int dx, int dy);
 
     // A key in the list (13 Enter, 27 Esc); OK; ESC and the close box.
     std::function<void(int codigo)> aoTecla;
@@ -178,6 +182,10 @@ public:
     void definirCelulaAtual(int linha, int coluna);
     int linhaTopo() const;  // the first row shown below the header
     void posicionar(const PosicaoJanela& posicao);
+    // While the window shows, the mouse pointer rests on its ESC button,
+    // `dx`, `dy` pixels from the button's corner, and goes back where it was
+    // when the window hides.
+    void definirPonteiroNoEsc(int dx, int dy);
     std::string Tag;
 
     // The window became active; a double click on the current cell; a
