@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,8 @@ protected:
 // tab: the file holds exactly what was typed, in the file's order, also for a
 // machine beyond the first; LER after the table was lost brings it back.
 TEST_F(AbaTecnologiaTeste, TypedTableIsSavedAndReadBack) {
+    const std::string ajustes = plataforma::caminhoNativo(arquivoConfiguracao);
+    const std::string ajustesAntes = lerArquivo(ajustes);
     editar([](plataforma::JanelaAbas& d) {
         EXPECT_TRUE(celula().visivel());
         EXPECT_TRUE(listaMateriais().editor().visivel());
@@ -185,6 +188,7 @@ TEST_F(AbaTecnologiaTeste, TypedTableIsSavedAndReadBack) {
         d.pressionar(botaoSalvar);
     });
     EXPECT_TRUE(mostrados("caixa").empty());
+    EXPECT_EQ(lerArquivo(ajustes), ajustesAntes);  // the settings file is not the tab's
     const std::vector<std::string> linhas = linhasDe(lerArquivo(arquivo_));
     // Header, option, machine count; machines 0 to 3; the closing line and the selection.
     std::vector<std::string> esperadas = {"Orvane Sarpel versao 8", "1", "N.M.:3"};
@@ -247,6 +251,21 @@ TEST_F(AbaTecnologiaTeste, TypedTableIsSavedAndReadBack) {
     EXPECT_EQ(tabelaCorte.tabelaMaquinas[3].materiais[0].nome, "Glass");
     EXPECT_EQ(tabelaCorte.tabelaMaquinas[3].materiais[0].espessuras[0].espessura, 12.5);
     EXPECT_EQ(mostrarTecnologiaNoInicio, 1);
+}
+
+// A machine file that may not be written is reported and kept as it was.
+TEST_F(AbaTecnologiaTeste, ReadOnlyMachineFileIsReportedAndKept) {
+    escreverArquivo(arquivo_, "Orvane Sarpel versao 8\r\n0\r\n");
+    ASSERT_EQ(::chmod(arquivo_.c_str(), 0444), 0);
+    editar([](plataforma::JanelaAbas& d) {
+        listaMateriais().editor().digitar("Steel");
+        d.pressionar(botaoSalvar);
+    });
+    ::chmod(arquivo_.c_str(), 0644);
+    const auto caixas = mostrados("caixa");
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_NE(caixas[0].texto.find("read-only"), std::string::npos) << caixas[0].texto;
+    EXPECT_EQ(lerArquivo(arquivo_), "Orvane Sarpel versao 8\r\n0\r\n");
 }
 
 // The cell editor's keys: Enter adds a thickness after the current one and
