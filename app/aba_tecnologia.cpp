@@ -12,6 +12,7 @@
 
 #include "app/dialogo_configuracao.h"
 #include "app/selecao_janela.h"
+#include "app/visualizador_banco.h"
 #include "geometry/instrucoes/entrada_pontos.h"
 #include "language/funcoes_formula.h"
 #include "model/elemento.h"
@@ -30,7 +31,6 @@ constexpr int colunasGrade = 15;
 constexpr int linhasIniciais = 31;  // the header and thickness rows 1 to 30
 constexpr int larguraNumero = 28;   // pixels of the row-number column
 constexpr int larguraValor = 60;
-constexpr float mensagemNaoHabilitada = 37;
 constexpr float mensagemSobras = 420, mensagemUsarPerfil = 421;
 constexpr float mensagemDicaColuna0 = 531;  // "N. Esp.:", then the value labels of the machine file
 constexpr int32_t mascaraPerfis = 16;
@@ -290,9 +290,13 @@ void tooltipDaColuna() {
     }
 }
 
-// The remnant bank is not there yet: the choice stays open.
+// A remnant of the remnant bank as the sheet; leaving the bank without one
+// keeps the choice open.
 void usarSobra() {
-    reportarErro(mensagemNaoHabilitada, aparar(c().sobras.legenda()), "", "", true);
+    sobraDeChapa = aparar(frmMostraPF().showChapas());
+    if (sobraDeChapa.empty()) return;
+    etiquetaConfiguracao = "ok";
+    ocultarDialogoConfiguracao();
 }
 
 // A drawn profile as the sheet: the dialog steps aside for the pick; a

@@ -200,11 +200,13 @@ bool montarComandoPeca() {
     r[8] = tresDecimais(v.margemChapa);
     r[9] = tresDecimais(v.quadrante);
     r[10] = tresDecimais(v.distanciaPecas);
-    // A drawn profile chosen as the sheet in the technology choice: its
-    // reference with the mark "*" (before or after it).
-    if (!sobraDeChapa.empty() && (sobraDeChapa.front() == '*' || sobraDeChapa.back() == '*')) {
+    // The sheet's outline chosen in the technology choice: a drawn profile
+    // (its reference with the mark "*", before or after it) or a remnant of
+    // the remnant bank (its name).
+    if (!sobraDeChapa.empty()) {
         std::string referencia = sobraDeChapa;
-        referencia.erase(sobraDeChapa.front() == '*' ? 0 : referencia.size() - 1, 1);
+        if (referencia.front() == '*') referencia.erase(0, 1);
+        else if (referencia.back() == '*') referencia.pop_back();
         r[4] = aparar(referencia);
     }
     while (true) {

@@ -17,6 +17,10 @@
 #include "app/inicio.h"
 #include "app/janela_principal.h"
 #include "app/janela_tramela.h"
+#include "app/visualizador_banco.h"
+#include "editor/arquivo_banco.h"
+#include "nesting/banco_perfis.h"
+#include "platform/janela_banco.h"
 #include "editor/arquivos_sistema.h"
 #include "language/interpretador.h"
 #include "model/documento.h"
@@ -87,6 +91,9 @@ protected:
         mostrarEditores();
         d.definirAbaAtual(0);
         encerrarJanela();
+        frmMostraPF().esquecerEstado();
+        for (BancoPerfis& s : bancoSlots) limparBanco(s);
+        tipoDeBanco = bancoCatalogo;
         definirMaquinasPadrao();
         mostrarTecnologiaNoInicio = 0;
         sobraDeChapa.clear();
@@ -410,12 +417,13 @@ TEST_F(AbaTecnologiaTeste, SheetAsksForTheTechnologyFirst) {
                               EXPECT_FALSE(d.botaoVisivel(botaoPadrao));
                               EXPECT_TRUE(d.botaoVisivel(botaoOk));
                               EXPECT_TRUE(botaoUsarPerfil().habilitado());
-                              // The remnant bank is not there: said, and the choice stays open.
+                              // The remnant bank left without a remnant: the choice stays open.
                               botaoSobras().clicar();
                               EXPECT_TRUE(sobraDeChapa.empty());
                               EXPECT_TRUE(d.visivel());
                               grade().clicarCelula(2, 1);  // a click chooses no thickness
                           }});
+    roteiro::acrescentar({"visualizador", 0, "", [] { frmMostraPF().janela().clicarBotao("esc"); }});
     roteiro::acrescentar({"parametros", 0, "", [&painel] {
                               plataforma::PainelParametros& p = painelParametros();
                               for (int r = 0; r < p.contar(); ++r) painel.push_back(p.linha(r).valor);
@@ -427,9 +435,7 @@ TEST_F(AbaTecnologiaTeste, SheetAsksForTheTechnologyFirst) {
     ASSERT_EQ(escolhas.size(), 1u);
     EXPECT_EQ(escolhas[0].texto.substr(0, escolhas[0].texto.find('\n')), "tabs\t6");
     EXPECT_EQ(escolhas[0].texto.find("Show at beginning"), std::string::npos);
-    const auto caixas = mostrados("caixa");
-    ASSERT_EQ(caixas.size(), 1u);
-    EXPECT_NE(caixas[0].texto.find(obterMensagemGeral(37)), std::string::npos) << caixas[0].texto;
+    for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
     // Thickness, width, height, profile, material of thickness 0.
     ASSERT_GE(painel.size(), 5u);
     EXPECT_EQ((std::vector<std::string>(painel.begin(), painel.begin() + 5)),
@@ -454,6 +460,42 @@ TEST_F(AbaTecnologiaTeste, SheetAsksForTheTechnologyFirst) {
     EXPECT_EQ(etiquetaConfiguracao, "ok");
     ASSERT_GE(painel.size(), 4u);
     EXPECT_EQ(painel[3], "PF1");
+
+    // A remnant chosen in the remnant bank ends the choice and becomes the sheet's outline.
+    {
+        BancoPerfis banco;
+        Perfil sobra;
+        Elemento anel;
+        anel.tipo = 3;
+        anel.raio = 50;
+        anel.fim = 6.28318530717958;
+        anel.nome = "PF1";
+        sobra.elementos = {anel, Elemento{}};
+        sobra.numElementos = 1;
+        sobra.nome = "LASER,Steel,Disc,3,0.2";
+        banco.perfis.insert(banco.perfis.end() - 1, sobra);
+        banco.nomes.insert(banco.nomes.end() - 1, ajustarNomeBanco("Disc"));
+        banco.numEntradas = 1;
+        ASSERT_TRUE(plataforma::gravarArquivoAtomico(plataforma::caminhoNativo(diretoriosSistema[5]) + "/chapas.blk",
+                                                     codificarBanco(banco, bancoSobras)));
+    }
+    painel.clear();
+    roteiro::acrescentar({"abas", 0, "", [] { botaoSobras().clicar(); }});
+    roteiro::acrescentar({"banco", 0, "", [] { frmArquivoBanco().duploClique(0); }});
+    roteiro::acrescentar({"visualizador", 0, "", [] {
+                              frmMostraPF().janela().clicarCelula(0);
+                              frmMostraPF().janela().clicarBotao("ok");
+                          }});
+    roteiro::acrescentar({"parametros", 0, "", [&painel] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              for (int r = 0; r < p.contar(); ++r) painel.push_back(p.linha(r).valor);
+                              p.pressionarEsc();
+                          }});
+    clicar(30, "r2");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(sobraDeChapa, "Disc");
+    ASSERT_GE(painel.size(), 4u);
+    EXPECT_EQ(painel[3], "Disc");
 
     // A cancelled pick cancels the choice: no sheet dialog.
     roteiro::acrescentar({"abas", 0, "", [] { botaoUsarPerfil().clicar(); }});
