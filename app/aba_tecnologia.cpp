@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <tuple>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "app/dialogo_configuracao.h"
@@ -19,7 +19,6 @@
 #include "platform/controles.h"
 #include "platform/janela_abas.h"
 #include "settings/tabela_maquinas.h"
-#include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
 
@@ -329,6 +328,8 @@ void montarAbaTecnologia(plataforma::JanelaAbas& j, int aba, const std::vector<L
 
     std::vector<std::string> maquinas(std::begin(nomesMaquinas), std::end(nomesMaquinas));
     k.maquinas.definirItens(maquinas);
+    k.maquinas.definirLinhasVisiveis(numSlotsMaquinas);
+    k.materiais.definirLinhasVisiveis(5);
     k.maquinas.aoClicar = maquinaClicada;
     j.acrescentarControle(aba, k.maquinas.widget(), linha(2).first, linha(2).second);
     k.materiais.aoClicar = materialClicado;
@@ -348,6 +349,7 @@ void montarAbaTecnologia(plataforma::JanelaAbas& j, int aba, const std::vector<L
     g.definirLarguraColuna(0, larguraNumero);
     for (int col = 1; col < colunasGrade; ++col) g.definirLarguraColuna(col, larguraValor);
     g.definirSelecaoLinhas(true);
+    g.definirLinhasVisiveis(12);
     g.aoClicar = [](int, int) { posicionarEditorCelula(); };
     g.aoMudarCelula = [](int, int) { posicionarEditorCelula(); };
     g.aoMoverMouse = tooltipDaColuna;

@@ -308,6 +308,12 @@ void Grade::definirSelecaoLinhas(bool linhasInteiras) {
 void Grade::definirDica(const std::string& dica) {
     if (dados_->widget) dados_->widget->setToolTip(QString::fromStdString(dica));
 }
+void Grade::definirLinhasVisiveis(int linhas) {
+    WidgetGrade* w = dados_->widget;
+    if (!w || linhas < 1) return;
+    w->setMinimumHeight(linhas * w->verticalHeader()->defaultSectionSize() + 2 * w->frameWidth() +
+                        w->horizontalScrollBar()->sizeHint().height());
+}
 std::string Grade::dica() const { return dados_->widget ? dados_->widget->toolTip().toStdString() : ""; }
 int Grade::colunaDoPonteiro() const {
     return dados_->widget ? dados_->widget->columnAt(dados_->widget->ultimoPonteiro.x()) : -1;
@@ -815,6 +821,12 @@ void ListaItens::darFoco() {
 }
 void ListaItens::definirDica(const std::string& dica) {
     if (dados_->widget) dados_->widget->setToolTip(QString::fromStdString(dica));
+}
+void ListaItens::definirLinhasVisiveis(int linhas) {
+    WidgetLista* w = dados_->widget;
+    if (!w || linhas < 1) return;
+    const int linha = w->fontMetrics().height() + 2;
+    w->setFixedHeight(linhas * linha + 2 * w->frameWidth() + 4);
 }
 CaixaEdicao& ListaItens::editor() {
     if (!dados_->editor) {

@@ -110,6 +110,7 @@ public:
     std::string item(int indice) const;
     int selecionado() const;  // -1 none
     void definirDica(const std::string& dica);
+    void definirLinhasVisiveis(int linhas);  // the box's height, in items
     void darFoco();
     // The user selected an item (mouse or keys); the list got the focus.
     std::function<void(int indice)> aoClicar;
@@ -162,6 +163,7 @@ public:
     void definirSelecaoLinhas(bool linhasInteiras);
     void definirDica(const std::string& dica);
     std::string dica() const;
+    void definirLinhasVisiveis(int linhas);  // the grid's least height, in rows
     // The x and the column under the pointer at its last move over the cells (-1 none).
     int xDoPonteiro() const;
     int colunaDoPonteiro() const;
