@@ -23,7 +23,6 @@
 #include "view/transformacoes.h"
 #include "view/visibilidade.h"
 
-std::array<BufferProfundidade, 4> buffersProfundidade;
 double desvioInferiorX = 0, desvioInferiorY = 0;
 double anguloA = 0, anguloB = 0, anguloAAnterior = 0, anguloBAnterior = 0;
 int32_t centroEsferaX = 0, centroEsferaY = 0, raioEsfera = 0;
@@ -104,7 +103,7 @@ ImagemEsfera criarEsfera() {
             const double d2 = std::min(nx * nx + ny * ny, 1.0);
             const double nz = std::sqrt(1 - d2);
             const double luz = std::clamp(0.25 + 0.65 * nz + 0.1 * (-nx - ny) * nz, 0.0, 1.0);
-            const double brilho = std::pow(nz, 24) * 0.35;
+            const double brilho = std::pow(nz, 24) * 0.15;
             const auto canal = [&](double base) {
                 return static_cast<int>(std::lround(std::clamp(base * luz + 255 * brilho, 0.0, 255.0)));
             };
@@ -118,14 +117,6 @@ void mostrarPosicao(double x, double y) {
 }
 
 }  // namespace
-
-void BufferProfundidade::recriar(int32_t novaLargura, int32_t novaAltura) {
-    largura = std::max(novaLargura, 0);
-    altura = std::max(novaAltura, 0);
-    profundidades.assign(static_cast<size_t>(largura + 1) * static_cast<size_t>(altura + 1), 0);
-}
-
-void BufferProfundidade::liberar() { std::vector<int32_t>(1, 0).swap(profundidades); }
 
 const ImagemEsfera& imagemEsfera() {
     static const ImagemEsfera esfera = [] {
@@ -146,19 +137,6 @@ int32_t lerPixelKerf(double nx, double ny, double) {
     const int coluna = static_cast<int>(std::clamp(c, 0.0, e.largura - 1.0));
     const int linha = static_cast<int>(std::clamp(r, 0.0, e.altura - 1.0));
     return e.pixels[static_cast<size_t>(linha * e.largura + coluna)];
-}
-
-void pintarPixelKerf(int32_t, int32_t coluna, int32_t linha, int32_t profundidade, int32_t cor) {
-    BufferProfundidade& b = buffersProfundidade[0];
-    if (!(coluna > 0 && coluna < b.largura && linha > 0 && linha < b.altura)) return;
-    const size_t i = static_cast<size_t>(linha) * static_cast<size_t>(b.largura + 1) + static_cast<size_t>(coluna);
-    if (i >= b.profundidades.size()) return;
-    const int64_t valor = static_cast<int64_t>(profundidade) + 10000;
-    if (valor < b.profundidades[i]) return;
-    b.profundidades[i] = static_cast<int32_t>(std::clamp<int64_t>(valor, INT32_MIN, INT32_MAX));
-    if (cor < 0 || !superficieDesenho) return;
-    superficieDesenho->definirCaneta({plataforma::modoCopiar, 1, 0, cor});
-    superficieDesenho->linha(coluna, linha, coluna, linha);
 }
 
 void simularMovimentoLinear(const PosicaoFerramenta& alvo, int32_t codigo) {

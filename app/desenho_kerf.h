@@ -9,19 +9,7 @@
 #include <vector>
 
 #include "app/simulacao_2d.h"
-
-// A depth per pixel of the sketch: rows 0 to `altura`, columns 0 to
-// `largura`; a stored value is the depth in pixels plus 10000, 0 where
-// nothing is painted yet. The simulation uses record 0, emptied before every
-// run and shrunk to one cell at the end.
-struct BufferProfundidade {
-    int32_t largura = 0, altura = 0;
-    std::vector<int32_t> profundidades = std::vector<int32_t>(1, 0);
-    void recriar(int32_t novaLargura, int32_t novaAltura);
-    // Back to a single cell, releasing the memory (the size is kept).
-    void liberar();
-};
-extern std::array<BufferProfundidade, 4> buffersProfundidade;
+#include "view/profundidade.h"
 
 // The horizontal shift of the kerf's lower point that a bevel gives; the
 // point painted at the bottom is (xb - desvioInferiorX, yb - desvioInferiorY).
@@ -44,11 +32,6 @@ extern int32_t centroEsferaX, centroEsferaY, raioEsfera;
 // (|nx| raioEsfera + centroEsferaX, |ny| raioEsfera + centroEsferaY), taken
 // at the picture's edge when that falls outside it.
 int32_t lerPixelKerf(double nx, double ny, double nz);
-
-// A depth-tested pixel of the current drawing surface on record 0: painted
-// unless it lies at row or column 0 or outside, or behind what is painted
-// there; a negative colour only records the depth.
-void pintarPixelKerf(int32_t reservado, int32_t coluna, int32_t linha, int32_t profundidade, int32_t cor);
 
 // From posicaoAnterior to the target along a straight line: code 0 a rapid
 // move (no kerf, five times faster), any other a cut. On return

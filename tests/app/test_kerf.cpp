@@ -181,54 +181,61 @@ TEST_F(Kerf, BevelShiftsTheLowerPointByTheThicknessTimesTanB) {
 
 // The tool circle lies one pixel inside the kerf's edge; the axis runs
 // through the sheet's thickness, seen as the thickness times the sine of the
-// tilt; the circles at a stop have a quarter of the tool's diameter.
+// tilt; the circles at a stop have a quarter of the tool's diameter. While
+// the simulation runs they are painted pixel by pixel through the depth
+// buffer.
 TEST_F(Kerf, KerfCircleAxisAndStopCircles) {
     definirVista(60);
     const auto centro = pixelDe(4, -2, 0);
     gravacao.limpar();
     marcarContornoKerf(posicao(4, -2, 0));
-    const auto linhas = gravacao.linhas();
-    ASSERT_FALSE(linhas.empty());
+    const auto brancos = pixels(branco);
+    ASSERT_EQ(brancos.size(), gravacao.linhas().size());  // single pixels, all white
     // Seen tilted by 60 degrees, a circle is an ellipse: its half width is
     // the radius, its half height the radius times the cosine of the tilt.
     const double raio = (10.0 / 2 - escala) / escala;
-    int xMin = 1 << 30, xMax = -(1 << 30), yMin = 1 << 30, yMax = -(1 << 30);
-    for (const auto& l : linhas) {
-        if (l.caneta.cor != branco) ADD_FAILURE() << "colour " << l.caneta.cor;
-        if (l.x1 == centro.first && l.y1 == centro.second) continue;  // the axis
-        for (auto [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
-            xMin = std::min(xMin, x), xMax = std::max(xMax, x);
-            yMin = std::min(yMin, y), yMax = std::max(yMax, y);
+    int xMin = 1 << 30, xMax = -(1 << 30), yMin = 1 << 30, yMax = -(1 << 30), eixo = 0;
+    for (const auto& [x, y] : brancos) {
+        if (x == centro.first) {
+            eixo = std::max(eixo, std::abs(y - centro.second));
+            continue;
         }
+        xMin = std::min(xMin, x), xMax = std::max(xMax, x);
+        yMin = std::min(yMin, y), yMax = std::max(yMax, y);
     }
     EXPECT_NEAR((xMax - xMin) / 2.0, raio, 1.0);
     EXPECT_NEAR((yMax - yMin) / 2.0, raio * std::cos(60 * pi / 180), 1.0);
-    const auto eixo = std::find_if(linhas.begin(), linhas.end(), [&](const auto& l) {
-        return l.x1 == centro.first && l.y1 == centro.second;
-    });
-    ASSERT_NE(eixo, linhas.end());
-    EXPECT_EQ(eixo->x2, centro.first);
-    EXPECT_NEAR(std::abs(eixo->y2 - eixo->y1), 10 * std::sin(60 * pi / 180) / escala, 1.0);
+    EXPECT_NEAR(eixo, 10 * std::sin(60 * pi / 180) / escala, 1.0);
     // The stop's circles: radius a quarter of the diameter, at the top and,
     // in a tilted view, at every pixel's depth down to the bottom.
     const struct {
         double inclinacao;
         double alturaTotal;  // the circles' vertical extent in pixels
-    } casos[] = {{0, 2 * 2.5 / escala}, {60, 2 * 2.5 * std::cos(60 * pi / 180) / escala + 10 * std::sin(60 * pi / 180) / escala}};
+    } casos[] = {{0, 2 * 2.5 / escala},
+                 {60, 2 * 2.5 * std::cos(60 * pi / 180) / escala + 10 * std::sin(60 * pi / 180) / escala}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.inclinacao);
         definirVista(c.inclinacao);
+        buffersProfundidade[0].recriar(400, 300);
         gravacao.limpar();
         desenharFerramentaNaParada(4, -2, 5);
         int y0 = 1 << 30, y1 = -(1 << 30), x0 = 1 << 30, x1 = -(1 << 30);
-        for (const auto& l : gravacao.linhas())
-            for (auto [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
-                x0 = std::min(x0, x), x1 = std::max(x1, x);
-                y0 = std::min(y0, y), y1 = std::max(y1, y);
-            }
+        for (const auto& [x, y] : pixels(branco)) {
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
         EXPECT_NEAR((x1 - x0) / 2.0, 2.5 / escala, 1.0);
         EXPECT_NEAR(y1 - y0, c.alturaTotal, 2.0);
     }
+    // A line of the sketch behind a painted pixel leaves it as it is.
+    buffersProfundidade[0].recriar(400, 300);
+    gravacao.limpar();
+    pintarPixelKerf(0, 100, 50, 40, amarelo);
+    corCaneta = branco;
+    desenharLinhaTela(90, 50, 0, 110, 50, 0);
+    const auto depois = pixels(branco);
+    EXPECT_EQ(depois.size(), 20u);
+    EXPECT_EQ(std::count(depois.begin(), depois.end(), std::pair(100, 50)), 0);
 }
 
 // The depth test: a pixel behind what is painted keeps the colour there, an

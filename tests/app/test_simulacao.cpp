@@ -343,6 +343,8 @@ TEST_F(Simulacao, TorchPictureIsShownAtTheToolOverTheKerf) {
         persistente = sketch().corPixel(converterXParaTela(vx), converterYParaTela(vy), true);
         rotacionarParaVista(posicaoAnterior.x, posicaoAnterior.y, 0, vx, vy, vz, 1);
         ponta = sketch().corPixel(converterXParaTela(vx), converterYParaTela(vy), true);
+        if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+            sketch().salvarPng(std::string(pasta) + "/simulacao_tocha.png");
         janelaSimulacao().simularPedidoFechar();
     });
     j.executarFuncaoDoBotao(33, "r1");
