@@ -17,6 +17,7 @@
 #include "app/janela_principal.h"
 #include "app/modificar_janela.h"
 #include "app/selecao_janela.h"
+#include "app/visualizador_banco.h"
 #include "app/tabela_comandos.h"
 #include "editor/arquivos_sistema.h"
 #include "editor/editor_programa.h"
@@ -625,6 +626,15 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
         case 1:
             executarBotaoCroqui(chave);
             break;
+        case 2:
+            if (chave == "r10") mostrarBancoPerfis();
+            else reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            break;
+        case 14:
+            if (chave == "r1") mostrarBancoChapas();
+            else if (chave == "r4") mostrarBancoNesting();
+            else reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            break;
         default:
             // Subsystems whose commands are not built yet say so; a command
             // never passes as done when nothing ran.
@@ -660,6 +670,8 @@ void JanelaTramela::menuEscolhido(int32_t item) {
         else if (numero == 2) mostrarConfiguracao();
         else if (numero == 3) mostrarImpressao();
         else reportarErro(mensagemNaoHabilitada, janela.legendaMenu(item), "", "", true);
+    } else if (secao == "G1" && numero == 6) {
+        mostrarBancoPerfis();
     } else if (secao == "DXF2" && trocaDesenho(numero)) {
         redesenharEsboco();
     } else if (secao == "RDS") {
