@@ -44,8 +44,6 @@ JanelaListaFerramentas::JanelaListaFerramentas() : dados_(std::make_unique<Dados
     Dados& d = *dados_;
     d.janela->setWindowFlags(Qt::Dialog);
     d.janela->setWindowModality(Qt::ApplicationModal);
-    // The program's icon, as every dialog of the program shows it.
-    d.janela->setWindowIcon(QApplication::windowIcon());
     auto* coluna = new QVBoxLayout(d.janela);
     coluna->addWidget(d.lista);
     coluna->addLayout(d.imagens);
@@ -86,6 +84,8 @@ int JanelaListaFerramentas::contarImagens() const { return static_cast<int>(dado
 
 void JanelaListaFerramentas::mostrarModal() {
     WidgetLista* j = dados_->janela;
+    // The program's icon, as the main window gave it to the application.
+    j->setWindowIcon(QApplication::windowIcon());
     j->aberta = true;
     j->show();
     j->raise();
@@ -96,6 +96,7 @@ void JanelaListaFerramentas::mostrarModal() {
 }
 
 bool JanelaListaFerramentas::visivel() const { return dados_->janela->isVisible(); }
+bool JanelaListaFerramentas::temIcone() const { return !dados_->janela->windowIcon().isNull(); }
 
 void JanelaListaFerramentas::simularFechar() { dados_->janela->close(); }
 

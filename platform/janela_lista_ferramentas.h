@@ -28,6 +28,7 @@ public:
     // close hides it.
     void mostrarModal();
     bool visivel() const;
+    bool temIcone() const;
     // The close box as the user would press it, for tests.
     void simularFechar();
 

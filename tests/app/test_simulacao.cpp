@@ -370,6 +370,7 @@ TEST_F(Simulacao, ToolListWindowShowsCaptionAndStopMarks) {
     mostrarListaFerramentas();
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_TRUE(visivel);
+    EXPECT_TRUE(janela.temIcone());
     EXPECT_FALSE(janela.visivel());
     EXPECT_EQ(janela.contarLista(), 0);
     // The marks: 24 by 24, the sketch showing through the corners, solid in
