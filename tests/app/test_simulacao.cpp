@@ -21,6 +21,8 @@
 #include "platform/janela_simulacao.h"
 #include "platform/superficie.h"
 #include "texts/listas.h"
+#include "model/vistas.h"
+#include "technology/estado_cl.h"
 #include "view/caneta.h"
 #include "view/transformacoes.h"
 
@@ -353,6 +355,49 @@ TEST_F(Simulacao, TorchPictureIsShownAtTheToolOverTheKerf) {
     EXPECT_NE(persistente, faceDeCima);
     EXPECT_EQ(ponta, branco);
     EXPECT_EQ(imagemFerramenta.marca, "OK");
+}
+
+// Through the real road in a tilted sketch view, the kerf shows the sheet's
+// thickness: each painted step leaves the tool's axis from the top of the
+// sheet down through its 10 mm, in white.
+TEST_F(Simulacao, TiltedViewShowsTheAxisThroughTheSheet) {
+    JanelaTramela& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
+    espessuraChapa = 10;
+    vistas[0].anguloB = 60;
+    bool topo = false, meio = false, fundo = false, aoLado = false;
+    passo([] {
+        for (int k = 0; k < 4; ++k) janelaSimulacao().simularTecla(107);
+        clicar("r2");
+    });
+    passo([&] {
+        // The bottom side of the rectangle is cut at y = 1: at its middle the
+        // top point, the axis half way down and near its end; beside the
+        // sheet nothing.
+        const auto branco3d = [&](double x, double y, double z) {
+            double vx = 0, vy = 0, vz = 0;
+            rotacionarParaVista(x, y, z, vx, vy, vz, 1);
+            const int px = converterXParaTela(vx), py = converterYParaTela(vy);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (sketch().corPixel(px + dx, py + dy, true) == branco) return true;
+            return false;
+        };
+        topo = branco3d(50, 1, 0);
+        meio = branco3d(50, 1, -5);
+        fundo = branco3d(50, 1, -9);
+        aoLado = branco3d(50, -30, -5);
+        janelaSimulacao().simularPedidoFechar();
+    });
+    j.executarFuncaoDoBotao(33, "r1");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(resumoSimulacao.concluida);
+    EXPECT_TRUE(topo);
+    EXPECT_TRUE(meio);
+    EXPECT_TRUE(fundo);
+    EXPECT_FALSE(aoLado);
+    EXPECT_EQ(vistas[0].anguloB, 60);
+    espessuraChapa = 0;
+    vistas[0].anguloB = 0;
 }
 
 // The companion window: the caption "Orvane", no tool entries, the two stop
