@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "app/janela_tramela.h"
+#include "app/janela_variaveis.h"
 #include "app/selecao_janela.h"
 #include "geometry/formatacao.h"
 #include "geometry/instrucoes/entrada_pontos.h"
 #include "language/expressoes.h"
 #include "language/funcoes_formula.h"
+#include "model/documento.h"
 #include "platform/janela_calculadora.h"
 #include "platform/roteiro.h"
 #include "texts/erros.h"
@@ -27,6 +29,8 @@ struct EstadoCalculadora {
     std::string modo;                      // "cal", "calinfo", "" closed
     std::string resultado;                 // "" open, "-1" taken, "0" cancelled
     std::array<std::string, 10> historico; // position 9 the current line
+    std::vector<std::vector<std::string>> variaveis;  // the variables page's cells
+    int32_t maiorIndice = 0;               // largest value count - 1
     bool desfazendo = false;
     bool escrevendo = false;               // the line is being written by code
 };
@@ -185,6 +189,15 @@ void ligarJanela(plataforma::JanelaCalculadora& janela) {
         }
     };
     janela.aoEsc = [] { encerrar("0"); };
+    // A variable clicked on the variables page goes into the line at the
+    // caret, in place of the selection; the keys show again.
+    janela.aoClicarVariavel = [](int linha, int coluna) {
+        const std::string t = referenciaDaVariavel(estado.variaveis, estado.maiorIndice, linha, coluna);
+        if (t.empty()) return;
+        inserirNoCursor(t, true);
+        j().definirAbaAtual(0);
+        j().definirCursor(j().cursor());
+    };
 }
 
 }  // namespace
@@ -213,6 +226,11 @@ std::string showCalculadora(std::string& texto) {
         estado.modo = "cal";
     }
     estado.resultado.clear();
+    // The variables as the program left them, each time the calculator opens.
+    estado.maiorIndice = carregarListaVariaveis(estado.variaveis);
+    janela.definirVariaveis(estado.variaveis, obterMensagemGeral(950), obterMensagemGeral(951));
+    janela.definirAbaVariaveisHabilitada(documentoAtual.numVariaveis > 0);
+    janela.definirAbaAtual(0);
     janela.definirTexto(texto);
     janela.definirCursor(0, static_cast<int>(texto.size()));
     janela.mostrarModal();

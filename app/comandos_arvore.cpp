@@ -16,6 +16,7 @@
 #include "geometry/instrucoes/entrada_pontos.h"
 #include "language/expressoes.h"
 #include "language/linha.h"
+#include "language/variaveis.h"
 #include "language/vocabulary/celulas_palavras.h"
 #include "language/vocabulary/palavras_chave.h"
 #include "language/vocabulary/palavras_tecnologia.h"
@@ -134,7 +135,19 @@ int32_t mostrarMenuParametro(const std::string& secao) {
 }  // namespace
 
 void JanelaTramela::ok1Click() {
-    // Editing an object goes through the parameter panel.
+    // A variable is edited in the variables window, with every other
+    // variable beside it.
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    const int no = arvore.selecionado();
+    if (no >= 0) {
+        const std::string chave = arvore.chave(no);
+        const int pai = arvore.pai(no);
+        if (chave != "geo" && chave != "tec" && pai >= 0 && arvore.chave(pai) == "v") {
+            mostrarVariaveis();
+            return;
+        }
+    }
+    // Editing any other object goes through the parameter panel.
     reportarErro(mensagemNaoHabilitada, "OK", "", "", true);
 }
 

@@ -10,6 +10,7 @@
 #include "editor/arquivos_sistema.h"
 #include "editor/texto_programa.h"
 #include "language/macro.h"
+#include "language/variaveis.h"
 #include "platform/arquivos.h"
 #include "language/interpretador.h"
 #include "language/vocabulary/celulas_palavras.h"
@@ -149,9 +150,12 @@ void executarComandoMacro(const std::string& chave) {
         executarMacro();
         return;
     }
-    if (chave == "r2" || chave == "r8" || chave == "r14") {
-        // Editing macro files, the variables window and program files from geometry
-        // are not there yet.
+    if (chave == "r8") {
+        mostrarVariaveis();
+        return;
+    }
+    if (chave == "r2" || chave == "r14") {
+        // Editing macro files and program files from geometry are not there yet.
         reportarErro(mensagemNaoHabilitada, legendaComandoMacro(chave), "", "", true);
         return;
     }

@@ -9,16 +9,23 @@
 #include <functional>
 #include <memory>
 
+#include "app/aba_tecnologia.h"
 #include "app/calculadora.h"
+#include "app/dialogo_configuracao.h"
 #include "app/janela_tramela.h"
+#include "app/janela_variaveis.h"
 #include "app/selecao_janela.h"
 #include "app/tabela_comandos.h"
+#include "app/valores_elementos.h"
 #include "geometry/formatacao.h"
 #include "editor/arquivos_sistema.h"
 #include "geometry/instrucoes/entrada_pontos.h"
+#include "model/documento.h"
 #include "platform/dialogos_comuns.h"
 #include "platform/painel_parametros.h"
+#include "settings/tabela_maquinas.h"
 #include "texts/erros.h"
+#include "texts/listas.h"
 #include "texts/texto.h"
 #include "view/redesenho.h"
 
@@ -31,7 +38,7 @@ constexpr float mensagemNaoHabilitada = 37;
 // The requirement classes whose labels are bold.
 constexpr const char* classesNegrito = "1ABCDEFGHIJKLMNOPQRSTUVWZ";
 // The kinds whose value is never typed: a click (or a key) opens their editor.
-constexpr const char* kindsNaoDigitados = " *k\\<ZNmhU";
+constexpr const char* kindsNaoDigitados = " *k\\ZNmhU";
 
 // One grid row as the rules see it: grid row r shows item r + 1.
 struct LinhaGrade {
@@ -44,6 +51,8 @@ struct LinhaGrade {
 
 struct EstadoDialogo {
     std::vector<LinhaGrade> linhas;
+    std::vector<std::vector<std::string>> variaveis;  // the variables page's cells
+    int32_t maiorIndice = 0;                           // largest value count - 1
     std::string tagOk;  // "" open, "-1" confirmed, "0" cancelled
     int32_t modulo = 0;  // non-zero for the cutting tables
 };
@@ -343,6 +352,41 @@ bool escolherNoEsboco(int r) {
     return true;
 }
 
+// The technology rows of the cutting tables: "M" takes material, thickness
+// and sheet size of the machine, material and thickness chosen, "T" the
+// machine's name. A cancelled choice leaves the rows as they were.
+bool escolherTecnologia(int r) {
+    const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
+    if (estado.modulo == 0 || (l.kind != 'M' && l.kind != 'T')) return false;
+    showTecnologia();
+    if (etiquetaConfiguracao != "ok") return true;
+    const TabelaMaquinas& t = tabelaCorte;
+    if (t.maquinaAtual < 0 || t.maquinaAtual >= numSlotsMaquinas) return true;
+    const Maquina& maquina = t.tabelaMaquinas[static_cast<size_t>(t.maquinaAtual)];
+    const auto definir = [](int numero, const std::string& texto) {
+        const int linha = linhaDoNumero(numero);
+        if (linha < 0) return;
+        valorDe(estado.linhas[static_cast<size_t>(linha)]) = texto;
+        mostrarLinha(linha);
+    };
+    if (l.kind == 'T') {
+        valorDe(l) = maquina.nome;
+        mostrarLinha(r);
+        return true;
+    }
+    if (t.materialAtual < 0 || static_cast<size_t>(t.materialAtual) >= maquina.materiais.size()) return true;
+    const Material& material = maquina.materiais[static_cast<size_t>(t.materialAtual)];
+    definir(6, material.nome);
+    if (t.espessuraAtual >= 0 && static_cast<size_t>(t.espessuraAtual) < material.espessuras.size()) {
+        const Espessura& e = material.espessuras[static_cast<size_t>(t.espessuraAtual)];
+        definir(1, textoDouble(e.espessura));
+        definir(2, textoDouble(e.comprimentoChapa));
+        definir(3, textoDouble(e.larguraChapa));
+    }
+    aplicarRegrasTela();
+    return true;
+}
+
 // A click on a row whose value is not typed: flags and two-choice rows toggle;
 // picks on the sketch take their value there; the editors of the other
 // kinds (sub-tables and the like) are not there yet and say so.
@@ -372,7 +416,7 @@ void clicarLinha(int r) {
         plataforma::PainelParametros::Linha p = linhaDoPainel(l);
         p.valor = escolha(p.rotulo, valor == "1", true);
         painelParametros().definirLinha(r, p);
-    } else if (!escolherNoEsboco(r)) {
+    } else if (!escolherTecnologia(r) && !escolherNoEsboco(r)) {
         naoHabilitada(r);
     }
 }
@@ -403,7 +447,15 @@ void acionarLinha(int r) {
         const std::string resultado = showCalculadora(texto);
         if (!resultado.empty()) valor = resultado;
         mostrarLinha(r);
-    } else if (!escolherNoEsboco(r)) {
+    } else if (l.kind == '<') {
+        // The profile typed in the row gets one value per element; the
+        // panel steps aside meanwhile. A cancel keeps what the row held.
+        if (aparar(valor).empty()) return;
+        painelParametros().fechar();
+        const std::string resultado = editarValoresElementos(aparar(valor));
+        if (!resultado.empty()) valor = resultado;
+        mostrarLinha(r);
+    } else if (!escolherTecnologia(r) && !escolherNoEsboco(r)) {
         naoHabilitada(r);
     }
 }
@@ -483,6 +535,17 @@ plataforma::PainelParametros& painelParametros() {
         painel->aoOk = confirmar;
         painel->aoEsc = cancelar;
         painel->aoTextoRoteiro = aplicarTextoRoteiro;
+        // A variable clicked on the variables page becomes the value of the
+        // current row, in parentheses, when that row is typed; the
+        // parameter page shows again. A click on the header does nothing.
+        painel->aoClicarVariavel = [](int linha, int coluna) {
+            const std::string t = referenciaDaVariavel(estado.variaveis, estado.maiorIndice, linha, coluna);
+            if (t.empty()) return;
+            plataforma::PainelParametros& p = painelParametros();
+            const int r = p.linhaAtual();
+            if (r >= 0 && r < p.contar() && p.linha(r).digitavel && !p.linha(r).desabilitada) p.digitar(r, "(" + t + ")");
+            p.definirAbaAtual(0);
+        };
     }
     return *painel;
 }
@@ -524,6 +587,11 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
     for (const LinhaGrade& l : estado.linhas) linhas.push_back(linhaDoPainel(l));
     plataforma::PainelParametros& painel = painelParametros();
     painel.definir(chave, tabela.itens.empty() ? "" : tabela.itens[0].rotulo, linhas);
+    // The variables as the program left them, at each dialog.
+    estado.maiorIndice = carregarListaVariaveis(estado.variaveis);
+    painel.definirVariaveis(estado.variaveis, obterMensagemGeral(952), obterMensagemGeral(951));
+    painel.definirAbaVariaveisHabilitada(documentoAtual.numVariaveis > 0);
+    painel.definirAbaAtual(0);
     if (!painelSomenteInformacao) aplicarRegrasTela();
     painel.definirOkHabilitado(!painelSomenteInformacao);
     painel.definirLinhaAtual(0);

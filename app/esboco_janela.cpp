@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "app/dialogos_valores.h"
 #include "app/janela_principal.h"
 #include "app/janela_tramela.h"
 #include "app/ferramentas_esboco.h"
@@ -423,10 +424,17 @@ void JanelaTramela::j0KeyDown(int codigo, int shift) {
 void JanelaTramela::j0KeyPress(int caractere) {
     if (caractere <= 0 || caractere > 255) return;
     const char c = static_cast<char>(caractere);
-    // Digits and the minus sign begin typed coordinates while a pick waits.
+    // Digits and the minus sign begin typed coordinates while a pick waits:
+    // the character starts the first value and the pick goes on as a typed
+    // point.
     if (std::string("1234567890-").find(c) == std::string::npos) {
         processarAtalho(std::string(1, c));
         botao = 0;
+    } else if (selecaoAguardando()) {
+        comecarValorXY(c);
+        plataforma::BarraFerramentas& auxiliar = tb(8);
+        if (const int i = auxiliar.indice("r25")) auxiliar.definirValor(i, true);
+        estadoSelecao = 0;
     }
 }
 

@@ -35,6 +35,7 @@
 #include "editor/texto_programa.h"
 #include "exchange/conversao_dwg.h"
 #include "exchange/exportacao.h"
+#include "platform/controles.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/inicio_programa.h"
@@ -42,7 +43,10 @@
 #include "platform/teclado.h"
 #include "model/parametros_sistema.h"
 #include "app/ambiente.h"
+#include "app/aba_tecnologia.h"
+#include "app/dialogo_configuracao.h"
 #include "app/dialogos_tecnologia.h"
+#include "settings/tabela_maquinas.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "wiring/inicializacao.h"
@@ -756,6 +760,13 @@ void JanelaTramela::arquivoClick(const std::string& chave) {
             if (nomeArquivo.rfind(semNome, 0) == 0 && plataforma::existeArquivo(novo)) plataforma::removerArquivo(novo);
             numLinhasDesfeitas = 0;
             executarDoEditor(false);
+        }
+        // "Show at beginning": the technology of the new program, then its
+        // sheet statement; a cancelled sheet asks for the technology again.
+        while (seguir && mostrarTecnologiaNoInicio != 0) {
+            botaoUsarPerfil().definirHabilitado(false);
+            showTecnologia();
+            if (etiquetaConfiguracao != "ok" || montarComandoPeca()) break;
         }
         redesenharEsboco();
     } else if (chave == "r2") {

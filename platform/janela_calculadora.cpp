@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/aba_variaveis.h"
 #include "platform/dialogo_interno.h"
 #include "platform/roteiro.h"
 
@@ -53,6 +54,7 @@ struct JanelaCalculadora::Dados {
     QPushButton* ok = new QPushButton(QStringLiteral("OK"));
     QPushButton* esc = new QPushButton(QStringLiteral("ESC"));
     std::map<int, QPushButton*> teclas;
+    AbaVariaveis variaveis{teclado};
     QEventLoop* espera = nullptr;
     bool aberta = false;
 };
@@ -62,7 +64,10 @@ JanelaCalculadora::JanelaCalculadora() : dados_(std::make_unique<Dados>()) {
     auto* coluna = new QVBoxLayout(&d.janela);
     coluna->addWidget(d.legenda);
     coluna->addWidget(d.linha);
-    coluna->addWidget(d.teclado);
+    coluna->addWidget(d.variaveis.abas);
+    d.variaveis.clicou = [this](int l, int c) {
+        if (aoClicarVariavel) aoClicarVariavel(l, c);
+    };
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(d.ok);
@@ -128,6 +133,17 @@ void JanelaCalculadora::definirCursor(int posicao, int comprimentoSelecao) {
     }
     if (dados_->aberta && dados_->janela.isVisible()) l.setFocus();
 }
+
+void JanelaCalculadora::definirVariaveis(const std::vector<std::vector<std::string>>& celulas, const std::string& legendaPagina,
+                              const std::string& legendaVariaveis) {
+    dados_->variaveis.definir(celulas, legendaPagina, legendaVariaveis);
+}
+void JanelaCalculadora::definirAbaVariaveisHabilitada(bool habilitada) { dados_->variaveis.habilitar(habilitada); }
+bool JanelaCalculadora::abaVariaveisHabilitada() const { return dados_->variaveis.habilitada(); }
+int JanelaCalculadora::abaAtual() const { return dados_->variaveis.atual(); }
+void JanelaCalculadora::definirAbaAtual(int aba) { dados_->variaveis.mostrar(aba); }
+std::string JanelaCalculadora::textoVariavel(int linha, int coluna) const { return dados_->variaveis.texto(linha, coluna); }
+void JanelaCalculadora::clicarVariavel(int linha, int coluna) { dados_->variaveis.clicar(linha, coluna); }
 
 void JanelaCalculadora::pressionar(int id) {
     if (aoTecla) aoTecla(id);

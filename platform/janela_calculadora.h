@@ -40,6 +40,19 @@ public:
     std::function<void(int codigo)> aoTeclaLinha;
     std::function<void()> aoOk, aoEsc;
 
+    // The variables page beside the keys (tab 0): tab 1, a grid of
+    // the variables (row 0 the header), enabled only while there are
+    // variables; a click on a cell reaches `aoClicarVariavel`.
+    void definirVariaveis(const std::vector<std::vector<std::string>>& celulas, const std::string& legendaPagina,
+                          const std::string& legendaVariaveis);
+    void definirAbaVariaveisHabilitada(bool habilitada);
+    bool abaVariaveisHabilitada() const;
+    int abaAtual() const;
+    void definirAbaAtual(int aba);  // a disabled tab is not shown
+    std::string textoVariavel(int linha, int coluna) const;
+    std::function<void(int linha, int coluna)> aoClicarVariavel;
+    void clicarVariavel(int linha, int coluna);  // as the mouse does
+
     // What a user's hand does, for drivers.
     void pressionar(int id);
     void digitar(const std::string& texto);  // typed at the caret

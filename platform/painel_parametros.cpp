@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/aba_variaveis.h"
 #include "platform/dialogo_interno.h"
 #include "platform/roteiro.h"
 
@@ -48,6 +49,7 @@ struct PainelParametros::Dados {
     DialogoQt janela;
     QLabel* legenda = new QLabel;
     GradeQt* grade = new GradeQt;
+    AbaVariaveis variaveis{grade};
     QPushButton* ok = new QPushButton(QStringLiteral("OK"));
     QPushButton* esc = new QPushButton(QStringLiteral("ESC"));
     std::string nome;
@@ -98,7 +100,10 @@ PainelParametros::PainelParametros() : dados_(std::make_unique<Dados>()) {
     titulo.setBold(true);
     d.legenda->setFont(titulo);
     coluna->addWidget(d.legenda);
-    coluna->addWidget(d.grade);
+    coluna->addWidget(d.variaveis.abas);
+    d.variaveis.clicou = [this](int l, int c) {
+        if (aoClicarVariavel) aoClicarVariavel(l, c);
+    };
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(d.ok);
@@ -212,6 +217,17 @@ void PainelParametros::acionar(int linha) {
     if (linha < 0 || linha >= contar() || dados_->linhas[static_cast<size_t>(linha)].desabilitada) return;
     if (aoAcao) aoAcao(linha);
 }
+
+void PainelParametros::definirVariaveis(const std::vector<std::vector<std::string>>& celulas, const std::string& legendaPagina,
+                              const std::string& legendaVariaveis) {
+    dados_->variaveis.definir(celulas, legendaPagina, legendaVariaveis);
+}
+void PainelParametros::definirAbaVariaveisHabilitada(bool habilitada) { dados_->variaveis.habilitar(habilitada); }
+bool PainelParametros::abaVariaveisHabilitada() const { return dados_->variaveis.habilitada(); }
+int PainelParametros::abaAtual() const { return dados_->variaveis.atual(); }
+void PainelParametros::definirAbaAtual(int aba) { dados_->variaveis.mostrar(aba); }
+std::string PainelParametros::textoVariavel(int linha, int coluna) const { return dados_->variaveis.texto(linha, coluna); }
+void PainelParametros::clicarVariavel(int linha, int coluna) { dados_->variaveis.clicar(linha, coluna); }
 
 void PainelParametros::pressionarOk() {
     dados_->respondeu = true;

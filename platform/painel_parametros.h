@@ -48,6 +48,19 @@ public:
     // before the step's OK or ESC.
     std::function<void(const std::string& texto)> aoTextoRoteiro;
 
+    // The variables page beside the parameter rows (tab 0): tab 1, a grid of
+    // the variables (row 0 the header), enabled only while there are
+    // variables; a click on a cell reaches `aoClicarVariavel`.
+    void definirVariaveis(const std::vector<std::vector<std::string>>& celulas, const std::string& legendaPagina,
+                          const std::string& legendaVariaveis);
+    void definirAbaVariaveisHabilitada(bool habilitada);
+    bool abaVariaveisHabilitada() const;
+    int abaAtual() const;
+    void definirAbaAtual(int aba);  // a disabled tab is not shown
+    std::string textoVariavel(int linha, int coluna) const;
+    std::function<void(int linha, int coluna)> aoClicarVariavel;
+    void clicarVariavel(int linha, int coluna);  // as the mouse does
+
     // What a user's hand does, for drivers: type into a row's value cell,
     // click a row's value, double-click its label, press OK or ESC.
     void digitar(int linha, const std::string& texto);

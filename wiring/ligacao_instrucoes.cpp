@@ -9,6 +9,8 @@
 #include "app/calculadora.h"
 #include "app/dialogo_configuracao.h"
 #include "app/dialogo_parametros.h"
+#include "app/dialogos_valores.h"
+#include "app/janela_variaveis.h"
 #include "app/janela_principal.h"
 #include "app/selecao_janela.h"
 #include "editor/arquivos_sistema.h"
@@ -120,6 +122,8 @@ void ligarLinguagemAsJanelas() {
     ligarDialogoConfiguracao();
     ligarSelecao();
     ligarCalculadora();
+    ligarDialogosValores();
+    ligarJanelaVariaveis();
     servicosJanelas::acrescentarLinhaPrograma = [](const std::string& linha) { acrescentarLinhaPrograma(linha); };
     servicosJanelas::focarTeclado = [] {
         Tramela& janela = tramela();

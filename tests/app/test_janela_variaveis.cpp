@@ -1,0 +1,297 @@
+// The variables through the real windows under the test script: the
+// variables window opened by the Macro menu and by the tree's Edit, its
+// edits written back into the program, the typing and key rules of its
+// cells, and the variables page of the calculator and the parameter panel.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/calculadora.h"
+#include "app/dialogo_parametros.h"
+#include "app/janela_teste.h"
+#include "app/janela_variaveis.h"
+#include "language/variaveis.h"
+#include "model/documento.h"
+#include "platform/dialogos_valores.h"
+#include "platform/janela_calculadora.h"
+#include "platform/painel_parametros.h"
+#include "texts/listas.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+
+plataforma::JanelaGrade& gv() { return janelaVariaveis(); }
+
+// A (one value), B (three values) and C (one value); P1 takes its x from A.
+const char* const programaVariaveis = "[A] = 5\r\n[B] = 1, 2, 3\r\n[C] = 4\r\nP1, X(A), Y(B[2])\r\n";
+
+class JanelaVariaveisTeste : public JanelaTeste {
+protected:
+    JanelaTramela& abrir(const char* texto = programaVariaveis) {
+        return iniciar(escreverPrograma("variaveis.kvc", texto));
+    }
+    static std::string linhaPrograma(int n) {
+        const Programa& p = documentoAtual.programa;
+        return n >= 1 && n <= p.numLinhas ? p.linhas[static_cast<size_t>(n)].texto : std::string();
+    }
+    static const Variavel* variavel(const std::string& nome) { return procurarVariavel(nome); }
+    // The variables window opened on a grid of the program's variables, with
+    // `mao` acting while it shows; the grid and whether it changed come back.
+    static bool editar(std::function<void()> mao, std::vector<std::vector<std::string>>& grade) {
+        roteiro::acrescentar({"grade", 1, "", std::move(mao)});
+        return showVariaveis(grade);
+    }
+    // A double click on the name of row `linha`, answered in the input box.
+    static void responderEntrada(int resposta, const char* texto, int linha) {
+        roteiro::acrescentar({"entrada", resposta, texto, nullptr});
+        gv().duploClique(linha, 0);
+    }
+    static std::vector<std::vector<std::string>> gradeDoPrograma() {
+        return {{"", "1", "2", "3", ""}, {"A", "5", "", "", ""}, {"B", "1", "2", "3", ""},
+                {"C", "4", "", "", ""},  {"", "", "", "", ""}};
+    }
+};
+
+// The Macro menu's Variable command opens the window on every variable; a
+// value changed in the calculator is written into the line that defined it
+// and the program runs again, so the point that reads it moves.
+TEST_F(JanelaVariaveisTeste, MenuCommandEditsAValueAndRunsTheProgramAgain) {
+    JanelaTramela& j = abrir();
+    ASSERT_NE(variavel("A"), nullptr);
+    std::string mostrado;
+    int32_t corIndexadaVista = -1, corLinhaUm = -1;
+    roteiro::acrescentar({"grade", 1, "", [&] {
+                              corIndexadaVista = gv().corFundo(1, 1);
+                              corLinhaUm = gv().corFundo(1, 3);
+                              gv().duploClique(1, 1);
+                          }});
+    roteiro::acrescentar({"calculadora", 0, "7", nullptr});
+    j.executarFuncaoDoBotao(6, "r8");
+    EXPECT_TRUE(roteiro::vazio());
+    for (const auto& r : roteiro::registros())
+        if (r.tipo == "grade") mostrado = r.texto;
+    EXPECT_EQ(mostrado, "Name.\t1\t2\t3\t4\nA\t5\t\t\t\nB\t1\t2\t3\t\nC\t4\t\t\t\n\t\t\t\t");
+    EXPECT_EQ(variaveisIndexadas(), 2);
+    EXPECT_EQ(corIndexadaVista, corIndexada);
+    EXPECT_EQ(corLinhaUm, corFaceBotao);
+    EXPECT_EQ(linhaPrograma(1), "[A] = 7");
+    EXPECT_EQ(linhaPrograma(2), "[B] = 1, 2, 3");
+    ASSERT_NE(variavel("A"), nullptr);
+    EXPECT_EQ(variavel("A")->valores.at(1), "7");
+    EXPECT_DOUBLE_EQ(documentoAtual.tabelaPontos.at(1).x, 7);
+    EXPECT_DOUBLE_EQ(documentoAtual.tabelaPontos.at(1).y, 2);
+    EXPECT_TRUE(caixasMostradas().empty());
+}
+
+// The tree's Edit on a variable's node opens the same window; a variable
+// typed into the spare row becomes a new stored definition line. Edit on
+// any other node still says the edit is not there.
+TEST_F(JanelaVariaveisTeste, TreeEditOfAVariableAddsANewVariable) {
+    JanelaTramela& j = abrir();
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    const int no = arvore.localizar("v2");
+    ASSERT_GE(no, 0);
+    arvore.selecionar(no);
+    roteiro::acrescentar({"grade", 1, "", [] {
+                              gv().digitar(4, 0, "D1");
+                              gv().digitar(4, 1, "2.5");
+                          }});
+    j.ok1Click();
+    EXPECT_TRUE(roteiro::vazio());
+    ASSERT_NE(variavel("D1"), nullptr);
+    EXPECT_EQ(variavel("D1")->valores.at(1), "2.5");
+    EXPECT_NE(frmEditor().rtb.texto().find("[D1] = 2.5"), std::string::npos);
+    EXPECT_TRUE(caixasMostradas().empty());
+
+    arvore.selecionar(arvore.localizar("p1"));
+    j.ok1Click();
+    ASSERT_EQ(caixasMostradas().size(), 1u);
+    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(37)), std::string::npos);
+}
+
+// Typed characters and keys on the cells: what each case types where, the
+// cell's text after and whether the grid counts as changed, with its size.
+TEST_F(JanelaVariaveisTeste, TypingRulesOfNameAndValueCells) {
+    abrir();
+    struct Caso {
+        const char* descricao;
+        std::function<void()> mao;
+        int linha, coluna;
+        const char* texto;
+        bool variou;
+        int linhas, colunas;
+    };
+    const std::vector<Caso> casos = {
+        {"a new name, letter then digit", [] { gv().digitar(4, 0, "A1"); }, 4, 0, "A1", true, 6, 5},
+        {"a name cannot begin with a digit", [] { gv().digitar(4, 0, "1"); }, 4, 0, "", false, 5, 5},
+        {"a letter is no value", [] { gv().digitar(2, 1, "x"); }, 2, 1, "1", false, 5, 5},
+        {"a lone minus is no value", [] { gv().digitar(3, 2, "-"); }, 3, 2, "", false, 5, 5},
+        {"digits extend a value", [] { gv().digitar(2, 1, "5"); }, 2, 1, "15", true, 5, 5},
+        {"no value in the spare row", [] { gv().digitar(4, 1, "5"); }, 4, 1, "", false, 5, 5},
+        {"no value without a name", [] {
+             gv().pressionarTecla(3, 0, 46);
+             gv().digitar(3, 1, "5");
+         }, 3, 1, "4", false, 5, 5},
+        {"the last column grows", [] { gv().digitar(2, 4, "9"); }, 2, 4, "9", true, 5, 6},
+        {"row 1 beyond column 1 goes back", [] { gv().digitar(1, 2, "9"); }, 1, 2, "", false, 5, 5},
+        {"backspace is no change to apply", [] { gv().pressionarTecla(2, 3, 8); }, 2, 3, "", false, 5, 5},
+        {"delete", [] { gv().pressionarTecla(2, 0, 46); }, 2, 0, "", false, 5, 5},
+        {"escape keeps accepted edits", [] {
+             gv().digitar(3, 1, "2");
+             gv().pressionarEsc();
+         }, 3, 1, "42", true, 5, 5},
+    };
+    for (const Caso& c : casos) {
+        std::vector<std::vector<std::string>> grade = gradeDoPrograma();
+        std::string texto;
+        int linhas = 0, colunas = 0;
+        const bool variou = editar(
+            [&] {
+                c.mao();
+                texto = gv().texto(c.linha, c.coluna);
+                linhas = gv().linhas();
+                colunas = gv().colunas();
+            },
+            grade);
+        EXPECT_EQ(texto, c.texto) << c.descricao;
+        EXPECT_EQ(variou, c.variou) << c.descricao;
+        EXPECT_EQ(gv().Tag, c.variou ? "variou" : "var") << c.descricao;
+        EXPECT_EQ(linhas, c.linhas) << c.descricao;
+        EXPECT_EQ(colunas, c.colunas) << c.descricao;
+        EXPECT_EQ(grade.size(), static_cast<size_t>(c.linhas)) << c.descricao;
+    }
+    // A new column is headed by its index.
+    std::vector<std::vector<std::string>> grade = gradeDoPrograma();
+    editar([] { gv().digitar(2, 4, "9"); }, grade);
+    EXPECT_EQ(grade[0][5], "5");
+    EXPECT_EQ(grade[2][4], "9");
+    EXPECT_TRUE(roteiro::vazio());
+}
+
+// The name cell's double click asks in the input box: a refused name keeps
+// the cell and says why; a cancel on a named row empties the name.
+TEST_F(JanelaVariaveisTeste, NameInputBoxRefusesANameWithoutALetter) {
+    abrir();
+    std::vector<std::vector<std::string>> grade = gradeDoPrograma();
+    EXPECT_FALSE(editar([] { responderEntrada(plataforma::respostaOk, "9x", 2); }, grade));
+    EXPECT_EQ(grade[2][0], "B");
+    ASSERT_EQ(caixasMostradas().size(), 1u);
+    EXPECT_NE(caixasMostradas()[0].find("9x"), std::string::npos);
+
+    grade = gradeDoPrograma();
+    EXPECT_TRUE(editar([] { responderEntrada(plataforma::respostaCancelar, "", 3); }, grade));
+    EXPECT_EQ(grade[3][0], "");
+
+    grade = gradeDoPrograma();
+    EXPECT_TRUE(editar([] { responderEntrada(plataforma::respostaOk, "Z", 4); }, grade));
+    EXPECT_EQ(grade[4][0], "Z");
+    EXPECT_EQ(grade.size(), 6u);
+    // A value of row 1 beyond column 1 opens nothing; the last row's value
+    // cells take nothing.
+    grade = gradeDoPrograma();
+    EXPECT_FALSE(editar([] {
+        gv().duploClique(1, 3);
+        gv().duploClique(4, 2);
+    }, grade));
+    EXPECT_EQ(gv().colunaAtual(), 2);
+    EXPECT_TRUE(roteiro::vazio());
+}
+
+// No variables: the window has two rows and two columns and nothing is
+// indexed; the calculator's variables page is disabled.
+TEST_F(JanelaVariaveisTeste, WithoutVariablesTheGridIsEmptyAndThePageDisabled) {
+    abrir(programaExemplo);
+    std::vector<std::vector<std::string>> grade = {{"", "1"}, {"", ""}};
+    std::string mostrado;
+    editar([] {}, grade);
+    for (const auto& r : roteiro::registros())
+        if (r.tipo == "grade") mostrado = r.texto;
+    EXPECT_EQ(mostrado, "Name.\t1\n\t");
+    EXPECT_EQ(variaveisIndexadas(), 0);
+    std::vector<std::vector<std::string>> celulas;
+    EXPECT_EQ(carregarListaVariaveis(celulas), 0);
+    EXPECT_EQ(celulas, (std::vector<std::vector<std::string>>{{"Name.", "1"}, {"", ""}}));
+    bool habilitada = true;
+    roteiro::acrescentar({"calculadora", 0, "", [&] { habilitada = janelaCalculadora().abaVariaveisHabilitada(); }});
+    std::string texto;
+    showCalculadora(texto);
+    EXPECT_FALSE(habilitada);
+}
+
+// What a click on each cell of the variables page inserts.
+TEST(ReferenciaDaVariavel, IndexedReferencesFromTheSecondRow) {
+    const std::vector<std::vector<std::string>> indexadas = {
+        {"Name.", "1", "2", "3"}, {"I", "1", "", ""}, {"B", "1", "2", "3"}, {"C", "4", "", ""}};
+    const std::vector<std::vector<std::string>> simples = {{"Name.", "1"}, {"I", "1"}, {"C", "4"}};
+    struct Caso {
+        const std::vector<std::vector<std::string>>* celulas;
+        int32_t maior;
+        int linha, coluna;
+        const char* referencia;
+    };
+    for (const Caso& c : std::vector<Caso>{{&indexadas, 2, 0, 1, ""},
+                                           {&indexadas, 2, 1, 1, "I"},
+                                           {&indexadas, 2, 1, 0, "I"},
+                                           {&indexadas, 2, 2, 2, "B[2]"},
+                                           {&indexadas, 2, 2, 3, "B[3]"},
+                                           {&indexadas, 2, 2, 0, "B[I]"},
+                                           {&indexadas, 2, 3, 3, "C"},
+                                           {&indexadas, 2, 4, 1, ""},
+                                           {&simples, 0, 2, 1, "C"},
+                                           {&simples, 0, 2, 0, "C"}}) {
+        EXPECT_EQ(referenciaDaVariavel(*c.celulas, c.maior, c.linha, c.coluna), c.referencia)
+            << c.linha << "," << c.coluna;
+    }
+}
+
+// The calculator's variables page: a click inserts the reference at the
+// caret in place of the selection and the keys show again; a click on the
+// header inserts nothing and the page stays.
+TEST_F(JanelaVariaveisTeste, CalculatorPageInsertsTheClickedVariable) {
+    abrir();
+    plataforma::JanelaCalculadora& c = janelaCalculadora();
+    int abaAposCabecalho = -1, abaAposClique = -1;
+    bool habilitada = false;
+    std::string celula;
+    roteiro::acrescentar({"calculadora", 0, "", [&] {
+                              habilitada = c.abaVariaveisHabilitada();
+                              celula = c.textoVariavel(2, 3);
+                              c.definirCursor(2, 1);
+                              c.definirAbaAtual(1);
+                              c.clicarVariavel(0, 1);
+                              abaAposCabecalho = c.abaAtual();
+                              c.clicarVariavel(2, 2);
+                              abaAposClique = c.abaAtual();
+                              c.pressionarOk();
+                          }});
+    std::string texto = "1+x*2";
+    const std::string resultado = showCalculadora(texto);
+    EXPECT_TRUE(habilitada);
+    EXPECT_EQ(celula, "3");
+    EXPECT_EQ(abaAposCabecalho, 1);
+    EXPECT_EQ(abaAposClique, 0);
+    EXPECT_EQ(resultado, "(1+B[2]*2)");
+}
+
+// The parameter panel's variables page: the clicked variable becomes the
+// current row's value in parentheses, and the statement composed from the
+// panel takes it.
+TEST_F(JanelaVariaveisTeste, PanelPageWritesTheVariableIntoTheCurrentRow) {
+    abrir();
+    plataforma::PainelParametros& p = painelParametros();
+    roteiro::acrescentar({"parametros", 1, "", [&p] {
+                              p.definirLinhaAtual(1);
+                              p.definirAbaAtual(1);
+                              p.clicarVariavel(2, 3);
+                          }});
+    std::vector<std::string> respostas(8);
+    std::string chave = "LMA", mascara;
+    ASSERT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_EQ(respostas[2], "(B[3])");
+    EXPECT_EQ(p.abaAtual(), 0);
+}
+
+}  // namespace
