@@ -90,15 +90,6 @@ struct Escritor {
     }
 };
 
-// One contour being written: its header's place, and the open polyline
-// record (its header's place and point count) that further lines extend.
-struct Contorno {
-    size_t inicio = 0;
-    size_t registroReta = 0;
-    uint16_t pontosReta = 0;
-    bool retaAberta = false;
-};
-
 void quadraticas(QPointF p0, QPointF c1, QPointF c2, QPointF p3, int profundidade, std::vector<QPointF>& saida) {
     // A cubic that is an elevated quadratic has the same control point seen
     // from both ends.
@@ -142,57 +133,100 @@ bool obterContornoGlifoNativo(const DescricaoFonte& fonte, uint8_t codigo, std::
     const quint32 indice = indiceGlifo(*bruta, codigo);
     if (indice == 0) return false;
     const QPainterPath caminho = bruta->pathForGlyph(indice);
-    Escritor e{bytes};
-    std::optional<Contorno> aberto;
-    QPointF atual;
-    // Qt's outline runs y down; the native layout runs y up.
-    auto ponto = [](const QPainterPath::Element& el) { return QPointF(el.x, -el.y); };
-    auto fechar = [&] {
-        if (!aberto) return;
-        e.definirLongo(aberto->inicio, static_cast<uint32_t>(bytes.size() - aberto->inicio));
-        aberto.reset();
+
+    // The pieces of each contour, in Qt's order, y turned up.
+    struct Peca {
+        bool curva = false;
+        QPointF controle, fim;
     };
+    struct ContornoPecas {
+        QPointF inicio;
+        std::vector<Peca> pecas;
+    };
+    std::vector<ContornoPecas> contornos;
+    auto ponto = [](const QPainterPath::Element& el) { return QPointF(el.x, -el.y); };
+    QPointF atual;
     for (int i = 0; i < caminho.elementCount(); ++i) {
         const QPainterPath::Element el = caminho.elementAt(i);
         if (el.isMoveTo()) {
-            fechar();
-            aberto = Contorno{bytes.size()};
-            e.longo(0);
-            e.longo(24);
             atual = ponto(el);
-            e.ponto(atual);
-        } else if (!aberto) {
+            contornos.push_back({atual, {}});
+        } else if (contornos.empty()) {
             return false;  // a piece before any start point: not an outline
         } else if (el.isLineTo()) {
-            const QPointF p = ponto(el);
-            if (!aberto->retaAberta || aberto->pontosReta == 0xFFFF) {
-                aberto->registroReta = bytes.size();
-                aberto->pontosReta = 0;
-                aberto->retaAberta = true;
-                e.palavra(1);
-                e.palavra(0);
-            }
-            e.ponto(p);
-            e.definirPalavra(aberto->registroReta + 2, ++aberto->pontosReta);
-            atual = p;
+            atual = ponto(el);
+            contornos.back().pecas.push_back({false, {}, atual});
         } else if (el.isCurveTo() && i + 2 < caminho.elementCount()) {
             const QPointF c1 = ponto(el), c2 = ponto(caminho.elementAt(i + 1)), p3 = ponto(caminho.elementAt(i + 2));
             i += 2;
             std::vector<QPointF> pontos;
             quadraticas(atual, c1, c2, p3, 0, pontos);
-            for (size_t k = 0; k + 1 < pontos.size(); k += 2) {
-                e.palavra(2);
-                e.palavra(2);
-                e.ponto(pontos[k]);
-                e.ponto(pontos[k + 1]);
-            }
-            aberto->retaAberta = false;
+            for (size_t k = 0; k + 1 < pontos.size(); k += 2) contornos.back().pecas.push_back({true, pontos[k], pontos[k + 1]});
             atual = p3;
         } else {
             return false;
         }
     }
-    fechar();
+    // The native layout runs the outer contours clockwise, as TrueType
+    // outlines do; PostScript (CFF) outlines run the other way and are turned
+    // round, so that outer and inner contours keep their meaning. The font's
+    // kind is read from the glyph: its largest contour is an outer one.
+    double maiorArea = 0;
+    for (const ContornoPecas& c : contornos) {
+        double area = 0;
+        QPointF a = c.inicio;
+        for (const Peca& p : c.pecas) {
+            area += (a.x() * p.fim.y() - p.fim.x() * a.y()) / 2;
+            a = p.fim;
+        }
+        area += (a.x() * c.inicio.y() - c.inicio.x() * a.y()) / 2;
+        if (std::fabs(area) > std::fabs(maiorArea)) maiorArea = area;
+    }
+    const bool postScript = maiorArea > 0;
+    if (postScript) {
+        for (ContornoPecas& c : contornos) {
+            if (c.pecas.empty()) continue;
+            if (c.pecas.back().fim != c.inicio) c.pecas.push_back({false, {}, c.inicio});
+            ContornoPecas r{c.inicio, {}};
+            for (size_t k = c.pecas.size(); k-- > 0;) {
+                const QPointF destino = k > 0 ? c.pecas[k - 1].fim : c.inicio;
+                r.pecas.push_back({c.pecas[k].curva, c.pecas[k].controle, destino});
+            }
+            c = std::move(r);
+        }
+    }
+
+    Escritor e{bytes};
+    for (const ContornoPecas& c : contornos) {
+        const size_t inicio = bytes.size();
+        e.longo(0);
+        e.longo(24);
+        e.ponto(c.inicio);
+        size_t registroReta = 0;
+        uint16_t pontosReta = 0;
+        bool retaAberta = false;
+        for (const Peca& p : c.pecas) {
+            if (p.curva) {
+                e.palavra(2);
+                e.palavra(2);
+                e.ponto(p.controle);
+                e.ponto(p.fim);
+                retaAberta = false;
+                continue;
+            }
+            // Lines in a row share one polyline record.
+            if (!retaAberta || pontosReta == 0xFFFF) {
+                registroReta = bytes.size();
+                pontosReta = 0;
+                retaAberta = true;
+                e.palavra(1);
+                e.palavra(0);
+            }
+            e.ponto(p.fim);
+            e.definirPalavra(registroReta + 2, ++pontosReta);
+        }
+        e.definirLongo(inicio, static_cast<uint32_t>(bytes.size() - inicio));
+    }
     if (e.foraDaFaixa) {
         bytes.clear();
         return false;

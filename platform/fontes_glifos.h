@@ -32,8 +32,9 @@ bool medirLargurasFonte(const DescricaoFonte& fonte, std::array<int32_t, 256>& l
 // spline, 2 bytes; point count, 2 bytes; the points). Numbers are
 // little-endian, points are two signed 16.16 fixed-point numbers x then y,
 // in pixels, x to the right and y up from the glyph origin on the base line.
-// Cubic pieces of fonts that have them come as quadratic splines within a
-// quarter pixel. A blank character gives true and no bytes; false when the
+// Outer contours run clockwise and holes counter-clockwise, as in TrueType
+// fonts, also for PostScript fonts, whose cubic pieces come as quadratic
+// splines within a quarter pixel. A blank character gives true and no bytes; false when the
 // font cannot be made, has no glyph for the character, or the outline does
 // not fit the fixed-point range.
 bool obterContornoGlifoNativo(const DescricaoFonte& fonte, uint8_t codigo, std::vector<uint8_t>& bytes);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <iomanip>
 
 #include "platform/fontes_glifos.h"
@@ -121,6 +122,53 @@ TEST_F(FontesGlifos, CurvedGlyphKeepsItsContoursAndBox) {
         EXPECT_NEAR(yMin, g.yMin * escala, 0.02);
         EXPECT_NEAR(yMax, g.yMax * escala, 0.02);
     }
+}
+
+// The signed area of a contour's polygon of points (start, controls, ends).
+double areaDoContorno(const ContornoLido& c) {
+    std::vector<PontoLido> pts{c.inicio};
+    for (const auto& r : c.registros) pts.insert(pts.end(), r.second.begin(), r.second.end());
+    double area = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const PontoLido& a = pts[i];
+        const PontoLido& b = pts[(i + 1) % pts.size()];
+        area += (a.x * b.y - b.x * a.y) / 2;
+    }
+    return area;
+}
+
+TEST(FontesGlifosOrientacao, OuterContoursRunClockwiseInTrueTypeAndPostScriptFonts) {
+    // The outer contour of O runs clockwise (y up), its hole the other way,
+    // whatever the font's own convention: PostScript outlines are turned.
+    struct Caso {
+        const char* arquivo;
+        const char* nome;
+    };
+    int testados = 0;
+    for (const Caso& c : {Caso{teste::caminhoDejaVuSans, "DejaVu Sans"},
+                          Caso{"/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf", "Nimbus Sans"}}) {
+        SCOPED_TRACE(c.nome);
+        if (!std::ifstream(c.arquivo)) continue;
+        ++testados;
+        DescricaoFonte fonte{c.nome, false, false, 1333};
+        for (const char letra : {'O', 'a', 'e', 'S', 'I'}) {
+            SCOPED_TRACE(std::string(1, letra));
+            std::vector<uint8_t> bytes;
+            ASSERT_TRUE(plataforma::obterContornoGlifoNativo(fonte, static_cast<uint8_t>(letra), bytes));
+            std::vector<ContornoLido> lido;
+            ASSERT_TRUE(lerNativo(bytes, lido));
+            ASSERT_FALSE(lido.empty());
+            std::vector<double> areas;
+            for (const ContornoLido& contorno : lido) areas.push_back(areaDoContorno(contorno));
+            std::sort(areas.begin(), areas.end(), [](double a, double b) { return std::fabs(a) > std::fabs(b); });
+            EXPECT_LT(areas[0], 0);
+            if (letra == 'O' || letra == 'a' || letra == 'e') {
+                ASSERT_EQ(areas.size(), 2u);
+                EXPECT_GT(areas[1], 0);
+            }
+        }
+    }
+    if (testados == 0) GTEST_SKIP() << "no test font installed";
 }
 
 TEST_F(FontesGlifos, WidthsAreTheFileAdvancesAtTheCellScale) {
