@@ -177,7 +177,8 @@ void mostrarInfoCota(plataforma::Grade& grade, int32_t numero) {
     grade.definirTexto(1, 0, cotaAtual.nome);
     grade.definirTexto(1, 1, texto);
     grade.definirTexto(1, 2, cotaAtual.elemento1.nome);
-    grade.definirTexto(1, 3, cotaAtual.elemento2.nome);
+    // The grid has three columns: the second element goes under the first.
+    grade.definirTexto(2, 2, cotaAtual.elemento2.nome);
     erroTecnologia = 0;
     subCodigoErroTecnologia = 0;
     cotaAtual.marca = 0;
