@@ -369,10 +369,15 @@ void desenharTodasCotas() {
 
 void evidenciarCota(int32_t numero) {
     Documento& d = documentoAtual;
-    plataforma::Superficie* s = superficieDesenho;
-    if (!s || numero < 1 || numero > d.numCotas || numero >= static_cast<int32_t>(d.tabelaCotas.size())) return;
+    if (numero < 1 || numero > d.numCotas || numero >= static_cast<int32_t>(d.tabelaCotas.size())) return;
     Cota& c = d.tabelaCotas[static_cast<size_t>(numero)];
     if (c.nome.empty()) return;
+    desenharCotaTemporaria(c);
+}
+
+void desenharCotaTemporaria(Cota& c) {
+    plataforma::Superficie* s = superficieDesenho;
+    if (!s) return;
     s->atualizar();
     const bool automatico = s->autoRedraw();
     s->definirAutoRedraw(false);

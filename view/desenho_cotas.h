@@ -15,3 +15,6 @@ void desenharCota(Cota& cota);
 // Dimension n of the table in the selection colour, on the screen only: the
 // mark vanishes at the next refresh of the surface.
 void evidenciarCota(int32_t numero);
+// A dimension being placed, drawn over the persistent drawing on the screen
+// only (it vanishes at the next refresh), in the selection colour.
+void desenharCotaTemporaria(Cota& cota);
