@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "app/aba_tecnologia.h"
 #include "app/tabela_comandos.h"
 #include "editor/arquivos_sistema.h"
 #include "geometry/formatacao.h"
@@ -23,6 +24,7 @@
 #include "platform/dialogos_comuns.h"
 #include "platform/janela_abas.h"
 #include "settings/arquivo_configuracao.h"
+#include "settings/arquivo_maquinas.h"
 #include "texts/erros.h"
 #include "view/camadas_esboco.h"
 #include "texts/ini_sistema.h"
@@ -113,7 +115,7 @@ void montar(JanelaAbas& j) {
                      {obterMensagemGeral(472), obterMensagemGeral(1404)},
                      {obterMensagemGeral(470), obterMensagemGeral(1405)}});
     std::vector<std::pair<std::string, std::string>> abas;
-    for (int nn = 1; nn <= 6; ++nn) abas.push_back(linhaTabela("SISTAB", nn));
+    for (int nn = 1; nn <= 7; ++nn) abas.push_back(linhaTabela("SISTAB", nn));
     j.definirAbas(abas);
     auto acrescentar = [&j](CampoConfiguracao papel, int aba, Tipo tipo, const std::string& tabela, int nn,
                             int entrada = 0) {
@@ -174,6 +176,9 @@ void montar(JanelaAbas& j) {
     }
     for (size_t k = 0; k < 5; ++k)
         camposPastas[k] = j.acrescentarCampo(campo(5, Tipo::rotulo, {linhasPastas()[k].nome, ""}));
+    std::vector<LegendaDica> tecnologia;
+    for (int nn = 1; nn <= 4; ++nn) tecnologia.push_back(linhaTabela("SISCUT", nn));
+    montarAbaTecnologia(j, abaTecnologia, tecnologia);
 }
 
 void mostrarLayers() {
@@ -236,6 +241,9 @@ void preencher() {
     j.definirValor(numero(C::origemY), formatarCoordenadaY(o.y));
     j.definirValor(numero(C::origemAngulo), formatarAngulo(o.inicio));
     for (size_t k = 0; k < 5; ++k) j.definirValor(camposPastas[k], *linhasPastas()[k].pasta);
+    mostrarOpcoesTecnologia();
+    mostrarEditores();
+    mostrarTabelaCorte();
     digitados.clear();
     preenchendo = false;
 }
@@ -302,6 +310,7 @@ void alterado(int n) {
     JanelaAbas& j = janelaConfiguracao();
     ParametrosSistema& p = parametrosSistema;
     using C = CampoConfiguracao;
+    if (alteradoNaAbaTecnologia(n)) return;
     if (j.campo(n).tipo == JanelaAbas::Tipo::texto) digitados.insert(n);
     if (n == numero(C::milimetros) || n == numero(C::polegadas)) {
         // Exactly one of the pair is checked; a click on the checked one switches.
@@ -529,12 +538,23 @@ void ok() {
     etiquetaConfiguracao = "ok";
 }
 
+// SALVAR and LER on the technology tab work on the machine file alone.
 void salvar() {
+    if (janelaConfiguracao().abaAtual() == abaTecnologia) {
+        gravarMaquinas();  // a failure says why and leaves the old file
+        return;
+    }
     if (!lerCamposDigitados()) return;
     gravarArquivoConfiguracao();  // a failure says why and leaves the old file
 }
 
 void ler() {
+    if (janelaConfiguracao().abaAtual() == abaTecnologia) {
+        lerMaquinas();
+        mostrarOpcoesTecnologia();
+        mostrarTabelaCorte();
+        return;
+    }
     copia.guardada = false;
     lerArquivoConfiguracao();
     preencher();
@@ -558,6 +578,9 @@ JanelaAbas& janelaConfiguracao() {
         auto* j = new JanelaAbas;
         montar(*j);
         j->aoAlterar = alterado;
+        j->aoTrocarAba = [](int aba) {
+            if (aba == abaTecnologia) posicionarEditorCelula();
+        };
         j->aoClicar = clicado;
         j->aoBotao = [](int botao) {
             switch (botao) {
@@ -588,8 +611,30 @@ void mostrarDialogoConfiguracao() {
     preencher();
     j.mostrarModal();
     // A window that went away without OK or ESC (a scripted step whose OK
-    // was refused) counts as ESC: nothing half-applied stays.
+    // was refused, a cancelled profile pick of the technology choice) counts
+    // as ESC: nothing half-applied stays.
     if (etiquetaConfiguracao.empty()) esc();
+    // A choice made with the technology tab's buttons ends the showing too.
+    copia.guardada = false;
+}
+
+void ocultarDialogoConfiguracao() { janelaConfiguracao().fechar(); }
+
+void showTecnologia() {
+    JanelaAbas& j = janelaConfiguracao();
+    const int tabModulo = abaTecnologia;
+    for (int aba = 0; aba < tabModulo; ++aba) j.definirAbaVisivel(aba, false);
+    for (int botao : {botaoSalvar, botaoLer, botaoPadrao}) j.definirBotaoVisivel(botao, false);
+    j.definirCampoVisivel(campoMostrarNoInicio(), false);
+    j.definirCampoVisivel(campoEditar(), false);
+    j.definirAbaVisivel(tabModulo, true);
+    j.definirAbaAtual(tabModulo);
+    sobraDeChapa.clear();
+    mostrarDialogoConfiguracao();
+    for (int aba = 0; aba <= tabModulo; ++aba) j.definirAbaVisivel(aba, true);
+    for (int botao : {botaoSalvar, botaoLer, botaoPadrao}) j.definirBotaoVisivel(botao, true);
+    j.definirCampoVisivel(campoMostrarNoInicio(), true);
+    j.definirCampoVisivel(campoEditar(), true);
 }
 
 void ligarDialogoConfiguracao() { servicosGeometria::janelaParametros = mostrarDialogoConfiguracao; }

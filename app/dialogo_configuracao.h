@@ -1,6 +1,7 @@
 // The settings dialog: the system settings in tabs (units, grid, tolerance,
-// dimension and text styles, colours and widths, folders), edited in place,
-// with the snapshot that ESC writes back and the statements OK stores.
+// dimension and text styles, colours and widths, folders, machines and
+// cutting table), edited in place, with the snapshot that ESC writes back and
+// the statements OK stores.
 #pragma once
 #include <string>
 
@@ -29,6 +30,18 @@ enum class ColunaLayer { atual = 0, visivel, cor };
 int campoLayer(int32_t layer, ColunaLayer coluna);
 // The folder rows, from the top: PROG, EXEC, DXF, BMP, ISO.
 int campoPasta(int linha);
+
+// The technology tab (machines, materials and the cutting table).
+constexpr int abaTecnologia = 6;
+
+// The technology choice before a sheet: the dialog with the technology tab
+// alone, without SALVAR, LER, DEFAULT, "Edit" and "Show at beginning".
+// Afterwards `etiquetaConfiguracao` reads "ok" when the choice was confirmed
+// (OK, or a remnant or profile chosen: `sobraDeChapa`), else "esc"; the
+// choice is the machine table's selection.
+void showTecnologia();
+// Hides the dialog, ending its showing, with the Tag as it is.
+void ocultarDialogoConfiguracao();
 
 // The buttons of the dialog's row, from the left.
 enum BotaoConfiguracao { botaoEsc = 0, botaoOk, botaoSalvar, botaoLer, botaoPadrao };

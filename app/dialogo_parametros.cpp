@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 
+#include "app/aba_tecnologia.h"
 #include "app/calculadora.h"
+#include "app/dialogo_configuracao.h"
 #include "app/janela_tramela.h"
 #include "app/selecao_janela.h"
 #include "app/tabela_comandos.h"
@@ -18,6 +20,7 @@
 #include "geometry/instrucoes/entrada_pontos.h"
 #include "platform/dialogos_comuns.h"
 #include "platform/painel_parametros.h"
+#include "settings/tabela_maquinas.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 #include "view/redesenho.h"
@@ -343,6 +346,41 @@ bool escolherNoEsboco(int r) {
     return true;
 }
 
+// The technology rows of the cutting tables: "M" takes material, thickness
+// and sheet size of the machine, material and thickness chosen, "T" the
+// machine's name. A cancelled choice leaves the rows as they were.
+bool escolherTecnologia(int r) {
+    const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
+    if (estado.modulo == 0 || (l.kind != 'M' && l.kind != 'T')) return false;
+    showTecnologia();
+    if (etiquetaConfiguracao != "ok") return true;
+    const TabelaMaquinas& t = tabelaCorte;
+    if (t.maquinaAtual < 0 || t.maquinaAtual >= numSlotsMaquinas) return true;
+    const Maquina& maquina = t.tabelaMaquinas[static_cast<size_t>(t.maquinaAtual)];
+    const auto definir = [](int numero, const std::string& texto) {
+        const int linha = linhaDoNumero(numero);
+        if (linha < 0) return;
+        valorDe(estado.linhas[static_cast<size_t>(linha)]) = texto;
+        mostrarLinha(linha);
+    };
+    if (l.kind == 'T') {
+        valorDe(l) = maquina.nome;
+        mostrarLinha(r);
+        return true;
+    }
+    if (t.materialAtual < 0 || static_cast<size_t>(t.materialAtual) >= maquina.materiais.size()) return true;
+    const Material& material = maquina.materiais[static_cast<size_t>(t.materialAtual)];
+    definir(6, material.nome);
+    if (t.espessuraAtual >= 0 && static_cast<size_t>(t.espessuraAtual) < material.espessuras.size()) {
+        const Espessura& e = material.espessuras[static_cast<size_t>(t.espessuraAtual)];
+        definir(1, textoDouble(e.espessura));
+        definir(2, textoDouble(e.comprimentoChapa));
+        definir(3, textoDouble(e.larguraChapa));
+    }
+    aplicarRegrasTela();
+    return true;
+}
+
 // A click on a row whose value is not typed: flags and two-choice rows toggle;
 // picks on the sketch take their value there; the editors of the other
 // kinds (sub-tables and the like) are not there yet and say so.
@@ -372,7 +410,7 @@ void clicarLinha(int r) {
         plataforma::PainelParametros::Linha p = linhaDoPainel(l);
         p.valor = escolha(p.rotulo, valor == "1", true);
         painelParametros().definirLinha(r, p);
-    } else if (!escolherNoEsboco(r)) {
+    } else if (!escolherTecnologia(r) && !escolherNoEsboco(r)) {
         naoHabilitada(r);
     }
 }
@@ -403,7 +441,7 @@ void acionarLinha(int r) {
         const std::string resultado = showCalculadora(texto);
         if (!resultado.empty()) valor = resultado;
         mostrarLinha(r);
-    } else if (!escolherNoEsboco(r)) {
+    } else if (!escolherTecnologia(r) && !escolherNoEsboco(r)) {
         naoHabilitada(r);
     }
 }

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/aba_tecnologia.h"
+#include "app/dialogo_configuracao.h"
 #include "app/dialogo_parametros.h"
 #include "geometry/formatacao.h"
 #include "language/interpretador.h"
@@ -19,6 +21,7 @@
 #include "language/vocabulary/palavras_tecnologia.h"
 #include "model/documento.h"
 #include "model/elemento.h"
+#include "platform/controles.h"
 #include "platform/dialogos_comuns.h"
 #include "settings/tabela_maquinas.h"
 #include "technology/estado_cl.h"
@@ -197,6 +200,15 @@ bool montarComandoPeca() {
     r[8] = tresDecimais(v.margemChapa);
     r[9] = tresDecimais(v.quadrante);
     r[10] = tresDecimais(v.distanciaPecas);
+    // The sheet's outline chosen in the technology choice: a drawn profile
+    // (its reference with the mark "*", before or after it) or a remnant of
+    // the remnant bank (its name).
+    if (!sobraDeChapa.empty()) {
+        std::string referencia = sobraDeChapa;
+        if (referencia.front() == '*') referencia.erase(0, 1);
+        else if (referencia.back() == '*') referencia.pop_back();
+        r[4] = aparar(referencia);
+    }
     while (true) {
         if (!pedir("PECA", r) || r[1].empty()) {
             esvaziar(1, 20);
@@ -351,7 +363,11 @@ void executarBotaoTecnologia(const std::string& chave) {
             erroTecnologia = 0;
             return;
         }
-        montarComandoPeca();
+        // The technology first: machine, material and thickness, or a drawn
+        // profile as the sheet when there is one.
+        botaoUsarPerfil().definirHabilitado(documentoAtual.numPerfis > 0);
+        showTecnologia();
+        if (etiquetaConfiguracao == "ok") montarComandoPeca();
     } else if (chave == "r3") {
         montarComandoPDEF();
     } else if (chave == "r4") {

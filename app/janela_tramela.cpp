@@ -18,6 +18,7 @@
 #include "app/cotas_janela.h"
 #include "app/modificar_janela.h"
 #include "app/selecao_janela.h"
+#include "app/visualizador_banco.h"
 #include "app/tabela_comandos.h"
 #include "editor/arquivos_sistema.h"
 #include "editor/editor_programa.h"
@@ -35,6 +36,7 @@
 #include "editor/texto_programa.h"
 #include "exchange/conversao_dwg.h"
 #include "exchange/exportacao.h"
+#include "platform/controles.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/inicio_programa.h"
@@ -42,7 +44,10 @@
 #include "platform/teclado.h"
 #include "model/parametros_sistema.h"
 #include "app/ambiente.h"
+#include "app/aba_tecnologia.h"
+#include "app/dialogo_configuracao.h"
 #include "app/dialogos_tecnologia.h"
+#include "settings/tabela_maquinas.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "wiring/inicializacao.h"
@@ -629,6 +634,15 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
         case 7:
             if (!executarBotaoCota(*this, chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;
+        case 2:
+            if (chave == "r10") mostrarBancoPerfis();
+            else reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            break;
+        case 14:
+            if (chave == "r1") mostrarBancoChapas();
+            else if (chave == "r4") mostrarBancoNesting();
+            else reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            break;
         default:
             // Subsystems whose commands are not built yet say so; a command
             // never passes as done when nothing ran.
@@ -664,6 +678,8 @@ void JanelaTramela::menuEscolhido(int32_t item) {
         else if (numero == 2) mostrarConfiguracao();
         else if (numero == 3) mostrarImpressao();
         else reportarErro(mensagemNaoHabilitada, janela.legendaMenu(item), "", "", true);
+    } else if (secao == "G1" && numero == 6) {
+        mostrarBancoPerfis();
     } else if (secao == "DXF2" && trocaDesenho(numero)) {
         redesenharEsboco();
     } else if (secao == "RDS") {
@@ -748,6 +764,13 @@ void JanelaTramela::arquivoClick(const std::string& chave) {
             if (nomeArquivo.rfind(semNome, 0) == 0 && plataforma::existeArquivo(novo)) plataforma::removerArquivo(novo);
             numLinhasDesfeitas = 0;
             executarDoEditor(false);
+        }
+        // "Show at beginning": the technology of the new program, then its
+        // sheet statement; a cancelled sheet asks for the technology again.
+        while (seguir && mostrarTecnologiaNoInicio != 0) {
+            botaoUsarPerfil().definirHabilitado(false);
+            showTecnologia();
+            if (etiquetaConfiguracao != "ok" || montarComandoPeca()) break;
         }
         redesenharEsboco();
     } else if (chave == "r2") {

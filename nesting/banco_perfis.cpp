@@ -256,6 +256,19 @@ std::string removerDiretorioDoNome(const std::string& texto) {
     return barra == std::string::npos ? texto : texto.substr(barra + 1);
 }
 
+std::string colocarExtensaoBanco(std::string& nome) {
+    std::string n = nome;
+    if (const size_t dois = n.find(':'); dois != std::string::npos) n = n.substr(dois + 1);
+    n = removerDiretorioDoNome(n);
+    if (const size_t ponto = n.find('.'); ponto != std::string::npos) n = n.substr(0, ponto);
+    const char* extensao = tipoDeBanco == bancoCatalogo ? ".kgf"
+                           : tipoDeBanco == 4           ? ".dsp"
+                           : tipoDeBanco == bancoSobras ? ".blk"
+                                                        : ".nst";
+    nome = caminhoBanco(n + extensao);
+    return nome;
+}
+
 std::string ajustarNomeBanco(const std::string& nome) {
     std::string s = nome.substr(0, tamanhoNomeBanco);
     s.resize(tamanhoNomeBanco, ' ');
@@ -381,6 +394,54 @@ bool montarPerfilDoBanco(const std::string& geometria, const std::string& refere
     for (int32_t i = 0; i < perfil.numElementos; ++i) deslocarElemento(perfil.elementos[static_cast<size_t>(i)], -rx, -ry);
     calcularCaixaPerfil(perfil);
     return true;
+}
+
+void montarBancoEncaixe(BancoPerfis& slot) {
+    const Documento& d = documentoAtual;
+    slot.numEntradas = 0;
+    slot.perfis.assign(1, Perfil{});
+    slot.nomes.assign(1, std::string(tamanhoNomeBanco, ' '));
+    const int32_t ultima = std::min<int32_t>(d.numPecas, static_cast<int32_t>(d.tabelaPecas.size()) - 1);
+    for (int32_t i = 0; i <= ultima; ++i) {
+        const Peca& peca = d.tabelaPecas[static_cast<size_t>(i)];
+        const std::vector<int32_t>& lista = peca.itens[listaPerfisPeca];
+        // The list keeps its entries at 1..count.
+        const int32_t n = std::min<int32_t>(peca.numItens[listaPerfisPeca], static_cast<int32_t>(lista.size()) - 1);
+        if (n <= 0) continue;
+        Perfil p;
+        p.elementos.clear();
+        for (int32_t k = 1; k <= n; ++k) {
+            const int32_t numero = lista[static_cast<size_t>(k)];
+            if (numero < 1 || numero >= static_cast<int32_t>(d.tabelaPerfis.size())) continue;
+            const Perfil& origem = d.tabelaPerfis[static_cast<size_t>(numero)];
+            const int32_t m = std::min<int32_t>(origem.numElementos, static_cast<int32_t>(origem.elementos.size()));
+            p.elementos.insert(p.elementos.end(), origem.elementos.begin(), origem.elementos.begin() + m);
+        }
+        p.numElementos = static_cast<int32_t>(p.elementos.size());
+        p.elementos.emplace_back();
+        calcularCaixaPerfil(p);
+        const double cx = p.numElementos > 0 ? (p.xMin + p.xMax) / 2 : 0;
+        const double cy = p.numElementos > 0 ? (p.yMin + p.yMax) / 2 : 0;
+        for (int32_t k = 0; k < p.numElementos; ++k) deslocarElemento(p.elementos[static_cast<size_t>(k)], -cx, -cy);
+        calcularCaixaPerfil(p);
+        p.marca = peca.quantidade;
+        p.ordem = static_cast<float>(i);
+        const size_t e = static_cast<size_t>(slot.numEntradas);
+        slot.perfis.resize(e + 2);
+        slot.nomes.resize(e + 2, std::string(tamanhoNomeBanco, ' '));
+        slot.perfis[e] = std::move(p);
+        slot.nomes[e] = ajustarNomeBanco(peca.nome);
+        ++slot.numEntradas;
+    }
+}
+
+std::string textoComQuantidade(const std::string& texto, int32_t quantidade) {
+    const std::string np = palavraChave(kw::GRUPO_NP);
+    const size_t k = texto.find(np);
+    if (k == std::string::npos) return texto + ", " + np + std::to_string(quantidade);
+    const size_t virgula = texto.find(',', k + np.size());
+    return texto.substr(0, k + np.size()) + std::to_string(quantidade) +
+           (virgula == std::string::npos ? std::string() : texto.substr(virgula));
 }
 
 bool incluirPerfilNoSlot(BancoPerfis& slot, const std::string& nome, const std::string& geometria,

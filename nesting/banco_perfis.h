@@ -76,6 +76,10 @@ bool salvarBancoAtual();
 void limparBanco(BancoPerfis& slot);
 
 std::string removerDiretorioDoNome(const std::string& texto);
+// The full bank file name of a name for the current kind: drive and folder
+// dropped, cut before its first ".", in the DB folder, with the kind's
+// extension (".kgf" 0, ".dsp" 4, ".blk" 5, ".nst" any other kind).
+std::string colocarExtensaoBanco(std::string& nome);
 // An entry name as stored: cut or padded with blanks to 64 characters.
 std::string ajustarNomeBanco(const std::string& nome);
 int32_t procurarNomeNaLista(const std::string& nome, const BancoPerfis& slot);
@@ -87,6 +91,17 @@ bool procurarPerfilNoBanco(const std::string& nome, Perfil& perfil);
 // with message 831; false when nothing changed.
 bool excluirEntradaDoSlot(int32_t p, BancoPerfis& slot);
 bool renomearEntradaDoSlot(int32_t p, const std::string& novoNome, BancoPerfis& slot);
+
+// ---- The nesting bank -------------------------------------------------------
+// Rebuilds the nesting slot from the program's parts: one entry per part with
+// profiles, holding the elements of all its profiles moved so that the centre
+// of their box lies on the origin, its programmed total in `marca`, the
+// part's index in `ordem` and the part's name as the entry's name.
+void montarBancoEncaixe(BancoPerfis& slot);
+// A part statement's text with its programmed total `quantidade`: the number
+// after the first "NP" replaced up to the next comma, or ", NP" and the
+// number appended when the statement has none.
+std::string textoComQuantidade(const std::string& texto, int32_t quantidade);
 
 // ---- Including drawing geometry as a new catalogued entry ------------------
 // Builds the entry of the geometry references (P, L, C, PF, CONJ tokens of

@@ -16,6 +16,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegion>
+#include <QScrollBar>
+#include <QListWidget>
+#include <QFocusEvent>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -167,7 +170,8 @@ class WidgetGrade : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
     std::function<void(QKeyEvent*)> tecla;
-    std::function<void()> pressionar, mover;
+    std::function<void()> pressionar, mover, redimensionar;
+    QPoint ultimoPonteiro{-1, -1};  // viewport position of the last mouse move
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
@@ -176,7 +180,11 @@ protected:
     }
     bool viewportEvent(QEvent* e) override {
         if (e->type() == QEvent::MouseButtonPress && pressionar) pressionar();
-        if (e->type() == QEvent::MouseMove && mover) mover();
+        if (e->type() == QEvent::MouseMove) {
+            ultimoPonteiro = static_cast<QMouseEvent*>(e)->position().toPoint();
+            if (mover) mover();
+        }
+        if (e->type() == QEvent::Resize && redimensionar) redimensionar();
         return QTableWidget::viewportEvent(e);
     }
 };
@@ -184,6 +192,17 @@ protected:
 
 struct Grade::Dados {
     QPointer<WidgetGrade> widget;
+    std::unique_ptr<CaixaEdicao> editor;
+    bool deCodigo = false;  // the current cell is being set by code
+
+    // The editor over the current cell, inside the cell's border.
+    void posicionarEditor() {
+        if (!editor || !widget) return;
+        auto* e = static_cast<QWidget*>(editor->widget());
+        if (!e) return;
+        const QRect r = widget->visualRect(widget->currentIndex());
+        if (r.isValid()) e->setGeometry(r.adjusted(1, 1, -1, -1));
+    }
 };
 
 Grade::Grade(int linhas, int colunas) : dados_(std::make_unique<Dados>()) {
@@ -201,6 +220,14 @@ Grade::Grade(int linhas, int colunas) : dados_(std::make_unique<Dados>()) {
     QObject::connect(w, &QTableWidget::cellClicked, [this](int linha, int coluna) {
         if (aoClicar) aoClicar(linha, coluna);
     });
+    QObject::connect(w, &QTableWidget::currentCellChanged, [this](int linha, int coluna, int, int) {
+        dados_->posicionarEditor();
+        if (!dados_->deCodigo && aoMudarCelula) aoMudarCelula(linha, coluna);
+    });
+    w->redimensionar = [this] { dados_->posicionarEditor(); };
+    QObject::connect(w->horizontalScrollBar(), &QScrollBar::valueChanged, [this] { dados_->posicionarEditor(); });
+    QObject::connect(w->verticalScrollBar(), &QScrollBar::valueChanged, [this] { dados_->posicionarEditor(); });
+    QObject::connect(w->horizontalHeader(), &QHeaderView::sectionResized, [this] { dados_->posicionarEditor(); });
     w->horizontalHeader()->hide();
     w->verticalHeader()->hide();
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -213,7 +240,13 @@ Grade::Grade(int linhas, int colunas) : dados_(std::make_unique<Dados>()) {
     dados_->widget = w;
 }
 Grade::~Grade() {
-    if (dados_->widget && !dados_->widget->parent()) delete dados_->widget;
+    dados_->editor.reset();
+    if (dados_->widget) {
+        QObject::disconnect(dados_->widget, nullptr, nullptr, nullptr);
+        dados_->widget->tecla = nullptr;
+        dados_->widget->pressionar = dados_->widget->mover = dados_->widget->redimensionar = nullptr;
+        if (!dados_->widget->parent()) delete dados_->widget;
+    }
 }
 int Grade::linhas() const { return dados_->widget ? dados_->widget->rowCount() : 0; }
 int Grade::colunas() const { return dados_->widget ? dados_->widget->columnCount() : 0; }
@@ -240,6 +273,71 @@ void Grade::clicarCelula(int linha, int coluna) {
     if (aoPressionarMouse) aoPressionarMouse();
     dados_->widget->setCurrentCell(linha, coluna);
     if (aoClicar) aoClicar(linha, coluna);
+}
+void Grade::definirLinhas(int linhas) {
+    WidgetGrade* w = dados_->widget;
+    if (!w || linhas < 0) return;
+    const int antes = w->rowCount();
+    w->setRowCount(linhas);
+    for (int l = antes; l < linhas; ++l)
+        for (int c = 0; c < w->columnCount(); ++c) w->setItem(l, c, new QTableWidgetItem);
+}
+void Grade::definirColunas(int colunas) {
+    WidgetGrade* w = dados_->widget;
+    if (!w || colunas < 0) return;
+    const int antes = w->columnCount();
+    w->setColumnCount(colunas);
+    for (int l = 0; l < w->rowCount(); ++l)
+        for (int c = antes; c < colunas; ++c) w->setItem(l, c, new QTableWidgetItem);
+}
+int Grade::larguraColuna(int coluna) const { return dados_->widget ? dados_->widget->columnWidth(coluna) : 0; }
+int Grade::larguraUtil() const { return dados_->widget ? dados_->widget->viewport()->width() : 0; }
+void Grade::definirCelulaAtual(int linha, int coluna) {
+    WidgetGrade* w = dados_->widget;
+    if (!w || linha < 0 || coluna < 0 || linha >= linhas() || coluna >= colunas()) return;
+    dados_->deCodigo = true;
+    w->setCurrentCell(linha, coluna);
+    dados_->deCodigo = false;
+    dados_->posicionarEditor();
+}
+void Grade::definirSelecaoLinhas(bool linhasInteiras) {
+    if (dados_->widget)
+        dados_->widget->setSelectionBehavior(linhasInteiras ? QAbstractItemView::SelectRows
+                                                            : QAbstractItemView::SelectItems);
+}
+void Grade::definirDica(const std::string& dica) {
+    if (dados_->widget) dados_->widget->setToolTip(QString::fromStdString(dica));
+}
+void Grade::definirLinhasVisiveis(int linhas) {
+    WidgetGrade* w = dados_->widget;
+    if (!w || linhas < 1) return;
+    w->setMinimumHeight(linhas * w->verticalHeader()->defaultSectionSize() + 2 * w->frameWidth() +
+                        w->horizontalScrollBar()->sizeHint().height());
+}
+std::string Grade::dica() const { return dados_->widget ? dados_->widget->toolTip().toStdString() : ""; }
+int Grade::colunaDoPonteiro() const {
+    return dados_->widget ? dados_->widget->columnAt(dados_->widget->ultimoPonteiro.x()) : -1;
+}
+int Grade::xDoPonteiro() const { return dados_->widget ? dados_->widget->ultimoPonteiro.x() : -1; }
+int Grade::esquerdaColuna(int coluna) const {
+    return dados_->widget ? dados_->widget->columnViewportPosition(coluna) : 0;
+}
+void Grade::moverPonteiroSobre(int linha, int coluna) {
+    WidgetGrade* w = dados_->widget;
+    if (!w) return;
+    const QRect r = w->visualRect(w->model()->index(linha, coluna));
+    const QPointF local = r.center();
+    QMouseEvent e(QEvent::MouseMove, local, w->viewport()->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w->viewport(), &e);
+}
+CaixaEdicao& Grade::editor() {
+    if (!dados_->editor) {
+        dados_->editor = std::make_unique<CaixaEdicao>();
+        if (dados_->widget) static_cast<QWidget*>(dados_->editor->widget())->setParent(dados_->widget->viewport());
+        dados_->posicionarEditor();
+    }
+    return *dados_->editor;
 }
 void* Grade::widget() { return dados_->widget.data(); }
 
@@ -525,5 +623,219 @@ void SuperficieImagem::simularTecla(int codigo, int shift, const std::string& ca
 }
 
 void* SuperficieImagem::widget() { return dados_->widget.data(); }
+
+// ---------------------------------------------------------------- in-place editor
+
+namespace {
+class WidgetEdicao : public QLineEdit {
+public:
+    std::function<bool(int, int)> tecla;
+    std::function<void()> duplo;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const int codigo = e->key() == Qt::Key_Insert ? 45 : codigoTeclaCompleto(e->key());
+        if (codigo && tecla && tecla(codigo, bitsShift(e->modifiers()))) return;
+        if (codigo == 13) return;  // Enter is never inserted
+        QLineEdit::keyPressEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        QLineEdit::mouseDoubleClickEvent(e);
+        if (duplo) duplo();
+    }
+};
+}  // namespace
+
+struct CaixaEdicao::Dados {
+    QPointer<WidgetEdicao> widget;
+    bool visivel = false;
+    bool deCodigo = false;
+};
+
+CaixaEdicao::CaixaEdicao() : dados_(std::make_unique<Dados>()) {
+    auto* w = new WidgetEdicao;
+    w->tecla = [this](int codigo, int shift) { return aoTecla && aoTecla(codigo, shift); };
+    w->duplo = [this] {
+        if (aoDuploClique) aoDuploClique();
+    };
+    QObject::connect(w, &QLineEdit::textChanged, [this] {
+        if (!dados_->deCodigo && aoAlterar) aoAlterar();
+    });
+    w->hide();
+    dados_->widget = w;
+}
+CaixaEdicao::~CaixaEdicao() {
+    if (WidgetEdicao* w = dados_->widget) {
+        QObject::disconnect(w, nullptr, nullptr, nullptr);
+        w->tecla = nullptr;
+        w->duplo = nullptr;
+        if (!w->parent()) delete w;
+    }
+}
+std::string CaixaEdicao::texto() const { return dados_->widget ? dados_->widget->text().toStdString() : ""; }
+void CaixaEdicao::definirTexto(const std::string& texto) {
+    if (!dados_->widget) return;
+    dados_->deCodigo = true;
+    dados_->widget->setText(QString::fromStdString(texto));
+    dados_->deCodigo = false;
+}
+void CaixaEdicao::selecionarTudo() {
+    if (dados_->widget) dados_->widget->selectAll();
+}
+int CaixaEdicao::posicaoCursor() const {
+    // With a selection, its start: a selected text counts as the caret at its start.
+    const WidgetEdicao* w = dados_->widget;
+    if (!w) return 0;
+    return w->hasSelectedText() ? w->selectionStart() : w->cursorPosition();
+}
+void CaixaEdicao::definirPosicaoCursor(int posicao) {
+    if (dados_->widget) {
+        dados_->widget->deselect();
+        dados_->widget->setCursorPosition(posicao);
+    }
+}
+int CaixaEdicao::comprimento() const { return dados_->widget ? static_cast<int>(dados_->widget->text().size()) : 0; }
+bool CaixaEdicao::visivel() const { return dados_->visivel; }
+void CaixaEdicao::definirVisivel(bool visivel) {
+    dados_->visivel = visivel;
+    if (dados_->widget) {
+        dados_->widget->setVisible(visivel);
+        if (visivel) dados_->widget->raise();
+    }
+}
+void CaixaEdicao::darFoco() {
+    if (dados_->widget && dados_->visivel) dados_->widget->setFocus();
+}
+void CaixaEdicao::digitar(const std::string& texto) {
+    if (dados_->widget) dados_->widget->setText(QString::fromStdString(texto));
+}
+void CaixaEdicao::pressionarTecla(int codigo, int shift) {
+    WidgetEdicao* w = dados_->widget;
+    if (!w) return;
+    const int chave = codigo == 45 ? static_cast<int>(Qt::Key_Insert) : chaveDoCodigo(codigo);
+    if (!chave) return;
+    QKeyEvent e(QEvent::KeyPress, chave, modificadores(shift));
+    QCoreApplication::sendEvent(w, &e);
+}
+void CaixaEdicao::duploClique() {
+    if (aoDuploClique) aoDuploClique();
+}
+void* CaixaEdicao::widget() { return dados_->widget.data(); }
+
+// ---------------------------------------------------------------- list box
+
+namespace {
+class WidgetLista : public QListWidget {
+public:
+    std::function<void()> foco, redimensionar;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QListWidget::focusInEvent(e);
+        if (foco) foco();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QListWidget::resizeEvent(e);
+        if (redimensionar) redimensionar();
+    }
+};
+}  // namespace
+
+struct ListaItens::Dados {
+    QPointer<WidgetLista> widget;
+    std::unique_ptr<CaixaEdicao> editor;
+    bool deCodigo = false;
+
+    void posicionarEditor() {
+        if (!editor || !widget) return;
+        auto* e = static_cast<QWidget*>(editor->widget());
+        QListWidgetItem* item = widget->currentItem();
+        if (!e || !item) return;
+        e->setGeometry(widget->visualItemRect(item));
+    }
+};
+
+ListaItens::ListaItens() : dados_(std::make_unique<Dados>()) {
+    auto* w = new WidgetLista;
+    w->foco = [this] {
+        if (aoReceberFoco) aoReceberFoco();
+    };
+    w->redimensionar = [this] { dados_->posicionarEditor(); };
+    QObject::connect(w, &QListWidget::currentRowChanged, [this](int linha) {
+        dados_->posicionarEditor();
+        if (!dados_->deCodigo && aoClicar) aoClicar(linha);
+    });
+    dados_->widget = w;
+}
+ListaItens::~ListaItens() {
+    dados_->editor.reset();
+    if (WidgetLista* w = dados_->widget) {
+        QObject::disconnect(w, nullptr, nullptr, nullptr);
+        w->foco = w->redimensionar = nullptr;
+        if (!w->parent()) delete w;
+    }
+}
+void ListaItens::definirItens(const std::vector<std::string>& itens) {
+    WidgetLista* w = dados_->widget;
+    if (!w) return;
+    dados_->deCodigo = true;
+    w->clear();
+    for (const std::string& item : itens) w->addItem(QString::fromStdString(item));
+    dados_->deCodigo = false;
+}
+void ListaItens::acrescentarItem(const std::string& item) {
+    if (!dados_->widget) return;
+    dados_->deCodigo = true;
+    dados_->widget->addItem(QString::fromStdString(item));
+    dados_->deCodigo = false;
+}
+int ListaItens::contar() const { return dados_->widget ? dados_->widget->count() : 0; }
+std::string ListaItens::item(int indice) const {
+    QListWidgetItem* i = dados_->widget ? dados_->widget->item(indice) : nullptr;
+    return i ? i->text().toStdString() : "";
+}
+void ListaItens::definirItem(int indice, const std::string& texto) {
+    if (QListWidgetItem* i = dados_->widget ? dados_->widget->item(indice) : nullptr)
+        i->setText(QString::fromStdString(texto));
+}
+int ListaItens::selecionado() const { return dados_->widget ? dados_->widget->currentRow() : -1; }
+void ListaItens::selecionar(int indice) {
+    WidgetLista* w = dados_->widget;
+    if (!w) return;
+    dados_->deCodigo = true;
+    w->setCurrentRow(indice >= 0 && indice < w->count() ? indice : -1);
+    dados_->deCodigo = false;
+    dados_->posicionarEditor();
+}
+void ListaItens::clicarItem(int indice) {
+    WidgetLista* w = dados_->widget;
+    if (!w || indice < 0 || indice >= w->count()) return;
+    if (w->currentRow() == indice) {
+        if (aoClicar) aoClicar(indice);  // a click on the selected item still reports
+        return;
+    }
+    w->setCurrentRow(indice);
+}
+void ListaItens::darFoco() {
+    if (dados_->widget) dados_->widget->setFocus();
+}
+void ListaItens::definirDica(const std::string& dica) {
+    if (dados_->widget) dados_->widget->setToolTip(QString::fromStdString(dica));
+}
+void ListaItens::definirLinhasVisiveis(int linhas) {
+    WidgetLista* w = dados_->widget;
+    if (!w || linhas < 1) return;
+    const int linha = w->fontMetrics().height() + 2;
+    w->setFixedHeight(linhas * linha + 2 * w->frameWidth() + 4);
+}
+CaixaEdicao& ListaItens::editor() {
+    if (!dados_->editor) {
+        dados_->editor = std::make_unique<CaixaEdicao>();
+        if (dados_->widget) static_cast<QWidget*>(dados_->editor->widget())->setParent(dados_->widget->viewport());
+        dados_->posicionarEditor();
+    }
+    return *dados_->editor;
+}
+void* ListaItens::widget() { return dados_->widget.data(); }
 
 }  // namespace plataforma

@@ -61,6 +61,69 @@ private:
     std::unique_ptr<Dados> dados_;
 };
 
+// A one-line text box laid over a cell of a grid or an item of a list (the
+// in-place editor): it follows its cell, reports each typed change and each
+// key before the box handles it, so that the owner may take the key.
+class CaixaEdicao {
+public:
+    CaixaEdicao();
+    ~CaixaEdicao();
+    std::string texto() const;
+    void definirTexto(const std::string& texto);  // from code: no change reported
+    void selecionarTudo();
+    int posicaoCursor() const;  // the caret, in characters from the start
+    void definirPosicaoCursor(int posicao);
+    int comprimento() const;    // characters
+    bool visivel() const;
+    void definirVisivel(bool visivel);
+    void darFoco();  // only while visible
+    // Text changed by the user; a key pressed (classic codes, 45 Insert, 46
+    // Delete, 37 to 40 the arrows, 13 Enter), before the box sees it: true
+    // takes the key from the box. Enter is never inserted.
+    std::function<void()> aoAlterar;
+    std::function<bool(int codigo, int shift)> aoTecla;
+    std::function<void()> aoDuploClique;
+    // What a user's hand does, for drivers: the text replaced as typing
+    // does, a key through the toolkit's road, a double click.
+    void digitar(const std::string& texto);
+    void pressionarTecla(int codigo, int shift = 0);
+    void duploClique();
+    void* widget();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+// A list box of text items with one selected item, and an in-place editor
+// over the selected item.
+class ListaItens {
+public:
+    ListaItens();
+    ~ListaItens();
+    // From code: none of these reports a click.
+    void definirItens(const std::vector<std::string>& itens);
+    void acrescentarItem(const std::string& item);
+    void definirItem(int indice, const std::string& texto);
+    void selecionar(int indice);  // -1 none
+    int contar() const;
+    std::string item(int indice) const;
+    int selecionado() const;  // -1 none
+    void definirDica(const std::string& dica);
+    void definirLinhasVisiveis(int linhas);  // the box's height, in items
+    void darFoco();
+    // The user selected an item (mouse or keys); the list got the focus.
+    std::function<void(int indice)> aoClicar;
+    std::function<void()> aoReceberFoco;
+    void clicarItem(int indice);  // as the mouse does
+    CaixaEdicao& editor();        // hidden until shown by its owner
+    void* widget();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
 // A grid of text cells with fixed first row and column (the information grid).
 class Grade {
 public:
@@ -85,6 +148,29 @@ public:
     // Clicks a cell as the mouse does (press, then the click).
     void clicarCelula(int linha, int coluna);
     void* widget();
+
+    // Rows and columns added keep the cells there are, empty ones added.
+    void definirLinhas(int linhas);
+    void definirColunas(int colunas);
+    int larguraColuna(int coluna) const;  // pixels
+    int larguraUtil() const;              // the width the cells may take, pixels
+    int esquerdaColuna(int coluna) const; // the column's left edge in the shown cells, pixels
+    // The current cell set from code (not reported to aoMudarCelula).
+    void definirCelulaAtual(int linha, int coluna);
+    // The current cell changed by the user's hand (a click, the keys).
+    std::function<void(int linha, int coluna)> aoMudarCelula;
+    // A click selects its whole row (true) or the cell alone.
+    void definirSelecaoLinhas(bool linhasInteiras);
+    void definirDica(const std::string& dica);
+    std::string dica() const;
+    void definirLinhasVisiveis(int linhas);  // the grid's least height, in rows
+    // The x and the column under the pointer at its last move over the cells (-1 none).
+    int xDoPonteiro() const;
+    int colunaDoPonteiro() const;
+    // Moves the pointer over a cell's centre as the mouse does (aoMoverMouse).
+    void moverPonteiroSobre(int linha, int coluna);
+    // The in-place editor that follows the current cell; hidden until shown.
+    CaixaEdicao& editor();
 
 private:
     struct Dados;

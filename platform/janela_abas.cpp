@@ -39,6 +39,9 @@ struct JanelaAbas::Dados {
     std::vector<std::string> dicasAbas;
     std::vector<Campo> campos;
     std::vector<QWidget*> controles;
+    std::vector<QWidget*> legendas;  // per field: its caption (null for none)
+    std::vector<bool> camposVisiveis;
+    std::vector<bool> abasVisiveis;
     std::string nome;
     bool bloquear = false;  // controls are being written by code
     bool aberto = false;
@@ -109,6 +112,7 @@ void JanelaAbas::definirAbas(const std::vector<std::pair<std::string, std::strin
         d.paginas.push_back(forma);
         d.ultimasLinhas.push_back(nullptr);
         d.dicasAbas.push_back(dica);
+        d.abasVisiveis.push_back(true);
     }
     d.bloquear = false;
     if (!d.dicasAbas.empty()) d.abas->setToolTip(qt(d.dicasAbas[0]));
@@ -167,6 +171,7 @@ int JanelaAbas::acrescentarCampo(const Campo& campo) {
     }
     w->setToolTip(qt(campo.dica));
     QHBoxLayout*& ultima = d.ultimasLinhas.at(static_cast<size_t>(campo.aba));
+    QWidget* legendaCampo = nullptr;
     if (campo.aoLado && ultima) {
         w->setFixedWidth(60);
         ultima->insertWidget(ultima->count() - 1, w);
@@ -185,11 +190,62 @@ int JanelaAbas::acrescentarCampo(const Campo& campo) {
         if (campo.tipo == Tipo::cor || campo.tipo == Tipo::rotulo) ultima->addStretch();
         else ultima->addSpacing(0);
         forma->addRow(legenda, linha);
+        legendaCampo = legenda;
     }
     d.campos.push_back(campo);
     d.controles.push_back(w);
+    d.legendas.push_back(legendaCampo);
+    d.camposVisiveis.push_back(true);
     d.mostrarCampo(numero);
     return numero;
+}
+
+void JanelaAbas::acrescentarControle(int aba, void* controle, const std::string& legenda, const std::string& dica) {
+    Dados& d = *dados_;
+    auto* w = static_cast<QWidget*>(controle);
+    if (!w) return;
+    QFormLayout* forma = d.paginas.at(static_cast<size_t>(aba));
+    if (!dica.empty()) w->setToolTip(qt(dica));
+    if (legenda.empty()) {
+        forma->addRow(w);
+    } else {
+        auto* rotulo = new QLabel(qt(legenda));
+        rotulo->setToolTip(qt(dica));
+        forma->addRow(rotulo, w);
+    }
+    d.ultimasLinhas.at(static_cast<size_t>(aba)) = nullptr;
+}
+
+void JanelaAbas::definirAbaVisivel(int aba, bool visivel) {
+    Dados& d = *dados_;
+    if (aba < 0 || aba >= static_cast<int>(d.abasVisiveis.size())) return;
+    d.abasVisiveis[static_cast<size_t>(aba)] = visivel;
+    d.bloquear = true;
+    d.abas->setTabVisible(aba, visivel);
+    d.bloquear = false;
+}
+bool JanelaAbas::abaVisivel(int aba) const {
+    const Dados& d = *dados_;
+    return aba >= 0 && aba < static_cast<int>(d.abasVisiveis.size()) && d.abasVisiveis[static_cast<size_t>(aba)];
+}
+void JanelaAbas::definirBotaoVisivel(int botao, bool visivel) {
+    Dados& d = *dados_;
+    if (botao >= 0 && botao < static_cast<int>(d.botoes.size())) d.botoes[static_cast<size_t>(botao)]->setVisible(visivel);
+}
+bool JanelaAbas::botaoVisivel(int botao) const {
+    const Dados& d = *dados_;
+    return botao >= 0 && botao < static_cast<int>(d.botoes.size()) &&
+           !d.botoes[static_cast<size_t>(botao)]->isHidden();
+}
+void JanelaAbas::definirCampoVisivel(int numero, bool visivel) {
+    Dados& d = *dados_;
+    if (numero < 0 || numero >= contarCampos()) return;
+    d.camposVisiveis[static_cast<size_t>(numero)] = visivel;
+    d.controles[static_cast<size_t>(numero)]->setVisible(visivel);
+    if (QWidget* legenda = d.legendas[static_cast<size_t>(numero)]) legenda->setVisible(visivel);
+}
+bool JanelaAbas::campoVisivel(int numero) const {
+    return numero >= 0 && numero < contarCampos() && dados_->camposVisiveis[static_cast<size_t>(numero)];
 }
 
 int JanelaAbas::contarCampos() const { return static_cast<int>(dados_->campos.size()); }
@@ -267,8 +323,13 @@ void JanelaAbas::mostrarModal() {
         roteiro::Registro registro;
         registro.tipo = "abas";
         registro.titulo = d.nome;
-        for (const Campo& c : d.campos) {
-            if (!registro.texto.empty()) registro.texto += "\n";
+        registro.texto = "tabs\t";
+        for (size_t a = 0; a < d.abasVisiveis.size(); ++a)
+            if (d.abasVisiveis[a]) registro.texto += (registro.texto.back() == '\t' ? "" : " ") + std::to_string(a);
+        for (size_t i = 0; i < d.campos.size(); ++i) {
+            const Campo& c = d.campos[i];
+            if (!d.camposVisiveis[i] || !d.abasVisiveis[static_cast<size_t>(c.aba)]) continue;
+            registro.texto += "\n";
             std::string valor = c.valor;
             if (c.tipo == Tipo::marca) valor = c.marcado ? "1" : "0";
             if (c.tipo == Tipo::cor) valor = std::to_string(c.cor);

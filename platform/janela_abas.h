@@ -37,6 +37,9 @@ public:
     // Tabs with their captions; a tab's hint becomes the tab bar's tool tip while it is shown.
     void definirAbas(const std::vector<std::pair<std::string, std::string>>& abas);
     int acrescentarCampo(const Campo& campo);  // the field's number, from 0
+    // A control of platform/controles.h (its widget()) as a row of a tab, with
+    // a caption and tool tip beside it ("" none); the window holds it from now on.
+    void acrescentarControle(int aba, void* controle, const std::string& legenda = "", const std::string& dica = "");
     int contarCampos() const;
     const Campo& campo(int numero) const;
 
@@ -47,6 +50,13 @@ public:
     void definirItens(int numero, const std::vector<std::string>& itens);  // a list's entries
     int abaAtual() const;
     void definirAbaAtual(int aba);
+    // Tabs, buttons and fields shown or hidden (a hidden field hides its caption too).
+    void definirAbaVisivel(int aba, bool visivel);
+    bool abaVisivel(int aba) const;
+    void definirBotaoVisivel(int botao, bool visivel);
+    bool botaoVisivel(int botao) const;
+    void definirCampoVisivel(int numero, bool visivel);
+    bool campoVisivel(int numero) const;
 
     // A typed text, a check box clicked or a list entry chosen reaches
     // `aoAlterar` (the new state already in the field); a swatch or a caption
@@ -65,8 +75,9 @@ public:
     void escolherAba(int aba);
 
     // Shows the window modally until `fechar`. Under the test script it
-    // records every field ("caption<TAB>value" lines, a check box's value "1"
-    // or "0", a swatch's its colour), takes the next step "abas" (its action
+    // records the tabs shown (a first line "tabs<TAB>" and their numbers,
+    // blank-separated) and every field shown ("caption<TAB>value" lines, a
+    // check box's value "1" or "0", a swatch's its colour), takes the next step "abas" (its action
     // runs as if the window were open) and presses button 1 (a non-zero
     // answer) or button 0 unless the action closed the window.
     void mostrarModal();

@@ -135,6 +135,9 @@ void executarComandoChapa() {
         const int32_t codigo = codigoPalavraCL;
         const double v = valorArg(i);
         if (codigo == 0) {
+            // The sheet dialog writes the material's name first, without a
+            // keyword; it is kept nowhere, as "MAT" is.
+            if (i == 2) continue;
             mostrarErroTecnologia(1, interpretador.linhaAtual.texto, textoArg(i));
             continue;
         }

@@ -67,6 +67,9 @@ void carregarMensagensPorIdioma() {
 }
 
 void carregarMensagensCortePorIdioma() {
+    // A new start-up in another language replaces the texts, never adds to them.
+    numerosMensagensCorte.clear();
+    textosMensagensCorte.clear();
     switch (idioma) {
         case 0: carregarMensagensCortePortugues(); break;
         case 1: carregarMensagensCorteItaliano(); break;

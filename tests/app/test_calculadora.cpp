@@ -39,12 +39,7 @@ protected:
         vistaAtual = 0;
         JanelaTramela& j = iniciar(escreverPrograma("calc.kvc"));
         janela_ = &j;
-        plataforma::processarEventos();
-        Vista& v = vistas[0];
-        v.centroX = 30;
-        v.centroY = 20;
-        v.altura = static_cast<float>(0.1 * v.alturaPixels);
-        redesenhar();
+        ajustarVistaDeTeste(30, 20);
     }
     void TearDown() override {
         limparEstadoSelecao();

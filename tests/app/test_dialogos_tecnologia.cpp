@@ -72,6 +72,10 @@ protected:
                                   ok ? p.pressionarOk() : p.pressionarEsc();
                               }});
     }
+    // The technology choice before a sheet, confirmed or cancelled as it shows.
+    static void escolhaTecnologia(bool ok) {
+        roteiro::acrescentar({"abas", ok ? 1 : 0, "", nullptr});
+    }
     static void entrada(const std::string& texto, bool ok) {
         roteiro::acrescentar({"entrada", ok ? plataforma::respostaOk : plataforma::respostaCancelar, texto, nullptr});
     }
@@ -125,6 +129,7 @@ TEST_F(DialogosTecnologiaTeste, TypedValuesBecomeTheStoredStatements) {
         // The sheet, then the tool's dialog at once, then the view's refresh.
         {30, "r2",
          [] {
+             escolhaTecnologia(true);
              painel({{0, "2"}, {1, "1000"}, {2, "500"}, {5, "0"}, {6, "10"}, {7, "1"}, {8, "5"}}, true);
              painel({{0, "LASER"}, {1, "0.2"}, {2, "3000"}, {3, "1500"}}, true);
          },
@@ -208,6 +213,7 @@ TEST_F(DialogosTecnologiaTeste, TechnologyRowsExcludeEachOther) {
     ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
     for (const Caso& caso : casos) {
         std::vector<std::vector<int>> vistas;
+        if (caso.chave == "r2" && caso.grupo == 30) escolhaTecnologia(true);
         roteiro::acrescentar({"parametros", 0, "", [&caso, &vistas] {
                                   plataforma::PainelParametros& p = painelParametros();
                                   for (const Passo& passo : caso.passos) {
@@ -240,7 +246,9 @@ TEST_F(DialogosTecnologiaTeste, CancelStoresNothing) {
     };
     const Caso casos[] = {
         {30, "r1", [] { entrada("MYJOB", false); }},
-        {30, "r2", [] { painel({{0, "2"}}, false); }},
+        {30, "r2", [] { escolhaTecnologia(true), painel({{0, "2"}}, false); }},
+        // A cancelled technology choice asks for no sheet.
+        {30, "r2", [] { escolhaTecnologia(false); }},
         {30, "r4", [] { painel({{1, "0.2"}}, false); }},
         {30, "r5", [] { painel({{0, "2500"}}, false); }},
         {30, "r6", [] { entrada("", true); }},

@@ -363,7 +363,7 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
         {1, "r9", false, false, true},    // a sketch tool, its panel cancelled: its bar shows again
         {2, "r1", true, false, false},    // a profile command: its bar stays closed
         {14, "r15", true, true, false},   // the repeated part stays pressed
-        {14, "r1", true, false, false},
+        {14, "r2", true, false, false},   // archiving a remnant is not there
         {33, "r16", false, false, false}, // closing the CL output
         {33, "r18", true, false, false},  // the job list window is not there
         {21, "r12", false, true, false},  // a display toggle keeps its state

@@ -44,12 +44,7 @@ protected:
     // The window on the sample program, a tenth of a unit per pixel about the line.
     JanelaTramela& abrir(const std::string& texto = programaExemplo) {
         JanelaTramela& j = iniciar(escreverPrograma("modificar.kvc", texto));
-        plataforma::processarEventos();
-        Vista& v = vistas[0];
-        v.centroX = 30;
-        v.centroY = 20;
-        v.altura = static_cast<float>(0.1 * v.alturaPixels);
-        redesenhar();
+        ajustarVistaDeTeste(30, 20);
         return j;
     }
     static void clicar(JanelaTramela& j, double x, double y) { clicarNoEsboco(j, x, y); }

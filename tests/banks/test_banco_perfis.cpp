@@ -393,3 +393,67 @@ TEST_F(Inclusao, ApplyStatementPlacesCopiesAndRefusesCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Bancos, BankFileNamesTakeTheFolderAndExtensionOfTheirKind) {
+    const struct {
+        int32_t tipo;
+        const char* nome;
+        const char* arquivo;
+    } casos[] = {
+        {bancoCatalogo, "C:\\dados\\perfis.velho.txt", "perfis.kgf"},
+        {bancoSobras, "chapas", "chapas.blk"},
+        {bancoEncaixe, "d:lote 3.nst", "lote 3.nst"},
+        {4, "gabaritos.dsp", "gabaritos.dsp"},
+    };
+    for (const auto& c : casos) {
+        tipoDeBanco = c.tipo;
+        std::string nome = c.nome;
+        const std::string caminho = colocarExtensaoBanco(nome);
+        EXPECT_EQ(caminho, caminhoBanco(c.arquivo)) << c.nome;
+        EXPECT_EQ(nome, caminho) << c.nome;
+        EXPECT_EQ(removerDiretorioDoNome(caminho), c.arquivo) << c.nome;
+    }
+}
+
+TEST(QuantidadePeca, TheTotalIsWrittenAfterNpOrAppended) {
+    const struct {
+        const char* texto;
+        int32_t quantidade;
+        const char* esperado;
+    } casos[] = {
+        {"PRT1, PF1, NP3, PF2", 5, "PRT1, PF1, NP5, PF2"},
+        {"PRT1, PF1, NP3", 12, "PRT1, PF1, NP12"},
+        {"PRT2, PF4", 0, "PRT2, PF4, NP0"},
+    };
+    SistemaTeste sistema;
+    for (const auto& c : casos) EXPECT_EQ(textoComQuantidade(c.texto, c.quantidade), c.esperado) << c.texto;
+}
+
+TEST_F(Inclusao, TheNestingBankHoldsOnePartPerEntryAboutItsCentre) {
+    for (const char* linha : {"C1 = X250, Y125, R10", "PF4, C1", "PRT1, PF3, PF4, NP3", "PRT2, NP2"})
+        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    BancoPerfis& slot = slotDoBanco(bancoEncaixe);
+    montarBancoEncaixe(slot);
+    // The part without profiles has no entry.
+    ASSERT_EQ(slot.numEntradas, 1);
+    EXPECT_EQ(aparar(slot.nomes[0]), "PRT1");
+    const Perfil& p = slot.perfis[0];
+    // The rectangle (200..300, 100..150) and its hole, centred on the origin.
+    EXPECT_EQ(p.numElementos, 4 + documentoAtual.tabelaPerfis.at(4).numElementos);
+    EXPECT_NEAR(p.xMin, -50, 1e-9);
+    EXPECT_NEAR(p.yMin, -25, 1e-9);
+    EXPECT_NEAR(p.xMax, 50, 1e-9);
+    EXPECT_NEAR(p.yMax, 25, 1e-9);
+    // The hole keeps its place in the part: about the middle.
+    EXPECT_NEAR(p.elementos[4].x, documentoAtual.tabelaPerfis.at(4).elementos[0].x - 250, 1e-9);
+    EXPECT_NEAR(p.elementos[4].y, documentoAtual.tabelaPerfis.at(4).elementos[0].y - 125, 1e-9);
+    EXPECT_EQ(p.marca, 3);
+    EXPECT_EQ(p.ordem, 1);
+    // Built again, the slot is not doubled.
+    montarBancoEncaixe(slot);
+    EXPECT_EQ(slot.numEntradas, 1);
+}
+
+}  // namespace

@@ -50,6 +50,12 @@ std::vector<CasoCL> casos() {
     return {
         {"sheet in quadrant 3", 2, {"BLANK, W1000, H500, DP5, Q3"}, {},
          bytes({100, 0, 1, 2}) + campo("5") + campo("5") + campo("-5") + bytes({50}), "", retornoFeito},
+        // The material's name, written by the sheet dialog without a keyword
+        // right after it; anywhere else an unknown word is refused.
+        {"sheet with its material", 2, {"BLANK, Steel, W1000, H500, DP5, Q3"}, {},
+         bytes({100, 0, 1, 2}) + campo("5") + campo("5") + campo("-5") + bytes({50}), "", retornoFeito},
+        {"unknown word after the first", 2, {"BLANK, W1000, Steel, H500, DP5"}, {}, "",
+         "Syntax error.\nBLANK, W1000, Steel, H500, DP5\nSteel", retornoFalha},
         {"sheet number refused", 2, {"BLANK10, W1000, H500, DP5"}, {}, "",
          "Element not existent.\nBLANK10, W1000, H500, DP5\n", retornoFalha},
         {"sheet of zero thickness", 2, {"BLANK, W1000, H500"}, {}, "", "Definition error.\nBLANK, W1000, H500\n",
