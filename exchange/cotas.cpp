@@ -29,7 +29,7 @@ namespace {
 constexpr float erroSintaxe = 113;
 // A dimension number beyond this is refused: the table is grown up to the
 // number, and no drawing holds that many dimensions.
-constexpr double maiorNumeroCota = 99999;
+constexpr double maiorNumeroCota = 9999;
 
 bool ehTexto(const Token& t) { return !t.texto.empty() && t.texto[0] == '"'; }
 std::string semAspas(const std::string& s) { return s.size() >= 2 ? s.substr(1, s.size() - 2) : std::string(); }

@@ -475,7 +475,7 @@ private:
     }
 
     void anotarCota(const Cota& c) {
-        if (static_cast<int64_t>(cotasLidas_.size()) >= limiteElementosDXF)
+        if (static_cast<int64_t>(cotasLidas_.size()) >= limiteAnotacoesDXF)
             throw FalhaDXF{mensagemConteudoInvalido, std::to_string(cotasLidas_.size() + 1)};
         for (double v : {c.elemento1.x, c.elemento1.y, c.elemento2.x, c.elemento2.y, c.valor1, c.valor2, c.valor3})
             if (!std::isfinite(v) || std::fabs(v) > limiteCoordenada_) {

@@ -125,7 +125,7 @@ TEST_F(Cotas, RefusedStatementsStoreNothing) {
              {"DIM2, PP17, P1, P2", "DIM2"},
              {"DIM2, PP3, P1, P2, TH", "TH"},
              {"DIM2, PP3, P1, P2, \"a\", ZZ4", "ZZ4"},
-             {"DIM123456, PP3, P1, P2", "DIM123456"},
+             {"DIM10000, PP3, P1, P2", "DIM10000"},
              {"DIM-3, PP3, P1, P2", "DIM-3"}}) {
         SCOPED_TRACE(linha);
         plataforma::roteiro::responderCaixa(plataforma::respostaOk);
