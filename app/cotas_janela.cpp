@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/dialogo_cota.h"
 #include "app/janela_tramela.h"
 #include "app/selecao_janela.h"
 #include "exchange/cotas.h"
@@ -15,6 +16,7 @@
 #include "geometry/nucleo/nucleo_projecoes.h"
 #include "language/interpretador.h"
 #include "model/documento.h"
+#include "texts/listas.h"
 #include "view/ferramentas_vista.h"
 #include "view/redesenho.h"
 #include "view/selecao.h"
@@ -115,11 +117,15 @@ void cotarAnguloEntreRetas() {
                                 std::fabs(l1.raio - l2.raio) > 0.001;
         const bool cruzam = diferentes && cruzarRetasDeslocadas(l1, 0, l2, 0, v) &&
                             comprimento(v - pontoDe(cursorElementos[0])) <= 1000000;
+        const bool comSufixo = parametrosTextoCota.comSufixo;
         if (cruzam) {
             // Both lines point from the vertex toward the clicked sides.
             if (abscissa(l1, f1) < abscissa(l1, v)) l1 = invertida(l1);
             if (abscissa(l2, f2) < abscissa(l2, v)) l2 = invertida(l2);
             c.tipo = cotaAngulo;
+            // An angle carries the degree sign.
+            parametrosTextoCota.comSufixo = true;
+            parametrosTextoCota.sufixo = "\xC2\xB0";
         } else {
             const Vetor s = pontoNaReta(l1, l1.inicio);
             const Elemento segunda = l2;
@@ -131,6 +137,7 @@ void cotarAnguloEntreRetas() {
         c.elemento2 = l2;
         cotaAtual = c;
         guardar(cotaAtual);
+        parametrosTextoCota.comSufixo = comSufixo;
     }
 }
 
@@ -216,6 +223,17 @@ bool confirmarCota(Cota& c, std::string& linha) {
         }
         // The click fixes the placement where the cursor was.
         posicionarCotaNoCursor(modo, teclasModificadoras);
+    }
+    // The text: from the dialog when it is shown for each dimension, else
+    // from its current settings.
+    if (parametrosTextoCota.confirmar) {
+        if (!mostrarDialogoCota()) {
+            cotaAtual.marca = 0;
+            atualizarTela();
+            return false;
+        }
+    } else {
+        montarTextoCota(cotaAtual.texto);
     }
     cotaAtual.marca = 1;
     c = cotaAtual;
@@ -322,6 +340,13 @@ bool procurarCotaNoCursor() {
 bool executarBotaoCota(JanelaTramela& janela, const std::string& chave) {
     janela.janela.superficie().definirHabilitada(true);
     janela.janela.superficie().darFoco();
+    // The type symbol of the tool's kind of dimension.
+    const float simbolo = chave == "r4" ? 858 : (chave == "r5" || chave == "r12") ? 855 : chave == "r8" ? 856 : 0;
+    if (chave != "r9") parametrosTextoCota.tipo = simbolo > 0 ? obterMensagemGeral(simbolo) : "";
+    if (chave == "r9") {
+        mostrarDialogoCota();
+        return true;
+    }
     if (chave == "r1") cotarPontoUnico(cotaNota, mascaraPontos, true);
     else if (chave == "r2") cotarDistanciaEntrePontos();
     else if (chave == "r3") cotarPontoUnico(cotaReta, mascaraRetas, true);

@@ -3,11 +3,14 @@
 // finds a dimension by its text.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "apoio_janela.h"
 #include "app/janela_teste.h"
+#include "app/dialogo_cota.h"
+#include "exchange/cotas.h"
 #include "model/cota.h"
 #include "model/documento.h"
 #include "model/vistas.h"
@@ -35,6 +38,7 @@ protected:
     }
     void TearDown() override {
         zerarSelecaoEVistas();
+        parametrosTextoCota = ParametrosTextoCota{};
         JanelaTeste::TearDown();
     }
     JanelaTramela& abrir() {
@@ -112,14 +116,14 @@ TEST_F(CotasJanelaTeste, ToolsPlaceTheDimensionWhereTheClickIs) {
     // reads as (20, 12.1) and (60, 30) as (60, 29.9).
     EXPECT_EQ(novas(), (std::vector<std::string>{"DIM1, PP3, P1, P2, TH10, TL0.5, A0, \"#\"",
                                                  "DIM2, PP1, P1, P2, TH-7.9, TL0.2, A0, \"#\"",
-                                                 "DIM3, ANG1, L1, L2, TH-5, TL5, \"#\"",
+                                                 "DIM3, ANG1, L1, L2, TH-5, TL5, \"#\xC2\xB0\"",
                                                  "DIM4, RADIUS, C1, A45.1, D14.1, \"#\""}));
     ASSERT_EQ(documentoAtual.numCotas, 4);
     EXPECT_EQ(documentoAtual.tabelaCotas[3].pontoTexto.x, 35);
     EXPECT_EQ(documentoAtual.tabelaCotas[3].pontoTexto.y, 25);
     // Keys whose tools are not here say so.
     roteiro::responderCaixa(plataforma::respostaOk);
-    botao(j, 7, "r9");
+    botao(j, 7, "r7");
     ASSERT_FALSE(roteiro::registros().empty());
     EXPECT_NE(roteiro::registros().back().texto.find("Instruction not enabled."), std::string::npos);
 }
@@ -140,6 +144,84 @@ TEST_F(CotasJanelaTeste, DeleteToolFindsADimensionByItsText) {
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(novas().back(), "DEL, DIM1");
     EXPECT_TRUE(documentoAtual.tabelaCotas[1].nome.empty());
+}
+
+// The text composed of the parts switched on.
+TEST(TextoCota, PartsSwitchedOnMakeTheText) {
+    struct Caso {
+        const char* nome;
+        ParametrosTextoCota p;
+        const char* texto;
+        const char* esperado;
+    };
+    ParametrosTextoCota todos;
+    todos.prefixo = "2x";
+    todos.comPrefixo = true;
+    todos.tipo = "\xC3\x98";
+    todos.comTipo = true;
+    todos.sufixo = "mm";
+    todos.comSufixo = true;
+    todos.toleranciaSuperior = "0.1";
+    todos.toleranciaInferior = "-0.1";
+    todos.comTolerancia = true;
+    ParametrosTextoCota soInferior = todos;
+    soInferior.toleranciaSuperior.clear();
+    ParametrosTextoCota nenhum = todos;
+    nenhum.comPrefixo = nenhum.comTipo = nenhum.comValor = nenhum.comSufixo = nenhum.comTolerancia = false;
+    const Caso casos[] = {
+        {"every part", todos, "#", "2x \xC3\x98 #mm^0.1,-0.1"},
+        {"a text with # keeps only the value", todos, "old 12 # mm", "2x \xC3\x98 #mm^0.1,-0.1"},
+        {"a fixed text is the value", todos, "12", "2x \xC3\x98 12mm^0.1,-0.1"},
+        {"a lower tolerance alone", soInferior, "#", "2x \xC3\x98 #mm"},
+        {"nothing switched on", nenhum, "#", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        parametrosTextoCota = c.p;
+        EXPECT_EQ(montarTextoCota(c.texto), c.esperado);
+        EXPECT_EQ(cotaAtual.texto, c.esperado);
+        // Composed again from the value kept: the same text.
+        EXPECT_EQ(montarTextoCota(parametrosTextoCota.valor), c.esperado);
+    }
+    parametrosTextoCota = ParametrosTextoCota{};
+    cotaAtual = Cota{};
+}
+
+// The options button shows the dialog; with its option to show it for each
+// dimension on, the tools compose the text in it, and ESC refuses the
+// dimension.
+TEST_F(CotasJanelaTeste, TheDialogComposesTheTextOfEachDimension) {
+    JanelaTramela& j = abrir();
+    using plataforma::JanelaAbas;
+    auto acao = [](std::function<void(JanelaAbas&)> f, int resposta) {
+        roteiro::acrescentar({"abas", resposta, "", [f] { f(janelaDialogoCota()); }});
+    };
+    acao([](JanelaAbas& d) { d.alternar(campoDialogoCota(CampoCota::confirmar)); }, 1);
+    botao(j, 7, "r9");
+    EXPECT_TRUE(parametrosTextoCota.confirmar);
+    // Typing a prefix switches it on; the text is composed at OK.
+    passoClique(j, 10, 20);
+    passoClique(j, 50, 20);
+    passoClique(j, 30, 30);
+    acao([](JanelaAbas& d) {
+        d.digitar(campoDialogoCota(CampoCota::prefixo), "2x");
+        d.digitar(campoDialogoCota(CampoCota::superior), "0.1");
+    }, 1);
+    // The next one is refused in the dialog.
+    passoClique(j, 10, 20);
+    passoClique(j, 50, 20);
+    passoClique(j, 30, 35);
+    acao([](JanelaAbas&) {}, 0);
+    passoEsc(j);
+    botao(j, 7, "r2");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(parametrosTextoCota.comPrefixo);
+    EXPECT_EQ(novas(), std::vector<std::string>{"DIM1, PP3, P1, P2, TH10, TL0.5, A0, \"2x #^0.1\""});
+    // The nominal-value option reaches the displayed texts.
+    acao([](JanelaAbas& d) { d.alternar(campoDialogoCota(CampoCota::nominal)); }, 1);
+    botao(j, 7, "r9");
+    EXPECT_TRUE(cotaValorNominal);
+    cotaValorNominal = false;
 }
 
 }  // namespace
