@@ -4,14 +4,14 @@
 #include "app/simulacao_2d.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 #include <vector>
 
+#include "app/desenho_kerf.h"
+#include "app/imagem_ferramenta.h"
 #include "app/janela_tramela.h"
 #include "app/tabela_comandos.h"
 #include "geometry/formatacao.h"
@@ -19,6 +19,7 @@
 #include "geometry/nucleo/nucleo_pontos.h"
 #include "geometry/nucleo/nucleo_testes.h"
 #include "language/funcoes_formula.h"
+#include "model/vistas.h"
 #include "output/leitor_iso.h"
 #include "output/linhas_iso.h"
 #include "platform/aplicacao.h"
@@ -28,6 +29,7 @@
 #include "platform/superficie.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
+#include "technology/estado_cl.h"
 #include "texts/texto.h"
 #include "view/caneta.h"
 #include "view/redesenho.h"
@@ -42,9 +44,6 @@ namespace {
 constexpr float mensagemNaoHabilitada = 37;
 constexpr float mensagemTeclas = 1500;
 constexpr const char* marcaPausa = "F2<==";
-const int32_t corCorte = plataforma::corRGB(255, 255, 0);
-const int32_t corFerramenta = plataforma::corRGB(255, 255, 255);
-const int32_t corParada = plataforma::corRGB(255, 0, 0);
 
 int velocidadeAtual = 4;  // the slider's value, 1 to 8
 
@@ -137,26 +136,6 @@ void aoPedirFechar() {
 
 // ---- The engine ----
 
-// The screen pixel of a world point in the current view.
-std::pair<int, int> pixel(double x, double y) {
-    double vx = 0, vy = 0, vz = 0;
-    rotacionarParaVista(x, y, 0, vx, vy, vz, 1);
-    return {converterXParaTela(vx), converterYParaTela(vy)};
-}
-
-// The point at share t (0 to 1) of a line or arc, as the element runs.
-void pontoEm(const Elemento& e, double t, double& x, double& y) {
-    const double valor = e.inicio + t * (e.fim - e.inicio);
-    if (e.tipo == tipoCirculo) {
-        const double r = std::fabs(e.raio);
-        x = e.x + r * std::cos(valor);
-        y = e.y + r * std::sin(valor);
-    } else {
-        x = e.raio * e.x + valor * e.y;
-        y = -e.raio * e.y + valor * e.x;
-    }
-}
-
 // A rapid, straight or arc move with a built element (a rapid line without
 // a displacement has none).
 bool ehLinhaDeMovimento(const Elemento& e) {
@@ -164,22 +143,10 @@ bool ehLinhaDeMovimento(const Elemento& e) {
 }
 
 struct Execucao {
-    int larguraCorte = 1;
     double comprimentoTotal = 0;
     double comprimentoCoberto = 0;
     double avanco = 100;
-    double diametro = 0;
 };
-
-// A white circle of `raio` pixels about (c, r), in the mode the surface is in.
-void desenharCirculo(plataforma::Superficie& s, int c, int r, int raio) {
-    std::vector<std::pair<int, int>> pontos;
-    for (int k = 0; k < 24; ++k)
-        pontos.emplace_back(c + static_cast<int>(std::lround(raio * std::cos(k * 3.14159265358979 / 12))),
-                            r + static_cast<int>(std::lround(raio * std::sin(k * 3.14159265358979 / 12))));
-    s.definirCaneta({plataforma::modoCopiar, 1, 0, corFerramenta});
-    s.poligono(pontos, -1);
-}
 
 // The number after a word letter of a program line, outside comments; false
 // when the line has no such word.
@@ -201,51 +168,6 @@ bool lerPalavra(const std::string& texto, char letra, double& valor) {
     return false;
 }
 
-// The wait at a piercing stop, in milliseconds: 2000 divided by the speed.
-int32_t intervaloParada() { return static_cast<int32_t>(std::lround(2000.0 / std::max(velocidadeAtual, 1))); }
-
-// The piercing stop at (x, y) with the dwell times V and U: with "Stop on
-// piercing" pressed, a stop mark and the dwell for each time, each waited
-// for (or until Simulate is released); always the tool circle.
-void mostrarParadaPerfuracao(const Execucao& ex, double x, double y, double v, double u) {
-    if (std::lround(v) == 0 && std::lround(u) == 0) return;
-    plataforma::Superficie* s = superficieDesenho;
-    if (!s) return;
-    const auto [c, r] = pixel(x, y);
-    if (pressionado("r28")) {
-        for (double tempo : {v, u}) {
-            if (std::lround(tempo) == 0) continue;
-            s->definirAutoRedraw(true);
-            s->preencherForma(c - 12, r - 19, c + 12, r + 5, true, corParada);
-            s->definirCaneta({plataforma::modoCopiar, 1, 0, corParada});
-            s->texto(c - 12, r - 25, 0, 12, "Arial", formatarNumero(tempo, "...1..") + " s");
-            s->atualizar();
-            const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(intervaloParada());
-            while (std::chrono::steady_clock::now() < fim && pressionado("r2") && ativa()) {
-                plataforma::processarEventos();
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-            s = superficieDesenho;
-            if (!s) return;
-        }
-    }
-    // The tool circle, a quarter of the tool's diameter.
-    s->definirAutoRedraw(true);
-    desenharCirculo(*s, c, r, std::max(2, converterComprimentoParaTela(ex.diametro / 4)));
-    s->atualizar();
-}
-
-// The sketch surface is read at every step: a resize of the drawing area
-// replaces it while the run pumps events.
-void marcarFerramenta(const Execucao& ex, int px, int py) {
-    if (!superficieDesenho) return;
-    plataforma::Superficie& s = *superficieDesenho;
-    s.atualizar();
-    s.definirAutoRedraw(false);
-    desenharCirculo(s, px, py, std::max(3, ex.larguraCorte / 2 + 1));
-    s.definirAutoRedraw(true);
-}
-
 void mostrarTempo(const Execucao& ex) {
     const double segundos = ex.comprimentoCoberto / (ex.avanco / 60);
     const long total = std::lround(std::isfinite(segundos) ? segundos : 0);
@@ -254,52 +176,18 @@ void mostrarTempo(const Execucao& ex) {
     janelaSimulacao().definirTempo(texto, ex.comprimentoTotal > 0 ? ex.comprimentoCoberto / ex.comprimentoTotal : 0);
 }
 
-// Moves the tool along a path given by its point at share t (0 to 1),
-// painting the cut for a cutting move, pumping events after every step.
-// False when the simulation was ended.
-template <typename Ponto>
-bool percorrer(Execucao& ex, double comprimento, int32_t codigo, Ponto pontoEm) {
-    // The step grows with the speed; slow mode takes one pixel at a time.
-    const int pixelsPorPasso = frmSimular().lento ? 1 : velocidadeAtual * 2;
-    const double passo = std::max(converterPixelsParaComprimento(pixelsPorPasso), 1e-9);
-    const long passos = std::clamp<long>(std::lround(std::ceil(comprimento / passo)), 1, 100000);
-    double x0 = 0, y0 = 0;
-    pontoEm(0.0, x0, y0);
-    auto [px, py] = pixel(x0, y0);
-    const bool corta = codigo >= 1 && codigo <= 3;
-    for (long k = 1; k <= passos; ++k) {
-        double x = 0, y = 0;
-        // Simulate released mid-move: the tool jumps to the move's end.
-        const bool saltar = !pressionado("r2");
-        pontoEm(saltar ? 1.0 : static_cast<double>(k) / static_cast<double>(passos), x, y);
-        const auto [qx, qy] = pixel(x, y);
-        if (corta && superficieDesenho) {
-            superficieDesenho->definirCaneta({plataforma::modoCopiar, ex.larguraCorte, 0, corCorte});
-            superficieDesenho->linha(px, py, qx, qy);
-        }
-        px = qx;
-        py = qy;
-        ++resumoSimulacao.passos;
-        marcarFerramenta(ex, px, py);
-        janelaSimulacao().definirPosicao(formatarNumero(x, "...3.."), formatarNumero(y, "...3.."));
-        plataforma::processarEventos();
-        if (!ativa()) return false;
-        if (saltar) break;
-    }
-    return true;
-}
-
 // The element offset to the kerf's centre line when it carries a side.
 Elemento compensado(Elemento e, double corretor) {
     if (e.yMin != 0) e.raio += e.yMin * corretor;
     return e;
 }
 
-// The corner at the end of the previous move: where its compensated element
-// meets the current one's, the solution nearer the programmed end point;
-// without a meeting point, the compensated element's own end.
-void calcularCanto(const Elemento& anterior, Elemento& anteriorComp, const Elemento& atualComp,
-                   const PosicaoFerramenta& de, PosicaoFerramenta& para) {
+// The corner at the end of the previous move in one plane: where its
+// compensated element meets the current one's, the solution nearer the
+// programmed end point; without a meeting point, the compensated element's
+// own end. A compensated arc is cut to run from (xDe, yDe) to the corner.
+void calcularCanto(const Elemento& anterior, Elemento& anteriorComp, const Elemento& atualComp, double xDe,
+                   double yDe, double& xCanto, double& yCanto) {
     Elemento fimProgramado, s1, s2, canto;
     obterPontoDoElemento(2, anterior, fimProgramado);
     int32_t mascara = 0;
@@ -313,51 +201,78 @@ void calcularCanto(const Elemento& anterior, Elemento& anteriorComp, const Eleme
     } else {
         obterPontoDoElemento(2, anteriorComp, canto);
     }
-    para.x = para.xb = canto.x;
-    para.y = para.yb = canto.y;
+    xCanto = canto.x;
+    yCanto = canto.y;
     if (anteriorComp.tipo == tipoCirculo) {
         Elemento inicio;
         inicio.tipo = tipoPonto;
-        inicio.x = de.x;
-        inicio.y = de.y;
+        inicio.x = xDe;
+        inicio.y = yDe;
         ajustarLimiteDoElemento(1, anteriorComp, inicio);
         ajustarLimiteDoElemento(2, anteriorComp, canto);
         normalizarAngulosArco(anteriorComp);
     }
 }
 
+// The move of the previous line and its compensated copies, upper and lower.
+struct Movimento {
+    Elemento superior, inferior;
+    Elemento superiorComp, inferiorComp;
+};
+
+// The target of the previous move: the corners it makes with the current
+// move in both planes, and the levels of the previous move (the lower point
+// drawn towards the upper one when the move follows the cut's depth).
+void calcularAlvo(Movimento& anterior, const Elemento& atual, const Elemento& atualUV, double corretor) {
+    const PosicaoFerramenta de = posicaoAnterior;
+    calcularCanto(anterior.superior, anterior.superiorComp, compensado(atual, corretor), de.x, de.y, posicaoAlvo.x,
+                  posicaoAlvo.y);
+    calcularCanto(anterior.inferior, anterior.inferiorComp, compensado(atualUV, corretor), de.xb, de.yb,
+                  posicaoAlvo.xb, posicaoAlvo.yb);
+    const Elemento& e = anterior.superior;
+    if (e.linhaOrigem == 1 && espessuraChapa != 0) {
+        PosicaoFerramenta& p = posicaoAlvo;
+        p.xb = p.x + (p.xb - p.x) / espessuraChapa * (e.z - e.valorAuxiliar);
+        p.yb = p.y + (p.yb - p.y) / espessuraChapa * (e.z - e.valorAuxiliar);
+    }
+    posicaoAlvo.z = e.z;
+    posicaoAlvo.zb = e.valorAuxiliar;
+}
+
 // Draws the previous move from posicaoAnterior to posicaoAlvo: a straight
-// move as a segment, an arc along its compensated arc, unless that arc has
-// shrunk to the corrector or (except for the last move) turns almost fully.
-bool desenharMovimentoAnterior(Execucao& ex, int32_t codigo, Elemento arco, double corretor, bool ultimo) {
-    const PosicaoFerramenta de = posicaoAnterior, para = posicaoAlvo;
+// move along its segment, an arc along its compensated arc, unless that arc
+// has shrunk to the corrector or (except for the last move) turns almost
+// fully. False when the simulation was ended meanwhile.
+bool desenharMovimentoAnterior(int32_t codigo, const Movimento& m, double corretor, bool ultimo) {
     if (codigo == 0 || codigo == 1) {
-        const double comprimento = std::hypot(para.x - de.x, para.y - de.y);
-        if (!percorrer(ex, comprimento, codigo, [&](double t, double& x, double& y) {
-                x = de.x + t * (para.x - de.x);
-                y = de.y + t * (para.y - de.y);
-            }))
-            return false;
+        simularMovimentoLinear(posicaoAlvo, codigo);
         ++resumoSimulacao.linhasDesenhadas;
     } else if (codigo == 2 || codigo == 3) {
+        const Elemento& arco = m.superiorComp;
         const double quaseVolta = 2 * 3.14159265358979 - 3.14159265358979 / 180;
         const bool desenha = std::fabs(std::fabs(arco.raio) - std::fabs(corretor)) > 0.01 &&
                              (ultimo || std::fabs(arco.fim - arco.inicio) < quaseVolta);
         if (desenha) {
-            if (!percorrer(ex, calcularComprimentoDoElemento(arco), codigo,
-                           [&](double t, double& x, double& y) { pontoEm(arco, t, x, y); }))
-                return false;
+            double passo = 0;
+            simularMovimentoCircular(arco.x, arco.y, arco.raio, m.inferiorComp.x, m.inferiorComp.y, passo,
+                                     arco.inicio, arco.fim, posicaoAlvo);
             ++resumoSimulacao.linhasDesenhadas;
         }
     }
     posicaoAnterior = posicaoAlvo;
-    return true;
+    return ativa();
 }
 
-// The clean sketch before every run and at the end: the cut of the last run
-// wiped by a redraw.
+// The sketch clean before every run and at the end: the cut of the last run
+// wiped by a redraw, the views as they were when the simulation began, the
+// depth buffer emptied at the sketch's size.
 void preparar() {
-    if (superficieDesenho) superficieDesenho->definirAutoRedraw(true);
+    vistas[0] = vistas[4];
+    vistaAtual = 0;
+    if (superficieDesenho) {
+        superficieDesenho->definirAutoRedraw(true);
+        buffersProfundidade[0].recriar(superficieDesenho->largura(), superficieDesenho->altura());
+    }
     redesenhar();
     if (superficieDesenho) superficieDesenho->atualizar();
 }
@@ -371,6 +286,14 @@ bool esperarSimular(const char* descricao) {
 
 enum class Fim { concluida, abandonada, encerrada };
 
+// The bevel words of a line (degrees in the text, radians here); a missing
+// word leaves its angle.
+void lerAngulos(const std::string& texto, double& a, double& b) {
+    double v = 0;
+    if (lerPalavra(texto, 'A', v)) a = v * 3.14159265358979 / 180;
+    if (lerPalavra(texto, 'B', v)) b = v * 3.14159265358979 / 180;
+}
+
 Fim executarPrograma() {
     // The events pumped during the run may rebuild the program: each line is
     // copied and the count read again before it is used.
@@ -378,12 +301,9 @@ Fim executarPrograma() {
     const auto contar = [&g] { return std::min<int64_t>(g.numLinhas, static_cast<int64_t>(g.linhas.size())); };
     const int32_t n = static_cast<int32_t>(contar());
     const double corretor = frmSimular().valorCorretor;
+    anguloA = anguloB = 0;
     Execucao ex;
-    if (!g.ferramentas.empty()) {
-        if (g.ferramentas[0].avanco > 0) ex.avanco = g.ferramentas[0].avanco;
-        ex.diametro = g.ferramentas[0].diametro;
-        ex.larguraCorte = std::clamp(converterComprimentoParaTela(g.ferramentas[0].diametro), 1, 64);
-    }
+    if (!g.ferramentas.empty() && g.ferramentas[0].avanco > 0) ex.avanco = g.ferramentas[0].avanco;
     for (int32_t i = 0; i < n; ++i) {
         Elemento e = g.linhas[static_cast<size_t>(i)].elemento;
         if (ehLinhaDeMovimento(e)) ex.comprimentoTotal += calcularComprimentoDoElemento(e);
@@ -391,7 +311,7 @@ Fim executarPrograma() {
     mostrarTempo(ex);
     // The previous move is drawn when the next line is known, since its end
     // is the corner the two compensated elements make.
-    Elemento anterior;
+    Movimento anterior;
     int32_t codigoAnterior = -1;
     // A rapid move with both dwell words asks for a stop; it is shown at the
     // end of the next drawn move, the one that reaches the piercing point.
@@ -410,7 +330,11 @@ Fim executarPrograma() {
         }
         plataforma::processarEventos();
         if (!ativa()) return Fim::encerrada;
-        Elemento anteriorComp = compensado(anterior, corretor);
+        // The bevel of this line's move, taken when its move is drawn.
+        double a = anguloA, b = anguloB;
+        if ((codigoAnterior >= 0 && codigoAnterior <= 3) || codigo != 92) lerAngulos(linha.texto, a, b);
+        anterior.superiorComp = compensado(anterior.superior, corretor);
+        anterior.inferiorComp = compensado(anterior.inferior, corretor);
         if (codigo == 92) {
             // The tool jumps to the position set, without drawing.
             posicaoAlvo = PosicaoFerramenta{};
@@ -418,20 +342,18 @@ Fim executarPrograma() {
             posicaoAlvo.y = posicaoAlvo.yb = linha.elemento.y;
             posicaoAnterior = posicaoAlvo;
         } else {
-            if (codigoAnterior >= 0 && codigoAnterior <= 3) {
-                const Elemento atualComp = compensado(linha.elemento, corretor);
-                calcularCanto(anterior, anteriorComp, atualComp, posicaoAnterior, posicaoAlvo);
-            }
+            if (codigoAnterior >= 0 && codigoAnterior <= 3)
+                calcularAlvo(anterior, linha.elemento, linha.elementoUV, corretor);
             if (codigoAnterior >= 1 && codigoAnterior <= 3) {
-                ex.comprimentoCoberto += calcularComprimentoDoElemento(anterior);
+                ex.comprimentoCoberto += calcularComprimentoDoElemento(anterior.superior);
                 mostrarTempo(ex);
             }
         }
         janelaSimulacao().definirLinhaISO(linha.texto);
-        if (codigo != 92 && !desenharMovimentoAnterior(ex, codigoAnterior, anteriorComp, corretor, false))
+        if (codigo != 92 && !desenharMovimentoAnterior(codigoAnterior, anterior, corretor, false))
             return Fim::encerrada;
         if (paradaPendente) {
-            mostrarParadaPerfuracao(ex, posicaoAlvo.x, posicaoAlvo.y, v, u);
+            mostrarParadaPerfuracao(posicaoAlvo.x, posicaoAlvo.y, v, u);
             paradaPendente = false;
             if (!ativa()) return Fim::encerrada;
         }
@@ -439,25 +361,35 @@ Fim executarPrograma() {
             paradaPendente = true;
             pedidoParada = false;
         }
-        anterior = linha.elemento;
+        anguloAAnterior = anguloA;
+        anguloBAnterior = anguloB;
+        anguloA = a;
+        anguloB = b;
+        anterior.superior = linha.elemento;
+        anterior.inferior = linha.elementoUV;
         codigoAnterior = codigo;
     }
     // The last move ends where its own compensated element ends.
     if (codigoAnterior >= 0 && codigoAnterior <= 3) {
-        Elemento ultimo = anterior;
-        ultimo.yMin = 0;
-        Elemento anteriorComp = compensado(anterior, corretor);
-        calcularCanto(anterior, anteriorComp, compensado(ultimo, corretor), posicaoAnterior, posicaoAlvo);
+        Elemento ultimo = anterior.superior, ultimoUV = anterior.inferior;
+        ultimo.yMin = ultimoUV.yMin = 0;
+        anterior.superiorComp = compensado(anterior.superior, corretor);
+        anterior.inferiorComp = compensado(anterior.inferior, corretor);
+        calcularAlvo(anterior, ultimo, ultimoUV, corretor);
         if (codigoAnterior >= 1) {
-            ex.comprimentoCoberto += calcularComprimentoDoElemento(anterior);
+            ex.comprimentoCoberto += calcularComprimentoDoElemento(anterior.superior);
             mostrarTempo(ex);
         }
-        if (!desenharMovimentoAnterior(ex, codigoAnterior, anteriorComp, corretor, true)) return Fim::encerrada;
+        if (!desenharMovimentoAnterior(codigoAnterior, anterior, corretor, true)) return Fim::encerrada;
     }
     return Fim::concluida;
 }
 
 }  // namespace
+
+bool botaoSimulacaoPressionado(const char* chave) { return pressionado(chave); }
+
+int32_t velocidadeSimulacao() { return velocidadeAtual; }
 
 bool programaISOTemMovimento() {
     const GrupoLinhasISO& g = linhasISO[0];
@@ -519,6 +451,9 @@ void simularCorte2D() {
     if (quatroVistas) barra().definirBotaoVisivel(quatroVistas, false);
     definir("r6", true);
     resumoSimulacao = ResumoSimulacao{};
+    // Every run starts from the view shown when the simulation began.
+    for (size_t k = 1; k <= 5; ++k) vistas[k] = vistas[0];
+    prepararImagemFerramenta();
     while (ativa()) {
         // Idle: a run starts at every press of Simulate.
         if (!esperarSimular("Simulation: waiting for Simulate")) break;
@@ -539,6 +474,7 @@ void simularCorte2D() {
         barra().definirBotaoVisivel(quatroVistas, true);
     }
     preparar();
+    buffersProfundidade[0].liberar();
 }
 
 void ativarSimulacao2D(int32_t tipo) {
@@ -548,6 +484,7 @@ void ativarSimulacao2D(int32_t tipo) {
     JanelaTramela& principal = janelaTramela();
     f.tipo = tipo;
     f.formAtivada = true;
+    imagemFerramentaPronta = false;
     definir("r1", false);
     definir("r2", false);
     principal.janela.definirTextoStatus(3, obterMensagemGeral(mensagemTeclas));

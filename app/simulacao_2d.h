@@ -27,6 +27,11 @@ plataforma::JanelaSimulacao& janelaSimulacao();
 // argument is changed in place and the slider shows it.
 void atualizarPicSlider(float& velocidade);
 
+// Whether the window's switch of that key ("r2", "r18", ...) is pressed.
+bool botaoSimulacaoPressionado(const char* chave);
+// The slider's speed, 1 to 8.
+int32_t velocidadeSimulacao();
+
 // The tool position: upper point, its normal, lower point, its normal.
 struct PosicaoFerramenta {
     double x = 0, y = 0, z = 0, nx = 0, ny = 0, nz = 0;

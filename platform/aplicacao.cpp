@@ -1,6 +1,8 @@
 // The Qt application object behind plataforma::iniciarAplicacao.
 #include "platform/aplicacao.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -86,7 +88,8 @@ void processarEventosAoIntervalo() {
     if (std::chrono::steady_clock::now() - ultimoBombeamento >= intervaloEventos) processarEventos();
 }
 
-void esperarModal(const std::string& tipo, const std::string& descricao, const std::function<bool()>& terminou) {
+void esperarModal(const std::string& tipo, const std::string& descricao, const std::function<bool()>& terminou,
+                  int despertarMs) {
     if (roteiro::ativo()) {
         roteiro::consumir(tipo, {tipo, "", descricao, 0, 0});
         if (terminou()) return;
@@ -100,7 +103,7 @@ void esperarModal(const std::string& tipo, const std::string& descricao, const s
     // A timer wakes the loop now and then, so that a condition changed
     // without an event of its own is seen.
     QTimer despertador;
-    despertador.start(100);
+    despertador.start(std::clamp(despertarMs, 1, 100));
     while (!terminou() && !QCoreApplication::closingDown()) {
         laco.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
         ultimoBombeamento = std::chrono::steady_clock::now();

@@ -26,8 +26,11 @@ void processarEventosAoIntervalo();
 // `terminou` answers true or the application is closing down. Under the test
 // script it takes the next step of kind `tipo` instead, runs its action (which
 // sends the events the user would give) and, when the wait is still not over,
-// reports `descricao` and ends the process with a failure.
-void esperarModal(const std::string& tipo, const std::string& descricao, const std::function<bool()>& terminou);
+// reports `descricao` and ends the process with a failure. The condition is
+// asked again at least every `despertarMs` milliseconds, so a wait that ends
+// with the clock ends on time.
+void esperarModal(const std::string& tipo, const std::string& descricao, const std::function<bool()>& terminou,
+                  int despertarMs = 100);
 
 // Ends the program at once, without clean-up or question (the fatal path).
 [[noreturn]] void encerrarPrograma(int codigo);

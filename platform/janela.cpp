@@ -436,6 +436,8 @@ void JanelaPrincipal::definirIcone(const std::string& arquivo) {
     p.drawLine(QPointF(42, 20), QPointF(52, 44));
     p.end();
     dados_->janela->setWindowIcon(QIcon(figura));
+    // Every other window of the program shows it too.
+    QApplication::setWindowIcon(QIcon(figura));
 }
 void JanelaPrincipal::mostrar(bool maximizada) {
     if (!dados_->janela) return;

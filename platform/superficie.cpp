@@ -15,6 +15,7 @@
 #include <QRegion>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace plataforma {
 
@@ -321,6 +322,28 @@ void SuperficieRaster::semRecorte() {
     if (dados_->pintor.isActive()) dados_->pintor.setClipping(false);
 }
 
+void SuperficieRaster::imagem(int x, int y, int largura, int altura, const std::vector<int32_t>& pixels) {
+    if (largura <= 0 || altura <= 0 || pixels.size() < static_cast<size_t>(largura) * static_cast<size_t>(altura))
+        return;
+    dados_->fecharPintor();
+    dados_->esquecerBits();
+    QImage& alvo = dados_->imagemDeDesenho();
+    QRect limite(0, 0, alvo.width(), alvo.height());
+    if (dados_->temRecorte && dados_->recorteRetangular) limite &= dados_->retanguloDoRecorte;
+    const QRect area = limite & QRect(x, y, largura, altura);
+    if (area.isEmpty()) return;
+    for (int linha = area.top(); linha <= area.bottom(); ++linha) {
+        auto* destino = reinterpret_cast<QRgb*>(alvo.scanLine(linha));
+        const int32_t* origem = pixels.data() + static_cast<size_t>(linha - y) * static_cast<size_t>(largura);
+        for (int coluna = area.left(); coluna <= area.right(); ++coluna) {
+            const int32_t p = origem[coluna - x];
+            if (p >= 0) destino[coluna] = qRgb(p & 0xFF, (p >> 8) & 0xFF, (p >> 16) & 0xFF);
+        }
+    }
+    dados_->esquecerBits();
+    if (!dados_->autoRedraw && aoMudarTela) aoMudarTela();
+}
+
 void SuperficieRaster::definirAutoRedraw(bool ligado) {
     if (ligado == dados_->autoRedraw) return;
     dados_->fecharPintor();
@@ -334,6 +357,26 @@ void SuperficieRaster::atualizar() {
     dados_->fecharPintor();
     dados_->esquecerBits();
     dados_->tela = dados_->persistente;
+    if (aoMudarTela) aoMudarTela();
+}
+
+void SuperficieRaster::atualizarRetangulo(int esquerda, int topo, int largura, int altura) {
+    dados_->fecharPintor();
+    dados_->esquecerBits();
+    const QImage& origem = dados_->persistente;
+    QImage& destino = dados_->tela;
+    if (destino.size() != origem.size()) {
+        atualizar();
+        return;
+    }
+    const QRect r = QRect(esquerda, topo, largura, altura) & origem.rect();
+    if (r.isEmpty()) return;
+    // Row by row, so that only the rectangle is copied (the shown image
+    // stops sharing its pixels with the persistent one once).
+    const size_t bytes = static_cast<size_t>(r.width()) * sizeof(QRgb);
+    for (int linha = r.top(); linha <= r.bottom(); ++linha)
+        std::memcpy(reinterpret_cast<QRgb*>(destino.scanLine(linha)) + r.left(),
+                    reinterpret_cast<const QRgb*>(origem.constScanLine(linha)) + r.left(), bytes);
     if (aoMudarTela) aoMudarTela();
 }
 
@@ -417,9 +460,21 @@ void SuperficieGravacao::recortar(int esquerda, int topo, int direita, int base,
     primitivas_.push_back(p);
 }
 
+void SuperficieGravacao::imagem(int x, int y, int largura, int altura, const std::vector<int32_t>& pixels) {
+    Primitiva p = nova(Tipo::imagem);
+    p.x1 = x, p.y1 = y, p.x2 = largura, p.y2 = altura, p.pixels = pixels;
+    primitivas_.push_back(p);
+}
+
 void SuperficieGravacao::semRecorte() { primitivas_.push_back(nova(Tipo::semRecorte)); }
 
 void SuperficieGravacao::atualizar() { primitivas_.push_back(nova(Tipo::atualizar)); }
+
+void SuperficieGravacao::atualizarRetangulo(int esquerda, int topo, int largura, int altura) {
+    Primitiva p = nova(Tipo::atualizar);
+    p.x1 = esquerda, p.y1 = topo, p.x2 = largura, p.y2 = altura;
+    primitivas_.push_back(p);
+}
 
 std::vector<SuperficieGravacao::Primitiva> SuperficieGravacao::linhas() const {
     std::vector<Primitiva> resultado;

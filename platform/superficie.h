@@ -57,11 +57,18 @@ public:
     // `semRecorte` removes the clip.
     virtual void recortar(int esquerda, int topo, int direita, int base, bool elipse) = 0;
     virtual void semRecorte() = 0;
+    // A picture of `largura` by `altura` pixels (row by row, RGB with red in
+    // the low byte) with its upper left corner at (x, y); a negative pixel is
+    // transparent and leaves the surface as it is (a picture over its mask).
+    // Parts outside the surface are left out.
+    virtual void imagem(int x, int y, int largura, int altura, const std::vector<int32_t>& pixels) = 0;
 
     virtual void definirAutoRedraw(bool ligado) = 0;
     virtual bool autoRedraw() const = 0;
     // Puts the persistent image on show (the Refresh of a picture box).
     virtual void atualizar() = 0;
+    // The same for one rectangle only; the rest of the shown image stays.
+    virtual void atualizarRetangulo(int esquerda, int topo, int largura, int altura) = 0;
 };
 
 // The measures in pixels of a one-line text painted by `Superficie::texto` in
@@ -94,9 +101,11 @@ public:
                const std::string& texto) override;
     void recortar(int esquerda, int topo, int direita, int base, bool elipse) override;
     void semRecorte() override;
+    void imagem(int x, int y, int largura, int altura, const std::vector<int32_t>& pixels) override;
     void definirAutoRedraw(bool ligado) override;
     bool autoRedraw() const override;
     void atualizar() override;
+    void atualizarRetangulo(int esquerda, int topo, int largura, int altura) override;
 
     // The RGB colour (red in the low byte) of a pixel of the shown image, or
     // of the persistent one; -1 outside the surface.
@@ -125,11 +134,12 @@ private:
 // every call made on it, for exact tests of the drawing code.
 class SuperficieGravacao : public Superficie {
 public:
-    enum class Tipo { linha, poligono, forma, preenchimento, texto, recorte, semRecorte, atualizar };
+    enum class Tipo { linha, poligono, forma, preenchimento, texto, recorte, semRecorte, atualizar, imagem };
     struct Primitiva {
         Tipo tipo = Tipo::linha;
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // line ends; rectangle corners; fill seed in x1, y1
         std::vector<std::pair<int, int>> pontos;
+        std::vector<int32_t> pixels;           // a picture's pixels (x1, y1 its corner, x2, y2 its size)
         bool elipse = false;
         int32_t cor = -1;                      // fill colour of polygons, shapes and fills
         int32_t corBorda = -1;
@@ -153,9 +163,13 @@ public:
                const std::string& texto) override;
     void recortar(int esquerda, int topo, int direita, int base, bool elipse) override;
     void semRecorte() override;
+    void imagem(int x, int y, int largura, int altura, const std::vector<int32_t>& pixels) override;
     void definirAutoRedraw(bool ligado) override { autoRedraw_ = ligado; }
     bool autoRedraw() const override { return autoRedraw_; }
     void atualizar() override;
+    // Recorded as `atualizar` with the rectangle's corner in x1, y1 and its
+    // size in x2, y2 (a whole refresh has them all 0).
+    void atualizarRetangulo(int esquerda, int topo, int largura, int altura) override;
 
     const std::vector<Primitiva>& primitivas() const { return primitivas_; }
     std::vector<Primitiva> linhas() const;  // only the lines, in order

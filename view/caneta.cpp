@@ -12,6 +12,8 @@
 #include "view/exibicao.h"
 #include "view/transformacoes.h"
 #include "model/vistas.h"
+#include "output/leitor_iso.h"
+#include "view/profundidade.h"
 
 int32_t modoCaneta = plataforma::modoCopiar;
 int32_t larguraCaneta = 1;
@@ -196,7 +198,7 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
     desenharLinhaTela(anterior.x, anterior.y, 0, ultimo.x, ultimo.y, 0);
 }
 
-void desenharLinhaTela(int32_t x1, int32_t y1, int32_t, int32_t x2, int32_t y2, int32_t) {
+void desenharLinhaTela(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2) {
     if (!superficieDesenho) return;
     int64_t ax = x1, ay = y1, bx = x2, by = y2;
     const int64_t largura = superficieDesenho->largura(), altura = superficieDesenho->altura();
@@ -223,6 +225,29 @@ void desenharLinhaTela(int32_t x1, int32_t y1, int32_t, int32_t x2, int32_t y2, 
     }
     // What is left of the other axis is kept within reach of 32 bits.
     auto limitar = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -1000000, 1000000)); };
+    if (simulacaoAtiva == -1) {
+        // While a simulation runs, lines are painted pixel by pixel through
+        // its depth buffer, so that the kerf painted nearer stays in front.
+        const double dx = static_cast<double>(limitar(bx) - limitar(ax)), dy = static_cast<double>(limitar(by) - limitar(ay));
+        const double dz = static_cast<double>(z2) - z1;
+        const double l = std::sqrt(dx * dx + dy * dy + dz * dz);
+        const auto pixel = [&](double t) {
+            pintarPixelKerf(0, static_cast<int32_t>(std::nearbyint(limitar(ax) + t * dx)),
+                            static_cast<int32_t>(std::nearbyint(limitar(ay) + t * dy)),
+                            static_cast<int32_t>(std::nearbyint(z1 + t * dz)), corCaneta);
+        };
+        if (l == 0) {
+            pixel(0);
+            pixel(1);
+            return;
+        }
+        // Counted steps of one pixel, so that the end pixel is painted
+        // whatever the rounding (a depth far larger than the surface is
+        // stepped no finer than a few million times).
+        const double n = std::clamp(std::ceil(l), 1.0, 4.0e6);
+        for (double k = 0; k <= n; ++k) pixel(k / n);
+        return;
+    }
     superficieDesenho->linha(limitar(ax), limitar(ay), limitar(bx), limitar(by));
 }
 

@@ -9,14 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "app/desenho_kerf.h"
+#include "app/imagem_ferramenta.h"
+#include "app/lista_ferramentas.h"
 #include "app/simulacao_2d.h"
 #include "output/leitor_iso.h"
 #include "output/linhas_iso.h"
 #include "platform/aplicacao.h"
 #include "platform/area_transferencia.h"
+#include "platform/janela_lista_ferramentas.h"
 #include "platform/janela_simulacao.h"
 #include "platform/superficie.h"
 #include "texts/listas.h"
+#include "model/vistas.h"
+#include "technology/estado_cl.h"
 #include "view/caneta.h"
 #include "view/transformacoes.h"
 
@@ -31,7 +37,8 @@ const char* const programaCorte =
     "P1 = X0, Y0\r\nP5 = X-10, Y25\r\nPF1, PFRET, B100, H50, P1\r\nBLANK, W1000, H500, DP5\r\n"
     "TOOL, D2, LASER\r\nCUT1 = PF1, SP5, OFF1\r\n";
 
-const int32_t amarelo = plataforma::corRGB(255, 255, 0);
+// Seen from above the kerf shows as its white top points and tool circles.
+const int32_t branco = plataforma::corRGB(255, 255, 255);
 
 // The moves of the program text read independently of the path reader: the
 // G00 to G03 lines with an X or Y word, and the last X and Y written.
@@ -101,8 +108,8 @@ TEST_F(Simulacao, SimulateWalksEveryMoveAndPaintsTheCutThenCloseRestoresTheSketc
         // Between runs: the cut of the last run is still on the sketch.
         visivelDurante = janelaSimulacao().visivel();
         painel3 = j.janela.textoStatus(3);
-        pintado = corPerto(50, 1, amarelo, true) && corPerto(99, 25, amarelo, true) &&
-                  corPerto(50, 49, amarelo, true) && corPerto(1, 25, amarelo, true);
+        pintado = corPerto(50, 1, branco, true) && corPerto(99, 25, branco, true) &&
+                  corPerto(50, 49, branco, true) && corPerto(1, 25, branco, true);
         // The lead-in from (-10, 25) to (3, 3) is cut too; inside and beside
         // the rectangle nothing is.
         // The snapshot: a sixth of the sketch on the clipboard, cut included.
@@ -110,14 +117,18 @@ TEST_F(Simulacao, SimulateWalksEveryMoveAndPaintsTheCutThenCloseRestoresTheSketc
         const plataforma::Imagem copia = plataforma::imagemDaAreaTransferencia();
         copiaReduzida = copia.largura == sketch().largura() / 6 && copia.altura == sketch().altura() / 6 &&
                         !valor("r99");
-        // Reduced smoothly, the thin cut blends with the grey back: a pixel
-        // with clearly less blue than red and green is the cut's.
+        // Reduced smoothly, the white kerf (a pixel wide at this zoom) still
+        // lightens the grey background (the reduced picture's corner) in
+        // every channel; nothing else drawn is lighter than the background.
+        const auto canal = [](uint32_t p, int k) { return static_cast<int>((p >> (8 * k)) & 0xFF); };
+        const uint32_t fundo = copia.pixels.empty() ? 0 : copia.pixels.front();
         for (uint32_t p : copia.pixels) {
-            const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-            copiaComCorte |= r >= 150 && g >= 150 && b + 15 < std::min(r, g);
+            bool claro = true;
+            for (int k = 0; k < 3; ++k) claro &= canal(p, k) >= canal(fundo, k) + 10;
+            copiaComCorte |= claro;
         }
-        soNoCorte = corPerto(-4, 25 - 22.0 * 6 / 13, amarelo, true) && !corPerto(50, 25, amarelo, true) &&
-                    !corPerto(120, 25, amarelo, true);
+        soNoCorte = corPerto(-4, 25 - 22.0 * 6 / 13, branco, true) && !corPerto(50, 25, branco, true) &&
+                    !corPerto(120, 25, branco, true);
         if (pasta) {
             sketch().salvarPng(std::string(pasta) + "/simulacao_esboco.png");
             janelaSimulacao().gravarCaptura(std::string(pasta) + "/simulacao_janela.png");
@@ -154,7 +165,7 @@ TEST_F(Simulacao, SimulateWalksEveryMoveAndPaintsTheCutThenCloseRestoresTheSketc
     EXPECT_FALSE(frmSimular().formAtivada);
     EXPECT_FALSE(janelaSimulacao().visivel());
     EXPECT_EQ(j.janela.textoStatus(3), "");
-    EXPECT_FALSE(corPerto(50, 1, amarelo, true));
+    EXPECT_FALSE(corPerto(50, 1, branco, true));
     EXPECT_TRUE(caixasMostradas().empty());
     // Shown again by the next plot: a second simulation runs.
     passo([] { janelaSimulacao().simularPedidoFechar(); });
@@ -240,8 +251,8 @@ TEST_F(Simulacao, CorrectorOffsetsCompensatedMovesToTheirSide) {
         bool base = false, cantoOposto = false;
         passo([] { clicar("r2"); });
         passo([&] {
-            base = corPerto(50, c.yBase, amarelo, true);
-            cantoOposto = corPerto(100 - c.corretor, 100 - c.corretor, amarelo, true);
+            base = corPerto(50, c.yBase, branco, true);
+            cantoOposto = corPerto(100 - c.corretor, 100 - c.corretor, branco, true);
             janelaSimulacao().simularPedidoFechar();
         });
         ativarSimulacao2D(0);
@@ -256,47 +267,167 @@ TEST_F(Simulacao, CorrectorOffsetsCompensatedMovesToTheirSide) {
 }
 
 // A rapid move with both dwell words stops at its end, before the cut is
-// drawn: with "Stop on piercing" pressed the stop mark is painted there;
-// released, no mark, but the tool circle. A rapid with one word raises none.
+// drawn: with "Stop on piercing" pressed the stop's mark is shown there and
+// the run waits (until the timer's tick); released, no mark and no wait, but
+// the tool circles of the stop. A rapid with one word raises none.
 TEST_F(Simulacao, PiercingStopIsMarkedAtTheEndOfTheRapidMove) {
     iniciar("");
     const struct {
         const char* rapido;
         bool pararNaPerfuracao;
-        bool marca;
-    } casos[] = {{"G00 X40 Y30 U1.5 V2", true, true},
-                 {"G00 X40 Y30 U1.5 V2", false, false},
-                 {"G00 X40 Y30 U1.5", true, false}};
-    const int32_t vermelho = plataforma::corRGB(255, 0, 0);
+        int esperas;  // the dwell waits: one per time given
+    } casos[] = {{"G00 X40 Y30 U1.5 V2", true, 2},
+                 {"G00 X40 Y30 U1.5 V2", false, 0},
+                 {"G00 X40 Y30 U1.5", true, 0}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.rapido) + (c.pararNaPerfuracao ? " stop" : ""));
-        const std::vector<std::string> programa = {"TOOLNAME PLASMA CODE  35 DIAM. 2 LENG. 50 F. 1000",
-                                                   "G92 X10 Y30", c.rapido, "G01 X80 Y30", "G01 X80 Y70",
-                                                   "M30"};
+        const std::vector<std::string> programa = {"TOOLNAME PLASMA CODE  35 DIAM. 8 LENG. 50 F. 1000",
+                                                   "G92 X10 Y30", c.rapido, "G00 X80 Y70", "M30"};
         GrupoLinhasISO& g = linhasISO[0];
         g = GrupoLinhasISO{};
         for (const std::string& t : programa) g.linhas.push_back(LinhaISO{0, {}, {}, t});
         g.numLinhas = static_cast<int32_t>(programa.size());
         lerProgramaISOEmMemoria();
-        bool marcada = false;
+        std::vector<int32_t> marcas, esperadas;
+        std::vector<int> intervalos;
+        bool circuloDaParada = false;
         passo([&] {
             if (c.pararNaPerfuracao) clicar("r28");
-            for (int k = 0; k < 4; ++k) janelaSimulacao().simularTecla(107);  // speed 8: the shortest wait
+            for (int k = 0; k < 4; ++k) janelaSimulacao().simularTecla(107);  // speed 8
             clicar("r2");
         });
+        for (int k = 0; k < c.esperas; ++k)
+            passo([&, k] {
+                double vx = 0, vy = 0, vz = 0;
+                rotacionarParaVista(40, 30, 0, vx, vy, vz, 1);
+                // The mark's middle, above the point, on the sketch as shown.
+                marcas.push_back(sketch().corPixel(converterXParaTela(vx), converterYParaTela(vy) - 7, false));
+                esperadas.push_back(imagemParada(k == 0 ? 1 : 3)[12 * 24 + 12]);
+                intervalos.push_back(intervaloParada());
+                tempoDaParadaEsgotado();
+            });
         passo([&] {
-            double vx = 0, vy = 0, vz = 0;
-            rotacionarParaVista(40, 30, 0, vx, vy, vz, 1);
-            // The mark's middle, above the point.
-            marcada = sketch().corPixel(converterXParaTela(vx), converterYParaTela(vy) - 7, true) == vermelho;
+            // The stop's tool circles: a quarter of the 8 mm diameter (the
+            // rapid moves paint nothing).
+            circuloDaParada = corPerto(42, 30, branco, true) && corPerto(40, 28, branco, true);
             janelaSimulacao().simularPedidoFechar();
         });
         ativarSimulacao2D(0);
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_TRUE(resumoSimulacao.concluida);
-        EXPECT_EQ(marcada, c.marca);
+        // Element 1 for V, then element 3 for U.
+        EXPECT_EQ(marcas, esperadas);
+        EXPECT_EQ(intervalos, std::vector<int>(static_cast<size_t>(c.esperas), 250));
+        EXPECT_EQ(circuloDaParada, c.esperas > 0 || !c.pararNaPerfuracao);
+        EXPECT_FALSE(corPerto(60, 50, branco, true));
         barra().definirValor(barra().indice("r28"), false);
     }
+}
+
+// The torch picture rides with the tool on the sketch as it is shown, over
+// the kerf painted behind it; the drawing underneath keeps only the kerf.
+TEST_F(Simulacao, TorchPictureIsShownAtTheToolOverTheKerf) {
+    JanelaTramela& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
+    int32_t mostrada = -1, persistente = -1, ponta = -1;
+    const int32_t faceDeCima = lerPixelKerf(0, 0, 1);
+    passo([] {
+        clicar("r18");
+        janelaSimulacao().simularTecla(32);
+        janelaSimulacao().simularTecla(32);
+    });
+    for (int k = 0; k < 3; ++k) passo([] { janelaSimulacao().simularTecla(32); });
+    passo([&] {
+        // The lead-in is drawn: the torch stands at its end. Its top face
+        // shows 5 mm from the tool point.
+        double vx = 0, vy = 0, vz = 0;
+        rotacionarParaVista(posicaoAnterior.x + 5, posicaoAnterior.y, 0, vx, vy, vz, 1);
+        mostrada = sketch().corPixel(converterXParaTela(vx), converterYParaTela(vy), false);
+        persistente = sketch().corPixel(converterXParaTela(vx), converterYParaTela(vy), true);
+        rotacionarParaVista(posicaoAnterior.x, posicaoAnterior.y, 0, vx, vy, vz, 1);
+        ponta = sketch().corPixel(converterXParaTela(vx), converterYParaTela(vy), true);
+        if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+            sketch().salvarPng(std::string(pasta) + "/simulacao_tocha.png");
+        janelaSimulacao().simularPedidoFechar();
+    });
+    j.executarFuncaoDoBotao(33, "r1");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(mostrada, faceDeCima);
+    EXPECT_NE(persistente, faceDeCima);
+    EXPECT_EQ(ponta, branco);
+    EXPECT_EQ(imagemFerramenta.marca, "OK");
+}
+
+// Through the real road in a tilted sketch view, the kerf shows the sheet's
+// thickness: each painted step leaves the tool's axis from the top of the
+// sheet down through its 10 mm, in white.
+TEST_F(Simulacao, TiltedViewShowsTheAxisThroughTheSheet) {
+    JanelaTramela& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
+    espessuraChapa = 10;
+    vistas[0].anguloB = 60;
+    bool topo = false, meio = false, fundo = false, aoLado = false;
+    passo([] {
+        for (int k = 0; k < 4; ++k) janelaSimulacao().simularTecla(107);
+        clicar("r2");
+    });
+    passo([&] {
+        // The bottom side of the rectangle is cut at y = 1: at its middle the
+        // top point, the axis half way down and near its end; beside the
+        // sheet nothing.
+        const auto branco3d = [&](double x, double y, double z) {
+            double vx = 0, vy = 0, vz = 0;
+            rotacionarParaVista(x, y, z, vx, vy, vz, 1);
+            const int px = converterXParaTela(vx), py = converterYParaTela(vy);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (sketch().corPixel(px + dx, py + dy, true) == branco) return true;
+            return false;
+        };
+        topo = branco3d(50, 1, 0);
+        meio = branco3d(50, 1, -5);
+        fundo = branco3d(50, 1, -9);
+        aoLado = branco3d(50, -30, -5);
+        janelaSimulacao().simularPedidoFechar();
+    });
+    j.executarFuncaoDoBotao(33, "r1");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(resumoSimulacao.concluida);
+    EXPECT_TRUE(topo);
+    EXPECT_TRUE(meio);
+    EXPECT_TRUE(fundo);
+    EXPECT_FALSE(aoLado);
+    EXPECT_EQ(vistas[0].anguloB, 60);
+    espessuraChapa = 0;
+    vistas[0].anguloB = 0;
+}
+
+// The companion window: the caption "Orvane", no tool entries, the two stop
+// marks; shown modally until its close box.
+TEST_F(Simulacao, ToolListWindowShowsCaptionAndStopMarks) {
+    iniciar("");
+    plataforma::JanelaListaFerramentas& janela = janelaListaFerramentas();
+    EXPECT_EQ(janela.titulo(), "Orvane");
+    EXPECT_EQ(janela.contarImagens(), 2);
+    bool visivel = false;
+    roteiro::acrescentar({"lista", 0, "", [&] {
+                              visivel = janela.visivel();
+                              janela.simularFechar();
+                          }});
+    mostrarListaFerramentas();
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(visivel);
+    EXPECT_TRUE(janela.temIcone());
+    EXPECT_FALSE(janela.visivel());
+    EXPECT_EQ(janela.contarLista(), 0);
+    // The marks: 24 by 24, the sketch showing through the corners, solid in
+    // the middle, the two different.
+    for (int elemento : {1, 3}) {
+        const std::vector<int32_t>& m = imagemParada(elemento);
+        ASSERT_EQ(m.size(), 24u * 24u);
+        EXPECT_EQ(m.front(), -1);
+        EXPECT_EQ(m.back(), -1);
+        EXPECT_GE(m[12 * 24 + 3], 0);
+    }
+    EXPECT_NE(imagemParada(1), imagemParada(3));
 }
 
 // F2 pauses inside the engine's wait; "End" pressed during the pause ends both

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/cores.h"
 #include "platform/superficie.h"
@@ -96,6 +97,43 @@ TEST(SuperficieRaster, MarksWithoutAutoRedrawVanishAtRefresh) {
     EXPECT_EQ(s.corPixel(5, 10), branco);
     EXPECT_EQ(s.corPixel(5, 1), preto);
     EXPECT_EQ(s.corPixel(-1, 0), -1);
+}
+
+// A picture is laid over the surface where its pixels are not negative, cut
+// at the surface's edges; a refresh of a rectangle shows the persistent
+// image there and leaves the rest of the shown image as it was.
+TEST(SuperficieRaster, PictureOverItsMaskAndRefreshOfARectangle) {
+    SuperficieRaster s(20, 20);
+    s.definirCaneta({plataforma::modoCopiar, 1, 0, preto});
+    s.linha(0, 5, 19, 5);
+    // 3 by 2: a transparent pixel in the middle of the first row.
+    const std::vector<int32_t> figura = {vermelho, -1, azul, azul, vermelho, azul};
+    s.imagem(4, 4, 3, 2, figura);
+    EXPECT_EQ(s.corPixel(4, 4, true), vermelho);
+    EXPECT_EQ(s.corPixel(5, 4, true), branco);
+    EXPECT_EQ(s.corPixel(5, 5, true), vermelho);
+    EXPECT_EQ(s.corPixel(7, 5, true), preto);
+    s.imagem(18, 19, 3, 2, figura);  // only its upper left part fits
+    EXPECT_EQ(s.corPixel(18, 19, true), vermelho);
+    EXPECT_EQ(s.corPixel(19, 19, true), branco);
+    s.imagem(0, 0, 3, 2, {vermelho});  // too few pixels: nothing
+    EXPECT_EQ(s.corPixel(0, 0, true), branco);
+    s.atualizar();
+    // A mark on the shown image, the persistent one changed in two places:
+    // the refresh of a rectangle shows only the change inside it.
+    s.definirAutoRedraw(false);
+    s.imagem(10, 10, 1, 1, {azul});
+    s.definirAutoRedraw(true);
+    s.definirCaneta({plataforma::modoCopiar, 1, 0, vermelho});
+    s.linha(10, 12, 10, 12);
+    s.linha(2, 15, 2, 15);
+    s.atualizarRetangulo(8, 8, 5, 5);
+    EXPECT_EQ(s.corPixel(10, 10), branco);
+    EXPECT_EQ(s.corPixel(10, 12), vermelho);
+    EXPECT_EQ(s.corPixel(2, 15), branco);
+    EXPECT_EQ(s.corPixel(5, 5), vermelho);
+    s.atualizarRetangulo(-5, -5, 100, 100);  // cut to the surface
+    EXPECT_EQ(s.corPixel(2, 15), vermelho);
 }
 
 TEST(SuperficieRaster, TextIsWrittenInThePenColour) {

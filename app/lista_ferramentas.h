@@ -1,0 +1,31 @@
+// The simulations' companion window: the place of their tool list and the
+// holder of the stop marks the 2D simulation copies onto the sketch.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace plataforma {
+class JanelaListaFerramentas;
+}
+
+// The list the window is to show (the 3D simulation sets 2); kept.
+struct FormSimular2 {
+    double indice = 0;
+};
+FormSimular2& simular2();
+
+// The window, created on first use with the caption "Orvane", the program's
+// icon and its pictures.
+plataforma::JanelaListaFerramentas& janelaListaFerramentas();
+
+// Prepares the tool list: this edition's list has no entries.
+void prepararListaDeFerramentas();
+
+// The window shown modally until the user closes it.
+void mostrarListaFerramentas();
+
+// The stop marks, 24 by 24 pixels row by row (red in the low byte; -1 where
+// the sketch shows through): element 1 the piercing mark, element 3 the mark
+// of the second dwell; any other element is element 1.
+inline constexpr int ladoImagemParada = 24;
+const std::vector<int32_t>& imagemParada(int elemento);

@@ -1,0 +1,40 @@
+// The small companion window of the simulations: a caption, the program's
+// icon, the list of tools and a row of fixed pictures (the stop marks).
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plataforma {
+
+class JanelaListaFerramentas {
+public:
+    JanelaListaFerramentas();
+    ~JanelaListaFerramentas();
+    JanelaListaFerramentas(const JanelaListaFerramentas&) = delete;
+    JanelaListaFerramentas& operator=(const JanelaListaFerramentas&) = delete;
+
+    void definirTitulo(const std::string& titulo);
+    std::string titulo() const;
+    // The list's entries, one a line (none leaves it empty).
+    void definirLista(const std::vector<std::string>& linhas);
+    int contarLista() const;
+    // A picture of the row (RGB pixels, row by row, red in the low byte).
+    void definirImagem(int indice, int largura, int altura, const std::vector<int32_t>& pixels);
+    int contarImagens() const;
+
+    // Shown modally until its close box (modal wait of kind "lista"); the
+    // close hides it.
+    void mostrarModal();
+    bool visivel() const;
+    bool temIcone() const;
+    // The close box as the user would press it, for tests.
+    void simularFechar();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+}  // namespace plataforma
