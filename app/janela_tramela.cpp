@@ -9,6 +9,8 @@
 #include <cmath>
 #include <memory>
 
+#include "app/barra_imagem.h"
+#include "app/comando_hachura.h"
 #include "app/comandos_macro.h"
 #include "app/ferramentas_esboco.h"
 #include "app/imagem_exportada.h"
@@ -57,6 +59,7 @@
 #include "texts/texto.h"
 #include "view/caneta.h"
 #include "view/exibicao.h"
+#include "view/imagem_fundo.h"
 #include "view/ferramentas_vista.h"
 #include "view/percursos_vista.h"
 #include "view/redesenho.h"
@@ -187,6 +190,7 @@ void destruirJanelaTramela() {
     servicosTecnologia::mostrarComandosSaidaNC = nullptr;
     servicosGeometria::ligarNodes = nullptr;
     servicosGeometria::pressionarBotaoExibicao = nullptr;
+    servicosImagemFundo::pressionarMostrar = nullptr;
     tramela().montarTreeView = nullptr;
     tramela().aoMudarEstado = nullptr;
     ligacaoComandos = LigacaoComandos{};
@@ -269,6 +273,9 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
     };
     servicosGeometria::checarRDS = [this](const std::string& chave, bool ligar) { checarRDS(chave, ligar); };
     servicosGeometria::ligarNodes = [this](const std::string& chave, bool ligar) { ligarNodes(chave, ligar); };
+    servicosImagemFundo::pressionarMostrar = [this] {
+        if (const int i = tb(22).indice("r5")) tb(22).definirValor(i, true);
+    };
     servicosGeometria::pressionarBotaoExibicao = [this](const std::string& chaveBotao) {
         const int i = tb(21).indice(chaveBotao);
         if (i) tb(21).definirValor(i, true);
@@ -462,7 +469,8 @@ void JanelaTramela::lerBotoesExibicao() {
     b.perfilTecnologia = pressionado(21, "r18", b.perfilTecnologia);
     b.detalhes = pressionado(21, "r19", b.detalhes);
     b.extremidades = pressionado(20, "r13", b.extremidades);
-    b.imagemFundo = pressionado(22, "r5", false) || pressionado(22, "r6", false);
+    botoesImagemFundo.mostrar = pressionado(22, "r5", botoesImagemFundo.mostrar);
+    botoesImagemFundo.negativo = pressionado(22, "r6", botoesImagemFundo.negativo);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -602,8 +610,13 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             break;
         }
         case 22:
-            reportarErro(mensagemNaoHabilitada, dica, "", "", true);
-            soltar = !(chave == "r5" || chave == "r6");
+            if (!executarBotaoImagem(chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            if (chave == "r5" || chave == "r6") {
+                // The display switches keep their state; the sketch shows it.
+                soltar = false;
+                lerBotoesExibicao();
+                redesenharEsboco();
+            }
             break;
         case 30:
             executarBotaoTecnologia(chave);
@@ -619,6 +632,14 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             break;
         case 4:
             executarBotaoConjunto(chave);
+            break;
+        case 5:
+            if (chave == "r6") {
+                montarComandoHACH();
+                redesenharEsboco();
+            } else {
+                reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            }
             break;
         case 6:
             executarComandoMacro(chave);
@@ -647,7 +668,7 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
     }
     // The repeated parametric part keeps its button pressed.
     if (grupo == 14 && chave == "r15") soltar = false;
-    if (soltar || grupo == 22) {
+    if (soltar) {
         if (botao) barra.definirValor(botao, false);
     }
     for (int painel = 1; painel <= 3; ++painel) janela.definirTextoStatus(painel, "");

@@ -22,6 +22,7 @@
 #include "technology/arquivos_trabalho.h"
 #include "technology/estado_cl.h"
 #include "texts/ini_sistema.h"
+#include "view/imagem_fundo.h"
 
 // The steps of the reset, in their order. Steps whose owners are not built
 // yet are listed where they belong and join as those subsystems come:
@@ -46,6 +47,7 @@ void iniciarNovaSessao() {
     if (numLinhasDesfeitas == 0) linhasDesfeitas.assign(1, std::string());
     reiniciarPilhaBlocos();
     toleranciaCalculo = 0.0001;
+    reiniciarImagemFundo();
     // The printed drawing's title block is composed afresh for the new program.
     esquecerLegenda();
 
