@@ -610,13 +610,15 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             break;
         }
         case 22:
-            if (!executarBotaoImagem(chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);
-            if (chave == "r5" || chave == "r6") {
-                // The display switches keep their state; the sketch shows it.
-                soltar = false;
-                lerBotoesExibicao();
-                redesenharEsboco();
+            if (!executarBotaoImagem(chave)) {
+                reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+                break;
             }
+            // The display switches keep their state; the sketch shows it and
+            // any picture just read.
+            soltar = !(chave == "r5" || chave == "r6");
+            lerBotoesExibicao();
+            redesenharEsboco();
             break;
         case 30:
             executarBotaoTecnologia(chave);

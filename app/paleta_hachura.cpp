@@ -44,7 +44,7 @@ std::vector<int32_t> imagemPadraoHachura(int tipo) {
                 const double x = coluna + 0.5, y = lado - linha - 0.5;
                 const double h = -x * s + y * c;
                 const double k = std::nearbyint(h / passo);
-                if (std::fabs(h - k * passo) >= 0.6) continue;
+                if (std::fabs(h - k * passo) >= 0.45) continue;
                 const long n = static_cast<long>(p.ciclo.size());
                 const int valor = p.ciclo[static_cast<size_t>(((static_cast<long>(k) % n) + n) % n)];
                 if (valor < 0) continue;
