@@ -9,6 +9,7 @@
 #include "app/info_elemento.h"
 #include "app/janela_principal.h"
 #include "app/janela_tramela.h"
+#include "app/redefinicao.h"
 #include "app/tabela_comandos.h"
 #include "editor/execucao_programa.h"
 #include "editor/texto_programa.h"
@@ -157,7 +158,13 @@ void JanelaTramela::ok1Click() {
             return;
         }
     }
-    // Editing any other object goes through the parameter panel.
+    // Geometry and the kind nodes are redefined through the dialog of their
+    // line; a cutting statement's own dialog is not built yet.
+    const std::string tag = no >= 0 ? arvore.tag(no) : std::string();
+    if (tag.empty() || tag[0] == 'g') {
+        redefinirNoSelecionado(0);
+        return;
+    }
     reportarErro(mensagemNaoHabilitada, "OK", "", "", true);
 }
 

@@ -17,6 +17,7 @@
 #include "app/janela_principal.h"
 #include "app/cotas_janela.h"
 #include "app/modificar_janela.h"
+#include "app/multipla_escolha.h"
 #include "app/selecao_janela.h"
 #include "app/visualizador_banco.h"
 #include "app/tabela_comandos.h"
@@ -641,6 +642,8 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
         case 14:
             if (chave == "r1") mostrarBancoChapas();
             else if (chave == "r4") mostrarBancoNesting();
+            else if (chave == "r5") girarSobra(1);
+            else if (chave == "r6") girarSobra(0);
             else reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;
         default:
