@@ -3,6 +3,7 @@
 // the whole profile or set, 0 to n - 1 one element or point, marked on the
 // sketch.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <string>
