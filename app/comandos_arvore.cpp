@@ -27,6 +27,7 @@
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "view/desenho_cotas.h"
 #include "view/ferramentas_vista.h"
 #include "view/percursos_vista.h"
 #include "view/redesenho.h"
@@ -35,6 +36,15 @@
 namespace {
 
 constexpr float mensagemNaoHabilitada = 37;
+
+// The number after the dimension keyword in a dimension node's key; 0 when
+// the key holds none.
+int32_t numeroDaCota(const std::string& chave) {
+    const std::string& palavra = palavraChave(kw::COTA_DIM);
+    const double n = lerNumeroInicial(chave.size() > palavra.size() ? chave.substr(palavra.size()) : "");
+    return n >= 1 && n < 1e9 ? static_cast<int32_t>(n) : 0;
+}
+
 constexpr float mensagemCorte = 351;  // "Cut."
 constexpr int32_t palavraCorte = 30;       // of the cutting words' group 1
 constexpr int32_t palavraFerramenta = 45;  // of the cutting words' group 1
@@ -214,7 +224,9 @@ void JanelaTramela::treeNodeClick(int no) {
                 if (avaliarExpressao(valor, false) == 0 && valor != guardado) grade.definirTexto(2, 1, valor);
             }
         }
-    } else if (grupo == "layer" || grupo == "d") {
+    } else if (grupo == "d") {
+        mostrarInfoCota(grade, numeroDaCota(chave));
+    } else if (grupo == "layer") {
         grade.limpar();
     } else if (comecaCom(chave, "t")) {
         // A cutting line's node: its tool's path, with the path's length.
@@ -302,6 +314,8 @@ void JanelaTramela::evidenciarNodo(int no) {
             perfilRealcado.numElementos = static_cast<int32_t>(perfilRealcado.elementos.size());
         }
         mostrarRealce();
+    } else if (grupo == "d") {
+        evidenciarCota(numeroDaCota(chave));
     } else if (comecaCom(chave, "t")) {
         // A line without a path of its own leaves the sketch unmarked.
         if (!selecionarPerfilNome(chave)) mostrarRealce();

@@ -7,6 +7,8 @@
 #include "app/dialogos_valores.h"
 #include "app/janela_principal.h"
 #include "app/janela_tramela.h"
+#include "app/cotas_janela.h"
+#include "view/desenho_cotas.h"
 #include "app/ferramentas_esboco.h"
 #include "app/modificar_janela.h"
 #include "app/selecao_janela.h"
@@ -280,6 +282,12 @@ void JanelaTramela::tratarMouseMoveCroqui(int botaoMouse, int shift, double x, d
         teclasModificadoras = shift;
         atualizarCursorEsboco(x, y);
         janela.definirCoordenadas(i.textoCoordenadaX, i.textoCoordenadaY);
+        // A dimension being placed follows the cursor.
+        const int32_t modo = cursorElementos[0].tipo;
+        if (selecaoEmCurso != 0 && ((modo >= 108 && modo <= 115) || modo == 119)) {
+            posicionarCotaNoCursor(modo, shift);
+            desenharCotaTemporaria(cotaAtual);
+        }
         if (modoJanela != 0) {
             setarCursorOgl(shift);
             if (botaoMouse == 0 || (botaoMouse == 1 && estadoFerramenta == 2)) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "exchange/cotas.h"
 #include "geometry/elementos.h"
 #include "geometry/formatacao.h"
 #include "geometry/nucleo/nucleo_construcoes.h"
@@ -15,6 +16,7 @@
 #include "language/vocabulary/palavras_chave.h"
 #include "model/documento.h"
 #include "model/vistas.h"
+#include "texts/erros.h"
 #include "view/redesenho.h"
 #include "texts/texto.h"
 #include "view/zoom.h"
@@ -175,4 +177,22 @@ void centrarVistaNoElemento(const Elemento& e) {
     v.centroY = static_cast<float>(meio.y);
     redesenhar();
     atualizarTela();
+}
+
+void mostrarInfoCota(plataforma::Grade& grade, int32_t numero) {
+    const Documento& d = documentoAtual;
+    grade.limpar();
+    if (numero < 1 || numero > d.numCotas || numero >= static_cast<int32_t>(d.tabelaCotas.size())) return;
+    cotaAtual = d.tabelaCotas[static_cast<size_t>(numero)];
+    std::string texto = cotaAtual.texto;
+    const size_t cerquilha = texto.find('#');
+    if (cerquilha != std::string::npos) texto.replace(cerquilha, 1, obterValorDaCota(cotaAtual));
+    grade.definirTexto(1, 0, cotaAtual.nome);
+    grade.definirTexto(1, 1, texto);
+    grade.definirTexto(1, 2, cotaAtual.elemento1.nome);
+    // The grid has three columns: the second element goes under the first.
+    grade.definirTexto(2, 2, cotaAtual.elemento2.nome);
+    erroTecnologia = 0;
+    subCodigoErroTecnologia = 0;
+    cotaAtual.marca = 0;
 }

@@ -23,3 +23,9 @@ bool centrarVistaPorNome(const std::string& nome);
 // Centres the current view on the middle point of `e` and redraws; scale and
 // size stay.
 void centrarVistaNoElemento(const Elemento& e);
+
+// Makes dimension n the current dimension (`cotaAtual`, its mark 0 so that a
+// temporary drawing of it shows its text as a frame) and lists it in the
+// grid's row 1: its name, its text with the first "#" replaced by the value,
+// and the name of its first element; the second element's name below that. Numbers outside the table clear the grid.
+void mostrarInfoCota(plataforma::Grade& grade, int32_t numero);

@@ -15,6 +15,7 @@
 #include "app/impressao_desenho.h"
 #include "app/info_elemento.h"
 #include "app/janela_principal.h"
+#include "app/cotas_janela.h"
 #include "app/modificar_janela.h"
 #include "app/selecao_janela.h"
 #include "app/visualizador_banco.h"
@@ -644,6 +645,9 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             break;
         case 1:
             executarBotaoCroqui(chave);
+            break;
+        case 7:
+            if (!executarBotaoCota(*this, chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;
         case 2:
             if (chave == "r10") mostrarBancoPerfis();

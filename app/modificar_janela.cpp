@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/janela_tramela.h"
+#include "app/cotas_janela.h"
 #include "app/selecao_janela.h"
 #include "app/dialogo_parametros.h"
 #include "editor/execucao_programa.h"
@@ -422,10 +423,17 @@ int32_t cancelarElementosInterativo() {
     for (;;) {
         int32_t mascara = mascaraCancelaveis, modo = 0;
         std::string lista;
-        if (pedirSelecao(mascara, modo) == 1) lista = referenciaSelecionada;
-        // Nothing picked ends the tool: no detail view or dimension is
-        // kept by this system under the cursor.
-        if (lista.empty()) return 0;
+        const int32_t resultado = pedirSelecao(mascara, modo);
+        if (resultado == 1) lista = referenciaSelecionada;
+        // A click on nothing pickable: a dimension under the cursor is
+        // offered for deletion; with none, or a cancel, the tool ends.
+        if (lista.empty()) {
+            if (resultado != 0 || !procurarCotaNoCursor()) return 0;
+            const std::string nome = cotaAtual.nome;
+            if (confirmarCancelamento(nome)) executarLinha(palavraChave(kw::DEL) + ", " + nome, modoGravar);
+            cotaAtual.marca = 0;
+            continue;
+        }
         const std::string peca = pecaAplicadaNaLista(lista);
         if (!peca.empty()) {
             reportarErro(erroPecaAplicada, peca, "", "", true);

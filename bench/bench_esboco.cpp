@@ -5,9 +5,9 @@
 #include <cmath>
 #include <random>
 
-#include "platform/aplicacao.h"
 #include "geometry/nucleo/nucleo_construcoes.h"
 #include "platform/superficie.h"
+#include "principal_qt.h"
 #include "model/documento.h"
 #include "view/caneta.h"
 #include "view/exibicao.h"
@@ -92,11 +92,5 @@ BENCHMARK(BM_Redesenho100000LinhasEArcos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Redesenho10000Perfis)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     // The surface writes the grid's labels, which needs the application.
-    int argcQt = 1;
-    plataforma::iniciarAplicacao(argcQt, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    plataforma::finalizarAplicacao();
-    return 0;
+    return executarBenchmarksComAplicacao(argc, argv);
 }

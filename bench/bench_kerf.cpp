@@ -8,8 +8,8 @@
 #include "app/imagem_ferramenta.h"
 #include "model/vistas.h"
 #include "output/leitor_iso.h"
-#include "platform/aplicacao.h"
 #include "platform/superficie.h"
+#include "principal_qt.h"
 #include "technology/estado_cl.h"
 #include "view/caneta.h"
 #include "view/transformacoes.h"
@@ -63,11 +63,5 @@ BENCHMARK(BM_PassoDaFerramenta)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     // The simulation window shows the tool's position, which needs the
     // application.
-    int argcQt = 1;
-    plataforma::iniciarAplicacao(argcQt, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    plataforma::finalizarAplicacao();
-    return 0;
+    return executarBenchmarksComAplicacao(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include "exchange/leitor_dxf.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -15,7 +16,11 @@
 #include <vector>
 
 #include "model/angulos.h"
+#include "exchange/cotas.h"
+#include "geometry/arvore_elementos.h"
+#include "platform/codificacao.h"
 #include "geometry/elementos.h"
+#include "geometry/formatacao.h"
 #include "geometry/nucleo/nucleo.h"
 #include "geometry/servicos_geometria.h"
 #include "language/vocabulary/celulas_palavras.h"
@@ -43,6 +48,7 @@ constexpr float mensagemArquivoIncompativel = 179;
 constexpr float mensagemErroAbertura = 2201;
 constexpr float mensagemConteudoInvalido = 2203;
 constexpr float mensagemAnotacoesNaoLidas = 2203.1f;
+constexpr float mensagemDiametro = 855;  // the diameter sign
 constexpr float mensagemEntidadesCorrigidas = 2203.2f;
 constexpr int32_t ultimoCodigo = 1071;  // highest group code of the format
 
@@ -314,6 +320,23 @@ public:
             if (!semTemporarios && expandindo_) e.definicao = "pDXF";
             guardarElemento(e, false);
         }
+        Documento& d = documentoAtual;
+        for (Cota& c : cotasLidas_) {
+            ++d.numCotas;
+            if (static_cast<int32_t>(d.tabelaCotas.size()) - 1 < d.numCotas)
+                d.tabelaCotas.resize(static_cast<size_t>(d.numCotas) + 33);
+            c.marca = 1;
+            c.layer = d.numeroLayerAtual;
+            c.nome = palavraChave(kw::COTA_DIM) + std::to_string(d.numCotas);
+            // Points are named by their coordinates, so that the statement
+            // written from the record (a copy to a layer) places them again.
+            for (Elemento* e : {&c.elemento1, &c.elemento2})
+                if (e->tipo == tipoPonto && e->nome.empty()) e->nome = formatarPontoDoElemento(*e);
+            d.tabelaCotas[static_cast<size_t>(d.numCotas)] = c;
+            classificarNoArvore("d", c.nome, familiaDaCota(c.tipo), c.nome);
+        }
+        if (!cotasLidas_.empty()) cotaAtual = cotasLidas_.back();
+        cotasLidas_.clear();
     }
 
     // What the read left out or changed, for the one box after it; empty
@@ -346,6 +369,10 @@ private:
     int64_t conversoes_ = 0;
     int64_t passos_ = 0;  // pairs walked by the entity readers, block expansions counted
     int64_t anotacoes_ = 0;
+    // The dimension being read: fields an entity does not give keep the
+    // previous one's, as the working values of the pairs do.
+    Cota cotaLida_;
+    std::vector<Cota> cotasLidas_;  // stored with the elements once the whole file proved sound
     int64_t contagem_[ocorrencias] = {};
     size_t primeiraLinha_[ocorrencias] = {};
     size_t linhaEntidade_ = 0;  // the line naming the entity being read
@@ -409,11 +436,167 @@ private:
         if (nome == "TRACE" || nome == "SOLID") return lerSolido(c, par);
         if (nome == "POLYLINE") return lerPolilinha(c, par);
         if (nome == "SPLINE") return lerSpline(c, par);
-        // Dimensions and texts are not read yet: counted, so that the read
-        // says how many it left out when they were asked for.
-        if (!semAnotacoes_ && (nome == "DIMENSION" || nome == "TEXT" || nome == "ATTRIB" || nome == "MTEXT"))
-            ++anotacoes_;
+        if (!semAnotacoes_ && nome == "DIMENSION") return lerCotaDXF(c, par);
+        if (!semAnotacoes_ && (nome == "TEXT" || nome == "ATTRIB")) return lerTextoDXF(c, par);
+        // Paragraph texts are not read: counted, so that the read says how
+        // many it left out when annotations were asked for.
+        if (!semAnotacoes_ && nome == "MTEXT") ++anotacoes_;
         return saltar(c, par);
+    }
+
+    // The text of an annotation: the file's bytes as text, the first %%C,
+    // %%D and %%P (any case) turned into the diameter, degree and plus-minus
+    // signs, and parentheses into braces, so that the evaluator of a
+    // nominal value never reads the file's text as an expression.
+    static std::string textoAnotacao(std::string_view valor) {
+        std::string t(valor);
+        if (!t.empty() && t.back() == '\r') t.pop_back();
+        if (!plataforma::utf8Valido(t)) t = plataforma::cp1252ParaUtf8(t);
+        auto trocar = [&t](char letra, const std::string& por) {
+            for (size_t i = 0; i + 2 < t.size(); ++i)
+                if (t[i] == '%' && t[i + 1] == '%' && std::toupper(static_cast<unsigned char>(t[i + 2])) == letra) {
+                    t.replace(i, 3, por);
+                    return;
+                }
+        };
+        trocar('C', obterMensagemGeral(mensagemDiametro));
+        trocar('D', "\xC2\xB0");
+        trocar('P', "\xC2\xB1");
+        for (char& ch : t) {
+            if (ch == '(') ch = '{';
+            else if (ch == ')') ch = '}';
+        }
+        return t;
+    }
+
+    // Maps a point of an annotation through the inserts that expand its block.
+    void mapearPonto(double& x, double& y) const {
+        for (auto it = cadeia_.rbegin(); it != cadeia_.rend(); ++it) it->aplicar(x, y);
+    }
+
+    void anotarCota(const Cota& c) {
+        if (static_cast<int64_t>(cotasLidas_.size()) >= limiteAnotacoesDXF)
+            throw FalhaDXF{mensagemConteudoInvalido, std::to_string(cotasLidas_.size() + 1)};
+        for (double v : {c.elemento1.x, c.elemento1.y, c.elemento2.x, c.elemento2.y, c.valor1, c.valor2, c.valor3})
+            if (!std::isfinite(v) || std::fabs(v) > limiteCoordenada_) {
+                anotar(foraDosLimites);
+                return;
+            }
+        cotasLidas_.push_back(c);
+    }
+
+    // A DIMENSION becomes one of the system's own dimensions, which it
+    // measures and draws itself; one drawn by a block of its own is left.
+    bool lerCotaDXF(Cursor& c, Par& par) {
+        Cota& k = cotaLida_;
+        k.texto = "#";
+        int32_t tipoDXF = -1;
+        bool porBloco = false;
+        bool tem;
+        while ((tem = proximo(c, par)) && par.codigo != 0)
+            switch (par.codigo) {
+                case 1: {
+                    const std::string v = textoAnotacao(par.valor);
+                    k.texto = v == " " ? "" : (v.empty() || v == "<>" ? "#" : v);
+                    break;
+                }
+                case 2: porBloco = porBloco || !apararVista(par.valor).empty(); break;
+                case 10: case 11: case 13: case 14: case 15: case 20: case 21: case 23: case 24: case 25:
+                    w(par.codigo) = comprimento(par);
+                    break;
+                case 40: k.valor1 = comprimento(par); break;
+                case 50: k.valor3 = angulo(par); break;
+                case 70:
+                    if (!porBloco) tipoDXF = static_cast<int32_t>(static_cast<int64_t>(numero(par)) & 31);
+                    break;
+                default: break;
+            }
+        if (porBloco || tipoDXF < 0 || tipoDXF > 5) return tem;
+        const Elemento p0 = criarPontoXY(w(10), w(20)), p1 = criarPontoXY(w(11), w(21));
+        Elemento p3 = criarPontoXY(w(13), w(23)), p4 = criarPontoXY(w(14), w(24));
+        const Elemento p5 = criarPontoXY(w(15), w(25));
+        auto graus = [](double g) { return g * piSistema / 180; };
+        auto reta = [](const Elemento& a, const Elemento& b) {
+            Elemento r;
+            criarRetaPorDoisPontos(a, b, r);
+            return r;
+        };
+        auto sinal = [](double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); };
+        if (tipoDXF <= 1) {
+            const double a = k.valor3;
+            if (p0.x != p3.x && (a == 0 || a == graus(180) || a == graus(360))) {
+                k.tipo = cotaHorizontal;
+                k.valor1 = (p0.y - p3.y) * sinal(p0.x - p3.x);
+                k.valor2 = (p1.x - p3.x) / (p0.x - p3.x);
+            } else if (p0.y != p3.y && (a == graus(90) || a == graus(270))) {
+                k.tipo = cotaVertical;
+                k.valor1 = (p3.x - p0.x) * sinal(p0.y - p3.y);
+                k.valor2 = (p1.y - p3.y) / (p0.y - p3.y);
+            } else {
+                k.tipo = cotaAlinhada;
+                k.valor1 = calcularDistanciaEntrePontos(p0, p4) * sinal(calcularAnguloEntreTresPontos(p0, p4, p3));
+                const double d = calcularDistanciaEntrePontos(p3, p4);
+                Elemento pe;
+                if (d > 0) projetarPontoNoElemento(p1, reta(p3, p4), pe);
+                k.valor2 = d > 0 ? calcularDistanciaEntrePontos(p3, pe) / d : 0;
+            }
+            if (!cadeia_.empty()) {
+                mapearPonto(p3.x, p3.y);
+                mapearPonto(p4.x, p4.y);
+            }
+            k.elemento1 = p3;
+            k.elemento2 = p4;
+        } else if (tipoDXF == 2 || tipoDXF == 5) {
+            k.tipo = cotaAngulo;
+            k.elemento1 = tipoDXF == 2 ? reta(p5, p0) : reta(p5, p3);
+            k.elemento2 = tipoDXF == 2 ? reta(p3, p4) : reta(p5, p4);
+            Elemento pe;
+            k.valor1 = projetarPontoNoElemento(p1, k.elemento1, pe);
+            k.valor2 = projetarPontoNoElemento(p1, k.elemento2, pe);
+            if (k.texto == "#") k.texto = "#\xC2\xB0";
+        } else {
+            const bool diametro = tipoDXF == 3;
+            Elemento circulo;
+            circulo.tipo = tipoCirculo;
+            const Elemento centro = diametro ? calcularPontoMedio(p5, p0) : p0;
+            circulo.x = centro.x;
+            circulo.y = centro.y;
+            circulo.raio = calcularDistanciaEntrePontos(p5, centro);
+            circulo.inicio = 0;
+            circulo.fim = doisPiSistema;
+            k.tipo = diametro ? cotaDiametro : cotaRaio;
+            k.elemento1 = circulo;
+            k.valor2 = calcularDistanciaEntrePontos(p1, centro);
+            k.valor3 = calcularAnguloDePontoAPonto(p0, p1);
+            if (k.texto == "#") k.texto = diametro ? obterMensagemGeral(mensagemDiametro) + "#" : "R#";
+        }
+        anotarCota(k);
+        return tem;
+    }
+
+    // A TEXT or ATTRIB becomes a free text at its insertion point.
+    bool lerTextoDXF(Cursor& c, Par& par) {
+        Cota& k = cotaLida_;
+        k.tipo = cotaTexto;
+        k.valor2 = parametrosSistema.coresSistema[9];
+        k.valor3 = 0;
+        k.elemento1.tipo = tipoPonto;
+        bool tem;
+        while ((tem = proximo(c, par)) && par.codigo != 0)
+            switch (par.codigo) {
+                case 1: k.texto = textoAnotacao(par.valor); break;
+                case 10: k.elemento1.x = comprimento(par); break;
+                case 20: k.elemento1.y = comprimento(par); break;
+                case 40: k.valor1 = comprimento(par); break;
+                case 50: k.valor3 = angulo(par); break;
+                default: break;
+            }
+        k.elemento2 = k.elemento1;
+        k.elemento2.tipo = tipoPonto;
+        Cota lida = k;
+        if (!cadeia_.empty()) mapearPonto(lida.elemento1.x, lida.elemento1.y);
+        anotarCota(lida);
+        return tem;
     }
 
     bool dentroDosLimites(const Elemento& e) const {

@@ -20,6 +20,7 @@ extern std::function<int32_t()> gerarPerfisDaGeometriaDXF;
 inline constexpr uint64_t limiteBytesDXF = 256ull * 1024 * 1024;
 inline constexpr int64_t limiteLinhasDXF = 40000000;
 inline constexpr int64_t limiteElementosDXF = 1000000;      // elements one read may store
+inline constexpr int64_t limiteAnotacoesDXF = 100000;       // dimensions and texts one read may store
 inline constexpr int64_t limiteEntidadesDXF = 20000000;     // entity conversions, inserts counted
 inline constexpr int32_t limiteAninhamentoDXF = 64;         // inserts nested inside inserts
 inline constexpr double limiteValorDXF = 1e9;               // magnitude of any number read

@@ -439,9 +439,15 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
             }
         }
     } else if (ehPalavraChave(prefixo, kw::COTA_DIM)) {
-        // The dimensions keep no points yet: a dimension has no point to
-        // give, which is said rather than answered with an empty record.
-        reportarErro(37, referencia, prefixo, "", true);
+        // A dimension is found by its text point, where it was last drawn.
+        if (dentro(doc.tabelaCotas.size(), doc.numCotas)) {
+            const Cota& cota = doc.tabelaCotas[static_cast<size_t>(numero)];
+            if (!cota.nome.empty()) {
+                Elemento p = cota.pontoTexto;
+                p.tipo = tipoPonto;
+                return p;
+            }
+        }
     }
     return Elemento{};
 }

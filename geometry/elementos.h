@@ -108,6 +108,6 @@ inline int32_t depurarElemento(const Elemento&, const std::string&) { return 0; 
 // Representative point of a reference text of the current document: a point
 // itself, the middle of a line, the centre of a circle, the perimeter
 // centroid of a profile (PF), the first point of a set (SET). An empty
-// record (tipo 0) when it names nothing known; a dimension (DIM), which keeps
-// no points yet, is reported with message 37 as well.
+// record (tipo 0) when it names nothing known; a dimension (DIM) gives the
+// point where its text was last drawn.
 Elemento obterPontoCentralDoElemento(const std::string& referencia);

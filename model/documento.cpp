@@ -2,3 +2,6 @@
 #include "model/documento.h"
 
 Documento documentoAtual;
+
+// The dimension the tools and the information display work on.
+Cota cotaAtual;

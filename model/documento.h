@@ -8,6 +8,7 @@
 
 #include "language/vocabulary/token.h"
 #include "model/registros_provisorios.h"
+#include "model/cota.h"
 
 #include "model/conjunto.h"
 #include "model/elemento.h"

@@ -1,5 +1,5 @@
 // Placeholder records of the document tables whose subsystems are not built
-// yet (dimensions, detail views). They
+// yet (detail views). They
 // hold only what a cleared table needs; each owning subsystem replaces its
 // record with the real one in its own header and this file loses that entry.
 #pragma once
@@ -9,11 +9,6 @@
 #include <vector>
 
 #include "model/elemento.h"
-
-// One dimension (drawing exchange and annotation).
-struct Cota {
-    int32_t layer = 0;
-};
 
 // One detail view (drawing exchange and annotation): a zone of the drawing
 // around the source point, shown magnified inside the inset circle. The

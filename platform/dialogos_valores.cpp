@@ -125,18 +125,6 @@ struct Espera {
     }
 };
 
-std::vector<std::string> linhasDe(const std::string& texto) {
-    std::vector<std::string> linhas;
-    size_t inicio = 0;
-    while (true) {
-        const size_t fim = texto.find('\n', inicio);
-        linhas.push_back(texto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
-        if (fim == std::string::npos) break;
-        inicio = fim + 1;
-    }
-    return linhas;
-}
-
 QColor corQt(int32_t cor) { return QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF); }
 
 }  // namespace
@@ -275,7 +263,7 @@ void JanelaValores::mostrarModal() {
         const roteiro::Passo passo = roteiro::consumir("xy", registro);
         if (d.espera.aberta) {
             if (!passo.texto.empty()) {
-                const std::vector<std::string> textos = linhasDe(passo.texto);
+                const std::vector<std::string> textos = roteiro::linhasDoTexto(passo.texto);
                 for (size_t i = 0; i < 3 && i < textos.size(); ++i) definirValor(static_cast<int>(i), textos[i]);
             }
             if (passo.resposta != 0) pressionarOk();

@@ -57,4 +57,16 @@ Passo consumir(const std::string& tipo, const Registro& registro) {
     return passo;
 }
 
+std::vector<std::string> linhasDoTexto(const std::string& texto) {
+    std::vector<std::string> linhas;
+    size_t inicio = 0;
+    while (true) {
+        const size_t fim = texto.find('\n', inicio);
+        linhas.push_back(texto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
+        if (fim == std::string::npos) break;
+        inicio = fim + 1;
+    }
+    return linhas;
+}
+
 }  // namespace plataforma::roteiro

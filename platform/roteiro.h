@@ -50,4 +50,8 @@ const std::vector<Registro>& registros();
 // process with a failure.
 Passo consumir(const std::string& tipo, const Registro& registro);
 
+// The texts of a step that answers several boxes: one per line, an empty
+// text being one empty answer.
+std::vector<std::string> linhasDoTexto(const std::string& texto);
+
 }  // namespace plataforma::roteiro

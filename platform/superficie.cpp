@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLine>
@@ -13,6 +14,7 @@
 #include <QPolygon>
 #include <QRegion>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace plataforma {
@@ -283,6 +285,25 @@ void SuperficieRaster::texto(int x, int y, double anguloGraus, int alturaPixels,
     p.rotate(-anguloGraus);
     p.drawText(0, 0, QString::fromStdString(texto));
     p.restore();
+}
+
+MedidasTexto medirTexto(const std::string& fonte, int alturaPixels, const std::string& texto) {
+    MedidasTexto m;
+    if (alturaPixels < 1) return m;
+    const int altura = std::min(alturaPixels, 2000);
+    if (!qGuiApp) {
+        m.largura = static_cast<int>(std::lround(0.6 * altura * static_cast<double>(texto.size())));
+        m.ascendente = static_cast<int>(std::lround(0.8 * altura));
+        m.descendente = altura - m.ascendente;
+        return m;
+    }
+    QFont font(QString::fromStdString(fonte));
+    font.setPixelSize(altura);
+    const QFontMetrics metricas(font);
+    m.largura = metricas.horizontalAdvance(QString::fromStdString(texto));
+    m.ascendente = metricas.ascent();
+    m.descendente = metricas.descent();
+    return m;
 }
 
 void SuperficieRaster::recortar(int esquerda, int topo, int direita, int base, bool elipse) {

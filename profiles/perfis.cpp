@@ -561,6 +561,8 @@ void cancelarObjetosDoLayer(int32_t layer) {
     // The dimensions on the layer leave the table; the later ones move down.
     const int32_t cotas = std::min<int32_t>(d.numCotas, static_cast<int32_t>(d.tabelaCotas.size()) - 1);
     const auto inicio = d.tabelaCotas.begin() + 1;
+    for (auto c = inicio; c != inicio + std::max(cotas, 0); ++c)
+        if (c->layer == layer && !c->nome.empty()) removerNoArvore(c->nome);
     const auto fim = std::remove_if(inicio, inicio + cotas, [layer](const Cota& c) { return c.layer == layer; });
     const int32_t removidas = static_cast<int32_t>(inicio + cotas - fim);
     d.tabelaCotas.erase(fim, inicio + cotas);

@@ -8,6 +8,8 @@
 #include "model/documento.h"
 #include "view/camadas_esboco.h"
 #include "view/caneta.h"
+#include "view/desenho_cotas.h"
+#include "model/parametros_sistema.h"
 #include "view/desenho.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
@@ -28,8 +30,15 @@ public:
         ::desenharPerfil(p);
     }
     void desenharConjunto(int32_t numero) override { ::desenharConjunto(numero); }
-    // Dimensions are drawn by the annotations, which are not built.
-    void desenharCota(int32_t) override {}
+    // A dimension of the table in the dimensions' colour and width.
+    void desenharCota(int32_t numero) override {
+        Documento& d = documentoAtual;
+        if (numero < 1 || numero >= static_cast<int32_t>(d.tabelaCotas.size())) return;
+        Cota& c = d.tabelaCotas[static_cast<size_t>(numero)];
+        larguraCaneta = larguraDoTipo(10, 6);
+        aplicarCorElemento(c.layer, parametrosSistema.coresSistema[10]);
+        ::desenharCota(c);
+    }
     void iniciarLimites() override {
         Vista& v = vistaEmUso();
         v.xMin = v.yMin = 999999;

@@ -10,6 +10,7 @@
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
 #include "view/caneta.h"
+#include "view/desenho_cotas.h"
 #include "view/desenho.h"
 #include "view/exibicao.h"
 #include "view/grade.h"
@@ -91,6 +92,7 @@ void desenharGeometria() {
     desenharOrigens();
     desenharTabelaConjuntos();
     desenharTabelaPontos();
+    desenharTodasCotas();
 }
 
 void atualizarTela() {

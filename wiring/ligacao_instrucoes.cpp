@@ -17,6 +17,7 @@
 #include "platform/caixas.h"
 #include "editor/texto_programa.h"
 #include "exchange/leitor_dxf.h"
+#include "exchange/cotas.h"
 #include "exchange/detalhes.h"
 #include "exchange/importacao_iso.h"
 #include "exchange/instrucao_dxf.h"
@@ -93,6 +94,7 @@ void restaurarManipuladores() {
     };
     manipuladores.lerPerfilDXF = [](LinhaPrograma& linha, int32_t) { return lerPerfilDXF(linha.texto); };
     manipuladores.executarDET = [](LinhaPrograma& linha, int32_t) { return executarDET(linha); };
+    manipuladores.interpretarComandoCota = [](LinhaPrograma& linha, int32_t) { return interpretarComandoCota(linha); };
     manipuladores.carregarBancoPorComando = carregarBancoPorComando;
     manipuladores.executarComandoAplicarPerfil = executarComandoAplicarPerfil;
     manipuladores.executarComandoPF = [](LinhaPrograma& linha, int32_t) { return executarComandoPF(linha); };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "exchange/cotas.h"
 #include "exchange/detalhes.h"
 #include "profiles/instrucoes/dois_perfis.h"
 #include "profiles/instrucoes/instrucoes_curtas.h"
@@ -82,6 +83,8 @@ void ligarLinguagemAGeometria() {
     ligarPerfis();
     // Detail views are deleted by number like the other objects.
     ligarDetalhes();
+    // Dimensions: deletion by number and by mark, their copy to a layer.
+    ligarCotas();
     // The profile statements that prepare a contour for cutting.
     ligarInstrucoesCurtas();
     ligarPontosParada();

@@ -96,6 +96,7 @@ void limparDocumento(Documento& documento) {
     // routine works on the document record itself.
     if (&documento == &documentoAtual) iniciarTabelaOrigens();
     interpretador.comandoAtual.clear();
+    if (&documento == &documentoAtual) cotaAtual = Cota{};
     // Still to join when their subsystems exist: the list of notable points
     // near the cursor (`pontosNotaveis`, interactive sketching).
 }

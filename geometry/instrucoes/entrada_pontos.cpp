@@ -39,19 +39,6 @@ double arredondarDecimais(double v) {
     return std::round(v * escala) / escala;
 }
 
-// The texts of a scripted answer: one per line.
-std::vector<std::string> linhasDoTexto(const std::string& texto) {
-    std::vector<std::string> linhas;
-    size_t inicio = 0;
-    while (true) {
-        const size_t fim = texto.find('\n', inicio);
-        linhas.push_back(texto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
-        if (fim == std::string::npos) break;
-        inicio = fim + 1;
-    }
-    return linhas;
-}
-
 void mostrarXY(DialogoXY& dialogo) {
     if (mostrarDialogoXY) {
         mostrarDialogoXY(dialogo);
@@ -62,7 +49,7 @@ void mostrarXY(DialogoXY& dialogo) {
     registro.tipo = "xy";
     registro.texto = dialogo.tecla[0] + "\n" + dialogo.tecla[1] + "\n" + dialogo.tecla[2];
     const plataforma::roteiro::Passo passo = plataforma::roteiro::consumir("xy", registro);
-    const std::vector<std::string> textos = linhasDoTexto(passo.texto);
+    const std::vector<std::string> textos = plataforma::roteiro::linhasDoTexto(passo.texto);
     for (size_t i = 0; i < dialogo.valor.size() && i < textos.size(); ++i) dialogo.valor[i] = textos[i];
     if (passo.resposta != 0) dialogo.tagOk = "ok";
 }
@@ -75,7 +62,7 @@ bool mostrarParametros(const std::string& chave, std::vector<std::string>& respo
     registro.titulo = chave;
     const plataforma::roteiro::Passo passo = plataforma::roteiro::consumir("parametros", registro);
     if (passo.resposta == 0) return false;
-    const std::vector<std::string> textos = linhasDoTexto(passo.texto);
+    const std::vector<std::string> textos = plataforma::roteiro::linhasDoTexto(passo.texto);
     for (size_t i = 0; i < textos.size() && i + 1 < respostas.size(); ++i) respostas[i + 1] = aparar(textos[i]);
     return true;
 }

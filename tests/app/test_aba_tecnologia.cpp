@@ -47,6 +47,15 @@ namespace roteiro = plataforma::roteiro;
 const char* const programaPerfil = "P1 = X100, Y100\r\nPF1, PFRET, B100, H50, P1\r\n";
 
 // The file's lines, split at CR LF (the last one ends with it too).
+// A scripted panel step that keeps the values the panel shows and cancels it.
+roteiro::Passo lerPainelECancelar(std::vector<std::string>& painel) {
+    return {"parametros", 0, "", [&painel] {
+                plataforma::PainelParametros& p = painelParametros();
+                for (int r = 0; r < p.contar(); ++r) painel.push_back(p.linha(r).valor);
+                p.pressionarEsc();
+            }};
+}
+
 std::vector<std::string> linhasDe(const std::string& texto) {
     std::vector<std::string> linhas;
     size_t inicio = 0;
@@ -424,11 +433,7 @@ TEST_F(AbaTecnologiaTeste, SheetAsksForTheTechnologyFirst) {
                               grade().clicarCelula(2, 1);  // a click chooses no thickness
                           }});
     roteiro::acrescentar({"visualizador", 0, "", [] { frmMostraPF().janela().clicarBotao("esc"); }});
-    roteiro::acrescentar({"parametros", 0, "", [&painel] {
-                              plataforma::PainelParametros& p = painelParametros();
-                              for (int r = 0; r < p.contar(); ++r) painel.push_back(p.linha(r).valor);
-                              p.pressionarEsc();
-                          }});
+    roteiro::acrescentar(lerPainelECancelar(painel));
     clicar(30, "r2");
     EXPECT_TRUE(roteiro::vazio());
     const auto escolhas = mostrados("abas");
@@ -449,11 +454,7 @@ TEST_F(AbaTecnologiaTeste, SheetAsksForTheTechnologyFirst) {
     roteiro::acrescentar({"selecao", 0, "", [] {
                               janelaTramela().janela.arvore().clicarNo(tramela().TreeView1.localizar("PF1"));
                           }});
-    roteiro::acrescentar({"parametros", 0, "", [&painel] {
-                              plataforma::PainelParametros& p = painelParametros();
-                              for (int r = 0; r < p.contar(); ++r) painel.push_back(p.linha(r).valor);
-                              p.pressionarEsc();
-                          }});
+    roteiro::acrescentar(lerPainelECancelar(painel));
     clicar(30, "r2");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(sobraDeChapa, "PF1*");
@@ -486,11 +487,7 @@ TEST_F(AbaTecnologiaTeste, SheetAsksForTheTechnologyFirst) {
                               frmMostraPF().janela().clicarCelula(0);
                               frmMostraPF().janela().clicarBotao("ok");
                           }});
-    roteiro::acrescentar({"parametros", 0, "", [&painel] {
-                              plataforma::PainelParametros& p = painelParametros();
-                              for (int r = 0; r < p.contar(); ++r) painel.push_back(p.linha(r).valor);
-                              p.pressionarEsc();
-                          }});
+    roteiro::acrescentar(lerPainelECancelar(painel));
     clicar(30, "r2");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(sobraDeChapa, "Disc");

@@ -411,4 +411,42 @@ TEST_F(ComandosArvoreTeste, ActivatingACutActivatesItsTool) {
     EXPECT_TRUE(registrosDe("caixa").empty());
 }
 
+// A dimension's node through the real window: the program's DIM line gives
+// the node, a click lists it and marks it on the screen only, the Delete key
+// removes it from the drawing, the tree and the program.
+TEST_F(ComandosArvoreTeste, DimensionNodesListMarkAndDelete) {
+    JanelaTramela& j = iniciar(std::string(programaGeometria) + "DIM1, PP1, P1, P2, TH20, TL0.5, \"L=#\"\r\n");
+    ASSERT_GE(no("DIM1"), 0);
+    EXPECT_EQ(tramela().TreeView1.chave(tramela().TreeView1.pai(no("DIM1"))), "d");
+    EXPECT_EQ(tramela().TreeView1.imagem(no("DIM1")), "d2p");
+    plataforma::SuperficieRaster* s = j.superficieEsboco();
+    ASSERT_NE(s, nullptr);
+    j.redesenharEsboco();
+    const Cota& c = documentoAtual.tabelaCotas[1];
+    // The dimension line runs at y = 40, from x = 10 to x = 40, its text at the middle.
+    EXPECT_DOUBLE_EQ(c.pontoTexto.x, 25);
+    EXPECT_DOUBLE_EQ(c.pontoTexto.y, 40);
+    const int px = converterXParaTela(15), py = converterYParaTela(40);
+    EXPECT_EQ(s->corPixel(px, py), parametrosSistema.coresSistema[10]);
+
+    j.janela.arvore().clicarNo(no("DIM1"));
+    plataforma::Grade& g = j.janela.grade();
+    EXPECT_EQ(g.texto(1, 0), "DIM1");
+    EXPECT_EQ(g.texto(1, 1), "L=30");
+    EXPECT_EQ(g.texto(1, 2), "P1");
+    EXPECT_EQ(g.texto(2, 2), "P2");
+    EXPECT_EQ(cotaAtual.nome, "DIM1");
+    EXPECT_EQ(cotaAtual.marca, 0);
+    EXPECT_EQ(s->corPixel(px, py), parametrosSistema.coresSistema[8]);
+    EXPECT_EQ(s->corPixel(px, py, true), parametrosSistema.coresSistema[10]);
+
+    EXPECT_TRUE(j.janela.arvore().pressionarTecla(46, 0, 0));
+    EXPECT_LT(no("DIM1"), 0);
+    EXPECT_TRUE(documentoAtual.tabelaCotas[1].nome.empty());
+    EXPECT_EQ(linhaPrograma(documentoAtual.programa.numLinhas), "DEL, DIM1");
+    j.redesenharEsboco();
+    EXPECT_EQ(s->corPixel(px, py), parametrosSistema.coresSistema[0]);
+    EXPECT_TRUE(registrosDe("caixa").empty());
+}
+
 }  // namespace

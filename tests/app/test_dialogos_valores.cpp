@@ -40,13 +40,7 @@ protected:
         ajustarVistaDeTeste(30, 20);
         return j;
     }
-    static void clicar(JanelaTramela& j, double x, double y) {
-        plataforma::SuperficieImagem& s = j.janela.superficie();
-        const double px = converterXParaTela(x), py = converterYParaTela(y);
-        s.simularMouse(Evento::mover, 0, 0, px, py);
-        s.simularMouse(Evento::pressionar, 1, 0, px, py);
-        s.simularMouse(Evento::soltar, 1, 0, px, py);
-    }
+    static void clicar(JanelaTramela& j, double x, double y) { clicarNoEsboco(j, x, y); }
     // The two-value window shown with `mao` acting while it is open; the
     // step's answer closes it unless `mao` did.
     static std::string mostrar(std::function<void()> mao, int resposta = 0) {

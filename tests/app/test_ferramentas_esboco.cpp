@@ -53,13 +53,7 @@ protected:
         ajustarVistaDeTeste(30, 20);
         return j;
     }
-    static void clicar(JanelaTramela& j, double x, double y) {
-        plataforma::SuperficieImagem& s = j.janela.superficie();
-        const double px = converterXParaTela(x), py = converterYParaTela(y);
-        s.simularMouse(Evento::mover, 0, 0, px, py);
-        s.simularMouse(Evento::pressionar, 1, 0, px, py);
-        s.simularMouse(Evento::soltar, 1, 0, px, py);
-    }
+    static void clicar(JanelaTramela& j, double x, double y) { clicarNoEsboco(j, x, y); }
     // The user's picks while the tool waits, each a click at a world point,
     // then Esc to end the tool.
     static void roteirizar(JanelaTramela& j, const std::vector<std::pair<double, double>>& cliques, bool esc = true) {

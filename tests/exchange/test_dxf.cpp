@@ -2,6 +2,8 @@
 // inserts, options, and hostile files refused without touching the document.
 #include <gtest/gtest.h>
 
+#include "exchange/cotas.h"
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -462,11 +464,83 @@ TEST_F(LeituraDXFReparos, DegenerateEntitiesAreSkippedOrRepairedAndSaidOnce) {
     ASSERT_EQ(ler(anotado), 0);
     auto vistas = caixas();
     ASSERT_EQ(vistas.size(), 1u);
-    EXPECT_NE(vistas[0].find(mensagem(2203.1f) + " 3"), std::string::npos) << vistas[0];
+    // The text becomes a free text; the dimension without its type gives
+    // nothing; the paragraph text is left out.
+    EXPECT_NE(vistas[0].find(mensagem(2203.1f) + " 1"), std::string::npos) << vistas[0];
     EXPECT_EQ(vistas[0].find(mensagem(2203.2f)), std::string::npos) << vistas[0];
+    EXPECT_EQ(documentoAtual.numCotas, 1);
     ASSERT_EQ(lerArquivoDXF(gravar(anotado, "b.dxf"), false, true, false), 0);
     EXPECT_TRUE(caixas().empty());
     EXPECT_EQ(pontos().size(), 2u);
+    EXPECT_EQ(documentoAtual.numCotas, 1);
+}
+
+// DIMENSION, TEXT and ATTRIB entities become the system's own dimensions.
+TEST_F(LeituraDXF, DimensionsAndTextsBecomeDimensionRecords) {
+    const double pi = 3.14159265358979;
+    const std::string texto = dxf(entidades({
+        // rotated, horizontal
+        "0", "DIMENSION", "10", "50", "20", "20", "11", "25", "21", "20", "13", "0", "23", "0", "14", "50", "24",
+        "0", "50", "0", "70", "32",
+        // rotated, vertical
+        "0", "DIMENSION", "10", "20", "20", "50", "11", "20", "21", "25", "14", "0", "24", "50", "50", "90",
+        "70", "0",
+        // drawn by a block of its own, even with its type first
+        "0", "DIMENSION", "70", "1", "2", "*D3",
+        // radius: "<>" is the value
+        "0", "DIMENSION", "10", "5", "20", "5", "15", "8", "25", "9", "11", "20", "21", "5", "1", "<>", "70", "4",
+        // diameter with its sign written %%c
+        "0", "DIMENSION", "10", "0", "20", "0", "15", "10", "25", "0", "11", "5", "21", "3", "1", "%%c10", "70",
+        "3",
+        // a blank text: no text
+        "0", "DIMENSION", "1", " ", "70", "4",
+        // angle by three points
+        "0", "DIMENSION", "15", "0", "25", "0", "13", "10", "23", "0", "14", "0", "24", "10", "11", "3", "21", "3",
+        "1", "<>", "70", "5",
+        // ordinate: nothing
+        "0", "DIMENSION", "70", "6",
+        "0", "TEXT", "10", "7", "20", "8", "40", "2.5", "50", "30", "1", "R(5)",
+        "0", "ATTRIB", "10", "1", "20", "2",
+    }));
+    ASSERT_EQ(ler(texto), 0);
+    const Documento& d = documentoAtual;
+    ASSERT_EQ(d.numCotas, 8);
+    const auto& c = d.tabelaCotas;
+    EXPECT_EQ(c[1].tipo, cotaHorizontal);
+    EXPECT_DOUBLE_EQ(c[1].valor1, 20);
+    EXPECT_DOUBLE_EQ(c[1].valor2, 0.5);
+    EXPECT_EQ(c[1].elemento2.x, 50);
+    EXPECT_EQ(c[1].texto, "#");
+    EXPECT_EQ(c[1].nome, "DIM1");
+    EXPECT_EQ(c[1].marca, 1);
+    EXPECT_EQ(c[2].tipo, cotaVertical);
+    EXPECT_DOUBLE_EQ(c[2].valor1, -20);
+    EXPECT_DOUBLE_EQ(c[2].valor2, 0.5);
+    EXPECT_EQ(c[3].tipo, cotaRaio);
+    EXPECT_EQ(c[3].texto, "R#");
+    EXPECT_DOUBLE_EQ(c[3].elemento1.raio, 5);
+    EXPECT_DOUBLE_EQ(c[3].valor2, 15);
+    EXPECT_NEAR(c[3].valor3, 0, 1e-12);
+    EXPECT_EQ(c[4].tipo, cotaDiametro);
+    EXPECT_EQ(c[4].texto, obterMensagemGeral(855) + "10");
+    EXPECT_DOUBLE_EQ(c[4].elemento1.x, 5);
+    EXPECT_DOUBLE_EQ(c[4].elemento1.raio, 5);
+    // The blank text inherits the points of the diameter before it.
+    EXPECT_EQ(c[5].tipo, cotaRaio);
+    EXPECT_EQ(c[5].texto, "");
+    EXPECT_EQ(c[6].tipo, cotaAngulo);
+    EXPECT_EQ(c[6].texto, "#\xC2\xB0");
+    EXPECT_EQ(obterValorDaCota(c[6]), "90");
+    EXPECT_EQ(c[7].tipo, cotaTexto);
+    EXPECT_EQ(c[7].texto, "R{5}");
+    EXPECT_DOUBLE_EQ(c[7].valor1, 2.5);
+    EXPECT_NEAR(c[7].valor3, pi / 6, 1e-12);
+    EXPECT_EQ(c[7].valor2, parametrosSistema.coresSistema[9]);
+    EXPECT_EQ(c[7].elemento1.x, 7);
+    // A text without its own keeps the one read before it.
+    EXPECT_EQ(c[8].texto, "R{5}");
+    EXPECT_EQ(c[8].elemento1.x, 1);
+    EXPECT_EQ(c[8].elemento1.y, 2);
 }
 
 TEST_F(LeituraDXFReparos, EllipseOfRatioAboveOneIsReadWithItsAxesSwapped) {

@@ -189,10 +189,8 @@ TEST_F(AmbientePerfis, ProfilesAndSetsJoinTheMeanPoint) {
     EXPECT_EQ(calcularCentroDaLista("P1, PF1, SET1"),
               formatarPontoDoElemento(pontoPerfil((0 + 7.5 + 4) / 3.0, (0 + 2.5 + 6) / 3.0)));
 
-    plataforma::roteiro::responderCaixa(plataforma::respostaOk);
-    limparErro("");
+    // A dimension that does not exist names nothing.
     EXPECT_EQ(obterPontoCentralDoElemento("DIM1").tipo, tipoVazio);
-    EXPECT_EQ(ultimoErro.numeroErro, 37);
 }
 
 TEST_F(AmbientePerfis, OnlyAnArcClosesOnItself) {

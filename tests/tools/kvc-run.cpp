@@ -67,6 +67,10 @@
 //       [entry <c>]                            the mark of an entry element
 //   DETAILS <count>                       only when detail views exist, then
 //   DET<k> line <n> inset <x> <y> r <r> source <x> <y> scale <s>
+//   DIMENSIONS <count> highest <n>        only when dimensions exist: each one
+//   DIM<k> kind <k> layer <l> e1 <name> <x> <y> e2 <name> <x> <y> values <v1> <v2> <v3>
+//       text <text> value <measured> shown <displayed text>
+//     <its statement as the tools write it>
 //   TEF3 <count>                          only when a CL statement ran: the
 //                                         records of the CL work file that the
 //                                         run wrote (parameter-set records and
@@ -138,6 +142,7 @@
 
 #include "app/janela_principal.h"
 #include "editor/arquivos_sistema.h"
+#include "exchange/cotas.h"
 #include "geometry/arvore_elementos.h"
 #include "editor/editor_programa.h"
 #include "geometry/nucleo/nucleo_perfis.h"
@@ -362,13 +367,29 @@ void imprimirTabelas(std::ostream& saida) {
         }
     }
     // Detail views, only in programs that make them.
-    if (d.numDetalhes == 0) return;
-    saida << "DETAILS " << d.numDetalhes << "\n";
+    if (d.numDetalhes != 0) saida << "DETAILS " << d.numDetalhes << "\n";
     for (int32_t k = 1; k <= d.numDetalhes && k < static_cast<int32_t>(d.detalhes.size()); ++k) {
         const Detalhe& v = d.detalhes[static_cast<size_t>(k)];
         saida << v.nome << " line " << v.linhaOrigem << " inset " << numero(v.circulo.x) << " "
               << numero(v.circulo.y) << " r " << numero(v.circulo.raio) << " source " << numero(v.ponto.x) << " "
               << numero(v.ponto.y) << " scale " << numero(v.ampliacao) << "\n";
+    }
+    // Dimensions, only in programs that make them: each slot in use with its
+    // value and displayed text, then its statement as the tools write it.
+    int32_t cotas = 0;
+    for (int32_t k = 1; k <= d.numCotas && k < static_cast<int32_t>(d.tabelaCotas.size()); ++k)
+        if (!d.tabelaCotas[static_cast<size_t>(k)].nome.empty()) ++cotas;
+    if (cotas == 0) return;
+    saida << "DIMENSIONS " << cotas << " highest " << d.numCotas << "\n";
+    for (int32_t k = 1; k <= d.numCotas && k < static_cast<int32_t>(d.tabelaCotas.size()); ++k) {
+        const Cota& c = d.tabelaCotas[static_cast<size_t>(k)];
+        if (c.nome.empty()) continue;
+        saida << c.nome << " kind " << c.tipo << " layer " << c.layer << " e1 " << c.elemento1.nome << " "
+              << numero(c.elemento1.x) << " " << numero(c.elemento1.y) << " e2 " << c.elemento2.nome << " "
+              << numero(c.elemento2.x) << " " << numero(c.elemento2.y) << " values " << numero(c.valor1) << " "
+              << numero(c.valor2) << " " << numero(c.valor3) << " text " << umaLinha(c.texto) << " value "
+              << obterValorDaCota(c) << " shown " << umaLinha(obterTextoExibidoDaCota(c)) << "\n";
+        saida << "  " << formatarTextoDaCota(c) << "\n";
     }
 }
 

@@ -13,6 +13,8 @@
 #include "model/documento.h"
 #include "view/caneta.h"
 #include "view/desenho.h"
+#include "view/desenho_cotas.h"
+#include "model/parametros_sistema.h"
 #include "view/exibicao.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
@@ -137,6 +139,29 @@ TEST_F(RenderTeste, MarksOfTheScreenVanishAtTheNextRefresh) {
     EXPECT_NE(superficie.corPixel(px, py, true), 0x00FF00);
     superficie.atualizar();
     EXPECT_NE(superficie.corPixel(px, py), 0x00FF00);
+}
+
+TEST_F(RenderTeste, DimensionsOnTheFixtureDrawing) {
+    // A linear, an angle, a radius and a diameter dimension and a note; the
+    // texts are short so that the picture hangs on the lines and arcs.
+    for (const char* linha : {"DIM1, PP1, P1, P2, TH-20, TL0.5", "DIM2, ANG1, L1, L2, TH-6, TL-6, \"A\"",
+                              "DIM3, RADIUS, C1, A-135, D16, \"R\"", "DIM4, DIAM, C2, A30, D4, \"D\"",
+                              "DIM5, NOTE, P3, TH10, TL8, \"N\"", "DIM6, PP2, P3, P2, TH12, TL1.4, \"\""})
+        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    enquadrarTudo();
+    redesenhar();
+    comparar("cotas");
+    // The mark of a selected dimension is drawn on the screen only.
+    superficie.atualizar();
+    evidenciarCota(1);
+    const Cota& c = documentoAtual.tabelaCotas[1];
+    double x, y, z;
+    rotacionarParaVista(c.pontoTexto.x - 10, c.pontoTexto.y, 0, x, y, z, 1);
+    const int px = converterXParaTela(x), py = converterYParaTela(y);
+    EXPECT_EQ(superficie.corPixel(px, py), parametrosSistema.coresSistema[8]);
+    EXPECT_EQ(superficie.corPixel(px, py, true), parametrosSistema.coresSistema[10]);
+    superficie.atualizar();
+    EXPECT_EQ(superficie.corPixel(px, py), parametrosSistema.coresSistema[10]);
 }
 
 }  // namespace

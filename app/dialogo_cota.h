@@ -1,0 +1,40 @@
+// The dimension text dialog: the text of the current dimension composed of a
+// prefix, a type symbol, the value, a suffix and tolerances switched on and
+// off, and the options the dimension tools read.
+#pragma once
+#include <string>
+
+#include "platform/janela_abas.h"
+
+// The dialog's settings, kept from one dimension to the next until the
+// program ends. Written by the dialog and by the dimension tools' presets.
+struct ParametrosTextoCota {
+    std::string valor = "#";
+    bool comValor = true;
+    std::string prefixo;
+    bool comPrefixo = false;
+    std::string tipo;  // the type symbol
+    bool comTipo = false;
+    std::string sufixo;
+    bool comSufixo = false;
+    std::string toleranciaSuperior, toleranciaInferior;
+    bool comTolerancia = false;
+    bool confirmar = false;  // show the dialog for every new dimension
+    bool nominal = false;    // show the expressions of texts as their values
+};
+extern ParametrosTextoCota parametrosTextoCota;
+
+// Puts `texto` into the value (only "#" when it holds "#"), composes the
+// text from the switched-on parts, stores it as the text of `cotaAtual` and
+// returns it.
+std::string montarTextoCota(const std::string& texto);
+
+// Shows the dialog modally on the text of `cotaAtual`; true after OK, the
+// text then composed into `cotaAtual`; ESC or the close box leave it.
+bool mostrarDialogoCota();
+
+// The dialog's window and the numbers of its fields, for drivers.
+plataforma::JanelaAbas& janelaDialogoCota();
+enum class CampoCota { valor, comValor, prefixo, comPrefixo, tipo, comTipo, sufixo, comSufixo, superior, inferior,
+                       comTolerancia, confirmar, nominal, expressao };
+int campoDialogoCota(CampoCota campo);
