@@ -19,6 +19,7 @@
 #include "app/janela_principal.h"
 #include "app/cotas_janela.h"
 #include "app/modificar_janela.h"
+#include "app/multipla_escolha.h"
 #include "app/selecao_janela.h"
 #include "app/visualizador_banco.h"
 #include "app/tabela_comandos.h"
@@ -257,14 +258,22 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
         }
         return treeKeyDown(codigo);
     };
-    arvore.aoPressionarMouse = [this](int) { esconderBarraAtual(); };
+    arvore.aoPressionarMouse = [this](int) {
+        ultimoCliqueNoCroqui = false;
+        esconderBarraAtual();
+    };
     janela.caixaTeclado().aoTecla = [this](int codigo, int) { txtTecladoKeyDown(codigo); };
     plataforma::Grade& grade = janela.grade();
     grade.aoClicar = [this](int linha, int coluna) { infoGridClick(linha, coluna); };
     grade.aoPressionarMouse = [this] { esconderBarraAtual(); };
+    grade.aoMoverMouse = [this] { ultimoCliqueNoCroqui = false; };
     grade.aoTecla = [](int codigo, int) {
         if (codigo == 112) abrirManual(1, "");
     };
+    plataforma::BarraRolagem& navegador = janela.barraRolagem();
+    navegador.aoMudar = [this] { hScroll1Change(); };
+    navegador.aoTecla = [this](int codigo, int) { hScroll1KeyDown(codigo); };
+    navegador.aoCaractere = [this](int caractere) { hScroll1KeyPress(caractere); };
     janela.botaoListar().aoClicar = [this] { listarClick(); };
     janela.botaoOk().aoClicar = [this] { ok1Click(); };
 
@@ -283,7 +292,14 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
         const int item = itemMenuDaLinha("RDS", static_cast<int32_t>(lerValorAposNome(chaveBotao)));
         if (item) janela.definirMenuMarcado(item, true);
     };
-    tramela().montarTreeView = [this] { montarTreeView(); };
+    // The new-session reset: the tree rebuilt, the information grid cleared
+    // and the browser hidden, since the objects they named are gone.
+    tramela().montarTreeView = [this] {
+        montarTreeView();
+        janela.grade().Tag.clear();
+        janela.grade().limpar();
+        janela.barraRolagem().definirVisivel(false);
+    };
     tramela().aoMudarEstado = [this](int32_t estado) { janela.definirEstado(estado); };
     ligarTabelaComandos();
 }
@@ -664,6 +680,8 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
         case 14:
             if (chave == "r1") mostrarBancoChapas();
             else if (chave == "r4") mostrarBancoNesting();
+            else if (chave == "r5") girarSobra(1);
+            else if (chave == "r6") girarSobra(0);
             else reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;
         default:

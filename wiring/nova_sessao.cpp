@@ -32,7 +32,8 @@
 //     tools (interactive sketching);
 //   - the recent-files menu refreshed (program editor);
 //   - main window controls: `Picture2` hidden, the sketch font "Arial", the
-//     information grid cleared, `HScroll1` hidden, tool bar 11 hidden,
+//     information grid cleared and `HScroll1` hidden (the window's tree
+//     rebuild does both), tool bar 11 hidden,
 //     `picCataImagem` emptied, the view tool bar's "r14" and tool bar 22's
 //     "r5" released;
 //   - the catalogue profiles, `ultimoNumeroAplicacao` and the application
