@@ -9,6 +9,7 @@
 #include "app/info_elemento.h"
 #include "app/janela_principal.h"
 #include "app/janela_tramela.h"
+#include "app/redefinicao.h"
 #include "app/tabela_comandos.h"
 #include "editor/execucao_programa.h"
 #include "editor/texto_programa.h"
@@ -157,17 +158,27 @@ void JanelaTramela::ok1Click() {
             return;
         }
     }
-    // Editing any other object goes through the parameter panel.
+    // Geometry and the kind nodes are redefined through the dialog of their
+    // line; a cutting statement's own dialog is not built yet.
+    const std::string tag = no >= 0 ? arvore.tag(no) : std::string();
+    if (tag.empty() || tag[0] == 'g') {
+        redefinirNoSelecionado(0);
+        return;
+    }
     reportarErro(mensagemNaoHabilitada, "OK", "", "", true);
 }
 
 void JanelaTramela::treeNodeClick(int no) {
     plataforma::Arvore& arvore = tramela().TreeView1;
     const std::string chave = arvore.chave(no);
+    plataforma::BarraRolagem& navegador = janela.barraRolagem();
+    navegador.definirHabilitada(false);
     if (chave == "geo" || chave == "tec") return;
     evidenciarNodo(no);
     const std::string grupo = arvore.chave(arvore.pai(no));
     plataforma::Grade& grade = janela.grade();
+    if (grupo == "p" || grupo == "l" || grupo == "c" || grupo == "layer" || grupo == "v" || grupo == "d")
+        navegador.definirVisivel(false);
     if (grupo == "p" || grupo == "l" || grupo == "c") {
         if (perfilRealcado.numElementos > 0) {
             const int i = tb(20).indice("r13");
@@ -176,11 +187,27 @@ void JanelaTramela::treeNodeClick(int no) {
             grade.limpar();
         }
     } else if (grupo == "pf" || grupo == "cnj") {
-        // The grid names the object browsed; its elements are walked in the
-        // browser.
-        grade.limpar();
-        grade.Tag = chave;
-        grade.definirTexto(0, 1, arvore.texto(no));
+        // The grid names the object browsed; the browser walks its elements
+        // or points. A pick on the sketch that already named one element
+        // keeps what the pick showed.
+        navegador.definirHabilitada(true);
+        navegador.definirVisivel(true);
+        if (!(ultimoCliqueNoCroqui && referenciaSelecionada.find("(e") != std::string::npos)) {
+            // A set's range is its points (the emphasis also holds their
+            // hole circles).
+            int32_t maximo = perfilRealcado.numElementos - 1;
+            if (grupo == "cnj") {
+                const std::string& palavra = palavraChave(kw::ELEM_CONJ);
+                const double n = lerNumeroInicial(chave.size() > palavra.size() ? chave.substr(palavra.size()) : "");
+                const auto& conjuntos = documentoAtual.tabelaConjuntos;
+                maximo = -1;
+                if (n >= 1 && n < static_cast<double>(conjuntos.size())) {
+                    const ConjuntoPontos& c = conjuntos[static_cast<size_t>(n)];
+                    maximo = std::min<int32_t>(c.numPontos, static_cast<int32_t>(c.pontos.size())) - 1;
+                }
+            }
+            mostrarNoNavegador(chave, maximo);
+        }
     } else if (grupo == "v") {
         grade.limpar();
         const double n = lerNumeroInicial(chave.substr(1));

@@ -14,6 +14,7 @@
 #include "app/dialogo_configuracao.h"
 #include "app/janela_tramela.h"
 #include "app/janela_variaveis.h"
+#include "app/paleta_hachura.h"
 #include "app/selecao_janela.h"
 #include "app/tabela_comandos.h"
 #include "app/valores_elementos.h"
@@ -446,6 +447,12 @@ void acionarLinha(int r) {
         std::string texto = valor;
         const std::string resultado = showCalculadora(texto);
         if (!resultado.empty()) valor = resultado;
+        mostrarLinha(r);
+    } else if (l.kind == '#') {
+        // The hatch type is chosen in the pattern palette; closing it keeps
+        // the row as it was.
+        const std::string tipo = escolherPadraoHachura();
+        if (!tipo.empty()) valor = tipo;
         mostrarLinha(r);
     } else if (l.kind == '<') {
         // The profile typed in the row gets one value per element; the

@@ -186,6 +186,7 @@ void JanelaTramela::j0MouseDown(int botaoMouse, int shift, double x, double y) {
     if (botaoMouse == 2 && estadoFerramenta != 0) cancelarFerramentaVista();
     if (botaoMouse == 2 && estadoRetangulo == 0) modoJanela = 0;
     botao = botaoMouse;
+    ultimoCliqueNoCroqui = botaoMouse == 1;
     if (!emSimulacao()) {
         habilitarControlesCroqui(true);
         habilitarBarraVista(true);

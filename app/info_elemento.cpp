@@ -18,6 +18,7 @@
 #include "model/vistas.h"
 #include "texts/erros.h"
 #include "view/redesenho.h"
+#include "texts/texto.h"
 #include "view/zoom.h"
 
 namespace {
@@ -26,11 +27,6 @@ namespace {
 // twips a pixel, the labels' with room for the cell's padding.
 constexpr int larguraRotulos = 48;
 constexpr int larguraValores = 107;
-
-std::string maiusculas(std::string texto) {
-    for (char& c : texto) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return texto;
-}
 
 // The G word of a tool-path movement.
 std::string palavraMovimento(const Elemento& e) {
@@ -73,7 +69,8 @@ void linha(plataforma::Grade& grade, int l, const std::string& rotulo, const std
 
 }  // namespace
 
-void mostrarInfoElemento(plataforma::Grade& grade, const Elemento& original, bool marcarExtremos) {
+void mostrarInfoElemento(plataforma::Grade& grade, const Elemento& original, bool marcarExtremos,
+                         plataforma::BarraRolagem* barra) {
     Elemento e = original;
     grade.definirLarguraColuna(0, larguraRotulos);
     grade.definirLarguraColuna(1, larguraValores);
@@ -98,6 +95,7 @@ void mostrarInfoElemento(plataforma::Grade& grade, const Elemento& original, boo
     const bool dePerfil = nomeMaiusculo.find(palavraChave(kw::ELEM_PF)) != std::string::npos;
     bool deConjunto = false;
     if (dePerfil) {
+        if (barra) barra->definirMinimo(-1);
         const std::string curto = nomeCurto(e);
         grade.definirTexto(4, 2, std::to_string(e.linhaOrigem) + "," + std::to_string(e.marca));
         grade.definirTexto(6, 2, curto);
@@ -122,6 +120,21 @@ void mostrarInfoElemento(plataforma::Grade& grade, const Elemento& original, boo
         std::string tag = x.substr(k);
         if (k > 0 && !tag.empty()) tag.pop_back();
         grade.Tag = tag;
+        if (barra) {
+            const std::string& palavra = palavraChave(kw::ELEM_CONJ);
+            const double n = std::trunc(lerNumeroInicial(tag.size() > palavra.size() ? tag.substr(palavra.size()) : ""));
+            const auto& conjuntos = documentoAtual.tabelaConjuntos;
+            int32_t pontos = 0;
+            if (n >= 1 && n < static_cast<double>(conjuntos.size())) {
+                const ConjuntoPontos& c = conjuntos[static_cast<size_t>(n)];
+                pontos = std::max(0, std::min<int32_t>(c.numPontos, static_cast<int32_t>(c.pontos.size())));
+            }
+            barra->definirMinimo(-1);
+            // The set itself goes to the summary before its range is set, so
+            // that the range never clips a value the set does not have.
+            if (x.find("(e") == std::string::npos) barra->definirValor(-1);
+            barra->definirMaximo(pontos - 1);
+        }
     }
 
     Elemento s, t;

@@ -11,7 +11,11 @@
 // (definition "percurso") shows its G word, end point and, for an arc, centre
 // and radius. `marcarExtremos`: the end-point marking is on, so a profile
 // element whose ends lie off the view makes the view show the whole drawing.
-void mostrarInfoElemento(plataforma::Grade& grade, const Elemento& e, bool marcarExtremos);
+// `barra`, the browser's scroll bar beside the grid (none: left alone): an
+// element of a profile or a point of a set sets its range for that object,
+// and a set itself puts it on the summary.
+void mostrarInfoElemento(plataforma::Grade& grade, const Elemento& e, bool marcarExtremos,
+                         plataforma::BarraRolagem* barra = nullptr);
 
 // Centres the current view on the representative point of the object `nome`
 // names and redraws; false (the view as it was) when it names no point.

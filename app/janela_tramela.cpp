@@ -9,6 +9,8 @@
 #include <cmath>
 #include <memory>
 
+#include "app/barra_imagem.h"
+#include "app/comando_hachura.h"
 #include "app/comandos_macro.h"
 #include "app/ferramentas_esboco.h"
 #include "app/imagem_exportada.h"
@@ -17,6 +19,7 @@
 #include "app/janela_principal.h"
 #include "app/cotas_janela.h"
 #include "app/modificar_janela.h"
+#include "app/multipla_escolha.h"
 #include "app/selecao_janela.h"
 #include "app/visualizador_banco.h"
 #include "app/tabela_comandos.h"
@@ -58,6 +61,7 @@
 #include "texts/texto.h"
 #include "view/caneta.h"
 #include "view/exibicao.h"
+#include "view/imagem_fundo.h"
 #include "view/ferramentas_vista.h"
 #include "view/percursos_vista.h"
 #include "view/redesenho.h"
@@ -188,6 +192,7 @@ void destruirJanelaTramela() {
     servicosTecnologia::mostrarComandosSaidaNC = nullptr;
     servicosGeometria::ligarNodes = nullptr;
     servicosGeometria::pressionarBotaoExibicao = nullptr;
+    servicosImagemFundo::pressionarMostrar = nullptr;
     tramela().montarTreeView = nullptr;
     tramela().aoMudarEstado = nullptr;
     ligacaoComandos = LigacaoComandos{};
@@ -253,14 +258,22 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
         }
         return treeKeyDown(codigo);
     };
-    arvore.aoPressionarMouse = [this](int) { esconderBarraAtual(); };
+    arvore.aoPressionarMouse = [this](int) {
+        ultimoCliqueNoCroqui = false;
+        esconderBarraAtual();
+    };
     janela.caixaTeclado().aoTecla = [this](int codigo, int) { txtTecladoKeyDown(codigo); };
     plataforma::Grade& grade = janela.grade();
     grade.aoClicar = [this](int linha, int coluna) { infoGridClick(linha, coluna); };
     grade.aoPressionarMouse = [this] { esconderBarraAtual(); };
+    grade.aoMoverMouse = [this] { ultimoCliqueNoCroqui = false; };
     grade.aoTecla = [](int codigo, int) {
         if (codigo == 112) abrirManual(1, "");
     };
+    plataforma::BarraRolagem& navegador = janela.barraRolagem();
+    navegador.aoMudar = [this] { hScroll1Change(); };
+    navegador.aoTecla = [this](int codigo, int) { hScroll1KeyDown(codigo); };
+    navegador.aoCaractere = [this](int caractere) { hScroll1KeyPress(caractere); };
     janela.botaoListar().aoClicar = [this] { listarClick(); };
     janela.botaoOk().aoClicar = [this] { ok1Click(); };
 
@@ -270,13 +283,23 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
     };
     servicosGeometria::checarRDS = [this](const std::string& chave, bool ligar) { checarRDS(chave, ligar); };
     servicosGeometria::ligarNodes = [this](const std::string& chave, bool ligar) { ligarNodes(chave, ligar); };
+    servicosImagemFundo::pressionarMostrar = [this] {
+        if (const int i = tb(22).indice("r5")) tb(22).definirValor(i, true);
+    };
     servicosGeometria::pressionarBotaoExibicao = [this](const std::string& chaveBotao) {
         const int i = tb(21).indice(chaveBotao);
         if (i) tb(21).definirValor(i, true);
         const int item = itemMenuDaLinha("RDS", static_cast<int32_t>(lerValorAposNome(chaveBotao)));
         if (item) janela.definirMenuMarcado(item, true);
     };
-    tramela().montarTreeView = [this] { montarTreeView(); };
+    // The new-session reset: the tree rebuilt, the information grid cleared
+    // and the browser hidden, since the objects they named are gone.
+    tramela().montarTreeView = [this] {
+        montarTreeView();
+        janela.grade().Tag.clear();
+        janela.grade().limpar();
+        janela.barraRolagem().definirVisivel(false);
+    };
     tramela().aoMudarEstado = [this](int32_t estado) { janela.definirEstado(estado); };
     ligarTabelaComandos();
 }
@@ -463,7 +486,8 @@ void JanelaTramela::lerBotoesExibicao() {
     b.perfilTecnologia = pressionado(21, "r18", b.perfilTecnologia);
     b.detalhes = pressionado(21, "r19", b.detalhes);
     b.extremidades = pressionado(20, "r13", b.extremidades);
-    b.imagemFundo = pressionado(22, "r5", false) || pressionado(22, "r6", false);
+    botoesImagemFundo.mostrar = pressionado(22, "r5", botoesImagemFundo.mostrar);
+    botoesImagemFundo.negativo = pressionado(22, "r6", botoesImagemFundo.negativo);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -603,8 +627,15 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             break;
         }
         case 22:
-            reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            if (!executarBotaoImagem(chave)) {
+                reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+                break;
+            }
+            // The display switches keep their state; the sketch shows it and
+            // any picture just read.
             soltar = !(chave == "r5" || chave == "r6");
+            lerBotoesExibicao();
+            redesenharEsboco();
             break;
         case 30:
             executarBotaoTecnologia(chave);
@@ -620,6 +651,14 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             break;
         case 4:
             executarBotaoConjunto(chave);
+            break;
+        case 5:
+            if (chave == "r6") {
+                montarComandoHACH();
+                redesenharEsboco();
+            } else {
+                reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            }
             break;
         case 6:
             executarComandoMacro(chave);
@@ -641,6 +680,8 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
         case 14:
             if (chave == "r1") mostrarBancoChapas();
             else if (chave == "r4") mostrarBancoNesting();
+            else if (chave == "r5") girarSobra(1);
+            else if (chave == "r6") girarSobra(0);
             else reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;
         default:
@@ -651,7 +692,7 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
     }
     // The repeated parametric part keeps its button pressed.
     if (grupo == 14 && chave == "r15") soltar = false;
-    if (soltar || grupo == 22) {
+    if (soltar) {
         if (botao) barra.definirValor(botao, false);
     }
     for (int painel = 1; painel <= 3; ++painel) janela.definirTextoStatus(painel, "");

@@ -139,6 +139,17 @@ public:
     // A click on a cell of the information grid: an element named there is
     // marked on the sketch until the next plain click on it.
     void infoGridClick(int linha, int coluna);
+    // ---- The profile and point-set browser (the scroll bar under the grid)
+    // A change of the bar's value, by the user or from code: the grid's Tag
+    // names a profile or a set; -1 shows its summary and marks it whole,
+    // 0 to n - 1 shows and marks one element or point.
+    void hScroll1Change();
+    // Puts the object `tag` names into the browser with the range -1 to
+    // `maximo`, shown and enabled, at its summary.
+    void mostrarNoNavegador(const std::string& tag, int32_t maximo);
+    // F1 opens the manual; "c" centres the view on the browsed element.
+    void hScroll1KeyDown(int codigo);
+    void hScroll1KeyPress(int caractere);
     // A view-bar button (its pressed state already toggled).
     void executarBotaoVista(const std::string& chave);
     // The right-press cancel: ends a waiting pick and clears the status bar.
@@ -150,6 +161,10 @@ public:
     void habilitarBarraVista(bool habilitar);
     // The button of the last press on the drawing area (1 left, 2 right, 4 middle).
     int32_t botao = 0;
+    // True while the last mouse press was a left press on the sketch (a
+    // press on the tree or a move over the grid clears it): the tree click
+    // that follows a pick of one profile element keeps the pick's grid.
+    bool ultimoCliqueNoCroqui = false;
     // The magnification of the magnifier key (0 counts as 5).
     double escalaInstantanea = 0;
 

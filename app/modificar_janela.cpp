@@ -11,6 +11,7 @@
 
 #include "app/janela_tramela.h"
 #include "app/cotas_janela.h"
+#include "app/redefinicao.h"
 #include "app/selecao_janela.h"
 #include "app/dialogo_parametros.h"
 #include "editor/execucao_programa.h"
@@ -475,8 +476,9 @@ void executarBotaoModificar(JanelaTramela& janela, const std::string& chave) {
         janela.escalaInstantanea = std::fabs(valor);
     } else if (chave == "r17") {
         redefinirZero();
-    } else if (chave == "r4" ||
-               chave == "r10" || chave == "r11" || chave == "r12" || chave == "r14") {
+    } else if (chave == "r4") {
+        redefinirNoSelecionado(1);
+    } else if (chave == "r10" || chave == "r11" || chave == "r12" || chave == "r14") {
         // Tools not built yet say so; a command never passes as done.
         plataforma::BarraFerramentas& barra = janela.tb(10);
         reportarErro(mensagemNaoHabilitada, barra.dica(barra.indice(chave)), "", "", true);

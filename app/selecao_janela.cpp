@@ -319,7 +319,8 @@ bool procurarNoCursor(JanelaTramela& j) {
     if (!procurarElementosNoCursor()) return false;
     plataforma::processarEventos();
     // The grid shows the find without moving the view.
-    mostrarInfoElemento(j.janela.grade(), elementosSobCursor.empty() ? Elemento{} : elementosSobCursor[0], false);
+    mostrarInfoElemento(j.janela.grade(), elementosSobCursor.empty() ? Elemento{} : elementosSobCursor[0], false,
+                        &j.janela.barraRolagem());
     perfilRealcado = perfilSobCursor;
     return true;
 }

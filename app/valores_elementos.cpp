@@ -7,6 +7,7 @@
 
 #include "app/calculadora.h"
 #include "app/dialogos_valores.h"
+#include "app/janela_tramela.h"
 #include "geometry/formatacao.h"
 #include "language/vocabulary/celulas_palavras.h"
 #include "language/vocabulary/palavras_chave.h"
@@ -37,6 +38,13 @@ void clicar() {
     g().definirTexto(r, 1, texto.empty() ? std::string() : "a" + texto);
 }
 
+// The main window's browser shows element r - 1 of the profile of row r; a
+// row beyond the browser's range is passed over.
+void navegarParaLinha(int linha) {
+    if (!janelaTramelaExiste() || linha < 1) return;
+    janelaTramela().janela.barraRolagem().definirValor(linha - 1);
+}
+
 void ligar(plataforma::JanelaGrade& j) {
     j.definirLegendaJanela(obterMensagemGeral(0));
     j.definirPonteiroNoEsc(35, 10);
@@ -45,6 +53,7 @@ void ligar(plataforma::JanelaGrade& j) {
     j.aoMoverSobre = [](int linha) {
         if (linha > 0 && linha < g().linhas()) g().definirCelulaAtual(linha, std::max(0, g().colunaAtual()));
     };
+    j.aoEntrarCelula = [](int linha, int) { navegarParaLinha(linha); };
     j.aoOk = [] {
         tagOk = "ok";
         g().fechar();
@@ -98,7 +107,12 @@ std::string editarValoresElementos(const std::string& perfil) {
         for (int32_t i = 0; i < p.numElementos; ++i) p.elementos[static_cast<size_t>(i)].definicao.clear();
     for (int32_t i = 0; i < p.numElementos; ++i) j.definirTexto(i + 1, 0, p.elementos[static_cast<size_t>(i)].nome);
     j.definirTexto(1, 1, "a0");
+    // The main window's browser steps through this profile while the grid
+    // shows, so that each row's element is marked on the sketch.
+    if (janelaTramelaExiste())
+        janelaTramela().mostrarNoNavegador(palavra + std::to_string(n), p.numElementos - 1);
     j.definirCelulaAtual(1, 1);
+    navegarParaLinha(1);  // also when row 1 was already current
     tagOk.clear();
     j.posicionar(posicaoAreaTrabalho());
     j.mostrarModal();

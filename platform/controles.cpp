@@ -395,6 +395,88 @@ void CaixaLinha::digitarEConfirmar(const std::string& texto) {
 }
 void* CaixaLinha::widget() { return dados_->widget.data(); }
 
+// ---------------------------------------------------------------- scroll bar
+
+namespace {
+class WidgetRolagem : public QScrollBar {
+public:
+    WidgetRolagem() : QScrollBar(Qt::Horizontal) {}
+    std::function<void(QKeyEvent*)> tecla;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (tecla) tecla(e);
+        QScrollBar::keyPressEvent(e);
+    }
+};
+}  // namespace
+
+struct BarraRolagem::Dados {
+    QPointer<WidgetRolagem> widget;
+    bool visivel = false;
+};
+
+BarraRolagem::BarraRolagem() : dados_(std::make_unique<Dados>()) {
+    auto* w = new WidgetRolagem;
+    w->setRange(0, 0);
+    w->setSingleStep(1);
+    w->setPageStep(1);
+    w->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(w, &QScrollBar::valueChanged, [this](int) {
+        if (aoMudar) aoMudar();
+    });
+    w->tecla = [this](QKeyEvent* e) {
+        if (aoTecla) aoTecla(codigoTeclaCompleto(e->key()), bitsShift(e->modifiers()));
+        const QString texto = e->text();
+        if (aoCaractere && texto.size() == 1 && texto[0].unicode() >= 32 && texto[0].unicode() < 127)
+            aoCaractere(texto[0].unicode());
+    };
+    w->hide();
+    dados_->widget = w;
+}
+BarraRolagem::~BarraRolagem() {
+    if (dados_->widget) {
+        QObject::disconnect(dados_->widget, nullptr, nullptr, nullptr);
+        dados_->widget->tecla = nullptr;
+        if (!dados_->widget->parent()) delete dados_->widget;
+    }
+}
+int BarraRolagem::minimo() const { return dados_->widget ? dados_->widget->minimum() : 0; }
+int BarraRolagem::maximo() const { return dados_->widget ? dados_->widget->maximum() : 0; }
+int BarraRolagem::valor() const { return dados_->widget ? dados_->widget->value() : 0; }
+void BarraRolagem::definirMinimo(int minimo) {
+    if (dados_->widget) dados_->widget->setMinimum(minimo);
+}
+void BarraRolagem::definirMaximo(int maximo) {
+    if (dados_->widget) dados_->widget->setMaximum(maximo);
+}
+bool BarraRolagem::definirValor(int valor) {
+    if (!dados_->widget || valor < minimo() || valor > maximo()) return false;
+    dados_->widget->setValue(valor);
+    return true;
+}
+bool BarraRolagem::habilitada() const { return dados_->widget && dados_->widget->isEnabled(); }
+void BarraRolagem::definirHabilitada(bool habilitada) {
+    if (dados_->widget) dados_->widget->setEnabled(habilitada);
+}
+bool BarraRolagem::visivel() const { return dados_->visivel; }
+void BarraRolagem::definirVisivel(bool visivel) {
+    dados_->visivel = visivel;
+    if (dados_->widget) dados_->widget->setVisible(visivel);
+}
+void BarraRolagem::passo(int sentido) {
+    if (!dados_->widget || !dados_->widget->isEnabled()) return;
+    dados_->widget->triggerAction(sentido >= 0 ? QAbstractSlider::SliderSingleStepAdd
+                                               : QAbstractSlider::SliderSingleStepSub);
+}
+void BarraRolagem::pressionarTecla(int codigo, int caractere) {
+    if (!dados_->widget || !dados_->widget->isEnabled()) return;
+    const QString texto = caractere ? QString(QChar(caractere)) : QString();
+    QKeyEvent evento(QEvent::KeyPress, chaveDoCodigo(codigo), Qt::NoModifier, texto);
+    QCoreApplication::sendEvent(dados_->widget, &evento);
+}
+void* BarraRolagem::widget() { return dados_->widget.data(); }
+
 // ---------------------------------------------------------------- button
 
 struct Botao::Dados {

@@ -177,6 +177,41 @@ private:
     std::unique_ptr<Dados> dados_;
 };
 
+// A horizontal scroll bar with a whole-number range. A change of its value,
+// by the user's hand or from code, is reported once (nothing when the value
+// stays); narrowing the range past the value moves the value into it.
+class BarraRolagem {
+public:
+    BarraRolagem();
+    ~BarraRolagem();
+    int minimo() const;
+    int maximo() const;
+    int valor() const;
+    void definirMinimo(int minimo);
+    void definirMaximo(int maximo);
+    // False (the value kept) when `valor` lies outside the range.
+    bool definirValor(int valor);
+    bool habilitada() const;
+    void definirHabilitada(bool habilitada);
+    bool visivel() const;
+    void definirVisivel(bool visivel);
+    std::function<void()> aoMudar;
+    // A key pressed on the bar (classic code, shift bits) and the character
+    // it typed (0 for none).
+    std::function<void(int codigo, int shift)> aoTecla;
+    std::function<void(int caractere)> aoCaractere;
+    // One step to the right (+1) or left (-1), as a click on an arrow does.
+    void passo(int sentido);
+    // A key pressed on the bar as the user does (classic code; the
+    // character is sent with it when not 0).
+    void pressionarTecla(int codigo, int caractere = 0);
+    void* widget();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
 // A one-line text box that reports the keys pressed in it.
 class CaixaLinha {
 public:

@@ -10,6 +10,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -133,6 +136,8 @@ PontoTela posicaoPonteiroTela() {
     const QPoint p = QCursor::pos();
     return {p.x(), p.y()};
 }
+
+void definirPosicaoPonteiroTela(const PontoTela& ponto) { QCursor::setPos(ponto.x, ponto.y); }
 
 // ---- JanelaValores ----
 
@@ -498,6 +503,96 @@ void JanelaBotoesImagem::mostrarModal() {
 }
 void JanelaBotoesImagem::fechar() { dados_->espera.fechar(); }
 bool JanelaBotoesImagem::aberta() const { return dados_->espera.aberta; }
+
+// ---- JanelaPaleta ----
+
+struct JanelaPaleta::Dados {
+    DialogoAtivavel janela;
+    std::vector<QToolButton*> botoes;
+    Espera espera;
+};
+
+JanelaPaleta::JanelaPaleta(int quantidade) : dados_(std::make_unique<Dados>()) {
+    Dados& d = *dados_;
+    d.janela.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* linha = new QHBoxLayout(&d.janela);
+    linha->setContentsMargins(2, 2, 2, 2);
+    linha->setSpacing(1);
+    for (int i = 0; i < std::max(0, quantidade); ++i) {
+        auto* b = new QToolButton;
+        b->setIconSize(QSize(24, 24));
+        b->setAutoRaise(true);
+        linha->addWidget(b);
+        QObject::connect(b, &QToolButton::clicked, [this, i] { clicarBotao(i); });
+        d.botoes.push_back(b);
+    }
+    linha->setSizeConstraint(QLayout::SetFixedSize);
+    d.janela.pedirFechar = [this] { pressionarFechar(); };
+    d.janela.ativou = [this] {
+        if (aoAtivar) aoAtivar();
+    };
+    d.janela.desativou = [this] {
+        if (aoDesativar) aoDesativar();
+    };
+}
+
+JanelaPaleta::~JanelaPaleta() = default;
+
+int JanelaPaleta::quantidade() const { return static_cast<int>(dados_->botoes.size()); }
+void JanelaPaleta::definirLegendaJanela(const std::string& legenda) {
+    dados_->janela.setWindowTitle(QString::fromStdString(legenda));
+}
+std::string JanelaPaleta::legendaJanela() const { return dados_->janela.windowTitle().toStdString(); }
+void JanelaPaleta::definirBotao(int i, int largura, int altura, const std::vector<int32_t>& pixels,
+                                const std::string& dica) {
+    if (i < 0 || i >= quantidade()) return;
+    QToolButton* b = dados_->botoes[static_cast<size_t>(i)];
+    b->setToolTip(QString::fromStdString(dica));
+    if (largura <= 0 || altura <= 0 || pixels.size() < static_cast<size_t>(largura) * static_cast<size_t>(altura))
+        return;
+    QImage imagem(largura, altura, QImage::Format_RGB32);
+    for (int y = 0; y < altura; ++y)
+        for (int x = 0; x < largura; ++x) {
+            const int32_t p = pixels[static_cast<size_t>(y) * static_cast<size_t>(largura) + static_cast<size_t>(x)];
+            imagem.setPixel(x, y, qRgb(p & 0xFF, (p >> 8) & 0xFF, (p >> 16) & 0xFF));
+        }
+    b->setIcon(QIcon(QPixmap::fromImage(imagem)));
+}
+std::string JanelaPaleta::dica(int i) const {
+    return i >= 0 && i < quantidade() ? dados_->botoes[static_cast<size_t>(i)]->toolTip().toStdString() : std::string();
+}
+void JanelaPaleta::posicionar(const PosicaoJanela& posicao) { dados_->janela.move(px(posicao.esquerda), px(posicao.topo)); }
+PosicaoJanela JanelaPaleta::posicao() const { return {dados_->janela.x() * 15, dados_->janela.y() * 15}; }
+
+void JanelaPaleta::clicarBotao(int i) {
+    if (i >= 0 && i < quantidade() && aoBotao) aoBotao(i);
+}
+void JanelaPaleta::pressionarFechar() {
+    if (aoFechar) aoFechar();
+}
+
+void JanelaPaleta::mostrarModal() {
+    Dados& d = *dados_;
+    d.espera.aberta = true;
+    if (roteiro::ativo()) {
+        if (aoAtivar) aoAtivar();
+        roteiro::Registro registro;
+        registro.tipo = "paleta";
+        registro.titulo = legendaJanela();
+        for (int i = 0; i < quantidade(); ++i) registro.texto += (i ? "\n" : "") + dica(i);
+        const roteiro::Passo passo = roteiro::consumir("paleta", registro);
+        if (d.espera.aberta) {
+            if (passo.resposta >= 1 && passo.resposta <= quantidade()) clicarBotao(passo.resposta - 1);
+            else pressionarFechar();
+        }
+        d.espera.aberta = false;
+        if (aoDesativar) aoDesativar();
+        return;
+    }
+    d.espera.executar(d.janela);
+}
+void JanelaPaleta::ocultar() { dados_->espera.fechar(); }
+bool JanelaPaleta::aberta() const { return dados_->espera.aberta; }
 
 // ---- JanelaGrade ----
 

@@ -338,6 +338,7 @@ struct JanelaPrincipal::Dados {
     std::unique_ptr<CaixaLinha> caixa = std::make_unique<CaixaLinha>();
     std::unique_ptr<VistaArvore> arvore;
     std::unique_ptr<Grade> grade = std::make_unique<Grade>(7, 3);
+    std::unique_ptr<BarraRolagem> rolagem = std::make_unique<BarraRolagem>();
     std::unique_ptr<Botao> ok = std::make_unique<Botao>("OK");
     std::unique_ptr<Botao> listar = std::make_unique<Botao>("LIST");
     bool painelVisivel = true;
@@ -379,6 +380,7 @@ JanelaPrincipal::JanelaPrincipal(Arvore& modeloArvore) : dados_(std::make_unique
     auto* grade = static_cast<QWidget*>(dados_->grade->widget());
     grade->setMaximumHeight(7 * 24 + 6);
     colunaPainel->addWidget(grade, 1);
+    colunaPainel->addWidget(static_cast<QWidget*>(dados_->rolagem->widget()));
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(static_cast<QWidget*>(dados_->ok->widget()));
     botoes->addWidget(static_cast<QWidget*>(dados_->listar->widget()));
@@ -652,6 +654,7 @@ SuperficieImagem& JanelaPrincipal::superficie() { return *dados_->superficie; }
 CaixaLinha& JanelaPrincipal::caixaTeclado() { return *dados_->caixa; }
 VistaArvore& JanelaPrincipal::arvore() { return *dados_->arvore; }
 Grade& JanelaPrincipal::grade() { return *dados_->grade; }
+BarraRolagem& JanelaPrincipal::barraRolagem() { return *dados_->rolagem; }
 Botao& JanelaPrincipal::botaoOk() { return *dados_->ok; }
 Botao& JanelaPrincipal::botaoListar() { return *dados_->listar; }
 void JanelaPrincipal::mostrarPainelDireito(bool visivel) {

@@ -152,6 +152,7 @@ public:
     CaixaLinha& caixaTeclado();      // the statement box below it
     VistaArvore& arvore();           // the document tree, right-hand panel
     Grade& grade();                  // the information grid under the tree
+    BarraRolagem& barraRolagem();    // the browser's scroll bar under the grid (hidden until shown)
     Botao& botaoOk();
     Botao& botaoListar();
     void mostrarPainelDireito(bool visivel);

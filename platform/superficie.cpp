@@ -373,6 +373,48 @@ void SuperficieRaster::imagem(int x, int y, int largura, int altura, const std::
     if (!dados_->autoRedraw && aoMudarTela) aoMudarTela();
 }
 
+void SuperficieRaster::esticarImagem(int x, int y, int largura, int altura, const Bitmap& bitmap, int xo, int yo,
+                                     int lo, int ao, OperacaoImagem operacao) {
+    if (largura <= 0 || altura <= 0 || lo <= 0 || ao <= 0) return;
+    if (bitmap.pixels.size() < static_cast<size_t>(bitmap.largura) * static_cast<size_t>(bitmap.altura)) return;
+    dados_->fecharPintor();
+    dados_->esquecerBits();
+    QImage& alvo = dados_->imagemDeDesenho();
+    QRect limite(0, 0, alvo.width(), alvo.height());
+    if (dados_->temRecorte && dados_->recorteRetangular) limite &= dados_->retanguloDoRecorte;
+    // Only the surface's own pixels are visited, however far the picture
+    // reaches beyond them.
+    const int64_t esquerda = std::max<int64_t>(limite.left(), x);
+    const int64_t direita = std::min<int64_t>(limite.right(), static_cast<int64_t>(x) + largura - 1);
+    const int64_t topo = std::max<int64_t>(limite.top(), y);
+    const int64_t base = std::min<int64_t>(limite.bottom(), static_cast<int64_t>(y) + altura - 1);
+    if (esquerda > direita || topo > base) return;
+    std::vector<int> colunas(static_cast<size_t>(direita - esquerda + 1));
+    for (int64_t c = esquerda; c <= direita; ++c) {
+        const int64_t origem = xo + ((c - x) * 2 + 1) * lo / (2 * static_cast<int64_t>(largura));
+        colunas[static_cast<size_t>(c - esquerda)] = origem >= 0 && origem < bitmap.largura ? static_cast<int>(origem) : -1;
+    }
+    for (int64_t l = topo; l <= base; ++l) {
+        const int64_t origem = yo + ((l - y) * 2 + 1) * ao / (2 * static_cast<int64_t>(altura));
+        if (origem < 0 || origem >= bitmap.altura) continue;
+        auto* destino = reinterpret_cast<QRgb*>(alvo.scanLine(static_cast<int>(l)));
+        const int32_t* linha = bitmap.pixels.data() + static_cast<size_t>(origem) * static_cast<size_t>(bitmap.largura);
+        for (int64_t c = esquerda; c <= direita; ++c) {
+            const int coluna = colunas[static_cast<size_t>(c - esquerda)];
+            if (coluna < 0) continue;
+            uint32_t p = static_cast<uint32_t>(linha[coluna]) & 0xFFFFFFu;
+            if (operacao != OperacaoImagem::copiar) {
+                if (operacao == OperacaoImagem::ouInvertido) p = ~p & 0xFFFFFFu;
+                const QRgb d = destino[c];
+                p |= static_cast<uint32_t>(qRed(d) | (qGreen(d) << 8) | (qBlue(d) << 16));
+            }
+            destino[c] = qRgb(p & 0xFF, (p >> 8) & 0xFF, (p >> 16) & 0xFF);
+        }
+    }
+    dados_->esquecerBits();
+    if (!dados_->autoRedraw && aoMudarTela) aoMudarTela();
+}
+
 void SuperficieRaster::definirAutoRedraw(bool ligado) {
     if (ligado == dados_->autoRedraw) return;
     dados_->fecharPintor();
@@ -500,6 +542,15 @@ void SuperficieGravacao::recortar(int esquerda, int topo, int direita, int base,
 void SuperficieGravacao::imagem(int x, int y, int largura, int altura, const std::vector<int32_t>& pixels) {
     Primitiva p = nova(Tipo::imagem);
     p.x1 = x, p.y1 = y, p.x2 = largura, p.y2 = altura, p.pixels = pixels;
+    primitivas_.push_back(p);
+}
+
+void SuperficieGravacao::esticarImagem(int x, int y, int largura, int altura, const Bitmap&, int xo, int yo, int lo,
+                                      int ao, OperacaoImagem operacao) {
+    Primitiva p = nova(Tipo::esticar);
+    p.x1 = x, p.y1 = y, p.x2 = largura, p.y2 = altura;
+    p.pontos = {{xo, yo}, {lo, ao}};
+    p.cor = static_cast<int32_t>(operacao);
     primitivas_.push_back(p);
 }
 

@@ -9,7 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/bitmap.h"
+
 namespace plataforma {
+
+// How a stretched picture meets what is on the surface: put as it is, ORed
+// onto it, or inverted and then ORed onto it (a negative over the drawing).
+enum class OperacaoImagem { copiar, ou, ouInvertido };
 
 // Draw modes of a pen: copy, and exclusive-or with what is on the surface
 // (drawing a figure twice in XOR removes it).
@@ -80,6 +86,12 @@ public:
     // transparent and leaves the surface as it is (a picture over its mask).
     // Parts outside the surface are left out.
     virtual void imagem(int x, int y, int largura, int altura, const std::vector<int32_t>& pixels) = 0;
+    // The rectangle (xo, yo, lo, ao) of the bitmap stretched onto the
+    // rectangle (x, y, largura, altura) of the surface, each surface pixel
+    // taking the bitmap pixel under its centre. Parts outside the surface,
+    // outside the bitmap, or with a size of 0 or less are left out.
+    virtual void esticarImagem(int x, int y, int largura, int altura, const Bitmap& bitmap, int xo, int yo, int lo,
+                               int ao, OperacaoImagem operacao) = 0;
 
     virtual void definirAutoRedraw(bool ligado) = 0;
     virtual bool autoRedraw() const = 0;
@@ -122,6 +134,8 @@ public:
     void recortar(int esquerda, int topo, int direita, int base, bool elipse) override;
     void semRecorte() override;
     void imagem(int x, int y, int largura, int altura, const std::vector<int32_t>& pixels) override;
+    void esticarImagem(int x, int y, int largura, int altura, const Bitmap& bitmap, int xo, int yo, int lo, int ao,
+                       OperacaoImagem operacao) override;
     void definirAutoRedraw(bool ligado) override;
     bool autoRedraw() const override;
     void atualizar() override;
@@ -154,12 +168,15 @@ private:
 // every call made on it, for exact tests of the drawing code.
 class SuperficieGravacao : public Superficie {
 public:
-    enum class Tipo { linha, poligono, forma, preenchimento, texto, recorte, semRecorte, atualizar, imagem };
+    enum class Tipo { linha, poligono, forma, preenchimento, texto, recorte, semRecorte, atualizar, imagem, esticar };
     struct Primitiva {
         Tipo tipo = Tipo::linha;
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // line ends; rectangle corners; fill seed in x1, y1
         std::vector<std::pair<int, int>> pontos;
         std::vector<int32_t> pixels;           // a picture's pixels (x1, y1 its corner, x2, y2 its size)
+                                               // a stretched picture: x1, y1, x2, y2 the target rectangle,
+                                               // pontos {(xo, yo), (lo, ao)} the source one, cor the
+                                               // operation (0 copy, 1 OR, 2 inverted OR)
         bool elipse = false;
         int32_t cor = -1;                      // fill colour of polygons, shapes and fills
         int32_t corBorda = -1;
@@ -187,6 +204,8 @@ public:
     void recortar(int esquerda, int topo, int direita, int base, bool elipse) override;
     void semRecorte() override;
     void imagem(int x, int y, int largura, int altura, const std::vector<int32_t>& pixels) override;
+    void esticarImagem(int x, int y, int largura, int altura, const Bitmap& bitmap, int xo, int yo, int lo, int ao,
+                       OperacaoImagem operacao) override;
     void definirAutoRedraw(bool ligado) override { autoRedraw_ = ligado; }
     bool autoRedraw() const override { return autoRedraw_; }
     void atualizar() override;

@@ -558,15 +558,20 @@ void cancelarObjetosDoLayer(int32_t layer) {
         if (existePerfil(i) && d.tabelaPerfis[static_cast<size_t>(i)].layer == layer) cancelarPerfil(i);
     for (int32_t i = 1; i <= d.numConjuntos && static_cast<size_t>(i) < d.tabelaConjuntos.size(); ++i)
         if (existeConjunto(i) && d.tabelaConjuntos[static_cast<size_t>(i)].layer == layer) cancelarConjunto(i);
-    // The dimensions on the layer leave the table; the later ones move down.
+    // The dimensions on the layer leave the drawing and the tree, but their
+    // slots stay: moving the later ones down would leave "DIM5" naming the
+    // record at position 4, so every later reference by number would reach
+    // the wrong dimension. Only empty slots at the end are given back.
     const int32_t cotas = std::min<int32_t>(d.numCotas, static_cast<int32_t>(d.tabelaCotas.size()) - 1);
-    const auto inicio = d.tabelaCotas.begin() + 1;
-    for (auto c = inicio; c != inicio + std::max(cotas, 0); ++c)
-        if (c->layer == layer && !c->nome.empty()) removerNoArvore(c->nome);
-    const auto fim = std::remove_if(inicio, inicio + cotas, [layer](const Cota& c) { return c.layer == layer; });
-    const int32_t removidas = static_cast<int32_t>(inicio + cotas - fim);
-    d.tabelaCotas.erase(fim, inicio + cotas);
-    d.numCotas -= removidas;
+    for (int32_t i = 1; i <= cotas; ++i) {
+        Cota& c = d.tabelaCotas[static_cast<size_t>(i)];
+        if (c.layer != layer) continue;
+        if (!c.nome.empty()) removerNoArvore(c.nome);
+        c.nome.clear();
+        c.marca = 0;
+    }
+    while (d.numCotas > 0 && d.numCotas <= cotas && d.tabelaCotas[static_cast<size_t>(d.numCotas)].nome.empty())
+        --d.numCotas;
 }
 
 void ligarPerfis() {

@@ -10,6 +10,7 @@
 #include "platform/aplicacao.h"
 #include "model/parametros_sistema.h"
 #include "view/exibicao.h"
+#include "view/imagem_fundo.h"
 #include "view/transformacoes.h"
 #include "model/vistas.h"
 #include "output/leitor_iso.h"
@@ -110,7 +111,7 @@ int32_t larguraDoTipo(int32_t indiceSistema, int32_t tipoImpressao) {
 
 void aplicarCaneta(int32_t aplicar) {
     larguraCaneta = std::clamp(larguraCaneta, 1, 5);
-    if (botoesExibicao.imagemFundo) larguraCaneta = 3;
+    if (botoesImagemFundo.mostrar || botoesImagemFundo.negativo) larguraCaneta = 3;
     if (aplicar != 0 && superficieDesenho)
         superficieDesenho->definirCaneta({modoCaneta, larguraCaneta, estiloCaneta, corCaneta});
 }

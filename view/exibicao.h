@@ -13,7 +13,6 @@ struct BotoesExibicao {
     bool perfilTecnologia = false;   // display "r18": technology colours
     bool detalhes = true;            // display "r19": detail insets
     bool extremidades = false;       // view "r13": end-point marks
-    bool imagemFundo = false;        // picture "r5" / "r6": background picture shown
 };
 extern BotoesExibicao botoesExibicao;
 

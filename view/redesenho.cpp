@@ -14,6 +14,7 @@
 #include "view/desenho.h"
 #include "view/exibicao.h"
 #include "view/grade.h"
+#include "view/imagem_fundo.h"
 #include "view/percursos_vista.h"
 #include "output/leitor_iso.h"
 #include "view/transformacoes.h"
@@ -52,6 +53,9 @@ void redesenhar() {
         retanguloDesenho = {0, 0, superficieDesenho->largura(), superficieDesenho->altura()};
         pintarFundo(retanguloDesenho[0], retanguloDesenho[1], retanguloDesenho[2], retanguloDesenho[3], 0);
     }
+    // The background picture lies under the grid and the document, on the
+    // sketch only (not on printed pages or insets).
+    desenharImagemFundo();
     desenharTudo();
     if (botoesExibicao.detalhes) desenharDetalhes();
     if (botoesExibicao.extremidades) desenharExtremidades();

@@ -43,6 +43,7 @@
 #include "technology/arvore_tecnologia.h"
 #include "technology/executor_tecnologia.h"
 #include "view/camadas_esboco.h"
+#include "view/imagem_fundo.h"
 #include "view/redesenho.h"
 #include "view/visibilidade.h"
 #include "view/zoom.h"
@@ -110,6 +111,7 @@ void restaurarManipuladores() {
     manipuladores.executarProgramaExterno = [](LinhaPrograma& linha, int32_t) {
         return executarProgramaExterno(linha);
     };
+    manipuladores.carregarImagemFundo = [](LinhaPrograma& linha, int32_t) { return carregarImagemFundo(linha); };
     manipuladores.executarOPAG = [](LinhaPrograma& linha, int32_t) { return executarOPAG(linha); };
     manipuladores.definirLayersVisiveis = [](LinhaPrograma& linha, int32_t) { return definirLayersVisiveis(linha); };
     manipuladores.enquadrarTudo = [](LinhaPrograma&, int32_t) {

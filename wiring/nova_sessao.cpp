@@ -22,6 +22,7 @@
 #include "technology/arquivos_trabalho.h"
 #include "technology/estado_cl.h"
 #include "texts/ini_sistema.h"
+#include "view/imagem_fundo.h"
 
 // The steps of the reset, in their order. Steps whose owners are not built
 // yet are listed where they belong and join as those subsystems come:
@@ -31,7 +32,8 @@
 //     tools (interactive sketching);
 //   - the recent-files menu refreshed (program editor);
 //   - main window controls: `Picture2` hidden, the sketch font "Arial", the
-//     information grid cleared, `HScroll1` hidden, tool bar 11 hidden,
+//     information grid cleared and `HScroll1` hidden (the window's tree
+//     rebuild does both), tool bar 11 hidden,
 //     `picCataImagem` emptied, the view tool bar's "r14" and tool bar 22's
 //     "r5" released;
 //   - the catalogue profiles, `ultimoNumeroAplicacao` and the application
@@ -46,6 +48,7 @@ void iniciarNovaSessao() {
     if (numLinhasDesfeitas == 0) linhasDesfeitas.assign(1, std::string());
     reiniciarPilhaBlocos();
     toleranciaCalculo = 0.0001;
+    reiniciarImagemFundo();
     // The printed drawing's title block is composed afresh for the new program.
     esquecerLegenda();
 

@@ -21,6 +21,7 @@
 #include "model/vistas.h"
 #include "view/exibicao.h"
 #include "view/ferramentas_vista.h"
+#include "view/imagem_fundo.h"
 #include "view/redesenho.h"
 #include "view/selecao.h"
 #include "view/transformacoes.h"
@@ -46,6 +47,7 @@ inline void limparEditorPrograma() {
 inline void encerrarJanela() {
     destruirJanelaTramela();
     botoesExibicao = BotoesExibicao{};
+    botoesImagemFundo = BotoesImagemFundo{};
     limparEstadoSelecao();
     servicosGeometria::arvoreDocumento = nullptr;
     tramela().TreeView1.limpar();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "apoio_janela.h"
+#include "app/dialogo_parametros.h"
 #include "app/info_elemento.h"
 #include "app/inicio.h"
 #include "app/janela_principal.h"
@@ -27,6 +28,7 @@
 #include "output/linhas_iso.h"
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
+#include "platform/painel_parametros.h"
 #include "platform/roteiro.h"
 #include "platform/teclado.h"
 #include "support/ambiente_teste.h"
@@ -294,11 +296,14 @@ TEST_F(ComandosArvoreTeste, GeometryNodeMenuShowsHidesCentresAndEdits) {
     j.janela.arvore().clicarNoDireito(no("L1"));
     EXPECT_EQ(mostrado, "L1, P1, P2");
 
-    // Edit needs the parameter panel, which says so.
-    menu(j, "L1", 2);
-    ASSERT_EQ(registrosDe("caixa").size(), 1u);
-    EXPECT_EQ(ultimoErro.numeroErro, 37);
-    limparErro("");
+    // Edit reopens the table of the line; ESC leaves it as it was.
+    roteiro::acrescentar({"menu", 2, "", nullptr});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+    j.janela.arvore().clicarNoDireito(no("L1"));
+    ASSERT_EQ(registrosDe("parametros").size(), 1u);
+    EXPECT_EQ(registrosDe("parametros")[0].titulo, "LTT");
+    EXPECT_TRUE(registrosDe("caixa").empty());
+    EXPECT_EQ(documentoAtual.programa.linhas.at(3).texto, "L1, P1, P2");
 
     // Centre: the view's centre on the point.
     menu(j, "P2", 5);

@@ -87,8 +87,8 @@ TEST_F(JanelaVariaveisTeste, MenuCommandEditsAValueAndRunsTheProgramAgain) {
 }
 
 // The tree's Edit on a variable's node opens the same window; a variable
-// typed into the spare row becomes a new stored definition line. Edit on
-// any other node still says the edit is not there.
+// typed into the spare row becomes a new stored definition line.
+// Edit on a point's node opens the point's table.
 TEST_F(JanelaVariaveisTeste, TreeEditOfAVariableAddsANewVariable) {
     JanelaTramela& j = abrir();
     plataforma::Arvore& arvore = tramela().TreeView1;
@@ -106,10 +106,12 @@ TEST_F(JanelaVariaveisTeste, TreeEditOfAVariableAddsANewVariable) {
     EXPECT_NE(frmEditor().rtb.texto().find("[D1] = 2.5"), std::string::npos);
     EXPECT_TRUE(caixasMostradas().empty());
 
-    arvore.selecionar(arvore.localizar("p1"));
+    // A point's node opens the point's own table instead.
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+    arvore.selecionar(arvore.localizar("P1"));
     j.ok1Click();
-    ASSERT_EQ(caixasMostradas().size(), 1u);
-    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(37)), std::string::npos);
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(caixasMostradas().empty());
 }
 
 // Typed characters and keys on the cells: what each case types where, the

@@ -368,7 +368,7 @@ TEST_F(AmbientePerfis, StatementsAcceptOnlyExistingProfiles) {
 }
 
 // Deleting a layer through the statement takes its profiles, sets and
-// dimensions (the later dimensions move down) and nothing of other layers.
+// dimensions and nothing of other layers; a dimension kept keeps its number.
 TEST_F(AmbientePerfis, DelOfALayerTakesItsProfilesSetsAndDimensions) {
     for (const char* linha : {"P1 = X0, Y0", "P2 = X10, Y0", "L1 = P1, P2", "PF1, L1", "SET1 = LIN, X0, Y0, NP2, A0, D5",
                               "LAYER 3", "PF2, L1", "SET2 = LIN, X0, Y9, NP2, A0, D5", "PF3, L1", "LAYER 0"})
@@ -376,6 +376,7 @@ TEST_F(AmbientePerfis, DelOfALayerTakesItsProfilesSetsAndDimensions) {
     Documento& d = documentoAtual;
     d.numCotas = 3;
     d.tabelaCotas.resize(4);
+    for (int i = 1; i <= 3; ++i) d.tabelaCotas[static_cast<size_t>(i)].nome = "DIM" + std::to_string(i);
     d.tabelaCotas[1].layer = 3;
     d.tabelaCotas[2].layer = 0;
     d.tabelaCotas[3].layer = 3;
@@ -385,8 +386,11 @@ TEST_F(AmbientePerfis, DelOfALayerTakesItsProfilesSetsAndDimensions) {
     EXPECT_FALSE(existePerfil(3));
     EXPECT_TRUE(existeConjunto(1));
     EXPECT_FALSE(existeConjunto(2));
-    ASSERT_EQ(d.numCotas, 1);
-    EXPECT_EQ(d.tabelaCotas.at(1).layer, 0);
+    // DIM1 and DIM3 are gone; DIM2 stays where its name says.
+    ASSERT_EQ(d.numCotas, 2);
+    EXPECT_TRUE(d.tabelaCotas.at(1).nome.empty());
+    EXPECT_EQ(d.tabelaCotas.at(2).nome, "DIM2");
+    EXPECT_EQ(d.tabelaCotas.at(2).layer, 0);
     EXPECT_EQ(d.layersUsados & (1 << 3), 0);
     EXPECT_EQ(d.numPontos, 2);  // the points were on layer 0
 }

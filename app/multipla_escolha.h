@@ -1,0 +1,21 @@
+// The angle choice window (90, 180 or 270 degrees, or an angle typed) and
+// the remnant commands of the nesting bar that use it.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace plataforma {
+class JanelaEscolha;
+}
+
+// The one window, made on first use with "180" as its text; hidden, never
+// destroyed, by its buttons, so it keeps the last choice.
+plataforma::JanelaEscolha& frmMultiplaEscolha();
+// "ok" after an accepted angle, "esc" after ESC or the close box; read right
+// after the window's showing.
+extern std::string etiquetaMultiplaEscolha;
+
+// Remnant rotation (`modo` 1): the angle asked in the window and, when it is
+// accepted, "RODARSOBRA angle" stored; any other `modo` stores the remnant
+// mirroring alone. Always 0.
+int32_t girarSobra(int32_t modo);

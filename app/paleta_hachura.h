@@ -1,0 +1,31 @@
+// The hatch pattern palette: a small tool window of six buttons, one per
+// hatch pattern (each standing for a material), from which the parameter
+// panel takes the hatch type of a "#" row.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/dialogos_valores.h"
+
+// The palette's own state. `Tag` is the result: "" while the palette is open
+// and after a close without a choice; the chosen button's index "1" to "6"
+// after a choice. `ponteiro` is the pointer's screen position when the
+// palette was activated, put back when it goes.
+struct FrmHach {
+    std::string Tag;
+    plataforma::PontoTela ponteiro;
+};
+FrmHach& estadoFrmHach();
+
+// The palette's window, created on first use at the drawing area's top-left
+// corner and kept (later showings reuse the place it last had).
+plataforma::JanelaPaleta& frmHach();
+
+// Shows the palette modally; its `Tag` afterwards.
+std::string escolherPadraoHachura();
+
+// The picture of hatch type `tipo` (1 to 6) on a button: 24 by 24 pixels, row
+// by row, black lines on white as the pattern lies on the drawing.
+inline constexpr int ladoImagemHachura = 24;
+std::vector<int32_t> imagemPadraoHachura(int tipo);

@@ -1,0 +1,306 @@
+// The profile and point-set browser through the real main window: the
+// scroll bar under the information grid steps through the profile or set a
+// tree click shows, with the summary at -1, the element marked on the
+// sketch, and the per-element value grid moving it row by row.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/valores_elementos.h"
+#include "geometry/instrucoes/entrada_pontos.h"
+#include "geometry/nucleo/nucleo_pontos.h"
+#include "janela_teste.h"
+#include "model/documento.h"
+#include "model/parametros_sistema.h"
+#include "model/vistas.h"
+#include "view/redesenho.h"
+#include "view/transformacoes.h"
+#include "wiring/nova_sessao.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+
+// A 100 x 50 rectangle, a slot (two half circles of radius 5), an L plate
+// with fillets of radius 6, 10 and 6, and a row of four points 25 apart
+// with its drilling attributes.
+const char* const programaNavegador =
+    "P1 = X0, Y0\r\nPF1, PFRET, B100, H50, P1\r\n"
+    "P7 = X80, Y15\r\nPF2, SLOT, B30, D10, A0, P7\r\n"
+    "P11 = X200, Y0\r\nP12 = X320, Y0\r\nP13 = X320, Y30\r\nP14 = X230, Y30\r\nP15 = X230, Y90\r\nP16 = X200, Y90\r\n"
+    "L11 = P11, P12\r\nL12 = P12, P13\r\nL13 = P13, P14\r\nL14 = P14, P15\r\nL15 = P15, P16\r\nL16 = P16, P11\r\n"
+    "C1 = L11, L12, R6, CC\r\nC2 = L13, L14, R-10, CC\r\nC3 = L15, L16, R6, CC\r\n"
+    "PF3, L11, C1, L12, L13, C2, L14, L15, C3, L16\r\n"
+    "SET1 = LIN, X0, Y100, NP4, A0, D25\r\nATT, SET1, ZTOP2, ZBOT-3, D10\r\n";
+
+class NavegadorTeste : public JanelaTeste {
+protected:
+    void TearDown() override {
+        perfilRealcado = Perfil{};
+        realceAtivo = 0;
+        cursorElementos = {};
+        JanelaTeste::TearDown();
+    }
+    JanelaTramela& abrir() {
+        JanelaTramela& j = iniciar(escreverPrograma("navegador.kvc", programaNavegador));
+        roteiro::limpar();
+        responderComoUsuario();
+        return j;
+    }
+    static int no(const std::string& chave) { return tramela().TreeView1.localizar(chave); }
+    static double numero(const std::string& texto) { return std::stod(texto); }
+};
+
+// The middle of a side of the rectangle PF1, from the element's end points;
+// it must be one of the four side middles of a 100 x 50 rectangle at the
+// origin.
+void meioDoElemento(const Elemento& e, double& x, double& y) {
+    Elemento a, b;
+    obterPontoDoElemento(1, e, a);
+    obterPontoDoElemento(2, e, b);
+    x = (a.x + b.x) / 2;
+    y = (a.y + b.y) / 2;
+    const double meios[4][2] = {{50, 0}, {100, 25}, {50, 50}, {0, 25}};
+    bool achou = false;
+    for (const auto& m : meios) achou = achou || (std::fabs(m[0] - x) < 1e-9 && std::fabs(m[1] - y) < 1e-9);
+    EXPECT_TRUE(achou) << x << ", " << y;
+}
+
+// A profile's node shows the summary and the bar's range; the arrows step
+// through its elements, each alone in the emphasis and named in the grid,
+// and the cursor record comes back as it was.
+TEST_F(NavegadorTeste, TheBarStepsThroughAProfilesElements) {
+    JanelaTramela& j = abrir();
+    plataforma::Grade& g = j.janela.grade();
+    plataforma::BarraRolagem& b = j.janela.barraRolagem();
+    EXPECT_FALSE(b.visivel());
+
+    j.janela.arvore().clicarNo(no("PF1"));
+    EXPECT_TRUE(b.visivel());
+    EXPECT_TRUE(b.habilitada());
+    EXPECT_EQ(g.Tag, "PF1");
+    EXPECT_EQ(b.minimo(), -1);
+    EXPECT_EQ(b.maximo(), 3);
+    EXPECT_EQ(b.valor(), -1);
+    EXPECT_EQ(g.texto(1, 0), "per");
+    EXPECT_DOUBLE_EQ(numero(g.texto(1, 1)), 2 * (100 + 50));
+    EXPECT_EQ(g.texto(2, 0), "zt");
+    EXPECT_EQ(g.texto(3, 0), "zb");
+    // No arcs: the radius rows stay empty.
+    for (int linha : {4, 5})
+        for (int coluna : {0, 1}) EXPECT_EQ(g.texto(linha, coluna), "") << linha << "," << coluna;
+    EXPECT_EQ(perfilRealcado.numElementos, 4);
+    EXPECT_NE(realceAtivo, 0);
+
+    Elemento marcador;
+    marcador.nome = "(1, 2)";
+    marcador.x = 1;
+    marcador.y = 2;
+    cursorElementos[0] = marcador;
+    const Perfil& perfil = documentoAtual.tabelaPerfis[1];
+    plataforma::SuperficieRaster* s = j.superficieEsboco();
+    ASSERT_NE(s, nullptr);
+    const int32_t realce = parametrosSistema.coresSistema[8];
+    for (int v = 0; v < 4; ++v) {
+        SCOPED_TRACE(v);
+        b.passo(1);
+        ASSERT_EQ(b.valor(), v);
+        ASSERT_EQ(perfilRealcado.numElementos, 1);
+        const Elemento& e = perfil.elementos[static_cast<size_t>(v)];
+        EXPECT_EQ(perfilRealcado.elementos[0].nome, e.nome);
+        EXPECT_NE(g.texto(0, 1).find(e.nome), std::string::npos) << g.texto(0, 1);
+        EXPECT_EQ(g.Tag, "PF1");
+        EXPECT_EQ(b.maximo(), 3);
+        EXPECT_EQ(cursorElementos[0].nome, "(1, 2)");
+        EXPECT_DOUBLE_EQ(cursorElementos[0].x, 1);
+        // The element alone is in the emphasis colour on the sketch: its
+        // middle, and not the middle of the element before it.
+        double x = 0, y = 0;
+        meioDoElemento(e, x, y);
+        EXPECT_TRUE(corPerto(*s, x, y, realce, 1)) << x << ", " << y;
+        meioDoElemento(perfil.elementos[static_cast<size_t>((v + 3) % 4)], x, y);
+        EXPECT_FALSE(corPerto(*s, x, y, realce, 1)) << x << ", " << y;
+    }
+    // The last element is the end of the range.
+    b.passo(1);
+    EXPECT_EQ(b.valor(), 3);
+    EXPECT_FALSE(b.definirValor(4));
+    EXPECT_EQ(b.valor(), 3);
+
+    // "c" centres the view on the browsed element's middle.
+    double x = 0, y = 0;
+    meioDoElemento(perfil.elementos[3], x, y);
+    b.pressionarTecla(67, 'c');
+    EXPECT_NEAR(vistas[vistaAtual].centroX, x, 1e-4);
+    EXPECT_NEAR(vistas[vistaAtual].centroY, y, 1e-4);
+
+    // Back to the summary: the whole profile again.
+    ASSERT_TRUE(b.definirValor(-1));
+    EXPECT_EQ(perfilRealcado.numElementos, 4);
+    EXPECT_EQ(g.texto(1, 0), "per");
+
+    // A point's node hides the bar.
+    j.janela.arvore().clicarNo(no("P1"));
+    EXPECT_FALSE(b.visivel());
+    EXPECT_TRUE(roteiro::registros().empty());
+}
+
+// The radius rows: the smallest and largest arc of the profile, one value
+// for a slot whose arcs are alike; an arc of radius 0 counts as none.
+TEST_F(NavegadorTeste, TheSummaryGivesTheSmallestAndLargestArc) {
+    JanelaTramela& j = abrir();
+    plataforma::Grade& g = j.janela.grade();
+    struct Caso {
+        const char* chave;
+        double menor, maior;
+    } casos[] = {{"PF2", 5, 5}, {"PF3", 6, 10}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chave);
+        j.janela.arvore().clicarNo(no(c.chave));
+        EXPECT_EQ(g.texto(4, 0), "r-");
+        EXPECT_EQ(g.texto(5, 0), "r+");
+        EXPECT_DOUBLE_EQ(numero(g.texto(4, 1)), c.menor);
+        EXPECT_DOUBLE_EQ(numero(g.texto(5, 1)), c.maior);
+    }
+    // The slot's arcs given radius 0: no arc to show.
+    for (Elemento& e : documentoAtual.tabelaPerfis[2].elementos)
+        if (e.tipo == tipoCirculo) e.raio = 0;
+    j.janela.arvore().clicarNo(no("PF2"));
+    EXPECT_EQ(g.texto(1, 0), "per");
+    EXPECT_EQ(g.texto(4, 0), "");
+    EXPECT_EQ(g.texto(5, 1), "");
+}
+
+// A placed part shows its part number, its copies inside the sheet (none
+// without a sheet), its application point with one decimal and its angle;
+// a tool path shows no summary but is emphasised whole.
+TEST_F(NavegadorTeste, PlacedPartsAndPathsHaveTheirOwnSummary) {
+    JanelaTramela& j = abrir();
+    plataforma::Grade& g = j.janela.grade();
+    Perfil& p = documentoAtual.tabelaPerfis[1];
+    p.indiceColocacao = 1;
+    p.ordem = 7;
+    p.xColocacao = 12.34;
+    p.yColocacao = 5.06;
+    p.anguloColocacao = std::acos(-1.0) / 2;
+    j.janela.arvore().clicarNo(no("PF1"));
+    EXPECT_EQ(g.texto(1, 0), "peça");
+    EXPECT_DOUBLE_EQ(numero(g.texto(1, 1)), 7);
+    EXPECT_EQ(g.texto(2, 0), "total");
+    EXPECT_EQ(g.texto(2, 1), "0");
+    EXPECT_EQ(g.texto(3, 0), "p. apl.");
+    double x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(g.texto(3, 1).c_str(), " (%lf , %lf)", &x, &y), 2) << g.texto(3, 1);
+    EXPECT_DOUBLE_EQ(x, 12.3);
+    EXPECT_DOUBLE_EQ(y, 5.1);
+    EXPECT_EQ(g.texto(4, 0), "ang.");
+    EXPECT_DOUBLE_EQ(numero(g.texto(4, 1)), 90);
+
+    p.nome = "percurso";
+    j.janela.arvore().clicarNo(no("PF2"));
+    j.janela.arvore().clicarNo(no("PF1"));
+    for (int linha = 0; linha < g.linhas(); ++linha)
+        for (int coluna = 0; coluna < 2; ++coluna) EXPECT_EQ(g.texto(linha, coluna), "") << linha << "," << coluna;
+    EXPECT_EQ(perfilRealcado.numElementos, 4);
+    EXPECT_NE(realceAtivo, 0);
+}
+
+// A set's node: its name, Z values and the drilling values given (the hole
+// and recess as diameters); its points one by one; a Tag that names no
+// profile or set only clears the grid.
+TEST_F(NavegadorTeste, TheBarStepsThroughASetsPoints) {
+    JanelaTramela& j = abrir();
+    plataforma::Grade& g = j.janela.grade();
+    plataforma::BarraRolagem& b = j.janela.barraRolagem();
+    j.janela.arvore().clicarNo(no("SET1"));
+    EXPECT_EQ(g.Tag, "SET1");
+    EXPECT_EQ(b.maximo(), 3);
+    EXPECT_EQ(b.valor(), -1);
+    struct Linha {
+        int linha;
+        const char* rotulo;
+        double valor;
+    } linhas[] = {{1, "zt", 2}, {2, "zb", -3}, {3, "zr", 2}, {4, "d", 10}};
+    EXPECT_EQ(g.texto(0, 1), "SET1");
+    for (const Linha& l : linhas) {
+        SCOPED_TRACE(l.rotulo);
+        EXPECT_EQ(g.texto(l.linha, 0), l.rotulo);
+        EXPECT_DOUBLE_EQ(numero(g.texto(l.linha, 1)), l.valor);
+    }
+    EXPECT_EQ(g.texto(5, 0), "");
+
+    // Without drilling values only rows 0 to 2; a recess of radius 4 is "dr" 8.
+    ConjuntoPontos& c = documentoAtual.tabelaConjuntos[1];
+    c.zRebaixo = c.raioFuro = 0;
+    c.raioRebaixo = 4;
+    j.janela.arvore().clicarNo(no("P1"));
+    j.janela.arvore().clicarNo(no("SET1"));
+    EXPECT_EQ(g.texto(3, 0), "");
+    EXPECT_EQ(g.texto(4, 0), "");
+    EXPECT_EQ(g.texto(5, 0), "dr");
+    EXPECT_DOUBLE_EQ(numero(g.texto(5, 1)), 8);
+
+    for (int v = 0; v < 4; ++v) {
+        SCOPED_TRACE(v);
+        b.passo(1);
+        ASSERT_EQ(perfilRealcado.numElementos, 1);
+        EXPECT_EQ(perfilRealcado.elementos[0].tipo, tipoPonto);
+        EXPECT_DOUBLE_EQ(perfilRealcado.elementos[0].x, 25.0 * v);
+        EXPECT_DOUBLE_EQ(perfilRealcado.elementos[0].y, 100);
+        EXPECT_EQ(g.Tag, "SET1");
+        EXPECT_EQ(g.texto(1, 0), "P");
+    }
+
+    // A Tag naming a point: a change only clears the grid.
+    g.Tag = "P1";
+    g.definirTexto(1, 1, "old");
+    ASSERT_TRUE(b.definirValor(1));
+    for (int linha = 0; linha < g.linhas(); ++linha) EXPECT_EQ(g.texto(linha, 1), "") << linha;
+    EXPECT_TRUE(roteiro::registros().empty());
+}
+
+// The per-element value grid moves the main window's browser: the row under
+// the pointer or the current row marks its element on the sketch.
+TEST_F(NavegadorTeste, ThePerElementGridStepsTheBrowser) {
+    JanelaTramela& j = abrir();
+    plataforma::BarraRolagem& b = j.janela.barraRolagem();
+    plataforma::JanelaGrade& grade = janelaValoresElementos();
+    const Perfil& perfil = documentoAtual.tabelaPerfis[3];
+    std::vector<std::string> marcados;
+    std::string tag;
+    int maximo = 0;
+    roteiro::acrescentar({"grade", 1, "", [&] {
+                              tag = j.janela.grade().Tag;
+                              maximo = b.maximo();
+                              marcados.push_back(perfilRealcado.elementos[0].nome);
+                              grade.moverSobre(5);
+                              marcados.push_back(perfilRealcado.elementos[0].nome);
+                              grade.pressionarTecla(6, 1, 16);  // a key on row 6 makes it current
+                              marcados.push_back(perfilRealcado.elementos[0].nome);
+                              grade.pressionarOk();
+                          }});
+    EXPECT_NE(editarValoresElementos("pf3"), "");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(tag, "PF3");
+    EXPECT_EQ(maximo, perfil.numElementos - 1);
+    ASSERT_EQ(marcados.size(), 3u);
+    EXPECT_EQ(marcados[0], perfil.elementos[0].nome);
+    EXPECT_EQ(marcados[1], perfil.elementos[4].nome);
+    EXPECT_EQ(marcados[2], perfil.elementos[5].nome);
+    EXPECT_EQ(b.valor(), 5);
+}
+
+// A new program hides the browser and empties the grid's Tag.
+TEST_F(NavegadorTeste, ANewSessionHidesTheBrowser) {
+    JanelaTramela& j = abrir();
+    j.janela.arvore().clicarNo(no("PF1"));
+    ASSERT_TRUE(j.janela.barraRolagem().visivel());
+    iniciarNovaSessao();
+    EXPECT_FALSE(j.janela.barraRolagem().visivel());
+    EXPECT_EQ(j.janela.grade().Tag, "");
+}
+
+}  // namespace

@@ -1,0 +1,274 @@
+// Redefinition through the real window: the palette's redefine key and the
+// tree's OK button reopen the table of a line with its values, the program
+// file gets the new line and everything built on the object follows; the
+// arc editors compose their statements from their tables.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iomanip>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/dialogo_configuracao.h"
+#include "app/dialogo_parametros.h"
+#include "app/ferramentas_esboco_arcos.h"
+#include "app/janela_teste.h"
+#include "editor/execucao_programa.h"
+#include "editor/janela_texto.h"
+#include "model/documento.h"
+#include "platform/janela_abas.h"
+#include "platform/painel_parametros.h"
+#include "texts/listas.h"
+#include "view/visibilidade.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+
+class RedefinicaoTeste : public JanelaTeste {
+protected:
+    void TearDown() override {
+        selecaoDeFerramenta = 0;
+        redefinicaoEmCurso = 0;
+        JanelaTeste::TearDown();
+    }
+    JanelaTramela& abrir(const std::string& texto) {
+        caminho_ = escreverPrograma("redefinir.kvc", texto);
+        return iniciar(caminho_);
+    }
+    // The panel's next showing: `verificar` sees the defaults, then the rows
+    // are typed (table row k is grid row k - 1) and OK or ESC pressed.
+    static void passoPainel(std::vector<std::pair<int, std::string>> valores, bool ok,
+                            std::function<void()> verificar = nullptr) {
+        roteiro::acrescentar({"parametros", 0, "", [valores, ok, verificar] {
+                                  if (verificar) verificar();
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  for (const auto& [linha, texto] : valores) p.digitar(linha - 1, texto);
+                                  ok ? p.pressionarOk() : p.pressionarEsc();
+                              }});
+    }
+    static void botao(JanelaTramela& j, const std::string& chave) {
+        plataforma::BarraFerramentas& barra = j.tb(10);
+        const int i = barra.indice(chave);
+        ASSERT_GT(i, 0) << chave;
+        j.tbButtonClick(10, i);
+    }
+    static void selecionar(const std::string& chave) {
+        plataforma::Arvore& arvore = tramela().TreeView1;
+        const int no = arvore.localizar(chave);
+        ASSERT_GE(no, 0) << chave;
+        arvore.selecionar(no);
+    }
+    // The program file as an outside reader finds it, its lines without ends.
+    std::vector<std::string> linhasDoArquivo() const {
+        std::ifstream f(caminho_, std::ios::binary);
+        const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        std::vector<std::string> linhas;
+        std::string linha;
+        std::istringstream in(texto);
+        while (std::getline(in, linha)) {
+            if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+            if (!linha.empty()) linhas.push_back(linha);
+        }
+        return linhas;
+    }
+    static void flagsLivres() {
+        EXPECT_EQ(redefinicaoEmCurso, 0);
+        EXPECT_EQ(selecaoDeFerramenta, 0);
+    }
+    // The distance from (cx, cy) to the line record's support, from its two
+    // ends (a line keeps its direction, signed distance and end abscissas).
+    static double distanciaAoSuporte(const Elemento& e, double cx, double cy) {
+        const double ax = e.raio * e.x + e.inicio * e.y, ay = -e.raio * e.y + e.inicio * e.x;
+        const double bx = e.raio * e.x + e.fim * e.y, by = -e.raio * e.y + e.fim * e.x;
+        return std::fabs((bx - ax) * (cy - ay) - (by - ay) * (cx - ax)) / std::hypot(bx - ax, by - ay);
+    }
+    std::string caminho_;
+};
+
+const char* const programa =
+    "P1, X10, Y20\r\nP2, X50, Y20\r\nL1, P1, P2\r\nC1, P2, R5\r\nL2, P1, C1\r\nP3 = X10, Y20 'corner\r\n\r\n\r\n";
+
+// The redefine key takes the last statement, past the empty lines: the
+// point's table shows its coordinates; OK rewrites the line in the file and
+// moves the point; ESC leaves line, file and geometry as they were.
+TEST_F(RedefinicaoTeste, RedefineKeyRewritesTheLastStatement) {
+    struct Caso {
+        const char* nome;
+        bool ok;
+        const char* linha;
+        double x;
+    };
+    const Caso casos[] = {
+        {"ok", true, "P3, X15, Y20 'corner", 15},
+        {"esc", false, "P3 = X10, Y20 'corner", 10},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        JanelaTramela& j = abrir(programa);
+        roteiro::limpar();
+        std::vector<std::string> vistos;
+        passoPainel({{1, "15"}}, c.ok, [&vistos] {
+            vistos = {valoresParametros.at(0), valoresParametros.at(1), valoresParametros.at(2)};
+        });
+        botao(j, "r4");
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(vistos, (std::vector<std::string>{"P3", "10", "20"}));
+        const std::vector<std::string> arquivo = linhasDoArquivo();
+        ASSERT_EQ(arquivo.size(), 6u);
+        EXPECT_EQ(arquivo[5], c.linha);
+        EXPECT_EQ(arquivo[4], "L2, P1, C1");
+        const Elemento& p3 = documentoAtual.tabelaPontos.at(3);
+        EXPECT_EQ(p3.x, c.x);
+        EXPECT_EQ(p3.y, 20);
+        // The whole program ran again: the objects after line 1 are there.
+        EXPECT_EQ(documentoAtual.tabelaCirculos.at(1).raio, 5);
+        EXPECT_TRUE(caixasMostradas().empty());
+        flagsLivres();
+        encerrarJanela();
+    }
+}
+
+// OK on the tree's circle node: its table shows centre and radius; the new
+// radius is stored and the tangent line built on the circle follows it.
+TEST_F(RedefinicaoTeste, TreeOkRedefinesTheCircleAndWhatIsBuiltOnIt) {
+    JanelaTramela& j = abrir(programa);
+    roteiro::limpar();
+    std::vector<std::string> vistos;
+    passoPainel({{2, "8"}}, true, [&vistos] { vistos = {valoresParametros.at(1), valoresParametros.at(2)}; });
+    selecionar("C1");
+    j.ok1Click();
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(vistos, (std::vector<std::string>{"P2", "5"}));
+    EXPECT_EQ(linhasDoArquivo().at(3), "C1, P2, R8");
+    const Elemento& c1 = documentoAtual.tabelaCirculos.at(1);
+    EXPECT_EQ(std::fabs(c1.raio), 8);
+    const Elemento& l2 = documentoAtual.tabelaLinhas.at(2);
+    EXPECT_NEAR(distanciaAoSuporte(l2, 50, 20), 8, 1e-9) << std::setprecision(17) << distanciaAoSuporte(l2, 50, 20);
+    EXPECT_TRUE(caixasMostradas().empty());
+    flagsLivres();
+}
+
+// A circle text that fails when tried is not written: the failure is said,
+// the line comes back as text, and cancelling leaves it as it was.
+TEST_F(RedefinicaoTeste, RefusedTextIsNotWritten) {
+    JanelaTramela& j = abrir(programa);
+    roteiro::limpar();
+    passoPainel({{1, "P9"}}, true);
+    roteiro::responderCaixa(plataforma::respostaOk);
+    roteiro::responderCaixa(plataforma::respostaOk);
+    roteiro::acrescentar({"texto", plataforma::respostaCancelar, {}, nullptr});
+    selecionar("C1");
+    j.ok1Click();
+    EXPECT_TRUE(roteiro::vazio());
+    // The failure names the word and then the line redefined.
+    const std::vector<std::string> caixas = caixasMostradas();
+    ASSERT_EQ(caixas.size(), 2u);
+    EXPECT_NE(caixas[0].find("P9"), std::string::npos) << caixas[0];
+    EXPECT_NE(caixas[1].find("C1, P2, R5"), std::string::npos) << caixas[1];
+    EXPECT_EQ(linhasDoArquivo().at(3), "C1, P2, R5");
+    EXPECT_EQ(documentoAtual.tabelaCirculos.at(1).raio, 5);
+    flagsLivres();
+}
+
+// A statement continued on the next line is joined, edited whole and the
+// continuation leaves the file; the line follows the new end point.
+TEST_F(RedefinicaoTeste, ContinuedStatementIsJoined) {
+    JanelaTramela& j = abrir("P1, X10, Y20\r\nP2, X50, Y20\r\nP3, X30, Y60\r\nL1, P1, +\r\nP2 'joined\r\n");
+    ASSERT_EQ(documentoAtual.tabelaLinhas.size() > 1, true);
+    roteiro::limpar();
+    std::vector<std::string> vistos;
+    passoPainel({{2, "P3"}}, true, [&vistos] { vistos = {valoresParametros.at(1), valoresParametros.at(2)}; });
+    selecionar("L1");
+    j.ok1Click();
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(vistos, (std::vector<std::string>{"P1", "P2"}));
+    EXPECT_EQ(linhasDoArquivo(),
+              (std::vector<std::string>{"P1, X10, Y20", "P2, X50, Y20", "P3, X30, Y60", "L1, P1, P3 'joined"}));
+    const Elemento& l1 = documentoAtual.tabelaLinhas.at(1);
+    EXPECT_NEAR(distanciaAoSuporte(l1, 30, 60), 0, 1e-9);
+    EXPECT_NEAR(distanciaAoSuporte(l1, 10, 20), 0, 1e-9);
+    flagsLivres();
+}
+
+// Kind and root nodes open the settings on their tab ("tec" on the tab
+// shown last); a layer node makes its layer current; an empty program
+// makes the redefine key do nothing.
+TEST_F(RedefinicaoTeste, KindLayerNodesAndEmptyProgram) {
+    JanelaTramela& j = abrir(programa);
+    janelaConfiguracao().definirAbaAtual(2);
+    struct Caso {
+        const char* chave;
+        int aba;
+    };
+    for (const Caso& c : {Caso{"l", 3}, Caso{"geo", 0}, Caso{"d", 1}, Caso{"layer", 4}, Caso{"tec", 4}}) {
+        SCOPED_TRACE(c.chave);
+        roteiro::limpar();
+        int aba = -1;
+        roteiro::acrescentar({"abas", 0, "", [&aba] { aba = janelaConfiguracao().abaAtual(); }});
+        selecionar(c.chave);
+        j.ok1Click();
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(aba, c.aba);
+        flagsLivres();
+    }
+    roteiro::limpar();
+    selecionar("layer1");
+    j.ok1Click();
+    EXPECT_EQ(documentoAtual.numeroLayerAtual, 1);
+    EXPECT_TRUE(roteiro::vazio());
+    encerrarJanela();
+
+    JanelaTramela& vazio = abrir("\r\n\r\n");
+    roteiro::limpar();
+    botao(vazio, "r4");
+    EXPECT_TRUE(roteiro::registros().empty());
+    flagsLivres();
+}
+
+// The arc editors: the table's answers composed in order, optional parts
+// left out when empty; a cancelled table or an empty required answer leaves
+// the text as it was.
+TEST_F(RedefinicaoTeste, ArcEditorsComposeTheirStatements) {
+    abrir(programa);
+    using Editor = bool (*)(std::vector<std::string>&, std::string&);
+    struct Caso {
+        const char* nome;
+        Editor editor;
+        std::vector<std::string> respostas;
+        std::vector<std::pair<int, std::string>> digitados;
+        bool ok;
+        const char* texto;  // "" when the editor refuses
+    };
+    const Caso casos[] = {
+        {"CCD without angles", montarArcoCCD, {"C4", "C3", "5"}, {}, true, "C4, C3, D5"},
+        {"CCD both angles", montarArcoCCD, {"C4", "C3", "5"}, {{3, "10"}, {4, "80"}}, true, "C4, C3, D5, A10, A80"},
+        {"CXYR end angle only", montarArcoCXYR, {"A2", "1", "2", "3"}, {{5, "90"}}, true, "A2, X1, Y2, R3, A90"},
+        {"CPR start angle", montarArcoCPR, {"C2", "P1", "4"}, {{3, "30"}}, true, "C2, P1, R4, A30"},
+        {"CEER concordance", montarArcoCEER, {"C2", "L1", "L2", "6", "CC"}, {}, true, "C2, L1, L2, R6, CC"},
+        {"CEEE keeps the hint", montarArcoCEEE, {"C2", "L1", "L2", "P1", "(1,2)"}, {}, true,
+         "C2, L1, L2, P1, (1,2)"},
+        {"CPE", montarArcoCPE, {"A3", "P1", "L1"}, {{4, "45"}}, true, "A3, P1, L1, A45"},
+        {"cancelled", montarArcoCPR, {"C2", "P1", "4"}, {}, false, ""},
+        {"required emptied", montarArcoCCD, {"C4", "C3", "5"}, {{1, ""}}, true, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        roteiro::limpar();
+        passoPainel(c.digitados, c.ok);
+        // The panel itself keeps a required row: ESC then ends it.
+        if (c.ok && !*c.texto) passoPainel({}, false);
+        std::vector<std::string> respostas = c.respostas;
+        std::string texto = "unchanged";
+        const bool feito = c.editor(respostas, texto);
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(feito, *c.texto != 0);
+        EXPECT_EQ(texto, *c.texto ? c.texto : "unchanged");
+    }
+}
+
+}  // namespace
