@@ -316,25 +316,6 @@ void SuperficieRaster::textoFormatado(int x, int y, double anguloGraus, const Es
     p.restore();
 }
 
-MedidasTexto medirTexto(const std::string& fonte, int alturaPixels, const std::string& texto) {
-    MedidasTexto m;
-    if (alturaPixels < 1) return m;
-    const int altura = std::min(alturaPixels, 2000);
-    if (!qGuiApp) {
-        m.largura = static_cast<int>(std::lround(0.6 * altura * static_cast<double>(texto.size())));
-        m.ascendente = static_cast<int>(std::lround(0.8 * altura));
-        m.descendente = altura - m.ascendente;
-        return m;
-    }
-    QFont font(QString::fromStdString(fonte));
-    font.setPixelSize(altura);
-    const QFontMetrics metricas(font);
-    m.largura = metricas.horizontalAdvance(QString::fromStdString(texto));
-    m.ascendente = metricas.ascent();
-    m.descendente = metricas.descent();
-    return m;
-}
-
 void SuperficieRaster::recortar(int esquerda, int topo, int direita, int base, bool elipse) {
     dados_->descarregar();
     const QRect r = retangulo(esquerda, topo, direita, base);

@@ -101,17 +101,6 @@ public:
     virtual void atualizarRetangulo(int esquerda, int topo, int largura, int altura) = 0;
 };
 
-// The measures in pixels of a one-line text painted by `Superficie::texto` in
-// the named font `alturaPixels` high: its advance width and the font's ascent
-// and descent from the baseline. Without fonts (no application object) a fixed
-// estimate: six tenths of the height per character, ascent 0.8 and descent 0.2.
-struct MedidasTexto {
-    int largura = 0;
-    int ascendente = 0;
-    int descendente = 0;
-};
-MedidasTexto medirTexto(const std::string& fonte, int alturaPixels, const std::string& texto);
-
 // The raster back-end, over an image in memory.
 class SuperficieRaster : public Superficie {
 public:
