@@ -148,16 +148,9 @@ int32_t mostrarMenuParametro(const std::string& secao) {
 void JanelaTramela::ok1Click() {
     // A variable is edited in the variables window, with every other
     // variable beside it.
+    if (editarVariavelSelecionada()) return;
     plataforma::Arvore& arvore = tramela().TreeView1;
     const int no = arvore.selecionado();
-    if (no >= 0) {
-        const std::string chave = arvore.chave(no);
-        const int pai = arvore.pai(no);
-        if (chave != "geo" && chave != "tec" && pai >= 0 && arvore.chave(pai) == "v") {
-            mostrarVariaveis();
-            return;
-        }
-    }
     // Geometry and the kind nodes are redefined through the dialog of their
     // line; a cutting statement's own dialog is not built yet.
     const std::string tag = no >= 0 ? arvore.tag(no) : std::string();

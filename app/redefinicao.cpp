@@ -243,17 +243,21 @@ std::string juntarLinhasContinuadas(int32_t numLinha) {
     return texto + comentario;
 }
 
+bool editarVariavelSelecionada() {
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    const int no = arvore.selecionado();
+    if (no < 0) return false;
+    const std::string chave = arvore.chave(no);
+    const int pai = arvore.pai(no);
+    if (chave == "geo" || chave == "tec" || pai < 0 || arvore.chave(pai) != "v") return false;
+    mostrarVariaveis();
+    return true;
+}
+
 int32_t redefinirNoSelecionado(int32_t daBarra) {
     plataforma::Arvore& arvore = tramela().TreeView1;
     const int no = arvore.selecionado();
-    if (no >= 0) {
-        const std::string chave = arvore.chave(no);
-        const int pai = arvore.pai(no);
-        if (chave != "geo" && chave != "tec" && pai >= 0 && arvore.chave(pai) == "v") {
-            mostrarVariaveis();
-            return 0;
-        }
-    }
+    if (editarVariavelSelecionada()) return 0;
     if (no < 0 && daBarra == 0) return 0;
 
     RedefinicaoEmCurso emCurso;

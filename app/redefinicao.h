@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+// A variable node selected in the tree opens the variables window; true
+// when it did.
+bool editarVariavelSelecionada();
+
 // Redefines the object of the node selected in the document tree
 // (`daBarra` 0) or the last statement of the program (`daBarra` non-zero,
 // the modify palette's key). A kind or root node opens the settings on its

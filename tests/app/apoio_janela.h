@@ -3,6 +3,12 @@
 // state put back, and the colour test of the sketch's pixels.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/dialogo_parametros.h"
 
 #include "app/janela_principal.h"
 #include "app/janela_tramela.h"
@@ -13,12 +19,11 @@
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
+#include "platform/painel_parametros.h"
 #include "platform/roteiro.h"
 #include "platform/superficie.h"
 #include "platform/teclado.h"
 #include "texts/erros.h"
-#include "geometry/instrucoes/entrada_pontos.h"
-#include "model/vistas.h"
 #include "view/exibicao.h"
 #include "view/ferramentas_vista.h"
 #include "view/imagem_fundo.h"
@@ -102,4 +107,16 @@ inline void ajustarVistaDeTeste(double x, double y) {
     v.centroY = y;
     v.altura = static_cast<float>(0.1 * v.alturaPixels);
     redesenhar();
+}
+
+// The parameter panel's next showing: `verificar` sees what it shows, then
+// the rows are typed (table row k is grid row k - 1) and OK or ESC pressed.
+inline void passoPainel(std::vector<std::pair<int, std::string>> valores, bool ok,
+                        std::function<void()> verificar = nullptr) {
+    plataforma::roteiro::acrescentar({"parametros", 0, "", [valores, ok, verificar] {
+                                          if (verificar) verificar();
+                                          plataforma::PainelParametros& p = painelParametros();
+                                          for (const auto& [linha, texto] : valores) p.digitar(linha - 1, texto);
+                                          ok ? p.pressionarOk() : p.pressionarEsc();
+                                      }});
 }

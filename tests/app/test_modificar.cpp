@@ -52,14 +52,6 @@ protected:
     static void passoEsc(JanelaTramela& j) {
         roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
     }
-    // Table row k of the panel is grid row k - 1.
-    static void passoPainel(std::vector<std::pair<int, std::string>> valores, bool ok) {
-        roteiro::acrescentar({"parametros", 0, "", [valores, ok] {
-                                  plataforma::PainelParametros& p = painelParametros();
-                                  for (const auto& [linha, texto] : valores) p.digitar(linha - 1, texto);
-                                  ok ? p.pressionarOk() : p.pressionarEsc();
-                              }});
-    }
     static void botao(JanelaTramela& j, const std::string& chave) {
         plataforma::BarraFerramentas& barra = j.tb(10);
         const int i = barra.indice(chave);

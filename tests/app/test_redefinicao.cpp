@@ -40,17 +40,6 @@ protected:
         caminho_ = escreverPrograma("redefinir.kvc", texto);
         return iniciar(caminho_);
     }
-    // The panel's next showing: `verificar` sees the defaults, then the rows
-    // are typed (table row k is grid row k - 1) and OK or ESC pressed.
-    static void passoPainel(std::vector<std::pair<int, std::string>> valores, bool ok,
-                            std::function<void()> verificar = nullptr) {
-        roteiro::acrescentar({"parametros", 0, "", [valores, ok, verificar] {
-                                  if (verificar) verificar();
-                                  plataforma::PainelParametros& p = painelParametros();
-                                  for (const auto& [linha, texto] : valores) p.digitar(linha - 1, texto);
-                                  ok ? p.pressionarOk() : p.pressionarEsc();
-                              }});
-    }
     static void botao(JanelaTramela& j, const std::string& chave) {
         plataforma::BarraFerramentas& barra = j.tb(10);
         const int i = barra.indice(chave);
