@@ -135,6 +135,51 @@ void BM_CorteDePecasComKerf(benchmark::State& estado) {
 }
 BENCHMARK(BM_CorteDePecasComKerf)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A 20 x 12 plate with a keyhole in its top edge: a neck 1 wide into a
+// chamber 3 x 2.
+Perfil pecaComFechadura(double x, double y) {
+    const std::vector<std::array<double, 2>> v = {
+        {x, y},           {x + 20, y},      {x + 20, y + 12}, {x + 10.5, y + 12}, {x + 10.5, y + 10},
+        {x + 11.5, y + 10}, {x + 11.5, y + 8}, {x + 8.5, y + 8}, {x + 8.5, y + 10},  {x + 9.5, y + 10},
+        {x + 9.5, y + 12},  {x, y + 12}};
+    Perfil p;
+    p.elementos.clear();
+    for (size_t k = 0; k < v.size(); ++k) {
+        const auto& a = v[k];
+        const auto& b = v[(k + 1) % v.size()];
+        p.elementos.push_back(reta(a[0], a[1], b[0], b[1]));
+    }
+    p.numElementos = static_cast<int32_t>(p.elementos.size());
+    return p;
+}
+
+// N keyhole plates cut by one statement with a kerf wider than their necks:
+// each kerf path parts into the outline and the chamber, two contours with
+// their own entries.
+void BM_CorteDePecasComFechadura(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("corte_fechaduras", "");
+    const int32_t quantidade = static_cast<int32_t>(estado.range(0));
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        iniciarNovaSessao();
+        frmEditor().rtb.definirTexto("");
+        executar("BLANK, W5000, H5000, DP5");
+        for (int32_t k = 0; k < quantidade; ++k) {
+            Perfil p = pecaComFechadura(30.0 * (k % 100), 20.0 * (k / 100));
+            guardarPerfil(k + 1, p, "PF");
+        }
+        executar("TOOL, D1.2, PLASMA");
+        estado.ResumeTiming();
+        const int32_t resultado = executarLinha("CUT1 = ALL, OFF0.6, RGT", 1);
+        estado.PauseTiming();
+        if (resultado != 0 || erroTecnologia != 0) estado.SkipWithError("the cut failed");
+        encerrarSaidaCL();
+        estado.ResumeTiming();
+    }
+    estado.SetComplexityN(quantidade);
+}
+BENCHMARK(BM_CorteDePecasComFechadura)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The cut order alone on N separate squares in rows of 100, nearest first
 // (0) and least X (-1), from the origin: the levels and the placement steps.
 void BM_OrdemDeCorte(benchmark::State& estado) {

@@ -352,10 +352,18 @@ void gerarPerfisDeCadeia() {
             continue;
         }
         if (std::find(origemContorno.begin(), origemContorno.end(), n) != origemContorno.end()) continue;
+        // The chain walks each part's kerf path as one loop: a part the
+        // kerf leaves no path round, or whose path splits into several loops
+        // (a kerf wider than a neck of its outline), cannot be chained, and
+        // the statement says which rather than cut without it or across it.
+        std::vector<Perfil> lacos;
+        if (calcularLacosParalelos(p, deslocamento, lacos, true) || lacos.size() != 1) {
+            mostrarErroTecnologia(24, linha, pf + std::to_string(n));
+            return;
+        }
         p.marcaTecnologia = 1;
         ContornoCadeia c;
-        c.perfil = p;
-        calcularPerfilParalelo(c.perfil, deslocamento, c.perfil, true);
+        c.perfil = std::move(lacos.front());
         calcularCaixaPerfil(c.perfil);
         marcar(elementosDe(c.perfil), corPecas);
         c.centro = criarPontoXY((c.perfil.xMin + c.perfil.xMax) / 2, (c.perfil.yMin + c.perfil.yMax) / 2);
