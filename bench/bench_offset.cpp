@@ -86,15 +86,7 @@ Perfil camaras(int32_t n) {
             v.push_back({5.0 * i - 1, 2.5});
         }
     }
-    Perfil p;
-    p.elementos.clear();
-    for (size_t k = 0; k < v.size(); ++k) {
-        const auto& a = v[k];
-        const auto& b = v[(k + 1) % v.size()];
-        p.elementos.push_back(retaBench(a[0], a[1], b[0], b[1]));
-    }
-    p.numElementos = static_cast<int32_t>(p.elementos.size());
-    return p;
+    return poligonoBench(v);
 }
 
 void BM_OffsetEmLacos(benchmark::State& estado) {

@@ -636,7 +636,12 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
                 Elemento& a = q[ia];
                 Elemento& b = q[ib];
                 Elemento quina;
-                const double alcance = 10 * margemDistancia + std::fabs(e.raio) * 0.01;
+                // The end tangents lean a little (the arc is 0.0001 wider
+                // than the distance), more so at a sharp tip: the true corner
+                // lies near their crossing, well within half its distance
+                // from the arc's centre.
+                const double alcance =
+                    std::max(10 * margemDistancia, 0.5 * std::hypot(x.x - e.x, x.y - e.y));
                 if (cruzarPerto(a, b, x, alcance, quina)) {
                     if (!chanfrar) {
                         ajustarFim(a, quina);

@@ -353,7 +353,6 @@ bool leadLivre(const std::vector<Elemento>& lista, const Perfil& perfil, int32_t
     return true;
 }
 
-
 double comprimentoDe(const Elemento& e) {
     Elemento c = e;
     return elementoComComprimento(c) ? calcularComprimentoDoElemento(c) : 0;

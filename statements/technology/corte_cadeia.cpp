@@ -333,6 +333,7 @@ void gerarPerfisDeCadeia() {
     auto& tabela = documentoAtual.tabelaPerfis;
     std::vector<ContornoCadeia> contornos;
     std::vector<int32_t> origemContorno, internos;
+    std::vector<decltype(Perfil::marcaTecnologia)> marcasAntes;  // of the contours marked on the way
     for (int32_t n : lista) {
         verificarInterrupcao();
         if (n < 1 || n > documentoAtual.numPerfis || static_cast<size_t>(n) >= tabela.size()) continue;
@@ -358,9 +359,12 @@ void gerarPerfisDeCadeia() {
         // the statement says which rather than cut without it or across it.
         std::vector<Perfil> lacos;
         if (calcularLacosParalelos(p, deslocamento, lacos, true) || lacos.size() != 1) {
+            for (size_t k = 0; k < origemContorno.size(); ++k)
+                tabela[static_cast<size_t>(origemContorno[k])].marcaTecnologia = marcasAntes[k];
             mostrarErroTecnologia(24, linha, pf + std::to_string(n));
             return;
         }
+        marcasAntes.push_back(p.marcaTecnologia);
         p.marcaTecnologia = 1;
         ContornoCadeia c;
         c.perfil = std::move(lacos.front());

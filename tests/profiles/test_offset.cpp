@@ -447,7 +447,8 @@ TEST_F(Offset, ASplitParallelComesAsSeparateClosedLoops) {
                 for (int32_t i = 0; i < n; ++i) {
                     const Ponto2 f = pontoEm(laco.elementos[static_cast<size_t>(i)], 1);
                     const Ponto2 s = pontoEm(laco.elementos[static_cast<size_t>((i + 1) % n)], 0);
-                    EXPECT_LT(std::hypot(f.x - s.x, f.y - s.y), 1e-6) << "loop " << k << " element " << i;
+                    // Round corners are 0.0001 wider than the distance.
+                    EXPECT_LT(std::hypot(f.x - s.x, f.y - s.y), vivos ? 1e-6 : 1.5e-4) << "loop " << k << " element " << i;
                     for (int j = 0; j <= 50; ++j)
                         EXPECT_GE(distanciaAoPerfil(pontoEm(laco.elementos[static_cast<size_t>(i)], j / 50.0),
                                                     caso.perfil),
