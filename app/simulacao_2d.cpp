@@ -32,6 +32,7 @@
 #include "technology/estado_cl.h"
 #include "texts/texto.h"
 #include "view/caneta.h"
+#include "view/exibicao.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
 
@@ -121,6 +122,8 @@ void aoClicar(int botao) {
         const double v = pedirValorCalculadora("", b.dica(botao));
         if (v < valorAusente) frmSimular().valorCorretor = v;
         b.definirValor(botao, false);
+    } else if (chave == "r6") {
+        botoesExibicao.perfisNaSimulacao = b.valor(botao);
     } else if (chave == "r99") {
         guardarImagemSimulada();
         b.definirValor(botao, false);
@@ -450,6 +453,7 @@ void simularCorte2D() {
     const int quatroVistas = barra().indice("r9");
     if (quatroVistas) barra().definirBotaoVisivel(quatroVistas, false);
     definir("r6", true);
+    botoesExibicao.perfisNaSimulacao = true;
     resumoSimulacao = ResumoSimulacao{};
     // Every run starts from the view shown when the simulation began.
     for (size_t k = 1; k <= 5; ++k) vistas[k] = vistas[0];

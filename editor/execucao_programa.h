@@ -75,9 +75,4 @@ void restaurarVista();
 // controls; it has nothing to do.
 void tratarFimDeExecucao(bool fim);
 
-// Where runs and the redo of an undone line send each statement: the line
-// interpreter (executarLinha) while empty; tests of the run put a recording
-// stand-in here.
-extern std::function<int32_t(const std::string& linha, int32_t modo)> executorDeLinha;
-// Executes one statement through executorDeLinha.
-int32_t executarLinhaDoPrograma(const std::string& linha, int32_t modo);
+

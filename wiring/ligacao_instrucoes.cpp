@@ -10,8 +10,10 @@
 #include "app/dialogo_configuracao.h"
 #include "app/dialogo_parametros.h"
 #include "app/dialogos_valores.h"
+#include "app/info_elemento.h"
 #include "app/janela_variaveis.h"
 #include "app/janela_principal.h"
+#include "app/janela_tramela.h"
 #include "app/selecao_janela.h"
 #include "editor/arquivos_sistema.h"
 #include "platform/caixas.h"
@@ -24,6 +26,7 @@
 #include "exchange/perfil_dxf.h"
 #include "geometry/instrucoes/instrucao_conjunto.h"
 #include "geometry/instrucoes/instrucoes_geometria.h"
+#include "geometry/instrucoes/entrada_pontos.h"
 #include "geometry/instrucoes/operacoes_elementos.h"
 #include "geometry/origens.h"
 #include "language/controle.h"
@@ -146,6 +149,17 @@ void ligarLinguagemAsJanelas() {
     };
     servicosJanelas::agruparGravacao = [](bool abrir) { abrir ? abrirGrupoGravacao() : fecharGrupoGravacao(); };
     servicosJanelas::salvarLinhasPendentes = [] { salvarLinhasPendentes(); };
+    // The sketch's temporaries and emphasis, for the statements below it.
+    servicosEntrada::apagarTemporarios = [] { apagarTemporarios(); };
+    servicosOperacoes::destacarPonto = [](const Elemento& ponto) { destacarElemento(ponto); };
+    // The timing comments write into the information grid of the main
+    // window, when there is one.
+    servicosEsboco::iniciarCronometro = [] {
+        iniciarCronometro(janelaTramelaExiste() ? &janelaTramela().janela.grade() : nullptr);
+    };
+    servicosEsboco::mostrarTempoDecorrido = [] {
+        mostrarTempoDecorrido(janelaTramelaExiste() ? &janelaTramela().janela.grade() : nullptr);
+    };
     servicosDXF::desenhoLido = [](const std::string& arquivo) {
         frmFiles().nomeDXF = arquivo;
         frmFiles().SetDir("3");

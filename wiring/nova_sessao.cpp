@@ -23,6 +23,7 @@
 #include "technology/estado_cl.h"
 #include "texts/ini_sistema.h"
 #include "view/imagem_fundo.h"
+#include "view/redesenho.h"
 
 // The steps of the reset, in their order. Steps whose owners are not built
 // yet are listed where they belong and join as those subsystems come:
@@ -49,6 +50,8 @@ void iniciarNovaSessao() {
     reiniciarPilhaBlocos();
     toleranciaCalculo = 0.0001;
     reiniciarImagemFundo();
+    // A split point of the last program is no point of the next.
+    elementosDestacados.clear();
     // The printed drawing's title block is composed afresh for the new program.
     esquecerLegenda();
 

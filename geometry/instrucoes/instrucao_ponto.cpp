@@ -5,6 +5,7 @@
 #include "geometry/elementos.h"
 #include "geometry/instrucoes/instrucoes_apoio.h"
 #include "geometry/instrucoes/instrucoes_geometria.h"
+#include "geometry/instrucoes/operacoes_elementos.h"
 #include "geometry/nucleo/nucleo.h"
 #include "geometry/nucleo/nucleo_perfis.h"
 #include "geometry/origens.h"
@@ -151,6 +152,7 @@ float construirPonto(LinhaPrograma& linha, const std::string& codigo, Elemento& 
 
 float definirPonto(LinhaPrograma& linha, std::string& nomeGerado, bool mostrarErro,
                    const std::string& definicaoDada) {
+    tirarDestaque();
     Elemento ponto;
     std::string codigo;
     float resultado = 0;

@@ -9,6 +9,7 @@
 #include "geometry/elementos.h"
 #include "geometry/instrucoes/instrucoes_apoio.h"
 #include "geometry/instrucoes/instrucoes_geometria.h"
+#include "geometry/instrucoes/operacoes_elementos.h"
 #include "geometry/nucleo/nucleo.h"
 #include "geometry/origens.h"
 #include "language/vocabulary/celulas_palavras.h"
@@ -264,6 +265,7 @@ float construirReta(const LinhaPrograma& linha, const std::string& codigo, Eleme
 
 float definirReta(LinhaPrograma& linha, std::string& nomeGerado) {
     if (ehPalavra(linha, 2, kw::CLIP)) return executarCLIP(linha);
+    tirarDestaque();
     const std::string codigo = montarCodigoConstrucao(linha);
     if (codigo.empty()) {
         relatar(erroDefinicao);

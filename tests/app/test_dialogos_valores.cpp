@@ -16,6 +16,8 @@
 #include "model/documento.h"
 #include "platform/dialogos_valores.h"
 #include "platform/painel_parametros.h"
+#include "platform/superficie.h"
+#include "view/ferramentas_vista.h"
 
 namespace {
 
@@ -166,6 +168,46 @@ TEST_F(DialogosValoresTeste, CalculatorAndPickButtonsFillTheirBoxes) {
     for (const auto& r : roteiro::registros())
         if (r.tipo == "calculadora") titulos.push_back(r.titulo);
     EXPECT_EQ(titulos, (std::vector<std::string>{"X", "Y"}));
+}
+
+// The typed entry cancelled during a pick takes the temporaries off the
+// sketch: a rubber band drawn over the picture shown before the entry opened
+// is gone when the pick asks again, and the drawing under it is untouched.
+TEST_F(DialogosValoresTeste, CancelledTypedEntryErasesTheTemporaries) {
+    JanelaTramela& j = abrir();
+    auto& esboco = dynamic_cast<plataforma::SuperficieRaster&>(*superficieDesenho);
+    // The pixels of the picture shown that differ from the drawing.
+    const auto temporarios = [&esboco] {
+        int n = 0;
+        for (int y = 0; y < esboco.altura(); ++y)
+            for (int x = 0; x < esboco.largura(); ++x)
+                if (esboco.corPixel(x, y) != esboco.corPixel(x, y, true)) ++n;
+        return n;
+    };
+    int antes = -1, comElastico = -1, naEntrada = -1, depois = -1;
+    int32_t desenhoAntes = 0;
+    roteiro::acrescentar({"selecao", 0, "", [&] {
+                              antes = temporarios();
+                              desenhoAntes = esboco.corPixel(40, 40, true);
+                              cursorElementos[0].marca = 1;  // a rectangle
+                              desenharElastico(true, 20, 20, 200, 150);
+                              comElastico = temporarios();
+                              j.janela.superficie().simularTecla(0, 0, "7");
+                          }});
+    roteiro::acrescentar({"xy", 0, "", [&] {
+                              naEntrada = temporarios();
+                              xy().pressionarTecla(0, 27);
+                          }});
+    roteiro::acrescentar({"selecao", 0, "", [&] {
+                              depois = temporarios();
+                              j.janela.superficie().simularTecla(27, 0);
+                          }});
+    executarBotaoCroqui("r1");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_GT(comElastico, antes);
+    EXPECT_EQ(naEntrada, comElastico);  // opening the entry leaves the band
+    EXPECT_EQ(depois, antes);           // its cancel takes it away
+    EXPECT_EQ(esboco.corPixel(40, 40, true), desenhoAntes);
 }
 
 // The window puts its bottom-right corner one pixel beyond the pointer,

@@ -210,11 +210,15 @@ TEST_F(ProgramaTeste, RunFromTheEditorDrawsAndClearsTheNotLoadedState) {
 }
 
 namespace {
-// The real interpreter, with F10 put down before the statement `quando`.
-void pararEm(const std::string& quando) {
-    executorDeLinha = [quando](const std::string& linha, int32_t modo) {
-        if (linha == quando) plataforma::definirTecla(plataforma::teclaF10, true);
-        return executarLinha(linha, modo);
+// F10 goes down while the origin statement `quando` runs (the real
+// statement, before it (`antes`) or after it did its work).
+void pararEm(const std::string& quando, bool antes = true) {
+    const ManipuladorInstrucao origem = manipuladores.definirOrigem;
+    manipuladores.definirOrigem = [quando, antes, origem](LinhaPrograma& linha, int32_t modo) {
+        if (antes && linha.texto == quando) plataforma::definirTecla(plataforma::teclaF10, true);
+        const int32_t resultado = origem(linha, modo);
+        if (!antes && linha.texto == quando) plataforma::definirTecla(plataforma::teclaF10, true);
+        return resultado;
     };
 }
 void responderParada(int resposta) {
@@ -227,7 +231,7 @@ TEST_F(ProgramaTeste, ConfirmedStopEndsTheRunWithItsFailure) {
     pararEm("O2, X2, Y2");
     responderParada(plataforma::respostaSim);
     EXPECT_EQ(executarPrograma(-1, false), 1);
-    EXPECT_EQ(documentoAtual.numOrigens, 1);  // the stopped line and the rest did not run
+    EXPECT_EQ(documentoAtual.numOrigens, 2);  // the stopped line did its work, the rest did not run
     EXPECT_EQ(ultimoErro.numeroErro, 1);
     EXPECT_FALSE(interpretador.executandoPrograma);
     ASSERT_EQ(registros().size(), 1u);  // the question only: no editor
@@ -236,13 +240,9 @@ TEST_F(ProgramaTeste, ConfirmedStopEndsTheRunWithItsFailure) {
 
 TEST_F(ProgramaTeste, StopConfirmedBetweenStatementsFailsTheNextLine) {
     escreverPrograma("O1, X1, Y1\r\nO2, X2, Y2\r\nO3, X3, Y3\r\n");
-    // F10 goes down after the first line: the run's progress display sees it
-    // before the second.
-    executorDeLinha = [](const std::string& linha, int32_t modo) {
-        const int32_t resultado = executarLinha(linha, modo);
-        if (linha == "O1, X1, Y1") plataforma::definirTecla(plataforma::teclaF10, true);
-        return resultado;
-    };
+    // F10 goes down when the first line has done its work: the poll at its
+    // end sees it before the second.
+    pararEm("O1, X1, Y1", false);
     responderParada(plataforma::respostaSim);
     EXPECT_EQ(executarPrograma(-1, false), 1);
     EXPECT_EQ(documentoAtual.numOrigens, 1);
@@ -252,7 +252,7 @@ TEST_F(ProgramaTeste, StopConfirmedBetweenStatementsFailsTheNextLine) {
     EXPECT_EQ(registros().size(), 1u);
 
     // The next run is a real one.
-    executorDeLinha = nullptr;
+    restaurarManipuladores();
     EXPECT_EQ(executarPrograma(-1, false), 0);
     EXPECT_EQ(documentoAtual.numOrigens, 3);
 }
@@ -276,8 +276,7 @@ TEST_F(ProgramaTeste, KeysPressedBeforeTheRunCountForNothing) {
 
 TEST_F(ProgramaTeste, StepModeStartsWithSpaceAndEnterLeavesIt) {
     escreverPrograma("A1\r\nA2\r\nA3\r\n");
-    executorDeLinha = [&](const std::string& linha, int32_t) {
-        executadas.push_back(linha);
+    aoExecutar = [&](const std::string& linha) {
         // Space and Enter pressed during A1: the run pauses before A2 and
         // Enter lets it go on without pauses.
         if (linha == "A1")
@@ -285,10 +284,9 @@ TEST_F(ProgramaTeste, StepModeStartsWithSpaceAndEnterLeavesIt) {
                 plataforma::definirTecla(tecla, true);
                 plataforma::definirTecla(tecla, false);
             }
-        return 0;
     };
     EXPECT_EQ(executarPrograma(0, false), 0);
-    EXPECT_EQ(executadas, (Linhas{"A1", "A2", "A3", ""}));
+    EXPECT_EQ(executadas, (Linhas{"A1", "A2", "A3"}));
     EXPECT_FALSE(interpretador.modoPasso);
     EXPECT_FALSE(plataforma::lerTeclaAssincrona(plataforma::teclaEspaco));
     EXPECT_FALSE(plataforma::lerTeclaAssincrona(plataforma::teclaEnter));
