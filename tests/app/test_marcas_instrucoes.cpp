@@ -11,8 +11,8 @@
 #include "janela_teste.h"
 #include "model/parametros_sistema.h"
 #include "platform/superficie.h"
-#include "view/redesenho.h"
-#include "view/transformacoes.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/transformacoes.h"
 
 namespace {
 
