@@ -9,8 +9,10 @@
 #include <string>
 
 #include "janela_teste.h"
+#include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "platform/superficie.h"
+#include "windows/view/caneta.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
 

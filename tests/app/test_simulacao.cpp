@@ -180,10 +180,10 @@ TEST_F(Simulacao, SimulateWalksEveryMoveAndPaintsTheCutThenCloseRestoresTheSketc
 // the end of the simulation shows it again either way.
 TEST_F(Simulacao, ShowProfilesReleasedLeavesTheDrawingOutOfTheNextRun) {
     JanelaTramela& j = iniciar(escreverPrograma(
-        "corte.kvc", std::string(programaCorte) + "P7 = X200, Y100\r\nP8 = X300, Y100\r\nL1, P7, P8\r\n"));
+        "corte.kvc", std::string(programaCorte) + "P7 = X20, Y25\r\nP8 = X80, Y25\r\nL1, P7, P8\r\n"));
     const auto corNaReta = [] {
         double vx = 0, vy = 0, vz = 0;
-        rotacionarParaVista(250, 100, 0, vx, vy, vz, 1);
+        rotacionarParaVista(50, 25, 0, vx, vy, vz, 1);
         return sketch().corPixel(converterXParaTela(vx), converterYParaTela(vy), true);
     };
     int32_t comPerfis = -1, semPerfis = -1;
@@ -209,6 +209,7 @@ TEST_F(Simulacao, ShowProfilesReleasedLeavesTheDrawingOutOfTheNextRun) {
     EXPECT_TRUE(pressionadoNoInicio);
     EXPECT_EQ(resumoSimulacao.execucoes, 2);
     EXPECT_TRUE(cortadoSemPerfis);
+    EXPECT_NE(comPerfis, -1);  // on the sketch
     EXPECT_NE(semPerfis, comPerfis);
     // Closed: the drawing is back, the line where it was.
     EXPECT_EQ(corNaReta(), comPerfis);

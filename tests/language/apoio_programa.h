@@ -51,8 +51,8 @@ protected:
             return 0;
         };
         for (ManipuladorInstrucao* m : {&manipuladores.definirPonto, &manipuladores.definirCirculo,
-                                        &manipuladores.definirReta, &manipuladores.definirOrigem,
-                                        &manipuladores.executarTecnologia, &manipuladores.executarControleMacro})
+                                        &manipuladores.definirReta, &manipuladores.executarComandoPF,
+                                        &manipuladores.executarTecnologia})
             *m = registrar;
     }
     void TearDown() override {

@@ -386,7 +386,8 @@ TEST_F(Offset, ClearancePassShowsItsProgress) {
         const double a = 2 * piSistema * k / lados;
         vertices.emplace_back(100 * std::cos(a), 100 * std::sin(a));
     }
-    ASSERT_EQ(guardarPerfil(3, poligonoFechado(vertices), "PF"), 3);
+    Perfil poligono = poligonoFechado(vertices);
+    ASSERT_EQ(guardarPerfil(3, poligono, "PF"), 3);
     const auto conectado = servicosPerfis::progresso;
     ASSERT_TRUE(conectado);
     struct Chamada {

@@ -49,7 +49,7 @@ TEST(NaoConstruidos, CadaAmostraDizInstrucaoNaoHabilitada) {
         plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
         // Something to name: two points, a square profile and a placement
         // number, so that a statement fails for want of its handler alone.
-        for (const char* l : {"P1 = 0, 0", "P2 = 50, 0", "PF1 = RECT, P1, W20, H10"})
+        for (const char* l : {"P1 = X0, Y0", "P2 = X50, Y0", "PF1, PFRET, B20, H10, P1"})
             ASSERT_EQ(executarLinha(l, 0), 0) << l;
         const Documento antes = documentoAtual;
         EXPECT_NE(executarLinha(e.amostra, 0), 0) << e.nome << ": " << e.amostra;
