@@ -364,6 +364,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
     if (retirar(palavra(18, 13), v, &textoEntrada)) o.especial = o.pediuEntrada = true;
     // A pocket starts from its innermost pass: an entry onto its outline
     // would leave it open, so the word is refused by name.
+    if (o.pediuEntrada && !aceitarMedidaTecnologia(o.tamanhoEntrada, textoEntrada)) return 1;
     if (w == palavra(31) && o.pediuEntrada) {
         mostrarErroTecnologia(8, interpretador.linhaAtual.texto, textoEntrada);
         return 1;
@@ -387,7 +388,11 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
     std::vector<int32_t> originais;
     if (comCopias) {
         mudou = true;
-        if (retirar(palavra(7, 13), v)) o.deslocamento = valorOu(v, 0) * parametrosSistema.fatorUnidade;
+        std::string textoDeslocamento;
+        if (retirar(palavra(7, 13), v, &textoDeslocamento)) {
+            o.deslocamento = valorOu(v, 0) * parametrosSistema.fatorUnidade;
+            if (!aceitarMedidaTecnologia(o.deslocamento, textoDeslocamento)) return 1;
+        }
         o.deslocamento *= o.lado;
         if (o.raioCanto == 0) o.raioCanto = o.deslocamento / 2;
         if (o.anguloCanto == 0) o.anguloCanto = 30 * piSistema / 180;

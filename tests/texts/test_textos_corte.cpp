@@ -99,7 +99,7 @@ std::vector<int> numeros(const Secao& s) {
 TEST(MensagensCorte, EveryLanguageHoldsTheSameNumbersInAscendingOrder) {
     carregarMensagensCorte(2);
     const std::vector<float> ingles = numerosMensagensCorte;
-    ASSERT_EQ(ingles.size(), 151u);
+    ASSERT_EQ(ingles.size(), 152u);
     for (size_t i = 1; i < ingles.size(); ++i) EXPECT_LT(ingles[i - 1], ingles[i]) << i;
     EXPECT_EQ(ingles.front(), 1.0f);
     EXPECT_EQ(ingles.back(), 601.0f);
