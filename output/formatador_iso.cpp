@@ -155,7 +155,7 @@ void FormatadorISO::emitirBloco() {
         v.escrito = v.solicitado;
         if (palavraSemLugar_.empty() && !cabeNaMascara(v.solicitado, v.mascara)) {
             char texto[64];
-            std::snprintf(texto, sizeof texto, "%c%.10g", v.letra, v.solicitado);
+            std::snprintf(texto, sizeof texto, "%c%.15g", v.letra, v.solicitado);
             palavraSemLugar_ = texto;
         }
         linha += formatarPalavraISO(v.letra, v.solicitado, v.mascara);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -198,6 +199,13 @@ TEST_F(EscritorISOTeste, ProgramasDeArquivosEscritosAMao) {
         clComConteudo = -1;
         limparLinhasISO();
         escreverProgramaISO(1);
+        // ORVANE_ATUALIZAR_GOLDEN=1 rewrites the expected program with the one
+        // written (for a deliberate change; the diff is reviewed before commit).
+        if (const char* atualizar = std::getenv("ORVANE_ATUALIZAR_GOLDEN"); atualizar && std::string(atualizar) == "1") {
+            std::string texto = lerArquivo(caminho("EDM.ISO"));
+            for (size_t p = texto.find("\r\n"); p != std::string::npos; p = texto.find("\r\n", p)) texto.erase(p, 1);
+            escreverArquivo(std::string(ORVANE_TEST_DATA) + "/iso/" + nome + ".iso", texto);
+        }
         // The file: every line ended by CR LF; the list is not touched.
         EXPECT_EQ(separar(lerArquivo(caminho("EDM.ISO")), "\r\n"), esperado);
         EXPECT_EQ(linhasISO[0].numLinhas, 0);

@@ -16,12 +16,14 @@ namespace {
 
 class ValoresTecnologia : public TecnologiaTeste {
 protected:
-    void SetUp() override {
-        TecnologiaTeste::SetUp();
+    // A fresh session with a rectangle, a sheet and a laser tool.
+    void preparar() {
+        iniciar(2);
         for (const char* linha : {"P1 = X0, Y0", "PF1, PFRET, B100, H50, P1", "BLANK, W1000, H500, DP5",
                                   "TOOL, D2, FR2000, LASER"})
             ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
     }
+    void SetUp() override { preparar(); }
 };
 
 TEST_F(ValoresTecnologia, ImpossibleValuesAreRefusedWhereTheStatementReadsThem) {
@@ -46,25 +48,24 @@ TEST_F(ValoresTecnologia, ImpossibleValuesAreRefusedWhereTheStatementReadsThem) 
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linha);
-        const double diametro = diametroFerramenta, passo = passoFerramenta, avanco = avancoFerramenta;
-        const int32_t processo = codigoProcesso;
-        const int32_t registro = proximoRegistroCL;
+        preparar();
         const size_t caixasAntes = caixas();
         EXPECT_NE(executarLinha(c.linha, 0), 0);
         EXPECT_EQ(ultimoErro.numeroErro, c.mensagem);
         EXPECT_EQ(caixas(), caixasAntes + 1);  // said once
         // The tool keeps its values; nothing was cut.
-        EXPECT_EQ(diametroFerramenta, diametro);
-        EXPECT_EQ(passoFerramenta, passo);
-        EXPECT_EQ(avancoFerramenta, avanco);
-        EXPECT_EQ(codigoProcesso, processo);
-        EXPECT_EQ(proximoRegistroCL, registro);
+        EXPECT_EQ(diametroFerramenta, 2);
+        EXPECT_EQ(avancoFerramenta, 2000);
+        EXPECT_EQ(passoFerramenta, 0);
+        EXPECT_TRUE(registros(1).empty());
     }
-    // Sane values of the same statements still run: a zero step takes three
-    // quarters of the diameter.
-    for (const char* linha : {"TOOL, D0.0001, LASER", "TOOL, D2, PASSO0, FR2000, LASER", "CUT1 = PF1, OFF1",
+    // Sane values of the same statements still run and cut.
+    preparar();
+    for (const char* linha : {"TOOL, D0.0001, LASER", "TOOL, D2, PASSO0.5, FR2000, LASER", "CUT1 = PF1, OFF1",
                               "POCK2 = PF1, OFF1"})
         EXPECT_EQ(executarLinha(linha, 0), 0) << linha;
+    EXPECT_EQ(registros(1).size(), 2u);
+    EXPECT_EQ(caixas(), 0u);
 }
 
 // The ISO program's T word holds two digits: the program's 99th tool is

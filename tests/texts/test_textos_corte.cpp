@@ -105,7 +105,7 @@ TEST(MensagensCorte, EveryLanguageHoldsTheSameNumbersInAscendingOrder) {
     EXPECT_EQ(ingles.back(), 601.0f);
     for (int valor : idiomas) {
         carregarMensagensCorte(valor);
-        EXPECT_EQ(numMensagensCorte(), 151) << valor;
+        EXPECT_EQ(numMensagensCorte(), 152) << valor;
         EXPECT_EQ(numerosMensagensCorte, ingles) << valor;
         for (const std::string& texto : textosMensagensCorte) {
             EXPECT_FALSE(texto.empty()) << valor;
