@@ -9,7 +9,7 @@
 
 #include "apoio_tecnologia.h"
 #include "language/interpretador.h"
-#include "technology/estado_cl.h"
+#include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
 
 namespace {
