@@ -14,6 +14,8 @@
 #include "wiring/ligacoes.h"
 #include "language/vocabulary/palavras_chave.h"
 #include "model/parametros_sistema.h"
+#include "platform/arquivos.h"
+#include "platform/dialogos_comuns.h"
 #include "language/vocabulary/palavras_tecnologia.h"
 #include "profiles/instrucoes/comando_pf.h"
 #include "settings/arquivo_configuracao.h"
@@ -80,6 +82,10 @@ void restaurarAjustesPadrao() {
     p.largurasEdicao = padrao.largurasEdicao;
     p.fonteTexto = padrao.fonteTexto;
     p.estiloCota = padrao.estiloCota;
+    // The default face may not be installed here: the texts and the font
+    // boxes take the face the system draws with instead.
+    p.fonteTexto.nome = plataforma::fonteInstalada(p.fonteTexto.nome);
+    p.estiloCota.nome = plataforma::fonteInstalada(p.estiloCota.nome);
     toleranciaGeometrica = padrao.toleranciaGeometrica;
     toleranciaSistema = 0.01;
     definirMaquinasPadrao();
@@ -113,8 +119,10 @@ void inicializarSistema() {
     frmEditor();
     if (numMensagensEditor() == 0) iniciarMensagensEditor(idioma);
     FrmFiles& arquivos = frmFiles();
-    arquivos.diretorio0 = diretorioPROG + "\\";
-    arquivos.nomePROG = diretorioPROG + "\\" + aparar(obterMensagemEditor(3));
+    arquivos.diretorio0 = plataforma::juntarCaminho(diretorioPROG, "");
+    // A start without a program never takes over an untitled program that an
+    // earlier session left with lines: its first stored line would replace them.
+    arquivos.nomePROG = nomeSemNomeLivre(arquivos.diretorio0);
     arquivos.colocarNomeESufixo();
     programaNaoCarregado = -1;
 }

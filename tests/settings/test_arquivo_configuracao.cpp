@@ -61,7 +61,7 @@ TEST(ArquivoConfiguracao, FirstStartWritesEveryLineInOrderAndReadsItBack) {
         esperado.push_back(std::string("Page ") + (n < 10 ? "0" : "") + std::to_string(n) + " = " + coresLayers[n % 6] +
                            ";");
     const std::vector<std::string> resto = {
-        "dimension.Font Name = Verdana;",
+        "dimension.Font Name = " + plataforma::fonteInstalada("Verdana") + ";",
         "dimension.Bold font = 0;",
         "dimension.Italic font = 0;",
         "dimension.alignment = 1;",
@@ -70,13 +70,13 @@ TEST(ArquivoConfiguracao, FirstStartWritesEveryLineInOrderAndReadsItBack) {
         "dimension.hs = 0.583; s height.",
         "dimension.ws = 3.5; Arrow length.",
         "Unidirectional dimension = 0;",
-        "Text font name = Verdana;",
+        "Text font name = " + plataforma::fonteInstalada("Verdana") + ";",
         "text Bold font = 0;",
         "Text Italic font = 0;",
         "Text height = 3.5; Text height.",
         "PROG Directory = " + diretoriosSistema[1] + ";Orvane program directory.",
         "EXEC Directory = " + diretoriosSistema[6] + ";Orvane macro directory.",
-        "DXF Directory = " + diretoriosSistema[0] + "\\cad;DXF file directory.",
+        "DXF Directory = " + diretoriosSistema[0] + "/cad;DXF file directory.",
         "BMP Directory = " + diretoriosSistema[2] + ";BMP file directory.",
         "ISO Directory = " + diretoriosSistema[3] + ";ISO file directory.",
         "Tolerance = 0.0001;Tolerance.",
