@@ -260,7 +260,7 @@ TEST_F(DialogoConfiguracaoTeste, DefaultAsksAndReadTakesTheSavedFile) {
         EXPECT_EQ(d.campo(campo(C::corSistema0, 2)).cor, corSistemaPadrao(2));
         EXPECT_FALSE(d.campo(campo(C::textoNegrito)).marcado);
         EXPECT_EQ(diretorioPROG, diretoriosSistema[1]);
-        EXPECT_EQ(diretorioDXF, diretoriosSistema[0] + "\\cad");
+        EXPECT_EQ(diretorioDXF, diretoriosSistema[0] + "/cad");
         d.pressionar(botaoEsc);
     });
     const std::vector<std::string> t = caixas();

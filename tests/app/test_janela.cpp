@@ -563,7 +563,8 @@ TEST_F(JanelaTeste, DeletedRecentFileGives744AndOpensNothing) {
 TEST_F(JanelaTeste, StartWithoutAProgramNeverOverwritesTheUntitledProgram) {
     std::string linhas;
     for (int i = 1; i <= 19; ++i) linhas += "P" + std::to_string(i) + ", X" + std::to_string(i) + ", Y0\r\n";
-    const std::string antigo = untitled();
+    // The names are those of the English tables, read before the editor loads them.
+    const std::string antigo = plataforma::juntarCaminho(diretorioPROG, "NoName.kvc");
     escreverArquivo(antigo, linhas);
     JanelaTramela& j = iniciar("");
     const std::string novo = plataforma::juntarCaminho(diretorioPROG, "NoName1.kvc");
@@ -587,16 +588,20 @@ TEST_F(JanelaTeste, StartWithoutAProgramNeverOverwritesTheUntitledProgram) {
 // New from a named program: no question, and an untitled program with lines
 // on disk stays as it is; the new one takes the next free untitled name.
 TEST_F(JanelaTeste, NewFromANamedProgramKeepsAnUntitledProgramOnDisk) {
-    escreverArquivo(untitled(), "P7, X7, Y7\r\n");
+    // Opening a program makes its folder the program folder, where New
+    // makes the new untitled program.
+    const std::string antigo = pasta_ / "NoName.kvc";
+    escreverArquivo(antigo, "P7, X7, Y7\r\n");
     JanelaTramela& j = iniciar(escreverPrograma("nomeado.kvc"));
     roteiro::limpar();
+    responderComoUsuario();
     j.arquivoClick("r1");
     EXPECT_TRUE(caixasMostradas().empty());
-    EXPECT_EQ(lerArquivo(untitled()), "P7, X7, Y7\r\n");
-    const std::string novo = plataforma::juntarCaminho(diretorioPROG, "NoName1.kvc");
+    EXPECT_EQ(lerArquivo(antigo), "P7, X7, Y7\r\n");
+    const std::string novo = pasta_ / "NoName1.kvc";
     EXPECT_EQ(j.janela.titulo(), "Orvane - " + novo);
     j.janela.caixaTeclado().digitarEConfirmar("P2, X2, Y2");
-    EXPECT_EQ(lerArquivo(untitled()), "P7, X7, Y7\r\n");
+    EXPECT_EQ(lerArquivo(antigo), "P7, X7, Y7\r\n");
     EXPECT_NE(lerArquivo(novo).find("P2, X2, Y2"), std::string::npos);
 }
 
@@ -609,6 +614,7 @@ TEST_F(JanelaTeste, TheSplashIsHiddenBeforeTheCommandLinesProgramRuns) {
     ASSERT_TRUE(splash.visivel());
     std::vector<bool> abertaNaCaixa;
     roteiro::limpar();
+    responderComoUsuario();
     roteiro::acrescentar({"caixa", plataforma::respostaOk, "", [&] { abertaNaCaixa.push_back(splash.visivel()); }});
     roteiro::acrescentar({"editor", passoEditorFechar, "", nullptr});
     iniciarJanelas(programa, &splash);
@@ -637,7 +643,7 @@ TEST_F(JanelaTeste, PathsShownAreNative) {
     EXPECT_EQ(j.janela.titulo(), "Orvane - " + programa);
     EXPECT_EQ(filhos("p").size(), 3u);
     // The entry stored in the Windows style was the same file: one entry.
-    EXPECT_EQ(tramela().mnuRecentFile[1].Caption.substr(4), programa);
+    EXPECT_EQ(aparar(tramela().mnuRecentFile[1].Caption.substr(2)), programa);
     for (int i = 1; i <= 8; ++i) {
         const std::string& legenda = tramela().mnuRecentFile[static_cast<size_t>(i)].Caption;
         EXPECT_EQ(legenda.find('\\'), std::string::npos) << legenda;

@@ -11,6 +11,7 @@
 #include "windows/editor/arquivos_sistema.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
+#include "platform/dialogos_comuns.h"
 #include "platform/roteiro.h"
 #include "statements/profiles/comando_pf.h"
 #include "statements/settings/arquivo_configuracao.h"
@@ -108,7 +109,7 @@ TEST(ArquivoConfiguracao, FirstStartWritesEveryLineInOrderAndReadsItBack) {
     EXPECT_EQ(p.coresSistema, gravado.coresSistema);
     EXPECT_EQ(p.largurasSistema, gravado.largurasSistema);
     EXPECT_EQ(p.coresLayers, gravado.coresLayers);
-    EXPECT_EQ(p.estiloCota.nome, "Arial");
+    EXPECT_EQ(p.estiloCota.nome, plataforma::fonteInstalada("Arial"));  // the face installed for it
     EXPECT_TRUE(p.estiloCota.negrito);
     EXPECT_FALSE(p.estiloCota.italico);
     EXPECT_EQ(p.estiloCota.decimais, 2);
@@ -192,7 +193,7 @@ TEST(ArquivoConfiguracao, ReadingRulesOfThePortugueseLabels) {
          {"cota.FontName = Arial Narrow ; c", "cota.FontItalic = 5", "cota.dec = 4", "cota.alinhamento = 0",
           "texto.FontBold = -1", "Tolerancia = 0.001"},
          [&] {
-             EXPECT_EQ(p.estiloCota.nome, "Arial Narrow");
+             EXPECT_EQ(p.estiloCota.nome, plataforma::fonteInstalada("Arial Narrow"));
              EXPECT_TRUE(p.estiloCota.italico);
              EXPECT_EQ(p.estiloCota.decimais, 4);
              EXPECT_EQ(p.estiloCota.alinhamento, 0);
