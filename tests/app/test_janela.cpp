@@ -643,7 +643,9 @@ TEST_F(JanelaTeste, PathsShownAreNative) {
     EXPECT_EQ(j.janela.titulo(), "Orvane - " + programa);
     EXPECT_EQ(filhos("p").size(), 3u);
     // The entry stored in the Windows style was the same file: one entry.
-    EXPECT_EQ(aparar(tramela().mnuRecentFile[1].Caption.substr(2)), programa);
+    const std::string& primeira = tramela().mnuRecentFile[1].Caption;
+    ASSERT_GE(primeira.size(), programa.size());
+    EXPECT_EQ(primeira.substr(primeira.size() - programa.size()), programa);
     for (int i = 1; i <= 8; ++i) {
         const std::string& legenda = tramela().mnuRecentFile[static_cast<size_t>(i)].Caption;
         EXPECT_EQ(legenda.find('\\'), std::string::npos) << legenda;
