@@ -237,3 +237,10 @@ int32_t exportarCADIN(const std::string& arquivo, const std::string& objetos) {
 int32_t exportarDXF(const std::string& arquivo, const PedidoExportacaoDXF& pedido) {
     return gravarExportacao(arquivo, textoExportacaoDXF(pedido));
 }
+
+int32_t exportarDesenhoDXF(const std::string& arquivo) {
+    PedidoExportacaoDXF pedido;
+    pedido.todosPerfis = true;
+    pedido.todosElementos = true;
+    return exportarDXF(arquivo, pedido);
+}

@@ -35,6 +35,7 @@ constexpr double radianosPorGrau = 3.14159265358979 / 180;
 constexpr float erroAcessoArquivo = 606;
 constexpr float conteudoInvalido = 2203;
 constexpr float instrucaoNaoHabilitada = 37;
+constexpr float valorSemLugarNaPalavra = 51.1f;
 constexpr size_t tamanhoLinhaCLF3 = 256;
 constexpr size_t tamanhoRegistroConjunto = 128;
 // Work limits: a program that would need more is taken as damaged input
@@ -461,9 +462,9 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
             movimento(e.xf, e.yf, g == nuncaEscrito ? 1 : static_cast<int32_t>(g));
         }
         f_.definir(ColunaISO::M, 8);
+        bool m08Escrito = false, m09Escrito = false;
         double anguloAnterior = nuncaEscrito;
-        int64_t indice = 0;
-        for (int64_t r = primeiro; r != ultimo + passo; r += passo, ++indice) {
+        for (int64_t r = primeiro; r != ultimo + passo; r += passo) {
             if (!orcamento() || !ler(r, e)) return;
             double angulo = e.direcao(2);
             if (anguloAnterior != nuncaEscrito) {
@@ -485,7 +486,10 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
             } else if (!e.manterCabeca) {
                 palavrasCabeca(angulo * grausPorRadiano, e.chanfro);
             }
-            if (indice >= 2 && r == ultimo - passo) f_.definir(ColunaISO::M, 9);
+            // The element before the last switches off what M08 switched on,
+            // once M08 went out with a block of its own (in a contour of two
+            // elements the first one carries M08).
+            if (m08Escrito && r == ultimo - passo) f_.definir(ColunaISO::M, 9);
 
             if (e.tipo == 2) {
                 f_.forcar(ColunaISO::X);
@@ -502,6 +506,9 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
                 f_.forcar(ColunaISO::Y);
                 movimento(e.xf, e.yf, e.g[2] * espelho > 0 ? 3 : 2, e.g[0], e.g[1]);
             }
+
+            if (f_.escrito(ColunaISO::M) == 8) m08Escrito = true;
+            if (f_.escrito(ColunaISO::M) == 9) m09Escrito = true;
 
             // A corner of a bevel cut: the head leaves the corner and comes
             // back with the next element's direction.
@@ -538,6 +545,13 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
                 }
             }
             anguloAnterior = angulo;
+        }
+        // A contour too short for the element before the last to carry M09
+        // (one element, or whose M08 went out with that element) closes
+        // with a block of its own: every M08 has its M09.
+        if (m08Escrito && !m09Escrito) {
+            f_.definir(ColunaISO::M, 9);
+            f_.emitirBloco();
         }
     }
     if (compensacao != 0) {
@@ -759,6 +773,13 @@ void escreverProgramaISO(int32_t destino) {
         // A program built from damaged work files is not handed to the
         // machine: the file keeps what it held, the list shows how far it got.
         reportarErro(conteudoInvalido, escritor.arquivoProblema(), escritor.problema(), "", true);
+        return;
+    }
+    if (!escritor.formatador().palavraSemLugar().empty()) {
+        // A word cut to its kept digits (a bare "T", X23456 for X123456)
+        // would send the machine somewhere else: no such program is written.
+        reportarErro(valorSemLugarNaPalavra, caminhoArquivoTrabalho("\\EDM.ISO"),
+                     escritor.formatador().palavraSemLugar(), "", true);
         return;
     }
     if (destino == 0) return;

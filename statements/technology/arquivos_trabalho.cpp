@@ -300,6 +300,7 @@ void iniciarArquivosTrabalho() {
     ladoCompensacaoCL = -1;
     diametroFerramenta = avancoFerramenta = potenciaFerramenta = dsFerramenta = passoFerramenta = 0;
     codigoProcesso = subCodigoProcesso = 0;
+    ferramentasDoPrograma.clear();
 
     plataforma::fecharArquivoNumerado(arquivoTABELA);
     if (plataforma::abrirArquivoNumerado(arquivoTABELA, plataforma::juntarCaminho(diretoriosSistema[2], "TABELA"),

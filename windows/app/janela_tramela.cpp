@@ -154,15 +154,12 @@ bool trocaDesenho(int32_t numero) {
         // The DXF export writes every visible profile of the current layer and
         // every visible line and circle; the drawing-program export (CADIN)
         // every visible profile of the current layer.
-        PedidoExportacaoDXF pedido;
-        pedido.todosPerfis = true;
-        pedido.todosElementos = true;
         // No to the overwrite question asks for another name.
         for (;;) {
             arquivos.showSave("3");
             if (arquivos.Tag != "OK" || arquivos.nomeDoFile.empty()) return true;
             const int32_t resultado =
-                numero == 2 ? exportarDXF(arquivos.nomeDoFile, pedido) : exportarCADIN(arquivos.nomeDoFile, "T");
+                numero == 2 ? exportarDesenhoDXF(arquivos.nomeDoFile) : exportarCADIN(arquivos.nomeDoFile, "T");
             if (resultado != 7) return true;
         }
     }
