@@ -209,7 +209,7 @@ std::string textoExportacaoDXF(const PedidoExportacaoDXF& pedido) {
 }
 
 int32_t gravarExportacao(std::string arquivo, const std::string& texto) {
-    if (arquivo.find('.') == std::string::npos) arquivo += ".DXF";
+    if (plataforma::posicaoExtensao(arquivo) == std::string::npos) arquivo += ".DXF";
     const std::string caminho = plataforma::caminhoNativo(arquivo);
     if (plataforma::existeArquivo(caminho) &&
         plataforma::mostrarCaixa(obterMensagemGeral(mensagemSobrescrever), plataforma::Botoes::simNao,

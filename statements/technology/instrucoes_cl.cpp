@@ -933,7 +933,7 @@ void executarComandoPDEF() {
                            formatarInteiroCampoFixo(flagsPerfilCL) + campos(1, 5);
     primeiro.resize(tamanhoRegistroCL, ' ');
     if (!plataforma::gravarRegistroNumerado(arquivoTEF3, 7 * n - 1, primeiro)) {
-        reportarErro(606, caminhoArquivoTrabalho("\\TEF3"), "", "", true);
+        reportarErro(606, caminhoArquivoTrabalho("TEF3"), "", "", true);
         retornoCL = retornoFalha;
         return;
     }
