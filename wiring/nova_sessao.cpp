@@ -59,7 +59,7 @@ void iniciarNovaSessao() {
     // deleted here so that the run starts without old sets, then every work
     // file is re-created and the NC output commands wait for CL output.
     plataforma::fecharArquivoNumerado(arquivoCONJUNTO);
-    const std::string conjunto = diretoriosSistema[3] + "\\CONJUNTO";
+    const std::string conjunto = plataforma::juntarCaminho(diretoriosSistema[3], "CONJUNTO");
     if (plataforma::existeArquivo(conjunto)) plataforma::removerArquivo(conjunto);
     iniciarArquivosTrabalho();
     habilitarComandosSaidaNC(false);
@@ -80,7 +80,7 @@ void iniciarNovaSessao() {
     iniciarLog();
     profundidadeSaltoSE = 0;
 
-    const std::string registroConjuntos = diretoriosSistema[3] + "\\RecordConj";
+    const std::string registroConjuntos = plataforma::juntarCaminho(diretoriosSistema[3], "RecordConj");
     if (plataforma::existeArquivo(registroConjuntos)) plataforma::removerArquivo(registroConjuntos);
     interpretador.separadorGravado = false;
     // A program run names its own profile bank; the remnant and nesting banks
