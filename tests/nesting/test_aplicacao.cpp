@@ -9,10 +9,10 @@
 
 #include "language/linha.h"
 #include "model/documento.h"
-#include "nesting/aplicacao.h"
-#include "nesting/colisoes.h"
+#include "statements/nesting/aplicacao.h"
+#include "statements/nesting/colisoes.h"
 #include "profiles/apoio_perfis.h"
-#include "profiles/instrucoes/transformacoes.h"
+#include "statements/profiles/transformacoes.h"
 
 namespace {
 

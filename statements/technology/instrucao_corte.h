@@ -1,0 +1,24 @@
+// Cut, mark and pocket statements before their contour CL: the order and
+// corner options, the profiles ALL adds, the cut order, the chain hand-over,
+// and the working copies (kerf offset, corner elements, entry, points) that
+// every cut is made on.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "vocabulary/token.h"
+
+// Whether `palavra` is the word of a cut, mark or pocket statement.
+bool ehInstrucaoCorte(const std::string& palavra);
+
+// Runs the cut, mark or pocket statement held in the CL symbol table: 0 on
+// success, 1 after a reported failure, -1 when nothing is left for the
+// contour road and the statement goes on as a general CL statement.
+int32_t executarInstrucaoCorte(LinhaPrograma& linha);
+
+// The pre-piercing moves: one rapid move (MOVRAP / GOR) with the pierce value
+// as U and the taque value as V over every stored entry point of a profile
+// in `perfis`, in entry-point order. The statement in the CL symbol table is
+// put back afterwards.
+void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis);
