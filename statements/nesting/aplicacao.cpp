@@ -53,6 +53,17 @@ bool ehOpcao(const Token& t) {
 
 double valorOu(double v, double seAusente) { return v == valorAusente ? seAusente : v; }
 
+// The apply parameters an option word sets: scale, angle (radians) and
+// mirror factors. False for a word that is no option.
+bool lerOpcao(const Token& t, double& escala, double& angulo, int32_t& espelhoX, int32_t& espelhoY) {
+    if (!ehOpcao(t)) return false;
+    if (ehPalavraChave(t, kw::NEST_SCA)) escala = valorOu(t.valor, 1);
+    else if (ehPalavraChave(t, kw::BANPF_A)) angulo = valorOu(t.valor, 0) / 180 * piSistema;
+    else if (ehPalavraChave(t, kw::HACH_EX)) espelhoX = -1;
+    else if (ehPalavraChave(t, kw::HACH_EY)) espelhoY = -1;
+    return true;
+}
+
 // Appends one element to the composite, with an unnamed auxiliary beside it.
 void acrescentar(Perfil& composto, const Elemento& e) {
     composto.elementos.resize(em(composto.numElementos));
@@ -84,11 +95,7 @@ void lerOpcoesAplicarPerfil(Perfil& composto, const Elemento& referencia, const 
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         const Token& t = linha.token(k);
         auto eh = [&t](kw::Celula c) { return ehPalavraChave(t, c); };
-        if (ehOpcao(t)) {
-            if (eh(kw::NEST_SCA)) escala = valorOu(t.valor, 1);
-            else if (eh(kw::BANPF_A)) angulo = valorOu(t.valor, 0) / 180 * piSistema;
-            else if (eh(kw::HACH_EX)) espelhoX = -1;
-            else if (eh(kw::HACH_EY)) espelhoY = -1;
+        if (lerOpcao(t, escala, angulo, espelhoX, espelhoY)) {
             opcoes = true;
             continue;
         }
@@ -236,11 +243,7 @@ void prepararGeometriaAplicada(const std::string& texto) {
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         const Token& t = linha.token(k);
         auto eh = [&t](kw::Celula c) { return ehPalavraChave(t, c); };
-        if (ehOpcao(t)) {
-            if (eh(kw::NEST_SCA)) e.escalaAplicacao = valorOu(t.valor, 1);
-            else if (eh(kw::BANPF_A)) e.anguloAplicacao = valorOu(t.valor, 0) / 180 * piSistema;
-            else if (eh(kw::HACH_EX)) e.espelharXAplicacao = -1;
-            else if (eh(kw::HACH_EY)) e.espelharYAplicacao = -1;
+        if (lerOpcao(t, e.escalaAplicacao, e.anguloAplicacao, e.espelharXAplicacao, e.espelharYAplicacao)) {
             opcoes = true;
         } else if (opcoes && (eh(kw::ELEM_P) || eh(kw::ELEM_L) || eh(kw::ELEM_C) || eh(kw::ELEM_PF) ||
                               eh(kw::ELEM_CONJ))) {
