@@ -122,7 +122,17 @@ std::vector<Objeto> lerModelo(const LinhaPrograma& linha, const Elemento& refere
                 if (!a.nome.empty()) a.nome.clear();
             o.perfil.numAuxiliares = (o.perfil.flags & 3) != 0 ? j - i : nomeados;
             if (o.perfil.numAuxiliares == 0) o.perfil.auxiliares.assign(1, Elemento{});
-            for (Elemento& x : o.perfil.elementos) x.definicao.clear();
+            // The labels were the composite's: each element gets its source's
+            // name and definition back.
+            const Perfil* fonte = o.numero >= 1 && o.numero < static_cast<int32_t>(d.tabelaPerfis.size())
+                                      ? &d.tabelaPerfis[static_cast<size_t>(o.numero)]
+                                      : nullptr;
+            for (int32_t k = 0; k < j - i; ++k) {
+                Elemento& x = o.perfil.elementos[static_cast<size_t>(k)];
+                const bool tem = fonte && k < fonte->numElementos && static_cast<size_t>(k) < fonte->elementos.size();
+                x.nome = tem ? fonte->elementos[static_cast<size_t>(k)].nome : "";
+                x.definicao = tem ? fonte->elementos[static_cast<size_t>(k)].definicao : "";
+            }
             o.perfil.xReferencia = o.perfil.yReferencia = 0;
             calcularCaixaPerfil(o.perfil);
         } else {
