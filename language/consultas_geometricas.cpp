@@ -561,4 +561,3 @@ int32_t responderConsultaGeometrica(std::string& texto, bool comoRegistro, Eleme
     return 1;
 }
 
-void ligarConsultasGeometricas() { ganchoFuncaoGeometrica = responderConsultaGeometrica; }

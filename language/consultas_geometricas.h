@@ -19,9 +19,6 @@
 int32_t responderConsultaGeometrica(std::string& texto, bool comoRegistro, Elemento& registro,
                                     bool mostrarErros);
 
-// Makes the evaluator's geometric queries go to responderConsultaGeometrica.
-// Called once at start-up.
-void ligarConsultasGeometricas();
 
 // What the queries need of the profile subsystems; each owner connects its
 // hook when it starts. Unconnected, the queries that need them fail as for a

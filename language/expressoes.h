@@ -38,7 +38,7 @@ int32_t substituirVariaveis(std::string& operando);
 // the answer in `texto` (or in `registro` when `comoRegistro`), 1 on failure.
 // Calls the installed query service; while none is installed, every query
 // fails with message 1, shown when `mostrarErros`. The service is installed
-// at start-up (ligarConsultasGeometricas, language/consultas_geometricas.h);
+// at start-up (ligarConsultasGeometricas, in the wiring);
 // tests may put a stand-in of their own in its place. Never reset.
 int32_t avaliarFuncaoGeometrica(std::string& texto, bool comoRegistro, Elemento& registro, bool mostrarErros);
 extern std::function<int32_t(std::string& texto, bool comoRegistro, Elemento& registro, bool mostrarErros)>

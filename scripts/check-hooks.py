@@ -8,7 +8,7 @@ is a member of `ManipuladoresInstrucao`, the interpreter's table of statement
 handlers. One that no source of the program sets leaves its statement or
 service dead while tests, which may set it themselves, stay green: so every one
 must be set by the program's own sources (tests may replace it, never be its
-only setter). Assignments are found by the hook's full name, through namespace
+only setter), and only in the wiring folder, one file per subsystem. Assignments are found by the hook's full name, through namespace
 aliases, `using` declarations and directives, and inside its own namespace.
 
 The entries whose statements are not built yet are listed in
@@ -32,6 +32,7 @@ ESTRUTURA_DESPACHO = "ManipuladoresInstrucao"
 GLOBAL_DESPACHO = "manipuladores"
 LISTA_NAO_CONSTRUIDOS = os.path.join("scripts", "hooks-not-built.txt")
 SECAO_README = "## What the system does not do yet"
+PASTA_LIGACOES = "wiring"
 
 
 def sem_comentarios(texto):
@@ -195,6 +196,24 @@ def ler(raiz, arquivo):
         return f.read()
 
 
+def sem_resets(texto):
+    """The source with the bodies of the reset functions (`desligarTodos`)
+    blanked: what they assign is a hook's unconnected state, no connection."""
+    saida, i = [], 0
+    for m in re.finditer(r"\bvoid\s+desligarTodos\s*\(\s*\)\s*\{", texto):
+        if m.start() < i:
+            continue
+        j, profundidade = m.end(), 1
+        while j < len(texto) and profundidade:
+            profundidade += {"{": 1, "}": -1}.get(texto[j], 0)
+            j += 1
+        saida.append(texto[i:m.end()])
+        saida.append(re.sub(r"[^\n]", " ", texto[m.end():j - 1]))
+        i = j - 1
+    saida.append(texto[i:])
+    return "".join(saida)
+
+
 NULO = re.compile(r"\s*(?:nullptr|\{\s*\}|[\w:]+(?:<[^;]*>)?\s*(?:\{\s*\}|\(\s*\)))\s*;")
 
 
@@ -211,7 +230,7 @@ def atribuicoes(raiz, arquivos, ganchos, entradas):
         achados.setdefault(alvo, []).append(f"{arquivo}:{linha}")
 
     for arquivo in arquivos:
-        texto = sem_comentarios(ler(raiz, arquivo))
+        texto = sem_resets(sem_comentarios(ler(raiz, arquivo)))
         aliases = {m.group(1): re.sub(r"\s+", "", m.group(2)).lstrip(":")
                    for m in re.finditer(r"\bnamespace\s+(\w+)\s*=\s*((?:\s*::\s*)?\w+(?:\s*::\s*\w+)*)\s*;", texto)}
         diretivas = [re.sub(r"\s+", "", m.group(1)).lstrip(":")
@@ -372,6 +391,13 @@ def verificar(raiz):
                           f"\"{frase}\"")
         pendentes[alvo] = numero
 
+    # The connections live in the wiring, the one floor that knows every
+    # other; an owner connecting itself hides who answers whom.
+    for alvo in sorted(todos):
+        fora = [onde for onde in no_programa.get(alvo, []) if not onde.startswith(PASTA_LIGACOES + "/")]
+        if fora:
+            falhas.append(f"{todos[alvo]}: {alvo} is set outside {PASTA_LIGACOES}/ ({', '.join(fora[:3])}): "
+                          f"connect it in {PASTA_LIGACOES}/, in the file of its subsystem")
     for alvo in sorted(todos):
         if alvo in no_programa or alvo in pendentes:
             continue

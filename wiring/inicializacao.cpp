@@ -1,5 +1,7 @@
 // Start-up of the system's tables and state.
 #include "wiring/inicializacao.h"
+#include "wiring/ligacoes_tecnologia.h"
+#include "wiring/ligacoes_janelas.h"
 
 #include <algorithm>
 
@@ -29,7 +31,7 @@
 #include "texts/texto.h"
 #include "windows/view/caneta.h"
 #include "windows/view/desenho.h"
-#include "windows/view/ligacoes_esboco.h"
+#include "wiring/ligacoes_esboco.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The start of the program.
 #include "wiring/inicio.h"
+#include "wiring/ligacoes_janelas.h"
 
 #include "windows/app/arquivos_recentes.h"
 #include "windows/app/janela_tramela.h"

@@ -1,6 +1,8 @@
 // The connection of the line interpreter's entry points to the statement
 // handlers of every subsystem: the one place that knows them all.
 #include "wiring/ligacao_instrucoes.h"
+#include "wiring/ligacoes_encaixe.h"
+#include "wiring/ligacoes_janelas.h"
 
 #include <string>
 #include <vector>
@@ -130,6 +132,7 @@ void ligarLinguagemAsJanelas() {
     ligarSelecao();
     ligarCalculadora();
     ligarDialogosValores();
+    ligarJanelaPrincipal();
     ligarJanelaVariaveis();
     servicosJanelas::acrescentarLinhaPrograma = [](const std::string& linha) { acrescentarLinhaPrograma(linha); };
     servicosJanelas::focarTeclado = [] {

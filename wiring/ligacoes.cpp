@@ -1,6 +1,8 @@
 // The connections of the stores' and statements' hooks to the language, and
 // of the set and profile tables to expressions, queries and the PF command.
 #include "wiring/ligacoes.h"
+#include "wiring/ligacoes_perfis.h"
+#include "wiring/ligacoes_encaixe.h"
 
 #include <cmath>
 
@@ -38,6 +40,10 @@
 #include "language/parametros.h"
 #include "language/servicos_linha.h"
 
+// The evaluator's geometric queries are answered by the geometric query
+// module, which the expressions' tests replace to stay on their own floor.
+void ligarConsultasGeometricas() { ganchoFuncaoGeometrica = responderConsultaGeometrica; }
+
 void ligarLinguagemAGeometria() {
     namespace sg = servicosGeometria;
     sg::palavraChave = [](int32_t linha, int32_t coluna) { return palavraChave(linha, coluna); };
@@ -74,16 +80,9 @@ void ligarLinguagemAGeometria() {
     // The set table joins the searches by mark and the references of
     // expressions.
     ligarConjuntos();
-    // The delete and mirror statements reach the set table's own routines.
-    servicosOperacoes::cancelarConjunto = [](int32_t n) { cancelarConjunto(n); };
-    servicosOperacoes::espelharConjunto = [](int32_t n, const Elemento& espelho, bool substituir) {
-        return espelharConjunto(n, espelho, substituir);
-    };
     // The profile table joins them too, with the queries and the centre
     // statements that read profiles.
     ligarPerfis();
-    // Detail views are deleted by number like the other objects.
-    ligarDetalhes();
     // Dimensions: deletion by number and by mark, their copy to a layer.
     ligarCotas();
     // The profile statements that prepare a contour for cutting.
@@ -93,7 +92,6 @@ void ligarLinguagemAGeometria() {
     ligarDoisPerfis();
     ligarPontosEntrada();
     ligarFormas();
-    servicosOperacoes::cancelarObjetosDoLayer = [](int32_t layer) { cancelarObjetosDoLayer(layer); };
     // The layer statements read and move profiles.
     servicosCamadas::lerPerfil = [](int32_t n, servicosCamadas::DadosPerfil& dados) {
         if (n < 1 || !existePerfil(n)) return false;

@@ -7,3 +7,5 @@
 #pragma once
 
 void ligarLinguagemAGeometria();
+// Connects the evaluator's geometric queries to their module.
+void ligarConsultasGeometricas();

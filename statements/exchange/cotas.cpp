@@ -439,8 +439,6 @@ void desenharCotasPorMarca(int32_t marca) {
 }  // namespace
 
 void ligarCotas() {
-    servicosOperacoes::cancelarCota = cancelarCota;
-    servicosCamadas::instrucaoCotaPorCoordenadas = instrucaoCotaPorCoordenadas;
     // Dimensions come last in the walks by mark; they have no free-number
     // search of their own (kind 0).
     auto& tabelas = servicosGeometria::tabelasPorMarca;

@@ -84,4 +84,4 @@ void cancelarDetalhe(int32_t numero) {
     renomear(d);
 }
 
-void ligarDetalhes() { servicosOperacoes::cancelarDetalhe = cancelarDetalhe; }
+

@@ -17,5 +17,3 @@ int32_t executarDET(LinhaPrograma& linha);
 // outside the table are ignored.
 void cancelarDetalhe(int32_t numero);
 
-// Connects the deletion hook of the delete statement.
-void ligarDetalhes();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/angulos.h"
+#include "kernel/geometry/conjuntos.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo.h"
 #include "statements/geometry/operacoes_elementos.h"
@@ -17,6 +18,9 @@
 #include "language/provisorios.h"
 #include "model/documento.h"
 #include "kernel/profiles/perfis.h"
+#include "statements/exchange/cotas.h"
+#include "statements/exchange/detalhes.h"
+#include "statements/nesting/aplicacao.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 
@@ -60,7 +64,7 @@ void cancelarLayer(int64_t n) {
             if (e && e->layer == layer && e->numero != 0) cancelarElemento(*e);
         }
     }
-    chamar(servicosOperacoes::cancelarObjetosDoLayer, layer);
+    cancelarObjetosDoLayer(layer);
     documentoAtual.layersUsados &= ~static_cast<int32_t>(1u << static_cast<uint32_t>(layer));
     if (servicosEsboco::atualizarArvoreLayers) servicosEsboco::atualizarArvoreLayers(-1);
 }
@@ -73,11 +77,6 @@ void cancelarElemento(Elemento& elemento) {
 }
 
 int32_t executarCANC(LinhaPrograma& linha) {
-    // Deleting a placement needs the nesting's own routine: without it the
-    // statement fails before it deletes anything else it names.
-    if (!servicosOperacoes::cancelarColocacao)
-        for (int32_t k = 2; k <= linha.numTokens; ++k)
-            if (ehPalavraChave(linha.token(k), kw::APL)) return instrucaoNaoDisponivel(linha);
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         const Token& token = linha.token(k);
         const int64_t n = numeroDoToken(token);
@@ -86,15 +85,15 @@ int32_t executarCANC(LinhaPrograma& linha) {
         } else if (ehPalavraChave(token, kw::ELEM_PF)) {
             chamar(cancelarPerfil, n);
         } else if (ehPalavraChave(token, kw::ELEM_CONJ)) {
-            chamar(servicosOperacoes::cancelarConjunto, n);
+            chamar(cancelarConjunto, n);
         } else if (ehPalavraChave(token, kw::COTA_DIM)) {
-            chamar(servicosOperacoes::cancelarCota, n);
+            chamar(cancelarCota, n);
         } else if (ehPalavraChave(token, kw::DET)) {
-            chamar(servicosOperacoes::cancelarDetalhe, n);
+            chamar(cancelarDetalhe, n);
         } else if (ehPalavraChave(token, kw::ELEM_PAG)) {
             cancelarLayer(n);
         } else if (ehPalavraChave(token, kw::APL)) {
-            chamar(servicosOperacoes::cancelarColocacao, n);
+            chamar(cancelarColocacao, n);
         }
     }
     return 0;
@@ -168,11 +167,9 @@ int32_t executarESPEL(LinhaPrograma& linha) {
             if (guardarElemento(imagem, true) == 0) return 1;
         } else if (ehPalavraChave(token, kw::ELEM_PF) || ehPalavraChave(token, kw::ELEM_CONJ)) {
             const bool perfil = ehPalavraChave(token, kw::ELEM_PF);
-            const auto& conjunto = servicosOperacoes::espelharConjunto;
-            // Until the sets have their table, none exists.
-            if ((!perfil && !conjunto) || n < 1 || n > 2147483647) return faltando();
+            if (n < 1 || n > 2147483647) return faltando();
             const int32_t numero = static_cast<int32_t>(n);
-            if (!(perfil ? espelharPerfil(numero, espelho, substituir) : conjunto(numero, espelho, substituir)))
+            if (!(perfil ? espelharPerfil(numero, espelho, substituir) : espelharConjunto(numero, espelho, substituir)))
                 return faltando();
         }
     }

@@ -33,21 +33,9 @@ int32_t elementosCancelados = 0;
 int32_t elementosAjustados = 0;
 
 namespace servicosOperacoes {
-std::function<void(int32_t)> cancelarConjunto;
-std::function<void(int32_t)> cancelarCota;
-std::function<void(int32_t)> cancelarDetalhe;
-std::function<void(int32_t)> cancelarColocacao;
-std::function<void(int32_t)> cancelarObjetosDoLayer;
-std::function<bool(int32_t, const Elemento&, bool)> espelharConjunto;
 std::function<void(const Elemento&)> destacarPonto;
 
 void desligarTodos() {
-    cancelarConjunto = nullptr;
-    cancelarCota = nullptr;
-    cancelarDetalhe = nullptr;
-    cancelarColocacao = nullptr;
-    cancelarObjetosDoLayer = nullptr;
-    espelharConjunto = nullptr;
     destacarPonto = nullptr;
 }
 }  // namespace servicosOperacoes

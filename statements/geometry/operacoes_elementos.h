@@ -63,24 +63,8 @@ int32_t executarESPEL(LinhaPrograma& linha);
 // name removed. The slot keeps its other fields.
 void cancelarElemento(Elemento& elemento);
 
-// What the operations need of the tables built by later subsystems
-// (sets, dimensions, detail views, nesting placements). Each owner
-// connects its hooks; until then its table behaves as an empty one: nothing
-// of it is deleted, and mirroring one of its objects fails as for an object
-// that does not exist.
+// What the operations need of the sketch, a floor above.
 namespace servicosOperacoes {
-// Delete object n (set, dimension, detail view by its number, the profiles
-// of placement n); numbers beyond the table are ignored.
-extern std::function<void(int32_t numero)> cancelarConjunto;
-extern std::function<void(int32_t numero)> cancelarCota;
-extern std::function<void(int32_t numero)> cancelarDetalhe;
-extern std::function<void(int32_t numero)> cancelarColocacao;
-// Delete every profile, set and dimension on a layer.
-extern std::function<void(int32_t layer)> cancelarObjetosDoLayer;
-// Mirror set n about `espelho` (a line or a circle): as a new object under
-// the first free number, or in place with `substituir`. False when there is
-// no such set.
-extern std::function<bool(int32_t numero, const Elemento& espelho, bool substituir)> espelharConjunto;
 // Emphasises a point on the sketch (the split point of CLIP 3); an empty
 // record (kind 0) takes the emphasis away (the point and line statements do).
 // Unconnected: there is no sketch to show it on.

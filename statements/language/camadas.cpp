@@ -17,13 +17,13 @@
 #include "platform/cursor.h"
 #include "model/documento.h"
 #include "texts/erros.h"
+#include "statements/exchange/cotas.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
 
 namespace servicosCamadas {
 std::function<bool(int32_t, DadosPerfil&)> lerPerfil;
 std::function<void(int32_t, int32_t)> mudarLayerPerfil;
-std::function<std::string(int32_t)> instrucaoCotaPorCoordenadas;
 }  // namespace servicosCamadas
 
 namespace {
@@ -329,8 +329,7 @@ int32_t copiarTudoParaPagina() {
         atualizarProgresso(++contados, total, false);
         if (static_cast<size_t>(i) >= d.tabelaCotas.size() || !pertence(d.tabelaCotas[static_cast<size_t>(i)].layer))
             continue;
-        if (!servicosCamadas::instrucaoCotaPorCoordenadas) break;
-        const std::string instrucao = servicosCamadas::instrucaoCotaPorCoordenadas(i);
+        const std::string instrucao = instrucaoCotaPorCoordenadas(i);
         if (!instrucao.empty()) executarLinhaComposta(instrucao, modoGravacao);
     }
     plataforma::definirCursor(plataforma::Cursor::lapis);

@@ -54,9 +54,4 @@ struct DadosPerfil {
 extern std::function<bool(int32_t numero, DadosPerfil& perfil)> lerPerfil;
 // Gives profile `numero` the layer `layer` (its elements and drawing follow).
 extern std::function<void(int32_t numero, int32_t layer)> mudarLayerPerfil;
-// The dimension statement of dimension `numero` with its second and third
-// element names written as the coordinates of their points, ready to be
-// executed; "" when there is nothing to copy. Unconnected: no dimension is
-// copied.
-extern std::function<std::string(int32_t numero)> instrucaoCotaPorCoordenadas;
 }  // namespace servicosCamadas

@@ -366,8 +366,3 @@ void cancelarColocacao(int32_t numero) {
     vazia.poligonos.resize(1);
 }
 
-void ligarAplicacao() {
-    servicosTransformacoes::montarComandoAplicarPerfil = montarComandoAplicarPerfil;
-    servicosOperacoes::cancelarColocacao = cancelarColocacao;
-    servicosPerfis::aoCancelarPerfil = retirarPerfilDaColocacao;
-}

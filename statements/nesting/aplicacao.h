@@ -75,6 +75,3 @@ void cancelarColocacao(int32_t numero);
 // copies still on the sheet.
 void retirarPerfilDaColocacao(const Perfil& perfil);
 
-// Connects the apply statement, the placement deletion and the profile
-// store's deletion hook. Called by the wiring at start-up.
-void ligarAplicacao();

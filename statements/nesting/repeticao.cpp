@@ -620,10 +620,3 @@ int32_t aplicarPecaChapa(LinhaPrograma& linha) {
     return 0;
 }
 
-void ligarEncaixe() {
-    manipuladores.repetirEncaixarPecas = [](LinhaPrograma& linha, int32_t) { return repetirEncaixarPecas(linha); };
-    manipuladores.aplicarPecaChapa = [](LinhaPrograma& linha, int32_t) { return aplicarPecaChapa(linha); };
-    servicosPecas::reconstruirContornosPeca = [](GeometriaPeca& g, double distancia, double) {
-        reconstruirContornosPeca(g, 1, distancia);
-    };
-}

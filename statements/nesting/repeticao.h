@@ -31,6 +31,3 @@ int32_t repetirEncaixarPecas(LinhaPrograma& linha);
 // statement.
 int32_t aplicarPecaChapa(LinhaPrograma& linha);
 
-// Connects the statements and the part-geometry rebuild of the part
-// statement. Called by the wiring at start-up.
-void ligarEncaixe();

@@ -216,6 +216,3 @@ int32_t executarDoisPerfis(LinhaPrograma& linha) {
     return 0;
 }
 
-void ligarDoisPerfis() {
-    manipuladores.executarDoisPerfis = [](LinhaPrograma& linha, int32_t) { return executarDoisPerfis(linha); };
-}

@@ -24,5 +24,3 @@ int32_t contarElementosPerfil(const Perfil& perfil);
 // in number.
 bool emparelharPontoAPonto(const Perfil& superior, const Perfil& inferior, Perfil& resultado);
 
-// Connects the statement to the interpreter. Called by ligarPerfis.
-void ligarDoisPerfis();

@@ -258,7 +258,3 @@ std::string comporLinhaCONCPF(const std::string& perfis, bool fechar, bool segun
     return texto;
 }
 
-void ligarFormas() {
-    servicosComandoPF::executarFormaPadrao = executarFormaPadrao;
-    servicosComandoPF::criarPerfilPorPontos = criarPerfilPorPontos;
-}

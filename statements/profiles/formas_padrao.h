@@ -78,5 +78,3 @@ std::vector<std::string> lerRespostasPFRET(const std::string& texto);
 std::vector<std::string> lerRespostasPFCIR(const std::string& texto);
 std::vector<std::string> lerRespostasPFOBL(const std::string& texto);
 
-// Connects the standard shapes to the PF command. Called by the wiring at start-up.
-void ligarFormas();

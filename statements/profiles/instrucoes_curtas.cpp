@@ -164,8 +164,3 @@ int32_t executarCIL(LinhaPrograma& linha) {
     return 0;
 }
 
-void ligarInstrucoesCurtas() {
-    manipuladores.executarRETLIN = [](LinhaPrograma& linha, int32_t) { return executarRETLIN(linha); };
-    manipuladores.executarPFUNI = [](LinhaPrograma& linha, int32_t) { return executarPFUNI(linha); };
-    manipuladores.executarPFINT = [](LinhaPrograma& linha, int32_t) { return executarPFINT(linha); };
-}

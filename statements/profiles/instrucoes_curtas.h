@@ -24,5 +24,3 @@ int32_t executarPFINT(LinhaPrograma& linha);
 // what its lines made is removed when one fails.
 int32_t executarCIL(LinhaPrograma& linha);
 
-// Connects the statements to the interpreter. Called by ligarPerfis.
-void ligarInstrucoesCurtas();

@@ -202,13 +202,3 @@ void inverterPerfisSelecionados() {
     }
 }
 
-void ligarInversaoPerfis() {
-    servicosComandoPF::inverterPerfis = [](LinhaPrograma& linha) { return inverterPerfis(linha); };
-    servicosComandoPF::espelharPerfilComando = [](LinhaPrograma& linha) { return espelharPerfil(linha); };
-    servicosComandoPF::refletirPerfilXY = [](LinhaPrograma& linha) { return refletirPerfilXY(linha); };
-    servicosComandoPF::espelharPerfilNoEixo = [](Perfil& perfil, int32_t eixo) {
-        if (eixo != 1 && eixo != 2) return 1;
-        espelharPerfilNoEixo(perfil, eixo);
-        return 0;
-    };
-}

@@ -42,5 +42,3 @@ extern std::function<std::string(int32_t modo)> capturarPosicaoMouse;
 extern std::function<void()> limparSelecao;
 }  // namespace servicosInversao
 
-// Connects the forms above to the PF command. Called by the wiring at start-up.
-void ligarInversaoPerfis();

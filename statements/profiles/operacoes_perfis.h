@@ -11,8 +11,3 @@
 // success; 61 when profile n does not exist.
 int32_t executarAJUSTAR(LinhaPrograma& linha);
 
-// Connects the OFFSET form, the AJUSTAR statement, the meeting-point service
-// of the queries and of the tangent-arc adjustment, the junction arcs of the
-// kernel and the offset and containment of the contour classification.
-// Called by ligarPerfis.
-void ligarOperacoesPerfis();

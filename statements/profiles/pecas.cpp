@@ -16,14 +16,10 @@
 #include "statements/profiles/inversao.h"
 #include "kernel/profiles/niveis_contornos.h"
 #include "kernel/profiles/perfis.h"
+#include "statements/nesting/colisoes.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
-
-namespace servicosPecas {
-std::function<void(GeometriaPeca&, double, double)> reconstruirContornosPeca;
-void desligarTodos() { reconstruirContornosPeca = nullptr; }
-}  // namespace servicosPecas
 
 namespace {
 
@@ -148,7 +144,7 @@ int32_t definirPecaOuSobra(LinhaPrograma& linha) {
         geometria.perfis.push_back(std::move(copia));
         ++geometria.numPerfis;
     }
-    if (servicosPecas::reconstruirContornosPeca) servicosPecas::reconstruirContornosPeca(geometria, 0, 0);
+    reconstruirContornosPeca(geometria, 1, 0);
     calcularNiveisPerfisPeca(lista, contagem, true, n);
     return 0;
 }

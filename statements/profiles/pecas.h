@@ -32,9 +32,3 @@ int32_t obterPrimeiraPecaLivre();
 // ligarPerfis at start-up.
 void ligarPecas();
 
-namespace servicosPecas {
-// Rebuilds the nesting contours of a part geometry (profile banks and
-// nesting). Unconnected: the geometry keeps its oriented copies as they are.
-extern std::function<void(GeometriaPeca& geometria, double distancia, double folga)> reconstruirContornosPeca;
-void desligarTodos();
-}  // namespace servicosPecas

@@ -530,6 +530,3 @@ bool calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int
     return !recusada;
 }
 
-void ligarPontosEntrada() {
-    manipuladores.definirPontoEntrada = [](LinhaPrograma& linha, int32_t) { return definirPontoEntrada(linha); };
-}

@@ -53,5 +53,3 @@ bool calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int
 // the other's elements); 999999 when nothing was measured.
 double calcularMenorDistanciaPerfis(const Perfil& a, const Perfil& b, Elemento& pontoA, Elemento& pontoB);
 
-// Connects the statement to the interpreter. Called by ligarPerfis.
-void ligarPontosEntrada();

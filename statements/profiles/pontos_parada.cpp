@@ -135,6 +135,3 @@ int32_t executarPFSTOP(LinhaPrograma& linha) {
     return 0;
 }
 
-void ligarPontosParada() {
-    manipuladores.executarPFSTOP = [](LinhaPrograma& linha, int32_t) { return executarPFSTOP(linha); };
-}

@@ -19,5 +19,3 @@ int32_t executarPFSTOP(LinhaPrograma& linha);
 // point does not qualify or lies on the profile's start point.
 bool inserirPontoParada(Perfil& perfil, const Elemento& ponto);
 
-// Connects the statement to the interpreter. Called by ligarPerfis.
-void ligarPontosParada();

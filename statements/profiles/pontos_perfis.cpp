@@ -227,6 +227,3 @@ int32_t executarPCPF(LinhaPrograma& linha) {
     return 0;
 }
 
-void ligarPontosPerfis() {
-    manipuladores.executarPCPF = [](LinhaPrograma& linha, int32_t) { return executarPCPF(linha); };
-}

@@ -24,5 +24,3 @@ void ordenarPontosNoElemento(std::vector<Elemento>& pontos, int32_t quantidade, 
 // the last and the first only when they lie within 0.001 of each other.
 void removerPontosConsecutivos(Perfil& perfil);
 
-// Connects the statement to the interpreter. Called by ligarPerfis.
-void ligarPontosPerfis();

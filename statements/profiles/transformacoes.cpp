@@ -16,6 +16,7 @@
 #include "statements/profiles/comando_pf.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/geometry/elementos.h"
+#include "statements/nesting/aplicacao.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 
@@ -118,8 +119,7 @@ void transformarPerfil(Perfil& perfil, double angulo, double dx, double dy, doub
 int32_t executarAPLICA(LinhaPrograma& linha) {
     const std::string& sup = palavraChave(kw::SUP);
     if (!sup.empty() && linha.token(2).nome == sup) return 0;
-    if (!servicosTransformacoes::montarComandoAplicarPerfil) return instrucaoNaoDisponivel(linha);
-    return servicosTransformacoes::montarComandoAplicarPerfil(linha);
+    return montarComandoAplicarPerfil(linha);
 }
 
 int32_t aplicarCopiaPerfil(LinhaPrograma& linha) {
@@ -174,7 +174,3 @@ int32_t aplicarCopiaPerfil(LinhaPrograma& linha) {
     return guardarPerfil(numero, copia, "") > 0 ? 0 : 1;
 }
 
-void ligarTransformacoes() {
-    manipuladores.executarAPLICA = [](LinhaPrograma& linha, int32_t) { return executarAPLICA(linha); };
-    servicosComandoPF::aplicarCopiaPerfil = aplicarCopiaPerfil;
-}

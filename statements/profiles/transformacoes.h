@@ -33,12 +33,3 @@ int32_t executarAPLICA(LinhaPrograma& linha);
 // (no PF named), 1 (no such profile or point) or a refused store.
 int32_t aplicarCopiaPerfil(LinhaPrograma& linha);
 
-// What the statement needs of the profile banks, built later. Unconnected,
-// the statement fails with message 37.
-namespace servicosTransformacoes {
-extern std::function<int32_t(LinhaPrograma& linha)> montarComandoAplicarPerfil;
-}  // namespace servicosTransformacoes
-
-// Connects the APLICA statement to the line interpreter. Called by
-// the wiring at start-up.
-void ligarTransformacoes();

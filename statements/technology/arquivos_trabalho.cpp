@@ -376,18 +376,3 @@ void iniciarArquivosTrabalho() {
     if (servicosTecnologia::lerMaquinas) servicosTecnologia::lerMaquinas();
 }
 
-void ligarTecnologia() {
-    servicosPerfis::gravarPerfilPRF3 = [](int32_t modo, const Perfil& perfil, int32_t numero) {
-        gravarPerfilPRF3(modo, perfil, numero);
-    };
-    servicosConjuntos::gravarConjuntoArquivo = [](int32_t numero) { gravarConjuntoArquivo(numero); };
-    servicosConjuntos::primeiroRegistroConjunto = [](int32_t numero) {
-        return numero >= 1 && static_cast<size_t>(numero) < registrosConjuntos.size()
-                   ? registrosConjuntos[static_cast<size_t>(numero)][0]
-                   : 0;
-    };
-    servicosConjuntos::espessuraChapa = [] { return espessuraChapa; };
-    ligarContornoCL();
-    ligarEsvaziamento();
-    ligarCorteCadeia();
-}

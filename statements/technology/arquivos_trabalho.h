@@ -102,6 +102,3 @@ extern bool comandoPosProcessadorHabilitado;
 extern bool comandoOrigemCorteHabilitado;
 void habilitarComandosSaidaNC(bool habilitar);
 
-// Connects the profile store, the set store and the interpreter's cutting
-// entry point to the technology. Called at start-up.
-void ligarTecnologia();

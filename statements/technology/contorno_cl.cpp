@@ -19,6 +19,7 @@
 #include "model/parametros_sistema.h"
 #include "statements/technology/arquivos_trabalho.h"
 #include "statements/technology/deslocamento_contorno.h"
+#include "statements/technology/esvaziamento.h"
 #include "statements/technology/estado_cl.h"
 #include "statements/technology/executor_tecnologia.h"
 #include "statements/technology/interpretador_cl.h"
@@ -185,13 +186,6 @@ void falharArquivo() {
     interpretador.comandoAtual.clear();
 }
 
-// A routine of the cut that is not built: the statement fails as not enabled.
-void naoDisponivel() {
-    reportarErro(37, interpretador.linhaAtual.texto, "", "", true);
-    erroTecnologia = subCodigoErroTecnologia = 1;
-    interpretador.comandoAtual.clear();
-}
-
 void falhar(float mensagem);
 
 // The element's slot cut at distance d from its start (for an arc along its
@@ -340,9 +334,7 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     texto = interpretador.comandoAtual;
     const bool bolsao = nomesArgumentosCL[1] == palavra(31);
     if (bolsao) {
-        if (!servicosTecnologia::esvaziarPocket) return naoDisponivel();
-        servicosTecnologia::esvaziarPocket(perfil, deslocamento * lado * parametrosSistema.fatorUnidade,
-                                           std::fabs(passo == ausente ? 0 : passo));
+        esvaziarPocket(perfil, deslocamento * lado * parametrosSistema.fatorUnidade, std::fabs(passo == ausente ? 0 : passo));
         if (subCodigoErroTecnologia != 0) return;
         deslocamento = 0;
         preparar(texto);
@@ -587,8 +579,3 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
     return 0;
 }
 
-void ligarContornoCL() {
-    servicosTecnologia::gerarMovimentosContorno = [](int32_t& rotina, std::string& texto) {
-        return gerarMovimentosContorno(rotina, texto);
-    };
-}

@@ -9,5 +9,3 @@
 // 0; `repeticoesTecnologia` gets the repetition count the caller closes and
 // `textoInstrucao` the statement text left at the end.
 int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& textoInstrucao);
-// Connects the executor's contour hook.
-void ligarContornoCL();

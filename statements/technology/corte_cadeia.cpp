@@ -536,4 +536,3 @@ void gerarPerfisDeCadeia() {
     if (resultado != 0) erroTecnologia = 1;
 }
 
-void ligarCorteCadeia() { servicosTecnologia::gerarPerfisDeCadeia = [] { gerarPerfisDeCadeia(); }; }

@@ -30,5 +30,3 @@ void montarCadeiasDeCorte(std::vector<ContornoCadeia>& contornos, std::vector<El
 // the bridge back.
 void ligarContornosEmCadeia(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos,
                             int32_t k, double parametro);
-// Connects the executor's chain-cut hook.
-void ligarCorteCadeia();

@@ -185,8 +185,3 @@ void esvaziarPocket(int32_t& perfil, double deslocamento, double passo) {
     perfil = numero;
 }
 
-void ligarEsvaziamento() {
-    servicosTecnologia::esvaziarPocket = [](int32_t& perfil, double deslocamento, double passo) {
-        esvaziarPocket(perfil, deslocamento, passo);
-    };
-}

@@ -9,5 +9,3 @@
 // diameter) until the offset vanishes. Message 104 when the profile is not
 // one closed contour of two or more elements or a pass splits.
 void esvaziarPocket(int32_t& perfil, double deslocamento, double passo);
-// Connects the executor's pocketing hook.
-void ligarEsvaziamento();

@@ -32,16 +32,10 @@
 int32_t instrucoesCLExecutadas = 0;
 
 namespace servicosTecnologia {
-std::function<int32_t(int32_t&, std::string&)> gerarMovimentosContorno;
-std::function<void()> gerarPerfisDeCadeia;
-std::function<void(int32_t&, double, double)> esvaziarPocket;
 std::function<void(std::span<const Elemento>, int32_t)> desenharMarcasCorte;
 std::function<void()> lerMaquinas;
 std::function<void(bool comandos, bool posProcessador)> mostrarComandosSaidaNC;
 void desligarTodos() {
-    gerarMovimentosContorno = nullptr;
-    gerarPerfisDeCadeia = nullptr;
-    esvaziarPocket = nullptr;
     desenharMarcasCorte = nullptr;
     lerMaquinas = nullptr;
     mostrarComandosSaidaNC = nullptr;

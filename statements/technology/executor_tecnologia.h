@@ -26,18 +26,10 @@ void expandirComandoMarcacao();
 // A statement whose first argument is a bare number: puts the cut origin back.
 void executarComandoProcesso();
 
-// What the executor needs of cutting routines built later. Unconnected, the
-// statement fails with message 37 ("Instruction not enabled.").
+// What the executor needs of the floors above it: the sketch, the machine
+// table's reader and the main window.
 
 namespace servicosTecnologia {
-// Contour CL of a cut statement naming profiles; 1 when it generated it.
-extern std::function<int32_t(int32_t& rotina, std::string& texto)> gerarMovimentosContorno;
-// Chain cuts.
-extern std::function<void()> gerarPerfisDeCadeia;
-// Pocketing of a profile (number by reference: the profile to cut comes
-// back), with the signed offset and the step; sets subCodigoErroTecnologia
-// on failure.
-extern std::function<void(int32_t& perfil, double deslocamento, double passo)> esvaziarPocket;
 // The chain cut's working drawing on the sketch: the elements in the pen
 // colour (RGB, red in the low byte) over the picture shown, as marks that the
 // next redraw removes. Unconnected: nothing is drawn, there is no sketch to

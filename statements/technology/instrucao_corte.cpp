@@ -27,6 +27,8 @@
 #include "statements/profiles/offset.h"
 #include "statements/profiles/pontos_entrada.h"
 #include "kernel/profiles/perfis.h"
+#include "statements/technology/contorno_cl.h"
+#include "statements/technology/corte_cadeia.h"
 #include "statements/technology/estado_cl.h"
 #include "statements/technology/executor_tecnologia.h"
 #include "statements/technology/interpretador_cl.h"
@@ -463,13 +465,12 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
     // The chain statement takes over the whole cut. The cut of the chain it
     // runs itself carries the same word in some languages and is a plain cut.
     if (!cadeiaEmCurso && procurar(palavra(19, 13)) != 0) {
-        if (!servicosTecnologia::gerarPerfisDeCadeia) return instrucaoNaoDisponivel(linha);
         erroTecnologia = 0;
         struct Guarda {
             Guarda() { cadeiaEmCurso = true; }
             ~Guarda() { cadeiaEmCurso = false; }
         } guarda;
-        servicosTecnologia::gerarPerfisDeCadeia();
+        gerarPerfisDeCadeia();
         return erroTecnologia != 0 ? 1 : 0;
     }
     if ((agrupar || opcao < ordemNenhuma) && argumentosPerfil().size() >= 2) {
@@ -560,15 +561,13 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
         }
     } aviso{naoCortados};
     if (argumentosPerfil().empty()) return -1;
-    if (!servicosTecnologia::gerarMovimentosContorno) return instrucaoNaoDisponivel(linha);
-    if (w == palavra(31) && !servicosTecnologia::esvaziarPocket) return instrucaoNaoDisponivel(linha);
     if (o.prefurar) {
         gerarPontosEntradaNC(o.furo, o.taque, originais);
         if (erroTecnologia != 0) return 1;
     }
     int32_t rotina = 0;
     std::string texto;
-    if (servicosTecnologia::gerarMovimentosContorno(rotina, texto) == 1 || erroTecnologia != 0) return 1;
+    if (gerarMovimentosContorno(rotina, texto) == 1 || erroTecnologia != 0) return 1;
     if (rotina > 0) {
         // The technology repetition opened before the contours is closed.
         executarTextoCL(palavra(29));

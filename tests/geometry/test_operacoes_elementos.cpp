@@ -4,6 +4,7 @@
 #include "statements/geometry/operacoes_elementos.h"
 
 #include "kernel/geometry/arvore_elementos.h"
+#include "kernel/geometry/conjuntos.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/profiles/perfis.h"
@@ -248,10 +249,7 @@ TEST_F(Operacoes, DelRemovesElementsAndSkipsWhatIsNotThere) {
         {"DEL, P1, L1, C1, A2", "P1 -; L1 -; C1 -; C2 -"},
         {"DEL, L99, P0, C-1, L1e9, PF1, SET1, DIM1, DET1, APL1, X5", ""},
     };
-    // Placements are the nesting's to delete; here a stand-in that has none.
-    servicosOperacoes::cancelarColocacao = [](int32_t) {};
     for (const Caso& caso : casos) verificar(caso);
-    servicosOperacoes::cancelarColocacao = nullptr;
     // the slot keeps its geometry but loses its number, mark and name
     documentoAtual = base;
     ASSERT_EQ(executar("DEL, L3"), 0);
@@ -265,21 +263,22 @@ TEST_F(Operacoes, DelRemovesElementsAndSkipsWhatIsNotThere) {
 }
 
 TEST_F(Operacoes, DelOfALayerTakesEverythingOnIt) {
-    std::vector<std::string> chamadas;
-    auto registrar = [&chamadas](const char* o) {
-        return [&chamadas, o](int32_t n) { chamadas.push_back(o + std::to_string(n)); };
-    };
-    servicosOperacoes::cancelarConjunto = registrar("SET");
-    servicosOperacoes::cancelarCota = registrar("DIM");
-    servicosOperacoes::cancelarDetalhe = registrar("DET");
-    servicosOperacoes::cancelarColocacao = registrar("APL");
-    servicosOperacoes::cancelarObjetosDoLayer = registrar("LAYER");
-    programa({"LAYER2", "P30 = X1, Y1", "L30 = X0, Y0, X1, Y1", "C30 = X0, Y0, R1", "LAYER0"});
+    // On layer 2 points, a line, a circle, a set and a dimension; on layer 0
+    // a set and a dimension that stay.
+    programa({"LAYER2", "P30 = X1, Y1", "L30 = X0, Y0, X1, Y1", "C30 = X0, Y0, R1", "P31 = X5, Y1",
+              "SET1 = LIN, X0, Y0, NP3, A0, D5", "DIM1, PP3, P30, P31", "LAYER0", "SET2 = LIN, X0, Y9, NP2, A0, D5",
+              "DIM2, PP3, P31, P30"});
     EXPECT_EQ(documentoAtual.layersUsados, 5);
+    ASSERT_TRUE(existeConjunto(1));
+    ASSERT_EQ(documentoAtual.tabelaCotas.at(1).nome, "DIM1");
     base = documentoAtual;
     ASSERT_EQ(executar("DEL, LAYER2"), 0);
-    EXPECT_EQ(mudancas(), "P30 -; L30 -; C30 -");
+    EXPECT_EQ(mudancas(), "P30 -; P31 -; L30 -; C30 -");
     EXPECT_EQ(documentoAtual.layersUsados, 1);
+    EXPECT_FALSE(existeConjunto(1));
+    EXPECT_TRUE(existeConjunto(2));
+    EXPECT_EQ(documentoAtual.tabelaCotas.at(1).nome, "");
+    EXPECT_EQ(documentoAtual.tabelaCotas.at(2).nome, "DIM2");
     // a real profile 3 (one line) goes from the profile table itself
     Perfil perfil;
     perfil.elementos.resize(1);
@@ -287,10 +286,11 @@ TEST_F(Operacoes, DelOfALayerTakesEverythingOnIt) {
     perfil.numElementos = 1;
     ASSERT_EQ(guardarPerfil(3, perfil, "PF"), 3);
     ASSERT_TRUE(existePerfil(3));
-    ASSERT_EQ(executar("DEL, PF3, SET2, DIM1, DET4, APL1, LAYER99"), 0);
+    // Numbers that hold nothing (DIM1, DET4, APL1) are passed over.
+    ASSERT_EQ(executar("DEL, PF3, SET2, DIM2, DIM1, DET4, APL1, LAYER99"), 0);
     EXPECT_FALSE(existePerfil(3));
-    EXPECT_EQ(chamadas, (std::vector<std::string>{"LAYER2", "SET2", "DIM1", "DET4", "APL1"}));
-    servicosOperacoes::desligarTodos();
+    EXPECT_FALSE(existeConjunto(2));
+    EXPECT_EQ(documentoAtual.tabelaCotas.at(2).nome, "");
 }
 
 TEST_F(Operacoes, MirrorMakesImagesAsNewObjectsOrInPlace) {

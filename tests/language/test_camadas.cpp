@@ -38,7 +38,6 @@ protected:
     void TearDown() override {
         servicosCamadas::lerPerfil = nullptr;
         servicosCamadas::mudarLayerPerfil = nullptr;
-        servicosCamadas::instrucaoCotaPorCoordenadas = nullptr;
         servicosGeometria::arvoreDocumento = nullptr;
         restaurarManipuladores();
         AmbienteInstrucoes::TearDown();
@@ -342,15 +341,11 @@ TEST_F(Camadas, ProfilesUnreachableFailClearly) {
 TEST_F(Camadas, CopyAllOfTheImportedLayer) {
     documentoAtual.tabelaPontos[3].definicao = "pDXF";
     ASSERT_EQ(executar("P4 = X7, Y7"), 0);  // on layer 0: not imported
-    documentoAtual.numCotas = 2;
-    documentoAtual.tabelaCotas.resize(3);
-    documentoAtual.tabelaCotas[1].layer = 2;
-    documentoAtual.tabelaCotas[2].layer = 0;
-    std::vector<int32_t> cotasPedidas;
-    servicosCamadas::instrucaoCotaPorCoordenadas = [&cotasPedidas](int32_t numero) {
-        cotasPedidas.push_back(numero);
-        return std::string("' dimension ") + std::to_string(numero);
-    };
+    // A dimension on the imported layer (P1 to P3) and one on layer 0.
+    ASSERT_EQ(executar("LAYER 2"), 0);
+    ASSERT_EQ(executar("DIM1, PP3, P1, P3, TH2, TL0.5"), 0);
+    ASSERT_EQ(executar("LAYER 0"), 0);
+    ASSERT_EQ(executar("DIM2, PP3, P1, P2, TH2, TL0.5"), 0);
 
     // Every layer pickable: nothing.
     EXPECT_EQ(executarLinha("COPY, ALL", 1), 0);
@@ -366,10 +361,11 @@ TEST_F(Camadas, CopyAllOfTheImportedLayer) {
                                     "P5, (1, 1)",
                                     "L3, (0, 0), (1, 1)",
                                     "C3, (0, 0), R1, A0, A360",
-                                    "' dimension 1",
+                                    // The dimension by the coordinates of its points.
+                                    "DIM3, PP3, (0, 0), (1, 1), TH2, TL0.5, A0, \"#\"",
                                     "COPY, ALL",
                                 }));
-    EXPECT_EQ(cotasPedidas, std::vector<int32_t>{1});
+    EXPECT_EQ(documentoAtual.numCotas, 3);
 
     // Two unpickable layers: the all form copies nothing.
     documentoAtual.programa = Programa{};

@@ -28,7 +28,6 @@ protected:
         ASSERT_EQ(guardarPerfil(3, solto, ""), 3);
     }
     void TearDown() override {
-        servicosPecas::desligarTodos();
         AmbientePerfis::TearDown();
     }
     static const Peca& peca(int32_t n) { return documentoAtual.tabelaPecas.at(static_cast<size_t>(n)); }
@@ -91,14 +90,20 @@ TEST_F(Pecas, TablesGrowAndRepeatedStatementsAppend) {
     EXPECT_EQ(documentoAtual.tabelaTextos.size(), 1u);
 }
 
-TEST_F(Pecas, NestingGeometryIsRebuiltThroughItsHook) {
-    int32_t chamadas = 0;
-    servicosPecas::reconstruirContornosPeca = [&](GeometriaPeca& g, double, double) {
-        ++chamadas;
-        EXPECT_EQ(g.numPerfis, 2);
-    };
+// The part's nesting geometry holds both contours with their polygons, and
+// its box is the outline's: 0..100 both ways.
+TEST_F(Pecas, NestingGeometryIsBuiltWithThePart) {
     ASSERT_EQ(executar("PRT2, PF1, PF2"), 0);
-    EXPECT_EQ(chamadas, 1);
+    ASSERT_EQ(documentoAtual.numGeometriasPecas, 1);
+    const GeometriaPeca& g = documentoAtual.geometriasPecas.at(1);
+    ASSERT_EQ(g.numPerfis, 2);
+    ASSERT_GE(g.poligonos.size(), 3u);
+    EXPECT_GT(g.poligonos[1].numPontos, 2);
+    EXPECT_GT(g.poligonos[2].numPontos, 2);
+    EXPECT_DOUBLE_EQ(g.xMin, 0);
+    EXPECT_DOUBLE_EQ(g.xMax, 100);
+    EXPECT_DOUBLE_EQ(g.yMin, 0);
+    EXPECT_DOUBLE_EQ(g.yMax, 100);
 }
 
 TEST_F(Pecas, FailuresLeaveTheTablesUnchanged) {

@@ -25,10 +25,6 @@ void esperarPonto(int32_t qual, const Elemento& e, double x, double y) {
 
 class Transformacoes : public AmbientePerfis {
 protected:
-    void TearDown() override {
-        servicosTransformacoes::montarComandoAplicarPerfil = nullptr;
-        AmbientePerfis::TearDown();
-    }
 };
 
 struct CasoTransformacao {
@@ -140,22 +136,17 @@ TEST_F(Transformacoes, ProfileTransformKeepsReferenceAndSkipsUnnamedAuxiliaries)
     esperarPonto(1, falso.elementos[0], 1, 0);
 }
 
+// PUT, SUR does nothing; any other PUT is the application's, which refuses
+// a statement naming no point or set to place at (message 2204.4), never
+// "not enabled".
 TEST_F(Transformacoes, ApplyStatementRoutesAllButSur) {
-    std::vector<std::string> recebidas;
-    servicosTransformacoes::montarComandoAplicarPerfil = [&](LinhaPrograma& linha) {
-        recebidas.push_back(linha.texto);
-        return 0;
-    };
+    const int32_t perfis = documentoAtual.numPerfis;
     EXPECT_EQ(executar("PUT, SUR"), 0);
-    EXPECT_TRUE(recebidas.empty());
-    EXPECT_EQ(executar("PUT, PF1, X10"), 0);
-    ASSERT_EQ(recebidas.size(), 1u);
-    EXPECT_EQ(recebidas[0], "PUT, PF1, X10");
-    servicosTransformacoes::montarComandoAplicarPerfil = nullptr;
+    EXPECT_EQ(documentoAtual.numPerfis, perfis);
     responderCaixa(1);
     limparErro("");
-    EXPECT_NE(executar("PUT, PF1, X10"), 0);
-    EXPECT_EQ(ultimoErro.numeroErro, 37);
+    EXPECT_NE(executar("PUT, PF99, X10"), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 2204);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ trap 'rm -rf "$tmp"' EXIT
 falhas=0
 
 arvore() {  # a sound tree: a lower floor's hooks, a dispatch table, the wiring
-    rm -rf "$tmp/a" && mkdir -p "$tmp/a/scripts" "$tmp/a/baixo" "$tmp/a/lingua" "$tmp/a/ligacao" "$tmp/a/tests"
+    rm -rf "$tmp/a" && mkdir -p "$tmp/a/scripts" "$tmp/a/baixo" "$tmp/a/lingua" "$tmp/a/wiring" "$tmp/a/tests"
     cat > "$tmp/a/baixo/ganchos.h" <<'H'
 #pragma once
 #include <functional>
@@ -38,8 +38,7 @@ std::function<void()> porNome;
 std::function<int(int)> porApelido;
 Forma porDiretiva;
 std::function<void()> porDentro;
-void desligarTodos() { porNome = nullptr; porApelido = {}; porDiretiva = Forma{}; }
-void ligarPorDentro() { porDentro = [] {}; }
+void desligarTodos() { porNome = nullptr; porApelido = {}; porDiretiva = Forma{}; porDentro = [] {}; }
 }
 namespace servicosBaixo::interno { std::function<void()> aninhado; }
 std::function<void()> ganchoSolto;
@@ -54,7 +53,7 @@ struct ManipuladoresInstrucao {
 };
 extern ManipuladoresInstrucao manipuladores;
 H
-    cat > "$tmp/a/ligacao/ligar.cpp" <<'C'
+    cat > "$tmp/a/wiring/ligar.cpp" <<'C'
 #include "baixo/ganchos.h"
 #include "lingua/despacho.h"
 namespace sb = servicosBaixo;
@@ -70,6 +69,7 @@ void ligar() {
     ManipuladoresInstrucao& m = manipuladores;
     m.definirReta = manipuladores.definirPonto;
 }
+namespace servicosBaixo { void ligarPorDentro() { porDentro = [] {}; } }
 C
     printf '## What the system does not do yet\n\n- The origin statement ZERO says\n  "Instruction not enabled.".\n\n## Configuration\n' > "$tmp/a/README.md"
     printf '# comment\nexecutarZERO | ZERO, P1 | origin statement ZERO\n' > "$tmp/a/scripts/hooks-not-built.txt"
@@ -90,32 +90,36 @@ arvore
 espera 0 '9 hooks and dispatch entries, 1 not built yet' 'sound tree'
 
 arvore
-sed -i 's/sb::porApelido = .*$//' "$tmp/a/ligacao/ligar.cpp"
+sed -i 's/sb::porApelido = .*$//' "$tmp/a/wiring/ligar.cpp"
 espera 1 '^baixo/ganchos.h:6: servicosBaixo::porApelido is set by no code' 'hook only reset to empty'
 
 arvore
-sed -i 's/    servicosBaixo::porNome = .*$/    \/\/ servicosBaixo::porNome = [] {};/' "$tmp/a/ligacao/ligar.cpp"
+sed -i 's/    servicosBaixo::porNome = .*$/    \/\/ servicosBaixo::porNome = [] {};/' "$tmp/a/wiring/ligar.cpp"
 espera 1 'servicosBaixo::porNome is set only by tests (tests/t.cpp:1)' 'hook set in a comment and by a test'
 
 arvore
-sed -i 's/void ligarPorDentro.*$//' "$tmp/a/baixo/ganchos.cpp"
-espera 1 'servicosBaixo::porDentro is set by no code' 'hook of the namespace set nowhere'
+sed -i 's/namespace servicosBaixo { void ligarPorDentro.*$//' "$tmp/a/wiring/ligar.cpp"
+espera 1 'servicosBaixo::porDentro is set by no code' 'hook of the namespace set nowhere (its reset is no connection)'
 
 arvore
-sed -i 's/        porDiretiva = .*$//' "$tmp/a/ligacao/ligar.cpp"
+printf 'namespace servicosBaixo { void ligarAqui() { porNome = [] {}; } }\n' >> "$tmp/a/baixo/ganchos.cpp"
+espera 1 'servicosBaixo::porNome is set outside wiring/ (baixo/ganchos.cpp:11)' 'an owner connecting its own hook'
+
+arvore
+sed -i 's/        porDiretiva = .*$//' "$tmp/a/wiring/ligar.cpp"
 espera 1 'servicosBaixo::porDiretiva is set by no code' 'hook of an alias type set nowhere'
 
 arvore
-sed -i 's/sb::interno::aninhado = //' "$tmp/a/ligacao/ligar.cpp"
+sed -i 's/sb::interno::aninhado = //' "$tmp/a/wiring/ligar.cpp"
 espera 1 'servicosBaixo::interno::aninhado is set by no code' 'hook of a nested namespace set nowhere'
 
 arvore
-sed -i 's/m.definirReta = .*$//' "$tmp/a/ligacao/ligar.cpp"
+sed -i 's/m.definirReta = .*$//' "$tmp/a/wiring/ligar.cpp"
 espera 1 'lingua/despacho.h:5: manipuladores.definirReta is set by no code' 'dispatch entry set nowhere'
 
 arvore
-printf 'void z() { manipuladores.executarZERO = [](int) { return 0; }; }\n' >> "$tmp/a/ligacao/ligar.cpp"
-espera 1 'executarZERO is set by the program (ligacao/ligar.cpp:16)' 'a connected entry still on the not-built list'
+printf 'void z() { manipuladores.executarZERO = [](int) { return 0; }; }\n' >> "$tmp/a/wiring/ligar.cpp"
+espera 1 'executarZERO is set by the program (wiring/ligar.cpp:17)' 'a connected entry still on the not-built list'
 
 arvore
 printf 'definirPonto | P1 | origin statement ZERO\n' >> "$tmp/a/scripts/hooks-not-built.txt"

@@ -14,15 +14,3 @@ void lembrarArquivoRecente(const std::string& nome) {
     atualizarMenuArquivosRecentes();
 }
 
-void ligarArquivosRecentes() {
-    servicosAmbiente::lerArquivosRecentes = [] {
-        std::array<servicosAmbiente::EntradaRecente, 9> entradas{};
-        const ListaRecentes lista = lerListaRecentes();
-        for (size_t i = 0; i < lista.size(); ++i) {
-            if (lista[i].empty()) continue;
-            entradas[i + 1].visivel = true;
-            entradas[i + 1].legenda = "&" + std::to_string(i + 1) + " - " + lista[i];
-        }
-        return entradas;
-    };
-}

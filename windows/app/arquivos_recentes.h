@@ -10,5 +10,3 @@ ListaRecentes lerArquivosRecentes();
 // Puts `nome` at the top of the stored list (nothing is written when it is
 // already first) and refreshes the menus.
 void lembrarArquivoRecente(const std::string& nome);
-// Connects the File menus' recent-file entries to this store.
-void ligarArquivosRecentes();

@@ -338,12 +338,3 @@ void processarTecla(const std::string& tag) {
     apagarTemporarios();
 }
 
-void ligarCalculadora() {
-    servicosExpressao::calculadora = [](const std::string& textoInicial, const std::string& titulo) {
-        // Without the main window there is no one to ask: cancelled.
-        if (!janelaTramelaExiste() && !plataforma::roteiro::ativo()) return std::string();
-        definirLegendaCalculadora(titulo);
-        std::string texto = textoInicial;
-        return showCalculadora(texto);
-    };
-}

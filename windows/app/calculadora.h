@@ -31,5 +31,3 @@ const std::string& modoCalculadora();
 // The one window, created on first use.
 plataforma::JanelaCalculadora& janelaCalculadora();
 
-// Connects the command language's value prompt to the calculator.
-void ligarCalculadora();

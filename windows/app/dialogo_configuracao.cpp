@@ -637,4 +637,3 @@ void showTecnologia() {
     j.definirCampoVisivel(campoEditar(), true);
 }
 
-void ligarDialogoConfiguracao() { servicosGeometria::janelaParametros = mostrarDialogoConfiguracao; }

@@ -46,5 +46,3 @@ void ocultarDialogoConfiguracao();
 // The buttons of the dialog's row, from the left.
 enum BotaoConfiguracao { botaoEsc = 0, botaoOk, botaoSalvar, botaoLer, botaoPadrao };
 
-// Connects the dialog to the hook of the settings command.
-void ligarDialogoConfiguracao();

@@ -620,9 +620,3 @@ int32_t localizarLinhaSecao(const std::string& chave, const std::string& tag) {
     return posicaoDoNumero(tabelaComandos.secoes[static_cast<size_t>(secao)], lerInteiroInicial(tag.substr(1)));
 }
 
-void ligarDialogoParametros() {
-    servicosEntrada::mostrarDialogoParametros = [](const std::string& chave, std::vector<std::string>& respostas) {
-        std::string k = chave, mascara;
-        return mostrarDialogoParametros(k, respostas, 0, mascara);
-    };
-}

@@ -35,6 +35,3 @@ int32_t localizarLinhaSecao(const std::string& chave, const std::string& tag);
 // The panel's one window (created on first use), for drivers and tests.
 plataforma::PainelParametros& painelParametros();
 
-// Connects the parameter dialog to the statements' hook that asks for a
-// table's values.
-void ligarDialogoParametros();

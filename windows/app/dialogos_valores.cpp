@@ -83,28 +83,6 @@ void ligarJanelaXY(plataforma::JanelaValores& j) {
     };
 }
 
-// The typed entry's protocol on the window: captions and values in, the
-// texts out; a third value without a caption is not asked for. The boxes
-// are handed over and emptied, so a later entry starts clean.
-void mostrarDialogoXY(DialogoXY& dialogo) {
-    plataforma::JanelaValores& j = janelaXY();
-    for (int i = 0; i < 3; ++i) {
-        j.definirLegenda(i, dialogo.tecla[static_cast<size_t>(i)]);
-        if (!dialogo.valor[static_cast<size_t>(i)].empty()) j.definirValor(i, dialogo.valor[static_cast<size_t>(i)]);
-    }
-    const bool semBase = dialogo.tecla[2].empty();
-    if (semBase) {
-        j.definirValor(2, "");
-        j.definirHabilitado(2, false);
-    }
-    mostrarJanelaXY();
-    for (int i = 0; i < 3; ++i) {
-        dialogo.valor[static_cast<size_t>(i)] = j.valor(i);
-        j.definirValor(i, "");
-    }
-    dialogo.tagOk = tagOkXY();
-    if (semBase) j.definirHabilitado(2, true);
-}
 
 // ---- The list of values
 
@@ -184,6 +162,29 @@ void ligarJanelaFormas(plataforma::JanelaBotoesImagem& j) {
 }
 
 }  // namespace
+
+// The typed entry's protocol on the window: captions and values in, the
+// texts out; a third value without a caption is not asked for. The boxes
+// are handed over and emptied, so a later entry starts clean.
+void mostrarDialogoXY(DialogoXY& dialogo) {
+    plataforma::JanelaValores& j = janelaXY();
+    for (int i = 0; i < 3; ++i) {
+        j.definirLegenda(i, dialogo.tecla[static_cast<size_t>(i)]);
+        if (!dialogo.valor[static_cast<size_t>(i)].empty()) j.definirValor(i, dialogo.valor[static_cast<size_t>(i)]);
+    }
+    const bool semBase = dialogo.tecla[2].empty();
+    if (semBase) {
+        j.definirValor(2, "");
+        j.definirHabilitado(2, false);
+    }
+    mostrarJanelaXY();
+    for (int i = 0; i < 3; ++i) {
+        dialogo.valor[static_cast<size_t>(i)] = j.valor(i);
+        j.definirValor(i, "");
+    }
+    dialogo.tagOk = tagOkXY();
+    if (semBase) j.definirHabilitado(2, true);
+}
 
 plataforma::PosicaoJanela posicaoAreaTrabalho() {
     if (!janelaTramelaExiste()) return {};
@@ -266,22 +267,3 @@ int escolherFormaCatalogada() {
     return tagFormas.empty() ? -1 : std::stoi(tagFormas);
 }
 
-void ligarDialogosValores() {
-    servicosEntrada::mostrarDialogoXY = [](DialogoXY& dialogo) {
-        // Without the main window there is no one to ask: cancelled.
-        if (!janelaTramelaExiste() && !plataforma::roteiro::ativo()) return;
-        mostrarDialogoXY(dialogo);
-    };
-    // The typed-coordinate buttons of the snap bar are released and disabled
-    // while the entry shows, so the pick does not open it a second time.
-    servicosEntrada::habilitarBotoesDigitacao = [](bool habilitar) {
-        if (!janelaTramelaExiste()) return;
-        plataforma::BarraFerramentas& barra = janelaTramela().tb(8);
-        for (const char* chave : {"r25", "r26"}) {
-            const int i = barra.indice(chave);
-            if (!i) continue;
-            if (!habilitar) barra.definirValor(i, false);
-            barra.definirHabilitado(i, habilitar);
-        }
-    };
-}

@@ -25,6 +25,10 @@ plataforma::PosicaoJanela posicaoJanelaXY(int x, int y, int largura, int altura)
 // Shows the window modally until OK or ESC; the calculator and pick buttons
 // hide it while they run and show it again.
 void mostrarJanelaXY();
+// The typed entry's protocol on the window: captions and values in, the
+// texts out (the entry the statements ask for through their hook).
+struct DialogoXY;
+void mostrarDialogoXY(DialogoXY& dialogo);
 // A digit or minus sign typed on the sketch while a pick waits: it begins the
 // first value, and the pick goes on as a typed point.
 void comecarValorXY(char caractere);
@@ -45,5 +49,3 @@ std::string tabelaDaFormaCatalogada(int indice);
 // Shows the ten shapes; the box chosen (0 to 9), -1 when none.
 int escolherFormaCatalogada();
 
-// Connects typed point entry to the two-value window.
-void ligarDialogosValores();

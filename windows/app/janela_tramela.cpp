@@ -177,6 +177,17 @@ std::unique_ptr<JanelaTramela>& instancia() {
 
 }  // namespace
 
+void JanelaTramela::pressionarMostrarImagemFundo() {
+    if (const int i = tb(22).indice("r5")) tb(22).definirValor(i, true);
+}
+
+void JanelaTramela::pressionarBotaoExibicao(const std::string& chaveBotao) {
+    const int i = tb(21).indice(chaveBotao);
+    if (i) tb(21).definirValor(i, true);
+    const int item = itemMenuDaLinha("RDS", static_cast<int32_t>(lerValorAposNome(chaveBotao)));
+    if (item) janela.definirMenuMarcado(item, true);
+}
+
 JanelaTramela& janelaTramela() {
     if (!instancia()) instancia() = std::make_unique<JanelaTramela>();
     return *instancia();
@@ -184,11 +195,6 @@ JanelaTramela& janelaTramela() {
 bool janelaTramelaExiste() { return instancia() != nullptr; }
 void destruirJanelaTramela() {
     if (!instancia()) return;
-    servicosGeometria::checarRDS = nullptr;
-    servicosTecnologia::mostrarComandosSaidaNC = nullptr;
-    servicosGeometria::ligarNodes = nullptr;
-    servicosGeometria::pressionarBotaoExibicao = nullptr;
-    servicosImagemFundo::pressionarMostrar = nullptr;
     tramela().montarTreeView = nullptr;
     tramela().aoMudarEstado = nullptr;
     ligacaoComandos = LigacaoComandos{};
@@ -273,21 +279,6 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
     janela.botaoListar().aoClicar = [this] { listarClick(); };
     janela.botaoOk().aoClicar = [this] { ok1Click(); };
 
-    // What the model asks of the window.
-    servicosTecnologia::mostrarComandosSaidaNC = [this](bool comandos, bool posProcessador) {
-        mostrarComandosSaidaNC(comandos, posProcessador);
-    };
-    servicosGeometria::checarRDS = [this](const std::string& chave, bool ligar) { checarRDS(chave, ligar); };
-    servicosGeometria::ligarNodes = [this](const std::string& chave, bool ligar) { ligarNodes(chave, ligar); };
-    servicosImagemFundo::pressionarMostrar = [this] {
-        if (const int i = tb(22).indice("r5")) tb(22).definirValor(i, true);
-    };
-    servicosGeometria::pressionarBotaoExibicao = [this](const std::string& chaveBotao) {
-        const int i = tb(21).indice(chaveBotao);
-        if (i) tb(21).definirValor(i, true);
-        const int item = itemMenuDaLinha("RDS", static_cast<int32_t>(lerValorAposNome(chaveBotao)));
-        if (item) janela.definirMenuMarcado(item, true);
-    };
     // The new-session reset: the tree rebuilt, the information grid cleared
     // and the browser hidden, since the objects they named are gone.
     tramela().montarTreeView = [this] {

@@ -217,10 +217,3 @@ std::string referenciaDaVariavel(const std::vector<std::vector<std::string>>& ce
     return nome + "[" + std::to_string(coluna) + "]";
 }
 
-void ligarJanelaVariaveis() {
-    servicosVariaveis::janelaVariaveis = [](std::vector<std::vector<std::string>>& grade) {
-        // Without the main window there is no one to ask: nothing changes.
-        if (!janelaTramelaExiste() && !plataforma::roteiro::ativo()) return false;
-        return showVariaveis(grade);
-    };
-}

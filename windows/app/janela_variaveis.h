@@ -39,5 +39,3 @@ int32_t carregarListaVariaveis(std::vector<std::vector<std::string>>& celulas);
 std::string referenciaDaVariavel(const std::vector<std::vector<std::string>>& celulas, int32_t maiorIndice,
                                  int linha, int coluna);
 
-// Connects the variables command's window.
-void ligarJanelaVariaveis();

@@ -471,38 +471,3 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
     return resultado;
 }
 
-void ligarSelecao() {
-    servicosEntrada::arredondarXNaGrade = [](double x) { return arredondarXNaGrade(x); };
-    servicosEntrada::arredondarYNaGrade = [](double y) { return arredondarYNaGrade(y); };
-    servicosConjuntos::pedirPonto = [](Elemento& ponto) {
-        int32_t mascara = 1, modo = 0;
-        if (pedirSelecao(mascara, modo) < 0) return false;
-        ponto = elementoAtual;
-        return true;
-    };
-    servicosConjuntos::pedirConjunto = []() -> std::string {
-        int32_t mascara = 32, modo = 0;
-        if (pedirSelecao(mascara, modo) < 1) return "";
-        return referenciaSelecionada;
-    };
-    // The profile inversion picks one profile after another until a pick
-    // gives nothing.
-    servicosInversao::capturarPosicaoMouse = [](int32_t modo) -> std::string {
-        int32_t mascara = modo, espera = 0;
-        if (pedirSelecao(mascara, espera) < 1) return "";
-        return referenciaSelecionada;
-    };
-    servicosInversao::limparSelecao = [] {
-        realceAtivo = 0;
-        perfilRealcado = Perfil{};
-        atualizarTela();
-    };
-    servicosConjuntos::mostrarMarcas = [](const std::vector<Elemento>& marcas) {
-        perfilRealcado = Perfil{};
-        perfilRealcado.elementos = marcas;
-        perfilRealcado.elementos.emplace_back();
-        perfilRealcado.numElementos = static_cast<int32_t>(marcas.size());
-        realceAtivo = marcas.empty() ? 0 : 1;
-        atualizarTela();
-    };
-}

@@ -33,5 +33,3 @@ bool procurarNoCursor(JanelaTramela& janela);
 // empty when there is none.
 std::string obterNomeDoElementoNoCursor(int32_t mascara);
 
-// Connects the picks that the set commands wait for.
-void ligarSelecao();

@@ -36,4 +36,3 @@ void mostrarLinhasISO(const std::string& textoSelecionado) {
     janela.mostrarModal();
 }
 
-void ligarListagemISO() { servicosSaidaNC::mostrarListagemISO = mostrarListagemISO; }

@@ -11,5 +11,3 @@ void mostrarListagemISO(const std::string& textoSelecionado);
 // at the start when it does not occur).
 void mostrarLinhasISO(const std::string& textoSelecionado);
 
-// Connects the NC output's listing request to this window.
-void ligarListagemISO();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "windows/app/janela_tramela.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "model/vistas.h"
 #include "platform/arquivos.h"
@@ -18,10 +19,6 @@
 EstadoImagemFundo imagemFundo;
 plataforma::Bitmap bitmapImagemFundo;
 BotoesImagemFundo botoesImagemFundo;
-
-namespace servicosImagemFundo {
-std::function<void()> pressionarMostrar;
-}  // namespace servicosImagemFundo
 
 namespace {
 
@@ -77,7 +74,9 @@ int32_t carregarImagemFundo(LinhaPrograma& linha) {
     f.deslocamentoImagemY = f.alturaImagem / 2;
     f.milimetrosPorPixelImagem = f.alturaImagem / f.alturaImagemPixels;
     botoesImagemFundo.mostrar = true;
-    if (servicosImagemFundo::pressionarMostrar) servicosImagemFundo::pressionarMostrar();
+    // The picture bar's show key follows; without a window only
+    // `botoesImagemFundo` does.
+    if (janelaTramelaExiste()) janelaTramela().pressionarMostrarImagemFundo();
     return 0;
 }
 

@@ -35,12 +35,6 @@ struct BotoesImagemFundo {
 };
 extern BotoesImagemFundo botoesImagemFundo;
 
-namespace servicosImagemFundo {
-// Presses the picture bar's show button; connected by the main window.
-// Without a window only `botoesImagemFundo` follows.
-extern std::function<void()> pressionarMostrar;
-}  // namespace servicosImagemFundo
-
 // The picture state back to "no picture" (the bitmap stays), the angle with it.
 void reiniciarImagemFundo();
 

@@ -1,5 +1,5 @@
 // The sketch's answers to the hooks of the subsystems below it.
-#include "windows/view/ligacoes_esboco.h"
+#include "wiring/ligacoes_esboco.h"
 
 #include "statements/geometry/instrucoes_geometria.h"
 #include "kernel/nucleo/nucleo_perfis.h"

@@ -1,0 +1,189 @@
+// The windows' answers to the hooks of the floors below: dialogs, picks, the
+// calculator, the variables window, the recent files and the ISO listing.
+#include "wiring/ligacoes_janelas.h"
+
+#include "windows/app/arquivos_recentes.h"
+#include "windows/app/calculadora.h"
+#include "windows/app/dialogo_configuracao.h"
+#include "windows/app/dialogo_parametros.h"
+#include "windows/app/dialogos_valores.h"
+#include "windows/app/janela_variaveis.h"
+#include "windows/app/selecao_janela.h"
+#include "windows/editor/listagem_iso.h"
+#include "windows/app/janela_tramela.h"
+#include "windows/view/imagem_fundo.h"
+#include "statements/technology/executor_tecnologia.h"
+#include "kernel/geometry/servicos_geometria.h"
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+#include "kernel/geometry/conjuntos.h"
+#include "kernel/geometry/formatacao.h"
+#include "kernel/geometry/servicos_geometria.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/tolerancias.h"
+#include "language/expressoes.h"
+#include "language/funcoes_formula.h"
+#include "language/interpretador.h"
+#include "language/variaveis.h"
+#include "model/angulos.h"
+#include "model/documento.h"
+#include "model/parametros_sistema.h"
+#include "platform/aplicacao.h"
+#include "platform/caixas.h"
+#include "platform/cursor.h"
+#include "platform/dialogos_comuns.h"
+#include "platform/janela_abas.h"
+#include "platform/janela_calculadora.h"
+#include "platform/painel_parametros.h"
+#include "platform/roteiro.h"
+#include "statements/geometry/entrada_pontos.h"
+#include "statements/output/escritor_iso.h"
+#include "statements/output/linhas_iso.h"
+#include "statements/profiles/inversao.h"
+#include "statements/settings/arquivo_configuracao.h"
+#include "statements/settings/arquivo_maquinas.h"
+#include "statements/settings/tabela_maquinas.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+#include "texts/listas.h"
+#include "texts/texto.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_tecnologia.h"
+#include "windows/app/aba_tecnologia.h"
+#include "windows/app/ambiente.h"
+#include "windows/app/info_elemento.h"
+#include "windows/app/janela_principal.h"
+#include "windows/app/janela_tramela.h"
+#include "windows/app/paleta_hachura.h"
+#include "windows/app/tabela_comandos.h"
+#include "windows/app/valores_elementos.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/janela_texto.h"
+#include "windows/view/camadas_esboco.h"
+#include "windows/view/ferramentas_vista.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/selecao.h"
+
+void ligarListagemISO() { servicosSaidaNC::mostrarListagemISO = mostrarListagemISO; }
+
+void ligarJanelaVariaveis() {
+    servicosVariaveis::janelaVariaveis = [](std::vector<std::vector<std::string>>& grade) {
+        // Without the main window there is no one to ask: nothing changes.
+        if (!janelaTramelaExiste() && !plataforma::roteiro::ativo()) return false;
+        return showVariaveis(grade);
+    };
+}
+
+void ligarDialogoConfiguracao() { servicosGeometria::janelaParametros = mostrarDialogoConfiguracao; }
+
+void ligarCalculadora() {
+    servicosExpressao::calculadora = [](const std::string& textoInicial, const std::string& titulo) {
+        // Without the main window there is no one to ask: cancelled.
+        if (!janelaTramelaExiste() && !plataforma::roteiro::ativo()) return std::string();
+        definirLegendaCalculadora(titulo);
+        std::string texto = textoInicial;
+        return showCalculadora(texto);
+    };
+}
+
+void ligarArquivosRecentes() {
+    servicosAmbiente::lerArquivosRecentes = [] {
+        std::array<servicosAmbiente::EntradaRecente, 9> entradas{};
+        const ListaRecentes lista = lerListaRecentes();
+        for (size_t i = 0; i < lista.size(); ++i) {
+            if (lista[i].empty()) continue;
+            entradas[i + 1].visivel = true;
+            entradas[i + 1].legenda = "&" + std::to_string(i + 1) + " - " + lista[i];
+        }
+        return entradas;
+    };
+}
+
+void ligarSelecao() {
+    servicosEntrada::arredondarXNaGrade = [](double x) { return arredondarXNaGrade(x); };
+    servicosEntrada::arredondarYNaGrade = [](double y) { return arredondarYNaGrade(y); };
+    servicosConjuntos::pedirPonto = [](Elemento& ponto) {
+        int32_t mascara = 1, modo = 0;
+        if (pedirSelecao(mascara, modo) < 0) return false;
+        ponto = elementoAtual;
+        return true;
+    };
+    servicosConjuntos::pedirConjunto = []() -> std::string {
+        int32_t mascara = 32, modo = 0;
+        if (pedirSelecao(mascara, modo) < 1) return "";
+        return referenciaSelecionada;
+    };
+    // The profile inversion picks one profile after another until a pick
+    // gives nothing.
+    servicosInversao::capturarPosicaoMouse = [](int32_t modo) -> std::string {
+        int32_t mascara = modo, espera = 0;
+        if (pedirSelecao(mascara, espera) < 1) return "";
+        return referenciaSelecionada;
+    };
+    servicosInversao::limparSelecao = [] {
+        realceAtivo = 0;
+        perfilRealcado = Perfil{};
+        atualizarTela();
+    };
+    servicosConjuntos::mostrarMarcas = [](const std::vector<Elemento>& marcas) {
+        perfilRealcado = Perfil{};
+        perfilRealcado.elementos = marcas;
+        perfilRealcado.elementos.emplace_back();
+        perfilRealcado.numElementos = static_cast<int32_t>(marcas.size());
+        realceAtivo = marcas.empty() ? 0 : 1;
+        atualizarTela();
+    };
+}
+
+void ligarDialogoParametros() {
+    servicosEntrada::mostrarDialogoParametros = [](const std::string& chave, std::vector<std::string>& respostas) {
+        std::string k = chave, mascara;
+        return mostrarDialogoParametros(k, respostas, 0, mascara);
+    };
+}
+
+void ligarDialogosValores() {
+    servicosEntrada::mostrarDialogoXY = [](DialogoXY& dialogo) {
+        // Without the main window there is no one to ask: cancelled.
+        if (!janelaTramelaExiste() && !plataforma::roteiro::ativo()) return;
+        mostrarDialogoXY(dialogo);
+    };
+    // The typed-coordinate buttons of the snap bar are released and disabled
+    // while the entry shows, so the pick does not open it a second time.
+    servicosEntrada::habilitarBotoesDigitacao = [](bool habilitar) {
+        if (!janelaTramelaExiste()) return;
+        plataforma::BarraFerramentas& barra = janelaTramela().tb(8);
+        for (const char* chave : {"r25", "r26"}) {
+            const int i = barra.indice(chave);
+            if (!i) continue;
+            if (!habilitar) barra.definirValor(i, false);
+            barra.definirHabilitado(i, habilitar);
+        }
+    };
+}
+
+// What the model asks of the main window; without the window there is nothing
+// to show.
+void ligarJanelaPrincipal() {
+    servicosTecnologia::mostrarComandosSaidaNC = [](bool comandos, bool posProcessador) {
+        if (janelaTramelaExiste()) janelaTramela().mostrarComandosSaidaNC(comandos, posProcessador);
+    };
+    servicosGeometria::checarRDS = [](const std::string& chave, bool ligar) {
+        if (janelaTramelaExiste()) janelaTramela().checarRDS(chave, ligar);
+    };
+    servicosGeometria::ligarNodes = [](const std::string& chave, bool ligar) {
+        if (janelaTramelaExiste()) janelaTramela().ligarNodes(chave, ligar);
+    };
+    servicosGeometria::pressionarBotaoExibicao = [](const std::string& chaveBotao) {
+        if (janelaTramelaExiste()) janelaTramela().pressionarBotaoExibicao(chaveBotao);
+    };
+}

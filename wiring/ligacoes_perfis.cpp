@@ -1,0 +1,149 @@
+// The profile statements' connections: their dispatch entries and the hooks the
+// stores and the PF command wait for.
+#include "wiring/ligacoes_perfis.h"
+
+#include "statements/profiles/dois_perfis.h"
+#include "statements/profiles/formas_padrao.h"
+#include "statements/profiles/instrucoes_curtas.h"
+#include "statements/profiles/inversao.h"
+#include "statements/profiles/operacoes_perfis.h"
+#include "statements/profiles/pontos_entrada.h"
+#include "statements/profiles/pontos_parada.h"
+#include "statements/profiles/pontos_perfis.h"
+#include "statements/profiles/transformacoes.h"
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <vector>
+#include "kernel/geometry/conjuntos.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/nucleo_projecoes.h"
+#include "kernel/nucleo/nucleo_testes.h"
+#include "kernel/nucleo/tolerancias.h"
+#include "kernel/profiles/ajuste_arcos.h"
+#include "kernel/profiles/contencao.h"
+#include "kernel/profiles/limpeza.h"
+#include "kernel/profiles/niveis_contornos.h"
+#include "kernel/profiles/pecas_elemento.h"
+#include "kernel/profiles/perfis.h"
+#include "kernel/profiles/pontos_intersecao.h"
+#include "language/consultas_geometricas.h"
+#include "language/despacho.h"
+#include "language/funcoes_formula.h"
+#include "language/interpretador.h"
+#include "language/interrupcao.h"
+#include "language/linha.h"
+#include "language/parametros.h"
+#include "language/provisorios.h"
+#include "model/angulos.h"
+#include "model/documento.h"
+#include "model/parametros_sistema.h"
+#include "statements/geometry/entrada_pontos.h"
+#include "statements/nesting/aplicacao.h"
+#include "statements/profiles/atributos.h"
+#include "statements/profiles/booleanas.h"
+#include "statements/profiles/cantos.h"
+#include "statements/profiles/comando_pf.h"
+#include "statements/profiles/entradas.h"
+#include "statements/profiles/escala.h"
+#include "statements/profiles/formas_circulares.h"
+#include "statements/profiles/formas_curvas.h"
+#include "statements/profiles/formas_elipse.h"
+#include "statements/profiles/formas_espiral.h"
+#include "statements/profiles/formas_internas.h"
+#include "statements/profiles/formas_poligono.h"
+#include "statements/profiles/formas_pontos.h"
+#include "statements/profiles/formas_texto.h"
+#include "statements/profiles/hachura.h"
+#include "statements/profiles/offset.h"
+#include "statements/profiles/perfis_angulados.h"
+#include "statements/profiles/repeticao.h"
+#include "statements/profiles/secoes_catalogo.h"
+#include "statements/settings/arquivo_configuracao.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_tecnologia.h"
+
+void ligarPontosEntrada() {
+    manipuladores.definirPontoEntrada = [](LinhaPrograma& linha, int32_t) { return definirPontoEntrada(linha); };
+}
+
+void ligarDoisPerfis() {
+    manipuladores.executarDoisPerfis = [](LinhaPrograma& linha, int32_t) { return executarDoisPerfis(linha); };
+}
+
+void ligarInstrucoesCurtas() {
+    manipuladores.executarRETLIN = [](LinhaPrograma& linha, int32_t) { return executarRETLIN(linha); };
+    manipuladores.executarPFUNI = [](LinhaPrograma& linha, int32_t) { return executarPFUNI(linha); };
+    manipuladores.executarPFINT = [](LinhaPrograma& linha, int32_t) { return executarPFINT(linha); };
+}
+
+void ligarInversaoPerfis() {
+    servicosComandoPF::inverterPerfis = [](LinhaPrograma& linha) { return inverterPerfis(linha); };
+    servicosComandoPF::espelharPerfilComando = [](LinhaPrograma& linha) { return espelharPerfil(linha); };
+    servicosComandoPF::refletirPerfilXY = [](LinhaPrograma& linha) { return refletirPerfilXY(linha); };
+    servicosComandoPF::espelharPerfilNoEixo = [](Perfil& perfil, int32_t eixo) {
+        if (eixo != 1 && eixo != 2) return 1;
+        espelharPerfilNoEixo(perfil, eixo);
+        return 0;
+    };
+}
+
+void ligarTransformacoes() {
+    manipuladores.executarAPLICA = [](LinhaPrograma& linha, int32_t) { return executarAPLICA(linha); };
+    servicosComandoPF::aplicarCopiaPerfil = aplicarCopiaPerfil;
+}
+
+void ligarFormas() {
+    servicosComandoPF::executarFormaPadrao = executarFormaPadrao;
+    servicosComandoPF::criarPerfilPorPontos = criarPerfilPorPontos;
+}
+
+void ligarPontosPerfis() {
+    manipuladores.executarPCPF = [](LinhaPrograma& linha, int32_t) { return executarPCPF(linha); };
+}
+
+void ligarPontosParada() {
+    manipuladores.executarPFSTOP = [](LinhaPrograma& linha, int32_t) { return executarPFSTOP(linha); };
+}
+
+void ligarOperacoesPerfis() {
+    servicosComandoPF::executarOffsetPerfis = [](LinhaPrograma& linha) { return executarOffsetPerfis(linha); };
+    servicosComandoPF::executarBooleanaPerfis = [](LinhaPrograma& linha) { return executarBooleanaPerfis(linha); };
+    servicosComandoPF::arredondarCantosPerfil = [](LinhaPrograma& linha) { return arredondarCantosPerfil(linha); };
+    servicosComandoPF::executarEntradasPerfil = [](LinhaPrograma& linha) { return executarEntradasPerfil(linha); };
+    servicosComandoPF::definirRepeticaoPerfil = [](LinhaPrograma& linha) { return definirRepeticaoPerfil(linha); };
+    manipuladores.executarAJUSTAR = [](LinhaPrograma& linha, int32_t) { return executarAJUSTAR(linha); };
+    manipuladores.executarPFESC = [](LinhaPrograma& linha, int32_t) { return executarPFESC(linha); };
+    manipuladores.executarComandoAngPf = [](LinhaPrograma& linha, int32_t) { return processarPerfisAngulados(linha); };
+    manipuladores.executarPFATR = [](LinhaPrograma& linha, int32_t) { return executarPFATR(linha); };
+    manipuladores.executarHachura = [](LinhaPrograma& linha, int32_t) { return executarHachura(linha); };
+    servicosComandoPF::definirAtributosHachura = [](LinhaPrograma& linha) { return definirAtributosHachura(linha); };
+    servicosPerfis::gerarLinhasHachura = [](int32_t numero) {
+        auto& tabela = documentoAtual.tabelaPerfis;
+        if (numero >= 1 && numero < static_cast<int32_t>(tabela.size()))
+            gerarLinhasHachura(tabela[static_cast<size_t>(numero)]);
+    };
+    servicosConsultas::pontosIntersecao = calcularPontosIntersecao;
+    servicosAjuste::calcularPontosIntersecao = calcularPontosIntersecao;
+    servicosNucleoPerfis::ligarElementos = [](const Elemento& a, const Elemento& b) {
+        return ligarElementos(a, b, 0, true);
+    };
+    servicosNiveis::perfilDentroDePerfil = [](const Perfil& a, const Perfil& b) {
+        Perfil ca = a, cb = b;
+        return testarPerfilDentroDePerfil(ca, cb, false, true);
+    };
+    servicosNiveis::calcularPerfilParalelo = [](const Perfil& perfil, double distancia, Perfil& resultado) {
+        return !calcularPerfilParalelo(perfil, distancia, resultado, false);
+    };
+}
