@@ -2,10 +2,13 @@
 // commands, the keys and the status panels.
 #include "editor/janela_editor.h"
 
+#include <algorithm>
+
 #include <array>
 #include <map>
 
 #include "app/arquivos_recentes.h"
+#include "app/dialogos_valores.h"
 #include "editor/arquivos_sistema.h"
 #include "editor/editor_programa.h"
 #include "editor/regras_editor.h"
@@ -257,5 +260,14 @@ void mostrarJanelaEditor() {
     j.carregarDocumento();
     atualizarTotal(j);
     atualizarRecentes(j);
+    // Over the drawing area, never over the main window's menus and bars:
+    // no larger than the area, its corner a little inside the area's.
+    const AreaNaTela area = areaTrabalhoNaTela();
+    if (area.largura > 0 && area.altura > 0) {
+        j.definirGeometria(std::min(900, area.largura - 20), std::min(600, area.altura - 20));
+        int x = area.x + 10, y = area.y + 10;
+        manterNaAreaTrabalho(x, y, j.largura(), j.altura());
+        j.posicionar(x, y);
+    }
     j.mostrarModal();
 }

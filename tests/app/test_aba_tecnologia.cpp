@@ -605,11 +605,12 @@ TEST_F(AbaTecnologiaTeste, NewAsksForTechnologyWhenShownAtBeginning) {
                           }});
     janelaTramela().arquivoClick("r1");
     EXPECT_TRUE(roteiro::vazio());
-    // The new program: the sheet of the chosen thickness with its material, the tool, the view.
+    // The new program: the sheet of the chosen thickness with its material and the tool (the
+    // zoom that shows the sheet is no line of the program).
     std::vector<std::string> linhas;
     for (const std::string& linha : linhasDe(lerArquivo(plataforma::caminhoNativo(frmFiles().nomePROG))))
         if (!linha.empty()) linhas.push_back(linha);
-    EXPECT_EQ(linhas, (std::vector<std::string>{"BLANK, Steel, DP 3, W 1000, H 500", "TOOL = LASER , D 0.2", "VOT"}));
+    EXPECT_EQ(linhas, (std::vector<std::string>{"BLANK, Steel, DP 3, W 1000, H 500", "TOOL = LASER , D 0.2"}));
 }
 
 }  // namespace

@@ -1,0 +1,303 @@
+// The desktop program as a user drives it: the group bar's hover and click,
+// windows that open where everything in them can be reached and read, one
+// box per failing statement, the hatch display, and the manual from the Help
+// menu. Every case goes through the window's own events; pictures of what the
+// user sees are written to ORVANE_CAPTURA_DIR when it is set.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "apoio_janela.h"
+#include "app/calculadora.h"
+#include "app/dialogos_valores.h"
+#include "app/janela_teste.h"
+#include "editor/janela_editor.h"
+#include "model/documento.h"
+#include "model/parametros_sistema.h"
+#include "platform/aplicacao.h"
+#include "platform/janela_ajuda.h"
+#include "platform/janela_calculadora.h"
+#include "platform/janela_editor.h"
+#include "platform/roteiro.h"
+#include "view/exibicao.h"
+#include "view/redesenho.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+
+std::string captura(const std::string& nome) {
+    const char* pasta = std::getenv("ORVANE_CAPTURA_DIR");
+    return pasta ? std::string(pasta) + "/" + nome : std::string();
+}
+
+class UsoJanelaTeste : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        zerarSelecaoEVistas();
+    }
+    void TearDown() override {
+        plataforma::JanelaAjuda::instancia().fechar();
+        zerarSelecaoEVistas();
+        JanelaTeste::TearDown();
+    }
+    // The program's lines that are not empty.
+    static std::vector<std::string> linhasDoPrograma() {
+        std::vector<std::string> t;
+        const auto& p = documentoAtual.programa;
+        for (int32_t i = 1; i <= p.numLinhas; ++i)
+            if (!p.linhas[static_cast<size_t>(i)].texto.empty()) t.push_back(p.linhas[static_cast<size_t>(i)].texto);
+        return t;
+    }
+};
+
+// ---------------------------------------------------------------- group bar
+
+// The pointer passing along the group bar while a bar is open opens the bar
+// of the group under it; the click that follows on that same button keeps
+// that bar open, where it used to close it at once. A second click closes
+// it; once the pointer has left the group bar a click toggles as always.
+TEST_F(UsoJanelaTeste, AClickOnTheGroupWhoseBarThePointerOpenedKeepsItOpen) {
+    JanelaTramela& j = iniciar("");
+    plataforma::processarEventos();
+    plataforma::BarraFerramentas& grupos = j.tb(0);
+    const int geometria = grupos.indice("r1"), perfis = grupos.indice("r2"), cotas = grupos.indice("r7");
+    ASSERT_TRUE(grupos.simularClique(geometria));
+    ASSERT_TRUE(j.tb(1).visivel());
+    grupos.simularPassagem(perfis);
+    EXPECT_FALSE(j.tb(1).visivel());
+    ASSERT_TRUE(j.tb(2).visivel());
+    ASSERT_TRUE(grupos.simularClique(perfis));
+    EXPECT_TRUE(j.tb(2).visivel()) << "the click closed the bar the pointer had just opened";
+    EXPECT_EQ(j.tb(2).Tag, "v");
+    ASSERT_TRUE(grupos.simularClique(perfis));
+    EXPECT_FALSE(j.tb(2).visivel());
+    // Open again, pass on to another group and back: each click keeps the
+    // bar the passing opened.
+    ASSERT_TRUE(grupos.simularClique(perfis));
+    grupos.simularPassagem(cotas);
+    ASSERT_TRUE(j.tb(7).visivel());
+    grupos.simularPassagem(perfis);
+    ASSERT_TRUE(j.tb(2).visivel());
+    ASSERT_TRUE(grupos.simularClique(perfis));
+    EXPECT_TRUE(j.tb(2).visivel());
+    EXPECT_FALSE(j.tb(7).visivel());
+    // After the pointer left the group bar, the click on the open group
+    // closes it.
+    grupos.simularPassagem(cotas);
+    ASSERT_TRUE(j.tb(7).visivel());
+    grupos.simularSaida();
+    ASSERT_TRUE(grupos.simularClique(cotas));
+    EXPECT_FALSE(j.tb(7).visivel());
+    // The group buttons never stay pressed.
+    for (int i = 1; i <= grupos.contar(); ++i) EXPECT_FALSE(grupos.valor(i)) << grupos.chave(i);
+    if (!captura("").empty()) j.janela.gravarCaptura(captura("grupos.png"));
+}
+
+// ---------------------------------------------------------------- placement
+
+// The modify palette, opened with Ctrl wherever the pointer is on the
+// drawing area, lies whole inside the area: all sixteen buttons can be
+// clicked, the last as well as the first, near every corner.
+TEST_F(UsoJanelaTeste, TheModifyPaletteOpensWhollyInsideTheDrawingArea) {
+    JanelaTramela& j = iniciar("");
+    plataforma::processarEventos();
+    plataforma::SuperficieImagem& area = j.janela.superficie();
+    const int largura = area.largura(), altura = area.altura();
+    ASSERT_GT(largura, 300);
+    plataforma::BarraFerramentas& paleta = j.tb(10);
+    ASSERT_EQ(paleta.contar(), 16);
+    using Evento = plataforma::SuperficieImagem::EventoMouse;
+    const std::vector<std::pair<int, int>> cantos = {
+        {largura - 3, altura - 3}, {3, 3}, {largura - 3, 3}, {3, altura - 3}, {largura / 2, altura / 2}};
+    for (const auto& [x, y] : cantos) {
+        area.simularMouse(Evento::mover, 0, 0, x, y);
+        area.simularTecla(17, 2);  // Ctrl
+        plataforma::processarEventos();
+        ASSERT_TRUE(paleta.visivel()) << x << "," << y;
+        EXPECT_GE(paleta.esquerda(), 0);
+        EXPECT_GE(paleta.topo(), 0);
+        EXPECT_LE(paleta.esquerda() + paleta.largura(), largura) << x << "," << y;
+        EXPECT_LE(paleta.topo() + paleta.altura(), altura) << x << "," << y;
+        // Four rows of four.
+        EXPECT_EQ(paleta.linhas(), 4);
+        if (x == largura - 3 && y == altura - 3 && !captura("").empty())
+            j.janela.gravarCaptura(captura("paleta.png"));
+        area.simularTecla(17, 2);
+        plataforma::processarEventos();
+        EXPECT_FALSE(paleta.visivel());
+    }
+    // Its last button is on the screen to be clicked: Move geometry.
+    area.simularMouse(Evento::mover, 0, 0, largura - 3, altura - 3);
+    area.simularTecla(17, 2);
+    plataforma::processarEventos();
+    roteiro::responderSempre("parametros", {"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+    EXPECT_TRUE(paleta.simularClique(paleta.indice("r17")));
+    EXPECT_FALSE(paleta.visivel());
+}
+
+// The calculator's keys show their captions whole.
+TEST_F(UsoJanelaTeste, TheCalculatorShowsEveryKeyCaptionWhole) {
+    JanelaTramela& j = iniciar("");
+    plataforma::processarEventos();
+    std::vector<std::string> cortadas;
+    bool aberta = false;
+    roteiro::acrescentar({"calculadora", 0, "", [&cortadas, &aberta] {
+                              plataforma::JanelaCalculadora& c = janelaCalculadora();
+                              aberta = true;
+                              cortadas = c.legendasCortadas();
+                              if (!captura("").empty()) c.gravarCaptura(captura("calculadora.png"));
+                              c.pressionarEsc();
+                          }});
+    // From the Geometry menu, as the user opens it.
+    const int item = j.itemMenuDaLinha("G1", 8);
+    ASSERT_GT(item, 0);
+    j.janela.escolherMenu(item);
+    EXPECT_TRUE(aberta);
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(cortadas.empty()) << cortadas.size() << " keys cut, first: " << (cortadas.empty() ? "" : cortadas[0]);
+}
+
+// The XY point entry, the program editor and the simulation bar open over
+// the drawing area, never over the menus and tool bars above it.
+TEST_F(UsoJanelaTeste, WindowsOpenOverTheDrawingAreaNotOverTheMenus) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    plataforma::processarEventos();
+    const AreaNaTela area = areaTrabalhoNaTela();
+    ASSERT_GT(area.y, 0) << "the drawing area lies below the menu bar";
+    // The XY entry with the pointer up on the menu bar.
+    plataforma::JanelaValores& xy = janelaXY();
+    plataforma::definirPosicaoPonteiroTela({area.x + 5, 2});
+    const plataforma::PosicaoJanela p =
+        posicaoJanelaXY(area.x + 5, 2, xy.largura(), xy.altura());
+    EXPECT_GE(p.topo / 15, area.y);
+    EXPECT_GE(p.esquerda / 15, area.x);
+    // The editor.
+    int esquerda = -1, topo = -1;
+    roteiro::limpar();
+    roteiro::acrescentar({"editor", 0, "", [&] {
+                              plataforma::JanelaEditor& e = janelaEditor();
+                              esquerda = e.esquerda();
+                              topo = e.topo();
+                              passoEditorFechar();
+                          }});
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    j.arquivoClick("r5");
+    EXPECT_GE(topo, area.y);
+    EXPECT_GE(esquerda, area.x);
+    EXPECT_LE(topo + janelaEditor().altura(), area.y + area.altura + 1);
+}
+
+// ---------------------------------------------------------------- manual
+
+// The Help menu is one command of the menu bar: a click on it shows the
+// program's own manual in its window, as F1 on the drawing area does.
+TEST_F(UsoJanelaTeste, TheHelpMenuShowsTheManual) {
+    JanelaTramela& j = iniciar("");
+    plataforma::processarEventos();
+    int ajuda = 0;
+    for (int titulo : j.janela.itensMenu(0))
+        if (j.janela.tagMenu(titulo) == "r1" && j.janela.legendaMenu(titulo) == "Help") ajuda = titulo;
+    ASSERT_GT(ajuda, 0) << "no Help on the menu bar";
+    plataforma::JanelaAjuda& manual = plataforma::JanelaAjuda::instancia();
+    manual.fechar();
+    ASSERT_TRUE(j.janela.simularCliqueNaBarraDeMenus(ajuda));
+    plataforma::processarEventos();
+    EXPECT_TRUE(caixasMostradas().empty());
+    ASSERT_TRUE(manual.visivel());
+    EXPECT_EQ(manual.titulo(), "Orvane user manual");
+    for (const char* parte : {"Getting started", "worked example", "The statements of the language", "BLANK",
+                              "TOOL", "CUT1 = -PF2"})
+        EXPECT_NE(manual.texto().find(parte), std::string::npos) << parte;
+    EXPECT_NE(manual.textoVisivel().find("Orvane user manual"), std::string::npos);
+    // Its links move within it.
+    manual.seguirLink("#road");
+    plataforma::processarEventos();
+    EXPECT_NE(manual.textoVisivel().find("worked example"), std::string::npos) << manual.textoVisivel();
+    if (!captura("").empty()) manual.gravarCaptura(captura("manual.png"));
+    // F1 on the drawing area shows it too.
+    manual.fechar();
+    j.janela.superficie().simularTecla(112, 0);
+    plataforma::processarEventos();
+    EXPECT_TRUE(manual.visivel());
+    EXPECT_TRUE(caixasMostradas().empty());
+}
+
+// A shop's own copy in the installation's HELP folder is shown before the
+// installed manual; without any manual, message 744 names where it belongs.
+TEST_F(UsoJanelaTeste, TheManualIsLookedForInTheHelpFolderFirst) {
+    iniciar("");
+    const std::vector<std::string> locais = locaisDoManual();
+    ASSERT_GE(locais.size(), 2u);
+    escreverArquivo(locais[0], "<html><head><title>Our shop's notes</title></head><body>notes</body></html>");
+    abrirManual(1, "");
+    plataforma::JanelaAjuda& manual = plataforma::JanelaAjuda::instancia();
+    EXPECT_TRUE(manual.visivel());
+    EXPECT_EQ(manual.titulo(), "Our shop's notes");
+    EXPECT_TRUE(caixasMostradas().empty());
+}
+
+// ---------------------------------------------------------------- statements
+
+// A failing statement typed in the statement box shows one box, whatever
+// part of the system refuses it.
+TEST_F(UsoJanelaTeste, OneFailingStatementShowsOneBox) {
+    const std::string programa = escreverPrograma("vazio.kvc", "P1, X0, Y0\r\n");
+    JanelaTramela& j = iniciar(programa);
+    j.tb(21).clicar(j.tb(21).indice("r22"));
+    plataforma::CaixaLinha& caixa = j.janela.caixaTeclado();
+    for (const char* linha : {"P2, X10, QQ", "L1, P1, P9", "PF1, PFRET, B-0", "TOOL, D-1, LASER", "CUT1 = PF7",
+                              "HACH, PF9", "QQQ, 1", "BLANK, W1000, H500, DP5, ZZ3"}) {
+        roteiro::limpar();
+        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        roteiro::responderSempre("editor", {"editor", passoEditorFechar, "", nullptr});
+        caixa.digitarEConfirmar(linha);
+        EXPECT_EQ(caixasMostradas().size(), 1u) << linha;
+    }
+    EXPECT_EQ(lerArquivo(programa), "P1, X0, Y0\r\n");
+}
+
+// A hatching made with the profile-operations command shows at once: the
+// hatch display switches itself on. Deleting its layer takes its lines off
+// the drawing.
+TEST_F(UsoJanelaTeste, ANewHatchShowsAndGoesWithItsLayer) {
+    const std::string programa =
+        escreverPrograma("hachura.kvc", "LAYER2\r\nPF1, PFRET, B40, H20, X0, Y0\r\n");
+    JanelaTramela& j = iniciar(programa);
+    plataforma::processarEventos();
+    ajustarVistaDeTeste(20, 10);
+    ASSERT_FALSE(botoesExibicao.hachuras) << "the hatch display starts switched off";
+    passoPainel({{1, "PF1"}, {5, "4"}}, true);
+    j.tbButtonClick(5, j.tb(5).indice("r6"));
+    EXPECT_TRUE(roteiro::vazio());
+    ASSERT_EQ(linhasDoPrograma().size(), 3u);
+    EXPECT_EQ(linhasDoPrograma()[2].rfind("HACH, PF1", 0), 0u) << linhasDoPrograma()[2];
+    EXPECT_TRUE(botoesExibicao.hachuras);
+    EXPECT_TRUE(j.tb(21).valor(j.tb(21).indice("r10")));
+    redesenhar();
+    const int32_t cor = parametrosSistema.coresSistema[4];
+    // Hatch lines cross the rectangle's inside at 45 degrees.
+    int dentro = 0;
+    for (double x = 5; x < 36; x += 1)
+        if (corPerto(*j.superficieEsboco(), x, 10, cor, 0)) ++dentro;
+    EXPECT_GT(dentro, 3);
+    if (!captura("").empty()) j.janela.gravarCaptura(captura("hachura.png"));
+    // The layer deleted: nothing of the hatch stays on the screen.
+    roteiro::limpar();
+    responderComoUsuario();
+    executarLinha("DEL, LAYER2", -1);
+    redesenhar();
+    dentro = 0;
+    for (double x = 5; x < 36; x += 1)
+        if (corPerto(*j.superficieEsboco(), x, 10, cor, 0)) ++dentro;
+    EXPECT_EQ(dentro, 0);
+    for (int32_t k = 1; k <= documentoAtual.numPerfis; ++k) {
+        const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(k)];
+        EXPECT_FALSE(p.tipoHachura != 0 && p.numAuxiliares > 0) << "PF" << k << " keeps hatch lines";
+    }
+}
+
+}  // namespace
