@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "apoio_janela.h"
-#include "app/calculadora.h"
-#include "app/dialogos_valores.h"
+#include "windows/app/calculadora.h"
+#include "windows/app/dialogos_valores.h"
 #include "app/janela_teste.h"
-#include "editor/janela_editor.h"
+#include "windows/editor/janela_editor.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "platform/aplicacao.h"
@@ -21,8 +21,8 @@
 #include "platform/janela_calculadora.h"
 #include "platform/janela_editor.h"
 #include "platform/roteiro.h"
-#include "view/exibicao.h"
-#include "view/redesenho.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/redesenho.h"
 
 namespace {
 
