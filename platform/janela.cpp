@@ -338,6 +338,14 @@ namespace {
 QWidget* widgetDoBotao(WidgetBarra* fileira, QAction* acao) {
     return fileira && acao ? fileira->widgetForAction(acao) : nullptr;
 }
+// A left click at `ponto` of the widget, as the window system delivers one.
+void cliqueEsquerdo(QWidget* w, QPointF ponto) {
+    const QPointF global = w->mapToGlobal(ponto);
+    QMouseEvent pressiona(QEvent::MouseButtonPress, ponto, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &pressiona);
+    QMouseEvent solta(QEvent::MouseButtonRelease, ponto, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &solta);
+}
 }  // namespace
 
 void BarraFerramentas::simularPassagem(int botao) {
@@ -360,12 +368,7 @@ bool BarraFerramentas::simularClique(int botao) {
     if (!b || !dados_->widget) return false;
     QWidget* w = widgetDoBotao(dados_->fileiraDe(b->acao), b->acao);
     if (!w || !w->isVisible() || !w->isEnabled()) return false;
-    const QPointF centro = QRectF(w->rect()).center();
-    const QPointF global = w->mapToGlobal(centro);
-    QMouseEvent pressiona(QEvent::MouseButtonPress, centro, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &pressiona);
-    QMouseEvent solta(QEvent::MouseButtonRelease, centro, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &solta);
+    cliqueEsquerdo(w, QRectF(w->rect()).center());
     return true;
 }
 
@@ -613,12 +616,7 @@ bool JanelaPrincipal::simularCliqueNaBarraDeMenus(int item) {
     QMenuBar* barra = dados_->janela->menuBar();
     const QRect lugar = barra->actionGeometry(i->acao);
     if (!lugar.isValid() || !barra->isVisible() || !i->acao->isVisible() || !i->acao->isEnabled()) return false;
-    const QPointF centro = QRectF(lugar).center();
-    const QPointF global = barra->mapToGlobal(centro);
-    QMouseEvent pressiona(QEvent::MouseButtonPress, centro, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(barra, &pressiona);
-    QMouseEvent solta(QEvent::MouseButtonRelease, centro, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(barra, &solta);
+    cliqueEsquerdo(barra, QRectF(lugar).center());
     return true;
 }
 

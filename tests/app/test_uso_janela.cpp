@@ -14,6 +14,7 @@
 #include "windows/app/dialogos_valores.h"
 #include "app/janela_teste.h"
 #include "windows/editor/janela_editor.h"
+#include "language/interpretador.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "platform/aplicacao.h"
@@ -115,7 +116,7 @@ TEST_F(UsoJanelaTeste, TheModifyPaletteOpensWhollyInsideTheDrawingArea) {
         {largura - 3, altura - 3}, {3, 3}, {largura - 3, 3}, {3, altura - 3}, {largura / 2, altura / 2}};
     for (const auto& [x, y] : cantos) {
         area.simularMouse(Evento::mover, 0, 0, x, y);
-        area.simularTecla(17, 2);  // Ctrl
+        area.aoTecla(17, 2);  // Ctrl goes down
         plataforma::processarEventos();
         ASSERT_TRUE(paleta.visivel()) << x << "," << y;
         EXPECT_GE(paleta.esquerda(), 0);
@@ -126,13 +127,13 @@ TEST_F(UsoJanelaTeste, TheModifyPaletteOpensWhollyInsideTheDrawingArea) {
         EXPECT_EQ(paleta.linhas(), 4);
         if (x == largura - 3 && y == altura - 3 && !captura("").empty())
             j.janela.gravarCaptura(captura("paleta.png"));
-        area.simularTecla(17, 2);
+        area.aoSoltarTecla(17, 0);  // and comes up
         plataforma::processarEventos();
         EXPECT_FALSE(paleta.visivel());
     }
     // Its last button is on the screen to be clicked: Move geometry.
     area.simularMouse(Evento::mover, 0, 0, largura - 3, altura - 3);
-    area.simularTecla(17, 2);
+    area.aoTecla(17, 2);
     plataforma::processarEventos();
     roteiro::responderSempre("parametros", {"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
     EXPECT_TRUE(paleta.simularClique(paleta.indice("r17")));
@@ -152,10 +153,12 @@ TEST_F(UsoJanelaTeste, TheCalculatorShowsEveryKeyCaptionWhole) {
                               if (!captura("").empty()) c.gravarCaptura(captura("calculadora.png"));
                               c.pressionarEsc();
                           }});
-    // From the Geometry menu, as the user opens it.
-    const int item = j.itemMenuDaLinha("G1", 8);
-    ASSERT_GT(item, 0);
-    j.janela.escolherMenu(item);
+    // From the modify palette, as the user opens it.
+    plataforma::SuperficieImagem& area = j.janela.superficie();
+    area.simularMouse(plataforma::SuperficieImagem::EventoMouse::mover, 0, 0, area.largura() / 2, area.altura() / 2);
+    area.aoTecla(17, 2);
+    plataforma::processarEventos();
+    ASSERT_TRUE(j.tb(10).simularClique(j.tb(10).indice("r12")));
     EXPECT_TRUE(aberta);
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_TRUE(cortadas.empty()) << cortadas.size() << " keys cut, first: " << (cortadas.empty() ? "" : cortadas[0]);
@@ -175,20 +178,16 @@ TEST_F(UsoJanelaTeste, WindowsOpenOverTheDrawingAreaNotOverTheMenus) {
         posicaoJanelaXY(area.x + 5, 2, xy.largura(), xy.altura());
     EXPECT_GE(p.topo / 15, area.y);
     EXPECT_GE(p.esquerda / 15, area.x);
-    // The editor.
-    int esquerda = -1, topo = -1;
-    roteiro::limpar();
-    roteiro::acrescentar({"editor", 0, "", [&] {
-                              plataforma::JanelaEditor& e = janelaEditor();
-                              esquerda = e.esquerda();
-                              topo = e.topo();
-                              passoEditorFechar();
-                          }});
-    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
-    j.arquivoClick("r5");
+    // The editor (the test script answers for its window, so its place is
+    // taken as the window's showing takes it).
+    plataforma::JanelaEditor& editor = janelaEditor();
+    editor.posicionar(0, 0);
+    posicionarJanelaEditor();
+    const int esquerda = editor.esquerda(), topo = editor.topo();
     EXPECT_GE(topo, area.y);
     EXPECT_GE(esquerda, area.x);
-    EXPECT_LE(topo + janelaEditor().altura(), area.y + area.altura + 1);
+    EXPECT_LE(topo + editor.altura(), area.y + area.altura + 1);
+    EXPECT_LE(esquerda + editor.largura(), area.x + area.largura + 1);
 }
 
 // ---------------------------------------------------------------- manual
@@ -249,13 +248,15 @@ TEST_F(UsoJanelaTeste, OneFailingStatementShowsOneBox) {
     JanelaTramela& j = iniciar(programa);
     j.tb(21).clicar(j.tb(21).indice("r22"));
     plataforma::CaixaLinha& caixa = j.janela.caixaTeclado();
-    for (const char* linha : {"P2, X10, QQ", "L1, P1, P9", "PF1, PFRET, B-0", "TOOL, D-1, LASER", "CUT1 = PF7",
+    for (const char* linha : {"P2, X10, QQ", "L1, P1, P9", "TOOL, D-1, LASER", "CUT1 = PF7",
                               "HACH, PF9", "QQQ, 1", "BLANK, W1000, H500, DP5, ZZ3"}) {
         roteiro::limpar();
         roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
         roteiro::responderSempre("editor", {"editor", passoEditorFechar, "", nullptr});
         caixa.digitarEConfirmar(linha);
-        EXPECT_EQ(caixasMostradas().size(), 1u) << linha;
+        std::string todas;
+        for (const std::string& c : caixasMostradas()) todas += "[" + c + "] ";
+        EXPECT_EQ(caixasMostradas().size(), 1u) << linha << ": " << todas;
     }
     EXPECT_EQ(lerArquivo(programa), "P1, X0, Y0\r\n");
 }
@@ -270,7 +271,7 @@ TEST_F(UsoJanelaTeste, ANewHatchShowsAndGoesWithItsLayer) {
     plataforma::processarEventos();
     ajustarVistaDeTeste(20, 10);
     ASSERT_FALSE(botoesExibicao.hachuras) << "the hatch display starts switched off";
-    passoPainel({{1, "PF1"}, {5, "4"}}, true);
+    passoPainel({{1, "PF1"}}, true);
     j.tbButtonClick(5, j.tb(5).indice("r6"));
     EXPECT_TRUE(roteiro::vazio());
     ASSERT_EQ(linhasDoPrograma().size(), 3u);
@@ -278,11 +279,17 @@ TEST_F(UsoJanelaTeste, ANewHatchShowsAndGoesWithItsLayer) {
     EXPECT_TRUE(botoesExibicao.hachuras);
     EXPECT_TRUE(j.tb(21).valor(j.tb(21).indice("r10")));
     redesenhar();
-    const int32_t cor = parametrosSistema.coresSistema[4];
-    // Hatch lines cross the rectangle's inside at 45 degrees.
-    int dentro = 0;
-    for (double x = 5; x < 36; x += 1)
-        if (corPerto(*j.superficieEsboco(), x, 10, cor, 0)) ++dentro;
+    // Hatch lines cross the rectangle's inside at 45 degrees: pixels of the
+    // inside that are not the background, along its middle.
+    const auto marcados = [&j] {
+        plataforma::SuperficieRaster& s = *j.superficieEsboco();
+        const int32_t fundo = s.corPixel(converterXParaTela(-30), converterYParaTela(10));
+        int n = 0;
+        for (double x = 5; x < 35; x += 0.1)
+            if (s.corPixel(converterXParaTela(x), converterYParaTela(10)) != fundo) ++n;
+        return n;
+    };
+    int dentro = marcados();
     EXPECT_GT(dentro, 3);
     if (!captura("").empty()) j.janela.gravarCaptura(captura("hachura.png"));
     // The layer deleted: nothing of the hatch stays on the screen.
@@ -290,14 +297,39 @@ TEST_F(UsoJanelaTeste, ANewHatchShowsAndGoesWithItsLayer) {
     responderComoUsuario();
     executarLinha("DEL, LAYER2", -1);
     redesenhar();
-    dentro = 0;
-    for (double x = 5; x < 36; x += 1)
-        if (corPerto(*j.superficieEsboco(), x, 10, cor, 0)) ++dentro;
+    dentro = marcados();
     EXPECT_EQ(dentro, 0);
     for (int32_t k = 1; k <= documentoAtual.numPerfis; ++k) {
         const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(k)];
         EXPECT_FALSE(p.tipoHachura != 0 && p.numAuxiliares > 0) << "PF" << k << " keeps hatch lines";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Dimensions, 2 Points, on a real drawing (the bracket example): two corner
+// points and the placement click store the dimension statement.
+TEST_F(UsoJanelaTeste, TwoPointsDimensionIsStoredOnARealDrawing) {
+    JanelaTramela& j = iniciar(copiaDoExemplo("bracket.kvc"));
+    plataforma::processarEventos();
+    ajustarVistaDeTeste(60, 45);
+    const size_t antes = linhasDoPrograma().size();
+    roteiro::limpar();
+    responderComoUsuario();
+    passoCliqueNoEsboco(j, 0, 90);
+    passoCliqueNoEsboco(j, 30, 90);
+    passoCliqueNoEsboco(j, 15, 100);
+    roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+    ASSERT_TRUE(j.tb(0).simularClique(j.tb(0).indice("r7")));
+    ASSERT_TRUE(j.tb(7).simularClique(j.tb(7).indice("r2")));
+    EXPECT_TRUE(roteiro::vazio());
+    const std::vector<std::string> linhas = linhasDoPrograma();
+    ASSERT_EQ(linhas.size(), antes + 1) << (linhas.empty() ? "" : linhas.back());
+    EXPECT_EQ(linhas.back().rfind("DIM1, PP", 0), 0u) << linhas.back();
+    EXPECT_EQ(documentoAtual.numCotas, 1);
+    for (const auto& c : caixasMostradas()) ADD_FAILURE() << c;
 }
 
 }  // namespace

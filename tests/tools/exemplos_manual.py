@@ -36,7 +36,10 @@ def run(kvc_run, program, iso=None):
         args += ["--iso", iso]
     args.append(program)
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    done = subprocess.run(args, capture_output=True, text=True, env=env, timeout=120)
+    try:
+        done = subprocess.run(args, capture_output=True, text=True, env=env, timeout=60)
+    except subprocess.TimeoutExpired:
+        return -1, "", "did not end within 60 s"
     return done.returncode, done.stdout, done.stderr
 
 

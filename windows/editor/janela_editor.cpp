@@ -254,20 +254,24 @@ int itemDoMenuEditor(int mensagem) {
     return achado == itensPorMensagem().end() ? 0 : achado->second;
 }
 
+void posicionarJanelaEditor() {
+    // Over the drawing area, never over the main window's menus and bars:
+    // no larger than the area, its corner a little inside the area's.
+    plataforma::JanelaEditor& j = janelaEditor();
+    const AreaNaTela area = areaTrabalhoNaTela();
+    if (area.largura <= 0 || area.altura <= 0) return;
+    j.definirGeometria(std::min(900, area.largura - 20), std::min(600, area.altura - 20));
+    int x = area.x + 10, y = area.y + 10;
+    manterNaAreaTrabalho(x, y, j.largura(), j.altura());
+    j.posicionar(x, y);
+}
+
 void mostrarJanelaEditor() {
     plataforma::JanelaEditor& j = janelaEditor();
     j.definirTitulo(frmEditor().Caption);
     j.carregarDocumento();
     atualizarTotal(j);
     atualizarRecentes(j);
-    // Over the drawing area, never over the main window's menus and bars:
-    // no larger than the area, its corner a little inside the area's.
-    const AreaNaTela area = areaTrabalhoNaTela();
-    if (area.largura > 0 && area.altura > 0) {
-        j.definirGeometria(std::min(900, area.largura - 20), std::min(600, area.altura - 20));
-        int x = area.x + 10, y = area.y + 10;
-        manterNaAreaTrabalho(x, y, j.largura(), j.altura());
-        j.posicionar(x, y);
-    }
+    posicionarJanelaEditor();
     j.mostrarModal();
 }
