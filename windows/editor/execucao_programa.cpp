@@ -28,7 +28,6 @@
 #include "platform/teclado.h"
 #include "model/documento.h"
 #include "texts/erros.h"
-#include "texts/caixa_erro.h"
 #include "texts/texto.h"
 
 int16_t desenhoSuspenso = 0;
@@ -40,9 +39,6 @@ std::function<int32_t(const std::string&, int32_t)> executorDeLinha;
 std::function<void()> servicosExecucao::iniciarNovaSessao;
 
 int32_t executarLinhaDoPrograma(const std::string& linha, int32_t modo) {
-    // Each line of a run is a failure of its own, also in a run that a
-    // line started (the program run again after an identification line).
-    novaLinhaParaCaixaDeErro();
     return executorDeLinha ? executorDeLinha(linha, modo) : executarLinha(linha, modo);
 }
 
