@@ -329,6 +329,41 @@ TEST_F(CorteDeContorno, EachRefusalGivesItsMessage) {
     EXPECT_EQ(cortes, 2);
 }
 
+// The process table files each numbered statement with where its first
+// contour starts (a statement of several profiles: the first one's start);
+// the element options take the whole part of their value.
+TEST_F(CorteDeContorno, TheProcessTableKeepsTheFirstStartAndElementOptionsTakeWholeRecords) {
+    for (const char* linha : {"P1 = X10, Y20", "P2 = X110, Y20", "P3 = X110, Y70", "P4 = X10, Y70",
+                              "P5 = X200, Y5", "P6 = X300, Y5", "P7 = X300, Y55", "PF1 = POL, P1, P2, P3, P4, P1",
+                              "PF2 = POL, P5, P6, P7, P5", "TOOL, D2, LASER"})
+        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    struct Caso {
+        const char* linha;
+        size_t numero;
+        double x, y;
+    };
+    for (const Caso& c : {Caso{"CUT3 = PF1, PF2", 3, 10, 20}, Caso{"CUT5 = PF2, PF1", 5, 200, 5},
+                          Caso{"CUT4 = PF2", 4, 200, 5}}) {
+        ASSERT_EQ(executarLinha(c.linha, 0), 0) << c.linha;
+        ASSERT_GT(tabelaProcessos.size(), c.numero) << c.linha;
+        EXPECT_NEAR(tabelaProcessos[c.numero].x, c.x, 1e-9) << c.linha;
+        EXPECT_NEAR(tabelaProcessos[c.numero].y, c.y, 1e-9) << c.linha;
+    }
+    // PF1's four sides are its records first to first + 3: EIC 3.5 starts
+    // the cut on the fourth side, from P4; EIC 4 names no record of it.
+    ASSERT_EQ(executarLinha("CUT6 = PF1, EIC3.5", 0), 0);
+    const auto cortes = registros(1);
+    ASSERT_FALSE(cortes.empty());
+    const auto percurso = caminho(cortes.back());
+    ASSERT_FALSE(percurso.empty());
+    EXPECT_NEAR(percurso.front().inicioA[0], 10, 1e-4);
+    EXPECT_NEAR(percurso.front().inicioA[1], 70, 1e-4);
+    EXPECT_NEAR(percurso.back().fimA[0], 10, 1e-4);
+    EXPECT_NEAR(percurso.back().fimA[1], 20, 1e-4);
+    EXPECT_NE(executarLinha("CUT7 = PF1, EIC4", 0), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 68);
+}
+
 // Pocketing refuses what it cannot clear as one contour per pass.
 TEST_F(CorteDeContorno, PocketingAFullCircleANeckOrAnOpenProfileGives104) {
     for (const char* linha :
