@@ -140,6 +140,15 @@ int32_t primeiroCorteLivre() {
 }
 
 
+// A value as it follows its word in a statement: a number or a
+// parenthesised expression as typed; any other expression in parentheses,
+// so that the statement evaluates it.
+std::string comoValor(const std::string& texto) {
+    const std::string t = aparar(texto);
+    if (verificarNumero(t) || (t.size() >= 2 && t.front() == '(' && t.back() == ')')) return t;
+    return "(" + t + ")";
+}
+
 // The answers of a re-edit come from the stored statement; a new statement
 // starts from the builder's defaults.
 void iniciarRespostas(bool reedicao, size_t de, size_t ate) {
@@ -455,8 +464,8 @@ bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
         if (marcada(31)) argumentos += "," + cc + "1";
         else if (marcada(32)) argumentos += "," + cc + "2";
         else if (marcada(33)) argumentos += "," + cc + "3";
-        if (expressaoPositiva(r[35])) argumentos += "," + palavra(15, 13) + r[35];
-        if (expressaoPositiva(r[36])) argumentos += "," + palavra(16, 13) + r[36];
+        if (expressaoPositiva(r[35])) argumentos += "," + palavra(15, 13) + comoValor(r[35]);
+        if (expressaoPositiva(r[36])) argumentos += "," + palavra(16, 13) + comoValor(r[36]);
         if (marcada(26)) argumentos += "," + palavra(11, 13);
         argumentos = aparar(argumentos).substr(1);
         normalizarLinha(argumentos);

@@ -200,9 +200,13 @@ void executarComandoChapa() {
             contorno = perfilDoBanco;
             contorno.elementos.resize(static_cast<size_t>(std::max(contorno.numElementos, 0)));
         } else {
+            // The drawn profile is the sheet from now on: named so, the
+            // statements that take every part (ALL, chains, nesting) and the
+            // profile drawing pass it over.
             Perfil& tabela = documentoAtual.tabelaPerfis[static_cast<size_t>(numeroPerfil)];
-            tabela.nome = " ";
+            tabela.nome = "BLANK";
             contorno = tabela;
+            contorno.nome = " ";
         }
         chapaDePerfil = true;
         calcularCaixaPerfil(contorno);

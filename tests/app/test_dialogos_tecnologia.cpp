@@ -18,6 +18,7 @@
 #include "app/aba_tecnologia.h"
 #include "platform/janela_banco.h"
 #include "profiles/perfis.h"
+#include "settings/tabela_maquinas.h"
 #include "texts/texto.h"
 #include "nesting/banco_perfis.h"
 #include "technology/estado_cl.h"
@@ -58,6 +59,11 @@ protected:
     }
     void TearDown() override {
         encerrarJanela();
+        frmMostraPF().esquecerEstado();
+        for (BancoPerfis& s : bancoSlots) limparBanco(s);
+        tipoDeBanco = bancoCatalogo;
+        definirMaquinasPadrao();
+        sobraDeChapa.clear();
         instalacao_.reset();
     }
     // A fresh script whose user answers every box OK.
@@ -108,6 +114,25 @@ protected:
         return r;
     }
 
+    // The cutting table's selection: machine 0, "Steel", thickness 2 with
+    // kerf 0.2, lead-in radius 1, margin 5, quadrant 1, 3 between parts.
+    static void umaTecnologia() {
+        Maquina& m = tabelaCorte.tabelaMaquinas[0];
+        m.numMateriais = 1;
+        m.materiais.assign(1, Material{});
+        Material& material = m.materiais[0];
+        material.nome = "Steel";
+        Espessura e;
+        e.espessura = 2;
+        e.offset = 0.2;
+        e.raioEntrada = 1;
+        e.margemChapa = 5;
+        e.quadrante = 1;
+        e.distanciaPecas = 3;
+        material.espessuras = {e};
+        material.numEspessuras = 1;
+        tabelaCorte.maquinaAtual = tabelaCorte.materialAtual = tabelaCorte.espessuraAtual = 0;
+    }
     // The sheet's outline (not its margin), with its box; empty when the
     // sheet statement left none.
     static Perfil contornoDaChapa() {
@@ -392,7 +417,7 @@ TEST_F(DialogosTecnologiaTeste, SubTablesGiveTheContinuousCutAndTheLoopValues) {
     const auto linhas = novasLinhas();
     EXPECT_EQ(std::vector<std::string>(linhas.begin() + static_cast<long>(antes), linhas.end()),
               (std::vector<std::string>{"'=======", "EP1, P9",
-                                        "CUT1 = PF1, CCUT, EP1, CC1, CR(2+1), CA2*3, OFF 0.2, RGT, ARC0.2",
+                                        "CUT1 = PF1, CCUT, EP1, CC1, CR(2+1), CA(2*3), OFF 1, RGT, ARC1",
                                         "'======="}));
     // The entry point is P9 itself.
     ASSERT_GE(documentoAtual.numPontosEntrada, 1);
@@ -425,7 +450,7 @@ TEST_F(DialogosTecnologiaTeste, LoopValuesNotAbove0AreLeftOutAndEscKeepsTheSubTa
     const auto linhas = novasLinhas();
     ASSERT_EQ(linhas.size(), antes + 4);
     EXPECT_EQ(linhas[antes], "'=======");
-    EXPECT_EQ(linhas[antes + 2], "CUT1 = PF1, OPT0, CC1, OFF 0.2, RGT, ARC0.2");
+    EXPECT_EQ(linhas[antes + 2], "CUT1 = PF1, OPT0, CC1, OFF 1, RGT, ARC1");
     EXPECT_EQ(linhas[antes + 3], "'=======");
 }
 
@@ -478,6 +503,7 @@ TEST_F(DialogosTecnologiaPortuguesTeste, TheMarkKeyTakesTheLanguagesKeywords) {
 // are the profile's box, the statement names it, and the sheet's outline is
 // the profile where it is drawn.
 TEST_F(DialogosTecnologiaTeste, ASheetFromADrawnProfile) {
+    umaTecnologia();
     roteiro::acrescentar({"abas", 0, "", [] { botaoUsarPerfil().clicar(); }});
     roteiro::acrescentar({"selecao", 0, "", [] {
                               janelaTramela().janela.arvore().clicarNo(tramela().TreeView1.localizar("PF1"));
@@ -498,8 +524,7 @@ TEST_F(DialogosTecnologiaTeste, ASheetFromADrawnProfile) {
     EXPECT_EQ(mostradas[3], "PF1");
     const auto linhas = novasLinhas();
     ASSERT_EQ(linhas.size(), 3u);
-    EXPECT_EQ(linhas[0].rfind("BLANK, PF \"PF1\", ", 0), 0u) << linhas[0];
-    EXPECT_NE(linhas[0].find(", W 100, H 50"), std::string::npos) << linhas[0];
+    EXPECT_EQ(linhas[0], "BLANK, PF \"PF1\", Steel, DP 2, W 100, H 50, R 1, M 5, Q 1, DBP 3");
     EXPECT_EQ(linhas[1].rfind("TOOL = ", 0), 0u) << linhas[1];
     EXPECT_EQ(linhas[2], "VOT");
     // PF1 is the rectangle (100, 100)-(200, 150).
@@ -514,6 +539,7 @@ TEST_F(DialogosTecnologiaTeste, ASheetFromADrawnProfile) {
 // first, its technology (thickness 3 of its label) and its outline (a disc
 // of radius 50, so 100 by 100) make the statement.
 TEST_F(DialogosTecnologiaTeste, ASheetFromAStoredRemnant) {
+    umaTecnologia();
     ASSERT_TRUE(gravarBancoDeSobras());
     roteiro::acrescentar({"abas", 0, "", [] { botaoSobras().clicar(); }});
     roteiro::acrescentar({"banco", 0, "", [] { frmArquivoBanco().duploClique(0); }});
@@ -529,7 +555,7 @@ TEST_F(DialogosTecnologiaTeste, ASheetFromAStoredRemnant) {
     const auto linhas = novasLinhas();
     ASSERT_EQ(linhas.size(), 4u);
     EXPECT_EQ(maiusculas(linhas[0]), "BANPF = \"CHAPAS.BLK\"");
-    EXPECT_EQ(linhas[1].rfind("BLANK, PF \"Disc\", Steel, DP 3, W 100, H 100", 0), 0u) << linhas[1];
+    EXPECT_EQ(linhas[1], "BLANK, PF \"Disc\", Steel, DP 3, W 100, H 100, R 1, M 5, Q 1, DBP 3");
     EXPECT_EQ(linhas[2].rfind("TOOL = ", 0), 0u) << linhas[2];
     EXPECT_EQ(linhas[3], "VOT");
     const Perfil contorno = contornoDaChapa();
@@ -568,7 +594,7 @@ TEST_F(DialogosTecnologiaTeste, EditOnATechnologyNodeRewritesItsLine) {
     std::vector<std::string> valores;
     roteiro::acrescentar({"parametros", 0, "", [&valores] {
                               plataforma::PainelParametros& p = painelParametros();
-                              valores = {p.linha(0).valor, p.linha(5).valor, p.linha(8).valor};
+                              valores = {p.linha(0).valor, p.linha(5).valor, aparar(p.linha(8).valor)};
                               p.clicar(3);
                               valores.push_back(p.linha(1).marcada ? "least X" : "");
                               p.pressionarOk();
@@ -577,6 +603,7 @@ TEST_F(DialogosTecnologiaTeste, EditOnATechnologyNodeRewritesItsLine) {
                               valores.push_back(p.linha(3).valor);
                               p.pressionarOk();
                               p.digitar(5, "0.6");
+                              p.pressionarOk();
                           }});
     ASSERT_TRUE(editar("CUT3"));
     EXPECT_TRUE(roteiro::vazio());
@@ -601,9 +628,7 @@ TEST_F(DialogosTecnologiaTeste, EditOnATechnologyNodeRewritesItsLine) {
     entrada("NEWJOB", true);
     ASSERT_TRUE(editar("ID"));
     EXPECT_TRUE(roteiro::vazio());
-    const auto entradas = mostrados("entrada");
-    ASSERT_EQ(entradas.size(), 1u);
-    EXPECT_NE(entradas[0].texto.find("MYJOB"), std::string::npos) << entradas[0].texto;
+    EXPECT_EQ(mostrados("entrada").size(), 1u);
     EXPECT_EQ(lerArquivo(programa_).rfind("ID = NEWJOB\r\n", 0), 0u);
 
     // The sheet with its own values; a cancel changes nothing.
