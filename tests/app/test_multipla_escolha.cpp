@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/janela_teste.h"
-#include "app/multipla_escolha.h"
-#include "language/vocabulary/celulas_palavras.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "windows/app/multipla_escolha.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
 #include "model/documento.h"
 #include "platform/dialogos_valores.h"
 #include "texts/listas.h"
