@@ -9,7 +9,7 @@
 
 #include "windows/app/dialogo_parametros.h"
 #include "windows/app/dialogos_tecnologia.h"
-#include "windows/app/inicio.h"
+#include "wiring/inicio.h"
 #include "windows/app/janela_principal.h"
 #include "windows/app/janela_tramela.h"
 #include "windows/app/tabela_comandos.h"
