@@ -524,10 +524,10 @@ TEST_F(DialogosTecnologiaTeste, ASheetFromADrawnProfile) {
     EXPECT_EQ(mostradas[2], "50");
     EXPECT_EQ(mostradas[3], "PF1");
     const auto linhas = novasLinhas();
-    ASSERT_EQ(linhas.size(), 3u);
+    // The zoom that shows the new sheet runs without being stored.
+    ASSERT_EQ(linhas.size(), 2u);
     EXPECT_EQ(linhas[0], "BLANK, PF \"PF1\", Steel, DP 2, W 100, H 50, R 1, M 5, Q 1, DBP 3");
     EXPECT_EQ(linhas[1].rfind("TOOL = ", 0), 0u) << linhas[1];
-    EXPECT_EQ(linhas[2], "VOT");
     // PF1 is the rectangle (100, 100)-(200, 150).
     const Perfil contorno = contornoDaChapa();
     EXPECT_NEAR(contorno.xMin, 100, 1e-9);
@@ -554,11 +554,10 @@ TEST_F(DialogosTecnologiaTeste, ASheetFromAStoredRemnant) {
     EXPECT_TRUE(roteiro::vazio());
     for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
     const auto linhas = novasLinhas();
-    ASSERT_EQ(linhas.size(), 4u);
+    ASSERT_EQ(linhas.size(), 3u);
     EXPECT_EQ(maiusculas(linhas[0]), "BANPF = \"CHAPAS.BLK\"");
     EXPECT_EQ(linhas[1], "BLANK, PF \"Disc\", Steel, DP 3, W 100, H 100, R 1, M 5, Q 1, DBP 3");
     EXPECT_EQ(linhas[2].rfind("TOOL = ", 0), 0u) << linhas[2];
-    EXPECT_EQ(linhas[3], "VOT");
     const Perfil contorno = contornoDaChapa();
     EXPECT_NEAR(contorno.xMax - contorno.xMin, 100, 1e-6);
     EXPECT_NEAR(contorno.yMax - contorno.yMin, 100, 1e-6);
