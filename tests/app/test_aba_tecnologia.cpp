@@ -464,23 +464,7 @@ TEST_F(AbaTecnologiaTeste, SheetAsksForTheTechnologyFirst) {
     EXPECT_EQ(painel[3], "PF1");
 
     // A remnant chosen in the remnant bank ends the choice and becomes the sheet's outline.
-    {
-        BancoPerfis banco;
-        Perfil sobra;
-        Elemento anel;
-        anel.tipo = 3;
-        anel.raio = 50;
-        anel.fim = 6.28318530717958;
-        anel.nome = "PF1";
-        sobra.elementos = {anel, Elemento{}};
-        sobra.numElementos = 1;
-        sobra.nome = "LASER,Steel,Disc,3,0.2";
-        banco.perfis.insert(banco.perfis.end() - 1, sobra);
-        banco.nomes.insert(banco.nomes.end() - 1, ajustarNomeBanco("Disc"));
-        banco.numEntradas = 1;
-        ASSERT_TRUE(plataforma::gravarArquivoAtomico(plataforma::caminhoNativo(diretoriosSistema[5]) + "/chapas.blk",
-                                                     codificarBanco(banco, bancoSobras)));
-    }
+    ASSERT_TRUE(gravarBancoDeSobras());
     painel.clear();
     roteiro::acrescentar({"abas", 0, "", [] { botaoSobras().clicar(); }});
     roteiro::acrescentar({"banco", 0, "", [] { frmArquivoBanco().duploClique(0); }});
@@ -606,11 +590,12 @@ TEST_F(AbaTecnologiaTeste, NewAsksForTechnologyWhenShownAtBeginning) {
                           }});
     janelaTramela().arquivoClick("r1");
     EXPECT_TRUE(roteiro::vazio());
-    // The new program: the sheet of the chosen thickness with its material, the tool, the view.
+    // The new program: the sheet of the chosen thickness with its material and the tool (the
+    // zoom that shows the sheet is no line of the program).
     std::vector<std::string> linhas;
     for (const std::string& linha : linhasDe(lerArquivo(plataforma::caminhoNativo(frmFiles().nomePROG))))
         if (!linha.empty()) linhas.push_back(linha);
-    EXPECT_EQ(linhas, (std::vector<std::string>{"BLANK, Steel, DP 3, W 1000, H 500", "TOOL = LASER , D 0.2", "VOT"}));
+    EXPECT_EQ(linhas, (std::vector<std::string>{"BLANK, Steel, DP 3, W 1000, H 500", "TOOL = LASER , D 0.2"}));
 }
 
 // A first start installs the example machines: the technology choice offers
@@ -649,10 +634,10 @@ TEST_F(AbaTecnologiaTeste, TheExampleMachinesOfAFirstStartGiveASheetAndATool) {
     std::vector<std::string> linhas;
     for (const std::string& linha : linhasDe(lerArquivo(plataforma::caminhoNativo(frmFiles().nomePROG))))
         if (!linha.empty()) linhas.push_back(linha);
-    ASSERT_EQ(linhas.size(), 3u);
+    // The zoom that shows the new sheet is no line of the program.
+    ASSERT_EQ(linhas.size(), 2u);
     EXPECT_EQ(linhas[0].rfind("BLANK, Mild steel EXAMPLE - check the values, DP 1, W 3000, H 1500", 0), 0u) << linhas[0];
     EXPECT_EQ(linhas[1], "TOOL = LASER , D 0.2, FR 20000, POT 3000");
-    EXPECT_EQ(linhas[2], "VOT");
 }
 
 }  // namespace

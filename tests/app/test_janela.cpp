@@ -32,6 +32,7 @@
 #include "language/interpretador.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
+#include "platform/janela_ajuda.h"
 #include "platform/inicio_programa.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
@@ -365,6 +366,8 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
     const CasoDespacho casos[] = {
         {1, "r9", false, false, true},    // a sketch tool, its panel cancelled: its bar shows again
         {2, "r1", true, false, false},    // a profile command: its bar stays closed
+        {3, "r1", false, false, false},   // a standard shape, its first pick cancelled
+        {5, "r8", false, false, false},   // the "Cancel original profiles" switch, pressed at start, let go
         {14, "r15", true, true, false},   // the repeated part stays pressed
         {14, "r2", true, false, false},   // archiving a remnant is not there
         {33, "r16", false, false, false}, // closing the CL output
@@ -390,6 +393,7 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
         // A command that asks for a rectangle on the sketch is cancelled by a right press.
         // A sketch tool's parameter panel is cancelled.
         roteiro::responderSempre("parametros", {"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+        roteiro::responderSempre("selecao", {"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
         roteiro::responderSempre("retangulo", {"retangulo", 0, "", [&] {
                                                    j.janela.superficie().simularMouse(
                                                        plataforma::SuperficieImagem::EventoMouse::pressionar, 2, 0, 5, 5);
@@ -857,11 +861,12 @@ TEST_F(JanelaTeste, DeleteOnANodeExecutesOnlyItsOwnStatement) {
     vista.clicarNo(arvore.localizar("geo"));
     EXPECT_TRUE(vista.pressionarTecla(46));
     EXPECT_EQ(lerArquivo(programa), programaExemplo);
-    // F1 on a node asks for the manual, which this installation lacks.
+    // F1 on a node shows the manual.
     vista.clicarNo(arvore.localizar("L1"));
     vista.pressionarTecla(112);
-    ASSERT_EQ(caixasMostradas().size(), 1u);
-    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(744)), std::string::npos);
+    EXPECT_TRUE(caixasMostradas().empty());
+    EXPECT_TRUE(plataforma::JanelaAjuda::instancia().visivel());
+    plataforma::JanelaAjuda::instancia().fechar();
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
     // On P12 the line DEL, P12 is executed and stored.
@@ -1061,9 +1066,9 @@ TEST_F(JanelaTeste, ManualStartsTheReaderWithoutAShell) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(lerArquivo(saida), "[" + manual + "]\n");
     EXPECT_FALSE(fs::exists(pasta_ / "x"));
-    // A missing manual: message 744 and nothing started.
+    // A named file that is missing: message 744 and nothing started.
     fs::remove(saida);
-    abrirManual(1, "");
+    abrirManual(1, pasta_ / "absent.pdf");
     ASSERT_EQ(caixasMostradas().size(), 1u);
     EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(744)), std::string::npos);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
