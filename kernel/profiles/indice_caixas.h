@@ -2,6 +2,7 @@
 // overlap this one" visits the boxes near it instead of every box: the
 // containment and collision passes over many parts use it to stay linear.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
