@@ -81,7 +81,7 @@ double varredura(const Elemento& e) {
 }
 // Area enclosed (absolute) and length of a closed profile: the shoelace sum
 // of the chords plus each arc's circular segment.
-double areaDe(const Perfil& p) {
+double areaComSinal(const Perfil& p) {
     double area = 0;
     for (int32_t i = 0; i < p.numElementos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
@@ -92,8 +92,9 @@ double areaDe(const Perfil& p) {
         const double v = varredura(e);
         area += e.raio * e.raio / 2 * (v - std::sin(v));
     }
-    return std::fabs(area);
+    return area;
 }
+double areaDe(const Perfil& p) { return std::fabs(areaComSinal(p)); }
 double perimetroDe(const Perfil& p) {
     double soma = 0;
     for (int32_t i = 0; i < p.numElementos; ++i) {
@@ -451,6 +452,83 @@ TEST_F(MenuFormasTeste, ThePlacedShapeFollowsTheCursorUntilThePick) {
         // The placement over, nothing of it stays.
         EXPECT_EQ(previaAtiva, 0);
         EXPECT_FALSE(corPerto(*j.superficieEsboco(), caso.xBorda, caso.yBorda, cor, 2));
+    }
+}
+
+// The profile commands that pick profiles on the sketch: Invert turns the
+// picked profile round, Offset goes outwards or inwards by the side of the
+// click, and addition, subtraction and intersection combine the picked
+// profiles in their place. Two 20 by 10 rectangles overlap by 10 by 5.
+TEST_F(MenuFormasTeste, PickedProfilesAreInvertedOffsetAndCombined) {
+    const std::string retangulos =
+        "P1, X0, Y0\r\nP2, X10, Y5\r\nPF21, PFRET, B20, H10, A0, P1\r\nPF22, PFRET, B20, H10, A0, P2\r\n";
+    const double pi = piSistema;
+    struct Caso {
+        int grupo;
+        const char* chave;
+        std::vector<std::pair<int, std::string>> celulas;  // the dialog, when the command has one
+        std::vector<std::pair<double, double>> cliques;
+        std::vector<std::string> linhas;  // stored, in order
+        std::function<void()> verificar;
+    };
+    const Caso casos[] = {
+        {2, "r6", {}, {{5, 0}}, {"INV, PF21"},
+         [] { EXPECT_NEAR(areaComSinal(perfil(21)), -200, 1e-6); }},
+        // Outside the bottom edge, then inside it: the typed sign does not count.
+        {2, "r3", {{0, "-2"}}, {{5, -0.4}, {5, 0.4}}, {"PF1, OFF2, PF21", "PF2, OFF-2, PF21"},
+         [pi] {
+             // Rounded outer corners of radius 2, made within the offset's own tolerance.
+             EXPECT_NEAR(areaDe(perfil(1)), 24 * 14 - (4 - pi) * 4, 1e-2);
+             EXPECT_NEAR(areaDe(perfil(2)), 16 * 6, 1e-6);
+         }},
+        {5, "r1", {}, {{5, 0}, {25, 15}}, {"PF21, SUM, PF21, PF22, DEL"},
+         [] {
+             EXPECT_NEAR(areaDe(perfil(21)), 350, 1e-6);
+             EXPECT_FALSE(existePerfil(22));
+         }},
+        {5, "r3", {}, {{5, 0}, {25, 15}}, {"PF21, SUM, PF21, -PF22, DEL"},
+         [] { EXPECT_NEAR(areaDe(perfil(21)), 150, 1e-6); }},
+        {5, "r5", {}, {{5, 0}, {25, 15}}, {"PF21, SUM, -PF21, -PF22, DEL"},
+         [] { EXPECT_NEAR(areaDe(perfil(21)), 50, 1e-6); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.chave) + " of bar " + std::to_string(caso.grupo));
+        JanelaTramela& j = iniciar(escreverPrograma("perfis.kvc", retangulos));
+        ajustarVistaDeTeste(15, 7);
+        const size_t antes = linhasDoPrograma().size();
+        roteiro::limpar();
+        responderComoUsuario();
+        if (caso.grupo == 2 && std::string(caso.chave) == "r3")
+            roteiro::acrescentar({"parametros", 0, "", [&caso] {
+                                      for (const auto& [linha, texto] : caso.celulas) painelParametros().digitar(linha, texto);
+                                      painelParametros().pressionarOk();
+                                  }});
+        // Each profile picked through the tree while the pick waits, the
+        // cursor standing at the click's place on the sketch.
+        for (const auto& [x, y] : caso.cliques)
+            roteiro::acrescentar({"selecao", 0, "", [&j, x = x, y = y] {
+                                      using Evento = plataforma::SuperficieImagem::EventoMouse;
+                                      j.janela.superficie().simularMouse(Evento::mover, 0, 0, converterXParaTela(x),
+                                                                         converterYParaTela(y));
+                                      plataforma::Arvore& arvore = tramela().TreeView1;
+                                      const std::string no = x < 10 ? "PF21" : "PF22";
+                                      j.janela.arvore().clicarNo(arvore.localizar(no));
+                                  }});
+        roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+        plataforma::BarraFerramentas& barra = j.tb(caso.grupo);
+        barra.definirVisivel(true);
+        barra.clicar(barra.indice(caso.chave));
+        EXPECT_TRUE(roteiro::vazio());
+        for (const auto& r : roteiro::registros()) EXPECT_NE(r.tipo, "caixa") << r.texto;
+        const std::vector<std::string> linhas = linhasDoPrograma();
+        EXPECT_EQ(linhas.size(), antes + caso.linhas.size());
+        if (linhas.size() != antes + caso.linhas.size()) {
+            encerrarJanela();
+            continue;
+        }
+        EXPECT_EQ(std::vector<std::string>(linhas.begin() + static_cast<long>(antes), linhas.end()), caso.linhas);
+        caso.verificar();
+        encerrarJanela();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "kernel/geometry/elementos.h"
 #include "model/angulos.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
@@ -33,14 +34,6 @@ double anguloDaOrigem() {
     return d.tabelaOrigens[static_cast<size_t>(d.origemAtual)].inicio;
 }
 
-Elemento pontoEm(double x, double y) {
-    Elemento p;
-    p.tipo = tipoPonto;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
 // The ellipse of the preview as a polygon of many sides: close enough to
 // the arcs the statement builds, and cheap at every cursor move.
 void construirElipsePrevia(const Elemento& c, double a, double b, double angulo, Perfil& perfil) {
@@ -51,7 +44,7 @@ void construirElipsePrevia(const Elemento& c, double a, double b, double angulo,
     auto ponto = [&](int k) {
         const double tau = doisPiSistema * k / ladosElipse;
         const double p = a * std::cos(tau), q = b * std::sin(tau);
-        return pontoEm(c.x + p * ux - q * uy, c.y + p * uy + q * ux);
+        return criarPontoXY(c.x + p * ux - q * uy, c.y + p * uy + q * ux);
     };
     for (int k = 0; k < ladosElipse; ++k) acrescentarRetaTangente(ponto(k), ponto(k + 1), perfil);
 }
@@ -72,7 +65,7 @@ void prepararPreviaForma(int32_t modo, const Elemento& ponto) {
             // The picked point is the centre: the builder starts from the corner.
             const double t = a + anguloDaOrigem();
             const double ux = std::cos(t), uy = std::sin(t);
-            construirRetangulo(pontoEm(ponto.x - w * ux + h * uy, ponto.y - w * uy - h * ux), 2 * w, 2 * h, 0, a, p,
+            construirRetangulo(criarPontoXY(ponto.x - w * ux + h * uy, ponto.y - w * uy - h * ux), 2 * w, 2 * h, 0, a, p,
                                false);
             break;
         }
