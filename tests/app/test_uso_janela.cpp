@@ -340,6 +340,7 @@ TEST_F(UsoJanelaTeste, TwoPointsDimensionIsStoredOnARealDrawing) {
     EXPECT_EQ(linhas.back().rfind("DIM1, PP", 0), 0u) << linhas.back();
     EXPECT_EQ(documentoAtual.numCotas, 1);
     for (const auto& c : caixasMostradas()) ADD_FAILURE() << c;
+    EXPECT_EQ(filhos("d"), std::vector<std::string>{"DIM1"});
 }
 
 }  // namespace
