@@ -113,7 +113,8 @@ void lerOpcoesAplicarPerfil(Perfil& composto, const Elemento& referencia, const 
             if (t.valor < 0 && calcularAreaPerfil(copia) * espelhoX * espelhoY > 0) inverterSentidoPerfil(copia);
             if (offset != 0) {
                 Perfil paralelo;
-                if (!calcularPerfilParalelo(copia, offset, paralelo, false)) continue;
+                // True when the profile cannot be offset: it is left out.
+                if (calcularPerfilParalelo(copia, offset, paralelo, false)) continue;
                 paralelo.flags = copia.flags;
                 paralelo.numAuxiliares = 0;
                 paralelo.ordem = copia.ordem;

@@ -287,6 +287,8 @@ void JanelaTramela::tratarMouseMoveCroqui(int botaoMouse, int shift, double x, d
             posicionarCotaNoCursor(modo, shift);
             desenharCotaTemporaria(cotaAtual);
         }
+        // Geometry being applied hangs on the cursor by its reference point.
+        if (selecaoEmCurso != 0 && modo == 7) moverCopiaMovel(cursorElementos[0].x, cursorElementos[0].y);
         if (modoJanela != 0) {
             setarCursorOgl(shift);
             if (botaoMouse == 0 || (botaoMouse == 1 && estadoFerramenta == 2)) {
