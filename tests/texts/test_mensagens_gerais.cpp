@@ -47,9 +47,11 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // three of the DWG conversion (150.1-150.3), two of the post-processor
     // call (744.1, 744.2), one of the tool-path plot (1500.1), four of the
     // nesting and the apply statement (2204.1-2204.4), one of the loops
-    // (017.1) and one of the ISO writer (051.1).
-    ASSERT_EQ(numMensagensGerais(), 494);
-    ASSERT_EQ(numerosIngles.size(), 494u);
+    // (017.1), one of the ISO writer (051.1) and eight captions of the 3D
+    // simulation's buttons (1502-1509) and its word on a display without
+    // OpenGL (1510).
+    ASSERT_EQ(numMensagensGerais(), 503);
+    ASSERT_EQ(numerosIngles.size(), 503u);
     EXPECT_TRUE(numerosIngles.count(0.0f) && numerosIngles.count(3572.0f));
     EXPECT_EQ(numerosIngles.count(10.0f) + numerosIngles.count(3573.0f), 0u);
     int decimais = 0;
@@ -64,7 +66,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<float> esperados = numerosIngles;
         if (l == it) esperados.erase(2199.0f);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 493 : 494) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 502 : 503) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }
