@@ -1050,7 +1050,14 @@ bool JanelaTramela::treeKeyDown(int codigo) {
         nome = palavraChave(kw::ELEM_PAG) + chave.substr(5);
     }
     if (!nomeSimples(nome)) return true;
-    executarLinha(palavraChave(kw::DEL) + ", " + nome, -1);
+    if (executarLinha(palavraChave(kw::DEL) + ", " + nome, -1) == 0) {
+        // The emphasis the node's click put on its objects goes with them:
+        // drawn over the sketch it would keep the deleted objects in sight.
+        perfilRealcado.numElementos = 0;
+        perfilRealcado.flags = 0;
+        realceAtivo = 0;
+        atualizarTela();
+    }
     atualizarAposComando();
     return true;
 }
