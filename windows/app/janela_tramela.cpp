@@ -18,6 +18,7 @@
 
 #include "windows/app/barra_imagem.h"
 #include "windows/app/comando_hachura.h"
+#include "windows/app/comandos_perfis.h"
 #include "windows/app/menu_formas.h"
 #include "windows/app/comandos_macro.h"
 #include "windows/app/ferramentas_esboco.h"
@@ -37,6 +38,7 @@
 #include "kernel/geometry/conjuntos.h"
 #include "kernel/geometry/formatacao.h"
 #include "statements/geometry/instrucoes_geometria.h"
+#include "statements/profiles/inversao.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "vocabulary/celulas_palavras.h"
 #include "windows/editor/execucao_programa.h"
@@ -699,9 +701,12 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
                 // operations read; the menu's check follows it.
                 if (const int item = itemMenuDaLinha("OPF", 8)) janela.definirMenuMarcado(item, barra.valor(botao));
                 soltar = false;
-            } else if (chave == "r10") {
-                const int cancelar = barra.indice("r8");
-                pedirParametrosCONCPF(cancelar != 0 && barra.valor(cancelar));
+            } else if (chave == "r10" || chave == "r1" || chave == "r3" || chave == "r5") {
+                // The originals go while "Cancel original profiles" is pressed.
+                const int i = barra.indice("r8");
+                const bool cancelar = i != 0 && barra.valor(i);
+                if (chave == "r10") pedirParametrosCONCPF(cancelar);
+                else combinarPerfisSelecionados(chave == "r1" ? 0 : chave == "r3" ? 1 : 2, cancelar);
                 redesenharEsboco();
             } else {
                 reportarErro(mensagemNaoHabilitada, dica, "", "", true);
@@ -725,8 +730,17 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             redesenharEsboco();
             break;
         case 2:
-            if (chave == "r10") mostrarBancoPerfis();
-            else reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            if (chave == "r10") {
+                mostrarBancoPerfis();
+            } else if (chave == "r3") {
+                montarComandoPFOFF();
+                redesenharEsboco();
+            } else if (chave == "r6") {
+                inverterPerfisSelecionados();
+                redesenharEsboco();
+            } else {
+                reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            }
             break;
         case 14:
             if (chave == "r1") mostrarBancoChapas();
