@@ -288,6 +288,8 @@ void JanelaTramela::tratarMouseMoveCroqui(int botaoMouse, int shift, double x, d
             posicionarCotaNoCursor(modo, shift);
             desenharCotaTemporaria(cotaAtual);
         }
+        // Geometry being applied hangs on the cursor by its reference point.
+        if (selecaoEmCurso != 0 && modo == 7) moverCopiaMovel(cursorElementos[0].x, cursorElementos[0].y);
         // A standard shape being placed follows the cursor.
         if (selecaoEmCurso != 0) seguirCursorComForma(modo, cursorElementos[0].x, cursorElementos[0].y);
         if (modoJanela != 0) {

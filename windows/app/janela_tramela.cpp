@@ -29,6 +29,7 @@
 #include "windows/app/cotas_janela.h"
 #include "windows/app/modificar_janela.h"
 #include "windows/app/multipla_escolha.h"
+#include "windows/app/pontos_entrada_janela.h"
 #include "windows/app/selecao_janela.h"
 #include "windows/app/visualizador_banco.h"
 #include "windows/app/tabela_comandos.h"
@@ -747,6 +748,7 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             else if (chave == "r4") mostrarBancoNesting();
             else if (chave == "r5") girarSobra(1);
             else if (chave == "r6") girarSobra(0);
+            else if (chave == "r7") moverPontosEntrada();
             else reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;
         default:
