@@ -66,11 +66,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<float> esperados = numerosIngles;
         if (l == it) esperados.erase(2199.0f);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-<<<<<<< HEAD
         EXPECT_EQ(numMensagensGerais(), l == it ? 503 : 504) << nomeLingua[l];
-=======
-        EXPECT_EQ(numMensagensGerais(), l == it ? 494 : 495) << nomeLingua[l];
->>>>>>> main
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }
