@@ -11,6 +11,8 @@
 #include "windows/app/selecao_janela.h"
 #include "windows/editor/listagem_iso.h"
 #include "windows/app/janela_tramela.h"
+#include "windows/app/simulacao_ogl.h"
+#include "language/interrupcao.h"
 #include "windows/view/imagem_fundo.h"
 #include "statements/technology/executor_tecnologia.h"
 #include "kernel/geometry/servicos_geometria.h"
@@ -185,5 +187,13 @@ void ligarJanelaPrincipal() {
     };
     servicosGeometria::pressionarBotaoExibicao = [](const std::string& chaveBotao) {
         if (janelaTramelaExiste()) janelaTramela().pressionarBotaoExibicao(chaveBotao);
+    };
+    // Long work shows its progress on the 3D simulation window while that
+    // window is shown, leaving the main window's display alone.
+    servicosProgresso::barraSimulacaoOGL = [](int32_t percentual) {
+        if (!janelaTramelaExiste()) return false;
+        if (frmSimOGL().simulacaoOGLAtiva == 0 || !janelaSimulacaoOGL().visivel()) return false;
+        janelaSimulacaoOGL().definirProgresso(percentual);
+        return true;
     };
 }
