@@ -11,6 +11,7 @@
 #include "windows/app/selecao_janela.h"
 #include "windows/editor/listagem_iso.h"
 #include "windows/app/janela_tramela.h"
+#include "platform/janela_simulacao_ogl.h"
 #include "windows/app/simulacao_ogl.h"
 #include "language/interrupcao.h"
 #include "windows/view/imagem_fundo.h"
