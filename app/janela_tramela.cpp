@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/barra_imagem.h"
+#include "app/comando_alivio.h"
 #include "app/comando_hachura.h"
 #include "app/comandos_macro.h"
 #include "app/ferramentas_esboco.h"
@@ -64,6 +65,7 @@
 #include "view/imagem_fundo.h"
 #include "view/ferramentas_vista.h"
 #include "view/percursos_vista.h"
+#include "view/comando_mostrar.h"
 #include "view/redesenho.h"
 #include "view/transformacoes.h"
 #include "view/zoom.h"
@@ -675,6 +677,7 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             break;
         case 2:
             if (chave == "r10") mostrarBancoPerfis();
+            else if (chave == "r4") montarComandoPFALI();
             else reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;
         case 14:
@@ -932,23 +935,7 @@ void JanelaTramela::checarRDS(const std::string& chave, bool marcado) {
 }
 
 void JanelaTramela::ligarNodes(const std::string& chave, bool valor) {
-    plataforma::Arvore& arvore = tramela().TreeView1;
-    const int no = arvore.localizar(chave);
-    if (no < 0) return;
-    arvore.definirMarcado(no, valor);
-    if (valor) {
-        for (int atual = no; atual >= 0;) {
-            const std::string k = arvore.chave(atual);
-            const int pai = arvore.pai(atual);
-            if (k == "geo" || k == "tec" || pai < 0) break;
-            arvore.definirMarcado(pai, true);
-            atual = pai;
-        }
-    }
-    for (int filho : arvore.filhos(no)) {
-        arvore.definirMarcado(filho, valor);
-        for (int neto : arvore.filhos(filho)) arvore.definirMarcado(neto, valor);
-    }
+    ligarNosArvore(tramela().TreeView1, chave, valor);
 }
 
 void JanelaTramela::treeNodeCheck(int no) {
@@ -1010,12 +997,12 @@ void JanelaTramela::alternarVisualizacao(const std::string& chave, int32_t valor
     if (chave == "r14") {
         mostrarTree(valor ? 1 : -1);
     } else if (chave == "r15") {
-        // Storing the display state as a program line is the view
-        // statement's, which is not there yet; the button springs back.
+        // The display state stored as a show statement; the button springs
+        // back.
         plataforma::BarraFerramentas& barra = tb(21);
         const int botao = barra.indice(chave);
         if (botao) barra.definirValor(botao, false);
-        reportarErro(mensagemNaoHabilitada, barra.dica(botao), "", "", true);
+        arquivarVistaAtual();
     } else if (chave == "r22") {
         plataforma::CaixaLinha& caixa = janela.caixaTeclado();
         caixa.definirVisivel(valor != 0);

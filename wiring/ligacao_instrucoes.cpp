@@ -37,12 +37,16 @@
 #include "language/provisorios.h"
 #include "nesting/banco_perfis.h"
 #include "nesting/repeticao.h"
+#include "nesting/sobra_chapa.h"
 #include "output/fim_cl.h"
+#include "profiles/instrucoes/alivio.h"
 #include "profiles/instrucoes/comando_pf.h"
 #include "profiles/instrucoes/pecas.h"
 #include "technology/arvore_tecnologia.h"
 #include "technology/executor_tecnologia.h"
 #include "view/camadas_esboco.h"
+#include "view/comando_mostrar.h"
+#include "view/desenho_inteiro.h"
 #include "view/imagem_fundo.h"
 #include "view/redesenho.h"
 #include "view/visibilidade.h"
@@ -114,6 +118,15 @@ void restaurarManipuladores() {
     manipuladores.carregarImagemFundo = [](LinhaPrograma& linha, int32_t) { return carregarImagemFundo(linha); };
     manipuladores.executarOPAG = [](LinhaPrograma& linha, int32_t) { return executarOPAG(linha); };
     manipuladores.definirLayersVisiveis = [](LinhaPrograma& linha, int32_t) { return definirLayersVisiveis(linha); };
+    manipuladores.executarALIVIO = [](LinhaPrograma& linha, int32_t) { return executarALIVIO(linha); };
+    manipuladores.rodarRebaterSobra = [](LinhaPrograma& linha, int32_t) { return rodarRebaterSobra(linha); };
+    manipuladores.executarZERO = [](LinhaPrograma& linha, int32_t) { return executarZERO(linha); };
+    manipuladores.executarOBMP = [](LinhaPrograma& linha, int32_t) { return executarOBMP(linha); };
+    manipuladores.executarWBMP = [](LinhaPrograma& linha, int32_t) { return executarWBMP(linha); };
+    manipuladores.executarABMP = [](LinhaPrograma& linha, int32_t) { return executarABMP(linha); };
+    manipuladores.executarComandoMostrar = [](LinhaPrograma& linha, int32_t) {
+        return executarComandoMostrar(linha);
+    };
     manipuladores.enquadrarTudo = [](LinhaPrograma&, int32_t) {
         enquadrarTudo();
         redesenhar();
