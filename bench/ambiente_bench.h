@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "editor/arquivos_sistema.h"
-#include "editor/editor_programa.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/editor_programa.h"
 #include "platform/aplicacao.h"
 #include "platform/roteiro.h"
 #include "wiring/inicializacao.h"

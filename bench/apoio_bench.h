@@ -2,7 +2,7 @@
 #pragma once
 #include <cmath>
 
-#include "geometry/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo.h"
 #include "model/elemento.h"
 
 // A line from (x1, y1) to (x2, y2), built by the kernel as a program builds it.

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "bench/ambiente_bench.h"
-#include "geometry/elementos.h"
-#include "editor/execucao_programa.h"
+#include "kernel/geometry/elementos.h"
+#include "windows/editor/execucao_programa.h"
 #include "model/documento.h"
 #include "wiring/nova_sessao.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "apoio_bench.h"
-#include "profiles/instrucoes/booleanas.h"
-#include "profiles/instrucoes/hachura.h"
+#include "statements/profiles/booleanas.h"
+#include "statements/profiles/hachura.h"
 
 namespace {
 

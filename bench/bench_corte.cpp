@@ -11,18 +11,18 @@
 #include <string>
 
 #include "bench/ambiente_bench.h"
-#include "editor/editor_programa.h"
+#include "windows/editor/editor_programa.h"
 #include "language/interpretador.h"
 #include "language/parametros.h"
-#include "output/fim_cl.h"
-#include "profiles/perfis.h"
-#include "technology/estado_cl.h"
-#include "technology/executor_tecnologia.h"
-#include "technology/interpretador_cl.h"
+#include "statements/output/fim_cl.h"
+#include "kernel/profiles/perfis.h"
+#include "statements/technology/estado_cl.h"
+#include "statements/technology/executor_tecnologia.h"
+#include "statements/technology/interpretador_cl.h"
 #include "model/documento.h"
 #include "wiring/nova_sessao.h"
-#include "technology/mensagens_tecnologia.h"
-#include "technology/ordem_corte.h"
+#include "statements/technology/mensagens_tecnologia.h"
+#include "statements/technology/ordem_corte.h"
 #include "texts/erros.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/janela_principal.h"
+#include "windows/app/janela_principal.h"
 #include "bench/ambiente_bench.h"
-#include "geometry/arvore_elementos.h"
+#include "kernel/geometry/arvore_elementos.h"
 #include "language/interpretador.h"
 #include "model/documento.h"
 #include "wiring/nova_sessao.h"

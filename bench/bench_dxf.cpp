@@ -18,12 +18,12 @@
 #include <fstream>
 #include <string>
 
-#include "editor/arquivos_sistema.h"
-#include "exchange/exportacao.h"
-#include "exchange/importacao_iso.h"
-#include "exchange/leitor_dxf.h"
-#include "geometry/nucleo/nucleo_construcoes.h"
-#include "profiles/perfis.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "statements/exchange/exportacao.h"
+#include "statements/exchange/importacao_iso.h"
+#include "statements/exchange/leitor_dxf.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/profiles/perfis.h"
 #include "platform/aplicacao.h"
 #include "platform/roteiro.h"
 #include "model/documento.h"

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "ambiente_bench.h"
-#include "editor/janela_editor.h"
-#include "editor/regras_editor.h"
+#include "windows/editor/janela_editor.h"
+#include "windows/editor/regras_editor.h"
 #include "platform/aplicacao.h"
 #include "platform/janela_editor.h"
 #include "platform/texto_rico.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "geometry/elementos.h"
-#include "geometry/servicos_geometria.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/geometry/servicos_geometria.h"
 #include "model/documento.h"
 
 namespace {

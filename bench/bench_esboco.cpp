@@ -5,15 +5,15 @@
 #include <cmath>
 #include <random>
 
-#include "geometry/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
 #include "platform/superficie.h"
 #include "principal_qt.h"
 #include "model/documento.h"
-#include "view/caneta.h"
-#include "view/exibicao.h"
-#include "view/redesenho.h"
+#include "windows/view/caneta.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/redesenho.h"
 #include "model/vistas.h"
-#include "view/zoom.h"
+#include "windows/view/zoom.h"
 
 namespace {
 

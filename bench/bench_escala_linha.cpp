@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ambiente_bench.h"
-#include "editor/execucao_programa.h"
+#include "windows/editor/execucao_programa.h"
 #include "language/interpretador.h"
 #include "model/documento.h"
 #include "texts/erros.h"

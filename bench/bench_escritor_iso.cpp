@@ -11,12 +11,12 @@
 #include <string>
 
 #include "bench/ambiente_bench.h"
-#include "output/escritor_iso.h"
-#include "output/leitor_iso.h"
-#include "output/linhas_iso.h"
+#include "statements/output/escritor_iso.h"
+#include "statements/output/leitor_iso.h"
+#include "statements/output/linhas_iso.h"
 #include "platform/arquivos.h"
-#include "technology/arquivos_trabalho.h"
-#include "technology/estado_cl.h"
+#include "statements/technology/arquivos_trabalho.h"
+#include "statements/technology/estado_cl.h"
 #include "texts/ini_sistema.h"
 
 namespace {

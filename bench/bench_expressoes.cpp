@@ -8,7 +8,7 @@
 
 #include "language/expressoes.h"
 #include "language/intervalos.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "model/documento.h"
 #include "texts/ini_sistema.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench/ambiente_bench.h"
-#include "editor/execucao_programa.h"
+#include "windows/editor/execucao_programa.h"
 #include "model/documento.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/inicio.h"
-#include "app/janela_tramela.h"
+#include "wiring/inicio.h"
+#include "windows/app/janela_tramela.h"
 #include "bench/ambiente_bench.h"
 #include "platform/aplicacao.h"
 #include "wiring/inicializacao.h"

@@ -4,15 +4,15 @@
 // torch composed over the refreshed rectangle).
 #include <benchmark/benchmark.h>
 
-#include "app/desenho_kerf.h"
-#include "app/imagem_ferramenta.h"
+#include "windows/app/desenho_kerf.h"
+#include "windows/app/imagem_ferramenta.h"
 #include "model/vistas.h"
-#include "output/leitor_iso.h"
+#include "statements/output/leitor_iso.h"
 #include "platform/superficie.h"
 #include "principal_qt.h"
-#include "technology/estado_cl.h"
-#include "view/caneta.h"
-#include "view/transformacoes.h"
+#include "statements/technology/estado_cl.h"
+#include "windows/view/caneta.h"
+#include "windows/view/transformacoes.h"
 
 namespace {
 

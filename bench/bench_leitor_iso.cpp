@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "output/leitor_iso.h"
+#include "statements/output/leitor_iso.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "geometry/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "apoio_bench.h"
-#include "profiles/instrucoes/offset.h"
+#include "statements/profiles/offset.h"
 
 namespace {
 

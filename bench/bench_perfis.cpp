@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "apoio_bench.h"
-#include "geometry/servicos_geometria.h"
-#include "profiles/perfis.h"
-#include "profiles/poligonos.h"
+#include "kernel/geometry/servicos_geometria.h"
+#include "kernel/profiles/perfis.h"
+#include "kernel/profiles/poligonos.h"
 #include "model/documento.h"
 
 namespace {

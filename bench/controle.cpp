@@ -7,7 +7,7 @@
 #include "language/despacho.h"
 #include "wiring/ligacao_instrucoes.h"
 #include "language/interpretador.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "model/documento.h"
 #include "texts/ini_sistema.h"
 

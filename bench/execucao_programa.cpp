@@ -2,7 +2,7 @@
 // their positions, for growing programs (a run reloads the whole file).
 #include <benchmark/benchmark.h>
 
-#include "editor/execucao_programa.h"
+#include "windows/editor/execucao_programa.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <new>
 
 #include "language/linha.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "texts/ini_sistema.h"
 
 namespace {

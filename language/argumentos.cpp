@@ -1,8 +1,8 @@
 // The table-driven reader of a statement's arguments.
 #include "language/argumentos.h"
 
-#include "language/vocabulary/celulas_palavras.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 
 int32_t lerArgumentos(LinhaPrograma& linha, const std::vector<CampoArgumento>& campos, const RegrasArgumentos& regras) {

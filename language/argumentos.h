@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "language/vocabulary/celulas_palavras.h"
-#include "language/vocabulary/token.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/token.h"
 
 // One argument a statement accepts: the keyword cell that names it and what
 // reading it does (returns 0, or the statement's failure code after reporting).

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "language/vocabulary/token.h"
+#include "vocabulary/token.h"
 #include "platform/texto_rico.h"
 
 // Loads `nomeArquivo` into `caixaTexto` (RTF first, plain text otherwise) and

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "language/vocabulary/token.h"
+#include "vocabulary/token.h"
 #include "model/elemento.h"
 
 // Answers the query `texto` (with or without its outer parentheses). Returns

@@ -4,14 +4,14 @@
 
 #include <cmath>
 
-#include "geometry/formatacao.h"
+#include "kernel/geometry/formatacao.h"
 #include "language/variaveis.h"
-#include "language/vocabulary/celulas_palavras.h"
+#include "vocabulary/celulas_palavras.h"
 #include "language/exec.h"
 #include "language/expressoes.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "language/vocabulary/token.h"
+#include "vocabulary/token.h"
 
 struct BlocoControle {
     int32_t tipo = 0;         // 0 base entry, 1 loop, 2 conditional block

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "language/vocabulary/token.h"
+#include "vocabulary/token.h"
 
 // A statement handler: the analysed statement and the store mode; 0 for
 // success, otherwise a failure code after the failure was reported.

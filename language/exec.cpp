@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "model/angulos.h"
-#include "geometry/formatacao.h"
-#include "language/vocabulary/celulas_palavras.h"
+#include "kernel/geometry/formatacao.h"
+#include "vocabulary/celulas_palavras.h"
 #include "language/controle.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
 #include "language/linha.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "platform/arquivos.h"
 #include "platform/texto_rico.h"
 #include "model/documento.h"

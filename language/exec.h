@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "language/vocabulary/token.h"
+#include "vocabulary/token.h"
 
 // 1-based position in the text of the sub-program being read where its next
 // piece starts. Each EXEC statement keeps its caller's value and gives it back

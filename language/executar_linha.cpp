@@ -7,17 +7,17 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/arvore_elementos.h"
-#include "geometry/elementos.h"
+#include "kernel/geometry/arvore_elementos.h"
+#include "kernel/geometry/elementos.h"
 #include "language/variaveis.h"
-#include "language/vocabulary/celulas_palavras.h"
+#include "vocabulary/celulas_palavras.h"
 #include "language/buffers_reutilizados.h"
 #include "language/controle.h"
 #include "language/despacho.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
 #include "language/linha.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "language/provisorios.h"
 #include "language/servicos_linha.h"
 #include "language/sistema.h"

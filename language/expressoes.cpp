@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/formatacao.h"
+#include "kernel/geometry/formatacao.h"
 #include "language/variaveis.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/elementos.h"
+#include "kernel/geometry/elementos.h"
 #include "model/elemento.h"
 
 // SIN, COS, TAN, SQR, RQD, ATN, MIL, POL, INT, ABS, SGN, NOT, ASN, ACS (angles

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "language/vocabulary/token.h"
+#include "vocabulary/token.h"
 
 // The interpreter's state, one record; a default-constructed record is the
 // state at start-up. Each line says who writes the field.

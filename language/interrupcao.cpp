@@ -1,7 +1,7 @@
 // The stop key and the progress display.
 #include "language/interrupcao.h"
 
-#include "geometry/formatacao.h"
+#include "kernel/geometry/formatacao.h"
 #include "language/interpretador.h"
 #include "platform/caixas.h"
 #include "platform/cursor.h"

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "language/vocabulary/celulas_palavras.h"
+#include "vocabulary/celulas_palavras.h"
 #include "language/expressoes.h"
-#include "geometry/formatacao.h"
+#include "kernel/geometry/formatacao.h"
 #include "language/linha.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 #include "texts/erros.h"
 #include "texts/texto.h"

@@ -9,11 +9,11 @@
 #include <system_error>
 
 #include "model/elemento.h"
-#include "geometry/formatacao.h"
-#include "language/vocabulary/celulas_palavras.h"
+#include "kernel/geometry/formatacao.h"
+#include "vocabulary/celulas_palavras.h"
 #include "language/buffers_reutilizados.h"
 #include "language/interpretador.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 #include "language/servicos_linha.h"
 #include "language/utilitarios_linha.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "language/vocabulary/token.h"
+#include "vocabulary/token.h"
 #include "texts/texto.h"
 
 // Splits linha.texto into tokens (unfolding ranges and evaluating parenthesised

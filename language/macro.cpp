@@ -11,7 +11,7 @@
 #include "language/exec.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "platform/arquivos.h"
 #include "platform/texto_rico.h"
 #include "model/documento.h"

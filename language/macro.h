@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "language/vocabulary/token.h"
+#include "vocabulary/token.h"
 
 // The MACRO statement ("MACRO = file, name(value), P_M{selection}, ..."; only
 // its text is read). Runs the lines after the file's ">" line with

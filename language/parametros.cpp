@@ -7,14 +7,14 @@
 #include <cstdlib>
 
 #include "model/elemento.h"
-#include "geometry/formatacao.h"
-#include "language/vocabulary/celulas_palavras.h"
+#include "kernel/geometry/formatacao.h"
+#include "vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "language/provisorios.h"
 #include "model/parametros_sistema.h"
-#include "language/vocabulary/palavras_tecnologia.h"
+#include "vocabulary/palavras_tecnologia.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 

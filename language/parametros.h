@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "language/vocabulary/token.h"
+#include "vocabulary/token.h"
 
 // Length, in bytes of the UTF-8 text, of the leading run of name characters
 // ("-", letters, "@#[]_" and the accented letters of Portuguese names). A "-"

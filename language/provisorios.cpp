@@ -5,10 +5,10 @@
 #include <climits>
 #include <cstdlib>
 
-#include "geometry/conjuntos.h"
-#include "language/vocabulary/celulas_palavras.h"
-#include "profiles/perfis.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "kernel/geometry/conjuntos.h"
+#include "vocabulary/celulas_palavras.h"
+#include "kernel/profiles/perfis.h"
+#include "vocabulary/palavras_chave.h"
 #include "model/documento.h"
 #include "texts/texto.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "language/vocabulary/token.h"
+#include "vocabulary/token.h"
 
 // True when object |numero| of the kind named by the keyword (P, L, C, PF, the
 // set keyword) exists and is in use, read from its table (a profile from 0:

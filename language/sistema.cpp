@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "geometry/elementos.h"
-#include "geometry/formatacao.h"
-#include "geometry/nucleo/nucleo_construcoes.h"
-#include "geometry/nucleo/nucleo_pontos.h"
-#include "language/vocabulary/celulas_palavras.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
 #include "language/provisorios.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "model/parametros_sistema.h"

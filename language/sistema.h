@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/elemento.h"
-#include "language/vocabulary/token.h"
+#include "vocabulary/token.h"
 
 // -1 while the execution log is on (TRON). The log header leaves it off;
 // TROFF clears it.

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "language/interpretador.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "language/servicos_linha.h"
 #include "texts/texto.h"
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string_view>
 
-#include "geometry/arvore_elementos.h"
-#include "geometry/formatacao.h"
+#include "kernel/geometry/arvore_elementos.h"
+#include "kernel/geometry/formatacao.h"
 #include "language/buffers_reutilizados.h"
 #include "language/expressoes.h"
 #include "language/interpretador.h"

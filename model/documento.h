@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "language/vocabulary/token.h"
+#include "vocabulary/token.h"
 #include "model/registros_provisorios.h"
 #include "model/cota.h"
 

@@ -1,5 +1,5 @@
 // The profile record and the polygon record of one profile: the plain data
-// the document tables hold, with no behaviour (see profiles/perfis.h).
+// the document tables hold, with no behaviour (see kernel/profiles/perfis.h).
 #pragma once
 #include <array>
 #include <cstdint>

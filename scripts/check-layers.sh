@@ -1,6 +1,7 @@
 #!/bin/sh
-# Checks that no source file includes a header from a higher floor: reads the
-# floors from scripts/layers.txt and every `#include "..."` line of the sources.
+# Checks that no source file includes a header from a higher floor and that no
+# include cycle joins two top folders: reads the floors from scripts/layers.txt
+# and every `#include "..."` line of the sources.
 # Usage: check-layers.sh [ROOT]   (ROOT defaults to the folder above this script)
 set -eu
 raiz=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -97,13 +98,45 @@ $1 == "I" {
     alvo = normalizar(alvo)
     v = unidade(alvo)
     if (v == "") next
+    tu = substr(u, 1, index(u "/", "/") - 1); tv = substr(v, 1, index(v "/", "/") - 1)
+    if (tu != tv && !((tu, tv) in aresta)) { aresta[tu, tv] = arquivo ":" numero; nos[tu] = 1; nos[tv] = 1 }
     if (andar[v] > andar[u]) {
         print arquivo ":" numero ": " u " (floor " andar[u] ", " nomeAndar[andar[u]] ") includes " alvo " (floor " andar[v] ", " nomeAndar[andar[v]] ")"
         falhas++
     }
     next
 }
+function caminho(de, para,    fila, ini, fim, pai, x, y, r) {
+    # the shortest chain of includes between two top folders, "" when none
+    delete pai; ini = 1; fim = 1; fila[1] = de; pai[de] = de
+    while (ini <= fim) {
+        x = fila[ini++]
+        for (y in nos) if (!(y in pai) && ((x, y) in aresta)) {
+            pai[y] = x; fila[++fim] = y
+            if (y == para) {
+                r = y
+                while (y != de) { y = pai[y]; r = y " -> " r }
+                return r
+            }
+        }
+    }
+    return ""
+}
 END {
     if (erro) exit erro
+    # an include cycle between top folders, named once with the include that
+    # starts it
+    for (a in nos) for (b in nos) if (a < b && !(a in ciclo && b in ciclo && ciclo[a] == ciclo[b])) {
+        ida = caminho(a, b)
+        if (ida == "") continue
+        volta = caminho(b, a)
+        if (volta == "") continue
+        sub(/^[^ ]* -> /, "", volta)
+        k = split(ida " -> " volta, membros, / -> /)
+        ciclos++
+        for (i = 1; i <= k; i++) ciclo[membros[i]] = ciclos
+        print "include cycle between top folders: " ida " -> " volta " (" aresta[membros[1], membros[2]] ")"
+        falhas++
+    }
     if (falhas) { print falhas " fault(s) in the floors"; exit 1 }
 }'

@@ -3,32 +3,32 @@
 
 #include <algorithm>
 
-#include "app/tabela_comandos.h"
-#include "editor/arquivos_sistema.h"
-#include "editor/editor_programa.h"
-#include "geometry/nucleo/tolerancias.h"
+#include "windows/app/tabela_comandos.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/editor_programa.h"
+#include "kernel/nucleo/tolerancias.h"
 #include "language/consultas_geometricas.h"
-#include "editor/execucao_programa.h"
-#include "editor/listagem_iso.h"
+#include "windows/editor/execucao_programa.h"
+#include "windows/editor/listagem_iso.h"
 #include "wiring/ligacao_instrucoes.h"
 #include "wiring/ligacoes.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "model/parametros_sistema.h"
-#include "language/vocabulary/palavras_tecnologia.h"
-#include "profiles/instrucoes/comando_pf.h"
-#include "settings/arquivo_configuracao.h"
-#include "settings/arquivo_maquinas.h"
-#include "settings/tabela_maquinas.h"
-#include "technology/executor_tecnologia.h"
-#include "technology/arquivos_trabalho.h"
+#include "vocabulary/palavras_tecnologia.h"
+#include "statements/profiles/comando_pf.h"
+#include "statements/settings/arquivo_configuracao.h"
+#include "statements/settings/arquivo_maquinas.h"
+#include "statements/settings/tabela_maquinas.h"
+#include "statements/technology/executor_tecnologia.h"
+#include "statements/technology/arquivos_trabalho.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "texts/mensagens_editor.h"
 #include "wiring/nova_sessao.h"
 #include "texts/texto.h"
-#include "view/caneta.h"
-#include "view/desenho.h"
-#include "view/ligacoes_esboco.h"
+#include "windows/view/caneta.h"
+#include "windows/view/desenho.h"
+#include "windows/view/ligacoes_esboco.h"
 
 namespace {
 
@@ -68,22 +68,6 @@ void definirCoresEFontes() {
     restaurarAjustesPadrao();
 }
 
-void restaurarAjustesPadrao() {
-    // The settings record keeps the unit, radius/diameter factors and grid
-    // steps, which belong to the new-session reset.
-    ParametrosSistema& p = parametrosSistema;
-    const ParametrosSistema padrao;
-    p.coresSistema = padrao.coresSistema;
-    p.largurasSistema = padrao.largurasSistema;
-    p.coresLayers = padrao.coresLayers;
-    p.coresEdicao = padrao.coresEdicao;
-    p.largurasEdicao = padrao.largurasEdicao;
-    p.fonteTexto = padrao.fonteTexto;
-    p.estiloCota = padrao.estiloCota;
-    toleranciaGeometrica = padrao.toleranciaGeometrica;
-    toleranciaSistema = 0.01;
-    definirMaquinasPadrao();
-}
 
 void inicializarSistema() {
     montarTabelaPalavrasChave();
@@ -99,6 +83,7 @@ void inicializarSistema() {
     // Last of re-creating the CL work files the machine table is read again,
     // so that a run starts from the machine file, not from unsaved edits.
     servicosTecnologia::lerMaquinas = lerMaquinas;
+    servicosExecucao::iniciarNovaSessao = iniciarNovaSessao;
     carregarMensagensCortePorIdioma();
     definirCoresEFontes();
     iniciarNovaSessao();

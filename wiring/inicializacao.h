@@ -14,9 +14,3 @@ void inicializarSistema();
 // Builds the command tables and sets the defaults of the system settings
 // (restaurarAjustesPadrao).
 void definirCoresEFontes();
-// The defaults of the system settings (colours, widths, layer colours, fonts,
-// dimension style, tolerances) and of the machine table. The settings
-// dialog's DEFAULT uses it alone: the command tables are already those of the
-// language, and rebuilding them would rebuild the menus under the command
-// that is running.
-void restaurarAjustesPadrao();

@@ -9,5 +9,5 @@ void restaurarManipuladores();
 
 // Connects what the interpreter and the drawing reader ask of the editor, the
 // file dialog and the main window (servicosJanelas, language/provisorios.h;
-// servicosDXF, exchange/leitor_dxf.h). Called at start-up.
+// servicosDXF, statements/exchange/leitor_dxf.h). Called at start-up.
 void ligarLinguagemAsJanelas();

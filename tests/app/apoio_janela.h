@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/dialogo_parametros.h"
+#include "windows/app/dialogo_parametros.h"
 
-#include "app/janela_principal.h"
-#include "app/janela_tramela.h"
-#include "editor/editor_programa.h"
-#include "geometry/arvore_elementos.h"
-#include "geometry/instrucoes/entrada_pontos.h"
+#include "windows/app/janela_principal.h"
+#include "windows/app/janela_tramela.h"
+#include "windows/editor/editor_programa.h"
+#include "kernel/geometry/arvore_elementos.h"
+#include "statements/geometry/entrada_pontos.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
@@ -24,12 +24,12 @@
 #include "platform/superficie.h"
 #include "platform/teclado.h"
 #include "texts/erros.h"
-#include "view/exibicao.h"
-#include "view/ferramentas_vista.h"
-#include "view/imagem_fundo.h"
-#include "view/redesenho.h"
-#include "view/selecao.h"
-#include "view/transformacoes.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/ferramentas_vista.h"
+#include "windows/view/imagem_fundo.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/selecao.h"
+#include "windows/view/transformacoes.h"
 
 // Every box answered OK and the editor closed when it opens.
 inline void responderComoUsuario() {

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/ambiente.h"
-#include "app/inicio.h"
-#include "app/janela_principal.h"
-#include "app/janela_tramela.h"
-#include "editor/arquivos_sistema.h"
-#include "editor/editor_programa.h"
-#include "geometry/arvore_elementos.h"
-#include "geometry/servicos_geometria.h"
+#include "windows/app/ambiente.h"
+#include "wiring/inicio.h"
+#include "windows/app/janela_principal.h"
+#include "windows/app/janela_tramela.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/editor_programa.h"
+#include "kernel/geometry/arvore_elementos.h"
+#include "kernel/geometry/servicos_geometria.h"
 #include "language/provisorios.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
@@ -24,7 +24,7 @@
 #include "texts/erros.h"
 #include "texts/mensagens_editor.h"
 #include "texts/texto.h"
-#include "view/exibicao.h"
+#include "windows/view/exibicao.h"
 #include "wiring/inicializacao.h"
 
 #include "apoio_janela.h"

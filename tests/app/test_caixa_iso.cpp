@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/caixa_iso.h"
+#include "windows/app/caixa_iso.h"
 #include "model/vistas.h"
-#include "view/transformacoes.h"
+#include "windows/view/transformacoes.h"
 
 #include "janela_teste.h"
 

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "app/calculadora.h"
+#include "windows/app/calculadora.h"
 #include "app/janela_teste.h"
-#include "geometry/instrucoes/entrada_pontos.h"
+#include "statements/geometry/entrada_pontos.h"
 #include "language/funcoes_formula.h"
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
 #include "platform/janela_calculadora.h"
-#include "view/ferramentas_vista.h"
-#include "view/redesenho.h"
-#include "view/selecao.h"
-#include "view/transformacoes.h"
+#include "windows/view/ferramentas_vista.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/selecao.h"
+#include "windows/view/transformacoes.h"
 
 namespace {
 

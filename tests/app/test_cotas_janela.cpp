@@ -9,16 +9,16 @@
 
 #include "apoio_janela.h"
 #include "app/janela_teste.h"
-#include "app/dialogo_cota.h"
-#include "exchange/cotas.h"
+#include "windows/app/dialogo_cota.h"
+#include "statements/exchange/cotas.h"
 #include "model/cota.h"
 #include "model/documento.h"
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
-#include "view/redesenho.h"
-#include "view/selecao.h"
-#include "view/transformacoes.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/selecao.h"
+#include "windows/view/transformacoes.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <map>
 #include <sys/stat.h>
 
-#include "app/dialogo_configuracao.h"
-#include "app/inicio.h"
-#include "app/janela_principal.h"
-#include "app/janela_tramela.h"
-#include "editor/editor_programa.h"
-#include "geometry/nucleo/tolerancias.h"
+#include "windows/app/dialogo_configuracao.h"
+#include "wiring/inicio.h"
+#include "windows/app/janela_principal.h"
+#include "windows/app/janela_tramela.h"
+#include "windows/editor/editor_programa.h"
+#include "kernel/nucleo/tolerancias.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "platform/arquivos.h"

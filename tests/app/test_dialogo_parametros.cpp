@@ -9,15 +9,15 @@
 #include <filesystem>
 #include <utility>
 
-#include "app/calculadora.h"
-#include "app/comandos_macro.h"
-#include "app/dialogo_parametros.h"
-#include "app/inicio.h"
-#include "app/janela_principal.h"
-#include "app/janela_tramela.h"
-#include "app/tabela_comandos.h"
-#include "editor/editor_programa.h"
-#include "geometry/conjuntos.h"
+#include "windows/app/calculadora.h"
+#include "windows/app/comandos_macro.h"
+#include "windows/app/dialogo_parametros.h"
+#include "wiring/inicio.h"
+#include "windows/app/janela_principal.h"
+#include "windows/app/janela_tramela.h"
+#include "windows/app/tabela_comandos.h"
+#include "windows/editor/editor_programa.h"
+#include "kernel/geometry/conjuntos.h"
 #include "model/documento.h"
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
@@ -29,7 +29,7 @@
 #include "texts/ini_sistema.h"
 #include "platform/arquivos.h"
 #include "texts/listas.h"
-#include "view/transformacoes.h"
+#include "windows/view/transformacoes.h"
 #include "wiring/inicializacao.h"
 
 namespace {

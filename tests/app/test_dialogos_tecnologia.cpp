@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <utility>
 
-#include "app/dialogo_parametros.h"
-#include "app/dialogos_tecnologia.h"
-#include "app/inicio.h"
-#include "app/janela_principal.h"
-#include "app/janela_tramela.h"
-#include "app/tabela_comandos.h"
-#include "editor/editor_programa.h"
+#include "windows/app/dialogo_parametros.h"
+#include "windows/app/dialogos_tecnologia.h"
+#include "wiring/inicio.h"
+#include "windows/app/janela_principal.h"
+#include "windows/app/janela_tramela.h"
+#include "windows/app/tabela_comandos.h"
+#include "windows/editor/editor_programa.h"
 #include "language/interpretador.h"
 #include "model/documento.h"
 #include "platform/arquivos.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogo_parametros.h"
-#include "app/dialogos_valores.h"
-#include "app/valores_elementos.h"
-#include "app/ferramentas_esboco.h"
+#include "windows/app/dialogo_parametros.h"
+#include "windows/app/dialogos_valores.h"
+#include "windows/app/valores_elementos.h"
+#include "windows/app/ferramentas_esboco.h"
 #include "app/janela_teste.h"
-#include "geometry/instrucoes/entrada_pontos.h"
+#include "statements/geometry/entrada_pontos.h"
 #include "model/documento.h"
 #include "platform/dialogos_valores.h"
 #include "platform/painel_parametros.h"

@@ -9,16 +9,16 @@
 #include <string>
 
 #include "app/janela_teste.h"
-#include "geometry/formatacao.h"
-#include "geometry/instrucoes/entrada_pontos.h"
+#include "kernel/geometry/formatacao.h"
+#include "statements/geometry/entrada_pontos.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
 #include "texts/listas.h"
-#include "view/ferramentas_vista.h"
-#include "view/redesenho.h"
-#include "view/transformacoes.h"
+#include "windows/view/ferramentas_vista.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/transformacoes.h"
 
 namespace {
 

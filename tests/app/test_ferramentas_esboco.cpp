@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogo_parametros.h"
-#include "app/ferramentas_esboco.h"
+#include "windows/app/dialogo_parametros.h"
+#include "windows/app/ferramentas_esboco.h"
 #include "app/janela_teste.h"
-#include "geometry/instrucoes/entrada_pontos.h"
-#include "geometry/nucleo/nucleo_pontos.h"
+#include "statements/geometry/entrada_pontos.h"
+#include "kernel/nucleo/nucleo_pontos.h"
 #include "model/documento.h"
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
 #include "platform/painel_parametros.h"
-#include "view/ferramentas_vista.h"
-#include "view/redesenho.h"
-#include "view/selecao.h"
-#include "view/transformacoes.h"
-#include "view/visibilidade.h"
+#include "windows/view/ferramentas_vista.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/selecao.h"
+#include "windows/view/transformacoes.h"
+#include "windows/view/visibilidade.h"
 
 namespace {
 

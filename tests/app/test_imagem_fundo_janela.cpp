@@ -7,17 +7,17 @@
 
 #include <string>
 
-#include "app/dialogo_parametros.h"
-#include "app/paleta_hachura.h"
-#include "editor/execucao_programa.h"
+#include "windows/app/dialogo_parametros.h"
+#include "windows/app/paleta_hachura.h"
+#include "windows/editor/execucao_programa.h"
 #include "janela_teste.h"
 #include "model/angulos.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "platform/dialogos_valores.h"
 #include "platform/painel_parametros.h"
-#include "view/imagem_fundo.h"
-#include "view/transformacoes.h"
+#include "windows/view/imagem_fundo.h"
+#include "windows/view/transformacoes.h"
 
 namespace {
 

@@ -7,18 +7,18 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/impressao_desenho.h"
-#include "editor/janela_texto.h"
-#include "language/vocabulary/celulas_palavras.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "windows/app/impressao_desenho.h"
+#include "windows/editor/janela_texto.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
 #include "model/vistas.h"
 #include "platform/caixas.h"
 #include "platform/impressora.h"
 #include "platform/janela_impressao.h"
-#include "technology/estado_cl.h"
+#include "statements/technology/estado_cl.h"
 #include "texts/listas.h"
-#include "view/caneta.h"
-#include "view/visibilidade.h"
+#include "windows/view/caneta.h"
+#include "windows/view/visibilidade.h"
 #include "wiring/nova_sessao.h"
 
 #include "janela_teste.h"

@@ -8,17 +8,17 @@
 #include <set>
 #include <vector>
 
-#include "app/desenho_kerf.h"
-#include "app/imagem_ferramenta.h"
-#include "app/simulacao_2d.h"
+#include "windows/app/desenho_kerf.h"
+#include "windows/app/imagem_ferramenta.h"
+#include "windows/app/simulacao_2d.h"
 #include "model/vistas.h"
-#include "output/leitor_iso.h"
+#include "statements/output/leitor_iso.h"
 #include "platform/cores.h"
 #include "platform/janela_simulacao.h"
 #include "platform/superficie.h"
-#include "technology/estado_cl.h"
-#include "view/caneta.h"
-#include "view/transformacoes.h"
+#include "statements/technology/estado_cl.h"
+#include "windows/view/caneta.h"
+#include "windows/view/transformacoes.h"
 
 #include "janela_teste.h"
 

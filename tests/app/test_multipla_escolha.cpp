@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/janela_teste.h"
-#include "app/multipla_escolha.h"
-#include "language/vocabulary/celulas_palavras.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "windows/app/multipla_escolha.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
 #include "model/documento.h"
-#include "technology/estado_cl.h"
+#include "statements/technology/estado_cl.h"
 #include "platform/dialogos_valores.h"
 #include "texts/listas.h"
 

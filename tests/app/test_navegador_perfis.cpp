@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "app/valores_elementos.h"
-#include "geometry/instrucoes/entrada_pontos.h"
-#include "geometry/nucleo/nucleo_pontos.h"
+#include "windows/app/valores_elementos.h"
+#include "statements/geometry/entrada_pontos.h"
+#include "kernel/nucleo/nucleo_pontos.h"
 #include "janela_teste.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
-#include "view/redesenho.h"
-#include "view/transformacoes.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/transformacoes.h"
 #include "wiring/nova_sessao.h"
 
 namespace {

@@ -13,17 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogo_configuracao.h"
-#include "app/dialogo_parametros.h"
-#include "app/ferramentas_esboco_arcos.h"
+#include "windows/app/dialogo_configuracao.h"
+#include "windows/app/dialogo_parametros.h"
+#include "windows/app/ferramentas_esboco_arcos.h"
 #include "app/janela_teste.h"
-#include "editor/execucao_programa.h"
-#include "editor/janela_texto.h"
+#include "windows/editor/execucao_programa.h"
+#include "windows/editor/janela_texto.h"
 #include "model/documento.h"
 #include "platform/janela_abas.h"
 #include "platform/painel_parametros.h"
 #include "texts/listas.h"
-#include "view/visibilidade.h"
+#include "windows/view/visibilidade.h"
 
 namespace {
 

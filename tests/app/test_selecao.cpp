@@ -8,20 +8,20 @@
 #include <vector>
 
 #include "app/janela_teste.h"
-#include "app/selecao_janela.h"
-#include "geometry/conjuntos.h"
-#include "geometry/formatacao.h"
-#include "geometry/instrucoes/entrada_pontos.h"
-#include "geometry/nucleo/nucleo_pontos.h"
-#include "profiles/instrucoes/inversao.h"
+#include "windows/app/selecao_janela.h"
+#include "kernel/geometry/conjuntos.h"
+#include "kernel/geometry/formatacao.h"
+#include "statements/geometry/entrada_pontos.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "statements/profiles/inversao.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
-#include "view/ferramentas_vista.h"
-#include "view/redesenho.h"
-#include "view/selecao.h"
-#include "view/transformacoes.h"
+#include "windows/view/ferramentas_vista.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/selecao.h"
+#include "windows/view/transformacoes.h"
 
 namespace {
 

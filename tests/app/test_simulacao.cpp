@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/desenho_kerf.h"
-#include "app/imagem_ferramenta.h"
-#include "app/lista_ferramentas.h"
-#include "app/simulacao_2d.h"
-#include "output/leitor_iso.h"
-#include "output/linhas_iso.h"
+#include "windows/app/desenho_kerf.h"
+#include "windows/app/imagem_ferramenta.h"
+#include "windows/app/lista_ferramentas.h"
+#include "windows/app/simulacao_2d.h"
+#include "statements/output/leitor_iso.h"
+#include "statements/output/linhas_iso.h"
 #include "platform/aplicacao.h"
 #include "platform/area_transferencia.h"
 #include "platform/janela_lista_ferramentas.h"
@@ -22,9 +22,9 @@
 #include "platform/superficie.h"
 #include "texts/listas.h"
 #include "model/vistas.h"
-#include "technology/estado_cl.h"
-#include "view/caneta.h"
-#include "view/transformacoes.h"
+#include "statements/technology/estado_cl.h"
+#include "windows/view/caneta.h"
+#include "windows/view/transformacoes.h"
 
 #include "janela_teste.h"
 

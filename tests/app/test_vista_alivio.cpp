@@ -12,7 +12,7 @@
 #include "model/vistas.h"
 #include "platform/painel_parametros.h"
 #include "texts/listas.h"
-#include "view/transformacoes.h"
+#include "windows/view/transformacoes.h"
 
 namespace {
 

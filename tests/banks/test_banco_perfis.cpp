@@ -9,7 +9,7 @@
 
 #include "language/interpretador.h"
 #include "model/documento.h"
-#include "nesting/banco_perfis.h"
+#include "statements/nesting/banco_perfis.h"
 #include "support/sistema_teste.h"
 
 namespace {

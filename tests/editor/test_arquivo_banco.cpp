@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "editor/arquivo_banco.h"
+#include "windows/editor/arquivo_banco.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"

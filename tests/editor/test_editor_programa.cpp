@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-#include "editor/arquivos_sistema.h"
-#include "editor/editor_programa.h"
-#include "editor/regras_editor.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/editor_programa.h"
+#include "windows/editor/regras_editor.h"
 #include "platform/aplicacao.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"

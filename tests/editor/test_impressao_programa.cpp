@@ -5,10 +5,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "editor/arquivos_sistema.h"
-#include "editor/editor_programa.h"
-#include "editor/impressao_programa.h"
-#include "editor/janela_editor.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/editor_programa.h"
+#include "windows/editor/impressao_programa.h"
+#include "windows/editor/janela_editor.h"
 #include "platform/caixas.h"
 #include "platform/impressora.h"
 #include "platform/janela_editor.h"

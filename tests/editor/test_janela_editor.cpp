@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
-#include "editor/arquivos_sistema.h"
-#include "editor/editor_programa.h"
-#include "editor/janela_editor.h"
-#include "editor/regras_editor.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/editor_programa.h"
+#include "windows/editor/janela_editor.h"
+#include "windows/editor/regras_editor.h"
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
 #include "platform/cores.h"

@@ -11,7 +11,7 @@
 #include "support/ambiente_teste.h"
 #include "support/janelas_teste.h"
 
-#include "editor/janela_texto.h"
+#include "windows/editor/janela_texto.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "model/parametros_sistema.h"

@@ -5,15 +5,15 @@
 
 #include <memory>
 
-#include "editor/janela_texto.h"
-#include "editor/listagem_iso.h"
-#include "output/escritor_iso.h"
-#include "output/formatador_iso.h"
-#include "output/linhas_iso.h"
+#include "windows/editor/janela_texto.h"
+#include "windows/editor/listagem_iso.h"
+#include "statements/output/escritor_iso.h"
+#include "statements/output/formatador_iso.h"
+#include "statements/output/linhas_iso.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "support/sistema_teste.h"
-#include "technology/estado_cl.h"
+#include "statements/technology/estado_cl.h"
 
 using namespace plataforma;
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "editor/arquivos_sistema.h"
-#include "editor/editor_programa.h"
-#include "editor/procurar.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/editor_programa.h"
+#include "windows/editor/procurar.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "texts/ini_sistema.h"

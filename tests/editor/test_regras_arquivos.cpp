@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "editor/arquivos_sistema.h"
-#include "editor/regras_arquivos.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/regras_arquivos.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"

@@ -2,7 +2,7 @@
 // commands, comment colouring and the recent-files list.
 #include <gtest/gtest.h>
 
-#include "editor/regras_editor.h"
+#include "windows/editor/regras_editor.h"
 #include "platform/arquivos.h"
 #include "support/ambiente_teste.h"
 

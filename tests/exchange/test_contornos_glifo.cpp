@@ -8,11 +8,11 @@
 #include <iomanip>
 #include <vector>
 
-#include "exchange/contornos_glifo.h"
-#include "exchange/fontes_texto.h"
-#include "geometry/elementos.h"
-#include "geometry/nucleo/nucleo_perfis.h"
-#include "geometry/servicos_geometria.h"
+#include "statements/exchange/contornos_glifo.h"
+#include "statements/exchange/fontes_texto.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/geometry/servicos_geometria.h"
 #include "model/vistas.h"
 #include "support/leitor_ttf.h"
 

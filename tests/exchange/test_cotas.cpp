@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "exchange/cotas.h"
-#include "geometry/arvore_elementos.h"
-#include "geometry/elementos.h"
+#include "statements/exchange/cotas.h"
+#include "kernel/geometry/arvore_elementos.h"
+#include "kernel/geometry/elementos.h"
 #include "language/interpretador.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"

@@ -2,7 +2,7 @@
 // inserts, options, and hostile files refused without touching the document.
 #include <gtest/gtest.h>
 
-#include "exchange/cotas.h"
+#include "statements/exchange/cotas.h"
 
 #include <cmath>
 #include <cstdio>
@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "exchange/instrucao_dxf.h"
-#include "exchange/leitor_dxf.h"
-#include "geometry/nucleo/nucleo.h"
-#include "language/vocabulary/celulas_palavras.h"
+#include "statements/exchange/instrucao_dxf.h"
+#include "statements/exchange/leitor_dxf.h"
+#include "kernel/nucleo/nucleo.h"
+#include "vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "support/ambiente_teste.h"
 #include "support/sistema_teste.h"
-#include "editor/arquivos_sistema.h"
+#include "windows/editor/arquivos_sistema.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/listas.h"

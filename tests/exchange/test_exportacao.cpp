@@ -13,20 +13,20 @@
 #include <string>
 #include <vector>
 
-#include "exchange/exportacao.h"
+#include "statements/exchange/exportacao.h"
 #include "model/angulos.h"
 #include "geometry/construtores_nucleo.h"
-#include "geometry/nucleo/nucleo_construcoes.h"
-#include "geometry/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_pontos.h"
 #include "language/interpretador.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
-#include "profiles/perfis.h"
+#include "kernel/profiles/perfis.h"
 #include "model/parametros_sistema.h"
 #include "support/ambiente_teste.h"
 #include "support/sistema_teste.h"
-#include "technology/mensagens_tecnologia.h"
+#include "statements/technology/mensagens_tecnologia.h"
 #include "model/documento.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include <thread>
 #include <vector>
 
-#include "exchange/conversao_dwg.h"
-#include "exchange/detalhes.h"
-#include "view/detalhes_cursor.h"
-#include "exchange/importacao_iso.h"
-#include "exchange/perfil_dxf.h"
-#include "geometry/nucleo/nucleo_pontos.h"
+#include "statements/exchange/conversao_dwg.h"
+#include "statements/exchange/detalhes.h"
+#include "windows/view/detalhes_cursor.h"
+#include "statements/exchange/importacao_iso.h"
+#include "statements/exchange/perfil_dxf.h"
+#include "kernel/nucleo/nucleo_pontos.h"
 #include "texts/listas.h"
 #include "language/interpretador.h"
 #include "platform/arquivos.h"
@@ -26,8 +26,8 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
-#include "view/exibicao.h"
-#include "view/transformacoes.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/transformacoes.h"
 
 namespace {
 

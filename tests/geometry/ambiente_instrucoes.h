@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "geometry/elementos.h"
-#include "geometry/formatacao.h"
-#include "geometry/instrucoes/instrucoes_geometria.h"
-#include "geometry/origens.h"
-#include "geometry/servicos_geometria.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/geometry/formatacao.h"
+#include "statements/geometry/instrucoes_geometria.h"
+#include "kernel/geometry/origens.h"
+#include "kernel/geometry/servicos_geometria.h"
 #include "language/interpretador.h"
 #include "wiring/ligacoes.h"
 #include "language/linha.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "language/servicos_linha.h"
 #include "platform/roteiro.h"
 #include "model/parametros_sistema.h"

@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/arvore_elementos.h"
-#include "geometry/elementos.h"
-#include "geometry/formatacao.h"
-#include "geometry/origens.h"
-#include "geometry/servicos_geometria.h"
+#include "kernel/geometry/arvore_elementos.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/geometry/formatacao.h"
+#include "kernel/geometry/origens.h"
+#include "kernel/geometry/servicos_geometria.h"
 #include "platform/arvore.h"
 #include "platform/roteiro.h"
 #include "model/parametros_sistema.h"

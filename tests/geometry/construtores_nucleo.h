@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/angulos.h"
-#include "geometry/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo.h"
 
 namespace teste_nucleo {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "ambiente_instrucoes.h"
-#include "geometry/conjuntos.h"
-#include "geometry/elementos.h"
-#include "geometry/instrucoes/entrada_pontos.h"
-#include "geometry/nucleo/tolerancias.h"
+#include "kernel/geometry/conjuntos.h"
+#include "kernel/geometry/elementos.h"
+#include "statements/geometry/entrada_pontos.h"
+#include "kernel/nucleo/tolerancias.h"
 #include "language/funcoes_formula.h"
 #include "language/provisorios.h"
 

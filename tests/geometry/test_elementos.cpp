@@ -4,7 +4,7 @@
 #include <random>
 
 #include "apoio_geometria.h"
-#include "geometry/instrucoes/operacoes_elementos.h"
+#include "statements/geometry/operacoes_elementos.h"
 #include "platform/caixas.h"
 
 using plataforma::roteiro::responderCaixa;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "geometry/instrucoes/entrada_pontos.h"
+#include "statements/geometry/entrada_pontos.h"
 #include "language/expressoes.h"
 #include "tests/geometry/ambiente_instrucoes.h"
 

@@ -7,7 +7,7 @@
 
 #include <sys/stat.h>
 
-#include "editor/editor_programa.h"
+#include "windows/editor/editor_programa.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "construtores_nucleo.h"
 #include "model/angulos.h"
-#include "geometry/elementos.h"
+#include "kernel/geometry/elementos.h"
 #include "model/documento.h"
 
 using namespace teste_nucleo;

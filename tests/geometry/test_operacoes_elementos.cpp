@@ -1,12 +1,12 @@
 // The element operations: CLIP trimming, splitting, merging and joining,
 // CANC/DEL of elements and layers, ESPEL/MIRROR about axes, points, lines and
 // circles; each case written as the changes it makes to the element tables.
-#include "geometry/instrucoes/operacoes_elementos.h"
+#include "statements/geometry/operacoes_elementos.h"
 
-#include "geometry/arvore_elementos.h"
-#include "geometry/elementos.h"
-#include "geometry/nucleo/nucleo_construcoes.h"
-#include "profiles/perfis.h"
+#include "kernel/geometry/arvore_elementos.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/profiles/perfis.h"
 #include "platform/arvore.h"
 #include "tests/geometry/ambiente_instrucoes.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/arquivos_sistema.h"
-#include "editor/editor_programa.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/editor_programa.h"
 #include "language/expressoes.h"
 #include "language/interpretador.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"

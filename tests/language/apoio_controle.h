@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/formatacao.h"
+#include "kernel/geometry/formatacao.h"
 #include "language/controle.h"
 #include "language/despacho.h"
 #include "wiring/ligacao_instrucoes.h"

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "editor/arquivos_sistema.h"
-#include "editor/editor_programa.h"
-#include "editor/execucao_programa.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/editor_programa.h"
+#include "windows/editor/execucao_programa.h"
 #include "language/interpretador.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "language/servicos_linha.h"
 #include "language/controle.h"
-#include "editor/texto_programa.h"
+#include "windows/editor/texto_programa.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"

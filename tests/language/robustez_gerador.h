@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "language/vocabulary/celulas_palavras.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
 
 namespace robustez {
 

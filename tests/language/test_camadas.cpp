@@ -1,13 +1,13 @@
 // The layer move and copy statements: tables of statements over one small
 // drawing of points, lines, circles and a set on two layers, with the layer of
 // every object, the lines stored in the program and the failures' messages.
-#include "language/instrucoes/camadas.h"
+#include "statements/language/camadas.h"
 
-#include "editor/arquivos_sistema.h"
-#include "geometry/arvore_elementos.h"
-#include "geometry/conjuntos.h"
-#include "geometry/elementos.h"
-#include "geometry/instrucoes/entrada_pontos.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "kernel/geometry/arvore_elementos.h"
+#include "kernel/geometry/conjuntos.h"
+#include "kernel/geometry/elementos.h"
+#include "statements/geometry/entrada_pontos.h"
 #include "language/despacho.h"
 #include "wiring/ligacao_instrucoes.h"
 #include "language/provisorios.h"
@@ -15,8 +15,8 @@
 #include "platform/caixas.h"
 #include "platform/cursor.h"
 #include "platform/teclado.h"
-#include "profiles/perfis.h"
-#include "app/janela_principal.h"
+#include "kernel/profiles/perfis.h"
+#include "windows/app/janela_principal.h"
 #include "language/interrupcao.h"
 #include "tests/geometry/ambiente_instrucoes.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/elementos.h"
-#include "geometry/nucleo/nucleo_construcoes.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
 #include "support/tabelas_teste.h"
 #include "language/consultas_geometricas.h"
 #include "language/expressoes.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "apoio_controle.h"
-#include "geometry/elementos.h"
-#include "geometry/origens.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/geometry/origens.h"
 
 using namespace plataforma;
 

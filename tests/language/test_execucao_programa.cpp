@@ -2,7 +2,7 @@
 // loader's line positions and the view kept across runs.
 #include "apoio_programa.h"
 
-#include "geometry/arvore_elementos.h"
+#include "kernel/geometry/arvore_elementos.h"
 #include "platform/arvore.h"
 #include "platform/teclado.h"
 

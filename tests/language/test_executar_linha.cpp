@@ -4,9 +4,9 @@
 
 #include <regex>
 
-#include "app/janela_principal.h"
-#include "editor/editor_programa.h"
-#include "geometry/elementos.h"
+#include "windows/app/janela_principal.h"
+#include "windows/editor/editor_programa.h"
+#include "kernel/geometry/elementos.h"
 #include "language/controle.h"
 #include "language/despacho.h"
 #include "wiring/ligacao_instrucoes.h"
@@ -14,7 +14,7 @@
 #include "language/interrupcao.h"
 #include "language/provisorios.h"
 #include "language/sistema.h"
-#include "editor/texto_programa.h"
+#include "windows/editor/texto_programa.h"
 #include "platform/aplicacao.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"

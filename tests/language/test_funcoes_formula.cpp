@@ -6,7 +6,7 @@
 #include "language/ambiente_expressoes.h"
 #include "language/expressoes.h"
 #include "language/funcoes_formula.h"
-#include "geometry/elementos.h"
+#include "kernel/geometry/elementos.h"
 #include "wiring/ligacoes.h"
 #include "support/tabelas_teste.h"
 

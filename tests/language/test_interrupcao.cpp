@@ -1,10 +1,10 @@
 // The stop question and the progress display with its lock and counting form.
 #include <gtest/gtest.h>
 
-#include "app/janela_principal.h"
+#include "windows/app/janela_principal.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
-#include "editor/texto_programa.h"
+#include "windows/editor/texto_programa.h"
 #include "platform/caixas.h"
 #include "platform/progresso.h"
 #include "platform/roteiro.h"

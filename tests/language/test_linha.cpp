@@ -8,7 +8,7 @@
 
 #include "language/interpretador.h"
 #include "language/linha.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "language/servicos_linha.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"

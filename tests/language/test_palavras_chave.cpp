@@ -1,8 +1,8 @@
 // The main keyword table in both keyword languages.
 #include <gtest/gtest.h>
 
-#include "language/vocabulary/celulas_palavras.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
 #include "texts/ini_sistema.h"
 
 namespace {

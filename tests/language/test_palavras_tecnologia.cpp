@@ -1,7 +1,7 @@
 // The cutting-language keyword groups: words per language, slot layout, codes.
 #include <gtest/gtest.h>
 
-#include "language/vocabulary/palavras_tecnologia.h"
+#include "vocabulary/palavras_tecnologia.h"
 #include "texts/ini_sistema.h"
 
 namespace {

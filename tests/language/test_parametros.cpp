@@ -2,16 +2,16 @@
 // and the cutting statement's argument arrays.
 #include <gtest/gtest.h>
 
-#include "geometry/servicos_geometria.h"
-#include "language/vocabulary/celulas_palavras.h"
+#include "kernel/geometry/servicos_geometria.h"
+#include "vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
 #include "wiring/ligacoes.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "model/parametros_sistema.h"
-#include "language/vocabulary/palavras_tecnologia.h"
+#include "vocabulary/palavras_tecnologia.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"

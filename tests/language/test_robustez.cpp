@@ -10,13 +10,13 @@
 #include <cmath>
 #include <limits>
 
-#include "editor/arquivos_sistema.h"
+#include "windows/editor/arquivos_sistema.h"
 #include "support/tabelas_teste.h"
-#include "editor/editor_programa.h"
-#include "geometry/formatacao.h"
+#include "windows/editor/editor_programa.h"
+#include "kernel/geometry/formatacao.h"
 #include "language/variaveis.h"
-#include "language/vocabulary/celulas_palavras.h"
-#include "editor/execucao_programa.h"
+#include "vocabulary/celulas_palavras.h"
+#include "windows/editor/execucao_programa.h"
 #include "language/expressoes.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
@@ -34,7 +34,7 @@
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "texts/texto.h"
-#include "technology/arquivos_trabalho.h"
+#include "statements/technology/arquivos_trabalho.h"
 
 using namespace plataforma;
 using robustez::Gerador;

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "geometry/elementos.h"
-#include "geometry/formatacao.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/geometry/formatacao.h"
 #include "language/interpretador.h"
 #include "language/sistema.h"
 #include "platform/arquivos.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-#include "editor/janela_texto.h"
-#include "geometry/arvore_elementos.h"
+#include "windows/editor/janela_texto.h"
+#include "kernel/geometry/arvore_elementos.h"
 #include "platform/arvore.h"
 #include "platform/arquivos.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "language/interpretador.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "language/despacho.h"
 #include "wiring/ligacao_instrucoes.h"
 #include "language/utilitarios_linha.h"

@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "model/documento.h"
-#include "nesting/colisoes.h"
+#include "statements/nesting/colisoes.h"
 #include "profiles/apoio_perfis.h"
-#include "profiles/contencao.h"
-#include "technology/estado_cl.h"
+#include "kernel/profiles/contencao.h"
+#include "statements/technology/estado_cl.h"
 
 namespace {
 

@@ -17,15 +17,15 @@
 #include <vector>
 
 #include "language/interpretador.h"
-#include "output/escritor_iso.h"
-#include "output/linhas_iso.h"
+#include "statements/output/escritor_iso.h"
+#include "statements/output/linhas_iso.h"
 #include "platform/aplicacao.h"
 #include "platform/arquivos_numerados.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "support/sistema_teste.h"
-#include "technology/arquivos_trabalho.h"
-#include "technology/estado_cl.h"
+#include "statements/technology/arquivos_trabalho.h"
+#include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <regex>
 
 #include "language/sistema.h"
-#include "output/fim_cl.h"
+#include "statements/output/fim_cl.h"
 #include "platform/aplicacao.h"
 #include "platform/arquivos.h"
 #include "technology/apoio_tecnologia.h"
-#include "technology/arquivos_trabalho.h"
+#include "statements/technology/arquivos_trabalho.h"
 #include "model/documento.h"
-#include "geometry/elementos.h"
+#include "kernel/geometry/elementos.h"
 #include "texts/ini_sistema.h"
 
 namespace fs = std::filesystem;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "output/formatador_iso.h"
-#include "output/linhas_iso.h"
+#include "statements/output/formatador_iso.h"
+#include "statements/output/linhas_iso.h"
 
 namespace {
 

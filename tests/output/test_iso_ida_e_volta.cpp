@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "output/leitor_iso.h"
-#include "output/linhas_iso.h"
+#include "statements/output/leitor_iso.h"
+#include "statements/output/linhas_iso.h"
 #include "platform/aplicacao.h"
 #include "technology/apoio_tecnologia.h"
 

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "model/parametros_sistema.h"
-#include "output/leitor_iso.h"
+#include "statements/output/leitor_iso.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "platform/teclado.h"
 #include "support/sistema_teste.h"
-#include "technology/estado_cl.h"
+#include "statements/technology/estado_cl.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "apoio_perfis.h"
-#include "geometry/nucleo/nucleo.h"
-#include "geometry/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
 #include "platform/roteiro.h"
 #include "texts/erros.h"
 

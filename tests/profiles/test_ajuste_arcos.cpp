@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "apoio_perfis.h"
-#include "geometry/nucleo/nucleo.h"
-#include "profiles/ajuste_arcos.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/profiles/ajuste_arcos.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "apoio_perfis.h"
-#include "geometry/nucleo/nucleo.h"
-#include "geometry/nucleo/nucleo_perfis.h"
-#include "profiles/instrucoes/booleanas.h"
-#include "profiles/instrucoes/inversao.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "statements/profiles/booleanas.h"
+#include "statements/profiles/inversao.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "apoio_perfis.h"
-#include "geometry/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_perfis.h"
 
 namespace {
 constexpr double pi = 3.14159265358979323846;

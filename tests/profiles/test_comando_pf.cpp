@@ -6,16 +6,16 @@
 
 #include "apoio_perfis.h"
 #include "model/angulos.h"
-#include "geometry/nucleo/nucleo.h"
-#include "geometry/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
 #include "language/linha.h"
 #include "language/provisorios.h"
-#include "profiles/instrucoes/comando_pf.h"
-#include "profiles/juncao.h"
-#include "profiles/niveis_contornos.h"
-#include "profiles/poligonos.h"
+#include "statements/profiles/comando_pf.h"
+#include "kernel/profiles/juncao.h"
+#include "kernel/profiles/niveis_contornos.h"
+#include "kernel/profiles/poligonos.h"
 
 using plataforma::roteiro::responderCaixa;
 

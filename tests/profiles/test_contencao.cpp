@@ -8,12 +8,12 @@
 
 #include "apoio_perfis.h"
 #include "model/angulos.h"
-#include "geometry/nucleo/nucleo.h"
-#include "geometry/nucleo/nucleo_perfis.h"
-#include "profiles/instrucoes/comando_pf.h"
-#include "profiles/contencao.h"
-#include "profiles/limpeza.h"
-#include "profiles/pontos_intersecao.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "statements/profiles/comando_pf.h"
+#include "kernel/profiles/contencao.h"
+#include "kernel/profiles/limpeza.h"
+#include "kernel/profiles/pontos_intersecao.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "apoio_perfis.h"
 #include "model/angulos.h"
-#include "geometry/nucleo/nucleo.h"
-#include "geometry/nucleo/nucleo_perfis.h"
-#include "profiles/instrucoes/curvas_pontos.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "statements/profiles/curvas_pontos.h"
 #include "texts/erros.h"
 
 using plataforma::roteiro::responderCaixa;

@@ -7,11 +7,11 @@
 
 #include "apoio_perfis.h"
 #include "casos_formas.h"
-#include "geometry/nucleo/nucleo.h"
-#include "language/vocabulary/celulas_palavras.h"
-#include "language/vocabulary/palavras_chave.h"
-#include "profiles/instrucoes/comando_pf.h"
-#include "profiles/instrucoes/dois_perfis.h"
+#include "kernel/nucleo/nucleo.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "statements/profiles/comando_pf.h"
+#include "statements/profiles/dois_perfis.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "apoio_perfis.h"
-#include "geometry/nucleo/nucleo_construcoes.h"
-#include "geometry/nucleo/nucleo_perfis.h"
-#include "profiles/instrucoes/entradas.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "statements/profiles/entradas.h"
 
 namespace {
 constexpr double pi = 3.14159265358979323846;

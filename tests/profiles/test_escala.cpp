@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "apoio_perfis.h"
-#include "geometry/nucleo/nucleo.h"
-#include "geometry/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
 
 class Escala : public AmbientePerfis {
 protected:

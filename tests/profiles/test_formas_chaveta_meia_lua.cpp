@@ -8,12 +8,12 @@
 #include "apoio_perfis.h"
 #include "casos_formas.h"
 #include "model/angulos.h"
-#include "geometry/nucleo/nucleo.h"
-#include "geometry/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
 #include "language/funcoes_formula.h"
-#include "profiles/instrucoes/comando_pf.h"
-#include "profiles/instrucoes/formas_circulares.h"
-#include "profiles/instrucoes/formas_padrao.h"
+#include "statements/profiles/comando_pf.h"
+#include "statements/profiles/formas_circulares.h"
+#include "statements/profiles/formas_padrao.h"
 
 using plataforma::roteiro::responderCaixa;
 

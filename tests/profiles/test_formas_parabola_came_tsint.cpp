@@ -8,10 +8,10 @@
 #include "apoio_perfis.h"
 #include "casos_formas.h"
 #include "model/angulos.h"
-#include "geometry/nucleo/nucleo.h"
-#include "geometry/nucleo/nucleo_perfis.h"
-#include "profiles/instrucoes/comando_pf.h"
-#include "profiles/instrucoes/formas_curvas.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "statements/profiles/comando_pf.h"
+#include "statements/profiles/formas_curvas.h"
 #include "model/parametros_sistema.h"
 
 using plataforma::roteiro::responderCaixa;

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "apoio_perfis.h"
-#include "exchange/fontes_texto.h"
-#include "geometry/nucleo/nucleo_perfis.h"
+#include "statements/exchange/fontes_texto.h"
+#include "kernel/nucleo/nucleo_perfis.h"
 #include "support/leitor_ttf.h"
 
 using plataforma::roteiro::responderCaixa;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "apoio_perfis.h"
-#include "geometry/nucleo/nucleo_perfis.h"
-#include "profiles/instrucoes/hachura.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "statements/profiles/hachura.h"
 
 class Hachura : public AmbientePerfis {
 protected:

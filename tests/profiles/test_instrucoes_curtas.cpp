@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "apoio_perfis.h"
-#include "language/vocabulary/celulas_palavras.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
 #include "casos_formas.h"
 #include "language/despacho.h"
 #include "wiring/ligacao_instrucoes.h"
-#include "profiles/instrucoes/comando_pf.h"
+#include "statements/profiles/comando_pf.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "apoio_perfis.h"
-#include "geometry/nucleo/nucleo_intersecoes.h"
-#include "geometry/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_intersecoes.h"
+#include "kernel/nucleo/nucleo_perfis.h"
 #include "platform/caixas.h"
 
 namespace {

@@ -11,14 +11,14 @@
 
 #include "apoio_perfis.h"
 #include "model/angulos.h"
-#include "geometry/nucleo/nucleo.h"
-#include "geometry/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
 #include "language/interrupcao.h"
 #include "language/interpretador.h"
 #include "platform/caixas.h"
 #include "platform/teclado.h"
-#include "profiles/limpeza.h"
-#include "profiles/instrucoes/offset.h"
+#include "kernel/profiles/limpeza.h"
+#include "statements/profiles/offset.h"
 
 using plataforma::roteiro::responderCaixa;
 

@@ -4,12 +4,12 @@
 
 #include "apoio_perfis.h"
 #include "wiring/nova_sessao.h"
-#include "geometry/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_perfis.h"
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
 #include "language/utilitarios_linha.h"
 #include "wiring/ligacao_instrucoes.h"
-#include "profiles/instrucoes/pecas.h"
+#include "statements/profiles/pecas.h"
 
 using plataforma::roteiro::responderCaixa;
 

@@ -4,10 +4,10 @@
 
 #include "apoio_perfis.h"
 #include "wiring/nova_sessao.h"
-#include "geometry/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_perfis.h"
 #include "language/consultas_geometricas.h"
 #include "language/funcoes_formula.h"
-#include "profiles/poligonos.h"
+#include "kernel/profiles/poligonos.h"
 
 namespace {
 

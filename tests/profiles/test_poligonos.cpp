@@ -5,8 +5,8 @@
 #include <random>
 
 #include "apoio_perfis.h"
-#include "geometry/nucleo/nucleo_perfis.h"
-#include "profiles/poligonos.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/profiles/poligonos.h"
 
 namespace {
 

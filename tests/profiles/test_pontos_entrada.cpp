@@ -7,13 +7,13 @@
 
 #include "apoio_perfis.h"
 #include "casos_formas.h"
-#include "geometry/nucleo/nucleo.h"
-#include "language/vocabulary/celulas_palavras.h"
-#include "language/vocabulary/palavras_chave.h"
-#include "profiles/instrucoes/comando_pf.h"
-#include "profiles/instrucoes/offset.h"
-#include "profiles/instrucoes/pontos_entrada.h"
-#include "settings/arquivo_configuracao.h"
+#include "kernel/nucleo/nucleo.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "statements/profiles/comando_pf.h"
+#include "statements/profiles/offset.h"
+#include "statements/profiles/pontos_entrada.h"
+#include "statements/settings/arquivo_configuracao.h"
 
 namespace {
 

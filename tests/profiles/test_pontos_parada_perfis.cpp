@@ -6,11 +6,11 @@
 
 #include "apoio_perfis.h"
 #include "casos_formas.h"
-#include "geometry/nucleo/nucleo.h"
-#include "language/vocabulary/celulas_palavras.h"
-#include "language/vocabulary/palavras_chave.h"
-#include "profiles/instrucoes/comando_pf.h"
-#include "profiles/instrucoes/pontos_perfis.h"
+#include "kernel/nucleo/nucleo.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "statements/profiles/comando_pf.h"
+#include "statements/profiles/pontos_perfis.h"
 
 namespace {
 

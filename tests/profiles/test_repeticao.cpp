@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "apoio_perfis.h"
-#include "geometry/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_perfis.h"
 
 class Repeticao : public AmbientePerfis {
 protected:

@@ -8,8 +8,8 @@
 #include "apoio_perfis.h"
 #include "casos_formas.h"
 #include "model/angulos.h"
-#include "profiles/instrucoes/comando_pf.h"
-#include "profiles/instrucoes/secoes_catalogo.h"
+#include "statements/profiles/comando_pf.h"
+#include "statements/profiles/secoes_catalogo.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "apoio_perfis.h"
 #include "model/angulos.h"
-#include "geometry/nucleo/nucleo.h"
-#include "geometry/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
 #include "language/despacho.h"
 #include "language/linha.h"
-#include "profiles/instrucoes/transformacoes.h"
+#include "statements/profiles/transformacoes.h"
 
 using plataforma::roteiro::responderCaixa;
 

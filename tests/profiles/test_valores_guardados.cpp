@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "apoio_perfis.h"
-#include "geometry/conjuntos.h"
+#include "kernel/geometry/conjuntos.h"
 
 using plataforma::roteiro::responderCaixa;
 

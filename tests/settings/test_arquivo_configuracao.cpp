@@ -8,12 +8,12 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "editor/arquivos_sistema.h"
+#include "windows/editor/arquivos_sistema.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
-#include "profiles/instrucoes/comando_pf.h"
-#include "settings/arquivo_configuracao.h"
+#include "statements/profiles/comando_pf.h"
+#include "statements/settings/arquivo_configuracao.h"
 #include "model/parametros_sistema.h"
 #include "settings/apoio_ajustes.h"
 #include "support/sistema_teste.h"

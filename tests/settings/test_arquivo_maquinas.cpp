@@ -6,12 +6,12 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "editor/execucao_programa.h"
+#include "windows/editor/execucao_programa.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
-#include "settings/arquivo_maquinas.h"
-#include "settings/tabela_maquinas.h"
+#include "statements/settings/arquivo_maquinas.h"
+#include "statements/settings/tabela_maquinas.h"
 #include "settings/apoio_ajustes.h"
 #include "support/sistema_teste.h"
 #include "texts/ini_sistema.h"

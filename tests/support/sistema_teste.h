@@ -7,15 +7,15 @@
 #pragma once
 #include <string>
 
-#include "editor/arquivos_sistema.h"
-#include "editor/editor_programa.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/editor_programa.h"
 #include "language/provisorios.h"
 #include "platform/arquivos.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"
 #include "texts/erros.h"
 #include "wiring/inicializacao.h"
-#include "language/vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_chave.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "texts/mensagens_editor.h"

@@ -15,10 +15,10 @@
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "support/sistema_teste.h"
-#include "technology/arquivos_trabalho.h"
-#include "technology/estado_cl.h"
-#include "technology/interpretador_cl.h"
-#include "technology/mensagens_tecnologia.h"
+#include "statements/technology/arquivos_trabalho.h"
+#include "statements/technology/estado_cl.h"
+#include "statements/technology/interpretador_cl.h"
+#include "statements/technology/mensagens_tecnologia.h"
 #include "texts/erros.h"
 
 namespace apoio {

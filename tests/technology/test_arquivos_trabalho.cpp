@@ -5,12 +5,12 @@
 #include <numbers>
 
 #include "apoio_tecnologia.h"
-#include "geometry/elementos.h"
+#include "kernel/geometry/elementos.h"
 #include "platform/arquivos.h"
-#include "profiles/perfis.h"
+#include "kernel/profiles/perfis.h"
 #include "model/parametros_sistema.h"
-#include "technology/arquivos_trabalho.h"
-#include "technology/executor_tecnologia.h"
+#include "statements/technology/arquivos_trabalho.h"
+#include "statements/technology/executor_tecnologia.h"
 #include "model/documento.h"
 #include "wiring/nova_sessao.h"
 

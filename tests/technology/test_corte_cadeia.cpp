@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "apoio_tecnologia.h"
-#include "geometry/elementos.h"
-#include "geometry/nucleo/nucleo_construcoes.h"
-#include "geometry/nucleo/nucleo_pontos.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_pontos.h"
 #include "model/documento.h"
-#include "profiles/perfis.h"
+#include "kernel/profiles/perfis.h"
 #include "language/interrupcao.h"
 #include "platform/teclado.h"
-#include "technology/corte_cadeia.h"
+#include "statements/technology/corte_cadeia.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "apoio_tecnologia.h"
-#include "technology/arquivos_trabalho.h"
-#include "technology/contorno_cl.h"
-#include "technology/deslocamento_contorno.h"
-#include "technology/estado_cl.h"
+#include "statements/technology/arquivos_trabalho.h"
+#include "statements/technology/contorno_cl.h"
+#include "statements/technology/deslocamento_contorno.h"
+#include "statements/technology/estado_cl.h"
 
 namespace {
 

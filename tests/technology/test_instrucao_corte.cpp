@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "apoio_tecnologia.h"
-#include "editor/arquivos_sistema.h"
-#include "editor/editor_programa.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/editor_programa.h"
 #include "model/documento.h"
 #include "platform/aplicacao.h"
-#include "technology/arquivos_trabalho.h"
+#include "statements/technology/arquivos_trabalho.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <numbers>
 
 #include "apoio_tecnologia.h"
-#include "geometry/elementos.h"
-#include "geometry/nucleo/nucleo_perfis.h"
-#include "profiles/perfis.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/profiles/perfis.h"
 #include "model/parametros_sistema.h"
-#include "technology/arquivos_trabalho.h"
-#include "technology/executor_tecnologia.h"
+#include "statements/technology/arquivos_trabalho.h"
+#include "statements/technology/executor_tecnologia.h"
 #include "language/linha.h"
 #include "platform/aplicacao.h"
 #include "platform/arquivos.h"

@@ -4,7 +4,7 @@
 #include "language/interpretador.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
-#include "technology/mensagens_tecnologia.h"
+#include "statements/technology/mensagens_tecnologia.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 

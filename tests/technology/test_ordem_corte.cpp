@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "apoio_tecnologia.h"
-#include "profiles/perfis.h"
-#include "technology/interpretador_cl.h"
-#include "technology/ordem_corte.h"
+#include "kernel/profiles/perfis.h"
+#include "statements/technology/interpretador_cl.h"
+#include "statements/technology/ordem_corte.h"
 
 namespace {
 

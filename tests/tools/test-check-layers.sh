@@ -64,4 +64,11 @@ arvore
 printf 'base: topo\n' >> "$tmp/a/scripts/layers.txt"
 espera 2 'topo is on two floors' 'folder on two floors'
 
+arvore
+printf 'par: par\n' >> "$tmp/a/scripts/layers.txt"
+sed -i 's/^par: par$//; s/^topo:  topo$/topo:  topo par/' "$tmp/a/scripts/layers.txt"
+mkdir "$tmp/a/par" && printf '#pragma once\n#include "topo/t.h"\n' > "$tmp/a/par/p.h"
+printf '#include "par/p.h"\n' > "$tmp/a/topo/v.cpp"
+espera 1 'include cycle between top folders: par -> topo -> par' 'include cycle between two top folders of one floor'
+
 [ "$falhas" -eq 0 ] || { echo "$falhas failure(s)"; exit 1; }

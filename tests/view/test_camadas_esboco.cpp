@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "geometry/arvore_elementos.h"
+#include "kernel/geometry/arvore_elementos.h"
 #include "language/interpretador.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
@@ -13,12 +13,12 @@
 #include "support/sistema_teste.h"
 #include "model/documento.h"
 #include "texts/erros.h"
-#include "view/camadas_esboco.h"
-#include "view/caneta.h"
-#include "view/desenho.h"
-#include "view/exibicao.h"
-#include "view/redesenho.h"
-#include "view/visibilidade.h"
+#include "windows/view/camadas_esboco.h"
+#include "windows/view/caneta.h"
+#include "windows/view/desenho.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/visibilidade.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "model/vistas.h"
 #include "platform/superficie.h"
 #include "support/sistema_teste.h"
-#include "view/caneta.h"
-#include "view/desenho_cotas.h"
-#include "view/exibicao.h"
-#include "view/redesenho.h"
-#include "view/transformacoes.h"
+#include "windows/view/caneta.h"
+#include "windows/view/desenho_cotas.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/transformacoes.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 
 #include <cmath>
 
-#include "geometry/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
 #include "platform/superficie.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
-#include "view/caneta.h"
-#include "view/desenho.h"
-#include "view/exibicao.h"
-#include "view/redesenho.h"
-#include "view/transformacoes.h"
+#include "windows/view/caneta.h"
+#include "windows/view/desenho.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/transformacoes.h"
 #include "model/vistas.h"
 
 namespace {

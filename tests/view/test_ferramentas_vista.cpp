@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "geometry/formatacao.h"
-#include "geometry/instrucoes/entrada_pontos.h"
-#include "geometry/nucleo/nucleo_construcoes.h"
+#include "kernel/geometry/formatacao.h"
+#include "statements/geometry/entrada_pontos.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
 #include "model/documento.h"
 #include "model/vistas.h"
 #include "platform/superficie.h"
-#include "view/caneta.h"
-#include "view/exibicao.h"
-#include "view/ferramentas_vista.h"
-#include "view/transformacoes.h"
+#include "windows/view/caneta.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/ferramentas_vista.h"
+#include "windows/view/transformacoes.h"
 
 namespace {
 

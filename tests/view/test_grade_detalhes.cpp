@@ -11,12 +11,12 @@
 #include "model/parametros_sistema.h"
 #include "support/sistema_teste.h"
 #include "model/documento.h"
-#include "view/caneta.h"
-#include "view/desenho.h"
-#include "view/exibicao.h"
-#include "view/grade.h"
-#include "view/redesenho.h"
-#include "view/transformacoes.h"
+#include "windows/view/caneta.h"
+#include "windows/view/desenho.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/grade.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/transformacoes.h"
 #include "model/vistas.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "editor/arquivos_sistema.h"
+#include "windows/editor/arquivos_sistema.h"
 #include "language/interpretador.h"
 #include "model/vistas.h"
 #include "platform/caixas.h"
@@ -15,10 +15,10 @@
 #include "platform/superficie.h"
 #include "support/sistema_teste.h"
 #include "texts/erros.h"
-#include "view/caneta.h"
-#include "view/imagem_fundo.h"
-#include "view/redesenho.h"
-#include "view/transformacoes.h"
+#include "windows/view/caneta.h"
+#include "windows/view/imagem_fundo.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/transformacoes.h"
 #include "wiring/nova_sessao.h"
 
 namespace {

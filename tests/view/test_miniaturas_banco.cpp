@@ -8,12 +8,12 @@
 #include <string>
 
 #include "model/vistas.h"
-#include "nesting/banco_perfis.h"
+#include "statements/nesting/banco_perfis.h"
 #include "platform/superficie.h"
 #include "support/imagem_referencia.h"
 #include "support/sistema_teste.h"
-#include "view/caneta.h"
-#include "view/miniaturas_banco.h"
+#include "windows/view/caneta.h"
+#include "windows/view/miniaturas_banco.h"
 
 namespace {
 

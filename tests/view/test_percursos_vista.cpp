@@ -8,25 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "geometry/instrucoes/entrada_pontos.h"
-#include "geometry/arvore_elementos.h"
+#include "statements/geometry/entrada_pontos.h"
+#include "kernel/geometry/arvore_elementos.h"
 #include "model/angulos.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
-#include "output/leitor_iso.h"
+#include "statements/output/leitor_iso.h"
 #include "platform/arvore.h"
 #include "platform/superficie.h"
-#include "technology/estado_cl.h"
+#include "statements/technology/estado_cl.h"
 #include "support/imagem_referencia.h"
 #include "support/sistema_teste.h"
-#include "view/caneta.h"
-#include "view/exibicao.h"
-#include "view/percursos_vista.h"
-#include "view/redesenho.h"
-#include "view/selecao.h"
-#include "view/transformacoes.h"
-#include "view/zoom.h"
+#include "windows/view/caneta.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/percursos_vista.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/selecao.h"
+#include "windows/view/transformacoes.h"
+#include "windows/view/zoom.h"
 
 namespace {
 

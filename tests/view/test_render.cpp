@@ -11,15 +11,15 @@
 #include "support/imagem_referencia.h"
 #include "support/sistema_teste.h"
 #include "model/documento.h"
-#include "view/caneta.h"
-#include "view/desenho.h"
-#include "view/desenho_cotas.h"
+#include "windows/view/caneta.h"
+#include "windows/view/desenho.h"
+#include "windows/view/desenho_cotas.h"
 #include "model/parametros_sistema.h"
-#include "view/exibicao.h"
-#include "view/redesenho.h"
-#include "view/transformacoes.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/transformacoes.h"
 #include "model/vistas.h"
-#include "view/zoom.h"
+#include "windows/view/zoom.h"
 
 namespace {
 

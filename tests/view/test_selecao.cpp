@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "geometry/instrucoes/entrada_pontos.h"
+#include "statements/geometry/entrada_pontos.h"
 #include "language/interpretador.h"
 #include "model/documento.h"
 #include "model/vistas.h"
 #include "platform/superficie.h"
 #include "support/sistema_teste.h"
-#include "view/caneta.h"
-#include "view/exibicao.h"
-#include "view/redesenho.h"
-#include "view/selecao.h"
-#include "view/transformacoes.h"
+#include "windows/view/caneta.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/selecao.h"
+#include "windows/view/transformacoes.h"
 
 namespace {
 

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "exchange/fontes_texto.h"
+#include "statements/exchange/fontes_texto.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
 #include "platform/superficie.h"
 #include "support/leitor_ttf.h"
 #include "support/sistema_teste.h"
-#include "view/caneta.h"
-#include "view/textos_vista.h"
-#include "view/transformacoes.h"
+#include "windows/view/caneta.h"
+#include "windows/view/textos_vista.h"
+#include "windows/view/transformacoes.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "platform/superficie.h"
-#include "view/caneta.h"
-#include "view/desenho.h"
-#include "view/redesenho.h"
-#include "view/transformacoes.h"
+#include "windows/view/caneta.h"
+#include "windows/view/desenho.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/transformacoes.h"
 #include "model/vistas.h"
-#include "view/zoom.h"
+#include "windows/view/zoom.h"
 #include "model/documento.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "platform/roteiro.h"
 #include "platform/superficie.h"
 #include "support/sistema_teste.h"
-#include "view/caneta.h"
-#include "view/transformacoes.h"
-#include "view/zoom.h"
+#include "windows/view/caneta.h"
+#include "windows/view/transformacoes.h"
+#include "windows/view/zoom.h"
 
 namespace {
 

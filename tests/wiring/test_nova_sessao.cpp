@@ -5,16 +5,16 @@
 #include <regex>
 #include <sstream>
 
-#include "app/janela_principal.h"
+#include "windows/app/janela_principal.h"
 #include "language/interrupcao.h"
-#include "editor/arquivos_sistema.h"
-#include "geometry/formatacao.h"
-#include "geometry/nucleo/tolerancias.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/tolerancias.h"
 #include "language/controle.h"
 #include "language/interpretador.h"
 #include "language/provisorios.h"
 #include "language/sistema.h"
-#include "editor/texto_programa.h"
+#include "windows/editor/texto_programa.h"
 #include "platform/arquivos.h"
 #include "model/parametros_sistema.h"
 #include "support/sistema_teste.h"

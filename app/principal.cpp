@@ -1,4 +1,0 @@
-// The entry of the program `orvane [PROGRAM]`.
-#include "app/inicio.h"
-
-int main(int argc, char** argv) { return iniciarOrvane(argc, argv); }

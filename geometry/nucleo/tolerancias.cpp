@@ -1,5 +1,0 @@
-// The tolerance globals of the kernel and of the profiles' element walk.
-#include "geometry/nucleo/tolerancias.h"
-
-double toleranciaCalculo = 0.0001;
-double toleranciaSistema = 0.01;

@@ -1,0 +1,294 @@
+// The number formatter, value texts, readers and text tests.
+#include "kernel/geometry/formatacao.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "model/angulos.h"
+#include "kernel/geometry/servicos_geometria.h"
+#include "model/parametros_sistema.h"
+#include "texts/texto.h"
+
+int32_t casasDecimais = 3;
+
+namespace {
+
+bool ehDigito(char c) { return c >= '0' && c <= '9'; }
+
+// The absolute value rounded to 15 significant digits, in plain decimal: no
+// exponent, no digit before the point below 1, no trailing zeros, no point on
+// a whole value.
+std::string textoQuinzeDigitos(double valor) {
+    if (valor == 0) return "0";
+    char buf[64];
+    auto fim = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 14).ptr;
+    const std::string s(buf, fim);  // d.ddddddddddddddde+XX
+    const size_t e = s.find('e');
+    std::string digitos = s.substr(0, 1) + s.substr(2, e - 2);
+    const int expoente = std::atoi(s.c_str() + e + 1);
+    while (digitos.size() > 1 && digitos.back() == '0') digitos.pop_back();
+    const int inteiros = expoente + 1;
+    if (inteiros <= 0) return "." + std::string(static_cast<size_t>(-inteiros), '0') + digitos;
+    if (static_cast<int>(digitos.size()) <= inteiros)
+        return digitos + std::string(static_cast<size_t>(inteiros) - digitos.size(), '0');
+    return digitos.substr(0, static_cast<size_t>(inteiros)) + "." + digitos.substr(static_cast<size_t>(inteiros));
+}
+
+}  // namespace
+
+std::string formatarNumero(double valor, const std::string& mascaraDada) {
+    // A value that is not a number (a division by zero upstream) is written as
+    // the absent value rather than as text no reader understands.
+    if (!std::isfinite(valor)) return "999999";
+    std::string mascara = mascaraDada;
+    if (mascara.size() < 6) mascara.resize(6, '.');
+    // A mask without a digit in position 4 serves whole values; a fraction
+    // under it is rounded to a whole number.
+    const int n = ehDigito(mascara[3]) ? mascara[3] - '0' : 0;
+    const int sinal = valor > 0 ? 1 : (valor < 0 ? -1 : 0);
+    std::string t = textoQuinzeDigitos(std::fabs(valor));
+
+    size_t p = t.find('.');
+    if (p != std::string::npos) {
+        const size_t decimais = t.size() - p - 1;
+        if (decimais > static_cast<size_t>(n) && t[p + n + 1] >= '5') {
+            // Half up on the text: add one at the n-th decimal (the last integer
+            // digit when n is 0), carrying leftwards over the point.
+            long i = static_cast<long>(p) + n;
+            while (true) {
+                if (i < 0) {
+                    t.insert(t.begin(), '1');
+                    ++p;
+                    break;
+                }
+                if (t[i] == '.') {
+                    --i;
+                } else if (t[i] == '9') {
+                    t[i] = '0';
+                    --i;
+                } else {
+                    ++t[i];
+                    break;
+                }
+            }
+        }
+        const std::string inteira = t.substr(0, p);
+        std::string fracao = t.substr(p + 1, static_cast<size_t>(n));
+        if (mascara[4] == '.')
+            while (!fracao.empty() && fracao.back() == '0') fracao.pop_back();
+        t = fracao.empty() ? inteira : inteira + "." + fracao;
+        if (t.empty()) t = "0";
+    }
+
+    p = t.find('.');
+    if (p == std::string::npos && (mascara[5] == '!' || mascara[4] == '0')) {
+        t += '.';
+        p = t.size() - 1;
+    }
+    if (p != std::string::npos) {
+        size_t decimais = t.size() - p - 1;
+        if (mascara[4] == '0' && decimais < static_cast<size_t>(n)) t.append(static_cast<size_t>(n) - decimais, '0');
+        decimais = t.size() - p - 1;
+        if (decimais > static_cast<size_t>(n)) t.resize(p + 1 + static_cast<size_t>(n));
+        if (ehDigito(mascara[1])) {
+            const size_t d = static_cast<size_t>(mascara[1] - '0');
+            if (p < d) {
+                t.insert(0, d - p, '0');
+                p = d;
+            }
+        }
+        if (mascara[2] == ' ')
+            t.erase(p, 1);
+        else
+            t[p] = mascara[2];
+    }
+    if (mascara[0] == '+' && sinal >= 0) t = "+" + t;
+    if (sinal < 0) t = "-" + t;
+    if (t.rfind(".", 0) == 0)
+        t = "0" + t;
+    else if (t.rfind("-.", 0) == 0)
+        t = "-0" + t.substr(1);
+    return t;
+}
+
+std::string montarMascaraDecimais(int32_t casas) { return "..." + std::to_string(casas) + ".."; }
+
+namespace {
+int32_t casasEfetivas(int32_t casas) { return casas == -1 ? casasDecimais : casas; }
+}  // namespace
+
+std::string formatarValor(double valor, int32_t casas) {
+    return formatarNumero(valor, montarMascaraDecimais(casasEfetivas(casas)));
+}
+
+std::string formatarComprimento(double valor, int32_t casas) {
+    return formatarValor(valor / parametrosSistema.fatorUnidade, casas);
+}
+
+std::string formatarCoordenadaY(double valor, int32_t casas) {
+    return formatarValor(valor / parametrosSistema.fatorUnidade / parametrosSistema.fatorRaioDiametro, casas);
+}
+
+std::string formatarAngulo(double angulo, int32_t casas) { return formatarValor(angulo / piSistema * 180, casas); }
+
+std::string formatarPar(const std::string& a, const std::string& b) { return "(" + a + ", " + b + ")"; }
+
+std::string formatarPontoDoElemento(const Elemento& e, int32_t casas) {
+    return formatarPar(formatarComprimento(e.x, casas), formatarCoordenadaY(e.y, casas));
+}
+
+namespace {
+std::string descreverPonto(double x, double y, int32_t casas) {
+    return "(" + formatarComprimento(x, casas) + "," + formatarCoordenadaY(y, casas) + ")";
+}
+}  // namespace
+
+std::string descreverElemento(const Elemento& e, int32_t casas) {
+    switch (e.tipo) {
+        case 0:
+        case 1:
+            return descreverPonto(e.x, e.y, casas);
+        case 2: {
+            // Foot point (d sin, -d cos) plus the abscissa along (cos, sin);
+            // a line is always described with the default decimals.
+            const double s = e.x, c = e.y, d = e.raio;
+            return descreverPonto(d * s + e.inicio * c, -d * c + e.inicio * s, -1) + ", " +
+                   descreverPonto(d * s + e.fim * c, -d * c + e.fim * s, -1);
+        }
+        case 3:
+            return descreverPonto(e.x, e.y, casas) + ", R" + formatarComprimento(e.raio, casas) + ", A" +
+                   formatarAngulo(e.inicio, casas) + ", A" + formatarAngulo(e.fim, casas);
+        default:
+            return "";
+    }
+}
+
+double lerValorDecimal(const std::string& texto) {
+    size_t i = 0;
+    while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t')) ++i;
+    std::string numero;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) numero += texto[i++];
+    bool digitos = false;
+    while (i < texto.size() && ehDigito(texto[i])) numero += texto[i++], digitos = true;
+    if (i < texto.size() && texto[i] == '.') {
+        numero += texto[i++];
+        while (i < texto.size() && ehDigito(texto[i])) numero += texto[i++], digitos = true;
+    }
+    if (!digitos) return 0.0;
+    if (i < texto.size() && (texto[i] == 'E' || texto[i] == 'e' || texto[i] == 'D' || texto[i] == 'd')) {
+        size_t j = i + 1;
+        std::string expoente = "e";
+        if (j < texto.size() && (texto[j] == '+' || texto[j] == '-')) expoente += texto[j++];
+        bool temDigito = false;
+        while (j < texto.size() && ehDigito(texto[j])) expoente += texto[j++], temDigito = true;
+        if (temDigito) numero += expoente;
+    }
+    double valor = 0;
+    std::from_chars(numero.data() + (numero[0] == '+' ? 1 : 0), numero.data() + numero.size(), valor);
+    return valor;
+}
+
+double avaliarNumero(const std::string& texto) {
+    std::string resultado = texto;
+    if (servicosGeometria::avaliarExpressao(resultado) != 0) return valorAusente;
+    return lerValorDecimal(resultado);
+}
+
+double lerComprimento(const std::string& texto) {
+    const double valor = avaliarNumero(texto);
+    return valor == valorAusente ? valor : valor * parametrosSistema.fatorUnidade;
+}
+
+double lerAngulo(const std::string& texto) {
+    const double valor = avaliarNumero(texto);
+    return valor == valorAusente ? valor : valor / 180 * piSistema;
+}
+
+std::string lerNomeAntesOperador(const std::string& texto) {
+    const std::string limpo = maiusculas(aparar(texto));
+    const int32_t tamanho = servicosGeometria::tamanhoIdentificador(limpo);
+    return limpo.substr(0, static_cast<size_t>(std::max(0, tamanho)));
+}
+
+double lerValorAposNome(const std::string& texto) {
+    const int32_t tamanho = std::max(0, servicosGeometria::tamanhoIdentificador(texto));
+    return avaliarNumero(static_cast<size_t>(tamanho) < texto.size() ? texto.substr(static_cast<size_t>(tamanho)) : "");
+}
+
+int32_t lerInteiroInicial(const std::string& texto) {
+    const std::string limpo = aparar(texto);
+    size_t fim = 0;
+    while (fim < limpo.size() && (ehDigito(limpo[fim]) || limpo[fim] == '-')) ++fim;
+    const std::string parte = limpo.substr(0, fim);
+    // Only a leading sign and the digits that follow it make the number.
+    size_t i = 0;
+    bool negativo = false;
+    if (i < parte.size() && parte[i] == '-') negativo = true, ++i;
+    double valor = 0;
+    while (i < parte.size() && ehDigito(parte[i])) valor = valor * 10 + (parte[i++] - '0');
+    if (negativo) valor = -valor;
+    // Far beyond any number a statement names; kept inside the integer range.
+    if (valor > 2147483647.0) valor = 2147483647.0;
+    if (valor < -2147483648.0) valor = -2147483648.0;
+    return static_cast<int32_t>(valor);
+}
+
+bool comecaComLetra(const std::string& texto) {
+    if (texto.empty()) return true;
+    const char c = maiusculas(texto.substr(0, 1))[0];
+    return c >= 'A' && c <= 'Z';
+}
+
+bool ehLetraMaiuscula(const std::string& texto) {
+    return std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ").find(texto) != std::string::npos;
+}
+
+bool verificarNumero(const std::string& textoDado) {
+    const std::string texto = maiusculas(aparar(textoDado));
+    if (texto.empty()) return false;
+    bool sinal = false, ponto = false, digito = false, letraExpoente = false, sinalExpoente = false,
+         digitoExpoente = false;
+    bool aceito = true;
+    for (char c : texto) {
+        if (ehDigito(c)) {
+            (letraExpoente ? digitoExpoente : digito) = true;
+        } else if ((c == '+' || c == '-') && letraExpoente) {
+            if (sinalExpoente) { aceito = false; break; }
+            sinalExpoente = true;
+        } else if (c == '+' || c == '-') {
+            if (ponto || digito || sinal) { aceito = false; break; }
+            sinal = true;
+        } else if (c == '.') {
+            if (ponto || letraExpoente) { aceito = false; break; }
+            ponto = true;
+        } else if (c == 'D' || c == 'E') {
+            if (!digito || letraExpoente) { aceito = false; break; }
+            letraExpoente = true;
+        } else {
+            aceito = false;
+            break;
+        }
+    }
+    if (!aceito) {
+        if (texto.rfind("&H", 0) != 0) return false;
+        for (size_t i = 2; i < texto.size(); ++i) {
+            const char c = texto[i];
+            const bool hex = ehDigito(c) || (c >= 'A' && c <= 'F');
+            if (!hex && !(c == '&' && i == texto.size() - 1)) return false;
+        }
+        return true;
+    }
+    if (texto.size() == 1 && sinal) return false;
+    if (letraExpoente && !digitoExpoente) return false;
+    return true;
+}
+
+bool ehReferenciaDePonto(const std::string& textoDado) {
+    std::string texto = maiusculas(aparar(textoDado));
+    if (texto.empty()) return false;
+    if (texto[0] != '(') return texto[0] == 'P' && verificarNumero(texto.substr(1));
+    servicosGeometria::avaliarExpressao(texto);
+    return !texto.empty() && maiusculas(texto.substr(0, 1)) == "P";
+}

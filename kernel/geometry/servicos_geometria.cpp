@@ -1,0 +1,58 @@
+// The geometry's hooks to later subsystems, in their unconnected state.
+#include "kernel/geometry/servicos_geometria.h"
+
+#include <stdexcept>
+
+#include "texts/erros.h"
+
+namespace servicosGeometria {
+
+namespace {
+[[noreturn]] void naoLigado(const char* nome) {
+    throw std::logic_error(std::string("geometry service not connected: ") + nome);
+}
+}  // namespace
+
+std::function<std::string(int32_t, int32_t)> palavraChave;
+std::function<int32_t()> linhaDefinicao;
+std::function<std::string()> textoLinhaAtual;
+std::function<bool()> executandoPrograma;
+std::function<int32_t(std::string&)> avaliarExpressao;
+std::function<int32_t(const std::string&)> tamanhoIdentificador;
+std::function<bool(Argumento&, int32_t, int32_t)> validarParametro;
+Esboco* esboco = nullptr;
+std::function<void(const std::string&, bool)> checarRDS;
+std::function<void(const std::string&, bool)> ligarNodes;
+std::function<void(const std::string&)> pressionarBotaoExibicao;
+std::function<void()> janelaParametros;
+std::function<bool(const Elemento&)> elementoVisivel;
+std::function<bool(const Perfil&)> perfilVisivel;
+
+bool visivelNoEsboco(const Elemento& elemento) { return !elementoVisivel || elementoVisivel(elemento); }
+bool visivelNoEsboco(const Perfil& perfil) { return !perfilVisivel || perfilVisivel(perfil); }
+std::vector<TabelaPorMarca> tabelasPorMarca;
+
+void desligarTodos() {
+    palavraChave = [](int32_t, int32_t) -> std::string { naoLigado("palavraChave"); };
+    linhaDefinicao = [] { return int32_t{0}; };
+    textoLinhaAtual = [] { return std::string(); };
+    executandoPrograma = [] { return false; };
+    avaliarExpressao = [](std::string&) -> int32_t { naoLigado("avaliarExpressao"); };
+    tamanhoIdentificador = [](const std::string&) -> int32_t { naoLigado("tamanhoIdentificador"); };
+    validarParametro = [](Argumento&, int32_t, int32_t) -> bool { naoLigado("validarParametro"); };
+    esboco = nullptr;
+    checarRDS = nullptr;
+    ligarNodes = nullptr;
+    pressionarBotaoExibicao = nullptr;
+    janelaParametros = nullptr;
+    elementoVisivel = nullptr;
+    perfilVisivel = nullptr;
+    tabelasPorMarca.clear();
+}
+
+namespace {
+// Hooks start unconnected when the program starts.
+const bool iniciados = (desligarTodos(), true);
+}  // namespace
+
+}  // namespace servicosGeometria

@@ -1,0 +1,122 @@
+// What the geometry needs of subsystems built on top of it (the interpreter,
+// the sketch, the main window, the profile and set tables), as hooks that each
+// owner connects when it starts. A hook that nothing sensible can stand in for
+// throws std::logic_error while unconnected, so a missing connection is seen
+// at once instead of producing wrong names or values.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/elemento.h"
+#include "model/perfil.h"
+#include "vocabulary/celulas_palavras.h"
+
+namespace servicosGeometria {
+
+// ---- The line interpreter ----
+
+// Cell (linha, coluna) of the main keyword table in the current language
+// (P is (106, 1)). Unconnected: throws.
+extern std::function<std::string(int32_t linha, int32_t coluna)> palavraChave;
+// The same by the cell's name.
+inline std::string palavraCelula(kw::Celula c) { return palavraChave(kw::linha(c), kw::coluna(c)); }
+
+// The program line number new objects receive (`linhaDefinicao`).
+// Unconnected: 0, the value of a fresh session, as no line is being run.
+extern std::function<int32_t()> linhaDefinicao;
+
+// The text of the line being executed, the first text of error reports.
+// Unconnected: the empty text.
+extern std::function<std::string()> textoLinhaAtual;
+
+// True while a program run is in progress (`executandoPrograma`).
+// Unconnected: false.
+extern std::function<bool()> executandoPrograma;
+
+// The expression evaluator: evaluates `texto` and writes the result back into
+// it; 0 on success, otherwise the message number it has reported.
+// Unconnected: throws.
+extern std::function<int32_t(std::string& texto)> avaliarExpressao;
+
+// Length of the name prefix of a text (`calcularTamanhoIdentificador`).
+// Unconnected: throws.
+extern std::function<int32_t(const std::string& texto)> tamanhoIdentificador;
+
+// One argument of a statement as the tokenizer hands it over.
+struct Argumento {
+    std::string prefixo;           // the name prefix, upper-cased (empty for a plain number)
+    double valor = valorAusente;   // the number after the prefix, 999999 when none
+    std::string texto;             // the whole text of the argument as written
+};
+
+// The parameter check of one argument against keyword cell (linha, coluna):
+// existence of a named element, the type code, the unit factor on lengths
+// (the converted value is left in the argument). Reports its own message and
+// returns false when refused. Unconnected: throws.
+extern std::function<bool(Argumento& argumento, int32_t coluna, int32_t linha)> validarParametro;
+
+// ---- The sketch ----
+
+// Drawing on the sketch. Without a sketch (`esboco` null) nothing is drawn and
+// framing changes no view: there is nothing to show the elements on.
+class Esboco {
+public:
+    virtual ~Esboco() = default;
+    virtual void desenharElemento(const Elemento& elemento, int32_t cor) = 0;
+    virtual void desenharPerfil(int32_t numero) = 0;
+    virtual void desenharConjunto(int32_t numero) = 0;
+    virtual void desenharCota(int32_t indice) = 0;
+    // Framing: reset the current view's extents, switch the primitives
+    // between growing the extents and drawing, read the extents back, and fit
+    // a world rectangle into the current view.
+    virtual void iniciarLimites() = 0;
+    virtual void definirCalculandoLimites(bool calculando) = 0;
+    virtual void obterLimites(double& xMin, double& yMin, double& xMax, double& yMax) const = 0;
+    virtual void ampliarJanela(double x1, double y1, double x2, double y2) = 0;
+};
+extern Esboco* esboco;
+
+// The sketch's visibility rules (tree check boxes, layers, display buttons),
+// which the export and the cut of ALL follow so that only what the user sees
+// is written or cut. Unconnected: everything counts as visible, as in the
+// sketch while there is no document tree.
+extern std::function<bool(const Elemento&)> elementoVisivel;
+extern std::function<bool(const Perfil&)> perfilVisivel;
+bool visivelNoEsboco(const Elemento& elemento);
+bool visivelNoEsboco(const Perfil& perfil);
+
+// ---- The main window ----
+
+// Bring the display switches of a kind in line with the tree (`checarRDS`),
+// switch a node's branch on (`ligarNodes`), and set the display toolbar's
+// button of an element group pressed. Unconnected: nothing to switch.
+extern std::function<void(const std::string& chave, bool ligar)> checarRDS;
+extern std::function<void(const std::string& chave, bool ligar)> ligarNodes;
+extern std::function<void(const std::string& chaveBotao)> pressionarBotaoExibicao;
+
+// The settings window (FrmParametros), shown modally on the tab shown last.
+// Unconnected: the window does not exist yet.
+extern std::function<void()> janelaParametros;
+
+// ---- Other tables numbered by registration mark ----
+
+// The profile, set, part and dimension tables register here so that the
+// number searches, and the deletion and drawing by mark, reach them. `tipo`
+// is 6 profiles, 7 sets, 8 parts, 0 for a table without free-number search.
+// A kind nobody registered behaves as an empty table.
+struct TabelaPorMarca {
+    int32_t tipo = 0;
+    std::function<int32_t()> primeiroIndiceLivre;
+    std::function<int32_t()> ultimoIndiceUsado;
+    std::function<void(int32_t marca)> apagarPorMarca;
+    std::function<void(int32_t marca)> desenharPorMarca;
+};
+// Walked in order by deletion and drawing: profiles, sets, dimensions.
+extern std::vector<TabelaPorMarca> tabelasPorMarca;
+
+// Puts every hook back to its unconnected state.
+void desligarTodos();
+
+}  // namespace servicosGeometria

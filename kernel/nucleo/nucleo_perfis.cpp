@@ -1,0 +1,558 @@
+// Profile measures and searches of the geometric kernel.
+#include "kernel/nucleo/nucleo_perfis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model/angulos.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_intersecoes.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/nucleo_projecoes.h"
+#include "kernel/nucleo/nucleo_testes.h"
+#include "kernel/nucleo/tolerancias.h"
+#include "kernel/geometry/servicos_geometria.h"
+#include "vocabulary/celulas_palavras.h"
+#include "model/documento.h"
+#include "texts/texto.h"
+#include "kernel/profiles/perfis.h"
+
+namespace servicosNucleoPerfis {
+std::function<Elemento(const Elemento&, const Elemento&)> ligarElementos;
+std::function<double(int32_t)> comprimentoDePixels;
+std::function<bool(const Elemento&)> pontoVisivelNoDesenho;
+}  // namespace servicosNucleoPerfis
+
+namespace {
+
+// The elements in use: never past the entries that exist.
+int32_t emUso(const Perfil& p) {
+    return std::max<int32_t>(0, std::min<int32_t>(p.numElementos, static_cast<int32_t>(p.elementos.size())));
+}
+
+double sinalDe(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
+
+Elemento pontoResultado(double x, double y) {
+    Elemento e;
+    e.tipo = tipoPonto;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+// The running sum of the area steps ((cur.y + q.y) / 2) * (cur.x - q.x).
+struct SomaArea {
+    double x = 0, y = 0, area = 0;
+    void ir(double qx, double qy) {
+        area += (y + qy) / 2 * (x - qx);
+        x = qx;
+        y = qy;
+    }
+};
+
+// Walks the outline as the centroids sample it: element 0's start, the arcs
+// every pi/32, each element's end point.
+template <typename Passo>
+void percorrerContorno(const Perfil& p, Passo&& passo) {
+    const int32_t n = emUso(p);
+    if (n == 0) return;
+    double cx, cy;
+    obterCoordenadasDoElemento(1, p.elementos[0], cx, cy);
+    auto ir = [&](double qx, double qy) {
+        passo(cx, cy, qx, qy);
+        cx = qx;
+        cy = qy;
+    };
+    for (int32_t i = 0; i < n; ++i) {
+        Elemento e = p.elementos[static_cast<size_t>(i)];
+        if (e.tipo <= 0) continue;
+        if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.001) {
+            normalizarAngulosArco(e);
+            const double s = sinalDe(e.raio) * piSistema / 32;
+            const double r = std::fabs(e.raio);
+            const double varredura = std::fabs(e.fim - e.inicio);
+            // The count of steps is bounded by the sweep, never by comparing
+            // accumulated angles, so odd angles cannot make the walk endless.
+            const int64_t passos = std::isfinite(varredura) ? static_cast<int64_t>(varredura / (piSistema / 32)) : 0;
+            for (int64_t k = 0; k <= passos && k <= 64 * 1024; ++k) {
+                const double a = e.inicio + static_cast<double>(k) * s;
+                ir(e.x + r * std::cos(a), e.y + r * std::sin(a));
+            }
+        }
+        double fx, fy;
+        obterCoordenadasDoElemento(2, e, fx, fy);
+        ir(fx, fy);
+    }
+}
+
+// The combined centroid of the profiles named by tokens 3 onwards.
+int32_t baricentroDosPerfis(const LinhaPrograma& linha, bool perimetro, Elemento& c) {
+    double sx = 0, sy = 0, soma = 0;
+    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+        const Token& token = linha.token(k);
+        const double valor = std::fabs(token.valor);
+        if (!std::isfinite(valor) || valor > 2147483647.0) return 1;
+        const int32_t n = static_cast<int32_t>(arredondarParaPar(valor));
+        if (n < 1 || !existePerfil(n)) return 1;
+        const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+        Elemento centro;
+        double peso = 0;
+        if (perimetro) {
+            centro = calcularBaricentroPerimetro(p);
+            if (centro.tipo == tipoVazio) return 1;
+            peso = calcularPerimetroDoPerfil(p);
+        } else {
+            centro = calcularBaricentroArea(p);
+            peso = calcularAreaPerfil(p);
+            if (token.nome == servicosGeometria::palavraCelula(kw::ELEM_PF)) peso = std::fabs(peso);
+            else if (token.nome == servicosGeometria::palavraCelula(kw::DEP_PFI)) peso = -std::fabs(peso);
+        }
+        sx += centro.x * peso;
+        sy += centro.y * peso;
+        soma += peso;
+    }
+    // Weights that cancel out (or no profile at all) leave no centre.
+    if (soma == 0 || !std::isfinite(soma)) return 1;
+    c = pontoResultado(sx / soma, sy / soma);
+    return 0;
+}
+
+}  // namespace
+
+int32_t calcularBaricentroDosPerfis(const LinhaPrograma& linha, Elemento& c) {
+    return baricentroDosPerfis(linha, false, c);
+}
+
+int32_t calcularBaricentroPerimetroDosPerfis(const LinhaPrograma& linha, Elemento& c) {
+    return baricentroDosPerfis(linha, true, c);
+}
+
+double calcularPerimetroDoPerfil(const Perfil& perfil) {
+    double soma = 0;
+    for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
+        Elemento e = perfil.elementos[static_cast<size_t>(i)];
+        soma += calcularComprimentoDoElemento(e);
+    }
+    return soma;
+}
+
+bool testarPerfilFechado(Perfil& perfil) {
+    encadearElementosPerfil(perfil, distanciaEncadeamento);
+    const int32_t n = emUso(perfil);
+    if (n == 0) return false;
+    if (n == 1) {
+        const Elemento& e = perfil.elementos[0];
+        if (e.tipo == tipoCirculo && std::fabs(e.inicio - e.fim) < toleranciaGeometrica) return true;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        if (e.linhaOrigem == -1 || e.marca == -2) return false;
+    }
+    return true;
+}
+
+double calcularAreaPerfil(const Perfil& perfil) {
+    Perfil copia;
+    const int32_t n = emUso(perfil);
+    copia.numElementos = n;
+    copia.elementos.assign(perfil.elementos.begin(), perfil.elementos.begin() + n);
+    if (!testarPerfilFechado(copia)) return 0;
+    for (Elemento& e : copia.elementos) e.marcaTrabalho = '0';
+    SomaArea soma;
+    obterCoordenadasDoElemento(1, copia.elementos[0], soma.x, soma.y);
+    int32_t i = 0;
+    // Each element is walked once: the walk ends after n elements whatever
+    // the links say.
+    for (int32_t passos = 0; passos < n; ++passos) {
+        Elemento& e = copia.elementos[static_cast<size_t>(i)];
+        if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.001) {
+            normalizarAngulosArco(e);
+            if (std::fabs(e.fim - e.inicio) * std::fabs(e.raio) > 0.001) {
+                const double s = (e.fim - e.inicio) / 32;
+                const double r = std::fabs(e.raio);
+                for (int k = 0; k <= 32; ++k) {
+                    const double a = e.inicio + k * s;
+                    soma.ir(e.x + r * std::cos(a), e.y + r * std::sin(a));
+                }
+            }
+        }
+        double fx, fy;
+        obterCoordenadasDoElemento(2, e, fx, fy);
+        soma.ir(fx, fy);
+        e.marcaTrabalho = '1';
+        const int32_t seguinte = e.marca;
+        if (seguinte < 0 || seguinte >= n) break;
+        if (copia.elementos[static_cast<size_t>(seguinte)].marcaTrabalho == '1') {
+            // This loop is done: the next loop starts at the first element
+            // not yet walked.
+            int32_t k = 0;
+            while (k < n && copia.elementos[static_cast<size_t>(k)].marcaTrabalho == '1') ++k;
+            if (k == n) break;
+            i = k;
+            obterCoordenadasDoElemento(1, copia.elementos[static_cast<size_t>(k)], soma.x, soma.y);
+        } else {
+            i = seguinte;
+        }
+    }
+    if (!std::isfinite(soma.area) || std::fabs(soma.area) < 0.001) return 0;
+    return soma.area;
+}
+
+double calcularAreaSemEncadear(const Perfil& perfil) {
+    const int32_t n = emUso(perfil);
+    int32_t primeiro = -1, ultimo = -1;
+    for (int32_t i = 0; i < n; ++i)
+        if (perfil.elementos[static_cast<size_t>(i)].marcaEntrada == 0) {
+            if (primeiro < 0) primeiro = i;
+            ultimo = i;
+        }
+    if (primeiro < 0) return 0;
+    double sx, sy, ex, ey;
+    obterCoordenadasDoElemento(1, perfil.elementos[static_cast<size_t>(primeiro)], sx, sy);
+    obterCoordenadasDoElemento(2, perfil.elementos[static_cast<size_t>(ultimo)], ex, ey);
+    if (!(std::hypot(ex - sx, ey - sy) < 0.1)) return 0;
+    SomaArea soma{sx, sy, 0};
+    const double grau = piSistema / 180;
+    for (int32_t i = primeiro; i <= ultimo; ++i) {
+        Elemento e = perfil.elementos[static_cast<size_t>(i)];
+        if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.001) {
+            normalizarAngulosArco(e);
+            const double r = std::fabs(e.raio);
+            const double varredura = std::fabs(e.fim - e.inicio);
+            const int64_t passos = std::isfinite(varredura) ? static_cast<int64_t>(varredura / grau) : 0;
+            for (int64_t k = 0; k <= passos && k <= 64 * 1024; ++k) {
+                const double a = e.inicio + sinalDe(e.raio) * static_cast<double>(k) * grau;
+                soma.ir(e.x + r * std::cos(a), e.y + r * std::sin(a));
+            }
+        }
+        double fx, fy;
+        obterCoordenadasDoElemento(2, e, fx, fy);
+        soma.ir(fx, fy);
+    }
+    if (!std::isfinite(soma.area) || std::fabs(soma.area) < 0.001) return 0;
+    return soma.area;
+}
+
+Elemento calcularCentroDoPerfil(Perfil& perfil) {
+    calcularCaixaPerfil(perfil);
+    // An empty profile has the absent box: its centre is the origin rather
+    // than a point at 0 built from 999999 and -999999 by chance.
+    if (perfil.xMin > perfil.xMax || perfil.yMin > perfil.yMax) return pontoResultado(0, 0);
+    return pontoResultado((perfil.xMin + perfil.xMax) / 2, (perfil.yMin + perfil.yMax) / 2);
+}
+
+Elemento calcularBaricentroPerimetro(const Perfil& perfil) {
+    double sx = 0, sy = 0, soma = 0;
+    percorrerContorno(perfil, [&](double x1, double y1, double x2, double y2) {
+        const double l = std::hypot(x2 - x1, y2 - y1);
+        sx += (x1 + x2) / 2 * l;
+        sy += (y1 + y2) / 2 * l;
+        soma += l;
+    });
+    // An outline without length has no centroid (the division is guarded).
+    if (!(soma > 0) || !std::isfinite(soma)) return Elemento{};
+    return pontoResultado(sx / soma, sy / soma);
+}
+
+Elemento calcularBaricentroArea(const Perfil& perfil) {
+    double sx = 0, sy = 0, soma = 0;
+    auto parte = [&](double cx, double cy, double peso) {
+        sx += cx * peso;
+        sy += cy * peso;
+        soma += peso;
+    };
+    percorrerContorno(perfil, [&](double x1, double y1, double x2, double y2) {
+        if (x1 == x2) return;
+        const double m = std::min(y1, y2);
+        parte((x1 + x2) / 2, m / 2, (x1 - x2) * m);
+        if (y1 != y2) {
+            if (y2 > y1)
+                parte((x1 + 2 * x2) / 3, (2 * y1 + y2) / 3, (x1 - x2) * (y2 - y1) / 2);
+            else
+                parte((2 * x1 + x2) / 3, (y1 + 2 * y2) / 3, (x1 - x2) * (y1 - y2) / 2);
+        }
+    });
+    if (soma == 0 || !std::isfinite(soma)) return pontoResultado(0, 0);
+    return pontoResultado(sx / soma, sy / soma);
+}
+
+void calcularCordasDoArco(double desvio, double raio, double angulo, double& raioPoligono,
+                          int32_t& numCordas) {
+    const double r = std::fabs(raio);
+    if (r < 0.001) {
+        raioPoligono = r;
+        numCordas = 1;
+        return;
+    }
+    const double s = raio > 0 ? raio + desvio : r;
+    if (s > desvio && std::fabs(angulo) * r > desvio) {
+        double a = std::atan(std::sqrt(2 * s * desvio - desvio * desvio) / (s - desvio));
+        if (angulo < 0) a = -a;
+        if (std::fabs(angulo) < std::fabs(a)) a = angulo;
+        // A deviation of 0 leaves no step (one chord); a tiny one is kept
+        // to a count a drawing can use.
+        if (a == 0) {
+            raioPoligono = r;
+            numCordas = 1;
+            return;
+        }
+        double cordas = std::nearbyint(angulo / a);
+        if (!std::isfinite(cordas) || std::fabs(cordas) > 1e6) cordas = 1e6;
+        numCordas = static_cast<int32_t>(cordas);
+        if (numCordas % 2 != 0) ++numCordas;
+        if (r < s) {
+            numCordas = std::max<int32_t>(numCordas, 4);
+            raioPoligono = (s - desvio) / std::cos(std::fabs(angulo / numCordas));
+        } else {
+            raioPoligono = s;
+        }
+        return;
+    }
+    raioPoligono = r;
+    numCordas = 1;
+}
+
+Elemento calcularRetaNormal(const Elemento& e, const Elemento& p) {
+    Elemento r;
+    if (tipoComoReta(e.tipo)) {
+        Elemento q = pontoResultado(p.x - e.x, p.y + e.y);
+        Elemento a = pontoResultado(p.x, p.y);
+        if (criarRetaPorDoisPontos(a, q, r) != 0) return Elemento{};
+    } else if (e.tipo == tipoCirculo) {
+        Elemento c = pontoResultado(e.x, e.y);
+        Elemento a = pontoResultado(p.x, p.y);
+        if (criarRetaPorDoisPontos(c, a, r) != 0) return Elemento{};
+    }
+    return r;
+}
+
+double procurarInicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice) {
+    double melhor = valorAusente;
+    for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        if (e.tipo == tipoPonto || e.tipo == 81 || e.tipo <= 0) continue;
+        if (e.marcaEntrada != 0 && e.marcaEntrada != ' ') continue;
+        double sx, sy;
+        obterCoordenadasDoElemento(1, e, sx, sy);
+        double lado = 0;
+        testarPontoNoElemento(0, q, e, lado);
+        const double d = std::hypot(sx - q.x, sy - q.y) * (lado < 0 ? -1.0 : 1.0);
+        if (std::fabs(d) < std::fabs(melhor)) {
+            melhor = d;
+            indice = i;
+        }
+    }
+    return melhor;
+}
+
+double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& indice, double angulo,
+                                   int32_t ignorar) {
+    const int32_t n = emUso(perfil);
+    double melhor = valorAusente;
+    auto passar = [&](int32_t i, const Elemento& e) {
+        return i == ignorar || (e.marcaEntrada != 0 && e.marcaEntrada != ' ');
+    };
+    if (angulo < valorAusente) {
+        q.raio = 0;
+        // The ray must reach across the profile from q: the box is measured
+        // afresh (a record built in place may carry none) and the ray is
+        // lengthened by q's distance from the box's centre.
+        Perfil caixa;
+        caixa.numElementos = n;
+        caixa.elementos.assign(perfil.elementos.begin(), perfil.elementos.begin() + n);
+        calcularCaixaPerfil(caixa);
+        double diagonal = std::hypot(caixa.xMax - caixa.xMin, caixa.yMax - caixa.yMin) +
+                          std::hypot(q.x - (caixa.xMin + caixa.xMax) / 2, q.y - (caixa.yMin + caixa.yMax) / 2);
+        if (!std::isfinite(diagonal) || diagonal <= 0) diagonal = 1;
+        Elemento raioBusca;
+        if (criarRetaPorPontoEAngulo(q, angulo, diagonal, raioBusca) != 0) return melhor;
+        raioBusca.tipo = tipoReta;
+        for (int32_t i = 0; i < n; ++i) {
+            const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+            if (passar(i, e) || e.tipo <= 0) continue;
+            Elemento s1, s2;
+            int32_t mascara = 0;
+            double tol = 0;
+            const int32_t solucoes = calcularIntersecaoDeElementos(raioBusca, e, s1, s2, mascara, tol, false);
+            for (int32_t k = 1; k <= solucoes; ++k) {
+                const Elemento& s = k == 1 ? s1 : s2;
+                const int32_t ambos = k == 1 ? (mascaraS1EmA | mascaraS1EmB) : (mascaraS2EmA | mascaraS2EmB);
+                if ((mascara & ambos) != ambos) continue;
+                double lado = 0;
+                testarPontoNoElemento(0, q, e, lado);
+                const double d = std::hypot(s.x - q.x, s.y - q.y) * (lado < 0 ? -1.0 : 1.0);
+                if (std::fabs(d) < std::fabs(melhor)) {
+                    melhor = d;
+                    indice = i;
+                }
+            }
+        }
+        return melhor;
+    }
+    Perfil copia = perfil;
+    if (testarPerfilFechado(copia)) indice = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        if (passar(i, e) || e.tipo == tipoPonto || e.tipo <= 0) continue;
+        double d = 0;
+        if (!testarPontoNoElemento(toleranciaGeometrica, q, e, d)) continue;
+        if (std::fabs(d) < std::fabs(melhor)) {
+            melhor = d;
+            indice = i;
+        } else if (std::fabs(d) == std::fabs(melhor) && d != melhor) {
+            // Equally far on both sides: the side cannot be told.
+            melhor = valorAusente;
+        }
+    }
+    return melhor;
+}
+
+double calcularDistanciaComLado(const Elemento& e, const Perfil& perfil, double sinal) {
+    Elemento q;
+    if (e.tipo < 2) {
+        q = e;
+    } else {
+        double x, y;
+        obterCoordenadasDoElemento(3, e, x, y);
+        q = pontoResultado(x, y);
+    }
+    double melhor = valorAusente;
+    const double tol = toleranciaGeometrica;
+    for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
+        const Elemento& el = perfil.elementos[static_cast<size_t>(i)];
+        if (el.tipo == tipoPonto || el.tipo == 81 || el.tipo <= 0 || el.marcaEntrada != 0) continue;
+        double d = 0;
+        if (testarPontoNoElemento(0.001, q, el, d)) {
+            if (std::fabs(d + melhor) >= tol) {
+                if (std::fabs(d) < std::fabs(melhor)) melhor = d;
+            } else if (d != 0 && sinal != 0) {
+                // Equally far from two elements on opposite sides.
+                melhor = -std::fabs(melhor) * sinalDe(sinal);
+            }
+            continue;
+        }
+        double fx, fy;
+        obterCoordenadasDoElemento(2, el, fx, fy);
+        const double aoFim = std::hypot(fx - q.x, fy - q.y);
+        const int32_t j = el.marca;
+        if (aoFim < std::fabs(melhor) && j >= 0 && j < n && servicosNucleoPerfis::ligarElementos) {
+            const Elemento juncao =
+                servicosNucleoPerfis::ligarElementos(el, perfil.elementos[static_cast<size_t>(j)]);
+            double dj = 0;
+            if (juncao.raio != 0 && testarPontoNoElemento(tol, q, juncao, dj))
+                melhor = dj < 0 ? -aoFim : aoFim;
+        }
+    }
+    return melhor;
+}
+
+double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fechado, int32_t& indice) {
+    const int32_t n = emUso(perfil);
+    const double tol = toleranciaGeometrica;
+    double melhor = valorAusente, outro = valorAusente;
+    auto comprimento = [&perfil](int32_t i) {
+        Elemento e = perfil.elementos[static_cast<size_t>(i)];
+        return calcularComprimentoDoElemento(e);
+    };
+    auto ehPonto = [](const Elemento& e) { return e.tipo == tipoPonto || e.tipo == 81 || e.tipo <= 0; };
+    for (int32_t i = 0; i < n; ++i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        if (ehPonto(e) || !(comprimento(i) >= 0.001)) continue;
+        double d = 0;
+        if (testarPontoNoElemento(tol, q, e, d)) {
+            if (std::fabs(d) <= std::fabs(melhor) - tol) {
+                melhor = d;
+                indice = i;
+            } else if (std::fabs(std::fabs(d) - std::fabs(melhor)) <= tol && sinalDe(d) != sinalDe(melhor)) {
+                outro = d;
+            }
+        }
+        // The corner with the following element.
+        int32_t j = i + 1;
+        if (j >= n) j = fechado != 0 ? 0 : -1;
+        if (j >= 0 && j != i && comprimento(j) < 0.001) {
+            j = j + 1 >= n ? (fechado != 0 ? 0 : -1) : j + 1;
+        }
+        if (j < 0 || j == i || ehPonto(perfil.elementos[static_cast<size_t>(j)])) continue;
+        const Elemento& seguinte = perfil.elementos[static_cast<size_t>(j)];
+        const double giro = calcularAnguloEntreElementos(e, seguinte);
+        if (giro == 0 || !std::isfinite(giro)) continue;
+        Elemento concordancia;
+        if (criarCirculoTangenteDoisElementos(e, seguinte, concordancia, tol * sinalDe(giro), 1) != 0) continue;
+        double dc = 0;
+        if (testarPontoNoElemento(tol, q, concordancia, dc) && std::fabs(dc) < std::fabs(melhor) + tol) {
+            melhor = dc;
+            indice = i;
+        }
+    }
+    if (outro != valorAusente && std::fabs(outro) == std::fabs(melhor)) return valorAusente;
+    return melhor;
+}
+
+std::string calcularCentroDaLista(const std::string& listaDada) {
+    std::string lista = listaDada;
+    removerEspacos(lista);
+    // The references are split at the commas outside parentheses, so that a
+    // point reference such as (pi,L7) counts once.
+    std::vector<std::string> referencias(1);
+    int nivel = 0;
+    for (char c : lista) {
+        if (c == '(') ++nivel;
+        if (c == ')') --nivel;
+        if (c == ',' && nivel <= 0) {
+            referencias.emplace_back();
+            continue;
+        }
+        referencias.back() += c;
+    }
+    double mx = 0, my = 0;
+    int32_t k = 0;
+    for (const std::string& referencia : referencias) {
+        if (referencia.empty()) continue;
+        const Elemento p = obterPontoCentralDoElemento(referencia);
+        if (p.tipo == tipoVazio || !std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        ++k;
+        mx = ((k - 1) * mx + p.x) / k;
+        my = ((k - 1) * my + p.y) / k;
+    }
+    if (k == 0) return "";
+    return formatarPontoDoElemento(pontoResultado(mx, my));
+}
+
+Elemento calcularPontoInternoDoPerfil(const Perfil& perfil) {
+    using namespace servicosNucleoPerfis;
+    if (!comprimentoDePixels || !pontoVisivelNoDesenho) return Elemento{};
+    const double area = calcularAreaPerfil(perfil);
+    const double sentido = sinalDe(area);
+    const double passo = comprimentoDePixels(10);
+    const double deslocamento = comprimentoDePixels(5);
+    if (!(passo > 0) || !std::isfinite(passo) || !std::isfinite(deslocamento)) return Elemento{};
+    for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        if (e.tipo <= 1) continue;
+        Elemento copia = e;
+        copia.raio += sentido > 0 ? -deslocamento : deslocamento;
+        Elemento medida = copia;
+        const double comprimento = calcularComprimentoDoElemento(medida);
+        if (!(comprimento > passo)) continue;
+        const double f = passo / comprimento / 2;
+        // The samples along one element are bounded: a tiny pixel length on
+        // a long element would ask for millions of probes.
+        const int64_t amostras = std::min<int64_t>(static_cast<int64_t>(1 / (2 * f)) + 1, 10000);
+        for (int64_t k = 0; k < amostras; ++k) {
+            const double t = f * static_cast<double>(2 * k + 1);
+            if (t > 1 - f + 1e-12) break;
+            const Elemento q = obterPontoNaFracaoDoElemento(medida, t);
+            if (!pontoVisivelNoDesenho(q)) continue;
+            bool noContorno = false;
+            double distancia = 0;
+            if (calcularLadoPontoPerfil(q, perfil, noContorno, static_cast<int32_t>(sentido), distancia) &&
+                std::fabs(distancia) >= deslocamento)
+                return pontoResultado(q.x, q.y);
+        }
+    }
+    return Elemento{};
+}

@@ -1,0 +1,115 @@
+// Geometric kernel, profile measures and searches: perimeter, closure,
+// signed area (positive counter-clockwise), centres and centroids, the chord
+// count of an arc, and the nearest-element searches over a profile.
+#pragma once
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "model/elemento.h"
+#include "vocabulary/token.h"
+#include "model/perfil.h"
+
+// Coordinates of the start (qual 1), end (2) or middle (3) of a point, line
+// or arc, as obterPontoDoElemento gives them but without building a record:
+// the chaining and the polygons ask for them many times per element.
+inline void obterCoordenadasDoElemento(int32_t qual, const Elemento& e, double& x, double& y) {
+    if (e.tipo == tipoPonto) {
+        x = e.x;
+        y = e.y;
+        return;
+    }
+    const double t = qual == 1 ? e.inicio : (qual == 2 ? e.fim : (e.inicio + e.fim) / 2);
+    if (e.tipo == tipoCirculo) {
+        const double r = e.raio < 0 ? -e.raio : e.raio;
+        x = e.x + r * std::cos(t);
+        y = e.y + r * std::sin(t);
+    } else if (e.tipo == 2 || e.tipo == 4 || e.tipo > 80) {
+        x = e.raio * e.x + t * e.y;
+        y = -e.raio * e.y + t * e.x;
+    } else {
+        x = e.x;
+        y = e.y;
+    }
+}
+
+double calcularPerimetroDoPerfil(const Perfil& perfil);
+
+// Chains the profile in place (0.1) and tells whether it is closed: one full
+// circle, or every element has a predecessor and a successor.
+bool testarPerfilFechado(Perfil& perfil);
+
+// Signed area, positive counter-clockwise, 0 when open or below 0.001 in
+// magnitude. Every loop of a profile with several loops is summed. Works on
+// a copy.
+double calcularAreaPerfil(const Perfil& perfil);
+// Signed area of the elements in array order, without chaining; 0 when the
+// first and last unmarked elements do not meet within 0.1.
+double calcularAreaSemEncadear(const Perfil& perfil);
+
+// Recomputes the box and returns its centre as a point record.
+Elemento calcularCentroDoPerfil(Perfil& perfil);
+// Centroid of the outline; an empty record (tipo 0) when the outline has no
+// length.
+Elemento calcularBaricentroPerimetro(const Perfil& perfil);
+// Centroid of the area ((0, 0) when the area sums to nothing).
+Elemento calcularBaricentroArea(const Perfil& perfil);
+
+// The combined centroid of the profiles a point statement names from its
+// third token on (each token's value, absolute and rounded, a profile
+// number): area centroids weighted by +|area| for a PF name, -|area| for a
+// PFI name, else the signed area; or outline centroids weighted by the
+// perimeters. 0 with c written, or 1 with c untouched when a token names no
+// stored profile or the weights sum to nothing.
+int32_t calcularBaricentroDosPerfis(const LinhaPrograma& linha, Elemento& c);
+int32_t calcularBaricentroPerimetroDosPerfis(const LinhaPrograma& linha, Elemento& c);
+
+// Chords and polygon radius with which an arc of `raio` and sweep `angulo`
+// is approximated within the deviation `desvio` (>= 0).
+void calcularCordasDoArco(double desvio, double raio, double angulo, double& raioPoligono,
+                          int32_t& numCordas);
+
+// A line through p perpendicular to line e (pointing to e's left), or the
+// line from a circle's centre to p; an empty record for other kinds.
+Elemento calcularRetaNormal(const Elemento& e, const Elemento& p);
+
+// Nearest start point of the unmarked line and arc elements, signed by q's
+// side; 999999 (indice untouched) when none.
+double procurarInicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice);
+// Nearest element (by projection, or along a ray from q at `angulo` when it
+// is below 999999), signed by q's side; 999999 when none or a tie of sides.
+double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& indice, double angulo,
+                                   int32_t ignorar);
+// Signed distance of e (a point, or the middle of e) from the profile's
+// outline; its sign against the profile's orientation tells inside from
+// outside. 999999 when nothing projects.
+double calcularDistanciaComLado(const Elemento& e, const Perfil& perfil, double sinal);
+
+// A point inside the profile, at least 5 pixels from its outline and visible
+// on the sketch, for flood filling; an empty record (tipo 0) when none is
+// found or there is no sketch to see it on.
+Elemento calcularPontoInternoDoPerfil(const Perfil& perfil);
+
+// Signed distance of q from the outline, corners included (each corner is
+// rounded by a fillet of radius toleranciaGeometrica); `fechado` joins the
+// last element to the first. 999999 when nothing projects or q is equally
+// far on both sides.
+double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fechado, int32_t& indice);
+
+// The mean of the representative points of a comma-separated list of
+// references, as the text "(x, y)"; references that name nothing are left
+// out, and an empty text is returned when none is known.
+std::string calcularCentroDaLista(const std::string& lista);
+
+namespace servicosNucleoPerfis {
+// The junction arc between two consecutive elements (`ligarElementos` of the
+// profile operations); a record whose `raio` is 0 when none is made.
+// Unconnected: no junction, so only the elements themselves count.
+extern std::function<Elemento(const Elemento& a, const Elemento& b)> ligarElementos;
+// The length of n pixels in the current view (`converterPixelsParaComprimento`)
+// and whether a point falls on the main window's sketch picture
+// (`testarPontoVisivelNoDesenho`). Unconnected: no sketch, nothing visible.
+extern std::function<double(int32_t pixels)> comprimentoDePixels;
+extern std::function<bool(const Elemento& ponto)> pontoVisivelNoDesenho;
+}  // namespace servicosNucleoPerfis

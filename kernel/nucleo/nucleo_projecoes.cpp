@@ -1,0 +1,356 @@
+// Geometric kernel: projections, distances and travel along elements, and the
+// iterative circle tangent to three elements.
+#include "kernel/nucleo/nucleo_projecoes.h"
+
+#include <cmath>
+
+#include "model/angulos.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_intersecoes.h"
+#include "kernel/nucleo/nucleo_interno.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/nucleo_testes.h"
+#include "kernel/nucleo/tolerancias.h"
+
+using nucleo_interno::hipot2;
+using nucleo_interno::sgn;
+
+double projetarPontoNoElemento(const Elemento& ponto, const Elemento& elemento, Elemento& pe) {
+    const double px = ponto.x, py = ponto.y;
+    const int32_t tipo = elemento.tipo;
+    const double ex = elemento.x, ey = elemento.y, r = elemento.raio;
+    double sinal = 0;
+    if (tipo == tipoPonto) {
+        pe.x = ex;
+        pe.y = ey;
+        sinal = 1;
+    } else if (tipo == tipoReta) {
+        const double t = px * ey + py * ex;
+        pe.x = t * ey + r * ex;
+        pe.y = t * ex - r * ey;
+        sinal = sgn(px * ex - py * ey - r);
+    } else if (tipo == tipoCirculo && r != 0) {
+        const double vx = px - ex, vy = py - ey;
+        const double rho = hipot2(vx, vy);
+        sinal = sgn(rho - std::fabs(r)) * sgn(r);
+        if (rho > 0.01) {
+            pe.x = ex + vx * std::fabs(r) / rho;
+            pe.y = ey + vy * std::fabs(r) / rho;
+        } else if (&pe != &elemento) {
+            obterPontoDoElemento(3, elemento, pe);
+        } else {
+            const Elemento copia = elemento;
+            obterPontoDoElemento(3, copia, pe);
+        }
+    } else if (tipo == tipoCirculo) {
+        pe.x = ex;
+        pe.y = ey;
+    }
+    pe.tipo = tipoPonto;
+    pe.raio = 0;
+    pe.inicio = 0;
+    pe.fim = 0;
+    if (sinal == 0) return 0;
+    return hipot2(px - pe.x, py - pe.y) * sinal;
+}
+
+Elemento calcularPontoADistanciaNoElemento(const Elemento& elemento, const Elemento& ponto,
+                                           double distancia) {
+    Elemento resultado = ponto;
+    if (elemento.tipo == tipoReta) {
+        Elemento f;
+        projetarPontoNoElemento(ponto, elemento, f);
+        resultado.x = f.x + distancia * elemento.y;
+        resultado.y = f.y + distancia * elemento.x;
+    } else if (elemento.tipo == tipoCirculo) {
+        if (elemento.raio == 0) {
+            // no travel on a circle without radius: its only point is the centre
+            resultado.x = elemento.x;
+            resultado.y = elemento.y;
+        } else {
+            const double a = calcularAnguloDoVetor(ponto.x - elemento.x, ponto.y - elemento.y) +
+                             distancia / elemento.raio;
+            resultado.x = elemento.x + std::fabs(elemento.raio) * std::cos(a);
+            resultado.y = elemento.y + std::fabs(elemento.raio) * std::sin(a);
+        }
+    }
+    resultado.tipo = tipoPonto;
+    resultado.raio = 0;
+    return resultado;
+}
+
+namespace {
+
+// Whether f2 lies behind f1 along a line, by the dominant component of its direction.
+bool atrasNaReta(const Elemento& l, const Elemento& f1, const Elemento& f2) {
+    if (std::fabs(l.x) >= std::fabs(l.y)) return sgn(f2.y - f1.y) * sgn(l.x) < 0;
+    return sgn(f2.x - f1.x) * sgn(l.y) < 0;
+}
+
+}  // namespace
+
+double calcularDistanciaNoElemento(const Elemento& elemento, const Elemento& p1, const Elemento& p2) {
+    Elemento f1, f2;
+    projetarPontoNoElemento(p1, elemento, f1);
+    projetarPontoNoElemento(p2, elemento, f2);
+    if (elemento.tipo == tipoPonto) return 1;
+    if (elemento.tipo == tipoReta) {
+        const double d = calcularDistanciaEntrePontos(f1, f2);
+        return atrasNaReta(elemento, f1, f2) ? -d : d;
+    }
+    if (elemento.tipo != tipoCirculo) return 0;
+    Elemento r = elemento;
+    double direcao = 1;
+    if (!(r.inicio == 0 && r.fim == doisPiSistema)) {
+        normalizarAngulosArco(r);
+        const double vao = std::fabs(r.fim - r.inicio);
+        const double s = sgn(r.raio);
+        const Elemento c = criarPontoXYZ(r.x, r.y, 0);
+        if (vao < piSistema) {
+            direcao = obterSentidoTresPontos(c, f1, f2) == s ? 1 : -1;
+        } else {
+            Elemento m;
+            obterPontoDoElemento(3, r, m);
+            const double t1 = obterSentidoTresPontos(c, f1, m);
+            const double t2 = obterSentidoTresPontos(c, f2, m);
+            if (t2 != t1)
+                direcao = t1 == s ? 1 : -1;
+            else
+                direcao = obterSentidoTresPontos(c, f1, f2) == s ? 1 : -1;
+        }
+    }
+    if (direcao > 0) {
+        ajustarLimiteDoElemento(1, r, f1, true);
+        ajustarLimiteDoElemento(2, r, f2, true);
+    } else {
+        ajustarLimiteDoElemento(1, r, f2, true);
+        ajustarLimiteDoElemento(2, r, f1, true);
+    }
+    return calcularComprimentoDoElemento(r) * direcao;
+}
+
+double calcularFracaoNoElemento(const Elemento& elemento, const Elemento& ponto) {
+    Elemento inteiro = elemento;
+    const double total = calcularComprimentoDoElemento(inteiro);
+    // an element without length has no fractions (and must not divide by zero)
+    if (total == 0 || !std::isfinite(total)) return 0;
+    Elemento parte = elemento;
+    ajustarLimiteDoElemento(2, parte, ponto, true);
+    return calcularComprimentoDoElemento(parte) / total;
+}
+
+Elemento obterPontoNaFracaoDoElemento(const Elemento& elemento, double t) {
+    if (elemento.tipo == tipoPonto) return elemento;
+    Elemento p;
+    p.tipo = tipoPonto;
+    if (tipoComoReta(elemento.tipo)) {
+        const double u = elemento.inicio + (elemento.fim - elemento.inicio) * t;
+        p.x = elemento.raio * elemento.x + u * elemento.y;
+        p.y = -elemento.raio * elemento.y + u * elemento.x;
+    } else if (elemento.tipo == tipoCirculo) {
+        const double a = elemento.inicio + (elemento.fim - elemento.inicio) * t;
+        p.x = elemento.x + std::fabs(elemento.raio) * std::cos(a);
+        p.y = elemento.y + std::fabs(elemento.raio) * std::sin(a);
+    }
+    return p;
+}
+
+std::string obterSinalDoSentido(const Elemento& elemento, const Elemento& p1, const Elemento& p2) {
+    Elemento f1;
+    projetarPontoNoElemento(p1, elemento, f1);
+    Elemento referencia = elemento;
+    if (elemento.tipo == tipoCirculo) {
+        if (elemento.raio == 0) return "";  // a circle without radius counts as a point
+        Elemento ponto = criarPontoXYZ(f1.x, f1.y, 0);
+        Elemento tangente;
+        if (criarRetaTangenteDoisCirculos(ponto, elemento, tangente) != 0) return "";
+        tangente.inicio = -100;
+        tangente.fim = 100;
+        referencia = tangente;
+    }
+    if (referencia.tipo != tipoReta) return "";
+    Elemento f2;
+    projetarPontoNoElemento(p2, referencia, f2);
+    return atrasNaReta(referencia, f1, f2) ? "-" : "";
+}
+
+void ajustarSinalReferencia(std::string& referencia, int32_t sinal,
+                            const std::function<std::string(const std::string&)>& avaliar) {
+    const std::string valor = avaliar ? avaliar(referencia) : referencia;
+    const bool negativo = !valor.empty() && valor[0] == '-';
+    const bool trocar = sinal <= 0 ? !negativo : negativo;
+    if (!trocar) return;
+    if (!referencia.empty() && referencia[0] == '-')
+        referencia.erase(0, 1);
+    else
+        referencia = "-" + referencia;
+}
+
+Elemento procurarPontoMaisProximo(const Elemento& ponto, std::span<const Elemento> elementos,
+                                  double& distancia, int32_t& indice, bool geometriaEstendida) {
+    double melhor = valorAusente;
+    indice = 0;
+    Elemento resultado;
+    for (size_t i = 0; i < elementos.size(); ++i) {
+        const Elemento& e = elementos[i];
+        Elemento s;
+        obterPontoDoElemento(1, e, s);
+        const double ds = calcularDistanciaEntrePontos(ponto, s);
+        if (ds < melhor) {
+            resultado = s;
+            resultado.nome = e.nome + ",pi";
+            indice = static_cast<int32_t>(i);
+            melhor = ds;
+        }
+        Elemento f;
+        const double df = projetarPontoNoElemento(ponto, e, f);
+        double d = 0;
+        if (std::fabs(df) < melhor && testarPontoNoElemento(0, ponto, e, d, geometriaEstendida)) {
+            resultado = f;
+            resultado.nome = e.nome;
+            indice = static_cast<int32_t>(i);
+            melhor = std::fabs(df);
+        }
+    }
+    distancia = melhor;
+    return resultado;
+}
+
+double calcularDistanciaPontoElemento(const Elemento& ponto, const Elemento& elemento) {
+    if (elemento.tipo == tipoPonto) return calcularDistanciaEntrePontos(ponto, elemento);
+    if (elemento.tipo == tipoReta) {
+        Elemento f;
+        projetarPontoNoElemento(ponto, elemento, f);
+        return calcularDistanciaEntrePontos(ponto, f);
+    }
+    if (elemento.tipo == tipoCirculo)
+        return std::fabs(calcularDistanciaEntrePontos(ponto, elemento) - std::fabs(elemento.raio));
+    return 0;
+}
+
+double calcularDistanciaEntreElementos(const Elemento& a, const Elemento& b, double& dx, double& dy,
+                                       bool somenteSeparados) {
+    double d = 0, fi = 0;
+    const int32_t ta = a.tipo, tb = b.tipo;
+    Elemento f;
+    if (ta == tipoPonto && tb == tipoPonto) {
+        d = calcularDistanciaEntrePontos(a, b);
+        fi = calcularAnguloDoVetor(b.x - a.x, b.y - a.y);
+    } else if (ta == tipoPonto && tb == tipoReta) {
+        projetarPontoNoElemento(a, b, f);
+        d = calcularDistanciaEntrePontos(f, a);
+        fi = calcularAnguloDoVetor(f.x - a.x, f.y - a.y);
+    } else if (ta == tipoPonto && tb == tipoCirculo) {
+        d = std::fabs(calcularDistanciaEntrePontos(b, a) - std::fabs(b.raio));
+        fi = calcularAnguloDoVetor(b.x - a.x, b.y - a.y);
+    } else if (ta == tipoReta && tb == tipoPonto) {
+        projetarPontoNoElemento(b, a, f);
+        d = calcularDistanciaEntrePontos(f, b);
+        fi = calcularAnguloDoVetor(f.x - b.x, f.y - b.y);
+    } else if (ta == tipoReta && tb == tipoReta) {
+        const bool paralelas = std::fabs(std::fabs(a.x) - std::fabs(b.x)) < 1e-6 &&
+                               std::fabs(std::fabs(a.y) - std::fabs(b.y)) < 1e-6;
+        if (paralelas) {
+            const bool mesmosSinais = sgn(a.x) == sgn(b.x) && sgn(a.y) == sgn(b.y);
+            d = mesmosSinais ? std::fabs(a.raio - b.raio) : std::fabs(a.raio + b.raio);
+            fi = d == 0 ? 0 : calcularAnguloDoVetor(sgn(d) * a.x, -sgn(d) * a.y);
+        }
+    } else if ((ta == tipoReta && tb == tipoCirculo) || (ta == tipoCirculo && tb == tipoReta)) {
+        const Elemento& l = ta == tipoReta ? a : b;
+        const Elemento& c = ta == tipoReta ? b : a;
+        projetarPontoNoElemento(c, l, f);
+        d = calcularDistanciaEntrePontos(f, c) - std::fabs(c.raio);
+        if (d < 0 && somenteSeparados) d = 0;
+        fi = calcularAnguloDoVetor(f.x - c.x, f.y - c.y);
+    } else if (ta == tipoCirculo && tb == tipoPonto) {
+        d = calcularDistanciaEntrePontos(a, b) - std::fabs(a.raio);
+        fi = calcularAnguloDoVetor(a.x - b.x, a.y - b.y);
+    } else if (ta == tipoCirculo && tb == tipoCirculo) {
+        const double c = calcularDistanciaEntrePontos(a, b);
+        const double t = std::fabs(a.raio) + std::fabs(b.raio);
+        if (c > t) {
+            d = c - t;
+        } else {
+            const double maior = std::fmax(std::fabs(a.raio), std::fabs(b.raio));
+            const double menor = std::fmin(std::fabs(a.raio), std::fabs(b.raio));
+            d = somenteSeparados && c > maior - menor ? 0 : std::fabs(c + menor - maior);
+        }
+        fi = calcularAnguloDoVetor(a.x - b.x, a.y - b.y);
+    }
+    dx = d * std::cos(fi);
+    dy = d * std::sin(fi);
+    return d;
+}
+
+namespace {
+
+// The normal through `base` of the element `e` (a line: its normal direction;
+// a circle: towards its centre); false when none can be built.
+bool normalDoElemento(const Elemento& e, const Elemento& base, Elemento& normal) {
+    if (e.tipo == tipoReta) {
+        const Elemento outro = criarPontoXYZ(base.x - e.x, base.y + e.y, 0);
+        return criarRetaPorDoisPontos(base, outro, normal) == 0;
+    }
+    if (e.tipo == tipoCirculo) return criarRetaPorDoisPontos(base, criarPontoXYZ(e.x, e.y, 0), normal) == 0;
+    return false;
+}
+
+}  // namespace
+
+int32_t calcularCirculoTangenteTresElementos(const Elemento& a, const Elemento& b, const Elemento& c,
+                                             Elemento& circulo) {
+    const Elemento* elementos[3] = {&a, &b, &c};
+    Elemento t[3];
+    for (int k = 0; k < 3; ++k) {
+        const Elemento& x = *elementos[k];
+        projetarPontoNoElemento(circulo, x, t[k]);
+        if (x.tipo == tipoCirculo && x.marca < 0) {
+            // the circle is to be touched on its far side
+            t[k].x = 2 * x.x - t[k].x;
+            t[k].y = 2 * x.y - t[k].y;
+        }
+    }
+    if (criarCirculoPorTresPontos(t[0], t[1], t[2], circulo) != 0) {
+        auto iguais = [](const Elemento& p, const Elemento& q) {
+            return calcularDistanciaEntrePontos(p, q) == 0;
+        };
+        Elemento normal;
+        if (iguais(t[0], t[1])) {
+            if (iguais(t[1], t[2])) return erroTangenciaImpossivel;
+            const Elemento& origem = a.tipo == tipoPonto ? b : a;
+            if (!normalDoElemento(origem, t[0], normal)) return erroTangenciaImpossivel;
+            const Elemento tc = t[2];
+            espelharPonto(tc, normal, t[0]);
+        } else {
+            if (!iguais(t[1], t[2])) return erroTangenciaImpossivel;
+            const Elemento& origem = b.tipo == tipoPonto ? c : b;
+            if (!normalDoElemento(origem, t[2], normal)) return erroTangenciaImpossivel;
+            const Elemento ta = t[0];
+            espelharPonto(ta, normal, t[2]);
+        }
+        if (criarCirculoPorTresPontos(t[0], t[1], t[2], circulo) != 0) return erroTangenciaImpossivel;
+    }
+    const double limite = toleranciaCalculo * toleranciaCalculo;
+    for (int i = 0;; ++i) {
+        double m = 0;
+        for (int k = 0; k < 3; ++k) {
+            Elemento s1, s2;
+            int32_t mascara = 0;
+            double tol = 0;
+            if (calcularIntersecaoDeElementos(circulo, *elementos[k], s1, s2, mascara, tol, true) > 0) {
+                projetarPontoNoElemento(calcularPontoMedio(s1, s2), *elementos[k], t[k]);
+                m = std::fmax(m, calcularDistanciaEntrePontos(s1, s2));
+            }
+        }
+        // a circle that cannot be rebuilt has no radius and would meet nothing,
+        // which must not read as settled
+        if (criarCirculoPorTresPontos(t[0], t[1], t[2], circulo) != 0) return erroTangenciaImpossivel;
+        if (limite > m) {
+            circulo.inicio = 0;
+            circulo.fim = doisPiSistema;
+            normalizarAngulosArco(circulo);
+            return 0;
+        }
+        if (i > 100) return erroTangenciaImpossivel;
+    }
+}

@@ -1,0 +1,270 @@
+// Containment and crossing tests of profiles.
+#include "kernel/profiles/contencao.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "model/angulos.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/profiles/perfis.h"
+#include "kernel/profiles/poligonos.h"
+
+namespace {
+
+constexpr double distanciaNoContorno = 0.001;
+constexpr double distanciaVertice = 1e-7;
+
+int32_t emUso(const Perfil& p) {
+    return std::clamp<int32_t>(p.numElementos, 0, static_cast<int32_t>(p.elementos.size()));
+}
+
+int32_t sinal(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+Elemento ponto(double x, double y) { return criarPontoXYZ(x, y, 0); }
+
+struct Cruzamento {
+    int32_t n = 0;
+    Elemento x1, x2;
+    bool x1Em = false, x2Em = false;
+};
+
+Cruzamento cruzar(const Elemento& a, const Elemento& b, double tolerancia) {
+    Cruzamento r;
+    int32_t mascara = 0;
+    double tol = tolerancia;
+    r.n = calcularIntersecaoDeElementos(a, b, r.x1, r.x2, mascara, tol, false);
+    r.x1Em = r.n >= 1 && (mascara & mascaraS1EmA) && (mascara & mascaraS1EmB);
+    r.x2Em = r.n >= 2 && (mascara & mascaraS2EmA) && (mascara & mascaraS2EmB);
+    return r;
+}
+
+}  // namespace
+
+void calcularIntersecoesPerfis(const Perfil& a, const Perfil& b, int32_t& n, std::vector<Elemento>& cruzamentos,
+                               double tolerancia) {
+    cruzamentos.resize(static_cast<size_t>(std::max<int32_t>(n, 0)));
+    for (int32_t i = 0, na = emUso(a); i < na; ++i) {
+        const Elemento& ei = a.elementos[static_cast<size_t>(i)];
+        std::vector<Elemento> destes;
+        for (int32_t j = 0, nb = emUso(b); j < nb; ++j) {
+            const Cruzamento x = cruzar(ei, b.elementos[static_cast<size_t>(j)], tolerancia);
+            auto marcar = [&](Elemento p) {
+                p.nome.clear();
+                p.inicio = i;
+                p.fim = j;
+                destes.push_back(std::move(p));
+            };
+            if (x.x1Em && x.x2Em) {
+                if (calcularDistanciaEntrePontos(x.x1, x.x2) > toleranciaGeometrica) {
+                    const bool trocar = calcularDistanciaNoElemento(ei, x.x1, x.x2) < 0;
+                    marcar(trocar ? x.x2 : x.x1);
+                    marcar(trocar ? x.x1 : x.x2);
+                }
+            } else if (x.x1Em) {
+                marcar(x.x1);
+            } else if (x.x2Em) {
+                marcar(x.x2);
+            }
+        }
+        if (destes.size() > 1) {
+            std::stable_sort(destes.begin(), destes.end(), [&ei](const Elemento& p, const Elemento& q) {
+                return calcularFracaoNoElemento(ei, p) < calcularFracaoNoElemento(ei, q);
+            });
+        }
+        for (Elemento& p : destes) cruzamentos.push_back(std::move(p));
+    }
+    n = static_cast<int32_t>(cruzamentos.size());
+}
+
+bool testarPerfilDentroDePerfil(Perfil& a, Perfil& b, bool parcial, bool recalcularCaixas) {
+    if (recalcularCaixas) {
+        calcularCaixaPerfil(a);
+        calcularCaixaPerfil(b);
+    }
+    if (!(a.xMax > b.xMin && a.xMin < b.xMax && a.yMax > b.yMin && a.yMin < b.yMax)) return false;
+    if (!parcial && !(a.xMin >= b.xMin && a.yMin >= b.yMin && a.xMax <= b.xMax && a.yMax <= b.yMax)) return false;
+    const int32_t na = emUso(a), nb = emUso(b);
+    const int32_t sinalB = sinal(calcularAreaSemEncadear(b));
+    if (nb == 0 || na == 0 || sinalB == 0) return false;
+    bool resposta = false;
+    // Judges one point; true when the answer is settled.
+    auto julgar = [&](const Elemento& p) {
+        int32_t indice = -1;
+        double d = testarPontoNoContorno(p, b, 1, indice);
+        if (std::fabs(d) < distanciaNoContorno) d = 0;
+        const int32_t s = sinal(d);
+        const bool fora = s == sinalB, sobre = s == 0;
+        if (!parcial) {
+            if (fora) {
+                resposta = false;
+                return true;
+            }
+            resposta = true;
+            return false;
+        }
+        if (!fora && !sobre) {
+            resposta = true;
+            return true;
+        }
+        resposta = sobre;
+        return false;
+    };
+    Elemento p;
+    obterPontoDoElemento(1, a.elementos[0], p);
+    if (julgar(p)) return resposta;
+    for (int32_t i = 0; i < na; ++i) {
+        const Elemento& ea = a.elementos[static_cast<size_t>(i)];
+        for (int32_t j = 0; j < nb; ++j) {
+            const Cruzamento x = cruzar(ea, b.elementos[static_cast<size_t>(j)], 0);
+            if (!x.x1Em && !x.x2Em) continue;
+            Elemento q;
+            obterPontoDoElemento(1, ea, q);
+            if (julgar(q)) return resposta;
+            obterPontoDoElemento(2, ea, q);
+            if (julgar(q)) return resposta;
+            if (!parcial) continue;
+            Elemento inicio;
+            obterPontoDoElemento(1, ea, inicio);
+            Elemento copia = ea;
+            const double total = calcularComprimentoDoElemento(copia);
+            for (double f = 0.01; f <= 0.99; f += 0.01)
+                if (julgar(calcularPontoADistanciaNoElemento(ea, inicio, f * total))) return resposta;
+        }
+    }
+    return resposta;
+}
+
+bool testarPontoDentroDoPerfil(const Elemento& p, const Perfil& perfil) {
+    if (!(p.x > perfil.xMin && p.x < perfil.xMax && p.y > perfil.yMin && p.y < perfil.yMax)) return false;
+    const int32_t n = emUso(perfil);
+    if (n == 0) return false;
+    const Elemento centro = ponto(p.x, p.y);
+    Elemento q;
+    obterPontoDoElemento(1, perfil.elementos[0], q);
+    q = ponto(q.x, q.y);
+    double soma = 0;
+    const double passo = piSistema / 18;
+    for (int32_t i = 0; i < n; ++i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        if (e.tipo == tipoCirculo) {
+            Elemento a = e;
+            normalizarAngulosArco(a);
+            const double s = a.raio < 0 ? -1 : 1, r = std::fabs(a.raio);
+            const double varredura = std::fabs(a.fim - a.inicio);
+            const int64_t passos = static_cast<int64_t>(std::floor(varredura / passo + 1e-12));
+            for (int64_t k = 1; k <= std::min<int64_t>(passos, 100000); ++k) {
+                const double ang = a.inicio + s * passo * static_cast<double>(k);
+                const Elemento rr = ponto(a.x + r * std::cos(ang), a.y + r * std::sin(ang));
+                soma += calcularAnguloEntreTresPontos(centro, q, rr);
+                q = rr;
+            }
+        }
+        Elemento fim;
+        obterPontoDoElemento(2, e, fim);
+        fim = ponto(fim.x, fim.y);
+        soma += calcularAnguloEntreTresPontos(centro, q, fim);
+        q = fim;
+    }
+    return soma > meioPiSistema || soma < -meioPiSistema;
+}
+
+bool testarPontoNoPerfilPorRaio(const Elemento& p, const Perfil& perfil, bool& noContorno) {
+    Perfil raio;
+    raio.elementos.assign(1, Elemento{});
+    criarRetaPorPontoEAngulo(ponto(p.x, p.y), -piSistema / 12, 1000000, raio.elementos[0]);
+    raio.numElementos = 1;
+    int32_t n = 0;
+    std::vector<Elemento> cruzamentos;
+    calcularIntersecoesPerfis(raio, perfil, n, cruzamentos, 0);
+    const int32_t total = emUso(perfil);
+    const double dx = std::cos(-piSistema / 12), dy = std::sin(-piSistema / 12);
+    // The side of the ray on which element i leaves the vertex v.
+    auto lado = [&](int32_t i, const Elemento& v) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        Elemento s, f;
+        obterPontoDoElemento(1, e, s);
+        obterPontoDoElemento(2, e, f);
+        const bool noInicio = std::hypot(s.x - v.x, s.y - v.y) < std::hypot(f.x - v.x, f.y - v.y);
+        const Elemento q = obterPontoNaFracaoDoElemento(e, noInicio ? 0.001 : 0.999);
+        return sinal(dx * (q.y - v.y) - dy * (q.x - v.x));
+    };
+    for (size_t k = 1; k < cruzamentos.size();) {
+        const Elemento& a = cruzamentos[k - 1];
+        const Elemento& b = cruzamentos[k];
+        const int32_t ia = static_cast<int32_t>(a.fim), ib = static_cast<int32_t>(b.fim);
+        const int32_t diferenca = std::abs(ia - ib);
+        // Consecutive elements, the closing joint of the outline included.
+        const bool vizinhos = diferenca == 1 || (total > 2 && diferenca == total - 1);
+        if (!(calcularDistanciaEntrePontos(a, b) < distanciaVertice && vizinhos)) {
+            ++k;
+            continue;
+        }
+        // Through the vertex: one crossing. Touching it with both elements
+        // on one side: none, or a point outside beyond a corner would count
+        // as inside.
+        const int32_t la = lado(ia, a), lb = lado(ib, a);
+        const bool toque = la != 0 && la == lb;
+        cruzamentos.erase(cruzamentos.begin() + static_cast<std::ptrdiff_t>(k));
+        if (toque && !(std::hypot(a.x - p.x, a.y - p.y) < distanciaVertice)) {
+            cruzamentos.erase(cruzamentos.begin() + static_cast<std::ptrdiff_t>(k - 1));
+            if (k > 1) --k;
+        }
+    }
+    double menor = 999999;
+    for (const Elemento& c : cruzamentos) menor = std::min(menor, std::hypot(c.x - p.x, c.y - p.y));
+    noContorno = menor < distanciaVertice;
+    return cruzamentos.size() % 2 == 1 || noContorno;
+}
+
+bool testarPontoDentroDaPeca(const Elemento& p, const GeometriaPeca& geometria, const std::string& exclusao) {
+    const int32_t contornos =
+        std::clamp<int32_t>(geometria.numPerfis, 0, static_cast<int32_t>(geometria.perfis.size()) - 1);
+    if (contornos < 1) return false;
+    std::vector<PoligonoPerfil> poligonos(static_cast<size_t>(contornos));
+    for (int32_t c = 0; c < contornos; ++c)
+        montarPoligono(geometria.perfis[static_cast<size_t>(c) + 1], poligonos[static_cast<size_t>(c)]);
+    const PoligonoPerfil& externo = poligonos[0];
+    if (!(p.x > externo.xMin && p.x < externo.xMax && p.y > externo.yMin && p.y < externo.yMax)) return false;
+    if (!exclusao.empty())
+        for (int32_t c = 1; c <= contornos; ++c)
+            if (exclusao.find("," + geometria.perfis[static_cast<size_t>(c)].chave + ",") != std::string::npos)
+                return false;
+    const Elemento centro = ponto(p.x, p.y);
+    double soma = 0;
+    for (const PoligonoPerfil& pol : poligonos) {
+        const int32_t m = std::min<int32_t>(pol.numPontos, static_cast<int32_t>(pol.pontos.size())) - 1;
+        if (m < 0) continue;
+        auto em = [&pol](int32_t k) { return ponto(pol.pontos[static_cast<size_t>(k)][0], pol.pontos[static_cast<size_t>(k)][1]); };
+        for (int32_t k = 0; k < m; ++k) soma += calcularAnguloEntreTresPontos(centro, em(k), em(k + 1));
+        soma += calcularAnguloEntreTresPontos(centro, em(m), em(0));
+    }
+    return std::fabs(soma) > piSistema;
+}
+
+bool testarCaixasSobrepostas(const Perfil& a, const Perfil& b) {
+    return a.xMax >= b.xMin && a.xMin <= b.xMax && a.yMax >= b.yMin && a.yMin <= b.yMax;
+}
+
+bool testarPerfisSeCruzam(const Perfil& a, const Perfil& b) {
+    if (!(a.xMax > b.xMin && a.xMin < b.xMax && a.yMax > b.yMin && a.yMin < b.yMax)) return false;
+    for (int32_t i = 0, na = emUso(a); i < na; ++i)
+        for (int32_t j = 0, nb = emUso(b); j < nb; ++j) {
+            const Cruzamento x = cruzar(a.elementos[static_cast<size_t>(i)], b.elementos[static_cast<size_t>(j)], 0);
+            if (x.x1Em || x.x2Em) return true;
+        }
+    return false;
+}
+
+bool testarElementoCruzaPeca(const Elemento& e, const Perfil& b, int32_t& indice) {
+    if (!(e.xMax > b.xMin && e.xMin < b.xMax && e.yMax > b.yMin && e.yMin < b.yMax)) return false;
+    for (int32_t j = 0, nb = emUso(b); j < nb; ++j) {
+        const Cruzamento x = cruzar(e, b.elementos[static_cast<size_t>(j)], 0);
+        if (x.x1Em || x.x2Em) {
+            indice = j;
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,55 @@
+// The join code of two consecutive elements of a profile.
+#include "kernel/profiles/juncao.h"
+
+#include <cmath>
+
+#include "kernel/nucleo/nucleo.h"
+
+int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemento& b, Elemento& p1,
+                                       Elemento& p2) {
+    // Two unnamed working copies are not the same element because their
+    // names are equally empty.
+    if (!a.nome.empty() && a.nome == b.nome) return 0;
+    if (!testarElementosDiferentes(a, b, true, t)) return (a.tipo == tipoCirculo && b.tipo == tipoCirculo) ? 5 : 0;
+    double distancia = 0;
+    if (a.tipo == tipoPonto && testarPontoNoElemento(t, a, b, distancia) && std::fabs(distancia) <= t) {
+        p1 = a;
+        p2 = a;
+        return 1;
+    }
+    if (b.tipo == tipoPonto && testarPontoNoElemento(t, b, a, distancia) && std::fabs(distancia) <= t) {
+        p1 = b;
+        p2 = b;
+        return 1;
+    }
+    if (a.tipo == tipoPonto || b.tipo == tipoPonto) return 0;
+
+    Elemento s1, s2;
+    int32_t mascara = 0;
+    double tolerancia = t;
+    const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tolerancia, false);
+    if (n <= 0) return 0;
+    if (n == 1) s2 = s1;
+    p1 = s1;
+    p2 = s2;
+
+    Elemento inicioA, fimA, inicioB, fimB;
+    obterPontoDoElemento(1, a, inicioA);
+    obterPontoDoElemento(2, a, fimA);
+    obterPontoDoElemento(1, b, inicioB);
+    obterPontoDoElemento(2, b, fimB);
+    const double d1 = calcularDistanciaEntrePontos(s1, fimA);
+    const double d2 = calcularDistanciaEntrePontos(s2, fimA);
+    if (calcularDistanciaEntrePontos(fimA, inicioB) <= t) return d2 < d1 ? 2 : 1;
+    if (calcularDistanciaEntrePontos(fimA, fimB) <= t) {
+        const bool primeiroMaisLonge = d1 > d2;
+        if (b.tipo == tipoReta) return primeiroMaisLonge ? -1 : -2;
+        return primeiroMaisLonge ? -2 : -1;
+    }
+    int32_t codigo = 0;
+    if ((mascara & mascaraS1EmA) && (mascara & mascaraS1EmB) && calcularDistanciaEntrePontos(s1, inicioA) > t)
+        codigo = 3;
+    if ((mascara & mascaraS2EmA) && (mascara & mascaraS2EmB) && calcularDistanciaEntrePontos(s2, inicioA) > t)
+        codigo = 4;
+    return codigo;
+}

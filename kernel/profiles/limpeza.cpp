@@ -1,0 +1,114 @@
+// Clean-up of profile records: points, corner marker arcs and overlapping
+// duplicates.
+#include "kernel/profiles/limpeza.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/profiles/perfis.h"
+
+namespace {
+
+int32_t emUso(const Perfil& p) {
+    return std::clamp<int32_t>(p.numElementos, 0, static_cast<int32_t>(p.elementos.size()));
+}
+
+// Replaces the record by an empty one holding the elements `manter` accepts.
+template <typename F>
+void reconstruir(Perfil& perfil, F&& manter) {
+    Perfil novo;
+    novo.elementos.clear();
+    novo.elementos.reserve(static_cast<size_t>(emUso(perfil)));
+    // The old record is replaced whole, so its elements can be moved out.
+    for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
+        Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        if (manter(e)) novo.elementos.push_back(std::move(e));
+    }
+    novo.numElementos = static_cast<int32_t>(novo.elementos.size());
+    if (novo.elementos.empty()) novo.elementos.resize(1);
+    perfil = std::move(novo);
+}
+
+// The value that places an element on its carrier, either way round: an
+// arc's radius, a line's distance from the origin.
+double valorDoSuporte(const Elemento& e) { return std::fabs(e.raio); }
+
+}  // namespace
+
+void removerPontosPerfil(Perfil& perfil) {
+    reconstruir(perfil, [](const Elemento& e) { return e.tipo != tipoPonto; });
+    encadearElementosPerfil(perfil, distanciaEncadeamento);
+}
+
+void removerCirculosMarcadores(Perfil& perfil) {
+    reconstruir(perfil, [](const Elemento& e) { return !(e.tipo == tipoCirculo && std::fabs(e.raio) == raioArcoCanto); });
+    encadearElementosPerfil(perfil, distanciaEncadeamento);
+}
+
+void limparElementosPerfil(Perfil& perfil) {
+    removerElementosNulos(perfil);
+    removerPontosPerfil(perfil);
+}
+
+void limparCantosPerfil(Perfil& perfil) {
+    removerCirculosMarcadores(perfil);
+    removerPontosPerfil(perfil);
+}
+
+void removerElementosSobrepostos(Perfil& perfil) {
+    const int32_t n = emUso(perfil);
+    std::vector<Elemento>& el = perfil.elementos;
+    for (int32_t i = 0; i < n; ++i) el[static_cast<size_t>(i)].marcaTrabalho = '0';
+    if (n <= 1) return;
+    // Candidates share the kind and the carrier value; sorting them by that
+    // value keeps the search near linear on long profiles.
+    std::vector<int32_t> ordem(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) ordem[static_cast<size_t>(i)] = i;
+    std::sort(ordem.begin(), ordem.end(), [&el](int32_t a, int32_t b) {
+        return valorDoSuporte(el[static_cast<size_t>(a)]) < valorDoSuporte(el[static_cast<size_t>(b)]);
+    });
+    std::vector<int32_t> posicao(static_cast<size_t>(n));
+    for (int32_t k = 0; k < n; ++k) posicao[static_cast<size_t>(ordem[static_cast<size_t>(k)])] = k;
+    const double tol = toleranciaGeometrica;
+    for (int32_t i = 0; i < n; ++i) {
+        Elemento& a = el[static_cast<size_t>(i)];
+        if (a.marcaTrabalho == 'x' || (a.tipo != tipoReta && a.tipo != tipoCirculo)) continue;
+        // The middle too: the two halves of a circle hold each other's ends
+        // without being duplicates.
+        Elemento inicio, fim, meio;
+        obterPontoDoElemento(1, a, inicio);
+        obterPontoDoElemento(2, a, fim);
+        obterPontoDoElemento(3, a, meio);
+        const double v = valorDoSuporte(a);
+        auto sobreposto = [&](int32_t j) {
+            const Elemento& b = el[static_cast<size_t>(j)];
+            if (j == i || b.marcaTrabalho == 'x' || b.tipo != a.tipo) return false;
+            double d1 = 0, d2 = 0, d3 = 0;
+            return testarPontoNoElemento(tol, inicio, b, d1) && std::fabs(d1) < tol &&
+                   testarPontoNoElemento(tol, fim, b, d2) && std::fabs(d2) < tol &&
+                   testarPontoNoElemento(tol, meio, b, d3) && std::fabs(d3) < tol;
+        };
+        bool achou = false;
+        const int32_t k = posicao[static_cast<size_t>(i)];
+        for (int32_t m = k - 1; m >= 0 && !achou; --m) {
+            const int32_t j = ordem[static_cast<size_t>(m)];
+            if (!(std::fabs(valorDoSuporte(el[static_cast<size_t>(j)]) - v) < tol)) break;
+            achou = sobreposto(j);
+        }
+        for (int32_t m = k + 1; m < n && !achou; ++m) {
+            const int32_t j = ordem[static_cast<size_t>(m)];
+            if (!(std::fabs(valorDoSuporte(el[static_cast<size_t>(j)]) - v) < tol)) break;
+            achou = sobreposto(j);
+        }
+        if (achou) a.marcaTrabalho = 'x';
+    }
+    std::vector<Elemento> mantidos;
+    mantidos.reserve(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i)
+        if (el[static_cast<size_t>(i)].marcaTrabalho != 'x') mantidos.push_back(el[static_cast<size_t>(i)]);
+    perfil.numElementos = static_cast<int32_t>(mantidos.size());
+    perfil.elementos = std::move(mantidos);
+    if (perfil.elementos.empty()) perfil.elementos.resize(1);
+}

@@ -1,0 +1,186 @@
+// Contour levels and the classification of the contours of a part.
+#include "kernel/profiles/niveis_contornos.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/profiles/perfis.h"
+#include "kernel/profiles/poligonos.h"
+#include "model/documento.h"
+
+namespace servicosNiveis {
+std::function<bool(const Perfil& a, const Perfil& b)> perfilDentroDePerfil;
+std::function<bool(const Perfil& perfil, double distancia, Perfil& resultado)> calcularPerfilParalelo;
+void desligarTodos() {
+    perfilDentroDePerfil = nullptr;
+    calcularPerfilParalelo = nullptr;
+}
+}  // namespace servicosNiveis
+
+namespace {
+
+// The polygon test on two records: the boxes overlap and the first point of
+// a that is not on b's outline lies inside b.
+bool poligonoDentro(const Perfil& a, const Perfil& b) {
+    PoligonoPerfil pa, pb;
+    montarPoligono(a, pa);
+    montarPoligono(b, pb);
+    const int32_t na = std::min<int32_t>(pa.numPontos, static_cast<int32_t>(pa.pontos.size()));
+    if (na < 1 || pb.numPontos < 2) return false;
+    if (!(pa.xMax > pb.xMin && pa.xMin < pb.xMax && pa.yMax > pb.yMin && pa.yMin < pb.yMax)) return false;
+    for (int32_t i = 0; i < na; ++i) {
+        const auto& p = pa.pontos[static_cast<size_t>(i)];
+        const int32_t lugar = localizarPontoNoPoligono(pb, p[0], p[1]);
+        if (lugar != 0) return lugar > 0;
+    }
+    return false;
+}
+
+bool dentro(const Perfil& a, const Perfil& b) {
+    if (servicosNiveis::perfilDentroDePerfil) return servicosNiveis::perfilDentroDePerfil(a, b);
+    return poligonoDentro(a, b);
+}
+
+Perfil* perfilGuardado(int32_t numero) {
+    Documento& d = documentoAtual;
+    if (numero < 1 || numero > d.numPerfis || numero >= static_cast<int32_t>(d.tabelaPerfis.size())) return nullptr;
+    Perfil& p = d.tabelaPerfis[static_cast<size_t>(numero)];
+    return p.numElementos > 0 ? &p : nullptr;
+}
+
+// The entries 1..n of a list, bounded by its size.
+int32_t contagem(const std::vector<int32_t>& numeros, int32_t n) {
+    return std::max(0, std::min<int32_t>(n, static_cast<int32_t>(numeros.size()) - 1));
+}
+
+}  // namespace
+
+void calcularNiveisPerfisPeca(const std::vector<int32_t>& numeros, int32_t n, bool orientar, int32_t indicePeca) {
+    const int32_t total = contagem(numeros, n);
+    // Levels first, on the profiles as they are: reversing one does not
+    // change what it holds.
+    std::vector<int32_t> niveis(static_cast<size_t>(total) + 1, 0);
+    for (int32_t i = 1; i <= total; ++i) {
+        const Perfil* a = perfilGuardado(numeros[static_cast<size_t>(i)]);
+        if (!a) continue;
+        int32_t nivel = 0;
+        for (int32_t j = 1; j <= total; ++j) {
+            if (j == i) continue;
+            const Perfil* b = perfilGuardado(numeros[static_cast<size_t>(j)]);
+            if (b && dentro(*a, *b)) ++nivel;
+        }
+        niveis[static_cast<size_t>(i)] = nivel;
+    }
+    for (int32_t i = 1; i <= total; ++i) {
+        Perfil* a = perfilGuardado(numeros[static_cast<size_t>(i)]);
+        if (!a) continue;
+        const int32_t nivel = niveis[static_cast<size_t>(i)];
+        // The level byte counts up to 255 containers.
+        a->nivel = static_cast<uint8_t>(std::min(nivel, 255));
+        if (nivel % 2 == 1) a->ordem = static_cast<float>(a->ordem + 0.1f);
+    }
+    if (!orientar) return;
+    float xMin = 999999, yMin = 999999, xMax = -999999, yMax = -999999;
+    for (int32_t i = 1; i <= total; ++i) {
+        const int32_t numero = numeros[static_cast<size_t>(i)];
+        Perfil* a = perfilGuardado(numero);
+        if (!a) continue;
+        a->marca = 1;
+        const bool par = niveis[static_cast<size_t>(i)] % 2 == 0;
+        const double area = calcularAreaPerfil(*a);
+        if ((par && area < 0) || (!par && area >= 0)) {
+            inverterSentidoPerfil(*a);
+            calcularPoligonoPerfil(numero);
+        }
+        if (!par) continue;
+        const Elemento centro = calcularCentroDoPerfil(*a);
+        xMin = std::min(xMin, static_cast<float>(a->xMin - centro.x));
+        yMin = std::min(yMin, static_cast<float>(a->yMin - centro.y));
+        xMax = std::max(xMax, static_cast<float>(a->xMax - centro.x));
+        yMax = std::max(yMax, static_cast<float>(a->yMax - centro.y));
+    }
+    auto& pecas = documentoAtual.tabelaPecas;
+    if (indicePeca >= 0 && indicePeca < static_cast<int32_t>(pecas.size())) {
+        Peca& peca = pecas[static_cast<size_t>(indicePeca)];
+        peca.dxMin = xMin;
+        peca.dyMin = yMin;
+        peca.dxMax = xMax;
+        peca.dyMax = yMax;
+    }
+}
+
+void calcularNivelContornos(const std::vector<int32_t>& numeros, int32_t n) {
+    const int32_t total = contagem(numeros, n);
+    std::vector<int32_t> niveis(static_cast<size_t>(total) + 1, 0);
+    for (int32_t i = 1; i <= total; ++i)
+        for (int32_t j = 1; j <= total; ++j)
+            if (j != i && testarPoligonoDentroDePoligono(numeros[static_cast<size_t>(i)], numeros[static_cast<size_t>(j)]))
+                ++niveis[static_cast<size_t>(i)];
+    for (int32_t i = 1; i <= total; ++i)
+        if (Perfil* a = perfilGuardado(numeros[static_cast<size_t>(i)]))
+            a->nivel = static_cast<uint8_t>(std::min(niveis[static_cast<size_t>(i)], 255));
+}
+
+bool classificarContornosPeca(std::vector<Perfil>& perfis, int32_t& n, double distancia) {
+    const int32_t total = std::max(0, std::min<int32_t>(n, static_cast<int32_t>(perfis.size())));
+    if (distancia != 0 && !servicosNiveis::calcularPerfilParalelo) return false;
+    std::vector<Perfil> copias(perfis.begin(), perfis.begin() + total);
+    for (int32_t i = 0; i < total; ++i) {
+        bool interno = false;
+        for (int32_t j = 0; j < total && !interno; ++j)
+            if (j != i && dentro(copias[static_cast<size_t>(i)], copias[static_cast<size_t>(j)])) interno = true;
+        copias[static_cast<size_t>(i)].nome = interno ? "d" : "f";
+    }
+    // Judged on the first marks: a "d" inside another "d" is an island.
+    std::vector<std::string> marcas(static_cast<size_t>(total));
+    for (int32_t i = 0; i < total; ++i) marcas[static_cast<size_t>(i)] = copias[static_cast<size_t>(i)].nome;
+    for (int32_t i = 0; i < total; ++i) {
+        if (marcas[static_cast<size_t>(i)] != "d") continue;
+        for (int32_t j = 0; j < total; ++j)
+            if (j != i && marcas[static_cast<size_t>(j)] == "d" &&
+                dentro(copias[static_cast<size_t>(i)], copias[static_cast<size_t>(j)])) {
+                copias[static_cast<size_t>(i)].nome = "df";
+                break;
+            }
+    }
+    for (Perfil& c : copias) {
+        const double area = calcularAreaPerfil(c);
+        const bool externo = c.nome.find('f') != std::string::npos;
+        if ((externo && area < 0) || (!externo && area > 0)) inverterSentidoPerfil(c);
+        if (distancia != 0) {
+            Perfil paralelo;
+            if (servicosNiveis::calcularPerfilParalelo(c, distancia, paralelo)) {
+                paralelo.nome = c.nome;
+                paralelo.chave = c.chave;
+                c = paralelo;
+            }
+        }
+        calcularCaixaPerfil(c);
+    }
+    std::vector<Perfil> resultado;
+    for (int32_t i = 0; i < total; ++i) {
+        Perfil& externo = copias[static_cast<size_t>(i)];
+        if (externo.nome != "f") continue;
+        // Collected against the outer contour alone: once a hole is merged,
+        // an island in that hole would no longer lie inside the result.
+        std::vector<int32_t> internos;
+        for (int32_t j = 0; j < total; ++j) {
+            const Perfil& interno = copias[static_cast<size_t>(j)];
+            if (j != i && interno.nome.find('d') != std::string::npos && dentro(interno, externo))
+                internos.push_back(j);
+        }
+        for (const int32_t j : internos) {
+            const Perfil& interno = copias[static_cast<size_t>(j)];
+            juntarElementosPerfis(externo, interno);
+            externo.chave += ", " + interno.chave;
+        }
+        resultado.push_back(externo);
+    }
+    n = static_cast<int32_t>(resultado.size());
+    resultado.emplace_back();
+    perfis = std::move(resultado);
+    return true;
+}

@@ -1,0 +1,615 @@
+// The profile table: store, chaining, boxes, names, number searches, delete
+// and mirror, and the connections of the table at start-up.
+#include "kernel/profiles/perfis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "model/angulos.h"
+#include "kernel/geometry/arvore_elementos.h"
+#include "kernel/geometry/conjuntos.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/nucleo_testes.h"
+#include "kernel/geometry/servicos_geometria.h"
+#include "kernel/nucleo/tolerancias.h"
+#include "vocabulary/celulas_palavras.h"
+#include "kernel/profiles/poligonos.h"
+#include "model/parametros_sistema.h"
+#include "model/documento.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+namespace servicosPerfis {
+std::function<void(int32_t)> gerarLinhasHachura;
+std::function<void(int32_t, const Perfil&, int32_t)> gravarPerfilPRF3;
+std::function<void()> aoGuardarPerfil;
+std::function<void(const std::string&, int32_t)> executarInstrucao;
+std::function<bool(int32_t, int32_t)> progresso;
+
+void desligarTodos() {
+    gerarLinhasHachura = nullptr;
+    gravarPerfilPRF3 = nullptr;
+    aoGuardarPerfil = nullptr;
+    executarInstrucao = nullptr;
+    progresso = nullptr;
+}
+}  // namespace servicosPerfis
+
+namespace {
+
+constexpr float erroDefinicao = 2;
+constexpr int32_t semAnterior = -1;
+constexpr int32_t semSeguinte = -2;
+
+int32_t emUso(const Perfil& p) {
+    return std::max<int32_t>(0, std::min<int32_t>(p.numElementos, static_cast<int32_t>(p.elementos.size())));
+}
+int32_t auxiliaresEmUso(const Perfil& p) {
+    return std::max<int32_t>(0, std::min<int32_t>(p.numAuxiliares, static_cast<int32_t>(p.auxiliares.size())));
+}
+
+// The highest number that can be walked: numPerfis, never past the entries
+// that exist.
+int32_t maiorPercorrivel() {
+    const Documento& d = documentoAtual;
+    return std::min<int32_t>(d.numPerfis, static_cast<int32_t>(d.tabelaPerfis.size()) - 1);
+}
+
+std::string palavraPerfil() { return servicosGeometria::palavraCelula(kw::ELEM_PF); }
+
+
+// Whether angle `a` lies on the sweep of an arc whose angles are normalised
+// (the sweep runs from inicio in the direction of the radius' sign). Equal
+// angles stand for a full circle.
+bool anguloNoArco(const Elemento& arco, double a) {
+    const double varredura = std::fabs(arco.fim - arco.inicio);
+    if (varredura == 0 || varredura >= doisPiSistema) return true;
+    double delta = arco.raio >= 0 ? a - arco.inicio : arco.inicio - a;
+    delta = std::fmod(delta, doisPiSistema);
+    if (delta < 0) delta += doisPiSistema;
+    return delta <= varredura + 1e-12 || delta >= doisPiSistema - 1e-12;
+}
+
+// Calls f(x, y) for each point the box of an element takes.
+template <typename F>
+void pontosDaCaixa(const Elemento& original, F&& f) {
+    const int32_t tipo = original.tipo;
+    if (tipo == tipoPonto || tipo == 81) {
+        f(original.x, original.y);
+        return;
+    }
+    if (!(tipo >= 2 && tipo <= 4) && !(tipo > 80)) return;
+    double x, y;
+    obterCoordenadasDoElemento(1, original, x, y);
+    f(x, y);
+    obterCoordenadasDoElemento(2, original, x, y);
+    f(x, y);
+    if (tipo != tipoCirculo) return;
+    Elemento arco = original;
+    normalizarAngulosArco(arco);
+    const double r = std::fabs(arco.raio);
+    const double quadrantes[4][3] = {{0, 1, 0}, {meioPiSistema, 0, 1}, {piSistema, -1, 0}, {-meioPiSistema, 0, -1}};
+    for (const auto& q : quadrantes)
+        if (anguloNoArco(arco, q[0])) f(arco.x + r * q[1], arco.y + r * q[2]);
+}
+
+// Grows the profile and polygon tables together so that entry `numPerfis`
+// exists, to the upper bound numPerfis + 32.
+void garantirTamanho() {
+    Documento& d = documentoAtual;
+    if (static_cast<int64_t>(d.tabelaPerfis.size()) - 1 < d.numPerfis) {
+        const size_t tamanho = static_cast<size_t>(d.numPerfis) + 33;
+        crescerTabela(d.tabelaPerfis, tamanho);
+        crescerTabela(d.tabelaPoligonosPerfis, tamanho);
+    }
+    if (d.tabelaPoligonosPerfis.size() < d.tabelaPerfis.size()) d.tabelaPoligonosPerfis.resize(d.tabelaPerfis.size());
+}
+
+void apagarPorMarca(int32_t marca) {
+    Documento& d = documentoAtual;
+    percorrerPorMarca(d.numeracao[tipoPerfil], marca == marcaTemporaria, maiorPercorrivel(), [&d, marca](int32_t i) {
+        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(i)];
+        if (p.marca != marca || p.numElementos == 0) return;
+        cancelarPerfil(i);
+        if (i == d.numPerfis) --d.numPerfis;
+    });
+}
+
+void desenharPorMarca(int32_t marca) {
+    servicosGeometria::Esboco* esboco = servicosGeometria::esboco;
+    if (!esboco) return;
+    for (int32_t i = maiorPercorrivel(); i >= 1; --i) {
+        const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(i)];
+        if (p.marca == marca && p.numElementos > 0) esboco->desenharPerfil(i);
+    }
+}
+
+}  // namespace
+
+void encadearElementosPerfil(Perfil& perfil, double distancia) {
+    const int32_t n = emUso(perfil);
+    if (n == 0) return;
+    std::vector<Elemento>& el = perfil.elementos;
+    // The end points, kept up to date when an element is reversed.
+    std::vector<double> ix(static_cast<size_t>(n)), iy(ix), fx(ix), fy(ix);
+    for (int32_t i = 0; i < n; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        obterCoordenadasDoElemento(1, el[k], ix[k], iy[k]);
+        obterCoordenadasDoElemento(2, el[k], fx[k], fy[k]);
+        el[k].linhaOrigem = semAnterior;
+        el[k].marca = semSeguinte;
+    }
+    auto perto = [distancia](double ax, double ay, double bx, double by) {
+        return std::hypot(bx - ax, by - ay) < distancia;
+    };
+    auto anterior = [&el](int32_t i) -> int32_t& { return el[static_cast<size_t>(i)].linhaOrigem; };
+    auto seguinte = [&el](int32_t i) -> int32_t& { return el[static_cast<size_t>(i)].marca; };
+    for (int32_t i = 0; i < n; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (seguinte(i) == semSeguinte) {
+            // Forward, cyclically, and for an arc the element itself last: a
+            // full circle, whose end meets its own start, closes on itself.
+            const int32_t ultimoPasso = el[k].tipo == tipoCirculo ? n : n - 1;
+            for (int32_t passo = 1; passo <= ultimoPasso; ++passo) {
+                const int32_t j = (i + passo) % n;
+                const size_t m = static_cast<size_t>(j);
+                if (anterior(j) == semAnterior && perto(fx[k], fy[k], ix[m], iy[m])) {
+                    seguinte(i) = j;
+                    anterior(j) = i;
+                    break;
+                }
+            }
+        }
+        if (anterior(i) == semAnterior) {
+            const int32_t ultimoPasso = el[k].tipo == tipoCirculo ? n : n - 1;
+            for (int32_t passo = 1; passo <= ultimoPasso; ++passo) {
+                const int32_t j = ((i - passo) % n + n) % n;
+                const size_t m = static_cast<size_t>(j);
+                if (seguinte(j) == semSeguinte && perto(ix[k], iy[k], fx[m], fy[m])) {
+                    anterior(i) = j;
+                    seguinte(j) = i;
+                    break;
+                }
+            }
+        }
+    }
+    // Reversal pass: an element with no predecessor whose end meets another
+    // unmatched end is turned round.
+    for (int32_t i = 0; i < n; ++i) {
+        if (anterior(i) != semAnterior) continue;
+        const size_t k = static_cast<size_t>(i);
+        int32_t achado = -1;
+        for (int32_t j = 0; j < n && achado < 0; ++j) {
+            const size_t m = static_cast<size_t>(j);
+            if (j != i && seguinte(j) == semSeguinte && perto(fx[k], fy[k], fx[m], fy[m])) achado = j;
+        }
+        if (achado < 0) break;
+        const int32_t antigoSeguinte = seguinte(i);
+        inverterElemento(el[k]);
+        std::swap(ix[k], fx[k]);
+        std::swap(iy[k], fy[k]);
+        // The reversed element's end is its old start, which nothing met:
+        // it has no successor, and an old successor loses its predecessor,
+        // so every link stays mirrored by the other end's link.
+        if (antigoSeguinte >= 0) anterior(antigoSeguinte) = semAnterior;
+        seguinte(i) = semSeguinte;
+        anterior(i) = achado;
+        seguinte(achado) = i;
+    }
+}
+
+void calcularCaixaPerfil(Perfil& perfil) {
+    perfil.xMin = perfil.yMin = valorAusente;
+    perfil.xMax = perfil.yMax = -valorAusente;
+    for (int32_t i = 0, n = emUso(perfil); i < n; ++i)
+        pontosDaCaixa(perfil.elementos[static_cast<size_t>(i)], [&perfil](double x, double y) {
+            if (x < perfil.xMin) perfil.xMin = x;
+            if (x > perfil.xMax) perfil.xMax = x;
+            if (y < perfil.yMin) perfil.yMin = y;
+            if (y > perfil.yMax) perfil.yMax = y;
+        });
+}
+
+void calcularCaixaElemento(Elemento& e) {
+    bool algum = false;
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    pontosDaCaixa(e, [&](double x, double y) {
+        if (!algum) {
+            xMin = xMax = x;
+            yMin = yMax = y;
+            algum = true;
+            return;
+        }
+        xMin = std::min(xMin, x);
+        xMax = std::max(xMax, x);
+        yMin = std::min(yMin, y);
+        yMax = std::max(yMax, y);
+    });
+    if (!algum) return;  // other kinds keep their box
+    e.xMin = xMin;
+    e.xMax = xMax;
+    e.yMin = yMin;
+    e.yMax = yMax;
+}
+
+void atualizarCaixasPerfil(Perfil& perfil) {
+    calcularCaixaPerfil(perfil);
+    for (int32_t i = 0, n = emUso(perfil); i < n; ++i) calcularCaixaElemento(perfil.elementos[static_cast<size_t>(i)]);
+}
+
+void removerElementosNulos(Perfil& perfil) {
+    const int32_t n = emUso(perfil);
+    if (n == 1 && perfil.elementos[0].tipo == tipoCirculo && std::fabs(perfil.elementos[0].raio) >= 0.001)
+        return;  // a single full circle stays
+    std::vector<Elemento> mantidos;
+    mantidos.reserve(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        Elemento e = perfil.elementos[static_cast<size_t>(i)];
+        if (tipoComoReta(e.tipo) && !(calcularComprimentoDoElemento(e) >= 0.001)) continue;
+        if (e.tipo == tipoCirculo &&
+            (!(std::fabs(e.raio) >= 0.001) || !(calcularComprimentoDoElemento(e) >= 0.001)))
+            continue;
+        mantidos.push_back(perfil.elementos[static_cast<size_t>(i)]);
+    }
+    perfil.numElementos = static_cast<int32_t>(mantidos.size());
+    perfil.elementos = std::move(mantidos);
+    if (perfil.elementos.empty()) perfil.elementos.resize(1);
+}
+
+void montarDescricaoPerfil(Perfil& perfil, int32_t numero, bool semDeslocamento) {
+    const int64_t n = std::llabs(static_cast<int64_t>(numero));
+    const int32_t deslocamento = semDeslocamento ? 0 : 1;
+    const std::string pf = palavraPerfil();
+    const std::string sufixo = "," + pf + std::to_string(n) + ")";
+    for (int32_t i = 0, total = emUso(perfil); i < total; ++i) {
+        Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        if (e.nome == "aux") continue;
+        e.nome = "(e" + std::to_string(i + deslocamento) + sufixo;
+    }
+    perfil.chave = pf + std::to_string(n);
+    perfil.linhaOrigem = servicosGeometria::linhaDefinicao();
+    if (perfil.cor == 0) perfil.cor = parametrosSistema.coresSistema[4];
+}
+
+void descreverPerfil(int32_t numero) {
+    if (numero < 0 || numero > maiorPercorrivel()) return;
+    montarDescricaoPerfil(documentoAtual.tabelaPerfis[static_cast<size_t>(numero)], numero, false);
+}
+
+void lerReferenciaPerfilElemento(const std::string& texto, int32_t& elemento, int32_t& perfil) {
+    elemento = perfil = -1;
+    std::string t = texto;
+    if (t.find("(e") == std::string::npos && t.find("(E") == std::string::npos) return;
+    removerEspacos(t);
+    const size_t e = std::min(t.find("(e"), t.find("(E"));
+    if (e == std::string::npos) return;
+    t = t.substr(e);
+    // Numbers far beyond any table are refused rather than wrapped.
+    auto ler = [](const std::string& s) -> int32_t {
+        const double v = lerNumeroInicial(s);
+        if (!std::isfinite(v) || std::fabs(v) > 2147483647.0) return -1;
+        return static_cast<int32_t>(v);
+    };
+    const size_t virgula = t.find(',');
+    if (virgula == std::string::npos || t.size() < 3) return;
+    const int32_t k = ler(t.substr(2, virgula - 2));
+    const size_t depois = virgula + 3;
+    if (depois > t.size()) return;
+    elemento = k;
+    perfil = ler(t.substr(depois));
+}
+
+int32_t indiceElementoPerfil(int32_t numero, const Perfil& perfil) {
+    if (emUso(perfil) > 0 && perfil.elementos[0].tipo == tipoPonto) return numero - 1;
+    return numero - 2;
+}
+
+bool existePerfil(int32_t numero) {
+    if (numero < 0 || numero > maiorPercorrivel()) return false;
+    return emUso(documentoAtual.tabelaPerfis[static_cast<size_t>(numero)]) > 0;
+}
+
+const std::vector<Elemento>* elementosDoPerfil(int32_t numero) {
+    if (numero < 1 || !existePerfil(numero)) return nullptr;
+    return &documentoAtual.tabelaPerfis[static_cast<size_t>(numero)].elementos;
+}
+
+bool areaDoPerfil(int32_t numero, double& area) {
+    if (numero < 1 || !existePerfil(numero)) return false;
+    area = calcularAreaPerfil(documentoAtual.tabelaPerfis[static_cast<size_t>(numero)]);
+    return true;
+}
+
+void juntarElementosPerfis(Perfil& destino, const Perfil& origem) {
+    // The origin may be the destination itself: copy its lists first.
+    const std::vector<Elemento> elementos(origem.elementos.begin(), origem.elementos.begin() + emUso(origem));
+    const std::vector<Elemento> auxiliares(origem.auxiliares.begin(),
+                                           origem.auxiliares.begin() + auxiliaresEmUso(origem));
+    destino.elementos.resize(static_cast<size_t>(emUso(destino)));
+    destino.elementos.insert(destino.elementos.end(), elementos.begin(), elementos.end());
+    destino.numElementos = static_cast<int32_t>(destino.elementos.size());
+    destino.auxiliares.resize(static_cast<size_t>(auxiliaresEmUso(destino)));
+    destino.auxiliares.insert(destino.auxiliares.end(), auxiliares.begin(), auxiliares.end());
+    destino.numAuxiliares = static_cast<int32_t>(destino.auxiliares.size());
+    if (destino.elementos.empty()) destino.elementos.resize(1);
+    if (destino.auxiliares.empty()) destino.auxiliares.resize(1);
+}
+
+void copiarElementosParaAuxiliares(Perfil& perfil) {
+    if (perfil.numAuxiliares != 0) return;
+    const int32_t n = emUso(perfil);
+    perfil.numAuxiliares = n;
+    perfil.auxiliares.assign(perfil.elementos.begin(), perfil.elementos.begin() + n);
+    if (perfil.auxiliares.empty()) perfil.auxiliares.resize(1);
+}
+
+int32_t obterPrimeiroPerfilLivre() {
+    Documento& d = documentoAtual;
+    return procurarPrimeiroLivre(d.numeracao[tipoPerfil], maiorPercorrivel(), d.numPerfis + 1, [&d](int32_t i) {
+        return d.tabelaPerfis[static_cast<size_t>(i)].numElementos == 0;
+    });
+}
+
+int32_t obterUltimoPerfilUsado() {
+    const Documento& d = documentoAtual;
+    for (int32_t i = maiorPercorrivel(); i >= 1; --i)
+        if (d.tabelaPerfis[static_cast<size_t>(i)].numElementos != 0) return i + 1;
+    return 1;
+}
+
+bool aceitarValoresDoPerfil(const Perfil& p) {
+    for (int32_t i = 0; i < emUso(p); ++i)
+        if (!aceitarValoresGeometricos(p.elementos[static_cast<size_t>(i)], palavraPerfil())) return false;
+    return true;
+}
+
+int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
+    if (emUso(perfil) == 0 || !aceitarValoresDoPerfil(perfil)) return 0;
+    perfil.numElementos = emUso(perfil);
+    const bool auxiliar = (perfil.flags & 3) != 0;
+    encadearElementosPerfil(perfil, distanciaEncadeamento);
+    if (!auxiliar) copiarElementosParaAuxiliares(perfil);
+    if (servicosPerfis::aoGuardarPerfil) servicosPerfis::aoGuardarPerfil();
+    atualizarCaixasPerfil(perfil);
+    if (numero < 1) {
+        guardarPerfilComoElementos(perfil, numero);
+        return 0;
+    }
+    Documento& d = documentoAtual;
+    if (numero == static_cast<int32_t>(valorAusente)) numero = obterPrimeiroPerfilLivre();
+    // A number written in a program far beyond any drawing would grow the
+    // tables until memory runs out.
+    if (numero > limiteElementos) {
+        reportarErro(erroDefinicao, servicosGeometria::textoLinhaAtual(), palavraPerfil() + std::to_string(numero),
+                     "", true);
+        return 0;
+    }
+    // The caller's record may be a table entry, which growing the table
+    // moves: the copy is taken first.
+    Perfil copia = perfil;
+    if (numero > d.numPerfis) d.numPerfis = numero;
+    garantirTamanho();
+    Perfil& p = d.tabelaPerfis[static_cast<size_t>(numero)];
+    const std::string chaveAnterior = p.chave;
+    p = std::move(copia);
+    // A stored profile holds exactly its counts, so its lists can be handed
+    // out whole.
+    p.elementos.resize(static_cast<size_t>(p.numElementos));
+    p.numAuxiliares = auxiliaresEmUso(p);
+    p.auxiliares.resize(static_cast<size_t>(p.numAuxiliares));
+    if (p.auxiliares.empty()) p.auxiliares.resize(1);
+    p.nome = nome.empty() ? "PF" : nome;
+    descreverPerfil(numero);
+    if (!auxiliar && p.numAuxiliares > 0 && p.tipoHachura > 0 && servicosPerfis::gerarLinhasHachura)
+        servicosPerfis::gerarLinhasHachura(numero);
+    Perfil& guardado = d.tabelaPerfis[static_cast<size_t>(numero)];
+    if (guardado.marca == marcaTemporaria) d.numeracao[tipoPerfil].temporarios.push_back(numero);
+    guardado.linhaOrigem = servicosGeometria::linhaDefinicao();
+    guardado.layer = std::clamp<int32_t>(d.numeroLayerAtual, 0, 15);
+    if (guardado.zTopo == 0 && guardado.zBase == 0) {
+        const double espessura = servicosConjuntos::espessuraChapa ? servicosConjuntos::espessuraChapa() : 0;
+        guardado.zBase = -espessura;
+    }
+    {
+        Perfil teste = guardado;
+        const bool fechado = testarPerfilFechado(teste);
+        const auto& cores = parametrosSistema.coresSistema;
+        guardado.cor = fechado && calcularAreaPerfil(guardado) < 0 ? cores[1] : cores[4];
+    }
+    if (!chaveAnterior.empty() && chaveAnterior != guardado.chave) removerNoArvore(chaveAnterior);
+    if (guardado.marca != marcaTemporaria && guardado.marca != marcaManterNumero)
+        classificarNoArvore("pf", guardado.chave, guardado.nome, guardado.chave);
+    d.layersUsados |= 1 << guardado.layer;
+    if (servicosGeometria::esboco && guardado.marca != marcaTemporaria) servicosGeometria::esboco->desenharPerfil(numero);
+    calcularPoligonoPerfil(numero);
+    if (servicosPerfis::gravarPerfilPRF3) servicosPerfis::gravarPerfilPRF3(2, d.tabelaPerfis[static_cast<size_t>(numero)], numero);
+    return numero;
+}
+
+void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
+    removerElementosNulos(perfil);
+    const int32_t n = emUso(perfil);
+    if (numero == 0) {
+        for (int32_t i = 0; i < n; ++i) {
+            Elemento e = perfil.elementos[static_cast<size_t>(i)];
+            e.marca = 0;
+            e.linhaOrigem = servicosGeometria::linhaDefinicao();
+            e.nome.clear();
+            e.numero = 0;
+            guardarElemento(e, true);
+        }
+        return;
+    }
+    auto palavra = [](int32_t coluna) { return servicosGeometria::palavraChave(106, coluna); };
+    // Each element is written as its own statement through the interpreter.
+    auto executarLinha = [](const std::string& texto, int32_t modo) {
+        if (servicosPerfis::executarInstrucao) servicosPerfis::executarInstrucao(texto, modo);
+    };
+    // Writes a point statement and returns the point's name.
+    auto escreverPonto = [&](double x, double y) {
+        const std::string nome = palavra(1) + std::to_string(obterPrimeiroIndiceLivre(tipoPonto));
+        executarLinha(nome + ", " + formatarPontoDoElemento(criarPontoXY(x, y)), -1);
+        return nome;
+    };
+    double fxAnterior = 0, fyAnterior = 0;
+    std::string nomeFimAnterior;
+    for (int32_t i = 0; i < n; ++i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        double sx, sy, fx, fy;
+        obterCoordenadasDoElemento(1, e, sx, sy);
+        obterCoordenadasDoElemento(2, e, fx, fy);
+        std::string p;
+        if (i == 0 || !(std::hypot(sx - fxAnterior, sy - fyAnterior) < 0.01))
+            p = escreverPonto(sx, sy);
+        else
+            p = nomeFimAnterior;
+        const std::string q = escreverPonto(fx, fy);
+        if (tipoComoReta(e.tipo)) {
+            executarLinha(palavra(2) + std::to_string(obterPrimeiroIndiceLivre(tipoReta)) + ", " + p + ", " + q, -1);
+        } else if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.01) {
+            double mx, my;
+            obterCoordenadasDoElemento(3, e, mx, my);
+            const std::string m = escreverPonto(mx, my);
+            Elemento c;
+            if (criarCirculoPorTresPontos(criarPontoXY(sx, sy), criarPontoXY(mx, my), criarPontoXY(fx, fy), c) == 0)
+                executarLinha(palavra(4) + std::to_string(obterPrimeiroIndiceLivre(tipoCirculo)) + ", " + p + ", " +
+                                  m + ", " + q,
+                              -1);
+        }
+        fxAnterior = fx;
+        fyAnterior = fy;
+        nomeFimAnterior = q;
+    }
+}
+
+bool calcularLadoPontoPerfil(const Elemento& ponto, const Perfil& perfil, bool& noContorno, int32_t sinal,
+                             double& distancia) {
+    double s = sinal;
+    if (s == 0) {
+        const double area = calcularAreaPerfil(perfil);
+        s = area > 0 ? 1 : (area < 0 ? -1 : 0);
+    }
+    distancia = calcularDistanciaComLado(ponto, perfil, s);
+    if (distancia == valorAusente) return false;
+    if (std::fabs(distancia) < toleranciaGeometrica) {
+        const bool resultado = noContorno;
+        noContorno = true;
+        return resultado;
+    }
+    noContorno = false;
+    const double lado = distancia > 0 ? 1 : -1;
+    return lado != s;
+}
+
+void cancelarPerfil(int32_t numero) {
+    if (numero < 1 || numero > maiorPercorrivel()) return;
+    Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(numero)];
+    p.numElementos = 0;
+    p.marca = 0;
+    anotarNumeroLivre(documentoAtual.numeracao[tipoPerfil], numero);
+    removerNoArvore(p.chave);
+}
+
+bool espelharPerfil(int32_t numero, const Elemento& espelho, bool substituir) {
+    if (!existePerfil(numero) || numero < 1) return false;
+    const Perfil& original = documentoAtual.tabelaPerfis[static_cast<size_t>(numero)];
+    Perfil copia = original;
+    for (int32_t i = 0, n = emUso(copia); i < n; ++i) {
+        Elemento& e = copia.elementos[static_cast<size_t>(i)];
+        Elemento imagem = e;
+        if (e.tipo == tipoPonto) espelharPonto(e, espelho, imagem);
+        else if (e.tipo == tipoReta) espelharReta(e, espelho, imagem);
+        else if (e.tipo == tipoCirculo) espelharCirculo(e, espelho, imagem);
+        else continue;
+        imagem.tipo = e.tipo;
+        imagem.nome = e.nome;
+        e = imagem;
+    }
+    // The auxiliary list is rebuilt from the mirrored elements.
+    copia.numAuxiliares = 0;
+    copia.flags = 0;
+    const double zTopo = original.zTopo, zBase = original.zBase;
+    const int32_t alvo = substituir ? numero : obterPrimeiroPerfilLivre();
+    const int32_t guardado = guardarPerfil(alvo, copia, "PFESP");
+    if (guardado < 1) return false;
+    Perfil& novo = documentoAtual.tabelaPerfis[static_cast<size_t>(guardado)];
+    novo.zTopo = zTopo;
+    novo.zBase = zBase;
+    return true;
+}
+
+void mudarLayerPerfil(int32_t numero, int32_t layer) {
+    if (numero < 1 || !existePerfil(numero)) return;
+    Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(numero)];
+    p.layer = layer;
+    for (Elemento& e : p.elementos) e.layer = layer;
+    for (Elemento& e : p.auxiliares) e.layer = layer;
+}
+
+void cancelarObjetosDoLayer(int32_t layer) {
+    Documento& d = documentoAtual;
+    for (int32_t i = 1, fim = maiorPercorrivel(); i <= fim; ++i)
+        if (existePerfil(i) && d.tabelaPerfis[static_cast<size_t>(i)].layer == layer) cancelarPerfil(i);
+    for (int32_t i = 1; i <= d.numConjuntos && static_cast<size_t>(i) < d.tabelaConjuntos.size(); ++i)
+        if (existeConjunto(i) && d.tabelaConjuntos[static_cast<size_t>(i)].layer == layer) cancelarConjunto(i);
+    // The dimensions on the layer leave the drawing and the tree, but their
+    // slots stay: moving the later ones down would leave "DIM5" naming the
+    // record at position 4, so every later reference by number would reach
+    // the wrong dimension. Only empty slots at the end are given back.
+    const int32_t cotas = std::min<int32_t>(d.numCotas, static_cast<int32_t>(d.tabelaCotas.size()) - 1);
+    for (int32_t i = 1; i <= cotas; ++i) {
+        Cota& c = d.tabelaCotas[static_cast<size_t>(i)];
+        if (c.layer != layer) continue;
+        if (!c.nome.empty()) removerNoArvore(c.nome);
+        c.nome.clear();
+        c.marca = 0;
+    }
+    while (d.numCotas > 0 && d.numCotas <= cotas && d.tabelaCotas[static_cast<size_t>(d.numCotas)].nome.empty())
+        --d.numCotas;
+}
+
+void ligarPerfis() {
+    auto& tabelas = servicosGeometria::tabelasPorMarca;
+    tabelas.erase(std::remove_if(tabelas.begin(), tabelas.end(),
+                                 [](const servicosGeometria::TabelaPorMarca& t) { return t.tipo == tipoPerfil; }),
+                  tabelas.end());
+    // Profiles come first in the walks by mark.
+    tabelas.insert(tabelas.begin(), {tipoPerfil, obterPrimeiroPerfilLivre, obterUltimoPerfilUsado, apagarPorMarca,
+                                     desenharPorMarca});
+}
+
+int32_t inverterSentidoPerfil(Perfil& perfil) {
+    const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
+    if (n <= 0) return 1;
+    const bool paralelo = (perfil.flags & 3) != 0;
+    // The auxiliary list runs with the elements only when it has one entry
+    // for each of them; a shorter list cannot be parallel and is left alone.
+    const bool comAuxiliares = paralelo && perfil.numAuxiliares >= n &&
+                               static_cast<int32_t>(perfil.auxiliares.size()) >= n;
+    const Perfil c = perfil;
+    for (int32_t i = 0; i < n; ++i) {
+        Elemento e = c.elementos[static_cast<size_t>(n - 1 - i)];
+        inverterElemento(e);
+        if (e.linhaOrigem >= 0) e.linhaOrigem = n - 1 - e.linhaOrigem;
+        if (e.marca >= 0) e.marca = n - 1 - e.marca;
+        perfil.elementos[static_cast<size_t>(i)] = e;
+        if (comAuxiliares) {
+            Elemento a = c.auxiliares[static_cast<size_t>(n - 1 - i)];
+            inverterElemento(a);
+            perfil.auxiliares[static_cast<size_t>(i)] = a;
+        }
+    }
+    // The closed test chains its record: it runs on a copy, so the links
+    // just renumbered stay as they are.
+    Perfil teste = perfil;
+    const bool fechado = testarPerfilFechado(teste);
+    const auto& cores = parametrosSistema.coresSistema;
+    perfil.cor = (fechado && calcularAreaPerfil(perfil) < 0) ? cores[1] : cores[4];
+    return 0;
+}

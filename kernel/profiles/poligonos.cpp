@@ -1,0 +1,327 @@
+// Polygon approximation of profiles and the containment tests on it.
+#include "kernel/profiles/poligonos.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model/angulos.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/tolerancias.h"
+#include "kernel/profiles/perfis.h"
+#include "model/documento.h"
+
+namespace {
+
+int32_t emUso(const Perfil& p) {
+    return std::max<int32_t>(0, std::min<int32_t>(p.numElementos, static_cast<int32_t>(p.elementos.size())));
+}
+
+// Samples the intermediate points of an arc: from inicio + s/2 in steps of s
+// while the angle has not passed fim - s/4, s the step with the direction of
+// the sweep. The count comes from the sweep, so odd angles cannot loop.
+template <typename F>
+void amostrarArco(const Elemento& arco, double s, double raioAmostra, F&& f) {
+    if (!(s != 0) || !std::isfinite(s)) return;
+    const double inicio = arco.inicio, fim = arco.fim;
+    const double primeiro = inicio + s / 2, limite = fim - s / 4;
+    const double passos = std::floor((limite - primeiro) / s);
+    if (!std::isfinite(passos) || passos < 0) return;  // no point before the limit
+    const int64_t n = std::min<int64_t>(static_cast<int64_t>(passos), limitePontosArco - 1);
+    for (int64_t k = 0; k <= n; ++k) {
+        const double a = primeiro + static_cast<double>(k) * s;
+        if (s > 0 ? !(a < limite) : !(a > limite)) break;
+        f(arco.x + raioAmostra * std::cos(a), arco.y + raioAmostra * std::sin(a));
+    }
+}
+
+// The step of an arc for the table sampling, widened when the arc would give
+// more than limitePontosArco points.
+double passoLimitado(const Elemento& arco, double h) {
+    double s = calcularPassoAngular(arco.raio, h);
+    const double varredura = std::fabs(arco.fim - arco.inicio);
+    if (std::isfinite(varredura) && varredura / std::fabs(s) > static_cast<double>(limitePontosArco))
+        s = (s < 0 ? -varredura : varredura) / static_cast<double>(limitePontosArco);
+    return s;
+}
+
+// Calls f(x, y) for each point of the segment list of a profile.
+template <typename F>
+void percorrerSegmentos(const Perfil& perfil, F&& f) {
+    for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
+        Elemento e = perfil.elementos[static_cast<size_t>(i)];
+        double x, y;
+        if (tipoComoReta(e.tipo)) {
+            obterCoordenadasDoElemento(1, e, x, y);
+            f(x, y);
+            obterCoordenadasDoElemento(2, e, x, y);
+            f(x, y);
+        } else if (e.tipo == tipoCirculo) {
+            normalizarAngulosArco(e);
+            obterCoordenadasDoElemento(1, e, x, y);
+            f(x, y);
+            amostrarArco(e, passoLimitado(e, alturaCordaPoligono), std::fabs(e.raio), [&f](double px, double py) {
+                f(px, py);
+                f(px, py);
+            });
+            obterCoordenadasDoElemento(2, e, x, y);
+            f(x, y);
+        }
+    }
+}
+
+Elemento pontoLigado(double x, double y, int32_t indice, int32_t laco) {
+    Elemento p;
+    p.tipo = tipoPonto;
+    p.x = x;
+    p.y = y;
+    p.linhaOrigem = indice - 1;
+    p.marca = indice + 1;
+    p.valorAuxiliar = laco;
+    return p;
+}
+
+// The signed angle at (x, y) from a to b, in -pi to pi.
+double anguloEm(double x, double y, double ax, double ay, double bx, double by) {
+    const double ux = ax - x, uy = ay - y, vx = bx - x, vy = by - y;
+    return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
+}
+
+bool noSegmento(double x, double y, double ax, double ay, double bx, double by, double tol) {
+    if (x < std::min(ax, bx) - tol || x > std::max(ax, bx) + tol || y < std::min(ay, by) - tol ||
+        y > std::max(ay, by) + tol)
+        return false;
+    const double dx = bx - ax, dy = by - ay;
+    const double l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((x - ax) * dx + (y - ay) * dy) / l2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(ax + t * dx - x, ay + t * dy - y) <= tol;
+}
+
+}  // namespace
+
+double calcularPassoAngular(double raio, double h) {
+    const double r = std::fabs(raio);
+    double s = 1;
+    if (r > h) s = 2 * std::atan(std::sqrt(r * r - (r - h) * (r - h)) / (r - h));
+    return raio < 0 ? -s : s;
+}
+
+void montarPoligono(const Perfil& perfil, PoligonoPerfil& poligono) {
+    poligono.xMin = poligono.yMin = 999999;
+    poligono.xMax = poligono.yMax = -999999;
+    poligono.pontos.clear();
+    poligono.pontos.reserve(32);
+    percorrerSegmentos(perfil, [&poligono](double x, double y) {
+        poligono.pontos.push_back({x, y});
+        poligono.xMin = std::min(poligono.xMin, x);
+        poligono.xMax = std::max(poligono.xMax, x);
+        poligono.yMin = std::min(poligono.yMin, y);
+        poligono.yMax = std::max(poligono.yMax, y);
+    });
+    poligono.numPontos = static_cast<int32_t>(poligono.pontos.size());
+    poligono.pontos.shrink_to_fit();
+}
+
+void calcularPoligonoPerfil(int32_t numero) {
+    Documento& d = documentoAtual;
+    if (numero < 0 || static_cast<size_t>(numero) >= d.tabelaPerfis.size()) return;
+    if (d.tabelaPoligonosPerfis.size() < d.tabelaPerfis.size()) d.tabelaPoligonosPerfis.resize(d.tabelaPerfis.size());
+    montarPoligono(d.tabelaPerfis[static_cast<size_t>(numero)], d.tabelaPoligonosPerfis[static_cast<size_t>(numero)]);
+}
+
+int32_t localizarPontoNoPoligono(const PoligonoPerfil& q, double x, double y) {
+    const int32_t n = std::min<int32_t>(q.numPontos, static_cast<int32_t>(q.pontos.size())) & ~1;
+    if (n < 2) return -1;
+    const double tol = toleranciaGeometrica;
+    // Beyond the box (when the polygon has one) nothing can hold the point.
+    if (q.xMin <= q.xMax && (x < q.xMin - tol || x > q.xMax + tol || y < q.yMin - tol || y > q.yMax + tol))
+        return -1;
+    // The path the angle sum follows: each segment, and after the last one
+    // the step back to point 0. The jumps between segments are not part of
+    // the sum. The winding number of the path closed through the jumps is
+    // counted by crossings; the angles of the jumps that are not zero
+    // (between the loops of a profile) are taken off again.
+    int64_t voltas = 0;
+    double saltos = 0;
+    auto aresta = [&](double ax, double ay, double bx, double by) {
+        if (ay <= y) {
+            if (by > y && (bx - ax) * (y - ay) - (x - ax) * (by - ay) > 0) ++voltas;
+        } else if (by <= y && (bx - ax) * (y - ay) - (x - ax) * (by - ay) < 0) {
+            --voltas;
+        }
+    };
+    const auto& p = q.pontos;
+    for (int32_t i = 0; i < n; i += 2) {
+        const double ax = p[static_cast<size_t>(i)][0], ay = p[static_cast<size_t>(i)][1];
+        const double bx = p[static_cast<size_t>(i) + 1][0], by = p[static_cast<size_t>(i) + 1][1];
+        // A segment wholly above or below the point neither touches it nor
+        // crosses its horizontal: most segments end here.
+        if (!(y < std::min(ay, by) - tol || y > std::max(ay, by) + tol)) {
+            if (noSegmento(x, y, ax, ay, bx, by, tol)) return 0;
+            aresta(ax, ay, bx, by);
+        }
+        const size_t seguinte = i + 2 < n ? static_cast<size_t>(i) + 2 : 0;
+        const double cx = p[seguinte][0], cy = p[seguinte][1];
+        if (cx == bx && cy == by) continue;
+        aresta(bx, by, cx, cy);
+        if (seguinte != 0) saltos += anguloEm(x, y, bx, by, cx, cy);
+    }
+    const double soma = 2 * piSistema * static_cast<double>(voltas) - saltos;
+    return std::fabs(soma) > piSistema ? 1 : -1;
+}
+
+bool testarPoligonoDentroDePoligono(int32_t p, int32_t q) {
+    const Documento& d = documentoAtual;
+    const int64_t tamanho = static_cast<int64_t>(d.tabelaPoligonosPerfis.size());
+    if (p < 0 || q < 0 || p >= tamanho || q >= tamanho) return false;
+    const PoligonoPerfil& a = d.tabelaPoligonosPerfis[static_cast<size_t>(p)];
+    const PoligonoPerfil& b = d.tabelaPoligonosPerfis[static_cast<size_t>(q)];
+    const int32_t na = std::min<int32_t>(a.numPontos, static_cast<int32_t>(a.pontos.size()));
+    if (na < 1 || b.numPontos < 2) return false;
+    if (!(a.xMax > b.xMin && a.xMin < b.xMax && a.yMax > b.yMin && a.yMin < b.yMax)) return false;
+    // Point 0 decides; a point on q's outline cannot, so the next point of p
+    // that is off the outline decides instead (none: not inside).
+    for (int32_t i = 0; i < na; ++i) {
+        const int32_t lugar = localizarPontoNoPoligono(b, a.pontos[static_cast<size_t>(i)][0], a.pontos[static_cast<size_t>(i)][1]);
+        if (lugar != 0) return lugar > 0;
+    }
+    return false;
+}
+
+void discretizarPerfil(const Perfil& perfil, Perfil& resultado) {
+    std::vector<Elemento> pontos;
+    pontos.reserve(256);
+    percorrerSegmentos(perfil, [&pontos](double x, double y) {
+        if (pontos.size() == pontos.capacity()) pontos.reserve(pontos.size() + 256);
+        pontos.push_back(pontoLigado(x, y, static_cast<int32_t>(pontos.size()), 0));
+    });
+    resultado = Perfil{};
+    resultado.numElementos = static_cast<int32_t>(pontos.size());
+    if (!pontos.empty()) resultado.elementos = std::move(pontos);
+}
+
+void montarAneisDoPerfil(const Perfil& perfil, Perfil& aneis, double passoGraus) {
+    Perfil copia;
+    const int32_t n = emUso(perfil);
+    copia.numElementos = n;
+    copia.elementos.assign(perfil.elementos.begin(), perfil.elementos.begin() + n);
+    aneis = Perfil{};
+    if (n == 0) return;
+    encadearElementosPerfil(copia, distanciaEncadeamento);
+    for (const Elemento& e : copia.elementos)
+        if (e.marca < 0) return;  // an open chain has no rings
+    double passo = passoGraus != 0 ? passoGraus * piSistema / 180 : 0;
+    std::vector<bool> visitado(static_cast<size_t>(n), false);
+    std::vector<Elemento> pontos;
+    int32_t laco = 0;
+    auto acrescentar = [&](double x, double y) {
+        pontos.push_back(pontoLigado(x, y, static_cast<int32_t>(pontos.size()), laco));
+    };
+    for (int32_t primeiro = 0; primeiro < n; ++primeiro) {
+        if (visitado[static_cast<size_t>(primeiro)]) continue;
+        ++laco;
+        const size_t inicioAnel = pontos.size();
+        int32_t i = primeiro;
+        // A closed chain leads back to its first element; the count bounds
+        // the walk whatever the links say.
+        for (int32_t passos = 0; passos < n && i >= 0 && i < n && !visitado[static_cast<size_t>(i)]; ++passos) {
+            Elemento e = copia.elementos[static_cast<size_t>(i)];
+            visitado[static_cast<size_t>(i)] = true;
+            const int32_t seguinte = e.marca;
+            Elemento medida = e;
+            if (calcularComprimentoDoElemento(medida) > 0.01) {
+                double x, y;
+                if (tipoComoReta(e.tipo)) {
+                    obterCoordenadasDoElemento(1, e, x, y);
+                    acrescentar(x, y);
+                } else if (e.tipo == tipoCirculo) {
+                    normalizarAngulosArco(e);
+                    if (passo == 0) passo = std::fabs(calcularPassoAngular(e.raio, 0.1));
+                    const double varredura = e.fim - e.inicio;
+                    double partes = std::fabs(varredura / passo);
+                    if (!std::isfinite(partes)) partes = 1;
+                    partes = std::clamp(partes, 1.0, static_cast<double>(limitePontosArco));
+                    const double s = varredura / partes;
+                    const double r = e.raio > 0 ? std::fabs(e.raio) / std::cos(s / 2) : std::fabs(e.raio);
+                    if (s != 0) {
+                        obterCoordenadasDoElemento(1, e, x, y);
+                        acrescentar(x, y);
+                        amostrarArco(e, s, r, acrescentar);
+                    }
+                }
+            }
+            i = seguinte;
+        }
+        if (pontos.size() > inicioAnel) {
+            pontos[inicioAnel].linhaOrigem = static_cast<int32_t>(pontos.size()) - 1;
+            pontos.back().marca = static_cast<int32_t>(inicioAnel);
+        }
+    }
+    aneis.numElementos = static_cast<int32_t>(pontos.size());
+    if (!pontos.empty()) aneis.elementos = std::move(pontos);
+}
+
+void prepararPoligonosPeca(const Perfil& perfil, Perfil& contorno) {
+    Perfil aneis;
+    montarAneisDoPerfil(perfil, aneis, 15);
+    contorno = Perfil{};
+    std::vector<Elemento> p(aneis.elementos.begin(), aneis.elementos.begin() + emUso(aneis));
+    if (p.empty()) return;
+    auto laco = [&p](size_t i) { return p[i].valorAuxiliar; };
+    while (true) {
+        const size_t total = p.size();
+        size_t melhorI = total, melhorJ = total;
+        double melhor = 999999;
+        for (size_t i = 0; i < total; ++i) {
+            if (laco(i) != 1) continue;
+            for (size_t j = 0; j < total; ++j) {
+                if (laco(j) <= 1) continue;
+                const double d = std::hypot(p[j].x - p[i].x, p[j].y - p[i].y);
+                if (d < melhor) {
+                    melhor = d;
+                    melhorI = i;
+                    melhorJ = j;
+                }
+            }
+        }
+        if (melhorI == total) break;  // every ring joined (or nothing to join)
+        if (servicosPerfis::progresso && servicosPerfis::progresso(static_cast<int32_t>(melhorI), static_cast<int32_t>(total)))
+            break;
+        const size_t i = melhorI, j = melhorJ;
+        const double anel = laco(j);
+        for (Elemento& e : p)
+            if (e.valorAuxiliar == anel) e.valorAuxiliar = 1;
+        const int32_t depoisDeI = p[i].marca, antesDeJ = p[j].linhaOrigem;
+        const int32_t jLinha = static_cast<int32_t>(total), iLinha = jLinha + 1;
+        Elemento copiaJ = p[j], copiaI = p[i];
+        copiaJ.valorAuxiliar = copiaI.valorAuxiliar = 1;
+        copiaJ.linhaOrigem = antesDeJ;
+        copiaJ.marca = iLinha;
+        copiaI.linhaOrigem = jLinha;
+        copiaI.marca = depoisDeI;
+        p.push_back(copiaJ);
+        p.push_back(copiaI);
+        p[i].marca = static_cast<int32_t>(j);
+        p[j].linhaOrigem = static_cast<int32_t>(i);
+        p[static_cast<size_t>(antesDeJ)].marca = jLinha;
+        p[static_cast<size_t>(depoisDeI)].linhaOrigem = iLinha;
+    }
+    if (servicosPerfis::progresso) servicosPerfis::progresso(0, 0);
+    std::vector<Elemento> saida;
+    saida.reserve(p.size() + 1);
+    size_t k = 0;
+    // The walk follows the links back to point 0; a broken link cannot make
+    // it endless.
+    for (size_t passos = 0; passos < p.size(); ++passos) {
+        saida.push_back(p[k]);
+        const int32_t seguinte = p[k].marca;
+        if (seguinte <= 0 || static_cast<size_t>(seguinte) >= p.size()) break;
+        k = static_cast<size_t>(seguinte);
+    }
+    saida.push_back(p[0]);
+    contorno.numElementos = static_cast<int32_t>(saida.size());
+    contorno.elementos = std::move(saida);
+}

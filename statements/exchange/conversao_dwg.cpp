@@ -1,0 +1,79 @@
+// DWG conversion: the converter started by absolute path with an argument
+// vector, and its wait bounded by the process's end and a time limit.
+#include "statements/exchange/conversao_dwg.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "platform/arquivos.h"
+#include "platform/processos.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+
+namespace {
+
+constexpr float mensagemConversorAusente = 150;
+constexpr float mensagemSemConversor = 150.1f;
+constexpr float mensagemSemArquivo = 150.2f;
+constexpr float mensagemTempoEsgotado = 150.3f;
+
+struct Marca {
+    std::filesystem::file_time_type hora;
+    uintmax_t tamanho;
+};
+
+std::optional<Marca> marcaDoArquivo(const std::string& caminho) {
+    std::error_code erro;
+    if (!std::filesystem::is_regular_file(caminho, erro)) return std::nullopt;
+    const auto hora = std::filesystem::last_write_time(caminho, erro);
+    if (erro) return std::nullopt;
+    const auto tamanho = std::filesystem::file_size(caminho, erro);
+    if (erro) return std::nullopt;
+    return Marca{hora, tamanho};
+}
+
+}  // namespace
+
+bool converterDWG(std::string& arquivo, int32_t limiteMs) {
+    if (!arquivo.empty() && arquivo.front() == '"') arquivo.erase(0, 1);
+    if (const size_t aspa = arquivo.find('"'); aspa != std::string::npos && aspa + 1 == arquivo.size())
+        arquivo.pop_back();
+    const size_t ponto = arquivo.rfind('.');
+    const std::string saida = ponto == std::string::npos ? arquivo : arquivo.substr(0, ponto) + ".DXF";
+
+    if (programaConversorDWG.empty()) {
+        reportarErro(mensagemSemConversor, arquivo, "", "", true);
+        return false;
+    }
+    if (!plataforma::existeArquivo(plataforma::caminhoNativo(programaConversorDWG))) {
+        reportarErro(mensagemConversorAusente, programaConversorDWG, "", "", true);
+        return false;
+    }
+    // A DXF file left by an earlier conversion does not count as this one's.
+    const auto antes = marcaDoArquivo(plataforma::caminhoNativo(saida));
+    int32_t processo = 0;
+    std::string motivo;
+    // The path reaches the converter as one argument, blanks and all.
+    if (!plataforma::iniciarProcesso(programaConversorDWG, {plataforma::caminhoNativo(arquivo), "DXF"}, processo,
+                                     motivo)) {
+        reportarErro(mensagemConversorAusente, programaConversorDWG, motivo, "", true);
+        return false;
+    }
+    bool esgotado = false;
+    plataforma::aguardarFimProcesso(processo, limiteMs, esgotado);
+    if (esgotado) {
+        reportarErro(mensagemTempoEsgotado, arquivo, "", "", true);
+        return false;
+    }
+    // The converter has ended: its file is complete or will never be.
+    const auto depois = marcaDoArquivo(plataforma::caminhoNativo(saida));
+    const bool novo = depois && depois->tamanho > 0 &&
+                      (!antes || antes->hora != depois->hora || antes->tamanho != depois->tamanho);
+    if (!novo) {
+        reportarErro(mensagemSemArquivo, arquivo, saida, "", true);
+        return false;
+    }
+    arquivo = '"' + saida + '"';
+    return true;
+}

@@ -1,0 +1,37 @@
+// The DXF statement's handler: options, the file name, and the read.
+#include "statements/exchange/instrucao_dxf.h"
+
+#include "statements/exchange/leitor_dxf.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+namespace {
+constexpr float mensagemFaltamParametros = 114;  // "Parameters missing."
+}
+
+int16_t executarComandoDXF(LinhaPrograma& linha) {
+    gerarPerfilDXF = false;
+    bool semAnotacoes = false;
+    const std::string& semCotas = palavraChave(kw::NCT);
+    const std::string& perfis = palavraChave(kw::GPF);
+    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+        const std::string nome = maiusculas(linha.token(k).nome);
+        if (!semCotas.empty() && nome == semCotas) semAnotacoes = true;
+        if (!perfis.empty() && nome == perfis) gerarPerfilDXF = true;
+    }
+    // The file name: the second token's text without its surrounding quotes.
+    std::string arquivo = aparar(linha.token(2).texto);
+    if (arquivo.size() >= 2 && arquivo.front() == '"' && arquivo.back() == '"')
+        arquivo = arquivo.substr(1, arquivo.size() - 2);
+    if (arquivo.empty()) {
+        // A statement naming no file would otherwise succeed without reading anything.
+        reportarErro(mensagemFaltamParametros, linha.texto, "", "", true);
+        gerarPerfilDXF = false;
+        return static_cast<int16_t>(mensagemFaltamParametros);
+    }
+    const int16_t resultado = lerArquivoDXF(arquivo, false, semAnotacoes, false);
+    gerarPerfilDXF = false;
+    return resultado;
+}

@@ -1,0 +1,1063 @@
+// The DXF reader: file loading and checking, sections, blocks and inserts,
+// and the geometry entities turned into points, lines and circles.
+#include "statements/exchange/leitor_dxf.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <unordered_map>
+#include <vector>
+
+#include "model/angulos.h"
+#include "statements/exchange/cotas.h"
+#include "kernel/geometry/arvore_elementos.h"
+#include "platform/codificacao.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/geometry/servicos_geometria.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "platform/arquivos.h"
+#include "platform/caixas.h"
+#include "statements/profiles/curvas_pontos.h"
+#include "model/parametros_sistema.h"
+#include "model/documento.h"
+#include "texts/erros.h"
+#include "texts/listas.h"
+#include "texts/texto.h"
+
+bool gerarPerfilDXF = false;
+std::function<int32_t()> gerarPerfisDaGeometriaDXF;
+
+namespace servicosDXF {
+std::function<void(const std::string&)> desenhoLido;
+}  // namespace servicosDXF
+
+namespace {
+
+constexpr float mensagemNaoHabilitada = 37;
+constexpr float mensagemArquivoIncompativel = 179;
+constexpr float mensagemErroAbertura = 2201;
+constexpr float mensagemConteudoInvalido = 2203;
+constexpr float mensagemAnotacoesNaoLidas = 2203.1f;
+constexpr float mensagemDiametro = 855;  // the diameter sign
+constexpr float mensagemEntidadesCorrigidas = 2203.2f;
+constexpr int32_t ultimoCodigo = 1071;  // highest group code of the format
+
+// What an entity with impossible or degenerate values became: each kind is
+// counted, with the line of its first entity, and reported once after the read.
+enum Ocorrencia { elipseTrocada, elipseSemEixo, retaNula, circuloSemRaio, segmentoNulo, foraDosLimites, ocorrencias };
+constexpr float mensagemOcorrencia[ocorrencias] = {2203.3f, 2203.4f, 2203.5f, 2203.6f, 2203.7f, 2203.8f};
+
+// A failure found while reading: reported once, then the read is abandoned.
+struct FalhaDXF {
+    float mensagem;
+    std::string detalhe;
+};
+
+std::string_view apararVista(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+}
+
+bool numeroEstrito(std::string_view texto, double& valor) {
+    std::string_view t = apararVista(texto);
+    if (!t.empty() && t[0] == '+') t.remove_prefix(1);
+    if (t.empty()) return false;
+    const char* fim = t.data() + t.size();
+    const auto r = std::from_chars(t.data(), fim, valor, std::chars_format::general);
+    return r.ec == std::errc{} && r.ptr == fim && std::isfinite(valor);
+}
+
+// The group code of a code line: a number (leading and trailing blanks
+// allowed) rounded to an integer; -1 when it is none or out of range. Plain
+// digits, the common case, are read without the general number reader.
+int32_t codigoDoGrupo(std::string_view texto) {
+    const std::string_view t = apararVista(texto);
+    if (!t.empty() && t.size() <= 4) {
+        int32_t c = 0;
+        bool digitos = true;
+        for (char ch : t) {
+            if (ch < '0' || ch > '9') {
+                digitos = false;
+                break;
+            }
+            c = c * 10 + (ch - '0');
+        }
+        if (digitos) return c <= ultimoCodigo ? c : -1;
+    }
+    double codigo = 0;
+    if (!numeroEstrito(t, codigo) || codigo < 0 || codigo > ultimoCodigo) return -1;
+    return static_cast<int32_t>(std::lround(codigo));
+}
+
+// Where a pair starts in the file's text, and its number (its code line is
+// line 2 * par, counted from 0).
+struct Posicao {
+    size_t byte = 0;
+    size_t par = 0;
+};
+
+// One pair of the file: the group code and the value line, a view into the text.
+struct Par {
+    int32_t codigo = 0;
+    std::string_view valor;
+    size_t indice = 0;
+};
+
+// The next line from `pos`: up to a line feed, without a carriage return just
+// before it; the rest of the text when no line feed follows.
+std::string_view proximaLinha(std::string_view texto, size_t& pos) {
+    const size_t inicio = pos;
+    const void* lf = std::memchr(texto.data() + inicio, '\n', texto.size() - inicio);
+    size_t fim = lf ? static_cast<size_t>(static_cast<const char*>(lf) - texto.data()) : texto.size();
+    pos = lf ? fim + 1 : texto.size();
+    if (lf && fim > inicio && texto[fim - 1] == '\r') --fim;
+    return texto.substr(inicio, fim - inicio);
+}
+
+// Walks the pairs of a text already checked, from a position up to the last
+// pair of the read.
+class Cursor {
+public:
+    Cursor(std::string_view texto, Posicao inicio, size_t pares) : texto_(texto), pos_(inicio), pares_(pares) {}
+
+    bool proximo(Par& par) {
+        if (pos_.par >= pares_) return false;
+        par.indice = pos_.par++;
+        par.codigo = codigoDoGrupo(proximaLinha(texto_, pos_.byte));
+        par.valor = proximaLinha(texto_, pos_.byte);
+        return true;
+    }
+    Posicao posicao() const { return pos_; }
+
+private:
+    std::string_view texto_;
+    Posicao pos_;
+    size_t pares_;
+};
+
+// One step of the block mapping: base point, insertion point, scales, rotation.
+struct Mapeamento {
+    double xBase = 0, yBase = 0, xInsercao = 0, yInsercao = 0, escalaX = 1, escalaY = 1, rotacao = 0;
+    double cosseno = 1, seno = 0;  // of the rotation, set once the insert is read
+
+    void aplicar(double& x, double& y) const {
+        const double dx = (x - xBase) * escalaX, dy = (y - yBase) * escalaY;
+        x = xInsercao + dx * cosseno - dy * seno;
+        y = yInsercao + dx * seno + dy * cosseno;
+    }
+    bool neutro() const {
+        return xBase == 0 && yBase == 0 && xInsercao == 0 && yInsercao == 0 && escalaX == 1 && escalaY == 1 &&
+               rotacao == 0;
+    }
+};
+
+struct Bloco {
+    std::string_view nome;
+    double xBase = 0, yBase = 0;
+    Posicao primeiroPar;   // the pair after the BLOCK header pair
+    size_t ultimoPar = 0;  // the ENDBLK pair
+};
+
+// An element read, kept until the whole file proved sound: the fields the
+// store needs and nothing more, so that a large drawing is held compactly.
+struct ElementoLido {
+    int32_t tipo = 0;
+    double x = 0, y = 0, raio = 0, inicio = 0, fim = 0;
+};
+
+class LeitorDXF {
+public:
+    LeitorDXF(bool expandindo, bool semAnotacoes, bool interativo)
+        : expandindo_(expandindo), semAnotacoes_(semAnotacoes), interativo_(interativo) {
+        limiteCoordenada_ = limiteCoordenadaDXF * std::max(1.0, std::fabs(parametrosSistema.fatorUnidade));
+    }
+
+    std::string texto;  // the whole file, once; pairs are read as views into it
+
+    // First pass: every group code up to the end-of-file pair, the sections
+    // each closed, and where the blocks and the entities begin.
+    void verificar() {
+        std::string_view t = texto;
+        size_t pos = t.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;  // a UTF-8 byte-order mark
+        inicio_ = {pos, 0};
+        size_t par = 0;
+        bool secaoAberta = false, fimPrimeiraSecao = false;
+        size_t linhaSecao = 0;
+        for (;; ++par) {
+            if (2 * static_cast<int64_t>(par) > limiteLinhasDXF)
+                throw FalhaDXF{mensagemConteudoInvalido, std::to_string(2 * par)};
+            // The text ends before the end-of-file pair: empty, or cut
+            // short, inside a section (named) or between pairs.
+            if (secaoAberta && pos >= t.size()) falhar(linhaSecao, "ENDSEC");
+            if (pos >= t.size()) falhar(par == 0 ? 0 : 2 * par - 1, "EOF");
+            const std::string_view linhaCodigo = proximaLinha(t, pos);
+            if (pos >= t.size()) {
+                // A last line alone: a group code without its value, or a blank.
+                if (!apararVista(linhaCodigo).empty()) falhar(2 * par, "");
+                falhar(secaoAberta ? linhaSecao : 2 * par, secaoAberta ? "ENDSEC" : "EOF");
+            }
+            const int32_t codigo = codigoDoGrupo(linhaCodigo);
+            if (codigo < 0) falhar(2 * par, "");
+            const std::string_view valor = proximaLinha(t, pos);
+            const std::string_view aparado = apararVista(valor);
+            if (codigo == 0) {
+                if (valor == "EOF") break;
+                if (aparado == "SECTION") {
+                    if (secaoAberta) falhar(linhaSecao, "ENDSEC");
+                    secaoAberta = true;
+                    linhaSecao = 2 * par + 1;
+                } else if (aparado == "ENDSEC") {
+                    secaoAberta = false;
+                }
+                if (!fimPrimeiraSecao && valor == "ENDSEC") fimPrimeiraSecao = true;
+            }
+            if (fimPrimeiraSecao && !temBlocos_ && aparado == "BLOCKS") {
+                temBlocos_ = true;
+                blocos_ = {pos, par + 1};
+            }
+            if (!temEntidades_ && aparado == "ENTITIES") {
+                temEntidades_ = true;
+                entidades_ = {pos, par + 1};
+            }
+        }
+        if (secaoAberta) falhar(linhaSecao, "ENDSEC");
+        pares_ = par + 1;
+        // Lines after the end-of-file pair are not read.
+    }
+
+    // The blocks' names are views into the text: they go with it.
+    void liberarTexto() {
+        indiceBlocos_ = {};
+        listaBlocos_ = {};
+        std::string().swap(texto);  // assigning an empty text would keep its storage
+    }
+
+    void lerBlocos() {
+        if (!temBlocos_) return;
+        Cursor c(texto, blocos_, pares_);
+        Par par;
+        while (c.proximo(par)) {
+            const std::string_view v = apararVista(par.valor);
+            if (v == "ENDSEC") return;
+            if (v != "BLOCK") continue;
+            Bloco bloco;
+            const size_t linhaBloco = 2 * par.indice + 1;
+            bloco.primeiroPar = c.posicao();
+            Par q;
+            bool tem;
+            while ((tem = c.proximo(q)) && q.codigo != 0) {
+                if (q.codigo == 2) bloco.nome = q.valor;
+                else if (q.codigo == 10) bloco.xBase = comprimento(q);
+                else if (q.codigo == 20) bloco.yBase = comprimento(q);
+            }
+            while (tem && q.valor != "ENDBLK") tem = c.proximo(q);
+            if (!tem) falhar(linhaBloco, "ENDBLK");
+            bloco.ultimoPar = q.indice;
+            indiceBlocos_.emplace(bloco.nome, listaBlocos_.size());  // the first block of a name wins
+            listaBlocos_.push_back(bloco);
+        }
+    }
+
+    void lerEntidades() {
+        if (!temEntidades_) return;
+        Cursor c(texto, entidades_, pares_);
+        Par par;
+        bool tem = proximo(c, par);
+        while (tem) {
+            if (par.codigo != 0) {
+                tem = proximo(c, par);
+                continue;
+            }
+            if (par.valor == "ENDSEC") return;
+            tem = lerEntidade(c, par);
+        }
+        // The section never ended: the file was cut short.
+        falhar(2 * entidades_.par - 1, "ENDSEC");
+    }
+
+    void guardarTudo(bool semTemporarios) {
+        int32_t proximo[4] = {0, obterPrimeiroIndiceLivre(1), obterPrimeiroIndiceLivre(2), obterPrimeiroIndiceLivre(3)};
+        int64_t quantos[4] = {0, 0, 0, 0};
+        for (const ElementoLido& e : lidos_) ++quantos[e.tipo];
+        for (int32_t tipo = 1; tipo <= 3; ++tipo) {
+            if (proximo[tipo] + quantos[tipo] > limiteElementos)
+                throw FalhaDXF{mensagemConteudoInvalido, std::to_string(quantos[tipo])};
+            // Room for the whole read at once, not doubled past it.
+            std::vector<Elemento>& tabela = tabelaDeElementos(tipo);
+            const size_t preciso = static_cast<size_t>(proximo[tipo] + quantos[tipo]) + 1025;
+            if (quantos[tipo] > 0 && preciso > tabela.capacity()) tabela.reserve(preciso);
+        }
+        const int32_t linha = servicosGeometria::linhaDefinicao ? servicosGeometria::linhaDefinicao() : 0;
+        Elemento e;
+        // Taken from the front, so that what was read shrinks as the
+        // document grows.
+        while (!lidos_.empty()) {
+            const ElementoLido lido = lidos_.front();
+            lidos_.pop_front();
+            e = Elemento{};
+            e.tipo = lido.tipo;
+            e.x = lido.x;
+            e.y = lido.y;
+            e.raio = lido.raio;
+            e.inicio = lido.inicio;
+            e.fim = lido.fim;
+            e.numero = proximo[e.tipo]++;
+            e.marca = e.numero;
+            e.layer = documentoAtual.numeroLayerAtual;
+            e.linhaOrigem = linha;
+            if (!semTemporarios && (expandindo_ || interativo_)) e.marca = marcaManterNumero;
+            if (!semTemporarios && expandindo_) e.definicao = "pDXF";
+            guardarElemento(e, false);
+        }
+        Documento& d = documentoAtual;
+        for (Cota& c : cotasLidas_) {
+            ++d.numCotas;
+            if (static_cast<int32_t>(d.tabelaCotas.size()) - 1 < d.numCotas)
+                d.tabelaCotas.resize(static_cast<size_t>(d.numCotas) + 33);
+            c.marca = 1;
+            c.layer = d.numeroLayerAtual;
+            c.nome = palavraChave(kw::COTA_DIM) + std::to_string(d.numCotas);
+            // Points are named by their coordinates, so that the statement
+            // written from the record (a copy to a layer) places them again.
+            for (Elemento* e : {&c.elemento1, &c.elemento2})
+                if (e->tipo == tipoPonto && e->nome.empty()) e->nome = formatarPontoDoElemento(*e);
+            d.tabelaCotas[static_cast<size_t>(d.numCotas)] = c;
+            classificarNoArvore("d", c.nome, familiaDaCota(c.tipo), c.nome);
+        }
+        if (!cotasLidas_.empty()) cotaAtual = cotasLidas_.back();
+        cotasLidas_.clear();
+    }
+
+    // What the read left out or changed, for the one box after it; empty
+    // when it read everything as it stood.
+    std::string relatorio() const {
+        std::string r;
+        if (anotacoes_ > 0) r = obterMensagemGeral(mensagemAnotacoesNaoLidas) + " " + std::to_string(anotacoes_);
+        bool algum = false;
+        for (int k = 0; k < ocorrencias; ++k) algum |= contagem_[k] > 0;
+        if (!algum) return r;
+        if (!r.empty()) r += "\n";
+        r += obterMensagemGeral(mensagemEntidadesCorrigidas);
+        for (int k = 0; k < ocorrencias; ++k)
+            if (contagem_[k] > 0)
+                r += "\n" + obterMensagemGeral(mensagemOcorrencia[k]) + ": " + std::to_string(contagem_[k]) + ", " +
+                     std::to_string(primeiraLinha_[k] + 1);
+        return r;
+    }
+
+private:
+    bool expandindo_, semAnotacoes_, interativo_;
+    Posicao inicio_, blocos_, entidades_;
+    bool temBlocos_ = false, temEntidades_ = false;
+    size_t pares_ = 0;  // pairs up to and with the end-of-file pair
+    std::vector<Bloco> listaBlocos_;
+    std::unordered_map<std::string_view, size_t> indiceBlocos_;
+    std::vector<Mapeamento> cadeia_;
+    std::vector<size_t> emExpansao_;  // blocks being expanded, to stop a block inserting itself
+    std::deque<ElementoLido> lidos_;  // grows in chunks: no copy of the whole at growth
+    int64_t conversoes_ = 0;
+    int64_t passos_ = 0;  // pairs walked by the entity readers, block expansions counted
+    int64_t anotacoes_ = 0;
+    // The dimension being read: fields an entity does not give keep the
+    // previous one's, as the working values of the pairs do.
+    Cota cotaLida_;
+    std::vector<Cota> cotasLidas_;  // stored with the elements once the whole file proved sound
+    int64_t contagem_[ocorrencias] = {};
+    size_t primeiraLinha_[ocorrencias] = {};
+    size_t linhaEntidade_ = 0;  // the line naming the entity being read
+    double limiteCoordenada_;
+    // Working values by group code, shared by the entities of one read: an
+    // entity that omits a code inherits the value an earlier one gave.
+    std::vector<double> v_ = std::vector<double>(ultimoCodigo + 1, 0.0);
+    double extrusao_ = 1;
+
+    [[noreturn]] void falhar(size_t linha, std::string_view esperado) const {
+        std::string detalhe = std::to_string(linha + 1) + ": ";
+        // The text of that line, found again from the start of the file.
+        std::string_view t = texto;
+        size_t pos = inicio_.byte;
+        std::string_view l;
+        for (size_t i = 0; i <= linha && pos < t.size(); ++i) l = proximaLinha(t, pos);
+        detalhe += std::string(l.substr(0, 80));
+        if (!esperado.empty()) detalhe += " (" + std::string(esperado) + ")";
+        throw FalhaDXF{mensagemConteudoInvalido, detalhe};
+    }
+
+    void anotar(Ocorrencia o) {
+        if (contagem_[o]++ == 0) primeiraLinha_[o] = linhaEntidade_;
+    }
+
+    bool proximo(Cursor& c, Par& par) {
+        if (++passos_ > limiteParesPercorridosDXF) throw FalhaDXF{mensagemConteudoInvalido, std::to_string(passos_)};
+        return c.proximo(par);
+    }
+
+    double numero(const Par& par) const {
+        double x = 0;
+        if (!numeroEstrito(par.valor, x) || std::fabs(x) > limiteValorDXF) falhar(2 * par.indice + 1, "");
+        return x;
+    }
+    double comprimento(const Par& par) const { return numero(par) * parametrosSistema.fatorUnidade; }
+    double angulo(const Par& par) const { return numero(par) * piSistema / 180; }
+    double& w(int32_t codigo) { return v_[static_cast<size_t>(codigo)]; }
+
+    // Skips the pairs of an entity up to the next code-0 pair.
+    bool saltar(Cursor& c, Par& par) {
+        bool tem;
+        while ((tem = proximo(c, par)) && par.codigo != 0) {
+        }
+        return tem;
+    }
+
+    // Converts the entity whose header pair is `par`; on return `par` is the
+    // code-0 pair that ended it (false: the pairs ran out).
+    bool lerEntidade(Cursor& c, Par& par) {
+        if (++conversoes_ > limiteEntidadesDXF) throw FalhaDXF{mensagemConteudoInvalido, std::to_string(conversoes_)};
+        extrusao_ = 1;
+        linhaEntidade_ = 2 * par.indice + 1;
+        const std::string_view nome = par.valor;
+        if (nome == "LINE") return lerLinha(c, par);
+        if (nome == "INSERT") return lerInsercao(c, par);
+        if (nome == "POINT") return lerPonto(c, par);
+        if (nome == "CIRCLE" || nome == "ARC") return lerCirculo(c, par, nome == "CIRCLE");
+        if (nome == "LWPOLYLINE") return lerPolilinhaLeve(c, par);
+        if (nome == "ELLIPSE") return lerElipse(c, par);
+        if (nome == "TRACE" || nome == "SOLID") return lerSolido(c, par);
+        if (nome == "POLYLINE") return lerPolilinha(c, par);
+        if (nome == "SPLINE") return lerSpline(c, par);
+        if (!semAnotacoes_ && nome == "DIMENSION") return lerCotaDXF(c, par);
+        if (!semAnotacoes_ && (nome == "TEXT" || nome == "ATTRIB")) return lerTextoDXF(c, par);
+        // Paragraph texts are not read: counted, so that the read says how
+        // many it left out when annotations were asked for.
+        if (!semAnotacoes_ && nome == "MTEXT") ++anotacoes_;
+        return saltar(c, par);
+    }
+
+    // The text of an annotation: the file's bytes as text, the first %%C,
+    // %%D and %%P (any case) turned into the diameter, degree and plus-minus
+    // signs, and parentheses into braces, so that the evaluator of a
+    // nominal value never reads the file's text as an expression.
+    static std::string textoAnotacao(std::string_view valor) {
+        std::string t(valor);
+        if (!t.empty() && t.back() == '\r') t.pop_back();
+        if (!plataforma::utf8Valido(t)) t = plataforma::cp1252ParaUtf8(t);
+        auto trocar = [&t](char letra, const std::string& por) {
+            for (size_t i = 0; i + 2 < t.size(); ++i)
+                if (t[i] == '%' && t[i + 1] == '%' && std::toupper(static_cast<unsigned char>(t[i + 2])) == letra) {
+                    t.replace(i, 3, por);
+                    return;
+                }
+        };
+        trocar('C', obterMensagemGeral(mensagemDiametro));
+        trocar('D', "\xC2\xB0");
+        trocar('P', "\xC2\xB1");
+        for (char& ch : t) {
+            if (ch == '(') ch = '{';
+            else if (ch == ')') ch = '}';
+        }
+        return t;
+    }
+
+    // Maps a point of an annotation through the inserts that expand its block.
+    void mapearPonto(double& x, double& y) const {
+        for (auto it = cadeia_.rbegin(); it != cadeia_.rend(); ++it) it->aplicar(x, y);
+    }
+
+    void anotarCota(const Cota& c) {
+        if (static_cast<int64_t>(cotasLidas_.size()) >= limiteAnotacoesDXF)
+            throw FalhaDXF{mensagemConteudoInvalido, std::to_string(cotasLidas_.size() + 1)};
+        for (double v : {c.elemento1.x, c.elemento1.y, c.elemento2.x, c.elemento2.y, c.valor1, c.valor2, c.valor3})
+            if (!std::isfinite(v) || std::fabs(v) > limiteCoordenada_) {
+                anotar(foraDosLimites);
+                return;
+            }
+        cotasLidas_.push_back(c);
+    }
+
+    // A DIMENSION becomes one of the system's own dimensions, which it
+    // measures and draws itself; one drawn by a block of its own is left.
+    bool lerCotaDXF(Cursor& c, Par& par) {
+        Cota& k = cotaLida_;
+        k.texto = "#";
+        int32_t tipoDXF = -1;
+        bool porBloco = false;
+        bool tem;
+        while ((tem = proximo(c, par)) && par.codigo != 0)
+            switch (par.codigo) {
+                case 1: {
+                    const std::string v = textoAnotacao(par.valor);
+                    k.texto = v == " " ? "" : (v.empty() || v == "<>" ? "#" : v);
+                    break;
+                }
+                case 2: porBloco = porBloco || !apararVista(par.valor).empty(); break;
+                case 10: case 11: case 13: case 14: case 15: case 20: case 21: case 23: case 24: case 25:
+                    w(par.codigo) = comprimento(par);
+                    break;
+                case 40: k.valor1 = comprimento(par); break;
+                case 50: k.valor3 = angulo(par); break;
+                case 70:
+                    if (!porBloco) tipoDXF = static_cast<int32_t>(static_cast<int64_t>(numero(par)) & 31);
+                    break;
+                default: break;
+            }
+        if (porBloco || tipoDXF < 0 || tipoDXF > 5) return tem;
+        const Elemento p0 = criarPontoXY(w(10), w(20)), p1 = criarPontoXY(w(11), w(21));
+        Elemento p3 = criarPontoXY(w(13), w(23)), p4 = criarPontoXY(w(14), w(24));
+        const Elemento p5 = criarPontoXY(w(15), w(25));
+        auto graus = [](double g) { return g * piSistema / 180; };
+        auto reta = [](const Elemento& a, const Elemento& b) {
+            Elemento r;
+            criarRetaPorDoisPontos(a, b, r);
+            return r;
+        };
+        auto sinal = [](double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); };
+        if (tipoDXF <= 1) {
+            const double a = k.valor3;
+            if (p0.x != p3.x && (a == 0 || a == graus(180) || a == graus(360))) {
+                k.tipo = cotaHorizontal;
+                k.valor1 = (p0.y - p3.y) * sinal(p0.x - p3.x);
+                k.valor2 = (p1.x - p3.x) / (p0.x - p3.x);
+            } else if (p0.y != p3.y && (a == graus(90) || a == graus(270))) {
+                k.tipo = cotaVertical;
+                k.valor1 = (p3.x - p0.x) * sinal(p0.y - p3.y);
+                k.valor2 = (p1.y - p3.y) / (p0.y - p3.y);
+            } else {
+                k.tipo = cotaAlinhada;
+                k.valor1 = calcularDistanciaEntrePontos(p0, p4) * sinal(calcularAnguloEntreTresPontos(p0, p4, p3));
+                const double d = calcularDistanciaEntrePontos(p3, p4);
+                Elemento pe;
+                if (d > 0) projetarPontoNoElemento(p1, reta(p3, p4), pe);
+                k.valor2 = d > 0 ? calcularDistanciaEntrePontos(p3, pe) / d : 0;
+            }
+            if (!cadeia_.empty()) {
+                mapearPonto(p3.x, p3.y);
+                mapearPonto(p4.x, p4.y);
+            }
+            k.elemento1 = p3;
+            k.elemento2 = p4;
+        } else if (tipoDXF == 2 || tipoDXF == 5) {
+            k.tipo = cotaAngulo;
+            k.elemento1 = tipoDXF == 2 ? reta(p5, p0) : reta(p5, p3);
+            k.elemento2 = tipoDXF == 2 ? reta(p3, p4) : reta(p5, p4);
+            Elemento pe;
+            k.valor1 = projetarPontoNoElemento(p1, k.elemento1, pe);
+            k.valor2 = projetarPontoNoElemento(p1, k.elemento2, pe);
+            if (k.texto == "#") k.texto = "#\xC2\xB0";
+        } else {
+            const bool diametro = tipoDXF == 3;
+            Elemento circulo;
+            circulo.tipo = tipoCirculo;
+            const Elemento centro = diametro ? calcularPontoMedio(p5, p0) : p0;
+            circulo.x = centro.x;
+            circulo.y = centro.y;
+            circulo.raio = calcularDistanciaEntrePontos(p5, centro);
+            circulo.inicio = 0;
+            circulo.fim = doisPiSistema;
+            k.tipo = diametro ? cotaDiametro : cotaRaio;
+            k.elemento1 = circulo;
+            k.valor2 = calcularDistanciaEntrePontos(p1, centro);
+            k.valor3 = calcularAnguloDePontoAPonto(p0, p1);
+            if (k.texto == "#") k.texto = diametro ? obterMensagemGeral(mensagemDiametro) + "#" : "R#";
+        }
+        anotarCota(k);
+        return tem;
+    }
+
+    // A TEXT or ATTRIB becomes a free text at its insertion point.
+    bool lerTextoDXF(Cursor& c, Par& par) {
+        Cota& k = cotaLida_;
+        k.tipo = cotaTexto;
+        k.valor2 = parametrosSistema.coresSistema[9];
+        k.valor3 = 0;
+        k.elemento1.tipo = tipoPonto;
+        bool tem;
+        while ((tem = proximo(c, par)) && par.codigo != 0)
+            switch (par.codigo) {
+                case 1: k.texto = textoAnotacao(par.valor); break;
+                case 10: k.elemento1.x = comprimento(par); break;
+                case 20: k.elemento1.y = comprimento(par); break;
+                case 40: k.valor1 = comprimento(par); break;
+                case 50: k.valor3 = angulo(par); break;
+                default: break;
+            }
+        k.elemento2 = k.elemento1;
+        k.elemento2.tipo = tipoPonto;
+        Cota lida = k;
+        if (!cadeia_.empty()) mapearPonto(lida.elemento1.x, lida.elemento1.y);
+        anotarCota(lida);
+        return tem;
+    }
+
+    bool dentroDosLimites(const Elemento& e) const {
+        for (double v : {e.x, e.y, e.raio, e.inicio, e.fim})
+            if (!std::isfinite(v) || std::fabs(v) > limiteCoordenada_) return false;
+        return true;
+    }
+
+    // The storing step: block mapping, extrusion mirror, a check that the
+    // result is finite and within range, then kept until the whole file
+    // proved sound.
+    void guardar(Elemento e) {
+        for (auto it = cadeia_.rbegin(); it != cadeia_.rend(); ++it)
+            if (!it->neutro() && !mapear(e, *it)) {
+                anotar(foraDosLimites);
+                return;
+            }
+        if (extrusao_ < 0) {
+            e = espelharNoEixoX(e);
+            extrusao_ = 1;
+        }
+        if (!dentroDosLimites(e)) {
+            anotar(foraDosLimites);
+            return;
+        }
+        if (static_cast<int64_t>(lidos_.size()) >= limiteElementosDXF)
+            throw FalhaDXF{mensagemConteudoInvalido, std::to_string(lidos_.size() + 1)};
+        lidos_.push_back({e.tipo, e.x, e.y, e.raio, e.inicio, e.fim});
+    }
+
+    static Elemento pontoDo(const Elemento& e, double angulo) {
+        return criarPontoXY(e.x + std::fabs(e.raio) * std::cos(angulo), e.y + std::fabs(e.raio) * std::sin(angulo));
+    }
+
+    // Maps an element through one insert; false when it degenerates.
+    static bool mapear(Elemento& e, const Mapeamento& m) {
+        if (e.tipo == tipoPonto) {
+            m.aplicar(e.x, e.y);
+            return true;
+        }
+        if (e.tipo == tipoReta) {
+            Elemento a, b;
+            obterPontoDoElemento(1, e, a);
+            obterPontoDoElemento(2, e, b);
+            m.aplicar(a.x, a.y);
+            m.aplicar(b.x, b.y);
+            if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return false;
+            Elemento r;
+            if (criarRetaPorDoisPontos(a, b, r) != 0) return false;
+            ajustarLimiteDoElemento(1, r, a);
+            ajustarLimiteDoElemento(2, r, b);
+            e = r;
+            return true;
+        }
+        // Circles and arcs: three points of the arc mapped and the circle
+        // through them, so that mirrors reverse the direction and a scale
+        // scales the radius.
+        const bool completo = std::fabs(std::fabs(e.fim - e.inicio) - doisPiSistema) < 1e-9 ||
+                              (e.inicio == 0 && e.fim == 0);
+        const double sentido = e.raio < 0 ? -1 : 1;
+        double varredura = e.fim - e.inicio;
+        if (completo) varredura = sentido * doisPiSistema;
+        Elemento p0 = pontoDo(e, e.inicio), p1 = pontoDo(e, e.inicio + varredura / 3),
+                 p2 = pontoDo(e, e.inicio + 2 * varredura / 3), pf = pontoDo(e, e.inicio + varredura);
+        for (Elemento* p : {&p0, &p1, &p2, &pf}) {
+            m.aplicar(p->x, p->y);
+            if (!std::isfinite(p->x) || !std::isfinite(p->y)) return false;
+        }
+        Elemento c;
+        if (criarCirculoPorTresPontos(p0, p1, p2, c) != 0) return false;
+        if (!completo) {
+            ajustarLimiteDoElemento(1, c, p0);
+            ajustarLimiteDoElemento(2, c, pf);
+            normalizarAngulosArco(c);
+        }
+        e = c;
+        return true;
+    }
+
+    // The line between two points; false (nothing stored) when they coincide.
+    bool guardarReta(double x1, double y1, double x2, double y2) {
+        Elemento a = criarPontoXY(x1, y1), b = criarPontoXY(x2, y2), r;
+        if (criarRetaPorDoisPontos(a, b, r) != 0) return false;
+        ajustarLimiteDoElemento(1, r, a);
+        ajustarLimiteDoElemento(2, r, b);
+        guardar(r);
+        return true;
+    }
+
+    // The arc through three points from the first to the third; a line when
+    // they are collinear.
+    void guardarArcoTresPontos(const Elemento& a, const Elemento& m, const Elemento& b) {
+        Elemento c;
+        if (criarCirculoPorTresPontos(a, m, b, c) != 0) {
+            guardarReta(a.x, a.y, b.x, b.y);
+            return;
+        }
+        ajustarLimiteDoElemento(1, c, a);
+        ajustarLimiteDoElemento(2, c, b);
+        normalizarAngulosArco(c);
+        guardar(c);
+    }
+
+    // A polyline segment: a line for bulge 0, otherwise the arc whose included
+    // angle is 4 atan|bulge|, counter-clockwise for a positive bulge. A
+    // segment whose ends coincide has neither and is skipped.
+    void guardarSegmento(double x1, double y1, double x2, double y2, double bojo) {
+        const double corda = std::hypot(x2 - x1, y2 - y1);
+        if (corda <= toleranciaGeometrica) {
+            anotar(segmentoNulo);
+            return;
+        }
+        if (bojo == 0) {
+            if (!guardarReta(x1, y1, x2, y2)) anotar(segmentoNulo);
+            return;
+        }
+        // Centre on the left of the chord (for a positive bulge) at
+        // (chord / 2)(1 - b^2) / (2b) from its middle.
+        const double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
+        const double nx = -(y2 - y1) / corda, ny = (x2 - x1) / corda;
+        const double d = (corda / 2) * (1 - bojo * bojo) / (2 * bojo);
+        Elemento c;
+        c.tipo = tipoCirculo;
+        c.x = xm + nx * d;
+        c.y = ym + ny * d;
+        const double raio = std::hypot(x1 - c.x, y1 - c.y);
+        c.raio = bojo > 0 ? raio : -raio;
+        c.inicio = calcularAnguloDoVetor(x1 - c.x, y1 - c.y);
+        c.fim = calcularAnguloDoVetor(x2 - c.x, y2 - c.y);
+        normalizarAngulosArco(c);
+        guardar(c);
+    }
+
+    bool lerPonto(Cursor& c, Par& par) {
+        bool tem;
+        while ((tem = proximo(c, par)) && par.codigo != 0)
+            if (par.codigo == 10 || par.codigo == 20 || par.codigo == 30) w(par.codigo) = comprimento(par);
+        guardar(criarPontoXY(w(10), w(20)));
+        return tem;
+    }
+
+    bool lerLinha(Cursor& c, Par& par) {
+        bool tem;
+        while ((tem = proximo(c, par)) && par.codigo != 0)
+            switch (par.codigo) {
+                case 10: case 20: case 30: case 11: case 21: case 31: w(par.codigo) = comprimento(par); break;
+                default: break;
+            }
+        if (!guardarReta(w(10), w(20), w(11), w(21))) anotar(retaNula);
+        return tem;
+    }
+
+    bool lerCirculo(Cursor& c, Par& par, bool completo) {
+        bool tem;
+        while ((tem = proximo(c, par)) && par.codigo != 0)
+            switch (par.codigo) {
+                case 230: extrusao_ = numero(par); break;
+                case 50: case 51: w(par.codigo) = angulo(par); break;
+                case 10: case 20: case 30: case 40: w(par.codigo) = comprimento(par); break;
+                default: break;
+            }
+        Elemento e;
+        e.tipo = tipoCirculo;
+        e.x = w(10);
+        e.y = w(20);
+        e.raio = std::fabs(w(40));
+        if (e.raio <= toleranciaGeometrica) {
+            anotar(circuloSemRaio);
+            return tem;
+        }
+        e.inicio = completo ? 0 : w(50);
+        e.fim = completo ? doisPiSistema : w(51);
+        normalizarAngulosArco(e);
+        guardar(e);
+        return tem;
+    }
+
+    bool lerElipse(Cursor& c, Par& par) {
+        bool tem;
+        while ((tem = proximo(c, par)) && par.codigo != 0)
+            switch (par.codigo) {
+                case 10: case 20: case 30: case 11: case 21: case 31: w(par.codigo) = comprimento(par); break;
+                case 40: case 41: case 42: w(par.codigo) = numero(par); break;
+                default: break;
+            }
+        const double xc = w(10), yc = w(20);
+        double a = std::hypot(w(11), w(21));
+        double eixo = calcularAnguloDoVetor(w(11), w(21));
+        double k = w(40), s = w(41), e = w(42);
+        if (!(k > 0) || a <= toleranciaGeometrica || k * a <= toleranciaGeometrica) {
+            anotar(elipseSemEixo);
+            return tem;
+        }
+        if (k > 1) {
+            // The minor axis is the longer one: the same curve with the axes
+            // swapped, the major axis turned a quarter counter-clockwise and
+            // the parameters shifted back by the same quarter.
+            a *= k;
+            k = 1 / k;
+            eixo += piSistema / 2;
+            s -= piSistema / 2;
+            e -= piSistema / 2;
+            anotar(elipseTrocada);
+        }
+        const double quantos = std::trunc((e - s) / ((piSistema / 16) / k)) + 1;
+        if (quantos < 1) return tem;
+        if (quantos > static_cast<double>(limiteElementosDXF)) falhar(linhaEntidade_, "ELLIPSE");
+        const int64_t n = static_cast<int64_t>(quantos);
+        const double h = (e - s) / static_cast<double>(n);
+        const double ca = std::cos(eixo), sa = std::sin(eixo);
+        auto E = [&](double t) {
+            const double u = a * std::cos(t), v = k * a * std::sin(t);
+            return criarPontoXY(xc + u * ca - v * sa, yc + u * sa + v * ca);
+        };
+        for (int64_t i = 0; i < n; ++i) {
+            const double t = s + static_cast<double>(i) * h;
+            guardarArcoTresPontos(E(t), E(t + h / 2), E(t + h));
+        }
+        return tem;
+    }
+
+    bool lerSolido(Cursor& c, Par& par) {
+        bool tem;
+        while ((tem = proximo(c, par)) && par.codigo != 0)
+            switch (par.codigo) {
+                case 10: case 20: case 11: case 21: case 12: case 22: case 13: case 23:
+                case 30: case 31: case 32: case 33: w(par.codigo) = comprimento(par); break;
+                default: break;
+            }
+        // A triangle repeats its third corner as the fourth: the side between
+        // them has no length and is left out.
+        guardarReta(w(10), w(20), w(11), w(21));
+        guardarReta(w(11), w(21), w(13), w(23));
+        guardarReta(w(13), w(23), w(12), w(22));
+        guardarReta(w(12), w(22), w(10), w(20));
+        return tem;
+    }
+
+    struct Vertice {
+        double x = 0, y = 0, bojo = 0;
+    };
+
+    void guardarCadeia(const std::vector<Vertice>& vertices, bool fechada) {
+        for (size_t i = 1; i < vertices.size(); ++i)
+            guardarSegmento(vertices[i - 1].x, vertices[i - 1].y, vertices[i].x, vertices[i].y, vertices[i - 1].bojo);
+        if (fechada && vertices.size() >= 2)
+            guardarSegmento(vertices.back().x, vertices.back().y, vertices[0].x, vertices[0].y, vertices.back().bojo);
+    }
+
+    bool lerPolilinha(Cursor& c, Par& par) {
+        bool tem;
+        while ((tem = proximo(c, par)) && par.codigo != 0)
+            if (par.codigo == 70) w(70) = numero(par);
+        const bool fechada = (static_cast<int64_t>(w(70)) & 1) != 0;
+        std::vector<Vertice> vertices;
+        while (tem && par.valor == "VERTEX") {
+            w(42) = 0;
+            while ((tem = proximo(c, par)) && par.codigo != 0)
+                switch (par.codigo) {
+                    case 10: case 20: case 30: w(par.codigo) = comprimento(par); break;
+                    case 42: w(42) = numero(par); break;
+                    default: break;
+                }
+            vertices.push_back({w(10), w(20), w(42)});
+        }
+        guardarCadeia(vertices, fechada);
+        // The SEQEND entity that closes the vertices.
+        if (tem && par.valor == "SEQEND") tem = saltar(c, par);
+        return tem;
+    }
+
+    bool lerPolilinhaLeve(Cursor& c, Par& par) {
+        bool tem;
+        vertices_.clear();
+        while ((tem = proximo(c, par)) && par.codigo != 0) {
+            switch (par.codigo) {
+                case 10:
+                    vertices_.push_back({comprimento(par), w(20), 0});
+                    w(10) = vertices_.back().x;
+                    break;
+                case 20:
+                    w(20) = comprimento(par);
+                    if (!vertices_.empty()) vertices_.back().y = w(20);
+                    break;
+                case 42:
+                    w(42) = numero(par);
+                    if (!vertices_.empty()) vertices_.back().bojo = w(42);
+                    break;
+                case 30: w(30) = comprimento(par); break;
+                case 70: w(70) = numero(par); break;
+                default: break;
+            }
+        }
+        guardarCadeia(vertices_, (static_cast<int64_t>(w(70)) & 1) != 0);
+        return tem;
+    }
+    std::vector<Vertice> vertices_;  // kept between polylines to spare allocations
+
+    // One cubic span as the kernel replaces it: one or two arcs, or a line
+    // where the span is straight.
+    void guardarSpan(const Elemento& p0, const Elemento& p1, const Elemento& p2, const Elemento& p3) {
+        Elemento pecas[2];
+        const int32_t quantas = calcularArcoPorPontos(p0, p1, p2, p3, pecas[0], pecas[1]);
+        for (int32_t i = 0; i < quantas && i < 2; ++i)
+            if (pecas[i].tipo == tipoReta || pecas[i].tipo == tipoCirculo) guardar(pecas[i]);
+    }
+
+    bool lerSpline(Cursor& c, Par& par) {
+        bool tem;
+        // The points as they are read: a count in the header sizes nothing,
+        // so that a count no file holds costs no memory.
+        std::vector<Elemento> controles;
+        bool dimensionado = false;
+        size_t declarados = 0;
+        double x = 0, y = 0;
+        while ((tem = proximo(c, par)) && par.codigo != 0) {
+            switch (par.codigo) {
+                case 73: {
+                    const double n = numero(par);
+                    // A count beyond the pairs of the file is a damaged file.
+                    if (n < 0 || n > static_cast<double>(pares_)) falhar(2 * par.indice + 1, "73");
+                    declarados = static_cast<size_t>(n) + 1;
+                    dimensionado = true;
+                    controles.clear();
+                    break;
+                }
+                case 10: x = comprimento(par); break;
+                case 20: y = comprimento(par); break;
+                case 30:
+                    comprimento(par);
+                    if (dimensionado && controles.size() < declarados) controles.push_back(criarPontoXY(x, y));
+                    break;
+                case 70: case 72: w(par.codigo) = numero(par); break;
+                default: break;
+            }
+        }
+        // A count above the points read is met by the points read.
+        if (!dimensionado) return tem;
+        const size_t n = std::min(declarados - 1, controles.size());
+        if (n == 0) return tem;
+        const auto& C = controles;
+        const int64_t flags = static_cast<int64_t>(w(70));
+        const bool fechada = (flags & 1) != 0;
+        if ((flags & 8) != 0) {
+            Elemento ultimoP3;
+            bool algum = false;
+            for (size_t i = 0; i + 3 < n; i += 2) {
+                Elemento P0 = (i == 0 && !fechada) ? C[0] : calcularPontoMedio(C[i], C[i + 1]);
+                Elemento P3 = (i + 4 >= n && !fechada) ? C[i + 3] : calcularPontoMedio(C[i + 2], C[i + 3]);
+                guardarSpan(P0, C[i + 1], C[i + 2], P3);
+                ultimoP3 = P3;
+                algum = true;
+            }
+            if (fechada && algum) guardarSpan(ultimoP3, C[n - 1], C[0], calcularPontoMedio(C[0], C[1]));
+        } else if (n >= 5 && calcularDistanciaEntrePontos(C[3], C[4]) < toleranciaGeometrica) {
+            for (size_t i = 0; i + 3 < n; i += 4) guardarSpan(C[i], C[i + 1], C[i + 2], C[i + 3]);
+        }
+        return tem;
+    }
+
+    bool lerInsercao(Cursor& c, Par& par) {
+        const size_t linhaInsercao = linhaEntidade_;
+        Mapeamento m;
+        long bloco = -1;
+        bool tem;
+        while ((tem = proximo(c, par)) && par.codigo != 0) {
+            switch (par.codigo) {
+                case 2: {
+                    const auto achado = indiceBlocos_.find(par.valor);
+                    bloco = achado == indiceBlocos_.end() ? -1 : static_cast<long>(achado->second);
+                    break;
+                }
+                case 10: m.xInsercao = comprimento(par); break;
+                case 20: m.yInsercao = comprimento(par); break;
+                case 41: m.escalaX = numero(par); break;
+                case 42: m.escalaY = numero(par); break;
+                case 50: m.rotacao = angulo(par); break;
+                case 30: case 43: case 44: case 45: case 70: case 71: numero(par); break;
+                default: break;
+            }
+        }
+        if (bloco < 0) return tem;
+        const size_t b = static_cast<size_t>(bloco);
+        const Bloco& dados = listaBlocos_[b];
+        for (size_t ativo : emExpansao_)
+            if (ativo == b) falhar(linhaInsercao, dados.nome);  // a block that inserts itself
+        if (static_cast<int32_t>(emExpansao_.size()) >= limiteAninhamentoDXF) falhar(linhaInsercao, dados.nome);
+        m.xBase = dados.xBase;
+        m.yBase = dados.yBase;
+        m.cosseno = std::cos(m.rotacao);
+        m.seno = std::sin(m.rotacao);
+        cadeia_.push_back(m);
+        emExpansao_.push_back(b);
+        Cursor r(texto, dados.primeiroPar, pares_);
+        Par q;
+        bool mais = proximo(r, q);
+        while (mais && q.indice < dados.ultimoPar) {
+            if (q.codigo != 0) {
+                mais = proximo(r, q);
+                continue;
+            }
+            if (q.valor == "ENDBLK") break;
+            mais = lerEntidade(r, q);
+        }
+        emExpansao_.pop_back();
+        cadeia_.pop_back();
+        return tem;
+    }
+};
+
+}  // namespace
+
+int16_t lerArquivoDXF(const std::string& arquivo, bool expandindo, bool semAnotacoes, bool interativo) {
+    if (arquivo.empty()) return 0;
+    const bool perfis = gerarPerfilDXF && !expandindo;
+    if (perfis && !gerarPerfisDaGeometriaDXF) {
+        reportarErro(mensagemNaoHabilitada, arquivo, palavraChave(kw::GPF), "", true);
+        return static_cast<int16_t>(mensagemNaoHabilitada);
+    }
+    const std::string caminho = plataforma::caminhoNativo(arquivo);
+    if (!plataforma::existeArquivo(caminho)) {
+        reportarErro(mensagemArquivoIncompativel, arquivo, "", "", true);
+        return 1;
+    }
+    // The file dialogs start from the drawing read last.
+    if (servicosDXF::desenhoLido) servicosDXF::desenhoLido(arquivo);
+    LeitorDXF leitor(expandindo, semAnotacoes, interativo);
+    try {
+        // The size is checked before anything is read, so that a huge file is
+        // refused without being loaded.
+        std::error_code erro;
+        const auto tamanho = std::filesystem::file_size(caminho, erro);
+        if (erro) throw FalhaDXF{mensagemErroAbertura, ""};
+        if (tamanho > limiteBytesDXF) throw FalhaDXF{mensagemConteudoInvalido, std::to_string(tamanho)};
+        // The bytes as they are: the reader compares only ASCII keywords and
+        // block names with each other, so no conversion is needed.
+        std::FILE* f = std::fopen(caminho.c_str(), "rb");
+        if (!f) throw FalhaDXF{mensagemErroAbertura, ""};
+        leitor.texto.resize(static_cast<size_t>(tamanho));
+        const size_t lido = tamanho ? std::fread(leitor.texto.data(), 1, leitor.texto.size(), f) : 0;
+        std::fclose(f);
+        if (lido != leitor.texto.size()) throw FalhaDXF{mensagemErroAbertura, ""};
+        leitor.verificar();
+        leitor.lerBlocos();
+        leitor.lerEntidades();
+        // Everything is read and checked: the text goes before the document
+        // grows, so that the file and the stored drawing never coexist.
+        leitor.liberarTexto();
+        leitor.guardarTudo(perfis);
+    } catch (const FalhaDXF& falha) {
+        reportarErro(falha.mensagem, arquivo, falha.detalhe, "", true);
+        return static_cast<int16_t>(falha.mensagem);
+    } catch (const std::bad_alloc&) {
+        reportarErro(mensagemConteudoInvalido, arquivo, "", "", true);
+        return static_cast<int16_t>(mensagemConteudoInvalido);
+    }
+    // Read and stored: what was left out or changed is said once.
+    const std::string relatorio = leitor.relatorio();
+    if (!relatorio.empty())
+        plataforma::mostrarCaixa(arquivo + "\n\n" + relatorio, plataforma::Botoes::ok, plataforma::Icone::aviso,
+                                 tituloSistema);
+    if (perfis) return static_cast<int16_t>(gerarPerfisDaGeometriaDXF());
+    return 0;
+}

@@ -1,0 +1,1018 @@
+// The CLIP statement and its eight sub-types (cancel around a point, trim to a
+// limit, split at crossings, trim ends, merge overlaps, close gaps, split at
+// points), and the dispatcher of the element-operation statements.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "model/angulos.h"
+#include "kernel/geometry/arvore_elementos.h"
+#include "kernel/geometry/elementos.h"
+#include "statements/geometry/instrucoes_geometria.h"
+#include "kernel/nucleo/nucleo.h"
+#include "statements/geometry/operacoes_elementos.h"
+#include "kernel/geometry/servicos_geometria.h"
+#include "vocabulary/celulas_palavras.h"
+#include "language/funcoes_formula.h"
+#include "language/interpretador.h"
+#include "language/interrupcao.h"
+#include "vocabulary/palavras_chave.h"
+#include "language/parametros.h"
+#include "platform/cursor.h"
+#include "model/documento.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+int32_t elementosCancelados = 0;
+int32_t elementosAjustados = 0;
+
+namespace servicosOperacoes {
+std::function<void(int32_t)> cancelarConjunto;
+std::function<void(int32_t)> cancelarCota;
+std::function<void(int32_t)> cancelarDetalhe;
+std::function<void(int32_t)> cancelarColocacao;
+std::function<void(int32_t)> cancelarObjetosDoLayer;
+std::function<bool(int32_t, const Elemento&, bool)> espelharConjunto;
+std::function<void(const Elemento&)> destacarPonto;
+
+void desligarTodos() {
+    cancelarConjunto = nullptr;
+    cancelarCota = nullptr;
+    cancelarDetalhe = nullptr;
+    cancelarColocacao = nullptr;
+    cancelarObjetosDoLayer = nullptr;
+    espelharConjunto = nullptr;
+    destacarPonto = nullptr;
+}
+}  // namespace servicosOperacoes
+
+namespace {
+
+constexpr int32_t ausente = static_cast<int32_t>(valorAusente);
+constexpr float erroSintaxe = 113;
+
+// Kind named by an element keyword: P 1, L 2, C 3; 0 for any other word.
+int32_t tipoDoToken(const Token& token) {
+    for (int32_t c = 1; c <= 3; ++c)
+        if (ehPalavraChave(token, 106, c)) return c;
+    return 0;
+}
+
+// A token's value as a whole number (halves to even); 999999 when absent,
+// and numbers no table can hold kept beyond every table.
+int32_t numeroDoToken(const Token& token) {
+    const double v = token.valor;
+    if (v == valorAusente || !std::isfinite(v)) return ausente;
+    if (std::fabs(v) > limiteElementos) return v < 0 ? -(limiteElementos + 1) : limiteElementos + 1;
+    return static_cast<int32_t>(arredondarParaPar(v));
+}
+
+
+// A copy of the slot as the table holds it (an empty record beyond the
+// table), with its mark set to its number so that a store replaces it.
+Elemento copiaDaTabela(int32_t tipo, int32_t n) {
+    const int32_t numero = std::abs(n);
+    const Elemento* slot = elementoDaTabela(tipo, numero);
+    Elemento e = slot ? *slot : Elemento{};
+    e.marca = numero;
+    return e;
+}
+
+bool emUso(int32_t tipo, int32_t n) {
+    const Elemento* slot = elementoDaTabela(tipo, n);
+    return slot && slot->numero != 0 && slot->tipo == tipo;
+}
+
+std::string nomeDoElemento(int32_t tipo, int32_t n) { return palavraChave(106, tipo) + std::to_string(std::abs(n)); }
+std::string nomeDoElemento(const Elemento& e) { return nomeDoElemento(e.tipo, e.numero); }
+
+// An element named by a statement that must exist: copied by obterElementoPLC
+// (reversed for a negative number). A freed slot still holds its geometry;
+// it is reported as missing too, never split and brought back.
+Elemento lerElementoExistente(int32_t tipo, int32_t n) {
+    Elemento e = obterElementoPLC(tipo, n, true);
+    if (e.tipo != tipoVazio && e.numero == 0) {
+        reportarErro(1, std::string(1, "PLC"[tipo - 1]) + std::to_string(n), "", "", true);
+        e = Elemento{};
+    }
+    return e;
+}
+
+// A composed statement names its limit point by a temporary point (deleted
+// with the other temporaries after the stored line), the form the
+// interpreter gives every reference written in parentheses.
+std::string nomePontoTemporario(const Elemento& ponto) {
+    Elemento p = criarPontoXY(ponto.x, ponto.y);
+    p.marca = marcaTemporaria;
+    const int32_t n = guardarPonto(p, false);
+    return n != 0 ? palavraChave(kw::ELEM_P) + std::to_string(n) : std::string();
+}
+
+// Runs a composed statement without storing it.
+int32_t executarInterna(const std::string& texto) { return executarLinha(texto, 0); }
+
+void apagarPelaPalavra(int32_t coluna, const Elemento& e) {
+    executarInterna(palavraChave(107, coluna) + ", " + nomeDoElemento(e));
+}
+
+Elemento pontoDoElemento(int32_t qual, const Elemento& e) {
+    Elemento p;
+    obterPontoDoElemento(qual, e, p);
+    p.tipo = tipoPonto;
+    return p;
+}
+
+double comprimento(Elemento e) { return calcularComprimentoDoElemento(e); }
+
+double distancia(const Elemento& a, const Elemento& b) { return calcularDistanciaEntrePontos(a, b); }
+
+// Hides the document tree while a CLIP runs, and shows it again as it was
+// however the statement ends.
+class ArvoreOculta {
+public:
+    ArvoreOculta() : arvore_(servicosGeometria::arvoreDocumento) {
+        if (arvore_) {
+            visivel_ = arvore_->visivel();
+            arvore_->definirVisivel(false);
+        }
+    }
+    ~ArvoreOculta() {
+        if (arvore_) arvore_->definirVisivel(visivel_);
+    }
+    ArvoreOculta(const ArvoreOculta&) = delete;
+    ArvoreOculta& operator=(const ArvoreOculta&) = delete;
+
+private:
+    plataforma::Arvore* arvore_;
+    bool visivel_ = false;
+};
+
+// The progress display of a long sub-type: ended through atualizarProgresso
+// when the sub-type finishes; when a confirmed stop leaves it early, hidden
+// without polling the stop key again (that would raise a second stop while
+// the first unwinds).
+class ProgressoEncerrado {
+public:
+    ProgressoEncerrado() = default;
+    ProgressoEncerrado(const ProgressoEncerrado&) = delete;
+    ProgressoEncerrado& operator=(const ProgressoEncerrado&) = delete;
+    ~ProgressoEncerrado() {
+        if (encerrado_) return;
+        progressoTravado = 0;
+        ocultarProgresso();
+    }
+    void encerrar() {
+        encerrado_ = true;
+        atualizarProgresso(0, 0, false);
+    }
+
+private:
+    bool encerrado_ = false;
+};
+
+}  // namespace
+
+bool testarCirculoCompleto(const Elemento& e) {
+    if (e.tipo != tipoCirculo) return false;
+    const double vao = std::fabs(e.inicio - e.fim);
+    return vao < toleranciaCalculo || std::fabs(vao - doisPiSistema) < toleranciaCalculo;
+}
+
+int32_t operarElementos(LinhaPrograma& linha) {
+    const Token& primeiro = linha.token(1);
+    if (ehPalavraChave(primeiro, kw::CLIP)) return static_cast<int32_t>(executarCLIP(linha));
+    if (ehPalavraChave(primeiro, kw::CANC) || ehPalavraChave(primeiro, kw::DEL)) return executarCANC(linha);
+    if (ehPalavraChave(primeiro, kw::ESPEL)) return executarESPEL(linha);
+    return 0;
+}
+
+float executarCLIP(LinhaPrograma& linha) {
+    ArvoreOculta arvore;
+    if (!ehPalavraChave(linha.token(2), kw::CLIP)) {
+        switch (numeroDoToken(linha.token(1))) {
+            case 0: return static_cast<float>(cancelarAteIntersecao(linha));
+            case 1:
+            case 2: return static_cast<float>(apararAteLimite(linha, ausente));
+            case 3: return static_cast<float>(dividirNaIntersecao(linha));
+            case 4: return static_cast<float>(apararExtremos(linha));
+            case 5: return static_cast<float>(fundirElementosSobrepostos(linha));
+            case 6: return static_cast<float>(unirExtremosProximos(linha));
+            case 7: return static_cast<float>(dividirElemento(linha, ausente));
+            default: return 0;
+        }
+    }
+    // Nested form: the name's number becomes the result's number. A number
+    // no table takes (0, negative) must not reach the stores as one of their
+    // special marks: -1 makes them refuse it with their message.
+    int32_t numero = numeroDoToken(linha.token(1));
+    if (numero != ausente && (numero < 1 || numero > limiteElementos)) numero = -1;
+    if (linha.numTokens >= 1 && static_cast<int32_t>(linha.tokens.size()) > 1) {
+        linha.tokens.erase(linha.tokens.begin() + 1);
+        --linha.numTokens;
+    }
+    int32_t resultado = 0;
+    switch (numeroDoToken(linha.token(1))) {
+        case 1:
+        case 2: resultado = apararAteLimite(linha, numero); break;
+        case 7: resultado = dividirElemento(linha, numero); break;
+        default: break;
+    }
+    if (!(servicosGeometria::executandoPrograma && servicosGeometria::executandoPrograma()) &&
+        servicosInstrucoes::redesenhar)
+        servicosInstrucoes::redesenhar();
+    return static_cast<float>(resultado);
+}
+
+int32_t apararAteLimite(LinhaPrograma& linha, int32_t numero) {
+    const int32_t qual = numeroDoToken(linha.token(1)) == 2 ? 2 : 1;
+    std::vector<Elemento> lista;
+    lista.reserve(32);
+    bool segunda = false;
+    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        const Token& token = linha.token(k);
+        if (const int32_t tipo = tipoDoToken(token)) lista.push_back(copiaDaTabela(tipo, numeroDoToken(token)));
+        else if (ehPalavraChave(token, kw::CIRC_SI)) segunda = true;
+    }
+    if (lista.size() < 2) return 0;
+    Elemento e = lista[0];
+    const Elemento& x = lista[1];
+    // Only an element in use is trimmed: a freed slot keeps its geometry, and
+    // storing it would bring a deleted element back.
+    if (e.tipo < tipoReta || e.numero == 0 || x.tipo == tipoVazio || x.numero == 0) return 0;
+
+    Elemento limite;
+    bool achou = false;
+    if (x.tipo < tipoReta) {
+        projetarPontoNoElemento(x, e, limite);
+        limite.tipo = tipoPonto;
+        achou = true;
+    } else {
+        Elemento s1, s2;
+        int32_t mascara = 0;
+        double tol = 0;
+        const int32_t n = calcularIntersecaoDeElementos(e, x, s1, s2, mascara, tol, false);
+        limite = segunda && n >= 2 ? s2 : s1;
+        achou = n > 0;
+    }
+
+    if (achou) {
+        ajustarLimiteDoElemento(qual, e, limite, true);
+        if (e.tipo == tipoReta &&
+            calcularDistanciaNoElemento(e, pontoDoElemento(1, e), pontoDoElemento(2, e)) < 0)
+            std::swap(e.inicio, e.fim);
+        if (numero != ausente) e.marca = numero;
+        return guardarElemento(e, true) != 0 ? 0 : 2;
+    }
+
+    // No limit: an element on the same carrier, in the same direction, is
+    // merged into e (e's end that touches it moves to its far end).
+    if (x.tipo != e.tipo || testarElementosDiferentes(e, x, true, 0.001)) return 0;
+    const Elemento s1 = pontoDoElemento(1, e), e1 = pontoDoElemento(2, e);
+    const Elemento s2 = pontoDoElemento(1, x), e2 = pontoDoElemento(2, x);
+    const double d[4] = {distancia(s1, s2), distancia(e1, s2), distancia(s1, e2), distancia(e1, e2)};
+    int32_t menor = 0;
+    for (int32_t i = 1; i < 4; ++i)
+        if (d[i] <= d[menor]) menor = i;
+    switch (menor) {
+        case 0: ajustarLimiteDoElemento(1, e, e2, true); break;
+        case 1: ajustarLimiteDoElemento(2, e, e2, true); break;
+        case 2: ajustarLimiteDoElemento(1, e, s2, true); break;
+        default: ajustarLimiteDoElemento(2, e, s2, true); break;
+    }
+    if (numero != ausente) e.marca = numero;
+    if (guardarElemento(e, true) == 0) return 2;
+    apagarPelaPalavra(2, x);
+    return 0;
+}
+
+int32_t dividirNaIntersecao(LinhaPrograma& linha) {
+    std::vector<Elemento> lista;
+    bool segunda = false;
+    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        const Token& token = linha.token(k);
+        if (const int32_t tipo = tipoDoToken(token)) {
+            const int32_t n = numeroDoToken(token);
+            Elemento e = lerElementoExistente(tipo, n);
+            if (e.tipo == tipoVazio) return 1;
+            // A reversed reference (L-3) still names element 3: its mark is
+            // the number, never the negative value (a special mark).
+            e.marca = std::abs(n);
+            lista.push_back(e);
+        } else if (ehPalavraChave(token, kw::CIRC_SI)) {
+            segunda = true;
+        }
+    }
+    if (lista.size() < 2) return 0;
+    const size_t c = lista.size();
+    const Elemento a = lista[0], b = lista[1];
+
+    auto dividir = [&lista](const Elemento& e, const Elemento& p) {
+        Elemento primeira = e, segundaParte = e;
+        ajustarLimiteDoElemento(2, primeira, p, true);
+        ajustarLimiteDoElemento(1, segundaParte, p, true);
+        // At an end nothing is split: a piece without length would be stored
+        // as a whole circle (an arc from 0 to 0) or as an empty line.
+        if (comprimento(primeira) <= toleranciaCalculo || comprimento(segundaParte) <= toleranciaCalculo) return;
+        segundaParte.marca = 0;
+        lista.push_back(primeira);
+        lista.push_back(segundaParte);
+        if (servicosOperacoes::destacarPonto) servicosOperacoes::destacarPonto(p);
+    };
+    // The split point of one of the two: the other when it is a point, else
+    // the crossing of a and b (the second with SI) when it lies on this one.
+    auto pontoDeCorte = [&](const Elemento& outro, int32_t bit1, int32_t bit2,
+                            Elemento& p) {
+        if (outro.tipo < tipoReta) {
+            p = outro;
+            return true;
+        }
+        Elemento s1, s2;
+        int32_t mascara = 0;
+        double tol = 0;
+        const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tol, false);
+        if (n <= 0) return false;
+        p = segunda ? s2 : s1;
+        return (mascara & (segunda ? bit2 : bit1)) != 0;
+    };
+    Elemento p;
+    if (a.tipo >= tipoReta && pontoDeCorte(b, mascaraS1EmA, mascaraS2EmA, p)) dividir(a, p);
+    if (b.tipo >= tipoReta && pontoDeCorte(a, mascaraS1EmB, mascaraS2EmB, p)) dividir(b, p);
+    for (size_t i = c; i < lista.size(); ++i) guardarElemento(lista[i], true);
+    return 0;
+}
+
+namespace {
+
+// Points put in order along an element, from its start.
+void ordenarPontosNoElemento(const Elemento& e, std::vector<Elemento>& pontos) {
+    std::vector<std::pair<double, Elemento>> chaves;
+    for (const Elemento& p : pontos) chaves.emplace_back(calcularFracaoNoElemento(e, p), p);
+    std::stable_sort(chaves.begin(), chaves.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (size_t i = 0; i < pontos.size(); ++i) pontos[i] = chaves[i].second;
+}
+
+}  // namespace
+
+int32_t dividirElemento(LinhaPrograma& linha, int32_t numero) {
+    const Token& nomeE = linha.token(2);
+    const int32_t tipoE = tipoDoToken(nomeE);
+    if (tipoE != tipoReta && tipoE != tipoCirculo) {
+        // Only a line or an arc can be split: said, never a silent failure.
+        reportarErro(erroSintaxe, linha.texto, nomeE.texto, "", true);
+        return static_cast<int32_t>(erroSintaxe);
+    }
+    const int32_t n = numeroDoToken(nomeE);
+    Elemento e = lerElementoExistente(tipoE, n);
+    if (e.tipo == tipoVazio) return 1;
+    e.marca = std::abs(n);
+    e.numero = std::abs(n);
+
+    if (numero == ausente) apagarPelaPalavra(10, e);
+
+    std::vector<Elemento> pontos;
+    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+        const Token& token = linha.token(k);
+        if (tipoDoToken(token) != tipoPonto) continue;
+        Elemento p = obterElementoPLC(tipoPonto, numeroDoToken(token), false);
+        if (p.tipo != tipoVazio) pontos.push_back(p);
+    }
+    bool completo = false;
+    if (e.tipo == tipoCirculo) {
+        normalizarAngulosArco(e);
+        completo = testarCirculoCompleto(e);
+    }
+    std::erase_if(pontos, [&e](const Elemento& p) {
+        double d = 0;
+        return !testarPontoNoElemento(0, p, e, d);
+    });
+    if (pontos.size() > 1) ordenarPontosNoElemento(e, pontos);
+
+    if (numero != ausente) {
+        if (pontos.empty()) return 0;
+        const Elemento antes = e;
+        ajustarLimiteDoElemento(2, e, pontos[0], true);
+        if (guardarElemento(e, true) == 0) return 2;
+        Elemento copia = antes;
+        ajustarLimiteDoElemento(1, copia, pontos[0], true);
+        copia.marca = numero;
+        return guardarElemento(copia, true) != 0 ? 0 : 2;
+    }
+
+    auto guardarPeca = [&e](Elemento peca) {
+        peca.marca = 0;
+        guardarElemento(peca, true);
+    };
+    if (completo) {
+        if (pontos.empty()) {
+            // A whole circle without split points stays whole (under a new
+            // number) instead of vanishing.
+            guardarPeca(e);
+        } else if (pontos.size() == 1) {
+            // One point: the circle from that point round to itself, which
+            // is the whole circle again. It is stored in the full circle's
+            // own form (0 to 2 pi in its direction): a turn that starts
+            // elsewhere reads as an arc of no length once its angles are
+            // normalised, and no later trim could cut it.
+            Elemento peca = e;
+            peca.inicio = 0;
+            peca.fim = peca.raio < 0 ? -doisPiSistema : doisPiSistema;
+            guardarPeca(peca);
+        } else {
+            Elemento inicio = pontos.back();
+            for (const Elemento& p : pontos) {
+                Elemento peca = e;
+                ajustarLimiteDoElemento(1, peca, inicio, true);
+                ajustarLimiteDoElemento(2, peca, p, true);
+                guardarPeca(peca);
+                inicio = p;
+            }
+        }
+        return 0;
+    }
+    Elemento inicio = pontoDoElemento(1, e);
+    for (const Elemento& p : pontos) {
+        Elemento peca = e;
+        ajustarLimiteDoElemento(1, peca, inicio, true);
+        ajustarLimiteDoElemento(2, peca, p, true);
+        guardarPeca(peca);
+        inicio = p;
+    }
+    Elemento ultima = e;
+    ajustarLimiteDoElemento(1, ultima, inicio, true);
+    guardarPeca(ultima);
+    return 0;
+}
+
+namespace {
+
+// Stores a trimmed element when something of it is left (and, for an arc,
+// it is not the whole circle again); else deletes it.
+void guardarOuApagar(Elemento& e, bool testarVoltaCompleta) {
+    const double c = comprimento(e);
+    const bool voltaCompleta = testarVoltaCompleta && e.tipo == tipoCirculo &&
+                               std::fabs(c - doisPiSistema * std::fabs(e.raio)) <= toleranciaCalculo;
+    if (c > toleranciaCalculo && !voltaCompleta) guardarElemento(e, true);
+    else apagarPelaPalavra(2, e);
+}
+
+}  // namespace
+
+int32_t cancelarAteIntersecao(LinhaPrograma& linha) {
+    int32_t kE = 0;
+    std::vector<Elemento> pontos;
+    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        const int32_t tipo = tipoDoToken(linha.token(k));
+        if (tipo == tipoReta || tipo == tipoCirculo) kE = k;
+        else if (tipo == tipoPonto) {
+            Elemento p = obterElementoPLC(tipoPonto, numeroDoToken(linha.token(k)), false);
+            if (p.tipo != tipoVazio) pontos.push_back(p);
+        }
+    }
+    if (kE == 0) return 0;
+    const int32_t tipoE = tipoDoToken(linha.token(kE));
+    const int32_t n = std::abs(numeroDoToken(linha.token(kE)));
+    if (!emUso(tipoE, n)) return 0;
+    // The element keeps its own number, wherever it is written.
+    Elemento e = copiaDaTabela(tipoE, n);
+    const bool completo = e.tipo == tipoCirculo && testarCirculoCompleto(e);
+
+    // Both bounds given as points.
+    if (pontos.size() >= 2) {
+        const Elemento& a = pontos.front();
+        const Elemento& b = pontos.back();
+        if (completo) {
+            ajustarLimiteDoElemento(1, e, b, true);
+            ajustarLimiteDoElemento(2, e, a, true);
+            guardarOuApagar(e, false);
+            return 0;
+        }
+        Elemento k = e;
+        k.marca = 0;
+        ajustarLimiteDoElemento(1, e, b, true);
+        guardarOuApagar(e, true);
+        ajustarLimiteDoElemento(2, k, a, true);
+        if (comprimento(k) > toleranciaCalculo && !(k.tipo == tipoCirculo && testarCirculoCompleto(k)))
+            guardarElemento(k, true);
+        return 0;
+    }
+
+    // The cancel point: the one point written, else the element's reference
+    // point moved by the offsets written (an offset not written counts as 0).
+    Elemento q;
+    if (pontos.size() == 1) {
+        q = pontos.front();
+    } else {
+        q = obterPontoDeReferencia(e);
+        for (int32_t k = 2; k <= linha.numTokens; ++k) {
+            Token token = linha.token(k);
+            for (int32_t coluna : {3, 4}) {
+                if (!ehPalavraChave(token, 108, coluna)) continue;
+                int32_t c = coluna;
+                if (!validarParametro(token, c, 108, false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
+                if (token.valor != valorAusente) (coluna == 3 ? q.x : q.y) += token.valor;
+            }
+        }
+    }
+
+    // The crossings of e with every live line and circle of the current layer.
+    std::vector<Elemento> candidatos;
+    const Documento& d = documentoAtual;
+    auto examinar = [&](const Elemento& x) {
+        if (x.numero == 0 || x.nome == e.nome || x.layer != d.numeroLayerAtual) return;
+        Elemento s1, s2;
+        int32_t mascara = 0;
+        double tol = toleranciaCalculo;
+        const int32_t m = calcularIntersecaoDeElementos(e, x, s1, s2, mascara, tol, false);
+        if (m <= 0) return;
+        if ((mascara & mascaraS1EmA) && (mascara & mascaraS1EmB)) candidatos.push_back(s1);
+        if (m >= 2 && (mascara & mascaraS2EmA) && (mascara & mascaraS2EmB) && distancia(s1, s2) > 0.001)
+            candidatos.push_back(s2);
+    };
+    for (int32_t i = 1; i <= d.numLinhas && static_cast<size_t>(i) < d.tabelaLinhas.size(); ++i)
+        if (d.tabelaLinhas[static_cast<size_t>(i)].tipo == tipoReta) examinar(d.tabelaLinhas[static_cast<size_t>(i)]);
+    for (int32_t i = 1; i <= d.numCirculos && static_cast<size_t>(i) < d.tabelaCirculos.size(); ++i) {
+        const Elemento& x = d.tabelaCirculos[static_cast<size_t>(i)];
+        if (x.tipo == tipoCirculo && x.raio != 0) examinar(x);
+    }
+    if (candidatos.empty()) {
+        apagarPelaPalavra(10, e);
+        return 0;
+    }
+
+    const Elemento* a = nullptr;       // nearest behind q
+    const Elemento* b = nullptr;       // nearest ahead of q
+    const Elemento* aLonge = nullptr;  // farthest behind
+    const Elemento* bLonge = nullptr;  // farthest ahead
+    double tA = 0, tB = 0, tALonge = 0, tBLonge = 0;
+    for (const Elemento& i : candidatos) {
+        const double t = calcularDistanciaNoElemento(e, q, i);
+        if (t >= 0) {
+            if (!b || t < tB) b = &i, tB = t;
+            if (!bLonge || t > tBLonge) bLonge = &i, tBLonge = t;
+        } else {
+            if (!a || -t < tA) a = &i, tA = -t;
+            if (!aLonge || -t > tALonge) aLonge = &i, tALonge = -t;
+        }
+    }
+    if (completo) {
+        if (!a) a = bLonge;
+        if (!b) b = aLonge;
+        ajustarLimiteDoElemento(1, e, *b, true);
+        ajustarLimiteDoElemento(2, e, *a, true);
+        guardarOuApagar(e, false);
+        return 0;
+    }
+    const double c = comprimento(e);
+    if (a) {
+        if (c <= tA) return 0;
+        if (b) {
+            Elemento k = e;
+            k.marca = 0;
+            ajustarLimiteDoElemento(1, e, *b, true);
+            guardarOuApagar(e, true);
+            ajustarLimiteDoElemento(2, k, *a, true);
+            if (comprimento(k) > toleranciaCalculo && !(k.tipo == tipoCirculo && testarCirculoCompleto(k)))
+                guardarElemento(k, true);
+            return 0;
+        }
+        ajustarLimiteDoElemento(2, e, *a, true);
+    } else {
+        if (c <= tB) return 0;
+        ajustarLimiteDoElemento(1, e, *b, true);
+    }
+    guardarOuApagar(e, false);
+    return 0;
+}
+
+namespace {
+
+// Boxes in D dimensions filed in a grid of cells about twice the usual box
+// (only the cells that hold boxes are kept), so that the boxes that may touch
+// a given box are found without testing every pair: the pairwise rules keep
+// their tests and their order, the grid only leaves out pairs whose boxes are
+// apart. A box that is not finite, or spans many cells, is offered to every
+// query.
+template <size_t D>
+class GradeDeCaixas {
+public:
+    using Caixa = std::array<std::pair<double, double>, D>;  // least and greatest per axis
+
+    explicit GradeDeCaixas(const std::vector<Caixa>& caixas) : marca_(caixas.size(), 0) {
+        const size_t n = caixas.size();
+        for (size_t d = 0; d < D; ++d) {
+            std::vector<double> larguras;
+            double menor = 0, maior = 0;
+            for (const Caixa& c : caixas) {
+                if (!finita(c)) continue;
+                menor = larguras.empty() ? c[d].first : std::min(menor, c[d].first);
+                maior = larguras.empty() ? c[d].second : std::max(maior, c[d].second);
+                larguras.push_back(std::fabs(c[d].second - c[d].first));
+            }
+            double passo = 0;
+            if (!larguras.empty()) {
+                auto meio = larguras.begin() + static_cast<std::ptrdiff_t>(larguras.size() / 2);
+                std::nth_element(larguras.begin(), meio, larguras.end());
+                passo = 2 * *meio;
+                if (!(passo > 0)) passo = (maior - menor) / std::pow(static_cast<double>(n), 1.0 / D);
+            }
+            inicio_[d] = menor;
+            passo_[d] = std::isfinite(passo) && passo > 0 ? passo : 1.0;
+        }
+        for (size_t i = 0; i < n; ++i) {
+            std::array<int64_t, D> de{}, ate{};
+            if (!faixa(caixas[i], de, ate)) {
+                grandes_.push_back(static_cast<int32_t>(i));
+                continue;
+            }
+            percorrer(de, ate, [&](const Celula& celula) { celulas_[celula].push_back(static_cast<int32_t>(i)); });
+        }
+    }
+
+    // Adds to `saida` every box that may touch `consulta`, each once; sort
+    // `saida` afterwards for the order of the boxes.
+    void vizinhos(const Caixa& consulta, std::vector<int32_t>& saida) {
+        ++consulta_;
+        auto acrescentar = [&](int32_t i) {
+            if (marca_[static_cast<size_t>(i)] == consulta_) return;
+            marca_[static_cast<size_t>(i)] = consulta_;
+            saida.push_back(i);
+        };
+        std::array<int64_t, D> de{}, ate{};
+        if (!faixa(consulta, de, ate)) {
+            for (size_t i = 0; i < marca_.size(); ++i) acrescentar(static_cast<int32_t>(i));
+            return;
+        }
+        percorrer(de, ate, [&](const Celula& celula) {
+            if (const auto achada = celulas_.find(celula); achada != celulas_.end())
+                for (const int32_t i : achada->second) acrescentar(i);
+        });
+        for (const int32_t i : grandes_) acrescentar(i);
+    }
+
+private:
+    using Celula = std::array<int64_t, D>;
+    struct HashCelula {
+        size_t operator()(const Celula& c) const {
+            uint64_t h = 1469598103934665603ull;
+            for (const int64_t k : c) h = (h ^ static_cast<uint64_t>(k)) * 1099511628211ull;
+            return static_cast<size_t>(h ^ (h >> 29));
+        }
+    };
+    static constexpr int64_t maiorFaixa = 64;  // cells a box may span and still be filed
+
+    static bool finita(const Caixa& c) {
+        for (const auto& [menor, maior] : c)
+            if (!std::isfinite(menor) || !std::isfinite(maior)) return false;
+        return true;
+    }
+
+    // The cells a box spans on each axis; false when it is not finite or spans
+    // too many cells to be filed. Boxes that touch span a common cell, since
+    // the cell of a coordinate never decreases as the coordinate grows.
+    bool faixa(const Caixa& c, std::array<int64_t, D>& de, std::array<int64_t, D>& ate) const {
+        if (!finita(c)) return false;
+        int64_t total = 1;
+        for (size_t d = 0; d < D; ++d) {
+            de[d] = celula(d, c[d].first);
+            ate[d] = celula(d, c[d].second);
+            if (ate[d] < de[d]) std::swap(de[d], ate[d]);
+            if (ate[d] - de[d] >= maiorFaixa) return false;
+            total *= ate[d] - de[d] + 1;
+            if (total > maiorFaixa) return false;
+        }
+        return true;
+    }
+
+    int64_t celula(size_t d, double v) const {
+        constexpr double limite = 1e18;
+        const double k = std::floor((v - inicio_[d]) / passo_[d]);
+        return static_cast<int64_t>(std::clamp(k, -limite, limite));
+    }
+
+    template <typename F>
+    static void percorrer(const std::array<int64_t, D>& de, const std::array<int64_t, D>& ate, F&& f) {
+        Celula k = de;
+        for (;;) {
+            f(k);
+            size_t d = 0;
+            while (d < D && k[d] == ate[d]) k[d] = de[d], ++d;
+            if (d == D) return;
+            ++k[d];
+        }
+    }
+
+    std::array<double, D> inicio_{}, passo_{};
+    std::unordered_map<Celula, std::vector<int32_t>, HashCelula> celulas_;
+    std::vector<int32_t> grandes_;
+    std::vector<uint32_t> marca_;
+    uint32_t consulta_ = 0;
+};
+
+GradeDeCaixas<2>::Caixa caixaDoElemento(const Elemento& e) {
+    return {std::pair{e.xMin, e.xMax}, std::pair{e.yMin, e.yMax}};
+}
+
+}  // namespace
+
+int32_t apararExtremos(LinhaPrograma& linha) {
+    elementosAjustados = 0;
+    std::vector<Elemento> lista;
+    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        const Token& token = linha.token(k);
+        const int32_t tipo = tipoDoToken(token);
+        if (tipo == tipoReta || tipo == tipoCirculo) lista.push_back(copiaDaTabela(tipo, numeroDoToken(token)));
+    }
+    ProgressoEncerrado progresso;
+    const double tolG = toleranciaGeometrica;
+    const int32_t total = static_cast<int32_t>(lista.size());
+    // The boxes are those of the elements as listed: trimming one later does
+    // not move the others' crossings.
+    std::vector<GradeDeCaixas<2>::Caixa> caixas;
+    caixas.reserve(lista.size());
+    for (const Elemento& e : lista) caixas.push_back(caixaDoElemento(e));
+    GradeDeCaixas<2> grade(caixas);
+    std::vector<int32_t> vizinhos;
+    for (int32_t i = 0; i < total; ++i) {
+        atualizarProgresso(i, total, false);
+        const Elemento& e = lista[static_cast<size_t>(i)];
+        if (e.numero == 0 || e.tipo < tipoReta || comprimento(e) <= 0.001 || testarCirculoCompleto(e)) continue;
+        std::vector<Elemento> candidatos;
+        vizinhos.clear();
+        grade.vizinhos(caixas[static_cast<size_t>(i)], vizinhos);
+        std::sort(vizinhos.begin(), vizinhos.end());
+        for (const int32_t j : vizinhos) {
+            const Elemento& x = lista[static_cast<size_t>(j)];
+            if (j == i || x.numero == 0 || x.tipo < tipoReta || !testarCruzamentoCaixas(e, x, 0)) continue;
+            Elemento s1, s2;
+            int32_t mascara = 0;
+            double tol = 0;
+            const int32_t n = calcularIntersecaoDeElementos(e, x, s1, s2, mascara, tol, false);
+            if (n <= 0) continue;
+            if (mascara == 15) {
+                candidatos.push_back(s1);
+                if (distancia(s1, s2) > tolG) candidatos.push_back(s2);
+            } else {
+                if ((mascara & mascaraS1EmA) && (mascara & mascaraS1EmB)) candidatos.push_back(s1);
+                if ((mascara & mascaraS2EmA) && (mascara & mascaraS2EmB)) candidatos.push_back(s2);
+            }
+        }
+        if (candidatos.size() < 2 || (candidatos.size() == 2 && distancia(candidatos[0], candidatos[1]) < tolG))
+            continue;
+        bool ajustou = false;
+        for (int32_t qual : {1, 2}) {
+            const Elemento extremo = pontoDoElemento(qual, e);
+            size_t melhor = 0;
+            for (size_t k = 1; k < candidatos.size(); ++k)
+                if (distancia(extremo, candidatos[k]) < distancia(extremo, candidatos[melhor])) melhor = k;
+            if (distancia(extremo, candidatos[melhor]) > tolG / 10) {
+                executarInterna(palavraChave(kw::CLIP) + std::to_string(qual) + ", " + nomeDoElemento(e) + ", " +
+                                nomePontoTemporario(candidatos[melhor]));
+                ajustou = true;
+            }
+        }
+        if (ajustou) ++elementosAjustados;
+    }
+    progresso.encerrar();
+    return 0;
+}
+
+bool fundirDoisElementos(Elemento& a, Elemento& b, double d) {
+    const Elemento s1 = pontoDoElemento(1, a), e1 = pontoDoElemento(2, a);
+    const Elemento s2 = pontoDoElemento(1, b), e2 = pontoDoElemento(2, b);
+    auto sinal = [](double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); };
+    bool mesmo = false;
+    if (a.tipo == tipoCirculo) mesmo = sinal(a.raio) == sinal(b.raio);
+    else if (a.x != 0) mesmo = sinal(a.x) == sinal(b.x);
+    else mesmo = sinal(a.y) == sinal(b.y);
+
+    if ((mesmo && distancia(s1, s2) < d && distancia(e1, e2) < d) ||
+        (!mesmo && distancia(s1, e2) < d && distancia(e1, s2) < d)) {
+        b.numero = 0;
+        return true;
+    }
+    auto sobre = [d](const Elemento& p, const Elemento& e) {
+        double dist = 0;
+        return testarPontoNoElemento(d, p, e, dist);
+    };
+    if (sobre(s2, a) && sobre(e2, a)) {
+        b.numero = 0;
+        if (a.tipo == tipoCirculo && sobre(s1, b) && sobre(e1, b)) {
+            a.inicio = 0;
+            a.fim = sinal(a.raio) * doisPiSistema;
+            return true;
+        }
+        return false;
+    }
+    if (sobre(s2, a)) {
+        b.numero = 0;
+        ajustarLimiteDoElemento(mesmo ? 2 : 1, a, e2, true);
+        return true;
+    }
+    if (sobre(e2, a)) {
+        b.numero = 0;
+        ajustarLimiteDoElemento(mesmo ? 1 : 2, a, s2, true);
+        return true;
+    }
+    if (sobre(s1, b)) {
+        b.numero = 0;
+        ajustarLimiteDoElemento(1, a, mesmo ? s2 : e2, true);
+        ajustarLimiteDoElemento(2, a, mesmo ? e2 : s2, true);
+        return true;
+    }
+    return false;
+}
+
+int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
+    elementosCancelados = 0;
+    double d = 0.01;
+    bool mesmoSentido = true;
+    std::vector<int32_t> numeros[2];
+    std::unordered_set<int32_t> listados[2];
+    const Documento& doc = documentoAtual;
+    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        Token token = linha.token(k);
+        if (ehPalavraChave(token, kw::PONTO_D)) {
+            int32_t c = 10;
+            if (!validarParametro(token, c, 120, false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
+            if (token.valor != valorAusente) d = token.valor;
+            continue;
+        }
+        if (ehPalavraChave(token, kw::BD)) {
+            mesmoSentido = false;
+            continue;
+        }
+        const int32_t tipo = tipoDoToken(token);
+        if (tipo != tipoReta && tipo != tipoCirculo) continue;
+        const int32_t n = numeroDoToken(token);
+        const Elemento* slot = elementoDaTabela(tipo, n);
+        if (!slot || slot->tipo != tipo) continue;
+        if (tipo == tipoCirculo && slot->raio == 0) continue;
+        // In practice only elements of the current layer are merged.
+        if (slot->layer != doc.numeroLayerAtual) continue;
+        // Each element once, in the order first written.
+        if (listados[tipo == tipoReta ? 0 : 1].insert(n).second) numeros[tipo == tipoReta ? 0 : 1].push_back(n);
+    }
+
+    ProgressoEncerrado progresso;
+    std::vector<std::pair<int32_t, int32_t>> apagar;  // kind and number of the elements merged away
+    auto marcarApagado = [&](int32_t tipo, int32_t n) {
+        elementoDaTabela(tipo, n)->marca = marcaTemporaria;
+        anotarElementoTemporario(tipo, n);
+        anotarElementoLivre(tipo, n);
+        apagar.emplace_back(tipo, n);
+        ++elementosCancelados;
+    };
+    auto apagarMarcados = [&apagar] {
+        for (const auto& [tipo, n] : apagar) {
+            Elemento* slot = elementoDaTabela(tipo, n);
+            // The slot of an absorbed element lost its number already; its
+            // tree node and name go with the rest.
+            slot->nome = nomeDoElemento(tipo, n);
+            cancelarElemento(*slot);
+        }
+        apagar.clear();
+    };
+    // Only elements on one carrier (centre and radius, or direction and
+    // distance, within the tolerance of the test below; reversed too when the
+    // direction does not count) are merged: a grid of the carriers offers
+    // each element those that may share its carrier. Merging keeps carriers.
+    constexpr double toleranciaPortador = 0.001;
+    using Portador = GradeDeCaixas<3>::Caixa;
+    auto portador = [](const Elemento& e, double sinalDirecao, double sinalRaio) {
+        const double x = e.x * sinalDirecao, y = e.y * sinalDirecao, r = e.raio * sinalRaio;
+        const double t = toleranciaPortador;
+        return Portador{std::pair{x - t, x + t}, std::pair{y - t, y + t}, std::pair{r - t, r + t}};
+    };
+    std::vector<Portador> portadores[2];
+    for (int32_t grupo = 0; grupo < 2; ++grupo)
+        for (const int32_t n : numeros[grupo])
+            portadores[grupo].push_back(portador(*elementoDaTabela(grupo == 0 ? tipoReta : tipoCirculo, n), 1, 1));
+    std::vector<GradeDeCaixas<3>> grades;
+    for (int32_t grupo = 0; grupo < 2; ++grupo) grades.emplace_back(portadores[grupo]);
+    std::vector<int32_t> vizinhos;
+
+    // A pass counts as changing the drawing only when an element went; a pass
+    // that finds same-carrier elements it cannot merge must not repeat for ever.
+    bool mudou = true;
+    // A confirmed stop keeps the merges made so far and still deletes the
+    // elements they absorbed, so that no slot is left half deleted.
+    try {
+        while (mudou) {
+            mudou = false;
+            for (int32_t grupo = 0; grupo < 2; ++grupo) {
+                const int32_t tipo = grupo == 0 ? tipoReta : tipoCirculo;
+                const std::vector<int32_t>& lista = numeros[grupo];
+                const int32_t total = static_cast<int32_t>(lista.size());
+                for (int32_t i = 0; i < total; ++i) {
+                    atualizarProgresso(i, total, false);
+                    Elemento a = *elementoDaTabela(tipo, lista[static_cast<size_t>(i)]);
+                    if (tipo == tipoCirculo) normalizarAngulosArco(a);
+                    a.marcaTrabalho = 0;
+                    if (a.numero == 0 || a.marca < -1) continue;
+                    if (comprimento(a) <= 0.001) {
+                        marcarApagado(tipo, a.numero);
+                        mudou = true;
+                        continue;
+                    }
+                    vizinhos.clear();
+                    grades[static_cast<size_t>(grupo)].vizinhos(portadores[grupo][static_cast<size_t>(i)], vizinhos);
+                    if (!mesmoSentido)
+                        grades[static_cast<size_t>(grupo)].vizinhos(
+                            portador(a, tipo == tipoReta ? -1 : 1, -1), vizinhos);
+                    std::sort(vizinhos.begin(), vizinhos.end());
+                    vizinhos.erase(std::unique(vizinhos.begin(), vizinhos.end()), vizinhos.end());
+                    for (const int32_t k : vizinhos) {
+                        if (k <= i) continue;
+                        // The test reads the kind and the carrier only: the
+                        // record is copied for a pair on one carrier alone.
+                        const Elemento& slotB = *elementoDaTabela(tipo, lista[static_cast<size_t>(k)]);
+                        if (slotB.numero == 0 || slotB.marca < -1) continue;
+                        if (testarElementosDiferentes(a, slotB, mesmoSentido, toleranciaPortador)) continue;
+                        Elemento b = slotB;
+                        if (tipo == tipoCirculo) normalizarAngulosArco(b);
+                        a.marcaTrabalho = '+';
+                        const int32_t numeroB = b.numero;
+                        fundirDoisElementos(a, b, d);
+                        calcularCaixaParaGuardar(b);
+                        *elementoDaTabela(tipo, numeroB) = b;
+                        if (b.numero == 0) {
+                            marcarApagado(tipo, numeroB);
+                            mudou = true;
+                        }
+                    }
+                    if (a.marcaTrabalho == '+') {
+                        calcularCaixaParaGuardar(a);
+                        *elementoDaTabela(tipo, a.numero) = a;
+                    }
+                }
+            }
+        }
+    } catch (...) {
+        apagarMarcados();
+        throw;
+    }
+    plataforma::definirCursor(plataforma::Cursor::lapis);
+    apagarMarcados();
+    progresso.encerrar();
+    return 0;
+}
+
+int32_t unirExtremosProximos(LinhaPrograma& linha) {
+    Token token = linha.token(2);
+    // Without its distance the statement would read the next element's
+    // number as one: a missing D is a syntax error.
+    int32_t coluna = 10;
+    if (!ehPalavraChave(token, kw::PONTO_D) || token.valor == valorAusente) {
+        reportarErro(erroSintaxe, linha.texto, token.texto, "", true);
+        return static_cast<int32_t>(erroSintaxe);
+    }
+    if (!validarParametro(token, coluna, 120, false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
+    const double d = token.valor;
+    std::vector<Elemento> lista;
+    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+        const Token& t = linha.token(k);
+        const int32_t tipo = tipoDoToken(t);
+        if (tipo == tipoReta || tipo == tipoCirculo) lista.push_back(copiaDaTabela(tipo, numeroDoToken(t)));
+    }
+    const std::string clip = palavraChave(kw::CLIP);
+    for (size_t i = 0; i < lista.size(); ++i) {
+        const Elemento& e = lista[i];
+        if (e.numero == 0) continue;
+        if (comprimento(e) <= d) {
+            apagarPelaPalavra(2, e);
+            ++elementosCancelados;
+            continue;
+        }
+        for (size_t j = 0; j < lista.size(); ++j) {
+            const Elemento& x = lista[j];
+            if (j == i || x.numero == 0) continue;
+            // An element this statement has deleted has no end points to join to.
+            if (!emUso(x.tipo, x.numero)) continue;
+            const Elemento se = pontoDoElemento(1, e), ee = pontoDoElemento(2, e);
+            const Elemento sx = pontoDoElemento(1, x), ex = pontoDoElemento(2, x);
+            const struct {
+                const Elemento& de;
+                const Elemento& ate;
+                int32_t qual;     // e's start 1, end 2
+                int32_t pontoX;   // x's start 1, end 2
+            } pares[4] = {{se, sx, 1, 1}, {se, ex, 1, 2}, {ee, sx, 2, 1}, {ee, ex, 2, 2}};
+            for (const auto& par : pares) {
+                const double dist = distancia(par.de, par.ate);
+                if (dist <= toleranciaCalculo || dist > d) continue;
+                // The limit is x's end as the table holds it now.
+                const Elemento limite = pontoDoElemento(par.pontoX, *elementoDaTabela(x.tipo, x.numero));
+                executarInterna(clip + std::to_string(par.qual) + ", " + nomeDoElemento(e) + ", " +
+                                nomePontoTemporario(limite));
+                ++elementosAjustados;
+            }
+        }
+    }
+    return 0;
+}

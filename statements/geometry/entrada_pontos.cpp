@@ -1,0 +1,152 @@
+// Typed point entry and pick registration.
+#include "statements/geometry/entrada_pontos.h"
+
+#include <cmath>
+
+#include "kernel/geometry/elementos.h"
+#include "kernel/geometry/formatacao.h"
+#include "vocabulary/celulas_palavras.h"
+#include "language/expressoes.h"
+#include "language/funcoes_formula.h"
+#include "vocabulary/palavras_chave.h"
+#include "platform/roteiro.h"
+#include "model/documento.h"
+#include "texts/texto.h"
+
+Elemento elementoAtual;
+std::string referenciaSelecionada;
+std::array<Elemento, 7> cursorElementos;
+double deslocamentoFormaX = 0;
+double deslocamentoFormaY = 0;
+double anguloForma = 0;
+std::array<std::string, 3> valoresDialogoMA;
+
+namespace servicosEntrada {
+std::function<void(DialogoXY&)> mostrarDialogoXY;
+std::function<bool(const std::string&, std::vector<std::string>&)> mostrarDialogoParametros;
+std::function<void(bool)> habilitarBotoesDigitacao;
+std::function<double(double)> arredondarXNaGrade;
+std::function<double(double)> arredondarYNaGrade;
+std::function<void()> apagarTemporarios;
+}  // namespace servicosEntrada
+
+namespace {
+
+using namespace servicosEntrada;
+
+double arredondarDecimais(double v) {
+    const double escala = std::pow(10.0, casasDecimais);
+    return std::round(v * escala) / escala;
+}
+
+void mostrarXY(DialogoXY& dialogo) {
+    if (mostrarDialogoXY) {
+        mostrarDialogoXY(dialogo);
+        return;
+    }
+    if (!plataforma::roteiro::ativo()) return;
+    plataforma::roteiro::Registro registro;
+    registro.tipo = "xy";
+    registro.texto = dialogo.tecla[0] + "\n" + dialogo.tecla[1] + "\n" + dialogo.tecla[2];
+    const plataforma::roteiro::Passo passo = plataforma::roteiro::consumir("xy", registro);
+    const std::vector<std::string> textos = plataforma::roteiro::linhasDoTexto(passo.texto);
+    for (size_t i = 0; i < dialogo.valor.size() && i < textos.size(); ++i) dialogo.valor[i] = textos[i];
+    if (passo.resposta != 0) dialogo.tagOk = "ok";
+}
+
+bool mostrarParametros(const std::string& chave, std::vector<std::string>& respostas) {
+    if (mostrarDialogoParametros) return mostrarDialogoParametros(chave, respostas);
+    if (!plataforma::roteiro::ativo()) return false;
+    plataforma::roteiro::Registro registro;
+    registro.tipo = "parametros";
+    registro.titulo = chave;
+    const plataforma::roteiro::Passo passo = plataforma::roteiro::consumir("parametros", registro);
+    if (passo.resposta == 0) return false;
+    const std::vector<std::string> textos = plataforma::roteiro::linhasDoTexto(passo.texto);
+    for (size_t i = 0; i < textos.size() && i + 1 < respostas.size(); ++i) respostas[i + 1] = aparar(textos[i]);
+    return true;
+}
+
+void apagar() {
+    if (apagarTemporarios) apagarTemporarios();
+}
+
+}  // namespace
+
+void registrarSelecao(const Elemento& e, const std::string& referencia) {
+    elementoAtual = e;
+    referenciaSelecionada = referencia;
+    const double dx = e.x - cursorElementos[1].x, dy = e.y - cursorElementos[1].y;
+    const double a = anguloForma;
+    const double u = dx * std::cos(a) + dy * std::sin(a);
+    const double v = dy * std::cos(a) - dx * std::sin(a);
+    deslocamentoFormaX = arredondarXNaGrade ? arredondarXNaGrade(u) : arredondarDecimais(u);
+    deslocamentoFormaY = arredondarYNaGrade ? arredondarYNaGrade(v) : arredondarDecimais(v);
+    for (int i = 0; i < 2; ++i) {
+        cursorElementos[static_cast<size_t>(i)] = e;
+        cursorElementos[static_cast<size_t>(i)].nome = referencia;
+    }
+}
+
+bool digitarCoordenadas(int32_t modo) {
+    DialogoXY dialogo;
+    const bool cartesiano = modo == 1;
+    dialogo.tecla[0] = palavraChave(120, cartesiano ? 6 : 9);
+    dialogo.tecla[1] = palavraChave(120, cartesiano ? 7 : 8);
+    dialogo.tecla[2] = palavraChave(kw::PONTO_P);
+    if (habilitarBotoesDigitacao) habilitarBotoesDigitacao(false);
+    mostrarXY(dialogo);
+    if (habilitarBotoesDigitacao) habilitarBotoesDigitacao(true);
+    if (dialogo.tagOk != "ok") {
+        apagar();
+        return false;
+    }
+    const std::string a1 = aparar(dialogo.valor[0]);
+    const std::string a2 = aparar(dialogo.valor[1]);
+    const std::string base = aparar(dialogo.valor[2]);
+
+    std::string t;
+    if (a1.find(',') != std::string::npos && ehReferenciaDePonto(a1)) {
+        // a point reference typed or pasted into the first box
+        if (cartesiano && a2.empty()) t = a1;
+    } else if (!(a1.empty() && a2.empty() && !base.empty())) {
+        // (a base point with both boxes empty is taken as it is)
+        const std::string v1 = a1.empty() ? "0" : a1;
+        const std::string v2 = a2.empty() ? "0" : a2;
+        t = cartesiano ? v1 + "," + v2 : dialogo.tecla[0] + v1 + "," + dialogo.tecla[1] + v2;
+    }
+    if (!t.empty()) t = "(" + t + ")";
+    if (!base.empty()) t = t.empty() ? base : "(pr," + base + "," + t + ")";
+
+    const std::string referencia = t;
+    bool registrado = false;
+    if (!t.empty() && avaliarExpressao(t, true) == 0) {
+        const std::string nome = maiusculas(aparar(t));
+        const std::string& palavraPonto = palavraChave(kw::ELEM_P);
+        const std::string resto = nome.size() > palavraPonto.size() ? nome.substr(palavraPonto.size()) : "";
+        const long n = !palavraPonto.empty() && nome.rfind(palavraPonto, 0) == 0 && verificarNumero(resto)
+                           ? arredondarParaPar(lerValorDecimal(resto))
+                           : 0;
+        // The result must name a point of the table, not merely look like
+        // one: a deleted point is refused like a missing one.
+        const Elemento ponto = n >= 1 && n <= limiteElementos ? obterElementoPLC(tipoPonto, static_cast<int32_t>(n), false)
+                                                              : Elemento{};
+        if (ponto.tipo != tipoVazio) {
+            registrarSelecao(ponto, referencia);
+            registrado = true;
+        }
+    }
+    apagar();
+    return registrado;
+}
+
+bool pedirParametros(const std::string& chave, std::vector<std::string>& respostas) {
+    return mostrarParametros(chave, respostas);
+}
+
+bool pedirParametrosLMA() {
+    std::vector<std::string> respostas(8);
+    if (!mostrarParametros("LMA", respostas)) return false;
+    for (size_t i = 0; i < valoresDialogoMA.size(); ++i) valoresDialogoMA[i] = respostas[i + 1];
+    return true;
+}

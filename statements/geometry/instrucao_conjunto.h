@@ -1,0 +1,32 @@
+// The set statement (CONJ n = generator, parts ...; SET in English): the check
+// of its parts, the dispatch on the generator and the generators, from
+// regular patterns (line, circle, rectangle, grid, points between two points,
+// listed distances, arc) to combinations of points and sets (union,
+// combination, repetition, mirror).
+#pragma once
+#include <cstdint>
+
+#include "vocabulary/token.h"
+
+// The statement: 0 on success, otherwise the number of the message reported.
+// A failed statement leaves the set table as it was. Removal parts (the
+// removal keyword followed by plain numbers) leave those points out.
+int32_t executarCONJ(LinhaPrograma& linha);
+
+// Checks and converts every named part by keyword rows 171 to 175 (lengths by
+// the unit factor); true when any part was refused (the messages are shown).
+bool verificarPalavrasConjunto(LinhaPrograma& linha);
+
+// The generators, each reading the checked statement and storing its set(s):
+// 0 on success, otherwise the number of the message reported.
+int32_t gerarConjuntoLinear(LinhaPrograma& linha);
+int32_t gerarConjuntoCircular(LinhaPrograma& linha);
+int32_t gerarConjuntoRetangular(LinhaPrograma& linha);
+int32_t gerarConjuntoMatriz(LinhaPrograma& linha);
+int32_t gerarConjuntoEntrePontos(LinhaPrograma& linha);
+int32_t gerarConjuntoDistancias(LinhaPrograma& linha);
+int32_t gerarConjuntoSetor(LinhaPrograma& linha);
+int32_t gerarConjuntoSoma(LinhaPrograma& linha);
+int32_t gerarConjuntoCombinado(LinhaPrograma& linha);
+int32_t gerarConjuntoRepetido(LinhaPrograma& linha);
+int32_t gerarConjuntoEspelhado(LinhaPrograma& linha);

@@ -1,0 +1,140 @@
+// Construction codes, the element fetch and the helpers shared by the geometry
+// statement handlers.
+#include "statements/geometry/instrucoes_apoio.h"
+
+#include <cmath>
+
+#include "model/angulos.h"
+#include "kernel/geometry/elementos.h"
+#include "statements/geometry/instrucoes_geometria.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/geometry/origens.h"
+#include "kernel/geometry/servicos_geometria.h"
+#include "vocabulary/celulas_palavras.h"
+#include "language/despacho.h"
+#include "language/interpretador.h"
+#include "vocabulary/palavras_chave.h"
+#include "language/parametros.h"
+#include "model/parametros_sistema.h"
+#include "model/documento.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+namespace servicosInstrucoes {
+std::function<void()> redesenhar;
+}  // namespace servicosInstrucoes
+
+namespace {
+constexpr float erroSintaxe = 113;
+constexpr float erroDefinicao = 2;
+constexpr float erroElementoInexistente = 1;
+}  // namespace
+
+std::string montarCodigoConstrucao(LinhaPrograma& linha) {
+    std::string codigo;
+    for (int32_t k = 1; k <= linha.numTokens && k < static_cast<int32_t>(linha.tokens.size()); ++k) {
+        Token& token = linha.tokens[static_cast<size_t>(k)];
+        bool aceito = false;
+        for (int32_t linhaTabela : {120, 121, 122}) {
+            for (int32_t coluna = 1; coluna <= ultimaColunaPalavras; ++coluna) {
+                const std::string& chave = palavraChave(linhaTabela, coluna);
+                if (chave.empty() || token.nome != chave) continue;
+                // Existence is not tested here: the name token names the
+                // element being defined, and the handlers fetch references
+                // themselves with their own message.
+                int32_t c = coluna;
+                aceito = validarParametro(token, c, linhaTabela, true);
+                break;
+            }
+            if (aceito) break;
+        }
+        if (!aceito) {
+            reportarErro(erroSintaxe, token.nome, "", "", false);
+            return "";
+        }
+        codigo += token.nome;
+    }
+    return codigo;
+}
+
+namespace instrucoes {
+
+double valor(const LinhaPrograma& linha, int32_t k) { return linha.token(k).valor; }
+
+int32_t numero(const LinhaPrograma& linha, int32_t k) {
+    const double v = linha.token(k).valor;
+    if (!std::isfinite(v) || std::fabs(v) >= valorAusente) return 0;
+    return static_cast<int32_t>(arredondarParaPar(v));
+}
+
+int32_t marcaDoNome(const LinhaPrograma& linha) {
+    const double v = linha.token(1).valor;
+    if (v == valorAusente) return static_cast<int32_t>(valorAusente);
+    if (!std::isfinite(v) || std::fabs(v) > 2147483647.0) return -1;
+    return static_cast<int32_t>(arredondarParaPar(v));
+}
+
+double valorOuZero(const LinhaPrograma& linha, int32_t k) {
+    const double v = linha.token(k).valor;
+    return v == valorAusente || v == -valorAusente ? 0.0 : v;
+}
+
+int32_t tipoDaPalavra(const std::string& nome) {
+    for (int32_t c = 1; c <= 3; ++c)
+        if (!nome.empty() && nome == palavraChave(120, c)) return c;
+    return 0;
+}
+
+bool ehPalavra(const LinhaPrograma& linha, int32_t k, kw::Celula celula) {
+    const std::string& chave = palavraChave(celula);
+    return !chave.empty() && linha.token(k).nome == chave;
+}
+
+double anguloOrigem() {
+    const Documento& d = documentoAtual;
+    const size_t i = static_cast<size_t>(d.origemAtual);
+    return i < d.tabelaOrigens.size() ? d.tabelaOrigens[i].inicio : 0.0;
+}
+
+Elemento pontoNaOrigem(double x, double y) {
+    return transformarPonto(x, y * parametrosSistema.fatorRaioDiametro);
+}
+
+double radianos(double graus) { return graus / 180 * piSistema; }
+
+double anguloNaOrigem(double graus) { return radianos(graus) + anguloOrigem(); }
+
+const std::string& textoLinhaAtual() { return interpretador.linhaAtual.texto; }
+
+void relatar(float numero, const std::string& textoB) {
+    reportarErro(numero, interpretador.linhaAtual.texto, textoB, "", true);
+}
+
+int32_t guardar(Elemento& e, int32_t marca, const std::string& definicao, bool manterDefinicao,
+                std::string& nomeGerado, bool manterLinha) {
+    e.marca = marca;
+    if (!manterDefinicao || e.definicao.empty()) e.definicao = definicao;
+    if (!manterLinha) e.linhaOrigem = servicosGeometria::linhaDefinicao ? servicosGeometria::linhaDefinicao() : 0;
+    int32_t n = 0;
+    switch (e.tipo) {
+        case tipoPonto: n = guardarPonto(e, true); break;
+        case tipoReta: n = guardarReta(e, true); break;
+        case tipoCirculo: n = guardarCirculo(e, false, true); break;
+        default: break;
+    }
+    if (n == 0) return static_cast<int32_t>(erroDefinicao);
+    nomeGerado = e.nome;
+    return 0;
+}
+
+}  // namespace instrucoes
+
+void mostrarConfiguracao() {
+    constexpr float mensagemNaoHabilitada = 37;
+    if (!servicosGeometria::janelaParametros) {
+        reportarErro(mensagemNaoHabilitada, "", "", "", true);
+        return;
+    }
+    servicosGeometria::janelaParametros();
+    if (servicosInstrucoes::redesenhar) servicosInstrucoes::redesenhar();
+}

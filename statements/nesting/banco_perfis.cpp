@@ -1,0 +1,679 @@
+// The profile banks: bank file reader and writer, bank slots, look-up by
+// name, including drawing geometry as an entry, and the bank statement.
+#include "statements/nesting/banco_perfis.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#include "kernel/geometry/conjuntos.h"
+#include "kernel/geometry/elementos.h"
+#include "language/despacho.h"
+#include "language/funcoes_formula.h"
+#include "language/interpretador.h"
+#include "language/linha.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "model/documento.h"
+#include "model/parametros_sistema.h"
+#include "platform/arquivos.h"
+#include "platform/codificacao.h"
+#include "kernel/profiles/perfis.h"
+#include "statements/settings/gravacao.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+#include "texts/texto.h"
+
+static_assert(std::endian::native == std::endian::little, "bank files are written in the machine's byte order");
+static_assert(sizeof(double) == 8 && sizeof(int32_t) == 4);
+
+std::array<BancoPerfis, 3> bancoSlots;
+int32_t tipoDeBanco = bancoCatalogo;
+std::string arquivoBancoPerfis = "BAN_PF_P.KGF";
+
+namespace {
+constexpr float mensagemBancoNaoEncontrado = 610;
+constexpr float mensagemNomeExistente = 831;
+constexpr float mensagemConteudoInvalido = 2203;
+constexpr float mensagemObjetoInexistente = 1;
+
+// Writes fields in order. Text fields are code page 1252, cut or padded with blanks.
+struct Escritor {
+    std::string saida;
+    void campo(const int32_t& v) { saida.append(reinterpret_cast<const char*>(&v), 4); }
+    void campo(const double& v) { saida.append(reinterpret_cast<const char*>(&v), 8); }
+    void texto(const std::string& t, size_t tamanho) {
+        std::string bytes = plataforma::utf8ParaCp1252(t);
+        bytes.resize(tamanho, ' ');
+        saida += bytes;
+    }
+};
+
+// Reads fields in order. The caller checks the bytes left before a record,
+// so a short file stops the reader instead of reading past its end.
+struct Leitor {
+    const std::string& bytes;
+    size_t pos = 0;
+    bool resta(size_t n) const { return bytes.size() - pos >= n; }
+    void campo(int32_t& v) {
+        std::memcpy(&v, bytes.data() + pos, 4);
+        pos += 4;
+    }
+    void campo(double& v) {
+        std::memcpy(&v, bytes.data() + pos, 8);
+        pos += 8;
+    }
+    void texto(std::string& v, size_t n) {
+        v = plataforma::cp1252ParaUtf8(bytes.substr(pos, n));
+        pos += n;
+    }
+};
+
+// The stored fields of a profile and of an element, in file order: the one
+// list both the writer and the reader walk.
+template <class Io, class P>
+void camposPerfil(Io& io, P& p, bool sobra) {
+    io.campo(p.cor);
+    io.campo(p.xReferencia);
+    io.campo(p.yReferencia);
+    io.campo(p.zTopo);
+    io.campo(p.zBase);
+    io.campo(p.numAuxiliares);
+    io.campo(p.tipoHachura);
+    io.campo(p.corHachura);
+    io.campo(p.anguloHachura);
+    io.campo(p.passoHachura);
+    if (sobra) io.texto(p.nome, tamanhoRotuloSobra);
+}
+template <class Io, class E>
+void camposElemento(Io& io, E& e, bool sobra) {
+    io.campo(e.tipo);
+    io.campo(e.x);
+    io.campo(e.y);
+    io.campo(e.raio);
+    io.campo(e.inicio);
+    io.campo(e.fim);
+    if (sobra) {
+        io.campo(e.z);
+        io.campo(e.zFim);
+        io.campo(e.valorAuxiliar);
+    }
+    io.texto(e.nome, tamanhoNomeBanco);
+}
+
+bool ehSobra(int32_t tipo) { return tipo == bancoSobras; }
+}  // namespace
+
+BancoPerfis& slotDoBanco(int32_t tipo) {
+    if (tipo == bancoCatalogo) return bancoSlots[1];
+    if (tipo == bancoSobras) return bancoSlots[2];
+    return bancoSlots[0];
+}
+
+std::string codificarBanco(const BancoPerfis& banco, int32_t tipo) {
+    const bool sobra = ehSobra(tipo);
+    Escritor w;
+    w.texto(cabecalhoBanco, tamanhoCabecalhoBanco);
+    const int32_t n = std::clamp<int32_t>(banco.numEntradas, 0,
+                                          static_cast<int32_t>(std::min(banco.perfis.size(), banco.nomes.size())));
+    w.campo(n);
+    for (int32_t i = 0; i < n; ++i) {
+        const Perfil& p = banco.perfis[static_cast<size_t>(i)];
+        w.texto(aparar(banco.nomes[static_cast<size_t>(i)]), tamanhoNomeBanco);
+        camposPerfil(w, p, sobra);
+        const int32_t m = std::clamp<int32_t>(p.numElementos, 0, static_cast<int32_t>(p.elementos.size()));
+        w.campo(m);
+        for (int32_t k = 0; k < m; ++k) camposElemento(w, p.elementos[static_cast<size_t>(k)], sobra);
+    }
+    return std::move(w.saida);
+}
+
+LeituraBanco decodificarBanco(const std::string& bytes, int32_t tipo, BancoPerfis& banco, std::string& motivo) {
+    const bool sobra = ehSobra(tipo);
+    const size_t porEntrada = sobra ? bytesEntradaSobra : bytesEntradaBanco;
+    const size_t porElemento = sobra ? bytesElementoSobra : bytesElementoBanco;
+    Leitor l{bytes};
+    if (!l.resta(tamanhoCabecalhoBanco)) {
+        motivo = "file shorter than the bank header";
+        return LeituraBanco::cabecalhoDiferente;
+    }
+    std::string cabecalho;
+    l.texto(cabecalho, tamanhoCabecalhoBanco);
+    if (aparar(cabecalho) != cabecalhoBanco) {
+        motivo = "not a profile bank file";
+        return LeituraBanco::cabecalhoDiferente;
+    }
+    if (!l.resta(4)) {
+        motivo = "entry count missing";
+        return LeituraBanco::danificado;
+    }
+    int32_t n = 0;
+    l.campo(n);
+    // Each entry takes at least its fixed bytes, so a count the file cannot
+    // hold is refused before anything is allocated.
+    if (n < 0 || static_cast<size_t>(n) > (bytes.size() - l.pos) / porEntrada) {
+        motivo = "entry count " + std::to_string(n) + " does not fit the file";
+        return LeituraBanco::danificado;
+    }
+    std::vector<Perfil> perfis(static_cast<size_t>(n) + 1);
+    std::vector<std::string> nomes(static_cast<size_t>(n) + 1, std::string(tamanhoNomeBanco, ' '));
+    for (int32_t i = 0; i < n; ++i) {
+        const std::string entrada = "entry " + std::to_string(i + 1) + ": ";
+        if (!l.resta(porEntrada)) {
+            motivo = entrada + "file cut short";
+            return LeituraBanco::danificado;
+        }
+        std::string nome;
+        l.texto(nome, tamanhoNomeBanco);
+        nomes[static_cast<size_t>(i)] = ajustarNomeBanco(nome);
+        Perfil p;
+        camposPerfil(l, p, sobra);
+        for (const double v : {p.xReferencia, p.yReferencia, p.zTopo, p.zBase, p.anguloHachura, p.passoHachura})
+            if (!std::isfinite(v)) {
+                motivo = entrada + "a profile value is not a number";
+                return LeituraBanco::danificado;
+            }
+        int32_t m = 0;
+        l.campo(m);
+        if (m < 0 || static_cast<size_t>(m) > (bytes.size() - l.pos) / porElemento) {
+            motivo = entrada + "element count " + std::to_string(m) + " does not fit the file";
+            return LeituraBanco::danificado;
+        }
+        p.numElementos = m;
+        p.elementos.assign(static_cast<size_t>(m) + 1, Elemento{});
+        int32_t contagem[4] = {0, 0, 0, 0};
+        for (int32_t k = 0; k < m; ++k) {
+            Elemento& e = p.elementos[static_cast<size_t>(k)];
+            camposElemento(l, e, sobra);
+            e.nome = aparar(e.nome);
+            if (e.tipo < 1 || e.tipo > 3) {
+                motivo = entrada + "element " + std::to_string(k + 1) + " of unknown kind " + std::to_string(e.tipo);
+                return LeituraBanco::danificado;
+            }
+            if (!std::isfinite(e.x) || !std::isfinite(e.y) || !std::isfinite(e.raio) || !std::isfinite(e.inicio) ||
+                !std::isfinite(e.fim) || !std::isfinite(e.z) || !std::isfinite(e.zFim) ||
+                !std::isfinite(e.valorAuxiliar)) {
+                motivo = entrada + "element " + std::to_string(k + 1) + " holds a value that is not a number";
+                return LeituraBanco::danificado;
+            }
+            e.numero = ++contagem[e.tipo];
+        }
+        if (m > 0) {
+            calcularCaixaPerfil(p);
+            encadearElementosPerfil(p, 0.1);
+        }
+        perfis[static_cast<size_t>(i)] = std::move(p);
+    }
+    banco.numEntradas = n;
+    banco.perfis = std::move(perfis);
+    banco.nomes = std::move(nomes);
+    return LeituraBanco::lido;
+}
+
+std::string caminhoBanco(const std::string& nomeArquivo) { return diretoriosSistema[5] + "\\" + nomeArquivo; }
+
+bool lerArquivoBanco(BancoPerfis& slot) {
+    if (slot.nomeArquivo.empty() || slot.carregado != 0) return false;
+    const std::string caminho = caminhoBanco(slot.nomeArquivo);
+    if (!plataforma::existeArquivo(caminho)) {
+        reportarErro(mensagemBancoNaoEncontrado, caminho, "", "", true);
+        return true;
+    }
+    std::string bytes;
+    if (!plataforma::lerArquivoBytes(caminho, bytes)) {
+        reportarErro(mensagemConteudoInvalido, caminho, "the file cannot be read", "", true);
+        return true;
+    }
+    std::string motivo;
+    if (decodificarBanco(bytes, tipoDeBanco, slot, motivo) != LeituraBanco::lido) {
+        // A file that is not a sound bank is named, and the slot keeps what
+        // it held, so the entries in memory are never lost to a bad file.
+        reportarErro(mensagemConteudoInvalido, caminho, motivo, "", true);
+        return true;
+    }
+    slot.nomeArquivo = removerDiretorioDoNome(caminho);
+    slot.carregado = -1;
+    return false;
+}
+
+bool gravarArquivoBanco(BancoPerfis& slot) {
+    if (slot.nomeArquivo.empty()) {
+        reportarErro(2202, "", "the bank has no file name", "", true);
+        return false;
+    }
+    if (!gravarArquivoDeAjustes(caminhoBanco(slot.nomeArquivo), codificarBanco(slot, tipoDeBanco))) return false;
+    slot.carregado = 0;
+    return true;
+}
+
+bool salvarBancoAtual() { return gravarArquivoBanco(slotDoBanco(tipoDeBanco)); }
+
+void limparBanco(BancoPerfis& slot) { slot = BancoPerfis{}; }
+
+std::string removerDiretorioDoNome(const std::string& texto) {
+    const size_t barra = texto.find_last_of('\\');
+    return barra == std::string::npos ? texto : texto.substr(barra + 1);
+}
+
+std::string colocarExtensaoBanco(std::string& nome) {
+    std::string n = nome;
+    if (const size_t dois = n.find(':'); dois != std::string::npos) n = n.substr(dois + 1);
+    n = removerDiretorioDoNome(n);
+    if (const size_t ponto = n.find('.'); ponto != std::string::npos) n = n.substr(0, ponto);
+    const char* extensao = tipoDeBanco == bancoCatalogo ? ".kgf"
+                           : tipoDeBanco == 4           ? ".dsp"
+                           : tipoDeBanco == bancoSobras ? ".blk"
+                                                        : ".nst";
+    nome = caminhoBanco(n + extensao);
+    return nome;
+}
+
+std::string ajustarNomeBanco(const std::string& nome) {
+    std::string s = nome.substr(0, tamanhoNomeBanco);
+    s.resize(tamanhoNomeBanco, ' ');
+    return s;
+}
+
+int32_t procurarNomeNaLista(const std::string& nome, const BancoPerfis& slot) {
+    const std::string procurado = maiusculas(aparar(nome));
+    const int32_t n = std::min<int32_t>(slot.numEntradas, static_cast<int32_t>(slot.nomes.size()));
+    for (int32_t i = 0; i < n; ++i)
+        if (maiusculas(aparar(slot.nomes[static_cast<size_t>(i)])) == procurado) return i;
+    return -1;
+}
+
+int32_t procurarNomeNoBanco(const std::string& nome) { return procurarNomeNaLista(nome, slotDoBanco(tipoDeBanco)); }
+
+bool procurarPerfilNoBanco(const std::string& nome, Perfil& perfil) {
+    const int32_t i = procurarNomeNoBanco(nome);
+    if (i < 0) return false;
+    perfil = slotDoBanco(tipoDeBanco).perfis[static_cast<size_t>(i)];
+    return true;
+}
+
+bool excluirEntradaDoSlot(int32_t p, BancoPerfis& slot) {
+    if (p < 0 || p >= slot.numEntradas) return false;
+    slot.perfis.erase(slot.perfis.begin() + p);
+    slot.nomes.erase(slot.nomes.begin() + p);
+    --slot.numEntradas;
+    if (&slot == &slotDoBanco(bancoEncaixe)) return true;
+    return gravarArquivoBanco(slot);
+}
+
+bool renomearEntradaDoSlot(int32_t p, const std::string& novoNome, BancoPerfis& slot) {
+    const std::string nome = aparar(novoNome);
+    if (p < 0 || p >= slot.numEntradas || nome.empty()) return false;
+    if (procurarNomeNaLista(nome, slot) >= 0) {
+        reportarErro(mensagemNomeExistente, nome, "", "", true);
+        return false;
+    }
+    slot.nomes[static_cast<size_t>(p)] = ajustarNomeBanco(nome);
+    return gravarArquivoBanco(slot);
+}
+
+namespace {
+// Moves an element by (dx, dy). A line keeps its direction (x the sine, y the
+// cosine): its distance from the origin and its abscissas change.
+void deslocarElemento(Elemento& e, double dx, double dy) {
+    if (e.tipo == 2) {
+        e.raio += dx * e.x - dy * e.y;
+        const double u = dx * e.y + dy * e.x;
+        e.inicio += u;
+        e.fim += u;
+    } else {
+        e.x += dx;
+        e.y += dy;
+    }
+}
+}  // namespace
+
+bool montarPerfilDoBanco(const std::string& geometria, const std::string& referencia, Perfil& perfil) {
+    perfil = Perfil{};
+    perfil.cor = parametrosSistema.coresSistema[4];
+    perfil.elementos.clear();
+    LinhaPrograma linha;
+    linha.texto = geometria;
+    if (analisarLinha(linha, true) != 0) return false;
+    for (int32_t k = 1; k <= linha.numTokens; ++k) {
+        const Token& t = linha.token(k);
+        const int32_t n = static_cast<int32_t>(std::lround(t.valor));
+        const auto faltando = [&] {
+            reportarErro(mensagemObjetoInexistente, t.texto, geometria, "", true);
+            return false;
+        };
+        if (ehPalavraChave(t, kw::ELEM_P) || ehPalavraChave(t, kw::ELEM_L) || ehPalavraChave(t, kw::ELEM_C)) {
+            const int32_t tipo = ehPalavraChave(t, kw::ELEM_P) ? 1 : (ehPalavraChave(t, kw::ELEM_L) ? 2 : 3);
+            const Elemento e = obterElementoPLC(tipo, n, true);
+            if (e.tipo == 0) return false;
+            perfil.elementos.push_back(e);
+        } else if (ehPalavraChave(t, kw::ELEM_PF)) {
+            const Documento& d = documentoAtual;
+            if (n < 1 || n > d.numPerfis || n >= static_cast<int32_t>(d.tabelaPerfis.size()) ||
+                d.tabelaPerfis[static_cast<size_t>(n)].numElementos <= 0)
+                return faltando();
+            const Perfil& origem = d.tabelaPerfis[static_cast<size_t>(n)];
+            perfil.cor = origem.cor;
+            const int32_t m = std::min<int32_t>(origem.numElementos, static_cast<int32_t>(origem.elementos.size()));
+            for (int32_t i = 0; i < m; ++i) {
+                Elemento e = origem.elementos[static_cast<size_t>(i)];
+                e.nome = t.nome + std::to_string(n);
+                e.z = origem.zTopo;
+                e.zFim = origem.zBase;
+                e.valorAuxiliar = origem.cor;
+                perfil.elementos.push_back(e);
+            }
+        } else if (ehPalavraChave(t, kw::ELEM_CONJ)) {
+            const std::vector<Elemento>* pontos = pontosDoConjunto(n);
+            if (pontos == nullptr || pontos->empty()) return faltando();
+            for (Elemento e : *pontos) {
+                if (e.tipo == 0) continue;
+                e.nome = t.nome + std::to_string(n);
+                perfil.elementos.push_back(e);
+            }
+        }
+    }
+    perfil.numElementos = static_cast<int32_t>(perfil.elementos.size());
+    if (perfil.numElementos == 0) {
+        reportarErro(mensagemObjetoInexistente, geometria, "", "", true);
+        return false;
+    }
+    perfil.elementos.emplace_back();
+    calcularCaixaPerfil(perfil);
+    double rx = (perfil.xMin + perfil.xMax) / 2;
+    double ry = (perfil.yMin + perfil.yMax) / 2;
+    if (!aparar(referencia).empty()) {
+        const Elemento ponto = resolverExpressaoElemento(aparar(referencia));
+        if (ponto.tipo != 1) {
+            reportarErro(mensagemObjetoInexistente, referencia, "", "", true);
+            return false;
+        }
+        rx = ponto.x;
+        ry = ponto.y;
+    }
+    for (int32_t i = 0; i < perfil.numElementos; ++i) deslocarElemento(perfil.elementos[static_cast<size_t>(i)], -rx, -ry);
+    calcularCaixaPerfil(perfil);
+    return true;
+}
+
+void montarBancoEncaixe(BancoPerfis& slot) {
+    const Documento& d = documentoAtual;
+    slot.numEntradas = 0;
+    slot.perfis.assign(1, Perfil{});
+    slot.nomes.assign(1, std::string(tamanhoNomeBanco, ' '));
+    const int32_t ultima = std::min<int32_t>(d.numPecas, static_cast<int32_t>(d.tabelaPecas.size()) - 1);
+    for (int32_t i = 0; i <= ultima; ++i) {
+        const Peca& peca = d.tabelaPecas[static_cast<size_t>(i)];
+        const std::vector<int32_t>& lista = peca.itens[listaPerfisPeca];
+        // The list keeps its entries at 1..count.
+        const int32_t n = std::min<int32_t>(peca.numItens[listaPerfisPeca], static_cast<int32_t>(lista.size()) - 1);
+        if (n <= 0) continue;
+        Perfil p;
+        p.elementos.clear();
+        for (int32_t k = 1; k <= n; ++k) {
+            const int32_t numero = lista[static_cast<size_t>(k)];
+            if (numero < 1 || numero >= static_cast<int32_t>(d.tabelaPerfis.size())) continue;
+            const Perfil& origem = d.tabelaPerfis[static_cast<size_t>(numero)];
+            const int32_t m = std::min<int32_t>(origem.numElementos, static_cast<int32_t>(origem.elementos.size()));
+            p.elementos.insert(p.elementos.end(), origem.elementos.begin(), origem.elementos.begin() + m);
+        }
+        p.numElementos = static_cast<int32_t>(p.elementos.size());
+        p.elementos.emplace_back();
+        calcularCaixaPerfil(p);
+        const double cx = p.numElementos > 0 ? (p.xMin + p.xMax) / 2 : 0;
+        const double cy = p.numElementos > 0 ? (p.yMin + p.yMax) / 2 : 0;
+        for (int32_t k = 0; k < p.numElementos; ++k) deslocarElemento(p.elementos[static_cast<size_t>(k)], -cx, -cy);
+        calcularCaixaPerfil(p);
+        p.marca = peca.quantidade;
+        p.ordem = static_cast<float>(i);
+        const size_t e = static_cast<size_t>(slot.numEntradas);
+        slot.perfis.resize(e + 2);
+        slot.nomes.resize(e + 2, std::string(tamanhoNomeBanco, ' '));
+        slot.perfis[e] = std::move(p);
+        slot.nomes[e] = ajustarNomeBanco(peca.nome);
+        ++slot.numEntradas;
+    }
+}
+
+std::string textoComQuantidade(const std::string& texto, int32_t quantidade) {
+    const std::string np = palavraChave(kw::GRUPO_NP);
+    const size_t k = texto.find(np);
+    if (k == std::string::npos) return texto + ", " + np + std::to_string(quantidade);
+    const size_t virgula = texto.find(',', k + np.size());
+    return texto.substr(0, k + np.size()) + std::to_string(quantidade) +
+           (virgula == std::string::npos ? std::string() : texto.substr(virgula));
+}
+
+bool incluirPerfilNoSlot(BancoPerfis& slot, const std::string& nome, const std::string& geometria,
+                         const std::string& referencia) {
+    const std::string nomeEntrada = aparar(nome);
+    if (nomeEntrada.empty()) {
+        reportarErro(mensagemObjetoInexistente, nome, "", "", true);
+        return false;
+    }
+    if (procurarNomeNaLista(nomeEntrada, slot) >= 0) {
+        reportarErro(mensagemNomeExistente, nomeEntrada, "", "", true);
+        return false;
+    }
+    Perfil perfil;
+    if (!montarPerfilDoBanco(geometria, referencia, perfil)) return false;
+    const size_t i = static_cast<size_t>(slot.numEntradas);
+    slot.perfis.resize(i + 2);
+    slot.nomes.resize(i + 2, std::string(tamanhoNomeBanco, ' '));
+    slot.perfis[i] = std::move(perfil);
+    slot.nomes[i] = ajustarNomeBanco(nomeEntrada);
+    ++slot.numEntradas;
+    if (gravarArquivoBanco(slot)) return true;
+    // The file was not written: the entry leaves memory too, so the bank
+    // shown is the bank stored.
+    --slot.numEntradas;
+    slot.perfis.resize(i + 1);
+    slot.nomes.resize(i + 1);
+    return false;
+}
+
+int32_t carregarBancoPorComando(LinhaPrograma& linha, int32_t /*modo*/) {
+    std::vector<std::string> partes;
+    std::string separadores;
+    separarPartesLinha(linha.texto, partes, separadores);
+    std::string nome = partes.size() > 1 ? aparar(partes[1]) : "";
+    if (!nome.empty() && nome.front() == '"') nome = nome.size() >= 2 ? nome.substr(1, nome.size() - 2) : "";
+    if (const size_t dois = nome.find(':'); dois != std::string::npos) nome = nome.substr(dois + 1);
+    nome = removerDiretorioDoNome(nome);
+    const size_t ponto = nome.find('.');
+    const std::string extensao = ponto == std::string::npos ? "" : maiusculas(nome.substr(ponto));
+    int32_t tipo;
+    if (extensao == ".KGF") {
+        tipo = bancoCatalogo;
+    } else if (extensao == ".BLK") {
+        tipo = bancoSobras;
+    } else {
+        // A statement that loads nothing says so rather than passing.
+        reportarErro(mensagemBancoNaoEncontrado, nome, "bank files are .kgf or .blk", "", true);
+        return -1;
+    }
+    tipoDeBanco = tipo;
+    BancoPerfis& slot = slotDoBanco(tipo);
+    if (maiusculas(nome) != maiusculas(slot.nomeArquivo)) slot.carregado = 0;
+    const std::string anterior = slot.nomeArquivo;
+    slot.nomeArquivo = nome;
+    if (lerArquivoBanco(slot)) {
+        if (slot.carregado == 0) slot.nomeArquivo = anterior;
+        return -1;
+    }
+    if (tipo == bancoCatalogo) arquivoBancoPerfis = maiusculas(slot.nomeArquivo);
+    return 0;
+}
+
+namespace {
+struct Ponto2 {
+    double x, y;
+};
+
+// A line from its two end points (x the sine of its direction, y the cosine).
+void retaPorPontos(Elemento& e, Ponto2 a, Ponto2 b) {
+    const double comprimento = std::hypot(b.x - a.x, b.y - a.y);
+    const double c = comprimento > 0 ? (b.x - a.x) / comprimento : 1;
+    const double s = comprimento > 0 ? (b.y - a.y) / comprimento : 0;
+    e.x = s;
+    e.y = c;
+    e.raio = a.x * s - a.y * c;
+    e.inicio = a.x * c + a.y * s;
+    e.fim = b.x * c + b.y * s;
+}
+Ponto2 pontoDaReta(const Elemento& e, double u) { return {e.raio * e.x + u * e.y, -e.raio * e.y + u * e.x}; }
+
+std::string rotuloDe(const Elemento& e) { return maiusculas(aparar(e.nome)); }
+bool rotuloPerfil(const std::string& r) { return r.rfind(palavraChave(kw::ELEM_PF), 0) == 0; }
+bool rotuloConjunto(const std::string& r) {
+    return r.rfind(palavraChave(kw::ELEM_CONJ), 0) == 0 || r.rfind("CONJ", 0) == 0 || r.rfind("SET", 0) == 0;
+}
+}  // namespace
+
+Perfil transformarPerfilCatalogo(const Perfil& perfil, double angulo, double escala, int32_t espelhoX,
+                                 int32_t espelhoY) {
+    Perfil p = perfil;
+    const double ca = std::cos(angulo), sa = std::sin(angulo);
+    const auto mover = [&](Ponto2 q) {
+        const double x = (q.x - perfil.xReferencia) * escala * espelhoX;
+        const double y = (q.y - perfil.yReferencia) * escala * espelhoY;
+        return Ponto2{x * ca - y * sa, x * sa + y * ca};
+    };
+    const bool inverte = espelhoX * espelhoY < 0;
+    for (int32_t i = 0; i < p.numElementos && i < static_cast<int32_t>(p.elementos.size()); ++i) {
+        Elemento& e = p.elementos[static_cast<size_t>(i)];
+        if (e.tipo == 2) {
+            retaPorPontos(e, mover(pontoDaReta(e, e.inicio)), mover(pontoDaReta(e, e.fim)));
+        } else {
+            const Ponto2 c = mover({e.x, e.y});
+            e.x = c.x;
+            e.y = c.y;
+            if (e.tipo == 3) {
+                const bool completo = e.inicio == e.fim || std::abs(std::abs(e.fim - e.inicio) - 2 * piSistema) < 1e-12;
+                // An angle follows its point on the circle through the same steps.
+                const auto girar = [&](double a) {
+                    double dx = std::cos(a) * (escala < 0 ? -1 : 1) * espelhoX;
+                    double dy = std::sin(a) * (escala < 0 ? -1 : 1) * espelhoY;
+                    double r = std::atan2(dx * sa + dy * ca, dx * ca - dy * sa);
+                    if (r < 0) r += 2 * piSistema;
+                    return r;
+                };
+                e.raio = e.raio * std::abs(escala) * (inverte ? -1 : 1);
+                if (completo) {
+                    e.inicio = e.fim = 0;
+                } else {
+                    e.inicio = girar(e.inicio);
+                    e.fim = girar(e.fim);
+                }
+            }
+        }
+    }
+    p.xReferencia = 0;
+    p.yReferencia = 0;
+    calcularCaixaPerfil(p);
+    return p;
+}
+
+std::string colocarCopiaPerfilCatalogo(double x, double y, const Perfil& perfil, int32_t& numero) {
+    Perfil copia = perfil;
+    copia.xReferencia = -x;
+    copia.yReferencia = -y;
+    copia = transformarPerfilCatalogo(copia, 0, 1, 1, 1);
+    std::string criados;
+    const int32_t m = std::min<int32_t>(copia.numElementos, static_cast<int32_t>(copia.elementos.size()));
+    const auto numerar = [&](const std::string& chave) {
+        if (numero <= 0) return 0;
+        criados += (criados.empty() ? "" : ", ") + chave + std::to_string(numero);
+        return numero++;
+    };
+    for (int32_t i = 0; i < m;) {
+        const std::string rotulo = rotuloDe(copia.elementos[static_cast<size_t>(i)]);
+        int32_t fim = i + 1;
+        if (rotuloPerfil(rotulo) || rotuloConjunto(rotulo))
+            while (fim < m && rotuloDe(copia.elementos[static_cast<size_t>(fim)]) == rotulo) ++fim;
+        if (rotuloPerfil(rotulo)) {
+            Perfil sub;
+            sub.cor = copia.cor;
+            sub.zTopo = copia.zTopo;
+            sub.zBase = copia.zBase;
+            sub.elementos.assign(copia.elementos.begin() + i, copia.elementos.begin() + fim);
+            sub.numElementos = fim - i;
+            sub.elementos.emplace_back();
+            int32_t n = numerar(palavraChave(kw::ELEM_PF));
+            guardarPerfil(n, sub, "");
+        } else if (rotuloConjunto(rotulo)) {
+            ConjuntoPontos conjunto;
+            conjunto.cor = copia.cor;
+            conjunto.pontos.assign(copia.elementos.begin() + i, copia.elementos.begin() + fim);
+            conjunto.numPontos = fim - i;
+            int32_t n = numerar(palavraChave(kw::ELEM_CONJ));
+            guardarConjunto(n, interpretador.linhaEmExecucao.texto, conjunto, 0);
+        } else {
+            Elemento e = copia.elementos[static_cast<size_t>(i)];
+            e.marca = obterUltimoIndiceUsado(e.tipo);
+            e.linhaOrigem = interpretador.numeroLinhaAtual;  // in the bank it was a chain link
+            guardarElemento(e, true);
+        }
+        i = fim;
+    }
+    return criados;
+}
+
+int32_t executarComandoAplicarPerfil(LinhaPrograma& linha, int32_t /*modo*/) {
+    tipoDeBanco = bancoCatalogo;
+    BancoPerfis& slot = slotDoBanco(bancoCatalogo);
+    if (slot.nomeArquivo.empty())
+        executarLinha(palavraChave(kw::BANPF) + " = \"" + std::string("BAN_PF_P.KGF") + "\"", 0);
+    int32_t numero = static_cast<int32_t>(std::lround(linha.token(1).valor));
+    std::string nome = aparar(linha.token(2).texto);
+    if (!nome.empty() && nome.front() == '"') nome = nome.size() >= 2 ? nome.substr(1, nome.size() - 2) : "";
+    Perfil perfil;
+    if (!procurarPerfilNoBanco(nome, perfil)) {
+        reportarErro(611, linha.texto, linha.token(2).texto, "", true);
+        return 611;
+    }
+    double escala = 1, angulo = 0;
+    int32_t espelhoX = 1, espelhoY = 1;
+    std::vector<Ponto2> pontos;
+    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+        const Token& t = linha.token(k);
+        const int32_t n = static_cast<int32_t>(std::lround(t.valor));
+        if (ehPalavraChave(t, kw::BANPF_P)) {
+            const Elemento p = obterElementoPLC(1, n, false);
+            if (p.tipo == 0) {
+                reportarErro(86, linha.texto, t.texto, "", true);
+                return 1;
+            }
+            pontos.push_back({p.x, p.y});
+        } else if (ehPalavraChave(t, kw::ELEM_CONJ)) {
+            const std::vector<Elemento>* conjunto = pontosDoConjunto(n);
+            if (conjunto == nullptr) {
+                reportarErro(1, linha.texto, t.nome + std::to_string(n), "", true);
+                return 1;
+            }
+            for (const Elemento& p : *conjunto)
+                if (p.tipo != 0) pontos.push_back({p.x, p.y});
+        } else if (ehPalavraChave(t, kw::NEST_SCA)) {
+            escala = t.valor;
+        } else if (ehPalavraChave(t, kw::BANPF_A)) {
+            angulo = t.valor / 180 * 3.14159265358979;
+        } else if (ehPalavraChave(t, kw::HACH_EX)) {
+            espelhoX = -1;
+        } else if (ehPalavraChave(t, kw::HACH_EY)) {
+            espelhoY = -1;
+        } else if (ehPalavraChave(t, kw::EXP)) {
+            // Writing the copy as program statements is not built: say so
+            // rather than place something other than what was asked.
+            return instrucaoNaoDisponivel(linha);
+        }
+    }
+    if (pontos.empty()) pontos.push_back({0, 0});
+    const Perfil transformado = transformarPerfilCatalogo(perfil, angulo, escala, espelhoX, espelhoY);
+    std::string criados;
+    for (const Ponto2& p : pontos) {
+        const std::string c = colocarCopiaPerfilCatalogo(p.x, p.y, transformado, numero);
+        if (!c.empty()) criados += (criados.empty() ? "" : ", ") + c;
+    }
+    if (!criados.empty()) interpretador.linhaEmExecucao.texto += "    '=> (" + criados + ")";
+    return 0;
+}

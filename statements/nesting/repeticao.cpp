@@ -1,0 +1,589 @@
+// REPGEO, NEST and NESTAPL: copies of a selection at destinations, steps and
+// sheet grids, with collision tests and placement records; APL, MOV and
+// RAPL: a part's profiles placed at a point through a composed NESTAPL line.
+#include "statements/nesting/repeticao.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "kernel/geometry/conjuntos.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "language/argumentos.h"
+#include "language/despacho.h"
+#include "language/interpretador.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "model/documento.h"
+#include "statements/nesting/colisoes.h"
+#include "statements/profiles/pecas.h"
+#include "statements/profiles/transformacoes.h"
+#include "kernel/profiles/perfis.h"
+#include "statements/technology/estado_cl.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+int32_t numCopiasColocadas = 0;
+double passoXNest = 0, passoYNest = 0;
+int32_t colunasNest = 0, linhasNest = 0;
+bool encaixeInterativoAtivo = false;
+std::string pecaCompletada;
+
+namespace {
+
+constexpr float erroElementoInexistente = 1;
+constexpr float erroForaDosLimites = 2;
+constexpr float erroPontoInexistente = 86;
+constexpr float erroSintaxe = 113;
+constexpr float msgTodasColocadas = 2204;
+constexpr float erroNadaColocado = 2204.1f;
+constexpr float erroGradeSemChapa = 2204.2f;
+constexpr float erroQuantidadeExcedida = 2204.3f;
+constexpr double grau = piSistema / 180;
+
+// One object of the selection, moved so that the reference point lies at the
+// origin, scaled and mirrored (not yet turned).
+struct Objeto {
+    int32_t tipo = 0;  // tipoPonto, tipoReta, tipoCirculo, tipoPerfil or 7 (set)
+    int32_t numero = 0;
+    Perfil perfil;           // a profile
+    ConjuntoPontos conjunto; // a set
+    Elemento elemento;       // a point, line or circle
+};
+
+void transformar(Elemento& e, double angulo, double dx, double dy) {
+    transformarElemento(e, angulo, 0, 0, dx, dy, 1, 1, 1, 1);
+}
+
+void transformarTodo(Perfil& p, double angulo, double dx, double dy) {
+    for (int32_t i = 0; i < p.numElementos && i < static_cast<int32_t>(p.elementos.size()); ++i)
+        transformar(p.elementos[static_cast<size_t>(i)], angulo, dx, dy);
+    for (int32_t i = 0; i < p.numAuxiliares && i < static_cast<int32_t>(p.auxiliares.size()); ++i)
+        transformar(p.auxiliares[static_cast<size_t>(i)], angulo, dx, dy);
+    calcularCaixaPerfil(p);
+}
+
+// The selection's objects, in token order: every object named after the
+// first option, brought to the origin by the reference point, scaled and
+// mirrored.
+std::vector<Objeto> lerModelo(const std::vector<std::pair<int32_t, int32_t>>& nomes, const Elemento& referencia,
+                              double escala, int32_t espelhoX, int32_t espelhoY) {
+    std::vector<Objeto> modelo;
+    auto levar = [&](Elemento& e) {
+        transformarElemento(e, 0, referencia.x, referencia.y, 0, 0, escala, escala, espelhoX, espelhoY);
+    };
+    const Documento& d = documentoAtual;
+    for (const auto& [tipo, numero] : nomes) {
+        Objeto o;
+        o.tipo = tipo;
+        o.numero = numero;
+        if (tipo == tipoPerfil) {
+            o.perfil = d.tabelaPerfis[static_cast<size_t>(numero)];
+            for (int32_t i = 0; i < o.perfil.numElementos; ++i) levar(o.perfil.elementos[static_cast<size_t>(i)]);
+            for (int32_t i = 0; i < o.perfil.numAuxiliares && i < static_cast<int32_t>(o.perfil.auxiliares.size());
+                 ++i)
+                levar(o.perfil.auxiliares[static_cast<size_t>(i)]);
+            // One mirror turns the sense round: taken back so that a copy
+            // keeps its contour's sense.
+            if (espelhoX * espelhoY < 0) inverterSentidoPerfil(o.perfil);
+            calcularCaixaPerfil(o.perfil);
+        } else if (tipo == tipoConjunto) {
+            o.conjunto = d.tabelaConjuntos[static_cast<size_t>(numero)];
+            o.conjunto.pontos.resize(static_cast<size_t>(std::max(0, o.conjunto.numPontos)));
+            for (Elemento& p : o.conjunto.pontos) levar(p);
+        } else {
+            o.elemento = obterElementoPLC(tipo, numero, false);
+            levar(o.elemento);
+        }
+        modelo.push_back(std::move(o));
+    }
+    return modelo;
+}
+
+// The box of the whole selection turned by `angulo`.
+void caixaDoModelo(const std::vector<Objeto>& modelo, double angulo, double& xMin, double& yMin, double& xMax,
+                   double& yMax) {
+    Perfil todos;
+    todos.elementos.clear();
+    for (const Objeto& o : modelo) {
+        if (o.tipo == tipoPerfil)
+            todos.elementos.insert(todos.elementos.end(), o.perfil.elementos.begin(),
+                                   o.perfil.elementos.begin() + o.perfil.numElementos);
+        else if (o.tipo == tipoConjunto)
+            todos.elementos.insert(todos.elementos.end(), o.conjunto.pontos.begin(), o.conjunto.pontos.end());
+        else
+            todos.elementos.push_back(o.elemento);
+    }
+    for (Elemento& e : todos.elementos) transformar(e, angulo, 0, 0);
+    todos.numElementos = static_cast<int32_t>(todos.elementos.size());
+    calcularCaixaPerfil(todos);
+    xMin = todos.xMin;
+    yMin = todos.yMin;
+    xMax = todos.xMax;
+    yMax = todos.yMax;
+}
+
+// The placements and part geometries that hold profile `chave`: its first
+// contour of that name in each list takes the moved profile.
+void atualizarRegistros(const std::string& chave, const Perfil& movido) {
+    Documento& d = documentoAtual;
+    auto trocar = [&](std::vector<GeometriaPeca>& lista, int32_t n) {
+        for (int32_t i = 1; i <= n && i < static_cast<int32_t>(lista.size()); ++i) {
+            GeometriaPeca& g = lista[static_cast<size_t>(i)];
+            for (int32_t c = 1; c <= g.numPerfis && c < static_cast<int32_t>(g.perfis.size()); ++c)
+                if (g.perfis[static_cast<size_t>(c)].chave == chave) {
+                    g.perfis[static_cast<size_t>(c)] = movido;
+                    reconstruirContornosPeca(g, 1, 0);
+                    return;
+                }
+        }
+    };
+    trocar(d.pecasEncaixadas, d.numEncaixes);
+    trocar(d.geometriasPecas, d.numGeometriasPecas);
+}
+
+bool ordemInteira(float ordem) { return ordem > 0 && ordem == std::trunc(ordem); }
+
+}  // namespace
+
+int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
+    Documento& d = documentoAtual;
+    const bool nestapl = ehPalavraChave(linha.token(1), kw::NESTAPL);
+    const bool nest = ehPalavraChave(linha.token(1), kw::NEST);
+
+    // 1. The reference point.
+    Elemento referencia = criarPontoXYZ(0, 0, 0);
+    const Token& t2 = linha.token(2);
+    if (ehPalavraChave(t2, kw::ELEM_P) && t2.valor != 0 && std::fabs(t2.valor) <= limiteElementos) {
+        const Elemento p = obterElementoPLC(tipoPonto, static_cast<int32_t>(t2.valor), true);
+        if (p.tipo == tipoPonto) referencia = p;
+    }
+
+    // 2. Destinations, options and objects.
+    double escala = 1, dx = 0, dy = 0, margem = 0, da = 0, ap = valorAusente, a = 0, ai = 0;
+    int32_t nx = -1, ny = -1, nr = 0, rp = 1, espelhoX = 1, espelhoY = 1, cancelar = 0;
+    bool colisao = false, opcao = false;
+    std::vector<Elemento> destinos;
+    std::vector<std::pair<int32_t, int32_t>> objetos;
+    // Destinations (before the first option) and objects (after it), and the
+    // options without a value.
+    auto antes = [&](Token& t) -> std::optional<int32_t> {
+        auto eh = [&t](kw::Celula c) { return ehPalavraChave(t, c); };
+        if (eh(kw::HACH_EX) || eh(kw::HACH_EY) || eh(kw::CANC)) {
+            (eh(kw::HACH_EX) ? espelhoX : eh(kw::HACH_EY) ? espelhoY : cancelar) = eh(kw::CANC) ? 1 : -1;
+            opcao = true;
+            return 0;
+        }
+        static constexpr std::pair<kw::Celula, int32_t> tipos[] = {{kw::ELEM_P, tipoPonto},
+                                                                    {kw::ELEM_L, tipoReta},
+                                                                    {kw::ELEM_C, tipoCirculo},
+                                                                    {kw::ELEM_PF, tipoPerfil},
+                                                                    {kw::ELEM_CONJ, tipoConjunto}};
+        const auto achado =
+            std::find_if(std::begin(tipos), std::end(tipos), [&](const auto& par) { return eh(par.first); });
+        if (achado == std::end(tipos)) return std::nullopt;
+        const auto [celula, tipo] = *achado;
+        // A number beyond the element limit names nothing a table can hold.
+        if (!(std::fabs(t.valor) <= limiteElementos)) {
+            reportarErro(erroForaDosLimites, linha.texto, t.texto, "", true);
+            return 1;
+        }
+        const bool destino = !opcao && (tipo == tipoPonto || tipo == tipoConjunto);
+        if (!validarPelaCelula(destino)(t, celula)) return 1;
+        const int32_t n = static_cast<int32_t>(t.valor);
+        if (destino && tipo == tipoPonto) {
+            const Elemento p = obterElementoPLC(tipoPonto, n, true);
+            if (p.tipo != tipoPonto) {
+                reportarErro(erroPontoInexistente, linha.texto, t.texto, "", true);
+                return 1;
+            }
+            destinos.push_back(p);
+            return 0;
+        }
+        const bool existe = tipo == tipoPerfil     ? existePerfil(n)
+                            : tipo == tipoConjunto ? existeConjunto(n)
+                                                   : obterElementoPLC(tipo, n, false).tipo == tipo;
+        if (!existe) {
+            reportarErro(erroElementoInexistente, linha.texto, t.texto, "", true);
+            return 1;
+        }
+        if (destino) {
+            const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(n)];
+            for (int32_t i = 0; i < c.numPontos && i < static_cast<int32_t>(c.pontos.size()); ++i)
+                destinos.push_back(c.pontos[static_cast<size_t>(i)]);
+        } else if (opcao) {
+            objetos.emplace_back(tipo, n);
+        }
+        return 0;
+    };
+    // Every option ends the destinations; NX, NY, MRG and NR also switch on
+    // the collision tests.
+    auto numero = [&](double& destino, bool liga = false) {
+        return [&destino, &opcao, &colisao, liga](Token& t) {
+            destino = t.valor;
+            opcao = true;
+            colisao = colisao || liga;
+            return 0;
+        };
+    };
+    auto contagem = [&](int32_t& destino, bool liga) {
+        return [&, liga](Token& t) {
+            // A count beyond the element limit could only exhaust memory.
+            if (!(std::fabs(t.valor) <= limiteElementos)) {
+                reportarErro(erroForaDosLimites, linha.texto, t.texto, "", true);
+                return 1;
+            }
+            destino = static_cast<int32_t>(t.valor);
+            opcao = true;
+            colisao = colisao || liga;
+            return 0;
+        };
+    };
+    const std::vector<CampoArgumento> campos = {
+        {kw::NEST_SCA, numero(escala)},
+        {kw::BANPF_DX, numero(dx)},
+        {kw::BANPF_DY, numero(dy)},
+        {kw::NEST_NX, contagem(nx, true)},
+        {kw::NEST_NY, contagem(ny, true)},
+        {kw::NEST_MRG, numero(margem, true)},
+        {kw::NEST_NR,
+         [&, ler = contagem(nr, true)](Token& t) {
+             numCopiasColocadas = 0;
+             return ler(t);
+         }},
+        {kw::NEST_DA, numero(da)},
+        {kw::NEST_AP, numero(ap)},
+        {kw::BANPF_A, numero(a)},
+        {kw::BANPF_AI, numero(ai)},
+        {kw::BANPF_RP, contagem(rp, false)},
+    };
+    RegrasArgumentos regras;
+    regras.primeiro = 3;
+    regras.antes = antes;
+    regras.validar = validarPelaCelula(true);
+    regras.desconhecido = [&linha](const Token& t) {
+        reportarErro(erroSintaxe, linha.texto, t.texto, "", true);
+        return 1;
+    };
+    if (lerArgumentos(linha, campos, regras) != 0) return 1;
+    a *= grau;
+    ai *= grau;
+    rp = std::max(rp, 1);
+    // 3. A polar step.
+    if (ap != valorAusente) {
+        dx = da * std::cos(ap * grau);
+        dy = da * std::sin(ap * grau);
+    }
+
+    // 4. The selection and the part it makes, turned by A, with the
+    // clearance of the margin.
+    std::vector<Objeto> modelo = lerModelo(objetos, referencia, escala, espelhoX, espelhoY);
+    if (modelo.empty()) {
+        reportarErro(erroNadaColocado, linha.texto, "", "", true);
+        return 1;
+    }
+    const GeometriaPeca salva = pecaEncaixeAtual;
+    pecaEncaixeAtual = GeometriaPeca{};
+    for (const Objeto& o : modelo) {
+        if (o.tipo != tipoPerfil) continue;
+        Perfil contorno = o.perfil;
+        transformarTodo(contorno, a, 0, 0);
+        contorno.chave = palavraChave(kw::ELEM_PF) + std::to_string(o.numero);
+        pecaEncaixeAtual.perfis.push_back(std::move(contorno));
+        ++pecaEncaixeAtual.numPerfis;
+    }
+    pecaEncaixeAtual.angulo = a;
+    reconstruirContornosPeca(pecaEncaixeAtual, 1, 0.9 * margem);
+
+    // 6. The destinations, with the grid around the first one.
+    if (destinos.empty()) destinos.push_back(referencia);
+    if (nx >= 0 || ny >= 0) {
+        if (numContornosChapa < 1 || contornosChapa.empty()) {
+            pecaEncaixeAtual = salva;
+            reportarErro(erroGradeSemChapa, linha.texto, "", "", true);
+            return 1;
+        }
+        double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+        caixaDoModelo(modelo, a, xMin, yMin, xMax, yMax);
+        const Perfil& chapa = contornosChapa[0];
+        const double x0 = destinos[0].x, y0 = destinos[0].y;
+        if (dx == 0) dx = xMax - xMin + margem;
+        if (dy == 0) dy = yMax - yMin + margem;
+        passoXNest = dx;
+        passoYNest = dy;
+        auto cabem = [](double extensao, double inicio, double passo) {
+            if (passo <= 0) return 1;
+            const double n = std::trunc((extensao - (inicio - passo / 2)) / passo);
+            return n >= 1 ? static_cast<int32_t>(std::min(n, 1e6)) : 1;
+        };
+        const int32_t nxs = cabem(chapa.xMax - chapa.xMin, x0, dx);
+        const int32_t nys = cabem(chapa.yMax - chapa.yMin, y0, dy);
+        if (nx <= 0 || nx > nxs) nx = nxs;
+        if (ny <= 0 || ny > nys) ny = nys;
+        if (static_cast<double>(nx) * ny > limiteElementos) {
+            pecaEncaixeAtual = salva;
+            reportarErro(erroForaDosLimites, linha.texto, "", "", true);
+            return 1;
+        }
+        colunasNest = nx;
+        linhasNest = ny;
+        for (int32_t ix = 0; ix < nx; ++ix)
+            for (int32_t iy = 0; iy < ny; ++iy)
+                if (ix != 0 || iy != 0) destinos.push_back(criarPontoXYZ(x0 + ix * dx, y0 + iy * dy, 0));
+    }
+
+    // 7. The first repetition would lie on the object itself.
+    const bool sobreOriginal = std::hypot(destinos[0].x - referencia.x, destinos[0].y - referencia.y) == 0;
+    const int32_t s = sobreOriginal && a == 0 && rp >= 2 ? 1 : 0;
+
+    // 8. The copies.
+    int32_t guardadas = 0;
+    bool registroAberto = false;
+    if (linha.tokens.size() < 2) linha.tokens.resize(2);
+    Token& primeiro = linha.tokens[1];
+    auto numeroDaColocacao = [&]() {
+        if (primeiro.valor == valorAusente) primeiro.valor = d.ultimoNumeroAplicacao + 1;
+        d.ultimoNumeroAplicacao = std::abs(arredondarInteiroLimitado(primeiro.valor));
+        return arredondarInteiroLimitado(primeiro.valor);
+    };
+    auto colocacao = [&](size_t k, int32_t i, double& angulo, double& x, double& y) {
+        if (rp == 1) {
+            angulo = a + ai * static_cast<double>(k);
+            x = destinos[k].x;
+            y = destinos[k].y;
+        } else {
+            angulo = a + ai * i;
+            x = destinos[k].x + i * dx;
+            y = destinos[k].y + i * dy;
+        }
+    };
+    int32_t falha = 0;
+    for (size_t k = 0; k < destinos.size() && falha == 0; ++k) {
+        if (nr != 0 && numCopiasColocadas >= nr) break;
+        bool livre = true;
+        if (nestapl || colisao) {
+            deslocarPecaEncaixe(pecaEncaixeAtual, destinos[k].x, destinos[k].y);
+            livre = testarColisaoEncaixe(true) == 0;
+        }
+        const bool colocar = (!nestapl && !colisao) || livre || cancelar;
+        if (!colocar) continue;
+        for (const Objeto& o : modelo) {
+            if (falha) break;
+            if (o.tipo == tipoPerfil) {
+                int32_t alvo = cancelar ? o.numero : obterPrimeiroPerfilLivre();
+                const int32_t indiceOrigem = d.tabelaPerfis[static_cast<size_t>(o.numero)].indiceColocacao;
+                const float ordem = nestapl ? o.perfil.ordem : 0.0f;
+                for (int32_t i = s; i < rp; ++i) {
+                    double angulo = 0, x = 0, y = 0;
+                    colocacao(k, i, angulo, x, y);
+                    Perfil copia = o.perfil;
+                    transformarTodo(copia, angulo, x, y);
+                    copia.ordem = ordem;
+                    copia.indiceColocacao = 0;
+                    const int32_t numero = numeroDaColocacao();
+                    const int32_t n = guardarPerfil(alvo, copia, palavraChave(kw::APL) + std::to_string(numero));
+                    if (n == 0) {
+                        falha = 1;
+                        break;
+                    }
+                    ++guardadas;
+                    Perfil& guardado = d.tabelaPerfis[static_cast<size_t>(n)];
+                    guardado.ordem = ordem;
+                    if (cancelar) {
+                        guardado.indiceColocacao = indiceOrigem;
+                        atualizarRegistros(guardado.chave, guardado);
+                    }
+                    if (nestapl) {
+                        if (ordemInteira(guardado.ordem) && !cancelar) {
+                            d.pecasEncaixadas.resize(static_cast<size_t>(++d.numEncaixes) + 1);
+                            registroAberto = true;
+                            const int32_t peca = static_cast<int32_t>(guardado.ordem);
+                            if (peca <= d.numPecas && peca < static_cast<int32_t>(d.tabelaPecas.size()))
+                                ++d.tabelaPecas[static_cast<size_t>(peca)].colocadas;
+                        }
+                        guardado.anguloColocacao = angulo;
+                        guardado.xColocacao = x;
+                        guardado.yColocacao = y;
+                        // A profile of no part joins the placement this statement opened.
+                        if (registroAberto && !cancelar) {
+                            guardado.indiceColocacao = d.numEncaixes;
+                            GeometriaPeca& g = d.pecasEncaixadas[static_cast<size_t>(d.numEncaixes)];
+                            g.x = x;
+                            g.y = y;
+                            g.angulo = angulo;
+                            g.perfis.resize(static_cast<size_t>(g.numPerfis) + 1);
+                            g.perfis.push_back(guardado);
+                            ++g.numPerfis;
+                            reconstruirContornosPeca(g, g.numPerfis, 0);
+                        }
+                        if (ordemInteira(o.perfil.ordem)) ++numCopiasColocadas;
+                    }
+                    alvo = obterPrimeiroPerfilLivre();
+                }
+            } else if (o.tipo == tipoConjunto) {
+                int32_t alvo = cancelar ? o.numero : obterPrimeiroConjuntoLivre();
+                for (int32_t i = s; i < rp; ++i) {
+                    double angulo = 0, x = 0, y = 0;
+                    colocacao(k, i, angulo, x, y);
+                    ConjuntoPontos copia;
+                    copia.pontos = o.conjunto.pontos;
+                    for (Elemento& p : copia.pontos) transformar(p, angulo, x, y);
+                    copia.numPontos = static_cast<int32_t>(copia.pontos.size());
+                    if (!guardarConjunto(alvo, "", copia, 1)) {
+                        falha = 1;
+                        break;
+                    }
+                    ++guardadas;
+                    copiarValoresZ(o.numero, alvo, 2);
+                    alvo = obterPrimeiroConjuntoLivre();
+                }
+            } else {
+                for (int32_t i = s; i < rp; ++i) {
+                    double angulo = 0, x = 0, y = 0;
+                    colocacao(k, i, angulo, x, y);
+                    Elemento copia = o.elemento;
+                    transformar(copia, angulo, x, y);
+                    copia.marca = cancelar ? o.numero
+                                  : nest   ? obterPrimeiroIndiceLivre(o.tipo)
+                                           : obterUltimoIndiceUsado(o.tipo);
+                    if (guardarElemento(copia, true) == 0) {
+                        falha = 1;
+                        break;
+                    }
+                    ++guardadas;
+                }
+            }
+        }
+    }
+
+    // 9. The part being placed back, and the temporary objects gone.
+    pecaEncaixeAtual = salva;
+    apagarElementosDaLinha(0);
+    if (falha) return falha;
+    if (guardadas == 0) {
+        reportarErro(erroNadaColocado, linha.texto, "", "", true);
+        return 1;
+    }
+    return 0;
+}
+
+int32_t aplicarPecaChapa(LinhaPrograma& linha) {
+    Documento& d = documentoAtual;
+    // 1. Quantities are counted up in a working copy.
+    std::vector<int32_t> colocadas;
+    for (int32_t i = 0; i <= d.numPecas && i < static_cast<int32_t>(d.tabelaPecas.size()); ++i)
+        colocadas.push_back(d.tabelaPecas[static_cast<size_t>(i)].colocadas);
+
+    // 2. A move: MOV, or a CANC token.
+    bool mover = ehPalavraChave(linha.token(1), kw::MOV);
+    std::string textoMover = mover ? ", " + palavraChave(kw::CANC) : "";
+    if (!mover)
+        for (int32_t k = 2; k <= linha.numTokens; ++k)
+            if (ehPalavraChave(linha.token(k), kw::CANC)) {
+                textoMover += ", " + linha.token(k).texto;
+                mover = true;
+            }
+
+    // 3. The tokens.
+    const auto validar = validarPelaCelula(false);
+    Elemento destino = criarPontoXYZ(0, 0, 0);
+    bool temAngulo = false;
+    std::string textoAngulo, textoPerfis, textoEspelho;
+    double xMin = 999999, yMin = 999999, xMax = -999999, yMax = -999999;
+    int32_t resultado = 0;
+    for (int32_t k = 2; k <= linha.numTokens && resultado == 0; ++k) {
+        Token t = linha.token(k);
+        auto eh = [&t](kw::Celula c) { return ehPalavraChave(t, c); };
+        if ((eh(kw::ELEM_P) || eh(kw::ELEM_PF)) && !(std::fabs(t.valor) <= limiteElementos)) {
+            reportarErro(erroForaDosLimites, linha.texto, t.texto, "", true);
+            return 1;
+        }
+        if (eh(kw::ELEM_P)) {
+            if (!validar(t, kw::ELEM_P)) return 1;
+            if (!temAngulo) destino = obterElementoPLC(tipoPonto, static_cast<int32_t>(t.valor), true);
+            if (destino.tipo != tipoPonto) return 1;
+        } else if (eh(kw::BANPF_A)) {
+            if (!validar(t, kw::BANPF_A)) return 1;
+            textoAngulo = t.texto;
+            temAngulo = true;
+        } else if (eh(kw::ELEM_PF)) {
+            if (!validar(t, kw::ELEM_PF)) return 1;
+            const int32_t n = static_cast<int32_t>(t.valor);
+            if (!existePerfil(n)) {
+                reportarErro(erroElementoInexistente, linha.texto, t.texto, "", true);
+                return 1;
+            }
+            textoPerfis += "," + t.texto;
+            const Perfil& p = d.tabelaPerfis[static_cast<size_t>(n)];
+            xMin = std::min(xMin, p.xMin);
+            yMin = std::min(yMin, p.yMin);
+            xMax = std::max(xMax, p.xMax);
+            yMax = std::max(yMax, p.yMax);
+            // The sheet outlines are never counted; nor a part's further profiles.
+            const int32_t u = static_cast<int32_t>(p.ordem);
+            if (aparar(p.nome) != "BLANK" && !mover && ordemInteira(p.ordem) && u < static_cast<int32_t>(colocadas.size())) {
+                const int32_t quantidade = d.tabelaPecas[static_cast<size_t>(u)].quantidade;
+                ++colocadas[static_cast<size_t>(u)];
+                if (quantidade != 0 && colocadas[static_cast<size_t>(u)] > quantidade) {
+                    // The failure says which part has no copy left.
+                    reportarErro(erroQuantidadeExcedida, linha.texto, d.tabelaPecas[static_cast<size_t>(u)].nome, "",
+                                 true);
+                    resultado = 1;
+                } else if (encaixeInterativoAtivo && colocadas[static_cast<size_t>(u)] == quantidade) {
+                    pecaCompletada = std::to_string(u);
+                    reportarErro(msgTodasColocadas, "", "", "", true);
+                }
+            }
+        } else if (eh(kw::CANC)) {
+            // Taken in step 2.
+        } else if (eh(kw::HACH_EX) || eh(kw::HACH_EY)) {
+            textoEspelho += ", " + t.texto;
+        } else if (eh(kw::BANPF_DX) || eh(kw::BANPF_DY) || eh(kw::NEST_NX) || eh(kw::NEST_NY) ||
+                   eh(kw::NEST_MRG) || eh(kw::NEST_NR)) {
+            textoPerfis += ", " + t.texto;
+        } else {
+            reportarErro(erroSintaxe, linha.texto, t.texto, "", true);
+            return 1;
+        }
+    }
+
+    // A part with no copy left blocks the whole placement (its test answers
+    // 3 for every destination), so nothing is composed.
+    if (resultado != 0) return resultado;
+
+    // 4. The placement number: an unnumbered statement takes the next one.
+    const double dado = linha.token(1).valor;
+    const int32_t numero =
+        dado == valorAusente ? d.ultimoNumeroAplicacao + 1 : std::abs(arredondarInteiroLimitado(dado));
+    d.ultimoNumeroAplicacao = numero;
+
+    // 5. The composed statement; the objects follow the angle, which is
+    // always written so that the profiles stand after an option.
+    if (textoPerfis.empty()) {
+        reportarErro(erroNadaColocado, linha.texto, "", "", true);
+        return 1;
+    }
+    const Elemento centro = criarPontoXYZ((xMin + xMax) / 2, (yMin + yMax) / 2, 0);
+    const std::string angulo = temAngulo ? textoAngulo : palavraChave(kw::BANPF_A) + "0";
+    const std::string composta = palavraChave(kw::NESTAPL) + " " + std::to_string(numero) + "," +
+                                 formatarPontoDoElemento(centro) + "," + formatarPontoDoElemento(destino) + "," +
+                                 angulo + textoPerfis + textoEspelho + textoMover;
+    if (const int32_t r = executarLinhaComposta(composta, 0); r != 0) return r;
+
+    // 6. The placed counts follow what lies on the sheet.
+    for (int32_t i = 0; i <= d.numPecas && i < static_cast<int32_t>(d.tabelaPecas.size()); ++i)
+        d.tabelaPecas[static_cast<size_t>(i)].colocadas = contarCopiasNaChapa(i);
+    return 0;
+}
+
+void ligarEncaixe() {
+    manipuladores.repetirEncaixarPecas = [](LinhaPrograma& linha, int32_t) { return repetirEncaixarPecas(linha); };
+    manipuladores.aplicarPecaChapa = [](LinhaPrograma& linha, int32_t) { return aplicarPecaChapa(linha); };
+    servicosPecas::reconstruirContornosPeca = [](GeometriaPeca& g, double distancia, double) {
+        reconstruirContornosPeca(g, 1, distancia);
+    };
+}

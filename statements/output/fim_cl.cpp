@@ -1,0 +1,205 @@
+// The close of the cutting road: the END statement, closing the CL output in
+// the middle of a session, the CLFN to CLFTMP copy and NOMEFILE.
+#include "statements/output/fim_cl.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "language/interpretador.h"
+#include "language/sistema.h"
+#include "statements/output/escritor_iso.h"
+#include "platform/aplicacao.h"
+#include "platform/arquivos.h"
+#include "platform/arquivos_numerados.h"
+#include "statements/technology/arquivos_trabalho.h"
+#include "statements/technology/estado_cl.h"
+#include "statements/technology/executor_tecnologia.h"
+#include "statements/technology/interpretador_cl.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+#include "texts/texto.h"
+
+namespace servicosSaidaNC {
+std::function<std::string()> nomeArquivoDialogo;
+std::function<int32_t(int32_t&)> aguardarPrograma;
+std::function<int32_t(const std::vector<std::string>&)> escolherPosProcessador;
+void desligarTodos() {
+    nomeArquivoDialogo = nullptr;
+    aguardarPrograma = nullptr;
+    escolherPosProcessador = nullptr;
+}
+}  // namespace servicosSaidaNC
+
+namespace {
+
+constexpr float erroAcessoArquivo = 606;
+constexpr int32_t entradasPorRegistro = 4;
+constexpr int32_t primeiroRegistroIndice = 3;
+
+bool gravarOuAvisar(const std::string& caminho, const std::string& conteudo) {
+    if (plataforma::gravarArquivoAtomico(caminho, conteudo)) return true;
+    reportarErro(erroAcessoArquivo, caminho, "", "", true);
+    return false;
+}
+
+// Index records in groups of four entries of two whole-number fields, a
+// group closed at every fourth number; `incluir` leaves an entry out.
+template <typename Faixa, typename Incluir>
+void agruparEntradas(int32_t ultimo, Faixa faixa, Incluir incluir, std::vector<std::string>& registros) {
+    std::string pendente;
+    auto fechar = [&] {
+        if (pendente.empty()) return;
+        pendente.resize(tamanhoRegistroCL, ' ');
+        registros.push_back(pendente);
+        pendente.clear();
+    };
+    for (int32_t i = 1; i <= ultimo; ++i) {
+        const std::array<int32_t, 2> f = faixa(i);
+        if (incluir(f)) pendente += formatarInteiroCampoFixo(f[0]) + formatarInteiroCampoFixo(f[1]);
+        if (i % entradasPorRegistro == 0) fechar();
+    }
+    fechar();
+}
+
+std::array<int32_t, 2> faixaPerfil(int32_t i) {
+    return static_cast<size_t>(i) < registrosPerfisPRF3.size() ? registrosPerfisPRF3[static_cast<size_t>(i)]
+                                                                 : std::array<int32_t, 2>{0, 0};
+}
+std::array<int32_t, 2> faixaConjunto(int32_t i) {
+    return static_cast<size_t>(i) < registrosConjuntos.size() ? registrosConjuntos[static_cast<size_t>(i)]
+                                                                : std::array<int32_t, 2>{0, 0};
+}
+
+bool gravarConjunto(int32_t registro, const std::string& texto) {
+    if (plataforma::gravarRegistroNumerado(arquivoCONJUNTO, registro, texto)) return true;
+    reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\CONJUNTO"), "", "", true);
+    return false;
+}
+
+// The index grows from record 3 into the records of the sets' points when
+// there are many profiles: the points then move up past it, and their ranges
+// (in memory and in RecordConj) with them, so that no point is overwritten.
+bool afastarPontosDoIndice(int32_t ultimoRegistroIndice) {
+    int32_t primeiroPonto = proximoRegistroConjunto;
+    for (size_t s = 1; s < registrosConjuntos.size(); ++s)
+        if (registrosConjuntos[s][0] >= 1) primeiroPonto = std::min(primeiroPonto, registrosConjuntos[s][0]);
+    if (ultimoRegistroIndice < primeiroPonto || primeiroPonto >= proximoRegistroConjunto) return true;
+    const int32_t deslocamento = ultimoRegistroIndice - primeiroPonto + 1;
+    for (int32_t r = proximoRegistroConjunto - 1; r >= primeiroPonto; --r) {
+        std::string texto;
+        if (!plataforma::lerRegistroNumerado(arquivoCONJUNTO, r, texto)) {
+            reportarErro(2203, caminhoArquivoTrabalho("\\CONJUNTO"), std::to_string(r), "", true);
+            return false;
+        }
+        if (!gravarConjunto(r + deslocamento, texto)) return false;
+    }
+    proximoRegistroConjunto += deslocamento;
+    for (size_t s = 1; s < registrosConjuntos.size(); ++s) {
+        auto& faixa = registrosConjuntos[s];
+        if (faixa[0] < 1) continue;
+        faixa[0] += deslocamento;
+        faixa[1] += deslocamento;
+        if (!gravarFaixaConjunto(static_cast<int32_t>(s))) return false;
+    }
+    return true;
+}
+
+// The index of the profiles' element ranges (a profile whose range starts
+// and ends on one record is left out) and then, from a fresh record, of the
+// sets' point ranges (all of them), in CONJUNTO from record 3 on.
+void gravarIndiceConjunto() {
+    std::vector<std::string> registros;
+    agruparEntradas(maximosTrabalhoCL[6], faixaPerfil,
+                    [](const std::array<int32_t, 2>& f) { return f[0] != f[1]; }, registros);
+    const int32_t conjuntos = maximosTrabalhoCL[7];
+    const int32_t registrosConjuntosIndice = (conjuntos + entradasPorRegistro - 1) / entradasPorRegistro;
+    const int32_t ultimo = primeiroRegistroIndice + static_cast<int32_t>(registros.size()) + registrosConjuntosIndice - 1;
+    if (!afastarPontosDoIndice(ultimo)) return;
+    agruparEntradas(conjuntos, faixaConjunto, [](const std::array<int32_t, 2>&) { return true; }, registros);
+    int32_t registro = primeiroRegistroIndice;
+    for (const std::string& texto : registros)
+        if (!gravarConjunto(registro++, texto)) return;
+}
+
+}  // namespace
+
+bool gravarNomeArquivoTemp() {
+    std::string nome = aparar(servicosSaidaNC::nomeArquivoDialogo ? servicosSaidaNC::nomeArquivoDialogo() : "");
+    // The folder goes, whichever separator the dialog's path uses.
+    const size_t barra = nome.find_last_of("\\/");
+    if (barra != std::string::npos) nome.erase(0, barra + 1);
+    return gravarOuAvisar(diretoriosSistema[2] + "\\NOMEFILE", nome + "\r\n");
+}
+
+bool copiarCLFNparaCLFTMP() {
+    plataforma::fecharArquivoNumerado(arquivoCLFN);
+    const std::string clfn = caminhoArquivoTrabalho("\\CLFN");
+    std::string fluxo;
+    if (plataforma::existeArquivo(clfn) && !plataforma::lerArquivoBytes(clfn, fluxo)) {
+        reportarErro(erroAcessoArquivo, clfn, "", "", true);
+        return false;
+    }
+    // A byte 26 would end the stream for readers that take it as the end of
+    // a file: it is written as 27, in the stream itself as well.
+    bool mudou = false;
+    for (char& c : fluxo)
+        if (c == 26) {
+            c = 27;
+            mudou = true;
+        }
+    if (mudou && !gravarOuAvisar(clfn, fluxo)) return false;
+    // The closing tool record: the current tool as the PRI statement writes it.
+    const int32_t estacao = conjuntoPDEFAtual >= 999999 ? 0 : conjuntoPDEFAtual;
+    const size_t indiceAngulo = static_cast<size_t>(estacao == 0 ? 1 : estacao);
+    const double angulo = indiceAngulo < anguloPDEF.size() ? anguloPDEF[indiceAngulo] : 0;
+    const std::string cabecalho = registroFerramentaCLFN(
+        static_cast<int32_t>(arredondarParaPar(priFerramenta)), inicioProximoCicloCL, 0, estacao,
+        {diametroFerramenta, angulo, static_cast<double>(codigoProcesso), potenciaFerramenta, avancoFerramenta,
+         dsFerramenta, 0, static_cast<double>(subCodigoProcesso), 0, 0, 0, passoFerramenta});
+    if (!gravarOuAvisar(caminhoArquivoTrabalho("\\CLFTMP"), fluxo + cabecalho)) return false;
+    saidaCLAberta = 0;
+    return true;
+}
+
+bool encerrarSaidaCL() {
+    if (clComConteudo == 0) return true;
+    bool feito = copiarCLFNparaCLFTMP() && finalizarArquivosCL(0);
+    saidaCLAberta = 0;
+    if (!reabrirCLFN()) feito = false;
+    return gravarNomeArquivoTemp() && feito;
+}
+
+bool reabrirCLFN() {
+    plataforma::fecharArquivoNumerado(arquivoCLFN);
+    const std::string caminho = caminhoArquivoTrabalho("\\CLFN");
+    if (plataforma::abrirArquivoNumerado(arquivoCLFN, caminho, plataforma::AcessoArquivo::acrescimo)) return true;
+    reportarErro(erroAcessoArquivo, caminho, "", "", true);
+    return false;
+}
+
+void finalizarProgramaTecnologia() {
+    // Inside a MACRO subprogram END only ends the subprogram.
+    if (interpretador.executandoSubprograma) return;
+    // The cycles the END implies are closed and called; when that fails the
+    // program goes on, with the failure reported by the statement.
+    erroTecnologia = 0;
+    expandirComandoCorte();
+    if (erroTecnologia != 0) return;
+    executarComandoCL(0);
+    if (erroTecnologia != 0) return;
+    for (int32_t numero : {arquivoCLFN, 10, 1}) plataforma::fecharArquivoNumerado(numero);
+    if (maximosTrabalhoCL[6] != 0) gravarIndiceConjunto();
+    gravarCabecalhoTEF3();
+    if (clComConteudo != 0) {
+        gravarNomeArquivoTemp();
+        finalizarArquivosCL(1);
+        for (int32_t numero = 1; numero <= 16; ++numero)
+            if (numero != 7) plataforma::fecharArquivoNumerado(numero);
+        escreverProgramaISO(1);
+    }
+    plataforma::fecharTodosArquivosNumerados();
+    logAtivo = -1;
+    escreverLog(horaDoDia() + std::string(43, '-'));
+    plataforma::encerrarPrograma(0);
+}

@@ -1,0 +1,193 @@
+// The block formatter of the built-in ISO writer: masks, word texts, modal
+// suppression, block numbering and the two destinations.
+#include "statements/output/formatador_iso.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "statements/output/linhas_iso.h"
+
+namespace {
+
+// The letters of the columns, in block order.
+constexpr const char* letrasColunas = "NGGXYIJUVABPQWKTMHDZ";
+// The masks of the dialect, found by letter.
+constexpr const char* listaMascaras =
+    ", N_50000001, G_20010001, X_55100001, Z_55100001, Y_55100001, I_55100001, J_55100001"
+    ", U_55100001, V_55100001, A_55100001, B_55100001, P_55100001, Q_55100001"
+    ", W_55100001, K_10010001, T_20000001, M_20010001, H_20000001, D_20000001, $$$$$,";
+// Values closer than this are the same value (four comparison decimals);
+// a difference that reads 0.0001 counts even when the binary values fall a
+// hair short of it (10.0001 - 10).
+constexpr double toleranciaComparacao = 0.0001 - 1e-9;
+
+size_t indice(ColunaISO c) { return static_cast<size_t>(static_cast<int32_t>(c) - 1); }
+
+}  // namespace
+
+MascaraISO lerMascaraISO(const std::string& mascara) {
+    MascaraISO m;
+    const size_t p = mascara.find('_');
+    if (p == std::string::npos) return m;
+    for (size_t k = 0; k < 8 && p + 1 + k < mascara.size(); ++k) {
+        const char c = mascara[p + 1 + k];
+        m.digitos[k] = (c >= '0' && c <= '9') ? c - '0' : 0;
+    }
+    return m;
+}
+
+MascaraISO mascaraDaLetra(char letra) {
+    const std::string lista = listaMascaras;
+    size_t inicio = 0;
+    while (inicio < lista.size()) {
+        size_t fim = lista.find(',', inicio);
+        if (fim == std::string::npos) fim = lista.size();
+        std::string entrada = lista.substr(inicio, fim - inicio);
+        const size_t primeiro = entrada.find_first_not_of(' ');
+        entrada = primeiro == std::string::npos ? std::string() : entrada.substr(primeiro);
+        if (entrada == "$$$$$") break;
+        const size_t sublinhado = entrada.find('_');
+        if (sublinhado == 1 && entrada[0] == letra) return lerMascaraISO(entrada);
+        inicio = fim + 1;
+    }
+    return MascaraISO{};
+}
+
+std::string formatarPalavraISO(char letra, double valor, const MascaraISO& mascara) {
+    const int32_t* d = mascara.digitos;
+    // A value the writer cannot have meant (not a number) is written as 0.
+    if (!std::isfinite(valor)) valor = 0;
+    const int32_t inteiros = std::min(d[0], 9);
+    const int32_t decimais = std::min(d[1], 9);
+    static constexpr double potencias[10] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const double escala = potencias[decimais];
+    // Nine integer digits and the decimals; larger values keep their last
+    // nine integer digits, of which the mask keeps fewer anyway.
+    double n = std::floor(std::fabs(valor) * escala + 0.5);
+    const double limite = 1e9 * escala;
+    if (n >= limite) n = std::fmod(n, limite);
+    uint64_t resto = static_cast<uint64_t>(n);
+    char digitos[20];
+    const int32_t total = 9 + decimais;
+    for (int32_t k = total - 1; k >= 0; --k) {
+        digitos[k] = static_cast<char>('0' + resto % 10);
+        resto /= 10;
+    }
+    std::string numero;
+    numero.reserve(static_cast<size_t>(inteiros + decimais + 1));
+    numero.append(digitos + 9 - inteiros, static_cast<size_t>(inteiros));
+    numero += '.';
+    numero.append(digitos + 9, static_cast<size_t>(decimais));
+    bool vazio = false;
+    if (d[3] == 0) {
+        if (std::fabs(valor) > toleranciaComparacao) {
+            const size_t p = numero.find_first_not_of('0');
+            numero = p == std::string::npos ? std::string() : numero.substr(p);
+        } else {
+            numero = "0.";
+            vazio = d[7] == 0;
+        }
+    }
+    if (vazio) return std::string(1, letra);
+    if (d[4] == 0) {
+        while (!numero.empty() && numero.back() == '0') numero.pop_back();
+    }
+    const std::string separador = d[2] == 1 ? "." : (d[2] == 2 ? "," : "");
+    if (const size_t p = numero.find('.'); p != std::string::npos) numero.replace(p, 1, separador);
+    if (d[6] == 0 && !separador.empty() && numero.size() >= separador.size() &&
+        numero.compare(numero.size() - separador.size(), separador.size(), separador) == 0)
+        numero.erase(numero.size() - separador.size());
+    const double arredondado = std::floor(valor * escala + 0.5) / escala;
+    std::string sinal;
+    if (arredondado < 0) sinal = "-";
+    else if (d[5] != 0) sinal = "+";
+    return std::string(1, letra) + sinal + numero;
+}
+
+FormatadorISO::FormatadorISO(bool paraArquivo) : paraArquivo_(paraArquivo) {
+    for (size_t k = 0; k < valores_.size(); ++k) {
+        valores_[k].letra = letrasColunas[k];
+        valores_[k].mascara = mascaraDaLetra(letrasColunas[k]);
+    }
+}
+
+void FormatadorISO::definir(ColunaISO coluna, double valor, bool forcarPalavra) {
+    Valor& v = valores_[indice(coluna)];
+    v.solicitado = valor;
+    if (forcarPalavra) v.escrito = nuncaEscrito;
+}
+
+void FormatadorISO::forcar(ColunaISO coluna) { valores_[indice(coluna)].escrito = nuncaEscrito; }
+
+void FormatadorISO::esquecerPalavras() {
+    for (size_t k = 1; k < valores_.size(); ++k) valores_[k].solicitado = valores_[k].escrito = nuncaEscrito;
+}
+
+double FormatadorISO::solicitado(ColunaISO coluna) const { return valores_[indice(coluna)].solicitado; }
+
+void FormatadorISO::emitirBloco() {
+    std::string linha;
+    for (Valor& v : valores_) {
+        if (!(std::fabs(v.solicitado - v.escrito) >= toleranciaComparacao)) continue;
+        v.escrito = v.solicitado;
+        linha += formatarPalavraISO(v.letra, v.solicitado, v.mascara);
+        if (separar_) linha += ' ';
+    }
+    if (sufixo_.empty() && separar_ && !linha.empty()) linha.pop_back();
+    concluirBloco(std::move(linha));
+}
+
+void FormatadorISO::emitirLinhaPronta(const std::string& linha) { concluirBloco(linha); }
+
+void FormatadorISO::concluirBloco(std::string linha) {
+    if (!prefixo_.empty()) linha.insert(0, prefixo_);
+    if (!sufixo_.empty()) {
+        linha += sufixo_;
+        sufixo_.clear();
+    }
+    Valor& n = valores_[0];
+    auto soNumero = [&linha, &n] {
+        // Only a short line can be "N" and the number.
+        if (linha.size() > 24 || linha.empty() || linha[0] != 'N') return false;
+        char numero[48];
+        std::snprintf(numero, sizeof numero, "N%.15g", n.solicitado);
+        return linha == numero;
+    };
+    auto terminaCom = [&linha](const char* fim) {
+        const std::string f(fim);
+        return linha.size() >= f.size() && linha.compare(linha.size() - f.size(), f.size(), f) == 0;
+    };
+    if (soNumero()) {
+        // A block of its number alone: the number waits for the next block.
+        n.escrito = nuncaEscrito;
+        return;
+    }
+    if (terminaCom("G01 M08") || terminaCom("G01") || terminaCom("G00")) {
+        // A motion code with no coordinates behind it.
+        n.escrito = nuncaEscrito;
+        valores_[1].escrito = nuncaEscrito;
+        return;
+    }
+    n.solicitado += passo_;
+    if (!linha.empty()) escreverLinha(linha);
+}
+
+void FormatadorISO::escreverLinha(const std::string& texto) {
+    ++linhas_;
+    if (paraArquivo_) {
+        texto_ += texto;
+        texto_ += "\r\n";
+        return;
+    }
+    GrupoLinhasISO& g = linhasISO[0];
+    if (g.numLinhas < 0) g.numLinhas = 0;
+    if (g.linhas.size() <= static_cast<size_t>(g.numLinhas)) g.linhas.resize(static_cast<size_t>(g.numLinhas) + 1);
+    // A record kept from an earlier program is new to this one: no move of
+    // the earlier reading may stay behind a line that has none.
+    LinhaISO& linha = g.linhas[static_cast<size_t>(g.numLinhas)];
+    linha.reservado = 0;
+    linha.elemento = Elemento{};
+    linha.elementoUV = Elemento{};
+    linha.texto = texto;
+    ++g.numLinhas;
+}

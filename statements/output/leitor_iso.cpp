@@ -1,0 +1,464 @@
+// The path reader: a simple word parser over the lines of the in-memory ISO
+// program, the moves and tool entries it stores, and the path records.
+#include "statements/output/leitor_iso.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/tolerancias.h"
+#include "language/interrupcao.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "model/parametros_sistema.h"
+#include "statements/output/escritor_iso.h"
+#include "statements/technology/estado_cl.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+double tempoDeCorte = 0;
+int16_t simulacaoAtiva = 0;
+
+namespace {
+
+constexpr float mensagemConteudoInvalido = 2203;
+constexpr int32_t semCodigo = 999999;
+constexpr int32_t corPercursos = 12;  // "Machined profiles" in the colour table
+constexpr size_t nenhum = std::string_view::npos;
+
+enum class Valor { lido, semNumero, foraDoLimite };
+
+// The number after a word letter: blanks skipped, an optional sign, then a
+// decimal number; reading stops at the first character that cannot continue
+// it. No number reads as 0.
+Valor lerNumeroEm(std::string_view t, size_t pos, double& valor) {
+    valor = 0;
+    while (pos < t.size() && (t[pos] == ' ' || t[pos] == '\t')) ++pos;
+    if (pos < t.size() && t[pos] == '+') ++pos;
+    const size_t inicio = pos;
+    if (pos < t.size() && t[pos] == '-') ++pos;
+    // A digit must start the number, or a point followed by one ("inf" and
+    // "nan" are not numbers here).
+    const bool digito = pos < t.size() && t[pos] >= '0' && t[pos] <= '9';
+    const bool ponto = pos + 1 < t.size() && t[pos] == '.' && t[pos + 1] >= '0' && t[pos + 1] <= '9';
+    if (!digito && !ponto) return Valor::semNumero;
+    double v = 0;
+    const std::errc erro = std::from_chars(t.data() + inicio, t.data() + t.size(), v).ec;
+    if (erro == std::errc::result_out_of_range) return Valor::foraDoLimite;
+    if (erro != std::errc()) return Valor::semNumero;
+    if (!(std::fabs(v) <= limiteValorLeituraISO)) return Valor::foraDoLimite;
+    valor = v;
+    return Valor::lido;
+}
+
+// True when `pos` lies inside a parenthesised comment.
+bool emComentario(std::string_view t, size_t pos) {
+    const size_t abre = t.rfind('(', pos);
+    if (abre == nenhum) return false;
+    const size_t fecha = t.find(')', abre);
+    return fecha == nenhum || fecha > pos;
+}
+
+// The letters the writer's blocks are made of (its word table), with the
+// feed, speed, radius and program-number words of the dialect.
+bool letraConhecida(char c) {
+    switch (c) {
+        case 'A': case 'B': case 'D': case 'F': case 'G': case 'H': case 'I': case 'J': case 'K':
+        case 'M': case 'N': case 'O': case 'P': case 'Q': case 'R': case 'S': case 'T': case 'U':
+        case 'V': case 'W': case 'X': case 'Y': case 'Z':
+            return true;
+        default:
+            return false;
+    }
+}
+
+// True when the line holds a character outside comments that is no word of
+// the dialect: another letter (lower case included), a symbol, a control
+// character or a byte beyond ASCII.
+bool temPalavraDesconhecida(std::string_view t) {
+    int32_t nivel = 0;
+    for (const char c : t) {
+        if (c == '(') {
+            ++nivel;
+        } else if (c == ')') {
+            if (nivel > 0) --nivel;
+        } else if (nivel == 0) {
+            if (c >= 'A' && c <= 'Z') {
+                if (!letraConhecida(c)) return true;
+            } else if (!((c >= '0' && c <= '9') || c == ' ' || c == '\t' || c == '\r' || c == '+' || c == '-' ||
+                         c == '.' || c == '%' || c == '/' || c == ';')) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool maiuscula(char c) { return c >= 'A' && c <= 'Z'; }
+
+// A line of text the writer puts into the program: the identification line
+// ("@ " and the text) or a block carrying a machine text ("N5 CHECK NOW").
+// Such a line holds a run of capital letters outside comments; its letters
+// are words of text, not of the dialect.
+bool ehLinhaDeTexto(std::string_view t) {
+    const size_t inicio = t.find_first_not_of(" \t");
+    if (inicio != nenhum && t[inicio] == '@') return true;
+    int32_t nivel = 0;
+    for (size_t k = 0; k + 1 < t.size(); ++k) {
+        if (t[k] == '(') ++nivel;
+        else if (t[k] == ')' && nivel > 0) --nivel;
+        else if (nivel == 0 && maiuscula(t[k]) && maiuscula(t[k + 1])) return true;
+    }
+    return false;
+}
+
+// The first occurrence of `letra` that stands as a word: in a line of text a
+// letter inside a run of letters ("X" of "NEXT") is text.
+size_t procurarPalavra(std::string_view t, char letra, bool texto) {
+    for (size_t pos = t.find(letra); pos != nenhum; pos = t.find(letra, pos + 1)) {
+        if (!texto) return pos;
+        const bool antes = pos > 0 && maiuscula(t[pos - 1]);
+        const bool depois = pos + 1 < t.size() && maiuscula(t[pos + 1]);
+        if (!antes && !depois) return pos;
+    }
+    return nenhum;
+}
+
+struct PontoISO {
+    double x = 0, y = 0;
+};
+
+// A straight line from a to b in the element's line form.
+Elemento retaEntre(const PontoISO& a, const PontoISO& b) {
+    Elemento pa, pb, r;
+    pa.tipo = pb.tipo = tipoPonto;
+    pa.x = a.x;
+    pa.y = a.y;
+    pb.x = b.x;
+    pb.y = b.y;
+    criarRetaTangenteDoisCirculos(pa, pb, r);
+    return r;
+}
+
+bool ehMovimento(int32_t codigo) {
+    return (codigo >= 0 && codigo <= 3) || (codigo >= 40 && codigo <= 42) || codigo == 92;
+}
+
+// The reader's state for one call, from its start values.
+struct Leitor {
+    Leitor(GrupoLinhasISO& g, DanoLeituraISO& d, double nivel) : grupo(g), dano(d), nivelInferior(nivel) {}
+    GrupoLinhasISO& grupo;
+    DanoLeituraISO& dano;
+    double nivelInferior;
+    int32_t codigo = -1;
+    int32_t lado = 0;
+    double raioFerramenta = 0;
+    // Start and end of the move, each with the copy in the lower plane that
+    // follows it, and the arc centre.
+    PontoISO inicio, fim, inicioUV, fimUV, centro;
+    double nx = 0, ny = 0;  // compensation normal of the last move
+    double tempo = 0;
+    // Faults of the line being read.
+    bool valorRuim = false;
+    bool desconhecida = false;
+    bool linhaDeTexto = false;
+
+    // The value of `letra`'s first word into `valor`; false when the line has
+    // none. A word without its number reads 0, as inside comments, tool
+    // lines and lines of text; elsewhere that, and any value out of range,
+    // spoils the line.
+    bool palavra(std::string_view t, char letra, double& valor, bool semNumeroLido) {
+        const size_t pos = procurarPalavra(t, letra, linhaDeTexto);
+        if (pos == nenhum) return false;
+        const Valor v = lerNumeroEm(t, pos + 1, valor);
+        if (v == Valor::foraDoLimite) {
+            ++dano.valoresForaDeLimite;
+            valorRuim = true;
+        } else if (v == Valor::semNumero && !semNumeroLido && !emComentario(t, pos)) {
+            ++dano.valoresAusentes;
+            valorRuim = true;
+        }
+        return true;
+    }
+
+    // The number after a label of the tool line, one character skipped
+    // behind the label; false when the label is absent.
+    bool rotulo(std::string_view t, std::string_view nome, double& valor) {
+        const size_t pos = t.find(nome);
+        if (pos == nenhum) return false;
+        if (lerNumeroEm(t, pos + nome.size() + 1, valor) == Valor::foraDoLimite) {
+            ++dano.valoresForaDeLimite;
+            valorRuim = true;
+        }
+        return true;
+    }
+
+    void somarTempo(Elemento& e) {
+        // A move before any tool line has no feed: it adds no time.
+        if (grupo.ferramentas.empty() || !(grupo.ferramentas[0].avanco > 0)) return;
+        tempo += calcularComprimentoDoElemento(e) / grupo.ferramentas[0].avanco;
+    }
+
+    void camposDoMovimento(Elemento& e) const {
+        e.linhaOrigem = 0;
+        e.z = 0;
+        e.valorAuxiliar = 0;
+        e.xMin = raioFerramenta;
+        e.xMax = nx * lado;
+        e.yMin = lado;
+        e.yMax = ny * lado;
+    }
+
+    void ler(LinhaISO& linha, int32_t indice);
+    void mover(LinhaISO& linha);
+};
+
+void Leitor::ler(LinhaISO& linha, int32_t indice) {
+    linha.elemento.marca = semCodigo;
+    const std::string_view t = linha.texto;
+    valorRuim = desconhecida = false;
+    const auto anotar = [&] {
+        ++dano.linhasDanificadas;
+        if (dano.primeiraLinha == 0) dano.primeiraLinha = indice + 1;
+    };
+    if (t.size() > limiteLinhaLeituraISO) {
+        ++dano.linhasLongas;
+        anotar();
+        return;
+    }
+    const size_t posFerramenta = t.find("TOOLNAME");
+    const bool linhaFerramenta = posFerramenta != nenhum;
+    linhaDeTexto = !linhaFerramenta && ehLinhaDeTexto(t);
+    if (!linhaFerramenta && !linhaDeTexto && temPalavraDesconhecida(t)) {
+        ++dano.palavrasDesconhecidas;
+        desconhecida = true;
+    }
+    // Everything the line says is read before anything changes, so that a
+    // line with a value that cannot be trusted is left out whole.
+    double x = 0, y = 0, i = 0, j = 0;
+    const bool temX = palavra(t, 'X', x, linhaFerramenta || linhaDeTexto);
+    const bool temY = palavra(t, 'Y', y, linhaFerramenta || linhaDeTexto);
+    const bool temI = palavra(t, 'I', i, linhaFerramenta || linhaDeTexto);
+    const bool temJ = palavra(t, 'J', j, linhaFerramenta || linhaDeTexto);
+    FerramentaISO ferramenta;
+    bool temDiametro = false;
+    if (linhaFerramenta) {
+        const size_t inicioNome = std::min(posFerramenta + 9, t.size());
+        const size_t posCodigo = t.find("CODE", inicioNome);
+        // Without "CODE" the name runs to the end of the line.
+        ferramenta.nome = std::string(t.substr(inicioNome, posCodigo == nenhum ? nenhum : posCodigo - inicioNome));
+        temDiametro = rotulo(t, "DIAM.", ferramenta.diametro);
+        ferramenta.raio = ferramenta.diametro / 2;
+        rotulo(t, "LENG.", ferramenta.comprimento);
+        rotulo(t, " F.", ferramenta.avanco);
+        // Not only a zero feed: a negative one would give a negative time.
+        if (!(ferramenta.avanco > 0)) ferramenta.avanco = 100;
+    }
+    if (valorRuim || desconhecida) anotar();
+    if (valorRuim) return;
+
+    // The tool number of a T word outside comments.
+    if (t.find('(') == nenhum) {
+        const size_t posT = t.find('T');
+        if (posT != nenhum) {
+            size_t ate = t.find('D', posT);
+            if (ate == nenhum) ate = t.find('M', posT);
+            if (ate != nenhum) {
+                double n = 0;
+                lerNumeroEm(t.substr(0, ate), posT + 1, n);
+                n = std::nearbyint(n);
+                if (n < 99 && n > grupo.numFerramentas) {
+                    grupo.numFerramentas = static_cast<int32_t>(n);
+                    grupo.ferramentas.resize(static_cast<size_t>(n) + 1);
+                }
+            }
+        }
+    }
+    if (linhaFerramenta) {
+        codigo = 0;
+        inicio = fim = inicioUV = fimUV = PontoISO{};
+        grupo.ferramentas.assign(1, ferramenta);
+        if (temDiametro) raioFerramenta = ferramenta.raio;
+    }
+    if (const size_t posM = t.find('M'); posM != nenhum)
+        codigo = 100 + lerInteiroInicial(std::string(t.substr(posM + 1)));
+    if (const size_t posG = t.find('G'); posG != nenhum) {
+        const std::string resto(t.substr(posG + 1));
+        codigo = comecaComLetra(resto.substr(0, 1)) ? -1 : lerInteiroInicial(resto);
+    }
+    if (codigo == 101 || codigo == 106 || codigo == 112) {
+        linha.elemento.marca = codigo;
+        return;
+    }
+    if (!ehMovimento(codigo)) return;
+    if (temX) fim.x = fimUV.x = x;
+    if (temY) fim.y = fimUV.y = y;
+    if (temI) centro.x = i;
+    if (temJ) centro.y = j;
+    mover(linha);
+}
+
+void Leitor::mover(LinhaISO& linha) {
+    Elemento& e = linha.elemento;
+    Elemento& uv = linha.elementoUV;
+    uv.marca = 0;
+    const double dx = fim.x - inicio.x, dy = fim.y - inicio.y;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    e = Elemento{};
+    e.marca = codigo;
+    e.tipo = tipoVazio;
+    const double tolerancia = toleranciaGeometrica;
+    switch (codigo) {
+        case 92:
+            e.tipo = tipoPonto;
+            e.x = fim.x;
+            e.y = fim.y;
+            e.raio = 0;
+            inicio = fim;
+            break;
+        case 0:
+        case 1: {
+            if (!(d > tolerancia)) break;
+            nx = dy / d;
+            ny = -dx / d;
+            const int32_t marca = e.marca;
+            e = retaEntre(inicio, fim);
+            e.tipo = codigo == 0 ? 4 : tipoReta;
+            e.marca = marca;
+            camposDoMovimento(e);
+            uv = retaEntre(inicioUV, fimUV);
+            uv.tipo = tipoReta;
+            uv.marca = marca;
+            camposDoMovimento(uv);
+            uv.valorAuxiliar = nivelInferior;
+            inicio = fim;
+            inicioUV = fimUV;
+            somarTempo(e);
+            break;
+        }
+        case 2:
+        case 3: {
+            double r = std::sqrt((fim.x - centro.x) * (fim.x - centro.x) + (fim.y - centro.y) * (fim.y - centro.y));
+            if (codigo == 2) r = -r;
+            double a1 = calcularAnguloDoVetor(inicio.x - centro.x, inicio.y - centro.y);
+            double a2 = calcularAnguloDoVetor(fim.x - centro.x, fim.y - centro.y);
+            normalizarAngulos(a1, a2, r);
+            if (std::fabs(r) > tolerancia) {
+                const double sinal = r < 0 ? -1 : 1;
+                nx = sinal * std::cos(a2);
+                ny = sinal * std::sin(a2);
+            }
+            e.tipo = tipoCirculo;
+            e.x = centro.x;
+            e.y = centro.y;
+            e.raio = r;
+            e.inicio = a1;
+            e.fim = a2;
+            camposDoMovimento(e);
+            uv = e;
+            inicio = fim;
+            inicioUV = fimUV;
+            somarTempo(e);
+            break;
+        }
+        default:
+            // 40, 41, 42: the side changes, no move is built; an end point
+            // read on the line becomes the end of the next move.
+            lado = codigo == 40 ? 0 : (codigo == 41 ? -1 : 1);
+            e.yMin = 0;
+            break;
+    }
+}
+
+}  // namespace
+
+double lerMovimentosISO(GrupoLinhasISO& grupo, double espessura, DanoLeituraISO& dano) {
+    dano = DanoLeituraISO{};
+    grupo.numFerramentas = 0;
+    Leitor leitor(grupo, dano, -espessura);
+    const int32_t n = std::min<int64_t>(std::max(grupo.numLinhas, 0), static_cast<int64_t>(grupo.linhas.size()));
+    for (int32_t i = 0; i < n; ++i) leitor.ler(grupo.linhas[static_cast<size_t>(i)], i);
+    return leitor.tempo;
+}
+
+void montarPercursosISO(const GrupoLinhasISO& grupo) {
+    const int32_t cor = parametrosSistema.coresSistema[corPercursos];
+    const auto novoRegistro = [cor](const std::string& chave) {
+        Perfil p;
+        p.nome = "percurso";
+        p.cor = cor;
+        p.chave = chave;
+        p.numElementos = 0;
+        return p;
+    };
+    const int32_t n = std::min<int64_t>(std::max(grupo.numLinhas, 0), static_cast<int64_t>(grupo.linhas.size()));
+    const auto ehMovimentoDoPercurso = [](const LinhaISO& l) { return l.elemento.marca >= 0 && l.elemento.marca <= 3; };
+    // The record a comment line starts holds at most the moves not yet
+    // placed: room for them is made once, not by growing a record of a
+    // million elements step by step (record 0 holds the few moves before
+    // the first comment).
+    int64_t restantes = 0;
+    for (int32_t i = 0; i < n; ++i) restantes += ehMovimentoDoPercurso(grupo.linhas[static_cast<size_t>(i)]);
+    numPercursos = 0;
+    percursos.assign(1, novoRegistro(""));
+    std::string chave;
+    const std::string prefixo = "(e", sufixo = "," + palavraChave(kw::ELEM_PF) + "t)";
+    // The display shows whole percents: asking it every line would cost more
+    // than the pass itself; the stop key is polled at the same steps.
+    int32_t proximoAviso = 0;
+    const int32_t passo = std::max(1, n / 100);
+    for (int32_t i = 0; i < n; ++i) {
+        if (i >= proximoAviso && n > 0) {
+            proximoAviso = i + passo;
+            if (atualizarProgresso(i, n, false)) break;
+        }
+        const LinhaISO& linha = grupo.linhas[static_cast<size_t>(i)];
+        const size_t primeiro = linha.texto.find_first_not_of(" \t");
+        if (primeiro != std::string::npos && linha.texto[primeiro] == '(') chave = chaveNoFerramenta;
+        if (chave != percursos[static_cast<size_t>(numPercursos)].chave) {
+            ++numPercursos;
+            percursos.push_back(novoRegistro(chave));
+            percursos.back().elementos.reserve(static_cast<size_t>(restantes));
+        }
+        if (!ehMovimentoDoPercurso(linha)) continue;
+        --restantes;
+        Perfil& p = percursos[static_cast<size_t>(numPercursos)];
+        Elemento e = linha.elemento;
+        e.nome = prefixo + std::to_string(p.numElementos) + sufixo;
+        e.definicao = aparar(linha.texto);
+        // A new record may already hold an empty first entry.
+        if (static_cast<int32_t>(p.elementos.size()) > p.numElementos)
+            p.elementos[static_cast<size_t>(p.numElementos)] = std::move(e);
+        else
+            p.elementos.push_back(std::move(e));
+        ++p.numElementos;
+    }
+    // Nothing was shown for an empty program: a run's display stays.
+    if (n > 0) atualizarProgresso(0, 0, false);
+}
+
+void lerProgramaISOEmMemoria() {
+    DanoLeituraISO dano;
+    GrupoLinhasISO& grupo = linhasISO[0];
+    tempoDeCorte = lerMovimentosISO(grupo, espessuraChapa, dano);
+    if (dano.linhasDanificadas > 0)
+        reportarErro(mensagemConteudoInvalido, std::to_string(dano.primeiraLinha),
+                     std::to_string(dano.linhasDanificadas), "ISO", true);
+    if (simulacaoAtiva == -1) return;
+    montarPercursosISO(grupo);
+}
+
+void lerPercursoISO() {
+    if (saidaCLAberta == 0) return;
+    tempoDeCorte = 0;
+    linhasISO[0].numLinhas = 0;
+    gerarProgramaISO(0);
+    lerProgramaISOEmMemoria();
+}
+
+void limparLeituraISO() {
+    tempoDeCorte = 0;
+}

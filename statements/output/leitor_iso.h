@@ -1,0 +1,60 @@
+// The path reader: the in-memory ISO program read back into moves, tool
+// entries, the cutting time and the tool paths that the backplot shows.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "statements/output/linhas_iso.h"
+
+// The cutting time of the last reading (length over feed, in the feed's time
+// unit), kept for the nesting information window. Written by every reading.
+extern double tempoDeCorte;
+
+// -1 while the 2D cutting simulation runs: a reading then refreshes the
+// lines and the time but leaves the paths as they are. Written by the
+// simulation window.
+extern int16_t simulacaoAtiva;
+
+// A line longer than this, or a coordinate, centre, diameter, length or feed
+// beyond this magnitude, cannot come from the writer: the line is left out.
+inline constexpr size_t limiteLinhaLeituraISO = 64 * 1024;
+inline constexpr double limiteValorLeituraISO = 1e9;
+
+// What the reading found that cannot come from the writer. Lines with a
+// missing or out-of-range value, or too long, are left out whole; unknown
+// words are ignored and the rest of their line is read.
+struct DanoLeituraISO {
+    int32_t linhasDanificadas = 0;  // lines with any of the faults below
+    int32_t primeiraLinha = 0;      // 1-based line of the first fault, 0 none
+    int32_t linhasLongas = 0;
+    int32_t valoresAusentes = 0;    // an X, Y, I or J word without its number
+    int32_t valoresForaDeLimite = 0;
+    int32_t palavrasDesconhecidas = 0;
+};
+
+// The first pass: reads lines 0 to numLinhas - 1 of `grupo`, storing each
+// line's move in its elements and its code in `elemento.marca`, the tool
+// entries in the group, and returns the cutting time. `espessura` is the
+// sheet thickness (the lower plane lies at minus it).
+double lerMovimentosISO(GrupoLinhasISO& grupo, double espessura, DanoLeituraISO& dano);
+
+// The second pass: the moves of `grupo` grouped into `percursos` (record 0
+// the moves before the first comment line, then one record per group key).
+// Polls the stop key through the progress display; a confirmed stop ends
+// the pass with the records built so far.
+void montarPercursosISO(const GrupoLinhasISO& grupo);
+
+// Both passes over `linhasISO` group 0 as it stands: the time into
+// tempoDeCorte, the paths (unless the simulation runs), and one report
+// (message 2203, with the first damaged line and the count) when the text
+// held lines that cannot come from the writer.
+void lerProgramaISOEmMemoria();
+
+// The cache refresh of the backplot and the simulations: while CL output was
+// written since the last reading, regenerates the program in memory and
+// reads it; otherwise changes nothing.
+void lerPercursoISO();
+
+// The new-session reset of the reader's globals: no time. (The tool key the
+// paths are grouped by, chaveNoFerramenta, is the cutting state's.)
+void limparLeituraISO();

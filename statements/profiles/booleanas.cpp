@@ -1,0 +1,458 @@
+// Booleans of closed profiles: every element of each operand is split where
+// the other crosses or touches it, each piece is kept or dropped by where it
+// lies against the other operand, and the kept pieces are joined into loops.
+#include "statements/profiles/booleanas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/angulos.h"
+#include "kernel/profiles/apoio_operacoes.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "vocabulary/celulas_palavras.h"
+#include "language/interpretador.h"
+#include "language/interrupcao.h"
+#include "vocabulary/palavras_chave.h"
+#include "language/parametros.h"
+#include "kernel/profiles/contencao.h"
+#include "statements/profiles/inversao.h"
+#include "kernel/profiles/limpeza.h"
+#include "statements/profiles/offset.h"
+#include "kernel/profiles/perfis.h"
+#include "model/documento.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+namespace {
+
+constexpr float mensagemErroDefinicao = 2;
+constexpr float mensagemPerfilInexistente = 61;
+constexpr float mensagemSomaImpossivel = 107;
+constexpr float mensagemSubtracaoImpossivel = 108;
+constexpr float mensagemIntersecaoImpossivel = 109;
+constexpr float mensagemErroSintaxe = 113;
+// Within this of the other operand's outline a piece lies on it.
+constexpr double toleranciaContorno = 1e-6;
+// Loop ends closer than this are joined.
+constexpr double toleranciaLaco = 0.001;
+
+int32_t sinalDe(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+// A working copy: cleaned, chained, boxed.
+Perfil preparar(const Perfil& p) {
+    Perfil c = p;
+    c.numElementos = emUso(c);
+    c.elementos.resize(static_cast<size_t>(c.numElementos));
+    // Nulls and points out; no chaining: the pieces are joined by their
+    // ends later, and chaining a long accumulated result at every step of a
+    // list would make the list's cost grow with the cube of its length.
+    removerElementosNulos(c);
+    c.elementos.erase(std::remove_if(c.elementos.begin(), c.elementos.begin() + emUso(c),
+                                     [](const Elemento& e) { return e.tipo == tipoPonto; }),
+                      c.elementos.begin() + emUso(c));
+    c.numElementos = static_cast<int32_t>(c.elementos.size());
+    if (c.elementos.empty()) c.elementos.resize(1);
+    // A full circle runs as two halves, so that every piece has two
+    // distinct ends whichever way it runs.
+    std::vector<Elemento> elementos;
+    for (int32_t i = 0; i < emUso(c); ++i) {
+        const Elemento& e = c.elementos[static_cast<size_t>(i)];
+        if (e.tipo != tipoCirculo || std::fabs(std::fabs(e.fim - e.inicio) - doisPiSistema) > 1e-9) {
+            elementos.push_back(e);
+            continue;
+        }
+        Elemento primeira = e, segunda = e;
+        primeira.fim = segunda.inicio = (e.inicio + e.fim) / 2;
+        elementos.push_back(primeira);
+        elementos.push_back(segunda);
+    }
+    if (static_cast<int32_t>(elementos.size()) != emUso(c)) {
+        c.numElementos = static_cast<int32_t>(elementos.size());
+        c.elementos = std::move(elementos);
+    }
+    atualizarCaixasPerfil(c);
+    return c;
+}
+
+bool caixasSeTocam(const Elemento& e, const Perfil& p) {
+    const double m = toleranciaGeometrica;
+    return !(e.xMax < p.xMin - m || e.xMin > p.xMax + m || e.yMax < p.yMin - m || e.yMin > p.yMax + m);
+}
+
+// The pieces of every element of `p` split at the crossings with `outro` and
+// at the ends of the other's elements that lie on them.
+std::vector<Elemento> dividir(const Perfil& p, const Perfil& outro, const std::vector<Elemento>& cruzamentos,
+                              bool ehPrimeiro) {
+    std::vector<std::vector<Elemento>> pontos(static_cast<size_t>(emUso(p)));
+    for (const Elemento& c : cruzamentos) {
+        const int32_t i = static_cast<int32_t>(ehPrimeiro ? c.inicio : c.fim);
+        if (i >= 0 && i < emUso(p)) pontos[static_cast<size_t>(i)].push_back(c);
+    }
+    for (int32_t i = 0, n = emUso(p); i < n; ++i) {
+        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+        if (!caixasSeTocam(e, outro)) continue;
+        for (int32_t j = 0, m = emUso(outro); j < m; ++j) {
+            const Elemento& f = outro.elementos[static_cast<size_t>(j)];
+            if (f.xMax < e.xMin - 0.01 || f.xMin > e.xMax + 0.01 || f.yMax < e.yMin - 0.01 || f.yMin > e.yMax + 0.01)
+                continue;
+            for (int32_t qual = 1; qual <= 2; ++qual) {
+                const Elemento q = pontoDe(qual, f);
+                double d = 0;
+                if (testarPontoNoElemento(toleranciaContorno, q, e, d) && std::fabs(d) < toleranciaContorno)
+                    pontos[static_cast<size_t>(i)].push_back(q);
+            }
+        }
+    }
+    std::vector<Elemento> pedacos;
+    for (int32_t i = 0, n = emUso(p); i < n; ++i) {
+        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+        if (pontos[static_cast<size_t>(i)].empty()) {
+            pedacos.push_back(e);
+            continue;
+        }
+        Perfil partes;
+        dividirElementoNosPontos(e, partes, pontos[static_cast<size_t>(i)],
+                                 static_cast<int32_t>(pontos[static_cast<size_t>(i)].size()));
+        for (int32_t k = 0, m = emUso(partes); k < m; ++k) {
+            Elemento pedaco = partes.elementos[static_cast<size_t>(k)];
+            pedaco.marcaTrabalho = 0;
+            pedaco.definicao = e.definicao;
+            pedacos.push_back(pedaco);
+        }
+    }
+    for (Elemento& e : pedacos) calcularCaixaElemento(e);
+    return pedacos;
+}
+
+// The element of `outro` the point lies on, or -1.
+int32_t elementoSob(const Elemento& q, const Perfil& outro) {
+    for (int32_t j = 0, m = emUso(outro); j < m; ++j) {
+        const Elemento& f = outro.elementos[static_cast<size_t>(j)];
+        if (q.x < f.xMin - 0.01 || q.x > f.xMax + 0.01 || q.y < f.yMin - 0.01 || q.y > f.yMax + 0.01) continue;
+        double d = 0;
+        if (testarPontoNoElemento(toleranciaContorno, q, f, d) && std::fabs(d) < toleranciaContorno) return j;
+    }
+    return -1;
+}
+
+enum class Posicao { dentro, fora, mesmoSentido, sentidoOposto };
+
+// Where a piece lies against the region on the left of `outro` (its inside
+// when it runs counter-clockwise, its outside when clockwise).
+Posicao posicaoDoPedaco(const Elemento& pedaco, const Perfil& outro, int32_t sinalOutro) {
+    const bool perto = caixasSeTocam(pedaco, outro);
+    if (!perto) return sinalOutro > 0 ? Posicao::fora : Posicao::dentro;
+    // A piece whose probe points all lie on the other's outline runs along
+    // it; otherwise the first probe off the outline tells inside from
+    // outside (a single probe could sit on a tangency).
+    Elemento sonda;
+    bool achou = false;
+    int32_t sobre = -1;
+    for (double fracao : {0.5, 0.37, 0.63, 0.21, 0.79}) {
+        const Elemento q = obterPontoNaFracaoDoElemento(pedaco, fracao);
+        const int32_t j = elementoSob(q, outro);
+        if (j < 0) {
+            sonda = q;
+            achou = true;
+            break;
+        }
+        if (fracao == 0.5) sobre = j;
+    }
+    if (!achou) {
+        const Elemento meio = obterPontoNaFracaoDoElemento(pedaco, 0.5);
+        const double t1 = calcularAnguloTangenteNoPonto(pedaco, meio);
+        const double t2 = calcularAnguloTangenteNoPonto(outro.elementos[static_cast<size_t>(sobre)], meio);
+        return std::cos(t1 - t2) > 0 ? Posicao::mesmoSentido : Posicao::sentidoOposto;
+    }
+    const Elemento& meio = sonda;
+    bool noContorno = false;
+    const bool dentro = testarPontoNoPerfilPorRaio(meio, outro, noContorno);
+    return (dentro == (sinalOutro > 0)) ? Posicao::dentro : Posicao::fora;
+}
+
+// Appends the pieces of `p` the operation keeps.
+void selecionar(const std::vector<Elemento>& pedacos, const Perfil& outro, int32_t sinalOutro, bool uniao,
+                bool ehPrimeiro, std::vector<Elemento>& saida) {
+    size_t contador = 0;
+    for (const Elemento& pedaco : pedacos) {
+        if ((++contador & 255) == 0) verificarInterrupcao();
+        switch (posicaoDoPedaco(pedaco, outro, sinalOutro)) {
+            case Posicao::dentro:
+                if (!uniao) saida.push_back(pedaco);
+                break;
+            case Posicao::fora:
+                if (uniao) saida.push_back(pedaco);
+                break;
+            case Posicao::mesmoSentido:
+                // The shared stretch bounds the result once.
+                if (ehPrimeiro) saida.push_back(pedaco);
+                break;
+            case Posicao::sentidoOposto:
+                break;
+        }
+    }
+}
+
+Perfil comElementos(std::vector<Elemento> elementos) {
+    Perfil p;
+    p.numElementos = static_cast<int32_t>(elementos.size());
+    p.elementos = std::move(elementos);
+    if (p.elementos.empty()) p.elementos.resize(1);
+    return p;
+}
+
+}  // namespace
+
+bool separarLacos(const Perfil& resultado, std::vector<Perfil>& lacos) {
+    lacos.clear();
+    const int32_t n = emUso(resultado);
+    std::vector<Elemento> inicios(static_cast<size_t>(n)), fins(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        inicios[static_cast<size_t>(i)] = pontoDe(1, resultado.elementos[static_cast<size_t>(i)]);
+        fins[static_cast<size_t>(i)] = pontoDe(2, resultado.elementos[static_cast<size_t>(i)]);
+    }
+    std::vector<bool> usado(static_cast<size_t>(n), false);
+    bool todosFechados = true;
+    for (int32_t primeiro = 0; primeiro < n; ++primeiro) {
+        if (usado[static_cast<size_t>(primeiro)]) continue;
+        std::vector<Elemento> laco;
+        int32_t atual = primeiro;
+        usado[static_cast<size_t>(atual)] = true;
+        laco.push_back(resultado.elementos[static_cast<size_t>(atual)]);
+        const Elemento& inicioLaco = inicios[static_cast<size_t>(primeiro)];
+        const bool circuloInteiro = laco.back().tipo == tipoCirculo &&
+                                    std::fabs(std::fabs(laco.back().fim - laco.back().inicio) - doisPiSistema) < 1e-9;
+        bool fechado = circuloInteiro;
+        while (!fechado) {
+            const Elemento& fim = fins[static_cast<size_t>(atual)];
+            if (laco.size() > 1 && calcularDistanciaEntrePontos(fim, inicioLaco) < toleranciaLaco) {
+                fechado = true;
+                break;
+            }
+            // The next element in the list first, so that loops keep their order.
+            int32_t proximo = -1;
+            for (int32_t k = 0; k < n && proximo < 0; ++k) {
+                const int32_t j = (atual + 1 + k) % n;
+                if (!usado[static_cast<size_t>(j)] &&
+                    calcularDistanciaEntrePontos(fim, inicios[static_cast<size_t>(j)]) < toleranciaLaco)
+                    proximo = j;
+            }
+            if (proximo < 0) {
+                fechado = laco.size() > 1 ? false : calcularDistanciaEntrePontos(fim, inicioLaco) < toleranciaLaco;
+                break;
+            }
+            atual = proximo;
+            usado[static_cast<size_t>(atual)] = true;
+            laco.push_back(resultado.elementos[static_cast<size_t>(atual)]);
+        }
+        if (!fechado) todosFechados = false;
+        lacos.push_back(comElementos(std::move(laco)));
+    }
+    return todosFechados;
+}
+
+// The signed area of the closed loops of `p` (shoelace of the chords plus
+// the arcs' segments); 0 when some chain does not close.
+static double areaDosLacos(const Perfil& p) {
+    std::vector<Perfil> lacos;
+    if (emUso(p) == 0 || !separarLacos(p, lacos)) return 0;
+    double area = 0;
+    for (const Perfil& laco : lacos)
+        for (int32_t i = 0; i < emUso(laco); ++i) {
+            const Elemento& e = laco.elementos[static_cast<size_t>(i)];
+            double ax, ay, bx, by;
+            obterCoordenadasDoElemento(1, e, ax, ay);
+            obterCoordenadasDoElemento(2, e, bx, by);
+            area += (ax * by - bx * ay) / 2;
+            if (e.tipo != tipoCirculo) continue;
+            const double r = std::fabs(e.raio);
+            const double a1 = std::atan2(ay - e.y, ax - e.x), a2 = std::atan2(by - e.y, bx - e.x);
+            double v = e.raio > 0 ? std::fmod(a2 - a1 + 2 * doisPiSistema, doisPiSistema)
+                                  : -std::fmod(a1 - a2 + 2 * doisPiSistema, doisPiSistema);
+            if (std::fabs(v) < 1e-12) v = e.raio > 0 ? doisPiSistema : -doisPiSistema;
+            area += r * r / 2 * (v - std::sin(v));
+        }
+    return area;
+}
+
+Perfil combinarDoisPerfis(const Perfil& a, const Perfil& b, int32_t sinalA, int32_t sinalB) {
+    if (emUso(a) == 0) return b;
+    if (emUso(b) == 0) return a;
+    const Perfil pa = preparar(a), pb = preparar(b);
+    const int32_t orientacaoA = sinalDe(areaDosLacos(pa)), orientacaoB = sinalDe(areaDosLacos(pb));
+    if (orientacaoA == 0) return pb;
+    if (orientacaoB == 0) return pa;
+    std::vector<Elemento> cruzamentos;
+    int32_t n = 0;
+    if (testarCaixasSobrepostas(pa, pb)) calcularIntersecoesPerfis(pa, pb, n, cruzamentos, 0);
+    // With equal signs the regions left of both outlines are joined, with
+    // different signs they are intersected: (+,+) union, (-,-) the
+    // intersection's complement, which is the common part run clockwise.
+    const bool uniao = (sinalA > 0) == (sinalB > 0);
+    std::vector<Elemento> saida;
+    selecionar(dividir(pa, pb, cruzamentos, true), pb, orientacaoB, uniao, true, saida);
+    selecionar(dividir(pb, pa, cruzamentos, false), pa, orientacaoA, uniao, false, saida);
+    // Join the kept pieces into loops, in order.
+    std::vector<Perfil> lacos;
+    Perfil bruto = comElementos(std::move(saida));
+    separarLacos(bruto, lacos);
+    std::vector<Elemento> juntos;
+    for (const Perfil& laco : lacos)
+        for (int32_t i = 0; i < laco.numElementos; ++i) juntos.push_back(laco.elementos[static_cast<size_t>(i)]);
+    for (Elemento& e : juntos) {
+        e.marcaTrabalho = 0;
+        e.nome.clear();
+    }
+    return comElementos(std::move(juntos));
+}
+
+int32_t aplicarOperacaoBooleana(const Perfil& a, const Perfil& b, Perfil& resultado, int32_t sinalA,
+                                int32_t sinalB, bool mostrarErro) {
+    Perfil r = combinarDoisPerfis(a, b, sinalA, sinalB);
+    int32_t codigo = 0;
+    if (emUso(r) > 0) {
+        resultado = std::move(r);
+    } else {
+        resultado = Perfil{};
+        if (mostrarErro) {
+            const float mensagem = (sinalA > 0 && sinalB > 0)   ? mensagemSomaImpossivel
+                                   : (sinalA > 0 || sinalB > 0) ? mensagemSubtracaoImpossivel
+                                                                : mensagemIntersecaoImpossivel;
+            reportarErro(mensagem, interpretador.linhaAtual.texto, "", "", true);
+            codigo = static_cast<int32_t>(mensagem);
+        }
+    }
+    resultado.cor = a.cor;
+    resultado.zTopo = a.zTopo;
+    resultado.zBase = a.zBase;
+    resultado.xMin = a.xMin;
+    resultado.yMin = a.yMin;
+    resultado.xMax = a.xMax;
+    resultado.yMax = a.yMax;
+    return codigo;
+}
+
+bool calcularParaleloDosLacos(const Perfil& perfil, double distancia, bool semArredondamento, Perfil& resultado) {
+    // Each loop is offset on its own: the offset takes one contour.
+    std::vector<Perfil> lacos;
+    separarLacos(perfil, lacos);
+    std::vector<Elemento> juntos;
+    for (const Perfil& laco : lacos) {
+        Perfil paralelo;
+        if (calcularPerfilParalelo(laco, distancia, paralelo, semArredondamento)) return false;
+        for (int32_t i = 0; i < emUso(paralelo); ++i) juntos.push_back(paralelo.elementos[static_cast<size_t>(i)]);
+    }
+    resultado = comElementos(std::move(juntos));
+    return !lacos.empty();
+}
+
+int32_t guardarContornosSeparados(int32_t alvo, const Perfil& resultado, const std::string& nome,
+                                  const std::string& textoLinha) {
+    std::vector<Perfil> lacos;
+    const bool fechados = separarLacos(resultado, lacos);
+    // Nothing is stored unless every loop can be: a chain that does not close
+    // or a loop the store refuses fails the whole statement.
+    bool aceitos = fechados && !lacos.empty();
+    for (const Perfil& laco : lacos) aceitos = aceitos && aceitarValoresDoPerfil(laco);
+    if (!aceitos || alvo < 1 || alvo > limiteElementos) {
+        reportarErro(mensagemSomaImpossivel, textoLinha, "", "", true);
+        return 1;
+    }
+    // The last loop takes the target number; storing it first keeps that
+    // number out of the free ones the other loops take.
+    Perfil ultimo = lacos.back();
+    if (guardarPerfil(alvo, ultimo, nome) != alvo) return 1;
+    // Under PFUNI the other loops follow the last profile in use, like the
+    // target; otherwise they take the first free numbers.
+    for (size_t k = 0; k + 1 < lacos.size(); ++k) {
+        const int32_t numero =
+            interpretador.numerarAposUltimo ? obterUltimoPerfilUsado() : static_cast<int32_t>(valorAusente);
+        guardarPerfil(numero, lacos[k], nome);
+    }
+    return 0;
+}
+
+int32_t executarBooleanaPerfis(LinhaPrograma& linha) {
+    const int32_t alvo = arredondarInteiroLimitado(linha.token(1).valor);
+    struct Operando {
+        Perfil perfil;
+        int32_t sinal;
+    };
+    std::vector<Operando> operandos;
+    std::vector<int32_t> numeros;
+    bool apagar = false, semArredondamento = false;
+    double distancia = 0;
+    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+        Token& token = linha.tokens[static_cast<size_t>(k)];
+        int32_t coluna = 0;
+        const bool ehPF = ehPalavraChave(token, kw::PFEL_PF) || ehPalavraChave(token, kw::ELEM_PF);
+        const bool ehPFI = ehPalavraChave(token, kw::DEP_PFI);
+        if (ehPF || ehPFI) {
+            coluna = ehPF ? 7 : 5;
+            if (!validarParametro(token, coluna, ehPF ? 131 : 136, true)) return 1;
+            const int32_t valor = arredondarInteiroLimitado(token.valor);
+            const int32_t numero = std::abs(valor);
+            if (valor == 0 || !existePerfil(numero) || numero > documentoAtual.numPerfis) {
+                reportarErro(mensagemPerfilInexistente, linha.texto, token.texto, "", true);
+                return 1;
+            }
+            const int32_t sinal = (valor > 0) == ehPF ? 1 : -1;
+            Perfil copia = documentoAtual.tabelaPerfis[static_cast<size_t>(numero)];
+            copia.elementos.resize(static_cast<size_t>(emUso(copia)));
+            const int32_t area = sinalDe(calcularAreaPerfil(copia));
+            if (area * sinal < 0) inverterSentidoPerfil(copia);
+            operandos.push_back({std::move(copia), sinal});
+            // The last token is never deleted: CANC names what comes before it.
+            if (k < linha.numTokens) numeros.push_back(numero);
+        } else if (ehPalavraChave(token, kw::CANC)) {
+            coluna = 2;
+            if (!validarParametro(token, coluna, 107, true)) return 1;
+            apagar = true;
+        } else if (ehPalavraChave(token, kw::PFOP_OFFSET)) {
+            coluna = 3;
+            if (!validarParametro(token, coluna, 132, true)) return 1;
+            distancia = token.valor;
+        } else if (ehPalavraChave(token, kw::NA)) {
+            coluna = 5;
+            if (!validarParametro(token, coluna, 132, true)) return 1;
+            semArredondamento = true;
+        } else {
+            reportarErro(mensagemErroSintaxe, linha.texto, token.texto, "", true);
+            return 1;
+        }
+    }
+    if (operandos.size() < 2) {
+        reportarErro(mensagemErroDefinicao, linha.texto, "", "", true);
+        return 1;
+    }
+    Perfil acumulado = operandos[0].perfil;
+    const int32_t sinalPrimeiro = operandos[0].sinal;
+    for (size_t k = 1; k < operandos.size(); ++k) {
+        Perfil r;
+        const int32_t codigo =
+            aplicarOperacaoBooleana(acumulado, operandos[k].perfil, r, sinalPrimeiro, operandos[k].sinal, true);
+        if (codigo != 0 || emUso(r) == 0) {
+            reportarErro(mensagemSomaImpossivel, linha.texto, "", "", true);
+            return 1;
+        }
+        acumulado = std::move(r);
+    }
+    if (distancia != 0) {
+        Perfil paralelo;
+        if (!calcularParaleloDosLacos(acumulado, distancia, semArredondamento, paralelo)) {
+            reportarErro(mensagemSomaImpossivel, linha.texto, "", "", true);
+            return 1;
+        }
+        acumulado = std::move(paralelo);
+    }
+    if (guardarContornosSeparados(alvo, acumulado, "", linha.texto) != 0) return 1;
+    if (apagar)
+        for (int32_t numero : numeros)
+            if (numero != alvo) cancelarPerfil(numero);
+    atualizarProgresso(0, 0, false);
+    return 0;
+}

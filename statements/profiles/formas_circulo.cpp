@@ -1,0 +1,98 @@
+// The circle (CIR) and oblong (OBL) shapes: one executor and one geometry
+// builder, and the composition of their statements.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/angulos.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/geometry/origens.h"
+#include "kernel/nucleo/tolerancias.h"
+#include "vocabulary/celulas_palavras.h"
+#include "language/funcoes_formula.h"
+#include "vocabulary/palavras_chave.h"
+#include "language/parametros.h"
+#include "statements/profiles/formas_internas.h"
+#include "statements/profiles/formas_padrao.h"
+
+using namespace formas;
+
+int32_t construirCirculoOblongo(const Elemento& centro, double comprimento, double diametro, double angulo,
+                                Perfil& perfil, int32_t) {
+    const double t = angulo + anguloOrigemAtual();
+    const double ux = std::cos(t), uy = std::sin(t), vx = std::sin(t), vy = -std::cos(t);
+    const double r = diametro / 2;
+    double h = comprimento / 2 - r;
+    // A circle keeps the oblong's structure: two short joining lines.
+    if (!(h > 0)) h = toleranciaCalculo / 2.5;
+    auto ponto = [&](double a, double b) {
+        return criarPontoXYZ(centro.x + a * ux + b * vx, centro.y + a * uy + b * vy, 0);
+    };
+    const Elemento p1 = ponto(-h, r), p2 = ponto(h, r), p3 = ponto(h, -r), p4 = ponto(-h, -r);
+    auto arco = [&](double a, const Elemento& de, const Elemento& ate) {
+        Elemento e = ponto(a, 0);
+        e.tipo = tipoCirculo;
+        e.raio = r;
+        ajustarLimiteDoElemento(1, e, de, true);
+        ajustarLimiteDoElemento(2, e, ate, true);
+        normalizarAngulosArco(e);
+        return e;
+    };
+    iniciar(perfil);
+    Elemento reta;
+    criarRetaPorDoisPontos(p1, p2, reta);
+    anexar(perfil, reta);
+    anexar(perfil, arco(h, p2, p3));
+    reta = Elemento{};
+    criarRetaPorDoisPontos(p3, p4, reta);
+    anexar(perfil, reta);
+    anexar(perfil, arco(-h, p4, p1));
+    return 0;
+}
+
+int32_t executarPFCIR(LinhaPrograma& linha) {
+    const int32_t numero = inteiro(linha.token(1).valor);
+    double base = 0, diametro = 0, angulo = 0, x = valorAusente, y = valorAusente;
+    Elemento centro;
+    const int32_t r = lerArgumentosForma(linha, {
+        {kw::ELEM_C, [&](Token& t) {
+             const Elemento c = obterElementoPLC(tipoCirculo, inteiro(t.valor), false);
+             if (c.tipo == tipoVazio) return falhar(mensagemElementoInexistente, t.texto, "");
+             centro = c;
+             base = 0;
+             diametro = 2 * std::fabs(c.raio);
+             return 0;
+         }},
+        {kw::PONTO_X, valorEm(x)},
+        {kw::PONTO_Y, valorEm(y)},
+        {kw::ELEM_P, pontoEm(centro)},
+        {kw::MEDIDA_B, valorEm(base)},
+        {kw::PFENT_D, valorEm(diametro)},
+        {kw::ENT_A, anguloEm(angulo)},
+    });
+    if (r != 0) return r;
+    if (x != valorAusente && y != valorAusente) centro = transformarPonto(x, y);
+    Perfil perfil;
+    construirCirculoOblongo(centro, base + diametro, diametro, angulo, perfil, numero);
+    return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
+}
+
+std::string comporLinhaPFCIR(std::vector<std::string>& r) {
+    aplicarRegraDoNome(r);
+    return r[0] + ", " + palavraChave(kw::FORMA_CIR) + ", " + palavraChave(kw::PFENT_D) + r[1] + ", " + r[2];
+}
+
+std::string comporLinhaPFOBL(std::vector<std::string>& r) {
+    aplicarRegraDoNome(r);
+    if (r[3].empty()) r[3] = "0";
+    return r[0] + ", " + palavraChave(kw::OBL) + ", " + palavraChave(kw::MEDIDA_B) + r[1] + ", " +
+           palavraChave(kw::PFENT_D) + r[2] + ", " + palavraChave(kw::ENT_A) + r[3] + ", " + r[4];
+}
+
+std::vector<std::string> lerRespostasPFCIR(const std::string& texto) {
+    return lerRespostasForma(texto, {{kw::PFENT_D, 1}}, 2, false);
+}
+
+std::vector<std::string> lerRespostasPFOBL(const std::string& texto) {
+    return lerRespostasForma(texto, {{kw::MEDIDA_B, 1}, {kw::PFENT_D, 2}, {kw::ENT_A, 3}}, 4, false);
+}

@@ -1,0 +1,264 @@
+// The dispatcher of the standard shapes, the shared routines that append to a
+// profile under construction, and what the shape dialogs share: the name rule
+// of composed statements, the answer arrays of stored lines, the link statement.
+#include "statements/profiles/formas_padrao.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "model/angulos.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo.h"
+#include "vocabulary/celulas_palavras.h"
+#include "language/despacho.h"
+#include "language/funcoes_formula.h"
+#include "language/linha.h"
+#include "vocabulary/palavras_chave.h"
+#include "statements/profiles/comando_pf.h"
+#include "statements/profiles/formas_circulares.h"
+#include "statements/profiles/formas_curvas.h"
+#include "statements/profiles/formas_pontos.h"
+#include "statements/profiles/formas_elipse.h"
+#include "statements/profiles/formas_espiral.h"
+#include "statements/profiles/formas_internas.h"
+#include "statements/profiles/formas_poligono.h"
+#include "statements/profiles/formas_texto.h"
+#include "statements/profiles/secoes_catalogo.h"
+#include "statements/profiles/instrucoes_curtas.h"
+#include "texts/erros.h"
+
+namespace formas {
+
+int32_t lerArgumentosForma(LinhaPrograma& linha, const std::vector<CampoArgumento>& campos,
+                           std::function<bool(Token&, kw::Celula)> validar, bool comItensVazios) {
+    RegrasArgumentos regras;
+    if (!comItensVazios)
+        regras.antes = [](Token& t) -> std::optional<int32_t> {
+            if (t.texto.empty() && t.nome.empty()) return 0;
+            return std::nullopt;
+        };
+    regras.validar = std::move(validar);
+    regras.desconhecido = [&linha](const Token& t) { return falhar(mensagemErroSintaxe, linha.texto, t.texto); };
+    return lerArgumentos(linha, campos, regras);
+}
+
+int32_t lerMedidasForma(LinhaPrograma& linha, int32_t primeiro, const std::vector<CampoArgumento>& campos) {
+    RegrasArgumentos regras;
+    regras.primeiro = primeiro;
+    regras.antes = [](Token& t) -> std::optional<int32_t> {
+        if (t.valor == valorAusente && !ehPalavraChave(t, kw::ELEM_P)) return 0;
+        return std::nullopt;
+    };
+    regras.desconhecido = [](const Token&) { return 0; };
+    return lerArgumentos(linha, campos, regras);
+}
+
+std::function<int32_t(Token&)> valorEm(double& campo) {
+    return [&campo](Token& t) {
+        campo = t.valor;
+        return 0;
+    };
+}
+
+std::function<int32_t(Token&)> absolutoEm(double& campo) {
+    return [&campo](Token& t) {
+        campo = std::fabs(t.valor);
+        return 0;
+    };
+}
+
+std::function<int32_t(Token&)> anguloEm(double& campo) {
+    return [&campo](Token& t) {
+        campo = t.valor / 180 * piSistema;
+        return 0;
+    };
+}
+
+std::function<int32_t(Token&)> pontoEm(Elemento& campo, bool* marcado) {
+    return [&campo, marcado](Token& t) {
+        const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
+        if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
+        campo = p;
+        if (marcado) *marcado = true;
+        return 0;
+    };
+}
+
+int32_t falhar(float mensagem, const std::string& a, const std::string& b) {
+    reportarErro(mensagem, a, b, "", true);
+    return 1;
+}
+
+void anexar(Perfil& perfil, const Elemento& e) {
+    if (perfil.numElementos < 0) perfil.numElementos = 0;
+    const size_t i = static_cast<size_t>(perfil.numElementos);
+    if (perfil.elementos.size() <= i) perfil.elementos.resize(i + 1);
+    perfil.elementos[i] = e;
+    ++perfil.numElementos;
+}
+
+void iniciar(Perfil& perfil) {
+    perfil.numElementos = 0;
+    perfil.elementos.assign(1, Elemento{});
+}
+
+double anguloOrigemAtual() {
+    const auto& tabela = documentoAtual.tabelaOrigens;
+    const int32_t i = documentoAtual.origemAtual;
+    if (i < 0 || static_cast<size_t>(i) >= tabela.size()) return 0;
+    return tabela[static_cast<size_t>(i)].inicio;
+}
+
+int32_t guardarForma(int32_t numero, Perfil& perfil, const std::string& nome, const std::string&) {
+    // Refused values fail the statement also where nothing is numbered (PF0).
+    if (!aceitarValoresDoPerfil(perfil)) return 1;
+    const int32_t guardado = guardarPerfil(numero, perfil, nome);
+    // A number the store refused was reported there; the statement fails.
+    if (numero >= 1 && guardado == 0) return 1;
+    return 0;
+}
+
+void aplicarRegraDoNome(std::vector<std::string>& respostas) {
+    if (respostas.size() < 21) respostas.resize(21);
+    if (!respostas[20].empty())
+        respostas[0] = palavraChave(kw::ELEM_PF) + "0";
+    else if (respostas[0].empty())
+        respostas[0] = gerarNomeAutomaticoElemento(6);
+}
+
+namespace {
+// Up to 15 significant digits with a leading blank when not negative.
+std::string coordenadaEditada(double v) {
+    char texto[40];
+    std::snprintf(texto, sizeof texto, "%.15G", v);
+    return v < 0 ? std::string(texto) : " " + std::string(texto);
+}
+}  // namespace
+
+std::vector<std::string> lerRespostasForma(const std::string& texto, const std::vector<CampoForma>& campos,
+                                           int32_t indicePonto, bool pontoXY) {
+    LinhaPrograma linha;
+    linha.texto = texto;
+    if (analisarLinha(linha, false) != 0) return {};
+    std::vector<std::string> r(21);
+    r[0] = linha.token(1).texto;
+    double x = 0, y = 0;
+    bool temXY = false;
+    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+        const Token& t = linha.token(k);
+        for (const CampoForma& c : campos)
+            if (ehPalavraChave(t, c.celula)) r[static_cast<size_t>(c.indice)] = t.sufixo;
+        if (ehPalavraChave(t, kw::ELEM_P)) r[static_cast<size_t>(indicePonto)] = t.texto;
+        if (pontoXY && ehPalavraChave(t, kw::PONTO_X)) x = t.valor, temXY = true;
+        if (pontoXY && ehPalavraChave(t, kw::PONTO_Y)) y = t.valor, temXY = true;
+    }
+    if (temXY) {
+        if (x == valorAusente) x = 0;
+        if (y == valorAusente) y = 0;
+        r[static_cast<size_t>(indicePonto)] = "(" + coordenadaEditada(x) + ", " + coordenadaEditada(y) + ")";
+    }
+    if (linha.token(1).valor == 0) r[20] = "#";
+    return r;
+}
+
+}  // namespace formas
+
+using namespace formas;
+
+int32_t acrescentarRetaTangente(const Elemento& e1, const Elemento& e2, Perfil& perfil) {
+    Elemento reta;
+    const int32_t codigo = criarRetaTangenteDoisCirculos(e1, e2, reta);
+    if (codigo != 0) return codigo;
+    anexar(perfil, reta);
+    return 0;
+}
+
+int32_t acrescentarArcoPorCentro(const Elemento& centro, const Elemento& inicio, const Elemento& fim,
+                                 Perfil& perfil) {
+    Elemento arco = centro;
+    arco.tipo = tipoCirculo;
+    arco.raio = calcularDistanciaEntrePontos(centro, inicio);
+    ajustarLimiteDoElemento(1, arco, inicio);
+    ajustarLimiteDoElemento(2, arco, fim);
+    normalizarAngulosArco(arco);
+    if (std::fabs(arco.fim - arco.inicio) > piSistema) {
+        arco.raio = -arco.raio;
+        normalizarAngulosArco(arco);
+    }
+    arco.definicao.clear();
+    anexar(perfil, arco);
+    return 0;
+}
+
+int32_t acrescentarArcoTresPontos(const Elemento& a, const Elemento& b, const Elemento& c, Perfil& perfil) {
+    Elemento arco;
+    const int32_t codigo = criarCirculoPorTresPontos(a, b, c, arco);
+    if (codigo != 0) return codigo;
+    arco.tipo = tipoCirculo;
+    ajustarLimiteDoElemento(1, arco, a);
+    ajustarLimiteDoElemento(2, arco, c);
+    normalizarAngulosArco(arco);
+    anexar(perfil, arco);
+    return 0;
+}
+
+void normalizarArcosPerfil(Perfil& perfil) {
+    const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
+    for (int32_t i = 0; i < n; ++i) {
+        Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        if (e.tipo == tipoCirculo) normalizarAngulosArco(e);
+    }
+}
+
+int32_t executarFormaPadrao(LinhaPrograma& linha) {
+    const Token& forma = linha.token(2);
+    auto eh = [&](kw::Celula c) { return ehPalavraChave(forma, c); };
+    if (eh(kw::FORMA_RET) || eh(kw::PFRET)) return executarPFRET(linha);
+    if (eh(kw::OBL) || eh(kw::FORMA_CIR)) return executarPFCIR(linha);
+    if (eh(kw::POLIG)) return executarPOLIGONO(linha);
+    if (eh(kw::FORMA_ESP)) return executarESPIRAL(linha);
+    if (eh(kw::ELIP)) return executarElipse(linha);
+    // POLILINE is the profile through points in its polyline form.
+    if (eh(kw::POLILINE)) {
+        if (!servicosComandoPF::criarPerfilPorPontos) return instrucaoNaoDisponivel(linha);
+        return servicosComandoPF::criarPerfilPorPontos(linha);
+    }
+    if (eh(kw::FORMA_CCT)) return executarCCT(linha, 0);
+    if (eh(kw::POLIARC)) return executarCCT(linha, 2);
+    if (eh(kw::SPLINE)) return executarCCT(linha, 3);
+    if (eh(kw::CHAVETA)) return executarPFCHAV(linha);
+    if (eh(kw::MEIALUA) || eh(kw::FORMA_SETOR)) return executarMeiaLua(linha);
+    if (eh(kw::OBLCIR)) return executarOBLCIR(linha);
+    if (eh(kw::PARABOLA)) return executarPARABOLA(linha);
+    if (eh(kw::CAME)) return executarPFCAME(linha);
+    if (eh(kw::TSINT)) return executarTSINT(linha);
+    if (eh(kw::FORMA_PFI) || eh(kw::PFT) || eh(kw::PFL)) return executarPfCat(linha);
+    if (eh(kw::CIL)) return executarCIL(linha);
+    if (eh(kw::FORMA_REP))
+        return servicosComandoPF::definirRepeticaoPerfil ? servicosComandoPF::definirRepeticaoPerfil(linha)
+                                                         : instrucaoNaoDisponivel(linha);
+    if (eh(kw::PFTXT)) return executarPFTXT(linha);
+    return falhar(mensagemErroSintaxe, linha.texto, forma.texto);
+}
+
+std::string comporLinhaCONCPF(const std::string& perfis, bool fechar, bool segundaIntersecao,
+                              bool cancelarOriginais) {
+    std::string texto = gerarNomeAutomaticoElemento(6);
+    if (fechar) texto += ", " + palavraChave(kw::PFF);
+    std::string lista;
+    for (char c : perfis) {
+        lista += c;
+        if (c == ',' && segundaIntersecao) lista += " " + palavraChave(kw::PFEL_SI) + ",";
+    }
+    texto += ", " + lista;
+    if (cancelarOriginais) texto += ", " + palavraChave(kw::CANC);
+    return texto;
+}
+
+void ligarFormas() {
+    servicosComandoPF::executarFormaPadrao = executarFormaPadrao;
+    servicosComandoPF::criarPerfilPorPontos = criarPerfilPorPontos;
+}

@@ -1,0 +1,219 @@
+// The multiarc, spline and polyline statements: the point list from the P and
+// CONJ items, and the profile built through it.
+#include "statements/profiles/formas_pontos.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "kernel/geometry/conjuntos.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/tolerancias.h"
+#include "vocabulary/celulas_palavras.h"
+#include "language/despacho.h"
+#include "language/funcoes_formula.h"
+#include "vocabulary/palavras_chave.h"
+#include "language/parametros.h"
+#include "statements/profiles/curvas_pontos.h"
+#include "statements/profiles/formas_internas.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+using namespace formas;
+
+namespace {
+// Reads the items from the third token on into `pontos`. With `filtrar`, a
+// set point within 0.001 of the point before it is left out; `aceitaFT`
+// allows the tolerance item. False after a reported error.
+bool lerPontos(LinhaPrograma& linha, bool filtrar, bool aceitaFT, std::vector<Elemento>& pontos) {
+    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
+        Token& t = linha.tokens[static_cast<size_t>(k)];
+        if (ehPalavraChave(t, kw::ELEM_P)) {
+            int32_t coluna = 1;
+            if (!validarParametro(t, coluna, 106, false)) return false;
+            const Elemento p = obterElementoPLC(tipoPonto, std::abs(inteiro(t.valor)), true);
+            if (p.tipo == tipoVazio) return false;
+            pontos.push_back(p);
+        } else if (ehPalavraChave(t, kw::ELEM_CONJ)) {
+            int32_t coluna = 7;
+            if (!validarParametro(t, coluna, 106, false)) return false;
+            const std::vector<Elemento>* conjunto =
+                pontosDoConjunto(inteiro(t.valor));
+            if (!conjunto) {
+                falhar(mensagemElementoInexistente, t.texto, "");
+                return false;
+            }
+            for (const Elemento& p : *conjunto) {
+                if (filtrar && !pontos.empty() && calcularDistanciaEntrePontos(pontos.back(), p) < 0.001) continue;
+                pontos.push_back(p);
+            }
+        } else if (aceitaFT && ehPalavraChave(t, kw::FT)) {
+            int32_t coluna = 8;
+            if (!validarParametro(t, coluna, 132, false)) return false;
+        } else {
+            falhar(mensagemErroSintaxe, t.texto, "");
+            return false;
+        }
+    }
+    return true;
+}
+
+Elemento retaOuVazio(const Elemento& a, const Elemento& b, bool& ok) {
+    Elemento r;
+    ok = calcularDistanciaEntrePontos(a, b) > 0 && criarRetaPorDoisPontos(a, b, r) == 0;
+    return r;
+}
+}  // namespace
+
+int32_t calcularCurvaCirculosTangentes(std::vector<Elemento> p, int32_t m, Perfil& perfil) {
+    iniciar(perfil);
+    if (m < 3 || static_cast<size_t>(m) > p.size()) return 47;
+    const bool fechado = calcularDistanciaEntrePontos(p[0], p[static_cast<size_t>(m) - 1]) == 0;
+    // The extra point is set by the first pass of a closed list; when that
+    // pass finds no tangent circle it would be read unset, so it starts as
+    // the second point.
+    if (fechado) p.resize(static_cast<size_t>(m) + 1, p[1]);
+    Elemento u = fechado ? p[static_cast<size_t>(m) - 2] : p[0], v = fechado ? p[0] : p[1], w = p[fechado ? 1 : 2];
+    Elemento k;
+    bool ok = true;
+    if (criarCirculoPorTresPontos(u, v, w, k) != 0 || !std::isfinite(k.raio) || 2 * std::fabs(k.raio) < 0.001) {
+        k = retaOuVazio(u, w, ok);
+        if (!ok) return 27;
+    } else {
+        k.tipo = tipoCirculo;
+    }
+    ajustarLimiteDoElemento(1, k, p[0], true);
+    const int32_t ultimo = fechado ? m : m - 1;
+    bool primeiraPassagem = true;
+    Elemento t;
+    for (int32_t j = fechado ? 2 : 3; j <= ultimo; ++j) {
+        u = v;
+        v = w;
+        projetarPontoNoElemento(calcularPontoMedio(u, v), k, t);
+        t.tipo = tipoPonto;
+        w = p[static_cast<size_t>(j)];
+        Elemento e;
+        bool comE = false;
+        if (calcularDistanciaEntrePontos(v, w) > 0) {
+            const Elemento normal = calcularRetaNormal(k, t);
+            Elemento espelho;
+            if (normal.tipo != tipoVazio) espelharPonto(w, normal, espelho);
+            if (normal.tipo != tipoVazio && criarCirculoPorTresPontos(espelho, t, w, e) == 0 && std::isfinite(e.raio) &&
+                e.raio != 0) {
+                e.tipo = tipoCirculo;
+                // E runs on from K in K's direction: the circle's own turn
+                // (from the order of the three points) may be the other one,
+                // which would turn back at T.
+                if (std::cos(calcularAnguloTangenteNoPonto(e, t) - calcularAnguloTangenteNoPonto(k, t)) < 0)
+                    e.raio = -e.raio;
+                ajustarLimiteDoElemento(1, e, t, true);
+                ajustarLimiteDoElemento(2, e, w, true);
+                normalizarAngulosArco(e);
+                comE = calcularFlechaDoArco(e) >= 0.001;
+            }
+            if (!comE && k.tipo == tipoCirculo) {
+                Elemento alvo = criarPontoXYZ(w.x, w.y, 0);
+                e = Elemento{};
+                if (criarRetaTangenteDoisCirculos(k, alvo, e) == 0 && e.tipo != tipoVazio) {
+                    Elemento centro = criarPontoXYZ(k.x, k.y, 0);
+                    projetarPontoNoElemento(centro, e, t);
+                    t.tipo = tipoPonto;
+                    ajustarLimiteDoElemento(1, e, t, true);
+                    ajustarLimiteDoElemento(2, e, w, true);
+                    comE = true;
+                }
+            }
+        }
+        if (comE) {
+            ajustarLimiteDoElemento(2, k, t, true);
+            if (fechado && primeiraPassagem) p[static_cast<size_t>(m)] = t;
+            else anexar(perfil, k);
+            k = e;
+        } else {
+            v = u;
+        }
+        primeiraPassagem = false;
+    }
+    ajustarLimiteDoElemento(2, k, w, true);
+    if (fechado && k.tipo == tipoCirculo && perfil.numElementos > 0) {
+        // The closing fillet: a circle of the last arc's radius tangent to
+        // the last element and to the first, running from where it meets the
+        // one to where it meets the other; both are trimmed (or extended
+        // along their carriers) to those points, so every join is tangent.
+        Elemento& anterior = perfil.elementos[static_cast<size_t>(perfil.numElementos) - 1];
+        Elemento& primeiro = perfil.elementos[0];
+        Elemento c;
+        if (criarCirculoTangenteDoisElementos(anterior, primeiro, c, k.raio, 1) == 0 && c.tipo == tipoCirculo) {
+            const Elemento a = calcularPontoDeEncontro(c, anterior);
+            const Elemento b = calcularPontoDeEncontro(c, primeiro);
+            ajustarLimiteDoElemento(1, c, a, true);
+            ajustarLimiteDoElemento(2, c, b, true);
+            ajustarLimiteDoElemento(2, anterior, a, true);
+            k = c;
+        } else if (testarElementosDiferentes(k, primeiro, true, toleranciaGeometrica)) {
+            // No fillet: a straight line from the last joint closes the curve.
+            // (With the last arc on the first element's own circle, as for
+            // points on one circle, the last arc already joins it tangentially.)
+            Elemento inicioK;
+            obterPontoDoElemento(1, k, inicioK);
+            bool comReta = false;
+            Elemento reta = retaOuVazio(inicioK, p[static_cast<size_t>(m)], comReta);
+            if (comReta) {
+                ajustarLimiteDoElemento(2, anterior, inicioK, true);
+                k = reta;
+            }
+        }
+        Elemento fim;
+        obterPontoDoElemento(2, k, fim);
+        ajustarLimiteDoElemento(1, primeiro, fim, true);
+    }
+    anexar(perfil, k);
+    // Far points nearly in a row give circles beyond what the tables hold:
+    // refused before the closing element is stored on its own.
+    for (int32_t i = 0; i < perfil.numElementos; ++i)
+        if (!testarValoresGeometricos(perfil.elementos[static_cast<size_t>(i)])) return 51;
+    Elemento solto = k;
+    solto.definicao.clear();
+    guardarElemento(solto, false);
+    perfil.cor = 0;
+    return 0;
+}
+
+int32_t executarCCT(LinhaPrograma& linha, int32_t variante) {
+    const int32_t numero = inteiro(linha.token(1).valor);
+    std::vector<Elemento> pontos;
+    if (!lerPontos(linha, true, true, pontos)) return 1;
+    if (pontos.size() < 3) return falhar(mensagemErroSintaxe, linha.texto, "");
+    const std::string nome = maiusculas(linha.token(2).texto);
+    const int32_t m = static_cast<int32_t>(pontos.size());
+    Perfil perfil;
+    float r = 0;
+    if (variante == 2) r = static_cast<float>(construirPoliarc(pontos, m, numero, nome, perfil));
+    else if (variante == 3) r = construirSpline(pontos, m, numero, nome, perfil);
+    else if (variante == 0) {
+        r = static_cast<float>(calcularCurvaCirculosTangentes(pontos, m, perfil));
+        // The store's refusal (reported there) fails the statement.
+        if (r == 0) return guardarForma(numero, perfil, nome, linha.texto);
+    }
+    else return instrucaoNaoDisponivel(linha);
+    if (r != 0) return falhar(r, linha.texto, "");
+    return 0;
+}
+
+int32_t criarPerfilPorPontos(LinhaPrograma& linha) {
+    const int32_t numero = inteiro(linha.token(1).valor);
+    std::vector<Elemento> pontos;
+    if (!lerPontos(linha, false, false, pontos)) return 1;
+    Perfil perfil;
+    iniciar(perfil);
+    // A repeated point would give a line of length 0: it is passed over.
+    for (size_t i = 1; i < pontos.size(); ++i) {
+        if (calcularDistanciaEntrePontos(pontos[i - 1], pontos[i]) == 0) continue;
+        Elemento r;
+        if (criarRetaPorDoisPontos(pontos[i - 1], pontos[i], r) == 0) anexar(perfil, r);
+    }
+    if (perfil.numElementos == 0) return 0;
+    return guardarForma(numero, perfil, maiusculas(linha.token(2).texto), linha.texto);
+}

@@ -1,0 +1,242 @@
+// The text shape: the statement's arguments, the layout of the characters
+// along the base, and the cut of the collected outlines into profiles.
+#include "statements/profiles/formas_texto.h"
+
+#include <cmath>
+
+#include "statements/exchange/contornos_glifo.h"
+#include "statements/exchange/fontes_texto.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo.h"
+#include "language/argumentos.h"
+#include "language/linha.h"
+#include "language/parametros.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "model/angulos.h"
+#include "platform/codificacao.h"
+#include "statements/profiles/formas_internas.h"
+#include "statements/profiles/offset.h"
+#include "kernel/profiles/perfis.h"
+#include "texts/texto.h"
+
+using namespace formas;
+
+namespace {
+constexpr float mensagemPerfilNaoDefinido = 50;
+constexpr float mensagemParametrosFaltando = 114;
+constexpr float mensagemFonte = 763;
+// Outline units are pixels of a font whose cell is 1333 pixels per unit of
+// height: world units are pixels times the height times this factor.
+constexpr double unidadeContorno = 0.001;
+
+std::string semAspas(std::string s) {
+    s = aparar(s);
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+    if (!s.empty() && s.front() == '"') return s.substr(1);
+    return s;
+}
+
+// The place of a character on one base element: where its glyph origin goes
+// and the direction of its base line.
+void colocar(const Elemento& e, double t, double meiaLargura, double angulo, Elemento& origem, double& g) {
+    if (e.tipo == tipoPonto) {
+        origem = criarPontoXY(e.x + t * std::cos(angulo), e.y + t * std::sin(angulo));
+        g = angulo;
+    } else if (e.tipo == tipoCirculo) {
+        const double f = e.inicio + (t + meiaLargura) / e.raio;
+        g = f + (e.raio < 0 ? -1 : 1) * meioPiSistema;
+        const double r = std::fabs(e.raio);
+        origem = criarPontoXY(e.x + r * std::cos(f) - meiaLargura * std::cos(g),
+                              e.y + r * std::sin(f) - meiaLargura * std::sin(g));
+    } else {
+        Elemento inicio, fim;
+        obterPontoDoElemento(1, e, inicio);
+        obterPontoDoElemento(2, e, fim);
+        g = calcularAnguloTangenteNoPonto(e, inicio);
+        origem = criarPontoXY(inicio.x + t * std::cos(g), inicio.y + t * std::sin(g));
+    }
+}
+}  // namespace
+
+std::vector<Perfil> separarContornos(Perfil& elementos) {
+    std::vector<Perfil> perfis;
+    const int32_t n = std::min<int32_t>(elementos.numElementos, static_cast<int32_t>(elementos.elementos.size()));
+    if (n <= 0) return perfis;
+    encadearElementosPerfil(elementos, 0.1);
+    Perfil atual;
+    iniciar(atual);
+    for (int32_t k = 0; k < n; ++k) {
+        const Elemento& e = elementos.elementos[static_cast<size_t>(k)];
+        anexar(atual, e);
+        if (e.marca != k + 1 || k == n - 1) {
+            perfis.push_back(atual);
+            iniciar(atual);
+        }
+    }
+    return perfis;
+}
+
+int32_t construirPFTXT(const std::string& texto, const Fonte& fonte, double espacamento, double afastamento,
+                       double distanciaInicial, double angulo, const Perfil& base, int32_t numero,
+                       const std::string& textoLinha) {
+    if (numero > 0) numero = static_cast<int32_t>(valorAusente);
+    if (!criarFonte(1.0, 0.0, fonte, unidadeContorno)) return falhar(mensagemFonte, textoLinha, fonte.nome);
+    // The base moved off by the base-line distance.
+    Perfil guia;
+    iniciar(guia);
+    const int32_t nBase = std::min<int32_t>(base.numElementos, static_cast<int32_t>(base.elementos.size()));
+    if (nBase <= 0) return falhar(mensagemValoresImpossiveis, textoLinha, "");
+    if (nBase == 1) {
+        Elemento e = base.elementos[0];
+        if (e.tipo == tipoPonto) {
+            e.x -= afastamento * std::sin(angulo);
+            e.y += afastamento * std::cos(angulo);
+        } else if (e.tipo == tipoCirculo) {
+            e.raio -= afastamento;
+            // An arc shrunk to its centre has no place for the characters.
+            if (std::fabs(e.raio) < 1e-9) return falhar(mensagemValoresImpossiveis, textoLinha, "");
+        } else {
+            e.raio -= afastamento;
+        }
+        anexar(guia, e);
+    } else if (afastamento != 0) {
+        if (calcularPerfilParalelo(base, -afastamento, guia, false) || guia.numElementos <= 0)
+            return falhar(mensagemValoresImpossiveis, textoLinha, "");
+    } else {
+        guia = base;
+    }
+    const int32_t nGuia = std::min<int32_t>(guia.numElementos, static_cast<int32_t>(guia.elementos.size()));
+    std::vector<double> comprimentos;
+    for (int32_t j = 0; j < nGuia; ++j) comprimentos.push_back(calcularComprimentoDoElemento(guia.elementos[static_cast<size_t>(j)]));
+
+    Perfil coletados;
+    iniciar(coletados);
+    double s = distanciaInicial;
+    const std::string ansi = plataforma::utf8ParaCp1252(texto);
+    for (const char c : ansi) {
+        const uint8_t codigo = static_cast<uint8_t>(c);
+        const double w = largurasCaracteres[codigo] * fonte.altura * unidadeContorno;
+        // The element the character stands on: the first one that reaches
+        // past it, else the last, with the position taken from its start.
+        double antes = 0;
+        int32_t usado = nGuia - 1;
+        for (int32_t j = 0; j < nGuia; ++j) {
+            const Elemento& e = guia.elementos[static_cast<size_t>(j)];
+            const double h = e.tipo == tipoCirculo ? w / 2 : 0;
+            if (s < antes + comprimentos[static_cast<size_t>(j)] - h) {
+                usado = j;
+                break;
+            }
+            if (j < nGuia - 1) antes += comprimentos[static_cast<size_t>(j)];
+        }
+        const Elemento& e = guia.elementos[static_cast<size_t>(usado)];
+        const double meia = e.tipo == tipoCirculo ? w / 2 : 0;
+        Elemento origem;
+        double g = 0;
+        colocar(e, s - antes, meia, angulo, origem, g);
+        Perfil glifo;
+        iniciar(glifo);
+        const std::string caractere = plataforma::cp1252ParaUtf8(std::string(1, c));
+        if (converterTextoEmGeometria(caractere, fonte, g, origem, numero, glifo, unidadeContorno) != 0)
+            return falhar(mensagemValoresImpossiveis, textoLinha, caractere);
+        juntarElementosPerfis(coletados, glifo);
+        s += w + espacamento;
+    }
+    if (numero < 0) return 0;
+    for (Perfil& contorno : separarContornos(coletados)) {
+        const int32_t codigo = guardarForma(numero, contorno, "PFTXT", textoLinha);
+        if (codigo != 0) return codigo;
+    }
+    return 0;
+}
+
+int32_t executarPFTXT(LinhaPrograma& linha) {
+    Fonte fonte;
+    fonte.nome = parametrosSistema.fonteTexto.nome;
+    fonte.negrito = false;
+    fonte.italico = false;
+    fonte.altura = 0;
+    double espacamento = 0, afastamento = 0, distanciaInicial = 0, angulo = 0;
+    Perfil base;
+    iniciar(base);
+    anexar(base, criarPontoXY(0, 0));
+    std::string texto;
+    bool temTexto = false;
+    auto comprimento = [](double& campo) {
+        return [&campo](Token& t) {
+            campo = t.valor == valorAusente ? 0 : t.valor;
+            return 0;
+        };
+    };
+    auto elementoBase = [&](int32_t tipo, float mensagem) {
+        return [&, tipo, mensagem](Token& t) {
+            const int32_t n = inteiro(t.valor);
+            Elemento e = obterElementoPLC(tipo, std::abs(n), false);
+            if (e.tipo == tipoVazio || t.valor == valorAusente) return falhar(mensagem, t.texto, "");
+            if (n < 0 && tipo != tipoPonto) inverterElemento(e);
+            iniciar(base);
+            anexar(base, e);
+            return 0;
+        };
+    };
+    RegrasArgumentos regras;
+    regras.antes = [&](Token& t) -> std::optional<int32_t> {
+        if (t.texto.empty() && t.nome.empty()) return 0;
+        if (!t.texto.empty() && t.texto[0] == '"') {
+            texto = semAspas(t.texto);
+            temTexto = true;
+            return 0;
+        }
+        return std::nullopt;
+    };
+    // The references are checked by their readers, with their own messages.
+    regras.validar = [](Token& t, kw::Celula c) {
+        int32_t coluna = kw::coluna(c);
+        const bool referencia = c == kw::ELEM_P || c == kw::ELEM_L || c == kw::ELEM_C || c == kw::ELEM_PF;
+        return validarParametro(t, coluna, kw::linha(c), referencia);
+    };
+    regras.desconhecido = [&linha](const Token& t) { return falhar(mensagemErroSintaxe, linha.texto, t.texto); };
+    const int32_t lidos = lerArgumentos(linha, {
+        {kw::TEXTO_HT, comprimento(fonte.altura)},
+        {kw::TEXTO_ET, comprimento(espacamento)},
+        {kw::TEXTO_HB, comprimento(afastamento)},
+        {kw::TEXTO_DI, comprimento(distanciaInicial)},
+        {kw::TEXTO_A, [&](Token& t) {
+             angulo = t.valor == valorAusente ? 0 : t.valor / 180 * piSistema;
+             return 0;
+         }},
+        {kw::FN, [&](Token& t) {
+             fonte.nome = semAspas(t.texto);
+             return 0;
+         }},
+        {kw::FB, [&](Token&) {
+             fonte.negrito = true;
+             return 0;
+         }},
+        {kw::FI, [&](Token&) {
+             fonte.italico = true;
+             return 0;
+         }},
+        {kw::ELEM_P, elementoBase(tipoPonto, mensagemPontoInexistente)},
+        {kw::ELEM_L, elementoBase(tipoReta, mensagemElementoInexistente)},
+        {kw::ELEM_C, elementoBase(tipoCirculo, mensagemElementoInexistente)},
+        {kw::ELEM_PF, [&](Token& t) {
+             const std::vector<Elemento>* elementos = elementosDoPerfil(inteiro(t.valor));
+             if (!elementos || elementos->empty() || t.valor == valorAusente)
+                 return falhar(mensagemPerfilNaoDefinido, linha.texto, t.texto);
+             iniciar(base);
+             for (const Elemento& e : *elementos) anexar(base, e);
+             return 0;
+         }},
+    }, regras);
+    if (lidos != 0) return lidos;
+    // A text without height has no size to be drawn at.
+    if (fonte.altura == 0 || !std::isfinite(fonte.altura))
+        return falhar(mensagemParametrosFaltando, linha.texto, palavraChave(kw::TEXTO_HT));
+    if (!temTexto || texto.empty()) return falhar(mensagemParametrosFaltando, linha.texto, "\"\"");
+    const double numero = linha.token(1).valor;
+    const int32_t n = numero == valorAusente ? static_cast<int32_t>(valorAusente) : inteiro(numero);
+    angulo += anguloOrigemAtual();
+    return construirPFTXT(texto, fonte, espacamento, afastamento, distanciaInicial, angulo, base, n, linha.texto);
+}

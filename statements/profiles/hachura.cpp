@@ -1,0 +1,310 @@
+// Hatch lines: parallel lines across a profile's box, cut where they cross
+// its elements and kept between alternate crossings, in one of six patterns;
+// the HACH statement and the hatch attributes of the PF statement.
+#include "statements/profiles/hachura.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/angulos.h"
+#include "kernel/profiles/apoio_operacoes.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "vocabulary/celulas_palavras.h"
+#include "language/interrupcao.h"
+#include "vocabulary/palavras_chave.h"
+#include "language/parametros.h"
+#include "platform/cores.h"
+#include "statements/profiles/booleanas.h"
+#include "statements/profiles/escala.h"
+#include "statements/profiles/inversao.h"
+#include "kernel/profiles/perfis.h"
+#include "model/parametros_sistema.h"
+#include "model/documento.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+namespace {
+
+constexpr float mensagemErroSintaxe = 113;
+constexpr int32_t corMaxima = 16777215;
+
+// A point where a hatch line crosses the contour.
+struct Corte {
+    double ao;        // abscissa along the hatch direction
+    double x, y;
+    int32_t elemento;
+};
+
+// The crossings of the line {P : P.N = h} with element e (index i).
+void cortarElemento(const Elemento& e, int32_t i, double c, double s, double h, std::vector<Corte>& cortes) {
+    const double nx = -s, ny = c;
+    if (tipoComoReta(e.tipo)) {
+        double ax, ay, bx, by;
+        obterCoordenadasDoElemento(1, e, ax, ay);
+        obterCoordenadasDoElemento(2, e, bx, by);
+        const double da = ax * nx + ay * ny - h, db = bx * nx + by * ny - h;
+        // Half-open by side: a vertex on the line counts once for the two
+        // elements that meet there, and not at all where they only touch it.
+        if ((da > 0) == (db > 0)) return;
+        const double t = da / (da - db);
+        const double x = ax + t * (bx - ax), y = ay + t * (by - ay);
+        cortes.push_back({x * c + y * s, x, y, i});
+        return;
+    }
+    if (e.tipo != tipoCirculo) return;
+    const double r = std::fabs(e.raio);
+    const double hc = e.x * nx + e.y * ny - h;
+    if (!(std::fabs(hc) < r)) return;
+    const double q = std::sqrt(r * r - hc * hc);
+    if (2 * q < 2 * toleranciaGeometrica) return;  // a tangency
+    double ax, ay, bx, by;
+    obterCoordenadasDoElemento(1, e, ax, ay);
+    obterCoordenadasDoElemento(2, e, bx, by);
+    const double a1 = std::atan2(ay - e.y, ax - e.x), a2 = std::atan2(by - e.y, bx - e.x);
+    const double doisPi = doisPiSistema;
+    double varredura = e.raio > 0 ? std::fmod(a2 - a1 + 2 * doisPi, doisPi) : std::fmod(a1 - a2 + 2 * doisPi, doisPi);
+    if (varredura < 1e-12 && std::fabs(std::fabs(e.fim - e.inicio) - doisPi) < 1e-9) varredura = doisPi;
+    const double fx = e.x - hc * nx, fy = e.y - hc * ny;
+    for (double sinal : {-1.0, 1.0}) {
+        const double x = fx + sinal * q * c, y = fy + sinal * q * s;
+        const double th = std::atan2(y - e.y, x - e.x);
+        const double delta = e.raio > 0 ? std::fmod(th - a1 + 2 * doisPi, doisPi) : std::fmod(a1 - th + 2 * doisPi, doisPi);
+        if (delta < varredura) cortes.push_back({x * c + y * s, x, y, i});
+    }
+}
+
+double normalizarAngulo(double a) {
+    a = std::fmod(a, piSistema);
+    if (a < 0) a += piSistema;
+    return a;
+}
+
+}  // namespace
+
+int32_t corDoValor(int32_t valor) {
+    static const int32_t padrao[16] = {
+        plataforma::corRGB(0, 0, 0),       plataforma::corRGB(0, 0, 128),     plataforma::corRGB(0, 128, 0),
+        plataforma::corRGB(0, 128, 128),   plataforma::corRGB(128, 0, 0),     plataforma::corRGB(128, 0, 128),
+        plataforma::corRGB(128, 128, 0),   plataforma::corRGB(192, 192, 192), plataforma::corRGB(128, 128, 128),
+        plataforma::corRGB(0, 0, 255),     plataforma::corRGB(0, 255, 0),     plataforma::corRGB(0, 255, 255),
+        plataforma::corRGB(255, 0, 0),     plataforma::corRGB(255, 0, 255),   plataforma::corRGB(255, 255, 0),
+        plataforma::corRGB(255, 255, 255)};
+    return valor >= 0 && valor < 16 ? padrao[valor] : valor;
+}
+
+int32_t gerarLinhasHachura(Perfil& perfil) {
+    if (perfil.tipoHachura <= 0) return 0;
+    const int32_t n = emUso(perfil);
+    if (n > 0) calcularCaixaPerfil(perfil);
+    if (perfil.corHachura == 0) perfil.corHachura = parametrosSistema.coresSistema[4];
+    double passo = std::fabs(perfil.passoHachura);
+    if (passo == 0 || !std::isfinite(passo)) passo = 2;
+    passo = std::max(passo, passoMinimoHachura);
+    struct Passada {
+        double angulo;
+        std::vector<int32_t> ciclo;
+    };
+    std::vector<Passada> passadas;
+    const double a = std::isfinite(perfil.anguloHachura) ? perfil.anguloHachura : piSistema / 4;
+    switch (perfil.tipoHachura) {
+        case 2: passadas = {{a, {0, 0, -1}}}; break;
+        case 3: passadas = {{a, {0, 2}}}; break;
+        case 4: passadas = {{a, {2}}}; break;
+        case 5: passadas = {{a, {0}}, {a + piSistema / 2, {0}}}; break;
+        case 6: passadas = {{a, {0, -1, -1}}, {a - piSistema / 4, {0}}}; break;
+        default: passadas = {{a, {0}}}; break;
+    }
+    std::vector<Elemento> linhas;
+    int32_t posicao = 0;
+    std::vector<Corte> cortes;
+    for (const Passada& passada : passadas) {
+        if (n == 0) break;
+        const double ang = normalizarAngulo(passada.angulo);
+        const double c = std::cos(ang), s = std::sin(ang);
+        const bool primeiroQuadrante = ang <= piSistema / 2;
+        const double k1x = perfil.xMin, k1y = primeiroQuadrante ? perfil.yMax : perfil.yMin;
+        const double k2x = perfil.xMax, k2y = primeiroQuadrante ? perfil.yMin : perfil.yMax;
+        const double h1 = -k1x * s + k1y * c, h2 = -k2x * s + k2y * c;
+        const double largura = std::fabs(h2 - h1);
+        const double sentido = h2 >= h1 ? 1 : -1;
+        // The line count is bounded: a spacing too fine for the band widens.
+        double passoAqui = passo;
+        if (largura / passoAqui > limiteLinhasHachura) passoAqui = largura / limiteLinhasHachura;
+        const double k = std::nearbyint(largura / passoAqui);
+        size_t noCiclo = 0;
+        for (double d = (largura - k * passoAqui) / 2; d <= largura + 1e-9; d += passoAqui) {
+            if ((posicao & 255) == 0) verificarInterrupcao();
+            const int32_t valor = passada.ciclo[noCiclo];
+            if (valor >= 0) {
+                const double h = h1 + sentido * d;
+                cortes.clear();
+                for (int32_t i = 0; i < n; ++i) cortarElemento(perfil.elementos[static_cast<size_t>(i)], i, c, s, h, cortes);
+                std::sort(cortes.begin(), cortes.end(), [](const Corte& p, const Corte& q) { return p.ao < q.ao; });
+                std::vector<Corte> unicos;
+                for (const Corte& corte : cortes)
+                    if (unicos.empty() || std::hypot(corte.x - unicos.back().x, corte.y - unicos.back().y) >=
+                                              toleranciaGeometrica)
+                        unicos.push_back(corte);
+                for (size_t j = 0; j + 1 < unicos.size(); j += 2) {
+                    Elemento linha;
+                    if (criarRetaPorDoisPontos(criarPontoXYZ(unicos[j].x, unicos[j].y, 0),
+                                               criarPontoXYZ(unicos[j + 1].x, unicos[j + 1].y, 0), linha) != 0)
+                        continue;
+                    linha.tipo = tipoReta;
+                    linha.z = linha.zFim = perfil.zTopo;
+                    linha.linhaOrigem = unicos[j].elemento;
+                    linha.marca = unicos[j + 1].elemento;
+                    linha.definicao = std::to_string(posicao);
+                    linha.nome = std::to_string(valor);
+                    linhas.push_back(std::move(linha));
+                }
+            }
+            ++posicao;
+            noCiclo = (noCiclo + 1) % passada.ciclo.size();
+        }
+    }
+    perfil.numAuxiliares = static_cast<int32_t>(linhas.size());
+    perfil.auxiliares = linhas.empty() ? std::vector<Elemento>(1) : std::move(linhas);
+    return 0;
+}
+
+namespace {
+
+// Reads a colour value: above 16777215 it is refused (113).
+bool lerCor(const LinhaPrograma& linha, const Token& t, bool converter, int32_t& cor) {
+    const int32_t valor = arredondarInteiroLimitado(t.valor);
+    if (valor < 0 || valor > corMaxima) {
+        reportarErro(mensagemErroSintaxe, linha.texto, t.texto, "", true);
+        return false;
+    }
+    cor = converter ? corDoValor(valor) : valor;
+    return true;
+}
+
+bool validar(Token& t, kw::Celula c) {
+    int32_t coluna = kw::coluna(c);
+    return validarParametro(t, coluna, kw::linha(c), true);
+}
+
+}  // namespace
+
+int32_t executarHachura(LinhaPrograma& linha) {
+    double angulo = piSistema / 4, passo = 2.0, deslocamento = 0;
+    int32_t tipo = 1, cor = 0;
+    std::vector<Perfil> principais, ilhas;
+    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        Token& t = linha.tokens[static_cast<size_t>(k)];
+        if (ehPalavraChave(t, kw::DEP_PF) || ehPalavraChave(t, kw::DEP_PFI)) {
+            const bool ilha = ehPalavraChave(t, kw::DEP_PFI);
+            if (!validar(t, ilha ? kw::DEP_PFI : kw::DEP_PF)) return 1;
+            const int32_t n = std::abs(arredondarInteiroLimitado(t.valor));
+            if (!verificarPerfilExistente(n)) return 1;
+            Perfil copia = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+            copia.elementos.resize(static_cast<size_t>(emUso(copia)));
+            if (ilha && calcularAreaPerfil(copia) > 0) inverterSentidoPerfil(copia);
+            (ilha ? ilhas : principais).push_back(std::move(copia));
+        } else if (ehPalavraChave(t, kw::DEP) || ehPalavraChave(t, kw::EH)) {
+            if (!validar(t, kw::DEP)) return 1;
+            passo = t.valor;
+        } else if (ehPalavraChave(t, kw::DEP_OFFSET)) {
+            if (!validar(t, kw::DEP_OFFSET)) return 1;
+            deslocamento = t.valor;
+        } else if (ehPalavraChave(t, kw::ANG) || ehPalavraChave(t, kw::AH)) {
+            if (!validar(t, kw::ANG)) return 1;
+            angulo = t.valor / 180 * piSistema;
+        } else if (ehPalavraChave(t, kw::DEP_COR)) {
+            if (!validar(t, kw::DEP_COR) || !lerCor(linha, t, true, cor)) return 1;
+        } else if (ehPalavraChave(t, kw::TH)) {
+            if (!validar(t, kw::TH)) return 1;
+            tipo = arredondarInteiroLimitado(t.valor);
+        } else {
+            reportarErro(mensagemErroSintaxe, linha.texto, t.texto, "", true);
+            return 1;
+        }
+    }
+    // Without a main profile there is no region to hatch.
+    if (principais.empty()) {
+        reportarErro(mensagemErroSintaxe, linha.texto, linha.token(1).texto, "", true);
+        return 1;
+    }
+    Perfil borda = principais[0];
+    for (size_t k = 1; k < principais.size(); ++k) {
+        Perfil r;
+        aplicarOperacaoBooleana(borda, principais[k], r, 1, 1, false);
+        borda = std::move(r);
+    }
+    for (const Perfil& ilha : ilhas) {
+        Perfil r;
+        aplicarOperacaoBooleana(borda, ilha, r, 1, -1, false);
+        borda = std::move(r);
+    }
+    Perfil hachura = borda;
+    if (deslocamento != 0) {
+        Perfil paralelo;
+        calcularParaleloDosLacos(borda, deslocamento, false, paralelo);
+        hachura.numElementos = paralelo.numElementos;
+        hachura.elementos = paralelo.elementos;
+    }
+    hachura.anguloHachura = angulo;
+    hachura.passoHachura = passo;
+    hachura.tipoHachura = tipo;
+    hachura.corHachura = cor;
+    gerarLinhasHachura(hachura);
+    hachura.numElementos = -1;
+    hachura.elementos.assign(1, Elemento{});
+    Documento& d = documentoAtual;
+    const int32_t numero = d.numPerfis + 1;
+    if (numero > limiteElementos) {
+        reportarErro(2, linha.texto, "", "", true);
+        return 1;
+    }
+    if (static_cast<int32_t>(d.tabelaPerfis.size()) <= numero) d.tabelaPerfis.resize(static_cast<size_t>(numero) + 1);
+    if (static_cast<int32_t>(d.tabelaPoligonosPerfis.size()) <= numero)
+        d.tabelaPoligonosPerfis.resize(static_cast<size_t>(numero) + 1);
+    hachura.layer = d.numeroLayerAtual;
+    d.tabelaPerfis[static_cast<size_t>(numero)] = std::move(hachura);
+    d.numPerfis = numero;
+    return 0;
+}
+
+int32_t definirAtributosHachura(LinhaPrograma& linha) {
+    const int32_t n = arredondarInteiroLimitado(linha.token(1).valor);
+    if (!verificarPerfilExistente(n)) return 1;
+    double angulo = piSistema / 4, passo = 2.0;
+    Perfil& guardado = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+    int32_t tipo = guardado.tipoHachura, cor = guardado.corHachura;
+    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+        Token& t = linha.tokens[static_cast<size_t>(k)];
+        if (ehPalavraChave(t, kw::AH)) {
+            if (!validar(t, kw::AH)) return 1;
+            angulo = t.valor / 180 * piSistema;
+        } else if (ehPalavraChave(t, kw::EH)) {
+            if (!validar(t, kw::EH)) return 1;
+            passo = t.valor;
+        } else if (ehPalavraChave(t, kw::TH)) {
+            if (!validar(t, kw::TH)) return 1;
+            tipo = arredondarInteiroLimitado(t.valor);
+        } else if (ehPalavraChave(t, kw::HACH_CH)) {
+            if (!validar(t, kw::HACH_CH) || !lerCor(linha, t, false, cor)) return 1;
+        } else if (ehPalavraChave(t, kw::HACH_COR)) {
+            if (!validar(t, kw::HACH_COR) || !lerCor(linha, t, true, cor)) return 1;
+        } else {
+            reportarErro(mensagemErroSintaxe, linha.texto, t.texto, "", true);
+            return 1;
+        }
+    }
+    // Read whole before anything changes: a failed statement leaves the
+    // profile as it was.
+    Perfil p = guardado;
+    p.anguloHachura = angulo;
+    p.passoHachura = passo;
+    p.tipoHachura = tipo;
+    p.corHachura = cor;
+    gerarLinhasHachura(p);
+    guardado = std::move(p);
+    return 0;
+}

@@ -1,0 +1,30 @@
+// Hatching: the hatch lines of a profile in one of six patterns, the HACH
+// statement that stores a hatch profile, and the PF n, HACH form.
+#pragma once
+#include <cstdint>
+
+#include "vocabulary/token.h"
+#include "model/perfil.h"
+
+// The closest spacing hatching uses, and the most lines one pass makes: a
+// tiny spacing would otherwise run without end or exhaust memory.
+inline constexpr double passoMinimoHachura = 0.01;
+inline constexpr int32_t limiteLinhasHachura = 200000;
+
+// The RGB value of a colour as the statements write it: 0 to 15 one of the
+// 16 standard colours, anything else the value itself.
+int32_t corDoValor(int32_t valor);
+
+// Replaces the auxiliary list of `perfil` by its hatch lines (type 0 or less:
+// nothing changes). The spacing is taken as its absolute value, at least
+// passoMinimoHachura and wide enough for limiteLinhasHachura lines; angles
+// are taken modulo 180 degrees. 0.
+int32_t gerarLinhasHachura(Perfil& perfil);
+
+// HACH, PF a [, PF b ...] [, PFI c ...] [, DEP s] [, OFFSET d] [, A deg]
+// [, COR c] [, TH t]: stores the hatch profile (element count -1) under
+// numPerfis + 1. 0, or 1 after a reported failure (nothing stored).
+int32_t executarHachura(LinhaPrograma& linha);
+// PF n, HACH [, AH deg] [, EH s] [, TH t] [, CH c] [, COR c]: sets the hatch
+// attributes of profile n and regenerates its lines.
+int32_t definirAtributosHachura(LinhaPrograma& linha);

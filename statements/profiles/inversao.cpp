@@ -1,0 +1,214 @@
+// Reversal of a profile's direction, its mirror images about the axes and
+// about one of its own lines, and the PF forms that run them.
+#include "statements/profiles/inversao.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "statements/geometry/entrada_pontos.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "vocabulary/celulas_palavras.h"
+#include "language/interpretador.h"
+#include "vocabulary/palavras_chave.h"
+#include "statements/profiles/comando_pf.h"
+#include "kernel/profiles/perfis.h"
+#include "model/parametros_sistema.h"
+#include "model/documento.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+namespace servicosInversao {
+std::function<std::string(int32_t modo)> capturarPosicaoMouse;
+std::function<void()> limparSelecao;
+}  // namespace servicosInversao
+
+namespace {
+
+constexpr float mensagemElementoInexistente = 1;
+constexpr float mensagemPerfilInexistente = 61;
+constexpr float mensagemNaoEReta = 70;
+constexpr float mensagemErroSintaxe = 113;
+
+// Whole numbers from statement values: halves to the even neighbour, huge
+// values held far outside every table.
+// The stored profile `numero` when it exists and has elements.
+const Perfil* perfilComElementos(int32_t numero) {
+    const auto& tabela = documentoAtual.tabelaPerfis;
+    if (numero < 1 || numero > documentoAtual.numPerfis || numero >= static_cast<int32_t>(tabela.size()))
+        return nullptr;
+    const Perfil& p = tabela[static_cast<size_t>(numero)];
+    return p.numElementos > 0 ? &p : nullptr;
+}
+
+// A copy trimmed to its counts, so that every index below numElementos and
+// numAuxiliares is in the arrays.
+Perfil copiaAparada(const Perfil& origem) {
+    Perfil copia = origem;
+    copia.numElementos = std::clamp<int32_t>(copia.numElementos, 0, static_cast<int32_t>(copia.elementos.size()));
+    copia.numAuxiliares =
+        std::clamp<int32_t>(copia.numAuxiliares, 0, static_cast<int32_t>(copia.auxiliares.size()));
+    return copia;
+}
+
+int32_t falhar(float mensagem, const std::string& a, const std::string& b) {
+    reportarErro(mensagem, a, b, "", true);
+    return 1;
+}
+
+// Stores `perfil` under `numero`; false when the store refused it (a number
+// beyond the table limit reports its own message).
+bool guardar(int32_t numero, Perfil& perfil, const std::string& nome) {
+    const int32_t guardado = guardarPerfil(numero, perfil, nome);
+    return !(numero >= 1 && guardado == 0);
+}
+
+}  // namespace
+
+
+void espelharPerfilNoEixo(Perfil& perfil, int32_t eixo) {
+    if (eixo != 1 && eixo != 2) return;
+    // A line through the origin along the axis (direction (1, 0) or (0, 1)).
+    Elemento espelho;
+    espelho.tipo = tipoReta;
+    espelho.x = eixo == 1 ? 0 : 1;
+    espelho.y = eixo == 1 ? 1 : 0;
+    espelho.raio = 0;
+    const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
+    for (int32_t i = 0; i < n; ++i) {
+        Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        Elemento r = e;
+        if (e.tipo == tipoPonto) {
+            espelharPonto(e, espelho, r);
+        } else if (e.tipo == tipoReta) {
+            espelharReta(e, espelho, r);
+        } else if (e.tipo == tipoCirculo) {
+            espelharCirculo(e, espelho, r);
+        } else {
+            continue;
+        }
+        e = r;
+    }
+}
+
+int32_t inverterPerfis(LinhaPrograma& linha) {
+    const Token& primeiro = linha.token(1);
+    if (ehPalavraChave(primeiro, kw::ELEM_PF)) {
+        const int32_t n = arredondarInteiroLimitado(primeiro.valor);
+        const Perfil* guardado = perfilComElementos(n);
+        if (!guardado) return falhar(mensagemPerfilInexistente, linha.texto, primeiro.texto);
+        // Reversed as a copy: storing may grow the table under a reference
+        // into it.
+        Perfil copia = copiaAparada(*guardado);
+        const int32_t resultado = inverterSentidoPerfil(copia);
+        if (resultado != 0) return resultado;
+        const std::string nome = copia.nome;
+        return guardar(n, copia, nome) ? 0 : 1;
+    }
+    int32_t resultado = 0;
+    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        const Token& token = linha.token(k);
+        const int32_t b = arredondarInteiroLimitado(token.valor);
+        const Perfil* guardado = perfilComElementos(b);
+        Perfil copia = guardado ? copiaAparada(*guardado) : Perfil{};
+        const int32_t r = guardado ? inverterSentidoPerfil(copia) : 1;
+        if (r != 0) {
+            reportarErro(mensagemPerfilInexistente, linha.texto, token.texto, "", true);
+            resultado = r;
+            continue;
+        }
+        if (!guardar(b, copia, "")) resultado = 1;
+    }
+    return resultado;
+}
+
+int32_t espelharPerfil(LinhaPrograma& linha) {
+    const Token& primeiro = linha.token(1);
+    const int32_t n = arredondarInteiroLimitado(primeiro.valor);
+    const Perfil* guardado = perfilComElementos(n);
+    if (!guardado) return falhar(mensagemPerfilInexistente, linha.texto, primeiro.texto);
+    const Perfil original = copiaAparada(*guardado);
+    const int32_t c = original.numElementos;
+    int32_t k = -1;
+    for (int32_t i = 3; i <= linha.numTokens; ++i) {
+        const Token& token = linha.token(i);
+        if (!ehPalavraChave(token, kw::PFPAR_E)) return falhar(mensagemErroSintaxe, linha.texto, token.texto);
+        // The element number comes from the program text: one the profile
+        // does not have cannot be the mirror line.
+        const int32_t indice = indiceElementoPerfil(arredondarInteiroLimitado(token.valor), original);
+        if (indice < 0 || indice >= c || original.elementos[static_cast<size_t>(indice)].tipo != tipoReta)
+            return falhar(mensagemNaoEReta, linha.texto, token.texto);
+        k = indice;
+    }
+    // Without a mirror line there is nothing to mirror about.
+    if (k < 0) return falhar(mensagemErroSintaxe, linha.texto, linha.token(2).texto);
+    const Elemento& espelho = original.elementos[static_cast<size_t>(k)];
+    auto imagem = [&](int32_t i) {
+        Elemento r = original.elementos[static_cast<size_t>(i)];
+        espelharPorTipo(original.elementos[static_cast<size_t>(i)], espelho, r);
+        inverterElemento(r);
+        return r;
+    };
+    std::vector<Elemento> lista;
+    for (int32_t i = 0; i < k; ++i) lista.push_back(original.elementos[static_cast<size_t>(i)]);
+    for (int32_t i = k - 1; i >= 0; --i) lista.push_back(imagem(i));
+    for (int32_t i = c - 1; i > k; --i) lista.push_back(imagem(i));
+    for (int32_t i = k + 1; i < c; ++i) lista.push_back(original.elementos[static_cast<size_t>(i)]);
+    // A profile that was only its mirror line leaves nothing to store.
+    if (lista.empty()) return falhar(mensagemNaoEReta, linha.texto, linha.token(linha.numTokens).texto);
+    Perfil novo;
+    novo.elementos = lista;
+    novo.numElementos = static_cast<int32_t>(lista.size());
+    novo.zTopo = original.zTopo;
+    novo.zBase = original.zBase;
+    return guardar(n, novo, "PFESP") ? 0 : 1;
+}
+
+int32_t refletirPerfilXY(LinhaPrograma& linha) {
+    const int32_t eixo = ehPalavraChave(linha.token(2), kw::HACH_EX) ? 1 : 2;
+    const int32_t t = arredondarInteiroLimitado(linha.token(1).valor);
+    int32_t alvo = t < 0 ? -t : t;
+    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+        const Token& token = linha.token(k);
+        if (!ehPalavraChave(token, kw::ELEM_PF)) return falhar(mensagemErroSintaxe, linha.texto, token.texto);
+        const int32_t numero = arredondarInteiroLimitado(token.valor);
+        // An empty or missing profile has no image: storing it would do
+        // nothing and the statement would pass for done.
+        const Perfil* guardado = perfilComElementos(numero < 0 ? -numero : numero);
+        if (!guardado) return falhar(mensagemElementoInexistente, linha.texto, token.texto);
+        Perfil copia = copiaAparada(*guardado);
+        espelharPerfilNoEixo(copia, eixo);
+        if (numero < 0) inverterSentidoPerfil(copia);
+        copia.chave.clear();
+        copia.nome.clear();
+        for (Elemento& e : copia.elementos) e.nome.clear();
+        if (!guardar(alvo, copia, "")) return 1;
+        ++alvo;
+    }
+    return 0;
+}
+
+void inverterPerfisSelecionados() {
+    if (!servicosInversao::capturarPosicaoMouse) return;
+    constexpr int32_t modoPerfis = 16;
+    for (;;) {
+        const std::string referencia = servicosInversao::capturarPosicaoMouse(modoPerfis);
+        if (referencia.empty()) return;
+        executarLinha(palavraChave(kw::INV) + ", " + referencia, -1);
+        if (servicosInversao::limparSelecao) servicosInversao::limparSelecao();
+        referenciaSelecionada.clear();
+    }
+}
+
+void ligarInversaoPerfis() {
+    servicosComandoPF::inverterPerfis = [](LinhaPrograma& linha) { return inverterPerfis(linha); };
+    servicosComandoPF::espelharPerfilComando = [](LinhaPrograma& linha) { return espelharPerfil(linha); };
+    servicosComandoPF::refletirPerfilXY = [](LinhaPrograma& linha) { return refletirPerfilXY(linha); };
+    servicosComandoPF::espelharPerfilNoEixo = [](Perfil& perfil, int32_t eixo) {
+        if (eixo != 1 && eixo != 2) return 1;
+        espelharPerfilNoEixo(perfil, eixo);
+        return 0;
+    };
+}

@@ -1,0 +1,932 @@
+// The profile offset: preparation and validation, corner arcs, trimming of
+// the raw parallels, the clearance test and the sharp-corner form; the corner
+// loops and junction arcs of contours prepared for cutting.
+#include "statements/profiles/offset.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/angulos.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "language/interrupcao.h"
+#include "statements/profiles/formas_padrao.h"
+#include "kernel/profiles/limpeza.h"
+#include "kernel/profiles/perfis.h"
+
+namespace {
+
+constexpr double distanciaCanto = 0.01;         // joint distance that makes a corner
+constexpr double comprimentoMinimoCanto = 0.001; // corner arc length after offsetting
+constexpr double varreduraMaximaCanto = piSistema + piSistema / 180;
+constexpr double distanciaJuncao = 0.005;       // parallels that already meet
+constexpr double distanciaExtremo = 0.001;      // a cut point this near an end splits nothing
+constexpr double comprimentoMinimoPedaco = 0.01;
+constexpr double margemDistancia = 0.001;
+constexpr double toleranciaMesmoSuporte = 0.001;
+constexpr char marcaCanto = 'Z';
+
+int32_t emUso(const Perfil& p) {
+    return std::clamp<int32_t>(p.numElementos, 0, static_cast<int32_t>(p.elementos.size()));
+}
+
+double sinal(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+Elemento ponto(double x, double y) { return criarPontoXYZ(x, y, 0); }
+
+Elemento pontoDo(int32_t qual, const Elemento& e) {
+    double x, y;
+    obterCoordenadasDoElemento(qual, e, x, y);
+    return ponto(x, y);
+}
+
+double distancia(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The length of an element without touching the caller's record (an arc's
+// sweep measured on its normalised angles, as the kernel measures it).
+double comprimento(const Elemento& e) {
+    if (e.tipo == tipoCirculo) {
+        double inicio = e.inicio, fim = e.fim;
+        normalizarAngulos(inicio, fim, e.raio);
+        return std::fabs(fim - inicio) * std::fabs(e.raio);
+    }
+    if (tipoComoReta(e.tipo)) return std::fabs(e.fim - e.inicio);
+    Elemento c = e;
+    return calcularComprimentoDoElemento(c);
+}
+
+// The box of a point, line or arc (an arc widened by the quadrant points
+// its sweep passes), without copying the record.
+void caixaDe(const Elemento& e, double& xMin, double& yMin, double& xMax, double& yMax) {
+    double x, y;
+    obterCoordenadasDoElemento(1, e, x, y);
+    xMin = xMax = x;
+    yMin = yMax = y;
+    if (e.tipo == tipoPonto) return;
+    obterCoordenadasDoElemento(2, e, x, y);
+    xMin = std::min(xMin, x);
+    xMax = std::max(xMax, x);
+    yMin = std::min(yMin, y);
+    yMax = std::max(yMax, y);
+    if (e.tipo != tipoCirculo) return;
+    double inicio = e.inicio, fim = e.fim;
+    normalizarAngulos(inicio, fim, e.raio);
+    const double varredura = std::fabs(fim - inicio), r = std::fabs(e.raio);
+    const bool completo = varredura == 0 || varredura >= doisPiSistema;
+    for (int32_t q = -4; q <= 4; ++q) {
+        const double a = q * meioPiSistema;
+        double delta = e.raio >= 0 ? a - inicio : inicio - a;
+        if (!completo && !(delta >= -1e-12 && delta <= varredura + 1e-12)) continue;
+        const double cx = e.x + r * std::cos(a), cy = e.y + r * std::sin(a);
+        xMin = std::min(xMin, cx);
+        xMax = std::max(xMax, cx);
+        yMin = std::min(yMin, cy);
+        yMax = std::max(yMax, cy);
+    }
+}
+
+// A contour element: no entry mark (or a blank one).
+bool elementoDeContorno(const Elemento& e) { return e.marcaEntrada == 0 || e.marcaEntrada == ' '; }
+
+Perfil perfilComElementos(std::vector<Elemento> elementos) {
+    Perfil p;
+    p.numElementos = static_cast<int32_t>(elementos.size());
+    p.elementos = std::move(elementos);
+    if (p.elementos.empty()) p.elementos.resize(1);
+    return p;
+}
+
+std::vector<Elemento> elementosEmUso(const Perfil& p) {
+    return std::vector<Elemento>(p.elementos.begin(), p.elementos.begin() + emUso(p));
+}
+
+void ajustarInicio(Elemento& e, const Elemento& p) { ajustarLimiteDoElemento(1, e, p, e.tipo == tipoCirculo); }
+void ajustarFim(Elemento& e, const Elemento& p) { ajustarLimiteDoElemento(2, e, p, e.tipo == tipoCirculo); }
+
+// Boxes of elements in a grid of cells kept as sorted (cell, element) pairs,
+// so that a query visits only the cells its rectangle covers. Answers come in
+// ascending element order: the walks that use it keep the order in which a
+// plain walk over every element would meet them.
+class IndiceCaixas {
+public:
+    struct Caixa {
+        double xMin, yMin, xMax, yMax;
+    };
+
+    IndiceCaixas(const Elemento* elementos, size_t n, double folga) {
+        caixas_.resize(n);
+        double soma = 0;
+        xMin_ = yMin_ = std::numeric_limits<double>::max();
+        for (size_t i = 0; i < n; ++i) {
+            const Elemento& e = elementos[i];
+            double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            if (e.tipo == tipoCirculo || tipoComoReta(e.tipo) || e.tipo == tipoPonto) caixaDe(e, x0, y0, x1, y1);
+            caixas_[i] = {x0 - folga, y0 - folga, x1 + folga, y1 + folga};
+            const Caixa& c = caixas_[i];
+            soma += std::max(c.xMax - c.xMin, c.yMax - c.yMin);
+            if (!std::isfinite(c.xMin + c.xMax + c.yMin + c.yMax)) continue;
+            xMin_ = std::min(xMin_, c.xMin);
+            yMin_ = std::min(yMin_, c.yMin);
+        }
+        if (n == 0) return;
+        if (!std::isfinite(soma) || !std::isfinite(xMin_ + yMin_)) soma = xMin_ = yMin_ = 0;
+        // Cells about twice the mean element; only occupied cells are kept,
+        // so the extent of the whole does not matter.
+        lado_ = std::max(2 * soma / static_cast<double>(n), 1e-9);
+        // Each occupied cell gets a run in `itens_`: counted, then filled,
+        // through an open-addressed table of the cells.
+        auto celulasDe = [&](size_t i, auto&& f) {
+            const Caixa& c = caixas_[i];
+            if (!std::isfinite(c.xMin + c.xMax + c.yMin + c.yMax)) return false;
+            const int64_t x0 = celula(c.xMin - xMin_), x1 = celula(c.xMax - xMin_);
+            const int64_t y0 = celula(c.yMin - yMin_), y1 = celula(c.yMax - yMin_);
+            if ((x1 - x0 + 1) * (y1 - y0 + 1) > maximoCelulas) return false;
+            for (int64_t x = x0; x <= x1; ++x)
+                for (int64_t y = y0; y <= y1; ++y) f(chave(x, y));
+            return true;
+        };
+        // Room for every cell of every element, so that no cell is ever
+        // refused a slot.
+        size_t pares = 0;
+        for (size_t i = 0; i < n; ++i) celulasDe(i, [&](int64_t) { ++pares; });
+        size_t tamanho = 16;
+        while (tamanho < 2 * pares) tamanho *= 2;
+        chaves_.assign(tamanho, vazia);
+        inicios_.assign(tamanho, 0);
+        contagens_.assign(tamanho, 0);
+        for (size_t i = 0; i < n; ++i) {
+            const bool pequeno = celulasDe(i, [&](int64_t k) {
+                size_t h = lugar(k, true);
+                if (h == tabelaCheia) return;
+                ++contagens_[h];
+            });
+            if (!pequeno) grandes_.push_back(static_cast<int32_t>(i));
+        }
+        uint32_t total = 0;
+        for (size_t h = 0; h < tamanho; ++h) {
+            inicios_[h] = total;
+            total += contagens_[h];
+            contagens_[h] = 0;
+        }
+        itens_.resize(total);
+        for (size_t i = 0; i < n; ++i) {
+            celulasDe(i, [&](int64_t k) {
+                const size_t h = lugar(k, false);
+                if (h == tabelaCheia) return;
+                itens_[inicios_[h] + contagens_[h]++] = static_cast<int32_t>(i);
+            });
+        }
+        selo_.assign(n, 0);
+    }
+
+    const Caixa& caixa(int32_t i) const { return caixas_[static_cast<size_t>(i)]; }
+
+    // The elements whose box meets the rectangle, ascending.
+    void consultar(double xMin, double yMin, double xMax, double yMax, std::vector<int32_t>& saida) {
+        saida.clear();
+        if (caixas_.empty()) return;
+        if (++atual_ == 0) {  // the stamps went round: start them afresh
+            std::fill(selo_.begin(), selo_.end(), 0);
+            atual_ = 1;
+        }
+        auto aceitar = [&](int32_t i) {
+            if (selo_[static_cast<size_t>(i)] == atual_) return;
+            selo_[static_cast<size_t>(i)] = atual_;
+            const Caixa& c = caixas_[static_cast<size_t>(i)];
+            if (c.xMax >= xMin && c.xMin <= xMax && c.yMax >= yMin && c.yMin <= yMax) saida.push_back(i);
+        };
+        const int64_t x0 = celula(xMin - xMin_), x1 = celula(xMax - xMin_);
+        const int64_t y0 = celula(yMin - yMin_), y1 = celula(yMax - yMin_);
+        if ((x1 - x0 + 1) * (y1 - y0 + 1) > static_cast<int64_t>(caixas_.size())) {
+            for (size_t i = 0; i < caixas_.size(); ++i) aceitar(static_cast<int32_t>(i));
+            return;
+        }
+        for (int32_t g : grandes_) aceitar(g);
+        for (int64_t x = x0; x <= x1; ++x)
+            for (int64_t y = y0; y <= y1; ++y) {
+                const size_t h = lugar(chave(x, y), false);
+                if (h == tabelaCheia) continue;
+                for (uint32_t k = 0; k < contagens_[h]; ++k) aceitar(itens_[inicios_[h] + k]);
+            }
+        std::sort(saida.begin(), saida.end());
+    }
+
+private:
+    static constexpr int64_t maximoCelulas = 64;
+    int64_t celula(double v) const {
+        const double c = std::floor(v / lado_);
+        return static_cast<int64_t>(std::clamp(c, -1e9, 1e9));
+    }
+    static int64_t chave(int64_t x, int64_t y) { return x * 4000000007LL + y; }
+    // The slot of cell k (taken when `criar`), or tabelaCheia when it has none.
+    size_t lugar(int64_t k, bool criar) {
+        const size_t mascara = chaves_.size() - 1;
+        size_t h = espalhar(k) & mascara;
+        for (size_t passos = 0; passos <= mascara; ++passos, h = (h + 1) & mascara) {
+            if (chaves_[h] == k) return h;
+            if (chaves_[h] == vazia) {
+                if (!criar) return tabelaCheia;
+                chaves_[h] = k;
+                return h;
+            }
+        }
+        return tabelaCheia;
+    }
+    static size_t espalhar(int64_t k) {
+        uint64_t h = static_cast<uint64_t>(k) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+
+    std::vector<Caixa> caixas_;
+    static constexpr int64_t vazia = INT64_MIN;
+    static constexpr size_t tabelaCheia = SIZE_MAX;
+    std::vector<int64_t> chaves_;
+    std::vector<uint32_t> inicios_, contagens_;
+    std::vector<int32_t> itens_;
+    std::vector<int32_t> grandes_;
+    std::vector<uint32_t> selo_;
+    uint32_t atual_ = 0;
+    double xMin_ = 0, yMin_ = 0, lado_ = 1;
+};
+
+// The source profile of an offset with the index of its elements, shared by
+// every clearance test of one offset.
+struct PerfilFonte {
+    const Perfil& perfil;
+    IndiceCaixas indice;
+    std::vector<int32_t> candidatos;
+    explicit PerfilFonte(const Perfil& p)
+        : perfil(p), indice(p.elementos.data(), static_cast<size_t>(emUso(p)), margemDistancia) {}
+};
+
+int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
+    const double r = std::fabs(c.raio);
+    const Perfil& p = fonte.perfil;
+    const int32_t n = emUso(p);
+    fonte.indice.consultar(c.x - r, c.y - r, c.x + r, c.y + r, fonte.candidatos);
+    const double sinalCirculo = sinal(c.raio);
+    const Elemento x = ponto(c.x, c.y);
+    const double tol = toleranciaGeometrica;
+    int32_t resposta = -1;
+    for (const int32_t k : fonte.candidatos) {
+        const Elemento& e = p.elementos[static_cast<size_t>(k)];
+        if (e.marcaEntrada != 0) continue;
+        // Both tests below need a point of the element within the radius:
+        // an element whose box (widened by the margin) lies farther away
+        // cannot answer.
+        const IndiceCaixas::Caixa& b = fonte.indice.caixa(k);
+        const double fx = std::max({b.xMin - c.x, 0.0, c.x - b.xMax}), fy = std::max({b.yMin - c.y, 0.0, c.y - b.yMax});
+        if (fx * fx + fy * fy >= r * r) continue;
+        // The distance from the carrier (infinite line, full circle) bounds
+        // both tests: a carrier as far as the radius answers nothing.
+        if (e.tipo == tipoCirculo || tipoComoReta(e.tipo)) {
+            // Signed as the element tests sign it: positive on the right.
+            const double lado = e.tipo == tipoCirculo
+                                    ? sinal(e.raio) * (std::hypot(c.x - e.x, c.y - e.y) - std::fabs(e.raio))
+                                    : c.x * e.x - c.y * e.y - e.raio;
+            const double suporte = std::fabs(lado);
+            if (suporte >= r + 1e-9 * std::max(1.0, r)) continue;
+            // Within the margin of the radius only the side test can answer,
+            // and a point on the offset's own side never does (the usual
+            // case: a piece against the element it was made from).
+            if (suporte > r - margemDistancia && suporte > 2 * tol && sinal(lado) == sinalCirculo) continue;
+        }
+        double delta = 0;
+        const bool peDentro = testarPontoNoElemento(tol, x, e, delta);
+        if (peDentro && r - std::fabs(delta) > 0 && sinal(delta) != sinalCirculo) {
+            // Near the joint with a corner arc the point belongs to the arc's
+            // side, where the parallel is rounded instead.
+            const bool anterior = distancia(x, pontoDo(2, e)) > distancia(x, pontoDo(1, e));
+            const int32_t vizinho = anterior ? (k - 1 + n) % n : (k + 1) % n;
+            const Elemento& v = p.elementos[static_cast<size_t>(vizinho)];
+            resposta = v.tipo == tipoCirculo && std::fabs(v.raio) == toleranciaCalculo ? -1 : k;
+        }
+        Elemento pe;
+        const double aoSuporte = std::fabs(projetarPontoNoElemento(x, e, pe));
+        if (r - aoSuporte > margemDistancia) {
+            if (peDentro || r - distancia(x, pontoDo(1, e)) > margemDistancia ||
+                r - distancia(x, pontoDo(2, e)) > margemDistancia || r - distancia(x, pontoDo(3, e)) > margemDistancia)
+                return k;
+        }
+    }
+    return resposta;
+}
+
+Elemento circuloTeste(const Elemento& centro, double raio) {
+    Elemento c;
+    c.tipo = tipoCirculo;
+    c.x = centro.x;
+    c.y = centro.y;
+    c.raio = raio;
+    c.inicio = 0;
+    c.fim = doisPiSistema;
+    return c;
+}
+
+// Whether the point comes closer to the source than the offset distance
+// shortened by ten geometric tolerances.
+bool pertoDemais(const Elemento& x, double d, PerfilFonte& fonte) {
+    return procurarNoRaio(circuloTeste(x, d - sinal(d) * 10 * toleranciaGeometrica), fonte) >= 0;
+}
+
+struct Intersecao {
+    int32_t n = 0;
+    Elemento x1, x2;
+    bool x1Em = false, x2Em = false;  // on both elements
+};
+
+Intersecao intersectar(const Elemento& a, const Elemento& b, double tolerancia) {
+    Intersecao r;
+    int32_t mascara = 0;
+    double tol = tolerancia;
+    r.n = calcularIntersecaoDeElementos(a, b, r.x1, r.x2, mascara, tol, false);
+    r.x1.nome.clear();
+    r.x2.nome.clear();
+    r.x1Em = r.n >= 1 && (mascara & mascaraS1EmA) && (mascara & mascaraS1EmB);
+    r.x2Em = r.n >= 2 && (mascara & mascaraS2EmA) && (mascara & mascaraS2EmB);
+    return r;
+}
+
+void dividirNosPontos(const Elemento& e, std::vector<Elemento>& pedacos, const std::vector<Elemento>& pontos) {
+    pedacos.clear();
+    if (comprimento(e) < toleranciaGeometrica) return;
+    pedacos.push_back(e);
+    const double tol = toleranciaGeometrica;
+    for (const Elemento& p : pontos) {
+        for (size_t k = 0; k < pedacos.size(); ++k) {
+            const Elemento& pedaco = pedacos[k];
+            double dist = 0;
+            if (!testarPontoNoElemento(tol, p, pedaco, dist) || !(std::fabs(dist) < tol)) continue;
+            if (!(distancia(p, pontoDo(1, pedaco)) > distanciaExtremo && distancia(p, pontoDo(2, pedaco)) > distanciaExtremo))
+                continue;
+            Elemento primeiro = pedaco, segundo = pedaco;
+            ajustarFim(primeiro, p);
+            ajustarInicio(segundo, p);
+            const bool temAmbas = pedaco.definicao.find("-+") != std::string::npos;
+            if (!temAmbas) {
+                primeiro.definicao = pedaco.definicao == "-" ? "-+" : "+";
+                segundo.definicao = pedaco.definicao == "+" ? "-+" : "-";
+            }
+            primeiro.marcaTrabalho = segundo.marcaTrabalho = 'i';
+            pedacos[k] = primeiro;
+            pedacos.insert(pedacos.begin() + static_cast<std::ptrdiff_t>(k) + 1, segundo);
+            break;  // the point now lies at the end of both pieces
+        }
+    }
+}
+
+Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
+    perfilQ.elementos.resize(static_cast<size_t>(emUso(perfilQ)));
+    std::vector<Elemento> q = std::move(perfilQ.elementos);
+    const int32_t n = static_cast<int32_t>(q.size());
+    // Stage 1: consecutive parallels meet at their crossing.
+    for (int32_t i = 0; i < n; ++i) {
+        if (i == n - 1 && !fechado) break;
+        if ((i & 1023) == 1023) verificarInterrupcao();
+        const int32_t j = (i + 1) % n;
+        if (j == i) break;
+        const Intersecao x = intersectar(q[static_cast<size_t>(i)], q[static_cast<size_t>(j)], toleranciaGeometrica);
+        if (x.n == 0) continue;
+        const bool candidato1 = x.x1Em && !pertoDemais(x.x1, d, fonte);
+        const bool candidato2 = x.x2Em && !pertoDemais(x.x2, d, fonte);
+        const Elemento* juncao = nullptr;
+        if (candidato1) {
+            juncao = &x.x1;
+        } else if (candidato2) {
+            juncao = &x.x2;
+        } else {
+            const Elemento fim = pontoDo(2, q[static_cast<size_t>(i)]);
+            if (distancia(fim, pontoDo(1, q[static_cast<size_t>(j)])) <= distanciaJuncao) {
+                const double d1 = distancia(x.x1, fim), d2 = distancia(x.x2, fim);
+                if (d1 <= distanciaJuncao) juncao = x.n >= 2 && d2 < d1 ? &x.x2 : &x.x1;
+                else if (x.n >= 2 && d2 <= distanciaJuncao) juncao = &x.x2;
+            }
+        }
+        if (!juncao) continue;
+        Elemento& a = q[static_cast<size_t>(i)];
+        Elemento& b = q[static_cast<size_t>(j)];
+        if (n == 2 && x.x1Em && x.x2Em) {
+            if (fechado && a.tipo == tipoReta) {
+                ajustarInicio(a, x.x1);
+                ajustarFim(a, x.x2);
+                ajustarInicio(b, x.x2);
+                ajustarFim(b, x.x1);
+            } else if (fechado) {
+                Elemento x1 = x.x1, x2 = x.x2;
+                if (a.raio < 0) std::swap(x1, x2);
+                ajustarFim(a, x1);
+                ajustarInicio(a, x2);
+                ajustarInicio(b, x1);
+                ajustarFim(b, x2);
+            } else {
+                ajustarFim(a, *juncao);
+                ajustarInicio(b, *juncao);
+            }
+            break;
+        }
+        ajustarFim(a, *juncao);
+        ajustarInicio(b, *juncao);
+    }
+    // Stage 2: crossings of any two parallels become cut points of both.
+    std::vector<std::vector<Elemento>> cortes(static_cast<size_t>(n));
+    IndiceCaixas indice(q.data(), q.size(), margemDistancia);
+    std::vector<int32_t> candidatos;
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        verificarInterrupcao();
+        const Elemento& a = q[static_cast<size_t>(i)];
+        if (a.tipo == tipoCirculo && a.z != a.zFim) continue;
+        // The index boxes are already widened by the margin.
+        const IndiceCaixas::Caixa& caixa = indice.caixa(i);
+        indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, candidatos);
+        const Elemento inicioA = pontoDo(1, a), fimA = pontoDo(2, a);
+        for (const int32_t k : candidatos) {
+            if (k <= i) continue;
+            const Elemento& b = q[static_cast<size_t>(k)];
+            const Intersecao x = intersectar(a, b, toleranciaGeometrica);
+            if (!x.x1Em && !x.x2Em) continue;
+            const Elemento inicioB = pontoDo(1, b), fimB = pontoDo(2, b);
+            // A point at an end of both parallels (their joint) can never
+            // split either of them.
+            auto naJuncao = [&](const Elemento& p) {
+                return std::min(distancia(p, inicioA), distancia(p, fimA)) <= distanciaExtremo &&
+                       std::min(distancia(p, inicioB), distancia(p, fimB)) <= distanciaExtremo;
+            };
+            for (int32_t m = 0; m < 2; ++m) {
+                const bool em = m == 0 ? x.x1Em : x.x2Em;
+                const Elemento& p = m == 0 ? x.x1 : x.x2;
+                if (!em || naJuncao(p) || pertoDemais(p, d, fonte)) continue;
+                Elemento corte = ponto(p.x, p.y);
+                corte.inicio = i;
+                corte.fim = k;
+                cortes[static_cast<size_t>(i)].push_back(corte);
+                cortes[static_cast<size_t>(k)].push_back(corte);
+            }
+        }
+    }
+    // Stage 3: split at the cut points, dropping the tiny pieces.
+    std::vector<Elemento> saida;
+    saida.reserve(static_cast<size_t>(n) + 16);
+    std::vector<Elemento> pedacos;
+    for (int32_t i = 0; i < n; ++i) {
+        Elemento& e = q[static_cast<size_t>(i)];
+        if (comprimento(e) <= toleranciaGeometrica) continue;
+        const auto& pontos = cortes[static_cast<size_t>(i)];
+        if (pontos.empty()) {
+            saida.push_back(std::move(e));
+            continue;
+        }
+        dividirNosPontos(e, pedacos, pontos);
+        for (Elemento& p : pedacos) {
+            p.marcaTrabalho = e.marcaTrabalho;
+            if (comprimento(p) > comprimentoMinimoPedaco) saida.push_back(std::move(p));
+        }
+    }
+    return perfilComElementos(std::move(saida));
+}
+
+// Whether a piece comes closer to the source than the distance: its ends and
+// middle tested with a full circle of radius d, then its crossings with the
+// source's contour elements.
+bool condenado(const Elemento& e, double d, PerfilFonte& fonte) {
+    for (int32_t qual = 1; qual <= 3; ++qual)
+        if (procurarNoRaio(circuloTeste(pontoDo(qual, e), d), fonte) >= 0) return true;
+    Elemento caixa = e;
+    calcularCaixaElemento(caixa);
+    fonte.indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, fonte.candidatos);
+    for (const int32_t k : fonte.candidatos) {
+        const Elemento& s = fonte.perfil.elementos[static_cast<size_t>(k)];
+        if (s.marcaEntrada != 0) continue;
+        const Intersecao x = intersectar(e, s, 0);
+        if (x.x1Em || x.x2Em) return true;
+    }
+    return false;
+}
+
+bool mesmoSuporte(const Elemento& a, const Elemento& b) {
+    return !testarElementosDiferentes(a, b, true, toleranciaMesmoSuporte);
+}
+
+// Pieces on one carrier in one direction become one piece.
+void fundirMesmoSuporte(std::vector<Elemento>& q, bool fechado) {
+    const size_t m = q.size();
+    if (m < 2) return;
+    std::vector<Elemento> nova;
+    nova.reserve(m);
+    for (size_t i = 0; i < m; ++i) {
+        const bool temSeguinte = i + 1 < m || fechado;
+        if (!temSeguinte) {
+            nova.push_back(q[i]);
+            continue;
+        }
+        if (i + 1 < m) {
+            if (mesmoSuporte(q[i], q[i + 1])) {
+                ajustarInicio(q[i + 1], pontoDo(1, q[i]));
+            } else {
+                nova.push_back(q[i]);
+            }
+            continue;
+        }
+        // The closing joint: the piece that holds the first one takes over
+        // the last one's start, unless nothing else is left.
+        if (!nova.empty() && mesmoSuporte(q[i], nova.front()))
+            ajustarInicio(nova.front(), pontoDo(1, q[i]));
+        else
+            nova.push_back(q[i]);
+    }
+    q = std::move(nova);
+}
+
+// The tangent line of an arc at one of its points, along its travel.
+Elemento tangenteNoPonto(const Elemento& arco, const Elemento& p) {
+    Elemento t;
+    criarRetaPorPontoEAngulo(p, calcularAnguloTangenteNoPonto(arco, p), 1, t);
+    return t;
+}
+
+bool cruzarRetas(const Elemento& a, const Elemento& b, Elemento& x) {
+    double tol = 0;
+    x = Elemento{};
+    x.raio = 0;
+    if (calcularIntersecaoRetas(a, b, x, tol) != 0) return false;
+    x = ponto(x.x, x.y);
+    return true;
+}
+
+Elemento retaEntre(const Elemento& p, const Elemento& q) {
+    Elemento r;
+    criarRetaPorDoisPontos(p, q, r);
+    return r;
+}
+
+void cantosVivos(std::vector<Elemento>& q, bool fechado) {
+    auto canto = [&q](size_t i) { return q[i].marcaTrabalho == marcaCanto; };
+    // 1. Two corner pieces in a row become one line.
+    if (fechado && q.size() >= 3 && canto(q.size() - 1) && canto(0) && !canto(1))
+        std::rotate(q.begin(), q.end() - 1, q.end());
+    {
+        std::vector<Elemento> nova;
+        nova.reserve(q.size());
+        for (size_t i = 0; i < q.size(); ++i) {
+            const bool par = i + 2 < q.size() ? canto(i) && canto(i + 1) && !canto(i + 2)
+                                              : (fechado && q.size() >= 3 && i + 1 < q.size() && canto(i) &&
+                                                 canto(i + 1) && !canto((i + 2) % q.size()));
+            if (par) {
+                Elemento r = retaEntre(pontoDo(1, q[i]), pontoDo(2, q[i + 1]));
+                r.marcaTrabalho = 0;
+                nova.push_back(r);
+                ++i;
+            } else {
+                nova.push_back(q[i]);
+            }
+        }
+        q = std::move(nova);
+    }
+    // 2. Corner arcs become sharp corners, chamfered between 99 and 178.2
+    // degrees of turn.
+    {
+        std::vector<Elemento> nova;
+        nova.reserve(q.size() * 2);
+        for (const Elemento& e : q) {
+            if (!(canto(static_cast<size_t>(&e - q.data())) && e.tipo == tipoCirculo)) {
+                nova.push_back(e);
+                continue;
+            }
+            const Elemento p1 = pontoDo(1, e), p2 = pontoDo(2, e);
+            Elemento t1 = tangenteNoPonto(e, p1), t2 = tangenteNoPonto(e, p2), x;
+            if (!cruzarRetas(t1, t2, x)) {
+                nova.push_back(e);
+                continue;
+            }
+            ajustarInicio(t1, p1);
+            ajustarFim(t1, x);
+            ajustarInicio(t2, x);
+            ajustarFim(t2, p2);
+            const double giro = std::fabs(calcularAnguloEntreElementos(t1, t2));
+            bool chanfro = false;
+            Elemento t3;
+            if (giro > 1.1 * meioPiSistema && giro < 0.99 * piSistema) {
+                Elemento circulo = e;
+                circulo.raio = e.raio * std::sqrt(2.0);
+                Elemento f;
+                projetarPontoNoElemento(x, circulo, f);
+                f = ponto(f.x, f.y);
+                t3 = tangenteNoPonto(circulo, f);
+                Elemento a, b;
+                if (cruzarRetas(t1, t3, a) && cruzarRetas(t3, t2, b)) {
+                    ajustarFim(t1, a);
+                    ajustarInicio(t3, a);
+                    ajustarFim(t3, b);
+                    ajustarInicio(t2, b);
+                    chanfro = true;
+                }
+            }
+            t1.marcaTrabalho = t2.marcaTrabalho = t3.marcaTrabalho = 0;
+            nova.push_back(t1);
+            if (chanfro) nova.push_back(t3);
+            nova.push_back(t2);
+        }
+        q = std::move(nova);
+    }
+    // 3. The closing joint on one carrier, then every joint.
+    if (fechado && q.size() >= 2 && mesmoSuporte(q.back(), q.front())) {
+        ajustarInicio(q.front(), pontoDo(1, q.back()));
+        q.pop_back();
+    }
+    fundirMesmoSuporte(q, fechado);
+    // 4. A line followed by its own way back.
+    {
+        std::vector<Elemento> nova;
+        nova.reserve(q.size());
+        for (size_t i = 0; i < q.size(); ++i) {
+            if (i + 1 < q.size() && q[i].tipo == tipoReta && q[i + 1].tipo == tipoReta &&
+                distancia(pontoDo(1, q[i + 1]), pontoDo(2, q[i])) <= margemDistancia &&
+                distancia(pontoDo(2, q[i + 1]), pontoDo(1, q[i])) <= margemDistancia) {
+                ++i;
+                continue;
+            }
+            nova.push_back(q[i]);
+        }
+        q = std::move(nova);
+    }
+    // 5.
+    fundirMesmoSuporte(q, fechado);
+}
+
+// The signed area enclosed by the closed loops of a chained profile, by
+// Green's theorem element by element (exact for arcs, and one pass, which
+// long profiles need); 0 below 0.001 in magnitude, as the kernel's area.
+double areaDosLacos(const Perfil& perfil) {
+    double soma = 0;
+    for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        double x0, y0, x1, y1;
+        obterCoordenadasDoElemento(1, e, x0, y0);
+        obterCoordenadasDoElemento(2, e, x1, y1);
+        if (e.tipo == tipoCirculo) {
+            double inicio = e.inicio, fim = e.fim;
+            normalizarAngulos(inicio, fim, e.raio);
+            const double r = std::fabs(e.raio);
+            // The chord, plus the circular segment on the arc's side.
+            const double varredura = fim - inicio;
+            soma += (x0 * y1 - x1 * y0) / 2 + r * r * (varredura - std::sin(varredura)) / 2;
+        } else if (e.tipo != tipoPonto) {
+            soma += (x0 * y1 - x1 * y0) / 2;
+        }
+    }
+    return std::fabs(soma) < 0.001 ? 0 : soma;
+}
+
+bool copiaDe(const Perfil& origem, Perfil& destino) {
+    if (&origem != &destino) destino = origem;
+    return false;
+}
+
+}  // namespace
+
+void removerElementosCurtos(Perfil& perfil) {
+    const double tol = toleranciaGeometrica;
+    std::vector<Elemento>& el = perfil.elementos;
+    el.resize(static_cast<size_t>(emUso(perfil)));
+    el.erase(std::remove_if(el.begin(), el.end(),
+                            [tol](const Elemento& e) {
+                                return !(e.tipo == tipoPonto || (e.tipo == tipoReta && std::fabs(e.fim - e.inicio) > tol) ||
+                                         (e.tipo == tipoCirculo && std::fabs(e.raio) > tol && comprimento(e) > tol));
+                            }),
+             el.end());
+    perfil.numElementos = static_cast<int32_t>(el.size());
+    if (el.empty()) el.resize(1);
+}
+
+Perfil inserirArcosCanto(const Perfil& perfil, double d, bool fechado) {
+    const int32_t n = emUso(perfil);
+    std::vector<Elemento> saida;
+    saida.reserve(static_cast<size_t>(n) * 2);
+    if (n == 0) return perfilComElementos(std::move(saida));
+    const double s = sinal(d);
+    // Every corner arc of one offset has the same radius, hence one text.
+    char raio[32];
+    std::snprintf(raio, sizeof raio, "%.15g", s * raioArcoCanto);
+    const std::string definicao = std::string("C0, r") + raio;
+    Elemento atual = perfil.elementos[0];
+    for (int32_t i = 0; i < n; ++i) {
+        saida.push_back(std::move(atual));
+        const size_t indiceE = saida.size() - 1;
+        const bool temSeguinte = i + 1 < n || fechado;
+        Elemento seguinte = perfil.elementos[static_cast<size_t>((i + 1) % n)];
+        if (temSeguinte && !(n == 1)) {
+            const Elemento e = pontoDo(2, saida[indiceE]);
+            if (distancia(e, pontoDo(1, seguinte)) < distanciaCanto) {
+                const double sentido = obterSentidoElementosNoPonto(e, saida[indiceE], seguinte);
+                if (sentido == s && s != 0) {
+                    Elemento c;
+                    c.tipo = tipoCirculo;
+                    c.x = e.x;
+                    c.y = e.y;
+                    c.raio = s * raioArcoCanto;
+                    c.inicio = calcularAnguloTangenteNoPonto(saida[indiceE], e) - s * meioPiSistema;
+                    c.fim = calcularAnguloTangenteNoPonto(seguinte, e) - s * meioPiSistema;
+                    c.z = c.zFim = saida[indiceE].z;
+                    normalizarAngulosArco(c);
+                    const double varredura = std::fabs(c.fim - c.inicio);
+                    if (varredura * std::fabs(d) > comprimentoMinimoCanto && varredura < varreduraMaximaCanto) {
+                        c.definicao = definicao;
+                        c.marcaTrabalho = marcaCanto;
+                        saida.push_back(c);
+                    }
+                }
+                ajustarFim(saida[indiceE], e);
+                ajustarInicio(seguinte, e);
+            }
+        }
+        if (i + 1 < n) atual = std::move(seguinte);
+    }
+    return perfilComElementos(std::move(saida));
+}
+
+bool testarCadeiaContinua(Perfil& perfil, bool fechado) {
+    encadearElementosPerfil(perfil, distanciaEncadeamento);
+    const int32_t n = emUso(perfil);
+    if (n == 0) return true;
+    const Elemento& ultimo = perfil.elementos[static_cast<size_t>(n - 1)];
+    if (fechado && elementoDeContorno(ultimo) && ultimo.marca < 0) return false;
+    for (int32_t i = 0; i + 1 < n; ++i)
+        if (perfil.elementos[static_cast<size_t>(i)].marca < 0) return false;
+    return true;
+}
+
+Perfil apararParalelas(const Perfil& q, const Perfil& p, double d, bool fechado) {
+    PerfilFonte fonte(p);
+    return aparar(q, fonte, d, fechado);
+}
+
+void dividirElementoNosPontos(const Elemento& e, Perfil& resultado, const std::vector<Elemento>& pontos, int32_t n) {
+    const std::vector<Elemento> usados(pontos.begin(),
+                                       pontos.begin() + std::clamp<int32_t>(n, 0, static_cast<int32_t>(pontos.size())));
+    std::vector<Elemento> pedacos;
+    dividirNosPontos(e, pedacos, usados);
+    resultado = perfilComElementos(std::move(pedacos));
+}
+
+int32_t procurarElementoNoRaio(const Elemento& c, const Perfil& p) {
+    PerfilFonte fonte(p);
+    return procurarNoRaio(c, fonte);
+}
+
+namespace {
+
+// The core on a copy the caller hands over.
+void nucleo(Perfil p, double d, Perfil& resultado, bool fechado, bool semArredondamento) {
+    p.numElementos = emUso(p);
+    removerPontosPerfil(p);
+    removerElementosCurtos(p);
+    p = inserirArcosCanto(p, d, fechado);
+    if (emUso(p) == 0) {
+        resultado = p;
+        return;
+    }
+    Perfil q = p;
+    for (int32_t i = 0, n = emUso(q); i < n; ++i) q.elementos[static_cast<size_t>(i)].raio += d;
+    PerfilFonte fonte(p);
+    q = aparar(std::move(q), fonte, d, fechado);
+    // Clearance filter. Whether a piece is condemned depends on the source
+    // only, so one pass removes all that repeated passes would.
+    std::vector<Elemento> pedacos = std::move(q.elementos);
+    pedacos.resize(static_cast<size_t>(std::clamp<int32_t>(q.numElementos, 0, static_cast<int32_t>(pedacos.size()))));
+    size_t mantidos = 0;
+    for (size_t i = 0; i < pedacos.size(); ++i) {
+        if ((i & 1023) == 0) verificarInterrupcao();
+        if (pedacos[i].marcaEntrada == 0 && condenado(pedacos[i], d, fonte)) continue;
+        if (mantidos != i) pedacos[mantidos] = std::move(pedacos[i]);
+        ++mantidos;
+    }
+    pedacos.resize(mantidos);
+    const bool doisArcos = fechado && pedacos.size() == 2 && pedacos[0].tipo == tipoCirculo &&
+                           pedacos[1].tipo == tipoCirculo;
+    if (!doisArcos) fundirMesmoSuporte(pedacos, fechado);
+    resultado = perfilComElementos(std::move(pedacos));
+    encadearElementosPerfil(resultado, distanciaEncadeamento);
+    if (doisArcos || emUso(resultado) == 0 || !semArredondamento) return;
+    std::vector<Elemento> lista = elementosEmUso(resultado);
+    cantosVivos(lista, fechado);
+    resultado = perfilComElementos(std::move(lista));
+}
+
+}  // namespace
+
+void calcularOffsetNucleo(const Perfil& perfil, double d, Perfil& resultado, bool fechado, bool semArredondamento) {
+    nucleo(perfil, d, resultado, fechado, semArredondamento);
+}
+
+bool calcularPerfilParalelo(const Perfil& perfil, double d, Perfil& resultado, bool semArredondamento) {
+    if (d == 0) return copiaDe(perfil, resultado);
+    // Beyond the limit (or with a distance that is no number) there is
+    // nothing the offset could deliver in bounded time and memory.
+    if (emUso(perfil) > limiteElementosOffset || !std::isfinite(d)) {
+        const int32_t flags = perfil.flags;  // the result may be the source itself
+        resultado = Perfil{};
+        resultado.flags = flags;
+        return true;
+    }
+    const int32_t flags = perfil.flags;
+    Perfil p = perfil;
+    p.numElementos = emUso(p);
+    encadearElementosPerfil(p, distanciaEncadeamento);
+    const bool fechado = testarPerfilFechado(p);
+    const double areaFonte = fechado ? areaDosLacos(p) : 0;
+    Perfil r;
+    nucleo(std::move(p), d, r, fechado, semArredondamento);
+    normalizarArcosPerfil(r);
+    r.flags = flags;
+    if (emUso(r) > 0) {
+        if (!testarCadeiaContinua(r, fechado)) {
+            r.numElementos = 0;
+        } else if (fechado && elementoDeContorno(r.elementos[0])) {
+            if (sinal(areaFonte) != sinal(areaDosLacos(r))) r.numElementos = 0;
+        }
+    }
+    if (r.numElementos == 0) {
+        r.elementos.assign(1, Elemento{});
+    }
+    resultado = std::move(r);
+    return resultado.numElementos == 0;
+}
+
+void inserirElementosCanto(Perfil& perfil, double lado, int32_t tipo, double distanciaLaco, double anguloLimite) {
+    const double k = -distanciaLaco * sinal(lado);
+    if (k == 0) return;
+    std::vector<Elemento> el = elementosEmUso(perfil);
+    for (size_t i = 0; i < el.size(); ++i) {
+        size_t j = i + 1;
+        if (j >= el.size()) {
+            Perfil teste = perfilComElementos(el);
+            if (!testarPerfilFechado(teste) || el.size() < 2) break;
+            j = 0;
+        }
+        const double a = calcularAnguloEntreElementos(el[i], el[j]);
+        if (sinal(a) + sinal(k) != 0 || std::fabs(a) < anguloLimite) continue;
+        Elemento e = el[i], nEl = el[j];
+        e.raio -= k;
+        nEl.raio -= k;
+        const Elemento q = pontoDo(2, e);
+        const Intersecao x = intersectar(e, nEl, toleranciaGeometrica);
+        if (x.n == 0) continue;
+        const Elemento xp = x.n >= 2 && distancia(x.x2, q) < distancia(x.x1, q) ? x.x2 : x.x1;
+        ajustarFim(el[i], xp);
+        ajustarInicio(el[j], xp);
+        const Elemento p1 = pontoDo(2, el[i]), p2 = pontoDo(1, el[j]);
+        Elemento laco;
+        if (tipo == 2) {
+            laco.tipo = tipoCirculo;
+            laco.x = xp.x;
+            laco.y = xp.y;
+            laco.raio = k;
+            laco.inicio = 0;
+            laco.fim = sinal(k) * doisPiSistema;
+        } else {
+            laco = retaEntre(p1, p2);
+        }
+        ajustarInicio(laco, p1);
+        ajustarFim(laco, p2);
+        el.insert(el.begin() + static_cast<std::ptrdiff_t>(i) + 1, laco);
+        ++i;  // the walk goes on after the loop
+        if (j == 0) break;
+    }
+    perfil.numElementos = static_cast<int32_t>(el.size());
+    perfil.elementos = std::move(el);
+    if (perfil.elementos.empty()) perfil.elementos.resize(1);
+}
+
+Elemento ligarElementos(const Elemento& a, const Elemento& b, int32_t minimoIntersecoes, bool centrarNoPonto) {
+    const Elemento vazio{};
+    auto canto = [](const Elemento& e) { return e.tipo == tipoCirculo && std::fabs(e.raio) <= toleranciaCalculo; };
+    if (canto(a) || canto(b)) return vazio;
+    const Elemento q = pontoDo(2, a);
+    const Intersecao x = intersectar(a, b, toleranciaGeometrica);
+    if (!(x.n > minimoIntersecoes)) return vazio;
+    const Elemento xp = x.n >= 2 && distancia(x.x2, q) < distancia(x.x1, q) ? x.x2 : x.x1;
+    const double sentido = obterSentidoTangentesNoPonto(xp, a, b, true);
+    if (sentido == 0) return vazio;
+    const double r = sinal(sentido) * toleranciaCalculo;
+    Elemento c1, c2;
+    const bool tem1 = criarCirculoTangenteDoisElementos(a, b, c1, r, 1) == 0;
+    const bool tem2 = criarCirculoTangenteDoisElementos(a, b, c2, r, -1) == 0;
+    if (!tem1 && !tem2) return vazio;
+    Elemento c = tem1 ? c1 : c2;
+    if (tem1 && tem2 && distancia(ponto(c2.x, c2.y), xp) < distancia(ponto(c1.x, c1.y), xp)) c = c2;
+    c.tipo = tipoCirculo;
+    if (c.raio != 0) {
+        if (centrarNoPonto) {
+            c.x = xp.x;
+            c.y = xp.y;
+        }
+        const double varredura = std::fabs(c.fim - c.inicio);
+        if (varredura < 0.001 || std::fabs(varredura - doisPiSistema) < 0.001) c.raio = 0;
+    }
+    return c;
+}

@@ -1,0 +1,12 @@
+// Angled (bevel) profiles: elements given an angle to the sheet normal, and
+// the contour of the profile's other face as its auxiliary list (ANGPF).
+#pragma once
+#include <cstdint>
+
+#include "vocabulary/token.h"
+
+// ANGPF, PF a [, PF b ...], E k, A deg [, E j, ACV deg ...]: replaces each
+// listed profile by the record with its marked, angled elements and the
+// moved copies joined at their intersections. Words that do not fit are
+// passed over. 0.
+int32_t processarPerfisAngulados(LinhaPrograma& linha);

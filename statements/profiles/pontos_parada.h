@@ -1,0 +1,23 @@
+// Stop points: the STOP statement splits the elements of profiles at the
+// feet of given points and leaves a point element numbered -1 between the
+// pieces.
+#pragma once
+#include <cstdint>
+
+#include "vocabulary/token.h"
+#include "model/perfil.h"
+
+// STOP, PF a, PF b, ..., P c, P d, ...: every point that lies on a listed
+// profile (or on its outer side) becomes a stop mark there; without points
+// every point of the table is tried. 0, or 1 after message 50 (no such
+// profile) or 86 (no such point) with nothing changed.
+int32_t executarPFSTOP(LinhaPrograma& linha);
+
+// Inserts a stop mark into `perfil` at the foot of `ponto` on its nearest
+// element (the auxiliary list split at the same fraction when it is the
+// profile's own geometry). False, with the profile unchanged, when the
+// point does not qualify or lies on the profile's start point.
+bool inserirPontoParada(Perfil& perfil, const Elemento& ponto);
+
+// Connects the statement to the interpreter. Called by ligarPerfis.
+void ligarPontosParada();

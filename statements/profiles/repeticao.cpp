@@ -1,0 +1,185 @@
+// Profile repetition: the copies are made with the profile transform and
+// joined one by one; the chain may be closed back onto its first element.
+#include "statements/profiles/repeticao.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/angulos.h"
+#include "kernel/profiles/apoio_operacoes.h"
+#include "kernel/nucleo/nucleo.h"
+#include "language/argumentos.h"
+#include "vocabulary/celulas_palavras.h"
+#include "language/funcoes_formula.h"
+#include "language/interpretador.h"
+#include "vocabulary/palavras_chave.h"
+#include "language/parametros.h"
+#include "statements/profiles/escala.h"
+#include "kernel/profiles/limpeza.h"
+#include "statements/profiles/formas_internas.h"
+#include "kernel/profiles/perfis.h"
+#include "statements/profiles/transformacoes.h"
+#include "model/documento.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+namespace {
+
+constexpr float mensagemPerfilDescontinuo = 43;
+constexpr float mensagemAnguloIncrementoNulos = 45;
+constexpr float mensagemPontoInexistente = 86;
+constexpr float mensagemErroSintaxe = 113;
+constexpr double distanciaJuncao = 0.0001;
+constexpr double toleranciaMesmoElemento = 0.001;
+
+// The meeting point of a's end and b's start that lies on both: the first
+// intersection unless only the second lies on both (`exigirAmbos`: one of
+// them must). False when there is none.
+bool pontoDeJuncao(const Elemento& a, const Elemento& b, double tolerancia, bool exigirAmbos, Elemento& ponto) {
+    Elemento s1, s2;
+    int32_t mascara = 0;
+    double tol = tolerancia;
+    const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tol, false);
+    if (n == 0) return false;
+    const bool primeiroEmAmbos = (mascara & mascaraS1EmA) && (mascara & mascaraS1EmB);
+    const bool segundoEmAmbos = n > 1 && (mascara & mascaraS2EmA) && (mascara & mascaraS2EmB);
+    if (primeiroEmAmbos) ponto = s1;
+    else if (segundoEmAmbos) ponto = s2;
+    else if (!exigirAmbos) ponto = s1;
+    else return false;
+    return true;
+}
+
+}  // namespace
+
+int32_t juntarPerfilRepetido(Perfil& acumulado, Perfil proximo) {
+    removerPontosPerfil(acumulado);
+    removerPontosPerfil(proximo);
+    if (emUso(proximo) <= 1) return 0;
+    acumulado.elementos.resize(static_cast<size_t>(emUso(acumulado)));
+    if (!acumulado.elementos.empty()) {
+        Elemento& ultimo = acumulado.elementos.back();
+        Elemento& primeiro = proximo.elementos[0];
+        if (calcularDistanciaEntrePontos(pontoDe(2, ultimo), pontoDe(1, primeiro)) > distanciaJuncao) {
+            Elemento ponto;
+            if (pontoDeJuncao(ultimo, primeiro, distanciaJuncao, false, ponto)) {
+                ajustarLimiteDoElemento(2, ultimo, ponto, ultimo.tipo == tipoCirculo);
+                ajustarLimiteDoElemento(1, primeiro, ponto, primeiro.tipo == tipoCirculo);
+            } else if (!testarElementosDiferentes(ultimo, primeiro, true, toleranciaMesmoElemento)) {
+                primeiro.inicio = ultimo.inicio;
+                acumulado.elementos.pop_back();
+            } else {
+                reportarErro(mensagemPerfilDescontinuo, interpretador.linhaAtual.texto, "", "", true);
+                return static_cast<int32_t>(mensagemPerfilDescontinuo);
+            }
+        }
+    }
+    for (int32_t i = 0; i < emUso(proximo); ++i) acumulado.elementos.push_back(proximo.elementos[static_cast<size_t>(i)]);
+    acumulado.numElementos = static_cast<int32_t>(acumulado.elementos.size());
+    return 0;
+}
+
+int32_t definirRepeticaoPerfil(LinhaPrograma& linha) {
+    const int32_t n = arredondarInteiroLimitado(linha.token(1).valor);
+    const bool formaREP = ehPalavraChave(linha.token(2), kw::FORMA_REP);
+    int32_t fonte = 0, copias = 1;
+    Elemento referencia = criarPontoXYZ(0, 0, 0);
+    bool temReferencia = false, fechar = false;
+    double dx = 0, dy = 0, angulo = 0;
+    const std::vector<CampoArgumento> campos = {
+        {kw::ELEM_PF,
+         [&](Token& t) {
+             const int32_t m = std::abs(arredondarInteiroLimitado(t.valor));
+             if (!verificarPerfilExistente(m)) return 1;
+             fonte = m;
+             return 0;
+         }},
+        {kw::BANPF_P,
+         [&](Token& t) {
+             if (temReferencia) return 0;
+             const Elemento p = obterElementoPLC(tipoPonto, arredondarInteiroLimitado(t.valor), true);
+             if (p.tipo != tipoPonto) {
+                 reportarErro(mensagemPontoInexistente, linha.texto, t.texto, "", true);
+                 return 1;
+             }
+             referencia = p;
+             temReferencia = true;
+             return 0;
+         }},
+        {kw::BANPF_RP,
+         [&](Token& t) {
+             copias = arredondarInteiroLimitado(t.valor);
+             return 0;
+         }},
+        {kw::BANPF_DX, formas::valorEm(dx)},
+        {kw::PONTO_X, formas::valorEm(dx)},
+        {kw::BANPF_DY, formas::valorEm(dy)},
+        {kw::PONTO_Y, formas::valorEm(dy)},
+        {kw::BANPF_A, formas::valorEm(angulo)},
+        {kw::PFF,
+         [&](Token&) {
+             fechar = true;
+             return 0;
+         }},
+    };
+    RegrasArgumentos regras;
+    regras.primeiro = formaREP ? 3 : 2;
+    regras.validar = [](Token& t, kw::Celula c) {
+        // X and Y are checked as the steps they stand for.
+        const kw::Celula celula = c == kw::PONTO_X ? kw::BANPF_DX : (c == kw::PONTO_Y ? kw::BANPF_DY : c);
+        int32_t coluna = kw::coluna(celula);
+        return validarParametro(t, coluna, kw::linha(celula), true);
+    };
+    regras.desconhecido = [&linha](const Token& t) {
+        reportarErro(mensagemErroSintaxe, linha.texto, t.texto, "", true);
+        return 1;
+    };
+    if (const int32_t r = lerArgumentos(linha, campos, regras); r != 0) return r;
+    if (fonte == 0) {
+        reportarErro(mensagemErroSintaxe, linha.texto, linha.token(1).texto, "", true);
+        return 1;
+    }
+    if (dx == 0 && dy == 0 && angulo == 0) {
+        reportarErro(mensagemAnguloIncrementoNulos, linha.texto, "", "", true);
+        return 1;
+    }
+    if (angulo == 0) referencia = criarPontoXYZ(0, 0, 0);
+    const double a = angulo / 180 * piSistema;
+    Perfil origem = documentoAtual.tabelaPerfis[static_cast<size_t>(fonte)];
+    origem.elementos.resize(static_cast<size_t>(emUso(origem)));
+    Perfil acumulado;
+    for (int32_t i = 0; i < std::max(copias, 1); ++i) {
+        Perfil copia = origem;
+        transformarPerfil(copia, i * a, i * dx + referencia.x, i * dy + referencia.y, 1, 1, 1);
+        if (i == 0) {
+            acumulado = copia;
+            continue;
+        }
+        if (juntarPerfilRepetido(acumulado, copia) != 0) return 1;
+    }
+    if (fechar && emUso(acumulado) > 1) {
+        acumulado.elementos.resize(static_cast<size_t>(emUso(acumulado)));
+        Elemento& ultimo = acumulado.elementos.back();
+        Elemento& primeiro = acumulado.elementos.front();
+        Elemento ponto;
+        if (pontoDeJuncao(ultimo, primeiro, 0, true, ponto)) {
+            ajustarLimiteDoElemento(2, ultimo, ponto, ultimo.tipo == tipoCirculo);
+            ajustarLimiteDoElemento(1, primeiro, ponto, primeiro.tipo == tipoCirculo);
+        } else if (!testarElementosDiferentes(ultimo, primeiro, true, toleranciaMesmoElemento)) {
+            primeiro.inicio = ultimo.inicio;
+            acumulado.elementos.pop_back();
+            acumulado.numElementos = static_cast<int32_t>(acumulado.elementos.size());
+        } else {
+            reportarErro(mensagemPerfilDescontinuo, linha.texto, "", "", true);
+            return static_cast<int32_t>(mensagemPerfilDescontinuo);
+        }
+    }
+    for (int32_t i = 0; i < emUso(acumulado); ++i) {
+        acumulado.elementos[static_cast<size_t>(i)].nome.clear();
+    }
+    acumulado.chave.clear();
+    const std::string nome = formaREP ? linha.token(2).texto : "";
+    return guardarPerfil(n, acumulado, nome) == n || n < 1 ? 0 : 1;
+}

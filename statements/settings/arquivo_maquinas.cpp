@@ -1,0 +1,226 @@
+// The machine file: the reader, led by the labels of the current language,
+// and the writer, whose order of lines is part of the format (the feed line
+// opens each thickness record).
+#include "statements/settings/arquivo_maquinas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "kernel/geometry/formatacao.h"
+#include "platform/arquivos.h"
+#include "statements/settings/gravacao.h"
+#include "statements/settings/tabela_maquinas.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+#include "texts/listas.h"
+#include "texts/texto.h"
+
+namespace {
+
+constexpr const char* cabecalhoMaquinas = "Orvane Sarpel versao 8";
+constexpr const char* inicioCabecalho = "Orvane Sarpel";
+constexpr const char* versaoAtual = "versao 8";
+constexpr const char* separadorMaquina = "=================";
+constexpr const char* separadorMaterial = "-----------------";
+constexpr const char* separadorEspessura = ".................";
+
+// Positions in the label list and the cutting messages that give them.
+enum Rotulo : size_t {
+    rotuloNumMaquinas, rotuloMaquina, rotuloNumMateriais, rotuloMaterial, rotuloNumEspessuras,
+    rotuloPrimeiroValor,  // 532 to 545: values 0 to 13 of a thickness
+    numRotulos = rotuloPrimeiroValor + Espessura::numValores
+};
+constexpr std::array<float, numRotulos> mensagensRotulos = {528, 529, 529.1f, 530, 531, 532, 533, 534, 535, 536,
+                                                            537, 538, 539, 540, 541, 542, 543, 544, 545};
+// The value that opens a thickness record (the feed, 534) and the order in
+// which the writer writes the values.
+constexpr size_t valorAvanco = 2;
+constexpr std::array<size_t, Espessura::numValores> ordemValores = {2, 3, 0, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+
+std::array<std::string, numRotulos> montarRotulos() {
+    std::array<std::string, numRotulos> rotulos;
+    for (size_t k = 0; k < numRotulos; ++k) rotulos[k] = aparar(obterMensagemCorte(mensagensRotulos[k]));
+    return rotulos;
+}
+
+// The leading number of a value; a number beyond any double reads as 0.
+double numeroDe(const std::string& valor) {
+    const double numero = lerNumeroInicial(valor);
+    return std::isfinite(numero) ? numero : 0;
+}
+int32_t inteiroDe(const std::string& valor) { return arredondarInteiroLimitado(numeroDe(valor)); }
+
+// Where the reader stands: the machine k, material j and thickness i last
+// started (-1 before the first), and the lines left out.
+struct Leitura {
+    int32_t k = -1, j = -1, i = -1;
+    std::vector<std::string> deixadas;
+
+    Maquina* maquina() {
+        return k >= 0 && k < numSlotsMaquinas ? &tabelaCorte.tabelaMaquinas[static_cast<size_t>(k)] : nullptr;
+    }
+    Material* material() {
+        Maquina* m = maquina();
+        return m && j >= 0 && static_cast<size_t>(j) < m->materiais.size() ? &m->materiais[static_cast<size_t>(j)]
+                                                                            : nullptr;
+    }
+    Espessura* espessura() {
+        Material* m = material();
+        return m && i >= 0 && static_cast<size_t>(i) < m->espessuras.size() ? &m->espessuras[static_cast<size_t>(i)]
+                                                                              : nullptr;
+    }
+};
+
+// A count that promises more records than follow is cut to the records read,
+// so that a later save never writes slots the file did not fill.
+template <typename T>
+void ajustarContagem(int32_t& contagem, const std::vector<T>& lista, int32_t lidos, const std::string& nome,
+                     std::vector<std::string>& deixadas) {
+    const int32_t limite = std::min<int32_t>(lidos, static_cast<int32_t>(lista.size()));
+    if (contagem < 0 || contagem > limite) {
+        deixadas.push_back(nome + ": " + std::to_string(contagem) + " > " + std::to_string(limite));
+        contagem = std::max(0, limite);
+    }
+}
+
+}  // namespace
+
+std::string arquivoMaquinas() { return diretoriosSistema[5] + "\\" + nomeEdicao + ".maq"; }
+
+void lerMaquinas() {
+    const auto rotulos = montarRotulos();
+    const std::string arquivo = arquivoMaquinas();
+    if (!plataforma::existeArquivo(arquivo)) return;
+    std::string conteudo;
+    if (!plataforma::lerArquivoTexto(arquivo, conteudo)) {
+        reportarErro(2201, arquivo, "", "", true);
+        return;
+    }
+    const std::vector<std::string> linhas = plataforma::separarLinhas(conteudo);
+    if (linhas.empty()) return;
+    const std::string& cabecalho = linhas[0];
+    const std::string versao =
+        cabecalho.size() > 13 && cabecalho.compare(0, 13, inicioCabecalho) == 0 ? cabecalho.substr(14) : "";
+    // A file cut after its header has no option line: the option stays.
+    if (linhas.size() > 1) mostrarTecnologiaNoInicio = inteiroDe(linhas[1]);
+
+    Leitura l;
+    // Records read per machine and per material, to check the counts against.
+    std::array<bool, numSlotsMaquinas> maquinaLida{};
+    std::array<int32_t, numSlotsMaquinas> materiaisLidos{};
+    std::vector<std::vector<int32_t>> espessurasLidas(numSlotsMaquinas);
+    for (size_t n = 2; n < linhas.size(); ++n) {
+        const std::string& linha = linhas[n];
+        std::string rotulo, valor = linha;
+        const size_t doisPontos = linha.find(':');
+        if (versao == versaoAtual && doisPontos != std::string::npos) {
+            rotulo = linha.substr(0, doisPontos + 1);
+            valor = linha.substr(doisPontos + 1);
+        }
+        size_t posicao = numRotulos;
+        for (size_t p = 0; p < numRotulos && !rotulo.empty(); ++p)
+            if (rotulo == rotulos[p]) {
+                posicao = p;
+                break;
+            }
+        if (posicao == numRotulos) continue;
+
+        bool deixada = false;
+        if (posicao == rotuloNumMaquinas) {
+            const int32_t numero = inteiroDe(valor);
+            if (numero < 0 || numero >= numSlotsMaquinas) deixada = true;
+            tabelaCorte.numMaquinas = std::clamp(numero, 0, numSlotsMaquinas - 1);
+        } else if (posicao == rotuloMaquina) {
+            ++l.k;
+            l.j = l.i = -1;
+            if (Maquina* m = l.maquina()) {
+                m->nome = valor;
+                maquinaLida[static_cast<size_t>(l.k)] = true;
+            } else {
+                deixada = true;
+            }
+        } else if (posicao == rotuloNumMateriais) {
+            if (Maquina* m = l.maquina()) m->numMateriais = inteiroDe(valor);
+            else deixada = true;
+            l.j = l.i = -1;
+        } else if (posicao == rotuloMaterial) {
+            ++l.j;
+            l.i = -1;
+            Maquina* m = l.maquina();
+            if (m) {
+                if (static_cast<size_t>(l.j) >= m->materiais.size()) m->materiais.resize(static_cast<size_t>(l.j) + 1);
+                m->materiais[static_cast<size_t>(l.j)].nome = valor;
+                materiaisLidos[static_cast<size_t>(l.k)] = l.j + 1;
+                auto& lidas = espessurasLidas[static_cast<size_t>(l.k)];
+                if (lidas.size() <= static_cast<size_t>(l.j)) lidas.resize(static_cast<size_t>(l.j) + 1, 0);
+                lidas[static_cast<size_t>(l.j)] = 0;
+            } else {
+                deixada = true;
+            }
+        } else if (posicao == rotuloNumEspessuras) {
+            if (Material* m = l.material()) m->numEspessuras = inteiroDe(valor);
+            else deixada = true;
+            l.i = -1;
+        } else {
+            const size_t indice = posicao - rotuloPrimeiroValor;
+            Material* m = l.material();
+            if (indice == valorAvanco && m) {
+                ++l.i;
+                if (static_cast<size_t>(l.i) >= m->espessuras.size()) m->espessuras.resize(static_cast<size_t>(l.i) + 1);
+                espessurasLidas[static_cast<size_t>(l.k)][static_cast<size_t>(l.j)] = l.i + 1;
+            }
+            if (Espessura* e = l.espessura()) e->valor(indice) = numeroDe(valor);
+            else deixada = true;
+        }
+        if (deixada) l.deixadas.push_back(linha);
+    }
+    for (size_t k = 0; k < numSlotsMaquinas; ++k) {
+        Maquina& m = tabelaCorte.tabelaMaquinas[k];
+        if (!maquinaLida[k]) continue;
+        ajustarContagem(m.numMateriais, m.materiais, materiaisLidos[k], m.nome, l.deixadas);
+        for (size_t j = 0; j < m.materiais.size() && j < espessurasLidas[k].size(); ++j) {
+            Material& material = m.materiais[j];
+            ajustarContagem(material.numEspessuras, material.espessuras, espessurasLidas[k][j],
+                            m.nome + " / " + material.nome, l.deixadas);
+        }
+    }
+    relatarLinhasDeixadas(arquivo, l.deixadas);
+}
+
+bool gravarMaquinas() {
+    const auto rotulos = montarRotulos();
+    std::string conteudo;
+    auto linha = [&](const std::string& texto) { conteudo += texto + "\r\n"; };
+    auto contagem = [](int32_t n, size_t slots) { return std::clamp<int32_t>(n, 0, static_cast<int32_t>(slots)); };
+    linha(cabecalhoMaquinas);
+    linha(mostrarTecnologiaNoInicio != 0 ? "1" : "0");
+    const int32_t numMaquinas = std::clamp(tabelaCorte.numMaquinas, 0, numSlotsMaquinas - 1);
+    linha(rotulos[rotuloNumMaquinas] + std::to_string(numMaquinas));
+    for (int32_t k = 0; k <= numMaquinas; ++k) {
+        const Maquina& m = tabelaCorte.tabelaMaquinas[static_cast<size_t>(k)];
+        const int32_t numMateriais = contagem(m.numMateriais, m.materiais.size());
+        linha(separadorMaquina);
+        linha(rotulos[rotuloMaquina] + semQuebrasDeLinha(m.nome));
+        linha(rotulos[rotuloNumMateriais] + std::to_string(numMateriais));
+        for (int32_t j = 0; j < numMateriais; ++j) {
+            const Material& material = m.materiais[static_cast<size_t>(j)];
+            const int32_t numEspessuras = contagem(material.numEspessuras, material.espessuras.size());
+            linha(separadorMaterial);
+            linha(rotulos[rotuloMaterial] + semQuebrasDeLinha(material.nome));
+            linha(rotulos[rotuloNumEspessuras] + std::to_string(numEspessuras));
+            for (int32_t i = 0; i < numEspessuras; ++i) {
+                const Espessura& e = material.espessuras[static_cast<size_t>(i)];
+                linha(separadorEspessura);
+                for (size_t indice : ordemValores)
+                    linha(rotulos[rotuloPrimeiroValor + indice] + formatarNumero(e.valor(indice), "...3.."));
+            }
+        }
+    }
+    linha(separadorMaquina);
+    linha(std::to_string(tabelaCorte.maquinaAtual));
+    linha(std::to_string(tabelaCorte.materialAtual));
+    linha(std::to_string(tabelaCorte.espessuraAtual));
+    return gravarArquivoDeAjustes(arquivoMaquinas(), conteudo);
+}

@@ -1,0 +1,46 @@
+// The machine table and its defaults.
+#include "statements/settings/tabela_maquinas.h"
+#include "kernel/nucleo/tolerancias.h"
+#include "model/parametros_sistema.h"
+
+#include "texts/listas.h"
+#include "texts/texto.h"
+
+TabelaMaquinas tabelaCorte;
+int32_t mostrarTecnologiaNoInicio = 0;
+
+namespace {
+constexpr double Espessura::*camposEspessura[Espessura::numValores] = {
+    &Espessura::espessura,      &Espessura::offset,       &Espessura::avanco,       &Espessura::potencia,
+    &Espessura::tempoAquecimento, &Espessura::tempoFuracao, &Espessura::comprimentoChapa,
+    &Espessura::larguraChapa,   &Espessura::raioEntrada,  &Espessura::margemChapa,  &Espessura::quadrante,
+    &Espessura::distanciaPecas, &Espessura::pesoPorM2,    &Espessura::precoPorKg};
+constexpr float mensagemPrimeiraMaquina = 410;
+}  // namespace
+
+double& Espessura::valor(size_t i) { return this->*camposEspessura[i]; }
+double Espessura::valor(size_t i) const { return this->*camposEspessura[i]; }
+
+void definirMaquinasPadrao() {
+    tabelaCorte = TabelaMaquinas{};
+    for (int32_t k = 0; k < numSlotsMaquinas; ++k)
+        tabelaCorte.tabelaMaquinas[static_cast<size_t>(k)].nome =
+            aparar(obterMensagemCorte(mensagemPrimeiraMaquina + static_cast<float>(k)));
+}
+
+void restaurarAjustesPadrao() {
+    // The settings record keeps the unit, radius/diameter factors and grid
+    // steps, which belong to the new-session reset.
+    ParametrosSistema& p = parametrosSistema;
+    const ParametrosSistema padrao;
+    p.coresSistema = padrao.coresSistema;
+    p.largurasSistema = padrao.largurasSistema;
+    p.coresLayers = padrao.coresLayers;
+    p.coresEdicao = padrao.coresEdicao;
+    p.largurasEdicao = padrao.largurasEdicao;
+    p.fonteTexto = padrao.fonteTexto;
+    p.estiloCota = padrao.estiloCota;
+    toleranciaGeometrica = padrao.toleranciaGeometrica;
+    toleranciaSistema = 0.01;
+    definirMaquinasPadrao();
+}

@@ -1,0 +1,392 @@
+// The work files of the cutting technology: number fields, PRF3, CONJUNTO and
+// the set-up of every work file at a new session.
+#include "statements/settings/arquivo_configuracao.h"
+#include "statements/technology/arquivos_trabalho.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "kernel/geometry/conjuntos.h"
+#include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "language/interpretador.h"
+#include "platform/arquivos.h"
+#include "platform/arquivos_numerados.h"
+#include "kernel/profiles/perfis.h"
+#include "model/parametros_sistema.h"
+#include "language/parametros.h"
+#include "statements/technology/contorno_cl.h"
+#include "statements/technology/corte_cadeia.h"
+#include "statements/technology/esvaziamento.h"
+#include "statements/technology/estado_cl.h"
+#include "statements/technology/executor_tecnologia.h"
+#include "model/documento.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+
+bool comandosSaidaNCHabilitados = false;
+bool comandoPosProcessadorHabilitado = false;
+bool comandoOrigemCorteHabilitado = true;
+
+namespace {
+
+constexpr float erroAcessoArquivo = 606;
+constexpr float conteudoInvalido = 2203;
+constexpr int32_t larguraCampo = 16;
+
+std::string campo16(std::string texto) {
+    texto.resize(larguraCampo, ' ');
+    return texto;
+}
+
+// A record of a text work file: the text left-aligned, cut and blank-padded.
+std::string registroTexto(std::string texto) {
+    texto.resize(tamanhoRegistroCL, ' ');
+    return texto;
+}
+
+bool abrirOuAvisar(int32_t numero, const std::string& nome, plataforma::AcessoArquivo acesso, int32_t tamanho) {
+    const std::string caminho = caminhoArquivoTrabalho(nome);
+    if (plataforma::abrirArquivoNumerado(numero, caminho, acesso, tamanho)) return true;
+    reportarErro(erroAcessoArquivo, caminho, "", "", true);
+    return false;
+}
+
+void apagarSeExiste(const std::string& caminho) {
+    if (plataforma::existeArquivo(caminho)) plataforma::removerArquivo(caminho);
+}
+
+}  // namespace
+
+std::string formatarNumeroCampoFixo(double valor) {
+    std::string texto = formatarNumero(valor, "...8..");
+    // A leading point gets its zero ("-.25" is written "-0.25").
+    if (!texto.empty() && texto[0] == '.') texto.insert(0, "0");
+    else if (texto.rfind("-.", 0) == 0) texto.insert(1, "0");
+    return campo16(texto);
+}
+
+std::string formatarSimplesCampoFixo(float valor) { return formatarNumeroCampoFixo(static_cast<double>(valor)); }
+
+std::string formatarInteiroCampoFixo(int32_t valor) {
+    return campo16((valor >= 0 ? " " : "") + std::to_string(valor));
+}
+
+std::string formatarInteiroCampo16(int32_t valor) { return formatarInteiroCampoFixo(valor); }
+
+std::string byteCL(int32_t valor) { return std::string(1, static_cast<char>(static_cast<uint8_t>(valor & 0xFF))); }
+
+double lerCampoFixo(const std::string& campo) {
+    const std::string texto = campo + '\0';
+    char* fim = nullptr;
+    const double v = std::strtod(texto.c_str(), &fim);
+    return fim == texto.c_str() ? 0 : v;
+}
+
+std::string caminhoArquivoTrabalho(const std::string& nome) { return diretoriosSistema[3] + nome; }
+
+bool gravarRegistroPRF3(int32_t numero, int32_t registro, const RegistroElementoPRF3& dados) {
+    std::string bytes(sizeof dados, '\0');
+    std::memcpy(bytes.data(), &dados, sizeof dados);
+    if (plataforma::gravarRegistroNumerado(numero, registro, bytes)) return true;
+    reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\PRF3"), "", "", true);
+    return false;
+}
+
+bool lerRegistroPRF3(int32_t numero, int32_t registro, RegistroElementoPRF3& dados) {
+    std::string bytes;
+    if (!plataforma::lerRegistroNumerado(numero, registro, bytes) || bytes.size() != sizeof dados) {
+        reportarErro(conteudoInvalido, caminhoArquivoTrabalho("\\PRF3"), std::to_string(registro), "", true);
+        dados = RegistroElementoPRF3{};
+        return false;
+    }
+    std::memcpy(&dados, bytes.data(), sizeof dados);
+    return true;
+}
+
+RegistroElementoPRF3 registroDoElemento(const Elemento& e, int32_t flags, float zTopo, float zBase) {
+    RegistroElementoPRF3 r;
+    r.tipoA = r.tipoB = static_cast<int16_t>(e.tipo);
+    r.numeroA = r.numeroB = static_cast<int16_t>(e.numero);
+    const double geometria[5] = {e.x, e.y, e.raio, e.inicio, e.fim};
+    double xi = 0, yi = 0, xf = 0, yf = 0;
+    obterCoordenadasDoElemento(1, e, xi, yi);
+    obterCoordenadasDoElemento(2, e, xf, yf);
+    for (int k = 0; k < 5; ++k) r.geometriaA[k] = r.geometriaB[k] = geometria[k];
+    r.inicioA[0] = r.inicioB[0] = xi;
+    r.inicioA[1] = r.inicioB[1] = yi;
+    r.fimA[0] = r.fimB[0] = xf;
+    r.fimA[1] = r.fimB[1] = yf;
+    r.valorExtra = static_cast<float>(e.valorAuxiliar);
+    r.flags = static_cast<int16_t>(flags);
+    r.marcaEntrada = e.marcaEntrada;
+    r.zTopo = zTopo;
+    r.zBase = zBase;
+    return r;
+}
+
+void gravarPerfilPRF3(int32_t numeroArquivo, const Perfil& perfil, int32_t numeroPerfil) {
+    if (numeroPerfil < 0 || numeroPerfil >= 999999 || numeroPerfil > documentoAtual.numPerfis) return;
+    // Any other number than the work file's own opens PRF3 for this call only.
+    struct Fechamento {
+        int32_t numero;
+        ~Fechamento() {
+            if (numero != 0) plataforma::fecharArquivoNumerado(numero);
+        }
+    } fechamento{0};
+    if (numeroArquivo != arquivoPRF3) {
+        if (!abrirOuAvisar(numeroArquivo, "\\PRF3", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroPRF3)) return;
+        fechamento.numero = numeroArquivo;
+    }
+    if (ultimoPerfilPRF3 < numeroPerfil) {
+        ultimoPerfilPRF3 = numeroPerfil;
+        maximosTrabalhoCL[6] = numeroPerfil;
+    }
+    if (registrosPerfisPRF3.size() <= static_cast<size_t>(ultimoPerfilPRF3))
+        registrosPerfisPRF3.resize(static_cast<size_t>(ultimoPerfilPRF3) + 1, {0, 0});
+    if (proximoRegistroPRF3 == 0) proximoRegistroPRF3 = 1;
+    registroAtualPRF3 = proximoRegistroPRF3;
+
+    const float zTopo = static_cast<float>(perfil.zTopo);
+    float zBase = static_cast<float>(perfil.zBase);
+    if (perfil.zTopo == perfil.zBase) zBase = static_cast<float>(perfil.zTopo - espessuraChapa);
+
+    // Kinds, numbers and flags are 16-bit fields: larger values are kept
+    // cut to 16 bits, the only room the record has.
+    RegistroElementoPRF3 r;
+    const size_t total = std::min(static_cast<size_t>(std::max(perfil.numElementos, 0)), perfil.elementos.size());
+    for (size_t i = 0; i < total; ++i) {
+        r = registroDoElemento(perfil.elementos[i], perfil.flags, zTopo, zBase);
+        if (!gravarRegistroPRF3(arquivoPRF3 == numeroArquivo ? arquivoPRF3 : numeroArquivo, registroAtualPRF3, r))
+            return;
+        ++registroAtualPRF3;
+    }
+    registrosPerfisPRF3[static_cast<size_t>(numeroPerfil)] = {proximoRegistroPRF3, registroAtualPRF3 - 1};
+    proximoRegistroPRF3 = registroAtualPRF3;
+}
+
+bool gravarFaixaConjunto(int32_t numero) {
+    if (numero < 1 || static_cast<size_t>(numero) >= registrosConjuntos.size()) return false;
+    const auto& faixa = registrosConjuntos[static_cast<size_t>(numero)];
+    plataforma::ArquivoNumeradoTemporario indice(caminhoArquivoTrabalho("\\RecordConj"),
+                                                 plataforma::AcessoArquivo::aleatorio, 64);
+    std::string texto = formatarInteiroCampoFixo(faixa[0]) + formatarInteiroCampoFixo(faixa[1]);
+    texto.resize(64, ' ');
+    if (indice.aberto() && plataforma::gravarRegistroNumerado(indice.numero(), numero, texto)) return true;
+    reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\RecordConj"), "", "", true);
+    return false;
+}
+
+void gravarConjuntoArquivo(int32_t numero) {
+    const Documento& d = documentoAtual;
+    if (numero < 1 || numero > d.numConjuntos || numero >= static_cast<int32_t>(d.tabelaConjuntos.size())) return;
+    // After the highest set was removed the index reaches past the table:
+    // nothing is written until the table has grown back to it.
+    if (registrosConjuntos.size() > static_cast<size_t>(d.numConjuntos) + 1) return;
+    const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(numero)];
+    if (registrosConjuntos.size() <= static_cast<size_t>(numero))
+        registrosConjuntos.resize(static_cast<size_t>(numero) + 1, {0, 0});
+    if (maximosTrabalhoCL[7] < numero) maximosTrabalhoCL[7] = numero;
+    if (proximoRegistroConjunto == 0) proximoRegistroConjunto = 1;
+    const int32_t primeiro = proximoRegistroConjunto;
+    const size_t total = std::min(static_cast<size_t>(std::max(c.numPontos, 0)), c.pontos.size());
+    for (size_t i = 0; i < total; ++i) {
+        const std::string texto = formatarNumeroCampoFixo(c.pontos[i].x) + formatarNumeroCampoFixo(c.pontos[i].y);
+        if (!plataforma::gravarRegistroNumerado(arquivoCONJUNTO, proximoRegistroConjunto, registroTexto(texto))) {
+            reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\CONJUNTO"), "", "", true);
+            return;
+        }
+        ++proximoRegistroConjunto;
+    }
+    registrosConjuntos[static_cast<size_t>(numero)] = {primeiro, proximoRegistroConjunto - 1};
+    // The range for the post-processors, which read it without the tables.
+    gravarFaixaConjunto(numero);
+    // The pattern: the kind as one character, two whole and six real values;
+    // the record keeps 128 of the 129 characters.
+    const std::string padrao = byteCL(c.tipoPadrao) + formatarInteiroCampoFixo(c.quantidadePadrao1) +
+                               formatarInteiroCampoFixo(c.quantidadePadrao2) + formatarNumeroCampoFixo(c.xPadrao) +
+                               formatarNumeroCampoFixo(c.yPadrao) + formatarNumeroCampoFixo(c.parametroPadrao1) +
+                               formatarNumeroCampoFixo(c.parametroPadrao2) +
+                               formatarNumeroCampoFixo(c.parametroPadrao3) +
+                               formatarNumeroCampoFixo(c.parametroPadrao4);
+    if (!plataforma::gravarRegistroNumerado(arquivoMSET, numero, registroTexto(padrao)))
+        reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\MSET"), "", "", true);
+}
+
+bool lerPontoConjunto(int32_t registro, double& x, double& y) {
+    std::string bytes;
+    if (!plataforma::lerRegistroNumerado(arquivoCONJUNTO, registro, bytes)) {
+        reportarErro(conteudoInvalido, caminhoArquivoTrabalho("\\CONJUNTO"), std::to_string(registro), "", true);
+        return false;
+    }
+    x = lerCampoFixo(bytes.substr(0, 16));
+    y = lerCampoFixo(bytes.substr(16, 16));
+    return true;
+}
+
+void habilitarComandosSaidaNC(bool habilitar) {
+    comandosSaidaNCHabilitados = habilitar;
+    comandoPosProcessadorHabilitado = false;
+    struct Mostrar {
+        ~Mostrar() {
+            if (servicosTecnologia::mostrarComandosSaidaNC)
+                servicosTecnologia::mostrarComandosSaidaNC(comandosSaidaNCHabilitados, comandoPosProcessadorHabilitado);
+        }
+    } mostrar;
+    if (!habilitar) return;
+    // The post-processor call only when a post-processor program exists.
+    std::error_code ec;
+    const std::filesystem::path pasta = plataforma::caminhoNativo(diretoriosSistema[0] + "\\Sarpel\\POS");
+    for (const auto& entrada : std::filesystem::directory_iterator(pasta, ec)) {
+        std::string nome = entrada.path().extension().string();
+        for (char& ch : nome) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (entrada.is_regular_file(ec) && nome == ".EXE") {
+            comandoPosProcessadorHabilitado = true;
+            break;
+        }
+    }
+}
+
+void iniciarArquivosTrabalho() {
+    instrucoesGuardadasRE.resize(2);
+    ParametrosSistema& p = parametrosSistema;
+    if (p.fatorRaioDiametro == 0) p.fatorRaioDiametro = 1;
+    if (p.fatorUnidade == 0) p.fatorUnidade = 1;
+    if (p.passoGradeX == 0) p.passoGradeX = p.passoGradeY = p.fatorUnidade == 1 ? 10 : 1;
+    apagarSeExiste(caminhoArquivoTrabalho("\\EDM.ISO"));
+    apagarSeExiste(caminhoArquivoTrabalho("\\DISP.APL"));
+
+    pontoMarcadorCorte = {999999, 999999};
+    pontoReferenciaCorte = {0, 0};
+    padraoCorteAtual = 999999;
+    padraoCorteAnterior = 999999;
+    distanciaSeguranca = 2;
+    limitesCL.fill(0);
+    limitesCL[8] = limiteCiclosCL;
+    limitesCL[9] = limitePDEF;
+    parametrosInstrucaoCL.assign(56, 0.0);
+    registroCL.fill(0);
+    registroInicioCiclo.assign(limiteCiclosCL + 1, 0);
+    tabelaFerramentas.assign(limitePDEF + 1, 0.0);
+    anguloPDEF.assign(limitePDEF + 1, 0.0);
+    numListaPDEF = 0;
+    interpretador.executandoSubprograma = false;
+
+    proximoRegistroCL = codigoRegistroCL = cicloAbertoCL = movimentoNoCicloCL = tipoMovimentoCL = 0;
+    nivelRepeticaoCL = quantidadeRegistrosCL = contadorExpansoesCL = contadorCiclosCL = 0;
+    numArgumentosCL = 0;
+    retornoCL = 0;
+    flagsPerfilCL = 0;
+    instrucoesCLExecutadas = 0;
+    // The technology lines are numbered afresh with each session and run, and
+    // a new program's moves and cuts before its first tool hang under no
+    // earlier tool: its tree keys and the statement numbers of its CL records
+    // depend on nothing that ran before it.
+    contadorInstrucoesTecnologia = 0;
+    chaveNoFerramenta.clear();
+    textoPendenteCL.clear();
+    cabecalhoCL.clear();
+    xAtualCL = yAtualCL = anguloAtualCL = 0;
+    priFerramenta = 0;
+    marcaTecnologiaContorno = 0;
+    numeroChapa = numeroMesaChapa = 0;
+    proximoRegistroConjunto = 5;
+    proximoRegistroPRF3 = 1;
+    registroAtualPRF3 = 1;
+    primeiroRegistroContorno = ultimoRegistroContorno = 0;
+    tipoPRI = argumentoPerfilPRI = espelhamentoCL = origemPRI = conjuntoPDEFAtual = 0;
+    ladoCompensacaoCL = -1;
+    diametroFerramenta = avancoFerramenta = potenciaFerramenta = dsFerramenta = passoFerramenta = 0;
+    codigoProcesso = subCodigoProcesso = 0;
+
+    plataforma::fecharArquivoNumerado(arquivoTABELA);
+    if (plataforma::abrirArquivoNumerado(arquivoTABELA, diretoriosSistema[2] + "\\TABELA",
+                                         plataforma::AcessoArquivo::saida))
+        plataforma::fecharArquivoNumerado(arquivoTABELA);
+    abrirOuAvisar(arquivoPRF3, "\\PRF3", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroPRF3);
+    // The points and ranges of the sets start again empty (MSET keeps its
+    // records: a set is always written whole before it is read).
+    plataforma::fecharArquivoNumerado(arquivoCONJUNTO);
+    apagarSeExiste(caminhoArquivoTrabalho("\\CONJUNTO"));
+    apagarSeExiste(caminhoArquivoTrabalho("\\RecordConj"));
+    abrirOuAvisar(arquivoCONJUNTO, "\\CONJUNTO", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroCL);
+    plataforma::fecharArquivoNumerado(arquivoCLFN);
+    abrirOuAvisar(arquivoTEF3, "\\TEF3", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroCL);
+    inicioProximoCicloCL = 7 * limitesCL[9] + 5;
+    abrirOuAvisar(arquivoMSET, "\\MSET", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroCL);
+
+    // The slots of the parameter sets: six records of each set.
+    const std::string cabeca = byteCL(100) + byteCL(255);
+    const std::string zero = formatarNumeroCampoFixo(0);
+    std::string seisZeros;
+    for (int k = 0; k < 6; ++k) seisZeros += zero;
+    for (int32_t k = 1; k <= limitesCL[9]; ++k) {
+        const std::string primeiro =
+            cabeca + formatarInteiroCampoFixo(0) + formatarNumeroCampoFixo(999999) + zero + zero + zero + zero;
+        bool gravado = plataforma::gravarRegistroNumerado(arquivoTEF3, 7 * k - 1, registroTexto(primeiro));
+        for (int32_t j = 0; j < 4; ++j)
+            gravado = gravado &&
+                      plataforma::gravarRegistroNumerado(arquivoTEF3, 7 * k + j, registroTexto(cabeca + seisZeros));
+        gravado = gravado && plataforma::gravarRegistroNumerado(arquivoTEF3, 7 * k + 4, registroTexto(cabeca + zero));
+        if (!gravado) {
+            reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\TEF3"), "", "", true);
+            break;
+        }
+    }
+    apagarSeExiste(caminhoArquivoTrabalho("\\CLF3"));
+    if (abrirOuAvisar(arquivoCLFN, "\\CLFN", plataforma::AcessoArquivo::saida, 0))
+        plataforma::gravarBytesNumerados(arquivoCLFN, byteCL(100) + byteCL(1) + byteCL(2) + byteCL(2) + zero + zero +
+                                                          zero + byteCL(limitesCL[9]));
+
+    std::fill(tabelaFerramentas.begin() + 1, tabelaFerramentas.end(), 1e9);
+    espessuraChapa = 0;
+    listaPDEF.assign(1, EntradaPDEF{});
+    registrosConjuntos.assign(1, {0, 0});
+    registrosPerfisPRF3.assign(1, {0, 0});
+    for (int32_t k = 1; k <= 10; ++k) maximosTrabalhoCL[static_cast<size_t>(k)] = 0;
+    ultimoPerfilPRF3 = 0;
+    erroTecnologia = 0;
+    saidaCLAberta = 0;
+
+    // PRF3.2 under a free number; the number an earlier set-up took is freed.
+    if (numeroArquivoPRF32 != 0) plataforma::fecharArquivoNumerado(numeroArquivoPRF32);
+    numeroArquivoPRF32 = plataforma::numeroArquivoLivre();
+    if (numeroArquivoPRF32 != 0 &&
+        abrirOuAvisar(numeroArquivoPRF32, "\\PRF3.2", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroPRF3))
+        plataforma::gravarRegistroNumerado(numeroArquivoPRF32, 1, std::string(tamanhoRegistroPRF3, '\0'));
+    else
+        numeroArquivoPRF32 = 0;
+
+    clComConteudo = 0;
+    referenciaMovimentadaCL = 0;
+    referenciaXCL = referenciaYCL = 999999;
+    origemCorteGuardada = 0;
+    processoEmExecucao = 0;
+    comandoOrigemCorteHabilitado = true;
+    tabelaProcessos.assign(1, std::string());
+    numProcessos = 0;
+    chapaDePerfil = false;
+    chapaDefinida = 0;
+    numContornosChapa = 0;
+    contornosChapa.assign(1, Perfil{});
+    perfilChapa = Perfil{};
+    if (servicosTecnologia::lerMaquinas) servicosTecnologia::lerMaquinas();
+}
+
+void ligarTecnologia() {
+    servicosPerfis::gravarPerfilPRF3 = [](int32_t modo, const Perfil& perfil, int32_t numero) {
+        gravarPerfilPRF3(modo, perfil, numero);
+    };
+    servicosConjuntos::gravarConjuntoArquivo = [](int32_t numero) { gravarConjuntoArquivo(numero); };
+    servicosConjuntos::primeiroRegistroConjunto = [](int32_t numero) {
+        return numero >= 1 && static_cast<size_t>(numero) < registrosConjuntos.size()
+                   ? registrosConjuntos[static_cast<size_t>(numero)][0]
+                   : 0;
+    };
+    servicosConjuntos::espessuraChapa = [] { return espessuraChapa; };
+    ligarContornoCL();
+    ligarEsvaziamento();
+    ligarCorteCadeia();
+}

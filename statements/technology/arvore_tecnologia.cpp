@@ -1,0 +1,103 @@
+// The document tree's nodes of the cutting statements, chosen by the
+// statement word from the table of tree groups.
+#include "statements/technology/arvore_tecnologia.h"
+
+#include <cstdint>
+
+#include "kernel/geometry/arvore_elementos.h"
+#include "language/interpretador.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_tecnologia.h"
+#include "platform/arvore.h"
+#include "statements/technology/estado_cl.h"
+#include "statements/technology/executor_tecnologia.h"
+
+namespace {
+
+// One statement word of group 1 (by slot), in the order the words are
+// compared, with its icon and where its node hangs.
+struct GrupoNo {
+    int32_t slot;
+    bool sobFerramenta;  // under the last tool's node, else under "tec"
+    const char* icone;
+};
+
+constexpr int32_t slotFerramenta = 45;
+
+constexpr GrupoNo gruposNo[] = {
+    {21, false, "id"},     {18, false, "peca"},   {9, false, "face"},      {slotFerramenta, false, "fio"},
+    {34, false, "av"},     {38, false, "bm"},     {33, false, "m"},        {37, false, "ce"},
+    {24, true, "movT"},    {25, true, "movR"},    {26, true, "movTi"},     {27, true, "movRi"},
+    {30, true, "cortar"},  {31, true, "esvaziar"}, {40, true, "cortafio"},
+};
+
+const GrupoNo* grupoDaPalavra(const std::string& palavra) {
+    for (const GrupoNo& g : gruposNo) {
+        const std::string w = obterPalavraTecnologia(g.slot, 1);
+        if (!w.empty() && w == palavra) return &g;
+    }
+    return nullptr;
+}
+
+// Depth of cutting lines in progress: a chain cut runs its cuts as lines of
+// their own, inside its own.
+int profundidadeLinhas = 0;
+
+bool temArgumento(const LinhaPrograma& linha, const std::string& nome) {
+    for (int32_t i = 2; i <= linha.numTokens; ++i)
+        if (linha.token(i).nome == nome) return true;
+    return false;
+}
+
+}  // namespace
+
+void obterIconeLinhaTecnologia(const std::string& palavra, const std::string& texto) {
+    ++contadorInstrucoesTecnologia;
+    const std::string chave = "t" + std::to_string(contadorInstrucoesTecnologia);
+    const GrupoNo* grupo = grupoDaPalavra(palavra);
+    if (!grupo) return;
+    const std::string pai = grupo->sobFerramenta ? chaveNoFerramenta : std::string("tec");
+    if (grupo->slot == slotFerramenta) chaveNoFerramenta = chave;
+    // A cut or move before any tool has nowhere to hang.
+    if (pai.empty()) return;
+    const std::string icone = interpretador.instrucaoBarrada ? "barrado" : grupo->icone;
+    if (plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento) {
+        // A key already in the tree (or a parent gone) leaves the tree as
+        // it was.
+        const int no = arvore->adicionar(pai, chave, texto, icone);
+        if (no < 0) return;
+        arvore->definirTag(no, "t" + std::to_string(interpretador.numeroLinhaAtual));
+        // The node and its ancestors up to three levels, so that the new
+        // line is seen at once.
+        int atual = no;
+        for (int nivel = 0; nivel < 4 && atual >= 0; ++nivel) {
+            arvore->definirMarcado(atual, true);
+            atual = arvore->pai(atual);
+        }
+    }
+    chaveUltimoNo = chave;
+}
+
+int32_t executarLinhaTecnologia(LinhaPrograma& linha, int32_t modo) {
+    const std::string palavra = linha.token(1).nome;
+    const std::string texto = linha.token(1).texto;
+    const bool barrada = interpretador.instrucaoBarrada;
+    const bool subprograma = interpretador.executandoSubprograma;
+    const bool cadeia = profundidadeLinhas == 0 && temArgumento(linha, obterPalavraTecnologia(19, 13));
+    int32_t resultado = 0;
+    {
+        struct Profundidade {
+            Profundidade() { ++profundidadeLinhas; }
+            ~Profundidade() { --profundidadeLinhas; }
+        } profundidade;
+        resultado = executarTecnologia(linha, modo);
+    }
+    if (resultado != 0) return resultado;
+    if (!barrada) {
+        if (palavra.empty() || cadeia || palavra == obterPalavraTecnologia(19, 37)) return 0;
+        if (ehPalavraChave(palavra, kw::FIM) && !subprograma) return 0;
+    }
+    obterIconeLinhaTecnologia(palavra, texto);
+    return 0;
+}

@@ -1,0 +1,591 @@
+// The contour cut of a profile: the statement naming profiles with its
+// technology repetition, profile list and alternating passes; per contour the
+// element range prepared in PRF3 (lead points, chosen elements, direction),
+// its kerf offset, and the reference, approach, cut and exit statements.
+#include "statements/technology/contorno_cl.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kernel/geometry/formatacao.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_intersecoes.h"
+#include "language/interpretador.h"
+#include "language/interrupcao.h"
+#include "language/parametros.h"
+#include "model/parametros_sistema.h"
+#include "statements/technology/arquivos_trabalho.h"
+#include "statements/technology/deslocamento_contorno.h"
+#include "statements/technology/estado_cl.h"
+#include "statements/technology/executor_tecnologia.h"
+#include "statements/technology/interpretador_cl.h"
+#include "statements/technology/mensagens_tecnologia.h"
+#include "vocabulary/palavras_tecnologia.h"
+#include "model/documento.h"
+#include "texts/erros.h"
+
+namespace {
+
+constexpr double ausente = 999999;
+
+std::string palavra(int32_t slot, int32_t grupo = 1) { return obterPalavraTecnologia(slot, grupo); }
+
+void preparar(const std::string& texto) {
+    interpretador.comandoAtual = texto;
+    analisarLinhaTecnologia();
+}
+
+std::string coordenada(double mm) {
+    double v = mm / parametrosSistema.fatorUnidade;
+    if (std::fabs(v) < 0.0001) v = 0;
+    return formatarNumero(v, "...9..");
+}
+
+bool temArgumento(const std::string& nome) {
+    for (int32_t i = 2; i <= numArgumentosCL; ++i)
+        if (nomesArgumentosCL[static_cast<size_t>(i)] == nome) return true;
+    return false;
+}
+
+// An option read and taken out of the statement; `valor` keeps its default
+// when the option is absent.
+bool lerOpcao(int32_t slot, int32_t grupo, double& valor) {
+    double v = ausente;
+    if (!obterValorParametroTecnologia(slot, grupo, v, true)) return false;
+    valor = v;
+    return true;
+}
+
+bool pontoDoNumero(double valor, double& x, double& y) {
+    const double n = std::round(valor);
+    const auto& pontos = documentoAtual.tabelaPontos;
+    if (n < 1 || n > maximosElementos[1] || n >= static_cast<double>(pontos.size())) return false;
+    const Elemento& p = pontos[static_cast<size_t>(n)];
+    if (p.tipo == 0) return false;
+    x = p.x;
+    y = p.y;
+    return true;
+}
+
+void fazerPontoDeEntrada(RegistroElementoPRF3& r, const RegistroElementoPRF3& modelo, double x, double y) {
+    r = RegistroElementoPRF3{};
+    for (ElementoArquivo e : {elementoSuperior(r), elementoInferior(r)}) {
+        e.tipo = 1;
+        e.numero = 0;
+        e.p[0] = e.ini[0] = e.fim[0] = x;
+        e.p[1] = e.ini[1] = e.fim[1] = y;
+    }
+    r.flags = modelo.flags;
+    r.zTopo = modelo.zTopo;
+    r.zBase = modelo.zBase;
+    r.marcaEntrada = 'P';
+}
+
+// The element turned into the line from (xa, ya) to (xb, yb); false when the
+// two points coincide.
+bool fazerReta(ElementoArquivo e, double xa, double ya, double xb, double yb) {
+    double s = 0, c = 0, d = 0;
+    int32_t codigo = 0;
+    if (calcularRetaTangenteCoord(xa, ya, 0, xb, yb, 0, s, c, d, codigo) == 0) return false;
+    e.tipo = 2;
+    e.p[0] = s, e.p[1] = c, e.p[2] = d;
+    e.ini[0] = xa, e.ini[1] = ya, e.fim[0] = xb, e.fim[1] = yb;
+    calcularLadoCompensacao(e);
+    return true;
+}
+
+void zerarNumeros(RegistroElementoPRF3& r) {
+    if (r.tipoA > 1) r.numeroA = r.numeroB = 0;
+}
+
+struct Contorno {
+    int32_t primeiro = 0, ultimo = 0;  // the profile's own range
+    double sentido = 1;
+    bool entrada = false, saida = false;
+    double xEntrada = ausente, yEntrada = ausente, xSaida = ausente, ySaida = ausente;
+    int32_t numeroInstrucao = 0;
+};
+
+bool gravar(const RegistroElementoPRF3& r) {
+    if (!gravarRegistroPRF3(arquivoPRF3, registroAtualPRF3, r)) return false;
+    ++registroAtualPRF3;
+    return true;
+}
+
+// Copies the elements the cut uses after the last range, with the lead line
+// before and after; every record read is checked against the file. `faixa`
+// gets the records as written, so that the next step need not read them back.
+bool montarFaixa(const Contorno& c, std::vector<RegistroElementoPRF3>& faixa) {
+    registroAtualPRF3 = proximoRegistroPRF3;
+    primeiroRegistroContorno = registroAtualPRF3;
+    faixa.clear();
+    const auto gravar = [&faixa](const RegistroElementoPRF3& r) {
+        if (!::gravar(r)) return false;
+        faixa.push_back(r);
+        return true;
+    };
+    RegistroElementoPRF3 trabalho;
+    if (!lerRegistroPRF3(arquivoPRF3, registroInicioCorte, trabalho)) return false;
+    const RegistroElementoPRF3 inicio = trabalho;
+    zerarNumeros(trabalho);
+    if (c.entrada) {
+        RegistroElementoPRF3 ponto;
+        fazerPontoDeEntrada(ponto, trabalho, c.xEntrada, c.yEntrada);
+        RegistroElementoPRF3 linha = trabalho;
+        const double xa = trabalho.inicioA[0], ya = trabalho.inicioA[1];
+        const double xb = trabalho.inicioB[0], yb = trabalho.inicioB[1];
+        if (fazerReta(elementoSuperior(linha), c.xEntrada, c.yEntrada, xa, ya)) {
+            if (!fazerReta(elementoInferior(linha), c.xEntrada, c.yEntrada, xb, yb)) linha.tipoB = 2;
+            linha.marcaEntrada = 'P';
+            std::memset(linha.texto55, 0, sizeof linha.texto55);
+            if (!gravar(ponto) || !gravar(linha)) return false;
+        }
+    }
+    if (registroInicioCorte < registroFimCorte || c.sentido < 0) {
+        trabalho = inicio;
+        std::memset(trabalho.texto55, ' ', sizeof trabalho.texto55);
+        const std::string numero = std::to_string(c.numeroInstrucao);
+        std::memcpy(trabalho.texto55, numero.data(), std::min(numero.size(), sizeof trabalho.texto55));
+        if (!gravar(trabalho)) return false;
+    }
+    for (int32_t r = registroInicioCorte + 1; r <= registroFimCorte - 1; ++r) {
+        if (!lerRegistroPRF3(arquivoPRF3, r, trabalho)) return false;
+        zerarNumeros(trabalho);
+        trabalho.anguloTangencial = 0;
+        if (!gravar(trabalho)) return false;
+    }
+    if (registroFimCorte != 0 && (registroInicioCorte < registroFimCorte || c.sentido > 0)) {
+        if (!lerRegistroPRF3(arquivoPRF3, registroFimCorte, trabalho)) return false;
+        if (!gravar(trabalho)) return false;
+    }
+    if (c.saida) {
+        RegistroElementoPRF3 linha = trabalho;
+        const double xa = trabalho.fimA[0], ya = trabalho.fimA[1];
+        const double xb = trabalho.fimB[0], yb = trabalho.fimB[1];
+        if (fazerReta(elementoSuperior(linha), xa, ya, c.xSaida, c.ySaida)) {
+            if (!fazerReta(elementoInferior(linha), xb, yb, c.xSaida, c.ySaida)) linha.tipoB = 2;
+            linha.marcaEntrada = 'P';
+            std::memset(linha.texto55, 0, sizeof linha.texto55);
+            RegistroElementoPRF3 ponto;
+            fazerPontoDeEntrada(ponto, trabalho, c.xSaida, c.ySaida);
+            if (!gravar(linha) || !gravar(ponto)) return false;
+        }
+    }
+    ultimoRegistroContorno = registroAtualPRF3 - 1;
+    proximoRegistroPRF3 = registroAtualPRF3;
+    return true;
+}
+
+// A file error was reported where it happened: the statement only fails.
+void falharArquivo() {
+    erroTecnologia = subCodigoErroTecnologia = 1;
+    interpretador.comandoAtual.clear();
+}
+
+// A routine of the cut that is not built: the statement fails as not enabled.
+void naoDisponivel() {
+    reportarErro(37, interpretador.linhaAtual.texto, "", "", true);
+    erroTecnologia = subCodigoErroTecnologia = 1;
+    interpretador.comandoAtual.clear();
+}
+
+void falhar(float mensagem);
+
+// The element's slot cut at distance d from its start (for an arc along its
+// sweep): `primeira` keeps the part before, `resto` the part after. False
+// when d lies outside the element.
+bool dividirElemento(ElementoArquivo primeira, ElementoArquivo resto, double distancia) {
+    double comprimento = 0;
+    if (primeira.tipo == 3) comprimento = std::fabs((primeira.p[4] - primeira.p[3]) * primeira.p[2]);
+    else comprimento = std::hypot(primeira.fim[0] - primeira.ini[0], primeira.fim[1] - primeira.ini[1]);
+    const double d = distancia >= 0 ? distancia : comprimento + distancia;
+    if (d < 0 || d > comprimento) return false;
+    const double t = comprimento > 0 ? d / comprimento : 0;
+    double x = 0, y = 0;
+    if (primeira.tipo == 3) {
+        const double a = primeira.p[3] + t * (primeira.p[4] - primeira.p[3]);
+        x = primeira.p[0] + std::fabs(primeira.p[2]) * std::cos(a);
+        y = primeira.p[1] + std::fabs(primeira.p[2]) * std::sin(a);
+        primeira.p[4] = a;
+        resto.p[3] = a;
+    } else {
+        x = primeira.ini[0] + t * (primeira.fim[0] - primeira.ini[0]);
+        y = primeira.ini[1] + t * (primeira.fim[1] - primeira.ini[1]);
+    }
+    primeira.fim[0] = resto.ini[0] = x;
+    primeira.fim[1] = resto.ini[1] = y;
+    return true;
+}
+
+// The prepared range copied once more with the element at `posicao` (counted
+// from 1) split at the stop distance; the first part carries the stop mark
+// (its element numbers complemented) on a single pass. False after message
+// 83 or a file error.
+bool inserirParadaContinua(int32_t posicao, double distancia) {
+    const int32_t inicio = proximoRegistroPRF3;
+    registroAtualPRF3 = proximoRegistroPRF3;
+    for (int32_t r = primeiroRegistroContorno; r <= ultimoRegistroContorno; ++r) {
+        RegistroElementoPRF3 e;
+        if (!lerRegistroPRF3(arquivoPRF3, r, e)) {
+            falharArquivo();
+            return false;
+        }
+        zerarNumeros(e);
+        if (e.tipoA == 3) normalizarAngulosCoord(e.geometriaA[2], e.geometriaA[3], e.geometriaA[4]);
+        if (e.tipoB == 3) normalizarAngulosCoord(e.geometriaB[2], e.geometriaB[3], e.geometriaB[4]);
+        if (r == primeiroRegistroContorno + posicao - 1) {
+            RegistroElementoPRF3 primeira = e;
+            if (!dividirElemento(elementoSuperior(primeira), elementoSuperior(e), distancia) ||
+                !dividirElemento(elementoInferior(primeira), elementoInferior(e), distancia)) {
+                proximoRegistroPRF3 = registroAtualPRF3;
+                falhar(83);
+                return false;
+            }
+            if (repeticaoContorno[0] == 0 || repeticaoContorno[0] == 1) {
+                primeira.numeroA = static_cast<int16_t>(~primeira.numeroA);
+                primeira.numeroB = static_cast<int16_t>(~primeira.numeroB);
+            }
+            if (!gravar(primeira)) {
+                falharArquivo();
+                return false;
+            }
+        }
+        if (!gravar(e)) {
+            falharArquivo();
+            return false;
+        }
+    }
+    primeiroRegistroContorno = inicio;
+    ultimoRegistroContorno = registroAtualPRF3 - 1;
+    proximoRegistroPRF3 = registroAtualPRF3;
+    return true;
+}
+
+void falhar(float mensagem) {
+    mostrarErroTecnologia(mensagem, interpretador.linhaAtual.texto, "");
+    interpretador.comandoAtual.clear();
+}
+
+// The first entry point not used yet within 1.0 of the contour's start (x,
+// y) serves its approach move; it and every other entry point as near are
+// used up ("#" as their definition), so that none serves a later contour.
+bool usarPontoEntrada(double x, double y) {
+    Documento& d = documentoAtual;
+    bool usado = false;
+    const int32_t n = std::min<int32_t>(d.numPontosEntrada, static_cast<int32_t>(d.pontosEntrada.size()) - 1);
+    for (int32_t i = 1; i <= n; ++i) {
+        Elemento& p = d.pontosEntrada[static_cast<size_t>(i)].ponto;
+        if (p.definicao == "#" || !(std::hypot(p.x - x, p.y - y) < 1.0)) continue;
+        p.definicao = "#";
+        usado = true;
+    }
+    return usado;
+}
+
+// One contour pass of the statement in the CL symbol table.
+void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoes, double pontoInicial[2]) {
+    if (contadorExpansoesCL == 0) return falhar(19);
+    if (codigoProcesso != 5 && codigoProcesso != 35 && codigoProcesso != 45 && codigoProcesso != 65)
+        return falhar(18);
+    std::string texto = interpretador.comandoAtual;
+    const bool marcacao = nomesArgumentosCL.size() > 1 && nomesArgumentosCL[1] == palavra(2, 2);
+    if (marcacao) {
+        double v = ausente;
+        std::string marca;
+        if (lerOpcao(4, 2, v)) marca = palavra(4, 2);
+        if (lerOpcao(3, 2, v)) marca = palavra(3, 2);
+        texto = interpretador.comandoAtual;
+        if (marca.empty()) return falhar(84);
+        executarTextoCL(palavra(37) + "," + marca);
+        if (erroTecnologia != 0) return;
+    }
+    preparar(texto);
+    Contorno c;
+    c.numeroInstrucao = static_cast<int32_t>(std::lround(
+        numArgumentosCL >= 1 && valoresArgumentosCL[1] != ausente ? valoresArgumentosCL[1] : 0));
+    int32_t perfil = 0;
+    const std::string pf = palavra(3, 13);
+    for (int32_t i = 2; i <= numArgumentosCL && perfil == 0; ++i) {
+        if (nomesArgumentosCL[static_cast<size_t>(i)] != pf) continue;
+        const double v = valoresArgumentosCL[static_cast<size_t>(i)];
+        if (std::fabs(v) >= ausente) break;
+        perfil = static_cast<int32_t>(std::lround(std::fabs(v)));
+        c.sentido = v < 0 ? -1 : 1;
+    }
+    if (inverter != 0) c.sentido = -c.sentido;
+    if (perfil < 1 || perfil > maximosTrabalhoCL[6] || static_cast<size_t>(perfil) >= registrosPerfisPRF3.size() ||
+        registrosPerfisPRF3[static_cast<size_t>(perfil)][0] == 0)
+        return falhar(9);
+    c.primeiro = registrosPerfisPRF3[static_cast<size_t>(perfil)][0];
+    c.ultimo = registrosPerfisPRF3[static_cast<size_t>(perfil)][1];
+    RegistroElementoPRF3 cabeca, fim;
+    if (c.ultimo < c.primeiro || !lerRegistroPRF3(arquivoPRF3, c.primeiro, cabeca) ||
+        !lerRegistroPRF3(arquivoPRF3, c.ultimo, fim))
+        return falhar(9);
+    double deslocamento = 0, passo = 0, marcaSaida = ausente, marcaAproximacao = ausente, u = ausente, vv = ausente;
+    lerOpcao(7, 13, deslocamento);
+    const double lado = temArgumento(palavra(2, 13)) ? 1 : -1;
+    lerOpcao(6, 14, passo);
+    const bool comMarcaSaida = lerOpcao(40, 1, marcaSaida);
+    const bool comMarcaAproximacao = lerOpcao(41, 1, marcaAproximacao);
+    lerOpcao(17, 30, u);
+    lerOpcao(18, 30, vv);
+    (void)comMarcaSaida, (void)comMarcaAproximacao, (void)passo;
+    texto = interpretador.comandoAtual;
+    const bool bolsao = nomesArgumentosCL[1] == palavra(31);
+    if (bolsao) {
+        if (!servicosTecnologia::esvaziarPocket) return naoDisponivel();
+        servicosTecnologia::esvaziarPocket(perfil, deslocamento * lado * parametrosSistema.fatorUnidade,
+                                           std::fabs(passo == ausente ? 0 : passo));
+        if (subCodigoErroTecnologia != 0) return;
+        deslocamento = 0;
+        preparar(texto);
+        if (perfil < 1 || static_cast<size_t>(perfil) >= registrosPerfisPRF3.size()) return falhar(9);
+        c.primeiro = registrosPerfisPRF3[static_cast<size_t>(perfil)][0];
+        c.ultimo = registrosPerfisPRF3[static_cast<size_t>(perfil)][1];
+    }
+    subCodigoErroTecnologia = 0;
+    registroInicioCorte = c.primeiro;
+    registroFimCorte = c.ultimo;
+    double n = ausente;
+    if (obterValorParametroTecnologia(25, 30, n, true)) {
+        if (n == ausente || n < 1 || n > c.ultimo - c.primeiro) return falhar(68);
+        registroInicioCorte = c.primeiro + static_cast<int32_t>(n);
+    }
+    n = ausente;
+    if (obterValorParametroTecnologia(26, 30, n, true)) {
+        if (n == ausente || n < 1 || n > c.ultimo - c.primeiro) return falhar(68);
+        registroFimCorte = c.primeiro + static_cast<int32_t>(n);
+    }
+    int32_t posicaoParada = 0;
+    double distanciaParada = 0;
+    n = ausente;
+    if (obterValorParametroTecnologia(31, 30, n, true)) {
+        if (n == ausente) return falhar(69);
+        posicaoParada = static_cast<int32_t>(n) + c.primeiro - registroInicioCorte;
+    }
+    n = ausente;
+    if (obterValorParametroTecnologia(32, 30, n, true)) {
+        distanciaParada = n == ausente ? 0 : n;
+        if (posicaoParada == 0) {
+            distanciaParada = -std::fabs(distanciaParada);
+            for (int32_t r = c.ultimo; r >= c.primeiro && posicaoParada == 0; --r) {
+                RegistroElementoPRF3 e;
+                if (!lerRegistroPRF3(arquivoPRF3, r, e)) return falharArquivo();
+                const char m = e.marcaEntrada;
+                if (m != 'G' && m != 'M' && m != 'R' && m != 'P') posicaoParada = r - registroInicioCorte + 1;
+            }
+        }
+    }
+    subCodigoErroTecnologia = 0;
+    double v = ausente;
+    if (lerOpcao(18, 26, v) || lerOpcao(28, 26, v)) {
+        if (!pontoDoNumero(v, c.xEntrada, c.yEntrada)) return falhar(38);
+        c.entrada = true;
+    }
+    v = ausente;
+    if (lerOpcao(19, 26, v) || lerOpcao(29, 26, v)) {
+        if (!pontoDoNumero(v, c.xSaida, c.ySaida)) return falhar(39);
+        c.saida = true;
+    }
+    texto = interpretador.comandoAtual;
+    // The prepared range goes on in memory as well as in the file: each step
+    // appends its own range and reads none of it back.
+    std::vector<RegistroElementoPRF3> faixa;
+    if (!montarFaixa(c, faixa)) return falharArquivo();
+    if (posicaoParada > 0) {
+        if (c.entrada) posicaoParada += 2;
+        if (!inserirParadaContinua(posicaoParada, distanciaParada)) return;
+        faixa.clear();
+    }
+    if (c.sentido < 0) std::swap(primeiroRegistroContorno, ultimoRegistroContorno);
+    // A pocket path is cut as it is: its passes already keep their distance.
+    if (bolsao) faixa.clear();
+    else if (!deslocarPerfil(deslocamento * lado * parametrosSistema.fatorUnidade, &faixa)) return falharArquivo();
+    if (erroTecnologia != 0) return;
+    RegistroElementoPRF3 primeiro;
+    if (!faixa.empty()) primeiro = faixa.front();
+    else if (!lerRegistroPRF3(arquivoPRF3, primeiroRegistroContorno, primeiro)) return falharArquivo();
+    primeiro.repeticao = static_cast<int16_t>(repeticaoContorno[0]);
+    primeiro.repeticoes = static_cast<int16_t>(repeticaoContorno[1]);
+    primeiro.anguloTangencial = 0;
+    primeiro.flags = cabeca.flags;
+    if (!gravarRegistroPRF3(arquivoPRF3, primeiroRegistroContorno, primeiro)) return falharArquivo();
+    const double x = primeiro.inicioA[0], y = primeiro.inicioA[1];
+    if (referenciaXCL == ausente && referenciaYCL == ausente) {
+        executarTextoCL(palavra(72) + "," + palavra(1, 7) + "(X" + coordenada(x) + ",Y" + coordenada(y) + ")");
+        if (erroTecnologia != 0) return;
+    }
+    std::string aproximacao;
+    if (comMarcaAproximacao && repeticao == 1) {
+        aproximacao = palavra(24) + "," + palavra(2, 21) + "9999,X" + coordenada(x) + ",Y" + coordenada(y);
+    } else {
+        aproximacao = palavra(25) + ",X" + coordenada(x) + ",Y" + coordenada(y);
+        flagsPerfilCL = cabeca.flags;
+    }
+    pontoInicial[0] = std::fabs(x) < 0.0001 ? 0 : x;
+    pontoInicial[1] = std::fabs(y) < 0.0001 ? 0 : y;
+    if (u != ausente && vv != ausente && usarPontoEntrada(x, y))
+        aproximacao += ",U" + formatarNumero(u, "...5..") + ",V" + formatarNumero(vv, "...5..");
+    executarTextoCL(aproximacao);
+    flagsPerfilCL = 0;
+    if (erroTecnologia != 0) return;
+    preparar(texto);
+    if (marcacao || bolsao) nomesArgumentosCL[1] = palavra(30);
+    if (bolsao)
+        // The pocket path is cut as the profile the pocketing stored.
+        for (int32_t i = 2; i <= numArgumentosCL; ++i)
+            if (nomesArgumentosCL[static_cast<size_t>(i)] == palavra(3, 13)) {
+                valoresArgumentosCL[static_cast<size_t>(i)] = perfil;
+                break;
+            }
+    executarComandoCL(0);
+    if (erroTecnologia != 0 || subCodigoErroTecnologia != 0 || retornoCL != retornoFeito) {
+        interpretador.comandoAtual.clear();
+        tipoMovimentoCL = 0;
+        return;
+    }
+    RegistroElementoPRF3 ultimo;
+    if (!lerRegistroPRF3(arquivoPRF3, ultimoRegistroContorno, ultimo)) return falharArquivo();
+    const double xs = ultimo.fimA[0], ys = ultimo.fimA[1];
+    if (!bolsao && static_cast<size_t>(perfil) < documentoAtual.tabelaPerfis.size())
+        documentoAtual.tabelaPerfis[static_cast<size_t>(perfil)].marcaTecnologia = marcacao ? 2 : 1;
+    if (comMarcaSaida && repeticao == totalRepeticoes)
+        executarTextoCL(palavra(24) + "," + palavra(2, 21) + "8888,X" + coordenada(xs) + ",Y" + coordenada(ys));
+    else
+        executarTextoCL(palavra(24) + ",X" + coordenada(xs) + ",Y" + coordenada(ys));
+    interpretador.comandoAtual.clear();
+    tipoMovimentoCL = 0;
+}
+
+// Every pass of one profile statement; false after a failure.
+bool executarPassagens(const std::string& t, double pontoInicial[2]) {
+    repeticaoContorno = {0, 0};
+    std::string texto = t;
+    preparar(texto);
+    int32_t passagens = 1;
+    bool alternadas = false;
+    double n = ausente;
+    if (obterValorParametroTecnologia(2, 30, n, true)) {
+        passagens = n == ausente ? 1 : static_cast<int32_t>(std::lround(n));
+        double u = ausente;
+        alternadas = !obterValorParametroTecnologia(21, 14, u, true);
+        texto = interpretador.comandoAtual;
+        repeticaoContorno = {1, passagens};
+    }
+    // A pass count is a program value: it is bounded by the 16-bit field it
+    // goes to, so a mistyped count cannot run the cut for ever.
+    if (passagens < 1 || passagens > 32767) {
+        mostrarErroTecnologia(8, interpretador.linhaAtual.texto, "");
+        return false;
+    }
+    for (int32_t l = 1; l <= passagens; ++l) {
+        if (repeticaoContorno[0] != 0) repeticaoContorno[0] = l;
+        int32_t inverter = 0;
+        std::string passagem = texto;
+        if (alternadas && l % 2 == 0) {
+            inverter = -1;
+            preparar(passagem);
+            const std::string lado = palavra(11, 26);
+            bool removido = false;
+            for (int32_t i = 2; i <= numArgumentosCL && !removido; ++i)
+                if (nomesArgumentosCL[static_cast<size_t>(i)] == lado) {
+                    double v = ausente;
+                    removido = obterValorParametroTecnologia(11, 26, v, true);
+                }
+            passagem = removido ? interpretador.comandoAtual : passagem + "," + lado;
+            const size_t p = passagem.find(palavra(3, 13));
+            if (p != std::string::npos) {
+                if (p > 0 && passagem[p - 1] == '-') passagem.erase(p - 1, 1);
+                else passagem.insert(p, "-");
+            }
+        }
+        preparar(passagem);
+        gerarCLContorno(inverter, l, passagens, pontoInicial);
+        if (subCodigoErroTecnologia != 0 || erroTecnologia != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& textoInstrucao) {
+    repeticoesTecnologia = 0;
+    const double valor = numArgumentosCL >= 1 ? valoresArgumentosCL[1] : ausente;
+    const int32_t k = std::fabs(valor) < ausente ? static_cast<int32_t>(std::lround(valor)) : 0;
+    if (k < 0 || k > 1000000) {
+        mostrarErroTecnologia(8, interpretador.linhaAtual.texto, textosArgumentosCL[1]);
+        return 1;
+    }
+    if (tabelaProcessos.size() <= static_cast<size_t>(k)) {
+        tabelaProcessos.resize(static_cast<size_t>(k) + 1);
+        numProcessos = k;
+    }
+    tabelaProcessos[static_cast<size_t>(k)] = interpretador.comandoAtual;
+    double numero = ausente, x = ausente, y = ausente, angulo = ausente;
+    obterValorParametroTecnologia(1, 36, numero, true);
+    obterValorParametroTecnologia(2, 36, x, true);
+    obterValorParametroTecnologia(3, 36, y, true);
+    obterValorParametroTecnologia(4, 36, angulo, true);
+    const int32_t contagem = numero == ausente ? 0 : static_cast<int32_t>(std::lround(numero));
+    if (contagem <= 0 && (x != ausente || y != ausente || angulo != ausente)) {
+        mostrarErroTecnologia(43, interpretador.linhaAtual.texto, "");
+        return 0;
+    }
+    if (contagem > 0) {
+        const std::string guardado = interpretador.comandoAtual;
+        std::string rtec = palavra(28) + ", " + palavra(2, 30) + formatarNumero(contagem, "......");
+        if (x != ausente) rtec += ", X " + formatarNumero(x, "...5..");
+        if (y != ausente) rtec += ", Y " + formatarNumero(y, "...5..");
+        if (angulo != ausente) rtec += ", " + palavra(11, 30) + " " + formatarNumero(angulo, "...5..");
+        executarTextoCL(rtec);
+        if (erroTecnologia != 0) return 1;
+        repeticoesTecnologia = contagem;
+        preparar(guardado);
+    }
+    std::vector<int32_t> perfis;
+    // All at once: one at a time would rebuild the statement per profile.
+    for (double v : retirarArgumentosTecnologia(3, 13))
+        if (std::fabs(v) < ausente) perfis.push_back(static_cast<int32_t>(std::lround(v)));
+    const std::string semPerfis = interpretador.comandoAtual;
+    double pontoInicial[2] = {0, 0};
+    if (perfis.size() <= 1) {
+        std::string t = semPerfis;
+        if (!perfis.empty()) t += std::string(",") + (perfis[0] < 0 ? "-" : "") + palavra(3, 13) +
+                                   std::to_string(std::abs(perfis[0]));
+        if (!executarPassagens(t, pontoInicial)) return 1;
+    } else {
+        double pe = ausente;
+        const bool entrada = obterValorParametroTecnologia(18, 26, pe, true);
+        const bool saida = obterValorParametroTecnologia(19, 26, pe, true);
+        if (entrada || saida) {
+            reportarErro(69, interpretador.linhaAtual.texto, "", "", true);
+            erroTecnologia = subCodigoErroTecnologia = 1;
+            return 1;
+        }
+        const std::string base = interpretador.comandoAtual;
+        // The progress display is closed on every way out, the stop key's
+        // included; the key is polled once per profile.
+        struct Progresso {
+            ~Progresso() { atualizarProgresso(0, 0, false); }
+        } progresso;
+        for (size_t i = 0; i < perfis.size(); ++i) {
+            atualizarProgresso(static_cast<int32_t>(i + 1), static_cast<int32_t>(perfis.size()), false);
+            verificarInterrupcao();
+            const std::string t = base + "," + (perfis[i] < 0 ? "-" : "") + palavra(3, 13) +
+                                  std::to_string(std::abs(perfis[i]));
+            if (!executarPassagens(t, pontoInicial)) return 1;
+        }
+    }
+    textoInstrucao = interpretador.comandoAtual;
+    return 0;
+}
+
+void ligarContornoCL() {
+    servicosTecnologia::gerarMovimentosContorno = [](int32_t& rotina, std::string& texto) {
+        return gerarMovimentosContorno(rotina, texto);
+    };
+}

@@ -1,0 +1,526 @@
+// Chain cuts: the outer contours of the listed parts offset, linked in a tree
+// from the entry point by straight bridges that cross no other part, walked
+// into one closed chain profile, and cut after the holes of the parts.
+#include "statements/technology/corte_cadeia.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/nucleo_projecoes.h"
+#include "language/interpretador.h"
+#include "language/interrupcao.h"
+#include "language/parametros.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_tecnologia.h"
+#include "model/documento.h"
+#include "platform/cores.h"
+#include "kernel/profiles/contencao.h"
+#include "statements/profiles/offset.h"
+#include "statements/profiles/pontos_entrada.h"
+#include "statements/profiles/pontos_perfis.h"
+#include "kernel/profiles/perfis.h"
+#include "kernel/profiles/poligonos.h"
+#include "statements/technology/estado_cl.h"
+#include "statements/technology/executor_tecnologia.h"
+#include "statements/technology/mensagens_tecnologia.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+namespace {
+
+// A turn sharper than a quarter of a half turn gets a straight bridge end.
+constexpr double anguloCanto = 3.14159265358979 / 4;
+
+std::string palavra(int32_t slot, int32_t grupo) { return obterPalavraTecnologia(slot, grupo); }
+
+// The statement shows its work on the sketch as it goes: the offset contours
+// and every piece of the chain in red, each contour in yellow as it joins.
+constexpr int32_t corPecas = plataforma::corRGB(255, 0, 0);
+constexpr int32_t corLigado = plataforma::corRGB(255, 255, 0);
+void marcar(std::span<const Elemento> elementos, int32_t cor) {
+    if (servicosTecnologia::desenharMarcasCorte) servicosTecnologia::desenharMarcasCorte(elementos, cor);
+}
+
+std::span<const Elemento> elementosDe(const Perfil& p) {
+    const size_t n = std::min(static_cast<size_t>(std::max(p.numElementos, 0)), p.elementos.size());
+    return {p.elementos.data(), n};
+}
+
+double distancia(const Elemento& a, const Elemento& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+// The nearest point of a contour and the index of its element.
+Elemento pontoMaisProximo(const Elemento& ponto, const Perfil& p, double& d, int32_t& indice) {
+    Elemento q = procurarPontoMaisProximo(ponto, elementosDe(p), d, indice);
+    q.tipo = tipoPonto;
+    return q;
+}
+
+std::string referencia(int32_t elemento, int32_t contorno) {
+    return "(e" + std::to_string(elemento) + ", PF" + std::to_string(contorno) + ")";
+}
+
+std::vector<int32_t> indicesDoTexto(const std::string& texto) {
+    std::vector<int32_t> r;
+    size_t i = 0;
+    while (i < texto.size()) {
+        const size_t fim = texto.find(',', i);
+        const std::string parte = texto.substr(i, fim == std::string::npos ? std::string::npos : fim - i);
+        if (!parte.empty()) r.push_back(std::stoi(parte));
+        if (fim == std::string::npos) break;
+        i = fim + 1;
+    }
+    return r;
+}
+
+// A bridge end: the point itself when it lies on no contour; at a sharp corner
+// the neighbouring element stretched by r; otherwise a circle of radius r
+// beside the point towards the other end.
+struct ExtremoPonte {
+    Elemento elemento;
+    bool circulo = false;
+};
+
+bool cantoVivo(const ContornoCadeia& c, int32_t e) {
+    const int32_t n = c.perfil.numElementos;
+    const Elemento& atual = c.perfil.elementos[static_cast<size_t>(e)];
+    const Elemento& anterior = c.perfil.elementos[static_cast<size_t>(e > 0 ? e - 1 : n - 1)];
+    return std::fabs(calcularAnguloEntreElementos(anterior, atual)) > anguloCanto;
+}
+
+void ponte(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, const Elemento& a, const Elemento& b, double parametro) {
+    int32_t ea = -1, ca = -1, eb = -1, cb = -1;
+    lerReferenciaPerfilElemento(a.definicao, ea, ca);
+    lerReferenciaPerfilElemento(b.definicao, eb, cb);
+    const auto valido = [&](int32_t e, int32_t c) {
+        return c >= 0 && static_cast<size_t>(c) < contornos.size() && e >= 0 &&
+               e < contornos[static_cast<size_t>(c)].perfil.numElementos;
+    };
+    double l = distancia(a, b);
+    if (l == 0) l = 0.01;
+    double r = parametro;
+    if (2 * std::fabs(r) >= l) r = std::copysign(l / 2 - 0.001, parametro);
+    const double ux = (b.x - a.x) / l, uy = (b.y - a.y) / l;
+    ExtremoPonte s, t;
+    s.elemento = criarPontoXY(a.x, a.y);
+    t.elemento = criarPontoXY(b.x, b.y);
+    if (valido(ea, ca)) {
+        if (cantoVivo(contornos[static_cast<size_t>(ca)], ea) && cadeia.numElementos > 0) {
+            Elemento& ultimo = cadeia.elementos[static_cast<size_t>(cadeia.numElementos - 1)];
+            deslocarExtremo(2, ultimo, r);
+            obterPontoDoElemento(2, ultimo, s.elemento);
+        } else {
+            s.elemento.tipo = tipoCirculo;
+            s.elemento.x = a.x + ux * std::fabs(r);
+            s.elemento.y = a.y + uy * std::fabs(r);
+            s.elemento.raio = r;
+            s.circulo = true;
+        }
+    }
+    if (valido(eb, cb)) {
+        ContornoCadeia& c = contornos[static_cast<size_t>(cb)];
+        if (cantoVivo(c, eb)) {
+            Elemento& primeiro = c.perfil.elementos[static_cast<size_t>(eb)];
+            deslocarExtremo(1, primeiro, r);
+            obterPontoDoElemento(1, primeiro, t.elemento);
+        } else {
+            t.elemento.tipo = tipoCirculo;
+            t.elemento.x = b.x - ux * std::fabs(r);
+            t.elemento.y = b.y - uy * std::fabs(r);
+            t.elemento.raio = r;
+            t.circulo = true;
+        }
+    }
+    Elemento reta;
+    if (criarRetaTangenteDoisCirculos(s.elemento, t.elemento, reta) != 0) {
+        // No tangent (a circle inside the other): the straight line serves.
+        criarRetaPorDoisPontos(a, b, reta);
+        s.circulo = t.circulo = false;
+    }
+    reta.tipo = tipoReta;
+    Elemento inicioReta, fimReta;
+    obterPontoDoElemento(1, reta, inicioReta);
+    obterPontoDoElemento(2, reta, fimReta);
+    const auto acrescentar = [&](const Elemento& e) {
+        if (cadeia.elementos.size() <= static_cast<size_t>(cadeia.numElementos))
+            cadeia.elementos.resize(static_cast<size_t>(cadeia.numElementos) + 1);
+        cadeia.elementos[static_cast<size_t>(cadeia.numElementos++)] = e;
+        cadeia.elementos[static_cast<size_t>(cadeia.numElementos - 1)].definicao.clear();
+        marcar({&e, 1}, corPecas);
+    };
+    if (s.circulo) {
+        Elemento arco = s.elemento;
+        ajustarLimiteDoElemento(1, arco, a, true);
+        ajustarLimiteDoElemento(2, arco, inicioReta, true);
+        acrescentar(arco);
+    }
+    acrescentar(reta);
+    if (t.circulo) {
+        Elemento arco = t.elemento;
+        ajustarLimiteDoElemento(1, arco, fimReta, true);
+        ajustarLimiteDoElemento(2, arco, b, true);
+        acrescentar(arco);
+    }
+}
+
+void ligar(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos, int32_t k,
+           double parametro, int32_t profundidade) {
+    if (k < 0 || static_cast<size_t>(k) + 1 >= pontos.size()) return;
+    // Every level enters one more contour: deeper than their count is a loop.
+    if (profundidade > static_cast<int32_t>(contornos.size())) return;
+    verificarInterrupcao();
+    const Elemento a = pontos[static_cast<size_t>(k)];
+    const Elemento b = pontos[static_cast<size_t>(k) + 1];
+    ponte(cadeia, contornos, a, b, parametro);
+    int32_t eb = -1, cb = -1;
+    lerReferenciaPerfilElemento(b.definicao, eb, cb);
+    if (cb >= 0 && static_cast<size_t>(cb) < contornos.size()) {
+        const int32_t n = contornos[static_cast<size_t>(cb)].perfil.numElementos;
+        int32_t i = eb;
+        for (int32_t passo = 0; passo < n && i >= 0 && i < n; ++passo) {
+            const std::string texto = contornos[static_cast<size_t>(cb)].perfil.elementos[static_cast<size_t>(i)].definicao;
+            if (passo > 0 && !texto.empty()) {
+                if (i == eb) break;
+                ligar(cadeia, contornos, pontos, std::stoi(texto), parametro, profundidade + 1);
+            }
+            // The branch may have stretched this element's start: it is read
+            // after the branch so that the chain has no gap.
+            Elemento e = contornos[static_cast<size_t>(cb)].perfil.elementos[static_cast<size_t>(i)];
+            e.definicao.clear();
+            if (cadeia.elementos.size() <= static_cast<size_t>(cadeia.numElementos))
+                cadeia.elementos.resize(static_cast<size_t>(cadeia.numElementos) + 1);
+            cadeia.elementos[static_cast<size_t>(cadeia.numElementos++)] = e;
+            marcar({&e, 1}, corPecas);
+            i = (i + 1) % n;
+        }
+    }
+    ponte(cadeia, contornos, b, a, parametro);
+}
+
+// Closes the progress display whatever way the statement ends.
+struct ProgressoCadeia {
+    explicit ProgressoCadeia(int32_t n) { iniciarProgresso(std::max(n, 1)); }
+    ~ProgressoCadeia() {
+        iniciarProgresso(-1);
+        ocultarProgresso();
+    }
+};
+
+}  // namespace
+
+void formatarListaCadeia(std::string& lista) {
+    std::string texto = lista;
+    removerEspacos(texto);
+    std::vector<int32_t> numeros;
+    const std::string pf = palavraChave(kw::ELEM_PF);
+    size_t i = 0;
+    while (i <= texto.size()) {
+        const size_t fim = std::min(texto.find(',', i), texto.size());
+        std::string parte = texto.substr(i, fim - i);
+        if (parte.size() > pf.size() && parte.compare(0, pf.size(), pf) == 0) parte.erase(0, pf.size());
+        if (!parte.empty() && parte.find_first_not_of("0123456789.") == std::string::npos)
+            numeros.push_back(static_cast<int32_t>(arredondarParaPar(std::stod(parte))));
+        i = fim + 1;
+    }
+    auto& tabela = documentoAtual.tabelaPerfis;
+    const auto perfil = [&](int32_t n) -> Perfil* {
+        return n >= 1 && static_cast<size_t>(n) < tabela.size() ? &tabela[static_cast<size_t>(n)] : nullptr;
+    };
+    // Each pass moves at least one contained profile ahead of its container:
+    // as many passes as profiles always suffice.
+    for (size_t passe = 0; passe <= numeros.size(); ++passe) {
+        bool trocou = false;
+        for (size_t a = 0; a < numeros.size(); ++a)
+            for (size_t b = a + 1; b < numeros.size(); ++b) {
+                Perfil* pa = perfil(numeros[a]);
+                Perfil* pb = perfil(numeros[b]);
+                if (pa && pb && testarPerfilDentroDePerfil(*pb, *pa, false, false)) {
+                    std::swap(numeros[a], numeros[b]);
+                    trocou = true;
+                }
+            }
+        if (!trocou) break;
+    }
+    lista.clear();
+    for (int32_t n : numeros) lista += ", " + pf + std::to_string(n);
+}
+
+void montarCadeiasDeCorte(std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos) {
+    for (size_t c = 0; c < contornos.size(); ++c) {
+        Perfil& p = contornos[c].perfil;
+        std::vector<Elemento> nova;
+        for (const Elemento& e : elementosDe(p)) {
+            nova.push_back(e);
+            if (e.definicao.empty()) continue;
+            std::vector<Elemento> nele;
+            for (int32_t q : indicesDoTexto(e.definicao)) {
+                if (q < 0 || static_cast<size_t>(q) >= pontos.size()) continue;
+                Elemento ponto = pontos[static_cast<size_t>(q)];
+                ponto.numero = q;
+                ponto.inicio = ponto.fim = 0;
+                nele.push_back(ponto);
+            }
+            ordenarPontosNoElemento(nele, static_cast<int32_t>(nele.size()), e, 0, true);
+            nova.back().definicao.clear();
+            for (const Elemento& q : nele) {
+                ajustarLimiteDoElemento(2, nova.back(), q);
+                Elemento pedaco = e;
+                ajustarLimiteDoElemento(1, pedaco, q);
+                pedaco.definicao = std::to_string(q.numero);
+                nova.push_back(pedaco);
+            }
+        }
+        p.elementos = nova;
+        p.numElementos = static_cast<int32_t>(nova.size());
+        if (p.elementos.empty()) p.elementos.resize(1);
+        for (int32_t i = 0; i < p.numElementos; ++i) {
+            const std::string& t = p.elementos[static_cast<size_t>(i)].definicao;
+            if (t.empty()) continue;
+            const int32_t q = std::stoi(t);
+            if (q >= 0 && static_cast<size_t>(q) < pontos.size())
+                pontos[static_cast<size_t>(q)].definicao = referencia(i, static_cast<int32_t>(c));
+        }
+    }
+}
+
+void ligarContornosEmCadeia(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos,
+                            int32_t k, double parametro) {
+    ligar(cadeia, contornos, pontos, k, parametro, 0);
+}
+
+void gerarPerfisDeCadeia() {
+    const std::string linha = interpretador.linhaAtual.texto;
+    std::vector<int32_t> lista;
+    Elemento entrada = criarPontoXY(0, 0);
+    double deslocamento = diametroFerramenta / 2;
+    double parametro = valorAusente;
+    std::string sufixo;
+    const std::string pf = palavraChave(kw::ELEM_PF), pe = palavraChave(kw::PE);
+    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
+        const std::string& nome = nomesArgumentosCL[static_cast<size_t>(i)];
+        const double v = valoresArgumentosCL[static_cast<size_t>(i)];
+        const std::string& texto = textosArgumentosCL[static_cast<size_t>(i)];
+        if (nome == pf && std::fabs(v) < valorAusente) {
+            lista.push_back(static_cast<int32_t>(std::fabs(arredondarParaPar(v))));
+        } else if (nome == pe) {
+            const auto& pontos = documentoAtual.pontosEntrada;
+            const long n = std::fabs(v) < valorAusente ? arredondarParaPar(v) : -1;
+            if (n < 1 || static_cast<size_t>(n) >= pontos.size() || pontos[static_cast<size_t>(n)].ponto.tipo == 0) {
+                mostrarErroTecnologia(8, linha, texto);
+                return;
+            }
+            const Elemento& p = pontos[static_cast<size_t>(n)].ponto;
+            entrada = criarPontoXY(p.x, p.y);
+        } else if (nome == palavra(7, 13)) {
+            if (v < valorAusente) deslocamento = v;
+            sufixo += ", " + texto;
+        } else if (nome == palavraChave(kw::ARCO) || nome == palavraChave(kw::GOTA) ||
+                   nome == palavraChave(kw::MEIAGOTA) || nome == palavraChave(kw::RETA)) {
+            sufixo += ", " + texto;
+        }
+        // The bridge radius is written "ARCO" in every language.
+        if (nome == "ARCO" && v < valorAusente) parametro = -v;
+    }
+    if (parametro == valorAusente) parametro = -deslocamento;
+    ProgressoCadeia progresso(static_cast<int32_t>(lista.size()));
+
+    // Outer contours join the chain; profiles inside another are holes.
+    auto& tabela = documentoAtual.tabelaPerfis;
+    std::vector<ContornoCadeia> contornos;
+    std::vector<int32_t> origemContorno, internos;
+    for (int32_t n : lista) {
+        verificarInterrupcao();
+        if (n < 1 || n > documentoAtual.numPerfis || static_cast<size_t>(n) >= tabela.size()) continue;
+        Perfil& p = tabela[static_cast<size_t>(n)];
+        if (p.nome == "BLANK" || p.numElementos < 1) continue;
+        if (chapaDefinida >= 1 && contornosChapa.size() > 1 && !testarPerfilDentroDePerfil(p, contornosChapa[1], false, true))
+            continue;
+        bool interno = false;
+        for (int32_t j = 1; j <= documentoAtual.numPerfis && !interno && static_cast<size_t>(j) < tabela.size(); ++j) {
+            if (j == n) continue;
+            Perfil& q = tabela[static_cast<size_t>(j)];
+            if (q.numElementos < 1 || q.nome == "BLANK" || (chapaDePerfil && q.nome == "APL1")) continue;
+            interno = testarCaixasSobrepostas(p, q) && testarPoligonoDentroDePoligono(n, j);
+        }
+        if (interno) {
+            if (std::find(internos.begin(), internos.end(), n) == internos.end()) internos.push_back(n);
+            continue;
+        }
+        if (std::find(origemContorno.begin(), origemContorno.end(), n) != origemContorno.end()) continue;
+        p.marcaTecnologia = 1;
+        ContornoCadeia c;
+        c.perfil = p;
+        calcularPerfilParalelo(c.perfil, deslocamento, c.perfil, true);
+        calcularCaixaPerfil(c.perfil);
+        marcar(elementosDe(c.perfil), corPecas);
+        c.centro = criarPontoXY((c.perfil.xMin + c.perfil.xMax) / 2, (c.perfil.yMin + c.perfil.yMax) / 2);
+        montarDescricaoPerfil(c.perfil, static_cast<int32_t>(contornos.size()), false);
+        for (Elemento& e : c.perfil.elementos) e.definicao.clear();
+        contornos.push_back(std::move(c));
+        origemContorno.push_back(n);
+    }
+
+    // The first contour: the one nearest the entry point.
+    std::vector<Elemento> pontos;
+    int32_t atual = -1;
+    double melhor = valorAusente;
+    Elemento primeiroPonto;
+    int32_t primeiroElemento = -1;
+    for (size_t c = 0; c < contornos.size(); ++c) {
+        if (contornos[c].perfil.numElementos < 1) continue;
+        double d = valorAusente;
+        int32_t e = -1;
+        const Elemento q = pontoMaisProximo(entrada, contornos[c].perfil, d, e);
+        if (e >= 0 && d < melhor) {
+            melhor = d;
+            atual = static_cast<int32_t>(c);
+            primeiroPonto = q;
+            primeiroElemento = e;
+        }
+    }
+    // Nothing to chain is not a success: the statement names what it left.
+    if (atual < 0) {
+        if (lista.empty()) {
+            mostrarErroTecnologia(47, linha, "");
+            return;
+        }
+        std::string deixados;
+        for (int32_t n : lista) deixados += (deixados.empty() ? "" : ", ") + pf + std::to_string(n);
+        mostrarErroTecnologia(353, linha, deixados);
+        return;
+    }
+    pontos.push_back(entrada);
+    primeiroPonto.definicao = referencia(primeiroElemento, atual);
+    pontos.push_back(primeiroPonto);
+    contornos[static_cast<size_t>(atual)].usado = true;
+    marcar(elementosDe(contornos[static_cast<size_t>(atual)].perfil), corLigado);
+
+    // Further contours, each linked to the chain by a straight line that
+    // crosses no other contour. Every round links one contour or excludes one
+    // more candidate, so the rounds are bounded by the square of the count.
+    std::vector<size_t> exclusao;
+    const size_t limite = (contornos.size() + 1) * (contornos.size() + 1);
+    for (size_t rodada = 0; rodada < limite; ++rodada) {
+        verificarInterrupcao();
+        const ContornoCadeia& corrente = contornos[static_cast<size_t>(atual)];
+        int32_t candidato = -1;
+        melhor = valorAusente;
+        for (size_t c = 0; c < contornos.size(); ++c) {
+            if (contornos[c].usado || contornos[c].perfil.numElementos < 1) continue;
+            if (std::find(exclusao.begin(), exclusao.end(), c) != exclusao.end()) continue;
+            double d = valorAusente;
+            int32_t e = -1;
+            pontoMaisProximo(corrente.centro, contornos[c].perfil, d, e);
+            if (e >= 0 && d < melhor) {
+                melhor = d;
+                candidato = static_cast<int32_t>(c);
+            }
+        }
+        if (candidato < 0) break;
+        const ContornoCadeia& cand = contornos[static_cast<size_t>(candidato)];
+        int32_t ligacao = -1;
+        melhor = valorAusente;
+        for (size_t u = 0; u < contornos.size(); ++u) {
+            if (!contornos[u].usado) continue;
+            double d = valorAusente;
+            int32_t e = -1;
+            const Elemento q = pontoMaisProximo(cand.centro, contornos[u].perfil, d, e);
+            if (e < 0 || d >= melhor) continue;
+            Elemento reta;
+            criarRetaPorDoisPontos(cand.centro, q, reta);
+            calcularCaixaElemento(reta);
+            bool cruza = false;
+            for (size_t o = 0; o < contornos.size() && !cruza; ++o) {
+                if (o == u || o == static_cast<size_t>(candidato)) continue;
+                int32_t indice = 0;
+                cruza = testarElementoCruzaPeca(reta, contornos[o].perfil, indice);
+            }
+            if (cruza) {
+                if (std::find(exclusao.begin(), exclusao.end(), static_cast<size_t>(candidato)) == exclusao.end())
+                    exclusao.push_back(static_cast<size_t>(candidato));
+                continue;
+            }
+            ligacao = static_cast<int32_t>(u);
+            melhor = d;
+            exclusao.clear();
+        }
+        if (ligacao < 0) continue;
+        Elemento pa, pb;
+        calcularMenorDistanciaPerfis(contornos[static_cast<size_t>(ligacao)].perfil, cand.perfil, pa, pb);
+        double d = 0;
+        int32_t ea = -1, eb = -1;
+        pa = pontoMaisProximo(pa, contornos[static_cast<size_t>(ligacao)].perfil, d, ea);
+        pb = pontoMaisProximo(pb, cand.perfil, d, eb);
+        pa.definicao = referencia(ea, ligacao);
+        pb.definicao = referencia(eb, candidato);
+        pontos.push_back(pa);
+        pontos.push_back(pb);
+        contornos[static_cast<size_t>(candidato)].usado = true;
+        marcar(elementosDe(cand.perfil), corLigado);
+        atual = candidato;
+        iniciarProgresso(0);
+    }
+
+    // Each element lists the chain points on it; the contours are split there
+    // and walked into the chain profile.
+    for (size_t k = 0; k < pontos.size(); ++k) {
+        int32_t e = -1, c = -1;
+        lerReferenciaPerfilElemento(pontos[k].definicao, e, c);
+        if (c < 0 || static_cast<size_t>(c) >= contornos.size() || e < 0 ||
+            e >= contornos[static_cast<size_t>(c)].perfil.numElementos)
+            continue;
+        std::string& t = contornos[static_cast<size_t>(c)].perfil.elementos[static_cast<size_t>(e)].definicao;
+        t += (t.empty() ? "" : ",") + std::to_string(k);
+    }
+    montarCadeiasDeCorte(contornos, pontos);
+    Perfil cadeia;
+    ligarContornosEmCadeia(cadeia, contornos, pontos, 0, parametro);
+    for (int32_t n : origemContorno) tabela[static_cast<size_t>(n)].marcaTecnologia = 1;
+    removerElementosNulos(cadeia);
+    const int32_t m = guardarPerfil(obterPrimeiroIndiceLivre(tipoPerfil), cadeia, "CCONT");
+    if (m < 1) {
+        mostrarErroTecnologia(8, linha, "");
+        return;
+    }
+
+    // Holes: each turned the way its depth among the holes asks, contained
+    // ones first.
+    std::string furos;
+    for (int32_t n : internos) {
+        int32_t profundidade = 0;
+        for (int32_t j : internos)
+            if (j != n && testarPoligonoDentroDePoligono(n, j)) ++profundidade;
+        Perfil& p = tabela[static_cast<size_t>(n)];
+        const double area = calcularAreaPerfil(p);
+        if ((area > 0 && profundidade % 2 == 0) || (area <= 0 && profundidade % 2 == 1)) inverterSentidoPerfil(p);
+        furos += ", " + pf + std::to_string(n);
+    }
+    formatarListaCadeia(furos);
+    const std::string corte = palavra(30, 1) + "1";
+    // The holes are turned clockwise (their islands counter-clockwise), so
+    // the right side of each lies in the scrap: the hole cut carries that
+    // side, whether the statement named it or not, and its kerf never eats
+    // into the part. A cut that failed has reported why; the chain statement
+    // fails with it (the chain profile stays stored) rather than cut parts
+    // whose holes were left.
+    if (!internos.empty() &&
+        executarLinha(corte + furos + sufixo + ", " + palavra(2, 13) + ", " + palavra(17, 13), 0) != 0) {
+        erroTecnologia = 1;
+        return;
+    }
+    // The chain is cut as drawn: its own bridges already keep the parts
+    // apart and its entry point is its first element, so the literal "CCUT"
+    // (the same in every language) asks the cut for no entry of its own.
+    // In English it is the chain word too, which the executor takes as a
+    // plain cut while this statement runs.
+    const int32_t resultado = executarLinha(corte + " = " + pf + std::to_string(m) + ", " + palavra(2, 13) + ", CCUT", 0);
+    if (static_cast<size_t>(m) < tabela.size()) tabela[static_cast<size_t>(m)].numElementos = 0;
+    if (resultado != 0) erroTecnologia = 1;
+}
+
+void ligarCorteCadeia() { servicosTecnologia::gerarPerfisDeCadeia = [] { gerarPerfisDeCadeia(); }; }

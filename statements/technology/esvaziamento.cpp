@@ -1,0 +1,185 @@
+// Pocketing by repeated offsets of the profile (the profile offset of the
+// profiles), the passes joined from the innermost outwards by link lines and
+// appended to PRF3 as a new profile range.
+#include "statements/technology/esvaziamento.h"
+
+#include <cmath>
+#include <vector>
+
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "language/interpretador.h"
+#include "language/interrupcao.h"
+#include "statements/profiles/offset.h"
+#include "statements/technology/arquivos_trabalho.h"
+#include "statements/technology/deslocamento_contorno.h"
+#include "statements/technology/estado_cl.h"
+#include "statements/technology/executor_tecnologia.h"
+#include "statements/technology/mensagens_tecnologia.h"
+#include "model/documento.h"
+#include "texts/erros.h"
+
+namespace {
+
+constexpr double comprimentoMinimo = 0.001;
+
+void impossivel() { mostrarErroTecnologia(104, interpretador.linhaAtual.texto, ""); }
+
+double sinalArea(const Perfil& p) {
+    const double a = calcularAreaPerfil(p);
+    return a > 0 ? 1 : a < 0 ? -1 : 0;
+}
+
+bool temComprimento(const RegistroElementoPRF3& r) {
+    if (r.tipoA == 1) return true;
+    if (r.tipoA == 2) return std::hypot(r.fimA[0] - r.inicioA[0], r.fimA[1] - r.inicioA[1]) > comprimentoMinimo;
+    if (r.tipoA == 3) return std::fabs((r.geometriaA[4] - r.geometriaA[3]) * r.geometriaA[2]) > comprimentoMinimo;
+    return false;
+}
+
+RegistroElementoPRF3 registroPonto(double x, double y, const RegistroElementoPRF3& modelo) {
+    RegistroElementoPRF3 r;
+    for (ElementoArquivo e : {elementoSuperior(r), elementoInferior(r)}) {
+        e.tipo = 1;
+        e.p[0] = e.ini[0] = e.fim[0] = x;
+        e.p[1] = e.ini[1] = e.fim[1] = y;
+    }
+    r.zTopo = modelo.zTopo;
+    r.zBase = modelo.zBase;
+    return r;
+}
+
+// One closed loop: each element starts where the one before ends (an offset
+// that split into separate contours jumps from one to the next).
+bool umSoContorno(const Perfil& p) {
+    const int32_t n = std::min<int32_t>(p.numElementos, static_cast<int32_t>(p.elementos.size()));
+    if (n < 1) return false;
+    for (int32_t i = 0; i < n; ++i) {
+        double xf = 0, yf = 0, xi = 0, yi = 0;
+        obterCoordenadasDoElemento(2, p.elementos[static_cast<size_t>(i)], xf, yf);
+        obterCoordenadasDoElemento(1, p.elementos[static_cast<size_t>((i + 1) % n)], xi, yi);
+        if (std::hypot(xf - xi, yf - yi) > 0.01) return false;
+    }
+    return true;
+}
+
+// Every element an arc about one centre and radius (short joining lines
+// aside): a full circle.
+bool circuloCompleto(const Perfil& p) {
+    const int32_t n = std::min<int32_t>(p.numElementos, static_cast<int32_t>(p.elementos.size()));
+    const Elemento* primeiro = nullptr;
+    for (int32_t i = 0; i < n; ++i) {
+        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+        if (e.tipo == 2 && std::fabs(e.fim - e.inicio) < comprimentoMinimo) continue;
+        if (e.tipo != 3) return false;
+        if (primeiro == nullptr) primeiro = &e;
+        if (std::hypot(e.x - primeiro->x, e.y - primeiro->y) > comprimentoMinimo ||
+            std::fabs(std::fabs(e.raio) - std::fabs(primeiro->raio)) > comprimentoMinimo)
+            return false;
+    }
+    return primeiro != nullptr;
+}
+
+}  // namespace
+
+void esvaziarPocket(int32_t& perfil, double deslocamento, double passo) {
+    if (passo == 0 || passo == 999999) passo = 0.75 * diametroFerramenta;
+    auto& tabela = documentoAtual.tabelaPerfis;
+    if (perfil < 1 || static_cast<size_t>(perfil) >= tabela.size() || passo <= 0) return impossivel();
+    const Perfil& origem = tabela[static_cast<size_t>(perfil)];
+    // A contour of one element (a full circle) has no chord to start from; an
+    // open profile has no inside and would give the same pass for ever.
+    if (origem.numElementos < 2 || circuloCompleto(origem) || sinalArea(origem) == 0) return impossivel();
+    if (!umSoContorno(origem)) return impossivel();
+    const float zTopo = static_cast<float>(origem.zTopo);
+    const float zBase = static_cast<float>(origem.zTopo == origem.zBase ? origem.zTopo - espessuraChapa : origem.zBase);
+
+    // The passes, outermost first. Each lies inside the one before, so their
+    // count is bounded by the profile's size over the step.
+    const double largura = std::max(origem.xMax - origem.xMin, origem.yMax - origem.yMin);
+    const int32_t limite = static_cast<int32_t>(std::ceil((std::fabs(largura) + 2 * std::fabs(deslocamento)) / passo)) + 2;
+    std::vector<Perfil> passes;
+    Perfil atual = origem;
+    for (int32_t k = 1; k <= limite; ++k) {
+        verificarInterrupcao();
+        const double s = sinalArea(atual);
+        const double distancia = (k == 1 ? deslocamento : -passo) * s;
+        Perfil proximo;
+        const bool falhou = calcularPerfilParalelo(atual, distancia, proximo, false);
+        removerElementosCurtos(proximo);
+        const double area = calcularAreaPerfil(proximo);
+        // An inward offset past the middle vanishes or comes back turned over.
+        const bool sumiu = falhou || proximo.numElementos == 0 ||
+                           (k > 1 && (area * s <= 0 || std::fabs(area) >= std::fabs(calcularAreaPerfil(atual))));
+        if (sumiu) {
+            if (k == 1) return impossivel();
+            break;
+        }
+        if (!umSoContorno(proximo)) return impossivel();  // split into separate contours
+        passes.push_back(proximo);
+        atual = proximo;
+    }
+    if (passes.empty()) return impossivel();
+
+    // The path from the innermost pass outwards, each pass joined to the
+    // next by a line from where it ended to where the next begins.
+    std::vector<RegistroElementoPRF3> caminho;
+    RegistroElementoPRF3 modelo;
+    modelo.zTopo = zTopo;
+    modelo.zBase = zBase;
+    double x = 0, y = 0;
+    for (size_t k = passes.size(); k-- > 0;) {
+        std::vector<RegistroElementoPRF3> registros;
+        const Perfil& p = passes[k];
+        for (int32_t i = 0; i < p.numElementos && static_cast<size_t>(i) < p.elementos.size(); ++i) {
+            RegistroElementoPRF3 r = registroDoElemento(p.elementos[static_cast<size_t>(i)], 0, zTopo, zBase);
+            r.numeroA = r.numeroB = 0;
+            if (temComprimento(r)) registros.push_back(r);
+        }
+        if (registros.empty()) continue;
+        const double xi = registros.front().inicioA[0], yi = registros.front().inicioA[1];
+        if (caminho.empty()) {
+            caminho.push_back(registroPonto(xi, yi, modelo));
+        } else if (std::hypot(xi - x, yi - y) > comprimentoMinimo) {
+            RegistroElementoPRF3 ligacao = modelo;
+            for (ElementoArquivo e : {elementoSuperior(ligacao), elementoInferior(ligacao)}) {
+                const double l = std::hypot(xi - x, yi - y), c = (xi - x) / l, sn = (yi - y) / l;
+                e.tipo = 2;
+                e.p[0] = sn, e.p[1] = c, e.p[2] = x * sn - y * c;
+                e.ini[0] = x, e.ini[1] = y, e.fim[0] = xi, e.fim[1] = yi;
+                calcularLadoCompensacao(e);
+            }
+            caminho.push_back(ligacao);
+        }
+        caminho.insert(caminho.end(), registros.begin(), registros.end());
+        x = registros.back().fimA[0];
+        y = registros.back().fimA[1];
+    }
+    caminho.push_back(registroPonto(x, y, modelo));
+
+    const int32_t primeiro = proximoRegistroPRF3 == 0 ? 1 : proximoRegistroPRF3;
+    registroAtualPRF3 = primeiro;
+    for (const RegistroElementoPRF3& r : caminho) {
+        if (!gravarRegistroPRF3(arquivoPRF3, registroAtualPRF3, r)) {
+            erroTecnologia = subCodigoErroTecnologia = 1;
+            return;
+        }
+        ++registroAtualPRF3;
+    }
+    proximoRegistroPRF3 = registroAtualPRF3;
+    const int32_t numero = maximosTrabalhoCL[6] + 1;
+    maximosTrabalhoCL[6] = numero;
+    ultimoPerfilPRF3 = std::max(ultimoPerfilPRF3, numero);
+    if (registrosPerfisPRF3.size() <= static_cast<size_t>(numero))
+        registrosPerfisPRF3.resize(static_cast<size_t>(numero) + 1, {0, 0});
+    registrosPerfisPRF3[static_cast<size_t>(numero)] = {primeiro, registroAtualPRF3 - 1};
+    primeiroRegistroContorno = primeiro;
+    ultimoRegistroContorno = registroAtualPRF3 - 1;
+    perfil = numero;
+}
+
+void ligarEsvaziamento() {
+    servicosTecnologia::esvaziarPocket = [](int32_t& perfil, double deslocamento, double passo) {
+        esvaziarPocket(perfil, deslocamento, passo);
+    };
+}

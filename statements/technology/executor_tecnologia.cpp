@@ -1,0 +1,268 @@
+// The cutting language's statement executor and its expansions: tool and end
+// statements into cycles, the parameter-set change, the process statement.
+#include "statements/technology/executor_tecnologia.h"
+
+#include "kernel/geometry/servicos_geometria.h"
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "kernel/geometry/formatacao.h"
+#include "vocabulary/celulas_palavras.h"
+#include "language/despacho.h"
+#include "language/interpretador.h"
+#include "vocabulary/palavras_chave.h"
+#include "language/parametros.h"
+#include "language/provisorios.h"
+#include "language/sistema.h"
+#include "statements/output/fim_cl.h"
+#include "statements/technology/estado_cl.h"
+#include "statements/technology/ordem_corte.h"
+#include "kernel/profiles/contencao.h"
+#include "model/documento.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "statements/technology/instrucao_corte.h"
+#include "statements/technology/interpretador_cl.h"
+#include "statements/technology/mensagens_tecnologia.h"
+#include "vocabulary/palavras_tecnologia.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+int32_t instrucoesCLExecutadas = 0;
+
+namespace servicosTecnologia {
+std::function<int32_t(int32_t&, std::string&)> gerarMovimentosContorno;
+std::function<void()> gerarPerfisDeCadeia;
+std::function<void(int32_t&, double, double)> esvaziarPocket;
+std::function<void(std::span<const Elemento>, int32_t)> desenharMarcasCorte;
+std::function<void()> lerMaquinas;
+std::function<void(bool comandos, bool posProcessador)> mostrarComandosSaidaNC;
+void desligarTodos() {
+    gerarMovimentosContorno = nullptr;
+    gerarPerfisDeCadeia = nullptr;
+    esvaziarPocket = nullptr;
+    desenharMarcasCorte = nullptr;
+    lerMaquinas = nullptr;
+    mostrarComandosSaidaNC = nullptr;
+}
+}  // namespace servicosTecnologia
+
+namespace {
+
+constexpr double ausente = 999999;
+
+// A number as the generated statements write it: its shortest decimal text.
+std::string textoNumero(double valor) { return formatarNumero(valor, "...9.."); }
+
+std::string palavra(int32_t slot, int32_t grupo = 1) { return obterPalavraTecnologia(slot, grupo); }
+
+void preparar(const std::string& texto) {
+    interpretador.comandoAtual = texto;
+    analisarLinhaTecnologia();
+}
+
+std::string chamadaCiclo(double pri, int32_t ciclo, double conjunto) {
+    std::string texto = palavra(17) + textoNumero(pri) + "," + palavra(19) + std::to_string(ciclo);
+    if (conjunto < ausente) texto += "," + palavra(5, 26) + textoNumero(conjunto);
+    return texto;
+}
+
+// The statement split at its top-level commas (a comma inside brackets
+// belongs to its argument).
+std::vector<std::string> separarArgumentos(const std::string& texto) {
+    std::vector<std::string> partes(1);
+    int nivel = 0;
+    for (char c : texto) {
+        if (c == '(' || c == '[' || c == '{') ++nivel;
+        if (c == ')' || c == ']' || c == '}') --nivel;
+        if (c == ',' && nivel == 0) partes.emplace_back();
+        else partes.back() += c;
+    }
+    return partes;
+}
+
+bool temArgumento(const std::string& nome) {
+    for (int32_t i = 2; i <= numArgumentosCL; ++i)
+        if (nomesArgumentosCL[static_cast<size_t>(i)] == nome) return true;
+    return false;
+}
+
+// A statement that ran but was refused or not applicable says so.
+int32_t resultadoDaInstrucao() {
+    if (erroTecnologia != 0) return 1;
+    if (retornoCL == retornoRecusado) {
+        mostrarErroTecnologia(static_cast<float>(subCodigoErroTecnologia), interpretador.linhaAtual.texto, "");
+        return 1;
+    }
+    if (retornoCL == retornoNaoAplicavel) {
+        mostrarErroTecnologia(1, interpretador.linhaAtual.texto, "");
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void expandirComandoCorte() {
+    const bool fim = nomesArgumentosCL.size() > 1 && nomesArgumentosCL[1] == palavra(20);
+    if (fim && contadorExpansoesCL <= 0) return;
+    padraoCorteAnterior = ausente;
+    if (contadorExpansoesCL <= 0) {
+        // The first tool: a tool refused by its own statement opens nothing.
+        contadorExpansoesCL = 0;
+        executarComandoCL(0);
+        if (erroTecnologia != 0) return;
+        ++contadorCiclosCL;
+        ++contadorExpansoesCL;
+        const std::string ciclo = palavra(19) + std::to_string(contadorCiclosCL);
+        preparar(ciclo);
+        const size_t guardadas = instrucoesGuardadasRE.size() - 1;
+        if (guardadas >= 2 && !instrucoesGuardadasRE[guardadas - 1].empty()) {
+            executarComandoCL(0);
+            for (size_t k = 1; k < guardadas; ++k) {
+                preparar(instrucoesGuardadasRE[k]);
+                if (k + 1 < guardadas) executarComandoCL(0);
+            }
+        }
+        movimentoNoCicloCL = 0;
+        return;
+    }
+    const std::string instrucao = interpretador.comandoAtual;
+    executarTextoCL(palavra(36));
+    std::string preparada = instrucao;
+    if (movimentoNoCicloCL != 0) {
+        executarTextoCL(chamadaCiclo(priFerramenta, contadorCiclosCL, padraoCorteAtual));
+        if (!fim) {
+            preparar(instrucao);
+            executarComandoCL(0);
+            ++contadorCiclosCL;
+            preparada = palavra(19) + std::to_string(contadorCiclosCL);
+        }
+    } else if (!fim) {
+        preparar(instrucao);
+        executarComandoCL(0);
+        preparada = palavra(19) + std::to_string(contadorCiclosCL);
+    }
+    preparar(preparada);
+    movimentoNoCicloCL = 0;
+}
+
+void expandirComandoMarcacao() {
+    std::string texto = interpretador.comandoAtual;
+    const double guardado = padraoCorteAtual;
+    const std::string fa = palavra(5, 26);
+    int32_t indice = 0;
+    for (int32_t i = 2; i <= numArgumentosCL && indice == 0; ++i)
+        if (nomesArgumentosCL[static_cast<size_t>(i)] == fa) indice = i;
+    if (indice == 0) return;
+    padraoCorteAtual = valoresArgumentosCL[static_cast<size_t>(indice)];
+    // The argument is taken out by its place in the statement, so that any
+    // spacing around it serves.
+    std::vector<std::string> partes = separarArgumentos(texto);
+    if (static_cast<size_t>(indice - 1) < partes.size()) {
+        partes.erase(partes.begin() + (indice - 1));
+        texto.clear();
+        for (size_t k = 0; k < partes.size(); ++k) texto += (k ? "," : "") + partes[k];
+    }
+    if (padraoCorteAtual == 0 || padraoCorteAtual == ausente) {
+        padraoCorteAtual = guardado;
+    } else {
+        bool encontrado = false;
+        for (int32_t k = 1; k <= numListaPDEF && !encontrado; ++k)
+            encontrado = listaPDEF[static_cast<size_t>(k)].conjunto == padraoCorteAtual;
+        if (!encontrado) {
+            erroTecnologia = 1;
+            padraoCorteAtual = guardado;
+        } else {
+            if (padraoCorteAnterior != ausente && padraoCorteAnterior != padraoCorteAtual && contadorExpansoesCL > 0 &&
+                movimentoNoCicloCL != 0) {
+                executarTextoCL(palavra(36));
+                executarTextoCL(chamadaCiclo(priFerramenta, contadorCiclosCL, padraoCorteAnterior));
+                movimentoNoCicloCL = 0;
+                ++contadorCiclosCL;
+                executarTextoCL(palavra(19) + std::to_string(contadorCiclosCL));
+            }
+            padraoCorteAnterior = padraoCorteAtual;
+        }
+    }
+    preparar(texto);
+}
+
+void executarComandoProcesso() {
+    grupoPalavrasCL = 6;
+    const double primeiro = numArgumentosCL >= 1 ? valoresArgumentosCL[1] : ausente;
+    if (std::round(std::fabs(primeiro)) > 999998) {
+        mostrarErroTecnologia(1, interpretador.linhaAtual.texto, numArgumentosCL >= 1 ? textosArgumentosCL[1] : "");
+        processoEmExecucao = 0;
+        return;
+    }
+    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
+        localizarPalavraCL(i);
+        if (codigoPalavraCL == 0) {
+            mostrarErroTecnologia(1, interpretador.linhaAtual.texto, textosArgumentosCL[static_cast<size_t>(i)]);
+            processoEmExecucao = 0;
+            return;
+        }
+    }
+    if (erroTecnologia == 0) {
+        processoEmExecucao = -1;
+        const std::string origem = origemCorteGuardada == -1
+                                       ? instrucaoOrigemCorte
+                                       : palavra(71) + ", " + palavra(3, 6) + "(0,0)";
+        // The origin statement runs as a cutting statement of its own.
+        preparar(origem);
+        executarComandoCL(0);
+        resultadoDaInstrucao();
+    }
+    processoEmExecucao = 0;
+}
+
+int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
+    // A barred statement is not executed.
+    if (interpretador.instrucaoBarrada) return 0;
+    interpretador.comandoAtual = linha.texto;
+    analisarLinhaTecnologia();
+    if (numArgumentosCL < 1) return 0;
+    const std::string primeira = nomesArgumentosCL[1];
+    const std::string& fimPrograma = palavraChave(kw::FIM);
+    if (!fimPrograma.empty() && primeira == fimPrograma) {
+        // The end statement ends the program; it comes back only inside a
+        // macro file (where it does nothing) or when the last cycle could not
+        // be closed. Lines stored earlier in the same typed line (the entry
+        // statements of a cut before it) reach the program file first.
+        if (servicosJanelas::salvarLinhasPendentes) servicosJanelas::salvarLinhasPendentes();
+        finalizarProgramaTecnologia();
+        if (interpretador.executandoSubprograma) return 0;
+        return resultadoDaInstrucao();
+    }
+    // A post-processor of the POS folder on the finished CL files.
+    if (primeira == palavra(19, 37)) {
+        if (saidaCLAberta != 0 && !encerrarSaidaCL()) return 1;
+        const std::string nome = numArgumentosCL >= 2 ? textosArgumentosCL[2] : std::string();
+        return executarPosProcessador(nome + ".exe") ? 0 : 1;
+    }
+    // Words of cutting routines built later.
+    if (primeira.empty()) {
+        executarComandoProcesso();
+        return erroTecnologia != 0 ? 1 : 0;
+    }
+    if (primeira == palavra(1, 37) || primeira == palavraChave(kw::ISOPF)) return instrucaoNaoDisponivel(linha);
+    if (ehInstrucaoCorte(primeira)) {
+        const int32_t r = executarInstrucaoCorte(linha);
+        if (r >= 0) return r;
+    }
+    if (primeira != palavra(55) && temArgumento(palavra(5, 26))) {
+        expandirComandoMarcacao();
+        if (erroTecnologia != 0) {
+            mostrarErroTecnologia(29, interpretador.linhaAtual.texto, "");
+            return 1;
+        }
+    }
+    if (nomesArgumentosCL[1] == palavra(45)) {
+        expandirComandoCorte();
+        if (erroTecnologia != 0) return 1;
+    }
+    executarComandoCL(0);
+    return resultadoDaInstrucao();
+}

@@ -1,0 +1,54 @@
+// The cutting language's statement executor: every statement whose first
+// word the line interpreter does not handle itself, with the expansions of
+// tool and end statements into cycles, of a parameter-set change, and the
+// process statement.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "vocabulary/token.h"
+#include "model/elemento.h"
+
+// Number of CL statements run since the last work-file set-up.
+extern int32_t instrucoesCLExecutadas;
+
+// The statement executor connected to the line interpreter; 0 for success,
+// 1 after a reported failure.
+int32_t executarTecnologia(LinhaPrograma& linha, int32_t modo);
+// Expands a tool or end statement held in interpretador.comandoAtual into the cycle
+// statements it implies and leaves the statement to run next prepared.
+void expandirComandoCorte();
+// Takes the "FA" argument out of the statement and closes and calls the open
+// cycle when the parameter set changes.
+void expandirComandoMarcacao();
+// A statement whose first argument is a bare number: puts the cut origin back.
+void executarComandoProcesso();
+
+// What the executor needs of cutting routines built later. Unconnected, the
+// statement fails with message 37 ("Instruction not enabled.").
+
+namespace servicosTecnologia {
+// Contour CL of a cut statement naming profiles; 1 when it generated it.
+extern std::function<int32_t(int32_t& rotina, std::string& texto)> gerarMovimentosContorno;
+// Chain cuts.
+extern std::function<void()> gerarPerfisDeCadeia;
+// Pocketing of a profile (number by reference: the profile to cut comes
+// back), with the signed offset and the step; sets subCodigoErroTecnologia
+// on failure.
+extern std::function<void(int32_t& perfil, double deslocamento, double passo)> esvaziarPocket;
+// The chain cut's working drawing on the sketch: the elements in the pen
+// colour (RGB, red in the low byte) over the picture shown, as marks that the
+// next redraw removes. Unconnected: nothing is drawn, there is no sketch to
+// show them on; the cut does not depend on it.
+extern std::function<void(std::span<const Elemento> elementos, int32_t cor)> desenharMarcasCorte;
+// Reads the machine file again into the machine table; the last step of
+// every work-file set-up (settings). Unconnected: the table stays as it is.
+extern std::function<void()> lerMaquinas;
+// Shows the NC output commands' state (the flags `habilitarComandosSaidaNC`
+// sets) in the main window's menus and post-processing bar. Unconnected
+// (no window): the flags alone hold the state.
+extern std::function<void(bool comandos, bool posProcessador)> mostrarComandosSaidaNC;
+void desligarTodos();
+}  // namespace servicosTecnologia

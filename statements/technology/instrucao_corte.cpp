@@ -1,0 +1,436 @@
+// Cut, mark and pocket statements before their contour CL: options read and
+// taken out, profiles added by ALL, the cut order, the chain hand-over, and
+// the temporary working copies (kerf offset, corner elements, entry, point
+// profiles) stored above the profile count for the length of one statement.
+#include "statements/technology/instrucao_corte.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "kernel/geometry/elementos.h"
+#include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/geometry/servicos_geometria.h"
+#include "language/despacho.h"
+#include "language/interpretador.h"
+#include "language/parametros.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_tecnologia.h"
+#include "model/documento.h"
+#include "model/parametros_sistema.h"
+#include "kernel/profiles/contencao.h"
+#include "statements/profiles/offset.h"
+#include "statements/profiles/pontos_entrada.h"
+#include "kernel/profiles/perfis.h"
+#include "statements/technology/estado_cl.h"
+#include "statements/technology/executor_tecnologia.h"
+#include "statements/technology/interpretador_cl.h"
+#include "statements/technology/mensagens_tecnologia.h"
+#include "statements/technology/ordem_corte.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+namespace {
+
+constexpr double ausente = 999999;
+
+std::string palavra(int32_t slot, int32_t grupo = 1) { return obterPalavraTecnologia(slot, grupo); }
+
+size_t em(int32_t i) { return static_cast<size_t>(i); }
+
+// True while a chain statement runs the cuts it builds.
+bool cadeiaEmCurso = false;
+
+// The first argument 2..n named `nome`; 0 when there is none.
+int32_t procurar(const std::string& nome) {
+    if (nome.empty()) return 0;
+    for (int32_t i = 2; i <= numArgumentosCL; ++i)
+        if (nomesArgumentosCL[em(i)] == nome) return i;
+    return 0;
+}
+
+// A blank argument keeps its place and is left out of the rebuilt text.
+void apagar(int32_t i) {
+    nomesArgumentosCL[em(i)].clear();
+    textosArgumentosCL[em(i)].clear();
+    valoresArgumentosCL[em(i)] = 0;
+}
+
+// Takes the first argument named `nome` out; `valor` gets its value
+// (999999 when it carries none).
+bool retirar(const std::string& nome, double& valor, std::string* texto = nullptr) {
+    const int32_t i = procurar(nome);
+    if (i == 0) return false;
+    valor = valoresArgumentosCL[em(i)];
+    if (texto && texto->empty()) *texto = textosArgumentosCL[em(i)];
+    apagar(i);
+    return true;
+}
+
+bool retirar(const std::string& nome) {
+    double v = 0;
+    return retirar(nome, v);
+}
+
+double valorOu(double valor, double seAusente) { return std::fabs(valor) < ausente ? valor : seAusente; }
+
+int32_t numeroDe(double valor) { return static_cast<int32_t>(std::fabs(arredondarParaPar(valor))); }
+
+void acrescentarArgumento(const std::string& nome, double valor, const std::string& texto) {
+    // The arrays hold entries 0 to n + 3.
+    ++numArgumentosCL;
+    const size_t tamanho = em(numArgumentosCL) + 4;
+    nomesArgumentosCL.resize(std::max(nomesArgumentosCL.size(), tamanho));
+    valoresArgumentosCL.resize(std::max(valoresArgumentosCL.size(), tamanho), ausente);
+    textosArgumentosCL.resize(std::max(textosArgumentosCL.size(), tamanho));
+    nomesArgumentosCL[em(numArgumentosCL)] = nome;
+    valoresArgumentosCL[em(numArgumentosCL)] = valor;
+    textosArgumentosCL[em(numArgumentosCL)] = texto;
+}
+
+// The statement text rebuilt from the symbol table, blank arguments left out.
+void reconstruirInstrucao() {
+    std::string texto = nomesArgumentosCL[1];
+    if (valoresArgumentosCL[1] < ausente) texto += formatarNumero(valoresArgumentosCL[1], "...3..");
+    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
+        const std::string& nome = nomesArgumentosCL[em(i)];
+        if (nome.empty()) continue;
+        const double v = valoresArgumentosCL[em(i)];
+        // A profile cut backwards is written as the language writes it, "-PF3".
+        const bool invertido = v < 0 && nome == palavra(3, 13);
+        texto += "," + std::string(invertido ? "-" : "") + nome;
+        if (v < ausente) texto += formatarNumero(invertido ? -v : v, "...3..");
+    }
+    interpretador.comandoAtual = texto;
+    analisarLinhaTecnologia();
+}
+
+// The "PF" arguments with a number, in statement order.
+std::vector<int32_t> argumentosPerfil() {
+    std::vector<int32_t> posicoes;
+    for (int32_t i = 2; i <= numArgumentosCL; ++i)
+        if (nomesArgumentosCL[em(i)] == palavra(3, 13) && std::fabs(valoresArgumentosCL[em(i)]) < ausente)
+            posicoes.push_back(i);
+    return posicoes;
+}
+
+// Every profile ALL takes: drawn, not the sheet's own, inside the sheet's
+// outline when there is a sheet, untouched by the technology, visible, and
+// not named in the statement already.
+void acrescentarTodos(const std::set<int32_t>& excluidos) {
+    auto& tabela = documentoAtual.tabelaPerfis;
+    for (int32_t j = 1; j <= documentoAtual.numPerfis && em(j) < tabela.size(); ++j) {
+        Perfil& p = tabela[em(j)];
+        if (p.numElementos < 1 || p.nome == "BLANK" || p.marcaTecnologia != 0 || excluidos.count(j) != 0 ||
+            !servicosGeometria::visivelNoEsboco(p))
+            continue;
+        if (chapaDefinida >= 1 && contornosChapa.size() > 1 &&
+            !testarPerfilDentroDePerfil(p, contornosChapa[1], false, true))
+            continue;
+        acrescentarArgumento(palavra(3, 13), j, "*");
+    }
+}
+
+// The profile arguments put in cut order from the last reference point; the
+// sign (direction) goes with its profile.
+void ordenarPerfis(double opcao, bool agrupar) {
+    const std::vector<int32_t> posicoes = argumentosPerfil();
+    if (!(agrupar || opcao < ordemNenhuma) || posicoes.size() < 2) return;
+    ListaContornosCorte lista;
+    std::map<int32_t, double> sinal;
+    for (int32_t i : posicoes) {
+        const double v = valoresArgumentosCL[em(i)];
+        ContornoCorte c;
+        c.perfil = numeroDe(v);
+        lista.contornos.push_back(c);
+        sinal[c.perfil] = v < 0 ? -1 : 1;
+    }
+    lista.quantidade = static_cast<int32_t>(posicoes.size());
+    prepararContornosCorte(lista);
+    Elemento inicio;
+    inicio.x = pontoReferenciaCorte[0];
+    inicio.y = pontoReferenciaCorte[1];
+    int32_t primeiro = 0, ultimo = 0;
+    ordenarContornosCorte(lista, inicio, opcao, agrupar, primeiro, ultimo);
+    for (size_t k = 0; k < posicoes.size(); ++k) {
+        const int32_t n = lista.contornos[k + 1].perfil;
+        valoresArgumentosCL[em(posicoes[k])] = sinal[n] * n;
+    }
+}
+
+// The options of one statement that shape its working copies.
+struct OpcoesCopia {
+    bool marcacao = false;
+    int32_t cantos = 0;            // corner count: 2 a loop arc, other values above 1 a straight
+    double raioCanto = 0;          // loop length past the corner
+    double anguloCanto = 0;        // least turn that gets a corner element, radians
+    bool pediuEntrada = false;     // a lead-in word was given
+    int32_t tipoEntrada = entradaReta;
+    double tamanhoEntrada = 0;
+    bool semEntradas = false;      // the literal "CCUT"
+    bool especial = false;         // nearest-neighbour entries
+    double deslocamento = 0;       // signed kerf offset, millimetres
+    int32_t lado = -1;
+    double valorPontos = ausente;  // first Z of a point profile
+};
+
+// Working copies live above the profile count for one statement: on every
+// way out the count is put back and the copies emptied, so that they are
+// never part of the drawing.
+struct CopiasDeTrabalho {
+    int32_t guardado = documentoAtual.numPerfis;
+    std::vector<int32_t> numeros;
+    ~CopiasDeTrabalho() {
+        Documento& d = documentoAtual;
+        for (int32_t n : numeros)
+            if (em(n) < d.tabelaPerfis.size()) d.tabelaPerfis[em(n)] = Perfil{};
+        if (!numeros.empty()) d.numPerfis = guardado;
+    }
+    // Stores `copia` as the next working copy; its number, or 0 when the
+    // store refused it.
+    int32_t guardar(Perfil& copia) {
+        const int32_t proximo = std::max(documentoAtual.numPerfis, guardado) + 1;
+        copia.marcaTecnologia = 255;
+        copia.marca = marcaTemporaria;
+        const std::string nome = copia.nome;
+        const int32_t n = guardarPerfil(proximo, copia, nome);
+        if (n > 0) numeros.push_back(n);
+        return n;
+    }
+};
+
+// The points named by "P" arguments, with the points of the sets named with
+// them, as one profile of single points. A statement naming sets alone cuts
+// the curve through each set instead (the CL cut statement's set form).
+void montarPerfilDePontos(const OpcoesCopia& o, CopiasDeTrabalho& copias, bool& falhou) {
+    const std::string p = palavra(13, 13), conj = palavra(4, 13);
+    if (procurar(p) == 0) return;
+    const Documento& d = documentoAtual;
+    std::vector<Elemento> pontos;
+    int32_t posicao = 0;
+    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
+        const std::string& nome = nomesArgumentosCL[em(i)];
+        const double v = valoresArgumentosCL[em(i)];
+        if (nome != p && nome != conj) continue;
+        const int32_t n = std::fabs(v) < ausente ? numeroDe(v) : 0;
+        bool valido = false;
+        if (nome == conj && n >= 1 && n <= d.numConjuntos && em(n) < d.tabelaConjuntos.size()) {
+            const ConjuntoPontos& s = d.tabelaConjuntos[em(n)];
+            const size_t quantos = std::min(em(s.numPontos), s.pontos.size());
+            for (size_t k = 0; k < quantos; ++k) pontos.push_back(criarPontoXY(s.pontos[k].x, s.pontos[k].y));
+            valido = quantos > 0;
+        } else if (nome == p && n >= 1 && n <= d.numPontos && em(n) < d.tabelaPontos.size() &&
+                   d.tabelaPontos[em(n)].tipo == tipoPonto) {
+            pontos.push_back(criarPontoXY(d.tabelaPontos[em(n)].x, d.tabelaPontos[em(n)].y));
+            valido = true;
+        }
+        apagar(i);
+        if (valido && posicao == 0) posicao = i;
+    }
+    if (pontos.empty()) return;
+    Perfil perfil;
+    perfil.elementos = pontos;
+    perfil.numElementos = static_cast<int32_t>(pontos.size());
+    if (o.valorPontos < ausente) perfil.zTopo = o.valorPontos;
+    perfil.nome = "PF";
+    const int32_t n = copias.guardar(perfil);
+    if (n < 1) {
+        falhou = true;
+        return;
+    }
+    nomesArgumentosCL[em(posicao)] = palavra(3, 13);
+    valoresArgumentosCL[em(posicao)] = n;
+}
+
+// Each named profile replaced by its working copy: turned, offset with sharp
+// corners (the corner elements that follow need them), given its corner
+// elements and its entry. Profiles left without elements are listed
+// in `naoCortados` and dropped; the named profiles are listed in `originais`.
+bool montarCopias(const OpcoesCopia& o, CopiasDeTrabalho& copias, std::vector<std::string>& naoCortados,
+                  std::vector<int32_t>& originais) {
+    const Documento& d = documentoAtual;
+    for (int32_t i : argumentosPerfil()) {
+        const double v = valoresArgumentosCL[em(i)];
+        const int32_t n = numeroDe(v);
+        // A copy already made (a point profile) is cut as it is.
+        if (std::find(copias.numeros.begin(), copias.numeros.end(), n) != copias.numeros.end()) continue;
+        Perfil copia = existePerfil(n) && n <= copias.guardado ? d.tabelaPerfis[em(n)] : Perfil{};
+        copia.numElementos = std::min<int32_t>(copia.numElementos, static_cast<int32_t>(copia.elementos.size()));
+        if (v < 0 && copia.numElementos > 0) inverterSentidoPerfil(copia);
+        if (o.deslocamento != 0 && copia.numElementos > 0) {
+            calcularPerfilParalelo(copia, o.deslocamento, copia, true);
+            if (copia.numElementos > 0 && o.cantos > 1 && !o.marcacao)
+                inserirElementosCanto(copia, o.deslocamento, o.cantos, o.raioCanto, o.anguloCanto);
+        }
+        if (copia.numElementos < 1) {
+            naoCortados.push_back(nomesArgumentosCL[em(i)] + formatarNumero(v, "...9.."));
+            apagar(i);
+            continue;
+        }
+        if (!o.semEntradas && !o.marcacao)
+            // The entry belongs to the profile whichever way it is cut: its
+            // number without the sign finds the entry stored for it, and the
+            // entry statement written back names a profile that exists.
+            calcularPontoEntrada(copia, o.tamanhoEntrada, o.deslocamento, n, o.lado, o.tipoEntrada, o.especial);
+        const int32_t numero = copias.guardar(copia);
+        if (numero < 1) return false;
+        originais.push_back(n);
+        valoresArgumentosCL[em(i)] = numero;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ehInstrucaoCorte(const std::string& w) {
+    return !w.empty() && (w == palavra(30) || w == palavra(31) || w == palavra(2, 2));
+}
+
+int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
+    const std::string w = nomesArgumentosCL[1];
+    const bool marcacao = w == palavra(2, 2);
+    bool mudou = false;
+    OpcoesCopia o;
+    o.marcacao = marcacao;
+    double opcao = ordemMaisProximo;
+    bool agrupar = false;
+    std::set<int32_t> excluidos;
+    double v = 0;
+    if (!marcacao) {
+        if (retirar(palavra(17, 13))) opcao = ordemNenhuma, mudou = true;
+        if (retirar(palavra(9, 13), v)) opcao = valorOu(v, ordemMaisProximo), mudou = true;
+        // Profiles named already are not added again by ALL; a marking
+        // statement may name a profile twice.
+        for (int32_t i : argumentosPerfil()) {
+            const int32_t n = numeroDe(valoresArgumentosCL[em(i)]);
+            if (existePerfil(n) && documentoAtual.tabelaPerfis[em(n)].marcaTecnologia == 0) excluidos.insert(n);
+        }
+        if (retirar(palavra(11, 13))) agrupar = true, mudou = true;
+        if (retirar(palavra(12, 13), v)) o.cantos = numeroDe(valorOu(v, 0)), mudou = true;
+        if (retirar(palavra(15, 13), v)) o.raioCanto = valorOu(v, 0), mudou = true;
+        if (retirar(palavra(16, 13), v)) o.anguloCanto = valorOu(v, 0) * piSistema / 180, mudou = true;
+        // Pre-piercing moves need a routine of their own that this system
+        // does not have yet: the statement says so rather than cut without.
+        if (procurar(palavra(35, 30)) != 0) return instrucaoNaoDisponivel(linha);
+    }
+    if (retirar(palavra(10, 13))) {
+        acrescentarTodos(excluidos);
+        mudou = true;
+    }
+
+    // The chain statement takes over the whole cut. The cut of the chain it
+    // runs itself carries the same word in some languages and is a plain cut.
+    if (!cadeiaEmCurso && procurar(palavra(19, 13)) != 0) {
+        if (!servicosTecnologia::gerarPerfisDeCadeia) return instrucaoNaoDisponivel(linha);
+        erroTecnologia = 0;
+        struct Guarda {
+            Guarda() { cadeiaEmCurso = true; }
+            ~Guarda() { cadeiaEmCurso = false; }
+        } guarda;
+        servicosTecnologia::gerarPerfisDeCadeia();
+        return erroTecnologia != 0 ? 1 : 0;
+    }
+    if ((agrupar || opcao < ordemNenhuma) && argumentosPerfil().size() >= 2) {
+        ordenarPerfis(opcao, agrupar);
+        mudou = true;
+    }
+
+    // The next statement orders its profiles from the start of the last
+    // profile named here (as drawn, whatever its direction or kerf).
+    int32_t ultimoNomeado = 0;
+    for (int32_t i : argumentosPerfil()) ultimoNomeado = numeroDe(valoresArgumentosCL[em(i)]);
+
+    // Lead-in: "R" is an arc entry of that size, else the first shape word.
+    std::string textoEntrada;
+    if (retirar(palavra(8, 13), v, &textoEntrada)) {
+        o.pediuEntrada = true;
+        o.tipoEntrada = entradaArco;
+        o.tamanhoEntrada = valorOu(v, 0);
+    }
+    const std::pair<kw::Celula, int32_t> formas[] = {
+        {kw::ARCO, entradaArco}, {kw::GOTA, entradaGota}, {kw::MEIAGOTA, entradaMeiaGota}, {kw::RETA, entradaReta}};
+    for (const auto& [celula, tipo] : formas) {
+        if (!retirar(palavraChave(celula), v, &textoEntrada)) continue;
+        if (!o.pediuEntrada) {
+            o.tipoEntrada = tipo;
+            o.tamanhoEntrada = valorOu(v, 0);
+        }
+        o.pediuEntrada = true;
+    }
+    if (retirar("NE", v, &textoEntrada)) o.tipoEntrada = -o.tipoEntrada, o.pediuEntrada = true;
+    if (retirar(palavra(18, 13), v, &textoEntrada)) o.especial = o.pediuEntrada = true;
+    // A pocket starts from its innermost pass: an entry onto its outline
+    // would leave it open, so the word is refused by name.
+    if (w == palavra(31) && o.pediuEntrada) {
+        mostrarErroTecnologia(8, interpretador.linhaAtual.texto, textoEntrada);
+        return 1;
+    }
+    // The literal "CCUT" asks for no entries, in every language; the chain's
+    // own cut carries it.
+    if (retirar("CCUT")) o.semEntradas = true;
+    o.lado = procurar(palavra(2, 13)) != 0 ? 1 : -1;
+    const bool pontos = procurar(palavra(13, 13)) != 0;
+    if (retirar(palavra(14, 13), v)) o.valorPontos = v, mudou = true;
+    mudou = mudou || o.pediuEntrada || o.semEntradas || o.especial;
+
+    // Every statement naming profiles or points is cut on working copies:
+    // each turned as typed, offset by the kerf, given its corner elements and
+    // its entry. The kerf goes with the copy, so the contour road gets no
+    // offset of its own. A statement naming sets alone is the CL cut's set
+    // form (the curve through each set) and keeps its offset for it.
+    const bool comCopias = !argumentosPerfil().empty() || pontos;
+    CopiasDeTrabalho copias;
+    std::vector<std::string> naoCortados;
+    std::vector<int32_t> originais;
+    if (comCopias) {
+        mudou = true;
+        if (retirar(palavra(7, 13), v)) o.deslocamento = valorOu(v, 0) * parametrosSistema.fatorUnidade;
+        o.deslocamento *= o.lado;
+        if (o.raioCanto == 0) o.raioCanto = o.deslocamento / 2;
+        if (o.anguloCanto == 0) o.anguloCanto = 30 * piSistema / 180;
+        // A pocket is cleared from its innermost pass outwards: an entry onto
+        // its outline would leave the outline open and nothing to clear.
+        if (w == palavra(31)) o.semEntradas = true;
+        bool falhou = false;
+        montarPerfilDePontos(o, copias, falhou);
+        if (falhou || !montarCopias(o, copias, naoCortados, originais)) {
+            mostrarErroTecnologia(8, interpretador.instrucaoEmExecucao, "");
+            return 1;
+        }
+    }
+    if (mudou) reconstruirInstrucao();
+
+    // Profiles whose copy came out empty are named once, after the cut.
+    struct Aviso {
+        const std::vector<std::string>& lista;
+        ~Aviso() {
+            if (!lista.empty()) mostrarAvisoTecnologia(353, std::to_string(lista.size()));
+        }
+    } aviso{naoCortados};
+    if (argumentosPerfil().empty()) return -1;
+    if (!servicosTecnologia::gerarMovimentosContorno) return instrucaoNaoDisponivel(linha);
+    if (w == palavra(31) && !servicosTecnologia::esvaziarPocket) return instrucaoNaoDisponivel(linha);
+    int32_t rotina = 0;
+    std::string texto;
+    if (servicosTecnologia::gerarMovimentosContorno(rotina, texto) == 1 || erroTecnologia != 0) return 1;
+    if (rotina > 0) {
+        // The technology repetition opened before the contours is closed.
+        executarTextoCL(palavra(29));
+        if (erroTecnologia != 0) return 1;
+        interpretador.comandoAtual = texto;
+        analisarLinhaTecnologia();
+    }
+    if (existePerfil(ultimoNomeado)) {
+        Elemento inicio;
+        obterPontoDoElemento(1, documentoAtual.tabelaPerfis[em(ultimoNomeado)].elementos[0], inicio);
+        pontoReferenciaCorte = {inicio.x, inicio.y};
+    }
+    // The named profiles are now cut or marked (a pocket leaves them).
+    if (w != palavra(31))
+        for (int32_t n : originais)
+            if (existePerfil(n)) documentoAtual.tabelaPerfis[em(n)].marcaTecnologia = marcacao ? 2 : 1;
+    return 0;
+}

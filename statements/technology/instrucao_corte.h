@@ -1,0 +1,17 @@
+// Cut, mark and pocket statements before their contour CL: the order and
+// corner options, the profiles ALL adds, the cut order, the chain hand-over,
+// and the working copies (kerf offset, corner elements, entry, points) that
+// every cut is made on.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "vocabulary/token.h"
+
+// Whether `palavra` is the word of a cut, mark or pocket statement.
+bool ehInstrucaoCorte(const std::string& palavra);
+
+// Runs the cut, mark or pocket statement held in the CL symbol table: 0 on
+// success, 1 after a reported failure, -1 when nothing is left for the
+// contour road and the statement goes on as a general CL statement.
+int32_t executarInstrucaoCorte(LinhaPrograma& linha);

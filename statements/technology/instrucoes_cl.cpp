@@ -1,0 +1,925 @@
+// The handlers of the CL statements: sheet and part, PRI, cycles and their
+// small statements, motion, reference point and cut origin, technology
+// repeats, the cut, the tool and the parameter sets.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "kernel/geometry/elementos.h"
+#include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "vocabulary/celulas_palavras.h"
+#include "language/interpretador.h"
+#include "vocabulary/palavras_chave.h"
+#include "language/parametros.h"
+#include "language/sistema.h"
+#include "model/angulos.h"
+#include "platform/arquivos_numerados.h"
+#include "statements/profiles/inversao.h"
+#include "kernel/profiles/perfis.h"
+#include "statements/profiles/transformacoes.h"
+#include "model/parametros_sistema.h"
+#include "statements/technology/arquivos_trabalho.h"
+#include "statements/technology/estado_cl.h"
+#include "statements/technology/interpretador_cl.h"
+#include "statements/technology/mensagens_tecnologia.h"
+#include "vocabulary/palavras_tecnologia.h"
+#include "model/documento.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+namespace {
+
+constexpr double pi = piSistema;
+constexpr double ausente = 999999;
+
+const std::string& nomeArg(int32_t i) {
+    static const std::string vazio;
+    return i >= 1 && static_cast<size_t>(i) < nomesArgumentosCL.size() ? nomesArgumentosCL[static_cast<size_t>(i)]
+                                                                        : vazio;
+}
+double valorArg(int32_t i) {
+    return i >= 1 && static_cast<size_t>(i) < valoresArgumentosCL.size() ? valoresArgumentosCL[static_cast<size_t>(i)]
+                                                                         : ausente;
+}
+const std::string& textoArg(int32_t i) {
+    static const std::string vazio;
+    return i >= 1 && static_cast<size_t>(i) < textosArgumentosCL.size() ? textosArgumentosCL[static_cast<size_t>(i)]
+                                                                        : vazio;
+}
+double valorOuZero(int32_t i) {
+    const double v = valorArg(i);
+    return v == ausente ? 0 : v;
+}
+// A whole number of a statement value; -1 for a value no table index can be
+// (every caller refuses a negative number).
+int32_t inteiro(double v) { return std::fabs(v) < 2e9 ? static_cast<int32_t>(arredondarParaPar(v)) : -1; }
+double fator() { return parametrosSistema.fatorUnidade; }
+
+// The point of that number in the point table; false when there is none.
+bool pontoPorNumero(double valor, double& x, double& y) {
+    if (!(std::fabs(valor) < 1e9)) return false;
+    const int32_t n = inteiro(valor);
+    const auto& pontos = documentoAtual.tabelaPontos;
+    if (n < 1 || static_cast<size_t>(n) >= pontos.size() || pontos[static_cast<size_t>(n)].numero <= 0) return false;
+    x = pontos[static_cast<size_t>(n)].x;
+    y = pontos[static_cast<size_t>(n)].y;
+    return true;
+}
+
+// A point given by number, or written out as "(X10,Y20)" or "(10,20)".
+bool pontoDoArgumento(int32_t i, double& x, double& y) {
+    if (pontoPorNumero(valorArg(i), x, y)) return true;
+    const std::string& texto = textoArg(i);
+    const size_t abre = texto.find('(');
+    const size_t fecha = texto.rfind(')');
+    if (abre == std::string::npos || fecha == std::string::npos || fecha <= abre) return false;
+    const std::string dentro = texto.substr(abre + 1, fecha - abre - 1);
+    const size_t virgula = dentro.find(',');
+    if (virgula == std::string::npos) return false;
+    auto numeroDe = [](std::string parte, double& v) {
+        parte = aparar(parte);
+        if (!parte.empty() && (parte[0] == 'X' || parte[0] == 'Y' || parte[0] == 'x' || parte[0] == 'y'))
+            parte = parte.substr(1);
+        if (parte.empty() || !verificarNumero(parte)) return false;
+        v = lerValorDecimal(parte);
+        return true;
+    };
+    return numeroDe(dentro.substr(0, virgula), x) && numeroDe(dentro.substr(virgula + 1), y);
+}
+
+std::string textoLimitado(std::string texto) {
+    // The length travels in one byte: longer texts are cut to 255 characters.
+    if (texto.size() > 255) texto.resize(255);
+    return texto;
+}
+
+}  // namespace
+
+void criarPerfilRetangulo(Perfil& perfil, double folga, double comprimento, double largura, double x0, double y0) {
+    const double cantos[4][2] = {{x0 - folga, y0 - folga},
+                                 {x0 + comprimento + folga, y0 - folga},
+                                 {x0 + comprimento + folga, y0 + largura + folga},
+                                 {x0 - folga, y0 + largura + folga}};
+    perfil.numElementos = 4;
+    perfil.elementos.assign(4, Elemento{});
+    for (size_t k = 0; k < 4; ++k) {
+        const Elemento a = criarPontoXYZ(cantos[k][0], cantos[k][1], 0);
+        const Elemento b = criarPontoXYZ(cantos[(k + 1) % 4][0], cantos[(k + 1) % 4][1], 0);
+        criarRetaTangenteDoisCirculos(a, b, perfil.elementos[k]);
+    }
+    calcularCaixaPerfil(perfil);
+}
+
+// ---- Sheet and part ----
+
+void executarComandoChapa() {
+    grupoPalavrasCL = 10;
+    parametrosInstrucaoCL[1] = 0;
+    parametrosInstrucaoCL[2] = 2;
+    parametrosInstrucaoCL[3] = 0;
+    if (valorInstrucaoCL == ausente) valorInstrucaoCL = 0;
+    erroTecnologia = 0;
+    quadranteChapa = 1;
+    double margem = 0, comprimento = ausente, largura = ausente, espessura = ausente;
+    int32_t numeroPerfil = 999999;
+    // The sheet and table numbers travel in one byte each.
+    if (valorInstrucaoCL > 9 || valorInstrucaoCL < 0) sinalizarErroCL(890);
+    const int32_t numero = std::clamp(inteiro(valorInstrucaoCL), 0, 9);
+    int32_t mesa = 2;
+    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
+        localizarPalavraCL(i);
+        const int32_t codigo = codigoPalavraCL;
+        const double v = valorArg(i);
+        if (codigo == 0) {
+            // The sheet dialog writes the material's name first, without a
+            // keyword; it is kept nowhere, as "MAT" is.
+            if (i == 2) continue;
+            mostrarErroTecnologia(1, interpretador.linhaAtual.texto, textoArg(i));
+            continue;
+        }
+        if (codigo <= 55) parametrosInstrucaoCL[static_cast<size_t>(codigo)] = v;
+        switch (codigo) {
+            case 2:
+                if (v < 0 || v > 255) sinalizarErroCL(890);
+                else mesa = inteiro(v);
+                break;
+            case 3: espessura = v; break;
+            case 8: comprimento = v; break;
+            case 9: largura = v; break;
+            case 10:
+                if (v == ausente) {
+                    // Not a profile number: no profile bank is searched yet,
+                    // so only the form "PF" followed by a number is taken.
+                    const std::string& palavraPF = palavraChave(kw::ELEM_PF);
+                    const std::string& texto = textoArg(i);
+                    const size_t p = palavraPF.empty() ? std::string::npos : maiusculas(texto).find(palavraPF);
+                    if (p == std::string::npos || !verificarNumero(texto.substr(p + palavraPF.size()))) {
+                        mostrarErroTecnologia(601, texto, "");
+                        retornoCL = retornoFalha;
+                        return;
+                    }
+                    numeroPerfil = inteiro(lerValorDecimal(texto.substr(p + palavraPF.size())));
+                } else {
+                    numeroPerfil = inteiro(v);
+                }
+                if (!existePerfil(numeroPerfil)) {
+                    subCodigoErroTecnologia = 30;
+                    sinalizarErroCL(890);
+                    retornoCL = retornoFalha;
+                    return;
+                }
+                break;
+            case 12: margem = v == ausente ? 0 : v; break;
+            case 13: quadranteChapa = std::clamp(inteiro(v == ausente ? 1 : v), 1, 4); break;
+            case 14:
+                if (v != 0 && v != ausente) margemColisao = v;
+                break;
+            default: break;
+        }
+    }
+    perfilChapa = Perfil{};
+    const double m = (margem == 0 || margem == ausente) ? 1 : margem;
+    double x0 = 0, y0 = 0;
+    Perfil contorno;
+    chapaDePerfil = false;
+    if (numeroPerfil < 999999) {
+        Perfil& tabela = documentoAtual.tabelaPerfis[static_cast<size_t>(numeroPerfil)];
+        tabela.nome = " ";
+        contorno = tabela;
+        chapaDePerfil = true;
+        calcularCaixaPerfil(contorno);
+        if (calcularAreaPerfil(contorno) > 0) inverterSentidoPerfil(contorno);
+        calcularCaixaPerfil(contorno);
+        x0 = contorno.xMin;
+        y0 = contorno.yMin;
+        comprimento = contorno.xMax - contorno.xMin;
+        largura = contorno.yMax - contorno.yMin;
+    }
+    double dx = x0, dy = y0;
+    if (quadranteChapa == 2) dx -= comprimento;
+    if (quadranteChapa == 3) {
+        dx -= comprimento;
+        dy -= largura;
+    }
+    if (quadranteChapa == 4) dy -= largura;
+    if (comprimento == ausente || largura == ausente) {
+        chapaDefinida = 0;
+    } else {
+        criarPerfilRetangulo(perfilChapa, 0, comprimento + 2 * m, largura + 2 * m, -m, -m);
+        transformarPerfil(perfilChapa, 0, dx, dy, 1, 1, 1);
+        if (numeroPerfil >= 999999) {
+            criarPerfilRetangulo(contorno, 0, comprimento, largura, 0, 0);
+            inverterSentidoPerfil(contorno);
+        }
+        transformarPerfil(contorno, 0, dx, dy, 1, 1, 1);
+        contorno.cor = 255;
+        chapaDefinida = 1;
+        perfilChapa.chave = "t" + std::to_string(contadorInstrucoesTecnologia + 1);
+        perfilChapa.zTopo = 0;
+        perfilChapa.zBase = -espessuraChapa;
+        perfilChapa.nome = " ";
+        contorno.nome = " ";
+        contornosChapa = {perfilChapa, contorno};
+        numContornosChapa = 2;
+    }
+    margemPadraoChapa = margem;
+    if (erroTecnologia != 0) {
+        retornoCL = retornoFalha;
+        return;
+    }
+    if (espessura != ausente) espessuraChapa = espessura;
+    const double zTopo = espessuraChapa;
+    const double zBase = -zTopo;
+    if (zBase == 0) {
+        mostrarErroTecnologia(8, interpretador.linhaAtual.texto, "");
+        retornoCL = retornoFalha;
+        return;
+    }
+    numeroChapa = numero;
+    numeroMesaChapa = mesa;
+    if (!gravarCLFN(byteCL(100) + byteCL(numero) + byteCL(1) + byteCL(mesa) + formatarNumeroCampoFixo(espessuraChapa) +
+                    formatarNumeroCampoFixo(zTopo) + formatarNumeroCampoFixo(zBase) + byteCL(limitesCL[9]))) {
+        retornoCL = retornoFalha;
+        return;
+    }
+    retornoCL = retornoFeito;
+    zChapaDesenho = zChapaCL = {zTopo, zBase, 0, 0, espessuraChapa, 0};
+}
+
+// ---- PRI ----
+
+void executarComandoPRI() {
+    if (valorInstrucaoCL == ausente) valorInstrucaoCL = 0;
+    erroTecnologia = 0;
+    const double n = valorInstrucaoCL;
+    if (n < 0 || n > 255) {
+        subCodigoErroTecnologia = 30;
+        sinalizarErroCL(890);
+        retornoCL = retornoFalha;
+        return;
+    }
+    grupoPalavrasCL = 25;
+    localizarPalavraCL(2);
+    if (numArgumentosCL >= 2 && valoresArgumentosCL[2] == ausente) valoresArgumentosCL[2] = 0;
+    int32_t tipo = codigoPalavraCL;
+    if (tipo != 18 && tipo != 19 && tipo != 20) {
+        retornoCL = retornoNaoAplicavel;
+        return;
+    }
+    tipoMovimentoCL = 1;
+    grupoPalavrasCL = 26;
+    int32_t registroCiclo = 0;
+    if (tipo == 18) {
+        const int32_t ciclo = inteiro(valorArg(2));
+        if (ciclo < 1 || ciclo > limiteCiclosCL || registroInicioCiclo[static_cast<size_t>(ciclo)] == 0) {
+            // A call of a cycle that was never closed has nothing to run.
+            subCodigoErroTecnologia = 30;
+            sinalizarErroCL(890);
+            retornoCL = retornoFalha;
+            return;
+        }
+        registroCiclo = registroInicioCiclo[static_cast<size_t>(ciclo)];
+    }
+    espelhamentoCL = 0;
+    ladoCompensacaoCL = -1;
+    origemPRI = 0;
+    for (int k = 1; k <= 16; ++k) parametrosInstrucaoCL[static_cast<size_t>(k)] = ausente;
+    parametrosInstrucaoCL[12] = parametrosInstrucaoCL[15] = 0;
+    registroCL[1] = codigoProcesso;
+    registroCL[2] = diametroFerramenta;
+    registroCL[3] = potenciaFerramenta;
+    registroCL[4] = avancoFerramenta;
+    registroCL[5] = conjuntoPDEFAtual;
+    for (int32_t i = 3; i <= numArgumentosCL; ++i) {
+        localizarPalavraCL(i);
+        const int32_t s = codigoPalavraCL;
+        const double v = valorArg(i);
+        if (s == 1) { registroCL[1] = v; continue; }
+        if (s == 5) { registroCL[5] = v; continue; }
+        if (s >= 6 && s <= 8) { espelhamentoCL = s - 5; continue; }
+        if (s == 0 || tipo == 18) { sinalizarErroCL(880); continue; }
+        const bool bolsa = tipo == 19;
+        const int32_t indice = (bolsa && s == 24) ? s - 6 : s - 8;
+        switch (indice) {
+            case 1: origemPRI = inteiro(v); continue;
+            case 2: ladoCompensacaoCL = -1; continue;
+            case 3: ladoCompensacaoCL = 1; continue;
+            case 4:
+                parametrosInstrucaoCL[4] = v;
+                argumentoPerfilPRI = i;
+                continue;
+            case 5:
+                if (bolsa) {
+                    subCodigoErroTecnologia = 33;
+                    sinalizarErroCL(910);
+                } else {
+                    parametrosInstrucaoCL[4] = v;
+                    tipo = 21;
+                    argumentoPerfilPRI = i;
+                }
+                continue;
+            default: break;
+        }
+        if (indice >= 6 && indice < (bolsa ? 15 : 17)) parametrosInstrucaoCL[static_cast<size_t>(indice - 1)] = v;
+        else if (bolsa && indice > 16 && indice - 3 <= 55) parametrosInstrucaoCL[static_cast<size_t>(indice - 3)] = v;
+        else sinalizarErroCL(880);
+    }
+    tipoPRI = tipo;
+    if (erroTecnologia != 0) {
+        retornoCL = retornoFalha;
+        return;
+    }
+    const int32_t conjunto = inteiro(registroCL[5]);
+    if (conjunto < 0 || conjunto > limitePDEF) {
+        subCodigoErroTecnologia = 30;
+        sinalizarErroCL(890);
+    } else if (registroCL[1] == 0 || registroCL[2] == ausente) {
+        subCodigoErroTecnologia = 17;
+        sinalizarErroCL(910);
+    }
+    if (tipo == 19 && erroTecnologia == 0 && parametrosInstrucaoCL[14] > registroCL[2]) {
+        subCodigoErroTecnologia = 37;
+        sinalizarErroCL(910);
+        erroTecnologia = 0;
+    }
+    if (erroTecnologia != 0) {
+        retornoCL = retornoFalha;
+        return;
+    }
+    conjuntoPDEFAtual = conjunto;
+    if (tipo == 18) {
+        const std::string registro = registroFerramentaCLFN(
+            inteiro(n) == 0 ? 50 : inteiro(n), registroCiclo, espelhamentoCL, conjunto,
+            {registroCL[2], anguloPDEF[static_cast<size_t>(conjunto == 0 ? 1 : conjunto)], registroCL[1],
+             registroCL[3], registroCL[4], dsFerramenta, 0, static_cast<double>(subCodigoProcesso), 0, 0, 0,
+             passoFerramenta});
+        if (!gravarCLFN(registro)) {
+            retornoCL = retornoFalha;
+            return;
+        }
+        retornoCL = retornoFeito;
+    }
+}
+
+// ---- Cycles, identification, machine words ----
+
+void executarCicloCL(int32_t modo) {
+    if (modo == 1350) {
+        if (numArgumentosCL > 1) {
+            subCodigoErroTecnologia = 5;
+            retornoCL = retornoRecusado;
+            return;
+        }
+        if (nivelRepeticaoCL > 0) {
+            subCodigoErroTecnologia = 34;
+            retornoCL = retornoRecusado;
+            return;
+        }
+        registroInicioCiclo[static_cast<size_t>(cicloAbertoCL)] = inicioProximoCicloCL;
+        cicloAbertoCL = 0;
+        codigoRegistroCL = 13;
+        gravarRegistroCL(modoRegistroDados);
+        inicioProximoCicloCL = proximoRegistroCL;
+        retornoCL = retornoFeito;
+        return;
+    }
+    registroCL[1] = ausente;
+    for (int k = 2; k <= 6; ++k) registroCL[static_cast<size_t>(k)] = 0;
+    codigoRegistroCL = 0;
+    quantidadeRegistrosCL = 1;
+    const double n = valorInstrucaoCL;
+    if (n > limiteCiclosCL || n < 1) {
+        subCodigoErroTecnologia = 30;
+        sinalizarErroCL(890);
+        retornoCL = retornoFalha;
+        return;
+    }
+    if (numArgumentosCL == 2 && nomeArg(2) == obterPalavraTecnologia(7, 1)) {
+        if (!resolverReferenciaEntidade(inteiro(valorArg(2)), 7)) {
+            retornoCL = retornoFalha;
+            return;
+        }
+        registroCL[1] = 0;
+        registroCL[2] = registroInicioCorte;
+        registroCL[3] = registroFimCorte;
+    } else {
+        grupoPalavrasCL = 11;
+        for (int32_t i = 2; i <= numArgumentosCL; ++i) {
+            localizarPalavraCL(i);
+            const double v = valorArg(i);
+            if (codigoPalavraCL == 1) registroCL[1] = v == 0 ? 1 : v;
+            else if (codigoPalavraCL >= 2 && codigoPalavraCL <= 4) registroCL[static_cast<size_t>(codigoPalavraCL)] = v;
+        }
+    }
+    if (erroTecnologia != 0) {
+        retornoCL = retornoFalha;
+        return;
+    }
+    proximoRegistroCL = inicioProximoCicloCL;
+    registroCL[6] = n;
+    gravarRegistroCL(modoRegistroDados);
+    cicloAbertoCL = inteiro(n);
+    retornoCL = retornoFeito;
+}
+
+void executarIdentificacaoCL() {
+    const std::string t = textoLimitado(nomeArg(2));
+    cabecalhoCL = byteCL(static_cast<int32_t>(t.size())) + t;
+    retornoCL = retornoFeito;
+}
+
+void executarPalavraMaquinaCL(int32_t c) {
+    if (numArgumentosCL > 1) {
+        subCodigoErroTecnologia = 5;
+        retornoCL = retornoRecusado;
+        return;
+    }
+    quantidadeRegistrosCL = 1;
+    registroCL[1] = valorInstrucaoCL;
+    registroCL[6] = c - 8;
+    codigoRegistroCL = 8;
+    gravarRegistroCL(modoRegistroDados);
+    retornoCL = retornoFeito;
+}
+
+void executarComandoExternoCL() {
+    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
+        std::string nome = nomeArg(i);
+        nome.resize(8, ' ');
+        textoRegistroCL = byteCL(12) + byteCL(1) + nome + formatarNumeroCampoFixo(valorArg(i));
+        gravarRegistroCL(modoRegistroTexto);
+    }
+    retornoCL = erroTecnologia != 0 ? retornoFalha : retornoFeito;
+}
+
+void executarTextoMaquinaCL(int32_t codigo) {
+    std::string t = nomeArg(2);
+    if (!t.empty() && t[0] == ' ') t.erase(0, 1);
+    if (codigo == 39 && cicloAbertoCL == 0) {
+        instrucoesGuardadasRE.back() = interpretador.comandoAtual;
+        instrucoesGuardadasRE.emplace_back();
+        retornoCL = retornoFeito;
+        return;
+    }
+    t = textoLimitado(t);
+    const std::string cabeca = byteCL(codigo == 38 ? 9 : 10) + byteCL(static_cast<int32_t>(t.size())) +
+                               formatarInteiroCampoFixo(flagsPerfilCL);
+    textoRegistroCL = cabeca + t.substr(0, 46);
+    gravarRegistroCL(modoRegistroTexto);
+    while (t.size() >= 47) {
+        t.erase(0, 46);
+        textoRegistroCL = cabeca + t.substr(0, 46);
+        gravarRegistroCL(modoRegistroTexto);
+    }
+    retornoCL = retornoFeito;
+}
+
+void gravarPontosCL(int32_t) {
+    const int32_t primeiro = contadorGlobalI + 1;
+    const int32_t quantos = numArgumentosCL - contadorGlobalI;
+    contadorGlobalI = numArgumentosCL;
+    if (quantos > 3) {
+        subCodigoErroTecnologia = 35;
+        sinalizarErroCL(900);
+        return;
+    }
+    std::string texto = byteCL(12) + byteCL(std::max(quantos, 0));
+    for (int32_t i = primeiro; i <= numArgumentosCL; ++i) {
+        std::string nome = nomeArg(i);
+        if (nome.size() > 8) {
+            subCodigoErroTecnologia = 35;
+            sinalizarErroCL(900);
+            return;
+        }
+        nome.resize(8, ' ');
+        texto += nome + formatarNumeroCampoFixo(valorArg(i));
+    }
+    textoPendenteCL = texto;
+}
+
+// ---- Motion, reference point, cut origin ----
+
+namespace {
+
+// Once per run and before any motion (message 140 or 141 otherwise).
+bool referenciaPermitida() {
+    if (referenciaMovimentadaCL != 0) {
+        mostrarErroTecnologia(140, "", "");
+        retornoCL = retornoFalha;
+        return false;
+    }
+    if (referenciaXCL != ausente && referenciaYCL != ausente) {
+        mostrarErroTecnologia(141, "", "");
+        retornoCL = retornoFalha;
+        return false;
+    }
+    return true;
+}
+
+// The reference point and its record (type 20).
+void definirReferenciaCL(double x, double y) {
+    if (!referenciaPermitida()) return;
+    referenciaMovimentadaCL = 0;
+    referenciaXCL = x;
+    referenciaYCL = y;
+    registroCL[1] = x;
+    registroCL[2] = y;
+    codigoRegistroCL = 20;
+    gravarRegistroCL(modoRegistroDados);
+    retornoCL = retornoFeito;
+}
+
+}  // namespace
+
+void executarMovimentoCL(int32_t c) {
+    const std::string palavraAvanco = obterPalavraTecnologia(2, 21);
+    bool marcador = false;
+    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
+        if (nomeArg(i) != palavraAvanco) continue;
+        double v = valorOuZero(i);
+        if (v != 8888 && v != 9999) v *= fator();
+        marcador = v == 8888;
+        removerArgumentoTecnologia(i);
+        valoresArgumentosCL[1] = v;
+        break;
+    }
+    registroCL[10] = valoresArgumentosCL[1];
+    quantidadeRegistrosCL = 1;
+    if (c == 2 || c == 4) registroCL[10] = -1;
+    const int32_t tipo = (c <= 2) ? 4 : 5;
+    const double inicial = tipo == 4 ? ausente : 0;
+    for (int k = 1; k <= 9; ++k) registroCL[static_cast<size_t>(k)] = inicial;
+    double valorB = inicial;
+    int32_t pontosLidos = 0;
+    static const std::string eixos = "XYZUVBAWCPMADSEXT";
+    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
+        const std::string& nome = nomeArg(i);
+        const size_t p = nome.empty() ? std::string::npos : eixos.find(nome);
+        const double v = valorOuZero(i);
+        const int32_t posicao = p == std::string::npos ? 0 : static_cast<int32_t>(p) + 1;
+        switch (posicao) {
+            case 1: registroCL[1] = v * fator(); break;
+            case 2: registroCL[2] = v * fator(); break;
+            case 3: registroCL[3] = -v * fator(); break;
+            case 4: registroCL[4] = v * fator(); break;
+            case 5: registroCL[5] = v; break;
+            case 6: valorB = v * fator(); break;
+            case 7: registroCL[7] = v; break;
+            case 8: registroCL[8] = v * fator(); break;
+            case 9: registroCL[9] = v; break;
+            case 10: {
+                double x = 0, y = 0;
+                if (!pontoDoArgumento(i, x, y)) {
+                    subCodigoErroTecnologia = 30;
+                    sinalizarErroCL(890);
+                    break;
+                }
+                const size_t k = pontosLidos++ == 0 ? 1 : 4;
+                registroCL[k] = x;
+                registroCL[k + 1] = y;
+                break;
+            }
+            case 11:
+                if (nomeArg(i + 1) == "A") {
+                    const double a = valorOuZero(i + 1) * pi / 180;
+                    registroCL[1] = v * std::cos(a) * fator();
+                    registroCL[2] = v * std::sin(a) * fator();
+                    ++i;
+                } else {
+                    sinalizarErroCL(880);
+                }
+                break;
+            case 13: registroCL[3] = -ausente; break;
+            case 15:
+                contadorGlobalI = i;
+                gravarPontosCL(6380);
+                i = numArgumentosCL;
+                break;
+            default: sinalizarErroCL(880); break;
+        }
+    }
+    if (erroTecnologia != 0) {
+        // Nothing of the refused move may follow the next record.
+        textoPendenteCL.clear();
+        retornoCL = retornoFalha;
+        return;
+    }
+    if (referenciaXCL == ausente && referenciaYCL == ausente) {
+        // The pending named values follow the reference record.
+        const auto guardados = registroCL;
+        const double x = registroCL[1], y = registroCL[2];
+        // The reference statement the move implies, run in place: it is
+        // logged like every CL statement and writes its own record.
+        const std::string texto = obterPalavraTecnologia(72, 1) + "," + obterPalavraTecnologia(1, 7) + "(X" +
+                                  formatarNumero(x, "...9..") + ",Y" + formatarNumero(y, "...9..") + ")";
+        escreverLog(texto);
+        definirReferenciaCL(x, y);
+        referenciaMovimentadaCL = 1;
+        registroCL = guardados;
+        quantidadeRegistrosCL = 1;
+        if (erroTecnologia != 0) {
+            textoPendenteCL.clear();
+            retornoCL = retornoFalha;
+            return;
+        }
+    }
+    if (marcador) {
+        registroCL[1] = pontoMarcadorCorte[0];
+        registroCL[2] = pontoMarcadorCorte[1];
+    }
+    registroCL[6] = registroCL[10];
+    codigoRegistroCL = tipo;
+    gravarRegistroCL(modoRegistroDados);
+    registroCL[1] = valorB;
+    registroCL[2] = registroCL[7];
+    registroCL[3] = registroCL[8];
+    registroCL[4] = registroCL[9];
+    codigoRegistroCL = tipo + 150;
+    gravarRegistroCL(modoRegistroDados);
+    retornoCL = retornoFeito;
+}
+
+void executarReferenciaCL() {
+    if (!referenciaPermitida()) return;
+    grupoPalavrasCL = 7;
+    double x = 0, y = 0;
+    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
+        localizarPalavraCL(i);
+        if (codigoPalavraCL == 1 || codigoPalavraCL == 4) {
+            if (!pontoDoArgumento(i, x, y)) {
+                subCodigoErroTecnologia = 30;
+                sinalizarErroCL(890);
+            }
+        } else {
+            mostrarErroTecnologia(1, interpretador.linhaAtual.texto, textoArg(i));
+        }
+    }
+    if (erroTecnologia != 0) {
+        retornoCL = retornoFalha;
+        return;
+    }
+    definirReferenciaCL(x, y);
+}
+
+void executarOrigemCorteCL() {
+    if (processoEmExecucao == 0) {
+        if (origemCorteGuardada != 0) {
+            mostrarErroTecnologia(141, "", "");
+            retornoCL = retornoFalha;
+            return;
+        }
+        if ((referenciaXCL != ausente && referenciaYCL != ausente) || clComConteudo != 0) {
+            mostrarErroTecnologia(140, "", "");
+            retornoCL = retornoFalha;
+            return;
+        }
+    }
+    grupoPalavrasCL = 6;
+    double angulo = 0, xa = 0, ya = 0, xr = 0, yr = 0;
+    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
+        localizarPalavraCL(i);
+        const int32_t s = codigoPalavraCL;
+        if (s == 1) {
+            angulo = valorOuZero(i);
+        } else if (s >= 2 && s <= 5) {
+            double x = 0, y = 0;
+            if (!pontoDoArgumento(i, x, y)) {
+                subCodigoErroTecnologia = 30;
+                sinalizarErroCL(890);
+            } else if (s == 2 || s == 4) {
+                xa = x;
+                ya = y;
+            } else {
+                xr = x;
+                yr = y;
+            }
+        } else {
+            mostrarErroTecnologia(1, interpretador.linhaAtual.texto, textoArg(i));
+        }
+    }
+    if (erroTecnologia != 0) {
+        retornoCL = retornoFalha;
+        return;
+    }
+    const double a = angulo * pi / 180;
+    registroCL[1] = xa - (xr * std::cos(a) - yr * std::sin(a));
+    registroCL[2] = ya - (yr * std::cos(a) + xr * std::sin(a));
+    registroCL[3] = angulo;
+    codigoRegistroCL = 19;
+    gravarRegistroCL(modoRegistroDados);
+    retornoCL = retornoFeito;
+    if (processoEmExecucao == 0) {
+        instrucaoOrigemCorte = interpretador.comandoAtual;
+        origemCorteGuardada = -1;
+        comandoOrigemCorteHabilitado = false;
+    }
+}
+
+// ---- Technology repeats ----
+
+void ligarTecnologiaCL() {
+    if (valorInstrucaoCL == ausente) valorInstrucaoCL = 0;
+    const double nivel = valorInstrucaoCL;
+    const double k = valorArg(2) == ausente ? 0 : valorArg(2);
+    if (nivel != nivelRepeticaoCL || k < 1) {
+        subCodigoErroTecnologia = 30;
+        sinalizarErroCL(890);
+    }
+    codigoRegistroCL = 6;
+    quantidadeRegistrosCL = static_cast<int32_t>(std::trunc(std::clamp(k, 0.0, 1e6)));
+    registroCL[6] = nivel / 100 + quantidadeRegistrosCL;
+    const std::string& modo = nomeArg(2);
+    if (modo == "IN" || modo == obterPalavraTecnologia(2, 30)) {
+        registroCL[6] += 0.1;
+        quantidadeRegistrosCL = 1;
+    } else if (modo != "AN") {
+        sinalizarErroCL(880);
+    }
+    for (int k2 = 1; k2 <= 5; ++k2) registroCL[static_cast<size_t>(k2)] = 0;
+    int32_t ultimo = 0;
+    const std::string palavraAte = obterPalavraTecnologia(15, 30);
+    const std::string palavraTaque = obterPalavraTecnologia(18, 30);
+    for (int32_t i = 3; i <= numArgumentosCL; ++i) {
+        const std::string& nome = nomeArg(i);
+        int32_t indice = 0;
+        if (!nome.empty()) {
+            const size_t p = std::string("_X_Y_Z_A_B_P_O_").find("_" + nome + "_");
+            if (p != std::string::npos) indice = static_cast<int32_t>(p / 2) + 1;
+        }
+        if (indice == 0 && !palavraAte.empty() && nome == palavraAte) indice = 4;
+        if (indice == 0 && !palavraTaque.empty() && nome == palavraTaque) indice = 5;
+        if (indice == 0) {
+            sinalizarErroCL(880);
+            continue;
+        }
+        const double v = valorOuZero(i);
+        const int32_t comparado = indice >= 6 ? 0 : indice;
+        if (comparado < ultimo) {
+            gravarRegistroCL(modoRegistroDados);
+            ultimo = indice == 7 ? 5 : 2;
+            for (int k2 = 1; k2 <= 5; ++k2) registroCL[static_cast<size_t>(k2)] = 0;
+            --quantidadeRegistrosCL;
+        }
+        if (indice <= 5) {
+            ultimo = indice;
+            if (indice <= 2) registroCL[static_cast<size_t>(indice)] = v * fator();
+            else if (indice == 5) registroCL[5] = -v * pi / 180;
+            else registroCL[static_cast<size_t>(indice)] = v;
+        } else if (indice == 6) {
+            double x = 0, y = 0;
+            if (!pontoPorNumero(v, x, y)) {
+                subCodigoErroTecnologia = 30;
+                sinalizarErroCL(890);
+            }
+            registroCL[1] = x;
+            registroCL[2] = y;
+            ultimo = 2;
+        } else {
+            const int32_t o = inteiro(v);
+            const auto& origens = documentoAtual.tabelaOrigens;
+            if (o < 0 || static_cast<size_t>(o) >= origens.size() || o > documentoAtual.numOrigens) {
+                subCodigoErroTecnologia = 30;
+                sinalizarErroCL(890);
+            } else {
+                registroCL[1] = origens[static_cast<size_t>(o)].x;
+                registroCL[2] = origens[static_cast<size_t>(o)].y;
+                registroCL[5] = -origens[static_cast<size_t>(o)].inicio;
+            }
+            ultimo = 5;
+        }
+    }
+    gravarRegistroCL(modoRegistroDados);
+    if (quantidadeRegistrosCL != 1) sinalizarErroCL(880);
+    if (erroTecnologia != 0) {
+        retornoCL = retornoFalha;
+        return;
+    }
+    ++nivelRepeticaoCL;
+    retornoCL = retornoFeito;
+}
+
+void desligarTecnologiaCL() {
+    if (nivelRepeticaoCL == 0) {
+        retornoCL = retornoNaoAplicavel;
+        return;
+    }
+    quantidadeRegistrosCL = 1;
+    --nivelRepeticaoCL;
+    codigoRegistroCL = 7;
+    registroCL[6] = nivelRepeticaoCL;
+    gravarRegistroCL(modoRegistroDados);
+    retornoCL = retornoFeito;
+}
+
+// ---- Tool ----
+
+void executarComandoFerramenta() {
+    grupoPalavrasCL = 21;
+    for (int k = 1; k <= 7; ++k) parametrosInstrucaoCL[static_cast<size_t>(k)] = 0;
+    codigoProcesso = 0;
+    subCodigoProcesso = 0;
+    int32_t processo = 0;
+    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
+        localizarPalavraCL(i);
+        const int32_t s = codigoPalavraCL;
+        const double v = valorOuZero(i);
+        if (s == 0) {
+            mostrarErroTecnologia(8, interpretador.linhaAtual.texto, textoArg(i));
+            retornoCL = retornoFalha;
+            return;
+        }
+        if (s <= 7) parametrosInstrucaoCL[static_cast<size_t>(s)] = v;
+        if (s == 8 || s == 14 || s == 16 || s == 20) processo = 5 * s - 35;
+        if (s == 6) {
+            const int32_t conjunto = inteiro(v);
+            if (conjunto < 1 || conjunto > limitePDEF || tabelaFerramentas[static_cast<size_t>(conjunto)] == 1e9) {
+                mostrarErroTecnologia(29, interpretador.linhaAtual.texto, textoArg(i));
+                --contadorExpansoesCL;
+                retornoCL = retornoFalha;
+                return;
+            }
+        }
+    }
+    codigoProcesso = processo == 0 ? 5 : processo;
+    if (parametrosInstrucaoCL[4] == 0) parametrosInstrucaoCL[4] = 50;
+    if (parametrosInstrucaoCL[5] == 0) parametrosInstrucaoCL[5] = 2;
+    diametroFerramenta = parametrosInstrucaoCL[1];
+    avancoFerramenta = parametrosInstrucaoCL[2];
+    potenciaFerramenta = parametrosInstrucaoCL[3];
+    priFerramenta = parametrosInstrucaoCL[4];
+    dsFerramenta = parametrosInstrucaoCL[5];
+    passoFerramenta = parametrosInstrucaoCL[7];
+    retornoCL = retornoFeito;
+}
+
+// ---- Parameter sets ----
+
+void executarComandoPDEF() {
+    const int32_t guardado = proximoRegistroCL;
+    grupoPalavrasCL = 8;
+    const double valor = valorInstrucaoCL;
+    if (valor > limitesCL[9] || valor < 1) {
+        subCodigoErroTecnologia = 30;
+        sinalizarErroCL(890);
+        retornoCL = retornoFalha;
+        return;
+    }
+    const int32_t n = inteiro(valor);
+    for (int k = 1; k <= 8; ++k) parametrosInstrucaoCL[static_cast<size_t>(k)] = 0;
+    for (int k = 9; k <= 30; ++k) parametrosInstrucaoCL[static_cast<size_t>(k)] = ausente;
+    parametrosInstrucaoCL[1] = ausente;
+    ++numListaPDEF;
+    if (listaPDEF.size() <= static_cast<size_t>(numListaPDEF)) listaPDEF.resize(static_cast<size_t>(numListaPDEF) + 1);
+    EntradaPDEF& entrada = listaPDEF[static_cast<size_t>(numListaPDEF)];
+    entrada = EntradaPDEF{};
+    entrada.conjunto = n;
+    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
+        localizarPalavraCL(i);
+        const int32_t s = codigoPalavraCL;
+        if (s == 0) {
+            sinalizarErroCL(880);
+        } else if (s <= 6) {
+            parametrosInstrucaoCL[static_cast<size_t>(s)] = valorArg(i);
+        } else if (s == 7) {
+            contadorGlobalI = i;
+            gravarPontosCL(6380);
+            break;
+        }
+    }
+    if (erroTecnologia != 0) {
+        textoPendenteCL.clear();
+        retornoCL = retornoFalha;
+        return;
+    }
+    const double a = parametrosInstrucaoCL[1];
+    tabelaFerramentas[static_cast<size_t>(n)] = a;
+    anguloPDEF[static_cast<size_t>(n)] = a;
+    entrada.angulo = a != ausente ? a * pi / 180 : 0;
+    auto campos = [](int de, int ate) {
+        std::string texto;
+        for (int k = de; k <= ate; ++k) texto += formatarNumeroCampoFixo(parametrosInstrucaoCL[static_cast<size_t>(k)]);
+        return texto;
+    };
+    std::string primeiro = byteCL(100) + byteCL(textoPendenteCL.empty() ? 6 : 7) +
+                           formatarInteiroCampoFixo(flagsPerfilCL) + campos(1, 5);
+    primeiro.resize(tamanhoRegistroCL, ' ');
+    if (!plataforma::gravarRegistroNumerado(arquivoTEF3, 7 * n - 1, primeiro)) {
+        reportarErro(606, caminhoArquivoTrabalho("\\TEF3"), "", "", true);
+        retornoCL = retornoFalha;
+        return;
+    }
+    proximoRegistroCL = 7 * n;
+    const std::string cabeca = byteCL(100) + byteCL(6);
+    for (int k = 0; k < 4; ++k) {
+        textoRegistroCL = cabeca + campos(6 + 6 * k, 11 + 6 * k);
+        gravarRegistroCL(modoRegistroTexto);
+    }
+    textoRegistroCL = cabeca + campos(30, 30);
+    gravarRegistroCL(modoRegistroTexto);
+    proximoRegistroCL = guardado;
+    retornoCL = retornoFeito;
+}

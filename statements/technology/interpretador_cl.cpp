@@ -1,0 +1,237 @@
+// The CL interpreter's dispatch, its keyword lookups, the record writer of
+// TEF3 and CLFN and the resolution of profile and set references.
+#include "statements/technology/interpretador_cl.h"
+
+#include <cmath>
+
+#include "kernel/geometry/formatacao.h"
+#include "language/interpretador.h"
+#include "language/parametros.h"
+#include "language/sistema.h"
+#include "platform/arquivos_numerados.h"
+#include "statements/technology/arquivos_trabalho.h"
+#include "statements/technology/estado_cl.h"
+#include "statements/technology/executor_tecnologia.h"
+#include "statements/technology/mensagens_tecnologia.h"
+#include "vocabulary/palavras_tecnologia.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+namespace {
+
+constexpr float erroAcessoArquivo = 606;
+
+// Statement codes of keyword group 1 that the dispatch acts on.
+enum CodigoCL : int32_t {
+    cPDEF = 9, cPRI = 17, cCHAPA = 18, cCICLO = 19, cFIM = 20, cID = 21, cFERR = 45, cRE = 39,
+    cORCOR = 71, cPREF = 72, cPECA = 73,
+};
+
+bool gravarTEF3(int32_t registro, std::string texto) {
+    texto.resize(tamanhoRegistroCL, ' ');
+    if (plataforma::gravarRegistroNumerado(arquivoTEF3, registro, texto)) return true;
+    reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\TEF3"), "", "", true);
+    return false;
+}
+
+void gravarPendente() {
+    if (textoPendenteCL.empty()) return;
+    gravarTEF3(proximoRegistroCL, textoPendenteCL);
+    ++proximoRegistroCL;
+    textoPendenteCL.clear();
+}
+
+}  // namespace
+
+void localizarPalavraCL(int32_t n) {
+    codigoPalavraCL = 0;
+    if (n < 1 || n > numArgumentosCL || static_cast<size_t>(n) >= nomesArgumentosCL.size()) return;
+    if (grupoPalavrasCL < 1 || grupoPalavrasCL > ultimoGrupoTecnologia) return;
+    std::string nome = nomesArgumentosCL[static_cast<size_t>(n)];
+    nome.resize(larguraPalavraTecnologia, ' ');
+    const size_t p = tabelaPalavrasTecnologia[static_cast<size_t>(grupoPalavrasCL)].find(nome);
+    if (p == std::string::npos) return;
+    codigoPalavraCL = static_cast<int32_t>(arredondarParaPar(static_cast<double>(p + 1) / 8.0 + 1));
+    if (codigoPalavraCL < 1 || codigoPalavraCL > ultimaPalavraTecnologia) {
+        codigoPalavraCL = 0;
+        return;
+    }
+    double& valor = valoresArgumentosCL[static_cast<size_t>(n)];
+    validarParametroTecnologia(valor, codigoPalavraCL, grupoPalavrasCL,
+                               nomesArgumentosCL[static_cast<size_t>(n)] + formatarNumero(valor, "...3.."));
+}
+
+void localizarPalavraTecnologia(int32_t grupo, int32_t n, const std::string& palavra, int32_t& slot,
+                                double verificar) {
+    slot = 0;
+    for (int32_t k = 1; k <= ultimaPalavraTecnologia; ++k) {
+        if (obterPalavraTecnologia(k, grupo) != palavra) continue;
+        slot = k;
+        if (verificar != 0 && n >= 1 && static_cast<size_t>(n) < valoresArgumentosCL.size()) {
+            double& valor = valoresArgumentosCL[static_cast<size_t>(n)];
+            const std::string texto = nomesArgumentosCL[static_cast<size_t>(n)] +
+                                      (valor >= 0 ? " " : "") + formatarNumero(valor, "...9..");
+            validarParametroTecnologia(valor, k, grupo, texto);
+        }
+        return;
+    }
+}
+
+std::string registroDadosCL() {
+    if (quantidadeRegistrosCL < 1) quantidadeRegistrosCL = 1;
+    std::string texto = byteCL(codigoRegistroCL) + byteCL(quantidadeRegistrosCL + (textoPendenteCL.empty() ? 0 : 1)) +
+                        formatarInteiroCampoFixo(contadorInstrucoesTecnologia + 1) +
+                        formatarSimplesCampoFixo(static_cast<float>(registroCL[6]));
+    for (int k = 1; k <= 5; ++k) texto += formatarNumeroCampoFixo(registroCL[static_cast<size_t>(k)]);
+    return texto;
+}
+
+void gravarRegistroCL(int32_t modo) {
+    saidaCLAberta = -1;
+    if (modo == modoSoPendente) {
+        gravarPendente();
+        return;
+    }
+    if (modo != modoRegistroTexto) {
+        if (erroTecnologia != 0) return;
+        textoRegistroCL = registroDadosCL();
+    }
+    if (gravarTEF3(proximoRegistroCL, textoRegistroCL)) ++proximoRegistroCL;
+    gravarPendente();
+}
+
+std::string registroFerramentaCLFN(int32_t prioridade, int32_t registroDefinicao, int32_t lado, int32_t estacao,
+                                   const std::array<double, 12>& valores) {
+    std::string registro = byteCL(18) + formatarInteiroCampoFixo(flagsPerfilCL) + byteCL(prioridade) +
+                           formatarInteiroCampoFixo(registroDefinicao) + byteCL(lado) + byteCL(estacao);
+    for (double v : valores) registro += formatarNumeroCampoFixo(v);
+    return registro;
+}
+
+bool gravarCLFN(const std::string& bytes) {
+    if (plataforma::gravarBytesNumerados(arquivoCLFN, bytes)) return true;
+    reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\CLFN"), "", "", true);
+    return false;
+}
+
+bool resolverReferenciaEntidade(int32_t numero, int32_t tipo) {
+    const int32_t n = std::abs(numero);
+    registroInicioCorte = n;
+    const auto& tabela = tipo == 6 ? registrosPerfisPRF3 : registrosConjuntos;
+    if (n == 0 || n > maximosTrabalhoCL[static_cast<size_t>(tipo)] || static_cast<size_t>(n) >= tabela.size() ||
+        tabela[static_cast<size_t>(n)][0] == 0) {
+        subCodigoErroTecnologia = 30;
+        sinalizarErroCL(890);
+        return false;
+    }
+    registroInicioCorte = tabela[static_cast<size_t>(n)][0];
+    registroFimCorte = tabela[static_cast<size_t>(n)][1];
+    if (numero < 0) std::swap(registroInicioCorte, registroFimCorte);
+    return true;
+}
+
+void executarTextoCL(const std::string& texto) {
+    interpretador.comandoAtual = texto;
+    analisarLinhaTecnologia();
+    executarComandoCL(0);
+}
+
+void executarComandoCL(int32_t) {
+    ++instrucoesCLExecutadas;
+    escreverLog(interpretador.comandoAtual);
+    // The NC output commands are enabled once CL output exists; the look
+    // for a post-processor program is made when they are enabled, not again
+    // after every CL statement of a cut.
+    auto concluir = [] {
+        if (clComConteudo != 0 && !comandosSaidaNCHabilitados) habilitarComandosSaidaNC(true);
+    };
+    if (erroTecnologia != 0 || numArgumentosCL < 1) {
+        retornoCL = retornoFalha;
+        return concluir();
+    }
+    nomeInstrucaoCL = nomesArgumentosCL[1];
+    valorInstrucaoCL = valoresArgumentosCL[1];
+    contadorGlobalI = 1;
+    grupoPalavrasCL = 1;
+    localizarPalavraCL(1);
+    int32_t codigo = codigoPalavraCL;
+    codigoRegistroCL = codigo;
+    if (codigo == 0) {
+        sinalizarErroCL(880);
+        retornoCL = retornoFalha;
+        return concluir();
+    }
+    retornoCL = retornoSeguir;
+    if (codigo >= 43 && codigo <= 63) {
+        if (codigo == cFERR) executarComandoFerramenta();
+        return concluir();
+    }
+    retornoCL = retornoSeguir;
+    if (codigo == cPDEF) executarComandoPDEF();
+    if (retornoCL != retornoSeguir) return concluir();
+    if (codigo == cPECA) codigo = cCHAPA;
+    if (cicloAbertoCL == 0) {
+        switch (codigo) {
+            case cPRI:
+                executarComandoPRI();
+                tipoMovimentoCL = 0;
+                break;
+            case cCHAPA:
+                executarComandoChapa();
+                clComConteudo = -1;
+                break;
+            case cCICLO: executarCicloCL(1280); break;
+            case cFIM: retornoCL = retornoFeito; return concluir();
+            case cID: executarIdentificacaoCL(); break;
+            default: break;
+        }
+    } else {
+        if (codigo == cCHAPA) executarComandoChapa();
+        else if (codigo == cPREF) executarReferenciaCL();
+    }
+    if (retornoCL != retornoSeguir) return concluir();
+    if (codigo <= 23) return concluir();
+    if (codigo == cRE && cicloAbertoCL == 0) {
+        executarTextoMaquinaCL(codigo);
+        return concluir();
+    }
+    if (cicloAbertoCL == 0) {
+        mostrarErroTecnologia(1, interpretador.linhaAtual.texto, "");
+        interpretador.comandoAtual.clear();
+        contadorExpansoesCL = 0;
+        erroTecnologia = 1;
+        retornoCL = retornoFalha;
+        return concluir();
+    }
+    retornoCL = retornoSeguir;
+    int32_t c = codigo - 23;
+    codigoRegistroCL = c;
+    if ((c >= 1 && c <= 17 && c != 13) || c == 41) movimentoNoCicloCL = 1;
+    switch (c) {
+        case 1: case 2: case 3: case 4:
+            tipoMovimentoCL = (c == 1 || c == 3) ? 1 : 2;
+            executarMovimentoCL(c);
+            tipoMovimentoCL = 0;
+            clComConteudo = -1;
+            break;
+        case 5: ligarTecnologiaCL(); break;
+        case 6: desligarTecnologiaCL(); break;
+        case 7: case 8:
+            tipoMovimentoCL = 1;
+            c = 7;
+            codigoRegistroCL = c;
+            executarCorteCL();
+            break;
+        case 10: case 11: case 12: executarPalavraMaquinaCL(c); break;
+        case 13: executarCicloCL(1350); break;
+        case 14: executarComandoExternoCL(); break;
+        case 15: case 16: executarTextoMaquinaCL(codigo); break;
+        case 48:
+            executarOrigemCorteCL();
+            if (erroTecnologia == 0) clComConteudo = -1;
+            break;
+        default: break;
+    }
+    if (erroTecnologia != 0 || subCodigoErroTecnologia != 0) movimentoNoCicloCL = 0;
+    concluir();
+}

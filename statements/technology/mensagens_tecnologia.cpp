@@ -1,0 +1,45 @@
+// The cutting language's message boxes and error signal.
+#include "statements/technology/mensagens_tecnologia.h"
+
+#include "language/interpretador.h"
+#include "platform/caixas.h"
+#include "texts/erros.h"
+#include "texts/listas.h"
+#include "texts/texto.h"
+
+
+namespace {
+
+std::string cabecalho(float numero) { return numero > 0 ? obterMensagemCorte(numero) : std::string(); }
+
+void mostrarCaixaTecnologia(const std::string& texto) {
+    plataforma::mostrarCaixa(texto, plataforma::Botoes::ok, plataforma::Icone::aviso, tituloSistema);
+}
+
+}  // namespace
+
+void mostrarAvisoTecnologia(float numero, const std::string& texto) {
+    mostrarCaixaTecnologia(cabecalho(numero) + "\n" + texto);
+}
+
+void mostrarErroTecnologia(float numero, const std::string& texto1, const std::string& texto2) {
+    mostrarCaixaTecnologia(cabecalho(numero) + "\n" + texto1 + "\n" + texto2);
+    erroTecnologia = 1;
+    subCodigoErroTecnologia = 1;
+    ultimoErro.numeroErro = static_cast<int32_t>(arredondarParaPar(numero));
+    ultimoErro.textoErro1 = texto1;
+    ultimoErro.textoErro2 = texto2;
+}
+
+void sinalizarErroCL(int32_t codigo) {
+    switch (codigo) {
+        case 880: mostrarErroTecnologia(1, interpretador.linhaAtual.texto, ""); break;
+        case 890: mostrarErroTecnologia(2, interpretador.linhaAtual.texto, ""); break;
+        case 900:
+        case 910:
+            mostrarErroTecnologia(static_cast<float>(subCodigoErroTecnologia), interpretador.linhaAtual.texto, "");
+            break;
+        default: break;
+    }
+    erroTecnologia = 1;
+}

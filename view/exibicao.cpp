@@ -1,6 +1,0 @@
-// The display switches and colour options as the sketch starts.
-#include "view/exibicao.h"
-
-BotoesExibicao botoesExibicao;
-OpcoesCores opcoesCores;
-bool vista3DVisivel = false;

@@ -1,0 +1,14 @@
+// The recent program files: eight stored values, newest first, kept in the
+// per-user store so that they survive the session, and the menus fed from it.
+#pragma once
+#include <string>
+
+#include "windows/editor/regras_editor.h"
+
+// The stored values (index 0 the newest; "" an empty value).
+ListaRecentes lerArquivosRecentes();
+// Puts `nome` at the top of the stored list (nothing is written when it is
+// already first) and refreshes the menus.
+void lembrarArquivoRecente(const std::string& nome);
+// Connects the File menus' recent-file entries to this store.
+void ligarArquivosRecentes();

@@ -1,0 +1,287 @@
+// The file dialog's requests, start paths, folder test and remembered folders.
+#include "windows/editor/arquivos_sistema.h"
+
+#include <filesystem>
+
+#include "platform/arquivos.h"
+#include "platform/caixas.h"
+#include "platform/dialogo_arquivos.h"
+#include "platform/roteiro.h"
+#include "windows/editor/regras_arquivos.h"
+#include "statements/settings/arquivo_configuracao.h"
+#include "texts/ini_sistema.h"
+#include "texts/listas.h"
+#include "texts/mensagens_editor.h"
+#include "texts/texto.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool eBarra(char c) { return c == '\\' || c == '/'; }
+
+// A folder that holds at least one regular file.
+bool temArquivoNormal(const std::string& pasta) {
+    std::error_code ec;
+    fs::directory_iterator it(plataforma::caminhoNativo(pasta), ec);
+    if (ec) return false;
+    for (const auto& entrada : it) {
+        std::error_code ecEntrada;
+        if (entrada.is_regular_file(ecEntrada)) return true;
+    }
+    return false;
+}
+
+// A chosen folder without the separator at its end (a drive root keeps it).
+std::string semBarraFinal(std::string pasta) {
+    if (pasta.size() > 1 && eBarra(pasta.back()) && pasta[pasta.size() - 2] != ':') pasta.pop_back();
+    return pasta;
+}
+
+bool existeEntrada(const std::string& caminho) {
+    std::error_code ec;
+    return fs::exists(plataforma::caminhoNativo(caminho), ec);
+}
+
+// A folder that counts as one for the dialog's folder following: a folder
+// that may be written into (a read-only folder does not count).
+bool pastaSimples(const std::string& caminho) {
+    if (!plataforma::existePasta(caminho)) return false;
+    std::error_code ec;
+    const auto permissoes = fs::status(plataforma::caminhoNativo(caminho), ec).permissions();
+    return !ec && (permissoes & fs::perms::owner_write) != fs::perms::none;
+}
+
+// The folder part of a path for the folder list: no separator at its end,
+// except at a root.
+std::string pastaDe(const std::string& caminho, size_t barra) {
+    if (barra == 0) return caminho.substr(0, 1);
+    std::string pasta = caminho.substr(0, barra);
+    if (!pasta.empty() && pasta.back() == ':') pasta += '\\';
+    return pasta;
+}
+
+}  // namespace
+
+size_t posicaoUltimaBarra(const std::string& caminho) { return caminho.find_last_of("\\/"); }
+
+FrmFiles& frmFiles() {
+    static FrmFiles janela;
+    return janela;
+}
+
+
+void FrmFiles::ShowOpen(const std::string& tipo) { mostrarForma(tipo, 0); }
+void FrmFiles::showSave(const std::string& tipo) { mostrarForma(tipo, 1); }
+void FrmFiles::showDir(const std::string& tipo) { mostrarForma(tipo, 2); }
+
+void FrmFiles::mostrarForma(const std::string& tipo, int32_t modoPedido) {
+    if (!carregada_) {
+        Caption = obterMensagemGeral(0);
+        iniciarMensagensArquivos();
+        carregada_ = true;
+    }
+    if (modoPedido == 0) {
+        tagOk = "abrir";
+        tituloDialogo_ = obterMensagemArquivos(1) + ": ";
+    } else if (modoPedido == 1) {
+        tagOk = "salvar";
+        tituloDialogo_ = obterMensagemArquivos(2) + ": ";
+    } else {
+        tagOk = "dir";
+    }
+    Caption = tituloDialogo_;
+    modo = modoPedido;
+    GetDirNome(tipo);
+    prepararCaminhoInicial();
+    setarTipo();
+
+    Tag = "esc";
+    if (!plataforma::roteiro::ativo()) {
+        mostrarJanela();
+        return;
+    }
+    const plataforma::roteiro::Passo passo =
+        plataforma::roteiro::consumir("arquivo", {"arquivo", Caption, nomeDoFile, 0, 0});
+    if (passo.resposta != plataforma::respostaOk) return;
+    Tag = "OK";
+    if (!passo.texto.empty()) nomeDoFile = passo.texto;
+    if (modo == 2) pastaAtual = semBarraFinal(nomeDoFile);
+}
+
+void FrmFiles::mostrarJanela() {
+    plataforma::DialogoArquivos janela;
+    janela.listar = [](const std::string& pasta, const std::string& padrao) {
+        return listarArquivosDaPasta(pasta, padrao);
+    };
+    janela.aceitaCaractere = aceitaCaractereNome;
+    janela.indiceDigitado = [this](const std::vector<std::string>& arquivos, const std::string& texto,
+                                   const std::string& pasta) {
+        return indiceDigitacao(arquivos, texto, pasta, unidadeAtual);
+    };
+    janela.aoMudarNome = [&](const std::string& texto) {
+        const std::string pasta = pastaSeguidaPeloNome(texto);
+        if (!pasta.empty() && maiusculas(pasta) != maiusculas(janela.pasta())) janela.irParaPasta(pasta);
+    };
+    janela.aoEsc = [&] {
+        Tag = "esc";
+        janela.fechar();
+    };
+    janela.aoOk = [&] {
+        const ResultadoOk r = decidirOk(modo, janela.nome(), janela.pasta(), janela.selecionado());
+        switch (r.decisao) {
+            case DecisaoOk::aceitar:
+                nomeDoFile = r.texto;
+                pastaAtual = janela.pasta();
+                Tag = "OK";
+                janela.fechar();
+                break;
+            case DecisaoOk::nomeReservado:
+                plataforma::mostrarCaixa(r.texto + "\n" + obterMensagemArquivos(4), plataforma::Botoes::ok,
+                                         plataforma::Icone::informacao, Caption);
+                janela.focarNome();
+                break;
+            case DecisaoOk::nada:
+                // A folder typed in the name box: the lists follow it.
+                if (std::string pasta = r.texto; existeDiretorio(pasta, true)) janela.irParaPasta(pasta);
+                break;
+            case DecisaoOk::reescrever:
+                janela.definirNome(r.texto);
+                janela.focarNome();
+                break;
+        }
+    };
+    // The format box: how the program text is written and read.
+    janela.aoMarcarCaixa = [&](bool marcada) {
+        clicarRtf(marcada);
+        janela.definirCaixa(legendaRtf, rtfMarcado);
+    };
+    const SelecaoNome selecao = selecaoNomeInicial(nomeDoFile, modo);
+    janela.definir({Caption, pastaAtual, itensFiltro, nomeDoFile, selecao.inicio, selecao.tamanho, true,
+                    modo == 2 ? std::string() : legendaRtf, rtfMarcado});
+    janela.mostrarModal();
+    if (Tag == "OK" && modo == 2) pastaAtual = semBarraFinal(nomeDoFile);
+}
+
+std::string FrmFiles::GetDirNome(const std::string& tipo) {
+    itensFiltro.clear();
+    auto preparar = [&](const std::string& pasta, const std::string& nome, const std::string& novoFiltro) {
+        diretorio0 = pasta + "\\";
+        nomeDoFile = nome;
+        filtro = novoFiltro;
+    };
+    if (tipo == "1") {
+        preparar(diretorioPROG, nomePROG, modo == 0 ? "*.*" : "*.kvc");
+    } else if (tipo == "2") {
+        preparar(diretorioEXEC, nomeEXEC, "*.*");
+    } else if (tipo == "3") {
+        preparar(diretorioDXF, nomeDXF, "*.dxf;*.dwg");
+        itensFiltro = {"*.dxf", "*.dwg"};
+    } else if (tipo == "4") {
+        preparar(diretorioBMP, nomeBMP, "*.*");
+    } else if (tipo == "5") {
+        preparar(diretorioISO, nomeISO, "*.*");
+    }
+    itensFiltro.push_back(filtro);
+    if (filtro != "*.*") itensFiltro.push_back("*.*");
+    const size_t barra = posicaoUltimaBarra(nomeDoFile);
+    if (barra != std::string::npos) nomeDoFile.erase(0, barra + 1);
+    return diretorio0 + nomeDoFile;
+}
+
+void FrmFiles::prepararCaminhoInicial() {
+    if (nomeDoFile.find(':') == std::string::npos) {
+        nomeDoFile = (posicaoUltimaBarra(nomeDoFile) != std::string::npos ? unidadeAtual : diretorio0) + nomeDoFile;
+    }
+    // Climb while the folder of the name is missing or holds no file; the
+    // climb stops at the root.
+    for (;;) {
+        const size_t barra = posicaoUltimaBarra(nomeDoFile);
+        if (barra == std::string::npos || barra + 1 >= nomeDoFile.size()) break;
+        if (temArquivoNormal(nomeDoFile.substr(0, barra + 1))) break;
+        const size_t anterior = barra == 0 ? std::string::npos : nomeDoFile.find_last_of("\\/", barra - 1);
+        if (anterior == std::string::npos) break;
+        nomeDoFile = nomeDoFile.substr(0, anterior + 1) + nomeDoFile.substr(barra + 1);
+    }
+    const size_t barra = posicaoUltimaBarra(nomeDoFile);
+    if (barra != std::string::npos) {
+        pastaAtual = pastaDe(nomeDoFile, barra);
+    } else if (!diretorio0.empty()) {
+        const size_t barraPasta = posicaoUltimaBarra(diretorio0);
+        pastaAtual = barraPasta + 1 == diretorio0.size() ? pastaDe(diretorio0, barraPasta) : diretorio0;
+    }
+    const size_t doisPontos = nomeDoFile.find(':');
+    if (doisPontos != std::string::npos) unidadeAtual = nomeDoFile.substr(0, doisPontos + 1);
+}
+
+void FrmFiles::SetDir(const std::string& tipo) {
+    std::string* pasta = nullptr;
+    const std::string* nome = nullptr;
+    float mensagem = 0;
+    if (tipo == "1") { nome = &nomePROG; pasta = &diretorioPROG; mensagem = 1260; }
+    else if (tipo == "2") { nome = &nomeEXEC; pasta = &diretorioEXEC; mensagem = 1261; }
+    else if (tipo == "3") { nome = &nomeDXF; pasta = &diretorioDXF; mensagem = 1262; }
+    else if (tipo == "4") { nome = &nomeBMP; pasta = &diretorioBMP; mensagem = 1263; }
+    else return;
+
+    // A name without a folder says nothing about where the files of the kind
+    // live: the remembered folder stays as it is.
+    const size_t barra = posicaoUltimaBarra(*nome);
+    if (barra == std::string::npos) return;
+    *pasta = nome->substr(0, barra);
+
+    gravarLinhaConfiguracao(mensagem, *pasta);
+}
+
+bool FrmFiles::existeDiretorio(std::string& caminho, bool checarAnterior) {
+    std::string s = caminho;
+    if (s.size() > 1 && eBarra(s.back())) s.pop_back();
+    if (!s.empty() && s.back() == ':') {
+        caminho = s;
+        return true;
+    }
+    if (!checarAnterior) return existeDiretorioSistema(s);
+    if (existeEntrada(s)) {
+        if (!pastaSimples(s)) return false;
+        caminho = s;
+        return true;
+    }
+    const size_t barra = posicaoUltimaBarra(s);
+    if (barra == std::string::npos) return false;
+    const std::string pai = barra == 0 ? s.substr(0, 1) : s.substr(0, barra);
+    if (!pastaSimples(pai)) return false;
+    pastaAtual = pai;
+    caminho = pai;
+    return true;
+}
+
+bool FrmFiles::existeDiretorio(const std::string& caminho, bool checarAnterior) {
+    std::string copia = caminho;
+    return existeDiretorio(copia, checarAnterior);
+}
+
+std::string FrmFiles::pastaSeguidaPeloNome(const std::string& texto) {
+    size_t corte = posicaoUltimaBarra(texto);
+    if (corte == std::string::npos) corte = texto.rfind(':');
+    if (corte == std::string::npos) return "";
+    std::string pasta = texto.substr(0, corte + 1);
+    return existeDiretorio(pasta, true) ? pasta : "";
+}
+
+void FrmFiles::colocarNomeESufixo() {
+    nomeDoFile = nomePROG;
+    if (nomeDoFile.find('.') == std::string::npos) {
+        nomeDoFile += extensaoPrograma;
+        nomePROG = nomeDoFile;
+    }
+}
+
+void FrmFiles::setarTipo() {
+    rtfMarcado = tipoDoArquivo == 0;
+    legendaRtf = rtfMarcado ? "RTF" : "TXT";
+}
+
+void FrmFiles::clicarRtf(bool marcado) {
+    tipoDoArquivo = marcado ? 0 : 1;
+    setarTipo();
+}

@@ -1,0 +1,367 @@
+// The program editor's state, open, save, new program and modal showing.
+#include "windows/editor/editor_programa.h"
+#include "windows/editor/texto_programa.h"
+
+#include "windows/editor/impressao_programa.h"
+#include "platform/dialogos_comuns.h"
+
+#include "windows/app/arquivos_recentes.h"
+
+#include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/janela_editor.h"
+#include "windows/editor/procurar.h"
+#include "windows/editor/regras_editor.h"
+#include "platform/aplicacao.h"
+#include "platform/arquivos.h"
+#include "platform/caixas.h"
+#include "platform/roteiro.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+#include "texts/listas.h"
+#include "texts/mensagens_editor.h"
+#include "texts/texto.h"
+
+using plataforma::Botoes;
+using plataforma::Icone;
+
+FrmEditor& frmEditor() {
+    static FrmEditor janela;
+    return janela;
+}
+
+FrmEditor::FrmEditor() {
+    rtb.aoMudar = [this] { aoMudarTexto(); };
+    int32_t lingua = idioma;
+    initLegendasEditor(lingua);
+}
+
+void FrmEditor::aoMudarTexto() {
+    modificado = true;
+    salvoSemMudanca = false;
+    Tag.clear();
+}
+
+void FrmEditor::atualizarLegenda() { Caption = std::string(tituloSistema) + " - " + frmFiles().nomePROG; }
+
+// Every program opened or saved under a name joins the recent files.
+void FrmEditor::lembrarArquivo(const std::string& nome) { lembrarArquivoRecente(nome); }
+
+void FrmEditor::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
+    Left = left;
+    Top = top;
+    Width = width;
+    Height = height;
+}
+
+void FrmEditor::initLegendasEditor(int32_t lingua) {
+    iniciarMensagensEditor(lingua);
+    Caption = obterMensagemEditor(0);
+    rtb.definirTexto("");
+    modificado = false;
+    salvoSemMudanca = false;
+    somenteLeitura = false;
+    FrmFiles& arquivos = frmFiles();
+    semNome = arquivos.diretorio0 + obterMensagemEditor(3);
+    arquivos.nomePROG = semNome;
+    arquivos.colocarNomeESufixo();
+    atualizarLegenda();
+}
+
+void FrmEditor::mostrarModal() {
+    Visible = true;
+    if (!plataforma::roteiro::ativo()) {
+        // The desktop window runs until a closing command hides the editor.
+        if (plataforma::aplicacaoIniciada()) mostrarJanelaEditor();
+        if (Visible) {
+            fechar();
+            Visible = false;
+        }
+        return;
+    }
+    while (Visible) {
+        const plataforma::roteiro::Passo passo =
+            plataforma::roteiro::consumir("editor", {"editor", Caption, rtb.texto(), 0, 0});
+        if (passo.resposta == passoEditorSair) sair();
+        else fechar();
+    }
+}
+
+bool FrmEditor::fechar() {
+    ultimaPosicao = rtb.selStart();
+    ultimoEvidenciado = rtb.selLength();
+    if (Tag.empty() && !SalvarArquivo(1)) return false;
+    if (Tag == tagAbriuAgora) modificado = true;
+    Visible = false;
+    return true;
+}
+
+bool FrmEditor::sair() {
+    if (!SalvarArquivo(1)) return false;
+    plataforma::encerrarPrograma(0);
+}
+
+void FrmEditor::novoArquivo() {
+    // Lines a save group still holds back belong to the program being left.
+    salvarLinhasPendentes();
+    rtb.definirTexto("");
+    Visible = false;
+    modificado = true;
+    somenteLeitura = false;
+    FrmFiles& arquivos = frmFiles();
+    const std::string caminho = arquivos.GetDirNome("1");
+    const size_t barra = posicaoUltimaBarra(caminho);
+    const std::string pasta = barra == std::string::npos ? std::string() : caminho.substr(0, barra + 1);
+    arquivos.nomePROG = pasta + aparar(obterMensagemEditor(3));
+    arquivos.colocarNomeESufixo();
+    atualizarLegenda();
+    if (!plataforma::existeArquivo(arquivos.nomePROG)) return;
+    // A read-only file is not ours to remove: say so instead of deleting it.
+    if (plataforma::somenteLeitura(arquivos.nomePROG) || !plataforma::removerArquivo(arquivos.nomePROG))
+        reportarErro(607, arquivos.nomePROG, "", "", true);
+}
+
+int32_t FrmEditor::abrirArquivo(std::string& nome) {
+    // Lines a save group still holds back belong to the program being left.
+    salvarLinhasPendentes();
+    FrmFiles& arquivos = frmFiles();
+    int32_t resultado = 0;
+    const bool entreAspas = !nome.empty() && nome.front() == '"';
+    if (entreAspas) nome = nome.size() > 2 ? nome.substr(1, nome.size() - 2) : std::string();
+    const int32_t formatoAnterior = arquivos.tipoDoArquivo;
+
+    if (nome.empty() && !entreAspas) {
+        arquivos.ShowOpen("1");
+    } else {
+        arquivos.nomeDoFile = nome;
+        arquivos.Tag = "OK";
+    }
+    arquivos.tipoDoArquivo = 0;
+
+    if (arquivos.Tag == "OK") {
+        if (arquivos.nomeDoFile.empty() || !plataforma::existeArquivo(arquivos.nomeDoFile)) {
+            resultado = 1;
+        } else {
+            // What a failed load puts back.
+            const plataforma::TextoRico textoAnterior = rtb;
+            const std::string nomeAnterior = arquivos.nomePROG;
+            const bool modificadoAnterior = modificado;
+            const bool salvoAnterior = salvoSemMudanca;
+            const std::string tagAnterior = Tag;
+
+            rtb.definirTexto("");
+            arquivos.nomePROG = arquivos.nomeDoFile;
+            int erro = rtb.carregarArquivo(arquivos.nomePROG, arquivos.tipoDoArquivo);
+            if (erro == plataforma::erroFormatoInvalido) {
+                arquivos.tipoDoArquivo = plataforma::formatoTexto;
+                erro = rtb.carregarArquivo(arquivos.nomePROG, arquivos.tipoDoArquivo);
+            }
+            if (erro != 0) {
+                rtb = textoAnterior;
+                arquivos.nomePROG = nomeAnterior;
+                arquivos.tipoDoArquivo = formatoAnterior;
+                modificado = modificadoAnterior;
+                salvoSemMudanca = salvoAnterior;
+                Tag = tagAnterior;
+                const int32_t mensagem = erro == plataforma::erroAcessoArquivo ? 74 : 80;
+                plataforma::mostrarCaixa(nome + "\n" + obterMensagemEditor(mensagem), Botoes::ok,
+                                         Icone::informacao, tituloSistema);
+                if (erro == plataforma::erroAcessoArquivo) nome.clear();
+                return erro;
+            }
+            arquivos.SetDir("1");
+            atualizarLegenda();
+            lembrarArquivo(arquivos.nomePROG);
+            Tag = tagAbriuAgora;
+            modificado = false;
+            // Said once, here: every statement stored into it would fail.
+            somenteLeitura = plataforma::somenteLeitura(arquivos.nomePROG);
+            if (somenteLeitura)
+                plataforma::mostrarCaixa(arquivos.nomePROG + "\n" + obterMensagemGeral(608), Botoes::ok,
+                                         Icone::informacao, tituloSistema);
+        }
+    }
+    atualizarLegenda();
+    return resultado;
+}
+
+void FrmEditor::perguntarSeQuerMudarFormato() {
+    FrmFiles& arquivos = frmFiles();
+    if (arquivos.tipoDoArquivo != plataforma::formatoTexto) return;
+    if (rtb.codigoRtf().find("{\\pict") == std::string::npos && !textoColorido) return;
+    const std::string texto = obterMensagemEditor(68) + "\n\"" + arquivos.nomePROG + "\",\n" + obterMensagemEditor(69);
+    if (plataforma::mostrarCaixa(texto, Botoes::simNaoCancelar, Icone::pergunta, tituloSistema) ==
+        plataforma::respostaSim) {
+        arquivos.tipoDoArquivo = plataforma::formatoRtf;
+        arquivos.setarTipo();
+    }
+}
+
+bool FrmEditor::SalvarArquivo(int32_t modo) {
+    if (modo != 2 && salvoSemMudanca) return true;
+    perguntarSeQuerMudarFormato();
+    FrmFiles& arquivos = frmFiles();
+    const std::string nomeAnterior = arquivos.nomePROG;
+
+    if (modo == 1) {
+        if (!modificado) return true;
+        const std::string texto =
+            obterMensagemEditor(1) + "\n\"" + arquivos.nomePROG + "\"\n" + obterMensagemEditor(2);
+        const int resposta = plataforma::mostrarCaixa(texto, Botoes::simNaoCancelar, Icone::pergunta, tituloSistema);
+        if (resposta == plataforma::respostaNao) {
+            modificado = false;
+            return true;
+        }
+        if (resposta != plataforma::respostaSim) return false;
+    } else if (modo == 2) {
+        arquivos.showSave("1");
+        if (arquivos.Tag != "OK") return false;
+        if (plataforma::existeArquivo(arquivos.nomeDoFile)) {
+            const std::string texto = obterMensagemEditor(4) + "\n\"" + arquivos.nomeDoFile + "\",\n" +
+                                      obterMensagemEditor(5);
+            if (plataforma::mostrarCaixa(texto, Botoes::simNao, Icone::pergunta, tituloSistema) !=
+                plataforma::respostaSim)
+                return false;
+        }
+        arquivos.nomePROG = arquivos.nomeDoFile;
+    }
+
+    suspenderStatus = true;
+    rtb.definirSelStart(0);
+    rtb.definirSelLength(0);
+    suspenderStatus = false;
+    arquivos.SetDir("1");
+    const int erro = rtb.salvarArquivo(arquivos.nomePROG, arquivos.tipoDoArquivo);
+    if (erro != 0) {
+        reportarErro(erro == plataforma::erroAcessoArquivo ? 607 : 606, arquivos.nomePROG, "", "", true);
+        // A new name that could not be written does not become the program's
+        // name: the next run would load that other file in place of this text.
+        if (modo == 2) arquivos.nomePROG = nomeAnterior;
+        atualizarLegenda();
+        return false;
+    }
+    lembrarArquivo(arquivos.nomePROG);
+    salvoSemMudanca = true;
+    // Saved under a name that could be written: the program may change again.
+    if (modo == 2) somenteLeitura = false;
+    atualizarLegenda();
+    return true;
+}
+
+void FrmEditor::procurar() {
+    FrmProcurar& dialogo = frmProcurar();
+    dialogo.Tag = tagProcurar;
+    dialogo.Caption = obterMensagemEditor(19);
+    dialogo.Text1 = rtb.selLength() > 0 ? rtb.selText() : std::string();
+    dialogo.proc2Habilitado = true;
+    dialogo.mostrarModal();
+}
+
+int32_t FrmEditor::procurar1(int32_t direcao) {
+    const FrmProcurar& dialogo = frmProcurar();
+    const ResultadoProcura r = passoProcura(rtb.texto(), rtb.selStart(), dialogo.Text1, dialogo.opcoes(), direcao);
+    if (r.posicao >= 0) {
+        rtb.definirSelStart(r.posicao);
+        rtb.definirSelLength(static_cast<int32_t>(dialogo.Text1.size()));
+    } else {
+        // OK and Cancel act alike: the search simply found nothing.
+        plataforma::mostrarCaixa(obterMensagemEditor(r.mensagem), Botoes::okCancelar, Icone::aviso, tituloSistema);
+    }
+    atualizarLegenda();
+    return r.posicao;
+}
+
+void FrmEditor::substituir() {
+    FrmProcurar& dialogo = frmProcurar();
+    dialogo.Text1 = rtb.selLength() > 0 ? rtb.selText() : std::string();
+    dialogo.Caption = obterMensagemEditor(21);
+    dialogo.proc2Habilitado = false;
+    dialogo.Tag = tagSubstituir;
+    dialogo.mostrarModal();
+    if (dialogo.Tag.empty()) return;
+    const int32_t direcao = dialogo.Tag == "-1" ? -1 : 1;
+    if (dialogo.Text2.empty() &&
+        plataforma::mostrarCaixa(obterMensagemEditor(24) + "\n" + obterMensagemEditor(25), Botoes::okCancelar,
+                                 Icone::aviso, tituloSistema) != plataforma::respostaOk)
+        return;
+    // An occurrence starting at the caret (the selected text) is offered first.
+    if (rtb.selStart() > 0) rtb.definirSelStart(rtb.selStart() - 1);
+    if (dialogo.Check3) {
+        substituirTodos();
+        return;
+    }
+    for (;;) {
+        const int32_t posicao = procurar1(direcao);
+        if (posicao < 0) return;
+        const int resposta =
+            plataforma::mostrarCaixa(obterMensagemEditor(26), Botoes::simNaoCancelar, Icone::pergunta, tituloSistema);
+        if (resposta == plataforma::respostaSim) rtb.definirSelText(dialogo.Text2);
+        else if (resposta == plataforma::respostaNao) rtb.definirSelStart(posicao + 1);
+        else return;
+    }
+}
+
+void FrmEditor::substituirTodos() {
+    const FrmProcurar& dialogo = frmProcurar();
+    const int32_t linha = linhaDaPosicao(rtb.texto(), rtb.selStart());
+    const std::optional<std::string> novo = substituirTodosNoTexto(rtb.texto(), linha, dialogo.Text1, dialogo.Text2);
+    // Reloaded as plain text, as the whole text is: the formatting goes.
+    if (novo) rtb.definirTexto(*novo);
+}
+
+void FrmEditor::comentarBloco(int32_t item) {
+    if (item < 1 || item > 4) return;
+    aplicarAcaoBloco(rtb, static_cast<AcaoBloco>(item));
+}
+
+void FrmEditor::atributoFonte() {
+    plataforma::Fonte fonte = rtb.fonte;
+    if (!plataforma::escolherFonte(fonte)) return;
+    rtb.fonte = fonte;
+    rtb.definirSelLength(0);
+    aoMudarTexto();
+}
+
+void FrmEditor::atributoCor() {
+    uint32_t cor = rtb.selColor();
+    if (!plataforma::escolherCor(cor)) return;
+    rtb.definirSelColor(cor);
+    aoMudarTexto();
+}
+
+void FrmEditor::imprimirFormatado(bool) { imprimirProgramaDoEditor(); }
+
+void FrmEditor::teclaDigitada(char caractere) {
+    colorirAoDigitar(rtb, caractere, frmFiles().tipoDoArquivo == plataforma::formatoRtf, textoColorido);
+}
+
+void FrmEditor::teclaAbaixo(int32_t codigo, int32_t shift) {
+    constexpr int32_t teclaRetrocesso = 8, teclaDelete = 46, teclaF1 = 112, teclaF3 = 114, teclaF5 = 116;
+    switch (codigo) {
+        case teclaRetrocesso: descolorirAoApagar(rtb, true); break;
+        case teclaDelete: descolorirAoApagar(rtb, false); break;
+        case teclaF1: {
+            const int32_t posicao = posicaoMarcaF1(rtb.texto());
+            if (posicao >= 0) rtb.definirSelStart(posicao);
+            break;
+        }
+        case teclaF3: {
+            FrmProcurar& dialogo = frmProcurar();
+            if (rtb.selLength() > 0) dialogo.Text1 = rtb.selText();
+            if (shift == 0 || shift == 1) {
+                if (dialogo.Text1.empty()) {
+                    procurar();
+                } else if (shift == 0) {
+                    rtb.definirSelStart(rtb.selStart() + 1);
+                    procurar1(1);
+                } else {
+                    procurar1(-1);
+                }
+            } else if (shift == 2) {
+                procurar();
+            }
+            break;
+        }
+        case teclaF5: fechar(); break;
+        default: break;
+    }
+}

@@ -1,0 +1,394 @@
+// Program runs: the pass loop, the loader, the editor hand-over, step mode and
+// the view kept across runs.
+#include "windows/editor/execucao_programa.h"
+#include "language/carga_programa.h"
+
+#include "statements/technology/arquivos_trabalho.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string_view>
+#include <thread>
+
+#include "windows/app/janela_principal.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/editor_programa.h"
+#include "kernel/geometry/arvore_elementos.h"
+#include "kernel/geometry/elementos.h"
+#include "language/buffers_reutilizados.h"
+#include "language/interpretador.h"
+#include "language/interrupcao.h"
+#include "vocabulary/palavras_chave.h"
+#include "language/provisorios.h"
+#include "windows/editor/texto_programa.h"
+#include "language/utilitarios_linha.h"
+#include "platform/aplicacao.h"
+#include "platform/arquivos.h"
+#include "platform/cursor.h"
+#include "platform/teclado.h"
+#include "model/documento.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+int16_t desenhoSuspenso = 0;
+int16_t manterVista = 0;
+int16_t redefinicaoEmCurso = 0;
+int16_t programaNaoCarregado = -1;
+VistaGuardada vistaGuardada;
+std::function<int32_t(const std::string&, int32_t)> executorDeLinha;
+std::function<void()> servicosExecucao::iniciarNovaSessao;
+
+int32_t executarLinhaDoPrograma(const std::string& linha, int32_t modo) {
+    return executorDeLinha ? executorDeLinha(linha, modo) : executarLinha(linha, modo);
+}
+
+namespace {
+
+constexpr int teclaBotaoEsquerdo = 0x01;
+constexpr int teclaBotaoDireito = 0x02;
+
+// The text without its leading blanks and tabs begins with `prefixo`.
+bool comecaAparadoCom(const std::string& texto, std::string_view prefixo) {
+    const size_t primeiro = texto.find_first_not_of(" \t");
+    return primeiro != std::string::npos && std::string_view(texto).substr(primeiro).starts_with(prefixo);
+}
+
+
+// The state of the program file, to tell whether the editor changed it.
+struct EstadoArquivo {
+    std::string nome;
+    bool existe = false;
+    std::string conteudo;
+    bool operator==(const EstadoArquivo&) const = default;
+};
+
+EstadoArquivo lerEstadoArquivo() {
+    EstadoArquivo estado;
+    estado.nome = frmFiles().nomePROG;
+    estado.existe = plataforma::lerArquivoBytes(estado.nome, estado.conteudo);
+    return estado;
+}
+
+// Executes one assembled statement piece by piece at the ";" that separate
+// its statements; the pieces after a failing one are not executed. The pieces
+// are taken by position, so that a line of many statements costs its length,
+// not its length squared.
+int32_t executarInstrucao(const std::string& instrucao) {
+    constexpr size_t nenhum = std::string::npos;
+    const size_t n = instrucao.size();
+    // From each position: the end of the first word of the rest as the
+    // text-statement test reads it (up to "'", "=", ",", "-", a digit or
+    // "("); the end of a text without its trailing blanks, tabs and NULs; the
+    // apostrophes before it.
+    BufferReutilizado<std::vector<size_t>> bufferFimDaPalavra, bufferFimAparado, bufferApostrofos;
+    std::vector<size_t>& fimDaPalavra = *bufferFimDaPalavra;
+    std::vector<size_t>& fimAparado = *bufferFimAparado;
+    std::vector<size_t>& apostrofos = *bufferApostrofos;
+    prepararFinsDePalavra(instrucao, fimDaPalavra, fimAparado);
+    apostrofos.assign(n + 1, 0);
+    for (size_t i = 0; i < n; ++i) apostrofos[i + 1] = apostrofos[i] + (instrucao[i] == '\'' ? 1 : 0);
+    // A word longer than every keyword cannot name a text statement.
+    size_t maiorPalavraTexto = 0;
+    for (int32_t coluna = 1; coluna <= ultimaColunaPalavras; ++coluna)
+        maiorPalavraTexto = std::max(maiorPalavraTexto, palavraChave(201, coluna).size());
+
+    size_t inicio = 0;  // the rest of the statement begins here
+    for (;;) {
+        if (desenhoSuspenso == 0) aguardarPasso();
+        // The first ";" of the rest outside quotes and parentheses.
+        size_t p = nenhum;
+        bool entreAspas = false;
+        int32_t profundidade = 0;
+        for (size_t i = inicio; i < n && p == nenhum; ++i) {
+            const char c = instrucao[i];
+            if (c == '"' && profundidade == 0) {
+                entreAspas = !entreAspas;
+            } else if (!entreAspas) {
+                if (c == '(') ++profundidade;
+                else if (c == ')') --profundidade;
+                else if (c == ';' && profundidade == 0) p = i;
+            }
+        }
+        // Text statements (identification, notes, macro calls, comments)
+        // are never split, nor is a rest with a comment before its ";".
+        if (p != nenhum) {
+            size_t b = inicio;
+            while (b < n && (instrucao[b] == ' ' || instrucao[b] == '\t')) ++b;
+            const size_t e = fimAparado[fimDaPalavra[inicio]];
+            if (e > b && e - b <= maiorPalavraTexto &&
+                testarInstrucaoTexto(instrucao.substr(inicio, e - inicio)) != 0)
+                p = nenhum;
+        }
+        if (p != nenhum && apostrofos[p] > apostrofos[inicio]) p = nenhum;
+        // The statement as passed when it is one piece, else the trimmed rest.
+        if (p == nenhum && inicio == 0) return executarLinhaDoPrograma(instrucao, -1);
+        if (p == nenhum) return executarLinhaDoPrograma(aparar(instrucao.substr(inicio)), -1);
+
+        const std::string peca = aparar(instrucao.substr(inicio, p - inicio));
+        inicio = p + 1;
+        const int32_t resultado = executarLinhaDoPrograma(peca, -1);
+        // The next statement of the line is parsed afresh.
+        Programa& programa = documentoAtual.programa;
+        if (interpretador.numeroLinhaAtual >= 1 && interpretador.numeroLinhaAtual <= programa.numLinhas)
+            programa.linhas[interpretador.numeroLinhaAtual].estado = 0;
+        if (resultado != 0) return resultado;
+    }
+}
+
+// The progress display of a run. It polls the stop key, whose confirmation
+// arrives as an exception: here, between statements, it becomes the failure
+// of line `linha` (number 1), as inside a statement. True when stopped.
+bool progressoInterrompido(int32_t atual, int32_t total, int32_t linha) {
+    try {
+        atualizarProgresso(atual, total, false);
+        return false;
+    } catch (const ErroInterrupcao&) {
+        const Programa& programa = documentoAtual.programa;
+        ultimoErro.numeroErro = 1;
+        ultimoErro.textoErro2.clear();
+        ultimoErro.textoErro1 =
+            linha >= 1 && linha <= programa.numLinhas ? programa.linhas[static_cast<size_t>(linha)].texto : std::string();
+        return true;
+    }
+}
+
+// One pass over the lines; returns 0 or the code of the failing statement.
+int32_t executarLinhas(int32_t modo) {
+    std::string instrucao;
+    bool blocoComentario = false;
+    bool continuacao = false;
+    const int32_t total = documentoAtual.programa.numLinhas;
+    const int32_t ultima = modo >= 1 ? std::min(modo - 1, total) : total;
+    for (int32_t i = 1; i <= ultima; ++i) {
+        if (progressoInterrompido(i, ultima, i)) return 1;
+        plataforma::processarEventosAoIntervalo();
+        // A statement may change the line store; never read past it.
+        Programa& programa = documentoAtual.programa;
+        if (i > programa.numLinhas) break;
+        if (!continuacao) {
+            interpretador.numeroLinhaAtual = i;
+            interpretador.linhaDefinicao = i;
+        }
+        const std::string& texto = programa.linhas[i].texto;
+        size_t de = 0, ate = texto.size();
+        while (de < ate && (texto[de] == ' ' || texto[de] == '\t')) ++de;
+        while (ate > de && (texto[ate - 1] == ' ' || texto[ate - 1] == '\t')) --ate;
+        instrucao.append(texto, de, ate - de);
+        if (comecaAparadoCom(instrucao, "/*")) blocoComentario = true;
+        if (blocoComentario) {
+            // The closing mark counts only at the start of a line.
+            if (comecaAparadoCom(instrucao, "*/")) blocoComentario = false;
+            instrucao.clear();
+            continue;
+        }
+        if (!instrucao.empty() && instrucao.back() == '+') {
+            instrucao.pop_back();
+            continuacao = true;
+            continue;
+        }
+        continuacao = false;
+        const int32_t resultado = executarInstrucao(instrucao);
+        instrucao.clear();
+        if (resultado != 0) {
+            // A stop confirmed here only ends the run; the failure stays
+            // the statement's.
+            try {
+                atualizarProgresso(0, 0, false);
+            } catch (const ErroInterrupcao&) {
+            }
+            return resultado;
+        }
+    }
+    return 0;
+}
+
+void percorrerArvore(plataforma::Arvore& arvore, int no, std::vector<std::pair<std::string, bool>>& marcas) {
+    for (int filho : arvore.filhos(no)) {
+        marcas.emplace_back(arvore.chave(filho), arvore.marcado(filho));
+        percorrerArvore(arvore, filho, marcas);
+    }
+}
+
+void mostrarArvore(bool visivel) {
+    if (servicosGeometria::arvoreDocumento) servicosGeometria::arvoreDocumento->definirVisivel(visivel);
+}
+
+}  // namespace
+
+int32_t executarPrograma(int32_t modo, bool guardarVista) {
+    if (interpretador.executandoPrograma) return 0;
+    // Whatever leaves the run early (an error thrown through it) must not
+    // leave the run flags set: every later run would return at once.
+    struct LimparFlags {
+        ~LimparFlags() {
+            interpretador.executandoPrograma = false;
+            desenhoSuspenso = 0;
+            interpretador.modoPasso = false;
+        }
+    } limparFlags;
+    FrmEditor& editor = frmEditor();
+    FrmFiles& arquivos = frmFiles();
+    int32_t resultado = 0;
+    Tramela& janela = tramela();
+    int32_t layersDoPasso = documentoAtual.layersVisiveis;
+
+    for (;;) {
+        interpretador.executandoPrograma = true;
+        limparTeclasPendentes();
+        estadoParada.abortado = false;
+        estadoParada.jaPerguntou = false;
+        layersDoPasso = documentoAtual.layersVisiveis;
+        if (guardarVista) guardarOuRestaurarVista(false);
+        if (servicosExecucao::iniciarNovaSessao) servicosExecucao::iniciarNovaSessao();
+        iniciarArquivosTrabalho();
+        // Lines a statement stored and a save group still holds back belong
+        // to the program the run reads from its file.
+        salvarLinhasPendentes();
+        const int32_t erroCarga = carregarPrograma(arquivos.nomePROG, documentoAtual.programa, editor.rtb);
+        if (erroCarga != 0) {
+            // A program that cannot be read ends the run as a failure; the
+            // run flags are cleared below as after any run.
+            reportarErro(607, arquivos.nomePROG, "", "", true);
+            resultado = 607;
+            break;
+        }
+        desenhoSuspenso = modo != 0 ? -1 : 0;
+        mostrarArvore(false);
+        documentoAtual.layersVisiveis = 1;
+        plataforma::definirCursor(plataforma::Cursor::ocupado);
+
+        const int32_t resultadoPasso = executarLinhas(modo);
+        if (resultadoPasso != 0) resultado = resultadoPasso;
+
+        desenhoSuspenso = 0;
+        plataforma::definirCursor(plataforma::Cursor::lapis);
+        interpretador.modoPasso = false;
+
+        if (redefinicaoEmCurso != 0 || resultadoPasso == 0) break;
+        // A confirmed stop ends the run with its failure.
+        if (estadoParada.abortado) break;
+        editor.modificado = false;
+        const EstadoArquivo antes = lerEstadoArquivo();
+        sincronizarEditor();
+        // Running an unchanged program again would fail the same way for
+        // ever: the editor closed without a change of the file ends the run.
+        if (lerEstadoArquivo() == antes) break;
+    }
+
+    mostrarArvore(true);
+    if (manterVista != 0) documentoAtual.layersVisiveis = layersDoPasso;
+    if (servicosEsboco::atualizarArvoreLayers) servicosEsboco::atualizarArvoreLayers(-1);
+    plataforma::processarEventos();
+    tratarFimDeExecucao(true);
+    apagarElementosDaLinha(0);
+    plataforma::definirCursor(plataforma::Cursor::lapis);
+    interpretador.executandoPrograma = false;
+    ocultarProgresso();
+    if (manterVista != 0) restaurarVista();
+    manterVista = -1;
+    editor.modificado = false;
+    if (servicosEsboco::redesenhar) servicosEsboco::redesenhar();
+    plataforma::definirCursor(plataforma::Cursor::lapis);
+    if (janela.txtTeclado.Visible) janela.txtTeclado.SetFocus();
+    return resultado;
+}
+
+void sincronizarEditor() {
+    plataforma::definirCursor(plataforma::Cursor::lapis);
+    FrmEditor& editor = frmEditor();
+    const bool modificado = editor.modificado;
+    const std::string& nome = frmFiles().nomePROG;
+    if (programaNaoCarregado == 0 && plataforma::existeArquivo(nome)) {
+        int erro = editor.rtb.carregarArquivo(nome, plataforma::formatoRtf);
+        if (erro == plataforma::erroFormatoInvalido) erro = editor.rtb.carregarArquivo(nome, plataforma::formatoTexto);
+        if (erro != 0) return;
+    }
+    if (editor.ultimaPosicao >= 0) {
+        editor.rtb.definirSelStart(editor.ultimaPosicao);
+        editor.rtb.definirSelLength(editor.ultimoEvidenciado);
+    }
+    if (ultimoErro.numeroErro != 0 && !ultimoErro.textoErro1.empty()) {
+        const size_t b = editor.rtb.texto().find(ultimoErro.textoErro1);
+        if (b != std::string::npos) {
+            editor.rtb.definirSelStart(static_cast<int32_t>(b));
+            editor.rtb.definirSelLength(static_cast<int32_t>(ultimoErro.textoErro1.size()));
+            plataforma::processarEventos();
+            if (!ultimoErro.textoErro2.empty()) {
+                const size_t c = editor.rtb.selText().find(ultimoErro.textoErro2);
+                if (c != std::string::npos) {
+                    editor.rtb.definirSelStart(static_cast<int32_t>(b + c));
+                    editor.rtb.definirSelLength(static_cast<int32_t>(ultimoErro.textoErro2.size()));
+                }
+            }
+        }
+    }
+    editor.modificado = modificado;
+    editor.Tag.clear();
+    if (editor.WindowState == 1) editor.WindowState = 0;
+    plataforma::definirCursor(plataforma::Cursor::lapis);
+    editor.mostrarModal();
+}
+
+int32_t executarDoEditor(bool manter) {
+    manterVista = manter ? -1 : 0;
+    programaNaoCarregado = 0;
+    const int32_t resultado = executarPrograma(0, false);
+    frmEditor().modificado = false;
+    return resultado;
+}
+
+void limparTeclasPendentes() {
+    for (int tecla : {teclaBotaoEsquerdo, teclaBotaoDireito, plataforma::teclaEsc, plataforma::teclaEspaco,
+                      plataforma::teclaEnter, plataforma::teclaF2, plataforma::teclaF3, plataforma::teclaF10})
+        plataforma::lerTeclaAssincrona(tecla);
+}
+
+void aguardarPasso() {
+    if (!interpretador.modoPasso) interpretador.modoPasso = plataforma::lerTeclaAssincrona(plataforma::teclaEspaco);
+    if (!interpretador.modoPasso) return;
+    // The key state is fed by window events, so the wait lets them run.
+    auto esperarSoltar = [](int tecla) {
+        while (plataforma::teclaPressionada(tecla)) {
+            plataforma::processarEventos();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    for (;;) {
+        if (plataforma::lerTeclaAssincrona(plataforma::teclaEnter)) {
+            esperarSoltar(plataforma::teclaEnter);
+            interpretador.modoPasso = false;
+            return;
+        }
+        if (plataforma::lerTeclaAssincrona(plataforma::teclaEsc)) {
+            esperarSoltar(plataforma::teclaEsc);
+            interpretador.modoPasso = false;
+            return;
+        }
+        if (plataforma::lerTeclaAssincrona(plataforma::teclaEspaco)) {
+            esperarSoltar(plataforma::teclaEspaco);
+            return;
+        }
+        plataforma::processarEventos();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void guardarOuRestaurarVista(bool restaurar) {
+    plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento;
+    if (!restaurar) {
+        vistaGuardada.vista = vistas[0];
+        vistaGuardada.marcas.clear();
+        if (arvore) percorrerArvore(*arvore, -1, vistaGuardada.marcas);
+        vistaGuardada.guardada = -1;
+        return;
+    }
+    if (vistaGuardada.guardada == 0) return;
+    vistas[0] = vistaGuardada.vista;
+    if (arvore)
+        for (const auto& [chave, marcado] : vistaGuardada.marcas) arvore->definirMarcado(arvore->localizar(chave), marcado);
+    vistaGuardada.marcas.clear();
+}
+
+void restaurarVista() { guardarOuRestaurarVista(true); }
+
+void tratarFimDeExecucao(bool) {}

@@ -1,0 +1,89 @@
+// Program runs: the program file is reloaded and every line executed again
+// from a fresh session; a failing statement opens the editor at it and the
+// run starts again. Also the loader that splits a program text into lines.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "vocabulary/token.h"
+#include "language/carga_programa.h"
+#include "platform/texto_rico.h"
+#include "model/vistas.h"
+
+// Run flags (-1 true, 0 false).
+// -1 while drawing is suppressed: set for a whole pass whose mode is not 0,
+// cleared after its line loop.
+extern int16_t desenhoSuspenso;
+// Keep the user's view across a run: set by executarDoEditor to its argument
+// and to -1 at the end of every run; never reset otherwise.
+extern int16_t manterVista;
+// Set by the redefinition of an element and by the technology dialogs, which
+// run the program in loops of their own: a failing run then returns its code
+// at once instead of opening the editor. Written only by those callers.
+extern int16_t redefinicaoEmCurso;
+// Nothing has been run or stored since start-up: -1 from start-up, cleared by
+// executarDoEditor and by the first stored line. While set, the editor is not
+// reloaded from the file before it is shown. (Step mode, `interpretador.modoPasso`, is the
+// interpreter's: language/interpretador.h.)
+extern int16_t programaNaoCarregado;
+
+// The view and tree check marks saved by a run that keeps the view. Once
+// saved, `guardada` stays set until exit.
+struct VistaGuardada {
+    int16_t guardada = 0;
+    Vista vista;
+    // Check mark of each document-tree node, by key (a rebuilt tree gets its
+    // marks back node by node even when nodes were added or removed).
+    std::vector<std::pair<std::string, bool>> marcas;
+};
+extern VistaGuardada vistaGuardada;
+
+// Runs the program file: `modo` -1 all lines without drawing, 0 all lines
+// drawing each statement, N >= 1 lines 1..N-1 without drawing. Returns 0 when
+// no statement failed during the call, else the code of the last one that
+// failed (also when a later pass completed), or 607 when the program file
+// could not be read (reported); 0 at once when a run is already in progress. A failing pass opens the editor at
+// the failing statement and runs again when the program file was changed;
+// the run ends with the failure when the editor closes without a change of
+// the file, when the stop key ended the pass, or at once while
+// `redefinicaoEmCurso` is set.
+int32_t executarPrograma(int32_t modo, bool guardarVista);
+
+// Shows the program editor modally at the kept caret, or at the failing
+// statement when an error is recorded; reloads it from the file first
+// unless nothing was loaded since start-up.
+void sincronizarEditor();
+
+// The editor's run command: keep the view or not, then a full run that draws.
+int32_t executarDoEditor(bool manter);
+
+// Drops the key presses made before a run (mouse buttons, Esc, Space, Enter,
+// F2, F3, F10).
+void limparTeclasPendentes();
+
+// The step-mode pause before a statement of a run that draws.
+void aguardarPasso();
+
+// Saves (false) or restores (true) view 0 and the document tree's marks.
+void guardarOuRestaurarVista(bool restaurar);
+void restaurarVista();
+
+// End-of-run hook of the run, the drawing import and the sketch window's
+// controls; it has nothing to do.
+void tratarFimDeExecucao(bool fim);
+
+// Where runs and the redo of an undone line send each statement: the line
+// interpreter (executarLinha) while empty; tests of the run put a recording
+// stand-in here.
+extern std::function<int32_t(const std::string& linha, int32_t modo)> executorDeLinha;
+// The new-session reset a run starts with: the floor above owns it, since it
+// clears the state of every floor, windows included.
+namespace servicosExecucao {
+extern std::function<void()> iniciarNovaSessao;
+}
+
+// Executes one statement through executorDeLinha.
+int32_t executarLinhaDoPrograma(const std::string& linha, int32_t modo);

@@ -1,0 +1,39 @@
+// The ISO listing in the text window: a fresh program each time, never saved.
+#include "windows/editor/listagem_iso.h"
+
+#include "windows/editor/janela_texto.h"
+#include "statements/output/escritor_iso.h"
+#include "statements/output/linhas_iso.h"
+
+void mostrarListagemISO(const std::string& textoSelecionado) {
+    linhasISO[0].numLinhas = 0;
+    gerarProgramaISO(0);
+    mostrarLinhasISO(textoSelecionado);
+}
+
+void mostrarLinhasISO(const std::string& textoSelecionado) {
+    const GrupoLinhasISO& grupo = linhasISO[0];
+    std::string texto;
+    for (int32_t i = 0; i < grupo.numLinhas && static_cast<size_t>(i) < grupo.linhas.size(); ++i) {
+        texto += grupo.linhas[static_cast<size_t>(i)].texto;
+        texto += "\r\n";
+    }
+    FrmTexto& janela = frmTexto();
+    janela.rtb.definirTexto(texto);
+    janela.modificado = false;
+    janela.Tag = "listar";
+    janela.preparar("MOSTRARDIN");
+    if (!textoSelecionado.empty()) {
+        const size_t p = janela.rtb.texto().find(textoSelecionado);
+        if (p != std::string::npos) {
+            janela.rtb.definirSelStart(static_cast<int32_t>(p));
+            janela.rtb.definirSelLength(static_cast<int32_t>(textoSelecionado.size()));
+        } else {
+            janela.rtb.definirSelStart(0);
+            janela.rtb.definirSelLength(0);
+        }
+    }
+    janela.mostrarModal();
+}
+
+void ligarListagemISO() { servicosSaidaNC::mostrarListagemISO = mostrarListagemISO; }

@@ -1,0 +1,113 @@
+// The find dialog's buttons and modal showing.
+#include "windows/editor/procurar.h"
+
+#include "windows/editor/editor_programa.h"
+#include "windows/editor/janela_editor.h"
+#include "platform/aplicacao.h"
+#include "platform/dialogo_procura.h"
+#include "platform/janela_editor.h"
+#include "texts/mensagens_editor.h"
+#include "platform/roteiro.h"
+
+namespace {
+
+// The desktop window of the dialog, built on first use.
+plataforma::DialogoProcura& dialogo() {
+    static plataforma::DialogoProcura* janela = new plataforma::DialogoProcura;
+    return *janela;
+}
+
+}  // namespace
+
+// The fields go to the window, and the user's fields come back before every
+// button; the editor window follows the selection a search step makes.
+void FrmProcurar::mostrarJanela() {
+    plataforma::DialogoProcura& d = dialogo();
+    plataforma::DialogoProcura::Estado e;
+    e.titulo = Caption;
+    e.legendas[0] = obterMensagemEditor(29);
+    e.legendas[1] = obterMensagemEditor(30);
+    e.legendas[2] = obterMensagemEditor(23);
+    e.texto1 = Text1;
+    e.texto2 = Text2;
+    e.marcados[0] = Check1;
+    e.marcados[1] = Check2;
+    e.marcados[2] = Check3;
+    e.substituir = Tag == tagSubstituir;
+    e.anteriorHabilitado = proc2Habilitado;
+    d.definir(e);
+    auto lerCampos = [this, &d] {
+        const plataforma::DialogoProcura::Estado lido = d.ler();
+        Text1 = lido.texto1;
+        Text2 = lido.texto2;
+        Check1 = lido.marcados[0];
+        Check2 = lido.marcados[1];
+        Check3 = lido.marcados[2];
+    };
+    auto depois = [this, &d] {
+        janelaEditor().mostrarSelecao();
+        if (!Visible) d.fechar();
+    };
+    d.aoProximo = [this, lerCampos, depois] {
+        lerCampos();
+        proc1Click();
+        depois();
+    };
+    d.aoAnterior = [this, lerCampos, depois] {
+        lerCampos();
+        proc2Click();
+        depois();
+    };
+    d.aoEsc = [this, lerCampos, depois] {
+        lerCampos();
+        escClick();
+        depois();
+    };
+    d.mostrarModal();
+}
+
+FrmProcurar& frmProcurar() {
+    static FrmProcurar janela;
+    return janela;
+}
+
+void FrmProcurar::mostrarModal() {
+    Visible = true;
+    // The step's action (the user's typing and clicks) runs inside consumir.
+    if (plataforma::roteiro::ativo()) {
+        plataforma::roteiro::consumir("procurar", {"procurar", Caption, Text1, 0, 0});
+    } else if (plataforma::aplicacaoIniciada()) {
+        mostrarJanela();
+    }
+    if (Visible) escClick();
+}
+
+// In search mode an arrow steps at once and the dialog stays; otherwise it
+// closes and tells the caller the direction.
+void FrmProcurar::proc1Click() {
+    if (Tag == tagProcurar) {
+        FrmEditor& editor = frmEditor();
+        editor.rtb.definirSelStart(editor.rtb.selStart() + 1);
+        editor.procurar1(1);
+        return;
+    }
+    Tag = "1";
+    Visible = false;
+}
+
+void FrmProcurar::proc2Click() {
+    if (!proc2Habilitado) return;
+    if (Tag == tagProcurar) {
+        FrmEditor& editor = frmEditor();
+        editor.rtb.definirSelStart(editor.rtb.selStart() + 1);
+        editor.procurar1(-1);
+        return;
+    }
+    Tag = "-1";
+    Visible = false;
+}
+
+void FrmProcurar::escClick() {
+    Tag.clear();
+    Visible = false;
+}

@@ -1,0 +1,48 @@
+// The find dialog of the program editor: its fields, options and the Tag that
+// carries its mode while shown and the way it was closed afterwards.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "windows/editor/regras_editor.h"
+
+// Tags: "proc" search mode, "sub" replace mode; after closing "1" (forward),
+// "-1" (backward) or "" (closed without action).
+inline constexpr const char* tagProcurar = "proc";
+inline constexpr const char* tagSubstituir = "sub";
+
+class FrmProcurar {
+public:
+    FrmProcurar() = default;
+    FrmProcurar(const FrmProcurar&) = delete;
+    FrmProcurar& operator=(const FrmProcurar&) = delete;
+
+    std::string Text1;    // search text
+    std::string Text2;    // replacement text
+    bool Check1 = false;  // whole word
+    bool Check2 = false;  // match case
+    bool Check3 = false;  // all instances
+    bool proc2Habilitado = true;
+    std::string Tag;
+    std::string Caption;
+    bool Visible = false;
+
+    OpcoesProcura opcoes() const { return {Check1, Check2}; }
+
+    // Shows the dialog modally. Under the test script it takes a step
+    // "procurar" (recorded with the caption and Text1) whose `acao` may fill
+    // the fields and press the buttons; a step that leaves it shown closes it
+    // as `esc` does. Until the window exists an unscripted showing closes at once.
+    void mostrarModal();
+
+    // The buttons: forward and backward arrows and ESC.
+    void proc1Click();
+    void proc2Click();
+    void escClick();
+
+private:
+    void mostrarJanela();  // the desktop window, until a button hides the dialog
+};
+
+// The one find dialog, created on first use.
+FrmProcurar& frmProcurar();

@@ -1,0 +1,310 @@
+// The program text services: append, replace, undo and redo, the line
+// windows, saving, the search outside quotes and the yes/no boxes.
+#include "windows/editor/texto_programa.h"
+
+#include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/editor_programa.h"
+#include "windows/editor/janela_texto.h"
+#include "kernel/geometry/arvore_elementos.h"
+#include "vocabulary/celulas_palavras.h"
+#include "language/controle.h"
+#include "windows/editor/execucao_programa.h"
+#include "language/interpretador.h"
+#include "language/interrupcao.h"
+#include "language/intervalos.h"
+#include "vocabulary/palavras_chave.h"
+#include "platform/arquivos.h"
+#include "platform/caixas.h"
+#include "model/documento.h"
+#include "texts/erros.h"
+#include "texts/listas.h"
+#include "texts/texto.h"
+
+std::vector<std::string> linhasDesfeitas(1);
+int32_t numLinhasDesfeitas = 0;
+
+namespace {
+
+const std::string fimDeLinha = "\r\n";
+
+bool comecaCom(const std::string& texto, const std::string& prefixo) {
+    return !prefixo.empty() && texto.compare(0, prefixo.size(), prefixo) == 0;
+}
+
+int formatoPrograma() {
+    return frmFiles().tipoDoArquivo == 0 ? plataforma::formatoRtf : plataforma::formatoTexto;
+}
+
+// Replaces `tamanho` bytes of the editor text at `inicio` (0-based) by `novo`
+// in `cor`.
+void substituirTexto(size_t inicio, size_t tamanho, const std::string& novo, int32_t cor) {
+    plataforma::TextoRico& rtb = frmEditor().rtb;
+    rtb.definirSelStart(static_cast<int32_t>(inicio));
+    rtb.definirSelLength(static_cast<int32_t>(tamanho));
+    rtb.definirSelColor(static_cast<uint32_t>(cor));
+    rtb.definirSelText(novo);
+}
+
+// Open save groups, and whether a line waits for their save.
+int32_t gruposDeGravacao = 0;
+bool gravacaoPendente = false;
+
+void salvarLinhaAcrescentada() {
+    if (gruposDeGravacao > 0) gravacaoPendente = true;
+    else salvarTextoPrograma();
+}
+
+}  // namespace
+
+void abrirGrupoGravacao() { ++gruposDeGravacao; }
+
+void fecharGrupoGravacao() {
+    if (gruposDeGravacao == 0) return;
+    if (--gruposDeGravacao == 0) salvarLinhasPendentes();
+}
+
+void salvarLinhasPendentes() {
+    if (!gravacaoPendente) return;
+    gravacaoPendente = false;
+    salvarTextoPrograma();
+}
+
+int32_t salvarTextoPrograma() {
+    FrmFiles& arquivos = frmFiles();
+    FrmEditor& editor = frmEditor();
+    const int erro = editor.rtb.salvarArquivo(arquivos.nomePROG, formatoPrograma());
+    if (erro != 0) {
+        // The old file (read-only, locked, or a full disk) is left untouched:
+        // the save writes a temporary file and renames it only when complete.
+        reportarErro(607, arquivos.nomePROG, "", "", true);
+        return erro;
+    }
+    editor.salvoSemMudanca = true;
+    return 0;
+}
+
+bool programaSomenteLeitura() {
+    return frmEditor().somenteLeitura || plataforma::somenteLeitura(frmFiles().nomePROG);
+}
+
+bool recusarSomenteLeitura() {
+    if (!programaSomenteLeitura()) return false;
+    reportarErro(607, frmFiles().nomePROG, "", "", true);
+    return true;
+}
+
+void acrescentarLinhaPrograma(const std::string& linha) {
+    // Lines executed by a run are already in the text.
+    if (interpretador.executandoPrograma) return;
+    Programa& programa = documentoAtual.programa;
+    const int32_t n = ++programa.numLinhas;
+    if (static_cast<int32_t>(programa.linhas.size()) - 1 < n + 2) programa.linhas.resize(n + 32);
+    FrmEditor& editor = frmEditor();
+
+    // The first line stored since start-up begins a new program file. The old
+    // file of that name is not deleted beforehand: the save below replaces it
+    // only once the new text is completely written, and a read-only file is
+    // reported and kept.
+    programaNaoCarregado = 0;
+
+    std::string recuo;
+    if (profundidadeBlocos > 0) {
+        int32_t nivel = profundidadeBlocos;
+        if (comecaCom(linha, palavraChave(kw::CTRL_REP)) || comecaCom(linha, palavraChave(kw::SE)) ||
+            comecaCom(linha, palavraChave(kw::SENAO)))
+            nivel -= 1;
+        recuo.assign(static_cast<size_t>(4 * nivel), ' ');
+    }
+
+    if (comecaCom(linha, palavraChave(kw::SIST_ID))) {
+        // The identification goes to the head of the program; the run that
+        // follows reloads the line store from the file.
+        substituirTexto(0, 0, recuo + aparar(linha) + fimDeLinha + fimDeLinha, interpretador.corLinhaEditor);
+        salvarTextoPrograma();
+        executarPrograma(-1, true);
+        editor.modificado = false;
+        return;
+    }
+
+    LinhaPrograma& registro = programa.linhas[n];
+    registro.texto = recuo + aparar(linha);
+    registro.chaveNo = chaveUltimoNo;
+    std::string novo = registro.texto + fimDeLinha;
+    const std::string& atual = editor.rtb.texto();
+    // Trailing line ends (empty lines included) are absorbed: the text ends
+    // with exactly one CR LF after every append.
+    const size_t ultimo = atual.find_last_not_of("\r\n");
+    const size_t inicio = ultimo == std::string::npos ? 0 : ultimo + 1;
+    if (ultimo != std::string::npos) novo = fimDeLinha + novo;
+    const size_t tamanho = atual.size() - inicio;
+    // The appended line's place in the text, so that a later replacement of
+    // this line finds it without a run in between.
+    registro.posicaoEditor = static_cast<int32_t>(inicio + (ultimo == std::string::npos ? 0 : 2) + 1);
+    substituirTexto(inicio, tamanho, novo, interpretador.corLinhaEditor);
+
+    salvarLinhaAcrescentada();
+    editor.modificado = false;
+    atualizarProgresso(0, 0, false);
+}
+
+void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar) {
+    if (formatar && aparar(texto).rfind('[', 0) != 0) {
+        const size_t apostrofo = texto.find('\'');
+        const std::string comentario = apostrofo == std::string::npos ? std::string() : texto.substr(apostrofo);
+        normalizarLinha(texto);
+        texto = texto + " " + comentario;
+    }
+    texto = aparar(texto);
+    ultimoErro.numeroErro = 0;
+    if (recusarSomenteLeitura()) return;
+
+    Programa& programa = documentoAtual.programa;
+    if (numLinha < 1 || numLinha > programa.numLinhas) return;
+    LinhaPrograma& registro = programa.linhas[numLinha];
+    FrmEditor& editor = frmEditor();
+    const std::string& atual = editor.rtb.texto();
+    const int32_t p = registro.posicaoEditor;
+    const std::string& antigo = registro.texto;
+
+    // The editor text is changed only where the record's old text really
+    // stands; a stale position must never change another line.
+    if (p > 0 && static_cast<size_t>(p - 1) + antigo.size() <= atual.size() &&
+        atual.compare(static_cast<size_t>(p - 1), antigo.size(), antigo) == 0) {
+        const size_t inicio = static_cast<size_t>(p - 1);
+        size_t tamanho = antigo.size();
+        if (texto.empty()) {
+            // The line goes with its own line end (CR LF, or LF in a file
+            // written elsewhere; none at the end of the text).
+            const size_t depois = inicio + tamanho;
+            if (atual.compare(depois, 2, fimDeLinha) == 0) tamanho += 2;
+            else if (depois < atual.size() && atual[depois] == '\n') tamanho += 1;
+        }
+        const int32_t diferenca = static_cast<int32_t>(texto.size()) - static_cast<int32_t>(tamanho);
+        const bool modificado = editor.modificado;
+        substituirTexto(inicio, tamanho, texto, editor.rtb.corEm(static_cast<int32_t>(inicio)));
+        salvarTextoPrograma();
+        editor.modificado = modificado;
+        for (int32_t k = numLinha + 1; k <= programa.numLinhas; ++k)
+            if (programa.linhas[k].posicaoEditor > 0) programa.linhas[k].posicaoEditor += diferenca;
+        // A removed line has no place in the text any more.
+        if (texto.empty()) registro.posicaoEditor = 0;
+    }
+    registro.texto = texto;
+}
+
+void editarUltimaLinha() {
+    if (documentoAtual.programa.numLinhas <= 0) return;
+    if (recusarSomenteLeitura()) return;
+    FrmEditor& editor = frmEditor();
+    const std::string atual = editor.rtb.texto();
+    const size_t total = atual.size();
+    const bool terminaEmFimDeLinha = total >= 2 && atual.compare(total - 2, 2, fimDeLinha) == 0;
+    size_t p = atual.rfind(fimDeLinha);
+    if (p != std::string::npos && p > 0 && p + 2 == total) p = p >= 2 ? atual.rfind(fimDeLinha, p - 2) : std::string::npos;
+
+    size_t inicio = 0;
+    size_t tamanho = total;
+    if (p != std::string::npos) {
+        // From the line end before the last line up to, not including, the
+        // final line end; a text without a final line end loses its whole
+        // last line.
+        inicio = p;
+        tamanho = terminaEmFimDeLinha ? total - p - 2 : total - p;
+    }
+    if (tamanho == 0) return;
+
+    std::string desfeita = atual.substr(inicio, tamanho);
+    if (desfeita.compare(0, 2, fimDeLinha) == 0) desfeita.erase(0, 2);
+    if (desfeita.size() >= 2 && desfeita.compare(desfeita.size() - 2, 2, fimDeLinha) == 0)
+        desfeita.erase(desfeita.size() - 2);
+    ++numLinhasDesfeitas;
+    if (static_cast<int32_t>(linhasDesfeitas.size()) <= numLinhasDesfeitas)
+        linhasDesfeitas.resize(numLinhasDesfeitas + 32);
+    linhasDesfeitas[numLinhasDesfeitas] = desfeita;
+
+    substituirTexto(inicio, tamanho, "", 0);
+    salvarTextoPrograma();
+    executarPrograma(-1, true);
+}
+
+int32_t refazerUltimaLinha() {
+    if (numLinhasDesfeitas <= 0) return 0;
+    const std::string linha = linhasDesfeitas[numLinhasDesfeitas];
+    const int32_t resultado = executarLinhaDoPrograma(linha, -1);
+    // A line that fails again stays on the stack for another try.
+    if (resultado == 0) linhasDesfeitas[numLinhasDesfeitas--].clear();
+    return resultado;
+}
+
+bool editarLinha(std::string& texto) {
+    recomporLinha(texto, false);
+    FrmTexto& janela = frmTexto();
+    janela.rtb.definirTexto(texto);
+    janela.preparar("EDITARLINHA");
+    if (ultimoErro.numeroErro != 0 && !ultimoErro.textoErro2.empty()) {
+        const size_t c = janela.rtb.texto().find(ultimoErro.textoErro2);
+        if (c != std::string::npos) {
+            janela.rtb.definirSelStart(static_cast<int32_t>(c));
+            janela.rtb.definirSelLength(static_cast<int32_t>(ultimoErro.textoErro2.size()));
+        }
+    }
+    janela.mostrarModal();
+    const bool confirmado = lerNumeroInicial(janela.Tag) != 0;
+    texto = janela.rtb.texto();
+    normalizarLinha(texto);
+    return confirmado;
+}
+
+int16_t mostrarLinha() {
+    plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento;
+    if (!arvore) return 0;
+    const int no = arvore->selecionado();
+    const std::string tag = arvore->tag(no);
+    if (tag.size() < 2) return 0;
+    const double numero = lerNumeroInicial(tag.substr(1));
+    Programa& programa = documentoAtual.programa;
+    // The Tag comes from the tree; a line that is not there shows nothing.
+    if (!(numero >= 1 && numero <= programa.numLinhas)) return 0;
+    std::string texto = programa.linhas[static_cast<int32_t>(numero)].texto;
+    recomporLinha(texto, false);
+    FrmTexto& janela = frmTexto();
+    janela.rtb.definirTexto(texto);
+    janela.preparar("MOSTRARLINHA");
+    janela.mostrarModal();
+    return 0;
+}
+
+int16_t abrirArquivoPrograma(int32_t comoNovo) {
+    const int32_t erro = salvarTextoPrograma();
+    if (comoNovo == 0) return 0;
+    FrmEditor& editor = frmEditor();
+    editor.rtb.definirSelColor(0);
+    // The text is read back as saved; after a failed save the editor keeps
+    // its text, which the new name is the way to keep.
+    if (erro == 0) {
+        const std::string& nome = frmFiles().nomePROG;
+        int carga = editor.rtb.carregarArquivo(nome, plataforma::formatoRtf);
+        if (carga == plataforma::erroFormatoInvalido) carga = editor.rtb.carregarArquivo(nome, plataforma::formatoTexto);
+        if (carga != 0) reportarErro(607, nome, "", "", true);
+    }
+    editor.SalvarArquivo(2);
+    return 0;
+}
+
+
+namespace {
+bool perguntarSimNao(const std::string& texto) {
+    return plataforma::mostrarCaixa(texto, plataforma::Botoes::simNao, plataforma::Icone::pergunta, tituloSistema,
+                                    true) == plataforma::respostaSim;
+}
+}  // namespace
+
+bool perguntarSimNaoMensagens(const std::string& nome) {
+    return perguntarSimNao(obterMensagemGeral(728) + "\n" + nome + "\n" + obterMensagemGeral(729));
+}
+
+bool perguntarMensagem(float numero) { return perguntarSimNao(obterMensagemGeral(numero)); }
+
+bool confirmarApagarArquivo(const std::string& nome) {
+    return perguntarSimNao(obterMensagemGeral(718) + "\n" + nome + "\n");
+}

@@ -1,0 +1,291 @@
+// Pen state and drawing primitives.
+#include "windows/view/caneta.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model/angulos.h"
+#include "windows/editor/execucao_programa.h"
+#include "platform/aplicacao.h"
+#include "model/parametros_sistema.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/imagem_fundo.h"
+#include "windows/view/transformacoes.h"
+#include "model/vistas.h"
+#include "statements/output/leitor_iso.h"
+#include "windows/view/profundidade.h"
+
+int32_t modoCaneta = plataforma::modoCopiar;
+int32_t larguraCaneta = 1;
+int32_t estiloCaneta = 0;
+int32_t corCaneta = 0;
+plataforma::Superficie* superficieDesenho = nullptr;
+int16_t calculandoLimites = 0;
+int16_t previaImpressao = 0;
+int16_t imprimindo = 0;
+std::array<int32_t, 12> largurasImpressao{0, 2, 2, 2, 4, 2, 1, 1, 0, 1, 1, 1};
+bool impressaoFax = false;
+std::array<int32_t, 4> retanguloRecorte{};
+
+namespace {
+
+constexpr double pi = piSistema;
+
+void crescerLimites(double x, double y, double z) {
+    double xs, ys, zs;
+    rotacionarVista(x, y, z, xs, ys, zs, 1);
+    Vista& v = vistaEmUso();
+    v.xMin = std::min(v.xMin, xs);
+    v.yMin = std::min(v.yMin, ys);
+    v.xMax = std::max(v.xMax, xs);
+    v.yMax = std::max(v.yMax, ys);
+}
+
+struct Pixel {
+    int32_t x, y;
+};
+
+// The current view's world-to-pixel conversion with the record read once:
+// the same operations, in the same order, as rotacionarParaVista followed by
+// converterXParaTela and converterYParaTela, so the pixels are identical.
+class Projecao {
+public:
+    Projecao() : v_(vistaEmUso()) {}
+    Pixel operator()(double x, double y, double z) const {
+        if (v_.escala == 0) return {0, 0};
+        const double dx = x - v_.centroX, dy = y - v_.centroY, dz = z - v_.centroZ;
+        double xs = dx * v_.cosA - dy * v_.senA;
+        const double y1 = dy * v_.cosA + dx * v_.senA;
+        double ys = y1 * v_.cosB - dz * v_.senB;
+        xs += v_.centroX;
+        ys += v_.centroY;
+        return {arredondarPixel(v_.larguraPixels / 2 + (xs - v_.centroX) / v_.escala),
+                arredondarPixel(v_.alturaPixels / 2 - (ys - v_.centroY) / v_.escala)};
+    }
+
+private:
+    const Vista& v_;
+};
+
+Pixel paraTela(double x, double y, double z) { return Projecao()(x, y, z); }
+
+// The angle whose chord strays one pixel from an arc of n pixels (n >= 2);
+// the small radii, met by the thousand, are kept once computed.
+double passoDoArco(int32_t n) {
+    auto calcular = [](double nn) { return std::atan(std::sqrt(nn * nn - (nn - 1) * (nn - 1)) / (nn - 1)); };
+    static std::vector<double> conhecidos;
+    constexpr int32_t guardados = 4096;
+    if (n >= guardados) return calcular(n);
+    if (conhecidos.empty()) {
+        conhecidos.resize(guardados);
+        for (int32_t k = 2; k < guardados; ++k) conhecidos[static_cast<size_t>(k)] = calcular(k);
+    }
+    return conhecidos[static_cast<size_t>(n)];
+}
+
+// Drawing suppressed: only the window's events run.
+bool suspenso() {
+    if (desenhoSuspenso == 0) return false;
+    plataforma::processarEventos();
+    return true;
+}
+
+// Moves (xa, ya), the end outside, onto the border `limite` of the axis a
+// along the line to (xb, yb); the other coordinate rounded to the nearest.
+void moverParaBorda(int64_t& a, int64_t& outra, int64_t aFixo, int64_t outraFixa, int64_t limite) {
+    const double t = static_cast<double>(limite - a) / static_cast<double>(aFixo - a);
+    outra = static_cast<int64_t>(std::nearbyint(static_cast<double>(outra) + t * static_cast<double>(outraFixa - outra)));
+    a = limite;
+}
+
+}  // namespace
+
+int32_t corDeFundo() { return previaImpressao != 0 ? 0xFFFFFF : parametrosSistema.coresSistema[0]; }
+
+int32_t larguraDoTipo(int32_t indiceSistema, int32_t tipoImpressao) {
+    if (imprimindo != 0 && tipoImpressao >= 0 && tipoImpressao < static_cast<int32_t>(largurasImpressao.size()))
+        return largurasImpressao[static_cast<size_t>(tipoImpressao)] * (impressaoFax ? 2 : 1);
+    return parametrosSistema.largurasSistema[static_cast<size_t>(indiceSistema)];
+}
+
+void aplicarCaneta(int32_t aplicar) {
+    larguraCaneta = std::clamp(larguraCaneta, 1, 5);
+    if (botoesImagemFundo.mostrar || botoesImagemFundo.negativo) larguraCaneta = 3;
+    if (aplicar != 0 && superficieDesenho)
+        superficieDesenho->definirCaneta({modoCaneta, larguraCaneta, estiloCaneta, corCaneta});
+}
+
+void desenharPonto(double x, double y, double z, int32_t tamanho) {
+    if (suspenso()) return;
+    if (calculandoLimites != 0) {
+        crescerLimites(x, y, z);
+        return;
+    }
+    if (!superficieDesenho) return;
+    const Pixel p = paraTela(x, y, z);
+    if (p.x < 0 || p.x > superficieDesenho->largura() || p.y < 0 || p.y > superficieDesenho->altura()) return;
+    const int32_t s = tamanho;
+    desenharLinhaTela(p.x - s, p.y - s, 0, p.x + s, p.y - s, 0);
+    desenharLinhaTela(p.x + s, p.y - s, 0, p.x + s, p.y + s, 0);
+    desenharLinhaTela(p.x + s, p.y + s, 0, p.x - s, p.y + s, 0);
+    desenharLinhaTela(p.x - s, p.y + s, 0, p.x - s, p.y - s, 0);
+}
+
+void desenharSegmento(double x1, double y1, double z1, double x2, double y2, double z2) {
+    if (suspenso()) return;
+    if (calculandoLimites != 0) {
+        crescerLimites(x1, y1, z1);
+        crescerLimites(x2, y2, z2);
+        return;
+    }
+    if (!superficieDesenho) return;
+    const Pixel a = paraTela(x1, y1, z1), b = paraTela(x2, y2, z2);
+    desenharLinhaTela(a.x, a.y, 0, b.x, b.y, 0);
+}
+
+void desenharArco(double cx, double cy, double z, double r, double a1, double a2) {
+    if (suspenso()) return;
+    const double raio = std::fabs(r);
+    // The sweep always runs with increasing angle.
+    const double inicio = r > 0 ? a1 : a2;
+    const double fim = r > 0 ? a2 : a1;
+    if (!std::isfinite(raio) || !std::isfinite(inicio) || !std::isfinite(fim)) return;
+    if (calculandoLimites != 0) {
+        // A sweep of absurd size is walked at most once round.
+        const double ate = std::min(fim, inicio + 2 * pi);
+        for (double a = inicio; a <= ate; a += pi / 6) crescerLimites(cx + raio * std::cos(a), cy + raio * std::sin(a), z);
+        crescerLimites(cx + raio * std::cos(fim), cy + raio * std::sin(fim), z);
+        return;
+    }
+    if (!superficieDesenho) return;
+    const int32_t n = converterComprimentoParaTela(raio);
+    if (n <= 1) {
+        const Pixel c = paraTela(cx, cy, z);
+        desenharLinhaTela(c.x, c.y, 0, c.x + 1, c.y, 0);
+        return;
+    }
+    const double passo = passoDoArco(n);
+    const Projecao projetar;
+    double ux, uy;
+    ::sincos(inicio, &uy, &ux);
+    Pixel anterior = projetar(cx + raio * ux, cy + raio * uy, z);
+    // The chord points are turned step by step instead of taking a sine and
+    // cosine each, and carried to pixels by the view's linear map from the
+    // centre's pixel position: a redraw makes millions of them. The step's
+    // own cosine and sine follow from its right triangle (sides n - 1 and
+    // sqrt(2n - 1), hypotenuse n).
+    const double cp = (n - 1.0) / n, sp = std::sqrt(2.0 * n - 1.0) / n;
+    const Vista& v = vistaEmUso();
+    const double porPixel = 1.0 / v.escala;
+    const double dx = cx - v.centroX, dy = cy - v.centroY, dz = z - v.centroZ;
+    const double baseX = v.larguraPixels / 2 + (dx * v.cosA - dy * v.senA) * porPixel;
+    const double baseY = v.alturaPixels / 2 - ((dy * v.cosA + dx * v.senA) * v.cosB - dz * v.senB) * porPixel;
+    const double a11 = raio * v.cosA * porPixel, a12 = -raio * v.senA * porPixel;
+    const double a21 = -raio * v.senA * v.cosB * porPixel, a22 = -raio * v.cosA * v.cosB * porPixel;
+    // At most one turn of chords, whatever the angles say.
+    const double ate = std::min(fim, inicio + 2 * pi + passo);
+    for (double a = inicio + passo; a <= ate; a += passo) {
+        const double nx = ux * cp - uy * sp;
+        uy = uy * cp + ux * sp;
+        ux = nx;
+        const Pixel p{arredondarPixel(baseX + a11 * ux + a12 * uy), arredondarPixel(baseY + a21 * ux + a22 * uy)};
+        desenharLinhaTela(anterior.x, anterior.y, 0, p.x, p.y, 0);
+        anterior = p;
+    }
+    double senoFim, cossenoFim;
+    ::sincos(fim, &senoFim, &cossenoFim);
+    const Pixel ultimo = projetar(cx + raio * cossenoFim, cy + raio * senoFim, z);
+    desenharLinhaTela(anterior.x, anterior.y, 0, ultimo.x, ultimo.y, 0);
+}
+
+void desenharLinhaTela(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2) {
+    if (!superficieDesenho) return;
+    int64_t ax = x1, ay = y1, bx = x2, by = y2;
+    const int64_t largura = superficieDesenho->largura(), altura = superficieDesenho->altura();
+    // Clipping along the dominant axis only keeps the coordinates small; the
+    // surface clips the rest.
+    if (std::llabs(bx - ax) > std::llabs(by - ay)) {
+        if (ax < 0 && bx < 0) return;
+        if (ax < 0) moverParaBorda(ax, ay, bx, by, 0);
+        else if (bx < 0) moverParaBorda(bx, by, ax, ay, 0);
+        if (ax > largura && bx > largura) return;
+        if (ax > largura) moverParaBorda(ax, ay, bx, by, largura);
+        else if (bx > largura) moverParaBorda(bx, by, ax, ay, largura);
+    } else {
+        if (ay < 0 && by < 0) return;
+        if (ay != by) {
+            if (ay < 0) moverParaBorda(ay, ax, by, bx, 0);
+            else if (by < 0) moverParaBorda(by, bx, ay, ax, 0);
+        }
+        if (ay > altura && by > altura) return;
+        if (ay != by) {
+            if (ay > altura) moverParaBorda(ay, ax, by, bx, altura);
+            else if (by > altura) moverParaBorda(by, bx, ay, ax, altura);
+        }
+    }
+    // What is left of the other axis is kept within reach of 32 bits.
+    auto limitar = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -1000000, 1000000)); };
+    if (simulacaoAtiva == -1) {
+        // While a simulation runs, lines are painted pixel by pixel through
+        // its depth buffer, so that the kerf painted nearer stays in front.
+        const double dx = static_cast<double>(limitar(bx) - limitar(ax)), dy = static_cast<double>(limitar(by) - limitar(ay));
+        const double dz = static_cast<double>(z2) - z1;
+        const double l = std::sqrt(dx * dx + dy * dy + dz * dz);
+        const auto pixel = [&](double t) {
+            pintarPixelKerf(0, static_cast<int32_t>(std::nearbyint(limitar(ax) + t * dx)),
+                            static_cast<int32_t>(std::nearbyint(limitar(ay) + t * dy)),
+                            static_cast<int32_t>(std::nearbyint(z1 + t * dz)), corCaneta);
+        };
+        if (l == 0) {
+            pixel(0);
+            pixel(1);
+            return;
+        }
+        // Counted steps of one pixel, so that the end pixel is painted
+        // whatever the rounding (a depth far larger than the surface is
+        // stepped no finer than a few million times).
+        const double n = std::clamp(std::ceil(l), 1.0, 4.0e6);
+        for (double k = 0; k <= n; ++k) pixel(k / n);
+        return;
+    }
+    superficieDesenho->linha(limitar(ax), limitar(ay), limitar(bx), limitar(by));
+}
+
+void desenharRetanguloPagina(int32_t esquerda, int32_t topo, int32_t direita, int32_t base, int32_t cor) {
+    if (!superficieDesenho) return;
+    if (cor == -1) {
+        superficieDesenho->linha(esquerda, topo, direita, topo);
+        superficieDesenho->linha(direita, topo, direita, base);
+        superficieDesenho->linha(direita, base, esquerda, base);
+        superficieDesenho->linha(esquerda, base, esquerda, topo);
+        return;
+    }
+    superficieDesenho->poligono({{esquerda, topo}, {direita, topo}, {direita, base}, {esquerda, base}}, cor);
+}
+
+void pintarFundo(int32_t esquerda, int32_t topo, int32_t direita, int32_t base, int32_t modo) {
+    if (!superficieDesenho) return;
+    const bool elipse = (modo % 2) != 0;
+    int32_t cor = corDeFundo();
+    if (elipse) cor = (cor == 0xFFFFFF) ? 14540253 : (cor | 1118481);
+    const std::array<int32_t, 4> retangulo{esquerda, topo, direita, base};
+    if (elipse) {
+        superficieDesenho->recortar(esquerda, topo, direita, base, true);
+        // The elliptic clip replaces the remembered rectangle's, so the next
+        // rectangle must be made again even when it is the same.
+        retanguloRecorte = {-1, -1, -1, -1};
+    } else if (retangulo != retanguloRecorte) {
+        superficieDesenho->recortar(esquerda, topo, direita, base, false);
+        retanguloRecorte = retangulo;
+    }
+    if (modo > 1) return;
+    superficieDesenho->preencherForma(esquerda, topo, direita, base, false, cor);
+}
+
+double calcularPassoAngularArco(const Elemento& arco, double tolerancia) {
+    const double r = std::fabs(arco.raio);
+    if (r <= tolerancia) return 1;
+    const double passo = 2 * std::fabs(std::atan(std::sqrt(r * r - (r - tolerancia) * (r - tolerancia)) / (r - tolerancia)));
+    return arco.raio < 0 ? -passo : passo;
+}

@@ -1,0 +1,225 @@
+// Drawing of the point, line, circle and origin tables, of single elements,
+// and the colour rule of every drawn object.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model/angulos.h"
+#include "kernel/nucleo/nucleo_intersecoes.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/tolerancias.h"
+#include "windows/editor/execucao_programa.h"
+#include "language/interpretador.h"
+#include "platform/aplicacao.h"
+#include "model/parametros_sistema.h"
+#include "model/documento.h"
+#include "windows/view/caneta.h"
+#include "windows/view/desenho.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/transformacoes.h"
+#include "windows/view/visibilidade.h"
+#include "model/vistas.h"
+#include "windows/view/zoom.h"
+
+namespace {
+
+constexpr double pi = piSistema;
+
+// The entry belongs to the layer pass being drawn: the other layers first,
+// the current one on top.
+bool daPassagem(int32_t layer) {
+    const int16_t doAtual = layer == documentoAtual.numeroLayerAtual ? -1 : 0;
+    return doAtual == desenhandoLayerAtual;
+}
+
+// The common frame of the three table drawers: false when nothing of the
+// table is to be drawn.
+bool prepararTabela(int32_t tipo, const char* no) {
+    larguraCaneta = larguraDoTipo(tipo, tipo);
+    if (vista3DVisivel && calculandoLimites == 0) return false;
+    if (!noArvoreMarcado(no) && !interpretador.modoPasso) return false;
+    return true;
+}
+
+int32_t corDoTipo(int32_t tipo) { return parametrosSistema.coresSistema[static_cast<size_t>(tipo)]; }
+
+}  // namespace
+
+void aplicarCorElemento(int32_t layer, int32_t corTipo) {
+    if (calculandoLimites != 0) return;
+    const auto& cores = parametrosSistema.coresSistema;
+    int32_t cor = corTipo;
+    if (corTipo == cores[8]) {
+        cor = corTipo;
+    } else if (desenhandoLayerAtual == 0 && opcoesCores.layersInativos) {
+        cor = cores[11];
+    } else if (!opcoesCores.usarCoresSistema) {
+        const auto& layers = parametrosSistema.coresLayers;
+        cor = layer >= 0 && layer < static_cast<int32_t>(layers.size()) ? layers[static_cast<size_t>(layer)] : corTipo;
+    }
+    corCaneta = cor;
+    aplicarCaneta(1);
+}
+
+void desenharElementoPonto(const Elemento& ponto) {
+    if (desenhoSuspenso != 0) {
+        plataforma::processarEventos();
+        return;
+    }
+    estiloCaneta = 0;
+    desenharPonto(ponto.x, ponto.y, ponto.z, 2);
+}
+
+namespace {
+
+// The two ends of a line: across the view circle while extended geometry is
+// shown (false when the line misses the circle), else its stored ends.
+bool extremosDaReta(const Elemento& reta, bool estender, double& x1, double& y1, double& x2, double& y2) {
+    if (estender) {
+        Elemento a, b;
+        double tol = 0;
+        if (calcularIntersecaoRetaCirculo(1, reta, circuloVista, a, tol) != 0) return false;
+        if (calcularIntersecaoRetaCirculo(-1, reta, circuloVista, b, tol) != 0) return false;
+        x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
+        return true;
+    }
+    obterCoordenadasDoElemento(1, reta, x1, y1);
+    obterCoordenadasDoElemento(2, reta, x2, y2);
+    return true;
+}
+
+}  // namespace
+
+void desenharElementoReta(const Elemento& reta, bool& desenhado, bool naoEstender) {
+    if (desenhoSuspenso != 0) {
+        plataforma::processarEventos();
+        return;
+    }
+    if (reta.tipo == 4) {
+        estiloCaneta = 2;
+        aplicarCaneta(1);
+    }
+    double x1, y1, x2, y2;
+    if (extremosDaReta(reta, botoesExibicao.geometriaEstendida && !naoEstender, x1, y1, x2, y2))
+        desenharSegmento(x1, y1, reta.z, x2, y2, reta.zFim);
+    if (reta.tipo == 4) {
+        estiloCaneta = 0;
+        aplicarCaneta(1);
+    }
+    desenhado = true;
+}
+
+void desenharRetaDaTabela(const Elemento& reta) {
+    double x1, y1, x2, y2;
+    if (extremosDaReta(reta, botoesExibicao.geometriaEstendida, x1, y1, x2, y2))
+        desenharSegmento(x1, y1, reta.z, x2, y2, reta.zFim);
+}
+
+void desenharElementoCirculo(const Elemento& c) {
+    if (desenhoSuspenso != 0) {
+        plataforma::processarEventos();
+        return;
+    }
+    desenharArco(c.x, c.y, c.z, c.raio, c.inicio, c.fim);
+}
+
+void desenharCirculoDaTabela(const Elemento& c) {
+    if (desenhoSuspenso != 0) {
+        plataforma::processarEventos();
+        return;
+    }
+    if (botoesExibicao.geometriaEstendida)
+        desenharArco(c.x, c.y, c.z, c.raio, 0, (c.raio < 0 ? -1 : 1) * 2 * pi);
+    else
+        desenharArco(c.x, c.y, c.z, c.raio, c.inicio, c.fim);
+}
+
+namespace {
+
+// Walks entries `primeiro` to `maior` of an element table for the layer pass:
+// the entry's colour is applied, then `desenhar` is asked for each entry that
+// `aceitar` takes and the visibility rule shows.
+template <class Aceitar, class Desenhar>
+void percorrerTabela(const std::vector<Elemento>& tabela, int32_t maior, size_t primeiro, int32_t tipo,
+                     Aceitar aceitar, Desenhar desenhar) {
+    const size_t fim = std::min(static_cast<size_t>(std::max(maior, 0)) + 1, tabela.size());
+    for (size_t i = primeiro; i < fim; ++i) {
+        const Elemento& e = tabela[i];
+        if (e.numero == 0 || !daPassagem(e.layer)) continue;
+        aplicarCorElemento(e.layer, corDoTipo(tipo));
+        if (aceitar(e) && testarElementoVisivel(e)) desenhar(e);
+    }
+}
+
+}  // namespace
+
+void desenharTabelaPontos() {
+    if (!prepararTabela(1, "p")) return;
+    // Temporary points of the interactive tools are not drawn.
+    percorrerTabela(documentoAtual.tabelaPontos, documentoAtual.numPontos, 0, 1,
+                    [](const Elemento& e) { return e.marca > -2; }, desenharElementoPonto);
+}
+
+void desenharTabelaLinhas() {
+    if (!prepararTabela(2, "l")) return;
+    percorrerTabela(documentoAtual.tabelaLinhas, documentoAtual.numLinhas, 1, 2,
+                    [](const Elemento&) { return true; }, desenharRetaDaTabela);
+}
+
+void desenharTabelaCirculos() {
+    if (!prepararTabela(3, "c")) return;
+    estiloCaneta = 0;
+    percorrerTabela(documentoAtual.tabelaCirculos, documentoAtual.numCirculos, 1, 3,
+                    [](const Elemento& e) { return e.raio != 0; }, desenharCirculoDaTabela);
+}
+
+void desenharOrigens() {
+    larguraCaneta = 1;
+    if (!botoesExibicao.eixos) return;
+    estiloCaneta = 0;
+    const Documento& d = documentoAtual;
+    const double escala = vistaEmUso().escala;
+    const double lx = parametrosSistema.passoGradeX * parametrosSistema.fatorUnidade;
+    const double ly = parametrosSistema.passoGradeY * parametrosSistema.fatorUnidade;
+    const size_t fim = std::min(static_cast<size_t>(std::max(d.numOrigens, 0)) + 1, d.tabelaOrigens.size());
+    for (size_t i = 1; i < fim; ++i) {
+        const Elemento& o = d.tabelaOrigens[i];
+        if (!daPassagem(o.layer)) continue;
+        aplicarCorElemento(o.layer, corDoTipo(1));
+        if (calculandoLimites == 0) {
+            const double a = o.inicio;
+            desenharSegmento(o.x, o.y, 0, o.x + lx * std::cos(a), o.y + lx * std::sin(a), 0);
+            desenharSegmento(o.x, o.y, 0, o.x - ly * std::sin(a), o.y + ly * std::cos(a), 0);
+            desenharArco(o.x, o.y, 0, 6 * escala, 0, 2 * pi);
+        }
+        desenharElementoPonto(o);
+    }
+}
+
+void enquadrarElemento(const Elemento& elemento) {
+    Elemento copia = elemento;
+    const double comprimento = elemento.tipo == tipoPonto ? 0 : calcularComprimentoDoElemento(copia);
+    Vista& v = vistaEmUso();
+    if (comprimento >= toleranciaGeometrica) {
+        calculandoLimites = -1;
+        v.xMin = v.yMin = 999999;
+        v.xMax = v.yMax = -999999;
+        bool desenhado = false;
+        if (elemento.tipo == tipoReta) desenharElementoReta(elemento, desenhado, false);
+        else if (elemento.tipo == tipoCirculo) desenharElementoCirculo(elemento);
+        const double w = v.xMax - v.xMin, h = v.yMax - v.yMin;
+        ampliarJanela(v.xMin - w / 2, v.yMin - h / 2, v.xMax + w / 2, v.yMax + h / 2);
+        calculandoLimites = 0;
+        redesenhar();
+        return;
+    }
+    // The middle of the element becomes the centre; the scale stays.
+    double x = elemento.x, y = elemento.y;
+    if (elemento.tipo != tipoPonto) obterCoordenadasDoElemento(3, elemento, x, y);
+    v.centroX = static_cast<float>(x);
+    v.centroY = static_cast<float>(y);
+    prepararVista();
+    redesenhar();
+}

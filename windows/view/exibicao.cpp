@@ -1,0 +1,6 @@
+// The display switches and colour options as the sketch starts.
+#include "windows/view/exibicao.h"
+
+BotoesExibicao botoesExibicao;
+OpcoesCores opcoesCores;
+bool vista3DVisivel = false;

@@ -1,0 +1,136 @@
+// The sheet outlines and the tool paths on the sketch, their hit test and the
+// plot of the tool path.
+#include "windows/view/percursos_vista.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "statements/geometry/entrada_pontos.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/nucleo_testes.h"
+#include "kernel/nucleo/tolerancias.h"
+#include "model/parametros_sistema.h"
+#include "statements/output/escritor_iso.h"
+#include "statements/output/leitor_iso.h"
+#include "vocabulary/palavras_tecnologia.h"
+#include "model/documento.h"
+#include "platform/superficie.h"
+#include "texts/texto.h"
+#include "windows/view/caneta.h"
+#include "windows/view/desenho.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/visibilidade.h"
+
+namespace {
+
+// Records 1 on are the paths of the tools; record 0 (moves before the first
+// tool comment) is neither drawn nor picked here.
+template <typename Acao>
+void paraCadaPercursoMarcado(Acao acao) {
+    const int32_t ultimo = std::min<int64_t>(numPercursos, static_cast<int64_t>(percursos.size()) - 1);
+    for (int32_t i = 1; i <= ultimo; ++i) {
+        const Perfil& p = percursos[static_cast<size_t>(i)];
+        if (!noArvoreMarcado(p.chave)) continue;
+        acao(i, p);
+    }
+}
+
+}  // namespace
+
+void desenharChapaTecnologia() { desenharContornosChapa(); }
+
+void desenharPercursoNaVista() {
+    lerPercursoISO();
+    paraCadaPercursoMarcado([](int32_t, const Perfil& p) { desenharPercurso(p); });
+}
+
+void procurarPercursoNoCursor(double& tolerancia, Elemento& achado) {
+    const Elemento& cursor = cursorElementos[0];
+    paraCadaPercursoMarcado([&](int32_t i, const Perfil& p) {
+        const size_t n = std::min(static_cast<size_t>(std::max(p.numElementos, 0)), p.elementos.size());
+        for (size_t k = 0; k < n; ++k) {
+            const Elemento& e = p.elementos[k];
+            const auto tomar = [&](double distancia) {
+                achado = e;
+                achado.marca = i;
+                tolerancia = distancia;
+            };
+            double d = 0;
+            if (testarPontoNoElemento(toleranciaGeometrica, cursor, e, d) && std::fabs(d) < tolerancia)
+                tomar(std::fabs(d));
+            // An element marked for it is also the circle of the tool
+            // around its end point.
+            if (e.marcaTrabalho == '1' || e.marcaTrabalho == '2') {
+                Elemento fim;
+                obterPontoDoElemento(2, e, fim);
+                const double c = std::fabs(std::hypot(cursor.x - fim.x, cursor.y - fim.y) - std::fabs(e.xMin));
+                if (c < tolerancia) tomar(c);
+            }
+        }
+    });
+}
+
+void plotarPercursoFerramenta(int32_t) {
+    // The program built afresh, then read at once: the reading is forced,
+    // since building it closed the CL output.
+    linhasISO[0].numLinhas = 0;
+    gerarProgramaISO(0);
+    lerProgramaISOEmMemoria();
+}
+
+void desenharBackplot() {
+    plataforma::Superficie* s = superficieDesenho;
+    if (!s) return;
+    const bool autoRedraw = s->autoRedraw();
+    s->definirAutoRedraw(false);
+    const int32_t cor = corCaneta;
+    const int32_t ultimo = std::min<int64_t>(numPercursos, static_cast<int64_t>(percursos.size()) - 1);
+    for (int32_t i = 0; i <= ultimo; ++i) desenharPercurso(percursos[static_cast<size_t>(i)]);
+    corCaneta = cor;
+    aplicarCaneta(1);
+    s->definirAutoRedraw(autoRedraw);
+}
+
+namespace {
+
+// The path of record i as the emphasised profile, shown over the drawing.
+void realcarPercurso(const Perfil& percurso) {
+    perfilRealcado = percurso;
+    realceAtivo = 1;
+    atualizarTela();
+}
+
+int32_t ultimoPercurso() { return std::min<int64_t>(numPercursos, static_cast<int64_t>(percursos.size()) - 1); }
+
+}  // namespace
+
+double localizarPerfilZero(const std::string& texto) {
+    // The angle and length words pick nothing; the offset word stands for
+    // the first pick candidate, which the window shows itself.
+    for (int32_t slot : {7, 8, 9})
+        if (texto == obterPalavraTecnologia(slot, 17)) return -1;
+    const std::string corte = obterPalavraTecnologia(30, 1);
+    const double n = lerNumeroInicial(texto.size() > corte.size() ? texto.substr(corte.size()) : std::string());
+    double perimetro = -1;
+    for (int32_t i = 1; i <= ultimoPercurso(); ++i) {
+        const Perfil& percurso = percursos[static_cast<size_t>(i)];
+        if (lerNumeroInicial(percurso.chave) != n) continue;
+        auto& perfis = documentoAtual.tabelaPerfis;
+        if (perfis.empty()) perfis.resize(1);
+        perfis[0] = percurso;
+        if (!perfis[0].elementos.empty()) perfis[0].elementos[0].nome = "PF0";
+        realcarPercurso(percurso);
+        perimetro = calcularPerimetroDoPerfil(percurso);
+    }
+    return perimetro;
+}
+
+bool selecionarPerfilNome(const std::string& chave) {
+    for (int32_t i = 1; i <= ultimoPercurso(); ++i) {
+        if (percursos[static_cast<size_t>(i)].chave != chave) continue;
+        realcarPercurso(percursos[static_cast<size_t>(i)]);
+        return true;
+    }
+    return false;
+}

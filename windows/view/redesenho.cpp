@@ -1,0 +1,171 @@
+// The redraw of the sketch, the draw-all pass and its layer passes, and the
+// screen-only selection marks.
+#include "windows/view/redesenho.h"
+
+#include <string>
+
+#include "windows/editor/execucao_programa.h"
+#include "language/interpretador.h"
+#include "platform/aplicacao.h"
+#include "model/parametros_sistema.h"
+#include "model/documento.h"
+#include "windows/view/caneta.h"
+#include "windows/view/desenho_cotas.h"
+#include "windows/view/desenho.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/grade.h"
+#include "windows/view/imagem_fundo.h"
+#include "windows/view/percursos_vista.h"
+#include "statements/output/leitor_iso.h"
+#include "windows/view/transformacoes.h"
+#include "windows/view/visibilidade.h"
+#include "windows/view/selecao.h"
+#include "model/vistas.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+
+int16_t desenhandoLayerAtual = -1;
+int32_t realceAtivo = 0;
+Perfil perfilRealcado;
+int16_t desenhandoRealce = 0;
+std::array<int32_t, 4> retanguloDesenho{};
+
+void redesenhar() {
+    if (desenhoSuspenso != 0) {
+        plataforma::processarEventos();
+        return;
+    }
+    // Without a surface there is nothing to draw on; only the extents pass
+    // has work to do.
+    if (!superficieDesenho && calculandoLimites == 0) return;
+    if (calculandoLimites != 0 && realceAtivo != 0) {
+        atualizarTela();
+        return;
+    }
+    if (vista3DVisivel) {
+        // The 3D renderer is not part of the sketch; the extents still come
+        // from the 2D drawing.
+        if (calculandoLimites != 0) desenharTudo();
+        return;
+    }
+    prepararVista();
+    toleranciaSelecao = 10.0 * vistaEmUso().escala;
+    if (calculandoLimites == 0 && superficieDesenho) {
+        retanguloDesenho = {0, 0, superficieDesenho->largura(), superficieDesenho->altura()};
+        pintarFundo(retanguloDesenho[0], retanguloDesenho[1], retanguloDesenho[2], retanguloDesenho[3], 0);
+    }
+    // The background picture lies under the grid and the document, on the
+    // sketch only (not on printed pages or insets).
+    desenharImagemFundo();
+    desenharTudo();
+    if (botoesExibicao.detalhes) desenharDetalhes();
+    if (botoesExibicao.extremidades) desenharExtremidades();
+    if (calculandoLimites == 0) {
+        atualizarTela();
+        aplicarCaneta(0);
+    }
+}
+
+void desenharTudo() {
+    if (desenhoSuspenso != 0) {
+        plataforma::processarEventos();
+        return;
+    }
+    larguraCaneta = 1;
+    desenharGrade();
+    desenharChapaTecnologia();
+    if (documentoAtual.layersUsados > 0) {
+        desenhandoLayerAtual = 0;
+        desenharGeometria();
+    }
+    desenhandoLayerAtual = -1;
+    desenharGeometria();
+    // The simulation draws the paths itself while it runs.
+    if (simulacaoAtiva == -1) return;
+    if (noArvoreMarcado("tec")) {
+        corCaneta = parametrosSistema.coresSistema[12];
+        desenharPercursoNaVista();
+    }
+}
+
+void desenharGeometria() {
+    if (!noArvoreMarcado("geo")) return;
+    desenharHachuras();
+    desenharTabelaLinhas();
+    desenharTabelaCirculos();
+    desenharTabelaPerfis();
+    desenharOrigens();
+    desenharTabelaConjuntos();
+    desenharTabelaPontos();
+    desenharTodasCotas();
+}
+
+void atualizarTela() {
+    plataforma::Superficie* s = superficieDesenho;
+    if (!s || !s->autoRedraw()) return;
+    s->atualizar();
+    const int32_t cor = corCaneta;
+    desenhandoRealce = -1;
+    s->definirAutoRedraw(false);
+    if (realceAtivo != 0) {
+        corCaneta = parametrosSistema.coresSistema[8];
+        desenharPercurso(perfilRealcado);
+    }
+    // The notable points offered to a waiting pick.
+    if (selecaoEmCurso != 0 && !pontosNotaveis.empty()) {
+        corCaneta = parametrosSistema.coresSistema[8];
+        aplicarCaneta(1);
+        for (const Elemento& p : pontosNotaveis) desenharElementoPonto(p);
+    }
+    larguraCaneta = 1;
+    corCaneta = cor;
+    aplicarCaneta(1);
+    s->definirAutoRedraw(true);
+    desenhandoRealce = 0;
+}
+
+void desenharElemento(const Elemento& e, int32_t cor) {
+    if (cor != -1) {
+        corCaneta = cor;
+        aplicarCaneta(1);
+    }
+    bool desenhado = false;
+    switch (e.tipo) {
+        case 1: desenharElementoPonto(e); break;
+        case 2:
+        case 4: desenharElementoReta(e, desenhado, false); break;
+        case 3: desenharElementoCirculo(e); break;
+        case 6:
+        case 7: {
+            // The profile or set whose number ends the element's name.
+            size_t inicio = e.nome.size();
+            while (inicio > 0 && e.nome[inicio - 1] >= '0' && e.nome[inicio - 1] <= '9') --inicio;
+            if (inicio == e.nome.size() || e.nome.size() - inicio > 9) break;
+            const int32_t numero = std::stoi(e.nome.substr(inicio));
+            const Documento& d = documentoAtual;
+            if (e.tipo == 7) {
+                desenharConjunto(numero);
+            } else if (numero >= 1 && numero < static_cast<int32_t>(d.tabelaPerfis.size())) {
+                corCaneta = d.tabelaPerfis[static_cast<size_t>(numero)].cor;
+                desenharPerfil(d.tabelaPerfis[static_cast<size_t>(numero)]);
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void desenharExtremidades() {
+    corCaneta = corDeFundo() == 1 ? 0xFFFFFF : 0;
+    aplicarCaneta(1);
+    const Documento& d = documentoAtual;
+    for (const auto* tabela : {&d.tabelaLinhas, &d.tabelaCirculos})
+        for (size_t i = 1; i < tabela->size(); ++i) {
+            const Elemento& e = (*tabela)[i];
+            if (e.numero == 0 || !testarElementoVisivel(e)) continue;
+            double x, y;
+            for (int32_t qual : {1, 2}) {
+                obterCoordenadasDoElemento(qual, e, x, y);
+                desenharPonto(x, y, 0, 1);
+            }
+        }
+}

@@ -1,0 +1,112 @@
+// Visibility and selectability of the drawn objects, and the VISU statement.
+#include "windows/view/visibilidade.h"
+
+#include <cmath>
+#include <string>
+
+#include "kernel/geometry/arvore_elementos.h"
+#include "kernel/nucleo/nucleo_projecoes.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "model/documento.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/transformacoes.h"
+
+int16_t selecaoDeFerramenta = 0;
+
+namespace {
+
+// The check of the tree node keyed `chave`. Without a document tree there is
+// nothing to uncheck, so every node reads as checked; with one, a missing
+// node reads as not found.
+enum class No { marcado, desmarcado, ausente };
+No estadoNo(const std::string& chave) {
+    plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento;
+    if (!arvore) return No::marcado;
+    const int no = arvore->localizar(chave);
+    if (no < 0) return No::ausente;
+    return arvore->marcado(no) ? No::marcado : No::desmarcado;
+}
+
+bool pai(const std::string& chave) {
+    plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento;
+    if (!arvore) return true;
+    const int no = arvore->localizar(chave);
+    if (no < 0) return false;
+    const int p = arvore->pai(no);
+    return p >= 0 && arvore->marcado(p);
+}
+
+// A tool's own pick keeps objects of the other layers out of reach while the
+// inactive-layer option is on.
+bool excluidoPelaFerramenta(int32_t layer) {
+    return opcoesCores.layersInativos && layer != documentoAtual.numeroLayerAtual && selecaoDeFerramenta != 0;
+}
+
+}  // namespace
+
+bool noArvoreMarcado(const std::string& chave) { return estadoNo(chave) == No::marcado; }
+
+bool layerNaMascara(int32_t mascara, int32_t layer) {
+    return layer >= 0 && layer < 32 && ((static_cast<uint32_t>(mascara) >> layer) & 1u) != 0;
+}
+
+bool testarElementoVisivel(const Elemento& e) {
+    if (estadoNo("geo") != No::marcado) return false;
+    if (!pai(e.nome)) return false;
+    if (estadoNo(e.nome) != No::marcado) return false;
+    if (e.numero == 0) return false;
+    return layerNaMascara(documentoAtual.layersVisiveis, e.layer);
+}
+
+bool testarElementoSelecionavel(const Elemento& e) {
+    if (!testarElementoVisivel(e)) return false;
+    if (!layerNaMascara(documentoAtual.layersSelecionaveis, e.layer)) return false;
+    return !excluidoPelaFerramenta(e.layer);
+}
+
+bool testarPerfilVisivel(const Perfil& p) {
+    if (p.marca < 0) return false;
+    if (estadoNo("geo") != No::marcado) return false;
+    // The profile's node carries its key (PF5); its name is often just "PF".
+    if (estadoNo(p.chave) != No::marcado) return false;
+    return layerNaMascara(documentoAtual.layersVisiveis, p.layer);
+}
+
+bool testarPerfilSelecionavel(const Perfil& p) { return testarPerfilVisivel(p) && !excluidoPelaFerramenta(p.layer); }
+
+bool testarConjuntoVisivel(const ConjuntoPontos& c) {
+    if (c.nome.empty() || c.marca < 0) return false;
+    if (estadoNo("geo") != No::marcado) return false;
+    // A named set without a node counts as shown.
+    if (estadoNo(c.nome) == No::desmarcado) return false;
+    return layerNaMascara(documentoAtual.layersVisiveis, c.layer);
+}
+
+bool testarConjuntoSelecionavel(const ConjuntoPontos& c) {
+    return testarConjuntoVisivel(c) && !excluidoPelaFerramenta(c.layer);
+}
+
+bool testarElementoNaVista(const Elemento& e) {
+    Elemento centro;
+    centro.tipo = tipoPonto;
+    centro.x = circuloVista.x;
+    centro.y = circuloVista.y;
+    return calcularDistanciaPontoElemento(centro, e) < std::fabs(circuloVista.raio);
+}
+
+int32_t definirLayersVisiveis(const LinhaPrograma& linha) {
+    const std::string& layer = palavraChave(kw::ELEM_PAG);
+    int32_t mascara = 0;
+    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        const Token& token = linha.token(k);
+        if (token.nome != layer) continue;
+        const double n = std::nearbyint(token.valor);
+        // Only layers 0 to 15 have a bit; anything else names no layer.
+        if (n >= 0 && n <= 15) mascara |= 1 << static_cast<int>(n);
+    }
+    documentoAtual.layersVisiveis = mascara;
+    redesenhar();
+    return 0;
+}

@@ -1,0 +1,35 @@
+// What the sketch shows and what may be picked: the document tree's checks,
+// the layer masks and the inactive-layer option, the quick test whether an
+// element comes near the view, and the statement that sets the visible layers.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "model/conjunto.h"
+#include "model/elemento.h"
+#include "vocabulary/token.h"
+#include "model/perfil.h"
+
+// -1 while a sketch tool runs its own pick loop. Written by the pick request.
+extern int16_t selecaoDeFerramenta;
+
+// True when the document tree's node `chave` is checked; every node reads as
+// checked while there is no tree (nothing can be unchecked then).
+bool noArvoreMarcado(const std::string& chave);
+
+// The bit of `layer` in a layer mask (false for a layer outside the mask).
+bool layerNaMascara(int32_t mascara, int32_t layer);
+
+bool testarElementoVisivel(const Elemento& elemento);
+bool testarElementoSelecionavel(const Elemento& elemento);
+bool testarPerfilVisivel(const Perfil& perfil);
+bool testarPerfilSelecionavel(const Perfil& perfil);
+bool testarConjuntoVisivel(const ConjuntoPontos& conjunto);
+bool testarConjuntoSelecionavel(const ConjuntoPontos& conjunto);
+// True when the element (a point, the carrier line of a line, the full circle
+// of an arc) comes within the circle around the view.
+bool testarElementoNaVista(const Elemento& elemento);
+
+// The VISU / VIEW statement: exactly the layers of its layer arguments become
+// visible (none without one), then the sketch is redrawn. Returns 0.
+int32_t definirLayersVisiveis(const LinhaPrograma& linha);

@@ -1,0 +1,95 @@
+// The start of the program.
+#include "wiring/inicio.h"
+
+#include "windows/app/arquivos_recentes.h"
+#include "windows/app/janela_tramela.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "platform/aplicacao.h"
+#include "platform/arquivos.h"
+#include "platform/inicio_programa.h"
+#include "texts/ini_sistema.h"
+#include "wiring/inicializacao.h"
+#include "texts/listas.h"
+
+namespace {
+plataforma::JanelaAbertura* abertura = nullptr;
+}
+
+int idiomaDoCodigo(const std::string& codigo) {
+    if (codigo == "pt") return 0;
+    if (codigo == "it") return 1;
+    if (codigo == "es") return 3;
+    return 2;
+}
+
+bool prepararPrimeiroInicio() {
+    const std::string windows = plataforma::diretorioWindows();
+    const std::string ini = windows + nomeIniSistema;
+    if (plataforma::existeArquivo(ini)) return false;
+    const std::string dados = plataforma::diretorioDadosUsuario();
+    const std::string instalacao = dados + "/orvane";
+    // Each level once: the data folder may itself be missing on a new account.
+    for (const std::string& pasta : {windows.substr(0, windows.size() - 1), dados, instalacao,
+                                     instalacao + "/" + nomeEdicao}) {
+        std::string parcial;
+        for (size_t i = 1; i <= pasta.size(); ++i) {
+            if (i == pasta.size() || pasta[i] == '/') {
+                parcial = pasta.substr(0, i);
+                if (!plataforma::existePasta(parcial)) plataforma::criarPasta(parcial);
+            }
+        }
+    }
+    const int idioma = idiomaDoCodigo(plataforma::idiomaDoUsuario());
+    const std::string conteudo = "DRIVE =\nLANGUAGE = " + std::to_string(idioma) +
+                                 "        ; 0 Portuguese, 1 Italian, 2 English, 3 Spanish\nORVANE = " + instalacao +
+                                 "\n";
+    return plataforma::gravarArquivoAtomico(ini, conteudo);
+}
+
+std::string montarLinhaComando(int argc, char** argv) {
+    std::string linha;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) linha += ' ';
+        linha += argv[i];
+    }
+    return linha;
+}
+
+void iniciarJanelas(const std::string& linhaComando) {
+    ligarArquivosRecentes();
+    JanelaTramela& principal = janelaTramela();
+    principal.janela.definirIcone("");
+    principal.prepararSuperficie();
+    inicializarSistema();
+    principal.prepararVisual(linhaComando);
+    principal.entregarInicio();
+    if (abertura) abertura->esconder();
+}
+
+int iniciarOrvane(int argc, char** argv) {
+    plataforma::iniciarAplicacao(argc, argv);
+    // A second instance of the same installation (the same Windows folder)
+    // ends at once, before any window or message.
+    if (!plataforma::garantirInstanciaUnica(plataforma::diretorioWindows() + "orvane.lock")) {
+        plataforma::finalizarAplicacao();
+        return 0;
+    }
+    prepararPrimeiroInicio();
+    plataforma::JanelaAbertura splash;
+    abertura = &splash;
+    tiqueCarregamento = [&splash] { splash.tique(); };
+    splash.mostrar();
+    iniciarArquivoSistema();
+    const char* endereco = idioma == 1 ? "www.orvane.example/it" : idioma == 3 ? "www.orvane.example/es"
+                                                                               : "www.orvane.example";
+    splash.definirTextos(std::string(idioma == 0 ? "Zezar or irador" : "Cut") + " 2008", "20 / 05 / 2008", endereco);
+    const std::string linha = montarLinhaComando(argc, argv);
+    plataforma::aoIniciarLaco([linha] { iniciarJanelas(linha); });
+    const int codigo = plataforma::executarLacoEventos();
+    tiqueCarregamento = nullptr;
+    abertura = nullptr;
+    // Windows go before the application object, never at static destruction.
+    destruirJanelaTramela();
+    plataforma::finalizarAplicacao();
+    return codigo;
+}
