@@ -1,5 +1,6 @@
 // The profile offset on gear-like outlines of lines and arcs: one outline of
-// 1,000 to 100,000 elements, and 1,000 outlines of 100 elements.
+// 1,000 to 100,000 elements (also with the progress display connected as the
+// program connects it), and 1,000 outlines of 100 elements.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -7,6 +8,9 @@
 
 #include "apoio_bench.h"
 #include "statements/profiles/offset.h"
+#include "language/interrupcao.h"
+#include "principal_qt.h"
+#include "kernel/profiles/perfis.h"
 
 namespace {
 
@@ -55,6 +59,20 @@ void BM_OffsetEngrenagem(benchmark::State& estado) {
 }
 BENCHMARK(BM_OffsetEngrenagem)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// The same with the clearance pass showing its progress.
+void BM_OffsetEngrenagemComProgresso(benchmark::State& estado) {
+    servicosPerfis::progresso = [](int32_t atual, int32_t total) { return atualizarProgresso(atual, total, false); };
+    const Perfil p = engrenagem(static_cast<int32_t>(estado.range(0)));
+    Perfil r;
+    for (auto _ : estado) {
+        const bool impossivel = calcularPerfilParalelo(p, 0.1, r, false);
+        benchmark::DoNotOptimize(impossivel);
+    }
+    servicosPerfis::progresso = nullptr;
+    estado.SetComplexityN(estado.range(0));
+}
+BENCHMARK(BM_OffsetEngrenagemComProgresso)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
 void BM_OffsetMilPerfis(benchmark::State& estado) {
     std::vector<Perfil> perfis(1000);
     for (size_t i = 0; i < perfis.size(); ++i) perfis[i] = engrenagem(100);
@@ -66,4 +84,4 @@ BENCHMARK(BM_OffsetMilPerfis)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return executarBenchmarksComAplicacao(argc, argv); }

@@ -39,6 +39,7 @@ constexpr float mensagemRepeticaoAberta = 17;
 constexpr float mensagemCondicionalInexistente = 18;
 constexpr float mensagemIncrementoNulo = 14;
 constexpr float mensagemParametrosAusentes = 114;
+constexpr float mensagemVariavelDeLacoExterno = 17.1f;
 
 bool ehPalavra(const std::string& nome, kw::Celula celula) {
     const std::string& chave = palavraChave(celula);
@@ -87,8 +88,8 @@ void desempilharAte(int32_t nivel) {
     pilhaBlocos.resize(static_cast<size_t>(nivel));
 }
 
-int32_t falhar(float mensagem) {
-    reportarErro(mensagem, interpretador.linhaAtual.texto, "", "", true);
+int32_t falhar(float mensagem, const std::string& palavra = "") {
+    reportarErro(mensagem, interpretador.linhaAtual.texto, palavra, "", true);
     atualizarProgresso(0, 0, false);
     return 1;
 }
@@ -116,6 +117,12 @@ int32_t abrirLaco(LinhaPrograma& linha) {
         passo = diferenca > 0 ? 1 : diferenca < 0 ? -1 : 1;
         if (linha.tokens.size() > 4) linha.tokens[4].valor = passo;
     }
+    // A loop inside a loop of the same variable would set that variable back
+    // on every pass of the outer one, which then never reaches its end.
+    ajustarPilha();
+    for (const BlocoControle& aberto : pilhaBlocos)
+        if (aberto.tipo == blocoLaco && aberto.variavel == inicio.nomeDigitado)
+            return falhar(mensagemVariavelDeLacoExterno, inicio.nomeDigitado);
     BlocoControle& laco = empilhar(blocoLaco);
     laco.posicaoInicio = interpretador.executandoEXEC[0] ? posicaoTextoEXEC : interpretador.numeroLinhaAtual;
     laco.variavel = inicio.nomeDigitado;

@@ -249,7 +249,9 @@ int32_t executar(LinhaPrograma& linha, bool& interrompido) {
         const std::string& citado = arquivo.nome;
         nome = citado.size() >= 2 ? citado.substr(1, citado.size() - 2) : std::string();
     }
-    if (!nome.empty() && nome.find('\\') == std::string::npos) nome = diretoriosSistema[1] + "\\" + nome;
+    // A bare name (no folder in either style) is a program of the PROG folder.
+    if (!nome.empty() && nome.find_first_of("\\/") == std::string::npos)
+        nome = plataforma::juntarCaminho(diretoriosSistema[1], nome);
     if (nome.empty()) return 0;
     if (!plataforma::existeArquivo(nome)) {
         reportarErro(mensagemArquivoInexistente, interpretador.linhaAtual.texto, nome, "", true);

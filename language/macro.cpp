@@ -210,7 +210,7 @@ int32_t executarProgramaExterno(LinhaPrograma& linha) {
     }
 
     const std::string nomeArquivo = partes.size() > 1 ? aparar(partes[1]) : std::string();
-    const std::string arquivo = diretoriosSistema[6] + "\\" + nomeArquivo;
+    const std::string arquivo = plataforma::juntarCaminho(diretoriosSistema[6], nomeArquivo);
     if (nomeArquivo.empty() || !plataforma::existeArquivo(arquivo)) {
         reportarErro(mensagemMacroInexistente, linha.texto, arquivo, "", true);
         return mensagemMacroInexistente;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "model/elemento.h"
+#include "kernel/geometry/elementos.h"
 #include "kernel/geometry/formatacao.h"
 #include "vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
@@ -28,6 +29,7 @@ int32_t palavraTecnologiaAtual = 0;
 namespace {
 
 constexpr float erroSintaxe = 113;
+constexpr float valoresImpossiveis = 51;
 constexpr float erroElementoInexistente = 1;
 // The messages of base codes 0..8, named by their exact single-precision numbers.
 constexpr float mensagensCodigo[9] = {120.0f, 120.1f, 120.2f, 120.3f, 120.4f,
@@ -185,6 +187,12 @@ bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo, co
     if (codigo >= 10) {
         codigo -= 10;
         if (parametrosSistema.fatorUnidade > 1 && valor != valorAusente) valor *= 25.4;
+    }
+    // No cutting value (a tool, a kerf, a feed, a count) is meant beyond the
+    // largest stored coordinate, nor is anything not a number.
+    if (!std::isfinite(valor) || std::fabs(valor) > limiteGrandezaGeometrica) {
+        reportarErro(valoresImpossiveis, interpretador.linhaAtual.texto, textoB, "", true);
+        return false;
     }
     bool aceito = true;
     switch (codigo) {

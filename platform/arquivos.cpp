@@ -138,6 +138,17 @@ std::string diretorioWindows() {
     return pasta;
 }
 
+std::string juntarCaminho(const std::string& pasta, const std::string& nome) {
+    if (pasta.empty() || pasta.back() == separadorPasta || pasta.back() == '\\') return pasta + nome;
+    return pasta + separadorPasta + nome;
+}
+
+size_t posicaoExtensao(const std::string& caminho) {
+    const size_t ponto = caminho.rfind('.');
+    const size_t barra = caminho.find_last_of("/\\");
+    return ponto != std::string::npos && (barra == std::string::npos || ponto > barra) ? ponto : std::string::npos;
+}
+
 std::string caminhoNativo(const std::string& caminho) {
     std::string p = caminho;
     for (char& c : p)

@@ -8,6 +8,20 @@
 
 namespace plataforma {
 
+// The folder separator of this platform. Every path the system builds uses
+// it, so what the user sees (captions, settings, recent files) is the native
+// path; stored Windows-style paths are turned native by caminhoNativo.
+inline constexpr char separadorPasta = '/';
+
+// `pasta` and `nome` joined by one separator (none added when `pasta` is
+// empty or already ends in one).
+std::string juntarCaminho(const std::string& pasta, const std::string& nome);
+
+// The position of the dot that starts the extension of the path's file name
+// (the last dot after the last separator, "/" or a backslash), or npos when
+// the name has none: the dots of the folders (".local") never count.
+size_t posicaoExtensao(const std::string& caminho);
+
 // The Windows folder of this system: $ORVANE_WINDOWS_DIR, else
 // $XDG_CONFIG_HOME/orvane, else ~/.config/orvane; always ending in '/'.
 std::string diretorioWindows();

@@ -33,13 +33,6 @@ protected:
     }
 };
 
-bool eBarra(char c) { return c == '\\' || c == '/'; }
-
-std::string juntar(const std::string& pasta, const std::string& nome) {
-    if (!pasta.empty() && eBarra(pasta.back())) return pasta + nome;
-    return pasta + "\\" + nome;
-}
-
 // The folder above `pasta`; a root stays itself.
 std::string pastaAcima(const std::string& pasta) {
     const size_t barra = pasta.find_last_of("\\/");
@@ -84,7 +77,7 @@ struct DialogoArquivos::Dados {
     bool comPasta = true;
 
     std::string nomeClicado(const QListWidgetItem& item) const {
-        return comPasta ? juntar(pastaAtual, item.text().toStdString()) : item.text().toStdString();
+        return comPasta ? juntarCaminho(pastaAtual, item.text().toStdString()) : item.text().toStdString();
     }
 };
 
@@ -133,7 +126,7 @@ DialogoArquivos::DialogoArquivos() : dados_(std::make_unique<Dados>()) {
     QObject::connect(d.pasta, &QLineEdit::returnPressed, [this] { irParaPasta(dados_->pasta->text().toStdString()); });
     QObject::connect(d.pastas, &QListWidget::itemActivated, [this](QListWidgetItem* item) {
         const std::string escolhida = item->text().toStdString();
-        irParaPasta(escolhida == ".." ? pastaAcima(dados_->pastaAtual) : juntar(dados_->pastaAtual, escolhida));
+        irParaPasta(escolhida == ".." ? pastaAcima(dados_->pastaAtual) : juntarCaminho(dados_->pastaAtual, escolhida));
     });
     QObject::connect(d.filtros, &QComboBox::currentIndexChanged, [this](int) { irParaPasta(dados_->pastaAtual); });
     QObject::connect(d.arquivos, &QListWidget::itemClicked, [this](QListWidgetItem* item) {

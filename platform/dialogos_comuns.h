@@ -30,6 +30,11 @@ bool escolherCor(uint32_t& cor);
 bool escolherFonte(Fonte& fonte);
 // The names of the fonts installed for the screen, in alphabetical order.
 std::vector<std::string> nomesDasFontes();
+// The installed face that stands for `nome`: the name itself, as the system
+// spells it, when such a face is installed; else the face the system's font
+// matching (fontconfig) substitutes for it, which is one of nomesDasFontes.
+// `nome` unchanged while no application object exists.
+std::string fonteInstalada(const std::string& nome);
 // The scripted form of a font, and back (false when malformed).
 std::string textoDaFonte(const Fonte& fonte);
 bool lerTextoDaFonte(const std::string& texto, Fonte& fonte);

@@ -60,24 +60,26 @@ void lerIniSistema() {
         flags |= bit;
         if (bit == 1) unidadeDisco = valor;
         else if (bit == 2) idioma = static_cast<int32_t>(arredondarParaPar(lerNumeroInicial(valor)));
-        else diretoriosSistema[0] = unidadeDisco + valor;
+        // A Windows-style install folder (C:\ORVANE) is taken in its native form.
+        else diretoriosSistema[0] = plataforma::caminhoNativo(unidadeDisco + valor);
     }
     if (flags != 7) falhaFatal("INVALID " + caminho);
 
     const std::string& instalacao = diretoriosSistema[0];
     if (!existeDiretorioSistema(instalacao)) falhaFatal(instalacao + "\r" + "directory not found");
 
-    const std::string edicao = instalacao + "\\" + nomeEdicao;
-    diretoriosSistema[1] = edicao + "\\PROG";
-    diretoriosSistema[2] = edicao + "\\TEMP";
-    diretoriosSistema[3] = edicao + "\\CLF";
-    diretoriosSistema[4] = edicao + "\\ISO";
-    diretoriosSistema[5] = edicao + "\\DB";
-    diretoriosSistema[6] = edicao + "\\MACRO";
-    diretoriosSistema[7] = instalacao + "\\HELP";
-    diretoriosSistema[8] = edicao + "\\HELP";
-    diretoriosSistema[9] = edicao + "\\POS";
-    programaNesting = edicao + "\\Koskar.exe";
+    using plataforma::juntarCaminho;
+    const std::string edicao = juntarCaminho(instalacao, nomeEdicao);
+    diretoriosSistema[1] = juntarCaminho(edicao, "PROG");
+    diretoriosSistema[2] = juntarCaminho(edicao, "TEMP");
+    diretoriosSistema[3] = juntarCaminho(edicao, "CLF");
+    diretoriosSistema[4] = juntarCaminho(edicao, "ISO");
+    diretoriosSistema[5] = juntarCaminho(edicao, "DB");
+    diretoriosSistema[6] = juntarCaminho(edicao, "MACRO");
+    diretoriosSistema[7] = juntarCaminho(instalacao, "HELP");
+    diretoriosSistema[8] = juntarCaminho(edicao, "HELP");
+    diretoriosSistema[9] = juntarCaminho(edicao, "POS");
+    programaNesting = juntarCaminho(edicao, "Koskar.exe");
 
     // The edition folder itself is not created: the installer makes it. When
     // it is missing, its sub-folders cannot be made and the program cannot
@@ -87,19 +89,25 @@ void lerIniSistema() {
             !plataforma::criarPasta(diretoriosSistema[i]))
             falhaFatal(diretoriosSistema[i] + "\r" + "directory cannot be created");
     }
+    // The drawings' folder the system names is made too, so that the file
+    // dialogs never propose a folder that is not there; without it they start
+    // in the install folder.
+    if (!existeDiretorioSistema(pastaDesenhos())) plataforma::criarPasta(pastaDesenhos());
 
-    arquivoConfiguracao = instalacao + "\\" + nomeEdicao + "\\" + nomeEdicao + ".ini";
+    arquivoConfiguracao = juntarCaminho(edicao, std::string(nomeEdicao) + ".ini");
     definirPastasPadrao();
-    arquivoLog = diretoriosSistema[2] + "\\" + nomeEdicao + ".log";
+    arquivoLog = juntarCaminho(diretoriosSistema[2], std::string(nomeEdicao) + ".log");
 }
 
 void definirPastasPadrao() {
     diretorioPROG = diretoriosSistema[1];
-    diretorioDXF = diretoriosSistema[0] + "\\cad";
+    diretorioDXF = existeDiretorioSistema(pastaDesenhos()) ? pastaDesenhos() : diretoriosSistema[0];
     diretorioEXEC = diretoriosSistema[6];
     diretorioBMP = diretoriosSistema[2];
     diretorioISO = diretoriosSistema[3];
 }
+
+std::string pastaDesenhos() { return plataforma::juntarCaminho(diretoriosSistema[0], "cad"); }
 
 std::string obterDiretorioWindows() { return plataforma::diretorioWindows(); }
 

@@ -24,8 +24,11 @@ extern std::string diretorioEXEC;
 extern std::string diretorioBMP;
 extern std::string diretorioISO;
 extern std::string arquivoLog;
-// The five folder settings above at their defaults, from the folder table.
+// The five folder settings above at their defaults, from the folder table
+// (the drawings' folder when it exists, else the install folder, for DXF).
 void definirPastasPadrao();
+// The drawings' folder: "cad" in the install folder.
+std::string pastaDesenhos();
 extern std::string programaNesting;
 // The DWG converter named by the key DWGCONVERTER (an absolute path), empty
 // when none is installed.

@@ -14,6 +14,7 @@
 #include "wiring/ligacoes.h"
 #include "vocabulary/palavras_chave.h"
 #include "model/parametros_sistema.h"
+#include "platform/arquivos.h"
 #include "vocabulary/palavras_tecnologia.h"
 #include "statements/profiles/comando_pf.h"
 #include "statements/settings/arquivo_configuracao.h"
@@ -98,8 +99,10 @@ void inicializarSistema() {
     frmEditor();
     if (numMensagensEditor() == 0) iniciarMensagensEditor(idioma);
     FrmFiles& arquivos = frmFiles();
-    arquivos.diretorio0 = diretorioPROG + "\\";
-    arquivos.nomePROG = diretorioPROG + "\\" + aparar(obterMensagemEditor(3));
+    arquivos.diretorio0 = plataforma::juntarCaminho(diretorioPROG, "");
+    // A start without a program never takes over an untitled program that an
+    // earlier session left with lines: its first stored line would replace them.
+    arquivos.nomePROG = nomeSemNomeLivre(arquivos.diretorio0);
     arquivos.colocarNomeESufixo();
     programaNaoCarregado = -1;
 }

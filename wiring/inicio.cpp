@@ -7,13 +7,10 @@
 #include "platform/aplicacao.h"
 #include "platform/arquivos.h"
 #include "platform/inicio_programa.h"
+#include "statements/settings/arquivo_maquinas.h"
 #include "texts/ini_sistema.h"
 #include "wiring/inicializacao.h"
 #include "texts/listas.h"
-
-namespace {
-plataforma::JanelaAbertura* abertura = nullptr;
-}
 
 int idiomaDoCodigo(const std::string& codigo) {
     if (codigo == "pt") return 0;
@@ -55,15 +52,24 @@ std::string montarLinhaComando(int argc, char** argv) {
     return linha;
 }
 
-void iniciarJanelas(const std::string& linhaComando) {
+void iniciarJanelas(const std::string& linhaComando, plataforma::JanelaAbertura* abertura, bool primeiroInicio) {
     ligarArquivosRecentes();
     JanelaTramela& principal = janelaTramela();
     principal.janela.definirIcone("");
+    if (abertura) {
+        principal.esconderAbertura = [abertura] {
+            if (abertura->visivel()) abertura->esconder();
+        };
+    }
     principal.prepararSuperficie();
     inicializarSistema();
     principal.prepararVisual(linhaComando);
+    // A new installation gets example machines to start from, written once
+    // the cutting messages of its language are there.
+    if (primeiroInicio) instalarMaquinasExemplo();
     principal.entregarInicio();
-    if (abertura) abertura->esconder();
+    // The splash lives only as long as the start-up.
+    principal.esconderAbertura = nullptr;
 }
 
 int iniciarOrvane(int argc, char** argv) {
@@ -74,9 +80,8 @@ int iniciarOrvane(int argc, char** argv) {
         plataforma::finalizarAplicacao();
         return 0;
     }
-    prepararPrimeiroInicio();
+    const bool primeiroInicio = prepararPrimeiroInicio();
     plataforma::JanelaAbertura splash;
-    abertura = &splash;
     tiqueCarregamento = [&splash] { splash.tique(); };
     splash.mostrar();
     iniciarArquivoSistema();
@@ -84,10 +89,9 @@ int iniciarOrvane(int argc, char** argv) {
                                                                                : "www.orvane.example";
     splash.definirTextos(std::string(idioma == 0 ? "Zezar or irador" : "Cut") + " 2008", "20 / 05 / 2008", endereco);
     const std::string linha = montarLinhaComando(argc, argv);
-    plataforma::aoIniciarLaco([linha] { iniciarJanelas(linha); });
+    plataforma::aoIniciarLaco([linha, &splash, primeiroInicio] { iniciarJanelas(linha, &splash, primeiroInicio); });
     const int codigo = plataforma::executarLacoEventos();
     tiqueCarregamento = nullptr;
-    abertura = nullptr;
     // Windows go before the application object, never at static destruction.
     destruirJanelaTramela();
     plataforma::finalizarAplicacao();

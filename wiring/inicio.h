@@ -25,4 +25,12 @@ int iniciarOrvane(int argc, char** argv);
 // Start-up after the application object exists, up to and including the
 // hand-over (window shown, program of the command line opened and run, or
 // New): what iniciarOrvane runs before its event loop, and what the tests run.
-void iniciarJanelas(const std::string& linhaComando);
+// The splash window, when one shows, is hidden as soon as the main window is
+// shown (its first resize), before the command line's program runs. On the
+// first start of an installation (prepararPrimeiroInicio wrote the INI) the
+// example machine file is installed when there is none.
+namespace plataforma {
+class JanelaAbertura;
+}
+void iniciarJanelas(const std::string& linhaComando, plataforma::JanelaAbertura* abertura = nullptr,
+                    bool primeiroInicio = false);

@@ -26,6 +26,9 @@
 #include "statements/geometry/instrucoes_geometria.h"
 #include "statements/geometry/operacoes_elementos.h"
 #include "kernel/geometry/origens.h"
+#include "windows/app/info_elemento.h"
+#include "windows/app/janela_tramela.h"
+#include "statements/geometry/entrada_pontos.h"
 #include "language/controle.h"
 #include "language/despacho.h"
 #include "language/exec.h"
@@ -159,6 +162,17 @@ void ligarLinguagemAsJanelas() {
     };
     servicosJanelas::agruparGravacao = [](bool abrir) { abrir ? abrirGrupoGravacao() : fecharGrupoGravacao(); };
     servicosJanelas::salvarLinhasPendentes = [] { salvarLinhasPendentes(); };
+    // The sketch's temporaries and emphasis, for the statements below it.
+    servicosEntrada::apagarTemporarios = [] { apagarTemporarios(); };
+    servicosOperacoes::destacarPonto = [](const Elemento& ponto) { destacarElemento(ponto); };
+    // The timing comments write into the information grid of the main
+    // window, when there is one.
+    servicosEsboco::iniciarCronometro = [] {
+        iniciarCronometro(janelaTramelaExiste() ? &janelaTramela().janela.grade() : nullptr);
+    };
+    servicosEsboco::mostrarTempoDecorrido = [] {
+        mostrarTempoDecorrido(janelaTramelaExiste() ? &janelaTramela().janela.grade() : nullptr);
+    };
     servicosDXF::desenhoLido = [](const std::string& arquivo) {
         frmFiles().nomeDXF = arquivo;
         frmFiles().SetDir("3");

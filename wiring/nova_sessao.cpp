@@ -23,6 +23,7 @@
 #include "statements/technology/estado_cl.h"
 #include "texts/ini_sistema.h"
 #include "windows/view/imagem_fundo.h"
+#include "windows/view/redesenho.h"
 
 // The steps of the reset, in their order. Steps whose owners are not built
 // yet are listed where they belong and join as those subsystems come:
@@ -49,6 +50,8 @@ void iniciarNovaSessao() {
     reiniciarPilhaBlocos();
     toleranciaCalculo = 0.0001;
     reiniciarImagemFundo();
+    // A split point of the last program is no point of the next.
+    elementosDestacados.clear();
     // The printed drawing's title block is composed afresh for the new program.
     esquecerLegenda();
 
@@ -56,7 +59,7 @@ void iniciarNovaSessao() {
     // deleted here so that the run starts without old sets, then every work
     // file is re-created and the NC output commands wait for CL output.
     plataforma::fecharArquivoNumerado(arquivoCONJUNTO);
-    const std::string conjunto = diretoriosSistema[3] + "\\CONJUNTO";
+    const std::string conjunto = plataforma::juntarCaminho(diretoriosSistema[3], "CONJUNTO");
     if (plataforma::existeArquivo(conjunto)) plataforma::removerArquivo(conjunto);
     iniciarArquivosTrabalho();
     habilitarComandosSaidaNC(false);
@@ -77,7 +80,7 @@ void iniciarNovaSessao() {
     iniciarLog();
     profundidadeSaltoSE = 0;
 
-    const std::string registroConjuntos = diretoriosSistema[3] + "\\RecordConj";
+    const std::string registroConjuntos = plataforma::juntarCaminho(diretoriosSistema[3], "RecordConj");
     if (plataforma::existeArquivo(registroConjuntos)) plataforma::removerArquivo(registroConjuntos);
     interpretador.separadorGravado = false;
     // A program run names its own profile bank; the remnant and nesting banks

@@ -39,7 +39,7 @@ bool converterDWG(std::string& arquivo, int32_t limiteMs) {
     if (!arquivo.empty() && arquivo.front() == '"') arquivo.erase(0, 1);
     if (const size_t aspa = arquivo.find('"'); aspa != std::string::npos && aspa + 1 == arquivo.size())
         arquivo.pop_back();
-    const size_t ponto = arquivo.rfind('.');
+    const size_t ponto = plataforma::posicaoExtensao(arquivo);
     const std::string saida = ponto == std::string::npos ? arquivo : arquivo.substr(0, ponto) + ".DXF";
 
     if (programaConversorDWG.empty()) {

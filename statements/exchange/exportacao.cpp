@@ -209,7 +209,7 @@ std::string textoExportacaoDXF(const PedidoExportacaoDXF& pedido) {
 }
 
 int32_t gravarExportacao(std::string arquivo, const std::string& texto) {
-    if (arquivo.find('.') == std::string::npos) arquivo += ".DXF";
+    if (plataforma::posicaoExtensao(arquivo) == std::string::npos) arquivo += ".DXF";
     const std::string caminho = plataforma::caminhoNativo(arquivo);
     if (plataforma::existeArquivo(caminho) &&
         plataforma::mostrarCaixa(obterMensagemGeral(mensagemSobrescrever), plataforma::Botoes::simNao,
@@ -236,4 +236,11 @@ int32_t exportarCADIN(const std::string& arquivo, const std::string& objetos) {
 
 int32_t exportarDXF(const std::string& arquivo, const PedidoExportacaoDXF& pedido) {
     return gravarExportacao(arquivo, textoExportacaoDXF(pedido));
+}
+
+int32_t exportarDesenhoDXF(const std::string& arquivo) {
+    PedidoExportacaoDXF pedido;
+    pedido.todosPerfis = true;
+    pedido.todosElementos = true;
+    return exportarDXF(arquivo, pedido);
 }

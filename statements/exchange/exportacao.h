@@ -34,3 +34,6 @@ int32_t gravarExportacao(std::string arquivo, const std::string& texto);
 // through gravarExportacao and return its result (or the failure code).
 int32_t exportarCADIN(const std::string& arquivo, const std::string& objetos);
 int32_t exportarDXF(const std::string& arquivo, const PedidoExportacaoDXF& pedido);
+// The DXF export command with its file chosen: every visible profile of the
+// current layer and every visible line and circle, saved as exportarDXF does.
+int32_t exportarDesenhoDXF(const std::string& arquivo);

@@ -10,6 +10,7 @@
 #include "kernel/nucleo/nucleo.h"
 #include "statements/geometry/operacoes_elementos.h"
 #include "vocabulary/celulas_palavras.h"
+#include "language/despacho.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
 #include "vocabulary/palavras_chave.h"
@@ -72,6 +73,11 @@ void cancelarElemento(Elemento& elemento) {
 }
 
 int32_t executarCANC(LinhaPrograma& linha) {
+    // Deleting a placement needs the nesting's own routine: without it the
+    // statement fails before it deletes anything else it names.
+    if (!servicosOperacoes::cancelarColocacao)
+        for (int32_t k = 2; k <= linha.numTokens; ++k)
+            if (ehPalavraChave(linha.token(k), kw::APL)) return instrucaoNaoDisponivel(linha);
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         const Token& token = linha.token(k);
         const int64_t n = numeroDoToken(token);

@@ -52,6 +52,10 @@ void desligarTodos() {
 }
 }  // namespace servicosOperacoes
 
+void tirarDestaque() {
+    if (servicosOperacoes::destacarPonto) servicosOperacoes::destacarPonto(Elemento{});
+}
+
 namespace {
 
 constexpr int32_t ausente = static_cast<int32_t>(valorAusente);

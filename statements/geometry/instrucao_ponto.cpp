@@ -9,6 +9,7 @@
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/geometry/origens.h"
 #include "vocabulary/celulas_palavras.h"
+#include "statements/geometry/operacoes_elementos.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
 #include "vocabulary/palavras_chave.h"
@@ -151,6 +152,7 @@ float construirPonto(LinhaPrograma& linha, const std::string& codigo, Elemento& 
 
 float definirPonto(LinhaPrograma& linha, std::string& nomeGerado, bool mostrarErro,
                    const std::string& definicaoDada) {
+    tirarDestaque();
     Elemento ponto;
     std::string codigo;
     float resultado = 0;

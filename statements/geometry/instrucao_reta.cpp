@@ -12,6 +12,7 @@
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/geometry/origens.h"
 #include "vocabulary/celulas_palavras.h"
+#include "statements/geometry/operacoes_elementos.h"
 #include "language/funcoes_formula.h"
 #include "vocabulary/palavras_chave.h"
 #include "model/parametros_sistema.h"
@@ -264,6 +265,7 @@ float construirReta(const LinhaPrograma& linha, const std::string& codigo, Eleme
 
 float definirReta(LinhaPrograma& linha, std::string& nomeGerado) {
     if (ehPalavra(linha, 2, kw::CLIP)) return executarCLIP(linha);
+    tirarDestaque();
     const std::string codigo = montarCodigoConstrucao(linha);
     if (codigo.empty()) {
         relatar(erroDefinicao);

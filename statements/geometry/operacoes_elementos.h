@@ -81,8 +81,14 @@ extern std::function<void(int32_t layer)> cancelarObjetosDoLayer;
 // the first free number, or in place with `substituir`. False when there is
 // no such set.
 extern std::function<bool(int32_t numero, const Elemento& espelho, bool substituir)> espelharConjunto;
-// Emphasise a point on the sketch (the split point of CLIP 3).
+// Emphasises a point on the sketch (the split point of CLIP 3); an empty
+// record (kind 0) takes the emphasis away (the point and line statements do).
+// Unconnected: there is no sketch to show it on.
 extern std::function<void(const Elemento& ponto)> destacarPonto;
 // Puts every hook back to its unconnected state.
 void desligarTodos();
 }  // namespace servicosOperacoes
+
+// Takes away the emphasis of a split point: a new point or line is what the
+// user looks at next.
+void tirarDestaque();

@@ -211,7 +211,7 @@ LeituraBanco decodificarBanco(const std::string& bytes, int32_t tipo, BancoPerfi
     return LeituraBanco::lido;
 }
 
-std::string caminhoBanco(const std::string& nomeArquivo) { return diretoriosSistema[5] + "\\" + nomeArquivo; }
+std::string caminhoBanco(const std::string& nomeArquivo) { return plataforma::juntarCaminho(diretoriosSistema[5], nomeArquivo); }
 
 bool lerArquivoBanco(BancoPerfis& slot) {
     if (slot.nomeArquivo.empty() || slot.carregado != 0) return false;
@@ -252,7 +252,7 @@ bool salvarBancoAtual() { return gravarArquivoBanco(slotDoBanco(tipoDeBanco)); }
 void limparBanco(BancoPerfis& slot) { slot = BancoPerfis{}; }
 
 std::string removerDiretorioDoNome(const std::string& texto) {
-    const size_t barra = texto.find_last_of('\\');
+    const size_t barra = texto.find_last_of("\\/");
     return barra == std::string::npos ? texto : texto.substr(barra + 1);
 }
 

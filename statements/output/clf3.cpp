@@ -159,7 +159,7 @@ std::string converterFluxo(const std::string& fluxo) {
 bool gravarTEF3(int32_t registro, std::string texto) {
     texto.resize(tamanhoRegistroCL, ' ');
     if (plataforma::gravarRegistroNumerado(arquivoTEF3, registro, texto)) return true;
-    reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\TEF3"), "", "", true);
+    reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("TEF3"), "", "", true);
     return false;
 }
 
@@ -189,13 +189,13 @@ bool finalizarArquivosCL(int32_t modo) {
     }
     plataforma::fecharArquivoNumerado(arquivoCLFN);
     std::string fluxo;
-    const std::string fonte = caminhoArquivoTrabalho(modo == 0 ? "\\CLFTMP" : "\\CLFN");
+    const std::string fonte = caminhoArquivoTrabalho(modo == 0 ? "CLFTMP" : "CLFN");
     // A missing stream reads as an empty one.
     if (plataforma::existeArquivo(fonte) && !plataforma::lerArquivoBytes(fonte, fluxo)) {
         reportarErro(erroAcessoArquivo, fonte, "", "", true);
         return false;
     }
-    const std::string destino = caminhoArquivoTrabalho("\\CLF3");
+    const std::string destino = caminhoArquivoTrabalho("CLF3");
     if (plataforma::gravarArquivoAtomico(destino, converterFluxo(fluxo))) return true;
     reportarErro(erroAcessoArquivo, destino, "", "", true);
     return false;

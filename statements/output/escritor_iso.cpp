@@ -35,6 +35,7 @@ constexpr double radianosPorGrau = 3.14159265358979 / 180;
 constexpr float erroAcessoArquivo = 606;
 constexpr float conteudoInvalido = 2203;
 constexpr float instrucaoNaoHabilitada = 37;
+constexpr float valorSemLugarNaPalavra = 51.1f;
 constexpr size_t tamanhoLinhaCLF3 = 256;
 constexpr size_t tamanhoRegistroConjunto = 128;
 // Work limits: a program that would need more is taken as damaged input
@@ -188,33 +189,33 @@ void EscritorISO::danificado(const std::string& arquivo, const std::string& desc
 
 bool EscritorISO::orcamento() {
     if (++visitados_ <= limiteRegistrosVisitados && f_.linhasEscritas() <= limiteLinhasPrograma) return true;
-    danificado("\\TEF3", "repetitions beyond " + std::to_string(limiteRegistrosVisitados) + " records");
+    danificado("TEF3", "repetitions beyond " + std::to_string(limiteRegistrosVisitados) + " records");
     return false;
 }
 
 bool EscritorISO::carregar() {
     std::string clf3;
-    for (const char* nome : {"\\CLF3", "\\TEF3"}) {
+    for (const char* nome : {"CLF3", "TEF3"}) {
         const std::string caminho = caminhoArquivoTrabalho(nome);
-        std::string& destino = std::strcmp(nome, "\\CLF3") == 0 ? clf3 : tef3_;
+        std::string& destino = std::strcmp(nome, "CLF3") == 0 ? clf3 : tef3_;
         if (!plataforma::lerArquivoBytes(caminho, destino)) {
             reportarErro(erroAcessoArquivo, caminho, "", "", true);
             return false;
         }
     }
     // PRF3 is read when a contour needs it; a program of moves does without.
-    plataforma::lerArquivoBytes(caminhoArquivoTrabalho("\\PRF3"), prf3_);
+    plataforma::lerArquivoBytes(caminhoArquivoTrabalho("PRF3"), prf3_);
     // A line is a whole record without its first character.
     for (size_t k = 0; k + tamanhoLinhaCLF3 <= clf3.size(); k += tamanhoLinhaCLF3)
         linhasCL_.push_back(clf3.substr(k + 1, tamanhoLinhaCLF3 - 1));
-    if (clf3.size() % tamanhoLinhaCLF3 != 0) danificado("\\CLF3", "a record cut short at its end");
+    if (clf3.size() % tamanhoLinhaCLF3 != 0) danificado("CLF3", "a record cut short at its end");
     return true;
 }
 
 bool EscritorISO::lerTEF3(int64_t r, RegistroTEF3& reg) {
     const int64_t inicio = (r - 1) * tamanhoRegistroCL;
     if (r < 1 || inicio + tamanhoRegistroCL > static_cast<int64_t>(tef3_.size())) {
-        danificado("\\TEF3", "record " + std::to_string(r));
+        danificado("TEF3", "record " + std::to_string(r));
         return false;
     }
     const std::string registro = tef3_.substr(static_cast<size_t>(inicio), tamanhoRegistroCL);
@@ -229,7 +230,7 @@ bool EscritorISO::lerElemento(int64_t r, ElementoContorno& e) {
     e = ElementoContorno{};
     const int64_t inicio = (r - 1) * tamanhoRegistroPRF3;
     if (r < 1 || inicio + tamanhoRegistroPRF3 > static_cast<int64_t>(prf3_.size())) {
-        danificado("\\PRF3", "record " + std::to_string(r));
+        danificado("PRF3", "record " + std::to_string(r));
         return false;
     }
     RegistroElementoPRF3 reg;
@@ -250,7 +251,7 @@ bool EscritorISO::lerElemento(int64_t r, ElementoContorno& e) {
     if (e.numeroPerfil == ausente) e.numeroPerfil = 0;
     for (double* v : {&e.xi, &e.yi, &e.xf, &e.yf, &e.g[0], &e.g[1], &e.g[2], &e.g[3], &e.g[4]})
         if (!std::isfinite(*v)) {
-            danificado("\\PRF3", "record " + std::to_string(r));
+            danificado("PRF3", "record " + std::to_string(r));
             return false;
         }
     return true;
@@ -258,12 +259,12 @@ bool EscritorISO::lerElemento(int64_t r, ElementoContorno& e) {
 
 bool EscritorISO::lerPontoConjunto(int64_t r, double& x, double& y) {
     if (!conjuntoLido_) {
-        plataforma::lerArquivoBytes(caminhoArquivoTrabalho("\\CONJUNTO"), conjunto_);
+        plataforma::lerArquivoBytes(caminhoArquivoTrabalho("CONJUNTO"), conjunto_);
         conjuntoLido_ = true;
     }
     const int64_t inicio = (r - 1) * static_cast<int64_t>(tamanhoRegistroConjunto);
     if (r < 1 || inicio + static_cast<int64_t>(tamanhoRegistroConjunto) > static_cast<int64_t>(conjunto_.size())) {
-        danificado("\\CONJUNTO", "record " + std::to_string(r));
+        danificado("CONJUNTO", "record " + std::to_string(r));
         return false;
     }
     const std::string registro = conjunto_.substr(static_cast<size_t>(inicio), tamanhoRegistroConjunto);
@@ -461,9 +462,9 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
             movimento(e.xf, e.yf, g == nuncaEscrito ? 1 : static_cast<int32_t>(g));
         }
         f_.definir(ColunaISO::M, 8);
+        bool m08Escrito = false, m09Escrito = false;
         double anguloAnterior = nuncaEscrito;
-        int64_t indice = 0;
-        for (int64_t r = primeiro; r != ultimo + passo; r += passo, ++indice) {
+        for (int64_t r = primeiro; r != ultimo + passo; r += passo) {
             if (!orcamento() || !ler(r, e)) return;
             double angulo = e.direcao(2);
             if (anguloAnterior != nuncaEscrito) {
@@ -485,7 +486,10 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
             } else if (!e.manterCabeca) {
                 palavrasCabeca(angulo * grausPorRadiano, e.chanfro);
             }
-            if (indice >= 2 && r == ultimo - passo) f_.definir(ColunaISO::M, 9);
+            // The element before the last switches off what M08 switched on,
+            // once M08 went out with a block of its own (in a contour of two
+            // elements the first one carries M08).
+            if (m08Escrito && r == ultimo - passo) f_.definir(ColunaISO::M, 9);
 
             if (e.tipo == 2) {
                 f_.forcar(ColunaISO::X);
@@ -502,6 +506,9 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
                 f_.forcar(ColunaISO::Y);
                 movimento(e.xf, e.yf, e.g[2] * espelho > 0 ? 3 : 2, e.g[0], e.g[1]);
             }
+
+            if (f_.escrito(ColunaISO::M) == 8) m08Escrito = true;
+            if (f_.escrito(ColunaISO::M) == 9) m09Escrito = true;
 
             // A corner of a bevel cut: the head leaves the corner and comes
             // back with the next element's direction.
@@ -538,6 +545,13 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
                 }
             }
             anguloAnterior = angulo;
+        }
+        // A contour too short for the element before the last to carry M09
+        // (one element, or whose M08 went out with that element) closes
+        // with a block of its own: every M08 has its M09.
+        if (m08Escrito && !m09Escrito) {
+            f_.definir(ColunaISO::M, 9);
+            f_.emitirBloco();
         }
     }
     if (compensacao != 0) {
@@ -586,7 +600,7 @@ void EscritorISO::blocoCL(const std::string& linha) {
                         restantes = reg.v[1] > 0 ? inteiroLimitado(reg.v[1]) - 1 : inteiroLimitado(reg.v[3] - reg.v[2]);
                         inicioBloco = r;
                         if (restantes >= limiteRepeticoes) {
-                            danificado("\\TEF3", "record " + std::to_string(r) + ": " + std::to_string(restantes + 1) +
+                            danificado("TEF3", "record " + std::to_string(r) + ": " + std::to_string(restantes + 1) +
                                                      " repetitions");
                             return;
                         }
@@ -628,7 +642,7 @@ void EscritorISO::blocoCL(const std::string& linha) {
                 const bool incremental = decimais / 10 == 1;
                 const bool origem = decimais % 10 == 0;
                 if (passes >= limiteRepeticoes) {
-                    danificado("\\TEF3", "record " + std::to_string(r) + ": " + std::to_string(passes) + " passes");
+                    danificado("TEF3", "record " + std::to_string(r) + ": " + std::to_string(passes) + " passes");
                     return;
                 }
                 Colocacao& c = colocacoes[origem ? 0 : 1];
@@ -688,7 +702,7 @@ void EscritorISO::blocoCL(const std::string& linha) {
                 for (int64_t k = 0; k < registros; ++k) {
                     const int64_t inicio = (r + k - 1) * tamanhoRegistroCL;
                     if (inicio + tamanhoRegistroCL > static_cast<int64_t>(tef3_.size())) {
-                        danificado("\\TEF3", "record " + std::to_string(r + k));
+                        danificado("TEF3", "record " + std::to_string(r + k));
                         return;
                     }
                     texto += tef3_.substr(static_cast<size_t>(inicio) + 18, 46);
@@ -761,8 +775,15 @@ void escreverProgramaISO(int32_t destino) {
         reportarErro(conteudoInvalido, escritor.arquivoProblema(), escritor.problema(), "", true);
         return;
     }
+    if (!escritor.formatador().palavraSemLugar().empty()) {
+        // A word cut to its kept digits (a bare "T", X23456 for X123456)
+        // would send the machine somewhere else: no such program is written.
+        reportarErro(valorSemLugarNaPalavra, caminhoArquivoTrabalho("\\EDM.ISO"),
+                     escritor.formatador().palavraSemLugar(), "", true);
+        return;
+    }
     if (destino == 0) return;
-    const std::string caminho = caminhoArquivoTrabalho("\\EDM.ISO");
+    const std::string caminho = caminhoArquivoTrabalho("EDM.ISO");
     if (!plataforma::gravarArquivoAtomico(caminho, escritor.formatador().texto()))
         reportarErro(erroAcessoArquivo, caminho, "", "", true);
 }

@@ -73,7 +73,7 @@ std::array<int32_t, 2> faixaConjunto(int32_t i) {
 
 bool gravarConjunto(int32_t registro, const std::string& texto) {
     if (plataforma::gravarRegistroNumerado(arquivoCONJUNTO, registro, texto)) return true;
-    reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\CONJUNTO"), "", "", true);
+    reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("CONJUNTO"), "", "", true);
     return false;
 }
 
@@ -89,7 +89,7 @@ bool afastarPontosDoIndice(int32_t ultimoRegistroIndice) {
     for (int32_t r = proximoRegistroConjunto - 1; r >= primeiroPonto; --r) {
         std::string texto;
         if (!plataforma::lerRegistroNumerado(arquivoCONJUNTO, r, texto)) {
-            reportarErro(2203, caminhoArquivoTrabalho("\\CONJUNTO"), std::to_string(r), "", true);
+            reportarErro(2203, caminhoArquivoTrabalho("CONJUNTO"), std::to_string(r), "", true);
             return false;
         }
         if (!gravarConjunto(r + deslocamento, texto)) return false;
@@ -129,12 +129,12 @@ bool gravarNomeArquivoTemp() {
     // The folder goes, whichever separator the dialog's path uses.
     const size_t barra = nome.find_last_of("\\/");
     if (barra != std::string::npos) nome.erase(0, barra + 1);
-    return gravarOuAvisar(diretoriosSistema[2] + "\\NOMEFILE", nome + "\r\n");
+    return gravarOuAvisar(plataforma::juntarCaminho(diretoriosSistema[2], "NOMEFILE"), nome + "\r\n");
 }
 
 bool copiarCLFNparaCLFTMP() {
     plataforma::fecharArquivoNumerado(arquivoCLFN);
-    const std::string clfn = caminhoArquivoTrabalho("\\CLFN");
+    const std::string clfn = caminhoArquivoTrabalho("CLFN");
     std::string fluxo;
     if (plataforma::existeArquivo(clfn) && !plataforma::lerArquivoBytes(clfn, fluxo)) {
         reportarErro(erroAcessoArquivo, clfn, "", "", true);
@@ -157,7 +157,7 @@ bool copiarCLFNparaCLFTMP() {
         static_cast<int32_t>(arredondarParaPar(priFerramenta)), inicioProximoCicloCL, 0, estacao,
         {diametroFerramenta, angulo, static_cast<double>(codigoProcesso), potenciaFerramenta, avancoFerramenta,
          dsFerramenta, 0, static_cast<double>(subCodigoProcesso), 0, 0, 0, passoFerramenta});
-    if (!gravarOuAvisar(caminhoArquivoTrabalho("\\CLFTMP"), fluxo + cabecalho)) return false;
+    if (!gravarOuAvisar(caminhoArquivoTrabalho("CLFTMP"), fluxo + cabecalho)) return false;
     saidaCLAberta = 0;
     return true;
 }
@@ -172,7 +172,7 @@ bool encerrarSaidaCL() {
 
 bool reabrirCLFN() {
     plataforma::fecharArquivoNumerado(arquivoCLFN);
-    const std::string caminho = caminhoArquivoTrabalho("\\CLFN");
+    const std::string caminho = caminhoArquivoTrabalho("CLFN");
     if (plataforma::abrirArquivoNumerado(arquivoCLFN, caminho, plataforma::AcessoArquivo::acrescimo)) return true;
     reportarErro(erroAcessoArquivo, caminho, "", "", true);
     return false;

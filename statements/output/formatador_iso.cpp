@@ -2,6 +2,7 @@
 // suppression, block numbering and the two destinations.
 #include "statements/output/formatador_iso.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -104,6 +105,17 @@ std::string formatarPalavraISO(char letra, double valor, const MascaraISO& masca
     return std::string(1, letra) + sinal + numero;
 }
 
+double capacidadeMascara(const MascaraISO& mascara) {
+    static constexpr double potencias[10] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    return potencias[std::clamp(mascara.digitos[0], 0, 9)];
+}
+
+bool cabeNaMascara(double valor, const MascaraISO& mascara) {
+    if (!std::isfinite(valor)) return false;
+    const double escala = std::pow(10.0, std::clamp(mascara.digitos[1], 0, 9));
+    return std::floor(std::fabs(valor) * escala + 0.5) < capacidadeMascara(mascara) * escala;
+}
+
 FormatadorISO::FormatadorISO(bool paraArquivo) : paraArquivo_(paraArquivo) {
     for (size_t k = 0; k < valores_.size(); ++k) {
         valores_[k].letra = letrasColunas[k];
@@ -124,12 +136,28 @@ void FormatadorISO::esquecerPalavras() {
 }
 
 double FormatadorISO::solicitado(ColunaISO coluna) const { return valores_[indice(coluna)].solicitado; }
+double FormatadorISO::escrito(ColunaISO coluna) const { return valores_[indice(coluna)].escrito; }
+
+void FormatadorISO::ajustarNumeroBloco() {
+    Valor& n = valores_[0];
+    if (n.solicitado == nuncaEscrito || !std::isfinite(n.solicitado) || n.solicitado < 0) return;
+    const double capacidade = capacidadeMascara(n.mascara);
+    if (capacidade < 2 || n.solicitado < capacidade) return;
+    n.solicitado = std::fmod(n.solicitado, capacidade);
+    if (std::floor(n.solicitado + 0.5) == 0) n.solicitado += passo_;
+}
 
 void FormatadorISO::emitirBloco() {
+    ajustarNumeroBloco();
     std::string linha;
     for (Valor& v : valores_) {
         if (!(std::fabs(v.solicitado - v.escrito) >= toleranciaComparacao)) continue;
         v.escrito = v.solicitado;
+        if (palavraSemLugar_.empty() && !cabeNaMascara(v.solicitado, v.mascara)) {
+            char texto[64];
+            std::snprintf(texto, sizeof texto, "%c%.15g", v.letra, v.solicitado);
+            palavraSemLugar_ = texto;
+        }
         linha += formatarPalavraISO(v.letra, v.solicitado, v.mascara);
         if (separar_) linha += ' ';
     }

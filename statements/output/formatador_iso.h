@@ -27,6 +27,12 @@ MascaraISO mascaraDaLetra(char letra);
 // One word: the letter, its sign and its number by the mask ("X12.5", "G01",
 // "T" for a value whose kept digits are all zero).
 std::string formatarPalavraISO(char letra, double valor, const MascaraISO& mascara);
+// The whole numbers the mask writes in full: 10 to the power of its integer
+// digits (100000 for N, 100 for T). A value that rounds to it or beyond loses
+// its leading digits, and a multiple of it is written as the bare letter.
+double capacidadeMascara(const MascaraISO& mascara);
+// True when the value's rounded magnitude stays below the mask's capacity.
+bool cabeNaMascara(double valor, const MascaraISO& mascara);
 
 class FormatadorISO {
 public:
@@ -40,6 +46,8 @@ public:
     // Every column but N back to never written (requested and last).
     void esquecerPalavras();
     double solicitado(ColunaISO coluna) const;
+    // The value the column's word last carried into a written block.
+    double escrito(ColunaISO coluna) const;
 
     // Emits a block from the pending words, the prefix and the suffix.
     void emitirBloco();
@@ -56,6 +64,10 @@ public:
     double numeroBloco() const { return valores_[0].solicitado; }
     // Moves the block number one step on (a line that takes a number's place).
     void avancarNumeroBloco() { valores_[0].solicitado += passo_; }
+    // The first word a block asked for whose value its mask cannot hold (as
+    // "T100"), empty while there is none. Such a word is written cut to its
+    // kept digits, so the writer must not hand the program to a machine.
+    const std::string& palavraSemLugar() const { return palavraSemLugar_; }
 
     // The program text (file destination): lines ended by CR LF.
     const std::string& texto() const { return texto_; }
@@ -69,6 +81,10 @@ private:
         char letra = ' ';
     };
     void concluirBloco(std::string linha);
+    // A block number the N mask cannot hold wraps round: its kept digits
+    // carry on, and a number whose kept digits are all zero (the bare
+    // letter N) gives way to the next one.
+    void ajustarNumeroBloco();
 
     std::array<Valor, colunasISO> valores_;
     double passo_ = 1;
@@ -77,4 +93,5 @@ private:
     bool paraArquivo_;
     std::string texto_;
     int64_t linhas_ = 0;
+    std::string palavraSemLugar_;
 };

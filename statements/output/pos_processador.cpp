@@ -50,7 +50,7 @@ bool executarPosProcessador(const std::string& nome) {
     // Only a plain file name of the POS folder: a name with a folder in it
     // never reaches a program elsewhere.
     const bool nomeSimples = nome.find_first_of("\\/") == std::string::npos && nome != "." && nome != "..";
-    const std::string procurado = nome.empty() ? pastaPos + "\\*.exe" : pastaPos + "\\" + nome;
+    const std::string procurado = plataforma::juntarCaminho(pastaPos, nome.empty() ? "*.exe" : nome);
     std::vector<Programa> lista = listarPosProcessadores();
     if (!nome.empty() && (!nomeSimples || !plataforma::existeArquivo(procurado))) {
         reportarErro(mensagemArquivoInexistente, procurado, "", "", true);

@@ -795,16 +795,23 @@ void nucleo(Perfil p, double d, Perfil& resultado, bool fechado, bool semArredon
     PerfilFonte fonte(p);
     q = aparar(std::move(q), fonte, d, fechado);
     // Clearance filter. Whether a piece is condemned depends on the source
-    // only, so one pass removes all that repeated passes would.
+    // only, so one pass removes all that repeated passes would. The pass
+    // shows how far it has come (it tests every piece against the source)
+    // and polls the stop key.
     std::vector<Elemento> pedacos = std::move(q.elementos);
     pedacos.resize(static_cast<size_t>(std::clamp<int32_t>(q.numElementos, 0, static_cast<int32_t>(pedacos.size()))));
+    const int32_t total = static_cast<int32_t>(pedacos.size());
     size_t mantidos = 0;
     for (size_t i = 0; i < pedacos.size(); ++i) {
-        if ((i & 1023) == 0) verificarInterrupcao();
+        if ((i & 255) == 0) {
+            if (servicosPerfis::progresso) servicosPerfis::progresso(static_cast<int32_t>(i), total);
+            else verificarInterrupcao();
+        }
         if (pedacos[i].marcaEntrada == 0 && condenado(pedacos[i], d, fonte)) continue;
         if (mantidos != i) pedacos[mantidos] = std::move(pedacos[i]);
         ++mantidos;
     }
+    if (total > 0 && servicosPerfis::progresso) servicosPerfis::progresso(0, 0);
     pedacos.resize(mantidos);
     const bool doisArcos = fechado && pedacos.size() == 2 && pedacos[0].tipo == tipoCirculo &&
                            pedacos[1].tipo == tipoCirculo;

@@ -11,6 +11,7 @@
 #include "model/elemento.h"
 #include "kernel/geometry/formatacao.h"
 #include "platform/arquivos.h"
+#include "platform/dialogos_comuns.h"
 #include "statements/profiles/comando_pf.h"
 #include "statements/settings/gravacao.h"
 #include "model/parametros_sistema.h"
@@ -112,14 +113,15 @@ std::string textoOuPadrao(double valor, const char* mascara, const char* padrao)
     return lerNumeroInicial(texto) == 0 ? padrao : texto;
 }
 
-// A folder setting: taken only when the folder exists; a separator at its end
-// is dropped.
+// A folder setting: taken only when the folder exists, in its native form; a
+// separator at its end is dropped.
 bool lerPasta(const std::string& valor, std::string& pasta) {
     std::string caminho = valor;
     // A folder that does not exist (any more) leaves the setting, silently.
     if (!existeDiretorioSistema(caminho)) return true;
     if (caminho.size() > 1 && (caminho.back() == '\\' || caminho.back() == '/')) caminho.pop_back();
-    pasta = caminho;
+    // A folder the file names in the Windows style is kept and shown native.
+    pasta = plataforma::caminhoNativo(caminho);
     return true;
 }
 
@@ -149,9 +151,11 @@ const std::vector<Ajuste>& ajustesNomeados() {
             return Ajuste{0, [&campo] { return booleano(campo); },
                           [&campo](const std::string& v) { return lerBooleano(v, campo); }};
         };
-        auto nome = [](std::string& campo) {
+        // A face that is not installed here is replaced by the one the
+        // system draws with instead, so the font boxes show what is used.
+        auto fonte = [](std::string& campo) {
             return Ajuste{0, [&campo] { return campo; }, [&campo](const std::string& v) {
-                              campo = v;
+                              campo = plataforma::fonteInstalada(v);
                               return true;
                           }};
         };
@@ -194,7 +198,7 @@ const std::vector<Ajuste>& ajustesNomeados() {
                          }});
         lista.push_back(com(1023, passo(p.passoGradeX)));
         lista.push_back(com(1024, passo(p.passoGradeY)));
-        lista.push_back(com(1030, nome(cota.nome)));
+        lista.push_back(com(1030, fonte(cota.nome)));
         lista.push_back(com(1031, sinal(cota.negrito)));
         lista.push_back(com(1032, sinal(cota.italico)));
         lista.push_back({1033, [&cota] { return std::to_string(cota.alinhamento); }, [&cota](const std::string& v) {
@@ -213,7 +217,7 @@ const std::vector<Ajuste>& ajustesNomeados() {
         lista.push_back(com(1036, comprimento(cota.larguraSeta)));
         lista.push_back(com(1037, comprimento(cota.comprimentoSeta)));
         lista.push_back(com(1038, sinal(cota.unidirecional)));
-        lista.push_back(com(1040, nome(texto.nome)));
+        lista.push_back(com(1040, fonte(texto.nome)));
         lista.push_back(com(1041, sinal(texto.negrito)));
         lista.push_back(com(1042, sinal(texto.italico)));
         lista.push_back(com(1043, comprimento(texto.altura)));

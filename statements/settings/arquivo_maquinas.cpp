@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "kernel/geometry/formatacao.h"
@@ -87,7 +88,7 @@ void ajustarContagem(int32_t& contagem, const std::vector<T>& lista, int32_t lid
 
 }  // namespace
 
-std::string arquivoMaquinas() { return diretoriosSistema[5] + "\\" + nomeEdicao + ".maq"; }
+std::string arquivoMaquinas() { return plataforma::juntarCaminho(diretoriosSistema[5], std::string(nomeEdicao) + ".maq"); }
 
 void lerMaquinas() {
     const auto rotulos = montarRotulos();
@@ -187,6 +188,65 @@ void lerMaquinas() {
         }
     }
     relatarLinhasDeixadas(arquivo, l.deixadas);
+}
+
+namespace {
+
+// The example material: sheet thickness, kerf offset, feed, power, piercing
+// time and lead-in radius per thickness; the sheet, margins and prices are
+// those of every thickness. Plausible starting values, to be checked on the
+// machine.
+struct EspessuraExemplo {
+    double espessura, offset, avanco, potencia, tempoFuracao, raioEntrada;
+};
+constexpr EspessuraExemplo laserExemplo[] = {
+    {1, 0.1, 20000, 3000, 0.1, 1}, {2, 0.1, 8000, 3000, 0.3, 2}, {3, 0.15, 4500, 3000, 0.5, 2},
+    {5, 0.15, 2800, 3000, 1, 3}};
+constexpr EspessuraExemplo plasmaExemplo[] = {
+    {3, 0.8, 4500, 130, 0.2, 4}, {6, 1, 3000, 130, 0.5, 5}, {10, 1.2, 2000, 130, 0.8, 6}};
+constexpr int32_t maquinaLaser = 0, maquinaPlasma = 2;
+constexpr float mensagemMaterialExemplo = 414;
+constexpr double densidadeAcoKgPorM2PorMm = 7.85;
+
+void preencherExemplo(Maquina& maquina, std::span<const EspessuraExemplo> espessuras, double distanciaPecas) {
+    Material material;
+    material.nome = aparar(obterMensagemCorte(mensagemMaterialExemplo));
+    material.espessuras.clear();
+    for (const EspessuraExemplo& x : espessuras) {
+        Espessura e;
+        e.espessura = x.espessura;
+        e.offset = x.offset;
+        e.avanco = x.avanco;
+        e.potencia = x.potencia;
+        e.tempoFuracao = x.tempoFuracao;
+        e.comprimentoChapa = 3000;
+        e.larguraChapa = 1500;
+        e.raioEntrada = x.raioEntrada;
+        e.margemChapa = 10;
+        e.quadrante = 1;
+        e.distanciaPecas = distanciaPecas;
+        e.pesoPorM2 = densidadeAcoKgPorM2PorMm * x.espessura;
+        e.precoPorKg = 1;
+        material.espessuras.push_back(e);
+    }
+    material.numEspessuras = static_cast<int32_t>(material.espessuras.size());
+    maquina.materiais = {material};
+    maquina.numMateriais = 1;
+}
+
+}  // namespace
+
+bool instalarMaquinasExemplo() {
+    if (plataforma::existeArquivo(arquivoMaquinas())) return false;
+    const TabelaMaquinas anterior = tabelaCorte;
+    definirMaquinasPadrao();
+    preencherExemplo(tabelaCorte.tabelaMaquinas[maquinaLaser], laserExemplo, 5);
+    preencherExemplo(tabelaCorte.tabelaMaquinas[maquinaPlasma], plasmaExemplo, 10);
+    // Every machine goes into the file, so that all four names are there.
+    tabelaCorte.numMaquinas = numSlotsMaquinas - 1;
+    if (gravarMaquinas()) return true;
+    tabelaCorte = anterior;
+    return false;
 }
 
 bool gravarMaquinas() {

@@ -20,3 +20,12 @@ void lerMaquinas();
 // file, atomically. On failure the old file stays and the reason is reported
 // (2202); false.
 bool gravarMaquinas();
+
+// A new installation's machine file, so that the technology choice offers
+// something to start from: when no machine file exists, the machine table
+// becomes its defaults plus a laser and a plasma machine each with a few
+// mild-steel thicknesses, under a material name that marks them as examples
+// to edit, and is written as the machine file. An existing machine file is
+// never replaced. True when the file was written (the table then holds it);
+// on a failed write the table is left as it was.
+bool instalarMaquinasExemplo();

@@ -2,6 +2,7 @@
 #include "statements/settings/tabela_maquinas.h"
 #include "kernel/nucleo/tolerancias.h"
 #include "model/parametros_sistema.h"
+#include "platform/dialogos_comuns.h"
 
 #include "texts/listas.h"
 #include "texts/texto.h"
@@ -40,6 +41,10 @@ void restaurarAjustesPadrao() {
     p.largurasEdicao = padrao.largurasEdicao;
     p.fonteTexto = padrao.fonteTexto;
     p.estiloCota = padrao.estiloCota;
+    // The default face may not be installed here: the texts and the font
+    // boxes take the face the system draws with instead.
+    p.fonteTexto.nome = plataforma::fonteInstalada(p.fonteTexto.nome);
+    p.estiloCota.nome = plataforma::fonteInstalada(p.estiloCota.nome);
     toleranciaGeometrica = padrao.toleranciaGeometrica;
     toleranciaSistema = 0.01;
     definirMaquinasPadrao();

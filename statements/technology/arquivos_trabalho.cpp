@@ -85,20 +85,20 @@ double lerCampoFixo(const std::string& campo) {
     return fim == texto.c_str() ? 0 : v;
 }
 
-std::string caminhoArquivoTrabalho(const std::string& nome) { return diretoriosSistema[3] + nome; }
+std::string caminhoArquivoTrabalho(const std::string& nome) { return plataforma::juntarCaminho(diretoriosSistema[3], nome); }
 
 bool gravarRegistroPRF3(int32_t numero, int32_t registro, const RegistroElementoPRF3& dados) {
     std::string bytes(sizeof dados, '\0');
     std::memcpy(bytes.data(), &dados, sizeof dados);
     if (plataforma::gravarRegistroNumerado(numero, registro, bytes)) return true;
-    reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\PRF3"), "", "", true);
+    reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("PRF3"), "", "", true);
     return false;
 }
 
 bool lerRegistroPRF3(int32_t numero, int32_t registro, RegistroElementoPRF3& dados) {
     std::string bytes;
     if (!plataforma::lerRegistroNumerado(numero, registro, bytes) || bytes.size() != sizeof dados) {
-        reportarErro(conteudoInvalido, caminhoArquivoTrabalho("\\PRF3"), std::to_string(registro), "", true);
+        reportarErro(conteudoInvalido, caminhoArquivoTrabalho("PRF3"), std::to_string(registro), "", true);
         dados = RegistroElementoPRF3{};
         return false;
     }
@@ -137,7 +137,7 @@ void gravarPerfilPRF3(int32_t numeroArquivo, const Perfil& perfil, int32_t numer
         }
     } fechamento{0};
     if (numeroArquivo != arquivoPRF3) {
-        if (!abrirOuAvisar(numeroArquivo, "\\PRF3", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroPRF3)) return;
+        if (!abrirOuAvisar(numeroArquivo, "PRF3", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroPRF3)) return;
         fechamento.numero = numeroArquivo;
     }
     if (ultimoPerfilPRF3 < numeroPerfil) {
@@ -170,12 +170,12 @@ void gravarPerfilPRF3(int32_t numeroArquivo, const Perfil& perfil, int32_t numer
 bool gravarFaixaConjunto(int32_t numero) {
     if (numero < 1 || static_cast<size_t>(numero) >= registrosConjuntos.size()) return false;
     const auto& faixa = registrosConjuntos[static_cast<size_t>(numero)];
-    plataforma::ArquivoNumeradoTemporario indice(caminhoArquivoTrabalho("\\RecordConj"),
+    plataforma::ArquivoNumeradoTemporario indice(caminhoArquivoTrabalho("RecordConj"),
                                                  plataforma::AcessoArquivo::aleatorio, 64);
     std::string texto = formatarInteiroCampoFixo(faixa[0]) + formatarInteiroCampoFixo(faixa[1]);
     texto.resize(64, ' ');
     if (indice.aberto() && plataforma::gravarRegistroNumerado(indice.numero(), numero, texto)) return true;
-    reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\RecordConj"), "", "", true);
+    reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("RecordConj"), "", "", true);
     return false;
 }
 
@@ -195,7 +195,7 @@ void gravarConjuntoArquivo(int32_t numero) {
     for (size_t i = 0; i < total; ++i) {
         const std::string texto = formatarNumeroCampoFixo(c.pontos[i].x) + formatarNumeroCampoFixo(c.pontos[i].y);
         if (!plataforma::gravarRegistroNumerado(arquivoCONJUNTO, proximoRegistroConjunto, registroTexto(texto))) {
-            reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\CONJUNTO"), "", "", true);
+            reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("CONJUNTO"), "", "", true);
             return;
         }
         ++proximoRegistroConjunto;
@@ -212,13 +212,13 @@ void gravarConjuntoArquivo(int32_t numero) {
                                formatarNumeroCampoFixo(c.parametroPadrao3) +
                                formatarNumeroCampoFixo(c.parametroPadrao4);
     if (!plataforma::gravarRegistroNumerado(arquivoMSET, numero, registroTexto(padrao)))
-        reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\MSET"), "", "", true);
+        reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("MSET"), "", "", true);
 }
 
 bool lerPontoConjunto(int32_t registro, double& x, double& y) {
     std::string bytes;
     if (!plataforma::lerRegistroNumerado(arquivoCONJUNTO, registro, bytes)) {
-        reportarErro(conteudoInvalido, caminhoArquivoTrabalho("\\CONJUNTO"), std::to_string(registro), "", true);
+        reportarErro(conteudoInvalido, caminhoArquivoTrabalho("CONJUNTO"), std::to_string(registro), "", true);
         return false;
     }
     x = lerCampoFixo(bytes.substr(0, 16));
@@ -238,7 +238,7 @@ void habilitarComandosSaidaNC(bool habilitar) {
     if (!habilitar) return;
     // The post-processor call only when a post-processor program exists.
     std::error_code ec;
-    const std::filesystem::path pasta = plataforma::caminhoNativo(diretoriosSistema[0] + "\\Sarpel\\POS");
+    const std::filesystem::path pasta = plataforma::caminhoNativo(diretoriosSistema[9]);
     for (const auto& entrada : std::filesystem::directory_iterator(pasta, ec)) {
         std::string nome = entrada.path().extension().string();
         for (char& ch : nome) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -255,8 +255,8 @@ void iniciarArquivosTrabalho() {
     if (p.fatorRaioDiametro == 0) p.fatorRaioDiametro = 1;
     if (p.fatorUnidade == 0) p.fatorUnidade = 1;
     if (p.passoGradeX == 0) p.passoGradeX = p.passoGradeY = p.fatorUnidade == 1 ? 10 : 1;
-    apagarSeExiste(caminhoArquivoTrabalho("\\EDM.ISO"));
-    apagarSeExiste(caminhoArquivoTrabalho("\\DISP.APL"));
+    apagarSeExiste(caminhoArquivoTrabalho("EDM.ISO"));
+    apagarSeExiste(caminhoArquivoTrabalho("DISP.APL"));
 
     pontoMarcadorCorte = {999999, 999999};
     pontoReferenciaCorte = {0, 0};
@@ -300,22 +300,23 @@ void iniciarArquivosTrabalho() {
     ladoCompensacaoCL = -1;
     diametroFerramenta = avancoFerramenta = potenciaFerramenta = dsFerramenta = passoFerramenta = 0;
     codigoProcesso = subCodigoProcesso = 0;
+    ferramentasDoPrograma.clear();
 
     plataforma::fecharArquivoNumerado(arquivoTABELA);
-    if (plataforma::abrirArquivoNumerado(arquivoTABELA, diretoriosSistema[2] + "\\TABELA",
+    if (plataforma::abrirArquivoNumerado(arquivoTABELA, plataforma::juntarCaminho(diretoriosSistema[2], "TABELA"),
                                          plataforma::AcessoArquivo::saida))
         plataforma::fecharArquivoNumerado(arquivoTABELA);
-    abrirOuAvisar(arquivoPRF3, "\\PRF3", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroPRF3);
+    abrirOuAvisar(arquivoPRF3, "PRF3", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroPRF3);
     // The points and ranges of the sets start again empty (MSET keeps its
     // records: a set is always written whole before it is read).
     plataforma::fecharArquivoNumerado(arquivoCONJUNTO);
-    apagarSeExiste(caminhoArquivoTrabalho("\\CONJUNTO"));
-    apagarSeExiste(caminhoArquivoTrabalho("\\RecordConj"));
-    abrirOuAvisar(arquivoCONJUNTO, "\\CONJUNTO", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroCL);
+    apagarSeExiste(caminhoArquivoTrabalho("CONJUNTO"));
+    apagarSeExiste(caminhoArquivoTrabalho("RecordConj"));
+    abrirOuAvisar(arquivoCONJUNTO, "CONJUNTO", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroCL);
     plataforma::fecharArquivoNumerado(arquivoCLFN);
-    abrirOuAvisar(arquivoTEF3, "\\TEF3", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroCL);
+    abrirOuAvisar(arquivoTEF3, "TEF3", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroCL);
     inicioProximoCicloCL = 7 * limitesCL[9] + 5;
-    abrirOuAvisar(arquivoMSET, "\\MSET", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroCL);
+    abrirOuAvisar(arquivoMSET, "MSET", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroCL);
 
     // The slots of the parameter sets: six records of each set.
     const std::string cabeca = byteCL(100) + byteCL(255);
@@ -331,12 +332,12 @@ void iniciarArquivosTrabalho() {
                       plataforma::gravarRegistroNumerado(arquivoTEF3, 7 * k + j, registroTexto(cabeca + seisZeros));
         gravado = gravado && plataforma::gravarRegistroNumerado(arquivoTEF3, 7 * k + 4, registroTexto(cabeca + zero));
         if (!gravado) {
-            reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\TEF3"), "", "", true);
+            reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("TEF3"), "", "", true);
             break;
         }
     }
-    apagarSeExiste(caminhoArquivoTrabalho("\\CLF3"));
-    if (abrirOuAvisar(arquivoCLFN, "\\CLFN", plataforma::AcessoArquivo::saida, 0))
+    apagarSeExiste(caminhoArquivoTrabalho("CLF3"));
+    if (abrirOuAvisar(arquivoCLFN, "CLFN", plataforma::AcessoArquivo::saida, 0))
         plataforma::gravarBytesNumerados(arquivoCLFN, byteCL(100) + byteCL(1) + byteCL(2) + byteCL(2) + zero + zero +
                                                           zero + byteCL(limitesCL[9]));
 
@@ -354,7 +355,7 @@ void iniciarArquivosTrabalho() {
     if (numeroArquivoPRF32 != 0) plataforma::fecharArquivoNumerado(numeroArquivoPRF32);
     numeroArquivoPRF32 = plataforma::numeroArquivoLivre();
     if (numeroArquivoPRF32 != 0 &&
-        abrirOuAvisar(numeroArquivoPRF32, "\\PRF3.2", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroPRF3))
+        abrirOuAvisar(numeroArquivoPRF32, "PRF3.2", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroPRF3))
         plataforma::gravarRegistroNumerado(numeroArquivoPRF32, 1, std::string(tamanhoRegistroPRF3, '\0'));
     else
         numeroArquivoPRF32 = 0;

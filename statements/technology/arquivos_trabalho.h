@@ -63,7 +63,7 @@ static_assert(offsetof(RegistroElementoPRF3, texto55) == 201);
 // The record is copied byte for byte, so the host must store little-endian.
 static_assert(std::endian::native == std::endian::little);
 
-// The path of a work file of the CLF folder ("\PRF3", "\TEF3", ...).
+// The path of a work file of the CLF folder ("PRF3", "TEF3", ...).
 std::string caminhoArquivoTrabalho(const std::string& nome);
 
 // Writes one PRF3 record at `registro` of the file open under `numero`.

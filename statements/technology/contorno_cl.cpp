@@ -329,6 +329,9 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     lerOpcao(7, 13, deslocamento);
     const double lado = temArgumento(palavra(2, 13)) ? 1 : -1;
     lerOpcao(6, 14, passo);
+    // The kerf offsets the contour and the step sets the pocket's passes.
+    for (const auto& [palavraValor, valor] : {std::pair{palavra(7, 13), deslocamento}, std::pair{palavra(6, 14), passo}})
+        if (valor != ausente && !aceitarMedidaTecnologia(valor, palavraValor + textoDeValor(valor))) return;
     const bool comMarcaSaida = lerOpcao(40, 1, marcaSaida);
     const bool comMarcaAproximacao = lerOpcao(41, 1, marcaAproximacao);
     lerOpcao(17, 30, u);

@@ -318,6 +318,7 @@ void gerarPerfisDeCadeia() {
             entrada = criarPontoXY(p.x, p.y);
         } else if (nome == palavra(7, 13)) {
             if (v < valorAusente) deslocamento = v;
+            if (!aceitarMedidaTecnologia(deslocamento, texto)) return;
             sufixo += ", " + texto;
         } else if (nome == palavraChave(kw::ARCO) || nome == palavraChave(kw::GOTA) ||
                    nome == palavraChave(kw::MEIAGOTA) || nome == palavraChave(kw::RETA)) {

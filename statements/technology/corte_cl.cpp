@@ -206,7 +206,7 @@ void gerarCurvaConjunto() {
         std::string texto = formatarNumeroCampoFixo(v.x) + formatarNumeroCampoFixo(v.y);
         texto.resize(tamanhoRegistroCL, ' ');
         if (!plataforma::gravarRegistroNumerado(arquivoCONJUNTO, proximoRegistroConjunto, texto)) {
-            reportarErro(606, caminhoArquivoTrabalho("\\CONJUNTO"), "", "", true);
+            reportarErro(606, caminhoArquivoTrabalho("CONJUNTO"), "", "", true);
             falhaCurvaConjunto = 1;
             return;
         }

@@ -42,6 +42,7 @@ std::vector<std::string> instrucoesGuardadasRE(2);
 
 double diametroFerramenta = 0, avancoFerramenta = 0, potenciaFerramenta = 0;
 double priFerramenta = 0, dsFerramenta = 0, passoFerramenta = 0;
+std::vector<double> ferramentasDoPrograma;
 int32_t codigoProcesso = 0, subCodigoProcesso = 0;
 std::vector<double> tabelaFerramentas(limitePDEF + 1, 1e9);
 std::vector<double> anguloPDEF(limitePDEF + 1, 0.0);

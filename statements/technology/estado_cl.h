@@ -92,6 +92,10 @@ extern std::vector<std::string> instrucoesGuardadasRE;
 extern double diametroFerramenta, avancoFerramenta, potenciaFerramenta;
 extern double priFerramenta, dsFerramenta, passoFerramenta;
 extern int32_t codigoProcesso, subCodigoProcesso;
+// The tools the program's tool statements chose, each as the ISO writer tells
+// tools apart (process code and diameter to three decimals): the writer
+// numbers them T1, T2, ... Reset by the work-file set-up.
+extern std::vector<double> ferramentasDoPrograma;
 extern std::vector<double> tabelaFerramentas;  // entries 0..50; 1e9 = undefined set
 extern std::vector<double> anguloPDEF;         // entries 0..50
 struct EntradaPDEF {

@@ -22,6 +22,9 @@
 namespace {
 
 constexpr double comprimentoMinimo = 0.001;
+// The most passes a pocket may take: ten metres cleared at a step of a tenth
+// of a millimetre.
+constexpr double limitePassesEsvaziamento = 100000;
 
 void impossivel() { mostrarErroTecnologia(104, interpretador.linhaAtual.texto, ""); }
 
@@ -97,7 +100,11 @@ void esvaziarPocket(int32_t& perfil, double deslocamento, double passo) {
     // The passes, outermost first. Each lies inside the one before, so their
     // count is bounded by the profile's size over the step.
     const double largura = std::max(origem.xMax - origem.xMin, origem.yMax - origem.yMin);
-    const int32_t limite = static_cast<int32_t>(std::ceil((std::fabs(largura) + 2 * std::fabs(deslocamento)) / passo)) + 2;
+    const double passesPossiveis = std::ceil((std::fabs(largura) + 2 * std::fabs(deslocamento)) / passo) + 2;
+    // A step so fine that the passes could not be counted (or written) is no
+    // pocket a machine can cut.
+    if (!(passesPossiveis <= limitePassesEsvaziamento)) return impossivel();
+    const int32_t limite = static_cast<int32_t>(passesPossiveis);
     std::vector<Perfil> passes;
     Perfil atual = origem;
     for (int32_t k = 1; k <= limite; ++k) {

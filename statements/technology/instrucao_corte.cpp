@@ -291,6 +291,23 @@ bool ehInstrucaoCorte(const std::string& w) {
 
 int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
     const std::string w = nomesArgumentosCL[1];
+    // Every value of a cut (kerf, lead, passes, corners, points) is a length,
+    // a count or a number below the absent value 999999: one beyond it would
+    // be rebuilt as absent and cut without it.
+    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
+        const double valor = valoresArgumentosCL[em(i)];
+        if (std::fabs(valor) == ausente) continue;
+        if (!std::isfinite(valor) || std::fabs(valor) > ausente) {
+            reportarErro(51, interpretador.linhaAtual.texto, textosArgumentosCL[em(i)], "", true);
+            return 1;
+        }
+        // The kerf and the pocket's step are kept to three decimals when the
+        // statement is passed on: one finer than that is no length to cut by.
+        const std::string& nome = nomesArgumentosCL[em(i)];
+        if ((nome == palavra(7, 13) || nome == palavra(6, 14)) &&
+            !aceitarMedidaTecnologia(valor * parametrosSistema.fatorUnidade, textosArgumentosCL[em(i)]))
+            return 1;
+    }
     const bool marcacao = w == palavra(2, 2);
     bool mudou = false;
     OpcoesCopia o;
@@ -364,6 +381,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
     if (retirar(palavra(18, 13), v, &textoEntrada)) o.especial = o.pediuEntrada = true;
     // A pocket starts from its innermost pass: an entry onto its outline
     // would leave it open, so the word is refused by name.
+    if (o.pediuEntrada && !aceitarMedidaTecnologia(o.tamanhoEntrada, textoEntrada)) return 1;
     if (w == palavra(31) && o.pediuEntrada) {
         mostrarErroTecnologia(8, interpretador.linhaAtual.texto, textoEntrada);
         return 1;

@@ -17,6 +17,7 @@
 #include "language/parametros.h"
 #include "language/sistema.h"
 #include "model/angulos.h"
+#include "statements/output/formatador_iso.h"
 #include "platform/arquivos_numerados.h"
 #include "statements/profiles/inversao.h"
 #include "kernel/profiles/perfis.h"
@@ -825,10 +826,20 @@ void executarComandoFerramenta() {
     int32_t processo = 0;
     for (int32_t i = 2; i <= numArgumentosCL; ++i) {
         localizarPalavraCL(i);
+        // A value its slot refuses has been reported: the tool stays as it was.
+        if (erroTecnologia != 0) {
+            retornoCL = retornoFalha;
+            return;
+        }
         const int32_t s = codigoPalavraCL;
         const double v = valorOuZero(i);
         if (s == 0) {
             mostrarErroTecnologia(8, interpretador.linhaAtual.texto, textoArg(i));
+            retornoCL = retornoFalha;
+            return;
+        }
+        // The diameter and the step become kerf offsets and pocket passes.
+        if ((s == 1 || s == 7) && !aceitarMedidaTecnologia(v, textoArg(i))) {
             retornoCL = retornoFalha;
             return;
         }
@@ -845,6 +856,20 @@ void executarComandoFerramenta() {
         }
     }
     codigoProcesso = processo == 0 ? 5 : processo;
+    // The ISO program numbers each tool the program uses in its T word, which
+    // holds two digits: a tool it could not number is refused here, where the
+    // user can see which statement asks for it.
+    const double ferramenta = std::floor(codigoProcesso * 1e6 + parametrosInstrucaoCL[1] * 1e3);
+    auto& usadas = ferramentasDoPrograma;
+    if (std::find(usadas.begin(), usadas.end(), ferramenta) == usadas.end()) {
+        if (static_cast<double>(usadas.size()) + 1 >= capacidadeMascara(mascaraDaLetra('T'))) {
+            mostrarErroTecnologia(19.1f, interpretador.linhaAtual.texto, "");
+            codigoProcesso = 0;
+            retornoCL = retornoFalha;
+            return;
+        }
+        usadas.push_back(ferramenta);
+    }
     if (parametrosInstrucaoCL[4] == 0) parametrosInstrucaoCL[4] = 50;
     if (parametrosInstrucaoCL[5] == 0) parametrosInstrucaoCL[5] = 2;
     diametroFerramenta = parametrosInstrucaoCL[1];
@@ -908,7 +933,7 @@ void executarComandoPDEF() {
                            formatarInteiroCampoFixo(flagsPerfilCL) + campos(1, 5);
     primeiro.resize(tamanhoRegistroCL, ' ');
     if (!plataforma::gravarRegistroNumerado(arquivoTEF3, 7 * n - 1, primeiro)) {
-        reportarErro(606, caminhoArquivoTrabalho("\\TEF3"), "", "", true);
+        reportarErro(606, caminhoArquivoTrabalho("TEF3"), "", "", true);
         retornoCL = retornoFalha;
         return;
     }

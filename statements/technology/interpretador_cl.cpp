@@ -30,7 +30,7 @@ enum CodigoCL : int32_t {
 bool gravarTEF3(int32_t registro, std::string texto) {
     texto.resize(tamanhoRegistroCL, ' ');
     if (plataforma::gravarRegistroNumerado(arquivoTEF3, registro, texto)) return true;
-    reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\TEF3"), "", "", true);
+    reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("TEF3"), "", "", true);
     return false;
 }
 
@@ -110,7 +110,7 @@ std::string registroFerramentaCLFN(int32_t prioridade, int32_t registroDefinicao
 
 bool gravarCLFN(const std::string& bytes) {
     if (plataforma::gravarBytesNumerados(arquivoCLFN, bytes)) return true;
-    reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("\\CLFN"), "", "", true);
+    reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("CLFN"), "", "", true);
     return false;
 }
 

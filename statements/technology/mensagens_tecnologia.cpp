@@ -1,6 +1,10 @@
 // The cutting language's message boxes and error signal.
 #include "statements/technology/mensagens_tecnologia.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "kernel/geometry/elementos.h"
 #include "language/interpretador.h"
 #include "platform/caixas.h"
 #include "texts/erros.h"
@@ -42,4 +46,17 @@ void sinalizarErroCL(int32_t codigo) {
         default: break;
     }
     erroTecnologia = 1;
+}
+
+bool aceitarMedidaTecnologia(double valor, const std::string& texto) {
+    const double m = std::fabs(valor);
+    if (m == 0 || (m >= menorMedidaTecnologia && m <= limiteGrandezaGeometrica)) return true;
+    reportarErro(51, interpretador.linhaAtual.texto, texto, "", true);
+    return false;
+}
+
+std::string textoDeValor(double valor) {
+    char texto[40];
+    std::snprintf(texto, sizeof texto, "%.10g", valor);
+    return texto;
 }

@@ -14,3 +14,14 @@ void mostrarErroTecnologia(float numero, const std::string& texto1, const std::s
 // 880 syntax error, 890 element not existent, 900 and 910 the message of the
 // sub-code; every code ends with erroTecnologia set.
 void sinalizarErroCL(int32_t codigo);
+
+// The finest length the ISO program tells apart: a tool diameter, kerf or
+// step below it cuts nothing a machine can follow.
+inline constexpr double menorMedidaTecnologia = 0.0001;
+// A tool diameter, kerf offset or step as a statement reads it: finite, and 0
+// or of a magnitude between menorMedidaTecnologia and the largest stored
+// coordinate. Otherwise general message 51 ("Values impossible.") is
+// reported with the current line and `texto`, and the result is false.
+bool aceitarMedidaTecnologia(double valor, const std::string& texto);
+// A value as a refusal names it: every digit that tells it apart ("4.9e-324").
+std::string textoDeValor(double valor);

@@ -17,6 +17,7 @@
 #include "kernel/geometry/arvore_elementos.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/provisorios.h"
+#include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "platform/teclado.h"
@@ -97,7 +98,9 @@ protected:
             if (r.tipo == "caixa") textos.push_back(r.texto);
         return textos;
     }
-    static std::string untitled() { return diretorioPROG + "\\" + aparar(obterMensagemEditor(3)) + ".kvc"; }
+    static std::string untitled() {
+        return plataforma::juntarCaminho(diretorioPROG, aparar(obterMensagemEditor(3)) + ".kvc");
+    }
 
     PastaTemporaria pasta_;
     std::unique_ptr<InstalacaoTeste> instalacao_;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <sys/stat.h>
 #include <string>
@@ -610,6 +611,48 @@ TEST_F(AbaTecnologiaTeste, NewAsksForTechnologyWhenShownAtBeginning) {
     for (const std::string& linha : linhasDe(lerArquivo(plataforma::caminhoNativo(frmFiles().nomePROG))))
         if (!linha.empty()) linhas.push_back(linha);
     EXPECT_EQ(linhas, (std::vector<std::string>{"BLANK, Steel, DP 3, W 1000, H 500", "TOOL = LASER , D 0.2", "VOT"}));
+}
+
+// A first start installs the example machines: the technology choice offers
+// the laser's example material at once, and New with "Show at beginning"
+// stores the sheet and the tool of its first thickness without a word.
+TEST_F(AbaTecnologiaTeste, TheExampleMachinesOfAFirstStartGiveASheetAndATool) {
+    encerrarJanela();
+    std::filesystem::remove(arquivo_);
+    definirMaquinasPadrao();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    roteiro::responderSempre("editor", {"editor", passoEditorFechar, "", nullptr});
+    iniciarJanelas(programa_, nullptr, true);
+    ASSERT_TRUE(std::filesystem::exists(arquivo_));
+    const Maquina& laser = tabelaCorte.tabelaMaquinas[0];
+    ASSERT_EQ(laser.numMateriais, 1);
+    EXPECT_EQ(laser.materiais[0].nome, "Mild steel EXAMPLE - check the values");
+    EXPECT_EQ(tabelaCorte.tabelaMaquinas[2].numMateriais, 1);
+    editar([](plataforma::JanelaAbas& d) {
+        d.alternar(campoMostrarNoInicio());
+        d.pressionar(botaoSalvar);
+    });
+    // Saved again, the machine file still holds the examples.
+    tabelaCorte = TabelaMaquinas{};
+    lerMaquinas();
+    ASSERT_EQ(tabelaCorte.tabelaMaquinas[0].numMateriais, 1);
+    EXPECT_EQ(tabelaCorte.tabelaMaquinas[0].materiais[0].numEspessuras, 4);
+
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaNao, "", nullptr});
+    roteiro::acrescentar({"abas", 1, "", nullptr});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarOk(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarOk(); }});
+    janelaTramela().arquivoClick("r1");
+    EXPECT_TRUE(roteiro::vazio());
+    for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+    std::vector<std::string> linhas;
+    for (const std::string& linha : linhasDe(lerArquivo(plataforma::caminhoNativo(frmFiles().nomePROG))))
+        if (!linha.empty()) linhas.push_back(linha);
+    ASSERT_EQ(linhas.size(), 3u);
+    EXPECT_EQ(linhas[0].rfind("BLANK, Mild steel EXAMPLE - check the values, DP 1, W 3000, H 1500", 0), 0u) << linhas[0];
+    EXPECT_EQ(linhas[1], "TOOL = LASER , D 0.2, FR 20000, POT 3000");
+    EXPECT_EQ(linhas[2], "VOT");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // nothing, and a file that cannot be written is reported and kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -214,7 +216,7 @@ TEST_F(DialogoConfiguracaoTeste, OkStoresTheChangedSettingsAsStatements) {
              j.clicar(campo(C::corTextos));
          },
          {"SYS, TEXT, COLOR 255, FB"}, [&p] { return p.coresSistema[9] == 255 && p.fonteTexto.negrito; }},
-        {"bold off", [](auto& j) { j.alternar(campo(C::textoNegrito)); }, {"SYS, TEXT, FN \"Verdana\""},
+        {"bold off", [](auto& j) { j.alternar(campo(C::textoNegrito)); }, {"SYS, TEXT, FN \"" + plataforma::fonteInstalada("Verdana") + "\""},
          [&p] { return !p.fonteTexto.negrito && p.coresSistema[9] == 255; }},
         {"a new origin", [](auto& j) { j.digitar(campo(C::origemX), "10"); j.digitar(campo(C::origemAngulo), "45"); },
          {"O1 = X10, Y0, A45"},
@@ -258,7 +260,7 @@ TEST_F(DialogoConfiguracaoTeste, DefaultAsksAndReadTakesTheSavedFile) {
         EXPECT_EQ(d.campo(campo(C::corSistema0, 2)).cor, corSistemaPadrao(2));
         EXPECT_FALSE(d.campo(campo(C::textoNegrito)).marcado);
         EXPECT_EQ(diretorioPROG, diretoriosSistema[1]);
-        EXPECT_EQ(diretorioDXF, diretoriosSistema[0] + "\\cad");
+        EXPECT_EQ(diretorioDXF, diretoriosSistema[0] + "/cad");
         d.pressionar(botaoEsc);
     });
     const std::vector<std::string> t = caixas();
@@ -280,20 +282,26 @@ TEST_F(DialogoConfiguracaoTeste, DefaultAsksAndReadTakesTheSavedFile) {
     EXPECT_EQ(lerArquivo(arquivo_), antes_);
 }
 
-// The font lists offer the screen's fonts; another one chosen for the
-// dimensions is stored as the dimension style's font.
-TEST_F(DialogoConfiguracaoTeste, FontListsChooseTheStylesFonts) {
+// The font lists offer the screen's fonts and show the fonts in use: the
+// default face, where it is not installed, is the installed face the system
+// draws with instead. Another one chosen for the dimensions is stored as the
+// dimension style's font.
+TEST_F(DialogoConfiguracaoTeste, FontListsShowAndChooseTheStylesFonts) {
     const std::vector<std::string> fontes = plataforma::nomesDasFontes();
     if (fontes.empty()) GTEST_SKIP() << "no fonts installed for the screen";
-    const std::string outra = fontes.front() != "Verdana" ? fontes.front() : fontes.back();
+    const std::string padrao = plataforma::fonteInstalada(Fonte{}.nome);
+    ASSERT_NE(std::find(fontes.begin(), fontes.end(), padrao), fontes.end()) << padrao;
+    const std::string outra = fontes.front() != padrao ? fontes.front() : fontes.back();
     abrir([&](plataforma::JanelaAbas& d) {
         EXPECT_EQ(d.campo(campo(C::fonteTexto)).itens, fontes);
+        EXPECT_EQ(d.campo(campo(C::fonteTexto)).valor, padrao);
+        EXPECT_EQ(d.campo(campo(C::fonteCota)).valor, padrao);
         d.digitar(campo(C::fonteCota), outra);
         d.pressionar(botaoOk);
     });
     EXPECT_EQ(ultimaLinha(), "SYS, DIM, FN \"" + outra + "\"");
     EXPECT_EQ(parametrosSistema.estiloCota.nome, outra);
-    EXPECT_EQ(parametrosSistema.fonteTexto.nome, "Verdana");
+    EXPECT_EQ(parametrosSistema.fonteTexto.nome, padrao);
 }
 
 // The layer rows: another layer made current, a used layer hidden, a layer

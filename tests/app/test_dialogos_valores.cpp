@@ -16,6 +16,9 @@
 #include "model/documento.h"
 #include "platform/dialogos_valores.h"
 #include "platform/painel_parametros.h"
+#include "platform/superficie.h"
+#include "windows/view/caneta.h"
+#include "windows/view/ferramentas_vista.h"
 
 namespace {
 
@@ -166,6 +169,49 @@ TEST_F(DialogosValoresTeste, CalculatorAndPickButtonsFillTheirBoxes) {
     for (const auto& r : roteiro::registros())
         if (r.tipo == "calculadora") titulos.push_back(r.titulo);
     EXPECT_EQ(titulos, (std::vector<std::string>{"X", "Y"}));
+}
+
+// The typed entry cancelled during a pick takes the temporaries off the
+// sketch: a rubber band drawn over the picture shown before the entry opened
+// is gone once the cancel has ended the tool, and the drawing under it is
+// untouched.
+TEST_F(DialogosValoresTeste, CancelledTypedEntryErasesTheTemporaries) {
+    JanelaTramela& j = abrir();
+    // The sketch's surface, read afresh (a resize replaces it).
+    const auto esboco = [] { return dynamic_cast<plataforma::SuperficieRaster*>(superficieDesenho); };
+    // The pixels of the picture shown that differ from the drawing.
+    const auto temporarios = [&esboco] {
+        plataforma::SuperficieRaster* s = esboco();
+        if (!s) return -1;
+        int n = 0;
+        for (int y = 0; y < s->altura(); ++y)
+            for (int x = 0; x < s->largura(); ++x)
+                if (s->corPixel(x, y) != s->corPixel(x, y, true)) ++n;
+        return n;
+    };
+    int antes = -1, comElastico = -1, naEntrada = -1, depois = -1;
+    int32_t desenhoAntes = 0;
+    roteiro::acrescentar({"selecao", 0, "", [&] {
+                              antes = temporarios();
+                              desenhoAntes = esboco() ? esboco()->corPixel(40, 40, true) : -1;
+                              cursorElementos[0].marca = 1;  // a rectangle
+                              desenharElastico(true, 20, 20, 200, 150);
+                              comElastico = temporarios();
+                              j.janela.superficie().simularTecla(0, 0, "7");
+                          }});
+    roteiro::acrescentar({"xy", 0, "", [&] {
+                              naEntrada = temporarios();
+                              xy().pressionarTecla(0, 27);
+                          }});
+    // The cancelled entry ends the point tool.
+    executarBotaoCroqui("r1");
+    depois = temporarios();
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_GT(comElastico, antes);
+    EXPECT_EQ(naEntrada, comElastico);  // opening the entry leaves the band
+    EXPECT_EQ(depois, antes);           // its cancel takes it away
+    ASSERT_NE(esboco(), nullptr);
+    EXPECT_EQ(esboco()->corPixel(40, 40, true), desenhoAntes);
 }
 
 // The window puts its bottom-right corner one pixel beyond the pointer,

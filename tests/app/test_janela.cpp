@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -31,6 +32,7 @@
 #include "language/interpretador.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
+#include "platform/inicio_programa.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "platform/roteiro.h"
@@ -57,6 +59,7 @@
 #include "model/vistas.h"
 #include "app/janela_teste.h"
 
+#include <map>
 #include <optional>
 
 namespace {
@@ -554,6 +557,106 @@ TEST_F(JanelaTeste, DeletedRecentFileGives744AndOpensNothing) {
     EXPECT_EQ(filhos("p").size(), 3u);
 }
 
+// A start without a program never takes over the untitled program an earlier
+// session left with its lines: the new program gets a fresh untitled name,
+// and New or No later never touch the old one.
+TEST_F(JanelaTeste, StartWithoutAProgramNeverOverwritesTheUntitledProgram) {
+    std::string linhas;
+    for (int i = 1; i <= 19; ++i) linhas += "P" + std::to_string(i) + ", X" + std::to_string(i) + ", Y0\r\n";
+    // The names are those of the English tables, read before the editor loads them.
+    const std::string antigo = plataforma::juntarCaminho(diretorioPROG, "NoName.kvc");
+    escreverArquivo(antigo, linhas);
+    JanelaTramela& j = iniciar("");
+    const std::string novo = plataforma::juntarCaminho(diretorioPROG, "NoName1.kvc");
+    EXPECT_EQ(j.janela.titulo(), "Orvane - " + novo);
+    EXPECT_TRUE(filhos("p").empty());
+    j.janela.caixaTeclado().digitarEConfirmar("P1, X1, Y1");
+    EXPECT_EQ(lerArquivo(antigo), linhas);
+    EXPECT_NE(lerArquivo(novo).find("P1, X1, Y1"), std::string::npos);
+    // New asks for the untitled program with a line; No discards that one
+    // only, and the next new program takes its free name again.
+    roteiro::limpar();
+    roteiro::responderCaixa(plataforma::respostaNao);
+    j.arquivoClick("r1");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_FALSE(fs::exists(novo));
+    EXPECT_EQ(lerArquivo(antigo), linhas);
+    EXPECT_EQ(j.janela.titulo(), "Orvane - " + novo);
+    EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
+}
+
+// New from a named program: no question, and an untitled program with lines
+// on disk stays as it is; the new one takes the next free untitled name.
+TEST_F(JanelaTeste, NewFromANamedProgramKeepsAnUntitledProgramOnDisk) {
+    // Opening a program makes its folder the program folder, where New
+    // makes the new untitled program.
+    const std::string antigo = pasta_ / "NoName.kvc";
+    escreverArquivo(antigo, "P7, X7, Y7\r\n");
+    JanelaTramela& j = iniciar(escreverPrograma("nomeado.kvc"));
+    roteiro::limpar();
+    responderComoUsuario();
+    j.arquivoClick("r1");
+    EXPECT_TRUE(caixasMostradas().empty());
+    EXPECT_EQ(lerArquivo(antigo), "P7, X7, Y7\r\n");
+    const std::string novo = pasta_ / "NoName1.kvc";
+    EXPECT_EQ(j.janela.titulo(), "Orvane - " + novo);
+    j.janela.caixaTeclado().digitarEConfirmar("P2, X2, Y2");
+    EXPECT_EQ(lerArquivo(antigo), "P7, X7, Y7\r\n");
+    EXPECT_NE(lerArquivo(novo).find("P2, X2, Y2"), std::string::npos);
+}
+
+// A failing program on the command line: the splash is hidden before the
+// program runs, so its error box is not covered by it.
+TEST_F(JanelaTeste, TheSplashIsHiddenBeforeTheCommandLinesProgramRuns) {
+    const std::string programa = escreverPrograma("falha.kvc", "P1, X10, Y20\r\nL1, P1, P99\r\n");
+    plataforma::JanelaAbertura splash;
+    splash.mostrar();
+    ASSERT_TRUE(splash.visivel());
+    std::vector<bool> abertaNaCaixa;
+    roteiro::limpar();
+    responderComoUsuario();
+    roteiro::acrescentar({"caixa", plataforma::respostaOk, "", [&] { abertaNaCaixa.push_back(splash.visivel()); }});
+    roteiro::acrescentar({"editor", passoEditorFechar, "", nullptr});
+    iniciarJanelas(programa, &splash);
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(abertaNaCaixa, std::vector<bool>{false});
+    EXPECT_FALSE(splash.visivel());
+    EXPECT_FALSE(janelaTramela().esconderAbertura) << "the splash outlives the start-up";
+}
+
+// What the user sees of paths is native: the caption, the untitled name, the
+// recent files (also an entry stored in the Windows style) and the folders
+// of the settings file hold no backslash; names may hold several dots.
+TEST_F(JanelaTeste, PathsShownAreNative) {
+    const std::string programa = escreverPrograma("v1.2/peca.v2.kvc");
+    {
+        JanelaTramela& j = iniciar("");
+        EXPECT_EQ(j.janela.titulo().find('\\'), std::string::npos) << j.janela.titulo();
+        EXPECT_EQ(j.janela.titulo(), "Orvane - " + diretorioPROG + "/NoName.kvc");
+    }
+    encerrarJanela();
+    limparEditorPrograma();
+    std::string caminhoWindows = programa;
+    std::replace(caminhoWindows.begin(), caminhoWindows.end(), '/', '\\');
+    lembrarArquivoRecente("C:" + caminhoWindows);
+    JanelaTramela& j = iniciar(programa);
+    EXPECT_EQ(j.janela.titulo(), "Orvane - " + programa);
+    EXPECT_EQ(filhos("p").size(), 3u);
+    // The entry stored in the Windows style was the same file: one entry.
+    const std::string& primeira = tramela().mnuRecentFile[1].Caption;
+    ASSERT_GE(primeira.size(), programa.size());
+    EXPECT_EQ(primeira.substr(primeira.size() - programa.size()), programa);
+    EXPECT_EQ(primeira.find('\\'), std::string::npos) << primeira;
+    EXPECT_EQ(tramela().mnuRecentFile[2].Caption.find(programa), std::string::npos) << "a second entry for it";
+    std::string ajustes;
+    ASSERT_TRUE(plataforma::lerArquivoTexto(arquivoConfiguracao, ajustes));
+    for (const std::string& linha : plataforma::separarLinhas(ajustes))
+        if (linha.find("Directory") != std::string::npos) EXPECT_EQ(linha.find('\\'), std::string::npos) << linha;
+    for (const std::string* pasta : {&diretorioPROG, &diretorioDXF, &diretorioEXEC, &diretorioBMP, &diretorioISO})
+        EXPECT_TRUE(fs::is_directory(*pasta)) << *pasta;
+    EXPECT_EQ(diretorioDXF, instalacao_->instalacao() + "/cad");
+}
+
 TEST_F(JanelaTeste, NewDeletesOnlyTheUntitledFile) {
     const std::string programa = escreverPrograma("nomeado.kvc");
     JanelaTramela& j = iniciar(programa);
@@ -976,6 +1079,55 @@ TEST_F(JanelaTeste, ManualStartsTheReaderWithoutAShell) {
 
 // ---------------------------------------------------------------- first start
 
+// Reads the example machine file as a user would, line by line in the
+// English labels, and checks what the technology choice will offer: a laser
+// and a plasma machine, each with one mild-steel material marked as an
+// example, and their thicknesses with the values a shop expects.
+void verificarMaquinasExemplo(const std::string& texto) {
+    std::vector<std::string> linhas;
+    for (size_t inicio = 0; inicio < texto.size();) {
+        const size_t fim = texto.find("\r\n", inicio);
+        ASSERT_NE(fim, std::string::npos) << "every line ends in CR LF";
+        linhas.push_back(texto.substr(inicio, fim - inicio));
+        inicio = fim + 2;
+    }
+    ASSERT_GE(linhas.size(), 3u);
+    EXPECT_EQ(linhas[0], "Orvane Sarpel versao 8");
+    EXPECT_EQ(linhas[2], "N.M.:3");
+    struct Espessura {
+        double espessura = 0, kerf = 0, avanco = 0, peso = 0;
+    };
+    std::map<std::string, std::vector<Espessura>> porMaquina;
+    std::map<std::string, std::string> materialDe;
+    std::string maquina;
+    for (const std::string& linha : linhas) {
+        const size_t doisPontos = linha.find(':');
+        if (doisPontos == std::string::npos) continue;
+        const std::string rotulo = linha.substr(0, doisPontos + 1), valor = linha.substr(doisPontos + 1);
+        if (rotulo == "Machine:") maquina = valor;
+        else if (rotulo == "N. Th.:") materialDe[maquina] = valor;  // the material's name, in English labels
+        else if (rotulo == "Feedrate:") porMaquina[maquina].push_back({0, 0, std::stod(valor), 0});
+        else if (rotulo == "Thickness:") porMaquina[maquina].back().espessura = std::stod(valor);
+        else if (rotulo == "Offset:") porMaquina[maquina].back().kerf = std::stod(valor);
+        else if (rotulo == "Weight per m²:") porMaquina[maquina].back().peso = std::stod(valor);
+    }
+    EXPECT_EQ(materialDe.size(), 2u);
+    for (const char* nome : {"LASER", "PLASMA"}) {
+        EXPECT_NE(materialDe[nome].find("Mild steel"), std::string::npos) << nome;
+        EXPECT_NE(materialDe[nome].find("EXAMPLE"), std::string::npos) << nome;
+        ASSERT_GE(porMaquina[nome].size(), 3u) << nome;
+        double anterior = 0;
+        for (const Espessura& e : porMaquina[nome]) {
+            EXPECT_GT(e.espessura, anterior) << nome;
+            EXPECT_GT(e.kerf, 0) << nome;
+            EXPECT_GT(e.avanco, 0) << nome;
+            EXPECT_NEAR(e.peso, 7.85 * e.espessura, 1e-9) << nome << " " << e.espessura;  // steel, 7.85 kg/dm³
+            anterior = e.espessura;
+        }
+    }
+    EXPECT_TRUE(porMaquina.count("OXICUT") == 0 && porMaquina.count("WATERJET") == 0);
+}
+
 class PrimeiroInicioTeste : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -1044,6 +1196,11 @@ TEST_F(PrimeiroInicioTeste, TheProgramStartsOnAFreshAccount) {
         return -2;  // still running
     };
     const std::string exemplo = std::string(ORVANE_EXEMPLOS) + "/flange.kvc";
+    const std::string maquinas = instalacao() + "/Sarpel/DB/Sarpel.maq";
+    const auto esperarArquivo = [](const std::string& arquivo) {
+        for (int i = 0; i < 1000 && !fs::exists(arquivo); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    std::string maquinasInstaladas;
     for (int vez = 1; vez <= 2; ++vez) {
         const pid_t primeiro = iniciarPrograma({exemplo});
         // The start-up writes the log of its first reset once its window is up.
@@ -1054,6 +1211,11 @@ TEST_F(PrimeiroInicioTeste, TheProgramStartsOnAFreshAccount) {
         for (const char* pasta : {"PROG", "TEMP", "CLF", "ISO", "DB", "MACRO", "HELP"})
             EXPECT_TRUE(fs::is_directory(instalacao() + "/Sarpel/" + pasta)) << pasta;
         EXPECT_EQ(esperar(primeiro, 300), -2) << "the program ended by itself";
+        // The first start installs the example machines; the next leaves
+        // the machine file as it is.
+        esperarArquivo(maquinas);
+        if (vez == 1) maquinasInstaladas = lerArquivo(maquinas);
+        EXPECT_EQ(lerArquivo(maquinas), maquinasInstaladas) << vez;
         if (vez == 1) {
             const pid_t segundo = iniciarPrograma({});
             EXPECT_EQ(esperar(segundo, 5000), 0) << "a second instance must end at once";
@@ -1062,6 +1224,21 @@ TEST_F(PrimeiroInicioTeste, TheProgramStartsOnAFreshAccount) {
         esperar(primeiro, 5000);
         EXPECT_NE(lerArquivo(ini()).find("LANGUAGE = 2"), std::string::npos);
     }
+    verificarMaquinasExemplo(maquinasInstaladas);
+    // A first start (no INI) never replaces a machine file that is there.
+    fs::remove(ini());
+    const std::string editado = "Orvane Sarpel versao 8\r\n0\r\nN.M.:0\r\n=================\r\nMachine:MINE\r\n";
+    escreverArquivo(maquinas, editado);
+    const std::string log = instalacao() + "/Sarpel/TEMP/Sarpel.log";
+    fs::remove(log);
+    const pid_t terceiro = iniciarPrograma({exemplo});
+    // The log is written just before the machines would be.
+    esperarArquivo(log);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(esperar(terceiro, 300), -2) << "the program ended by itself";
+    kill(terceiro, SIGTERM);
+    esperar(terceiro, 5000);
+    EXPECT_EQ(lerArquivo(maquinas), editado);
 }
 
 }  // namespace

@@ -175,6 +175,46 @@ TEST_F(Simulacao, SimulateWalksEveryMoveAndPaintsTheCutThenCloseRestoresTheSketc
     EXPECT_FALSE(janelaSimulacao().visivel());
 }
 
+// "Show profiles" released: the next run cuts on the bare grid, the drawing
+// left out; pressed (as every simulation starts) the drawing is there, and
+// the end of the simulation shows it again either way.
+TEST_F(Simulacao, ShowProfilesReleasedLeavesTheDrawingOutOfTheNextRun) {
+    JanelaTramela& j = iniciar(escreverPrograma(
+        "corte.kvc", std::string(programaCorte) + "P7 = X20, Y25\r\nP8 = X80, Y25\r\nL1, P7, P8\r\n"));
+    const auto corNaReta = [] {
+        double vx = 0, vy = 0, vz = 0;
+        rotacionarParaVista(50, 25, 0, vx, vy, vz, 1);
+        return sketch().corPixel(converterXParaTela(vx), converterYParaTela(vy), true);
+    };
+    int32_t comPerfis = -1, semPerfis = -1;
+    bool pressionadoNoInicio = false, cortadoSemPerfis = false;
+    passo([&] {
+        pressionadoNoInicio = valor("r6");
+        clicar("r2");
+    });
+    passo([&] {
+        comPerfis = corNaReta();
+        clicar("r6");  // released: the next run leaves the drawing out
+        clicar("r2");
+    });
+    passo([&] {
+        semPerfis = corNaReta();
+        cortadoSemPerfis = corPerto(50, 1, branco, true) && corPerto(99, 25, branco, true);
+        if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+            sketch().salvarPng(std::string(pasta) + "/simulacao_sem_perfis.png");
+        janelaSimulacao().simularPedidoFechar();
+    });
+    j.executarFuncaoDoBotao(33, "r1");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(pressionadoNoInicio);
+    EXPECT_EQ(resumoSimulacao.execucoes, 2);
+    EXPECT_TRUE(cortadoSemPerfis);
+    EXPECT_NE(comPerfis, -1);  // on the sketch
+    EXPECT_NE(semPerfis, comPerfis);
+    // Closed: the drawing is back, the line where it was.
+    EXPECT_EQ(corNaReta(), comPerfis);
+}
+
 // Step mode: Space turns it on and then gives each step; every drawn line
 // waits for its own step. The close request in a waiting step ends it all.
 TEST_F(Simulacao, StepModeAdvancesOneLinePerStepAndCloseEndsTheWait) {

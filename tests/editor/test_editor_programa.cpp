@@ -36,7 +36,7 @@ protected:
         std::filesystem::create_directories(diretorioPROG);
         arquivoConfiguracao = pasta / "Sarpel.ini";
         escreverArquivo(arquivoConfiguracao, "PROG Directory = old;Orvane program directory.\r\nX=1\r\n");
-        frmFiles().diretorio0 = diretorioPROG + "\\";
+        frmFiles().diretorio0 = diretorioPROG + "/";
         frmEditor();  // the one-time load
         roteiro::limpar();
     }
@@ -60,8 +60,8 @@ protected:
 };
 
 TEST_F(Editor, StartsUntitledInTheProgramFolder) {
-    EXPECT_EQ(frmEditor().semNome, diretorioPROG + "\\NoName");
-    EXPECT_EQ(frmFiles().nomePROG, diretorioPROG + "\\NoName.kvc");
+    EXPECT_EQ(frmEditor().semNome, diretorioPROG + "/NoName");
+    EXPECT_EQ(frmFiles().nomePROG, diretorioPROG + "/NoName.kvc");
     EXPECT_EQ(frmEditor().Caption, "Orvane - " + frmFiles().nomePROG);
     EXPECT_FALSE(frmEditor().modificado);
 }
@@ -190,7 +190,7 @@ TEST_F(Editor, SaveAsThroughTheDialogConfirmsAnOverwrite) {
     EXPECT_EQ(frmFiles().nomePROG, original);
     ASSERT_EQ(roteiro::registros().size(), 3u);
     EXPECT_EQ(roteiro::registros()[0].titulo, "Save: ");
-    EXPECT_EQ(roteiro::registros()[0].texto, pasta.caminho() + "\\o.kvc");
+    EXPECT_EQ(roteiro::registros()[0].texto, pasta.caminho() + "/o.kvc");
     EXPECT_EQ(roteiro::registros()[2].texto,
               "File\n\"" + (pasta / "existe.kvc") + "\",\nallready exists, overwrite ?");
     EXPECT_EQ(roteiro::registros()[2].botoes, static_cast<int>(Botoes::simNao));
@@ -336,18 +336,23 @@ TEST_F(Editor, ExitCommandEndsTheProgramOnlyAfterTheQuestion) {
     EXPECT_THROW(ed.mostrarModal(), ProgramaEncerrado);
 }
 
-TEST_F(Editor, NewProgramStartsUntitledAndRemovesTheOldUntitledFile) {
+// A new program starts untitled under a name whose file holds nothing: an
+// untitled program an earlier session left with lines stays, a blank one is
+// taken (and removed).
+TEST_F(Editor, NewProgramStartsUntitledAndKeepsAnUntitledProgramWithLines) {
     FrmEditor& ed = frmEditor();
     abrir(arquivoRtf("n.kvc", "P1=X0,Y0\r\n"));
     ed.Visible = true;
     escreverArquivo(diretorioPROG + "/NoName.kvc", "velho");
+    escreverArquivo(diretorioPROG + "/NoName1.kvc", "\r\n");
     ed.novoArquivo();
     EXPECT_EQ(ed.rtb.texto(), "");
     EXPECT_FALSE(ed.Visible);
     EXPECT_TRUE(ed.modificado);
-    EXPECT_EQ(frmFiles().nomePROG, diretorioPROG + "\\NoName.kvc");
-    EXPECT_EQ(ed.Caption, "Orvane - " + diretorioPROG + "\\NoName.kvc");
+    EXPECT_EQ(frmFiles().nomePROG, diretorioPROG + "/NoName1.kvc");
+    EXPECT_EQ(ed.Caption, "Orvane - " + diretorioPROG + "/NoName1.kvc");
     EXPECT_FALSE(existeArquivo(frmFiles().nomePROG));
+    EXPECT_EQ(lerArquivo(diretorioPROG + "/NoName.kvc"), "velho");
 }
 
 }  // namespace

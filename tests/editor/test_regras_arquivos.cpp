@@ -65,11 +65,14 @@ TEST_F(RegrasArquivos, RefusedCharacters) {
         char c;
         bool aceito;
     } casos[] = {
-        {"ab", 2, 'c', true},   {"ab", 2, '*', false},  {"ab", 2, '?', false}, {"ab", 2, '/', false},
-        {"ab", 2, '<', false},  {"ab", 2, '>', false},  {"ab", 2, '|', false}, {"ab", 2, '"', false},
-        {"ab", 2, '.', true},   {"a.b", 3, '.', false}, {"a.b", 0, '.', false}, {"a\\", 2, '.', false},
-        {"C", 1, ':', true},    {"", 0, ':', false},    {"ab", 2, ':', false}, {"\\", 1, '\\', true},
-        {"a\\", 2, '\\', false}, {"ab", 2, '\\', true},
+        {"ab", 2, 'c', true},     {"ab", 2, '*', false},    {"ab", 2, '?', false},     {"ab", 2, '<', false},
+        {"ab", 2, '>', false},    {"ab", 2, '|', false},    {"ab", 2, '"', false},
+        // "/" is the separator here; names and folders may hold several dots.
+        {"", 0, '/', true},       {"/tmp", 4, '/', true},   {"/tmp/", 5, '/', false},  {"/", 1, '/', true},
+        {"ab", 2, '.', true},     {"a.b", 3, '.', true},    {"a.b", 0, '.', true},     {"/home/", 6, '.', true},
+        {"a\\", 2, '.', true},
+        {"C", 1, ':', true},      {"", 0, ':', false},      {"ab", 2, ':', false},     {"\\", 1, '\\', true},
+        {"a\\", 2, '\\', false}, {"ab", 2, '\\', true},   {"a/", 2, '\\', false},
     };
     for (const auto& c : casos)
         EXPECT_EQ(aceitaCaractereNome(c.texto, c.caret, c.c), c.aceito) << c.texto << " + " << c.c;
@@ -118,15 +121,18 @@ TEST_F(RegrasArquivos, OkRules) {
     }
 }
 
-TEST_F(RegrasArquivos, StartFolderClimbsFromMissingAndEmptyFolders) {
+// The start path is native, and it climbs only from folders that are not
+// there: an existing empty folder is a good place to save into.
+TEST_F(RegrasArquivos, StartFolderClimbsFromMissingFolders) {
     const struct {
         const char* nome;
         std::string pastaPrograma;
         std::string inicio;
     } casos[] = {
-        {"existing folder with files", prog, prog + "\\X.kvc"},
+        {"existing folder with files", prog, prog + "/X.kvc"},
         {"missing folders", prog + "/gone/deeper", prog + "/X.kvc"},
-        {"empty folders count as missing", prog + "/vazia/funda", prog + "/X.kvc"},
+        {"an empty folder stays", prog + "/vazia/funda", prog + "/vazia/funda/X.kvc"},
+        {"a folder given in the Windows style", prog + "\\sub", prog + "/sub/X.kvc"},
     };
     FrmFiles& f = frmFiles();
     const std::string pastaAntes = diretorioPROG, nomeAntes = f.nomePROG;
@@ -165,7 +171,7 @@ TEST_F(RegrasArquivos, UnscriptedRequestShowsTheWindow) {
         ok(janela, prog + "/pa1.KVC");  // any letter case finds the file
     });
     f.ShowOpen("1");
-    EXPECT_EQ(vistos, (std::vector<std::string>{prog + "\\X.kvc", prog + "/", "open"}));
+    EXPECT_EQ(vistos, (std::vector<std::string>{prog + "/X.kvc", prog + "/", "open"}));
     EXPECT_EQ(f.Tag, "OK");
     EXPECT_EQ(f.nomeDoFile, prog + "/pa1.KVC");
 
@@ -243,10 +249,16 @@ TEST_F(RegrasArquivos, ListsFollowTheNameBox) {
         digitar("s");
         nome->setText(QString::fromStdString(prog));
         digitar("\\nada\\p");
+        // A Linux path typed key by key: every "/" and every dot is taken.
+        nome->setText("");
+        digitar(prog + "/sub/");
+        digitar("s1.v2.kvc");
+        vistos.push_back(nome->text().toStdString());
         janela.findChild<QPushButton*>("esc")->click();
     });
     f.ShowOpen("1");
-    EXPECT_EQ(vistos, (std::vector<std::string>{"sub: s1.kvc ", "sub: *s1.kvc ", "PROG: b.txt Pa1.kvc PA2.kvc "}));
+    EXPECT_EQ(vistos, (std::vector<std::string>{"sub: s1.kvc ", "sub: *s1.kvc ", "PROG: b.txt Pa1.kvc PA2.kvc ",
+                                                "sub: s1.kvc ", "sub: s1.kvc ", prog + "/sub/s1.v2.kvc"}));
     EXPECT_EQ(f.Tag, "esc");
     roteiro::ativar();
     diretorioPROG = progAntes;

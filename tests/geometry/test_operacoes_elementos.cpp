@@ -248,7 +248,10 @@ TEST_F(Operacoes, DelRemovesElementsAndSkipsWhatIsNotThere) {
         {"DEL, P1, L1, C1, A2", "P1 -; L1 -; C1 -; C2 -"},
         {"DEL, L99, P0, C-1, L1e9, PF1, SET1, DIM1, DET1, APL1, X5", ""},
     };
+    // Placements are the nesting's to delete; here a stand-in that has none.
+    servicosOperacoes::cancelarColocacao = [](int32_t) {};
     for (const Caso& caso : casos) verificar(caso);
+    servicosOperacoes::cancelarColocacao = nullptr;
     // the slot keeps its geometry but loses its number, mark and name
     documentoAtual = base;
     ASSERT_EQ(executar("DEL, L3"), 0);

@@ -1,6 +1,7 @@
 // Fixture of the program text and program run tests: a program file in a
-// temporary folder, the editor, the English keyword table and a stand-in line
-// interpreter that records what it executes.
+// temporary folder, the editor, the started system, and stand-in handlers of
+// the statements the tests write, which record what the interpreter hands
+// them.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/execucao_programa.h"
+#include "language/despacho.h"
 #include "language/interpretador.h"
 #include "vocabulary/palavras_chave.h"
 #include "language/servicos_linha.h"
@@ -23,6 +25,7 @@
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
+#include "wiring/ligacao_instrucoes.h"
 
 class ProgramaTeste : public ::testing::Test {
 protected:
@@ -34,24 +37,27 @@ protected:
         interpretador.executandoPrograma = false;
         programaNaoCarregado = 0;
         redefinicaoEmCurso = 0;
-        // Stands in for the line interpreter: a statement beginning "FALHA"
-        // fails with code 5 after recording its error; store mode outside a
-        // run appends the line as the interpreter does.
-        executorDeLinha = [this](const std::string& linha, int32_t modo) -> int32_t {
-            executadas.push_back(linha);
-            if (aoExecutar) aoExecutar(linha);
-            if (linha.rfind("FALHA", 0) == 0) {
-                reportarErro(2, linha, "", "", false);
+        // The run goes through the real line interpreter; the handlers of the
+        // statements the tests write stand in: each records the statement, and
+        // one whose first word begins "FALHA" fails with code 5 after
+        // recording its error.
+        const ManipuladorInstrucao registrar = [this](LinhaPrograma& linha, int32_t) -> int32_t {
+            executadas.push_back(linha.texto);
+            if (aoExecutar) aoExecutar(linha.texto);
+            if (linha.texto.rfind("FALHA", 0) == 0) {
+                reportarErro(2, linha.texto, "", "", false);
                 return 5;
             }
-            ultimoErro = {};
-            if (modo != 0 && !interpretador.executandoPrograma) acrescentarLinhaPrograma(linha);
             return 0;
         };
+        for (ManipuladorInstrucao* m : {&manipuladores.definirPonto, &manipuladores.definirCirculo,
+                                        &manipuladores.definirReta, &manipuladores.executarComandoPF,
+                                        &manipuladores.executarTecnologia})
+            *m = registrar;
     }
     void TearDown() override {
         EXPECT_TRUE(plataforma::roteiro::vazio()) << "unused scripted steps";
-        executorDeLinha = nullptr;
+        restaurarManipuladores();
     }
 
     std::string arquivo() const { return frmFiles().nomePROG; }

@@ -226,3 +226,42 @@ TEST_F(Controle, LoopsThatCouldNeverEndFailInstead) {
         EXPECT_EQ(pilhaBlocos.size(), 1u);
     }
 }
+
+// A loop inside a loop of the same variable sets that variable back on every
+// pass of the outer loop, which would then never end: its opening is refused.
+// The same variable in loops one after the other, or in a loop a loop of
+// another variable holds, is fine.
+TEST_F(Controle, ALoopOfTheVariableOfAnEnclosingLoopIsRefused) {
+    struct Caso {
+        Linhas linhas;
+        bool recusado;
+        double passes;  // passes of the innermost body run
+    };
+    const Caso casos[] = {
+        {{"FOR, I1, 5", "FOR, I1, 2", "[S]=(S+1)", "NEXT", "NEXT"}, true, 0},
+        {{"FOR, I1, 5", "FOR, J1, 2", "FOR, I1, 2", "[S]=(S+1)", "NEXT", "NEXT", "NEXT"}, true, 0},
+        {{"FOR, I1, 5", "IF(I>1)", "FOR, I1, 2", "[S]=(S+1)", "NEXT", "ENDIF", "NEXT"}, true, 0},
+        {{"FOR, I1, 3", "[S]=(S+1)", "NEXT", "FOR, I1, 2", "[S]=(S+1)", "NEXT"}, false, 5},
+        {{"FOR, I1, 3", "FOR, J1, 2", "[S]=(S+1)", "NEXT", "NEXT"}, false, 6},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linhas[1] + " " + c.linhas[2]);
+        roteiro::limpar();
+        if (c.recusado) aceitarCaixas(1);
+        Linhas linhas{"[S]=0"};
+        linhas.insert(linhas.end(), c.linhas.begin(), c.linhas.end());
+        const int32_t resultado = executarComoPrograma(linhas);
+        EXPECT_EQ(numero("S"), c.passes);
+        if (!c.recusado) {
+            EXPECT_EQ(resultado, 0);
+            EXPECT_TRUE(caixas().empty());
+            continue;
+        }
+        EXPECT_NE(resultado, 0);
+        ASSERT_EQ(caixas().size(), 1u);
+        EXPECT_NE(caixas()[0].find("Loop variable already in use by an enclosing loop."), std::string::npos)
+            << caixas()[0];
+        EXPECT_EQ(ultimoErro.numeroErro, 17);
+        EXPECT_EQ(ultimoErro.textoErro2, "I");
+    }
+}

@@ -239,7 +239,7 @@ TEST_F(Exec, TheSubProgramText) {
 TEST_F(Exec, AQuotedNameWithBlanksAndAFullPath) {
     escrever("MY SUB.KVC", "P1, X0, Y0");
     EXPECT_EQ(executarLinha("EXEC, \"my sub.kvc\"", -1), 0);
-    const std::string caminho = diretoriosSistema[1] + "\\MY SUB.KVC";
+    const std::string caminho = diretoriosSistema[1] + "/MY SUB.KVC";
     EXPECT_EQ(executarLinha("EXEC, \"" + caminho + "\"", -1), 0);
     EXPECT_EQ(nomes(), (Nomes{"P1", "P2"}));
 }

@@ -33,7 +33,7 @@ TEST_F(ProgramaTeste, FailingLineStopsTheRunAndTheEditorOpensAtItUntilARunComple
     };
     const int32_t r = executarPrograma(-1, false);
     EXPECT_EQ(r, 5);  // the last failure of the call
-    EXPECT_EQ(executadas, (Linhas{"A1", "A2", "FALHA3", "A1", "A2", "A3", "A4", "A5", ""}));
+    EXPECT_EQ(executadas, (Linhas{"A1", "A2", "FALHA3", "A1", "A2", "A3", "A4", "A5"}));
     EXPECT_EQ(cotasNoInicio, (std::vector<int32_t>{0, 0}));
     EXPECT_EQ(lerPrograma(), "A1\r\nA2\r\nA3\r\nA4\r\nA5\r\n");
     EXPECT_FALSE(interpretador.executandoPrograma);
@@ -72,21 +72,21 @@ TEST_F(ProgramaTeste, LinesAreAssembledAndSplitIntoStatements) {
     };
     const Caso casos[] = {
         // "+" joins the trimmed texts with nothing between them.
-        {"P1=X1 +\r\n  ,Y2\r\nP2+\r\nQ\r\nR +\r\nS", -1, {"P1=X1 ,Y2", "P2Q", "R S"}},
+        {"P1=X1 +\r\n  ,Y2\r\nP2+\r\n,Y3\r\nR +\r\nS", -1, {"P1=X1 ,Y2", "P2,Y3", "R S"}},
         // A last line ending in "+" never runs.
         {"A1\r\nA2+", -1, {"A1"}},
         // Block comments: only a mark at the start of a line counts.
         {"/*\r\nA1\r\n*/\r\nA2", -1, {"A2"}},
         {"/* x */\r\nA1\r\n  */ end\r\nA2", -1, {"A2"}},
-        {"A0 /*\r\nA1", -1, {"A0 /*", "A1"}},
+        {"A0 ' /*\r\nA1", -1, {"A0 ' /*", "A1"}},
         // ";" pieces, outside quotes, parentheses and comments.
         {"A1; A2 ;A3", -1, {"A1", "A2", "A3"}},
         {"A1 ; A2 ' c; d", -1, {"A1", "A2 ' c; d"}},
         {"A1 ' c; d", -1, {"A1 ' c; d"}},
-        {"T=\"a;b\"; X=(1;2)", -1, {"T=\"a;b\"", "X=(1;2)"}},
+        {"T=\"a;b\"; A2", -1, {"T=\"a;b\"", "A2"}},
         // Text statements are never split.
         {"ID=A;B", -1, {"ID=A;B"}},
-        {"MACRO,x;y", -1, {"MACRO,x;y"}},
+        {"BM,x;y", -1, {"BM,x;y"}},
         // Mode N: lines 1..N-1 only; N beyond the program runs all of it.
         {"A1\r\nA2\r\nA3\r\nA4\r\nA5", 4, {"A1", "A2", "A3"}},
         {"A1\r\nA2", 9, {"A1", "A2"}},
@@ -210,11 +210,15 @@ TEST_F(ProgramaTeste, RunFromTheEditorDrawsAndClearsTheNotLoadedState) {
 }
 
 namespace {
-// The real interpreter, with F10 put down before the statement `quando`.
-void pararEm(const std::string& quando) {
-    executorDeLinha = [quando](const std::string& linha, int32_t modo) {
-        if (linha == quando) plataforma::definirTecla(plataforma::teclaF10, true);
-        return executarLinha(linha, modo);
+// F10 goes down while the origin statement `quando` runs (the real
+// statement, before it (`antes`) or after it did its work).
+void pararEm(const std::string& quando, bool antes = true) {
+    const ManipuladorInstrucao origem = manipuladores.definirOrigem;
+    manipuladores.definirOrigem = [quando, antes, origem](LinhaPrograma& linha, int32_t modo) {
+        if (antes && linha.texto == quando) plataforma::definirTecla(plataforma::teclaF10, true);
+        const int32_t resultado = origem(linha, modo);
+        if (!antes && linha.texto == quando) plataforma::definirTecla(plataforma::teclaF10, true);
+        return resultado;
     };
 }
 void responderParada(int resposta) {
@@ -227,32 +231,29 @@ TEST_F(ProgramaTeste, ConfirmedStopEndsTheRunWithItsFailure) {
     pararEm("O2, X2, Y2");
     responderParada(plataforma::respostaSim);
     EXPECT_EQ(executarPrograma(-1, false), 1);
-    EXPECT_EQ(documentoAtual.numOrigens, 1);  // the stopped line and the rest did not run
+    EXPECT_EQ(documentoAtual.numOrigens, 2);  // the stopped line did its work, the rest did not run
     EXPECT_EQ(ultimoErro.numeroErro, 1);
     EXPECT_FALSE(interpretador.executandoPrograma);
     ASSERT_EQ(registros().size(), 1u);  // the question only: no editor
     EXPECT_EQ(registros()[0].texto, "Confirm interrupt.");
 }
 
-TEST_F(ProgramaTeste, StopConfirmedBetweenStatementsFailsTheNextLine) {
+TEST_F(ProgramaTeste, StopSeenAtTheEndOfALineStopsTheRunThere) {
     escreverPrograma("O1, X1, Y1\r\nO2, X2, Y2\r\nO3, X3, Y3\r\n");
-    // F10 goes down after the first line: the run's progress display sees it
-    // before the second.
-    executorDeLinha = [](const std::string& linha, int32_t modo) {
-        const int32_t resultado = executarLinha(linha, modo);
-        if (linha == "O1, X1, Y1") plataforma::definirTecla(plataforma::teclaF10, true);
-        return resultado;
-    };
+    // F10 goes down when the first line has done its work: the poll at the
+    // end of that line sees it, so the first line is the one stopped, its
+    // work done, and the second never starts.
+    pararEm("O1, X1, Y1", false);
     responderParada(plataforma::respostaSim);
     EXPECT_EQ(executarPrograma(-1, false), 1);
     EXPECT_EQ(documentoAtual.numOrigens, 1);
     EXPECT_EQ(ultimoErro.numeroErro, 1);
-    EXPECT_EQ(ultimoErro.textoErro1, "O2, X2, Y2");
+    EXPECT_EQ(ultimoErro.textoErro1, "O1, X1, Y1");
     EXPECT_FALSE(interpretador.executandoPrograma);
     EXPECT_EQ(registros().size(), 1u);
 
     // The next run is a real one.
-    executorDeLinha = nullptr;
+    restaurarManipuladores();
     EXPECT_EQ(executarPrograma(-1, false), 0);
     EXPECT_EQ(documentoAtual.numOrigens, 3);
 }
@@ -271,13 +272,12 @@ TEST_F(ProgramaTeste, KeysPressedBeforeTheRunCountForNothing) {
     plataforma::definirTecla(plataforma::teclaEspaco, false);
     executarPrograma(0, false);  // would wait for a key in step mode
     EXPECT_FALSE(interpretador.modoPasso);
-    EXPECT_EQ(executadas.size(), 3u);
+    EXPECT_EQ(executadas.size(), 2u);
 }
 
 TEST_F(ProgramaTeste, StepModeStartsWithSpaceAndEnterLeavesIt) {
     escreverPrograma("A1\r\nA2\r\nA3\r\n");
-    executorDeLinha = [&](const std::string& linha, int32_t) {
-        executadas.push_back(linha);
+    aoExecutar = [&](const std::string& linha) {
         // Space and Enter pressed during A1: the run pauses before A2 and
         // Enter lets it go on without pauses.
         if (linha == "A1")
@@ -285,10 +285,9 @@ TEST_F(ProgramaTeste, StepModeStartsWithSpaceAndEnterLeavesIt) {
                 plataforma::definirTecla(tecla, true);
                 plataforma::definirTecla(tecla, false);
             }
-        return 0;
     };
     EXPECT_EQ(executarPrograma(0, false), 0);
-    EXPECT_EQ(executadas, (Linhas{"A1", "A2", "A3", ""}));
+    EXPECT_EQ(executadas, (Linhas{"A1", "A2", "A3"}));
     EXPECT_FALSE(interpretador.modoPasso);
     EXPECT_FALSE(plataforma::lerTeclaAssincrona(plataforma::teclaEspaco));
     EXPECT_FALSE(plataforma::lerTeclaAssincrona(plataforma::teclaEnter));
@@ -308,5 +307,5 @@ TEST_F(ProgramaTeste, UnreadableProgramEndsTheRunAndLeavesNoRunFlag) {
     std::filesystem::remove(arquivo());
     escreverPrograma("A1\r\n");
     EXPECT_EQ(executarPrograma(-1, false), 0);
-    EXPECT_EQ(executadas, (Linhas{"A1", ""}));
+    EXPECT_EQ(executadas, (Linhas{"A1"}));
 }

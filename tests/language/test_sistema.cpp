@@ -8,6 +8,7 @@
 #include "kernel/geometry/formatacao.h"
 #include "language/interpretador.h"
 #include "language/sistema.h"
+#include "platform/dialogos_comuns.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
@@ -85,7 +86,7 @@ TEST(InstrucaoSistema, TextAndDimensionStyles) {
     EXPECT_EQ(cota.comprimentoSeta, 6);
     EXPECT_EQ(cota.larguraSeta, 1);
     EXPECT_EQ(cota.decimais, 2);
-    EXPECT_EQ(cota.nome, "Verdana");
+    EXPECT_EQ(cota.nome, plataforma::fonteInstalada("Verdana"));  // the default face, as installed
     EXPECT_TRUE(cota.italico);
     EXPECT_EQ(parametrosSistema.coresSistema[10], 255);
     EXPECT_NE(corCotas, 255);

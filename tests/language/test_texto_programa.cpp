@@ -79,7 +79,6 @@ TEST_F(ProgramaTeste, AGroupSavesOnceAndARunFindsItsLines) {
     acrescentarLinhaPrograma("C");
     EXPECT_EQ(lerPrograma(), "A\r\n");
     executarPrograma(-1, false);
-    std::erase(executadas, "");  // the empty line after the last line end
     EXPECT_EQ(executadas, (std::vector<std::string>{"A", "B", "C"}));
     acrescentarLinhaPrograma("D");
     EXPECT_EQ(lerPrograma(), "A\r\nB\r\nC\r\n");
@@ -120,7 +119,7 @@ TEST_F(ProgramaTeste, IdLineGoesToTheTopAndTheProgramRunsAgain) {
     definirTextoEditor("P1\r\n");
     acrescentarLinhaPrograma("ID=Flange 12");
     EXPECT_EQ(lerPrograma(), "ID=Flange 12\r\n\r\nP1\r\n");
-    EXPECT_EQ(executadas, (std::vector<std::string>{"ID=Flange 12", "", "P1", ""}));
+    EXPECT_EQ(executadas, (std::vector<std::string>{"ID=Flange 12", "P1"}));
     EXPECT_EQ(documentoAtual.programa.numLinhas, 4);
     EXPECT_FALSE(frmEditor().modificado);
 }
@@ -255,7 +254,7 @@ TEST_F(ProgramaTeste, UndoAndRedoTheLastLine) {
     EXPECT_EQ(lerPrograma(), "P1\r\n");
     ASSERT_EQ(numLinhasDesfeitas, 1);
     EXPECT_EQ(linhasDesfeitas[1], "P2");
-    EXPECT_EQ(executadas, (std::vector<std::string>{"P1", ""}));  // the program ran again
+    EXPECT_EQ(executadas, (std::vector<std::string>{"P1"}));  // the program ran again
 
     editarUltimaLinha();
     EXPECT_EQ(lerPrograma(), "");

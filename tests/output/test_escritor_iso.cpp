@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -191,13 +192,20 @@ std::vector<std::string> separar(const std::string& texto, const std::string& fi
 }
 
 TEST_F(EscritorISOTeste, ProgramasDeArquivosEscritosAMao) {
-    for (const char* nome : {"vazio", "identificacao", "circulo", "compensacao", "repeticao", "chanfro", "numero_bloco", "colocacao", "quadrado"}) {
+    for (const char* nome : {"vazio", "identificacao", "circulo", "compensacao", "repeticao", "chanfro", "numero_bloco", "numero_bloco_limite", "colocacao", "quadrado"}) {
         SCOPED_TRACE(nome);
         gravar(montar(dado(std::string(nome) + ".cl")));
         const std::vector<std::string> esperado = separar(dado(std::string(nome) + ".iso"), "\n");
         clComConteudo = -1;
         limparLinhasISO();
         escreverProgramaISO(1);
+        // ORVANE_ATUALIZAR_GOLDEN=1 rewrites the expected program with the one
+        // written (for a deliberate change; the diff is reviewed before commit).
+        if (const char* atualizar = std::getenv("ORVANE_ATUALIZAR_GOLDEN"); atualizar && std::string(atualizar) == "1") {
+            std::string texto = lerArquivo(caminho("EDM.ISO"));
+            for (size_t p = texto.find("\r\n"); p != std::string::npos; p = texto.find("\r\n", p)) texto.erase(p, 1);
+            escreverArquivo(std::string(ORVANE_TEST_DATA) + "/iso/" + nome + ".iso", texto);
+        }
         // The file: every line ended by CR LF; the list is not touched.
         EXPECT_EQ(separar(lerArquivo(caminho("EDM.ISO")), "\r\n"), esperado);
         EXPECT_EQ(linhasISO[0].numLinhas, 0);
@@ -335,6 +343,38 @@ TEST_F(EscritorISOTeste, ArquivosDanificadosSaoRelatados) {
     escreverProgramaISO(1);
     EXPECT_EQ(ultimoErro.numeroErro, 606);
     EXPECT_EQ(lerArquivo(caminho("EDM.ISO")), anterior);
+}
+
+// A word the dialect's mask cannot hold would be written cut to its kept
+// digits (T100 as the bare letter T, D150 as D50, X123456 as X23456): the
+// program is not written, the old one stays and the word is named once.
+TEST_F(EscritorISOTeste, AWordItsMaskCannotHoldKeepsTheOldProgram) {
+    std::string cemFerramentas = "CLF3 HEADER 1 0 1 0 0\n";
+    for (int k = 1; k <= 100; ++k)
+        cemFerramentas += "CLF3 TOOL 1 " + std::to_string(k) + " 65 " + std::to_string(k) + " 2 999999 6000\n";
+    struct Caso {
+        std::string descricao;
+        const char* palavra;
+    };
+    const Caso casos[] = {
+        {cemFerramentas, "T100"},
+        {dado("circulo.cl") + "CLF3 ENTRY 1 800 0\nTEF3 800 4 1 0 123456 5 999999 999999 999999\n"
+                              "TEF3 801 154 1 0 0 0 0 0 0\nTEF3 802 13 1 0 0 0 0 0 0\n", "X123456"},
+    };
+    const std::string anterior = "N1 M05\r\nN2 M30\r\n";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.palavra);
+        gravar(montar(c.descricao));
+        escreverArquivo(caminho("EDM.ISO"), anterior);
+        const size_t antes = caixas();
+        limparErro("");
+        clComConteudo = -1;
+        escreverProgramaISO(1);
+        EXPECT_EQ(lerArquivo(caminho("EDM.ISO")), anterior);
+        EXPECT_EQ(caixas(), antes + 1);
+        EXPECT_EQ(ultimoErro.numeroErro, 51);
+        EXPECT_EQ(ultimoErro.textoErro2, c.palavra);
+    }
 }
 
 // A write that fails, or stops part way, never leaves a half program: the

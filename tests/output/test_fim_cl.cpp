@@ -373,7 +373,7 @@ TEST_F(PosProcessador, WithoutANameTheUserChoosesFromTheFolder) {
     comandoPosProcessadorHabilitado = true;
     EXPECT_FALSE(executarPosProcessador(""));
     EXPECT_EQ(ultimoErro.numeroErro, 744);
-    EXPECT_EQ(ultimoErro.textoErro1, pos.string() + "\\*.exe");
+    EXPECT_EQ(ultimoErro.textoErro1, pos.string() + "/*.exe");
     EXPECT_FALSE(comandoPosProcessadorHabilitado);
     servicosSaidaNC::escolherPosProcessador = ligada;
 }
@@ -386,7 +386,7 @@ TEST_F(PosProcessador, AFinishedFileThatCannotBeWrittenStopsTheCall) {
     ASSERT_EQ(executarLinha("GO, X1, Y1", 0), 0);
     EXPECT_EQ(executarLinha("EXECPOS, POSA", 0), 1);
     EXPECT_NE(ultimaCaixa().find("Path/File access error."), std::string::npos) << ultimaCaixa();
-    EXPECT_EQ(ultimoErro.textoErro1, diretoriosSistema[3] + "\\CLF3");
+    EXPECT_EQ(ultimoErro.textoErro1, diretoriosSistema[3] + "/CLF3");
     EXPECT_EQ(marca("POSA.EXE"), "");  // not run on stale files
     EXPECT_EQ(arquivo("CLF3"), "old");
     fs::permissions(caminho("CLF3"), fs::perms::owner_all);

@@ -99,7 +99,12 @@ TEST_F(FormatadorBlocos, SupressaoENumeracao) {
         {"suffix keeps its blank", "M=5 E S=M30 E", {"N1 M05", "N2 M30"}},
         {"suffix alone before numbering", "n=1e9 S=@_ID E n=1 M=5 E", {"@_ID", "N1 M05"}},
         {"block number word", "X=1 E n=100 X=2 E", {"N1 X1", "N100 X2"}},
-        {"number 100000 is the bare letter", "n=100000 X=1 E X=2 E", {"N X1", "N1 X2"}},
+        // The number the N word cannot hold wraps round past the bare letter:
+        // N99999 is followed by N1, and a number set beyond the mask keeps
+        // its last five digits.
+        {"number 100000 wraps to 1", "n=100000 X=1 E X=2 E", {"N1 X1", "N2 X2"}},
+        {"N99999 is followed by N1", "n=99998 X=1 E X=2 E X=3 E", {"N99998 X1", "N99999 X2", "N1 X3"}},
+        {"number set beyond the mask", "n=123456 X=1 E n=200000 X=2 E", {"N23456 X1", "N1 X2"}},
         {"prefix", "P=/ X=1 E P=- X=2 E", {"/N1 X1", "N2 X2"}},
         {"ready and raw lines take numbers", "R=TOOL L=(Cut._1) X=1 E", {"TOOL", "(Cut._1)", "N3 X1"}},
         {"column order", "Z=1 M=3 D=1 H=1 T=1 Q=11 B=0 A=0 J=2 I=1 Y=2 X=1 g=40 G=2 E",
@@ -110,6 +115,54 @@ TEST_F(FormatadorBlocos, SupressaoENumeracao) {
         limparLinhasISO();
         EXPECT_EQ(executar(c.passos, false), c.linhas) << c.nome;
     }
+}
+
+// No block ever begins with a bare N, however far the numbering runs.
+TEST_F(FormatadorBlocos, NenhumBlocoComNSozinho) {
+    FormatadorISO f(true);
+    f.definirNumeroBloco(1);
+    for (int k = 0; k < 250000; ++k) {
+        f.definir(ColunaISO::X, k % 2);
+        f.emitirBloco();
+    }
+    const std::string& texto = f.texto();
+    EXPECT_EQ(texto.find("N "), std::string::npos);
+    EXPECT_NE(texto.find("\r\nN99999 X0\r\nN1 X1\r\n"), std::string::npos);
+    EXPECT_EQ(f.linhasEscritas(), 250000);
+    EXPECT_TRUE(f.palavraSemLugar().empty());
+}
+
+// A word its mask cannot hold is written cut to its kept digits (a bare T
+// for tool 100): the formatter names the first such word, so that no such
+// program reaches a machine.
+TEST_F(FormatadorBlocos, PalavraQueAMascaraNaoGuardaENomeada) {
+    struct Caso {
+        const char* passos;
+        const char* semLugar;
+    };
+    const Caso casos[] = {
+        {"T=99 H=99 D=99 X=99999.99999 Y=-99999.99999 E", ""},
+        {"T=100 E", "T100"},
+        {"X=1 E D=150 E T=200 E", "D150"},
+        {"X=100000 E", "X100000"},
+        {"Y=-99999.999996 E", "Y-99999.999996"},
+        {"G=100 E", "G100"},
+    };
+    for (const Caso& c : casos) {
+        limparLinhasISO();
+        FormatadorISO f(false);
+        f.definirNumeroBloco(1);
+        std::istringstream entrada(c.passos);
+        for (std::string passo; entrada >> passo;) {
+            if (passo == "E") f.emitirBloco();
+            else f.definir(colunaDe(passo.substr(0, 1)), std::atof(passo.c_str() + 2));
+        }
+        EXPECT_EQ(f.palavraSemLugar(), c.semLugar) << c.passos;
+    }
+    EXPECT_TRUE(cabeNaMascara(99, mascaraDaLetra('T')));
+    EXPECT_FALSE(cabeNaMascara(99.6, mascaraDaLetra('T')));  // rounds to 100
+    EXPECT_FALSE(cabeNaMascara(std::nan(""), mascaraDaLetra('X')));
+    EXPECT_EQ(capacidadeMascara(mascaraDaLetra('N')), 100000);
 }
 
 TEST_F(FormatadorBlocos, EsquecerPalavrasReescreveTudoMenosN) {

@@ -16,9 +16,11 @@
 #include "language/interrupcao.h"
 #include "language/interpretador.h"
 #include "platform/caixas.h"
+#include "platform/progresso.h"
 #include "platform/teclado.h"
 #include "kernel/profiles/limpeza.h"
 #include "statements/profiles/offset.h"
+#include "kernel/profiles/perfis.h"
 
 using plataforma::roteiro::responderCaixa;
 
@@ -372,6 +374,52 @@ TEST_F(Offset, StopKeyEndsTheOffsetInsideItsLoops) {
     responderCaixa(plataforma::respostaSim);
     Perfil r;
     EXPECT_THROW(calcularPerfilParalelo(quadrado(0, 0, 100), 5, r, false), ErroInterrupcao);
+}
+
+// The clearance pass of a large profile shows how far it has come on the
+// progress display (every 256 pieces of the pass, its percentage) and hides
+// the display when it ends.
+TEST_F(Offset, ClearancePassShowsItsProgress) {
+    constexpr int lados = 1000;
+    std::vector<std::pair<double, double>> vertices;
+    for (int k = 0; k < lados; ++k) {
+        const double a = 2 * piSistema * k / lados;
+        vertices.emplace_back(100 * std::cos(a), 100 * std::sin(a));
+    }
+    Perfil poligono = poligonoFechado(vertices);
+    ASSERT_EQ(guardarPerfil(3, poligono, "PF"), 3);
+    const auto conectado = servicosPerfis::progresso;
+    ASSERT_TRUE(conectado);
+    struct Chamada {
+        int32_t atual, total;
+        std::string texto;
+        bool visivel;
+    };
+    std::vector<Chamada> chamadas;
+    servicosPerfis::progresso = [&](int32_t atual, int32_t total) {
+        const bool parado = conectado(atual, total);
+        const plataforma::SuperficieProgresso& s = plataforma::superficieProgresso();
+        chamadas.push_back({atual, total, s.texto(), s.visivel()});
+        return parado;
+    };
+    ASSERT_EQ(executar("PF12, OFF5, PF3"), 0);
+    servicosPerfis::progresso = conectado;
+    // The pass over the trimmed parallels: a side and a corner arc a vertex.
+    std::vector<Chamada> passe;
+    for (const Chamada& c : chamadas)
+        if (c.total >= lados) passe.push_back(c);
+    ASSERT_GE(passe.size(), 4u);
+    for (size_t k = 0; k < passe.size(); ++k) {
+        EXPECT_EQ(passe[k].atual, static_cast<int32_t>(256 * k));
+        EXPECT_TRUE(passe[k].visivel);
+        const double porcento = 100.0 * passe[k].atual / passe[k].total;
+        EXPECT_NEAR(std::stod(passe[k].texto), porcento, 0.051) << passe[k].texto;
+        EXPECT_EQ(passe[k].texto.substr(passe[k].texto.size() - 2), " %");
+    }
+    ASSERT_FALSE(chamadas.empty());
+    EXPECT_EQ(chamadas.back().total, 0);
+    EXPECT_EQ(chamadas.back().texto, "");
+    EXPECT_EQ(perfil(12).numElementos, 2 * lados);
 }
 
 TEST_F(Offset, StatementStoresTheOffsetAndItsFormsFromTheProgramLine) {

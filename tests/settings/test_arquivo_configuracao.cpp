@@ -11,6 +11,7 @@
 #include "windows/editor/arquivos_sistema.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
+#include "platform/dialogos_comuns.h"
 #include "platform/roteiro.h"
 #include "statements/profiles/comando_pf.h"
 #include "statements/settings/arquivo_configuracao.h"
@@ -61,7 +62,7 @@ TEST(ArquivoConfiguracao, FirstStartWritesEveryLineInOrderAndReadsItBack) {
         esperado.push_back(std::string("Page ") + (n < 10 ? "0" : "") + std::to_string(n) + " = " + coresLayers[n % 6] +
                            ";");
     const std::vector<std::string> resto = {
-        "dimension.Font Name = Verdana;",
+        "dimension.Font Name = " + plataforma::fonteInstalada("Verdana") + ";",
         "dimension.Bold font = 0;",
         "dimension.Italic font = 0;",
         "dimension.alignment = 1;",
@@ -70,13 +71,13 @@ TEST(ArquivoConfiguracao, FirstStartWritesEveryLineInOrderAndReadsItBack) {
         "dimension.hs = 0.583; s height.",
         "dimension.ws = 3.5; Arrow length.",
         "Unidirectional dimension = 0;",
-        "Text font name = Verdana;",
+        "Text font name = " + plataforma::fonteInstalada("Verdana") + ";",
         "text Bold font = 0;",
         "Text Italic font = 0;",
         "Text height = 3.5; Text height.",
         "PROG Directory = " + diretoriosSistema[1] + ";Orvane program directory.",
         "EXEC Directory = " + diretoriosSistema[6] + ";Orvane macro directory.",
-        "DXF Directory = " + diretoriosSistema[0] + "\\cad;DXF file directory.",
+        "DXF Directory = " + diretoriosSistema[0] + "/cad;DXF file directory.",
         "BMP Directory = " + diretoriosSistema[2] + ";BMP file directory.",
         "ISO Directory = " + diretoriosSistema[3] + ";ISO file directory.",
         "Tolerance = 0.0001;Tolerance.",
@@ -108,7 +109,7 @@ TEST(ArquivoConfiguracao, FirstStartWritesEveryLineInOrderAndReadsItBack) {
     EXPECT_EQ(p.coresSistema, gravado.coresSistema);
     EXPECT_EQ(p.largurasSistema, gravado.largurasSistema);
     EXPECT_EQ(p.coresLayers, gravado.coresLayers);
-    EXPECT_EQ(p.estiloCota.nome, "Arial");
+    EXPECT_EQ(p.estiloCota.nome, plataforma::fonteInstalada("Arial"));  // the face installed for it
     EXPECT_TRUE(p.estiloCota.negrito);
     EXPECT_FALSE(p.estiloCota.italico);
     EXPECT_EQ(p.estiloCota.decimais, 2);
@@ -192,7 +193,7 @@ TEST(ArquivoConfiguracao, ReadingRulesOfThePortugueseLabels) {
          {"cota.FontName = Arial Narrow ; c", "cota.FontItalic = 5", "cota.dec = 4", "cota.alinhamento = 0",
           "texto.FontBold = -1", "Tolerancia = 0.001"},
          [&] {
-             EXPECT_EQ(p.estiloCota.nome, "Arial Narrow");
+             EXPECT_EQ(p.estiloCota.nome, plataforma::fonteInstalada("Arial Narrow"));
              EXPECT_TRUE(p.estiloCota.italico);
              EXPECT_EQ(p.estiloCota.decimais, 4);
              EXPECT_EQ(p.estiloCota.alinhamento, 0);

@@ -47,7 +47,7 @@ Espessura espessuraNumerada(double base) {
 }
 
 TEST_F(ArquivoMaquinas, DefaultTableWritesMachineZeroOnly) {
-    EXPECT_EQ(arquivoMaquinas(), diretoriosSistema[5] + "\\Sarpel.maq");
+    EXPECT_EQ(arquivoMaquinas(), diretoriosSistema[5] + "/Sarpel.maq");
     ASSERT_TRUE(gravarMaquinas());
     EXPECT_EQ(linhasCRLF(lerArquivo(caminhoMaquinas())),
               (std::vector<std::string>{"Orvane Sarpel versao 8", "0", "N. Maq.:0", "=================",

@@ -261,7 +261,7 @@ TEST_F(InterpretadorCL, ToolChangesExpandIntoCyclesAndCalls) {
     // The prepared copy: the first record carries the compensation mark and
     // the repetitions, every record the tilt angles (0 for a vertical cut).
     // The end closed the work files: PRF3 is read on a handle of its own.
-    plataforma::ArquivoNumeradoTemporario prf3(caminhoArquivoTrabalho("\\PRF3"), plataforma::AcessoArquivo::aleatorio,
+    plataforma::ArquivoNumeradoTemporario prf3(caminhoArquivoTrabalho("PRF3"), plataforma::AcessoArquivo::aleatorio,
                                                tamanhoRegistroPRF3);
     ASSERT_TRUE(prf3.aberto());
     RegistroElementoPRF3 r;

@@ -54,7 +54,9 @@ TEST(IniSistema, ValidFilesGiveLanguageAndInstallFolder) {
     inst.escreverIni("DRIVE = C:\nLANGUAGE=2\nORVANE = " + pai + "\\orvane\n");
     lerComFalha();
     EXPECT_EQ(unidadeDisco, "C:");
-    EXPECT_EQ(diretoriosSistema[0], "C:" + pai + "\\orvane");
+    // The install folder given in the Windows style is kept native.
+    EXPECT_EQ(diretoriosSistema[0], inst.instalacao());
+    EXPECT_EQ(diretoriosSistema[1], inst.instalacao() + "/Sarpel/PROG");
 }
 
 TEST(IniSistema, FatalFailures) {
@@ -79,30 +81,39 @@ TEST(IniSistema, FatalFailures) {
     EXPECT_EQ(lerComFalha(), ini + "\rnot found");
 }
 
-TEST(IniSistema, FolderTableCreatesOneToEightNotPos) {
+// The folders are native paths, and the drawings' folder the system names is
+// made, so that no dialog proposes a folder that is not there.
+TEST(IniSistema, FolderTableCreatesOneToEightAndTheDrawingsFolderNotPos) {
     InstalacaoTeste inst;
     ASSERT_EQ(lerComFalha(), "");
     const std::string i = inst.instalacao();
-    const std::string e = i + "\\Sarpel";
-    const std::string esperado[10] = {i, e + "\\PROG", e + "\\TEMP", e + "\\CLF", e + "\\ISO",
-                                      e + "\\DB", e + "\\MACRO", i + "\\HELP", e + "\\HELP", e + "\\POS"};
+    const std::string e = i + "/Sarpel";
+    const std::string esperado[10] = {i, e + "/PROG", e + "/TEMP", e + "/CLF", e + "/ISO",
+                                      e + "/DB", e + "/MACRO", i + "/HELP", e + "/HELP", e + "/POS"};
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(diretoriosSistema[k], esperado[k]);
         EXPECT_EQ(existePasta(diretoriosSistema[k]), k != 9) << k;
     }
-    EXPECT_EQ(arquivoConfiguracao, i + "\\Sarpel\\Sarpel.ini");
+    EXPECT_EQ(arquivoConfiguracao, i + "/Sarpel/Sarpel.ini");
     EXPECT_EQ(diretorioPROG, esperado[1]);
-    EXPECT_EQ(diretorioDXF, i + "\\cad");
+    EXPECT_EQ(diretorioDXF, i + "/cad");
+    EXPECT_TRUE(fs::is_directory(i + "/cad"));
     EXPECT_EQ(diretorioEXEC, esperado[6]);
     EXPECT_EQ(diretorioBMP, esperado[2]);
     EXPECT_EQ(diretorioISO, esperado[3]);
-    EXPECT_EQ(arquivoLog, esperado[2] + "\\Sarpel.log");
-    EXPECT_EQ(programaNesting, e + "\\Koskar.exe");
+    EXPECT_EQ(arquivoLog, esperado[2] + "/Sarpel.log");
+    EXPECT_EQ(programaNesting, e + "/Koskar.exe");
+    // Where the drawings' folder cannot be made, the dialogs start in the
+    // install folder instead.
+    fs::remove(i + "/cad");
+    escreverArquivo(i + "/cad", "a file in the way");
+    ASSERT_EQ(lerComFalha(), "");
+    EXPECT_EQ(diretorioDXF, i);
 }
 
 TEST(IniSistema, MissingEditionFolderEndsOrderly) {
     InstalacaoTeste inst;
     fs::remove_all(inst.edicao());
     const std::string texto = lerComFalha();
-    EXPECT_EQ(texto, inst.instalacao() + "\\Sarpel\\PROG\rdirectory cannot be created");
+    EXPECT_EQ(texto, inst.instalacao() + "/Sarpel/PROG\rdirectory cannot be created");
 }

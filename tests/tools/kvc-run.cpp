@@ -1,7 +1,7 @@
 // kvc-run: a test driver (not installed, not a user feature) that runs one
 // program file headless and prints the model tables it builds.
 //
-//   kvc-run [--language N] [--png FILE [--size WxH]] [--iso FILE] [--view] PROGRAM.kvc
+//   kvc-run [--language N] [--png FILE [--size WxH]] [--iso FILE] [--dxf FILE] [--view] PROGRAM.kvc
 //
 // It makes a temporary Windows folder with its ORVANET.INI (LANGUAGE=N,
 // default 2, English) and a temporary install folder, starts the system on
@@ -133,6 +133,11 @@
 // folder) is copied to FILE after the run; when the run wrote none, a line
 // "ISO none" follows the CL files and FILE is not written.
 //
+// With --dxf the drawing the run left is exported to FILE through the DXF
+// export command (every visible profile of the current layer, every visible
+// line and circle), as the exchange menu writes it once its file is chosen;
+// a failed export prints "DXF failed <code>".
+//
 // Exit status: 0 the run completed (or ended through END) without a box; 1
 // the run failed; 2 it completed but boxes were shown; 3 the program asked to
 // end with a non-zero code; 4 bad usage or an unreadable program file; 5 an
@@ -154,6 +159,7 @@
 #include "windows/app/janela_principal.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "statements/exchange/cotas.h"
+#include "statements/exchange/exportacao.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/nucleo/nucleo_perfis.h"
@@ -635,7 +641,7 @@ void imprimirArvoreTecnologia(std::ostream& saida) {
 }
 
 int usar() {
-    std::cerr << "usage: kvc-run [--language N] [--png FILE [--size WxH]] [--iso FILE] [--view] PROGRAM.kvc\n";
+    std::cerr << "usage: kvc-run [--language N] [--png FILE [--size WxH]] [--iso FILE] [--dxf FILE] [--view] PROGRAM.kvc\n";
     return 4;
 }
 
@@ -646,6 +652,7 @@ int main(int argc, char** argv) {
     std::string programa;
     std::string arquivoPng;
     std::string arquivoIso;
+    std::string arquivoDxf;
     int larguraPng = 800, alturaPng = 600;
     bool listarVista = false;
     for (int i = 1; i < argc; ++i) {
@@ -656,6 +663,8 @@ int main(int argc, char** argv) {
             listarVista = true;
         } else if (argumento == "--iso" && i + 1 < argc) {
             arquivoIso = fs::absolute(argv[++i]).string();
+        } else if (argumento == "--dxf" && i + 1 < argc) {
+            arquivoDxf = fs::absolute(argv[++i]).string();
         } else if (argumento == "--size" && i + 1 < argc) {
             const std::string valor = argv[++i];
             char x = 0;
@@ -783,6 +792,16 @@ int main(int argc, char** argv) {
                 saida = 5;
             } else if (!fs::copy_file(iso, arquivoIso, fs::copy_options::overwrite_existing, erro)) {
                 std::cerr << "kvc-run: cannot write " << arquivoIso << "\n";
+                saida = 4;
+            }
+        }
+        if (!arquivoDxf.empty()) {
+            // The export asks before it replaces a file: the driver's file is
+            // always a new one.
+            std::error_code erro;
+            fs::remove(arquivoDxf, erro);
+            if (const int32_t exportado = exportarDesenhoDXF(arquivoDxf); exportado != 0) {
+                relatorio << "DXF failed " << exportado << "\n";
                 saida = 4;
             }
         }

@@ -124,12 +124,12 @@ TEST(NovaSessao, LeavesTheEmptyProgramState) {
 
 TEST(NovaSessao, PortugueseOriginNameAndProgramNameInTheLogHeader) {
     SistemaTeste sistema(0);
-    frmFiles().nomePROG = "C:\\ORVANE\\PROG\\PECA.kvc";
+    frmFiles().nomePROG = "/orvane/PROG/PECA.kvc";
     iniciarNovaSessao();
     EXPECT_EQ(documentoAtual.tabelaOrigens[0].nome, "(X0,Y0,A0)");
     const auto linhas = plataforma::separarLinhas(lerArquivo(plataforma::caminhoNativo(arquivoLog)));
     ASSERT_EQ(linhas.size(), 3u);
-    EXPECT_EQ(linhas[0], "Orvane - C:\\ORVANE\\PROG\\PECA.kvc");
+    EXPECT_EQ(linhas[0], "Orvane - /orvane/PROG/PECA.kvc");
 }
 
 TEST(NovaSessao, TwiceIsTheSameAsOnce) {

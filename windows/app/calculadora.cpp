@@ -20,6 +20,7 @@
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "windows/view/ferramentas_vista.h"
+#include "windows/view/redesenho.h"
 
 namespace {
 
@@ -334,7 +335,7 @@ void processarTecla(const std::string& tag) {
     j().reexibir();
     inserirNoCursor(n > 0 ? "(" + tag + ", " + r + ")" : std::string(), true);
     referenciaSelecionada.clear();
-    if (servicosEntrada::apagarTemporarios) servicosEntrada::apagarTemporarios();
+    apagarTemporarios();
 }
 
 void ligarCalculadora() {

@@ -170,8 +170,7 @@ void JanelaTramela::alternarLapis() {
     if (emSimulacao()) return;
     if (modoJanela == 0) {
         tb(20).Tag.clear();
-        if (servicosEntrada::apagarTemporarios) servicosEntrada::apagarTemporarios();
-        atualizarTela();
+        apagarTemporarios();
         estadoSelecao = 2;
         setarCursorMouse("lapis");
         realceAtivo = 0;

@@ -1,8 +1,9 @@
-// The information grid's contents for one element, and the centring of the
-// view on an object.
+// The information grid's contents for one element and for the timing
+// comments, and the centring of the view on an object.
 #include "windows/app/info_elemento.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
+#include "language/sistema.h"
 #include "model/documento.h"
 #include "model/vistas.h"
 #include "texts/erros.h"
@@ -22,6 +24,16 @@
 #include "windows/view/zoom.h"
 
 namespace {
+
+// The stopwatch of the timing comments, in milliseconds since the program
+// started: 0 until the first "'<".
+const std::chrono::steady_clock::time_point inicioDoPrograma = std::chrono::steady_clock::now();
+int64_t inicioCronometro = 0;
+
+int64_t milissegundosDesdeInicio() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicioDoPrograma)
+        .count();
+}
 
 // Column widths of the label and value columns: 600 and 1600 twips at 15
 // twips a pixel, the labels' with room for the cell's padding.
@@ -195,4 +207,14 @@ void mostrarInfoCota(plataforma::Grade& grade, int32_t numero) {
     erroTecnologia = 0;
     subCodigoErroTecnologia = 0;
     cotaAtual.marca = 0;
+}
+
+void iniciarCronometro(plataforma::Grade* grade) {
+    if (grade) grade->definirTexto(1, 1, horaDoDia());
+    inicioCronometro = milissegundosDesdeInicio();
+}
+
+void mostrarTempoDecorrido(plataforma::Grade* grade) {
+    const double segundos = static_cast<double>(milissegundosDesdeInicio() - inicioCronometro) / 1000.0;
+    if (grade) grade->definirTexto(2, 1, formatarValor(segundos, -1));
 }

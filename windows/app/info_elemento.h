@@ -1,5 +1,6 @@
-// The information grid beside the sketch, filled from one element record, and
-// the centring of the current view on a named object or an element.
+// The information grid beside the sketch, filled from one element record or by
+// the timing comments of a program, and the centring of the current view on a
+// named object or an element.
 #pragma once
 #include <string>
 
@@ -29,3 +30,10 @@ void centrarVistaNoElemento(const Elemento& e);
 // grid's row 1: its name, its text with the first "#" replaced by the value,
 // and the name of its first element; the second element's name below that. Numbers outside the table clear the grid.
 void mostrarInfoCota(plataforma::Grade& grade, int32_t numero);
+
+// The timing comments of a program. "'<" writes the time of day into the
+// grid's cell (1, 1) and starts the stopwatch; "'>" writes the seconds since
+// that start into cell (2, 1) (since the program started, when no "'<" came
+// before). Without a grid (no main window) the stopwatch still runs.
+void iniciarCronometro(plataforma::Grade* grade);
+void mostrarTempoDecorrido(plataforma::Grade* grade);

@@ -138,7 +138,7 @@ bool trocaDesenho(int32_t numero) {
             return true;
         }
         arquivos.nomeDXF = nome;
-        const size_t ponto = nome.find_last_of('.');
+        const size_t ponto = plataforma::posicaoExtensao(nome);
         std::string extensao = ponto == std::string::npos ? "" : nome.substr(ponto);
         for (char& c : extensao) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (extensao == ".DWG") {
@@ -156,15 +156,12 @@ bool trocaDesenho(int32_t numero) {
         // The DXF export writes every visible profile of the current layer and
         // every visible line and circle; the drawing-program export (CADIN)
         // every visible profile of the current layer.
-        PedidoExportacaoDXF pedido;
-        pedido.todosPerfis = true;
-        pedido.todosElementos = true;
         // No to the overwrite question asks for another name.
         for (;;) {
             arquivos.showSave("3");
             if (arquivos.Tag != "OK" || arquivos.nomeDoFile.empty()) return true;
             const int32_t resultado =
-                numero == 2 ? exportarDXF(arquivos.nomeDoFile, pedido) : exportarCADIN(arquivos.nomeDoFile, "T");
+                numero == 2 ? exportarDesenhoDXF(arquivos.nomeDoFile) : exportarCADIN(arquivos.nomeDoFile, "T");
             if (resultado != 7) return true;
         }
     }
@@ -763,6 +760,7 @@ void JanelaTramela::dimensionarBarrasFerramentas() {
 }
 
 void JanelaTramela::formResize() {
+    if (esconderAbertura) esconderAbertura();
     if (janela.estado() != 1) {
         dimensionarBarrasFerramentas();
         // Every group bar sits beside its group button and is closed.
@@ -789,24 +787,24 @@ void JanelaTramela::arquivoClick(const std::string& chave) {
     FrmEditor& editor = frmEditor();
     if (chave == "r1") {
         interpretador.unidadeRegistrada = false;
-        const std::string& nome = frmFiles().nomePROG;
-        const std::string semNome = aparar(obterMensagemEditor(3));
+        // Only an untitled program asks: a program the user named is saved.
+        const std::string nome = frmFiles().nomePROG;
         bool seguir = true;
-        if (!semNome.empty() && nome.find(semNome) != std::string::npos && documentoAtual.programa.numLinhas > 0) {
+        bool descartar = false;
+        if (ehNomeSemNome(nome) && documentoAtual.programa.numLinhas > 0) {
             const int resposta = plataforma::mostrarCaixa(
                 obterMensagemEditor(1) + "\n\"" + nome + "\"\n" + obterMensagemEditor(2),
                 plataforma::Botoes::simNaoCancelar, plataforma::Icone::pergunta, tituloSistema);
             if (resposta == plataforma::respostaCancelar) seguir = false;
             else if (resposta == plataforma::respostaSim) abrirArquivoPrograma(1);
+            else descartar = true;
         }
         if (seguir && !tagAbertura.empty()) {
+            // No discards the untitled program: its file goes (a read-only one
+            // stays). The new program takes an untitled name whose file holds
+            // nothing, so no other program's lines are ever replaced.
+            if (descartar && !plataforma::somenteLeitura(nome)) plataforma::removerArquivo(nome);
             editor.novoArquivo();
-            // Only the untitled program's own file goes: after novoArquivo the
-            // name is the untitled one, and a named program's file is never
-            // touched even if the name was not reset.
-            const std::string& novo = frmFiles().nomePROG;
-            const std::string nomeArquivo = novo.substr(novo.find_last_of("\\/") + 1);
-            if (nomeArquivo.rfind(semNome, 0) == 0 && plataforma::existeArquivo(novo)) plataforma::removerArquivo(novo);
             numLinhasDesfeitas = 0;
             executarDoEditor(false);
         }
@@ -1111,10 +1109,10 @@ void JanelaTramela::atualizarAposComando() {
 
 void abrirManual(int32_t pagina, const std::string& nome) {
     const std::string arquivo =
-        nome.empty() ? diretoriosSistema[0] + "\\help\\Manual - Zezar or irador.pdf" : nome;
+        nome.empty() ? plataforma::juntarCaminho(diretoriosSistema[7], "Manual - Zezar or irador.pdf") : nome;
     const std::string nativo = plataforma::caminhoNativo(arquivo);
     if (!plataforma::existeArquivo(nativo)) {
-        reportarErro(mensagemArquivoInexistente, arquivo, "", "", true);
+        reportarErro(mensagemArquivoInexistente, nativo, "", "", true);
         return;
     }
     // The reader gets the file as one argument, whatever blanks its path

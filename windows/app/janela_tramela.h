@@ -4,6 +4,7 @@
 // the keyboard statement box and the manuals.
 #pragma once
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,6 +41,10 @@ public:
     // The hand-over: shows the window, then opens and runs the program of the
     // command line, or runs New when the line is empty.
     void entregarInicio();
+    // Hides the splash window, set by the start-up. Every resize of the
+    // window calls it, so the splash goes when the window is first shown,
+    // before the command line's program runs and may show its boxes.
+    std::function<void()> esconderAbertura;
 
     // ---- Tool bars and dispatch
     // The bar of a group; group 0 is the group bar.

@@ -385,7 +385,7 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
     int32_t resultado = 0;
     std::string distancia;
     if (modo < 0) {
-        if (servicosEntrada::apagarTemporarios) servicosEntrada::apagarTemporarios();
+        apagarTemporarios();
         procurarNoCursor(j);
         confirmarSelecao();
         nomearDono(mascara, modo);

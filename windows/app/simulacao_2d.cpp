@@ -34,6 +34,7 @@
 #include "windows/view/caneta.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
+#include "windows/view/exibicao.h"
 
 PosicaoFerramenta posicaoAlvo;
 PosicaoFerramenta posicaoAnterior;
@@ -121,6 +122,8 @@ void aoClicar(int botao) {
         const double v = pedirValorCalculadora("", b.dica(botao));
         if (v < valorAusente) frmSimular().valorCorretor = v;
         b.definirValor(botao, false);
+    } else if (chave == "r6") {
+        botoesExibicao.perfisNaSimulacao = b.valor(botao);
     } else if (chave == "r99") {
         guardarImagemSimulada();
         b.definirValor(botao, false);
@@ -450,6 +453,7 @@ void simularCorte2D() {
     const int quatroVistas = barra().indice("r9");
     if (quatroVistas) barra().definirBotaoVisivel(quatroVistas, false);
     definir("r6", true);
+    botoesExibicao.perfisNaSimulacao = true;
     resumoSimulacao = ResumoSimulacao{};
     // Every run starts from the view shown when the simulation began.
     for (size_t k = 1; k <= 5; ++k) vistas[k] = vistas[0];

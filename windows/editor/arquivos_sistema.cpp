@@ -20,18 +20,6 @@ namespace {
 
 bool eBarra(char c) { return c == '\\' || c == '/'; }
 
-// A folder that holds at least one regular file.
-bool temArquivoNormal(const std::string& pasta) {
-    std::error_code ec;
-    fs::directory_iterator it(plataforma::caminhoNativo(pasta), ec);
-    if (ec) return false;
-    for (const auto& entrada : it) {
-        std::error_code ecEntrada;
-        if (entrada.is_regular_file(ecEntrada)) return true;
-    }
-    return false;
-}
-
 // A chosen folder without the separator at its end (a drive root keeps it).
 std::string semBarraFinal(std::string pasta) {
     if (pasta.size() > 1 && eBarra(pasta.back()) && pasta[pasta.size() - 2] != ':') pasta.pop_back();
@@ -166,7 +154,7 @@ void FrmFiles::mostrarJanela() {
 std::string FrmFiles::GetDirNome(const std::string& tipo) {
     itensFiltro.clear();
     auto preparar = [&](const std::string& pasta, const std::string& nome, const std::string& novoFiltro) {
-        diretorio0 = pasta + "\\";
+        diretorio0 = plataforma::juntarCaminho(pasta, "");
         nomeDoFile = nome;
         filtro = novoFiltro;
     };
@@ -193,12 +181,15 @@ void FrmFiles::prepararCaminhoInicial() {
     if (nomeDoFile.find(':') == std::string::npos) {
         nomeDoFile = (posicaoUltimaBarra(nomeDoFile) != std::string::npos ? unidadeAtual : diretorio0) + nomeDoFile;
     }
-    // Climb while the folder of the name is missing or holds no file; the
-    // climb stops at the root.
+    // What the user sees is the native path, also of a name that a program
+    // or a settings file holds in the Windows style.
+    nomeDoFile = plataforma::caminhoNativo(nomeDoFile);
+    // Climb while the folder of the name is missing (an empty folder is a
+    // good place to save into); the climb stops at the root.
     for (;;) {
         const size_t barra = posicaoUltimaBarra(nomeDoFile);
-        if (barra == std::string::npos || barra + 1 >= nomeDoFile.size()) break;
-        if (temArquivoNormal(nomeDoFile.substr(0, barra + 1))) break;
+        if (barra == std::string::npos) break;
+        if (plataforma::existePasta(nomeDoFile.substr(0, barra + 1))) break;
         const size_t anterior = barra == 0 ? std::string::npos : nomeDoFile.find_last_of("\\/", barra - 1);
         if (anterior == std::string::npos) break;
         nomeDoFile = nomeDoFile.substr(0, anterior + 1) + nomeDoFile.substr(barra + 1);
@@ -228,7 +219,8 @@ void FrmFiles::SetDir(const std::string& tipo) {
     // live: the remembered folder stays as it is.
     const size_t barra = posicaoUltimaBarra(*nome);
     if (barra == std::string::npos) return;
-    *pasta = nome->substr(0, barra);
+    // A name a program holds in the Windows style is remembered native.
+    *pasta = plataforma::caminhoNativo(nome->substr(0, barra));
 
     gravarLinhaConfiguracao(mensagem, *pasta);
 }
@@ -270,10 +262,36 @@ std::string FrmFiles::pastaSeguidaPeloNome(const std::string& texto) {
 
 void FrmFiles::colocarNomeESufixo() {
     nomeDoFile = nomePROG;
-    if (nomeDoFile.find('.') == std::string::npos) {
+    // Only the name itself counts: folders may hold dots (".local").
+    if (plataforma::posicaoExtensao(nomeDoFile) == std::string::npos) {
         nomeDoFile += extensaoPrograma;
         nomePROG = nomeDoFile;
     }
+}
+
+std::string nomeSemNomeLivre(const std::string& pasta) {
+    const std::string base = plataforma::juntarCaminho(pasta, aparar(obterMensagemEditor(3)));
+    for (int n = 0;; ++n) {
+        const std::string nome = base + (n == 0 ? std::string() : std::to_string(n)) + extensaoPrograma;
+        if (!plataforma::existeArquivo(nome)) return nome;
+        // A file that cannot be read or written is passed over as well.
+        std::string conteudo;
+        if (plataforma::lerArquivoBytes(nome, conteudo) && conteudo.find_first_not_of(" \t\r\n") == std::string::npos &&
+            !plataforma::somenteLeitura(nome))
+            return nome;
+    }
+}
+
+bool ehNomeSemNome(const std::string& caminho) {
+    const size_t barra = posicaoUltimaBarra(caminho);
+    const std::string nome = maiusculas(barra == std::string::npos ? caminho : caminho.substr(barra + 1));
+    const std::string base = maiusculas(aparar(obterMensagemEditor(3)));
+    const std::string extensao = maiusculas(extensaoPrograma);
+    if (base.empty() || nome.size() < base.size() + extensao.size() || nome.compare(0, base.size(), base) != 0 ||
+        nome.compare(nome.size() - extensao.size(), extensao.size(), extensao) != 0)
+        return false;
+    const std::string numero = nome.substr(base.size(), nome.size() - base.size() - extensao.size());
+    return numero.find_first_not_of("0123456789") == std::string::npos;
 }
 
 void FrmFiles::setarTipo() {

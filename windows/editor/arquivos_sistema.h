@@ -96,5 +96,15 @@ FrmFiles& frmFiles();
 
 inline constexpr const char* extensaoPrograma = ".kvc";
 
+// The untitled program's path in `pasta` that holds nothing the user wrote:
+// the editor's untitled name with the program extension, else that name
+// followed by 1, 2, ... - the first whose file is missing or blank (and
+// writable). An untitled program an earlier session left with lines is never
+// taken over, so a new program never overwrites it.
+std::string nomeSemNomeLivre(const std::string& pasta);
+// Whether the path's file name is an untitled one as nomeSemNomeLivre makes
+// them (the untitled name, digits, the program extension; any letter case).
+bool ehNomeSemNome(const std::string& caminho);
+
 // Position of the last folder separator ("\" or "/") in a path, or npos.
 size_t posicaoUltimaBarra(const std::string& caminho);

@@ -62,7 +62,7 @@ void FrmEditor::initLegendasEditor(int32_t lingua) {
     somenteLeitura = false;
     FrmFiles& arquivos = frmFiles();
     semNome = arquivos.diretorio0 + obterMensagemEditor(3);
-    arquivos.nomePROG = semNome;
+    arquivos.nomePROG = nomeSemNomeLivre(arquivos.diretorio0);
     arquivos.colocarNomeESufixo();
     atualizarLegenda();
 }
@@ -111,12 +111,13 @@ void FrmEditor::novoArquivo() {
     const std::string caminho = arquivos.GetDirNome("1");
     const size_t barra = posicaoUltimaBarra(caminho);
     const std::string pasta = barra == std::string::npos ? std::string() : caminho.substr(0, barra + 1);
-    arquivos.nomePROG = pasta + aparar(obterMensagemEditor(3));
+    // The new program takes an untitled name whose file holds nothing, so
+    // that an untitled program left with lines is never overwritten.
+    arquivos.nomePROG = nomeSemNomeLivre(pasta);
     arquivos.colocarNomeESufixo();
     atualizarLegenda();
-    if (!plataforma::existeArquivo(arquivos.nomePROG)) return;
-    // A read-only file is not ours to remove: say so instead of deleting it.
-    if (plataforma::somenteLeitura(arquivos.nomePROG) || !plataforma::removerArquivo(arquivos.nomePROG))
+    // A blank file of that name goes, so that the new program starts empty.
+    if (plataforma::existeArquivo(arquivos.nomePROG) && !plataforma::removerArquivo(arquivos.nomePROG))
         reportarErro(607, arquivos.nomePROG, "", "", true);
 }
 

@@ -35,12 +35,7 @@ int16_t manterVista = 0;
 int16_t redefinicaoEmCurso = 0;
 int16_t programaNaoCarregado = -1;
 VistaGuardada vistaGuardada;
-std::function<int32_t(const std::string&, int32_t)> executorDeLinha;
 std::function<void()> servicosExecucao::iniciarNovaSessao;
-
-int32_t executarLinhaDoPrograma(const std::string& linha, int32_t modo) {
-    return executorDeLinha ? executorDeLinha(linha, modo) : executarLinha(linha, modo);
-}
 
 namespace {
 
@@ -121,12 +116,12 @@ int32_t executarInstrucao(const std::string& instrucao) {
         }
         if (p != nenhum && apostrofos[p] > apostrofos[inicio]) p = nenhum;
         // The statement as passed when it is one piece, else the trimmed rest.
-        if (p == nenhum && inicio == 0) return executarLinhaDoPrograma(instrucao, -1);
-        if (p == nenhum) return executarLinhaDoPrograma(aparar(instrucao.substr(inicio)), -1);
+        if (p == nenhum && inicio == 0) return executarLinha(instrucao, -1);
+        if (p == nenhum) return executarLinha(aparar(instrucao.substr(inicio)), -1);
 
         const std::string peca = aparar(instrucao.substr(inicio, p - inicio));
         inicio = p + 1;
-        const int32_t resultado = executarLinhaDoPrograma(peca, -1);
+        const int32_t resultado = executarLinha(peca, -1);
         // The next statement of the line is parsed afresh.
         Programa& programa = documentoAtual.programa;
         if (interpretador.numeroLinhaAtual >= 1 && interpretador.numeroLinhaAtual <= programa.numLinhas)

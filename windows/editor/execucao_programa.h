@@ -75,15 +75,8 @@ void restaurarVista();
 // controls; it has nothing to do.
 void tratarFimDeExecucao(bool fim);
 
-// Where runs and the redo of an undone line send each statement: the line
-// interpreter (executarLinha) while empty; tests of the run put a recording
-// stand-in here.
-extern std::function<int32_t(const std::string& linha, int32_t modo)> executorDeLinha;
 // The new-session reset a run starts with: the floor above owns it, since it
 // clears the state of every floor, windows included.
 namespace servicosExecucao {
 extern std::function<void()> iniciarNovaSessao;
 }
-
-// Executes one statement through executorDeLinha.
-int32_t executarLinhaDoPrograma(const std::string& linha, int32_t modo);

@@ -5,6 +5,7 @@
 #include "platform/caixas.h"
 #include "model/parametros_sistema.h"
 #include "platform/aplicacao.h"
+#include "platform/arquivos.h"
 #include "platform/dialogos_comuns.h"
 #include "platform/janela_texto.h"
 #include "platform/roteiro.h"
@@ -195,7 +196,7 @@ void FrmTexto::procurarNovamente(bool paraTras) {
 }
 
 namespace {
-std::string pastaEdicao() { return diretoriosSistema[0] + "\\Sarpel"; }
+std::string pastaEdicao() { return plataforma::juntarCaminho(diretoriosSistema[0], nomeEdicao); }
 }  // namespace
 
 void FrmTexto::abrirArquivoTexto() {

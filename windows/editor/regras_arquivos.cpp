@@ -69,11 +69,13 @@ std::vector<std::string> listarArquivosDaPasta(const std::string& pasta, const s
 
 bool aceitaCaractereNome(const std::string& texto, int32_t caret, char c) {
     const auto p = static_cast<size_t>(std::clamp<int32_t>(caret, 0, static_cast<int32_t>(texto.size())));
+    // "/" is this platform's separator and a name may hold several dots
+    // (".local", "part.v2.kvc"); the wildcards and the characters a shell or
+    // another system would take apart are refused.
     switch (c) {
-        case '/': case '*': case '?': case '<': case '>': case '|': case '"': return false;
-        case '.': return texto.find('.') == std::string::npos && !(p > 0 && texto[p - 1] == '\\');
+        case '*': case '?': case '<': case '>': case '|': case '"': return false;
         case ':': return texto.size() == 1;
-        case '\\': return !(p >= 2 && texto[p - 1] == '\\');
+        case '\\': case '/': return !(p >= 2 && (texto[p - 1] == '\\' || texto[p - 1] == '/'));
         default: return true;
     }
 }

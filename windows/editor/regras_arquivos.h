@@ -12,9 +12,9 @@ std::vector<std::string> listarArquivosDaPasta(const std::string& pasta, const s
 bool coincidePadrao(const std::string& nome, const std::string& padrao);
 
 // Whether the name box takes the character `c` typed at `caret`: never one of
-// / * ? < > | and the double quote; a "." only when the text has none and the
-// caret does not follow a "\"; a ":" only as the second character; a "\" not
-// right after another "\" past the start (so a leading "\\" can be typed).
+// * ? < > | and the double quote; a ":" only as the second character; a
+// separator ("/" or "\") not right after another past the start (so a leading
+// "//" can be typed); any number of dots.
 bool aceitaCaractereNome(const std::string& texto, int32_t caret, char c);
 
 // The type-ahead: the index of the first file (in list order) whose name

@@ -209,7 +209,9 @@ ListaRecentes lerListaRecentes() {
         if (chave.size() != 11 || chave.compare(0, 10, valorRecente) != 0) continue;
         const char digito = chave[10];
         if (digito < '1' || digito > '8') continue;
-        lista[static_cast<size_t>(digito - '1')] = linha.substr(igual + 1);
+        // An entry stored in the Windows style is shown as the native path.
+        const std::string valor = linha.substr(igual + 1);
+        lista[static_cast<size_t>(digito - '1')] = valor.empty() ? valor : plataforma::caminhoNativo(valor);
     }
     return lista;
 }

@@ -230,7 +230,7 @@ void editarUltimaLinha() {
 int32_t refazerUltimaLinha() {
     if (numLinhasDesfeitas <= 0) return 0;
     const std::string linha = linhasDesfeitas[numLinhasDesfeitas];
-    const int32_t resultado = executarLinhaDoPrograma(linha, -1);
+    const int32_t resultado = executarLinha(linha, -1);
     // A line that fails again stays on the stack for another try.
     if (resultado == 0) linhasDesfeitas[numLinhasDesfeitas--].clear();
     return resultado;

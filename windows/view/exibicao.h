@@ -1,5 +1,6 @@
 // The display switches the sketch's drawing reads: the toggle buttons of the
-// display, view and picture toolbars and the colour options of the settings.
+// display, view, picture and simulation toolbars and the colour options of the
+// settings.
 // The main window's buttons write them when they are pressed; until the
 // window exists they keep the state the sketch starts with.
 #pragma once
@@ -13,6 +14,8 @@ struct BotoesExibicao {
     bool perfilTecnologia = false;   // display "r18": technology colours
     bool detalhes = true;            // display "r19": detail insets
     bool extremidades = false;       // view "r13": end-point marks
+    bool perfisNaSimulacao = true;   // simulation "r6": while a simulation runs, the document
+                                     // is drawn (else the grid alone, under the simulated cut)
 };
 extern BotoesExibicao botoesExibicao;
 

@@ -287,7 +287,7 @@ void concluirJanelaZoom() {
 
 FimComandoVista executarComandoVista(const std::string& chave) {
     empilharSelecao();
-    if (servicosEntrada::apagarTemporarios) servicosEntrada::apagarTemporarios();
+    apagarTemporarios();
     modoJanela = 1;
     cursorElementos[0].tipo = 0;
     cursorElementos[0].marca = 0;

@@ -28,6 +28,18 @@ int32_t realceAtivo = 0;
 Perfil perfilRealcado;
 int16_t desenhandoRealce = 0;
 std::array<int32_t, 4> retanguloDesenho{};
+std::vector<Elemento> elementosDestacados;
+
+void destacarElemento(const Elemento& e) {
+    if (e.tipo == tipoVazio) {
+        elementosDestacados.clear();
+        return;
+    }
+    elementosDestacados = {e};
+    if (desenhoSuspenso == 0) atualizarTela();
+}
+
+void apagarTemporarios() { atualizarTela(); }
 
 void redesenhar() {
     if (desenhoSuspenso != 0) {
@@ -56,6 +68,12 @@ void redesenhar() {
     // The background picture lies under the grid and the document, on the
     // sketch only (not on printed pages or insets).
     desenharImagemFundo();
+    // A simulation with its profiles switched off cuts on the bare grid.
+    if (simulacaoAtiva == -1 && !botoesExibicao.perfisNaSimulacao) {
+        larguraCaneta = 1;
+        desenharGrade();
+        return;
+    }
     desenharTudo();
     if (botoesExibicao.detalhes) desenharDetalhes();
     if (botoesExibicao.extremidades) desenharExtremidades();
@@ -109,6 +127,11 @@ void atualizarTela() {
     if (realceAtivo != 0) {
         corCaneta = parametrosSistema.coresSistema[8];
         desenharPercurso(perfilRealcado);
+    }
+    if (!elementosDestacados.empty()) {
+        corCaneta = parametrosSistema.coresSistema[8];
+        aplicarCaneta(1);
+        for (const Elemento& e : elementosDestacados) desenharElemento(e, -1);
     }
     // The notable points offered to a waiting pick.
     if (selecaoEmCurso != 0 && !pontosNotaveis.empty()) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "model/elemento.h"
 #include "model/perfil.h"
@@ -15,6 +16,19 @@ extern int16_t desenhandoLayerAtual;
 // the selection colour on the screen only. Written by the hit test.
 extern int32_t realceAtivo;
 extern Perfil perfilRealcado;
+// The elements emphasised on the sketch (the split point of a division at a
+// crossing), drawn by `atualizarTela` in the selection colour on the screen
+// only. Written by `destacarElemento`; emptied by the new-session reset.
+extern std::vector<Elemento> elementosDestacados;
+// Makes `e` the one emphasised element and shows it at once (unless drawing
+// is suspended); an empty record (kind 0) takes the emphasis away, and the
+// next refresh shows the sketch without it.
+void destacarElemento(const Elemento& e);
+// Takes every temporary figure off the screen (the rubber band, the
+// dimension being placed, the marks of a tool): they are drawn on the shown
+// image only, so the persistent drawing is shown again with the selection
+// marks over it.
+void apagarTemporarios();
 // -1 while `atualizarTela` draws the selection marks.
 extern int16_t desenhandoRealce;
 // The surface rectangle (left, top, right, bottom), refreshed by every redraw.

@@ -1,0 +1,394 @@
+#!/usr/bin/env python3
+"""Checks that every hook and every dispatch entry is set by the program itself.
+
+A hook is a function object a lower floor declares for a higher one to set
+(`extern std::function<...> name;` at namespace scope of a header, the
+`servicos...` namespaces and the few outside that convention); a dispatch entry
+is a member of `ManipuladoresInstrucao`, the interpreter's table of statement
+handlers. One that no source of the program sets leaves its statement or
+service dead while tests, which may set it themselves, stay green: so every one
+must be set by the program's own sources (tests may replace it, never be its
+only setter). Assignments are found by the hook's full name, through namespace
+aliases, `using` declarations and directives, and inside its own namespace.
+
+The entries whose statements are not built yet are listed in
+scripts/hooks-not-built.txt, one a line: "name | sample statement | phrase".
+Each must be declared, set nowhere in the program, and named (by its phrase)
+in README's list of what the system does not do yet; an entry of that list
+that the program sets fails too, so that the list cannot go stale.
+
+Usage: check-hooks.py [ROOT]   (ROOT defaults to the folder above this script)
+Exit status 0 when sound, 1 on a finding (each named on its own line), 2 when
+the tree cannot be read.
+"""
+import os
+import re
+import sys
+
+# Top folders that are not the program.
+FORA_DO_PROGRAMA = {"tests", "bench", "scripts", "build", "examples", "recursos"}
+EXTENSOES = (".h", ".cpp", ".inc")
+ESTRUTURA_DESPACHO = "ManipuladoresInstrucao"
+GLOBAL_DESPACHO = "manipuladores"
+LISTA_NAO_CONSTRUIDOS = os.path.join("scripts", "hooks-not-built.txt")
+SECAO_README = "## What the system does not do yet"
+
+
+def sem_comentarios(texto):
+    """The source with comments and literals blanked out, line breaks kept."""
+    saida = []
+    i, n = 0, len(texto)
+    while i < n:
+        c = texto[i]
+        if texto.startswith("//", i):
+            fim = texto.find("\n", i)
+            fim = n if fim < 0 else fim
+            i = fim
+        elif texto.startswith("/*", i):
+            fim = texto.find("*/", i + 2)
+            fim = n if fim < 0 else fim + 2
+            saida.append(re.sub(r"[^\n]", " ", texto[i:fim]))
+            i = fim
+        elif c == 'R' and texto.startswith('R"', i) and (i == 0 or not (texto[i - 1].isalnum() or texto[i - 1] == "_")):
+            abre = texto.find("(", i)
+            delim = texto[i + 2:abre]
+            fim = texto.find(")" + delim + '"', abre)
+            fim = n if fim < 0 else fim + len(delim) + 2
+            saida.append('""' + re.sub(r"[^\n]", " ", texto[i + 2:fim]))
+            i = fim
+        elif c in "\"'":
+            j = i + 1
+            while j < n and texto[j] != c and texto[j] != "\n":
+                j += 2 if texto[j] == "\\" else 1
+            saida.append(c + " " * (min(j, n) - i - 1) + c)
+            i = j + 1
+        else:
+            saida.append(c)
+            i += 1
+    return "".join(saida)
+
+
+def fontes(raiz, pastas):
+    for pasta in pastas:
+        for base, subpastas, arquivos in os.walk(os.path.join(raiz, pasta)):
+            subpastas[:] = sorted(d for d in subpastas if not d.startswith("."))
+            for nome in sorted(arquivos):
+                if nome.endswith(EXTENSOES):
+                    caminho = os.path.join(base, nome)
+                    yield os.path.relpath(caminho, raiz)
+
+
+def pastas_do_programa(raiz):
+    return sorted(d for d in os.listdir(raiz)
+                  if os.path.isdir(os.path.join(raiz, d)) and not d.startswith(".")
+                  and d not in FORA_DO_PROGRAMA and not d.startswith(("build-", "cmake-build-")))
+
+
+TOKEN = re.compile(r"[A-Za-z_]\w*|::|->|==|!=|<=|>=|[{}();=,.&*<>\[\]]|\S")
+
+
+class Escopo:
+    """Walks the tokens of a source keeping the namespace stack: each open
+    brace is a named namespace, an anonymous one or another block."""
+
+    def __init__(self):
+        self.pilha = []
+        self.pendente = None  # the namespace whose brace comes next
+
+    def namespace(self, toks, i):
+        """At the word `namespace` (token i): a named or anonymous namespace
+        opening is pushed (namespace A { / namespace A::B { / namespace {);
+        an alias (namespace A = B;) is passed over. The next token to read."""
+        j, nomes = i + 1, []
+        while j < len(toks) and toks[j][0] not in ("{", "=", ";"):
+            if toks[j][0] != "::":
+                nomes.append(toks[j][0])
+            j += 1
+        if j < len(toks) and toks[j][0] == "{":
+            self.pilha.append("::".join(nomes))
+        return j + 1
+
+    def namespaces(self):
+        """The enclosing named namespaces, or None inside any other block."""
+        if any(p is None for p in self.pilha):
+            return None
+        return [p for p in self.pilha if p]
+
+
+def tokens_com_linhas(texto):
+    """(token, line, offset) of every token."""
+    linha = 1
+    pos = 0
+    for m in TOKEN.finditer(texto):
+        linha += texto.count("\n", pos, m.start())
+        pos = m.start()
+        yield m.group(), linha, pos
+
+
+def declaracoes(raiz, arquivos, aliases_tipo):
+    """The hooks (qualified name -> where declared) and the dispatch entries."""
+    ganchos, entradas = {}, {}
+    for arquivo in arquivos:
+        if not arquivo.endswith(".h"):
+            continue
+        texto = sem_comentarios(ler(raiz, arquivo))
+        toks = list(tokens_com_linhas(texto))
+        escopo = Escopo()
+        i = 0
+        while i < len(toks):
+            t, linha, _ = toks[i]
+            if t == "namespace":
+                i = escopo.namespace(toks, i)
+                continue
+            if t == "struct" and i + 2 < len(toks) and toks[i + 1][0] == ESTRUTURA_DESPACHO and toks[i + 2][0] == "{":
+                j = i + 3
+                profundidade = 1
+                while j < len(toks) and profundidade:
+                    if toks[j][0] == "{":
+                        profundidade += 1
+                    elif toks[j][0] == "}":
+                        profundidade -= 1
+                    elif profundidade == 1 and toks[j][0] == "ManipuladorInstrucao":
+                        k = j + 1
+                        while k < len(toks) and toks[k][0] != ";":
+                            if re.match(r"[A-Za-z_]\w*$", toks[k][0]) and toks[k - 1][0] in ("ManipuladorInstrucao", ","):
+                                entradas[toks[k][0]] = f"{arquivo}:{toks[k][1]}"
+                            k += 1
+                        j = k
+                    j += 1
+                i = j
+                continue
+            if t == "{":
+                escopo.pilha.append(None)
+            elif t == "}":
+                if escopo.pilha:
+                    escopo.pilha.pop()
+            elif t == "extern" and escopo.namespaces() is not None:
+                # extern TYPE NAME ;   (TYPE a std::function or an alias of one)
+                j = i + 1
+                while j < len(toks) and toks[j][0] != ";":
+                    j += 1
+                declaracao = [x[0] for x in toks[i + 1:j]]
+                if len(declaracao) >= 2 and "(" not in declaracao[-1:]:
+                    nome = declaracao[-1]
+                    tipo = declaracao[:-1]
+                    e_funcao = ("function" in tipo and "std" in tipo) or any(a in tipo for a in aliases_tipo)
+                    if e_funcao and re.match(r"[A-Za-z_]\w*$", nome) and "(" not in tipo[:1]:
+                        qualificado = "::".join(escopo.namespaces() + [nome])
+                        ganchos[qualificado] = f"{arquivo}:{linha}"
+                i = j
+            i += 1
+    return ganchos, entradas
+
+
+def aliases_de_tipo(raiz, arquivos):
+    """Type names declared as `using X = std::function<...>`."""
+    nomes = set()
+    for arquivo in arquivos:
+        for m in re.finditer(r"\busing\s+(\w+)\s*=\s*std\s*::\s*function\b", sem_comentarios(ler(raiz, arquivo))):
+            nomes.add(m.group(1))
+    return nomes
+
+
+def ler(raiz, arquivo):
+    with open(os.path.join(raiz, arquivo), encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+NULO = re.compile(r"\s*(?:nullptr|\{\s*\}|[\w:]+(?:<[^;]*>)?\s*(?:\{\s*\}|\(\s*\)))\s*;")
+
+
+def atribuicoes(raiz, arquivos, ganchos, entradas):
+    """For each hook and entry, the places that give it a value (an empty
+    value, as a reset gives, is no connection)."""
+    globais = {g.split("::")[-1]: g for g in ganchos if "::" not in g}
+    por_nome = {}
+    for g in ganchos:
+        por_nome.setdefault(g.split("::")[-1], []).append(g)
+    achados = {}
+
+    def anotar(alvo, arquivo, linha):
+        achados.setdefault(alvo, []).append(f"{arquivo}:{linha}")
+
+    for arquivo in arquivos:
+        texto = sem_comentarios(ler(raiz, arquivo))
+        aliases = {m.group(1): re.sub(r"\s+", "", m.group(2)).lstrip(":")
+                   for m in re.finditer(r"\bnamespace\s+(\w+)\s*=\s*((?:\s*::\s*)?\w+(?:\s*::\s*\w+)*)\s*;", texto)}
+        diretivas = [re.sub(r"\s+", "", m.group(1)).lstrip(":")
+                     for m in re.finditer(r"\busing\s+namespace\s+((?:\s*::\s*)?\w+(?:\s*::\s*\w+)*)\s*;", texto)]
+        usados = {}
+        for m in re.finditer(r"\busing\s+((?:\s*::\s*)?\w+(?:\s*::\s*\w+)+)\s*;", texto):
+            q = re.sub(r"\s+", "", m.group(1)).lstrip(":")
+            usados[q.split("::")[-1]] = q
+        referencias = {GLOBAL_DESPACHO}
+        for m in re.finditer(r"\b(?:" + ESTRUTURA_DESPACHO + r"|auto)\s*&\s*(\w+)\s*=\s*(?:::)?" + GLOBAL_DESPACHO + r"\b", texto):
+            referencias.add(m.group(1))
+
+        def resolver(qualificado):
+            partes = qualificado.split("::")
+            vistos = 0
+            while partes[0] in aliases and vistos < 8:
+                partes = aliases[partes[0]].split("::") + partes[1:]
+                vistos += 1
+            return "::".join(partes)
+
+        toks = list(tokens_com_linhas(texto))
+        escopo = Escopo()
+        i = 0
+        while i < len(toks):
+            t, linha, _ = toks[i]
+            if t == "namespace":
+                i = escopo.namespace(toks, i)
+                continue
+            if t == "{":
+                escopo.pilha.append(False)  # a block: still inside the namespaces around it
+            elif t == "}":
+                if escopo.pilha:
+                    escopo.pilha.pop()
+            elif t == "=" and i > 0:
+                # The name before '=': A::B::c, obj.c or a plain c.
+                j = i - 1
+                partes = [toks[j][0]]
+                while j >= 2 and toks[j - 1][0] == "::" and re.match(r"\w+$", toks[j - 2][0]):
+                    partes.insert(0, toks[j - 2][0])
+                    j -= 2
+                if not re.match(r"[A-Za-z_]\w*$", partes[-1]):
+                    i += 1
+                    continue
+                anterior = toks[j - 1][0] if j >= 1 else ""
+                resto = texto[toks[i][2] + 1:toks[i][2] + 200]
+                if NULO.match(resto):
+                    i += 1
+                    continue
+                if anterior == "." and j >= 2 and toks[j - 2][0] in referencias and len(partes) == 1:
+                    if partes[0] in entradas:
+                        anotar(GLOBAL_DESPACHO + "." + partes[0], arquivo, linha)
+                elif anterior in (".", "->"):
+                    pass
+                elif anterior == "::" and j >= 1:
+                    # ::name, a global
+                    if len(partes) == 1 and partes[0] in globais:
+                        anotar(globais[partes[0]], arquivo, linha)
+                elif re.match(r"[A-Za-z_]\w*$", anterior) and anterior not in ("return", "else", "do"):
+                    pass  # a declaration: "Type name = ..." defines, it does not connect
+                elif anterior in (">", "*", "&"):
+                    pass  # the same after a template, pointer or reference type
+                elif len(partes) > 1:
+                    q = resolver("::".join(partes))
+                    candidatos = [q] + ["::".join(ns + [q]) for ns in _prefixos(escopo.pilha)]
+                    for c in candidatos:
+                        if c in ganchos:
+                            anotar(c, arquivo, linha)
+                            break
+                else:
+                    nome = partes[0]
+                    candidatos = []
+                    if nome in usados:
+                        candidatos.append(resolver(usados[nome]))
+                    for d in diretivas:
+                        candidatos.append(resolver(d) + "::" + nome)
+                    for ns in _prefixos(escopo.pilha):
+                        candidatos.append("::".join(ns + [nome]))
+                    candidatos.append(nome)
+                    for c in candidatos:
+                        if c in ganchos:
+                            anotar(c, arquivo, linha)
+                            break
+            i += 1
+    return achados
+
+
+def _prefixos(pilha):
+    """The enclosing namespace paths, innermost first."""
+    nomes = [p for p in pilha if p]
+    partes = []
+    for n in nomes:
+        partes.extend(n.split("::"))
+    return [partes[:k] for k in range(len(partes), 0, -1)]
+
+
+def ler_nao_construidos(raiz):
+    caminho = os.path.join(raiz, LISTA_NAO_CONSTRUIDOS)
+    lista = []
+    if not os.path.exists(caminho):
+        return lista, []
+    erros = []
+    with open(caminho, encoding="utf-8") as f:
+        for numero, linha in enumerate(f, 1):
+            linha = linha.split("#", 1)[0].strip()
+            if not linha:
+                continue
+            campos = [c.strip() for c in linha.split("|")]
+            if len(campos) != 3 or not all(campos):
+                erros.append(f"{LISTA_NAO_CONSTRUIDOS}:{numero}: wants \"name | sample statement | README phrase\"")
+                continue
+            lista.append((campos[0], campos[2], numero))
+    return lista, erros
+
+
+def secao_readme(raiz):
+    try:
+        texto = ler(raiz, "README.md")
+    except OSError:
+        return ""
+    inicio = texto.find(SECAO_README)
+    if inicio < 0:
+        return ""
+    fim = texto.find("\n## ", inicio + len(SECAO_README))
+    return re.sub(r"\s+", " ", texto[inicio:fim if fim >= 0 else len(texto)])
+
+
+def verificar(raiz):
+    pastas = pastas_do_programa(raiz)
+    if not pastas:
+        print(f"check-hooks: no source folders under {raiz}")
+        return 2
+    programa = list(fontes(raiz, pastas))
+    testes = list(fontes(raiz, [p for p in ("tests", "bench") if os.path.isdir(os.path.join(raiz, p))]))
+    tipos = aliases_de_tipo(raiz, programa)
+    ganchos, entradas = declaracoes(raiz, programa, tipos)
+    if not entradas:
+        print(f"check-hooks: no {ESTRUTURA_DESPACHO} found")
+        return 2
+    todos = dict(ganchos)
+    for nome, onde in entradas.items():
+        todos[GLOBAL_DESPACHO + "." + nome] = onde
+    no_programa = atribuicoes(raiz, programa, ganchos, entradas)
+    nos_testes = atribuicoes(raiz, testes, ganchos, entradas)
+
+    lista, falhas = ler_nao_construidos(raiz)
+    readme = secao_readme(raiz)
+    pendentes = {}
+    for nome, frase, numero in lista:
+        alvo = nome if nome in todos else GLOBAL_DESPACHO + "." + nome
+        if alvo not in todos:
+            falhas.append(f"{LISTA_NAO_CONSTRUIDOS}:{numero}: {nome} is no hook or dispatch entry")
+            continue
+        if alvo in no_programa:
+            falhas.append(f"{LISTA_NAO_CONSTRUIDOS}:{numero}: {nome} is set by the program "
+                          f"({', '.join(no_programa[alvo])}): take it off the list of what is not built")
+        if re.sub(r"\s+", " ", frase) not in readme:
+            falhas.append(f"{LISTA_NAO_CONSTRUIDOS}:{numero}: {nome}: README's \"does not do\" list does not say "
+                          f"\"{frase}\"")
+        pendentes[alvo] = numero
+
+    for alvo in sorted(todos):
+        if alvo in no_programa or alvo in pendentes:
+            continue
+        if alvo in nos_testes:
+            falhas.append(f"{todos[alvo]}: {alvo} is set only by tests ({', '.join(nos_testes[alvo][:3])}): "
+                          "connect it in the program or remove it")
+        else:
+            falhas.append(f"{todos[alvo]}: {alvo} is set by no code of the program: connect it or remove it")
+    for f in falhas:
+        print(f)
+    if falhas:
+        print(f"{len(falhas)} hook(s) or dispatch entries not connected")
+        return 1
+    print(f"check-hooks: {len(todos)} hooks and dispatch entries, {len(pendentes)} not built yet")
+    return 0
+
+
+if __name__ == "__main__":
+    raiz = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    sys.exit(verificar(os.path.abspath(raiz)))
