@@ -22,6 +22,7 @@
 #include "statements/profiles/operacoes_perfis.h"
 #include "statements/profiles/pecas.h"
 #include "statements/profiles/transformacoes.h"
+#include "statements/nesting/aplicacao.h"
 #include "model/parametros_sistema.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/variaveis.h"
@@ -107,6 +108,8 @@ void ligarLinguagemAGeometria() {
     // The PF forms that reverse and mirror profiles.
     ligarInversaoPerfis();
     ligarTransformacoes();
+    // The apply statement's expansion and the placements' deletion.
+    ligarAplicacao();
     // Offsets, AJUSTAR, meeting points, junction arcs and containment.
     ligarOperacoesPerfis();
     servicosConsultas::definirPonto = [](LinhaPrograma& linha, std::string& nome, bool mostrarErros) {

@@ -29,6 +29,7 @@ namespace servicosPerfis {
 std::function<void(int32_t)> gerarLinhasHachura;
 std::function<void(int32_t, const Perfil&, int32_t)> gravarPerfilPRF3;
 std::function<void()> aoGuardarPerfil;
+std::function<void(const Perfil& perfil)> aoCancelarPerfil;
 std::function<void(const std::string&, int32_t)> executarInstrucao;
 std::function<bool(int32_t, int32_t)> progresso;
 
@@ -36,6 +37,7 @@ void desligarTodos() {
     gerarLinhasHachura = nullptr;
     gravarPerfilPRF3 = nullptr;
     aoGuardarPerfil = nullptr;
+    aoCancelarPerfil = nullptr;
     executarInstrucao = nullptr;
     progresso = nullptr;
 }
@@ -513,6 +515,7 @@ void cancelarPerfil(int32_t numero) {
     p.numElementos = 0;
     p.marca = 0;
     anotarNumeroLivre(documentoAtual.numeracao[tipoPerfil], numero);
+    if (servicosPerfis::aoCancelarPerfil) servicosPerfis::aoCancelarPerfil(p);
     removerNoArvore(p.chave);
 }
 

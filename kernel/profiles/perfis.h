@@ -140,6 +140,10 @@ extern std::function<void()> aoGuardarPerfil;
 // elements is written as point, line and circle statements. Unconnected (no
 // interpreter), nothing is written.
 extern std::function<void(const std::string& texto, int32_t modo)> executarInstrucao;
+// Told of a profile just deleted (its record as it was, element count 0):
+// the nesting takes it out of the placement that holds it. Unconnected:
+// no placement is kept.
+extern std::function<void(const Perfil& perfil)> aoCancelarPerfil;
 // Shows `atual` of `total` on the progress display (a total below 1 hides it)
 // and polls the stop key; true when the run was stopped. Unconnected: no
 // display, never stopped.

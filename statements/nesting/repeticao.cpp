@@ -4,6 +4,7 @@
 #include "statements/nesting/repeticao.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "model/documento.h"
+#include "statements/nesting/aplicacao.h"
 #include "statements/nesting/colisoes.h"
 #include "statements/profiles/pecas.h"
 #include "statements/profiles/transformacoes.h"
@@ -67,39 +69,79 @@ void transformarTodo(Perfil& p, double angulo, double dx, double dy) {
     calcularCaixaPerfil(p);
 }
 
-// The selection's objects, in token order: every object named after the
-// first option, brought to the origin by the reference point, scaled and
-// mirrored.
-std::vector<Objeto> lerModelo(const std::vector<std::pair<int32_t, int32_t>>& nomes, const Elemento& referencia,
-                              double escala, int32_t espelhoX, int32_t espelhoY) {
-    std::vector<Objeto> modelo;
-    auto levar = [&](Elemento& e) {
-        transformarElemento(e, 0, referencia.x, referencia.y, 0, 0, escala, escala, espelhoX, espelhoY);
-    };
+// The number at the end of an object's name (PF12, CONJ3, L7); 0 when none.
+int32_t numeroDoNome(const std::string& nome) {
+    size_t k = nome.size();
+    while (k > 0 && std::isdigit(static_cast<unsigned char>(nome[k - 1]))) --k;
+    if (k == nome.size() || nome.size() - k > 9) return 0;
+    return std::stoi(nome.substr(k));
+}
+
+// The selection's objects, in token order, from the composite of the line
+// (moved so that the reference point lies at the origin, scaled and
+// mirrored, not turned): each run of a profile's or a set's elements is one
+// object, every other element one of its own.
+std::vector<Objeto> lerModelo(const LinhaPrograma& linha, const Elemento& referencia) {
+    // Each copy takes its own angle later: the composite is not turned.
+    Perfil composto;
+    lerOpcoesAplicarPerfil(composto, referencia, linha, 0, false);
     const Documento& d = documentoAtual;
-    for (const auto& [tipo, numero] : nomes) {
+    const std::string pf = palavraChave(kw::ELEM_PF), conj = palavraChave(kw::ELEM_CONJ);
+    auto comeca = [](const std::string& nome, const std::string& palavra) {
+        return !palavra.empty() && nome.compare(0, palavra.size(), palavra) == 0;
+    };
+    std::vector<Objeto> modelo;
+    const int32_t n = std::min<int32_t>(composto.numElementos, static_cast<int32_t>(composto.elementos.size()));
+    for (int32_t i = 0; i < n;) {
+        const Elemento& e = composto.elementos[static_cast<size_t>(i)];
         Objeto o;
-        o.tipo = tipo;
-        o.numero = numero;
-        if (tipo == tipoPerfil) {
-            o.perfil = d.tabelaPerfis[static_cast<size_t>(numero)];
-            for (int32_t i = 0; i < o.perfil.numElementos; ++i) levar(o.perfil.elementos[static_cast<size_t>(i)]);
-            for (int32_t i = 0; i < o.perfil.numAuxiliares && i < static_cast<int32_t>(o.perfil.auxiliares.size());
-                 ++i)
-                levar(o.perfil.auxiliares[static_cast<size_t>(i)]);
-            // One mirror turns the sense round: taken back so that a copy
-            // keeps its contour's sense.
-            if (espelhoX * espelhoY < 0) inverterSentidoPerfil(o.perfil);
+        o.numero = numeroDoNome(e.nome);
+        const bool perfil = comeca(e.nome, pf);
+        const bool conjunto = !perfil && comeca(e.nome, conj);
+        if (!perfil && !conjunto) {
+            o.tipo = e.tipo;
+            o.elemento = e;
+            modelo.push_back(std::move(o));
+            ++i;
+            continue;
+        }
+        int32_t j = i;
+        while (j < n && composto.elementos[static_cast<size_t>(j)].nome == e.nome) ++j;
+        if (perfil) {
+            o.tipo = tipoPerfil;
+            // The record keeps the source's other fields (layer, Z values,
+            // hatching); its geometry is the run's.
+            if (o.numero >= 1 && o.numero < static_cast<int32_t>(d.tabelaPerfis.size()))
+                o.perfil = d.tabelaPerfis[static_cast<size_t>(o.numero)];
+            o.perfil.elementos.assign(composto.elementos.begin() + i, composto.elementos.begin() + j);
+            o.perfil.numElementos = j - i;
+            o.perfil.auxiliares.assign(composto.auxiliares.begin() + i, composto.auxiliares.begin() + j);
+            int32_t nomeados = 0;
+            while (nomeados < j - i && !o.perfil.auxiliares[static_cast<size_t>(nomeados)].nome.empty()) ++nomeados;
+            for (Elemento& a : o.perfil.auxiliares)
+                if (!a.nome.empty()) a.nome.clear();
+            o.perfil.numAuxiliares = (o.perfil.flags & 3) != 0 ? j - i : nomeados;
+            if (o.perfil.numAuxiliares == 0) o.perfil.auxiliares.assign(1, Elemento{});
+            // The labels were the composite's: each element gets its source's
+            // name and definition back.
+            const Perfil* fonte = o.numero >= 1 && o.numero < static_cast<int32_t>(d.tabelaPerfis.size())
+                                      ? &d.tabelaPerfis[static_cast<size_t>(o.numero)]
+                                      : nullptr;
+            for (int32_t k = 0; k < j - i; ++k) {
+                Elemento& x = o.perfil.elementos[static_cast<size_t>(k)];
+                const bool tem = fonte && k < fonte->numElementos && static_cast<size_t>(k) < fonte->elementos.size();
+                x.nome = tem ? fonte->elementos[static_cast<size_t>(k)].nome : "";
+                x.definicao = tem ? fonte->elementos[static_cast<size_t>(k)].definicao : "";
+            }
+            o.perfil.xReferencia = o.perfil.yReferencia = 0;
             calcularCaixaPerfil(o.perfil);
-        } else if (tipo == tipoConjunto) {
-            o.conjunto = d.tabelaConjuntos[static_cast<size_t>(numero)];
-            o.conjunto.pontos.resize(static_cast<size_t>(std::max(0, o.conjunto.numPontos)));
-            for (Elemento& p : o.conjunto.pontos) levar(p);
         } else {
-            o.elemento = obterElementoPLC(tipo, numero, false);
-            levar(o.elemento);
+            o.tipo = tipoConjunto;
+            o.conjunto.pontos.assign(composto.elementos.begin() + i, composto.elementos.begin() + j);
+            o.conjunto.numPontos = j - i;
         }
         modelo.push_back(std::move(o));
+        i = j;
     }
     return modelo;
 }
@@ -164,11 +206,11 @@ int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
     }
 
     // 2. Destinations, options and objects.
+    // Scale and mirrors are read again with the objects (lerOpcoesAplicarPerfil).
     double escala = 1, dx = 0, dy = 0, margem = 0, da = 0, ap = valorAusente, a = 0, ai = 0;
     int32_t nx = -1, ny = -1, nr = 0, rp = 1, espelhoX = 1, espelhoY = 1, cancelar = 0;
     bool colisao = false, opcao = false;
     std::vector<Elemento> destinos;
-    std::vector<std::pair<int32_t, int32_t>> objetos;
     // Destinations (before the first option) and objects (after it), and the
     // options without a value.
     auto antes = [&](Token& t) -> std::optional<int32_t> {
@@ -215,8 +257,6 @@ int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
             const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(n)];
             for (int32_t i = 0; i < c.numPontos && i < static_cast<int32_t>(c.pontos.size()); ++i)
                 destinos.push_back(c.pontos[static_cast<size_t>(i)]);
-        } else if (opcao) {
-            objetos.emplace_back(tipo, n);
         }
         return 0;
     };
@@ -281,7 +321,7 @@ int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
 
     // 4. The selection and the part it makes, turned by A, with the
     // clearance of the margin.
-    std::vector<Objeto> modelo = lerModelo(objetos, referencia, escala, espelhoX, espelhoY);
+    std::vector<Objeto> modelo = lerModelo(linha, referencia);
     if (modelo.empty()) {
         reportarErro(erroNadaColocado, linha.texto, "", "", true);
         return 1;

@@ -27,6 +27,12 @@ void transformarPerfil(Perfil& perfil, double angulo, double dx, double dy, doub
 // every other line goes to the apply-profile statement of the banks.
 int32_t executarAPLICA(LinhaPrograma& linha);
 
+// PF n, APLICA / PUT, PF m with AP angle (degrees), PROFC scale, ANULA / OUT
+// k (point k moved to the origin first) and POT x, PRI y (the displacement):
+// a placed copy of profile m stored as profile n. 0, or 1 after message 50
+// (no PF named), 1 (no such profile or point) or a refused store.
+int32_t aplicarCopiaPerfil(LinhaPrograma& linha);
+
 // What the statement needs of the profile banks, built later. Unconnected,
 // the statement fails with message 37.
 namespace servicosTransformacoes {

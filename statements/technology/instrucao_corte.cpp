@@ -4,6 +4,7 @@
 // profiles) stored above the profile count for the length of one statement.
 #include "statements/technology/instrucao_corte.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -175,6 +176,8 @@ struct OpcoesCopia {
     double deslocamento = 0;       // signed kerf offset, millimetres
     int32_t lado = -1;
     double valorPontos = ausente;  // first Z of a point profile
+    bool prefurar = false;         // pierce every entry point before cutting
+    double furo = 0, taque = 0;    // the pierce (U) and taque (V) values
 };
 
 // Working copies live above the profile count for one statement: on every
@@ -285,6 +288,24 @@ bool montarCopias(const OpcoesCopia& o, CopiasDeTrabalho& copias, std::vector<st
 
 }  // namespace
 
+void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis) {
+    const Documento& d = documentoAtual;
+    const std::string salvo = interpretador.comandoAtual;
+    const double fator = parametrosSistema.fatorUnidade != 0 ? parametrosSistema.fatorUnidade : 1;
+    const int32_t n = std::min<int32_t>(d.numPontosEntrada, static_cast<int32_t>(d.pontosEntrada.size()) - 1);
+    const std::set<int32_t> listados(perfis.begin(), perfis.end());
+    for (int32_t i = 1; i <= n && erroTecnologia == 0; ++i) {
+        const PontoEntrada& e = d.pontosEntrada[em(i)];
+        if (e.perfil == 0 || listados.count(e.perfil) == 0) continue;
+        // The rapid move word (MOVRAP / GOR) is slot 25 of the first group.
+        executarTextoCL(palavra(25) + ",X" + formatarNumero(e.ponto.x / fator, "...5..") + ",Y" +
+                        formatarNumero(e.ponto.y / fator, "...5..") + ",U" + formatarNumero(u, "...5..") + ",V" +
+                        formatarNumero(v, "...5.."));
+    }
+    interpretador.comandoAtual = salvo;
+    analisarLinhaTecnologia();
+}
+
 bool ehInstrucaoCorte(const std::string& w) {
     return !w.empty() && (w == palavra(30) || w == palavra(31) || w == palavra(2, 2));
 }
@@ -329,9 +350,13 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
         if (retirar(palavra(12, 13), v)) o.cantos = numeroDe(valorOu(v, 0)), mudou = true;
         if (retirar(palavra(15, 13), v)) o.raioCanto = valorOu(v, 0), mudou = true;
         if (retirar(palavra(16, 13), v)) o.anguloCanto = valorOu(v, 0) * piSistema / 180, mudou = true;
-        // Pre-piercing moves need a routine of their own that this system
-        // does not have yet: the statement says so rather than cut without.
-        if (procurar(palavra(35, 30)) != 0) return instrucaoNaoDisponivel(linha);
+        // Pre-piercing: every PREPIERC word goes; the pierce and taque values
+        // go with it, to the rapid moves over the entry points.
+        while (retirar(palavra(35, 30))) o.prefurar = mudou = true;
+        if (o.prefurar) {
+            if (retirar(palavra(17, 30), v)) o.furo = valorOu(v, 0);
+            if (retirar(palavra(18, 30), v)) o.taque = valorOu(v, 0);
+        }
     }
     if (retirar(palavra(10, 13))) {
         acrescentarTodos(excluidos);
@@ -431,6 +456,10 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
     if (argumentosPerfil().empty()) return -1;
     if (!servicosTecnologia::gerarMovimentosContorno) return instrucaoNaoDisponivel(linha);
     if (w == palavra(31) && !servicosTecnologia::esvaziarPocket) return instrucaoNaoDisponivel(linha);
+    if (o.prefurar) {
+        gerarPontosEntradaNC(o.furo, o.taque, originais);
+        if (erroTecnologia != 0) return 1;
+    }
     int32_t rotina = 0;
     std::string texto;
     if (servicosTecnologia::gerarMovimentosContorno(rotina, texto) == 1 || erroTecnologia != 0) return 1;

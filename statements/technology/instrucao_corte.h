@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "vocabulary/token.h"
 
@@ -15,3 +16,9 @@ bool ehInstrucaoCorte(const std::string& palavra);
 // success, 1 after a reported failure, -1 when nothing is left for the
 // contour road and the statement goes on as a general CL statement.
 int32_t executarInstrucaoCorte(LinhaPrograma& linha);
+
+// The pre-piercing moves: one rapid move (MOVRAP / GOR) with the pierce value
+// as U and the taque value as V over every stored entry point of a profile
+// in `perfis`, in entry-point order. The statement in the CL symbol table is
+// put back afterwards.
+void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis);

@@ -1179,7 +1179,7 @@ TEST_F(PrimeiroInicioTeste, TheProgramStartsOnAFreshAccount) {
     const auto iniciarPrograma = [](const std::vector<std::string>& argumentos) {
         const pid_t pid = fork();
         if (pid == 0) {
-            std::vector<char*> argv{const_cast<char*>(ORVANE_PROGRAMA)};
+            std::vector<char*> argv{const_cast<char*>(static_cast<const char*>(ORVANE_PROGRAMA))};
             for (const auto& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
             execv(ORVANE_PROGRAMA, argv.data());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -477,6 +478,88 @@ TEST_F(ModificarTeste, UndoAndRedoTheLastLine) {
     // Backspace on the sketch is the same undo.
     j.janela.superficie().simularTecla(8, 0);
     EXPECT_EQ(textos(), std::vector<std::string>(antes.begin(), antes.end() - 1));
+}
+
+// Apply geometry: a confirmed panel stores one NEST statement about the
+// objects' centre at the typed points; Esc on the panel ends the tool.
+TEST_F(ModificarTeste, ApplyGeometryStoresOneRepetitionPerConfirmation) {
+    const char* programa = "P1 = X0, Y0\r\nP2 = X50, Y20\r\nP3 = X10, Y40\r\nPF1, PFRET, B20, H10, P1\r\n";
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<int, std::string>> respostas;
+        int passo;              // 0 none, 1 a click on P2, 2 Esc at the pick
+        const char* linha;      // the stored line, "" for none
+        const char* caixa;      // a box said, "" for none
+    };
+    const Caso casos[] = {
+        {"points typed", {{1, "PF1"}, {3, "P2, P3"}}, 0, "NEST, (10, 5), P2, P3, A0, PF1", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        JanelaTramela& j = abrir(programa);
+        roteiro::limpar();
+        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        const std::vector<std::string> antes = textos();
+        const auto respostas = c.respostas;
+        roteiro::acrescentar({"parametros", 0, "", [respostas] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  // Answer n is row n - 1; "x" ticks a flag row; the
+                                  // geometry row's click hands the sketch over for
+                                  // its picks.
+                                  for (const auto& [linha, texto] : respostas)
+                                      texto == "x" || linha == 1 ? p.clicar(linha - 1) : p.digitar(linha - 1, texto);
+                                  p.pressionarOk();
+                              }});
+        // PF1 picked on its lower side (the profile, not its element, from the
+        // choice), then Esc ends the list.
+        passoClique(j, 10, 0);
+        roteiro::acrescentar({"escolha", 2, "", nullptr});
+        passoEsc(j);
+        if (c.passo == 1) passoClique(j, 50, 20);
+        // The first Esc releases the snap of notable points, the second ends the pick.
+        if (c.passo == 2) passoEsc(j), passoEsc(j);
+        roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+        botao(j, "r10");
+        std::vector<std::string> esperadas = antes;
+        if (*c.linha) esperadas.push_back(c.linha);
+        const std::vector<std::string> ditas = caixas();
+        EXPECT_EQ(textos(), esperadas) << (ditas.empty() ? "" : ditas.front());
+        if (*c.caixa) {
+            ASSERT_EQ(ditas.size(), 1u);
+            EXPECT_NE(ditas[0].find(c.caixa), std::string::npos) << ditas[0];
+        } else {
+            EXPECT_TRUE(ditas.empty()) << ditas.front();
+        }
+        const std::string nome = c.nome;
+        const Documento& d = documentoAtual;
+        // The copies: the rectangle's centre (10, 5) brought to each point.
+        if (nome == "points typed") {
+            ASSERT_EQ(d.numPerfis, 3);
+            EXPECT_NEAR(d.tabelaPerfis[2].xMin, 40, 1e-9);
+            EXPECT_NEAR(d.tabelaPerfis[2].yMin, 15, 1e-9);
+            EXPECT_NEAR(d.tabelaPerfis[3].xMin, 0, 1e-9);
+            EXPECT_NEAR(d.tabelaPerfis[3].yMax, 45, 1e-9);
+            if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                j.janela.gravarCaptura(std::string(pasta) + "/aplicar_geometria.png");
+        } else if (nome == "point picked") {
+            // Turned a quarter about its centre: 10 wide, 20 high about P2.
+            ASSERT_EQ(d.numPerfis, 2);
+            EXPECT_NEAR(d.tabelaPerfis[2].xMin, 45, 1e-9);
+            EXPECT_NEAR(d.tabelaPerfis[2].xMax, 55, 1e-9);
+            EXPECT_NEAR(d.tabelaPerfis[2].yMin, 10, 1e-9);
+            EXPECT_NEAR(d.tabelaPerfis[2].yMax, 30, 1e-9);
+        } else if (nome == "repeated") {
+            // Moved: PF1 itself goes to P2 and two more copies follow, 30 apart.
+            EXPECT_NEAR(d.tabelaPerfis[1].xMin, 50, 1e-9);
+            EXPECT_NEAR(d.tabelaPerfis[1].yMin, 20, 1e-9);
+            ASSERT_EQ(d.numPerfis, 3);
+            EXPECT_NEAR(d.tabelaPerfis[2].xMin, 80, 1e-9);
+            EXPECT_NEAR(d.tabelaPerfis[3].xMin, 110, 1e-9);
+        } else {
+            EXPECT_EQ(d.numPerfis, 1);
+        }
+        encerrarJanela();
+    }
 }
 
 // A tool that is not built says so in a box and stores nothing.

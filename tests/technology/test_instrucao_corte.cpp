@@ -184,7 +184,6 @@ TEST_F(InstrucaoCorte, AnEmptyCopyIsDroppedWithOneWarning) {
 // nothing.
 TEST_F(InstrucaoCorte, RefusedStatementsSayWhyAndCutNothing) {
     const struct { const char* linha; const char* mensagem; const char* palavra = ""; } casos[] = {
-        {"CUT1 = PF1, PREPIERC, DRIL1, TAQUE2", "Instruction not enabled."},
         {"TRACE1 = PF1", "Mark type missing."},
         // A pocket gets no entry onto its outline.
         {"POCK1 = PF1, LINE2", "Definition error.", "\nLINE2"},
@@ -216,6 +215,47 @@ TEST_F(InstrucaoCorte, EntryPointsServeOneApproachMove) {
     EXPECT_EQ(valor(aproximacoes[0], 5), 3);
     EXPECT_EQ(valor(aproximacoes[1], 4), 999999);
     EXPECT_EQ(valor(aproximacoes[1], 5), 999999);
+}
+
+// Pre-piercing: a rapid move with the pierce and taque values over the entry
+// point of every profile cut, in entry-point order, before any contour; the
+// approach moves then pierce no more. A statement whose profiles have no
+// stored entry point (NE writes none) pre-pierces nothing.
+TEST_F(InstrucaoCorte, PrePiercingVisitsEveryEntryPointFirst) {
+    executar({"P1 = X0, Y0", "P5 = X-10, Y25", "P2 = X200, Y0", "P6 = X310, Y25", "PF1, PFRET, B100, H50, P1",
+              "PF2, PFRET, B100, H50, P2", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER", "EP1, P5, PF1, R10, OFF0",
+              "EP2, P6, PF2, R10, OFF0", "CUT1 = PF2, PF1, NOT, RGT, LINE10, PREPIERC, DRIL1.5, TAQUE3"});
+    // The moves with the pierce values, and whether each came before every cut.
+    std::vector<std::string> furos;
+    std::vector<bool> antesDoCorte;
+    bool cortou = false;
+    for (const std::string& r : saidaCL()) {
+        if (r.empty()) continue;
+        const int tipo = static_cast<unsigned char>(r[0]);
+        if (tipo == 1) cortou = true;
+        if (tipo == 4 && valor(r, 4) != 999999) {
+            furos.push_back(r);
+            antesDoCorte.push_back(!cortou);
+        }
+    }
+    ASSERT_EQ(furos.size(), 2u);
+    const double esperados[2][2] = {{-10, 25}, {310, 25}};
+    for (size_t k = 0; k < 2; ++k) {
+        EXPECT_TRUE(antesDoCorte[k]) << k;
+        EXPECT_EQ(valor(furos[k], 1), esperados[k][0]) << k;
+        EXPECT_EQ(valor(furos[k], 2), esperados[k][1]) << k;
+        EXPECT_EQ(valor(furos[k], 4), 1.5) << k;
+        EXPECT_EQ(valor(furos[k], 5), 3) << k;
+    }
+    EXPECT_EQ(registros(1).size(), 2u);
+
+    const size_t antes = saidaCL().size();
+    executar({"P7 = X0, Y300", "PF3, PFRET, B10, H10, P7", "CUT2 = PF3, LINE2, NE, PREPIERC, DRIL1, TAQUE1"});
+    size_t rapidos = 0;
+    const auto depois = saidaCL();
+    for (size_t k = antes; k < depois.size(); ++k)
+        if (!depois[k].empty() && static_cast<unsigned char>(depois[k][0]) == 4 && valor(depois[k], 4) == 1) ++rapidos;
+    EXPECT_EQ(rapidos, 0u);
 }
 
 // A typed cut stores the entry statement each profile writes back, then

@@ -99,13 +99,13 @@ std::vector<int> numeros(const Secao& s) {
 TEST(MensagensCorte, EveryLanguageHoldsTheSameNumbersInAscendingOrder) {
     carregarMensagensCorte(2);
     const std::vector<float> ingles = numerosMensagensCorte;
-    ASSERT_EQ(ingles.size(), 152u);
+    ASSERT_EQ(ingles.size(), 153u);
     for (size_t i = 1; i < ingles.size(); ++i) EXPECT_LT(ingles[i - 1], ingles[i]) << i;
     EXPECT_EQ(ingles.front(), 1.0f);
     EXPECT_EQ(ingles.back(), 601.0f);
     for (int valor : idiomas) {
         carregarMensagensCorte(valor);
-        EXPECT_EQ(numMensagensCorte(), 152) << valor;
+        EXPECT_EQ(numMensagensCorte(), 153) << valor;
         EXPECT_EQ(numerosMensagensCorte, ingles) << valor;
         for (const std::string& texto : textosMensagensCorte) {
             EXPECT_FALSE(texto.empty()) << valor;

@@ -31,6 +31,7 @@
 #include "language/linha.h"
 #include "vocabulary/palavras_chave.h"
 #include "model/documento.h"
+#include "statements/nesting/aplicacao.h"
 #include "platform/caixas.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
@@ -419,6 +420,63 @@ int32_t pedirParametrosESPGEO() {
     return 0;
 }
 
+int32_t aplicarGeometria() {
+    constexpr float mensagemIncrementoNulo = 14;
+    std::vector<std::string> respostas(33);
+    std::string mascara;
+    for (;;) {
+        std::string tabela = "APGEO";
+        if (!mostrarDialogoParametros(tabela, respostas, 0, mascara)) break;
+        const std::string centro = calcularCentroDaLista(respostas[1]);
+        std::string linha =
+            palavraChave(kw::NEST) + ", " + (respostas[2].empty() ? centro : respostas[2]);
+        if (!respostas[3].empty()) {
+            linha += ", " + respostas[3];
+        } else {
+            // No destination typed: the objects hang on the cursor until a
+            // point is picked.
+            prepararGeometriaAplicada(palavraChave(kw::NEST) + "," + centro + "," + palavraChave(kw::NEST_SCA) + "1," +
+                                      respostas[1]);
+            int32_t tipos = mascaraPontos, modo = 7;
+            if (pedirSelecao(tipos, modo) == 1 && !referenciaSelecionada.empty()) {
+                linha += ", " + referenciaSelecionada;
+                referenciaSelecionada.clear();
+            } else {
+                linha.clear();
+            }
+        }
+        if (linha.empty()) continue;
+        linha += ", " + palavraChave(kw::BANPF_A) + (respostas[4].empty() ? "0" : respostas[4]);
+        if (!respostas[5].empty()) linha += ", " + palavraChave(kw::NEST_SCA) + respostas[5];
+        if (!respostas[6].empty()) linha += ", " + palavraChave(kw::HACH_EX);
+        if (!respostas[7].empty()) linha += ", " + palavraChave(kw::HACH_EY);
+        if (!respostas[8].empty()) {
+            linha += ", " + palavraChave(kw::BANPF_RP) + respostas[8];
+            if (!respostas[9].empty()) linha += ", " + palavraChave(kw::NEST_DA) + respostas[9];
+            linha += ", " + palavraChave(kw::NEST_AP) + (respostas[10].empty() ? "0" : respostas[10]);
+        }
+        if (!respostas[11].empty()) linha += ", " + palavraChave(kw::BANPF_AI) + respostas[11];
+        linha += ", " + respostas[1];
+        if (!respostas[12].empty()) linha += ", " + palavraChave(kw::CANC);
+        // Several repetitions with neither a distance nor a turn would pile
+        // every copy on the first.
+        auto valor = [](const std::string& texto) {
+            if (texto.empty()) return 0.0;
+            std::string v = texto;
+            avaliarExpressao(v, false);
+            return std::atof(v.c_str());
+        };
+        if (valor(respostas[8]) > 1 && valor(respostas[9]) == 0 && valor(respostas[11]) == 0) {
+            reportarErro(mensagemIncrementoNulo, linha, "", "", true);
+            continue;
+        }
+        executarLinha(linha, modoGravar);
+        redesenhar();
+    }
+    esvaziarGeometriaAplicada();
+    return 0;
+}
+
 int32_t cancelarElementosInterativo() {
     FerramentaEmCurso emCurso;
     for (;;) {
@@ -478,7 +536,9 @@ void executarBotaoModificar(JanelaTramela& janela, const std::string& chave) {
         redefinirZero();
     } else if (chave == "r4") {
         redefinirNoSelecionado(1);
-    } else if (chave == "r10" || chave == "r11" || chave == "r12" || chave == "r14") {
+    } else if (chave == "r10") {
+        aplicarGeometria();
+    } else if (chave == "r11" || chave == "r12" || chave == "r14") {
         // Tools not built yet say so; a command never passes as done.
         plataforma::BarraFerramentas& barra = janela.tb(10);
         reportarErro(mensagemNaoHabilitada, barra.dica(barra.indice(chave)), "", "", true);

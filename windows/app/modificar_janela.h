@@ -13,6 +13,12 @@ void executarBotaoModificar(JanelaTramela& janela, const std::string& chave);
 // The mirror tool: the mirror and the elements asked in one panel, then
 // "ESPEL, mirror[, A angle], elements[, CANC]" stored. Always 0.
 int32_t pedirParametrosESPGEO();
+// The apply-geometry tool: the APGEO panel again and again until cancelled;
+// each confirmation stores one NEST statement (copies of the objects at the
+// typed points, or at a point picked with the objects hanging on the
+// cursor). Several repetitions without a distance or a turn say message 14
+// and store nothing.
+int32_t aplicarGeometria();
 // The delete tool: picks one object after another, asks before each
 // "DEL, reference" is stored; an applied part is refused. Always 0.
 int32_t cancelarElementosInterativo();

@@ -1,0 +1,246 @@
+// The apply statement's expansion, the composite of a repetition line and
+// the deletion of placements, run through the interpreter; coordinates are
+// checked against corners computed here.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "language/linha.h"
+#include "model/documento.h"
+#include "statements/nesting/aplicacao.h"
+#include "statements/nesting/colisoes.h"
+#include "profiles/apoio_perfis.h"
+#include "statements/profiles/transformacoes.h"
+
+namespace {
+
+class Aplicacao : public AmbientePerfis {
+protected:
+    void SetUp() override {
+        AmbientePerfis::SetUp();
+        estadoAplicacao = EstadoAplicacao{};
+        esvaziarGeometriaAplicada();
+    }
+    void TearDown() override {
+        estadoAplicacao = EstadoAplicacao{};
+        esvaziarGeometriaAplicada();
+        AmbientePerfis::TearDown();
+    }
+    static void programa(const std::vector<std::string>& linhas) {
+        for (const std::string& l : linhas) ASSERT_EQ(executar(l), 0) << l;
+    }
+    // The start point of element i of profile n.
+    static std::pair<double, double> inicio(int32_t n, int32_t i) {
+        Elemento p;
+        obterPontoDoElemento(1, perfil(n).elementos.at(static_cast<size_t>(i)), p);
+        return {p.x, p.y};
+    }
+    static LinhaPrograma analisada(const std::string& texto) {
+        LinhaPrograma l;
+        l.texto = texto;
+        EXPECT_EQ(analisarLinha(l, true), 0) << texto;
+        return l;
+    }
+};
+
+// The box of a 20 x 10 rectangle with its lower left corner at the origin,
+// turned by `graus` about the origin and moved by (dx, dy).
+void esperarCaixa(const Perfil& p, double graus, double dx, double dy) {
+    const double a = graus * piSistema / 180;
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {20.0, 0.0}, {20.0, 10.0}, {0.0, 10.0}}) {
+        const double xr = x * std::cos(a) - y * std::sin(a) + dx, yr = x * std::sin(a) + y * std::cos(a) + dy;
+        x0 = std::min(x0, xr), y0 = std::min(y0, yr), x1 = std::max(x1, xr), y1 = std::max(y1, yr);
+    }
+    EXPECT_NEAR(p.xMin, x0, 1e-9);
+    EXPECT_NEAR(p.yMin, y0, 1e-9);
+    EXPECT_NEAR(p.xMax, x1, 1e-9);
+    EXPECT_NEAR(p.yMax, y1, 1e-9);
+}
+
+// Two positions with a start angle and a step: one copy at each, the
+// second turned by the step more; the source stays.
+TEST_F(Aplicacao, ApplyPlacesOneCopyPerPositionWithTheAngleStep) {
+    programa({"P1 = X0, Y0", "P2 = X50, Y20", "P3 = X-30, Y40", "PF1, PFRET, B20, H10, P1"});
+    ASSERT_EQ(executar("PUT, PF1, P2, P3, A10, AI15"), 0);
+    ASSERT_EQ(documentoAtual.numPerfis, 3);
+    esperarCaixa(perfil(1), 0, 0, 0);
+    esperarCaixa(perfil(2), 10, 50, 20);
+    esperarCaixa(perfil(3), 25, -30, 40);
+    EXPECT_NEAR(areaExata(perfil(3)), 200, 1e-9);
+    // The statement line alone is stored by a program; its repetitions are not.
+    EXPECT_EQ(perfil(2).nome, "APL1");
+    EXPECT_EQ(perfil(3).nome, "APL2");
+}
+
+// The points of a set are positions in their order; a missing point stops
+// before anything is placed; no position at all says so.
+TEST_F(Aplicacao, ApplyPositionsFromSetsAndRefusals) {
+    programa({"P1 = X0, Y0", "PF1, PFRET, B20, H10, P1", "SET1 = LIN, X100, Y0, NP3, A90, D50"});
+    ASSERT_EQ(executar("PUT, PF1, SET1, SCA2"), 0);
+    ASSERT_EQ(documentoAtual.numPerfis, 4);
+    for (int32_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(perfil(2 + k).xMin, 100, 1e-9);
+        EXPECT_NEAR(perfil(2 + k).yMin, 50.0 * k, 1e-9);
+        EXPECT_NEAR(perfil(2 + k).xMax, 140, 1e-9);
+        EXPECT_NEAR(perfil(2 + k).yMax, 50.0 * k + 20, 1e-9);
+    }
+    plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", nullptr});
+    limparErro("");
+    EXPECT_NE(executar("PUT, PF1, SCA2"), 0);
+    ASSERT_FALSE(plataforma::roteiro::registros().empty());
+    EXPECT_NE(plataforma::roteiro::registros().back().texto.find("Nothing to apply"), std::string::npos);
+    limparErro("");
+    EXPECT_NE(executar("PUT, PF1, P7"), 0);
+    EXPECT_EQ(documentoAtual.numPerfis, 4);
+    // A second position whose repetition fails (no such profile to add)
+    // stops the statement there.
+    limparErro("");
+    EXPECT_NE(executar("PUT, PF9, P1"), 0);
+    EXPECT_EQ(documentoAtual.numPerfis, 4);
+}
+
+// PF n, PUT: the point named by OUT goes to the origin, then the copy is
+// scaled, turned and moved by POT, PRI; an absent displacement is 0.
+TEST_F(Aplicacao, PlacedCopyMovesScalesTurnsAndDisplaces) {
+    programa({"P1 = X0, Y0", "P3 = X10, Y10", "PF1, PFRET, B20, H10, P1"});
+    ASSERT_EQ(executar("PF4, PUT, PF1, AP90, PROFC2, OUT3, POT100, PRI50"), 0);
+    // (x, y) -> 2 (x - 10, y - 10) turned a quarter: (-2 (y - 10), 2 (x - 10)) + (100, 50).
+    EXPECT_NEAR(perfil(4).xMin, 100, 1e-9);
+    EXPECT_NEAR(perfil(4).xMax, 120, 1e-9);
+    EXPECT_NEAR(perfil(4).yMin, 30, 1e-9);
+    EXPECT_NEAR(perfil(4).yMax, 70, 1e-9);
+    EXPECT_NEAR(areaExata(perfil(4)), 800, 1e-9);
+    ASSERT_EQ(executar("PF5, PUT, PF1, POT, PRI"), 0);
+    esperarCaixa(perfil(5), 0, 0, 0);
+    plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", nullptr});
+    limparErro("");
+    EXPECT_NE(executar("PF6, PUT, AP90"), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 50);
+    limparErro("");
+    EXPECT_NE(executar("PF6, PUT, PF8"), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 1);
+    EXPECT_FALSE(existePerfil(6));
+}
+
+// The composite: objects after the first option only, labelled by their
+// source, with the profile's order value and its auxiliaries at the same
+// index labelled by its flags; moved by the reference, scaled and mirrored.
+TEST_F(Aplicacao, CompositeLabelsOrderAuxiliariesAndTransform) {
+    programa({"P1 = X0, Y0", "P2 = X10, Y0", "L1 = P1, P2", "PF1, PFRET, B20, H10, P1", "PF2, PFRET, B4, H4, P2",
+              "SET1 = LIN, X0, Y0, NP2, A0, D5"});
+    Documento& d = documentoAtual;
+    d.tabelaPerfis[1].ordem = 3;
+    d.tabelaPerfis[2].flags = 1;
+    d.tabelaPerfis[2].auxiliares = d.tabelaPerfis[2].elementos;
+    d.tabelaPerfis[2].numAuxiliares = 4;
+    Elemento referencia = pontoPerfil(10, 0);
+    Perfil c;
+    lerOpcoesAplicarPerfil(c, referencia, analisada("NEST, P1, PF2, SCA2, PF1, PF2, L1, SET1"), 0);
+    ASSERT_EQ(c.numElementos, 4 + 4 + 1 + 2);
+    const std::vector<std::string> rotulos = {"PF1", "PF1", "PF1", "PF1", "PF2", "PF2",
+                                              "PF2", "PF2", "L1",  "SET1", "SET1"};
+    for (int32_t i = 0; i < c.numElementos; ++i) EXPECT_EQ(c.elementos[static_cast<size_t>(i)].nome, rotulos[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(std::atof(c.elementos[0].definicao.c_str()), 3);
+    EXPECT_EQ(c.auxiliares[4].nome, "1");
+    EXPECT_TRUE(c.auxiliares[8].nome.empty());  // a line has no auxiliary
+    EXPECT_EQ(c.numAuxiliares, 8);  // PF2's flags make the list parallel
+    // PF1's first corner (0, 0): 2 * ((0, 0) - (10, 0)).
+    Elemento p;
+    obterPontoDoElemento(1, c.elementos[0], p);
+    EXPECT_NEAR(p.x, -20, 1e-9);
+    EXPECT_NEAR(p.y, 0, 1e-9);
+    // The auxiliary went with its element.
+    Elemento a;
+    obterPontoDoElemento(1, c.auxiliares[4], a);
+    obterPontoDoElemento(1, c.elementos[4], p);
+    EXPECT_NEAR(a.x, p.x, 1e-9);
+    EXPECT_NEAR(a.y, p.y, 1e-9);
+    // A single mirror keeps each contour's own sense; a profile named
+    // negative is taken reversed, and mirrored back again by one mirror.
+    lerOpcoesAplicarPerfil(c, Elemento{}, analisada("NEST, P1, MX, PF1"), 0);
+    Perfil so = perfilDe(c.elementos);
+    so.numElementos = 4;
+    EXPECT_NEAR(areaExata(so), 200, 1e-9);
+    lerOpcoesAplicarPerfil(c, Elemento{}, analisada("NEST, P1, A0, -PF1"), 0);
+    so = perfilDe(c.elementos);
+    so.numElementos = 4;
+    EXPECT_NEAR(areaExata(so), -200, 1e-9);
+    // The sub-profiles are the runs of profile labels.
+    GeometriaPeca g;
+    Perfil rotulado;
+    rotulado.elementos.clear();
+    for (const char* r : {"PF3", "PF3", "PF4", "CONJ1", "PF3"}) {
+        Elemento e = pontoPerfil(0, 0);
+        e.nome = r;
+        e.definicao = r[2] == '4' ? "2.1" : "";
+        rotulado.elementos.push_back(e);
+    }
+    rotulado.numElementos = 5;
+    rotulado.xReferencia = 7;
+    separarSubperfis(g, rotulado);
+    ASSERT_EQ(g.numPerfis, 3);
+    EXPECT_EQ(g.perfis[1].numElementos, 2);
+    EXPECT_EQ(g.perfis[2].numElementos, 1);
+    EXPECT_FLOAT_EQ(g.perfis[2].ordem, 2.1f);
+    EXPECT_EQ(g.perfis[3].numElementos, 1);
+    EXPECT_EQ(g.x, 7);
+}
+
+// The applied geometry of a NEST line lies about the centre of its objects;
+// its parameters are the apply state's and the cursor's geometry follows
+// them.
+TEST_F(Aplicacao, AppliedGeometryAboutTheCentreWithItsParameters) {
+    programa({"P1 = X0, Y0", "PF1, PFRET, B20, H10, P1"});
+    prepararGeometriaAplicada("NEST, P1, SCA2, A90, PF1");
+    const Perfil& a = estadoAplicacao.perfilAplicado;
+    EXPECT_EQ(a.nome, "PF1");
+    EXPECT_NEAR(a.xMin, -10, 1e-9);
+    EXPECT_NEAR(a.xMax, 10, 1e-9);
+    EXPECT_NEAR(a.yMin, -5, 1e-9);
+    EXPECT_NEAR(a.yMax, 5, 1e-9);
+    EXPECT_EQ(estadoAplicacao.escalaAplicacao, 2);
+    // Scaled by 2 and turned a quarter: 20 wide and 40 high.
+    EXPECT_NEAR(perfilEmMovimento.xMin, -10, 1e-9);
+    EXPECT_NEAR(perfilEmMovimento.xMax, 10, 1e-9);
+    EXPECT_NEAR(perfilEmMovimento.yMin, -20, 1e-9);
+    EXPECT_NEAR(perfilEmMovimento.yMax, 20, 1e-9);
+    esvaziarGeometriaAplicada();
+    EXPECT_EQ(perfilEmMovimento.numElementos, 0);
+}
+
+// DEL, APL n deletes every profile of placement n although each deletion
+// takes its profile out of that list; the other placement keeps its two,
+// and the part's placed count follows the sheet. DEL of one placed profile
+// takes it out of its placement.
+TEST_F(Aplicacao, DeletingAPlacementDeletesAllItsProfiles) {
+    programa({"P1 = X0, Y0", "P4 = X5, Y3", "P2 = X50, Y20", "P3 = X50, Y60", "PF1, PFRET, B20, H10, P1",
+              "PF2, PFRET, B4, H4, P4", "BLANK, W200, H100, DP5", "PRT1, PF1, PF2, NP2", "APL 1, P2, PF1, PF2",
+              "APL, P3, PF1, PF2"});
+    Documento& d = documentoAtual;
+    ASSERT_EQ(d.numEncaixes, 2);
+    ASSERT_EQ(d.pecasEncaixadas[1].numPerfis, 2);
+    ASSERT_EQ(d.tabelaPecas[1].colocadas, 2);
+    ASSERT_TRUE(existePerfil(3) && existePerfil(4) && existePerfil(5) && existePerfil(6));
+    ASSERT_EQ(executar("DEL, APL1"), 0);
+    EXPECT_FALSE(existePerfil(3));
+    EXPECT_FALSE(existePerfil(4));
+    EXPECT_TRUE(existePerfil(5) && existePerfil(6));
+    EXPECT_EQ(d.pecasEncaixadas[1].numPerfis, 0);
+    EXPECT_EQ(d.pecasEncaixadas[2].numPerfis, 2);
+    EXPECT_EQ(d.tabelaPecas[1].colocadas, 1);
+    // One profile of the other placement: only it leaves the list, and the
+    // placement's box is that of the one left.
+    ASSERT_EQ(executar("DEL, PF6"), 0);
+    ASSERT_EQ(d.pecasEncaixadas[2].numPerfis, 1);
+    EXPECT_EQ(d.pecasEncaixadas[2].perfis[1].chave, "PF5");
+    EXPECT_NEAR(d.pecasEncaixadas[2].xMax, 60, 1e-9);
+    // Numbers beyond the placements change nothing.
+    EXPECT_EQ(executar("DEL, APL9"), 0);
+    EXPECT_TRUE(existePerfil(5));
+}
+
+}  // namespace
