@@ -10,6 +10,7 @@
 #include <vector>
 #include <string>
 
+#include "apoio_bench.h"
 #include "bench/ambiente_bench.h"
 #include "windows/editor/editor_programa.h"
 #include "language/interpretador.h"
@@ -85,18 +86,35 @@ BENCHMARK(BM_CorteDeRetangulos)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillise
 
 // A part of 20 lines: a 20 x 12 plate whose top edge steps 17 times.
 Perfil peca(double x, double y) {
-    Perfil p;
-    p.elementos.clear();
     std::vector<std::array<double, 2>> v = {{x, y}, {x + 20, y}, {x + 20, y + 12}};
     for (int k = 1; k <= 16; ++k) v.push_back({x + 20 - 20.0 * k / 17, y + (k % 2 ? 11 : 12)});
     v.push_back({x, y + 12});
-    for (size_t k = 0; k < v.size(); ++k) {
-        const auto& a = v[k];
-        const auto& b = v[(k + 1) % v.size()];
-        p.elementos.push_back(reta(a[0], a[1], b[0], b[1]));
+    return poligonoBench(v);
+}
+
+// One typed cut statement over the parts `montar` stores on a sheet (from an
+// empty program each run), after the tool statement; timed alone.
+template <typename Montar>
+void cortarPecas(benchmark::State& estado, const char* ferramenta, const char* corte, Montar montar) {
+    const int32_t quantidade = static_cast<int32_t>(estado.range(0));
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        iniciarNovaSessao();
+        // Each run starts from an empty program.
+        frmEditor().rtb.definirTexto("");
+        executar("BLANK, W5000, H5000, DP5");
+        for (int32_t k = 0; k < quantidade; ++k) montar(k, 30.0 * (k % 100), 20.0 * (k / 100));
+        executar(ferramenta);
+        estado.ResumeTiming();
+        // As typed: stored in the program, with the entry statement each
+        // profile writes back.
+        const int32_t resultado = executarLinha(corte, 1);
+        estado.PauseTiming();
+        if (resultado != 0 || erroTecnologia != 0) estado.SkipWithError("the cut failed");
+        encerrarSaidaCL();
+        estado.ResumeTiming();
     }
-    p.numElementos = static_cast<int32_t>(p.elementos.size());
-    return p;
+    estado.SetComplexityN(quantidade);
 }
 
 // N parts of 20 elements, each with a square hole, on one sheet, cut by one
@@ -105,35 +123,30 @@ Perfil peca(double x, double y) {
 // working copy, entry and CL statements, and the program file saved.
 void BM_CorteDePecasComKerf(benchmark::State& estado) {
     static ambiente_bench::Instalacao instalacao("corte_pecas", "");
-    const int32_t quantidade = static_cast<int32_t>(estado.range(0));
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        iniciarNovaSessao();
-        // Each run starts from an empty program.
-        frmEditor().rtb.definirTexto("");
-        executar("BLANK, W5000, H5000, DP5");
-        for (int32_t k = 0; k < quantidade; ++k) {
-            const double x = 30.0 * (k % 100), y = 20.0 * (k / 100);
-            Perfil p = peca(x, y);
-            guardarPerfil(2 * k + 1, p, "PF");
-            Perfil furo = retangulo(x + 5, y + 2);  // 20 x 10 would not fit: a 4-line hole
-            furo.elementos = {reta(x + 5, y + 2, x + 9, y + 2), reta(x + 9, y + 2, x + 9, y + 6),
-                              reta(x + 9, y + 6, x + 5, y + 6), reta(x + 5, y + 6, x + 5, y + 2)};
-            guardarPerfil(2 * k + 2, furo, "PF");
-        }
-        executar("TOOL, D2, LASER");
-        estado.ResumeTiming();
-        // As typed: stored in the program, with the entry statement each
-        // profile writes back.
-        const int32_t resultado = executarLinha("CUT1 = ALL, OFF1, RGT", 1);
-        estado.PauseTiming();
-        if (resultado != 0 || erroTecnologia != 0) estado.SkipWithError("the cut failed");
-        encerrarSaidaCL();
-        estado.ResumeTiming();
-    }
-    estado.SetComplexityN(quantidade);
+    cortarPecas(estado, "TOOL, D2, LASER", "CUT1 = ALL, OFF1, RGT", [](int32_t k, double x, double y) {
+        Perfil p = peca(x, y);
+        guardarPerfil(2 * k + 1, p, "PF");
+        // 20 x 10 would not fit: a 4-line hole.
+        Perfil furo = poligonoBench({{x + 5, y + 2}, {x + 9, y + 2}, {x + 9, y + 6}, {x + 5, y + 6}});
+        guardarPerfil(2 * k + 2, furo, "PF");
+    });
 }
 BENCHMARK(BM_CorteDePecasComKerf)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// N 20 x 12 plates, each with a keyhole in its top edge (a neck 1 wide into
+// a chamber 3 x 2), cut by one statement with a kerf wider than their necks:
+// each kerf path parts into the outline and the chamber, two contours with
+// their own entries.
+void BM_CorteDePecasComFechadura(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("corte_fechaduras", "");
+    cortarPecas(estado, "TOOL, D1.2, PLASMA", "CUT1 = ALL, OFF0.6, RGT", [](int32_t k, double x, double y) {
+        Perfil p = poligonoBench({{x, y}, {x + 20, y}, {x + 20, y + 12}, {x + 10.5, y + 12}, {x + 10.5, y + 10},
+                                  {x + 11.5, y + 10}, {x + 11.5, y + 8}, {x + 8.5, y + 8}, {x + 8.5, y + 10},
+                                  {x + 9.5, y + 10}, {x + 9.5, y + 12}, {x, y + 12}});
+        guardarPerfil(k + 1, p, "PF");
+    });
+}
+BENCHMARK(BM_CorteDePecasComFechadura)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The cut order alone on N separate squares in rows of 100, nearest first
 // (0) and least X (-1), from the origin: the levels and the placement steps.

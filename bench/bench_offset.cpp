@@ -1,8 +1,11 @@
 // The profile offset on gear-like outlines of lines and arcs: one outline of
 // 1,000 to 100,000 elements (also with the progress display connected as the
-// program connects it), and 1,000 outlines of 100 elements.
+// program connects it), and 1,000 outlines of 100 elements; and a row of
+// chambers joined by waists narrower than the kerf, whose offset parts into
+// one loop per chamber (100 to 10,000 chambers).
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -81,6 +84,41 @@ void BM_OffsetMilPerfis(benchmark::State& estado) {
         for (const Perfil& p : perfis) benchmark::DoNotOptimize(calcularPerfilParalelo(p, 0.1, r, false));
 }
 BENCHMARK(BM_OffsetMilPerfis)->Unit(benchmark::kMillisecond);
+
+// A row of `n` chambers 4 x 4 joined by waists 1 wide, counter-clockwise.
+Perfil camaras(int32_t n) {
+    std::vector<std::array<double, 2>> v;
+    for (int32_t i = 0; i < n; ++i) {
+        v.push_back({5.0 * i, 0});
+        v.push_back({5.0 * i + 4, 0});
+        if (i + 1 < n) {
+            v.push_back({5.0 * i + 4, 1.5});
+            v.push_back({5.0 * i + 5, 1.5});
+        }
+    }
+    for (int32_t i = n - 1; i >= 0; --i) {
+        v.push_back({5.0 * i + 4, 4});
+        v.push_back({5.0 * i, 4});
+        if (i > 0) {
+            v.push_back({5.0 * i, 2.5});
+            v.push_back({5.0 * i - 1, 2.5});
+        }
+    }
+    return poligonoBench(v);
+}
+
+void BM_OffsetEmLacos(benchmark::State& estado) {
+    const Perfil p = camaras(static_cast<int32_t>(estado.range(0)));
+    std::vector<Perfil> lacos;
+    for (auto _ : estado) {
+        const bool impossivel = calcularLacosParalelos(p, -0.6, lacos, true);
+        benchmark::DoNotOptimize(impossivel);
+    }
+    if (static_cast<int64_t>(lacos.size()) != estado.range(0)) estado.SkipWithError("one loop per chamber expected");
+    estado.counters["lacos"] = static_cast<double>(lacos.size());
+    estado.SetComplexityN(estado.range(0));
+}
+BENCHMARK(BM_OffsetEmLacos)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 

@@ -36,6 +36,7 @@ class WidgetBarra : public QToolBar {
 public:
     std::function<void(int)> soltar;
     std::function<void(QPoint)> passar;
+    std::function<void()> saiu;
     WidgetBarra() {
         setMouseTracking(true);
         setMovable(false);
@@ -49,6 +50,7 @@ protected:
     }
     bool event(QEvent* e) override {
         if (e->type() == QEvent::HoverMove && passar) passar(static_cast<QHoverEvent*>(e)->position().toPoint());
+        if (e->type() == QEvent::HoverLeave && saiu) saiu();
         return QToolBar::event(e);
     }
 };
@@ -87,6 +89,9 @@ BarraFerramentas::BarraFerramentas() : dados_(std::make_unique<Dados>()) {
         for (size_t i = 0; i < dados_->botoes.size(); ++i)
             if (acao && dados_->botoes[i].acao == acao) achado = static_cast<int>(i) + 1;
         aoPassar(achado);
+    };
+    w->saiu = [this] {
+        if (aoPassar) aoPassar(-1);
     };
     w->hide();
     dados_->widget = w;
@@ -195,6 +200,19 @@ int BarraFerramentas::larguraBotao() const {
     QWidget* w = dados_->widget->widgetForAction(dados_->botoes[0].acao);
     return w ? w->width() : 0;
 }
+namespace {
+// A fly-out bar lies whole inside the area it floats over: moved as little
+// as needed, so that no button is cut off by the area's edge (a bar larger
+// than the area keeps its top-left corner in it).
+void manterDentroDoPai(QWidget* externo) {
+    QWidget* pai = externo ? externo->parentWidget() : nullptr;
+    if (!pai || pai->width() <= 0 || pai->height() <= 0) return;
+    const int x = std::max(0, std::min(externo->x(), pai->width() - externo->width()));
+    const int y = std::max(0, std::min(externo->y(), pai->height() - externo->height()));
+    if (x != externo->x() || y != externo->y()) externo->move(x, y);
+}
+}  // namespace
+
 bool BarraFerramentas::visivel() const { return dados_->visivel; }
 void BarraFerramentas::definirVisivel(bool visivel) {
     dados_->visivel = visivel;
@@ -203,6 +221,7 @@ void BarraFerramentas::definirVisivel(bool visivel) {
     externo->setVisible(visivel);
     if (visivel && dados_->flutuante) {
         externo->adjustSize();
+        manterDentroDoPai(externo);
         externo->raise();
     }
 }
@@ -210,7 +229,24 @@ void BarraFerramentas::definirVertical(bool vertical) {
     if (dados_->widget) dados_->widget->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
 }
 void BarraFerramentas::mover(int esquerda, int topo) {
-    if (QWidget* externo = dados_->externo()) externo->move(esquerda, topo);
+    QWidget* externo = dados_->externo();
+    if (!externo) return;
+    externo->move(esquerda, topo);
+    if (dados_->flutuante) manterDentroDoPai(externo);
+}
+int BarraFerramentas::altura() const {
+    QWidget* externo = dados_->externo();
+    if (!externo) return 0;
+    if (dados_->flutuante) externo->adjustSize();
+    return externo->height();
+}
+int BarraFerramentas::esquerda() const {
+    QWidget* externo = dados_->externo();
+    return externo ? externo->x() : 0;
+}
+int BarraFerramentas::topo() const {
+    QWidget* externo = dados_->externo();
+    return externo ? externo->y() : 0;
 }
 
 void BarraFerramentas::tornarFlutuante(void* pai) {
@@ -246,6 +282,7 @@ void BarraFerramentas::definirLinhas(int linhas) {
                 if (acao && dados_->botoes[i].acao == acao) achado = static_cast<int>(i) + 1;
             aoPassar(achado);
         };
+        f->saiu = dados_->widget->saiu;
         coluna->addWidget(f);
         dados_->fileiras.push_back(f);
     }
@@ -295,6 +332,45 @@ void BarraFerramentas::clicar(int botao) {
     if (aoClicar) aoClicar(botao);
 }
 void* BarraFerramentas::widget() { return dados_->widget.data(); }
+
+namespace {
+// The button widget that shows a bar button's action, and its row.
+QWidget* widgetDoBotao(WidgetBarra* fileira, QAction* acao) {
+    return fileira && acao ? fileira->widgetForAction(acao) : nullptr;
+}
+// A left click at `ponto` of the widget, as the window system delivers one.
+void cliqueEsquerdo(QWidget* w, QPointF ponto) {
+    const QPointF global = w->mapToGlobal(ponto);
+    QMouseEvent pressiona(QEvent::MouseButtonPress, ponto, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &pressiona);
+    QMouseEvent solta(QEvent::MouseButtonRelease, ponto, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &solta);
+}
+}  // namespace
+
+void BarraFerramentas::simularPassagem(int botao) {
+    BotaoBarra* b = dados_->botao(botao);
+    if (!b || !dados_->widget) return;
+    WidgetBarra* fileira = dados_->fileiraDe(b->acao);
+    QWidget* w = widgetDoBotao(fileira, b->acao);
+    if (!w) return;
+    const QPointF ponto = QRectF(w->geometry()).center();
+    QHoverEvent evento(QEvent::HoverMove, ponto, ponto, ponto);
+    QApplication::sendEvent(fileira, &evento);
+}
+void BarraFerramentas::simularSaida() {
+    if (!dados_->widget) return;
+    QHoverEvent evento(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(-1, -1));
+    QApplication::sendEvent(dados_->widget, &evento);
+}
+bool BarraFerramentas::simularClique(int botao) {
+    BotaoBarra* b = dados_->botao(botao);
+    if (!b || !dados_->widget) return false;
+    QWidget* w = widgetDoBotao(dados_->fileiraDe(b->acao), b->acao);
+    if (!w || !w->isVisible() || !w->isEnabled()) return false;
+    cliqueEsquerdo(w, QRectF(w->rect()).center());
+    return true;
+}
 
 // ---------------------------------------------------------------- main window
 
@@ -514,6 +590,34 @@ int JanelaPrincipal::adicionarMenu(int pai, const std::string& legenda, const st
         });
     }
     return id;
+}
+
+int JanelaPrincipal::adicionarComandoTopo(const std::string& legenda, const std::string& tag) {
+    const int id = static_cast<int>(dados_->itens.size());
+    ItemMenu novo;
+    novo.pai = 0;
+    novo.legenda = legenda;
+    novo.tag = tag;
+    dados_->itens.push_back(novo);
+    dados_->itens[0].filhos.push_back(id);
+    if (!dados_->janela) return id;
+    QAction* acao = dados_->janela->menuBar()->addAction(QString::fromStdString(legenda));
+    dados_->itens[static_cast<size_t>(id)].acao = acao;
+    QObject::connect(acao, &QAction::triggered, [this, id] {
+        const ItemMenu* i = dados_->item(id);
+        if (i && aoEscolherMenu) aoEscolherMenu(id);
+    });
+    return id;
+}
+
+bool JanelaPrincipal::simularCliqueNaBarraDeMenus(int item) {
+    const ItemMenu* i = dados_->item(item);
+    if (!i || !i->acao || !dados_->janela || i->pai != 0) return false;
+    QMenuBar* barra = dados_->janela->menuBar();
+    const QRect lugar = barra->actionGeometry(i->acao);
+    if (!lugar.isValid() || !barra->isVisible() || !i->acao->isVisible() || !i->acao->isEnabled()) return false;
+    cliqueEsquerdo(barra, QRectF(lugar).center());
+    return true;
 }
 
 void JanelaPrincipal::limparMenu(int pai) {

@@ -51,8 +51,12 @@ public:
     std::string Tag;
     // Horizontal (a row) or vertical (a column) bar.
     void definirVertical(bool vertical);
-    // Places a floating bar (pixels in the window's drawing area).
+    // Places a floating bar (pixels in the window's drawing area); the bar
+    // is kept whole inside the area.
     void mover(int esquerda, int topo);
+    int esquerda() const;  // where it is, pixels in the area
+    int topo() const;
+    int altura() const;    // its height in its current rows (pixels)
     // A floating bar may lay its buttons out in several rows.
     void definirLinhas(int linhas);
     int linhas() const;
@@ -64,7 +68,7 @@ public:
 
     // A button clicked: its pressed state is already toggled.
     std::function<void(int botao)> aoClicar;
-    // The pointer moved over a button (0: over no button).
+    // The pointer moved over a button (0: over no button; -1: it left the bar).
     std::function<void(int botao)> aoPassar;
     // A mouse button released over the bar (1 left, 2 right).
     std::function<void(int botaoMouse)> aoSoltarMouse;
@@ -72,6 +76,12 @@ public:
     // Clicks a button as the mouse does (toggles, then reports); nothing when
     // the button is disabled or hidden.
     void clicar(int botao);
+    // The user's own road, as the window system delivers it: the pointer
+    // moved onto a button's middle, the pointer left the bar, a left click on
+    // a shown button (false when it is not on the screen to be clicked).
+    void simularPassagem(int botao);
+    void simularSaida();
+    bool simularClique(int botao);
 
     void* widget();
 
@@ -113,6 +123,12 @@ public:
     // Adds an item under `pai` (0: a top-level title of the menu bar) and
     // returns its id (>= 1). A caption "-" makes a separator.
     int adicionarMenu(int pai, const std::string& legenda, const std::string& tag = "");
+    // A command of its own on the menu bar (no drop-down): choosing it runs
+    // `aoEscolherMenu` with its id at once.
+    int adicionarComandoTopo(const std::string& legenda, const std::string& tag = "");
+    // A left click on a title or command of the menu bar as the user gives
+    // it (false when it is not shown there to be clicked).
+    bool simularCliqueNaBarraDeMenus(int item);
     // Removes every item below `pai` (the item itself stays).
     void limparMenu(int pai);
     std::vector<int> itensMenu(int pai) const;  // in order; 0 lists the titles

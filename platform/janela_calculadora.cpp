@@ -3,6 +3,7 @@
 #include "platform/janela_calculadora.h"
 
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/aba_variaveis.h"
@@ -90,20 +92,50 @@ void JanelaCalculadora::definirTeclas(const std::vector<Tecla>& teclas) {
     Dados& d = *dados_;
     for (auto& [id, b] : d.teclas) delete b;
     d.teclas.clear();
+    // The keys keep their places relative to each other, all enlarged by the
+    // one factor that lets the widest caption of any key show whole in this
+    // font: a key too narrow for its caption would cut it ("cgec" for
+    // "cgeco").
+    double escala = 1;
+    for (const Tecla& t : teclas) {
+        QPushButton medida(QString::fromStdString(t.legenda));
+        medida.setStyleSheet(QStringLiteral("padding: 1px"));
+        const QFontMetrics metrica = medida.fontMetrics();
+        const int precisaLargura = metrica.horizontalAdvance(medida.text()) + 8;
+        const int precisaAltura = metrica.height() + 6;
+        if (px(t.largura) > 0) escala = std::max(escala, static_cast<double>(precisaLargura) / px(t.largura));
+        if (px(t.altura) > 0) escala = std::max(escala, static_cast<double>(precisaAltura) / px(t.altura));
+    }
+    const auto emPixels = [escala](int twips) { return static_cast<int>(std::lround(px(twips) * escala)); };
     int largura = 0, altura = 0;
     for (const Tecla& t : teclas) {
         auto* b = new QPushButton(QString::fromStdString(t.legenda), d.teclado);
-        b->setGeometry(px(t.esquerda), px(t.topo), px(t.largura), px(t.altura));
+        b->setStyleSheet(QStringLiteral("padding: 1px"));
+        b->setGeometry(emPixels(t.esquerda), emPixels(t.topo), emPixels(t.largura), emPixels(t.altura));
         b->setToolTip(QString::fromStdString(t.dica));
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoDefault(false);
         const int id = t.id;
         QObject::connect(b, &QPushButton::clicked, [this, id] { pressionar(id); });
         d.teclas[id] = b;
-        largura = std::max(largura, px(t.esquerda + t.largura));
-        altura = std::max(altura, px(t.topo + t.altura));
+        largura = std::max(largura, emPixels(t.esquerda + t.largura));
+        altura = std::max(altura, emPixels(t.topo + t.altura));
     }
     d.teclado->setFixedSize(largura + 8, altura + 8);
+}
+
+std::vector<std::string> JanelaCalculadora::legendasCortadas() const {
+    std::vector<std::string> cortadas;
+    for (const auto& [id, b] : dados_->teclas) {
+        const QFontMetrics metrica = b->fontMetrics();
+        if (metrica.horizontalAdvance(b->text()) + 4 > b->width() || metrica.height() > b->height())
+            cortadas.push_back(b->text().toStdString());
+    }
+    return cortadas;
+}
+
+bool JanelaCalculadora::gravarCaptura(const std::string& arquivo) const {
+    return dados_->janela.grab().save(QString::fromStdString(arquivo), "PNG");
 }
 
 void JanelaCalculadora::definirLegenda(const std::string& legenda) {

@@ -23,6 +23,11 @@ public:
         int esquerda = 0, topo = 0, largura = 405, altura = 360;
     };
     void definirTeclas(const std::vector<Tecla>& teclas);
+    // The captions that do not show whole on their keys in the font the
+    // keys are drawn with (none is the rule).
+    std::vector<std::string> legendasCortadas() const;
+    // The window's picture as shown, written as PNG; false on failure.
+    bool gravarCaptura(const std::string& arquivo) const;
     void definirLegenda(const std::string& legenda);  // the title above the line
     std::string legenda() const;
 

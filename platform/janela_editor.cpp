@@ -200,6 +200,11 @@ void JanelaEditor::definirTitulo(const std::string& titulo) {
     dados_->janela.setWindowTitle(QString::fromStdString(titulo));
 }
 void JanelaEditor::definirGeometria(int largura, int altura) { dados_->janela.resize(largura, altura); }
+void JanelaEditor::posicionar(int x, int y) { dados_->janela.move(x, y); }
+int JanelaEditor::largura() const { return dados_->janela.frameGeometry().width(); }
+int JanelaEditor::altura() const { return dados_->janela.frameGeometry().height(); }
+int JanelaEditor::esquerda() const { return dados_->janela.frameGeometry().x(); }
+int JanelaEditor::topo() const { return dados_->janela.frameGeometry().y(); }
 
 void JanelaEditor::mostrar() {
     dados_->janela.show();

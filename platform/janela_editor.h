@@ -22,6 +22,12 @@ public:
     std::string titulo() const;
     void definirTitulo(const std::string& titulo);
     void definirGeometria(int largura, int altura);  // pixels
+    // The window's outer top-left corner on the screen (pixels).
+    void posicionar(int x, int y);
+    int largura() const;  // pixels, the frame's
+    int altura() const;
+    int esquerda() const;  // the frame's top-left corner on the screen
+    int topo() const;
 
     // Shows the window without waiting.
     void mostrar();

@@ -514,10 +514,21 @@ void cancelarPerfil(int32_t numero) {
     Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(numero)];
     p.numElementos = 0;
     p.marca = 0;
+    // Its hatch lines go with it: the drawing shows every slot that still
+    // holds some.
+    if (p.tipoHachura != 0) {
+        p.tipoHachura = 0;
+        p.numAuxiliares = 0;
+    }
     anotarNumeroLivre(documentoAtual.numeracao[tipoPerfil], numero);
     if (servicosPerfis::aoCancelarPerfil) servicosPerfis::aoCancelarPerfil(p);
     removerNoArvore(p.chave);
 }
+
+namespace {
+// A slot that holds only the lines of a hatching statement (no elements).
+bool soHachura(const Perfil& p) { return p.numElementos < 0 && p.tipoHachura != 0 && p.numAuxiliares > 0; }
+}  // namespace
 
 bool espelharPerfil(int32_t numero, const Elemento& espelho, bool substituir) {
     if (!existePerfil(numero) || numero < 1) return false;
@@ -557,8 +568,10 @@ void mudarLayerPerfil(int32_t numero, int32_t layer) {
 
 void cancelarObjetosDoLayer(int32_t layer) {
     Documento& d = documentoAtual;
-    for (int32_t i = 1, fim = maiorPercorrivel(); i <= fim; ++i)
-        if (existePerfil(i) && d.tabelaPerfis[static_cast<size_t>(i)].layer == layer) cancelarPerfil(i);
+    for (int32_t i = 1, fim = maiorPercorrivel(); i <= fim; ++i) {
+        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(i)];
+        if ((existePerfil(i) || soHachura(p)) && p.layer == layer) cancelarPerfil(i);
+    }
     for (int32_t i = 1; i <= d.numConjuntos && static_cast<size_t>(i) < d.tabelaConjuntos.size(); ++i)
         if (existeConjunto(i) && d.tabelaConjuntos[static_cast<size_t>(i)].layer == layer) cancelarConjunto(i);
     // The dimensions on the layer leave the drawing and the tree, but their

@@ -116,6 +116,10 @@ int32_t primeiroDecimal(double v) {
     return static_cast<int32_t>(std::floor(fracao * 10 + 1e-9)) % 10;
 }
 
+// How far an element of a contour may start from the end of the one before
+// (the chaining distance of profiles).
+constexpr double folgaContorno = 0.1;
+
 // One element of a contour, as the writer needs it.
 struct ElementoContorno {
     int32_t tipo = 0;                  // 1 point, 2 line, 3 arc
@@ -491,6 +495,18 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
             // elements the first one carries M08).
             if (m08Escrito && r == ultimo - passo) f_.definir(ColunaISO::M, 9);
 
+            // Each element is cut from where the one before left the tool: an
+            // element that starts away from it would turn the jump into a cut
+            // across the sheet, so a contour broken like that is never
+            // written. (The first element is reached from wherever the tool
+            // stands, as the compensation's lead-in; a bevelled contour leaves
+            // its corners on purpose.)
+            if (atributo == 0 && r != primeiro && (e.tipo == 2 || e.tipo == 3) && xAtual_ != nuncaEscrito &&
+                std::hypot(e.xi - xAtual_, e.yi - yAtual_) > folgaContorno) {
+                danificado("\\PRF3", "contour " + formatarNumero(numero, "...9..") + " broken before record " +
+                                          std::to_string(r));
+                return;
+            }
             if (e.tipo == 2) {
                 f_.forcar(ColunaISO::X);
                 f_.forcar(ColunaISO::Y);

@@ -11,10 +11,12 @@
 #include "model/angulos.h"
 #include "kernel/profiles/apoio_operacoes.h"
 #include "kernel/geometry/elementos.h"
+#include "kernel/geometry/servicos_geometria.h"
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "vocabulary/celulas_palavras.h"
 #include "language/interrupcao.h"
+#include "language/interpretador.h"
 #include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 #include "platform/cores.h"
@@ -192,6 +194,16 @@ bool validar(Token& t, kw::Celula c) {
 
 }  // namespace
 
+namespace {
+// A hatching made by hand shows at once: its statement switches the hatch
+// display on, where a user would otherwise see nothing happen. A program run
+// leaves the display as the user set it.
+void mostrarHachurasNovas() {
+    if (!interpretador.executandoPrograma && servicosGeometria::pressionarBotaoExibicao)
+        servicosGeometria::pressionarBotaoExibicao("r10");
+}
+}  // namespace
+
 int32_t executarHachura(LinhaPrograma& linha) {
     double angulo = piSistema / 4, passo = 2.0, deslocamento = 0;
     int32_t tipo = 1, cor = 0;
@@ -268,6 +280,7 @@ int32_t executarHachura(LinhaPrograma& linha) {
     hachura.layer = d.numeroLayerAtual;
     d.tabelaPerfis[static_cast<size_t>(numero)] = std::move(hachura);
     d.numPerfis = numero;
+    mostrarHachurasNovas();
     return 0;
 }
 
@@ -306,5 +319,6 @@ int32_t definirAtributosHachura(LinhaPrograma& linha) {
     p.corHachura = cor;
     gerarLinhasHachura(p);
     guardado = std::move(p);
+    if (tipo != 0) mostrarHachurasNovas();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -558,6 +559,18 @@ bool cruzarRetas(const Elemento& a, const Elemento& b, Elemento& x) {
     return true;
 }
 
+// The crossing of the carriers of a and b (lines and full circles) nearest
+// to `perto`, when it lies within `alcance` of it.
+bool cruzarPerto(const Elemento& a, const Elemento& b, const Elemento& perto, double alcance, Elemento& x) {
+    if (!(a.tipo == tipoReta || a.tipo == tipoCirculo) || !(b.tipo == tipoReta || b.tipo == tipoCirculo)) return false;
+    const Intersecao c = intersectar(a, b, toleranciaGeometrica);
+    if (c.n < 1) return false;
+    const Elemento& melhor = c.n >= 2 && distancia(c.x2, perto) < distancia(c.x1, perto) ? c.x2 : c.x1;
+    if (!(distancia(melhor, perto) <= alcance)) return false;
+    x = ponto(melhor.x, melhor.y);
+    return true;
+}
+
 Elemento retaEntre(const Elemento& p, const Elemento& q) {
     Elemento r;
     criarRetaPorDoisPontos(p, q, r);
@@ -588,35 +601,76 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
         q = std::move(nova);
     }
     // 2. Corner arcs become sharp corners, chamfered between 99 and 178.2
-    // degrees of turn.
+    // degrees of turn. The corner lies where the neighbouring parallels
+    // themselves meet, so the sides keep their distance exactly; only a
+    // corner whose neighbours are not its own (another corner piece, no
+    // joint at its ends, no crossing near it) is built from the arc's end
+    // tangents.
     {
-        std::vector<Elemento> nova;
-        nova.reserve(q.size() * 2);
-        for (const Elemento& e : q) {
-            if (!(canto(static_cast<size_t>(&e - q.data())) && e.tipo == tipoCirculo)) {
-                nova.push_back(e);
-                continue;
-            }
+        const size_t m = q.size();
+        std::vector<std::vector<Elemento>> trocas(m);
+        std::vector<char> trocado(m, 0);
+        for (size_t i = 0; i < m; ++i) {
+            const Elemento e = q[i];
+            if (!(canto(i) && e.tipo == tipoCirculo)) continue;
             const Elemento p1 = pontoDo(1, e), p2 = pontoDo(2, e);
             Elemento t1 = tangenteNoPonto(e, p1), t2 = tangenteNoPonto(e, p2), x;
-            if (!cruzarRetas(t1, t2, x)) {
-                nova.push_back(e);
-                continue;
+            if (!cruzarRetas(t1, t2, x)) continue;
+            trocado[i] = 1;
+            const double giro = std::fabs(calcularAnguloEntreElementos(t1, t2));
+            const bool chanfrar = giro > 1.1 * meioPiSistema && giro < 0.99 * piSistema;
+            // The chamfer line: tangent to the circle of √2 times the arc's
+            // radius at the foot of the corner.
+            auto linhaChanfro = [&e](const Elemento& quina) {
+                Elemento circulo = e;
+                circulo.raio = e.raio * std::sqrt(2.0);
+                Elemento f;
+                projetarPontoNoElemento(quina, circulo, f);
+                return tangenteNoPonto(circulo, ponto(f.x, f.y));
+            };
+            const bool temVizinhos = m >= 3 && (fechado || (i > 0 && i + 1 < m));
+            const size_t ia = (i + m - 1) % m, ib = (i + 1) % m;
+            if (temVizinhos && ia != ib && !canto(ia) && !canto(ib) && q[ia].tipo != tipoPonto &&
+                q[ib].tipo != tipoPonto && distancia(pontoDo(2, q[ia]), p1) <= margemDistancia &&
+                distancia(pontoDo(1, q[ib]), p2) <= margemDistancia) {
+                Elemento& a = q[ia];
+                Elemento& b = q[ib];
+                Elemento quina;
+                // The end tangents lean a little (the arc is 0.0001 wider
+                // than the distance), more so at a sharp tip: the true corner
+                // lies near their crossing, well within half its distance
+                // from the arc's centre.
+                const double alcance =
+                    std::max(10 * margemDistancia, 0.5 * std::hypot(x.x - e.x, x.y - e.y));
+                if (cruzarPerto(a, b, x, alcance, quina)) {
+                    if (!chanfrar) {
+                        ajustarFim(a, quina);
+                        ajustarInicio(b, quina);
+                        continue;
+                    }
+                    // The chamfer meets both sides between the corner and
+                    // the arc's centre.
+                    Elemento t3 = linhaChanfro(quina), xa, xb;
+                    const double ate = 2 * std::hypot(quina.x - e.x, quina.y - e.y) + alcance;
+                    if (cruzarPerto(a, t3, quina, ate, xa) && cruzarPerto(t3, b, quina, ate, xb)) {
+                        ajustarFim(a, xa);
+                        ajustarInicio(t3, xa);
+                        ajustarFim(t3, xb);
+                        ajustarInicio(b, xb);
+                        t3.marcaTrabalho = 0;
+                        trocas[i] = {t3};
+                        continue;
+                    }
+                }
             }
             ajustarInicio(t1, p1);
             ajustarFim(t1, x);
             ajustarInicio(t2, x);
             ajustarFim(t2, p2);
-            const double giro = std::fabs(calcularAnguloEntreElementos(t1, t2));
             bool chanfro = false;
             Elemento t3;
-            if (giro > 1.1 * meioPiSistema && giro < 0.99 * piSistema) {
-                Elemento circulo = e;
-                circulo.raio = e.raio * std::sqrt(2.0);
-                Elemento f;
-                projetarPontoNoElemento(x, circulo, f);
-                f = ponto(f.x, f.y);
-                t3 = tangenteNoPonto(circulo, f);
+            if (chanfrar) {
+                t3 = linhaChanfro(x);
                 Elemento a, b;
                 if (cruzarRetas(t1, t3, a) && cruzarRetas(t3, t2, b)) {
                     ajustarFim(t1, a);
@@ -627,9 +681,18 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
                 }
             }
             t1.marcaTrabalho = t2.marcaTrabalho = t3.marcaTrabalho = 0;
-            nova.push_back(t1);
-            if (chanfro) nova.push_back(t3);
-            nova.push_back(t2);
+            trocas[i].push_back(t1);
+            if (chanfro) trocas[i].push_back(t3);
+            trocas[i].push_back(t2);
+        }
+        std::vector<Elemento> nova;
+        nova.reserve(m * 2);
+        for (size_t i = 0; i < m; ++i) {
+            if (!trocado[i]) {
+                nova.push_back(q[i]);
+                continue;
+            }
+            for (Elemento& t : trocas[i]) nova.push_back(std::move(t));
         }
         q = std::move(nova);
     }
@@ -680,6 +743,80 @@ double areaDosLacos(const Perfil& perfil) {
         }
     }
     return std::fabs(soma) < 0.001 ? 0 : soma;
+}
+
+
+// The pieces of a closed offset sorted into their loops. Trimming keeps the
+// pieces in the order of the elements they came from, so where the parallel
+// splits (a kerf wider than a neck of the outline) the pieces of several
+// loops follow one another: each loop is walked from its first piece along
+// the piece whose start meets the current end (the next one in order when it
+// meets exactly, else the nearest within the chaining distance) until it
+// closes. The loops come in the order of their first pieces, so a parallel
+// that does not split keeps its order. False when a walk finds no piece to
+// go on with before it closes: that loop cannot be cut.
+bool separarEmLacos(std::vector<Elemento>& pedacos, std::vector<std::vector<Elemento>>& lacos) {
+    lacos.clear();
+    const size_t m = pedacos.size();
+    if (m == 0) return true;
+    std::vector<double> ix(m), iy(m), fx(m), fy(m);
+    for (size_t i = 0; i < m; ++i) {
+        obterCoordenadasDoElemento(1, pedacos[i], ix[i], iy[i]);
+        obterCoordenadasDoElemento(2, pedacos[i], fx[i], fy[i]);
+    }
+    // The starts in cells of the chaining distance, so that the search for
+    // the nearest start visits nine cells.
+    const double lado = distanciaEncadeamento;
+    auto celula = [lado](double v) {
+        return static_cast<int64_t>(std::clamp(std::floor(v / lado), -1e15, 1e15));
+    };
+    auto chave = [](int64_t x, int64_t y) { return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(y); };
+    std::unordered_map<uint64_t, std::vector<size_t>> inicios;
+    inicios.reserve(m);
+    for (size_t i = 0; i < m; ++i) inicios[chave(celula(ix[i]), celula(iy[i]))].push_back(i);
+    std::vector<char> usado(m, 0);
+    constexpr double juntaExata = 1e-9;
+    for (size_t primeiro = 0; primeiro < m; ++primeiro) {
+        if (usado[primeiro]) continue;
+        std::vector<Elemento> laco;
+        size_t atual = primeiro;
+        for (;;) {
+            usado[atual] = 1;
+            laco.push_back(std::move(pedacos[atual]));
+            const double x = fx[atual], y = fy[atual];
+            const double fechar = std::hypot(ix[primeiro] - x, iy[primeiro] - y);
+            const size_t proximo = atual + 1;
+            if (proximo < m && !usado[proximo] && std::hypot(ix[proximo] - x, iy[proximo] - y) <= juntaExata &&
+                fechar > juntaExata) {
+                atual = proximo;
+                continue;
+            }
+            double melhor = fechar < distanciaEncadeamento ? fechar : std::numeric_limits<double>::infinity();
+            size_t escolhido = m;
+            const int64_t cx = celula(x), cy = celula(y);
+            for (int64_t a = cx - 1; a <= cx + 1; ++a)
+                for (int64_t b = cy - 1; b <= cy + 1; ++b) {
+                    const auto it = inicios.find(chave(a, b));
+                    if (it == inicios.end()) continue;
+                    for (size_t j : it->second) {
+                        if (usado[j]) continue;
+                        const double dj = std::hypot(ix[j] - x, iy[j] - y);
+                        if (dj < distanciaEncadeamento && (dj < melhor || (dj == melhor && j < escolhido))) {
+                            melhor = dj;
+                            escolhido = j;
+                        }
+                    }
+                }
+            if (escolhido < m) {
+                atual = escolhido;
+                continue;
+            }
+            if (fechar < distanciaEncadeamento) break;
+            return false;
+        }
+        lacos.push_back(std::move(laco));
+    }
+    return true;
 }
 
 bool copiaDe(const Perfil& origem, Perfil& destino) {
@@ -780,16 +917,16 @@ int32_t procurarElementoNoRaio(const Elemento& c, const Perfil& p) {
 
 namespace {
 
-// The core on a copy the caller hands over.
-void nucleo(Perfil p, double d, Perfil& resultado, bool fechado, bool semArredondamento) {
+// The core on a copy the caller hands over: the loops of the parallel, each
+// in travel order (an open profile gives its one list of pieces). False when
+// a loop does not close.
+bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::vector<std::vector<Elemento>>& lacos) {
+    lacos.clear();
     p.numElementos = emUso(p);
     removerPontosPerfil(p);
     removerElementosCurtos(p);
     p = inserirArcosCanto(p, d, fechado);
-    if (emUso(p) == 0) {
-        resultado = p;
-        return;
-    }
+    if (emUso(p) == 0) return true;
     Perfil q = p;
     for (int32_t i = 0, n = emUso(q); i < n; ++i) q.elementos[static_cast<size_t>(i)].raio += d;
     PerfilFonte fonte(p);
@@ -813,53 +950,117 @@ void nucleo(Perfil p, double d, Perfil& resultado, bool fechado, bool semArredon
     }
     if (total > 0 && servicosPerfis::progresso) servicosPerfis::progresso(0, 0);
     pedacos.resize(mantidos);
-    const bool doisArcos = fechado && pedacos.size() == 2 && pedacos[0].tipo == tipoCirculo &&
-                           pedacos[1].tipo == tipoCirculo;
-    if (!doisArcos) fundirMesmoSuporte(pedacos, fechado);
-    resultado = perfilComElementos(std::move(pedacos));
-    encadearElementosPerfil(resultado, distanciaEncadeamento);
-    if (doisArcos || emUso(resultado) == 0 || !semArredondamento) return;
-    std::vector<Elemento> lista = elementosEmUso(resultado);
-    cantosVivos(lista, fechado);
-    resultado = perfilComElementos(std::move(lista));
-}
-
-}  // namespace
-
-void calcularOffsetNucleo(const Perfil& perfil, double d, Perfil& resultado, bool fechado, bool semArredondamento) {
-    nucleo(perfil, d, resultado, fechado, semArredondamento);
-}
-
-bool calcularPerfilParalelo(const Perfil& perfil, double d, Perfil& resultado, bool semArredondamento) {
-    if (d == 0) return copiaDe(perfil, resultado);
-    // Beyond the limit (or with a distance that is no number) there is
-    // nothing the offset could deliver in bounded time and memory.
-    if (emUso(perfil) > limiteElementosOffset || !std::isfinite(d)) {
-        const int32_t flags = perfil.flags;  // the result may be the source itself
-        resultado = Perfil{};
-        resultado.flags = flags;
-        return true;
+    if (pedacos.empty()) return true;
+    // Every later step joins neighbours: it must never join the pieces of
+    // two loops, so each loop goes through them on its own. A profile that
+    // carries its leads is one chain with them and stays in one list.
+    const bool comEntradas = std::any_of(pedacos.begin(), pedacos.end(),
+                                         [](const Elemento& e) { return !elementoDeContorno(e); });
+    if (fechado && !comEntradas) {
+        if (!separarEmLacos(pedacos, lacos)) {
+            lacos.clear();
+            return false;
+        }
+    } else {
+        lacos.push_back(std::move(pedacos));
     }
-    const int32_t flags = perfil.flags;
+    for (std::vector<Elemento>& laco : lacos) {
+        const bool doisArcos =
+            fechado && laco.size() == 2 && laco[0].tipo == tipoCirculo && laco[1].tipo == tipoCirculo;
+        if (!doisArcos) fundirMesmoSuporte(laco, fechado);
+        Perfil r = perfilComElementos(std::move(laco));
+        encadearElementosPerfil(r, distanciaEncadeamento);
+        laco = elementosEmUso(r);
+        if (!doisArcos && !laco.empty() && semArredondamento) cantosVivos(laco, fechado);
+    }
+    return true;
+}
+
+Perfil juntarLacos(std::vector<std::vector<Elemento>>& lacos) {
+    std::vector<Elemento> todos;
+    size_t total = 0;
+    for (const auto& l : lacos) total += l.size();
+    todos.reserve(total);
+    for (auto& l : lacos)
+        for (Elemento& e : l) todos.push_back(std::move(e));
+    return perfilComElementos(std::move(todos));
+}
+
+// The offset with its validation: the loops of the parallel (arcs
+// normalised, each chained), or none when the offset is impossible: a loop
+// that does not close or chain, a closed profile whose parallel encloses an
+// area of another sign than the source (turned inside out or vanished), or
+// a parallel shrinking a closed profile that holds a loop turned against the
+// source (no shrunk outline can hold one).
+bool lacosValidados(const Perfil& perfil, double d, bool semArredondamento, std::vector<Perfil>& saida) {
+    saida.clear();
     Perfil p = perfil;
     p.numElementos = emUso(p);
     encadearElementosPerfil(p, distanciaEncadeamento);
     const bool fechado = testarPerfilFechado(p);
     const double areaFonte = fechado ? areaDosLacos(p) : 0;
-    Perfil r;
-    nucleo(std::move(p), d, r, fechado, semArredondamento);
-    normalizarArcosPerfil(r);
-    r.flags = flags;
-    if (emUso(r) > 0) {
-        if (!testarCadeiaContinua(r, fechado)) {
-            r.numElementos = 0;
-        } else if (fechado && elementoDeContorno(r.elementos[0])) {
-            if (sinal(areaFonte) != sinal(areaDosLacos(r))) r.numElementos = 0;
+    std::vector<std::vector<Elemento>> lacos;
+    if (!nucleoLacos(std::move(p), d, fechado, semArredondamento, lacos)) return false;
+    double area = 0;
+    bool contorno = false;
+    for (auto& l : lacos) {
+        if (l.empty()) continue;
+        Perfil r = perfilComElementos(std::move(l));
+        normalizarArcosPerfil(r);
+        if (!testarCadeiaContinua(r, fechado)) return false;
+        if (fechado && elementoDeContorno(r.elementos[0])) {
+            contorno = true;
+            const double a = areaDosLacos(r);
+            area += a;
+            const bool encolhe = sinal(d) != sinal(areaFonte);
+            if (encolhe && a != 0 && sinal(a) != sinal(areaFonte)) return false;
         }
+        saida.push_back(std::move(r));
     }
-    if (r.numElementos == 0) {
+    if (contorno && sinal(areaFonte) != sinal(std::fabs(area) < 0.001 ? 0 : area)) return false;
+    return !saida.empty();
+}
+
+}  // namespace
+
+void calcularOffsetNucleo(const Perfil& perfil, double d, Perfil& resultado, bool fechado, bool semArredondamento) {
+    std::vector<std::vector<Elemento>> lacos;
+    if (!nucleoLacos(perfil, d, fechado, semArredondamento, lacos)) lacos.clear();
+    resultado = juntarLacos(lacos);
+    encadearElementosPerfil(resultado, distanciaEncadeamento);
+}
+
+bool calcularLacosParalelos(const Perfil& perfil, double d, std::vector<Perfil>& lacos, bool semArredondamento) {
+    lacos.clear();
+    if (d == 0) {
+        lacos.push_back(perfil);
+        return false;
+    }
+    if (emUso(perfil) > limiteElementosOffset || !std::isfinite(d)) return true;
+    const int32_t flags = perfil.flags;
+    if (!lacosValidados(perfil, d, semArredondamento, lacos)) {
+        lacos.clear();
+        return true;
+    }
+    for (Perfil& l : lacos) l.flags = flags;
+    return false;
+}
+
+bool calcularPerfilParalelo(const Perfil& perfil, double d, Perfil& resultado, bool semArredondamento) {
+    if (d == 0) return copiaDe(perfil, resultado);
+    const int32_t flags = perfil.flags;  // the result may be the source itself
+    std::vector<Perfil> lacos;
+    Perfil r;
+    if (!calcularLacosParalelos(perfil, d, lacos, semArredondamento)) {
+        std::vector<std::vector<Elemento>> listas;
+        for (Perfil& l : lacos) listas.push_back(elementosEmUso(l));
+        r = juntarLacos(listas);
+        encadearElementosPerfil(r, distanciaEncadeamento);
+    } else {
+        r.numElementos = 0;
         r.elementos.assign(1, Elemento{});
     }
+    r.flags = flags;
     resultado = std::move(r);
     return resultado.numElementos == 0;
 }

@@ -23,6 +23,15 @@ inline constexpr int32_t limiteElementosOffset = 5000000;
 // Polls the stop key.
 bool calcularPerfilParalelo(const Perfil& perfil, double distancia, Perfil& resultado, bool semArredondamento);
 
+// The same offset split into its loops: a kerf wider than a neck of the
+// outline parts the parallel into several closed loops, each a contour of
+// its own in travel order (an open profile gives one list). The loops come
+// in the order of their first pieces along the source; each carries the
+// source's flags. True when the offset is impossible (no loop). Distance 0:
+// the profile itself as the one loop, false.
+bool calcularLacosParalelos(const Perfil& perfil, double distancia, std::vector<Perfil>& lacos,
+                            bool semArredondamento);
+
 // The construction on a copy already known to be closed or open.
 void calcularOffsetNucleo(const Perfil& perfil, double distancia, Perfil& resultado, bool fechado,
                           bool semArredondamento);

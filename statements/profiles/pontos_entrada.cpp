@@ -353,18 +353,57 @@ bool leadLivre(const std::vector<Elemento>& lista, const Perfil& perfil, int32_t
     return true;
 }
 
+double comprimentoDe(const Elemento& e) {
+    Elemento c = e;
+    return elementoComComprimento(c) ? calcularComprimentoDoElemento(c) : 0;
+}
+
+// Whether the rebuilt path is sound as a whole: its leads keep off the
+// contour, and its contour part runs along the contour and no farther, every
+// element ending on the contour within the contour's own elements, the whole
+// no longer than the contour. An entry point far from the contour can place
+// the entry beyond the end of its element; the element stretched to reach
+// it would run through the part.
+bool caminhoSao(const std::vector<Elemento>& lista, const Perfil& perfil, int32_t n, double L) {
+    if (!leadLivre(lista, perfil, n, L)) return false;
+    double perimetro = 0, escala = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        perimetro += comprimentoDe(e);
+        const Elemento a = extremoDoElemento(1, e);
+        escala = std::max({escala, std::fabs(a.x), std::fabs(a.y)});
+    }
+    const double tol = 1e-9 * std::max(1.0, escala + perimetro) + 10 * toleranciaCalculo;
+    auto noContorno = [&](const Elemento& p) {
+        for (int32_t i = 0; i < n; ++i) {
+            const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+            if (!elementoComComprimento(e)) continue;
+            double d = 0;
+            if (testarPontoNoElemento(tol, p, e, d) && std::fabs(d) <= tol) return true;
+        }
+        return false;
+    };
+    double caminho = 0;
+    for (const Elemento& e : lista) {
+        if (e.marcaEntrada == marcaLead || !elementoComComprimento(e)) continue;
+        caminho += comprimentoDe(e);
+        if (!noContorno(extremoDoElemento(1, e)) || !noContorno(extremoDoElemento(2, e))) return false;
+    }
+    return caminho <= perimetro + tol;
+}
+
 }  // namespace
 
-void calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
+bool calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
                           int32_t tipo, bool vizinhos) {
     const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
-    if (n < 1) return;
+    if (n < 1) return true;
     Perfil teste = perfil;
     const double area = testarPerfilFechado(teste) ? calcularAreaPerfil(perfil) : 0;
     const int32_t s = area > 0 ? 1 : (area < 0 ? -1 : 0);
     if (s == 0) {
         marcarInicioAberto(perfil, comprimento);
-        return;
+        return true;
     }
     const double L = comprimento != 0 ? comprimento : distanciaSeguranca;
     const int32_t k = std::abs(tipo);
@@ -456,8 +495,12 @@ void calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int
         const Elemento deslocado = deslocar(perfil.elementos[static_cast<size_t>(entrada)], desvio);
         feita.A = canto ? aproximacaoNoCanto(perfil, n, entrada, desvio, escolha) : pe(escolha, deslocado);
         lista = montarEntrada(perfil, n, feita, L, lado, s, k);
-        if (!leadLivre(lista, perfil, n, L)) lista.clear();
+        if (!caminhoSao(lista, perfil, n, L)) lista.clear();
     }
+    // The entry stored for the profile that leads to no sound path is not
+    // taken; the caller says so. (A point of the drawing near the contour is
+    // only a hint, passed over quietly as before.)
+    const bool recusada = guardado != 0 && lista.empty();
     // Otherwise the first line, or arc wider than the lead, whose lead keeps
     // off the contour: a straight lead from beside its start corner, another
     // lead from beside its middle.
@@ -476,13 +519,15 @@ void calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int
             feita.A = ponto(m.x, m.y);
         }
         lista = montarEntrada(perfil, n, feita, L, lado, s, k);
-        if (!leadLivre(lista, perfil, n, L)) lista.clear();
+        if (!caminhoSao(lista, perfil, n, L)) lista.clear();
     }
     // No element leaves room for a lead: the profile is cut as it is.
-    if (lista.empty()) return;
+    if (lista.empty()) return !recusada;
     perfil.elementos = lista;
     perfil.numElementos = static_cast<int32_t>(lista.size());
+    // A stored entry stays the profile's, also when it was passed over.
     if (guardado == 0 && tipo >= 0) escreverPontoEntrada(feita.A, numero, comprimento, offset);
+    return !recusada;
 }
 
 void ligarPontosEntrada() {

@@ -40,8 +40,12 @@ inline constexpr int32_t entradaReta = 4;      // straight line
 // of the first line or large enough arc. With `vizinhos`, a counter-clockwise
 // profile without a stored entry first looks for the nearest counter-
 // clockwise profile that has one and enters at its own point nearest to it.
-// An open profile only gets its first `comprimento` marked.
-void calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
+// An open profile only gets its first `comprimento` marked. Every rebuilt
+// path is checked whole (leads off the contour, the contour no longer than it
+// is); a point that gives no sound path is passed over for the default
+// entry, and when it was the entry stored for the profile the result is
+// false so that the caller can say so.
+bool calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
                           int32_t tipo, bool vizinhos);
 
 // The shortest distance between two profiles and the points of a and of b

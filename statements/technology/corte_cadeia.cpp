@@ -334,6 +334,7 @@ void gerarPerfisDeCadeia() {
     auto& tabela = documentoAtual.tabelaPerfis;
     std::vector<ContornoCadeia> contornos;
     std::vector<int32_t> origemContorno, internos;
+    std::vector<decltype(Perfil::marcaTecnologia)> marcasAntes;  // of the contours marked on the way
     for (int32_t n : lista) {
         verificarInterrupcao();
         if (n < 1 || n > documentoAtual.numPerfis || static_cast<size_t>(n) >= tabela.size()) continue;
@@ -353,10 +354,21 @@ void gerarPerfisDeCadeia() {
             continue;
         }
         if (std::find(origemContorno.begin(), origemContorno.end(), n) != origemContorno.end()) continue;
+        // The chain walks each part's kerf path as one loop: a part the
+        // kerf leaves no path round, or whose path splits into several loops
+        // (a kerf wider than a neck of its outline), cannot be chained, and
+        // the statement says which rather than cut without it or across it.
+        std::vector<Perfil> lacos;
+        if (calcularLacosParalelos(p, deslocamento, lacos, true) || lacos.size() != 1) {
+            for (size_t k = 0; k < origemContorno.size(); ++k)
+                tabela[static_cast<size_t>(origemContorno[k])].marcaTecnologia = marcasAntes[k];
+            mostrarErroTecnologia(24, linha, pf + std::to_string(n));
+            return;
+        }
+        marcasAntes.push_back(p.marcaTecnologia);
         p.marcaTecnologia = 1;
         ContornoCadeia c;
-        c.perfil = p;
-        calcularPerfilParalelo(c.perfil, deslocamento, c.perfil, true);
+        c.perfil = std::move(lacos.front());
         calcularCaixaPerfil(c.perfil);
         marcar(elementosDe(c.perfil), corPecas);
         c.centro = criarPontoXY((c.perfil.xMin + c.perfil.xMax) / 2, (c.perfil.yMin + c.perfil.yMax) / 2);

@@ -12,6 +12,7 @@
 
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/despacho.h"
@@ -162,6 +163,12 @@ void ordenarPerfis(double opcao, bool agrupar) {
     }
 }
 
+std::string juntarNomes(const std::vector<std::string>& nomes) {
+    std::string texto;
+    for (const std::string& n : nomes) texto += (texto.empty() ? "" : ", ") + n;
+    return texto;
+}
+
 // The options of one statement that shape its working copies.
 struct OpcoesCopia {
     bool marcacao = false;
@@ -248,40 +255,130 @@ void montarPerfilDePontos(const OpcoesCopia& o, CopiasDeTrabalho& copias, bool& 
     valoresArgumentosCL[em(posicao)] = n;
 }
 
-// Each named profile replaced by its working copy: turned, offset with sharp
-// corners (the corner elements that follow need them), given its corner
-// elements and its entry. Profiles left without elements are listed
-// in `naoCortados` and dropped; the named profiles are listed in `originais`.
+// The argument slots grown by one at `posicao`: the arguments from there on
+// move one place up.
+void inserirArgumento(int32_t posicao, const std::string& nome, double valor, const std::string& texto) {
+    acrescentarArgumento(nome, valor, texto);
+    for (int32_t k = numArgumentosCL; k > posicao; --k) {
+        std::swap(nomesArgumentosCL[em(k)], nomesArgumentosCL[em(k - 1)]);
+        std::swap(valoresArgumentosCL[em(k)], valoresArgumentosCL[em(k - 1)]);
+        std::swap(textosArgumentosCL[em(k)], textosArgumentosCL[em(k - 1)]);
+    }
+}
+
+// The loops of a split kerf path in cut order: the loops turned against the
+// outline (the pockets of scrap a part's outline holds, cut free like holes)
+// before the others, each group as the offset gives it.
+void ordenarLacos(std::vector<Perfil>& lacos, double areaFonte) {
+    std::stable_sort(lacos.begin(), lacos.end(), [areaFonte](const Perfil& a, const Perfil& b) {
+        const bool contraA = calcularAreaPerfil(a) * areaFonte < 0, contraB = calcularAreaPerfil(b) * areaFonte < 0;
+        return contraA && !contraB;
+    });
+}
+
+// The loop that keeps the profile's own entry: the one nearest to the entry
+// point stored for it, else the one enclosing the largest area.
+size_t lacoPrincipal(const std::vector<Perfil>& lacos, int32_t numero) {
+    const Documento& d = documentoAtual;
+    for (int32_t i = 1; i <= d.numPontosEntrada && em(i) < d.pontosEntrada.size(); ++i) {
+        if (d.pontosEntrada[em(i)].perfil != numero || numero == 0) continue;
+        const Elemento& p = d.pontosEntrada[em(i)].ponto;
+        size_t melhor = 0;
+        double perto = ausente;
+        for (size_t k = 0; k < lacos.size(); ++k) {
+            Elemento q = p;
+            int32_t e = 0;
+            const double dist = std::fabs(procurarElementoMaisProximo(q, lacos[k], e, ausente, -1));
+            if (dist < perto) perto = dist, melhor = k;
+        }
+        return melhor;
+    }
+    size_t maior = 0;
+    for (size_t k = 1; k < lacos.size(); ++k)
+        if (std::fabs(calcularAreaPerfil(lacos[k])) > std::fabs(calcularAreaPerfil(lacos[maior]))) maior = k;
+    return maior;
+}
+
+// Each named profile replaced by its working copies: turned, offset with
+// sharp corners (the corner elements that follow need them), given its
+// corner elements and its entry. A kerf path that splits into several loops
+// (a kerf wider than a neck of the outline) gives one copy per loop, each a
+// contour of its own with its own entry, named in the statement where the
+// profile was. Profiles without elements are listed in `naoCortados` and
+// dropped; profiles whose kerf path is empty in `semCaminho` (and then no
+// copy is made at all); profiles whose stored entry gave no sound path in
+// `entradasRecusadas`; the named profiles are listed in `originais`. False
+// when a copy cannot be stored.
 bool montarCopias(const OpcoesCopia& o, CopiasDeTrabalho& copias, std::vector<std::string>& naoCortados,
+                  std::vector<std::string>& semCaminho, std::vector<std::string>& entradasRecusadas,
                   std::vector<int32_t>& originais) {
     const Documento& d = documentoAtual;
-    for (int32_t i : argumentosPerfil()) {
-        const double v = valoresArgumentosCL[em(i)];
+    // First every kerf path, so that a statement that fails for one of them
+    // has written no entry back for the others.
+    struct Copia {
+        int32_t posicao, numero;
+        std::string nome;
+        std::vector<Perfil> lacos;
+    };
+    std::vector<Copia> feitas;
+    for (int32_t posicao : argumentosPerfil()) {
+        const double v = valoresArgumentosCL[em(posicao)];
         const int32_t n = numeroDe(v);
         // A copy already made (a point profile) is cut as it is.
         if (std::find(copias.numeros.begin(), copias.numeros.end(), n) != copias.numeros.end()) continue;
         Perfil copia = existePerfil(n) && n <= copias.guardado ? d.tabelaPerfis[em(n)] : Perfil{};
         copia.numElementos = std::min<int32_t>(copia.numElementos, static_cast<int32_t>(copia.elementos.size()));
-        if (v < 0 && copia.numElementos > 0) inverterSentidoPerfil(copia);
-        if (o.deslocamento != 0 && copia.numElementos > 0) {
-            calcularPerfilParalelo(copia, o.deslocamento, copia, true);
-            if (copia.numElementos > 0 && o.cantos > 1 && !o.marcacao)
-                inserirElementosCanto(copia, o.deslocamento, o.cantos, o.raioCanto, o.anguloCanto);
-        }
+        Copia c{posicao, n, nomesArgumentosCL[em(posicao)] + formatarNumero(v, "...9.."), {}};
         if (copia.numElementos < 1) {
-            naoCortados.push_back(nomesArgumentosCL[em(i)] + formatarNumero(v, "...9.."));
-            apagar(i);
+            naoCortados.push_back(c.nome);
+            apagar(posicao);
             continue;
         }
-        if (!o.semEntradas && !o.marcacao)
+        if (v < 0) inverterSentidoPerfil(copia);
+        if (o.deslocamento == 0) {
+            c.lacos.push_back(std::move(copia));
+        } else {
+            const double areaFonte = calcularAreaPerfil(copia);
+            if (calcularLacosParalelos(copia, o.deslocamento, c.lacos, true)) {
+                semCaminho.push_back(c.nome);
+                continue;
+            }
+            if (c.lacos.size() > 1) ordenarLacos(c.lacos, areaFonte);
+            if (o.cantos > 1 && !o.marcacao)
+                for (Perfil& l : c.lacos)
+                    inserirElementosCanto(l, o.deslocamento, o.cantos, o.raioCanto, o.anguloCanto);
+        }
+        feitas.push_back(std::move(c));
+    }
+    if (!semCaminho.empty()) return true;
+    int32_t inseridos = 0;
+    for (Copia& c : feitas) {
+        const int32_t i = c.posicao + inseridos;
+        const size_t principal = c.lacos.size() > 1 ? lacoPrincipal(c.lacos, c.numero) : 0;
+        for (size_t k = 0; k < c.lacos.size(); ++k) {
+            Perfil& laco = c.lacos[k];
             // The entry belongs to the profile whichever way it is cut: its
             // number without the sign finds the entry stored for it, and the
-            // entry statement written back names a profile that exists.
-            calcularPontoEntrada(copia, o.tamanhoEntrada, o.deslocamento, n, o.lado, o.tipoEntrada, o.especial);
-        const int32_t numero = copias.guardar(copia);
-        if (numero < 1) return false;
-        originais.push_back(n);
-        valoresArgumentosCL[em(i)] = numero;
+            // entry statement written back names a profile that exists. The
+            // other loops of a split path take their entries where they are
+            // and write none back.
+            if (!o.semEntradas && !o.marcacao) {
+                const bool proprio = k == principal;
+                if (!calcularPontoEntrada(laco, o.tamanhoEntrada, o.deslocamento, proprio ? c.numero : 0, o.lado,
+                                          proprio ? o.tipoEntrada : -std::abs(o.tipoEntrada), o.especial) &&
+                    std::find(entradasRecusadas.begin(), entradasRecusadas.end(), c.nome) == entradasRecusadas.end())
+                    entradasRecusadas.push_back(c.nome);
+            }
+            const int32_t numero = copias.guardar(laco);
+            if (numero < 1) return false;
+            if (k == 0) {
+                valoresArgumentosCL[em(i)] = numero;
+            } else {
+                inserirArgumento(i + static_cast<int32_t>(k), palavra(3, 13), numero, "");
+                ++inseridos;
+            }
+        }
+        originais.push_back(c.numero);
     }
     return true;
 }
@@ -426,7 +523,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
     // form (the curve through each set) and keeps its offset for it.
     const bool comCopias = !argumentosPerfil().empty() || pontos;
     CopiasDeTrabalho copias;
-    std::vector<std::string> naoCortados;
+    std::vector<std::string> naoCortados, semCaminho, entradasRecusadas;
     std::vector<int32_t> originais;
     if (comCopias) {
         mudou = true;
@@ -439,10 +536,19 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
         if (w == palavra(31)) o.semEntradas = true;
         bool falhou = false;
         montarPerfilDePontos(o, copias, falhou);
-        if (falhou || !montarCopias(o, copias, naoCortados, originais)) {
+        if (falhou || !montarCopias(o, copias, naoCortados, semCaminho, entradasRecusadas, originais)) {
             mostrarErroTecnologia(8, interpretador.instrucaoEmExecucao, "");
             return 1;
         }
+        // A part the kerf leaves no path round is never cut: the statement
+        // fails naming it rather than cut the rest without it.
+        if (!semCaminho.empty()) {
+            mostrarErroTecnologia(24, linha.texto, juntarNomes(semCaminho));
+            return 1;
+        }
+        // An entry that would have cut through the part was replaced by the
+        // default one: said once for the statement.
+        if (!entradasRecusadas.empty()) mostrarAvisoTecnologia(354, juntarNomes(entradasRecusadas));
     }
     if (mudou) reconstruirInstrucao();
 

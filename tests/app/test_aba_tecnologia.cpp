@@ -606,11 +606,12 @@ TEST_F(AbaTecnologiaTeste, NewAsksForTechnologyWhenShownAtBeginning) {
                           }});
     janelaTramela().arquivoClick("r1");
     EXPECT_TRUE(roteiro::vazio());
-    // The new program: the sheet of the chosen thickness with its material, the tool, the view.
+    // The new program: the sheet of the chosen thickness with its material and the tool (the
+    // zoom that shows the sheet is no line of the program).
     std::vector<std::string> linhas;
     for (const std::string& linha : linhasDe(lerArquivo(plataforma::caminhoNativo(frmFiles().nomePROG))))
         if (!linha.empty()) linhas.push_back(linha);
-    EXPECT_EQ(linhas, (std::vector<std::string>{"BLANK, Steel, DP 3, W 1000, H 500", "TOOL = LASER , D 0.2", "VOT"}));
+    EXPECT_EQ(linhas, (std::vector<std::string>{"BLANK, Steel, DP 3, W 1000, H 500", "TOOL = LASER , D 0.2"}));
 }
 
 // A first start installs the example machines: the technology choice offers
@@ -649,10 +650,10 @@ TEST_F(AbaTecnologiaTeste, TheExampleMachinesOfAFirstStartGiveASheetAndATool) {
     std::vector<std::string> linhas;
     for (const std::string& linha : linhasDe(lerArquivo(plataforma::caminhoNativo(frmFiles().nomePROG))))
         if (!linha.empty()) linhas.push_back(linha);
-    ASSERT_EQ(linhas.size(), 3u);
+    // The zoom that shows the new sheet is no line of the program.
+    ASSERT_EQ(linhas.size(), 2u);
     EXPECT_EQ(linhas[0].rfind("BLANK, Mild steel EXAMPLE - check the values, DP 1, W 3000, H 1500", 0), 0u) << linhas[0];
     EXPECT_EQ(linhas[1], "TOOL = LASER , D 0.2, FR 20000, POT 3000");
-    EXPECT_EQ(linhas[2], "VOT");
 }
 
 }  // namespace

@@ -126,14 +126,15 @@ TEST_F(DialogosTecnologiaTeste, TypedValuesBecomeTheStoredStatements) {
     const Caso casos[] = {
         // The identification heads the program, with a blank line after it.
         {30, "r1", [] { entrada("MYJOB", true); }, "ID = MYJOB\r\n\r\n", ""},
-        // The sheet, then the tool's dialog at once, then the view's refresh.
+        // The sheet, then the tool's dialog at once; the view's refresh that
+        // follows is no line of the program.
         {30, "r2",
          [] {
              escolhaTecnologia(true);
              painel({{0, "2"}, {1, "1000"}, {2, "500"}, {5, "0"}, {6, "10"}, {7, "1"}, {8, "5"}}, true);
              painel({{0, "LASER"}, {1, "0.2"}, {2, "3000"}, {3, "1500"}}, true);
          },
-         "", "BLANK, DP 2, W 1000, H 500, M 10, Q 1, DBP 5\r\nTOOL = LASER , D 0.4, FR 3000, POT 1500\r\nVOT\r\n"},
+         "", "BLANK, DP 2, W 1000, H 500, M 10, Q 1, DBP 5\r\nTOOL = LASER , D 0.4, FR 3000, POT 1500\r\n"},
         {30, "r3", [] { painel({{0, "1"}, {6, "1"}}, true); }, "", "PDEF 1, FLAG 1\r\n"},
         {30, "r5", [] { painel({{0, "2500"}}, true); }, "", "FR 2500\r\n"},
         {30, "r7", [] { painel({{0, "8"}}, true); }, "", "M 8\r\n"},

@@ -32,6 +32,7 @@
 #include "language/interpretador.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
+#include "platform/janela_ajuda.h"
 #include "platform/inicio_programa.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
@@ -857,11 +858,12 @@ TEST_F(JanelaTeste, DeleteOnANodeExecutesOnlyItsOwnStatement) {
     vista.clicarNo(arvore.localizar("geo"));
     EXPECT_TRUE(vista.pressionarTecla(46));
     EXPECT_EQ(lerArquivo(programa), programaExemplo);
-    // F1 on a node asks for the manual, which this installation lacks.
+    // F1 on a node shows the manual.
     vista.clicarNo(arvore.localizar("L1"));
     vista.pressionarTecla(112);
-    ASSERT_EQ(caixasMostradas().size(), 1u);
-    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(744)), std::string::npos);
+    EXPECT_TRUE(caixasMostradas().empty());
+    EXPECT_TRUE(plataforma::JanelaAjuda::instancia().visivel());
+    plataforma::JanelaAjuda::instancia().fechar();
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
     // On P12 the line DEL, P12 is executed and stored.
@@ -1061,9 +1063,9 @@ TEST_F(JanelaTeste, ManualStartsTheReaderWithoutAShell) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(lerArquivo(saida), "[" + manual + "]\n");
     EXPECT_FALSE(fs::exists(pasta_ / "x"));
-    // A missing manual: message 744 and nothing started.
+    // A named file that is missing: message 744 and nothing started.
     fs::remove(saida);
-    abrirManual(1, "");
+    abrirManual(1, pasta_ / "absent.pdf");
     ASSERT_EQ(caixasMostradas().size(), 1u);
     EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(744)), std::string::npos);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -358,6 +358,126 @@ TEST_F(Offset, SharpCornersAreChamferedBetween99And178Degrees) {
     EXPECT_EQ(chanfros, 2);
 }
 
+// Sharp corners lie where the moved sides meet, whatever the distance: every
+// line of the result runs at exactly the distance from the side it comes
+// from (no side a little farther out, no short piece at a corner), and a
+// rectangle keeps one line per side.
+TEST_F(Offset, SharpCornersLieExactlyWhereTheSidesMeet) {
+    const auto l = std::vector<std::pair<double, double>>{{0, 0}, {60, 0}, {60, 20}, {20, 20}, {20, 50}, {0, 50}};
+    const auto t = std::vector<std::pair<double, double>>{{0, 0}, {100, 0}, {0, 100}};
+    const struct {
+        const char* nome;
+        std::vector<std::pair<double, double>> v;
+        size_t elementos;  // of the result
+    } formas[] = {{"rectangle", {{181.5, 8.5}, {281.5, 8.5}, {281.5, 58.5}, {181.5, 58.5}}, 4},
+                  {"L", l, 6},
+                  {"triangle, two tips chamfered", t, 5}};
+    for (const auto& forma : formas)
+        for (const double d : {0.05, 0.1, 0.15, 0.5, 1.0, 5.0}) {
+            SCOPED_TRACE(std::string(forma.nome) + " at " + std::to_string(d));
+            Perfil r;
+            ASSERT_FALSE(calcularPerfilParalelo(poligonoFechado(forma.v), d, r, true));
+            EXPECT_EQ(static_cast<size_t>(r.numElementos), forma.elementos);
+            EXPECT_TRUE(fechadoEmLacos(r));
+            // Each line of the result runs along a side of the polygon (the
+            // same direction) exactly d to its right (outside): of the sides
+            // with its direction, the one whose distance comes nearest to d.
+            int32_t lados = 0;
+            for (int32_t i = 0; i < r.numElementos; ++i) {
+                const Elemento& e = r.elementos[static_cast<size_t>(i)];
+                ASSERT_EQ(e.tipo, tipoReta);
+                const Ponto2 a = pontoEm(e, 0), b = pontoEm(e, 1);
+                const double comprimento = std::hypot(b.x - a.x, b.y - a.y);
+                double melhorA = 1e300, melhorB = 1e300;
+                for (size_t k = 0; k < forma.v.size(); ++k) {
+                    const auto& p = forma.v[k];
+                    const auto& q = forma.v[(k + 1) % forma.v.size()];
+                    const double c = std::hypot(q.first - p.first, q.second - p.second);
+                    const double ux = (q.first - p.first) / c, uy = (q.second - p.second) / c;
+                    if (std::fabs((b.x - a.x) * uy - (b.y - a.y) * ux) > 1e-9 * comprimento ||
+                        (b.x - a.x) * ux + (b.y - a.y) * uy <= 0)
+                        continue;
+                    const double ladoA = (a.x - p.first) * uy - (a.y - p.second) * ux;
+                    const double ladoB = (b.x - p.first) * uy - (b.y - p.second) * ux;
+                    if (std::fabs(ladoA - d) < std::fabs(melhorA - d)) melhorA = ladoA, melhorB = ladoB;
+                }
+                if (melhorA == 1e300) continue;  // a chamfer
+                EXPECT_NEAR(melhorA, d, 1e-9) << "element " << i;
+                EXPECT_NEAR(melhorB, d, 1e-9) << "element " << i;
+                ++lados;
+            }
+            EXPECT_EQ(lados, static_cast<int32_t>(forma.v.size()));
+        }
+}
+
+// A kerf wider than a neck parts the parallel into loops. Each loop comes on
+// its own (closed, every element starting where the one before ends), none
+// comes nearer to the outline than the distance, and the whole profile holds
+// the loops one after the other: no element runs from one loop to another.
+TEST_F(Offset, ASplitParallelComesAsSeparateClosedLoops) {
+    // A plate with a keyhole in its top edge (neck 3, chamber 6 x 4), grown by
+    // 1.6: the outline and the chamber, the chamber turned against it.
+    const auto chave = std::vector<std::pair<double, double>>{
+        {0, 0}, {100, 0}, {100, 50}, {51.5, 50}, {51.5, 45}, {53, 45}, {53, 41}, {47, 41}, {47, 45}, {48.5, 45},
+        {48.5, 50}, {0, 50}};
+    // Two chambers joined by a waist 4 wide, shrunk by 2.5: two loops.
+    const auto cintura = std::vector<std::pair<double, double>>{
+        {20, 20}, {40, 20}, {40, 28}, {50, 28}, {50, 20}, {70, 20}, {70, 40}, {50, 40}, {50, 32}, {40, 32},
+        {40, 40}, {20, 40}};
+    const struct {
+        const char* nome;
+        Perfil perfil;
+        double distancia;
+        std::vector<double> areas;  // of the loops, in the order they come
+    } casos[] = {
+        // The chamber's top is the chord where the rounds of the neck's
+        // corners (radius 1.6001) meet the chamber's sides.
+        {"keyhole, sharp", poligonoFechado(chave), 1.6,
+         {103.2 * 53.2, -2.8 * (45 - std::sqrt(1.6001 * 1.6001 - 0.01) - 42.6)}},
+        {"waist, sharp", poligonoFechado(cintura), -2.5, {15 * 15, 15 * 15}},
+    };
+    for (const auto& caso : casos)
+        for (const bool vivos : {true, false}) {
+            SCOPED_TRACE(std::string(caso.nome) + (vivos ? "" : ", rounded instead"));
+            std::vector<Perfil> lacos;
+            ASSERT_FALSE(calcularLacosParalelos(caso.perfil, caso.distancia, lacos, vivos));
+            ASSERT_EQ(lacos.size(), caso.areas.size());
+            const double d = std::fabs(caso.distancia);
+            for (size_t k = 0; k < lacos.size(); ++k) {
+                const Perfil& laco = lacos[k];
+                const int32_t n = laco.numElementos;
+                for (int32_t i = 0; i < n; ++i) {
+                    const Ponto2 f = pontoEm(laco.elementos[static_cast<size_t>(i)], 1);
+                    const Ponto2 s = pontoEm(laco.elementos[static_cast<size_t>((i + 1) % n)], 0);
+                    // Round corners are 0.0001 wider than the distance.
+                    EXPECT_LT(std::hypot(f.x - s.x, f.y - s.y), vivos ? 1e-6 : 1.5e-4) << "loop " << k << " element " << i;
+                    for (int j = 0; j <= 50; ++j)
+                        EXPECT_GE(distanciaAoPerfil(pontoEm(laco.elementos[static_cast<size_t>(i)], j / 50.0),
+                                                    caso.perfil),
+                                  d - 1e-6)
+                            << "loop " << k << " element " << i;
+                }
+                // Sharp loops are the rectangles; rounded ones lose the
+                // corners' quarter circles where they round.
+                if (vivos) EXPECT_NEAR(areaGreen(laco), caso.areas[k], 1e-6) << "loop " << k;
+                else EXPECT_EQ(areaGreen(laco) > 0, caso.areas[k] > 0) << "loop " << k;
+            }
+            Perfil junto;
+            ASSERT_FALSE(calcularPerfilParalelo(caso.perfil, caso.distancia, junto, vivos));
+            int32_t total = 0;
+            for (const Perfil& l : lacos) {
+                for (int32_t i = 0; i < l.numElementos; ++i) {
+                    const Ponto2 a = pontoEm(l.elementos[static_cast<size_t>(i)], 0);
+                    const Ponto2 b = pontoEm(junto.elementos[static_cast<size_t>(total + i)], 0);
+                    EXPECT_NEAR(a.x, b.x, 1e-12);
+                    EXPECT_NEAR(a.y, b.y, 1e-12);
+                }
+                total += l.numElementos;
+            }
+            EXPECT_EQ(junto.numElementos, total);
+        }
+}
+
 TEST_F(Offset, TheResultMayBeTheSourceRecordAndBadDistancesGiveNothing) {
     Perfil p = quadrado(0, 0, 100);
     ASSERT_FALSE(calcularPerfilParalelo(p, -5, p, false));

@@ -165,19 +165,62 @@ TEST_F(InstrucaoCorte, APocketTakesItsOffsetFromItsWorkingCopy) {
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 0);
 }
 
-// A profile whose kerf path is empty is dropped and named once in a warning
-// by count; the other profile is still cut and the statement succeeds.
-TEST_F(InstrucaoCorte, AnEmptyCopyIsDroppedWithOneWarning) {
+// A part the kerf leaves no path round is never cut: the statement fails
+// with "Offset impossible." naming the profile, cuts nothing (not even the
+// other profile) and marks nothing as cut. A profile without elements is
+// still only named in a warning by count.
+TEST_F(InstrucaoCorte, APartWithoutKerfPathFailsTheStatementNamingIt) {
     executar({"P1 = X0, Y0", "P2 = X300, Y0", "PF1, PFRET, B2, H2, P1", "PF2, PFRET, B100, H50, P2",
-              "BLANK, W1000, H500, DP5", "TOOL, D2, LASER", "CUT1 = PF1, PF2, OFF2, LINE3, NE"});
-    EXPECT_EQ(ultimaCaixa(), "Profiles not cut:\n1");
-    EXPECT_EQ(registros(1).size(), 1u);
+              "BLANK, W1000, H500, DP5", "TOOL, D2, LASER"});
+    const size_t antes = registros(1).size();
+    EXPECT_NE(executarLinha("CUT1 = PF2, PF1, OFF2, LINE3, NE", 0), 0);
+    EXPECT_EQ(ultimaCaixa(), "Offset impossible.\nCUT1 = PF2, PF1, OFF2, LINE3, NE\nPF1");
+    EXPECT_EQ(registros(1).size(), antes);
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 0);
-    EXPECT_EQ(documentoAtual.tabelaPerfis[2].marcaTecnologia, 1);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[2].marcaTecnologia, 0);
     EXPECT_EQ(documentoAtual.numPerfis, 2);
-    // The next statement orders from the start of the last profile named, as
-    // drawn, not from where its kerf path ended.
-    EXPECT_EQ(pontoReferenciaCorte, (std::array<double, 2>{300, 0}));
+    EXPECT_EQ(documentoAtual.numPontosEntrada, 0);
+}
+
+// A kerf wider than the neck of a keyhole parts the kerf path: the chamber and
+// the outline are cut as two contours, the chamber first, each a closed path
+// of its own; the profile is named once in the statement and is cut.
+TEST_F(InstrucaoCorte, ASplitKerfPathIsCutAsOneContourPerLoop) {
+    executar({"P1 = X0, Y0", "P2 = X100, Y0", "P3 = X100, Y50", "P4 = X51.5, Y50", "P5 = X51.5, Y45",
+              "P6 = X53, Y45", "P7 = X53, Y41", "P8 = X47, Y41", "P9 = X47, Y45", "P10 = X48.5, Y45",
+              "P11 = X48.5, Y50", "P12 = X0, Y50"});
+    for (int i = 1; i <= 12; ++i) {
+        const std::string l = "L" + std::to_string(i) + " = P" + std::to_string(i) + ", P" + std::to_string(i % 12 + 1);
+        ASSERT_EQ(executarLinha(l, 0), 0) << l;
+    }
+    executar({"PF1, L1, L2, L3, L4, L5, L6, L7, L8, L9, L10, L11, L12", "BLANK, W1000, H500, DP5",
+              "TOOL, D3.2, PLASMA"});
+    ASSERT_EQ(executarLinha("CUT1 = PF1, OFF1.6, RGT", 0), 0) << ultimaCaixa();
+    const auto cortes = registros(1);
+    ASSERT_EQ(cortes.size(), 2u);
+    // Each contour closes on itself and keeps 1.6 from every side of the
+    // keyhole plate: its ends lie in the chamber (first) or round the plate.
+    for (size_t k = 0; k < cortes.size(); ++k) {
+        const auto c = caminho(cortes[k]);
+        ASSERT_FALSE(c.empty());
+        double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9;
+        for (const RegistroElementoPRF3& e : c)
+            for (const double* p : {e.inicioA, e.fimA}) {
+                xMin = std::min(xMin, p[0]), xMax = std::max(xMax, p[0]);
+                yMin = std::min(yMin, p[1]), yMax = std::max(yMax, p[1]);
+            }
+        if (k == 0) {
+            EXPECT_NEAR(xMin, 48.6, 1e-9);
+            EXPECT_NEAR(xMax, 51.4, 1e-9);
+            EXPECT_NEAR(yMin, 42.6, 1e-9);
+            EXPECT_LT(yMax, 45 - 1.6 + 0.01);
+        } else {
+            EXPECT_NEAR(xMin, -1.6, 1e-9);
+            EXPECT_NEAR(yMax, 51.6, 1e-9);
+        }
+    }
+    EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 1);
+    EXPECT_EQ(documentoAtual.numPerfis, 1);
 }
 
 // Statements that cannot do what they ask fail with their message and cut

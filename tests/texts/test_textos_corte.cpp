@@ -99,13 +99,13 @@ std::vector<int> numeros(const Secao& s) {
 TEST(MensagensCorte, EveryLanguageHoldsTheSameNumbersInAscendingOrder) {
     carregarMensagensCorte(2);
     const std::vector<float> ingles = numerosMensagensCorte;
-    ASSERT_EQ(ingles.size(), 153u);
+    ASSERT_EQ(ingles.size(), 154u);
     for (size_t i = 1; i < ingles.size(); ++i) EXPECT_LT(ingles[i - 1], ingles[i]) << i;
     EXPECT_EQ(ingles.front(), 1.0f);
     EXPECT_EQ(ingles.back(), 601.0f);
     for (int valor : idiomas) {
         carregarMensagensCorte(valor);
-        EXPECT_EQ(numMensagensCorte(), 153) << valor;
+        EXPECT_EQ(numMensagensCorte(), 154) << valor;
         EXPECT_EQ(numerosMensagensCorte, ingles) << valor;
         for (const std::string& texto : textosMensagensCorte) {
             EXPECT_FALSE(texto.empty()) << valor;
@@ -124,6 +124,7 @@ TEST(MensagensCorte, SpotTextsPerLanguage) {
         {2, 1, "Syntax error."},
         {2, 99, "Two profiles to be cut with offset impossible. Offset will be ignored."},
         {2, 353, "Profiles not cut:"},
+        {2, 354, "Entry point would cut through the part; the default entry is used:"},
         {2, 351, "Cut."},
         {2, 411, "OXICUT"},
         {2, 601, "Blank leftover non exixtent."},
@@ -132,14 +133,17 @@ TEST(MensagensCorte, SpotTextsPerLanguage) {
         {0, 202, "Furo interno  maior que diâmetro da cabeça"},
         {0, 351, "Corte"},
         {0, 353, "Perfis não cortados:"},
+        {0, 354, "O ponto de entrada cortaria através da peça; usa-se a entrada padrão:"},
         {0, 413, "JATO D'ÁGUA"},
         {0, 420, "Usar sobra de chapa"},
         {0, 440, "Qd"},
         {1, 1, "Errore di sintassi."},
         {1, 353, "Profili non tagliati:"},
+        {1, 354, "Il punto di entrata taglierebbe attraverso il pezzo; si usa l'entrata predefinita:"},
         {1, 410, "LASER"},
         {3, 1, "Error de sintaxis."},
         {3, 353, "Perfiles no cortados:"},
+        {3, 354, "El punto de entrada cortaría a través de la pieza; se usa la entrada por defecto:"},
         {3, 412, "PLASMA"},
     };
     for (int valor : idiomas) {

@@ -324,6 +324,16 @@ bool escolherNoEsboco(int r) {
     if (!e) return false;
     painelParametros().fechar();
     realceAtivo = 0;
+    // While the sketch waits, the status bar says what the pick is for: the
+    // row's hint (its label when it has none), as the tools say their own.
+    std::string anterior;
+    const bool comJanela = janelaTramelaExiste();
+    if (comJanela) {
+        const ItemSecao& item = itemDaLinha(l);
+        plataforma::JanelaPrincipal& janela = janelaTramela().janela;
+        anterior = janela.textoStatus(1);
+        janela.definirTextoStatus(1, aparar(item.dica).empty() ? aparar(item.rotulo) : aparar(item.dica));
+    }
     std::string& valor = valorDe(l);
     if (e->lista) {
         valor = escolherLista(e->mascara, e->listar);
@@ -347,6 +357,7 @@ bool escolherNoEsboco(int r) {
         }
     }
     pressionarListar(false);
+    if (comJanela) janelaTramela().janela.definirTextoStatus(1, anterior);
     referenciaSelecionada.clear();
     realceAtivo = 0;
     mostrarLinha(r);

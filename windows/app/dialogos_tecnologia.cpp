@@ -229,7 +229,9 @@ bool montarComandoPeca() {
             if (positivo(r[resposta])) linha += ", " + palavra(numero, 10) + " " + r[resposta];
         if (!armazenar(linha)) continue;
         const bool ferramenta = montarComandoFDEF();
-        executarLinha(palavraChave(kw::VOT), -1);
+        // The whole sheet in view; a change of view is no line of the
+        // program, so the zoom runs without being stored.
+        executarLinha(palavraChave(kw::VOT), 0);
         esvaziar(1, 20);
         return ferramenta;
     }

@@ -185,6 +185,23 @@ void ligarJanelaFormas(plataforma::JanelaBotoesImagem& j) {
 
 }  // namespace
 
+AreaNaTela areaTrabalhoNaTela() {
+    if (!janelaTramelaExiste()) return {};
+    AreaNaTela a;
+    const plataforma::SuperficieImagem& area = janelaTramela().janela.superficie();
+    area.origemNaTela(a.x, a.y);
+    a.largura = area.largura();
+    a.altura = area.altura();
+    return a;
+}
+
+void manterNaAreaTrabalho(int& x, int& y, int largura, int altura) {
+    const AreaNaTela a = areaTrabalhoNaTela();
+    if (a.largura <= 0 || a.altura <= 0) return;
+    x = std::max(a.x, std::min(x, a.x + a.largura - largura));
+    y = std::max(a.y, std::min(y, a.y + a.altura - altura));
+}
+
 plataforma::PosicaoJanela posicaoAreaTrabalho() {
     if (!janelaTramelaExiste()) return {};
     int x = 0, y = 0;
@@ -209,6 +226,12 @@ plataforma::PosicaoJanela posicaoJanelaXY(int x, int y, int largura, int altura)
     plataforma::PosicaoJanela p;
     p.esquerda = std::max(0, x * 15 - largura + 15);
     p.topo = std::max(0, y * 15 - altura + 15);
+    if (janelaTramelaExiste()) {
+        int esquerda = p.esquerda / 15, topo = p.topo / 15;
+        manterNaAreaTrabalho(esquerda, topo, largura / 15, altura / 15);
+        p.esquerda = esquerda * 15;
+        p.topo = topo * 15;
+    }
     return p;
 }
 

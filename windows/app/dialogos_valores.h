@@ -12,6 +12,17 @@
 // twips, where the small dialogs put themselves; (0, 0) without the window.
 plataforma::PosicaoJanela posicaoAreaTrabalho();
 
+// The drawing area on the screen, in pixels; all 0 without the window.
+struct AreaNaTela {
+    int x = 0, y = 0, largura = 0, altura = 0;
+};
+AreaNaTela areaTrabalhoNaTela();
+// The top-left corner (screen pixels) of a window of that size wanted at
+// (x, y), moved as little as needed to lie inside the drawing area, so that
+// it never covers the menus and tool bars; a window larger than the area
+// keeps its top-left corner in the area's. Unchanged without the window.
+void manterNaAreaTrabalho(int& x, int& y, int largura, int altura);
+
 // ---- The two-value entry (frmXY)
 
 // The one window, created on first use; its caption is general message 000.
@@ -20,7 +31,8 @@ plataforma::JanelaValores& janelaXY();
 const std::string& tagOkXY();
 // Where the window puts itself: its bottom-right corner one pixel beyond the
 // pointer (`x`, `y` in screen pixels), in twips at 15 a pixel; never left of
-// or above the screen's corner.
+// or above the screen's corner, and inside the drawing area when the main
+// window is there.
 plataforma::PosicaoJanela posicaoJanelaXY(int x, int y, int largura, int altura);
 // Shows the window modally until OK or ESC; the calculator and pick buttons
 // hide it while they run and show it again.

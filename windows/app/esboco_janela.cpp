@@ -392,8 +392,11 @@ void JanelaTramela::infoGridClick(int linha, int coluna) {
 
 void JanelaTramela::alternarBarraModificar() {
     plataforma::BarraFerramentas& barra = tb(10);
+    // It opens with its lower-right corner at the pointer, inside the
+    // drawing area (the bar keeps itself whole inside it).
     if (!barra.visivel())
-        barra.mover(static_cast<int>(interacaoCroqui.xMouse), static_cast<int>(interacaoCroqui.yMouse));
+        barra.mover(static_cast<int>(interacaoCroqui.xMouse) - barra.largura(),
+                    static_cast<int>(interacaoCroqui.yMouse) - barra.altura());
     barra.definirVisivel(!barra.visivel());
 }
 

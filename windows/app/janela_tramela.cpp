@@ -44,6 +44,7 @@
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/inicio_programa.h"
+#include "platform/janela_ajuda.h"
 #include "platform/processos.h"
 #include "platform/teclado.h"
 #include "model/parametros_sistema.h"
@@ -216,7 +217,12 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
     // Hover along the group bar switches the open group bar.
     janela.barra(0).aoPassar = [this](int botao) {
         Tramela& estado = tramela();
-        if (botao <= 0 || estado.barrAtual <= 0 || !tb(estado.barrAtual).visivel()) return;
+        if (botao < 0) {
+            // The pointer left the group bar.
+            abertaPorPassagem_ = 0;
+            return;
+        }
+        if (botao == 0 || estado.barrAtual <= 0 || !tb(estado.barrAtual).visivel()) return;
         const std::string chave = tb(0).chave(botao);
         if (chave == "r10") return;
         const int32_t n = static_cast<int32_t>(lerValorAposNome(chave));
@@ -225,6 +231,7 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
             tb(estado.barrAtual).definirVisivel(false);
             tb(estado.barrAtual).Tag.clear();
             estado.barrAtual = n;
+            abertaPorPassagem_ = n;
         }
         tb(n).definirVisivel(true);
         tb(n).Tag = "v";
@@ -289,6 +296,8 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
         if (i) tb(21).definirValor(i, true);
         const int item = itemMenuDaLinha("RDS", static_cast<int32_t>(lerValorAposNome(chaveBotao)));
         if (item) janela.definirMenuMarcado(item, true);
+        // The drawing follows the switch at once.
+        lerBotoesExibicao();
     };
     // The new-session reset: the tree rebuilt, the information grid cleared
     // and the browser hidden, since the objects they named are gone.
@@ -366,7 +375,8 @@ void JanelaTramela::ligarTabelaComandos() {
         if (const int32_t s = localizarTabelaParametros("HELP")) {
             const SecaoComandos& secao = tabelaComandos.secoes[static_cast<size_t>(s)];
             if (secao.numItens >= 1) {
-                itemAjuda_ = janela.adicionarMenu(0, secao.itens[1].rotulo, "r1");
+                // One command on the menu bar: it opens the manual at once.
+                itemAjuda_ = janela.adicionarComandoTopo(secao.itens[1].rotulo, "r1");
                 linhaDoItem_[itemAjuda_] = {"HELP", 1};
                 janela.definirMenuVisivel(itemAjuda_, secao.itens[1].indice > 0);
             }
@@ -590,7 +600,9 @@ void JanelaTramela::tbButtonClick(int32_t grupo, int32_t botao) {
     } else {
         const int32_t n = static_cast<int32_t>(lerValorAposNome(chave));
         if (n > 0) tramela().barrAtual = n;
-        mostrarBarraAtual(tramela().barrAtual);
+        const bool abertaAgora = n > 0 && n == abertaPorPassagem_ && janela.existeBarra(n) && tb(n).visivel();
+        abertaPorPassagem_ = 0;
+        if (!abertaAgora) mostrarBarraAtual(tramela().barrAtual);
         if (tb(tramela().barrAtual).visivel()) tb(tramela().barrAtual).darFoco();
         barra.definirValor(botao, false);
     }
@@ -747,10 +759,12 @@ void JanelaTramela::dimensionarBarrasFerramentas() {
     for (int32_t v : indicesBarras) {
         if (v == 0 || v == 20 || v == 8) continue;
         plataforma::BarraFerramentas& barra = tb(v);
-        barra.definirLinhas(1);
+        // The modify palette is a compact block of four rows of four.
+        const int primeira = v == 10 ? 4 : 1;
+        barra.definirLinhas(primeira);
         const int largura = barra.largura();
         if (disponivel <= 0 || largura <= disponivel) continue;
-        int linhas = 2;
+        int linhas = primeira + 1;
         for (; linhas < 8; ++linhas) {
             barra.definirLinhas(linhas);
             if (barra.largura() <= disponivel) break;
@@ -1107,9 +1121,33 @@ void JanelaTramela::atualizarAposComando() {
 
 // ---------------------------------------------------------------- manuals
 
+std::vector<std::string> locaisDoManual() {
+    // A copy in the installation's HELP folder first, so that a shop may keep
+    // its own notes there; then the one installed with the program (beside
+    // the program's folder, as the build tree has it too).
+    const std::string programa = plataforma::pastaDoPrograma();
+    std::vector<std::string> locais;
+    if (!diretoriosSistema[7].empty()) locais.push_back(plataforma::juntarCaminho(diretoriosSistema[7], "manual.html"));
+    locais.push_back(programa + "/../share/orvane/help/manual.html");
+    locais.push_back(programa + "/share/orvane/help/manual.html");
+    return locais;
+}
+
 void abrirManual(int32_t pagina, const std::string& nome) {
-    const std::string arquivo =
-        nome.empty() ? plataforma::juntarCaminho(diretoriosSistema[7], "Manual - Zezar or irador.pdf") : nome;
+    if (nome.empty()) {
+        // The program's own manual, in its window beside the drawing.
+        const std::vector<std::string> locais = locaisDoManual();
+        for (const std::string& local : locais) {
+            if (!plataforma::existeArquivo(local)) continue;
+            std::string motivo;
+            if (!plataforma::JanelaAjuda::instancia().abrir(local, motivo))
+                reportarErro(mensagemAcessoArquivo, local, motivo, "", true);
+            return;
+        }
+        reportarErro(mensagemArquivoInexistente, locais[1], "", "", true);
+        return;
+    }
+    const std::string& arquivo = nome;
     const std::string nativo = plataforma::caminhoNativo(arquivo);
     if (!plataforma::existeArquivo(nativo)) {
         reportarErro(mensagemArquivoInexistente, nativo, "", "", true);

@@ -198,6 +198,11 @@ private:
     int32_t separadorRecentes_ = 0;
     int32_t itemFim_ = 0;
     int32_t itemAjuda_ = 0;
+    // The group whose bar the pointer's passing along the group bar opened,
+    // until the pointer leaves the group bar or a group button is clicked:
+    // the click on that group's button keeps its bar open instead of
+    // closing what the user just saw open.
+    int32_t abertaPorPassagem_ = 0;
     bool encerrando_ = false;  // the end statement ran once
     // A new surface when the size differs; true when one was made.
     bool prepararSuperficieEsboco(int largura, int altura);
@@ -230,9 +235,12 @@ void destruirJanelaTramela();
 // wait: events are pumped until it ends.
 bool pedirRetangulo(Elemento& canto1, Elemento& canto2);
 
-// Opens a PDF manual at a page: `nome` "" is the edition's manual. The
-// reader is started by absolute path with an argument vector; a missing file
-// gives message 744.
+// Opens a manual: `nome` "" is the program's own manual (HTML), shown in the
+// help window; another file (a PDF) is handed to the reader program by
+// absolute path with an argument vector, at no particular page. A missing
+// file gives message 744.
 void abrirManual(int32_t pagina, const std::string& nome);
+// Where the program's own manual is looked for, in order.
+std::vector<std::string> locaisDoManual();
 // The reader program for manuals (absolute path); tests may replace it.
 extern std::string leitorManuais;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "windows/app/desenho_kerf.h"
+#include "windows/app/dialogos_valores.h"
 #include "windows/app/imagem_ferramenta.h"
 #include "windows/app/janela_tramela.h"
 #include "windows/app/tabela_comandos.h"
@@ -496,7 +497,9 @@ void ativarSimulacao2D(int32_t tipo) {
     janela.definirTitulo(obterMensagemGeral(0));
     const int corretor = barra().indice("r22");
     if (corretor) barra().definirHabilitado(corretor, pressionado("r17"));
-    janela.mostrar(0, 0, principal.janela.larguraInterna());
+    // Along the top of the drawing area, below the menus and tool bars.
+    const AreaNaTela area = areaTrabalhoNaTela();
+    janela.mostrar(area.x, area.y, area.largura > 0 ? area.largura : principal.janela.larguraInterna());
     simulacaoAtiva = -1;
     simularCorte2D();
     f.formAtivada = false;

@@ -2,10 +2,13 @@
 // commands, the keys and the status panels.
 #include "windows/editor/janela_editor.h"
 
+#include <algorithm>
+
 #include <array>
 #include <map>
 
 #include "windows/app/arquivos_recentes.h"
+#include "windows/app/dialogos_valores.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/regras_editor.h"
@@ -251,11 +254,24 @@ int itemDoMenuEditor(int mensagem) {
     return achado == itensPorMensagem().end() ? 0 : achado->second;
 }
 
+void posicionarJanelaEditor() {
+    // Over the drawing area, never over the main window's menus and bars:
+    // no larger than the area, its corner a little inside the area's.
+    plataforma::JanelaEditor& j = janelaEditor();
+    const AreaNaTela area = areaTrabalhoNaTela();
+    if (area.largura <= 0 || area.altura <= 0) return;
+    j.definirGeometria(std::min(900, area.largura - 20), std::min(600, area.altura - 20));
+    int x = area.x + 10, y = area.y + 10;
+    manterNaAreaTrabalho(x, y, j.largura(), j.altura());
+    j.posicionar(x, y);
+}
+
 void mostrarJanelaEditor() {
     plataforma::JanelaEditor& j = janelaEditor();
     j.definirTitulo(frmEditor().Caption);
     j.carregarDocumento();
     atualizarTotal(j);
     atualizarRecentes(j);
+    posicionarJanelaEditor();
     j.mostrarModal();
 }

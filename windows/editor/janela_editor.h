@@ -12,3 +12,5 @@ plataforma::JanelaEditor& janelaEditor();
 int itemDoMenuEditor(int mensagem);
 // Shows the editor window modally until the editor hides.
 void mostrarJanelaEditor();
+// Where it shows: over the main window's drawing area, no larger than it.
+void posicionarJanelaEditor();

@@ -1,0 +1,300 @@
+// The desktop program as a user drives it: the group bar's hover and click,
+// windows that open where everything in them can be reached and read, one
+// box per failing statement, the hatch display, and the manual from the Help
+// menu. Every case goes through the window's own events; pictures of what the
+// user sees are written to ORVANE_CAPTURA_DIR when it is set.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "apoio_janela.h"
+#include "windows/app/calculadora.h"
+#include "windows/app/dialogos_valores.h"
+#include "app/janela_teste.h"
+#include "windows/editor/janela_editor.h"
+#include "language/interpretador.h"
+#include "model/documento.h"
+#include "model/parametros_sistema.h"
+#include "platform/aplicacao.h"
+#include "platform/janela_ajuda.h"
+#include "platform/janela_calculadora.h"
+#include "platform/janela_editor.h"
+#include "platform/roteiro.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/redesenho.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+
+std::string captura(const std::string& nome) {
+    const char* pasta = std::getenv("ORVANE_CAPTURA_DIR");
+    return pasta ? std::string(pasta) + "/" + nome : std::string();
+}
+
+class UsoJanelaTeste : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        zerarSelecaoEVistas();
+    }
+    void TearDown() override {
+        plataforma::JanelaAjuda::instancia().fechar();
+        zerarSelecaoEVistas();
+        JanelaTeste::TearDown();
+    }
+    // The program's lines that are not empty.
+    static std::vector<std::string> linhasDoPrograma() {
+        std::vector<std::string> t;
+        const auto& p = documentoAtual.programa;
+        for (int32_t i = 1; i <= p.numLinhas; ++i)
+            if (!p.linhas[static_cast<size_t>(i)].texto.empty()) t.push_back(p.linhas[static_cast<size_t>(i)].texto);
+        return t;
+    }
+};
+
+// ---------------------------------------------------------------- group bar
+
+// The pointer passing along the group bar while a bar is open opens the bar
+// of the group under it; the click that follows on that same button keeps
+// that bar open, where it used to close it at once. A second click closes
+// it; once the pointer has left the group bar a click toggles as always.
+TEST_F(UsoJanelaTeste, AClickOnTheGroupWhoseBarThePointerOpenedKeepsItOpen) {
+    JanelaTramela& j = iniciar("");
+    plataforma::processarEventos();
+    plataforma::BarraFerramentas& grupos = j.tb(0);
+    const int geometria = grupos.indice("r1"), perfis = grupos.indice("r2"), cotas = grupos.indice("r7");
+    ASSERT_TRUE(grupos.simularClique(geometria));
+    ASSERT_TRUE(j.tb(1).visivel());
+    grupos.simularPassagem(perfis);
+    EXPECT_FALSE(j.tb(1).visivel());
+    ASSERT_TRUE(j.tb(2).visivel());
+    ASSERT_TRUE(grupos.simularClique(perfis));
+    EXPECT_TRUE(j.tb(2).visivel()) << "the click closed the bar the pointer had just opened";
+    EXPECT_EQ(j.tb(2).Tag, "v");
+    ASSERT_TRUE(grupos.simularClique(perfis));
+    EXPECT_FALSE(j.tb(2).visivel());
+    // Open again, pass on to another group and back: each click keeps the
+    // bar the passing opened.
+    ASSERT_TRUE(grupos.simularClique(perfis));
+    grupos.simularPassagem(cotas);
+    ASSERT_TRUE(j.tb(7).visivel());
+    grupos.simularPassagem(perfis);
+    ASSERT_TRUE(j.tb(2).visivel());
+    ASSERT_TRUE(grupos.simularClique(perfis));
+    EXPECT_TRUE(j.tb(2).visivel());
+    EXPECT_FALSE(j.tb(7).visivel());
+    // After the pointer left the group bar, the click on the open group
+    // closes it.
+    grupos.simularPassagem(cotas);
+    ASSERT_TRUE(j.tb(7).visivel());
+    grupos.simularSaida();
+    ASSERT_TRUE(grupos.simularClique(cotas));
+    EXPECT_FALSE(j.tb(7).visivel());
+    // The group buttons never stay pressed.
+    for (int i = 1; i <= grupos.contar(); ++i) EXPECT_FALSE(grupos.valor(i)) << grupos.chave(i);
+    if (!captura("").empty()) j.janela.gravarCaptura(captura("grupos.png"));
+}
+
+// ---------------------------------------------------------------- placement
+
+// The modify palette, opened with Ctrl wherever the pointer is on the
+// drawing area, lies whole inside the area: all sixteen buttons can be
+// clicked, the last as well as the first, near every corner.
+TEST_F(UsoJanelaTeste, TheModifyPaletteOpensWhollyInsideTheDrawingArea) {
+    JanelaTramela& j = iniciar("");
+    plataforma::processarEventos();
+    plataforma::SuperficieImagem& area = j.janela.superficie();
+    const int largura = area.largura(), altura = area.altura();
+    ASSERT_GT(largura, 300);
+    plataforma::BarraFerramentas& paleta = j.tb(10);
+    ASSERT_EQ(paleta.contar(), 16);
+    using Evento = plataforma::SuperficieImagem::EventoMouse;
+    const std::vector<std::pair<int, int>> cantos = {
+        {largura - 3, altura - 3}, {3, 3}, {largura - 3, 3}, {3, altura - 3}, {largura / 2, altura / 2}};
+    for (const auto& [x, y] : cantos) {
+        area.simularMouse(Evento::mover, 0, 0, x, y);
+        area.aoTecla(17, 2);  // Ctrl goes down
+        plataforma::processarEventos();
+        ASSERT_TRUE(paleta.visivel()) << x << "," << y;
+        EXPECT_GE(paleta.esquerda(), 0);
+        EXPECT_GE(paleta.topo(), 0);
+        EXPECT_LE(paleta.esquerda() + paleta.largura(), largura) << x << "," << y;
+        EXPECT_LE(paleta.topo() + paleta.altura(), altura) << x << "," << y;
+        // At least four rows of four.
+        EXPECT_GE(paleta.linhas(), 4);
+        if (x == largura - 3 && y == altura - 3 && !captura("").empty())
+            j.janela.gravarCaptura(captura("paleta.png"));
+        area.aoSoltarTecla(17, 0);  // and comes up
+        plataforma::processarEventos();
+        EXPECT_FALSE(paleta.visivel());
+    }
+    // Its last button is on the screen to be clicked: Move geometry.
+    area.simularMouse(Evento::mover, 0, 0, largura - 3, altura - 3);
+    area.aoTecla(17, 2);
+    plataforma::processarEventos();
+    roteiro::responderSempre("parametros", {"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+    EXPECT_TRUE(paleta.simularClique(paleta.indice("r17")));
+    EXPECT_FALSE(paleta.visivel());
+}
+
+// The calculator's keys show their captions whole.
+TEST_F(UsoJanelaTeste, TheCalculatorShowsEveryKeyCaptionWhole) {
+    JanelaTramela& j = iniciar("");
+    plataforma::processarEventos();
+    std::vector<std::string> cortadas;
+    bool aberta = false;
+    roteiro::acrescentar({"calculadora", 0, "", [&cortadas, &aberta] {
+                              plataforma::JanelaCalculadora& c = janelaCalculadora();
+                              aberta = true;
+                              cortadas = c.legendasCortadas();
+                              if (!captura("").empty()) c.gravarCaptura(captura("calculadora.png"));
+                              c.pressionarEsc();
+                          }});
+    std::string texto;
+    showCalculadora(texto);
+    EXPECT_TRUE(aberta);
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(cortadas.empty()) << cortadas.size() << " keys cut, first: " << (cortadas.empty() ? "" : cortadas[0]);
+}
+
+// The XY point entry, the program editor and the simulation bar open over
+// the drawing area, never over the menus and tool bars above it.
+TEST_F(UsoJanelaTeste, WindowsOpenOverTheDrawingAreaNotOverTheMenus) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    plataforma::processarEventos();
+    const AreaNaTela area = areaTrabalhoNaTela();
+    ASSERT_GT(area.y, 0) << "the drawing area lies below the menu bar";
+    // The XY entry with the pointer up on the menu bar.
+    plataforma::JanelaValores& xy = janelaXY();
+    plataforma::definirPosicaoPonteiroTela({area.x + 5, 2});
+    const plataforma::PosicaoJanela p =
+        posicaoJanelaXY(area.x + 5, 2, xy.largura(), xy.altura());
+    EXPECT_GE(p.topo / 15, area.y);
+    EXPECT_GE(p.esquerda / 15, area.x);
+    // The editor (the test script answers for its window, so its place is
+    // taken as the window's showing takes it).
+    plataforma::JanelaEditor& editor = janelaEditor();
+    editor.posicionar(0, 0);
+    posicionarJanelaEditor();
+    const int esquerda = editor.esquerda(), topo = editor.topo();
+    EXPECT_GE(topo, area.y);
+    EXPECT_GE(esquerda, area.x);
+    EXPECT_LE(topo + editor.altura(), area.y + area.altura + 1);
+    EXPECT_LE(esquerda + editor.largura(), area.x + area.largura + 1);
+}
+
+// ---------------------------------------------------------------- manual
+
+// The Help menu is one command of the menu bar: a click on it shows the
+// program's own manual in its window, as F1 on the drawing area does.
+TEST_F(UsoJanelaTeste, TheHelpMenuShowsTheManual) {
+    JanelaTramela& j = iniciar("");
+    plataforma::processarEventos();
+    int ajuda = 0;
+    for (int titulo : j.janela.itensMenu(0))
+        if (j.janela.tagMenu(titulo) == "r1" && j.janela.legendaMenu(titulo) == "Help") ajuda = titulo;
+    ASSERT_GT(ajuda, 0) << "no Help on the menu bar";
+    plataforma::JanelaAjuda& manual = plataforma::JanelaAjuda::instancia();
+    manual.fechar();
+    ASSERT_TRUE(j.janela.simularCliqueNaBarraDeMenus(ajuda));
+    plataforma::processarEventos();
+    EXPECT_TRUE(caixasMostradas().empty());
+    ASSERT_TRUE(manual.visivel());
+    EXPECT_EQ(manual.titulo(), "Orvane user manual");
+    for (const char* parte : {"Getting started", "worked example", "The statements of the language", "BLANK",
+                              "TOOL", "CUT1 = -PF2"})
+        EXPECT_NE(manual.texto().find(parte), std::string::npos) << parte;
+    EXPECT_NE(manual.textoVisivel().find("Orvane user manual"), std::string::npos);
+    // Its links move within it.
+    manual.seguirLink("#road");
+    plataforma::processarEventos();
+    EXPECT_NE(manual.textoVisivel().find("worked example"), std::string::npos) << manual.textoVisivel();
+    if (!captura("").empty()) manual.gravarCaptura(captura("manual.png"));
+    // F1 on the drawing area shows it too.
+    manual.fechar();
+    j.janela.superficie().simularTecla(112, 0);
+    plataforma::processarEventos();
+    EXPECT_TRUE(manual.visivel());
+    EXPECT_TRUE(caixasMostradas().empty());
+}
+
+// A shop's own copy in the installation's HELP folder is shown before the
+// installed manual; without any manual, message 744 names where it belongs.
+TEST_F(UsoJanelaTeste, TheManualIsLookedForInTheHelpFolderFirst) {
+    iniciar("");
+    const std::vector<std::string> locais = locaisDoManual();
+    ASSERT_GE(locais.size(), 2u);
+    escreverArquivo(locais[0], "<html><head><title>Our shop's notes</title></head><body>notes</body></html>");
+    abrirManual(1, "");
+    plataforma::JanelaAjuda& manual = plataforma::JanelaAjuda::instancia();
+    EXPECT_TRUE(manual.visivel());
+    EXPECT_EQ(manual.titulo(), "Our shop's notes");
+    EXPECT_TRUE(caixasMostradas().empty());
+}
+
+// ---------------------------------------------------------------- statements
+
+// A hatching made with the profile-operations command shows at once: the
+// hatch display switches itself on.
+TEST_F(UsoJanelaTeste, ANewHatchShowsAtOnce) {
+    const std::string programa =
+        escreverPrograma("hachura.kvc", "LAYER2\r\nPF1, PFRET, B40, H20, X0, Y0\r\n");
+    JanelaTramela& j = iniciar(programa);
+    plataforma::processarEventos();
+    ajustarVistaDeTeste(20, 10);
+    ASSERT_FALSE(botoesExibicao.hachuras) << "the hatch display starts switched off";
+    passoPainel({{1, "PF1"}}, true);
+    j.tbButtonClick(5, j.tb(5).indice("r6"));
+    EXPECT_TRUE(roteiro::vazio());
+    ASSERT_EQ(linhasDoPrograma().size(), 3u);
+    EXPECT_EQ(linhasDoPrograma()[2].rfind("HACH, PF1", 0), 0u) << linhasDoPrograma()[2];
+    EXPECT_TRUE(botoesExibicao.hachuras);
+    EXPECT_TRUE(j.tb(21).valor(j.tb(21).indice("r10")));
+    redesenhar();
+    // Hatch lines cross the rectangle's inside at 45 degrees: pixels of the
+    // inside that are not the background, along its middle.
+    const auto marcados = [&j] {
+        plataforma::SuperficieRaster& s = *j.superficieEsboco();
+        const int32_t fundo = s.corPixel(converterXParaTela(-30), converterYParaTela(10));
+        int n = 0;
+        for (double x = 5; x < 35; x += 0.1)
+            if (s.corPixel(converterXParaTela(x), converterYParaTela(10)) != fundo) ++n;
+        return n;
+    };
+    int dentro = marcados();
+    EXPECT_GT(dentro, 3);
+    if (!captura("").empty()) j.janela.gravarCaptura(captura("hachura.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// Dimensions, 2 Points, on a real drawing (the bracket example): two corner
+// points and the placement click store the dimension statement.
+TEST_F(UsoJanelaTeste, TwoPointsDimensionIsStoredOnARealDrawing) {
+    JanelaTramela& j = iniciar(copiaDoExemplo("bracket.kvc"));
+    plataforma::processarEventos();
+    ajustarVistaDeTeste(60, 45);
+    const size_t antes = linhasDoPrograma().size();
+    roteiro::limpar();
+    responderComoUsuario();
+    passoCliqueNoEsboco(j, 0, 90);
+    passoCliqueNoEsboco(j, 30, 90);
+    passoCliqueNoEsboco(j, 15, 100);
+    roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+    ASSERT_TRUE(j.tb(0).simularClique(j.tb(0).indice("r7")));
+    ASSERT_TRUE(j.tb(7).simularClique(j.tb(7).indice("r2")));
+    EXPECT_TRUE(roteiro::vazio());
+    const std::vector<std::string> linhas = linhasDoPrograma();
+    ASSERT_EQ(linhas.size(), antes + 1) << (linhas.empty() ? "" : linhas.back());
+    EXPECT_EQ(linhas.back().rfind("DIM1, PP", 0), 0u) << linhas.back();
+    EXPECT_EQ(documentoAtual.numCotas, 1);
+    for (const auto& c : caixasMostradas()) ADD_FAILURE() << c;
+}
+
+}  // namespace
+

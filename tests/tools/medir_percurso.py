@@ -1,0 +1,389 @@
+#!/usr/bin/env python3
+"""Measures the tool path of an ISO program against the drawing it cuts.
+
+Runs kvc-run on a program with --iso, reads the ISO program it wrote and
+follows the tool like a machine: G0 moves are rapid, G1/G2/G3 cut (arcs with
+the absolute centre in I and J, full circles when the end is the start).
+Every cutting move is sampled densely and each sample is measured against the
+drawing's outline by plain distance formulas written here, independently of
+the program's own geometry:
+
+  - no sample comes closer to any outline element than kerf/2 - 0.001;
+  - no sample lies in the material (inside a part's outline and outside its
+    holes): parts are cut outside, holes inside;
+  - every contour that lies inside a part is cut before a contour that goes
+    round that part, and every part is gone round by some contour;
+  - each contour ends on its own path (it is closed), and there are as many
+    contours as the case says.
+
+The drawing comes from NAME.percurso (JSON) beside the program:
+  {"folga": kerf/2, "contornos": n,
+   "lacos": [[[x, y, bulge], ...], ...]          closed outlines, as polylines
+   "dxf": "NAME.dxf"}                            and/or the closed LWPOLYLINEs and
+                                                 the CIRCLEs of a DXF file
+Outlines are sorted into parts and holes by containment. Exit status 0 when
+every check holds; the first failures are printed.
+"""
+import json
+import math
+import os
+import subprocess
+import sys
+import tempfile
+
+PASSO = 0.005          # sampling step along the tool path, mm
+TOLERANCIA = 0.001     # what the path may come nearer than kerf/2
+
+
+# --- The drawing -----------------------------------------------------------
+
+def segmentos_de_laco(vertices):
+    """Closed polyline [(x, y, bulge)] -> segments ('L', p, q) or
+    ('A', centre, r, a0, sweep) with a signed sweep (positive CCW)."""
+    segs = []
+    n = len(vertices)
+    for i in range(n):
+        x0, y0, b = vertices[i]
+        x1, y1, _ = vertices[(i + 1) % n]
+        if abs(b) < 1e-12:
+            segs.append(('L', (x0, y0), (x1, y1)))
+            continue
+        theta = 4 * math.atan(b)               # included angle, signed
+        corda = math.hypot(x1 - x0, y1 - y0)
+        r = corda / (2 * math.sin(abs(theta) / 2))
+        mx, my = (x0 + x1) / 2, (y0 + y1) / 2
+        # Distance from the chord's middle to the centre, on the left of
+        # the chord for a positive bulge below a half turn (negative beyond).
+        h = r * math.cos(abs(theta) / 2)
+        ux, uy = (x1 - x0) / corda, (y1 - y0) / corda
+        lado = 1 if b > 0 else -1
+        cx, cy = mx - lado * uy * h, my + lado * ux * h
+        a0 = math.atan2(y0 - cy, x0 - cx)
+        segs.append(('A', (cx, cy), r, a0, theta))
+    return segs
+
+
+def ler_dxf(caminho):
+    """The closed LWPOLYLINEs of a DXF file as vertex lists with bulges, and
+    its CIRCLEs as two half circles."""
+    with open(caminho, encoding='utf-8', errors='replace') as f:
+        linhas = [l.strip() for l in f.read().splitlines()]
+    pares = list(zip(linhas[0::2], linhas[1::2]))
+    lacos = []
+    i = 0
+    while i < len(pares):
+        codigo, valor = pares[i]
+        if codigo == '0' and valor in ('LWPOLYLINE', 'CIRCLE'):
+            vertices = []
+            fechado = False
+            circulo = {}
+            i += 1
+            while i < len(pares) and pares[i][0] != '0':
+                c, v = pares[i]
+                if valor == 'CIRCLE':
+                    circulo[c] = float(v) if c in ('10', '20', '40') else v
+                elif c == '70':
+                    fechado = int(v) & 1 == 1
+                elif c == '10':
+                    vertices.append([float(v), 0.0, 0.0])
+                elif c == '20':
+                    vertices[-1][1] = float(v)
+                elif c == '42':
+                    vertices[-1][2] = float(v)
+                i += 1
+            if valor == 'CIRCLE':
+                x, y, r = circulo['10'], circulo['20'], circulo['40']
+                lacos.append([(x + r, y, 1.0), (x - r, y, 1.0)])
+                continue
+            if not fechado:
+                raise SystemExit(f'{caminho}: an open polyline is no outline')
+            lacos.append([tuple(v) for v in vertices])
+            continue
+        i += 1
+    return lacos
+
+
+def ponto_no_arco(seg, a):
+    _, (cx, cy), r, _, _ = seg
+    return cx + r * math.cos(a), cy + r * math.sin(a)
+
+
+def angulo_no_arco(seg, x, y):
+    """Whether the direction of (x, y) from the centre lies in the sweep."""
+    _, (cx, cy), _, a0, varredura = seg
+    a = math.atan2(y - cy, x - cx)
+    d = (a - a0) % (2 * math.pi)
+    if varredura < 0:
+        d = (a0 - a) % (2 * math.pi)
+    return d <= abs(varredura) + 1e-12
+
+
+def distancia_segmento(seg, x, y):
+    if seg[0] == 'L':
+        (x0, y0), (x1, y1) = seg[1], seg[2]
+        dx, dy = x1 - x0, y1 - y0
+        comp2 = dx * dx + dy * dy
+        t = 0 if comp2 == 0 else max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / comp2))
+        return math.hypot(x - (x0 + t * dx), y - (y0 + t * dy))
+    _, (cx, cy), r, a0, varredura = seg
+    if angulo_no_arco(seg, x, y):
+        return abs(math.hypot(x - cx, y - cy) - r)
+    p = ponto_no_arco(seg, a0)
+    q = ponto_no_arco(seg, a0 + varredura)
+    return min(math.hypot(x - p[0], y - p[1]), math.hypot(x - q[0], y - q[1]))
+
+
+def poligono(segs, corda=0.002):
+    """The outline as a polygon whose chords leave arcs by less than `corda`."""
+    pts = []
+    for s in segs:
+        if s[0] == 'L':
+            pts.append(s[1])
+            continue
+        _, _, r, a0, varredura = s
+        passos = max(2, int(abs(varredura) / (2 * math.acos(max(-1.0, 1 - corda / r)))) + 1)
+        for k in range(passos):
+            pts.append(ponto_no_arco(s, a0 + varredura * k / passos))
+    return pts
+
+
+def giros(pol, x, y):
+    """Winding number of a closed polygon round (x, y)."""
+    w = 0
+    n = len(pol)
+    for i in range(n):
+        x0, y0 = pol[i]
+        x1, y1 = pol[(i + 1) % n]
+        if y0 <= y:
+            if y1 > y and (x1 - x0) * (y - y0) - (x - x0) * (y1 - y0) > 0:
+                w += 1
+        elif y1 <= y and (x1 - x0) * (y - y0) - (x - x0) * (y1 - y0) < 0:
+            w -= 1
+    return w
+
+
+class Desenho:
+    def __init__(self, lacos):
+        self.segs = [segmentos_de_laco(l) for l in lacos]
+        self.pols = [poligono(s) for s in self.segs]
+        self.todos = [s for segs in self.segs for s in segs]
+        # Depth: how many other outlines hold the first vertex of one. Even
+        # depths are parts, odd depths their holes.
+        n = len(self.pols)
+        self.profundidade = [sum(1 for j in range(n) if j != i and giros(self.pols[j], *self.pols[i][0]) != 0)
+                             for i in range(n)]
+        self.pecas = [i for i in range(n) if self.profundidade[i] % 2 == 0]
+
+    def distancia(self, x, y):
+        return min(distancia_segmento(s, x, y) for s in self.todos)
+
+    def no_material(self, x, y):
+        dentro = sum(1 for p in self.pols if giros(p, x, y) != 0)
+        return dentro % 2 == 1
+
+
+# --- The ISO program -------------------------------------------------------
+
+def palavras(bloco):
+    r = []
+    i = 0
+    while i < len(bloco):
+        c = bloco[i]
+        if c.isalpha():
+            j = i + 1
+            while j < len(bloco) and (bloco[j].isdigit() or bloco[j] in '.-+'):
+                j += 1
+            r.append((c.upper(), bloco[i + 1:j]))
+            i = j
+        else:
+            i += 1
+    return r
+
+
+def ler_iso(caminho):
+    """Moves of the program: ('rapido', p, q) or ('corte', kind, p, q, centre)."""
+    movimentos = []
+    modo = 0
+    x = y = None
+    with open(caminho, encoding='latin-1') as f:
+        for linha in f:
+            linha = linha.strip()
+            if not linha or linha[0] in '(@%' or linha.startswith('TOOLNAME'):
+                continue
+            ws = palavras(linha)
+            gs = [float(v) for c, v in ws if c == 'G' and v]
+            valores = {c: float(v) for c, v in ws if c in 'XYIJ' and v not in ('', '-', '.')}
+            for g in gs:
+                if g in (0, 1, 2, 3):
+                    modo = int(g)
+            if 'X' not in valores and 'Y' not in valores:
+                continue
+            nx = valores.get('X', x)
+            ny = valores.get('Y', y)
+            if 92 in gs or x is None:
+                x, y = nx, ny
+                continue
+            if modo == 0:
+                movimentos.append(('rapido', (x, y), (nx, ny)))
+            else:
+                movimentos.append(('corte', modo, (x, y), (nx, ny), (valores.get('I'), valores.get('J'))))
+            x, y = nx, ny
+    return movimentos
+
+
+def amostras(mov):
+    _, modo, (x0, y0), (x1, y1), (cx, cy) = mov
+    if modo == 1:
+        comp = math.hypot(x1 - x0, y1 - y0)
+        n = max(1, int(comp / PASSO) + 1)
+        return [(x0 + (x1 - x0) * k / n, y0 + (y1 - y0) * k / n) for k in range(n + 1)]
+    r = math.hypot(x0 - cx, y0 - cy)
+    a0 = math.atan2(y0 - cy, x0 - cx)
+    a1 = math.atan2(y1 - cy, x1 - cx)
+    if modo == 3:
+        varredura = (a1 - a0) % (2 * math.pi)
+    else:
+        varredura = -((a0 - a1) % (2 * math.pi))
+    if abs(varredura) < 1e-12:
+        varredura = 2 * math.pi if modo == 3 else -2 * math.pi
+    n = max(2, int(abs(varredura) * r / PASSO) + 1)
+    return [(cx + r * math.cos(a0 + varredura * k / n), cy + r * math.sin(a0 + varredura * k / n))
+            for k in range(n + 1)]
+
+
+def contornos(movimentos):
+    """The cuts between rapids, each as its list of samples."""
+    lista = []
+    atual = None
+    for m in movimentos:
+        if m[0] == 'rapido':
+            atual = None
+            continue
+        if atual is None:
+            atual = []
+            lista.append(atual)
+        atual.extend(amostras(m))
+    return lista
+
+
+# --- The checks ------------------------------------------------------------
+
+def medir(desenho, cortes, folga, esperados):
+    falhas = []
+    if esperados is not None and len(cortes) != esperados:
+        falhas.append(f'{len(cortes)} contours cut, {esperados} expected')
+    for k, c in enumerate(cortes, 1):
+        perto = min((desenho.distancia(x, y), x, y) for x, y in c)
+        if perto[0] < folga - TOLERANCIA:
+            falhas.append(f'contour {k} comes within {perto[0]:.6f} of the outline at ({perto[1]:.4f}, {perto[2]:.4f}); '
+                          f'kerf/2 is {folga}')
+        # Every 0.1 mm: a path that keeps kerf/2 from every outline can only
+        # be in the material along whole stretches.
+        dentro = [(x, y) for x, y in c[::20] if desenho.no_material(x, y)]
+        if dentro:
+            falhas.append(f'contour {k}: {len(dentro)} of {len(c[::20])} samples in the material, first at '
+                          f'({dentro[0][0]:.4f}, {dentro[0][1]:.4f})')
+        fim = c[-1]
+        metade = c[:max(1, len(c) // 2)]
+        if min(math.hypot(fim[0] - x, fim[1] - y) for x, y in metade) > 0.01:
+            falhas.append(f'contour {k} does not close: it ends at ({fim[0]:.4f}, {fim[1]:.4f})')
+    # Holes before their part: a contour inside a part's outline comes before
+    # the contours that go round the whole part.
+    for p in desenho.pecas:
+        pol = desenho.pols[p]
+        em_volta = [k for k, c in enumerate(cortes) if all(giros(c, x, y) != 0 for x, y in pol[::max(1, len(pol) // 64)])]
+        dentro = [k for k, c in enumerate(cortes) if k not in em_volta and all(giros(pol, x, y) != 0 for x, y in c[::50])]
+        if not em_volta:
+            falhas.append(f'no contour goes round the part of outline {p + 1}')
+            continue
+        for k in dentro:
+            if k > min(em_volta):
+                falhas.append(f'contour {k + 1} inside the part of outline {p + 1} is cut after its outline '
+                              f'(contour {min(em_volta) + 1})')
+    return falhas
+
+
+def normal_fora(desenho, seg, t):
+    """A point of the outline element at parameter t and its unit normal
+    pointing out of the material."""
+    if seg[0] == 'L':
+        (x0, y0), (x1, y1) = seg[1], seg[2]
+        c = math.hypot(x1 - x0, y1 - y0)
+        x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+        nx, ny = (y1 - y0) / c, -(x1 - x0) / c
+    else:
+        _, (cx, cy), r, a0, varredura = seg
+        a = a0 + varredura * t
+        x, y = cx + r * math.cos(a), cy + r * math.sin(a)
+        nx, ny = math.cos(a), math.sin(a)
+    if desenho.no_material(x + 1e-4 * nx, y + 1e-4 * ny):
+        nx, ny = -nx, -ny
+    return x, y, nx, ny
+
+
+def comprimento_segmento(seg):
+    if seg[0] == 'L':
+        return math.hypot(seg[2][0] - seg[1][0], seg[2][1] - seg[1][1])
+    return abs(seg[2] * seg[4])
+
+
+def cobertura(desenho, cortes, folga):
+    """Outline points a disc of radius kerf/2 can touch from the scrap side
+    that the path leaves farther than kerf/2 (plus the sampling)."""
+    # The path every 0.02 mm in cells of 1 mm.
+    grade = {}
+    for c in cortes:
+        for x, y in c[::4]:
+            grade.setdefault((math.floor(x), math.floor(y)), []).append((x, y))
+    faltas = []
+    for seg in desenho.todos:
+        n = max(1, int(comprimento_segmento(seg) / 0.25))
+        for k in range(1, n):
+            x, y, nx, ny = normal_fora(desenho, seg, k / n)
+            cx, cy = x + folga * nx, y + folga * ny
+            if desenho.no_material(cx, cy) or desenho.distancia(cx, cy) < folga - 1e-6:
+                continue  # no tool of that width reaches this point
+            perto = float('inf')
+            alcance = folga + 0.1
+            for gx in range(math.floor(x - alcance), math.floor(x + alcance) + 1):
+                for gy in range(math.floor(y - alcance), math.floor(y + alcance) + 1):
+                    for px, py in grade.get((gx, gy), ()):
+                        perto = min(perto, math.hypot(px - x, py - y))
+            if perto > folga + 8 * PASSO + TOLERANCIA:
+                faltas.append((x, y, perto))
+    return faltas
+
+
+def main():
+    if len(sys.argv) != 3:
+        raise SystemExit('usage: medir_percurso.py KVC-RUN PROGRAM.kvc')
+    ferramenta, programa = sys.argv[1], sys.argv[2]
+    base = os.path.splitext(programa)[0]
+    with open(base + '.percurso', encoding='utf-8') as f:
+        caso = json.load(f)
+    lacos = [[tuple(v) for v in l] for l in caso.get('lacos', [])]
+    if 'dxf' in caso:
+        lacos += ler_dxf(os.path.join(os.path.dirname(programa), caso['dxf']))
+    desenho = Desenho(lacos)
+    with tempfile.TemporaryDirectory() as pasta:
+        iso = os.path.join(pasta, 'corte.iso')
+        saida = subprocess.run([ferramenta, '--iso', iso, programa], capture_output=True, text=True)
+        if not os.path.exists(iso):
+            print(saida.stdout)
+            raise SystemExit('the run wrote no ISO program')
+        movimentos = ler_iso(iso)
+    cortes = contornos(movimentos)
+    falhas = medir(desenho, cortes, caso['folga'], caso.get('contornos'))
+    for x, y, perto in cobertura(desenho, cortes, caso['folga'])[:5]:
+        falhas.append(f'the outline at ({x:.4f}, {y:.4f}) is left: the path passes {perto:.4f} from it')
+    comprimento = sum(math.hypot(c[i + 1][0] - c[i][0], c[i + 1][1] - c[i][1])
+                      for c in cortes for i in range(len(c) - 1))
+    print(f'{len(cortes)} contours, {comprimento:.3f} mm cut, nearest approach '
+          f'{min(desenho.distancia(x, y) for c in cortes for x, y in c):.6f} (kerf/2 {caso["folga"]})')
+    for f in falhas[:20]:
+        print('FAIL', f)
+    sys.exit(1 if falhas else 0)
+
+
+if __name__ == '__main__':
+    main()
