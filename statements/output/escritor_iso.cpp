@@ -296,7 +296,11 @@ void EscritorISO::executar() {
         if (!problema_.empty()) break;
         const int32_t tipo = static_cast<uint8_t>(linha[0]);
         if (tipo == 0 || tipo >= 5) {
+            // A sheet's values: its thickness is the length of the tools
+            // that follow; its top and base go back to the cutting state.
             comprimento_ = numeroEm(linha, 50);
+            zChapaCL[0] = numeroEm(linha, 66);
+            zChapaCL[1] = numeroEm(linha, 82);
         } else if (tipo == 2) {
             trocarFerramenta(linha);
         } else if (tipo == 4) {

@@ -396,7 +396,11 @@ int32_t executarBooleanaPerfis(LinhaPrograma& linha) {
             if (!validarParametro(token, coluna, ehPF ? 131 : 136, true)) return 1;
             const int32_t valor = arredondarInteiroLimitado(token.valor);
             const int32_t numero = std::abs(valor);
-            if (valor == 0 || !existePerfil(numero) || numero > documentoAtual.numPerfis) {
+            // A number past the profiles in use names nothing; a profile
+            // in use whose elements are gone is an empty operand, and the
+            // step keeps the other one.
+            if (valor == 0 || numero > documentoAtual.numPerfis ||
+                static_cast<size_t>(numero) >= documentoAtual.tabelaPerfis.size()) {
                 reportarErro(mensagemPerfilInexistente, linha.texto, token.texto, "", true);
                 return 1;
             }

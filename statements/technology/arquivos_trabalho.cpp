@@ -366,7 +366,7 @@ void iniciarArquivosTrabalho() {
     origemCorteGuardada = 0;
     processoEmExecucao = 0;
     comandoOrigemCorteHabilitado = true;
-    tabelaProcessos.assign(1, std::string());
+    tabelaProcessos.assign(1, ProcessoCorte{});
     numProcessos = 0;
     chapaDePerfil = false;
     chapaDefinida = 0;

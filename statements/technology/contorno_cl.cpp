@@ -354,12 +354,15 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     registroInicioCorte = c.primeiro;
     registroFimCorte = c.ultimo;
     double n = ausente;
+    // The element options name records by the whole part of their value.
     if (obterValorParametroTecnologia(25, 30, n, true)) {
+        if (n != ausente) n = std::trunc(n);
         if (n == ausente || n < 1 || n > c.ultimo - c.primeiro) return falhar(68);
         registroInicioCorte = c.primeiro + static_cast<int32_t>(n);
     }
     n = ausente;
     if (obterValorParametroTecnologia(26, 30, n, true)) {
+        if (n != ausente) n = std::trunc(n);
         if (n == ausente || n < 1 || n > c.ultimo - c.primeiro) return falhar(68);
         registroFimCorte = c.primeiro + static_cast<int32_t>(n);
     }
@@ -513,6 +516,13 @@ bool executarPassagens(const std::string& t, double pontoInicial[2]) {
     return true;
 }
 
+// The process table keeps where the statement's first contour starts.
+void guardarInicio(int32_t k, const double pontoInicial[2]) {
+    ProcessoCorte& processo = tabelaProcessos[static_cast<size_t>(k)];
+    processo.x = pontoInicial[0];
+    processo.y = pontoInicial[1];
+}
+
 }  // namespace
 
 int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& textoInstrucao) {
@@ -527,7 +537,7 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
         tabelaProcessos.resize(static_cast<size_t>(k) + 1);
         numProcessos = k;
     }
-    tabelaProcessos[static_cast<size_t>(k)] = interpretador.comandoAtual;
+    tabelaProcessos[static_cast<size_t>(k)].texto = interpretador.comandoAtual;
     double numero = ausente, x = ausente, y = ausente, angulo = ausente;
     obterValorParametroTecnologia(1, 36, numero, true);
     obterValorParametroTecnologia(2, 36, x, true);
@@ -560,6 +570,7 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
         if (!perfis.empty()) t += std::string(",") + (perfis[0] < 0 ? "-" : "") + palavra(3, 13) +
                                    std::to_string(std::abs(perfis[0]));
         if (!executarPassagens(t, pontoInicial)) return 1;
+        guardarInicio(k, pontoInicial);
     } else {
         double pe = ausente;
         const bool entrada = obterValorParametroTecnologia(18, 26, pe, true);
@@ -581,6 +592,7 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
             const std::string t = base + "," + (perfis[i] < 0 ? "-" : "") + palavra(3, 13) +
                                   std::to_string(std::abs(perfis[i]));
             if (!executarPassagens(t, pontoInicial)) return 1;
+            if (i == 0) guardarInicio(k, pontoInicial);
         }
     }
     textoInstrucao = interpretador.comandoAtual;

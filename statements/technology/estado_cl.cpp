@@ -77,5 +77,5 @@ double deslocamentoCorteCL = 0;
 int32_t falhaCurvaConjunto = 0;
 std::array<int32_t, 2> repeticaoContorno{};
 int32_t marcaTecnologiaContorno = 0;
-std::vector<std::string> tabelaProcessos(1);
+std::vector<ProcessoCorte> tabelaProcessos(1);
 int32_t numProcessos = 0;

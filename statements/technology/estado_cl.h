@@ -130,6 +130,9 @@ extern double margemPadraoChapa, margemColisao;
 extern Perfil perfilChapa;
 extern std::vector<Perfil> contornosChapa;
 extern int32_t numContornosChapa;
+// The sheet's Z values for the drawing and for the CL output: Z top, Z base,
+// 0, 0, thickness, 0. Set by the sheet statement; the ISO writer puts back
+// the top and the base of each sheet record it reads.
 extern std::array<double, 6> zChapaDesenho, zChapaCL;
 
 // The cut statement.
@@ -139,5 +142,13 @@ extern double deslocamentoCorteCL;
 extern int32_t falhaCurvaConjunto;
 extern std::array<int32_t, 2> repeticaoContorno;
 extern int32_t marcaTecnologiaContorno;
-extern std::vector<std::string> tabelaProcessos;
+// The process table, by cut statement number (0 for a statement without
+// one): the statement's text and the start point of its first contour, which
+// the process statement goes back to. Grown on demand, emptied by the
+// work-file set-up.
+struct ProcessoCorte {
+    double x = 0, y = 0;
+    std::string texto;
+};
+extern std::vector<ProcessoCorte> tabelaProcessos;
 extern int32_t numProcessos;

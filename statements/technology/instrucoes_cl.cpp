@@ -23,6 +23,7 @@
 #include "kernel/profiles/perfis.h"
 #include "statements/profiles/transformacoes.h"
 #include "model/parametros_sistema.h"
+#include "statements/nesting/banco_perfis.h"
 #include "statements/technology/arquivos_trabalho.h"
 #include "statements/technology/estado_cl.h"
 #include "statements/technology/interpretador_cl.h"
@@ -127,6 +128,9 @@ void executarComandoChapa() {
     quadranteChapa = 1;
     double margem = 0, comprimento = ausente, largura = ausente, espessura = ausente;
     int32_t numeroPerfil = 999999;
+    // A sheet cut from a profile of the current bank (a stored remnant).
+    bool doBanco = false;
+    Perfil perfilDoBanco;
     // The sheet and table numbers travel in one byte each.
     if (valorInstrucaoCL > 9 || valorInstrucaoCL < 0) sinalizarErroCL(890);
     const int32_t numero = std::clamp(inteiro(valorInstrucaoCL), 0, 9);
@@ -136,9 +140,10 @@ void executarComandoChapa() {
         const int32_t codigo = codigoPalavraCL;
         const double v = valorArg(i);
         if (codigo == 0) {
-            // The sheet dialog writes the material's name first, without a
-            // keyword; it is kept nowhere, as "MAT" is.
-            if (i == 2) continue;
+            // The sheet dialog writes the material's name first (after the
+            // outline's profile when there is one), without a keyword; it is
+            // kept nowhere, as "MAT" is.
+            if (i == 2 || (i == 3 && numeroPerfil < 999999)) continue;
             mostrarErroTecnologia(1, interpretador.linhaAtual.texto, textoArg(i));
             continue;
         }
@@ -152,9 +157,13 @@ void executarComandoChapa() {
             case 8: comprimento = v; break;
             case 9: largura = v; break;
             case 10:
-                if (v == ausente) {
-                    // Not a profile number: no profile bank is searched yet,
-                    // so only the form "PF" followed by a number is taken.
+                if (v == ausente && procurarPerfilNoBanco(textoArg(i), perfilDoBanco) &&
+                    perfilDoBanco.numElementos > 0) {
+                    // A name of the current bank: its profile is the sheet.
+                    doBanco = true;
+                    numeroPerfil = 0;
+                } else if (v == ausente) {
+                    // Not in the bank: the form "PF" followed by a number.
                     const std::string& palavraPF = palavraChave(kw::ELEM_PF);
                     const std::string& texto = textoArg(i);
                     const size_t p = palavraPF.empty() ? std::string::npos : maiusculas(texto).find(palavraPF);
@@ -167,7 +176,7 @@ void executarComandoChapa() {
                 } else {
                     numeroPerfil = inteiro(v);
                 }
-                if (!existePerfil(numeroPerfil)) {
+                if (!doBanco && !existePerfil(numeroPerfil)) {
                     subCodigoErroTecnologia = 30;
                     sinalizarErroCL(890);
                     retornoCL = retornoFalha;
@@ -187,10 +196,19 @@ void executarComandoChapa() {
     double x0 = 0, y0 = 0;
     Perfil contorno;
     chapaDePerfil = false;
-    if (numeroPerfil < 999999) {
-        Perfil& tabela = documentoAtual.tabelaPerfis[static_cast<size_t>(numeroPerfil)];
-        tabela.nome = " ";
-        contorno = tabela;
+    if (doBanco || numeroPerfil < 999999) {
+        if (doBanco) {
+            contorno = perfilDoBanco;
+            contorno.elementos.resize(static_cast<size_t>(std::max(contorno.numElementos, 0)));
+        } else {
+            // The drawn profile is the sheet from now on: named so, the
+            // statements that take every part (ALL, chains, nesting) and the
+            // profile drawing pass it over.
+            Perfil& tabela = documentoAtual.tabelaPerfis[static_cast<size_t>(numeroPerfil)];
+            tabela.nome = "BLANK";
+            contorno = tabela;
+            contorno.nome = " ";
+        }
         chapaDePerfil = true;
         calcularCaixaPerfil(contorno);
         if (calcularAreaPerfil(contorno) > 0) inverterSentidoPerfil(contorno);
@@ -215,8 +233,12 @@ void executarComandoChapa() {
         if (numeroPerfil >= 999999) {
             criarPerfilRetangulo(contorno, 0, comprimento, largura, 0, 0);
             inverterSentidoPerfil(contorno);
+            transformarPerfil(contorno, 0, dx, dy, 1, 1, 1);
+        } else {
+            // A profile's outline already stands at its box corner: only
+            // the quadrant moves it, so that it stays inside its margin.
+            transformarPerfil(contorno, 0, dx - x0, dy - y0, 1, 1, 1);
         }
-        transformarPerfil(contorno, 0, dx, dy, 1, 1, 1);
         contorno.cor = 255;
         chapaDefinida = 1;
         perfilChapa.chave = "t" + std::to_string(contadorInstrucoesTecnologia + 1);

@@ -16,6 +16,9 @@
 #include "kernel/geometry/arvore_elementos.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "model/parametros_sistema.h"
+#include "statements/nesting/banco_perfis.h"
+#include "platform/arquivos.h"
+#include "texts/ini_sistema.h"
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
@@ -119,4 +122,25 @@ inline void passoPainel(std::vector<std::pair<int, std::string>> valores, bool o
                                           for (const auto& [linha, texto] : valores) p.digitar(linha - 1, texto);
                                           ok ? p.pressionarOk() : p.pressionarEsc();
                                       }});
+}
+
+// A remnant bank "chapas.blk" in the DB folder holding one remnant, "Disc":
+// a full circle of radius 50 about the origin, cut as LASER, Steel,
+// thickness 3, kerf 0.2 (its label). False when it cannot be written.
+inline bool gravarBancoDeSobras() {
+    BancoPerfis banco;
+    Perfil sobra;
+    Elemento disco;
+    disco.tipo = 3;
+    disco.raio = 50;
+    disco.fim = 6.28318530717958;
+    disco.nome = "PF1";
+    sobra.elementos = {disco, Elemento{}};
+    sobra.numElementos = 1;
+    sobra.nome = "LASER,Steel,Disc,3,0.2";
+    banco.perfis.insert(banco.perfis.end() - 1, sobra);
+    banco.nomes.insert(banco.nomes.end() - 1, ajustarNomeBanco("Disc"));
+    banco.numEntradas = 1;
+    return plataforma::gravarArquivoAtomico(plataforma::caminhoNativo(diretoriosSistema[5]) + "/chapas.blk",
+                                            codificarBanco(banco, bancoSobras));
 }

@@ -464,23 +464,7 @@ TEST_F(AbaTecnologiaTeste, SheetAsksForTheTechnologyFirst) {
     EXPECT_EQ(painel[3], "PF1");
 
     // A remnant chosen in the remnant bank ends the choice and becomes the sheet's outline.
-    {
-        BancoPerfis banco;
-        Perfil sobra;
-        Elemento anel;
-        anel.tipo = 3;
-        anel.raio = 50;
-        anel.fim = 6.28318530717958;
-        anel.nome = "PF1";
-        sobra.elementos = {anel, Elemento{}};
-        sobra.numElementos = 1;
-        sobra.nome = "LASER,Steel,Disc,3,0.2";
-        banco.perfis.insert(banco.perfis.end() - 1, sobra);
-        banco.nomes.insert(banco.nomes.end() - 1, ajustarNomeBanco("Disc"));
-        banco.numEntradas = 1;
-        ASSERT_TRUE(plataforma::gravarArquivoAtomico(plataforma::caminhoNativo(diretoriosSistema[5]) + "/chapas.blk",
-                                                     codificarBanco(banco, bancoSobras)));
-    }
+    ASSERT_TRUE(gravarBancoDeSobras());
     painel.clear();
     roteiro::acrescentar({"abas", 0, "", [] { botaoSobras().clicar(); }});
     roteiro::acrescentar({"banco", 0, "", [] { frmArquivoBanco().duploClique(0); }});

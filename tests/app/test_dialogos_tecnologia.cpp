@@ -13,7 +13,17 @@
 #include "windows/app/janela_principal.h"
 #include "windows/app/janela_tramela.h"
 #include "windows/app/tabela_comandos.h"
+#include "windows/app/visualizador_banco.h"
+#include "windows/editor/arquivo_banco.h"
+#include "windows/app/aba_tecnologia.h"
+#include "platform/janela_banco.h"
+#include "kernel/profiles/perfis.h"
+#include "statements/settings/tabela_maquinas.h"
+#include "texts/texto.h"
+#include "statements/nesting/banco_perfis.h"
+#include "statements/technology/estado_cl.h"
 #include "windows/editor/editor_programa.h"
+#include "windows/editor/execucao_programa.h"
 #include "language/interpretador.h"
 #include "model/documento.h"
 #include "platform/arquivos.h"
@@ -49,6 +59,11 @@ protected:
     }
     void TearDown() override {
         encerrarJanela();
+        frmMostraPF().esquecerEstado();
+        for (BancoPerfis& s : bancoSlots) limparBanco(s);
+        tipoDeBanco = bancoCatalogo;
+        definirMaquinasPadrao();
+        sobraDeChapa.clear();
         instalacao_.reset();
     }
     // A fresh script whose user answers every box OK.
@@ -97,6 +112,38 @@ protected:
             i = fim + 2;
         }
         return r;
+    }
+
+    // The cutting table's selection: machine 0, "Steel", thickness 2 with
+    // kerf 0.2, lead-in radius 1, margin 5, quadrant 1, 3 between parts.
+    static void umaTecnologia() {
+        Maquina& m = tabelaCorte.tabelaMaquinas[0];
+        m.numMateriais = 1;
+        m.materiais.assign(1, Material{});
+        Material& material = m.materiais[0];
+        material.nome = "Steel";
+        Espessura e;
+        e.espessura = 2;
+        e.offset = 0.2;
+        e.raioEntrada = 1;
+        e.margemChapa = 5;
+        e.quadrante = 1;
+        e.distanciaPecas = 3;
+        material.espessuras = {e};
+        material.numEspessuras = 1;
+        tabelaCorte.maquinaAtual = tabelaCorte.materialAtual = tabelaCorte.espessuraAtual = 0;
+    }
+    // The sheet's outline (not its margin), with its box; empty when the
+    // sheet statement left none.
+    static Perfil contornoDaChapa() {
+        EXPECT_EQ(chapaDefinida, 1);
+        if (contornosChapa.size() < 2) {
+            ADD_FAILURE() << "no sheet outline";
+            return {};
+        }
+        Perfil contorno = contornosChapa[1];
+        calcularCaixaPerfil(contorno);
+        return contorno;
     }
 
     PastaTemporaria pasta_;
@@ -331,6 +378,285 @@ TEST_F(DialogosTecnologiaTeste, RefusedValuesSayWhy) {
     ASSERT_FALSE(caixas.empty());
     EXPECT_NE(caixas[0].texto.find(obterMensagemCorte(140)), std::string::npos) << caixas[0].texto;
     EXPECT_EQ(novasLinhas().size(), comFerramenta);
+}
+
+
+// The cut panel's sub-tables open on the same answers: the continuous cut
+// stores its entry point before the statement, a loop radius and a minimal
+// angle are kept as typed when their value is above 0.
+TEST_F(DialogosTecnologiaTeste, SubTablesGiveTheContinuousCutAndTheLoopValues) {
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
+    ASSERT_EQ(executarLinha("P9 = X50, Y60", -1), 0);
+    const size_t antes = novasLinhas().size();
+    std::vector<std::string> titulos;
+    roteiro::acrescentar({"parametros", 0, "", [&titulos] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              p.digitar(0, "pf1");
+                              // Cutting strategy: the continuous cut from P9.
+                              p.clicar(3);
+                              titulos.push_back(p.linha(6).rotulo);
+                              p.digitar(6, "P9");
+                              p.pressionarOk();
+                              // Corners: a loop radius and a minimal angle.
+                              titulos.push_back(p.linha(4).rotulo);
+                              p.clicar(4);
+                              titulos.push_back(p.linha(3).rotulo);
+                              p.digitar(3, "(2+1)");
+                              p.digitar(4, "2*3");
+                              p.pressionarOk();
+                              titulos.push_back(p.linha(0).rotulo);
+                              p.pressionarOk();
+                          }});
+    clicar(31, "r1");
+    EXPECT_TRUE(roteiro::vazio());
+    for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+    ASSERT_EQ(titulos.size(), 4u);
+    EXPECT_EQ(aparar(titulos[0]), "Continuous cut");
+    EXPECT_EQ(aparar(titulos[1]), "Corners =>");
+    EXPECT_EQ(aparar(titulos[2]), "Radius");
+    EXPECT_EQ(aparar(titulos[3]), "Profile");
+    const auto linhas = novasLinhas();
+    EXPECT_EQ(std::vector<std::string>(linhas.begin() + static_cast<long>(antes), linhas.end()),
+              (std::vector<std::string>{"'=======", "EP1, P9",
+                                        "CUT1 = PF1, CCUT, EP1, CC1, CR(2+1), CA(2*3), OFF 1, RGT, ARC1",
+                                        "'======="}));
+    // The entry point is P9 itself.
+    ASSERT_GE(documentoAtual.numPontosEntrada, 1);
+}
+
+// A loop radius whose value is not above 0, or an expression the evaluator
+// refuses (it says why), is left out; ESC on a sub-table keeps the values
+// it found.
+TEST_F(DialogosTecnologiaTeste, LoopValuesNotAbove0AreLeftOutAndEscKeepsTheSubTable) {
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
+    const size_t antes = novasLinhas().size();
+    roteiro::acrescentar({"parametros", 0, "", [] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              p.digitar(0, "PF1");
+                              p.clicar(4);
+                              p.digitar(3, "(2-2)");
+                              p.digitar(4, "(2+1");
+                              p.pressionarOk();
+                              // Least X chosen, then abandoned by ESC.
+                              p.clicar(3);
+                              p.clicar(1);
+                              p.pressionarEsc();
+                              p.pressionarOk();
+                          }});
+    clicar(31, "r1");
+    EXPECT_TRUE(roteiro::vazio());
+    const auto caixas = mostrados("caixa");
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_NE(caixas[0].texto.find(obterMensagemGeral(137)), std::string::npos) << caixas[0].texto;
+    const auto linhas = novasLinhas();
+    ASSERT_EQ(linhas.size(), antes + 4);
+    EXPECT_EQ(linhas[antes], "'=======");
+    EXPECT_EQ(linhas[antes + 2], "CUT1 = PF1, OPT0, CC1, OFF 1, RGT, ARC1");
+    EXPECT_EQ(linhas[antes + 3], "'=======");
+}
+
+// A refused cut statement leaves both separators; the panel comes back.
+TEST_F(DialogosTecnologiaTeste, ARefusedCutLeavesBothSeparators) {
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
+    const size_t antes = novasLinhas().size();
+    painel({{0, "PF7"}}, true);
+    painel({}, false);
+    clicar(31, "r1");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_FALSE(mostrados("caixa").empty());
+    EXPECT_EQ(mostrados("parametros").size(), 2u);
+    const auto linhas = novasLinhas();
+    EXPECT_EQ(std::vector<std::string>(linhas.begin() + static_cast<long>(antes), linhas.end()),
+              (std::vector<std::string>{"'=======", "'======="}));
+}
+
+// The mark key composes the marking statement: its kind, the profiles, the
+// offset and the side.
+TEST_F(DialogosTecnologiaTeste, TheMarkKeyStoresTheMarkingStatement) {
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
+    const size_t antes = novasLinhas().size();
+    // Nothing to mark asks again; then pneumatic marking of PF1.
+    painel({}, true);
+    painel({{1, "."}, {2, "pf1"}, {4, "0.1"}}, true);
+    clicar(31, "r2");
+    EXPECT_TRUE(roteiro::vazio());
+    for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+    EXPECT_EQ(mostrados("parametros").size(), 2u);
+    const auto linhas = novasLinhas();
+    EXPECT_EQ(std::vector<std::string>(linhas.begin() + static_cast<long>(antes), linhas.end()),
+              (std::vector<std::string>{"TRACE =  PNEU, PF1, OFF 0.1, RGT"}));
+    EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 2);
+}
+
+TEST_F(DialogosTecnologiaPortuguesTeste, TheMarkKeyTakesTheLanguagesKeywords) {
+    ASSERT_EQ(executarLinha("FERR, DIAM2, LASER", -1), 0);
+    const size_t antes = novasLinhas().size();
+    painel({{0, "."}, {3, "."}, {8, ""}}, true);
+    clicar(31, "r2");
+    EXPECT_TRUE(roteiro::vazio());
+    for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+    const auto linhas = novasLinhas();
+    EXPECT_EQ(std::vector<std::string>(linhas.begin() + static_cast<long>(antes), linhas.end()),
+              (std::vector<std::string>{"MARCA =  OXI, TODOS, DIR"}));
+}
+
+// A drawn profile chosen in the technology choice is the sheet: its sizes
+// are the profile's box, the statement names it, and the sheet's outline is
+// the profile where it is drawn.
+TEST_F(DialogosTecnologiaTeste, ASheetFromADrawnProfile) {
+    umaTecnologia();
+    roteiro::acrescentar({"abas", 0, "", [] { botaoUsarPerfil().clicar(); }});
+    roteiro::acrescentar({"selecao", 0, "", [] {
+                              janelaTramela().janela.arvore().clicarNo(tramela().TreeView1.localizar("PF1"));
+                          }});
+    std::vector<std::string> mostradas;
+    roteiro::acrescentar({"parametros", 0, "", [&mostradas] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              for (int r = 0; r < 4; ++r) mostradas.push_back(p.linha(r).valor);
+                              p.pressionarOk();
+                          }});
+    painel({{1, "0.2"}}, true);
+    clicar(30, "r2");
+    EXPECT_TRUE(roteiro::vazio());
+    for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+    ASSERT_EQ(mostradas.size(), 4u);
+    EXPECT_EQ(mostradas[1], "100");
+    EXPECT_EQ(mostradas[2], "50");
+    EXPECT_EQ(mostradas[3], "PF1");
+    const auto linhas = novasLinhas();
+    // The zoom that shows the new sheet runs without being stored.
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_EQ(linhas[0], "BLANK, PF \"PF1\", Steel, DP 2, W 100, H 50, R 1, M 5, Q 1, DBP 3");
+    EXPECT_EQ(linhas[1].rfind("TOOL = ", 0), 0u) << linhas[1];
+    // PF1 is the rectangle (100, 100)-(200, 150).
+    const Perfil contorno = contornoDaChapa();
+    EXPECT_NEAR(contorno.xMin, 100, 1e-9);
+    EXPECT_NEAR(contorno.yMin, 100, 1e-9);
+    EXPECT_NEAR(contorno.xMax, 200, 1e-9);
+    EXPECT_NEAR(contorno.yMax, 150, 1e-9);
+}
+
+// A remnant chosen in the remnant bank is the sheet: its bank is named
+// first, its technology (thickness 3 of its label) and its outline (a disc
+// of radius 50, so 100 by 100) make the statement.
+TEST_F(DialogosTecnologiaTeste, ASheetFromAStoredRemnant) {
+    umaTecnologia();
+    ASSERT_TRUE(gravarBancoDeSobras());
+    roteiro::acrescentar({"abas", 0, "", [] { botaoSobras().clicar(); }});
+    roteiro::acrescentar({"banco", 0, "", [] { frmArquivoBanco().duploClique(0); }});
+    roteiro::acrescentar({"visualizador", 0, "", [] {
+                              frmMostraPF().janela().clicarCelula(0);
+                              frmMostraPF().janela().clicarBotao("ok");
+                          }});
+    painel({}, true);
+    painel({{1, "0.2"}}, true);
+    clicar(30, "r2");
+    EXPECT_TRUE(roteiro::vazio());
+    for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+    const auto linhas = novasLinhas();
+    ASSERT_EQ(linhas.size(), 3u);
+    EXPECT_EQ(maiusculas(linhas[0]), "BANPF = \"CHAPAS.BLK\"");
+    EXPECT_EQ(linhas[1], "BLANK, PF \"Disc\", Steel, DP 3, W 100, H 100, R 1, M 5, Q 1, DBP 3");
+    EXPECT_EQ(linhas[2].rfind("TOOL = ", 0), 0u) << linhas[2];
+    const Perfil contorno = contornoDaChapa();
+    EXPECT_NEAR(contorno.xMax - contorno.xMin, 100, 1e-6);
+    EXPECT_NEAR(contorno.yMax - contorno.yMin, 100, 1e-6);
+    // A run of the program finds the remnant again through its bank.
+    EXPECT_EQ(executarPrograma(-1, false), 0);
+    EXPECT_EQ(chapaDefinida, 1);
+}
+
+// The tree's Edit on a stored technology statement: its dialog shows the
+// statement's values, the line is rewritten in place (its comment kept) and
+// the program runs again; a cancel leaves the line as it was.
+TEST_F(DialogosTecnologiaTeste, EditOnATechnologyNodeRewritesItsLine) {
+    for (const char* linha : {"BLANK, W1000, H500, DP5", "TOOL = PLASMA , D 0.4, FR 3000",
+                              "CUT3 = PF1, OPT-1, CC2, CR3, OFF 0.5, RGT, ARC2 ' outer", "ID = MYJOB"})
+        ASSERT_EQ(executarLinha(linha, -1), 0) << linha;
+    const auto numeroDaLinha = [](const std::string& inicio) {
+        const Programa& p = documentoAtual.programa;
+        for (int32_t i = 1; i <= p.numLinhas; ++i)
+            if (p.linhas[static_cast<size_t>(i)].texto.rfind(inicio, 0) == 0) return i;
+        return 0;
+    };
+    const auto editar = [](const std::string& inicio) {
+        plataforma::Arvore& arvore = tramela().TreeView1;
+        for (int k = 1; k <= 20; ++k) {
+            const int no = arvore.localizar("t" + std::to_string(k));
+            if (no < 0 || arvore.texto(no).rfind(inicio, 0) != 0) continue;
+            janelaTramela().janela.arvore().clicarNo(no);
+            janelaTramela().ok1Click();
+            return true;
+        }
+        return false;
+    };
+    // The cut: the strategy, corners and lead-in come back; the offset is changed.
+    std::vector<std::string> valores;
+    roteiro::acrescentar({"parametros", 0, "", [&valores] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              valores = {p.linha(0).valor, p.linha(5).valor, aparar(p.linha(8).valor)};
+                              p.clicar(3);
+                              valores.push_back(p.linha(1).marcada ? "least X" : "");
+                              p.pressionarOk();
+                              p.clicar(4);
+                              valores.push_back(p.linha(1).marcada ? "loop" : "");
+                              valores.push_back(p.linha(3).valor);
+                              p.pressionarOk();
+                              p.digitar(5, "0.6");
+                              p.pressionarOk();
+                          }});
+    ASSERT_TRUE(editar("CUT3"));
+    EXPECT_TRUE(roteiro::vazio());
+    for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+    EXPECT_EQ(valores, (std::vector<std::string>{"PF1", "0.5", "Right", "least X", "loop", "3"}));
+    const int32_t corte = numeroDaLinha("CUT3");
+    ASSERT_GT(corte, 0);
+    EXPECT_EQ(documentoAtual.programa.linhas[static_cast<size_t>(corte)].texto,
+              "CUT3 = PF1, OPT-1, CC2, CR3, OFF 0.6, RGT, ARC2 ' outer");
+    EXPECT_NE(lerArquivo(programa_).find("CUT3 = PF1, OPT-1, CC2, CR3, OFF 0.6, RGT, ARC2 ' outer\r\n"),
+              std::string::npos);
+
+    // The tool: its process and feed come back; the feed is changed.
+    recomecarRoteiro();
+    painel({{2, "2000"}}, true);
+    ASSERT_TRUE(editar("TOOL"));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_NE(lerArquivo(programa_).find("\r\nTOOL = PLASMA , D 0.4, FR 2000\r\n"), std::string::npos);
+
+    // The identification in its input box, shown with the stored name.
+    recomecarRoteiro();
+    entrada("NEWJOB", true);
+    ASSERT_TRUE(editar("ID"));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(mostrados("entrada").size(), 1u);
+    EXPECT_EQ(lerArquivo(programa_).rfind("ID = NEWJOB\r\n", 0), 0u);
+
+    // The sheet with its own values; a cancel changes nothing.
+    recomecarRoteiro();
+    const std::string antes = lerArquivo(programa_);
+    painel({}, false);
+    ASSERT_TRUE(editar("BLANK"));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(lerArquivo(programa_), antes);
+    recomecarRoteiro();
+    painel({{0, "6"}}, true);
+    ASSERT_TRUE(editar("BLANK"));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_NE(lerArquivo(programa_).find("\r\nBLANK, DP 6, W 1000, H 500\r\n"), std::string::npos);
+    EXPECT_EQ(redefinicaoEmCurso, 0);
+}
+
+// A circle of points whose end angle is left blank, with no step, says
+// why (message 45) and asks again; nothing is stored.
+TEST_F(DialogosTecnologiaTeste, ACircleOfPointsWithoutEndAngleOrStepSays45) {
+    painel({{1, "5"}, {2, "0"}, {3, "  "}, {5, "10"}}, true);
+    painel({}, false);
+    clicar(4, "r4");
+    EXPECT_TRUE(roteiro::vazio());
+    const auto caixas = mostrados("caixa");
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_NE(caixas[0].texto.find(obterMensagemGeral(45)), std::string::npos) << caixas[0].texto;
+    EXPECT_TRUE(novasLinhas().empty());
 }
 
 }  // namespace

@@ -218,6 +218,24 @@ TEST_F(EscritorISOTeste, ProgramasDeArquivosEscritosAMao) {
     }
 }
 
+// A sheet's block header also gives back the sheet's top and base (its
+// values B and C) to the cutting state; the program does not change.
+TEST_F(EscritorISOTeste, SheetHeadersGiveBackTheSheetsTopAndBase) {
+    std::string descricao = dado("circulo.cl");
+    const std::string cabeca = "CLF3 HEADER 1 0 10 0 0";
+    ASSERT_NE(descricao.find(cabeca), std::string::npos);
+    descricao.replace(descricao.find(cabeca), cabeca.size(), "CLF3 HEADER 1 0 10 7.5 -2.5");
+    gravar(montar(descricao));
+    zChapaCL = {};
+    clComConteudo = -1;
+    escreverProgramaISO(0);
+    EXPECT_EQ(zChapaCL[0], 7.5);
+    EXPECT_EQ(zChapaCL[1], -2.5);
+    EXPECT_EQ(lista(), separar(dado("circulo.iso"), "\n"));
+    EXPECT_EQ(caixas(), 0u);
+    zChapaCL = {};
+}
+
 TEST_F(EscritorISOTeste, SemConteudoCLNadaEEscrito) {
     gravar(montar(dado("circulo.cl")));
     clComConteudo = 0;

@@ -123,3 +123,43 @@ TEST_F(Booleanas, DeletionFailuresAndNothingStoredOnFailure) {
         EXPECT_EQ(documentoAtual.numPerfis, antes);
     }
 }
+
+// A profile whose elements are gone is an empty operand: the step gives the
+// other operand as it stands (turned by its sign); two empty operands give
+// nothing, and a number past the profiles in use still names nothing.
+TEST_F(Booleanas, AnEmptiedOperandGivesTheOtherOperand) {
+    for (const char* linha : {"PF1, PFRET, B10, H10, X0, Y0", "PF2, PFRET, B10, H10, X5, Y5",
+                              "PF3, PFRET, B4, H4, X20, Y20"})
+        ASSERT_EQ(executar(linha), 0) << linha;
+    ASSERT_EQ(executar("DEL, PF2"), 0);
+    ASSERT_FALSE(existePerfil(2));
+    struct Caso {
+        const char* linha;
+        int32_t alvo;
+        double area;  // of the result, signed: counter-clockwise positive
+        double xMin, yMin, xMax, yMax;
+    };
+    for (const Caso& c : {Caso{"PF5, SUM, PF1, PF2", 5, 100, 0, 0, 10, 10},
+                          Caso{"PF6, SUM, PF2, PF3", 6, 16, 20, 20, 24, 24},
+                          Caso{"PF7, SUM, PF2, -PF3", 7, -16, 20, 20, 24, 24},
+                          Caso{"PF8, SUM, -PF1, -PF2", 8, -100, 0, 0, 10, 10}}) {
+        SCOPED_TRACE(c.linha);
+        ASSERT_EQ(executar(c.linha), 0);
+        const Perfil& p = perfil(c.alvo);
+        EXPECT_NEAR(areaExata(p), c.area, 1e-9);
+        EXPECT_NEAR(p.xMin, c.xMin, 1e-9);
+        EXPECT_NEAR(p.yMin, c.yMin, 1e-9);
+        EXPECT_NEAR(p.xMax, c.xMax, 1e-9);
+        EXPECT_NEAR(p.yMax, c.yMax, 1e-9);
+    }
+    EXPECT_TRUE(existePerfil(1));
+    EXPECT_TRUE(existePerfil(3));
+    plataforma::roteiro::responderCaixa(1);
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_NE(executar("PF9, SUM, PF2, PF2"), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 107);
+    EXPECT_FALSE(existePerfil(9));
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_NE(executar("PF9, SUM, PF1, PF40"), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 61);
+}

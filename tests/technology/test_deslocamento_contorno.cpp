@@ -329,6 +329,53 @@ TEST_F(CorteDeContorno, EachRefusalGivesItsMessage) {
     EXPECT_EQ(cortes, 2);
 }
 
+// The process table files each numbered statement with where its first
+// contour starts (a statement of several profiles: the first one's start);
+// the element options take the whole part of their value.
+TEST_F(CorteDeContorno, TheProcessTableKeepsTheFirstStartAndElementOptionsTakeWholeRecords) {
+    for (const char* linha : {"P1 = X10, Y20", "P2 = X110, Y20", "P3 = X110, Y70", "P4 = X10, Y70",
+                              "P5 = X200, Y5", "P6 = X300, Y5", "P7 = X300, Y55", "PF1 = POL, P1, P2, P3, P4, P1",
+                              "PF2 = POL, P5, P6, P7, P5", "TOOL, D2, LASER"})
+        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    // Each contour starts at its lead's approach point, within a few
+    // millimetres of the profile's first corner (PF1 at P1, PF2 at P5).
+    struct Caso {
+        const char* linha;
+        size_t numero;
+        double x, y;
+    };
+    for (const Caso& c : {Caso{"CUT3 = PF1, PF2", 3, 10, 20}, Caso{"CUT5 = PF2, PF1", 5, 200, 5},
+                          Caso{"CUT4 = PF2", 4, 200, 5}}) {
+        ASSERT_EQ(executarLinha(c.linha, 0), 0) << c.linha;
+        ASSERT_GT(tabelaProcessos.size(), c.numero) << c.linha;
+        const ProcessoCorte& p = tabelaProcessos[c.numero];
+        EXPECT_LT(std::hypot(p.x - c.x, p.y - c.y), 5) << c.linha << ": " << p.x << " " << p.y;
+        EXPECT_EQ(p.texto.rfind(std::string(c.linha).substr(0, 4), 0), 0u) << p.texto;
+    }
+    // PF1's working copy is its lead and its sides: EIC 5.5 starts on its
+    // sixth record, the side from P4, as EIC 5 does. The copy's last record
+    // is first + k: EIC k + 0.5 is taken as EIC k, EIC k + 1 names none.
+    ASSERT_EQ(executarLinha("CUT6 = PF1, EIC5.5", 0), 0);
+    auto percurso = caminho(registros(1).back());
+    ASSERT_FALSE(percurso.empty());
+    EXPECT_NEAR(percurso.front().inicioA[0], 10, 1e-4);
+    EXPECT_NEAR(percurso.front().inicioA[1], 70, 1e-4);
+    ASSERT_EQ(executarLinha("CUT8 = PF1", 0), 0);
+    const std::string inteiro = registros(1).back();
+    const int32_t k = static_cast<int32_t>(valor(inteiro, 5) - valor(inteiro, 4));
+    ASSERT_GE(k, 5);
+    const auto ultimo = caminho(inteiro).back();
+    ASSERT_EQ(executarLinha("CUT9 = PF1, EIC" + std::to_string(k) + ".5", 0), 0);
+    const std::string parcial = registros(1).back();
+    EXPECT_EQ(valor(parcial, 5), valor(parcial, 4));
+    RegistroElementoPRF3 e;
+    ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, static_cast<int32_t>(valor(parcial, 4)), e));
+    EXPECT_NEAR(e.inicioA[0], ultimo.inicioA[0], 1e-4);
+    EXPECT_NEAR(e.inicioA[1], ultimo.inicioA[1], 1e-4);
+    EXPECT_NE(executarLinha("CUT7 = PF1, EIC" + std::to_string(k + 1), 0), 0);
+    EXPECT_EQ(ultimoErro.numeroErro, 68);
+}
+
 // Pocketing refuses what it cannot clear as one contour per pass.
 TEST_F(CorteDeContorno, PocketingAFullCircleANeckOrAnOpenProfileGives104) {
     for (const char* linha :

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "windows/app/dialogos_tecnologia.h"
 #include "windows/app/info_elemento.h"
 #include "windows/app/janela_principal.h"
 #include "windows/app/janela_tramela.h"
@@ -152,10 +153,17 @@ void JanelaTramela::ok1Click() {
     plataforma::Arvore& arvore = tramela().TreeView1;
     const int no = arvore.selecionado();
     // Geometry and the kind nodes are redefined through the dialog of their
-    // line; a cutting statement's own dialog is not built yet.
+    // line, a cutting statement through its own dialog; a switched-off
+    // statement is switched on before it is edited.
     const std::string tag = no >= 0 ? arvore.tag(no) : std::string();
     if (tag.empty() || tag[0] == 'g') {
         redefinirNoSelecionado(0);
+        return;
+    }
+    if (tag[0] == 't' && tag != "tec" && !comecaCom(arvore.texto(no), "/")) {
+        confirmarDialogoTecnologia(tag);
+        redesenharEsboco();
+        atualizarAposComando();
         return;
     }
     reportarErro(mensagemNaoHabilitada, "OK", "", "", true);

@@ -56,6 +56,16 @@ struct EstadoDialogo {
     int32_t maiorIndice = 0;                           // largest value count - 1
     std::string tagOk;  // "" open, "-1" confirmed, "0" cancelled
     int32_t modulo = 0;  // non-zero for the cutting tables
+    // The nested page: a sub-table opened from a row of the main table, on
+    // the same answers. While it shows, the main page's rows, section and
+    // title wait here, with the sub-table's values as they were when it
+    // opened (ESC puts them back).
+    bool aninhada = false;
+    std::vector<LinhaGrade> linhasPrincipais;
+    int32_t secaoPrincipal = 0;
+    int linhaPrincipal = 0;
+    std::string chavePrincipal, legendaPrincipal;
+    std::vector<std::pair<size_t, std::string>> copiaSubtabela;
 };
 EstadoDialogo estado;
 
@@ -123,6 +133,79 @@ plataforma::PainelParametros::Linha linhaDoPainel(const LinhaGrade& l) {
 
 void mostrarLinha(int r) {
     painelParametros().definirLinha(r, linhaDoPainel(estado.linhas.at(static_cast<size_t>(r))));
+}
+
+// The grid rows of a table: one per item, with its value slot, requirement
+// and kind; a row of a negative number, or whose slot `mascara` marks "/",
+// is disabled.
+std::vector<LinhaGrade> linhasDaSecao(const SecaoComandos& tabela, const std::string& mascara) {
+    std::vector<LinhaGrade> linhas;
+    for (int32_t i = 1; i <= tabela.numItens && static_cast<size_t>(i) < tabela.itens.size(); ++i) {
+        const ItemSecao& item = tabela.itens[static_cast<size_t>(i)];
+        LinhaGrade l;
+        l.item = i;
+        l.slot = static_cast<size_t>(std::abs(item.indice));
+        l.requisito = item.tipo.empty() ? ' ' : item.tipo[0];
+        l.kind = item.tipo.size() >= 2 ? item.tipo[1] : '\0';
+        l.desabilitada = item.indice < 0 || (l.slot >= 1 && l.slot <= mascara.size() && mascara[l.slot - 1] == '/');
+        linhas.push_back(l);
+    }
+    return linhas;
+}
+
+// The section a sub-table row opens (its type code: an asterisk, then the
+// table's key), or 0.
+int32_t secaoDaSubtabela(const LinhaGrade& l) {
+    if (l.kind != '*') return 0;
+    const std::string& tipo = itemDaLinha(l).tipo;
+    const size_t asterisco = tipo.find('*');
+    return localizarTabelaParametros(maiusculas(aparar(tipo.substr(asterisco + 1))));
+}
+
+// Shows the rows of `estado.linhas` under the table's key and title.
+void mostrarPagina(const std::string& chave, const std::string& legenda) {
+    std::vector<plataforma::PainelParametros::Linha> linhas;
+    for (const LinhaGrade& l : estado.linhas) linhas.push_back(linhaDoPainel(l));
+    painelParametros().definir(chave, legenda, linhas);
+}
+
+void aplicarRegrasTela(int r);
+void naoHabilitada(int r);
+
+// A sub-table row opens its table on the nested page, over the same answers.
+void abrirSubtabela(int r) {
+    if (estado.aninhada) return;
+    const int32_t secao = secaoDaSubtabela(estado.linhas.at(static_cast<size_t>(r)));
+    if (secao == 0) {
+        naoHabilitada(r);
+        return;
+    }
+    estado.linhasPrincipais = estado.linhas;
+    estado.secaoPrincipal = tabelaComandos.indiceTabelaComandos;
+    estado.linhaPrincipal = r;
+    tabelaComandos.indiceTabelaComandos = secao;
+    const SecaoComandos& tabela = secaoAtual();
+    estado.linhas = linhasDaSecao(tabela, "");
+    estado.copiaSubtabela.clear();
+    for (const LinhaGrade& l : estado.linhas) estado.copiaSubtabela.emplace_back(l.slot, valorDe(l));
+    estado.aninhada = true;
+    mostrarPagina(tabela.chave, tabela.itens.empty() ? "" : tabela.itens[0].rotulo);
+    painelParametros().definirLinhaAtual(0);
+    aplicarRegrasTela(-1);
+}
+
+// Back to the main page: OK keeps what the nested page holds, ESC puts the
+// sub-table's values back as they were.
+void fecharSubtabela(bool manter) {
+    if (!manter)
+        for (const auto& [slot, valor] : estado.copiaSubtabela)
+            if (slot < valoresParametros.size()) valoresParametros[slot] = valor;
+    estado.linhas = estado.linhasPrincipais;
+    tabelaComandos.indiceTabelaComandos = estado.secaoPrincipal;
+    estado.aninhada = false;
+    mostrarPagina(estado.chavePrincipal, estado.legendaPrincipal);
+    painelParametros().definirLinhaAtual(estado.linhaPrincipal);
+    aplicarRegrasTela(-1);
 }
 
 // The screens whose rows exclude or need each other: after each change the
@@ -428,6 +511,8 @@ void clicarLinha(int r) {
         plataforma::PainelParametros::Linha p = linhaDoPainel(l);
         p.valor = escolha(p.rotulo, valor == "1", true);
         painelParametros().definirLinha(r, p);
+    } else if (l.kind == '*') {
+        abrirSubtabela(r);
     } else if (!escolherTecnologia(r) && !escolherNoEsboco(r)) {
         naoHabilitada(r);
     }
@@ -440,7 +525,7 @@ void clicarLinha(int r) {
 void acionarLinha(int r) {
     const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
     std::string& valor = valorDe(l);
-    if (l.kind == ' ' || l.kind == '\\' || l.kind == 'k') {
+    if (l.kind == ' ' || l.kind == '\\' || l.kind == 'k' || l.kind == '*') {
         clicarLinha(r);
     } else if (l.kind == '@') {
         std::string resposta;
@@ -509,11 +594,19 @@ void confirmar() {
         painelParametros().definirLinhaAtual(faltando);
         return;
     }
+    if (estado.aninhada) {
+        fecharSubtabela(true);
+        return;
+    }
     estado.tagOk = "-1";
     painelParametros().fechar();
 }
 
 void cancelar() {
+    if (estado.aninhada) {
+        fecharSubtabela(false);
+        return;
+    }
     estado.tagOk = "0";
     painelParametros().fechar();
 }
@@ -584,27 +677,24 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
 
     estado = EstadoDialogo{};
     estado.modulo = modulo;
+    estado.linhas = linhasDaSecao(tabela, mascara);
+    // The answers must reach the highest row number of the table and of the
+    // sub-tables its rows open, which share them.
     size_t maiorSlot = 0;
-    for (int32_t i = 1; i <= tabela.numItens && static_cast<size_t>(i) < tabela.itens.size(); ++i) {
-        const ItemSecao& item = tabela.itens[static_cast<size_t>(i)];
-        LinhaGrade l;
-        l.item = i;
-        l.slot = static_cast<size_t>(std::abs(item.indice));
-        l.requisito = item.tipo.empty() ? ' ' : item.tipo[0];
-        l.kind = item.tipo.size() >= 2 ? item.tipo[1] : '\0';
-        l.desabilitada = item.indice < 0 || (l.slot >= 1 && l.slot <= mascara.size() && mascara[l.slot - 1] == '/');
+    for (const LinhaGrade& l : estado.linhas) {
         maiorSlot = std::max(maiorSlot, l.slot);
-        estado.linhas.push_back(l);
+        if (const int32_t sub = secaoDaSubtabela(l))
+            for (const LinhaGrade& m : linhasDaSecao(tabelaComandos.secoes[static_cast<size_t>(sub)], ""))
+                maiorSlot = std::max(maiorSlot, m.slot);
     }
-    // The answers must reach the table's highest row number.
     if (respostas.size() <= maiorSlot) respostas.resize(maiorSlot + 1);
     valoresParametros = respostas;
     valoresParametros.emplace_back();
 
-    std::vector<plataforma::PainelParametros::Linha> linhas;
-    for (const LinhaGrade& l : estado.linhas) linhas.push_back(linhaDoPainel(l));
     plataforma::PainelParametros& painel = painelParametros();
-    painel.definir(chave, tabela.itens.empty() ? "" : tabela.itens[0].rotulo, linhas);
+    estado.chavePrincipal = chave;
+    estado.legendaPrincipal = tabela.itens.empty() ? "" : tabela.itens[0].rotulo;
+    mostrarPagina(estado.chavePrincipal, estado.legendaPrincipal);
     // The variables as the program left them, at each dialog.
     estado.maiorIndice = carregarListaVariaveis(estado.variaveis);
     painel.definirVariaveis(estado.variaveis, obterMensagemGeral(952), obterMensagemGeral(951));

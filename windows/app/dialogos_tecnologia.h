@@ -10,28 +10,51 @@
 // holds ESC after a cancel. Every builder empties the range it uses.
 extern std::vector<std::string> respostasTecnologia;
 
+// The statement a builder composed while re-editing a stored statement: the
+// builder does not run it; the re-edit writes it in place of the line.
+extern std::string comandoReeditado;
+
 // The keyword-equals-value statements, asked for in an input box.
 enum class AtribuicaoTecnologia { identificacao, blocoMaquina, comandoEspecial };
 
 // Each builder: true once its statement was stored, false after a cancel.
 // A statement the interpreter refuses shows its message there and the
-// dialog again with the values kept.
-bool montarAtribuicaoTecnologia(AtribuicaoTecnologia tipo);
-bool montarComandoFDEF();
-bool montarComandoAVAN();
-bool montarComandoINSM();
+// dialog again with the values kept. With `reedicao` the builder starts
+// from the answers as it finds them (the stored statement's values), puts
+// the statement into `comandoReeditado` and runs nothing.
+bool montarAtribuicaoTecnologia(AtribuicaoTecnologia tipo, bool reedicao = false);
+bool montarComandoFDEF(bool reedicao = false);
+bool montarComandoAVAN(bool reedicao = false);
+bool montarComandoINSM(bool reedicao = false);
 // The sheet statement, then the tool statement's dialog at once; the result
-// is the tool dialog's.
-bool montarComandoPeca();
-bool montarComandoOrigemCorte();
-bool montarComandoPDEF();
+// is the tool dialog's. A sheet cut from a drawn profile or a stored remnant
+// (chosen in the technology choice) takes its sizes from the outline, and a
+// remnant's bank is named before the sheet.
+bool montarComandoPeca(bool reedicao = false);
+bool montarComandoOrigemCorte(bool reedicao = false);
+bool montarComandoPDEF(bool reedicao = false);
 // `tipo` 0 rapid, 1 at working feed; `incremental` 0 absolute, 1 incremental.
-void montarComandoMovimento(int32_t tipo, int32_t incremental);
-// The cut statement, stored between two separator lines. Its number is the
-// first one no cut statement of the program uses.
-bool montarComandoCortar();
+// `respostasMovimento` are the answers a re-edit starts from.
+bool montarComandoMovimento(int32_t tipo, int32_t incremental, bool reedicao = false,
+                            std::vector<std::string> respostasMovimento = {});
+// The cut statement, stored between two separator lines (both stay when the
+// statement is refused). A new statement takes the first number no cut
+// statement of the program uses; a re-edited one keeps its own number, which
+// the process statements name. A continuous cut stores its entry point
+// first.
+bool montarComandoCortar(bool reedicao = false, int32_t numeroReeditado = 0);
+// The marking statement.
+bool montarComandoMarcar();
 
 // The buttons of the technology parameter bar and of the execution bar.
 void executarBotaoTecnologia(const std::string& chave);
 // The execution bar: false for a key whose command is not built.
 bool executarBotaoCorte(const std::string& chave);
+
+// The tree's OK or Edit on the technology node whose Tag is `tag` ("t" and
+// the program line): the statement's dialog opens with the statement's
+// values, the program having run up to the line before it; the composed
+// statement, followed by the line's comment, takes the line's place and the
+// program runs again; while that run fails, the dialog opens again. A word
+// without a dialog says so and leaves the line as it is.
+void confirmarDialogoTecnologia(const std::string& tag);
