@@ -17,6 +17,7 @@
 #include "platform/texto_rico.h"
 #include "model/documento.h"
 #include "texts/erros.h"
+#include "texts/caixa_erro.h"
 #include "texts/ini_sistema.h"
 #include "texts/texto.h"
 
@@ -147,6 +148,9 @@ int lerSubprograma(const std::string& nome, std::string& texto) {
 // until its end, a "/*" line, a failing statement (which ends only this pass)
 // or a confirmed stop (false).
 bool executarPassagem(const std::string& texto) {
+    // The statement goes on after a failing pass: the next pass's failure is
+    // one of its own and shows its box.
+    novaLinhaParaCaixaDeErro();
     posicaoTextoEXEC = 1;
     std::string instrucao;
     const int32_t fimDoTexto = static_cast<int32_t>(texto.size()) + 1;

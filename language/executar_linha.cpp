@@ -28,6 +28,7 @@
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
 #include "texts/erros.h"
+#include "texts/caixa_erro.h"
 #include "texts/texto.h"
 
 // Work of the end of a line that belongs to subsystems not built yet, to join
@@ -466,6 +467,7 @@ struct Execucao {
 
 int32_t executarLinha(const std::string& linha, int32_t modo) {
     interpretador.executandoLinha = true;
+    const EscopoCaixaDeErro umaCaixa;
     struct Profundidade {
         Profundidade() { ++profundidadeLinhas; }
         ~Profundidade() {

@@ -82,6 +82,54 @@ std::unique_ptr<Impressora> criarImpressoraQt(const std::string& documento, cons
 
 namespace {
 
+// The printed page: every call goes to a recording, which the printer gets
+// as vectors, and to a raster of the page, which it gets instead when the
+// page holds what only a raster can make (a fill up to a border, a picture).
+class PaginaImpressa : public Superficie {
+public:
+    PaginaImpressa(int largura, int altura) : gravacao(largura, altura), raster(largura, altura) {}
+    int largura() const override { return raster.largura(); }
+    int altura() const override { return raster.altura(); }
+    void definirCaneta(const Caneta& c) override { gravacao.definirCaneta(c), raster.definirCaneta(c); }
+    void linha(int x1, int y1, int x2, int y2) override { gravacao.linha(x1, y1, x2, y2), raster.linha(x1, y1, x2, y2); }
+    void poligono(const std::vector<std::pair<int, int>>& pontos, int32_t cor) override {
+        gravacao.poligono(pontos, cor), raster.poligono(pontos, cor);
+    }
+    void preencherForma(int e, int t, int d, int b, bool elipse, int32_t cor) override {
+        gravacao.preencherForma(e, t, d, b, elipse, cor), raster.preencherForma(e, t, d, b, elipse, cor);
+    }
+    void preencherAteBorda(int x, int y, int32_t cor, int32_t borda) override {
+        gravacao.preencherAteBorda(x, y, cor, borda), raster.preencherAteBorda(x, y, cor, borda);
+    }
+    void texto(int x, int y, double angulo, int altura, const std::string& fonte, const std::string& t) override {
+        gravacao.texto(x, y, angulo, altura, fonte, t), raster.texto(x, y, angulo, altura, fonte, t);
+    }
+    void textoFormatado(int x, int y, double angulo, const EstiloTexto& estilo, const std::string& t) override {
+        gravacao.textoFormatado(x, y, angulo, estilo, t), raster.textoFormatado(x, y, angulo, estilo, t);
+    }
+    void recortar(int e, int t, int d, int b, bool elipse) override {
+        gravacao.recortar(e, t, d, b, elipse), raster.recortar(e, t, d, b, elipse);
+    }
+    void semRecorte() override { gravacao.semRecorte(), raster.semRecorte(); }
+    void imagem(int x, int y, int l, int a, const std::vector<int32_t>& pixels) override {
+        gravacao.imagem(x, y, l, a, pixels), raster.imagem(x, y, l, a, pixels);
+    }
+    void esticarImagem(int x, int y, int l, int a, const Bitmap& bitmap, int xo, int yo, int lo, int ao,
+                       OperacaoImagem operacao) override {
+        gravacao.esticarImagem(x, y, l, a, bitmap, xo, yo, lo, ao, operacao);
+        raster.esticarImagem(x, y, l, a, bitmap, xo, yo, lo, ao, operacao);
+    }
+    void definirAutoRedraw(bool ligado) override { gravacao.definirAutoRedraw(ligado), raster.definirAutoRedraw(ligado); }
+    bool autoRedraw() const override { return raster.autoRedraw(); }
+    void atualizar() override { gravacao.atualizar(), raster.atualizar(); }
+    void atualizarRetangulo(int e, int t, int l, int a) override {
+        gravacao.atualizarRetangulo(e, t, l, a), raster.atualizarRetangulo(e, t, l, a);
+    }
+
+    SuperficieGravacao gravacao;
+    SuperficieRaster raster;
+};
+
 class ImpressoraDesenhoQt : public ImpressoraDesenho {
 public:
     ImpressoraDesenhoQt(std::unique_ptr<QPrinter> printer, const std::string& documento, double pixelsPorMm)
@@ -92,8 +140,8 @@ public:
         altura_ = mm.height();
         // A page raster at a fixed density keeps memory bounded whatever the
         // printer's own resolution; it is scaled onto the page when sent.
-        pagina_ = std::make_unique<SuperficieRaster>(std::max(1, static_cast<int>(largura_ * pixelsPorMm)),
-                                                     std::max(1, static_cast<int>(altura_ * pixelsPorMm)));
+        pagina_ = std::make_unique<PaginaImpressa>(std::max(1, static_cast<int>(largura_ * pixelsPorMm)),
+                                                   std::max(1, static_cast<int>(altura_ * pixelsPorMm)));
     }
     double larguraMm() const override { return largura_; }
     double alturaMm() const override { return altura_; }
@@ -106,7 +154,11 @@ public:
             return false;
         }
         const QRectF alvo(QPointF(0, 0), printer_->pageRect(QPrinter::DevicePixel).size());
-        pintor.drawImage(alvo, AcessoSuperficie::imagemMostrada(*pagina_));
+        pintor.save();
+        pintor.scale(alvo.width() / pagina_->largura(), alvo.height() / pagina_->altura());
+        const bool vetores = pintarGravacao(pintor, pagina_->gravacao.primitivas());
+        pintor.restore();
+        if (!vetores) pintor.drawImage(alvo, AcessoSuperficie::imagemMostrada(pagina_->raster));
         pintor.end();
         if (printer_->printerState() == QPrinter::Error) {
             erro_ = destino();
@@ -124,7 +176,7 @@ private:
 
     std::unique_ptr<QPrinter> printer_;
     double largura_ = 0, altura_ = 0;
-    std::unique_ptr<SuperficieRaster> pagina_;
+    std::unique_ptr<PaginaImpressa> pagina_;
     std::string erro_;
 };
 

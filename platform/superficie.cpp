@@ -2,6 +2,7 @@
 #include "platform/superficie.h"
 #include "platform/superficie_interna.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
@@ -9,10 +10,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLine>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygon>
+#include <QPolygonF>
 #include <QRegion>
 #include <algorithm>
 #include <cmath>
@@ -47,6 +50,45 @@ QPen penQt(const Caneta& caneta) {
 QRect retangulo(int esquerda, int topo, int direita, int base) {
     return QRect(QPoint(std::min(esquerda, direita), std::min(topo, base)),
                  QPoint(std::max(esquerda, direita) - 1, std::max(topo, base) - 1));
+}
+
+// A plain text from its baseline point, `alturaPixels` high, turned.
+void pintarTexto(QPainter& p, int x, int y, double anguloGraus, int alturaPixels, const std::string& fonte,
+                 const std::string& texto, int32_t cor) {
+    p.save();
+    QFont font(QString::fromStdString(fonte));
+    font.setPixelSize(std::min(alturaPixels, 2000));
+    p.setFont(font);
+    p.setPen(corQt(cor));
+    p.translate(x, y);
+    p.rotate(-anguloGraus);
+    p.drawText(0, 0, QString::fromStdString(texto));
+    p.restore();
+}
+
+// A text in a cell of the style's height, anchored as the style says.
+void pintarTextoFormatado(QPainter& p, int x, int y, double anguloGraus, const EstiloTexto& estilo,
+                          const std::string& texto, int32_t cor) {
+    p.save();
+    QFont font(QString::fromStdString(estilo.fonte));
+    font.setBold(estilo.negrito);
+    font.setItalic(estilo.italico);
+    // The cell height is the font's ascent plus descent; Qt sizes by the em.
+    const int celula = std::min(estilo.alturaCelula, 4000);
+    font.setPixelSize(celula);
+    const double medida = QFontMetricsF(font).ascent() + QFontMetricsF(font).descent();
+    if (medida > 0) font.setPixelSize(std::max(1, static_cast<int>(std::lround(celula * celula / medida))));
+    const QFontMetricsF metricas(font);
+    const QString qtexto = QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+    const double largura = metricas.horizontalAdvance(qtexto);
+    const double dx = estilo.alinhamentoH == -1 ? -largura : estilo.alinhamentoH == 0 ? -largura / 2 : 0;
+    const double dy = estilo.alinhamentoV == 0 ? 0 : estilo.alinhamentoV == 1 ? -metricas.descent() : metricas.ascent();
+    p.setFont(font);
+    p.setPen(corQt(cor));
+    p.translate(x, y);
+    p.rotate(-anguloGraus);
+    p.drawText(QPointF(dx, dy), qtexto);
+    p.restore();
 }
 
 }  // namespace
@@ -276,16 +318,7 @@ void SuperficieRaster::texto(int x, int y, double anguloGraus, int alturaPixels,
     // Fonts need the application object; without one there is no text.
     if (dados_->persistente.isNull() || alturaPixels < 1 || texto.empty() || !qGuiApp) return;
     dados_->descarregar();
-    QPainter& p = dados_->abrirPintor();
-    p.save();
-    QFont font(QString::fromStdString(fonte));
-    font.setPixelSize(std::min(alturaPixels, 2000));
-    p.setFont(font);
-    p.setPen(corQt(dados_->caneta.cor));
-    p.translate(x, y);
-    p.rotate(-anguloGraus);
-    p.drawText(0, 0, QString::fromStdString(texto));
-    p.restore();
+    pintarTexto(dados_->abrirPintor(), x, y, anguloGraus, alturaPixels, fonte, texto, dados_->caneta.cor);
 }
 
 void SuperficieRaster::textoFormatado(int x, int y, double anguloGraus, const EstiloTexto& estilo,
@@ -293,27 +326,7 @@ void SuperficieRaster::textoFormatado(int x, int y, double anguloGraus, const Es
     const AvisoTela aviso(*this);
     if (dados_->persistente.isNull() || estilo.alturaCelula < 1 || texto.empty() || !qGuiApp) return;
     dados_->descarregar();
-    QPainter& p = dados_->abrirPintor();
-    p.save();
-    QFont font(QString::fromStdString(estilo.fonte));
-    font.setBold(estilo.negrito);
-    font.setItalic(estilo.italico);
-    // The cell height is the font's ascent plus descent; Qt sizes by the em.
-    const int celula = std::min(estilo.alturaCelula, 4000);
-    font.setPixelSize(celula);
-    const double medida = QFontMetricsF(font).ascent() + QFontMetricsF(font).descent();
-    if (medida > 0) font.setPixelSize(std::max(1, static_cast<int>(std::lround(celula * celula / medida))));
-    const QFontMetricsF metricas(font);
-    const QString qtexto = QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-    const double largura = metricas.horizontalAdvance(qtexto);
-    const double dx = estilo.alinhamentoH == -1 ? -largura : estilo.alinhamentoH == 0 ? -largura / 2 : 0;
-    const double dy = estilo.alinhamentoV == 0 ? 0 : estilo.alinhamentoV == 1 ? -metricas.descent() : metricas.ascent();
-    p.setFont(font);
-    p.setPen(corQt(dados_->caneta.cor));
-    p.translate(x, y);
-    p.rotate(-anguloGraus);
-    p.drawText(QPointF(dx, dy), qtexto);
-    p.restore();
+    pintarTextoFormatado(dados_->abrirPintor(), x, y, anguloGraus, estilo, texto, dados_->caneta.cor);
 }
 
 void SuperficieRaster::recortar(int esquerda, int topo, int direita, int base, bool elipse) {
@@ -499,10 +512,11 @@ void SuperficieGravacao::preencherAteBorda(int x, int y, int32_t cor, int32_t co
     primitivas_.push_back(p);
 }
 
-void SuperficieGravacao::texto(int x, int y, double anguloGraus, int alturaPixels, const std::string&,
+void SuperficieGravacao::texto(int x, int y, double anguloGraus, int alturaPixels, const std::string& fonte,
                                const std::string& texto) {
     Primitiva p = nova(Tipo::texto);
     p.x1 = x, p.y1 = y, p.angulo = anguloGraus, p.altura = alturaPixels, p.texto = texto;
+    p.estilo.fonte = fonte;  // a plain text: no cell height
     primitivas_.push_back(p);
 }
 
@@ -550,6 +564,57 @@ std::vector<SuperficieGravacao::Primitiva> SuperficieGravacao::linhas() const {
     for (const Primitiva& p : primitivas_)
         if (p.tipo == Tipo::linha) resultado.push_back(p);
     return resultado;
+}
+
+bool pintarGravacao(QPainter& pintor, const std::vector<SuperficieGravacao::Primitiva>& primitivas) {
+    using Tipo = SuperficieGravacao::Tipo;
+    for (const auto& p : primitivas)
+        if (p.tipo == Tipo::preenchimento || p.tipo == Tipo::imagem || p.tipo == Tipo::esticar) return false;
+    for (const auto& p : primitivas) {
+        // A pen one pixel wide is one pixel of the recording wide on the
+        // device too, never a hairline a viewer may thin away.
+        QPen pen = penQt(p.caneta);
+        if (pen.widthF() == 0) pen.setWidthF(1);
+        switch (p.tipo) {
+            case Tipo::linha:
+                pintor.setPen(pen);
+                pintor.setBrush(Qt::NoBrush);
+                pintor.drawLine(QLineF(p.x1, p.y1, p.x2, p.y2));
+                break;
+            case Tipo::poligono: {
+                QPolygonF poligono;
+                for (const auto& [x, y] : p.pontos) poligono << QPointF(x, y);
+                pintor.setPen(pen);
+                pintor.setBrush(p.cor >= 0 ? QBrush(corQt(p.cor)) : QBrush(Qt::NoBrush));
+                pintor.drawPolygon(poligono);
+                break;
+            }
+            case Tipo::forma: {
+                const QRect r = retangulo(p.x1, p.y1, p.x2, p.y2);
+                if (p.elipse) {
+                    pintor.setPen(Qt::NoPen);
+                    pintor.setBrush(corQt(p.cor));
+                    pintor.drawEllipse(r);
+                } else {
+                    pintor.fillRect(r, corQt(p.cor));
+                }
+                break;
+            }
+            case Tipo::texto:
+                if (p.texto.empty() || !qGuiApp) break;
+                if (p.estilo.alturaCelula >= 1)
+                    pintarTextoFormatado(pintor, p.x1, p.y1, p.angulo, p.estilo, p.texto, p.caneta.cor);
+                else if (p.altura >= 1)
+                    pintarTexto(pintor, p.x1, p.y1, p.angulo, p.altura, p.estilo.fonte, p.texto, p.caneta.cor);
+                break;
+            case Tipo::recorte:
+                pintor.setClipRegion(QRegion(retangulo(p.x1, p.y1, p.x2, p.y2), p.elipse ? QRegion::Ellipse : QRegion::Rectangle));
+                break;
+            case Tipo::semRecorte: pintor.setClipping(false); break;
+            default: break;
+        }
+    }
+    return true;
 }
 
 }  // namespace plataforma

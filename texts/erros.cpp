@@ -1,5 +1,6 @@
 // The error road.
 #include "texts/erros.h"
+#include "texts/caixa_erro.h"
 
 #include "platform/caixas.h"
 #include "texts/listas.h"
@@ -9,9 +10,28 @@ RegistroErro ultimoErro;
 int32_t erroTecnologia = 0;
 int32_t subCodigoErroTecnologia = 0;
 
+namespace {
+int32_t profundidadeEscopoErro = 0;  // lines open, the outermost first
+bool caixaDeErroMostrada = false;    // a box was shown for the open line
+}  // namespace
+
+EscopoCaixaDeErro::EscopoCaixaDeErro() {
+    if (profundidadeEscopoErro++ == 0) caixaDeErroMostrada = false;
+}
+EscopoCaixaDeErro::~EscopoCaixaDeErro() { --profundidadeEscopoErro; }
+
+void novaLinhaParaCaixaDeErro() { caixaDeErroMostrada = false; }
+
+bool liberarCaixaDeErro() {
+    if (profundidadeEscopoErro == 0) return true;
+    if (caixaDeErroMostrada) return false;
+    caixaDeErroMostrada = true;
+    return true;
+}
+
 void reportarErro(float numero, const std::string& textoA, const std::string& textoB,
                   const std::string& textoC, bool mostrar) {
-    if (mostrar) {
+    if (mostrar && liberarCaixaDeErro()) {
         std::string cabeca;
         if (numero > 0) cabeca = textoC + ": " + obterMensagemGeral(numero);
         const std::string texto = cabeca + "\n" + textoA + "\n\n" + textoB;

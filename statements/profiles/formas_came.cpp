@@ -103,3 +103,15 @@ std::string comporLinhaPFCAME(std::vector<std::string>& r) {
     return r[0] + ", " + palavraChave(kw::CAME) + ", " + r[1] + ", " + palavraChave(kw::PFESC_RI) + r[2] + ", " +
            palavraChave(kw::PFESC_AI) + r[3] + ", " + palavraChave(kw::PFESC_AF) + r[4] + ", " + r[5];
 }
+
+std::vector<std::string> lerRespostasPFCAME(const std::string& texto) {
+    std::vector<std::string> r =
+        lerRespostasForma(texto, {{kw::PFESC_RI, 2}, {kw::PFESC_AI, 3}, {kw::PFESC_AF, 4}}, 5, false);
+    if (r.empty()) return r;
+    LinhaPrograma linha;
+    linha.texto = texto;
+    analisarLinha(linha, false);
+    for (int32_t k = 3; k <= linha.numTokens; ++k)
+        if (ehPalavraChave(linha.token(k), kw::ELEM_PF)) r[1] = linha.token(k).texto;
+    return r;
+}

@@ -45,3 +45,6 @@ std::string comporLinhaMeiaLua(std::vector<std::string>& respostas);
 // The answer array of a stored CHAVETA line, as its edit entry opens the
 // dialog with it (see lerRespostasPFRET).
 std::vector<std::string> lerRespostasPFCHAV(const std::string& texto);
+std::vector<std::string> lerRespostasOBLCIR(const std::string& texto);
+// Index 6 the line's own keyword (MEIALUA or SETOR).
+std::vector<std::string> lerRespostasMeiaLua(const std::string& texto);

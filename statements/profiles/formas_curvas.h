@@ -15,8 +15,7 @@
 int32_t executarPARABOLA(LinhaPrograma& linha);
 // Answers: 1 B, 2 H, 3 A, 4 point, 5 NL, 20 "Do not generate PF".
 std::string comporLinhaPARABOLA(std::vector<std::string>& respostas);
-// The answers of a stored line for its edit entry (name, point and index 20
-// empty).
+// The answers of a stored line for its edit entry.
 std::vector<std::string> lerRespostasPARABOLA(const std::string& texto);
 
 // PF n, CAME, PFs, RI, AI, AF, P: the open profile s read as a lift diagram
@@ -26,6 +25,8 @@ std::vector<std::string> lerRespostasPARABOLA(const std::string& texto);
 int32_t executarPFCAME(LinhaPrograma& linha);
 // Answers: 1 source profile, 2 RI, 3 AI, 4 AF, 5 point.
 std::string comporLinhaPFCAME(std::vector<std::string>& respostas);
+// The answers of a stored cam line (its source profile in index 1).
+std::vector<std::string> lerRespostasPFCAME(const std::string& texto);
 
 // PF n, TSINT, RI, RF, AI, AF, IA, P: the cycloidal rise r = R1 + (R2 - R1)
 // (t - sin t) / 2 pi as a chain of arcs through three points each. 0 when

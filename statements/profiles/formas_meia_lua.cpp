@@ -7,6 +7,7 @@
 #include "vocabulary/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "vocabulary/palavras_chave.h"
+#include "language/linha.h"
 #include "language/parametros.h"
 #include "statements/profiles/formas_circulares.h"
 #include "statements/profiles/formas_internas.h"
@@ -128,4 +129,15 @@ std::string comporLinhaMeiaLua(std::vector<std::string>& r) {
     if (!r[4].empty()) texto += ", " + palavraChave(kw::ENT_A) + r[4];
     if (!r[5].empty()) texto += ", " + r[5];
     return texto;
+}
+
+std::vector<std::string> lerRespostasMeiaLua(const std::string& texto) {
+    std::vector<std::string> r =
+        lerRespostasForma(texto, {{kw::PFENT_D, 1}, {kw::MEDIDA_B, 2}, {kw::CIRC_R, 3}, {kw::ENT_A, 4}}, 5, false);
+    if (r.empty()) return r;
+    LinhaPrograma linha;
+    linha.texto = texto;
+    analisarLinha(linha, false);
+    r[6] = maiusculas(linha.token(2).nome);
+    return r;
 }

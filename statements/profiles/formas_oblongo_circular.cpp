@@ -70,3 +70,7 @@ std::string comporLinhaOBLCIR(std::vector<std::string>& r) {
            palavraChave(kw::PFENT_D) + r[2] + ", " + palavraChave(kw::AB) + r[3] + ", " + palavraChave(kw::ENT_A) +
            r[4] + ", " + r[5];
 }
+
+std::vector<std::string> lerRespostasOBLCIR(const std::string& texto) {
+    return lerRespostasForma(texto, {{kw::CIRC_R, 1}, {kw::PFENT_D, 2}, {kw::AB, 3}, {kw::ENT_A, 4}}, 5, false);
+}

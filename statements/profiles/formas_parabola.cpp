@@ -124,7 +124,7 @@ std::string comporLinhaPARABOLA(std::vector<std::string>& r) {
 std::vector<std::string> lerRespostasPARABOLA(const std::string& texto) {
     std::vector<std::string> r =
         lerRespostasForma(texto, {{kw::MEDIDA_B, 1}, {kw::MEDIDA_H, 2}, {kw::ENT_A, 3}, {kw::MEDIDA_NL, 5}}, 4, false);
-    // The edit entry leaves the name, the point and the geometry choice empty.
-    if (!r.empty()) r[0].clear(), r[4].clear(), r[20].clear();
+    // The name, the point and the geometry choice stay as the line has
+    // them: an edit moves or renumbers nothing the user did not change.
     return r;
 }

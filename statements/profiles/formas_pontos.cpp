@@ -14,6 +14,7 @@
 #include "vocabulary/celulas_palavras.h"
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
+#include "language/linha.h"
 #include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 #include "statements/profiles/curvas_pontos.h"
@@ -216,4 +217,50 @@ int32_t criarPerfilPorPontos(LinhaPrograma& linha) {
     }
     if (perfil.numElementos == 0) return 0;
     return guardarForma(numero, perfil, maiusculas(linha.token(2).texto), linha.texto);
+}
+
+std::string comporLinhaCCT(std::vector<std::string>& r) {
+    if (r.size() < 21) r.resize(21);
+    // A re-edited line keeps its own profile number; PF0 or a name without
+    // a number takes the next free one.
+    const std::string& pf = palavraChave(kw::ELEM_PF);
+    const bool temNumero = r[0].size() > pf.size() && maiusculas(r[0]).compare(0, pf.size(), pf) == 0 &&
+                           lerNumeroInicial(r[0].substr(pf.size())) != 0;
+    if (r[20].empty() && !temNumero) r[0].clear();
+    aplicarRegraDoNome(r);
+    std::string texto = r[0];
+    if (!r[2].empty()) texto += ", " + palavraChave(kw::FORMA_CCT);
+    if (!r[3].empty()) texto += ", " + palavraChave(kw::POLILINE);
+    if (!r[4].empty()) texto += ", " + palavraChave(kw::POLIARC);
+    // The spline has no row of its own: a form ticked in the dialog replaces it.
+    if (!r[6].empty() && r[2].empty() && r[3].empty() && r[4].empty()) texto += ", " + palavraChave(kw::SPLINE);
+    texto += ", " + r[1];
+    if (!r[5].empty()) texto += ", " + palavraChave(kw::FT) + r[5];
+    return texto;
+}
+
+std::vector<std::string> lerRespostasCCT(const std::string& texto) {
+    LinhaPrograma linha;
+    linha.texto = texto;
+    if (analisarLinha(linha, false) != 0) return {};
+    std::vector<std::string> r(21);
+    r[0] = linha.token(1).texto;
+    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        const Token& t = linha.token(k);
+        if (ehPalavraChave(t, kw::ELEM_P) || ehPalavraChave(t, kw::ELEM_CONJ)) {
+            r[1] += (r[1].empty() ? "" : ", ") + t.texto;
+        } else if (ehPalavraChave(t, kw::FORMA_CCT)) {
+            r[2] = "#";
+        } else if (ehPalavraChave(t, kw::POLILINE)) {
+            r[3] = "#";
+        } else if (ehPalavraChave(t, kw::POLIARC)) {
+            r[4] = "#";
+        } else if (ehPalavraChave(t, kw::SPLINE)) {
+            r[6] = "#";
+        } else if (ehPalavraChave(t, kw::FT)) {
+            r[5] = t.sufixo;
+        }
+    }
+    if (linha.token(1).valor == 0) r[20] = "#";
+    return r;
 }

@@ -2,6 +2,7 @@
 // forms, and the polyline (POLILINE, and POL of the PF command).
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/elemento.h"
@@ -18,3 +19,10 @@ int32_t calcularCurvaCirculosTangentes(std::vector<Elemento> pontos, int32_t m, 
 int32_t executarCCT(LinhaPrograma& linha, int32_t variante);
 // Lines from point to point; 0, or 1 after a reported error.
 int32_t criarPerfilPorPontos(LinhaPrograma& linha);
+
+// The curve dialog's answers (index 0 name, 1 the P and CONJ items, 2 CCT,
+// 3 POLILINE, 4 POLIARC, 5 FT, 6 SPLINE, 20 "Do not generate PF") composed
+// into the statement: a line's own profile number is kept. Read back from a
+// stored line for its edit entry.
+std::string comporLinhaCCT(std::vector<std::string>& respostas);
+std::vector<std::string> lerRespostasCCT(const std::string& texto);

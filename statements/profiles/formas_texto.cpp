@@ -240,3 +240,45 @@ int32_t executarPFTXT(LinhaPrograma& linha) {
     angulo += anguloOrigemAtual();
     return construirPFTXT(texto, fonte, espacamento, afastamento, distanciaInicial, angulo, base, n, linha.texto);
 }
+
+std::string comporLinhaPFTXT(std::vector<std::string>& r) {
+    aplicarRegraDoNome(r);
+    std::string texto = r[0] + ", " + palavraChave(kw::PFTXT) + ", \"" + r[1] + "\", " +
+                        palavraChave(kw::TEXTO_HT) + r[2];
+    const kw::Celula opcionais[] = {kw::TEXTO_A, kw::TEXTO_ET, kw::TEXTO_HB, kw::TEXTO_DI};
+    for (size_t i = 0; i < 4; ++i)
+        if (!r[3 + i].empty()) texto += ", " + palavraChave(opcionais[i]) + r[3 + i];
+    if (!r[7].empty()) texto += ", " + r[7];
+    if (!semAspas(r[8]).empty()) texto += ", " + palavraChave(kw::FN) + "\"" + semAspas(r[8]) + "\"";
+    if (!r[9].empty()) texto += ", " + palavraChave(kw::FB);
+    if (!r[10].empty()) texto += ", " + palavraChave(kw::FI);
+    return texto;
+}
+
+std::vector<std::string> lerRespostasPFTXT(const std::string& texto) {
+    LinhaPrograma linha;
+    linha.texto = texto;
+    if (analisarLinha(linha, false) != 0) return {};
+    std::vector<std::string> r(21);
+    r[0] = linha.token(1).texto;
+    const kw::Celula medidas[] = {kw::TEXTO_HT, kw::TEXTO_A, kw::TEXTO_ET, kw::TEXTO_HB, kw::TEXTO_DI};
+    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+        const Token& t = linha.token(k);
+        bool lido = false;
+        for (size_t i = 0; i < 5; ++i)
+            if (!lido && ehPalavraChave(t, medidas[i])) {
+                r[2 + i] = t.sufixo;
+                lido = true;
+            }
+        if (lido) continue;
+        if (!t.texto.empty() && t.texto[0] == '"') r[1] = semAspas(t.texto);
+        else if (ehPalavraChave(t, kw::FN)) r[8] = semAspas(t.texto);
+        else if (ehPalavraChave(t, kw::FB)) r[9] = "#";
+        else if (ehPalavraChave(t, kw::FI)) r[10] = "#";
+        else if (ehPalavraChave(t, kw::ELEM_P) || ehPalavraChave(t, kw::ELEM_L) || ehPalavraChave(t, kw::ELEM_C) ||
+                 ehPalavraChave(t, kw::ELEM_PF))
+            r[7] = t.texto;
+    }
+    if (linha.token(1).valor == 0) r[20] = "#";
+    return r;
+}

@@ -28,3 +28,10 @@ int32_t construirPFTXT(const std::string& texto, const Fonte& fonte, double espa
 // distance of 0.1, and a chain ends after every element whose next link is
 // not the element after it.
 std::vector<Perfil> separarContornos(Perfil& elementos);
+
+// The text dialog's answers (index 0 name, 1 text, 2 HT, 3 A, 4 ET, 5 HB,
+// 6 DI, 7 base reference, 8 face name, 9 bold, 10 italic, 20 "Do not
+// generate PF") composed into the statement, and read back from a stored
+// line for its edit entry (the text and the face without their quotes).
+std::string comporLinhaPFTXT(std::vector<std::string>& respostas);
+std::vector<std::string> lerRespostasPFTXT(const std::string& texto);

@@ -87,10 +87,8 @@ std::string comporLinhaTSINT(std::vector<std::string>& r) {
 }
 
 std::vector<std::string> lerRespostasTSINT(const std::string& texto) {
-    std::vector<std::string> r = lerRespostasForma(
+    // The line keeps its name: the statements that name its profile still find it.
+    return lerRespostasForma(
         texto, {{kw::PFESC_RI, 1}, {kw::PFESC_RF, 2}, {kw::PFESC_AI, 3}, {kw::PFESC_AF, 4}, {kw::PFESC_IA, 5}}, 6,
         false);
-    // The name row stays empty: the edited line receives the next automatic name.
-    if (!r.empty()) r[0].clear();
-    return r;
 }

@@ -169,3 +169,15 @@ std::string comporLinhaPfCat(std::vector<std::string>& r, int32_t coluna) {
     if (!r[8].empty()) texto += ", " + r[8];
     return texto;
 }
+
+std::vector<std::string> lerRespostasPfCat(const std::string& texto) {
+    return formas::lerRespostasForma(texto,
+                                     {{kw::MEDIDA_B, 1},
+                                      {kw::MEDIDA_H, 2},
+                                      {kw::MEDIDA_LB, 3},
+                                      {kw::MEDIDA_LH, 4},
+                                      {kw::MEDIDA_RE, 5},
+                                      {kw::MEDIDA_RI, 6},
+                                      {kw::ENT_A, 7}},
+                                     8, false);
+}

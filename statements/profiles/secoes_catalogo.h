@@ -37,3 +37,6 @@ int32_t executarPfCat(LinhaPrograma& linha);
 // (index 0 and 20 as for every shape dialog). LH, RE, RI, A and the point
 // are written only when given.
 std::string comporLinhaPfCat(std::vector<std::string>& respostas, int32_t coluna);
+// The answer array of a stored section line (B 1, H 2, LB 3, LH 4, RE 5,
+// RI 6, A 7, point 8), as the dialog opens again with it.
+std::vector<std::string> lerRespostasPfCat(const std::string& texto);

@@ -22,11 +22,13 @@ constexpr float mensagemPrimeiraMaquina = 410;
 double& Espessura::valor(size_t i) { return this->*camposEspessura[i]; }
 double Espessura::valor(size_t i) const { return this->*camposEspessura[i]; }
 
+std::string nomeDoTipoDeMaquina(int32_t k) {
+    return aparar(obterMensagemCorte(mensagemPrimeiraMaquina + static_cast<float>(k)));
+}
+
 void definirMaquinasPadrao() {
     tabelaCorte = TabelaMaquinas{};
-    for (int32_t k = 0; k < numSlotsMaquinas; ++k)
-        tabelaCorte.tabelaMaquinas[static_cast<size_t>(k)].nome =
-            aparar(obterMensagemCorte(mensagemPrimeiraMaquina + static_cast<float>(k)));
+    for (int32_t k = 0; k < numSlotsMaquinas; ++k) tabelaCorte.tabelaMaquinas[static_cast<size_t>(k)].nome = nomeDoTipoDeMaquina(k);
 }
 
 void restaurarAjustesPadrao() {

@@ -61,6 +61,9 @@ extern TabelaMaquinas tabelaCorte;
 // thickness first. Kept in the machine file; 0 or 1.
 extern int32_t mostrarTecnologiaNoInicio;
 
+// The name of machine kind `k` (0 laser, 1 oxy-fuel, 2 plasma, 3 water-jet)
+// in the program's language: cutting message 410 + k.
+std::string nomeDoTipoDeMaquina(int32_t k);
 // Four machines named by cutting messages 410 to 413, each with one empty
 // material slot holding one thickness slot of zeros; nothing in use; the
 // selection at 0.

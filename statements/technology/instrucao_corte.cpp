@@ -536,6 +536,16 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
         if (w == palavra(31)) o.semEntradas = true;
         bool falhou = false;
         montarPerfilDePontos(o, copias, falhou);
+        // A named profile that does not exist fails the statement naming it,
+        // before anything is cut (an empty one is only left out).
+        for (int32_t posicao : argumentosPerfil()) {
+            const double v = valoresArgumentosCL[em(posicao)];
+            const int32_t n = numeroDe(v);
+            if (existePerfil(n) || std::find(copias.numeros.begin(), copias.numeros.end(), n) != copias.numeros.end())
+                continue;
+            reportarErro(1, nomesArgumentosCL[em(posicao)] + formatarNumero(v, "...9.."), linha.texto, "", true);
+            return 1;
+        }
         if (falhou || !montarCopias(o, copias, naoCortados, semCaminho, entradasRecusadas, originais)) {
             mostrarErroTecnologia(8, interpretador.instrucaoEmExecucao, "");
             return 1;

@@ -8,6 +8,7 @@
 #include "language/interpretador.h"
 #include "platform/caixas.h"
 #include "texts/erros.h"
+#include "texts/caixa_erro.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
 
@@ -23,11 +24,11 @@ void mostrarCaixaTecnologia(const std::string& texto) {
 }  // namespace
 
 void mostrarAvisoTecnologia(float numero, const std::string& texto) {
-    mostrarCaixaTecnologia(cabecalho(numero) + "\n" + texto);
+    if (liberarCaixaDeErro()) mostrarCaixaTecnologia(cabecalho(numero) + "\n" + texto);
 }
 
 void mostrarErroTecnologia(float numero, const std::string& texto1, const std::string& texto2) {
-    mostrarCaixaTecnologia(cabecalho(numero) + "\n" + texto1 + "\n" + texto2);
+    if (liberarCaixaDeErro()) mostrarCaixaTecnologia(cabecalho(numero) + "\n" + texto1 + "\n" + texto2);
     erroTecnologia = 1;
     subCodigoErroTecnologia = 1;
     ultimoErro.numeroErro = static_cast<int32_t>(arredondarParaPar(numero));

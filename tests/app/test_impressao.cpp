@@ -3,6 +3,7 @@
 // own arithmetic), the title block, cancelling, PDF output and failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -406,4 +407,92 @@ TEST_F(ImpressaoTeste, PrinterSetUpChangesThePaper) {
     ASSERT_EQ(plataforma::documentosImpressos().size(), 1u);
     EXPECT_EQ(plataforma::documentosImpressos()[0].larguraPixels, 1148);
     EXPECT_EQ(plataforma::documentosImpressos()[0].alturaPixels, 800);
+}
+
+namespace {
+// The x positions of the vertical lines drawn in the grid's minor colour.
+std::vector<int> verticaisDaGrade(const std::vector<Primitiva>& ps) {
+    std::vector<int> xs;
+    for (const Primitiva& p : ps)
+        if (p.tipo == SuperficieGravacao::Tipo::linha && p.x1 == p.x2 && p.caneta.cor == parametrosSistema.coresSistema[6])
+            xs.push_back(p.x1);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    return xs;
+}
+}  // namespace
+
+// The grid lies on the paper at the same spacing in the preview (3 pixels a
+// millimetre) and on the printer's page (4): a 10 mm grid at 1:2 is 5 mm of
+// paper apart in both, every line of it.
+TEST_F(ImpressaoTeste, TheGridPrintsAtThePreviewsSpacing) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    botoesExibicao.grade = true;
+    parametrosSistema.passoGradeX = parametrosSistema.passoGradeY = 10;
+    std::vector<int> previa;
+    imprimirPeloMenu(j, [&] {
+        janelaImpressao().digitarEscala("1:2");
+        // The preview's page, drawn by the preview's own routine on a
+        // recording surface of the preview's size.
+        SuperficieGravacao s(static_cast<int>(std::lround(estadoImpressao.w * 3)),
+                             static_cast<int>(std::lround(estadoImpressao.h * 3)));
+        desenharPaginaImpressa(s);
+        previa = verticaisDaGrade(s.primitivas());
+        imprimirNaGravadora();
+    });
+    ASSERT_EQ(plataforma::documentosImpressos().size(), 1u);
+    const auto impressa = verticaisDaGrade(plataforma::documentosImpressos()[0].primitivas);
+    ASSERT_GT(previa.size(), 20u);
+    ASSERT_EQ(impressa.size(), previa.size());
+    for (size_t i = 1; i < previa.size(); ++i) {
+        const int dp = previa[i] - previa[i - 1], di = impressa[i] - impressa[i - 1];
+        // 5 mm: 15 pixels of the preview, 20 of the page, within the pixel
+        // either takes; twice that across an axis, whose own line is not a
+        // grid line.
+        EXPECT_TRUE(std::abs(dp - 15) <= 1 || std::abs(dp - 30) <= 1) << i << ": " << dp;
+        EXPECT_NEAR(di / 4.0, dp / 3.0, 0.5) << i;
+    }
+}
+
+// The page sent to a PDF file keeps its lines as lines: read back by an
+// independent renderer (Ghostscript) at a screen's 72 dots an inch, where a
+// picture of the page would lose most of its one-dot grid lines, a row across
+// the page meets every grid line 5 mm of paper apart (10 mm at 1:2).
+TEST_F(ImpressaoTeste, APdfShowsEveryGridLineAtAScreensResolution) {
+    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    botoesExibicao.grade = true;
+    parametrosSistema.passoGradeX = parametrosSistema.passoGradeY = 10;
+    const std::string pdf = pasta_ / "grade.pdf";
+    const std::string png = pasta_ / "grade.png";
+    imprimirPeloMenu(j, [&] {
+        janelaImpressao().digitarEscala("1:2");
+        roteiro::acrescentar({"impressora", plataforma::respostaOk, pdf, nullptr});
+        janelaImpressao().clicarImprimir();
+    });
+    EXPECT_TRUE(caixasMostradas().empty());
+    const std::string comando = "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=png16m -r72 -sOutputFile='" + png + "' '" + pdf + "'";
+    ASSERT_EQ(std::system(comando.c_str()), 0) << "Ghostscript (package ghostscript) reads the PDF: " << comando;
+    const auto pagina = plataforma::SuperficieRaster::carregarPng(png);
+    ASSERT_NE(pagina, nullptr);
+    if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR")) pagina->salvarPng(std::string(pasta) + "/impressao_pdf.png");
+    // A row a fifth of the way down, clear of the axis and the title block:
+    // the starts of the runs of grey between the page frame's bands.
+    const int y = pagina->altura() / 5, w = pagina->largura();
+    std::vector<int> inicios;
+    bool emLinha = false;
+    for (int x = w / 20; x < w - w / 20; ++x) {
+        const int32_t c = pagina->corPixel(x, y);
+        const bool marcado = (c & 0xFF) < 0xF0 || ((c >> 8) & 0xFF) < 0xF0 || ((c >> 16) & 0xFF) < 0xF0;
+        if (marcado && !emLinha) inicios.push_back(x);
+        emLinha = marcado;
+    }
+    ASSERT_GT(inicios.size(), 20u) << "grid lines found: " << inicios.size();
+    const double passo = 5 * 72 / 25.4;  // 5 mm at 72 dots an inch
+    int fora = 0;
+    for (size_t i = 1; i < inicios.size(); ++i) {
+        const double gap = inicios[i] - inicios[i - 1];
+        // One step, or two across the axis (its own line is drawn apart).
+        if (std::fabs(gap - passo) > 1.5 && std::fabs(gap - 2 * passo) > 1.5) ++fora;
+    }
+    EXPECT_LE(fora, 1) << inicios.size() << " lines";
 }

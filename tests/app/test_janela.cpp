@@ -366,6 +366,8 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
     const CasoDespacho casos[] = {
         {1, "r9", false, false, true},    // a sketch tool, its panel cancelled: its bar shows again
         {2, "r1", true, false, false},    // a profile command: its bar stays closed
+        {3, "r1", false, false, false},   // a standard shape, its first pick cancelled
+        {5, "r8", false, false, false},   // the "Cancel original profiles" switch, pressed at start, let go
         {14, "r15", true, true, false},   // the repeated part stays pressed
         {14, "r2", true, false, false},   // archiving a remnant is not there
         {33, "r16", false, false, false}, // closing the CL output
@@ -391,6 +393,7 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
         // A command that asks for a rectangle on the sketch is cancelled by a right press.
         // A sketch tool's parameter panel is cancelled.
         roteiro::responderSempre("parametros", {"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+        roteiro::responderSempre("selecao", {"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
         roteiro::responderSempre("retangulo", {"retangulo", 0, "", [&] {
                                                    j.janela.superficie().simularMouse(
                                                        plataforma::SuperficieImagem::EventoMouse::pressionar, 2, 0, 5, 5);

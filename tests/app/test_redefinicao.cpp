@@ -149,16 +149,15 @@ TEST_F(RedefinicaoTeste, RefusedTextIsNotWritten) {
     roteiro::limpar();
     passoPainel({{1, "P9"}}, true);
     roteiro::responderCaixa(plataforma::respostaOk);
-    roteiro::responderCaixa(plataforma::respostaOk);
     roteiro::acrescentar({"texto", plataforma::respostaCancelar, {}, nullptr});
     selecionar("C1");
     j.ok1Click();
     EXPECT_TRUE(roteiro::vazio());
-    // The failure names the word and then the line redefined.
+    // One box names the word that failed; the line redefined is offered
+    // for editing.
     const std::vector<std::string> caixas = caixasMostradas();
-    ASSERT_EQ(caixas.size(), 2u);
+    ASSERT_EQ(caixas.size(), 1u);
     EXPECT_NE(caixas[0].find("P9"), std::string::npos) << caixas[0];
-    EXPECT_NE(caixas[1].find("C1, P2, R5"), std::string::npos) << caixas[1];
     EXPECT_EQ(linhasDoArquivo().at(3), "C1, P2, R5");
     EXPECT_EQ(documentoAtual.tabelaCirculos.at(1).raio, 5);
     flagsLivres();

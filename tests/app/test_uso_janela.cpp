@@ -18,6 +18,7 @@
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "platform/aplicacao.h"
+#include "platform/arvore.h"
 #include "platform/janela_ajuda.h"
 #include "platform/janela_calculadora.h"
 #include "platform/janela_editor.h"
@@ -237,9 +238,30 @@ TEST_F(UsoJanelaTeste, TheManualIsLookedForInTheHelpFolderFirst) {
 
 // ---------------------------------------------------------------- statements
 
+// A failing statement typed in the statement box shows one box, whatever
+// part of the system refuses it.
+TEST_F(UsoJanelaTeste, OneFailingStatementShowsOneBox) {
+    const std::string programa = escreverPrograma("vazio.kvc", "P1, X0, Y0\r\n");
+    JanelaTramela& j = iniciar(programa);
+    j.tb(21).clicar(j.tb(21).indice("r22"));
+    plataforma::CaixaLinha& caixa = j.janela.caixaTeclado();
+    for (const char* linha : {"P2, X10, QQ", "L1, P1, P9", "TOOL, D-1, LASER", "CUT1 = PF7",
+                              "HACH, PF9", "QQQ, 1", "BLANK, W1000, H500, DP5, ZZ3"}) {
+        roteiro::limpar();
+        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        roteiro::responderSempre("editor", {"editor", passoEditorFechar, "", nullptr});
+        caixa.digitarEConfirmar(linha);
+        std::string todas;
+        for (const std::string& c : caixasMostradas()) todas += "[" + c + "] ";
+        EXPECT_EQ(caixasMostradas().size(), 1u) << linha << ": " << todas;
+    }
+    EXPECT_EQ(lerArquivo(programa), "P1, X0, Y0\r\n");
+}
+
 // A hatching made with the profile-operations command shows at once: the
-// hatch display switches itself on.
-TEST_F(UsoJanelaTeste, ANewHatchShowsAtOnce) {
+// hatch display switches itself on. Its layer deleted from the tree (Delete
+// on the layer's node), nothing of it stays on the screen.
+TEST_F(UsoJanelaTeste, ANewHatchShowsAtOnceAndGoesWithItsLayer) {
     const std::string programa =
         escreverPrograma("hachura.kvc", "LAYER2\r\nPF1, PFRET, B40, H20, X0, Y0\r\n");
     JanelaTramela& j = iniciar(programa);
@@ -254,19 +276,41 @@ TEST_F(UsoJanelaTeste, ANewHatchShowsAtOnce) {
     EXPECT_TRUE(botoesExibicao.hachuras);
     EXPECT_TRUE(j.tb(21).valor(j.tb(21).indice("r10")));
     redesenhar();
-    // Hatch lines cross the rectangle's inside at 45 degrees: pixels of the
-    // inside that are not the background, along its middle.
-    const auto marcados = [&j] {
-        plataforma::SuperficieRaster& s = *j.superficieEsboco();
-        const int32_t fundo = s.corPixel(converterXParaTela(-30), converterYParaTela(10));
+    // Hatch lines cross the rectangle's inside (0..40 by 0..20) at 45
+    // degrees: pixels along its middle that are not the background, read
+    // above the rectangle inside the drawing area.
+    plataforma::SuperficieRaster& s = *j.superficieEsboco();
+    const auto marcados = [&s] {
+        const int32_t fundo = s.corPixel(converterXParaTela(20), converterYParaTela(35));
         int n = 0;
         for (double x = 5; x < 35; x += 0.1)
             if (s.corPixel(converterXParaTela(x), converterYParaTela(10)) != fundo) ++n;
         return n;
     };
-    int dentro = marcados();
-    EXPECT_GT(dentro, 3);
+    // 30 units across a 45-degree hatch 2 apart meet 30 / (2 / sin 45°),
+    // about 10.6 lines, each a pixel or two wide.
+    EXPECT_GE(marcados(), 9);
+    EXPECT_LE(marcados(), 25);
     if (!captura("").empty()) j.janela.gravarCaptura(captura("hachura.png"));
+    // The layer's node deleted from the tree, as the user does it.
+    roteiro::limpar();
+    responderComoUsuario();
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    plataforma::VistaArvore& vista = j.janela.arvore();
+    const int no = arvore.localizar("layer2");
+    ASSERT_GE(no, 0);
+    vista.clicarNo(no);
+    EXPECT_TRUE(vista.pressionarTecla(46));
+    EXPECT_TRUE(caixasMostradas().empty());
+    EXPECT_EQ(linhasDoPrograma().back(), "DEL, LAYER2");
+    plataforma::processarEventos();
+    EXPECT_EQ(marcados(), 0);
+    // Nor its outline, in any colour (the emphasis of the layer's click
+    // included): the rectangle's top side shows the background.
+    const int32_t fundo = s.corPixel(converterXParaTela(20), converterYParaTela(35));
+    for (double x = 5; x < 35; x += 1)
+        EXPECT_EQ(s.corPixel(converterXParaTela(x), converterYParaTela(20)), fundo) << x;
+    if (!captura("").empty()) j.janela.gravarCaptura(captura("hachura_sem_layer.png"));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
 #include "texts/erros.h"
+#include "texts/texto.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "support/sistema_teste.h"
@@ -64,7 +65,9 @@ inline std::string descreverTeste(const Elemento& e) {
 struct FalhaInstrucao {
     const char* instrucao;
     int32_t resultado;
-    std::vector<float> mensagens;  // the boxes shown, in order
+    // The errors reported, in order: the first is the one box the user
+    // sees, the last the number the error record keeps.
+    std::vector<float> mensagens;
 };
 
 class AmbienteInstrucoes : public ::testing::Test {
@@ -126,19 +129,19 @@ protected:
     static std::string cabeca(float numero) { return ": " + obterMensagemGeral(numero); }
 
     // Runs each failing statement on a copy of `inicio`: it must give its
-    // result, show exactly its boxes, and leave `estado()` as it was.
+    // result, show one box (its first error's), record its last error, and
+    // leave `estado()` as it was.
     template <size_t N, typename Estado>
     void verificarFalhas(const FalhaInstrucao (&falhas)[N], const Documento& inicio, Estado estado) {
         for (const FalhaInstrucao& falha : falhas) {
             SCOPED_TRACE(falha.instrucao);
             documentoAtual = inicio;
             const auto antes = estado();
-            for (size_t i = 0; i < falha.mensagens.size(); ++i) plataforma::roteiro::responderCaixa(1);
+            plataforma::roteiro::responderCaixa(1);
             caixas();
             EXPECT_EQ(executar(falha.instrucao), falha.resultado);
-            std::vector<std::string> esperadas;
-            for (float m : falha.mensagens) esperadas.push_back(cabeca(m));
-            EXPECT_EQ(caixas(), esperadas);
+            EXPECT_EQ(caixas(), std::vector<std::string>{cabeca(falha.mensagens.front())});
+            EXPECT_EQ(ultimoErro.numeroErro, static_cast<int32_t>(arredondarParaPar(falha.mensagens.back())));
             EXPECT_TRUE(plataforma::roteiro::vazio());
             EXPECT_EQ(estado(), antes);
             plataforma::roteiro::limpar();

@@ -198,7 +198,8 @@ TEST_F(FormasParabolaCameTsint, DialogAnswersComposeTheStatements) {
     EXPECT_EQ(linha, "PF6, TSINT, IR20, RF35, AI0, AF180, IA5, P1");
     const std::vector<std::string> lidas = lerRespostasTSINT(linha);
     ASSERT_EQ(lidas.size(), 21u);
-    EXPECT_EQ(lidas[0], "");
+    // The edited line keeps its name, so the statements after it still find its profile.
+    EXPECT_EQ(lidas[0], "PF6");
     EXPECT_EQ(lidas[2], "35");
     EXPECT_EQ(lidas[6], "P1");
     const std::vector<std::string> parabola = lerRespostasPARABOLA("PF0, PARABOLA, B100, H50, A30, P2, NL8");
@@ -206,8 +207,10 @@ TEST_F(FormasParabolaCameTsint, DialogAnswersComposeTheStatements) {
     EXPECT_EQ(parabola[1], "100");
     EXPECT_EQ(parabola[3], "30");
     EXPECT_EQ(parabola[5], "8");
-    EXPECT_EQ(parabola[4], "");
-    EXPECT_EQ(parabola[20], "");
+    // The point and the geometry choice are kept: an edit moves nothing the user did not change.
+    EXPECT_EQ(parabola[0], "PF0");
+    EXPECT_EQ(parabola[4], "P2");
+    EXPECT_EQ(parabola[20], "#");
 }
 
 }  // namespace

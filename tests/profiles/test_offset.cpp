@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "apoio_perfis.h"
+#include "texts/listas.h"
 #include "model/angulos.h"
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/nucleo_perfis.h"
@@ -594,15 +595,18 @@ TEST_F(Offset, StatementFailuresNameTheirCauseThenOffsetImpossible) {
           Caso{"PF12, OFF5", nullptr}}) {
         SCOPED_TRACE(caso.instrucao);
         plataforma::roteiro::limpar();
-        const size_t caixas = caso.primeira ? 2 : 1;
-        for (size_t i = 0; i < caixas; ++i) responderCaixa(1);
+        // One box: the cause where there is one, else "Offset impossible";
+        // the record keeps 40 either way.
+        const size_t caixas = 1;
+        responderCaixa(1);
         limparErro("");
         EXPECT_NE(executar(caso.instrucao), 0);
         EXPECT_EQ(ultimoErro.numeroErro, 40);
         EXPECT_EQ(ultimoErro.textoErro1, caso.instrucao);
         const auto& mostradas = plataforma::roteiro::registros();
         ASSERT_EQ(mostradas.size(), caixas);
-        if (caso.primeira) EXPECT_NE(mostradas[0].texto.find(caso.primeira), std::string::npos) << mostradas[0].texto;
+        const std::string esperada = caso.primeira ? caso.primeira : obterMensagemGeral(40);
+        EXPECT_NE(mostradas[0].texto.find(esperada), std::string::npos) << mostradas[0].texto;
         EXPECT_FALSE(existePerfil(12));
         EXPECT_EQ(perfil(3).numElementos, 4);
     }

@@ -296,9 +296,8 @@ TEST_F(CorteDeContorno, EachRefusalGivesItsMessage) {
         const char* linha;
         int32_t mensagem;
     };
-    // A profile that does not exist leaves an empty working copy: the
-    // statement is left with no profile, which the CL cut refuses.
-    for (const Caso& c : {Caso{"CUT1 = PF7", 2}, Caso{"CUT1 = PF1, EIC99", 68}, Caso{"CUT1 = PF1, EFC0", 68},
+    // A profile that does not exist fails the statement naming it.
+    for (const Caso& c : {Caso{"CUT1 = PF7", 1}, Caso{"CUT1 = PF1, EIC99", 68}, Caso{"CUT1 = PF1, EFC0", 68},
                           Caso{"CUT1 = PF1, SP99", 38}, Caso{"CUT1 = PF1, FP99", 39},
                           Caso{"CUT1 = PF1, PF2, SP1", 69}, Caso{"CUT1 = PF1, EPC1, DPC500", 83},
                           Caso{"CUT1 = PF1, XRTEC5", 43}}) {

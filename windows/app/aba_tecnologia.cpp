@@ -35,9 +35,6 @@ constexpr float mensagemDicaColuna0 = 531;  // "N. Esp.:", then the value labels
 constexpr int32_t mascaraPerfis = 16;
 // The header of columns 1 to 14, by cutting message.
 constexpr float mensagensCabecalho[] = {431, 432, 433.1f, 433.2f, 434, 435, 436, 437, 438, 439, 440, 441, 442, 443};
-// The four machines, as the window's design names them.
-const char* const nomesMaquinas[] = {"Laser", "Oxicorte", "Plasma", "Waterjet"};
-
 enum Tecla { teclaEnter = 13, teclaEsquerda = 37, teclaAcima = 38, teclaDireita = 39, teclaAbaixo = 40,
              teclaInsert = 45, teclaDelete = 46 };
 
@@ -326,8 +323,7 @@ void montarAbaTecnologia(plataforma::JanelaAbas& j, int aba, const std::vector<L
     std::tie(marca.legenda, marca.dica) = linha(1);
     k.campoEditar = j.acrescentarCampo(marca);
 
-    std::vector<std::string> maquinas(std::begin(nomesMaquinas), std::end(nomesMaquinas));
-    k.maquinas.definirItens(maquinas);
+    k.maquinas.definirItens(std::vector<std::string>(numSlotsMaquinas));
     k.maquinas.definirLinhasVisiveis(numSlotsMaquinas);
     k.materiais.definirLinhasVisiveis(5);
     k.maquinas.aoClicar = maquinaClicada;
@@ -391,6 +387,8 @@ void mostrarTabelaCorte() {
     if (!controles) return;
     Controles& k = c();
     preenchendoTabela = true;
+    // The kinds of machine by their names in the program's language.
+    for (int32_t i = 0; i < numSlotsMaquinas; ++i) k.maquinas.definirItem(i, nomeDoTipoDeMaquina(i));
     k.maquinas.selecionar(tabelaCorte.maquinaAtual);
     std::vector<std::string> nomes;
     if (const Maquina* m = maquinaSelecionada())

@@ -12,6 +12,7 @@
 #include "windows/app/barra_imagem.h"
 #include "windows/app/comando_alivio.h"
 #include "windows/app/comando_hachura.h"
+#include "windows/app/menu_formas.h"
 #include "windows/app/comandos_macro.h"
 #include "windows/app/ferramentas_esboco.h"
 #include "windows/app/imagem_exportada.h"
@@ -668,6 +669,15 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             if (chave == "r6") {
                 montarComandoHACH();
                 redesenharEsboco();
+            } else if (chave == "r8") {
+                // "Cancel original profiles" is a switch the profile
+                // operations read; the menu's check follows it.
+                if (const int item = itemMenuDaLinha("OPF", 8)) janela.definirMenuMarcado(item, barra.valor(botao));
+                soltar = false;
+            } else if (chave == "r10") {
+                const int cancelar = barra.indice("r8");
+                pedirParametrosCONCPF(cancelar != 0 && barra.valor(cancelar));
+                redesenharEsboco();
             } else {
                 reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             }
@@ -684,6 +694,10 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             break;
         case 7:
             if (!executarBotaoCota(*this, chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            break;
+        case 3:
+            executarMenuFormas(chave);
+            redesenharEsboco();
             break;
         case 2:
             if (chave == "r10") mostrarBancoPerfis();
@@ -736,6 +750,12 @@ void JanelaTramela::menuEscolhido(int32_t item) {
         mostrarBancoPerfis();
     } else if (secao == "DXF2" && trocaDesenho(numero)) {
         redesenharEsboco();
+    } else if (secao == "OPF" && numero == 8) {
+        plataforma::BarraFerramentas& barra = tb(5);
+        if (const int i = barra.indice(chave)) {
+            barra.definirValor(i, !janela.menuMarcado(item));
+            executarFuncaoDoBotao(5, chave);
+        }
     } else if (secao == "RDS") {
         plataforma::BarraFerramentas& barra = tb(21);
         if (const int i = barra.indice(chave)) {
@@ -990,7 +1010,14 @@ bool JanelaTramela::treeKeyDown(int codigo) {
         nome = palavraChave(kw::ELEM_PAG) + chave.substr(5);
     }
     if (!nomeSimples(nome)) return true;
-    executarLinha(palavraChave(kw::DEL) + ", " + nome, -1);
+    if (executarLinha(palavraChave(kw::DEL) + ", " + nome, -1) == 0) {
+        // The emphasis the node's click put on its objects goes with them:
+        // drawn over the sketch it would keep the deleted objects in sight.
+        perfilRealcado.numElementos = 0;
+        perfilRealcado.flags = 0;
+        realceAtivo = 0;
+        atualizarTela();
+    }
     atualizarAposComando();
     return true;
 }

@@ -10,6 +10,7 @@
 #include "windows/app/dialogo_parametros.h"
 #include "windows/app/ferramentas_esboco_arcos.h"
 #include "windows/app/janela_principal.h"
+#include "windows/app/menu_formas.h"
 #include "windows/editor/execucao_programa.h"
 #include "windows/editor/texto_programa.h"
 #include "language/interpretador.h"
@@ -182,8 +183,12 @@ void redefinirLinha(int32_t n) {
         interpretador.numeroLinhaAtual = n;
 
         ResultadoRedefinicao r = ResultadoRedefinicao::cancelada;
-        if (comecaCom(nome, palavraChave(kw::ELEM_PF)) || comecaCom(nome, palavraChave(kw::ELEM_CONJ))) {
-            // Profiles and sets are edited as the statement's text.
+        if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaDeForma(instrucao)) {
+            // A standard shape opens its own dialog with the line's values.
+            std::string novo;
+            if (editarLinhaForma(instrucao, novo)) r = testarEGravar(n, novo, comentario);
+        } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) || comecaCom(nome, palavraChave(kw::ELEM_CONJ))) {
+            // Other profile lines and sets are edited as the statement's text.
             r = editarComoTexto(n, instrucao, comentario);
         } else if (comecaCom(nome, palavraChave(kw::COTA_DIM))) {
             reportarErro(mensagemNaoHabilitada, nome, "", "", true);

@@ -28,6 +28,7 @@
 #include "platform/teclado.h"
 #include "model/documento.h"
 #include "texts/erros.h"
+#include "texts/caixa_erro.h"
 #include "texts/texto.h"
 
 int16_t desenhoSuspenso = 0;
@@ -69,6 +70,9 @@ EstadoArquivo lerEstadoArquivo() {
 // are taken by position, so that a line of many statements costs its length,
 // not its length squared.
 int32_t executarInstrucao(const std::string& instrucao) {
+    // Each line of a run is a failure of its own, also in a run that a
+    // typed line started: its failure shows its box.
+    novaLinhaParaCaixaDeErro();
     constexpr size_t nenhum = std::string::npos;
     const size_t n = instrucao.size();
     // From each position: the end of the first word of the rest as the

@@ -1,0 +1,358 @@
+// The standard-shapes bar through the real window: each key's picks on the
+// sketch and dialog answers, the statement stored in the program, and the
+// profile it built measured here by independent formulas; a stored shape
+// line reopened in its dialog from the modify palette.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/janela_teste.h"
+#include "windows/app/dialogo_parametros.h"
+#include "windows/app/redefinicao.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/profiles/perfis.h"
+#include "language/interpretador.h"
+#include "model/angulos.h"
+#include "model/documento.h"
+#include "platform/painel_parametros.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+
+// P1 and P2 give the two picks of most shapes (offset 30 along, 40 across,
+// 50 apart); P3 a long thin offset for the slot key; PF20 an open straight
+// profile the cam reads as its lift.
+const char* const programa =
+    "P1, X10, Y20\r\nP2, X40, Y60\r\nP3, X70, Y25\r\nP4, X0, Y0\r\nP5, X20, Y0\r\nP6, X30, Y10\r\n"
+    "L1 = P4, X100, Y0\r\nPF20, L1\r\n";
+
+class MenuFormasTeste : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        zerarSelecaoEVistas();
+    }
+    void TearDown() override {
+        zerarSelecaoEVistas();
+        JanelaTeste::TearDown();
+    }
+    JanelaTramela& abrir() {
+        JanelaTramela& j = iniciar(escreverPrograma("formas.kvc", programa));
+        ajustarVistaDeTeste(40, 40);
+        return j;
+    }
+    static std::vector<std::string> linhasDoPrograma() {
+        const std::string texto = frmEditor().rtb.texto();
+        std::vector<std::string> linhas;
+        size_t inicio = 0;
+        while (inicio < texto.size()) {
+            size_t fim = texto.find_first_of("\r\n", inicio);
+            if (fim == std::string::npos) fim = texto.size();
+            if (fim > inicio) linhas.push_back(texto.substr(inicio, fim - inicio));
+            inicio = fim + 1;
+        }
+        return linhas;
+    }
+};
+
+// The ends of an element as the system stores them, and an arc's sweep
+// (signed by its turn) from those ends alone.
+void extremos(const Elemento& e, double& x1, double& y1, double& x2, double& y2) {
+    Elemento a, b;
+    obterPontoDoElemento(1, e, a);
+    obterPontoDoElemento(2, e, b);
+    x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
+}
+double varredura(const Elemento& e) {
+    double x1, y1, x2, y2;
+    extremos(e, x1, y1, x2, y2);
+    const double a1 = std::atan2(y1 - e.y, x1 - e.x), a2 = std::atan2(y2 - e.y, x2 - e.x);
+    double v = e.raio > 0 ? std::fmod(a2 - a1 + 4 * piSistema, 2 * piSistema)
+                          : -std::fmod(a1 - a2 + 4 * piSistema, 2 * piSistema);
+    if (std::fabs(v) < 1e-9) v = e.raio > 0 ? 2 * piSistema : -2 * piSistema;
+    return v;
+}
+// Area enclosed (absolute) and length of a closed profile: the shoelace sum
+// of the chords plus each arc's circular segment.
+double areaDe(const Perfil& p) {
+    double area = 0;
+    for (int32_t i = 0; i < p.numElementos; ++i) {
+        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+        double x1, y1, x2, y2;
+        extremos(e, x1, y1, x2, y2);
+        area += (x1 * y2 - x2 * y1) / 2;
+        if (e.tipo != tipoCirculo) continue;
+        const double v = varredura(e);
+        area += e.raio * e.raio / 2 * (v - std::sin(v));
+    }
+    return std::fabs(area);
+}
+double perimetroDe(const Perfil& p) {
+    double soma = 0;
+    for (int32_t i = 0; i < p.numElementos; ++i) {
+        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+        double x1, y1, x2, y2;
+        extremos(e, x1, y1, x2, y2);
+        soma += e.tipo == tipoCirculo ? std::fabs(e.raio * varredura(e)) : std::hypot(x2 - x1, y2 - y1);
+    }
+    return soma;
+}
+const Perfil& perfil(int32_t n) { return documentoAtual.tabelaPerfis.at(static_cast<size_t>(n)); }
+void conferirInicioFim(const Perfil& p, double xi, double yi, double xf, double yf) {
+    ASSERT_GT(p.numElementos, 0);
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    extremos(p.elementos[0], x1, y1, x2, y2);
+    extremos(p.elementos[static_cast<size_t>(p.numElementos) - 1], x3, y3, x4, y4);
+    EXPECT_NEAR(x1, xi, 1e-3);
+    EXPECT_NEAR(y1, yi, 1e-3);
+    EXPECT_NEAR(x4, xf, 1e-3);
+    EXPECT_NEAR(y4, yf, 1e-3);
+}
+
+// The half moon's and sector's area: the circle less the caps beyond chords
+// at distance d from the centre.
+double calota(double r, double d) { return r * r * std::acos(d / r) - d * std::sqrt(r * r - d * d); }
+
+struct CasoForma {
+    const char* chave;
+    std::vector<std::pair<double, double>> cliques;  // the two picks; none for a dialog-only shape
+    std::vector<std::pair<int, std::string>> celulas;  // grid row and typed text
+    std::string linha;  // the stored statement after its name
+    std::function<void(const Perfil&)> verificar;
+};
+
+// Every key of the Standard profiles bar: the picks and answers the user
+// gives, the exact statement stored, and the profile checked by its own
+// formulas.
+TEST_F(MenuFormasTeste, EveryStandardShapeKeyStoresItsStatementAndBuildsTheProfile) {
+    const double pi = piSistema;
+    const CasoForma casos[] = {
+        {"r1", {{10, 20}, {40, 60}}, {}, ", PFRET, B30, H40, A0, P1",
+         [](const Perfil& p) {
+             EXPECT_EQ(p.numElementos, 4);
+             EXPECT_NEAR(areaDe(p), 1200, 1e-6);
+             EXPECT_NEAR(perimetroDe(p), 140, 1e-6);
+             conferirInicioFim(p, 10, 20, 10, 20);
+         }},
+        {"r14", {{10, 20}, {40, 60}}, {{4, "5"}}, ", RET, B60, H80, A0, P1, R5",
+         [pi](const Perfil& p) {
+             EXPECT_EQ(p.numElementos, 8);
+             EXPECT_NEAR(areaDe(p), 4800 - (4 - pi) * 25, 1e-6);
+             EXPECT_NEAR(perimetroDe(p), 280 - 8 * 5 + 2 * pi * 5, 1e-6);
+         }},
+        // Two half circles joined by straight edges of 0.00008.
+        {"r2", {{10, 20}, {40, 60}}, {}, ", CIR, D60, P1",
+         [pi](const Perfil& p) {
+             EXPECT_NEAR(areaDe(p), pi * 900 + 0.00008 * 60, 1e-6);
+             EXPECT_NEAR(perimetroDe(p), 60 * pi + 2 * 0.00008, 1e-6);
+         }},
+        // The offset is taller than long: the oblong stands along the height.
+        {"r3", {{10, 20}, {40, 60}}, {}, ", SLOT, B20, D60, A90, P1",
+         [pi](const Perfil& p) {
+             EXPECT_NEAR(areaDe(p), 20 * 60 + pi * 900, 1e-6);
+             EXPECT_NEAR(perimetroDe(p), 40 + 60 * pi, 1e-6);
+         }},
+        {"r4", {{10, 20}, {40, 60}}, {}, ", ELIP, B60, H80, A0, P1",
+         [pi](const Perfil& p) { EXPECT_NEAR(areaDe(p), pi * 30 * 40, pi * 1200 * 0.005); }},
+        {"r5", {}, {{0, "60"}, {2, "6"}}, ", POLIG, D60, NL6, (0, 0), A0",
+         [](const Perfil& p) {
+             EXPECT_EQ(p.numElementos, 6);
+             EXPECT_NEAR(areaDe(p), 1.5 * std::sqrt(3.0) * 900, 1e-6);
+             EXPECT_NEAR(perimetroDe(p), 180, 1e-6);
+         }},
+        // A slot 10 wide and 50 long beyond a circle of radius 10: the
+        // circle and the strip less their common part.
+        {"r6", {{10, 20}, {70, 25}}, {}, ", CHIAVETA, D20, B50, H10, A0, P1",
+         [pi](const Perfil& p) {
+             const double comum = 5 * std::sqrt(75.0) + 100 * std::asin(0.5);
+             EXPECT_NEAR(areaDe(p), pi * 100 + 60 * 10 - comum, 1e-6);
+         }},
+        {"r7", {{10, 20}, {40, 60}}, {}, ", MEZZALUNA, D100, B80, A0, P1",
+         [pi](const Perfil& p) { EXPECT_NEAR(areaDe(p), pi * 2500 - calota(50, 30), 1e-6); }},
+        {"r8", {{10, 20}, {40, 60}}, {}, ", SECTOR, D100, B60, A0, P1",
+         [pi](const Perfil& p) { EXPECT_NEAR(areaDe(p), pi * 2500 - 2 * calota(50, 30), 1e-6); }},
+        // Width 25 about a mean radius of 37.5 through the offset's direction.
+        {"r9", {{10, 20}, {40, 60}}, {}, ", CIRSLOT, R37.5, D25, AB53.13, A0, P1",
+         [pi](const Perfil& p) {
+             const double ab = 53.13 * pi / 180;
+             EXPECT_NEAR(areaDe(p), ab * 37.5 * 25 + pi * 12.5 * 12.5, 1e-6);
+             EXPECT_NEAR(perimetroDe(p), 2 * 37.5 * ab + 2 * pi * 12.5, 1e-6);
+         }},
+        {"r10", {{10, 20}, {40, 60}}, {}, ", PFI, B30, H40, LB7.5, LH10, A0, P1",
+         [](const Perfil& p) {
+             EXPECT_EQ(p.numElementos, 12);
+             EXPECT_NEAR(areaDe(p), 2 * 30 * 10 + 7.5 * 20, 1e-6);
+         }},
+        {"r11", {{10, 20}, {40, 60}}, {}, ", PFT, B30, H40, LB7.5, LH10, A0, P1",
+         [](const Perfil& p) { EXPECT_NEAR(areaDe(p), 30 * 10 + 7.5 * 30, 1e-6); }},
+        {"r12", {{10, 20}, {40, 60}}, {}, ", PFL, B30, H40, LB7.5, LH10, A0, P1",
+         [](const Perfil& p) { EXPECT_NEAR(areaDe(p), 30 * 10 + 7.5 * 30, 1e-6); }},
+        // From one end through the apex at the first pick's base to the other.
+        {"r13", {{10, 20}, {40, 60}}, {}, ", PARABOLA, B30, H40, A0, P1, NL16",
+         [](const Perfil& p) {
+             EXPECT_EQ(p.numElementos, 31);
+             conferirInicioFim(p, 10, 60, 40, 60);
+         }},
+        {"r15", {}, {{0, "10"}, {1, "60"}, {2, "0"}, {3, "1080"}, {4, "15"}}, ", SPI, IR10, RF60, AI0, AF1080, IA15, (0, 0)",
+         [](const Perfil& p) { conferirInicioFim(p, 10, 0, 60, 0); }},
+        {"r16", {}, {{0, "20"}, {1, "35"}, {2, "0"}, {3, "180"}, {4, "5"}}, ", TSINT, IR20, RF35, AI0, AF180, IA5, (0, 0)",
+         [](const Perfil& p) { conferirInicioFim(p, 20, 0, -35, 0); }},
+        // The curve of tangent circles, the form offered first, through the points in order.
+        {"r17", {}, {{0, "P4, P5, P6, P2"}}, ", TCC, P4, P5, P6, P2",
+         [](const Perfil& p) { conferirInicioFim(p, 0, 0, 40, 60); }},
+        // Each contour of the text a profile of its own: "O" and "i" give two each.
+        {"r18", {}, {{0, "Oi"}, {1, "20"}, {6, "P4"}, {7, "DejaVu Sans"}}, ", PFTXT, \"Oi\", TH20, P4, FN\"DejaVu Sans\"",
+         [](const Perfil& p) {
+             EXPECT_EQ(p.nome, "PFTXT");
+             EXPECT_GT(areaDe(p), 0);
+         }},
+        // The lift of the straight profile PF20 wound from radius 50 over half a turn.
+        {"r19", {}, {{0, "PF20"}, {1, "50"}, {2, "0"}, {3, "180"}}, ", CAME, PF20, IR50, AI0, AF180, (0, 0)",
+         [](const Perfil& p) { conferirInicioFim(p, 50, 0, -50, 0); }},
+    };
+    JanelaTramela& j = abrir();
+    plataforma::BarraFerramentas& barra = j.tb(3);
+    for (const CasoForma& caso : casos) {
+        SCOPED_TRACE(caso.chave);
+        roteiro::limpar();
+        responderComoUsuario();
+        const std::string nome = gerarNomeAutomaticoElemento(6);
+        const int32_t numero = static_cast<int32_t>(std::stod(nome.substr(2)));
+        for (const auto& [x, y] : caso.cliques) passoCliqueNoEsboco(j, x, y);
+        roteiro::acrescentar({"parametros", 0, "", [&caso] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  for (const auto& [linha, texto] : caso.celulas) p.digitar(linha, texto);
+                                  p.pressionarOk();
+                              }});
+        // A placed shape asks for the next one until a pick is cancelled.
+        if (!caso.cliques.empty())
+            roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+        barra.definirVisivel(true);
+        const int botao = barra.indice(caso.chave);
+        ASSERT_GT(botao, 0);
+        barra.clicar(botao);
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1 << " " << ultimoErro.textoErro2;
+        for (const auto& r : roteiro::registros())
+            EXPECT_NE(r.tipo, "caixa") << r.texto;
+        ASSERT_EQ(linhasDoPrograma().back(), nome + caso.linha);
+        ASSERT_TRUE(existePerfil(numero));
+        caso.verificar(perfil(numero));
+    }
+}
+
+// The modify palette's redefine opens the dialog of the last stored shape
+// line with its values; the edited line keeps its name, point and comment,
+// and the profile is built again from it. A PF0 line shows its check on.
+TEST_F(MenuFormasTeste, RedefineReopensTheShapeDialogFromTheStoredLine) {
+    struct Caso {
+        const char* linha;
+        std::vector<std::string> mostrado;  // the grid's values as the dialog opens
+        std::pair<int, std::string> digitado;
+        const char* resultado;
+        double area;  // of profile 7, or 0 when the line makes none
+    };
+    const Caso casos[] = {
+        {"PF7, PFRET, B40, H20, A0, P1 'base plate", {"40", "20", "0", "P1", "", "", ""}, {1, "30"},
+         "PF7, PFRET, B40, H30, A0, P1 'base plate", 1200},
+        {"PF7, CIR, D20, P2", {"20", "P2", ""}, {0, "10"}, "PF7, CIR, D10, P2", piSistema * 25 + 0.00008 * 10},
+        {"PF7, PARABOLA, B30, H40, A0, P2, NL4", {"30", "40", "0", "P2", "4", ""}, {1, "20"},
+         "PF7, PARABOLA, B30, H20, A0, P2, NL4", 0},
+        {"PF0, RET, B40, H20, A0, P1", {"40", "20", "0", "P1", "", "", "."}, {0, "50"}, "PF0, RET, B50, H20, A0, P1", 0},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        JanelaTramela& j = iniciar(escreverPrograma("editar.kvc", std::string(programa) + caso.linha + "\r\n"));
+        roteiro::limpar();
+        responderComoUsuario();
+        std::vector<std::string> mostrado;
+        roteiro::acrescentar({"parametros", 0, "", [&] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  for (int i = 0; i < p.contar(); ++i) mostrado.push_back(p.linha(i).valor);
+                                  p.digitar(caso.digitado.first, caso.digitado.second);
+                                  p.pressionarOk();
+                              }});
+        plataforma::BarraFerramentas& paleta = j.tb(10);
+        paleta.definirVisivel(true);
+        paleta.clicar(paleta.indice("r4"));
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(mostrado, caso.mostrado);
+        EXPECT_EQ(linhasDoPrograma().back(), caso.resultado);
+        EXPECT_EQ(ultimoErro.numeroErro, 0);
+        if (caso.area > 0) {
+            ASSERT_TRUE(existePerfil(7));
+            EXPECT_NEAR(areaDe(perfil(7)), caso.area, 1e-6);
+        }
+        encerrarJanela();
+    }
+}
+
+// "Link" of the profile-operations bar: two open halves of a 20 by 10
+// rectangle joined and closed; the originals go while "Cancel original
+// profiles" is pressed (as at start), stay once it is let go; a list that
+// fails brings the dialog back with what was typed.
+TEST_F(MenuFormasTeste, LinkJoinsTheListedProfilesAndFollowsTheCancelSwitch) {
+    const std::string quadrado =
+        "P1 = X0, Y0\r\nP2 = X20, Y0\r\nP3 = X20, Y10\r\nP4 = X0, Y10\r\nL1 = P1, P2\r\nL2 = P2, P3\r\n"
+        "L3 = P3, P4\r\nL4 = P4, P1\r\nPF30, L1, L2\r\nPF31, L3, L4\r\n";
+    JanelaTramela& j = iniciar(escreverPrograma("unir.kvc", quadrado));
+    plataforma::BarraFerramentas& barra = j.tb(5);
+    const auto unir = [&](const std::string& lista) {
+        roteiro::limpar();
+        responderComoUsuario();
+        roteiro::acrescentar({"parametros", 0, "", [lista] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  p.digitar(0, lista);
+                                  p.clicar(1);
+                                  p.pressionarOk();
+                              }});
+        barra.definirVisivel(true);
+        barra.clicar(barra.indice("r10"));
+    };
+    // A profile that does not exist: refused, the dialog again, then left.
+    std::string reaberto;
+    roteiro::limpar();
+    responderComoUsuario();
+    roteiro::acrescentar({"parametros", 0, "", [] {
+                              painelParametros().digitar(0, "PF30,PF99");
+                              painelParametros().pressionarOk();
+                          }});
+    roteiro::acrescentar({"parametros", 0, "", [&reaberto] {
+                              reaberto = painelParametros().linha(0).valor;
+                              painelParametros().pressionarEsc();
+                          }});
+    barra.definirVisivel(true);
+    barra.clicar(barra.indice("r10"));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(reaberto, "PF30,PF99");
+    EXPECT_EQ(linhasDoPrograma().back(), "PF31, L3, L4");
+
+    unir("PF30,PF31");
+    EXPECT_EQ(linhasDoPrograma().back(), "PF1, PFC, PF30,PF31, DEL");
+    ASSERT_TRUE(existePerfil(1));
+    EXPECT_NEAR(areaDe(perfil(1)), 200, 1e-6);
+    EXPECT_NEAR(perimetroDe(perfil(1)), 60, 1e-6);
+    EXPECT_FALSE(existePerfil(30));
+    EXPECT_FALSE(existePerfil(31));
+
+    // Let go, from the menu: the next link keeps its originals.
+    const int item = j.itemMenuDaLinha("OPF", 8);
+    ASSERT_GT(item, 0);
+    EXPECT_TRUE(j.janela.menuMarcado(item));
+    j.janela.escolherMenu(item);
+    EXPECT_FALSE(j.janela.menuMarcado(item));
+    EXPECT_FALSE(barra.valor(barra.indice("r8")));
+    ASSERT_EQ(executarLinha("PF32, L1, L2", -1), 0);
+    ASSERT_EQ(executarLinha("PF33, L3, L4", -1), 0);
+    unir("PF32,PF33");
+    EXPECT_EQ(linhasDoPrograma().back(), "PF2, PFC, PF32,PF33");
+    EXPECT_TRUE(existePerfil(2));
+    EXPECT_TRUE(existePerfil(32));
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+// The standard shapes made with the mouse and the dialogs: each key of the
+// shapes menu and bar (the picks that place the shape on the sketch, its
+// dialog, its statement stored and run), the dialog of a stored shape line
+// opened again, and the "Link" command of the profile operations.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The command of the shapes key `chave` ("r1" to "r19"). A shape placed by
+// two picks (the reference point, then a point that gives its size) asks
+// again after each statement until a pick is cancelled; the others open
+// their dialog once. Returns the result of the last statement run (0 when
+// none ran); an unknown key does nothing.
+int32_t executarMenuFormas(const std::string& chave);
+
+// True when the statement `instrucao` (without its comment) is a shape line
+// whose dialog can be opened again.
+bool ehLinhaDeForma(const std::string& instrucao);
+// Opens the shape's dialog with the values of the stored statement
+// `instrucao` (its name and point reference kept); true and the statement
+// composed from the confirmed dialog in `novo`, false when cancelled.
+bool editarLinhaForma(const std::string& instrucao, std::string& novo);
+
+// "Link": the profiles to concatenate (closed, through the second
+// intersection), the originals deleted when `cancelarOriginais`; the dialog
+// comes back with the same values while the statement fails.
+void pedirParametrosCONCPF(bool cancelarOriginais);
