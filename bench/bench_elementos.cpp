@@ -42,7 +42,7 @@ void BM_GuardarPontosERetas(benchmark::State& estado) {
     }
     estado.SetItemsProcessed(estado.iterations() * quantidade * 2);
 }
-BENCHMARK(BM_GuardarPontosERetas)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuardarPontosERetas)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // The first-free search walks the table, so numbering by mark 0 is quadratic:
 // shown on a smaller table for the record.

@@ -73,14 +73,17 @@ void percorrerPorMarca(NumeracaoTabela& n, bool temporaria, int32_t fim, Visitar
 }
 
 // Makes room for `tamanho` entries. The storage doubles while the table is
-// small and grows by a fixed step past that, so that a large table does not
-// hold up to twice the memory it uses.
+// small and grows by a quarter past that: a large table holds at most a
+// quarter more than it uses, and filling it moves each entry a bounded number
+// of times (a fixed step would move a volume that grows with the square of
+// the table).
 template <class T>
 void crescerTabela(std::vector<T>& tabela, size_t tamanho) {
-    constexpr size_t passo = 65536;
+    constexpr size_t limiteDobro = 65536;
     if (tamanho > tabela.capacity()) {
         const size_t atual = tabela.capacity();
-        tabela.reserve(std::max(tamanho, atual + std::min(atual, passo)));
+        const size_t passo = atual < limiteDobro ? atual : std::max(limiteDobro, atual / 4);
+        tabela.reserve(std::max(tamanho, atual + passo));
     }
     if (tamanho > tabela.size()) tabela.resize(tamanho);
 }

@@ -1,7 +1,7 @@
 // The tree control's node model.
 #include "platform/arvore.h"
 
-#include <algorithm>
+#include <deque>
 #include <unordered_map>
 
 namespace plataforma {
@@ -13,14 +13,19 @@ struct No {
     bool marcado = false;
     bool expandido = false;
     int pai = -1;
-    std::vector<int> filhos;
+    // Children form a doubly linked list, so that removing a node costs the
+    // same whatever the number of its siblings (a document tree holds one
+    // node per statement under a few parents).
+    int primeiroFilho = -1, ultimoFilho = -1;
+    int anterior = -1, proximo = -1;
 };
 }  // namespace
 
 struct Arvore::Dados {
-    std::vector<No> nos;
+    // A deque never moves the nodes it holds when it grows.
+    std::deque<No> nos;
     std::unordered_map<std::string, int> porChave;
-    std::vector<int> topo;
+    int primeiroTopo = -1, ultimoTopo = -1;
     int selecionado = -1;
     int visto = -1;
     bool visivel = true;
@@ -32,14 +37,42 @@ struct Arvore::Dados {
     }
     const No* obter(int id) const { return const_cast<Dados*>(this)->obter(id); }
 
-    void apagarRamo(int id) {
+    void ligarNoFim(int pai, int id) {
+        int& primeiro = pai >= 0 ? nos[pai].primeiroFilho : primeiroTopo;
+        int& ultimo = pai >= 0 ? nos[pai].ultimoFilho : ultimoTopo;
+        nos[id].anterior = ultimo;
+        nos[id].proximo = -1;
+        if (ultimo >= 0) nos[ultimo].proximo = id; else primeiro = id;
+        ultimo = id;
+    }
+    void desligar(int id) {
         No& no = nos[id];
-        for (int filho : no.filhos) apagarRamo(filho);
-        if (!no.chave.empty()) porChave.erase(no.chave);
-        if (selecionado == id) selecionado = -1;
-        if (visto == id) visto = -1;
-        no = No{};
-        --vivos;
+        int& primeiro = no.pai >= 0 ? nos[no.pai].primeiroFilho : primeiroTopo;
+        int& ultimo = no.pai >= 0 ? nos[no.pai].ultimoFilho : ultimoTopo;
+        if (no.anterior >= 0) nos[no.anterior].proximo = no.proximo; else primeiro = no.proximo;
+        if (no.proximo >= 0) nos[no.proximo].anterior = no.anterior; else ultimo = no.anterior;
+        no.anterior = no.proximo = -1;
+    }
+    std::vector<int> listarFilhos(int primeiro) const {
+        std::vector<int> r;
+        for (int k = primeiro; k >= 0; k = nos[k].proximo) r.push_back(k);
+        return r;
+    }
+    void apagarRamo(int id) {
+        // Depth first without recursion: a deep chain of nodes must not
+        // exhaust the stack.
+        std::vector<int> pilha{id};
+        while (!pilha.empty()) {
+            const int k = pilha.back();
+            pilha.pop_back();
+            for (int f = nos[k].primeiroFilho; f >= 0; f = nos[f].proximo) pilha.push_back(f);
+            No& no = nos[k];
+            if (!no.chave.empty()) porChave.erase(no.chave);
+            if (selecionado == k) selecionado = -1;
+            if (visto == k) visto = -1;
+            no = No{};
+            --vivos;
+        }
     }
 };
 
@@ -62,10 +95,7 @@ int Arvore::adicionar(const std::string& chaveRelativo, const std::string& chave
     no.imagem = imagem;
     no.pai = pai;
     dados_->nos.push_back(std::move(no));
-    if (pai >= 0)
-        dados_->nos[pai].filhos.push_back(id);
-    else
-        dados_->topo.push_back(id);
+    dados_->ligarNoFim(pai, id);
     if (!chave.empty()) dados_->porChave[chave] = id;
     ++dados_->vivos;
     return id;
@@ -74,9 +104,7 @@ int Arvore::adicionar(const std::string& chaveRelativo, const std::string& chave
 bool Arvore::remover(const std::string& chave) {
     const int id = localizar(chave);
     if (id < 0) return false;
-    const int pai = dados_->nos[id].pai;
-    auto& irmaos = pai >= 0 ? dados_->nos[pai].filhos : dados_->topo;
-    irmaos.erase(std::remove(irmaos.begin(), irmaos.end(), id), irmaos.end());
+    dados_->desligar(id);
     dados_->apagarRamo(id);
     return true;
 }
@@ -132,9 +160,9 @@ int Arvore::pai(int no) const {
     return n ? n->pai : -1;
 }
 std::vector<int> Arvore::filhos(int no) const {
-    if (no < 0) return dados_->topo;
+    if (no < 0) return dados_->listarFilhos(dados_->primeiroTopo);
     const No* n = dados_->obter(no);
-    return n ? n->filhos : std::vector<int>();
+    return n ? dados_->listarFilhos(n->primeiroFilho) : std::vector<int>();
 }
 
 void Arvore::selecionar(int no) { dados_->selecionado = dados_->obter(no) ? no : -1; }

@@ -7,6 +7,7 @@
 
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/profiles/indice_caixas.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/profiles/poligonos.h"
 #include "model/documento.h"
@@ -114,11 +115,28 @@ void calcularNiveisPerfisPeca(const std::vector<int32_t>& numeros, int32_t n, bo
 
 void calcularNivelContornos(const std::vector<int32_t>& numeros, int32_t n) {
     const int32_t total = contagem(numeros, n);
+    const Documento& d = documentoAtual;
+    // The polygon test answers "not inside" for two polygons whose boxes do
+    // not overlap, so only the pairs the box grid proposes are tested: a cut
+    // of many parts stays linear instead of testing every ordered pair.
+    const auto poligono = [&d](int32_t numero) -> const PoligonoPerfil* {
+        if (numero < 0 || numero >= static_cast<int32_t>(d.tabelaPoligonosPerfis.size())) return nullptr;
+        return &d.tabelaPoligonosPerfis[static_cast<size_t>(numero)];
+    };
+    std::vector<CaixaIndice> caixas(static_cast<size_t>(total) + 1, CaixaIndice{1, 1, 0, 0});
+    for (int32_t j = 1; j <= total; ++j)
+        if (const PoligonoPerfil* b = poligono(numeros[static_cast<size_t>(j)]); b && b->numPontos >= 2)
+            caixas[static_cast<size_t>(j)] = {b->xMin, b->yMin, b->xMax, b->yMax};
+    IndiceCaixas indice(caixas);
     std::vector<int32_t> niveis(static_cast<size_t>(total) + 1, 0);
-    for (int32_t i = 1; i <= total; ++i)
-        for (int32_t j = 1; j <= total; ++j)
+    for (int32_t i = 1; i <= total; ++i) {
+        const PoligonoPerfil* a = poligono(numeros[static_cast<size_t>(i)]);
+        if (!a || a->numPontos < 1) continue;
+        indice.consultar({a->xMin, a->yMin, a->xMax, a->yMax}, [&](int32_t j) {
             if (j != i && testarPoligonoDentroDePoligono(numeros[static_cast<size_t>(i)], numeros[static_cast<size_t>(j)]))
                 ++niveis[static_cast<size_t>(i)];
+        });
+    }
     for (int32_t i = 1; i <= total; ++i)
         if (Perfil* a = perfilGuardado(numeros[static_cast<size_t>(i)]))
             a->nivel = static_cast<uint8_t>(std::min(niveis[static_cast<size_t>(i)], 255));

@@ -417,6 +417,9 @@ namespace {
 // A dimension deleted by its mark leaves the drawing and the tree: its slot
 // becomes free.
 void apagarCotasPorMarca(int32_t marca) {
+    // Every executed line sweeps the temporary mark; a stored dimension
+    // never carries it, so that sweep would walk the whole table for nothing.
+    if (marca == marcaTemporaria) return;
     Documento& d = documentoAtual;
     for (int32_t i = 1; i <= d.numCotas && i < static_cast<int32_t>(d.tabelaCotas.size()); ++i) {
         Cota& c = d.tabelaCotas[static_cast<size_t>(i)];
@@ -429,6 +432,7 @@ void apagarCotasPorMarca(int32_t marca) {
 }
 
 void desenharCotasPorMarca(int32_t marca) {
+    if (marca == marcaTemporaria) return;
     const Documento& d = documentoAtual;
     if (!servicosGeometria::esboco) return;
     for (int32_t i = 1; i <= d.numCotas && i < static_cast<int32_t>(d.tabelaCotas.size()); ++i) {

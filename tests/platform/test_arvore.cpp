@@ -1,6 +1,9 @@
 // The tree control's node model.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/arvore.h"
 
 using plataforma::Arvore;
@@ -55,5 +58,42 @@ TEST(Arvore, ClearKeepsVisibility) {
     a.limpar();
     EXPECT_EQ(a.contar(), 0);
     EXPECT_FALSE(a.visivel());
+    EXPECT_TRUE(a.filhos(-1).empty());
+}
+
+// Removing nodes from the front, the middle and the end of a long sibling row
+// keeps the others in the order they were added, and new nodes go to the end.
+TEST(Arvore, RemovalKeepsTheOrderOfTheSiblingsLeft) {
+    Arvore a;
+    const int pai = a.adicionar("", "p", "Points");
+    for (int i = 1; i <= 9; ++i) a.adicionar("p", "P" + std::to_string(i), "");
+    for (const int i : {1, 5, 9, 6}) ASSERT_TRUE(a.remover("P" + std::to_string(i)));
+    std::vector<std::string> chaves;
+    for (const int filho : a.filhos(pai)) chaves.push_back(a.chave(filho));
+    EXPECT_EQ(chaves, (std::vector<std::string>{"P2", "P3", "P4", "P7", "P8"}));
+    a.adicionar("p", "P10", "");
+    a.remover("P2");
+    a.remover("P8");
+    chaves.clear();
+    for (const int filho : a.filhos(pai)) chaves.push_back(a.chave(filho));
+    EXPECT_EQ(chaves, (std::vector<std::string>{"P3", "P4", "P7", "P10"}));
+    // Top-level nodes keep their order the same way.
+    a.adicionar("", "q", "");
+    a.adicionar("", "r", "");
+    a.remover("q");
+    chaves.clear();
+    for (const int filho : a.filhos(-1)) chaves.push_back(a.chave(filho));
+    EXPECT_EQ(chaves, (std::vector<std::string>{"p", "r"}));
+    EXPECT_EQ(a.contar(), 6);
+}
+
+// A branch deep enough to exhaust a recursive walk is removed whole.
+TEST(Arvore, ADeepBranchIsRemovedWhole) {
+    Arvore a;
+    a.adicionar("", "n0", "");
+    for (int i = 1; i <= 200000; ++i) a.adicionar("n" + std::to_string(i - 1), "n" + std::to_string(i), "");
+    EXPECT_TRUE(a.remover("n0"));
+    EXPECT_EQ(a.contar(), 0);
+    EXPECT_FALSE(a.existe("n200000"));
     EXPECT_TRUE(a.filhos(-1).empty());
 }

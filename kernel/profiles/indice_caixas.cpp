@@ -1,0 +1,56 @@
+// The box grid: the cell side is the mean box side, so that a typical box
+// meets a few cells and a cell holds a few boxes.
+#include "kernel/profiles/indice_caixas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+bool finita(const CaixaIndice& c) {
+    return std::isfinite(c.xMin) && std::isfinite(c.yMin) && std::isfinite(c.xMax) && std::isfinite(c.yMax) &&
+           c.xMin <= c.xMax && c.yMin <= c.yMax;
+}
+}  // namespace
+
+IndiceCaixas::IndiceCaixas(const std::vector<CaixaIndice>& caixas)
+    : visto_(caixas.size(), 0), valida_(caixas.size(), false) {
+    double soma = 0, xMin = 0, yMin = 0;
+    int64_t validas = 0;
+    for (const CaixaIndice& c : caixas) {
+        if (!finita(c)) continue;
+        soma += (c.xMax - c.xMin) + (c.yMax - c.yMin);
+        xMin = validas == 0 ? c.xMin : std::min(xMin, c.xMin);
+        yMin = validas == 0 ? c.yMin : std::min(yMin, c.yMin);
+        ++validas;
+    }
+    x0_ = xMin;
+    y0_ = yMin;
+    lado_ = validas > 0 ? soma / (2.0 * static_cast<double>(validas)) : 1.0;
+    if (!(lado_ > 1e-9) || !std::isfinite(lado_)) lado_ = 1.0;
+    for (int32_t k = 0; k < static_cast<int32_t>(caixas.size()); ++k) {
+        const CaixaIndice& c = caixas[static_cast<size_t>(k)];
+        if (!finita(c)) continue;
+        valida_[static_cast<size_t>(k)] = true;
+        int64_t cx0, cy0, cx1, cy1;
+        if (!celulas(c, cx0, cy0, cx1, cy1) || (cx1 - cx0 + 1) * (cy1 - cy0 + 1) > limiteCelulas) {
+            grandes_.push_back(k);
+            continue;
+        }
+        for (int64_t cy = cy0; cy <= cy1; ++cy)
+            for (int64_t cx = cx0; cx <= cx1; ++cx) grade_[chave(cx, cy)].push_back(k);
+    }
+}
+
+bool IndiceCaixas::celulas(const CaixaIndice& c, int64_t& cx0, int64_t& cy0, int64_t& cx1, int64_t& cy1) const {
+    if (!finita(c)) return false;
+    const double limite = 2000000.0;  // cells per axis the keys can hold
+    const double fx0 = std::floor((c.xMin - x0_) / lado_), fy0 = std::floor((c.yMin - y0_) / lado_);
+    const double fx1 = std::floor((c.xMax - x0_) / lado_), fy1 = std::floor((c.yMax - y0_) / lado_);
+    if (std::fabs(fx0) > limite || std::fabs(fy0) > limite || std::fabs(fx1) > limite || std::fabs(fy1) > limite)
+        return false;
+    cx0 = static_cast<int64_t>(fx0);
+    cy0 = static_cast<int64_t>(fy0);
+    cx1 = static_cast<int64_t>(fx1);
+    cy1 = static_cast<int64_t>(fy1);
+    return true;
+}

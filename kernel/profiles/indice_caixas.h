@@ -1,0 +1,58 @@
+// A uniform grid over axis-aligned boxes, so that a question "which boxes
+// overlap this one" visits the boxes near it instead of every box: the
+// containment and collision passes over many parts use it to stay linear.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+struct CaixaIndice {
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+class IndiceCaixas {
+public:
+    // Indexes the boxes (their positions in the list are the answers); an
+    // empty or non-finite box is never answered.
+    explicit IndiceCaixas(const std::vector<CaixaIndice>& caixas);
+
+    // Calls `visitar(k)` once for every indexed box k that may overlap
+    // `caixa` (boxes whose cells meet the query's): the caller still tests
+    // the exact condition it needs.
+    template <class Visitar>
+    void consultar(const CaixaIndice& caixa, Visitar visitar) {
+        ++carimbo_;
+        auto ver = [&](int32_t k) {
+            if (visto_[static_cast<size_t>(k)] == carimbo_) return;
+            visto_[static_cast<size_t>(k)] = carimbo_;
+            visitar(k);
+        };
+        for (int32_t k : grandes_) ver(k);
+        int64_t cx0, cy0, cx1, cy1;
+        if (!celulas(caixa, cx0, cy0, cx1, cy1) || (cx1 - cx0 + 1) * (cy1 - cy0 + 1) > limiteCelulas) {
+            // A query wider than the grid's budget visits every box.
+            for (int32_t k = 0; k < static_cast<int32_t>(visto_.size()); ++k)
+                if (valida_[static_cast<size_t>(k)]) ver(k);
+            return;
+        }
+        for (int64_t cy = cy0; cy <= cy1; ++cy)
+            for (int64_t cx = cx0; cx <= cx1; ++cx) {
+                auto it = grade_.find(chave(cx, cy));
+                if (it != grade_.end())
+                    for (int32_t k : it->second) ver(k);
+            }
+    }
+
+private:
+    static constexpr int64_t limiteCelulas = 4096;
+    bool celulas(const CaixaIndice& c, int64_t& cx0, int64_t& cy0, int64_t& cx1, int64_t& cy1) const;
+    static int64_t chave(int64_t cx, int64_t cy) { return cx * 4194304 + cy; }
+
+    double x0_ = 0, y0_ = 0, lado_ = 1;
+    std::unordered_map<int64_t, std::vector<int32_t>> grade_;
+    std::vector<int32_t> grandes_;  // boxes that span more cells than the budget
+    std::vector<uint32_t> visto_;
+    std::vector<bool> valida_;
+    uint32_t carimbo_ = 0;
+};
