@@ -218,13 +218,21 @@ bool testarPontoNoPerfilPorRaio(const Elemento& p, const Perfil& perfil, bool& n
     return cruzamentos.size() % 2 == 1 || noContorno;
 }
 
-bool testarPontoDentroDaPeca(const Elemento& p, const GeometriaPeca& geometria, const std::string& exclusao) {
+std::vector<PoligonoPerfil> montarPoligonosDaPeca(const GeometriaPeca& geometria) {
     const int32_t contornos =
         std::clamp<int32_t>(geometria.numPerfis, 0, static_cast<int32_t>(geometria.perfis.size()) - 1);
-    if (contornos < 1) return false;
-    std::vector<PoligonoPerfil> poligonos(static_cast<size_t>(contornos));
+    std::vector<PoligonoPerfil> poligonos(static_cast<size_t>(std::max(contornos, 0)));
     for (int32_t c = 0; c < contornos; ++c)
         montarPoligono(geometria.perfis[static_cast<size_t>(c) + 1], poligonos[static_cast<size_t>(c)]);
+    return poligonos;
+}
+
+bool testarPontoNosPoligonosDaPeca(const Elemento& p, const GeometriaPeca& geometria,
+                                   const std::vector<PoligonoPerfil>& poligonos, const std::string& exclusao) {
+    const int32_t contornos = std::min<int32_t>(
+        std::clamp<int32_t>(geometria.numPerfis, 0, static_cast<int32_t>(geometria.perfis.size()) - 1),
+        static_cast<int32_t>(poligonos.size()));
+    if (contornos < 1) return false;
     const PoligonoPerfil& externo = poligonos[0];
     if (!(p.x > externo.xMin && p.x < externo.xMax && p.y > externo.yMin && p.y < externo.yMax)) return false;
     if (!exclusao.empty())
@@ -233,7 +241,8 @@ bool testarPontoDentroDaPeca(const Elemento& p, const GeometriaPeca& geometria, 
                 return false;
     const Elemento centro = ponto(p.x, p.y);
     double soma = 0;
-    for (const PoligonoPerfil& pol : poligonos) {
+    for (int32_t c = 0; c < contornos; ++c) {
+        const PoligonoPerfil& pol = poligonos[static_cast<size_t>(c)];
         const int32_t m = std::min<int32_t>(pol.numPontos, static_cast<int32_t>(pol.pontos.size())) - 1;
         if (m < 0) continue;
         auto em = [&pol](int32_t k) { return ponto(pol.pontos[static_cast<size_t>(k)][0], pol.pontos[static_cast<size_t>(k)][1]); };
@@ -241,6 +250,10 @@ bool testarPontoDentroDaPeca(const Elemento& p, const GeometriaPeca& geometria, 
         soma += calcularAnguloEntreTresPontos(centro, em(m), em(0));
     }
     return std::fabs(soma) > piSistema;
+}
+
+bool testarPontoDentroDaPeca(const Elemento& p, const GeometriaPeca& geometria, const std::string& exclusao) {
+    return testarPontoNosPoligonosDaPeca(p, geometria, montarPoligonosDaPeca(geometria), exclusao);
 }
 
 bool testarCaixasSobrepostas(const Perfil& a, const Perfil& b) {

@@ -32,6 +32,12 @@ bool testarPontoNoPerfilPorRaio(const Elemento& ponto, const Perfil& perfil, boo
 // the angle their polygons sweep round it; false when any contour is named in
 // `exclusao` as ",PF3,".
 bool testarPontoDentroDaPeca(const Elemento& ponto, const GeometriaPeca& geometria, const std::string& exclusao);
+// The polygons that test measures, built from the contours (not the part's
+// own polygons, which follow its moves by translation): built once, they
+// answer it for many points with the same results.
+std::vector<PoligonoPerfil> montarPoligonosDaPeca(const GeometriaPeca& geometria);
+bool testarPontoNosPoligonosDaPeca(const Elemento& ponto, const GeometriaPeca& geometria,
+                                   const std::vector<PoligonoPerfil>& poligonos, const std::string& exclusao);
 
 // Whether the boxes of the two profiles overlap or touch.
 bool testarCaixasSobrepostas(const Perfil& a, const Perfil& b);

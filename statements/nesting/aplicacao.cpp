@@ -113,7 +113,8 @@ void lerOpcoesAplicarPerfil(Perfil& composto, const Elemento& referencia, const 
             if (t.valor < 0 && calcularAreaPerfil(copia) * espelhoX * espelhoY > 0) inverterSentidoPerfil(copia);
             if (offset != 0) {
                 Perfil paralelo;
-                if (!calcularPerfilParalelo(copia, offset, paralelo, false)) continue;
+                // True when the profile cannot be offset: it is left out.
+                if (calcularPerfilParalelo(copia, offset, paralelo, false)) continue;
                 paralelo.flags = copia.flags;
                 paralelo.numAuxiliares = 0;
                 paralelo.ordem = copia.ordem;
@@ -238,7 +239,7 @@ void prepararGeometriaAplicada(const std::string& texto) {
     e.anguloAplicacao = 0;
     // The parameters are the apply state's; the objects are gathered as
     // they stand, about the origin.
-    std::string objetos;
+    std::string objetos, absolutos;
     bool opcoes = false;
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         const Token& t = linha.token(k);
@@ -248,12 +249,15 @@ void prepararGeometriaAplicada(const std::string& texto) {
         } else if (opcoes && (eh(kw::ELEM_P) || eh(kw::ELEM_L) || eh(kw::ELEM_C) || eh(kw::ELEM_PF) ||
                               eh(kw::ELEM_CONJ))) {
             objetos += ", " + t.texto;
+            // A profile named negative is gathered as it is stored: only the
+            // repetition itself takes it reversed.
+            absolutos += "," + t.nome + numeroCurto(std::fabs(t.valor));
         }
     }
     // The composite itself: the objects untransformed, each profile by its
     // absolute number, with the collision margin's parallel for a closed one.
     LinhaPrograma soObjetos;
-    soObjetos.texto = palavraChave(kw::NEST) + "," + palavraChave(kw::NEST_SCA) + "1" + objetos;
+    soObjetos.texto = palavraChave(kw::NEST) + "," + palavraChave(kw::NEST_SCA) + "1" + absolutos;
     Perfil composto;
     if (analisarLinha(soObjetos, true) == 0) lerOpcoesAplicarPerfil(composto, Elemento{}, soObjetos, 0);
     if (catalogo) {

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include "kernel/geometry/conjuntos.h"
 #include "kernel/geometry/elementos.h"
@@ -275,11 +276,50 @@ std::string ajustarNomeBanco(const std::string& nome) {
     return s;
 }
 
+namespace {
+std::string chaveDoNome(const std::string& nome) { return maiusculas(aparar(nome)); }
+
+// The first entry of each name of a bank slot, so that a statement naming an
+// entry does not read the whole bank. It is a hint: an entry it gives is
+// checked against the name, and a name it does not give is looked for entry
+// by entry, so a name written into the list in place is still found. It is
+// made again when the list is replaced, grows or shrinks.
+struct IndiceNomes {
+    const std::string* dados = nullptr;
+    size_t tamanho = 0;
+    int32_t entradas = -1;
+    std::unordered_map<std::string, int32_t> primeira;
+};
+std::array<IndiceNomes, 3> indicesNomes;
+
+const IndiceNomes* indiceDoSlot(const BancoPerfis& slot, int32_t n) {
+    for (size_t k = 0; k < bancoSlots.size(); ++k) {
+        if (&slot != &bancoSlots[k]) continue;
+        IndiceNomes& indice = indicesNomes[k];
+        if (indice.dados != slot.nomes.data() || indice.tamanho != slot.nomes.size() || indice.entradas != n) {
+            indice.primeira.clear();
+            for (int32_t i = 0; i < n; ++i) indice.primeira.emplace(chaveDoNome(slot.nomes[static_cast<size_t>(i)]), i);
+            indice.dados = slot.nomes.data();
+            indice.tamanho = slot.nomes.size();
+            indice.entradas = n;
+        }
+        return &indice;
+    }
+    return nullptr;
+}
+}  // namespace
+
 int32_t procurarNomeNaLista(const std::string& nome, const BancoPerfis& slot) {
-    const std::string procurado = maiusculas(aparar(nome));
+    const std::string procurado = chaveDoNome(nome);
     const int32_t n = std::min<int32_t>(slot.numEntradas, static_cast<int32_t>(slot.nomes.size()));
+    if (const IndiceNomes* indice = indiceDoSlot(slot, n)) {
+        const auto achado = indice->primeira.find(procurado);
+        if (achado != indice->primeira.end() && achado->second < n &&
+            chaveDoNome(slot.nomes[static_cast<size_t>(achado->second)]) == procurado)
+            return achado->second;
+    }
     for (int32_t i = 0; i < n; ++i)
-        if (maiusculas(aparar(slot.nomes[static_cast<size_t>(i)])) == procurado) return i;
+        if (chaveDoNome(slot.nomes[static_cast<size_t>(i)]) == procurado) return i;
     return -1;
 }
 

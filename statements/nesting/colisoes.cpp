@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_pontos.h"
@@ -50,26 +51,79 @@ std::string semBrancos(std::string texto) {
     return texto;
 }
 
-bool parteExcluida(const GeometriaPeca& g, const std::string& exclusao) {
-    if (exclusao.empty()) return false;
-    for (int32_t c = 1, n = contornosEmUso(g); c <= n; ++c)
-        if (exclusao.find("," + semBrancos(g.perfis[static_cast<size_t>(c)].chave) + ",") != std::string::npos)
+// Whether `lista` (",PF3,PF4,") holds ",KEY," for the key without its blanks;
+// a key without blanks is matched where it lies, without a copy.
+bool listaNomeia(const std::string& lista, const std::string& chave) {
+    if (chave.find_first_of(" \t") != std::string::npos) return lista.find("," + semBrancos(chave) + ",") != std::string::npos;
+    for (size_t virgula = lista.find(','); virgula != std::string::npos; virgula = lista.find(',', virgula + 1))
+        if (lista.compare(virgula + 1, chave.size(), chave) == 0 && virgula + 1 + chave.size() < lista.size() &&
+            lista[virgula + 1 + chave.size()] == ',')
             return true;
     return false;
 }
 
-bool pontoEmAreas(const Elemento& p, const GeometriaPeca& chapa, const std::string& exclusao) {
-    if (testarPontoDentroDaPeca(p, chapa, "")) return true;
-    const Documento& d = documentoAtual;
-    for (int32_t i = 1; i <= d.numGeometriasPecas && i < static_cast<int32_t>(d.geometriasPecas.size()); ++i) {
-        const GeometriaPeca& g = d.geometriasPecas[static_cast<size_t>(i)];
-        if (!parteExcluida(g, exclusao) && testarPontoDentroDaPeca(p, g, "")) return true;
-    }
-    for (int32_t i = 1; i <= d.numEncaixes && i < static_cast<int32_t>(d.pecasEncaixadas.size()); ++i) {
-        const GeometriaPeca& g = d.pecasEncaixadas[static_cast<size_t>(i)];
-        if (!parteExcluida(g, exclusao) && testarPontoDentroDaPeca(p, g, "")) return true;
-    }
+bool parteExcluida(const GeometriaPeca& g, const std::string& exclusao) {
+    if (exclusao.empty()) return false;
+    for (int32_t c = 1, n = contornosEmUso(g); c <= n; ++c)
+        if (listaNomeia(exclusao, g.perfis[static_cast<size_t>(c)].chave)) return true;
     return false;
+}
+
+// A part's box as far as the point test may see it: its contours are rebuilt
+// into polygons for the test, and those differ from the part's own polygons
+// (moved by translation) only by rounding, far inside this margin.
+constexpr double margemCaixa = 1e-4;
+
+// Whether the part's box is known: its polygons were built for every contour.
+bool caixaConhecida(const GeometriaPeca& g) {
+    return contornosEmUso(g) > 0 && static_cast<int32_t>(g.poligonos.size()) > contornosEmUso(g) && g.xMin <= g.xMax &&
+           g.yMin <= g.yMax;
+}
+
+// A part the points of the part being placed are tested against: its test
+// polygons built on the first point that reaches them, once per test.
+class AreaOcupada {
+public:
+    explicit AreaOcupada(const GeometriaPeca& g) : g_(g), conhecida_(caixaConhecida(g)) {}
+    // Whether any point of the box could be inside the part.
+    bool alcanca(double xMin, double yMin, double xMax, double yMax) const {
+        return !conhecida_ || !(xMax <= g_.xMin - margemCaixa || xMin >= g_.xMax + margemCaixa ||
+                                yMax <= g_.yMin - margemCaixa || yMin >= g_.yMax + margemCaixa);
+    }
+    bool contem(const Elemento& p) {
+        if (!alcanca(p.x, p.y, p.x, p.y)) return false;
+        if (!montados_) {
+            poligonos_ = montarPoligonosDaPeca(g_);
+            montados_ = true;
+        }
+        return testarPontoNosPoligonosDaPeca(p, g_, poligonos_, "");
+    }
+
+    const GeometriaPeca& geometria() const { return g_; }
+
+private:
+    const GeometriaPeca& g_;
+    bool conhecida_;
+    bool montados_ = false;
+    std::vector<PoligonoPerfil> poligonos_;
+};
+
+// The parts of the document, part statements first and then the placements,
+// that are not excluded and may meet the part `perto`: those whose box may
+// meet its box, or all of them when its box is not known.
+template <typename F>
+void paraCadaPecaPerto(const GeometriaPeca& perto, const std::string& exclusao, F&& f) {
+    const Documento& d = documentoAtual;
+    const bool filtrar = caixaConhecida(perto);
+    auto ver = [&](const GeometriaPeca& o) {
+        if ((!filtrar || AreaOcupada(o).alcanca(perto.xMin, perto.yMin, perto.xMax, perto.yMax)) &&
+            !parteExcluida(o, exclusao))
+            f(o);
+    };
+    for (int32_t i = 1; i <= d.numGeometriasPecas && i < static_cast<int32_t>(d.geometriasPecas.size()); ++i)
+        ver(d.geometriasPecas[static_cast<size_t>(i)]);
+    for (int32_t i = 1; i <= d.numEncaixes && i < static_cast<int32_t>(d.pecasEncaixadas.size()); ++i)
+        ver(d.pecasEncaixadas[static_cast<size_t>(i)]);
 }
 
 }  // namespace
@@ -154,14 +208,15 @@ int32_t testarColisaoPecas(const GeometriaPeca& a, const GeometriaPeca& b) {
     pontoColisao = Elemento{};
     if (a.xMax < b.xMin || b.xMax < a.xMin || a.yMax < b.yMin || b.yMax < a.yMin) return 0;
     if (contornosEmUso(a) == 0 || contornosEmUso(b) == 0) return 0;
-    auto dentro = [](const GeometriaPeca& outra) {
+    AreaOcupada emA(a), emB(b);
+    auto dentro = [](AreaOcupada& outra) {
         return [&outra](const Elemento& p) {
-            if (!testarPontoDentroDaPeca(p, outra, "")) return false;
+            if (!outra.contem(p)) return false;
             pontoColisao = p;
             return true;
         };
     };
-    return paraCadaPonto(a, dentro(b)) || paraCadaPonto(b, dentro(a)) ? 1 : 0;
+    return paraCadaPonto(a, dentro(emB)) || paraCadaPonto(b, dentro(emA)) ? 1 : 0;
 }
 
 GeometriaPeca geometriaDaChapa() {
@@ -192,23 +247,28 @@ int32_t testarColisaoEncaixe(bool forcar) {
     if (chapa.numPerfis > 0 && contornosEmUso(g) > 0 &&
         (g.xMin < chapa.xMin || g.xMax > chapa.xMax || g.yMin < chapa.yMin || g.yMax > chapa.yMax))
         return 1;
-    if (paraCadaPonto(g, [&](const Elemento& p) { return pontoEmAreas(p, chapa, exclusao); })) return 1;
+    // Only the parts whose box may hold a point of this one are tested, each
+    // with its polygons built once; every point of the part lies in its box
+    // (the box is made of those points).
+    std::vector<AreaOcupada> areas;
+    areas.emplace_back(chapa);
+    paraCadaPecaPerto(g, exclusao, [&](const GeometriaPeca& o) { areas.emplace_back(o); });
+    if (paraCadaPonto(g, [&](const Elemento& p) {
+            for (AreaOcupada& area : areas)
+                if (area.contem(p)) return true;
+            return false;
+        }))
+        return 1;
     // The other way round too: a part that covers another one whole, or a
     // corner of the sheet, has none of its own points inside it.
-    auto cobre = [&g](const GeometriaPeca& outra) {
+    AreaOcupada propria(g);
+    auto cobre = [&](const GeometriaPeca& outra) {
         if (g.xMax < outra.xMin || outra.xMax < g.xMin || g.yMax < outra.yMin || outra.yMax < g.yMin) return false;
-        return paraCadaPonto(outra, [&g](const Elemento& p) { return testarPontoDentroDaPeca(p, g, ""); });
+        return paraCadaPonto(outra, [&](const Elemento& p) { return propria.contem(p); });
     };
     if (cobre(chapa)) return 1;
-    const Documento& d = documentoAtual;
-    for (int32_t i = 1; i <= d.numGeometriasPecas && i < static_cast<int32_t>(d.geometriasPecas.size()); ++i) {
-        const GeometriaPeca& o = d.geometriasPecas[static_cast<size_t>(i)];
-        if (!parteExcluida(o, exclusao) && cobre(o)) return 1;
-    }
-    for (int32_t i = 1; i <= d.numEncaixes && i < static_cast<int32_t>(d.pecasEncaixadas.size()); ++i) {
-        const GeometriaPeca& o = d.pecasEncaixadas[static_cast<size_t>(i)];
-        if (!parteExcluida(o, exclusao) && cobre(o)) return 1;
-    }
+    for (const AreaOcupada& area : areas)
+        if (&area.geometria() != &chapa && cobre(area.geometria())) return 1;
     return 0;
 }
 

@@ -222,6 +222,22 @@ std::string comporPontoEntrada(const Elemento& p, int32_t perfil, double comprim
     return texto;
 }
 
+std::string reescreverPontoEntrada(const std::string& texto, const std::string& ponto, bool resto) {
+    const size_t primeira = texto.find(',');
+    if (primeira == std::string::npos) return texto + ", " + ponto;
+    std::string novo = texto.substr(0, primeira + 1) + " " + ponto;
+    if (!resto) return novo;
+    // The old point: up to the next comma outside parentheses.
+    int32_t nivel = 0;
+    for (size_t i = primeira + 1; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c == '(') ++nivel;
+        else if (c == ')' && nivel > 0) --nivel;
+        else if (c == ',' && nivel == 0) return novo + texto.substr(i);
+    }
+    return novo;
+}
+
 void escreverPontoEntrada(const Elemento& p, int32_t perfil, double comprimento, double offset) {
     const std::string texto = comporPontoEntrada(p, perfil, comprimento, offset);
     if (executarLinha(texto, 0) == 0 && servicosJanelas::acrescentarLinhaPrograma)

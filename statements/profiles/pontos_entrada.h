@@ -25,6 +25,11 @@ void associarLinhasPontosEntrada();
 std::string comporPontoEntrada(const Elemento& ponto, int32_t perfil, double comprimento, double offset);
 // Runs that statement without storing it and appends it to the program.
 void escreverPontoEntrada(const Elemento& ponto, int32_t perfil, double comprimento, double offset);
+// An entry-point statement with its point (the second argument) replaced by
+// `ponto`, the rest kept as written. A point written in parentheses holds a
+// comma of its own: the argument runs to its closing parenthesis. Without
+// `resto` the statement ends with the new point.
+std::string reescreverPontoEntrada(const std::string& texto, const std::string& ponto, bool resto = true);
 
 // Lead kinds.
 inline constexpr int32_t entradaArco = 1;      // line, quarter arc; quarter arc out

@@ -28,11 +28,139 @@ void mover(ListaContornosCorte& l, int32_t j, int32_t i) {
     std::rotate(c.begin() + i, c.begin() + j, c.begin() + j + 1);
 }
 
+// The unplaced contours of one level among positions primeiro..ultimo, for
+// the nearest-first choice, in a uniform grid of their centres: a choice
+// looks at the cells round the current point, ring by ring, and stops once no
+// contour beyond the rings seen can be as near as the best one found. Its
+// answer is the linear scan's: the least distance, computed alike, and of
+// equal distances the lowest position.
+class GradeMaisProximo {
+public:
+    GradeMaisProximo(const ListaContornosCorte& l, int32_t primeiro, int32_t ultimo, int32_t nivel)
+        : primeiro_(primeiro), idEm_(static_cast<size_t>(ultimo - primeiro + 1), -1) {
+        double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+        for (int32_t i = primeiro; i <= ultimo; ++i) {
+            const ContornoCorte& c = l.contornos[static_cast<size_t>(i)];
+            // A centre that is not a finite number is never the nearest.
+            if (c.nivel != nivel || c.colocado || !std::isfinite(c.centro.x) || !std::isfinite(c.centro.y)) continue;
+            if (centros_.empty()) xMin = xMax = c.centro.x, yMin = yMax = c.centro.y;
+            xMin = std::min(xMin, c.centro.x), xMax = std::max(xMax, c.centro.x);
+            yMin = std::min(yMin, c.centro.y), yMax = std::max(yMax, c.centro.y);
+            idEm_[static_cast<size_t>(i - primeiro)] = static_cast<int32_t>(centros_.size());
+            centros_.push_back(c.centro);
+            posicao_.push_back(i);
+        }
+        const double n = static_cast<double>(std::max<size_t>(centros_.size(), 1));
+        lado_ = std::max({std::sqrt((xMax - xMin) * (yMax - yMin) / n), (xMax - xMin) / n, (yMax - yMin) / n});
+        // The cell side keeps the cells at most about three per centre.
+        // Centres spread beyond what a grid can hold (the side overflows) are
+        // all looked at every time, as the scan would.
+        if (!std::isfinite(lado_) || !std::isfinite(xMax - xMin) || !std::isfinite(yMax - yMin)) unica_ = true;
+        if (!(lado_ > 0)) lado_ = 1;
+        if (!unica_) {
+            x0_ = xMin, y0_ = yMin;
+            nx_ = static_cast<int64_t>((xMax - xMin) / lado_) + 1;
+            ny_ = static_cast<int64_t>((yMax - yMin) / lado_) + 1;
+        }
+        celulas_.assign(static_cast<size_t>(nx_ * ny_), {});
+        for (int32_t k = 0; k < static_cast<int32_t>(centros_.size()); ++k)
+            celulas_[static_cast<size_t>(celula(centros_[static_cast<size_t>(k)]))].push_back(k);
+    }
+
+    // The position of the nearest contour nearer than 999999, or 0.
+    int32_t escolher(const Elemento& atual) const {
+        double melhor = 999999;
+        int32_t escolhido = 0;
+        auto olhar = [&](const std::vector<int32_t>& lista) {
+            for (const int32_t k : lista) {
+                const Vetor& c = centros_[static_cast<size_t>(k)];
+                const double d = std::hypot(c.x - atual.x, c.y - atual.y);
+                const int32_t i = posicao_[static_cast<size_t>(k)];
+                if (d < melhor || (d == melhor && escolhido != 0 && i < escolhido)) melhor = d, escolhido = i;
+            }
+        };
+        const double fx = std::floor((atual.x - x0_) / lado_), fy = std::floor((atual.y - y0_) / lado_);
+        if (unica_ || !(std::fabs(fx) < 1e15) || !(std::fabs(fy) < 1e15)) {
+            for (const auto& lista : celulas_) olhar(lista);
+            return escolhido;
+        }
+        const int64_t cx = static_cast<int64_t>(fx), cy = static_cast<int64_t>(fy);
+        // The rings before the first one that meets the grid are empty.
+        const int64_t primeiroAnel = std::max({cx - (nx_ - 1), -cx, cy - (ny_ - 1), -cy, int64_t{0}});
+        const int64_t ultimoAnel = std::max({cx, nx_ - 1 - cx, cy, ny_ - 1 - cy, int64_t{0}});
+        for (int64_t r = primeiroAnel; r <= ultimoAnel; ++r) {
+            for (int64_t y = std::max(cy - r, int64_t{0}); y <= std::min(cy + r, ny_ - 1); ++y) {
+                if (y == cy - r || y == cy + r) {
+                    for (int64_t x = std::max(cx - r, int64_t{0}); x <= std::min(cx + r, nx_ - 1); ++x)
+                        olhar(celulas_[static_cast<size_t>(y * nx_ + x)]);
+                    continue;
+                }
+                if (cx - r >= 0 && cx - r < nx_) olhar(celulas_[static_cast<size_t>(y * nx_ + cx - r)]);
+                if (r > 0 && cx + r >= 0 && cx + r < nx_) olhar(celulas_[static_cast<size_t>(y * nx_ + cx + r)]);
+            }
+            // A centre beyond ring r lies more than r cell sides away; the
+            // margin keeps within reach a tie that rounding could hide.
+            if (melhor * (1 + 1e-9) + 1e-9 < static_cast<double>(r) * lado_) break;
+        }
+        return escolhido;
+    }
+
+    // The entries at positions i and j exchange places; the one now at i is
+    // placed and leaves the grid.
+    void trocarEColocar(int32_t i, int32_t j) {
+        int32_t& a = idEm_[static_cast<size_t>(i - primeiro_)];
+        int32_t& b = idEm_[static_cast<size_t>(j - primeiro_)];
+        std::swap(a, b);
+        if (b >= 0) posicao_[static_cast<size_t>(b)] = j;
+        if (a < 0) return;
+        auto& lista = celulas_[static_cast<size_t>(celula(centros_[static_cast<size_t>(a)]))];
+        lista.erase(std::find(lista.begin(), lista.end(), a));
+        a = -1;
+    }
+
+private:
+    int64_t celula(const Vetor& c) const {
+        if (unica_) return 0;
+        const int64_t cx = std::clamp<int64_t>(static_cast<int64_t>((c.x - x0_) / lado_), 0, nx_ - 1);
+        const int64_t cy = std::clamp<int64_t>(static_cast<int64_t>((c.y - y0_) / lado_), 0, ny_ - 1);
+        return cy * nx_ + cx;
+    }
+
+    int32_t primeiro_;
+    std::vector<int32_t> idEm_;     // the grid's entry at each position, or -1
+    std::vector<Vetor> centros_;    // by entry
+    std::vector<int32_t> posicao_;  // by entry: its position in the list
+    std::vector<std::vector<int32_t>> celulas_;
+    double x0_ = 0, y0_ = 0, lado_ = 1;
+    int64_t nx_ = 1, ny_ = 1;
+    bool unica_ = false;
+};
+
 void porDistancia(ListaContornosCorte& l, Elemento& atual, double estrategia, int32_t& primeiro, int32_t ultimo,
                   int32_t menor, int32_t maior) {
     if (!(estrategia == ordemMaisProximo || estrategia == ordemMaisDistante || (estrategia > 0 && estrategia < ordemNenhuma)))
         return;
     int32_t p = primeiro;
+    if (estrategia == ordemMaisProximo) {
+        for (int32_t nivel = maior; nivel >= menor && p <= ultimo; --nivel) {
+            GradeMaisProximo grade(l, p, ultimo, nivel);
+            while (p <= ultimo) {
+                const int32_t escolhido = grade.escolher(atual);
+                if (escolhido == 0) {
+                    primeiro = p;
+                    break;
+                }
+                grade.trocarEColocar(p, escolhido);
+                std::swap(l.contornos[static_cast<size_t>(escolhido)], l.contornos[static_cast<size_t>(p)]);
+                ContornoCorte& c = l.contornos[static_cast<size_t>(p)];
+                atual.x = c.centro.x;
+                atual.y = c.centro.y;
+                c.colocado = true;
+                ++p;
+            }
+        }
+        return;
+    }
     for (int32_t nivel = maior; nivel >= menor && p <= ultimo;) {
         int32_t escolhido = 0;
         double melhor = estrategia == ordemMaisDistante ? 0 : 999999;

@@ -631,6 +631,8 @@ TEST_F(AbaTecnologiaTeste, TheExampleMachinesOfAFirstStartGiveASheetAndATool) {
     janelaTramela().arquivoClick("r1");
     EXPECT_TRUE(roteiro::vazio());
     for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+    // After the sheet and the tool no pick waits: the program is the user's.
+    EXPECT_TRUE(mostrados("selecao").empty());
     std::vector<std::string> linhas;
     for (const std::string& linha : linhasDe(lerArquivo(plataforma::caminhoNativo(frmFiles().nomePROG))))
         if (!linha.empty()) linhas.push_back(linha);

@@ -19,6 +19,8 @@
 #include "model/angulos.h"
 #include "model/documento.h"
 #include "platform/painel_parametros.h"
+#include "model/parametros_sistema.h"
+#include "windows/view/previa_forma.h"
 
 namespace {
 
@@ -79,7 +81,7 @@ double varredura(const Elemento& e) {
 }
 // Area enclosed (absolute) and length of a closed profile: the shoelace sum
 // of the chords plus each arc's circular segment.
-double areaDe(const Perfil& p) {
+double areaComSinal(const Perfil& p) {
     double area = 0;
     for (int32_t i = 0; i < p.numElementos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
@@ -90,8 +92,9 @@ double areaDe(const Perfil& p) {
         const double v = varredura(e);
         area += e.raio * e.raio / 2 * (v - std::sin(v));
     }
-    return std::fabs(area);
+    return area;
 }
+double areaDe(const Perfil& p) { return std::fabs(areaComSinal(p)); }
 double perimetroDe(const Perfil& p) {
     double soma = 0;
     for (int32_t i = 0; i < p.numElementos; ++i) {
@@ -227,6 +230,8 @@ TEST_F(MenuFormasTeste, EveryStandardShapeKeyStoresItsStatementAndBuildsTheProfi
         roteiro::acrescentar({"parametros", 0, "", [&caso] {
                                   plataforma::PainelParametros& p = painelParametros();
                                   for (const auto& [linha, texto] : caso.celulas) p.digitar(linha, texto);
+                                  if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                      p.salvarPng(std::string(pasta) + "/forma_" + caso.chave + ".png");
                                   p.pressionarOk();
                               }});
         // A placed shape asks for the next one until a pick is cancelled.
@@ -353,6 +358,178 @@ TEST_F(MenuFormasTeste, LinkJoinsTheListedProfilesAndFollowsTheCancelSwitch) {
     EXPECT_EQ(linhasDoPrograma().back(), "PF2, PFC, PF32,PF33");
     EXPECT_TRUE(existePerfil(2));
     EXPECT_TRUE(existePerfil(32));
+}
+
+// While the second pick of a placed shape waits, the shape from the first
+// pick to the cursor follows the cursor: the preview built at the cursor is
+// the shape the dialog then offers (measured by the same formulas), it is
+// drawn in the selection colour, and it goes when the pick ends.
+TEST_F(MenuFormasTeste, ThePlacedShapeFollowsTheCursorUntilThePick) {
+    using Evento = plataforma::SuperficieImagem::EventoMouse;
+    const double pi = piSistema;
+    struct Caso {
+        const char* chave;
+        double x, y;  // the cursor, the first pick being P1 (10, 20)
+        // The area from the cursor's offset (w along, h across).
+        std::function<double(double w, double h)> area;
+        double xBorda, yBorda;  // a point of the outline
+    };
+    const Caso casos[] = {
+        {"r1", 40, 60, [](double w, double h) { return w * h; }, 25, 20},
+        {"r14", 40, 60, [](double w, double h) { return 4 * w * h; }, 10, -20},
+        {"r2", 40, 60, [pi](double w, double) { return pi * w * w + 0.00008 * 2 * w; }, 40, 20},
+        // Taller than long: the straight part along the height.
+        {"r3", 40, 60, [pi](double w, double h) { return 2 * w * 2 * (h - w) + pi * w * w; }, 40, 20},
+        // A polygon of 64 sides inscribed in the ellipse.
+        {"r4", 40, 60, [pi](double w, double h) { return 32 * w * h * std::sin(2 * pi / 64); }, 40, 20},
+        // Circle of radius 2h, a slot 2h wide from its edge to the cursor.
+        {"r6", 70, 25,
+         [pi](double w, double h) {
+             const double r = 2 * h, m = h;
+             const double comum = m * std::sqrt(r * r - m * m) + r * r * std::asin(m / r);
+             return pi * r * r + w * 2 * m - comum;
+         },
+         70, 20},
+        {"r7", 40, 60,
+         [pi](double w, double h) {
+             const double r = std::hypot(w, h);
+             return pi * r * r - calota(r, w);
+         },
+         10, 20 - 50},
+        {"r8", 40, 60,
+         [pi](double w, double h) {
+             const double r = std::hypot(w, h);
+             return pi * r * r - 2 * calota(r, w);
+         },
+         10, 20 - 50},
+        {"r9", 40, 60,
+         [pi](double w, double h) {
+             const double r = std::hypot(w, h);
+             return std::atan2(h, w) * (3 * r / 4) * (r / 2) + pi * r * r / 16;
+         },
+         10 + 50, 20},
+        {"r10", 40, 60, [](double w, double h) { return 2 * w * h / 4 + w / 4 * h / 2; }, 25, 20},
+        {"r11", 40, 60, [](double w, double h) { return w * h / 4 + w / 4 * 3 * h / 4; }, 10, 60},
+        {"r12", 40, 60, [](double w, double h) { return w * h / 4 + w / 4 * 3 * h / 4; }, 25, 20},
+    };
+    JanelaTramela& j = abrir();
+    // The whole of every shape in sight.
+    vistas[0].centroX = 30;
+    vistas[0].centroY = 20;
+    vistas[0].altura = static_cast<float>(0.3 * vistas[0].alturaPixels);
+    redesenhar();
+    const int32_t cor = parametrosSistema.coresSistema[8];
+    plataforma::BarraFerramentas& barra = j.tb(3);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.chave);
+        roteiro::limpar();
+        responderComoUsuario();
+        passoCliqueNoEsboco(j, 10, 20);
+        double area = -1, esperada = 0;
+        bool desenhada = false, ativa = false;
+        roteiro::acrescentar({"selecao", 0, "", [&] {
+                                  plataforma::SuperficieImagem& sup = j.janela.superficie();
+                                  sup.simularMouse(Evento::mover, 0, 0, converterXParaTela(caso.x),
+                                                   converterYParaTela(caso.y));
+                                  // The shape goes to where the cursor stands (a pixel's world point).
+                                  esperada = caso.area(cursorElementos[0].x - 10, cursorElementos[0].y - 20);
+                                  ativa = previaAtiva != 0;
+                                  area = areaDe(perfilEmDefinicao);
+                                  // The sketch's image is made again when the snap bar takes the group bar's place.
+                                  desenhada = corPerto(*j.superficieEsboco(), caso.xBorda, caso.yBorda, cor, 2);
+                                  if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                      j.janela.gravarCaptura(std::string(pasta) + "/previa_" + caso.chave + ".png");
+                                  clicarNoEsboco(j, caso.x, caso.y);
+                              }});
+        roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+        roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+        barra.definirVisivel(true);
+        barra.clicar(barra.indice(caso.chave));
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_TRUE(ativa);
+        EXPECT_NEAR(area, esperada, 1e-6 * esperada);
+        EXPECT_TRUE(desenhada);
+        // The placement over, nothing of it stays.
+        EXPECT_EQ(previaAtiva, 0);
+        EXPECT_FALSE(corPerto(*j.superficieEsboco(), caso.xBorda, caso.yBorda, cor, 2));
+    }
+}
+
+// The profile commands that pick profiles on the sketch: Invert turns the
+// picked profile round, Offset goes outwards or inwards by the side of the
+// click, and addition, subtraction and intersection combine the picked
+// profiles in their place. Two 20 by 10 rectangles overlap by 10 by 5.
+TEST_F(MenuFormasTeste, PickedProfilesAreInvertedOffsetAndCombined) {
+    const std::string retangulos =
+        "P1, X0, Y0\r\nP2, X10, Y5\r\nPF21, PFRET, B20, H10, A0, P1\r\nPF22, PFRET, B20, H10, A0, P2\r\n";
+    const double pi = piSistema;
+    struct Caso {
+        int grupo;
+        const char* chave;
+        std::vector<std::pair<int, std::string>> celulas;  // the dialog, when the command has one
+        std::vector<std::pair<double, double>> cliques;
+        std::vector<std::string> linhas;  // stored, in order
+        std::function<void()> verificar;
+    };
+    const Caso casos[] = {
+        {2, "r6", {}, {{5, 0}}, {"INV, PF21"},
+         [] { EXPECT_NEAR(areaComSinal(perfil(21)), -200, 1e-6); }},
+        // Outside the bottom edge, then inside it: the typed sign does not count.
+        {2, "r3", {{0, "-2"}}, {{5, -0.4}, {5, 0.4}}, {"PF1, OFF2, PF21", "PF2, OFF-2, PF21"},
+         [pi] {
+             // Rounded outer corners of radius 2, made within the offset's own tolerance.
+             EXPECT_NEAR(areaDe(perfil(1)), 24 * 14 - (4 - pi) * 4, 1e-2);
+             EXPECT_NEAR(areaDe(perfil(2)), 16 * 6, 1e-6);
+         }},
+        {5, "r1", {}, {{5, 0}, {25, 15}}, {"PF21, SUM, PF21, PF22, DEL"},
+         [] {
+             EXPECT_NEAR(areaDe(perfil(21)), 350, 1e-6);
+             EXPECT_FALSE(existePerfil(22));
+         }},
+        {5, "r3", {}, {{5, 0}, {25, 15}}, {"PF21, SUM, PF21, -PF22, DEL"},
+         [] { EXPECT_NEAR(areaDe(perfil(21)), 150, 1e-6); }},
+        {5, "r5", {}, {{5, 0}, {25, 15}}, {"PF21, SUM, -PF21, -PF22, DEL"},
+         [] { EXPECT_NEAR(areaDe(perfil(21)), 50, 1e-6); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.chave) + " of bar " + std::to_string(caso.grupo));
+        JanelaTramela& j = iniciar(escreverPrograma("perfis.kvc", retangulos));
+        ajustarVistaDeTeste(15, 7);
+        const size_t antes = linhasDoPrograma().size();
+        roteiro::limpar();
+        responderComoUsuario();
+        if (caso.grupo == 2 && std::string(caso.chave) == "r3")
+            roteiro::acrescentar({"parametros", 0, "", [&caso] {
+                                      for (const auto& [linha, texto] : caso.celulas) painelParametros().digitar(linha, texto);
+                                      painelParametros().pressionarOk();
+                                  }});
+        // Each profile picked through the tree while the pick waits, the
+        // cursor standing at the click's place on the sketch.
+        for (const auto& [x, y] : caso.cliques)
+            roteiro::acrescentar({"selecao", 0, "", [&j, x = x, y = y] {
+                                      using Evento = plataforma::SuperficieImagem::EventoMouse;
+                                      j.janela.superficie().simularMouse(Evento::mover, 0, 0, converterXParaTela(x),
+                                                                         converterYParaTela(y));
+                                      plataforma::Arvore& arvore = tramela().TreeView1;
+                                      const std::string no = x < 10 ? "PF21" : "PF22";
+                                      j.janela.arvore().clicarNo(arvore.localizar(no));
+                                  }});
+        roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+        plataforma::BarraFerramentas& barra = j.tb(caso.grupo);
+        barra.definirVisivel(true);
+        barra.clicar(barra.indice(caso.chave));
+        EXPECT_TRUE(roteiro::vazio());
+        for (const auto& r : roteiro::registros()) EXPECT_NE(r.tipo, "caixa") << r.texto;
+        const std::vector<std::string> linhas = linhasDoPrograma();
+        EXPECT_EQ(linhas.size(), antes + caso.linhas.size());
+        if (linhas.size() != antes + caso.linhas.size()) {
+            encerrarJanela();
+            continue;
+        }
+        EXPECT_EQ(std::vector<std::string>(linhas.begin() + static_cast<long>(antes), linhas.end()), caso.linhas);
+        caso.verificar();
+        encerrarJanela();
+    }
 }
 
 }  // namespace

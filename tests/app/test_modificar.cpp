@@ -12,6 +12,8 @@
 #include "app/janela_teste.h"
 #include "windows/editor/texto_programa.h"
 #include "statements/geometry/entrada_pontos.h"
+#include "statements/nesting/aplicacao.h"
+#include "model/parametros_sistema.h"
 #include "model/documento.h"
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
@@ -560,6 +562,65 @@ TEST_F(ModificarTeste, ApplyGeometryStoresOneRepetitionPerConfirmation) {
         }
         encerrarJanela();
     }
+}
+
+// Apply geometry with no application point: the objects, turned by the
+// panel's angle, hang on the cursor by their centre while the point is
+// picked, and the statement takes the picked point. The rectangle (0, 0) to
+// (20, 10) turned a quarter about its centre is 10 wide and 20 high.
+TEST_F(ModificarTeste, ApplyGeometryHangsTheObjectsOnTheCursor) {
+    JanelaTramela& j = abrir("P1 = X0, Y0\r\nP2 = X50, Y20\r\nPF1, PFRET, B20, H10, P1\r\n");
+    roteiro::limpar();
+    const std::vector<std::string> antes = textos();
+    roteiro::acrescentar({"parametros", 0, "", [] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              p.clicar(0);
+                              p.digitar(3, "90");
+                              p.pressionarOk();
+                          }});
+    passoClique(j, 10, 0);
+    roteiro::acrescentar({"escolha", 2, "", nullptr});
+    passoEsc(j);
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    bool desenhado = false, fundoAntes = false;
+    roteiro::acrescentar({"selecao", 0, "", [&] {
+                              plataforma::SuperficieRaster& s = *j.superficieEsboco();
+                              const int32_t cor = parametrosSistema.coresSistema[8];
+                              fundoAntes = !corPerto(s, 25, 20, cor, 1);
+                              using Evento = plataforma::SuperficieImagem::EventoMouse;
+                              j.janela.superficie().simularMouse(Evento::mover, 0, 0, converterXParaTela(30),
+                                                                 converterYParaTela(20));
+                              x1 = perfilEmMovimento.xMin, x2 = perfilEmMovimento.xMax;
+                              y1 = perfilEmMovimento.yMin, y2 = perfilEmMovimento.yMax;
+                              // Its left side, x = 25, is drawn where the cursor took it.
+                              desenhado = corPerto(s, 25, 20, cor, 1);
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  j.janela.gravarCaptura(std::string(pasta) + "/aplicar_no_cursor.png");
+                              clicarNoEsboco(j, 50, 20);
+                          }});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+    botao(j, "r10");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(caixas().empty()) << caixas().front();
+    EXPECT_EQ(copiaMovelAtiva, 0);
+    EXPECT_EQ(perfilEmMovimento.numElementos, 0);
+    // About the cursor at (30, 20), to the pixel.
+    EXPECT_NEAR(x1, 25, 0.1);
+    EXPECT_NEAR(x2, 35, 0.1);
+    EXPECT_NEAR(y1, 10, 0.1);
+    EXPECT_NEAR(y2, 30, 0.1);
+    EXPECT_TRUE(fundoAntes);
+    EXPECT_TRUE(desenhado);
+    std::vector<std::string> esperadas = antes;
+    esperadas.push_back("NEST, (10, 5), P2, A90, PF1");
+    EXPECT_EQ(textos(), esperadas);
+    // The copy: turned a quarter about its centre, brought to P2.
+    const Documento& d = documentoAtual;
+    ASSERT_EQ(d.numPerfis, 2);
+    EXPECT_NEAR(d.tabelaPerfis[2].xMin, 45, 1e-9);
+    EXPECT_NEAR(d.tabelaPerfis[2].xMax, 55, 1e-9);
+    EXPECT_NEAR(d.tabelaPerfis[2].yMin, 10, 1e-9);
+    EXPECT_NEAR(d.tabelaPerfis[2].yMax, 30, 1e-9);
 }
 
 // A tool that is not built says so in a box and stores nothing.

@@ -317,7 +317,8 @@ TEST_F(UsoJanelaTeste, ANewHatchShowsAtOnceAndGoesWithItsLayer) {
 
 namespace {
 
-// Dimensions, 2 Points, on a real drawing (the bracket example): two corner
+// Dimensions, 2 Points, on a real drawing (the bracket example): a first
+// click that misses every point only beeps and the tool waits on; two corner
 // points and the placement click store the dimension statement.
 TEST_F(UsoJanelaTeste, TwoPointsDimensionIsStoredOnARealDrawing) {
     JanelaTramela& j = iniciar(copiaDoExemplo("bracket.kvc"));
@@ -326,6 +327,7 @@ TEST_F(UsoJanelaTeste, TwoPointsDimensionIsStoredOnARealDrawing) {
     const size_t antes = linhasDoPrograma().size();
     roteiro::limpar();
     responderComoUsuario();
+    passoCliqueNoEsboco(j, 60, 60);  // inside the bracket's corner, on nothing
     passoCliqueNoEsboco(j, 0, 90);
     passoCliqueNoEsboco(j, 30, 90);
     passoCliqueNoEsboco(j, 15, 100);
@@ -338,6 +340,7 @@ TEST_F(UsoJanelaTeste, TwoPointsDimensionIsStoredOnARealDrawing) {
     EXPECT_EQ(linhas.back().rfind("DIM1, PP", 0), 0u) << linhas.back();
     EXPECT_EQ(documentoAtual.numCotas, 1);
     for (const auto& c : caixasMostradas()) ADD_FAILURE() << c;
+    EXPECT_EQ(filhos("d"), std::vector<std::string>{"DIM1"});
 }
 
 }  // namespace

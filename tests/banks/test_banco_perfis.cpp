@@ -3,7 +3,9 @@
 // bank statement through the interpreter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <cstring>
 #include <limits>
 
@@ -11,6 +13,7 @@
 #include "model/documento.h"
 #include "statements/nesting/banco_perfis.h"
 #include "support/sistema_teste.h"
+#include "texts/texto.h"
 
 namespace {
 
@@ -457,3 +460,54 @@ TEST_F(Inclusao, TheNestingBankHoldsOnePartPerEntryAboutItsCentre) {
 }
 
 }  // namespace
+
+// Look-up by name in a bank slot, against a plain reading of the list (blanks
+// and case ignored, the first entry of a name wins), through every change of
+// the list: names written in place, entries renamed, deleted and added, the
+// whole list replaced.
+TEST_F(Bancos, LookUpByNameFollowsEveryChangeOfTheList) {
+    BancoPerfis& slot = slotDoBanco(bancoSobras);
+    tipoDeBanco = bancoSobras;
+    slot.nomeArquivo = "nomes.blk";
+    auto porLeitura = [&slot](const std::string& nome) {
+        std::string procurado = aparar(nome);
+        std::transform(procurado.begin(), procurado.end(), procurado.begin(), ::toupper);
+        for (int32_t i = 0; i < slot.numEntradas; ++i) {
+            std::string s = aparar(slot.nomes[static_cast<size_t>(i)]);
+            std::transform(s.begin(), s.end(), s.begin(), ::toupper);
+            if (s == procurado) return i;
+        }
+        return -1;
+    };
+    const std::vector<std::string> perguntas = {"a1", " A1 ", "B2", "b3", "C", "dup", "novo", "zz", "", "A2"};
+    auto conferir = [&](const char* passo) {
+        SCOPED_TRACE(passo);
+        for (const std::string& p : perguntas) EXPECT_EQ(procurarNomeNaLista(p, slot), porLeitura(p)) << p;
+    };
+    slot.numEntradas = 0;
+    slot.nomes.assign(1, std::string(64, ' '));
+    slot.perfis.assign(1, Perfil{});
+    for (const char* nome : {"A1", "b2", "Dup", "B3", "DUP", "c"}) {
+        slot.nomes.insert(slot.nomes.end() - 1, ajustarNomeBanco(nome));
+        slot.perfis.insert(slot.perfis.end() - 1, Perfil{});
+        ++slot.numEntradas;
+    }
+    conferir("filled");
+    EXPECT_EQ(procurarNomeNaLista("dup", slot), 2);
+    slot.nomes[0] = ajustarNomeBanco("A2");  // in place, behind the routines' back
+    conferir("written in place");
+    ASSERT_TRUE(renomearEntradaDoSlot(5, "novo", slot));
+    conferir("renamed");
+    ASSERT_TRUE(excluirEntradaDoSlot(2, slot));
+    conferir("deleted");
+    EXPECT_EQ(procurarNomeNaLista("DUP", slot), 3);
+    --slot.numEntradas;  // the last entry no longer counts
+    conferir("count lowered");
+    slot.nomes = {ajustarNomeBanco("zz"), ajustarNomeBanco("C"), std::string(64, ' ')};
+    slot.perfis.assign(3, Perfil{});
+    slot.numEntradas = 2;
+    conferir("replaced");
+    // A slot that is not one of the bank slots is read the same way.
+    const BancoPerfis copia = slot;
+    EXPECT_EQ(procurarNomeNaLista("c", copia), 1);
+}

@@ -126,6 +126,21 @@ TEST_F(Aplicacao, PlacedCopyMovesScalesTurnsAndDisplaces) {
     EXPECT_FALSE(existePerfil(6));
 }
 
+// An offset composite: each profile replaced by its parallel, still
+// labelled by its source. The 20 x 10 rectangle at the origin offset by 2
+// spans (-2, -2) to (22, 12), its corners rounded with radius 2.0001.
+TEST_F(Aplicacao, CompositeOfOffsetProfiles) {
+    programa({"P1 = X0, Y0", "PF1, PFRET, B20, H10, P1"});
+    Perfil c;
+    lerOpcoesAplicarPerfil(c, Elemento{}, analisada("NEST, P1, SCA1, PF1"), 2);
+    ASSERT_GT(c.numElementos, 4);
+    for (int32_t i = 0; i < c.numElementos; ++i) EXPECT_EQ(c.elementos[static_cast<size_t>(i)].nome, "PF1") << i;
+    EXPECT_NEAR(c.xMin, -2, 1e-3);
+    EXPECT_NEAR(c.yMin, -2, 1e-3);
+    EXPECT_NEAR(c.xMax, 22, 1e-3);
+    EXPECT_NEAR(c.yMax, 12, 1e-3);
+}
+
 // The composite: objects after the first option only, labelled by their
 // source, with the profile's order value and its auxiliaries at the same
 // index labelled by its flags; moved by the reference, scaled and mirrored.
@@ -210,6 +225,13 @@ TEST_F(Aplicacao, AppliedGeometryAboutTheCentreWithItsParameters) {
     EXPECT_NEAR(perfilEmMovimento.yMax, 20, 1e-9);
     esvaziarGeometriaAplicada();
     EXPECT_EQ(perfilEmMovimento.numElementos, 0);
+    // A profile named negative hangs as it is stored (counter-clockwise),
+    // and the object list keeps it as written.
+    prepararGeometriaAplicada("NEST, P1, SCA1, -PF1");
+    EXPECT_EQ(estadoAplicacao.perfilAplicado.nome, "-PF1");
+    Perfil so = perfilDe(estadoAplicacao.perfilAplicado.elementos);
+    so.numElementos = 4;
+    EXPECT_NEAR(areaExata(so), 200, 1e-9);
 }
 
 // DEL, APL n deletes every profile of placement n although each deletion

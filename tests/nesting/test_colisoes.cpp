@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "model/documento.h"
 #include "statements/nesting/colisoes.h"
@@ -239,3 +241,102 @@ TEST_F(Colisoes, ZValuesAreCopiedByMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rule of the placing test written out plainly: every polygon point of
+// the part against the sheet's area and every part not named in the list
+// (",KEY," with the key's blanks left out), then every point of those whose
+// box meets the part's against the part; each point by the kernel's
+// point-in-part test.
+int32_t colisaoPelaRegra(const GeometriaPeca& g, const GeometriaPeca& chapa, const std::vector<const GeometriaPeca*>& outras,
+                         const std::string& lista) {
+    auto semBrancos = [](std::string s) {
+        s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t'; }), s.end());
+        return s;
+    };
+    const std::string exclusao = "," + semBrancos(lista) + ",";
+    auto excluida = [&](const GeometriaPeca& o) {
+        for (int32_t c = 1; c <= o.numPerfis; ++c)
+            if (exclusao.find("," + semBrancos(o.perfis[static_cast<size_t>(c)].chave) + ",") != std::string::npos)
+                return true;
+        return false;
+    };
+    auto pontos = [](const GeometriaPeca& o) {
+        std::vector<Elemento> r;
+        for (int32_t c = 1; c <= o.numPerfis && c < static_cast<int32_t>(o.poligonos.size()); ++c)
+            for (const auto& q : o.poligonos[static_cast<size_t>(c)].pontos) {
+                Elemento p;
+                p.tipo = tipoPonto;
+                p.x = q[0], p.y = q[1];
+                r.push_back(p);
+            }
+        return r;
+    };
+    if (g.xMin < chapa.xMin || g.xMax > chapa.xMax || g.yMin < chapa.yMin || g.yMax > chapa.yMax) return 1;
+    std::vector<const GeometriaPeca*> areas = {&chapa};
+    for (const GeometriaPeca* o : outras)
+        if (!excluida(*o)) areas.push_back(o);
+    for (const Elemento& p : pontos(g))
+        for (const GeometriaPeca* a : areas)
+            if (testarPontoDentroDaPeca(p, *a, "")) return 1;
+    for (const GeometriaPeca* a : areas) {
+        if (g.xMax < a->xMin || a->xMax < g.xMin || g.yMax < a->yMin || a->yMax < g.yMin) continue;
+        for (const Elemento& p : pontos(*a))
+            if (testarPontoDentroDaPeca(p, g, "")) return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// A sheet full of placements and part statements (rectangles, some with a
+// hole, one with a key holding a blank), the part swept across it in small
+// steps that land on edges, corners, holes and gaps, with and without the
+// moved placement's profiles left out: the answer is the rule's every time.
+TEST_F(Colisoes, PlacingTestFollowsTheRuleAcrossACrowdedSheet) {
+    contornosChapa = {perfilRetangulo({-5, -5, 125, 65}, "t1"), perfilRetangulo({0, 0, 120, 60}, "", 0, true)};
+    numContornosChapa = 2;
+    Documento& d = documentoAtual;
+    std::vector<const GeometriaPeca*> outras;
+    d.pecasEncaixadas.resize(1);
+    int32_t chave = 10;
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const double x = 4 + 22.0 * i, y = 4 + 18.0 * j;
+            GeometriaPeca g = (i + j) % 2 == 0 ? pecaDe({{x, y, x + 16, y + 12}, {x + 4, y + 3, x + 12, y + 9}})
+                                               : pecaDe({{x, y, x + 16, y + 12}});
+            for (int32_t c = 1; c <= g.numPerfis; ++c) g.perfis[static_cast<size_t>(c)].chave = "PF" + std::to_string(chave++);
+            if (i == 2 && j == 1) g.perfis[1].chave = "PF 99";
+            d.pecasEncaixadas.push_back(g);
+        }
+    d.numEncaixes = static_cast<int32_t>(d.pecasEncaixadas.size()) - 1;
+    d.geometriasPecas = {GeometriaPeca{}, pecaDe({{100, 40, 118, 58}})};
+    d.geometriasPecas[1].perfis[1].chave = "PF200";
+    d.numGeometriasPecas = 1;
+    for (int32_t i = 1; i <= d.numEncaixes; ++i) outras.push_back(&d.pecasEncaixadas[static_cast<size_t>(i)]);
+    outras.push_back(&d.geometriasPecas[1]);
+    const GeometriaPeca chapa = geometriaDaChapa();
+    int32_t colisoes = 0, livres = 0;
+    for (const std::string lista : {"", "PF10,PF11", "PF99", "PF200"}) {
+        listaPerfisEncaixe = lista;
+        for (const bool comFuro : {false, true}) {
+            pecaEncaixeAtual = comFuro ? pecaDe({{0, 0, 6, 5}, {1, 1, 5, 4}}) : pecaDe({{0, 0, 6, 5}});
+            for (double x = -2; x <= 118; x += 1.5)
+                for (double y = -2; y <= 58; y += 2.5) {
+                    deslocarPecaEncaixe(pecaEncaixeAtual, x, y);
+                    const int32_t esperado = colisaoPelaRegra(pecaEncaixeAtual, chapa, outras, lista);
+                    ASSERT_EQ(testarColisaoEncaixe(true), esperado) << x << " " << y << " list " << lista;
+                    (esperado ? colisoes : livres)++;
+                }
+        }
+    }
+    EXPECT_GT(livres, 500);  // the sweep finds free places as well as collisions
+    EXPECT_GT(colisoes, 500);
+    // A part far bigger than the rest covers placements whole.
+    pecaEncaixeAtual = pecaDe({{0, 0, 60, 40}});
+    deslocarPecaEncaixe(pecaEncaixeAtual, 1, 1);
+    listaPerfisEncaixe.clear();
+    EXPECT_EQ(testarColisaoEncaixe(true), colisaoPelaRegra(pecaEncaixeAtual, chapa, outras, ""));
+    EXPECT_EQ(testarColisaoEncaixe(true), 1);
+}

@@ -286,3 +286,27 @@ TEST_F(PontosEntrada, StatementStoresAndChecksItsNumbers) {
 }
 
 }  // namespace
+
+// The move tool's rewrite of a statement: the point argument is replaced
+// whole, a parenthesised point with its own comma included, and the rest
+// stays as written, also an expression with parentheses after the point.
+TEST(ReescritaPontoEntrada, ReplacesOnlyThePointArgument) {
+    struct Caso {
+        const char* antes;
+        bool resto;
+        const char* depois;
+    };
+    const Caso casos[] = {
+        {"PE1, (12.5,-3), PF3, R2, OFFSET0.1", true, "PE1, (4,5), PF3, R2, OFFSET0.1"},
+        {"PE2, P14, PF3, R2, OFFSET0.1", true, "PE2, (4,5), PF3, R2, OFFSET0.1"},
+        {"PE3, P14, PF3, R(1+1), OFF(2)", true, "PE3, (4,5), PF3, R(1+1), OFF(2)"},
+        {"PE4,((1+2),3),PF1", true, "PE4, (4,5),PF1"},
+        {"PE5, P1", true, "PE5, (4,5)"},
+        {"PE6", true, "PE6, (4,5)"},
+        {"PE7, (1,2), PF3, R2", false, "PE7, (4,5)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.antes);
+        EXPECT_EQ(reescreverPontoEntrada(c.antes, "(4,5)", c.resto), c.depois);
+    }
+}

@@ -2,6 +2,7 @@
 // then the strategy, or each part finished before the next.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <utility>
@@ -195,5 +196,84 @@ TEST_F(OrdemCorte, ColumnsAndRowsFollowTheRuleOnScatteredParts) {
         for (size_t i : indices) nomeados.push_back(perfis[i]), c.push_back(colunas[i]), l.push_back(linhas[i]);
         EXPECT_EQ(ordenar(nomeados, ordemMenorX, false), ordemPorColunas(c, true)) << "round " << rodada;
         EXPECT_EQ(ordenar(nomeados, ordemMenorY, false), ordemPorColunas(l, false)) << "round " << rodada;
+    }
+}
+
+namespace {
+
+// Nearest first as the rule states it, on contours with their level: deepest
+// level first; within it, from the current point, the nearest contour at or
+// after the next place (of equal distances the first in the list) is swapped
+// into that place and becomes the current point.
+struct ContornoNivel {
+    int32_t perfil;
+    double x, y;
+    int32_t nivel;
+};
+
+std::vector<int32_t> ordemMaisProximoReferencia(std::vector<ContornoNivel> c, double x, double y) {
+    int32_t maior = 0, menor = 1 << 30;
+    for (const auto& r : c) maior = std::max(maior, r.nivel), menor = std::min(menor, r.nivel);
+    size_t p = 0;
+    for (int32_t nivel = maior; nivel >= menor && p < c.size();) {
+        size_t escolhido = c.size();
+        double melhor = 999999;
+        for (size_t i = p; i < c.size(); ++i) {
+            if (c[i].nivel != nivel) continue;
+            const double d = std::hypot(c[i].x - x, c[i].y - y);
+            if (d < melhor) melhor = d, escolhido = i;
+        }
+        if (escolhido == c.size()) {
+            --nivel;
+            continue;
+        }
+        std::swap(c[escolhido], c[p]);
+        x = c[p].x, y = c[p].y;
+        ++p;
+    }
+    std::vector<int32_t> ordem;
+    for (const auto& r : c) ordem.push_back(r.perfil);
+    return ordem;
+}
+
+}  // namespace
+
+// Squares on a coarse lattice (so that many distances tie exactly), some with
+// a hole, a few sharing one centre, named in a shuffled order, from starting
+// points inside, at the edge of and far outside the sheet: nearest first
+// gives the order of the rule, ties included.
+TEST_F(OrdemCorte, NearestFirstFollowsTheRuleOnLatticesWithTiesAndHoles) {
+    std::mt19937 gerador(11);
+    const std::vector<std::pair<double, double>> inicios = {{0, 0}, {137, 95}, {-5000, 40}, {60, 60}, {1e6, -1e6}};
+    for (int rodada = 0; rodada < 10; ++rodada) {
+        TearDown();
+        SetUp();
+        std::vector<ContornoNivel> referencia;
+        std::vector<int32_t> perfis;
+        int32_t n = 0;
+        const int colunas = 3 + static_cast<int>(gerador() % 15), linhas = 2 + static_cast<int>(gerador() % 9);
+        for (int i = 0; i < colunas; ++i)
+            for (int j = 0; j < linhas; ++j) {
+                if (gerador() % 5 == 0) continue;
+                const double x = 20.0 * i, y = 20.0 * j;
+                quadrado(++n, x, y, 16);
+                perfis.push_back(n);
+                referencia.push_back({n, x, y, 0});
+                if (gerador() % 3 == 0) {
+                    quadrado(++n, x, y, 6);  // a hole: one level deeper, same centre
+                    perfis.push_back(n);
+                    referencia.push_back({n, x, y, 1});
+                }
+            }
+        std::vector<size_t> indices(perfis.size());
+        for (size_t i = 0; i < indices.size(); ++i) indices[i] = i;
+        std::shuffle(indices.begin(), indices.end(), gerador);
+        std::vector<int32_t> nomeados;
+        std::vector<ContornoNivel> c;
+        for (size_t i : indices) nomeados.push_back(perfis[i]), c.push_back(referencia[i]);
+        const auto& inicio = inicios[static_cast<size_t>(rodada) % inicios.size()];
+        EXPECT_EQ(ordenar(nomeados, ordemMaisProximo, false, inicio.first, inicio.second),
+                  ordemMaisProximoReferencia(c, inicio.first, inicio.second))
+            << "round " << rodada;
     }
 }

@@ -15,6 +15,7 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/nucleo_projecoes.h"
 #include "language/interpretador.h"
+#include "platform/caixas.h"
 #include "model/documento.h"
 #include "texts/listas.h"
 #include "windows/view/ferramentas_vista.h"
@@ -31,9 +32,17 @@ constexpr int32_t mascaraRetas = 2;
 constexpr int32_t mascaraCirculos = 4;
 constexpr int32_t mascaraPerfis = 16;
 
-// One pick of the kinds in `mascara` in placement mode `modo`: 1 picked, 0 a
-// bare position, -1 cancelled.
-int32_t pedir(int32_t mascara, int32_t modo = 0) { return pedirSelecao(mascara, modo); }
+// One pick of the kinds in `mascara` in placement mode `modo`: 1 picked, -1
+// cancelled. A click where none of those kinds lies is a near miss: it beeps
+// and the request waits on, so that a miss never ends the tool unseen.
+int32_t pedir(int32_t mascara, int32_t modo = 0) {
+    for (;;) {
+        int32_t tipos = mascara, espera = modo;
+        const int32_t r = pedirSelecao(tipos, espera);
+        if (r != 0) return r;
+        plataforma::emitirBip();
+    }
+}
 
 // The picked element named by the pick's reference text.
 Elemento escolhido() {
@@ -83,7 +92,6 @@ void cotarDistanciaEntrePontos() {
             cotaAtual.elemento1 = p1;
             cotaAtual.texto = "#";
             r = pedir(mascaraPontos, 109);
-            if (r == 0) continue;
             if (r < 0) break;
             p2 = escolhido();
             if (p2.x == p1.x && p2.y == p1.y) continue;

@@ -25,6 +25,7 @@
 #include "texts/texto.h"
 #include "windows/view/caneta.h"
 #include "windows/view/ferramentas_vista.h"
+#include "windows/view/previa_forma.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
 #include "windows/view/zoom.h"
@@ -287,6 +288,10 @@ void JanelaTramela::tratarMouseMoveCroqui(int botaoMouse, int shift, double x, d
             posicionarCotaNoCursor(modo, shift);
             desenharCotaTemporaria(cotaAtual);
         }
+        // Geometry being applied hangs on the cursor by its reference point.
+        if (selecaoEmCurso != 0 && modo == 7) moverCopiaMovel(cursorElementos[0].x, cursorElementos[0].y);
+        // A standard shape being placed follows the cursor.
+        if (selecaoEmCurso != 0) seguirCursorComForma(modo, cursorElementos[0].x, cursorElementos[0].y);
         if (modoJanela != 0) {
             setarCursorOgl(shift);
             if (botaoMouse == 0 || (botaoMouse == 1 && estadoFerramenta == 2)) {

@@ -12,6 +12,7 @@
 #include "windows/app/barra_imagem.h"
 #include "windows/app/comando_alivio.h"
 #include "windows/app/comando_hachura.h"
+#include "windows/app/comandos_perfis.h"
 #include "windows/app/menu_formas.h"
 #include "windows/app/comandos_macro.h"
 #include "windows/app/ferramentas_esboco.h"
@@ -22,6 +23,7 @@
 #include "windows/app/cotas_janela.h"
 #include "windows/app/modificar_janela.h"
 #include "windows/app/multipla_escolha.h"
+#include "windows/app/pontos_entrada_janela.h"
 #include "windows/app/selecao_janela.h"
 #include "windows/app/visualizador_banco.h"
 #include "windows/app/tabela_comandos.h"
@@ -31,6 +33,7 @@
 #include "kernel/geometry/conjuntos.h"
 #include "kernel/geometry/formatacao.h"
 #include "statements/geometry/instrucoes_geometria.h"
+#include "statements/profiles/inversao.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "vocabulary/celulas_palavras.h"
 #include "windows/editor/execucao_programa.h"
@@ -674,9 +677,12 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
                 // operations read; the menu's check follows it.
                 if (const int item = itemMenuDaLinha("OPF", 8)) janela.definirMenuMarcado(item, barra.valor(botao));
                 soltar = false;
-            } else if (chave == "r10") {
-                const int cancelar = barra.indice("r8");
-                pedirParametrosCONCPF(cancelar != 0 && barra.valor(cancelar));
+            } else if (chave == "r10" || chave == "r1" || chave == "r3" || chave == "r5") {
+                // The originals go while "Cancel original profiles" is pressed.
+                const int i = barra.indice("r8");
+                const bool cancelar = i != 0 && barra.valor(i);
+                if (chave == "r10") pedirParametrosCONCPF(cancelar);
+                else combinarPerfisSelecionados(chave == "r1" ? 0 : chave == "r3" ? 1 : 2, cancelar);
                 redesenharEsboco();
             } else {
                 reportarErro(mensagemNaoHabilitada, dica, "", "", true);
@@ -700,15 +706,26 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             redesenharEsboco();
             break;
         case 2:
-            if (chave == "r10") mostrarBancoPerfis();
-            else if (chave == "r4") montarComandoPFALI();
-            else reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            if (chave == "r10") {
+                mostrarBancoPerfis();
+            } else if (chave == "r3") {
+                montarComandoPFOFF();
+                redesenharEsboco();
+            } else if (chave == "r4") {
+                montarComandoPFALI();
+            } else if (chave == "r6") {
+                inverterPerfisSelecionados();
+                redesenharEsboco();
+            } else {
+                reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            }
             break;
         case 14:
             if (chave == "r1") mostrarBancoChapas();
             else if (chave == "r4") mostrarBancoNesting();
             else if (chave == "r5") girarSobra(1);
             else if (chave == "r6") girarSobra(0);
+            else if (chave == "r7") moverPontosEntrada();
             else reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;
         default:

@@ -27,6 +27,7 @@
 #include "statements/profiles/secoes_catalogo.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
+#include "windows/view/previa_forma.h"
 
 namespace {
 
@@ -246,7 +247,9 @@ int32_t colocarForma(const Forma& forma) {
         const Elemento inicio = elementoAtual;
         mascara = mascaraPontos;
         modo = forma.modo;
+        iniciarPreviaForma(inicio);
         const int32_t segunda = pedirSelecao(mascara, modo);
+        encerrarPreviaForma();
         if (segunda < 0) {
             resultado = 1;
             break;

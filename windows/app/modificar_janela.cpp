@@ -434,11 +434,19 @@ int32_t aplicarGeometria() {
             linha += ", " + respostas[3];
         } else {
             // No destination typed: the objects hang on the cursor until a
-            // point is picked.
-            prepararGeometriaAplicada(palavraChave(kw::NEST) + "," + centro + "," + palavraChave(kw::NEST_SCA) + "1," +
-                                      respostas[1]);
+            // point is picked, turned, scaled and mirrored as they will be
+            // placed.
+            std::string opcoes = "," + palavraChave(kw::NEST_SCA) + (respostas[5].empty() ? "1" : respostas[5]);
+            if (!respostas[4].empty()) opcoes += "," + palavraChave(kw::BANPF_A) + respostas[4];
+            if (!respostas[6].empty()) opcoes += "," + palavraChave(kw::HACH_EX);
+            if (!respostas[7].empty()) opcoes += "," + palavraChave(kw::HACH_EY);
+            prepararGeometriaAplicada(palavraChave(kw::NEST) + "," + centro + opcoes + "," + respostas[1]);
             int32_t tipos = mascaraPontos, modo = 7;
-            if (pedirSelecao(tipos, modo) == 1 && !referenciaSelecionada.empty()) {
+            copiaMovelAtiva = 1;
+            const int32_t escolha = pedirSelecao(tipos, modo);
+            copiaMovelAtiva = 0;
+            apagarTemporarios();
+            if (escolha == 1 && !referenciaSelecionada.empty()) {
                 linha += ", " + referenciaSelecionada;
                 referenciaSelecionada.clear();
             } else {

@@ -22,6 +22,8 @@
 #include "windows/view/selecao.h"
 #include "model/vistas.h"
 #include "kernel/nucleo/nucleo_perfis.h"
+#include "statements/nesting/aplicacao.h"
+#include "statements/profiles/transformacoes.h"
 
 int16_t desenhandoLayerAtual = -1;
 int32_t realceAtivo = 0;
@@ -29,6 +31,18 @@ Perfil perfilRealcado;
 int16_t desenhandoRealce = 0;
 std::array<int32_t, 4> retanguloDesenho{};
 std::vector<Elemento> elementosDestacados;
+int32_t copiaMovelAtiva = 0;
+
+void moverCopiaMovel(double x, double y) {
+    Perfil& p = perfilEmMovimento;
+    if (copiaMovelAtiva == 0 || p.numElementos < 1) return;
+    if (x == p.xReferencia && y == p.yReferencia) return;
+    // Each element's offset from the reference point is kept, put at (x, y).
+    transformarPerfil(p, 0, x, y, 1, 1, 1);
+    p.xReferencia = x;
+    p.yReferencia = y;
+    if (desenhoSuspenso == 0) atualizarTela();
+}
 
 void destacarElemento(const Elemento& e) {
     if (e.tipo == tipoVazio) {
@@ -138,6 +152,15 @@ void atualizarTela() {
         corCaneta = parametrosSistema.coresSistema[8];
         aplicarCaneta(1);
         for (const Elemento& p : pontosNotaveis) desenharElementoPonto(p);
+    }
+    if (!marcasPontosEntrada.empty()) {
+        corCaneta = parametrosSistema.coresSistema[8];
+        aplicarCaneta(1);
+        for (const Elemento& p : marcasPontosEntrada) desenharElementoPonto(p);
+    }
+    if (copiaMovelAtiva != 0 && perfilEmMovimento.numElementos > 0) {
+        corCaneta = parametrosSistema.coresSistema[8];
+        desenharPercurso(perfilEmMovimento);
     }
     larguraCaneta = 1;
     corCaneta = cor;

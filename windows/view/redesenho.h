@@ -29,6 +29,13 @@ void destacarElemento(const Elemento& e);
 // image only, so the persistent drawing is shown again with the selection
 // marks over it.
 void apagarTemporarios();
+// Non-zero while the profile that hangs on the cursor (`perfilEmMovimento`:
+// geometry being applied, the offset contour of an entry point being moved)
+// is shown; set and cleared by the tool that prepared it.
+extern int32_t copiaMovelAtiva;
+// The hanging profile brought with its reference point to (x, y) (the pick
+// preview that drags it) and shown there.
+void moverCopiaMovel(double x, double y);
 // -1 while `atualizarTela` draws the selection marks.
 extern int16_t desenhandoRealce;
 // The surface rectangle (left, top, right, bottom), refreshed by every redraw.

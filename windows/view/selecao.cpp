@@ -29,6 +29,7 @@ Perfil perfilSobCursor;
 std::vector<Elemento> elementosEscolhidos;
 std::vector<Elemento> pontosNotaveis;
 int32_t pontosNotaveisAtivos = 0;
+std::vector<Elemento> marcasPontosEntrada;
 
 namespace {
 
@@ -204,6 +205,7 @@ void limparEstadoSelecao() {
     elementosEscolhidos.clear();
     pontosNotaveis.clear();
     pontosNotaveisAtivos = 0;
+    marcasPontosEntrada.clear();
 }
 
 bool procurarElementosNoCursor() {
@@ -227,6 +229,7 @@ bool procurarElementosNoCursor() {
     const Elemento& cursor = cursorElementos[0];
     const auto ate = [](int32_t n, size_t tamanho) { return std::min(static_cast<size_t>(std::max(n, 0)) + 1, tamanho); };
     if (!be.xyNotaveis && t > 0) {
+        for (const Elemento& p : marcasPontosEntrada) busca.testar(p);
         if ((m & bitPonto) && noArvoreMarcado("p"))
             for (size_t i = 1; i < ate(d.numPontos, d.tabelaPontos.size()); ++i)
                 if (d.tabelaPontos[i].tipo == tipoPonto && testarElementoSelecionavel(d.tabelaPontos[i]))

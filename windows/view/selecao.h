@@ -51,6 +51,10 @@ extern std::vector<Elemento> elementosEscolhidos;
 // reference texts as names), and whether a notable-point snap is pressed.
 extern std::vector<Elemento> pontosNotaveis;
 extern int32_t pontosNotaveisAtivos;
+// The entry points offered to the entry-point move tool's pick, each a point
+// named after its statement (PE3): drawn and hit while the tool runs,
+// emptied when it ends.
+extern std::vector<Elemento> marcasPontosEntrada;
 
 // Everything above back to its starting state (a new session, the tests).
 void limparEstadoSelecao();

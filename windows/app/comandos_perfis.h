@@ -1,0 +1,25 @@
+// The profile commands of the Profiles bar and the profile-operations bar
+// that work by picking profiles on the sketch: the offset (its dialog, then
+// one statement per picked profile, on the side of the click) and the
+// addition, subtraction and intersection of the picked profiles.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Shows the offset dialog, then asks for profiles one after another until a
+// pick is cancelled; each gives one OFFSET statement, outwards when the click
+// lies outside the profile and inwards when inside.
+void montarComandoPFOFF();
+
+// The statement of a boolean of the profiles `nomes` (in pick order):
+// `operacao` 0 addition, 1 subtraction (every profile after the first with
+// a minus sign), 2 intersection (every one with a minus sign); the result
+// takes the first profile's place; the originals are deleted when
+// `cancelar`. Empty when no profile is named.
+std::string comporLinhaCombinacao(const std::vector<std::string>& nomes, int32_t operacao, bool cancelar);
+
+// Profiles picked one after another (a second pick of one takes it out),
+// until a pick is cancelled; then their boolean is stored and run. A failing
+// statement (reported) asks for the picks again; none picked ends it.
+void combinarPerfisSelecionados(int32_t operacao, bool cancelar);

@@ -1,0 +1,156 @@
+// The standard shape following the cursor while it is placed: the shape
+// builders of the statements run on the cursor's dimensions into a profile
+// of the preview's own, drawn over the shown image at every move.
+#include "windows/view/previa_forma.h"
+
+#include <cmath>
+
+#include "kernel/geometry/elementos.h"
+#include "model/angulos.h"
+#include "model/documento.h"
+#include "model/parametros_sistema.h"
+#include "platform/superficie.h"
+#include "statements/geometry/entrada_pontos.h"
+#include "statements/profiles/formas_circulares.h"
+#include "statements/profiles/formas_padrao.h"
+#include "statements/profiles/secoes_catalogo.h"
+#include "windows/view/caneta.h"
+#include "windows/view/desenho.h"
+
+Perfil perfilEmDefinicao;
+int32_t previaAtiva = 0;
+double larguraForma = 0;
+double alturaForma = 0;
+
+namespace {
+
+Elemento primeiraEscolhaForma;
+bool colocandoForma = false;
+constexpr int32_t ladosElipse = 64;
+
+double anguloDaOrigem() {
+    const Documento& d = documentoAtual;
+    if (d.origemAtual < 0 || static_cast<size_t>(d.origemAtual) >= d.tabelaOrigens.size()) return 0;
+    return d.tabelaOrigens[static_cast<size_t>(d.origemAtual)].inicio;
+}
+
+// The ellipse of the preview as a polygon of many sides: close enough to
+// the arcs the statement builds, and cheap at every cursor move.
+void construirElipsePrevia(const Elemento& c, double a, double b, double angulo, Perfil& perfil) {
+    perfil.numElementos = 0;
+    perfil.elementos.clear();
+    const double t = angulo + anguloDaOrigem();
+    const double ux = std::cos(t), uy = std::sin(t);
+    auto ponto = [&](int k) {
+        const double tau = doisPiSistema * k / ladosElipse;
+        const double p = a * std::cos(tau), q = b * std::sin(tau);
+        return criarPontoXY(c.x + p * ux - q * uy, c.y + p * uy + q * ux);
+    };
+    for (int k = 0; k < ladosElipse; ++k) acrescentarRetaTangente(ponto(k), ponto(k + 1), perfil);
+}
+
+}  // namespace
+
+bool ehModoPreviaForma(int32_t modo) { return modo == 1 || (modo >= 21 && modo <= 33 && modo != 25); }
+
+void prepararPreviaForma(int32_t modo, const Elemento& ponto) {
+    const double w = larguraForma, h = alturaForma, a = anguloForma;
+    if (w == 0 || h == 0) return;
+    const double r = std::hypot(w, h);
+    Perfil& p = perfilEmDefinicao;
+    switch (modo) {
+        case 1:
+        case 21: construirRetangulo(ponto, w, h, 0, a, p, false); break;
+        case 33: {
+            // The picked point is the centre: the builder starts from the corner.
+            const double t = a + anguloDaOrigem();
+            const double ux = std::cos(t), uy = std::sin(t);
+            construirRetangulo(criarPontoXY(ponto.x - w * ux + h * uy, ponto.y - w * uy - h * ux), 2 * w, 2 * h, 0, a, p,
+                               false);
+            break;
+        }
+        case 22: construirCirculoOblongo(ponto, 2 * std::fabs(w), 2 * std::fabs(w), a, p, 0); break;
+        case 23: {
+            double base = 2 * std::fabs(w), diametro = 2 * std::fabs(h), angulo = a;
+            if (base < diametro) std::swap(base, diametro), angulo += meioPiSistema;
+            construirCirculoOblongo(ponto, base, diametro, angulo, p, 0);
+            break;
+        }
+        case 24: construirElipsePrevia(ponto, std::fabs(w), std::fabs(h), a, p); break;
+        case 26:
+            construirPFCHAV(ponto, 4 * std::fabs(h), std::fabs(w) - 2 * std::fabs(h), 2 * std::fabs(h), 0, 0,
+                            a + (w < 0 ? piSistema : 0), p, 0);
+            break;
+        case 27:
+        case 28: {
+            const bool setor = modo == 28;
+            double angulo = a + (w < 0 ? piSistema : 0);
+            if (w * h < 0) angulo -= meioPiSistema;
+            const double lado = w * h > 0 ? std::fabs(w) : std::fabs(h);
+            construirMEIALUA(ponto, 2 * r, setor ? 2 * lado : lado + r, 0, angulo, p, 0, setor);
+            break;
+        }
+        case 29: construirOBLCIR(ponto, 3 * r / 4, r / 2, std::atan2(h, w), a, p, 0); break;
+        case 30:
+        case 31:
+        case 32: {
+            MedidasSecao m;
+            m.base = w, m.altura = h, m.largura = w / 4, m.espessura = h / 4, m.angulo = a;
+            if (modo == 30) construirPerfilI(ponto, m, p);
+            else if (modo == 31) construirPerfilT(ponto, m, p);
+            else construirPerfilL(ponto, m, p);
+            break;
+        }
+        default: break;
+    }
+    previaAtiva = -1;
+}
+
+void iniciarPreviaForma(const Elemento& primeiraEscolha) {
+    primeiraEscolhaForma = primeiraEscolha;
+    colocandoForma = true;
+    larguraForma = alturaForma = 0;
+    perfilEmDefinicao = Perfil{};
+    previaAtiva = 0;
+}
+
+void seguirCursorComForma(int32_t modo, double x, double y) {
+    if (!colocandoForma || !ehModoPreviaForma(modo)) return;
+    // The dimensions along and across the shape's angle, in the frame of
+    // the origin in force (the frame the builders turn by).
+    const double t = anguloForma + anguloDaOrigem();
+    const double dx = x - primeiraEscolhaForma.x, dy = y - primeiraEscolhaForma.y;
+    larguraForma = dx * std::cos(t) + dy * std::sin(t);
+    alturaForma = dy * std::cos(t) - dx * std::sin(t);
+    prepararPreviaForma(modo, primeiraEscolhaForma);
+    desenharPreviaForma();
+}
+
+void encerrarPreviaForma() {
+    const bool havia = previaAtiva != 0;
+    colocandoForma = false;
+    previaAtiva = 0;
+    perfilEmDefinicao = Perfil{};
+    if (havia && superficieDesenho) superficieDesenho->atualizar();
+}
+
+void desenharPreviaForma() {
+    plataforma::Superficie* s = superficieDesenho;
+    if (!s) return;
+    s->atualizar();
+    if (previaAtiva == 0 || perfilEmDefinicao.numElementos == 0) return;
+    const bool automatico = s->autoRedraw();
+    s->definirAutoRedraw(false);
+    const int32_t cor = corCaneta;
+    corCaneta = parametrosSistema.coresSistema[8];
+    aplicarCaneta(1);
+    for (int32_t i = 0; i < perfilEmDefinicao.numElementos; ++i) {
+        bool desenhado = false;
+        const Elemento& e = perfilEmDefinicao.elementos[static_cast<size_t>(i)];
+        if (e.tipo == tipoCirculo) desenharElementoCirculo(e);
+        else if (e.tipo == tipoReta) desenharElementoReta(e, desenhado, true);
+    }
+    corCaneta = cor;
+    aplicarCaneta(1);
+    s->definirAutoRedraw(automatico);
+}
