@@ -1,6 +1,8 @@
 // The stop key and the progress display.
 #include "language/interrupcao.h"
 
+#include <algorithm>
+
 #include "kernel/geometry/formatacao.h"
 #include "language/interpretador.h"
 #include "platform/caixas.h"
@@ -48,6 +50,16 @@ int16_t verificarInterrupcao() {
 
 bool atualizarProgresso(int32_t atual, int32_t total, bool travar) {
     plataforma::SuperficieProgresso& superficie = plataforma::superficieProgresso();
+    // While the 3D simulation window is shown, its own bar takes the display's place.
+    if (servicosProgresso::barraSimulacaoOGL) {
+        const int32_t percentual =
+            total < 1 ? -1 : static_cast<int32_t>(std::clamp<int64_t>(int64_t{atual} * 100 / total, 0, 100));
+        if (servicosProgresso::barraSimulacaoOGL(percentual)) {
+            if (total < 1) progressoTravado = 0;
+            verificarInterrupcao();
+            return estadoParada.abortado;
+        }
+    }
     if (total < 1) {
         progressoTravado = 0;
         superficie.limpar();
@@ -59,11 +71,13 @@ bool atualizarProgresso(int32_t atual, int32_t total, bool travar) {
             superficie.desenhar(formatarNumero(fracao * 100, "...1..") + " %", fracao);
         }
     }
-    // While the simulation's OpenGL window is shown, its own progress bar
-    // takes the display's place; that window joins with the NC output.
     verificarInterrupcao();
     return estadoParada.abortado;
 }
+
+namespace servicosProgresso {
+std::function<bool(int32_t)> barraSimulacaoOGL;
+}  // namespace servicosProgresso
 
 bool iniciarProgresso(int32_t n) {
     plataforma::SuperficieProgresso& superficie = plataforma::superficieProgresso();

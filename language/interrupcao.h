@@ -2,6 +2,7 @@
 // long operations, which polls the stop key on every call.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 
 // The error a confirmed stop raises wherever the stop key is polled. It is the
@@ -46,6 +47,13 @@ int16_t verificarInterrupcao();
 // and releases the lock), polls the stop key and returns the stop state's
 // `abortado`.
 bool atualizarProgresso(int32_t atual, int32_t total, bool travar);
+
+namespace servicosProgresso {
+// The progress bar of the 3D simulation window: takes the percentage (below
+// 0 hides the bar) and answers true when that window is shown and showed
+// it, so the main window's display is left alone. Unconnected: false.
+extern std::function<bool(int32_t percentual)> barraSimulacaoOGL;
+}  // namespace servicosProgresso
 // The counting variant: n >= 1 starts a count of n steps, 0 advances one step,
 // n < 0 forgets the count. Returns the stop state's `abortado`.
 bool iniciarProgresso(int32_t n);

@@ -3,6 +3,7 @@
 #include "platform/controles.h"
 #include "platform/superficie_interna.h"
 
+#include "platform/eventos_qt.h"
 #include "platform/teclas_qt.h"
 
 #include <QContextMenuEvent>
@@ -27,15 +28,6 @@
 namespace plataforma {
 
 namespace {
-int botaoMouse(Qt::MouseButton b) {
-    switch (b) {
-        case Qt::LeftButton: return 1;
-        case Qt::RightButton: return 2;
-        case Qt::MiddleButton: return 4;
-        default: return 0;
-    }
-}
-
 class WidgetArvore : public QTreeWidget {
 public:
     std::function<bool(QKeyEvent*)> tecla;
@@ -661,43 +653,8 @@ void SuperficieImagem::moverPonteiro(double x, double y) {
     if (dados_->widget) QCursor::setPos(dados_->widget->mapToGlobal(QPoint(static_cast<int>(x), static_cast<int>(y))));
 }
 
-namespace {
-Qt::KeyboardModifiers modificadores(int shift) {
-    Qt::KeyboardModifiers m;
-    if (shift & 1) m |= Qt::ShiftModifier;
-    if (shift & 2) m |= Qt::ControlModifier;
-    if (shift & 4) m |= Qt::AltModifier;
-    return m;
-}
-Qt::MouseButton botaoQt(int botao) {
-    switch (botao) {
-        case 1: return Qt::LeftButton;
-        case 2: return Qt::RightButton;
-        case 4: return Qt::MiddleButton;
-        default: return Qt::NoButton;
-    }
-}
-}  // namespace
-
 void SuperficieImagem::simularMouse(EventoMouse evento, int botao, int shift, double x, double y) {
-    QWidget* w = dados_->widget;
-    if (!w) return;
-    const QPointF local(x, y);
-    const QPointF global = w->mapToGlobal(local);
-    QEvent::Type tipo = QEvent::MouseMove;
-    Qt::MouseButton qual = botaoQt(botao);
-    Qt::MouseButtons seguros = qual;
-    switch (evento) {
-        case EventoMouse::pressionar: tipo = QEvent::MouseButtonPress; break;
-        case EventoMouse::soltar:
-            tipo = QEvent::MouseButtonRelease;
-            seguros = Qt::NoButton;
-            break;
-        case EventoMouse::duploClique: tipo = QEvent::MouseButtonDblClick; break;
-        case EventoMouse::mover: qual = Qt::NoButton; break;
-    }
-    QMouseEvent e(tipo, local, global, qual, seguros, modificadores(shift));
-    QCoreApplication::sendEvent(w, &e);
+    enviarMouse(dados_->widget, evento, botao, shift, x, y);
 }
 
 void SuperficieImagem::simularTecla(int codigo, int shift, const std::string& caractere) {

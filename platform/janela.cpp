@@ -1,6 +1,8 @@
 // Qt implementation of the main window, its menus, tool bars and status bar.
 #include "platform/janela.h"
 
+#include "platform/vista_opengl.h"
+
 #include <algorithm>
 
 #include <QAction>
@@ -412,6 +414,8 @@ struct JanelaPrincipal::Dados {
     QLabel* coordenadas[2] = {};
     std::unique_ptr<SuperficieImagem> superficie = std::make_unique<SuperficieImagem>();
     std::unique_ptr<CaixaLinha> caixa = std::make_unique<CaixaLinha>();
+    std::unique_ptr<VistaOpenGL> vistaOpenGL = std::make_unique<VistaOpenGL>();
+    QLabel* rotuloOpenGL = nullptr;
     std::unique_ptr<VistaArvore> arvore;
     std::unique_ptr<Grade> grade = std::make_unique<Grade>(7, 3);
     std::unique_ptr<BarraRolagem> rolagem = std::make_unique<BarraRolagem>();
@@ -444,6 +448,11 @@ JanelaPrincipal::JanelaPrincipal(Arvore& modeloArvore) : dados_(std::make_unique
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->setSpacing(0);
     coluna->addWidget(static_cast<QWidget*>(dados_->superficie->widget()), 1);
+    // The 3D view takes the drawing area's place when shown, under a caption.
+    dados_->rotuloOpenGL = new QLabel;
+    dados_->rotuloOpenGL->hide();
+    coluna->addWidget(dados_->rotuloOpenGL);
+    coluna->addWidget(static_cast<QWidget*>(dados_->vistaOpenGL->widget()), 1);
     coluna->addWidget(static_cast<QWidget*>(dados_->caixa->widget()));
     linha->addWidget(area, 1);
 
@@ -755,6 +764,14 @@ void JanelaPrincipal::definirCoordenadas(const std::string& x, const std::string
 // ---- panels
 
 SuperficieImagem& JanelaPrincipal::superficie() { return *dados_->superficie; }
+VistaOpenGL& JanelaPrincipal::vistaOpenGL() { return *dados_->vistaOpenGL; }
+void JanelaPrincipal::mostrarVistaOpenGL(bool mostrar, const std::string& legenda) {
+    static_cast<QWidget*>(dados_->superficie->widget())->setVisible(!mostrar);
+    dados_->rotuloOpenGL->setText(QString::fromStdString(legenda));
+    dados_->rotuloOpenGL->setVisible(mostrar);
+    dados_->vistaOpenGL->definirVisivel(mostrar);
+    if (mostrar) dados_->vistaOpenGL->darFoco();
+}
 CaixaLinha& JanelaPrincipal::caixaTeclado() { return *dados_->caixa; }
 VistaArvore& JanelaPrincipal::arvore() { return *dados_->arvore; }
 Grade& JanelaPrincipal::grade() { return *dados_->grade; }

@@ -13,6 +13,8 @@
 
 namespace plataforma {
 
+class VistaOpenGL;
+
 // A tool bar whose buttons are check buttons addressed by Key or by a 1-based
 // index, each with a Tag, a hint, a pressed state (Value), Enabled and
 // Visible. The bar keeps these properties itself, so code reads them back
@@ -165,6 +167,10 @@ public:
 
     // ---- Panels ----
     SuperficieImagem& superficie();  // the drawing area
+    // The 3D view, hidden in normal work; shown, it takes the drawing area's
+    // place under a caption line.
+    VistaOpenGL& vistaOpenGL();
+    void mostrarVistaOpenGL(bool mostrar, const std::string& legenda = "");
     CaixaLinha& caixaTeclado();      // the statement box below it
     VistaArvore& arvore();           // the document tree, right-hand panel
     Grade& grade();                  // the information grid under the tree

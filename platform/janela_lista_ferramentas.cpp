@@ -63,6 +63,10 @@ void JanelaListaFerramentas::definirLista(const std::vector<std::string>& linhas
     for (const std::string& l : linhas) dados_->lista->addItem(QString::fromStdString(l));
 }
 int JanelaListaFerramentas::contarLista() const { return dados_->lista->count(); }
+std::string JanelaListaFerramentas::itemLista(int indice) const {
+    const QListWidgetItem* item = dados_->lista->item(indice);
+    return item ? item->text().toStdString() : std::string();
+}
 
 void JanelaListaFerramentas::definirImagem(int indice, int largura, int altura, const std::vector<int32_t>& pixels) {
     if (largura <= 0 || altura <= 0 || pixels.size() < static_cast<size_t>(largura) * static_cast<size_t>(altura))

@@ -20,6 +20,7 @@ public:
     // The list's entries, one a line (none leaves it empty).
     void definirLista(const std::vector<std::string>& linhas);
     int contarLista() const;
+    std::string itemLista(int indice) const;  // "" beyond the list
     // A picture of the row (RGB pixels, row by row, red in the low byte).
     void definirImagem(int indice, int largura, int altura, const std::vector<int32_t>& pixels);
     int contarImagens() const;

@@ -56,4 +56,30 @@ int chaveDoCodigo(int codigo) {
     }
 }
 
+Qt::KeyboardModifiers modificadores(int shift) {
+    Qt::KeyboardModifiers m;
+    if (shift & 1) m |= Qt::ShiftModifier;
+    if (shift & 2) m |= Qt::ControlModifier;
+    if (shift & 4) m |= Qt::AltModifier;
+    return m;
+}
+
+int botaoMouse(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return 1;
+        case Qt::RightButton: return 2;
+        case Qt::MiddleButton: return 4;
+        default: return 0;
+    }
+}
+
+Qt::MouseButton botaoQt(int botao) {
+    switch (botao) {
+        case 1: return Qt::LeftButton;
+        case 2: return Qt::RightButton;
+        case 4: return Qt::MiddleButton;
+        default: return Qt::NoButton;
+    }
+}
+
 }  // namespace plataforma

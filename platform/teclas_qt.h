@@ -13,5 +13,11 @@ int codigoTeclaCompleto(int chave);
 // The toolkit's key of a classic key code (0 when none), for events sent as
 // the user would give them.
 int chaveDoCodigo(int codigo);
+// The shift mask as the toolkit's modifiers.
+Qt::KeyboardModifiers modificadores(int shift);
+// Mouse buttons: the toolkit's button as 1 left, 2 right, 4 middle (0 other),
+// and back.
+int botaoMouse(Qt::MouseButton b);
+Qt::MouseButton botaoQt(int botao);
 
 }  // namespace plataforma

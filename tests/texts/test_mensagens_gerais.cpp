@@ -47,9 +47,11 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // three of the DWG conversion (150.1-150.3), two of the post-processor
     // call (744.1, 744.2), one of the tool-path plot (1500.1), five of the
     // nesting, the apply statement and the entry-point move (2204.1-2204.5), one of the loops
-    // (017.1) and one of the ISO writer (051.1).
-    ASSERT_EQ(numMensagensGerais(), 495);
-    ASSERT_EQ(numerosIngles.size(), 495u);
+    // (017.1), one of the ISO writer (051.1), eight captions of the 3D
+    // simulation's buttons (1502-1509) and its word on a display without
+    // OpenGL (1510).
+    ASSERT_EQ(numMensagensGerais(), 504);
+    ASSERT_EQ(numerosIngles.size(), 504u);
     EXPECT_TRUE(numerosIngles.count(0.0f) && numerosIngles.count(3572.0f));
     EXPECT_EQ(numerosIngles.count(10.0f) + numerosIngles.count(3573.0f), 0u);
     int decimais = 0;
@@ -64,7 +66,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<float> esperados = numerosIngles;
         if (l == it) esperados.erase(2199.0f);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 494 : 495) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 503 : 504) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }

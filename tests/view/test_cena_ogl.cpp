@@ -231,6 +231,9 @@ TEST_F(CenaOGL, TheModelFollowsTheProgramsMoves) {
         const size_t a = t * 6, d = t * 6 + 5;  // corners: top start, bottom start, bottom end, ..., top end
         EXPECT_EQ(pv[a * 3 + 2], 0);
         EXPECT_EQ(pv[(a + 1) * 3 + 2], -4);
+        // Without a bevel (no U or V word) the walls stand upright.
+        EXPECT_EQ(pv[(a + 1) * 3], pv[a * 3]);
+        EXPECT_EQ(pv[(a + 1) * 3 + 1], pv[a * 3 + 1]);
         const double sx = pv[d * 3] - pv[a * 3], sy = pv[d * 3 + 1] - pv[a * 3 + 1];
         EXPECT_NEAR(pn[a * 3] * sx + pn[a * 3 + 1] * sy, 0, 1e-4);
         EXPECT_EQ(pn[a * 3 + 2], 0);

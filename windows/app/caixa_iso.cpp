@@ -30,7 +30,6 @@ void deslocarVista(CaixaISO& caixa, double dx, double dy) {
     v.centroZ = static_cast<float>(v.centroZ + z);
     prepararVista();
     if (caixa.renderizar) caixa.renderizar();
-    tratarDeslocamentoVistaOgl(0, 0, 1, 0, 2, 0);
 }
 
 // A key of the main window's shortcuts, as typed on the sketch.
@@ -39,8 +38,6 @@ void atalho(const std::string& tecla) { janelaTramela().processarAtalho(tecla); 
 }  // namespace
 
 int32_t validarLinhaISO(const std::string&, int16_t) { return 0; }
-
-void tratarDeslocamentoVistaOgl(double, double, double, double, double, double) {}
 
 void marcarParada(CaixaISO& caixa) {
     plataforma::TextoRico& t = caixa.texto;

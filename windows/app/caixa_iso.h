@@ -58,5 +58,3 @@ void mouseBaixadoCaixaISO(CaixaISO& caixa, int32_t botao, int32_t shift);
 // The check of a line typed into the editable ISO box: 0 accepts it, any
 // other value swallows its Enter. Every line is accepted in this system.
 int32_t validarLinhaISO(const std::string& linha, int16_t modo);
-// Told after the ISO box's keys panned the 3D view; nothing to do here.
-void tratarDeslocamentoVistaOgl(double a, double b, double c, double d, double e, double f);

@@ -2,6 +2,13 @@
 // command tables, the dispatch, the File menu, the document tree and the
 // keyboard statement box.
 #include "windows/app/janela_tramela.h"
+
+#include "language/interrupcao.h"
+#include "platform/janela_simulacao_ogl.h"
+#include "platform/vista_opengl.h"
+#include "windows/app/simulacao_ogl.h"
+#include "windows/view/cena_ogl.h"
+#include "windows/view/transformacoes.h"
 #include "windows/app/pos_processamento.h"
 
 #include <algorithm>
@@ -196,6 +203,8 @@ void destruirJanelaTramela() {
     servicosGeometria::ligarNodes = nullptr;
     servicosGeometria::pressionarBotaoExibicao = nullptr;
     servicosImagemFundo::pressionarMostrar = nullptr;
+    servicosProgresso::barraSimulacaoOGL = nullptr;
+    hospedeiroOGL = nullptr;
     tramela().montarTreeView = nullptr;
     tramela().aoMudarEstado = nullptr;
     ligacaoComandos = LigacaoComandos{};
@@ -254,6 +263,19 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
     area.aoTecla = [this](int codigo, int shift) { j0KeyDown(codigo, shift); };
     area.aoCaractere = [this](int caractere) { j0KeyPress(caractere); };
     area.aoSoltarTecla = [this](int codigo, int shift) { j0KeyUp(codigo, shift); };
+    // The 3D view: its picture from the scene, its mouse and keys here.
+    plataforma::VistaOpenGL& ogl = janela.vistaOpenGL();
+    hospedeiroOGL = &ogl;
+    ogl.montarQuadro = [](int largura, int altura) { return quadroCenaOGL(largura, altura); };
+    ogl.aoRedimensionar = [](int largura, int altura) {
+        if (largura > 0 && altura > 0) aspectoControle3D = static_cast<double>(largura) / altura;
+    };
+    ogl.aoMouse = [this](plataforma::SuperficieImagem::EventoMouse evento, int botao, int shift, double x, double y) {
+        if (evento == plataforma::SuperficieImagem::EventoMouse::pressionar) oglMouseDown(botao, shift, x, y);
+        else if (evento == plataforma::SuperficieImagem::EventoMouse::mover) oglMouseMove(botao, shift, x, y);
+    };
+    ogl.aoRoda = [](double passos, int, double, double) { processarAtalhoOGL(passos > 0 ? "Z" : "X", 0); };
+    ogl.aoCaractere = [this](int caractere) { j0KeyPress(caractere); };
 
     plataforma::VistaArvore& arvore = janela.arvore();
     arvore.aoMarcar = [this](int no) { treeNodeCheck(no); };
@@ -291,6 +313,11 @@ JanelaTramela::JanelaTramela() : janela(tramela().TreeView1) {
         mostrarComandosSaidaNC(comandos, posProcessador);
     };
     servicosGeometria::checarRDS = [this](const std::string& chave, bool ligar) { checarRDS(chave, ligar); };
+    servicosProgresso::barraSimulacaoOGL = [](int32_t percentual) {
+        if (frmSimOGL().simulacaoOGLAtiva == 0 || !janelaSimulacaoOGL().visivel()) return false;
+        janelaSimulacaoOGL().definirProgresso(percentual);
+        return true;
+    };
     servicosGeometria::ligarNodes = [this](const std::string& chave, bool ligar) { ligarNodes(chave, ligar); };
     servicosImagemFundo::pressionarMostrar = [this] {
         if (const int i = tb(22).indice("r5")) tb(22).definirValor(i, true);

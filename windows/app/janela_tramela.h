@@ -3,6 +3,7 @@
 // bars, the File menu and exit, the document tree with its display switches,
 // the keyboard statement box and the manuals.
 #pragma once
+#include "model/vistas.h"
 #include <array>
 #include <functional>
 #include <cstdint>
@@ -160,6 +161,25 @@ public:
     void hScroll1KeyPress(int caractere);
     // A view-bar button (its pressed state already toggled).
     void executarBotaoVista(const std::string& chave);
+    // The 3D view in the drawing area's place (flag non-zero) or back: the
+    // sketch's view record waits in `vistaCroqui` while the 3D view's is
+    // current, and the 3D view comes back as it was left (`vistaOGL`, not set
+    // up until its first use).
+    void prepararJanelaOGL(int32_t flag);
+    Vista vistaOGL = [] {
+        Vista v;
+        v.altura = 0;
+        return v;
+    }();
+    Vista vistaCroqui;
+    // The pointer at the previous mouse event on the 3D view, pixels.
+    float xv = 0, yv = 0;
+    // The 3D view's mouse: a press notes the pointer (the right button ends
+    // a view tool); a drag pans, zooms or turns the view by the tool and keys.
+    void oglMouseDown(int botao, int shift, double x, double y);
+    void oglMouseMove(int botao, int shift, double x, double y);
+    // The pointer of the view tools over the 3D view by the tool and keys.
+    void setarCursorOgl(int shift);
     // The right-press cancel: ends a waiting pick and clears the status bar.
     void alternarLapis();
     // Switches the window's command controls off (false) and on (true) with
@@ -203,6 +223,7 @@ private:
     // the click on that group's button keeps its bar open instead of
     // closing what the user just saw open.
     int32_t abertaPorPassagem_ = 0;
+    bool barra0Visivel_ = true, barra20Visivel_ = true;  // before the 3D view took the area
     bool encerrando_ = false;  // the end statement ran once
     // A new surface when the size differs; true when one was made.
     bool prepararSuperficieEsboco(int largura, int altura);
@@ -212,7 +233,6 @@ private:
     void tratarMouseDownCroqui(int botao, int shift, double x, double y);
     void tratarMouseMoveCroqui(int botao, int shift, double x, double y);
     // The pointer of the view tool by the shift bits.
-    void setarCursorOgl(int shift);
     // The floating modify-geometry bar shown at the pointer, or hidden.
     void alternarBarraModificar();
     bool lupaAtiva_ = false;

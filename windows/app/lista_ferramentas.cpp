@@ -1,9 +1,14 @@
 // The simulations' companion window and its fixed pictures.
 #include "windows/app/lista_ferramentas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/cores.h"
+#include "statements/output/linhas_iso.h"
+#include "texts/texto.h"
+#include "windows/app/simulacao_ogl.h"
 #include "platform/janela_lista_ferramentas.h"
 #include "texts/listas.h"
 
@@ -54,7 +59,27 @@ plataforma::JanelaListaFerramentas& janelaListaFerramentas() {
     return *janela;
 }
 
-void prepararListaDeFerramentas() {}
+void prepararListaDeFerramentas() {
+    // The 3D simulation's list: every tool line of the ISO program in memory,
+    // the one in use at the line simulated (the last tool line up to it)
+    // marked.
+    std::vector<std::string> linhas;
+    if (simular2().indice == 2) {
+        const GrupoLinhasISO& g = linhasISO[0];
+        const int32_t n = std::min<int32_t>(g.numLinhas, static_cast<int32_t>(g.linhas.size()));
+        const int32_t atual = frmSimOGL().linhaAtual;
+        int32_t emUso = -1, k = 0;
+        for (int32_t i = 0; i < n; ++i)
+            if (g.linhas[static_cast<size_t>(i)].texto.find("TOOLNAME") != std::string::npos && i <= atual) ++emUso;
+        for (int32_t i = 0; i < n; ++i) {
+            const std::string& t = g.linhas[static_cast<size_t>(i)].texto;
+            if (t.find("TOOLNAME") == std::string::npos) continue;
+            linhas.push_back(std::string(k == emUso ? "> " : "  ") + aparar(t));
+            ++k;
+        }
+    }
+    janelaListaFerramentas().definirLista(linhas);
+}
 
 void mostrarListaFerramentas() {
     plataforma::JanelaListaFerramentas& janela = janelaListaFerramentas();

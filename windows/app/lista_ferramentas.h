@@ -18,7 +18,9 @@ FormSimular2& simular2();
 // icon and its pictures.
 plataforma::JanelaListaFerramentas& janelaListaFerramentas();
 
-// Prepares the tool list: this edition's list has no entries.
+// Prepares the tool list: for the 3D simulation (list 2) the tool lines of
+// the ISO program in memory, the one in use at the line simulated marked
+// ">"; any other list has no entries.
 void prepararListaDeFerramentas();
 
 // The window shown modally until the user closes it.

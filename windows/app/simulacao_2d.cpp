@@ -14,6 +14,7 @@
 #include "windows/app/dialogos_valores.h"
 #include "windows/app/imagem_ferramenta.h"
 #include "windows/app/janela_tramela.h"
+#include "windows/app/simulacao_ogl.h"
 #include "windows/app/tabela_comandos.h"
 #include "kernel/geometry/formatacao.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
@@ -48,6 +49,7 @@ constexpr float mensagemTeclas = 1500;
 constexpr const char* marcaPausa = "F2<==";
 
 int velocidadeAtual = 4;  // the slider's value, 1 to 8
+bool passarPara3D = false;  // "4 Views" pressed: the 3D window follows the end
 
 plataforma::BarraFerramentas& barra() { return janelaSimulacao().barra(); }
 
@@ -125,6 +127,12 @@ void aoClicar(int botao) {
         b.definirValor(botao, false);
     } else if (chave == "r6") {
         botoesExibicao.perfisNaSimulacao = b.valor(botao);
+    } else if (chave == "r9") {
+        // The 3D window in four views takes over once this simulation ends.
+        if (b.valor(botao)) {
+            passarPara3D = true;
+            simulacaoAtiva = 0;
+        }
     } else if (chave == "r99") {
         guardarImagemSimulada();
         b.definirValor(botao, false);
@@ -451,8 +459,9 @@ void atualizarPicSlider(float& velocidade) {
 void simularCorte2D() {
     float quatro = 4;
     atualizarPicSlider(quatro);
+    // "4 Views" stays on the bar: it hands the simulation over to the 3D
+    // window in four views.
     const int quatroVistas = barra().indice("r9");
-    if (quatroVistas) barra().definirBotaoVisivel(quatroVistas, false);
     definir("r6", true);
     botoesExibicao.perfisNaSimulacao = true;
     resumoSimulacao = ResumoSimulacao{};
@@ -474,10 +483,7 @@ void simularCorte2D() {
         definir("r2", false);
         if (superficieDesenho) superficieDesenho->atualizar();
     }
-    if (quatroVistas) {
-        barra().definirValor(quatroVistas, false);
-        barra().definirBotaoVisivel(quatroVistas, true);
-    }
+    if (quatroVistas) barra().definirValor(quatroVistas, false);
     preparar();
     buffersProfundidade[0].liberar();
 }
@@ -509,4 +515,8 @@ void ativarSimulacao2D(int32_t tipo) {
     janela.esconder();
     principal.janela.definirTextoStatus(3, "");
     if (principal.janela.textoStatus(1) == marcaPausa) principal.janela.definirTextoStatus(1, "");
+    if (passarPara3D) {
+        passarPara3D = false;
+        abrirSimulacaoOGL(true);
+    }
 }

@@ -3,16 +3,22 @@
 #include "windows/view/cena_ogl.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <cmath>
 
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "model/angulos.h"
 #include "model/parametros_sistema.h"
+#include "platform/vista_opengl.h"
 
 std::array<Luz, 5> tabelaLuzes{};
 std::array<int32_t, 4> coresFundoOGL{0xEBD7C8, 0xFAF0EB, 0xAA8C78, 0xC8AFA0};
 int16_t desenhandoCenaOGL = 0;
 ModeloCena3D modeloCena3D;
+plataforma::VistaOpenGL* hospedeiroOGL = nullptr;
+BotoesCenaOGL botoesCenaOGL;
+int32_t linhaCenaOGL = -1;
 
 namespace {
 
@@ -107,6 +113,20 @@ std::shared_ptr<plataforma::MalhaGL> novaMalha(plataforma::MalhaGL::Tipo tipo, f
     m->tipo = tipo;
     m->larguraLinha = largura;
     return m;
+}
+
+// A U or V word (the lower plane's end of a bevelled move) outside comments.
+bool temPlanoInferior(const std::string& t) {
+    int comentario = 0;
+    for (size_t i = 0; i + 1 < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '(') ++comentario;
+        else if (c == ')' && comentario > 0) --comentario;
+        else if (comentario == 0 && (c == 'U' || c == 'V') &&
+                 (std::isdigit(static_cast<unsigned char>(t[i + 1])) || t[i + 1] == '-' || t[i + 1] == '.'))
+            return true;
+    }
+    return false;
 }
 
 bool ehMovimento(const Elemento& e) {
@@ -256,9 +276,12 @@ void montarModeloCena3D(ModeloCena3D& modelo, const GrupoLinhasISO& grupo, const
                     segmentos(*modelo.rapidos, sup, elevacao, corRapidoOGL);
                 } else {
                     segmentos(*modelo.cortes, sup, 0, corCortes);
+                    // The lower plane follows the upper one unless the line
+                    // bevels the cut: the reader's lower plane has no start
+                    // of its own before the first U and V words.
                     Elemento uv = l.elementoUV;
                     uv.marca = l.elemento.marca;
-                    auto inf = ehMovimento(uv) ? pontosDoMovimento(uv) : sup;
+                    auto inf = temPlanoInferior(l.texto) && ehMovimento(uv) ? pontosDoMovimento(uv) : sup;
                     if (inf.size() != sup.size()) inf = sup;
                     if (t > 0) paredes(*modelo.paredes, sup, inf, t);
                 }
@@ -306,10 +329,21 @@ plataforma::QuadroGL montarQuadroOGL(const Vista& vista, int largura, int altura
         q.malhas.push_back({m, v});
     };
     if (modelo.chapa) q.malhas.push_back({modelo.chapa, modelo.chapa->numVertices()});
-    if (modelo.pecas) q.malhas.push_back({modelo.pecas, modelo.pecas->numVertices()});
+    if (modelo.pecas && botoes.perfis) q.malhas.push_back({modelo.pecas, modelo.pecas->numVertices()});
     ate(modelo.paredes, modelo.fimParedes);
     ate(modelo.cortes, modelo.fimCortes);
     ate(modelo.rapidos, modelo.fimRapidos);
+    if (botoes.eixos) {
+        // x red, y green, z blue, a quarter of the view's height long.
+        auto eixos = novaMalha(plataforma::MalhaGL::Tipo::linhas, 2);
+        const double l = vista.altura / 4;
+        const std::array<int32_t, 3> cores{0x0000FF, 0x00C000, 0xFF0000};
+        for (size_t k = 0; k < 3; ++k) {
+            vertice(*eixos, 0, 0, 0, cores[k]);
+            vertice(*eixos, k == 0 ? l : 0, k == 1 ? l : 0, k == 2 ? l : 0, cores[k]);
+        }
+        q.malhas.push_back({eixos, eixos->numVertices()});
+    }
     // The tool: a red torch standing where the shown path ends.
     if (!tudo && n > 0) {
         auto tocha = novaMalha(plataforma::MalhaGL::Tipo::linhas, 3);
@@ -319,5 +353,17 @@ plataforma::QuadroGL montarQuadroOGL(const Vista& vista, int largura, int altura
         vertice(*tocha, p[0], p[1], alto, 0x0000FF);
         q.malhas.push_back({tocha, tocha->numVertices()});
     }
+    return q;
+}
+
+void desenharCenaOGL() {
+    if (desenhandoCenaOGL != 0 || !hospedeiroOGL || !hospedeiroOGL->visivel()) return;
+    hospedeiroOGL->renderizar();
+}
+
+plataforma::QuadroGL quadroCenaOGL(int largura, int altura) {
+    desenhandoCenaOGL = -1;
+    plataforma::QuadroGL q = montarQuadroOGL(vistas[0], largura, altura, botoesCenaOGL, modeloCena3D, linhaCenaOGL);
+    desenhandoCenaOGL = 0;
     return q;
 }

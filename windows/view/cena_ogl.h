@@ -16,6 +16,10 @@
 #include "platform/quadro_gl.h"
 #include "statements/output/linhas_iso.h"
 
+namespace plataforma {
+class VistaOpenGL;
+}
+
 // One light. Colour bytes are divided by 256 (255 gives 0.99609375); the
 // position goes to OpenGL unchanged with w 0, so every light is a direction.
 struct Luz {
@@ -42,6 +46,8 @@ struct BotoesCenaOGL {
     bool fundo = false;         // r90: the coloured background (gradient)
     bool quatroVistas = false;  // r92: four viewports
     bool fundoEsboco = false;   // r93: with r90, the sketch's background colour instead
+    bool eixos = false;         // r82: the axes at the origin
+    bool perfis = true;         // r23: the parts' outlines
 };
 
 // The default lights: every light's factors 0.05, 0.5, 1; light 0 white (its
@@ -99,7 +105,24 @@ void montarModeloCena3D(ModeloCena3D& modelo, const GrupoLinhasISO& grupo, const
 
 // One picture: the projection of view 0, the clear colour (white, or the
 // sketch's background with r90 and r93), the lights, the gradient (r90
-// without r93), the viewports, and the model up to the end of line
+// without r93), the viewports, the axes (r82), and the model (the parts
+// with r23) up to the end of line
 // `ultimaLinha` (-1 the whole program) with the tool standing there.
 plataforma::QuadroGL montarQuadroOGL(const Vista& vista, int largura, int altura, const BotoesCenaOGL& botoes,
                                      const ModeloCena3D& modelo, int32_t ultimaLinha);
+
+// ---- The render pass on the main window's 3D view ----
+
+// The main window's 3D view (null until the window exists); the window sets it.
+extern plataforma::VistaOpenGL* hospedeiroOGL;
+// The simulation window's switches, written by its bar.
+extern BotoesCenaOGL botoesCenaOGL;
+// The last program line the picture shows (-1 the whole program), written by
+// the 3D simulation as it steps.
+extern int32_t linhaCenaOGL;
+
+// Asks for one render pass of view 0 on the 3D view; nothing while one is
+// being built or while the view is hidden.
+void desenharCenaOGL();
+// The picture of a pass at the view's size (the 3D view's render event).
+plataforma::QuadroGL quadroCenaOGL(int largura, int altura);

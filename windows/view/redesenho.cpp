@@ -2,6 +2,8 @@
 // screen-only selection marks.
 #include "windows/view/redesenho.h"
 
+#include "windows/view/cena_ogl.h"
+
 #include <string>
 
 #include "windows/editor/execucao_programa.h"
@@ -68,9 +70,10 @@ void redesenhar() {
         return;
     }
     if (vista3DVisivel) {
-        // The 3D renderer is not part of the sketch; the extents still come
-        // from the 2D drawing.
+        // The 3D view is drawn by its own pass; the extents still come from
+        // the 2D drawing.
         if (calculandoLimites != 0) desenharTudo();
+        else desenharCenaOGL();
         return;
     }
     prepararVista();

@@ -1,0 +1,384 @@
+// The 3D simulation through the real road: the 2D simulation's "4 Views"
+// hands over to the 3D window; its picture (read back from OpenGL) shows the
+// sheet and the tool path where projecting them by hand puts them; the mouse
+// turns, zooms and pans the view; the run steps the ISO box to a stop mark;
+// the tool list, the light dialog and the progress bar follow; closing gives
+// the sketch back its view.
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "language/interrupcao.h"
+#include "model/parametros_sistema.h"
+#include "model/vistas.h"
+#include "platform/aplicacao.h"
+#include "platform/dialogo_luz_ogl.h"
+#include "platform/janela_lista_ferramentas.h"
+#include "platform/janela_simulacao.h"
+#include "platform/janela_simulacao_ogl.h"
+#include "platform/vista_opengl.h"
+#include "statements/output/leitor_iso.h"
+#include "statements/output/linhas_iso.h"
+#include "windows/app/lista_ferramentas.h"
+#include "windows/app/simulacao_2d.h"
+#include "windows/app/simulacao_ogl.h"
+#include "windows/view/cena_ogl.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/ferramentas_vista.h"
+#include "windows/view/transformacoes.h"
+
+#include "app/janela_teste.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+using Evento = plataforma::SuperficieImagem::EventoMouse;
+
+// A sheet of 400 by 300 with two parts cut by a 2 mm laser: a rectangle of
+// 100 by 50 at (50, 50) and one of 80 by 60 at (250, 150).
+const char* const programaDuasPecas =
+    "P1 = X50, Y50\r\nP5 = X40, Y75\r\nPF1, PFRET, B100, H50, P1\r\n"
+    "P2 = X250, Y150\r\nP6 = X240, Y180\r\nPF2, PFRET, B80, H60, P2\r\n"
+    "BLANK, W400, H300, DP5\r\nTOOL, D2, LASER\r\nCUT1 = PF1, SP5, OFF1\r\nCUT2 = PF2, SP6, OFF1\r\n";
+
+constexpr double pi = 3.14159265358979323846;
+
+class Simulacao3D : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        frmSimular() = FormSimular{};
+        tabelaLuzes = {};
+        botoesCenaOGL = BotoesCenaOGL{};
+    }
+    void TearDown() override {
+        if (frmSimOGL().simulacaoOGLAtiva != 0) fecharSimulacaoOGL();
+        simulacaoAtiva = 0;
+        frmSimular() = FormSimular{};
+        plataforma::BarraFerramentas& b = janelaSimulacaoOGL().barra();
+        for (int i = 1; i <= b.contar(); ++i) b.definirValor(i, false);
+        for (int i = 1; i <= janelaSimulacao().barra().contar(); ++i) janelaSimulacao().barra().definirValor(i, false);
+        FormSimOGL& f = frmSimOGL();
+        f.eixoZVertical = 0;
+        f.caixa.velocidade = 1;
+        f.caixa.lento = false;
+        marcasParadaISO.assign(1, "");
+        numMarcasParadaISO = 0;
+        tabelaLuzes = {};
+        botoesCenaOGL = BotoesCenaOGL{};
+        modeloCena3D = ModeloCena3D{};
+        linhaCenaOGL = -1;
+        estadoFerramenta = 0;
+        JanelaTeste::TearDown();
+    }
+    static plataforma::BarraFerramentas& barra() { return janelaSimulacaoOGL().barra(); }
+    static void clicar(const char* chave) {
+        plataforma::BarraFerramentas& b = barra();
+        const int i = b.indice(chave);
+        ASSERT_NE(i, 0) << chave;
+        b.clicar(i);
+    }
+    // Opens the 3D window as the user does: Simulate, then "4 Views" in the
+    // 2D window.
+    static void abrirPelaSimulacao2D(JanelaTramela& j) {
+        roteiro::acrescentar({"simulacao", 0, "", [] {
+                                  plataforma::BarraFerramentas& b = janelaSimulacao().barra();
+                                  b.clicar(b.indice("r9"));
+                              }});
+        j.executarFuncaoDoBotao(33, "r1");
+    }
+    // Where OpenGL puts a world point of view 0 in a viewport of the
+    // picture (pixels from the top left), by hand: turned about z, tilted
+    // about x, set back by the eye distance, then the perspective division.
+    static std::array<double, 2> projetar(double x, double y, double z, int largura, int altura) {
+        const Vista& v = vistas[0];
+        const double a = v.anguloA * pi / 180, b = v.anguloB * pi / 180;
+        const double px = x - v.centroX, py = y - v.centroY, pz = z - v.centroZ;
+        const double x1 = px * std::cos(a) - py * std::sin(a), y1 = px * std::sin(a) + py * std::cos(a);
+        const double y2 = y1 * std::cos(b) - pz * std::sin(b), z2 = y1 * std::sin(b) + pz * std::cos(b) - v.distanciaOlho;
+        const double f = 1 / std::tan(v.perspectiva * pi / 360);
+        const double nx = f / v.aspecto * x1 / -z2, ny = f * y2 / -z2;
+        return {(nx + 1) / 2 * largura, altura - (ny + 1) / 2 * altura};
+    }
+    static uint32_t pixel(const plataforma::Imagem& im, double x, double y) {
+        const int px = static_cast<int>(x), py = static_cast<int>(y);
+        if (px < 0 || py < 0 || px >= im.largura || py >= im.altura) return 0;
+        return im.pixels[static_cast<size_t>(py) * static_cast<size_t>(im.largura) + static_cast<size_t>(px)] & 0xFFFFFF;
+    }
+    // A colour (0x00RRGGBB as read back) within a pixel of a point.
+    static bool corPerto(const plataforma::Imagem& im, const std::array<double, 2>& p, uint32_t cor) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (pixel(im, p[0] + dx, p[1] + dy) == cor) return true;
+        return false;
+    }
+    static uint32_t rgb(int32_t cor) {
+        return static_cast<uint32_t>(((cor & 255) << 16) | (cor & 0xFF00) | ((cor >> 16) & 255));
+    }
+    static void salvar(const std::string& nome) {
+        const char* pasta = std::getenv("ORVANE_CAPTURA_DIR");
+        if (!pasta) return;
+        janelaTramela().janela.vistaOpenGL().gravarCaptura(std::string(pasta) + "/" + nome + "_vista.png");
+        janelaSimulacaoOGL().gravarCaptura(std::string(pasta) + "/" + nome + "_janela.png");
+        janelaTramela().janela.gravarCaptura(std::string(pasta) + "/" + nome + "_principal.png");
+    }
+    // Pumps events until the condition holds or two seconds pass.
+    static bool aguardar(const std::function<bool()>& condicao) {
+        for (int i = 0; i < 400 && !condicao(); ++i) {
+            plataforma::processarEventos();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return condicao();
+    }
+};
+
+// The hand-over and the picture: the 2D simulation's "4 Views" opens the 3D
+// window in four viewports (the middle column and row left to the clear
+// colour); in one viewport seen from above, the cut path lies where the
+// projection by hand puts it, on the grey sheet, and beside the sheet is the
+// white background; the coloured background switch gives the gradient.
+TEST_F(Simulacao3D, FourViewsHandOverAndThePictureShowsTheSheetAndTheCut) {
+    JanelaTramela& j = iniciar(escreverPrograma("duas.kvc", programaDuasPecas));
+    const Vista sketch = vistas[0];
+    abrirPelaSimulacao2D(j);
+    ASSERT_TRUE(roteiro::vazio());
+    EXPECT_FALSE(janelaSimulacao().visivel());
+    ASSERT_NE(frmSimOGL().simulacaoOGLAtiva, 0);
+    EXPECT_TRUE(janelaSimulacaoOGL().visivel());
+    plataforma::VistaOpenGL& ogl = j.janela.vistaOpenGL();
+    EXPECT_TRUE(ogl.visivel());
+    EXPECT_TRUE(vista3DVisivel);
+    EXPECT_TRUE(botaoSimOGLPressionado("r92"));
+    EXPECT_GT(modeloCena3D.numLinhas(), 8);
+    EXPECT_GT(modeloCena3D.paredes->numVertices(), 0u);
+    plataforma::Imagem im = ogl.capturar();
+    ASSERT_GT(im.largura, 100) << "no OpenGL picture: " << ogl.renderizador();
+    salvar("ogl_quatro");
+    const int hw = static_cast<int>(std::nearbyint(im.largura / 2.0 - 1));
+    const int hh = static_cast<int>(std::nearbyint(im.altura / 2.0 - 1));
+    const uint32_t branco = 0xFEFEFE;  // 255 / 256 of full
+    int naoBrancos = 0;
+    for (int y = 0; y < im.altura; ++y) naoBrancos += pixel(im, hw, y) != branco;
+    for (int x = 0; x < im.largura; ++x) naoBrancos += pixel(im, x, im.altura - 1 - hh) != branco;
+    EXPECT_EQ(naoBrancos, 0);
+
+    // One view, from above, the sheet filling most of the picture.
+    clicar("r92");
+    EXPECT_FALSE(botaoSimOGLPressionado("r92"));
+    Vista& v = vistas[0];
+    v.centroX = 200, v.centroY = 150, v.centroZ = 0;
+    v.anguloA = 0, v.anguloB = 0;
+    v.altura = 400;
+    prepararVista();
+    im = ogl.capturar();
+    salvar("ogl_um");
+    const uint32_t corCorte = rgb(parametrosSistema.coresSistema[12]);
+    // The first part's path runs along its bottom edge y = 50 (the kerf's
+    // centre a millimetre outside, y = 49): the cut's colour there, within a pixel.
+    EXPECT_TRUE(corPerto(im, projetar(100, 49, 0, im.largura, im.altura), corCorte) ||
+                corPerto(im, projetar(100, 51, 0, im.largura, im.altura), corCorte));
+    EXPECT_TRUE(corPerto(im, projetar(290, 209, 0, im.largura, im.altura), corCorte) ||
+                corPerto(im, projetar(290, 211, 0, im.largura, im.altura), corCorte));
+    // Inside a part, away from any cut: the sheet, neither white nor the cut.
+    const uint32_t chapa = pixel(im, projetar(100, 75, 0, im.largura, im.altura)[0],
+                                 projetar(100, 75, 0, im.largura, im.altura)[1]);
+    EXPECT_NE(chapa, branco);
+    EXPECT_NE(chapa, corCorte);
+    // Beside the sheet: the white clear colour.
+    const auto fora = projetar(-30, 150, 0, im.largura, im.altura);
+    EXPECT_EQ(pixel(im, fora[0], fora[1]), branco);
+    // The coloured background: the gradient's upper left corner colour
+    // near the top left, where no model lies.
+    clicar("r90");
+    EXPECT_TRUE(botaoSimOGLPressionado("r90"));
+    im = ogl.capturar();
+    salvar("ogl_degrade");
+    const int32_t cf1 = coresFundoOGL[0];
+    const uint32_t canto = pixel(im, 1, 1);
+    EXPECT_NEAR(static_cast<double>((canto >> 16) & 255), cf1 & 255, 6);
+    EXPECT_NEAR(static_cast<double>((canto >> 8) & 255), (cf1 >> 8) & 255, 6);
+    EXPECT_NEAR(static_cast<double>(canto & 255), (cf1 >> 16) & 255, 6);
+
+    // Closed: the sketch has its own view back, the 3D view is kept.
+    const Vista tresD = vistas[0];
+    clicar("r1");
+    EXPECT_EQ(frmSimOGL().simulacaoOGLAtiva, 0);
+    EXPECT_FALSE(janelaSimulacaoOGL().visivel());
+    EXPECT_FALSE(ogl.visivel());
+    EXPECT_FALSE(vista3DVisivel);
+    EXPECT_EQ(vistas[0].centroX, sketch.centroX);
+    EXPECT_EQ(vistas[0].altura, sketch.altura);
+    EXPECT_EQ(j.vistaOGL.altura, tresD.altura);
+    // Opened again, the 3D view comes back as it was left.
+    abrirPelaSimulacao2D(j);
+    EXPECT_EQ(vistas[0].altura, tresD.altura);
+    EXPECT_EQ(vistas[0].centroX, tresD.centroX);
+}
+
+// The mouse on the 3D view: with the rotate tool a drag of one radius of the
+// view circle turns by one radian, its side of the middle giving the sense;
+// with the zoom tool a drag down lowers the height by the drag in world
+// units; the middle button pans the centre; the right button ends the tool.
+// The picture moves as projecting by hand from the new view says.
+TEST_F(Simulacao3D, MouseTurnsZoomsAndPansTheView) {
+    JanelaTramela& j = iniciar(escreverPrograma("duas.kvc", programaDuasPecas));
+    abrirPelaSimulacao2D(j);
+    clicar("r92");
+    plataforma::VistaOpenGL& ogl = j.janela.vistaOpenGL();
+    Vista& v = vistas[0];
+    v.centroX = 200, v.centroY = 150, v.centroZ = 0, v.anguloA = 0, v.anguloB = 0, v.altura = 400;
+    prepararVista();
+    // Rotate: the view bar's tool through the window's button.
+    clicar("r76");
+    EXPECT_EQ(estadoFerramenta, 4);
+    EXPECT_FALSE(botaoSimOGLPressionado("r76"));
+    const double r = circuloVista.raio, escala = v.escala;
+    const double passo = 40;  // pixels
+    ogl.simularMouse(Evento::pressionar, 1, 0, 300, 10);
+    ogl.simularMouse(Evento::mover, 1, 0, 300 - passo, 10 + passo);
+    const double graus = passo * escala / r * 180 / pi;
+    EXPECT_NEAR(v.anguloA, -graus, 1e-3);  // above the middle: turned back
+    EXPECT_NEAR(v.anguloB, graus, 1e-3);
+    const plataforma::Imagem girada = ogl.capturar();
+    salvar("ogl_girada");
+    const uint32_t corCorte = rgb(parametrosSistema.coresSistema[12]);
+    bool achou = false;
+    for (double y : {48.0, 49.0, 50.0, 51.0})
+        achou |= corPerto(girada, projetar(100, y, 0, girada.largura, girada.altura), corCorte);
+    EXPECT_TRUE(achou);
+    // Zoom: a drag down of 30 pixels lowers the height by 30 pixels' worth.
+    clicar("r75");
+    EXPECT_EQ(estadoFerramenta, 5);
+    const double altura = v.altura, escala2 = v.escala;
+    ogl.simularMouse(Evento::pressionar, 1, 0, 200, 200);
+    ogl.simularMouse(Evento::mover, 1, 0, 200, 230);
+    EXPECT_NEAR(v.altura, altura - 30 * escala2, 1e-3);
+    // Middle-button pan, seen from above: the centre follows the hand back.
+    v.anguloA = 0, v.anguloB = 0;
+    prepararVista();
+    const double cx = v.centroX, cy = v.centroY, escala3 = v.escala;
+    ogl.simularMouse(Evento::pressionar, 4, 0, 100, 100);
+    ogl.simularMouse(Evento::mover, 4, 0, 120, 90);
+    EXPECT_NEAR(v.centroX, cx - 20 * escala3, 1e-3);
+    EXPECT_NEAR(v.centroY, cy - 10 * escala3, 1e-3);
+    // The right button ends the tool: a left drag then does nothing.
+    ogl.simularMouse(Evento::pressionar, 2, 0, 100, 100);
+    EXPECT_EQ(estadoFerramenta, 0);
+    const Vista antes = v;
+    ogl.simularMouse(Evento::pressionar, 1, 0, 100, 100);
+    ogl.simularMouse(Evento::mover, 1, 0, 150, 150);
+    EXPECT_EQ(v, antes);
+    // The wheel zooms as the Z key: the height divided by 1.1.
+    ogl.simularRoda(1, 0, 100, 100);
+    EXPECT_NEAR(v.altura, antes.altura / 1.1, 1e-3);
+}
+
+// The run: a double click marks a line red; Enter in the read-only box runs
+// the program line by line on the timer, the box selecting each line and the
+// readouts showing its words, and the run stops on the marked line. The
+// tool list shows the program's tool marked in use; the progress display
+// goes to the window's bar; the light dialog places light 0.
+TEST_F(Simulacao3D, TheRunStopsAtAMarkAndTheListDialogAndProgressFollow) {
+    JanelaTramela& j = iniciar(escreverPrograma("duas.kvc", programaDuasPecas));
+    abrirPelaSimulacao2D(j);
+    plataforma::JanelaSimulacaoOGL& w = janelaSimulacaoOGL();
+    FormSimOGL& f = frmSimOGL();
+    const GrupoLinhasISO& g = linhasISO[0];
+    // The first straight cut of the second part.
+    int32_t marcada = -1, cortes = 0;
+    for (int32_t i = 0; i < g.numLinhas && marcada < 0; ++i)
+        if (g.linhas[static_cast<size_t>(i)].texto.find("G01") != std::string::npos && ++cortes == 7) marcada = i;
+    ASSERT_GT(marcada, 0);
+    const std::string& texto = f.caixa.texto.texto();
+    const size_t inicio = texto.find(g.linhas[static_cast<size_t>(marcada)].texto);
+    ASSERT_NE(inicio, std::string::npos);
+    w.simularDuploCliqueCaixa(static_cast<int32_t>(inicio) + 1);
+    ASSERT_EQ(numMarcasParadaISO, 1);
+    EXPECT_EQ(marcasParadaISO[0], g.linhas[static_cast<size_t>(marcada)].texto + "\r\n");
+    EXPECT_EQ(f.caixa.texto.corEm(static_cast<int32_t>(inicio) + 1), 255u);  // the caret after its first character
+    // The fastest speed, then Enter: continuous run.
+    f.caixa.velocidade = f.caixa.velocidadeMaxima;
+    w.simularTeclaCaixa(13, 0, "\r");
+    EXPECT_TRUE(botaoSimOGLPressionado("r2"));
+    ASSERT_TRUE(aguardar([] { return !botaoSimOGLPressionado("r2"); }));
+    EXPECT_EQ(f.linhaAtual, marcada);
+    EXPECT_EQ(linhaCenaOGL, marcada);
+    EXPECT_EQ(f.caixa.texto.selStart(), static_cast<int32_t>(inicio));
+    EXPECT_EQ(f.caixa.texto.selText(), g.linhas[static_cast<size_t>(marcada)].texto + "\r\n");
+    const std::string& linha = g.linhas[static_cast<size_t>(marcada)].texto;
+    EXPECT_EQ("N" + w.leitura(10), linha.substr(0, linha.find(' ')));
+    EXPECT_EQ(w.leitura(4), "01");
+    EXPECT_EQ(w.progresso(), static_cast<int>((marcada + 1) * 100 / modeloCena3D.numLinhas()));
+    const plataforma::Imagem parcial = j.janela.vistaOpenGL().capturar();
+    salvar("ogl_parada");
+    EXPECT_GT(parcial.largura, 0);
+    // Space turns step mode on, the next Space steps one line.
+    w.simularTeclaCaixa(32, 0, " ");
+    EXPECT_TRUE(botaoSimOGLPressionado("r3"));
+    w.simularTeclaCaixa(32, 0, " ");
+    ASSERT_TRUE(aguardar([] { return !botaoSimOGLPressionado("r2"); }));
+    EXPECT_EQ(f.linhaAtual, marcada + 1);
+
+    // The tool list: the program's one tool, in use.
+    std::vector<std::string> lista;
+    roteiro::acrescentar({"lista", 0, "", [&] {
+                              lista.clear();
+                              for (int i = 0; i < janelaListaFerramentas().contarLista(); ++i)
+                                  lista.push_back(janelaListaFerramentas().itemLista(i));
+                              janelaListaFerramentas().simularFechar();
+                          }});
+    clicar("r5");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(simular2().indice, 2);
+    int32_t linhasFerramenta = 0;
+    for (int32_t i = 0; i < g.numLinhas; ++i)
+        linhasFerramenta += g.linhas[static_cast<size_t>(i)].texto.find("TOOLNAME") != std::string::npos;
+    ASSERT_EQ(lista.size(), static_cast<size_t>(linhasFerramenta));
+    ASSERT_GE(lista.size(), 1u);
+    // Each tool line of the program is an entry; the one in use is the last
+    // tool line before the line simulated.
+    int32_t emUso = -1;
+    for (int32_t i = 0; i <= f.linhaAtual; ++i)
+        if (g.linhas[static_cast<size_t>(i)].texto.find("TOOLNAME") != std::string::npos) ++emUso;
+    ASSERT_GE(emUso, 0);
+    for (size_t k = 0; k < lista.size(); ++k) {
+        EXPECT_EQ(lista[k].substr(0, 2), static_cast<int32_t>(k) == emUso ? "> " : "  ") << lista[k];
+        EXPECT_NE(lista[k].find("LASER"), std::string::npos) << lista[k];
+    }
+    EXPECT_FALSE(botaoSimOGLPressionado("r5"));
+
+    // The progress of a long operation goes to the window's bar.
+    atualizarProgresso(5, 10, false);
+    EXPECT_TRUE(w.progressoVisivel());
+    EXPECT_EQ(w.progresso(), 50);
+    atualizarProgresso(0, 0, false);
+    EXPECT_FALSE(w.progressoVisivel());
+
+    // The light dialog: a release at (20, -10) puts light 0 at (100, 50),
+    // its z unchanged; the right button closes it and the button is released.
+    const float z0 = tabelaLuzes[0].z;
+    roteiro::acrescentar({"luz", 0, "", [] {
+                              plataforma::DialogoLuzOGL& d = dialogoLuzOGL();
+                              d.simularMouse(Evento::pressionar, 1, 20, -10);
+                              d.simularMouse(Evento::soltar, 1, 20, -10);
+                              d.simularMouse(Evento::pressionar, 2, 0, 0);
+                          }});
+    clicar("r94");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(tabelaLuzes[0].x, 100);
+    EXPECT_EQ(tabelaLuzes[0].y, 50);
+    EXPECT_EQ(tabelaLuzes[0].z, z0);
+    EXPECT_FALSE(dialogoLuzOGL().visivel());
+    EXPECT_FALSE(botaoSimOGLPressionado("r94"));
+    // The window's close box closes the simulation like End.
+    clicar("r1");
+    EXPECT_EQ(numMarcasParadaISO, 0);
+    EXPECT_FALSE(j.janela.vistaOpenGL().visivel());
+}
+
+}  // namespace
