@@ -302,6 +302,10 @@ enum Celula : int32_t {
     DXF_A = 19504,  // A
     NCT = 19505,  // NCT / NDT
     GPF = 19506,  // GPF
+    ZOOM_XC = 20001,  // XC
+    ZOOM_YC = 20002,  // YC
+    ZOOM_LARG = 20003,  // LARG / WIDTH
+    ZOOM_ALT = 20004,  // ALT / H
     DET = 20005,  // DET
     VOT = 20006,  // VOT
     VISU = 20007,  // VISU / VIEW

@@ -52,6 +52,10 @@
 #include "windows/view/redesenho.h"
 #include "windows/view/visibilidade.h"
 #include "windows/view/zoom.h"
+#include "statements/nesting/sobra_chapa.h"
+#include "statements/profiles/alivio.h"
+#include "windows/view/comando_mostrar.h"
+#include "windows/view/desenho_inteiro.h"
 
 namespace {
 
@@ -119,6 +123,15 @@ void restaurarManipuladores() {
     manipuladores.carregarImagemFundo = [](LinhaPrograma& linha, int32_t) { return carregarImagemFundo(linha); };
     manipuladores.executarOPAG = [](LinhaPrograma& linha, int32_t) { return executarOPAG(linha); };
     manipuladores.definirLayersVisiveis = [](LinhaPrograma& linha, int32_t) { return definirLayersVisiveis(linha); };
+    manipuladores.executarALIVIO = [](LinhaPrograma& linha, int32_t) { return executarALIVIO(linha); };
+    manipuladores.rodarRebaterSobra = [](LinhaPrograma& linha, int32_t) { return rodarRebaterSobra(linha); };
+    manipuladores.executarZERO = [](LinhaPrograma& linha, int32_t) { return executarZERO(linha); };
+    manipuladores.executarOBMP = [](LinhaPrograma& linha, int32_t) { return executarOBMP(linha); };
+    manipuladores.executarWBMP = [](LinhaPrograma& linha, int32_t) { return executarWBMP(linha); };
+    manipuladores.executarABMP = [](LinhaPrograma& linha, int32_t) { return executarABMP(linha); };
+    manipuladores.executarComandoMostrar = [](LinhaPrograma& linha, int32_t) {
+        return executarComandoMostrar(linha);
+    };
     manipuladores.enquadrarTudo = [](LinhaPrograma&, int32_t) {
         enquadrarTudo();
         redesenhar();

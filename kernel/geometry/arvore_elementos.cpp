@@ -159,3 +159,22 @@ void classificarNoArvore(const std::string& grupo, const std::string& nome, cons
         if (ligarNodes) ligarNodes(nome, true);
     }
 }
+
+void ligarNosArvore(plataforma::Arvore& arvore, const std::string& chave, bool valor) {
+    const int no = arvore.localizar(chave);
+    if (no < 0) return;
+    arvore.definirMarcado(no, valor);
+    if (valor) {
+        for (int atual = no; atual >= 0;) {
+            const std::string k = arvore.chave(atual);
+            const int pai = arvore.pai(atual);
+            if (k == "geo" || k == "tec" || pai < 0) break;
+            arvore.definirMarcado(pai, true);
+            atual = pai;
+        }
+    }
+    for (int filho : arvore.filhos(no)) {
+        arvore.definirMarcado(filho, valor);
+        for (int neto : arvore.filhos(filho)) arvore.definirMarcado(neto, valor);
+    }
+}

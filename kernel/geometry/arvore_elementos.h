@@ -24,6 +24,11 @@ extern std::string chaveUltimoNo;
 void classificarNoArvore(const std::string& grupo, const std::string& nome, const std::string& definicao,
                          const std::string& chave);
 
+// Checks (or unchecks) the node keyed `chave` with its children and
+// grandchildren; a checked node also checks its ancestors up to the group
+// roots "geo" and "tec". A key without a node changes nothing.
+void ligarNosArvore(plataforma::Arvore& arvore, const std::string& chave, bool valor);
+
 // The icon key for an object of `grupo` made with `definicao` ("" none), and
 // the display toolbar button of the group ("" none).
 std::string escolherIconeNo(const std::string& grupo, const std::string& definicao);

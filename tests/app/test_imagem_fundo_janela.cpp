@@ -1,7 +1,8 @@
 // The picture bar and the hatch pattern palette through the real window: the
 // read-image dialog stores the picture statement and the sketch shows the
-// picture, plain, merged or negative as the bar's switches say; the hatching
-// dialog's type row takes the palette's choice.
+// picture, plain, merged or negative as the bar's switches say; the origin,
+// angle, scale and move-points keys align the drawing with the picture by
+// picks; the hatching dialog's type row takes the palette's choice.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,11 +11,13 @@
 #include "windows/app/paleta_hachura.h"
 #include "windows/editor/execucao_programa.h"
 #include "janela_teste.h"
+#include "model/angulos.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "platform/dialogos_valores.h"
 #include "platform/painel_parametros.h"
 #include "windows/view/imagem_fundo.h"
+#include "windows/view/transformacoes.h"
 
 namespace {
 
@@ -82,15 +85,106 @@ TEST_F(BarraImagemTeste, ReadImageStoresTheStatementAndTheSwitchesChooseHowItSho
     EXPECT_NEAR(imagemFundo.alturaImagem, 300, 1e-9);
     EXPECT_TRUE(pressionado("r5"));
 
-    // A cancelled dialog stores nothing; the alignment keys say they are
-    // not there yet.
+    // A cancelled dialog stores nothing.
     const int32_t linhas = documentoAtual.programa.numLinhas;
     roteiro::acrescentar({"parametros", 0, "", nullptr});
     clicar(22, "r1");
     EXPECT_EQ(documentoAtual.programa.numLinhas, linhas);
-    limparErro("");
+}
+
+// A picture of 40 x 20 pixels at 25.4 points per inch (40 x 20 mm about the
+// origin) under two points P1 (10, 5) and P2 (50, 5).
+class AlinhamentoImagemTeste : public BarraImagemTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        zerarSelecaoEVistas();
+        plataforma::SuperficieRaster imagem(40, 20);
+        imagem.preencherForma(0, 0, 40, 20, false, 0x808080);
+        imagem.atualizar();
+        const std::string arquivo = pasta_ / "alinhar.png";
+        ASSERT_TRUE(imagem.salvarPng(arquivo));
+        janela_ = &iniciar(escreverPrograma(
+            "alinhar.kvc", "BMP = \"" + arquivo + "\", 25.4\r\nP1 = X10, Y5\r\nP2 = X50, Y5\r\n"));
+        ASSERT_NEAR(imagemFundo.larguraImagem, 40, 1e-9);
+    }
+    // A pick of the drawing point (x, y) with the sketch centred on it.
+    void escolher(double x, double y) {
+        roteiro::acrescentar({"selecao", 0, "", [this, x, y] {
+                                  ajustarVistaDeTeste(x, y);
+                                  clicarNoEsboco(j(), x, y);
+                              }});
+    }
+    static const Elemento& ponto(int n) { return documentoAtual.tabelaPontos[static_cast<size_t>(n)]; }
+};
+
+// The origin key moves the origin to the picked point with the picture; the
+// scale key scales both so that the two points lie at the typed distance;
+// the angle key turns the drawing by the direction between two picks, and
+// stores nothing when that direction is 0.
+TEST_F(AlinhamentoImagemTeste, OriginScaleAndAngleKeysStoreTheirStatements) {
+    escolher(10, 5);
     clicar(22, "r2");
-    EXPECT_EQ(ultimoErro.numeroErro, 37);
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(ultimaLinha(), "OBMP = P1");
+    EXPECT_NEAR(ponto(1).x, 0, 1e-9);
+    EXPECT_NEAR(ponto(2).x, 40, 1e-9);
+    EXPECT_NEAR(ponto(2).y, 0, 1e-9);
+    // The picture's lower-left corner was at (-20, -10); it stays under the
+    // same drawing points, now at (-30, -15).
+    EXPECT_NEAR(imagemFundo.deslocamentoImagemX, 30, 1e-9);
+    EXPECT_NEAR(imagemFundo.deslocamentoImagemY, 15, 1e-9);
+
+    escolher(0, 0);
+    escolher(40, 0);
+    roteiro::acrescentar({"calculadora", 0, "80", nullptr});
+    clicar(22, "r7");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(ultimaLinha(), "WBMP, P1, P2, D80");
+    EXPECT_NEAR(ponto(2).x, 80, 1e-9);
+    EXPECT_NEAR(imagemFundo.larguraImagem, 80, 1e-9);
+    EXPECT_NEAR(imagemFundo.deslocamentoImagemX, 60, 1e-9);
+    EXPECT_NEAR(imagemFundo.milimetrosPorPixelImagem, 2, 1e-9);
+
+    // P1 to P2 points straight to the right: nothing to turn.
+    const int32_t linhas = documentoAtual.programa.numLinhas;
+    escolher(0, 0);
+    escolher(80, 0);
+    clicar(22, "r3");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(documentoAtual.programa.numLinhas, linhas);
+    // P2 to P1 points left (180 degrees): the drawing turns by -180.
+    escolher(80, 0);
+    escolher(0, 0);
+    clicar(22, "r3");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(ultimaLinha(), "ABMP = A (APP, P2, P1)");
+    EXPECT_NEAR(ponto(2).x, -80, 1e-9);
+    EXPECT_NEAR(ponto(2).y, 0, 1e-9);
+    EXPECT_NEAR(anguloImagemFundo, -piSistema, 1e-12);
+}
+
+// Move points: each picked point goes to the place picked after it, its
+// defining line is rewritten, and the program runs again after Esc.
+TEST_F(AlinhamentoImagemTeste, MovePointsRewritesTheirLines) {
+    escolher(10, 5);
+    escolher(20, 30);
+    escolher(50, 5);
+    escolher(60, -10);
+    roteiro::acrescentar({"selecao", 0, "", [this] { j().janela.superficie().simularTecla(27, 0); }});
+    clicar(22, "r4");
+    EXPECT_TRUE(roteiro::vazio());
+    const Programa& p = documentoAtual.programa;
+    ASSERT_GE(p.numLinhas, 3);
+    // The lines name the picked places (to the pixel: a tenth of a unit).
+    EXPECT_EQ(p.linhas[2].texto.rfind("P1=(", 0), 0u) << p.linhas[2].texto;
+    EXPECT_EQ(p.linhas[3].texto.rfind("P2=(", 0), 0u) << p.linhas[3].texto;
+    // After the run the points stand where they were put.
+    EXPECT_NEAR(ponto(1).x, 20, 0.1);
+    EXPECT_NEAR(ponto(1).y, 30, 0.1);
+    EXPECT_NEAR(ponto(2).x, 60, 0.1);
+    EXPECT_NEAR(ponto(2).y, -10, 0.1);
+    EXPECT_EQ(ponto(1).linhaOrigem, 2);
 }
 
 TEST_F(BarraImagemTeste, HatchTypeIsChosenInThePaletteAndTheCloseBoxKeepsIt) {

@@ -373,7 +373,7 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
         {33, "r16", false, false, false}, // closing the CL output
         {33, "r18", true, false, false},  // the job list window is not there
         {21, "r12", false, true, false},  // a display toggle keeps its state
-        {21, "r15", true, false, false},  // storing the view is the view statement's
+        {21, "r15", false, false, false}, // storing the view stores its show statement, the button springs back
         {20, "r3", false, false, true},   // a view command springs back, the view bar stays
         {20, "r20", true, false, true},   // collision control belongs to nesting
         {20, "r6", false, true, true},    // a mouse tool keeps its button down while it runs

@@ -249,6 +249,32 @@ TEST_F(ModificarTeste, ZeroAsksAgainForAnEmptyPoint) {
     EXPECT_EQ(textos(), antes);
 }
 
+// The zero tool stores ZERO with the answered point and angle: P1 (10, 20)
+// becomes the origin and the drawing turns 90 degrees about it, so P2
+// (50, 20) goes to (0, 40) and the circle round P2 with it.
+TEST_F(ModificarTeste, ZeroMovesAndTurnsTheDrawing) {
+    JanelaTramela& j = abrir();
+    roteiro::limpar();
+    roteiro::acrescentar({"parametros", 1, "", [] {
+                              painelParametros().digitar(0, "P1");
+                              painelParametros().digitar(1, "90");
+                              painelParametros().pressionarOk();
+                          }});
+    botao(j, "r17");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(ultimaLinha(), "ZERO, P1, A90");
+    const Documento& d = documentoAtual;
+    EXPECT_NEAR(d.tabelaPontos[1].x, 0, 1e-9);
+    EXPECT_NEAR(d.tabelaPontos[1].y, 0, 1e-9);
+    EXPECT_NEAR(d.tabelaPontos[2].x, 0, 1e-9);
+    EXPECT_NEAR(d.tabelaPontos[2].y, 40, 1e-9);
+    EXPECT_NEAR(d.tabelaCirculos[1].x, 0, 1e-9);
+    EXPECT_NEAR(d.tabelaCirculos[1].y, 40, 1e-9);
+    // P12 (5, 5) is (-5, -15) from P1, turned: (15, -5).
+    EXPECT_NEAR(d.tabelaPontos[12].x, 15, 1e-9);
+    EXPECT_NEAR(d.tabelaPontos[12].y, -5, 1e-9);
+}
+
 // L1 (10,20)-(50,20) and L2 (30,0)-(30,10): L2's carrier crosses L1 at (30,20).
 const std::string programaCruz = std::string(programaExemplo) + "P3, X30, Y0\r\nP4, X30, Y10\r\nL2, P3, P4\r\n";
 

@@ -253,7 +253,8 @@ TEST_F(Interpretador, WordsReachTheirHandlers) {
     EXPECT_EQ(manterPontosTemporarios, -1);
     EXPECT_EQ(chamadas.size(), 3u);
 
-    // An entry point of a subsystem not built yet fails clearly.
+    // An entry point left unconnected fails clearly.
+    manipuladores.rodarRebaterSobra = nullptr;
     roteiro::responderCaixa(respostaOk);
     EXPECT_EQ(executarLinha("MIRRORBLANK", -1), 37);
     EXPECT_EQ(ultimoErro.textoErro2, "MIRRORBLANK");

@@ -1,7 +1,7 @@
 // kvc-run: a test driver (not installed, not a user feature) that runs one
 // program file headless and prints the model tables it builds.
 //
-//   kvc-run [--language N] [--png FILE [--size WxH]] [--iso FILE] [--dxf FILE] PROGRAM.kvc
+//   kvc-run [--language N] [--png FILE [--size WxH]] [--iso FILE] [--dxf FILE] [--view] PROGRAM.kvc
 //
 // It makes a temporary Windows folder with its ORVANET.INI (LANGUAGE=N,
 // default 2, English) and a temporary install folder, starts the system on
@@ -16,8 +16,8 @@
 // into the POS folder (post-processors, run when the program calls one and
 // waited for as usual), those of one with ".db" into the DB folder (banks).
 // A file beside the program
-// named like it with the extension ".dxf" (a drawing) or ".iso" (an NC
-// program) is copied beside the program's copy,
+// named like it with the extension ".dxf" (a drawing), ".iso" (an NC
+// program) or ".bmp" (a background picture) is copied beside the program's copy,
 // and the run's working folder is then the install folder, so that the
 // program names the drawing by its bare file name. A file beside the program
 // named like it with the extension ".ini" is the edition settings file the
@@ -109,6 +109,12 @@
 //                                         document tree: the nodes under "tec", each
 //                                         before its children, in tree order:
 //   <key> parent <key> text <text> icon <icon> tag <tag> checked <0|1>
+//   IMAGE width <w> height <h> offset <x> <y> mm/pixel <m> angle <radians>
+//                                         only while a background picture is loaded
+//   SHEET OUTLINES <count> quadrant <q>   only when the sheet came from a profile
+//                                         or a remnant: each outline (0 the margin)
+//   OUTLINE <k> elements <n> area <signed area> box <xmin> <ymin> <xmax> <ymax>
+//     <element lines as under PROFILES>
 // Only entries in use are listed (a point, line or circle whose number is
 // above 0); the counts are those of the listed entries. Further tables are
 // added at the end as their subsystems arrive, never in between.
@@ -117,6 +123,11 @@
 // 800x600); afterwards the view is zoomed to the extents of the drawing,
 // redrawn and written to FILE as a PNG, and one more line is printed:
 //   PICTURE <w>x<h> centre <x> <y> height <h> drawn <pixels not in the background colour>
+//
+// With --view the sketch's view as the run left it and the check of every
+// node of the document tree's geometry branch follow, before the picture:
+//   VIEW centre <x> <y> width <visible width> height <visible height>
+//   NODE <key> checked <0|1>              each node under "geo", in tree order
 //
 // With --iso the ISO program the END statement wrote (EDM.ISO in the CLF
 // folder) is copied to FILE after the run; when the run wrote none, a line
@@ -170,6 +181,8 @@
 #include "windows/view/transformacoes.h"
 #include "model/vistas.h"
 #include "windows/view/zoom.h"
+#include "windows/view/imagem_fundo.h"
+#include "statements/technology/estado_cl.h"
 
 namespace fs = std::filesystem;
 
@@ -224,6 +237,64 @@ void fecharEditorSemMudanca() {
     plataforma::roteiro::responderSempre("editor", {"editor", passoEditorFechar, {}, {}});
 }
 
+// The elements of a profile, one line each.
+void imprimirElementos(std::ostream& saida, const Perfil& p) {
+    const size_t total = std::min(static_cast<size_t>(std::max(p.numElementos, 0)), p.elementos.size());
+    for (size_t i = 0; i < total; ++i) {
+        const Elemento& e = p.elementos[i];
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        obterCoordenadasDoElemento(1, e, x1, y1);
+        obterCoordenadasDoElemento(2, e, x2, y2);
+        saida << "  " << e.nome << " number " << e.numero;
+        if (e.marcaEntrada != 0 && e.marcaEntrada != ' ') saida << " entry " << e.marcaEntrada;
+        if (e.tipo == tipoPonto)
+            saida << " point x " << numero(e.x) << " y " << numero(e.y) << "\n";
+        else if (e.tipo == tipoCirculo)
+            saida << " arc centre " << numero(e.x) << " " << numero(e.y) << " r " << numero(e.raio) << " from "
+                  << numero(x1) << " " << numero(y1) << " to " << numero(x2) << " " << numero(y2) << "\n";
+        else
+            saida << " line from " << numero(x1) << " " << numero(y1) << " to " << numero(x2) << " " << numero(y2)
+                  << "\n";
+    }
+}
+
+// The background picture's size and place, and the outlines of a sheet taken
+// from a profile or a remnant, when there are some.
+void imprimirImagemEChapa(std::ostream& saida) {
+    const EstadoImagemFundo& i = imagemFundo;
+    if (i.alturaImagem != 0)
+        saida << "IMAGE width " << numero(i.larguraImagem) << " height " << numero(i.alturaImagem) << " offset "
+              << numero(i.deslocamentoImagemX) << " " << numero(i.deslocamentoImagemY) << " mm/pixel "
+              << numero(i.milimetrosPorPixelImagem) << " angle " << numero(anguloImagemFundo) << "\n";
+    if (!chapaDePerfil) return;
+    const int32_t n = std::min<int32_t>(numContornosChapa, static_cast<int32_t>(contornosChapa.size()));
+    saida << "SHEET OUTLINES " << n << " quadrant " << quadranteChapa << "\n";
+    for (int32_t k = 0; k < n; ++k) {
+        const Perfil& p = contornosChapa[static_cast<size_t>(k)];
+        saida << "OUTLINE " << k << " elements " << p.numElementos << " area " << numero(calcularAreaPerfil(p))
+              << " box " << numero(p.xMin) << " " << numero(p.yMin) << " " << numero(p.xMax) << " "
+              << numero(p.yMax) << "\n";
+        imprimirElementos(saida, p);
+    }
+}
+
+// The sketch's view and the checks of the geometry branch of the document
+// tree, as the program's display statements left them.
+void imprimirVista(std::ostream& saida) {
+    const Vista& v = vistas[0];
+    saida << "VIEW centre " << numero(v.centroX) << " " << numero(v.centroY) << " width " << numero(v.largura)
+          << " height " << numero(v.altura) << "\n";
+    const plataforma::Arvore& arvore = tramela().TreeView1;
+    const auto visitar = [&](auto& proprio, int no) -> void {
+        for (int filho : arvore.filhos(no)) {
+            saida << "NODE " << arvore.chave(filho) << " checked " << (arvore.marcado(filho) ? "1" : "0") << "\n";
+            proprio(proprio, filho);
+        }
+    };
+    const int geo = arvore.localizar("geo");
+    if (geo >= 0) visitar(visitar, geo);
+}
+
 void imprimirTabelas(std::ostream& saida) {
     const Documento& d = documentoAtual;
     auto emUso = [](const std::vector<Elemento>& tabela) {
@@ -271,23 +342,7 @@ void imprimirTabelas(std::ostream& saida) {
             saida << "PF" << k << " name " << p.nome << " " << (fechado ? "closed" : "open") << " area "
                   << numero(calcularAreaPerfil(p)) << " box " << numero(p.xMin) << " " << numero(p.yMin) << " "
                   << numero(p.xMax) << " " << numero(p.yMax) << "\n";
-            const size_t total = std::min(static_cast<size_t>(p.numElementos), p.elementos.size());
-            for (size_t i = 0; i < total; ++i) {
-                const Elemento& e = p.elementos[i];
-                double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-                obterCoordenadasDoElemento(1, e, x1, y1);
-                obterCoordenadasDoElemento(2, e, x2, y2);
-                saida << "  " << e.nome << " number " << e.numero;
-                if (e.marcaEntrada != 0 && e.marcaEntrada != ' ') saida << " entry " << e.marcaEntrada;
-                if (e.tipo == tipoPonto)
-                    saida << " point x " << numero(e.x) << " y " << numero(e.y) << "\n";
-                else if (e.tipo == tipoCirculo)
-                    saida << " arc centre " << numero(e.x) << " " << numero(e.y) << " r " << numero(e.raio) << " from "
-                          << numero(x1) << " " << numero(y1) << " to " << numero(x2) << " " << numero(y2) << "\n";
-                else
-                    saida << " line from " << numero(x1) << " " << numero(y1) << " to " << numero(x2) << " "
-                          << numero(y2) << "\n";
-            }
+            imprimirElementos(saida, p);
         }
     int32_t conjuntos = 0;
     for (int32_t k = 1; k <= d.numConjuntos && k < static_cast<int32_t>(d.tabelaConjuntos.size()); ++k)
@@ -586,7 +641,7 @@ void imprimirArvoreTecnologia(std::ostream& saida) {
 }
 
 int usar() {
-    std::cerr << "usage: kvc-run [--language N] [--png FILE [--size WxH]] [--iso FILE] [--dxf FILE] PROGRAM.kvc\n";
+    std::cerr << "usage: kvc-run [--language N] [--png FILE [--size WxH]] [--iso FILE] [--dxf FILE] [--view] PROGRAM.kvc\n";
     return 4;
 }
 
@@ -599,10 +654,13 @@ int main(int argc, char** argv) {
     std::string arquivoIso;
     std::string arquivoDxf;
     int larguraPng = 800, alturaPng = 600;
+    bool listarVista = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argumento = argv[i];
         if (argumento == "--png" && i + 1 < argc) {
             arquivoPng = argv[++i];
+        } else if (argumento == "--view") {
+            listarVista = true;
         } else if (argumento == "--iso" && i + 1 < argc) {
             arquivoIso = fs::absolute(argv[++i]).string();
         } else if (argumento == "--dxf" && i + 1 < argc) {
@@ -645,7 +703,7 @@ int main(int argc, char** argv) {
     setenv("XDG_RUNTIME_DIR", raiz.caminho.c_str(), 1);
     const fs::path copia = instalacao / fs::path(programa).filename();
     escrever(copia, conteudo.str());
-    for (const char* extensao : {".dxf", ".iso"}) {
+    for (const char* extensao : {".dxf", ".iso", ".bmp"}) {
         const fs::path desenho = fs::path(programa).replace_extension(extensao);
         if (fs::is_regular_file(desenho)) {
             fs::copy_file(desenho, instalacao / desenho.filename(), fs::copy_options::overwrite_existing);
@@ -723,6 +781,8 @@ int main(int argc, char** argv) {
         imprimirArquivosCL(relatorio);
         imprimirArquivosFinais(relatorio);
         imprimirArvoreTecnologia(relatorio);
+        imprimirImagemEChapa(relatorio);
+        if (listarVista) imprimirVista(relatorio);
         if (!arquivoIso.empty()) {
             const fs::path iso = fs::path(plataforma::caminhoNativo(diretoriosSistema[3])) / "EDM.ISO";
             std::error_code erro;

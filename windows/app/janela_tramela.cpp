@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "windows/app/barra_imagem.h"
+#include "windows/app/comando_alivio.h"
 #include "windows/app/comando_hachura.h"
 #include "windows/app/comandos_perfis.h"
 #include "windows/app/menu_formas.h"
@@ -75,6 +76,7 @@
 #include "windows/view/imagem_fundo.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/percursos_vista.h"
+#include "windows/view/comando_mostrar.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
 #include "windows/view/zoom.h"
@@ -721,6 +723,8 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             } else if (chave == "r3") {
                 montarComandoPFOFF();
                 redesenharEsboco();
+            } else if (chave == "r4") {
+                montarComandoPFALI();
             } else if (chave == "r6") {
                 inverterPerfisSelecionados();
                 redesenharEsboco();
@@ -993,23 +997,7 @@ void JanelaTramela::checarRDS(const std::string& chave, bool marcado) {
 }
 
 void JanelaTramela::ligarNodes(const std::string& chave, bool valor) {
-    plataforma::Arvore& arvore = tramela().TreeView1;
-    const int no = arvore.localizar(chave);
-    if (no < 0) return;
-    arvore.definirMarcado(no, valor);
-    if (valor) {
-        for (int atual = no; atual >= 0;) {
-            const std::string k = arvore.chave(atual);
-            const int pai = arvore.pai(atual);
-            if (k == "geo" || k == "tec" || pai < 0) break;
-            arvore.definirMarcado(pai, true);
-            atual = pai;
-        }
-    }
-    for (int filho : arvore.filhos(no)) {
-        arvore.definirMarcado(filho, valor);
-        for (int neto : arvore.filhos(filho)) arvore.definirMarcado(neto, valor);
-    }
+    ligarNosArvore(tramela().TreeView1, chave, valor);
 }
 
 void JanelaTramela::treeNodeCheck(int no) {
@@ -1078,12 +1066,12 @@ void JanelaTramela::alternarVisualizacao(const std::string& chave, int32_t valor
     if (chave == "r14") {
         mostrarTree(valor ? 1 : -1);
     } else if (chave == "r15") {
-        // Storing the display state as a program line is the view
-        // statement's, which is not there yet; the button springs back.
+        // The display state stored as a show statement; the button springs
+        // back.
         plataforma::BarraFerramentas& barra = tb(21);
         const int botao = barra.indice(chave);
         if (botao) barra.definirValor(botao, false);
-        reportarErro(mensagemNaoHabilitada, barra.dica(botao), "", "", true);
+        arquivarVistaAtual();
     } else if (chave == "r22") {
         plataforma::CaixaLinha& caixa = janela.caixaTeclado();
         caixa.definirVisivel(valor != 0);

@@ -6,6 +6,8 @@
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "platform/dialogos_valores.h"
+#include "model/documento.h"
+#include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 
@@ -14,6 +16,7 @@ std::string etiquetaMultiplaEscolha;
 namespace {
 
 constexpr int32_t modoGravar = 1;
+constexpr float mensagemPecaEncaixada = 1900;
 
 void aceitar() {
     // A zero angle, or a text that is no number, leaves the window open.
@@ -49,6 +52,13 @@ plataforma::JanelaEscolha& frmMultiplaEscolha() {
 }
 
 int32_t girarSobra(int32_t modo) {
+    // Parts already nested would be left off the turned sheet.
+    if (documentoAtual.numEncaixes != 0) {
+        reportarErro(mensagemPecaEncaixada, "", "", "", true);
+        return 0;
+    }
+    // Only a sheet from a profile or a remnant has an outline to turn.
+    if (!chapaDePerfil) return 0;
     if (modo != 1) {
         executarLinha(palavraChave(kw::REBATERSOBRA), modoGravar);
         return 0;

@@ -17,5 +17,7 @@ extern std::string etiquetaMultiplaEscolha;
 
 // Remnant rotation (`modo` 1): the angle asked in the window and, when it is
 // accepted, "RODARSOBRA angle" stored; any other `modo` stores the remnant
-// mirroring alone. Always 0.
+// mirroring alone. With parts already nested message 1900 is shown instead;
+// a sheet that came from no profile or remnant has nothing to turn, so
+// nothing happens. Always 0.
 int32_t girarSobra(int32_t modo);

@@ -1,0 +1,136 @@
+// Through the real window: the display bar's "File view" key, which stores
+// the show statement of what is shown, and the profile menu's relief dialog,
+// which stores the corner relief statement.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/janela_teste.h"
+#include "model/documento.h"
+#include "model/vistas.h"
+#include "platform/painel_parametros.h"
+#include "texts/listas.h"
+#include "windows/view/transformacoes.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+
+class VistaAlivioTeste : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        zerarSelecaoEVistas();
+    }
+    static std::string ultimaLinha() {
+        const auto& p = documentoAtual.programa;
+        return p.numLinhas > 0 ? p.linhas[static_cast<size_t>(p.numLinhas)].texto : "";
+    }
+    static void marcar(const std::string& chave, bool marcado) {
+        plataforma::Arvore& arvore = tramela().TreeView1;
+        const int no = arvore.localizar(chave);
+        ASSERT_GE(no, 0) << chave;
+        arvore.definirMarcado(no, marcado);
+    }
+    static bool marcado(const std::string& chave) {
+        plataforma::Arvore& arvore = tramela().TreeView1;
+        const int no = arvore.localizar(chave);
+        return no >= 0 && arvore.marcado(no);
+    }
+    static void tecla(JanelaTramela& j, int32_t barra, const std::string& chave) {
+        const int i = j.tb(barra).indice(chave);
+        ASSERT_GT(i, 0) << chave;
+        j.tbButtonClick(barra, i);
+    }
+};
+
+// The stored statement names each checked kind by its bare keyword (the
+// empty kinds and the layer branch, unchecked in the tree, are left out, so
+// the statement hides them); with one point unchecked it names the checked
+// points instead; with the lines' node unchecked it leaves them out, and the
+// run of the stored statement hides them. The framed area is the view's
+// centre and its visible width over the 20 per cent margin.
+TEST_F(VistaAlivioTeste, FileViewStoresThePlotStatementOfTheDisplay) {
+    JanelaTramela& j = iniciar(escreverPrograma("vista.kvc"));
+    Vista& v = vistas[0];
+    v.centroX = 30;
+    v.centroY = 20;
+    v.altura = 90;
+    prepararVista();
+    const double largura = v.largura / 1.2;
+    ASSERT_GT(largura, 0);
+    // The statement up to its width, and the width read back.
+    auto conferir = [largura](const std::string& inicio) {
+        const std::string linha = ultimaLinha();
+        ASSERT_EQ(linha.substr(0, inicio.size()), inicio) << linha;
+        EXPECT_NEAR(std::stod(linha.substr(inicio.size())), largura, 0.001) << linha;
+    };
+    tecla(j, 21, "r15");
+    conferir("PLOT, P, L, C, XC30, YC20, WIDTH");
+    EXPECT_FALSE(j.tb(21).valor(j.tb(21).indice("r15")));
+
+    marcar("P2", false);
+    tecla(j, 21, "r15");
+    conferir("PLOT, P1, P12, L, C, XC30, YC20, WIDTH");
+    EXPECT_FALSE(marcado("P2"));
+    EXPECT_TRUE(marcado("P1"));
+    EXPECT_TRUE(marcado("L1"));
+
+    marcar("l", false);
+    tecla(j, 21, "r15");
+    conferir("PLOT, P1, P12, C, XC30, YC20, WIDTH");
+    EXPECT_FALSE(marcado("l"));
+    EXPECT_FALSE(marcado("L1"));
+    EXPECT_TRUE(marcado("C1"));
+    EXPECT_FALSE(j.tb(21).valor(j.tb(21).indice("r2")));
+    EXPECT_TRUE(j.tb(21).valor(j.tb(21).indice("r1")));
+    EXPECT_TRUE(j.tb(21).valor(j.tb(21).indice("r3")));
+    // The view keeps its centre and width through the statement's framing.
+    EXPECT_NEAR(vistas[0].centroX, 30, 1e-3);
+    EXPECT_NEAR(vistas[0].largura / 1.2, largura, 0.01);
+}
+
+// The relief dialog: a gap above the radius is refused with message 2 and
+// the dialog comes back; the statement it stores reliefs the rectangle into
+// a new profile and leaves no working circle.
+TEST_F(VistaAlivioTeste, ReliefDialogStoresTheCornerStatement) {
+    JanelaTramela& j = iniciar(escreverPrograma("alivio.kvc", "PF1, PFRET, B20, H10, X0, Y0\r\n"));
+    roteiro::limpar();
+    auto painel = [](const char* raio, const char* folga) {
+        roteiro::acrescentar({"parametros", 1, "", [raio, folga] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  p.digitar(0, "PF1");
+                                  p.digitar(1, raio);
+                                  p.digitar(2, folga);
+                                  p.pressionarOk();
+                              }});
+    };
+    painel("3", "4");
+    roteiro::responderCaixa(plataforma::respostaOk);
+    painel("3", "1");
+    tecla(j, 2, "r4");
+    EXPECT_TRUE(roteiro::vazio());
+    ASSERT_EQ(caixasMostradas().size(), 1u);
+    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(2)), std::string::npos);
+    EXPECT_EQ(ultimaLinha(), "CORNER3, OFF1, PF1");
+    // The four relief circles took profiles 2 to 5 while the union was made
+    // (the result is the next free one, 6) and are gone again.
+    const Documento& d = documentoAtual;
+    ASSERT_EQ(d.numPerfis, 6);
+    for (size_t k = 2; k <= 5; ++k) EXPECT_EQ(d.tabelaPerfis[k].numElementos, 0) << k;
+    const Perfil& p = d.tabelaPerfis[6];
+    EXPECT_GT(p.numElementos, 8);
+    // Each corner circle (radius 3, centre 2 from the corner on the bisector)
+    // reaches 1 beyond the corner: 3 - sqrt(2) beyond each side's line (the
+    // system's circles are two arcs 0.00008 apart).
+    const double alem = 3 - std::sqrt(2.0);
+    EXPECT_NEAR(p.xMin, -alem, 1e-4);
+    EXPECT_NEAR(p.yMin, -alem, 1e-4);
+    EXPECT_NEAR(p.xMax, 20 + alem, 1e-4);
+    EXPECT_NEAR(p.yMax, 10 + alem, 1e-4);
+    EXPECT_EQ(d.tabelaPerfis[1].numElementos, 4);
+}
+
+}  // namespace
