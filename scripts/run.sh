@@ -7,7 +7,7 @@ if [ "$(id -u)" = 0 ]; then
   bash "$raiz/scripts/install-deps.sh"
 fi
 export CCACHE_BASEDIR="$raiz" CCACHE_NOHASHDIR=true
-cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE="${ORVANE_BUILD_TYPE:-Release}" >/dev/null
 cmake --build "$raiz/build" -j"$(nproc)" --target orvane_programa
 
 # The examples' macro files go into the MACRO folder of the installation the
