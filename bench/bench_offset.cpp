@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "apoio_bench.h"
-#include "statements/profiles/offset.h"
+#include "kernel/profiles/offset.h"
 #include "language/interrupcao.h"
 #include "principal_qt.h"
 #include "kernel/profiles/perfis.h"

@@ -25,7 +25,7 @@
 #include "statements/geometry/operacoes_elementos.h"
 #include "statements/nesting/banco_perfis.h"
 #include "statements/nesting/colisoes.h"
-#include "statements/profiles/offset.h"
+#include "kernel/profiles/offset.h"
 #include "statements/profiles/pecas.h"
 #include "statements/profiles/transformacoes.h"
 #include "statements/technology/estado_cl.h"

@@ -63,7 +63,7 @@
 #include "statements/profiles/formas_pontos.h"
 #include "statements/profiles/formas_texto.h"
 #include "statements/profiles/hachura.h"
-#include "statements/profiles/offset.h"
+#include "kernel/profiles/offset.h"
 #include "statements/profiles/perfis_angulados.h"
 #include "statements/profiles/repeticao.h"
 #include "statements/profiles/secoes_catalogo.h"

@@ -32,6 +32,7 @@ std::function<void()> aoGuardarPerfil;
 std::function<void(const Perfil& perfil)> aoCancelarPerfil;
 std::function<void(const std::string&, int32_t)> executarInstrucao;
 std::function<bool(int32_t, int32_t)> progresso;
+std::function<void()> verificarInterrupcao;
 
 void desligarTodos() {
     gerarLinhasHachura = nullptr;
@@ -40,6 +41,7 @@ void desligarTodos() {
     aoCancelarPerfil = nullptr;
     executarInstrucao = nullptr;
     progresso = nullptr;
+    verificarInterrupcao = nullptr;
 }
 }  // namespace servicosPerfis
 

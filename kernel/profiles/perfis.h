@@ -148,6 +148,10 @@ extern std::function<void(const Perfil& perfil)> aoCancelarPerfil;
 // and polls the stop key; true when the run was stopped. Unconnected: no
 // display, never stopped.
 extern std::function<bool(int32_t atual, int32_t total)> progresso;
+// Polls the stop key and raises the interpreter's stop error when the user
+// confirms the stop (the long computations of the kernel, such as the
+// offset, call it). Unconnected: never stopped.
+extern std::function<void()> verificarInterrupcao;
 // Puts every hook back to its unconnected state.
 void desligarTodos();
 }  // namespace servicosPerfis

@@ -27,7 +27,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
-#include "statements/profiles/curvas_pontos.h"
+#include "kernel/profiles/curvas_pontos.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
 #include "texts/erros.h"

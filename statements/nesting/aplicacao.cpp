@@ -19,7 +19,7 @@
 #include "model/documento.h"
 #include "statements/nesting/banco_perfis.h"
 #include "statements/nesting/colisoes.h"
-#include "statements/profiles/offset.h"
+#include "kernel/profiles/offset.h"
 #include "statements/profiles/transformacoes.h"
 #include "kernel/profiles/perfis.h"
 #include "texts/erros.h"

@@ -10,7 +10,7 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "model/documento.h"
 #include "kernel/profiles/contencao.h"
-#include "statements/profiles/offset.h"
+#include "kernel/profiles/offset.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/profiles/poligonos.h"
 #include "statements/technology/estado_cl.h"

@@ -21,7 +21,7 @@
 #include "kernel/profiles/contencao.h"
 #include "statements/profiles/inversao.h"
 #include "kernel/profiles/limpeza.h"
-#include "statements/profiles/offset.h"
+#include "kernel/profiles/offset.h"
 #include "kernel/profiles/perfis.h"
 #include "model/documento.h"
 #include "texts/erros.h"

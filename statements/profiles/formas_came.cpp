@@ -70,7 +70,7 @@ int32_t executarPFCAME(LinhaPrograma& linha) {
         return criarPontoXYZ(centro.x + r * std::cos(a), centro.y + r * std::sin(a), 0);
     };
     Perfil perfil;
-    iniciar(perfil);
+    iniciarElementos(perfil);
     for (int32_t i = 0; i < total; ++i) {
         const Elemento& e = origem.elementos[static_cast<size_t>(i)];
         if (e.tipo == tipoPonto) continue;
@@ -89,7 +89,7 @@ int32_t executarPFCAME(LinhaPrograma& linha) {
         ajustarLimiteDoElemento(1, novo, a);
         ajustarLimiteDoElemento(2, novo, c);
         novo.definicao.clear();
-        anexar(perfil, novo);
+        anexarElemento(perfil, novo);
     }
     // A source whose every image falls on one point (all at radius 0)
     // leaves no cam; the store would refuse the empty list without a word.

@@ -29,7 +29,7 @@ int32_t construirPFCHAV(const Elemento& centro, double diametro, double comprime
     // A slot of no length is the slot's outward form with its bottom on the circle.
     const double s = comprimento < 0 ? -1 : 1;
     const double fundo = rho + comprimento;  // the bottom's distance from the centre along the axis
-    iniciar(perfil);
+    iniciarElementos(perfil);
     if (!(rho > 0) || !(w > 0) || !(w < rho) || !(re >= 0) || !(ri >= 0) || !(re <= w)) return erroValoresImpossiveis;
     // The corner circles at the circle: outside it for a slot, inside for a tab.
     const double dc = rho + s * ri, vc = w + ri;
@@ -57,7 +57,7 @@ int32_t construirPFCHAV(const Elemento& centro, double diametro, double comprime
         if (std::hypot(ate.x - de.x, ate.y - de.y) < comprimentoNulo) return;
         Elemento reta;
         criarRetaPorDoisPontos(de, ate, reta);
-        anexar(perfil, reta);
+        anexarElemento(perfil, reta);
     };
     // Where the corner circles touch the circle (k), the sides (l) and the bottom (f).
     const double escala = rho / dc;
@@ -73,14 +73,14 @@ int32_t construirPFCHAV(const Elemento& centro, double diametro, double comprime
     circulo.fim = std::atan2(k1.y - centro.y, k1.x - centro.x);
     circulo.definicao.clear();
     normalizarAngulosArco(circulo);
-    anexar(perfil, circulo);
-    if (ri > 0) anexar(perfil, arco(uc, -vc, -s * ri, k1, l1));
+    anexarElemento(perfil, circulo);
+    if (ri > 0) anexarElemento(perfil, arco(uc, -vc, -s * ri, k1, l1));
     lado(l1, l2);
-    if (re > 0) anexar(perfil, arco(ladoSemFilete, -w + re, s * re, l2, f2));
+    if (re > 0) anexarElemento(perfil, arco(ladoSemFilete, -w + re, s * re, l2, f2));
     lado(f2, f3);
-    if (re > 0) anexar(perfil, arco(ladoSemFilete, w - re, s * re, f3, l3));
+    if (re > 0) anexarElemento(perfil, arco(ladoSemFilete, w - re, s * re, f3, l3));
     lado(l3, l4);
-    if (ri > 0) anexar(perfil, arco(uc, vc, -s * ri, l4, k4));
+    if (ri > 0) anexarElemento(perfil, arco(uc, vc, -s * ri, l4, k4));
     return 0;
 }
 

@@ -38,15 +38,15 @@ int32_t construirCirculoOblongo(const Elemento& centro, double comprimento, doub
         normalizarAngulosArco(e);
         return e;
     };
-    iniciar(perfil);
+    iniciarElementos(perfil);
     Elemento reta;
     criarRetaPorDoisPontos(p1, p2, reta);
-    anexar(perfil, reta);
-    anexar(perfil, arco(h, p2, p3));
+    anexarElemento(perfil, reta);
+    anexarElemento(perfil, arco(h, p2, p3));
     reta = Elemento{};
     criarRetaPorDoisPontos(p3, p4, reta);
-    anexar(perfil, reta);
-    anexar(perfil, arco(-h, p4, p1));
+    anexarElemento(perfil, reta);
+    anexarElemento(perfil, arco(-h, p4, p1));
     return 0;
 }
 

@@ -14,7 +14,7 @@
 #include "vocabulary/celulas_palavras.h"
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
-#include "statements/profiles/curvas_pontos.h"
+#include "kernel/profiles/curvas_pontos.h"
 #include "statements/profiles/formas_internas.h"
 #include "statements/profiles/formas_padrao.h"
 #include "language/linha.h"
@@ -148,11 +148,11 @@ int32_t executarElipsePorQuadrante(LinhaPrograma& linha) {
     ajustarLimiteDoElemento(2, arco[k - 1], espelhado, true);
     for (size_t i = k - 1; i-- > 0;) arco.push_back(refletido(arco[i], eixoMaior));
     Perfil perfil;
-    iniciar(perfil);
+    iniciarElementos(perfil);
     for (Elemento& e : arco) {
         if (!(calcularComprimentoDoElemento(e) > toleranciaGeometrica)) continue;
         e.definicao.clear();
-        anexar(perfil, e);
+        anexarElemento(perfil, e);
     }
     return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
 }
@@ -188,13 +188,13 @@ int32_t executarElipsePorPontos(LinhaPrograma& linha) {
     Elemento eixoMaior;
     criarRetaPorDoisPontos(centro, ponto(0), eixoMaior);
     Perfil perfil;
-    iniciar(perfil);
-    for (int32_t i = 0; i < m; ++i) anexar(perfil, metade.elementos[static_cast<size_t>(i)]);
+    iniciarElementos(perfil);
+    for (int32_t i = 0; i < m; ++i) anexarElemento(perfil, metade.elementos[static_cast<size_t>(i)]);
     for (int32_t i = m - 1; i >= 0; --i) {
         Elemento r;
         espelharPorTipo(metade.elementos[static_cast<size_t>(i)], eixoMaior, r);
         inverterElemento(r);
-        anexar(perfil, r);
+        anexarElemento(perfil, r);
     }
     return guardarForma(numero, perfil, "", linha.texto);
 }

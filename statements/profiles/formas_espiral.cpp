@@ -75,7 +75,7 @@ int32_t executarESPIRAL(LinhaPrograma& linha) {
     const double sentido0 = circulo.raio >= 0 ? 1 : -1;
     double tx = -(anterior.y - circulo.y) * sentido0, ty = (anterior.x - circulo.x) * sentido0;
     Perfil perfil;
-    iniciar(perfil);
+    iniciarElementos(perfil);
     for (int32_t i = 1; i <= n; ++i) {
         const Elemento atual = pontoEspiral(i);
         const double comprimentoT = std::hypot(tx, ty);
@@ -104,7 +104,7 @@ int32_t executarESPIRAL(LinhaPrograma& linha) {
             tx = -(atual.y - e.y) * s, ty = (atual.x - e.x) * s;
         }
         e.definicao.clear();
-        anexar(perfil, e);
+        anexarElemento(perfil, e);
         anterior = atual;
     }
     return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);

@@ -9,6 +9,7 @@
 #include "language/argumentos.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/token.h"
+#include "kernel/profiles/montagem_perfis.h"
 #include "kernel/profiles/perfis.h"
 #include "model/documento.h"
 #include "texts/texto.h"
@@ -42,10 +43,6 @@ std::function<int32_t(Token&)> anguloEm(double& campo);
 std::function<int32_t(Token&)> pontoEm(Elemento& campo, bool* marcado = nullptr);
 // Reports the message (shown) and returns 1.
 int32_t falhar(float mensagem, const std::string& a, const std::string& b);
-// Appends at index numElementos, growing the list when needed.
-void anexar(Perfil& perfil, const Elemento& e);
-// An empty element list.
-void iniciar(Perfil& perfil);
 // The rotation of the origin in force (0 when the index is outside the table).
 double anguloOrigemAtual();
 // guardarPerfil; 1 when the store refused the number (it reported why), or

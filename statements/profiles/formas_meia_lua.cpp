@@ -68,9 +68,9 @@ Elemento arcoDoCirculo(const Elemento& centro, double rho, double xDe, double yD
 }
 
 void anexarCorte(const Corte& c, double raio, Perfil& perfil) {
-    if (raio > 0) anexar(perfil, c.filete1);
-    anexar(perfil, c.reta);
-    if (raio > 0) anexar(perfil, c.filete2);
+    if (raio > 0) anexarElemento(perfil, c.filete1);
+    anexarElemento(perfil, c.reta);
+    if (raio > 0) anexarElemento(perfil, c.filete2);
 }
 
 }  // namespace
@@ -80,16 +80,16 @@ int32_t construirMEIALUA(const Elemento& centro, double diametro, double comprim
     const double t = angulo + anguloOrigemAtual();
     const double rho = diametro / 2;
     Corte c1, c2;
-    iniciar(perfil);
+    iniciarElementos(perfil);
     if (!cortar(centro.x, centro.y, rho, setor ? comprimento / 2 : comprimento - rho, t, raio, c1))
         return erroValoresImpossiveis;
     if (!setor) {
-        anexar(perfil, arcoDoCirculo(centro, rho, c1.xDepois, c1.yDepois, c1.xAntes, c1.yAntes));
+        anexarElemento(perfil, arcoDoCirculo(centro, rho, c1.xDepois, c1.yDepois, c1.xAntes, c1.yAntes));
     } else {
         if (!cortar(centro.x, centro.y, rho, comprimento / 2, t + piSistema, raio, c2)) return erroValoresImpossiveis;
-        anexar(perfil, arcoDoCirculo(centro, rho, c1.xDepois, c1.yDepois, c2.xAntes, c2.yAntes));
+        anexarElemento(perfil, arcoDoCirculo(centro, rho, c1.xDepois, c1.yDepois, c2.xAntes, c2.yAntes));
         anexarCorte(c2, raio, perfil);
-        anexar(perfil, arcoDoCirculo(centro, rho, c2.xDepois, c2.yDepois, c1.xAntes, c1.yAntes));
+        anexarElemento(perfil, arcoDoCirculo(centro, rho, c2.xDepois, c2.yDepois, c1.xAntes, c1.yAntes));
     }
     anexarCorte(c1, raio, perfil);
     return 0;

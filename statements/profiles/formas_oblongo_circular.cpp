@@ -29,13 +29,13 @@ int32_t construirOBLCIR(const Elemento& centro, double raioMedio, double largura
         e.definicao.clear();
         return e;
     };
-    iniciar(perfil);
+    iniciarElementos(perfil);
     const double tf = t + abertura;
-    anexar(perfil, arco(centro, centro.x, centro.y, raioMedio + meia, t, tf));
-    anexar(perfil, arco(Elemento{}, centro.x + raioMedio * std::cos(tf), centro.y + raioMedio * std::sin(tf), meia,
+    anexarElemento(perfil, arco(centro, centro.x, centro.y, raioMedio + meia, t, tf));
+    anexarElemento(perfil, arco(Elemento{}, centro.x + raioMedio * std::cos(tf), centro.y + raioMedio * std::sin(tf), meia,
                          tf, tf + pi));
-    anexar(perfil, arco(centro, centro.x, centro.y, meia - raioMedio, tf, t));
-    anexar(perfil, arco(Elemento{}, centro.x + raioMedio * std::cos(t), centro.y + raioMedio * std::sin(t), meia,
+    anexarElemento(perfil, arco(centro, centro.x, centro.y, meia - raioMedio, tf, t));
+    anexarElemento(perfil, arco(Elemento{}, centro.x + raioMedio * std::cos(t), centro.y + raioMedio * std::sin(t), meia,
                          t + pi, t + 2 * pi));
     return 0;
 }

@@ -92,19 +92,6 @@ int32_t falhar(float mensagem, const std::string& a, const std::string& b) {
     return 1;
 }
 
-void anexar(Perfil& perfil, const Elemento& e) {
-    if (perfil.numElementos < 0) perfil.numElementos = 0;
-    const size_t i = static_cast<size_t>(perfil.numElementos);
-    if (perfil.elementos.size() <= i) perfil.elementos.resize(i + 1);
-    perfil.elementos[i] = e;
-    ++perfil.numElementos;
-}
-
-void iniciar(Perfil& perfil) {
-    perfil.numElementos = 0;
-    perfil.elementos.assign(1, Elemento{});
-}
-
 double anguloOrigemAtual() {
     const auto& tabela = documentoAtual.tabelaOrigens;
     const int32_t i = documentoAtual.origemAtual;
@@ -172,7 +159,7 @@ int32_t acrescentarRetaTangente(const Elemento& e1, const Elemento& e2, Perfil& 
     Elemento reta;
     const int32_t codigo = criarRetaTangenteDoisCirculos(e1, e2, reta);
     if (codigo != 0) return codigo;
-    anexar(perfil, reta);
+    anexarElemento(perfil, reta);
     return 0;
 }
 
@@ -189,7 +176,7 @@ int32_t acrescentarArcoPorCentro(const Elemento& centro, const Elemento& inicio,
         normalizarAngulosArco(arco);
     }
     arco.definicao.clear();
-    anexar(perfil, arco);
+    anexarElemento(perfil, arco);
     return 0;
 }
 
@@ -201,16 +188,8 @@ int32_t acrescentarArcoTresPontos(const Elemento& a, const Elemento& b, const El
     ajustarLimiteDoElemento(1, arco, a);
     ajustarLimiteDoElemento(2, arco, c);
     normalizarAngulosArco(arco);
-    anexar(perfil, arco);
+    anexarElemento(perfil, arco);
     return 0;
-}
-
-void normalizarArcosPerfil(Perfil& perfil) {
-    const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
-    for (int32_t i = 0; i < n; ++i) {
-        Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-        if (e.tipo == tipoCirculo) normalizarAngulosArco(e);
-    }
 }
 
 int32_t executarFormaPadrao(LinhaPrograma& linha) {

@@ -10,6 +10,7 @@
 #include "model/elemento.h"
 #include "vocabulary/token.h"
 #include "model/perfil.h"
+#include "kernel/profiles/montagem_perfis.h"
 
 // The shape forms of PF (second word a shape keyword): 0 for success,
 // otherwise non-zero after a reported failure. A shape whose builder is not
@@ -27,8 +28,6 @@ int32_t acrescentarArcoPorCentro(const Elemento& centro, const Elemento& inicio,
                                  Perfil& perfil);
 // The arc from a through b to c; 0, or 26 when the points are aligned.
 int32_t acrescentarArcoTresPontos(const Elemento& a, const Elemento& b, const Elemento& c, Perfil& perfil);
-// Normalises the angles of every arc of the profile.
-void normalizarArcosPerfil(Perfil& perfil);
 
 // Rectangle from corner `canto`: signed base along the direction `angulo`
 // (radians, plus the current origin's angle), signed height across it,

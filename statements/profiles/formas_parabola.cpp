@@ -92,15 +92,15 @@ int32_t executarPARABOLA(LinhaPrograma& linha) {
     Elemento eixo;
     criarRetaPorDoisPontos(apice, criarPontoXYZ(apice.x + hb * nx, apice.y + hb * ny, 0), eixo);
     Perfil perfil;
-    iniciar(perfil);
+    iniciarElementos(perfil);
     for (int32_t i = m - 1; i >= 1; --i) {
         Elemento espelho;
         espelharCirculo(arcos[static_cast<size_t>(i)], eixo, espelho);
         inverterElemento(espelho);
         espelho.definicao.clear();
-        anexar(perfil, espelho);
+        anexarElemento(perfil, espelho);
     }
-    for (const Elemento& a : arcos) anexar(perfil, a);
+    for (const Elemento& a : arcos) anexarElemento(perfil, a);
     normalizarArcosPerfil(perfil);
     const int32_t codigo = guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
     if (codigo != 0) return codigo;

@@ -71,7 +71,7 @@ int32_t executarPOLIGONO(LinhaPrograma& linha) {
     };
     auto centroDoCanto = [&](int32_t k) { return ponto(e, base + k * passo); };
     Perfil perfil;
-    iniciar(perfil);
+    iniciarElementos(perfil);
     Elemento atual = aoLado(centroDoCanto(0), base + passo / 2);
     int32_t codigo = 0;
     for (int32_t k = 1; k <= n; ++k) {

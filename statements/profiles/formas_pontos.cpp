@@ -17,7 +17,7 @@
 #include "language/linha.h"
 #include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
-#include "statements/profiles/curvas_pontos.h"
+#include "kernel/profiles/curvas_pontos.h"
 #include "statements/profiles/formas_internas.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
@@ -69,7 +69,7 @@ Elemento retaOuVazio(const Elemento& a, const Elemento& b, bool& ok) {
 }  // namespace
 
 int32_t calcularCurvaCirculosTangentes(std::vector<Elemento> p, int32_t m, Perfil& perfil) {
-    iniciar(perfil);
+    iniciarElementos(perfil);
     if (m < 3 || static_cast<size_t>(m) > p.size()) return 47;
     const bool fechado = calcularDistanciaEntrePontos(p[0], p[static_cast<size_t>(m) - 1]) == 0;
     // The extra point is set by the first pass of a closed list; when that
@@ -130,7 +130,7 @@ int32_t calcularCurvaCirculosTangentes(std::vector<Elemento> p, int32_t m, Perfi
         if (comE) {
             ajustarLimiteDoElemento(2, k, t, true);
             if (fechado && primeiraPassagem) p[static_cast<size_t>(m)] = t;
-            else anexar(perfil, k);
+            else anexarElemento(perfil, k);
             k = e;
         } else {
             v = u;
@@ -170,7 +170,7 @@ int32_t calcularCurvaCirculosTangentes(std::vector<Elemento> p, int32_t m, Perfi
         obterPontoDoElemento(2, k, fim);
         ajustarLimiteDoElemento(1, primeiro, fim, true);
     }
-    anexar(perfil, k);
+    anexarElemento(perfil, k);
     // Far points nearly in a row give circles beyond what the tables hold:
     // refused before the closing element is stored on its own.
     for (int32_t i = 0; i < perfil.numElementos; ++i)
@@ -208,12 +208,12 @@ int32_t criarPerfilPorPontos(LinhaPrograma& linha) {
     std::vector<Elemento> pontos;
     if (!lerPontos(linha, false, false, pontos)) return 1;
     Perfil perfil;
-    iniciar(perfil);
+    iniciarElementos(perfil);
     // A repeated point would give a line of length 0: it is passed over.
     for (size_t i = 1; i < pontos.size(); ++i) {
         if (calcularDistanciaEntrePontos(pontos[i - 1], pontos[i]) == 0) continue;
         Elemento r;
-        if (criarRetaPorDoisPontos(pontos[i - 1], pontos[i], r) == 0) anexar(perfil, r);
+        if (criarRetaPorDoisPontos(pontos[i - 1], pontos[i], r) == 0) anexarElemento(perfil, r);
     }
     if (perfil.numElementos == 0) return 0;
     return guardarForma(numero, perfil, maiusculas(linha.token(2).texto), linha.texto);

@@ -58,7 +58,7 @@ int32_t construirRetangulo(const Elemento& canto, double base, double altura, do
     // Offsets r·sB·u and r·sH·v from a corner.
     auto d = [&](const Elemento& c, double a, double b) { return p(c.x, c.y, a * r * sB, b * r * sH); };
     const Elemento p0 = ponto(x0, y0);
-    iniciar(perfil);
+    iniciarElementos(perfil);
     int32_t codigo = acrescentarLado(d(p0, 1, 0), d(p1, -1, 0), perfil);
     if (r > 0) codigo = acrescentarCanto(d(p1, -1, 1), d(p1, -1, 0), d(p1, 0, 1), chanfro, perfil);
     codigo = acrescentarLado(d(p1, 0, 1), d(p2, 0, -1), perfil);

@@ -16,7 +16,7 @@
 #include "model/angulos.h"
 #include "platform/codificacao.h"
 #include "statements/profiles/formas_internas.h"
-#include "statements/profiles/offset.h"
+#include "kernel/profiles/offset.h"
 #include "kernel/profiles/perfis.h"
 #include "texts/texto.h"
 
@@ -65,13 +65,13 @@ std::vector<Perfil> separarContornos(Perfil& elementos) {
     if (n <= 0) return perfis;
     encadearElementosPerfil(elementos, 0.1);
     Perfil atual;
-    iniciar(atual);
+    iniciarElementos(atual);
     for (int32_t k = 0; k < n; ++k) {
         const Elemento& e = elementos.elementos[static_cast<size_t>(k)];
-        anexar(atual, e);
+        anexarElemento(atual, e);
         if (e.marca != k + 1 || k == n - 1) {
             perfis.push_back(atual);
-            iniciar(atual);
+            iniciarElementos(atual);
         }
     }
     return perfis;
@@ -84,7 +84,7 @@ int32_t construirPFTXT(const std::string& texto, const Fonte& fonte, double espa
     if (!criarFonte(1.0, 0.0, fonte, unidadeContorno)) return falhar(mensagemFonte, textoLinha, fonte.nome);
     // The base moved off by the base-line distance.
     Perfil guia;
-    iniciar(guia);
+    iniciarElementos(guia);
     const int32_t nBase = std::min<int32_t>(base.numElementos, static_cast<int32_t>(base.elementos.size()));
     if (nBase <= 0) return falhar(mensagemValoresImpossiveis, textoLinha, "");
     if (nBase == 1) {
@@ -99,7 +99,7 @@ int32_t construirPFTXT(const std::string& texto, const Fonte& fonte, double espa
         } else {
             e.raio -= afastamento;
         }
-        anexar(guia, e);
+        anexarElemento(guia, e);
     } else if (afastamento != 0) {
         if (calcularPerfilParalelo(base, -afastamento, guia, false) || guia.numElementos <= 0)
             return falhar(mensagemValoresImpossiveis, textoLinha, "");
@@ -111,7 +111,7 @@ int32_t construirPFTXT(const std::string& texto, const Fonte& fonte, double espa
     for (int32_t j = 0; j < nGuia; ++j) comprimentos.push_back(calcularComprimentoDoElemento(guia.elementos[static_cast<size_t>(j)]));
 
     Perfil coletados;
-    iniciar(coletados);
+    iniciarElementos(coletados);
     double s = distanciaInicial;
     const std::string ansi = plataforma::utf8ParaCp1252(texto);
     for (const char c : ansi) {
@@ -136,7 +136,7 @@ int32_t construirPFTXT(const std::string& texto, const Fonte& fonte, double espa
         double g = 0;
         colocar(e, s - antes, meia, angulo, origem, g);
         Perfil glifo;
-        iniciar(glifo);
+        iniciarElementos(glifo);
         const std::string caractere = plataforma::cp1252ParaUtf8(std::string(1, c));
         if (converterTextoEmGeometria(caractere, fonte, g, origem, numero, glifo, unidadeContorno) != 0)
             return falhar(mensagemValoresImpossiveis, textoLinha, caractere);
@@ -159,8 +159,8 @@ int32_t executarPFTXT(LinhaPrograma& linha) {
     fonte.altura = 0;
     double espacamento = 0, afastamento = 0, distanciaInicial = 0, angulo = 0;
     Perfil base;
-    iniciar(base);
-    anexar(base, criarPontoXY(0, 0));
+    iniciarElementos(base);
+    anexarElemento(base, criarPontoXY(0, 0));
     std::string texto;
     bool temTexto = false;
     auto comprimento = [](double& campo) {
@@ -175,8 +175,8 @@ int32_t executarPFTXT(LinhaPrograma& linha) {
             Elemento e = obterElementoPLC(tipo, std::abs(n), false);
             if (e.tipo == tipoVazio || t.valor == valorAusente) return falhar(mensagem, t.texto, "");
             if (n < 0 && tipo != tipoPonto) inverterElemento(e);
-            iniciar(base);
-            anexar(base, e);
+            iniciarElementos(base);
+            anexarElemento(base, e);
             return 0;
         };
     };
@@ -225,8 +225,8 @@ int32_t executarPFTXT(LinhaPrograma& linha) {
              const std::vector<Elemento>* elementos = elementosDoPerfil(inteiro(t.valor));
              if (!elementos || elementos->empty() || t.valor == valorAusente)
                  return falhar(mensagemPerfilNaoDefinido, linha.texto, t.texto);
-             iniciar(base);
-             for (const Elemento& e : *elementos) anexar(base, e);
+             iniciarElementos(base);
+             for (const Elemento& e : *elementos) anexarElemento(base, e);
              return 0;
          }},
     }, regras);

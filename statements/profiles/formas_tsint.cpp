@@ -61,7 +61,7 @@ int32_t executarTSINT(LinhaPrograma& linha) {
         q[static_cast<size_t>(h)] = criarPontoXYZ(centro.x + r * std::cos(a), centro.y + r * std::sin(a), 0);
     }
     Perfil perfil;
-    iniciar(perfil);
+    iniciarElementos(perfil);
     for (int32_t i = 0; i + 2 <= passos; i += 2) {
         const Elemento& a = q[static_cast<size_t>(i)];
         const Elemento& b = q[static_cast<size_t>(i) + 1];
@@ -74,7 +74,7 @@ int32_t executarTSINT(LinhaPrograma& linha) {
             return falhar(mensagemValoresImpossiveis, linha.texto, "");
         ajustarLimiteDoElemento(1, reta, a);
         ajustarLimiteDoElemento(2, reta, c);
-        anexar(perfil, reta);
+        anexarElemento(perfil, reta);
     }
     return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
 }

@@ -25,7 +25,7 @@
 #include "statements/profiles/hachura.h"
 #include "kernel/profiles/limpeza.h"
 #include "kernel/profiles/niveis_contornos.h"
-#include "statements/profiles/offset.h"
+#include "kernel/profiles/offset.h"
 #include "kernel/profiles/perfis.h"
 #include "statements/profiles/perfis_angulados.h"
 #include "kernel/profiles/pontos_intersecao.h"

@@ -49,7 +49,7 @@ int32_t construirSecao(const Elemento& p0, const MedidasSecao& m, const std::vec
     auto deslocado = [&](size_t i, const Direcao& d, double r) {
         return ponto(vertices[i].x + r * sB * d.dx, vertices[i].y + r * sH * d.dy);
     };
-    iniciar(perfil);
+    iniciarElementos(perfil);
     int32_t codigo = 0;
     for (size_t i = 0; i < n; ++i) {
         const size_t j = (i + 1) % n;

@@ -21,7 +21,7 @@
 #include "model/documento.h"
 #include "platform/cores.h"
 #include "kernel/profiles/contencao.h"
-#include "statements/profiles/offset.h"
+#include "kernel/profiles/offset.h"
 #include "statements/profiles/pontos_entrada.h"
 #include "statements/profiles/pontos_perfis.h"
 #include "kernel/profiles/perfis.h"

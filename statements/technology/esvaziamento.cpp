@@ -10,7 +10,7 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
-#include "statements/profiles/offset.h"
+#include "kernel/profiles/offset.h"
 #include "statements/technology/arquivos_trabalho.h"
 #include "statements/technology/deslocamento_contorno.h"
 #include "statements/technology/estado_cl.h"

@@ -24,7 +24,7 @@
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "kernel/profiles/contencao.h"
-#include "statements/profiles/offset.h"
+#include "kernel/profiles/offset.h"
 #include "statements/profiles/pontos_entrada.h"
 #include "kernel/profiles/perfis.h"
 #include "statements/technology/contorno_cl.h"

@@ -9,7 +9,7 @@
 #include "model/angulos.h"
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/nucleo_perfis.h"
-#include "statements/profiles/curvas_pontos.h"
+#include "kernel/profiles/curvas_pontos.h"
 #include "texts/erros.h"
 
 using plataforma::roteiro::responderCaixa;

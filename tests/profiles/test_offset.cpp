@@ -20,7 +20,7 @@
 #include "platform/progresso.h"
 #include "platform/teclado.h"
 #include "kernel/profiles/limpeza.h"
-#include "statements/profiles/offset.h"
+#include "kernel/profiles/offset.h"
 #include "kernel/profiles/perfis.h"
 
 using plataforma::roteiro::responderCaixa;

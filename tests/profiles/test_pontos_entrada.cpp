@@ -11,7 +11,7 @@
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "statements/profiles/comando_pf.h"
-#include "statements/profiles/offset.h"
+#include "kernel/profiles/offset.h"
 #include "statements/profiles/pontos_entrada.h"
 #include "statements/settings/arquivo_configuracao.h"
 

@@ -15,7 +15,7 @@
 #include "platform/aplicacao.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "statements/nesting/aplicacao.h"
-#include "statements/profiles/offset.h"
+#include "kernel/profiles/offset.h"
 #include "statements/profiles/pontos_entrada.h"
 #include "texts/erros.h"
 #include "vocabulary/celulas_palavras.h"

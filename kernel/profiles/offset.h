@@ -1,13 +1,11 @@
 // The parallel (offset) of a profile at a signed distance: corner arcs,
 // trimming of the raw parallels, the clearance test against the source, the
-// sharp-corner form; the corner loops and junction arcs of prepared contours;
-// and the OFFSET form of the PF statement.
+// sharp-corner form; the corner loops and junction arcs of prepared contours.
 #pragma once
 #include <cstdint>
 #include <vector>
 
 #include "model/elemento.h"
-#include "vocabulary/token.h"
 #include "model/perfil.h"
 
 // The most elements an offset takes: the work grows with them and every
@@ -68,11 +66,3 @@ void inserirElementosCanto(Perfil& perfil, double lado, int32_t tipo, double dis
 // The junction arc of radius 0.0001 tangent to two consecutive elements at
 // their meeting point; a record whose radius is 0 when there is none.
 Elemento ligarElementos(const Elemento& a, const Elemento& b, int32_t minimoIntersecoes, bool centrarNoPonto);
-
-// PF t, OFFSET d, PF s [, NA] [, CANC]: stores the offset of profile s as
-// profile t named "PFOFF" (t 0: loose elements) and, with CANC, empties s.
-// 0 on success; the PF command reports message 40 after any failure.
-int32_t executarOffsetPerfis(LinhaPrograma& linha);
-// The offset of stored profile s stored as t; non-zero when impossible
-// (nothing stored, s untouched).
-int32_t gerarOffsetPerfil(int32_t s, double d, int32_t t, bool semArredondamento, bool cancelar);

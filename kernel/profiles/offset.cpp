@@ -1,7 +1,7 @@
 // The profile offset: preparation and validation, corner arcs, trimming of
 // the raw parallels, the clearance test and the sharp-corner form; the corner
 // loops and junction arcs of contours prepared for cutting.
-#include "statements/profiles/offset.h"
+#include "kernel/profiles/offset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +16,16 @@
 #include "model/angulos.h"
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/nucleo_perfis.h"
-#include "language/interrupcao.h"
-#include "statements/profiles/formas_padrao.h"
+#include "kernel/profiles/montagem_perfis.h"
 #include "kernel/profiles/limpeza.h"
 #include "kernel/profiles/perfis.h"
 
 namespace {
+
+// The stop key polled through the store's connection to the interpreter.
+void pararSeInterrompido() {
+    if (servicosPerfis::verificarInterrupcao) servicosPerfis::verificarInterrupcao();
+}
 
 constexpr double distanciaCanto = 0.01;         // joint distance that makes a corner
 constexpr double comprimentoMinimoCanto = 0.001; // corner arc length after offsetting
@@ -389,7 +393,7 @@ Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
     // Stage 1: consecutive parallels meet at their crossing.
     for (int32_t i = 0; i < n; ++i) {
         if (i == n - 1 && !fechado) break;
-        if ((i & 1023) == 1023) verificarInterrupcao();
+        if ((i & 1023) == 1023) pararSeInterrompido();
         const int32_t j = (i + 1) % n;
         if (j == i) break;
         const Intersecao x = intersectar(q[static_cast<size_t>(i)], q[static_cast<size_t>(j)], toleranciaGeometrica);
@@ -439,7 +443,7 @@ Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
     IndiceCaixas indice(q.data(), q.size(), margemDistancia);
     std::vector<int32_t> candidatos;
     for (int32_t i = 0; i + 1 < n; ++i) {
-        verificarInterrupcao();
+        pararSeInterrompido();
         const Elemento& a = q[static_cast<size_t>(i)];
         if (a.tipo == tipoCirculo && a.z != a.zFim) continue;
         // The index boxes are already widened by the margin.
@@ -942,7 +946,7 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
     for (size_t i = 0; i < pedacos.size(); ++i) {
         if ((i & 255) == 0) {
             if (servicosPerfis::progresso) servicosPerfis::progresso(static_cast<int32_t>(i), total);
-            else verificarInterrupcao();
+            else pararSeInterrompido();
         }
         if (pedacos[i].marcaEntrada == 0 && condenado(pedacos[i], d, fonte)) continue;
         if (mantidos != i) pedacos[mantidos] = std::move(pedacos[i]);

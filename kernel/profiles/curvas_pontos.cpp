@@ -1,15 +1,14 @@
 // The multiarc curve and the Bezier spline through a list of points, and the
 // replacement of one cubic by arcs.
-#include "statements/profiles/curvas_pontos.h"
+#include "kernel/profiles/curvas_pontos.h"
 
 #include <cmath>
 
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/tolerancias.h"
-#include "statements/profiles/formas_internas.h"
+#include "kernel/profiles/montagem_perfis.h"
 #include "kernel/profiles/perfis.h"
 
-using namespace formas;
 
 namespace {
 // A piece through three points: the arc from the first to the third, or the
@@ -109,7 +108,7 @@ int32_t construirPoliarc(std::vector<Elemento>& pontos, int32_t quantidade, int3
     const bool fechado = calcularDistanciaEntrePontos(p[0], p[static_cast<size_t>(m) - 1]) < toleranciaGeometrica;
     if (fechado && m < 4) return 47;
     Perfil construido;
-    iniciar(construido);
+    iniciarElementos(construido);
     Elemento e1, e2;
     size_t ia, ib, ic;
     if (fechado) {
@@ -126,7 +125,7 @@ int32_t construirPoliarc(std::vector<Elemento>& pontos, int32_t quantidade, int3
         criarRetaPorPontoEAngulo(p[ib], std::atan2(-tB.x, -tB.y), 1, contra);
         Elemento a = arcoTangente(p[ib], contra, p[ia]);
         inverterElemento(a);
-        anexar(construido, a);
+        anexarElemento(construido, a);
     }
     const int32_t primeiroJ = fechado ? 2 : 3, ultimoJ = fechado ? m : m - 1;
     for (int32_t j = primeiroJ; j <= ultimoJ; ++j) {
@@ -137,12 +136,12 @@ int32_t construirPoliarc(std::vector<Elemento>& pontos, int32_t quantidade, int3
         calcularControlesBezier(p[ib], c1, c2, p[ic]);
         e1 = Elemento{}, e2 = Elemento{};
         const int32_t k = calcularArcoPorPontos(p[ib], c1, c2, p[ic], e1, e2);
-        if (k >= 1) anexar(construido, e1);
-        if (k == 2) anexar(construido, e2);
+        if (k >= 1) anexarElemento(construido, e1);
+        if (k == 2) anexarElemento(construido, e2);
         ia = ib, ib = ic, ic = id;
         tB = tC;
     }
-    if (!fechado) anexar(construido, arcoTangente(p[ib], tB, p[ic]));
+    if (!fechado) anexarElemento(construido, arcoTangente(p[ib], tB, p[ic]));
     return entregar(construido, numero, nome, perfil);
 }
 
@@ -158,7 +157,7 @@ float construirSpline(const std::vector<Elemento>& pontos, int32_t quantidade, i
     // line any more; the piece is closed with one instead of halving on.
     constexpr double intervaloMinimo = 1.0 / (1 << 30);
     Perfil construido;
-    iniciar(construido);
+    iniciarElementos(construido);
     for (int32_t i = 0; i <= quantidade - 4; i += 3) {
         const Elemento& p0 = pontos[static_cast<size_t>(i)];
         const Elemento& p1 = pontos[static_cast<size_t>(i) + 1];
@@ -176,7 +175,7 @@ float construirSpline(const std::vector<Elemento>& pontos, int32_t quantidade, i
                 t1 - t0 < intervaloMinimo) {
                 Elemento r;
                 criarRetaPorDoisPontos(s, e, r);
-                if (calcularDistanciaEntrePontos(s, e) > 0) anexar(construido, r);
+                if (calcularDistanciaEntrePontos(s, e) > 0) anexarElemento(construido, r);
                 aceito = true;
             } else {
                 const Elemento q = b((3 * t0 + t1) / 4);
@@ -188,7 +187,7 @@ float construirSpline(const std::vector<Elemento>& pontos, int32_t quantidade, i
                     ajustarLimiteDoElemento(1, c, s, true);
                     ajustarLimiteDoElemento(2, c, e, true);
                     normalizarAngulosArco(c);
-                    anexar(construido, c);
+                    anexarElemento(construido, c);
                     aceito = true;
                 }
             }
