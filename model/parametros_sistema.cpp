@@ -2,6 +2,7 @@
 #include "model/parametros_sistema.h"
 
 ParametrosSistema parametrosSistema;
+double distanciaSeguranca = 2;
 
 int32_t corSistemaPadrao(int32_t i) {
     static constexpr int32_t cores[] = {

@@ -82,3 +82,8 @@ struct ParametrosSistema {
 // grid steps back to 10; definirCoresEFontes puts back the defaults of the
 // rest.
 extern ParametrosSistema parametrosSistema;
+
+// The safety distance of the cutting technology: the lead length of an entry
+// that names none (2 unless the settings file says otherwise). Set to 2 and
+// then read by every reading of the settings file.
+extern double distanciaSeguranca;

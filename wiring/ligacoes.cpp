@@ -23,7 +23,7 @@
 #include "statements/profiles/inversao.h"
 #include "statements/profiles/operacoes_perfis.h"
 #include "statements/profiles/pecas.h"
-#include "statements/profiles/transformacoes.h"
+#include "kernel/profiles/transformacoes.h"
 #include "statements/nesting/aplicacao.h"
 #include "model/parametros_sistema.h"
 #include "kernel/geometry/servicos_geometria.h"

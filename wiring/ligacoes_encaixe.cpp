@@ -27,7 +27,7 @@
 #include "statements/nesting/colisoes.h"
 #include "kernel/profiles/offset.h"
 #include "statements/profiles/pecas.h"
-#include "statements/profiles/transformacoes.h"
+#include "kernel/profiles/transformacoes.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
 #include "texts/texto.h"

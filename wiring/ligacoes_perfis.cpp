@@ -6,11 +6,12 @@
 #include "statements/profiles/formas_padrao.h"
 #include "statements/profiles/instrucoes_curtas.h"
 #include "statements/profiles/inversao.h"
+#include "statements/profiles/copia_perfil.h"
 #include "statements/profiles/operacoes_perfis.h"
 #include "statements/profiles/pontos_entrada.h"
 #include "statements/profiles/pontos_parada.h"
 #include "statements/profiles/pontos_perfis.h"
-#include "statements/profiles/transformacoes.h"
+#include "kernel/profiles/transformacoes.h"
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -76,6 +77,8 @@
 
 void ligarPontosEntrada() {
     manipuladores.definirPontoEntrada = [](LinhaPrograma& linha, int32_t) { return definirPontoEntrada(linha); };
+    servicosPerfis::escreverPontoEntrada = [](const Elemento& ponto, int32_t perfil, double comprimento,
+                                              double offset) { escreverPontoEntrada(ponto, perfil, comprimento, offset); };
 }
 
 void ligarDoisPerfis() {

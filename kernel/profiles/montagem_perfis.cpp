@@ -5,6 +5,8 @@
 #include <cstddef>
 
 #include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/profiles/perfis.h"
 
 void iniciarElementos(Perfil& perfil) {
     perfil.numElementos = 0;
@@ -25,4 +27,19 @@ void normalizarArcosPerfil(Perfil& perfil) {
         Elemento& e = perfil.elementos[static_cast<size_t>(i)];
         if (e.tipo == tipoCirculo) normalizarAngulosArco(e);
     }
+}
+
+void criarPerfilRetangulo(Perfil& perfil, double folga, double comprimento, double largura, double x0, double y0) {
+    const double cantos[4][2] = {{x0 - folga, y0 - folga},
+                                 {x0 + comprimento + folga, y0 - folga},
+                                 {x0 + comprimento + folga, y0 + largura + folga},
+                                 {x0 - folga, y0 + largura + folga}};
+    perfil.numElementos = 4;
+    perfil.elementos.assign(4, Elemento{});
+    for (size_t k = 0; k < 4; ++k) {
+        const Elemento a = criarPontoXYZ(cantos[k][0], cantos[k][1], 0);
+        const Elemento b = criarPontoXYZ(cantos[(k + 1) % 4][0], cantos[(k + 1) % 4][1], 0);
+        criarRetaTangenteDoisCirculos(a, b, perfil.elementos[k]);
+    }
+    calcularCaixaPerfil(perfil);
 }

@@ -1,5 +1,6 @@
 // Building a profile element by element: an empty list, an element appended
-// after the ones in use, and the arcs' angles brought to their usual range.
+// after the ones in use, the arcs' angles brought to their usual range, and
+// a rectangle.
 #pragma once
 
 #include "model/elemento.h"
@@ -11,3 +12,6 @@ void iniciarElementos(Perfil& perfil);
 void anexarElemento(Perfil& perfil, const Elemento& e);
 // Normalises the angles of every arc of the profile.
 void normalizarArcosPerfil(Perfil& perfil);
+// A rectangle of four lines, counter-clockwise from its lower-left corner
+// (x0 - folga, y0 - folga), with its box.
+void criarPerfilRetangulo(Perfil& perfil, double folga, double comprimento, double largura, double x0, double y0);

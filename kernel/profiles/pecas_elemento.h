@@ -1,9 +1,10 @@
-// Small element tests and end points shared by the statements that split
-// profile elements (stop marks, points along profiles, two-profile pairs,
-// entry points).
+// Small element tests, end points and the order of points along an element,
+// shared by the code that splits profile elements (stop marks, points along
+// profiles, two-profile pairs, entry points, chained cuts).
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/nucleo_pontos.h"
@@ -22,3 +23,8 @@ inline Elemento extremoDoElemento(int32_t qual, const Elemento& e) {
     obterPontoDoElemento(qual, e, p);
     return criarPontoXYZ(p.x, p.y, 0);
 }
+
+// Sorts pontos[primeiro .. quantidade-1] along `elemento` (a stable exchange
+// of neighbours whose start (porInicio) or end parameter fields are equal).
+void ordenarPontosNoElemento(std::vector<Elemento>& pontos, int32_t quantidade, const Elemento& elemento,
+                             int32_t primeiro, bool porInicio);

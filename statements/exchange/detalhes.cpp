@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "model/angulos.h"
-#include "statements/geometry/operacoes_elementos.h"
 #include "vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
 #include "vocabulary/palavras_chave.h"

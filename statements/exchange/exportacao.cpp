@@ -12,7 +12,6 @@
 #include "vocabulary/palavras_chave.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
-#include "statements/technology/mensagens_tecnologia.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/listas.h"

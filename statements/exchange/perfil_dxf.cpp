@@ -12,7 +12,6 @@
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "platform/arquivos.h"
 #include "kernel/profiles/perfis.h"
-#include "statements/technology/mensagens_tecnologia.h"
 #include "texts/erros.h"
 
 namespace {

@@ -13,12 +13,6 @@
 #include "model/documento.h"
 #include "texts/texto.h"
 
-Elemento elementoAtual;
-std::string referenciaSelecionada;
-std::array<Elemento, 7> cursorElementos;
-double deslocamentoFormaX = 0;
-double deslocamentoFormaY = 0;
-double anguloForma = 0;
 std::array<std::string, 3> valoresDialogoMA;
 
 namespace servicosEntrada {

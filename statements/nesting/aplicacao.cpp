@@ -10,7 +10,6 @@
 #include "kernel/geometry/conjuntos.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/formatacao.h"
-#include "statements/geometry/operacoes_elementos.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
@@ -20,7 +19,7 @@
 #include "statements/nesting/banco_perfis.h"
 #include "statements/nesting/colisoes.h"
 #include "kernel/profiles/offset.h"
-#include "statements/profiles/transformacoes.h"
+#include "kernel/profiles/transformacoes.h"
 #include "kernel/profiles/perfis.h"
 #include "texts/erros.h"
 
@@ -370,3 +369,8 @@ void cancelarColocacao(int32_t numero) {
     vazia.poligonos.resize(1);
 }
 
+int32_t executarAPLICA(LinhaPrograma& linha) {
+    const std::string& sup = palavraChave(kw::SUP);
+    if (!sup.empty() && linha.token(2).nome == sup) return 0;
+    return montarComandoAplicarPerfil(linha);
+}

@@ -75,3 +75,6 @@ void cancelarColocacao(int32_t numero);
 // copies still on the sheet.
 void retirarPerfilDaColocacao(const Perfil& perfil);
 
+// The APLICA / PUT statement: a second word SUP / SUR does nothing here;
+// every other line goes to the apply-profile statement of the banks.
+int32_t executarAPLICA(LinhaPrograma& linha);

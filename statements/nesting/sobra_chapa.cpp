@@ -7,10 +7,10 @@
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "model/angulos.h"
-#include "statements/profiles/transformacoes.h"
+#include "kernel/profiles/transformacoes.h"
 #include "kernel/profiles/perfis.h"
 #include "statements/technology/estado_cl.h"
-#include "statements/technology/interpretador_cl.h"
+#include "kernel/profiles/montagem_perfis.h"
 #include "texts/erros.h"
 
 namespace {

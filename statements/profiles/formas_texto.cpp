@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "statements/exchange/contornos_glifo.h"
-#include "statements/exchange/fontes_texto.h"
+#include "kernel/geometry/contornos_glifo.h"
+#include "kernel/geometry/fontes_texto.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo.h"
 #include "language/argumentos.h"

@@ -1,13 +1,14 @@
 // Reversal of a profile's direction, its mirror images about the axes and
 // about one of its own lines, and the PF forms that run them.
 #include "statements/profiles/inversao.h"
+#include "kernel/profiles/transformacoes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "statements/geometry/entrada_pontos.h"
+#include "model/selecao.h"
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "vocabulary/celulas_palavras.h"
@@ -67,31 +68,6 @@ bool guardar(int32_t numero, Perfil& perfil, const std::string& nome) {
 
 }  // namespace
 
-
-void espelharPerfilNoEixo(Perfil& perfil, int32_t eixo) {
-    if (eixo != 1 && eixo != 2) return;
-    // A line through the origin along the axis (direction (1, 0) or (0, 1)).
-    Elemento espelho;
-    espelho.tipo = tipoReta;
-    espelho.x = eixo == 1 ? 0 : 1;
-    espelho.y = eixo == 1 ? 1 : 0;
-    espelho.raio = 0;
-    const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
-    for (int32_t i = 0; i < n; ++i) {
-        Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-        Elemento r = e;
-        if (e.tipo == tipoPonto) {
-            espelharPonto(e, espelho, r);
-        } else if (e.tipo == tipoReta) {
-            espelharReta(e, espelho, r);
-        } else if (e.tipo == tipoCirculo) {
-            espelharCirculo(e, espelho, r);
-        } else {
-            continue;
-        }
-        e = r;
-    }
-}
 
 int32_t inverterPerfis(LinhaPrograma& linha) {
     const Token& primeiro = linha.token(1);

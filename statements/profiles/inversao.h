@@ -11,10 +11,6 @@
 #include "kernel/profiles/perfis.h"
 
 
-// Mirrors every element of the record in place about the X axis (`eixo` 1)
-// or the Y axis (2); the element order stays, so the orientation turns over.
-// Other axis codes change nothing.
-void espelharPerfilNoEixo(Perfil& perfil, int32_t eixo);
 
 // PF n, INV (profile n in place, keeping its name) or INV, PF a, PF b (each
 // stored again named "PF"; a failing profile is reported and the others

@@ -15,11 +15,6 @@
 // point), with nothing changed.
 int32_t executarPCPF(LinhaPrograma& linha);
 
-// Sorts pontos[primeiro .. quantidade-1] along `elemento` (a stable exchange
-// of neighbours whose start (porInicio) or end parameter fields are equal).
-void ordenarPontosNoElemento(std::vector<Elemento>& pontos, int32_t quantidade, const Elemento& elemento,
-                             int32_t primeiro, bool porInicio);
-
 // Removes doubled point elements: of two points in a row the second goes;
 // the last and the first only when they lie within 0.001 of each other.
 void removerPontosConsecutivos(Perfil& perfil);

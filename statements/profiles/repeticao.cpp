@@ -20,7 +20,7 @@
 #include "kernel/profiles/limpeza.h"
 #include "statements/profiles/formas_internas.h"
 #include "kernel/profiles/perfis.h"
-#include "statements/profiles/transformacoes.h"
+#include "kernel/profiles/transformacoes.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"

@@ -12,15 +12,13 @@
 #include "kernel/geometry/formatacao.h"
 #include "platform/arquivos.h"
 #include "platform/dialogos_comuns.h"
-#include "statements/profiles/comando_pf.h"
+#include "kernel/nucleo/tolerancias.h"
 #include "statements/settings/gravacao.h"
 #include "model/parametros_sistema.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
-
-double distanciaSeguranca = 2;
 
 namespace {
 

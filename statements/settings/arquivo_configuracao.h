@@ -5,9 +5,7 @@
 #pragma once
 #include <string>
 
-// The safety distance of the cutting technology (2 unless the file says
-// otherwise). Set to 2 and then read by every reading of the settings file.
-extern double distanciaSeguranca;
+#include "model/parametros_sistema.h"  // the safety distance it reads and writes
 
 // Reads the settings file `arquivoConfiguracao` into the settings. When it is
 // missing it is written from the current settings instead and nothing is read.

@@ -1,6 +1,5 @@
 // The work files of the cutting technology: number fields, PRF3, CONJUNTO and
 // the set-up of every work file at a new session.
-#include "statements/settings/arquivo_configuracao.h"
 #include "statements/technology/arquivos_trabalho.h"
 
 #include <cmath>

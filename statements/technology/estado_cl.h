@@ -119,7 +119,7 @@ extern std::array<double, 2> pontoMarcadorCorte;
 // contour cut ((0, 0) after the set-up).
 extern std::array<double, 2> pontoReferenciaCorte;
 extern double xAtualCL, yAtualCL, anguloAtualCL;
-// The safety distance `distanciaSeguranca` is a setting (statements/settings/arquivo_configuracao.h).
+// The safety distance `distanciaSeguranca` is a setting (model/parametros_sistema.h).
 
 // The sheet.
 extern double espessuraChapa;

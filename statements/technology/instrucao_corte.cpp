@@ -25,7 +25,7 @@
 #include "model/parametros_sistema.h"
 #include "kernel/profiles/contencao.h"
 #include "kernel/profiles/offset.h"
-#include "statements/profiles/pontos_entrada.h"
+#include "kernel/profiles/geometria_entrada.h"
 #include "kernel/profiles/perfis.h"
 #include "statements/technology/contorno_cl.h"
 #include "statements/technology/corte_cadeia.h"

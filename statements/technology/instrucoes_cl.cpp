@@ -19,9 +19,9 @@
 #include "model/angulos.h"
 #include "statements/output/formatador_iso.h"
 #include "platform/arquivos_numerados.h"
-#include "statements/profiles/inversao.h"
+#include "kernel/profiles/montagem_perfis.h"
 #include "kernel/profiles/perfis.h"
-#include "statements/profiles/transformacoes.h"
+#include "kernel/profiles/transformacoes.h"
 #include "model/parametros_sistema.h"
 #include "statements/nesting/banco_perfis.h"
 #include "statements/technology/arquivos_trabalho.h"
@@ -100,21 +100,6 @@ std::string textoLimitado(std::string texto) {
 }
 
 }  // namespace
-
-void criarPerfilRetangulo(Perfil& perfil, double folga, double comprimento, double largura, double x0, double y0) {
-    const double cantos[4][2] = {{x0 - folga, y0 - folga},
-                                 {x0 + comprimento + folga, y0 - folga},
-                                 {x0 + comprimento + folga, y0 + largura + folga},
-                                 {x0 - folga, y0 + largura + folga}};
-    perfil.numElementos = 4;
-    perfil.elementos.assign(4, Elemento{});
-    for (size_t k = 0; k < 4; ++k) {
-        const Elemento a = criarPontoXYZ(cantos[k][0], cantos[k][1], 0);
-        const Elemento b = criarPontoXYZ(cantos[(k + 1) % 4][0], cantos[(k + 1) % 4][1], 0);
-        criarRetaTangenteDoisCirculos(a, b, perfil.elementos[k]);
-    }
-    calcularCaixaPerfil(perfil);
-}
 
 // ---- Sheet and part ----
 

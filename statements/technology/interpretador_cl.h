@@ -67,7 +67,3 @@ void executarComandoPDEF();
 // argument after contadorGlobalI) as the pending record; mode 6380.
 void gravarPontosCL(int32_t modo);
 
-// Builds a rectangle of four lines, counter-clockwise from its lower-left
-// corner (x0 - folga, y0 - folga).
-void criarPerfilRetangulo(struct Perfil& perfil, double folga, double comprimento, double largura, double x0,
-                          double y0);

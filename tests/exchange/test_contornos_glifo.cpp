@@ -8,8 +8,8 @@
 #include <iomanip>
 #include <vector>
 
-#include "statements/exchange/contornos_glifo.h"
-#include "statements/exchange/fontes_texto.h"
+#include "kernel/geometry/contornos_glifo.h"
+#include "kernel/geometry/fontes_texto.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/geometry/servicos_geometria.h"

@@ -12,7 +12,7 @@
 #include "statements/nesting/aplicacao.h"
 #include "statements/nesting/colisoes.h"
 #include "profiles/apoio_perfis.h"
-#include "statements/profiles/transformacoes.h"
+#include "kernel/profiles/transformacoes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "apoio_perfis.h"
-#include "statements/exchange/fontes_texto.h"
+#include "kernel/geometry/fontes_texto.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "support/leitor_ttf.h"
 

@@ -9,6 +9,7 @@
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "statements/profiles/inversao.h"
+#include "kernel/profiles/transformacoes.h"
 
 using plataforma::roteiro::responderCaixa;
 

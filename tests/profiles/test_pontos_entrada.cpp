@@ -12,6 +12,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "statements/profiles/comando_pf.h"
 #include "kernel/profiles/offset.h"
+#include "kernel/profiles/geometria_entrada.h"
 #include "statements/profiles/pontos_entrada.h"
 #include "statements/settings/arquivo_configuracao.h"
 

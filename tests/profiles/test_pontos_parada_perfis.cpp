@@ -11,6 +11,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "statements/profiles/comando_pf.h"
 #include "statements/profiles/pontos_perfis.h"
+#include "kernel/profiles/pecas_elemento.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "language/despacho.h"
 #include "language/linha.h"
-#include "statements/profiles/transformacoes.h"
+#include "kernel/profiles/transformacoes.h"
 
 using plataforma::roteiro::responderCaixa;
 

@@ -10,7 +10,7 @@
 
 #include "apoio_tecnologia.h"
 #include "kernel/profiles/perfis.h"
-#include "statements/technology/interpretador_cl.h"
+#include "kernel/profiles/montagem_perfis.h"
 #include "statements/technology/ordem_corte.h"
 
 namespace {

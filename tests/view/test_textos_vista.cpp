@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "statements/exchange/fontes_texto.h"
+#include "kernel/geometry/fontes_texto.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
 #include "platform/superficie.h"

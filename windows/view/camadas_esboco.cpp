@@ -16,7 +16,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 #include "kernel/profiles/perfis.h"
-#include "statements/profiles/transformacoes.h"
+#include "kernel/profiles/transformacoes.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "windows/view/redesenho.h"

@@ -16,7 +16,7 @@
 #include "windows/view/desenho.h"
 #include "windows/view/detalhes_cursor.h"
 #include "windows/view/redesenho.h"
-#include "statements/exchange/fontes_texto.h"
+#include "kernel/geometry/fontes_texto.h"
 #include "windows/view/textos_vista.h"
 #include "windows/view/visibilidade.h"
 

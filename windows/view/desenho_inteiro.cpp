@@ -14,7 +14,7 @@
 #include "model/vistas.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/profiles/poligonos.h"
-#include "statements/profiles/transformacoes.h"
+#include "kernel/profiles/transformacoes.h"
 #include "texts/erros.h"
 #include "windows/view/imagem_fundo.h"
 #include "windows/view/redesenho.h"

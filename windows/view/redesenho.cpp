@@ -25,7 +25,7 @@
 #include "model/vistas.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "statements/nesting/aplicacao.h"
-#include "statements/profiles/transformacoes.h"
+#include "kernel/profiles/transformacoes.h"
 
 int16_t desenhandoLayerAtual = -1;
 int32_t realceAtivo = 0;

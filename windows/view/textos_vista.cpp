@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "windows/editor/execucao_programa.h"
-#include "statements/exchange/fontes_texto.h"
+#include "kernel/geometry/fontes_texto.h"
 #include "model/angulos.h"
 #include "model/vistas.h"
 #include "windows/view/caneta.h"

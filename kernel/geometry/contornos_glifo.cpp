@@ -1,11 +1,11 @@
 // Glyph outlines: the reader of the native outline layout and the conversion
 // of its lines and quadratic splines into lines and arcs.
-#include "statements/exchange/contornos_glifo.h"
+#include "kernel/geometry/contornos_glifo.h"
 
 #include <cmath>
 #include <limits>
 
-#include "statements/exchange/fontes_texto.h"
+#include "kernel/geometry/fontes_texto.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_pontos.h"

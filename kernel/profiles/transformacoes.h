@@ -1,12 +1,10 @@
 // The one placement transform of profiles and single elements (move the
 // reference point to the origin, scale and mirror, rotate, move to the
-// target) and the APLICA statement that hands the apply-profile statement on.
+// target) and the mirror image of a profile about an axis.
 #pragma once
 #include <cstdint>
-#include <functional>
 
 #include "model/elemento.h"
-#include "vocabulary/token.h"
 #include "model/perfil.h"
 
 // A point P becomes Rot(angulo) * (espelhoX * escalaX * (Px - xReferencia),
@@ -23,13 +21,7 @@ void transformarElemento(Elemento& elemento, double angulo, double xReferencia, 
 void transformarPerfil(Perfil& perfil, double angulo, double dx, double dy, double escala, int32_t espelhoX,
                        int32_t espelhoY);
 
-// The APLICA / PUT statement: a second word SUP / SUR does nothing here;
-// every other line goes to the apply-profile statement of the banks.
-int32_t executarAPLICA(LinhaPrograma& linha);
-
-// PF n, APLICA / PUT, PF m with AP angle (degrees), PROFC scale, ANULA / OUT
-// k (point k moved to the origin first) and POT x, PRI y (the displacement):
-// a placed copy of profile m stored as profile n. 0, or 1 after message 50
-// (no PF named), 1 (no such profile or point) or a refused store.
-int32_t aplicarCopiaPerfil(LinhaPrograma& linha);
-
+// Mirrors every element of the record in place about the X axis (`eixo` 1)
+// or the Y axis (2); the element order stays, so the orientation turns over.
+// Other axis codes change nothing.
+void espelharPerfilNoEixo(Perfil& perfil, int32_t eixo);

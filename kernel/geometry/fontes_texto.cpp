@@ -1,6 +1,6 @@
 // The text font: its making from a height in world units, its widths, and the
 // measure of texts.
-#include "statements/exchange/fontes_texto.h"
+#include "kernel/geometry/fontes_texto.h"
 
 #include <cmath>
 

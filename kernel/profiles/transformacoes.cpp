@@ -1,5 +1,6 @@
-// The placement transform of profiles and elements and the APLICA statement.
-#include "statements/profiles/transformacoes.h"
+// The placement transform of profiles and elements and the mirror image of a
+// profile about an axis.
+#include "kernel/profiles/transformacoes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,22 +8,7 @@
 
 #include "kernel/geometry/formatacao.h"
 #include "kernel/nucleo/nucleo.h"
-#include "vocabulary/celulas_palavras.h"
-#include "language/despacho.h"
-#include "vocabulary/palavras_chave.h"
-#include "vocabulary/palavras_tecnologia.h"
-#include "model/angulos.h"
-#include "model/documento.h"
-#include "statements/profiles/comando_pf.h"
 #include "kernel/profiles/perfis.h"
-#include "kernel/geometry/elementos.h"
-#include "statements/nesting/aplicacao.h"
-#include "texts/erros.h"
-#include "texts/texto.h"
-
-namespace servicosTransformacoes {
-std::function<int32_t(LinhaPrograma& linha)> montarComandoAplicarPerfil;
-}  // namespace servicosTransformacoes
 
 namespace {
 
@@ -116,61 +102,27 @@ void transformarPerfil(Perfil& perfil, double angulo, double dx, double dy, doub
     perfil.chave = formatarPontoDoElemento(pontoEm(xr, yr), -1);
 }
 
-int32_t executarAPLICA(LinhaPrograma& linha) {
-    const std::string& sup = palavraChave(kw::SUP);
-    if (!sup.empty() && linha.token(2).nome == sup) return 0;
-    return montarComandoAplicarPerfil(linha);
-}
-
-int32_t aplicarCopiaPerfil(LinhaPrograma& linha) {
-    constexpr float mensagemElementoInexistente = 1;
-    constexpr float mensagemPerfilNaoDefinido = 50;
-    const std::string ap = obterPalavraTecnologia(5, 30), profc = obterPalavraTecnologia(7, 30);
-    const std::string anula = obterPalavraTecnologia(8, 30);
-    const std::string pot = obterPalavraTecnologia(3, 24), pri = obterPalavraTecnologia(4, 24);
-    auto ou = [](double v, double seAusente) { return v == valorAusente ? seAusente : v; };
-    double angulo = 0, escala = 1, dx = 0, dy = 0;
-    int32_t pontoNaOrigem = 0, origem = 0;
-    const Token* textoOrigem = nullptr;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
-        Token& t = linha.tokens[static_cast<size_t>(k)];
-        if (t.nome == ap) {
-            angulo = ou(t.valor, 0) * piSistema / 180;
-        } else if (t.nome == profc) {
-            escala = ou(t.valor, 1);
-        } else if (t.nome == anula) {
-            pontoNaOrigem = arredondarInteiroLimitado(ou(t.valor, 0));
-        } else if (t.nome == pot && k < linha.numTokens && linha.token(k + 1).nome == pri) {
-            // An absent displacement counts, and is written back, as 0.
-            Token& y = linha.tokens[static_cast<size_t>(k + 1)];
-            if (t.valor == valorAusente) t.valor = 0;
-            if (y.valor == valorAusente) y.valor = 0;
-            dx = t.valor;
-            dy = y.valor;
-            ++k;
-        } else if (ehPalavraChave(t, kw::ELEM_PF)) {
-            origem = arredondarInteiroLimitado(ou(t.valor, 0));
-            textoOrigem = &t;
+void espelharPerfilNoEixo(Perfil& perfil, int32_t eixo) {
+    if (eixo != 1 && eixo != 2) return;
+    // A line through the origin along the axis (direction (1, 0) or (0, 1)).
+    Elemento espelho;
+    espelho.tipo = tipoReta;
+    espelho.x = eixo == 1 ? 0 : 1;
+    espelho.y = eixo == 1 ? 1 : 0;
+    espelho.raio = 0;
+    const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
+    for (int32_t i = 0; i < n; ++i) {
+        Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        Elemento r = e;
+        if (e.tipo == tipoPonto) {
+            espelharPonto(e, espelho, r);
+        } else if (e.tipo == tipoReta) {
+            espelharReta(e, espelho, r);
+        } else if (e.tipo == tipoCirculo) {
+            espelharCirculo(e, espelho, r);
+        } else {
+            continue;
         }
+        e = r;
     }
-    // A copy of nothing would store nothing and still succeed: the statement
-    // names what is missing instead.
-    if (!textoOrigem) {
-        reportarErro(mensagemPerfilNaoDefinido, linha.texto, "", "", true);
-        return 1;
-    }
-    if (origem < 1 || !existePerfil(origem)) {
-        reportarErro(mensagemElementoInexistente, linha.texto, textoOrigem->texto, "", true);
-        return 1;
-    }
-    Perfil copia = documentoAtual.tabelaPerfis[static_cast<size_t>(origem)];
-    if (pontoNaOrigem != 0) {
-        const Elemento p = obterElementoPLC(tipoPonto, pontoNaOrigem, true);
-        if (p.tipo != tipoPonto) return 1;
-        transformarPerfil(copia, 0, -p.x, -p.y, 1, 1, 1);
-    }
-    transformarPerfil(copia, angulo, dx, dy, escala, 1, 1);
-    const int32_t numero = arredondarInteiroLimitado(linha.token(1).valor);
-    return guardarPerfil(numero, copia, "") > 0 ? 0 : 1;
 }
-

@@ -1,0 +1,452 @@
+// The entry geometry of profiles: the rebuilding of a profile around its
+// lead, and the nearest points of two profiles.
+#include "kernel/profiles/geometria_entrada.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/nucleo_projecoes.h"
+#include "kernel/nucleo/nucleo_testes.h"
+#include "kernel/nucleo/tolerancias.h"
+#include "kernel/profiles/pecas_elemento.h"
+#include "kernel/profiles/perfis.h"
+#include "model/angulos.h"
+#include "model/documento.h"
+#include "model/parametros_sistema.h"
+
+namespace {
+
+constexpr char marcaLead = 'G';
+
+Elemento ponto(double x, double y) { return criarPontoXYZ(x, y, 0); }
+
+// The element moved sideways by d (a line's distance, an arc's radius).
+Elemento deslocar(const Elemento& e, double d) {
+    Elemento r = e;
+    r.raio += d;
+    return r;
+}
+
+Elemento pe(const Elemento& p, const Elemento& e) {
+    Elemento f;
+    projetarPontoNoElemento(p, e, f);
+    return ponto(f.x, f.y);
+}
+
+Elemento meio(const Elemento& a, const Elemento& b) { return ponto((a.x + b.x) / 2, (a.y + b.y) / 2); }
+
+// The crossing of a and b nearer to `perto`, in `r`; false when they do not cross.
+bool cruzamento(const Elemento& a, const Elemento& b, const Elemento& perto, Elemento& r) {
+    Elemento s1, s2;
+    int32_t mascara = 0;
+    double tol = 0;
+    const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tol, true);
+    if (n < 1) return false;
+    const double d1 = std::hypot(s1.x - perto.x, s1.y - perto.y), d2 = std::hypot(s2.x - perto.x, s2.y - perto.y);
+    r = n > 1 && d2 < d1 ? ponto(s2.x, s2.y) : ponto(s1.x, s1.y);
+    return true;
+}
+
+Elemento marcado(Elemento e) {
+    e.marcaEntrada = marcaLead;
+    return e;
+}
+
+Elemento arcoLead(const Elemento& centro, double raio, double de, double ate, double auxiliar) {
+    Elemento a = ponto(centro.x, centro.y);
+    a.tipo = tipoCirculo;
+    a.raio = raio;
+    a.inicio = de;
+    a.fim = ate;
+    normalizarAngulosArco(a);
+    a.valorAuxiliar = auxiliar;
+    return marcado(a);
+}
+
+Elemento retaLead(const Elemento& de, const Elemento& ate, double auxiliar) {
+    Elemento r;
+    criarRetaPorDoisPontos(de, ate, r);
+    r.valorAuxiliar = -auxiliar;
+    return marcado(r);
+}
+
+void marcarInicioAberto(Perfil& perfil, double comprimento) {
+    if (perfil.numElementos < 1) return;
+    size_t i = perfil.elementos[0].tipo == tipoPonto && perfil.numElementos > 1 ? 1 : 0;
+    Elemento& e = perfil.elementos[i];
+    Elemento copia = e;
+    if (elementoComComprimento(e) && calcularComprimentoDoElemento(copia) > comprimento) {
+        const Elemento corte = calcularPontoADistanciaNoElemento(e, extremoDoElemento(1, e), comprimento);
+        Elemento primeiro = e, segundo = e;
+        ajustarLimiteDoElemento(2, primeiro, corte, true);
+        ajustarLimiteDoElemento(1, segundo, corte, true);
+        perfil.elementos.resize(static_cast<size_t>(perfil.numElementos));
+        perfil.elementos[i] = primeiro;
+        perfil.elementos.insert(perfil.elementos.begin() + static_cast<std::ptrdiff_t>(i + 1), segundo);
+        ++perfil.numElementos;
+    }
+    perfil.elementos[i].marcaEntrada = marcaLead;
+}
+
+}  // namespace
+
+double calcularMenorDistanciaPerfis(const Perfil& a, const Perfil& b, Elemento& pontoA, Elemento& pontoB) {
+    double melhor = valorAusente;
+    auto guardar = [&](double d, const Elemento& pa, const Elemento& pb) {
+        if (d < melhor) {
+            melhor = d;
+            pontoA = pa;
+            pontoB = pb;
+        }
+    };
+    const int32_t na = std::min<int32_t>(a.numElementos, static_cast<int32_t>(a.elementos.size()));
+    const int32_t nb = std::min<int32_t>(b.numElementos, static_cast<int32_t>(b.elementos.size()));
+    for (int32_t i = 0; i < na; ++i)
+        for (int32_t j = 0; j < nb; ++j) {
+            const Elemento pa = extremoDoElemento(1, a.elementos[static_cast<size_t>(i)]);
+            const Elemento pb = extremoDoElemento(1, b.elementos[static_cast<size_t>(j)]);
+            guardar(std::hypot(pa.x - pb.x, pa.y - pb.y), pa, pb);
+        }
+    // Each element of one against every element of the other: its start
+    // point's foot, and for an arc its centre's foot and the arc's point
+    // nearest to that foot.
+    auto medir = [&](const Perfil& p, int32_t np, const Perfil& q, int32_t nq, bool trocar) {
+        for (int32_t i = 0; i < np; ++i) {
+            const Elemento& x = p.elementos[static_cast<size_t>(i)];
+            for (int32_t j = 0; j < nq; ++j) {
+                const Elemento& y = q.elementos[static_cast<size_t>(j)];
+                if (!elementoComComprimento(y)) continue;
+                auto anotar = [&](double d, const Elemento& emP, const Elemento& emQ) {
+                    if (trocar) guardar(d, emQ, emP);
+                    else guardar(d, emP, emQ);
+                };
+                const Elemento inicio = extremoDoElemento(1, x);
+                double d = 0;
+                const Elemento f = pe(inicio, y);
+                if (testarPontoNoElemento(0, f, y, d)) anotar(std::hypot(f.x - inicio.x, f.y - inicio.y), inicio, f);
+                if (x.tipo != tipoCirculo || !elementoComComprimento(x)) continue;
+                const Elemento g = pe(ponto(x.x, x.y), y);
+                if (!testarPontoNoElemento(0, g, y, d)) continue;
+                const double r = std::hypot(g.x - x.x, g.y - x.y);
+                if (!(r > 0)) continue;
+                const double raio = std::fabs(x.raio);
+                const Elemento naCurva = ponto(x.x + (g.x - x.x) * raio / r, x.y + (g.y - x.y) * raio / r);
+                if (testarPontoNoElemento(toleranciaGeometrica, naCurva, x, d))
+                    anotar(std::fabs(r - raio), naCurva, g);
+            }
+        }
+    };
+    medir(a, na, b, nb, false);
+    medir(b, nb, a, na, true);
+    return melhor;
+}
+
+namespace {
+
+// One way of entering a closed contour: the entry element, whether the lead
+// comes in at its start corner, and the approach point.
+struct Entrada {
+    int32_t elemento = 0;
+    bool canto = false;
+    Elemento A;
+};
+
+// Whether e moved sideways by d keeps its own side: an arc moved towards its
+// centre by its radius or more turns inside out, and a lead built on it
+// would start beyond the contour.
+bool cabeDeslocado(const Elemento& e, double d) {
+    if (e.tipo != tipoCirculo) return true;
+    const double r = e.raio + d;
+    return std::fabs(r) > toleranciaCalculo && (r > 0) == (e.raio > 0);
+}
+
+// The approach point at the corner before element i: where the element and
+// the one before it, both moved by d, cross nearest to `perto`. A tangent
+// join has no crossing of its own (the offsets touch, or meet only far off
+// by rounding): the moved start of the element is the place beside that
+// corner on the same side.
+Elemento aproximacaoNoCanto(const Perfil& perfil, int32_t n, int32_t i, double d, const Elemento& perto) {
+    const Elemento deslocado = deslocar(perfil.elementos[static_cast<size_t>(i)], d);
+    const Elemento anterior = deslocar(perfil.elementos[static_cast<size_t>((i + n - 1) % n)], d);
+    const Elemento inicio = extremoDoElemento(1, deslocado);
+    Elemento c;
+    // A mitre longer than four leads belongs to a corner too sharp to come
+    // in at.
+    if (!cruzamento(deslocado, anterior, perto, c) || std::hypot(c.x - inicio.x, c.y - inicio.y) > 4 * std::fabs(d))
+        return ponto(inicio.x, inicio.y);
+    return c;
+}
+
+// The element list rebuilt round the entry: the lead, the contour from the
+// entry point round to it again, the lead-out.
+std::vector<Elemento> montarEntrada(const Perfil& perfil, int32_t n, const Entrada& e, double L, int32_t lado,
+                                    int32_t s, int32_t k) {
+    const Elemento entradaEl = perfil.elementos[static_cast<size_t>(e.elemento)];
+    const Elemento anteriorEl = perfil.elementos[static_cast<size_t>((e.elemento + n - 1) % n)];
+    const Elemento& A = e.A;
+    // The entry point P on the contour and, at a corner, the end D.
+    Elemento P = pe(A, entradaEl), D = P;
+    const Elemento inicio = extremoDoElemento(1, entradaEl);
+    if (e.canto) {
+        if (s * lado > 0) {
+            if (k == entradaGota || k == entradaMeiaGota) P = meio(P, inicio);
+            if (k == entradaReta) P = inicio;
+            D = pe(A, anteriorEl);
+            if (k == entradaGota) D = meio(D, inicio);
+            if (k == entradaMeiaGota || k == entradaReta) D = inicio;
+        } else {
+            P = inicio;
+            D = inicio;
+        }
+    }
+    const double auxiliar = entradaEl.valorAuxiliar;
+    std::vector<Elemento> lista;
+    lista.push_back(marcado(A));
+    const bool comArco = !e.canto && L != 0 && k >= entradaArco && k <= entradaMeiaGota;
+    const double abertura = k == entradaArco ? meioPiSistema : piSistema / 4;
+    const double theta = calcularAnguloDoVetor(P.x - A.x, P.y - A.y);
+    if (L != 0) {
+        if (comArco) {
+            const double a0 = theta + lado * abertura;
+            lista.push_back(retaLead(A, ponto(A.x + L * std::cos(a0), A.y + L * std::sin(a0)), auxiliar));
+            lista.push_back(arcoLead(A, -L * lado, a0, theta, auxiliar));
+        } else {
+            lista.push_back(retaLead(A, P, auxiliar));
+        }
+    }
+    Elemento primeiro = entradaEl;
+    ajustarLimiteDoElemento(1, primeiro, P, true);
+    lista.push_back(primeiro);
+    for (int32_t i = e.elemento + 1; i < n; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < e.elemento; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
+    if (e.canto) {
+        ajustarLimiteDoElemento(2, lista.back(), D, true);
+    } else {
+        Elemento ultimo = entradaEl;
+        ajustarLimiteDoElemento(2, ultimo, P, true);
+        lista.push_back(ultimo);
+        if (L != 0 && (k == entradaArco || k == entradaGota))
+            lista.push_back(arcoLead(A, -L * lado, theta, theta - lado * abertura, auxiliar));
+    }
+    return lista;
+}
+
+// Whether the lead elements of `lista` (marked, before and after the
+// contour) keep off the contour: none meets an element of it except where
+// the lead joins it. A lead that met the contour elsewhere would cut
+// through the material to reach its entry.
+bool leadLivre(const std::vector<Elemento>& lista, const Perfil& perfil, int32_t n, double L) {
+    // The lead touches the contour where it joins it, and an arc lead is
+    // tangent there, which rounding may read as a short chord.
+    const double folga = std::max(0.05 * L, 10 * toleranciaCalculo);
+    Elemento juncao = lista.size() > 1 ? lista[1] : lista[0];
+    for (size_t j = 0; j < lista.size(); ++j)
+        if (lista[j].marcaEntrada != marcaLead) {
+            juncao = extremoDoElemento(1, lista[j]);
+            break;
+        }
+    for (const Elemento& lead : lista) {
+        if (lead.marcaEntrada != marcaLead || !elementoComComprimento(lead)) continue;
+        for (int32_t i = 0; i < n; ++i) {
+            const Elemento& c = perfil.elementos[static_cast<size_t>(i)];
+            if (!elementoComComprimento(c)) continue;
+            Elemento s1, s2;
+            int32_t mascara = 0;
+            double tol = 0;
+            const int32_t m = calcularIntersecaoDeElementos(lead, c, s1, s2, mascara, tol, false);
+            const Elemento* solucoes[2] = {&s1, &s2};
+            const int32_t emA[2] = {mascaraS1EmA, mascaraS2EmA}, emB[2] = {mascaraS1EmB, mascaraS2EmB};
+            for (int32_t q = 0; q < m && q < 2; ++q) {
+                if (!(mascara & emA[q]) || !(mascara & emB[q])) continue;
+                const Elemento& x = *solucoes[q];
+                if (std::hypot(x.x - juncao.x, x.y - juncao.y) > folga) return false;
+            }
+        }
+    }
+    return true;
+}
+
+double comprimentoDe(const Elemento& e) {
+    Elemento c = e;
+    return elementoComComprimento(c) ? calcularComprimentoDoElemento(c) : 0;
+}
+
+// Whether the rebuilt path is sound as a whole: its leads keep off the
+// contour, and its contour part runs along the contour and no farther, every
+// element ending on the contour within the contour's own elements, the whole
+// no longer than the contour. An entry point far from the contour can place
+// the entry beyond the end of its element; the element stretched to reach
+// it would run through the part.
+bool caminhoSao(const std::vector<Elemento>& lista, const Perfil& perfil, int32_t n, double L) {
+    if (!leadLivre(lista, perfil, n, L)) return false;
+    double perimetro = 0, escala = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        perimetro += comprimentoDe(e);
+        const Elemento a = extremoDoElemento(1, e);
+        escala = std::max({escala, std::fabs(a.x), std::fabs(a.y)});
+    }
+    const double tol = 1e-9 * std::max(1.0, escala + perimetro) + 10 * toleranciaCalculo;
+    auto noContorno = [&](const Elemento& p) {
+        for (int32_t i = 0; i < n; ++i) {
+            const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+            if (!elementoComComprimento(e)) continue;
+            double d = 0;
+            if (testarPontoNoElemento(tol, p, e, d) && std::fabs(d) <= tol) return true;
+        }
+        return false;
+    };
+    double caminho = 0;
+    for (const Elemento& e : lista) {
+        if (e.marcaEntrada == marcaLead || !elementoComComprimento(e)) continue;
+        caminho += comprimentoDe(e);
+        if (!noContorno(extremoDoElemento(1, e)) || !noContorno(extremoDoElemento(2, e))) return false;
+    }
+    return caminho <= perimetro + tol;
+}
+
+}  // namespace
+
+bool calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
+                          int32_t tipo, bool vizinhos) {
+    const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
+    if (n < 1) return true;
+    Perfil teste = perfil;
+    const double area = testarPerfilFechado(teste) ? calcularAreaPerfil(perfil) : 0;
+    const int32_t s = area > 0 ? 1 : (area < 0 ? -1 : 0);
+    if (s == 0) {
+        marcarInicioAberto(perfil, comprimento);
+        return true;
+    }
+    const double L = comprimento != 0 ? comprimento : distanciaSeguranca;
+    const int32_t k = std::abs(tipo);
+    const Documento& d = documentoAtual;
+    int32_t entrada = 0;
+    bool canto = false, escolhido = false;
+    Elemento escolha = ponto(0, 0);
+    int32_t guardado = 0;
+    for (int32_t i = 1; i <= d.numPontosEntrada && guardado == 0; ++i)
+        if (d.pontosEntrada[static_cast<size_t>(i)].perfil == numero && numero != 0) guardado = i;
+    if (guardado != 0) {
+        const Elemento e = d.pontosEntrada[static_cast<size_t>(guardado)].ponto;
+        double melhor = valorAusente;
+        int32_t i = 0;
+        const double dc = procurarInicioMaisProximo(e, perfil, i);
+        if (dc < valorAusente && std::fabs(dc) <= 5 * L) {
+            entrada = i;
+            canto = true;
+            melhor = std::fabs(dc);
+        }
+        Elemento q = e;
+        const double dp = procurarElementoMaisProximo(q, perfil, i, valorAusente, -1);
+        if (dp < valorAusente && std::fabs(dp) <= 3 * L && std::fabs(dp) < melhor) {
+            entrada = i;
+            canto = false;
+        }
+        escolha = e;
+        escolhido = true;
+    } else {
+        double melhor = valorAusente;
+        // Beside a profile that already has its entry: the nearest place to it.
+        if (vizinhos && s > 0) {
+            double perto = valorAusente;
+            for (int32_t i = 1; i <= d.numPontosEntrada; ++i) {
+                const int32_t outro = d.pontosEntrada[static_cast<size_t>(i)].perfil;
+                if (outro == 0 || outro == numero || !existePerfil(outro)) continue;
+                const Perfil& vizinho = d.tabelaPerfis[static_cast<size_t>(outro)];
+                if (!(calcularAreaPerfil(vizinho) > 0)) continue;
+                Elemento noVizinho, aqui;
+                const double dist = calcularMenorDistanciaPerfis(vizinho, perfil, noVizinho, aqui);
+                if (dist < perto) {
+                    perto = dist;
+                    escolha = ponto(aqui.x, aqui.y);
+                    escolhido = true;
+                }
+            }
+            if (escolhido) {
+                Elemento q = escolha;
+                int32_t i = 0;
+                entrada = procurarElementoMaisProximo(q, perfil, i, valorAusente, -1) < valorAusente ? i : 0;
+                canto = false;
+                melhor = 0;
+            }
+        }
+        const bool porVizinho = escolhido;
+        for (int32_t passo = 0; passo < 2 && !porVizinho; ++passo) {
+            for (int32_t j = 1; j <= d.numPontos && static_cast<size_t>(j) < d.tabelaPontos.size(); ++j) {
+                // The temporary points of a line (the approach points of
+                // entry statements among them) are no user's choice.
+                // A freed slot keeps its record but no number. They are
+                // passed over without a copy: a cut of many profiles adds
+                // one such point per profile.
+                const Elemento& candidato = d.tabelaPontos[static_cast<size_t>(j)];
+                if (candidato.tipo != tipoPonto || candidato.marca == marcaTemporaria || candidato.numero == 0) continue;
+                Elemento q = candidato;
+                int32_t i = 0;
+                const double dist = passo == 0 ? procurarInicioMaisProximo(q, perfil, i)
+                                               : procurarElementoMaisProximo(q, perfil, i, valorAusente, -1);
+                if (dist >= valorAusente || std::fabs(dist) > 3 * L || !(std::fabs(dist) < melhor)) continue;
+                melhor = std::fabs(dist);
+                entrada = i;
+                canto = passo == 0;
+                escolha = ponto(q.x, q.y);
+                escolhido = true;
+            }
+        }
+    }
+    const double desvio = L * lado;
+    auto comLead = [&](int32_t i) {
+        return i >= 0 && i < n && elementoComComprimento(perfil.elementos[static_cast<size_t>(i)]) &&
+               cabeDeslocado(perfil.elementos[static_cast<size_t>(i)], desvio);
+    };
+    std::vector<Elemento> lista;
+    Entrada feita;
+    // The place chosen by a point: the approach point beside it.
+    if (escolhido && comLead(entrada) && (!canto || comLead((entrada + n - 1) % n))) {
+        feita.elemento = entrada;
+        feita.canto = canto;
+        const Elemento deslocado = deslocar(perfil.elementos[static_cast<size_t>(entrada)], desvio);
+        feita.A = canto ? aproximacaoNoCanto(perfil, n, entrada, desvio, escolha) : pe(escolha, deslocado);
+        lista = montarEntrada(perfil, n, feita, L, lado, s, k);
+        if (!caminhoSao(lista, perfil, n, L)) lista.clear();
+    }
+    // The entry stored for the profile that leads to no sound path is not
+    // taken; the caller says so. (A point of the drawing near the contour is
+    // only a hint, passed over quietly as before.)
+    const bool recusada = guardado != 0 && lista.empty();
+    // Otherwise the first line, or arc wider than the lead, whose lead keeps
+    // off the contour: a straight lead from beside its start corner, another
+    // lead from beside its middle.
+    for (int32_t i = 0; i < n && lista.empty(); ++i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        if (!(e.tipo == tipoReta || (e.tipo == tipoCirculo && std::fabs(e.raio) > L)) || !comLead(i)) continue;
+        feita.elemento = i;
+        if (k == entradaReta) {
+            if (!comLead((i + n - 1) % n)) continue;
+            feita.canto = true;
+            feita.A = aproximacaoNoCanto(perfil, n, i, desvio, extremoDoElemento(1, deslocar(e, desvio)));
+        } else {
+            feita.canto = false;
+            Elemento m;
+            obterPontoDoElemento(3, deslocar(e, desvio), m);
+            feita.A = ponto(m.x, m.y);
+        }
+        lista = montarEntrada(perfil, n, feita, L, lado, s, k);
+        if (!caminhoSao(lista, perfil, n, L)) lista.clear();
+    }
+    // No element leaves room for a lead: the profile is cut as it is.
+    if (lista.empty()) return !recusada;
+    perfil.elementos = lista;
+    perfil.numElementos = static_cast<int32_t>(lista.size());
+    // A stored entry stays the profile's, also when it was passed over.
+    if (guardado == 0 && tipo >= 0 && servicosPerfis::escreverPontoEntrada)
+        servicosPerfis::escreverPontoEntrada(feita.A, numero, comprimento, offset);
+    return !recusada;
+}
+
