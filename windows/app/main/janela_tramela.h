@@ -71,6 +71,11 @@ public:
     void arquivoClick(const std::string& chave);
     void fimClick();
     void mnuRecentFileClick(int32_t indice);
+    // An item of the drawing-exchange menu: the imports compose their
+    // statement from the file dialog's answer and run it as a typed line, so
+    // that it is stored in the program; the exports write at once. True when
+    // the item is one of them.
+    bool trocarDesenho(int32_t numero);
     void atualizarMenuRecentes();
     void atualizarTitulo();
 
