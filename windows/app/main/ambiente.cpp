@@ -1,7 +1,7 @@
 // Small services of the environment (see ambiente.h).
 #include "windows/app/main/ambiente.h"
 
-#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/estado_janela.h"
 #include "platform/processos.h"
 #include "texts/erros.h"
 
@@ -26,7 +26,7 @@ bool iniciarProgramaExterno(const std::string& programa, const std::vector<std::
 }
 
 int32_t aguardarProcesso(int32_t& identificador) {
-    Tramela& janela = tramela();
+    EstadoJanela& janela = estadoJanela();
     janela.definirEstado(janelaMinimizada);
     const int32_t codigo = plataforma::aguardarFimProcesso(identificador);
     janela.definirEstado(janelaMaximizada);
@@ -36,10 +36,10 @@ int32_t aguardarProcesso(int32_t& identificador) {
 void atualizarMenuArquivosRecentes() {
     std::array<servicosAmbiente::EntradaRecente, 9> editor{};
     if (servicosAmbiente::lerArquivosRecentes) editor = servicosAmbiente::lerArquivosRecentes();
-    Tramela& janela = tramela();
+    EstadoJanela& janela = estadoJanela();
     janela.s2.Visible = false;
     for (size_t i = 1; i <= 8; ++i) {
-        Tramela::ItemMenu& item = janela.mnuRecentFile[i];
+        EstadoJanela::ItemMenu& item = janela.mnuRecentFile[i];
         item.Visible = editor[i].visivel;
         if (item.Visible) {
             janela.s2.Visible = true;

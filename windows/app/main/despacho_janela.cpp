@@ -1,7 +1,7 @@
 // The main window's one dispatch: a click on a tool bar's button or a menu
 // item chosen reaches its command; the group bars opened and closed beside
 // the group bar, and laid out again when the window changes size.
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 
 #include <cmath>
 #include <string>
@@ -14,7 +14,7 @@
 #include "texts/texto.h"
 #include "windows/app/banks/visualizador_banco.h"
 #include "windows/app/main/barra_imagem.h"
-#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/app/main/pos_processamento.h"
 #include "windows/app/main/selecao_janela.h"
 #include "windows/app/main/tabela_comandos.h"
@@ -44,7 +44,7 @@ constexpr float mensagemNaoHabilitada = 37;
 
 }  // namespace
 
-void JanelaTramela::mostrarBarraAtual(int32_t n) {
+void JanelaPrincipal::mostrarBarraAtual(int32_t n) {
     const bool shift = plataforma::teclaPressionada(plataforma::teclaShift);
     for (int32_t v : indicesBarras) {
         plataforma::BarraFerramentas& barra = tb(v);
@@ -69,14 +69,14 @@ void JanelaTramela::mostrarBarraAtual(int32_t n) {
     }
 }
 
-void JanelaTramela::esconderBarraAtual() {
-    const int32_t atual = tramela().barrAtual;
+void JanelaPrincipal::esconderBarraAtual() {
+    const int32_t atual = estadoJanela().barrAtual;
     if (atual > 0 && atual != 20 && atual != 8 && atual != 0 && janela.existeBarra(atual))
         tb(atual).definirVisivel(false);
     tb(10).definirVisivel(false);
 }
 
-void JanelaTramela::tbButtonClick(int32_t grupo, int32_t botao) {
+void JanelaPrincipal::tbButtonClick(int32_t grupo, int32_t botao) {
     plataforma::BarraFerramentas& barra = tb(grupo);
     const std::string chave = barra.chave(botao);
     if (!(grupo == 0 && chave == "r10")) tb(10).definirVisivel(false);
@@ -101,18 +101,18 @@ void JanelaTramela::tbButtonClick(int32_t grupo, int32_t botao) {
         barra.definirValor(botao, false);
     } else {
         const int32_t n = static_cast<int32_t>(lerValorAposNome(chave));
-        if (n > 0) tramela().barrAtual = n;
+        if (n > 0) estadoJanela().barrAtual = n;
         const bool abertaAgora = n > 0 && n == abertaPorPassagem_ && janela.existeBarra(n) && tb(n).visivel();
         abertaPorPassagem_ = 0;
-        if (!abertaAgora) mostrarBarraAtual(tramela().barrAtual);
-        if (tb(tramela().barrAtual).visivel()) tb(tramela().barrAtual).darFoco();
+        if (!abertaAgora) mostrarBarraAtual(estadoJanela().barrAtual);
+        if (tb(estadoJanela().barrAtual).visivel()) tb(estadoJanela().barrAtual).darFoco();
         barra.definirValor(botao, false);
     }
     if (grupo == 1) tb(1).definirVisivel(true);
     atualizarAposComando();
 }
 
-bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chave) {
+bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& chave) {
     plataforma::BarraFerramentas& barra = tb(grupo);
     const int botao = barra.indice(chave);
     const std::string dica = barra.dica(botao);
@@ -241,7 +241,7 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
     return soltar;
 }
 
-void JanelaTramela::menuEscolhido(int32_t item) {
+void JanelaPrincipal::menuEscolhido(int32_t item) {
     auto achado = linhaDoItem_.find(item);
     if (achado == linhaDoItem_.end()) {
         for (int i = 1; i <= 8; ++i)
@@ -287,7 +287,7 @@ void JanelaTramela::menuEscolhido(int32_t item) {
     atualizarAposComando();
 }
 
-void JanelaTramela::dimensionarBarrasFerramentas() {
+void JanelaPrincipal::dimensionarBarrasFerramentas() {
     // A group bar wider than the drawing area over which it opens takes more
     // rows: as many as its labelled buttons need to stay within the area.
     const int disponivel = janela.superficie().largura();
@@ -308,7 +308,7 @@ void JanelaTramela::dimensionarBarrasFerramentas() {
     }
 }
 
-void JanelaTramela::formResize() {
+void JanelaPrincipal::formResize() {
     if (esconderAbertura) esconderAbertura();
     if (janela.estado() != 1) {
         dimensionarBarrasFerramentas();

@@ -1,6 +1,6 @@
 // The manuals of the Help menu: the program's own manual in its help window,
 // another manual handed to the reader program.
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 
 #include <string>
 #include <vector>

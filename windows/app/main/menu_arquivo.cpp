@@ -1,6 +1,6 @@
 // The main window's File menu and exit, its recent programs, and the
 // drawing-exchange menu (imports and exports of drawings).
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 
 #include <cctype>
 #include <string>
@@ -21,7 +21,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "windows/app/dialogs/dialogo_configuracao.h"
 #include "windows/app/main/ambiente.h"
-#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/app/printing/imagem_exportada.h"
 #include "windows/app/technology/aba_tecnologia.h"
 #include "windows/app/technology/dialogos_tecnologia.h"
@@ -39,7 +39,7 @@ constexpr float mensagemArquivoInexistente = 744;
 
 // The drawing-exchange menu's items. A cancelled dialog ends the command
 // without a word.
-bool JanelaTramela::trocarDesenho(int32_t numero) {
+bool JanelaPrincipal::trocarDesenho(int32_t numero) {
     FrmFiles& arquivos = frmFiles();
     if (numero == 1 || numero == 6) {
         arquivos.ShowOpen(numero == 1 ? "3" : "5");
@@ -83,9 +83,9 @@ bool JanelaTramela::trocarDesenho(int32_t numero) {
 
 // ---------------------------------------------------------------- File menu and exit
 
-void JanelaTramela::atualizarTitulo() { janela.definirTitulo(std::string(tituloSistema) + " - " + frmFiles().nomePROG); }
+void JanelaPrincipal::atualizarTitulo() { janela.definirTitulo(std::string(tituloSistema) + " - " + frmFiles().nomePROG); }
 
-void JanelaTramela::arquivoClick(const std::string& chave) {
+void JanelaPrincipal::arquivoClick(const std::string& chave) {
     janela.definirHabilitada(false);
     FrmEditor& editor = frmEditor();
     if (chave == "r1") {
@@ -143,7 +143,7 @@ void JanelaTramela::arquivoClick(const std::string& chave) {
     janela.definirHabilitada(true);
 }
 
-void JanelaTramela::fimClick() {
+void JanelaPrincipal::fimClick() {
     // The end statement finishes the cutting output; the window then ends
     // the program, also while the cutting language that would end it is not
     // there. Inside a program called by MACRO the window stays.
@@ -157,9 +157,9 @@ void JanelaTramela::fimClick() {
     plataforma::sairDoLaco(0);
 }
 
-void JanelaTramela::atualizarMenuRecentes() {
+void JanelaPrincipal::atualizarMenuRecentes() {
     atualizarMenuArquivosRecentes();
-    const Tramela& estado = tramela();
+    const EstadoJanela& estado = estadoJanela();
     for (int i = 1; i <= 8; ++i) {
         const int item = itensRecentes_[static_cast<size_t>(i)];
         if (!item) continue;
@@ -169,10 +169,10 @@ void JanelaTramela::atualizarMenuRecentes() {
     if (separadorRecentes_) janela.definirMenuVisivel(separadorRecentes_, estado.s2.Visible);
 }
 
-void JanelaTramela::mnuRecentFileClick(int32_t indice) {
+void JanelaPrincipal::mnuRecentFileClick(int32_t indice) {
     atualizarMenuRecentes();
     if (indice < 1 || indice > 8) return;
-    const std::string legenda = tramela().mnuRecentFile[static_cast<size_t>(indice)].Caption;
+    const std::string legenda = estadoJanela().mnuRecentFile[static_cast<size_t>(indice)].Caption;
     const std::string nome = aparar(legenda.size() > 4 ? legenda.substr(4) : std::string());
     if (nome.empty() || !plataforma::existeArquivo(nome)) {
         reportarErro(mensagemArquivoInexistente, nome, "", "", true);

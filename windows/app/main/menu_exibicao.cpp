@@ -1,6 +1,6 @@
 // The main window's display menu and switches, the document tree with its
 // keys and list button, and the keyboard statement box.
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,7 +16,7 @@
 #include "texts/texto.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
-#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/execucao_programa.h"
 #include "windows/view/comando_mostrar.h"
@@ -53,11 +53,11 @@ bool nomeSimples(const std::string& nome) {
 
 }  // namespace
 
-void JanelaTramela::pressionarMostrarImagemFundo() {
+void JanelaPrincipal::pressionarMostrarImagemFundo() {
     if (const int i = tb(22).indice("r5")) tb(22).definirValor(i, true);
 }
 
-void JanelaTramela::pressionarBotaoExibicao(const std::string& chaveBotao) {
+void JanelaPrincipal::pressionarBotaoExibicao(const std::string& chaveBotao) {
     const int i = tb(21).indice(chaveBotao);
     if (i) tb(21).definirValor(i, true);
     const int item = itemMenuDaLinha("RDS", static_cast<int32_t>(lerValorAposNome(chaveBotao)));
@@ -66,7 +66,7 @@ void JanelaTramela::pressionarBotaoExibicao(const std::string& chaveBotao) {
     lerBotoesExibicao();
 }
 
-void JanelaTramela::lerBotoesExibicao() {
+void JanelaPrincipal::lerBotoesExibicao() {
     const auto pressionado = [this](int32_t grupo, const char* chave, bool semBotao) {
         plataforma::BarraFerramentas& barra = tb(grupo);
         const int i = barra.indice(chave);
@@ -88,15 +88,15 @@ void JanelaTramela::lerBotoesExibicao() {
 }
 // ---------------------------------------------------------------- document tree
 
-void JanelaTramela::zerarTreeView() {
-    plataforma::Arvore& arvore = tramela().TreeView1;
+void JanelaPrincipal::zerarTreeView() {
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     servicosGeometria::arvoreDocumento = &arvore;
     arvore.definirVisivel(false);
     zerarArvoreDocumento(arvore);
     arvore.definirVisivel(true);
 }
 
-void JanelaTramela::montarTreeView() {
+void JanelaPrincipal::montarTreeView() {
     zerarTreeView();
     const auto acrescentar = [](const std::vector<Elemento>& tabela, const char* grupo) {
         for (size_t i = 1; i < tabela.size(); ++i) {
@@ -109,8 +109,8 @@ void JanelaTramela::montarTreeView() {
     acrescentar(documentoAtual.tabelaCirculos, "c");
 }
 
-void JanelaTramela::checarRDS(const std::string& chave, bool marcado) {
-    plataforma::Arvore& arvore = tramela().TreeView1;
+void JanelaPrincipal::checarRDS(const std::string& chave, bool marcado) {
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     const int no = arvore.localizar(chave);
     if (chave != "hach" && chave != "eixos" && no >= 0) arvore.definirMarcado(no, marcado);
     const std::string botao = botaoDaChave(chave);
@@ -136,12 +136,12 @@ void JanelaTramela::checarRDS(const std::string& chave, bool marcado) {
     }
 }
 
-void JanelaTramela::ligarNodes(const std::string& chave, bool valor) {
-    ligarNosArvore(tramela().TreeView1, chave, valor);
+void JanelaPrincipal::ligarNodes(const std::string& chave, bool valor) {
+    ligarNosArvore(estadoJanela().TreeView1, chave, valor);
 }
 
-void JanelaTramela::treeNodeCheck(int no) {
-    plataforma::Arvore& arvore = tramela().TreeView1;
+void JanelaPrincipal::treeNodeCheck(int no) {
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     const std::string chave = arvore.chave(no);
     const bool marcado = arvore.marcado(no);
     checarRDS(chave, marcado);
@@ -149,8 +149,8 @@ void JanelaTramela::treeNodeCheck(int no) {
     redesenharEsboco();
 }
 
-bool JanelaTramela::treeKeyDown(int codigo) {
-    plataforma::Arvore& arvore = tramela().TreeView1;
+bool JanelaPrincipal::treeKeyDown(int codigo) {
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     const int no = arvore.selecionado();
     if (no < 0) return false;
     const std::string texto = arvore.texto(no);
@@ -191,7 +191,7 @@ bool JanelaTramela::treeKeyDown(int codigo) {
     return true;
 }
 
-void JanelaTramela::mostrarTree(int32_t modo) {
+void JanelaPrincipal::mostrarTree(int32_t modo) {
     if (modo == -1) {
         janela.mostrarPainelDireito(false);
     } else if (modo == 0) {
@@ -202,7 +202,7 @@ void JanelaTramela::mostrarTree(int32_t modo) {
     }
 }
 
-void JanelaTramela::alternarVisualizacao(const std::string& chave, int32_t valor) {
+void JanelaPrincipal::alternarVisualizacao(const std::string& chave, int32_t valor) {
     if (chave == "r14") {
         mostrarTree(valor ? 1 : -1);
     } else if (chave == "r15") {
@@ -215,19 +215,19 @@ void JanelaTramela::alternarVisualizacao(const std::string& chave, int32_t valor
     } else if (chave == "r22") {
         plataforma::CaixaLinha& caixa = janela.caixaTeclado();
         caixa.definirVisivel(valor != 0);
-        tramela().txtTeclado.Visible = valor != 0;
+        estadoJanela().txtTeclado.Visible = valor != 0;
         if (valor) caixa.darFoco();
     } else if (const std::string grupo = chaveDoBotao(chave); !grupo.empty()) {
-        plataforma::Arvore& arvore = tramela().TreeView1;
+        plataforma::Arvore& arvore = estadoJanela().TreeView1;
         if (const int no = arvore.localizar(grupo); no >= 0) arvore.definirMarcado(no, valor != 0);
     }
     lerBotoesExibicao();
     redesenharEsboco();
 }
 
-void JanelaTramela::listarClick() {
+void JanelaPrincipal::listarClick() {
     // The editor opens at the statement of the selected node.
-    plataforma::Arvore& arvore = tramela().TreeView1;
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     FrmEditor& editor = frmEditor();
     const std::string tag = arvore.tag(arvore.selecionado());
     if (!tag.empty()) {
@@ -249,7 +249,7 @@ void JanelaTramela::listarClick() {
 
 // ---------------------------------------------------------------- keyboard box
 
-void JanelaTramela::txtTecladoKeyDown(int codigo) {
+void JanelaPrincipal::txtTecladoKeyDown(int codigo) {
     if (codigo != 13) return;
     plataforma::CaixaLinha& caixa = janela.caixaTeclado();
     const std::string linha = caixa.texto();

@@ -1,7 +1,7 @@
 // The main window's menus and tool bars, built from the command tables: where
 // each section hangs, which rows become buttons, the switches' first state and
 // the NC output commands on or off.
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 
 #include <cmath>
 #include <string>
@@ -40,7 +40,7 @@ constexpr SecaoMenu secoesMenus[] = {
 
 // ---------------------------------------------------------------- command tables
 
-void JanelaTramela::ligarTabelaComandos() {
+void JanelaPrincipal::ligarTabelaComandos() {
     ligacaoComandos.inicioGeral = [this] {
         janela.limparMenu(0);
         titulos_.clear();
@@ -125,7 +125,7 @@ void JanelaTramela::ligarTabelaComandos() {
     };
 }
 
-int32_t JanelaTramela::paiDoMenu(const std::string& secao) {
+int32_t JanelaPrincipal::paiDoMenu(const std::string& secao) {
     for (const SecaoMenu& m : secoesMenus) {
         if (secao != m.secao) continue;
         if (std::string(m.paiSecao) == "TOP") {
@@ -137,7 +137,7 @@ int32_t JanelaTramela::paiDoMenu(const std::string& secao) {
     return 0;
 }
 
-void JanelaTramela::itemDaTabela(const SecaoComandos& secao, int32_t posicao, bool) {
+void JanelaPrincipal::itemDaTabela(const SecaoComandos& secao, int32_t posicao, bool) {
     const int32_t pai = paiDoMenu(secao.chave);
     if (pai == 0) return;
     const ItemSecao& item = secao.itens[static_cast<size_t>(posicao)];
@@ -156,14 +156,14 @@ void JanelaTramela::itemDaTabela(const SecaoComandos& secao, int32_t posicao, bo
     if (secao.chave == "FIM") itemFim_ = id;
 }
 
-int32_t JanelaTramela::itemMenuDaLinha(const std::string& secao, int32_t numero) const {
+int32_t JanelaPrincipal::itemMenuDaLinha(const std::string& secao, int32_t numero) const {
     auto s = itensPorLinha_.find(secao);
     if (s == itensPorLinha_.end()) return 0;
     auto i = s->second.find(numero);
     return i == s->second.end() ? 0 : i->second;
 }
 
-void JanelaTramela::mostrarComandosSaidaNC(bool comandos, bool posProcessador) {
+void JanelaPrincipal::mostrarComandosSaidaNC(bool comandos, bool posProcessador) {
     // The menu rows and the post-processing bar's buttons share their keys.
     auto mostrar = [this](const char* secao, int32_t linha, bool ligado) {
         if (const int item = itemMenuDaLinha(secao, linha)) janela.definirMenuHabilitado(item, ligado);
@@ -176,13 +176,13 @@ void JanelaTramela::mostrarComandosSaidaNC(bool comandos, bool posProcessador) {
     mostrar("TEC", 20, posProcessador);
 }
 
-int32_t JanelaTramela::grupoDaSecao(const std::string& secao, int32_t numero) const {
+int32_t JanelaPrincipal::grupoDaSecao(const std::string& secao, int32_t numero) const {
     for (const SecaoBarra& b : secoesBarras)
         if (secao == b.secao) return b.grupo;
     return -1;
 }
 
-void JanelaTramela::definirEstadoBotoesConfig() {
+void JanelaPrincipal::definirEstadoBotoesConfig() {
     struct Estado {
         int32_t grupo;
         const char* chave;
