@@ -91,7 +91,6 @@ void ligarLinguagemAGeometria() {
     ligarPontosPerfis();
     ligarDoisPerfis();
     ligarPontosEntrada();
-    ligarFormas();
     // The layer statements read and move profiles.
     servicosCamadas::lerPerfil = [](int32_t n, servicosCamadas::DadosPerfil& dados) {
         if (n < 1 || !existePerfil(n)) return false;
@@ -104,7 +103,6 @@ void ligarLinguagemAGeometria() {
     servicosCamadas::mudarLayerPerfil = [](int32_t n, int32_t layer) { mudarLayerPerfil(n, layer); };
     ligarPecas();
     // The PF forms that reverse and mirror profiles.
-    ligarInversaoPerfis();
     ligarTransformacoes();
     // The apply statement's expansion and the placements' deletion.
     ligarAplicacao();
