@@ -112,13 +112,8 @@ void ligarOperacoesPerfis() {
             gerarLinhasHachura(tabela[static_cast<size_t>(numero)]);
     };
     servicosConsultas::pontosIntersecao = calcularPontosIntersecao;
-    servicosAjuste::calcularPontosIntersecao = calcularPontosIntersecao;
     servicosNucleoPerfis::ligarElementos = [](const Elemento& a, const Elemento& b) {
         return ligarElementos(a, b, 0, true);
-    };
-    servicosNiveis::perfilDentroDePerfil = [](const Perfil& a, const Perfil& b) {
-        Perfil ca = a, cb = b;
-        return testarPerfilDentroDePerfil(ca, cb, false, true);
     };
     servicosNiveis::calcularPerfilParalelo = [](const Perfil& perfil, double distancia, Perfil& resultado) {
         return !calcularPerfilParalelo(perfil, distancia, resultado, false);

@@ -425,15 +425,12 @@ TEST_F(NiveisContornos, ClassificationMergesHolesIntoTheirOuterContour) {
 TEST_F(NiveisContornos, ClassificationMarksIslandsAndRefusesAnOffsetItCannotMake) {
     std::vector<Perfil> copias = {perfil(1), perfil(2), perfil(3)};
     int32_t n = 3;
-    // The profile operations connect both at start-up; unconnected, no
+    // The profile operations connect the offset at start-up; unconnected, no
     // offset exists.
     servicosNiveis::desligarTodos();
     EXPECT_FALSE(classificarContornosPeca(copias, n, 2));
     EXPECT_EQ(n, 3);
     std::vector<std::string> marcas;
-    servicosNiveis::perfilDentroDePerfil = [](const Perfil& a, const Perfil& b) {
-        return a.xMin > b.xMin && a.xMax < b.xMax && a.yMin > b.yMin && a.yMax < b.yMax;
-    };
     servicosNiveis::calcularPerfilParalelo = [&](const Perfil& p, double, Perfil& r) {
         marcas.push_back(p.nome);
         r = p;
