@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "windows/app/tabela_comandos.h"
+#include "windows/app/main/tabela_comandos.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/nucleo/tolerancias.h"

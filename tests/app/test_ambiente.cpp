@@ -3,12 +3,12 @@
 // section index of the dialogs.
 #include <gtest/gtest.h>
 
-#include "windows/app/janela_principal.h"
+#include "windows/app/main/janela_principal.h"
 #include "platform/caixas.h"
 #include "platform/processos.h"
 #include "platform/roteiro.h"
 #include "support/sistema_teste.h"
-#include "windows/app/ambiente.h"
+#include "windows/app/main/ambiente.h"
 #include "windows/editor/regras_editor.h"
 
 using namespace plataforma;

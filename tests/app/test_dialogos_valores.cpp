@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "windows/app/dialogo_parametros.h"
-#include "windows/app/dialogos_valores.h"
-#include "windows/app/valores_elementos.h"
-#include "windows/app/ferramentas_esboco.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/dialogs/dialogos_valores.h"
+#include "windows/app/dialogs/valores_elementos.h"
+#include "windows/app/sketch/ferramentas_esboco.h"
 #include "app/janela_teste.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "model/documento.h"
