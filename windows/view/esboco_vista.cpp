@@ -8,6 +8,7 @@
 #include "windows/view/caneta.h"
 #include "windows/view/desenho.h"
 #include "windows/view/desenho_cotas.h"
+#include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
 #include "windows/view/zoom.h"
 
