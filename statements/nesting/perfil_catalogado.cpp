@@ -13,6 +13,7 @@
 #include "language/despacho.h"
 #include "language/interpretador.h"
 #include "language/parametros.h"
+#include "language/provisorios.h"
 #include "model/elemento.h"
 #include "model/parametros_sistema.h"
 #include "statements/technology/mensagens_tecnologia.h"
@@ -42,7 +43,7 @@ struct FormaCatalogada {
     const char* tabela;
     int32_t palavra;
 };
-constexpr std::array<FormaCatalogada, 10> formas = {{
+constexpr std::array<FormaCatalogada, quantidadeFormasCatalogadas> formas = {{
     {"REPRET", pPFRET},
     {"REPOBL", pOBL},
     {"REPPOLIG", pPOLIG},
@@ -76,6 +77,11 @@ const std::string& campo(const std::vector<std::string>& r, size_t n) {
 std::string tabelaPerfilCatalogado(int32_t indice) {
     if (indice < 0 || indice >= static_cast<int32_t>(formas.size())) return std::string();
     return formas[static_cast<size_t>(indice)].tabela;
+}
+
+std::string palavraPerfilCatalogado(int32_t indice) {
+    if (indice < 0 || indice >= static_cast<int32_t>(formas.size())) return std::string();
+    return w(formas[static_cast<size_t>(indice)].palavra);
 }
 
 std::string comporInstrucaoPerfilCatalogado(int32_t indice, const std::vector<std::string>& r) {
@@ -200,7 +206,11 @@ public:
             listados.push_back(n);
             texto += "," + n;
         }
-        if (!texto.empty()) executar(palavraChave(kw::DEL) + texto);
+        if (texto.empty()) return;
+        executar(palavraChave(kw::DEL) + texto);
+        // The construction was drawn on the way: outside a run (which
+        // draws once at its end) the sketch is drawn again without it.
+        if (!interpretador.executandoPrograma && servicosEsboco::redesenhar) servicosEsboco::redesenhar();
     }
     // The statement's failure is the first generated statement's that
     // failed; later lines (the removal) leave its record as it was.

@@ -14,8 +14,10 @@
 extern std::string resultadoPerfilCatalogado;
 
 // The shapes of the shape picker, by its box index 0 to 9: the parameter
-// table each one asks with, "" outside.
+// table each one asks with and the shape word it writes; "" outside.
+inline constexpr int32_t quantidadeFormasCatalogadas = 10;
 std::string tabelaPerfilCatalogado(int32_t indice);
+std::string palavraPerfilCatalogado(int32_t indice);
 
 // The CPF statement of shape box `indice` (0 to 9) from the answers of its
 // parameter table (`respostas[n]` the text typed in row n; missing rows count

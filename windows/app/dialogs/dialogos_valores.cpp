@@ -8,6 +8,8 @@
 
 #include "windows/app/main/janela_tramela.h"
 #include "windows/app/main/selecao_janela.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "statements/nesting/perfil_catalogado.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "language/funcoes_formula.h"
 #include "vocabulary/palavras_tecnologia.h"
@@ -107,24 +109,6 @@ void ligarJanelaEscolha(plataforma::JanelaEscolha& j) {
 
 // ---- The catalogued shapes
 
-struct FormaCatalogada {
-    int codigo;         // word of technology keyword group 37
-    const char* tabela; // the parameter table the shape opens
-};
-constexpr std::array<FormaCatalogada, 10> formasCatalogadas = {{
-    {2, "REPRET"},
-    {3, "REPOBL"},
-    {5, "REPPOLIG"},
-    {22, "REPPFCIR"},
-    {24, "REPLUG"},
-    {26, "REPSUP"},
-    {29, "REPSLOT"},
-    {29, "REPSLOTrd"},
-    {29, "REPSLOTsr"},
-    {24, "REPLUGsf"},
-}};
-constexpr int32_t grupoFormas = 37;
-
 std::string tagFormas;  // "" no choice, else the chosen box's index
 
 void escolherForma(int i) {
@@ -137,7 +121,7 @@ void escolherForma(int i) {
 // tables were read shows them all the same.
 void nomearFormas(plataforma::JanelaBotoesImagem& j) {
     for (int i = 0; i < j.quantidade(); ++i) {
-        const std::string palavra = obterPalavraTecnologia(formasCatalogadas[static_cast<size_t>(i)].codigo, grupoFormas);
+        const std::string palavra = palavraPerfilCatalogado(i);
         j.definirBotao(i, palavra, palavra);
     }
 }
@@ -270,16 +254,11 @@ std::string escolherValorInterno(const std::string& titulo, const std::vector<st
 
 plataforma::JanelaBotoesImagem& janelaFormasCatalogadas() {
     static plataforma::JanelaBotoesImagem* janela = [] {
-        auto* nova = new plataforma::JanelaBotoesImagem(static_cast<int>(formasCatalogadas.size()));
+        auto* nova = new plataforma::JanelaBotoesImagem(quantidadeFormasCatalogadas);
         ligarJanelaFormas(*nova);
         return nova;
     }();
     return *janela;
-}
-
-std::string tabelaDaFormaCatalogada(int indice) {
-    if (indice < 0 || indice >= static_cast<int>(formasCatalogadas.size())) return std::string();
-    return formasCatalogadas[static_cast<size_t>(indice)].tabela;
 }
 
 int escolherFormaCatalogada() {
@@ -290,3 +269,11 @@ int escolherFormaCatalogada() {
     return tagFormas.empty() ? -1 : std::stoi(tagFormas);
 }
 
+std::string cortarPerfilCatalogado() {
+    const int indice = escolherFormaCatalogada();
+    if (indice < 0) return std::string();
+    std::vector<std::string> respostas(11);
+    std::string tabela = tabelaPerfilCatalogado(indice), mascara;
+    if (!mostrarDialogoParametros(tabela, respostas, 1, mascara)) return std::string();
+    return comporInstrucaoPerfilCatalogado(indice, respostas);
+}

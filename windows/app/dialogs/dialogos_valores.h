@@ -56,8 +56,9 @@ std::string escolherValorInterno(const std::string& titulo, const std::vector<st
 // ---- The catalogued shapes (FrmFormaPfcat)
 
 plataforma::JanelaBotoesImagem& janelaFormasCatalogadas();
-// The shape's parameter table for box `indice` (0 to 9), "" outside.
-std::string tabelaDaFormaCatalogada(int indice);
 // Shows the ten shapes; the box chosen (0 to 9), -1 when none.
 int escolherFormaCatalogada();
+// The catalogued profile statement: the shape picked, then its parameter
+// table (cutting tables); "" when either is left without a choice.
+std::string cortarPerfilCatalogado();
 

@@ -13,6 +13,7 @@
 #include "windows/app/technology/aba_tecnologia.h"
 #include "windows/app/dialogs/dialogo_configuracao.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/dialogs/dialogos_valores.h"
 #include "windows/app/sketch/redefinicao.h"
 #include "windows/app/banks/visualizador_banco.h"
 #include "windows/editor/execucao_programa.h"
@@ -565,10 +566,13 @@ void executarBotaoTecnologia(const std::string& chave) {
 
 bool executarBotaoCorte(const std::string& chave) {
     if (chave == "r3" || chave == "r4") return true;
-    // The catalogued profiles' cut is not composed here yet.
-    if (chave != "r1" && chave != "r2" && !(chave >= "r5" && chave <= "r8" && chave.size() == 2)) return false;
+    if (chave != "r1" && chave != "r2" && !(chave >= "r5" && chave <= "r9" && chave.size() == 2)) return false;
     if (!exigirFerramenta()) return true;
-    if (chave == "r1") {
+    if (chave == "r9") {
+        // A catalogued part: its statement is stored and builds the part.
+        const std::string instrucao = cortarPerfilCatalogado();
+        if (!instrucao.empty()) armazenar(instrucao);
+    } else if (chave == "r1") {
         montarComandoCortar();
     } else if (chave == "r2") {
         montarComandoMarcar();
