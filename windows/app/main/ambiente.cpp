@@ -1,7 +1,8 @@
 // Small services of the environment (see ambiente.h).
 #include "windows/app/main/ambiente.h"
 
-#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/estado_janela.h"
+#include "windows/editor/regras_editor.h"
 #include "platform/processos.h"
 #include "texts/erros.h"
 
@@ -10,10 +11,6 @@ constexpr float erroAcessoArquivo = 606;
 constexpr int32_t janelaMinimizada = 1;
 constexpr int32_t janelaMaximizada = 2;
 }  // namespace
-
-namespace servicosAmbiente {
-std::function<std::array<EntradaRecente, 9>()> lerArquivosRecentes;
-}  // namespace servicosAmbiente
 
 std::vector<std::array<std::string, 2>> indiceNomesComandos;
 
@@ -26,7 +23,7 @@ bool iniciarProgramaExterno(const std::string& programa, const std::vector<std::
 }
 
 int32_t aguardarProcesso(int32_t& identificador) {
-    Tramela& janela = tramela();
+    EstadoJanela& janela = estadoJanela();
     janela.definirEstado(janelaMinimizada);
     const int32_t codigo = plataforma::aguardarFimProcesso(identificador);
     janela.definirEstado(janelaMaximizada);
@@ -34,16 +31,16 @@ int32_t aguardarProcesso(int32_t& identificador) {
 }
 
 void atualizarMenuArquivosRecentes() {
-    std::array<servicosAmbiente::EntradaRecente, 9> editor{};
-    if (servicosAmbiente::lerArquivosRecentes) editor = servicosAmbiente::lerArquivosRecentes();
-    Tramela& janela = tramela();
+    const ListaRecentes lista = lerListaRecentes();
+    EstadoJanela& janela = estadoJanela();
     janela.s2.Visible = false;
     for (size_t i = 1; i <= 8; ++i) {
-        Tramela::ItemMenu& item = janela.mnuRecentFile[i];
-        item.Visible = editor[i].visivel;
+        EstadoJanela::ItemMenu& item = janela.mnuRecentFile[i];
+        const std::string nome = i <= lista.size() ? lista[i - 1] : std::string();
+        item.Visible = !nome.empty();
         if (item.Visible) {
             janela.s2.Visible = true;
-            item.Caption = editor[i].legenda;
+            item.Caption = "&" + std::to_string(i) + " - " + nome;
         }
     }
 }
