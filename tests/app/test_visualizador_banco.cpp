@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/janela_teste.h"
+#include "platform/dialogos_valores.h"
+#include "windows/app/banks/informacao_encaixe_janela.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/banks/visualizador_banco.h"
 #include "windows/editor/arquivo_banco.h"
@@ -401,6 +403,12 @@ TEST_F(VisualizadorTeste, NestingBankShowsThePartsWithTheirTotals) {
         EXPECT_EQ(peca.quantidade, 5);
         jb().clicarBotao("totais");
         EXPECT_EQ(jb().total(0), "3");
+        // The nesting information of the sheet, over the viewer.
+        EXPECT_TRUE(jb().botaoVisivel("info"));
+        std::string rotulo;
+        roteiro::acrescentar({"grade", 0, "", [&rotulo] { rotulo = janelaInfoEncaixe().texto(2, 0); }});
+        jb().clicarBotao("info");
+        EXPECT_EQ(rotulo, "Gross(%)");
         jb().clicarBotao("esc");
     });
     clicar(14, "r4");

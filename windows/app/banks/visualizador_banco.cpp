@@ -1,6 +1,7 @@
 // The bank viewer's behaviour: layout per bank kind, activation, paging,
 // picking, keys, the tool bar's commands and the confirmation of each kind,
 // and the bank commands that ask the user (new, open, include, delete, rename).
+#include "windows/app/banks/informacao_encaixe_janela.h"
 #include "windows/app/banks/visualizador_banco.h"
 
 #include <algorithm>
@@ -392,7 +393,7 @@ void FrmMostraPF::tbButtonClick(const std::string& chave) {
     } else if (chave == "totais") {
         restaurarTotais();
     } else if (chave == "info") {
-        naoHabilitada(j.dica("info"));
+        mostrarInfoEncaixe();
     } else if (chave == "criarPeças") {
         criarPecas();
         j.fechar();

@@ -1,6 +1,7 @@
 // The main window on the desktop: building its menus and bars from the
 // command tables, the dispatch, the File menu, the document tree and the
 // keyboard statement box.
+#include "windows/app/banks/informacao_encaixe_janela.h"
 #include "windows/app/main/janela_tramela.h"
 
 #include "language/interrupcao.h"
@@ -738,6 +739,7 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             else if (chave == "r5") girarSobra(1);
             else if (chave == "r6") girarSobra(0);
             else if (chave == "r7") moverPontosEntrada();
+            else if (chave == "r16") mostrarInfoEncaixe();
             else reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;
         default:
