@@ -421,3 +421,33 @@ TEST_F(VisualizadorTeste, NestingBankShowsThePartsWithTheirTotals) {
 }
 
 }  // namespace
+
+namespace {
+
+// The nesting bar's "cancel leftover bank": the remnant bank chosen is
+// deleted from the DB folder after asking; No keeps it. The remnant slot
+// keeps the entries it read, so a later save would write them anew.
+TEST_F(VisualizadorTeste, CancelLeftoverBankDeletesTheChosenFileAfterAsking) {
+    gravarBanco("chapas.blk", bancoDeAneis(2, true), bancoSobras);
+    roteiro::acrescentar({"banco", 0, "", [] { frmArquivoBanco().duploClique(0); }});
+    roteiro::acrescentar({"caixa", plataforma::respostaNao, "", nullptr});
+    clicar(14, "r3");
+    EXPECT_TRUE(std::filesystem::exists(arquivoDB("chapas.blk")));
+    roteiro::acrescentar({"banco", 0, "", [] { frmArquivoBanco().duploClique(0); }});
+    roteiro::acrescentar({"caixa", plataforma::respostaSim, "", nullptr});
+    clicar(14, "r3");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_FALSE(std::filesystem::exists(arquivoDB("chapas.blk")));
+    const auto caixas = mostrados("caixa");
+    ASSERT_EQ(caixas.size(), 2u);
+    EXPECT_NE(caixas[1].texto.find(obterMensagemGeral(718)), std::string::npos);
+    EXPECT_NE(caixas[1].texto.find("chapas.blk"), std::string::npos);
+    EXPECT_EQ(slotDoBanco(bancoSobras).numEntradas, 2);
+    EXPECT_EQ(tipoDeBanco, bancoSobras);
+    // Cancelling the chooser asks nothing and deletes nothing.
+    roteiro::acrescentar({"banco", 0, "", nullptr});
+    clicar(14, "r3");
+    EXPECT_EQ(mostrados("caixa").size(), 2u);
+}
+
+}  // namespace

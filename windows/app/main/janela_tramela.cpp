@@ -1,12 +1,12 @@
 // The main window on the desktop: building its menus and bars from the
 // command tables, the dispatch, the File menu, the document tree and the
 // keyboard statement box.
-#include "windows/app/banks/informacao_encaixe_janela.h"
 #include "windows/app/main/janela_tramela.h"
 
 #include "language/interrupcao.h"
 #include "platform/janela_simulacao_ogl.h"
 #include "platform/vista_opengl.h"
+#include "windows/app/banks/informacao_encaixe_janela.h"
 #include "windows/app/simulation/simulacao_ogl.h"
 #include "windows/view/cena_ogl.h"
 #include "windows/view/transformacoes.h"
@@ -735,6 +735,7 @@ bool JanelaTramela::executarFuncaoDoBotao(int32_t grupo, const std::string& chav
             break;
         case 14:
             if (chave == "r1") mostrarBancoChapas();
+            else if (chave == "r3") apagarArquivoSobras();
             else if (chave == "r4") mostrarBancoNesting();
             else if (chave == "r5") girarSobra(1);
             else if (chave == "r6") girarSobra(0);
