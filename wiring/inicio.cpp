@@ -54,7 +54,6 @@ std::string montarLinhaComando(int argc, char** argv) {
 }
 
 void iniciarJanelas(const std::string& linhaComando, plataforma::JanelaAbertura* abertura, bool primeiroInicio) {
-    ligarArquivosRecentes();
     JanelaTramela& principal = janelaTramela();
     principal.janela.definirIcone("");
     if (abertura) {

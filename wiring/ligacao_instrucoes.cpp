@@ -21,7 +21,6 @@
 #include "statements/exchange/leitor_dxf.h"
 #include "statements/exchange/cotas.h"
 #include "statements/exchange/detalhes.h"
-#include "statements/exchange/importacao_iso.h"
 #include "statements/exchange/instrucao_dxf.h"
 #include "statements/exchange/perfil_dxf.h"
 #include "statements/geometry/instrucao_conjunto.h"
@@ -108,11 +107,7 @@ void restaurarManipuladores() {
     manipuladores.carregarBancoPorComando = carregarBancoPorComando;
     manipuladores.executarComandoAplicarPerfil = executarComandoAplicarPerfil;
     manipuladores.executarComandoPF = [](LinhaPrograma& linha, int32_t) { return executarComandoPF(linha); };
-    // The ISO import's statement is a word of the cutting language but needs
-    // none of it; everything else of that language goes to its executor, a
-    // switched-off import included (it is not run, but has its tree number).
     manipuladores.executarTecnologia = [](LinhaPrograma& linha, int32_t modo) {
-        if (ehPalavraChave(linha.token(1), kw::ISOPF) && !interpretador.instrucaoBarrada) return executarISOPF(linha);
         return executarLinhaTecnologia(linha, modo);
     };
     manipuladores.executarControleMacro = [](LinhaPrograma& linha, int32_t) { return executarControleMacro(linha); };

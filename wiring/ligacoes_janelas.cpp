@@ -98,19 +98,6 @@ void ligarCalculadora() {
     };
 }
 
-void ligarArquivosRecentes() {
-    servicosAmbiente::lerArquivosRecentes = [] {
-        std::array<servicosAmbiente::EntradaRecente, 9> entradas{};
-        const ListaRecentes lista = lerListaRecentes();
-        for (size_t i = 0; i < lista.size(); ++i) {
-            if (lista[i].empty()) continue;
-            entradas[i + 1].visivel = true;
-            entradas[i + 1].legenda = "&" + std::to_string(i + 1) + " - " + lista[i];
-        }
-        return entradas;
-    };
-}
-
 void ligarSelecao() {
     servicosEntrada::arredondarXNaGrade = [](double x) { return arredondarXNaGrade(x); };
     servicosEntrada::arredondarYNaGrade = [](double y) { return arredondarYNaGrade(y); };

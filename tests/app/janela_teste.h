@@ -48,7 +48,6 @@ protected:
     }
     void TearDown() override {
         encerrarJanela();
-        servicosAmbiente::lerArquivosRecentes = nullptr;
         instalacao_.reset();
     }
 

@@ -2,6 +2,7 @@
 #include "windows/app/main/ambiente.h"
 
 #include "windows/app/main/janela_principal.h"
+#include "windows/editor/regras_editor.h"
 #include "platform/processos.h"
 #include "texts/erros.h"
 
@@ -10,10 +11,6 @@ constexpr float erroAcessoArquivo = 606;
 constexpr int32_t janelaMinimizada = 1;
 constexpr int32_t janelaMaximizada = 2;
 }  // namespace
-
-namespace servicosAmbiente {
-std::function<std::array<EntradaRecente, 9>()> lerArquivosRecentes;
-}  // namespace servicosAmbiente
 
 std::vector<std::array<std::string, 2>> indiceNomesComandos;
 
@@ -34,16 +31,16 @@ int32_t aguardarProcesso(int32_t& identificador) {
 }
 
 void atualizarMenuArquivosRecentes() {
-    std::array<servicosAmbiente::EntradaRecente, 9> editor{};
-    if (servicosAmbiente::lerArquivosRecentes) editor = servicosAmbiente::lerArquivosRecentes();
+    const ListaRecentes lista = lerListaRecentes();
     Tramela& janela = tramela();
     janela.s2.Visible = false;
     for (size_t i = 1; i <= 8; ++i) {
         Tramela::ItemMenu& item = janela.mnuRecentFile[i];
-        item.Visible = editor[i].visivel;
+        const std::string nome = i <= lista.size() ? lista[i - 1] : std::string();
+        item.Visible = !nome.empty();
         if (item.Visible) {
             janela.s2.Visible = true;
-            item.Caption = editor[i].legenda;
+            item.Caption = "&" + std::to_string(i) + " - " + nome;
         }
     }
 }

@@ -4,7 +4,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,15 +37,3 @@ void montarIndiceNomesComandos();
 // The keyword-table row stored for section key `chave` (exact, case-sensitive
 // comparison); "" when the key is not in the index.
 std::string buscarLinhaPalavraChave(const std::string& chave);
-
-// What the environment asks of the program editor, connected by the editor
-// when it is built. Unconnected: no recent file is listed.
-namespace servicosAmbiente {
-// Reads the recent-file list into the editor's menu and returns its entries
-// 1 to 8 (index 0 unused): shown or not, and the caption.
-struct EntradaRecente {
-    bool visivel = false;
-    std::string legenda;
-};
-extern std::function<std::array<EntradaRecente, 9>()> lerArquivosRecentes;
-}  // namespace servicosAmbiente
