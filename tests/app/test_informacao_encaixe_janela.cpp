@@ -25,7 +25,7 @@ const char* const programaCopias =
 class InformacaoEncaixeJanela : public JanelaTeste {};
 
 TEST_F(InformacaoEncaixeJanela, TheNestingBarsInfoShowsTheSummaryAndCopiesItIntoTheMainGrid) {
-    JanelaTramela& j = iniciar(escreverPrograma("info.kvc", programaCopias));
+    JanelaPrincipal& j = iniciar(escreverPrograma("info.kvc", programaCopias));
     ASSERT_EQ(documentoAtual.numEncaixes, 3);
     roteiro::limpar();
     std::vector<std::string> linhas;

@@ -6,7 +6,7 @@
 #include "platform/dialogos_valores.h"
 #include "statements/nesting/informacao_encaixe.h"
 #include "texts/listas.h"
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ InformacaoEncaixe preencher() {
     for (int i = 0; i < 8; ++i) j.definirTexto(i, 0, info.linhas[static_cast<size_t>(i)][0]);
     if (!info.comChapa) return info;
     escrever(j, info, 0, 4);
-    if (!janelaTramelaExiste()) return info;
-    plataforma::Grade& grade = janelaTramela().janela.grade();
+    if (!janelaPrincipalExiste()) return info;
+    plataforma::Grade& grade = janelaPrincipal().janela.grade();
     grade.definirLarguraColuna(0, 1400 / 15);
     grade.definirLarguraColuna(1, 800 / 15);
     grade.limpar();
