@@ -23,24 +23,25 @@ constexpr float primeiroRotulo = 2301;
 
 // One placed part's area: its largest loop less the loops inside that
 // loop's box, more the loops beside it, whichever way each runs (a hole
-// drawn the same way round as its outline is still a hole).
-double areaDaPeca(const GeometriaPeca& g) {
-    std::vector<std::pair<double, const Perfil*>> lacos;
-    for (int32_t k = 1; k <= g.numPerfis && static_cast<size_t>(k) < g.perfis.size(); ++k) {
-        const Perfil& p = g.perfis[static_cast<size_t>(k)];
-        lacos.emplace_back(std::fabs(calcularAreaPerfil(p)), &p);
+// drawn the same way round as its outline is still a hole). `areas` is the
+// caller's scratch list, kept between parts.
+double areaDaPeca(const GeometriaPeca& g, std::vector<double>& areas) {
+    const int32_t n = std::min<int32_t>(g.numPerfis, static_cast<int32_t>(g.perfis.size()) - 1);
+    if (n < 1) return 0;
+    areas.assign(static_cast<size_t>(n) + 1, 0);
+    int32_t maior = 1;
+    for (int32_t k = 1; k <= n; ++k) {
+        areas[static_cast<size_t>(k)] = std::fabs(calcularAreaPerfil(g.perfis[static_cast<size_t>(k)]));
+        if (areas[static_cast<size_t>(k)] > areas[static_cast<size_t>(maior)]) maior = k;
     }
-    if (lacos.empty()) return 0;
-    const auto maior = std::max_element(lacos.begin(), lacos.end(),
-                                        [](const auto& a, const auto& b) { return a.first < b.first; });
-    const Perfil& contorno = *maior->second;
-    double area = maior->first;
-    for (auto it = lacos.begin(); it != lacos.end(); ++it) {
-        if (it == maior) continue;
-        const Perfil& p = *it->second;
+    const Perfil& contorno = g.perfis[static_cast<size_t>(maior)];
+    double area = areas[static_cast<size_t>(maior)];
+    for (int32_t k = 1; k <= n; ++k) {
+        if (k == maior) continue;
+        const Perfil& p = g.perfis[static_cast<size_t>(k)];
         const bool dentro = p.xMin >= contorno.xMin && p.xMax <= contorno.xMax && p.yMin >= contorno.yMin &&
                             p.yMax <= contorno.yMax;
-        area += dentro ? -it->first : it->first;
+        area += dentro ? -areas[static_cast<size_t>(k)] : areas[static_cast<size_t>(k)];
     }
     return area;
 }
@@ -89,8 +90,9 @@ InformacaoEncaixe calcularInformacaoEncaixe() {
     info.comChapa = true;
     const Documento& d = documentoAtual;
     double areaPecas = 0;
+    std::vector<double> areas;
     for (int32_t k = 1; k <= d.numEncaixes && static_cast<size_t>(k) < d.pecasEncaixadas.size(); ++k)
-        areaPecas += areaDaPeca(d.pecasEncaixadas[static_cast<size_t>(k)]);
+        areaPecas += areaDaPeca(d.pecasEncaixadas[static_cast<size_t>(k)], areas);
     const double corte = comprimentoDosPercursos();
     info.linhas[0][1] = formatarNumero(areaChapa / 1e6, "...2..");
     info.linhas[1][1] = formatarNumero(areaPecas / 1e6, "...2..");
