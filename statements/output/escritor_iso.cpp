@@ -320,7 +320,7 @@ void EscritorISO::trocarFerramenta(const std::string& linha) {
     const double diametro = arredondarCasasDecimais(numeroEm(linha, 50));
     const double avanco = std::trunc(arredondarCasasDecimais(numeroEm(linha, 98)));
     const std::string nome =
-        obterPalavraTecnologia(static_cast<int32_t>(std::floor(static_cast<double>(codigo) / 5 + 7)), 21);
+        obterPalavraTecnologia(kwt::noGrupoDe(kwt::DIAM, static_cast<int32_t>(std::floor(static_cast<double>(codigo) / 5 + 7))));
     std::string textoDiametro = textoSimples(diametro, "...4..");
     if (textoDiametro.rfind(" .", 0) == 0) textoDiametro.insert(1, "0");
     f_.escreverLinha("TOOLNAME " + nome + " CODE " + textoSimples(static_cast<double>(codigo)) + " DIAM." +

@@ -32,7 +32,6 @@ namespace {
 
 constexpr double ausente = 999999;
 
-std::string palavra(int32_t slot, int32_t grupo = 1) { return obterPalavraTecnologia(slot, grupo); }
 
 void preparar(const std::string& texto) {
     interpretador.comandoAtual = texto;
@@ -53,9 +52,9 @@ bool temArgumento(const std::string& nome) {
 
 // An option read and taken out of the statement; `valor` keeps its default
 // when the option is absent.
-bool lerOpcao(int32_t slot, int32_t grupo, double& valor) {
+bool lerOpcao(kwt::Celula celula, double& valor) {
     double v = ausente;
-    if (!obterValorParametroTecnologia(slot, grupo, v, true)) return false;
+    if (!obterValorParametroTecnologia(celula, v, true)) return false;
     valor = v;
     return true;
 }
@@ -285,15 +284,15 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     if (codigoProcesso != 5 && codigoProcesso != 35 && codigoProcesso != 45 && codigoProcesso != 65)
         return falhar(18);
     std::string texto = interpretador.comandoAtual;
-    const bool marcacao = nomesArgumentosCL.size() > 1 && nomesArgumentosCL[1] == palavra(2, 2);
+    const bool marcacao = nomesArgumentosCL.size() > 1 && nomesArgumentosCL[1] == obterPalavraTecnologia(kwt::MARCA);
     if (marcacao) {
         double v = ausente;
         std::string marca;
-        if (lerOpcao(4, 2, v)) marca = palavra(4, 2);
-        if (lerOpcao(3, 2, v)) marca = palavra(3, 2);
+        if (lerOpcao(kwt::MARCA_OXI, v)) marca = obterPalavraTecnologia(kwt::MARCA_OXI);
+        if (lerOpcao(kwt::PNEUMA, v)) marca = obterPalavraTecnologia(kwt::PNEUMA);
         texto = interpretador.comandoAtual;
         if (marca.empty()) return falhar(84);
-        executarTextoCL(palavra(37) + "," + marca);
+        executarTextoCL(obterPalavraTecnologia(kwt::CE) + "," + marca);
         if (erroTecnologia != 0) return;
     }
     preparar(texto);
@@ -301,7 +300,7 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     c.numeroInstrucao = static_cast<int32_t>(std::lround(
         numArgumentosCL >= 1 && valoresArgumentosCL[1] != ausente ? valoresArgumentosCL[1] : 0));
     int32_t perfil = 0;
-    const std::string pf = palavra(3, 13);
+    const std::string pf = obterPalavraTecnologia(kwt::CORTE_PF);
     for (int32_t i = 2; i <= numArgumentosCL && perfil == 0; ++i) {
         if (nomesArgumentosCL[static_cast<size_t>(i)] != pf) continue;
         const double v = valoresArgumentosCL[static_cast<size_t>(i)];
@@ -320,19 +319,19 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
         !lerRegistroPRF3(arquivoPRF3, c.ultimo, fim))
         return falhar(9);
     double deslocamento = 0, passo = 0, marcaSaida = ausente, marcaAproximacao = ausente, u = ausente, vv = ausente;
-    lerOpcao(7, 13, deslocamento);
-    const double lado = temArgumento(palavra(2, 13)) ? 1 : -1;
-    lerOpcao(6, 14, passo);
+    lerOpcao(kwt::CORTE_OFFSET, deslocamento);
+    const double lado = temArgumento(obterPalavraTecnologia(kwt::CORTE_DIR)) ? 1 : -1;
+    lerOpcao(kwt::ESVA_DEP, passo);
     // The kerf offsets the contour and the step sets the pocket's passes.
-    for (const auto& [palavraValor, valor] : {std::pair{palavra(7, 13), deslocamento}, std::pair{palavra(6, 14), passo}})
+    for (const auto& [palavraValor, valor] : {std::pair{obterPalavraTecnologia(kwt::CORTE_OFFSET), deslocamento}, std::pair{obterPalavraTecnologia(kwt::ESVA_DEP), passo}})
         if (valor != ausente && !aceitarMedidaTecnologia(valor, palavraValor + textoDeValor(valor))) return;
-    const bool comMarcaSaida = lerOpcao(40, 1, marcaSaida);
-    const bool comMarcaAproximacao = lerOpcao(41, 1, marcaAproximacao);
-    lerOpcao(17, 30, u);
-    lerOpcao(18, 30, vv);
+    const bool comMarcaSaida = lerOpcao(kwt::RESERVADA_SAIDA, marcaSaida);
+    const bool comMarcaAproximacao = lerOpcao(kwt::RESERVADA_APROXIMACAO, marcaAproximacao);
+    lerOpcao(kwt::FURA, u);
+    lerOpcao(kwt::TAQUE, vv);
     (void)comMarcaSaida, (void)comMarcaAproximacao, (void)passo;
     texto = interpretador.comandoAtual;
-    const bool bolsao = nomesArgumentosCL[1] == palavra(31);
+    const bool bolsao = nomesArgumentosCL[1] == obterPalavraTecnologia(kwt::ESVA);
     if (bolsao) {
         esvaziarPocket(perfil, deslocamento * lado * parametrosSistema.fatorUnidade, std::fabs(passo == ausente ? 0 : passo));
         if (subCodigoErroTecnologia != 0) return;
@@ -347,13 +346,13 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     registroFimCorte = c.ultimo;
     double n = ausente;
     // The element options name records by the whole part of their value.
-    if (obterValorParametroTecnologia(25, 30, n, true)) {
+    if (obterValorParametroTecnologia(kwt::EIC, n, true)) {
         if (n != ausente) n = std::trunc(n);
         if (n == ausente || n < 1 || n > c.ultimo - c.primeiro) return falhar(68);
         registroInicioCorte = c.primeiro + static_cast<int32_t>(n);
     }
     n = ausente;
-    if (obterValorParametroTecnologia(26, 30, n, true)) {
+    if (obterValorParametroTecnologia(kwt::EFC, n, true)) {
         if (n != ausente) n = std::trunc(n);
         if (n == ausente || n < 1 || n > c.ultimo - c.primeiro) return falhar(68);
         registroFimCorte = c.primeiro + static_cast<int32_t>(n);
@@ -361,12 +360,12 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     int32_t posicaoParada = 0;
     double distanciaParada = 0;
     n = ausente;
-    if (obterValorParametroTecnologia(31, 30, n, true)) {
+    if (obterValorParametroTecnologia(kwt::EPC, n, true)) {
         if (n == ausente) return falhar(69);
         posicaoParada = static_cast<int32_t>(n) + c.primeiro - registroInicioCorte;
     }
     n = ausente;
-    if (obterValorParametroTecnologia(32, 30, n, true)) {
+    if (obterValorParametroTecnologia(kwt::DPC, n, true)) {
         distanciaParada = n == ausente ? 0 : n;
         if (posicaoParada == 0) {
             distanciaParada = -std::fabs(distanciaParada);
@@ -380,12 +379,12 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     }
     subCodigoErroTecnologia = 0;
     double v = ausente;
-    if (lerOpcao(18, 26, v) || lerOpcao(28, 26, v)) {
+    if (lerOpcao(kwt::PINI, v) || lerOpcao(kwt::PINIP, v)) {
         if (!pontoDoNumero(v, c.xEntrada, c.yEntrada)) return falhar(38);
         c.entrada = true;
     }
     v = ausente;
-    if (lerOpcao(19, 26, v) || lerOpcao(29, 26, v)) {
+    if (lerOpcao(kwt::PFIN, v) || lerOpcao(kwt::PFINP, v)) {
         if (!pontoDoNumero(v, c.xSaida, c.ySaida)) return falhar(39);
         c.saida = true;
     }
@@ -414,14 +413,14 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     if (!gravarRegistroPRF3(arquivoPRF3, primeiroRegistroContorno, primeiro)) return falharArquivo();
     const double x = primeiro.inicioA[0], y = primeiro.inicioA[1];
     if (referenciaXCL == ausente && referenciaYCL == ausente) {
-        executarTextoCL(palavra(72) + "," + palavra(1, 7) + "(X" + coordenada(x) + ",Y" + coordenada(y) + ")");
+        executarTextoCL(obterPalavraTecnologia(kwt::PREF) + "," + obterPalavraTecnologia(kwt::PREF_PXY) + "(X" + coordenada(x) + ",Y" + coordenada(y) + ")");
         if (erroTecnologia != 0) return;
     }
     std::string aproximacao;
     if (comMarcaAproximacao && repeticao == 1) {
-        aproximacao = palavra(24) + "," + palavra(2, 21) + "9999,X" + coordenada(x) + ",Y" + coordenada(y);
+        aproximacao = obterPalavraTecnologia(kwt::MOVTRA) + "," + obterPalavraTecnologia(kwt::FERR_AV) + "9999,X" + coordenada(x) + ",Y" + coordenada(y);
     } else {
-        aproximacao = palavra(25) + ",X" + coordenada(x) + ",Y" + coordenada(y);
+        aproximacao = obterPalavraTecnologia(kwt::MOVRAP) + ",X" + coordenada(x) + ",Y" + coordenada(y);
         flagsPerfilCL = cabeca.flags;
     }
     pontoInicial[0] = std::fabs(x) < 0.0001 ? 0 : x;
@@ -432,11 +431,11 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     flagsPerfilCL = 0;
     if (erroTecnologia != 0) return;
     preparar(texto);
-    if (marcacao || bolsao) nomesArgumentosCL[1] = palavra(30);
+    if (marcacao || bolsao) nomesArgumentosCL[1] = obterPalavraTecnologia(kwt::CORTE);
     if (bolsao)
         // The pocket path is cut as the profile the pocketing stored.
         for (int32_t i = 2; i <= numArgumentosCL; ++i)
-            if (nomesArgumentosCL[static_cast<size_t>(i)] == palavra(3, 13)) {
+            if (nomesArgumentosCL[static_cast<size_t>(i)] == obterPalavraTecnologia(kwt::CORTE_PF)) {
                 valoresArgumentosCL[static_cast<size_t>(i)] = perfil;
                 break;
             }
@@ -452,9 +451,9 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     if (!bolsao && static_cast<size_t>(perfil) < documentoAtual.tabelaPerfis.size())
         documentoAtual.tabelaPerfis[static_cast<size_t>(perfil)].marcaTecnologia = marcacao ? 2 : 1;
     if (comMarcaSaida && repeticao == totalRepeticoes)
-        executarTextoCL(palavra(24) + "," + palavra(2, 21) + "8888,X" + coordenada(xs) + ",Y" + coordenada(ys));
+        executarTextoCL(obterPalavraTecnologia(kwt::MOVTRA) + "," + obterPalavraTecnologia(kwt::FERR_AV) + "8888,X" + coordenada(xs) + ",Y" + coordenada(ys));
     else
-        executarTextoCL(palavra(24) + ",X" + coordenada(xs) + ",Y" + coordenada(ys));
+        executarTextoCL(obterPalavraTecnologia(kwt::MOVTRA) + ",X" + coordenada(xs) + ",Y" + coordenada(ys));
     interpretador.comandoAtual.clear();
     tipoMovimentoCL = 0;
 }
@@ -467,10 +466,10 @@ bool executarPassagens(const std::string& t, double pontoInicial[2]) {
     int32_t passagens = 1;
     bool alternadas = false;
     double n = ausente;
-    if (obterValorParametroTecnologia(2, 30, n, true)) {
+    if (obterValorParametroTecnologia(kwt::NREP, n, true)) {
         passagens = n == ausente ? 1 : static_cast<int32_t>(std::lround(n));
         double u = ausente;
-        alternadas = !obterValorParametroTecnologia(21, 14, u, true);
+        alternadas = !obterValorParametroTecnologia(kwt::UNIDIR, u, true);
         texto = interpretador.comandoAtual;
         repeticaoContorno = {1, passagens};
     }
@@ -487,15 +486,15 @@ bool executarPassagens(const std::string& t, double pontoInicial[2]) {
         if (alternadas && l % 2 == 0) {
             inverter = -1;
             preparar(passagem);
-            const std::string lado = palavra(11, 26);
+            const std::string lado = obterPalavraTecnologia(kwt::MOV_DIR);
             bool removido = false;
             for (int32_t i = 2; i <= numArgumentosCL && !removido; ++i)
                 if (nomesArgumentosCL[static_cast<size_t>(i)] == lado) {
                     double v = ausente;
-                    removido = obterValorParametroTecnologia(11, 26, v, true);
+                    removido = obterValorParametroTecnologia(kwt::MOV_DIR, v, true);
                 }
             passagem = removido ? interpretador.comandoAtual : passagem + "," + lado;
-            const size_t p = passagem.find(palavra(3, 13));
+            const size_t p = passagem.find(obterPalavraTecnologia(kwt::CORTE_PF));
             if (p != std::string::npos) {
                 if (p > 0 && passagem[p - 1] == '-') passagem.erase(p - 1, 1);
                 else passagem.insert(p, "-");
@@ -531,10 +530,10 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
     }
     tabelaProcessos[static_cast<size_t>(k)].texto = interpretador.comandoAtual;
     double numero = ausente, x = ausente, y = ausente, angulo = ausente;
-    obterValorParametroTecnologia(1, 36, numero, true);
-    obterValorParametroTecnologia(2, 36, x, true);
-    obterValorParametroTecnologia(3, 36, y, true);
-    obterValorParametroTecnologia(4, 36, angulo, true);
+    obterValorParametroTecnologia(kwt::NRTEC, numero, true);
+    obterValorParametroTecnologia(kwt::XRTEC, x, true);
+    obterValorParametroTecnologia(kwt::YRTEC, y, true);
+    obterValorParametroTecnologia(kwt::ARTEC, angulo, true);
     const int32_t contagem = numero == ausente ? 0 : static_cast<int32_t>(std::lround(numero));
     if (contagem <= 0 && (x != ausente || y != ausente || angulo != ausente)) {
         mostrarErroTecnologia(43, interpretador.linhaAtual.texto, "");
@@ -542,10 +541,10 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
     }
     if (contagem > 0) {
         const std::string guardado = interpretador.comandoAtual;
-        std::string rtec = palavra(28) + ", " + palavra(2, 30) + formatarNumero(contagem, "......");
+        std::string rtec = obterPalavraTecnologia(kwt::RTEC) + ", " + obterPalavraTecnologia(kwt::NREP) + formatarNumero(contagem, "......");
         if (x != ausente) rtec += ", X " + formatarNumero(x, "...5..");
         if (y != ausente) rtec += ", Y " + formatarNumero(y, "...5..");
-        if (angulo != ausente) rtec += ", " + palavra(11, 30) + " " + formatarNumero(angulo, "...5..");
+        if (angulo != ausente) rtec += ", " + obterPalavraTecnologia(kwt::OPC_ANG) + " " + formatarNumero(angulo, "...5..");
         executarTextoCL(rtec);
         if (erroTecnologia != 0) return 1;
         repeticoesTecnologia = contagem;
@@ -553,20 +552,20 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
     }
     std::vector<int32_t> perfis;
     // All at once: one at a time would rebuild the statement per profile.
-    for (double v : retirarArgumentosTecnologia(3, 13))
+    for (double v : retirarArgumentosTecnologia(kwt::CORTE_PF))
         if (std::fabs(v) < ausente) perfis.push_back(static_cast<int32_t>(std::lround(v)));
     const std::string semPerfis = interpretador.comandoAtual;
     double pontoInicial[2] = {0, 0};
     if (perfis.size() <= 1) {
         std::string t = semPerfis;
-        if (!perfis.empty()) t += std::string(",") + (perfis[0] < 0 ? "-" : "") + palavra(3, 13) +
+        if (!perfis.empty()) t += std::string(",") + (perfis[0] < 0 ? "-" : "") + obterPalavraTecnologia(kwt::CORTE_PF) +
                                    std::to_string(std::abs(perfis[0]));
         if (!executarPassagens(t, pontoInicial)) return 1;
         guardarInicio(k, pontoInicial);
     } else {
         double pe = ausente;
-        const bool entrada = obterValorParametroTecnologia(18, 26, pe, true);
-        const bool saida = obterValorParametroTecnologia(19, 26, pe, true);
+        const bool entrada = obterValorParametroTecnologia(kwt::PINI, pe, true);
+        const bool saida = obterValorParametroTecnologia(kwt::PFIN, pe, true);
         if (entrada || saida) {
             reportarErro(69, interpretador.linhaAtual.texto, "", "", true);
             erroTecnologia = subCodigoErroTecnologia = 1;
@@ -581,7 +580,7 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
         for (size_t i = 0; i < perfis.size(); ++i) {
             atualizarProgresso(static_cast<int32_t>(i + 1), static_cast<int32_t>(perfis.size()), false);
             verificarInterrupcao();
-            const std::string t = base + "," + (perfis[i] < 0 ? "-" : "") + palavra(3, 13) +
+            const std::string t = base + "," + (perfis[i] < 0 ? "-" : "") + obterPalavraTecnologia(kwt::CORTE_PF) +
                                   std::to_string(std::abs(perfis[i]));
             if (!executarPassagens(t, pontoInicial)) return 1;
             if (i == 0) guardarInicio(k, pontoInicial);

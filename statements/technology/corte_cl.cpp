@@ -15,6 +15,7 @@
 #include "statements/technology/estado_cl.h"
 #include "statements/technology/interpretador_cl.h"
 #include "statements/technology/mensagens_tecnologia.h"
+#include "vocabulary/celulas_tecnologia.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 
@@ -230,7 +231,7 @@ void executarCorteCL() {
     int32_t numero = 0;
     for (int32_t i = 2; i <= numArgumentosCL; ++i) {
         int32_t slot = 0;
-        localizarPalavraTecnologia(13, i, nomesArgumentosCL[static_cast<size_t>(i)], slot, 1);
+        localizarPalavraTecnologia(kwt::grupoCorte, i, nomesArgumentosCL[static_cast<size_t>(i)], slot, 1);
         const double v = valoresArgumentosCL[static_cast<size_t>(i)];
         if (slot == 0) {
             mostrarErroTecnologia(8, interpretador.linhaAtual.texto, textosArgumentosCL[static_cast<size_t>(i)]);

@@ -1,6 +1,8 @@
 // The cutting language's state between statements (declared in estado_cl.h).
 #include "statements/technology/estado_cl.h"
 
+#include "vocabulary/celulas_tecnologia.h"
+
 std::vector<std::array<int32_t, 2>> registrosPerfisPRF3(1);
 int32_t ultimoPerfilPRF3 = 0;
 int32_t proximoRegistroPRF3 = 1;
@@ -26,7 +28,7 @@ int32_t contadorCiclosCL = 0;
 int32_t contadorInstrucoesTecnologia = 0;
 std::string chaveNoFerramenta;
 int32_t retornoCL = 0;
-int32_t grupoPalavrasCL = 1;
+int32_t grupoPalavrasCL = kwt::grupoInstrucoes;
 int32_t codigoPalavraCL = 0;
 int32_t contadorGlobalI = 0;
 int32_t flagsPerfilCL = 0;

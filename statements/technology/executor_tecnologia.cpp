@@ -49,7 +49,6 @@ constexpr double ausente = 999999;
 // A number as the generated statements write it: its shortest decimal text.
 std::string textoNumero(double valor) { return formatarNumero(valor, "...9.."); }
 
-std::string palavra(int32_t slot, int32_t grupo = 1) { return obterPalavraTecnologia(slot, grupo); }
 
 void preparar(const std::string& texto) {
     interpretador.comandoAtual = texto;
@@ -57,8 +56,8 @@ void preparar(const std::string& texto) {
 }
 
 std::string chamadaCiclo(double pri, int32_t ciclo, double conjunto) {
-    std::string texto = palavra(17) + textoNumero(pri) + "," + palavra(19) + std::to_string(ciclo);
-    if (conjunto < ausente) texto += "," + palavra(5, 26) + textoNumero(conjunto);
+    std::string texto = obterPalavraTecnologia(kwt::PRI) + textoNumero(pri) + "," + obterPalavraTecnologia(kwt::CICLO) + std::to_string(ciclo);
+    if (conjunto < ausente) texto += "," + obterPalavraTecnologia(kwt::FA) + textoNumero(conjunto);
     return texto;
 }
 
@@ -99,7 +98,7 @@ int32_t resultadoDaInstrucao() {
 }  // namespace
 
 void expandirComandoCorte() {
-    const bool fim = nomesArgumentosCL.size() > 1 && nomesArgumentosCL[1] == palavra(20);
+    const bool fim = nomesArgumentosCL.size() > 1 && nomesArgumentosCL[1] == obterPalavraTecnologia(kwt::FIM);
     if (fim && contadorExpansoesCL <= 0) return;
     padraoCorteAnterior = ausente;
     if (contadorExpansoesCL <= 0) {
@@ -109,7 +108,7 @@ void expandirComandoCorte() {
         if (erroTecnologia != 0) return;
         ++contadorCiclosCL;
         ++contadorExpansoesCL;
-        const std::string ciclo = palavra(19) + std::to_string(contadorCiclosCL);
+        const std::string ciclo = obterPalavraTecnologia(kwt::CICLO) + std::to_string(contadorCiclosCL);
         preparar(ciclo);
         const size_t guardadas = instrucoesGuardadasRE.size() - 1;
         if (guardadas >= 2 && !instrucoesGuardadasRE[guardadas - 1].empty()) {
@@ -123,7 +122,7 @@ void expandirComandoCorte() {
         return;
     }
     const std::string instrucao = interpretador.comandoAtual;
-    executarTextoCL(palavra(36));
+    executarTextoCL(obterPalavraTecnologia(kwt::ENDC));
     std::string preparada = instrucao;
     if (movimentoNoCicloCL != 0) {
         executarTextoCL(chamadaCiclo(priFerramenta, contadorCiclosCL, padraoCorteAtual));
@@ -131,12 +130,12 @@ void expandirComandoCorte() {
             preparar(instrucao);
             executarComandoCL(0);
             ++contadorCiclosCL;
-            preparada = palavra(19) + std::to_string(contadorCiclosCL);
+            preparada = obterPalavraTecnologia(kwt::CICLO) + std::to_string(contadorCiclosCL);
         }
     } else if (!fim) {
         preparar(instrucao);
         executarComandoCL(0);
-        preparada = palavra(19) + std::to_string(contadorCiclosCL);
+        preparada = obterPalavraTecnologia(kwt::CICLO) + std::to_string(contadorCiclosCL);
     }
     preparar(preparada);
     movimentoNoCicloCL = 0;
@@ -145,7 +144,7 @@ void expandirComandoCorte() {
 void expandirComandoMarcacao() {
     std::string texto = interpretador.comandoAtual;
     const double guardado = padraoCorteAtual;
-    const std::string fa = palavra(5, 26);
+    const std::string fa = obterPalavraTecnologia(kwt::FA);
     int32_t indice = 0;
     for (int32_t i = 2; i <= numArgumentosCL && indice == 0; ++i)
         if (nomesArgumentosCL[static_cast<size_t>(i)] == fa) indice = i;
@@ -171,11 +170,11 @@ void expandirComandoMarcacao() {
         } else {
             if (padraoCorteAnterior != ausente && padraoCorteAnterior != padraoCorteAtual && contadorExpansoesCL > 0 &&
                 movimentoNoCicloCL != 0) {
-                executarTextoCL(palavra(36));
+                executarTextoCL(obterPalavraTecnologia(kwt::ENDC));
                 executarTextoCL(chamadaCiclo(priFerramenta, contadorCiclosCL, padraoCorteAnterior));
                 movimentoNoCicloCL = 0;
                 ++contadorCiclosCL;
-                executarTextoCL(palavra(19) + std::to_string(contadorCiclosCL));
+                executarTextoCL(obterPalavraTecnologia(kwt::CICLO) + std::to_string(contadorCiclosCL));
             }
             padraoCorteAnterior = padraoCorteAtual;
         }
@@ -184,7 +183,7 @@ void expandirComandoMarcacao() {
 }
 
 void executarComandoProcesso() {
-    grupoPalavrasCL = 6;
+    grupoPalavrasCL = kwt::grupoOrigem;
     const double primeiro = numArgumentosCL >= 1 ? valoresArgumentosCL[1] : ausente;
     if (std::round(std::fabs(primeiro)) > 999998) {
         mostrarErroTecnologia(1, interpretador.linhaAtual.texto, numArgumentosCL >= 1 ? textosArgumentosCL[1] : "");
@@ -203,7 +202,7 @@ void executarComandoProcesso() {
         processoEmExecucao = -1;
         const std::string origem = origemCorteGuardada == -1
                                        ? instrucaoOrigemCorte
-                                       : palavra(71) + ", " + palavra(3, 6) + "(0,0)";
+                                       : obterPalavraTecnologia(kwt::ORCOR) + ", " + obterPalavraTecnologia(kwt::PR) + "(0,0)";
         // The origin statement runs as a cutting statement of its own.
         preparar(origem);
         executarComandoCL(0);
@@ -231,7 +230,7 @@ int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
         return resultadoDaInstrucao();
     }
     // A post-processor of the POS folder on the finished CL files.
-    if (primeira == palavra(19, 37)) {
+    if (primeira == obterPalavraTecnologia(kwt::EXECPOS)) {
         if (saidaCLAberta != 0 && !encerrarSaidaCL()) return 1;
         const std::string nome = numArgumentosCL >= 2 ? textosArgumentosCL[2] : std::string();
         return executarPosProcessador(nome + ".exe") ? 0 : 1;
@@ -241,19 +240,19 @@ int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
         executarComandoProcesso();
         return erroTecnologia != 0 ? 1 : 0;
     }
-    if (primeira == palavra(1, 37) || primeira == palavraChave(kw::ISOPF)) return instrucaoNaoDisponivel(linha);
+    if (primeira == obterPalavraTecnologia(kwt::CPF) || primeira == palavraChave(kw::ISOPF)) return instrucaoNaoDisponivel(linha);
     if (ehInstrucaoCorte(primeira)) {
         const int32_t r = executarInstrucaoCorte(linha);
         if (r >= 0) return r;
     }
-    if (primeira != palavra(55) && temArgumento(palavra(5, 26))) {
+    if (primeira != obterPalavraTecnologia(kwt::DPF) && temArgumento(obterPalavraTecnologia(kwt::FA))) {
         expandirComandoMarcacao();
         if (erroTecnologia != 0) {
             mostrarErroTecnologia(29, interpretador.linhaAtual.texto, "");
             return 1;
         }
     }
-    if (nomesArgumentosCL[1] == palavra(45)) {
+    if (nomesArgumentosCL[1] == obterPalavraTecnologia(kwt::FERR)) {
         expandirComandoCorte();
         if (erroTecnologia != 0) return 1;
     }

@@ -119,7 +119,7 @@ void criarPerfilRetangulo(Perfil& perfil, double folga, double comprimento, doub
 // ---- Sheet and part ----
 
 void executarComandoChapa() {
-    grupoPalavrasCL = 10;
+    grupoPalavrasCL = kwt::grupoChapa;
     parametrosInstrucaoCL[1] = 0;
     parametrosInstrucaoCL[2] = 2;
     parametrosInstrucaoCL[3] = 0;
@@ -285,7 +285,7 @@ void executarComandoPRI() {
         retornoCL = retornoFalha;
         return;
     }
-    grupoPalavrasCL = 25;
+    grupoPalavrasCL = kwt::grupoCiclo;
     localizarPalavraCL(2);
     if (numArgumentosCL >= 2 && valoresArgumentosCL[2] == ausente) valoresArgumentosCL[2] = 0;
     int32_t tipo = codigoPalavraCL;
@@ -294,7 +294,7 @@ void executarComandoPRI() {
         return;
     }
     tipoMovimentoCL = 1;
-    grupoPalavrasCL = 26;
+    grupoPalavrasCL = kwt::grupoMovimento;
     int32_t registroCiclo = 0;
     if (tipo == 18) {
         const int32_t ciclo = inteiro(valorArg(2));
@@ -421,7 +421,7 @@ void executarCicloCL(int32_t modo) {
         retornoCL = retornoFalha;
         return;
     }
-    if (numArgumentosCL == 2 && nomeArg(2) == obterPalavraTecnologia(7, 1)) {
+    if (numArgumentosCL == 2 && nomeArg(2) == obterPalavraTecnologia(kwt::CONJ)) {
         if (!resolverReferenciaEntidade(inteiro(valorArg(2)), 7)) {
             retornoCL = retornoFalha;
             return;
@@ -430,7 +430,7 @@ void executarCicloCL(int32_t modo) {
         registroCL[2] = registroInicioCorte;
         registroCL[3] = registroFimCorte;
     } else {
-        grupoPalavrasCL = 11;
+        grupoPalavrasCL = kwt::grupoRepeticao;
         for (int32_t i = 2; i <= numArgumentosCL; ++i) {
             localizarPalavraCL(i);
             const double v = valorArg(i);
@@ -559,7 +559,7 @@ void definirReferenciaCL(double x, double y) {
 }  // namespace
 
 void executarMovimentoCL(int32_t c) {
-    const std::string palavraAvanco = obterPalavraTecnologia(2, 21);
+    const std::string palavraAvanco = obterPalavraTecnologia(kwt::FERR_AV);
     bool marcador = false;
     for (int32_t i = 2; i <= numArgumentosCL; ++i) {
         if (nomeArg(i) != palavraAvanco) continue;
@@ -637,7 +637,7 @@ void executarMovimentoCL(int32_t c) {
         const double x = registroCL[1], y = registroCL[2];
         // The reference statement the move implies, run in place: it is
         // logged like every CL statement and writes its own record.
-        const std::string texto = obterPalavraTecnologia(72, 1) + "," + obterPalavraTecnologia(1, 7) + "(X" +
+        const std::string texto = obterPalavraTecnologia(kwt::PREF) + "," + obterPalavraTecnologia(kwt::PREF_PXY) + "(X" +
                                   formatarNumero(x, "...9..") + ",Y" + formatarNumero(y, "...9..") + ")";
         escreverLog(texto);
         definirReferenciaCL(x, y);
@@ -668,7 +668,7 @@ void executarMovimentoCL(int32_t c) {
 
 void executarReferenciaCL() {
     if (!referenciaPermitida()) return;
-    grupoPalavrasCL = 7;
+    grupoPalavrasCL = kwt::grupoReferencia;
     double x = 0, y = 0;
     for (int32_t i = 2; i <= numArgumentosCL; ++i) {
         localizarPalavraCL(i);
@@ -701,7 +701,7 @@ void executarOrigemCorteCL() {
             return;
         }
     }
-    grupoPalavrasCL = 6;
+    grupoPalavrasCL = kwt::grupoOrigem;
     double angulo = 0, xa = 0, ya = 0, xr = 0, yr = 0;
     for (int32_t i = 2; i <= numArgumentosCL; ++i) {
         localizarPalavraCL(i);
@@ -756,7 +756,7 @@ void ligarTecnologiaCL() {
     quantidadeRegistrosCL = static_cast<int32_t>(std::trunc(std::clamp(k, 0.0, 1e6)));
     registroCL[6] = nivel / 100 + quantidadeRegistrosCL;
     const std::string& modo = nomeArg(2);
-    if (modo == "IN" || modo == obterPalavraTecnologia(2, 30)) {
+    if (modo == "IN" || modo == obterPalavraTecnologia(kwt::NREP)) {
         registroCL[6] += 0.1;
         quantidadeRegistrosCL = 1;
     } else if (modo != "AN") {
@@ -764,8 +764,8 @@ void ligarTecnologiaCL() {
     }
     for (int k2 = 1; k2 <= 5; ++k2) registroCL[static_cast<size_t>(k2)] = 0;
     int32_t ultimo = 0;
-    const std::string palavraAte = obterPalavraTecnologia(15, 30);
-    const std::string palavraTaque = obterPalavraTecnologia(18, 30);
+    const std::string palavraAte = obterPalavraTecnologia(kwt::ATE);
+    const std::string palavraTaque = obterPalavraTecnologia(kwt::TAQUE);
     for (int32_t i = 3; i <= numArgumentosCL; ++i) {
         const std::string& nome = nomeArg(i);
         int32_t indice = 0;
@@ -841,7 +841,7 @@ void desligarTecnologiaCL() {
 // ---- Tool ----
 
 void executarComandoFerramenta() {
-    grupoPalavrasCL = 21;
+    grupoPalavrasCL = kwt::grupoFerramenta;
     for (int k = 1; k <= 7; ++k) parametrosInstrucaoCL[static_cast<size_t>(k)] = 0;
     codigoProcesso = 0;
     subCodigoProcesso = 0;
@@ -907,7 +907,7 @@ void executarComandoFerramenta() {
 
 void executarComandoPDEF() {
     const int32_t guardado = proximoRegistroCL;
-    grupoPalavrasCL = 8;
+    grupoPalavrasCL = kwt::grupoDefinicao;
     const double valor = valorInstrucaoCL;
     if (valor > limitesCL[9] || valor < 1) {
         subCodigoErroTecnologia = 30;

@@ -65,7 +65,7 @@ void localizarPalavraTecnologia(int32_t grupo, int32_t n, const std::string& pal
                                 double verificar) {
     slot = 0;
     for (int32_t k = 1; k <= ultimaPalavraTecnologia; ++k) {
-        if (obterPalavraTecnologia(k, grupo) != palavra) continue;
+        if (obterPalavraTecnologia(kwt::celula(grupo, k)) != palavra) continue;
         slot = k;
         if (verificar != 0 && n >= 1 && static_cast<size_t>(n) < valoresArgumentosCL.size()) {
             double& valor = valoresArgumentosCL[static_cast<size_t>(n)];
@@ -152,7 +152,7 @@ void executarComandoCL(int32_t) {
     nomeInstrucaoCL = nomesArgumentosCL[1];
     valorInstrucaoCL = valoresArgumentosCL[1];
     contadorGlobalI = 1;
-    grupoPalavrasCL = 1;
+    grupoPalavrasCL = kwt::grupoInstrucoes;
     localizarPalavraCL(1);
     int32_t codigo = codigoPalavraCL;
     codigoRegistroCL = codigo;

@@ -108,22 +108,21 @@ void ligarJanelaEscolha(plataforma::JanelaEscolha& j) {
 // ---- The catalogued shapes
 
 struct FormaCatalogada {
-    int codigo;         // word of technology keyword group 37
+    kwt::Celula codigo; // the shape's word
     const char* tabela; // the parameter table the shape opens
 };
 constexpr std::array<FormaCatalogada, 10> formasCatalogadas = {{
-    {2, "REPRET"},
-    {3, "REPOBL"},
-    {5, "REPPOLIG"},
-    {22, "REPPFCIR"},
-    {24, "REPLUG"},
-    {26, "REPSUP"},
-    {29, "REPSLOT"},
-    {29, "REPSLOTrd"},
-    {29, "REPSLOTsr"},
-    {24, "REPLUGsf"},
+    {kwt::PFRET, "REPRET"},
+    {kwt::OBL, "REPOBL"},
+    {kwt::POLIG, "REPPOLIG"},
+    {kwt::CIR, "REPPFCIR"},
+    {kwt::LUG, "REPLUG"},
+    {kwt::SUPORT, "REPSUP"},
+    {kwt::SLOT, "REPSLOT"},
+    {kwt::SLOT, "REPSLOTrd"},
+    {kwt::SLOT, "REPSLOTsr"},
+    {kwt::LUG, "REPLUGsf"},
 }};
-constexpr int32_t grupoFormas = 37;
 
 std::string tagFormas;  // "" no choice, else the chosen box's index
 
@@ -137,7 +136,7 @@ void escolherForma(int i) {
 // tables were read shows them all the same.
 void nomearFormas(plataforma::JanelaBotoesImagem& j) {
     for (int i = 0; i < j.quantidade(); ++i) {
-        const std::string palavra = obterPalavraTecnologia(formasCatalogadas[static_cast<size_t>(i)].codigo, grupoFormas);
+        const std::string palavra = obterPalavraTecnologia(formasCatalogadas[static_cast<size_t>(i)].codigo);
         j.definirBotao(i, palavra, palavra);
     }
 }
