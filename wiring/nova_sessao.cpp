@@ -1,8 +1,8 @@
 // The new-session reset.
 #include "wiring/nova_sessao.h"
 
-#include "windows/app/impressao_desenho.h"
-#include "windows/app/janela_principal.h"
+#include "windows/app/printing/impressao_desenho.h"
+#include "windows/app/main/estado_janela.h"
 #include "kernel/geometry/formatacao.h"
 #include "kernel/geometry/origens.h"
 #include "kernel/nucleo/tolerancias.h"
@@ -67,7 +67,7 @@ void iniciarNovaSessao() {
     limparLeituraISO();
     interpretador.executandoSubprograma = false;
 
-    Tramela& janela = tramela();
+    EstadoJanela& janela = estadoJanela();
     estadoParada.abortado = false;
     estadoParada.jaPerguntou = false;
     janela.barrAtual = 11;

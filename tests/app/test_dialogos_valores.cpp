@@ -4,13 +4,15 @@
 // the catalogued shapes.
 #include <gtest/gtest.h>
 
+#include "statements/nesting/perfil_catalogado.h"
+
 #include <string>
 #include <vector>
 
-#include "windows/app/dialogo_parametros.h"
-#include "windows/app/dialogos_valores.h"
-#include "windows/app/valores_elementos.h"
-#include "windows/app/ferramentas_esboco.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/dialogs/dialogos_valores.h"
+#include "windows/app/dialogs/valores_elementos.h"
+#include "windows/app/sketch/ferramentas_esboco.h"
 #include "app/janela_teste.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "model/documento.h"
@@ -38,12 +40,12 @@ protected:
         zerarSelecaoEVistas();
         JanelaTeste::TearDown();
     }
-    JanelaTramela& abrir() {
-        JanelaTramela& j = iniciar(escreverPrograma("valores.kvc"));
+    JanelaPrincipal& abrir() {
+        JanelaPrincipal& j = iniciar(escreverPrograma("valores.kvc"));
         ajustarVistaDeTeste(30, 20);
         return j;
     }
-    static void clicar(JanelaTramela& j, double x, double y) { clicarNoEsboco(j, x, y); }
+    static void clicar(JanelaPrincipal& j, double x, double y) { clicarNoEsboco(j, x, y); }
     // The two-value window shown with `mao` acting while it is open; the
     // step's answer closes it unless `mao` did.
     static std::string mostrar(std::function<void()> mao, int resposta = 0) {
@@ -57,7 +59,7 @@ protected:
 // the point tool's pick turns into the typed entry, whose Enter confirms
 // the point that is then stored.
 TEST_F(DialogosValoresTeste, DigitOnTheSketchStartsTypedEntryOfThePick) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     std::string primeiro, legendas;
     bool r25Desabilitado = false;
     roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(0, 0, "7"); }});
@@ -135,7 +137,7 @@ TEST_F(DialogosValoresTeste, KeysConfirmCancelAndMoveBetweenBoxes) {
 // cancelled calculator leaves the box. The pick button asks again after a
 // bare position, takes the picked point, and a cancel leaves the box.
 TEST_F(DialogosValoresTeste, CalculatorAndPickButtonsFillTheirBoxes) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     xy().definirLegenda(0, "X");
     xy().definirLegenda(1, "Y");
     xy().definirLegenda(2, "P");
@@ -176,7 +178,7 @@ TEST_F(DialogosValoresTeste, CalculatorAndPickButtonsFillTheirBoxes) {
 // is gone once the cancel has ended the tool, and the drawing under it is
 // untouched.
 TEST_F(DialogosValoresTeste, CancelledTypedEntryErasesTheTemporaries) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     // The sketch's surface, read afresh (a resize replaces it).
     const auto esboco = [] { return dynamic_cast<plataforma::SuperficieRaster*>(superficieDesenho); };
     // The pixels of the picture shown that differ from the drawing.
@@ -281,7 +283,7 @@ TEST_F(DialogosValoresTeste, ShapePickerTellsTheChosenBox) {
                                             "SUPORT", "SLOT", "SLOT", "SLOT", "LUG"};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(f.dica(i), dicas[static_cast<size_t>(i)]) << i;
     EXPECT_EQ(roteiro::registros().back().texto, "PFRET\nOBL\nPOLIG\nCIR\nLUG\nSUPORT\nSLOT\nSLOT\nSLOT\nLUG");
-    EXPECT_EQ(tabelaDaFormaCatalogada(9), "REPLUGsf");
+    EXPECT_EQ(tabelaPerfilCatalogado(9), "REPLUGsf");
     EXPECT_EQ(f.valor(9), 0);
     EXPECT_EQ(f.valor(7), 1);
     std::vector<int> valores;
@@ -292,8 +294,8 @@ TEST_F(DialogosValoresTeste, ShapePickerTellsTheChosenBox) {
     EXPECT_EQ(valores, (std::vector<int>{2, 2, 2, 2, 2, 2, 0, 1, 0, 0}));
     roteiro::acrescentar({"botoes", 0, "", [&f] { f.enterEm(2); }});
     EXPECT_EQ(escolherFormaCatalogada(), 2);
-    EXPECT_EQ(tabelaDaFormaCatalogada(2), "REPPOLIG");
-    EXPECT_EQ(tabelaDaFormaCatalogada(10), "");
+    EXPECT_EQ(tabelaPerfilCatalogado(2), "REPPOLIG");
+    EXPECT_EQ(tabelaPerfilCatalogado(10), "");
     EXPECT_TRUE(roteiro::vazio());
 }
 

@@ -10,7 +10,7 @@
 #include "janela_teste.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
-#include "windows/app/aba_tecnologia.h"
+#include "windows/app/technology/aba_tecnologia.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST_F(IdiomaJanelaTeste, PortugueseLabelsComeFromThePortugueseRows) {
     ASSERT_EQ(idioma, 0);
     carregarMensagensPorIdioma();
     carregarMensagensCortePorIdioma();
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     // A label is English where the English tables hold it and no Portuguese
     // row does ("OK", "Zoom+" and the like are the same in both).
     std::vector<std::string> inglesas;

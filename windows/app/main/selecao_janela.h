@@ -1,0 +1,35 @@
+// The pick request on the main window's sketch: the wait for a click, the
+// choice among candidates, the snap steps of the snap bar, and the snap bar's
+// own switches.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class JanelaPrincipal;
+
+// Asks the user for a pick of the kinds in `mascara` (bits of the hit test;
+// 0x40 starts with the intersection snap, 0x80 points without snap steps).
+// `modo` negative takes what lies under the cursor at once; otherwise it is
+// the cursor preview's mode while the request waits. Returns 1 when
+// something was picked (`elementoAtual`, reference in
+// `referenciaSelecionada`), 0 when the wait ended with a bare position, -1
+// when cancelled (then `mascara` reads 0). A request asked for while one
+// waits is refused (-1), as is one without the main window.
+int32_t pedirSelecao(int32_t& mascara, int32_t& modo);
+
+// The snap bar's click: one snap kind at a time unless "r24" combines them,
+// the relative-point buttons wake a waiting pick, "r99" follows to the
+// display bar, and the notable points are searched again.
+void auxiliarButtonClick(JanelaPrincipal& janela, int botao);
+// Releases the snap kinds and empties the notable points, unless "r27" or
+// "r28" holds them.
+void desligarPontosNotaveis(JanelaPrincipal& janela);
+// The snap bar's pressed switches into the state the hit test reads.
+void lerBotoesEncaixe(JanelaPrincipal& janela);
+// The hit test at the cursor, its first find shown in the information grid
+// and its profile made the emphasis record; true when something was found.
+bool procurarNoCursor(JanelaPrincipal& janela);
+// The name of the first object of the kinds in `mascara` under the cursor,
+// empty when there is none.
+std::string obterNomeDoElementoNoCursor(int32_t mascara);
+

@@ -1,0 +1,39 @@
+// The modify-geometry palette's commands: the key of a button routed to its
+// tool, and the tools that compose their statement from picks and answers.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class JanelaPrincipal;
+
+// Routes a palette key ("r1".."r17") to its tool; a key of a tool not built
+// says so, any other key does nothing. The drawing surface takes the focus.
+void executarBotaoModificar(JanelaPrincipal& janela, const std::string& chave);
+
+// The mirror tool: the mirror and the elements asked in one panel, then
+// "ESPEL, mirror[, A angle], elements[, CANC]" stored. Always 0.
+int32_t pedirParametrosESPGEO();
+// The apply-geometry tool: the APGEO panel again and again until cancelled;
+// each confirmation stores one NEST statement (copies of the objects at the
+// typed points, or at a point picked with the objects hanging on the
+// cursor). Several repetitions without a distance or a turn say message 14
+// and store nothing.
+int32_t aplicarGeometria();
+// The delete tool: picks one object after another, asks before each
+// "DEL, reference" is stored; an applied part is refused. Always 0.
+int32_t cancelarElementosInterativo();
+// Extend: an element, then its limit; the end on the far side of the limit
+// from the first pick moves to it ("CLIPn, element, limit"). Always 0.
+int32_t estenderExtremoInterativo();
+// Join: two elements trimmed or extended to their crossing, each keeping the
+// side it was picked on. Always 0.
+int32_t unirElementosInterativo();
+// Cancel to intersection: the piece of a picked line or circle between the
+// nearest crossings on either side of the pick is removed. Always 0.
+int32_t cancelarAteIntersecaoInterativo();
+// Split: a line or circle, then points on it, each a split point; the
+// element keeps its emphasis. Always 1.
+int32_t dividirElementoInterativo();
+// Adjust: the merge and the trim of the chosen lines and circles in one
+// line stored in `modo`, and a summary of what changed. The list used.
+std::string pedirParametrosDXF3(int32_t modo);
