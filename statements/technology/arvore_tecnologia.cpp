@@ -53,12 +53,12 @@ bool temArgumento(const LinhaPrograma& linha, const std::string& nome) {
 }  // namespace
 
 void obterIconeLinhaTecnologia(const std::string& palavra, const std::string& texto) {
-    ++contadorInstrucoesTecnologia;
-    const std::string chave = "t" + std::to_string(contadorInstrucoesTecnologia);
+    ++estadoCorte.contadorInstrucoesTecnologia;
+    const std::string chave = "t" + std::to_string(estadoCorte.contadorInstrucoesTecnologia);
     const GrupoNo* grupo = grupoDaPalavra(palavra);
     if (!grupo) return;
-    const std::string pai = grupo->sobFerramenta ? chaveNoFerramenta : std::string("tec");
-    if (grupo->celula == kwt::FERR) chaveNoFerramenta = chave;
+    const std::string pai = grupo->sobFerramenta ? estadoCorte.chaveNoFerramenta : std::string("tec");
+    if (grupo->celula == kwt::FERR) estadoCorte.chaveNoFerramenta = chave;
     // A cut or move before any tool has nowhere to hang.
     if (pai.empty()) return;
     const std::string icone = interpretador.instrucaoBarrada ? "barrado" : grupo->icone;

@@ -110,8 +110,8 @@ struct Contorno {
 };
 
 bool gravar(const RegistroElementoPRF3& r) {
-    if (!gravarRegistroPRF3(arquivoPRF3, registroAtualPRF3, r)) return false;
-    ++registroAtualPRF3;
+    if (!gravarRegistroPRF3(arquivoPRF3, estadoCorte.registroAtualPRF3, r)) return false;
+    ++estadoCorte.registroAtualPRF3;
     return true;
 }
 
@@ -119,8 +119,8 @@ bool gravar(const RegistroElementoPRF3& r) {
 // before and after; every record read is checked against the file. `faixa`
 // gets the records as written, so that the next step need not read them back.
 bool montarFaixa(const Contorno& c, std::vector<RegistroElementoPRF3>& faixa) {
-    registroAtualPRF3 = proximoRegistroPRF3;
-    primeiroRegistroContorno = registroAtualPRF3;
+    estadoCorte.registroAtualPRF3 = estadoCorte.proximoRegistroPRF3;
+    estadoCorte.primeiroRegistroContorno = estadoCorte.registroAtualPRF3;
     faixa.clear();
     const auto gravar = [&faixa](const RegistroElementoPRF3& r) {
         if (!::gravar(r)) return false;
@@ -128,7 +128,7 @@ bool montarFaixa(const Contorno& c, std::vector<RegistroElementoPRF3>& faixa) {
         return true;
     };
     RegistroElementoPRF3 trabalho;
-    if (!lerRegistroPRF3(arquivoPRF3, registroInicioCorte, trabalho)) return false;
+    if (!lerRegistroPRF3(arquivoPRF3, estadoCorte.registroInicioCorte, trabalho)) return false;
     const RegistroElementoPRF3 inicio = trabalho;
     zerarNumeros(trabalho);
     if (c.entrada) {
@@ -144,21 +144,21 @@ bool montarFaixa(const Contorno& c, std::vector<RegistroElementoPRF3>& faixa) {
             if (!gravar(ponto) || !gravar(linha)) return false;
         }
     }
-    if (registroInicioCorte < registroFimCorte || c.sentido < 0) {
+    if (estadoCorte.registroInicioCorte < estadoCorte.registroFimCorte || c.sentido < 0) {
         trabalho = inicio;
         std::memset(trabalho.texto55, ' ', sizeof trabalho.texto55);
         const std::string numero = std::to_string(c.numeroInstrucao);
         std::memcpy(trabalho.texto55, numero.data(), std::min(numero.size(), sizeof trabalho.texto55));
         if (!gravar(trabalho)) return false;
     }
-    for (int32_t r = registroInicioCorte + 1; r <= registroFimCorte - 1; ++r) {
+    for (int32_t r = estadoCorte.registroInicioCorte + 1; r <= estadoCorte.registroFimCorte - 1; ++r) {
         if (!lerRegistroPRF3(arquivoPRF3, r, trabalho)) return false;
         zerarNumeros(trabalho);
         trabalho.anguloTangencial = 0;
         if (!gravar(trabalho)) return false;
     }
-    if (registroFimCorte != 0 && (registroInicioCorte < registroFimCorte || c.sentido > 0)) {
-        if (!lerRegistroPRF3(arquivoPRF3, registroFimCorte, trabalho)) return false;
+    if (estadoCorte.registroFimCorte != 0 && (estadoCorte.registroInicioCorte < estadoCorte.registroFimCorte || c.sentido > 0)) {
+        if (!lerRegistroPRF3(arquivoPRF3, estadoCorte.registroFimCorte, trabalho)) return false;
         if (!gravar(trabalho)) return false;
     }
     if (c.saida) {
@@ -174,8 +174,8 @@ bool montarFaixa(const Contorno& c, std::vector<RegistroElementoPRF3>& faixa) {
             if (!gravar(linha) || !gravar(ponto)) return false;
         }
     }
-    ultimoRegistroContorno = registroAtualPRF3 - 1;
-    proximoRegistroPRF3 = registroAtualPRF3;
+    estadoCorte.ultimoRegistroContorno = estadoCorte.registroAtualPRF3 - 1;
+    estadoCorte.proximoRegistroPRF3 = estadoCorte.registroAtualPRF3;
     return true;
 }
 
@@ -218,9 +218,9 @@ bool dividirElemento(ElementoArquivo primeira, ElementoArquivo resto, double dis
 // (its element numbers complemented) on a single pass. False after message
 // 83 or a file error.
 bool inserirParadaContinua(int32_t posicao, double distancia) {
-    const int32_t inicio = proximoRegistroPRF3;
-    registroAtualPRF3 = proximoRegistroPRF3;
-    for (int32_t r = primeiroRegistroContorno; r <= ultimoRegistroContorno; ++r) {
+    const int32_t inicio = estadoCorte.proximoRegistroPRF3;
+    estadoCorte.registroAtualPRF3 = estadoCorte.proximoRegistroPRF3;
+    for (int32_t r = estadoCorte.primeiroRegistroContorno; r <= estadoCorte.ultimoRegistroContorno; ++r) {
         RegistroElementoPRF3 e;
         if (!lerRegistroPRF3(arquivoPRF3, r, e)) {
             falharArquivo();
@@ -229,15 +229,15 @@ bool inserirParadaContinua(int32_t posicao, double distancia) {
         zerarNumeros(e);
         if (e.tipoA == 3) normalizarAngulosCoord(e.geometriaA[2], e.geometriaA[3], e.geometriaA[4]);
         if (e.tipoB == 3) normalizarAngulosCoord(e.geometriaB[2], e.geometriaB[3], e.geometriaB[4]);
-        if (r == primeiroRegistroContorno + posicao - 1) {
+        if (r == estadoCorte.primeiroRegistroContorno + posicao - 1) {
             RegistroElementoPRF3 primeira = e;
             if (!dividirElemento(elementoSuperior(primeira), elementoSuperior(e), distancia) ||
                 !dividirElemento(elementoInferior(primeira), elementoInferior(e), distancia)) {
-                proximoRegistroPRF3 = registroAtualPRF3;
+                estadoCorte.proximoRegistroPRF3 = estadoCorte.registroAtualPRF3;
                 falhar(83);
                 return false;
             }
-            if (repeticaoContorno[0] == 0 || repeticaoContorno[0] == 1) {
+            if (estadoCorte.repeticaoContorno[0] == 0 || estadoCorte.repeticaoContorno[0] == 1) {
                 primeira.numeroA = static_cast<int16_t>(~primeira.numeroA);
                 primeira.numeroB = static_cast<int16_t>(~primeira.numeroB);
             }
@@ -251,9 +251,9 @@ bool inserirParadaContinua(int32_t posicao, double distancia) {
             return false;
         }
     }
-    primeiroRegistroContorno = inicio;
-    ultimoRegistroContorno = registroAtualPRF3 - 1;
-    proximoRegistroPRF3 = registroAtualPRF3;
+    estadoCorte.primeiroRegistroContorno = inicio;
+    estadoCorte.ultimoRegistroContorno = estadoCorte.registroAtualPRF3 - 1;
+    estadoCorte.proximoRegistroPRF3 = estadoCorte.registroAtualPRF3;
     return true;
 }
 
@@ -280,8 +280,8 @@ bool usarPontoEntrada(double x, double y) {
 
 // One contour pass of the statement in the CL symbol table.
 void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoes, double pontoInicial[2]) {
-    if (contadorExpansoesCL == 0) return falhar(19);
-    if (codigoProcesso != 5 && codigoProcesso != 35 && codigoProcesso != 45 && codigoProcesso != 65)
+    if (estadoCorte.contadorExpansoesCL == 0) return falhar(19);
+    if (estadoCorte.codigoProcesso != 5 && estadoCorte.codigoProcesso != 35 && estadoCorte.codigoProcesso != 45 && estadoCorte.codigoProcesso != 65)
         return falhar(18);
     std::string texto = interpretador.comandoAtual;
     const bool marcacao = nomesArgumentosCL.size() > 1 && nomesArgumentosCL[1] == obterPalavraTecnologia(kwt::MARCA);
@@ -309,11 +309,11 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
         c.sentido = v < 0 ? -1 : 1;
     }
     if (inverter != 0) c.sentido = -c.sentido;
-    if (perfil < 1 || perfil > maximosTrabalhoCL[6] || static_cast<size_t>(perfil) >= registrosPerfisPRF3.size() ||
-        registrosPerfisPRF3[static_cast<size_t>(perfil)][0] == 0)
+    if (perfil < 1 || perfil > estadoCorte.maximosTrabalhoCL[6] || static_cast<size_t>(perfil) >= estadoCorte.registrosPerfisPRF3.size() ||
+        estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][0] == 0)
         return falhar(9);
-    c.primeiro = registrosPerfisPRF3[static_cast<size_t>(perfil)][0];
-    c.ultimo = registrosPerfisPRF3[static_cast<size_t>(perfil)][1];
+    c.primeiro = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][0];
+    c.ultimo = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][1];
     RegistroElementoPRF3 cabeca, fim;
     if (c.ultimo < c.primeiro || !lerRegistroPRF3(arquivoPRF3, c.primeiro, cabeca) ||
         !lerRegistroPRF3(arquivoPRF3, c.ultimo, fim))
@@ -337,32 +337,32 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
         if (subCodigoErroTecnologia != 0) return;
         deslocamento = 0;
         preparar(texto);
-        if (perfil < 1 || static_cast<size_t>(perfil) >= registrosPerfisPRF3.size()) return falhar(9);
-        c.primeiro = registrosPerfisPRF3[static_cast<size_t>(perfil)][0];
-        c.ultimo = registrosPerfisPRF3[static_cast<size_t>(perfil)][1];
+        if (perfil < 1 || static_cast<size_t>(perfil) >= estadoCorte.registrosPerfisPRF3.size()) return falhar(9);
+        c.primeiro = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][0];
+        c.ultimo = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][1];
     }
     subCodigoErroTecnologia = 0;
-    registroInicioCorte = c.primeiro;
-    registroFimCorte = c.ultimo;
+    estadoCorte.registroInicioCorte = c.primeiro;
+    estadoCorte.registroFimCorte = c.ultimo;
     double n = ausente;
     // The element options name records by the whole part of their value.
     if (obterValorParametroTecnologia(kwt::EIC, n, true)) {
         if (n != ausente) n = std::trunc(n);
         if (n == ausente || n < 1 || n > c.ultimo - c.primeiro) return falhar(68);
-        registroInicioCorte = c.primeiro + static_cast<int32_t>(n);
+        estadoCorte.registroInicioCorte = c.primeiro + static_cast<int32_t>(n);
     }
     n = ausente;
     if (obterValorParametroTecnologia(kwt::EFC, n, true)) {
         if (n != ausente) n = std::trunc(n);
         if (n == ausente || n < 1 || n > c.ultimo - c.primeiro) return falhar(68);
-        registroFimCorte = c.primeiro + static_cast<int32_t>(n);
+        estadoCorte.registroFimCorte = c.primeiro + static_cast<int32_t>(n);
     }
     int32_t posicaoParada = 0;
     double distanciaParada = 0;
     n = ausente;
     if (obterValorParametroTecnologia(kwt::EPC, n, true)) {
         if (n == ausente) return falhar(69);
-        posicaoParada = static_cast<int32_t>(n) + c.primeiro - registroInicioCorte;
+        posicaoParada = static_cast<int32_t>(n) + c.primeiro - estadoCorte.registroInicioCorte;
     }
     n = ausente;
     if (obterValorParametroTecnologia(kwt::DPC, n, true)) {
@@ -373,7 +373,7 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
                 RegistroElementoPRF3 e;
                 if (!lerRegistroPRF3(arquivoPRF3, r, e)) return falharArquivo();
                 const char m = e.marcaEntrada;
-                if (m != 'G' && m != 'M' && m != 'R' && m != 'P') posicaoParada = r - registroInicioCorte + 1;
+                if (m != 'G' && m != 'M' && m != 'R' && m != 'P') posicaoParada = r - estadoCorte.registroInicioCorte + 1;
             }
         }
     }
@@ -398,21 +398,21 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
         if (!inserirParadaContinua(posicaoParada, distanciaParada)) return;
         faixa.clear();
     }
-    if (c.sentido < 0) std::swap(primeiroRegistroContorno, ultimoRegistroContorno);
+    if (c.sentido < 0) std::swap(estadoCorte.primeiroRegistroContorno, estadoCorte.ultimoRegistroContorno);
     // A pocket path is cut as it is: its passes already keep their distance.
     if (bolsao) faixa.clear();
     else if (!deslocarPerfil(deslocamento * lado * parametrosSistema.fatorUnidade, &faixa)) return falharArquivo();
     if (erroTecnologia != 0) return;
     RegistroElementoPRF3 primeiro;
     if (!faixa.empty()) primeiro = faixa.front();
-    else if (!lerRegistroPRF3(arquivoPRF3, primeiroRegistroContorno, primeiro)) return falharArquivo();
-    primeiro.repeticao = static_cast<int16_t>(repeticaoContorno[0]);
-    primeiro.repeticoes = static_cast<int16_t>(repeticaoContorno[1]);
+    else if (!lerRegistroPRF3(arquivoPRF3, estadoCorte.primeiroRegistroContorno, primeiro)) return falharArquivo();
+    primeiro.repeticao = static_cast<int16_t>(estadoCorte.repeticaoContorno[0]);
+    primeiro.repeticoes = static_cast<int16_t>(estadoCorte.repeticaoContorno[1]);
     primeiro.anguloTangencial = 0;
     primeiro.flags = cabeca.flags;
-    if (!gravarRegistroPRF3(arquivoPRF3, primeiroRegistroContorno, primeiro)) return falharArquivo();
+    if (!gravarRegistroPRF3(arquivoPRF3, estadoCorte.primeiroRegistroContorno, primeiro)) return falharArquivo();
     const double x = primeiro.inicioA[0], y = primeiro.inicioA[1];
-    if (referenciaXCL == ausente && referenciaYCL == ausente) {
+    if (estadoCorte.referenciaXCL == ausente && estadoCorte.referenciaYCL == ausente) {
         executarTextoCL(obterPalavraTecnologia(kwt::PREF) + "," + obterPalavraTecnologia(kwt::PREF_PXY) + "(X" + coordenada(x) + ",Y" + coordenada(y) + ")");
         if (erroTecnologia != 0) return;
     }
@@ -421,14 +421,14 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
         aproximacao = obterPalavraTecnologia(kwt::MOVTRA) + "," + obterPalavraTecnologia(kwt::FERR_AV) + "9999,X" + coordenada(x) + ",Y" + coordenada(y);
     } else {
         aproximacao = obterPalavraTecnologia(kwt::MOVRAP) + ",X" + coordenada(x) + ",Y" + coordenada(y);
-        flagsPerfilCL = cabeca.flags;
+        estadoCorte.flagsPerfilCL = cabeca.flags;
     }
     pontoInicial[0] = std::fabs(x) < 0.0001 ? 0 : x;
     pontoInicial[1] = std::fabs(y) < 0.0001 ? 0 : y;
     if (u != ausente && vv != ausente && usarPontoEntrada(x, y))
         aproximacao += ",U" + formatarNumero(u, "...5..") + ",V" + formatarNumero(vv, "...5..");
     executarTextoCL(aproximacao);
-    flagsPerfilCL = 0;
+    estadoCorte.flagsPerfilCL = 0;
     if (erroTecnologia != 0) return;
     preparar(texto);
     if (marcacao || bolsao) nomesArgumentosCL[1] = obterPalavraTecnologia(kwt::CORTE);
@@ -440,13 +440,13 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
                 break;
             }
     executarComandoCL(0);
-    if (erroTecnologia != 0 || subCodigoErroTecnologia != 0 || retornoCL != retornoFeito) {
+    if (erroTecnologia != 0 || subCodigoErroTecnologia != 0 || estadoCorte.retornoCL != retornoFeito) {
         interpretador.comandoAtual.clear();
-        tipoMovimentoCL = 0;
+        estadoCorte.tipoMovimentoCL = 0;
         return;
     }
     RegistroElementoPRF3 ultimo;
-    if (!lerRegistroPRF3(arquivoPRF3, ultimoRegistroContorno, ultimo)) return falharArquivo();
+    if (!lerRegistroPRF3(arquivoPRF3, estadoCorte.ultimoRegistroContorno, ultimo)) return falharArquivo();
     const double xs = ultimo.fimA[0], ys = ultimo.fimA[1];
     if (!bolsao && static_cast<size_t>(perfil) < documentoAtual.tabelaPerfis.size())
         documentoAtual.tabelaPerfis[static_cast<size_t>(perfil)].marcaTecnologia = marcacao ? 2 : 1;
@@ -455,12 +455,12 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     else
         executarTextoCL(obterPalavraTecnologia(kwt::MOVTRA) + ",X" + coordenada(xs) + ",Y" + coordenada(ys));
     interpretador.comandoAtual.clear();
-    tipoMovimentoCL = 0;
+    estadoCorte.tipoMovimentoCL = 0;
 }
 
 // Every pass of one profile statement; false after a failure.
 bool executarPassagens(const std::string& t, double pontoInicial[2]) {
-    repeticaoContorno = {0, 0};
+    estadoCorte.repeticaoContorno = {0, 0};
     std::string texto = t;
     preparar(texto);
     int32_t passagens = 1;
@@ -471,7 +471,7 @@ bool executarPassagens(const std::string& t, double pontoInicial[2]) {
         double u = ausente;
         alternadas = !obterValorParametroTecnologia(kwt::UNIDIR, u, true);
         texto = interpretador.comandoAtual;
-        repeticaoContorno = {1, passagens};
+        estadoCorte.repeticaoContorno = {1, passagens};
     }
     // A pass count is a program value: it is bounded by the 16-bit field it
     // goes to, so a mistyped count cannot run the cut for ever.
@@ -480,7 +480,7 @@ bool executarPassagens(const std::string& t, double pontoInicial[2]) {
         return false;
     }
     for (int32_t l = 1; l <= passagens; ++l) {
-        if (repeticaoContorno[0] != 0) repeticaoContorno[0] = l;
+        if (estadoCorte.repeticaoContorno[0] != 0) estadoCorte.repeticaoContorno[0] = l;
         int32_t inverter = 0;
         std::string passagem = texto;
         if (alternadas && l % 2 == 0) {
@@ -509,7 +509,7 @@ bool executarPassagens(const std::string& t, double pontoInicial[2]) {
 
 // The process table keeps where the statement's first contour starts.
 void guardarInicio(int32_t k, const double pontoInicial[2]) {
-    ProcessoCorte& processo = tabelaProcessos[static_cast<size_t>(k)];
+    ProcessoCorte& processo = estadoCorte.tabelaProcessos[static_cast<size_t>(k)];
     processo.x = pontoInicial[0];
     processo.y = pontoInicial[1];
 }
@@ -524,11 +524,11 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
         mostrarErroTecnologia(8, interpretador.linhaAtual.texto, textosArgumentosCL[1]);
         return 1;
     }
-    if (tabelaProcessos.size() <= static_cast<size_t>(k)) {
-        tabelaProcessos.resize(static_cast<size_t>(k) + 1);
-        numProcessos = k;
+    if (estadoCorte.tabelaProcessos.size() <= static_cast<size_t>(k)) {
+        estadoCorte.tabelaProcessos.resize(static_cast<size_t>(k) + 1);
+        estadoCorte.numProcessos = k;
     }
-    tabelaProcessos[static_cast<size_t>(k)].texto = interpretador.comandoAtual;
+    estadoCorte.tabelaProcessos[static_cast<size_t>(k)].texto = interpretador.comandoAtual;
     double numero = ausente, x = ausente, y = ausente, angulo = ausente;
     obterValorParametroTecnologia(kwt::NRTEC, numero, true);
     obterValorParametroTecnologia(kwt::XRTEC, x, true);

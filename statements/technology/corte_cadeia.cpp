@@ -296,7 +296,7 @@ void gerarPerfisDeCadeia() {
     const std::string linha = interpretador.linhaAtual.texto;
     std::vector<int32_t> lista;
     Elemento entrada = criarPontoXY(0, 0);
-    double deslocamento = diametroFerramenta / 2;
+    double deslocamento = estadoCorte.diametroFerramenta / 2;
     double parametro = valorAusente;
     std::string sufixo;
     const std::string pf = palavraChave(kw::ELEM_PF), pe = palavraChave(kw::PE);
@@ -339,13 +339,13 @@ void gerarPerfisDeCadeia() {
         if (n < 1 || n > documentoAtual.numPerfis || static_cast<size_t>(n) >= tabela.size()) continue;
         Perfil& p = tabela[static_cast<size_t>(n)];
         if (p.nome == "BLANK" || p.numElementos < 1) continue;
-        if (chapaDefinida >= 1 && contornosChapa.size() > 1 && !testarPerfilDentroDePerfil(p, contornosChapa[1], false, true))
+        if (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 && !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true))
             continue;
         bool interno = false;
         for (int32_t j = 1; j <= documentoAtual.numPerfis && !interno && static_cast<size_t>(j) < tabela.size(); ++j) {
             if (j == n) continue;
             Perfil& q = tabela[static_cast<size_t>(j)];
-            if (q.numElementos < 1 || q.nome == "BLANK" || (chapaDePerfil && q.nome == "APL1")) continue;
+            if (q.numElementos < 1 || q.nome == "BLANK" || (estadoCorte.chapaDePerfil && q.nome == "APL1")) continue;
             interno = testarCaixasSobrepostas(p, q) && testarPoligonoDentroDePoligono(n, j);
         }
         if (interno) {

@@ -130,8 +130,8 @@ void acrescentarTodos(const std::set<int32_t>& excluidos) {
         if (p.numElementos < 1 || p.nome == "BLANK" || p.marcaTecnologia != 0 || excluidos.count(j) != 0 ||
             !servicosGeometria::visivelNoEsboco(p))
             continue;
-        if (chapaDefinida >= 1 && contornosChapa.size() > 1 &&
-            !testarPerfilDentroDePerfil(p, contornosChapa[1], false, true))
+        if (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 &&
+            !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true))
             continue;
         acrescentarArgumento(obterPalavraTecnologia(kwt::CORTE_PF), j, "*");
     }
@@ -154,8 +154,8 @@ void ordenarPerfis(double opcao, bool agrupar) {
     lista.quantidade = static_cast<int32_t>(posicoes.size());
     prepararContornosCorte(lista);
     Elemento inicio;
-    inicio.x = pontoReferenciaCorte[0];
-    inicio.y = pontoReferenciaCorte[1];
+    inicio.x = estadoCorte.pontoReferenciaCorte[0];
+    inicio.y = estadoCorte.pontoReferenciaCorte[1];
     int32_t primeiro = 0, ultimo = 0;
     ordenarContornosCorte(lista, inicio, opcao, agrupar, primeiro, ultimo);
     for (size_t k = 0; k < posicoes.size(); ++k) {
@@ -587,7 +587,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
     if (existePerfil(ultimoNomeado)) {
         Elemento inicio;
         obterPontoDoElemento(1, documentoAtual.tabelaPerfis[em(ultimoNomeado)].elementos[0], inicio);
-        pontoReferenciaCorte = {inicio.x, inicio.y};
+        estadoCorte.pontoReferenciaCorte = {inicio.x, inicio.y};
     }
     // The named profiles are now cut or marked (a pocket leaves them).
     if (w != obterPalavraTecnologia(kwt::ESVA))

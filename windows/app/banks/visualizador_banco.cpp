@@ -672,7 +672,7 @@ void mostrarBancoChapas() {
 
 void mostrarBancoNesting() {
     // Without a sheet there is nothing to nest on: say so.
-    if (espessuraChapa == 0) {
+    if (estadoCorte.espessuraChapa == 0) {
         reportarErro(mensagemParametrosChapa, "", "", "", true);
         return;
     }

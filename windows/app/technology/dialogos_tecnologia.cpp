@@ -113,7 +113,7 @@ bool armazenar(const std::string& linha) {
 
 // Nothing moves before a tool: message 19, then the tool's dialog.
 bool exigirFerramenta() {
-    if (!chaveNoFerramenta.empty()) return true;
+    if (!estadoCorte.chaveNoFerramenta.empty()) return true;
     mostrarErroTecnologia(mensagemFerramentaNaoDefinida, "", "");
     erroTecnologia = 0;
     subCodigoErroTecnologia = 0;
@@ -414,12 +414,12 @@ bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
         esvaziar(1, 40);
         const Tecnologia t = tecnologiaSelecionada();
         r[13] = r[14] = r[16] = "#";
-        r[4] = tresDecimais(diametroFerramenta / 2);
+        r[4] = tresDecimais(estadoCorte.diametroFerramenta / 2);
         r[7] = "1";
         r[10] = tresDecimais(t.valores.tempoFuracao);
         r[11] = tresDecimais(t.valores.tempoAquecimento);
         r[41] = "#";
-        r[45] = tresDecimais(t.valores.raioEntrada != 0 ? t.valores.raioEntrada : diametroFerramenta / 2);
+        r[45] = tresDecimais(t.valores.raioEntrada != 0 ? t.valores.raioEntrada : estadoCorte.diametroFerramenta / 2);
         r[21] = "#";
         r[31] = "#";
     }
@@ -538,7 +538,7 @@ void executarBotaoTecnologia(const std::string& chave) {
     if (chave == "r1") {
         montarAtribuicaoTecnologia(AtribuicaoTecnologia::identificacao);
     } else if (chave == "r2") {
-        if (chapaDefinida > 0) {
+        if (estadoCorte.chapaDefinida > 0) {
             mostrarErroTecnologia(mensagemChapaJaDefinida, "", "");
             erroTecnologia = 0;
             return;
