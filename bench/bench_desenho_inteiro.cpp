@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "windows/app/janela_principal.h"
+#include "windows/app/main/janela_principal.h"
 #include "bench/ambiente_bench.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "language/interpretador.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "wiring/inicio.h"
-#include "windows/app/janela_tramela.h"
+#include "windows/app/main/janela_tramela.h"
 #include "bench/ambiente_bench.h"
 #include "platform/aplicacao.h"
 #include "wiring/inicializacao.h"

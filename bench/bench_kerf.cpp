@@ -4,8 +4,8 @@
 // torch composed over the refreshed rectangle).
 #include <benchmark/benchmark.h>
 
-#include "windows/app/desenho_kerf.h"
-#include "windows/app/imagem_ferramenta.h"
+#include "windows/app/simulation/desenho_kerf.h"
+#include "windows/app/simulation/imagem_ferramenta.h"
 #include "model/vistas.h"
 #include "statements/output/leitor_iso.h"
 #include "platform/superficie.h"

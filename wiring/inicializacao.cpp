@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "windows/app/tabela_comandos.h"
+#include "windows/app/main/tabela_comandos.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/nucleo/tolerancias.h"
@@ -29,32 +29,15 @@
 #include "texts/mensagens_editor.h"
 #include "wiring/nova_sessao.h"
 #include "texts/texto.h"
-#include "windows/view/caneta.h"
-#include "windows/view/desenho.h"
+#include "windows/view/percursos_vista.h"
 #include "wiring/ligacoes_esboco.h"
 
 namespace {
 
-// The cutting routines' working marks go on the sketch over the picture shown
-// (automatic redraw off), so that the next redraw takes them away.
+// The cutting routines' working marks go on the sketch.
 void ligarTecnologiaAoEsboco() {
     servicosTecnologia::desenharMarcasCorte = [](std::span<const Elemento> elementos, int32_t cor) {
-        plataforma::Superficie* superficie = superficieDesenho;
-        if (superficie == nullptr || elementos.empty()) return;
-        const bool automatico = superficie->autoRedraw();
-        const int32_t corAnterior = corCaneta, estiloAnterior = estiloCaneta;
-        superficie->definirAutoRedraw(false);
-        Perfil marcas;
-        marcas.elementos.assign(elementos.begin(), elementos.end());
-        marcas.numElementos = static_cast<int32_t>(elementos.size());
-        corCaneta = cor;
-        estiloCaneta = 0;
-        aplicarCaneta(1);
-        desenharPercurso(marcas);
-        corCaneta = corAnterior;
-        estiloCaneta = estiloAnterior;
-        aplicarCaneta(1);
-        superficie->definirAutoRedraw(automatico);
+        ::desenharMarcasCorte(elementos, cor);
     };
 }
 

@@ -2,8 +2,8 @@
 #include "wiring/inicio.h"
 #include "wiring/ligacoes_janelas.h"
 
-#include "windows/app/arquivos_recentes.h"
-#include "windows/app/janela_tramela.h"
+#include "windows/app/main/arquivos_recentes.h"
+#include "windows/app/main/janela_tramela.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "platform/aplicacao.h"
 #include "platform/arquivos.h"
@@ -54,7 +54,6 @@ std::string montarLinhaComando(int argc, char** argv) {
 }
 
 void iniciarJanelas(const std::string& linhaComando, plataforma::JanelaAbertura* abertura, bool primeiroInicio) {
-    ligarArquivosRecentes();
     JanelaTramela& principal = janelaTramela();
     principal.janela.definirIcone("");
     if (abertura) {

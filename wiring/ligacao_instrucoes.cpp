@@ -7,29 +7,28 @@
 #include <string>
 #include <vector>
 
-#include "windows/app/ambiente.h"
-#include "windows/app/calculadora.h"
-#include "windows/app/dialogo_configuracao.h"
-#include "windows/app/dialogo_parametros.h"
-#include "windows/app/dialogos_valores.h"
-#include "windows/app/janela_variaveis.h"
-#include "windows/app/janela_principal.h"
-#include "windows/app/selecao_janela.h"
+#include "windows/app/main/ambiente.h"
+#include "windows/app/calculator/calculadora.h"
+#include "windows/app/dialogs/dialogo_configuracao.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/dialogs/dialogos_valores.h"
+#include "windows/app/dialogs/janela_variaveis.h"
+#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/selecao_janela.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "platform/caixas.h"
 #include "windows/editor/texto_programa.h"
 #include "statements/exchange/leitor_dxf.h"
 #include "statements/exchange/cotas.h"
 #include "statements/exchange/detalhes.h"
-#include "statements/exchange/importacao_iso.h"
 #include "statements/exchange/instrucao_dxf.h"
 #include "statements/exchange/perfil_dxf.h"
 #include "statements/geometry/instrucao_conjunto.h"
 #include "statements/geometry/instrucoes_geometria.h"
 #include "statements/geometry/operacoes_elementos.h"
 #include "kernel/geometry/origens.h"
-#include "windows/app/info_elemento.h"
-#include "windows/app/janela_tramela.h"
+#include "windows/app/main/info_elemento.h"
+#include "windows/app/main/janela_tramela.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "language/controle.h"
 #include "language/despacho.h"
@@ -108,11 +107,7 @@ void restaurarManipuladores() {
     manipuladores.carregarBancoPorComando = carregarBancoPorComando;
     manipuladores.executarComandoAplicarPerfil = executarComandoAplicarPerfil;
     manipuladores.executarComandoPF = [](LinhaPrograma& linha, int32_t) { return executarComandoPF(linha); };
-    // The ISO import's statement is a word of the cutting language but needs
-    // none of it; everything else of that language goes to its executor, a
-    // switched-off import included (it is not run, but has its tree number).
     manipuladores.executarTecnologia = [](LinhaPrograma& linha, int32_t modo) {
-        if (ehPalavraChave(linha.token(1), kw::ISOPF) && !interpretador.instrucaoBarrada) return executarISOPF(linha);
         return executarLinhaTecnologia(linha, modo);
     };
     manipuladores.executarControleMacro = [](LinhaPrograma& linha, int32_t) { return executarControleMacro(linha); };

@@ -91,20 +91,8 @@ void ligarLinguagemAGeometria() {
     ligarPontosPerfis();
     ligarDoisPerfis();
     ligarPontosEntrada();
-    ligarFormas();
-    // The layer statements read and move profiles.
-    servicosCamadas::lerPerfil = [](int32_t n, servicosCamadas::DadosPerfil& dados) {
-        if (n < 1 || !existePerfil(n)) return false;
-        const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
-        dados.layer = p.layer;
-        dados.nome = p.chave.empty() ? palavraChave(kw::ELEM_PF) + std::to_string(n) : p.chave;
-        dados.definicao = p.nome.empty() ? "PF" : p.nome;
-        return true;
-    };
-    servicosCamadas::mudarLayerPerfil = [](int32_t n, int32_t layer) { mudarLayerPerfil(n, layer); };
     ligarPecas();
-    // The PF forms that reverse and mirror profiles.
-    ligarInversaoPerfis();
+    // The apply statement PUT.
     ligarTransformacoes();
     // The apply statement's expansion and the placements' deletion.
     ligarAplicacao();

@@ -9,6 +9,7 @@
 #include "windows/view/camadas_esboco.h"
 #include "windows/view/caneta.h"
 #include "windows/view/desenho_cotas.h"
+#include "windows/view/esboco_vista.h"
 #include "model/parametros_sistema.h"
 #include "windows/view/desenho.h"
 #include "windows/view/redesenho.h"
@@ -17,45 +18,6 @@
 #include "model/vistas.h"
 #include "windows/view/zoom.h"
 
-namespace {
-
-class EsbocoDaVista : public servicosGeometria::Esboco {
-public:
-    void desenharElemento(const Elemento& elemento, int32_t cor) override { ::desenharElemento(elemento, cor); }
-    void desenharPerfil(int32_t numero) override {
-        const Documento& d = documentoAtual;
-        if (numero < 1 || numero >= static_cast<int32_t>(d.tabelaPerfis.size())) return;
-        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(numero)];
-        corCaneta = p.cor;
-        ::desenharPerfil(p);
-    }
-    void desenharConjunto(int32_t numero) override { ::desenharConjunto(numero); }
-    // A dimension of the table in the dimensions' colour and width.
-    void desenharCota(int32_t numero) override {
-        Documento& d = documentoAtual;
-        if (numero < 1 || numero >= static_cast<int32_t>(d.tabelaCotas.size())) return;
-        Cota& c = d.tabelaCotas[static_cast<size_t>(numero)];
-        larguraCaneta = larguraDoTipo(10, 6);
-        aplicarCorElemento(c.layer, parametrosSistema.coresSistema[10]);
-        ::desenharCota(c);
-    }
-    void iniciarLimites() override {
-        Vista& v = vistaEmUso();
-        v.xMin = v.yMin = 999999;
-        v.xMax = v.yMax = -999999;
-    }
-    void definirCalculandoLimites(bool calculando) override { calculandoLimites = calculando ? -1 : 0; }
-    void obterLimites(double& xMin, double& yMin, double& xMax, double& yMax) const override {
-        const Vista& v = vistaEmUso();
-        xMin = v.xMin, yMin = v.yMin, xMax = v.xMax, yMax = v.yMax;
-    }
-    void ampliarJanela(double x1, double y1, double x2, double y2) override { ::ampliarJanela(x1, y1, x2, y2); }
-};
-
-EsbocoDaVista esbocoDaVista;
-
-}  // namespace
-
 void ligarEsboco() {
     servicosEsboco::redesenhar = [] { redesenhar(); };
     servicosEsboco::atualizarSuperficie = [] {
@@ -63,15 +25,9 @@ void ligarEsboco() {
     };
     servicosEsboco::atualizarArvoreLayers = [](int32_t layer) { atualizarArvoreLayers(layer); };
     servicosInstrucoes::redesenhar = [] { redesenhar(); };
-    servicosGeometria::esboco = &esbocoDaVista;
+    servicosGeometria::esboco = &esbocoDaVista();
     servicosGeometria::elementoVisivel = [](const Elemento& e) { return testarElementoVisivel(e); };
     servicosGeometria::perfilVisivel = [](const Perfil& p) { return testarPerfilVisivel(p); };
     servicosNucleoPerfis::comprimentoDePixels = [](int32_t pixels) { return converterPixelsParaComprimento(pixels); };
-    servicosNucleoPerfis::pontoVisivelNoDesenho = [](const Elemento& ponto) {
-        if (!superficieDesenho) return false;
-        double x, y, z;
-        rotacionarParaVista(ponto.x, ponto.y, 0, x, y, z, 1);
-        const int32_t px = converterXParaTela(x), py = converterYParaTela(y);
-        return px >= 0 && py >= 0 && px < superficieDesenho->largura() && py < superficieDesenho->altura();
-    };
+    servicosNucleoPerfis::pontoVisivelNoDesenho = [](const Elemento& ponto) { return ::pontoVisivelNoDesenho(ponto); };
 }

@@ -2,17 +2,17 @@
 // calculator, the variables window, the recent files and the ISO listing.
 #include "wiring/ligacoes_janelas.h"
 
-#include "windows/app/arquivos_recentes.h"
-#include "windows/app/calculadora.h"
-#include "windows/app/dialogo_configuracao.h"
-#include "windows/app/dialogo_parametros.h"
-#include "windows/app/dialogos_valores.h"
-#include "windows/app/janela_variaveis.h"
-#include "windows/app/selecao_janela.h"
+#include "windows/app/main/arquivos_recentes.h"
+#include "windows/app/calculator/calculadora.h"
+#include "windows/app/dialogs/dialogo_configuracao.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/dialogs/dialogos_valores.h"
+#include "windows/app/dialogs/janela_variaveis.h"
+#include "windows/app/main/selecao_janela.h"
 #include "windows/editor/listagem_iso.h"
-#include "windows/app/janela_tramela.h"
+#include "windows/app/main/janela_tramela.h"
 #include "platform/janela_simulacao_ogl.h"
-#include "windows/app/simulacao_ogl.h"
+#include "windows/app/simulation/simulacao_ogl.h"
 #include "language/interrupcao.h"
 #include "windows/view/imagem_fundo.h"
 #include "statements/technology/executor_tecnologia.h"
@@ -61,14 +61,14 @@
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "vocabulary/palavras_tecnologia.h"
-#include "windows/app/aba_tecnologia.h"
-#include "windows/app/ambiente.h"
-#include "windows/app/info_elemento.h"
-#include "windows/app/janela_principal.h"
-#include "windows/app/janela_tramela.h"
-#include "windows/app/paleta_hachura.h"
-#include "windows/app/tabela_comandos.h"
-#include "windows/app/valores_elementos.h"
+#include "windows/app/technology/aba_tecnologia.h"
+#include "windows/app/main/ambiente.h"
+#include "windows/app/main/info_elemento.h"
+#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/janela_tramela.h"
+#include "windows/app/sketch/paleta_hachura.h"
+#include "windows/app/main/tabela_comandos.h"
+#include "windows/app/dialogs/valores_elementos.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/janela_texto.h"
 #include "windows/view/camadas_esboco.h"
@@ -95,19 +95,6 @@ void ligarCalculadora() {
         definirLegendaCalculadora(titulo);
         std::string texto = textoInicial;
         return showCalculadora(texto);
-    };
-}
-
-void ligarArquivosRecentes() {
-    servicosAmbiente::lerArquivosRecentes = [] {
-        std::array<servicosAmbiente::EntradaRecente, 9> entradas{};
-        const ListaRecentes lista = lerListaRecentes();
-        for (size_t i = 0; i < lista.size(); ++i) {
-            if (lista[i].empty()) continue;
-            entradas[i + 1].visivel = true;
-            entradas[i + 1].legenda = "&" + std::to_string(i + 1) + " - " + lista[i];
-        }
-        return entradas;
     };
 }
 

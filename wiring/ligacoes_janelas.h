@@ -6,7 +6,6 @@ void ligarListagemISO();
 void ligarJanelaVariaveis();
 void ligarDialogoConfiguracao();
 void ligarCalculadora();
-void ligarArquivosRecentes();
 void ligarSelecao();
 void ligarDialogoParametros();
 void ligarDialogosValores();

@@ -1,5 +1,5 @@
 // The profile statements' connections: their dispatch entries and the hooks the
-// stores and the PF command wait for.
+// profile store waits for.
 #include "wiring/ligacoes_perfis.h"
 
 #include "statements/profiles/dois_perfis.h"
@@ -88,25 +88,8 @@ void ligarInstrucoesCurtas() {
     manipuladores.executarPFINT = [](LinhaPrograma& linha, int32_t) { return executarPFINT(linha); };
 }
 
-void ligarInversaoPerfis() {
-    servicosComandoPF::inverterPerfis = [](LinhaPrograma& linha) { return inverterPerfis(linha); };
-    servicosComandoPF::espelharPerfilComando = [](LinhaPrograma& linha) { return espelharPerfil(linha); };
-    servicosComandoPF::refletirPerfilXY = [](LinhaPrograma& linha) { return refletirPerfilXY(linha); };
-    servicosComandoPF::espelharPerfilNoEixo = [](Perfil& perfil, int32_t eixo) {
-        if (eixo != 1 && eixo != 2) return 1;
-        espelharPerfilNoEixo(perfil, eixo);
-        return 0;
-    };
-}
-
 void ligarTransformacoes() {
     manipuladores.executarAPLICA = [](LinhaPrograma& linha, int32_t) { return executarAPLICA(linha); };
-    servicosComandoPF::aplicarCopiaPerfil = aplicarCopiaPerfil;
-}
-
-void ligarFormas() {
-    servicosComandoPF::executarFormaPadrao = executarFormaPadrao;
-    servicosComandoPF::criarPerfilPorPontos = criarPerfilPorPontos;
 }
 
 void ligarPontosPerfis() {
@@ -118,30 +101,19 @@ void ligarPontosParada() {
 }
 
 void ligarOperacoesPerfis() {
-    servicosComandoPF::executarOffsetPerfis = [](LinhaPrograma& linha) { return executarOffsetPerfis(linha); };
-    servicosComandoPF::executarBooleanaPerfis = [](LinhaPrograma& linha) { return executarBooleanaPerfis(linha); };
-    servicosComandoPF::arredondarCantosPerfil = [](LinhaPrograma& linha) { return arredondarCantosPerfil(linha); };
-    servicosComandoPF::executarEntradasPerfil = [](LinhaPrograma& linha) { return executarEntradasPerfil(linha); };
-    servicosComandoPF::definirRepeticaoPerfil = [](LinhaPrograma& linha) { return definirRepeticaoPerfil(linha); };
     manipuladores.executarAJUSTAR = [](LinhaPrograma& linha, int32_t) { return executarAJUSTAR(linha); };
     manipuladores.executarPFESC = [](LinhaPrograma& linha, int32_t) { return executarPFESC(linha); };
     manipuladores.executarComandoAngPf = [](LinhaPrograma& linha, int32_t) { return processarPerfisAngulados(linha); };
     manipuladores.executarPFATR = [](LinhaPrograma& linha, int32_t) { return executarPFATR(linha); };
     manipuladores.executarHachura = [](LinhaPrograma& linha, int32_t) { return executarHachura(linha); };
-    servicosComandoPF::definirAtributosHachura = [](LinhaPrograma& linha) { return definirAtributosHachura(linha); };
     servicosPerfis::gerarLinhasHachura = [](int32_t numero) {
         auto& tabela = documentoAtual.tabelaPerfis;
         if (numero >= 1 && numero < static_cast<int32_t>(tabela.size()))
             gerarLinhasHachura(tabela[static_cast<size_t>(numero)]);
     };
     servicosConsultas::pontosIntersecao = calcularPontosIntersecao;
-    servicosAjuste::calcularPontosIntersecao = calcularPontosIntersecao;
     servicosNucleoPerfis::ligarElementos = [](const Elemento& a, const Elemento& b) {
         return ligarElementos(a, b, 0, true);
-    };
-    servicosNiveis::perfilDentroDePerfil = [](const Perfil& a, const Perfil& b) {
-        Perfil ca = a, cb = b;
-        return testarPerfilDentroDePerfil(ca, cb, false, true);
     };
     servicosNiveis::calcularPerfilParalelo = [](const Perfil& perfil, double distancia, Perfil& resultado) {
         return !calcularPerfilParalelo(perfil, distancia, resultado, false);

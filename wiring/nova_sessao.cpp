@@ -1,8 +1,8 @@
 // The new-session reset.
 #include "wiring/nova_sessao.h"
 
-#include "windows/app/impressao_desenho.h"
-#include "windows/app/janela_principal.h"
+#include "windows/app/printing/impressao_desenho.h"
+#include "windows/app/main/janela_principal.h"
 #include "kernel/geometry/formatacao.h"
 #include "kernel/geometry/origens.h"
 #include "kernel/nucleo/tolerancias.h"

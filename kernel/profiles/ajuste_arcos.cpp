@@ -6,12 +6,7 @@
 #include "model/angulos.h"
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/profiles/perfis.h"
-
-namespace servicosAjuste {
-std::function<int32_t(const Elemento& a, const Elemento& b, Elemento& p1, Elemento& p2, bool semTeste)>
-    calcularPontosIntersecao;
-void desligarTodos() { calcularPontosIntersecao = nullptr; }
-}  // namespace servicosAjuste
+#include "kernel/profiles/pontos_intersecao.h"
 
 namespace {
 
@@ -20,7 +15,7 @@ bool comeca(const Elemento& p, const char* prefixo) { return p.nome.rfind(prefix
 // The meeting point of a and b; of two, the one nearer `referencia`.
 bool pontoDeJuncao(const Elemento& a, const Elemento& b, const Elemento& referencia, Elemento& ponto) {
     Elemento p1, p2;
-    const int32_t n = servicosAjuste::calcularPontosIntersecao(a, b, p1, p2, true);
+    const int32_t n = calcularPontosIntersecao(a, b, p1, p2, true);
     if (n <= 0) return false;
     ponto = p1;
     if (n >= 2 && calcularDistanciaEntrePontos(p2, referencia) < calcularDistanciaEntrePontos(p1, referencia))
@@ -63,9 +58,8 @@ Elemento pe(const Elemento& ponto, const Elemento& elemento) {
 
 }  // namespace
 
-bool ajustarArcosTangentes(Perfil& perfil, int32_t) {
+void ajustarArcosTangentes(Perfil& perfil, int32_t) {
     encadearElementosPerfil(perfil, distanciaEncadeamento);
-    if (!servicosAjuste::calcularPontosIntersecao) return false;
     const int32_t total = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
     auto valido = [&](int32_t k, int32_t i) { return k >= 0 && k < total && k != i; };
     for (int32_t i = 0; i < total; ++i) {
@@ -130,5 +124,4 @@ bool ajustarArcosTangentes(Perfil& perfil, int32_t) {
         perfil.elementos[static_cast<size_t>(i)] = e;
         perfil.elementos[static_cast<size_t>(n)] = seguinte;
     }
-    return true;
 }

@@ -7,42 +7,26 @@
 
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/profiles/contencao.h"
 #include "kernel/profiles/indice_caixas.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/profiles/poligonos.h"
 #include "model/documento.h"
 
 namespace servicosNiveis {
-std::function<bool(const Perfil& a, const Perfil& b)> perfilDentroDePerfil;
 std::function<bool(const Perfil& perfil, double distancia, Perfil& resultado)> calcularPerfilParalelo;
 void desligarTodos() {
-    perfilDentroDePerfil = nullptr;
     calcularPerfilParalelo = nullptr;
 }
 }  // namespace servicosNiveis
 
 namespace {
 
-// The polygon test on two records: the boxes overlap and the first point of
-// a that is not on b's outline lies inside b.
-bool poligonoDentro(const Perfil& a, const Perfil& b) {
-    PoligonoPerfil pa, pb;
-    montarPoligono(a, pa);
-    montarPoligono(b, pb);
-    const int32_t na = std::min<int32_t>(pa.numPontos, static_cast<int32_t>(pa.pontos.size()));
-    if (na < 1 || pb.numPontos < 2) return false;
-    if (!(pa.xMax > pb.xMin && pa.xMin < pb.xMax && pa.yMax > pb.yMin && pa.yMin < pb.yMax)) return false;
-    for (int32_t i = 0; i < na; ++i) {
-        const auto& p = pa.pontos[static_cast<size_t>(i)];
-        const int32_t lugar = localizarPontoNoPoligono(pb, p[0], p[1]);
-        if (lugar != 0) return lugar > 0;
-    }
-    return false;
-}
-
+// Whether a lies inside b, by the exact outline test on copies (the test
+// refreshes their boxes).
 bool dentro(const Perfil& a, const Perfil& b) {
-    if (servicosNiveis::perfilDentroDePerfil) return servicosNiveis::perfilDentroDePerfil(a, b);
-    return poligonoDentro(a, b);
+    Perfil ca = a, cb = b;
+    return testarPerfilDentroDePerfil(ca, cb, false, true);
 }
 
 Perfil* perfilGuardado(int32_t numero) {

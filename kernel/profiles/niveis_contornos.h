@@ -31,9 +31,6 @@ void calcularNivelContornos(const std::vector<int32_t>& numeros, int32_t n);
 bool classificarContornosPeca(std::vector<Perfil>& perfis, int32_t& n, double distancia);
 
 namespace servicosNiveis {
-// Whether profile a lies inside profile b, by the exact outline test of the
-// containment operations. Unconnected, the polygon approximation answers.
-extern std::function<bool(const Perfil& a, const Perfil& b)> perfilDentroDePerfil;
 // The parallel profile at the distance (profile offset, no sharp corners);
 // false when it cannot be made. Unconnected: no offset exists.
 extern std::function<bool(const Perfil& perfil, double distancia, Perfil& resultado)> calcularPerfilParalelo;

@@ -1,11 +1,13 @@
 // The layer move and copy statements (see camadas.h).
 #include "statements/language/camadas.h"
 
+#include <string>
 #include <vector>
 
 #include "kernel/geometry/arvore_elementos.h"
 #include "kernel/geometry/conjuntos.h"
 #include "kernel/geometry/elementos.h"
+#include "kernel/profiles/perfis.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
@@ -21,15 +23,26 @@
 #include "texts/listas.h"
 #include "texts/texto.h"
 
-namespace servicosCamadas {
-std::function<bool(int32_t, DadosPerfil&)> lerPerfil;
-std::function<void(int32_t, int32_t)> mudarLayerPerfil;
-}  // namespace servicosCamadas
-
 namespace {
 
+// One profile as these statements see it.
+struct DadosPerfil {
+    int32_t layer = 0;
+    std::string nome;       // PF and the number unless one was given
+    std::string definicao;  // construction code, "PF" unless one was given
+};
+
+// Reads profile `numero` (1 to numPerfis); false when it is not in use.
+bool lerPerfil(int32_t numero, DadosPerfil& dados) {
+    if (numero < 1 || !existePerfil(numero)) return false;
+    const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(numero)];
+    dados.layer = p.layer;
+    dados.nome = p.chave.empty() ? palavraChave(kw::ELEM_PF) + std::to_string(numero) : p.chave;
+    dados.definicao = p.nome.empty() ? "PF" : p.nome;
+    return true;
+}
+
 constexpr float erroElementoInexistente = 1;
-constexpr float erroNaoHabilitada = 37;
 constexpr float erroSintaxe = 113;
 constexpr float mensagemArquivoDXF = 904;
 constexpr int32_t ultimoLayer = 15;
@@ -87,14 +100,13 @@ struct Referencia {
     int32_t numero = 0;
     Elemento* elemento = nullptr;             // points, lines, circles
     ConjuntoPontos* conjunto = nullptr;       // sets
-    servicosCamadas::DadosPerfil perfil;      // profiles
+    DadosPerfil perfil;                       // profiles
     int32_t layer = 0;
 };
 
 // Resolves an object parameter. The number must be above 0 and not above the
 // highest number of its kind, and rounded it must name an object in use:
-// otherwise message 1 (false after the report, as after message 37 for a
-// profile while the profiles cannot be reached).
+// otherwise message 1 (false after the report).
 bool resolver(const LinhaPrograma& linha, const Token& token, Tipo tipo, Referencia& ref) {
     ref = Referencia{};
     ref.tipo = tipo;
@@ -126,9 +138,7 @@ bool resolver(const LinhaPrograma& linha, const Token& token, Tipo tipo, Referen
         ref.layer = ref.conjunto->layer;
         return true;
     }
-    if (!servicosCamadas::lerPerfil || !servicosCamadas::mudarLayerPerfil)
-        return recusar(erroNaoHabilitada);
-    if (!servicosCamadas::lerPerfil(ref.numero, ref.perfil)) return recusar(erroElementoInexistente);
+    if (!lerPerfil(ref.numero, ref.perfil)) return recusar(erroElementoInexistente);
     ref.layer = ref.perfil.layer;
     return true;
 }
@@ -246,7 +256,7 @@ int32_t executarComandoMudarLayer(LinhaPrograma& linha) {
         if (!resolver(linha, token, tipo, ref)) return 1;
         if (ref.elemento) ref.elemento->layer = destino;
         else if (ref.conjunto) ref.conjunto->layer = destino;
-        else servicosCamadas::mudarLayerPerfil(ref.numero, destino);
+        else mudarLayerPerfil(ref.numero, destino);
     }
     marcarLayerUsado(destino);
     redesenhar();

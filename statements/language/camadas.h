@@ -4,7 +4,6 @@
 // object, and the copy of a whole imported layer.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "vocabulary/token.h"
@@ -12,9 +11,8 @@
 // The move statement: every listed point, line, circle, profile and set gets
 // the layer of the last layer parameter (0 when there is none). Returns 0, or
 // 1 after reporting message 1 (an object number not in use), 113 (a parameter
-// that is neither a layer nor an object, or a layer outside 0 to 15) or 37 (a
-// profile while the profiles cannot be reached). The objects before a failing
-// parameter stay moved.
+// that is neither a layer nor an object, or a layer outside 0 to 15). The
+// objects before a failing parameter stay moved.
 int32_t executarComandoMudarLayer(LinhaPrograma& linha);
 
 // The copy statement: each listed object that lies on another layer than the
@@ -39,19 +37,3 @@ int32_t copiarTudoParaPagina();
 // chosen in the parameter screen DXF5 (shown with every layer pickable; a
 // cancelled screen copies nothing), by a copy statement that is not stored.
 void copiarGeometriaDXF(int16_t& tudo);
-
-// What the layer statements need of subsystems built elsewhere; each owner
-// connects its hooks when it starts.
-namespace servicosCamadas {
-// One profile as these statements see it.
-struct DadosPerfil {
-    int32_t layer = 0;
-    std::string nome;       // PF and the number unless one was given
-    std::string definicao;  // construction code, "PF" unless one was given
-};
-// Reads profile `numero` (1 to numPerfis); false when it is not in use.
-// Unconnected: a profile cannot be moved or copied (message 37).
-extern std::function<bool(int32_t numero, DadosPerfil& perfil)> lerPerfil;
-// Gives profile `numero` the layer `layer` (its elements and drawing follow).
-extern std::function<void(int32_t numero, int32_t layer)> mudarLayerPerfil;
-}  // namespace servicosCamadas

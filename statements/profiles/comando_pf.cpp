@@ -20,28 +20,22 @@
 #include "language/parametros.h"
 #include "language/provisorios.h"
 #include "language/despacho.h"
+#include "statements/profiles/booleanas.h"
+#include "statements/profiles/cantos.h"
+#include "statements/profiles/entradas.h"
+#include "statements/profiles/formas_padrao.h"
+#include "statements/profiles/formas_pontos.h"
+#include "statements/profiles/hachura.h"
 #include "statements/profiles/inversao.h"
+#include "statements/profiles/offset.h"
+#include "statements/profiles/repeticao.h"
+#include "statements/profiles/transformacoes.h"
 #include "kernel/profiles/juncao.h"
 #include "kernel/profiles/niveis_contornos.h"
 #include "kernel/profiles/perfis.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
-
-namespace servicosComandoPF {
-FormaPF executarFormaPadrao, executarOffsetPerfis, executarBooleanaPerfis, inverterPerfis;
-FormaPF definirAtributosHachura, arredondarCantosPerfil, refletirPerfilXY, executarEntradasPerfil;
-FormaPF criarPerfilPorPontos, espelharPerfilComando, aplicarCopiaPerfil, definirRepeticaoPerfil;
-std::function<int32_t(Perfil& perfil, int32_t eixo)> espelharPerfilNoEixo;
-
-void desligarTodos() {
-    for (FormaPF* f : {&executarFormaPadrao, &executarOffsetPerfis, &executarBooleanaPerfis, &inverterPerfis,
-                       &definirAtributosHachura, &arredondarCantosPerfil, &refletirPerfilXY, &executarEntradasPerfil,
-                       &criarPerfilPorPontos, &espelharPerfilComando, &aplicarCopiaPerfil, &definirRepeticaoPerfil})
-        *f = nullptr;
-    espelharPerfilNoEixo = nullptr;
-}
-}  // namespace servicosComandoPF
 
 namespace {
 
@@ -52,11 +46,6 @@ constexpr float mensagemSentidoInverso = 49;
 constexpr float mensagemPerfilNaoDefinido = 50;
 constexpr float mensagemErroSintaxe = 113;
 constexpr double toleranciaMesmoElemento = 0.001;
-
-int32_t chamarForma(const servicosComandoPF::FormaPF& forma, LinhaPrograma& linha) {
-    if (!forma) return instrucaoNaoDisponivel(linha);
-    return forma(linha);
-}
 
 void redesenharEsboco() {
     if (servicosEsboco::redesenhar) servicosEsboco::redesenhar();
@@ -317,11 +306,7 @@ void ListaElementos::itemPerfil(int32_t k) {
     const Token& seguinte = linha_.token(k + 1);
     int32_t eixo = ehPalavraChave(seguinte, kw::HACH_EX) ? 1 : (ehPalavraChave(seguinte, kw::HACH_EY) ? 2 : 0);
     if (eixo != 0) {
-        if (!servicosComandoPF::espelharPerfilNoEixo) {
-            instrucaoNaoDisponivel(linha_);
-            throw Falha{};
-        }
-        if (servicosComandoPF::espelharPerfilNoEixo(copia, eixo) != 0) throw Falha{};
+        espelharPerfilNoEixo(copia, eixo);
     }
     const int32_t total = copia.numElementos;
     auto ehPonto = [&](int32_t i) { return copia.elementos[static_cast<size_t>(i)].tipo == tipoPonto; };
@@ -511,36 +496,35 @@ int32_t definirPerfilListaElementos(LinhaPrograma& linha) {
     const int32_t numero = arredondarInteiroLimitado(valor);
 
     if (linha.token(3).nome == "ESP") return espelharComoInstrucao(linha, numero);
-    if (ehPalavraChave(linha.token(2), kw::APLICA)) return chamarForma(servicosComandoPF::aplicarCopiaPerfil, linha);
+    if (ehPalavraChave(linha.token(2), kw::APLICA)) return aplicarCopiaPerfil(linha);
     if (linha.numTokens == 3 && ehPalavraChave(linha.token(2), kw::PFEL_PF) &&
         ehPalavraChave(linha.token(3), kw::PFPAR_RC)) {
         removerArgumento(linha, 2);
-        return chamarForma(servicosComandoPF::arredondarCantosPerfil, linha);
+        return arredondarCantosPerfil(linha);
     }
     if (linha.numTokens == 2 && ehPalavraChave(linha.token(2), kw::PFEL_PF) && linha.token(2).valor < 0)
         return copiarInvertido(linha, numero);
     for (int32_t k = 2; k <= linha.numTokens; ++k)
         if (ehPalavraChave(linha.token(k), kw::BANPF_RP))
-            return chamarForma(servicosComandoPF::definirRepeticaoPerfil, linha);
+            return definirRepeticaoPerfil(linha);
 
     ListaElementos lista(linha, numero);
     return lista.executar();
 }
 
 int32_t executarComandoPF(LinhaPrograma& linha) {
-    using namespace servicosComandoPF;
     if (linha.numTokens < 2) return 0;
     const Token& primeiro = linha.token(1);
     if (!ehPalavraChave(primeiro, kw::ELEM_PF)) {
         if (!ehPalavraChave(primeiro, kw::INV)) return 0;
-        const int32_t resultado = chamarForma(servicosComandoPF::inverterPerfis, linha);
+        const int32_t resultado = inverterPerfis(linha);
         redesenharEsboco();
         return resultado;
     }
     const Token& segundo = linha.token(2);
     struct Forma {
         std::vector<kw::Celula> celulas;
-        FormaPF* manipulador;
+        int32_t (*manipulador)(LinhaPrograma&);
         bool redesenha;
     };
     static const std::vector<Forma> formas = {
@@ -556,23 +540,22 @@ int32_t executarComandoPF(LinhaPrograma& linha) {
         {{kw::POLILINE, kw::POLIARC, kw::CAME, kw::CIL, kw::SPLINE}, &executarFormaPadrao, false},
         {{kw::PFOP_OFFSET}, &executarOffsetPerfis, false},
         {{kw::PFOP_SOMA}, &executarBooleanaPerfis, true},
-        {{kw::INV}, &servicosComandoPF::inverterPerfis, true},
+        {{kw::INV}, &inverterPerfis, true},
         {{kw::HACH}, &definirAtributosHachura, false},
         {{kw::PFPAR_RC, kw::MEDIDA_RE, kw::MEDIDA_RI}, &arredondarCantosPerfil, true},
         {{kw::PFEL_CH}, &arredondarCantosPerfil, true},
-        {{kw::HACH_EX, kw::HACH_EY}, &servicosComandoPF::refletirPerfilXY, true},
+        {{kw::HACH_EX, kw::HACH_EY}, &refletirPerfilXY, true},
         {{kw::ARCO, kw::GOTA, kw::MEIAGOTA, kw::RETA}, &executarEntradasPerfil, true},
         {{kw::FORMA_POL}, &criarPerfilPorPontos, true},
-        {{kw::ESPEL}, &espelharPerfilComando, true},
+        {{kw::ESPEL}, &espelharPerfil, true},
     };
     for (const Forma& forma : formas) {
         const bool corresponde = std::any_of(forma.celulas.begin(), forma.celulas.end(),
                                              [&](kw::Celula c) { return ehPalavraChave(segundo, c); });
         if (!corresponde) continue;
         const std::string textoLinha = linha.texto, palavra2 = segundo.nome, palavra1 = primeiro.nome;
-        const bool conectado = static_cast<bool>(*forma.manipulador);
-        const int32_t resultado = chamarForma(*forma.manipulador, linha);
-        if (forma.manipulador == &executarOffsetPerfis && conectado && resultado != 0)
+        const int32_t resultado = forma.manipulador(linha);
+        if (forma.manipulador == &executarOffsetPerfis && resultado != 0)
             reportarErro(mensagemOffsetImpossivel, textoLinha, palavra2, palavra1, true);
         if (forma.redesenha) redesenharEsboco();
         return resultado;

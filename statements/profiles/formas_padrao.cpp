@@ -26,6 +26,7 @@
 #include "statements/profiles/formas_internas.h"
 #include "statements/profiles/formas_poligono.h"
 #include "statements/profiles/formas_texto.h"
+#include "statements/profiles/repeticao.h"
 #include "statements/profiles/secoes_catalogo.h"
 #include "statements/profiles/instrucoes_curtas.h"
 #include "texts/erros.h"
@@ -222,10 +223,7 @@ int32_t executarFormaPadrao(LinhaPrograma& linha) {
     if (eh(kw::FORMA_ESP)) return executarESPIRAL(linha);
     if (eh(kw::ELIP)) return executarElipse(linha);
     // POLILINE is the profile through points in its polyline form.
-    if (eh(kw::POLILINE)) {
-        if (!servicosComandoPF::criarPerfilPorPontos) return instrucaoNaoDisponivel(linha);
-        return servicosComandoPF::criarPerfilPorPontos(linha);
-    }
+    if (eh(kw::POLILINE)) return criarPerfilPorPontos(linha);
     if (eh(kw::FORMA_CCT)) return executarCCT(linha, 0);
     if (eh(kw::POLIARC)) return executarCCT(linha, 2);
     if (eh(kw::SPLINE)) return executarCCT(linha, 3);
@@ -238,8 +236,7 @@ int32_t executarFormaPadrao(LinhaPrograma& linha) {
     if (eh(kw::FORMA_PFI) || eh(kw::PFT) || eh(kw::PFL)) return executarPfCat(linha);
     if (eh(kw::CIL)) return executarCIL(linha);
     if (eh(kw::FORMA_REP))
-        return servicosComandoPF::definirRepeticaoPerfil ? servicosComandoPF::definirRepeticaoPerfil(linha)
-                                                         : instrucaoNaoDisponivel(linha);
+        return definirRepeticaoPerfil(linha);
     if (eh(kw::PFTXT)) return executarPFTXT(linha);
     return falhar(mensagemErroSintaxe, linha.texto, forma.texto);
 }

@@ -10,6 +10,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "vocabulary/palavras_tecnologia.h"
 #include "platform/arvore.h"
+#include "statements/exchange/importacao_iso.h"
 #include "statements/technology/estado_cl.h"
 #include "statements/technology/executor_tecnologia.h"
 
@@ -80,6 +81,10 @@ void obterIconeLinhaTecnologia(const std::string& palavra, const std::string& te
 }
 
 int32_t executarLinhaTecnologia(LinhaPrograma& linha, int32_t modo) {
+    // The ISO import's statement is a word of the cutting language but needs
+    // none of it; a switched-off import is not run, but is numbered below
+    // like any other line.
+    if (ehPalavraChave(linha.token(1), kw::ISOPF) && !interpretador.instrucaoBarrada) return executarISOPF(linha);
     const std::string palavra = linha.token(1).nome;
     const std::string texto = linha.token(1).texto;
     const bool barrada = interpretador.instrucaoBarrada;

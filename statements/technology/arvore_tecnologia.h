@@ -19,7 +19,8 @@
 void obterIconeLinhaTecnologia(const std::string& palavra, const std::string& texto);
 
 
-// A cutting line as the interpreter hands it over: run by executarTecnologia,
+// A cutting line as the interpreter hands it over: the ISO import (ISOPF) is
+// run by the import and takes no number; any other line is run by executarTecnologia,
 // then, when it did its work, numbered and given its node, named by the
 // line's own first argument (the run may rewrite the statement). A
 // switched-off line is not run but numbered all the same. Lines that end or

@@ -16,6 +16,7 @@
 #include "language/parametros.h"
 #include "language/provisorios.h"
 #include "language/sistema.h"
+#include "statements/nesting/perfil_catalogado.h"
 #include "statements/output/fim_cl.h"
 #include "statements/technology/estado_cl.h"
 #include "statements/technology/ordem_corte.h"
@@ -241,7 +242,9 @@ int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
         executarComandoProcesso();
         return erroTecnologia != 0 ? 1 : 0;
     }
-    if (primeira == palavra(1, 37) || primeira == palavraChave(kw::ISOPF)) return instrucaoNaoDisponivel(linha);
+    // A catalogued profile: its shape built at the origin.
+    if (primeira == palavra(1, 37)) return gerarGeometriaPerfilCatalogado();
+    if (primeira == palavraChave(kw::ISOPF)) return instrucaoNaoDisponivel(linha);
     if (ehInstrucaoCorte(primeira)) {
         const int32_t r = executarInstrucaoCorte(linha);
         if (r >= 0) return r;

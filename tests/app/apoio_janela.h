@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "windows/app/dialogo_parametros.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
 
-#include "windows/app/janela_principal.h"
-#include "windows/app/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/janela_tramela.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "statements/geometry/entrada_pontos.h"

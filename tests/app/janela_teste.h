@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "windows/app/ambiente.h"
+#include "windows/app/main/ambiente.h"
 #include "wiring/inicio.h"
-#include "windows/app/janela_principal.h"
-#include "windows/app/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/janela_tramela.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/geometry/arvore_elementos.h"
@@ -48,7 +48,6 @@ protected:
     }
     void TearDown() override {
         encerrarJanela();
-        servicosAmbiente::lerArquivosRecentes = nullptr;
         instalacao_.reset();
     }
 

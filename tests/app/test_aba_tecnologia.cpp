@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "windows/app/aba_tecnologia.h"
-#include "windows/app/dialogo_configuracao.h"
-#include "windows/app/dialogo_parametros.h"
+#include "windows/app/technology/aba_tecnologia.h"
+#include "windows/app/dialogs/dialogo_configuracao.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
 #include "wiring/inicio.h"
-#include "windows/app/janela_principal.h"
-#include "windows/app/janela_tramela.h"
-#include "windows/app/visualizador_banco.h"
+#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/janela_tramela.h"
+#include "windows/app/banks/visualizador_banco.h"
 #include "windows/editor/arquivo_banco.h"
 #include "statements/nesting/banco_perfis.h"
 #include "platform/janela_banco.h"

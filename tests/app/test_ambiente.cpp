@@ -3,12 +3,13 @@
 // section index of the dialogs.
 #include <gtest/gtest.h>
 
-#include "windows/app/janela_principal.h"
+#include "windows/app/main/janela_principal.h"
 #include "platform/caixas.h"
 #include "platform/processos.h"
 #include "platform/roteiro.h"
 #include "support/sistema_teste.h"
-#include "windows/app/ambiente.h"
+#include "windows/app/main/ambiente.h"
+#include "windows/editor/regras_editor.h"
 
 using namespace plataforma;
 
@@ -51,26 +52,22 @@ TEST(ServicosAmbiente, RecentFileMenuFollowsTheEditorList) {
     Tramela& janela = tramela();
     janela.s2.Visible = true;
     for (auto& item : janela.mnuRecentFile) item.Visible = true;
-    // Unconnected editor: nothing listed, every entry and the separator hidden.
+    InstalacaoTeste instalacao;
+    // An empty store: nothing listed, every entry and the separator hidden.
     atualizarMenuArquivosRecentes();
     EXPECT_FALSE(janela.s2.Visible);
     for (size_t i = 1; i <= 8; ++i) EXPECT_FALSE(janela.mnuRecentFile[i].Visible) << i;
 
-    servicosAmbiente::lerArquivosRecentes = [] {
-        std::array<servicosAmbiente::EntradaRecente, 9> lista{};
-        lista[1] = {true, "&1 C:\\a.kvc"};
-        lista[3] = {true, "&3 C:\\c.kvc"};
-        lista[4] = {false, "&4 stale"};
-        return lista;
-    };
+    // An empty value leaves its entry hidden; the others keep their places.
+    ASSERT_TRUE(gravarListaRecentes({"/p/a.kvc", "", "/p/c.kvc"}));
     atualizarMenuArquivosRecentes();
     EXPECT_TRUE(janela.s2.Visible);
     EXPECT_TRUE(janela.mnuRecentFile[1].Visible);
-    EXPECT_EQ(janela.mnuRecentFile[1].Caption, "&1 C:\\a.kvc");
+    EXPECT_EQ(janela.mnuRecentFile[1].Caption, "&1 - /p/a.kvc");
     EXPECT_FALSE(janela.mnuRecentFile[2].Visible);
-    EXPECT_EQ(janela.mnuRecentFile[3].Caption, "&3 C:\\c.kvc");
-    EXPECT_FALSE(janela.mnuRecentFile[4].Visible);
-    servicosAmbiente::lerArquivosRecentes = nullptr;
+    EXPECT_TRUE(janela.mnuRecentFile[3].Visible);
+    EXPECT_EQ(janela.mnuRecentFile[3].Caption, "&3 - /p/c.kvc");
+    for (size_t i = 4; i <= 8; ++i) EXPECT_FALSE(janela.mnuRecentFile[i].Visible) << i;
 }
 
 TEST(ServicosAmbiente, SectionIndexLookUpIsExactAndCaseSensitive) {

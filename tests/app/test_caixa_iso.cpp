@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "windows/app/caixa_iso.h"
+#include "windows/app/simulation/caixa_iso.h"
 #include "model/vistas.h"
 #include "windows/view/transformacoes.h"
 

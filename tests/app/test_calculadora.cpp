@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "windows/app/calculadora.h"
+#include "windows/app/calculator/calculadora.h"
 #include "app/janela_teste.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "language/funcoes_formula.h"

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "apoio_janela.h"
-#include "windows/app/dialogo_parametros.h"
-#include "windows/app/info_elemento.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/main/info_elemento.h"
 #include "wiring/inicio.h"
-#include "windows/app/janela_principal.h"
-#include "windows/app/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/janela_tramela.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/janela_texto.h"

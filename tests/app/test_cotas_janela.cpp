@@ -9,7 +9,7 @@
 
 #include "apoio_janela.h"
 #include "app/janela_teste.h"
-#include "windows/app/dialogo_cota.h"
+#include "windows/app/dialogs/dialogo_cota.h"
 #include "statements/exchange/cotas.h"
 #include "model/cota.h"
 #include "model/documento.h"

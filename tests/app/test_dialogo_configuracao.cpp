@@ -12,10 +12,10 @@
 #include <map>
 #include <sys/stat.h>
 
-#include "windows/app/dialogo_configuracao.h"
+#include "windows/app/dialogs/dialogo_configuracao.h"
 #include "wiring/inicio.h"
-#include "windows/app/janela_principal.h"
-#include "windows/app/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/janela_tramela.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/nucleo/tolerancias.h"
 #include "model/documento.h"

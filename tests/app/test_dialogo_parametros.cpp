@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <utility>
 
-#include "windows/app/calculadora.h"
-#include "windows/app/comandos_macro.h"
-#include "windows/app/dialogo_parametros.h"
+#include "windows/app/calculator/calculadora.h"
+#include "windows/app/sketch/comandos_macro.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
 #include "wiring/inicio.h"
-#include "windows/app/janela_principal.h"
-#include "windows/app/janela_tramela.h"
-#include "windows/app/tabela_comandos.h"
+#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/tabela_comandos.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/geometry/conjuntos.h"
 #include "model/documento.h"

@@ -7,15 +7,15 @@
 #include <filesystem>
 #include <utility>
 
-#include "windows/app/dialogo_parametros.h"
-#include "windows/app/dialogos_tecnologia.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/technology/dialogos_tecnologia.h"
 #include "wiring/inicio.h"
-#include "windows/app/janela_principal.h"
-#include "windows/app/janela_tramela.h"
-#include "windows/app/tabela_comandos.h"
-#include "windows/app/visualizador_banco.h"
+#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/tabela_comandos.h"
+#include "windows/app/banks/visualizador_banco.h"
 #include "windows/editor/arquivo_banco.h"
-#include "windows/app/aba_tecnologia.h"
+#include "windows/app/technology/aba_tecnologia.h"
 #include "platform/janela_banco.h"
 #include "kernel/profiles/perfis.h"
 #include "statements/settings/tabela_maquinas.h"

@@ -4,13 +4,15 @@
 // the catalogued shapes.
 #include <gtest/gtest.h>
 
+#include "statements/nesting/perfil_catalogado.h"
+
 #include <string>
 #include <vector>
 
-#include "windows/app/dialogo_parametros.h"
-#include "windows/app/dialogos_valores.h"
-#include "windows/app/valores_elementos.h"
-#include "windows/app/ferramentas_esboco.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/dialogs/dialogos_valores.h"
+#include "windows/app/dialogs/valores_elementos.h"
+#include "windows/app/sketch/ferramentas_esboco.h"
 #include "app/janela_teste.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "model/documento.h"
@@ -281,7 +283,7 @@ TEST_F(DialogosValoresTeste, ShapePickerTellsTheChosenBox) {
                                             "SUPORT", "SLOT", "SLOT", "SLOT", "LUG"};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(f.dica(i), dicas[static_cast<size_t>(i)]) << i;
     EXPECT_EQ(roteiro::registros().back().texto, "PFRET\nOBL\nPOLIG\nCIR\nLUG\nSUPORT\nSLOT\nSLOT\nSLOT\nLUG");
-    EXPECT_EQ(tabelaDaFormaCatalogada(9), "REPLUGsf");
+    EXPECT_EQ(tabelaPerfilCatalogado(9), "REPLUGsf");
     EXPECT_EQ(f.valor(9), 0);
     EXPECT_EQ(f.valor(7), 1);
     std::vector<int> valores;
@@ -292,8 +294,8 @@ TEST_F(DialogosValoresTeste, ShapePickerTellsTheChosenBox) {
     EXPECT_EQ(valores, (std::vector<int>{2, 2, 2, 2, 2, 2, 0, 1, 0, 0}));
     roteiro::acrescentar({"botoes", 0, "", [&f] { f.enterEm(2); }});
     EXPECT_EQ(escolherFormaCatalogada(), 2);
-    EXPECT_EQ(tabelaDaFormaCatalogada(2), "REPPOLIG");
-    EXPECT_EQ(tabelaDaFormaCatalogada(10), "");
+    EXPECT_EQ(tabelaPerfilCatalogado(2), "REPPOLIG");
+    EXPECT_EQ(tabelaPerfilCatalogado(10), "");
     EXPECT_TRUE(roteiro::vazio());
 }
 

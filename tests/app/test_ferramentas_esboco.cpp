@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "windows/app/dialogo_parametros.h"
-#include "windows/app/ferramentas_esboco.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/sketch/ferramentas_esboco.h"
 #include "app/janela_teste.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "kernel/nucleo/nucleo_pontos.h"

@@ -10,7 +10,7 @@
 #include "janela_teste.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
-#include "windows/app/aba_tecnologia.h"
+#include "windows/app/technology/aba_tecnologia.h"
 
 namespace {
 

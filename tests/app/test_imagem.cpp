@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "windows/app/imagem_exportada.h"
+#include "windows/app/printing/imagem_exportada.h"
 #include "model/vistas.h"
 #include "platform/area_transferencia.h"
 #include "platform/caixas.h"

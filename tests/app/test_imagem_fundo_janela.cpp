@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "windows/app/dialogo_parametros.h"
-#include "windows/app/paleta_hachura.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/sketch/paleta_hachura.h"
 #include "windows/editor/execucao_programa.h"
 #include "janela_teste.h"
 #include "model/angulos.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "windows/app/impressao_desenho.h"
+#include "windows/app/printing/impressao_desenho.h"
 #include "windows/editor/janela_texto.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"

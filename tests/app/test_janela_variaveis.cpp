@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "windows/app/calculadora.h"
-#include "windows/app/dialogo_parametros.h"
+#include "windows/app/calculator/calculadora.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
 #include "app/janela_teste.h"
-#include "windows/app/janela_variaveis.h"
+#include "windows/app/dialogs/janela_variaveis.h"
 #include "language/variaveis.h"
 #include "model/documento.h"
 #include "platform/dialogos_valores.h"

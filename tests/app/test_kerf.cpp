@@ -8,9 +8,9 @@
 #include <set>
 #include <vector>
 
-#include "windows/app/desenho_kerf.h"
-#include "windows/app/imagem_ferramenta.h"
-#include "windows/app/simulacao_2d.h"
+#include "windows/app/simulation/desenho_kerf.h"
+#include "windows/app/simulation/imagem_ferramenta.h"
+#include "windows/app/simulation/simulacao_2d.h"
 #include "model/vistas.h"
 #include "statements/output/leitor_iso.h"
 #include "platform/cores.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/janela_teste.h"
-#include "windows/app/dialogo_parametros.h"
-#include "windows/app/redefinicao.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/sketch/redefinicao.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/profiles/perfis.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "windows/app/dialogo_parametros.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
 #include "app/janela_teste.h"
 #include "windows/editor/texto_programa.h"
 #include "statements/geometry/entrada_pontos.h"

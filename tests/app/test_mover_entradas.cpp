@@ -13,7 +13,7 @@
 #include "platform/aplicacao.h"
 #include "platform/painel_parametros.h"
 #include "statements/nesting/aplicacao.h"
-#include "windows/app/dialogo_parametros.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/janela_teste.h"
-#include "windows/app/multipla_escolha.h"
+#include "windows/app/sketch/multipla_escolha.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "model/documento.h"

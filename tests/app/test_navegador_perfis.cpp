@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "windows/app/valores_elementos.h"
+#include "windows/app/dialogs/valores_elementos.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "janela_teste.h"

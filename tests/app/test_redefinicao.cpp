@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "windows/app/dialogo_configuracao.h"
-#include "windows/app/dialogo_parametros.h"
-#include "windows/app/ferramentas_esboco_arcos.h"
+#include "windows/app/dialogs/dialogo_configuracao.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/sketch/ferramentas_esboco_arcos.h"
 #include "app/janela_teste.h"
 #include "windows/editor/execucao_programa.h"
 #include "windows/editor/janela_texto.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/janela_teste.h"
-#include "windows/app/selecao_janela.h"
+#include "windows/app/main/selecao_janela.h"
 #include "kernel/geometry/conjuntos.h"
 #include "kernel/geometry/formatacao.h"
 #include "statements/geometry/entrada_pontos.h"

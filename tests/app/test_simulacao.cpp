@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "windows/app/desenho_kerf.h"
-#include "windows/app/imagem_ferramenta.h"
-#include "windows/app/lista_ferramentas.h"
-#include "windows/app/simulacao_2d.h"
+#include "windows/app/simulation/desenho_kerf.h"
+#include "windows/app/simulation/imagem_ferramenta.h"
+#include "windows/app/simulation/lista_ferramentas.h"
+#include "windows/app/simulation/simulacao_2d.h"
 #include "statements/output/leitor_iso.h"
 #include "statements/output/linhas_iso.h"
 #include "platform/aplicacao.h"

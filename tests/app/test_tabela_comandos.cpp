@@ -2,7 +2,7 @@
 // maps, the cutting sections after the general ones, rebuilds and look-ups.
 #include <gtest/gtest.h>
 
-#include "windows/app/tabela_comandos.h"
+#include "windows/app/main/tabela_comandos.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 

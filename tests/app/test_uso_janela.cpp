@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "apoio_janela.h"
-#include "windows/app/calculadora.h"
-#include "windows/app/dialogos_valores.h"
+#include "windows/app/calculator/calculadora.h"
+#include "windows/app/dialogs/dialogos_valores.h"
 #include "app/janela_teste.h"
 #include "windows/editor/janela_editor.h"
 #include "language/interpretador.h"

@@ -7,8 +7,8 @@
 #include "platform/vista_opengl.h"
 #include "statements/output/leitor_iso.h"
 #include "texts/listas.h"
-#include "windows/app/simulacao_2d.h"
-#include "windows/app/simulacao_ogl.h"
+#include "windows/app/simulation/simulacao_2d.h"
+#include "windows/app/simulation/simulacao_ogl.h"
 #include "windows/view/exibicao.h"
 
 #include "janela_teste.h"

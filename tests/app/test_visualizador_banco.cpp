@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/janela_teste.h"
-#include "windows/app/dialogo_parametros.h"
-#include "windows/app/visualizador_banco.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/banks/visualizador_banco.h"
 #include "windows/editor/arquivo_banco.h"
 #include "model/documento.h"
 #include "statements/nesting/banco_perfis.h"

@@ -16,7 +16,7 @@
 #include "platform/cursor.h"
 #include "platform/teclado.h"
 #include "kernel/profiles/perfis.h"
-#include "windows/app/janela_principal.h"
+#include "windows/app/main/janela_principal.h"
 #include "language/interrupcao.h"
 #include "tests/geometry/ambiente_instrucoes.h"
 
@@ -36,8 +36,6 @@ protected:
         plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
     }
     void TearDown() override {
-        servicosCamadas::lerPerfil = nullptr;
-        servicosCamadas::mudarLayerPerfil = nullptr;
         servicosGeometria::arvoreDocumento = nullptr;
         restaurarManipuladores();
         AmbienteInstrucoes::TearDown();
@@ -275,14 +273,11 @@ TEST_F(Camadas, CopyFromAnImportedLayerStoresTheDefinitions) {
 }
 
 TEST_F(Camadas, CopyOfAProfileOrSetComposesItsStatement) {
-    documentoAtual.numPerfis = 2;
-    servicosCamadas::lerPerfil = [](int32_t numero, servicosCamadas::DadosPerfil& perfil) {
-        if (numero != 1) return false;
-        perfil = {2, "PF1", "PFDEF"};
-        return true;
-    };
-    std::vector<std::pair<int32_t, int32_t>> movidos;
-    servicosCamadas::mudarLayerPerfil = [&movidos](int32_t numero, int32_t layer) { movidos.push_back({numero, layer}); };
+    // PF1, the circle shape on layer 2; PF2 is free.
+    ASSERT_EQ(executar("LAYER 2"), 0);
+    ASSERT_EQ(executar("PF1, CIR, D4, P3"), 0);
+    ASSERT_EQ(executar("LAYER 0"), 0);
+    ASSERT_EQ(documentoAtual.tabelaPerfis.at(1).layer, 2);
     std::vector<std::string> compostas;
     auto gravar = [&compostas](LinhaPrograma& linha, int32_t modo) {
         compostas.push_back(linha.texto + (modo != 0 ? " (stored)" : ""));
@@ -290,9 +285,10 @@ TEST_F(Camadas, CopyOfAProfileOrSetComposesItsStatement) {
     };
     manipuladores.executarComandoPF = gravar;
     EXPECT_EQ(executar("MOVE, LAYER 7, PF1"), 0);
-    EXPECT_EQ(movidos, (std::vector<std::pair<int32_t, int32_t>>{{1, 7}}));
+    EXPECT_EQ(documentoAtual.tabelaPerfis.at(1).layer, 7);
     EXPECT_EQ(executar("MOVE, PF2"), 1);
     EXPECT_EQ(ultimoErro.numeroErro, 1);
+    ASSERT_EQ(executar("MOVE, LAYER 2, PF1"), 0);
 
     // The copy takes the first free profile number the profile table gives.
     const std::string copia = "PF" + std::to_string(obterPrimeiroIndiceLivre(6));
@@ -302,13 +298,12 @@ TEST_F(Camadas, CopyOfAProfileOrSetComposesItsStatement) {
     documentoAtual.tabelaConjuntos[1].layer = 2;
     EXPECT_EQ(executar("COPY, PF1, SET1"), 0);
     EXPECT_EQ(compostas,
-              (std::vector<std::string>{copia + ", PF1", copia + ", PFDEF (stored)", "SET2, SUM, SET1 (stored)"}));
+              (std::vector<std::string>{copia + ", PF1", copia + ", CIR (stored)", "SET2, SUM, SET1 (stored)"}));
 }
 
-// The profile table answers from start-up: a stored profile moves with its
-// elements and copies by reference; a free number is no profile. Without the
-// table's answers a profile still fails clearly rather than doing nothing.
-TEST_F(Camadas, ProfilesUnreachableFailClearly) {
+// A stored profile moves with its elements and copies by reference; a free
+// number is no profile.
+TEST_F(Camadas, ProfilesMoveAndCopyThroughTheProfileTable) {
     ASSERT_EQ(executar("PF1, L1"), 0);
     ASSERT_EQ(executar("PF3, L1"), 0);
     ASSERT_EQ(executar("DEL, PF3"), 0);
@@ -329,11 +324,6 @@ TEST_F(Camadas, ProfilesUnreachableFailClearly) {
     const Perfil& copia = documentoAtual.tabelaPerfis.at(static_cast<size_t>(livre));
     EXPECT_EQ(copia.layer, 0);
     EXPECT_EQ(copia.numElementos, documentoAtual.tabelaPerfis.at(1).numElementos);
-
-    servicosCamadas::lerPerfil = nullptr;
-    EXPECT_EQ(executar("MOVE, PF1"), 1);
-    EXPECT_EQ(ultimoErro.numeroErro, 37);
-    EXPECT_EQ(ultimoErro.textoErro2, "PF1");
 }
 
 // The all form copies, by definitions stored in the program, the imported

@@ -36,7 +36,6 @@ protected:
             ASSERT_EQ(executar(linha), 0) << linha;
     }
     void TearDown() override {
-        servicosComandoPF::desligarTodos();
         servicosNiveis::desligarTodos();
         servicosEsboco::redesenhar = nullptr;
         AmbientePerfis::TearDown();
@@ -159,13 +158,20 @@ TEST_F(ComandoPF, ProfileListedWithDeleteIsNotItsOwnVictim) {
 }
 
 TEST_F(ComandoPF, FullCircleBecomesTheCircleShape) {
-    std::string recebido;
-    servicosComandoPF::executarFormaPadrao = [&](LinhaPrograma& linha) {
-        recebido = linha.texto;
-        return 0;
-    };
+    // A list of one whole circle is the circle shape about that circle.
     ASSERT_EQ(executar("PF4, C1"), 0);
-    EXPECT_EQ(recebido, "PF4, CIR, C1");
+    ASSERT_EQ(executar("PF6, CIR, C1"), 0);
+    ASSERT_EQ(perfil(4).numElementos, perfil(6).numElementos);
+    for (int32_t i = 0; i < perfil(4).numElementos; ++i) {
+        const Elemento& a = perfil(4).elementos[static_cast<size_t>(i)];
+        const Elemento& b = perfil(6).elementos[static_cast<size_t>(i)];
+        EXPECT_EQ(a.tipo, b.tipo) << i;
+        EXPECT_DOUBLE_EQ(a.x, b.x) << i;
+        EXPECT_DOUBLE_EQ(a.y, b.y) << i;
+        EXPECT_DOUBLE_EQ(a.raio, b.raio) << i;
+        EXPECT_DOUBLE_EQ(a.inicio, b.inicio) << i;
+        EXPECT_DOUBLE_EQ(a.fim, b.fim) << i;
+    }
 }
 
 TEST_F(ComandoPF, FullCircleBecomesACircleProfile) {
@@ -231,27 +237,26 @@ TEST_F(ComandoPF, WithoutProfileNumberFailsSilently) {
     EXPECT_EQ(documentoAtual.numPerfis, 0);
 }
 
-TEST_F(ComandoPF, FormsOfOtherOperationsFailUntilBuiltAndRedrawWhenTheySay) {
-    // The offset, the booleans and the hatch form are connected at start-up;
-    // unconnected they fail like the rest.
-    servicosComandoPF::executarOffsetPerfis = nullptr;
-    servicosComandoPF::executarBooleanaPerfis = nullptr;
-    servicosComandoPF::definirAtributosHachura = nullptr;
+TEST_F(ComandoPF, FormsOfOtherOperationsFailOnMissingProfilesAndRedrawWhenTheySay) {
+    // The sum changes the drawing and redraws whatever its result; the hatch
+    // and the offset leave that to their own statements. A missing profile is
+    // message 61; the offset says it is impossible (40).
     int32_t redesenhos = 0;
     servicosEsboco::redesenhar = [&] { ++redesenhos; };
     EXPECT_EQ(executar("PF5"), 0);
     struct Caso {
         const char* instrucao;
+        int32_t mensagem;
         int32_t redesenhos;
     };
-    for (const Caso& caso : {Caso{"PF5, SUM, PF3, PF4", 1}, Caso{"PF5, HACH, PF3", 0},
-                             Caso{"PF5, OFF2, PF3", 0}}) {
+    for (const Caso& caso : {Caso{"PF5, SUM, PF3, PF4", 61, 1}, Caso{"PF5, HACH, PF3", 61, 0},
+                             Caso{"PF5, OFF2, PF3", 40, 0}}) {
         SCOPED_TRACE(caso.instrucao);
         redesenhos = 0;
-        responderCaixa(1);
+        for (int i = 0; i < 3; ++i) responderCaixa(1);
         limparErro("");
         EXPECT_NE(executar(caso.instrucao), 0);
-        EXPECT_EQ(ultimoErro.numeroErro, 37);
+        EXPECT_EQ(static_cast<int32_t>(ultimoErro.numeroErro), caso.mensagem);
         EXPECT_EQ(redesenhos, caso.redesenhos);
         EXPECT_FALSE(existePerfil(5));
     }
@@ -265,33 +270,45 @@ TEST_F(ComandoPF, WithEnglishKeywordsEXIsNoMirrorWord) {
 }
 
 TEST_F(ComandoPF, FailedOffsetReportsOffsetImpossibleWithItsCode) {
-    std::string recebido;
-    servicosComandoPF::executarOffsetPerfis = [&](LinhaPrograma& linha) {
-        recebido = linha.texto;
-        return 7;
-    };
-    responderCaixa(1);
+    // Inwards by more than half the height of the 20 x 10 rectangle, nothing
+    // is left.
+    ASSERT_EQ(executar("PF2, PFC, L1, L2, L3, L4"), 0);
+    for (int i = 0; i < 3; ++i) responderCaixa(1);
     limparErro("");
-    EXPECT_EQ(executar("PF5, OFF2, PF3"), 7);
-    EXPECT_EQ(recebido, "PF5, OFF2, PF3");
-    EXPECT_EQ(ultimoErro.numeroErro, 40);
-    EXPECT_EQ(ultimoErro.textoErro1, "PF5, OFF2, PF3");
+    EXPECT_NE(executar("PF5, OFF-6, PF2"), 0);
+    EXPECT_EQ(static_cast<int32_t>(ultimoErro.numeroErro), 40);
+    EXPECT_EQ(ultimoErro.textoErro1, "PF5, OFF-6, PF2");
     EXPECT_EQ(ultimoErro.textoErro2, "OFF");
+    EXPECT_FALSE(existePerfil(5));
 }
 
-TEST_F(ComandoPF, ConnectedFormsReceiveTheStatement) {
-    int32_t chamadas = 0;
-    servicosComandoPF::arredondarCantosPerfil = [&](LinhaPrograma& linha) {
-        ++chamadas;
-        // The fillet shortcut PF n, PF m, RC r reaches it as PF n, RC r.
-        EXPECT_EQ(linha.numTokens, 2);
-        EXPECT_EQ(linha.token(2).nome, "RC");
-        return 0;
-    };
+TEST_F(ComandoPF, FilletShortcutIsTheFilletOfTheProfile) {
+    // PF n, PF n, RC r rounds profile n as PF n, RC r does.
     ASSERT_EQ(executar("PF2, PFC, L1, L2, L3, L4"), 0);
+    ASSERT_EQ(executar("PF6, PFC, L1, L2, L3, L4"), 0);
     EXPECT_EQ(executar("PF2, PF2, RC3"), 0);
-    EXPECT_EQ(executar("PF2, RC3"), 0);
-    EXPECT_EQ(chamadas, 2);
+    EXPECT_EQ(executar("PF6, RC3"), 0);
+    ASSERT_EQ(perfil(2).numElementos, 8);
+    ASSERT_EQ(perfil(6).numElementos, 8);
+    for (int32_t i = 0; i < 8; ++i) {
+        const Elemento& a = perfil(2).elementos[static_cast<size_t>(i)];
+        const Elemento& b = perfil(6).elementos[static_cast<size_t>(i)];
+        EXPECT_EQ(a.tipo, b.tipo) << i;
+        EXPECT_DOUBLE_EQ(a.x, b.x) << i;
+        EXPECT_DOUBLE_EQ(a.y, b.y) << i;
+        EXPECT_DOUBLE_EQ(a.raio, b.raio) << i;
+    }
+    // Four quarter circles of radius 3 take their corners off the area (the
+    // area sums the arcs as chords, hence the looser bound).
+    int32_t arcos = 0;
+    for (int32_t i = 0; i < 8; ++i) {
+        const Elemento& e = perfil(2).elementos[static_cast<size_t>(i)];
+        if (e.tipo != tipoCirculo) continue;
+        ++arcos;
+        EXPECT_NEAR(std::fabs(e.raio), 3, 1e-9) << i;
+    }
+    EXPECT_EQ(arcos, 4);
+    EXPECT_NEAR(calcularAreaPerfil(perfil(2)), 200 - 4 * 9 + 9 * piSistema, 0.05);
 }
 
 TEST_F(ComandoPF, PortugueseKeywords) {
@@ -305,10 +322,12 @@ TEST_F(ComandoPF, PortugueseKeywords) {
     ASSERT_EQ(executar("PF1, PFF, L1, ATE, L4"), 0);
     EXPECT_EQ(perfil(1).numElementos, 4);
     EXPECT_NEAR(calcularAreaPerfil(perfil(1)), 200, 1e-6);
-    int32_t espelhos = 0;
-    servicosComandoPF::refletirPerfilXY = [&](LinhaPrograma&) { return ++espelhos, 0; };
-    EXPECT_EQ(executar("PF1, EX"), 0);
-    EXPECT_EQ(espelhos, 1);
+    // EX is the mirror word here: the image about the X axis.
+    EXPECT_EQ(executar("PF2, EX, PF1"), 0);
+    ASSERT_TRUE(existePerfil(2));
+    EXPECT_NEAR(perfil(2).yMin, -10, 1e-9);
+    EXPECT_NEAR(perfil(2).yMax, 0, 1e-9);
+    EXPECT_NEAR(perfil(2).xMax, 20, 1e-9);
 }
 
 // The join code of two elements.
@@ -406,15 +425,12 @@ TEST_F(NiveisContornos, ClassificationMergesHolesIntoTheirOuterContour) {
 TEST_F(NiveisContornos, ClassificationMarksIslandsAndRefusesAnOffsetItCannotMake) {
     std::vector<Perfil> copias = {perfil(1), perfil(2), perfil(3)};
     int32_t n = 3;
-    // The profile operations connect both at start-up; unconnected, no
+    // The profile operations connect the offset at start-up; unconnected, no
     // offset exists.
     servicosNiveis::desligarTodos();
     EXPECT_FALSE(classificarContornosPeca(copias, n, 2));
     EXPECT_EQ(n, 3);
     std::vector<std::string> marcas;
-    servicosNiveis::perfilDentroDePerfil = [](const Perfil& a, const Perfil& b) {
-        return a.xMin > b.xMin && a.xMax < b.xMax && a.yMin > b.yMin && a.yMax < b.yMax;
-    };
     servicosNiveis::calcularPerfilParalelo = [&](const Perfil& p, double, Perfil& r) {
         marcas.push_back(p.nome);
         r = p;

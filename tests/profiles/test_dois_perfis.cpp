@@ -29,7 +29,6 @@ protected:
             ASSERT_EQ(executar(l), 0) << l;
     }
     void TearDown() override {
-        servicosComandoPF::desligarTodos();
         servicosConjuntos::espessuraChapa = nullptr;
         AmbientePerfis::TearDown();
     }

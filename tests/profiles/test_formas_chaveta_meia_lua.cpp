@@ -26,7 +26,6 @@ protected:
         for (const char* linha : {"P1 = X0, Y0", "P3 = X10, Y5"}) ASSERT_EQ(executar(linha), 0) << linha;
     }
     void TearDown() override {
-        servicosComandoPF::desligarTodos();
         AmbientePerfis::TearDown();
     }
 };

@@ -27,7 +27,6 @@ protected:
             ASSERT_EQ(executar(linha), 0) << linha;
     }
     void TearDown() override {
-        servicosComandoPF::desligarTodos();
         AmbientePerfis::TearDown();
     }
 };

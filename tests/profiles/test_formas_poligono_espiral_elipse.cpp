@@ -27,7 +27,6 @@ protected:
         for (const char* linha : {"P1 = X0, Y0", "P2 = X10, Y5"}) ASSERT_EQ(executar(linha), 0) << linha;
     }
     void TearDown() override {
-        servicosComandoPF::desligarTodos();
         AmbientePerfis::TearDown();
     }
     void limparPerfis() {

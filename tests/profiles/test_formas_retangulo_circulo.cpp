@@ -26,7 +26,6 @@ protected:
             ASSERT_EQ(executar(linha), 0) << linha;
     }
     void TearDown() override {
-        servicosComandoPF::desligarTodos();
         AmbientePerfis::TearDown();
     }
 };

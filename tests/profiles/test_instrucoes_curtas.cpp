@@ -18,21 +18,7 @@ protected:
     void SetUp() override {
         AmbientePerfis::SetUp();
         ASSERT_EQ(executar("P3 = X10, Y5"), 0);
-        // The union records the lines it is handed and whether it was asked
-        // to number after the last profile.
-        servicosComandoPF::executarBooleanaPerfis = [this](LinhaPrograma& linha) {
-            linhas.push_back(linha.texto);
-            aposUltimo.push_back(interpretador.numerarAposUltimo);
-            return falhaSoma;
-        };
     }
-    void TearDown() override {
-        servicosComandoPF::desligarTodos();
-        AmbientePerfis::TearDown();
-    }
-    std::vector<std::string> linhas;
-    std::vector<bool> aposUltimo;
-    int32_t falhaSoma = 0;
 };
 
 TEST_F(InstrucoesCurtas, RectangleOfLinesIsTheRectangleShapeAsLooseLines) {
@@ -63,40 +49,40 @@ TEST_F(InstrucoesCurtas, RectangleOfLinesIsTheRectangleShapeAsLooseLines) {
 }
 
 TEST_F(InstrucoesCurtas, UnionAndIntersectionRunTheSumsTheyStandFor) {
-    const std::string soma = palavraChave(kw::PFOP_SOMA), canc = palavraChave(kw::CANC);
-    for (const char* l : {"PF1, PFRET, B10, H10", "PF2, PFRET, B10, H10, P3", "PF4, CIR, D8, P3"})
+    // Two 10 x 10 squares, the second moved by (5, 5): they share a 5 x 5
+    // square. A circle far off is the last profile in use.
+    const std::string canc = palavraChave(kw::CANC);
+    for (const char* l : {"P9 = X5, Y5", "P8 = X100, Y100", "PF1, PFRET, B10, H10", "PF2, PFRET, B10, H10, P9",
+                          "PF4, CIR, D8, P8"})
         ASSERT_EQ(executar(l), 0) << l;
+    // The union is numbered after the last profile in use (4), and the
+    // numbering flag does not outlive its line.
     ASSERT_EQ(executar(palavraChave(kw::PFUNI) + ", PF1, PF2"), 0);
-    ASSERT_EQ(executar(palavraChave(kw::PFINT) + ", PF1, PF2, " + canc), 0);
-    ASSERT_EQ(executar(palavraChave(kw::PFINT) + ", PF1, PF2, PF4, " + palavraChave(kw::PFOP_OFFSET) + "0.5, " +
-                       palavraChave(kw::NA)),
-              0);
-    const std::vector<std::string> esperadas = {
-        // After the last profile in use (4), whatever number is free.
-        "PF5," + soma + ",PF1,PF2",
-        "PF3," + soma + ",-PF1,-PF2," + canc,
-        "PF3," + soma + ",-PF1,-PF2," + palavraChave(kw::PFOP_OFFSET) + "0.5," + palavraChave(kw::NA),
-        "PF3," + soma + ",-PF3,-PF4," + palavraChave(kw::PFOP_OFFSET) + "0.5," + palavraChave(kw::NA),
-    };
-    EXPECT_EQ(linhas, esperadas);
-    EXPECT_EQ(aposUltimo, (std::vector<bool>{true, false, false, false}));
-    // The flag does not outlive its line.
     EXPECT_FALSE(interpretador.numerarAposUltimo);
-    // A failing first sum ends the intersection.
-    linhas.clear();
-    falhaSoma = 7;
-    EXPECT_EQ(executar(palavraChave(kw::PFINT) + ", PF1, PF2, PF4"), 7);
-    EXPECT_EQ(linhas.size(), 1u);
-}
-
-TEST_F(InstrucoesCurtas, WithoutTheBooleansTheStatementsFailClearly) {
-    ASSERT_EQ(executar("PF1, PFRET, B10, H10"), 0);
-    servicosComandoPF::executarBooleanaPerfis = nullptr;
+    ASSERT_TRUE(existePerfil(5));
+    EXPECT_FALSE(existePerfil(3));
+    EXPECT_NEAR(std::fabs(calcularAreaPerfil(perfil(5))), 100 + 100 - 25, 1e-6);
+    EXPECT_NEAR(perfil(5).xMax - perfil(5).xMin, 15, 1e-9);
+    EXPECT_NEAR(perfil(5).yMax - perfil(5).yMin, 15, 1e-9);
+    // The intersection takes the first free number and, with CANC, removes
+    // the profiles it was made of.
+    ASSERT_EQ(executar(palavraChave(kw::PFINT) + ", PF1, PF2, " + canc), 0);
+    ASSERT_TRUE(existePerfil(3));
+    EXPECT_NEAR(std::fabs(calcularAreaPerfil(perfil(3))), 25, 1e-6);
+    EXPECT_NEAR(perfil(3).xMax - perfil(3).xMin, 5, 1e-9);
+    EXPECT_NEAR(perfil(3).yMax - perfil(3).yMin, 5, 1e-9);
+    EXPECT_FALSE(existePerfil(1));
+    EXPECT_FALSE(existePerfil(2));
+    // Profiles that share nothing have no intersection: the statement fails
+    // and stores nothing.
     plataforma::roteiro::responderCaixa(1);
     limparErro("");
-    EXPECT_EQ(executar(palavraChave(kw::PFUNI) + ", PF1, PF1"), 37);
-    EXPECT_EQ(ultimoErro.numeroErro, 37);
-    EXPECT_EQ(documentoAtual.numPerfis, 1);
+    const int32_t antes = documentoAtual.numPerfis;
+    EXPECT_NE(executar(palavraChave(kw::PFINT) + ", PF3, PF4"), 0);
+    EXPECT_NE(ultimoErro.numeroErro, 0);
+    EXPECT_EQ(documentoAtual.numPerfis, antes);
+    EXPECT_TRUE(existePerfil(3));
+    EXPECT_TRUE(existePerfil(4));
 }
 
 }  // namespace
@@ -127,7 +113,6 @@ protected:
     }
     void TearDown() override {
         restaurarManipuladores();
-        servicosComandoPF::desligarTodos();
         AmbientePerfis::TearDown();
     }
     std::vector<std::string> linhasNest;

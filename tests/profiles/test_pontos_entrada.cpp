@@ -26,7 +26,6 @@ protected:
     }
     void TearDown() override {
         distanciaSeguranca = segurancaAntes;
-        servicosComandoPF::desligarTodos();
         AmbientePerfis::TearDown();
     }
     // "kind x1 y1 x2 y2 G|" of each element, rounded to 1e-9.

@@ -22,7 +22,6 @@ protected:
             ASSERT_EQ(executar(l), 0) << l;
     }
     void TearDown() override {
-        servicosComandoPF::desligarTodos();
         AmbientePerfis::TearDown();
     }
     // Kinds, ends and numbers of the profile's elements in one text:

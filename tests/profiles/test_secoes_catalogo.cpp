@@ -21,7 +21,6 @@ protected:
     }
     void TearDown() override {
         parametrosSistema.fatorUnidade = 1;
-        servicosComandoPF::desligarTodos();
         AmbientePerfis::TearDown();
     }
 };

@@ -563,12 +563,12 @@ TEST_F(InterpretadorCL, KeywordLookupChecksAndConvertsValues) {
     EXPECT_EQ(slot, 6);
 }
 
-// Catalogued profiles need a routine of their own: until it exists such a
-// statement fails as not enabled and writes nothing. A chain cut naming no
-// profile fails as such and writes nothing either.
-TEST_F(InterpretadorCL, StatementsOfRoutinesStillToComeFailAsNotEnabled) {
+// A catalogued profile builds geometry and writes nothing to the CL output,
+// also when its dimensions are missing; a chain cut naming no profile fails
+// as such and writes nothing either.
+TEST_F(InterpretadorCL, StatementsThatFailBeforeCuttingWriteNothing) {
     ASSERT_EQ(executarLinha("TOOL, D1", 0), 0);
-    const struct { const char* linha; int32_t erro; } casos[] = {{"CUT, SET1, CCUT", 47}, {"CPF, PFRET", 37}};
+    const struct { const char* linha; int32_t erro; } casos[] = {{"CUT, SET1, CCUT", 47}, {"CPF, LUG, B100", 3}};
     for (const auto& c : casos) {
         EXPECT_NE(executarLinha(c.linha, 0), 0) << c.linha;
         EXPECT_EQ(ultimoErro.numeroErro, c.erro) << c.linha;

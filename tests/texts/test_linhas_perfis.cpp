@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <map>
 
-#include "windows/app/tabela_comandos.h"
+#include "windows/app/main/tabela_comandos.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 

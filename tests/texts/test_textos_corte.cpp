@@ -220,8 +220,8 @@ TEST(ComandosCorte, SizesAndSectionOrderPerLanguage) {
         int linhas;
         const std::vector<std::string>* ordem;
     };
-    const Caso casos[] = {{0, 238, &ordemOutras}, {1, 239, &ordemOutras}, {2, 244, &ordemIngles},
-                          {3, 238, &ordemOutras}, {4, 244, &ordemIngles}, {-1, 244, &ordemIngles}};
+    const Caso casos[] = {{0, 239, &ordemOutras}, {1, 240, &ordemOutras}, {2, 245, &ordemIngles},
+                          {3, 239, &ordemOutras}, {4, 245, &ordemIngles}, {-1, 245, &ordemIngles}};
     for (const Caso& c : casos) {
         const auto secoes = carregarSecoesCorte(c.idioma);
         EXPECT_EQ(numLinhasCorte(), c.linhas) << c.idioma;
@@ -236,7 +236,7 @@ TEST(ComandosCorte, SizesAndSectionOrderPerLanguage) {
     idioma = 2;
     carregarComandosCortePorIdioma();
     carregarComandosCortePorIdioma();
-    EXPECT_EQ(numLinhasCorte(), 244);
+    EXPECT_EQ(numLinhasCorte(), 245);
 }
 
 TEST(ComandosCorte, EachBuilderCalledTwiceLeavesOneCopyOfItsRows) {
@@ -247,10 +247,10 @@ TEST(ComandosCorte, EachBuilderCalledTwiceLeavesOneCopyOfItsRows) {
         void (*construtor)();
         int linhas;
     };
-    const Caso casos[] = {{carregarComandosCortePortugues, 238},
-                          {carregarComandosCorteItaliano, 239},
-                          {carregarComandosCorteIngles, 244},
-                          {carregarComandosCorteEspanhol, 238}};
+    const Caso casos[] = {{carregarComandosCortePortugues, 239},
+                          {carregarComandosCorteItaliano, 240},
+                          {carregarComandosCorteIngles, 245},
+                          {carregarComandosCorteEspanhol, 239}};
     for (const Caso& c : casos) {
         linhasCorte = {"OLD,00,Left over"};
         c.construtor();

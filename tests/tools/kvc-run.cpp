@@ -156,7 +156,7 @@
 #include <utility>
 #include <vector>
 
-#include "windows/app/janela_principal.h"
+#include "windows/app/main/janela_principal.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "statements/exchange/cotas.h"
 #include "statements/exchange/exportacao.h"

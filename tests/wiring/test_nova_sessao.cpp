@@ -5,7 +5,7 @@
 #include <regex>
 #include <sstream>
 
-#include "windows/app/janela_principal.h"
+#include "windows/app/main/janela_principal.h"
 #include "language/interrupcao.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "kernel/geometry/formatacao.h"

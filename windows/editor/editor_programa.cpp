@@ -5,7 +5,7 @@
 #include "windows/editor/impressao_programa.h"
 #include "platform/dialogos_comuns.h"
 
-#include "windows/app/arquivos_recentes.h"
+#include "windows/app/main/arquivos_recentes.h"
 
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/janela_editor.h"

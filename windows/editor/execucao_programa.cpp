@@ -10,7 +10,7 @@
 #include <string_view>
 #include <thread>
 
-#include "windows/app/janela_principal.h"
+#include "windows/app/main/janela_principal.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/geometry/arvore_elementos.h"

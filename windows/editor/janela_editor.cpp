@@ -7,8 +7,8 @@
 #include <array>
 #include <map>
 
-#include "windows/app/arquivos_recentes.h"
-#include "windows/app/dialogos_valores.h"
+#include "windows/app/main/arquivos_recentes.h"
+#include "windows/app/dialogs/dialogos_valores.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/regras_editor.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "windows/app/janela_tramela.h"
+#include "windows/app/main/janela_tramela.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "model/vistas.h"
 #include "platform/arquivos.h"

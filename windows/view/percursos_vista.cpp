@@ -134,3 +134,22 @@ bool selecionarPerfilNome(const std::string& chave) {
     }
     return false;
 }
+
+void desenharMarcasCorte(std::span<const Elemento> elementos, int32_t cor) {
+    plataforma::Superficie* superficie = superficieDesenho;
+    if (superficie == nullptr || elementos.empty()) return;
+    const bool automatico = superficie->autoRedraw();
+    const int32_t corAnterior = corCaneta, estiloAnterior = estiloCaneta;
+    superficie->definirAutoRedraw(false);
+    Perfil marcas;
+    marcas.elementos.assign(elementos.begin(), elementos.end());
+    marcas.numElementos = static_cast<int32_t>(elementos.size());
+    corCaneta = cor;
+    estiloCaneta = 0;
+    aplicarCaneta(1);
+    desenharPercurso(marcas);
+    corCaneta = corAnterior;
+    estiloCaneta = estiloAnterior;
+    aplicarCaneta(1);
+    superficie->definirAutoRedraw(automatico);
+}

@@ -3,9 +3,15 @@
 // plot of the tool path.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "model/elemento.h"
+
+// The cutting routines' working marks, as a path in colour `cor` drawn over
+// the picture shown (automatic redraw off), so that the next redraw takes
+// them away; the pen is given back as it was. Nothing without a drawing area.
+void desenharMarcasCorte(std::span<const Elemento> elementos, int32_t cor);
 
 // The sheet outlines (shown while the tree's technology node is checked).
 void desenharChapaTecnologia();

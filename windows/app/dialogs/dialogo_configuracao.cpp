@@ -1,0 +1,639 @@
+// The settings dialog's rules: the tabs built from the row tables, every field
+// filled from the settings when the dialog opens, the handlers that write the
+// settings as the user edits, and ESC, OK, SALVAR, LER and DEFAULT.
+#include "windows/app/dialogs/dialogo_configuracao.h"
+
+#include <array>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "windows/app/technology/aba_tecnologia.h"
+#include "windows/app/main/tabela_comandos.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/tolerancias.h"
+#include "kernel/geometry/servicos_geometria.h"
+#include "language/interpretador.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "model/angulos.h"
+#include "model/documento.h"
+#include "model/parametros_sistema.h"
+#include "platform/caixas.h"
+#include "platform/dialogos_comuns.h"
+#include "platform/janela_abas.h"
+#include "statements/settings/arquivo_configuracao.h"
+#include "statements/settings/arquivo_maquinas.h"
+#include "texts/erros.h"
+#include "windows/view/camadas_esboco.h"
+#include "texts/ini_sistema.h"
+#include "texts/listas.h"
+#include "texts/texto.h"
+#include "statements/settings/tabela_maquinas.h"
+
+std::string etiquetaConfiguracao;
+
+namespace {
+
+using plataforma::JanelaAbas;
+using Tipo = JanelaAbas::Tipo;
+
+constexpr float mensagemDeveSerPositivo = 120.6f;  // "Parameter must be > 0."
+constexpr float mensagemConfirmaPadrao = 1299;
+
+// The snapshot ESC writes back, taken when the dialog opens.
+struct Copia {
+    bool guardada = false;
+    ParametrosSistema parametros;
+    std::array<std::string, 5> pastas;
+    int32_t layerAtual = 0;
+    int32_t layersVisiveis = 0;
+};
+Copia copia;
+
+std::array<std::string*, 5> pastas() {
+    return {&diretorioPROG, &diretorioDXF, &diretorioEXEC, &diretorioBMP, &diretorioISO};
+}
+
+// The rows of the folder tab, from the top: caption, the file dialog's kind
+// code and the setting.
+struct LinhaPasta {
+    const char* nome;
+    const char* tipo;
+    std::string* pasta;
+};
+const std::array<LinhaPasta, 5>& linhasPastas() {
+    static const std::array<LinhaPasta, 5> linhas = {{{"PROG", "1", &diretorioPROG},
+                                                      {"EXEC", "2", &diretorioEXEC},
+                                                      {"DXF", "3", &diretorioDXF},
+                                                      {"BMP", "4", &diretorioBMP},
+                                                      {"ISO", "5", &diretorioISO}}};
+    return linhas;
+}
+
+// The field number of each role, and of the folder captions.
+std::array<int, static_cast<size_t>(CampoConfiguracao::corSistema0) + 2 * (ultimaCorSistema + 1)> campos{};
+std::array<int, 5> camposPastas{};
+constexpr int32_t numLayersDialogo = ultimoLayerComCor + 1;
+std::array<std::array<int, 3>, numLayersDialogo> camposLayers{};
+int& numero(CampoConfiguracao c, int entrada = 0) { return campos.at(static_cast<size_t>(c) + 2 * entrada); }
+
+bool preenchendo = false;  // the fields are being filled from the settings
+// The typed fields the user changed since the fields were filled: only these
+// are read back, so that a value shown rounded (or in the unit before a
+// switch) never replaces the exact setting it shows.
+std::set<int> digitados;
+
+// A row of a parameter table: its label and hint; empty when missing.
+std::pair<std::string, std::string> linhaTabela(const std::string& chave, int nn) {
+    const int32_t s = localizarTabelaParametros(chave);
+    if (s == 0) return {};
+    const SecaoComandos& secao = tabelaComandos.secoes[static_cast<size_t>(s)];
+    const int32_t p = posicaoDoNumero(secao, nn);
+    if (p == 0) return {};
+    const ItemSecao& item = secao.itens[static_cast<size_t>(p)];
+    return {aparar(item.rotulo), aparar(item.dica)};
+}
+
+JanelaAbas::Campo campo(int aba, Tipo tipo, const std::pair<std::string, std::string>& linha) {
+    JanelaAbas::Campo c;
+    c.aba = aba;
+    c.tipo = tipo;
+    c.legenda = linha.first;
+    c.dica = linha.second;
+    return c;
+}
+
+std::string texto(double valor) { return formatarNumero(valor, "...9.."); }
+
+void montar(JanelaAbas& j) {
+    j.definirTitulo("FrmParametros", obterMensagemGeral(0));
+    j.definirBotoes({{"ESC", obterMensagemGeral(1401)},
+                     {"OK", obterMensagemGeral(1402)},
+                     {obterMensagemGeral(471), obterMensagemGeral(1403)},
+                     {obterMensagemGeral(472), obterMensagemGeral(1404)},
+                     {obterMensagemGeral(470), obterMensagemGeral(1405)}});
+    std::vector<std::pair<std::string, std::string>> abas;
+    for (int nn = 1; nn <= 7; ++nn) abas.push_back(linhaTabela("SISTAB", nn));
+    j.definirAbas(abas);
+    auto acrescentar = [&j](CampoConfiguracao papel, int aba, Tipo tipo, const std::string& tabela, int nn,
+                            int entrada = 0) {
+        numero(papel, entrada) = j.acrescentarCampo(campo(aba, tipo, linhaTabela(tabela, nn)));
+    };
+    using C = CampoConfiguracao;
+    acrescentar(C::milimetros, 0, Tipo::marca, "SISMM", 1);
+    acrescentar(C::polegadas, 0, Tipo::marca, "SISMM", 2);
+    numero(C::origem) = j.acrescentarCampo(campo(0, Tipo::lista, {"O", ""}));
+    acrescentar(C::origemX, 0, Tipo::texto, "SISMM", 5);
+    acrescentar(C::origemY, 0, Tipo::texto, "SISMM", 6);
+    acrescentar(C::origemAngulo, 0, Tipo::texto, "SISMM", 7);
+    acrescentar(C::passoX, 0, Tipo::texto, "SISMM", 8);
+    acrescentar(C::passoY, 0, Tipo::texto, "SISMM", 9);
+    acrescentar(C::corEixos, 0, Tipo::cor, "SISMM", 10);
+    acrescentar(C::corGrade, 0, Tipo::cor, "SISMM", 11);
+    acrescentar(C::tolerancia, 0, Tipo::texto, "SISMM", 13);
+    JanelaAbas::Campo fontes = campo(1, Tipo::lista, {"", ""});
+    fontes.itens = plataforma::nomesDasFontes();
+    numero(C::fonteCota) = j.acrescentarCampo(fontes);
+    acrescentar(C::cotaNegrito, 1, Tipo::marca, "SISCOTAS", 1);
+    acrescentar(C::cotaItalico, 1, Tipo::marca, "SISCOTAS", 2);
+    acrescentar(C::cotaUnidirecional, 1, Tipo::marca, "SISCOTAS", 3);
+    acrescentar(C::cotaAltura, 1, Tipo::texto, "SISCOTAS", 4);
+    {
+        JanelaAbas::Campo decimais = campo(1, Tipo::lista, linhaTabela("SISCOTAS", 5));
+        for (int d = 0; d <= 5; ++d) decimais.itens.push_back(" " + std::to_string(d));
+        numero(C::cotaDecimais) = j.acrescentarCampo(decimais);
+        JanelaAbas::Campo alinhamento = campo(1, Tipo::lista, linhaTabela("SISCOTAS", 6));
+        alinhamento.itens = {" 0", " 1"};
+        numero(C::cotaAlinhamento) = j.acrescentarCampo(alinhamento);
+    }
+    acrescentar(C::corCotas, 1, Tipo::cor, "SISCOTAS", 9);
+    fontes.aba = 2;
+    numero(C::fonteTexto) = j.acrescentarCampo(fontes);
+    acrescentar(C::textoNegrito, 2, Tipo::marca, "SISTEXTO", 1);
+    acrescentar(C::textoItalico, 2, Tipo::marca, "SISTEXTO", 2);
+    acrescentar(C::textoAltura, 2, Tipo::texto, "SISTEXTO", 3);
+    acrescentar(C::corTextos, 2, Tipo::cor, "SISTEXTO", 4);
+    for (int i = 0; i <= ultimaCorSistema; ++i) {
+        acrescentar(C::corSistema0, 3, Tipo::cor, "SISCOR", i + 1, i);
+        // Only the widths of points to axes are edited; the others are shown.
+        JanelaAbas::Campo largura = campo(3, i >= 1 && i <= 7 ? Tipo::texto : Tipo::rotulo, {"", ""});
+        largura.aoLado = true;
+        campos.at(static_cast<size_t>(C::corSistema0) + 2 * static_cast<size_t>(i) + 1) = j.acrescentarCampo(largura);
+    }
+    // Layer rows: the number, then the current mark, the visible mark and the colour.
+    for (int32_t n = 0; n < numLayersDialogo; ++n) {
+        j.acrescentarCampo(campo(4, Tipo::rotulo, {std::to_string(n), ""}));
+        JanelaAbas::Campo atual = campo(4, Tipo::marca, {obterMensagemGeral(841), ""});
+        JanelaAbas::Campo visivel = campo(4, Tipo::marca, {obterMensagemGeral(842), ""});
+        JanelaAbas::Campo cor = campo(4, Tipo::cor, {obterMensagemGeral(843), ""});
+        atual.aoLado = visivel.aoLado = cor.aoLado = true;
+        auto& c = camposLayers[static_cast<size_t>(n)];
+        c[0] = j.acrescentarCampo(atual);
+        c[1] = j.acrescentarCampo(visivel);
+        c[2] = j.acrescentarCampo(cor);
+    }
+    for (size_t k = 0; k < 5; ++k)
+        camposPastas[k] = j.acrescentarCampo(campo(5, Tipo::rotulo, {linhasPastas()[k].nome, ""}));
+    std::vector<LegendaDica> tecnologia;
+    for (int nn = 1; nn <= 4; ++nn) tecnologia.push_back(linhaTabela("SISCUT", nn));
+    montarAbaTecnologia(j, abaTecnologia, tecnologia);
+}
+
+void mostrarLayers() {
+    JanelaAbas& j = janelaConfiguracao();
+    const Documento& d = documentoAtual;
+    for (int32_t n = 0; n < numLayersDialogo; ++n) {
+        const auto& c = camposLayers[static_cast<size_t>(n)];
+        j.definirMarcado(c[0], n == d.numeroLayerAtual);
+        j.definirMarcado(c[1], (d.layersVisiveis >> n) & 1);
+        j.definirCor(c[2], parametrosSistema.coresLayers[static_cast<size_t>(n)]);
+    }
+}
+
+// Activate: every field from the settings, and the snapshot when not taken.
+void preencher() {
+    JanelaAbas& j = janelaConfiguracao();
+    const ParametrosSistema& p = parametrosSistema;
+    const Documento& d = documentoAtual;
+    if (!copia.guardada) {
+        copia.parametros = p;
+        for (size_t k = 0; k < 5; ++k) copia.pastas[k] = *pastas()[k];
+        copia.layerAtual = d.numeroLayerAtual;
+        copia.layersVisiveis = d.layersVisiveis;
+        copia.guardada = true;
+    }
+    preenchendo = true;
+    using C = CampoConfiguracao;
+    for (int i = 0; i <= ultimaCorSistema; ++i) {
+        j.definirCor(numero(C::corSistema0, i), p.coresSistema[static_cast<size_t>(i)]);
+        j.definirValor(numero(C::corSistema0, i) + 1, std::to_string(p.largurasSistema[static_cast<size_t>(i)]));
+    }
+    j.definirCor(numero(C::corCotas), p.coresSistema[10]);
+    j.definirCor(numero(C::corTextos), p.coresSistema[9]);
+    j.definirCor(numero(C::corEixos), p.coresSistema[7]);
+    j.definirCor(numero(C::corGrade), p.coresSistema[6]);
+    j.definirMarcado(numero(C::textoItalico), p.fonteTexto.italico);
+    j.definirMarcado(numero(C::textoNegrito), p.fonteTexto.negrito);
+    j.definirValor(numero(C::textoAltura), formatarComprimento(p.fonteTexto.altura));
+    j.definirValor(numero(C::fonteTexto), p.fonteTexto.nome);
+    j.definirValor(numero(C::fonteCota), p.estiloCota.nome);
+    const EstiloCota& e = p.estiloCota;
+    j.definirValor(numero(C::cotaAlinhamento), " " + std::to_string(e.alinhamento));
+    j.definirValor(numero(C::cotaDecimais), " " + std::to_string(e.decimais));
+    j.definirMarcado(numero(C::cotaUnidirecional), e.unidirecional);
+    j.definirMarcado(numero(C::cotaNegrito), e.negrito);
+    j.definirMarcado(numero(C::cotaItalico), e.italico);
+    j.definirValor(numero(C::cotaAltura), formatarComprimento(e.alturaTexto));
+    j.definirMarcado(numero(C::milimetros), p.fatorUnidade == 1);
+    j.definirMarcado(numero(C::polegadas), p.fatorUnidade != 1);
+    j.definirValor(numero(C::tolerancia), texto(toleranciaSistema));
+    j.definirValor(numero(C::passoX), formatarNumero(p.passoGradeX, "...9.."));
+    j.definirValor(numero(C::passoY), formatarNumero(p.passoGradeY, "...9.."));
+    mostrarLayers();
+    std::vector<std::string> origens;
+    for (int32_t k = 0; k <= d.numOrigens; ++k) origens.push_back(d.tabelaOrigens[static_cast<size_t>(k)].nome);
+    j.definirItens(numero(C::origem), origens);
+    const Elemento& o = d.tabelaOrigens[static_cast<size_t>(d.origemAtual)];
+    j.definirValor(numero(C::origem), o.nome);
+    j.definirValor(numero(C::origemX), formatarComprimento(o.x));
+    j.definirValor(numero(C::origemY), formatarCoordenadaY(o.y));
+    j.definirValor(numero(C::origemAngulo), formatarAngulo(o.inicio));
+    for (size_t k = 0; k < 5; ++k) j.definirValor(camposPastas[k], *linhasPastas()[k].pasta);
+    mostrarOpcoesTecnologia();
+    mostrarEditores();
+    mostrarTabelaCorte();
+    digitados.clear();
+    preenchendo = false;
+}
+
+// A colour through the chooser, starting from `cor`. From a grid cell black
+// becomes 1 (0 would read as "no colour" there).
+bool escolherCor(int32_t& cor, bool daGrade) {
+    uint32_t escolhida = static_cast<uint32_t>(cor);
+    if (!plataforma::escolherCor(escolhida)) return false;
+    cor = static_cast<int32_t>(escolhida & 0xFFFFFF);
+    if (daGrade && cor == 0) cor = 1;
+    return true;
+}
+
+// The swatch of entry i shown elsewhere follows a change in the grid, and back.
+void mostrarCor(int entrada) {
+    JanelaAbas& j = janelaConfiguracao();
+    const int32_t cor = parametrosSistema.coresSistema[static_cast<size_t>(entrada)];
+    using C = CampoConfiguracao;
+    j.definirCor(numero(C::corSistema0, entrada), cor);
+    if (entrada == 10) j.definirCor(numero(C::corCotas), cor);
+    if (entrada == 9) j.definirCor(numero(C::corTextos), cor);
+    if (entrada == 7) j.definirCor(numero(C::corEixos), cor);
+    if (entrada == 6) j.definirCor(numero(C::corGrade), cor);
+}
+
+void clicado(int n) {
+    using C = CampoConfiguracao;
+    for (size_t k = 0; k < 5; ++k)
+        if (n == camposPastas[k]) {
+            // Another folder through the folder chooser; a cancelled one changes nothing.
+            FrmFiles& arquivos = frmFiles();
+            arquivos.showDir(linhasPastas()[k].tipo);
+            if (arquivos.Tag == "OK") *linhasPastas()[k].pasta = arquivos.pastaAtual;
+            janelaConfiguracao().definirValor(n, *linhasPastas()[k].pasta);
+            return;
+        }
+    int entrada = -1;
+    bool daGrade = false;
+    for (int i = 0; i <= ultimaCorSistema; ++i)
+        if (n == numero(C::corSistema0, i)) entrada = i, daGrade = true;
+    if (n == numero(C::corCotas)) entrada = 10;
+    if (n == numero(C::corTextos)) entrada = 9;
+    if (n == numero(C::corEixos)) entrada = 7;
+    if (n == numero(C::corGrade)) entrada = 6;
+    for (int32_t k = 0; k < numLayersDialogo; ++k)
+        if (n == camposLayers[static_cast<size_t>(k)][2]) {
+            int32_t& cor = parametrosSistema.coresLayers[static_cast<size_t>(k)];
+            int32_t nova = cor;
+            if (escolherCor(nova, true)) cor = nova;
+            mostrarLayers();
+            return;
+        }
+    if (entrada < 0) return;
+    int32_t& cor = parametrosSistema.coresSistema[static_cast<size_t>(entrada)];
+    int32_t nova = cor;
+    if (!escolherCor(nova, daGrade)) return;  // cancelled: nothing changes
+    cor = nova;
+    mostrarCor(entrada);
+}
+
+void alterado(int n) {
+    if (preenchendo) return;
+    JanelaAbas& j = janelaConfiguracao();
+    ParametrosSistema& p = parametrosSistema;
+    using C = CampoConfiguracao;
+    if (alteradoNaAbaTecnologia(n)) return;
+    if (j.campo(n).tipo == JanelaAbas::Tipo::texto) digitados.insert(n);
+    if (n == numero(C::milimetros) || n == numero(C::polegadas)) {
+        // Exactly one of the pair is checked; a click on the checked one switches.
+        const bool outro = !j.campo(n).marcado;
+        const int parceiro = n == numero(C::milimetros) ? numero(C::polegadas) : numero(C::milimetros);
+        j.definirMarcado(parceiro, outro);
+        const bool polegadas = j.campo(numero(C::polegadas)).marcado;
+        p.fatorUnidade = polegadas ? 25.4 : 1;
+        j.definirValor(numero(C::passoX), polegadas ? "1" : "10");
+        j.definirValor(numero(C::passoY), polegadas ? "1" : "10");
+        p.passoGradeX = p.passoGradeY = polegadas ? 1 : 10;
+        return;
+    }
+    for (int i = 1; i <= 7; ++i)
+        if (n == numero(C::corSistema0, i) + 1) {
+            // Widths 1 to 5; no number counts as 0, hence 1.
+            const double lido = std::round(lerNumeroInicial(j.campo(n).valor));
+            const int32_t w = static_cast<int32_t>(std::clamp(lido, 1.0, 5.0));
+            p.largurasSistema[static_cast<size_t>(i)] = w;
+            if (j.campo(n).valor != std::to_string(w)) j.definirValor(n, std::to_string(w));
+            return;
+        }
+    for (int32_t k = 0; k < numLayersDialogo; ++k) {
+        const auto& c = camposLayers[static_cast<size_t>(k)];
+        if (n != c[0] && n != c[1]) continue;
+        Documento& d = documentoAtual;
+        const int32_t bit = 1 << k;
+        if (n == c[0] && k != d.numeroLayerAtual) {
+            // Another layer made current: the one current until now stays visible.
+            d.layersVisiveis |= 1 << d.numeroLayerAtual;
+            atualizarArvoreLayers(k);
+        } else if (n == c[1] && (d.layersUsados & bit)) {
+            d.layersVisiveis ^= bit;
+            atualizarArvoreLayers(-1);
+        }
+        // The marks always show the state: a click on the current mark or on
+        // a layer that holds nothing changes nothing.
+        mostrarLayers();
+        return;
+    }
+    if (n == numero(C::origem)) {
+        // The values are read back from the origin's name, "(X10.000,Y5.000,A30.000)".
+        const std::string nome = maiusculas(j.campo(n).valor);
+        const std::pair<C, kw::Celula> letras[] = {
+            {C::origemX, kw::PONTO_X}, {C::origemY, kw::PONTO_Y}, {C::origemAngulo, kw::PONTO_A}};
+        for (const auto& [papel, celula] : letras) {
+            const size_t p = nome.find(maiusculas(palavraChave(celula)));
+            const std::string resto = p == std::string::npos ? nome : nome.substr(p + palavraChave(celula).size());
+            j.definirValor(numero(papel), formatarNumero(lerNumeroInicial(resto), "...9.."));
+            digitados.insert(numero(papel));
+        }
+        return;
+    }
+    if (n == numero(C::fonteTexto)) p.fonteTexto.nome = j.campo(n).valor;
+    if (n == numero(C::fonteCota)) p.estiloCota.nome = j.campo(n).valor;
+    if (n == numero(C::textoNegrito)) p.fonteTexto.negrito = j.campo(n).marcado;
+    if (n == numero(C::textoItalico)) p.fonteTexto.italico = j.campo(n).marcado;
+    if (n == numero(C::cotaNegrito)) p.estiloCota.negrito = j.campo(n).marcado;
+    if (n == numero(C::cotaItalico)) p.estiloCota.italico = j.campo(n).marcado;
+    if (n == numero(C::cotaUnidirecional)) p.estiloCota.unidirecional = j.campo(n).marcado;
+    if (n == numero(C::cotaDecimais))
+        p.estiloCota.decimais = static_cast<int32_t>(std::lround(lerNumeroInicial(j.campo(n).valor)));
+    if (n == numero(C::cotaAlinhamento))
+        p.estiloCota.alinhamento = static_cast<int32_t>(std::lround(lerNumeroInicial(j.campo(n).valor)));
+}
+
+// The typed fields, checked and taken into the settings; a value that is not
+// a positive number is refused with its field named, and nothing is taken.
+bool lerCamposDigitados() {
+    JanelaAbas& j = janelaConfiguracao();
+    ParametrosSistema& p = parametrosSistema;
+    EstiloCota& e = p.estiloCota;
+    using C = CampoConfiguracao;
+    struct Leitura {
+        C papel;
+        bool expressao;  // a length through the language's evaluator, else the leading number
+        double* destino;
+        double valor = 0;
+    };
+    std::vector<Leitura> leituras = {{C::passoX, false, &p.passoGradeX},
+                                     {C::passoY, false, &p.passoGradeY},
+                                     {C::tolerancia, false, &toleranciaSistema},
+                                     {C::textoAltura, true, &p.fonteTexto.altura},
+                                     {C::cotaAltura, true, &e.alturaTexto}};
+    for (Leitura& l : leituras) {
+        const JanelaAbas::Campo& c = j.campo(numero(l.papel));
+        if (!digitados.count(numero(l.papel))) {
+            l.destino = nullptr;
+            continue;
+        }
+        l.valor = l.expressao ? lerComprimento(c.valor) : lerNumeroInicial(c.valor);
+        if (l.valor > 0 && l.valor != valorAusente && std::isfinite(l.valor)) continue;
+        // An expression that did not evaluate has been reported by the evaluator.
+        if (!(l.expressao && l.valor == valorAusente)) reportarErro(mensagemDeveSerPositivo, c.legenda, c.valor, "", true);
+        j.definirAbaAtual(c.aba);
+        return false;
+    }
+    for (const Leitura& l : leituras)
+        if (l.destino) *l.destino = l.valor;
+    if (digitados.count(numero(C::cotaAltura))) {
+        e.comprimentoSeta = e.alturaTexto;
+        e.larguraSeta = e.alturaTexto / 6;
+    }
+    return true;
+}
+
+// The statements that make the program file record what changed since the
+// dialog opened. A SIST TEXT or DIM statement sets bold and italic from the
+// presence of FB and FI, so those words go with every such statement whose
+// flag is now set.
+void executarArmazenado(const std::vector<std::string>& palavras, const std::string& inicio) {
+    if (palavras.empty()) return;
+    std::string linha = inicio;
+    for (const std::string& palavra : palavras) linha += ", " + palavra;
+    executarLinha(linha, -1);
+}
+
+// The text style or the dimension style, as one SIST statement compares it.
+struct Estilo {
+    std::string nome;
+    bool negrito = false, italico = false;
+    double altura = 0;
+    int32_t decimais = 0;
+    int32_t cor = 0;
+};
+
+Estilo estiloTexto(const ParametrosSistema& p) {
+    const FonteTexto& f = p.fonteTexto;
+    return {f.nome, f.negrito, f.italico, f.altura, 0, p.coresSistema[9]};
+}
+
+Estilo estiloCota(const ParametrosSistema& p) {
+    const EstiloCota& e = p.estiloCota;
+    return {e.nome, e.negrito, e.italico, e.alturaTexto, e.decimais, p.coresSistema[10]};
+}
+
+// `casasAltura` the decimals of the height (-1 the default ones).
+void montarFraseEstilo(kw::Celula tipo, const Estilo& agora, const Estilo& antes, int32_t casasAltura) {
+    std::vector<std::string> palavras;
+    const std::string fonte = palavraChave(kw::FN) + " \"" + agora.nome + "\"";
+    if (agora.nome != antes.nome) palavras.push_back(fonte);
+    if (agora.altura != antes.altura)
+        palavras.push_back(palavraChave(kw::TEXTO_HT) + " " + formatarComprimento(agora.altura, casasAltura));
+    if (agora.decimais != antes.decimais)
+        palavras.push_back(palavraChave(kw::ND) + " " + formatarNumero(agora.decimais, "...0.."));
+    if (agora.cor != antes.cor) palavras.push_back(palavraChave(kw::HACH_COR) + " " + formatarNumero(agora.cor, "...0.."));
+    if (palavras.empty() && agora.negrito == antes.negrito && agora.italico == antes.italico) return;
+    if (agora.negrito) palavras.push_back(palavraChave(kw::FB));
+    if (agora.italico) palavras.push_back(palavraChave(kw::FI));
+    // Bold or italic switched off: the statement needs a word to carry it.
+    if (palavras.empty()) palavras.push_back(fonte);
+    executarArmazenado(palavras, palavraChave(kw::SIST) + ", " + palavraChave(tipo));
+}
+
+void montarFraseTexto() {
+    montarFraseEstilo(kw::DES_TEXTO, estiloTexto(parametrosSistema), estiloTexto(copia.parametros), -1);
+}
+
+void montarFraseCota() {
+    montarFraseEstilo(kw::DES_DIM, estiloCota(parametrosSistema), estiloCota(copia.parametros), 1);
+}
+
+void montarFrasePolDiam() {
+    const ParametrosSistema& p = parametrosSistema;
+    std::vector<std::string> palavras;
+    if (p.fatorUnidade != copia.parametros.fatorUnidade)
+        palavras.push_back(palavraChave(p.fatorUnidade == 1 ? kw::MM : kw::DES_POL));
+    if (p.fatorRaioDiametro != copia.parametros.fatorRaioDiametro)
+        palavras.push_back(palavraChave(p.fatorRaioDiametro != 1 ? kw::DES_DIAM : kw::DES_RAIO));
+    executarArmazenado(palavras, palavraChave(kw::SIST));
+}
+
+// The origin typed or chosen becomes the one in force: selected when an
+// origin of that name exists, else defined as the next one, by a stored O
+// statement. Untouched origin fields change nothing.
+void tratarOrigem(int32_t origemAoAbrir) {
+    JanelaAbas& j = janelaConfiguracao();
+    using C = CampoConfiguracao;
+    if (!digitados.count(numero(C::origemX)) && !digitados.count(numero(C::origemY)) &&
+        !digitados.count(numero(C::origemAngulo)))
+        return;
+    const ParametrosSistema& p = parametrosSistema;
+    const double x = lerNumeroInicial(j.campo(numero(C::origemX)).valor) * p.fatorUnidade;
+    const double y = lerNumeroInicial(j.campo(numero(C::origemY)).valor) * p.fatorUnidade * p.fatorRaioDiametro;
+    const double a = lerNumeroInicial(j.campo(numero(C::origemAngulo)).valor) / 180 * piSistema;
+    const std::string textoX = palavraChave(kw::PONTO_X) + formatarComprimento(x);
+    const std::string textoY = palavraChave(kw::PONTO_Y) + formatarCoordenadaY(y);
+    const std::string textoA = palavraChave(kw::PONTO_A) + formatarAngulo(a);
+    const std::string nome = "(" + textoX + "," + textoY + "," + textoA + ")";
+    Documento& d = documentoAtual;
+    const std::string o = palavraChave(kw::O);
+    for (int32_t k = 0; k <= d.numOrigens; ++k) {
+        if (d.tabelaOrigens[static_cast<size_t>(k)].nome != nome) continue;
+        if (k == origemAoAbrir) return;
+        executarLinha(o + std::to_string(k), -1);
+        return;
+    }
+    executarLinha(o + std::to_string(d.numOrigens + 1) + " = " + textoX + ", " + textoY + ", " + textoA, -1);
+}
+
+void esc() {
+    parametrosSistema = copia.parametros;
+    for (size_t k = 0; k < 5; ++k) *pastas()[k] = copia.pastas[k];
+    documentoAtual.layersVisiveis = copia.layersVisiveis;
+    atualizarArvoreLayers(copia.layerAtual);
+    copia.guardada = false;
+    etiquetaConfiguracao = "esc";
+    janelaConfiguracao().fechar();
+}
+
+void ok() {
+    if (!lerCamposDigitados()) return;  // refused: the dialog stays open, nothing applied
+    JanelaAbas& j = janelaConfiguracao();
+    j.fechar();
+    // The statements compare against the snapshot; the grid steps the SIST
+    // unit word resets are the dialog's own.
+    const double passoX = parametrosSistema.passoGradeX, passoY = parametrosSistema.passoGradeY;
+    tratarOrigem(documentoAtual.origemAtual);
+    montarFraseTexto();
+    montarFraseCota();
+    montarFrasePolDiam();
+    parametrosSistema.passoGradeX = passoX;
+    parametrosSistema.passoGradeY = passoY;
+    copia.guardada = false;
+    etiquetaConfiguracao = "ok";
+}
+
+// SALVAR and LER on the technology tab work on the machine file alone.
+void salvar() {
+    if (janelaConfiguracao().abaAtual() == abaTecnologia) {
+        gravarMaquinas();  // a failure says why and leaves the old file
+        return;
+    }
+    if (!lerCamposDigitados()) return;
+    gravarArquivoConfiguracao();  // a failure says why and leaves the old file
+}
+
+void ler() {
+    if (janelaConfiguracao().abaAtual() == abaTecnologia) {
+        lerMaquinas();
+        mostrarOpcoesTecnologia();
+        mostrarTabelaCorte();
+        return;
+    }
+    copia.guardada = false;
+    lerArquivoConfiguracao();
+    preencher();
+}
+
+void padrao() {
+    if (plataforma::mostrarCaixa(obterMensagemGeral(mensagemConfirmaPadrao), plataforma::Botoes::simNao,
+                                 plataforma::Icone::pergunta, tituloSistema) != plataforma::respostaSim)
+        return;
+    copia.guardada = false;
+    restaurarAjustesPadrao();
+    preencher();
+    definirPastasPadrao();
+    preencher();
+}
+
+}  // namespace
+
+JanelaAbas& janelaConfiguracao() {
+    static JanelaAbas* janela = [] {
+        auto* j = new JanelaAbas;
+        montar(*j);
+        j->aoAlterar = alterado;
+        j->aoTrocarAba = [](int aba) {
+            if (aba == abaTecnologia) posicionarEditorCelula();
+        };
+        j->aoClicar = clicado;
+        j->aoBotao = [](int botao) {
+            switch (botao) {
+                case botaoEsc: esc(); break;
+                case botaoOk: ok(); break;
+                case botaoSalvar: salvar(); break;
+                case botaoLer: ler(); break;
+                case botaoPadrao: padrao(); break;
+                default: break;
+            }
+        };
+        return j;
+    }();
+    return *janela;
+}
+
+int campoConfiguracao(CampoConfiguracao c, int entrada) { return numero(c, entrada); }
+
+int campoPasta(int linha) { return camposPastas.at(static_cast<size_t>(linha)); }
+
+int campoLayer(int32_t layer, ColunaLayer coluna) {
+    return camposLayers.at(static_cast<size_t>(layer)).at(static_cast<size_t>(coluna));
+}
+
+void mostrarDialogoConfiguracao() {
+    JanelaAbas& j = janelaConfiguracao();
+    etiquetaConfiguracao.clear();
+    preencher();
+    j.mostrarModal();
+    // A window that went away without OK or ESC (a scripted step whose OK
+    // was refused, a cancelled profile pick of the technology choice) counts
+    // as ESC: nothing half-applied stays.
+    if (etiquetaConfiguracao.empty()) esc();
+    // A choice made with the technology tab's buttons ends the showing too.
+    copia.guardada = false;
+}
+
+void ocultarDialogoConfiguracao() { janelaConfiguracao().fechar(); }
+
+void showTecnologia() {
+    JanelaAbas& j = janelaConfiguracao();
+    const int tabModulo = abaTecnologia;
+    for (int aba = 0; aba < tabModulo; ++aba) j.definirAbaVisivel(aba, false);
+    for (int botao : {botaoSalvar, botaoLer, botaoPadrao}) j.definirBotaoVisivel(botao, false);
+    j.definirCampoVisivel(campoMostrarNoInicio(), false);
+    j.definirCampoVisivel(campoEditar(), false);
+    j.definirAbaVisivel(tabModulo, true);
+    j.definirAbaAtual(tabModulo);
+    sobraDeChapa.clear();
+    mostrarDialogoConfiguracao();
+    for (int aba = 0; aba <= tabModulo; ++aba) j.definirAbaVisivel(aba, true);
+    for (int botao : {botaoSalvar, botaoLer, botaoPadrao}) j.definirBotaoVisivel(botao, true);
+    j.definirCampoVisivel(campoMostrarNoInicio(), true);
+    j.definirCampoVisivel(campoEditar(), true);
+}
+

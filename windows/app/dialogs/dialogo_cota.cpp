@@ -1,0 +1,162 @@
+// The dimension text dialog: composing the text and the window over the
+// dialog's settings.
+#include "windows/app/dialogs/dialogo_cota.h"
+
+#include <array>
+
+#include "statements/exchange/cotas.h"
+#include "model/cota.h"
+#include "texts/listas.h"
+#include "windows/view/redesenho.h"
+
+ParametrosTextoCota parametrosTextoCota;
+
+namespace {
+
+using plataforma::JanelaAbas;
+using Tipo = JanelaAbas::Tipo;
+
+constexpr int botaoEsc = 0;  // also the close box
+constexpr int botaoOk = 1;
+
+std::array<int, 14> campos{};
+bool confirmado = false;
+
+int numero(CampoCota c) { return campos[static_cast<size_t>(c)]; }
+
+JanelaAbas::Campo campo(Tipo tipo, float mensagem, bool aoLado = false) {
+    JanelaAbas::Campo c;
+    c.tipo = tipo;
+    if (mensagem > 0) c.legenda = obterMensagemGeral(mensagem);
+    c.aoLado = aoLado;
+    return c;
+}
+
+// The window's fields from the settings.
+void preencher(JanelaAbas& j) {
+    const ParametrosTextoCota& p = parametrosTextoCota;
+    j.definirValor(numero(CampoCota::valor), p.valor);
+    j.definirMarcado(numero(CampoCota::comValor), p.comValor);
+    j.definirValor(numero(CampoCota::prefixo), p.prefixo);
+    j.definirMarcado(numero(CampoCota::comPrefixo), p.comPrefixo);
+    j.definirValor(numero(CampoCota::tipo), p.tipo);
+    j.definirMarcado(numero(CampoCota::comTipo), p.comTipo);
+    j.definirValor(numero(CampoCota::sufixo), p.sufixo);
+    j.definirMarcado(numero(CampoCota::comSufixo), p.comSufixo);
+    j.definirValor(numero(CampoCota::superior), p.toleranciaSuperior);
+    j.definirValor(numero(CampoCota::inferior), p.toleranciaInferior);
+    j.definirMarcado(numero(CampoCota::comTolerancia), p.comTolerancia);
+    j.definirMarcado(numero(CampoCota::confirmar), p.confirmar);
+    j.definirMarcado(numero(CampoCota::nominal), p.nominal);
+    j.definirMarcado(numero(CampoCota::expressao), !p.nominal);
+}
+
+// A change in the window: the settings follow it, with the check boxes the
+// prefix and the tolerances switch, and the text is composed again.
+void alterado(int n) {
+    JanelaAbas& j = janelaDialogoCota();
+    ParametrosTextoCota& p = parametrosTextoCota;
+    const JanelaAbas::Campo& c = j.campo(n);
+    if (n == numero(CampoCota::valor)) p.valor = c.valor;
+    else if (n == numero(CampoCota::comValor)) p.comValor = c.marcado;
+    else if (n == numero(CampoCota::prefixo)) {
+        p.prefixo = c.valor;
+        p.comPrefixo = !p.prefixo.empty();
+    } else if (n == numero(CampoCota::comPrefixo)) p.comPrefixo = c.marcado;
+    else if (n == numero(CampoCota::tipo)) p.tipo = c.valor;
+    else if (n == numero(CampoCota::comTipo)) p.comTipo = c.marcado;
+    else if (n == numero(CampoCota::sufixo)) p.sufixo = c.valor;
+    else if (n == numero(CampoCota::comSufixo)) p.comSufixo = c.marcado;
+    else if (n == numero(CampoCota::superior) || n == numero(CampoCota::inferior)) {
+        std::string& esta = n == numero(CampoCota::superior) ? p.toleranciaSuperior : p.toleranciaInferior;
+        const std::string& outra = n == numero(CampoCota::superior) ? p.toleranciaInferior : p.toleranciaSuperior;
+        esta = c.valor;
+        if (!esta.empty()) p.comTolerancia = true;
+        else if (outra.empty()) p.comTolerancia = false;
+    } else if (n == numero(CampoCota::comTolerancia)) p.comTolerancia = c.marcado;
+    else if (n == numero(CampoCota::confirmar)) p.confirmar = c.marcado;
+    else if (n == numero(CampoCota::nominal) || n == numero(CampoCota::expressao)) {
+        p.nominal = n == numero(CampoCota::nominal) ? c.marcado : !c.marcado;
+        cotaValorNominal = p.nominal;
+        redesenhar();
+    }
+    preencher(j);
+    montarTextoCota(p.valor);
+}
+
+}  // namespace
+
+std::string montarTextoCota(const std::string& texto) {
+    ParametrosTextoCota& p = parametrosTextoCota;
+    p.valor = texto.find('#') != std::string::npos ? "#" : texto;
+    std::string r;
+    if (p.comPrefixo && !p.prefixo.empty()) r += p.prefixo;
+    if (p.comTipo && !p.tipo.empty()) r += (r.empty() ? "" : " ") + p.tipo;
+    if (p.comValor && !p.valor.empty()) r += (r.empty() ? "" : " ") + p.valor;
+    if (p.comSufixo && !p.sufixo.empty()) r += p.sufixo;
+    if (p.comTolerancia && !p.toleranciaSuperior.empty()) {
+        r += "^" + p.toleranciaSuperior;
+        if (!p.toleranciaInferior.empty()) r += "," + p.toleranciaInferior;
+    }
+    cotaAtual.texto = r;
+    return r;
+}
+
+JanelaAbas& janelaDialogoCota() {
+    static JanelaAbas* janela = [] {
+        auto* j = new JanelaAbas;
+        j->definirTitulo("frmParmCota", obterMensagemGeral(0));
+        j->definirBotoes({{"ESC", ""}, {"OK", ""}});
+        j->definirAbas({{obterMensagemGeral(0), ""}});
+        auto guardar = [j](CampoCota c, const JanelaAbas::Campo& campo) {
+            campos[static_cast<size_t>(c)] = j->acrescentarCampo(campo);
+        };
+        guardar(CampoCota::comPrefixo, campo(Tipo::marca, 866));
+        guardar(CampoCota::prefixo, campo(Tipo::texto, 0, true));
+        JanelaAbas::Campo tipo = campo(Tipo::lista, 0, true);
+        tipo.itens = {""};
+        for (float m = 855; m <= 858; ++m) tipo.itens.push_back(obterMensagemGeral(m));
+        guardar(CampoCota::comTipo, campo(Tipo::marca, 854));
+        guardar(CampoCota::tipo, tipo);
+        guardar(CampoCota::comValor, campo(Tipo::marca, 865));
+        guardar(CampoCota::valor, campo(Tipo::texto, 0, true));
+        JanelaAbas::Campo sufixo = campo(Tipo::lista, 0, true);
+        sufixo.itens = {"", "mm", "''", "\xC2\xB0"};
+        guardar(CampoCota::comSufixo, campo(Tipo::marca, 867));
+        guardar(CampoCota::sufixo, sufixo);
+        guardar(CampoCota::comTolerancia, campo(Tipo::marca, 868));
+        guardar(CampoCota::superior, campo(Tipo::texto, 0, true));
+        guardar(CampoCota::inferior, campo(Tipo::texto, 0, true));
+        guardar(CampoCota::confirmar, campo(Tipo::marca, 869));
+        guardar(CampoCota::nominal, campo(Tipo::marca, 870));
+        guardar(CampoCota::expressao, campo(Tipo::marca, 871));
+        j->aoAlterar = alterado;
+        j->aoBotao = [j](int botao) {
+            confirmado = botao == botaoOk;
+            j->fechar();
+        };
+        return j;
+    }();
+    return *janela;
+}
+
+int campoDialogoCota(CampoCota campo) {
+    janelaDialogoCota();
+    return numero(campo);
+}
+
+bool mostrarDialogoCota() {
+    JanelaAbas& j = janelaDialogoCota();
+    const std::string anterior = cotaAtual.texto;
+    // The value is reloaded from the dimension's text at each opening.
+    parametrosTextoCota.valor = cotaAtual.texto.find('#') != std::string::npos ? "#" : cotaAtual.texto;
+    preencher(j);
+    confirmado = false;
+    j.mostrarModal();
+    if (!confirmado) {
+        cotaAtual.texto = anterior;
+        return false;
+    }
+    montarTextoCota(parametrosTextoCota.valor);
+    return true;
+}

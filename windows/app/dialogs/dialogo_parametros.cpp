@@ -1,0 +1,723 @@
+// The parameter dialog's rules: which table row becomes which grid row, what
+// each kind of row shows and does, the check of required rows on OK and the
+// hand-back of the answers.
+#include "windows/app/dialogs/dialogo_parametros.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "windows/app/technology/aba_tecnologia.h"
+#include "windows/app/calculator/calculadora.h"
+#include "windows/app/dialogs/dialogo_configuracao.h"
+#include "windows/app/main/janela_tramela.h"
+#include "windows/app/dialogs/janela_variaveis.h"
+#include "windows/app/sketch/paleta_hachura.h"
+#include "windows/app/main/selecao_janela.h"
+#include "windows/app/main/tabela_comandos.h"
+#include "windows/app/dialogs/valores_elementos.h"
+#include "kernel/geometry/formatacao.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "statements/geometry/entrada_pontos.h"
+#include "model/documento.h"
+#include "platform/dialogos_comuns.h"
+#include "platform/painel_parametros.h"
+#include "statements/settings/tabela_maquinas.h"
+#include "texts/erros.h"
+#include "texts/listas.h"
+#include "texts/texto.h"
+#include "windows/view/redesenho.h"
+
+std::vector<std::string> valoresParametros;
+bool painelSomenteInformacao = false;
+
+namespace {
+
+constexpr float mensagemNaoHabilitada = 37;
+// The requirement classes whose labels are bold.
+constexpr const char* classesNegrito = "1ABCDEFGHIJKLMNOPQRSTUVWZ";
+// The kinds whose value is never typed: a click (or a key) opens their editor.
+constexpr const char* kindsNaoDigitados = " *k\\ZNmhU";
+
+// One grid row as the rules see it: grid row r shows item r + 1.
+struct LinhaGrade {
+    int32_t item = 0;
+    size_t slot = 0;        // |row number|: where the value lives
+    char requisito = ' ';   // first character of the type code
+    char kind = '\0';       // second character of the type code
+    bool desabilitada = false;
+};
+
+struct EstadoDialogo {
+    std::vector<LinhaGrade> linhas;
+    std::vector<std::vector<std::string>> variaveis;  // the variables page's cells
+    int32_t maiorIndice = 0;                           // largest value count - 1
+    std::string tagOk;  // "" open, "-1" confirmed, "0" cancelled
+    int32_t modulo = 0;  // non-zero for the cutting tables
+    // The nested page: a sub-table opened from a row of the main table, on
+    // the same answers. While it shows, the main page's rows, section and
+    // title wait here, with the sub-table's values as they were when it
+    // opened (ESC puts them back).
+    bool aninhada = false;
+    std::vector<LinhaGrade> linhasPrincipais;
+    int32_t secaoPrincipal = 0;
+    int linhaPrincipal = 0;
+    std::string chavePrincipal, legendaPrincipal;
+    std::vector<std::pair<size_t, std::string>> copiaSubtabela;
+};
+EstadoDialogo estado;
+
+const SecaoComandos& secaoAtual() {
+    return tabelaComandos.secoes.at(static_cast<size_t>(tabelaComandos.indiceTabelaComandos));
+}
+
+const ItemSecao& itemDaLinha(const LinhaGrade& l) { return secaoAtual().itens.at(static_cast<size_t>(l.item)); }
+
+std::string& valorDe(const LinhaGrade& l) {
+    if (valoresParametros.size() <= l.slot) valoresParametros.resize(l.slot + 1);
+    return valoresParametros[l.slot];
+}
+
+std::string textoRotulo(const ItemSecao& item, bool negrito) {
+    if (item.tipo.find('*') != std::string::npos) return item.rotulo + " =>";
+    return item.rotulo + (negrito ? "   " : "     ");
+}
+
+bool ehNegrito(const ItemSecao& item) {
+    return item.tipo.empty() || std::string(classesNegrito).find(item.tipo[0]) != std::string::npos;
+}
+
+// One of the two choices of a "left\right" label; `trim` as the click shows it.
+std::string escolha(const std::string& rotulo, bool segunda, bool trim) {
+    const size_t barra = rotulo.find('\\');
+    if (barra == std::string::npos) return rotulo;
+    const std::string parte = segunda ? rotulo.substr(barra + 1) : rotulo.substr(0, barra);
+    return trim ? aparar(parte) : parte;
+}
+
+plataforma::PainelParametros::Linha linhaDoPainel(const LinhaGrade& l) {
+    const ItemSecao& item = itemDaLinha(l);
+    plataforma::PainelParametros::Linha p;
+    p.negrito = ehNegrito(item);
+    p.rotulo = textoRotulo(item, p.negrito);
+    p.dica = item.dica;
+    p.desabilitada = l.desabilitada;
+    p.digitavel = l.kind == '\0' || std::string(kindsNaoDigitados).find(l.kind) == std::string::npos;
+    std::string& valor = valorDe(l);
+    switch (l.kind) {
+        case '\\':
+            p.valor = escolha(p.rotulo, valor == "1", false);
+            break;
+        case '*':
+            p.marcada = valor == "#";
+            p.valor = p.marcada ? "." : "";
+            break;
+        case ' ':
+            // A flag shows a tick when set; its working value is then "#".
+            p.marcada = !valor.empty();
+            valor = p.marcada ? "#" : "";
+            p.valor = p.marcada ? "." : "";
+            break;
+        case 'k':
+            p.valor = valor;
+            p.corValor = lerInteiroInicial(valor);
+            break;
+        default:
+            p.valor = valor;
+            break;
+    }
+    return p;
+}
+
+void mostrarLinha(int r) {
+    painelParametros().definirLinha(r, linhaDoPainel(estado.linhas.at(static_cast<size_t>(r))));
+}
+
+// The grid rows of a table: one per item, with its value slot, requirement
+// and kind; a row of a negative number, or whose slot `mascara` marks "/",
+// is disabled.
+std::vector<LinhaGrade> linhasDaSecao(const SecaoComandos& tabela, const std::string& mascara) {
+    std::vector<LinhaGrade> linhas;
+    for (int32_t i = 1; i <= tabela.numItens && static_cast<size_t>(i) < tabela.itens.size(); ++i) {
+        const ItemSecao& item = tabela.itens[static_cast<size_t>(i)];
+        LinhaGrade l;
+        l.item = i;
+        l.slot = static_cast<size_t>(std::abs(item.indice));
+        l.requisito = item.tipo.empty() ? ' ' : item.tipo[0];
+        l.kind = item.tipo.size() >= 2 ? item.tipo[1] : '\0';
+        l.desabilitada = item.indice < 0 || (l.slot >= 1 && l.slot <= mascara.size() && mascara[l.slot - 1] == '/');
+        linhas.push_back(l);
+    }
+    return linhas;
+}
+
+// The section a sub-table row opens (its type code: an asterisk, then the
+// table's key), or 0.
+int32_t secaoDaSubtabela(const LinhaGrade& l) {
+    if (l.kind != '*') return 0;
+    const std::string& tipo = itemDaLinha(l).tipo;
+    const size_t asterisco = tipo.find('*');
+    return localizarTabelaParametros(maiusculas(aparar(tipo.substr(asterisco + 1))));
+}
+
+// Shows the rows of `estado.linhas` under the table's key and title.
+void mostrarPagina(const std::string& chave, const std::string& legenda) {
+    std::vector<plataforma::PainelParametros::Linha> linhas;
+    for (const LinhaGrade& l : estado.linhas) linhas.push_back(linhaDoPainel(l));
+    painelParametros().definir(chave, legenda, linhas);
+}
+
+void aplicarRegrasTela(int r);
+void naoHabilitada(int r);
+
+// A sub-table row opens its table on the nested page, over the same answers.
+void abrirSubtabela(int r) {
+    if (estado.aninhada) return;
+    const int32_t secao = secaoDaSubtabela(estado.linhas.at(static_cast<size_t>(r)));
+    if (secao == 0) {
+        naoHabilitada(r);
+        return;
+    }
+    estado.linhasPrincipais = estado.linhas;
+    estado.secaoPrincipal = tabelaComandos.indiceTabelaComandos;
+    estado.linhaPrincipal = r;
+    tabelaComandos.indiceTabelaComandos = secao;
+    const SecaoComandos& tabela = secaoAtual();
+    estado.linhas = linhasDaSecao(tabela, "");
+    estado.copiaSubtabela.clear();
+    for (const LinhaGrade& l : estado.linhas) estado.copiaSubtabela.emplace_back(l.slot, valorDe(l));
+    estado.aninhada = true;
+    mostrarPagina(tabela.chave, tabela.itens.empty() ? "" : tabela.itens[0].rotulo);
+    painelParametros().definirLinhaAtual(0);
+    aplicarRegrasTela(-1);
+}
+
+// Back to the main page: OK keeps what the nested page holds, ESC puts the
+// sub-table's values back as they were.
+void fecharSubtabela(bool manter) {
+    if (!manter)
+        for (const auto& [slot, valor] : estado.copiaSubtabela)
+            if (slot < valoresParametros.size()) valoresParametros[slot] = valor;
+    estado.linhas = estado.linhasPrincipais;
+    tabelaComandos.indiceTabelaComandos = estado.secaoPrincipal;
+    estado.aninhada = false;
+    mostrarPagina(estado.chavePrincipal, estado.legendaPrincipal);
+    painelParametros().definirLinhaAtual(estado.linhaPrincipal);
+    aplicarRegrasTela(-1);
+}
+
+// The screens whose rows exclude or need each other: after each change the
+// rows `alvos` are enabled exactly when `habilitada` holds. Rows are named by
+// their row numbers; a number the table lacks is passed over.
+struct RegraTela {
+    const char* chave;
+    std::vector<int> alvos;
+    std::function<bool()> habilitada;
+};
+
+int linhaDoNumero(int numero) {
+    for (size_t i = 0; i < estado.linhas.size(); ++i)
+        if (static_cast<int>(estado.linhas[i].slot) == numero) return static_cast<int>(i);
+    return -1;
+}
+// A row counts as empty when its value cell shows nothing.
+bool vazia(int numero) {
+    const int r = linhaDoNumero(numero);
+    return r < 0 || painelParametros().linha(r).valor.empty();
+}
+std::function<bool()> vazias(std::vector<int> numeros) {
+    return [numeros] { return std::all_of(numeros.begin(), numeros.end(), vazia); };
+}
+
+const std::vector<RegraTela>& regrasTela() {
+    static const std::vector<RegraTela> regras = {
+        {"APGEO", {11, 9}, [] { return !vazia(8); }},
+        {"APGEO", {10}, [] { return !vazia(8) && linhaDoNumero(9) >= 0 && !valoresParametros[9].empty(); }},
+        {"POLIGONO", {8}, vazias({1})},
+        {"POLIGONO", {1, 6}, vazias({8})},
+        {"ESPGEO", {2}, [] {
+             const int r = linhaDoNumero(1);
+             const std::string t = r < 0 ? "" : valoresParametros[1];
+             return t.empty() || std::toupper(static_cast<unsigned char>(t[0])) != 'L';
+         }},
+        {"PFRET", {6}, vazias({5})},
+        {"PFRET", {5}, vazias({6})},
+        {"PFRET2", {6}, vazias({5})},
+        {"PFRET2", {5}, vazias({6})},
+        {"CNJCIR", {5}, vazias({4})},
+        {"CNJCIR", {4}, vazias({5})},
+        {"CNJSUM", {1, 2}, vazias({3})},
+        {"CNJSUM", {3}, vazias({1, 2})},
+        {"DXF3", {2}, vazias({1})},
+        {"DXF3", {1}, vazias({2})},
+        {"EPF", {8}, vazias({3})},
+        {"EPF", {5}, vazias({18})},
+        {"EPF", {18}, [] { return !vazia(18) || vazia(5); }},
+        {"EPF", {6}, vazias({19})},
+        {"EPF", {19}, [] { return !vazia(19) || vazia(6); }},
+        {"LCH", {3}, vazias({2})},
+        {"LCH", {2}, vazias({3})},
+        {"NEST", {4}, vazias({1})},
+        {"NEST", {1}, vazias({4})},
+        {"DXFOUT", {2}, vazias({1})},
+        {"DXFOUT", {1}, vazias({2})},
+        {"DXFOUT", {4}, vazias({3})},
+        {"DXFOUT", {3}, vazias({4})},
+    };
+    return regras;
+}
+
+// Shows row `numero` enabled or disabled; a number the table lacks is passed over.
+void definirHabilitada(int numero, bool habilitada) {
+    const int r = linhaDoNumero(numero);
+    if (r < 0 || estado.linhas[static_cast<size_t>(r)].desabilitada == !habilitada) return;
+    estado.linhas[static_cast<size_t>(r)].desabilitada = !habilitada;
+    mostrarLinha(r);
+}
+bool desabilitada(int numero) {
+    const int r = linhaDoNumero(numero);
+    return r >= 0 && estado.linhas[static_cast<size_t>(r)].desabilitada;
+}
+
+// The cutting tables' rows that exclude or need each other, after an edit of
+// row number `e` (0 when no row is named). A sheet is given by its sizes or
+// by a profile: the profile row is open exactly while both sizes are empty,
+// so that OK never waits for the row the sizes exclude.
+void aplicarRegrasTecnologia(int e) {
+    const std::string& chave = secaoAtual().chave;
+    const auto tem = [](int numero) { return !vazia(numero); };
+    if (chave == "PECA") {
+        const bool perfil = tem(4);
+        for (int n : {1, 2, 3, 4, 6, 7, 8}) definirHabilitada(n, !perfil);
+        if (perfil) return;
+        definirHabilitada(4, !tem(2) && !tem(3));
+    } else if (chave == "CORTAR" && e != 0) {
+        if (!desabilitada(1)) definirHabilitada(12, !tem(1));
+        if (!desabilitada(12)) definirHabilitada(1, !tem(12));
+        if (e == 4) {
+            definirHabilitada(7, tem(4) || tem(5));
+        } else if (e == 5) {
+            definirHabilitada(6, tem(5));
+            definirHabilitada(7, tem(5) || tem(4));
+        } else if (e == 9 || e == 15) {
+            definirHabilitada(10, tem(9) || tem(15));
+            definirHabilitada(11, tem(9) || tem(15));
+        }
+    } else if (chave == "MARCAR" && e != 0) {
+        if (e == 6) definirHabilitada(7, tem(6));
+        else if (e == 10) definirHabilitada(11, tem(10));
+    } else if (chave == "REPPOLIG") {
+        definirHabilitada(2, !tem(1));
+        definirHabilitada(1, !tem(2));
+        definirHabilitada(7, !tem(2));
+    } else if (chave == "REPRET") {
+        definirHabilitada(5, !tem(4));
+        definirHabilitada(4, !tem(5));
+    }
+}
+
+// Applies the rules of the current table, in their order, to the shown rows;
+// `r` the grid row just edited, or -1 after the whole grid was filled.
+void aplicarRegrasTela(int r = -1) {
+    if (estado.modulo != 0) {
+        if (r >= 0 && static_cast<size_t>(r) < estado.linhas.size()) {
+            aplicarRegrasTecnologia(static_cast<int>(estado.linhas[static_cast<size_t>(r)].slot));
+        } else {
+            for (size_t i = 0; i < estado.linhas.size(); ++i)
+                aplicarRegrasTecnologia(static_cast<int>(estado.linhas[i].slot));
+        }
+        return;
+    }
+    const std::string& chave = secaoAtual().chave;
+    for (const RegraTela& regra : regrasTela()) {
+        if (chave != regra.chave) continue;
+        const bool habilitar = regra.habilitada();
+        for (int numero : regra.alvos) {
+            const int r = linhaDoNumero(numero);
+            if (r < 0 || estado.linhas[static_cast<size_t>(r)].desabilitada == !habilitar) continue;
+            estado.linhas[static_cast<size_t>(r)].desabilitada = !habilitar;
+            mostrarLinha(r);
+        }
+    }
+}
+
+void naoHabilitada(int r) {
+    reportarErro(mensagemNaoHabilitada, aparar(itemDaLinha(estado.linhas.at(static_cast<size_t>(r))).rotulo), "", "",
+                 true);
+}
+
+// The rows whose value is picked on the sketch, by kind: the kinds of the
+// pick, whether every find under the cursor is offered in the choice list,
+// whether a bare position counts (one pick), or whether the picks go on
+// until cancelled, each one adding its object to a list or taking it out.
+struct EscolhaNoEsboco {
+    char kind;
+    int32_t mascara;
+    bool listar;
+    bool posicaoLivre;
+    bool lista;
+};
+constexpr EscolhaNoEsboco escolhasNoEsboco[] = {
+    {'p', 129, false, true, false}, {'Q', 3, true, true, false},    {'T', 133, false, true, false},
+    {'l', 2, false, false, false},  {'c', 4, false, false, false},  {'i', 6, true, false, false},
+    {'G', 135, true, false, false}, {'j', 151, true, false, false}, {'C', 32, false, false, false},
+    {'e', 161, true, false, false}, {'A', 16, false, false, false}, {'a', 22, true, false, false},
+    {'b', 7, false, false, false},  {'s', 16, false, false, false}, {'S', 48, false, false, false},
+    {'P', 1, false, false, true},   {'L', 2, false, false, true},   {'g', 7, false, false, true},
+    {'h', 55, true, false, true},   {'H', 49, true, false, true},   {'E', 161, true, false, true},
+    {'K', 32, false, false, true},  {'w', 16, true, false, true},   {'z', 48, false, false, true},
+};
+
+void pressionarListar(bool pressionar) {
+    if (!janelaTramelaExiste()) return;
+    plataforma::BarraFerramentas& barra = janelaTramela().tb(8);
+    if (const int i = barra.indice("r30")) barra.definirValor(i, pressionar);
+}
+
+// Several objects picked one after the other: a pick of an object already in
+// the list takes it out; a cancel ends the list.
+std::string escolherLista(int32_t mascaraLista, bool listar) {
+    std::vector<std::string> nomes;
+    while (true) {
+        if (listar) pressionarListar(true);
+        int32_t mascara = mascaraLista, modo = 0;
+        const int32_t r = pedirSelecao(mascara, modo);
+        if (r < 0) break;
+        if (r == 0 || referenciaSelecionada.empty()) continue;
+        const auto achado = std::find(nomes.begin(), nomes.end(), referenciaSelecionada);
+        if (achado != nomes.end()) nomes.erase(achado);
+        else nomes.push_back(referenciaSelecionada);
+        referenciaSelecionada.clear();
+    }
+    std::string lista;
+    for (const std::string& n : nomes) lista += (lista.empty() ? "" : ", ") + n;
+    return lista;
+}
+
+// A row whose value is picked on the sketch: the panel steps aside while the
+// sketch is used and its modal loop shows it again. False for a kind that is
+// not picked.
+bool escolherNoEsboco(int r) {
+    const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
+    const EscolhaNoEsboco* e = nullptr;
+    for (const EscolhaNoEsboco& c : escolhasNoEsboco)
+        if (c.kind == l.kind) e = &c;
+    if (!e) return false;
+    painelParametros().fechar();
+    realceAtivo = 0;
+    // While the sketch waits, the status bar says what the pick is for: the
+    // row's hint (its label when it has none), as the tools say their own.
+    std::string anterior;
+    const bool comJanela = janelaTramelaExiste();
+    if (comJanela) {
+        const ItemSecao& item = itemDaLinha(l);
+        plataforma::JanelaPrincipal& janela = janelaTramela().janela;
+        anterior = janela.textoStatus(1);
+        janela.definirTextoStatus(1, aparar(item.dica).empty() ? aparar(item.rotulo) : aparar(item.dica));
+    }
+    std::string& valor = valorDe(l);
+    if (e->lista) {
+        valor = escolherLista(e->mascara, e->listar);
+    } else {
+        if (e->listar) pressionarListar(true);
+        int32_t mascara = e->mascara, modo = 0;
+        const int32_t resultado = pedirSelecao(mascara, modo);
+        if (resultado > 0 || (resultado == 0 && e->posicaoLivre)) {
+            std::string t = referenciaSelecionada;
+            if (l.kind == 'b') {
+                // An element of a profile, "(e" k "," profile ")", is the
+                // profile's element k + 1.
+                if (t.rfind("(e", 0) == 0) valor = "E" + std::to_string(lerInteiroInicial(t.substr(2)) + 1);
+            } else if (l.kind == 's' || l.kind == 'S') {
+                t = aparar(t);
+                if (!t.empty() && t[0] == '-') t = aparar(t.substr(1));
+                valor = t;
+            } else {
+                valor = t;
+            }
+        }
+    }
+    pressionarListar(false);
+    if (comJanela) janelaTramela().janela.definirTextoStatus(1, anterior);
+    referenciaSelecionada.clear();
+    realceAtivo = 0;
+    mostrarLinha(r);
+    return true;
+}
+
+// The technology rows of the cutting tables: "M" takes material, thickness
+// and sheet size of the machine, material and thickness chosen, "T" the
+// machine's name. A cancelled choice leaves the rows as they were.
+bool escolherTecnologia(int r) {
+    const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
+    if (estado.modulo == 0 || (l.kind != 'M' && l.kind != 'T')) return false;
+    showTecnologia();
+    if (etiquetaConfiguracao != "ok") return true;
+    const TabelaMaquinas& t = tabelaCorte;
+    if (t.maquinaAtual < 0 || t.maquinaAtual >= numSlotsMaquinas) return true;
+    const Maquina& maquina = t.tabelaMaquinas[static_cast<size_t>(t.maquinaAtual)];
+    const auto definir = [](int numero, const std::string& texto) {
+        const int linha = linhaDoNumero(numero);
+        if (linha < 0) return;
+        valorDe(estado.linhas[static_cast<size_t>(linha)]) = texto;
+        mostrarLinha(linha);
+    };
+    if (l.kind == 'T') {
+        valorDe(l) = maquina.nome;
+        mostrarLinha(r);
+        return true;
+    }
+    if (t.materialAtual < 0 || static_cast<size_t>(t.materialAtual) >= maquina.materiais.size()) return true;
+    const Material& material = maquina.materiais[static_cast<size_t>(t.materialAtual)];
+    definir(6, material.nome);
+    if (t.espessuraAtual >= 0 && static_cast<size_t>(t.espessuraAtual) < material.espessuras.size()) {
+        const Espessura& e = material.espessuras[static_cast<size_t>(t.espessuraAtual)];
+        definir(1, textoDouble(e.espessura));
+        definir(2, textoDouble(e.comprimentoChapa));
+        definir(3, textoDouble(e.larguraChapa));
+    }
+    aplicarRegrasTela();
+    return true;
+}
+
+// A click on a row whose value is not typed: flags and two-choice rows toggle;
+// picks on the sketch take their value there; the editors of the other
+// kinds (sub-tables and the like) are not there yet and say so.
+void clicarLinha(int r) {
+    const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
+    std::string& valor = valorDe(l);
+    if (l.kind == ' ') {
+        const bool ligar = valor.empty();
+        valor = ligar ? "#" : "";
+        // A set flag of a lettered group clears the other flags of its letter.
+        if (ligar && std::isalpha(static_cast<unsigned char>(l.requisito))) {
+            for (size_t i = 0; i < estado.linhas.size(); ++i) {
+                const LinhaGrade& outra = estado.linhas[i];
+                if (static_cast<int>(i) == r || outra.requisito != l.requisito) continue;
+                valorDe(outra).clear();
+                mostrarLinha(static_cast<int>(i));
+            }
+        }
+        mostrarLinha(r);
+    } else if (l.kind == 'k') {
+        // The colour chosen, in decimal; black is kept as 1, since 0 reads as no colour.
+        uint32_t cor = static_cast<uint32_t>(std::max(0, lerInteiroInicial(valor)));
+        if (plataforma::escolherCor(cor)) valor = std::to_string(cor == 0 ? 1 : cor);
+        mostrarLinha(r);
+    } else if (l.kind == '\\') {
+        valor = valor == "1" ? "0" : "1";
+        plataforma::PainelParametros::Linha p = linhaDoPainel(l);
+        p.valor = escolha(p.rotulo, valor == "1", true);
+        painelParametros().definirLinha(r, p);
+    } else if (l.kind == '*') {
+        abrirSubtabela(r);
+    } else if (!escolherTecnologia(r) && !escolherNoEsboco(r)) {
+        naoHabilitada(r);
+    }
+}
+
+// Double click or Enter on a row: flags, choices and colours act as a click;
+// a free text is asked in the input box (cancel empties it) and a file name
+// in the file dialog (quoted), a number in the calculator; a pick on the
+// sketch as a click does.
+void acionarLinha(int r) {
+    const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
+    std::string& valor = valorDe(l);
+    if (l.kind == ' ' || l.kind == '\\' || l.kind == 'k' || l.kind == '*') {
+        clicarLinha(r);
+    } else if (l.kind == '@') {
+        std::string resposta;
+        valor = plataforma::mostrarEntrada(aparar(itemDaLinha(l).rotulo), "", valor, resposta) ? resposta : "";
+        mostrarLinha(r);
+    } else if (l.kind >= '1' && l.kind <= '5') {
+        FrmFiles& arquivos = frmFiles();
+        arquivos.ShowOpen(std::string(1, l.kind));
+        if (arquivos.Tag == "OK") valor = "\"" + arquivos.nomeDoFile + "\"";
+        mostrarLinha(r);
+    } else if (l.kind == 'F' || l.kind == 'I') {
+        // A number is edited in the calculator under the row's label: its
+        // transfer writes the expression into the row, a cancel keeps the value.
+        definirLegendaCalculadora(aparar(itemDaLinha(l).rotulo));
+        std::string texto = valor;
+        const std::string resultado = showCalculadora(texto);
+        if (!resultado.empty()) valor = resultado;
+        mostrarLinha(r);
+    } else if (l.kind == '#') {
+        // The hatch type is chosen in the pattern palette; closing it keeps
+        // the row as it was.
+        const std::string tipo = escolherPadraoHachura();
+        if (!tipo.empty()) valor = tipo;
+        mostrarLinha(r);
+    } else if (l.kind == '<') {
+        // The profile typed in the row gets one value per element; the
+        // panel steps aside meanwhile. A cancel keeps what the row held.
+        if (aparar(valor).empty()) return;
+        painelParametros().fechar();
+        const std::string resultado = editarValoresElementos(aparar(valor));
+        if (!resultado.empty()) valor = resultado;
+        mostrarLinha(r);
+    } else if (!escolherTecnologia(r) && !escolherNoEsboco(r)) {
+        naoHabilitada(r);
+    }
+}
+
+// The grid row of the first required row left empty, or -1: a row of class
+// "1", else the first row of a lettered group ("A" to "Z") whose rows are all
+// empty. Disabled rows are not required; lower-case groups are optional.
+int linhaFaltando() {
+    const plataforma::PainelParametros& painel = painelParametros();
+    const auto vazia = [&painel](size_t i) { return painel.linha(static_cast<int>(i)).valor.empty(); };
+    for (size_t i = 0; i < estado.linhas.size(); ++i)
+        if (!estado.linhas[i].desabilitada && estado.linhas[i].requisito == '1' && vazia(i)) return static_cast<int>(i);
+    for (size_t i = 0; i < estado.linhas.size();) {
+        const LinhaGrade& l = estado.linhas[i];
+        if (l.desabilitada || l.requisito < 'A' || l.requisito > 'Z') {
+            ++i;
+            continue;
+        }
+        size_t fim = i;
+        bool algum = false;
+        for (; fim < estado.linhas.size() && estado.linhas[fim].requisito == l.requisito; ++fim)
+            if (!vazia(fim)) algum = true;
+        if (!algum) return static_cast<int>(i);
+        i = fim;
+    }
+    return -1;
+}
+
+void confirmar() {
+    const int faltando = linhaFaltando();
+    if (faltando >= 0) {
+        // The panel stays open on the missing row, ready for its value.
+        painelParametros().definirLinhaAtual(faltando);
+        return;
+    }
+    if (estado.aninhada) {
+        fecharSubtabela(true);
+        return;
+    }
+    estado.tagOk = "-1";
+    painelParametros().fechar();
+}
+
+void cancelar() {
+    if (estado.aninhada) {
+        fecharSubtabela(false);
+        return;
+    }
+    estado.tagOk = "0";
+    painelParametros().fechar();
+}
+
+// The test script's answer text: one value per line for rows 1, 2, ...
+void aplicarTextoRoteiro(const std::string& texto) {
+    size_t slot = 1, inicio = 0;
+    while (inicio <= texto.size()) {
+        const size_t fim = std::min(texto.find('\n', inicio), texto.size());
+        if (valoresParametros.size() <= slot) valoresParametros.resize(slot + 1);
+        valoresParametros[slot++] = aparar(texto.substr(inicio, fim - inicio));
+        inicio = fim + 1;
+    }
+    for (size_t r = 0; r < estado.linhas.size(); ++r) mostrarLinha(static_cast<int>(r));
+    aplicarRegrasTela();
+}
+
+}  // namespace
+
+plataforma::PainelParametros& painelParametros() {
+    static std::unique_ptr<plataforma::PainelParametros> painel;
+    if (!painel) {
+        painel = std::make_unique<plataforma::PainelParametros>();
+        painel->aoDigitar = [](int r, const std::string& texto) {
+            if (r < 0 || static_cast<size_t>(r) >= estado.linhas.size()) return;
+            valorDe(estado.linhas[static_cast<size_t>(r)]) = texto;
+            aplicarRegrasTela(r);
+        };
+        painel->aoClicar = [](int r) {
+            clicarLinha(r);
+            aplicarRegrasTela(r);
+        };
+        painel->aoAcao = [](int r) {
+            acionarLinha(r);
+            aplicarRegrasTela(r);
+        };
+        painel->aoOk = confirmar;
+        painel->aoEsc = cancelar;
+        painel->aoTextoRoteiro = aplicarTextoRoteiro;
+        // A variable clicked on the variables page becomes the value of the
+        // current row, in parentheses, when that row is typed; the
+        // parameter page shows again. A click on the header does nothing.
+        painel->aoClicarVariavel = [](int linha, int coluna) {
+            const std::string t = referenciaDaVariavel(estado.variaveis, estado.maiorIndice, linha, coluna);
+            if (t.empty()) return;
+            plataforma::PainelParametros& p = painelParametros();
+            const int r = p.linhaAtual();
+            if (r >= 0 && r < p.contar() && p.linha(r).digitavel && !p.linha(r).desabilitada) p.digitar(r, "(" + t + ")");
+            p.definirAbaAtual(0);
+        };
+    }
+    return *painel;
+}
+
+bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& respostas, int32_t modulo,
+                              std::string& mascara) {
+    chave = maiusculas(chave);
+    if (painelSomenteInformacao) mascara = std::string(50, '/');
+    const int32_t secao = chave.empty() ? 0 : localizarTabelaParametros(chave);
+    if (secao == 0 && !chave.empty()) {
+        // Callers name their own tables; a missing one is a fault, said once.
+        reportarErro(mensagemNaoHabilitada, chave, "", "", true);
+        if (respostas.size() > 1) respostas[1] = std::string(1, '\x1b');
+        return false;
+    }
+    tabelaComandos.indiceTabelaComandos = secao;
+    const SecaoComandos& tabela = secaoAtual();
+
+    estado = EstadoDialogo{};
+    estado.modulo = modulo;
+    estado.linhas = linhasDaSecao(tabela, mascara);
+    // The answers must reach the highest row number of the table and of the
+    // sub-tables its rows open, which share them.
+    size_t maiorSlot = 0;
+    for (const LinhaGrade& l : estado.linhas) {
+        maiorSlot = std::max(maiorSlot, l.slot);
+        if (const int32_t sub = secaoDaSubtabela(l))
+            for (const LinhaGrade& m : linhasDaSecao(tabelaComandos.secoes[static_cast<size_t>(sub)], ""))
+                maiorSlot = std::max(maiorSlot, m.slot);
+    }
+    if (respostas.size() <= maiorSlot) respostas.resize(maiorSlot + 1);
+    valoresParametros = respostas;
+    valoresParametros.emplace_back();
+
+    plataforma::PainelParametros& painel = painelParametros();
+    estado.chavePrincipal = chave;
+    estado.legendaPrincipal = tabela.itens.empty() ? "" : tabela.itens[0].rotulo;
+    mostrarPagina(estado.chavePrincipal, estado.legendaPrincipal);
+    // The variables as the program left them, at each dialog.
+    estado.maiorIndice = carregarListaVariaveis(estado.variaveis);
+    painel.definirVariaveis(estado.variaveis, obterMensagemGeral(952), obterMensagemGeral(951));
+    painel.definirAbaVariaveisHabilitada(documentoAtual.numVariaveis > 0);
+    painel.definirAbaAtual(0);
+    if (!painelSomenteInformacao) aplicarRegrasTela();
+    painel.definirOkHabilitado(!painelSomenteInformacao);
+    painel.definirLinhaAtual(0);
+    while (estado.tagOk.empty()) painel.mostrarModal();
+
+    const bool confirmado = estado.tagOk == "-1";
+    if (confirmado) {
+        for (size_t k = 0; k < respostas.size(); ++k) respostas[k] = aparar(valoresParametros[k]);
+    } else {
+        for (size_t k = 1; k <= static_cast<size_t>(tabela.numItens) && k < respostas.size(); ++k) respostas[k].clear();
+        if (respostas.size() > 1) respostas[1] = std::string(1, '\x1b');
+    }
+    return confirmado;
+}
+
+int32_t localizarLinhaSecao(const std::string& chave, const std::string& tag) {
+    const int32_t secao = localizarTabelaParametros(chave);
+    if (secao == 0 || tag.size() < 2) return 0;
+    return posicaoDoNumero(tabelaComandos.secoes[static_cast<size_t>(secao)], lerInteiroInicial(tag.substr(1)));
+}
+

@@ -1,0 +1,60 @@
+// Small services of the environment (see ambiente.h).
+#include "windows/app/main/ambiente.h"
+
+#include "windows/app/main/janela_principal.h"
+#include "windows/editor/regras_editor.h"
+#include "platform/processos.h"
+#include "texts/erros.h"
+
+namespace {
+constexpr float erroAcessoArquivo = 606;
+constexpr int32_t janelaMinimizada = 1;
+constexpr int32_t janelaMaximizada = 2;
+}  // namespace
+
+std::vector<std::array<std::string, 2>> indiceNomesComandos;
+
+bool iniciarProgramaExterno(const std::string& programa, const std::vector<std::string>& argumentos,
+                            int32_t& identificador) {
+    std::string motivo;
+    if (plataforma::iniciarProcesso(programa, argumentos, identificador, motivo)) return true;
+    reportarErro(erroAcessoArquivo, programa, motivo, "", true);
+    return false;
+}
+
+int32_t aguardarProcesso(int32_t& identificador) {
+    Tramela& janela = tramela();
+    janela.definirEstado(janelaMinimizada);
+    const int32_t codigo = plataforma::aguardarFimProcesso(identificador);
+    janela.definirEstado(janelaMaximizada);
+    return codigo;
+}
+
+void atualizarMenuArquivosRecentes() {
+    const ListaRecentes lista = lerListaRecentes();
+    Tramela& janela = tramela();
+    janela.s2.Visible = false;
+    for (size_t i = 1; i <= 8; ++i) {
+        Tramela::ItemMenu& item = janela.mnuRecentFile[i];
+        const std::string nome = i <= lista.size() ? lista[i - 1] : std::string();
+        item.Visible = !nome.empty();
+        if (item.Visible) {
+            janela.s2.Visible = true;
+            item.Caption = "&" + std::to_string(i) + " - " + nome;
+        }
+    }
+}
+
+void montarIndiceNomesComandos() {
+    indiceNomesComandos.assign(numNomesComandos + 1, {});
+    indiceNomesComandos[0] = {"PECA", "152"};
+    indiceNomesComandos[1] = {"PFRET", "83"};
+    indiceNomesComandos[2] = {"PFOBL", "84"};
+}
+
+std::string buscarLinhaPalavraChave(const std::string& chave) {
+    if (indiceNomesComandos.empty()) montarIndiceNomesComandos();
+    for (const auto& [nome, linha] : indiceNomesComandos)
+        if (nome == chave) return linha;
+    return "";
+}

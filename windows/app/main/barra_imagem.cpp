@@ -1,0 +1,122 @@
+// The picture bar's commands.
+#include "windows/app/main/barra_imagem.h"
+
+#include <cmath>
+#include <vector>
+
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/main/selecao_janela.h"
+#include "windows/editor/execucao_programa.h"
+#include "windows/editor/texto_programa.h"
+#include "kernel/geometry/elementos.h"
+#include "statements/geometry/entrada_pontos.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "language/funcoes_formula.h"
+#include "language/interpretador.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "windows/view/redesenho.h"
+
+namespace {
+
+constexpr int32_t modoGravar = 1;
+constexpr int32_t pontos = 1;
+constexpr int32_t pontosSemPassos = 129;
+constexpr double ausente = 999999;
+
+// One pick of the kinds in `tipos` with the preview mode `modo`: the pick
+// request's result, the record and its reference.
+int32_t escolher(int32_t tipos, int32_t modo, Elemento& elemento, std::string& nome) {
+    int32_t mascara = tipos, m = modo;
+    const int32_t r = pedirSelecao(mascara, m);
+    elemento = elementoAtual;
+    nome = referenciaSelecionada;
+    return r;
+}
+
+// "r2": the picked point becomes the origin of the drawing and the picture.
+void origemImagem() {
+    Elemento p;
+    std::string nome;
+    if (escolher(pontosSemPassos, 0, p, nome) < 0 || nome.empty()) return;
+    executarLinha(palavraChave(kw::OBMP) + " = " + nome, modoGravar);
+}
+
+// "r3": the direction from the first pick to the second becomes the
+// picture's angle; a direction of 0 (straight to the right, or the same
+// point) has nothing to turn.
+void anguloImagem() {
+    Elemento a, b;
+    std::string nomeA, nomeB;
+    if (escolher(pontosSemPassos, 0, a, nomeA) < 0 || nomeA.empty()) return;
+    if (escolher(pontosSemPassos, 0, b, nomeB) < 0 || nomeB.empty()) return;
+    if (calcularAnguloDoVetor(b.x - a.x, b.y - a.y) == 0) return;
+    // The angle is the direction query between the two points, so that the
+    // line keeps following them when the program changes.
+    executarLinha(palavraChave(kw::ABMP) + " = A (APP, " + nomeA + ", " + nomeB + ")", modoGravar);
+}
+
+// "r4": each stored point picked is moved to the place picked after it: the
+// line that defined it is rewritten in the program and the point stored
+// anew at once; the program is run again after the last one. A cancelled
+// second pick ends the moves without changing that point.
+void moverPontos() {
+    bool movido = false;
+    for (;;) {
+        Elemento ponto;
+        std::string nome;
+        if (escolher(pontos, 0, ponto, nome) != 1 || ponto.tipo != tipoPonto || ponto.numero < 1) break;
+        Elemento destino;
+        std::string lugar;
+        if (escolher(0, 2, destino, lugar) < 0 || lugar.empty()) break;
+        std::string texto = ponto.nome + " = " + lugar;
+        substituirLinhaNoEditor(ponto.linhaOrigem, texto, true);
+        destino.tipo = tipoPonto;
+        destino.marca = ponto.numero;
+        destino.layer = ponto.layer;
+        destino.linhaOrigem = ponto.linhaOrigem;
+        destino.definicao = ponto.definicao;
+        guardarPonto(destino, true);
+        redesenhar();
+        movido = true;
+    }
+    if (movido) executarPrograma(-1, true);
+}
+
+// "r7": two stored points and their true distance, asked with the
+// calculator, scale the drawing and the picture.
+void escalaImagem() {
+    Elemento a, b;
+    std::string nomeA, nomeB;
+    if (escolher(pontos, 0, a, nomeA) < 1 || nomeA.empty()) return;
+    if (escolher(pontos, 2, b, nomeB) < 1 || nomeB.empty()) return;
+    std::string digitado;
+    const double valor = pedirValorCalculadora("", palavraChave(kw::WBMP), &digitado);
+    if (valor == ausente || digitado.empty()) return;
+    executarLinha(palavraChave(kw::WBMP) + ", " + nomeA + ", " + nomeB + ", " + palavraChave(kw::PONTO_D) + digitado,
+                  modoGravar);
+}
+
+}  // namespace
+
+bool executarBotaoImagem(const std::string& chave) {
+    if (chave == "r1") {
+        std::vector<std::string> respostas(3);
+        respostas[2] = "300";
+        std::string tabela = "BMP1", mascara;
+        if (mostrarDialogoParametros(tabela, respostas, 0, mascara))
+            executarLinha(palavraChave(kw::BMP) + " = " + respostas[1] + ", " + respostas[2], -1);
+    } else if (chave == "r2") {
+        origemImagem();
+    } else if (chave == "r3") {
+        anguloImagem();
+    } else if (chave == "r4") {
+        moverPontos();
+    } else if (chave == "r7") {
+        escalaImagem();
+    } else if (chave != "r5" && chave != "r6") {
+        return false;
+    }
+    referenciaSelecionada.clear();
+    return true;
+}

@@ -1,0 +1,446 @@
+// The document tree's clicks: the emphasis of the object behind a node, its
+// data in the information grid, and the pop-up menu of a node's commands
+// (its statement shown or edited, hidden, centred, the NC listing at a
+// cutting statement, cut statements switched off and on).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "windows/app/technology/dialogos_tecnologia.h"
+#include "windows/app/main/info_elemento.h"
+#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/janela_tramela.h"
+#include "windows/app/sketch/redefinicao.h"
+#include "windows/app/main/tabela_comandos.h"
+#include "windows/editor/execucao_programa.h"
+#include "windows/editor/texto_programa.h"
+#include "kernel/geometry/formatacao.h"
+#include "statements/geometry/entrada_pontos.h"
+#include "language/expressoes.h"
+#include "language/linha.h"
+#include "language/variaveis.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_tecnologia.h"
+#include "model/documento.h"
+#include "statements/output/escritor_iso.h"
+#include "platform/caixas.h"
+#include "kernel/profiles/perfis.h"
+#include "texts/erros.h"
+#include "texts/listas.h"
+#include "texts/texto.h"
+#include "windows/view/desenho_cotas.h"
+#include "windows/view/ferramentas_vista.h"
+#include "windows/view/percursos_vista.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/selecao.h"
+
+namespace {
+
+constexpr float mensagemNaoHabilitada = 37;
+
+// The number after the dimension keyword in a dimension node's key; 0 when
+// the key holds none.
+int32_t numeroDaCota(const std::string& chave) {
+    const std::string& palavra = palavraChave(kw::COTA_DIM);
+    const double n = lerNumeroInicial(chave.size() > palavra.size() ? chave.substr(palavra.size()) : "");
+    return n >= 1 && n < 1e9 ? static_cast<int32_t>(n) : 0;
+}
+
+constexpr float mensagemCorte = 351;  // "Cut."
+constexpr int32_t palavraCorte = 30;       // of the cutting words' group 1
+constexpr int32_t palavraFerramenta = 45;  // of the cutting words' group 1
+
+// The commands of the pop-up menu, by their row numbers.
+enum ComandoArvore : int32_t {
+    nenhum = 0,
+    listar = 1,
+    editar = 2,
+    definicao = 3,
+    esconder = 4,
+    centrar = 5,
+    listarDIN = 11,
+    desAtivar = 12,
+};
+
+// The program line a node's Tag names (its first character, then the
+// number), or null when the Tag names no line of the program.
+const LinhaPrograma* linhaDoTag(const std::string& tag, int32_t* numero = nullptr) {
+    if (tag.size() < 2) return nullptr;
+    const double n = lerNumeroInicial(tag.substr(1));
+    const Programa& programa = documentoAtual.programa;
+    if (!(n >= 1 && n <= programa.numLinhas && n < static_cast<double>(programa.linhas.size()))) return nullptr;
+    if (numero) *numero = static_cast<int32_t>(n);
+    return &programa.linhas[static_cast<size_t>(n)];
+}
+
+void esvaziarRealce() {
+    perfilRealcado.numElementos = 0;
+    perfilRealcado.flags = 0;
+    realceAtivo = 0;
+}
+
+// Shows what the emphasis record holds (nothing once it is empty).
+void mostrarRealce() {
+    perfilRealcado.elementos.resize(static_cast<size_t>(std::max(perfilRealcado.numElementos, 1)));
+    realceAtivo = perfilRealcado.numElementos != 0 ? 1 : 0;
+    atualizarTela();
+}
+
+// A set's points, each followed by its full circle when the set has a radius.
+void acrescentarConjunto(Perfil& destino, const ConjuntoPontos& c) {
+    const int32_t n = std::min<int32_t>(c.numPontos, static_cast<int32_t>(c.pontos.size()));
+    for (int32_t i = 0; i < n; ++i) destino.elementos.push_back(c.pontos[static_cast<size_t>(i)]);
+    if (c.raioFuro != 0) {
+        for (int32_t i = 0; i < n; ++i) {
+            Elemento circulo = c.pontos[static_cast<size_t>(i)];
+            circulo.tipo = tipoCirculo;
+            circulo.raio = c.raioFuro;
+            circulo.inicio = 0;
+            circulo.fim = doisPiSistema;
+            destino.elementos.push_back(circulo);
+        }
+    }
+}
+
+// The element of a point, line or circle table, or null when the number is
+// not an element of it.
+const Elemento* elementoDaTabela(const std::vector<Elemento>& tabela, double n) {
+    if (!(n >= 1 && n < static_cast<double>(tabela.size()))) return nullptr;
+    const Elemento& e = tabela[static_cast<size_t>(n)];
+    return e.numero != 0 && e.tipo != tipoVazio ? &e : nullptr;
+}
+
+// The search text of the NC listing for the cutting statement of line
+// `numero`: the tool word's name, else "Cut." and the statement's number.
+std::string textoProcuraListagem(const LinhaPrograma& linha) {
+    LinhaPrograma copia;
+    copia.texto = linha.texto;
+    // A switched-off line is read as the statement it would be.
+    if (!copia.texto.empty() && copia.texto[0] == '/') copia.texto.erase(0, 1);
+    analisarLinha(copia, false);
+    const Token& primeiro = copia.token(1);
+    if (primeiro.nome == obterPalavraTecnologia(palavraFerramenta, 1)) return "TOOLNAME";
+    std::string texto = obterMensagemCorte(mensagemCorte);
+    if (primeiro.valor < valorAusente) texto += " " + formatarNumero(primeiro.valor, "...9..");
+    return texto;
+}
+
+bool comecaCom(const std::string& texto, const std::string& inicio) {
+    return !inicio.empty() && texto.compare(0, inicio.size(), inicio) == 0;
+}
+
+// The row section `secao` as a pop-up menu: the chosen row's number, 0 when
+// closed without a choice or when the rows are not there.
+int32_t mostrarMenuParametro(const std::string& secao) {
+    const int32_t s = localizarTabelaParametros(secao);
+    if (s == 0) return 0;
+    const SecaoComandos& rows = tabelaComandos.secoes[static_cast<size_t>(s)];
+    std::vector<plataforma::ItemMenuFlutuante> itens;
+    for (int32_t p = 1; p <= rows.numItens && p < static_cast<int32_t>(rows.itens.size()); ++p) {
+        const ItemSecao& item = rows.itens[static_cast<size_t>(p)];
+        if (item.indice > 0) itens.emplace_back(item.indice, item.rotulo);
+    }
+    return plataforma::mostrarMenuFlutuante(rows.itens.empty() ? "" : rows.itens[0].rotulo, itens);
+}
+
+}  // namespace
+
+void JanelaTramela::ok1Click() {
+    // A variable is edited in the variables window, with every other
+    // variable beside it.
+    if (editarVariavelSelecionada()) return;
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    const int no = arvore.selecionado();
+    // Geometry and the kind nodes are redefined through the dialog of their
+    // line, a cutting statement through its own dialog; a switched-off
+    // statement is switched on before it is edited.
+    const std::string tag = no >= 0 ? arvore.tag(no) : std::string();
+    if (tag.empty() || tag[0] == 'g') {
+        redefinirNoSelecionado(0);
+        return;
+    }
+    if (tag[0] == 't' && tag != "tec" && !comecaCom(arvore.texto(no), "/")) {
+        confirmarDialogoTecnologia(tag);
+        redesenharEsboco();
+        atualizarAposComando();
+        return;
+    }
+    reportarErro(mensagemNaoHabilitada, "OK", "", "", true);
+}
+
+void JanelaTramela::treeNodeClick(int no) {
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    const std::string chave = arvore.chave(no);
+    plataforma::BarraRolagem& navegador = janela.barraRolagem();
+    navegador.definirHabilitada(false);
+    if (chave == "geo" || chave == "tec") return;
+    evidenciarNodo(no);
+    const std::string grupo = arvore.chave(arvore.pai(no));
+    plataforma::Grade& grade = janela.grade();
+    if (grupo == "p" || grupo == "l" || grupo == "c" || grupo == "layer" || grupo == "v" || grupo == "d")
+        navegador.definirVisivel(false);
+    if (grupo == "p" || grupo == "l" || grupo == "c") {
+        if (perfilRealcado.numElementos > 0) {
+            const int i = tb(20).indice("r13");
+            mostrarInfoElemento(grade, perfilRealcado.elementos[0], i != 0 && tb(20).valor(i));
+        } else {
+            grade.limpar();
+        }
+    } else if (grupo == "pf" || grupo == "cnj") {
+        // The grid names the object browsed; the browser walks its elements
+        // or points. A pick on the sketch that already named one element
+        // keeps what the pick showed.
+        navegador.definirHabilitada(true);
+        navegador.definirVisivel(true);
+        if (!(ultimoCliqueNoCroqui && referenciaSelecionada.find("(e") != std::string::npos)) {
+            // A set's range is its points (the emphasis also holds their
+            // hole circles).
+            int32_t maximo = perfilRealcado.numElementos - 1;
+            if (grupo == "cnj") {
+                const std::string& palavra = palavraChave(kw::ELEM_CONJ);
+                const double n = lerNumeroInicial(chave.size() > palavra.size() ? chave.substr(palavra.size()) : "");
+                const auto& conjuntos = documentoAtual.tabelaConjuntos;
+                maximo = -1;
+                if (n >= 1 && n < static_cast<double>(conjuntos.size())) {
+                    const ConjuntoPontos& c = conjuntos[static_cast<size_t>(n)];
+                    maximo = std::min<int32_t>(c.numPontos, static_cast<int32_t>(c.pontos.size())) - 1;
+                }
+            }
+            mostrarNoNavegador(chave, maximo);
+        }
+    } else if (grupo == "v") {
+        grade.limpar();
+        const double n = lerNumeroInicial(chave.substr(1));
+        const auto& variaveis = documentoAtual.tabelaVariaveis;
+        if (n >= 1 && n < static_cast<double>(variaveis.size())) {
+            const Variavel& v = variaveis[static_cast<size_t>(n)];
+            grade.definirTexto(1, 0, v.textoArvore);
+            // The value shown is the one the index between the display
+            // text's brackets names, else the first.
+            double indice = 1;
+            const size_t abre = v.textoArvore.find('[');
+            const size_t fecha = abre == std::string::npos ? std::string::npos : v.textoArvore.find(']', abre);
+            if (fecha != std::string::npos) {
+                std::string expressao = "(" + v.textoArvore.substr(abre + 1, fecha - abre - 1) + ")";
+                if (avaliarExpressao(expressao, false) == 0) indice = lerValorDecimal(expressao);
+            }
+            if (indice >= 1 && indice < static_cast<double>(v.valores.size())) {
+                const std::string guardado = v.valores[static_cast<size_t>(indice)];
+                grade.definirTexto(1, 1, guardado);
+                std::string valor = guardado;
+                if (avaliarExpressao(valor, false) == 0 && valor != guardado) grade.definirTexto(2, 1, valor);
+            }
+        }
+    } else if (grupo == "d") {
+        mostrarInfoCota(grade, numeroDaCota(chave));
+    } else if (grupo == "layer") {
+        grade.limpar();
+    } else if (comecaCom(chave, "t")) {
+        // A cutting line's node: its tool's path, with the path's length.
+        grade.limpar();
+        grade.definirTexto(0, 0, arvore.texto(no));
+        const double perimetro = localizarPerfilZero(arvore.texto(no));
+        if (perimetro >= 0) grade.definirTexto(1, 1, formatarNumero(perimetro, "...0.."));
+    } else {
+        grade.limpar();
+        janela.definirTextoStatus(1, "");
+        esvaziarRealce();
+        atualizarTela();
+    }
+    // A node of a kind the waiting pick accepts is the pick.
+    if (selecaoEmCurso != 0 && estadoSelecao == -1) {
+        const int32_t bit = grupo == "p" ? 1 : grupo == "l" ? 2 : grupo == "c" ? 4 : grupo == "pf" ? 16 : grupo == "cnj" ? 32 : 0;
+        if ((mascaraTiposSelecao & bit) != 0 && perfilRealcado.numElementos > 0 && !perfilRealcado.elementos.empty()) {
+            elementoAtual = perfilRealcado.elementos[0];
+            if (bit >= 16) elementoAtual.nome = chave;
+            referenciaSelecionada = elementoAtual.nome;
+            estadoSelecao = 1;
+        }
+        atualizarTela();
+    }
+}
+
+void JanelaTramela::evidenciarNodo(int no) {
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    const std::string chave = arvore.chave(no);
+    if (const LinhaPrograma* linha = linhaDoTag(arvore.tag(no))) janela.definirTextoStatus(1, linha->texto);
+    janela.botaoOk().definirLegenda("EDIT");
+    janela.botaoOk().definirHabilitado(true);
+    janela.botaoListar().definirLegenda("LIST");
+    janela.botaoListar().definirHabilitado(true);
+
+    esvaziarRealce();
+    perfilRealcado.elementos.clear();
+    const std::string grupo = arvore.chave(arvore.pai(no));
+    const Documento& doc = documentoAtual;
+    if (grupo == "p" || grupo == "l" || grupo == "c") {
+        const auto& tabela = grupo == "p" ? doc.tabelaPontos : grupo == "l" ? doc.tabelaLinhas : doc.tabelaCirculos;
+        if (const Elemento* e = elementoDaTabela(tabela, lerNumeroInicial(chave.substr(1)))) {
+            perfilRealcado.elementos.push_back(*e);
+            perfilRealcado.numElementos = 1;
+        }
+        mostrarRealce();
+    } else if (grupo == "pf") {
+        const double n = lerNumeroInicial(chave.substr(2));
+        if (n >= 1 && n < static_cast<double>(doc.tabelaPerfis.size())) {
+            perfilRealcado = doc.tabelaPerfis[static_cast<size_t>(n)];
+            perfilRealcado.chave = chave;
+        }
+        mostrarRealce();
+    } else if (grupo == "cnj") {
+        const std::string& palavra = palavraChave(kw::ELEM_CONJ);
+        const double n = lerNumeroInicial(chave.size() > palavra.size() ? chave.substr(palavra.size()) : "");
+        if (n >= 1 && n < static_cast<double>(doc.tabelaConjuntos.size())) {
+            acrescentarConjunto(perfilRealcado, doc.tabelaConjuntos[static_cast<size_t>(n)]);
+            perfilRealcado.numElementos = static_cast<int32_t>(perfilRealcado.elementos.size());
+            perfilRealcado.chave = chave;
+        }
+        mostrarRealce();
+    } else if (grupo == "layer") {
+        janela.botaoOk().definirHabilitado(false);
+        const double n = lerNumeroInicial(chave.substr(5));
+        if (n >= 0 && n < 31 && ((doc.layersSelecionaveis >> static_cast<int>(n)) & 1)) {
+            const int32_t layer = static_cast<int32_t>(n);
+            for (const auto* tabela : {&doc.tabelaPontos, &doc.tabelaLinhas, &doc.tabelaCirculos})
+                for (size_t i = 1; i < tabela->size(); ++i) {
+                    const Elemento& e = (*tabela)[i];
+                    if (e.numero != 0 && e.tipo != tipoVazio && e.layer == layer) perfilRealcado.elementos.push_back(e);
+                }
+            for (size_t i = 1; i < doc.tabelaPerfis.size(); ++i) {
+                const Perfil& p = doc.tabelaPerfis[i];
+                if (p.numElementos > 0 && p.layer == layer) {
+                    perfilRealcado.numElementos = static_cast<int32_t>(perfilRealcado.elementos.size());
+                    juntarElementosPerfis(perfilRealcado, p);
+                    perfilRealcado.elementos.resize(static_cast<size_t>(perfilRealcado.numElementos));
+                }
+            }
+            for (size_t i = 1; i < doc.tabelaConjuntos.size(); ++i) {
+                const ConjuntoPontos& c = doc.tabelaConjuntos[i];
+                if (c.numPontos > 0 && c.layer == layer) acrescentarConjunto(perfilRealcado, c);
+            }
+            perfilRealcado.numElementos = static_cast<int32_t>(perfilRealcado.elementos.size());
+        }
+        mostrarRealce();
+    } else if (grupo == "d") {
+        evidenciarCota(numeroDaCota(chave));
+    } else if (comecaCom(chave, "t")) {
+        // A line without a path of its own leaves the sketch unmarked.
+        if (!selecionarPerfilNome(chave)) mostrarRealce();
+    } else {
+        janela.botaoOk().definirHabilitado(false);
+        janela.botaoListar().definirHabilitado(false);
+        mostrarRealce();
+    }
+}
+
+void JanelaTramela::treeNodeRightClick(int no) {
+    // A right press on the tree cancels a waiting pick, and nothing more.
+    if (selecaoEmCurso != 0) {
+        estadoSelecao = 2;
+        return;
+    }
+    // The node under the pointer is the selected one: its object is
+    // emphasised as by a left click, so that the commands act on what the
+    // sketch marks.
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    treeNodeClick(no);
+    if (arvore.chave(no) == "tec") arvore.definirTag(no, "tec");
+    executarMenuAvulso(arvore.tag(arvore.selecionado()), 2);
+    janela.arvore().atualizar();
+}
+
+void JanelaTramela::executarMenuAvulso(const std::string& tag, int32_t origem) {
+    (void)origem;
+    if (tag.empty()) return;
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    const int no = arvore.selecionado();
+    const bool tecnologia = comecaCom(tag, "t") || tag.find("PFt") != std::string::npos;
+    int32_t escolha = nenhum;
+    if (tecnologia) {
+        if (tag != "tec") {
+            const bool corte = comecaCom(arvore.texto(no), obterPalavraTecnologia(palavraCorte, 1));
+            escolha = mostrarMenuParametro(!corte                               ? "ARVORE2"
+                                           : arvore.imagem(no) == "barrado" ? "ARVORE22"
+                                                                              : "ARVORE21");
+        }
+    } else {
+        escolha = mostrarMenuParametro("ARVORE1");
+    }
+
+    switch (escolha) {
+        case nenhum: janela.definirHabilitada(true); break;
+        case listar: listarClick(); break;
+        case editar: ok1Click(); break;
+        case definicao: mostrarLinha(); break;
+        case esconder: {
+            // The node's own check goes off, as a click on its check box
+            // would do it, so that a profile, set or layer hides whole.
+            if (no < 0 || tecnologia) break;
+            esvaziarRealce();
+            if (arvore.marcado(no)) janela.arvore().clicarMarca(no);
+            else redesenharEsboco();
+            break;
+        }
+        case centrar:
+            if (comecaCom(tag, "g") && centrarVistaPorNome(arvore.chave(no))) redesenharEsboco();
+            break;
+        case listarDIN: {
+            const LinhaPrograma* linha = linhaDoTag(tag);
+            if (!linha) break;
+            pedirListagemISO(textoProcuraListagem(*linha));
+            break;
+        }
+        case desAtivar:
+            if (desAtivarNodoSelecionado(no, "")) {
+                executarPrograma(-1, true);
+                redesenharEsboco();
+                atualizarAposComando();
+            }
+            break;
+        default: break;
+    }
+}
+
+bool JanelaTramela::desAtivarNodoSelecionado(int no, const std::string& modoDado) {
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    if (!comecaCom(arvore.texto(no), obterPalavraTecnologia(palavraCorte, 1))) return false;
+    std::string modo = modoDado;
+    if (modo.empty()) {
+        const LinhaPrograma* linha = linhaDoTag(arvore.tag(no));
+        if (!linha) return false;
+        modo = comecaCom(linha->texto, "/") ? "+" : "-";
+    }
+    bool mudou = false;
+    const std::vector<int> filhos = arvore.filhos(no);
+    if (!filhos.empty()) {
+        for (int filho : filhos) mudou = desAtivarNodo(filho, modo) || mudou;
+    } else if (arvore.pai(no) >= 0 && modo == "+") {
+        // A cut switched on switches its tool statement on with it.
+        mudou = desAtivarNodo(arvore.pai(no), modo);
+    }
+    return desAtivarNodo(no, modo) || mudou;
+}
+
+bool JanelaTramela::desAtivarNodo(int no, const std::string& modo) {
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    int32_t numero = 0;
+    const LinhaPrograma* linha = linhaDoTag(arvore.tag(no), &numero);
+    if (!linha) return false;
+    std::string texto = linha->texto;
+    std::string textoNo = arvore.texto(no);
+    if (modo == "-" && !comecaCom(texto, "/")) {
+        texto = "/" + texto;
+        textoNo = "/" + textoNo;
+    } else if (modo == "+" && comecaCom(texto, "/")) {
+        texto.erase(0, 1);
+        if (comecaCom(textoNo, "/")) textoNo.erase(0, 1);
+    } else {
+        return false;
+    }
+    substituirLinhaNoEditor(numero, texto, true);
+    // A program that may not be written keeps its line (and said so).
+    if (ultimoErro.numeroErro != 0) return false;
+    arvore.definirTexto(no, textoNo);
+    return true;
+}

@@ -1,0 +1,572 @@
+// The main window's side of the sketch: the drawing area's mouse and key
+// events, the view bar, the shortcut keys, the controls switched off around
+// modal work and the two-click rectangle request.
+#include <cctype>
+#include <cmath>
+
+#include "windows/app/dialogs/dialogos_valores.h"
+#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/janela_tramela.h"
+#include "windows/app/sketch/cotas_janela.h"
+#include "windows/view/desenho_cotas.h"
+#include "windows/app/sketch/ferramentas_esboco.h"
+#include "windows/app/sketch/modificar_janela.h"
+#include "windows/app/main/selecao_janela.h"
+#include "windows/editor/execucao_programa.h"
+#include "statements/geometry/entrada_pontos.h"
+#include "language/expressoes.h"
+#include "language/interpretador.h"
+#include "model/vistas.h"
+#include "statements/output/leitor_iso.h"
+#include "platform/aplicacao.h"
+#include "platform/cursor.h"
+#include "texts/erros.h"
+#include "texts/listas.h"
+#include "texts/texto.h"
+#include "windows/view/caneta.h"
+#include "windows/view/ferramentas_vista.h"
+#include "windows/view/previa_forma.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/selecao.h"
+#include "windows/view/zoom.h"
+
+namespace {
+
+constexpr float mensagemNaoHabilitada = 37;
+constexpr float mensagemElementoInexistente = 1;
+
+// The view bar's mouse tools: the buttons that stay down while they run.
+constexpr const char* botoesFerramentas[] = {"r1", "r6", "r7", "r8"};
+
+bool emExecucao() { return interpretador.executandoPrograma; }
+bool emSimulacao() { return simulacaoAtiva == -1; }
+bool selecaoAguardando() { return estadoSelecao == -1; }
+
+// The press of the click that answered a waiting pick: its click is not a
+// new pick on the idle sketch.
+bool pressaoDeSelecao = false;
+
+// The pointer pictures of the sketch by their names.
+void setarCursorMouse(const std::string& chave) {
+    if (emExecucao()) return;
+    plataforma::Cursor c = plataforma::Cursor::lapis;
+    if (chave == "mover") c = plataforma::Cursor::mover;
+    else if (chave == "zio") c = plataforma::Cursor::ampliar;
+    else if (chave == "girar") c = plataforma::Cursor::girar;
+    plataforma::definirCursor(c);
+}
+
+// A command of a part of the system that is not there yet: it says so.
+void naoHabilitado(const std::string& comando) { reportarErro(mensagemNaoHabilitada, comando, "", "", true); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- controls
+
+int32_t JanelaTramela::habilitarControlesCroqui(bool habilitar) {
+    if (habilitar) {
+        if (controlesDesligados_ > 0) --controlesDesligados_;
+        if (controlesDesligados_ > 0 || controlesHabilitados_) return controlesDesligados_;
+    } else {
+        ++controlesDesligados_;
+        if (controlesDesligados_ >= 2) return controlesDesligados_;
+    }
+    plataforma::BarraFerramentas& grupos = tb(0);
+    if (!habilitar) {
+        // What was off before stays off when the controls come back.
+        estadoControles_.clear();
+        for (int i = 1; i <= grupos.contar(); ++i) estadoControles_.push_back({i, grupos.habilitado(i)});
+        estadoMenus_.clear();
+        for (int titulo : janela.itensMenu(0)) estadoMenus_.push_back({titulo, janela.menuHabilitado(titulo)});
+    }
+    for (const auto& [botao, antes] : estadoControles_)
+        if (grupos.tagBotao(botao) != "-") grupos.definirHabilitado(botao, habilitar && antes);
+    for (const auto& [titulo, antes] : estadoMenus_) janela.definirMenuHabilitado(titulo, habilitar && antes);
+    janela.botaoOk().definirHabilitado(habilitar && janela.botaoOk().habilitado());
+    janela.botaoListar().definirHabilitado(habilitar && janela.botaoListar().habilitado());
+    janela.superficie().definirHabilitada(true);
+    controlesHabilitados_ = habilitar;
+    return controlesDesligados_;
+}
+
+void JanelaTramela::habilitarBarraVista(bool habilitar) {
+    plataforma::BarraFerramentas& barra = tb(20);
+    for (int i = 1; i < barra.contar(); ++i) barra.definirHabilitado(i, habilitar);
+}
+
+// ---------------------------------------------------------------- view bar
+
+void JanelaTramela::cancelarFerramentaVista() {
+    plataforma::BarraFerramentas& barra = tb(20);
+    if (estadoFerramenta == 1 || estadoFerramenta == 2) desenharElastico(false, 0, 0, 0, 0);
+    for (const char* chave : botoesFerramentas)
+        if (const int i = barra.indice(chave)) barra.definirValor(i, false);
+    barra.Tag.clear();
+    setarCursorMouse("lapis");
+    const bool ativa = estadoFerramenta != 0;
+    modoJanela = 0;
+    estadoFerramenta = 0;
+    cursorElementos[0].marca = 0;
+    cursorElementos[0].tipo = 0;
+    // The pick state saved when the tool started comes back.
+    if (ativa) desempilharSelecao();
+}
+
+void JanelaTramela::executarBotaoVista(const std::string& chave) {
+    plataforma::BarraFerramentas& barra = tb(20);
+    const int botao = barra.indice(chave);
+    const bool ferramenta = chave == "r1" || chave == "r6" || chave == "r7" || chave == "r8";
+    // One mouse tool at a time: another one ends the one running, and its own
+    // button clicked again ends it.
+    if (ferramenta || estadoFerramenta != 0) {
+        const bool pressionado = botao && barra.valor(botao);
+        if (estadoFerramenta != 0) cancelarFerramentaVista();
+        if (ferramenta && !pressionado) return;
+        if (ferramenta && botao) barra.definirValor(botao, true);
+    }
+    barra.Tag = chave;
+    // The end-point marks follow their button in the redraw of the command.
+    lerBotoesExibicao();
+    // The view on screen goes into the history before a mouse tool changes
+    // it (unless it is there already), so that Previous view comes back to it.
+    if (ferramenta && vistaAtual == 0 && !(historicoVistas[0][0] == vistas[0])) empilharVista();
+    const FimComandoVista fim = executarComandoVista(chave);
+    switch (fim) {
+        case FimComandoVista::ferramenta:
+            setarCursorMouse(chave == "r6" ? "mover" : chave == "r7" ? "girar" : chave == "r8" ? "zio" : "lapis");
+            return;
+        case FimComandoVista::manter:
+            break;
+        case FimComandoVista::naoHabilitado:
+            if (botao) barra.definirValor(botao, false);
+            naoHabilitado(barra.dica(botao));
+            break;
+        case FimComandoVista::soltar:
+            if (botao) barra.definirValor(botao, false);
+            if (chave == "r16") abrirManual(1, "");
+            break;
+    }
+    barra.Tag.clear();
+}
+
+// ---------------------------------------------------------------- mouse
+
+void JanelaTramela::setarCursorOgl(int shift) {
+    const char* chave = nullptr;
+    switch (estadoFerramenta) {
+        case 0: chave = "lapis"; break;
+        case 3: chave = shift == 2 ? "zio" : "mover"; break;
+        case 4: chave = shift == 1 ? "mover" : shift == 2 ? "zio" : "girar"; break;
+        case 5: chave = shift == 1 ? "mover" : shift == 2 ? nullptr : "zio"; break;
+        default: break;
+    }
+    if (chave) setarCursorMouse(chave);
+}
+
+void JanelaTramela::alternarLapis() {
+    plataforma::BarraFerramentas& auxiliar = tb(8);
+    for (const char* chave : {"r28", "r27"})
+        if (const int i = auxiliar.indice(chave)) auxiliar.definirValor(i, false);
+    janela.botaoOk().definirHabilitado(false);
+    if (emSimulacao()) return;
+    if (modoJanela == 0) {
+        tb(20).Tag.clear();
+        apagarTemporarios();
+        estadoSelecao = 2;
+        setarCursorMouse("lapis");
+        realceAtivo = 0;
+    }
+    for (int painel = 1; painel <= 3; ++painel) janela.definirTextoStatus(painel, "");
+}
+
+void JanelaTramela::j0MouseDown(int botaoMouse, int shift, double x, double y) {
+    // A right press always ends a view tool before the sketch sees it.
+    // (The rectangle request keeps the mouse: there the right press cancels
+    // the request.)
+    if (botaoMouse == 2 && estadoFerramenta != 0) cancelarFerramentaVista();
+    if (botaoMouse == 2 && estadoRetangulo == 0) modoJanela = 0;
+    botao = botaoMouse;
+    ultimoCliqueNoCroqui = botaoMouse == 1;
+    if (!emSimulacao()) {
+        habilitarControlesCroqui(true);
+        habilitarBarraVista(true);
+    }
+    pressionouEmModoJanela_ = modoJanela != 0;
+    // A drag measures its first step from the press.
+    interacaoCroqui.xMouse = interacaoCroqui.xMouseAnterior = x;
+    interacaoCroqui.yMouse = interacaoCroqui.yMouseAnterior = y;
+    tratarMouseDownCroqui(botaoMouse, shift, x, y);
+}
+
+void JanelaTramela::tratarMouseDownCroqui(int botaoMouse, int shift, double x, double y) {
+    if (botaoMouse == 4) return;
+    janela.botaoOk().definirHabilitado(false);
+    atualizarCursorEsboco(x, y);
+    if (modoJanela == 0 && !emSimulacao()) {
+        ultimoCliqueX = x;
+        ultimoCliqueY = y;
+        if (estadoSelecao >= 0) esconderBarraAtual();
+        pressaoDeSelecao = selecaoEmCurso != 0;
+        if (botaoMouse == 1) {
+            // What lies under the cursor, of the kinds the waiting pick
+            // accepts, becomes the pick.
+            procurarNoCursor(*this);
+            confirmarSelecao();
+        } else {
+            alternarLapis();
+        }
+        mascaraTiposSelecao = 0;
+    } else if (botaoMouse == 1) {
+        switch (estadoFerramenta) {
+            case 0:
+                // Each corner is kept at its click, so that two clicks
+                // handled in one round of events still give both.
+                if (estadoRetangulo == 1) {
+                    interacaoCroqui.cantoInicial = cursorElementos[0];
+                    estadoRetangulo = 2;
+                } else if (estadoRetangulo == 2) {
+                    interacaoCroqui.cantoFinal = cursorElementos[0];
+                    estadoRetangulo = 0;
+                }
+                break;
+            case 1:
+                interacaoCroqui.cantoInicial = cursorElementos[0];
+                cursorElementos[0].marca = 1;
+                estadoFerramenta = 2;
+                break;
+            case 2: {
+                const std::string chave = tb(20).Tag;
+                concluirJanelaZoom();
+                if (const int i = tb(20).indice(chave)) tb(20).definirValor(i, false);
+                tb(20).Tag.clear();
+                setarCursorMouse("lapis");
+                desempilharSelecao();
+                desempilharSelecao();
+                habilitarControlesCroqui(true);
+                habilitarBarraVista(true);
+                empilharVista();
+                return;
+            }
+            default: break;
+        }
+    } else {
+        if (estadoFerramenta != 0) {
+            cancelarFerramentaVista();
+            redesenhar();
+            empilharVista();
+        } else {
+            estadoRetangulo = -1;
+        }
+    }
+    empilharSelecao();
+    ultimoCliqueX = x;
+    ultimoCliqueY = y;
+}
+
+void JanelaTramela::j0MouseMove(int botaoMouse, int shift, double x, double y) {
+    if (emExecucao()) return;
+    if (superficieDesenho != superficieEsboco_.get() || !superficieDesenho) return;
+    tratarMouseMoveCroqui(botaoMouse, shift, x, y);
+    if (!emSimulacao() && botaoMouse == 0 && !janela.caixaTeclado().visivel() && !tb(10).visivel())
+        janela.superficie().darFoco();
+}
+
+void JanelaTramela::tratarMouseMoveCroqui(int botaoMouse, int shift, double x, double y) {
+    InteracaoCroqui& i = interacaoCroqui;
+    i.xMouse = x;
+    i.yMouse = y;
+    if (botaoMouse == 4) {
+        if (shift == 0) arrastarDeslocamento();
+        else arrastarRotacao();
+    } else {
+        teclasModificadoras = shift;
+        atualizarCursorEsboco(x, y);
+        janela.definirCoordenadas(i.textoCoordenadaX, i.textoCoordenadaY);
+        // A dimension being placed follows the cursor.
+        const int32_t modo = cursorElementos[0].tipo;
+        if (selecaoEmCurso != 0 && ((modo >= 108 && modo <= 115) || modo == 119)) {
+            posicionarCotaNoCursor(modo, shift);
+            desenharCotaTemporaria(cotaAtual);
+        }
+        // Geometry being applied hangs on the cursor by its reference point.
+        if (selecaoEmCurso != 0 && modo == 7) moverCopiaMovel(cursorElementos[0].x, cursorElementos[0].y);
+        // A standard shape being placed follows the cursor.
+        if (selecaoEmCurso != 0) seguirCursorComForma(modo, cursorElementos[0].x, cursorElementos[0].y);
+        if (modoJanela != 0) {
+            setarCursorOgl(shift);
+            if (botaoMouse == 0 || (botaoMouse == 1 && estadoFerramenta == 2)) {
+                // A crosshair before the first corner, a rectangle after it;
+                // the rectangle also follows a drag from the first corner.
+                if (estadoFerramenta == 0 && (estadoRetangulo == 1 || estadoRetangulo == 2)) {
+                    cursorElementos[0].marca = estadoRetangulo - 1;
+                    desenharElastico(true, ultimoCliqueX, ultimoCliqueY, x, y);
+                } else if (estadoFerramenta == 1 || estadoFerramenta == 2) {
+                    desenharElastico(true, ultimoCliqueX, ultimoCliqueY, x, y);
+                }
+            } else if (botaoMouse == 1) {
+                switch (estadoFerramenta) {
+                    case 3:
+                        if (shift == 0 || shift == 1) arrastarDeslocamento();
+                        else if (shift == 2) arrastarAmpliacao();
+                        break;
+                    case 4:
+                        if (shift == 0) arrastarRotacao();
+                        else if (shift == 1) arrastarDeslocamento();
+                        else if (shift == 2) arrastarAmpliacao();
+                        break;
+                    case 5:
+                        if (shift == 0) arrastarAmpliacao();
+                        else if (shift == 1) arrastarDeslocamento();
+                        break;
+                    default: break;
+                }
+            }
+        }
+    }
+    i.xMouseAnterior = i.xMouse;
+    i.yMouseAnterior = i.yMouse;
+}
+
+void JanelaTramela::j0MouseUp(int botaoMouse, int shift, double x, double y) {
+    // A zoom window dragged from its first corner ends where the button is
+    // let go, as a second click there would end it.
+    if (botaoMouse == 1 && estadoFerramenta == 2 && modoJanela != 0 &&
+        (std::abs(x - ultimoCliqueX) > 3 || std::abs(y - ultimoCliqueY) > 3)) {
+        atualizarCursorEsboco(x, y);
+        tratarMouseDownCroqui(1, shift, x, y);
+        return;
+    }
+    if (botaoMouse == 1 || botaoMouse == 2) j0Click();
+}
+
+void JanelaTramela::j0Click() {
+    if (botao == 4 || estadoRetangulo != 0 || pressionouEmModoJanela_) return;
+    if (emSimulacao()) return;
+    janela.grade().limpar();
+    janela.definirTextoStatus(1, "");
+    if (botao == 2) {
+        if (const int i = tb(20).indice("r14"); i && tb(20).valor(i)) tb(20).definirValor(i, false);
+        return;
+    }
+    if (selecaoEmCurso != 0 || pressaoDeSelecao) {
+        pressaoDeSelecao = false;
+        return;
+    }
+    realceAtivo = 0;
+    if (modoJanela != 0) return;
+    // A click on the idle sketch picks what lies under it, of every kind,
+    // and shows it in the document tree and the information grid.
+    int32_t mascara = 0x13F, modo = -1;
+    if (pedirSelecao(mascara, modo) >= 1) {
+        plataforma::Arvore& arvore = tramela().TreeView1;
+        const int no = arvore.localizar(referenciaSelecionada);
+        if (no >= 0) {
+            arvore.selecionar(no);
+            arvore.garantirVisivel(no);
+            treeNodeClick(no);
+        }
+        referenciaSelecionada.clear();
+        plataforma::processarEventos();
+    }
+    atualizarTela();
+}
+
+// ---------------------------------------------------------------- information grid
+
+void JanelaTramela::infoGridClick(int linha, int coluna) {
+    plataforma::Grade& grade = janela.grade();
+    std::string texto = aparar(grade.texto(linha, coluna));
+    // An empty cell names nothing and asks nothing.
+    if (texto.empty()) return;
+    Elemento elemento;
+    limparErro("");
+    if (avaliarFuncaoGeometrica(texto, true, elemento, true) != 0) {
+        // A text that names no element is said, also where the query
+        // itself kept quiet.
+        if (ultimoErro.numeroErro == 0) reportarErro(mensagemElementoInexistente, "", texto, "", true);
+        return;
+    }
+    elemento.nome = grade.texto(linha, 2);
+    realceAtivo = 1;
+    perfilRealcado.elementos.assign(1, elemento);
+    perfilRealcado.numElementos = 1;
+    atualizarTela();
+}
+
+// ---------------------------------------------------------------- keys
+
+void JanelaTramela::alternarBarraModificar() {
+    plataforma::BarraFerramentas& barra = tb(10);
+    // It opens with its lower-right corner at the pointer, inside the
+    // drawing area (the bar keeps itself whole inside it).
+    if (!barra.visivel())
+        barra.mover(static_cast<int>(interacaoCroqui.xMouse) - barra.largura(),
+                    static_cast<int>(interacaoCroqui.yMouse) - barra.altura());
+    barra.definirVisivel(!barra.visivel());
+}
+
+void JanelaTramela::j0KeyDown(int codigo, int shift) {
+    if (estadoRetangulo != 0) return;
+    if (selecaoAguardando()) {
+        if (codigo == 13) estadoSelecao = 1;
+        else if (codigo == 27) estadoSelecao = 2;
+    } else {
+        switch (codigo) {
+            case 8: executarBotaoModificar(*this, "r2"); redesenharEsboco(); break;
+            case 17:
+                if (!emExecucao() && !emSimulacao()) alternarBarraModificar();
+                break;
+            case 27:
+                if (emExecucao()) break;
+                if (emSimulacao()) estadoSelecao = 2;
+                else alternarBarraModificar();
+                break;
+            case 112: abrirManual(1, ""); break;
+            case 116:
+                if (!emExecucao()) {
+                    executarPrograma(0, true);
+                    atualizarAposComando();
+                }
+                break;
+            default: break;
+        }
+    }
+    if (executarSetaVista(codigo)) return;
+    // Delete acts on the object selected in the document tree; F10 is the
+    // stop key, which the runs poll from the key state.
+    if (codigo == 46) treeKeyDown(46);
+}
+
+void JanelaTramela::j0KeyPress(int caractere) {
+    if (caractere <= 0 || caractere > 255) return;
+    const char c = static_cast<char>(caractere);
+    // Digits and the minus sign begin typed coordinates while a pick waits:
+    // the character starts the first value and the pick goes on as a typed
+    // point.
+    if (std::string("1234567890-").find(c) == std::string::npos) {
+        processarAtalho(std::string(1, c));
+        botao = 0;
+    } else if (selecaoAguardando()) {
+        comecarValorXY(c);
+        plataforma::BarraFerramentas& auxiliar = tb(8);
+        if (const int i = auxiliar.indice("r25")) auxiliar.definirValor(i, true);
+        estadoSelecao = 0;
+    }
+}
+
+void JanelaTramela::j0KeyUp(int codigo, int shift) {
+    if (codigo == 17 && !emExecucao() && !selecaoAguardando() && !emSimulacao()) tb(10).definirVisivel(false);
+}
+
+void JanelaTramela::processarAtalho(const std::string& tecla) {
+    std::string t = tecla;
+    for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (t == "H") {
+        ocultarNoCursor();
+        return;
+    }
+    if (selecaoAguardando()) {
+        // While a pick waits, letters switch the snap modes of the auxiliary
+        // bar, as its buttons do.
+        struct TeclaEncaixe {
+            char tecla;
+            const char* botao;
+        };
+        static constexpr TeclaEncaixe teclasEncaixe[] = {{'N', "r35"}, {'E', "r31"}, {'D', "r32"}, {'I', "r22"},
+                                                         {'C', "r23"}, {'L', "r21"}, {'T', "r34"}, {'Q', "r24"},
+                                                         {'R', "r27"}, {'A', "r29"}, {'M', "r28"}, {'W', "r99"}};
+        plataforma::BarraFerramentas& auxiliar = tb(8);
+        const int intersecao = auxiliar.indice("r22");
+        if (t.size() == 1 && intersecao && auxiliar.habilitado(intersecao)) {
+            for (const TeclaEncaixe& e : teclasEncaixe) {
+                if (t[0] != e.tecla) continue;
+                int botao = auxiliar.indice(e.botao);
+                if (e.tecla == 'M' && !(botao && auxiliar.habilitado(botao))) botao = auxiliar.indice("r26");
+                if (!botao) break;
+                auxiliar.definirValor(botao, !auxiliar.valor(botao));
+                tbButtonClick(8, botao);
+                return;
+            }
+        }
+    } else {
+        processarTeclaDeAtalho(t);
+    }
+    if (executarTeclaVista(t, lupaAtiva_, escalaInstantanea) && (t == "C" || t == "\\" || t == " ")) {
+        // The pointer goes onto the point now in the middle.
+        plataforma::SuperficieImagem& area = janela.superficie();
+        area.moverPonteiro(area.largura() / 2.0, area.altura() / 2.0);
+    }
+}
+
+void JanelaTramela::ocultarNoCursor() {
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    std::string nome = obterNomeDoElementoNoCursor(55);
+    if (!nome.empty()) {
+        // A pick reference names its element after its first comma.
+        if (nome[0] == '(') {
+            const size_t virgula = nome.find(',');
+            const size_t fecha = virgula == std::string::npos ? std::string::npos : nome.find(')', virgula);
+            nome = fecha == std::string::npos ? "" : nome.substr(virgula + 1, fecha - virgula - 1);
+        }
+        realceAtivo = 0;
+        const int no = arvore.localizar(nome);
+        if (no >= 0) arvore.definirMarcado(no, false);
+    } else {
+        // Nothing under the cursor: every hidden object comes back.
+        for (const char* grupo : {"l", "c", "p", "pf", "cnj"}) {
+            const int pai = arvore.localizar(grupo);
+            if (pai < 0) continue;
+            for (int no : arvore.filhos(pai)) {
+                const std::string chave = arvore.chave(no);
+                if (chave != "g" && chave != "t" && !arvore.marcado(no)) arvore.definirMarcado(no, true);
+            }
+        }
+    }
+    redesenhar();
+}
+
+void JanelaTramela::processarTeclaDeAtalho(const std::string& tecla) {
+    std::string t = tecla;
+    for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // "P", "L" and "A" offer the sketch tools of points, lines and arcs; the
+    // placement keys belong to nesting.
+    static const std::string comandos = "ALPMIDRF";
+    if (t.size() != 1 || comandos.find(t[0]) == std::string::npos) return;
+    if (t == "P" || t == "L" || t == "A") {
+        mostrarMenuCroqui(t[0]);
+        return;
+    }
+    naoHabilitado(t);
+}
+
+// ---------------------------------------------------------------- rectangle request
+
+bool pedirRetangulo(Elemento& canto1, Elemento& canto2) {
+    estadoFerramenta = 0;
+    estadoRetangulo = 1;
+    modoJanela = 1;
+    bool dado = false;
+    plataforma::esperarModal("retangulo", "the first corner on the sketch", [] { return estadoRetangulo != 1; });
+    if (estadoRetangulo == 2 || estadoRetangulo == 0) {
+        canto1 = interacaoCroqui.cantoInicial;
+        estadoFerramenta = 0;
+        modoJanela = 1;
+        if (estadoRetangulo == 2)
+            plataforma::esperarModal("retangulo", "the second corner on the sketch",
+                                     [] { return estadoRetangulo != 2; });
+        if (estadoRetangulo == 0) {
+            canto2 = interacaoCroqui.cantoFinal;
+            dado = true;
+        }
+    }
+    estadoRetangulo = 0;
+    modoJanela = 0;
+    desenharElastico(false, 0, 0, 0, 0);
+    if (janelaTramelaExiste()) {
+        plataforma::BarraFerramentas& barra = janelaTramela().tb(20);
+        if (const int i = barra.indice("r1")) barra.definirValor(i, false);
+    }
+    cursorElementos[0].marca = 0;
+    cursorElementos[0].tipo = 0;
+    return dado;
+}

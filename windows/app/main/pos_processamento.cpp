@@ -1,0 +1,60 @@
+// The post-processing commands: the dispatch of their keys around the view
+// bar's "Paint" button and the redraw that follows every one.
+#include "windows/app/main/pos_processamento.h"
+
+#include "windows/app/main/janela_tramela.h"
+#include "windows/app/simulation/simulacao_2d.h"
+#include "statements/output/escritor_iso.h"
+#include "statements/output/fim_cl.h"
+#include "platform/cursor.h"
+#include "statements/technology/estado_cl.h"
+#include "texts/erros.h"
+#include "windows/view/percursos_vista.h"
+
+namespace {
+
+constexpr float mensagemNaoHabilitada = 37;
+constexpr float mensagemSemPercurso = 1500.1f;
+
+// The plot: the program built afresh and read back, then the simulation
+// window runs until it is closed. Without a move to show it says so.
+void plotar(int32_t tipo) {
+    plataforma::definirCursor(plataforma::Cursor::ocupado);
+    plotarPercursoFerramenta(tipo);
+    plataforma::definirCursor(plataforma::Cursor::lapis);
+    if (!programaISOTemMovimento()) {
+        reportarErro(mensagemSemPercurso, "", "", "", true);
+        return;
+    }
+    janelaTramela().redesenharEsboco();
+    ativarSimulacao2D(tipo);
+}
+
+}  // namespace
+
+void executarBotaoPosProcessamento(const std::string& chave) {
+    JanelaTramela& janela = janelaTramela();
+    plataforma::BarraFerramentas& vista = janela.tb(20);
+    const int pintar = vista.indice("r19");
+    const bool pintado = pintar != 0 && vista.valor(pintar);
+    if (pintar) vista.definirValor(pintar, false);
+    if (chave == "r1" || chave == "r2") {
+        plotar(chave == "r1" ? 0 : 1);
+    } else if (chave == "r16") {
+        encerrarSaidaCL();
+    } else if (chave == "r17") {
+        // The extra drawing has nothing to draw: the redraw below is all.
+    } else if (chave == "r20") {
+        if (saidaCLAberta != 0) encerrarSaidaCL();
+        executarPosProcessador("");
+    } else if (chave == "r15") {
+        pedirListagemISO("");
+    } else if (chave == "r18" || chave == "r19") {
+        // The job-list windows are not part of this edition: the command
+        // says so instead of passing as done.
+        plataforma::BarraFerramentas& barra = janela.tb(33);
+        reportarErro(mensagemNaoHabilitada, barra.dica(barra.indice(chave)), "", "", true);
+    }
+    if (pintar) vista.definirValor(pintar, pintado);
+    janela.redesenharEsboco();
+}

@@ -1,0 +1,473 @@
+// The pick request on the main window's sketch: the wait, the choice among
+// candidates, the snap steps and the snap bar's switches.
+#include "windows/app/main/selecao_janela.h"
+
+#include "statements/profiles/inversao.h"
+
+#include <cmath>
+#include <vector>
+
+#include "windows/app/main/info_elemento.h"
+#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/janela_tramela.h"
+#include "kernel/geometry/conjuntos.h"
+#include "kernel/geometry/formatacao.h"
+#include "statements/geometry/entrada_pontos.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "language/expressoes.h"
+#include "language/funcoes_formula.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "model/documento.h"
+#include "platform/aplicacao.h"
+#include "platform/caixas.h"
+#include "platform/cursor.h"
+#include "platform/roteiro.h"
+#include "statements/profiles/inversao.h"
+#include "texts/erros.h"
+#include "texts/listas.h"
+#include "windows/view/ferramentas_vista.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/selecao.h"
+
+namespace {
+
+constexpr float mensagemNaoHabilitada = 37;
+
+// The snap kinds: one at a time unless "r24" combines them.
+constexpr const char* tiposEncaixe = "r21r22r23r31r32r34r35";
+// The buttons the pick disables while it accepts no points, and those it
+// releases on a cancel, in their order.
+constexpr const char* botoesHabilitaveis[] = {"r35", "r31", "r32", "r22", "r23", "r21", "r34", "r25", "r26"};
+constexpr const char* botoesLiberaveis[] = {"r35", "r31", "r32", "r22", "r23", "r21", "r34",
+                                            "r24", "r25", "r26", "r27", "r29", "r28", "r30"};
+
+bool ehTipoEncaixe(const std::string& chave) {
+    return !chave.empty() && std::string(tiposEncaixe).find(chave) != std::string::npos;
+}
+
+bool pressionado(JanelaTramela& j, const char* chave) {
+    plataforma::BarraFerramentas& barra = j.tb(8);
+    const int i = barra.indice(chave);
+    return i && barra.valor(i);
+}
+
+void soltar(JanelaTramela& j, const char* chave) {
+    plataforma::BarraFerramentas& barra = j.tb(8);
+    if (const int i = barra.indice(chave)) barra.definirValor(i, false);
+}
+
+void pressionar(JanelaTramela& j, const char* chave) {
+    plataforma::BarraFerramentas& barra = j.tb(8);
+    if (const int i = barra.indice(chave)) barra.definirValor(i, true);
+}
+
+// A snap button is released after use unless "r27" repeats it.
+void soltarAposUso(JanelaTramela& j, const char* chave) {
+    if (!pressionado(j, "r27")) soltar(j, chave);
+}
+
+void habilitarPontosNotaveis(JanelaTramela& j, bool habilitar) {
+    plataforma::BarraFerramentas& barra = j.tb(8);
+    for (const char* chave : botoesHabilitaveis)
+        if (const int i = barra.indice(chave)) barra.definirHabilitado(i, habilitar);
+}
+
+void liberarBotoesPontosNotaveis(JanelaTramela& j) {
+    for (const char* chave : botoesLiberaveis) soltar(j, chave);
+}
+
+// The notable points of the pressed snap buttons, searched and shown.
+void mostrarPontosNotaveis(JanelaTramela& j) {
+    std::string modos;
+    if (!pressionado(j, "r35")) {
+        modos = "*";
+        if (pressionado(j, "r22")) modos += "ps";
+        if (pressionado(j, "r23")) modos += "pc";
+        if (pressionado(j, "r31")) modos += "pipe";
+        if (pressionado(j, "r32")) modos += "pm";
+        if (pressionado(j, "r34")) modos += "pt";
+    }
+    pontosNotaveisAtivos = modos == "*" ? 0 : -1;
+    double tolerancia = valorAusente;
+    procurarPontosNotaveis(modos, tolerancia);
+    atualizarTela();
+}
+
+// The status text of the accepted kinds: each kind's keyword after one blank
+// and the text so far.
+std::string textoTipos(int32_t mascara) {
+    std::string texto;
+    const auto juntar = [&texto](kw::Celula c) { texto = " " + texto + palavraChave(c); };
+    if (mascara & (0x01 | 0x80)) juntar(kw::ELEM_P);
+    if (mascara & 0x02) juntar(kw::ELEM_L);
+    if (mascara & 0x04) juntar(kw::ELEM_C);
+    if (mascara & 0x10) juntar(kw::ELEM_PF);
+    if (mascara & 0x20) juntar(kw::ELEM_CONJ);
+    return texto;
+}
+
+// The modifier-key hint of a preview mode.
+std::string dicaModo(int32_t modo) {
+    if (modo == 1 || (modo >= 21 && modo <= 32)) return "<shif>] [<ctrl>]";
+    if (modo == 2 || modo == 7 || modo == 112) return "<shift> <ctrl>";
+    if (modo == 5 || modo == 113) return "<shift>";
+    if (modo == 8) return "<ctrl>";
+    return "";
+}
+
+// The reference `texto` evaluated to its point and registered as the pick.
+// A reference the language cannot resolve is reported by the evaluator and
+// leaves the pick as it was.
+bool avaliarERegistrar(const std::string& texto) {
+    std::string copia = texto;
+    Elemento ponto;
+    if (avaliarFuncaoGeometrica(copia, true, ponto, true) != 0) return false;
+    ponto.tipo = tipoPonto;
+    ponto.nome = texto;
+    registrarSelecao(ponto, texto);
+    estadoSelecao = 0;
+    return true;
+}
+
+// The choice list of the candidates under the cursor: the row under the
+// pointer shows its candidate in the emphasis colour.
+void escolherCandidato() {
+    empilharSelecao();
+    std::vector<std::string> linhas{"ESC"};
+    for (const Elemento& e : listaSelecao) linhas.push_back(e.nome);
+    const std::vector<Elemento> candidatos = listaSelecao;
+    const auto destacar = [&candidatos](int linha) {
+        if (linha < 1 || static_cast<size_t>(linha) > candidatos.size()) {
+            realceAtivo = 0;
+            atualizarTela();
+            return;
+        }
+        const Elemento& c = candidatos[static_cast<size_t>(linha - 1)];
+        perfilRealcado = Perfil{};
+        perfilRealcado.elementos.assign(1, c);
+        perfilRealcado.numElementos = 1;
+        realceAtivo = 1;
+        atualizarTela();
+    };
+    const int i = plataforma::escolherDaLista(obterMensagemGeral(0), linhas, destacar);
+    if (i < 1 || static_cast<size_t>(i) > candidatos.size()) {
+        estadoSelecao = -1;
+        listaSelecao.clear();
+        elementoAtual.tipo = 0;
+        referenciaSelecionada.clear();
+        return;
+    }
+    elementosEscolhidos.assign(1, candidatos[static_cast<size_t>(i - 1)]);
+    listaSelecao = candidatos;
+    confirmarSelecao();
+}
+
+// A wait that came back without an answer (the program is closing) counts
+// as a cancel, so that no request waits for ever.
+void terminarEsperaInterrompida() {
+    if (estadoSelecao == -1) estadoSelecao = 2;
+}
+
+// The intersection of the pick with a second one; waits for it itself.
+void passoIntersecao(JanelaTramela& j, int32_t mascara) {
+    estadoSelecao = -1;
+    const Elemento primeiro = elementoAtual;
+    mascaraTiposSelecao = mascara;
+    atualizarTela();
+    plataforma::esperarModal("selecao", "the second element of the intersection on the sketch",
+                             [] { return estadoSelecao != -1; });
+    terminarEsperaInterrompida();
+    if (estadoSelecao < 2) {
+        const Elemento segundo = elementoAtual;
+        Elemento p1, p2;
+        const int32_t k = calcularIntersecaoSelecionada(primeiro, segundo, p1, p2);
+        if (k == 0) {
+            estadoSelecao = -1;
+        } else {
+            if (k == 3 && calcularDistanciaEntrePontos(p1, cursorElementos[0]) >
+                              calcularDistanciaEntrePontos(p2, cursorElementos[0]))
+                p1 = p2;
+            elementosEscolhidos.assign(1, p1);
+            confirmarSelecao();
+            cursorElementos[0] = p1;
+            empilharSelecao();
+        }
+    }
+    if (estadoSelecao != -1) soltarAposUso(j, "r22");
+}
+
+// The snap steps of the pressed buttons on the picked element; false when
+// the user cancelled the distance asked for.
+bool passosEncaixe(JanelaTramela& j, std::string& distancia) {
+    const Elemento e = elementoAtual;
+    const bool elemento = e.tipo == tipoReta || e.tipo == tipoCirculo;
+    const Elemento& clique = cursorElementos[1];
+    if (elemento && (pressionado(j, "r21") || pressionado(j, "r31") || pressionado(j, "r32"))) {
+        Elemento a, b;
+        obterPontoDoElemento(1, e, a);
+        obterPontoDoElemento(2, e, b);
+        const double da = calcularDistanciaEntrePontos(clique, a), db = calcularDistanciaEntrePontos(clique, b);
+        std::string texto;
+        if (pressionado(j, "r21")) {
+            if (!servicosExpressao::calculadora && !plataforma::roteiro::ativo()) {
+                // The distance is typed in the calculator, which is not
+                // there yet: the pick ends as cancelled and says why.
+                plataforma::BarraFerramentas& barra = j.tb(8);
+                reportarErro(mensagemNaoHabilitada, barra.dica(barra.indice("r21")), "", "", true);
+                return false;
+            }
+            const double valor = pedirValorCalculadora("", palavraChave(kw::PONTO_D));
+            if (valor == valorAusente) return false;
+            distancia = formatarValor(valor);
+            texto = "(pl," + std::string(db < da ? "-" : "") + e.nome + (e.tipo == tipoReta ? ",m" : ",a") + distancia + ")";
+            soltarAposUso(j, "r21");
+        }
+        if (pressionado(j, "r31")) {
+            texto = std::string(db >= da ? "(pi," : "(pe,") + e.nome + ")";
+            soltarAposUso(j, "r31");
+        }
+        if (pressionado(j, "r32")) {
+            texto = "(pm," + e.nome + ")";
+            soltarAposUso(j, "r32");
+        }
+        avaliarERegistrar(texto);
+    }
+    if (pressionado(j, "r23")) {
+        if (e.tipo == tipoCirculo) {
+            if (avaliarERegistrar("(pc," + e.nome + distancia + ")")) soltarAposUso(j, "r23");
+        } else if (pressionado(j, "r24")) {
+            estadoSelecao = 0;
+        }
+    }
+    if (pressionado(j, "r34") && e.tipo == tipoCirculo) {
+        // The quadrant point nearest to the cursor; on equal distances the
+        // earlier of t0, t2, t1, t3.
+        const double r = std::fabs(e.raio);
+        struct Quadrante {
+            const char* prefixo;
+            double x, y;
+        };
+        const Quadrante quadrantes[] = {{"(t0,", e.x + r, e.y}, {"(t2,", e.x - r, e.y}, {"(t1,", e.x, e.y + r},
+                                        {"(t3,", e.x, e.y - r}};
+        const Elemento& cursor = cursorElementos[0];
+        const Quadrante* melhor = &quadrantes[0];
+        double menor = std::hypot(cursor.x - melhor->x, cursor.y - melhor->y);
+        for (const Quadrante& q : quadrantes) {
+            const double d = std::hypot(cursor.x - q.x, cursor.y - q.y);
+            if (d < menor) menor = d, melhor = &q;
+        }
+        avaliarERegistrar(melhor->prefixo + e.nome + distancia + ")");
+    }
+    return true;
+}
+
+// A picked profile or set named by its keyword and number (PF3, CONJ2);
+// a profile's element keeps its index in the registration mark.
+void nomearDono(int32_t mascara, int32_t modo) {
+    std::string referencia = referenciaSelecionada;
+    if (referencia.size() < 3 || referencia[0] != '(') return;
+    std::string maiusculas = referencia;
+    for (char& c : maiusculas) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto numeroApos = [&maiusculas](const std::string& palavra, int32_t& numero) {
+        const size_t p = palavra.empty() ? std::string::npos : maiusculas.find(palavra);
+        if (p == std::string::npos) return false;
+        numero = static_cast<int32_t>(lerValorDecimal(maiusculas.substr(p + palavra.size())));
+        return true;
+    };
+    int32_t n = 0;
+    if ((mascara & 0x10) && numeroApos(palavraChave(kw::ELEM_PF), n)) {
+        elementoAtual.marca = static_cast<int32_t>(lerValorDecimal(referencia.substr(2)));
+        elementoAtual.nome = palavraChave(kw::ELEM_PF) + std::to_string(n);
+        referenciaSelecionada = elementoAtual.nome;
+    }
+    if ((mascara & 0x20) && numeroApos(palavraChave(kw::ELEM_CONJ), n)) {
+        elementoAtual.marca = static_cast<int32_t>(lerValorDecimal(referencia.substr(2)));
+        elementoAtual.nome = palavraChave(kw::ELEM_CONJ) + std::to_string(n);
+        referenciaSelecionada = elementoAtual.nome;
+        const Documento& d = documentoAtual;
+        if (modo == -1 && n >= 1 && n <= d.numConjuntos && static_cast<size_t>(n) < d.tabelaConjuntos.size()) {
+            const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(n)];
+            const size_t total = std::min(static_cast<size_t>(std::max(c.numPontos, 0)), c.pontos.size());
+            perfilRealcado.flags = 0;
+            perfilRealcado.elementos.assign(c.pontos.begin(), c.pontos.begin() + static_cast<std::ptrdiff_t>(total));
+            perfilRealcado.elementos.emplace_back();
+            perfilRealcado.numElementos = static_cast<int32_t>(total);
+            if (total > 0) perfilRealcado.elementos[0].nome = c.nome;
+        }
+    }
+}
+
+}  // namespace
+
+void lerBotoesEncaixe(JanelaTramela& j) {
+    BotoesEncaixe& b = botoesEncaixe;
+    b.pontoNaLinha = pressionado(j, "r21");
+    b.intersecao = pressionado(j, "r22");
+    b.centro = pressionado(j, "r23");
+    b.xyNotaveis = pressionado(j, "r24");
+    b.macro = pressionado(j, "r28");
+    b.listar = pressionado(j, "r30");
+    b.extremo = pressionado(j, "r31");
+    b.medio = pressionado(j, "r32");
+    b.quadrante = pressionado(j, "r34");
+}
+
+bool procurarNoCursor(JanelaTramela& j) {
+    lerBotoesEncaixe(j);
+    if (!procurarElementosNoCursor()) return false;
+    plataforma::processarEventos();
+    // The grid shows the find without moving the view.
+    mostrarInfoElemento(j.janela.grade(), elementosSobCursor.empty() ? Elemento{} : elementosSobCursor[0], false,
+                        &j.janela.barraRolagem());
+    perfilRealcado = perfilSobCursor;
+    return true;
+}
+
+std::string obterNomeDoElementoNoCursor(int32_t mascara) {
+    const int32_t antes = mascaraTiposSelecao;
+    mascaraTiposSelecao = mascara;
+    if (janelaTramelaExiste()) lerBotoesEncaixe(janelaTramela());
+    const bool achou = procurarElementosNoCursor();
+    mascaraTiposSelecao = antes;
+    return achou && !elementosSobCursor.empty() ? elementosSobCursor[0].nome : std::string();
+}
+
+void auxiliarButtonClick(JanelaTramela& j, int botao) {
+    plataforma::BarraFerramentas& barra = j.tb(8);
+    const std::string chave = barra.chave(botao);
+    if (chave.empty()) return;
+    if (pressionado(j, "r25") || pressionado(j, "r26")) estadoSelecao = 0;
+    if (!pressionado(j, "r24") && barra.valor(botao) && ehTipoEncaixe(chave))
+        for (int i = 1; i <= barra.contar(); ++i)
+            if (i != botao && ehTipoEncaixe(barra.chave(i))) barra.definirValor(i, false);
+    if (chave == "r99") {
+        plataforma::BarraFerramentas& exibicao = j.tb(21);
+        if (const int i = exibicao.indice("r13")) exibicao.definirValor(i, barra.valor(botao));
+        j.lerBotoesExibicao();
+        redesenhar();
+    }
+    pontosNotaveis.clear();
+    mostrarPontosNotaveis(j);
+}
+
+void desligarPontosNotaveis(JanelaTramela& j) {
+    if (pressionado(j, "r28") || pressionado(j, "r27")) return;
+    plataforma::BarraFerramentas& barra = j.tb(8);
+    for (int i = 1; i <= barra.contar(); ++i)
+        if (ehTipoEncaixe(barra.chave(i))) barra.definirValor(i, false);
+    pontosNotaveis.clear();
+    pontosNotaveisAtivos = 0;
+    atualizarTela();
+}
+
+int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
+    // One request at a time: a command started from inside the wait does
+    // not take the pick state of the request that waits.
+    if (!janelaTramelaExiste() || selecaoEmCurso != 0) {
+        plataforma::emitirBip();
+        return -1;
+    }
+    JanelaTramela& j = janelaTramela();
+    plataforma::BarraFerramentas& auxiliar = j.tb(8);
+    anguloForma = deslocamentoFormaX = deslocamentoFormaY = 0;
+    // The snap bar takes the group bar's place while the request waits; an
+    // immediate pick leaves the bars (and the sketch's size) as they are.
+    const bool espera = modo >= 0;
+    if (espera) {
+        j.tb(0).definirVisivel(false);
+        auxiliar.definirVisivel(true);
+    }
+    mascaraTiposSelecao = mascara;
+    selecaoEmCurso = -1;
+    j.janela.botaoListar().definirHabilitado(false);
+    int32_t resultado = 0;
+    std::string distancia;
+    if (modo < 0) {
+        apagarTemporarios();
+        procurarNoCursor(j);
+        confirmarSelecao();
+        nomearDono(mascara, modo);
+        if (elementoAtual.tipo != 0) resultado = 1;
+    } else {
+        if (mascara & 0x40) pressionar(j, "r22");
+        j.janela.definirTextoStatus(2, textoTipos(mascara));
+        mostrarPontosNotaveis(j);
+        j.janela.definirTextoStatus(3, dicaModo(modo));
+        if (!(mascara & (0x01 | 0x40 | 0x80))) habilitarPontosNotaveis(j, false);
+        cursorElementos[0].inicio = 2;
+        cursorElementos[0].tipo = modo;
+        cursorElementos[0].raio = 0;
+        plataforma::definirCursor(plataforma::Cursor::cruz);
+        j.janela.superficie().definirHabilitada(true);
+        estadoSelecao = -1;
+        while (estadoSelecao == -1) {
+            mascaraTiposSelecao = mascara;
+            referenciaSelecionada.clear();
+            plataforma::esperarModal("selecao", "a pick on the sketch" + textoTipos(mascara),
+                                     [] { return estadoSelecao != -1; });
+            terminarEsperaInterrompida();
+            if (pressionado(j, "r25") || pressionado(j, "r26")) {
+                referenciaSelecionada.clear();
+                if (!digitarCoordenadas(pressionado(j, "r25") ? 1 : 2)) {
+                    resultado = -1;
+                    estadoSelecao = 0;
+                    break;
+                }
+                if (!referenciaSelecionada.empty()) {
+                    resultado = 1;
+                    break;
+                }
+            }
+            // A click beside every notable point is ignored while they are shown.
+            if (estadoSelecao == 0 && pontosNotaveisAtivos != 0 && elementoAtual.tipo == 0 && !pressionado(j, "r28")) {
+                estadoSelecao = -1;
+                continue;
+            }
+            if (estadoSelecao == 0) {
+                if (pressionado(j, "r30")) {
+                    if (listaSelecao.size() > 1) escolherCandidato();
+                } else {
+                    confirmarSelecao();
+                }
+            }
+            if (estadoSelecao < 2 && estadoSelecao != -1 && elementoAtual.tipo > 1 && pressionado(j, "r22"))
+                passoIntersecao(j, mascara);
+            if (estadoSelecao == 2) {
+                resultado = -1;
+                liberarBotoesPontosNotaveis(j);
+                estadoSelecao = 0;
+                mascara = 0;
+                break;
+            }
+            if (estadoSelecao == -1) continue;
+            if (elementoAtual.tipo != 0) resultado = 1;
+            if (!pressionado(j, "r28") && (mascara & 0x01) && !passosEncaixe(j, distancia)) {
+                resultado = -1;
+                estadoSelecao = 0;
+                break;
+            }
+        }
+    }
+    mascaraTiposSelecao = 0;
+    for (int painel = 2; painel <= 4; ++painel) j.janela.definirTextoStatus(painel, "");
+    cursorElementos[0].tipo = 0;
+    if (espera) {
+        auxiliar.definirVisivel(false);
+        j.tb(0).definirVisivel(true);
+    }
+    habilitarPontosNotaveis(j, true);
+    selecaoEmCurso = 0;
+    plataforma::definirCursor(plataforma::Cursor::lapis);
+    if (referenciaSelecionada.empty() || referenciaSelecionada[0] != 't') desligarPontosNotaveis(j);
+    if (pressionado(j, "r99")) {
+        soltar(j, "r99");
+        plataforma::BarraFerramentas& exibicao = j.tb(21);
+        if (const int i = exibicao.indice("r13")) exibicao.definirValor(i, false);
+        j.lerBotoesExibicao();
+        redesenhar();
+    }
+    return resultado;
+}
+

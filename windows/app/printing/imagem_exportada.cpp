@@ -1,0 +1,95 @@
+// The picture export of a marked sketch window.
+#include "windows/app/printing/imagem_exportada.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/tabela_comandos.h"
+#include "model/elemento.h"
+#include "model/vistas.h"
+#include "platform/area_transferencia.h"
+#include "platform/caixas.h"
+#include "platform/dialogos_comuns.h"
+#include "platform/superficie.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+#include "windows/view/caneta.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/transformacoes.h"
+#include "windows/view/zoom.h"
+
+namespace {
+
+constexpr float mensagemNaoHabilitada = 37;
+constexpr float mensagemAcessoArquivo = 606;
+constexpr int32_t vistaExportacao = 6;
+
+// The choice of the picture's target from the "IMAGEM" table: 1 clipboard,
+// 2 bitmap, 3 metafile; 0 when nothing was chosen.
+int32_t escolherDestino(std::string& legenda) {
+    const int32_t secao = localizarTabelaParametros("IMAGEM");
+    if (!secao) return 0;
+    const SecaoComandos& s = tabelaComandos.secoes[static_cast<size_t>(secao)];
+    std::vector<plataforma::ItemMenuFlutuante> itens;
+    for (int32_t i = 1; i <= s.numItens && i < static_cast<int32_t>(s.itens.size()); ++i)
+        itens.emplace_back(s.itens[static_cast<size_t>(i)].indice, s.itens[static_cast<size_t>(i)].rotulo);
+    const int escolha = plataforma::mostrarMenuFlutuante(s.itens.empty() ? "" : s.itens[0].rotulo, itens);
+    for (const auto& [numero, rotulo] : itens)
+        if (numero == escolha) legenda = rotulo;
+    return escolha;
+}
+
+// A world corner as a pixel of the sketch view.
+std::pair<int32_t, int32_t> pixelDoCanto(const Elemento& canto) {
+    double xs = 0, ys = 0, zs = 0;
+    rotacionarParaVista(canto.x, canto.y, 0, xs, ys, zs, 1);
+    return {converterXParaTela(xs), converterYParaTela(ys)};
+}
+
+}  // namespace
+
+void exportarImagem(int32_t& modo) {
+    Elemento c1, c2;
+    if (!pedirRetangulo(c1, c2)) return;
+    std::string legenda;
+    if (modo == 0) modo = escolherDestino(legenda);
+    if (modo < 1) return;
+    // The placeable metafile writer is not built: say so rather than pretend.
+    if (modo == 3 || modo > 4) {
+        reportarErro(mensagemNaoHabilitada, legenda, "", "", true);
+        return;
+    }
+    const auto [xa, ya] = pixelDoCanto(c1);
+    const auto [xb, yb] = pixelDoCanto(c2);
+    const int largura = std::max(1, std::abs(xb - xa)), altura = std::max(1, std::abs(yb - ya));
+
+    plataforma::SuperficieRaster imagem(largura, altura);
+    imagem.preencherForma(0, 0, largura, altura, false, 0xFFFFFF);
+    plataforma::Superficie* const superficieAntes = superficieDesenho;
+    vistas[vistaExportacao] = vistas[0];
+    vistaAtual = vistaExportacao;
+    superficieDesenho = &imagem;
+    retanguloRecorte = {-1, -1, -1, -1};
+    ampliarJanela(c1.x, c1.y, c2.x, c2.y);
+    redesenhar();
+
+    if (modo == 1) {
+        // The window's application always has a clipboard.
+        plataforma::copiarImagemReduzida(imagem, 1);
+    } else if (modo == 2) {
+        std::string nome;
+        if (plataforma::escolherArquivoComum(true, diretoriosSistema[2], nome) && !nome.empty() && nome != "*.bmp" &&
+            !imagem.salvarBmp(nome))
+            reportarErro(mensagemAcessoArquivo, nome, "", "", true);
+    }
+
+    // The sketch gets its surface and view back on every road.
+    superficieDesenho = superficieAntes;
+    vistaAtual = 0;
+    retanguloRecorte = {-1, -1, -1, -1};
+    redesenhar();
+}

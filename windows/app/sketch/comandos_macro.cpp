@@ -1,0 +1,164 @@
+// The macro menu's statement commands: loops, conditions, external programs
+// and the page statements, composed from keyword cells and the answers of
+// their parameter tables.
+#include "windows/app/sketch/comandos_macro.h"
+
+#include <vector>
+
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/main/tabela_comandos.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/texto_programa.h"
+#include "language/macro.h"
+#include "language/variaveis.h"
+#include "platform/arquivos.h"
+#include "language/interpretador.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "model/documento.h"
+#include "texts/erros.h"
+#include "kernel/geometry/formatacao.h"
+#include "texts/texto.h"
+
+namespace {
+
+constexpr float mensagemNaoHabilitada = 37;
+constexpr float mensagemArquivoIlegivel = 606;
+
+// The answers of table `chave` (answer k for row k), or false when cancelled.
+bool pedir(const std::string& chave, std::vector<std::string>& a) {
+    a.assign(21, "");
+    std::string k = chave, mascara;
+    return mostrarDialogoParametros(k, a, 0, mascara);
+}
+
+// The label of the menu row of `chave`, for messages.
+std::string legendaComandoMacro(const std::string& chave) {
+    const int32_t secao = localizarTabelaParametros("MACRO");
+    if (secao == 0) return chave;
+    const SecaoComandos& s = tabelaComandos.secoes[static_cast<size_t>(secao)];
+    const int32_t posicao = posicaoDoNumero(s, lerInteiroInicial(chave.substr(1)));
+    return posicao > 0 ? aparar(s.itens[static_cast<size_t>(posicao)].rotulo) : chave;
+}
+
+std::string pagina() { return palavraChave(kw::ELEM_PAG) + std::to_string(documentoAtual.numeroLayerAtual); }
+
+// The statement of a command, "" when there is none to execute.
+std::string comporComandoMacro(const std::string& chave) {
+    std::vector<std::string> a;
+    if (chave == "r3") {
+        if (!pedir("REP", a)) return "";
+        // The variable and its start value are written together, as the loop reads them.
+        return palavraChave(kw::CTRL_REP) + ", " + a[1] + a[2] + " " + ", " + palavraChave(189, 2) + a[3] + ", " +
+               palavraChave(189, 3) + a[4];
+    }
+    if (chave == "r4") return palavraChave(kw::FREP);
+    if (chave == "r5") return pedir("SE", a) ? palavraChave(kw::SE) + a[1] : "";
+    if (chave == "r6") return palavraChave(kw::SENAO);
+    if (chave == "r7") return palavraChave(kw::FSE);
+    if (chave == "r9") {
+        if (!pedir("EXEC", a)) return "";
+        std::string t = palavraChave(kw::EXEC) + ", " + a[1];
+        const struct {
+            size_t resposta;
+            int32_t coluna;  // keyword cell of row 180; 0 none
+        } partes[] = {{2, 0}, {3, 7}, {4, 8}, {5, 5}, {6, 6}, {7, 9}};
+        for (const auto& p : partes)
+            if (!a[p.resposta].empty()) t += ", " + (p.coluna ? palavraChave(180, p.coluna) : "") + a[p.resposta];
+        return t;
+    }
+    if (chave == "r10") {
+        // Geometry on any page may be picked while the dialog shows.
+        const int32_t mantida = documentoAtual.layersSelecionaveis;
+        documentoAtual.layersSelecionaveis = -1;
+        const bool confirmado = pedir("GEOMETRIA", a);
+        documentoAtual.layersSelecionaveis = mantida;
+        if (!confirmado) return "";
+        return palavraChave(kw::COPIAR) + (a[1].empty() ? "" : ", " + a[1]);
+    }
+    if (chave == "r11") return pedir("GEOMETRIA", a) ? palavraChave(kw::MOVER) + ", " + pagina() + ", " + a[1] : "";
+    if (chave == "r12") {
+        if (!pedir("OPAG", a) || (a[1].empty() && a[2].empty())) return "";
+        std::string t = palavraChave(kw::OPAG) + std::to_string(documentoAtual.numeroLayerAtual);
+        if (!a[1].empty()) t += ", " + a[1];
+        if (!a[2].empty()) t += ", " + palavraChave(195, 4) + a[2];
+        return t;
+    }
+    if (chave == "r13") return palavraChave(kw::CANC) + ", " + pagina();
+    return "";
+}
+
+// A parameter that the macro replaces by picked elements (written in braces).
+bool ehMarcadorSelecao(const ParametroMacro& p) {
+    return p.tipo.size() >= 2 && std::string("pSCE").find(p.tipo[1]) != std::string::npos;
+}
+
+// Runs a macro file chosen by the user: its declared parameters are asked in
+// the panel, the MACRO statement composed from the answers runs, and it is
+// stored after the macro's title; the panel then asks again until cancelled.
+void executarMacro() {
+    FrmFiles& arquivos = frmFiles();
+    arquivos.ShowOpen("2");
+    if (arquivos.Tag != "OK") return;
+    const std::string caminho = arquivos.nomeDoFile;
+    const std::string nome = caminho.substr(caminho.find_last_of("\\/") + 1);
+    if (nome.empty() || !plataforma::existeArquivo(plataforma::caminhoNativo(caminho))) return;
+    arquivos.nomeEXEC = caminho;
+    arquivos.SetDir("2");
+    std::string texto;
+    if (!plataforma::lerArquivoTexto(plataforma::caminhoNativo(caminho), texto)) {
+        reportarErro(mensagemArquivoIlegivel, caminho, "", "", true);
+        return;
+    }
+    const CabecalhoMacro cabecalho = lerCabecalhoMacro(texto, nome);
+    const std::string inicio = palavraChave(kw::MACRO_MACRO) + " = " + nome;
+    if (cabecalho.parametros.empty()) {
+        if (executarLinha(inicio, 0) == 0) acrescentarLinhaPrograma(inicio);
+        return;
+    }
+    // The dialog of the declared parameters is built at run time in section 0.
+    SecaoComandos secao;
+    secao.numItens = static_cast<int32_t>(cabecalho.parametros.size());
+    secao.itens.push_back({0, nome, "", 0, 0, ""});
+    std::vector<std::string> respostas{""};
+    for (const ParametroMacro& p : cabecalho.parametros) {
+        secao.itens.push_back({static_cast<int16_t>(secao.itens.size()), p.nome, p.tipo, 0, 0, p.dica});
+        respostas.push_back(p.padrao);
+    }
+    refazerPosicaoDoIndice(secao);
+    while (true) {
+        tabelaComandos.secoes[0] = secao;
+        std::string chave, mascara;
+        if (!mostrarDialogoParametros(chave, respostas, -99, mascara)) return;
+        std::string instrucao = inicio;
+        for (size_t i = 0; i < cabecalho.parametros.size(); ++i) {
+            const ParametroMacro& p = cabecalho.parametros[i];
+            const bool marcador = ehMarcadorSelecao(p);
+            instrucao += ", " + p.nome + (marcador ? "{" : "(") + respostas[i + 1] + (marcador ? "}" : ")");
+        }
+        // A failing statement has said why; the panel asks again.
+        if (executarLinha(instrucao, 0) != 0) continue;
+        if (!cabecalho.titulo.empty()) acrescentarLinhaPrograma("'" + cabecalho.titulo);
+        acrescentarLinhaPrograma(instrucao);
+    }
+}
+
+}  // namespace
+
+void executarComandoMacro(const std::string& chave) {
+    if (chave == "r1") {
+        executarMacro();
+        return;
+    }
+    if (chave == "r8") {
+        mostrarVariaveis();
+        return;
+    }
+    if (chave == "r2" || chave == "r14") {
+        // Editing macro files and program files from geometry are not there yet.
+        reportarErro(mensagemNaoHabilitada, legendaComandoMacro(chave), "", "", true);
+        return;
+    }
+    const std::string instrucao = comporComandoMacro(chave);
+    if (!instrucao.empty()) executarLinha(instrucao, -1);
+}

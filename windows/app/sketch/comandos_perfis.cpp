@@ -1,0 +1,95 @@
+// The profile commands that pick profiles on the sketch: the offset dialog
+// and its picks, and the booleans of the picked profiles.
+#include "windows/app/sketch/comandos_perfis.h"
+
+#include <algorithm>
+
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/main/selecao_janela.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo_projecoes.h"
+#include "kernel/profiles/contencao.h"
+#include "language/interpretador.h"
+#include "model/documento.h"
+#include "statements/geometry/entrada_pontos.h"
+#include "texts/texto.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/selecao.h"
+
+namespace {
+
+constexpr int32_t mascaraPerfis = 16;
+
+// A profile picked on the sketch: its reference ("PF3"), empty when the
+// pick was cancelled or hit no profile.
+std::string escolherPerfil() {
+    int32_t mascara = mascaraPerfis, modo = 0;
+    if (pedirSelecao(mascara, modo) < 1) return {};
+    return referenciaSelecionada;
+}
+
+void limparMarcas() {
+    realceAtivo = 0;
+    perfilRealcado = Perfil{};
+    atualizarTela();
+}
+
+}  // namespace
+
+void montarComandoPFOFF() {
+    std::vector<std::string> r(21);
+    std::string secao = "PFOFF", mascara;
+    if (!mostrarDialogoParametros(secao, r, 0, mascara)) return;
+    const std::string& pf = palavraChave(kw::ELEM_PF);
+    for (;;) {
+        const std::string referencia = escolherPerfil();
+        if (referencia.empty()) break;
+        // The click's place, not the sign typed, tells the side: outside the
+        // profile outwards, inside inwards.
+        const Elemento clique = cursorElementos[0];
+        const int32_t numero = static_cast<int32_t>(lerNumeroInicial(referencia.substr(std::min(pf.size(), referencia.size()))));
+        bool dentro = false;
+        if (numero >= 1 && static_cast<size_t>(numero) < documentoAtual.tabelaPerfis.size())
+            dentro = testarPontoDentroDoPerfil(clique, documentoAtual.tabelaPerfis[static_cast<size_t>(numero)]);
+        std::string valor = r[1];
+        ajustarSinalReferencia(valor, dentro ? -1 : 1);
+        const std::string nome = r[20].empty() ? gerarNomeAutomaticoElemento(6) : pf + "0";
+        std::string linha = nome + ", " + palavraChave(kw::PFOP_OFFSET) + valor + ", " + referencia;
+        if (!r[2].empty()) linha += ", " + palavraChave(kw::NA);
+        if (!r[3].empty()) linha += ", " + palavraChave(kw::CANC);
+        executarLinha(linha, -1);
+        referenciaSelecionada.clear();
+        limparMarcas();
+    }
+}
+
+std::string comporLinhaCombinacao(const std::vector<std::string>& nomes, int32_t operacao, bool cancelar) {
+    if (nomes.empty()) return {};
+    std::string lista;
+    for (size_t i = 0; i < nomes.size(); ++i) {
+        const bool menos = (operacao == 1 && i > 0) || operacao == 2;
+        lista += (i ? ", " : "") + std::string(menos ? "-" : "") + nomes[i];
+    }
+    std::string linha = nomes[0] + ", " + palavraChave(kw::PFOP_SOMA) + ", " + lista;
+    if (cancelar) linha += ", " + palavraChave(kw::CANC);
+    return linha;
+}
+
+void combinarPerfisSelecionados(int32_t operacao, bool cancelar) {
+    for (;;) {
+        std::vector<std::string> nomes;
+        for (;;) {
+            const std::string referencia = escolherPerfil();
+            if (referencia.empty()) break;
+            const auto achado = std::find(nomes.begin(), nomes.end(), referencia);
+            if (achado != nomes.end()) nomes.erase(achado);
+            else nomes.push_back(referencia);
+            referenciaSelecionada.clear();
+        }
+        limparMarcas();
+        if (nomes.empty()) return;
+        if (executarLinha(comporLinhaCombinacao(nomes, operacao, cancelar), -1) == 0) return;
+    }
+}

@@ -1,0 +1,306 @@
+// The standard shapes of the shapes menu and bar: one table names, for each
+// key, the shape's dialog, how its picks give the dialog's first values, the
+// composition of its statement and the reading of a stored line back into
+// the dialog. One entry routine, one builder and one edit routine serve all.
+#include "windows/app/sketch/menu_formas.h"
+
+#include <cmath>
+#include <vector>
+
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/main/selecao_janela.h"
+#include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "language/interpretador.h"
+#include "model/angulos.h"
+#include "model/documento.h"
+#include "model/parametros_sistema.h"
+#include "statements/geometry/entrada_pontos.h"
+#include "statements/profiles/formas_circulares.h"
+#include "statements/profiles/formas_curvas.h"
+#include "statements/profiles/formas_elipse.h"
+#include "statements/profiles/formas_espiral.h"
+#include "statements/profiles/formas_padrao.h"
+#include "statements/profiles/formas_poligono.h"
+#include "statements/profiles/formas_pontos.h"
+#include "statements/profiles/formas_texto.h"
+#include "statements/profiles/secoes_catalogo.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "windows/view/previa_forma.h"
+
+namespace {
+
+// Mask of the picks that place a shape: points and notable points.
+constexpr int32_t mascaraPontos = 129;
+constexpr int32_t numRespostas = 22;
+
+// What the two picks of a placed shape give: the reference of the first,
+// and the second's offset from it along and across the shape's angle.
+struct Escolhas {
+    std::string referencia;
+    double dx = 0, dy = 0, angulo = 0;
+};
+
+using Respostas = std::vector<std::string>;
+
+std::string comprimento(double v) { return formatarComprimento(v); }
+
+struct Forma {
+    const char* chave;                      // the menu and bar key
+    const char* secao;                      // the dialog's section
+    kw::Celula palavra, outraPalavra;       // the keywords of its lines
+    int32_t modo;                           // preview mode of the second pick; 0: no picks
+    void (*padroes)(Respostas&, const Escolhas&);  // the dialog's first values
+    std::string (*compor)(Respostas&);
+    Respostas (*ler)(const std::string&);   // a stored line's answers
+};
+
+void padroesRetanguloCanto(Respostas& r, const Escolhas& e) {
+    r[1] = comprimento(e.dx);
+    r[2] = comprimento(e.dy);
+    r[3] = formatarAngulo(e.angulo);
+    r[4] = e.referencia;
+}
+void padroesRetanguloCentro(Respostas& r, const Escolhas& e) {
+    r[1] = comprimento(2 * e.dx);
+    r[2] = comprimento(2 * e.dy);
+    r[3] = formatarAngulo(e.angulo);
+    r[4] = e.referencia;
+}
+void padroesSecao(Respostas& r, const Escolhas& e) {
+    r[1] = formatarComprimento(e.dx, 3);
+    r[2] = formatarComprimento(e.dy, 3);
+    r[3] = comprimento(e.dx / 4);
+    r[4] = comprimento(e.dy / 4);
+    r[7] = formatarAngulo(e.angulo);
+    r[8] = e.referencia;
+}
+void padroesCirculo(Respostas& r, const Escolhas& e) {
+    r[1] = comprimento(2 * std::fabs(e.dx));
+    r[2] = e.referencia;
+}
+void padroesOblongo(Respostas& r, const Escolhas& e) {
+    double lx = 2 * std::fabs(e.dx), ly = 2 * std::fabs(e.dy), angulo = e.angulo;
+    // The straight part lies along the longer side.
+    if (lx < ly) {
+        std::swap(lx, ly);
+        angulo += meioPiSistema;
+    }
+    r[1] = comprimento(lx - ly);
+    r[2] = formatarCoordenadaY(ly);
+    r[3] = formatarAngulo(angulo);
+    r[4] = e.referencia;
+}
+void padroesElipse(Respostas& r, const Escolhas& e) {
+    r[1] = comprimento(2 * std::fabs(e.dx));
+    r[2] = comprimento(2 * std::fabs(e.dy));
+    r[3] = formatarAngulo(e.angulo);
+    r[4] = e.referencia;
+}
+void padroesChaveta(Respostas& r, const Escolhas& e) {
+    const double largura = 2 * std::fabs(e.dy);
+    r[1] = comprimento(2 * largura);
+    r[2] = comprimento(std::fabs(e.dx) - largura);
+    r[3] = comprimento(largura);
+    r[4].clear();
+    r[5].clear();
+    r[6] = formatarAngulo(e.angulo + (e.dx < 0 ? piSistema : 0));
+    r[7] = e.referencia;
+}
+// The half moon and the sector: the chord across the picked corner.
+void padroesMeiaLua(Respostas& r, const Escolhas& e, bool setor) {
+    const double s = std::hypot(e.dx, e.dy);
+    const bool positivo = e.dx * e.dy > 0;
+    double angulo = e.angulo + (e.dx < 0 ? piSistema : 0);
+    if (e.dx * e.dy < 0) angulo -= meioPiSistema;
+    r[1] = comprimento(2 * s);
+    if (setor) r[2] = comprimento(2 * (positivo ? std::fabs(e.dx) : std::fabs(e.dy)));
+    else r[2] = comprimento(s + (positivo ? std::fabs(e.dx) : std::fabs(e.dy)));
+    r[3].clear();
+    r[4] = formatarAngulo(angulo);
+    r[5] = e.referencia;
+    r[6] = palavraChave(setor ? kw::FORMA_SETOR : kw::MEIALUA);
+}
+void padroesOblongoCircular(Respostas& r, const Escolhas& e) {
+    const double s = std::hypot(e.dx, e.dy);
+    const double largura = s / 2;
+    r[1] = comprimento(s - largura / 2);
+    r[2] = comprimento(largura);
+    r[3] = formatarAngulo(calcularAnguloDoVetor(e.dx, e.dy));
+    r[4] = formatarAngulo(e.angulo);
+    r[5] = e.referencia;
+}
+void padroesParabola(Respostas& r, const Escolhas& e) {
+    r[1] = comprimento(e.dx);
+    r[2] = comprimento(e.dy);
+    r[3] = formatarAngulo(e.angulo);
+    r[4] = e.referencia;
+    r[5] = "16";
+}
+// The shapes without picks start from the drawing's origin.
+void padroesPoligono(Respostas& r, const Escolhas&) {
+    if (r[3].empty()) r[3] = "(0, 0)";
+    if (r[4].empty()) r[4] = "0";
+}
+void padroesEspiral(Respostas& r, const Escolhas&) {
+    if (r[6].empty()) r[6] = "(0, 0)";
+}
+void padroesCame(Respostas& r, const Escolhas&) {
+    if (r[5].empty()) r[5] = "(0, 0)";
+}
+void padroesCurva(Respostas& r, const Escolhas&) {
+    // The curve of tangent circles is the form offered first.
+    if (r[2].empty() && r[3].empty() && r[4].empty() && r[6].empty()) r[2] = "#";
+}
+void padroesTexto(Respostas& r, const Escolhas&) {
+    if (r[8].empty()) r[8] = parametrosSistema.fonteTexto.nome;
+}
+
+const Forma formasPadrao[] = {
+    {"r1", "PFRET", kw::PFRET, kw::PFRET, 21, padroesRetanguloCanto,
+     [](Respostas& r) { return comporLinhaPFRET(r, 1); }, lerRespostasPFRET},
+    {"r14", "PFRET2", kw::FORMA_RET, kw::FORMA_RET, 33, padroesRetanguloCentro,
+     [](Respostas& r) { return comporLinhaPFRET(r, 13); }, lerRespostasPFRET},
+    {"r2", "PFCIR", kw::FORMA_CIR, kw::FORMA_CIR, 22, padroesCirculo, comporLinhaPFCIR, lerRespostasPFCIR},
+    {"r3", "PFOBL", kw::OBL, kw::OBL, 23, padroesOblongo, comporLinhaPFOBL, lerRespostasPFOBL},
+    {"r4", "ELIPSE", kw::ELIP, kw::ELIP, 24, padroesElipse, comporLinhaElipse, lerRespostasELIPSE},
+    {"r5", "POLIGONO", kw::POLIG, kw::POLIG, 0, padroesPoligono, comporLinhaPOLIGONO, lerRespostasPOLIGONO},
+    {"r6", "PFCHAV", kw::CHAVETA, kw::CHAVETA, 26, padroesChaveta, comporLinhaPFCHAV, lerRespostasPFCHAV},
+    {"r7", "MEIALUA", kw::MEIALUA, kw::MEIALUA, 27,
+     [](Respostas& r, const Escolhas& e) { padroesMeiaLua(r, e, false); }, comporLinhaMeiaLua, lerRespostasMeiaLua},
+    {"r8", "SETOR", kw::FORMA_SETOR, kw::FORMA_SETOR, 28,
+     [](Respostas& r, const Escolhas& e) { padroesMeiaLua(r, e, true); }, comporLinhaMeiaLua, lerRespostasMeiaLua},
+    {"r9", "OBLCIR", kw::OBLCIR, kw::OBLCIR, 29, padroesOblongoCircular, comporLinhaOBLCIR, lerRespostasOBLCIR},
+    {"r10", "PFCATI", kw::FORMA_PFI, kw::FORMA_PFI, 30, padroesSecao,
+     [](Respostas& r) { return comporLinhaPfCat(r, 5); }, lerRespostasPfCat},
+    {"r11", "PFCATT", kw::PFT, kw::PFT, 31, padroesSecao, [](Respostas& r) { return comporLinhaPfCat(r, 6); },
+     lerRespostasPfCat},
+    {"r12", "PFCATL", kw::PFL, kw::PFL, 32, padroesSecao, [](Respostas& r) { return comporLinhaPfCat(r, 7); },
+     lerRespostasPfCat},
+    {"r13", "PARAB", kw::PARABOLA, kw::PARABOLA, 21, padroesParabola, comporLinhaPARABOLA, lerRespostasPARABOLA},
+    {"r15", "ESPIRAL", kw::FORMA_ESP, kw::FORMA_ESP, 0, padroesEspiral, comporLinhaESPIRAL, lerRespostasESPIRAL},
+    {"r16", "TSINT", kw::TSINT, kw::TSINT, 0, padroesEspiral, comporLinhaTSINT, lerRespostasTSINT},
+    {"r17", "CCT", kw::FORMA_CCT, kw::POLILINE, 0, padroesCurva, comporLinhaCCT, lerRespostasCCT},
+    {"r18", "PFTXT", kw::PFTXT, kw::PFTXT, 0, padroesTexto, comporLinhaPFTXT, lerRespostasPFTXT},
+    {"r19", "PFCAME", kw::CAME, kw::CAME, 0, padroesCame, comporLinhaPFCAME, lerRespostasPFCAME},
+};
+
+const Forma* formaDaChave(const std::string& chave) {
+    for (const Forma& f : formasPadrao)
+        if (chave == f.chave) return &f;
+    return nullptr;
+}
+
+// The shape of a stored statement: its second word; the curve's other forms
+// (multiarc, spline) open the curve's dialog too.
+const Forma* formaDaLinha(const std::string& instrucao) {
+    LinhaPrograma linha;
+    linha.texto = instrucao;
+    if (analisarLinha(linha, false) != 0 || linha.numTokens < 2) return nullptr;
+    if (!ehPalavraChave(linha.token(1), kw::ELEM_PF)) return nullptr;
+    const Token& t = linha.token(2);
+    if (ehPalavraChave(t, kw::POLIARC) || ehPalavraChave(t, kw::SPLINE)) return formaDaChave("r17");
+    for (const Forma& f : formasPadrao)
+        if (ehPalavraChave(t, f.palavra) || ehPalavraChave(t, f.outraPalavra)) return &f;
+    return nullptr;
+}
+
+// The line builder: the dialog with the answers, then the statement.
+bool montarLinhaForma(const Forma& forma, Respostas& r, std::string& texto) {
+    std::string secao = forma.secao, mascara;
+    if (!mostrarDialogoParametros(secao, r, 0, mascara)) return false;
+    if (r.size() < numRespostas) r.resize(numRespostas);
+    texto = forma.compor(r);
+    return true;
+}
+
+// The point of a pick: its reference, or the position where nothing was hit.
+std::string referenciaDaEscolha(int32_t resultado) {
+    if (resultado == 1 && !referenciaSelecionada.empty()) return referenciaSelecionada;
+    return formatarPontoDoElemento(elementoAtual);
+}
+
+// The answers kept from one use of a shape to the next (the options and
+// the values typed last).
+Respostas& respostasDe(const Forma& forma) {
+    static std::vector<Respostas> guardadas(std::size(formasPadrao), Respostas(numRespostas));
+    return guardadas[static_cast<size_t>(&forma - formasPadrao)];
+}
+
+int32_t colocarForma(const Forma& forma) {
+    Respostas& r = respostasDe(forma);
+    int32_t resultado = 0;
+    if (forma.modo == 0) {
+        r[0].clear();
+        forma.padroes(r, Escolhas{});
+        std::string texto;
+        if (montarLinhaForma(forma, r, texto)) resultado = executarLinha(texto, -1);
+        return resultado;
+    }
+    for (;;) {
+        int32_t mascara = mascaraPontos, modo = 0;
+        const int32_t primeira = pedirSelecao(mascara, modo);
+        if (primeira < 0) break;
+        Escolhas e;
+        e.referencia = referenciaDaEscolha(primeira);
+        const Elemento inicio = elementoAtual;
+        mascara = mascaraPontos;
+        modo = forma.modo;
+        iniciarPreviaForma(inicio);
+        const int32_t segunda = pedirSelecao(mascara, modo);
+        encerrarPreviaForma();
+        if (segunda < 0) {
+            resultado = 1;
+            break;
+        }
+        // The offset along and across the shape's angle (which the preview
+        // may have turned) in the frame of the origin in force.
+        e.angulo = anguloForma;
+        double giro = e.angulo;
+        const Documento& d = documentoAtual;
+        if (d.origemAtual >= 0 && static_cast<size_t>(d.origemAtual) < d.tabelaOrigens.size())
+            giro += d.tabelaOrigens[static_cast<size_t>(d.origemAtual)].inicio;
+        const double x = elementoAtual.x - inicio.x, y = elementoAtual.y - inicio.y;
+        e.dx = x * std::cos(giro) + y * std::sin(giro);
+        e.dy = y * std::cos(giro) - x * std::sin(giro);
+        r[0].clear();
+        forma.padroes(r, e);
+        std::string texto;
+        if (montarLinhaForma(forma, r, texto)) resultado = executarLinha(texto, -1);
+        referenciaSelecionada.clear();
+    }
+    return resultado;
+}
+
+}  // namespace
+
+int32_t executarMenuFormas(const std::string& chave) {
+    anguloForma = 0;
+    const Forma* forma = formaDaChave(chave);
+    return forma ? colocarForma(*forma) : 0;
+}
+
+bool ehLinhaDeForma(const std::string& instrucao) { return formaDaLinha(instrucao) != nullptr; }
+
+bool editarLinhaForma(const std::string& instrucao, std::string& novo) {
+    const Forma* forma = formaDaLinha(instrucao);
+    if (!forma) return false;
+    Respostas r = forma->ler(instrucao);
+    if (r.empty()) return false;
+    if (r.size() < numRespostas) r.resize(numRespostas);
+    // A line whose name is PF0 takes a number of its own when the check
+    // "Do not generate PF" is cleared.
+    if (r[20] == "#") r[0].clear();
+    return montarLinhaForma(*forma, r, novo);
+}
+
+void pedirParametrosCONCPF(bool cancelarOriginais) {
+    std::vector<std::string> r(4);
+    for (;;) {
+        std::string secao = "CONCPF", mascara;
+        if (!mostrarDialogoParametros(secao, r, 0, mascara)) return;
+        const std::string texto = comporLinhaCONCPF(r[1], !r[2].empty(), !r[3].empty(), cancelarOriginais);
+        if (executarLinha(texto, -1) == 0) return;
+    }
+}

@@ -1,0 +1,554 @@
+// The modify-geometry palette's commands: undo, redo, rerun, zoom scale,
+// zero, mirror and delete compose one statement each and store it.
+#include "windows/app/sketch/modificar_janela.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "windows/app/main/janela_tramela.h"
+#include "windows/app/sketch/cotas_janela.h"
+#include "windows/app/sketch/redefinicao.h"
+#include "windows/app/main/selecao_janela.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/editor/execucao_programa.h"
+#include "windows/editor/texto_programa.h"
+#include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_projecoes.h"
+#include "kernel/geometry/elementos.h"
+#include "statements/geometry/operacoes_elementos.h"
+#include "kernel/nucleo/nucleo_testes.h"
+#include "kernel/nucleo/tolerancias.h"
+#include "statements/geometry/entrada_pontos.h"
+#include "language/expressoes.h"
+#include "language/funcoes_formula.h"
+#include "language/interpretador.h"
+#include "language/linha.h"
+#include "vocabulary/palavras_chave.h"
+#include "model/documento.h"
+#include "statements/nesting/aplicacao.h"
+#include "platform/caixas.h"
+#include "texts/erros.h"
+#include "texts/listas.h"
+#include "texts/texto.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/visibilidade.h"
+
+namespace {
+
+constexpr float mensagemNaoHabilitada = 37;
+constexpr float erroPecaAplicada = 1900;
+constexpr float mensagemCancelar = 97;
+constexpr int32_t modoGravar = 1;
+// Lines and circles; points, lines and circles as limits.
+constexpr int32_t mascaraLinhasCirculos = 6;
+constexpr int32_t mascaraPontos = 1;
+constexpr int32_t mascaraLimites = 135;
+// Points, lines, circles, profiles and sets.
+constexpr int32_t mascaraCancelaveis = 55;
+
+// The tool's pick state is held while it runs and given back on every way out.
+struct FerramentaEmCurso {
+    FerramentaEmCurso() { selecaoDeFerramenta = -1; }
+    ~FerramentaEmCurso() { selecaoDeFerramenta = 0; }
+    FerramentaEmCurso(const FerramentaEmCurso&) = delete;
+    FerramentaEmCurso& operator=(const FerramentaEmCurso&) = delete;
+};
+
+// The applied part among the references, empty when there is none.
+std::string pecaAplicadaNaLista(const std::string& lista) {
+    std::vector<std::string> partes;
+    std::string separadores;
+    const int32_t ultima = separarPartesLinha(lista, partes, separadores);
+    const std::string& pf = palavraChave(kw::ELEM_PF);
+    const auto& perfis = documentoAtual.tabelaPerfis;
+    for (int32_t i = 0; i <= ultima && i < static_cast<int32_t>(partes.size()); ++i) {
+        const std::string parte = aparar(partes[static_cast<size_t>(i)]);
+        if (maiusculas(lerNomeAntesOperador(parte)) != pf) continue;
+        const double n = lerValorAposNome(parte);
+        if (!(n >= 1 && n < static_cast<double>(perfis.size()))) continue;
+        if (perfis[static_cast<size_t>(n)].ordem != 0) return parte;
+    }
+    return {};
+}
+
+// The emphasis record emptied after a change, and the sketch redrawn.
+void esvaziarRealce() {
+    perfilRealcado.numElementos = 0;
+    perfilRealcado.elementos.assign(1, Elemento{});
+    redesenhar();
+}
+
+bool confirmarCancelamento(const std::string& nomes) {
+    return plataforma::mostrarCaixa(obterMensagemGeral(mensagemCancelar) + "\n" + nomes, plataforma::Botoes::simNao,
+                                    plataforma::Icone::pergunta, tituloSistema, true) == plataforma::respostaSim;
+}
+
+// The zero tool: a point is required; the angle is optional.
+void redefinirZero() {
+    std::vector<std::string> respostas(11);
+    std::string mascara;
+    do {
+        std::string tabela = "ZERO";
+        if (!mostrarDialogoParametros(tabela, respostas, 0, mascara)) return;
+    } while (respostas[1].empty());
+    std::string linha = palavraChave(kw::ZERO) + ", " + respostas[1];
+    if (!respostas[2].empty()) linha += ", " + palavraChave(kw::ENT_A) + respostas[2];
+    executarLinha(linha, modoGravar);
+}
+
+// One element picked with the kinds in `tipos`: its record, its reference and
+// the foot of the pick position on it. The pick request's result.
+int32_t escolherElemento(int32_t tipos, Elemento& elemento, std::string& nome, Elemento& pe) {
+    int32_t mascara = tipos, modo = 0;
+    const int32_t r = pedirSelecao(mascara, modo);
+    if (r <= 0) return r;
+    elemento = elementoAtual;
+    nome = referenciaSelecionada;
+    referenciaSelecionada.clear();
+    projetarPontoNoElemento(cursorElementos[1], elemento, pe);
+    return nome.empty() ? 0 : 1;
+}
+
+double distancia(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The solution nearer to `perto`: the second one adds the keyword that
+// selects it.
+const Elemento& solucaoMaisProxima(const Elemento& s1, const Elemento& s2, const Elemento& perto,
+                                   std::string& sufixo) {
+    sufixo.clear();
+    if (distancia(s2, perto) < distancia(s1, perto)) {
+        sufixo = ", " + palavraChave(kw::CIRC_SI);
+        return s2;
+    }
+    return s1;
+}
+
+std::string clip(int subtipo, const std::string& elemento, const std::string& limite, const std::string& sufixo) {
+    return palavraChave(kw::CLIP) + std::to_string(subtipo) + ", " + elemento + ", " + limite + sufixo;
+}
+
+// The part of the join for one element: the end on the far side of the
+// crossing from the pick moves to it, so the picked side is kept.
+std::string parteDaUniao(const Elemento& e, const std::string& nome, const Elemento& pe, const Elemento& outro,
+                         const std::string& nomeOutro) {
+    Elemento s1, s2;
+    int32_t mascara = 0;
+    double tol = 0;
+    if (calcularIntersecaoDeElementos(e, outro, s1, s2, mascara, tol, true) < 1) return {};
+    std::string sufixo;
+    const Elemento& s = solucaoMaisProxima(s1, s2, pe, sufixo);
+    const int subtipo = obterSinalDoSentido(e, pe, s) == "-" ? 1 : 2;
+    return clip(subtipo, nome, nomeOutro, sufixo);
+}
+
+// The crossings of `e` with every selectable line and circle of the current
+// layer, each on both elements; two solutions closer than 0.001 count once.
+std::vector<Elemento> cruzamentosDoElemento(const Elemento& e, const std::string& nome) {
+    std::vector<Elemento> pontos;
+    const auto procurar = [&](const std::vector<Elemento>& tabela, int32_t ultimo, bool circulos) {
+        for (int32_t i = 1; i <= ultimo && i < static_cast<int32_t>(tabela.size()); ++i) {
+            const Elemento& c = tabela[static_cast<size_t>(i)];
+            if (c.tipo == 0 || c.numero == 0 || !testarElementoSelecionavel(c)) continue;
+            if (c.nome == nome || c.layer != documentoAtual.numeroLayerAtual) continue;
+            if (circulos && c.raio == 0) continue;
+            Elemento s1, s2;
+            int32_t mascara = 0;
+            double tol = toleranciaCalculo;
+            const int32_t n = calcularIntersecaoDeElementos(e, c, s1, s2, mascara, tol, false);
+            if (n < 1) continue;
+            if ((mascara & 1) && (mascara & 4)) pontos.push_back(s1);
+            if (n > 1 && (mascara & 2) && (mascara & 8) && distancia(s1, s2) > 0.001) pontos.push_back(s2);
+        }
+    };
+    procurar(documentoAtual.tabelaLinhas, documentoAtual.numLinhas, false);
+    procurar(documentoAtual.tabelaCirculos, documentoAtual.numCirculos, true);
+    return pontos;
+}
+
+// The names of every selectable line and then circle, joined by ", ".
+std::string listarElementosSelecionaveis() {
+    std::string lista;
+    const auto juntar = [&lista](const std::vector<Elemento>& tabela, int32_t ultimo) {
+        for (int32_t i = 1; i <= ultimo && i < static_cast<int32_t>(tabela.size()); ++i) {
+            const Elemento& e = tabela[static_cast<size_t>(i)];
+            if (e.tipo == 0 || e.numero <= 0 || !testarElementoSelecionavel(e)) continue;
+            lista += (lista.empty() ? "" : ", ") + e.nome;
+        }
+    };
+    juntar(documentoAtual.tabelaLinhas, documentoAtual.numLinhas);
+    juntar(documentoAtual.tabelaCirculos, documentoAtual.numCirculos);
+    return lista;
+}
+
+// Keeps the names of live points, lines and circles, joined by ", "; any
+// other name (a profile, a free slot, a number beyond its table) is dropped.
+std::string filtrarElementosExistentes(const std::string& lista) {
+    std::vector<std::string> partes;
+    std::string separadores;
+    const int32_t ultima = separarPartesLinha(lista, partes, separadores);
+    std::string mantidos;
+    for (int32_t i = 0; i <= ultima && i < static_cast<int32_t>(partes.size()); ++i) {
+        const std::string nome = maiusculas(aparar(partes[static_cast<size_t>(i)]));
+        if (nome.size() < 2) continue;
+        const std::vector<Elemento>* tabela = nome[0] == 'P'   ? &documentoAtual.tabelaPontos
+                                              : nome[0] == 'L' ? &documentoAtual.tabelaLinhas
+                                              : nome[0] == 'C' ? &documentoAtual.tabelaCirculos
+                                                               : nullptr;
+        if (!tabela || !std::isdigit(static_cast<unsigned char>(nome[1]))) continue;
+        const double n = lerValorAposNome(nome);
+        if (!(n >= 1 && n < static_cast<double>(tabela->size()))) continue;
+        if ((*tabela)[static_cast<size_t>(n)].numero <= 0) continue;
+        mantidos += (mantidos.empty() ? "" : ", ") + nome;
+    }
+    return mantidos;
+}
+
+}  // namespace
+
+std::string pedirParametrosDXF3(int32_t modo) {
+    FerramentaEmCurso emCurso;
+    elementosCancelados = 0;
+    elementosAjustados = 0;
+    std::vector<std::string> respostas(33);
+    respostas[5] = "0.01";
+    std::string mascara;
+    std::string tabela = "DXF3";
+    if (!mostrarDialogoParametros(tabela, respostas, 0, mascara)) return {};
+    const std::string lista =
+        filtrarElementosExistentes(respostas[1].empty() ? respostas[2] : listarElementosSelecionaveis());
+    std::string linha;
+    if (!lista.empty() && !respostas[3].empty()) {
+        linha = palavraChave(kw::CLIP) + "5";
+        if (!respostas[5].empty()) linha += ", " + palavraChave(kw::ENT_D) + respostas[5];
+        linha += ", " + lista;
+        if (!respostas[6].empty()) linha += ", " + palavraChave(kw::BD);
+    }
+    if (!lista.empty() && !respostas[4].empty()) {
+        if (!linha.empty()) linha += "; ";
+        linha += palavraChave(kw::CLIP) + "4, " + lista;
+    }
+    if (linha.empty()) {
+        // Nothing chosen to do, or nothing to do it on: heard, nothing written.
+        plataforma::emitirBip();
+        return lista;
+    }
+    executarLinha(linha, modo);
+    redesenhar();
+    if (!interpretador.executandoPrograma) {
+        std::string resumo;
+        if (elementosCancelados != 0)
+            resumo = std::to_string(elementosCancelados) + " " + aparar(obterMensagemGeral(98));
+        if (elementosAjustados != 0)
+            resumo += (resumo.empty() ? "" : "\r") + std::to_string(elementosAjustados) + " " +
+                      aparar(obterMensagemGeral(99));
+        if (!resumo.empty())
+            plataforma::mostrarCaixa(resumo, plataforma::Botoes::ok, plataforma::Icone::aviso, tituloSistema,
+                                     true);
+    }
+    return lista;
+}
+
+int32_t cancelarAteIntersecaoInterativo() {
+    FerramentaEmCurso emCurso;
+    for (;;) {
+        Elemento e, pe;
+        std::string nome;
+        const int32_t r = escolherElemento(mascaraLinhasCirculos, e, nome, pe);
+        if (r < 0) return 0;
+        if (r == 0) continue;
+        const bool completo = e.tipo == tipoCirculo && testarCirculoCompleto(e);
+        // A: the nearest crossing before the pick, B: the nearest at or after it.
+        const Elemento* a = nullptr;
+        const Elemento* b = nullptr;
+        double da = 0, db = 0;
+        const std::vector<Elemento> pontos = cruzamentosDoElemento(e, nome);
+        std::vector<double> d;
+        for (const Elemento& x : pontos) d.push_back(calcularDistanciaNoElemento(e, pe, x));
+        for (size_t i = 0; i < pontos.size(); ++i) {
+            if (d[i] < 0 && (!a || d[i] > da)) a = &pontos[i], da = d[i];
+            if (d[i] >= 0 && (!b || d[i] < db)) b = &pontos[i], db = d[i];
+        }
+        std::string linha;
+        if (completo) {
+            // Round the circle past its start: the arc left out holds the pick.
+            const Elemento* a2 = a;
+            const Elemento* b2 = b;
+            if (!a) {
+                double m = 0;
+                for (size_t i = 0; i < pontos.size(); ++i)
+                    if (d[i] > 0 && (!a2 || d[i] > m)) a2 = &pontos[i], m = d[i];
+            }
+            if (!b) {
+                double m = 0;
+                for (size_t i = 0; i < pontos.size(); ++i)
+                    if (d[i] < 0 && (!b2 || d[i] < m)) b2 = &pontos[i], m = d[i];
+            }
+            if (a2 && b2) linha = clip(1, nome, b2->nome, "") + "; " + clip(2, nome, a2->nome, "");
+        } else if (a && b) {
+            // The part beyond B becomes a new element; E ends at A.
+            executarLinha(gerarNomeAutomaticoElemento(e.tipo) + ", " + clip(1, nome, b->nome, ""), modoGravar);
+            linha = clip(2, nome, a->nome, "");
+        } else if (a) {
+            linha = clip(2, nome, a->nome, "");
+        } else if (b) {
+            linha = clip(1, nome, b->nome, "");
+        }
+        if (linha.empty()) {
+            plataforma::emitirBip();
+            continue;
+        }
+        executarLinha(linha, modoGravar);
+        redesenhar();
+    }
+}
+
+int32_t dividirElementoInterativo() {
+    FerramentaEmCurso emCurso;
+    Elemento e, pe;
+    std::string nome;
+    if (escolherElemento(mascaraLinhasCirculos, e, nome, pe) <= 0) return 1;
+    // The element stays marked while its split points are picked.
+    perfilRealcado = Perfil{};
+    perfilRealcado.elementos = {e, Elemento{}};
+    perfilRealcado.numElementos = 1;
+    realceAtivo = 1;
+    redesenhar();
+    std::vector<std::pair<Elemento, std::string>> pontos;
+    for (;;) {
+        int32_t mascara = mascaraPontos, modo = 0;
+        const int32_t r = pedirSelecao(mascara, modo);
+        if (r < 0) break;
+        if (r > 0 && !referenciaSelecionada.empty()) pontos.emplace_back(elementoAtual, referenciaSelecionada);
+        referenciaSelecionada.clear();
+    }
+    if (pontos.empty()) return 1;
+    // Ordered along the element from its start; split from the last point
+    // back, so that each split leaves the element ending before the next.
+    Elemento inicio;
+    inicio.tipo = tipoPonto;
+    obterCoordenadasDoElemento(1, e, inicio.x, inicio.y);
+    std::vector<std::pair<double, std::string>> ordem;
+    for (const auto& [ponto, referencia] : pontos)
+        ordem.emplace_back(calcularDistanciaNoElemento(e, inicio, ponto), referencia);
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto i = ordem.rbegin(); i != ordem.rend(); ++i)
+        executarLinha(gerarNomeAutomaticoElemento(e.tipo) + ", " + clip(7, nome, i->second, ""), modoGravar);
+    redesenhar();
+    return 1;
+}
+
+int32_t unirElementosInterativo() {
+    FerramentaEmCurso emCurso;
+    for (;;) {
+        Elemento e1, e2, p1, p2;
+        std::string n1, n2;
+        const int32_t r1 = escolherElemento(mascaraLinhasCirculos, e1, n1, p1);
+        if (r1 < 0) return 0;
+        if (r1 == 0) continue;
+        if (escolherElemento(mascaraLinhasCirculos, e2, n2, p2) <= 0) continue;
+        const std::string a = parteDaUniao(e1, n1, p1, e2, n2);
+        const std::string b = parteDaUniao(e2, n2, p2, e1, n1);
+        std::string linha = a.empty() ? b : (b.empty() ? a : a + "; " + b);
+        if (linha.empty() && !testarElementosDiferentes(e1, e2, true, 0.001)) linha = clip(1, n1, n2, "");
+        if (linha.empty()) {
+            // Two elements that never meet: the user hears it, nothing is written.
+            plataforma::emitirBip();
+            continue;
+        }
+        executarLinha(linha, modoGravar);
+        esvaziarRealce();
+    }
+}
+
+int32_t estenderExtremoInterativo() {
+    FerramentaEmCurso emCurso;
+    for (;;) {
+        Elemento e, pe1;
+        std::string nome;
+        const int32_t r = escolherElemento(mascaraLinhasCirculos, e, nome, pe1);
+        if (r < 0) return 0;
+        if (r == 0) continue;
+        Elemento limite, pe2;
+        std::string nomeLimite;
+        if (escolherElemento(mascaraLimites, limite, nomeLimite, pe2) < 0) return 0;
+        if (nomeLimite.empty()) continue;
+        Elemento s1, s2;
+        if (limite.tipo == tipoPonto) {
+            projetarPontoNoElemento(limite, e, s1);
+            s2 = s1;
+        } else {
+            int32_t mascara = 0;
+            double tol = 0;
+            if (calcularIntersecaoDeElementos(e, limite, s1, s2, mascara, tol, true) < 1) {
+                plataforma::emitirBip();
+                continue;
+            }
+        }
+        std::string sufixo;
+        const Elemento& s = solucaoMaisProxima(s1, s2, pe2, sufixo);
+        const int subtipo = obterSinalDoSentido(e, s, pe1) == "-" ? 2 : 1;
+        executarLinha(clip(subtipo, nome, nomeLimite, sufixo), modoGravar);
+        redesenhar();
+    }
+}
+
+int32_t pedirParametrosESPGEO() {
+    std::vector<std::string> respostas(33);
+    std::string mascara;
+    std::string tabela = "ESPGEO";
+    if (!mostrarDialogoParametros(tabela, respostas, 0, mascara)) return 0;
+    if (respostas[3].empty()) return 0;
+    if (respostas[1].empty()) respostas[1] = "(0,0)";
+    std::string linha = palavraChave(kw::ESPEL) + ", " + respostas[1];
+    // A point mirrors about a line through it, which needs its angle.
+    std::string avaliado = respostas[1];
+    avaliarExpressao(avaliado, false);
+    if (!avaliado.empty() && (avaliado[0] == 'P' || avaliado[0] == 'p')) {
+        if (respostas[2].empty()) respostas[2] = "0";
+        linha += ", " + palavraChave(kw::ENT_A) + respostas[2];
+    }
+    linha += ", " + respostas[3];
+    if (!respostas[4].empty()) linha += ", " + palavraChave(kw::CANC);
+    executarLinha(linha, modoGravar);
+    return 0;
+}
+
+int32_t aplicarGeometria() {
+    constexpr float mensagemIncrementoNulo = 14;
+    std::vector<std::string> respostas(33);
+    std::string mascara;
+    for (;;) {
+        std::string tabela = "APGEO";
+        if (!mostrarDialogoParametros(tabela, respostas, 0, mascara)) break;
+        const std::string centro = calcularCentroDaLista(respostas[1]);
+        std::string linha =
+            palavraChave(kw::NEST) + ", " + (respostas[2].empty() ? centro : respostas[2]);
+        if (!respostas[3].empty()) {
+            linha += ", " + respostas[3];
+        } else {
+            // No destination typed: the objects hang on the cursor until a
+            // point is picked, turned, scaled and mirrored as they will be
+            // placed.
+            std::string opcoes = "," + palavraChave(kw::NEST_SCA) + (respostas[5].empty() ? "1" : respostas[5]);
+            if (!respostas[4].empty()) opcoes += "," + palavraChave(kw::BANPF_A) + respostas[4];
+            if (!respostas[6].empty()) opcoes += "," + palavraChave(kw::HACH_EX);
+            if (!respostas[7].empty()) opcoes += "," + palavraChave(kw::HACH_EY);
+            prepararGeometriaAplicada(palavraChave(kw::NEST) + "," + centro + opcoes + "," + respostas[1]);
+            int32_t tipos = mascaraPontos, modo = 7;
+            copiaMovelAtiva = 1;
+            const int32_t escolha = pedirSelecao(tipos, modo);
+            copiaMovelAtiva = 0;
+            apagarTemporarios();
+            if (escolha == 1 && !referenciaSelecionada.empty()) {
+                linha += ", " + referenciaSelecionada;
+                referenciaSelecionada.clear();
+            } else {
+                linha.clear();
+            }
+        }
+        if (linha.empty()) continue;
+        linha += ", " + palavraChave(kw::BANPF_A) + (respostas[4].empty() ? "0" : respostas[4]);
+        if (!respostas[5].empty()) linha += ", " + palavraChave(kw::NEST_SCA) + respostas[5];
+        if (!respostas[6].empty()) linha += ", " + palavraChave(kw::HACH_EX);
+        if (!respostas[7].empty()) linha += ", " + palavraChave(kw::HACH_EY);
+        if (!respostas[8].empty()) {
+            linha += ", " + palavraChave(kw::BANPF_RP) + respostas[8];
+            if (!respostas[9].empty()) linha += ", " + palavraChave(kw::NEST_DA) + respostas[9];
+            linha += ", " + palavraChave(kw::NEST_AP) + (respostas[10].empty() ? "0" : respostas[10]);
+        }
+        if (!respostas[11].empty()) linha += ", " + palavraChave(kw::BANPF_AI) + respostas[11];
+        linha += ", " + respostas[1];
+        if (!respostas[12].empty()) linha += ", " + palavraChave(kw::CANC);
+        // Several repetitions with neither a distance nor a turn would pile
+        // every copy on the first.
+        auto valor = [](const std::string& texto) {
+            if (texto.empty()) return 0.0;
+            std::string v = texto;
+            avaliarExpressao(v, false);
+            return std::atof(v.c_str());
+        };
+        if (valor(respostas[8]) > 1 && valor(respostas[9]) == 0 && valor(respostas[11]) == 0) {
+            reportarErro(mensagemIncrementoNulo, linha, "", "", true);
+            continue;
+        }
+        executarLinha(linha, modoGravar);
+        redesenhar();
+    }
+    esvaziarGeometriaAplicada();
+    return 0;
+}
+
+int32_t cancelarElementosInterativo() {
+    FerramentaEmCurso emCurso;
+    for (;;) {
+        int32_t mascara = mascaraCancelaveis, modo = 0;
+        std::string lista;
+        const int32_t resultado = pedirSelecao(mascara, modo);
+        if (resultado == 1) lista = referenciaSelecionada;
+        // A click on nothing pickable: a dimension under the cursor is
+        // offered for deletion; with none, or a cancel, the tool ends.
+        if (lista.empty()) {
+            if (resultado != 0 || !procurarCotaNoCursor()) return 0;
+            const std::string nome = cotaAtual.nome;
+            if (confirmarCancelamento(nome)) executarLinha(palavraChave(kw::DEL) + ", " + nome, modoGravar);
+            cotaAtual.marca = 0;
+            continue;
+        }
+        const std::string peca = pecaAplicadaNaLista(lista);
+        if (!peca.empty()) {
+            reportarErro(erroPecaAplicada, peca, "", "", true);
+            return 0;
+        }
+        if (confirmarCancelamento(lista)) {
+            executarLinha(palavraChave(kw::DEL) + ", " + lista, modoGravar);
+            esvaziarRealce();
+        }
+    }
+}
+
+void executarBotaoModificar(JanelaTramela& janela, const std::string& chave) {
+    janela.janela.superficie().definirHabilitada(true);
+    janela.janela.superficie().darFoco();
+    if (chave == "r2") {
+        editarUltimaLinha();
+    } else if (chave == "r3") {
+        refazerUltimaLinha();
+    } else if (chave == "r1") {
+        cancelarAteIntersecaoInterativo();
+    } else if (chave == "r5") {
+        dividirElementoInterativo();
+    } else if (chave == "r6") {
+        estenderExtremoInterativo();
+    } else if (chave == "r7") {
+        unirElementosInterativo();
+    } else if (chave == "r8") {
+        cancelarElementosInterativo();
+    } else if (chave == "r9") {
+        pedirParametrosESPGEO();
+    } else if (chave == "r13") {
+        pedirParametrosDXF3(modoGravar);
+    } else if (chave == "r15") {
+        executarPrograma(0, true);
+    } else if (chave == "r16") {
+        plataforma::BarraFerramentas& barra = janela.tb(10);
+        const double valor = pedirValorCalculadora("", barra.dica(barra.indice(chave)));
+        janela.escalaInstantanea = std::fabs(valor);
+    } else if (chave == "r17") {
+        redefinirZero();
+    } else if (chave == "r4") {
+        redefinirNoSelecionado(1);
+    } else if (chave == "r10") {
+        aplicarGeometria();
+    } else if (chave == "r11" || chave == "r12" || chave == "r14") {
+        // Tools not built yet say so; a command never passes as done.
+        plataforma::BarraFerramentas& barra = janela.tb(10);
+        reportarErro(mensagemNaoHabilitada, barra.dica(barra.indice(chave)), "", "", true);
+    }
+}

@@ -1,0 +1,72 @@
+// The angle choice window and the remnant rotation that asks for it.
+#include "windows/app/sketch/multipla_escolha.h"
+
+#include "windows/app/dialogs/dialogos_valores.h"
+#include "language/interpretador.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "platform/dialogos_valores.h"
+#include "model/documento.h"
+#include "statements/technology/estado_cl.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+
+std::string etiquetaMultiplaEscolha;
+
+namespace {
+
+constexpr int32_t modoGravar = 1;
+constexpr float mensagemPecaEncaixada = 1900;
+
+void aceitar() {
+    // A zero angle, or a text that is no number, leaves the window open.
+    if (lerNumeroInicial(frmMultiplaEscolha().texto()) == 0) return;
+    etiquetaMultiplaEscolha = "ok";
+    frmMultiplaEscolha().fechar();
+}
+
+void cancelar() {
+    etiquetaMultiplaEscolha = "esc";
+    frmMultiplaEscolha().fechar();
+}
+
+}  // namespace
+
+plataforma::JanelaEscolha& frmMultiplaEscolha() {
+    static plataforma::JanelaEscolha* janela = [] {
+        auto* j = new plataforma::JanelaEscolha;
+        j->definirLegendaJanela(tituloSistema);
+        j->definirTexto("180");
+        for (const char* angulo : {"90", "180", "270"}) j->acrescentar(angulo);
+        // A click without moving the mouse cancels.
+        j->definirPonteiroNoEsc(10, 10);
+        j->aoOk = aceitar;
+        j->aoEsc = cancelar;
+        j->aoTecla = [](int codigo) {
+            if (codigo == 13) aceitar();
+            else if (codigo == 27) cancelar();
+        };
+        return j;
+    }();
+    return *janela;
+}
+
+int32_t girarSobra(int32_t modo) {
+    // Parts already nested would be left off the turned sheet.
+    if (documentoAtual.numEncaixes != 0) {
+        reportarErro(mensagemPecaEncaixada, "", "", "", true);
+        return 0;
+    }
+    // Only a sheet from a profile or a remnant has an outline to turn.
+    if (!chapaDePerfil) return 0;
+    if (modo != 1) {
+        executarLinha(palavraChave(kw::REBATERSOBRA), modoGravar);
+        return 0;
+    }
+    plataforma::JanelaEscolha& j = frmMultiplaEscolha();
+    etiquetaMultiplaEscolha.clear();
+    j.posicionar(posicaoAreaTrabalho());
+    j.mostrarModal();
+    if (etiquetaMultiplaEscolha == "ok") executarLinha(palavraChave(kw::RODARSOBRA) + " " + aparar(j.texto()), modoGravar);
+    return 0;
+}

@@ -1,0 +1,392 @@
+// Redefinition of an object through the dialog of the line that defined it:
+// the tree node or the last statement chosen, the program run up to the line
+// so that the geometry is as the line found it, the statement's table shown
+// with its values, the line rewritten and the program run again.
+#include "windows/app/sketch/redefinicao.h"
+
+#include <initializer_list>
+
+#include "windows/app/dialogs/dialogo_configuracao.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/sketch/ferramentas_esboco_arcos.h"
+#include "windows/app/main/janela_principal.h"
+#include "windows/app/sketch/menu_formas.h"
+#include "windows/editor/execucao_programa.h"
+#include "windows/editor/texto_programa.h"
+#include "language/interpretador.h"
+#include "language/linha.h"
+#include "language/variaveis.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "model/documento.h"
+#include "platform/aplicacao.h"
+#include "platform/janela_abas.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+#include "windows/view/camadas_esboco.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/visibilidade.h"
+
+namespace {
+
+constexpr float mensagemNaoHabilitada = 37;
+constexpr int32_t modoSemGravar = 0;
+constexpr size_t numPartes = 33;
+
+// The redefinition's flags, set for its whole span and cleared on every way out.
+struct RedefinicaoEmCurso {
+    RedefinicaoEmCurso() { redefinicaoEmCurso = -1; }
+    ~RedefinicaoEmCurso() {
+        redefinicaoEmCurso = 0;
+        selecaoDeFerramenta = 0;
+    }
+    RedefinicaoEmCurso(const RedefinicaoEmCurso&) = delete;
+    RedefinicaoEmCurso& operator=(const RedefinicaoEmCurso&) = delete;
+};
+
+bool comecaCom(const std::string& texto, const std::string& inicio) {
+    return !inicio.empty() && texto.compare(0, inicio.size(), inicio) == 0;
+}
+
+// Removes the letter that names an argument ("X10" becomes "10").
+void tirarLetra(std::vector<std::string>& partes, size_t k) {
+    if (k < partes.size() && !partes[k].empty()) partes[k].erase(0, 1);
+}
+
+std::string opcional(const std::string& prefixo, const std::string& parte) {
+    return parte.empty() ? std::string() : prefixo + parte;
+}
+
+// The text at and after the first "'" of `texto`, removed from it.
+std::string cortarComentario(std::string& texto) {
+    const size_t p = texto.find('\'');
+    if (p == std::string::npos) return {};
+    std::string comentario = texto.substr(p);
+    texto.erase(p);
+    return comentario;
+}
+
+// Shows parameter table `tabela` with `partes` as its defaults.
+bool pedirTabela(const std::string& tabela, std::vector<std::string>& partes) {
+    std::string chave = tabela;
+    std::string mascara;
+    return mostrarDialogoParametros(chave, partes, 0, mascara);
+}
+
+void gravarLinha(int32_t numLinha, const std::string& novo, const std::string& comentario) {
+    std::string texto = novo + comentario;
+    substituirLinhaNoEditor(numLinha, texto, true);
+}
+
+// A text composed from a table is tried before it is written: a failure has
+// been reported and the line stays as it was.
+ResultadoRedefinicao testarEGravar(int32_t numLinha, const std::string& novo, const std::string& comentario) {
+    if (executarLinha(novo, modoSemGravar) != 0) return ResultadoRedefinicao::recusada;
+    gravarLinha(numLinha, novo, comentario);
+    return ResultadoRedefinicao::reescrita;
+}
+
+// The statement edited as text; the edited text takes the line's place.
+ResultadoRedefinicao editarComoTexto(int32_t numLinha, const std::string& instrucao, const std::string& comentario) {
+    std::string texto = instrucao;
+    if (!editarLinha(texto)) return ResultadoRedefinicao::cancelada;
+    gravarLinha(numLinha, texto, comentario);
+    return ResultadoRedefinicao::reescrita;
+}
+
+bool umDe(const std::string& codigo, std::initializer_list<const char*> codigos) {
+    for (const char* c : codigos)
+        if (codigo == c) return true;
+    return false;
+}
+
+bool elementoPLC(char c) { return c == 'P' || c == 'L' || c == 'C'; }
+
+// "C", two of P, L, C, then "R": the arcs tangent to two elements with a radius.
+bool codigoCEER(const std::string& c) {
+    return c.size() == 4 && c[0] == 'C' && elementoPLC(c[1]) && elementoPLC(c[2]) && c[3] == 'R';
+}
+// CPPP, CLLL, and "C", three of P, L, C, then "P": the arcs tangent to three.
+bool codigoCEEE(const std::string& c) {
+    if (c == "CPPP" || c == "CLLL") return true;
+    return c.size() == 5 && c[0] == 'C' && elementoPLC(c[1]) && elementoPLC(c[2]) && elementoPLC(c[3]) && c[4] == 'P';
+}
+
+// The construction code of the element a statement's name names: points for
+// "P", lines for "L", circles for "A" and "C"; empty when there is none.
+std::string codigoDoElemento(const std::string& nome) {
+    if (nome.size() < 2) return {};
+    const std::vector<Elemento>* tabela = nullptr;
+    switch (nome[0]) {
+        case 'P': tabela = &documentoAtual.tabelaPontos; break;
+        case 'L': tabela = &documentoAtual.tabelaLinhas; break;
+        case 'A':
+        case 'C': tabela = &documentoAtual.tabelaCirculos; break;
+        default: return {};
+    }
+    const double n = lerNumeroInicial(nome.substr(1));
+    if (!(n >= 1 && n < static_cast<double>(tabela->size()))) return {};
+    return (*tabela)[static_cast<size_t>(n)].definicao;
+}
+
+// The settings tab a kind or root node opens: -1 keeps the tab shown last.
+int abaDoNo(const std::string& chave) {
+    if (chave == "geo") return 0;
+    if (chave == "d") return 1;
+    if (chave == "p" || chave == "l" || chave == "c" || chave == "pf" || chave == "cnj") return 3;
+    if (chave == "layer") return 4;
+    return -1;
+}
+
+// Redefines program line n until the program runs with it.
+void redefinirLinha(int32_t n) {
+    if (n < 1) return;
+    selecaoDeFerramenta = -1;
+    RegistroErro salvo = ultimoErro;
+    for (;;) {
+        Programa& programa = documentoAtual.programa;
+        if (n > programa.numLinhas) n = programa.numLinhas;
+        // Empty lines are skipped upwards.
+        std::string anterior;
+        for (;; --n) {
+            if (n < 1) return;
+            anterior = programa.linhas[static_cast<size_t>(n)].texto;
+            std::string semEspacos = anterior;
+            removerEspacos(semEspacos);
+            if (!semEspacos.empty()) break;
+        }
+        std::string texto = juntarLinhasContinuadas(n);
+        anterior = programa.linhas[static_cast<size_t>(n)].texto;
+        const std::string comentario = cortarComentario(texto);
+        const std::string instrucao = texto;
+        std::vector<std::string> partes(numPartes);
+        std::string separadores;
+        separarPartesLinha(texto, partes, separadores);
+        if (partes.size() < numPartes) partes.resize(numPartes);
+        for (std::string& p : partes) p = aparar(p);
+        const std::string nome = maiusculas(partes[0]);
+
+        // The code of the element as the whole program built it; after a
+        // failed run the record may be stale, and the plain dialogs serve.
+        std::string codigo;
+        if (salvo.numeroErro == 0) codigo = codigoDoElemento(nome);
+
+        // The geometry as it was before the line ran.
+        if (!painelSomenteInformacao) executarPrograma(n, true);
+        if (n <= documentoAtual.programa.numLinhas &&
+            documentoAtual.programa.linhas[static_cast<size_t>(n)].texto.empty())
+            documentoAtual.programa.linhas[static_cast<size_t>(n)].texto = anterior;
+        if (salvo.numeroErro != 0) ultimoErro = salvo;
+        // Messages of the edit name the line redefined, not the last one run.
+        interpretador.linhaEmExecucao.texto = anterior;
+        interpretador.linhaAtual.texto = anterior;
+        interpretador.numeroLinhaAtual = n;
+
+        ResultadoRedefinicao r = ResultadoRedefinicao::cancelada;
+        if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaDeForma(instrucao)) {
+            // A standard shape opens its own dialog with the line's values.
+            std::string novo;
+            if (editarLinhaForma(instrucao, novo)) r = testarEGravar(n, novo, comentario);
+        } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) || comecaCom(nome, palavraChave(kw::ELEM_CONJ))) {
+            // Other profile lines and sets are edited as the statement's text.
+            r = editarComoTexto(n, instrucao, comentario);
+        } else if (comecaCom(nome, palavraChave(kw::COTA_DIM))) {
+            reportarErro(mensagemNaoHabilitada, nome, "", "", true);
+        } else if (comecaCom(nome, "P")) {
+            r = redefinirPonto(n, codigo, partes, comentario, instrucao);
+        } else if (comecaCom(nome, "L")) {
+            r = redefinirReta(n, codigo, partes, comentario, instrucao);
+        } else if (comecaCom(nome, "A") || comecaCom(nome, "C")) {
+            r = redefinirCirculo(n, codigo, partes, comentario, instrucao);
+        } else {
+            // A statement without a dialog is never passed as redefined.
+            reportarErro(mensagemNaoHabilitada, partes[0], "", "", true);
+        }
+
+        if (r == ResultadoRedefinicao::cancelada) {
+            // The program is whole again, unchanged; the redefinition ends
+            // even when the program fails, so the user is never held in it.
+            executarPrograma(-1, false);
+            return;
+        }
+        salvo = ultimoErro;
+        if (salvo.numeroErro == 0) executarPrograma(-1, false);
+        if (ultimoErro.numeroErro == 0) return;
+        salvo = ultimoErro;
+    }
+}
+
+}  // namespace
+
+std::string juntarLinhasContinuadas(int32_t numLinha) {
+    Programa& programa = documentoAtual.programa;
+    if (numLinha < 1 || numLinha > programa.numLinhas) return {};
+    std::string texto = programa.linhas[static_cast<size_t>(numLinha)].texto;
+    std::string comentario = cortarComentario(texto);
+    removerEspacos(texto);
+    int32_t k = numLinha;
+    while (!texto.empty() && texto.back() == '+' && k < programa.numLinhas) {
+        texto.pop_back();
+        ++k;
+        texto += programa.linhas[static_cast<size_t>(k)].texto;
+        const std::string outro = cortarComentario(texto);
+        if (!outro.empty()) comentario = outro;
+        removerEspacos(texto);
+    }
+    if (k > numLinha) {
+        // The joined statement is written before its continuations leave,
+        // in one save: the program file never holds half a statement.
+        abrirGrupoGravacao();
+        std::string juntada = texto + comentario;
+        substituirLinhaNoEditor(numLinha, juntada, false);
+        for (int32_t i = numLinha + 1; i <= k; ++i) {
+            std::string vazia;
+            substituirLinhaNoEditor(i, vazia, false);
+        }
+        fecharGrupoGravacao();
+    }
+    return texto + comentario;
+}
+
+bool editarVariavelSelecionada() {
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    const int no = arvore.selecionado();
+    if (no < 0) return false;
+    const std::string chave = arvore.chave(no);
+    const int pai = arvore.pai(no);
+    if (chave == "geo" || chave == "tec" || pai < 0 || arvore.chave(pai) != "v") return false;
+    mostrarVariaveis();
+    return true;
+}
+
+int32_t redefinirNoSelecionado(int32_t daBarra) {
+    plataforma::Arvore& arvore = tramela().TreeView1;
+    const int no = arvore.selecionado();
+    if (editarVariavelSelecionada()) return 0;
+    if (no < 0 && daBarra == 0) return 0;
+
+    RedefinicaoEmCurso emCurso;
+    if (daBarra != 0) {
+        redefinirLinha(documentoAtual.programa.numLinhas);
+        return 0;
+    }
+    plataforma::processarEventos();
+    const std::string chave = arvore.chave(no);
+    const std::string tag = arvore.tag(no);
+    if (tag.empty()) {
+        const int aba = abaDoNo(chave);
+        if (aba >= 0) janelaConfiguracao().definirAbaAtual(aba);
+        mostrarDialogoConfiguracao();
+        redesenhar();
+        return 0;
+    }
+    const int pai = arvore.pai(no);
+    if (pai >= 0 && arvore.chave(pai) == "layer") {
+        const double layer = lerNumeroInicial(chave.substr(5));
+        if (layer >= 0 && layer <= 15) atualizarArvoreLayers(static_cast<int32_t>(layer));
+        redesenhar();
+        return 0;
+    }
+    const double n = lerNumeroInicial(tag.substr(1));
+    if (n >= 1 && n <= documentoAtual.programa.numLinhas) redefinirLinha(static_cast<int32_t>(n));
+    return 0;
+}
+
+ResultadoRedefinicao redefinirPonto(int32_t numLinha, const std::string& codigo, std::vector<std::string>& p,
+                                    const std::string& comentario, const std::string&) {
+    if (p.size() < numPartes) p.resize(numPartes);
+    std::string tabela, novo;
+    if (codigo == "PXY") {
+        tirarLetra(p, 1);
+        tirarLetra(p, 2);
+        if (!pedirTabela("PNT", p)) return ResultadoRedefinicao::cancelada;
+        novo = p[0] + ", X " + p[1] + ", Y " + p[2];
+    } else {
+        if (codigo == "PPP") tabela = "PPP";
+        else if (umDe(codigo, {"PPL", "PPC"})) tabela = "PPE";
+        else if (umDe(codigo, {"PLL", "PLC", "PCL", "PCC"})) tabela = "PIN";
+        else tabela = "PP";
+        if (!pedirTabela(tabela, p)) return ResultadoRedefinicao::cancelada;
+        novo = tabela == "PP" ? p[0] + ", " + p[1] : p[0] + ", " + p[1] + ", " + p[2];
+    }
+    return testarEGravar(numLinha, novo, comentario);
+}
+
+ResultadoRedefinicao redefinirReta(int32_t numLinha, const std::string& codigo, std::vector<std::string>& p,
+                                   const std::string& comentario, const std::string& instrucao) {
+    if (p.size() < numPartes) p.resize(numPartes);
+    std::string novo;
+    const auto pedir = [&p](const std::string& tabela) { return pedirTabela(tabela, p); };
+    if (umDe(codigo, {"LLDLD", "LLDLA"})) {
+        tirarLetra(p, 2);
+        tirarLetra(p, 4);
+        if (!pedir(codigo)) return ResultadoRedefinicao::cancelada;
+        novo = p[0] + ", " + p[1] + opcional(", D", p[2]) + ", " + p[3] +
+               opcional(codigo == "LLDLD" ? ", D" : ", A", p[4]);
+    } else if (umDe(codigo, {"LLXYPP", "LLYXPP"})) {
+        tirarLetra(p, 2);
+        if (!pedir("LLDPP")) return ResultadoRedefinicao::cancelada;
+        novo = p[0] + ", " + p[1] + (codigo == "LLXYPP" ? ", Y" : ", X") + p[2] + ", " + p[3] + ", " + p[4];
+    } else if (umDe(codigo, {"LLD", "LLXD", "LLYD", "LLXY", "LLYX"})) {
+        tirarLetra(p, 2);
+        if (!pedir("LLD")) return ResultadoRedefinicao::cancelada;
+        novo = p[0] + ", " + p[1] + ", D" + p[2];
+    } else if (umDe(codigo, {"LPA", "LCA", "LPAL", "LCAL", "LPAD", "LCAD", "LPADL", "LCADL"})) {
+        // The length and the reference line may be written in either order.
+        if (comecaCom(maiusculas(p[3]), "L") || comecaCom(maiusculas(p[4]), "D")) std::swap(p[3], p[4]);
+        tirarLetra(p, 2);
+        if (p[2].empty()) p[2] = "0";
+        tirarLetra(p, 3);
+        if (!pedir("LTADL")) return ResultadoRedefinicao::cancelada;
+        novo = p[0] + ", " + p[1] + ", A" + p[2] + opcional(", D", p[3]) + opcional(", ", p[4]);
+    } else if (umDe(codigo, {"LPPA", "LCPA", "LPPAL", "LPCAL", "LCPAL"})) {
+        tirarLetra(p, 3);
+        if (p[3].empty()) p[3] = "0";
+        if (!pedir("LTPAL")) return ResultadoRedefinicao::cancelada;
+        novo = p[0] + ", " + p[1] + ", " + p[2] + ", A" + p[3] + opcional(", ", p[4]);
+    } else if (umDe(codigo, {"LPPD", "LCPD"})) {
+        tirarLetra(p, 3);
+        if (!pedir("LTPD")) return ResultadoRedefinicao::cancelada;
+        novo = p[0] + ", " + p[1] + ", " + p[2] + opcional(", D", p[3]);
+    } else if (umDe(codigo, {"LPP", "LPC", "LCP", "LCC", "LLP", "LLC", "LLL"})) {
+        const std::string tabela = umDe(codigo, {"LLP", "LLC"}) ? "LLT" : codigo == "LLL" ? "LLL" : "LTT";
+        if (!pedir(tabela)) return ResultadoRedefinicao::cancelada;
+        novo = p[0] + ", " + p[1] + ", " + p[2];
+    } else {
+        return editarComoTexto(numLinha, instrucao, comentario);
+    }
+    gravarLinha(numLinha, novo, comentario);
+    return ResultadoRedefinicao::reescrita;
+}
+
+ResultadoRedefinicao redefinirCirculo(int32_t numLinha, const std::string& codigo, std::vector<std::string>& p,
+                                      const std::string& comentario, const std::string& instrucao) {
+    if (p.size() < numPartes) p.resize(numPartes);
+    const auto tirar = [&p](std::initializer_list<size_t> ks) {
+        for (size_t k : ks) tirarLetra(p, k);
+    };
+    bool (*editor)(std::vector<std::string>&, std::string&) = nullptr;
+    if (codigo == "CCD") {
+        tirar({2, 3, 4});
+        editor = montarArcoCCD;
+    } else if (umDe(codigo, {"CPP", "CPL", "CPC"})) {
+        tirar({3, 4});
+        editor = montarArcoCPE;
+    } else if (codigo == "CXYR") {
+        tirar({1, 2, 3, 4, 5});
+        editor = montarArcoCXYR;
+    } else if (codigo == "CPR") {
+        tirar({2, 3, 4});
+        editor = montarArcoCPR;
+    } else if (codigoCEER(codigo)) {
+        tirar({3});
+        editor = montarArcoCEER;
+    } else if (codigoCEEE(codigo)) {
+        editor = montarArcoCEEE;
+    } else {
+        return editarComoTexto(numLinha, instrucao, comentario);
+    }
+    std::string novo;
+    if (!editor(p, novo)) return ResultadoRedefinicao::cancelada;
+    return testarEGravar(numLinha, novo, comentario);
+}

@@ -1,0 +1,813 @@
+// The technology statements composed from dialogs: each builder asks for its
+// values, composes one line from the cutting keywords of the current
+// language and stores it through the line interpreter, asking again while
+// the statement is refused.
+#include "windows/app/technology/dialogos_tecnologia.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "windows/app/technology/aba_tecnologia.h"
+#include "windows/app/dialogs/dialogo_configuracao.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/dialogs/dialogos_valores.h"
+#include "windows/app/sketch/redefinicao.h"
+#include "windows/app/banks/visualizador_banco.h"
+#include "windows/editor/execucao_programa.h"
+#include "windows/editor/texto_programa.h"
+#include "kernel/geometry/formatacao.h"
+#include "language/interpretador.h"
+#include "language/expressoes.h"
+#include "language/intervalos.h"
+#include "language/linha.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_tecnologia.h"
+#include "model/documento.h"
+#include "model/elemento.h"
+#include "model/parametros_sistema.h"
+#include "statements/nesting/banco_perfis.h"
+#include "platform/controles.h"
+#include "platform/dialogos_comuns.h"
+#include "statements/settings/tabela_maquinas.h"
+#include "statements/technology/estado_cl.h"
+#include "statements/technology/mensagens_tecnologia.h"
+#include "texts/erros.h"
+#include "texts/listas.h"
+#include "texts/texto.h"
+
+std::vector<std::string> respostasTecnologia(51);
+std::string comandoReeditado;
+
+namespace {
+
+constexpr float mensagemNaoHabilitada = 37;
+constexpr float mensagemFerramentaNaoDefinida = 19;
+constexpr float mensagemChapaJaDefinida = 600;
+constexpr const char* separadorCorte = "'=======";
+
+std::vector<std::string>& respostas() {
+    if (respostasTecnologia.size() < 51) respostasTecnologia.resize(51);
+    return respostasTecnologia;
+}
+
+void esvaziar(size_t de, size_t ate) {
+    auto& r = respostas();
+    for (size_t k = de; k <= ate && k < r.size(); ++k) r[k].clear();
+}
+
+std::string palavra(int32_t numero, int32_t grupo) { return obterPalavraTecnologia(numero, grupo); }
+
+std::string tresDecimais(double valor) { return formatarNumero(valor, "...3.."); }
+
+bool positivo(const std::string& texto) { return !texto.empty() && std::strtod(texto.c_str(), nullptr) > 0; }
+
+// A loop radius or minimal angle as typed, kept when its value is above 0:
+// the parenthesised parts are evaluated (an unbalanced one says so), and
+// the text must then begin with a positive number.
+bool expressaoPositiva(const std::string& texto) {
+    if (aparar(texto).empty()) return false;
+    std::string copia = texto;
+    if (avaliarExpressao(copia, true) != 0) return false;
+    return lerNumeroInicial(copia) > 0;
+}
+
+// The selected machine, material and thickness of the cutting table: the
+// defaults of the dialogs. A selection outside the table gives empty names
+// and zeros.
+struct Tecnologia {
+    std::string maquina, material;
+    Espessura valores;
+};
+Tecnologia tecnologiaSelecionada() {
+    Tecnologia t;
+    const TabelaMaquinas& tc = tabelaCorte;
+    if (tc.maquinaAtual < 0 || tc.maquinaAtual >= numSlotsMaquinas) return t;
+    const Maquina& maquina = tc.tabelaMaquinas[static_cast<size_t>(tc.maquinaAtual)];
+    t.maquina = maquina.nome;
+    if (tc.materialAtual < 0 || static_cast<size_t>(tc.materialAtual) >= maquina.materiais.size()) return t;
+    const Material& material = maquina.materiais[static_cast<size_t>(tc.materialAtual)];
+    t.material = material.nome;
+    if (tc.espessuraAtual < 0 || static_cast<size_t>(tc.espessuraAtual) >= material.espessuras.size()) return t;
+    t.valores = material.espessuras[static_cast<size_t>(tc.espessuraAtual)];
+    return t;
+}
+
+// Shows the cutting table `tabela` on `r`; false after a cancel.
+bool pedir(const std::string& tabela, std::vector<std::string>& r) {
+    std::string chave = tabela, mascara;
+    return mostrarDialogoParametros(chave, r, 1, mascara) && !(r.size() > 1 && r[1] == "\x1b");
+}
+
+// Stores `linha` in the program; false when the interpreter or the
+// technology handler refused it (each has said why).
+bool armazenar(const std::string& linha) {
+    erroTecnologia = 0;
+    const bool aceita = executarLinha(linha, -1) == 0 && erroTecnologia == 0;
+    erroTecnologia = 0;
+    return aceita;
+}
+
+// Nothing moves before a tool: message 19, then the tool's dialog.
+bool exigirFerramenta() {
+    if (!chaveNoFerramenta.empty()) return true;
+    mostrarErroTecnologia(mensagemFerramentaNaoDefinida, "", "");
+    erroTecnologia = 0;
+    subCodigoErroTecnologia = 0;
+    return montarComandoFDEF();
+}
+
+// The first number no cut statement of the program uses.
+int32_t primeiroCorteLivre() {
+    const std::string nome = maiusculas(palavra(30, 1));
+    std::vector<bool> usados(1);
+    const Programa& programa = documentoAtual.programa;
+    for (int32_t i = 1; i <= programa.numLinhas && static_cast<size_t>(i) < programa.linhas.size(); ++i) {
+        const std::string texto = maiusculas(aparar(programa.linhas[static_cast<size_t>(i)].texto));
+        if (nome.empty() || texto.compare(0, nome.size(), nome) != 0) continue;
+        size_t fim = nome.size();
+        while (fim < texto.size() && std::isdigit(static_cast<unsigned char>(texto[fim]))) ++fim;
+        if (fim == nome.size() || fim - nome.size() > 6) continue;
+        const size_t n = std::stoul(texto.substr(nome.size(), fim - nome.size()));
+        if (usados.size() <= n) usados.resize(n + 1);
+        usados[n] = true;
+    }
+    for (size_t n = 1; n < usados.size(); ++n)
+        if (!usados[n]) return static_cast<int32_t>(n);
+    return static_cast<int32_t>(std::max<size_t>(usados.size(), 1));
+}
+
+
+// A value as it follows its word in a statement: a number or a
+// parenthesised expression as typed; any other expression in parentheses,
+// so that the statement evaluates it.
+std::string comoValor(const std::string& texto) {
+    const std::string t = aparar(texto);
+    if (verificarNumero(t) || (t.size() >= 2 && t.front() == '(' && t.back() == ')')) return t;
+    return "(" + t + ")";
+}
+
+// The answers of a re-edit come from the stored statement; a new statement
+// starts from the builder's defaults.
+void iniciarRespostas(bool reedicao, size_t de, size_t ate) {
+    if (!reedicao) esvaziar(de, ate);
+}
+
+// Runs a composed statement, or keeps it for the re-edit: true when it was
+// accepted or kept.
+bool concluir(const std::string& linha, bool reedicao) {
+    if (reedicao) {
+        comandoReeditado = linha;
+        return true;
+    }
+    return armazenar(linha);
+}
+
+// The remnant of the remnant bank named `nome`, or null.
+const Perfil* sobraDoBanco(const std::string& nome) {
+    const BancoPerfis& slot = slotDoBanco(bancoSobras);
+    const int32_t i = procurarNomeNaLista(nome, slot);
+    if (i < 0 || i >= slot.numEntradas || static_cast<size_t>(i) >= slot.perfis.size()) return nullptr;
+    return &slot.perfis[static_cast<size_t>(i)];
+}
+
+// A remnant's label holds the technology it was cut with: machine,
+// material, remnant name, thickness to piercing time, lead-in radius to
+// price per kilogram. Parts that are missing or no number leave the value
+// as the cutting table gave it.
+void tecnologiaDaSobra(const Perfil& sobra, Tecnologia& t) {
+    std::vector<std::string> partes;
+    std::string separadores;
+    separarPartesLinha(sobra.nome, partes, separadores);
+    const auto parte = [&partes](size_t k) { return k < partes.size() ? aparar(partes[k]) : std::string(); };
+    if (!parte(0).empty()) t.maquina = parte(0);
+    if (!parte(1).empty()) t.material = parte(1);
+    for (size_t k = 3; k <= 14; ++k) {
+        const std::string texto = parte(k);
+        if (texto.empty() || !verificarNumero(texto)) continue;
+        // Parts 3 to 8 are values 0 to 5; parts 9 to 14 values 8 to 13.
+        const size_t valor = k <= 8 ? k - 3 : k - 1;
+        t.valores.valor(valor) = lerValorDecimal(texto);
+    }
+}
+
+// The outline chosen in the technology choice: a drawn profile (its
+// reference with the mark "*") or a remnant of the remnant bank (its name);
+// null when none is chosen or it names nothing.
+const Perfil* contornoEscolhido(std::string& referencia, bool& sobra) {
+    referencia.clear();
+    sobra = false;
+    if (sobraDeChapa.empty()) return nullptr;
+    std::string texto = sobraDeChapa;
+    const bool perfil = texto.front() == '*' || texto.back() == '*';
+    if (texto.front() == '*') texto.erase(0, 1);
+    else if (texto.back() == '*') texto.pop_back();
+    referencia = aparar(texto);
+    if (!perfil) {
+        sobra = true;
+        return sobraDoBanco(referencia);
+    }
+    const std::string& pf = palavraChave(kw::ELEM_PF);
+    const std::string maiuscula = maiusculas(referencia);
+    if (maiuscula.compare(0, pf.size(), pf) != 0) return nullptr;
+    const double n = lerNumeroInicial(maiuscula.substr(pf.size()));
+    if (!(n >= 1 && n < static_cast<double>(documentoAtual.tabelaPerfis.size()))) return nullptr;
+    const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+    return p.numElementos > 0 ? &p : nullptr;
+}
+
+}  // namespace
+
+bool montarAtribuicaoTecnologia(AtribuicaoTecnologia tipo, bool reedicao) {
+    struct Forma {
+        int32_t palavra;
+        float mensagem;
+    };
+    static constexpr Forma formas[] = {{21, 117}, {38, 115}, {37, 116}};
+    const Forma& forma = formas[static_cast<size_t>(tipo)];
+    auto& r = respostas();
+    if (!reedicao && tipo != AtribuicaoTecnologia::comandoEspecial) r[2].clear();
+    while (true) {
+        std::string resposta;
+        if (!plataforma::mostrarEntrada(obterMensagemCorte(forma.mensagem), "Orvane", r[2], resposta)) return false;
+        if (aparar(resposta).empty()) return false;
+        if (concluir(palavra(forma.palavra, 1) + " = " + resposta, reedicao)) return true;
+        r[2] = resposta;
+    }
+}
+
+bool montarComandoFDEF(bool reedicao) {
+    auto& r = respostas();
+    iniciarRespostas(reedicao, 1, 20);
+    const Tecnologia t = tecnologiaSelecionada();
+    // A re-edited tool keeps the technology its process word names.
+    if (!reedicao || r[1].empty()) r[1] = t.maquina;
+    if (!reedicao) {
+        r[5] = tresDecimais(t.valores.offset);
+        if (t.valores.avanco > 0) r[6] = tresDecimais(t.valores.avanco);
+        if (t.valores.potencia > 0) r[7] = tresDecimais(t.valores.potencia);
+    }
+    bool aceita = false;
+    while (!aceita && pedir("FDEF", r)) {
+        std::string linha = palavra(45, 1) + " = ";
+        // The process follows the technology's name: laser, oxy-fuel,
+        // plasma, water-jet; another name gives none.
+        static constexpr int32_t processos[] = {20, 16, 14, 8};
+        const std::string nome = maiusculas(r[1]);
+        for (int i = 0; i < 4; ++i) {
+            if (nome == maiusculas(obterMensagemCorte(static_cast<float>(410 + i)))) {
+                linha += palavra(processos[i], 21);
+                break;
+            }
+        }
+        // The diameter is twice the kerf; a kerf that is no number goes as
+        // typed, so that the statement says what is wrong with it.
+        const double kerf = lerComprimento(r[5]);
+        linha += " , " + palavra(1, 21) + " " + (kerf == valorAusente ? r[5] : tresDecimais(2 * kerf));
+        if (!r[6].empty()) linha += ", " + palavra(2, 21) + " " + r[6];
+        if (!r[7].empty()) linha += ", " + palavra(3, 21) + " " + r[7];
+        aceita = concluir(linha, reedicao);
+    }
+    esvaziar(1, 20);
+    return aceita;
+}
+
+namespace {
+// The feed and M-function statements: the keyword and the one value.
+bool montarComandoValor(const char* tabela, int32_t numeroPalavra, bool reedicao) {
+    auto& r = respostas();
+    iniciarRespostas(reedicao, 0, 20);
+    while (pedir(tabela, r))
+        if (concluir(palavra(numeroPalavra, 1) + " " + r[1], reedicao)) return true;
+    return false;
+}
+}  // namespace
+
+bool montarComandoAVAN(bool reedicao) { return montarComandoValor("AVAN", 34, reedicao); }
+bool montarComandoINSM(bool reedicao) { return montarComandoValor("INSM", 33, reedicao); }
+
+bool montarComandoPeca(bool reedicao) {
+    auto& r = respostas();
+    iniciarRespostas(reedicao, 1, 20);
+    Tecnologia t = tecnologiaSelecionada();
+    // The sheet's outline chosen in the technology choice: a remnant brings
+    // the technology it was cut with.
+    std::string referencia;
+    bool sobra = false;
+    const Perfil* contorno = reedicao ? nullptr : contornoEscolhido(referencia, sobra);
+    if (!reedicao && !referencia.empty() && contorno == nullptr) {
+        // A profile or remnant that is gone since it was chosen.
+        reportarErro(sobra ? 601 : 61, referencia, "", "", true);
+        esvaziar(1, 20);
+        return false;
+    }
+    if (contorno && sobra) tecnologiaDaSobra(*contorno, t);
+    if (!reedicao) {
+        const Espessura& v = t.valores;
+        r[1] = tresDecimais(v.espessura);
+        if (contorno) {
+            r[4] = referencia;
+            r[2] = tresDecimais(std::fabs(contorno->xMax - contorno->xMin));
+            r[3] = tresDecimais(std::fabs(contorno->yMax - contorno->yMin));
+        } else {
+            r[2] = tresDecimais(v.comprimentoChapa);
+            r[3] = tresDecimais(v.larguraChapa);
+        }
+        r[6] = t.material;
+        r[7] = tresDecimais(v.raioEntrada);
+        r[8] = tresDecimais(v.margemChapa);
+        r[9] = tresDecimais(v.quadrante);
+        r[10] = tresDecimais(v.distanciaPecas);
+    }
+    while (true) {
+        if (!pedir("PECA", r) || r[1].empty()) {
+            esvaziar(1, 20);
+            return false;
+        }
+        std::string linha = palavra(18, 1);
+        if (!r[4].empty()) {
+            // A remnant's bank is named first, so that a run finds it again.
+            if (!reedicao && sobra && !slotDoBanco(bancoSobras).nomeArquivo.empty() &&
+                !armazenar(palavra(22, 30) + " = \"" + slotDoBanco(bancoSobras).nomeArquivo + "\""))
+                continue;
+            linha += ", " + palavraChave(kw::ELEM_PF) + " \"" + r[4] + "\"";
+        }
+        if (!r[6].empty()) linha += ", " + r[6];
+        linha += ", " + palavra(3, 10) + " " + r[1];
+        linha += ", " + palavra(8, 10) + " " + r[2];
+        linha += ", " + palavra(9, 10) + " " + r[3];
+        static constexpr std::pair<size_t, int32_t> opcionais[] = {{7, 11}, {8, 12}, {9, 13}, {10, 14}};
+        for (const auto& [resposta, numero] : opcionais)
+            if (positivo(r[resposta])) linha += ", " + palavra(numero, 10) + " " + r[resposta];
+        if (reedicao) {
+            // The tool and the refresh after the sheet are lines of their
+            // own, already in the program.
+            comandoReeditado = linha;
+            esvaziar(1, 20);
+            return true;
+        }
+        if (!armazenar(linha)) continue;
+        const bool ferramenta = montarComandoFDEF();
+        // The whole sheet in view; a change of view is no line of the
+        // program, so the zoom runs without being stored.
+        executarLinha(palavraChave(kw::VOT), 0);
+        esvaziar(1, 20);
+        return ferramenta;
+    }
+}
+
+bool montarComandoOrigemCorte(bool reedicao) {
+    if (!reedicao && !exigirFerramenta()) return false;
+    auto& r = respostas();
+    iniciarRespostas(reedicao, 0, 20);
+    while (pedir("ORIGEMCORTE", r)) {
+        std::string linha = palavra(71, 1) + ", " + palavra(2, 6) + r[1];
+        if (!r[2].empty()) linha += ", " + palavra(3, 6) + r[2];
+        if (!r[3].empty()) linha += ", " + palavra(1, 6) + " " + r[3];
+        if (concluir(linha, reedicao)) return true;
+    }
+    return false;
+}
+
+bool montarComandoPDEF(bool reedicao) {
+    auto& r = respostas();
+    iniciarRespostas(reedicao, 0, 40);
+    bool aceita = false;
+    while (!aceita && pedir("PDEF", r)) {
+        std::string linha = palavra(9, 1) + " " + r[1];
+        if (!r[2].empty()) linha += ",  " + palavra(1, 8) + " " + r[2];
+        for (int32_t k = 3; k <= 6; ++k)
+            if (!r[static_cast<size_t>(k)].empty())
+                linha += ", " + palavra(k - 1, 8) + " " + r[static_cast<size_t>(k)];
+        if (!r[7].empty()) linha += ", " + palavra(6, 8) + " 1";
+        aceita = concluir(linha, reedicao);
+    }
+    esvaziar(0, 40);
+    return aceita;
+}
+
+bool montarComandoMovimento(int32_t tipo, int32_t incremental, bool reedicao,
+                            std::vector<std::string> respostasMovimento) {
+    if ((tipo != 0 && tipo != 1) || (incremental != 0 && incremental != 1)) return false;
+    // Rapid or working feed, absolute or incremental: table and keyword.
+    static constexpr std::pair<const char*, int32_t> formas[2][2] = {{{"MVR", 25}, {"MVRI", 27}},
+                                                                     {{"MVT", 24}, {"MVTI", 26}}};
+    const auto& [tabela, numero] = formas[tipo][incremental];
+    std::vector<std::string> r = reedicao ? std::move(respostasMovimento) : std::vector<std::string>{};
+    r.resize(8);
+    while (pedir(tabela, r)) {
+        std::string linha = palavra(numero, 1) + ", " + r[1];
+        if (!r[2].empty()) linha += ", " + r[2];
+        if (r.size() > 3 && !r[3].empty()) linha += ", " + palavra(2, 21) + r[3];
+        if (concluir(linha, reedicao)) return true;
+    }
+    return false;
+}
+
+bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
+    auto& r = respostas();
+    if (!reedicao) {
+        esvaziar(1, 40);
+        const Tecnologia t = tecnologiaSelecionada();
+        r[13] = r[14] = r[16] = "#";
+        r[4] = tresDecimais(diametroFerramenta / 2);
+        r[7] = "1";
+        r[10] = tresDecimais(t.valores.tempoFuracao);
+        r[11] = tresDecimais(t.valores.tempoAquecimento);
+        r[41] = "#";
+        r[45] = tresDecimais(t.valores.raioEntrada != 0 ? t.valores.raioEntrada : diametroFerramenta / 2);
+        r[21] = "#";
+        r[31] = "#";
+    }
+    const auto marcada = [&r](size_t k) { return !r[k].empty(); };
+    while (true) {
+        subCodigoErroTecnologia = 0;
+        if (!pedir("CORTAR", r)) return false;
+        std::string argumentos;
+        std::string perfis = maiusculas(r[1]);
+        removerEspacos(perfis);
+        if (!perfis.empty()) argumentos += "," + perfis;
+        if (marcada(12)) argumentos += "," + palavra(10, 13);
+        // Without a profile there is nothing to cut: the panel asks again.
+        if (argumentos.empty()) continue;
+        // A continuous cut starts from an entry point of its own, stored
+        // before the statement (a re-edit keeps the one it names).
+        bool separado = false;
+        if (marcada(28)) {
+            std::string entrada = aparar(r[28]);
+            const std::string& pe = palavraChave(kw::PE);
+            if (!reedicao || maiusculas(entrada).compare(0, pe.size(), pe) != 0) {
+                if (!reedicao) {
+                    executarLinha(separadorCorte, -1);
+                    separado = true;
+                }
+                const std::string nome = pe + std::to_string(documentoAtual.numPontosEntrada + 1);
+                if (!armazenar(nome + ", " + entrada)) {
+                    if (separado) executarLinha(separadorCorte, -1);
+                    continue;
+                }
+                entrada = nome;
+            }
+            r[28] = entrada;
+            argumentos += "," + palavra(19, 13) + "," + entrada;
+        } else {
+            const std::string ot = palavra(9, 13);
+            if (marcada(21)) argumentos += "," + ot + "0";
+            else if (marcada(22)) argumentos += "," + ot + "-1";
+            else if (marcada(23)) argumentos += "," + ot + "-2";
+            else if (marcada(24))
+                argumentos += "," + ot + tresDecimais(std::abs(std::strtod(r[24].c_str(), nullptr)));
+            else if (marcada(25)) argumentos += "," + ot + "-3";
+            else argumentos += "," + palavra(17, 13);
+        }
+        const std::string cc = palavra(12, 13);
+        if (marcada(31)) argumentos += "," + cc + "1";
+        else if (marcada(32)) argumentos += "," + cc + "2";
+        else if (marcada(33)) argumentos += "," + cc + "3";
+        if (expressaoPositiva(r[35])) argumentos += "," + palavra(15, 13) + comoValor(r[35]);
+        if (expressaoPositiva(r[36])) argumentos += "," + palavra(16, 13) + comoValor(r[36]);
+        if (marcada(26)) argumentos += "," + palavra(11, 13);
+        argumentos = aparar(argumentos).substr(1);
+        normalizarLinha(argumentos);
+
+        const int32_t numero = reedicao && numeroReeditado > 0 ? numeroReeditado : primeiroCorteLivre();
+        std::string linha = palavra(30, 1) + std::to_string(numero) + " = " + argumentos;
+        if (marcada(4)) linha += ", " + palavra(24, 26) + " " + r[4];
+        if (marcada(5)) linha += ", " + palavra(23, 26) + (marcada(6) ? " " + r[6] : "");
+        if (r[7] == "1") linha += ", " + palavra(11, 26);
+        if (marcada(9) || marcada(15))
+            linha += ", " + palavra(17, 30) + " " + r[10] + ", " + palavra(18, 30) + " " + r[11];
+        if (marcada(15)) linha += ", " + palavra(35, 30);
+        if (marcada(13) && marcada(45)) {
+            static constexpr kw::Celula entradas[] = {kw::ARCO, kw::GOTA, kw::MEIAGOTA, kw::RETA};
+            for (size_t i = 0; i < 4; ++i) {
+                if (!marcada(41 + i)) continue;
+                linha += ", " + palavraChave(entradas[i]) + r[45];
+                break;
+            }
+        }
+        if (reedicao) {
+            comandoReeditado = linha;
+            return true;
+        }
+        // Both separators are stored whatever the statement does, so the
+        // program never holds an open separator.
+        if (!separado) executarLinha(separadorCorte, -1);
+        const bool aceita = armazenar(linha);
+        if (aceita && !r[17].empty()) executarLinha(palavra(19, 37) + ", " + r[17], 0);
+        executarLinha(separadorCorte, -1);
+        if (aceita) return true;
+    }
+}
+
+bool montarComandoMarcar() {
+    auto& r = respostas();
+    esvaziar(1, 40);
+    r[8] = "1";
+    while (true) {
+        subCodigoErroTecnologia = 0;
+        if (!pedir("MARCAR", r)) return false;
+        std::string linha = palavra(2, 2) + " = ";
+        // The marking kind: pneumatic, else zinc, else the machine's own.
+        if (!r[22].empty()) linha += " " + palavra(3, 2) + ", ";
+        else if (!r[21].empty()) linha += " " + palavra(4, 2) + ", ";
+        std::string argumentos;
+        std::string perfis = maiusculas(r[2]);
+        removerEspacos(perfis);
+        if (!perfis.empty()) argumentos += "," + perfis;
+        if (!r[9].empty()) argumentos += "," + palavra(10, 13);
+        if (!aparar(r[10]).empty()) argumentos += "," + aparar(r[10]);
+        if (!r[11].empty()) argumentos += "," + palavra(14, 13) + r[11];
+        // Nothing to mark: the panel asks again.
+        if (argumentos.empty()) continue;
+        argumentos.erase(0, 1);
+        normalizarLinha(argumentos);
+        linha += argumentos;
+        if (!r[5].empty()) linha += ", " + palavra(24, 26) + " " + r[5];
+        if (!r[6].empty()) linha += ", " + palavra(23, 26) + (r[7].empty() ? "" : " " + r[7]);
+        if (r[8] == "1") linha += ", " + palavra(11, 26);
+        if (armazenar(linha)) return true;
+    }
+}
+
+void executarBotaoTecnologia(const std::string& chave) {
+    if (chave == "r1") {
+        montarAtribuicaoTecnologia(AtribuicaoTecnologia::identificacao);
+    } else if (chave == "r2") {
+        if (chapaDefinida > 0) {
+            mostrarErroTecnologia(mensagemChapaJaDefinida, "", "");
+            erroTecnologia = 0;
+            return;
+        }
+        // The technology first: machine, material and thickness, or a drawn
+        // profile as the sheet when there is one.
+        botaoUsarPerfil().definirHabilitado(documentoAtual.numPerfis > 0);
+        showTecnologia();
+        if (etiquetaConfiguracao == "ok") montarComandoPeca();
+    } else if (chave == "r3") {
+        montarComandoPDEF();
+    } else if (chave == "r4") {
+        montarComandoFDEF();
+    } else if (chave == "r5") {
+        montarComandoAVAN();
+    } else if (chave == "r6") {
+        montarAtribuicaoTecnologia(AtribuicaoTecnologia::blocoMaquina);
+    } else if (chave == "r7") {
+        montarComandoINSM();
+    } else if (chave == "r8") {
+        montarAtribuicaoTecnologia(AtribuicaoTecnologia::comandoEspecial);
+    } else if (chave == "r9") {
+        montarComandoOrigemCorte();
+    }
+}
+
+bool executarBotaoCorte(const std::string& chave) {
+    if (chave == "r3" || chave == "r4") return true;
+    if (chave != "r1" && chave != "r2" && !(chave >= "r5" && chave <= "r9" && chave.size() == 2)) return false;
+    if (!exigirFerramenta()) return true;
+    if (chave == "r9") {
+        // A catalogued part: its statement is stored and builds the part.
+        const std::string instrucao = cortarPerfilCatalogado();
+        if (!instrucao.empty()) armazenar(instrucao);
+    } else if (chave == "r1") {
+        montarComandoCortar();
+    } else if (chave == "r2") {
+        montarComandoMarcar();
+    } else {
+        const int32_t n = chave[1] - '5';
+        montarComandoMovimento(n % 2, n / 2);
+    }
+    return true;
+}
+
+namespace {
+
+constexpr float mensagemSemDialogo = 37;
+
+// The text from the first "'" on, cut off `texto`.
+std::string separarComentario(std::string& texto) {
+    const size_t p = texto.find('\'');
+    if (p == std::string::npos) return {};
+    std::string comentario = texto.substr(p);
+    texto.erase(p);
+    return aparar(comentario).empty() ? std::string() : comentario;
+}
+
+// A value as written after its word: the quotes of a text taken off.
+std::string valorEscrito(const Token& t) {
+    std::string v = aparar(t.sufixo);
+    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+    return v;
+}
+
+// How a re-edit of one statement ended.
+enum class Reedicao { composta, cancelada, semDialogo };
+
+// The answers of the cut dialog from a stored cut statement: every option
+// of the statement is carried, so that confirming the dialog unchanged
+// gives the same statement.
+void respostasDoCorte(const LinhaPrograma& linha, std::vector<std::string>& r) {
+    r[14] = r[16] = "#";
+    static constexpr kw::Celula entradas[] = {kw::ARCO, kw::GOTA, kw::MEIAGOTA, kw::RETA};
+    for (int32_t i = 2; i <= linha.numTokens; ++i) {
+        const Token& t = linha.token(i);
+        const std::string& w = t.nome;
+        const std::string v = valorEscrito(t);
+        const auto eh = [&w](int32_t numero, int32_t grupo) { return !w.empty() && w == palavra(numero, grupo); };
+        if (w == palavraChave(kw::ELEM_PF) || (w.size() > 1 && w[0] == '-' && w.substr(1) == palavraChave(kw::ELEM_PF))) {
+            r[1] += aparar(t.texto) + ",";
+        } else if (eh(10, 13)) {
+            r[12] = "#";
+        } else if (eh(11, 13)) {
+            r[26] = "#";
+        } else if (eh(9, 13)) {
+            static constexpr std::pair<int, size_t> estrategias[] = {{0, 21}, {-1, 22}, {-2, 23}, {-3, 25}};
+            bool achada = false;
+            for (const auto& [valor, resposta] : estrategias)
+                if (t.valor == valor) r[resposta] = "#", achada = true;
+            if (!achada && t.valor > 0 && t.valor < valorAusente) r[24] = tresDecimais(t.valor);
+        } else if (eh(12, 13)) {
+            if (t.valor >= 1 && t.valor <= 3) r[30 + static_cast<size_t>(t.valor)] = "#";
+        } else if (eh(15, 13)) {
+            r[35] = v;
+        } else if (eh(16, 13)) {
+            r[36] = v;
+        } else if (eh(19, 13)) {
+            r[28] = "#";
+        } else if (w == palavraChave(kw::PE) && r[28] == "#") {
+            r[28] = aparar(t.texto);
+        } else if (eh(24, 26)) {
+            r[4] = v;
+        } else if (eh(23, 26)) {
+            r[5] = "#";
+            r[6] = v;
+        } else if (eh(11, 26)) {
+            r[7] = "1";
+        } else if (w == "R") {
+            r[13] = v;
+        } else if (eh(17, 30)) {
+            r[9] = "#";
+            r[10] = v;
+        } else if (eh(18, 30)) {
+            r[9] = "#";
+            r[11] = v;
+        } else if (eh(35, 30)) {
+            r[15] = "#";
+        } else {
+            for (size_t k = 0; k < 4; ++k) {
+                if (w != palavraChave(entradas[k])) continue;
+                r[41 + k] = r[13] = "#";
+                r[45] = v;
+            }
+        }
+    }
+    if (!r[1].empty()) r[1].pop_back();
+    // A statement that pierces before the cut pierces with both times.
+    if (!r[15].empty()) r[9].clear();
+}
+
+// The dialog of the statement `linha` (its text `texto`) with its values;
+// the composed statement is left in `comandoReeditado`.
+Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto, bool& semComentario) {
+    auto& r = respostas();
+    const std::string& w = linha.token(1).nome;
+    const auto eh = [&w](int32_t numero) { return !w.empty() && w == palavra(numero, 1); };
+    const auto resultado = [](bool composta) { return composta ? Reedicao::composta : Reedicao::cancelada; };
+    const size_t igual = texto.find('=');
+    const std::string depoisDoIgual = igual == std::string::npos ? std::string() : aparar(texto.substr(igual + 1));
+    // Each option word of a statement and the answer it fills.
+    const auto preencher = [&linha, &r](std::initializer_list<std::pair<std::string, size_t>> palavras) {
+        for (int32_t i = 2; i <= linha.numTokens; ++i) {
+            const Token& t = linha.token(i);
+            for (const auto& [nome, resposta] : palavras)
+                if (!nome.empty() && t.nome == nome) r[resposta] = valorEscrito(t);
+        }
+    };
+    semComentario = false;
+    if (eh(21) || eh(38) || eh(37)) {
+        r[2] = depoisDoIgual;
+        const AtribuicaoTecnologia tipo = eh(21)   ? AtribuicaoTecnologia::identificacao
+                                          : eh(38) ? AtribuicaoTecnologia::blocoMaquina
+                                                   : AtribuicaoTecnologia::comandoEspecial;
+        return resultado(montarAtribuicaoTecnologia(tipo, true));
+    }
+    if (eh(18)) {
+        // The sheet's material is its one word without a keyword.
+        for (int32_t i = 2; i <= linha.numTokens; ++i) {
+            const Token& t = linha.token(i);
+            bool conhecida = t.nome == palavraChave(kw::ELEM_PF);
+            for (int32_t k = 1; k <= 14 && !conhecida; ++k) conhecida = t.nome == palavra(k, 10);
+            if (!conhecida && r[6].empty()) r[6] = aparar(t.texto);
+        }
+        preencher({{palavraChave(kw::ELEM_PF), 4}, {palavra(3, 10), 1}, {palavra(8, 10), 2}, {palavra(9, 10), 3},
+                   {palavra(11, 10), 7}, {palavra(12, 10), 8}, {palavra(13, 10), 9}, {palavra(14, 10), 10}});
+        semComentario = true;
+        return resultado(montarComandoPeca(true));
+    }
+    if (eh(9)) {
+        r[1] = valorEscrito(linha.token(1));
+        preencher({{palavra(1, 8), 2}, {palavra(2, 8), 3}, {palavra(3, 8), 4}, {palavra(4, 8), 5}, {palavra(5, 8), 6},
+                   {palavra(6, 8), 7}});
+        if (!r[7].empty() || std::any_of(linha.tokens.begin(), linha.tokens.end(),
+                                         [](const Token& t) { return t.nome == palavra(6, 8); }))
+            r[7] = "#";
+        return resultado(montarComandoPDEF(true));
+    }
+    if (eh(45)) {
+        // The process word names the technology; the diameter is twice
+        // the kerf.
+        static constexpr int32_t processos[] = {20, 16, 14, 8};
+        for (int32_t i = 2; i <= linha.numTokens; ++i)
+            for (int k = 0; k < 4; ++k)
+                if (linha.token(i).nome == palavra(processos[k], 21))
+                    r[1] = obterMensagemCorte(static_cast<float>(410 + k));
+        preencher({{palavra(2, 21), 6}, {palavra(3, 21), 7}});
+        for (int32_t i = 2; i <= linha.numTokens; ++i)
+            if (linha.token(i).nome == palavra(1, 21) && linha.token(i).valor < valorAusente)
+                r[5] = tresDecimais(linha.token(i).valor / 2 / parametrosSistema.fatorUnidade);
+        return resultado(montarComandoFDEF(true));
+    }
+    if (eh(34) || eh(33)) {
+        r[1] = valorEscrito(linha.token(1));
+        return resultado(eh(34) ? montarComandoAVAN(true) : montarComandoINSM(true));
+    }
+    if (eh(71)) {
+        preencher({{palavra(2, 6), 1}, {palavra(3, 6), 2}, {palavra(1, 6), 3}});
+        return resultado(montarComandoOrigemCorte(true));
+    }
+    for (int32_t numero = 24; numero <= 27; ++numero) {
+        if (!eh(numero)) continue;
+        // Destination and inclination point (or the two increments), then
+        // the feed.
+        std::vector<std::string> m(8);
+        size_t k = 1;
+        for (int32_t i = 2; i <= linha.numTokens; ++i) {
+            const Token& t = linha.token(i);
+            if (t.nome == palavra(2, 21)) m[3] = valorEscrito(t);
+            else if (k <= 2) m[k++] = aparar(t.texto);
+        }
+        const int32_t tipo = numero == 24 || numero == 26 ? 1 : 0;
+        const int32_t incremental = numero >= 26 ? 1 : 0;
+        return resultado(montarComandoMovimento(tipo, incremental, true, std::move(m)));
+    }
+    if (eh(30)) {
+        respostasDoCorte(linha, r);
+        const double n = linha.token(1).valor;
+        return resultado(montarComandoCortar(true, n >= 1 && n < 1e6 ? static_cast<int32_t>(n) : 0));
+    }
+    if (eh(28)) {
+        // The repetition has no table of its own: its text is edited.
+        std::string editado = texto;
+        if (!editarLinha(editado)) return Reedicao::cancelada;
+        comandoReeditado = aparar(editado);
+        return Reedicao::composta;
+    }
+    return Reedicao::semDialogo;
+}
+
+}  // namespace
+
+void confirmarDialogoTecnologia(const std::string& tag) {
+    if (tag.size() < 2) return;
+    const double numero = lerNumeroInicial(tag.substr(1));
+    if (!(numero >= 1 && numero <= documentoAtual.programa.numLinhas)) return;
+    const int32_t n = static_cast<int32_t>(numero);
+    std::string instrucao = juntarLinhasContinuadas(n);
+    // A failing run during the edit comes back here instead of opening the
+    // editor; cleared on every way out.
+    struct EmCurso {
+        EmCurso() { redefinicaoEmCurso = -1; }
+        ~EmCurso() { redefinicaoEmCurso = 0; }
+        EmCurso(const EmCurso&) = delete;
+        EmCurso& operator=(const EmCurso&) = delete;
+    } emCurso;
+    while (true) {
+        esvaziar(0, 50);
+        comandoReeditado.clear();
+        std::string texto = instrucao;
+        const std::string comentario = separarComentario(texto);
+        LinhaPrograma linha;
+        linha.texto = aparar(texto);
+        analisarLinha(linha, false);
+        // Every table as the statement found it.
+        executarPrograma(n, true);
+        bool semComentario = false;
+        const Reedicao resultado = reeditarInstrucao(linha, linha.texto, semComentario);
+        if (resultado == Reedicao::semDialogo) reportarErro(mensagemSemDialogo, linha.token(1).texto, "", "", true);
+        if (resultado != Reedicao::composta || comandoReeditado.empty()) {
+            // The program whole again as it stands; the edit ends even when
+            // the program fails, so the user is never held in it.
+            executarPrograma(-1, false);
+            return;
+        }
+        std::string novo = comandoReeditado;
+        if (!semComentario && !comentario.empty()) novo += " " + comentario;
+        substituirLinhaNoEditor(n, novo, false);
+        if (executarPrograma(-1, false) == 0) return;
+        // The dialog again with what was last confirmed.
+        instrucao = novo;
+    }
+}
