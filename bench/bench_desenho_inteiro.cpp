@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/estado_janela.h"
 #include "bench/ambiente_bench.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "language/interpretador.h"
@@ -19,8 +19,8 @@ constexpr int32_t semGravar = 0;
 // n points, n lines and n circles, and n / 10 rectangles, with the document
 // tree the main window keeps, as on the desktop.
 void desenhar(int32_t n) {
-    servicosGeometria::arvoreDocumento = &tramela().TreeView1;
-    tramela().montarTreeView = [] { zerarArvoreDocumento(tramela().TreeView1); };
+    servicosGeometria::arvoreDocumento = &estadoJanela().TreeView1;
+    estadoJanela().montarTreeView = [] { zerarArvoreDocumento(estadoJanela().TreeView1); };
     iniciarNovaSessao();
     for (int32_t i = 1; i <= n; ++i) {
         const std::string k = std::to_string(i), x = std::to_string(i % 997), y = std::to_string((i * 7) % 991);

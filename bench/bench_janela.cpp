@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "wiring/inicio.h"
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 #include "bench/ambiente_bench.h"
 #include "platform/aplicacao.h"
 #include "wiring/inicializacao.h"
@@ -43,9 +43,9 @@ void iniciarUmaVez(benchmark::State& estado, const std::string& linhaComando) {
         iniciarArquivoSistema();
         iniciarJanelas(linhaComando == "grande" ? ambiente.programa.string() : linhaComando);
         plataforma::processarEventos();
-        benchmark::DoNotOptimize(janelaTramela().janela.visivel());
+        benchmark::DoNotOptimize(janelaPrincipal().janela.visivel());
         estado.PauseTiming();
-        destruirJanelaTramela();
+        destruirJanelaPrincipal();
         plataforma::processarEventos();
         estado.ResumeTiming();
     }

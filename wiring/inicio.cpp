@@ -3,7 +3,7 @@
 #include "wiring/ligacoes_janelas.h"
 
 #include "windows/app/main/arquivos_recentes.h"
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "platform/aplicacao.h"
 #include "platform/arquivos.h"
@@ -54,7 +54,7 @@ std::string montarLinhaComando(int argc, char** argv) {
 }
 
 void iniciarJanelas(const std::string& linhaComando, plataforma::JanelaAbertura* abertura, bool primeiroInicio) {
-    JanelaTramela& principal = janelaTramela();
+    JanelaPrincipal& principal = janelaPrincipal();
     principal.janela.definirIcone("");
     if (abertura) {
         principal.esconderAbertura = [abertura] {
@@ -93,7 +93,7 @@ int iniciarOrvane(int argc, char** argv) {
     const int codigo = plataforma::executarLacoEventos();
     tiqueCarregamento = nullptr;
     // Windows go before the application object, never at static destruction.
-    destruirJanelaTramela();
+    destruirJanelaPrincipal();
     plataforma::finalizarAplicacao();
     return codigo;
 }

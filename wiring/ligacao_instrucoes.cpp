@@ -13,7 +13,7 @@
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/dialogs/dialogos_valores.h"
 #include "windows/app/dialogs/janela_variaveis.h"
-#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/app/main/selecao_janela.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "platform/caixas.h"
@@ -28,7 +28,7 @@
 #include "statements/geometry/operacoes_elementos.h"
 #include "kernel/geometry/origens.h"
 #include "windows/app/main/info_elemento.h"
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "language/controle.h"
 #include "language/despacho.h"
@@ -144,7 +144,7 @@ void ligarLinguagemAsJanelas() {
     ligarJanelaVariaveis();
     servicosJanelas::acrescentarLinhaPrograma = [](const std::string& linha) { acrescentarLinhaPrograma(linha); };
     servicosJanelas::focarTeclado = [] {
-        Tramela& janela = tramela();
+        EstadoJanela& janela = estadoJanela();
         if (janela.txtTeclado.Visible) janela.txtTeclado.SetFocus();
     };
     servicosJanelas::recusarSomenteLeitura = [] { return recusarSomenteLeitura(); };
@@ -166,10 +166,10 @@ void ligarLinguagemAsJanelas() {
     // The timing comments write into the information grid of the main
     // window, when there is one.
     servicosEsboco::iniciarCronometro = [] {
-        iniciarCronometro(janelaTramelaExiste() ? &janelaTramela().janela.grade() : nullptr);
+        iniciarCronometro(janelaPrincipalExiste() ? &janelaPrincipal().janela.grade() : nullptr);
     };
     servicosEsboco::mostrarTempoDecorrido = [] {
-        mostrarTempoDecorrido(janelaTramelaExiste() ? &janelaTramela().janela.grade() : nullptr);
+        mostrarTempoDecorrido(janelaPrincipalExiste() ? &janelaPrincipal().janela.grade() : nullptr);
     };
     servicosDXF::desenhoLido = [](const std::string& arquivo) {
         frmFiles().nomeDXF = arquivo;

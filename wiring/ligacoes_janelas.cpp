@@ -10,7 +10,7 @@
 #include "windows/app/dialogs/janela_variaveis.h"
 #include "windows/app/main/selecao_janela.h"
 #include "windows/editor/listagem_iso.h"
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 #include "platform/janela_simulacao_ogl.h"
 #include "windows/app/simulation/simulacao_ogl.h"
 #include "language/interrupcao.h"
@@ -64,8 +64,8 @@
 #include "windows/app/technology/aba_tecnologia.h"
 #include "windows/app/main/ambiente.h"
 #include "windows/app/main/info_elemento.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
-#include "windows/app/main/janela_tramela.h"
 #include "windows/app/sketch/paleta_hachura.h"
 #include "windows/app/main/tabela_comandos.h"
 #include "windows/app/dialogs/valores_elementos.h"
@@ -81,7 +81,7 @@ void ligarListagemISO() { servicosSaidaNC::mostrarListagemISO = mostrarListagemI
 void ligarJanelaVariaveis() {
     servicosVariaveis::janelaVariaveis = [](std::vector<std::vector<std::string>>& grade) {
         // Without the main window there is no one to ask: nothing changes.
-        if (!janelaTramelaExiste() && !plataforma::roteiro::ativo()) return false;
+        if (!janelaPrincipalExiste() && !plataforma::roteiro::ativo()) return false;
         return showVariaveis(grade);
     };
 }
@@ -91,7 +91,7 @@ void ligarDialogoConfiguracao() { servicosGeometria::janelaParametros = mostrarD
 void ligarCalculadora() {
     servicosExpressao::calculadora = [](const std::string& textoInicial, const std::string& titulo) {
         // Without the main window there is no one to ask: cancelled.
-        if (!janelaTramelaExiste() && !plataforma::roteiro::ativo()) return std::string();
+        if (!janelaPrincipalExiste() && !plataforma::roteiro::ativo()) return std::string();
         definirLegendaCalculadora(titulo);
         std::string texto = textoInicial;
         return showCalculadora(texto);
@@ -144,14 +144,14 @@ void ligarDialogoParametros() {
 void ligarDialogosValores() {
     servicosEntrada::mostrarDialogoXY = [](DialogoXY& dialogo) {
         // Without the main window there is no one to ask: cancelled.
-        if (!janelaTramelaExiste() && !plataforma::roteiro::ativo()) return;
+        if (!janelaPrincipalExiste() && !plataforma::roteiro::ativo()) return;
         mostrarDialogoXY(dialogo);
     };
     // The typed-coordinate buttons of the snap bar are released and disabled
     // while the entry shows, so the pick does not open it a second time.
     servicosEntrada::habilitarBotoesDigitacao = [](bool habilitar) {
-        if (!janelaTramelaExiste()) return;
-        plataforma::BarraFerramentas& barra = janelaTramela().tb(8);
+        if (!janelaPrincipalExiste()) return;
+        plataforma::BarraFerramentas& barra = janelaPrincipal().tb(8);
         for (const char* chave : {"r25", "r26"}) {
             const int i = barra.indice(chave);
             if (!i) continue;
@@ -165,21 +165,21 @@ void ligarDialogosValores() {
 // to show.
 void ligarJanelaPrincipal() {
     servicosTecnologia::mostrarComandosSaidaNC = [](bool comandos, bool posProcessador) {
-        if (janelaTramelaExiste()) janelaTramela().mostrarComandosSaidaNC(comandos, posProcessador);
+        if (janelaPrincipalExiste()) janelaPrincipal().mostrarComandosSaidaNC(comandos, posProcessador);
     };
     servicosGeometria::checarRDS = [](const std::string& chave, bool ligar) {
-        if (janelaTramelaExiste()) janelaTramela().checarRDS(chave, ligar);
+        if (janelaPrincipalExiste()) janelaPrincipal().checarRDS(chave, ligar);
     };
     servicosGeometria::ligarNodes = [](const std::string& chave, bool ligar) {
-        if (janelaTramelaExiste()) janelaTramela().ligarNodes(chave, ligar);
+        if (janelaPrincipalExiste()) janelaPrincipal().ligarNodes(chave, ligar);
     };
     servicosGeometria::pressionarBotaoExibicao = [](const std::string& chaveBotao) {
-        if (janelaTramelaExiste()) janelaTramela().pressionarBotaoExibicao(chaveBotao);
+        if (janelaPrincipalExiste()) janelaPrincipal().pressionarBotaoExibicao(chaveBotao);
     };
     // Long work shows its progress on the 3D simulation window while that
     // window is shown, leaving the main window's display alone.
     servicosProgresso::barraSimulacaoOGL = [](int32_t percentual) {
-        if (!janelaTramelaExiste()) return false;
+        if (!janelaPrincipalExiste()) return false;
         if (frmSimOGL().simulacaoOGLAtiva == 0 || !janelaSimulacaoOGL().visivel()) return false;
         janelaSimulacaoOGL().definirProgresso(percentual);
         return true;

@@ -2,7 +2,7 @@
 #include "wiring/nova_sessao.h"
 
 #include "windows/app/printing/impressao_desenho.h"
-#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/estado_janela.h"
 #include "kernel/geometry/formatacao.h"
 #include "kernel/geometry/origens.h"
 #include "kernel/nucleo/tolerancias.h"
@@ -67,7 +67,7 @@ void iniciarNovaSessao() {
     limparLeituraISO();
     interpretador.executandoSubprograma = false;
 
-    Tramela& janela = tramela();
+    EstadoJanela& janela = estadoJanela();
     estadoParada.abortado = false;
     estadoParada.jaPerguntou = false;
     janela.barrAtual = 11;

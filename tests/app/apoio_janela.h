@@ -10,8 +10,8 @@
 
 #include "windows/app/dialogs/dialogo_parametros.h"
 
+#include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
-#include "windows/app/main/janela_tramela.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "statements/geometry/entrada_pontos.h"
@@ -53,12 +53,12 @@ inline void limparEditorPrograma() {
 // The window gone with the tree, the display switches, the pick state, the
 // script and the error state it left.
 inline void encerrarJanela() {
-    destruirJanelaTramela();
+    destruirJanelaPrincipal();
     botoesExibicao = BotoesExibicao{};
     botoesImagemFundo = BotoesImagemFundo{};
     limparEstadoSelecao();
     servicosGeometria::arvoreDocumento = nullptr;
-    tramela().TreeView1.limpar();
+    estadoJanela().TreeView1.limpar();
     plataforma::roteiro::limpar();
     limparErro("");
 }
@@ -74,7 +74,7 @@ inline bool corPerto(plataforma::SuperficieRaster& s, double x, double y, int32_
 
 // A left (or `botao`) click on the pixel of the drawing point (x, y), moved
 // by (dx, dy) pixels, through the drawing area's own event road.
-inline void clicarNoEsboco(JanelaTramela& j, double x, double y, int botao = 1, double dx = 0, double dy = 0) {
+inline void clicarNoEsboco(JanelaPrincipal& j, double x, double y, int botao = 1, double dx = 0, double dy = 0) {
     using Evento = plataforma::SuperficieImagem::EventoMouse;
     const double px = converterXParaTela(x) + dx, py = converterYParaTela(y) + dy;
     plataforma::SuperficieImagem& area = j.janela.superficie();
@@ -84,7 +84,7 @@ inline void clicarNoEsboco(JanelaTramela& j, double x, double y, int botao = 1, 
 }
 
 // A scripted pick: the click the user gives while the pick request waits.
-inline void passoCliqueNoEsboco(JanelaTramela& j, double x, double y, int botao = 1) {
+inline void passoCliqueNoEsboco(JanelaPrincipal& j, double x, double y, int botao = 1) {
     plataforma::roteiro::acrescentar({"selecao", 0, "", [&j, x, y, botao] { clicarNoEsboco(j, x, y, botao); }});
 }
 

@@ -10,8 +10,8 @@
 
 #include "windows/app/main/ambiente.h"
 #include "wiring/inicio.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
-#include "windows/app/main/janela_tramela.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/geometry/arvore_elementos.h"
@@ -65,12 +65,12 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
         return destino.string();
     }
-    JanelaTramela& iniciar(const std::string& linha) {
+    JanelaPrincipal& iniciar(const std::string& linha) {
         iniciarJanelas(linha);
-        return janelaTramela();
+        return janelaPrincipal();
     }
     static std::vector<std::string> filhos(const std::string& grupo) {
-        plataforma::Arvore& arvore = tramela().TreeView1;
+        plataforma::Arvore& arvore = estadoJanela().TreeView1;
         std::vector<std::string> chaves;
         for (int no : arvore.filhos(arvore.localizar(grupo))) chaves.push_back(arvore.chave(no));
         return chaves;
@@ -80,7 +80,7 @@ protected:
         const char *chave, *pai, *texto, *icone, *tag;
     };
     static void verificarNos(const std::vector<NoEsperado>& esperados) {
-        plataforma::Arvore& arvore = tramela().TreeView1;
+        plataforma::Arvore& arvore = estadoJanela().TreeView1;
         for (const NoEsperado& e : esperados) {
             const int no = arvore.localizar(e.chave);
             ASSERT_GE(no, 0) << e.chave;

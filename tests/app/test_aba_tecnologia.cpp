@@ -16,8 +16,8 @@
 #include "windows/app/dialogs/dialogo_configuracao.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "wiring/inicio.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
-#include "windows/app/main/janela_tramela.h"
 #include "windows/app/banks/visualizador_banco.h"
 #include "windows/editor/arquivo_banco.h"
 #include "statements/nesting/banco_perfis.h"
@@ -119,12 +119,12 @@ protected:
                                   if (!d.campo(campoEditar()).marcado) d.alternar(campoEditar());
                                   acao(d);
                               }});
-        JanelaTramela& j = janelaTramela();
+        JanelaPrincipal& j = janelaPrincipal();
         j.menuEscolhido(j.itemMenuDaLinha("SIST", 2));
         EXPECT_TRUE(roteiro::vazio());
     }
     static void clicar(int32_t grupo, const std::string& chave) {
-        plataforma::BarraFerramentas& barra = janelaTramela().tb(grupo);
+        plataforma::BarraFerramentas& barra = janelaPrincipal().tb(grupo);
         barra.definirVisivel(true);
         const int botao = barra.indice(chave);
         ASSERT_GT(botao, 0) << grupo << " " << chave;
@@ -453,7 +453,7 @@ TEST_F(AbaTecnologiaTeste, SheetAsksForTheTechnologyFirst) {
     painel.clear();
     roteiro::acrescentar({"abas", 0, "", [] { botaoUsarPerfil().clicar(); }});
     roteiro::acrescentar({"selecao", 0, "", [] {
-                              janelaTramela().janela.arvore().clicarNo(tramela().TreeView1.localizar("PF1"));
+                              janelaPrincipal().janela.arvore().clicarNo(estadoJanela().TreeView1.localizar("PF1"));
                           }});
     roteiro::acrescentar(lerPainelECancelar(painel));
     clicar(30, "r2");
@@ -481,7 +481,7 @@ TEST_F(AbaTecnologiaTeste, SheetAsksForTheTechnologyFirst) {
 
     // A cancelled pick cancels the choice: no sheet dialog.
     roteiro::acrescentar({"abas", 0, "", [] { botaoUsarPerfil().clicar(); }});
-    roteiro::acrescentar({"selecao", 0, "", [] { janelaTramela().janela.superficie().simularTecla(27, 0); }});
+    roteiro::acrescentar({"selecao", 0, "", [] { janelaPrincipal().janela.superficie().simularTecla(27, 0); }});
     clicar(30, "r2");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(etiquetaConfiguracao, "esc");
@@ -494,7 +494,7 @@ TEST_F(AbaTecnologiaTeste, SheetAsksForTheTechnologyFirst) {
                               EXPECT_TRUE(d.campoVisivel(campoEditar()));
                               EXPECT_TRUE(d.campoVisivel(campoMostrarNoInicio()));
                           }});
-    JanelaTramela& j = janelaTramela();
+    JanelaPrincipal& j = janelaPrincipal();
     j.menuEscolhido(j.itemMenuDaLinha("SIST", 2));
     EXPECT_TRUE(roteiro::vazio());
     const auto normal = mostrados("abas");
@@ -575,7 +575,7 @@ TEST_F(AbaTecnologiaTeste, NewAsksForTechnologyWhenShownAtBeginning) {
     escolha(1);
     painel(false);
     escolha(0);
-    janelaTramela().arquivoClick("r1");
+    janelaPrincipal().arquivoClick("r1");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
 
@@ -588,7 +588,7 @@ TEST_F(AbaTecnologiaTeste, NewAsksForTechnologyWhenShownAtBeginning) {
                               p.digitar(1, "0.1");
                               p.pressionarOk();
                           }});
-    janelaTramela().arquivoClick("r1");
+    janelaPrincipal().arquivoClick("r1");
     EXPECT_TRUE(roteiro::vazio());
     // The new program: the sheet of the chosen thickness with its material and the tool (the
     // zoom that shows the sheet is no line of the program).
@@ -628,7 +628,7 @@ TEST_F(AbaTecnologiaTeste, TheExampleMachinesOfAFirstStartGiveASheetAndATool) {
     roteiro::acrescentar({"abas", 1, "", nullptr});
     roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarOk(); }});
     roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarOk(); }});
-    janelaTramela().arquivoClick("r1");
+    janelaPrincipal().arquivoClick("r1");
     EXPECT_TRUE(roteiro::vazio());
     for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
     // After the sheet and the tool no pick waits: the program is the user's.

@@ -3,7 +3,7 @@
 // section index of the dialogs.
 #include <gtest/gtest.h>
 
-#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/estado_janela.h"
 #include "platform/caixas.h"
 #include "platform/processos.h"
 #include "platform/roteiro.h"
@@ -15,7 +15,7 @@ using namespace plataforma;
 
 TEST(ServicosAmbiente, MainWindowIsMinimisedDuringTheWaitAndMaximisedAfter) {
     SistemaTeste sistema;
-    Tramela& janela = tramela();
+    EstadoJanela& janela = estadoJanela();
     std::vector<int32_t> estados;
     janela.aoMudarEstado = [&](int32_t estado) { estados.push_back(estado); };
     int32_t id = 0;
@@ -49,7 +49,7 @@ TEST(ServicosAmbiente, FailureToStartIsReportedThroughTheErrorRoad) {
 }
 
 TEST(ServicosAmbiente, RecentFileMenuFollowsTheEditorList) {
-    Tramela& janela = tramela();
+    EstadoJanela& janela = estadoJanela();
     janela.s2.Visible = true;
     for (auto& item : janela.mnuRecentFile) item.Visible = true;
     InstalacaoTeste instalacao;

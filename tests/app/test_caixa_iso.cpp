@@ -170,7 +170,7 @@ TEST_F(CaixaIso, ReadOnlyKeysSteerTheViewAndTheRun) {
 // and none to the box; editable, letters become upper case and Enter marks
 // the text modified and is never swallowed (the line check accepts all).
 TEST_F(CaixaIso, TypingUpperCasesAndEnterMarksTheTextModified) {
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     CaixaISO c;
     c.bloqueada = true;
     const float altura = vistas[0].altura;

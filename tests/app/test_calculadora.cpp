@@ -37,7 +37,7 @@ protected:
         referenciaSelecionada.clear();
         vistas = {};
         vistaAtual = 0;
-        JanelaTramela& j = iniciar(escreverPrograma("calc.kvc"));
+        JanelaPrincipal& j = iniciar(escreverPrograma("calc.kvc"));
         janela_ = &j;
         ajustarVistaDeTeste(30, 20);
     }
@@ -69,7 +69,7 @@ protected:
         plataforma::SuperficieImagem* area = &janela_->janela.superficie();
         roteiro::acrescentar({"selecao", 0, "", [area] { area->simularTecla(27, 0); }});
     }
-    JanelaTramela* janela_ = nullptr;
+    JanelaPrincipal* janela_ = nullptr;
 };
 
 // Keys on a line: each case starts from a line with the caret (and a

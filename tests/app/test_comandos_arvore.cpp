@@ -15,8 +15,8 @@
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/main/info_elemento.h"
 #include "wiring/inicio.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
-#include "windows/app/main/janela_tramela.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/janela_texto.h"
@@ -70,17 +70,17 @@ protected:
         instalacao_.reset();
     }
 
-    JanelaTramela& iniciar(const std::string& texto) {
+    JanelaPrincipal& iniciar(const std::string& texto) {
         const std::string caminho = (fs::path(pasta_.caminho()) / "arvore.kvc").string();
         escreverArquivo(caminho, texto);
         iniciarJanelas(caminho);
         roteiro::limpar();
         responderComoUsuario();
-        return janelaTramela();
+        return janelaPrincipal();
     }
-    static int no(const std::string& chave) { return tramela().TreeView1.localizar(chave); }
+    static int no(const std::string& chave) { return estadoJanela().TreeView1.localizar(chave); }
     // A right click on a node whose menu is answered with `escolha`.
-    static void menu(JanelaTramela& j, const std::string& chave, int escolha) {
+    static void menu(JanelaPrincipal& j, const std::string& chave, int escolha) {
         roteiro::acrescentar({"menu", escolha, "", nullptr});
         j.janela.arvore().clicarNoDireito(no(chave));
     }
@@ -113,7 +113,7 @@ bool desenhadoPerto(plataforma::SuperficieRaster& s, double x, double y, int32_t
 // ---------------------------------------------------------------- the grid
 
 TEST_F(ComandosArvoreTeste, TheGridShowsTheClickedElementsValues) {
-    JanelaTramela& j = iniciar(programaGeometria);
+    JanelaPrincipal& j = iniciar(programaGeometria);
     plataforma::Grade& g = j.janela.grade();
     // The point of a row read back against the coordinates expected.
     const auto ponto = [&g](int linha, double xEsperado, double yEsperado) {
@@ -173,7 +173,7 @@ TEST_F(ComandosArvoreTeste, TheGridShowsTheClickedElementsValues) {
 // A variable's node shows its value; a variable of several values shows
 // the one its display text's index names.
 TEST_F(ComandosArvoreTeste, TheGridShowsAVariablesIndexedValue) {
-    JanelaTramela& j = iniciar("[I] = 3\r\n[B] = 10, 20, 31\r\n");
+    JanelaPrincipal& j = iniciar("[I] = 3\r\n[B] = 10, 20, 31\r\n");
     plataforma::Grade& g = j.janela.grade();
     struct Caso {
         const char *chave, *rotulo, *valor;
@@ -191,7 +191,7 @@ TEST_F(ComandosArvoreTeste, TheGridShowsAVariablesIndexedValue) {
 
 // Tool-path movements and profile elements, given to the grid directly.
 TEST_F(ComandosArvoreTeste, TheGridShowsMovementsAndProfileElements) {
-    JanelaTramela& j = iniciar(programaGeometria);
+    JanelaPrincipal& j = iniciar(programaGeometria);
     plataforma::Grade& g = j.janela.grade();
     struct Caso {
         int32_t tipo;
@@ -234,7 +234,7 @@ TEST_F(ComandosArvoreTeste, TheGridShowsMovementsAndProfileElements) {
 // The emphasis record holds what the node stands for and is drawn in the
 // emphasis colour over the sketch.
 TEST_F(ComandosArvoreTeste, NodeClicksEmphasiseTheirObjectOnTheSketch) {
-    JanelaTramela& j = iniciar(std::string(programaGeometria) +
+    JanelaPrincipal& j = iniciar(std::string(programaGeometria) +
                                "PF1, PFRET, B100, H50, P1\r\nSET1 = LIN, X0, Y0, NP4, A0, D25\r\n");
     plataforma::SuperficieRaster* s = j.superficieEsboco();
     ASSERT_NE(s, nullptr);
@@ -277,8 +277,8 @@ TEST_F(ComandosArvoreTeste, NodeClicksEmphasiseTheirObjectOnTheSketch) {
 // scripted answer and fail the test); a geometry node's menu runs its
 // commands on the node's object.
 TEST_F(ComandosArvoreTeste, GeometryNodeMenuShowsHidesCentresAndEdits) {
-    JanelaTramela& j = iniciar(programaGeometria);
-    plataforma::Arvore& arvore = tramela().TreeView1;
+    JanelaPrincipal& j = iniciar(programaGeometria);
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     j.janela.arvore().clicarNoDireito(no("p"));
     j.janela.arvore().clicarNoDireito(no("tec"));
     EXPECT_TRUE(roteiro::registros().empty());
@@ -330,7 +330,7 @@ TEST_F(ComandosArvoreTeste, GeometryNodeMenuShowsHidesCentresAndEdits) {
 }
 
 TEST_F(ComandosArvoreTeste, ListDinOpensTheListingAtTheNodesStatement) {
-    JanelaTramela& j = iniciar(programaCorte);
+    JanelaPrincipal& j = iniciar(programaCorte);
     ASSERT_TRUE(registrosDe("caixa").empty());
     struct Caso {
         const char* chave;
@@ -366,20 +366,20 @@ TEST_F(ComandosArvoreTeste, ListDinOpensTheListingAtTheNodesStatement) {
 }
 
 TEST_F(ComandosArvoreTeste, DeactivateStoresTheSwitchedOffLineAndActivateUndoesIt) {
-    JanelaTramela& j = iniciar(programaCorte);
-    ASSERT_EQ(tramela().TreeView1.texto(no("t4")), "CUT2");
+    JanelaPrincipal& j = iniciar(programaCorte);
+    ASSERT_EQ(estadoJanela().TreeView1.texto(no("t4")), "CUT2");
     menu(j, "t4", 12);
     EXPECT_EQ(linhaPrograma(8), "/CUT2 = PF2");
     EXPECT_NE(frmEditor().rtb.texto().find("\r\n/CUT2 = PF2\r\n"), std::string::npos);
     // The run that followed barred the node, whose menu now switches it on.
-    EXPECT_EQ(tramela().TreeView1.imagem(no("t4")), "barrado");
-    EXPECT_EQ(tramela().TreeView1.imagem(no("t3")), "cortar");
+    EXPECT_EQ(estadoJanela().TreeView1.imagem(no("t4")), "barrado");
+    EXPECT_EQ(estadoJanela().TreeView1.imagem(no("t3")), "cortar");
     roteiro::limpar();
     menu(j, "t4", 12);
     ASSERT_EQ(registrosDe("menu").size(), 1u);
     EXPECT_EQ(registrosDe("menu")[0].texto, "Definition\nList\nEdit\nList DIN\nActivate\n");
     EXPECT_EQ(linhaPrograma(8), "CUT2 = PF2");
-    EXPECT_EQ(tramela().TreeView1.imagem(no("t4")), "cortar");
+    EXPECT_EQ(estadoJanela().TreeView1.imagem(no("t4")), "cortar");
 
     EXPECT_TRUE(registrosDe("caixa").empty());
 }
@@ -387,7 +387,7 @@ TEST_F(ComandosArvoreTeste, DeactivateStoresTheSwitchedOffLineAndActivateUndoesI
 // A program that may not be written keeps its line: the refusal is said and
 // nothing runs again.
 TEST_F(ComandosArvoreTeste, DeactivatingInAReadOnlyProgramChangesNothing) {
-    JanelaTramela& j = iniciar(programaCorte);
+    JanelaPrincipal& j = iniciar(programaCorte);
     const std::string texto = frmEditor().rtb.texto();
     frmEditor().somenteLeitura = true;
     menu(j, "t4", 12);
@@ -395,24 +395,24 @@ TEST_F(ComandosArvoreTeste, DeactivatingInAReadOnlyProgramChangesNothing) {
     ASSERT_EQ(registrosDe("caixa").size(), 1u);
     EXPECT_EQ(linhaPrograma(8), "CUT2 = PF2");
     EXPECT_EQ(frmEditor().rtb.texto(), texto);
-    EXPECT_EQ(tramela().TreeView1.texto(no("t4")), "CUT2");
-    EXPECT_EQ(tramela().TreeView1.imagem(no("t4")), "cortar");
+    EXPECT_EQ(estadoJanela().TreeView1.texto(no("t4")), "CUT2");
+    EXPECT_EQ(estadoJanela().TreeView1.imagem(no("t4")), "cortar");
 }
 
 // A cut switched on switches its switched-off tool statement on with it.
 TEST_F(ComandosArvoreTeste, ActivatingACutActivatesItsTool) {
-    JanelaTramela& j = iniciar(
+    JanelaPrincipal& j = iniciar(
         "P1 = X0, Y0\r\nPF1, PFRET, B100, H50, P1\r\nBLANK, W1000, H500, DP5\r\n/TOOL, D2, LASER\r\n"
         "/CUT1 = PF1\r\n");
-    ASSERT_EQ(tramela().TreeView1.chave(tramela().TreeView1.pai(no("t3"))), "t2");
+    ASSERT_EQ(estadoJanela().TreeView1.chave(estadoJanela().TreeView1.pai(no("t3"))), "t2");
     menu(j, "t3", 12);
     EXPECT_EQ(linhaPrograma(4), "TOOL, D2, LASER");
     EXPECT_EQ(linhaPrograma(5), "CUT1 = PF1");
     EXPECT_EQ(frmEditor().rtb.texto(),
               "P1 = X0, Y0\r\nPF1, PFRET, B100, H50, P1\r\nBLANK, W1000, H500, DP5\r\nTOOL, D2, LASER\r\n"
               "CUT1 = PF1\r\n");
-    EXPECT_EQ(tramela().TreeView1.imagem(no("t2")), "fio");
-    EXPECT_EQ(tramela().TreeView1.imagem(no("t3")), "cortar");
+    EXPECT_EQ(estadoJanela().TreeView1.imagem(no("t2")), "fio");
+    EXPECT_EQ(estadoJanela().TreeView1.imagem(no("t3")), "cortar");
     EXPECT_TRUE(registrosDe("caixa").empty());
 }
 
@@ -420,10 +420,10 @@ TEST_F(ComandosArvoreTeste, ActivatingACutActivatesItsTool) {
 // the node, a click lists it and marks it on the screen only, the Delete key
 // removes it from the drawing, the tree and the program.
 TEST_F(ComandosArvoreTeste, DimensionNodesListMarkAndDelete) {
-    JanelaTramela& j = iniciar(std::string(programaGeometria) + "DIM1, PP1, P1, P2, TH20, TL0.5, \"L=#\"\r\n");
+    JanelaPrincipal& j = iniciar(std::string(programaGeometria) + "DIM1, PP1, P1, P2, TH20, TL0.5, \"L=#\"\r\n");
     ASSERT_GE(no("DIM1"), 0);
-    EXPECT_EQ(tramela().TreeView1.chave(tramela().TreeView1.pai(no("DIM1"))), "d");
-    EXPECT_EQ(tramela().TreeView1.imagem(no("DIM1")), "d2p");
+    EXPECT_EQ(estadoJanela().TreeView1.chave(estadoJanela().TreeView1.pai(no("DIM1"))), "d");
+    EXPECT_EQ(estadoJanela().TreeView1.imagem(no("DIM1")), "d2p");
     plataforma::SuperficieRaster* s = j.superficieEsboco();
     ASSERT_NE(s, nullptr);
     j.redesenharEsboco();

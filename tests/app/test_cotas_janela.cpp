@@ -41,8 +41,8 @@ protected:
         parametrosTextoCota = ParametrosTextoCota{};
         JanelaTeste::TearDown();
     }
-    JanelaTramela& abrir() {
-        JanelaTramela& j = iniciar(escreverPrograma("cotas.kvc", programa));
+    JanelaPrincipal& abrir() {
+        JanelaPrincipal& j = iniciar(escreverPrograma("cotas.kvc", programa));
         plataforma::processarEventos();
         Vista& v = vistas[0];
         v.centroX = 30;
@@ -54,7 +54,7 @@ protected:
     }
     // A click at (x, y) with the modifier keys `teclas` held while the mouse
     // comes there.
-    static void passoClique(JanelaTramela& j, double x, double y, int teclas = 0) {
+    static void passoClique(JanelaPrincipal& j, double x, double y, int teclas = 0) {
         roteiro::acrescentar({"selecao", 0, "", [&j, x, y, teclas] {
                                   plataforma::SuperficieImagem& s = j.janela.superficie();
                                   const double px = converterXParaTela(x), py = converterYParaTela(y);
@@ -63,10 +63,10 @@ protected:
                                   s.simularMouse(Evento::soltar, 1, teclas, px, py);
                               }});
     }
-    static void passoEsc(JanelaTramela& j) {
+    static void passoEsc(JanelaPrincipal& j) {
         roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
     }
-    static void botao(JanelaTramela& j, int grupo, const std::string& chave) {
+    static void botao(JanelaPrincipal& j, int grupo, const std::string& chave) {
         plataforma::BarraFerramentas& barra = j.tb(grupo);
         const int i = barra.indice(chave);
         ASSERT_GT(i, 0) << chave;
@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_F(CotasJanelaTeste, ToolsPlaceTheDimensionWhereTheClickIs) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     // Two points, the second to the left of the first: the statement starts
     // from the left one; the click above the middle sets offset and position.
     passoClique(j, 50, 20);
@@ -129,7 +129,7 @@ TEST_F(CotasJanelaTeste, ToolsPlaceTheDimensionWhereTheClickIs) {
 }
 
 TEST_F(CotasJanelaTeste, DeleteToolFindsADimensionByItsText) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     passoClique(j, 40, 20);
     passoClique(j, 30, 30);
     passoClique(j, 35, 25);
@@ -191,7 +191,7 @@ TEST(TextoCota, PartsSwitchedOnMakeTheText) {
 // dimension on, the tools compose the text in it, and ESC refuses the
 // dimension.
 TEST_F(CotasJanelaTeste, TheDialogComposesTheTextOfEachDimension) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     using plataforma::JanelaAbas;
     auto acao = [](std::function<void(JanelaAbas&)> f, int resposta) {
         roteiro::acrescentar({"abas", resposta, "", [f] { f(janelaDialogoCota()); }});

@@ -14,8 +14,8 @@
 
 #include "windows/app/dialogs/dialogo_configuracao.h"
 #include "wiring/inicio.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
-#include "windows/app/main/janela_tramela.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/nucleo/tolerancias.h"
 #include "model/documento.h"
@@ -79,8 +79,8 @@ protected:
     }
     void TearDown() override {
         ::chmod(arquivo_.c_str(), 0644);
-        destruirJanelaTramela();
-        tramela().TreeView1.limpar();
+        destruirJanelaPrincipal();
+        estadoJanela().TreeView1.limpar();
         roteiro::limpar();
         limparErro("");
         parametrosSistema = ParametrosSistema{};
@@ -91,7 +91,7 @@ protected:
     // Opens the dialog from the System menu; `acao` works in it while it is open.
     void abrir(std::function<void(plataforma::JanelaAbas&)> acao) {
         roteiro::acrescentar({"abas", 0, "", [acao] { acao(janelaConfiguracao()); }});
-        JanelaTramela& j = janelaTramela();
+        JanelaPrincipal& j = janelaPrincipal();
         j.menuEscolhido(j.itemMenuDaLinha("SIST", 2));
         EXPECT_TRUE(roteiro::vazio());
     }
@@ -120,7 +120,7 @@ constexpr int32_t fundoNovo = 0x203040;
 // background, the file untouched; SALVAR then writes exactly those lines.
 TEST_F(DialogoConfiguracaoTeste, ChangesTakeEffectAtOkAndSaveWritesExactlyThem) {
     // The grid shown: its dots in the grid colour, fewer once the step is wider.
-    JanelaTramela& janela = janelaTramela();
+    JanelaPrincipal& janela = janelaPrincipal();
     plataforma::BarraFerramentas& barra = janela.tb(21);
     barra.definirValor(barra.indice("r12"), true);
     janela.executarFuncaoDoBotao(21, "r12");
@@ -153,7 +153,7 @@ TEST_F(DialogoConfiguracaoTeste, ChangesTakeEffectAtOkAndSaveWritesExactlyThem) 
     EXPECT_EQ(documentoAtual.programa.numLinhas, 3);  // the program's two lines and the unit's
     EXPECT_EQ(ultimaLinha(), "SYS, INCH");
     EXPECT_NE(lerArquivo(programa_).find("SYS, INCH\r\n"), std::string::npos);
-    plataforma::SuperficieRaster* esboco = janelaTramela().superficieEsboco();
+    plataforma::SuperficieRaster* esboco = janelaPrincipal().superficieEsboco();
     ASSERT_NE(esboco, nullptr);
     EXPECT_EQ(esboco->corPixel(2, 2), fundoNovo);
     // Steps of 0.5 and 1 inch (12.7 and 25.4 mm) against 10 mm: fewer dots.

@@ -13,8 +13,8 @@
 #include "windows/app/sketch/comandos_macro.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "wiring/inicio.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
-#include "windows/app/main/janela_tramela.h"
 #include "windows/app/main/tabela_comandos.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/geometry/conjuntos.h"
@@ -52,14 +52,14 @@ protected:
         iniciarJanelas(programa_);
     }
     void TearDown() override {
-        destruirJanelaTramela();
-        tramela().TreeView1.limpar();
+        destruirJanelaPrincipal();
+        estadoJanela().TreeView1.limpar();
         roteiro::limpar();
         limparErro("");
         instalacao_.reset();
     }
 
-    JanelaTramela& j() { return janelaTramela(); }
+    JanelaPrincipal& j() { return janelaPrincipal(); }
     void clicarConjunto(const std::string& chave) { clicar(4, chave); }
     void clicar(int32_t grupo, const std::string& chave) {
         plataforma::BarraFerramentas& barra = j().tb(grupo);
@@ -141,7 +141,7 @@ TEST_F(DialogoParametrosTeste, TypedValuesBecomeTheStoredStatementAndTheDrawnSet
             EXPECT_NEAR(obtidos[i].first, esperados[i].first, 1e-9) << caso.instrucao << " point " << i;
             EXPECT_NEAR(obtidos[i].second, esperados[i].second, 1e-9) << caso.instrucao << " point " << i;
         }
-        EXPECT_TRUE(tramela().TreeView1.existe(documentoAtual.tabelaConjuntos[static_cast<size_t>(numero)].nome))
+        EXPECT_TRUE(estadoJanela().TreeView1.existe(documentoAtual.tabelaConjuntos[static_cast<size_t>(numero)].nome))
             << caso.chave;
         // Drawn: the sketch holds the set's colour where its first point lies.
         plataforma::processarEventos();

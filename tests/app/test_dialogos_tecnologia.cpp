@@ -10,8 +10,8 @@
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/technology/dialogos_tecnologia.h"
 #include "wiring/inicio.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
-#include "windows/app/main/janela_tramela.h"
 #include "windows/app/main/tabela_comandos.h"
 #include "windows/app/banks/visualizador_banco.h"
 #include "windows/editor/arquivo_banco.h"
@@ -73,7 +73,7 @@ protected:
     }
 
     void clicar(int32_t grupo, const std::string& chave) {
-        plataforma::BarraFerramentas& barra = janelaTramela().tb(grupo);
+        plataforma::BarraFerramentas& barra = janelaPrincipal().tb(grupo);
         barra.definirVisivel(true);
         const int botao = barra.indice(chave);
         ASSERT_GT(botao, 0) << grupo << " " << chave;
@@ -207,7 +207,7 @@ TEST_F(DialogosTecnologiaTeste, TypedValuesBecomeTheStoredStatements) {
     // Every technology line the language ran has its node in the tree:
     // identification, sheet, tool, standard, feed, M function, extra word,
     // movement, cut.
-    for (int n = 1; n <= 9; ++n) EXPECT_TRUE(tramela().TreeView1.existe("t" + std::to_string(n))) << n;
+    for (int n = 1; n <= 9; ++n) EXPECT_TRUE(estadoJanela().TreeView1.existe("t" + std::to_string(n))) << n;
 }
 
 // The statements take the keywords of the language in use.
@@ -507,7 +507,7 @@ TEST_F(DialogosTecnologiaTeste, ASheetFromADrawnProfile) {
     umaTecnologia();
     roteiro::acrescentar({"abas", 0, "", [] { botaoUsarPerfil().clicar(); }});
     roteiro::acrescentar({"selecao", 0, "", [] {
-                              janelaTramela().janela.arvore().clicarNo(tramela().TreeView1.localizar("PF1"));
+                              janelaPrincipal().janela.arvore().clicarNo(estadoJanela().TreeView1.localizar("PF1"));
                           }});
     std::vector<std::string> mostradas;
     roteiro::acrescentar({"parametros", 0, "", [&mostradas] {
@@ -580,12 +580,12 @@ TEST_F(DialogosTecnologiaTeste, EditOnATechnologyNodeRewritesItsLine) {
         return 0;
     };
     const auto editar = [](const std::string& inicio) {
-        plataforma::Arvore& arvore = tramela().TreeView1;
+        plataforma::Arvore& arvore = estadoJanela().TreeView1;
         for (int k = 1; k <= 20; ++k) {
             const int no = arvore.localizar("t" + std::to_string(k));
             if (no < 0 || arvore.texto(no).rfind(inicio, 0) != 0) continue;
-            janelaTramela().janela.arvore().clicarNo(no);
-            janelaTramela().ok1Click();
+            janelaPrincipal().janela.arvore().clicarNo(no);
+            janelaPrincipal().ok1Click();
             return true;
         }
         return false;

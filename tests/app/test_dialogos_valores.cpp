@@ -40,12 +40,12 @@ protected:
         zerarSelecaoEVistas();
         JanelaTeste::TearDown();
     }
-    JanelaTramela& abrir() {
-        JanelaTramela& j = iniciar(escreverPrograma("valores.kvc"));
+    JanelaPrincipal& abrir() {
+        JanelaPrincipal& j = iniciar(escreverPrograma("valores.kvc"));
         ajustarVistaDeTeste(30, 20);
         return j;
     }
-    static void clicar(JanelaTramela& j, double x, double y) { clicarNoEsboco(j, x, y); }
+    static void clicar(JanelaPrincipal& j, double x, double y) { clicarNoEsboco(j, x, y); }
     // The two-value window shown with `mao` acting while it is open; the
     // step's answer closes it unless `mao` did.
     static std::string mostrar(std::function<void()> mao, int resposta = 0) {
@@ -59,7 +59,7 @@ protected:
 // the point tool's pick turns into the typed entry, whose Enter confirms
 // the point that is then stored.
 TEST_F(DialogosValoresTeste, DigitOnTheSketchStartsTypedEntryOfThePick) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     std::string primeiro, legendas;
     bool r25Desabilitado = false;
     roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(0, 0, "7"); }});
@@ -137,7 +137,7 @@ TEST_F(DialogosValoresTeste, KeysConfirmCancelAndMoveBetweenBoxes) {
 // cancelled calculator leaves the box. The pick button asks again after a
 // bare position, takes the picked point, and a cancel leaves the box.
 TEST_F(DialogosValoresTeste, CalculatorAndPickButtonsFillTheirBoxes) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     xy().definirLegenda(0, "X");
     xy().definirLegenda(1, "Y");
     xy().definirLegenda(2, "P");
@@ -178,7 +178,7 @@ TEST_F(DialogosValoresTeste, CalculatorAndPickButtonsFillTheirBoxes) {
 // is gone once the cancel has ended the tool, and the drawing under it is
 // untouched.
 TEST_F(DialogosValoresTeste, CancelledTypedEntryErasesTheTemporaries) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     // The sketch's surface, read afresh (a resize replaces it).
     const auto esboco = [] { return dynamic_cast<plataforma::SuperficieRaster*>(superficieDesenho); };
     // The pixels of the picture shown that differ from the drawing.

@@ -49,22 +49,22 @@ protected:
         vistaAtual = 0;
     }
 
-    JanelaTramela& abrir(const std::string& programa = "") {
-        JanelaTramela& j = iniciar(programa.empty() ? copiaDoExemplo("flange.kvc") : programa);
+    JanelaPrincipal& abrir(const std::string& programa = "") {
+        JanelaPrincipal& j = iniciar(programa.empty() ? copiaDoExemplo("flange.kvc") : programa);
         plataforma::processarEventos();
         return j;
     }
-    static plataforma::SuperficieImagem& area(JanelaTramela& j) { return j.janela.superficie(); }
-    static void clicarVista(JanelaTramela& j, const std::string& chave) {
+    static plataforma::SuperficieImagem& area(JanelaPrincipal& j) { return j.janela.superficie(); }
+    static void clicarVista(JanelaPrincipal& j, const std::string& chave) {
         const int i = j.tb(20).indice(chave);
         ASSERT_GT(i, 0) << chave;
         j.tb(20).clicar(i);
     }
-    static bool pressionado(JanelaTramela& j, const std::string& chave) {
+    static bool pressionado(JanelaPrincipal& j, const std::string& chave) {
         return j.tb(20).valor(j.tb(20).indice(chave));
     }
     // A left drag from one pixel to another, as the hand gives it.
-    static void arrastar(JanelaTramela& j, double x1, double y1, double x2, double y2, int shift = 0) {
+    static void arrastar(JanelaPrincipal& j, double x1, double y1, double x2, double y2, int shift = 0) {
         area(j).simularMouse(Evento::mover, 0, shift, x1, y1);
         area(j).simularMouse(Evento::pressionar, 1, shift, x1, y1);
         area(j).simularMouse(Evento::mover, 1, shift, x2, y2);
@@ -113,7 +113,7 @@ void esperarVista(const Vista& obtida, const Vista& esperada, const std::string&
 // more height; Zoom- shows twice the area; the one-shot buttons spring back
 // and the end-point toggle keeps its state.
 TEST_F(EsbocoTeste, ViewBarCommandsChangeTheViewAndTheirButtons) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     const Vista inicio = vistas[0];
     Vista tudo = vistaDaJanela(inicio, -80, -80, 80, 80);
     struct Caso {
@@ -154,7 +154,7 @@ TEST_F(EsbocoTeste, ViewBarCommandsChangeTheViewAndTheirButtons) {
 // The isometric presets come round after seven presses; a plain view starts
 // the cycle again.
 TEST_F(EsbocoTeste, IsoViewsCycleAndPlainViewsRestartTheCycle) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     const std::pair<float, float> presets[] = {{-30, -60}, {30, -60}, {150, -60}, {-150, -60},
                                                {0, -90},   {-90, -90}, {0, 0},     {-30, -60}};
     for (const auto& [a, b] : presets) {
@@ -180,7 +180,7 @@ TEST_F(EsbocoTeste, IsoViewsCycleAndPlainViewsRestartTheCycle) {
 // button comes up, the view is kept in the history and Previous view goes
 // back to the view before the zoom.
 TEST_F(EsbocoTeste, ZoomWindowByClicksOrDragAndPreviousView) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     clicarVista(j, "r4");
     const Vista tudo = vistas[0];
     struct Caso {
@@ -222,7 +222,7 @@ TEST_F(EsbocoTeste, ZoomWindowByClicksOrDragAndPreviousView) {
 // rotation turns a radian per view-circle radius (the other way below the
 // middle), dynamic zoom takes the drag's height off the view.
 TEST_F(EsbocoTeste, ToolDragsPanRotateAndZoomByTheirShiftBits) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     enum class Efeito { deslocar, girar, ampliar };
     struct Caso {
         const char* chave;
@@ -280,7 +280,7 @@ TEST_F(EsbocoTeste, ToolDragsPanRotateAndZoomByTheirShiftBits) {
 // The view keys act about the cursor point; the arrows move the view by a
 // tenth of its height; the space key magnifies and brings the view back.
 TEST_F(EsbocoTeste, ViewKeysZoomCentreAndMoveAboutTheCursor) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     clicarVista(j, "r4");
     const Vista tudo = vistas[0];
     struct Caso {
@@ -333,7 +333,7 @@ TEST_F(EsbocoTeste, ViewKeysZoomCentreAndMoveAboutTheCursor) {
 
 // Keys of parts of the system that are not there say so; others do nothing.
 TEST_F(EsbocoTeste, CommandKeysOfMissingToolsSayNotEnabled) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     struct Caso {
         int codigo;
         const char* caractere;
@@ -391,7 +391,7 @@ TEST_F(EsbocoTeste, CursorCoordinatesShowTheWorldPointUnderThePointer) {
         double ox, oy, graus;
     };
     for (const Caso& c : {Caso{"", 0, 0, 0}, Caso{"O1 = X10, Y5, A90\r\n", 10, 5, 90}}) {
-        JanelaTramela& j = abrir(escreverPrograma("origem.kvc", std::string("P1 = X0, Y0\r\nC1 = P1, R50\r\n") + c.origem));
+        JanelaPrincipal& j = abrir(escreverPrograma("origem.kvc", std::string("P1 = X0, Y0\r\nC1 = P1, R50\r\n") + c.origem));
         const Vista v = vistas[0];
         struct Pixel {
             double x, y;
@@ -407,7 +407,7 @@ TEST_F(EsbocoTeste, CursorCoordinatesShowTheWorldPointUnderThePointer) {
             EXPECT_NEAR(std::strtod(ty.c_str(), nullptr), vv, meiaCasa) << c.origem << p.x << " " << p.y << " " << ty;
             EXPECT_EQ(cursorElementos[0].nome, "(" + tx + ", " + ty + ")");
         }
-        destruirJanelaTramela();
+        destruirJanelaPrincipal();
     }
 }
 
@@ -415,7 +415,7 @@ TEST_F(EsbocoTeste, CursorCoordinatesShowTheWorldPointUnderThePointer) {
 // position unless the cursor is locked onto points); a right press cancels
 // it; the middle button leaves it waiting.
 TEST_F(EsbocoTeste, PressesEndOrCancelAWaitingPick) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     struct Caso {
         int botao;
         char marca;
@@ -448,7 +448,7 @@ TEST_F(EsbocoTeste, PressesEndOrCancelAWaitingPick) {
 // A cell naming an element marks it on the screen; the next plain click on
 // the sketch takes the mark away. A cell naming nothing marks nothing.
 TEST_F(EsbocoTeste, GridCellNamingAnElementMarksItUntilTheNextClick) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     plataforma::SuperficieRaster& s = *j.superficieEsboco();
     const int32_t selecao = parametrosSistema.coresSistema[8];
     // The bolt hole's centre P7 (55, 0), away from the other marks.
@@ -487,7 +487,7 @@ TEST_F(EsbocoTeste, GridCellNamingAnElementMarksItUntilTheNextClick) {
 // ---------------------------------------------------------------- controls and rectangle request
 
 TEST_F(EsbocoTeste, ControlsComeBackOnlyWhenTheLastDisableIsGivenBack) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     plataforma::BarraFerramentas& grupos = j.tb(0);
     const int i = grupos.indice("r1");
     ASSERT_GT(i, 0);
@@ -513,7 +513,7 @@ TEST_F(EsbocoTeste, ControlsComeBackOnlyWhenTheLastDisableIsGivenBack) {
 // The rectangle request waits for two clicks on the sketch and gives the
 // corners in click order; any other button cancels it.
 TEST_F(EsbocoTeste, RectangleRequestTakesTwoCornersOrIsCancelled) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     const Vista v = vistas[0];
     const auto clique = [&j](int botao, double x, double y) {
         return [&j, botao, x, y] {

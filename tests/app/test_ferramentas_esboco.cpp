@@ -46,23 +46,23 @@ protected:
     }
     static void zerar() { zerarSelecaoEVistas(); }
     // The window on the program, a tenth of a unit per pixel about (30, 20).
-    JanelaTramela& abrir(const std::string& texto = programa) {
+    JanelaPrincipal& abrir(const std::string& texto = programa) {
         proprias_ = 0;
         for (char ch : texto) proprias_ += ch == '\n';
-        JanelaTramela& j = iniciar(escreverPrograma("ferramentas.kvc", texto));
+        JanelaPrincipal& j = iniciar(escreverPrograma("ferramentas.kvc", texto));
         ajustarVistaDeTeste(30, 20);
         return j;
     }
-    static void clicar(JanelaTramela& j, double x, double y) { clicarNoEsboco(j, x, y); }
+    static void clicar(JanelaPrincipal& j, double x, double y) { clicarNoEsboco(j, x, y); }
     // The user's picks while the tool waits, each a click at a world point,
     // then Esc to end the tool.
-    static void roteirizar(JanelaTramela& j, const std::vector<std::pair<double, double>>& cliques, bool esc = true) {
+    static void roteirizar(JanelaPrincipal& j, const std::vector<std::pair<double, double>>& cliques, bool esc = true) {
         for (const auto& [x, y] : cliques)
             roteiro::acrescentar({"selecao", 0, "", [&j, x = x, y = y] { clicar(j, x, y); }});
         if (esc) roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
     }
     // The sketch-toolbar button as the user clicks it.
-    static void executar(JanelaTramela& j, const char* chave) {
+    static void executar(JanelaPrincipal& j, const char* chave) {
         const int i = j.tb(1).indice(chave);
         ASSERT_GT(i, 0) << chave;
         j.tb(1).clicar(i);
@@ -198,7 +198,7 @@ TEST_F(FerramentasEsbocoTeste, EachToolStoresItsStatementAndBuildsTheElement) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.chave);
-        JanelaTramela& j = abrir();
+        JanelaPrincipal& j = abrir();
         const std::string digitado = c.digitado;
         // The panels take their rows' texts, separated by "|".
         if (std::string(c.chave) == "r6" || std::string(c.chave) == "r9")
@@ -234,7 +234,7 @@ TEST_F(FerramentasEsbocoTeste, EachToolStoresItsStatementAndBuildsTheElement) {
 
 // The key "P" offers the point tools in a menu; the chosen one runs.
 TEST_F(FerramentasEsbocoTeste, ShortcutKeyMenuRunsTheChosenTool) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     roteiro::acrescentar({"menu", 1, "", nullptr});
     roteirizar(j, {{5, 5}});
     j.janela.superficie().simularTecla('P', 0, "p");
@@ -250,7 +250,7 @@ TEST_F(FerramentasEsbocoTeste, ShortcutKeyMenuRunsTheChosenTool) {
 // reported and the tool waits for the next; the complement keeps the arc's
 // name; keys of no tool do nothing.
 TEST_F(FerramentasEsbocoTeste, FreeClicksFailedPairsComplementsAndOtherKeys) {
-    JanelaTramela& j = abrir(std::string(programa) + "P6, X10, Y30\r\nP7, X50, Y30\r\nL3, P6, P7\r\nC2, P12, R4, A0, A90\r\n");
+    JanelaPrincipal& j = abrir(std::string(programa) + "P6, X10, Y30\r\nP7, X50, Y30\r\nL3, P6, P7\r\nC2, P12, R4, A0, A90\r\n");
     roteirizar(j, {{20, 35}});
     executar(j, "r1");
     ASSERT_EQ(novasLinhas().size(), 1u);
@@ -298,7 +298,7 @@ TEST_F(FerramentasEsbocoTeste, EscStoresNothing) {
     const Caso casos[] = {{"r1", {}}, {"r2", {{10, 20}}}, {"r3", {{20, 20}}}, {"r10", {{5, 5}}},
                           {"r25", {{5, 5}}}, {"r15", {{5, 5}}}, {"r20", {{20, 20}}}, {"r22", {{20, 20}}},
                           {"r8", {{20, 20}}}, {"r18", {{5, 5}}}, {"r13", {{5, 5}, {10, 20}}}};
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.chave);
         roteirizar(j, c.cliques);

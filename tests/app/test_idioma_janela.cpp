@@ -49,7 +49,7 @@ TEST_F(IdiomaJanelaTeste, PortugueseLabelsComeFromThePortugueseRows) {
     ASSERT_EQ(idioma, 0);
     carregarMensagensPorIdioma();
     carregarMensagensCortePorIdioma();
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     // A label is English where the English tables hold it and no Portuguese
     // row does ("OK", "Zoom+" and the like are the same in both).
     std::vector<std::string> inglesas;

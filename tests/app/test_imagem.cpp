@@ -24,7 +24,7 @@ protected:
     // Marks the window from (300, 40) to (60, 200) on the sketch, then
     // answers the target menu with `destino`.
     // `arquivo` answers the save dialog when not empty.
-    void exportar(JanelaTramela& j, int destino, const std::string& arquivo = "") {
+    void exportar(JanelaPrincipal& j, int destino, const std::string& arquivo = "") {
         auto clique = [&j](double x, double y) {
             return [&j, x, y] {
                 j.janela.superficie().simularMouse(Evento::mover, 0, 0, x, y);
@@ -50,7 +50,7 @@ int32_t inteiroLE(const std::string& bytes, size_t posicao) {
 
 // The bitmap has the pixel size of the marked window; the sketch keeps its view.
 TEST_F(ImagemTeste, BitmapFileHasTheMarkedWindowsSize) {
-    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     const Vista antes = vistas[0];
     const std::string bmp = pasta_ / "janela.bmp";
     exportar(j, 2, bmp);
@@ -66,7 +66,7 @@ TEST_F(ImagemTeste, BitmapFileHasTheMarkedWindowsSize) {
 }
 
 TEST_F(ImagemTeste, ClipboardReceivesThePicture) {
-    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     exportar(j, 1);
     const plataforma::Imagem copia = plataforma::imagemDaAreaTransferencia();
     EXPECT_NEAR(copia.largura, 240, 1);
@@ -76,7 +76,7 @@ TEST_F(ImagemTeste, ClipboardReceivesThePicture) {
 
 // The metafile says it is not enabled; a closed menu does nothing.
 TEST_F(ImagemTeste, MetafileIsRefusedAndAClosedMenuDoesNothing) {
-    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     const Vista antes = vistas[0];
     exportar(j, 3);
     auto caixas = caixasMostradas();

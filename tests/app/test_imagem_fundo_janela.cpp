@@ -31,7 +31,7 @@ protected:
         vistaAtual = 0;
         janela_ = &iniciar(escreverPrograma("imagem.kvc", "PF1, PFRET, B10, H10, X0, Y0\r\n"));
     }
-    JanelaTramela& j() { return *janela_; }
+    JanelaPrincipal& j() { return *janela_; }
     void clicar(int32_t grupo, const std::string& chave) {
         plataforma::BarraFerramentas& barra = j().tb(grupo);
         barra.definirVisivel(true);
@@ -44,7 +44,7 @@ protected:
         const Programa& p = documentoAtual.programa;
         return p.numLinhas > 0 ? p.linhas[static_cast<size_t>(p.numLinhas)].texto : std::string();
     }
-    JanelaTramela* janela_ = nullptr;
+    JanelaPrincipal* janela_ = nullptr;
 };
 
 TEST_F(BarraImagemTeste, ReadImageStoresTheStatementAndTheSwitchesChooseHowItShows) {

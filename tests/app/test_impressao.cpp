@@ -49,7 +49,7 @@ protected:
     }
     // Opens the print window from the menu; `acao` runs while it is open
     // and the window is closed by Return afterwards.
-    void imprimirPeloMenu(JanelaTramela& j, const std::function<void()>& acao) {
+    void imprimirPeloMenu(JanelaPrincipal& j, const std::function<void()>& acao) {
         roteiro::acrescentar({"impressao", 0, "", [acao] {
                                   acao();
                                   janelaImpressao().clicarRetornar();
@@ -114,7 +114,7 @@ TEST(EscalaImpressao, ReadsAndWritesTheScaleBox) {
 // circumscribed circle, to the paper's width; the line L1 (40 long) lands
 // where the typed scale 1:2 puts it, on the printer's own page.
 TEST_F(ImpressaoTeste, PrintsTheDrawingAtTheTypedScaleWithItsTitleBlock) {
-    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     const Vista antes = vistas[0];
     std::string escalaInicial;
     imprimirPeloMenu(j, [&] {
@@ -177,7 +177,7 @@ TEST_F(ImpressaoTeste, PrintsTheDrawingAtTheTypedScaleWithItsTitleBlock) {
 // Landscape turns the drawing a quarter to the left and the title block with
 // it; the corner chosen is the reader's.
 TEST_F(ImpressaoTeste, LandscapeTurnsTheDrawingAndTheTitleBlock) {
-    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     const Vista antes = vistas[0];
     imprimirPeloMenu(j, [&] {
         janelaImpressao().digitarEscala("1");
@@ -212,7 +212,7 @@ TEST_F(ImpressaoTeste, LandscapeTurnsTheDrawingAndTheTitleBlock) {
 // Cancelling the printer dialog prints nothing and says nothing; a scale
 // with no positive value leaves the last one; the close box is Return.
 TEST_F(ImpressaoTeste, CancelPrintsNothing) {
-    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     roteiro::acrescentar({"impressao", 0, "", [] {
                               janelaImpressao().fecharPelaCaixa();
                               EXPECT_FALSE(janelaImpressao().aberta());
@@ -234,7 +234,7 @@ TEST_F(ImpressaoTeste, CancelPrintsNothing) {
 // that cannot be written is reported with the printer's reason, never taken
 // for a print.
 TEST_F(ImpressaoTeste, PrintsToPdfAndReportsAPrinterFailure) {
-    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     const std::string pdf = pasta_ / "desenho.pdf";
     const std::string impossivel = pasta_ / "falta/desenho.pdf";
     std::string previa;
@@ -266,7 +266,7 @@ TEST_F(ImpressaoTeste, PrintsToPdfAndReportsAPrinterFailure) {
 // The title block's body is composed once and kept until the next
 // new-session reset, which makes it name the program file of that moment.
 TEST_F(ImpressaoTeste, TheTitleBlockBodyLastsUntilTheNewSession) {
-    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     const std::string primeiro = frmFiles().nomePROG;
     imprimirPeloMenu(j, [&] { imprimirNaGravadora(); });
     frmFiles().nomePROG = pasta_ / "outra.kvc";
@@ -288,7 +288,7 @@ TEST_F(ImpressaoTeste, TheTitleBlockBodyLastsUntilTheNewSession) {
 // Shift-dragging down zooms in by 1.1 from the scale the box shows.
 TEST_F(ImpressaoTeste, DragPansAndShiftDragZoomsThePage) {
     using Evento = plataforma::JanelaImpressao::EventoMouse;
-    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     const Vista antes = vistas[0];
     imprimirPeloMenu(j, [&] {
         plataforma::JanelaImpressao& w = janelaImpressao();
@@ -325,7 +325,7 @@ TEST_F(ImpressaoTeste, DragPansAndShiftDragZoomsThePage) {
 // A kind hidden in the print window leaves the page and stays hidden on the
 // sketch after Return.
 TEST_F(ImpressaoTeste, HidingAKindHidesItOnThePageAndTheSketch) {
-    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     const int botao = j.tb(21).indice("r2");
     ASSERT_GT(botao, 0);
     ASSERT_TRUE(noArvoreMarcado("l"));
@@ -347,7 +347,7 @@ TEST_F(ImpressaoTeste, HidingAKindHidesItOnThePageAndTheSketch) {
 // The body edited in the text window replaces the default one and gets a
 // line end; the colour chosen draws the frame and the text.
 TEST_F(ImpressaoTeste, TheTitleBlockTakesTheEditedBodyAndTheChosenColour) {
-    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     imprimirPeloMenu(j, [&] {
         roteiro::acrescentar({"texto", plataforma::respostaOk, "", [] { frmTexto().rtb.definirTexto("SHEET 12\nOF 14"); }});
         janelaImpressao().clicarEditar();
@@ -388,7 +388,7 @@ TEST_F(ImpressaoTeste, TheDefaultBodyNamesProductHeaderAndProgram) {
 // The printer set-up changes the paper of the preview and of the print; a
 // cancelled set-up changes nothing.
 TEST_F(ImpressaoTeste, PrinterSetUpChangesThePaper) {
-    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     imprimirPeloMenu(j, [&] {
         plataforma::JanelaImpressao& w = janelaImpressao();
         roteiro::acrescentar({"configurarImpressora", plataforma::respostaCancelar, "", nullptr});
@@ -426,7 +426,7 @@ std::vector<int> verticaisDaGrade(const std::vector<Primitiva>& ps) {
 // millimetre) and on the printer's page (4): a 10 mm grid at 1:2 is 5 mm of
 // paper apart in both, every line of it.
 TEST_F(ImpressaoTeste, TheGridPrintsAtThePreviewsSpacing) {
-    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     botoesExibicao.grade = true;
     parametrosSistema.passoGradeX = parametrosSistema.passoGradeY = 10;
     std::vector<int> previa;
@@ -459,7 +459,7 @@ TEST_F(ImpressaoTeste, TheGridPrintsAtThePreviewsSpacing) {
 // picture of the page would lose most of its one-dot grid lines, a row across
 // the page meets every grid line 5 mm of paper apart (10 mm at 1:2).
 TEST_F(ImpressaoTeste, APdfShowsEveryGridLineAtAScreensResolution) {
-    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     botoesExibicao.grade = true;
     parametrosSistema.passoGradeX = parametrosSistema.passoGradeY = 10;
     const std::string pdf = pasta_ / "grade.pdf";

@@ -19,8 +19,8 @@
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/main/arquivos_recentes.h"
 #include "wiring/inicio.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
-#include "windows/app/main/janela_tramela.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/geometry/servicos_geometria.h"
@@ -74,7 +74,7 @@ namespace roteiro = plataforma::roteiro;
 
 TEST_F(JanelaTeste, ProgramOnTheCommandLineIsOpenedRunAndListed) {
     const std::string programa = escreverPrograma("peca.kvc");
-    JanelaTramela& j = iniciar(programa);
+    JanelaPrincipal& j = iniciar(programa);
     EXPECT_TRUE(j.janela.visivel());
     EXPECT_EQ(j.janela.titulo(), "Orvane - " + programa);
     EXPECT_TRUE(j.arquivoLinhaComando.empty());
@@ -83,7 +83,7 @@ TEST_F(JanelaTeste, ProgramOnTheCommandLineIsOpenedRunAndListed) {
     EXPECT_EQ(filhos("l"), std::vector<std::string>{"L1"});
     EXPECT_EQ(filhos("c"), std::vector<std::string>{"C1"});
     // The fixed nodes, in their order.
-    plataforma::Arvore& arvore = tramela().TreeView1;
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     std::vector<std::string> fixos;
     for (int no : arvore.filhos(arvore.localizar("geo"))) fixos.push_back(arvore.chave(no));
     EXPECT_EQ(fixos, (std::vector<std::string>{"p", "l", "c", "pf", "cnj", "d", "v", "layer"}));
@@ -94,7 +94,7 @@ TEST_F(JanelaTeste, ProgramOnTheCommandLineIsOpenedRunAndListed) {
 // The window as shown: the drawing area in the sketch's back colour beside the
 // tree, and a group bar that opens beside its group button over the drawing.
 TEST_F(JanelaTeste, TheShownWindowHoldsTheDrawingAreaAndTheOpenGroupBar) {
-    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     j.tb(0).clicar(j.tb(0).indice("r1"));
     plataforma::processarEventos();
     const plataforma::Imagem imagem = j.janela.capturar();
@@ -128,7 +128,7 @@ size_t contarCor(const plataforma::Imagem& imagem, int32_t cor) {
 // True when the colour is within `raio` pixels of the world point on the
 // sketch's surface.
 TEST_F(JanelaTeste, TheExampleIsDrawnInTheDrawingArea) {
-    JanelaTramela& j = iniciar(copiaDoExemplo("flange.kvc"));
+    JanelaPrincipal& j = iniciar(copiaDoExemplo("flange.kvc"));
     plataforma::processarEventos();
     plataforma::SuperficieRaster* s = j.superficieEsboco();
     ASSERT_NE(s, nullptr);
@@ -160,7 +160,7 @@ TEST_F(JanelaTeste, TheExampleIsDrawnInTheDrawingArea) {
 // The picture follows the view: the wheel zooms about the pointer, which
 // keeps showing the same point; the middle button drags the drawing along.
 TEST_F(JanelaTeste, WheelZoomsAboutThePointerAndTheMiddleButtonPans) {
-    JanelaTramela& j = iniciar(copiaDoExemplo("flange.kvc"));
+    JanelaPrincipal& j = iniciar(copiaDoExemplo("flange.kvc"));
     plataforma::processarEventos();
     plataforma::SuperficieRaster& s = *j.superficieEsboco();
     const int32_t cor = parametrosSistema.coresSistema[4];
@@ -189,7 +189,7 @@ TEST_F(JanelaTeste, WheelZoomsAboutThePointerAndTheMiddleButtonPans) {
 // A repaint shows the surface as it is, never a redraw of the model; a new
 // size of the area gives a surface of that size, drawn once.
 TEST_F(JanelaTeste, RepaintShowsTheSurfaceAndResizeRedrawsOnce) {
-    JanelaTramela& j = iniciar(copiaDoExemplo("flange.kvc"));
+    JanelaPrincipal& j = iniciar(copiaDoExemplo("flange.kvc"));
     plataforma::processarEventos();
     plataforma::SuperficieRaster* s = j.superficieEsboco();
     ASSERT_NE(s, nullptr);
@@ -231,7 +231,7 @@ TEST_F(JanelaTeste, RepaintShowsTheSurfaceAndResizeRedrawsOnce) {
 
 TEST_F(JanelaTeste, QuotedPathWithBlanksLosesItsQuotes) {
     const std::string programa = escreverPrograma("pasta com brancos/minha peca.kvc");
-    JanelaTramela& j = iniciar("\"" + programa + "\"");
+    JanelaPrincipal& j = iniciar("\"" + programa + "\"");
     EXPECT_EQ(j.janela.titulo(), "Orvane - " + programa);
     EXPECT_TRUE(j.arquivoLinhaComando.empty());
     EXPECT_EQ(filhos("p").size(), 3u);
@@ -239,7 +239,7 @@ TEST_F(JanelaTeste, QuotedPathWithBlanksLosesItsQuotes) {
 
 TEST_F(JanelaTeste, MissingFileRunsNeitherTheProgramNorNew) {
     const std::string ausente = pasta_ / "nao existe.kvc";
-    JanelaTramela& j = iniciar(ausente);
+    JanelaPrincipal& j = iniciar(ausente);
     EXPECT_EQ(j.arquivoLinhaComando, ausente);
     EXPECT_EQ(j.janela.titulo(), "Orvane - " + untitled());
     EXPECT_TRUE(filhos("p").empty());
@@ -247,18 +247,18 @@ TEST_F(JanelaTeste, MissingFileRunsNeitherTheProgramNorNew) {
 }
 
 TEST_F(JanelaTeste, NoArgumentRunsNewWithTheUntitledProgram) {
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     EXPECT_TRUE(j.janela.visivel());
     EXPECT_EQ(j.janela.titulo(), "Orvane - " + untitled());
     EXPECT_EQ(j.tagAbertura, "ja passou");
-    EXPECT_TRUE(tramela().TreeView1.existe("geo"));
-    EXPECT_TRUE(tramela().TreeView1.existe("tec"));
+    EXPECT_TRUE(estadoJanela().TreeView1.existe("geo"));
+    EXPECT_TRUE(estadoJanela().TreeView1.existe("tec"));
 }
 
 // ---------------------------------------------------------------- tool bars
 
 TEST_F(JanelaTeste, MenusAndBarsComeFromTheCommandTables) {
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     // Every group of the group bar, in the order of its rows.
     std::vector<std::string> grupos;
     for (int i = 1; i <= j.tb(0).contar(); ++i) grupos.push_back(j.tb(0).chave(i));
@@ -304,7 +304,7 @@ TEST_F(JanelaTeste, GroupButtonsOpenAndCloseTheirBars) {
         {{{1, false}, {2, true}, {4, false}}, {4}},
         {{{11, false}, {21, true}, {21, true}}, {11}},
     };
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     for (const CliqueGrupo& caso : casos) {
         for (int32_t v : indicesBarras)
             if (v != 0 && v != 8 && v != 20) j.tb(v).definirVisivel(false);
@@ -330,9 +330,9 @@ TEST_F(JanelaTeste, GroupButtonsOpenAndCloseTheirBars) {
 // Hovering the group bar switches the open group bar, only while one is open;
 // a right-button release over a bar and an opened top menu close it.
 TEST_F(JanelaTeste, HoverSwitchesTheOpenGroupBar) {
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     plataforma::BarraFerramentas& grupos = j.tb(0);
-    tramela().barrAtual = 1;
+    estadoJanela().barrAtual = 1;
     grupos.aoPassar(grupos.indice("r2"));
     EXPECT_FALSE(j.tb(2).visivel());
     grupos.clicar(grupos.indice("r1"));
@@ -341,7 +341,7 @@ TEST_F(JanelaTeste, HoverSwitchesTheOpenGroupBar) {
     EXPECT_FALSE(j.tb(1).visivel());
     EXPECT_TRUE(j.tb(2).visivel());
     EXPECT_EQ(j.tb(2).Tag, "v");
-    EXPECT_EQ(tramela().barrAtual, 2);
+    EXPECT_EQ(estadoJanela().barrAtual, 2);
     grupos.aoPassar(grupos.indice("r10"));  // the palette's button switches nothing
     EXPECT_TRUE(j.tb(2).visivel());
     j.tb(2).aoSoltarMouse(1);
@@ -379,7 +379,7 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
         {20, "r6", false, true, true},    // a mouse tool keeps its button down while it runs
         {11, "r6", false, false, false},  // the picture export, its rectangle cancelled
     };
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     // The NC output commands are on once a program has written CL output.
     habilitarComandosSaidaNC(true);
     const std::string naoHabilitada = obterMensagemGeral(37);
@@ -420,7 +420,7 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
 // and off again at the next new session; the post-processor call only with a
 // post-processor in the POS folder.
 TEST_F(JanelaTeste, NcOutputCommandsFollowTheCuttingState) {
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     struct Comando {
         const char* secao;
         int32_t linha;
@@ -455,7 +455,7 @@ TEST_F(JanelaTeste, NcOutputCommandsFollowTheCuttingState) {
 }
 
 TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     plataforma::BarraFerramentas& vista = j.tb(20);
     const int pintar = vista.indice("r19");
     ASSERT_GT(pintar, 0);
@@ -508,7 +508,7 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
 }
 
 TEST_F(JanelaTeste, MenuItemsRunTheSameCommandAsTheirButtons) {
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     // A display item and its button stay in step both ways.
     const int eixos = j.itemMenuDaLinha("RDS", 7);
     ASSERT_GT(eixos, 0);
@@ -546,7 +546,7 @@ TEST_F(JanelaTeste, DeletedRecentFileGives744AndOpensNothing) {
     const std::string apagado = escreverPrograma("apagado.kvc", "P1, X1, Y1\r\n");
     lembrarArquivoRecente(existe);
     lembrarArquivoRecente(apagado);  // entry 1
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     fs::remove(apagado);
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
@@ -570,7 +570,7 @@ TEST_F(JanelaTeste, StartWithoutAProgramNeverOverwritesTheUntitledProgram) {
     // The names are those of the English tables, read before the editor loads them.
     const std::string antigo = plataforma::juntarCaminho(diretorioPROG, "NoName.kvc");
     escreverArquivo(antigo, linhas);
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     const std::string novo = plataforma::juntarCaminho(diretorioPROG, "NoName1.kvc");
     EXPECT_EQ(j.janela.titulo(), "Orvane - " + novo);
     EXPECT_TRUE(filhos("p").empty());
@@ -596,7 +596,7 @@ TEST_F(JanelaTeste, NewFromANamedProgramKeepsAnUntitledProgramOnDisk) {
     // makes the new untitled program.
     const std::string antigo = pasta_ / "NoName.kvc";
     escreverArquivo(antigo, "P7, X7, Y7\r\n");
-    JanelaTramela& j = iniciar(escreverPrograma("nomeado.kvc"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("nomeado.kvc"));
     roteiro::limpar();
     responderComoUsuario();
     j.arquivoClick("r1");
@@ -625,7 +625,7 @@ TEST_F(JanelaTeste, TheSplashIsHiddenBeforeTheCommandLinesProgramRuns) {
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(abertaNaCaixa, std::vector<bool>{false});
     EXPECT_FALSE(splash.visivel());
-    EXPECT_FALSE(janelaTramela().esconderAbertura) << "the splash outlives the start-up";
+    EXPECT_FALSE(janelaPrincipal().esconderAbertura) << "the splash outlives the start-up";
 }
 
 // What the user sees of paths is native: the caption, the untitled name, the
@@ -634,7 +634,7 @@ TEST_F(JanelaTeste, TheSplashIsHiddenBeforeTheCommandLinesProgramRuns) {
 TEST_F(JanelaTeste, PathsShownAreNative) {
     const std::string programa = escreverPrograma("v1.2/peca.v2.kvc");
     {
-        JanelaTramela& j = iniciar("");
+        JanelaPrincipal& j = iniciar("");
         EXPECT_EQ(j.janela.titulo().find('\\'), std::string::npos) << j.janela.titulo();
         EXPECT_EQ(j.janela.titulo(), "Orvane - " + diretorioPROG + "/NoName.kvc");
     }
@@ -643,15 +643,15 @@ TEST_F(JanelaTeste, PathsShownAreNative) {
     std::string caminhoWindows = programa;
     std::replace(caminhoWindows.begin(), caminhoWindows.end(), '/', '\\');
     lembrarArquivoRecente("C:" + caminhoWindows);
-    JanelaTramela& j = iniciar(programa);
+    JanelaPrincipal& j = iniciar(programa);
     EXPECT_EQ(j.janela.titulo(), "Orvane - " + programa);
     EXPECT_EQ(filhos("p").size(), 3u);
     // The entry stored in the Windows style was the same file: one entry.
-    const std::string& primeira = tramela().mnuRecentFile[1].Caption;
+    const std::string& primeira = estadoJanela().mnuRecentFile[1].Caption;
     ASSERT_GE(primeira.size(), programa.size());
     EXPECT_EQ(primeira.substr(primeira.size() - programa.size()), programa);
     EXPECT_EQ(primeira.find('\\'), std::string::npos) << primeira;
-    EXPECT_EQ(tramela().mnuRecentFile[2].Caption.find(programa), std::string::npos) << "a second entry for it";
+    EXPECT_EQ(estadoJanela().mnuRecentFile[2].Caption.find(programa), std::string::npos) << "a second entry for it";
     std::string ajustes;
     ASSERT_TRUE(plataforma::lerArquivoTexto(arquivoConfiguracao, ajustes));
     for (const std::string& linha : plataforma::separarLinhas(ajustes))
@@ -663,7 +663,7 @@ TEST_F(JanelaTeste, PathsShownAreNative) {
 
 TEST_F(JanelaTeste, NewDeletesOnlyTheUntitledFile) {
     const std::string programa = escreverPrograma("nomeado.kvc");
-    JanelaTramela& j = iniciar(programa);
+    JanelaPrincipal& j = iniciar(programa);
     j.arquivoClick("r1");
     EXPECT_TRUE(plataforma::existeArquivo(programa));
     EXPECT_EQ(plataforma::lerArquivoBytes(programa, *std::make_unique<std::string>()), true);
@@ -684,7 +684,7 @@ TEST_F(JanelaTeste, NewDeletesOnlyTheUntitledFile) {
 // New on an untitled program whose file may not be written: Yes saves under a
 // new name, and the text reaches that file before the program is cleared.
 TEST_F(JanelaTeste, NewKeepsTheTextWhenTheUntitledFileCannotBeSaved) {
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     j.janela.caixaTeclado().digitarEConfirmar("P1, X1, Y1");
     const std::string semNome = plataforma::caminhoNativo(untitled());
     ASSERT_NE(lerArquivo(semNome).find("P1, X1, Y1"), std::string::npos);
@@ -706,7 +706,7 @@ TEST_F(JanelaTeste, NewKeepsTheTextWhenTheUntitledFileCannotBeSaved) {
 // The imports of the external-geometry menu store their statement as a typed
 // line would, and its geometry is in the document.
 TEST_F(JanelaTeste, ExchangeMenuImportsStoreTheirStatement) {
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     const std::string dxf = pasta_ / "traco.dxf";
     escreverArquivo(dxf, "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\n0\r\n10\r\n0\r\n20\r\n0\r\n11\r\n30\r\n21\r\n"
                          "40\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
@@ -739,7 +739,7 @@ TEST_F(JanelaTeste, ExchangeMenuImportsStoreTheirStatement) {
 // A DWG drawing is converted first; the stored statement names the DXF file
 // the converter wrote.
 TEST_F(JanelaTeste, ExchangeMenuConvertsADwgBeforeItsStatement) {
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     const std::string conversor = pasta_ / "conversor.sh";
     escreverArquivo(conversor, "#!/bin/sh\nprintf '0\\nSECTION\\n2\\nENTITIES\\n0\\nLINE\\n8\\n0\\n10\\n0\\n20\\n0\\n11\\n"
                                "3\\n21\\n4\\n0\\nENDSEC\\n0\\nEOF\\n' > \"${1%.*}.DXF\"\n");
@@ -762,7 +762,7 @@ TEST_F(JanelaTeste, ExchangeMenuConvertsADwgBeforeItsStatement) {
 // The export writes the drawing to the chosen file; No to the overwrite
 // question asks again and leaves the old file until a Yes.
 TEST_F(JanelaTeste, ExchangeMenuExportWritesTheChosenFile) {
-    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     const std::string saida = pasta_ / "saida.dxf";
     roteiro::limpar();
     roteiro::acrescentar({"arquivo", plataforma::respostaOk, saida, nullptr});
@@ -800,7 +800,7 @@ TEST_F(JanelaTeste, ExchangeMenuExportWritesTheChosenFile) {
 // A cancelled file dialog ends every exchange command with nothing done and
 // nothing said.
 TEST_F(JanelaTeste, ExchangeMenuCancelDoesNothing) {
-    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     const int32_t linhas = documentoAtual.programa.numLinhas;
     for (int32_t linha : {1, 2, 3, 6}) {
         roteiro::limpar();
@@ -817,8 +817,8 @@ TEST_F(JanelaTeste, ExchangeMenuCancelDoesNothing) {
 // ---------------------------------------------------------------- document tree
 
 TEST_F(JanelaTeste, CheckClicksKeepTreeButtonsAndLayersInStep) {
-    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
-    plataforma::Arvore& arvore = tramela().TreeView1;
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     plataforma::VistaArvore& vista = j.janela.arvore();
     const auto marcado = [&](const char* chave) { return arvore.marcado(arvore.localizar(chave)); };
     const auto botao = [&](const char* chave) { return j.tb(21).valor(j.tb(21).indice(chave)); };
@@ -854,8 +854,8 @@ TEST_F(JanelaTeste, CheckClicksKeepTreeButtonsAndLayersInStep) {
 
 TEST_F(JanelaTeste, DeleteOnANodeExecutesOnlyItsOwnStatement) {
     const std::string programa = escreverPrograma("peca.kvc");
-    JanelaTramela& j = iniciar(programa);
-    plataforma::Arvore& arvore = tramela().TreeView1;
+    JanelaPrincipal& j = iniciar(programa);
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     plataforma::VistaArvore& vista = j.janela.arvore();
     // On GEO nothing happens.
     vista.clicarNo(arvore.localizar("geo"));
@@ -885,8 +885,8 @@ TEST_F(JanelaTeste, DeleteOnANodeExecutesOnlyItsOwnStatement) {
 }
 
 TEST_F(JanelaTeste, ListButtonOpensTheEditorAtTheNodesStatement) {
-    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
-    plataforma::Arvore& arvore = tramela().TreeView1;
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     j.janela.arvore().clicarNo(arvore.localizar("L1"));
     roteiro::limpar();
     roteiro::acrescentar({"editor", passoEditorFechar, "", nullptr});
@@ -908,9 +908,9 @@ TEST_F(JanelaTeste, CuttingLinesHangUnderTheirToolWhoseCheckShowsItsPaths) {
         "corte.kvc",
         "P1 = X0, Y0\r\nPF1, PFRET, B100, H50, P1\r\nP2 = X200, Y0\r\nPF2, PFRET, B40, H40, P2\r\n"
         "BLANK, W1000, H500, DP5\r\nTOOL, D2, LASER\r\nCUT1 = PF1\r\nCUT2 = PF2\r\nGO, X0, Y-30\r\n");
-    JanelaTramela& j = iniciar(programa);
+    JanelaPrincipal& j = iniciar(programa);
     ASSERT_TRUE(caixasMostradas().empty());
-    plataforma::Arvore& arvore = tramela().TreeView1;
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     verificarNos({
         {"t1", "tec", "BLANK", "peca", "t5"}, {"t2", "tec", "TOOL", "fio", "t6"},
         {"t3", "t2", "CUT1", "cortar", "t7"}, {"t4", "t2", "CUT2", "cortar", "t8"},
@@ -986,7 +986,7 @@ TEST_F(JanelaTeste, SwitchedOffCuttingLinesAreBarredAndLinesBeforeAToolHangNowhe
         {"t4", "t3", "CUT1", "barrado", "t6"}, {"t5", "tec", "M3", "m", "t7"},
         {"t6", "tec", "TOOL", "barrado", "t8"},
     });
-    EXPECT_FALSE(tramela().TreeView1.existe("t2"));
+    EXPECT_FALSE(estadoJanela().TreeView1.existe("t2"));
     EXPECT_EQ(filhos("tec"), (std::vector<std::string>{"t1", "t3", "t5", "t6"}));
     EXPECT_EQ(filhos("t3"), std::vector<std::string>{"t4"});
     // A switched-off tool still leads the lines after it.
@@ -998,7 +998,7 @@ TEST_F(JanelaTeste, SwitchedOffCuttingLinesAreBarredAndLinesBeforeAToolHangNowhe
 
 TEST_F(JanelaTeste, KeyboardBoxStoresExactlyTheTypedStatement) {
     const std::string programa = escreverPrograma("vazio.kvc", "");
-    JanelaTramela& j = iniciar(programa);
+    JanelaPrincipal& j = iniciar(programa);
     j.tb(21).clicar(j.tb(21).indice("r22"));
     plataforma::CaixaLinha& caixa = j.janela.caixaTeclado();
     EXPECT_TRUE(caixa.visivel());
@@ -1008,7 +1008,7 @@ TEST_F(JanelaTeste, KeyboardBoxStoresExactlyTheTypedStatement) {
     ASSERT_GE(documentoAtual.tabelaPontos.size(), 2u);
     EXPECT_EQ(documentoAtual.tabelaPontos[1].x, 10);
     EXPECT_EQ(documentoAtual.tabelaPontos[1].y, 20);
-    EXPECT_TRUE(tramela().TreeView1.existe("P1"));
+    EXPECT_TRUE(estadoJanela().TreeView1.existe("P1"));
     // The point is drawn: its mark in the points' colour where it lies.
     plataforma::processarEventos();
     ASSERT_NE(j.superficieEsboco(), nullptr);
@@ -1020,13 +1020,13 @@ TEST_F(JanelaTeste, KeyboardBoxStoresExactlyTheTypedStatement) {
     ASSERT_FALSE(caixasMostradas().empty());
     EXPECT_NE(caixasMostradas()[0].find("P2, X10, QQ"), std::string::npos);
     EXPECT_EQ(lerArquivo(programa), "P1, X10, Y20\r\n");
-    EXPECT_FALSE(tramela().TreeView1.existe("P2"));
+    EXPECT_FALSE(estadoJanela().TreeView1.existe("P2"));
 }
 
 // ---------------------------------------------------------------- close and manuals
 
 TEST_F(JanelaTeste, ClosingTheWindowRunsTheEndStatementOnce) {
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
     // The end statement reaches the cutting language once.

@@ -30,7 +30,7 @@ const char* const programaVariaveis = "[A] = 5\r\n[B] = 1, 2, 3\r\n[C] = 4\r\nP1
 
 class JanelaVariaveisTeste : public JanelaTeste {
 protected:
-    JanelaTramela& abrir(const char* texto = programaVariaveis) {
+    JanelaPrincipal& abrir(const char* texto = programaVariaveis) {
         return iniciar(escreverPrograma("variaveis.kvc", texto));
     }
     static std::string linhaPrograma(int n) {
@@ -59,7 +59,7 @@ protected:
 // value changed in the calculator is written into the line that defined it
 // and the program runs again, so the point that reads it moves.
 TEST_F(JanelaVariaveisTeste, MenuCommandEditsAValueAndRunsTheProgramAgain) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     ASSERT_NE(variavel("A"), nullptr);
     std::string mostrado;
     int32_t corIndexadaVista = -1, corLinhaUm = -1;
@@ -90,8 +90,8 @@ TEST_F(JanelaVariaveisTeste, MenuCommandEditsAValueAndRunsTheProgramAgain) {
 // typed into the spare row becomes a new stored definition line.
 // Edit on a point's node opens the point's table.
 TEST_F(JanelaVariaveisTeste, TreeEditOfAVariableAddsANewVariable) {
-    JanelaTramela& j = abrir();
-    plataforma::Arvore& arvore = tramela().TreeView1;
+    JanelaPrincipal& j = abrir();
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     const int no = arvore.localizar("v2");
     ASSERT_GE(no, 0);
     arvore.selecionar(no);

@@ -45,7 +45,7 @@ protected:
 // selection colour on the picture shown, never in the drawing itself, and it
 // stays marked across a redraw until the next point statement.
 TEST_F(MarcasInstrucoes, SplitPointOfACrossingIsEmphasisedUntilTheNextPoint) {
-    JanelaTramela& j = iniciar(escreverPrograma("cruz.kvc", "P1, X0, Y0\r\nP2, X60, Y40\r\nP3, X0, Y40\r\nP4, X60, Y0\r\n"
+    JanelaPrincipal& j = iniciar(escreverPrograma("cruz.kvc", "P1, X0, Y0\r\nP2, X60, Y40\r\nP3, X0, Y40\r\nP4, X60, Y0\r\n"
                                                             "L1, P1, P2\r\nL2, P3, P4\r\n"));
     ajustarVistaDeTeste(30, 20);
     const int32_t selecao = parametrosSistema.coresSistema[8];
@@ -72,7 +72,7 @@ TEST_F(MarcasInstrucoes, SplitPointOfACrossingIsEmphasisedUntilTheNextPoint) {
 // A program timed by its comments: "'<" writes the time of day into the
 // information grid's cell (1, 1), "'>" the seconds since then into (2, 1).
 TEST_F(MarcasInstrucoes, TimingCommentsWriteTheTimeOfDayAndTheSecondsSpent) {
-    JanelaTramela& j = iniciar(escreverPrograma("tempo.kvc", "'< start\r\nP1, X1, Y1\r\nP2, X2, Y2\r\n'> end\r\n"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("tempo.kvc", "'< start\r\nP1, X1, Y1\r\nP2, X2, Y2\r\n'> end\r\n"));
     ASSERT_EQ(documentoAtual.numPontos, 2);
     plataforma::Grade& grade = j.janela.grade();
     const std::string hora = grade.texto(1, 1), segundos = grade.texto(2, 1);

@@ -43,8 +43,8 @@ protected:
         zerarSelecaoEVistas();
         JanelaTeste::TearDown();
     }
-    JanelaTramela& abrir() {
-        JanelaTramela& j = iniciar(escreverPrograma("formas.kvc", programa));
+    JanelaPrincipal& abrir() {
+        JanelaPrincipal& j = iniciar(escreverPrograma("formas.kvc", programa));
         ajustarVistaDeTeste(40, 40);
         return j;
     }
@@ -218,7 +218,7 @@ TEST_F(MenuFormasTeste, EveryStandardShapeKeyStoresItsStatementAndBuildsTheProfi
         {"r19", {}, {{0, "PF20"}, {1, "50"}, {2, "0"}, {3, "180"}}, ", CAME, PF20, IR50, AI0, AF180, (0, 0)",
          [](const Perfil& p) { conferirInicioFim(p, 50, 0, -50, 0); }},
     };
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     plataforma::BarraFerramentas& barra = j.tb(3);
     for (const CasoForma& caso : casos) {
         SCOPED_TRACE(caso.chave);
@@ -272,7 +272,7 @@ TEST_F(MenuFormasTeste, RedefineReopensTheShapeDialogFromTheStoredLine) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.linha);
-        JanelaTramela& j = iniciar(escreverPrograma("editar.kvc", std::string(programa) + caso.linha + "\r\n"));
+        JanelaPrincipal& j = iniciar(escreverPrograma("editar.kvc", std::string(programa) + caso.linha + "\r\n"));
         roteiro::limpar();
         responderComoUsuario();
         std::vector<std::string> mostrado;
@@ -305,7 +305,7 @@ TEST_F(MenuFormasTeste, LinkJoinsTheListedProfilesAndFollowsTheCancelSwitch) {
     const std::string quadrado =
         "P1 = X0, Y0\r\nP2 = X20, Y0\r\nP3 = X20, Y10\r\nP4 = X0, Y10\r\nL1 = P1, P2\r\nL2 = P2, P3\r\n"
         "L3 = P3, P4\r\nL4 = P4, P1\r\nPF30, L1, L2\r\nPF31, L3, L4\r\n";
-    JanelaTramela& j = iniciar(escreverPrograma("unir.kvc", quadrado));
+    JanelaPrincipal& j = iniciar(escreverPrograma("unir.kvc", quadrado));
     plataforma::BarraFerramentas& barra = j.tb(5);
     const auto unir = [&](const std::string& lista) {
         roteiro::limpar();
@@ -412,7 +412,7 @@ TEST_F(MenuFormasTeste, ThePlacedShapeFollowsTheCursorUntilThePick) {
         {"r11", 40, 60, [](double w, double h) { return w * h / 4 + w / 4 * 3 * h / 4; }, 10, 60},
         {"r12", 40, 60, [](double w, double h) { return w * h / 4 + w / 4 * 3 * h / 4; }, 25, 20},
     };
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     // The whole of every shape in sight.
     vistas[0].centroX = 30;
     vistas[0].centroY = 20;
@@ -493,7 +493,7 @@ TEST_F(MenuFormasTeste, PickedProfilesAreInvertedOffsetAndCombined) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(caso.chave) + " of bar " + std::to_string(caso.grupo));
-        JanelaTramela& j = iniciar(escreverPrograma("perfis.kvc", retangulos));
+        JanelaPrincipal& j = iniciar(escreverPrograma("perfis.kvc", retangulos));
         ajustarVistaDeTeste(15, 7);
         const size_t antes = linhasDoPrograma().size();
         roteiro::limpar();
@@ -510,7 +510,7 @@ TEST_F(MenuFormasTeste, PickedProfilesAreInvertedOffsetAndCombined) {
                                       using Evento = plataforma::SuperficieImagem::EventoMouse;
                                       j.janela.superficie().simularMouse(Evento::mover, 0, 0, converterXParaTela(x),
                                                                          converterYParaTela(y));
-                                      plataforma::Arvore& arvore = tramela().TreeView1;
+                                      plataforma::Arvore& arvore = estadoJanela().TreeView1;
                                       const std::string no = x < 10 ? "PF21" : "PF22";
                                       j.janela.arvore().clicarNo(arvore.localizar(no));
                                   }});

@@ -45,17 +45,17 @@ protected:
         numLinhasDesfeitas = 0;
     }
     // The window on the sample program, a tenth of a unit per pixel about the line.
-    JanelaTramela& abrir(const std::string& texto = programaExemplo) {
-        JanelaTramela& j = iniciar(escreverPrograma("modificar.kvc", texto));
+    JanelaPrincipal& abrir(const std::string& texto = programaExemplo) {
+        JanelaPrincipal& j = iniciar(escreverPrograma("modificar.kvc", texto));
         ajustarVistaDeTeste(30, 20);
         return j;
     }
-    static void clicar(JanelaTramela& j, double x, double y) { clicarNoEsboco(j, x, y); }
-    static void passoClique(JanelaTramela& j, double x, double y) { passoCliqueNoEsboco(j, x, y); }
-    static void passoEsc(JanelaTramela& j) {
+    static void clicar(JanelaPrincipal& j, double x, double y) { clicarNoEsboco(j, x, y); }
+    static void passoClique(JanelaPrincipal& j, double x, double y) { passoCliqueNoEsboco(j, x, y); }
+    static void passoEsc(JanelaPrincipal& j) {
         roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
     }
-    static void botao(JanelaTramela& j, const std::string& chave) {
+    static void botao(JanelaPrincipal& j, const std::string& chave) {
         plataforma::BarraFerramentas& barra = j.tb(10);
         const int i = barra.indice(chave);
         ASSERT_GT(i, 0) << chave;
@@ -115,7 +115,7 @@ TEST_F(ModificarTeste, DeleteAsksBeforeStoringAndEscStoresNothing) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        JanelaTramela& j = abrir();
+        JanelaPrincipal& j = abrir();
         roteiro::limpar();
         const std::vector<std::string> antes = textos();
         if (c.clicar) {
@@ -162,7 +162,7 @@ TEST_F(ModificarTeste, MirrorComposesTheStatementAndMirrorsTheLine) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linha);
-        JanelaTramela& j = abrir();
+        JanelaPrincipal& j = abrir();
         roteiro::limpar();
         const std::vector<std::string> antes = textos();
         const std::string espelho = c.espelho, angulo = c.angulo;
@@ -194,7 +194,7 @@ TEST_F(ModificarTeste, MirrorComposesTheStatementAndMirrorsTheLine) {
 
 // An applied part in the pick is refused with its name and nothing is deleted.
 TEST_F(ModificarTeste, DeleteRefusesAnAppliedPart) {
-    JanelaTramela& j = abrir(std::string(programaExemplo) + "PF1 = PFC, C1\r\n");
+    JanelaPrincipal& j = abrir(std::string(programaExemplo) + "PF1 = PFC, C1\r\n");
     ASSERT_GE(documentoAtual.tabelaPerfis.size(), 2u);
     documentoAtual.tabelaPerfis[1].ordem = 1;
     roteiro::limpar();
@@ -227,7 +227,7 @@ TEST_F(ModificarTeste, DeleteRefusesAnAppliedPart) {
 // calculator leaves the absent value.
 TEST_F(ModificarTeste, ZoomScaleFromTheCalculator) {
     const std::pair<const char*, double> casos[] = {{"25", 25}, {"-4", 4}, {"", 999999}};
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     for (const auto& [texto, escala] : casos) {
         roteiro::limpar();
         roteiro::acrescentar({"calculadora", 0, texto, nullptr});
@@ -239,7 +239,7 @@ TEST_F(ModificarTeste, ZoomScaleFromTheCalculator) {
 
 // The zero panel comes back while its point is empty; cancelled, nothing is stored.
 TEST_F(ModificarTeste, ZeroAsksAgainForAnEmptyPoint) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     roteiro::limpar();
     const std::vector<std::string> antes = textos();
     roteiro::acrescentar({"parametros", 1, "", [] { painelParametros().digitar(1, "30"); }});
@@ -253,7 +253,7 @@ TEST_F(ModificarTeste, ZeroAsksAgainForAnEmptyPoint) {
 // becomes the origin and the drawing turns 90 degrees about it, so P2
 // (50, 20) goes to (0, 40) and the circle round P2 with it.
 TEST_F(ModificarTeste, ZeroMovesAndTurnsTheDrawing) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     roteiro::limpar();
     roteiro::acrescentar({"parametros", 1, "", [] {
                               painelParametros().digitar(0, "P1");
@@ -299,7 +299,7 @@ TEST_F(ModificarTeste, JoinAndExtendMeetAtTheCrossing) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.chave) + " " + c.linha);
-        JanelaTramela& j = abrir(programaCruz);
+        JanelaPrincipal& j = abrir(programaCruz);
         roteiro::limpar();
         const std::vector<std::string> antes = textos();
         if (c.picks) {
@@ -348,7 +348,7 @@ TEST_F(ModificarTeste, CancelToIntersectionRemovesThePickedPiece) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        JanelaTramela& j = abrir(std::string(programaExemplo) + c.extra);
+        JanelaPrincipal& j = abrir(std::string(programaExemplo) + c.extra);
         roteiro::limpar();
         const std::vector<std::string> antes = textos();
         if (c.x != 0) passoClique(j, c.x, 20);
@@ -370,7 +370,7 @@ TEST_F(ModificarTeste, CancelToIntersectionRemovesThePickedPiece) {
 // pick to the one before it: the picked half goes, the far half stays.
 TEST_F(ModificarTeste, CancelToIntersectionOnAFullCircleLeavesTheFarArc) {
     // C2 about (25,40), radius 8; L2 on x = 25 meets it at (25,32) and (25,48).
-    JanelaTramela& j = abrir(std::string(programaExemplo) +
+    JanelaPrincipal& j = abrir(std::string(programaExemplo) +
                              "P3, X25, Y40\r\nC2, P3, R8\r\nP4, X25, Y28\r\nP5, X25, Y52\r\nL2, P4, P5\r\n");
     roteiro::limpar();
     const size_t antes = textos().size();
@@ -401,7 +401,7 @@ TEST_F(ModificarTeste, CancelToIntersectionOnAFullCircleLeavesTheFarArc) {
 // go from the last point along the line back, each naming the next free
 // line, and the three pieces meet at the points.
 TEST_F(ModificarTeste, SplitAtPickedPointsFromTheLastBack) {
-    JanelaTramela& j = abrir(std::string(programaExemplo) + "P3, X20, Y20\r\nP4, X35, Y20\r\n");
+    JanelaPrincipal& j = abrir(std::string(programaExemplo) + "P3, X20, Y20\r\nP4, X35, Y20\r\n");
     roteiro::limpar();
     const std::vector<std::string> antes = textos();
     passoClique(j, 27, 20);
@@ -437,7 +437,7 @@ TEST_F(ModificarTeste, AdjustWritesTheChosenCleanUp) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linha);
-        JanelaTramela& j = abrir(std::string(programaExemplo) + cruzes);
+        JanelaPrincipal& j = abrir(std::string(programaExemplo) + cruzes);
         roteiro::limpar();
         roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
         const std::vector<std::string> antes = textos();
@@ -466,7 +466,7 @@ TEST_F(ModificarTeste, AdjustWritesTheChosenCleanUp) {
 // Undo takes the last line back and redo stores it again; redo with nothing
 // undone stores nothing.
 TEST_F(ModificarTeste, UndoAndRedoTheLastLine) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     const std::vector<std::string> antes = textos();
     ASSERT_FALSE(antes.empty());
     botao(j, "r2");
@@ -498,7 +498,7 @@ TEST_F(ModificarTeste, ApplyGeometryStoresOneRepetitionPerConfirmation) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        JanelaTramela& j = abrir(programa);
+        JanelaPrincipal& j = abrir(programa);
         roteiro::limpar();
         roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
         const std::vector<std::string> antes = textos();
@@ -569,7 +569,7 @@ TEST_F(ModificarTeste, ApplyGeometryStoresOneRepetitionPerConfirmation) {
 // picked, and the statement takes the picked point. The rectangle (0, 0) to
 // (20, 10) turned a quarter about its centre is 10 wide and 20 high.
 TEST_F(ModificarTeste, ApplyGeometryHangsTheObjectsOnTheCursor) {
-    JanelaTramela& j = abrir("P1 = X0, Y0\r\nP2 = X50, Y20\r\nPF1, PFRET, B20, H10, P1\r\n");
+    JanelaPrincipal& j = abrir("P1 = X0, Y0\r\nP2 = X50, Y20\r\nPF1, PFRET, B20, H10, P1\r\n");
     roteiro::limpar();
     const std::vector<std::string> antes = textos();
     roteiro::acrescentar({"parametros", 0, "", [] {
@@ -625,7 +625,7 @@ TEST_F(ModificarTeste, ApplyGeometryHangsTheObjectsOnTheCursor) {
 
 // A tool that is not built says so in a box and stores nothing.
 TEST_F(ModificarTeste, ToolNotBuiltSaysSo) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     roteiro::limpar();
     roteiro::responderCaixa(plataforma::respostaSim);
     const std::vector<std::string> antes = textos();

@@ -40,12 +40,12 @@ protected:
         zerarSelecaoEVistas();
         JanelaTeste::TearDown();
     }
-    JanelaTramela& abrir(const std::string& texto) {
-        JanelaTramela& j = iniciar(escreverPrograma("entradas.kvc", texto));
+    JanelaPrincipal& abrir(const std::string& texto) {
+        JanelaPrincipal& j = iniciar(escreverPrograma("entradas.kvc", texto));
         ajustarVistaDeTeste(50, 20);
         return j;
     }
-    static void menuMoverEntradas(JanelaTramela& j) {
+    static void menuMoverEntradas(JanelaPrincipal& j) {
         plataforma::BarraFerramentas& barra = j.tb(14);
         const int i = barra.indice("r7");
         ASSERT_GT(i, 0);
@@ -59,7 +59,7 @@ protected:
                                   p.pressionarOk();
                               }});
     }
-    static void esc(JanelaTramela& j) {
+    static void esc(JanelaPrincipal& j) {
         roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
     }
     static std::string linha(int32_t n) {
@@ -99,7 +99,7 @@ TEST_F(MoverEntradasTeste, MovesThePickedEntryAndTheIdenticalParts) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.opcao);
-        JanelaTramela& j = abrir(programaCopias);
+        JanelaPrincipal& j = abrir(programaCopias);
         ASSERT_EQ(documentoAtual.numPontosEntrada, 4);
         // The copies are one part: the same order, the turned one at 90 degrees.
         ASSERT_NE(documentoAtual.tabelaPerfis[2].ordem, 0);
@@ -156,7 +156,7 @@ TEST_F(MoverEntradasTeste, MovesThePickedEntryAndTheIdenticalParts) {
 // pick that is no entry point is passed over; Esc at the new place keeps
 // the statement.
 TEST_F(MoverEntradasTeste, ALooseEntryTakesThePickedPoint) {
-    JanelaTramela& j = abrir("P1 = X40, Y20\r\nP2 = X60, Y25\r\nEP1, (50,20)\r\nEP2, (55,15)\r\n");
+    JanelaPrincipal& j = abrir("P1 = X40, Y20\r\nP2 = X60, Y25\r\nEP1, (50,20)\r\nEP2, (55,15)\r\n");
     roteiro::limpar();
     opcao(1);
     clicarNoEsboco(j, 0, 0);  // the pointer on the sketch
@@ -177,7 +177,7 @@ TEST_F(MoverEntradasTeste, ALooseEntryTakesThePickedPoint) {
 
 // A program without entry points says so and asks nothing.
 TEST_F(MoverEntradasTeste, NoEntryPointsIsSaid) {
-    JanelaTramela& j = abrir("P1 = X40, Y20\r\n");
+    JanelaPrincipal& j = abrir("P1 = X40, Y20\r\n");
     roteiro::limpar();
     const int32_t linhas = documentoAtual.programa.numLinhas;
     roteiro::responderCaixa(plataforma::respostaOk);

@@ -23,11 +23,11 @@ namespace roteiro = plataforma::roteiro;
 
 class MultiplaEscolhaTeste : public JanelaTeste {
 protected:
-    JanelaTramela& abrir() {
+    JanelaPrincipal& abrir() {
         return iniciar(escreverPrograma("sobra.kvc", "PF1, PFRET, B40, H20, X0, Y0\r\nBLANK, PF1, DP3, M5\r\n"));
     }
     // The nesting bar's button of row `linha`.
-    static void botao(JanelaTramela& j, int linha) {
+    static void botao(JanelaPrincipal& j, int linha) {
         const int i = j.tb(14).indice("r" + std::to_string(linha));
         ASSERT_GT(i, 0);
         j.tbButtonClick(14, i);
@@ -45,7 +45,7 @@ protected:
 // as it is and its statement runs and is stored, turning the sheet taken
 // from the profile; ESC runs nothing.
 TEST_F(MultiplaEscolhaTeste, RotationAsksTheAngleAndRunsItsStatement) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     ASSERT_TRUE(chapaDePerfil);
     struct Caso {
         const char* nome;
@@ -111,7 +111,7 @@ TEST_F(MultiplaEscolhaTeste, RotationAsksTheAngleAndRunsItsStatement) {
 // With parts nested the commands say so and compose nothing; a sheet given by
 // its sizes has no outline to turn, so they do nothing.
 TEST_F(MultiplaEscolhaTeste, NestedPartsAndPlainSheetsComposeNothing) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     const std::vector<std::string> antes = textos();
     documentoAtual.numEncaixes = 1;
     for (int linha : {5, 6}) {

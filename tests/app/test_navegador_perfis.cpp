@@ -44,13 +44,13 @@ protected:
         cursorElementos = {};
         JanelaTeste::TearDown();
     }
-    JanelaTramela& abrir() {
-        JanelaTramela& j = iniciar(escreverPrograma("navegador.kvc", programaNavegador));
+    JanelaPrincipal& abrir() {
+        JanelaPrincipal& j = iniciar(escreverPrograma("navegador.kvc", programaNavegador));
         roteiro::limpar();
         responderComoUsuario();
         return j;
     }
-    static int no(const std::string& chave) { return tramela().TreeView1.localizar(chave); }
+    static int no(const std::string& chave) { return estadoJanela().TreeView1.localizar(chave); }
     static double numero(const std::string& texto) { return std::stod(texto); }
 };
 
@@ -73,7 +73,7 @@ void meioDoElemento(const Elemento& e, double& x, double& y) {
 // through its elements, each alone in the emphasis and named in the grid,
 // and the cursor record comes back as it was.
 TEST_F(NavegadorTeste, TheBarStepsThroughAProfilesElements) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     plataforma::Grade& g = j.janela.grade();
     plataforma::BarraRolagem& b = j.janela.barraRolagem();
     EXPECT_FALSE(b.visivel());
@@ -151,7 +151,7 @@ TEST_F(NavegadorTeste, TheBarStepsThroughAProfilesElements) {
 // The radius rows: the smallest and largest arc of the profile, one value
 // for a slot whose arcs are alike; an arc of radius 0 counts as none.
 TEST_F(NavegadorTeste, TheSummaryGivesTheSmallestAndLargestArc) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     plataforma::Grade& g = j.janela.grade();
     struct Caso {
         const char* chave;
@@ -178,7 +178,7 @@ TEST_F(NavegadorTeste, TheSummaryGivesTheSmallestAndLargestArc) {
 // without a sheet), its application point with one decimal and its angle;
 // a tool path shows no summary but is emphasised whole.
 TEST_F(NavegadorTeste, PlacedPartsAndPathsHaveTheirOwnSummary) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     plataforma::Grade& g = j.janela.grade();
     Perfil& p = documentoAtual.tabelaPerfis[1];
     p.indiceColocacao = 1;
@@ -212,7 +212,7 @@ TEST_F(NavegadorTeste, PlacedPartsAndPathsHaveTheirOwnSummary) {
 // and recess as diameters); its points one by one; a Tag that names no
 // profile or set only clears the grid.
 TEST_F(NavegadorTeste, TheBarStepsThroughASetsPoints) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     plataforma::Grade& g = j.janela.grade();
     plataforma::BarraRolagem& b = j.janela.barraRolagem();
     j.janela.arvore().clicarNo(no("SET1"));
@@ -265,7 +265,7 @@ TEST_F(NavegadorTeste, TheBarStepsThroughASetsPoints) {
 // The per-element value grid moves the main window's browser: the row under
 // the pointer or the current row marks its element on the sketch.
 TEST_F(NavegadorTeste, ThePerElementGridStepsTheBrowser) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     plataforma::BarraRolagem& b = j.janela.barraRolagem();
     plataforma::JanelaGrade& grade = janelaValoresElementos();
     const Perfil& perfil = documentoAtual.tabelaPerfis[3];
@@ -295,7 +295,7 @@ TEST_F(NavegadorTeste, ThePerElementGridStepsTheBrowser) {
 
 // A new program hides the browser and empties the grid's Tag.
 TEST_F(NavegadorTeste, ANewSessionHidesTheBrowser) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     j.janela.arvore().clicarNo(no("PF1"));
     ASSERT_TRUE(j.janela.barraRolagem().visivel());
     iniciarNovaSessao();

@@ -25,7 +25,7 @@ protected:
         resultadoPerfilCatalogado.clear();
         JanelaTeste::TearDown();
     }
-    static void clicarCatalogado(JanelaTramela& j) {
+    static void clicarCatalogado(JanelaPrincipal& j) {
         plataforma::BarraFerramentas& barra = j.tb(31);
         const int i = barra.indice("r9");
         ASSERT_GT(i, 0);
@@ -54,7 +54,7 @@ protected:
 // The lug (box 4) with a hole: the statement is stored as composed and its
 // run builds the outline and the hole; the bar's button keeps no pressed state.
 TEST_F(PerfilCatalogadoJanela, TheCataloguedKeyStoresTheStatementAndBuildsThePart) {
-    JanelaTramela& j = iniciar(escreverPrograma("catalogado.kvc", programaComFerramenta));
+    JanelaPrincipal& j = iniciar(escreverPrograma("catalogado.kvc", programaComFerramenta));
     roteiro::limpar();
     roteiro::acrescentar({"botoes", 5, "", nullptr});
     preencher({{"Width", "100"}, {"Height", "100"}, {"Top radius", "20"}, {"Hole diameter", "10"}});
@@ -71,7 +71,7 @@ TEST_F(PerfilCatalogadoJanela, TheCataloguedKeyStoresTheStatementAndBuildsThePar
 // ESC in the picker, or a cancelled panel, stores nothing; dimensions the
 // shape refuses show their message and store nothing either.
 TEST_F(PerfilCatalogadoJanela, ACancelOrARefusedShapeStoresNothing) {
-    JanelaTramela& j = iniciar(escreverPrograma("catalogado.kvc", programaComFerramenta));
+    JanelaPrincipal& j = iniciar(escreverPrograma("catalogado.kvc", programaComFerramenta));
     const std::vector<std::string> antes = linhas();
     roteiro::limpar();
     roteiro::acrescentar({"botoes", 0, "", nullptr});

@@ -36,18 +36,18 @@ protected:
         redefinicaoEmCurso = 0;
         JanelaTeste::TearDown();
     }
-    JanelaTramela& abrir(const std::string& texto) {
+    JanelaPrincipal& abrir(const std::string& texto) {
         caminho_ = escreverPrograma("redefinir.kvc", texto);
         return iniciar(caminho_);
     }
-    static void botao(JanelaTramela& j, const std::string& chave) {
+    static void botao(JanelaPrincipal& j, const std::string& chave) {
         plataforma::BarraFerramentas& barra = j.tb(10);
         const int i = barra.indice(chave);
         ASSERT_GT(i, 0) << chave;
         j.tbButtonClick(10, i);
     }
     static void selecionar(const std::string& chave) {
-        plataforma::Arvore& arvore = tramela().TreeView1;
+        plataforma::Arvore& arvore = estadoJanela().TreeView1;
         const int no = arvore.localizar(chave);
         ASSERT_GE(no, 0) << chave;
         arvore.selecionar(no);
@@ -98,7 +98,7 @@ TEST_F(RedefinicaoTeste, RedefineKeyRewritesTheLastStatement) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        JanelaTramela& j = abrir(programa);
+        JanelaPrincipal& j = abrir(programa);
         roteiro::limpar();
         std::vector<std::string> vistos;
         passoPainel({{1, "15"}}, c.ok, [&vistos] {
@@ -125,7 +125,7 @@ TEST_F(RedefinicaoTeste, RedefineKeyRewritesTheLastStatement) {
 // OK on the tree's circle node: its table shows centre and radius; the new
 // radius is stored and the tangent line built on the circle follows it.
 TEST_F(RedefinicaoTeste, TreeOkRedefinesTheCircleAndWhatIsBuiltOnIt) {
-    JanelaTramela& j = abrir(programa);
+    JanelaPrincipal& j = abrir(programa);
     roteiro::limpar();
     std::vector<std::string> vistos;
     passoPainel({{2, "8"}}, true, [&vistos] { vistos = {valoresParametros.at(1), valoresParametros.at(2)}; });
@@ -145,7 +145,7 @@ TEST_F(RedefinicaoTeste, TreeOkRedefinesTheCircleAndWhatIsBuiltOnIt) {
 // A circle text that fails when tried is not written: the failure is said,
 // the line comes back as text, and cancelling leaves it as it was.
 TEST_F(RedefinicaoTeste, RefusedTextIsNotWritten) {
-    JanelaTramela& j = abrir(programa);
+    JanelaPrincipal& j = abrir(programa);
     roteiro::limpar();
     passoPainel({{1, "P9"}}, true);
     roteiro::responderCaixa(plataforma::respostaOk);
@@ -166,7 +166,7 @@ TEST_F(RedefinicaoTeste, RefusedTextIsNotWritten) {
 // A statement continued on the next line is joined, edited whole and the
 // continuation leaves the file; the line follows the new end point.
 TEST_F(RedefinicaoTeste, ContinuedStatementIsJoined) {
-    JanelaTramela& j = abrir("P1, X10, Y20\r\nP2, X50, Y20\r\nP3, X30, Y60\r\nL1, P1, +\r\nP2 'joined\r\n");
+    JanelaPrincipal& j = abrir("P1, X10, Y20\r\nP2, X50, Y20\r\nP3, X30, Y60\r\nL1, P1, +\r\nP2 'joined\r\n");
     ASSERT_EQ(documentoAtual.tabelaLinhas.size() > 1, true);
     roteiro::limpar();
     std::vector<std::string> vistos;
@@ -187,7 +187,7 @@ TEST_F(RedefinicaoTeste, ContinuedStatementIsJoined) {
 // shown last); a layer node makes its layer current; an empty program
 // makes the redefine key do nothing.
 TEST_F(RedefinicaoTeste, KindLayerNodesAndEmptyProgram) {
-    JanelaTramela& j = abrir(programa);
+    JanelaPrincipal& j = abrir(programa);
     janelaConfiguracao().definirAbaAtual(2);
     struct Caso {
         const char* chave;
@@ -211,7 +211,7 @@ TEST_F(RedefinicaoTeste, KindLayerNodesAndEmptyProgram) {
     EXPECT_TRUE(roteiro::vazio());
     encerrarJanela();
 
-    JanelaTramela& vazio = abrir("\r\n\r\n");
+    JanelaPrincipal& vazio = abrir("\r\n\r\n");
     roteiro::limpar();
     botao(vazio, "r4");
     EXPECT_TRUE(roteiro::registros().empty());

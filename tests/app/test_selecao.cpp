@@ -43,30 +43,30 @@ protected:
     static void zerar() { zerarSelecaoEVistas(); }
     // The window on the program, the view about the line at a tenth of a
     // unit per pixel: the pick tolerance is one unit.
-    JanelaTramela& abrir(const std::string& texto = programaExemplo) {
-        JanelaTramela& j = iniciar(escreverPrograma("selecao.kvc", texto));
+    JanelaPrincipal& abrir(const std::string& texto = programaExemplo) {
+        JanelaPrincipal& j = iniciar(escreverPrograma("selecao.kvc", texto));
         ajustarVistaDeTeste(30, 20);
         return j;
     }
-    static plataforma::SuperficieImagem& area(JanelaTramela& j) { return j.janela.superficie(); }
+    static plataforma::SuperficieImagem& area(JanelaPrincipal& j) { return j.janela.superficie(); }
     // A left click on the pixel of the world point (x, y), moved by (dx, dy) pixels.
-    static void clicar(JanelaTramela& j, double x, double y, int botao = 1, double dx = 0, double dy = 0) {
+    static void clicar(JanelaPrincipal& j, double x, double y, int botao = 1, double dx = 0, double dy = 0) {
         clicarNoEsboco(j, x, y, botao, dx, dy);
     }
-    static void passoClique(JanelaTramela& j, double x, double y, int botao = 1) {
+    static void passoClique(JanelaPrincipal& j, double x, double y, int botao = 1) {
         passoCliqueNoEsboco(j, x, y, botao);
     }
-    static void passoTecla(JanelaTramela& j, int codigo) {
+    static void passoTecla(JanelaPrincipal& j, int codigo) {
         roteiro::acrescentar({"selecao", 0, "", [&j, codigo] { area(j).simularTecla(codigo, 0); }});
     }
-    static void pressionar(JanelaTramela& j, const char* chave, bool valor = true) {
+    static void pressionar(JanelaPrincipal& j, const char* chave, bool valor = true) {
         plataforma::BarraFerramentas& barra = j.tb(8);
         const int i = barra.indice(chave);
         ASSERT_GT(i, 0) << chave;
         barra.definirValor(i, valor);
     }
-    static bool pressionado(JanelaTramela& j, const char* chave) { return j.tb(8).valor(j.tb(8).indice(chave)); }
-    static void mostrarGrade(JanelaTramela& j, bool mostrar) {
+    static bool pressionado(JanelaPrincipal& j, const char* chave) { return j.tb(8).valor(j.tb(8).indice(chave)); }
+    static void mostrarGrade(JanelaPrincipal& j, bool mostrar) {
         plataforma::BarraFerramentas& barra = j.tb(21);
         barra.definirValor(barra.indice("r12"), mostrar);
         j.lerBotoesExibicao();
@@ -77,7 +77,7 @@ protected:
 // Each snap button turns the clicked element into its point: the reference
 // the tools write and the coordinates, computed here from the drawing.
 TEST_F(SelecaoTeste, SnapButtonsTurnTheClickedElementIntoItsPoint) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     struct Caso {
         const char* botao;
         double x, y;  // the click
@@ -131,7 +131,7 @@ TEST_F(SelecaoTeste, SnapButtonsTurnTheClickedElementIntoItsPoint) {
 // nearer the cursor; the line meets the circle at (45, 20) and, beyond its
 // end, (55, 20).
 TEST_F(SelecaoTeste, IntersectionOfTwoPicksIsTheCrossingNearTheCursor) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     const double a = 3 * M_PI / 4;
     pressionar(j, "r22");
     passoClique(j, 30, 20);
@@ -150,7 +150,7 @@ TEST_F(SelecaoTeste, IntersectionOfTwoPicksIsTheCrossingNearTheCursor) {
 // opens the choice list: a row picks its candidate; "ESC" keeps the request
 // waiting, and Esc then cancels it.
 TEST_F(SelecaoTeste, SeveralCandidatesAreChosenFromTheList) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     struct Caso {
         int linha;
         int32_t resultado;
@@ -181,7 +181,7 @@ TEST_F(SelecaoTeste, SeveralCandidatesAreChosenFromTheList) {
 // A click on empty sketch gives a free position: the grid point while the
 // grid is shown, else the point to the display decimals.
 TEST_F(SelecaoTeste, FreePositionSnapsToTheGridWhileItIsShown) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     struct Caso {
         bool grade;
         double x, y;
@@ -224,7 +224,7 @@ TEST_F(SelecaoTeste, FreePositionSnapsToTheGridWhileItIsShown) {
 // The tolerance is ten pixels whatever the zoom: a point is taken within
 // half of it, so three pixels away picks it and seven do not.
 TEST_F(SelecaoTeste, ToleranceInPixelsFollowsTheZoom) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     vistas[0].centroX = vistas[0].centroY = 5;
     for (double zoom : {1.0, 0.25, 4.0}) {
         vistas[0].altura = static_cast<float>(vistas[0].altura * zoom);
@@ -243,8 +243,8 @@ TEST_F(SelecaoTeste, ToleranceInPixelsFollowsTheZoom) {
 // data; a right click cancels a waiting pick; "H" hides the object under the
 // pointer, and over empty sketch shows every hidden one again.
 TEST_F(SelecaoTeste, IdleClickSelectsTheNodeAndHHidesTheObject) {
-    JanelaTramela& j = abrir();
-    plataforma::Arvore& arvore = tramela().TreeView1;
+    JanelaPrincipal& j = abrir();
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     clicar(j, 30, 20);
     EXPECT_EQ(arvore.chave(arvore.selecionado()), "L1");
     EXPECT_TRUE(referenciaSelecionada.empty());
@@ -274,8 +274,8 @@ TEST_F(SelecaoTeste, IdleClickSelectsTheNodeAndHHidesTheObject) {
 // While a pick waits, a click on a tree node of an accepted kind is the
 // pick; a node of another kind leaves it waiting; a right click cancels.
 TEST_F(SelecaoTeste, TreeNodeClickAnswersAWaitingPick) {
-    JanelaTramela& j = abrir();
-    plataforma::Arvore& arvore = tramela().TreeView1;
+    JanelaPrincipal& j = abrir();
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     // The clicks given while the pick waits; a point is not accepted and
     // leaves it waiting.
     const auto clicarNos = [&j, &arvore](std::vector<const char*> chaves, bool direito = false) {
@@ -301,7 +301,7 @@ TEST_F(SelecaoTeste, TreeNodeClickAnswersAWaitingPick) {
 // The snap bar keeps one snap kind pressed unless "r24" combines them; the
 // keys of a waiting pick press the same buttons.
 TEST_F(SelecaoTeste, SnapBarKeepsOneSnapKindUnlessCombined) {
-    JanelaTramela& j = abrir();
+    JanelaPrincipal& j = abrir();
     plataforma::BarraFerramentas& barra = j.tb(8);
     barra.clicar(barra.indice("r31"));
     barra.clicar(barra.indice("r32"));
@@ -337,8 +337,8 @@ TEST_F(SelecaoTeste, SnapBarKeepsOneSnapKindUnlessCombined) {
 // one inversion per pick: the picked profile runs the other way.
 TEST_F(SelecaoTeste, ProfileInversionPicksUntilCancelled) {
     const std::string programa = std::string(programaExemplo) + "P3, X0, Y0\r\nPF1, PFRET, B20, H10, P3\r\n";
-    JanelaTramela& j = abrir(programa);
-    plataforma::Arvore& arvore = tramela().TreeView1;
+    JanelaPrincipal& j = abrir(programa);
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     ASSERT_GE(arvore.localizar("PF1"), 0);
     // Twice the signed area from the elements' end points (shoelace).
     const auto area2 = [](const Perfil& p) {

@@ -99,7 +99,7 @@ protected:
 // cut where the rectangle lies; the close request ends the simulation, hides
 // the window and leaves the sketch clean.
 TEST_F(Simulacao, SimulateWalksEveryMoveAndPaintsTheCutThenCloseRestoresTheSketch) {
-    JanelaTramela& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
+    JanelaPrincipal& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
     const char* pasta = std::getenv("ORVANE_CAPTURA_DIR");
     bool pintado = false, soNoCorte = false, visivelDurante = false, copiaReduzida = false, copiaComCorte = false;
     std::string painel3;
@@ -179,7 +179,7 @@ TEST_F(Simulacao, SimulateWalksEveryMoveAndPaintsTheCutThenCloseRestoresTheSketc
 // left out; pressed (as every simulation starts) the drawing is there, and
 // the end of the simulation shows it again either way.
 TEST_F(Simulacao, ShowProfilesReleasedLeavesTheDrawingOutOfTheNextRun) {
-    JanelaTramela& j = iniciar(escreverPrograma(
+    JanelaPrincipal& j = iniciar(escreverPrograma(
         "corte.kvc", std::string(programaCorte) + "P7 = X20, Y25\r\nP8 = X80, Y25\r\nL1, P7, P8\r\n"));
     const auto corNaReta = [] {
         double vx = 0, vy = 0, vz = 0;
@@ -218,7 +218,7 @@ TEST_F(Simulacao, ShowProfilesReleasedLeavesTheDrawingOutOfTheNextRun) {
 // Step mode: Space turns it on and then gives each step; every drawn line
 // waits for its own step. The close request in a waiting step ends it all.
 TEST_F(Simulacao, StepModeAdvancesOneLinePerStepAndCloseEndsTheWait) {
-    JanelaTramela& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
+    JanelaPrincipal& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
     std::vector<int> desenhadasAntes;
     passo([] {
         janelaSimulacao().simularTecla(32);
@@ -249,7 +249,7 @@ TEST_F(Simulacao, StepModeAdvancesOneLinePerStepAndCloseEndsTheWait) {
 // The program emptied while a step waits (a rebuild during the run): the run
 // ends at the next line instead of reading what is gone.
 TEST_F(Simulacao, ProgramEmptiedDuringARunEndsTheRun) {
-    JanelaTramela& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
+    JanelaPrincipal& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
     passo([] {
         janelaSimulacao().simularTecla(32);
         janelaSimulacao().simularTecla(32);
@@ -367,7 +367,7 @@ TEST_F(Simulacao, PiercingStopIsMarkedAtTheEndOfTheRapidMove) {
 // The torch picture rides with the tool on the sketch as it is shown, over
 // the kerf painted behind it; the drawing underneath keeps only the kerf.
 TEST_F(Simulacao, TorchPictureIsShownAtTheToolOverTheKerf) {
-    JanelaTramela& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
+    JanelaPrincipal& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
     int32_t mostrada = -1, persistente = -1, ponta = -1;
     const int32_t faceDeCima = lerPixelKerf(0, 0, 1);
     passo([] {
@@ -401,7 +401,7 @@ TEST_F(Simulacao, TorchPictureIsShownAtTheToolOverTheKerf) {
 // thickness: each painted step leaves the tool's axis from the top of the
 // sheet down through its 10 mm, in white.
 TEST_F(Simulacao, TiltedViewShowsTheAxisThroughTheSheet) {
-    JanelaTramela& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
+    JanelaPrincipal& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
     espessuraChapa = 10;
     vistas[0].anguloB = 60;
     bool topo = false, meio = false, fundo = false, aoLado = false;
@@ -473,7 +473,7 @@ TEST_F(Simulacao, ToolListWindowShowsCaptionAndStopMarks) {
 // F2 pauses inside the engine's wait; "End" pressed during the pause ends both
 // the pause and the simulation, and the pause mark is gone.
 TEST_F(Simulacao, EndDuringThePauseEndsPauseAndSimulation) {
-    JanelaTramela& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
+    JanelaPrincipal& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
     std::string marca;
     passo([] { janelaSimulacao().simularTecla(113); });
     passo([&] {

@@ -63,7 +63,7 @@ protected:
 // that bar open, where it used to close it at once. A second click closes
 // it; once the pointer has left the group bar a click toggles as always.
 TEST_F(UsoJanelaTeste, AClickOnTheGroupWhoseBarThePointerOpenedKeepsItOpen) {
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     plataforma::processarEventos();
     plataforma::BarraFerramentas& grupos = j.tb(0);
     const int geometria = grupos.indice("r1"), perfis = grupos.indice("r2"), cotas = grupos.indice("r7");
@@ -105,7 +105,7 @@ TEST_F(UsoJanelaTeste, AClickOnTheGroupWhoseBarThePointerOpenedKeepsItOpen) {
 // drawing area, lies whole inside the area: all sixteen buttons can be
 // clicked, the last as well as the first, near every corner.
 TEST_F(UsoJanelaTeste, TheModifyPaletteOpensWhollyInsideTheDrawingArea) {
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     plataforma::processarEventos();
     plataforma::SuperficieImagem& area = j.janela.superficie();
     const int largura = area.largura(), altura = area.altura();
@@ -143,7 +143,7 @@ TEST_F(UsoJanelaTeste, TheModifyPaletteOpensWhollyInsideTheDrawingArea) {
 
 // The calculator's keys show their captions whole.
 TEST_F(UsoJanelaTeste, TheCalculatorShowsEveryKeyCaptionWhole) {
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     plataforma::processarEventos();
     std::vector<std::string> cortadas;
     bool aberta = false;
@@ -164,7 +164,7 @@ TEST_F(UsoJanelaTeste, TheCalculatorShowsEveryKeyCaptionWhole) {
 // The XY point entry, the program editor and the simulation bar open over
 // the drawing area, never over the menus and tool bars above it.
 TEST_F(UsoJanelaTeste, WindowsOpenOverTheDrawingAreaNotOverTheMenus) {
-    JanelaTramela& j = iniciar(escreverPrograma("peca.kvc"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     plataforma::processarEventos();
     const AreaNaTela area = areaTrabalhoNaTela();
     ASSERT_GT(area.y, 0) << "the drawing area lies below the menu bar";
@@ -192,7 +192,7 @@ TEST_F(UsoJanelaTeste, WindowsOpenOverTheDrawingAreaNotOverTheMenus) {
 // The Help menu is one command of the menu bar: a click on it shows the
 // program's own manual in its window, as F1 on the drawing area does.
 TEST_F(UsoJanelaTeste, TheHelpMenuShowsTheManual) {
-    JanelaTramela& j = iniciar("");
+    JanelaPrincipal& j = iniciar("");
     plataforma::processarEventos();
     int ajuda = 0;
     for (int titulo : j.janela.itensMenu(0))
@@ -242,7 +242,7 @@ TEST_F(UsoJanelaTeste, TheManualIsLookedForInTheHelpFolderFirst) {
 // part of the system refuses it.
 TEST_F(UsoJanelaTeste, OneFailingStatementShowsOneBox) {
     const std::string programa = escreverPrograma("vazio.kvc", "P1, X0, Y0\r\n");
-    JanelaTramela& j = iniciar(programa);
+    JanelaPrincipal& j = iniciar(programa);
     j.tb(21).clicar(j.tb(21).indice("r22"));
     plataforma::CaixaLinha& caixa = j.janela.caixaTeclado();
     for (const char* linha : {"P2, X10, QQ", "L1, P1, P9", "TOOL, D-1, LASER", "CUT1 = PF7",
@@ -264,7 +264,7 @@ TEST_F(UsoJanelaTeste, OneFailingStatementShowsOneBox) {
 TEST_F(UsoJanelaTeste, ANewHatchShowsAtOnceAndGoesWithItsLayer) {
     const std::string programa =
         escreverPrograma("hachura.kvc", "LAYER2\r\nPF1, PFRET, B40, H20, X0, Y0\r\n");
-    JanelaTramela& j = iniciar(programa);
+    JanelaPrincipal& j = iniciar(programa);
     plataforma::processarEventos();
     ajustarVistaDeTeste(20, 10);
     ASSERT_FALSE(botoesExibicao.hachuras) << "the hatch display starts switched off";
@@ -295,7 +295,7 @@ TEST_F(UsoJanelaTeste, ANewHatchShowsAtOnceAndGoesWithItsLayer) {
     // The layer's node deleted from the tree, as the user does it.
     roteiro::limpar();
     responderComoUsuario();
-    plataforma::Arvore& arvore = tramela().TreeView1;
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     plataforma::VistaArvore& vista = j.janela.arvore();
     const int no = arvore.localizar("layer2");
     ASSERT_GE(no, 0);
@@ -321,7 +321,7 @@ namespace {
 // click that misses every point only beeps and the tool waits on; two corner
 // points and the placement click store the dimension statement.
 TEST_F(UsoJanelaTeste, TwoPointsDimensionIsStoredOnARealDrawing) {
-    JanelaTramela& j = iniciar(copiaDoExemplo("bracket.kvc"));
+    JanelaPrincipal& j = iniciar(copiaDoExemplo("bracket.kvc"));
     plataforma::processarEventos();
     ajustarVistaDeTeste(60, 45);
     const size_t antes = linhasDoPrograma().size();

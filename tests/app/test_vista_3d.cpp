@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(Vista3DSemOpenGL, FourViewsSaysTheDisplayOffersNoOpenGL) {
-    JanelaTramela& j = iniciar(escreverPrograma(
+    JanelaPrincipal& j = iniciar(escreverPrograma(
         "corte.kvc", "P1 = X0, Y0\r\nP5 = X-10, Y25\r\nPF1, PFRET, B100, H50, P1\r\nBLANK, W1000, H500, DP5\r\n"
                      "TOOL, D2, LASER\r\nCUT1 = PF1, SP5, OFF1\r\n"));
     ASSERT_FALSE(j.janela.vistaOpenGL().disponivel());

@@ -29,17 +29,17 @@ protected:
         return p.numLinhas > 0 ? p.linhas[static_cast<size_t>(p.numLinhas)].texto : "";
     }
     static void marcar(const std::string& chave, bool marcado) {
-        plataforma::Arvore& arvore = tramela().TreeView1;
+        plataforma::Arvore& arvore = estadoJanela().TreeView1;
         const int no = arvore.localizar(chave);
         ASSERT_GE(no, 0) << chave;
         arvore.definirMarcado(no, marcado);
     }
     static bool marcado(const std::string& chave) {
-        plataforma::Arvore& arvore = tramela().TreeView1;
+        plataforma::Arvore& arvore = estadoJanela().TreeView1;
         const int no = arvore.localizar(chave);
         return no >= 0 && arvore.marcado(no);
     }
-    static void tecla(JanelaTramela& j, int32_t barra, const std::string& chave) {
+    static void tecla(JanelaPrincipal& j, int32_t barra, const std::string& chave) {
         const int i = j.tb(barra).indice(chave);
         ASSERT_GT(i, 0) << chave;
         j.tbButtonClick(barra, i);
@@ -53,7 +53,7 @@ protected:
 // run of the stored statement hides them. The framed area is the view's
 // centre and its visible width over the 20 per cent margin.
 TEST_F(VistaAlivioTeste, FileViewStoresThePlotStatementOfTheDisplay) {
-    JanelaTramela& j = iniciar(escreverPrograma("vista.kvc"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("vista.kvc"));
     Vista& v = vistas[0];
     v.centroX = 30;
     v.centroY = 20;
@@ -96,7 +96,7 @@ TEST_F(VistaAlivioTeste, FileViewStoresThePlotStatementOfTheDisplay) {
 // the dialog comes back; the statement it stores reliefs the rectangle into
 // a new profile and leaves no working circle.
 TEST_F(VistaAlivioTeste, ReliefDialogStoresTheCornerStatement) {
-    JanelaTramela& j = iniciar(escreverPrograma("alivio.kvc", "PF1, PFRET, B20, H10, X0, Y0\r\n"));
+    JanelaPrincipal& j = iniciar(escreverPrograma("alivio.kvc", "PF1, PFRET, B20, H10, X0, Y0\r\n"));
     roteiro::limpar();
     auto painel = [](const char* raio, const char* folga) {
         roteiro::acrescentar({"parametros", 1, "", [raio, folga] {

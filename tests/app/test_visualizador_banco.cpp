@@ -112,7 +112,7 @@ protected:
         ASSERT_GT(botao, 0) << chave;
         barra.clicar(botao);
     }
-    JanelaTramela* janela_ = nullptr;
+    JanelaPrincipal* janela_ = nullptr;
 };
 
 TEST_F(VisualizadorTeste, MenuAndBarOpenTheDefaultProfileBank) {
@@ -313,7 +313,7 @@ TEST_F(VisualizadorTeste, NewAndOpenSwitchTheBankShown) {
 
 TEST_F(VisualizadorTeste, ConfirmingAnEntryAppliesItAtEachPick) {
     gravarBanco("BAN_PF_P.kgf", bancoDeAneis(3), bancoCatalogo);
-    JanelaTramela& j = *janela_;
+    JanelaPrincipal& j = *janela_;
     naJanela([&j] {
         jb().clicarCelula(2);
         passoCliqueNoEsboco(j, 200, 100);

@@ -16,7 +16,7 @@
 #include "platform/cursor.h"
 #include "platform/teclado.h"
 #include "kernel/profiles/perfis.h"
-#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/estado_janela.h"
 #include "language/interrupcao.h"
 #include "tests/geometry/ambiente_instrucoes.h"
 

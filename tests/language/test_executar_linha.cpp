@@ -4,7 +4,7 @@
 
 #include <regex>
 
-#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/geometry/elementos.h"
 #include "language/controle.h"

@@ -1,7 +1,7 @@
 // The stop question and the progress display with its lock and counting form.
 #include <gtest/gtest.h>
 
-#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/estado_janela.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
 #include "windows/editor/texto_programa.h"

@@ -85,7 +85,7 @@ protected:
     }
     // Opens the 3D window as the user does: Simulate, then "4 Views" in the
     // 2D window.
-    static void abrirPelaSimulacao2D(JanelaTramela& j) {
+    static void abrirPelaSimulacao2D(JanelaPrincipal& j) {
         roteiro::acrescentar({"simulacao", 0, "", [] {
                                   plataforma::BarraFerramentas& b = janelaSimulacao().barra();
                                   b.clicar(b.indice("r9"));
@@ -123,9 +123,9 @@ protected:
     static void salvar(const std::string& nome) {
         const char* pasta = std::getenv("ORVANE_CAPTURA_DIR");
         if (!pasta) return;
-        janelaTramela().janela.vistaOpenGL().gravarCaptura(std::string(pasta) + "/" + nome + "_vista.png");
+        janelaPrincipal().janela.vistaOpenGL().gravarCaptura(std::string(pasta) + "/" + nome + "_vista.png");
         janelaSimulacaoOGL().gravarCaptura(std::string(pasta) + "/" + nome + "_janela.png");
-        janelaTramela().janela.gravarCaptura(std::string(pasta) + "/" + nome + "_principal.png");
+        janelaPrincipal().janela.gravarCaptura(std::string(pasta) + "/" + nome + "_principal.png");
     }
     // Pumps events until the condition holds or two seconds pass.
     static bool aguardar(const std::function<bool()>& condicao) {
@@ -143,7 +143,7 @@ protected:
 // projection by hand puts it, on the grey sheet, and beside the sheet is the
 // white background; the coloured background switch gives the gradient.
 TEST_F(Simulacao3D, FourViewsHandOverAndThePictureShowsTheSheetAndTheCut) {
-    JanelaTramela& j = iniciar(escreverPrograma("duas.kvc", programaDuasPecas));
+    JanelaPrincipal& j = iniciar(escreverPrograma("duas.kvc", programaDuasPecas));
     const Vista sketch = vistas[0];
     abrirPelaSimulacao2D(j);
     ASSERT_TRUE(roteiro::vazio());
@@ -226,7 +226,7 @@ TEST_F(Simulacao3D, FourViewsHandOverAndThePictureShowsTheSheetAndTheCut) {
 // units; the middle button pans the centre; the right button ends the tool.
 // The picture moves as projecting by hand from the new view says.
 TEST_F(Simulacao3D, MouseTurnsZoomsAndPansTheView) {
-    JanelaTramela& j = iniciar(escreverPrograma("duas.kvc", programaDuasPecas));
+    JanelaPrincipal& j = iniciar(escreverPrograma("duas.kvc", programaDuasPecas));
     abrirPelaSimulacao2D(j);
     clicar("r92");
     plataforma::VistaOpenGL& ogl = j.janela.vistaOpenGL();
@@ -284,7 +284,7 @@ TEST_F(Simulacao3D, MouseTurnsZoomsAndPansTheView) {
 // tool list shows the program's tool marked in use; the progress display
 // goes to the window's bar; the light dialog places light 0.
 TEST_F(Simulacao3D, TheRunStopsAtAMarkAndTheListDialogAndProgressFollow) {
-    JanelaTramela& j = iniciar(escreverPrograma("duas.kvc", programaDuasPecas));
+    JanelaPrincipal& j = iniciar(escreverPrograma("duas.kvc", programaDuasPecas));
     abrirPelaSimulacao2D(j);
     plataforma::JanelaSimulacaoOGL& w = janelaSimulacaoOGL();
     FormSimOGL& f = frmSimOGL();

@@ -156,7 +156,7 @@
 #include <utility>
 #include <vector>
 
-#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "statements/exchange/cotas.h"
 #include "statements/exchange/exportacao.h"
@@ -284,7 +284,7 @@ void imprimirVista(std::ostream& saida) {
     const Vista& v = vistas[0];
     saida << "VIEW centre " << numero(v.centroX) << " " << numero(v.centroY) << " width " << numero(v.largura)
           << " height " << numero(v.altura) << "\n";
-    const plataforma::Arvore& arvore = tramela().TreeView1;
+    const plataforma::Arvore& arvore = estadoJanela().TreeView1;
     const auto visitar = [&](auto& proprio, int no) -> void {
         for (int filho : arvore.filhos(no)) {
             saida << "NODE " << arvore.chave(filho) << " checked " << (arvore.marcado(filho) ? "1" : "0") << "\n";
@@ -623,7 +623,7 @@ void imprimirArquivosFinais(std::ostream& saida) {
 
 // The document tree's nodes of the cutting lines.
 void imprimirArvoreTecnologia(std::ostream& saida) {
-    const plataforma::Arvore& arvore = tramela().TreeView1;
+    const plataforma::Arvore& arvore = estadoJanela().TreeView1;
     std::vector<std::string> linhas;
     const auto visitar = [&](auto& proprio, int no) -> void {
         for (int filho : arvore.filhos(no)) {
@@ -738,8 +738,8 @@ int main(int argc, char** argv) {
         inicializarSistema();
         // The document tree the main window keeps, so that the run fills it
         // as on the desktop.
-        servicosGeometria::arvoreDocumento = &tramela().TreeView1;
-        tramela().montarTreeView = [] { zerarArvoreDocumento(tramela().TreeView1); };
+        servicosGeometria::arvoreDocumento = &estadoJanela().TreeView1;
+        estadoJanela().montarTreeView = [] { zerarArvoreDocumento(estadoJanela().TreeView1); };
         plataforma::roteiro::limpar();
         responderCaixasComOk();
         fecharEditorSemMudanca();

@@ -5,7 +5,7 @@
 #include <regex>
 #include <sstream>
 
-#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/estado_janela.h"
 #include "language/interrupcao.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "kernel/geometry/formatacao.h"
@@ -42,7 +42,7 @@ std::string descreverEstado() {
       << redesenharAposLinha << ' ' << interpretador.executandoSubprograma << ' ' << logAtivo << " | "
       << parametrosSistema.fatorUnidade << ' ' << parametrosSistema.fatorRaioDiametro << ' '
       << parametrosSistema.passoGradeX << ' ' << parametrosSistema.passoGradeY << ' ' << toleranciaCalculo << ' '
-      << estadoParada.abortado << estadoParada.jaPerguntou << ' ' << tramela().barrAtual;
+      << estadoParada.abortado << estadoParada.jaPerguntou << ' ' << estadoJanela().barrAtual;
     return s.str();
 }
 
@@ -105,7 +105,7 @@ TEST(NovaSessao, LeavesTheEmptyProgramState) {
     EXPECT_EQ(parametrosSistema.passoGradeX, 10);
     EXPECT_EQ(toleranciaCalculo, 0.0001);
     EXPECT_EQ(parametrosSistema.toleranciaGeometrica, 0.05);  // kept across resets
-    EXPECT_EQ(tramela().barrAtual, 11);
+    EXPECT_EQ(estadoJanela().barrAtual, 11);
     EXPECT_EQ(descreverEstado(), inicial);  // the same as the first reset at start-up
 
     // The point-set work file of the last session is gone: the set-up made a

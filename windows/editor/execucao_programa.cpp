@@ -10,7 +10,7 @@
 #include <string_view>
 #include <thread>
 
-#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/geometry/arvore_elementos.h"
@@ -228,7 +228,7 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
     FrmEditor& editor = frmEditor();
     FrmFiles& arquivos = frmFiles();
     int32_t resultado = 0;
-    Tramela& janela = tramela();
+    EstadoJanela& janela = estadoJanela();
     int32_t layersDoPasso = documentoAtual.layersVisiveis;
 
     for (;;) {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "model/vistas.h"
 #include "platform/arquivos.h"
@@ -76,7 +76,7 @@ int32_t carregarImagemFundo(LinhaPrograma& linha) {
     botoesImagemFundo.mostrar = true;
     // The picture bar's show key follows; without a window only
     // `botoesImagemFundo` does.
-    if (janelaTramelaExiste()) janelaTramela().pressionarMostrarImagemFundo();
+    if (janelaPrincipalExiste()) janelaPrincipal().pressionarMostrarImagemFundo();
     return 0;
 }
 

@@ -7,7 +7,7 @@
 #include <cctype>
 #include <vector>
 
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 #include "windows/app/dialogs/janela_variaveis.h"
 #include "windows/app/main/selecao_janela.h"
 #include "kernel/geometry/formatacao.h"

@@ -12,7 +12,7 @@
 #include "windows/app/technology/aba_tecnologia.h"
 #include "windows/app/calculator/calculadora.h"
 #include "windows/app/dialogs/dialogo_configuracao.h"
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 #include "windows/app/dialogs/janela_variaveis.h"
 #include "windows/app/sketch/paleta_hachura.h"
 #include "windows/app/main/selecao_janela.h"
@@ -371,8 +371,8 @@ constexpr EscolhaNoEsboco escolhasNoEsboco[] = {
 };
 
 void pressionarListar(bool pressionar) {
-    if (!janelaTramelaExiste()) return;
-    plataforma::BarraFerramentas& barra = janelaTramela().tb(8);
+    if (!janelaPrincipalExiste()) return;
+    plataforma::BarraFerramentas& barra = janelaPrincipal().tb(8);
     if (const int i = barra.indice("r30")) barra.definirValor(i, pressionar);
 }
 
@@ -410,10 +410,10 @@ bool escolherNoEsboco(int r) {
     // While the sketch waits, the status bar says what the pick is for: the
     // row's hint (its label when it has none), as the tools say their own.
     std::string anterior;
-    const bool comJanela = janelaTramelaExiste();
+    const bool comJanela = janelaPrincipalExiste();
     if (comJanela) {
         const ItemSecao& item = itemDaLinha(l);
-        plataforma::JanelaPrincipal& janela = janelaTramela().janela;
+        plataforma::JanelaPrincipal& janela = janelaPrincipal().janela;
         anterior = janela.textoStatus(1);
         janela.definirTextoStatus(1, aparar(item.dica).empty() ? aparar(item.rotulo) : aparar(item.dica));
     }
@@ -440,7 +440,7 @@ bool escolherNoEsboco(int r) {
         }
     }
     pressionarListar(false);
-    if (comJanela) janelaTramela().janela.definirTextoStatus(1, anterior);
+    if (comJanela) janelaPrincipal().janela.definirTextoStatus(1, anterior);
     referenciaSelecionada.clear();
     realceAtivo = 0;
     mostrarLinha(r);

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 #include "windows/app/main/selecao_janela.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "statements/nesting/perfil_catalogado.h"
@@ -171,9 +171,9 @@ void mostrarDialogoXY(DialogoXY& dialogo) {
 }
 
 AreaNaTela areaTrabalhoNaTela() {
-    if (!janelaTramelaExiste()) return {};
+    if (!janelaPrincipalExiste()) return {};
     AreaNaTela a;
-    const plataforma::SuperficieImagem& area = janelaTramela().janela.superficie();
+    const plataforma::SuperficieImagem& area = janelaPrincipal().janela.superficie();
     area.origemNaTela(a.x, a.y);
     a.largura = area.largura();
     a.altura = area.altura();
@@ -188,9 +188,9 @@ void manterNaAreaTrabalho(int& x, int& y, int largura, int altura) {
 }
 
 plataforma::PosicaoJanela posicaoAreaTrabalho() {
-    if (!janelaTramelaExiste()) return {};
+    if (!janelaPrincipalExiste()) return {};
     int x = 0, y = 0;
-    janelaTramela().janela.superficie().origemNaTela(x, y);
+    janelaPrincipal().janela.superficie().origemNaTela(x, y);
     return {x * 15, y * 15};
 }
 
@@ -211,7 +211,7 @@ plataforma::PosicaoJanela posicaoJanelaXY(int x, int y, int largura, int altura)
     plataforma::PosicaoJanela p;
     p.esquerda = std::max(0, x * 15 - largura + 15);
     p.topo = std::max(0, y * 15 - altura + 15);
-    if (janelaTramelaExiste()) {
+    if (janelaPrincipalExiste()) {
         int esquerda = p.esquerda / 15, topo = p.topo / 15;
         manterNaAreaTrabalho(esquerda, topo, largura / 15, altura / 15);
         p.esquerda = esquerda * 15;

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "windows/app/dialogs/dialogos_valores.h"
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 #include "kernel/geometry/formatacao.h"
 #include "language/funcoes_formula.h"
 #include "language/variaveis.h"

@@ -7,7 +7,7 @@
 
 #include "windows/app/calculator/calculadora.h"
 #include "windows/app/dialogs/dialogos_valores.h"
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 #include "kernel/geometry/formatacao.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
@@ -41,8 +41,8 @@ void clicar() {
 // The main window's browser shows element r - 1 of the profile of row r; a
 // row beyond the browser's range is passed over.
 void navegarParaLinha(int linha) {
-    if (!janelaTramelaExiste() || linha < 1) return;
-    janelaTramela().janela.barraRolagem().definirValor(linha - 1);
+    if (!janelaPrincipalExiste() || linha < 1) return;
+    janelaPrincipal().janela.barraRolagem().definirValor(linha - 1);
 }
 
 void ligar(plataforma::JanelaGrade& j) {
@@ -109,8 +109,8 @@ std::string editarValoresElementos(const std::string& perfil) {
     j.definirTexto(1, 1, "a0");
     // The main window's browser steps through this profile while the grid
     // shows, so that each row's element is marked on the sketch.
-    if (janelaTramelaExiste())
-        janelaTramela().mostrarNoNavegador(palavra + std::to_string(n), p.numElementos - 1);
+    if (janelaPrincipalExiste())
+        janelaPrincipal().mostrarNoNavegador(palavra + std::to_string(n), p.numElementos - 1);
     j.definirCelulaAtual(1, 1);
     navegarParaLinha(1);  // also when row 1 was already current
     tagOk.clear();

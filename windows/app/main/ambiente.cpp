@@ -1,7 +1,7 @@
 // Small services of the environment (see ambiente.h).
 #include "windows/app/main/ambiente.h"
 
-#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/editor/regras_editor.h"
 #include "platform/processos.h"
 #include "texts/erros.h"
@@ -23,7 +23,7 @@ bool iniciarProgramaExterno(const std::string& programa, const std::vector<std::
 }
 
 int32_t aguardarProcesso(int32_t& identificador) {
-    Tramela& janela = tramela();
+    EstadoJanela& janela = estadoJanela();
     janela.definirEstado(janelaMinimizada);
     const int32_t codigo = plataforma::aguardarFimProcesso(identificador);
     janela.definirEstado(janelaMaximizada);
@@ -32,10 +32,10 @@ int32_t aguardarProcesso(int32_t& identificador) {
 
 void atualizarMenuArquivosRecentes() {
     const ListaRecentes lista = lerListaRecentes();
-    Tramela& janela = tramela();
+    EstadoJanela& janela = estadoJanela();
     janela.s2.Visible = false;
     for (size_t i = 1; i <= 8; ++i) {
-        Tramela::ItemMenu& item = janela.mnuRecentFile[i];
+        EstadoJanela::ItemMenu& item = janela.mnuRecentFile[i];
         const std::string nome = i <= lista.size() ? lista[i - 1] : std::string();
         item.Visible = !nome.empty();
         if (item.Visible) {

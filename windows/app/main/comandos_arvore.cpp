@@ -8,8 +8,8 @@
 
 #include "windows/app/technology/dialogos_tecnologia.h"
 #include "windows/app/main/info_elemento.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
-#include "windows/app/main/janela_tramela.h"
 #include "windows/app/sketch/redefinicao.h"
 #include "windows/app/main/tabela_comandos.h"
 #include "windows/editor/execucao_programa.h"
@@ -146,11 +146,11 @@ int32_t mostrarMenuParametro(const std::string& secao) {
 
 }  // namespace
 
-void JanelaTramela::ok1Click() {
+void JanelaPrincipal::ok1Click() {
     // A variable is edited in the variables window, with every other
     // variable beside it.
     if (editarVariavelSelecionada()) return;
-    plataforma::Arvore& arvore = tramela().TreeView1;
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     const int no = arvore.selecionado();
     // Geometry and the kind nodes are redefined through the dialog of their
     // line, a cutting statement through its own dialog; a switched-off
@@ -169,8 +169,8 @@ void JanelaTramela::ok1Click() {
     reportarErro(mensagemNaoHabilitada, "OK", "", "", true);
 }
 
-void JanelaTramela::treeNodeClick(int no) {
-    plataforma::Arvore& arvore = tramela().TreeView1;
+void JanelaPrincipal::treeNodeClick(int no) {
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     const std::string chave = arvore.chave(no);
     plataforma::BarraRolagem& navegador = janela.barraRolagem();
     navegador.definirHabilitada(false);
@@ -261,8 +261,8 @@ void JanelaTramela::treeNodeClick(int no) {
     }
 }
 
-void JanelaTramela::evidenciarNodo(int no) {
-    plataforma::Arvore& arvore = tramela().TreeView1;
+void JanelaPrincipal::evidenciarNodo(int no) {
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     const std::string chave = arvore.chave(no);
     if (const LinhaPrograma* linha = linhaDoTag(arvore.tag(no))) janela.definirTextoStatus(1, linha->texto);
     janela.botaoOk().definirLegenda("EDIT");
@@ -334,7 +334,7 @@ void JanelaTramela::evidenciarNodo(int no) {
     }
 }
 
-void JanelaTramela::treeNodeRightClick(int no) {
+void JanelaPrincipal::treeNodeRightClick(int no) {
     // A right press on the tree cancels a waiting pick, and nothing more.
     if (selecaoEmCurso != 0) {
         estadoSelecao = 2;
@@ -343,17 +343,17 @@ void JanelaTramela::treeNodeRightClick(int no) {
     // The node under the pointer is the selected one: its object is
     // emphasised as by a left click, so that the commands act on what the
     // sketch marks.
-    plataforma::Arvore& arvore = tramela().TreeView1;
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     treeNodeClick(no);
     if (arvore.chave(no) == "tec") arvore.definirTag(no, "tec");
     executarMenuAvulso(arvore.tag(arvore.selecionado()), 2);
     janela.arvore().atualizar();
 }
 
-void JanelaTramela::executarMenuAvulso(const std::string& tag, int32_t origem) {
+void JanelaPrincipal::executarMenuAvulso(const std::string& tag, int32_t origem) {
     (void)origem;
     if (tag.empty()) return;
-    plataforma::Arvore& arvore = tramela().TreeView1;
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     const int no = arvore.selecionado();
     const bool tecnologia = comecaCom(tag, "t") || tag.find("PFt") != std::string::npos;
     int32_t escolha = nenhum;
@@ -402,8 +402,8 @@ void JanelaTramela::executarMenuAvulso(const std::string& tag, int32_t origem) {
     }
 }
 
-bool JanelaTramela::desAtivarNodoSelecionado(int no, const std::string& modoDado) {
-    plataforma::Arvore& arvore = tramela().TreeView1;
+bool JanelaPrincipal::desAtivarNodoSelecionado(int no, const std::string& modoDado) {
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     if (!comecaCom(arvore.texto(no), obterPalavraTecnologia(palavraCorte, 1))) return false;
     std::string modo = modoDado;
     if (modo.empty()) {
@@ -422,8 +422,8 @@ bool JanelaTramela::desAtivarNodoSelecionado(int no, const std::string& modoDado
     return desAtivarNodo(no, modo) || mudou;
 }
 
-bool JanelaTramela::desAtivarNodo(int no, const std::string& modo) {
-    plataforma::Arvore& arvore = tramela().TreeView1;
+bool JanelaPrincipal::desAtivarNodo(int no, const std::string& modo) {
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     int32_t numero = 0;
     const LinhaPrograma* linha = linhaDoTag(arvore.tag(no), &numero);
     if (!linha) return false;

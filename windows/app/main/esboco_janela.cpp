@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "windows/app/dialogs/dialogos_valores.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
-#include "windows/app/main/janela_tramela.h"
 #include "windows/app/sketch/cotas_janela.h"
 #include "windows/view/desenho_cotas.h"
 #include "windows/app/sketch/ferramentas_esboco.h"
@@ -63,7 +63,7 @@ void naoHabilitado(const std::string& comando) { reportarErro(mensagemNaoHabilit
 
 // ---------------------------------------------------------------- controls
 
-int32_t JanelaTramela::habilitarControlesCroqui(bool habilitar) {
+int32_t JanelaPrincipal::habilitarControlesCroqui(bool habilitar) {
     if (habilitar) {
         if (controlesDesligados_ > 0) --controlesDesligados_;
         if (controlesDesligados_ > 0 || controlesHabilitados_) return controlesDesligados_;
@@ -89,14 +89,14 @@ int32_t JanelaTramela::habilitarControlesCroqui(bool habilitar) {
     return controlesDesligados_;
 }
 
-void JanelaTramela::habilitarBarraVista(bool habilitar) {
+void JanelaPrincipal::habilitarBarraVista(bool habilitar) {
     plataforma::BarraFerramentas& barra = tb(20);
     for (int i = 1; i < barra.contar(); ++i) barra.definirHabilitado(i, habilitar);
 }
 
 // ---------------------------------------------------------------- view bar
 
-void JanelaTramela::cancelarFerramentaVista() {
+void JanelaPrincipal::cancelarFerramentaVista() {
     plataforma::BarraFerramentas& barra = tb(20);
     if (estadoFerramenta == 1 || estadoFerramenta == 2) desenharElastico(false, 0, 0, 0, 0);
     for (const char* chave : botoesFerramentas)
@@ -112,7 +112,7 @@ void JanelaTramela::cancelarFerramentaVista() {
     if (ativa) desempilharSelecao();
 }
 
-void JanelaTramela::executarBotaoVista(const std::string& chave) {
+void JanelaPrincipal::executarBotaoVista(const std::string& chave) {
     plataforma::BarraFerramentas& barra = tb(20);
     const int botao = barra.indice(chave);
     const bool ferramenta = chave == "r1" || chave == "r6" || chave == "r7" || chave == "r8";
@@ -151,7 +151,7 @@ void JanelaTramela::executarBotaoVista(const std::string& chave) {
 
 // ---------------------------------------------------------------- mouse
 
-void JanelaTramela::setarCursorOgl(int shift) {
+void JanelaPrincipal::setarCursorOgl(int shift) {
     const char* chave = nullptr;
     switch (estadoFerramenta) {
         case 0: chave = "lapis"; break;
@@ -163,7 +163,7 @@ void JanelaTramela::setarCursorOgl(int shift) {
     if (chave) setarCursorMouse(chave);
 }
 
-void JanelaTramela::alternarLapis() {
+void JanelaPrincipal::alternarLapis() {
     plataforma::BarraFerramentas& auxiliar = tb(8);
     for (const char* chave : {"r28", "r27"})
         if (const int i = auxiliar.indice(chave)) auxiliar.definirValor(i, false);
@@ -179,7 +179,7 @@ void JanelaTramela::alternarLapis() {
     for (int painel = 1; painel <= 3; ++painel) janela.definirTextoStatus(painel, "");
 }
 
-void JanelaTramela::j0MouseDown(int botaoMouse, int shift, double x, double y) {
+void JanelaPrincipal::j0MouseDown(int botaoMouse, int shift, double x, double y) {
     // A right press always ends a view tool before the sketch sees it.
     // (The rectangle request keeps the mouse: there the right press cancels
     // the request.)
@@ -198,7 +198,7 @@ void JanelaTramela::j0MouseDown(int botaoMouse, int shift, double x, double y) {
     tratarMouseDownCroqui(botaoMouse, shift, x, y);
 }
 
-void JanelaTramela::tratarMouseDownCroqui(int botaoMouse, int shift, double x, double y) {
+void JanelaPrincipal::tratarMouseDownCroqui(int botaoMouse, int shift, double x, double y) {
     if (botaoMouse == 4) return;
     janela.botaoOk().definirHabilitado(false);
     atualizarCursorEsboco(x, y);
@@ -263,7 +263,7 @@ void JanelaTramela::tratarMouseDownCroqui(int botaoMouse, int shift, double x, d
     ultimoCliqueY = y;
 }
 
-void JanelaTramela::j0MouseMove(int botaoMouse, int shift, double x, double y) {
+void JanelaPrincipal::j0MouseMove(int botaoMouse, int shift, double x, double y) {
     if (emExecucao()) return;
     if (superficieDesenho != superficieEsboco_.get() || !superficieDesenho) return;
     tratarMouseMoveCroqui(botaoMouse, shift, x, y);
@@ -271,7 +271,7 @@ void JanelaTramela::j0MouseMove(int botaoMouse, int shift, double x, double y) {
         janela.superficie().darFoco();
 }
 
-void JanelaTramela::tratarMouseMoveCroqui(int botaoMouse, int shift, double x, double y) {
+void JanelaPrincipal::tratarMouseMoveCroqui(int botaoMouse, int shift, double x, double y) {
     InteracaoCroqui& i = interacaoCroqui;
     i.xMouse = x;
     i.yMouse = y;
@@ -327,7 +327,7 @@ void JanelaTramela::tratarMouseMoveCroqui(int botaoMouse, int shift, double x, d
     i.yMouseAnterior = i.yMouse;
 }
 
-void JanelaTramela::j0MouseUp(int botaoMouse, int shift, double x, double y) {
+void JanelaPrincipal::j0MouseUp(int botaoMouse, int shift, double x, double y) {
     // A zoom window dragged from its first corner ends where the button is
     // let go, as a second click there would end it.
     if (botaoMouse == 1 && estadoFerramenta == 2 && modoJanela != 0 &&
@@ -339,7 +339,7 @@ void JanelaTramela::j0MouseUp(int botaoMouse, int shift, double x, double y) {
     if (botaoMouse == 1 || botaoMouse == 2) j0Click();
 }
 
-void JanelaTramela::j0Click() {
+void JanelaPrincipal::j0Click() {
     if (botao == 4 || estadoRetangulo != 0 || pressionouEmModoJanela_) return;
     if (emSimulacao()) return;
     janela.grade().limpar();
@@ -358,7 +358,7 @@ void JanelaTramela::j0Click() {
     // and shows it in the document tree and the information grid.
     int32_t mascara = 0x13F, modo = -1;
     if (pedirSelecao(mascara, modo) >= 1) {
-        plataforma::Arvore& arvore = tramela().TreeView1;
+        plataforma::Arvore& arvore = estadoJanela().TreeView1;
         const int no = arvore.localizar(referenciaSelecionada);
         if (no >= 0) {
             arvore.selecionar(no);
@@ -373,7 +373,7 @@ void JanelaTramela::j0Click() {
 
 // ---------------------------------------------------------------- information grid
 
-void JanelaTramela::infoGridClick(int linha, int coluna) {
+void JanelaPrincipal::infoGridClick(int linha, int coluna) {
     plataforma::Grade& grade = janela.grade();
     std::string texto = aparar(grade.texto(linha, coluna));
     // An empty cell names nothing and asks nothing.
@@ -395,7 +395,7 @@ void JanelaTramela::infoGridClick(int linha, int coluna) {
 
 // ---------------------------------------------------------------- keys
 
-void JanelaTramela::alternarBarraModificar() {
+void JanelaPrincipal::alternarBarraModificar() {
     plataforma::BarraFerramentas& barra = tb(10);
     // It opens with its lower-right corner at the pointer, inside the
     // drawing area (the bar keeps itself whole inside it).
@@ -405,7 +405,7 @@ void JanelaTramela::alternarBarraModificar() {
     barra.definirVisivel(!barra.visivel());
 }
 
-void JanelaTramela::j0KeyDown(int codigo, int shift) {
+void JanelaPrincipal::j0KeyDown(int codigo, int shift) {
     if (estadoRetangulo != 0) return;
     if (selecaoAguardando()) {
         if (codigo == 13) estadoSelecao = 1;
@@ -437,7 +437,7 @@ void JanelaTramela::j0KeyDown(int codigo, int shift) {
     if (codigo == 46) treeKeyDown(46);
 }
 
-void JanelaTramela::j0KeyPress(int caractere) {
+void JanelaPrincipal::j0KeyPress(int caractere) {
     if (caractere <= 0 || caractere > 255) return;
     const char c = static_cast<char>(caractere);
     // Digits and the minus sign begin typed coordinates while a pick waits:
@@ -454,11 +454,11 @@ void JanelaTramela::j0KeyPress(int caractere) {
     }
 }
 
-void JanelaTramela::j0KeyUp(int codigo, int shift) {
+void JanelaPrincipal::j0KeyUp(int codigo, int shift) {
     if (codigo == 17 && !emExecucao() && !selecaoAguardando() && !emSimulacao()) tb(10).definirVisivel(false);
 }
 
-void JanelaTramela::processarAtalho(const std::string& tecla) {
+void JanelaPrincipal::processarAtalho(const std::string& tecla) {
     std::string t = tecla;
     for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (t == "H") {
@@ -498,8 +498,8 @@ void JanelaTramela::processarAtalho(const std::string& tecla) {
     }
 }
 
-void JanelaTramela::ocultarNoCursor() {
-    plataforma::Arvore& arvore = tramela().TreeView1;
+void JanelaPrincipal::ocultarNoCursor() {
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     std::string nome = obterNomeDoElementoNoCursor(55);
     if (!nome.empty()) {
         // A pick reference names its element after its first comma.
@@ -525,7 +525,7 @@ void JanelaTramela::ocultarNoCursor() {
     redesenhar();
 }
 
-void JanelaTramela::processarTeclaDeAtalho(const std::string& tecla) {
+void JanelaPrincipal::processarTeclaDeAtalho(const std::string& tecla) {
     std::string t = tecla;
     for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     // "P", "L" and "A" offer the sketch tools of points, lines and arcs; the
@@ -562,8 +562,8 @@ bool pedirRetangulo(Elemento& canto1, Elemento& canto2) {
     estadoRetangulo = 0;
     modoJanela = 0;
     desenharElastico(false, 0, 0, 0, 0);
-    if (janelaTramelaExiste()) {
-        plataforma::BarraFerramentas& barra = janelaTramela().tb(20);
+    if (janelaPrincipalExiste()) {
+        plataforma::BarraFerramentas& barra = janelaPrincipal().tb(20);
         if (const int i = barra.indice("r1")) barra.definirValor(i, false);
     }
     cursorElementos[0].marca = 0;

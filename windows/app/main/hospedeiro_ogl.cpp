@@ -8,7 +8,7 @@
 #include "model/vistas.h"
 #include "platform/janela_simulacao_ogl.h"
 #include "platform/vista_opengl.h"
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 #include "windows/app/simulation/simulacao_ogl.h"
 #include "windows/view/cena_ogl.h"
 #include "windows/view/exibicao.h"
@@ -27,7 +27,7 @@ float dentroDeMeiaVolta(double a) {
 
 }  // namespace
 
-void JanelaTramela::prepararJanelaOGL(int32_t flag) {
+void JanelaPrincipal::prepararJanelaOGL(int32_t flag) {
     Vista& atual = vistaEmUso();
     if (flag != 0) {
         vistaCroqui = atual;
@@ -59,7 +59,7 @@ void JanelaTramela::prepararJanelaOGL(int32_t flag) {
     }
 }
 
-void JanelaTramela::oglMouseDown(int botao, int shift, double x, double y) {
+void JanelaPrincipal::oglMouseDown(int botao, int shift, double x, double y) {
     (void)shift;
     if (!janelaSimulacaoOGL().visivel()) abrirSimulacaoOGL(false);
     if (botao == 1 || botao == 4) {
@@ -71,7 +71,7 @@ void JanelaTramela::oglMouseDown(int botao, int shift, double x, double y) {
     }
 }
 
-void JanelaTramela::oglMouseMove(int botao, int shift, double x, double y) {
+void JanelaPrincipal::oglMouseMove(int botao, int shift, double x, double y) {
     if (janelaSimulacaoOGL().visivel()) janelaSimulacaoOGL().darFocoVelocidade();
     setarCursorOgl(shift);
     Vista& v = vistaEmUso();

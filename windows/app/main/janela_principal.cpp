@@ -1,31 +1,260 @@
-// The main window's state.
+// The main window on the desktop: the one instance, its construction (every
+// control's events routed to its members), the start-up hand-over and the
+// drawing area that shows the sketch. The menus, the File menu, the display
+// menu with the document tree and the manuals have files of their own.
 #include "windows/app/main/janela_principal.h"
 
-#include "vocabulary/celulas_palavras.h"
-#include "vocabulary/palavras_chave.h"
-#include "model/documento.h"
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
-Tramela& tramela() {
-    static Tramela janela;
+#include "kernel/geometry/formatacao.h"
+#include "language/interpretador.h"
+#include "model/parametros_sistema.h"
+#include "platform/vista_opengl.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+#include "windows/app/main/info_elemento.h"
+#include "windows/app/main/estado_janela.h"
+#include "windows/app/main/tabela_comandos.h"
+#include "windows/app/simulation/simulacao_ogl.h"
+#include "windows/editor/editor_programa.h"
+#include "windows/editor/execucao_programa.h"
+#include "windows/view/caneta.h"
+#include "windows/view/cena_ogl.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/transformacoes.h"
+#include "windows/view/zoom.h"
+
+namespace {
+
+constexpr const char* passouAbertura = "ja passou";
+
+std::unique_ptr<JanelaPrincipal>& instancia() {
+    static std::unique_ptr<JanelaPrincipal> janela;
     return janela;
 }
 
-void zerarArvoreDocumento(plataforma::Arvore& arvore) {
-    arvore.limpar();
-    arvore.adicionar("", "geo", "GEO", "geo");
-    arvore.adicionar("geo", "p", "P", "p");
-    arvore.adicionar("geo", "l", "L", "l");
-    arvore.adicionar("geo", "c", "C", "c");
-    arvore.adicionar("geo", "pf", palavraChave(kw::ELEM_PF), "pf");
-    arvore.adicionar("geo", "cnj", palavraChave(kw::ELEM_CONJ), "cnj");
-    arvore.adicionar("geo", "d", palavraChave(kw::COTA_DIM), "d");
-    arvore.adicionar("geo", "v", "VAR", "var");
-    arvore.adicionar("geo", "layer", palavraChave(kw::ELEM_PAG), "lay");
-    for (int n = 0; n <= 1; ++n) {
-        const int no = arvore.adicionar("layer", "layer" + std::to_string(n), std::to_string(n), "layer");
-        arvore.definirTag(no, "g0");
-        arvore.definirMarcado(no, (documentoAtual.layersVisiveis >> n) & 1);
+}  // namespace
+
+JanelaPrincipal& janelaPrincipal() {
+    if (!instancia()) instancia() = std::make_unique<JanelaPrincipal>();
+    return *instancia();
+}
+bool janelaPrincipalExiste() { return instancia() != nullptr; }
+void destruirJanelaPrincipal() {
+    if (!instancia()) return;
+    hospedeiroOGL = nullptr;
+    estadoJanela().montarTreeView = nullptr;
+    estadoJanela().aoMudarEstado = nullptr;
+    ligacaoComandos = LigacaoComandos{};
+    // The sketch draws nowhere once its surface goes with the window.
+    if (superficieDesenho && superficieDesenho == instancia()->superficieEsboco()) superficieDesenho = nullptr;
+    instancia()->janela.superficie().mostrarSuperficie(nullptr);
+    instancia().reset();
+}
+
+JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
+    janela.definirTitulo(tituloSistema);
+    // The docked bars first, so that they take their places.
+    janela.barra(0, plataforma::EncaixeBarra::esquerda);
+    janela.barra(8, plataforma::EncaixeBarra::esquerda);
+    janela.barra(20, plataforma::EncaixeBarra::topo);
+    for (int32_t v : indicesBarras) {
+        plataforma::BarraFerramentas& barra = janela.barra(v);
+        barra.aoClicar = [this, v](int botao) { tbButtonClick(v, botao); };
+        barra.aoSoltarMouse = [this](int botaoMouse) {
+            if (botaoMouse == 2) esconderBarraAtual();
+        };
     }
-    arvore.definirImagem(arvore.localizar("layer0"), "layerUsadoAtual");
-    arvore.adicionar("", "tec", "TEC", "tec");
+    // Hover along the group bar switches the open group bar.
+    janela.barra(0).aoPassar = [this](int botao) {
+        EstadoJanela& estado = estadoJanela();
+        if (botao < 0) {
+            // The pointer left the group bar.
+            abertaPorPassagem_ = 0;
+            return;
+        }
+        if (botao == 0 || estado.barrAtual <= 0 || !tb(estado.barrAtual).visivel()) return;
+        const std::string chave = tb(0).chave(botao);
+        if (chave == "r10") return;
+        const int32_t n = static_cast<int32_t>(lerValorAposNome(chave));
+        if (n < 1 || !janela.existeBarra(n)) return;
+        if (n != estado.barrAtual) {
+            tb(estado.barrAtual).definirVisivel(false);
+            tb(estado.barrAtual).Tag.clear();
+            estado.barrAtual = n;
+            abertaPorPassagem_ = n;
+        }
+        tb(n).definirVisivel(true);
+        tb(n).Tag = "v";
+    };
+    janela.barra(20).definirVertical(false);
+
+    janela.aoEscolherMenu = [this](int item) { menuEscolhido(item); };
+    janela.aoAbrirMenu = [this](int) { esconderBarraAtual(); };
+    janela.aoPedirFechar = [this] { fimClick(); };
+    janela.aoRedimensionar = [this] { formResize(); };
+    plataforma::SuperficieImagem& area = janela.superficie();
+    area.aoRedimensionar = [this](int largura, int altura) { redimensionarEsboco(largura, altura); };
+    area.aoMouse = [this](plataforma::SuperficieImagem::EventoMouse evento, int botao, int shift, double x,
+                          double y) { mouseEsboco(evento, botao, shift, x, y); };
+    area.aoRoda = [this](double passos, int, double x, double y) { rodaEsboco(passos, x, y); };
+    area.aoTecla = [this](int codigo, int shift) { j0KeyDown(codigo, shift); };
+    area.aoCaractere = [this](int caractere) { j0KeyPress(caractere); };
+    area.aoSoltarTecla = [this](int codigo, int shift) { j0KeyUp(codigo, shift); };
+    // The 3D view: its picture from the scene, its mouse and keys here.
+    plataforma::VistaOpenGL& ogl = janela.vistaOpenGL();
+    hospedeiroOGL = &ogl;
+    ogl.montarQuadro = [](int largura, int altura) { return quadroCenaOGL(largura, altura); };
+    ogl.aoRedimensionar = [](int largura, int altura) {
+        if (largura > 0 && altura > 0) aspectoControle3D = static_cast<double>(largura) / altura;
+    };
+    ogl.aoMouse = [this](plataforma::SuperficieImagem::EventoMouse evento, int botao, int shift, double x, double y) {
+        if (evento == plataforma::SuperficieImagem::EventoMouse::pressionar) oglMouseDown(botao, shift, x, y);
+        else if (evento == plataforma::SuperficieImagem::EventoMouse::mover) oglMouseMove(botao, shift, x, y);
+    };
+    ogl.aoRoda = [](double passos, int, double, double) { processarAtalhoOGL(passos > 0 ? "Z" : "X", 0); };
+    ogl.aoCaractere = [this](int caractere) { j0KeyPress(caractere); };
+
+    plataforma::VistaArvore& arvore = janela.arvore();
+    arvore.aoMarcar = [this](int no) { treeNodeCheck(no); };
+    arvore.aoClicar = [this](int no) { treeNodeClick(no); };
+    arvore.aoClicarDireito = [this](int no) { treeNodeRightClick(no); };
+    arvore.aoTecla = [this](int codigo, int, int caractere) {
+        // "c" centres the view on the selected node's object.
+        if (caractere == 'c' || caractere == 'C') {
+            if (centrarVistaPorNome(estadoJanela().TreeView1.texto(estadoJanela().TreeView1.selecionado()))) redesenharEsboco();
+            return true;
+        }
+        return treeKeyDown(codigo);
+    };
+    arvore.aoPressionarMouse = [this](int) {
+        ultimoCliqueNoCroqui = false;
+        esconderBarraAtual();
+    };
+    janela.caixaTeclado().aoTecla = [this](int codigo, int) { txtTecladoKeyDown(codigo); };
+    plataforma::Grade& grade = janela.grade();
+    grade.aoClicar = [this](int linha, int coluna) { infoGridClick(linha, coluna); };
+    grade.aoPressionarMouse = [this] { esconderBarraAtual(); };
+    grade.aoMoverMouse = [this] { ultimoCliqueNoCroqui = false; };
+    grade.aoTecla = [](int codigo, int) {
+        if (codigo == 112) abrirManual(1, "");
+    };
+    plataforma::BarraRolagem& navegador = janela.barraRolagem();
+    navegador.aoMudar = [this] { hScroll1Change(); };
+    navegador.aoTecla = [this](int codigo, int) { hScroll1KeyDown(codigo); };
+    navegador.aoCaractere = [this](int caractere) { hScroll1KeyPress(caractere); };
+    janela.botaoListar().aoClicar = [this] { listarClick(); };
+    janela.botaoOk().aoClicar = [this] { ok1Click(); };
+
+    // The new-session reset: the tree rebuilt, the information grid cleared
+    // and the browser hidden, since the objects they named are gone.
+    estadoJanela().montarTreeView = [this] {
+        montarTreeView();
+        janela.grade().Tag.clear();
+        janela.grade().limpar();
+        janela.barraRolagem().definirVisivel(false);
+    };
+    estadoJanela().aoMudarEstado = [this](int32_t estado) { janela.definirEstado(estado); };
+    ligarTabelaComandos();
+}
+
+// ---------------------------------------------------------------- start-up
+
+void JanelaPrincipal::prepararSuperficie() {
+    // The sketch draws on the drawing area from here on.
+    prepararSuperficieEsboco(janela.superficie().largura(), janela.superficie().altura());
+    superficieDesenho = superficieEsboco_.get();
+}
+
+void JanelaPrincipal::prepararVisual(const std::string& linhaComando) {
+    janela.superficie().definirCorFundo(parametrosSistema.coresSistema[0]);
+    atualizarTitulo();
+    arquivoLinhaComando = linhaComando;
+    // The snap bar shows only while a pick waits, in the group bar's place.
+    for (int32_t v : indicesBarras) tb(v).definirVisivel(v == 0 || v == 20);
+    // The information grid: a fifth of the panel for the names, the rest for
+    // the values.
+    plataforma::Grade& grade = janela.grade();
+    grade.definirLarguraColuna(0, 50);
+    grade.definirLarguraColuna(1, 150);
+    grade.definirLarguraColuna(2, 50);
+    atualizarMenuRecentes();
+}
+
+void JanelaPrincipal::entregarInicio() {
+    if (!tagAbertura.empty()) return;
+    janela.mostrar(true);
+    formResize();
+    if (!arquivoLinhaComando.empty()) {
+        std::string nome = arquivoLinhaComando;
+        // A quoted name (a path with blanks) loses its first and last character.
+        if (nome.size() >= 2 && nome.front() == '"') nome = nome.substr(1, nome.size() - 2);
+        if (frmEditor().abrirArquivo(nome) == 0 && frmEditor().Tag == tagAbriuAgora) {
+            arquivoLinhaComando.clear();
+            executarDoEditor(false);
+        }
+    } else {
+        arquivoClick("r1");
+    }
+    tagAbertura = passouAbertura;
+    atualizarAposComando();
+}
+
+// ---------------------------------------------------------------- drawing area
+
+void JanelaPrincipal::redesenharEsboco() {
+    plataforma::SuperficieImagem& area = janela.superficie();
+    area.definirCorFundo(parametrosSistema.coresSistema[0]);
+    prepararSuperficieEsboco(area.largura(), area.altura());
+    if (!superficieDesenho) superficieDesenho = superficieEsboco_.get();
+    redesenhar();
+    janela.arvore().atualizar();
+}
+
+bool JanelaPrincipal::prepararSuperficieEsboco(int largura, int altura) {
+    // A surface is never empty, so that the view always has proportions.
+    largura = std::max(largura, 1);
+    altura = std::max(altura, 1);
+    if (superficieEsboco_ && superficieEsboco_->largura() == largura && superficieEsboco_->altura() == altura)
+        return false;
+    auto nova = std::make_unique<plataforma::SuperficieRaster>(largura, altura);
+    // The new surface takes the old one's place, also as the surface drawn
+    // on, unless another window is drawing elsewhere just now.
+    if (!superficieDesenho || superficieDesenho == superficieEsboco_.get()) superficieDesenho = nova.get();
+    janela.superficie().mostrarSuperficie(nova.get());
+    superficieEsboco_ = std::move(nova);
+    return true;
+}
+
+void JanelaPrincipal::redimensionarEsboco(int largura, int altura) {
+    if (!prepararSuperficieEsboco(largura, altura)) return;
+    if (superficieDesenho == superficieEsboco_.get()) redesenhar();
+}
+
+void JanelaPrincipal::mouseEsboco(plataforma::SuperficieImagem::EventoMouse evento, int botao, int shift, double x,
+                                double y) {
+    using Evento = plataforma::SuperficieImagem::EventoMouse;
+    if (superficieDesenho != superficieEsboco_.get() || !superficieDesenho) return;
+    switch (evento) {
+        case Evento::pressionar: j0MouseDown(botao, shift, x, y); break;
+        case Evento::mover: j0MouseMove(botao, shift, x, y); break;
+        case Evento::soltar: j0MouseUp(botao, shift, x, y); break;
+        case Evento::duploClique: break;
+    }
+}
+
+void JanelaPrincipal::rodaEsboco(double passos, double x, double y) {
+    if (superficieDesenho != superficieEsboco_.get() || !superficieDesenho || interpretador.executandoPrograma)
+        return;
+    // Each notch away from the user shows the drawing a quarter larger.
+    ampliarNoPixel(std::pow(0.8, passos), x, y);
+    redesenhar();
+}
+
+void JanelaPrincipal::atualizarAposComando() {
+    janela.arvore().atualizar();
+    atualizarTitulo();
+    atualizarMenuRecentes();
 }

@@ -1,60 +1,276 @@
-// The main window's state that the command language reads and writes (the
-// keyboard box, the current sub-tool bar). It stands for the
-// window until the window itself is built on it.
+// The main window on the desktop: menus and tool bars built from the command
+// tables, the one dispatch of every button and menu item, the group tool
+// bars, the File menu and exit, the document tree with its display switches,
+// the keyboard statement box and the manuals.
 #pragma once
+#include "model/vistas.h"
 #include <array>
-#include <cstdint>
 #include <functional>
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/arvore.h"
+#include "model/elemento.h"
+#include "platform/janela.h"
 
-class Tramela {
+// The tool bar indices in the order every loop over all bars takes.
+inline constexpr std::array<int32_t, 20> indicesBarras = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10,
+                                                          11, 13, 20, 21, 22, 30, 31, 32, 33, 14};
+
+class JanelaPrincipal {
 public:
-    // The index of the current sub-tool bar; the reset puts it to 11.
-    int32_t barrAtual = 0;
+    JanelaPrincipal();
+    JanelaPrincipal(const JanelaPrincipal&) = delete;
+    JanelaPrincipal& operator=(const JanelaPrincipal&) = delete;
 
-    // The keyboard box in which statements are typed.
-    struct CaixaTeclado {
-        bool Visible = false;
-        bool temFoco = false;
-        void SetFocus() {
-            if (Visible) temFoco = true;
-        }
-    } txtTeclado;
+    plataforma::JanelaPrincipal janela;
 
-    // The window state: 0 normal, 1 minimised, 2 maximised. Written through
-    // definirEstado (the wait for an external program minimises the window
-    // and maximises it afterwards); the window, once built, applies it
-    // through `aoMudarEstado`.
-    int32_t WindowState = 0;
-    std::function<void(int32_t estado)> aoMudarEstado;
-    void definirEstado(int32_t estado) {
-        WindowState = estado;
-        if (aoMudarEstado) aoMudarEstado(estado);
-    }
+    // ---- Start-up
+    // The sketch's drawing surface: the start-up sets it before it runs the
+    // system's second start-up half.
+    void prepararSuperficie();
+    // After that half: builds the command tables into the menus and bars and
+    // keeps the command line; the window is not shown.
+    void prepararVisual(const std::string& linhaComando);
+    // The command line kept until the program named in it is opened.
+    std::string arquivoLinhaComando;
+    // "" until the start-up hand-over has run, then "ja passou" (New reads it
+    // to know whether the editor must be cleared).
+    std::string tagAbertura;
+    // The hand-over: shows the window, then opens and runs the program of the
+    // command line, or runs New when the line is empty.
+    void entregarInicio();
+    // Hides the splash window, set by the start-up. Every resize of the
+    // window calls it, so the splash goes when the window is first shown,
+    // before the command line's program runs and may show its boxes.
+    std::function<void()> esconderAbertura;
 
-    // One menu entry: shown or hidden, with its caption.
-    struct ItemMenu {
-        bool Visible = false;
-        std::string Caption;
-    };
-    // The recent-file entries 1 to 8 of the File menu (0 unused) and the
-    // separator above them; copied from the editor's list.
-    std::array<ItemMenu, 9> mnuRecentFile{};
-    ItemMenu s2;
+    // ---- Tool bars and dispatch
+    // The bar of a group; group 0 is the group bar.
+    plataforma::BarraFerramentas& tb(int32_t grupo) { return janela.barra(grupo); }
+    void mostrarBarraAtual(int32_t n);
+    void esconderBarraAtual();
+    // A click on a bar's button (its pressed state already toggled).
+    void tbButtonClick(int32_t grupo, int32_t botao);
+    // Runs the command of (group, key); true: release the button afterwards.
+    bool executarFuncaoDoBotao(int32_t grupo, const std::string& chave);
+    void formResize();
+    void dimensionarBarrasFerramentas();
+    void definirEstadoBotoesConfig();
+    // The NC output commands in the technology and simulation menus and on
+    // the post-processing bar, on or off; the post-processor call apart.
+    void mostrarComandosSaidaNC(bool comandos, bool posProcessador);
+    // The menu item ids of a command-table section, by absolute row number.
+    int32_t itemMenuDaLinha(const std::string& secao, int32_t numero) const;
+    // A menu item chosen (the menu handlers route it to its dispatch).
+    void menuEscolhido(int32_t item);
 
-    // The document tree's nodes (the tree view on the desktop shows them).
-    plataforma::Arvore TreeView1;
-    // Rebuilds the document tree at every new-session reset: connected by the
-    // main window once it exists; while empty the model keeps no tree.
-    std::function<void()> montarTreeView;
+    // ---- File menu and exit
+    void arquivoClick(const std::string& chave);
+    void fimClick();
+    void mnuRecentFileClick(int32_t indice);
+    // An item of the drawing-exchange menu: the imports compose their
+    // statement from the file dialog's answer and run it as a typed line, so
+    // that it is stored in the program; the exports write at once. True when
+    // the item is one of them.
+    bool trocarDesenho(int32_t numero);
+    void atualizarMenuRecentes();
+    void atualizarTitulo();
+
+    // ---- Document tree
+    void zerarTreeView();
+    void montarTreeView();
+    void checarRDS(const std::string& chave, bool marcado);
+    // Shows the background picture's key pressed (a statement switched it on).
+    void pressionarMostrarImagemFundo();
+    // Shows the display key `chaveBotao` of the view bar and its menu item
+    // checked (a statement switched the display on).
+    void pressionarBotaoExibicao(const std::string& chaveBotao);
+    void ligarNodes(const std::string& chave, bool valor);
+    void treeNodeCheck(int no);
+    // A left click on a node: the object behind it emphasised on the sketch,
+    // its statement in the status bar, its data in the information grid.
+    void treeNodeClick(int no);
+    // The emphasis of a node's object (the record the sketch marks), the
+    // status bar and the two selection buttons.
+    void evidenciarNodo(int no);
+    // A right click on a node: the node's commands in a pop-up menu.
+    void treeNodeRightClick(int no);
+    // The pop-up menu of the commands for the selected node whose Tag is
+    // `tag`, and the chosen command run; `origem` 2 from the tree, 1 from
+    // the sketch.
+    void executarMenuAvulso(const std::string& tag, int32_t origem);
+    // Switches a cut statement's node off ("-") or on ("+"), with what hangs
+    // on it ("" decides from its line); true when a program line changed.
+    bool desAtivarNodoSelecionado(int no, const std::string& modo);
+    // The program line of one node switched off ("-") or on ("+"); true when
+    // it changed.
+    bool desAtivarNodo(int no, const std::string& modo);
+    // The OK/EDIT button: edits the selected object in the parameter panel.
+    void ok1Click();
+    // Delete, F1 and the characters of the tree; true when handled.
+    bool treeKeyDown(int codigo);
+    void mostrarTree(int32_t modo);
+    // The list button: the program editor at the selected node's statement;
+    // a changed program runs again.
+    void listarClick();
+    // Display switch of the display toolbar and menu (tree, keyboard box,
+    // kinds shown); `valor` 1 pressed.
+    void alternarVisualizacao(const std::string& chave, int32_t valor);
+    // The display switches the drawing reads follow the display, view and
+    // picture bars' buttons (pressed: shown).
+    void lerBotoesExibicao();
+
+    // ---- Keyboard statement box
+    void txtTecladoKeyDown(int codigo);
+
+    // ---- The drawing area
+    // Redraws the sketch on the drawing area and refreshes the tree. This is
+    // the one place where the sketch's own redraw joins the window: the
+    // drawing area shows the sketch's raster surface, so every redraw and
+    // refresh of the sketch, whoever asks for it, reaches the screen.
+    void redesenharEsboco();
+    // The drawing area took a new size: a surface of that size, then a redraw.
+    void redimensionarEsboco(int largura, int altura);
+    // The mouse over the drawing area, handed to the events below.
+    void mouseEsboco(plataforma::SuperficieImagem::EventoMouse evento, int botao, int shift, double x, double y);
+    // The wheel zooms about the pointer.
+    void rodaEsboco(double passos, double x, double y);
+    // ---- The sketch's mouse, keys and view bar
+    // The drawing area's events: the window's own preparation, then the
+    // sketch's handling (view tools, cursor point and coordinates, picks).
+    void j0MouseDown(int botao, int shift, double x, double y);
+    void j0MouseMove(int botao, int shift, double x, double y);
+    void j0MouseUp(int botao, int shift, double x, double y);
+    void j0Click();
+    void j0KeyDown(int codigo, int shift);
+    void j0KeyPress(int caractere);
+    void j0KeyUp(int codigo, int shift);
+    // One shortcut character (any case): view keys, and the commands of the
+    // keys while no pick waits.
+    void processarAtalho(const std::string& tecla);
+    void processarTeclaDeAtalho(const std::string& tecla);
+    // The "H" key: the object under the cursor is hidden in the tree, or
+    // with nothing there every hidden object is shown again.
+    void ocultarNoCursor();
+    // A click on a cell of the information grid: an element named there is
+    // marked on the sketch until the next plain click on it.
+    void infoGridClick(int linha, int coluna);
+    // ---- The profile and point-set browser (the scroll bar under the grid)
+    // A change of the bar's value, by the user or from code: the grid's Tag
+    // names a profile or a set; -1 shows its summary and marks it whole,
+    // 0 to n - 1 shows and marks one element or point.
+    void hScroll1Change();
+    // Puts the object `tag` names into the browser with the range -1 to
+    // `maximo`, shown and enabled, at its summary.
+    void mostrarNoNavegador(const std::string& tag, int32_t maximo);
+    // F1 opens the manual; "c" centres the view on the browsed element.
+    void hScroll1KeyDown(int codigo);
+    void hScroll1KeyPress(int caractere);
+    // A view-bar button (its pressed state already toggled).
+    void executarBotaoVista(const std::string& chave);
+    // The 3D view in the drawing area's place (flag non-zero) or back: the
+    // sketch's view record waits in `vistaCroqui` while the 3D view's is
+    // current, and the 3D view comes back as it was left (`vistaOGL`, not set
+    // up until its first use).
+    void prepararJanelaOGL(int32_t flag);
+    Vista vistaOGL = [] {
+        Vista v;
+        v.altura = 0;
+        return v;
+    }();
+    Vista vistaCroqui;
+    // The pointer at the previous mouse event on the 3D view, pixels.
+    float xv = 0, yv = 0;
+    // The 3D view's mouse: a press notes the pointer (the right button ends
+    // a view tool); a drag pans, zooms or turns the view by the tool and keys.
+    void oglMouseDown(int botao, int shift, double x, double y);
+    void oglMouseMove(int botao, int shift, double x, double y);
+    // The pointer of the view tools over the 3D view by the tool and keys.
+    void setarCursorOgl(int shift);
+    // The right-press cancel: ends a waiting pick and clears the status bar.
+    void alternarLapis();
+    // Switches the window's command controls off (false) and on (true) with
+    // nesting; returns how many callers still hold them off.
+    int32_t habilitarControlesCroqui(bool habilitar);
+    // Every view-bar button but the last one on or off.
+    void habilitarBarraVista(bool habilitar);
+    // The button of the last press on the drawing area (1 left, 2 right, 4 middle).
+    int32_t botao = 0;
+    // True while the last mouse press was a left press on the sketch (a
+    // press on the tree or a move over the grid clears it): the tree click
+    // that follows a pick of one profile element keeps the pick's grid.
+    bool ultimoCliqueNoCroqui = false;
+    // The magnification of the magnifier key (0 counts as 5).
+    double escalaInstantanea = 0;
+
+    // The sketch's surface (null before the window is laid out).
+    plataforma::SuperficieRaster* superficieEsboco() { return superficieEsboco_.get(); }
+
+    // After any command or run: tree, caption and recent files follow the
+    // model.
+    void atualizarAposComando();
+
+private:
+    void ligarTabelaComandos();
+    void itemDaTabela(const struct SecaoComandos& secao, int32_t posicao, bool corte);
+    int32_t tituloMenu(const std::string& secao);
+    int32_t paiDoMenu(const std::string& secao);
+    int32_t grupoDaSecao(const std::string& secao, int32_t numero) const;
+
+    std::map<std::string, int32_t> titulos_;            // top-level titles by TOP row number
+    std::map<std::string, int32_t> submenus_;           // section -> its menu head
+    std::map<std::string, std::map<int32_t, int32_t>> itensPorLinha_;  // section -> row -> item
+    std::map<int32_t, std::pair<std::string, int32_t>> linhaDoItem_;   // item -> (section, row)
+    std::array<int32_t, 9> itensRecentes_{};            // 1..8
+    int32_t separadorRecentes_ = 0;
+    int32_t itemFim_ = 0;
+    int32_t itemAjuda_ = 0;
+    // The group whose bar the pointer's passing along the group bar opened,
+    // until the pointer leaves the group bar or a group button is clicked:
+    // the click on that group's button keeps its bar open instead of
+    // closing what the user just saw open.
+    int32_t abertaPorPassagem_ = 0;
+    bool barra0Visivel_ = true, barra20Visivel_ = true;  // before the 3D view took the area
+    bool encerrando_ = false;  // the end statement ran once
+    // A new surface when the size differs; true when one was made.
+    bool prepararSuperficieEsboco(int largura, int altura);
+    std::unique_ptr<plataforma::SuperficieRaster> superficieEsboco_;
+    // Ends a running view tool: its button comes up, the pointer is the pencil.
+    void cancelarFerramentaVista();
+    void tratarMouseDownCroqui(int botao, int shift, double x, double y);
+    void tratarMouseMoveCroqui(int botao, int shift, double x, double y);
+    // The pointer of the view tool by the shift bits.
+    // The floating modify-geometry bar shown at the pointer, or hidden.
+    void alternarBarraModificar();
+    bool lupaAtiva_ = false;
+    bool pressionouEmModoJanela_ = false;  // the press of the current click drove a view tool
+    int32_t controlesDesligados_ = 0;
+    bool controlesHabilitados_ = true;
+    std::vector<std::pair<int, bool>> estadoControles_;  // group-bar buttons' state before the first disable
+    std::vector<std::pair<int, bool>> estadoMenus_;      // menu titles' state before the first disable
 };
 
-// The one main window state, created on first use.
-Tramela& tramela();
+// The one main window, created on first use (needs the application object).
+JanelaPrincipal& janelaPrincipal();
+bool janelaPrincipalExiste();
+// Destroys it (before the application object goes).
+void destruirJanelaPrincipal();
 
-// Empties the document tree and creates its fixed nodes: "geo" with the
-// object groups and the layer group (layers 0 and 1, checked as the document
-// shows them), and "tec" for the cutting lines.
-void zerarArvoreDocumento(plataforma::Arvore& arvore);
+// The two-click rectangle request: the user marks two corners on the sketch
+// (a crosshair, then a rectangle band follows the pointer); true with the
+// corners in click order, false when another button cancelled it. A modal
+// wait: events are pumped until it ends.
+bool pedirRetangulo(Elemento& canto1, Elemento& canto2);
+
+// Opens a manual: `nome` "" is the program's own manual (HTML), shown in the
+// help window; another file (a PDF) is handed to the reader program by
+// absolute path with an argument vector, at no particular page. A missing
+// file gives message 744.
+void abrirManual(int32_t pagina, const std::string& nome);
+// Where the program's own manual is looked for, in order.
+std::vector<std::string> locaisDoManual();
+// The reader program for manuals (absolute path); tests may replace it.
+extern std::string leitorManuais;

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "windows/app/main/info_elemento.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
-#include "windows/app/main/janela_tramela.h"
 #include "kernel/geometry/formatacao.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "kernel/nucleo/nucleo_perfis.h"
@@ -121,7 +121,7 @@ void resumirConjunto(plataforma::Grade& grade, const std::string& tag, const Con
 
 }  // namespace
 
-void JanelaTramela::hScroll1Change() {
+void JanelaPrincipal::hScroll1Change() {
     plataforma::Grade& grade = janela.grade();
     plataforma::BarraRolagem& barra = janela.barraRolagem();
     grade.definirLarguraColuna(0, 40);
@@ -189,7 +189,7 @@ void JanelaTramela::hScroll1Change() {
     }
 }
 
-void JanelaTramela::mostrarNoNavegador(const std::string& tag, int32_t maximo) {
+void JanelaPrincipal::mostrarNoNavegador(const std::string& tag, int32_t maximo) {
     plataforma::BarraRolagem& barra = janela.barraRolagem();
     janela.grade().Tag = tag;
     barra.definirHabilitada(true);
@@ -204,11 +204,11 @@ void JanelaTramela::mostrarNoNavegador(const std::string& tag, int32_t maximo) {
     if (!mudou) hScroll1Change();
 }
 
-void JanelaTramela::hScroll1KeyDown(int codigo) {
+void JanelaPrincipal::hScroll1KeyDown(int codigo) {
     if (codigo == 112) abrirManual(1, "");
 }
 
-void JanelaTramela::hScroll1KeyPress(int caractere) {
+void JanelaPrincipal::hScroll1KeyPress(int caractere) {
     if (caractere != 'c' && caractere != 'C') return;
     const Perfil* p = perfilDoTag(janela.grade().Tag);
     const int v = janela.barraRolagem().valor();

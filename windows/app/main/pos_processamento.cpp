@@ -2,7 +2,7 @@
 // bar's "Paint" button and the redraw that follows every one.
 #include "windows/app/main/pos_processamento.h"
 
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 #include "windows/app/simulation/simulacao_2d.h"
 #include "statements/output/escritor_iso.h"
 #include "statements/output/fim_cl.h"
@@ -26,14 +26,14 @@ void plotar(int32_t tipo) {
         reportarErro(mensagemSemPercurso, "", "", "", true);
         return;
     }
-    janelaTramela().redesenharEsboco();
+    janelaPrincipal().redesenharEsboco();
     ativarSimulacao2D(tipo);
 }
 
 }  // namespace
 
 void executarBotaoPosProcessamento(const std::string& chave) {
-    JanelaTramela& janela = janelaTramela();
+    JanelaPrincipal& janela = janelaPrincipal();
     plataforma::BarraFerramentas& vista = janela.tb(20);
     const int pintar = vista.indice("r19");
     const bool pintado = pintar != 0 && vista.valor(pintar);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "windows/app/main/info_elemento.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
-#include "windows/app/main/janela_tramela.h"
 #include "kernel/geometry/conjuntos.h"
 #include "kernel/geometry/formatacao.h"
 #include "statements/geometry/entrada_pontos.h"
@@ -47,39 +47,39 @@ bool ehTipoEncaixe(const std::string& chave) {
     return !chave.empty() && std::string(tiposEncaixe).find(chave) != std::string::npos;
 }
 
-bool pressionado(JanelaTramela& j, const char* chave) {
+bool pressionado(JanelaPrincipal& j, const char* chave) {
     plataforma::BarraFerramentas& barra = j.tb(8);
     const int i = barra.indice(chave);
     return i && barra.valor(i);
 }
 
-void soltar(JanelaTramela& j, const char* chave) {
+void soltar(JanelaPrincipal& j, const char* chave) {
     plataforma::BarraFerramentas& barra = j.tb(8);
     if (const int i = barra.indice(chave)) barra.definirValor(i, false);
 }
 
-void pressionar(JanelaTramela& j, const char* chave) {
+void pressionar(JanelaPrincipal& j, const char* chave) {
     plataforma::BarraFerramentas& barra = j.tb(8);
     if (const int i = barra.indice(chave)) barra.definirValor(i, true);
 }
 
 // A snap button is released after use unless "r27" repeats it.
-void soltarAposUso(JanelaTramela& j, const char* chave) {
+void soltarAposUso(JanelaPrincipal& j, const char* chave) {
     if (!pressionado(j, "r27")) soltar(j, chave);
 }
 
-void habilitarPontosNotaveis(JanelaTramela& j, bool habilitar) {
+void habilitarPontosNotaveis(JanelaPrincipal& j, bool habilitar) {
     plataforma::BarraFerramentas& barra = j.tb(8);
     for (const char* chave : botoesHabilitaveis)
         if (const int i = barra.indice(chave)) barra.definirHabilitado(i, habilitar);
 }
 
-void liberarBotoesPontosNotaveis(JanelaTramela& j) {
+void liberarBotoesPontosNotaveis(JanelaPrincipal& j) {
     for (const char* chave : botoesLiberaveis) soltar(j, chave);
 }
 
 // The notable points of the pressed snap buttons, searched and shown.
-void mostrarPontosNotaveis(JanelaTramela& j) {
+void mostrarPontosNotaveis(JanelaPrincipal& j) {
     std::string modos;
     if (!pressionado(j, "r35")) {
         modos = "*";
@@ -171,7 +171,7 @@ void terminarEsperaInterrompida() {
 }
 
 // The intersection of the pick with a second one; waits for it itself.
-void passoIntersecao(JanelaTramela& j, int32_t mascara) {
+void passoIntersecao(JanelaPrincipal& j, int32_t mascara) {
     estadoSelecao = -1;
     const Elemento primeiro = elementoAtual;
     mascaraTiposSelecao = mascara;
@@ -200,7 +200,7 @@ void passoIntersecao(JanelaTramela& j, int32_t mascara) {
 
 // The snap steps of the pressed buttons on the picked element; false when
 // the user cancelled the distance asked for.
-bool passosEncaixe(JanelaTramela& j, std::string& distancia) {
+bool passosEncaixe(JanelaPrincipal& j, std::string& distancia) {
     const Elemento e = elementoAtual;
     const bool elemento = e.tipo == tipoReta || e.tipo == tipoCirculo;
     const Elemento& clique = cursorElementos[1];
@@ -301,7 +301,7 @@ void nomearDono(int32_t mascara, int32_t modo) {
 
 }  // namespace
 
-void lerBotoesEncaixe(JanelaTramela& j) {
+void lerBotoesEncaixe(JanelaPrincipal& j) {
     BotoesEncaixe& b = botoesEncaixe;
     b.pontoNaLinha = pressionado(j, "r21");
     b.intersecao = pressionado(j, "r22");
@@ -314,7 +314,7 @@ void lerBotoesEncaixe(JanelaTramela& j) {
     b.quadrante = pressionado(j, "r34");
 }
 
-bool procurarNoCursor(JanelaTramela& j) {
+bool procurarNoCursor(JanelaPrincipal& j) {
     lerBotoesEncaixe(j);
     if (!procurarElementosNoCursor()) return false;
     plataforma::processarEventos();
@@ -328,13 +328,13 @@ bool procurarNoCursor(JanelaTramela& j) {
 std::string obterNomeDoElementoNoCursor(int32_t mascara) {
     const int32_t antes = mascaraTiposSelecao;
     mascaraTiposSelecao = mascara;
-    if (janelaTramelaExiste()) lerBotoesEncaixe(janelaTramela());
+    if (janelaPrincipalExiste()) lerBotoesEncaixe(janelaPrincipal());
     const bool achou = procurarElementosNoCursor();
     mascaraTiposSelecao = antes;
     return achou && !elementosSobCursor.empty() ? elementosSobCursor[0].nome : std::string();
 }
 
-void auxiliarButtonClick(JanelaTramela& j, int botao) {
+void auxiliarButtonClick(JanelaPrincipal& j, int botao) {
     plataforma::BarraFerramentas& barra = j.tb(8);
     const std::string chave = barra.chave(botao);
     if (chave.empty()) return;
@@ -352,7 +352,7 @@ void auxiliarButtonClick(JanelaTramela& j, int botao) {
     mostrarPontosNotaveis(j);
 }
 
-void desligarPontosNotaveis(JanelaTramela& j) {
+void desligarPontosNotaveis(JanelaPrincipal& j) {
     if (pressionado(j, "r28") || pressionado(j, "r27")) return;
     plataforma::BarraFerramentas& barra = j.tb(8);
     for (int i = 1; i <= barra.contar(); ++i)
@@ -365,11 +365,11 @@ void desligarPontosNotaveis(JanelaTramela& j) {
 int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
     // One request at a time: a command started from inside the wait does
     // not take the pick state of the request that waits.
-    if (!janelaTramelaExiste() || selecaoEmCurso != 0) {
+    if (!janelaPrincipalExiste() || selecaoEmCurso != 0) {
         plataforma::emitirBip();
         return -1;
     }
-    JanelaTramela& j = janelaTramela();
+    JanelaPrincipal& j = janelaPrincipal();
     plataforma::BarraFerramentas& auxiliar = j.tb(8);
     anguloForma = deslocamentoFormaX = deslocamentoFormaY = 0;
     // The snap bar takes the group bar's place while the request waits; an

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-class JanelaTramela;
+class JanelaPrincipal;
 
 // Asks the user for a pick of the kinds in `mascara` (bits of the hit test;
 // 0x40 starts with the intersection snap, 0x80 points without snap steps).
@@ -20,15 +20,15 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo);
 // The snap bar's click: one snap kind at a time unless "r24" combines them,
 // the relative-point buttons wake a waiting pick, "r99" follows to the
 // display bar, and the notable points are searched again.
-void auxiliarButtonClick(JanelaTramela& janela, int botao);
+void auxiliarButtonClick(JanelaPrincipal& janela, int botao);
 // Releases the snap kinds and empties the notable points, unless "r27" or
 // "r28" holds them.
-void desligarPontosNotaveis(JanelaTramela& janela);
+void desligarPontosNotaveis(JanelaPrincipal& janela);
 // The snap bar's pressed switches into the state the hit test reads.
-void lerBotoesEncaixe(JanelaTramela& janela);
+void lerBotoesEncaixe(JanelaPrincipal& janela);
 // The hit test at the cursor, its first find shown in the information grid
 // and its profile made the emphasis record; true when something was found.
-bool procurarNoCursor(JanelaTramela& janela);
+bool procurarNoCursor(JanelaPrincipal& janela);
 // The name of the first object of the kinds in `mascara` under the cursor,
 // empty when there is none.
 std::string obterNomeDoElementoNoCursor(int32_t mascara);

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 #include "windows/app/main/tabela_comandos.h"
 #include "model/elemento.h"
 #include "model/vistas.h"

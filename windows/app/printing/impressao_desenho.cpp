@@ -7,7 +7,7 @@
 #include <ctime>
 #include <vector>
 
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 #include "windows/app/main/tabela_comandos.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/impressao_programa.h"
@@ -198,7 +198,7 @@ void clicarTipo(int numero) {
     if (!t) return;
     // The display state is the sketch's too: a kind hidden here stays hidden there.
     const bool marcado = janela().marcadoTipo(numero);
-    janelaTramela().checarRDS(t->tag, marcado);
+    janelaPrincipal().checarRDS(t->tag, marcado);
     if (numero == 7) botoesExibicao.eixos = marcado;
     if (numero == 10) botoesExibicao.hachuras = marcado;
     if (plataforma::SuperficieRaster* pagina = janela().pagina()) desenharPaginaImpressa(*pagina);

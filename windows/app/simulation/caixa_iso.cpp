@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "model/vistas.h"
 #include "windows/view/transformacoes.h"
@@ -33,7 +33,7 @@ void deslocarVista(CaixaISO& caixa, double dx, double dy) {
 }
 
 // A key of the main window's shortcuts, as typed on the sketch.
-void atalho(const std::string& tecla) { janelaTramela().processarAtalho(tecla); }
+void atalho(const std::string& tecla) { janelaPrincipal().processarAtalho(tecla); }
 
 }  // namespace
 
@@ -137,7 +137,7 @@ bool teclaBaixadaCaixaISO(CaixaISO& caixa, int32_t codigo, int32_t shift) {
 int32_t teclaDigitadaCaixaISO(CaixaISO& caixa, int32_t caractere) {
     if (caixa.bloqueada) {
         if (caractere > 0 && caractere < 256) atalho(std::string(1, static_cast<char>(caractere)));
-        janelaTramela().botao = 0;
+        janelaPrincipal().botao = 0;
         return 0;
     }
     if (caractere > 0 && caractere < 128) caractere = std::toupper(caractere);

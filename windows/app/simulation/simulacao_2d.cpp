@@ -13,7 +13,7 @@
 #include "windows/app/simulation/desenho_kerf.h"
 #include "windows/app/dialogs/dialogos_valores.h"
 #include "windows/app/simulation/imagem_ferramenta.h"
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 #include "windows/app/simulation/simulacao_ogl.h"
 #include "windows/app/main/tabela_comandos.h"
 #include "kernel/geometry/formatacao.h"
@@ -67,7 +67,7 @@ bool ativa() { return simulacaoAtiva != 0; }
 
 // The F2 pause: a nested wait until the second F2 or the end of the run.
 void pausar() {
-    plataforma::JanelaPrincipal& principal = janelaTramela().janela;
+    plataforma::JanelaPrincipal& principal = janelaPrincipal().janela;
     if (principal.textoStatus(1) == marcaPausa) {
         principal.definirTextoStatus(1, "");
         return;
@@ -492,7 +492,7 @@ void ativarSimulacao2D(int32_t tipo) {
     FormSimular& f = frmSimular();
     if (f.formAtivada) return;
     plataforma::JanelaSimulacao& janela = janelaSimulacao();
-    JanelaTramela& principal = janelaTramela();
+    JanelaPrincipal& principal = janelaPrincipal();
     f.tipo = tipo;
     f.formAtivada = true;
     imagemFerramentaPronta = false;

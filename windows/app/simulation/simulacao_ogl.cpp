@@ -23,7 +23,7 @@
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 #include "windows/app/simulation/lista_ferramentas.h"
 #include "windows/app/simulation/simulacao_2d.h"
 #include "windows/app/main/tabela_comandos.h"
@@ -392,7 +392,7 @@ void abrirSimulacaoOGL(bool quatroVistas) {
     FormSimOGL& f = frmSimOGL();
     if (f.simulacaoOGLAtiva != 0) return;
     plataforma::JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
-    JanelaTramela& principal = janelaTramela();
+    JanelaPrincipal& principal = janelaPrincipal();
     if (!principal.janela.vistaOpenGL().disponivel()) {
         reportarErro(mensagemSemOpenGL, "", "", "", true);
         return;
@@ -436,7 +436,7 @@ void fecharSimulacaoOGL() {
     f.simulacaoOGLAtiva = 0;
     f.caixa.modificado = false;
     linhaCenaOGL = -1;
-    JanelaTramela& principal = janelaTramela();
+    JanelaPrincipal& principal = janelaPrincipal();
     principal.prepararJanelaOGL(0);
     principal.habilitarControlesCroqui(true);
     principal.habilitarBarraVista(true);
@@ -448,7 +448,7 @@ void clicarBotaoSimOGL(const std::string& chave) {
     plataforma::BarraFerramentas& b = barra();
     const int botao = b.indice(chave);
     const bool pressionado = botao && b.valor(botao);
-    JanelaTramela& principal = janelaTramela();
+    JanelaPrincipal& principal = janelaPrincipal();
     const auto comandoVista = [&](const char* tecla) {
         // A mouse tool of the view bar starts from its button pressed.
         plataforma::BarraFerramentas& vista = principal.tb(20);

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "windows/app/dialogs/dialogo_cota.h"
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 #include "windows/app/main/selecao_janela.h"
 #include "statements/exchange/cotas.h"
 #include "kernel/geometry/elementos.h"
@@ -345,7 +345,7 @@ bool procurarCotaNoCursor() {
     return true;
 }
 
-bool executarBotaoCota(JanelaTramela& janela, const std::string& chave) {
+bool executarBotaoCota(JanelaPrincipal& janela, const std::string& chave) {
     janela.janela.superficie().definirHabilitada(true);
     janela.janela.superficie().darFoco();
     // The type symbol of the tool's kind of dimension.

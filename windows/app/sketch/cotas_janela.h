@@ -6,11 +6,11 @@
 
 #include "model/cota.h"
 
-class JanelaTramela;
+class JanelaPrincipal;
 
 // The tool of a dimension-toolbar key; false for a key whose tool is not
 // built (the caller says so).
-bool executarBotaoCota(JanelaTramela& janela, const std::string& chave);
+bool executarBotaoCota(JanelaPrincipal& janela, const std::string& chave);
 
 // Places the prepared record by a pick that lets it follow the cursor; true
 // when a click placed it, and `linha` then holds its DIM statement. A

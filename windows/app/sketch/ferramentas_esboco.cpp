@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "windows/app/dialogs/dialogo_parametros.h"
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 #include "windows/app/main/selecao_janela.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/formatacao.h"
@@ -502,8 +502,8 @@ void construirParalelaTangente() {
 }
 
 bool geometriaEstendidaLigada() {
-    if (!janelaTramelaExiste()) return false;
-    plataforma::BarraFerramentas& barra = janelaTramela().tb(21);
+    if (!janelaPrincipalExiste()) return false;
+    plataforma::BarraFerramentas& barra = janelaPrincipal().tb(21);
     const int i = barra.indice("r13");
     return i && barra.valor(i);
 }
@@ -749,12 +749,12 @@ void executarBotaoCroqui(const std::string& chave) {
 }
 
 void mostrarMenuCroqui(char tecla) {
-    if (!janelaTramelaExiste()) return;
+    if (!janelaPrincipalExiste()) return;
     static const std::vector<int> pontos = {1, 2, 3, 19, 25};
     static const std::vector<int> linhas = {4, 5, 6, 20, 22, 9, 10, 18, 7, 8};
     static const std::vector<int> arcos = {13, 11, 12, 21, 14, 15};
     const std::vector<int>& grupo = tecla == 'P' ? pontos : tecla == 'L' ? linhas : arcos;
-    plataforma::BarraFerramentas& barra = janelaTramela().tb(1);
+    plataforma::BarraFerramentas& barra = janelaPrincipal().tb(1);
     std::vector<plataforma::ItemMenuFlutuante> itens;
     for (int n : grupo)
         if (const int i = barra.indice("r" + std::to_string(n))) itens.emplace_back(n, barra.legenda(i));

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "windows/app/main/janela_tramela.h"
+#include "windows/app/main/janela_principal.h"
 #include "windows/app/sketch/cotas_janela.h"
 #include "windows/app/sketch/redefinicao.h"
 #include "windows/app/main/selecao_janela.h"
@@ -513,7 +513,7 @@ int32_t cancelarElementosInterativo() {
     }
 }
 
-void executarBotaoModificar(JanelaTramela& janela, const std::string& chave) {
+void executarBotaoModificar(JanelaPrincipal& janela, const std::string& chave) {
     janela.janela.superficie().definirHabilitada(true);
     janela.janela.superficie().darFoco();
     if (chave == "r2") {

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-class JanelaTramela;
+class JanelaPrincipal;
 
 // Routes a palette key ("r1".."r17") to its tool; a key of a tool not built
 // says so, any other key does nothing. The drawing surface takes the focus.
-void executarBotaoModificar(JanelaTramela& janela, const std::string& chave);
+void executarBotaoModificar(JanelaPrincipal& janela, const std::string& chave);
 
 // The mirror tool: the mirror and the elements asked in one panel, then
 // "ESPEL, mirror[, A angle], elements[, CANC]" stored. Always 0.

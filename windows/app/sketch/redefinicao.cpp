@@ -9,7 +9,7 @@
 #include "windows/app/dialogs/dialogo_configuracao.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/sketch/ferramentas_esboco_arcos.h"
-#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/app/sketch/menu_formas.h"
 #include "windows/editor/execucao_programa.h"
 #include "windows/editor/texto_programa.h"
@@ -249,7 +249,7 @@ std::string juntarLinhasContinuadas(int32_t numLinha) {
 }
 
 bool editarVariavelSelecionada() {
-    plataforma::Arvore& arvore = tramela().TreeView1;
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     const int no = arvore.selecionado();
     if (no < 0) return false;
     const std::string chave = arvore.chave(no);
@@ -260,7 +260,7 @@ bool editarVariavelSelecionada() {
 }
 
 int32_t redefinirNoSelecionado(int32_t daBarra) {
-    plataforma::Arvore& arvore = tramela().TreeView1;
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
     const int no = arvore.selecionado();
     if (editarVariavelSelecionada()) return 0;
     if (no < 0 && daBarra == 0) return 0;

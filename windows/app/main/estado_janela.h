@@ -1,0 +1,61 @@
+// The main window's state that the command language and the model read and
+// write (the keyboard box, the current sub-tool bar, the recent-file entries,
+// the document tree's nodes); the main window (janela_principal.h) shows it
+// and follows it.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/arvore.h"
+
+class EstadoJanela {
+public:
+    // The index of the current sub-tool bar; the reset puts it to 11.
+    int32_t barrAtual = 0;
+
+    // The keyboard box in which statements are typed.
+    struct CaixaTeclado {
+        bool Visible = false;
+        bool temFoco = false;
+        void SetFocus() {
+            if (Visible) temFoco = true;
+        }
+    } txtTeclado;
+
+    // The window state: 0 normal, 1 minimised, 2 maximised. Written through
+    // definirEstado (the wait for an external program minimises the window
+    // and maximises it afterwards); the window, once built, applies it
+    // through `aoMudarEstado`.
+    int32_t WindowState = 0;
+    std::function<void(int32_t estado)> aoMudarEstado;
+    void definirEstado(int32_t estado) {
+        WindowState = estado;
+        if (aoMudarEstado) aoMudarEstado(estado);
+    }
+
+    // One menu entry: shown or hidden, with its caption.
+    struct ItemMenu {
+        bool Visible = false;
+        std::string Caption;
+    };
+    // The recent-file entries 1 to 8 of the File menu (0 unused) and the
+    // separator above them; copied from the editor's list.
+    std::array<ItemMenu, 9> mnuRecentFile{};
+    ItemMenu s2;
+
+    // The document tree's nodes (the tree view on the desktop shows them).
+    plataforma::Arvore TreeView1;
+    // Rebuilds the document tree at every new-session reset: connected by the
+    // main window once it exists; while empty the model keeps no tree.
+    std::function<void()> montarTreeView;
+};
+
+// The one main window state, created on first use.
+EstadoJanela& estadoJanela();
+
+// Empties the document tree and creates its fixed nodes: "geo" with the
+// object groups and the layer group (layers 0 and 1, checked as the document
+// shows them), and "tec" for the cutting lines.
+void zerarArvoreDocumento(plataforma::Arvore& arvore);

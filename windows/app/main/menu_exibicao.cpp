@@ -1,0 +1,259 @@
+// The main window's display menu and switches, the document tree with its
+// keys and list button, and the keyboard statement box.
+#include "windows/app/main/janela_principal.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "kernel/geometry/arvore_elementos.h"
+#include "kernel/geometry/formatacao.h"
+#include "kernel/geometry/servicos_geometria.h"
+#include "language/interpretador.h"
+#include "language/provisorios.h"
+#include "model/documento.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "windows/app/main/estado_janela.h"
+#include "windows/editor/editor_programa.h"
+#include "windows/editor/execucao_programa.h"
+#include "windows/view/comando_mostrar.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/imagem_fundo.h"
+#include "windows/view/redesenho.h"
+
+namespace {
+
+constexpr float mensagemPecaAplicada = 1900;
+
+struct ChaveExibicao {
+    const char* arvore;
+    const char* botao;
+};
+constexpr ChaveExibicao chavesExibicao[] = {{"p", "r1"},     {"l", "r2"},    {"c", "r3"},   {"pf", "r4"},
+                                            {"cnj", "r5"},   {"d", "r6"},    {"eixos", "r7"}, {"hach", "r10"},
+                                            {"geo", "r20"},  {"tec", "r21"}};
+
+std::string botaoDaChave(const std::string& chave) {
+    for (const auto& c : chavesExibicao)
+        if (chave == c.arvore) return c.botao;
+    return "";
+}
+std::string chaveDoBotao(const std::string& botao) {
+    for (const auto& c : chavesExibicao)
+        if (botao == c.botao) return c.arvore;
+    return "";
+}
+
+bool nomeSimples(const std::string& nome) {
+    return !nome.empty() && std::all_of(nome.begin(), nome.end(), [](unsigned char c) { return std::isalnum(c); });
+}
+
+}  // namespace
+
+void JanelaPrincipal::pressionarMostrarImagemFundo() {
+    if (const int i = tb(22).indice("r5")) tb(22).definirValor(i, true);
+}
+
+void JanelaPrincipal::pressionarBotaoExibicao(const std::string& chaveBotao) {
+    const int i = tb(21).indice(chaveBotao);
+    if (i) tb(21).definirValor(i, true);
+    const int item = itemMenuDaLinha("RDS", static_cast<int32_t>(lerValorAposNome(chaveBotao)));
+    if (item) janela.definirMenuMarcado(item, true);
+    // The drawing follows the switch at once.
+    lerBotoesExibicao();
+}
+
+void JanelaPrincipal::lerBotoesExibicao() {
+    const auto pressionado = [this](int32_t grupo, const char* chave, bool semBotao) {
+        plataforma::BarraFerramentas& barra = tb(grupo);
+        const int i = barra.indice(chave);
+        return i ? barra.valor(i) : semBotao;
+    };
+    // A bar without the button (no command table yet) keeps the sketch's own
+    // starting state.
+    BotoesExibicao& b = botoesExibicao;
+    b.eixos = pressionado(21, "r7", b.eixos);
+    b.hachuras = pressionado(21, "r10", b.hachuras);
+    b.grade = pressionado(21, "r12", b.grade);
+    b.geometriaEstendida = pressionado(21, "r13", b.geometriaEstendida);
+    b.sentidoPerfil = pressionado(21, "r16", b.sentidoPerfil);
+    b.perfilTecnologia = pressionado(21, "r18", b.perfilTecnologia);
+    b.detalhes = pressionado(21, "r19", b.detalhes);
+    b.extremidades = pressionado(20, "r13", b.extremidades);
+    botoesImagemFundo.mostrar = pressionado(22, "r5", botoesImagemFundo.mostrar);
+    botoesImagemFundo.negativo = pressionado(22, "r6", botoesImagemFundo.negativo);
+}
+// ---------------------------------------------------------------- document tree
+
+void JanelaPrincipal::zerarTreeView() {
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    servicosGeometria::arvoreDocumento = &arvore;
+    arvore.definirVisivel(false);
+    zerarArvoreDocumento(arvore);
+    arvore.definirVisivel(true);
+}
+
+void JanelaPrincipal::montarTreeView() {
+    zerarTreeView();
+    const auto acrescentar = [](const std::vector<Elemento>& tabela, const char* grupo) {
+        for (size_t i = 1; i < tabela.size(); ++i) {
+            const Elemento& e = tabela[i];
+            if (e.tipo != 0 && e.marca >= 0 && !e.nome.empty()) classificarNoArvore(grupo, e.nome, e.definicao, "");
+        }
+    };
+    acrescentar(documentoAtual.tabelaPontos, "p");
+    acrescentar(documentoAtual.tabelaLinhas, "l");
+    acrescentar(documentoAtual.tabelaCirculos, "c");
+}
+
+void JanelaPrincipal::checarRDS(const std::string& chave, bool marcado) {
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    const int no = arvore.localizar(chave);
+    if (chave != "hach" && chave != "eixos" && no >= 0) arvore.definirMarcado(no, marcado);
+    const std::string botao = botaoDaChave(chave);
+    if (chave == "layer") documentoAtual.layersVisiveis = marcado ? -1 : 0;
+    if (chave.rfind("layer", 0) == 0) {
+        const int32_t n = static_cast<int32_t>(lerNumeroInicial(chave.substr(5)));
+        if (n >= 0 && n < 31) {
+            if (!((documentoAtual.layersUsados >> n) & 1)) {
+                const int noLayer = arvore.localizar("layer" + std::to_string(n));
+                if (noLayer >= 0) arvore.definirMarcado(noLayer, false);
+                if (no >= 0 && chave == "layer") arvore.definirMarcado(no, false);
+            } else {
+                if (marcado) documentoAtual.layersVisiveis |= (1 << n);
+                else documentoAtual.layersVisiveis &= ~(1 << n);
+                if (servicosEsboco::atualizarArvoreLayers) servicosEsboco::atualizarArvoreLayers(-1);
+            }
+        }
+    }
+    if (!botao.empty()) {
+        if (const int i = tb(21).indice(botao)) tb(21).definirValor(i, marcado);
+        if (const int item = itemMenuDaLinha("RDS", static_cast<int32_t>(lerValorAposNome(botao))))
+            janela.definirMenuMarcado(item, marcado);
+    }
+}
+
+void JanelaPrincipal::ligarNodes(const std::string& chave, bool valor) {
+    ligarNosArvore(estadoJanela().TreeView1, chave, valor);
+}
+
+void JanelaPrincipal::treeNodeCheck(int no) {
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    const std::string chave = arvore.chave(no);
+    const bool marcado = arvore.marcado(no);
+    checarRDS(chave, marcado);
+    if (chave != "geo" && chave != "tec" && marcado && arvore.pai(no) >= 0) arvore.definirMarcado(arvore.pai(no), true);
+    redesenharEsboco();
+}
+
+bool JanelaPrincipal::treeKeyDown(int codigo) {
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    const int no = arvore.selecionado();
+    if (no < 0) return false;
+    const std::string texto = arvore.texto(no);
+    if (texto == "GEO" || texto == "TEC") return codigo == 46 || codigo == 112;
+    if (codigo == 112) {
+        abrirManual(1, "");
+        return true;
+    }
+    if (codigo != 46) return false;
+    // The statement is built from the node's own key only: a key is a plain
+    // name (letters and digits), so nothing else can reach the interpreter.
+    const std::string chave = arvore.chave(no);
+    const std::string grupo = arvore.chave(arvore.pai(no));
+    std::string nome;
+    if (grupo == "p" || grupo == "l" || grupo == "c" || grupo == "cnj" || grupo == "d") {
+        nome = chave;
+    } else if (grupo == "pf") {
+        const int32_t n = static_cast<int32_t>(lerValorAposNome(chave));
+        const auto& perfis = documentoAtual.tabelaPerfis;
+        if (n >= 1 && n < static_cast<int32_t>(perfis.size()) && perfis[static_cast<size_t>(n)].ordem != 0) {
+            reportarErro(mensagemPecaAplicada, "", chave, "", true);
+            return true;
+        }
+        nome = chave;
+    } else if (grupo == "layer" && chave.size() > 5) {
+        nome = palavraChave(kw::ELEM_PAG) + chave.substr(5);
+    }
+    if (!nomeSimples(nome)) return true;
+    if (executarLinha(palavraChave(kw::DEL) + ", " + nome, -1) == 0) {
+        // The emphasis the node's click put on its objects goes with them:
+        // drawn over the sketch it would keep the deleted objects in sight.
+        perfilRealcado.numElementos = 0;
+        perfilRealcado.flags = 0;
+        realceAtivo = 0;
+        atualizarTela();
+    }
+    atualizarAposComando();
+    return true;
+}
+
+void JanelaPrincipal::mostrarTree(int32_t modo) {
+    if (modo == -1) {
+        janela.mostrarPainelDireito(false);
+    } else if (modo == 0) {
+        const int i = tb(21).indice("r14");
+        janela.mostrarPainelDireito(i != 0 && tb(21).valor(i));
+    } else if (modo == 1) {
+        janela.mostrarPainelDireito(true);
+    }
+}
+
+void JanelaPrincipal::alternarVisualizacao(const std::string& chave, int32_t valor) {
+    if (chave == "r14") {
+        mostrarTree(valor ? 1 : -1);
+    } else if (chave == "r15") {
+        // The display state stored as a show statement; the button springs
+        // back.
+        plataforma::BarraFerramentas& barra = tb(21);
+        const int botao = barra.indice(chave);
+        if (botao) barra.definirValor(botao, false);
+        arquivarVistaAtual();
+    } else if (chave == "r22") {
+        plataforma::CaixaLinha& caixa = janela.caixaTeclado();
+        caixa.definirVisivel(valor != 0);
+        estadoJanela().txtTeclado.Visible = valor != 0;
+        if (valor) caixa.darFoco();
+    } else if (const std::string grupo = chaveDoBotao(chave); !grupo.empty()) {
+        plataforma::Arvore& arvore = estadoJanela().TreeView1;
+        if (const int no = arvore.localizar(grupo); no >= 0) arvore.definirMarcado(no, valor != 0);
+    }
+    lerBotoesExibicao();
+    redesenharEsboco();
+}
+
+void JanelaPrincipal::listarClick() {
+    // The editor opens at the statement of the selected node.
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    FrmEditor& editor = frmEditor();
+    const std::string tag = arvore.tag(arvore.selecionado());
+    if (!tag.empty()) {
+        const int32_t n = static_cast<int32_t>(lerNumeroInicial(tag.substr(1)));
+        const Programa& programa = documentoAtual.programa;
+        if (n >= 1 && n <= programa.numLinhas && n < static_cast<int32_t>(programa.linhas.size())) {
+            editor.ultimaPosicao = programa.linhas[static_cast<size_t>(n)].posicaoEditor - 1;
+            editor.ultimoEvidenciado = static_cast<int32_t>(programa.linhas[static_cast<size_t>(n)].texto.size());
+        } else if (n == 0) {
+            editor.ultimaPosicao = 0;
+            editor.ultimoEvidenciado = 0;
+        }
+    }
+    editor.modificado = false;
+    sincronizarEditor();
+    if (editor.modificado) executarPrograma(-1, true);
+    atualizarAposComando();
+}
+
+// ---------------------------------------------------------------- keyboard box
+
+void JanelaPrincipal::txtTecladoKeyDown(int codigo) {
+    if (codigo != 13) return;
+    plataforma::CaixaLinha& caixa = janela.caixaTeclado();
+    const std::string linha = caixa.texto();
+    executarLinha(linha, -1);
+    caixa.definirTexto("");
+    atualizarAposComando();
+}
