@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/janela_teste.h"
+#include "platform/dialogos_valores.h"
+#include "windows/app/banks/informacao_encaixe_janela.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/banks/visualizador_banco.h"
 #include "windows/editor/arquivo_banco.h"
@@ -401,6 +403,12 @@ TEST_F(VisualizadorTeste, NestingBankShowsThePartsWithTheirTotals) {
         EXPECT_EQ(peca.quantidade, 5);
         jb().clicarBotao("totais");
         EXPECT_EQ(jb().total(0), "3");
+        // The nesting information of the sheet, over the viewer.
+        EXPECT_TRUE(jb().botaoVisivel("info"));
+        std::string rotulo;
+        roteiro::acrescentar({"grade", 0, "", [&rotulo] { rotulo = janelaInfoEncaixe().texto(2, 0); }});
+        jb().clicarBotao("info");
+        EXPECT_EQ(rotulo, "Gross(%)");
         jb().clicarBotao("esc");
     });
     clicar(14, "r4");
@@ -410,6 +418,36 @@ TEST_F(VisualizadorTeste, NestingBankShowsThePartsWithTheirTotals) {
     EXPECT_NE(caixas[1].texto.find(obterMensagemGeral(2204)), std::string::npos);
     const Programa& programa = documentoAtual.programa;
     EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto, "PRT1, PF1, NP3");
+}
+
+}  // namespace
+
+namespace {
+
+// The nesting bar's "cancel leftover bank": the remnant bank chosen is
+// deleted from the DB folder after asking; No keeps it. The remnant slot
+// keeps the entries it read, so a later save would write them anew.
+TEST_F(VisualizadorTeste, CancelLeftoverBankDeletesTheChosenFileAfterAsking) {
+    gravarBanco("chapas.blk", bancoDeAneis(2, true), bancoSobras);
+    roteiro::acrescentar({"banco", 0, "", [] { frmArquivoBanco().duploClique(0); }});
+    roteiro::acrescentar({"caixa", plataforma::respostaNao, "", nullptr});
+    clicar(14, "r3");
+    EXPECT_TRUE(std::filesystem::exists(arquivoDB("chapas.blk")));
+    roteiro::acrescentar({"banco", 0, "", [] { frmArquivoBanco().duploClique(0); }});
+    roteiro::acrescentar({"caixa", plataforma::respostaSim, "", nullptr});
+    clicar(14, "r3");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_FALSE(std::filesystem::exists(arquivoDB("chapas.blk")));
+    const auto caixas = mostrados("caixa");
+    ASSERT_EQ(caixas.size(), 2u);
+    EXPECT_NE(caixas[1].texto.find(obterMensagemGeral(718)), std::string::npos);
+    EXPECT_NE(caixas[1].texto.find("chapas.blk"), std::string::npos);
+    EXPECT_EQ(slotDoBanco(bancoSobras).numEntradas, 2);
+    EXPECT_EQ(tipoDeBanco, bancoSobras);
+    // Cancelling the chooser asks nothing and deletes nothing.
+    roteiro::acrescentar({"banco", 0, "", nullptr});
+    clicar(14, "r3");
+    EXPECT_EQ(mostrados("caixa").size(), 2u);
 }
 
 }  // namespace

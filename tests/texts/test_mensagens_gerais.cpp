@@ -45,18 +45,18 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // 472 messages of the system, 608 (the read-only program notice), 912
     // (nesting too deep), eight of the drawing reader (2203.1-2203.8) and
     // three of the DWG conversion (150.1-150.3), two of the post-processor
-    // call (744.1, 744.2), one of the tool-path plot (1500.1), five of the
+    // call (744.1, 744.2), one of a file delete (718.1), one of the tool-path plot (1500.1), five of the
     // nesting, the apply statement and the entry-point move (2204.1-2204.5), one of the loops
     // (017.1), one of the ISO writer (051.1), eight captions of the 3D
     // simulation's buttons (1502-1509) and its word on a display without
     // OpenGL (1510).
-    ASSERT_EQ(numMensagensGerais(), 504);
-    ASSERT_EQ(numerosIngles.size(), 504u);
+    ASSERT_EQ(numMensagensGerais(), 505);
+    ASSERT_EQ(numerosIngles.size(), 505u);
     EXPECT_TRUE(numerosIngles.count(0.0f) && numerosIngles.count(3572.0f));
     EXPECT_EQ(numerosIngles.count(10.0f) + numerosIngles.count(3573.0f), 0u);
     int decimais = 0;
     for (float n : numerosIngles) decimais += (n != static_cast<float>(static_cast<int>(n)));
-    EXPECT_EQ(decimais, 33);  // 017.1, 047.1, 051.1, 120.1-120.8, 150.1-150.3, 744.1-744.2, 1500.1, 1603.1, 1606.1, 2203.1-2203.8, 2204.1-2204.5, 3525.1 (120.0 is 120)
+    EXPECT_EQ(decimais, 34);  // 017.1, 047.1, 051.1, 120.1-120.8, 150.1-150.3, 718.1, 744.1-744.2, 1500.1, 1603.1, 1606.1, 2203.1-2203.8, 2204.1-2204.5, 3525.1 (120.0 is 120)
 
     for (Lingua l : {pt, it, es}) {
         carregar(indiceIdioma[l]);
@@ -66,7 +66,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<float> esperados = numerosIngles;
         if (l == it) esperados.erase(2199.0f);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 503 : 504) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 504 : 505) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "windows/app/banks/informacao_encaixe_janela.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/main/selecao_janela.h"
 #include "windows/editor/arquivo_banco.h"
@@ -42,6 +43,7 @@ namespace {
 constexpr float mensagemNaoHabilitada = 37;
 constexpr float mensagemNomeExistente = 831;
 constexpr float mensagemParametrosChapa = 833;
+constexpr float mensagemArquivoNaoApagado = 718.1f;
 constexpr float mensagemTotalColocado = 2204;
 constexpr int32_t nenhum = 999999;
 constexpr int32_t corBotao = 0xF0F0F0;  // the system's button face
@@ -392,7 +394,7 @@ void FrmMostraPF::tbButtonClick(const std::string& chave) {
     } else if (chave == "totais") {
         restaurarTotais();
     } else if (chave == "info") {
-        naoHabilitada(j.dica("info"));
+        mostrarInfoEncaixe();
     } else if (chave == "criarPeças") {
         criarPecas();
         j.fechar();
@@ -668,6 +670,17 @@ void mostrarBancoChapas() {
     tipoDeBanco = bancoSobras;
     frmArquivoBanco().pattern = "*.blk";
     frmMostraPF().showChapas();
+}
+
+void apagarArquivoSobras() {
+    tipoDeBanco = bancoSobras;
+    FrmArquivoBanco& dialogo = frmArquivoBanco();
+    dialogo.pattern = "*.blk";
+    if (!abrirArquivoBanco()) return;
+    // Only a file of the DB folder is ever deleted: the name loses any folder.
+    const std::string nome = removerDiretorioDoNome(dialogo.FileName);
+    if (aparar(nome).empty() || !confirmarApagarArquivo(nome)) return;
+    if (!plataforma::removerArquivo(caminhoBanco(nome))) reportarErro(mensagemArquivoNaoApagado, nome, "", "", true);
 }
 
 void mostrarBancoNesting() {

@@ -95,3 +95,6 @@ void aplicarPerfilDoBanco(int32_t indice);
 void mostrarBancoPerfis();
 void mostrarBancoChapas();
 void mostrarBancoNesting();
+// Deletes a remnant bank file the user picks in the DB folder, after asking;
+// the remnant slot keeps the entries it read (a later save writes them anew).
+void apagarArquivoSobras();

@@ -12,6 +12,7 @@
 #include "statements/technology/executor_tecnologia.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "windows/app/banks/informacao_encaixe_janela.h"
 #include "windows/app/banks/visualizador_banco.h"
 #include "windows/app/main/barra_imagem.h"
 #include "windows/app/main/estado_janela.h"
@@ -220,10 +221,12 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
             break;
         case 14:
             if (chave == "r1") mostrarBancoChapas();
+            else if (chave == "r3") apagarArquivoSobras();
             else if (chave == "r4") mostrarBancoNesting();
             else if (chave == "r5") girarSobra(1);
             else if (chave == "r6") girarSobra(0);
             else if (chave == "r7") moverPontosEntrada();
+            else if (chave == "r16") mostrarInfoEncaixe();
             else reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;
         default:

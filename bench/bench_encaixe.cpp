@@ -1,0 +1,49 @@
+// The nesting summary over n placed parts, and a program of n catalogued
+// parts, each at n and 10n: both should grow linearly.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/ambiente_bench.h"
+#include "model/documento.h"
+#include "statements/nesting/informacao_encaixe.h"
+#include "windows/editor/execucao_programa.h"
+
+namespace {
+
+// The summary of a sheet with n copies of a part with a hole placed on it.
+void BM_InformacaoEncaixe(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    std::string programa = "P1 = X0, Y0\r\nPF1, PFRET, B20, H10, P1\r\nPF2, CIR, D4, (10,5)\r\n"
+                           "BLANK, W20000, H20000, DP5\r\nPRT1, PF1, PF2, NP" + std::to_string(n) + "\r\n";
+    for (int32_t k = 0; k < n; ++k)
+        programa += "APL, (" + std::to_string(100 + 30 * (k % 500)) + "," + std::to_string(100 + 20 * (k / 500)) + "), PF1, PF2\r\n";
+    ambiente_bench::Instalacao instalacao("informacao", programa);
+    if (executarPrograma(-1, false) != 0 || documentoAtual.numEncaixes != n) {
+        estado.SkipWithError("the placements failed");
+        return;
+    }
+    for (auto _ : estado) benchmark::DoNotOptimize(calcularInformacaoEncaixe());
+    estado.SetItemsProcessed(estado.iterations() * n);
+}
+BENCHMARK(BM_InformacaoEncaixe)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A program of n lugs with their holes, each built from its catalogued
+// statement at an origin of its own.
+void BM_PerfisCatalogados(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    std::string programa;
+    for (int32_t k = 1; k <= n; ++k)
+        programa += "O1 = X" + std::to_string(120 * (k % 50)) + ", Y" + std::to_string(120 * (k / 50)) +
+                    "\r\nCPF = LUG, B100, H100, R20, ALTB20, D10, A0\r\n";
+    ambiente_bench::Instalacao instalacao("catalogados", programa);
+    int32_t resultado = 0;
+    for (auto _ : estado) resultado |= executarPrograma(-1, false);
+    if (resultado != 0) estado.SkipWithError("the program failed");
+    estado.SetItemsProcessed(estado.iterations() * n);
+}
+BENCHMARK(BM_PerfisCatalogados)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return ambiente_bench::principal(argc, argv); }

@@ -1,0 +1,120 @@
+// The nesting summary: the areas of the sheet and of the placed parts, the
+// material use, the length and time of the tool paths and the weights.
+#include "statements/nesting/informacao_encaixe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "model/documento.h"
+#include "statements/output/leitor_iso.h"
+#include "statements/output/linhas_iso.h"
+#include "statements/settings/tabela_maquinas.h"
+#include "statements/technology/estado_cl.h"
+#include "texts/listas.h"
+
+namespace {
+
+constexpr float primeiroRotulo = 2301;
+
+// One placed part's area: its largest loop less the loops inside that
+// loop's box, more the loops beside it, whichever way each runs (a hole
+// drawn the same way round as its outline is still a hole). `areas` is the
+// caller's scratch list, kept between parts.
+double areaDaPeca(const GeometriaPeca& g, std::vector<double>& areas) {
+    const int32_t n = std::min<int32_t>(g.numPerfis, static_cast<int32_t>(g.perfis.size()) - 1);
+    if (n < 1) return 0;
+    areas.assign(static_cast<size_t>(n) + 1, 0);
+    int32_t maior = 1;
+    for (int32_t k = 1; k <= n; ++k) {
+        areas[static_cast<size_t>(k)] = std::fabs(calcularAreaPerfil(g.perfis[static_cast<size_t>(k)]));
+        if (areas[static_cast<size_t>(k)] > areas[static_cast<size_t>(maior)]) maior = k;
+    }
+    const Perfil& contorno = g.perfis[static_cast<size_t>(maior)];
+    double area = areas[static_cast<size_t>(maior)];
+    for (int32_t k = 1; k <= n; ++k) {
+        if (k == maior) continue;
+        const Perfil& p = g.perfis[static_cast<size_t>(k)];
+        const bool dentro = p.xMin >= contorno.xMin && p.xMax <= contorno.xMax && p.yMin >= contorno.yMin &&
+                            p.yMax <= contorno.yMax;
+        area += dentro ? -areas[static_cast<size_t>(k)] : areas[static_cast<size_t>(k)];
+    }
+    return area;
+}
+
+double comprimentoDosPercursos() {
+    double total = 0;
+    for (int32_t k = 1; k <= numPercursos && static_cast<size_t>(k) < percursos.size(); ++k) {
+        Perfil& p = percursos[static_cast<size_t>(k)];
+        for (int32_t i = 0; i < p.numElementos && static_cast<size_t>(i) < p.elementos.size(); ++i)
+            total += calcularComprimentoDoElemento(p.elementos[static_cast<size_t>(i)]);
+    }
+    return total;
+}
+
+// The selected thickness, or none.
+const Espessura* espessuraSelecionada() {
+    const TabelaMaquinas& t = tabelaCorte;
+    if (t.maquinaAtual < 0 || t.maquinaAtual >= numSlotsMaquinas) return nullptr;
+    const Maquina& m = t.tabelaMaquinas[static_cast<size_t>(t.maquinaAtual)];
+    if (t.materialAtual < 0 || t.materialAtual > m.numMateriais ||
+        static_cast<size_t>(t.materialAtual) >= m.materiais.size() || m.nome.empty())
+        return nullptr;
+    const Material& mat = m.materiais[static_cast<size_t>(t.materialAtual)];
+    if (t.espessuraAtual < 0 || t.espessuraAtual > mat.numEspessuras ||
+        static_cast<size_t>(t.espessuraAtual) >= mat.espessuras.size() || mat.nome.empty())
+        return nullptr;
+    return &mat.espessuras[static_cast<size_t>(t.espessuraAtual)];
+}
+
+}  // namespace
+
+std::string formatarHorasMinutos(double t) {
+    const long horas = static_cast<long>(std::floor(t / 60));
+    const long minutos = static_cast<long>(std::floor(t - 60.0 * static_cast<double>(horas)));
+    char texto[48];
+    std::snprintf(texto, sizeof texto, "%02ld:%02ld", horas, minutos);
+    return texto;
+}
+
+InformacaoEncaixe calcularInformacaoEncaixe() {
+    InformacaoEncaixe info;
+    for (size_t i = 0; i < info.linhas.size(); ++i)
+        info.linhas[i][0] = obterMensagemGeral(primeiroRotulo + static_cast<float>(i));
+    const double areaChapa = chapaDefinida >= 1 ? calcularAreaPerfil(perfilChapa) : 0;
+    if (!(areaChapa > 0)) return info;
+    info.comChapa = true;
+    const Documento& d = documentoAtual;
+    double areaPecas = 0;
+    std::vector<double> areas;
+    for (int32_t k = 1; k <= d.numEncaixes && static_cast<size_t>(k) < d.pecasEncaixadas.size(); ++k)
+        areaPecas += areaDaPeca(d.pecasEncaixadas[static_cast<size_t>(k)], areas);
+    const double corte = comprimentoDosPercursos();
+    info.linhas[0][1] = formatarNumero(areaChapa / 1e6, "...2..");
+    info.linhas[1][1] = formatarNumero(areaPecas / 1e6, "...2..");
+    info.linhas[2][1] = formatarNumero(areaPecas / areaChapa * 100, "...0..");
+    info.linhas[3][1] = formatarNumero(corte / 1000, "...3..");
+    tempoDeCorte = avancoFerramenta != 0 ? corte / avancoFerramenta : 0;
+    info.linhas[4][1] = formatarHorasMinutos(tempoDeCorte);
+    return info;
+}
+
+void completarPesosEncaixe(InformacaoEncaixe& info) {
+    const Espessura* e = espessuraSelecionada();
+    if (e == nullptr) {
+        for (size_t i = 5; i < 8; ++i) info.linhas[i][1].clear();
+        return;
+    }
+    // The weight is kept as a single-precision number: its text has the
+    // digits that precision holds, and the weights are reckoned from that text.
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%.7g", static_cast<double>(static_cast<float>(e->pesoPorM2)));
+    info.linhas[5][1] = texto;
+    const double peso = lerValorDecimal(texto);
+    info.linhas[6][1] = formatarNumero(lerValorDecimal(info.linhas[0][1]) * peso, "...3..");
+    info.linhas[7][1] = formatarNumero(peso * lerValorDecimal(info.linhas[1][1]), "...3..");
+}
