@@ -70,15 +70,15 @@ void BM_CorteDeRetangulos(benchmark::State& estado) {
         executar("TOOL, D1.5, FR2000");
         for (int32_t k = 1; k <= quantidade; ++k) {
             // As the contour generator leaves it: the profile's own range.
-            primeiroRegistroContorno = registrosPerfisPRF3[static_cast<size_t>(k)][0];
-            ultimoRegistroContorno = registrosPerfisPRF3[static_cast<size_t>(k)][1];
+            estadoCorte.primeiroRegistroContorno = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(k)][0];
+            estadoCorte.ultimoRegistroContorno = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(k)][1];
             interpretador.comandoAtual = "CUT, PF" + std::to_string(k);
             analisarLinhaTecnologia();
             executarComandoCL(0);
         }
         encerrarSaidaCL();
-        benchmark::DoNotOptimize(proximoRegistroCL);
-        if (retornoCL != retornoFeito) estado.SkipWithError("the run failed");
+        benchmark::DoNotOptimize(estadoCorte.proximoRegistroCL);
+        if (estadoCorte.retornoCL != retornoFeito) estado.SkipWithError("the run failed");
     }
     estado.SetComplexityN(quantidade);
 }

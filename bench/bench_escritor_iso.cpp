@@ -86,14 +86,14 @@ void BM_EscreverProgramaISO(benchmark::State& estado) {
     const int32_t pecas = static_cast<int32_t>(estado.range(0)) / 20;
     const bool paraArquivo = estado.range(1) != 0;
     escreverArquivos(pecas);
-    clComConteudo = -1;
+    estadoCorte.clComConteudo = -1;
     for (auto _ : estado) {
         linhasISO[0].numLinhas = 0;
         escreverProgramaISO(paraArquivo ? 1 : 0);
         benchmark::DoNotOptimize(linhasISO[0].numLinhas);
     }
     if (!paraArquivo && linhasISO[0].numLinhas < 100000) estado.SkipWithError("the program is too short");
-    clComConteudo = 0;
+    estadoCorte.clComConteudo = 0;
     limparLinhasISO();
     estado.SetItemsProcessed(estado.iterations() * estado.range(0));
 }
@@ -106,8 +106,8 @@ BENCHMARK(BM_EscreverProgramaISO)->Args({100000, 1})->Args({100000, 0})->Unit(be
 void BM_LeituraCompletaISO(benchmark::State& estado) {
     static ambiente_bench::Instalacao instalacao("iso", "");
     escreverArquivos(43500);
-    clComConteudo = -1;
-    chaveNoFerramenta = "t1";
+    estadoCorte.clComConteudo = -1;
+    estadoCorte.chaveNoFerramenta = "t1";
     using Relogio = std::chrono::steady_clock;
     double gerar = 0, ler = 0, agrupar = 0;
     const auto ms = [](Relogio::time_point a, Relogio::time_point b) {
@@ -119,7 +119,7 @@ void BM_LeituraCompletaISO(benchmark::State& estado) {
         escreverProgramaISO(0);
         const auto t1 = Relogio::now();
         DanoLeituraISO dano;
-        tempoDeCorte = lerMovimentosISO(linhasISO[0], espessuraChapa, dano);
+        tempoDeCorte = lerMovimentosISO(linhasISO[0], estadoCorte.espessuraChapa, dano);
         const auto t2 = Relogio::now();
         montarPercursosISO(linhasISO[0]);
         const auto t3 = Relogio::now();
@@ -134,7 +134,7 @@ void BM_LeituraCompletaISO(benchmark::State& estado) {
     estado.counters["parse_ms"] = ler / n;
     estado.counters["paths_ms"] = agrupar / n;
     estado.counters["lines"] = static_cast<double>(linhas);
-    clComConteudo = 0;
+    estadoCorte.clComConteudo = 0;
     limparLinhasISO();
     limparLeituraISO();
 }

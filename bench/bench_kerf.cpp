@@ -40,8 +40,8 @@ void BM_PassoDaFerramenta(benchmark::State& estado) {
     prepararVista0(superficie, 60);
     prepararImagemFerramenta();
     buffersProfundidade[0].recriar(1600, 1000);
-    espessuraChapa = 10;
-    diametroFerramenta = 4;
+    estadoCorte.espessuraChapa = 10;
+    estadoCorte.diametroFerramenta = 4;
     simulacaoAtiva = -1;
     PosicaoFerramenta p;
     p.zb = -10;

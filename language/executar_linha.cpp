@@ -398,7 +398,7 @@ struct Execucao {
         prepararFinsDePalavra(linha, fimDaPalavra, fimAparado);
         size_t maiorPalavraTexto = 0;
         for (int32_t coluna = 1; coluna <= ultimaColunaPalavras; ++coluna)
-            maiorPalavraTexto = std::max(maiorPalavraTexto, palavraChave(201, coluna).size());
+            maiorPalavraTexto = std::max(maiorPalavraTexto, palavraChave(kw::naLinhaDe(kw::TXT_ID, coluna)).size());
         BufferReutilizado<LinhaPrograma> bufferLocal;
         LinhaPrograma& local = *bufferLocal;
         esvaziar(local);

@@ -98,8 +98,8 @@ struct Substituicao {
 };
 
 bool ehMarcador(const std::string& nome) {
-    for (int32_t coluna = 2; coluna <= 5; ++coluna) {
-        const std::string& chave = palavraChave(185, coluna);
+    for (kw::Celula c : {kw::P_M, kw::PF_M, kw::CNJ_M, kw::P_CNJ_M}) {
+        const std::string& chave = palavraChave(c);
         if (!chave.empty() && nome == chave) return true;
     }
     return false;
@@ -262,10 +262,10 @@ ParametroMacro lerParametroMacro(const std::string& linhaDada, const std::string
     if (igual != std::string::npos) p.padrao = aparar(linha.substr(igual + 1));
     else p.padrao = obrigatorio ? "" : "0";
     p.tipo = obrigatorio ? "1F" : " F";
-    static const std::array<std::pair<int32_t, const char*>, 4> marcadores = {
-        {{2, "1p"}, {3, "1S"}, {4, "1C"}, {5, "1E"}}};
-    for (const auto& [coluna, tipo] : marcadores) {
-        const std::string& marcador = palavraChave(185, coluna);
+    static const std::array<std::pair<kw::Celula, const char*>, 4> marcadores = {
+        {{kw::P_M, "1p"}, {kw::PF_M, "1S"}, {kw::CNJ_M, "1C"}, {kw::P_CNJ_M, "1E"}}};
+    for (const auto& [celula, tipo] : marcadores) {
+        const std::string& marcador = palavraChave(celula);
         if (!marcador.empty() && nome == marcador) {
             p.tipo = tipo;
             p.padrao.clear();

@@ -132,8 +132,8 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
     if (!semVerificarExistencia) {
         const int32_t n = numeroReferencia(token.valor);
         bool referencia = false;
-        for (int32_t c : {1, 2, 3, 6, 7}) {
-            const std::string& chave = palavraChave(106, c);
+        for (kw::Celula c : {kw::ELEM_P, kw::ELEM_L, kw::ELEM_C, kw::ELEM_PF, kw::ELEM_CONJ}) {
+            const std::string& chave = palavraChave(c);
             if (!chave.empty() && token.nome == chave) {
                 referencia = true;
                 if (!existeElementoLocal(chave, n)) erro = erroElementoInexistente;
@@ -141,8 +141,8 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
             }
         }
         if (!referencia) {
-            for (int32_t numero : {18, 28, 19, 29}) {
-                const std::string palavra = obterPalavraTecnologia(numero, 26);
+            for (kwt::Celula celula : {kwt::PINI, kwt::PINIP, kwt::PFIN, kwt::PFINP}) {
+                const std::string palavra = obterPalavraTecnologia(celula);
                 if (!palavra.empty() && token.nome == palavra) {
                     if (!existeElementoLocal(palavraChave(kw::ELEM_P), n)) erro = erroElementoInexistente;
                     break;
@@ -257,9 +257,9 @@ void reconstruirComandoTecnologia() {
     interpretador.comandoAtual = comando;
 }
 
-std::vector<double> retirarArgumentosTecnologia(int32_t numero, int32_t grupo) {
+std::vector<double> retirarArgumentosTecnologia(kwt::Celula celula) {
     std::vector<double> valores;
-    const std::string palavra = obterPalavraTecnologia(numero, grupo);
+    const std::string palavra = obterPalavraTecnologia(celula);
     if (palavra.empty()) return valores;
     int32_t destino = 2;
     for (int32_t i = 2; i <= numArgumentosCL && static_cast<size_t>(i) < nomesArgumentosCL.size(); ++i) {
@@ -285,8 +285,9 @@ std::vector<double> retirarArgumentosTecnologia(int32_t numero, int32_t grupo) {
     return valores;
 }
 
-bool obterValorParametroTecnologia(int32_t numero, int32_t grupo, double& valor, bool remover) {
-    const std::string palavra = obterPalavraTecnologia(numero, grupo);
+bool obterValorParametroTecnologia(kwt::Celula celula, double& valor, bool remover) {
+    const std::string palavra = obterPalavraTecnologia(celula);
+    const int32_t numero = kwt::numero(celula), grupo = kwt::grupo(celula);
     // A slot without a keyword names no argument (not even a nameless one).
     if (palavra.empty()) return false;
     const int32_t ultimo = std::min<int32_t>(numArgumentosCL, static_cast<int32_t>(nomesArgumentosCL.size()) - 1);

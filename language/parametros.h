@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "vocabulary/celulas_tecnologia.h"
 #include "vocabulary/token.h"
 
 // Length, in bytes of the UTF-8 text, of the leading run of name characters
@@ -47,13 +48,13 @@ void analisarLinhaTecnologia();
 // Takes argument `i` out of the arrays (names, values and texts move
 // together; later arguments move up); `interpretador.comandoAtual` is left as it is.
 void removerArgumentoTecnologia(int32_t i);
-// Finds the argument named by slot `numero` of group `grupo` (never entry 1),
+// Finds the argument named by cell `celula` (never entry 1),
 // validates it and returns its value; with `remover` the argument is taken
 // out of the arrays and `interpretador.comandoAtual` is rebuilt without it.
-bool obterValorParametroTecnologia(int32_t numero, int32_t grupo, double& valor, bool remover);
-// Takes every argument named by slot `numero` of group `grupo` out of the
+bool obterValorParametroTecnologia(kwt::Celula celula, double& valor, bool remover);
+// Takes every argument named by cell `celula` out of the
 // arrays at once (values not checked) and rebuilds the statement text once;
 // their values in statement order.
-std::vector<double> retirarArgumentosTecnologia(int32_t numero, int32_t grupo);
+std::vector<double> retirarArgumentosTecnologia(kwt::Celula celula);
 // Rebuilds `interpretador.comandoAtual` from the argument arrays.
 void reconstruirComandoTecnologia();

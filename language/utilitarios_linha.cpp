@@ -53,8 +53,8 @@ void descarregarFilaLinhas() {
 
 int16_t testarInstrucaoTexto(const std::string& linha) {
     const std::string palavra = extrairTextoDaLinha(linha, 1, -1);
-    for (int32_t coluna : {1, 2, 3, 5, 6}) {
-        const std::string& chave = palavraChave(201, coluna);
+    for (kw::Celula c : {kw::TXT_ID, kw::TXT_BM, kw::TXT_RE, kw::TXT_MACRO, kw::TXT_CO}) {
+        const std::string& chave = palavraChave(c);
         if (!chave.empty() && palavra == chave) {
             interpretador.corLinhaEditor = corInstrucaoTexto;
             return -1;

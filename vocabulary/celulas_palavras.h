@@ -42,6 +42,8 @@ enum Celula : int32_t {
     WBMP = 10707,  // WBMP
     ABMP = 10708,  // ABMP
     DEL = 10710,  // DEL
+    CLIP_DX = 10803,  // DX
+    CLIP_DY = 10804,  // DY
     BCA = 10808,  // BCA
     BCP = 10809,  // BCP
     CLIP_CH = 10810,  // CH / SM
@@ -61,9 +63,11 @@ enum Celula : int32_t {
     PONTO_L = 12002,  // L
     PONTO_C = 12003,  // C
     PONTO_LX = 12004,  // LX
+    PONTO_LY = 12005,  // LY
     PONTO_X = 12006,  // X
     PONTO_Y = 12007,  // Y
     PONTO_A = 12008,  // A
+    PONTO_M = 12009,  // M
     PONTO_D = 12010,  // D
     CIRC_R = 12101,  // R
     CIRC_LX = 12103,  // LX
@@ -255,10 +259,16 @@ enum Celula : int32_t {
     NEST_MRG = 18105,  // MRG
     NEST_NR = 18106,  // NR
     MACRO_MACRO = 18501,  // MACRO
+    P_M = 18502,  // P_M
+    PF_M = 18503,  // PF_M
+    CNJ_M = 18504,  // CNJ_M / SET_M
+    P_CNJ_M = 18505,  // P_CNJ_M / P_SET_M
     MOVER = 18601,  // MOVER / MOVE
     COPIAR = 18602,  // COPIAR / COPY
     TUDO = 18603,  // TUDO / ALL
     CTRL_REP = 18901,  // REP / FOR
+    CTRL_ATE = 18902,  // ATE / TO
+    INC = 18903,  // INC / STEP
     FREP = 18904,  // FREP / NEXT
     SE = 18905,  // SE / IF
     SENAO = 18906,  // SENAO / ELSE
@@ -310,6 +320,12 @@ enum Celula : int32_t {
     VOT = 20006,  // VOT
     VISU = 20007,  // VISU / VIEW
     ZERO = 20008,  // ZERO
+    TXT_ID = 20101,  // ID
+    TXT_BM = 20102,  // BM
+    TXT_RE = 20103,  // RE
+    TXT_CE = 20104,  // CE / EXT
+    TXT_MACRO = 20105,  // MACRO
+    TXT_CO = 20106,  // CO / RE
     DET_ESC = 20201,  // ESC / SCA
     EIXOS = 20202,  // EIXOS / AXES
     MM = 20203,  // MM
@@ -329,5 +345,7 @@ constexpr int32_t linha(Celula c) { return static_cast<int32_t>(c) / 100; }
 constexpr int32_t coluna(Celula c) { return static_cast<int32_t>(c) % 100; }
 // The cell at (linha, coluna), for switching on a cell found at run time.
 constexpr Celula celula(int32_t linha, int32_t coluna) { return static_cast<Celula>(linha * 100 + coluna); }
+// Column `coluna` of the row that holds `c`: a column counted from a named cell.
+constexpr Celula naLinhaDe(Celula c, int32_t coluna) { return celula(linha(c), coluna); }
 
 }  // namespace kw

@@ -247,7 +247,8 @@ void montarTabelaPalavrasTecnologia() {
     }
 }
 
-std::string obterPalavraTecnologia(int32_t numero, int32_t grupo) {
+std::string obterPalavraTecnologia(kwt::Celula c) {
+    const int32_t grupo = kwt::grupo(c), numero = kwt::numero(c);
     if (grupo < 0 || grupo > ultimoGrupoTecnologia || numero < 1) return {};
     const std::string& texto = tabelaPalavrasTecnologia[grupo];
     const size_t inicio = static_cast<size_t>(numero - 1) * larguraPalavraTecnologia;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "vocabulary/celulas_tecnologia.h"
+
 inline constexpr int32_t ultimoGrupoTecnologia = 37;
 inline constexpr int32_t ultimaPalavraTecnologia = 100;
 inline constexpr int32_t larguraPalavraTecnologia = 8;
@@ -21,6 +23,6 @@ extern std::array<std::array<int32_t, ultimaPalavraTecnologia + 1>, ultimoGrupoT
 // for 1, the English words for 2, the Portuguese words otherwise.
 void montarTabelaPalavrasTecnologia();
 
-// Word n of group g without its padding; empty for a slot past the group's
+// The word of cell `c` without its padding; empty for a slot past its group's
 // last word and for a group or slot outside the table.
-std::string obterPalavraTecnologia(int32_t numero, int32_t grupo);
+std::string obterPalavraTecnologia(kwt::Celula c);

@@ -32,9 +32,9 @@ void ligarTecnologia() {
     };
     servicosConjuntos::gravarConjuntoArquivo = [](int32_t numero) { gravarConjuntoArquivo(numero); };
     servicosConjuntos::primeiroRegistroConjunto = [](int32_t numero) {
-        return numero >= 1 && static_cast<size_t>(numero) < registrosConjuntos.size()
-                   ? registrosConjuntos[static_cast<size_t>(numero)][0]
+        return numero >= 1 && static_cast<size_t>(numero) < estadoCorte.registrosConjuntos.size()
+                   ? estadoCorte.registrosConjuntos[static_cast<size_t>(numero)][0]
                    : 0;
     };
-    servicosConjuntos::espessuraChapa = [] { return espessuraChapa; };
+    servicosConjuntos::espessuraChapa = [] { return estadoCorte.espessuraChapa; };
 }

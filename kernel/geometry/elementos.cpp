@@ -82,9 +82,9 @@ int32_t indicePelaMarca(const Elemento& e) {
 // the table's range.
 int32_t guardar(Elemento& e, bool desenhar) {
     Tabela t = tabelaDoTipo(e.tipo);
-    if (!aceitarValoresGeometricos(e, servicosGeometria::palavraChave(106, t.tipo))) return 0;
+    if (!aceitarValoresGeometricos(e, servicosGeometria::palavraCelula(kw::naLinhaDe(kw::ELEM_P, t.tipo)))) return 0;
     const int32_t n = indicePelaMarca(e);
-    const std::string palavra = servicosGeometria::palavraChave(106, t.tipo);
+    const std::string palavra = servicosGeometria::palavraCelula(kw::naLinhaDe(kw::ELEM_P, t.tipo));
     if (n < 1 || n > limiteElementos) {
         // Past the limit the message names it: the table holds no number above.
         const std::string limite = n > limiteElementos ? " > " + std::to_string(limiteElementos) : "";
@@ -247,7 +247,7 @@ int32_t obterUltimoIndiceUsado(int32_t tipo) {
 
 std::string gerarNomeAutomaticoElemento(int32_t tipo) {
     if ((tipo >= 1 && tipo <= 3) || tipo == 6 || tipo == 7)
-        return servicosGeometria::palavraChave(106, tipo) + std::to_string(obterPrimeiroIndiceLivre(tipo));
+        return servicosGeometria::palavraCelula(kw::naLinhaDe(kw::ELEM_P, tipo)) + std::to_string(obterPrimeiroIndiceLivre(tipo));
     if (tipo == 8) return servicosGeometria::palavraCelula(kw::GR) + std::to_string(obterPrimeiroIndiceLivre(8));
     return "";
 }

@@ -448,14 +448,13 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
         }
         return;
     }
-    auto palavra = [](int32_t coluna) { return servicosGeometria::palavraChave(106, coluna); };
-    // Each element is written as its own statement through the interpreter.
+        // Each element is written as its own statement through the interpreter.
     auto executarLinha = [](const std::string& texto, int32_t modo) {
         if (servicosPerfis::executarInstrucao) servicosPerfis::executarInstrucao(texto, modo);
     };
     // Writes a point statement and returns the point's name.
     auto escreverPonto = [&](double x, double y) {
-        const std::string nome = palavra(1) + std::to_string(obterPrimeiroIndiceLivre(tipoPonto));
+        const std::string nome = servicosGeometria::palavraCelula(kw::ELEM_P) + std::to_string(obterPrimeiroIndiceLivre(tipoPonto));
         executarLinha(nome + ", " + formatarPontoDoElemento(criarPontoXY(x, y)), -1);
         return nome;
     };
@@ -473,14 +472,14 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
             p = nomeFimAnterior;
         const std::string q = escreverPonto(fx, fy);
         if (tipoComoReta(e.tipo)) {
-            executarLinha(palavra(2) + std::to_string(obterPrimeiroIndiceLivre(tipoReta)) + ", " + p + ", " + q, -1);
+            executarLinha(servicosGeometria::palavraCelula(kw::ELEM_L) + std::to_string(obterPrimeiroIndiceLivre(tipoReta)) + ", " + p + ", " + q, -1);
         } else if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.01) {
             double mx, my;
             obterCoordenadasDoElemento(3, e, mx, my);
             const std::string m = escreverPonto(mx, my);
             Elemento c;
             if (criarCirculoPorTresPontos(criarPontoXY(sx, sy), criarPontoXY(mx, my), criarPontoXY(fx, fy), c) == 0)
-                executarLinha(palavra(4) + std::to_string(obterPrimeiroIndiceLivre(tipoCirculo)) + ", " + p + ", " +
+                executarLinha(servicosGeometria::palavraCelula(kw::ELEM_A) + std::to_string(obterPrimeiroIndiceLivre(tipoCirculo)) + ", " + p + ", " +
                                   m + ", " + q,
                               -1);
         }

@@ -52,7 +52,7 @@ constexpr float erroSintaxe = 113;
 // Kind named by an element keyword: P 1, L 2, C 3; 0 for any other word.
 int32_t tipoDoToken(const Token& token) {
     for (int32_t c = 1; c <= 3; ++c)
-        if (ehPalavraChave(token, 106, c)) return c;
+        if (ehPalavraChave(token, kw::naLinhaDe(kw::ELEM_P, c))) return c;
     return 0;
 }
 
@@ -81,7 +81,7 @@ bool emUso(int32_t tipo, int32_t n) {
     return slot && slot->numero != 0 && slot->tipo == tipo;
 }
 
-std::string nomeDoElemento(int32_t tipo, int32_t n) { return palavraChave(106, tipo) + std::to_string(std::abs(n)); }
+std::string nomeDoElemento(int32_t tipo, int32_t n) { return palavraChave(kw::naLinhaDe(kw::ELEM_P, tipo)) + std::to_string(std::abs(n)); }
 std::string nomeDoElemento(const Elemento& e) { return nomeDoElemento(e.tipo, e.numero); }
 
 // An element named by a statement that must exist: copied by obterElementoPLC
@@ -109,8 +109,8 @@ std::string nomePontoTemporario(const Elemento& ponto) {
 // Runs a composed statement without storing it.
 int32_t executarInterna(const std::string& texto) { return executarLinha(texto, 0); }
 
-void apagarPelaPalavra(int32_t coluna, const Elemento& e) {
-    executarInterna(palavraChave(107, coluna) + ", " + nomeDoElemento(e));
+void apagarPelaPalavra(kw::Celula palavra, const Elemento& e) {
+    executarInterna(palavraChave(palavra) + ", " + nomeDoElemento(e));
 }
 
 Elemento pontoDoElemento(int32_t qual, const Elemento& e) {
@@ -279,7 +279,7 @@ int32_t apararAteLimite(LinhaPrograma& linha, int32_t numero) {
     }
     if (numero != ausente) e.marca = numero;
     if (guardarElemento(e, true) == 0) return 2;
-    apagarPelaPalavra(2, x);
+    apagarPelaPalavra(kw::CANC, x);
     return 0;
 }
 
@@ -366,7 +366,7 @@ int32_t dividirElemento(LinhaPrograma& linha, int32_t numero) {
     e.marca = std::abs(n);
     e.numero = std::abs(n);
 
-    if (numero == ausente) apagarPelaPalavra(10, e);
+    if (numero == ausente) apagarPelaPalavra(kw::DEL, e);
 
     std::vector<Elemento> pontos;
     for (int32_t k = 3; k <= linha.numTokens; ++k) {
@@ -451,7 +451,7 @@ void guardarOuApagar(Elemento& e, bool testarVoltaCompleta) {
     const bool voltaCompleta = testarVoltaCompleta && e.tipo == tipoCirculo &&
                                std::fabs(c - doisPiSistema * std::fabs(e.raio)) <= toleranciaCalculo;
     if (c > toleranciaCalculo && !voltaCompleta) guardarElemento(e, true);
-    else apagarPelaPalavra(2, e);
+    else apagarPelaPalavra(kw::CANC, e);
 }
 
 }  // namespace
@@ -504,11 +504,11 @@ int32_t cancelarAteIntersecao(LinhaPrograma& linha) {
         q = obterPontoDeReferencia(e);
         for (int32_t k = 2; k <= linha.numTokens; ++k) {
             Token token = linha.token(k);
-            for (int32_t coluna : {3, 4}) {
-                if (!ehPalavraChave(token, 108, coluna)) continue;
-                int32_t c = coluna;
-                if (!validarParametro(token, c, 108, false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
-                if (token.valor != valorAusente) (coluna == 3 ? q.x : q.y) += token.valor;
+            for (kw::Celula celula : {kw::CLIP_DX, kw::CLIP_DY}) {
+                if (!ehPalavraChave(token, celula)) continue;
+                int32_t c = kw::coluna(celula);
+                if (!validarParametro(token, c, kw::linha(celula), false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
+                if (token.valor != valorAusente) (celula == kw::CLIP_DX ? q.x : q.y) += token.valor;
             }
         }
     }
@@ -534,7 +534,7 @@ int32_t cancelarAteIntersecao(LinhaPrograma& linha) {
         if (x.tipo == tipoCirculo && x.raio != 0) examinar(x);
     }
     if (candidatos.empty()) {
-        apagarPelaPalavra(10, e);
+        apagarPelaPalavra(kw::DEL, e);
         return 0;
     }
 
@@ -832,7 +832,7 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
         Token token = linha.token(k);
         if (ehPalavraChave(token, kw::PONTO_D)) {
             int32_t c = 10;
-            if (!validarParametro(token, c, 120, false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
+            if (!validarParametro(token, c, kw::linha(kw::PONTO_P), false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
             if (token.valor != valorAusente) d = token.valor;
             continue;
         }
@@ -965,7 +965,7 @@ int32_t unirExtremosProximos(LinhaPrograma& linha) {
         reportarErro(erroSintaxe, linha.texto, token.texto, "", true);
         return static_cast<int32_t>(erroSintaxe);
     }
-    if (!validarParametro(token, coluna, 120, false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
+    if (!validarParametro(token, coluna, kw::linha(kw::PONTO_P), false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
     const double d = token.valor;
     std::vector<Elemento> lista;
     for (int32_t k = 3; k <= linha.numTokens; ++k) {
@@ -978,7 +978,7 @@ int32_t unirExtremosProximos(LinhaPrograma& linha) {
         const Elemento& e = lista[i];
         if (e.numero == 0) continue;
         if (comprimento(e) <= d) {
-            apagarPelaPalavra(2, e);
+            apagarPelaPalavra(kw::CANC, e);
             ++elementosCancelados;
             continue;
         }

@@ -110,17 +110,18 @@ void editarAtributosConjunto(const std::string& nomeConjunto) {
     }
     if (pedirParametros("ATRCNJ", respostas)) {
         std::string texto = palavraChave(kw::ATR) + ", " + respostas[1];
-        // Answer, keyword cell of row 160, and whether only a non-zero value is written.
+        // Answer, keyword, and whether only a non-zero value is written.
         const struct {
             size_t resposta;
-            int32_t coluna;
+            kw::Celula palavra;
             bool soDiferenteDeZero;
-        } partes[] = {{2, 2, false}, {3, 5, true}, {4, 3, false}, {5, 4, false}, {6, 7, false}, {7, 8, true}};
+        } partes[] = {{2, kw::ZTOPO, false}, {3, kw::ZREB, true},     {4, kw::ZBASE, false},
+                      {5, kw::PFATR_COR, false}, {6, kw::PFATR_D, false}, {7, kw::DREB, true}};
         for (const auto& parte : partes) {
             const std::string& valor = respostas[parte.resposta];
             const bool escrever =
                 !valor.empty() && (!parte.soDiferenteDeZero || avaliarNumero(valor) != 0);
-            if (escrever) texto += ", " + palavraChave(160, parte.coluna) + valor;
+            if (escrever) texto += ", " + palavraChave(parte.palavra) + valor;
         }
         executarLinha(texto, -1);
     }

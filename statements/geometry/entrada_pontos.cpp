@@ -91,8 +91,8 @@ void registrarSelecao(const Elemento& e, const std::string& referencia) {
 bool digitarCoordenadas(int32_t modo) {
     DialogoXY dialogo;
     const bool cartesiano = modo == 1;
-    dialogo.tecla[0] = palavraChave(120, cartesiano ? 6 : 9);
-    dialogo.tecla[1] = palavraChave(120, cartesiano ? 7 : 8);
+    dialogo.tecla[0] = palavraChave(cartesiano ? kw::PONTO_X : kw::PONTO_M);
+    dialogo.tecla[1] = palavraChave(cartesiano ? kw::PONTO_Y : kw::PONTO_A);
     dialogo.tecla[2] = palavraChave(kw::PONTO_P);
     if (habilitarBotoesDigitacao) habilitarBotoesDigitacao(false);
     mostrarXY(dialogo);

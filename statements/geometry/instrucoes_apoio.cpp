@@ -81,7 +81,7 @@ double valorOuZero(const LinhaPrograma& linha, int32_t k) {
 
 int32_t tipoDaPalavra(const std::string& nome) {
     for (int32_t c = 1; c <= 3; ++c)
-        if (!nome.empty() && nome == palavraChave(120, c)) return c;
+        if (!nome.empty() && nome == palavraChave(kw::naLinhaDe(kw::PONTO_P, c))) return c;
     return 0;
 }
 

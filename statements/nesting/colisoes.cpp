@@ -221,8 +221,8 @@ int32_t testarColisaoPecas(const GeometriaPeca& a, const GeometriaPeca& b) {
 
 GeometriaPeca geometriaDaChapa() {
     GeometriaPeca g;
-    if (numContornosChapa < 1) return g;
-    for (const Perfil& p : contornosChapa) {
+    if (estadoCorte.numContornosChapa < 1) return g;
+    for (const Perfil& p : estadoCorte.contornosChapa) {
         if (p.numElementos < 1) continue;
         g.perfis.push_back(p);
         ++g.numPerfis;
@@ -273,8 +273,8 @@ int32_t testarColisaoEncaixe(bool forcar) {
 }
 
 bool testarPecaDentroChapa(const Perfil& perfil) {
-    if (numContornosChapa < 1 || contornosChapa.empty()) return false;
-    const Perfil& c = contornosChapa[0];
+    if (estadoCorte.numContornosChapa < 1 || estadoCorte.contornosChapa.empty()) return false;
+    const Perfil& c = estadoCorte.contornosChapa[0];
     for (int32_t i = 0; i < perfil.numElementos && i < static_cast<int32_t>(perfil.elementos.size()); ++i) {
         Elemento fim;
         obterPontoDoElemento(2, perfil.elementos[static_cast<size_t>(i)], fim);
@@ -305,7 +305,7 @@ void copiarValoresZ(int32_t origem, int32_t destino, int32_t modo) {
 }
 
 int32_t contarCopiasNaChapa(int32_t peca) {
-    if (numContornosChapa == 0 || peca <= 0) return 0;
+    if (estadoCorte.numContornosChapa == 0 || peca <= 0) return 0;
     const GeometriaPeca chapa = geometriaDaChapa();
     const Documento& d = documentoAtual;
     int32_t n = 0;

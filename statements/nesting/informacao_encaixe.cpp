@@ -85,7 +85,7 @@ InformacaoEncaixe calcularInformacaoEncaixe() {
     InformacaoEncaixe info;
     for (size_t i = 0; i < info.linhas.size(); ++i)
         info.linhas[i][0] = obterMensagemGeral(primeiroRotulo + static_cast<float>(i));
-    const double areaChapa = chapaDefinida >= 1 ? calcularAreaPerfil(perfilChapa) : 0;
+    const double areaChapa = estadoCorte.chapaDefinida >= 1 ? calcularAreaPerfil(estadoCorte.perfilChapa) : 0;
     if (!(areaChapa > 0)) return info;
     info.comChapa = true;
     const Documento& d = documentoAtual;
@@ -98,7 +98,7 @@ InformacaoEncaixe calcularInformacaoEncaixe() {
     info.linhas[1][1] = formatarNumero(areaPecas / 1e6, "...2..");
     info.linhas[2][1] = formatarNumero(areaPecas / areaChapa * 100, "...0..");
     info.linhas[3][1] = formatarNumero(corte / 1000, "...3..");
-    tempoDeCorte = avancoFerramenta != 0 ? corte / avancoFerramenta : 0;
+    tempoDeCorte = estadoCorte.avancoFerramenta != 0 ? corte / estadoCorte.avancoFerramenta : 0;
     info.linhas[4][1] = formatarHorasMinutos(tempoDeCorte);
     return info;
 }

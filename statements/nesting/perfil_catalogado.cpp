@@ -26,8 +26,7 @@ std::string resultadoPerfilCatalogado;
 
 namespace {
 
-// The words of the CPF statement: their places in cutting keyword group 37.
-constexpr int32_t grupoCPF = 37;
+// The words of the CPF statement: their slots in the group of the CPF word.
 enum PalavraCPF : int32_t {
     pCPF = 1, pPFRET = 2, pOBL = 3, pELIP = 4, pPOLIG = 5, pB = 6, pH = 7, pA = 8, pR = 9, pCH = 10, pD = 11,
     pAB = 12, pNL = 13, pREPX = 14, pREPY = 15, pOFF = 16, pP = 17, pPOS = 18, pEXECPOS = 19, pL = 20, pCC = 21,
@@ -35,7 +34,7 @@ enum PalavraCPF : int32_t {
     pLAREB = 31, ultimaPalavraCPF = 31
 };
 
-std::string w(int32_t codigo) { return obterPalavraTecnologia(codigo, grupoCPF); }
+std::string w(int32_t codigo) { return obterPalavraTecnologia(kwt::noGrupoDe(kwt::CPF, codigo)); }
 
 // The shape boxes of the picker: the parameter table each asks with and the
 // shape word it writes.
@@ -412,7 +411,7 @@ bool lerMedidas(MedidasCPF& m, const std::string& instrucao) {
             return false;
         }
         double& valor = valoresArgumentosCL[static_cast<size_t>(i)];
-        if (!validarParametroTecnologia(valor, codigo, grupoCPF, textosArgumentosCL[static_cast<size_t>(i)])) {
+        if (!validarParametroTecnologia(valor, codigo, kwt::grupo(kwt::CPF), textosArgumentosCL[static_cast<size_t>(i)])) {
             erroTecnologia = 1;
             return false;
         }

@@ -342,14 +342,14 @@ int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
     // 6. The destinations, with the grid around the first one.
     if (destinos.empty()) destinos.push_back(referencia);
     if (nx >= 0 || ny >= 0) {
-        if (numContornosChapa < 1 || contornosChapa.empty()) {
+        if (estadoCorte.numContornosChapa < 1 || estadoCorte.contornosChapa.empty()) {
             pecaEncaixeAtual = salva;
             reportarErro(erroGradeSemChapa, linha.texto, "", "", true);
             return 1;
         }
         double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
         caixaDoModelo(modelo, a, xMin, yMin, xMax, yMax);
-        const Perfil& chapa = contornosChapa[0];
+        const Perfil& chapa = estadoCorte.contornosChapa[0];
         const double x0 = destinos[0].x, y0 = destinos[0].y;
         if (dx == 0) dx = xMax - xMin + margem;
         if (dy == 0) dy = yMax - yMin + margem;

@@ -27,8 +27,8 @@ void mudarElementos(Perfil& p, Mudar mudar) {
 
 // The move that puts the box corner of the sheet's quadrant at the origin.
 void cantoDoQuadrante(const Perfil& p, double& dx, double& dy) {
-    const bool direita = quadranteChapa == 2 || quadranteChapa == 3;
-    const bool acima = quadranteChapa == 3 || quadranteChapa == 4;
+    const bool direita = estadoCorte.quadranteChapa == 2 || estadoCorte.quadranteChapa == 3;
+    const bool acima = estadoCorte.quadranteChapa == 3 || estadoCorte.quadranteChapa == 4;
     dx = direita ? -p.xMax : -p.xMin;
     dy = acima ? -p.yMax : -p.yMin;
 }
@@ -42,11 +42,11 @@ int32_t rodarRebaterSobra(const LinhaPrograma& linha) {
         reportarErro(erroSintaxe, linha.texto, linha.token(1).texto, "", true);
         return static_cast<int32_t>(erroSintaxe);
     }
-    const int32_t ultimo = std::min<int32_t>(numContornosChapa, static_cast<int32_t>(contornosChapa.size())) - 1;
+    const int32_t ultimo = std::min<int32_t>(estadoCorte.numContornosChapa, static_cast<int32_t>(estadoCorte.contornosChapa.size())) - 1;
     if (ultimo < 1) return 0;
     const double angulo = rodar ? graus * piSistema / 180 : 0;
     for (int32_t k = ultimo; k >= 1; --k) {
-        Perfil& p = contornosChapa[static_cast<size_t>(k)];
+        Perfil& p = estadoCorte.contornosChapa[static_cast<size_t>(k)];
         if (rodar) {
             mudarElementos(p, [angulo](Elemento& e) { transformarElemento(e, angulo, 0, 0, 0, 0, 1, 1, 1, 1); });
         } else {
@@ -59,18 +59,18 @@ int32_t rodarRebaterSobra(const LinhaPrograma& linha) {
         mudarElementos(p, [dx, dy](Elemento& e) { transformarElemento(e, 0, 0, 0, dx, dy, 1, 1, 1, 1); });
     }
     // The margin outline around the first sheet outline.
-    const Perfil& folha = contornosChapa[1];
+    const Perfil& folha = estadoCorte.contornosChapa[1];
     const double l = folha.xMax - folha.xMin, w = folha.yMax - folha.yMin;
-    const double m = margemPadraoChapa == 0 || margemPadraoChapa == ausente ? 1 : margemPadraoChapa;
+    const double m = estadoCorte.margemPadraoChapa == 0 || estadoCorte.margemPadraoChapa == ausente ? 1 : estadoCorte.margemPadraoChapa;
     Perfil margem;
     criarPerfilRetangulo(margem, 0, l + 2 * m, w + 2 * m, -m, -m);
     const double mx = folha.xMin, my = folha.yMin;
     mudarElementos(margem, [mx, my](Elemento& e) { transformarElemento(e, 0, 0, 0, mx, my, 1, 1, 1, 1); });
-    margem.chave = perfilChapa.chave;
-    margem.zTopo = perfilChapa.zTopo;
-    margem.zBase = perfilChapa.zBase;
-    margem.nome = perfilChapa.nome;
-    perfilChapa = margem;
-    contornosChapa[0] = margem;
+    margem.chave = estadoCorte.perfilChapa.chave;
+    margem.zTopo = estadoCorte.perfilChapa.zTopo;
+    margem.zBase = estadoCorte.perfilChapa.zBase;
+    margem.nome = estadoCorte.perfilChapa.nome;
+    estadoCorte.perfilChapa = margem;
+    estadoCorte.contornosChapa[0] = margem;
     return 0;
 }

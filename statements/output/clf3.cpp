@@ -169,10 +169,10 @@ bool gravarTEF3(int32_t registro, std::string texto) {
 // for an empty header). The header itself is kept whole, so that a later
 // close writes it again in full.
 bool gravarCabecalhoTEF3() {
-    const size_t fatias = std::max<size_t>(1, (cabecalhoCL.size() + tamanhoRegistroCL - 1) / tamanhoRegistroCL);
+    const size_t fatias = std::max<size_t>(1, (estadoCorte.cabecalhoCL.size() + tamanhoRegistroCL - 1) / tamanhoRegistroCL);
     for (size_t k = 0; k < fatias; ++k) {
-        const std::string fatia = k * tamanhoRegistroCL < cabecalhoCL.size()
-                                      ? cabecalhoCL.substr(k * tamanhoRegistroCL, tamanhoRegistroCL)
+        const std::string fatia = k * tamanhoRegistroCL < estadoCorte.cabecalhoCL.size()
+                                      ? estadoCorte.cabecalhoCL.substr(k * tamanhoRegistroCL, tamanhoRegistroCL)
                                       : std::string();
         if (!gravarTEF3(static_cast<int32_t>(k) + 1, fatia)) return false;
     }
@@ -183,8 +183,8 @@ bool finalizarArquivosCL(int32_t modo) {
     // TEF3 needs no copy of its records: every record write is flushed.
     if (modo == 0) {
         // The provisional end record, where the next CL record will go.
-        codigoRegistroCL = 13;
-        if (proximoRegistroCL >= 1 && !gravarTEF3(proximoRegistroCL, registroDadosCL())) return false;
+        estadoCorte.codigoRegistroCL = 13;
+        if (estadoCorte.proximoRegistroCL >= 1 && !gravarTEF3(estadoCorte.proximoRegistroCL, registroDadosCL())) return false;
         if (!gravarCabecalhoTEF3()) return false;
     }
     plataforma::fecharArquivoNumerado(arquivoCLFN);

@@ -299,8 +299,8 @@ void EscritorISO::executar() {
             // A sheet's values: its thickness is the length of the tools
             // that follow; its top and base go back to the cutting state.
             comprimento_ = numeroEm(linha, 50);
-            zChapaCL[0] = numeroEm(linha, 66);
-            zChapaCL[1] = numeroEm(linha, 82);
+            estadoCorte.zChapaCL[0] = numeroEm(linha, 66);
+            estadoCorte.zChapaCL[1] = numeroEm(linha, 82);
         } else if (tipo == 2) {
             trocarFerramenta(linha);
         } else if (tipo == 4) {
@@ -320,7 +320,7 @@ void EscritorISO::trocarFerramenta(const std::string& linha) {
     const double diametro = arredondarCasasDecimais(numeroEm(linha, 50));
     const double avanco = std::trunc(arredondarCasasDecimais(numeroEm(linha, 98)));
     const std::string nome =
-        obterPalavraTecnologia(static_cast<int32_t>(std::floor(static_cast<double>(codigo) / 5 + 7)), 21);
+        obterPalavraTecnologia(kwt::noGrupoDe(kwt::DIAM, static_cast<int32_t>(std::floor(static_cast<double>(codigo) / 5 + 7))));
     std::string textoDiametro = textoSimples(diametro, "...4..");
     if (textoDiametro.rfind(" .", 0) == 0) textoDiametro.insert(1, "0");
     f_.escreverLinha("TOOLNAME " + nome + " CODE " + textoSimples(static_cast<double>(codigo)) + " DIAM." +
@@ -777,7 +777,7 @@ Transformacao transformacaoISO;
 }  // namespace
 
 void escreverProgramaISO(int32_t destino) {
-    if (clComConteudo == 0) return;
+    if (estadoCorte.clComConteudo == 0) return;
     const plataforma::Cursor cursorAnterior = plataforma::cursorAtual();
     plataforma::definirCursor(plataforma::Cursor::ocupado);
     struct Restaurar {
@@ -809,10 +809,10 @@ void escreverProgramaISO(int32_t destino) {
 }
 
 void gerarProgramaISO(int32_t destino) {
-    if (clComConteudo == 0) return;
+    if (estadoCorte.clComConteudo == 0) return;
     copiarCLFNparaCLFTMP();
     finalizarArquivosCL(0);
-    saidaCLAberta = 0;
+    estadoCorte.saidaCLAberta = 0;
     escreverProgramaISO(destino);
     // Further CL statements go on extending the stream.
     reabrirCLFN();

@@ -63,11 +63,11 @@ void agruparEntradas(int32_t ultimo, Faixa faixa, Incluir incluir, std::vector<s
 }
 
 std::array<int32_t, 2> faixaPerfil(int32_t i) {
-    return static_cast<size_t>(i) < registrosPerfisPRF3.size() ? registrosPerfisPRF3[static_cast<size_t>(i)]
+    return static_cast<size_t>(i) < estadoCorte.registrosPerfisPRF3.size() ? estadoCorte.registrosPerfisPRF3[static_cast<size_t>(i)]
                                                                  : std::array<int32_t, 2>{0, 0};
 }
 std::array<int32_t, 2> faixaConjunto(int32_t i) {
-    return static_cast<size_t>(i) < registrosConjuntos.size() ? registrosConjuntos[static_cast<size_t>(i)]
+    return static_cast<size_t>(i) < estadoCorte.registrosConjuntos.size() ? estadoCorte.registrosConjuntos[static_cast<size_t>(i)]
                                                                 : std::array<int32_t, 2>{0, 0};
 }
 
@@ -81,12 +81,12 @@ bool gravarConjunto(int32_t registro, const std::string& texto) {
 // there are many profiles: the points then move up past it, and their ranges
 // (in memory and in RecordConj) with them, so that no point is overwritten.
 bool afastarPontosDoIndice(int32_t ultimoRegistroIndice) {
-    int32_t primeiroPonto = proximoRegistroConjunto;
-    for (size_t s = 1; s < registrosConjuntos.size(); ++s)
-        if (registrosConjuntos[s][0] >= 1) primeiroPonto = std::min(primeiroPonto, registrosConjuntos[s][0]);
-    if (ultimoRegistroIndice < primeiroPonto || primeiroPonto >= proximoRegistroConjunto) return true;
+    int32_t primeiroPonto = estadoCorte.proximoRegistroConjunto;
+    for (size_t s = 1; s < estadoCorte.registrosConjuntos.size(); ++s)
+        if (estadoCorte.registrosConjuntos[s][0] >= 1) primeiroPonto = std::min(primeiroPonto, estadoCorte.registrosConjuntos[s][0]);
+    if (ultimoRegistroIndice < primeiroPonto || primeiroPonto >= estadoCorte.proximoRegistroConjunto) return true;
     const int32_t deslocamento = ultimoRegistroIndice - primeiroPonto + 1;
-    for (int32_t r = proximoRegistroConjunto - 1; r >= primeiroPonto; --r) {
+    for (int32_t r = estadoCorte.proximoRegistroConjunto - 1; r >= primeiroPonto; --r) {
         std::string texto;
         if (!plataforma::lerRegistroNumerado(arquivoCONJUNTO, r, texto)) {
             reportarErro(2203, caminhoArquivoTrabalho("CONJUNTO"), std::to_string(r), "", true);
@@ -94,9 +94,9 @@ bool afastarPontosDoIndice(int32_t ultimoRegistroIndice) {
         }
         if (!gravarConjunto(r + deslocamento, texto)) return false;
     }
-    proximoRegistroConjunto += deslocamento;
-    for (size_t s = 1; s < registrosConjuntos.size(); ++s) {
-        auto& faixa = registrosConjuntos[s];
+    estadoCorte.proximoRegistroConjunto += deslocamento;
+    for (size_t s = 1; s < estadoCorte.registrosConjuntos.size(); ++s) {
+        auto& faixa = estadoCorte.registrosConjuntos[s];
         if (faixa[0] < 1) continue;
         faixa[0] += deslocamento;
         faixa[1] += deslocamento;
@@ -110,9 +110,9 @@ bool afastarPontosDoIndice(int32_t ultimoRegistroIndice) {
 // sets' point ranges (all of them), in CONJUNTO from record 3 on.
 void gravarIndiceConjunto() {
     std::vector<std::string> registros;
-    agruparEntradas(maximosTrabalhoCL[6], faixaPerfil,
+    agruparEntradas(estadoCorte.maximosTrabalhoCL[6], faixaPerfil,
                     [](const std::array<int32_t, 2>& f) { return f[0] != f[1]; }, registros);
-    const int32_t conjuntos = maximosTrabalhoCL[7];
+    const int32_t conjuntos = estadoCorte.maximosTrabalhoCL[7];
     const int32_t registrosConjuntosIndice = (conjuntos + entradasPorRegistro - 1) / entradasPorRegistro;
     const int32_t ultimo = primeiroRegistroIndice + static_cast<int32_t>(registros.size()) + registrosConjuntosIndice - 1;
     if (!afastarPontosDoIndice(ultimo)) return;
@@ -150,22 +150,22 @@ bool copiarCLFNparaCLFTMP() {
         }
     if (mudou && !gravarOuAvisar(clfn, fluxo)) return false;
     // The closing tool record: the current tool as the PRI statement writes it.
-    const int32_t estacao = conjuntoPDEFAtual >= 999999 ? 0 : conjuntoPDEFAtual;
+    const int32_t estacao = estadoCorte.conjuntoPDEFAtual >= 999999 ? 0 : estadoCorte.conjuntoPDEFAtual;
     const size_t indiceAngulo = static_cast<size_t>(estacao == 0 ? 1 : estacao);
-    const double angulo = indiceAngulo < anguloPDEF.size() ? anguloPDEF[indiceAngulo] : 0;
+    const double angulo = indiceAngulo < estadoCorte.anguloPDEF.size() ? estadoCorte.anguloPDEF[indiceAngulo] : 0;
     const std::string cabecalho = registroFerramentaCLFN(
-        static_cast<int32_t>(arredondarParaPar(priFerramenta)), inicioProximoCicloCL, 0, estacao,
-        {diametroFerramenta, angulo, static_cast<double>(codigoProcesso), potenciaFerramenta, avancoFerramenta,
-         dsFerramenta, 0, static_cast<double>(subCodigoProcesso), 0, 0, 0, passoFerramenta});
+        static_cast<int32_t>(arredondarParaPar(estadoCorte.priFerramenta)), estadoCorte.inicioProximoCicloCL, 0, estacao,
+        {estadoCorte.diametroFerramenta, angulo, static_cast<double>(estadoCorte.codigoProcesso), estadoCorte.potenciaFerramenta, estadoCorte.avancoFerramenta,
+         estadoCorte.dsFerramenta, 0, static_cast<double>(estadoCorte.subCodigoProcesso), 0, 0, 0, estadoCorte.passoFerramenta});
     if (!gravarOuAvisar(caminhoArquivoTrabalho("CLFTMP"), fluxo + cabecalho)) return false;
-    saidaCLAberta = 0;
+    estadoCorte.saidaCLAberta = 0;
     return true;
 }
 
 bool encerrarSaidaCL() {
-    if (clComConteudo == 0) return true;
+    if (estadoCorte.clComConteudo == 0) return true;
     bool feito = copiarCLFNparaCLFTMP() && finalizarArquivosCL(0);
-    saidaCLAberta = 0;
+    estadoCorte.saidaCLAberta = 0;
     if (!reabrirCLFN()) feito = false;
     return gravarNomeArquivoTemp() && feito;
 }
@@ -189,9 +189,9 @@ void finalizarProgramaTecnologia() {
     executarComandoCL(0);
     if (erroTecnologia != 0) return;
     for (int32_t numero : {arquivoCLFN, 10, 1}) plataforma::fecharArquivoNumerado(numero);
-    if (maximosTrabalhoCL[6] != 0) gravarIndiceConjunto();
+    if (estadoCorte.maximosTrabalhoCL[6] != 0) gravarIndiceConjunto();
     gravarCabecalhoTEF3();
-    if (clComConteudo != 0) {
+    if (estadoCorte.clComConteudo != 0) {
         gravarNomeArquivoTemp();
         finalizarArquivosCL(1);
         for (int32_t numero = 1; numero <= 16; ++numero)

@@ -417,7 +417,7 @@ void montarPercursosISO(const GrupoLinhasISO& grupo) {
         }
         const LinhaISO& linha = grupo.linhas[static_cast<size_t>(i)];
         const size_t primeiro = linha.texto.find_first_not_of(" \t");
-        if (primeiro != std::string::npos && linha.texto[primeiro] == '(') chave = chaveNoFerramenta;
+        if (primeiro != std::string::npos && linha.texto[primeiro] == '(') chave = estadoCorte.chaveNoFerramenta;
         if (chave != percursos[static_cast<size_t>(numPercursos)].chave) {
             ++numPercursos;
             percursos.push_back(novoRegistro(chave));
@@ -443,7 +443,7 @@ void montarPercursosISO(const GrupoLinhasISO& grupo) {
 void lerProgramaISOEmMemoria() {
     DanoLeituraISO dano;
     GrupoLinhasISO& grupo = linhasISO[0];
-    tempoDeCorte = lerMovimentosISO(grupo, espessuraChapa, dano);
+    tempoDeCorte = lerMovimentosISO(grupo, estadoCorte.espessuraChapa, dano);
     if (dano.linhasDanificadas > 0)
         reportarErro(mensagemConteudoInvalido, std::to_string(dano.primeiraLinha),
                      std::to_string(dano.linhasDanificadas), "ISO", true);
@@ -452,7 +452,7 @@ void lerProgramaISOEmMemoria() {
 }
 
 void lerPercursoISO() {
-    if (saidaCLAberta == 0) return;
+    if (estadoCorte.saidaCLAberta == 0) return;
     tempoDeCorte = 0;
     linhasISO[0].numLinhas = 0;
     gerarProgramaISO(0);

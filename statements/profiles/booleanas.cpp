@@ -414,15 +414,15 @@ int32_t executarBooleanaPerfis(LinhaPrograma& linha) {
             if (k < linha.numTokens) numeros.push_back(numero);
         } else if (ehPalavraChave(token, kw::CANC)) {
             coluna = 2;
-            if (!validarParametro(token, coluna, 107, true)) return 1;
+            if (!validarParametro(token, coluna, kw::linha(kw::CLIP), true)) return 1;
             apagar = true;
         } else if (ehPalavraChave(token, kw::PFOP_OFFSET)) {
             coluna = 3;
-            if (!validarParametro(token, coluna, 132, true)) return 1;
+            if (!validarParametro(token, coluna, kw::linha(kw::PFF), true)) return 1;
             distancia = token.valor;
         } else if (ehPalavraChave(token, kw::NA)) {
             coluna = 5;
-            if (!validarParametro(token, coluna, 132, true)) return 1;
+            if (!validarParametro(token, coluna, kw::linha(kw::PFF), true)) return 1;
             semArredondamento = true;
         } else {
             reportarErro(mensagemErroSintaxe, linha.texto, token.texto, "", true);

@@ -269,7 +269,7 @@ bool ListaElementos::itemElemento(int32_t k, int32_t& resultado) {
     const int32_t tipo =
         ehPalavraChave(token, kw::PFEL_P) ? tipoPonto : (ehPalavraChave(token, kw::PFEL_L) ? tipoReta : tipoCirculo);
     int32_t coluna = tipo;
-    if (!validarParametro(token, coluna, 131, false)) throw Falha{};
+    if (!validarParametro(token, coluna, kw::linha(kw::PFEL_P), false)) throw Falha{};
     const int32_t numero = arredondarInteiroLimitado(token.valor);
     Elemento e = obterElementoPLC(tipo, std::abs(numero), true);
     if (e.tipo == tipoVazio) falhar(mensagemErroSintaxe, linha_.texto, token.texto);
@@ -299,7 +299,7 @@ bool ListaElementos::itemElemento(int32_t k, int32_t& resultado) {
 void ListaElementos::itemPerfil(int32_t k) {
     Token& token = linha_.tokens[static_cast<size_t>(k)];
     int32_t coluna = 7;
-    if (!validarParametro(token, coluna, 131, false)) throw Falha{};
+    if (!validarParametro(token, coluna, kw::linha(kw::PFEL_P), false)) throw Falha{};
     const int32_t m = arredondarInteiroLimitado(token.valor);
     Perfil copia = copiaDoPerfil(m);
     if (copia.numElementos <= 0) falhar(mensagemElementoInexistente, token.texto, linha_.texto);
@@ -405,18 +405,18 @@ int32_t ListaElementos::executar() {
                 itemPerfil(k);
             } else if (ehPalavraChave(token, kw::PFEL_R) || ehPalavraChave(token, kw::PFEL_CH)) {
                 coluna = ehPalavraChave(token, kw::PFEL_R) ? 4 : 8;
-                if (!validarParametro(token, coluna, 131, false)) throw Falha{};
+                if (!validarParametro(token, coluna, kw::linha(kw::PFEL_P), false)) throw Falha{};
                 (coluna == 4 ? raio_ : chanfro_) = token.valor;
             } else if (ehPalavraChave(token, kw::S) || ehPalavraChave(token, kw::PFEL_SI)) {
                 coluna = ehPalavraChave(token, kw::S) ? 5 : 6;
-                if (!validarParametro(token, coluna, 131, false)) throw Falha{};
+                if (!validarParametro(token, coluna, kw::linha(kw::PFEL_P), false)) throw Falha{};
                 (coluna == 5 ? ligar_ : segunda_) = true;
             } else if (ehPalavraChave(token, kw::EL)) {
                 coluna = 10;
-                if (!validarParametro(token, coluna, 133, false)) throw Falha{};
+                if (!validarParametro(token, coluna, kw::linha(kw::ENT_D), false)) throw Falha{};
             } else if (ehPalavraChave(token, kw::HACH_EX) || ehPalavraChave(token, kw::HACH_EY)) {
                 coluna = ehPalavraChave(token, kw::HACH_EX) ? 8 : 9;
-                if (!validarParametro(token, coluna, 134, false)) throw Falha{};
+                if (!validarParametro(token, coluna, kw::linha(kw::AH), false)) throw Falha{};
             } else if (ehPalavraChave(token, kw::CANC)) {
                 apagar_ = true;
             } else {

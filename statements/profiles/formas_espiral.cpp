@@ -113,7 +113,7 @@ int32_t executarESPIRAL(LinhaPrograma& linha) {
 std::string comporLinhaESPIRAL(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
     std::string texto = r[0] + ", " + palavraChave(kw::FORMA_ESP);
-    for (int32_t i = 1; i <= 5; ++i) texto += ", " + palavraChave(154, 5 + i) + r[static_cast<size_t>(i)];
+    for (int32_t i = 1; i <= 5; ++i) texto += ", " + palavraChave(kw::naLinhaDe(kw::PFESC, 5 + i)) + r[static_cast<size_t>(i)];
     return texto + ", " + r[6];
 }
 

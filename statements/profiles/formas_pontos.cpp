@@ -33,13 +33,13 @@ bool lerPontos(LinhaPrograma& linha, bool filtrar, bool aceitaFT, std::vector<El
         Token& t = linha.tokens[static_cast<size_t>(k)];
         if (ehPalavraChave(t, kw::ELEM_P)) {
             int32_t coluna = 1;
-            if (!validarParametro(t, coluna, 106, false)) return false;
+            if (!validarParametro(t, coluna, kw::linha(kw::ELEM_P), false)) return false;
             const Elemento p = obterElementoPLC(tipoPonto, std::abs(inteiro(t.valor)), true);
             if (p.tipo == tipoVazio) return false;
             pontos.push_back(p);
         } else if (ehPalavraChave(t, kw::ELEM_CONJ)) {
             int32_t coluna = 7;
-            if (!validarParametro(t, coluna, 106, false)) return false;
+            if (!validarParametro(t, coluna, kw::linha(kw::ELEM_P), false)) return false;
             const std::vector<Elemento>* conjunto =
                 pontosDoConjunto(inteiro(t.valor));
             if (!conjunto) {
@@ -52,7 +52,7 @@ bool lerPontos(LinhaPrograma& linha, bool filtrar, bool aceitaFT, std::vector<El
             }
         } else if (aceitaFT && ehPalavraChave(t, kw::FT)) {
             int32_t coluna = 8;
-            if (!validarParametro(t, coluna, 132, false)) return false;
+            if (!validarParametro(t, coluna, kw::linha(kw::PFF), false)) return false;
         } else {
             falhar(mensagemErroSintaxe, t.texto, "");
             return false;

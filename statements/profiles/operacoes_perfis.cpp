@@ -81,7 +81,7 @@ int32_t executarOffsetPerfis(LinhaPrograma& linha) {
         int32_t coluna = 0;
         if (ehPalavraChave(token, kw::ELEM_PF)) {
             coluna = 6;
-            if (!validarParametro(token, coluna, 106, true)) return 1;
+            if (!validarParametro(token, coluna, kw::linha(kw::ELEM_P), true)) return 1;
             s = arredondarInteiroLimitado(token.valor);
             if (s < 1) return 1;
             if (!perfilGuardado(s)) {
@@ -91,16 +91,16 @@ int32_t executarOffsetPerfis(LinhaPrograma& linha) {
             temFonte = true;
         } else if (ehPalavraChave(token, kw::PFOP_OFFSET)) {
             coluna = 2;
-            if (!validarParametro(token, coluna, 130, false)) return 1;
+            if (!validarParametro(token, coluna, kw::linha(kw::PFOP_OFFSET), false)) return 1;
             d = token.valor;
             temDistancia = true;
         } else if (ehPalavraChave(token, kw::NA)) {
             coluna = 5;
-            if (!validarParametro(token, coluna, 132, false)) return 1;
+            if (!validarParametro(token, coluna, kw::linha(kw::PFF), false)) return 1;
             semArredondamento = true;
         } else if (ehPalavraChave(token, kw::CANC)) {
             coluna = 2;
-            if (!validarParametro(token, coluna, 107, false)) return 1;
+            if (!validarParametro(token, coluna, kw::linha(kw::CLIP), false)) return 1;
             cancelar = true;
         } else {
             reportarErro(mensagemErroSintaxe, linha.texto, token.texto, "", true);

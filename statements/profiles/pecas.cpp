@@ -61,7 +61,7 @@ int32_t falhar(float mensagem, const LinhaPrograma& linha, const std::string& te
 // 0..limitePecas.
 int32_t numeroDoComando(LinhaPrograma& linha) {
     Token primeiro = linha.token(1);
-    if (localizarColunaDaPalavra(primeiro, 109, true) == 0) return -1;
+    if (localizarColunaDaPalavra(primeiro, kw::linha(kw::GR), true) == 0) return -1;
     const double valor = primeiro.valor == valorAusente ? 0 : primeiro.valor;
     if (valor < 0 || valor > limitePecas) {
         falhar(erroForaDosLimites, linha, primeiro.texto);
@@ -108,7 +108,7 @@ int32_t definirPecaOuSobra(LinhaPrograma& linha) {
             if (p < 1 || !existePerfil(p)) return falhar(erroPerfilInexistente, linha, token.texto);
             perfis.push_back(p);
         } else if (!np.empty() && token.nome == np) {
-            if (localizarColunaDaPalavra(token, 109, true) == 0) return ultimoErro.numeroErro;
+            if (localizarColunaDaPalavra(token, kw::linha(kw::GR), true) == 0) return ultimoErro.numeroErro;
             if (token.valor > limitePecas * 1000.0) return falhar(erroForaDosLimites, linha, token.texto);
             quantidade = static_cast<int32_t>(arredondarParaPar(token.valor));
         }

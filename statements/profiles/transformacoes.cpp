@@ -125,9 +125,9 @@ int32_t executarAPLICA(LinhaPrograma& linha) {
 int32_t aplicarCopiaPerfil(LinhaPrograma& linha) {
     constexpr float mensagemElementoInexistente = 1;
     constexpr float mensagemPerfilNaoDefinido = 50;
-    const std::string ap = obterPalavraTecnologia(5, 30), profc = obterPalavraTecnologia(7, 30);
-    const std::string anula = obterPalavraTecnologia(8, 30);
-    const std::string pot = obterPalavraTecnologia(3, 24), pri = obterPalavraTecnologia(4, 24);
+    const std::string ap = obterPalavraTecnologia(kwt::AP), profc = obterPalavraTecnologia(kwt::PROFC);
+    const std::string anula = obterPalavraTecnologia(kwt::ANULA);
+    const std::string pot = obterPalavraTecnologia(kwt::POT), pri = obterPalavraTecnologia(kwt::FERR_PRI);
     auto ou = [](double v, double seAusente) { return v == valorAusente ? seAusente : v; };
     double angulo = 0, escala = 1, dx = 0, dy = 0;
     int32_t pontoNaOrigem = 0, origem = 0;

@@ -140,18 +140,18 @@ void gravarPerfilPRF3(int32_t numeroArquivo, const Perfil& perfil, int32_t numer
         if (!abrirOuAvisar(numeroArquivo, "PRF3", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroPRF3)) return;
         fechamento.numero = numeroArquivo;
     }
-    if (ultimoPerfilPRF3 < numeroPerfil) {
-        ultimoPerfilPRF3 = numeroPerfil;
-        maximosTrabalhoCL[6] = numeroPerfil;
+    if (estadoCorte.ultimoPerfilPRF3 < numeroPerfil) {
+        estadoCorte.ultimoPerfilPRF3 = numeroPerfil;
+        estadoCorte.maximosTrabalhoCL[6] = numeroPerfil;
     }
-    if (registrosPerfisPRF3.size() <= static_cast<size_t>(ultimoPerfilPRF3))
-        registrosPerfisPRF3.resize(static_cast<size_t>(ultimoPerfilPRF3) + 1, {0, 0});
-    if (proximoRegistroPRF3 == 0) proximoRegistroPRF3 = 1;
-    registroAtualPRF3 = proximoRegistroPRF3;
+    if (estadoCorte.registrosPerfisPRF3.size() <= static_cast<size_t>(estadoCorte.ultimoPerfilPRF3))
+        estadoCorte.registrosPerfisPRF3.resize(static_cast<size_t>(estadoCorte.ultimoPerfilPRF3) + 1, {0, 0});
+    if (estadoCorte.proximoRegistroPRF3 == 0) estadoCorte.proximoRegistroPRF3 = 1;
+    estadoCorte.registroAtualPRF3 = estadoCorte.proximoRegistroPRF3;
 
     const float zTopo = static_cast<float>(perfil.zTopo);
     float zBase = static_cast<float>(perfil.zBase);
-    if (perfil.zTopo == perfil.zBase) zBase = static_cast<float>(perfil.zTopo - espessuraChapa);
+    if (perfil.zTopo == perfil.zBase) zBase = static_cast<float>(perfil.zTopo - estadoCorte.espessuraChapa);
 
     // Kinds, numbers and flags are 16-bit fields: larger values are kept
     // cut to 16 bits, the only room the record has.
@@ -159,17 +159,17 @@ void gravarPerfilPRF3(int32_t numeroArquivo, const Perfil& perfil, int32_t numer
     const size_t total = std::min(static_cast<size_t>(std::max(perfil.numElementos, 0)), perfil.elementos.size());
     for (size_t i = 0; i < total; ++i) {
         r = registroDoElemento(perfil.elementos[i], perfil.flags, zTopo, zBase);
-        if (!gravarRegistroPRF3(arquivoPRF3 == numeroArquivo ? arquivoPRF3 : numeroArquivo, registroAtualPRF3, r))
+        if (!gravarRegistroPRF3(arquivoPRF3 == numeroArquivo ? arquivoPRF3 : numeroArquivo, estadoCorte.registroAtualPRF3, r))
             return;
-        ++registroAtualPRF3;
+        ++estadoCorte.registroAtualPRF3;
     }
-    registrosPerfisPRF3[static_cast<size_t>(numeroPerfil)] = {proximoRegistroPRF3, registroAtualPRF3 - 1};
-    proximoRegistroPRF3 = registroAtualPRF3;
+    estadoCorte.registrosPerfisPRF3[static_cast<size_t>(numeroPerfil)] = {estadoCorte.proximoRegistroPRF3, estadoCorte.registroAtualPRF3 - 1};
+    estadoCorte.proximoRegistroPRF3 = estadoCorte.registroAtualPRF3;
 }
 
 bool gravarFaixaConjunto(int32_t numero) {
-    if (numero < 1 || static_cast<size_t>(numero) >= registrosConjuntos.size()) return false;
-    const auto& faixa = registrosConjuntos[static_cast<size_t>(numero)];
+    if (numero < 1 || static_cast<size_t>(numero) >= estadoCorte.registrosConjuntos.size()) return false;
+    const auto& faixa = estadoCorte.registrosConjuntos[static_cast<size_t>(numero)];
     plataforma::ArquivoNumeradoTemporario indice(caminhoArquivoTrabalho("RecordConj"),
                                                  plataforma::AcessoArquivo::aleatorio, 64);
     std::string texto = formatarInteiroCampoFixo(faixa[0]) + formatarInteiroCampoFixo(faixa[1]);
@@ -184,23 +184,23 @@ void gravarConjuntoArquivo(int32_t numero) {
     if (numero < 1 || numero > d.numConjuntos || numero >= static_cast<int32_t>(d.tabelaConjuntos.size())) return;
     // After the highest set was removed the index reaches past the table:
     // nothing is written until the table has grown back to it.
-    if (registrosConjuntos.size() > static_cast<size_t>(d.numConjuntos) + 1) return;
+    if (estadoCorte.registrosConjuntos.size() > static_cast<size_t>(d.numConjuntos) + 1) return;
     const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(numero)];
-    if (registrosConjuntos.size() <= static_cast<size_t>(numero))
-        registrosConjuntos.resize(static_cast<size_t>(numero) + 1, {0, 0});
-    if (maximosTrabalhoCL[7] < numero) maximosTrabalhoCL[7] = numero;
-    if (proximoRegistroConjunto == 0) proximoRegistroConjunto = 1;
-    const int32_t primeiro = proximoRegistroConjunto;
+    if (estadoCorte.registrosConjuntos.size() <= static_cast<size_t>(numero))
+        estadoCorte.registrosConjuntos.resize(static_cast<size_t>(numero) + 1, {0, 0});
+    if (estadoCorte.maximosTrabalhoCL[7] < numero) estadoCorte.maximosTrabalhoCL[7] = numero;
+    if (estadoCorte.proximoRegistroConjunto == 0) estadoCorte.proximoRegistroConjunto = 1;
+    const int32_t primeiro = estadoCorte.proximoRegistroConjunto;
     const size_t total = std::min(static_cast<size_t>(std::max(c.numPontos, 0)), c.pontos.size());
     for (size_t i = 0; i < total; ++i) {
         const std::string texto = formatarNumeroCampoFixo(c.pontos[i].x) + formatarNumeroCampoFixo(c.pontos[i].y);
-        if (!plataforma::gravarRegistroNumerado(arquivoCONJUNTO, proximoRegistroConjunto, registroTexto(texto))) {
+        if (!plataforma::gravarRegistroNumerado(arquivoCONJUNTO, estadoCorte.proximoRegistroConjunto, registroTexto(texto))) {
             reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("CONJUNTO"), "", "", true);
             return;
         }
-        ++proximoRegistroConjunto;
+        ++estadoCorte.proximoRegistroConjunto;
     }
-    registrosConjuntos[static_cast<size_t>(numero)] = {primeiro, proximoRegistroConjunto - 1};
+    estadoCorte.registrosConjuntos[static_cast<size_t>(numero)] = {primeiro, estadoCorte.proximoRegistroConjunto - 1};
     // The range for the post-processors, which read it without the tables.
     gravarFaixaConjunto(numero);
     // The pattern: the kind as one character, two whole and six real values;
@@ -250,7 +250,7 @@ void habilitarComandosSaidaNC(bool habilitar) {
 }
 
 void iniciarArquivosTrabalho() {
-    instrucoesGuardadasRE.resize(2);
+    estadoCorte.instrucoesGuardadasRE.resize(2);
     ParametrosSistema& p = parametrosSistema;
     if (p.fatorRaioDiametro == 0) p.fatorRaioDiametro = 1;
     if (p.fatorUnidade == 0) p.fatorUnidade = 1;
@@ -258,49 +258,49 @@ void iniciarArquivosTrabalho() {
     apagarSeExiste(caminhoArquivoTrabalho("EDM.ISO"));
     apagarSeExiste(caminhoArquivoTrabalho("DISP.APL"));
 
-    pontoMarcadorCorte = {999999, 999999};
-    pontoReferenciaCorte = {0, 0};
-    padraoCorteAtual = 999999;
-    padraoCorteAnterior = 999999;
+    estadoCorte.pontoMarcadorCorte = {999999, 999999};
+    estadoCorte.pontoReferenciaCorte = {0, 0};
+    estadoCorte.padraoCorteAtual = 999999;
+    estadoCorte.padraoCorteAnterior = 999999;
     distanciaSeguranca = 2;
-    limitesCL.fill(0);
-    limitesCL[8] = limiteCiclosCL;
-    limitesCL[9] = limitePDEF;
-    parametrosInstrucaoCL.assign(56, 0.0);
-    registroCL.fill(0);
-    registroInicioCiclo.assign(limiteCiclosCL + 1, 0);
-    tabelaFerramentas.assign(limitePDEF + 1, 0.0);
-    anguloPDEF.assign(limitePDEF + 1, 0.0);
-    numListaPDEF = 0;
+    estadoCorte.limitesCL.fill(0);
+    estadoCorte.limitesCL[8] = limiteCiclosCL;
+    estadoCorte.limitesCL[9] = limitePDEF;
+    estadoCorte.parametrosInstrucaoCL.assign(56, 0.0);
+    estadoCorte.registroCL.fill(0);
+    estadoCorte.registroInicioCiclo.assign(limiteCiclosCL + 1, 0);
+    estadoCorte.tabelaFerramentas.assign(limitePDEF + 1, 0.0);
+    estadoCorte.anguloPDEF.assign(limitePDEF + 1, 0.0);
+    estadoCorte.numListaPDEF = 0;
     interpretador.executandoSubprograma = false;
 
-    proximoRegistroCL = codigoRegistroCL = cicloAbertoCL = movimentoNoCicloCL = tipoMovimentoCL = 0;
-    nivelRepeticaoCL = quantidadeRegistrosCL = contadorExpansoesCL = contadorCiclosCL = 0;
+    estadoCorte.proximoRegistroCL = estadoCorte.codigoRegistroCL = estadoCorte.cicloAbertoCL = estadoCorte.movimentoNoCicloCL = estadoCorte.tipoMovimentoCL = 0;
+    estadoCorte.nivelRepeticaoCL = estadoCorte.quantidadeRegistrosCL = estadoCorte.contadorExpansoesCL = estadoCorte.contadorCiclosCL = 0;
     numArgumentosCL = 0;
-    retornoCL = 0;
-    flagsPerfilCL = 0;
+    estadoCorte.retornoCL = 0;
+    estadoCorte.flagsPerfilCL = 0;
     instrucoesCLExecutadas = 0;
     // The technology lines are numbered afresh with each session and run, and
     // a new program's moves and cuts before its first tool hang under no
     // earlier tool: its tree keys and the statement numbers of its CL records
     // depend on nothing that ran before it.
-    contadorInstrucoesTecnologia = 0;
-    chaveNoFerramenta.clear();
-    textoPendenteCL.clear();
-    cabecalhoCL.clear();
-    xAtualCL = yAtualCL = anguloAtualCL = 0;
-    priFerramenta = 0;
-    marcaTecnologiaContorno = 0;
-    numeroChapa = numeroMesaChapa = 0;
-    proximoRegistroConjunto = 5;
-    proximoRegistroPRF3 = 1;
-    registroAtualPRF3 = 1;
-    primeiroRegistroContorno = ultimoRegistroContorno = 0;
-    tipoPRI = argumentoPerfilPRI = espelhamentoCL = origemPRI = conjuntoPDEFAtual = 0;
-    ladoCompensacaoCL = -1;
-    diametroFerramenta = avancoFerramenta = potenciaFerramenta = dsFerramenta = passoFerramenta = 0;
-    codigoProcesso = subCodigoProcesso = 0;
-    ferramentasDoPrograma.clear();
+    estadoCorte.contadorInstrucoesTecnologia = 0;
+    estadoCorte.chaveNoFerramenta.clear();
+    estadoCorte.textoPendenteCL.clear();
+    estadoCorte.cabecalhoCL.clear();
+    estadoCorte.xAtualCL = estadoCorte.yAtualCL = estadoCorte.anguloAtualCL = 0;
+    estadoCorte.priFerramenta = 0;
+    estadoCorte.marcaTecnologiaContorno = 0;
+    estadoCorte.numeroChapa = estadoCorte.numeroMesaChapa = 0;
+    estadoCorte.proximoRegistroConjunto = 5;
+    estadoCorte.proximoRegistroPRF3 = 1;
+    estadoCorte.registroAtualPRF3 = 1;
+    estadoCorte.primeiroRegistroContorno = estadoCorte.ultimoRegistroContorno = 0;
+    estadoCorte.tipoPRI = estadoCorte.argumentoPerfilPRI = estadoCorte.espelhamentoCL = estadoCorte.origemPRI = estadoCorte.conjuntoPDEFAtual = 0;
+    estadoCorte.ladoCompensacaoCL = -1;
+    estadoCorte.diametroFerramenta = estadoCorte.avancoFerramenta = estadoCorte.potenciaFerramenta = estadoCorte.dsFerramenta = estadoCorte.passoFerramenta = 0;
+    estadoCorte.codigoProcesso = estadoCorte.subCodigoProcesso = 0;
+    estadoCorte.ferramentasDoPrograma.clear();
 
     plataforma::fecharArquivoNumerado(arquivoTABELA);
     if (plataforma::abrirArquivoNumerado(arquivoTABELA, plataforma::juntarCaminho(diretoriosSistema[2], "TABELA"),
@@ -315,7 +315,7 @@ void iniciarArquivosTrabalho() {
     abrirOuAvisar(arquivoCONJUNTO, "CONJUNTO", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroCL);
     plataforma::fecharArquivoNumerado(arquivoCLFN);
     abrirOuAvisar(arquivoTEF3, "TEF3", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroCL);
-    inicioProximoCicloCL = 7 * limitesCL[9] + 5;
+    estadoCorte.inicioProximoCicloCL = 7 * estadoCorte.limitesCL[9] + 5;
     abrirOuAvisar(arquivoMSET, "MSET", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroCL);
 
     // The slots of the parameter sets: six records of each set.
@@ -323,7 +323,7 @@ void iniciarArquivosTrabalho() {
     const std::string zero = formatarNumeroCampoFixo(0);
     std::string seisZeros;
     for (int k = 0; k < 6; ++k) seisZeros += zero;
-    for (int32_t k = 1; k <= limitesCL[9]; ++k) {
+    for (int32_t k = 1; k <= estadoCorte.limitesCL[9]; ++k) {
         const std::string primeiro =
             cabeca + formatarInteiroCampoFixo(0) + formatarNumeroCampoFixo(999999) + zero + zero + zero + zero;
         bool gravado = plataforma::gravarRegistroNumerado(arquivoTEF3, 7 * k - 1, registroTexto(primeiro));
@@ -339,40 +339,40 @@ void iniciarArquivosTrabalho() {
     apagarSeExiste(caminhoArquivoTrabalho("CLF3"));
     if (abrirOuAvisar(arquivoCLFN, "CLFN", plataforma::AcessoArquivo::saida, 0))
         plataforma::gravarBytesNumerados(arquivoCLFN, byteCL(100) + byteCL(1) + byteCL(2) + byteCL(2) + zero + zero +
-                                                          zero + byteCL(limitesCL[9]));
+                                                          zero + byteCL(estadoCorte.limitesCL[9]));
 
-    std::fill(tabelaFerramentas.begin() + 1, tabelaFerramentas.end(), 1e9);
-    espessuraChapa = 0;
-    listaPDEF.assign(1, EntradaPDEF{});
-    registrosConjuntos.assign(1, {0, 0});
-    registrosPerfisPRF3.assign(1, {0, 0});
-    for (int32_t k = 1; k <= 10; ++k) maximosTrabalhoCL[static_cast<size_t>(k)] = 0;
-    ultimoPerfilPRF3 = 0;
+    std::fill(estadoCorte.tabelaFerramentas.begin() + 1, estadoCorte.tabelaFerramentas.end(), 1e9);
+    estadoCorte.espessuraChapa = 0;
+    estadoCorte.listaPDEF.assign(1, EntradaPDEF{});
+    estadoCorte.registrosConjuntos.assign(1, {0, 0});
+    estadoCorte.registrosPerfisPRF3.assign(1, {0, 0});
+    for (int32_t k = 1; k <= 10; ++k) estadoCorte.maximosTrabalhoCL[static_cast<size_t>(k)] = 0;
+    estadoCorte.ultimoPerfilPRF3 = 0;
     erroTecnologia = 0;
-    saidaCLAberta = 0;
+    estadoCorte.saidaCLAberta = 0;
 
     // PRF3.2 under a free number; the number an earlier set-up took is freed.
-    if (numeroArquivoPRF32 != 0) plataforma::fecharArquivoNumerado(numeroArquivoPRF32);
-    numeroArquivoPRF32 = plataforma::numeroArquivoLivre();
-    if (numeroArquivoPRF32 != 0 &&
-        abrirOuAvisar(numeroArquivoPRF32, "PRF3.2", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroPRF3))
-        plataforma::gravarRegistroNumerado(numeroArquivoPRF32, 1, std::string(tamanhoRegistroPRF3, '\0'));
+    if (estadoCorte.numeroArquivoPRF32 != 0) plataforma::fecharArquivoNumerado(estadoCorte.numeroArquivoPRF32);
+    estadoCorte.numeroArquivoPRF32 = plataforma::numeroArquivoLivre();
+    if (estadoCorte.numeroArquivoPRF32 != 0 &&
+        abrirOuAvisar(estadoCorte.numeroArquivoPRF32, "PRF3.2", plataforma::AcessoArquivo::aleatorio, tamanhoRegistroPRF3))
+        plataforma::gravarRegistroNumerado(estadoCorte.numeroArquivoPRF32, 1, std::string(tamanhoRegistroPRF3, '\0'));
     else
-        numeroArquivoPRF32 = 0;
+        estadoCorte.numeroArquivoPRF32 = 0;
 
-    clComConteudo = 0;
-    referenciaMovimentadaCL = 0;
-    referenciaXCL = referenciaYCL = 999999;
-    origemCorteGuardada = 0;
-    processoEmExecucao = 0;
+    estadoCorte.clComConteudo = 0;
+    estadoCorte.referenciaMovimentadaCL = 0;
+    estadoCorte.referenciaXCL = estadoCorte.referenciaYCL = 999999;
+    estadoCorte.origemCorteGuardada = 0;
+    estadoCorte.processoEmExecucao = 0;
     comandoOrigemCorteHabilitado = true;
-    tabelaProcessos.assign(1, ProcessoCorte{});
-    numProcessos = 0;
-    chapaDePerfil = false;
-    chapaDefinida = 0;
-    numContornosChapa = 0;
-    contornosChapa.assign(1, Perfil{});
-    perfilChapa = Perfil{};
+    estadoCorte.tabelaProcessos.assign(1, ProcessoCorte{});
+    estadoCorte.numProcessos = 0;
+    estadoCorte.chapaDePerfil = false;
+    estadoCorte.chapaDefinida = 0;
+    estadoCorte.numContornosChapa = 0;
+    estadoCorte.contornosChapa.assign(1, Perfil{});
+    estadoCorte.perfilChapa = Perfil{};
     if (servicosTecnologia::lerMaquinas) servicosTecnologia::lerMaquinas();
 }
 

@@ -16,26 +16,25 @@
 
 namespace {
 
-// One statement word of group 1 (by slot), in the order the words are
-// compared, with its icon and where its node hangs.
+// One statement word, in the order the words are compared, with its icon
+// and where its node hangs.
 struct GrupoNo {
-    int32_t slot;
+    kwt::Celula celula;
     bool sobFerramenta;  // under the last tool's node, else under "tec"
     const char* icone;
 };
 
-constexpr int32_t slotFerramenta = 45;
-
 constexpr GrupoNo gruposNo[] = {
-    {21, false, "id"},     {18, false, "peca"},   {9, false, "face"},      {slotFerramenta, false, "fio"},
-    {34, false, "av"},     {38, false, "bm"},     {33, false, "m"},        {37, false, "ce"},
-    {24, true, "movT"},    {25, true, "movR"},    {26, true, "movTi"},     {27, true, "movRi"},
-    {30, true, "cortar"},  {31, true, "esvaziar"}, {40, true, "cortafio"},
+    {kwt::ID, false, "id"},         {kwt::CHAPA, false, "peca"},    {kwt::PDEF, false, "face"},
+    {kwt::FERR, false, "fio"},      {kwt::AV, false, "av"},         {kwt::BM, false, "bm"},
+    {kwt::M, false, "m"},           {kwt::CE, false, "ce"},         {kwt::MOVTRA, true, "movT"},
+    {kwt::MOVRAP, true, "movR"},    {kwt::MOVTI, true, "movTi"},    {kwt::MOVRI, true, "movRi"},
+    {kwt::CORTE, true, "cortar"},   {kwt::ESVA, true, "esvaziar"},  {kwt::RESERVADA_SAIDA, true, "cortafio"},
 };
 
 const GrupoNo* grupoDaPalavra(const std::string& palavra) {
     for (const GrupoNo& g : gruposNo) {
-        const std::string w = obterPalavraTecnologia(g.slot, 1);
+        const std::string w = obterPalavraTecnologia(g.celula);
         if (!w.empty() && w == palavra) return &g;
     }
     return nullptr;
@@ -54,12 +53,12 @@ bool temArgumento(const LinhaPrograma& linha, const std::string& nome) {
 }  // namespace
 
 void obterIconeLinhaTecnologia(const std::string& palavra, const std::string& texto) {
-    ++contadorInstrucoesTecnologia;
-    const std::string chave = "t" + std::to_string(contadorInstrucoesTecnologia);
+    ++estadoCorte.contadorInstrucoesTecnologia;
+    const std::string chave = "t" + std::to_string(estadoCorte.contadorInstrucoesTecnologia);
     const GrupoNo* grupo = grupoDaPalavra(palavra);
     if (!grupo) return;
-    const std::string pai = grupo->sobFerramenta ? chaveNoFerramenta : std::string("tec");
-    if (grupo->slot == slotFerramenta) chaveNoFerramenta = chave;
+    const std::string pai = grupo->sobFerramenta ? estadoCorte.chaveNoFerramenta : std::string("tec");
+    if (grupo->celula == kwt::FERR) estadoCorte.chaveNoFerramenta = chave;
     // A cut or move before any tool has nowhere to hang.
     if (pai.empty()) return;
     const std::string icone = interpretador.instrucaoBarrada ? "barrado" : grupo->icone;
@@ -89,7 +88,7 @@ int32_t executarLinhaTecnologia(LinhaPrograma& linha, int32_t modo) {
     const std::string texto = linha.token(1).texto;
     const bool barrada = interpretador.instrucaoBarrada;
     const bool subprograma = interpretador.executandoSubprograma;
-    const bool cadeia = profundidadeLinhas == 0 && temArgumento(linha, obterPalavraTecnologia(19, 13));
+    const bool cadeia = profundidadeLinhas == 0 && temArgumento(linha, obterPalavraTecnologia(kwt::CCONT));
     int32_t resultado = 0;
     {
         struct Profundidade {
@@ -100,7 +99,7 @@ int32_t executarLinhaTecnologia(LinhaPrograma& linha, int32_t modo) {
     }
     if (resultado != 0) return resultado;
     if (!barrada) {
-        if (palavra.empty() || cadeia || palavra == obterPalavraTecnologia(19, 37)) return 0;
+        if (palavra.empty() || cadeia || palavra == obterPalavraTecnologia(kwt::EXECPOS)) return 0;
         if (ehPalavraChave(palavra, kw::FIM) && !subprograma) return 0;
     }
     obterIconeLinhaTecnologia(palavra, texto);

@@ -32,7 +32,6 @@ namespace {
 
 constexpr double ausente = 999999;
 
-std::string palavra(int32_t slot, int32_t grupo = 1) { return obterPalavraTecnologia(slot, grupo); }
 
 void preparar(const std::string& texto) {
     interpretador.comandoAtual = texto;
@@ -53,9 +52,9 @@ bool temArgumento(const std::string& nome) {
 
 // An option read and taken out of the statement; `valor` keeps its default
 // when the option is absent.
-bool lerOpcao(int32_t slot, int32_t grupo, double& valor) {
+bool lerOpcao(kwt::Celula celula, double& valor) {
     double v = ausente;
-    if (!obterValorParametroTecnologia(slot, grupo, v, true)) return false;
+    if (!obterValorParametroTecnologia(celula, v, true)) return false;
     valor = v;
     return true;
 }
@@ -111,8 +110,8 @@ struct Contorno {
 };
 
 bool gravar(const RegistroElementoPRF3& r) {
-    if (!gravarRegistroPRF3(arquivoPRF3, registroAtualPRF3, r)) return false;
-    ++registroAtualPRF3;
+    if (!gravarRegistroPRF3(arquivoPRF3, estadoCorte.registroAtualPRF3, r)) return false;
+    ++estadoCorte.registroAtualPRF3;
     return true;
 }
 
@@ -120,8 +119,8 @@ bool gravar(const RegistroElementoPRF3& r) {
 // before and after; every record read is checked against the file. `faixa`
 // gets the records as written, so that the next step need not read them back.
 bool montarFaixa(const Contorno& c, std::vector<RegistroElementoPRF3>& faixa) {
-    registroAtualPRF3 = proximoRegistroPRF3;
-    primeiroRegistroContorno = registroAtualPRF3;
+    estadoCorte.registroAtualPRF3 = estadoCorte.proximoRegistroPRF3;
+    estadoCorte.primeiroRegistroContorno = estadoCorte.registroAtualPRF3;
     faixa.clear();
     const auto gravar = [&faixa](const RegistroElementoPRF3& r) {
         if (!::gravar(r)) return false;
@@ -129,7 +128,7 @@ bool montarFaixa(const Contorno& c, std::vector<RegistroElementoPRF3>& faixa) {
         return true;
     };
     RegistroElementoPRF3 trabalho;
-    if (!lerRegistroPRF3(arquivoPRF3, registroInicioCorte, trabalho)) return false;
+    if (!lerRegistroPRF3(arquivoPRF3, estadoCorte.registroInicioCorte, trabalho)) return false;
     const RegistroElementoPRF3 inicio = trabalho;
     zerarNumeros(trabalho);
     if (c.entrada) {
@@ -145,21 +144,21 @@ bool montarFaixa(const Contorno& c, std::vector<RegistroElementoPRF3>& faixa) {
             if (!gravar(ponto) || !gravar(linha)) return false;
         }
     }
-    if (registroInicioCorte < registroFimCorte || c.sentido < 0) {
+    if (estadoCorte.registroInicioCorte < estadoCorte.registroFimCorte || c.sentido < 0) {
         trabalho = inicio;
         std::memset(trabalho.texto55, ' ', sizeof trabalho.texto55);
         const std::string numero = std::to_string(c.numeroInstrucao);
         std::memcpy(trabalho.texto55, numero.data(), std::min(numero.size(), sizeof trabalho.texto55));
         if (!gravar(trabalho)) return false;
     }
-    for (int32_t r = registroInicioCorte + 1; r <= registroFimCorte - 1; ++r) {
+    for (int32_t r = estadoCorte.registroInicioCorte + 1; r <= estadoCorte.registroFimCorte - 1; ++r) {
         if (!lerRegistroPRF3(arquivoPRF3, r, trabalho)) return false;
         zerarNumeros(trabalho);
         trabalho.anguloTangencial = 0;
         if (!gravar(trabalho)) return false;
     }
-    if (registroFimCorte != 0 && (registroInicioCorte < registroFimCorte || c.sentido > 0)) {
-        if (!lerRegistroPRF3(arquivoPRF3, registroFimCorte, trabalho)) return false;
+    if (estadoCorte.registroFimCorte != 0 && (estadoCorte.registroInicioCorte < estadoCorte.registroFimCorte || c.sentido > 0)) {
+        if (!lerRegistroPRF3(arquivoPRF3, estadoCorte.registroFimCorte, trabalho)) return false;
         if (!gravar(trabalho)) return false;
     }
     if (c.saida) {
@@ -175,8 +174,8 @@ bool montarFaixa(const Contorno& c, std::vector<RegistroElementoPRF3>& faixa) {
             if (!gravar(linha) || !gravar(ponto)) return false;
         }
     }
-    ultimoRegistroContorno = registroAtualPRF3 - 1;
-    proximoRegistroPRF3 = registroAtualPRF3;
+    estadoCorte.ultimoRegistroContorno = estadoCorte.registroAtualPRF3 - 1;
+    estadoCorte.proximoRegistroPRF3 = estadoCorte.registroAtualPRF3;
     return true;
 }
 
@@ -219,9 +218,9 @@ bool dividirElemento(ElementoArquivo primeira, ElementoArquivo resto, double dis
 // (its element numbers complemented) on a single pass. False after message
 // 83 or a file error.
 bool inserirParadaContinua(int32_t posicao, double distancia) {
-    const int32_t inicio = proximoRegistroPRF3;
-    registroAtualPRF3 = proximoRegistroPRF3;
-    for (int32_t r = primeiroRegistroContorno; r <= ultimoRegistroContorno; ++r) {
+    const int32_t inicio = estadoCorte.proximoRegistroPRF3;
+    estadoCorte.registroAtualPRF3 = estadoCorte.proximoRegistroPRF3;
+    for (int32_t r = estadoCorte.primeiroRegistroContorno; r <= estadoCorte.ultimoRegistroContorno; ++r) {
         RegistroElementoPRF3 e;
         if (!lerRegistroPRF3(arquivoPRF3, r, e)) {
             falharArquivo();
@@ -230,15 +229,15 @@ bool inserirParadaContinua(int32_t posicao, double distancia) {
         zerarNumeros(e);
         if (e.tipoA == 3) normalizarAngulosCoord(e.geometriaA[2], e.geometriaA[3], e.geometriaA[4]);
         if (e.tipoB == 3) normalizarAngulosCoord(e.geometriaB[2], e.geometriaB[3], e.geometriaB[4]);
-        if (r == primeiroRegistroContorno + posicao - 1) {
+        if (r == estadoCorte.primeiroRegistroContorno + posicao - 1) {
             RegistroElementoPRF3 primeira = e;
             if (!dividirElemento(elementoSuperior(primeira), elementoSuperior(e), distancia) ||
                 !dividirElemento(elementoInferior(primeira), elementoInferior(e), distancia)) {
-                proximoRegistroPRF3 = registroAtualPRF3;
+                estadoCorte.proximoRegistroPRF3 = estadoCorte.registroAtualPRF3;
                 falhar(83);
                 return false;
             }
-            if (repeticaoContorno[0] == 0 || repeticaoContorno[0] == 1) {
+            if (estadoCorte.repeticaoContorno[0] == 0 || estadoCorte.repeticaoContorno[0] == 1) {
                 primeira.numeroA = static_cast<int16_t>(~primeira.numeroA);
                 primeira.numeroB = static_cast<int16_t>(~primeira.numeroB);
             }
@@ -252,9 +251,9 @@ bool inserirParadaContinua(int32_t posicao, double distancia) {
             return false;
         }
     }
-    primeiroRegistroContorno = inicio;
-    ultimoRegistroContorno = registroAtualPRF3 - 1;
-    proximoRegistroPRF3 = registroAtualPRF3;
+    estadoCorte.primeiroRegistroContorno = inicio;
+    estadoCorte.ultimoRegistroContorno = estadoCorte.registroAtualPRF3 - 1;
+    estadoCorte.proximoRegistroPRF3 = estadoCorte.registroAtualPRF3;
     return true;
 }
 
@@ -281,19 +280,19 @@ bool usarPontoEntrada(double x, double y) {
 
 // One contour pass of the statement in the CL symbol table.
 void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoes, double pontoInicial[2]) {
-    if (contadorExpansoesCL == 0) return falhar(19);
-    if (codigoProcesso != 5 && codigoProcesso != 35 && codigoProcesso != 45 && codigoProcesso != 65)
+    if (estadoCorte.contadorExpansoesCL == 0) return falhar(19);
+    if (estadoCorte.codigoProcesso != 5 && estadoCorte.codigoProcesso != 35 && estadoCorte.codigoProcesso != 45 && estadoCorte.codigoProcesso != 65)
         return falhar(18);
     std::string texto = interpretador.comandoAtual;
-    const bool marcacao = nomesArgumentosCL.size() > 1 && nomesArgumentosCL[1] == palavra(2, 2);
+    const bool marcacao = nomesArgumentosCL.size() > 1 && nomesArgumentosCL[1] == obterPalavraTecnologia(kwt::MARCA);
     if (marcacao) {
         double v = ausente;
         std::string marca;
-        if (lerOpcao(4, 2, v)) marca = palavra(4, 2);
-        if (lerOpcao(3, 2, v)) marca = palavra(3, 2);
+        if (lerOpcao(kwt::MARCA_OXI, v)) marca = obterPalavraTecnologia(kwt::MARCA_OXI);
+        if (lerOpcao(kwt::PNEUMA, v)) marca = obterPalavraTecnologia(kwt::PNEUMA);
         texto = interpretador.comandoAtual;
         if (marca.empty()) return falhar(84);
-        executarTextoCL(palavra(37) + "," + marca);
+        executarTextoCL(obterPalavraTecnologia(kwt::CE) + "," + marca);
         if (erroTecnologia != 0) return;
     }
     preparar(texto);
@@ -301,7 +300,7 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     c.numeroInstrucao = static_cast<int32_t>(std::lround(
         numArgumentosCL >= 1 && valoresArgumentosCL[1] != ausente ? valoresArgumentosCL[1] : 0));
     int32_t perfil = 0;
-    const std::string pf = palavra(3, 13);
+    const std::string pf = obterPalavraTecnologia(kwt::CORTE_PF);
     for (int32_t i = 2; i <= numArgumentosCL && perfil == 0; ++i) {
         if (nomesArgumentosCL[static_cast<size_t>(i)] != pf) continue;
         const double v = valoresArgumentosCL[static_cast<size_t>(i)];
@@ -310,63 +309,63 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
         c.sentido = v < 0 ? -1 : 1;
     }
     if (inverter != 0) c.sentido = -c.sentido;
-    if (perfil < 1 || perfil > maximosTrabalhoCL[6] || static_cast<size_t>(perfil) >= registrosPerfisPRF3.size() ||
-        registrosPerfisPRF3[static_cast<size_t>(perfil)][0] == 0)
+    if (perfil < 1 || perfil > estadoCorte.maximosTrabalhoCL[6] || static_cast<size_t>(perfil) >= estadoCorte.registrosPerfisPRF3.size() ||
+        estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][0] == 0)
         return falhar(9);
-    c.primeiro = registrosPerfisPRF3[static_cast<size_t>(perfil)][0];
-    c.ultimo = registrosPerfisPRF3[static_cast<size_t>(perfil)][1];
+    c.primeiro = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][0];
+    c.ultimo = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][1];
     RegistroElementoPRF3 cabeca, fim;
     if (c.ultimo < c.primeiro || !lerRegistroPRF3(arquivoPRF3, c.primeiro, cabeca) ||
         !lerRegistroPRF3(arquivoPRF3, c.ultimo, fim))
         return falhar(9);
     double deslocamento = 0, passo = 0, marcaSaida = ausente, marcaAproximacao = ausente, u = ausente, vv = ausente;
-    lerOpcao(7, 13, deslocamento);
-    const double lado = temArgumento(palavra(2, 13)) ? 1 : -1;
-    lerOpcao(6, 14, passo);
+    lerOpcao(kwt::CORTE_OFFSET, deslocamento);
+    const double lado = temArgumento(obterPalavraTecnologia(kwt::CORTE_DIR)) ? 1 : -1;
+    lerOpcao(kwt::ESVA_DEP, passo);
     // The kerf offsets the contour and the step sets the pocket's passes.
-    for (const auto& [palavraValor, valor] : {std::pair{palavra(7, 13), deslocamento}, std::pair{palavra(6, 14), passo}})
+    for (const auto& [palavraValor, valor] : {std::pair{obterPalavraTecnologia(kwt::CORTE_OFFSET), deslocamento}, std::pair{obterPalavraTecnologia(kwt::ESVA_DEP), passo}})
         if (valor != ausente && !aceitarMedidaTecnologia(valor, palavraValor + textoDeValor(valor))) return;
-    const bool comMarcaSaida = lerOpcao(40, 1, marcaSaida);
-    const bool comMarcaAproximacao = lerOpcao(41, 1, marcaAproximacao);
-    lerOpcao(17, 30, u);
-    lerOpcao(18, 30, vv);
+    const bool comMarcaSaida = lerOpcao(kwt::RESERVADA_SAIDA, marcaSaida);
+    const bool comMarcaAproximacao = lerOpcao(kwt::RESERVADA_APROXIMACAO, marcaAproximacao);
+    lerOpcao(kwt::FURA, u);
+    lerOpcao(kwt::TAQUE, vv);
     (void)comMarcaSaida, (void)comMarcaAproximacao, (void)passo;
     texto = interpretador.comandoAtual;
-    const bool bolsao = nomesArgumentosCL[1] == palavra(31);
+    const bool bolsao = nomesArgumentosCL[1] == obterPalavraTecnologia(kwt::ESVA);
     if (bolsao) {
         esvaziarPocket(perfil, deslocamento * lado * parametrosSistema.fatorUnidade, std::fabs(passo == ausente ? 0 : passo));
         if (subCodigoErroTecnologia != 0) return;
         deslocamento = 0;
         preparar(texto);
-        if (perfil < 1 || static_cast<size_t>(perfil) >= registrosPerfisPRF3.size()) return falhar(9);
-        c.primeiro = registrosPerfisPRF3[static_cast<size_t>(perfil)][0];
-        c.ultimo = registrosPerfisPRF3[static_cast<size_t>(perfil)][1];
+        if (perfil < 1 || static_cast<size_t>(perfil) >= estadoCorte.registrosPerfisPRF3.size()) return falhar(9);
+        c.primeiro = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][0];
+        c.ultimo = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][1];
     }
     subCodigoErroTecnologia = 0;
-    registroInicioCorte = c.primeiro;
-    registroFimCorte = c.ultimo;
+    estadoCorte.registroInicioCorte = c.primeiro;
+    estadoCorte.registroFimCorte = c.ultimo;
     double n = ausente;
     // The element options name records by the whole part of their value.
-    if (obterValorParametroTecnologia(25, 30, n, true)) {
+    if (obterValorParametroTecnologia(kwt::EIC, n, true)) {
         if (n != ausente) n = std::trunc(n);
         if (n == ausente || n < 1 || n > c.ultimo - c.primeiro) return falhar(68);
-        registroInicioCorte = c.primeiro + static_cast<int32_t>(n);
+        estadoCorte.registroInicioCorte = c.primeiro + static_cast<int32_t>(n);
     }
     n = ausente;
-    if (obterValorParametroTecnologia(26, 30, n, true)) {
+    if (obterValorParametroTecnologia(kwt::EFC, n, true)) {
         if (n != ausente) n = std::trunc(n);
         if (n == ausente || n < 1 || n > c.ultimo - c.primeiro) return falhar(68);
-        registroFimCorte = c.primeiro + static_cast<int32_t>(n);
+        estadoCorte.registroFimCorte = c.primeiro + static_cast<int32_t>(n);
     }
     int32_t posicaoParada = 0;
     double distanciaParada = 0;
     n = ausente;
-    if (obterValorParametroTecnologia(31, 30, n, true)) {
+    if (obterValorParametroTecnologia(kwt::EPC, n, true)) {
         if (n == ausente) return falhar(69);
-        posicaoParada = static_cast<int32_t>(n) + c.primeiro - registroInicioCorte;
+        posicaoParada = static_cast<int32_t>(n) + c.primeiro - estadoCorte.registroInicioCorte;
     }
     n = ausente;
-    if (obterValorParametroTecnologia(32, 30, n, true)) {
+    if (obterValorParametroTecnologia(kwt::DPC, n, true)) {
         distanciaParada = n == ausente ? 0 : n;
         if (posicaoParada == 0) {
             distanciaParada = -std::fabs(distanciaParada);
@@ -374,18 +373,18 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
                 RegistroElementoPRF3 e;
                 if (!lerRegistroPRF3(arquivoPRF3, r, e)) return falharArquivo();
                 const char m = e.marcaEntrada;
-                if (m != 'G' && m != 'M' && m != 'R' && m != 'P') posicaoParada = r - registroInicioCorte + 1;
+                if (m != 'G' && m != 'M' && m != 'R' && m != 'P') posicaoParada = r - estadoCorte.registroInicioCorte + 1;
             }
         }
     }
     subCodigoErroTecnologia = 0;
     double v = ausente;
-    if (lerOpcao(18, 26, v) || lerOpcao(28, 26, v)) {
+    if (lerOpcao(kwt::PINI, v) || lerOpcao(kwt::PINIP, v)) {
         if (!pontoDoNumero(v, c.xEntrada, c.yEntrada)) return falhar(38);
         c.entrada = true;
     }
     v = ausente;
-    if (lerOpcao(19, 26, v) || lerOpcao(29, 26, v)) {
+    if (lerOpcao(kwt::PFIN, v) || lerOpcao(kwt::PFINP, v)) {
         if (!pontoDoNumero(v, c.xSaida, c.ySaida)) return falhar(39);
         c.saida = true;
     }
@@ -399,80 +398,80 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
         if (!inserirParadaContinua(posicaoParada, distanciaParada)) return;
         faixa.clear();
     }
-    if (c.sentido < 0) std::swap(primeiroRegistroContorno, ultimoRegistroContorno);
+    if (c.sentido < 0) std::swap(estadoCorte.primeiroRegistroContorno, estadoCorte.ultimoRegistroContorno);
     // A pocket path is cut as it is: its passes already keep their distance.
     if (bolsao) faixa.clear();
     else if (!deslocarPerfil(deslocamento * lado * parametrosSistema.fatorUnidade, &faixa)) return falharArquivo();
     if (erroTecnologia != 0) return;
     RegistroElementoPRF3 primeiro;
     if (!faixa.empty()) primeiro = faixa.front();
-    else if (!lerRegistroPRF3(arquivoPRF3, primeiroRegistroContorno, primeiro)) return falharArquivo();
-    primeiro.repeticao = static_cast<int16_t>(repeticaoContorno[0]);
-    primeiro.repeticoes = static_cast<int16_t>(repeticaoContorno[1]);
+    else if (!lerRegistroPRF3(arquivoPRF3, estadoCorte.primeiroRegistroContorno, primeiro)) return falharArquivo();
+    primeiro.repeticao = static_cast<int16_t>(estadoCorte.repeticaoContorno[0]);
+    primeiro.repeticoes = static_cast<int16_t>(estadoCorte.repeticaoContorno[1]);
     primeiro.anguloTangencial = 0;
     primeiro.flags = cabeca.flags;
-    if (!gravarRegistroPRF3(arquivoPRF3, primeiroRegistroContorno, primeiro)) return falharArquivo();
+    if (!gravarRegistroPRF3(arquivoPRF3, estadoCorte.primeiroRegistroContorno, primeiro)) return falharArquivo();
     const double x = primeiro.inicioA[0], y = primeiro.inicioA[1];
-    if (referenciaXCL == ausente && referenciaYCL == ausente) {
-        executarTextoCL(palavra(72) + "," + palavra(1, 7) + "(X" + coordenada(x) + ",Y" + coordenada(y) + ")");
+    if (estadoCorte.referenciaXCL == ausente && estadoCorte.referenciaYCL == ausente) {
+        executarTextoCL(obterPalavraTecnologia(kwt::PREF) + "," + obterPalavraTecnologia(kwt::PREF_PXY) + "(X" + coordenada(x) + ",Y" + coordenada(y) + ")");
         if (erroTecnologia != 0) return;
     }
     std::string aproximacao;
     if (comMarcaAproximacao && repeticao == 1) {
-        aproximacao = palavra(24) + "," + palavra(2, 21) + "9999,X" + coordenada(x) + ",Y" + coordenada(y);
+        aproximacao = obterPalavraTecnologia(kwt::MOVTRA) + "," + obterPalavraTecnologia(kwt::FERR_AV) + "9999,X" + coordenada(x) + ",Y" + coordenada(y);
     } else {
-        aproximacao = palavra(25) + ",X" + coordenada(x) + ",Y" + coordenada(y);
-        flagsPerfilCL = cabeca.flags;
+        aproximacao = obterPalavraTecnologia(kwt::MOVRAP) + ",X" + coordenada(x) + ",Y" + coordenada(y);
+        estadoCorte.flagsPerfilCL = cabeca.flags;
     }
     pontoInicial[0] = std::fabs(x) < 0.0001 ? 0 : x;
     pontoInicial[1] = std::fabs(y) < 0.0001 ? 0 : y;
     if (u != ausente && vv != ausente && usarPontoEntrada(x, y))
         aproximacao += ",U" + formatarNumero(u, "...5..") + ",V" + formatarNumero(vv, "...5..");
     executarTextoCL(aproximacao);
-    flagsPerfilCL = 0;
+    estadoCorte.flagsPerfilCL = 0;
     if (erroTecnologia != 0) return;
     preparar(texto);
-    if (marcacao || bolsao) nomesArgumentosCL[1] = palavra(30);
+    if (marcacao || bolsao) nomesArgumentosCL[1] = obterPalavraTecnologia(kwt::CORTE);
     if (bolsao)
         // The pocket path is cut as the profile the pocketing stored.
         for (int32_t i = 2; i <= numArgumentosCL; ++i)
-            if (nomesArgumentosCL[static_cast<size_t>(i)] == palavra(3, 13)) {
+            if (nomesArgumentosCL[static_cast<size_t>(i)] == obterPalavraTecnologia(kwt::CORTE_PF)) {
                 valoresArgumentosCL[static_cast<size_t>(i)] = perfil;
                 break;
             }
     executarComandoCL(0);
-    if (erroTecnologia != 0 || subCodigoErroTecnologia != 0 || retornoCL != retornoFeito) {
+    if (erroTecnologia != 0 || subCodigoErroTecnologia != 0 || estadoCorte.retornoCL != retornoFeito) {
         interpretador.comandoAtual.clear();
-        tipoMovimentoCL = 0;
+        estadoCorte.tipoMovimentoCL = 0;
         return;
     }
     RegistroElementoPRF3 ultimo;
-    if (!lerRegistroPRF3(arquivoPRF3, ultimoRegistroContorno, ultimo)) return falharArquivo();
+    if (!lerRegistroPRF3(arquivoPRF3, estadoCorte.ultimoRegistroContorno, ultimo)) return falharArquivo();
     const double xs = ultimo.fimA[0], ys = ultimo.fimA[1];
     if (!bolsao && static_cast<size_t>(perfil) < documentoAtual.tabelaPerfis.size())
         documentoAtual.tabelaPerfis[static_cast<size_t>(perfil)].marcaTecnologia = marcacao ? 2 : 1;
     if (comMarcaSaida && repeticao == totalRepeticoes)
-        executarTextoCL(palavra(24) + "," + palavra(2, 21) + "8888,X" + coordenada(xs) + ",Y" + coordenada(ys));
+        executarTextoCL(obterPalavraTecnologia(kwt::MOVTRA) + "," + obterPalavraTecnologia(kwt::FERR_AV) + "8888,X" + coordenada(xs) + ",Y" + coordenada(ys));
     else
-        executarTextoCL(palavra(24) + ",X" + coordenada(xs) + ",Y" + coordenada(ys));
+        executarTextoCL(obterPalavraTecnologia(kwt::MOVTRA) + ",X" + coordenada(xs) + ",Y" + coordenada(ys));
     interpretador.comandoAtual.clear();
-    tipoMovimentoCL = 0;
+    estadoCorte.tipoMovimentoCL = 0;
 }
 
 // Every pass of one profile statement; false after a failure.
 bool executarPassagens(const std::string& t, double pontoInicial[2]) {
-    repeticaoContorno = {0, 0};
+    estadoCorte.repeticaoContorno = {0, 0};
     std::string texto = t;
     preparar(texto);
     int32_t passagens = 1;
     bool alternadas = false;
     double n = ausente;
-    if (obterValorParametroTecnologia(2, 30, n, true)) {
+    if (obterValorParametroTecnologia(kwt::NREP, n, true)) {
         passagens = n == ausente ? 1 : static_cast<int32_t>(std::lround(n));
         double u = ausente;
-        alternadas = !obterValorParametroTecnologia(21, 14, u, true);
+        alternadas = !obterValorParametroTecnologia(kwt::UNIDIR, u, true);
         texto = interpretador.comandoAtual;
-        repeticaoContorno = {1, passagens};
+        estadoCorte.repeticaoContorno = {1, passagens};
     }
     // A pass count is a program value: it is bounded by the 16-bit field it
     // goes to, so a mistyped count cannot run the cut for ever.
@@ -481,21 +480,21 @@ bool executarPassagens(const std::string& t, double pontoInicial[2]) {
         return false;
     }
     for (int32_t l = 1; l <= passagens; ++l) {
-        if (repeticaoContorno[0] != 0) repeticaoContorno[0] = l;
+        if (estadoCorte.repeticaoContorno[0] != 0) estadoCorte.repeticaoContorno[0] = l;
         int32_t inverter = 0;
         std::string passagem = texto;
         if (alternadas && l % 2 == 0) {
             inverter = -1;
             preparar(passagem);
-            const std::string lado = palavra(11, 26);
+            const std::string lado = obterPalavraTecnologia(kwt::MOV_DIR);
             bool removido = false;
             for (int32_t i = 2; i <= numArgumentosCL && !removido; ++i)
                 if (nomesArgumentosCL[static_cast<size_t>(i)] == lado) {
                     double v = ausente;
-                    removido = obterValorParametroTecnologia(11, 26, v, true);
+                    removido = obterValorParametroTecnologia(kwt::MOV_DIR, v, true);
                 }
             passagem = removido ? interpretador.comandoAtual : passagem + "," + lado;
-            const size_t p = passagem.find(palavra(3, 13));
+            const size_t p = passagem.find(obterPalavraTecnologia(kwt::CORTE_PF));
             if (p != std::string::npos) {
                 if (p > 0 && passagem[p - 1] == '-') passagem.erase(p - 1, 1);
                 else passagem.insert(p, "-");
@@ -510,7 +509,7 @@ bool executarPassagens(const std::string& t, double pontoInicial[2]) {
 
 // The process table keeps where the statement's first contour starts.
 void guardarInicio(int32_t k, const double pontoInicial[2]) {
-    ProcessoCorte& processo = tabelaProcessos[static_cast<size_t>(k)];
+    ProcessoCorte& processo = estadoCorte.tabelaProcessos[static_cast<size_t>(k)];
     processo.x = pontoInicial[0];
     processo.y = pontoInicial[1];
 }
@@ -525,16 +524,16 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
         mostrarErroTecnologia(8, interpretador.linhaAtual.texto, textosArgumentosCL[1]);
         return 1;
     }
-    if (tabelaProcessos.size() <= static_cast<size_t>(k)) {
-        tabelaProcessos.resize(static_cast<size_t>(k) + 1);
-        numProcessos = k;
+    if (estadoCorte.tabelaProcessos.size() <= static_cast<size_t>(k)) {
+        estadoCorte.tabelaProcessos.resize(static_cast<size_t>(k) + 1);
+        estadoCorte.numProcessos = k;
     }
-    tabelaProcessos[static_cast<size_t>(k)].texto = interpretador.comandoAtual;
+    estadoCorte.tabelaProcessos[static_cast<size_t>(k)].texto = interpretador.comandoAtual;
     double numero = ausente, x = ausente, y = ausente, angulo = ausente;
-    obterValorParametroTecnologia(1, 36, numero, true);
-    obterValorParametroTecnologia(2, 36, x, true);
-    obterValorParametroTecnologia(3, 36, y, true);
-    obterValorParametroTecnologia(4, 36, angulo, true);
+    obterValorParametroTecnologia(kwt::NRTEC, numero, true);
+    obterValorParametroTecnologia(kwt::XRTEC, x, true);
+    obterValorParametroTecnologia(kwt::YRTEC, y, true);
+    obterValorParametroTecnologia(kwt::ARTEC, angulo, true);
     const int32_t contagem = numero == ausente ? 0 : static_cast<int32_t>(std::lround(numero));
     if (contagem <= 0 && (x != ausente || y != ausente || angulo != ausente)) {
         mostrarErroTecnologia(43, interpretador.linhaAtual.texto, "");
@@ -542,10 +541,10 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
     }
     if (contagem > 0) {
         const std::string guardado = interpretador.comandoAtual;
-        std::string rtec = palavra(28) + ", " + palavra(2, 30) + formatarNumero(contagem, "......");
+        std::string rtec = obterPalavraTecnologia(kwt::RTEC) + ", " + obterPalavraTecnologia(kwt::NREP) + formatarNumero(contagem, "......");
         if (x != ausente) rtec += ", X " + formatarNumero(x, "...5..");
         if (y != ausente) rtec += ", Y " + formatarNumero(y, "...5..");
-        if (angulo != ausente) rtec += ", " + palavra(11, 30) + " " + formatarNumero(angulo, "...5..");
+        if (angulo != ausente) rtec += ", " + obterPalavraTecnologia(kwt::OPC_ANG) + " " + formatarNumero(angulo, "...5..");
         executarTextoCL(rtec);
         if (erroTecnologia != 0) return 1;
         repeticoesTecnologia = contagem;
@@ -553,20 +552,20 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
     }
     std::vector<int32_t> perfis;
     // All at once: one at a time would rebuild the statement per profile.
-    for (double v : retirarArgumentosTecnologia(3, 13))
+    for (double v : retirarArgumentosTecnologia(kwt::CORTE_PF))
         if (std::fabs(v) < ausente) perfis.push_back(static_cast<int32_t>(std::lround(v)));
     const std::string semPerfis = interpretador.comandoAtual;
     double pontoInicial[2] = {0, 0};
     if (perfis.size() <= 1) {
         std::string t = semPerfis;
-        if (!perfis.empty()) t += std::string(",") + (perfis[0] < 0 ? "-" : "") + palavra(3, 13) +
+        if (!perfis.empty()) t += std::string(",") + (perfis[0] < 0 ? "-" : "") + obterPalavraTecnologia(kwt::CORTE_PF) +
                                    std::to_string(std::abs(perfis[0]));
         if (!executarPassagens(t, pontoInicial)) return 1;
         guardarInicio(k, pontoInicial);
     } else {
         double pe = ausente;
-        const bool entrada = obterValorParametroTecnologia(18, 26, pe, true);
-        const bool saida = obterValorParametroTecnologia(19, 26, pe, true);
+        const bool entrada = obterValorParametroTecnologia(kwt::PINI, pe, true);
+        const bool saida = obterValorParametroTecnologia(kwt::PFIN, pe, true);
         if (entrada || saida) {
             reportarErro(69, interpretador.linhaAtual.texto, "", "", true);
             erroTecnologia = subCodigoErroTecnologia = 1;
@@ -581,7 +580,7 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
         for (size_t i = 0; i < perfis.size(); ++i) {
             atualizarProgresso(static_cast<int32_t>(i + 1), static_cast<int32_t>(perfis.size()), false);
             verificarInterrupcao();
-            const std::string t = base + "," + (perfis[i] < 0 ? "-" : "") + palavra(3, 13) +
+            const std::string t = base + "," + (perfis[i] < 0 ? "-" : "") + obterPalavraTecnologia(kwt::CORTE_PF) +
                                   std::to_string(std::abs(perfis[i]));
             if (!executarPassagens(t, pontoInicial)) return 1;
             if (i == 0) guardarInicio(k, pontoInicial);

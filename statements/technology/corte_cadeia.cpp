@@ -37,7 +37,6 @@ namespace {
 // A turn sharper than a quarter of a half turn gets a straight bridge end.
 constexpr double anguloCanto = 3.14159265358979 / 4;
 
-std::string palavra(int32_t slot, int32_t grupo) { return obterPalavraTecnologia(slot, grupo); }
 
 // The statement shows its work on the sketch as it goes: the offset contours
 // and every piece of the chain in red, each contour in yellow as it joins.
@@ -297,7 +296,7 @@ void gerarPerfisDeCadeia() {
     const std::string linha = interpretador.linhaAtual.texto;
     std::vector<int32_t> lista;
     Elemento entrada = criarPontoXY(0, 0);
-    double deslocamento = diametroFerramenta / 2;
+    double deslocamento = estadoCorte.diametroFerramenta / 2;
     double parametro = valorAusente;
     std::string sufixo;
     const std::string pf = palavraChave(kw::ELEM_PF), pe = palavraChave(kw::PE);
@@ -316,7 +315,7 @@ void gerarPerfisDeCadeia() {
             }
             const Elemento& p = pontos[static_cast<size_t>(n)].ponto;
             entrada = criarPontoXY(p.x, p.y);
-        } else if (nome == palavra(7, 13)) {
+        } else if (nome == obterPalavraTecnologia(kwt::CORTE_OFFSET)) {
             if (v < valorAusente) deslocamento = v;
             if (!aceitarMedidaTecnologia(deslocamento, texto)) return;
             sufixo += ", " + texto;
@@ -340,13 +339,13 @@ void gerarPerfisDeCadeia() {
         if (n < 1 || n > documentoAtual.numPerfis || static_cast<size_t>(n) >= tabela.size()) continue;
         Perfil& p = tabela[static_cast<size_t>(n)];
         if (p.nome == "BLANK" || p.numElementos < 1) continue;
-        if (chapaDefinida >= 1 && contornosChapa.size() > 1 && !testarPerfilDentroDePerfil(p, contornosChapa[1], false, true))
+        if (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 && !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true))
             continue;
         bool interno = false;
         for (int32_t j = 1; j <= documentoAtual.numPerfis && !interno && static_cast<size_t>(j) < tabela.size(); ++j) {
             if (j == n) continue;
             Perfil& q = tabela[static_cast<size_t>(j)];
-            if (q.numElementos < 1 || q.nome == "BLANK" || (chapaDePerfil && q.nome == "APL1")) continue;
+            if (q.numElementos < 1 || q.nome == "BLANK" || (estadoCorte.chapaDePerfil && q.nome == "APL1")) continue;
             interno = testarCaixasSobrepostas(p, q) && testarPoligonoDentroDePoligono(n, j);
         }
         if (interno) {
@@ -514,7 +513,7 @@ void gerarPerfisDeCadeia() {
         furos += ", " + pf + std::to_string(n);
     }
     formatarListaCadeia(furos);
-    const std::string corte = palavra(30, 1) + "1";
+    const std::string corte = obterPalavraTecnologia(kwt::CORTE) + "1";
     // The holes are turned clockwise (their islands counter-clockwise), so
     // the right side of each lies in the scrap: the hole cut carries that
     // side, whether the statement named it or not, and its kerf never eats
@@ -522,7 +521,7 @@ void gerarPerfisDeCadeia() {
     // fails with it (the chain profile stays stored) rather than cut parts
     // whose holes were left.
     if (!internos.empty() &&
-        executarLinha(corte + furos + sufixo + ", " + palavra(2, 13) + ", " + palavra(17, 13), 0) != 0) {
+        executarLinha(corte + furos + sufixo + ", " + obterPalavraTecnologia(kwt::CORTE_DIR) + ", " + obterPalavraTecnologia(kwt::NOT), 0) != 0) {
         erroTecnologia = 1;
         return;
     }
@@ -531,7 +530,7 @@ void gerarPerfisDeCadeia() {
     // (the same in every language) asks the cut for no entry of its own.
     // In English it is the chain word too, which the executor takes as a
     // plain cut while this statement runs.
-    const int32_t resultado = executarLinha(corte + " = " + pf + std::to_string(m) + ", " + palavra(2, 13) + ", CCUT", 0);
+    const int32_t resultado = executarLinha(corte + " = " + pf + std::to_string(m) + ", " + obterPalavraTecnologia(kwt::CORTE_DIR) + ", CCUT", 0);
     if (static_cast<size_t>(m) < tabela.size()) tabela[static_cast<size_t>(m)].numElementos = 0;
     if (resultado != 0) erroTecnologia = 1;
 }

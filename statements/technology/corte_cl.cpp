@@ -15,6 +15,7 @@
 #include "statements/technology/estado_cl.h"
 #include "statements/technology/interpretador_cl.h"
 #include "statements/technology/mensagens_tecnologia.h"
+#include "vocabulary/celulas_tecnologia.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 
@@ -27,7 +28,7 @@ constexpr double ausente = 999999;
 // The tilt of the cutting head for a displacement component between the top
 // and the bottom contour, in degrees within (-180, 180].
 float anguloInclinacao(double componente) {
-    double a = calcularAnguloDoVetor(espessuraChapa, componente);
+    double a = calcularAnguloDoVetor(estadoCorte.espessuraChapa, componente);
     if (a > pi) a -= 2 * pi;
     return static_cast<float>(a * 180 / pi);
 }
@@ -56,14 +57,14 @@ bool inverterPerfilNoArquivo(int32_t primeiro, int32_t ultimo) {
 // repetitions as it is written (no second write). False after a read or
 // write failure.
 bool prepararElementosCorte() {
-    registroInicioCorte = primeiroRegistroContorno;
-    registroFimCorte = ultimoRegistroContorno;
-    if (registroInicioCorte == 0 || registroFimCorte == 0) return true;
-    registroAtualPRF3 = proximoRegistroPRF3;
-    primeiroRegistroContorno = registroAtualPRF3;
-    const int32_t passo = registroInicioCorte <= registroFimCorte ? 1 : -1;
+    estadoCorte.registroInicioCorte = estadoCorte.primeiroRegistroContorno;
+    estadoCorte.registroFimCorte = estadoCorte.ultimoRegistroContorno;
+    if (estadoCorte.registroInicioCorte == 0 || estadoCorte.registroFimCorte == 0) return true;
+    estadoCorte.registroAtualPRF3 = estadoCorte.proximoRegistroPRF3;
+    estadoCorte.primeiroRegistroContorno = estadoCorte.registroAtualPRF3;
+    const int32_t passo = estadoCorte.registroInicioCorte <= estadoCorte.registroFimCorte ? 1 : -1;
     Vetor tangente;
-    for (int32_t r = registroInicioCorte;; r += passo) {
+    for (int32_t r = estadoCorte.registroInicioCorte;; r += passo) {
         RegistroElementoPRF3 e;
         if (!lerRegistroPRF3(arquivoPRF3, r, e)) return false;
         const Vetor fimA{e.fimA[0], e.fimA[1]};
@@ -83,21 +84,21 @@ bool prepararElementosCorte() {
             e.anguloNormal = anguloInclinacao(normal);
             e.anguloTangencial = anguloInclinacao(tangencial);
         }
-        if (r == registroInicioCorte) {
-            e.marcaTecnologia = static_cast<int16_t>(marcaTecnologiaContorno);
-            e.compensacao = registroCL[3] == ausente ? 'N' : (registroCL[1] >= 0 ? 'D' : 'E');
+        if (r == estadoCorte.registroInicioCorte) {
+            e.marcaTecnologia = static_cast<int16_t>(estadoCorte.marcaTecnologiaContorno);
+            e.compensacao = estadoCorte.registroCL[3] == ausente ? 'N' : (estadoCorte.registroCL[1] >= 0 ? 'D' : 'E');
             // The repetitions belong to the profile's first prepared element.
-            e.repeticao = static_cast<int16_t>(repeticaoContorno[0]);
-            e.repeticoes = static_cast<int16_t>(repeticaoContorno[1]);
-            pontoMarcadorCorte = {e.fimA[0], e.fimA[1]};
+            e.repeticao = static_cast<int16_t>(estadoCorte.repeticaoContorno[0]);
+            e.repeticoes = static_cast<int16_t>(estadoCorte.repeticaoContorno[1]);
+            estadoCorte.pontoMarcadorCorte = {e.fimA[0], e.fimA[1]};
         }
-        if (!gravarRegistroPRF3(arquivoPRF3, registroAtualPRF3, e)) return false;
-        ++registroAtualPRF3;
-        if (r == registroFimCorte) break;
+        if (!gravarRegistroPRF3(arquivoPRF3, estadoCorte.registroAtualPRF3, e)) return false;
+        ++estadoCorte.registroAtualPRF3;
+        if (r == estadoCorte.registroFimCorte) break;
     }
-    ultimoRegistroContorno = registroAtualPRF3 - 1;
-    proximoRegistroPRF3 = registroAtualPRF3;
-    falhaCurvaConjunto = 0;
+    estadoCorte.ultimoRegistroContorno = estadoCorte.registroAtualPRF3 - 1;
+    estadoCorte.proximoRegistroPRF3 = estadoCorte.registroAtualPRF3;
+    estadoCorte.falhaCurvaConjunto = 0;
     subCodigoErroTecnologia = 0;
     return true;
 }
@@ -106,23 +107,23 @@ bool prepararElementosCorte() {
 // within the tolerance and offset by deslocamentoCorteCL, appended to
 // CONJUNTO as the prepared range.
 void gerarCurvaConjunto() {
-    const double tolerancia = parametrosInstrucaoCL[6] == ausente ? 0.025 : parametrosInstrucaoCL[6];
-    const int32_t m = std::abs(registroInicioCorte - registroFimCorte);
+    const double tolerancia = estadoCorte.parametrosInstrucaoCL[6] == ausente ? 0.025 : estadoCorte.parametrosInstrucaoCL[6];
+    const int32_t m = std::abs(estadoCorte.registroInicioCorte - estadoCorte.registroFimCorte);
     if (m < 3 || m > 125) {
-        falhaCurvaConjunto = 1;
+        estadoCorte.falhaCurvaConjunto = 1;
         mostrarErroTecnologia(48, interpretador.linhaAtual.texto, "");
         return;
     }
     std::vector<Vetor> p;
-    const int32_t passo = registroInicioCorte <= registroFimCorte ? 1 : -1;
-    for (int32_t r = registroInicioCorte;; r += passo) {
+    const int32_t passo = estadoCorte.registroInicioCorte <= estadoCorte.registroFimCorte ? 1 : -1;
+    for (int32_t r = estadoCorte.registroInicioCorte;; r += passo) {
         Vetor v;
         if (!lerPontoConjunto(r, v.x, v.y)) {
-            falhaCurvaConjunto = 1;
+            estadoCorte.falhaCurvaConjunto = 1;
             return;
         }
         p.push_back(v);
-        if (r == registroFimCorte) break;
+        if (r == estadoCorte.registroFimCorte) break;
     }
     const int32_t n = static_cast<int32_t>(p.size());
     const bool fechada = std::fabs(p[0].x - p.back().x) + std::fabs(p[0].y - p.back().y) < 0.0001;
@@ -164,7 +165,7 @@ void gerarCurvaConjunto() {
     auto escrever = [&](Vetor ponto, Vetor derivada) {
         const double c = comprimento(derivada);
         Vetor deslocado = ponto;
-        if (c > 0) deslocado = ponto + (deslocamentoCorteCL / c) * Vetor{-derivada.y, derivada.x};
+        if (c > 0) deslocado = ponto + (estadoCorte.deslocamentoCorteCL / c) * Vetor{-derivada.y, derivada.x};
         if (!saida.empty()) {
             const double passoCurva = ponto.x - anteriorCurva.x, passoDeslocado = deslocado.x - anteriorDeslocado.x;
             if ((passoCurva > 0 && passoDeslocado < 0) || (passoCurva < 0 && passoDeslocado > 0)) {
@@ -201,90 +202,90 @@ void gerarCurvaConjunto() {
         }
     }
     if (abandonados) mostrarAvisoTecnologia(49, interpretador.linhaAtual.texto);
-    primeiroRegistroContorno = proximoRegistroConjunto;
+    estadoCorte.primeiroRegistroContorno = estadoCorte.proximoRegistroConjunto;
     for (const Vetor& v : saida) {
         std::string texto = formatarNumeroCampoFixo(v.x) + formatarNumeroCampoFixo(v.y);
         texto.resize(tamanhoRegistroCL, ' ');
-        if (!plataforma::gravarRegistroNumerado(arquivoCONJUNTO, proximoRegistroConjunto, texto)) {
+        if (!plataforma::gravarRegistroNumerado(arquivoCONJUNTO, estadoCorte.proximoRegistroConjunto, texto)) {
             reportarErro(606, caminhoArquivoTrabalho("CONJUNTO"), "", "", true);
-            falhaCurvaConjunto = 1;
+            estadoCorte.falhaCurvaConjunto = 1;
             return;
         }
-        ++proximoRegistroConjunto;
+        ++estadoCorte.proximoRegistroConjunto;
     }
-    ultimoRegistroContorno = proximoRegistroConjunto - 1;
-    falhaCurvaConjunto = 0;
+    estadoCorte.ultimoRegistroContorno = estadoCorte.proximoRegistroConjunto - 1;
+    estadoCorte.falhaCurvaConjunto = 0;
 }
 
 }  // namespace
 
 void executarCorteCL() {
-    parametrosInstrucaoCL[6] = ausente;
-    registroCL[1] = -1;
-    registroCL[2] = 0;
-    registroCL[3] = ausente;
-    registroCL[4] = 0;
-    registroCL[5] = ausente;
-    deslocamentoCorteCL = 0;
+    estadoCorte.parametrosInstrucaoCL[6] = ausente;
+    estadoCorte.registroCL[1] = -1;
+    estadoCorte.registroCL[2] = 0;
+    estadoCorte.registroCL[3] = ausente;
+    estadoCorte.registroCL[4] = 0;
+    estadoCorte.registroCL[5] = ausente;
+    estadoCorte.deslocamentoCorteCL = 0;
     int32_t tipoReferencia = 0;
     int32_t numero = 0;
     for (int32_t i = 2; i <= numArgumentosCL; ++i) {
         int32_t slot = 0;
-        localizarPalavraTecnologia(13, i, nomesArgumentosCL[static_cast<size_t>(i)], slot, 1);
+        localizarPalavraTecnologia(kwt::grupoCorte, i, nomesArgumentosCL[static_cast<size_t>(i)], slot, 1);
         const double v = valoresArgumentosCL[static_cast<size_t>(i)];
         if (slot == 0) {
             mostrarErroTecnologia(8, interpretador.linhaAtual.texto, textosArgumentosCL[static_cast<size_t>(i)]);
         } else if (slot == 1) {
-            registroCL[1] = -1;
+            estadoCorte.registroCL[1] = -1;
         } else if (slot == 2) {
-            registroCL[1] = 1;
+            estadoCorte.registroCL[1] = 1;
         } else if (slot == 3 || slot == 4) {
             tipoReferencia = slot == 3 ? 1 : 2;
             numero = std::fabs(v) < 1e9 ? static_cast<int32_t>(arredondarParaPar(v)) : 0;
-            registroCL[6] = v;
-            argumentoPerfilPRI = i;
+            estadoCorte.registroCL[6] = v;
+            estadoCorte.argumentoPerfilPRI = i;
         } else if (slot <= 19) {
-            registroCL[static_cast<size_t>(slot - 3)] = v;
+            estadoCorte.registroCL[static_cast<size_t>(slot - 3)] = v;
         }
     }
     if (erroTecnologia != 0) {
-        retornoCL = retornoFalha;
+        estadoCorte.retornoCL = retornoFalha;
         return;
     }
-    if (tipoReferencia == 1 && numero < 0 && primeiroRegistroContorno > 0) {
+    if (tipoReferencia == 1 && numero < 0 && estadoCorte.primeiroRegistroContorno > 0) {
         // A profile of two contours cut backwards.
         RegistroElementoPRF3 primeiro;
-        if (!lerRegistroPRF3(arquivoPRF3, primeiroRegistroContorno, primeiro) ||
-            (primeiro.flags == 1 && !inverterPerfilNoArquivo(primeiroRegistroContorno, ultimoRegistroContorno))) {
-            retornoCL = retornoFalha;
+        if (!lerRegistroPRF3(arquivoPRF3, estadoCorte.primeiroRegistroContorno, primeiro) ||
+            (primeiro.flags == 1 && !inverterPerfilNoArquivo(estadoCorte.primeiroRegistroContorno, estadoCorte.ultimoRegistroContorno))) {
+            estadoCorte.retornoCL = retornoFalha;
             return;
         }
     }
     if (!resolverReferenciaEntidade(numero, tipoReferencia == 2 ? 7 : 6)) {
-        retornoCL = retornoFalha;
+        estadoCorte.retornoCL = retornoFalha;
         return;
     }
-    const double lado = registroCL[1] < 0 ? -1 : 1;
-    deslocamentoCorteCL = registroCL[4] * lado;
-    registroCL[1] = lado * (1 + 0.1 * tipoReferencia);
+    const double lado = estadoCorte.registroCL[1] < 0 ? -1 : 1;
+    estadoCorte.deslocamentoCorteCL = estadoCorte.registroCL[4] * lado;
+    estadoCorte.registroCL[1] = lado * (1 + 0.1 * tipoReferencia);
     if (tipoReferencia == 2) {
         gerarCurvaConjunto();
     } else if (!prepararElementosCorte()) {
-        falhaCurvaConjunto = 1;
+        estadoCorte.falhaCurvaConjunto = 1;
     }
-    if (falhaCurvaConjunto != 0 || erroTecnologia != 0) {
-        retornoCL = retornoFalha;
+    if (estadoCorte.falhaCurvaConjunto != 0 || erroTecnologia != 0) {
+        estadoCorte.retornoCL = retornoFalha;
         return;
     }
-    if (primeiroRegistroContorno == 0) {
-        retornoCL = retornoNaoAplicavel;
+    if (estadoCorte.primeiroRegistroContorno == 0) {
+        estadoCorte.retornoCL = retornoNaoAplicavel;
         return;
     }
-    registroCL[4] = primeiroRegistroContorno;
-    registroCL[5] = ultimoRegistroContorno;
-    codigoRegistroCL = 1;
-    quantidadeRegistrosCL = 1;
+    estadoCorte.registroCL[4] = estadoCorte.primeiroRegistroContorno;
+    estadoCorte.registroCL[5] = estadoCorte.ultimoRegistroContorno;
+    estadoCorte.codigoRegistroCL = 1;
+    estadoCorte.quantidadeRegistrosCL = 1;
     gravarRegistroCL(modoRegistroDados);
-    proximoRegistroPRF3 = registroAtualPRF3;
-    retornoCL = retornoFeito;
+    estadoCorte.proximoRegistroPRF3 = estadoCorte.registroAtualPRF3;
+    estadoCorte.retornoCL = retornoFeito;
 }

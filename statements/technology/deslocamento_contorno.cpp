@@ -281,9 +281,9 @@ void deslocarRegistros(std::vector<RegistroElementoPRF3>& r, double d) {
 }
 
 bool deslocarPerfil(double d, std::vector<RegistroElementoPRF3>* faixa) {
-    registroInicioCorte = primeiroRegistroContorno;
-    registroFimCorte = ultimoRegistroContorno;
-    const int32_t primeiro = primeiroRegistroContorno, ultimo = ultimoRegistroContorno;
+    estadoCorte.registroInicioCorte = estadoCorte.primeiroRegistroContorno;
+    estadoCorte.registroFimCorte = estadoCorte.ultimoRegistroContorno;
+    const int32_t primeiro = estadoCorte.primeiroRegistroContorno, ultimo = estadoCorte.ultimoRegistroContorno;
     const int32_t passo = ultimo >= primeiro ? 1 : -1;
     const size_t quantidade = static_cast<size_t>(std::abs(ultimo - primeiro) + 1);
     const bool naMemoria = faixa != nullptr && faixa->size() == quantidade;
@@ -310,17 +310,17 @@ bool deslocarPerfil(double d, std::vector<RegistroElementoPRF3>* faixa) {
     } else if (d != 0) {
         mostrarErroTecnologia(99, interpretador.linhaAtual.texto, "");
     }
-    registroAtualPRF3 = proximoRegistroPRF3;
-    primeiroRegistroContorno = registroAtualPRF3;
+    estadoCorte.registroAtualPRF3 = estadoCorte.proximoRegistroPRF3;
+    estadoCorte.primeiroRegistroContorno = estadoCorte.registroAtualPRF3;
     for (auto& e : registros) {
         e.flags = cabeca.flags;
         e.zTopo = cabeca.zTopo;
         e.zBase = cabeca.zBase;
-        if (!gravarRegistroPRF3(arquivoPRF3, registroAtualPRF3, e)) return false;
-        ++registroAtualPRF3;
+        if (!gravarRegistroPRF3(arquivoPRF3, estadoCorte.registroAtualPRF3, e)) return false;
+        ++estadoCorte.registroAtualPRF3;
     }
-    ultimoRegistroContorno = registroAtualPRF3 - 1;
-    proximoRegistroPRF3 = registroAtualPRF3;
+    estadoCorte.ultimoRegistroContorno = estadoCorte.registroAtualPRF3 - 1;
+    estadoCorte.proximoRegistroPRF3 = estadoCorte.registroAtualPRF3;
     if (faixa != nullptr) *faixa = std::move(registros);
     return true;
 }

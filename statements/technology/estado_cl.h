@@ -1,8 +1,6 @@
-// The state of the cutting language between statements: the work files'
-// numbers and counters, the CL interpreter's cycle and record state, the
-// tool, the parameter sets, the sheet and the reference point. Every value
-// here is put back by the work-file set-up (iniciarArquivosTrabalho) at each
-// new-session reset; the handlers of the CL statements write them.
+// The state of the cutting language between statements, one record: the work
+// files' numbers and counters, the CL interpreter's cycle and record state,
+// the tool, the parameter sets, the sheet and the reference point.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "model/perfil.h"
+#include "vocabulary/celulas_tecnologia.h"
 
 // Fixed numbers of the work files opened by the set-up.
 inline constexpr int32_t arquivoPRF3 = 2;
@@ -34,121 +33,180 @@ inline constexpr int32_t modoRegistroDados = 6330;
 inline constexpr int32_t modoRegistroTexto = 6340;
 inline constexpr int32_t modoSoPendente = 6345;
 
-// Element work file PRF3: per profile number the first and last record of its
-// elements; the record where the next range starts; the record being written.
-extern std::vector<std::array<int32_t, 2>> registrosPerfisPRF3;
-extern int32_t ultimoPerfilPRF3;
-extern int32_t proximoRegistroPRF3;
-extern int32_t registroAtualPRF3;
-// The file number of PRF3.2 (taken free by the set-up; 0 before it ran).
-extern int32_t numeroArquivoPRF32;
-// Point-set work file CONJUNTO: per set number its first and last record; the
-// next free record (5 after the set-up).
-extern std::vector<std::array<int32_t, 2>> registrosConjuntos;
-extern int32_t proximoRegistroConjunto;
-// Highest profile (6) and set (7) number written to the work files (the
-// geometry keeps its own highest numbers of points, lines and circles).
-extern std::array<int32_t, 11> maximosTrabalhoCL;
-
-// The interpreter (see executarComandoCL).
-extern std::array<int32_t, 11> limitesCL;
-extern std::vector<double> parametrosInstrucaoCL;  // entries 0..55
-extern std::array<double, 21> registroCL;           // values of the record being built
-extern int32_t codigoRegistroCL;
-extern int32_t quantidadeRegistrosCL;
-extern int32_t proximoRegistroCL;
-extern int32_t inicioProximoCicloCL;
-extern int32_t cicloAbertoCL;
-extern int32_t movimentoNoCicloCL;
-extern int32_t tipoMovimentoCL;
-extern int32_t nivelRepeticaoCL;
-extern int32_t contadorExpansoesCL;
-extern int32_t contadorCiclosCL;
-// Technology lines handled since the work-file set-up; the n-th line's tree
-// node has the key "t" and n, and the CL records written while a line runs
-// carry n (the counter plus 1) as their statement number.
-extern int32_t contadorInstrucoesTecnologia;
-// The tree key ("t" and a number) of the most recent tool statement, under
-// which the following cuts and moves hang and by which the tool paths read
-// back from the generated program are grouped; empty until a tool statement
-// ran. Written by obterIconeLinhaTecnologia.
-extern std::string chaveNoFerramenta;
-extern int32_t retornoCL;
-extern int32_t grupoPalavrasCL;
-extern int32_t codigoPalavraCL;
-extern int32_t contadorGlobalI;
-extern int32_t flagsPerfilCL;
-extern std::string nomeInstrucaoCL;
-extern double valorInstrucaoCL;
-extern std::string textoRegistroCL;
-extern std::string textoPendenteCL;
-extern std::string cabecalhoCL;
-extern int16_t clComConteudo;
-extern int16_t saidaCLAberta;
-extern std::vector<int32_t> registroInicioCiclo;  // entries 0..256
-extern std::vector<std::string> instrucoesGuardadasRE;
-
-// Tool, parameter sets and the PRI statement.
-extern double diametroFerramenta, avancoFerramenta, potenciaFerramenta;
-extern double priFerramenta, dsFerramenta, passoFerramenta;
-extern int32_t codigoProcesso, subCodigoProcesso;
-// The tools the program's tool statements chose, each as the ISO writer tells
-// tools apart (process code and diameter to three decimals): the writer
-// numbers them T1, T2, ... Reset by the work-file set-up.
-extern std::vector<double> ferramentasDoPrograma;
-extern std::vector<double> tabelaFerramentas;  // entries 0..50; 1e9 = undefined set
-extern std::vector<double> anguloPDEF;         // entries 0..50
 struct EntradaPDEF {
     int32_t conjunto = 0;
     double angulo = 0;  // radians
     double valor1 = 160, valor2 = 320, valor3 = 240;
 };
-extern std::vector<EntradaPDEF> listaPDEF;  // entries 1..numListaPDEF
-extern int32_t numListaPDEF;
-extern double padraoCorteAtual, padraoCorteAnterior;
-extern int32_t tipoPRI, argumentoPerfilPRI, espelhamentoCL, ladoCompensacaoCL, origemPRI, conjuntoPDEFAtual;
-
-// Motion, reference point and cut origin.
-extern int32_t referenciaMovimentadaCL;
-extern double referenciaXCL, referenciaYCL;
-extern int16_t origemCorteGuardada;
-extern std::string instrucaoOrigemCorte;
-extern int16_t processoEmExecucao;
-extern std::array<double, 2> pontoMarcadorCorte;
-// Where the cut order of the next cut statement starts: the end of the last
-// contour cut ((0, 0) after the set-up).
-extern std::array<double, 2> pontoReferenciaCorte;
-extern double xAtualCL, yAtualCL, anguloAtualCL;
-// The safety distance `distanciaSeguranca` is a setting (statements/settings/arquivo_configuracao.h).
-
-// The sheet.
-extern double espessuraChapa;
-extern int32_t chapaDefinida;
-extern bool chapaDePerfil;
-extern int32_t numeroChapa, numeroMesaChapa, quadranteChapa;
-extern double margemPadraoChapa, margemColisao;
-extern Perfil perfilChapa;
-extern std::vector<Perfil> contornosChapa;
-extern int32_t numContornosChapa;
-// The sheet's Z values for the drawing and for the CL output: Z top, Z base,
-// 0, 0, thickness, 0. Set by the sheet statement; the ISO writer puts back
-// the top and the base of each sheet record it reads.
-extern std::array<double, 6> zChapaDesenho, zChapaCL;
-
-// The cut statement.
-extern int32_t primeiroRegistroContorno, ultimoRegistroContorno;
-extern int32_t registroInicioCorte, registroFimCorte;
-extern double deslocamentoCorteCL;
-extern int32_t falhaCurvaConjunto;
-extern std::array<int32_t, 2> repeticaoContorno;
-extern int32_t marcaTecnologiaContorno;
-// The process table, by cut statement number (0 for a statement without
-// one): the statement's text and the start point of its first contour, which
-// the process statement goes back to. Grown on demand, emptied by the
-// work-file set-up.
+// One entry of the process table: the cut statement's text and the start
+// point of its first contour, which the process statement goes back to.
 struct ProcessoCorte {
     double x = 0, y = 0;
     std::string texto;
 };
-extern std::vector<ProcessoCorte> tabelaProcessos;
-extern int32_t numProcessos;
+
+// The cutting state: one record, `estadoCorte`. Each field says who writes
+// it; the work-file set-up (iniciarArquivosTrabalho, run at every new-session
+// reset and before a program run) puts the fields it names back, and the
+// handlers of the CL statements write the rest.
+struct EstadoCorte {
+    // ---- Work files
+    // iniciarArquivosTrabalho and the element writers (contour, pocket, kerf):
+    // per profile number the first and last PRF3 record of its elements.
+    std::vector<std::array<int32_t, 2>> registrosPerfisPRF3 = std::vector<std::array<int32_t, 2>>(1);
+    // the same: the highest profile written to PRF3.
+    int32_t ultimoPerfilPRF3 = 0;
+    // the same: the record where the next profile's range starts.
+    int32_t proximoRegistroPRF3 = 1;
+    // the same: the record being written.
+    int32_t registroAtualPRF3 = 1;
+    // iniciarArquivosTrabalho: the file number of PRF3.2 (taken free; 0 before it ran).
+    int32_t numeroArquivoPRF32 = 0;
+    // iniciarArquivosTrabalho and the set writer: per set number its first and last CONJUNTO record.
+    std::vector<std::array<int32_t, 2>> registrosConjuntos = std::vector<std::array<int32_t, 2>>(1);
+    // iniciarArquivosTrabalho (5), the set writer, the cut and the CL finishing: the next free CONJUNTO record.
+    int32_t proximoRegistroConjunto = 5;
+    // iniciarArquivosTrabalho and the pocket: highest profile (6) and set (7) number written (the
+    // geometry keeps its own highest numbers of points, lines and circles).
+    std::array<int32_t, 11> maximosTrabalhoCL{};
+
+    // ---- The interpreter (executarComandoCL)
+    // iniciarArquivosTrabalho: the interpreter's limits.
+    std::array<int32_t, 11> limitesCL{};
+    // the cut and the cycle statements: the values of the statement being expanded (entries 0..55).
+    std::vector<double> parametrosInstrucaoCL = std::vector<double>(56, 0.0);
+    // the statement handlers: the values of the record being built.
+    std::array<double, 21> registroCL{};
+    // executarComandoCL and the handlers: the type code of the record being built.
+    int32_t codigoRegistroCL = 0;
+    // the same: how many TEF3 records the record being built takes.
+    int32_t quantidadeRegistrosCL = 0;
+    // iniciarArquivosTrabalho and gravarRegistroCL: the TEF3 record written next.
+    int32_t proximoRegistroCL = 0;
+    // iniciarArquivosTrabalho and the cycle statements: the TEF3 record where the next cycle starts.
+    int32_t inicioProximoCicloCL = 7 * limitePDEF + 5;
+    // the cycle statements: the number of the open cycle (0 none).
+    int32_t cicloAbertoCL = 0;
+    // executarComandoCL and the tool expansion: a movement was written in the open cycle.
+    int32_t movimentoNoCicloCL = 0;
+    // executarComandoCL and the movement handlers: 1 cutting move, 2 rapid move, 0 none.
+    int32_t tipoMovimentoCL = 0;
+    // the repetition statement: how deep repetitions are nested.
+    int32_t nivelRepeticaoCL = 0;
+    // executarTecnologia: how many statements the current technology line expanded into.
+    int32_t contadorExpansoesCL = 0;
+    // executarTecnologia: the number of the last cycle the expansion opened.
+    int32_t contadorCiclosCL = 0;
+    // obterIconeLinhaTecnologia: technology lines handled since the work-file set-up; the n-th line's
+    // tree node has the key "t" and n, and the CL records written while a line runs carry n (the
+    // counter plus 1) as their statement number.
+    int32_t contadorInstrucoesTecnologia = 0;
+    // obterIconeLinhaTecnologia: the tree key ("t" and a number) of the most recent tool statement,
+    // under which the following cuts and moves hang and by which the tool paths read back from the
+    // generated program are grouped; empty until a tool statement ran.
+    std::string chaveNoFerramenta;
+    // executarComandoCL and the handlers: the statement's return (retornoSeguir, retornoFeito, ...).
+    int32_t retornoCL = 0;
+    // executarComandoCL and the handlers: the keyword group the arguments are looked up in.
+    int32_t grupoPalavrasCL = kwt::grupoInstrucoes;
+    // localizarPalavraCL: the slot of the argument last looked up (0 none).
+    int32_t codigoPalavraCL = 0;
+    // executarComandoCL and the handlers: the argument being read.
+    int32_t contadorGlobalI = 0;
+    // iniciarArquivosTrabalho and the contour: the flags of the profile being cut.
+    int32_t flagsPerfilCL = 0;
+    // executarComandoCL: the statement's keyword and value.
+    std::string nomeInstrucaoCL;
+    double valorInstrucaoCL = 0;
+    // the handlers: a text record as built, written by gravarRegistroCL (mode 6340).
+    std::string textoRegistroCL;
+    // the handlers: a text that follows the next record as a record of its own.
+    std::string textoPendenteCL;
+    // iniciarArquivosTrabalho and the identification statement: the header of the CL output.
+    std::string cabecalhoCL;
+    // iniciarArquivosTrabalho and executarComandoCL: CL output exists (-1).
+    int16_t clComConteudo = 0;
+    // gravarRegistroCL, the set-up, the CL finishing and the ISO writer: CL output is open (-1).
+    int16_t saidaCLAberta = 0;
+    // iniciarArquivosTrabalho and the cycle statements: per cycle its first TEF3 record (entries 0..256).
+    std::vector<int32_t> registroInicioCiclo = std::vector<int32_t>(limiteCiclosCL + 1, 0);
+    // iniciarArquivosTrabalho and the RE statement: the machine texts kept for the next cycle.
+    std::vector<std::string> instrucoesGuardadasRE = std::vector<std::string>(2);
+
+    // ---- The tool, the parameter sets and the PRI statement
+    // iniciarArquivosTrabalho and the tool statement: the tool's values.
+    double diametroFerramenta = 0, avancoFerramenta = 0, potenciaFerramenta = 0;
+    double priFerramenta = 0, dsFerramenta = 0, passoFerramenta = 0;
+    // the same: the process code of the tool and its sub-code.
+    int32_t codigoProcesso = 0, subCodigoProcesso = 0;
+    // iniciarArquivosTrabalho and the tool statement: the tools the program chose, each as the ISO
+    // writer tells tools apart (process code and diameter to three decimals): the writer numbers
+    // them T1, T2, ...
+    std::vector<double> ferramentasDoPrograma;
+    // iniciarArquivosTrabalho and the tool statement: entries 0..50; 1e9 = undefined set.
+    std::vector<double> tabelaFerramentas = std::vector<double>(limitePDEF + 1, 1e9);
+    // iniciarArquivosTrabalho and PDEF: the angle of each parameter set (entries 0..50).
+    std::vector<double> anguloPDEF = std::vector<double>(limitePDEF + 1, 0.0);
+    // iniciarArquivosTrabalho and PDEF: the parameter sets, entries 1..numListaPDEF.
+    std::vector<EntradaPDEF> listaPDEF = std::vector<EntradaPDEF>(1);
+    int32_t numListaPDEF = 0;
+    // iniciarArquivosTrabalho and executarTecnologia: the cut pattern of this and the last statement.
+    double padraoCorteAtual = 999999, padraoCorteAnterior = 999999;
+    // iniciarArquivosTrabalho and PRI: the PRI statement's kind, profile argument, mirroring,
+    // compensation side and origin, and the current parameter set.
+    int32_t tipoPRI = 0, argumentoPerfilPRI = 0, espelhamentoCL = 0, ladoCompensacaoCL = -1, origemPRI = 0;
+    int32_t conjuntoPDEFAtual = 0;
+
+    // ---- Motion, reference point and cut origin
+    // iniciarArquivosTrabalho and PREF: the reference was moved.
+    int32_t referenciaMovimentadaCL = 0;
+    // iniciarArquivosTrabalho and PREF: the reference point (999999 none).
+    double referenciaXCL = 999999, referenciaYCL = 999999;
+    // iniciarArquivosTrabalho and ORCOR: a cut origin is kept (-1), and its statement.
+    int16_t origemCorteGuardada = 0;
+    std::string instrucaoOrigemCorte;
+    // iniciarArquivosTrabalho and executarTecnologia: a process statement is running (-1).
+    int16_t processoEmExecucao = 0;
+    // iniciarArquivosTrabalho and the cut: the mark point of the cut (999999 none).
+    std::array<double, 2> pontoMarcadorCorte{999999, 999999};
+    // iniciarArquivosTrabalho ((0, 0)) and the cut statement: where the cut order of the next cut
+    // statement starts, the end of the last contour cut.
+    std::array<double, 2> pontoReferenciaCorte{0, 0};
+    // iniciarArquivosTrabalho: the tool's position and angle.
+    double xAtualCL = 0, yAtualCL = 0, anguloAtualCL = 0;
+    // (The safety distance `distanciaSeguranca` is a setting: statements/settings/arquivo_configuracao.h.)
+
+    // ---- The sheet (written by the sheet statement; put back by iniciarArquivosTrabalho)
+    double espessuraChapa = 0;
+    int32_t chapaDefinida = 0;
+    bool chapaDePerfil = false;
+    int32_t numeroChapa = 0, numeroMesaChapa = 0, quadranteChapa = 1;
+    double margemPadraoChapa = 0, margemColisao = 0;
+    // the sheet statement and the remnant: the sheet's outline and its contours.
+    Perfil perfilChapa;
+    std::vector<Perfil> contornosChapa = std::vector<Perfil>(1);
+    int32_t numContornosChapa = 0;
+    // the sheet statement: the sheet's Z values for the drawing and for the CL output: Z top,
+    // Z base, 0, 0, thickness, 0; the ISO writer puts back the top and the base of each sheet
+    // record it reads.
+    std::array<double, 6> zChapaDesenho{}, zChapaCL{};
+
+    // ---- The cut statement
+    // iniciarArquivosTrabalho and the element writers: the PRF3 records of the contour being cut.
+    int32_t primeiroRegistroContorno = 0, ultimoRegistroContorno = 0;
+    // resolverReferenciaEntidade and the element writers: the record range of the profile or set cut.
+    int32_t registroInicioCorte = 0, registroFimCorte = 0;
+    // the cut: the kerf offset of the cut.
+    double deslocamentoCorteCL = 0;
+    // the cut: a set's curve could not be cut.
+    int32_t falhaCurvaConjunto = 0;
+    // the contour: the repetition of the contour being written.
+    std::array<int32_t, 2> repeticaoContorno{};
+    // iniciarArquivosTrabalho: the technology mark of the contour.
+    int32_t marcaTecnologiaContorno = 0;
+    // iniciarArquivosTrabalho (emptied) and the contour: the process table by cut statement number
+    // (0 for a statement without one), grown on demand.
+    std::vector<ProcessoCorte> tabelaProcessos = std::vector<ProcessoCorte>(1);
+    int32_t numProcessos = 0;
+};
+extern EstadoCorte estadoCorte;

@@ -86,7 +86,7 @@ bool circuloCompleto(const Perfil& p) {
 }  // namespace
 
 void esvaziarPocket(int32_t& perfil, double deslocamento, double passo) {
-    if (passo == 0 || passo == 999999) passo = 0.75 * diametroFerramenta;
+    if (passo == 0 || passo == 999999) passo = 0.75 * estadoCorte.diametroFerramenta;
     auto& tabela = documentoAtual.tabelaPerfis;
     if (perfil < 1 || static_cast<size_t>(perfil) >= tabela.size() || passo <= 0) return impossivel();
     const Perfil& origem = tabela[static_cast<size_t>(perfil)];
@@ -95,7 +95,7 @@ void esvaziarPocket(int32_t& perfil, double deslocamento, double passo) {
     if (origem.numElementos < 2 || circuloCompleto(origem) || sinalArea(origem) == 0) return impossivel();
     if (!umSoContorno(origem)) return impossivel();
     const float zTopo = static_cast<float>(origem.zTopo);
-    const float zBase = static_cast<float>(origem.zTopo == origem.zBase ? origem.zTopo - espessuraChapa : origem.zBase);
+    const float zBase = static_cast<float>(origem.zTopo == origem.zBase ? origem.zTopo - estadoCorte.espessuraChapa : origem.zBase);
 
     // The passes, outermost first. Each lies inside the one before, so their
     // count is bounded by the profile's size over the step.
@@ -164,24 +164,24 @@ void esvaziarPocket(int32_t& perfil, double deslocamento, double passo) {
     }
     caminho.push_back(registroPonto(x, y, modelo));
 
-    const int32_t primeiro = proximoRegistroPRF3 == 0 ? 1 : proximoRegistroPRF3;
-    registroAtualPRF3 = primeiro;
+    const int32_t primeiro = estadoCorte.proximoRegistroPRF3 == 0 ? 1 : estadoCorte.proximoRegistroPRF3;
+    estadoCorte.registroAtualPRF3 = primeiro;
     for (const RegistroElementoPRF3& r : caminho) {
-        if (!gravarRegistroPRF3(arquivoPRF3, registroAtualPRF3, r)) {
+        if (!gravarRegistroPRF3(arquivoPRF3, estadoCorte.registroAtualPRF3, r)) {
             erroTecnologia = subCodigoErroTecnologia = 1;
             return;
         }
-        ++registroAtualPRF3;
+        ++estadoCorte.registroAtualPRF3;
     }
-    proximoRegistroPRF3 = registroAtualPRF3;
-    const int32_t numero = maximosTrabalhoCL[6] + 1;
-    maximosTrabalhoCL[6] = numero;
-    ultimoPerfilPRF3 = std::max(ultimoPerfilPRF3, numero);
-    if (registrosPerfisPRF3.size() <= static_cast<size_t>(numero))
-        registrosPerfisPRF3.resize(static_cast<size_t>(numero) + 1, {0, 0});
-    registrosPerfisPRF3[static_cast<size_t>(numero)] = {primeiro, registroAtualPRF3 - 1};
-    primeiroRegistroContorno = primeiro;
-    ultimoRegistroContorno = registroAtualPRF3 - 1;
+    estadoCorte.proximoRegistroPRF3 = estadoCorte.registroAtualPRF3;
+    const int32_t numero = estadoCorte.maximosTrabalhoCL[6] + 1;
+    estadoCorte.maximosTrabalhoCL[6] = numero;
+    estadoCorte.ultimoPerfilPRF3 = std::max(estadoCorte.ultimoPerfilPRF3, numero);
+    if (estadoCorte.registrosPerfisPRF3.size() <= static_cast<size_t>(numero))
+        estadoCorte.registrosPerfisPRF3.resize(static_cast<size_t>(numero) + 1, {0, 0});
+    estadoCorte.registrosPerfisPRF3[static_cast<size_t>(numero)] = {primeiro, estadoCorte.registroAtualPRF3 - 1};
+    estadoCorte.primeiroRegistroContorno = primeiro;
+    estadoCorte.ultimoRegistroContorno = estadoCorte.registroAtualPRF3 - 1;
     perfil = numero;
 }
 

@@ -50,7 +50,6 @@ constexpr double ausente = 999999;
 // A number as the generated statements write it: its shortest decimal text.
 std::string textoNumero(double valor) { return formatarNumero(valor, "...9.."); }
 
-std::string palavra(int32_t slot, int32_t grupo = 1) { return obterPalavraTecnologia(slot, grupo); }
 
 void preparar(const std::string& texto) {
     interpretador.comandoAtual = texto;
@@ -58,8 +57,8 @@ void preparar(const std::string& texto) {
 }
 
 std::string chamadaCiclo(double pri, int32_t ciclo, double conjunto) {
-    std::string texto = palavra(17) + textoNumero(pri) + "," + palavra(19) + std::to_string(ciclo);
-    if (conjunto < ausente) texto += "," + palavra(5, 26) + textoNumero(conjunto);
+    std::string texto = obterPalavraTecnologia(kwt::PRI) + textoNumero(pri) + "," + obterPalavraTecnologia(kwt::CICLO) + std::to_string(ciclo);
+    if (conjunto < ausente) texto += "," + obterPalavraTecnologia(kwt::FA) + textoNumero(conjunto);
     return texto;
 }
 
@@ -86,11 +85,11 @@ bool temArgumento(const std::string& nome) {
 // A statement that ran but was refused or not applicable says so.
 int32_t resultadoDaInstrucao() {
     if (erroTecnologia != 0) return 1;
-    if (retornoCL == retornoRecusado) {
+    if (estadoCorte.retornoCL == retornoRecusado) {
         mostrarErroTecnologia(static_cast<float>(subCodigoErroTecnologia), interpretador.linhaAtual.texto, "");
         return 1;
     }
-    if (retornoCL == retornoNaoAplicavel) {
+    if (estadoCorte.retornoCL == retornoNaoAplicavel) {
         mostrarErroTecnologia(1, interpretador.linhaAtual.texto, "");
         return 1;
     }
@@ -100,58 +99,58 @@ int32_t resultadoDaInstrucao() {
 }  // namespace
 
 void expandirComandoCorte() {
-    const bool fim = nomesArgumentosCL.size() > 1 && nomesArgumentosCL[1] == palavra(20);
-    if (fim && contadorExpansoesCL <= 0) return;
-    padraoCorteAnterior = ausente;
-    if (contadorExpansoesCL <= 0) {
+    const bool fim = nomesArgumentosCL.size() > 1 && nomesArgumentosCL[1] == obterPalavraTecnologia(kwt::FIM);
+    if (fim && estadoCorte.contadorExpansoesCL <= 0) return;
+    estadoCorte.padraoCorteAnterior = ausente;
+    if (estadoCorte.contadorExpansoesCL <= 0) {
         // The first tool: a tool refused by its own statement opens nothing.
-        contadorExpansoesCL = 0;
+        estadoCorte.contadorExpansoesCL = 0;
         executarComandoCL(0);
         if (erroTecnologia != 0) return;
-        ++contadorCiclosCL;
-        ++contadorExpansoesCL;
-        const std::string ciclo = palavra(19) + std::to_string(contadorCiclosCL);
+        ++estadoCorte.contadorCiclosCL;
+        ++estadoCorte.contadorExpansoesCL;
+        const std::string ciclo = obterPalavraTecnologia(kwt::CICLO) + std::to_string(estadoCorte.contadorCiclosCL);
         preparar(ciclo);
-        const size_t guardadas = instrucoesGuardadasRE.size() - 1;
-        if (guardadas >= 2 && !instrucoesGuardadasRE[guardadas - 1].empty()) {
+        const size_t guardadas = estadoCorte.instrucoesGuardadasRE.size() - 1;
+        if (guardadas >= 2 && !estadoCorte.instrucoesGuardadasRE[guardadas - 1].empty()) {
             executarComandoCL(0);
             for (size_t k = 1; k < guardadas; ++k) {
-                preparar(instrucoesGuardadasRE[k]);
+                preparar(estadoCorte.instrucoesGuardadasRE[k]);
                 if (k + 1 < guardadas) executarComandoCL(0);
             }
         }
-        movimentoNoCicloCL = 0;
+        estadoCorte.movimentoNoCicloCL = 0;
         return;
     }
     const std::string instrucao = interpretador.comandoAtual;
-    executarTextoCL(palavra(36));
+    executarTextoCL(obterPalavraTecnologia(kwt::ENDC));
     std::string preparada = instrucao;
-    if (movimentoNoCicloCL != 0) {
-        executarTextoCL(chamadaCiclo(priFerramenta, contadorCiclosCL, padraoCorteAtual));
+    if (estadoCorte.movimentoNoCicloCL != 0) {
+        executarTextoCL(chamadaCiclo(estadoCorte.priFerramenta, estadoCorte.contadorCiclosCL, estadoCorte.padraoCorteAtual));
         if (!fim) {
             preparar(instrucao);
             executarComandoCL(0);
-            ++contadorCiclosCL;
-            preparada = palavra(19) + std::to_string(contadorCiclosCL);
+            ++estadoCorte.contadorCiclosCL;
+            preparada = obterPalavraTecnologia(kwt::CICLO) + std::to_string(estadoCorte.contadorCiclosCL);
         }
     } else if (!fim) {
         preparar(instrucao);
         executarComandoCL(0);
-        preparada = palavra(19) + std::to_string(contadorCiclosCL);
+        preparada = obterPalavraTecnologia(kwt::CICLO) + std::to_string(estadoCorte.contadorCiclosCL);
     }
     preparar(preparada);
-    movimentoNoCicloCL = 0;
+    estadoCorte.movimentoNoCicloCL = 0;
 }
 
 void expandirComandoMarcacao() {
     std::string texto = interpretador.comandoAtual;
-    const double guardado = padraoCorteAtual;
-    const std::string fa = palavra(5, 26);
+    const double guardado = estadoCorte.padraoCorteAtual;
+    const std::string fa = obterPalavraTecnologia(kwt::FA);
     int32_t indice = 0;
     for (int32_t i = 2; i <= numArgumentosCL && indice == 0; ++i)
         if (nomesArgumentosCL[static_cast<size_t>(i)] == fa) indice = i;
     if (indice == 0) return;
-    padraoCorteAtual = valoresArgumentosCL[static_cast<size_t>(indice)];
+    estadoCorte.padraoCorteAtual = valoresArgumentosCL[static_cast<size_t>(indice)];
     // The argument is taken out by its place in the statement, so that any
     // spacing around it serves.
     std::vector<std::string> partes = separarArgumentos(texto);
@@ -160,57 +159,57 @@ void expandirComandoMarcacao() {
         texto.clear();
         for (size_t k = 0; k < partes.size(); ++k) texto += (k ? "," : "") + partes[k];
     }
-    if (padraoCorteAtual == 0 || padraoCorteAtual == ausente) {
-        padraoCorteAtual = guardado;
+    if (estadoCorte.padraoCorteAtual == 0 || estadoCorte.padraoCorteAtual == ausente) {
+        estadoCorte.padraoCorteAtual = guardado;
     } else {
         bool encontrado = false;
-        for (int32_t k = 1; k <= numListaPDEF && !encontrado; ++k)
-            encontrado = listaPDEF[static_cast<size_t>(k)].conjunto == padraoCorteAtual;
+        for (int32_t k = 1; k <= estadoCorte.numListaPDEF && !encontrado; ++k)
+            encontrado = estadoCorte.listaPDEF[static_cast<size_t>(k)].conjunto == estadoCorte.padraoCorteAtual;
         if (!encontrado) {
             erroTecnologia = 1;
-            padraoCorteAtual = guardado;
+            estadoCorte.padraoCorteAtual = guardado;
         } else {
-            if (padraoCorteAnterior != ausente && padraoCorteAnterior != padraoCorteAtual && contadorExpansoesCL > 0 &&
-                movimentoNoCicloCL != 0) {
-                executarTextoCL(palavra(36));
-                executarTextoCL(chamadaCiclo(priFerramenta, contadorCiclosCL, padraoCorteAnterior));
-                movimentoNoCicloCL = 0;
-                ++contadorCiclosCL;
-                executarTextoCL(palavra(19) + std::to_string(contadorCiclosCL));
+            if (estadoCorte.padraoCorteAnterior != ausente && estadoCorte.padraoCorteAnterior != estadoCorte.padraoCorteAtual && estadoCorte.contadorExpansoesCL > 0 &&
+                estadoCorte.movimentoNoCicloCL != 0) {
+                executarTextoCL(obterPalavraTecnologia(kwt::ENDC));
+                executarTextoCL(chamadaCiclo(estadoCorte.priFerramenta, estadoCorte.contadorCiclosCL, estadoCorte.padraoCorteAnterior));
+                estadoCorte.movimentoNoCicloCL = 0;
+                ++estadoCorte.contadorCiclosCL;
+                executarTextoCL(obterPalavraTecnologia(kwt::CICLO) + std::to_string(estadoCorte.contadorCiclosCL));
             }
-            padraoCorteAnterior = padraoCorteAtual;
+            estadoCorte.padraoCorteAnterior = estadoCorte.padraoCorteAtual;
         }
     }
     preparar(texto);
 }
 
 void executarComandoProcesso() {
-    grupoPalavrasCL = 6;
+    estadoCorte.grupoPalavrasCL = kwt::grupoOrigem;
     const double primeiro = numArgumentosCL >= 1 ? valoresArgumentosCL[1] : ausente;
     if (std::round(std::fabs(primeiro)) > 999998) {
         mostrarErroTecnologia(1, interpretador.linhaAtual.texto, numArgumentosCL >= 1 ? textosArgumentosCL[1] : "");
-        processoEmExecucao = 0;
+        estadoCorte.processoEmExecucao = 0;
         return;
     }
     for (int32_t i = 2; i <= numArgumentosCL; ++i) {
         localizarPalavraCL(i);
-        if (codigoPalavraCL == 0) {
+        if (estadoCorte.codigoPalavraCL == 0) {
             mostrarErroTecnologia(1, interpretador.linhaAtual.texto, textosArgumentosCL[static_cast<size_t>(i)]);
-            processoEmExecucao = 0;
+            estadoCorte.processoEmExecucao = 0;
             return;
         }
     }
     if (erroTecnologia == 0) {
-        processoEmExecucao = -1;
-        const std::string origem = origemCorteGuardada == -1
-                                       ? instrucaoOrigemCorte
-                                       : palavra(71) + ", " + palavra(3, 6) + "(0,0)";
+        estadoCorte.processoEmExecucao = -1;
+        const std::string origem = estadoCorte.origemCorteGuardada == -1
+                                       ? estadoCorte.instrucaoOrigemCorte
+                                       : obterPalavraTecnologia(kwt::ORCOR) + ", " + obterPalavraTecnologia(kwt::PR) + "(0,0)";
         // The origin statement runs as a cutting statement of its own.
         preparar(origem);
         executarComandoCL(0);
         resultadoDaInstrucao();
     }
-    processoEmExecucao = 0;
+    estadoCorte.processoEmExecucao = 0;
 }
 
 int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
@@ -232,8 +231,8 @@ int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
         return resultadoDaInstrucao();
     }
     // A post-processor of the POS folder on the finished CL files.
-    if (primeira == palavra(19, 37)) {
-        if (saidaCLAberta != 0 && !encerrarSaidaCL()) return 1;
+    if (primeira == obterPalavraTecnologia(kwt::EXECPOS)) {
+        if (estadoCorte.saidaCLAberta != 0 && !encerrarSaidaCL()) return 1;
         const std::string nome = numArgumentosCL >= 2 ? textosArgumentosCL[2] : std::string();
         return executarPosProcessador(nome + ".exe") ? 0 : 1;
     }
@@ -243,20 +242,20 @@ int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
         return erroTecnologia != 0 ? 1 : 0;
     }
     // A catalogued profile: its shape built at the origin.
-    if (primeira == palavra(1, 37)) return gerarGeometriaPerfilCatalogado();
+    if (primeira == obterPalavraTecnologia(kwt::CPF)) return gerarGeometriaPerfilCatalogado();
     if (primeira == palavraChave(kw::ISOPF)) return instrucaoNaoDisponivel(linha);
     if (ehInstrucaoCorte(primeira)) {
         const int32_t r = executarInstrucaoCorte(linha);
         if (r >= 0) return r;
     }
-    if (primeira != palavra(55) && temArgumento(palavra(5, 26))) {
+    if (primeira != obterPalavraTecnologia(kwt::DPF) && temArgumento(obterPalavraTecnologia(kwt::FA))) {
         expandirComandoMarcacao();
         if (erroTecnologia != 0) {
             mostrarErroTecnologia(29, interpretador.linhaAtual.texto, "");
             return 1;
         }
     }
-    if (nomesArgumentosCL[1] == palavra(45)) {
+    if (nomesArgumentosCL[1] == obterPalavraTecnologia(kwt::FERR)) {
         expandirComandoCorte();
         if (erroTecnologia != 0) return 1;
     }

@@ -41,7 +41,6 @@ namespace {
 
 constexpr double ausente = 999999;
 
-std::string palavra(int32_t slot, int32_t grupo = 1) { return obterPalavraTecnologia(slot, grupo); }
 
 size_t em(int32_t i) { return static_cast<size_t>(i); }
 
@@ -104,7 +103,7 @@ void reconstruirInstrucao() {
         if (nome.empty()) continue;
         const double v = valoresArgumentosCL[em(i)];
         // A profile cut backwards is written as the language writes it, "-PF3".
-        const bool invertido = v < 0 && nome == palavra(3, 13);
+        const bool invertido = v < 0 && nome == obterPalavraTecnologia(kwt::CORTE_PF);
         texto += "," + std::string(invertido ? "-" : "") + nome;
         if (v < ausente) texto += formatarNumero(invertido ? -v : v, "...3..");
     }
@@ -116,7 +115,7 @@ void reconstruirInstrucao() {
 std::vector<int32_t> argumentosPerfil() {
     std::vector<int32_t> posicoes;
     for (int32_t i = 2; i <= numArgumentosCL; ++i)
-        if (nomesArgumentosCL[em(i)] == palavra(3, 13) && std::fabs(valoresArgumentosCL[em(i)]) < ausente)
+        if (nomesArgumentosCL[em(i)] == obterPalavraTecnologia(kwt::CORTE_PF) && std::fabs(valoresArgumentosCL[em(i)]) < ausente)
             posicoes.push_back(i);
     return posicoes;
 }
@@ -131,10 +130,10 @@ void acrescentarTodos(const std::set<int32_t>& excluidos) {
         if (p.numElementos < 1 || p.nome == "BLANK" || p.marcaTecnologia != 0 || excluidos.count(j) != 0 ||
             !servicosGeometria::visivelNoEsboco(p))
             continue;
-        if (chapaDefinida >= 1 && contornosChapa.size() > 1 &&
-            !testarPerfilDentroDePerfil(p, contornosChapa[1], false, true))
+        if (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 &&
+            !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true))
             continue;
-        acrescentarArgumento(palavra(3, 13), j, "*");
+        acrescentarArgumento(obterPalavraTecnologia(kwt::CORTE_PF), j, "*");
     }
 }
 
@@ -155,8 +154,8 @@ void ordenarPerfis(double opcao, bool agrupar) {
     lista.quantidade = static_cast<int32_t>(posicoes.size());
     prepararContornosCorte(lista);
     Elemento inicio;
-    inicio.x = pontoReferenciaCorte[0];
-    inicio.y = pontoReferenciaCorte[1];
+    inicio.x = estadoCorte.pontoReferenciaCorte[0];
+    inicio.y = estadoCorte.pontoReferenciaCorte[1];
     int32_t primeiro = 0, ultimo = 0;
     ordenarContornosCorte(lista, inicio, opcao, agrupar, primeiro, ultimo);
     for (size_t k = 0; k < posicoes.size(); ++k) {
@@ -218,7 +217,7 @@ struct CopiasDeTrabalho {
 // them, as one profile of single points. A statement naming sets alone cuts
 // the curve through each set instead (the CL cut statement's set form).
 void montarPerfilDePontos(const OpcoesCopia& o, CopiasDeTrabalho& copias, bool& falhou) {
-    const std::string p = palavra(13, 13), conj = palavra(4, 13);
+    const std::string p = obterPalavraTecnologia(kwt::CORTE_P), conj = obterPalavraTecnologia(kwt::CORTE_CONJ);
     if (procurar(p) == 0) return;
     const Documento& d = documentoAtual;
     std::vector<Elemento> pontos;
@@ -253,7 +252,7 @@ void montarPerfilDePontos(const OpcoesCopia& o, CopiasDeTrabalho& copias, bool& 
         falhou = true;
         return;
     }
-    nomesArgumentosCL[em(posicao)] = palavra(3, 13);
+    nomesArgumentosCL[em(posicao)] = obterPalavraTecnologia(kwt::CORTE_PF);
     valoresArgumentosCL[em(posicao)] = n;
 }
 
@@ -376,7 +375,7 @@ bool montarCopias(const OpcoesCopia& o, CopiasDeTrabalho& copias, std::vector<st
             if (k == 0) {
                 valoresArgumentosCL[em(i)] = numero;
             } else {
-                inserirArgumento(i + static_cast<int32_t>(k), palavra(3, 13), numero, "");
+                inserirArgumento(i + static_cast<int32_t>(k), obterPalavraTecnologia(kwt::CORTE_PF), numero, "");
                 ++inseridos;
             }
         }
@@ -397,7 +396,7 @@ void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis
         const PontoEntrada& e = d.pontosEntrada[em(i)];
         if (e.perfil == 0 || listados.count(e.perfil) == 0) continue;
         // The rapid move word (MOVRAP / GOR) is slot 25 of the first group.
-        executarTextoCL(palavra(25) + ",X" + formatarNumero(e.ponto.x / fator, "...5..") + ",Y" +
+        executarTextoCL(obterPalavraTecnologia(kwt::MOVRAP) + ",X" + formatarNumero(e.ponto.x / fator, "...5..") + ",Y" +
                         formatarNumero(e.ponto.y / fator, "...5..") + ",U" + formatarNumero(u, "...5..") + ",V" +
                         formatarNumero(v, "...5.."));
     }
@@ -406,7 +405,7 @@ void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis
 }
 
 bool ehInstrucaoCorte(const std::string& w) {
-    return !w.empty() && (w == palavra(30) || w == palavra(31) || w == palavra(2, 2));
+    return !w.empty() && (w == obterPalavraTecnologia(kwt::CORTE) || w == obterPalavraTecnologia(kwt::ESVA) || w == obterPalavraTecnologia(kwt::MARCA));
 }
 
 int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
@@ -424,11 +423,11 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
         // The kerf and the pocket's step are kept to three decimals when the
         // statement is passed on: one finer than that is no length to cut by.
         const std::string& nome = nomesArgumentosCL[em(i)];
-        if ((nome == palavra(7, 13) || nome == palavra(6, 14)) &&
+        if ((nome == obterPalavraTecnologia(kwt::CORTE_OFFSET) || nome == obterPalavraTecnologia(kwt::ESVA_DEP)) &&
             !aceitarMedidaTecnologia(valor * parametrosSistema.fatorUnidade, textosArgumentosCL[em(i)]))
             return 1;
     }
-    const bool marcacao = w == palavra(2, 2);
+    const bool marcacao = w == obterPalavraTecnologia(kwt::MARCA);
     bool mudou = false;
     OpcoesCopia o;
     o.marcacao = marcacao;
@@ -437,34 +436,34 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
     std::set<int32_t> excluidos;
     double v = 0;
     if (!marcacao) {
-        if (retirar(palavra(17, 13))) opcao = ordemNenhuma, mudou = true;
-        if (retirar(palavra(9, 13), v)) opcao = valorOu(v, ordemMaisProximo), mudou = true;
+        if (retirar(obterPalavraTecnologia(kwt::NOT))) opcao = ordemNenhuma, mudou = true;
+        if (retirar(obterPalavraTecnologia(kwt::OT), v)) opcao = valorOu(v, ordemMaisProximo), mudou = true;
         // Profiles named already are not added again by ALL; a marking
         // statement may name a profile twice.
         for (int32_t i : argumentosPerfil()) {
             const int32_t n = numeroDe(valoresArgumentosCL[em(i)]);
             if (existePerfil(n) && documentoAtual.tabelaPerfis[em(n)].marcaTecnologia == 0) excluidos.insert(n);
         }
-        if (retirar(palavra(11, 13))) agrupar = true, mudou = true;
-        if (retirar(palavra(12, 13), v)) o.cantos = numeroDe(valorOu(v, 0)), mudou = true;
-        if (retirar(palavra(15, 13), v)) o.raioCanto = valorOu(v, 0), mudou = true;
-        if (retirar(palavra(16, 13), v)) o.anguloCanto = valorOu(v, 0) * piSistema / 180, mudou = true;
+        if (retirar(obterPalavraTecnologia(kwt::TPECA))) agrupar = true, mudou = true;
+        if (retirar(obterPalavraTecnologia(kwt::CC), v)) o.cantos = numeroDe(valorOu(v, 0)), mudou = true;
+        if (retirar(obterPalavraTecnologia(kwt::RC), v)) o.raioCanto = valorOu(v, 0), mudou = true;
+        if (retirar(obterPalavraTecnologia(kwt::AC), v)) o.anguloCanto = valorOu(v, 0) * piSistema / 180, mudou = true;
         // Pre-piercing: every PREPIERC word goes; the pierce and taque values
         // go with it, to the rapid moves over the entry points.
-        while (retirar(palavra(35, 30))) o.prefurar = mudou = true;
+        while (retirar(obterPalavraTecnologia(kwt::PREFURAR))) o.prefurar = mudou = true;
         if (o.prefurar) {
-            if (retirar(palavra(17, 30), v)) o.furo = valorOu(v, 0);
-            if (retirar(palavra(18, 30), v)) o.taque = valorOu(v, 0);
+            if (retirar(obterPalavraTecnologia(kwt::FURA), v)) o.furo = valorOu(v, 0);
+            if (retirar(obterPalavraTecnologia(kwt::TAQUE), v)) o.taque = valorOu(v, 0);
         }
     }
-    if (retirar(palavra(10, 13))) {
+    if (retirar(obterPalavraTecnologia(kwt::TODOS))) {
         acrescentarTodos(excluidos);
         mudou = true;
     }
 
     // The chain statement takes over the whole cut. The cut of the chain it
     // runs itself carries the same word in some languages and is a plain cut.
-    if (!cadeiaEmCurso && procurar(palavra(19, 13)) != 0) {
+    if (!cadeiaEmCurso && procurar(obterPalavraTecnologia(kwt::CCONT)) != 0) {
         erroTecnologia = 0;
         struct Guarda {
             Guarda() { cadeiaEmCurso = true; }
@@ -485,7 +484,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
 
     // Lead-in: "R" is an arc entry of that size, else the first shape word.
     std::string textoEntrada;
-    if (retirar(palavra(8, 13), v, &textoEntrada)) {
+    if (retirar(obterPalavraTecnologia(kwt::CORTE_R), v, &textoEntrada)) {
         o.pediuEntrada = true;
         o.tipoEntrada = entradaArco;
         o.tamanhoEntrada = valorOu(v, 0);
@@ -501,20 +500,20 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
         o.pediuEntrada = true;
     }
     if (retirar("NE", v, &textoEntrada)) o.tipoEntrada = -o.tipoEntrada, o.pediuEntrada = true;
-    if (retirar(palavra(18, 13), v, &textoEntrada)) o.especial = o.pediuEntrada = true;
+    if (retirar(obterPalavraTecnologia(kwt::ICA), v, &textoEntrada)) o.especial = o.pediuEntrada = true;
     // A pocket starts from its innermost pass: an entry onto its outline
     // would leave it open, so the word is refused by name.
     if (o.pediuEntrada && !aceitarMedidaTecnologia(o.tamanhoEntrada, textoEntrada)) return 1;
-    if (w == palavra(31) && o.pediuEntrada) {
+    if (w == obterPalavraTecnologia(kwt::ESVA) && o.pediuEntrada) {
         mostrarErroTecnologia(8, interpretador.linhaAtual.texto, textoEntrada);
         return 1;
     }
     // The literal "CCUT" asks for no entries, in every language; the chain's
     // own cut carries it.
     if (retirar("CCUT")) o.semEntradas = true;
-    o.lado = procurar(palavra(2, 13)) != 0 ? 1 : -1;
-    const bool pontos = procurar(palavra(13, 13)) != 0;
-    if (retirar(palavra(14, 13), v)) o.valorPontos = v, mudou = true;
+    o.lado = procurar(obterPalavraTecnologia(kwt::CORTE_DIR)) != 0 ? 1 : -1;
+    const bool pontos = procurar(obterPalavraTecnologia(kwt::CORTE_P)) != 0;
+    if (retirar(obterPalavraTecnologia(kwt::TM), v)) o.valorPontos = v, mudou = true;
     mudou = mudou || o.pediuEntrada || o.semEntradas || o.especial;
 
     // Every statement naming profiles or points is cut on working copies:
@@ -528,13 +527,13 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
     std::vector<int32_t> originais;
     if (comCopias) {
         mudou = true;
-        if (retirar(palavra(7, 13), v)) o.deslocamento = valorOu(v, 0) * parametrosSistema.fatorUnidade;
+        if (retirar(obterPalavraTecnologia(kwt::CORTE_OFFSET), v)) o.deslocamento = valorOu(v, 0) * parametrosSistema.fatorUnidade;
         o.deslocamento *= o.lado;
         if (o.raioCanto == 0) o.raioCanto = o.deslocamento / 2;
         if (o.anguloCanto == 0) o.anguloCanto = 30 * piSistema / 180;
         // A pocket is cleared from its innermost pass outwards: an entry onto
         // its outline would leave the outline open and nothing to clear.
-        if (w == palavra(31)) o.semEntradas = true;
+        if (w == obterPalavraTecnologia(kwt::ESVA)) o.semEntradas = true;
         bool falhou = false;
         montarPerfilDePontos(o, copias, falhou);
         // A named profile that does not exist fails the statement naming it,
@@ -580,7 +579,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
     if (gerarMovimentosContorno(rotina, texto) == 1 || erroTecnologia != 0) return 1;
     if (rotina > 0) {
         // The technology repetition opened before the contours is closed.
-        executarTextoCL(palavra(29));
+        executarTextoCL(obterPalavraTecnologia(kwt::FRTEC));
         if (erroTecnologia != 0) return 1;
         interpretador.comandoAtual = texto;
         analisarLinhaTecnologia();
@@ -588,10 +587,10 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
     if (existePerfil(ultimoNomeado)) {
         Elemento inicio;
         obterPontoDoElemento(1, documentoAtual.tabelaPerfis[em(ultimoNomeado)].elementos[0], inicio);
-        pontoReferenciaCorte = {inicio.x, inicio.y};
+        estadoCorte.pontoReferenciaCorte = {inicio.x, inicio.y};
     }
     // The named profiles are now cut or marked (a pocket leaves them).
-    if (w != palavra(31))
+    if (w != obterPalavraTecnologia(kwt::ESVA))
         for (int32_t n : originais)
             if (existePerfil(n)) documentoAtual.tabelaPerfis[em(n)].marcaTecnologia = marcacao ? 2 : 1;
     return 0;

@@ -119,25 +119,25 @@ void criarPerfilRetangulo(Perfil& perfil, double folga, double comprimento, doub
 // ---- Sheet and part ----
 
 void executarComandoChapa() {
-    grupoPalavrasCL = 10;
-    parametrosInstrucaoCL[1] = 0;
-    parametrosInstrucaoCL[2] = 2;
-    parametrosInstrucaoCL[3] = 0;
-    if (valorInstrucaoCL == ausente) valorInstrucaoCL = 0;
+    estadoCorte.grupoPalavrasCL = kwt::grupoChapa;
+    estadoCorte.parametrosInstrucaoCL[1] = 0;
+    estadoCorte.parametrosInstrucaoCL[2] = 2;
+    estadoCorte.parametrosInstrucaoCL[3] = 0;
+    if (estadoCorte.valorInstrucaoCL == ausente) estadoCorte.valorInstrucaoCL = 0;
     erroTecnologia = 0;
-    quadranteChapa = 1;
+    estadoCorte.quadranteChapa = 1;
     double margem = 0, comprimento = ausente, largura = ausente, espessura = ausente;
     int32_t numeroPerfil = 999999;
     // A sheet cut from a profile of the current bank (a stored remnant).
     bool doBanco = false;
     Perfil perfilDoBanco;
     // The sheet and table numbers travel in one byte each.
-    if (valorInstrucaoCL > 9 || valorInstrucaoCL < 0) sinalizarErroCL(890);
-    const int32_t numero = std::clamp(inteiro(valorInstrucaoCL), 0, 9);
+    if (estadoCorte.valorInstrucaoCL > 9 || estadoCorte.valorInstrucaoCL < 0) sinalizarErroCL(890);
+    const int32_t numero = std::clamp(inteiro(estadoCorte.valorInstrucaoCL), 0, 9);
     int32_t mesa = 2;
     for (int32_t i = 2; i <= numArgumentosCL; ++i) {
         localizarPalavraCL(i);
-        const int32_t codigo = codigoPalavraCL;
+        const int32_t codigo = estadoCorte.codigoPalavraCL;
         const double v = valorArg(i);
         if (codigo == 0) {
             // The sheet dialog writes the material's name first (after the
@@ -147,7 +147,7 @@ void executarComandoChapa() {
             mostrarErroTecnologia(1, interpretador.linhaAtual.texto, textoArg(i));
             continue;
         }
-        if (codigo <= 55) parametrosInstrucaoCL[static_cast<size_t>(codigo)] = v;
+        if (codigo <= 55) estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(codigo)] = v;
         switch (codigo) {
             case 2:
                 if (v < 0 || v > 255) sinalizarErroCL(890);
@@ -169,7 +169,7 @@ void executarComandoChapa() {
                     const size_t p = palavraPF.empty() ? std::string::npos : maiusculas(texto).find(palavraPF);
                     if (p == std::string::npos || !verificarNumero(texto.substr(p + palavraPF.size()))) {
                         mostrarErroTecnologia(601, texto, "");
-                        retornoCL = retornoFalha;
+                        estadoCorte.retornoCL = retornoFalha;
                         return;
                     }
                     numeroPerfil = inteiro(lerValorDecimal(texto.substr(p + palavraPF.size())));
@@ -179,23 +179,23 @@ void executarComandoChapa() {
                 if (!doBanco && !existePerfil(numeroPerfil)) {
                     subCodigoErroTecnologia = 30;
                     sinalizarErroCL(890);
-                    retornoCL = retornoFalha;
+                    estadoCorte.retornoCL = retornoFalha;
                     return;
                 }
                 break;
             case 12: margem = v == ausente ? 0 : v; break;
-            case 13: quadranteChapa = std::clamp(inteiro(v == ausente ? 1 : v), 1, 4); break;
+            case 13: estadoCorte.quadranteChapa = std::clamp(inteiro(v == ausente ? 1 : v), 1, 4); break;
             case 14:
-                if (v != 0 && v != ausente) margemColisao = v;
+                if (v != 0 && v != ausente) estadoCorte.margemColisao = v;
                 break;
             default: break;
         }
     }
-    perfilChapa = Perfil{};
+    estadoCorte.perfilChapa = Perfil{};
     const double m = (margem == 0 || margem == ausente) ? 1 : margem;
     double x0 = 0, y0 = 0;
     Perfil contorno;
-    chapaDePerfil = false;
+    estadoCorte.chapaDePerfil = false;
     if (doBanco || numeroPerfil < 999999) {
         if (doBanco) {
             contorno = perfilDoBanco;
@@ -209,7 +209,7 @@ void executarComandoChapa() {
             contorno = tabela;
             contorno.nome = " ";
         }
-        chapaDePerfil = true;
+        estadoCorte.chapaDePerfil = true;
         calcularCaixaPerfil(contorno);
         if (calcularAreaPerfil(contorno) > 0) inverterSentidoPerfil(contorno);
         calcularCaixaPerfil(contorno);
@@ -219,17 +219,17 @@ void executarComandoChapa() {
         largura = contorno.yMax - contorno.yMin;
     }
     double dx = x0, dy = y0;
-    if (quadranteChapa == 2) dx -= comprimento;
-    if (quadranteChapa == 3) {
+    if (estadoCorte.quadranteChapa == 2) dx -= comprimento;
+    if (estadoCorte.quadranteChapa == 3) {
         dx -= comprimento;
         dy -= largura;
     }
-    if (quadranteChapa == 4) dy -= largura;
+    if (estadoCorte.quadranteChapa == 4) dy -= largura;
     if (comprimento == ausente || largura == ausente) {
-        chapaDefinida = 0;
+        estadoCorte.chapaDefinida = 0;
     } else {
-        criarPerfilRetangulo(perfilChapa, 0, comprimento + 2 * m, largura + 2 * m, -m, -m);
-        transformarPerfil(perfilChapa, 0, dx, dy, 1, 1, 1);
+        criarPerfilRetangulo(estadoCorte.perfilChapa, 0, comprimento + 2 * m, largura + 2 * m, -m, -m);
+        transformarPerfil(estadoCorte.perfilChapa, 0, dx, dy, 1, 1, 1);
         if (numeroPerfil >= 999999) {
             criarPerfilRetangulo(contorno, 0, comprimento, largura, 0, 0);
             inverterSentidoPerfil(contorno);
@@ -240,151 +240,151 @@ void executarComandoChapa() {
             transformarPerfil(contorno, 0, dx - x0, dy - y0, 1, 1, 1);
         }
         contorno.cor = 255;
-        chapaDefinida = 1;
-        perfilChapa.chave = "t" + std::to_string(contadorInstrucoesTecnologia + 1);
-        perfilChapa.zTopo = 0;
-        perfilChapa.zBase = -espessuraChapa;
-        perfilChapa.nome = " ";
+        estadoCorte.chapaDefinida = 1;
+        estadoCorte.perfilChapa.chave = "t" + std::to_string(estadoCorte.contadorInstrucoesTecnologia + 1);
+        estadoCorte.perfilChapa.zTopo = 0;
+        estadoCorte.perfilChapa.zBase = -estadoCorte.espessuraChapa;
+        estadoCorte.perfilChapa.nome = " ";
         contorno.nome = " ";
-        contornosChapa = {perfilChapa, contorno};
-        numContornosChapa = 2;
+        estadoCorte.contornosChapa = {estadoCorte.perfilChapa, contorno};
+        estadoCorte.numContornosChapa = 2;
     }
-    margemPadraoChapa = margem;
+    estadoCorte.margemPadraoChapa = margem;
     if (erroTecnologia != 0) {
-        retornoCL = retornoFalha;
+        estadoCorte.retornoCL = retornoFalha;
         return;
     }
-    if (espessura != ausente) espessuraChapa = espessura;
-    const double zTopo = espessuraChapa;
+    if (espessura != ausente) estadoCorte.espessuraChapa = espessura;
+    const double zTopo = estadoCorte.espessuraChapa;
     const double zBase = -zTopo;
     if (zBase == 0) {
         mostrarErroTecnologia(8, interpretador.linhaAtual.texto, "");
-        retornoCL = retornoFalha;
+        estadoCorte.retornoCL = retornoFalha;
         return;
     }
-    numeroChapa = numero;
-    numeroMesaChapa = mesa;
-    if (!gravarCLFN(byteCL(100) + byteCL(numero) + byteCL(1) + byteCL(mesa) + formatarNumeroCampoFixo(espessuraChapa) +
-                    formatarNumeroCampoFixo(zTopo) + formatarNumeroCampoFixo(zBase) + byteCL(limitesCL[9]))) {
-        retornoCL = retornoFalha;
+    estadoCorte.numeroChapa = numero;
+    estadoCorte.numeroMesaChapa = mesa;
+    if (!gravarCLFN(byteCL(100) + byteCL(numero) + byteCL(1) + byteCL(mesa) + formatarNumeroCampoFixo(estadoCorte.espessuraChapa) +
+                    formatarNumeroCampoFixo(zTopo) + formatarNumeroCampoFixo(zBase) + byteCL(estadoCorte.limitesCL[9]))) {
+        estadoCorte.retornoCL = retornoFalha;
         return;
     }
-    retornoCL = retornoFeito;
-    zChapaDesenho = zChapaCL = {zTopo, zBase, 0, 0, espessuraChapa, 0};
+    estadoCorte.retornoCL = retornoFeito;
+    estadoCorte.zChapaDesenho = estadoCorte.zChapaCL = {zTopo, zBase, 0, 0, estadoCorte.espessuraChapa, 0};
 }
 
 // ---- PRI ----
 
 void executarComandoPRI() {
-    if (valorInstrucaoCL == ausente) valorInstrucaoCL = 0;
+    if (estadoCorte.valorInstrucaoCL == ausente) estadoCorte.valorInstrucaoCL = 0;
     erroTecnologia = 0;
-    const double n = valorInstrucaoCL;
+    const double n = estadoCorte.valorInstrucaoCL;
     if (n < 0 || n > 255) {
         subCodigoErroTecnologia = 30;
         sinalizarErroCL(890);
-        retornoCL = retornoFalha;
+        estadoCorte.retornoCL = retornoFalha;
         return;
     }
-    grupoPalavrasCL = 25;
+    estadoCorte.grupoPalavrasCL = kwt::grupoCiclo;
     localizarPalavraCL(2);
     if (numArgumentosCL >= 2 && valoresArgumentosCL[2] == ausente) valoresArgumentosCL[2] = 0;
-    int32_t tipo = codigoPalavraCL;
+    int32_t tipo = estadoCorte.codigoPalavraCL;
     if (tipo != 18 && tipo != 19 && tipo != 20) {
-        retornoCL = retornoNaoAplicavel;
+        estadoCorte.retornoCL = retornoNaoAplicavel;
         return;
     }
-    tipoMovimentoCL = 1;
-    grupoPalavrasCL = 26;
+    estadoCorte.tipoMovimentoCL = 1;
+    estadoCorte.grupoPalavrasCL = kwt::grupoMovimento;
     int32_t registroCiclo = 0;
     if (tipo == 18) {
         const int32_t ciclo = inteiro(valorArg(2));
-        if (ciclo < 1 || ciclo > limiteCiclosCL || registroInicioCiclo[static_cast<size_t>(ciclo)] == 0) {
+        if (ciclo < 1 || ciclo > limiteCiclosCL || estadoCorte.registroInicioCiclo[static_cast<size_t>(ciclo)] == 0) {
             // A call of a cycle that was never closed has nothing to run.
             subCodigoErroTecnologia = 30;
             sinalizarErroCL(890);
-            retornoCL = retornoFalha;
+            estadoCorte.retornoCL = retornoFalha;
             return;
         }
-        registroCiclo = registroInicioCiclo[static_cast<size_t>(ciclo)];
+        registroCiclo = estadoCorte.registroInicioCiclo[static_cast<size_t>(ciclo)];
     }
-    espelhamentoCL = 0;
-    ladoCompensacaoCL = -1;
-    origemPRI = 0;
-    for (int k = 1; k <= 16; ++k) parametrosInstrucaoCL[static_cast<size_t>(k)] = ausente;
-    parametrosInstrucaoCL[12] = parametrosInstrucaoCL[15] = 0;
-    registroCL[1] = codigoProcesso;
-    registroCL[2] = diametroFerramenta;
-    registroCL[3] = potenciaFerramenta;
-    registroCL[4] = avancoFerramenta;
-    registroCL[5] = conjuntoPDEFAtual;
+    estadoCorte.espelhamentoCL = 0;
+    estadoCorte.ladoCompensacaoCL = -1;
+    estadoCorte.origemPRI = 0;
+    for (int k = 1; k <= 16; ++k) estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(k)] = ausente;
+    estadoCorte.parametrosInstrucaoCL[12] = estadoCorte.parametrosInstrucaoCL[15] = 0;
+    estadoCorte.registroCL[1] = estadoCorte.codigoProcesso;
+    estadoCorte.registroCL[2] = estadoCorte.diametroFerramenta;
+    estadoCorte.registroCL[3] = estadoCorte.potenciaFerramenta;
+    estadoCorte.registroCL[4] = estadoCorte.avancoFerramenta;
+    estadoCorte.registroCL[5] = estadoCorte.conjuntoPDEFAtual;
     for (int32_t i = 3; i <= numArgumentosCL; ++i) {
         localizarPalavraCL(i);
-        const int32_t s = codigoPalavraCL;
+        const int32_t s = estadoCorte.codigoPalavraCL;
         const double v = valorArg(i);
-        if (s == 1) { registroCL[1] = v; continue; }
-        if (s == 5) { registroCL[5] = v; continue; }
-        if (s >= 6 && s <= 8) { espelhamentoCL = s - 5; continue; }
+        if (s == 1) { estadoCorte.registroCL[1] = v; continue; }
+        if (s == 5) { estadoCorte.registroCL[5] = v; continue; }
+        if (s >= 6 && s <= 8) { estadoCorte.espelhamentoCL = s - 5; continue; }
         if (s == 0 || tipo == 18) { sinalizarErroCL(880); continue; }
         const bool bolsa = tipo == 19;
         const int32_t indice = (bolsa && s == 24) ? s - 6 : s - 8;
         switch (indice) {
-            case 1: origemPRI = inteiro(v); continue;
-            case 2: ladoCompensacaoCL = -1; continue;
-            case 3: ladoCompensacaoCL = 1; continue;
+            case 1: estadoCorte.origemPRI = inteiro(v); continue;
+            case 2: estadoCorte.ladoCompensacaoCL = -1; continue;
+            case 3: estadoCorte.ladoCompensacaoCL = 1; continue;
             case 4:
-                parametrosInstrucaoCL[4] = v;
-                argumentoPerfilPRI = i;
+                estadoCorte.parametrosInstrucaoCL[4] = v;
+                estadoCorte.argumentoPerfilPRI = i;
                 continue;
             case 5:
                 if (bolsa) {
                     subCodigoErroTecnologia = 33;
                     sinalizarErroCL(910);
                 } else {
-                    parametrosInstrucaoCL[4] = v;
+                    estadoCorte.parametrosInstrucaoCL[4] = v;
                     tipo = 21;
-                    argumentoPerfilPRI = i;
+                    estadoCorte.argumentoPerfilPRI = i;
                 }
                 continue;
             default: break;
         }
-        if (indice >= 6 && indice < (bolsa ? 15 : 17)) parametrosInstrucaoCL[static_cast<size_t>(indice - 1)] = v;
-        else if (bolsa && indice > 16 && indice - 3 <= 55) parametrosInstrucaoCL[static_cast<size_t>(indice - 3)] = v;
+        if (indice >= 6 && indice < (bolsa ? 15 : 17)) estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(indice - 1)] = v;
+        else if (bolsa && indice > 16 && indice - 3 <= 55) estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(indice - 3)] = v;
         else sinalizarErroCL(880);
     }
-    tipoPRI = tipo;
+    estadoCorte.tipoPRI = tipo;
     if (erroTecnologia != 0) {
-        retornoCL = retornoFalha;
+        estadoCorte.retornoCL = retornoFalha;
         return;
     }
-    const int32_t conjunto = inteiro(registroCL[5]);
+    const int32_t conjunto = inteiro(estadoCorte.registroCL[5]);
     if (conjunto < 0 || conjunto > limitePDEF) {
         subCodigoErroTecnologia = 30;
         sinalizarErroCL(890);
-    } else if (registroCL[1] == 0 || registroCL[2] == ausente) {
+    } else if (estadoCorte.registroCL[1] == 0 || estadoCorte.registroCL[2] == ausente) {
         subCodigoErroTecnologia = 17;
         sinalizarErroCL(910);
     }
-    if (tipo == 19 && erroTecnologia == 0 && parametrosInstrucaoCL[14] > registroCL[2]) {
+    if (tipo == 19 && erroTecnologia == 0 && estadoCorte.parametrosInstrucaoCL[14] > estadoCorte.registroCL[2]) {
         subCodigoErroTecnologia = 37;
         sinalizarErroCL(910);
         erroTecnologia = 0;
     }
     if (erroTecnologia != 0) {
-        retornoCL = retornoFalha;
+        estadoCorte.retornoCL = retornoFalha;
         return;
     }
-    conjuntoPDEFAtual = conjunto;
+    estadoCorte.conjuntoPDEFAtual = conjunto;
     if (tipo == 18) {
         const std::string registro = registroFerramentaCLFN(
-            inteiro(n) == 0 ? 50 : inteiro(n), registroCiclo, espelhamentoCL, conjunto,
-            {registroCL[2], anguloPDEF[static_cast<size_t>(conjunto == 0 ? 1 : conjunto)], registroCL[1],
-             registroCL[3], registroCL[4], dsFerramenta, 0, static_cast<double>(subCodigoProcesso), 0, 0, 0,
-             passoFerramenta});
+            inteiro(n) == 0 ? 50 : inteiro(n), registroCiclo, estadoCorte.espelhamentoCL, conjunto,
+            {estadoCorte.registroCL[2], estadoCorte.anguloPDEF[static_cast<size_t>(conjunto == 0 ? 1 : conjunto)], estadoCorte.registroCL[1],
+             estadoCorte.registroCL[3], estadoCorte.registroCL[4], estadoCorte.dsFerramenta, 0, static_cast<double>(estadoCorte.subCodigoProcesso), 0, 0, 0,
+             estadoCorte.passoFerramenta});
         if (!gravarCLFN(registro)) {
-            retornoCL = retornoFalha;
+            estadoCorte.retornoCL = retornoFalha;
             return;
         }
-        retornoCL = retornoFeito;
+        estadoCorte.retornoCL = retornoFeito;
     }
 }
 
@@ -394,117 +394,117 @@ void executarCicloCL(int32_t modo) {
     if (modo == 1350) {
         if (numArgumentosCL > 1) {
             subCodigoErroTecnologia = 5;
-            retornoCL = retornoRecusado;
+            estadoCorte.retornoCL = retornoRecusado;
             return;
         }
-        if (nivelRepeticaoCL > 0) {
+        if (estadoCorte.nivelRepeticaoCL > 0) {
             subCodigoErroTecnologia = 34;
-            retornoCL = retornoRecusado;
+            estadoCorte.retornoCL = retornoRecusado;
             return;
         }
-        registroInicioCiclo[static_cast<size_t>(cicloAbertoCL)] = inicioProximoCicloCL;
-        cicloAbertoCL = 0;
-        codigoRegistroCL = 13;
+        estadoCorte.registroInicioCiclo[static_cast<size_t>(estadoCorte.cicloAbertoCL)] = estadoCorte.inicioProximoCicloCL;
+        estadoCorte.cicloAbertoCL = 0;
+        estadoCorte.codigoRegistroCL = 13;
         gravarRegistroCL(modoRegistroDados);
-        inicioProximoCicloCL = proximoRegistroCL;
-        retornoCL = retornoFeito;
+        estadoCorte.inicioProximoCicloCL = estadoCorte.proximoRegistroCL;
+        estadoCorte.retornoCL = retornoFeito;
         return;
     }
-    registroCL[1] = ausente;
-    for (int k = 2; k <= 6; ++k) registroCL[static_cast<size_t>(k)] = 0;
-    codigoRegistroCL = 0;
-    quantidadeRegistrosCL = 1;
-    const double n = valorInstrucaoCL;
+    estadoCorte.registroCL[1] = ausente;
+    for (int k = 2; k <= 6; ++k) estadoCorte.registroCL[static_cast<size_t>(k)] = 0;
+    estadoCorte.codigoRegistroCL = 0;
+    estadoCorte.quantidadeRegistrosCL = 1;
+    const double n = estadoCorte.valorInstrucaoCL;
     if (n > limiteCiclosCL || n < 1) {
         subCodigoErroTecnologia = 30;
         sinalizarErroCL(890);
-        retornoCL = retornoFalha;
+        estadoCorte.retornoCL = retornoFalha;
         return;
     }
-    if (numArgumentosCL == 2 && nomeArg(2) == obterPalavraTecnologia(7, 1)) {
+    if (numArgumentosCL == 2 && nomeArg(2) == obterPalavraTecnologia(kwt::CONJ)) {
         if (!resolverReferenciaEntidade(inteiro(valorArg(2)), 7)) {
-            retornoCL = retornoFalha;
+            estadoCorte.retornoCL = retornoFalha;
             return;
         }
-        registroCL[1] = 0;
-        registroCL[2] = registroInicioCorte;
-        registroCL[3] = registroFimCorte;
+        estadoCorte.registroCL[1] = 0;
+        estadoCorte.registroCL[2] = estadoCorte.registroInicioCorte;
+        estadoCorte.registroCL[3] = estadoCorte.registroFimCorte;
     } else {
-        grupoPalavrasCL = 11;
+        estadoCorte.grupoPalavrasCL = kwt::grupoRepeticao;
         for (int32_t i = 2; i <= numArgumentosCL; ++i) {
             localizarPalavraCL(i);
             const double v = valorArg(i);
-            if (codigoPalavraCL == 1) registroCL[1] = v == 0 ? 1 : v;
-            else if (codigoPalavraCL >= 2 && codigoPalavraCL <= 4) registroCL[static_cast<size_t>(codigoPalavraCL)] = v;
+            if (estadoCorte.codigoPalavraCL == 1) estadoCorte.registroCL[1] = v == 0 ? 1 : v;
+            else if (estadoCorte.codigoPalavraCL >= 2 && estadoCorte.codigoPalavraCL <= 4) estadoCorte.registroCL[static_cast<size_t>(estadoCorte.codigoPalavraCL)] = v;
         }
     }
     if (erroTecnologia != 0) {
-        retornoCL = retornoFalha;
+        estadoCorte.retornoCL = retornoFalha;
         return;
     }
-    proximoRegistroCL = inicioProximoCicloCL;
-    registroCL[6] = n;
+    estadoCorte.proximoRegistroCL = estadoCorte.inicioProximoCicloCL;
+    estadoCorte.registroCL[6] = n;
     gravarRegistroCL(modoRegistroDados);
-    cicloAbertoCL = inteiro(n);
-    retornoCL = retornoFeito;
+    estadoCorte.cicloAbertoCL = inteiro(n);
+    estadoCorte.retornoCL = retornoFeito;
 }
 
 void executarIdentificacaoCL() {
     const std::string t = textoLimitado(nomeArg(2));
-    cabecalhoCL = byteCL(static_cast<int32_t>(t.size())) + t;
-    retornoCL = retornoFeito;
+    estadoCorte.cabecalhoCL = byteCL(static_cast<int32_t>(t.size())) + t;
+    estadoCorte.retornoCL = retornoFeito;
 }
 
 void executarPalavraMaquinaCL(int32_t c) {
     if (numArgumentosCL > 1) {
         subCodigoErroTecnologia = 5;
-        retornoCL = retornoRecusado;
+        estadoCorte.retornoCL = retornoRecusado;
         return;
     }
-    quantidadeRegistrosCL = 1;
-    registroCL[1] = valorInstrucaoCL;
-    registroCL[6] = c - 8;
-    codigoRegistroCL = 8;
+    estadoCorte.quantidadeRegistrosCL = 1;
+    estadoCorte.registroCL[1] = estadoCorte.valorInstrucaoCL;
+    estadoCorte.registroCL[6] = c - 8;
+    estadoCorte.codigoRegistroCL = 8;
     gravarRegistroCL(modoRegistroDados);
-    retornoCL = retornoFeito;
+    estadoCorte.retornoCL = retornoFeito;
 }
 
 void executarComandoExternoCL() {
     for (int32_t i = 2; i <= numArgumentosCL; ++i) {
         std::string nome = nomeArg(i);
         nome.resize(8, ' ');
-        textoRegistroCL = byteCL(12) + byteCL(1) + nome + formatarNumeroCampoFixo(valorArg(i));
+        estadoCorte.textoRegistroCL = byteCL(12) + byteCL(1) + nome + formatarNumeroCampoFixo(valorArg(i));
         gravarRegistroCL(modoRegistroTexto);
     }
-    retornoCL = erroTecnologia != 0 ? retornoFalha : retornoFeito;
+    estadoCorte.retornoCL = erroTecnologia != 0 ? retornoFalha : retornoFeito;
 }
 
 void executarTextoMaquinaCL(int32_t codigo) {
     std::string t = nomeArg(2);
     if (!t.empty() && t[0] == ' ') t.erase(0, 1);
-    if (codigo == 39 && cicloAbertoCL == 0) {
-        instrucoesGuardadasRE.back() = interpretador.comandoAtual;
-        instrucoesGuardadasRE.emplace_back();
-        retornoCL = retornoFeito;
+    if (codigo == 39 && estadoCorte.cicloAbertoCL == 0) {
+        estadoCorte.instrucoesGuardadasRE.back() = interpretador.comandoAtual;
+        estadoCorte.instrucoesGuardadasRE.emplace_back();
+        estadoCorte.retornoCL = retornoFeito;
         return;
     }
     t = textoLimitado(t);
     const std::string cabeca = byteCL(codigo == 38 ? 9 : 10) + byteCL(static_cast<int32_t>(t.size())) +
-                               formatarInteiroCampoFixo(flagsPerfilCL);
-    textoRegistroCL = cabeca + t.substr(0, 46);
+                               formatarInteiroCampoFixo(estadoCorte.flagsPerfilCL);
+    estadoCorte.textoRegistroCL = cabeca + t.substr(0, 46);
     gravarRegistroCL(modoRegistroTexto);
     while (t.size() >= 47) {
         t.erase(0, 46);
-        textoRegistroCL = cabeca + t.substr(0, 46);
+        estadoCorte.textoRegistroCL = cabeca + t.substr(0, 46);
         gravarRegistroCL(modoRegistroTexto);
     }
-    retornoCL = retornoFeito;
+    estadoCorte.retornoCL = retornoFeito;
 }
 
 void gravarPontosCL(int32_t) {
-    const int32_t primeiro = contadorGlobalI + 1;
-    const int32_t quantos = numArgumentosCL - contadorGlobalI;
-    contadorGlobalI = numArgumentosCL;
+    const int32_t primeiro = estadoCorte.contadorGlobalI + 1;
+    const int32_t quantos = numArgumentosCL - estadoCorte.contadorGlobalI;
+    estadoCorte.contadorGlobalI = numArgumentosCL;
     if (quantos > 3) {
         subCodigoErroTecnologia = 35;
         sinalizarErroCL(900);
@@ -521,7 +521,7 @@ void gravarPontosCL(int32_t) {
         nome.resize(8, ' ');
         texto += nome + formatarNumeroCampoFixo(valorArg(i));
     }
-    textoPendenteCL = texto;
+    estadoCorte.textoPendenteCL = texto;
 }
 
 // ---- Motion, reference point, cut origin ----
@@ -530,14 +530,14 @@ namespace {
 
 // Once per run and before any motion (message 140 or 141 otherwise).
 bool referenciaPermitida() {
-    if (referenciaMovimentadaCL != 0) {
+    if (estadoCorte.referenciaMovimentadaCL != 0) {
         mostrarErroTecnologia(140, "", "");
-        retornoCL = retornoFalha;
+        estadoCorte.retornoCL = retornoFalha;
         return false;
     }
-    if (referenciaXCL != ausente && referenciaYCL != ausente) {
+    if (estadoCorte.referenciaXCL != ausente && estadoCorte.referenciaYCL != ausente) {
         mostrarErroTecnologia(141, "", "");
-        retornoCL = retornoFalha;
+        estadoCorte.retornoCL = retornoFalha;
         return false;
     }
     return true;
@@ -546,20 +546,20 @@ bool referenciaPermitida() {
 // The reference point and its record (type 20).
 void definirReferenciaCL(double x, double y) {
     if (!referenciaPermitida()) return;
-    referenciaMovimentadaCL = 0;
-    referenciaXCL = x;
-    referenciaYCL = y;
-    registroCL[1] = x;
-    registroCL[2] = y;
-    codigoRegistroCL = 20;
+    estadoCorte.referenciaMovimentadaCL = 0;
+    estadoCorte.referenciaXCL = x;
+    estadoCorte.referenciaYCL = y;
+    estadoCorte.registroCL[1] = x;
+    estadoCorte.registroCL[2] = y;
+    estadoCorte.codigoRegistroCL = 20;
     gravarRegistroCL(modoRegistroDados);
-    retornoCL = retornoFeito;
+    estadoCorte.retornoCL = retornoFeito;
 }
 
 }  // namespace
 
 void executarMovimentoCL(int32_t c) {
-    const std::string palavraAvanco = obterPalavraTecnologia(2, 21);
+    const std::string palavraAvanco = obterPalavraTecnologia(kwt::FERR_AV);
     bool marcador = false;
     for (int32_t i = 2; i <= numArgumentosCL; ++i) {
         if (nomeArg(i) != palavraAvanco) continue;
@@ -570,12 +570,12 @@ void executarMovimentoCL(int32_t c) {
         valoresArgumentosCL[1] = v;
         break;
     }
-    registroCL[10] = valoresArgumentosCL[1];
-    quantidadeRegistrosCL = 1;
-    if (c == 2 || c == 4) registroCL[10] = -1;
+    estadoCorte.registroCL[10] = valoresArgumentosCL[1];
+    estadoCorte.quantidadeRegistrosCL = 1;
+    if (c == 2 || c == 4) estadoCorte.registroCL[10] = -1;
     const int32_t tipo = (c <= 2) ? 4 : 5;
     const double inicial = tipo == 4 ? ausente : 0;
-    for (int k = 1; k <= 9; ++k) registroCL[static_cast<size_t>(k)] = inicial;
+    for (int k = 1; k <= 9; ++k) estadoCorte.registroCL[static_cast<size_t>(k)] = inicial;
     double valorB = inicial;
     int32_t pontosLidos = 0;
     static const std::string eixos = "XYZUVBAWCPMADSEXT";
@@ -585,15 +585,15 @@ void executarMovimentoCL(int32_t c) {
         const double v = valorOuZero(i);
         const int32_t posicao = p == std::string::npos ? 0 : static_cast<int32_t>(p) + 1;
         switch (posicao) {
-            case 1: registroCL[1] = v * fator(); break;
-            case 2: registroCL[2] = v * fator(); break;
-            case 3: registroCL[3] = -v * fator(); break;
-            case 4: registroCL[4] = v * fator(); break;
-            case 5: registroCL[5] = v; break;
+            case 1: estadoCorte.registroCL[1] = v * fator(); break;
+            case 2: estadoCorte.registroCL[2] = v * fator(); break;
+            case 3: estadoCorte.registroCL[3] = -v * fator(); break;
+            case 4: estadoCorte.registroCL[4] = v * fator(); break;
+            case 5: estadoCorte.registroCL[5] = v; break;
             case 6: valorB = v * fator(); break;
-            case 7: registroCL[7] = v; break;
-            case 8: registroCL[8] = v * fator(); break;
-            case 9: registroCL[9] = v; break;
+            case 7: estadoCorte.registroCL[7] = v; break;
+            case 8: estadoCorte.registroCL[8] = v * fator(); break;
+            case 9: estadoCorte.registroCL[9] = v; break;
             case 10: {
                 double x = 0, y = 0;
                 if (!pontoDoArgumento(i, x, y)) {
@@ -602,23 +602,23 @@ void executarMovimentoCL(int32_t c) {
                     break;
                 }
                 const size_t k = pontosLidos++ == 0 ? 1 : 4;
-                registroCL[k] = x;
-                registroCL[k + 1] = y;
+                estadoCorte.registroCL[k] = x;
+                estadoCorte.registroCL[k + 1] = y;
                 break;
             }
             case 11:
                 if (nomeArg(i + 1) == "A") {
                     const double a = valorOuZero(i + 1) * pi / 180;
-                    registroCL[1] = v * std::cos(a) * fator();
-                    registroCL[2] = v * std::sin(a) * fator();
+                    estadoCorte.registroCL[1] = v * std::cos(a) * fator();
+                    estadoCorte.registroCL[2] = v * std::sin(a) * fator();
                     ++i;
                 } else {
                     sinalizarErroCL(880);
                 }
                 break;
-            case 13: registroCL[3] = -ausente; break;
+            case 13: estadoCorte.registroCL[3] = -ausente; break;
             case 15:
-                contadorGlobalI = i;
+                estadoCorte.contadorGlobalI = i;
                 gravarPontosCL(6380);
                 i = numArgumentosCL;
                 break;
@@ -627,52 +627,52 @@ void executarMovimentoCL(int32_t c) {
     }
     if (erroTecnologia != 0) {
         // Nothing of the refused move may follow the next record.
-        textoPendenteCL.clear();
-        retornoCL = retornoFalha;
+        estadoCorte.textoPendenteCL.clear();
+        estadoCorte.retornoCL = retornoFalha;
         return;
     }
-    if (referenciaXCL == ausente && referenciaYCL == ausente) {
+    if (estadoCorte.referenciaXCL == ausente && estadoCorte.referenciaYCL == ausente) {
         // The pending named values follow the reference record.
-        const auto guardados = registroCL;
-        const double x = registroCL[1], y = registroCL[2];
+        const auto guardados = estadoCorte.registroCL;
+        const double x = estadoCorte.registroCL[1], y = estadoCorte.registroCL[2];
         // The reference statement the move implies, run in place: it is
         // logged like every CL statement and writes its own record.
-        const std::string texto = obterPalavraTecnologia(72, 1) + "," + obterPalavraTecnologia(1, 7) + "(X" +
+        const std::string texto = obterPalavraTecnologia(kwt::PREF) + "," + obterPalavraTecnologia(kwt::PREF_PXY) + "(X" +
                                   formatarNumero(x, "...9..") + ",Y" + formatarNumero(y, "...9..") + ")";
         escreverLog(texto);
         definirReferenciaCL(x, y);
-        referenciaMovimentadaCL = 1;
-        registroCL = guardados;
-        quantidadeRegistrosCL = 1;
+        estadoCorte.referenciaMovimentadaCL = 1;
+        estadoCorte.registroCL = guardados;
+        estadoCorte.quantidadeRegistrosCL = 1;
         if (erroTecnologia != 0) {
-            textoPendenteCL.clear();
-            retornoCL = retornoFalha;
+            estadoCorte.textoPendenteCL.clear();
+            estadoCorte.retornoCL = retornoFalha;
             return;
         }
     }
     if (marcador) {
-        registroCL[1] = pontoMarcadorCorte[0];
-        registroCL[2] = pontoMarcadorCorte[1];
+        estadoCorte.registroCL[1] = estadoCorte.pontoMarcadorCorte[0];
+        estadoCorte.registroCL[2] = estadoCorte.pontoMarcadorCorte[1];
     }
-    registroCL[6] = registroCL[10];
-    codigoRegistroCL = tipo;
+    estadoCorte.registroCL[6] = estadoCorte.registroCL[10];
+    estadoCorte.codigoRegistroCL = tipo;
     gravarRegistroCL(modoRegistroDados);
-    registroCL[1] = valorB;
-    registroCL[2] = registroCL[7];
-    registroCL[3] = registroCL[8];
-    registroCL[4] = registroCL[9];
-    codigoRegistroCL = tipo + 150;
+    estadoCorte.registroCL[1] = valorB;
+    estadoCorte.registroCL[2] = estadoCorte.registroCL[7];
+    estadoCorte.registroCL[3] = estadoCorte.registroCL[8];
+    estadoCorte.registroCL[4] = estadoCorte.registroCL[9];
+    estadoCorte.codigoRegistroCL = tipo + 150;
     gravarRegistroCL(modoRegistroDados);
-    retornoCL = retornoFeito;
+    estadoCorte.retornoCL = retornoFeito;
 }
 
 void executarReferenciaCL() {
     if (!referenciaPermitida()) return;
-    grupoPalavrasCL = 7;
+    estadoCorte.grupoPalavrasCL = kwt::grupoReferencia;
     double x = 0, y = 0;
     for (int32_t i = 2; i <= numArgumentosCL; ++i) {
         localizarPalavraCL(i);
-        if (codigoPalavraCL == 1 || codigoPalavraCL == 4) {
+        if (estadoCorte.codigoPalavraCL == 1 || estadoCorte.codigoPalavraCL == 4) {
             if (!pontoDoArgumento(i, x, y)) {
                 subCodigoErroTecnologia = 30;
                 sinalizarErroCL(890);
@@ -682,30 +682,30 @@ void executarReferenciaCL() {
         }
     }
     if (erroTecnologia != 0) {
-        retornoCL = retornoFalha;
+        estadoCorte.retornoCL = retornoFalha;
         return;
     }
     definirReferenciaCL(x, y);
 }
 
 void executarOrigemCorteCL() {
-    if (processoEmExecucao == 0) {
-        if (origemCorteGuardada != 0) {
+    if (estadoCorte.processoEmExecucao == 0) {
+        if (estadoCorte.origemCorteGuardada != 0) {
             mostrarErroTecnologia(141, "", "");
-            retornoCL = retornoFalha;
+            estadoCorte.retornoCL = retornoFalha;
             return;
         }
-        if ((referenciaXCL != ausente && referenciaYCL != ausente) || clComConteudo != 0) {
+        if ((estadoCorte.referenciaXCL != ausente && estadoCorte.referenciaYCL != ausente) || estadoCorte.clComConteudo != 0) {
             mostrarErroTecnologia(140, "", "");
-            retornoCL = retornoFalha;
+            estadoCorte.retornoCL = retornoFalha;
             return;
         }
     }
-    grupoPalavrasCL = 6;
+    estadoCorte.grupoPalavrasCL = kwt::grupoOrigem;
     double angulo = 0, xa = 0, ya = 0, xr = 0, yr = 0;
     for (int32_t i = 2; i <= numArgumentosCL; ++i) {
         localizarPalavraCL(i);
-        const int32_t s = codigoPalavraCL;
+        const int32_t s = estadoCorte.codigoPalavraCL;
         if (s == 1) {
             angulo = valorOuZero(i);
         } else if (s >= 2 && s <= 5) {
@@ -725,19 +725,19 @@ void executarOrigemCorteCL() {
         }
     }
     if (erroTecnologia != 0) {
-        retornoCL = retornoFalha;
+        estadoCorte.retornoCL = retornoFalha;
         return;
     }
     const double a = angulo * pi / 180;
-    registroCL[1] = xa - (xr * std::cos(a) - yr * std::sin(a));
-    registroCL[2] = ya - (yr * std::cos(a) + xr * std::sin(a));
-    registroCL[3] = angulo;
-    codigoRegistroCL = 19;
+    estadoCorte.registroCL[1] = xa - (xr * std::cos(a) - yr * std::sin(a));
+    estadoCorte.registroCL[2] = ya - (yr * std::cos(a) + xr * std::sin(a));
+    estadoCorte.registroCL[3] = angulo;
+    estadoCorte.codigoRegistroCL = 19;
     gravarRegistroCL(modoRegistroDados);
-    retornoCL = retornoFeito;
-    if (processoEmExecucao == 0) {
-        instrucaoOrigemCorte = interpretador.comandoAtual;
-        origemCorteGuardada = -1;
+    estadoCorte.retornoCL = retornoFeito;
+    if (estadoCorte.processoEmExecucao == 0) {
+        estadoCorte.instrucaoOrigemCorte = interpretador.comandoAtual;
+        estadoCorte.origemCorteGuardada = -1;
         comandoOrigemCorteHabilitado = false;
     }
 }
@@ -745,27 +745,27 @@ void executarOrigemCorteCL() {
 // ---- Technology repeats ----
 
 void ligarTecnologiaCL() {
-    if (valorInstrucaoCL == ausente) valorInstrucaoCL = 0;
-    const double nivel = valorInstrucaoCL;
+    if (estadoCorte.valorInstrucaoCL == ausente) estadoCorte.valorInstrucaoCL = 0;
+    const double nivel = estadoCorte.valorInstrucaoCL;
     const double k = valorArg(2) == ausente ? 0 : valorArg(2);
-    if (nivel != nivelRepeticaoCL || k < 1) {
+    if (nivel != estadoCorte.nivelRepeticaoCL || k < 1) {
         subCodigoErroTecnologia = 30;
         sinalizarErroCL(890);
     }
-    codigoRegistroCL = 6;
-    quantidadeRegistrosCL = static_cast<int32_t>(std::trunc(std::clamp(k, 0.0, 1e6)));
-    registroCL[6] = nivel / 100 + quantidadeRegistrosCL;
+    estadoCorte.codigoRegistroCL = 6;
+    estadoCorte.quantidadeRegistrosCL = static_cast<int32_t>(std::trunc(std::clamp(k, 0.0, 1e6)));
+    estadoCorte.registroCL[6] = nivel / 100 + estadoCorte.quantidadeRegistrosCL;
     const std::string& modo = nomeArg(2);
-    if (modo == "IN" || modo == obterPalavraTecnologia(2, 30)) {
-        registroCL[6] += 0.1;
-        quantidadeRegistrosCL = 1;
+    if (modo == "IN" || modo == obterPalavraTecnologia(kwt::NREP)) {
+        estadoCorte.registroCL[6] += 0.1;
+        estadoCorte.quantidadeRegistrosCL = 1;
     } else if (modo != "AN") {
         sinalizarErroCL(880);
     }
-    for (int k2 = 1; k2 <= 5; ++k2) registroCL[static_cast<size_t>(k2)] = 0;
+    for (int k2 = 1; k2 <= 5; ++k2) estadoCorte.registroCL[static_cast<size_t>(k2)] = 0;
     int32_t ultimo = 0;
-    const std::string palavraAte = obterPalavraTecnologia(15, 30);
-    const std::string palavraTaque = obterPalavraTecnologia(18, 30);
+    const std::string palavraAte = obterPalavraTecnologia(kwt::ATE);
+    const std::string palavraTaque = obterPalavraTecnologia(kwt::TAQUE);
     for (int32_t i = 3; i <= numArgumentosCL; ++i) {
         const std::string& nome = nomeArg(i);
         int32_t indice = 0;
@@ -784,22 +784,22 @@ void ligarTecnologiaCL() {
         if (comparado < ultimo) {
             gravarRegistroCL(modoRegistroDados);
             ultimo = indice == 7 ? 5 : 2;
-            for (int k2 = 1; k2 <= 5; ++k2) registroCL[static_cast<size_t>(k2)] = 0;
-            --quantidadeRegistrosCL;
+            for (int k2 = 1; k2 <= 5; ++k2) estadoCorte.registroCL[static_cast<size_t>(k2)] = 0;
+            --estadoCorte.quantidadeRegistrosCL;
         }
         if (indice <= 5) {
             ultimo = indice;
-            if (indice <= 2) registroCL[static_cast<size_t>(indice)] = v * fator();
-            else if (indice == 5) registroCL[5] = -v * pi / 180;
-            else registroCL[static_cast<size_t>(indice)] = v;
+            if (indice <= 2) estadoCorte.registroCL[static_cast<size_t>(indice)] = v * fator();
+            else if (indice == 5) estadoCorte.registroCL[5] = -v * pi / 180;
+            else estadoCorte.registroCL[static_cast<size_t>(indice)] = v;
         } else if (indice == 6) {
             double x = 0, y = 0;
             if (!pontoPorNumero(v, x, y)) {
                 subCodigoErroTecnologia = 30;
                 sinalizarErroCL(890);
             }
-            registroCL[1] = x;
-            registroCL[2] = y;
+            estadoCorte.registroCL[1] = x;
+            estadoCorte.registroCL[2] = y;
             ultimo = 2;
         } else {
             const int32_t o = inteiro(v);
@@ -808,165 +808,165 @@ void ligarTecnologiaCL() {
                 subCodigoErroTecnologia = 30;
                 sinalizarErroCL(890);
             } else {
-                registroCL[1] = origens[static_cast<size_t>(o)].x;
-                registroCL[2] = origens[static_cast<size_t>(o)].y;
-                registroCL[5] = -origens[static_cast<size_t>(o)].inicio;
+                estadoCorte.registroCL[1] = origens[static_cast<size_t>(o)].x;
+                estadoCorte.registroCL[2] = origens[static_cast<size_t>(o)].y;
+                estadoCorte.registroCL[5] = -origens[static_cast<size_t>(o)].inicio;
             }
             ultimo = 5;
         }
     }
     gravarRegistroCL(modoRegistroDados);
-    if (quantidadeRegistrosCL != 1) sinalizarErroCL(880);
+    if (estadoCorte.quantidadeRegistrosCL != 1) sinalizarErroCL(880);
     if (erroTecnologia != 0) {
-        retornoCL = retornoFalha;
+        estadoCorte.retornoCL = retornoFalha;
         return;
     }
-    ++nivelRepeticaoCL;
-    retornoCL = retornoFeito;
+    ++estadoCorte.nivelRepeticaoCL;
+    estadoCorte.retornoCL = retornoFeito;
 }
 
 void desligarTecnologiaCL() {
-    if (nivelRepeticaoCL == 0) {
-        retornoCL = retornoNaoAplicavel;
+    if (estadoCorte.nivelRepeticaoCL == 0) {
+        estadoCorte.retornoCL = retornoNaoAplicavel;
         return;
     }
-    quantidadeRegistrosCL = 1;
-    --nivelRepeticaoCL;
-    codigoRegistroCL = 7;
-    registroCL[6] = nivelRepeticaoCL;
+    estadoCorte.quantidadeRegistrosCL = 1;
+    --estadoCorte.nivelRepeticaoCL;
+    estadoCorte.codigoRegistroCL = 7;
+    estadoCorte.registroCL[6] = estadoCorte.nivelRepeticaoCL;
     gravarRegistroCL(modoRegistroDados);
-    retornoCL = retornoFeito;
+    estadoCorte.retornoCL = retornoFeito;
 }
 
 // ---- Tool ----
 
 void executarComandoFerramenta() {
-    grupoPalavrasCL = 21;
-    for (int k = 1; k <= 7; ++k) parametrosInstrucaoCL[static_cast<size_t>(k)] = 0;
-    codigoProcesso = 0;
-    subCodigoProcesso = 0;
+    estadoCorte.grupoPalavrasCL = kwt::grupoFerramenta;
+    for (int k = 1; k <= 7; ++k) estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(k)] = 0;
+    estadoCorte.codigoProcesso = 0;
+    estadoCorte.subCodigoProcesso = 0;
     int32_t processo = 0;
     for (int32_t i = 2; i <= numArgumentosCL; ++i) {
         localizarPalavraCL(i);
         // A value its slot refuses has been reported: the tool stays as it was.
         if (erroTecnologia != 0) {
-            retornoCL = retornoFalha;
+            estadoCorte.retornoCL = retornoFalha;
             return;
         }
-        const int32_t s = codigoPalavraCL;
+        const int32_t s = estadoCorte.codigoPalavraCL;
         const double v = valorOuZero(i);
         if (s == 0) {
             mostrarErroTecnologia(8, interpretador.linhaAtual.texto, textoArg(i));
-            retornoCL = retornoFalha;
+            estadoCorte.retornoCL = retornoFalha;
             return;
         }
         // The diameter and the step become kerf offsets and pocket passes.
         if ((s == 1 || s == 7) && !aceitarMedidaTecnologia(v, textoArg(i))) {
-            retornoCL = retornoFalha;
+            estadoCorte.retornoCL = retornoFalha;
             return;
         }
-        if (s <= 7) parametrosInstrucaoCL[static_cast<size_t>(s)] = v;
+        if (s <= 7) estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(s)] = v;
         if (s == 8 || s == 14 || s == 16 || s == 20) processo = 5 * s - 35;
         if (s == 6) {
             const int32_t conjunto = inteiro(v);
-            if (conjunto < 1 || conjunto > limitePDEF || tabelaFerramentas[static_cast<size_t>(conjunto)] == 1e9) {
+            if (conjunto < 1 || conjunto > limitePDEF || estadoCorte.tabelaFerramentas[static_cast<size_t>(conjunto)] == 1e9) {
                 mostrarErroTecnologia(29, interpretador.linhaAtual.texto, textoArg(i));
-                --contadorExpansoesCL;
-                retornoCL = retornoFalha;
+                --estadoCorte.contadorExpansoesCL;
+                estadoCorte.retornoCL = retornoFalha;
                 return;
             }
         }
     }
-    codigoProcesso = processo == 0 ? 5 : processo;
+    estadoCorte.codigoProcesso = processo == 0 ? 5 : processo;
     // The ISO program numbers each tool the program uses in its T word, which
     // holds two digits: a tool it could not number is refused here, where the
     // user can see which statement asks for it.
-    const double ferramenta = std::floor(codigoProcesso * 1e6 + parametrosInstrucaoCL[1] * 1e3);
-    auto& usadas = ferramentasDoPrograma;
+    const double ferramenta = std::floor(estadoCorte.codigoProcesso * 1e6 + estadoCorte.parametrosInstrucaoCL[1] * 1e3);
+    auto& usadas = estadoCorte.ferramentasDoPrograma;
     if (std::find(usadas.begin(), usadas.end(), ferramenta) == usadas.end()) {
         if (static_cast<double>(usadas.size()) + 1 >= capacidadeMascara(mascaraDaLetra('T'))) {
             mostrarErroTecnologia(19.1f, interpretador.linhaAtual.texto, "");
-            codigoProcesso = 0;
-            retornoCL = retornoFalha;
+            estadoCorte.codigoProcesso = 0;
+            estadoCorte.retornoCL = retornoFalha;
             return;
         }
         usadas.push_back(ferramenta);
     }
-    if (parametrosInstrucaoCL[4] == 0) parametrosInstrucaoCL[4] = 50;
-    if (parametrosInstrucaoCL[5] == 0) parametrosInstrucaoCL[5] = 2;
-    diametroFerramenta = parametrosInstrucaoCL[1];
-    avancoFerramenta = parametrosInstrucaoCL[2];
-    potenciaFerramenta = parametrosInstrucaoCL[3];
-    priFerramenta = parametrosInstrucaoCL[4];
-    dsFerramenta = parametrosInstrucaoCL[5];
-    passoFerramenta = parametrosInstrucaoCL[7];
-    retornoCL = retornoFeito;
+    if (estadoCorte.parametrosInstrucaoCL[4] == 0) estadoCorte.parametrosInstrucaoCL[4] = 50;
+    if (estadoCorte.parametrosInstrucaoCL[5] == 0) estadoCorte.parametrosInstrucaoCL[5] = 2;
+    estadoCorte.diametroFerramenta = estadoCorte.parametrosInstrucaoCL[1];
+    estadoCorte.avancoFerramenta = estadoCorte.parametrosInstrucaoCL[2];
+    estadoCorte.potenciaFerramenta = estadoCorte.parametrosInstrucaoCL[3];
+    estadoCorte.priFerramenta = estadoCorte.parametrosInstrucaoCL[4];
+    estadoCorte.dsFerramenta = estadoCorte.parametrosInstrucaoCL[5];
+    estadoCorte.passoFerramenta = estadoCorte.parametrosInstrucaoCL[7];
+    estadoCorte.retornoCL = retornoFeito;
 }
 
 // ---- Parameter sets ----
 
 void executarComandoPDEF() {
-    const int32_t guardado = proximoRegistroCL;
-    grupoPalavrasCL = 8;
-    const double valor = valorInstrucaoCL;
-    if (valor > limitesCL[9] || valor < 1) {
+    const int32_t guardado = estadoCorte.proximoRegistroCL;
+    estadoCorte.grupoPalavrasCL = kwt::grupoDefinicao;
+    const double valor = estadoCorte.valorInstrucaoCL;
+    if (valor > estadoCorte.limitesCL[9] || valor < 1) {
         subCodigoErroTecnologia = 30;
         sinalizarErroCL(890);
-        retornoCL = retornoFalha;
+        estadoCorte.retornoCL = retornoFalha;
         return;
     }
     const int32_t n = inteiro(valor);
-    for (int k = 1; k <= 8; ++k) parametrosInstrucaoCL[static_cast<size_t>(k)] = 0;
-    for (int k = 9; k <= 30; ++k) parametrosInstrucaoCL[static_cast<size_t>(k)] = ausente;
-    parametrosInstrucaoCL[1] = ausente;
-    ++numListaPDEF;
-    if (listaPDEF.size() <= static_cast<size_t>(numListaPDEF)) listaPDEF.resize(static_cast<size_t>(numListaPDEF) + 1);
-    EntradaPDEF& entrada = listaPDEF[static_cast<size_t>(numListaPDEF)];
+    for (int k = 1; k <= 8; ++k) estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(k)] = 0;
+    for (int k = 9; k <= 30; ++k) estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(k)] = ausente;
+    estadoCorte.parametrosInstrucaoCL[1] = ausente;
+    ++estadoCorte.numListaPDEF;
+    if (estadoCorte.listaPDEF.size() <= static_cast<size_t>(estadoCorte.numListaPDEF)) estadoCorte.listaPDEF.resize(static_cast<size_t>(estadoCorte.numListaPDEF) + 1);
+    EntradaPDEF& entrada = estadoCorte.listaPDEF[static_cast<size_t>(estadoCorte.numListaPDEF)];
     entrada = EntradaPDEF{};
     entrada.conjunto = n;
     for (int32_t i = 2; i <= numArgumentosCL; ++i) {
         localizarPalavraCL(i);
-        const int32_t s = codigoPalavraCL;
+        const int32_t s = estadoCorte.codigoPalavraCL;
         if (s == 0) {
             sinalizarErroCL(880);
         } else if (s <= 6) {
-            parametrosInstrucaoCL[static_cast<size_t>(s)] = valorArg(i);
+            estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(s)] = valorArg(i);
         } else if (s == 7) {
-            contadorGlobalI = i;
+            estadoCorte.contadorGlobalI = i;
             gravarPontosCL(6380);
             break;
         }
     }
     if (erroTecnologia != 0) {
-        textoPendenteCL.clear();
-        retornoCL = retornoFalha;
+        estadoCorte.textoPendenteCL.clear();
+        estadoCorte.retornoCL = retornoFalha;
         return;
     }
-    const double a = parametrosInstrucaoCL[1];
-    tabelaFerramentas[static_cast<size_t>(n)] = a;
-    anguloPDEF[static_cast<size_t>(n)] = a;
+    const double a = estadoCorte.parametrosInstrucaoCL[1];
+    estadoCorte.tabelaFerramentas[static_cast<size_t>(n)] = a;
+    estadoCorte.anguloPDEF[static_cast<size_t>(n)] = a;
     entrada.angulo = a != ausente ? a * pi / 180 : 0;
     auto campos = [](int de, int ate) {
         std::string texto;
-        for (int k = de; k <= ate; ++k) texto += formatarNumeroCampoFixo(parametrosInstrucaoCL[static_cast<size_t>(k)]);
+        for (int k = de; k <= ate; ++k) texto += formatarNumeroCampoFixo(estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(k)]);
         return texto;
     };
-    std::string primeiro = byteCL(100) + byteCL(textoPendenteCL.empty() ? 6 : 7) +
-                           formatarInteiroCampoFixo(flagsPerfilCL) + campos(1, 5);
+    std::string primeiro = byteCL(100) + byteCL(estadoCorte.textoPendenteCL.empty() ? 6 : 7) +
+                           formatarInteiroCampoFixo(estadoCorte.flagsPerfilCL) + campos(1, 5);
     primeiro.resize(tamanhoRegistroCL, ' ');
     if (!plataforma::gravarRegistroNumerado(arquivoTEF3, 7 * n - 1, primeiro)) {
         reportarErro(606, caminhoArquivoTrabalho("TEF3"), "", "", true);
-        retornoCL = retornoFalha;
+        estadoCorte.retornoCL = retornoFalha;
         return;
     }
-    proximoRegistroCL = 7 * n;
+    estadoCorte.proximoRegistroCL = 7 * n;
     const std::string cabeca = byteCL(100) + byteCL(6);
     for (int k = 0; k < 4; ++k) {
-        textoRegistroCL = cabeca + campos(6 + 6 * k, 11 + 6 * k);
+        estadoCorte.textoRegistroCL = cabeca + campos(6 + 6 * k, 11 + 6 * k);
         gravarRegistroCL(modoRegistroTexto);
     }
-    textoRegistroCL = cabeca + campos(30, 30);
+    estadoCorte.textoRegistroCL = cabeca + campos(30, 30);
     gravarRegistroCL(modoRegistroTexto);
-    proximoRegistroCL = guardado;
-    retornoCL = retornoFeito;
+    estadoCorte.proximoRegistroCL = guardado;
+    estadoCorte.retornoCL = retornoFeito;
 }

@@ -35,29 +35,29 @@ bool gravarTEF3(int32_t registro, std::string texto) {
 }
 
 void gravarPendente() {
-    if (textoPendenteCL.empty()) return;
-    gravarTEF3(proximoRegistroCL, textoPendenteCL);
-    ++proximoRegistroCL;
-    textoPendenteCL.clear();
+    if (estadoCorte.textoPendenteCL.empty()) return;
+    gravarTEF3(estadoCorte.proximoRegistroCL, estadoCorte.textoPendenteCL);
+    ++estadoCorte.proximoRegistroCL;
+    estadoCorte.textoPendenteCL.clear();
 }
 
 }  // namespace
 
 void localizarPalavraCL(int32_t n) {
-    codigoPalavraCL = 0;
+    estadoCorte.codigoPalavraCL = 0;
     if (n < 1 || n > numArgumentosCL || static_cast<size_t>(n) >= nomesArgumentosCL.size()) return;
-    if (grupoPalavrasCL < 1 || grupoPalavrasCL > ultimoGrupoTecnologia) return;
+    if (estadoCorte.grupoPalavrasCL < 1 || estadoCorte.grupoPalavrasCL > ultimoGrupoTecnologia) return;
     std::string nome = nomesArgumentosCL[static_cast<size_t>(n)];
     nome.resize(larguraPalavraTecnologia, ' ');
-    const size_t p = tabelaPalavrasTecnologia[static_cast<size_t>(grupoPalavrasCL)].find(nome);
+    const size_t p = tabelaPalavrasTecnologia[static_cast<size_t>(estadoCorte.grupoPalavrasCL)].find(nome);
     if (p == std::string::npos) return;
-    codigoPalavraCL = static_cast<int32_t>(arredondarParaPar(static_cast<double>(p + 1) / 8.0 + 1));
-    if (codigoPalavraCL < 1 || codigoPalavraCL > ultimaPalavraTecnologia) {
-        codigoPalavraCL = 0;
+    estadoCorte.codigoPalavraCL = static_cast<int32_t>(arredondarParaPar(static_cast<double>(p + 1) / 8.0 + 1));
+    if (estadoCorte.codigoPalavraCL < 1 || estadoCorte.codigoPalavraCL > ultimaPalavraTecnologia) {
+        estadoCorte.codigoPalavraCL = 0;
         return;
     }
     double& valor = valoresArgumentosCL[static_cast<size_t>(n)];
-    validarParametroTecnologia(valor, codigoPalavraCL, grupoPalavrasCL,
+    validarParametroTecnologia(valor, estadoCorte.codigoPalavraCL, estadoCorte.grupoPalavrasCL,
                                nomesArgumentosCL[static_cast<size_t>(n)] + formatarNumero(valor, "...3.."));
 }
 
@@ -65,7 +65,7 @@ void localizarPalavraTecnologia(int32_t grupo, int32_t n, const std::string& pal
                                 double verificar) {
     slot = 0;
     for (int32_t k = 1; k <= ultimaPalavraTecnologia; ++k) {
-        if (obterPalavraTecnologia(k, grupo) != palavra) continue;
+        if (obterPalavraTecnologia(kwt::celula(grupo, k)) != palavra) continue;
         slot = k;
         if (verificar != 0 && n >= 1 && static_cast<size_t>(n) < valoresArgumentosCL.size()) {
             double& valor = valoresArgumentosCL[static_cast<size_t>(n)];
@@ -78,31 +78,31 @@ void localizarPalavraTecnologia(int32_t grupo, int32_t n, const std::string& pal
 }
 
 std::string registroDadosCL() {
-    if (quantidadeRegistrosCL < 1) quantidadeRegistrosCL = 1;
-    std::string texto = byteCL(codigoRegistroCL) + byteCL(quantidadeRegistrosCL + (textoPendenteCL.empty() ? 0 : 1)) +
-                        formatarInteiroCampoFixo(contadorInstrucoesTecnologia + 1) +
-                        formatarSimplesCampoFixo(static_cast<float>(registroCL[6]));
-    for (int k = 1; k <= 5; ++k) texto += formatarNumeroCampoFixo(registroCL[static_cast<size_t>(k)]);
+    if (estadoCorte.quantidadeRegistrosCL < 1) estadoCorte.quantidadeRegistrosCL = 1;
+    std::string texto = byteCL(estadoCorte.codigoRegistroCL) + byteCL(estadoCorte.quantidadeRegistrosCL + (estadoCorte.textoPendenteCL.empty() ? 0 : 1)) +
+                        formatarInteiroCampoFixo(estadoCorte.contadorInstrucoesTecnologia + 1) +
+                        formatarSimplesCampoFixo(static_cast<float>(estadoCorte.registroCL[6]));
+    for (int k = 1; k <= 5; ++k) texto += formatarNumeroCampoFixo(estadoCorte.registroCL[static_cast<size_t>(k)]);
     return texto;
 }
 
 void gravarRegistroCL(int32_t modo) {
-    saidaCLAberta = -1;
+    estadoCorte.saidaCLAberta = -1;
     if (modo == modoSoPendente) {
         gravarPendente();
         return;
     }
     if (modo != modoRegistroTexto) {
         if (erroTecnologia != 0) return;
-        textoRegistroCL = registroDadosCL();
+        estadoCorte.textoRegistroCL = registroDadosCL();
     }
-    if (gravarTEF3(proximoRegistroCL, textoRegistroCL)) ++proximoRegistroCL;
+    if (gravarTEF3(estadoCorte.proximoRegistroCL, estadoCorte.textoRegistroCL)) ++estadoCorte.proximoRegistroCL;
     gravarPendente();
 }
 
 std::string registroFerramentaCLFN(int32_t prioridade, int32_t registroDefinicao, int32_t lado, int32_t estacao,
                                    const std::array<double, 12>& valores) {
-    std::string registro = byteCL(18) + formatarInteiroCampoFixo(flagsPerfilCL) + byteCL(prioridade) +
+    std::string registro = byteCL(18) + formatarInteiroCampoFixo(estadoCorte.flagsPerfilCL) + byteCL(prioridade) +
                            formatarInteiroCampoFixo(registroDefinicao) + byteCL(lado) + byteCL(estacao);
     for (double v : valores) registro += formatarNumeroCampoFixo(v);
     return registro;
@@ -116,17 +116,17 @@ bool gravarCLFN(const std::string& bytes) {
 
 bool resolverReferenciaEntidade(int32_t numero, int32_t tipo) {
     const int32_t n = std::abs(numero);
-    registroInicioCorte = n;
-    const auto& tabela = tipo == 6 ? registrosPerfisPRF3 : registrosConjuntos;
-    if (n == 0 || n > maximosTrabalhoCL[static_cast<size_t>(tipo)] || static_cast<size_t>(n) >= tabela.size() ||
+    estadoCorte.registroInicioCorte = n;
+    const auto& tabela = tipo == 6 ? estadoCorte.registrosPerfisPRF3 : estadoCorte.registrosConjuntos;
+    if (n == 0 || n > estadoCorte.maximosTrabalhoCL[static_cast<size_t>(tipo)] || static_cast<size_t>(n) >= tabela.size() ||
         tabela[static_cast<size_t>(n)][0] == 0) {
         subCodigoErroTecnologia = 30;
         sinalizarErroCL(890);
         return false;
     }
-    registroInicioCorte = tabela[static_cast<size_t>(n)][0];
-    registroFimCorte = tabela[static_cast<size_t>(n)][1];
-    if (numero < 0) std::swap(registroInicioCorte, registroFimCorte);
+    estadoCorte.registroInicioCorte = tabela[static_cast<size_t>(n)][0];
+    estadoCorte.registroFimCorte = tabela[static_cast<size_t>(n)][1];
+    if (numero < 0) std::swap(estadoCorte.registroInicioCorte, estadoCorte.registroFimCorte);
     return true;
 }
 
@@ -143,45 +143,45 @@ void executarComandoCL(int32_t) {
     // for a post-processor program is made when they are enabled, not again
     // after every CL statement of a cut.
     auto concluir = [] {
-        if (clComConteudo != 0 && !comandosSaidaNCHabilitados) habilitarComandosSaidaNC(true);
+        if (estadoCorte.clComConteudo != 0 && !comandosSaidaNCHabilitados) habilitarComandosSaidaNC(true);
     };
     if (erroTecnologia != 0 || numArgumentosCL < 1) {
-        retornoCL = retornoFalha;
+        estadoCorte.retornoCL = retornoFalha;
         return concluir();
     }
-    nomeInstrucaoCL = nomesArgumentosCL[1];
-    valorInstrucaoCL = valoresArgumentosCL[1];
-    contadorGlobalI = 1;
-    grupoPalavrasCL = 1;
+    estadoCorte.nomeInstrucaoCL = nomesArgumentosCL[1];
+    estadoCorte.valorInstrucaoCL = valoresArgumentosCL[1];
+    estadoCorte.contadorGlobalI = 1;
+    estadoCorte.grupoPalavrasCL = kwt::grupoInstrucoes;
     localizarPalavraCL(1);
-    int32_t codigo = codigoPalavraCL;
-    codigoRegistroCL = codigo;
+    int32_t codigo = estadoCorte.codigoPalavraCL;
+    estadoCorte.codigoRegistroCL = codigo;
     if (codigo == 0) {
         sinalizarErroCL(880);
-        retornoCL = retornoFalha;
+        estadoCorte.retornoCL = retornoFalha;
         return concluir();
     }
-    retornoCL = retornoSeguir;
+    estadoCorte.retornoCL = retornoSeguir;
     if (codigo >= 43 && codigo <= 63) {
         if (codigo == cFERR) executarComandoFerramenta();
         return concluir();
     }
-    retornoCL = retornoSeguir;
+    estadoCorte.retornoCL = retornoSeguir;
     if (codigo == cPDEF) executarComandoPDEF();
-    if (retornoCL != retornoSeguir) return concluir();
+    if (estadoCorte.retornoCL != retornoSeguir) return concluir();
     if (codigo == cPECA) codigo = cCHAPA;
-    if (cicloAbertoCL == 0) {
+    if (estadoCorte.cicloAbertoCL == 0) {
         switch (codigo) {
             case cPRI:
                 executarComandoPRI();
-                tipoMovimentoCL = 0;
+                estadoCorte.tipoMovimentoCL = 0;
                 break;
             case cCHAPA:
                 executarComandoChapa();
-                clComConteudo = -1;
+                estadoCorte.clComConteudo = -1;
                 break;
             case cCICLO: executarCicloCL(1280); break;
-            case cFIM: retornoCL = retornoFeito; return concluir();
+            case cFIM: estadoCorte.retornoCL = retornoFeito; return concluir();
             case cID: executarIdentificacaoCL(); break;
             default: break;
         }
@@ -189,37 +189,37 @@ void executarComandoCL(int32_t) {
         if (codigo == cCHAPA) executarComandoChapa();
         else if (codigo == cPREF) executarReferenciaCL();
     }
-    if (retornoCL != retornoSeguir) return concluir();
+    if (estadoCorte.retornoCL != retornoSeguir) return concluir();
     if (codigo <= 23) return concluir();
-    if (codigo == cRE && cicloAbertoCL == 0) {
+    if (codigo == cRE && estadoCorte.cicloAbertoCL == 0) {
         executarTextoMaquinaCL(codigo);
         return concluir();
     }
-    if (cicloAbertoCL == 0) {
+    if (estadoCorte.cicloAbertoCL == 0) {
         mostrarErroTecnologia(1, interpretador.linhaAtual.texto, "");
         interpretador.comandoAtual.clear();
-        contadorExpansoesCL = 0;
+        estadoCorte.contadorExpansoesCL = 0;
         erroTecnologia = 1;
-        retornoCL = retornoFalha;
+        estadoCorte.retornoCL = retornoFalha;
         return concluir();
     }
-    retornoCL = retornoSeguir;
+    estadoCorte.retornoCL = retornoSeguir;
     int32_t c = codigo - 23;
-    codigoRegistroCL = c;
-    if ((c >= 1 && c <= 17 && c != 13) || c == 41) movimentoNoCicloCL = 1;
+    estadoCorte.codigoRegistroCL = c;
+    if ((c >= 1 && c <= 17 && c != 13) || c == 41) estadoCorte.movimentoNoCicloCL = 1;
     switch (c) {
         case 1: case 2: case 3: case 4:
-            tipoMovimentoCL = (c == 1 || c == 3) ? 1 : 2;
+            estadoCorte.tipoMovimentoCL = (c == 1 || c == 3) ? 1 : 2;
             executarMovimentoCL(c);
-            tipoMovimentoCL = 0;
-            clComConteudo = -1;
+            estadoCorte.tipoMovimentoCL = 0;
+            estadoCorte.clComConteudo = -1;
             break;
         case 5: ligarTecnologiaCL(); break;
         case 6: desligarTecnologiaCL(); break;
         case 7: case 8:
-            tipoMovimentoCL = 1;
+            estadoCorte.tipoMovimentoCL = 1;
             c = 7;
-            codigoRegistroCL = c;
+            estadoCorte.codigoRegistroCL = c;
             executarCorteCL();
             break;
         case 10: case 11: case 12: executarPalavraMaquinaCL(c); break;
@@ -228,10 +228,10 @@ void executarComandoCL(int32_t) {
         case 15: case 16: executarTextoMaquinaCL(codigo); break;
         case 48:
             executarOrigemCorteCL();
-            if (erroTecnologia == 0) clComConteudo = -1;
+            if (erroTecnologia == 0) estadoCorte.clComConteudo = -1;
             break;
         default: break;
     }
-    if (erroTecnologia != 0 || subCodigoErroTecnologia != 0) movimentoNoCicloCL = 0;
+    if (erroTecnologia != 0 || subCodigoErroTecnologia != 0) estadoCorte.movimentoNoCicloCL = 0;
     concluir();
 }

@@ -136,12 +136,12 @@ protected:
     // The sheet's outline (not its margin), with its box; empty when the
     // sheet statement left none.
     static Perfil contornoDaChapa() {
-        EXPECT_EQ(chapaDefinida, 1);
-        if (contornosChapa.size() < 2) {
+        EXPECT_EQ(estadoCorte.chapaDefinida, 1);
+        if (estadoCorte.contornosChapa.size() < 2) {
             ADD_FAILURE() << "no sheet outline";
             return {};
         }
-        Perfil contorno = contornosChapa[1];
+        Perfil contorno = estadoCorte.contornosChapa[1];
         calcularCaixaPerfil(contorno);
         return contorno;
     }
@@ -563,7 +563,7 @@ TEST_F(DialogosTecnologiaTeste, ASheetFromAStoredRemnant) {
     EXPECT_NEAR(contorno.yMax - contorno.yMin, 100, 1e-6);
     // A run of the program finds the remnant again through its bank.
     EXPECT_EQ(executarPrograma(-1, false), 0);
-    EXPECT_EQ(chapaDefinida, 1);
+    EXPECT_EQ(estadoCorte.chapaDefinida, 1);
 }
 
 // The tree's Edit on a stored technology statement: its dialog shows the

@@ -378,11 +378,11 @@ TEST_F(ImpressaoTeste, TheTitleBlockTakesTheEditedBodyAndTheChosenColour) {
 // character and blanks, the program file; each line ended by CR LF.
 TEST_F(ImpressaoTeste, TheDefaultBodyNamesProductHeaderAndProgram) {
     frmFiles().nomePROG = "C:\\PROG\\PART1";
-    cabecalhoCL.clear();
+    estadoCorte.cabecalhoCL.clear();
     EXPECT_EQ(legendaPadrao(), "Orvane - Sarpel\r\nC:\\PROG\\PART1\r\n");
-    cabecalhoCL = "\x0c  SHEET 12  ";
+    estadoCorte.cabecalhoCL = "\x0c  SHEET 12  ";
     EXPECT_EQ(legendaPadrao(), "Orvane - Sarpel\r\nSHEET 12\r\nC:\\PROG\\PART1\r\n");
-    cabecalhoCL.clear();
+    estadoCorte.cabecalhoCL.clear();
 }
 
 // The printer set-up changes the paper of the preview and of the print; a

@@ -918,15 +918,15 @@ TEST_F(JanelaTeste, CuttingLinesHangUnderTheirToolWhoseCheckShowsItsPaths) {
     });
     EXPECT_EQ(filhos("tec"), (std::vector<std::string>{"t1", "t2"}));
     EXPECT_EQ(filhos("t2"), (std::vector<std::string>{"t3", "t4", "t5"}));
-    EXPECT_EQ(chaveNoFerramenta, "t2");
-    EXPECT_EQ(contadorInstrucoesTecnologia, 5);
+    EXPECT_EQ(estadoCorte.chaveNoFerramenta, "t2");
+    EXPECT_EQ(estadoCorte.contadorInstrucoesTecnologia, 5);
 
     // The paths read back from comment lines on are grouped under the tool's
     // node (the program text is given here as the writer would give it, and
     // the CL output counts as read). A path inside the first part is drawn
     // in the paths' colour while the tool is checked and not after its
     // check is clicked off.
-    saidaCLAberta = 0;
+    estadoCorte.saidaCLAberta = 0;
     limparLinhasISO();
     GrupoLinhasISO& grupo = linhasISO[0];
     grupo.linhas.clear();
@@ -967,8 +967,8 @@ TEST_F(JanelaTeste, CuttingLinesHangUnderTheirToolWhoseCheckShowsItsPaths) {
 
     // A new session numbers afresh and forgets the tool.
     iniciarNovaSessao();
-    EXPECT_EQ(contadorInstrucoesTecnologia, 0);
-    EXPECT_EQ(chaveNoFerramenta, "");
+    EXPECT_EQ(estadoCorte.contadorInstrucoesTecnologia, 0);
+    EXPECT_EQ(estadoCorte.chaveNoFerramenta, "");
     EXPECT_TRUE(filhos("tec").empty());
     EXPECT_TRUE(caixasMostradas().empty());
 }
@@ -990,8 +990,8 @@ TEST_F(JanelaTeste, SwitchedOffCuttingLinesAreBarredAndLinesBeforeAToolHangNowhe
     EXPECT_EQ(filhos("tec"), (std::vector<std::string>{"t1", "t3", "t5", "t6"}));
     EXPECT_EQ(filhos("t3"), std::vector<std::string>{"t4"});
     // A switched-off tool still leads the lines after it.
-    EXPECT_EQ(chaveNoFerramenta, "t6");
-    EXPECT_EQ(contadorInstrucoesTecnologia, 6);
+    EXPECT_EQ(estadoCorte.chaveNoFerramenta, "t6");
+    EXPECT_EQ(estadoCorte.contadorInstrucoesTecnologia, 6);
 }
 
 // ---------------------------------------------------------------- keyboard box

@@ -48,8 +48,8 @@ protected:
         frmSimular() = FormSimular{};
         desvioInferiorX = desvioInferiorY = 0;
         anguloA = anguloB = anguloAAnterior = anguloBAnterior = 0;
-        espessuraChapa = 10;
-        diametroFerramenta = 10;
+        estadoCorte.espessuraChapa = 10;
+        estadoCorte.diametroFerramenta = 10;
         posicaoAnterior = posicaoAlvo = PosicaoFerramenta{};
         resumoSimulacao = ResumoSimulacao{};
         imagemFerramenta = ImagemFerramenta{};
@@ -57,8 +57,8 @@ protected:
     }
     void TearDown() override {
         simulacaoAtiva = 0;
-        espessuraChapa = 0;
-        diametroFerramenta = 0;
+        estadoCorte.espessuraChapa = 0;
+        estadoCorte.diametroFerramenta = 0;
         desvioInferiorX = desvioInferiorY = 0;
         anguloA = anguloB = anguloAAnterior = anguloBAnterior = 0;
         frmSimular() = FormSimular{};
@@ -295,7 +295,7 @@ TEST_F(Kerf, StepsFollowTheSpeed) {
 // An arc: every painted top point lies on the circle, the whole sweep from
 // the start angle to the end one.
 TEST_F(Kerf, ArcMoveFollowsItsCircle) {
-    diametroFerramenta = 0;  // no kerf circle: only the top points are single white pixels
+    estadoCorte.diametroFerramenta = 0;  // no kerf circle: only the top points are single white pixels
     pressionar("r2");
     float oito = 8;
     atualizarPicSlider(oito);

@@ -46,7 +46,7 @@ protected:
 // from the profile; ESC runs nothing.
 TEST_F(MultiplaEscolhaTeste, RotationAsksTheAngleAndRunsItsStatement) {
     JanelaPrincipal& j = abrir();
-    ASSERT_TRUE(chapaDePerfil);
+    ASSERT_TRUE(estadoCorte.chapaDePerfil);
     struct Caso {
         const char* nome;
         const char* angulo;
@@ -91,15 +91,15 @@ TEST_F(MultiplaEscolhaTeste, RotationAsksTheAngleAndRunsItsStatement) {
         std::vector<std::string> depois = antes;
         if (*c.instrucao) depois.push_back(palavraChave(kw::RODARSOBRA) + " " + c.instrucao);
         EXPECT_EQ(textos(), depois);
-        ASSERT_GE(contornosChapa.size(), 2u);
-        const Perfil& folha = contornosChapa[1];
+        ASSERT_GE(estadoCorte.contornosChapa.size(), 2u);
+        const Perfil& folha = estadoCorte.contornosChapa[1];
         EXPECT_NEAR(folha.xMin, 0, 1e-9);
         EXPECT_NEAR(folha.yMin, 0, 1e-9);
         EXPECT_NEAR(folha.xMax, c.lado, 1e-9);
         EXPECT_NEAR(folha.yMax, c.lado, 1e-9);
         // The margin outline (margin 5) surrounds it.
-        EXPECT_NEAR(contornosChapa[0].xMin, -5, 1e-9);
-        EXPECT_NEAR(contornosChapa[0].xMax, c.lado + 5, 1e-9);
+        EXPECT_NEAR(estadoCorte.contornosChapa[0].xMin, -5, 1e-9);
+        EXPECT_NEAR(estadoCorte.contornosChapa[0].xMax, c.lado + 5, 1e-9);
     }
     // The mirroring asks nothing and runs and stores its own statement.
     roteiro::limpar();
@@ -125,7 +125,7 @@ TEST_F(MultiplaEscolhaTeste, NestedPartsAndPlainSheetsComposeNothing) {
         EXPECT_EQ(textos(), antes);
     }
     documentoAtual.numEncaixes = 0;
-    chapaDePerfil = false;
+    estadoCorte.chapaDePerfil = false;
     for (int linha : {5, 6}) {
         SCOPED_TRACE(linha);
         roteiro::limpar();

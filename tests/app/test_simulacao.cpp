@@ -402,7 +402,7 @@ TEST_F(Simulacao, TorchPictureIsShownAtTheToolOverTheKerf) {
 // sheet down through its 10 mm, in white.
 TEST_F(Simulacao, TiltedViewShowsTheAxisThroughTheSheet) {
     JanelaPrincipal& j = iniciar(escreverPrograma("corte.kvc", programaCorte));
-    espessuraChapa = 10;
+    estadoCorte.espessuraChapa = 10;
     vistas[0].anguloB = 60;
     bool topo = false, meio = false, fundo = false, aoLado = false;
     passo([] {
@@ -436,7 +436,7 @@ TEST_F(Simulacao, TiltedViewShowsTheAxisThroughTheSheet) {
     EXPECT_TRUE(fundo);
     EXPECT_FALSE(aoLado);
     EXPECT_EQ(vistas[0].anguloB, 60);
-    espessuraChapa = 0;
+    estadoCorte.espessuraChapa = 0;
     vistas[0].anguloB = 0;
 }
 

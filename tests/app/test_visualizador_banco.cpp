@@ -69,7 +69,7 @@ protected:
         JanelaTeste::SetUp();
         for (BancoPerfis& s : bancoSlots) limparBanco(s);
         tipoDeBanco = bancoCatalogo;
-        espessuraChapa = 0;
+        estadoCorte.espessuraChapa = 0;
         frmMostraPF().esquecerEstado();
         janela_ = &iniciar(escreverPrograma("banco.kvc", programaBanco));
         plataforma::processarEventos();
@@ -78,7 +78,7 @@ protected:
         frmMostraPF().esquecerEstado();
         for (BancoPerfis& s : bancoSlots) limparBanco(s);
         tipoDeBanco = bancoCatalogo;
-        espessuraChapa = 0;
+        estadoCorte.espessuraChapa = 0;
         JanelaTeste::TearDown();
     }
     static std::string arquivoDB(const std::string& nome) {
@@ -380,7 +380,7 @@ TEST_F(VisualizadorTeste, NestingBankShowsThePartsWithTheirTotals) {
     EXPECT_TRUE(mostrados("visualizador").empty());
 
     ASSERT_EQ(executarLinha("PRT1, PF1, NP3", -1), 0);
-    espessuraChapa = 2;
+    estadoCorte.espessuraChapa = 2;
     Peca& peca = documentoAtual.tabelaPecas.at(1);
     peca.colocadas = 3;
     naJanela([&peca] {

@@ -30,7 +30,7 @@ TEST(PalavrasTecnologia, WordListChosenByLanguage) {
         montar(lingua);
         for (const Caso& c : casos) {
             const char* esperado = lingua == 1 ? c.italiano : lingua == 2 ? c.ingles : c.portugues;
-            EXPECT_EQ(obterPalavraTecnologia(c.numero, c.grupo), esperado)
+            EXPECT_EQ(obterPalavraTecnologia(kwt::celula(c.grupo, c.numero)), esperado)
                 << "idioma " << lingua << " group " << c.grupo << " slot " << c.numero;
         }
     }
@@ -47,12 +47,12 @@ TEST(PalavrasTecnologia, EightCharacterSlotsAndEnds) {
                                                    {13, 19}, {20, 23}, {24, 23}, {25, 20}, {29, 29}, {31, 14},
                                                    {32, 12}, {33, 3}, {34, 6}, {35, 12}, {36, 4}, {37, 31}};
     for (auto [grupo, slots] : tamanhos) EXPECT_EQ(tabelaPalavrasTecnologia[grupo].size(), slots * 8) << grupo;
-    EXPECT_EQ(obterPalavraTecnologia(74, 1), "");
-    EXPECT_EQ(obterPalavraTecnologia(2, 5), "");
-    EXPECT_EQ(obterPalavraTecnologia(0, 1), "");
-    EXPECT_EQ(obterPalavraTecnologia(1, 0), "");
-    EXPECT_EQ(obterPalavraTecnologia(1, 38), "");
-    EXPECT_EQ(obterPalavraTecnologia(1, -1), "");
+    EXPECT_EQ(obterPalavraTecnologia(kwt::celula(1, 74)), "");
+    EXPECT_EQ(obterPalavraTecnologia(kwt::celula(5, 2)), "");
+    EXPECT_EQ(obterPalavraTecnologia(kwt::celula(1, 0)), "");
+    EXPECT_EQ(obterPalavraTecnologia(kwt::celula(0, 1)), "");
+    EXPECT_EQ(obterPalavraTecnologia(kwt::celula(38, 1)), "");
+    EXPECT_EQ(obterPalavraTecnologia(kwt::celula(-1, 1)), "");
 }
 
 TEST(PalavrasTecnologia, TypeCodesPerSlot) {
@@ -89,4 +89,24 @@ TEST(PalavrasTecnologia, TypeCodesPerSlot) {
         EXPECT_EQ(c[2][4], 3);
         EXPECT_EQ(c[2][8], 0);
     }
+}
+
+// The cells of groups 14 to 20 are named once, in group 14, and those of
+// groups 21 to 24 in group 21: the groups of each run must hold the same words.
+TEST(PalavrasTecnologia, GroupsNamedOnceHoldTheSameWords) {
+    for (int32_t lingua : {0, 1, 2}) {
+        montar(lingua);
+        for (int32_t grupo = 15; grupo <= 20; ++grupo) EXPECT_EQ(tabelaPalavrasTecnologia[grupo], tabelaPalavrasTecnologia[14]);
+        for (int32_t grupo = 22; grupo <= 24; ++grupo) EXPECT_EQ(tabelaPalavrasTecnologia[grupo], tabelaPalavrasTecnologia[21]);
+        EXPECT_EQ(obterPalavraTecnologia(kwt::ESVA_OFFSET), obterPalavraTecnologia(kwt::celula(17, 7)));
+        EXPECT_EQ(obterPalavraTecnologia(kwt::POT), obterPalavraTecnologia(kwt::celula(24, 3)));
+    }
+}
+
+TEST(PalavrasTecnologia, CellsCountedFromANamedCell) {
+    montar(2);
+    EXPECT_EQ(obterPalavraTecnologia(kwt::noGrupoDe(kwt::DIAM, 20)), "LASER");
+    EXPECT_EQ(obterPalavraTecnologia(kwt::noGrupoDe(kwt::MAT, kwt::numero(kwt::CHAPA_DEP))), "DBP");
+    EXPECT_EQ(kwt::grupo(kwt::PFINP), 26);
+    EXPECT_EQ(kwt::numero(kwt::PFINP), 29);
 }

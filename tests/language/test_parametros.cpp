@@ -232,7 +232,7 @@ TEST_F(Parametros, TechnologyArgumentsAndRemoval) {
     EXPECT_EQ(textosArgumentosCL[3], "-L4");
 
     double valor = 0;
-    ASSERT_TRUE(obterValorParametroTecnologia(8, 13, valor, true));  // R of the cut statement
+    ASSERT_TRUE(obterValorParametroTecnologia(kwt::CORTE_R, valor, true));  // R of the cut statement
     EXPECT_EQ(valor, 2);
     EXPECT_EQ(grupoTecnologiaAtual, 13);
     EXPECT_EQ(palavraTecnologiaAtual, 8);
@@ -242,7 +242,7 @@ TEST_F(Parametros, TechnologyArgumentsAndRemoval) {
     // Removing from the middle keeps names, values and texts aligned.
     interpretador.comandoAtual = "CUT, PF3, -L4, R2.123456, X-1";
     analisarLinhaTecnologia();
-    ASSERT_TRUE(obterValorParametroTecnologia(3, 13, valor, true));
+    ASSERT_TRUE(obterValorParametroTecnologia(kwt::CORTE_PF, valor, true));
     EXPECT_EQ(valor, 3);
     EXPECT_EQ(interpretador.comandoAtual, "CUT,-L4,R2.12346,X-1");
     const char* nomes[] = {"CUT", "L", "R", "X"};
@@ -256,7 +256,7 @@ TEST_F(Parametros, TechnologyArgumentsAndRemoval) {
 
     // Without removal nothing moves; a length is converted in place.
     parametrosSistema.fatorUnidade = 25.4;
-    ASSERT_TRUE(obterValorParametroTecnologia(8, 13, valor, false));
+    ASSERT_TRUE(obterValorParametroTecnologia(kwt::CORTE_R, valor, false));
     EXPECT_NEAR(valor, 2.123456 * 25.4, 1e-9);
     EXPECT_EQ(interpretador.comandoAtual, "CUT,-L4,R2.12346,X-1");
     EXPECT_EQ(numArgumentosCL, 4);
@@ -266,8 +266,8 @@ TEST_F(Parametros, TechnologyLookupMisses) {
     interpretador.comandoAtual = "PF3, CONJ2";
     analisarLinhaTecnologia();
     double valor = 7;
-    EXPECT_FALSE(obterValorParametroTecnologia(3, 13, valor, true));  // PF only as the keyword
-    EXPECT_FALSE(obterValorParametroTecnologia(60, 13, valor, true));  // a slot without a word
+    EXPECT_FALSE(obterValorParametroTecnologia(kwt::CORTE_PF, valor, true));  // PF only as the keyword
+    EXPECT_FALSE(obterValorParametroTecnologia(kwt::noGrupoDe(kwt::CORTE_PF, 60), valor, true));  // a slot without a word
     EXPECT_EQ(valor, 7);
     EXPECT_EQ(interpretador.comandoAtual, "PF3, CONJ2");
 
@@ -275,7 +275,7 @@ TEST_F(Parametros, TechnologyLookupMisses) {
     interpretador.comandoAtual = "CUT, PF0";
     analisarLinhaTecnologia();
     roteiro::responderCaixa(respostaOk);
-    EXPECT_FALSE(obterValorParametroTecnologia(3, 13, valor, false));
+    EXPECT_FALSE(obterValorParametroTecnologia(kwt::CORTE_PF, valor, false));
     EXPECT_EQ(ultimoErro.numeroErro, 113);
     EXPECT_EQ(erroTecnologia, 1);
 }

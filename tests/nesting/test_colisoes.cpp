@@ -82,14 +82,14 @@ protected:
         controleColisaoEncaixe = false;
         listaPerfisEncaixe.clear();
         modoMoverAplicar = 0;
-        contornosChapa.assign(1, Perfil{});
-        numContornosChapa = 0;
+        estadoCorte.contornosChapa.assign(1, Perfil{});
+        estadoCorte.numContornosChapa = 0;
     }
     // A sheet 0..100 x 0..50 with a frame 5 wider all round, as the sheet
     // statement leaves it: the frame counter-clockwise, the sheet reversed.
     static void definirChapa() {
-        contornosChapa = {perfilRetangulo({-5, -5, 105, 55}, "t1"), perfilRetangulo({0, 0, 100, 50}, "", 0, true)};
-        numContornosChapa = 2;
+        estadoCorte.contornosChapa = {perfilRetangulo({-5, -5, 105, 55}, "t1"), perfilRetangulo({0, 0, 100, 50}, "", 0, true)};
+        estadoCorte.numContornosChapa = 2;
     }
 };
 
@@ -295,8 +295,8 @@ int32_t colisaoPelaRegra(const GeometriaPeca& g, const GeometriaPeca& chapa, con
 // steps that land on edges, corners, holes and gaps, with and without the
 // moved placement's profiles left out: the answer is the rule's every time.
 TEST_F(Colisoes, PlacingTestFollowsTheRuleAcrossACrowdedSheet) {
-    contornosChapa = {perfilRetangulo({-5, -5, 125, 65}, "t1"), perfilRetangulo({0, 0, 120, 60}, "", 0, true)};
-    numContornosChapa = 2;
+    estadoCorte.contornosChapa = {perfilRetangulo({-5, -5, 125, 65}, "t1"), perfilRetangulo({0, 0, 120, 60}, "", 0, true)};
+    estadoCorte.numContornosChapa = 2;
     Documento& d = documentoAtual;
     std::vector<const GeometriaPeca*> outras;
     d.pecasEncaixadas.resize(1);

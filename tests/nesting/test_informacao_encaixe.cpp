@@ -26,11 +26,11 @@ protected:
         AmbientePerfis::TearDown();
     }
     static void limpar() {
-        chapaDefinida = 0;
-        perfilChapa = Perfil{};
+        estadoCorte.chapaDefinida = 0;
+        estadoCorte.perfilChapa = Perfil{};
         percursos.assign(1, Perfil{});
         numPercursos = 0;
-        avancoFerramenta = 0;
+        estadoCorte.avancoFerramenta = 0;
         tempoDeCorte = 0;
         tabelaCorte = TabelaMaquinas{};
     }
@@ -52,8 +52,8 @@ protected:
         d.pecasEncaixadas[static_cast<size_t>(d.numEncaixes)] = g;
     }
     static void chapa(double w, double h) {
-        chapaDefinida = 1;
-        perfilChapa = retangulo(0, 0, w, h);
+        estadoCorte.chapaDefinida = 1;
+        estadoCorte.perfilChapa = retangulo(0, 0, w, h);
     }
     static std::vector<std::string> valores(const InformacaoEncaixe& info) {
         std::vector<std::string> v;
@@ -75,7 +75,7 @@ TEST_F(InformacaoEncaixeTeste, AreasUseLengthTimeAndWeightsOfTheSheet) {
     percursos.assign(2, Perfil{});
     percursos[1] = poligonoFechado({{0, 0}, {67850, 0}});  // there and back: 135700 mm
     numPercursos = 1;
-    avancoFerramenta = 1000;
+    estadoCorte.avancoFerramenta = 1000;
     InformacaoEncaixe info = calcularInformacaoEncaixe();
     ASSERT_TRUE(info.comChapa);
     EXPECT_EQ(valores(info), (std::vector<std::string>{"4.5", "2.25", "50", "135.7", "02:15", "", "", ""}));

@@ -153,7 +153,7 @@ protected:
     void TearDown() override {
         plataforma::fecharTodosArquivosNumerados();
         limparLinhasISO();
-        clComConteudo = 0;
+        estadoCorte.clComConteudo = 0;
         sistema.reset();
     }
     std::string caminho(const std::string& nome) const { return sistema->arquivoNaPasta(3, nome); }
@@ -196,7 +196,7 @@ TEST_F(EscritorISOTeste, ProgramasDeArquivosEscritosAMao) {
         SCOPED_TRACE(nome);
         gravar(montar(dado(std::string(nome) + ".cl")));
         const std::vector<std::string> esperado = separar(dado(std::string(nome) + ".iso"), "\n");
-        clComConteudo = -1;
+        estadoCorte.clComConteudo = -1;
         limparLinhasISO();
         escreverProgramaISO(1);
         // ORVANE_ATUALIZAR_GOLDEN=1 rewrites the expected program with the one
@@ -226,19 +226,19 @@ TEST_F(EscritorISOTeste, SheetHeadersGiveBackTheSheetsTopAndBase) {
     ASSERT_NE(descricao.find(cabeca), std::string::npos);
     descricao.replace(descricao.find(cabeca), cabeca.size(), "CLF3 HEADER 1 0 10 7.5 -2.5");
     gravar(montar(descricao));
-    zChapaCL = {};
-    clComConteudo = -1;
+    estadoCorte.zChapaCL = {};
+    estadoCorte.clComConteudo = -1;
     escreverProgramaISO(0);
-    EXPECT_EQ(zChapaCL[0], 7.5);
-    EXPECT_EQ(zChapaCL[1], -2.5);
+    EXPECT_EQ(estadoCorte.zChapaCL[0], 7.5);
+    EXPECT_EQ(estadoCorte.zChapaCL[1], -2.5);
     EXPECT_EQ(lista(), separar(dado("circulo.iso"), "\n"));
     EXPECT_EQ(caixas(), 0u);
-    zChapaCL = {};
+    estadoCorte.zChapaCL = {};
 }
 
 TEST_F(EscritorISOTeste, SemConteudoCLNadaEEscrito) {
     gravar(montar(dado("circulo.cl")));
-    clComConteudo = 0;
+    estadoCorte.clComConteudo = 0;
     escreverProgramaISO(1);
     gerarProgramaISO(0);
     EXPECT_FALSE(plataforma::existeArquivo(caminho("EDM.ISO")));
@@ -249,10 +249,10 @@ TEST_F(EscritorISOTeste, AposGerarOFluxoCLContinua) {
     gravar(montar(dado("circulo.cl")));
     const std::string antes = lerArquivo(caminho("CLFN"));
     ASSERT_FALSE(antes.empty());
-    clComConteudo = -1;
-    saidaCLAberta = -1;
+    estadoCorte.clComConteudo = -1;
+    estadoCorte.saidaCLAberta = -1;
     gerarProgramaISO(0);
-    EXPECT_EQ(saidaCLAberta, 0);
+    EXPECT_EQ(estadoCorte.saidaCLAberta, 0);
     EXPECT_GT(linhasISO[0].numLinhas, 0);
     ASSERT_TRUE(plataforma::gravarBytesNumerados(arquivoCLFN, "XYZ"));
     EXPECT_EQ(lerArquivo(caminho("CLFN")), antes + "XYZ");
@@ -349,7 +349,7 @@ TEST_F(EscritorISOTeste, ArquivosDanificadosSaoRelatados) {
         gravar(a);
         escreverArquivo(caminho("EDM.ISO"), anterior);
         const size_t antes = caixas();
-        clComConteudo = -1;
+        estadoCorte.clComConteudo = -1;
         escreverProgramaISO(1);
         EXPECT_EQ(lerArquivo(caminho("EDM.ISO")), anterior);
         EXPECT_EQ(caixas(), antes + 1);
@@ -386,7 +386,7 @@ TEST_F(EscritorISOTeste, AWordItsMaskCannotHoldKeepsTheOldProgram) {
         escreverArquivo(caminho("EDM.ISO"), anterior);
         const size_t antes = caixas();
         limparErro("");
-        clComConteudo = -1;
+        estadoCorte.clComConteudo = -1;
         escreverProgramaISO(1);
         EXPECT_EQ(lerArquivo(caminho("EDM.ISO")), anterior);
         EXPECT_EQ(caixas(), antes + 1);
@@ -402,7 +402,7 @@ TEST_F(EscritorISOTeste, AFailedOrCutShortWriteKeepsTheOldProgram) {
     const std::string anterior = "N1 M05\r\nN2 M30\r\n";
     const std::string edm = caminho("EDM.ISO");
     escreverArquivo(edm, anterior);
-    clComConteudo = -1;
+    estadoCorte.clComConteudo = -1;
     // A file marked read-only.
     std::filesystem::permissions(edm, std::filesystem::perms::owner_read);
     escreverProgramaISO(1);

@@ -142,18 +142,18 @@ TEST_F(FimCL, ClosingTheOutputCopiesTheStreamWithItsHeaderAndFinishesTEF3) {
     // A priority of 26 in the stream, the current tool in the generator.
     gravarFluxo(folhaInicial + ferramenta(6, 26, 355, 0, 0, zeros12));
     plataforma::abrirArquivoNumerado(arquivoCLFN, caminho("CLFN"), plataforma::AcessoArquivo::acrescimo);
-    clComConteudo = -1;
-    priFerramenta = 50;
-    diametroFerramenta = 1.25;
-    codigoProcesso = 65;
-    potenciaFerramenta = 999999;
-    avancoFerramenta = 1500;
-    dsFerramenta = 2;
-    conjuntoPDEFAtual = 0;
-    anguloPDEF[1] = 0.5;
-    cabecalhoCL = bytes({3}) + "ABC";
-    proximoRegistroCL = 400;
-    contadorInstrucoesTecnologia = 0;
+    estadoCorte.clComConteudo = -1;
+    estadoCorte.priFerramenta = 50;
+    estadoCorte.diametroFerramenta = 1.25;
+    estadoCorte.codigoProcesso = 65;
+    estadoCorte.potenciaFerramenta = 999999;
+    estadoCorte.avancoFerramenta = 1500;
+    estadoCorte.dsFerramenta = 2;
+    estadoCorte.conjuntoPDEFAtual = 0;
+    estadoCorte.anguloPDEF[1] = 0.5;
+    estadoCorte.cabecalhoCL = bytes({3}) + "ABC";
+    estadoCorte.proximoRegistroCL = 400;
+    estadoCorte.contadorInstrucoesTecnologia = 0;
     servicosSaidaNC::nomeArquivoDialogo = [] { return std::string("C:\\ORVANE\\PROG\\PLATE.KVC"); };
     const std::string cabecalho = bytes({18}) + inteiro(0) + bytes({50}) + inteiro(355) + bytes({0, 0}) + campo("1.25") +
                                   campo("0.5") + campo("65") + campo("999999") + campo("1500") + campo("2") +
@@ -173,7 +173,7 @@ TEST_F(FimCL, ClosingTheOutputCopiesTheStreamWithItsHeaderAndFinishesTEF3) {
                                             entrada(0, 355, 0)}));
         EXPECT_EQ(tef3(400), apoio::dados(13, 1, "0", {"0", "0", "0", "0", "0"}));
         EXPECT_EQ(tef3(1), apoio::registro(bytes({3}) + "ABC"));
-        EXPECT_EQ(saidaCLAberta, 0);
+        EXPECT_EQ(estadoCorte.saidaCLAberta, 0);
         const std::string agora[3] = {arquivo("CLFTMP"), arquivo("CLF3"), arquivo("TEF3")};
         if (vez == 0) std::copy(agora, agora + 3, primeiro);
         else for (int k = 0; k < 3; ++k) EXPECT_EQ(agora[k], primeiro[k]) << k;
@@ -182,7 +182,7 @@ TEST_F(FimCL, ClosingTheOutputCopiesTheStreamWithItsHeaderAndFinishesTEF3) {
     // the provisional end record.
     ASSERT_TRUE(gravarCLFN("xyz"));
     EXPECT_EQ(arquivo("CLFN"), fluxo + "xyz");
-    EXPECT_EQ(proximoRegistroCL, 400);
+    EXPECT_EQ(estadoCorte.proximoRegistroCL, 400);
     EXPECT_EQ(lerArquivo(sistema->arquivoNaPasta(2, "NOMEFILE")), "PLATE.KVC\r\n");
     EXPECT_EQ(caixas(), 0u);
 }
@@ -212,8 +212,8 @@ TEST_F(FimCL, EndWithoutCuttingWritesTheHeaderAndTheLogLineAndEndsTheProgram) {
 }
 
 TEST_F(FimCL, EndInsideAMacroTouchesNoFile) {
-    cabecalhoCL = bytes({3}) + "ABC";
-    clComConteudo = -1;
+    estadoCorte.cabecalhoCL = bytes({3}) + "ABC";
+    estadoCorte.clComConteudo = -1;
     const std::string tef = arquivo("TEF3"), clfn = arquivo("CLFN");
     interpretador.executandoSubprograma = true;
     EXPECT_EQ(executarLinha("END", 0), 0);
@@ -230,7 +230,7 @@ TEST_F(FimCL, AHeaderFillsTEF3RecordsOf128Characters) {
         iniciar(2);
         std::string texto;
         for (size_t k = 0; k < tamanho; ++k) texto += static_cast<char>('A' + k % 26);
-        cabecalhoCL = texto;
+        estadoCorte.cabecalhoCL = texto;
         terminar();
         EXPECT_EQ(tef3(1), texto.substr(0, 128)) << tamanho;
         EXPECT_EQ(tef3(2), tamanho == 128 ? std::string(128, '\0') : apoio::registro(texto.substr(128))) << tamanho;
@@ -240,15 +240,15 @@ TEST_F(FimCL, AHeaderFillsTEF3RecordsOf128Characters) {
 TEST_F(FimCL, TheIndexLeavesOutOneRecordProfilesAndMovesThePointsPastIt) {
     // Five profiles, the third on one record; a set of two points written
     // where the index will need room.
-    registrosPerfisPRF3 = {{0, 0}, {1, 4}, {5, 8}, {9, 9}, {10, 13}, {14, 20}};
-    maximosTrabalhoCL[6] = 5;
+    estadoCorte.registrosPerfisPRF3 = {{0, 0}, {1, 4}, {5, 8}, {9, 9}, {10, 13}, {14, 20}};
+    estadoCorte.maximosTrabalhoCL[6] = 5;
     Documento& d = documentoAtual;
     d.tabelaConjuntos.resize(2);
     d.numConjuntos = 1;
     d.tabelaConjuntos[1].pontos = {criarPontoXY(1.5, 2), criarPontoXY(-3, 4.25)};
     d.tabelaConjuntos[1].numPontos = 2;
     gravarConjuntoArquivo(1);
-    ASSERT_EQ(registrosConjuntos[1], (std::array<int32_t, 2>{5, 6}));
+    ASSERT_EQ(estadoCorte.registrosConjuntos[1], (std::array<int32_t, 2>{5, 6}));
     terminar();
     EXPECT_EQ(registroConjunto(3), apoio::registro(inteiro(1) + inteiro(4) + inteiro(5) + inteiro(8) + inteiro(10) +
                                                    inteiro(13)));
@@ -292,14 +292,14 @@ TEST_F(PosProcessador, ExecposClosesTheOutputAndRunsTheNamedProgram) {
     programa("FAIL.exe", 3);
     ASSERT_EQ(executarLinha("TOOL, D1", 0), 0);
     ASSERT_EQ(executarLinha("GO, X1, Y1", 0), 0);
-    ASSERT_NE(saidaCLAberta, 0);
+    ASSERT_NE(estadoCorte.saidaCLAberta, 0);
     // A name in lower case finds its upper-case file.
     EXPECT_EQ(executarLinha("EXECPOS, posa", 0), 0);
     const std::string visto = marca("POSA.EXE");
     EXPECT_EQ(visto.substr(0, visto.find('\n')), "0 [" + (pos / "POSA.EXE").string() + "]");
     // The finished files were there when it ran.
     for (const char* nome : {"CLF3", "CLFTMP", "TEF3"}) EXPECT_NE(visto.find(nome), std::string::npos) << nome;
-    EXPECT_EQ(saidaCLAberta, 0);
+    EXPECT_EQ(estadoCorte.saidaCLAberta, 0);
     EXPECT_EQ(caixas(), 0u);
     EXPECT_FALSE(fs::exists(pos / "hacked"));
     EXPECT_FALSE(fs::exists("hacked"));

@@ -196,8 +196,8 @@ TEST_F(IsoIdaEVolta, TheToolPathReadBackRunsAtTheKerfBesideEveryContour) {
     for (const std::string& linha : linhas) ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
 
     // The backplot's road before the end: the program generated in memory.
-    chaveNoFerramenta = "t1";
-    ASSERT_NE(saidaCLAberta, 0);
+    estadoCorte.chaveNoFerramenta = "t1";
+    ASSERT_NE(estadoCorte.saidaCLAberta, 0);
     lerPercursoISO();
     std::vector<std::string> emMemoria;
     for (int32_t i = 0; i < linhasISO[0].numLinhas; ++i) emMemoria.push_back(linhasISO[0].linhas[static_cast<size_t>(i)].texto);

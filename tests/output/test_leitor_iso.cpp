@@ -29,14 +29,14 @@ protected:
         limparLinhasISO();
         limparLeituraISO();
         simulacaoAtiva = 0;
-        espessuraChapa = 0;
-        saidaCLAberta = 0;
+        estadoCorte.espessuraChapa = 0;
+        estadoCorte.saidaCLAberta = 0;
     }
     void TearDown() override {
         limparLinhasISO();
         limparLeituraISO();
         simulacaoAtiva = 0;
-        saidaCLAberta = 0;
+        estadoCorte.saidaCLAberta = 0;
         plataforma::roteiro::limpar();
     }
 
@@ -184,7 +184,7 @@ TEST_F(LeitorISO, CuttingTimeIsLengthOverFeed) {
 }
 
 TEST_F(LeitorISO, PathRecordsStartAtTheFirstComment) {
-    chaveNoFerramenta = "t3";
+    estadoCorte.chaveNoFerramenta = "t3";
     carregar({"G00 X1 Y1", "  (Cut. 1)  ", "G01 X2 Y1", "M12", "G02 X4 Y1 I3 J1"});
     lerProgramaISOEmMemoria();
     ASSERT_EQ(numPercursos, 1);
@@ -205,14 +205,14 @@ TEST_F(LeitorISO, PathRecordsStartAtTheFirstComment) {
     EXPECT_EQ(p.elementos[2].tipo, tipoCirculo);
 
     // Without a tool key everything stays in record 0.
-    chaveNoFerramenta.clear();
+    estadoCorte.chaveNoFerramenta.clear();
     lerProgramaISOEmMemoria();
     EXPECT_EQ(numPercursos, 0);
     EXPECT_EQ(percursos[0].numElementos, 4);
 
     // While the simulation runs the lines are read again but the paths stay.
     simulacaoAtiva = -1;
-    chaveNoFerramenta = "t3";
+    estadoCorte.chaveNoFerramenta = "t3";
     carregar({"TOOLNAME PLASMA CODE  35 DIAM. 1 LENG. 50 F. 10", "G01 X10"});
     lerProgramaISOEmMemoria();
     EXPECT_EQ(numPercursos, 0);
@@ -221,7 +221,7 @@ TEST_F(LeitorISO, PathRecordsStartAtTheFirstComment) {
 }
 
 TEST_F(LeitorISO, RefreshOnlyAfterNewClOutput) {
-    chaveNoFerramenta = "t3";
+    estadoCorte.chaveNoFerramenta = "t3";
     carregar({"(Cut. 1)", "G01 X2 Y1"});
     lerProgramaISOEmMemoria();
     tempoDeCorte = 7;
@@ -231,7 +231,7 @@ TEST_F(LeitorISO, RefreshOnlyAfterNewClOutput) {
     EXPECT_EQ(numPercursos, 1);
     EXPECT_EQ(linhasISO[0].numLinhas, 2);
     // New CL output but nothing to write: an empty program, an empty path.
-    saidaCLAberta = -1;
+    estadoCorte.saidaCLAberta = -1;
     lerPercursoISO();
     EXPECT_EQ(tempoDeCorte, 0);
     EXPECT_EQ(linhasISO[0].numLinhas, 0);
@@ -242,7 +242,7 @@ TEST_F(LeitorISO, RefreshOnlyAfterNewClOutput) {
 TEST_F(LeitorISO, StopKeyEndsThePathPassDuringAStatement) {
     std::vector<std::string> textos = {"(Cut. 1)"};
     for (int i = 1; i <= 1000; ++i) textos.push_back("G01 X" + std::to_string(i) + " Y0");
-    chaveNoFerramenta = "t3";
+    estadoCorte.chaveNoFerramenta = "t3";
     carregar(textos);
     DanoLeituraISO dano;
     lerMovimentosISO(linhasISO[0], 0, dano);

@@ -88,7 +88,7 @@ protected:
     // The CL output records from 355 up to the last one written.
     std::vector<std::string> saidaCL() const {
         std::vector<std::string> lista;
-        for (int32_t r = 355; r < proximoRegistroCL; ++r) lista.push_back(tef3(r));
+        for (int32_t r = 355; r < estadoCorte.proximoRegistroCL; ++r) lista.push_back(tef3(r));
         return lista;
     }
     // The CLFN bytes after its set-up record.

@@ -54,13 +54,13 @@ TEST_F(ArquivosTrabalho, SetUpWritesTheParameterSetSlotsAndTheStreamRecord) {
     EXPECT_EQ(arquivo("CLFN").size(), 53u);
     EXPECT_EQ(arquivo("PRF3.2"), std::string(256, '\0'));
     EXPECT_TRUE(plataforma::existeArquivo(sistema->arquivoNaPasta(3, "MSET")));
-    EXPECT_EQ(inicioProximoCicloCL, 355);
-    for (int32_t k = 1; k <= 50; ++k) EXPECT_EQ(tabelaFerramentas[static_cast<size_t>(k)], 1e9);
+    EXPECT_EQ(estadoCorte.inicioProximoCicloCL, 355);
+    for (int32_t k = 1; k <= 50; ++k) EXPECT_EQ(estadoCorte.tabelaFerramentas[static_cast<size_t>(k)], 1e9);
 }
 
 TEST_F(ArquivosTrabalho, SetUpTwiceEqualsOnceWithOnePRF32Handle) {
     const std::string tef = arquivo("TEF3"), clfn = arquivo("CLFN");
-    const int32_t numero = numeroArquivoPRF32;
+    const int32_t numero = estadoCorte.numeroArquivoPRF32;
     cl("PDEF3, A45");
     int leituras = 0;
     servicosTecnologia::lerMaquinas = [&leituras] { ++leituras; };
@@ -68,12 +68,12 @@ TEST_F(ArquivosTrabalho, SetUpTwiceEqualsOnceWithOnePRF32Handle) {
     iniciarArquivosTrabalho();
     servicosTecnologia::desligarTodos();
     EXPECT_EQ(leituras, 2);  // the machine file is read again each time
-    EXPECT_EQ(numeroArquivoPRF32, numero);
+    EXPECT_EQ(estadoCorte.numeroArquivoPRF32, numero);
     EXPECT_EQ(arquivo("CLFN"), clfn);
     // The slots of set 3 are written again; the sixth of them keeps the old text.
     EXPECT_EQ(arquivo("TEF3").substr(0, 19 * 128), tef.substr(0, 19 * 128));
-    EXPECT_EQ(tabelaFerramentas[3], 1e9);
-    EXPECT_EQ(numListaPDEF, 0);
+    EXPECT_EQ(estadoCorte.tabelaFerramentas[3], 1e9);
+    EXPECT_EQ(estadoCorte.numListaPDEF, 0);
     int32_t abertos = 0;
     for (int32_t n = 1; n <= plataforma::maiorNumeroArquivo; ++n) abertos += plataforma::arquivoNumeradoAberto(n);
     EXPECT_EQ(abertos, 6);  // PRF3, CONJUNTO, TEF3, CLFN, MSET, PRF3.2
@@ -140,33 +140,33 @@ Perfil meioDisco() {
 TEST_F(ArquivosTrabalho, ProfilesAreAppendedToPRF3WithTheirRanges) {
     documentoAtual.numPerfis = 3;
     gravarPerfilPRF3(2, retangulo(), 1);
-    espessuraChapa = 5;
+    estadoCorte.espessuraChapa = 5;
     gravarPerfilPRF3(2, meioDisco(), 2);
     const std::string prf3 = arquivo("PRF3");
     ASSERT_EQ(prf3.size(), 6u * 256);
     EXPECT_EQ(prf3.substr(0, 1024), golden("prf3_retangulo.bin"));
     EXPECT_EQ(prf3.substr(1024), golden("prf3_arco.bin"));
-    EXPECT_EQ(registrosPerfisPRF3[1], (std::array<int32_t, 2>{1, 4}));
-    EXPECT_EQ(registrosPerfisPRF3[2], (std::array<int32_t, 2>{5, 6}));
+    EXPECT_EQ(estadoCorte.registrosPerfisPRF3[1], (std::array<int32_t, 2>{1, 4}));
+    EXPECT_EQ(estadoCorte.registrosPerfisPRF3[2], (std::array<int32_t, 2>{5, 6}));
 
     // Stored again, a profile gets a new range after the last one; the old
     // records stay. An empty profile gets (n, n - 1); numbers above the table
     // or 999999 write nothing.
     gravarPerfilPRF3(2, retangulo(), 1);
-    EXPECT_EQ(registrosPerfisPRF3[1], (std::array<int32_t, 2>{7, 10}));
-    EXPECT_EQ(registrosPerfisPRF3[2], (std::array<int32_t, 2>{5, 6}));
+    EXPECT_EQ(estadoCorte.registrosPerfisPRF3[1], (std::array<int32_t, 2>{7, 10}));
+    EXPECT_EQ(estadoCorte.registrosPerfisPRF3[2], (std::array<int32_t, 2>{5, 6}));
     EXPECT_EQ(arquivo("PRF3").substr(6 * 256), golden("prf3_retangulo.bin"));
     gravarPerfilPRF3(2, Perfil{}, 3);
-    EXPECT_EQ(registrosPerfisPRF3[3], (std::array<int32_t, 2>{11, 10}));
+    EXPECT_EQ(estadoCorte.registrosPerfisPRF3[3], (std::array<int32_t, 2>{11, 10}));
     gravarPerfilPRF3(2, retangulo(), 4);
     gravarPerfilPRF3(2, retangulo(), 999999);
-    EXPECT_EQ(proximoRegistroPRF3, 11);
-    EXPECT_EQ(ultimoPerfilPRF3, 3);
+    EXPECT_EQ(estadoCorte.proximoRegistroPRF3, 11);
+    EXPECT_EQ(estadoCorte.ultimoPerfilPRF3, 3);
 
     // Through another file number PRF3 is opened for the call and closed.
     gravarPerfilPRF3(9, meioDisco(), 2);
     EXPECT_FALSE(plataforma::arquivoNumeradoAberto(9));
-    EXPECT_EQ(registrosPerfisPRF3[2], (std::array<int32_t, 2>{11, 12}));
+    EXPECT_EQ(estadoCorte.registrosPerfisPRF3[2], (std::array<int32_t, 2>{11, 12}));
     EXPECT_EQ(arquivo("PRF3").substr(10 * 256), golden("prf3_arco.bin"));
 }
 
@@ -175,8 +175,8 @@ TEST_F(ArquivosTrabalho, TheProfileStoreWritesPRF3) {
     ASSERT_EQ(executarLinha("P2 = X10, Y0", 0), 0);
     ASSERT_EQ(executarLinha("P3 = X10, Y10", 0), 0);
     ASSERT_EQ(executarLinha("PF1 = POL, P1, P2, P3, P1", 0), 0);
-    ASSERT_GE(ultimoPerfilPRF3, 1);
-    const auto faixa = registrosPerfisPRF3[1];
+    ASSERT_GE(estadoCorte.ultimoPerfilPRF3, 1);
+    const auto faixa = estadoCorte.registrosPerfisPRF3[1];
     EXPECT_EQ(faixa[0], 1);
     EXPECT_EQ(faixa[1], documentoAtual.tabelaPerfis[1].numElementos);
     RegistroElementoPRF3 r;
@@ -243,7 +243,7 @@ TEST_F(ArquivosTrabalho, SetsAreWrittenToCONJUNTORecordConjAndMSET) {
     EXPECT_EQ(registro("RecordConj", 64, 2), faixa(7, 6));
     EXPECT_EQ(registro("MSET", 128, 1), apoio::bytes({2}) + campo(" 3") + campo("-4") + campo("10") + campo("20.5") +
                                             campo("1") + campo("2") + campo("3") + campo("-1234567.1234567").substr(0, 15));
-    EXPECT_EQ(maximosTrabalhoCL[7], 2);
+    EXPECT_EQ(estadoCorte.maximosTrabalhoCL[7], 2);
     double x = 0, y = 0;
     ASSERT_TRUE(lerPontoConjunto(5, x, y));
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(1.5, -2.0));
@@ -251,18 +251,18 @@ TEST_F(ArquivosTrabalho, SetsAreWrittenToCONJUNTORecordConjAndMSET) {
     definir(1, {{7, 8}});
     gravarConjuntoArquivo(1);
     EXPECT_EQ(registro("RecordConj", 64, 1), faixa(7, 7));
-    EXPECT_EQ(registrosConjuntos[1], (std::array<int32_t, 2>{7, 7}));
+    EXPECT_EQ(estadoCorte.registrosConjuntos[1], (std::array<int32_t, 2>{7, 7}));
     // The highest set removed: the index reaches past the table, nothing is written.
     d.numConjuntos = 1;
     const std::string conjunto = arquivo("CONJUNTO");
     gravarConjuntoArquivo(1);
     EXPECT_EQ(arquivo("CONJUNTO"), conjunto);
-    EXPECT_EQ(registrosConjuntos[1], (std::array<int32_t, 2>{7, 7}));
+    EXPECT_EQ(estadoCorte.registrosConjuntos[1], (std::array<int32_t, 2>{7, 7}));
     // A new session starts the points and ranges again; MSET keeps its records.
     iniciarArquivosTrabalho();
     EXPECT_EQ(arquivo("CONJUNTO"), "");
     EXPECT_FALSE(plataforma::existeArquivo(sistema->arquivoNaPasta(3, "RecordConj")));
     EXPECT_EQ(registro("MSET", 128, 1).substr(0, 1), apoio::bytes({2}));
-    EXPECT_EQ(registrosConjuntos.size(), 1u);
+    EXPECT_EQ(estadoCorte.registrosConjuntos.size(), 1u);
     EXPECT_EQ(caixas(), 0u);
 }

@@ -208,18 +208,18 @@ protected:
     void escrever(const std::vector<RegistroElementoPRF3>& r) {
         for (size_t i = 0; i < r.size(); ++i)
             ASSERT_TRUE(gravarRegistroPRF3(arquivoPRF3, static_cast<int32_t>(i + 1), r[i]));
-        proximoRegistroPRF3 = static_cast<int32_t>(r.size()) + 1;
+        estadoCorte.proximoRegistroPRF3 = static_cast<int32_t>(r.size()) + 1;
     }
 };
 
 TEST_F(DeslocamentoNoArquivo, ABackwardsRangeComesOutAscendingAndReversed) {
     escrever(poligono({{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
-    primeiroRegistroContorno = 4;
-    ultimoRegistroContorno = 1;
+    estadoCorte.primeiroRegistroContorno = 4;
+    estadoCorte.ultimoRegistroContorno = 1;
     ASSERT_TRUE(deslocarPerfil(0));
-    EXPECT_EQ(primeiroRegistroContorno, 5);
-    EXPECT_EQ(ultimoRegistroContorno, 8);
-    EXPECT_EQ(proximoRegistroPRF3, 9);
+    EXPECT_EQ(estadoCorte.primeiroRegistroContorno, 5);
+    EXPECT_EQ(estadoCorte.ultimoRegistroContorno, 8);
+    EXPECT_EQ(estadoCorte.proximoRegistroPRF3, 9);
     RegistroElementoPRF3 e;
     ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, 5, e));
     EXPECT_DOUBLE_EQ(e.inicioA[0], 0);
@@ -241,12 +241,12 @@ TEST_F(DeslocamentoNoArquivo, ARangeInMemoryGivesTheSameRecordsAsTheFile) {
             TearDown();
             SetUp();
             escrever(poligonoL);
-            primeiroRegistroContorno = paraTras ? n : 1;
-            ultimoRegistroContorno = paraTras ? 1 : n;
+            estadoCorte.primeiroRegistroContorno = paraTras ? n : 1;
+            estadoCorte.ultimoRegistroContorno = paraTras ? 1 : n;
             std::vector<RegistroElementoPRF3> faixa = poligonoL;
             ASSERT_TRUE(deslocarPerfil(1.5, naMemoria ? &faixa : nullptr));
-            ASSERT_EQ(primeiroRegistroContorno, n + 1);
-            ASSERT_EQ(ultimoRegistroContorno, 2 * n);
+            ASSERT_EQ(estadoCorte.primeiroRegistroContorno, n + 1);
+            ASSERT_EQ(estadoCorte.ultimoRegistroContorno, 2 * n);
             const std::string bytes = arquivo("PRF3").substr(static_cast<size_t>(n) * 256);
             ASSERT_EQ(bytes.size(), static_cast<size_t>(n) * 256);
             if (naMemoria) {
@@ -263,8 +263,8 @@ TEST_F(DeslocamentoNoArquivo, AProfileOfTwoContoursIsNotOffsetAndSaysSo) {
     auto r = poligono({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     for (auto& e : r) e.flags = 1;
     escrever(r);
-    primeiroRegistroContorno = 1;
-    ultimoRegistroContorno = 4;
+    estadoCorte.primeiroRegistroContorno = 1;
+    estadoCorte.ultimoRegistroContorno = 4;
     ASSERT_TRUE(deslocarPerfil(3));
     EXPECT_EQ(ultimoErro.numeroErro, 99);
     RegistroElementoPRF3 e;
@@ -275,10 +275,10 @@ TEST_F(DeslocamentoNoArquivo, AProfileOfTwoContoursIsNotOffsetAndSaysSo) {
 
 TEST_F(DeslocamentoNoArquivo, AMissingRecordFailsWithoutWriting) {
     escrever(poligono({{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
-    primeiroRegistroContorno = 1;
-    ultimoRegistroContorno = 40;
+    estadoCorte.primeiroRegistroContorno = 1;
+    estadoCorte.ultimoRegistroContorno = 40;
     EXPECT_FALSE(deslocarPerfil(1));
-    EXPECT_EQ(proximoRegistroPRF3, 5);
+    EXPECT_EQ(estadoCorte.proximoRegistroPRF3, 5);
 }
 
 // The contour cut's refusals, each with its message, and nothing cut: the
@@ -301,16 +301,16 @@ TEST_F(CorteDeContorno, EachRefusalGivesItsMessage) {
                           Caso{"CUT1 = PF1, SP99", 38}, Caso{"CUT1 = PF1, FP99", 39},
                           Caso{"CUT1 = PF1, PF2, SP1", 69}, Caso{"CUT1 = PF1, EPC1, DPC500", 83},
                           Caso{"CUT1 = PF1, XRTEC5", 43}}) {
-        const int32_t antes = proximoRegistroCL;
+        const int32_t antes = estadoCorte.proximoRegistroCL;
         EXPECT_NE(executarLinha(c.linha, 0), 0) << c.linha;
         EXPECT_EQ(ultimoErro.numeroErro, c.mensagem) << c.linha;
-        EXPECT_EQ(proximoRegistroCL, antes) << c.linha;
+        EXPECT_EQ(estadoCorte.proximoRegistroCL, antes) << c.linha;
     }
     // A range the element file does not hold, given to the contour road
     // (a statement line would cut a fresh working copy instead).
     for (const std::array<int32_t, 2> faixa : {std::array<int32_t, 2>{900, 903}, std::array<int32_t, 2>{0, 0}}) {
-        registrosPerfisPRF3[1] = faixa;
-        const int32_t antes = proximoRegistroCL;
+        estadoCorte.registrosPerfisPRF3[1] = faixa;
+        const int32_t antes = estadoCorte.proximoRegistroCL;
         limparErro("CUT1 = PF1");
         erroTecnologia = subCodigoErroTecnologia = 0;
         interpretador.comandoAtual = "CUT1=PF1";
@@ -319,7 +319,7 @@ TEST_F(CorteDeContorno, EachRefusalGivesItsMessage) {
         std::string texto;
         EXPECT_EQ(gerarMovimentosContorno(rotina, texto), 1) << faixa[0];
         EXPECT_EQ(ultimoErro.numeroErro, 9) << faixa[0];
-        EXPECT_EQ(proximoRegistroCL, antes) << faixa[0];
+        EXPECT_EQ(estadoCorte.proximoRegistroCL, antes) << faixa[0];
     }
     // Two passes alternate: the second runs backwards on the other side.
     EXPECT_EQ(executarLinha("CUT1 = PF2, NP2, OFF1", 0), 0);
@@ -346,8 +346,8 @@ TEST_F(CorteDeContorno, TheProcessTableKeepsTheFirstStartAndElementOptionsTakeWh
     for (const Caso& c : {Caso{"CUT3 = PF1, PF2", 3, 10, 20}, Caso{"CUT5 = PF2, PF1", 5, 200, 5},
                           Caso{"CUT4 = PF2", 4, 200, 5}}) {
         ASSERT_EQ(executarLinha(c.linha, 0), 0) << c.linha;
-        ASSERT_GT(tabelaProcessos.size(), c.numero) << c.linha;
-        const ProcessoCorte& p = tabelaProcessos[c.numero];
+        ASSERT_GT(estadoCorte.tabelaProcessos.size(), c.numero) << c.linha;
+        const ProcessoCorte& p = estadoCorte.tabelaProcessos[c.numero];
         EXPECT_LT(std::hypot(p.x - c.x, p.y - c.y), 5) << c.linha << ": " << p.x << " " << p.y;
         EXPECT_EQ(p.texto.rfind(std::string(c.linha).substr(0, 4), 0), 0u) << p.texto;
     }
@@ -384,9 +384,9 @@ TEST_F(CorteDeContorno, PocketingAFullCircleANeckOrAnOpenProfileGives104) {
           "C1 = P1, R20", "PF3 = C1", "TOOL, D10, LASER"})
         ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
     for (const char* linha : {"POCK1 = PF1", "POCK1 = PF2", "POCK1 = PF3"}) {
-        const int32_t antes = proximoRegistroCL;
+        const int32_t antes = estadoCorte.proximoRegistroCL;
         EXPECT_NE(executarLinha(linha, 0), 0) << linha;
         EXPECT_EQ(ultimoErro.numeroErro, 104) << linha;
-        EXPECT_EQ(proximoRegistroCL, antes) << linha;
+        EXPECT_EQ(estadoCorte.proximoRegistroCL, antes) << linha;
     }
 }

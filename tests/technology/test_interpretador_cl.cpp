@@ -133,7 +133,7 @@ TEST_F(InterpretadorCL, StatementTextsGiveTheirRecords) {
         EXPECT_EQ(clfnAposInicial(), caso.clfn);
         if (caso.caixa.empty()) EXPECT_EQ(caixas(), antes);
         else EXPECT_EQ(ultimaCaixa(), caso.caixa);
-        EXPECT_EQ(retornoCL, caso.retorno);
+        EXPECT_EQ(estadoCorte.retornoCL, caso.retorno);
     }
 }
 
@@ -141,35 +141,35 @@ TEST_F(InterpretadorCL, SheetRecordAndOutlines) {
     iniciar(0);
     cl("CHAPA,COMP1000,LARG500,ESP5");
     EXPECT_EQ(clfnAposInicial(), golden("clfn_chapa.bin"));
-    EXPECT_EQ(espessuraChapa, 5);
-    ASSERT_EQ(numContornosChapa, 2);
-    const Perfil& margem = contornosChapa[0];
-    const Perfil& chapa = contornosChapa[1];
+    EXPECT_EQ(estadoCorte.espessuraChapa, 5);
+    ASSERT_EQ(estadoCorte.numContornosChapa, 2);
+    const Perfil& margem = estadoCorte.contornosChapa[0];
+    const Perfil& chapa = estadoCorte.contornosChapa[1];
     EXPECT_EQ((std::array<double, 4>{margem.xMin, margem.yMin, margem.xMax, margem.yMax}),
               (std::array<double, 4>{-1, -1, 1001, 501}));
     EXPECT_EQ((std::array<double, 4>{chapa.xMin, chapa.yMin, chapa.xMax, chapa.yMax}),
               (std::array<double, 4>{0, 0, 1000, 500}));
     EXPECT_LT(calcularAreaPerfil(chapa), 0);  // clockwise
     EXPECT_GT(calcularAreaPerfil(margem), 0);
-    EXPECT_EQ(chapaDefinida, 1);
+    EXPECT_EQ(estadoCorte.chapaDefinida, 1);
 
     // The part statement is the same statement; quadrant 3 moves both.
     iniciar(0);
     cl("PECA,COMP1000,LARG500,ESP5,Q3");
     EXPECT_EQ(clfnAposInicial(), golden("clfn_chapa.bin"));
-    EXPECT_EQ(contornosChapa[1].xMin, -1000);
-    EXPECT_EQ(contornosChapa[1].yMin, -500);
-    EXPECT_EQ(contornosChapa[0].xMax, 1);
+    EXPECT_EQ(estadoCorte.contornosChapa[1].xMin, -1000);
+    EXPECT_EQ(estadoCorte.contornosChapa[1].yMin, -500);
+    EXPECT_EQ(estadoCorte.contornosChapa[0].xMax, 1);
 }
 
 TEST_F(InterpretadorCL, ParameterSetsAndTool) {
     iniciar(0);
     cl("PDEF3,A45");
-    EXPECT_EQ(retornoCL, retornoFeito);
-    EXPECT_EQ(tabelaFerramentas[3], 45);
-    ASSERT_EQ(numListaPDEF, 1);
-    EXPECT_EQ(listaPDEF[1].angulo, 45 * 3.14159265358979 / 180);
-    EXPECT_EQ(proximoRegistroCL, 0);  // the write position is not moved
+    EXPECT_EQ(estadoCorte.retornoCL, retornoFeito);
+    EXPECT_EQ(estadoCorte.tabelaFerramentas[3], 45);
+    ASSERT_EQ(estadoCorte.numListaPDEF, 1);
+    EXPECT_EQ(estadoCorte.listaPDEF[1].angulo, 45 * 3.14159265358979 / 180);
+    EXPECT_EQ(estadoCorte.proximoRegistroCL, 0);  // the write position is not moved
     std::string zeros;
     for (int k = 0; k < 4; ++k) zeros += campo("0");
     EXPECT_EQ(tef3(20), registro(bytes({100, 6}) + campo(" 0") + campo("45") + zeros));
@@ -181,25 +181,25 @@ TEST_F(InterpretadorCL, ParameterSetsAndTool) {
     EXPECT_EQ(tef3(25), registro(bytes({100, 6}) + campo(n6)));
     // Without "A" the set is defined with the absent angle.
     cl("PDEF4");
-    EXPECT_EQ(tabelaFerramentas[4], 999999);
-    EXPECT_EQ(listaPDEF[2].angulo, 0);
+    EXPECT_EQ(estadoCorte.tabelaFerramentas[4], 999999);
+    EXPECT_EQ(estadoCorte.listaPDEF[2].angulo, 0);
 
     cl("FERR,DIAM0.25");
-    EXPECT_EQ(retornoCL, retornoFeito);
-    EXPECT_EQ(diametroFerramenta, 0.25);
-    EXPECT_EQ(avancoFerramenta, 0);
-    EXPECT_EQ(potenciaFerramenta, 0);
-    EXPECT_EQ(passoFerramenta, 0);
-    EXPECT_EQ(priFerramenta, 50);
-    EXPECT_EQ(dsFerramenta, 2);
-    EXPECT_EQ(codigoProcesso, 5);
+    EXPECT_EQ(estadoCorte.retornoCL, retornoFeito);
+    EXPECT_EQ(estadoCorte.diametroFerramenta, 0.25);
+    EXPECT_EQ(estadoCorte.avancoFerramenta, 0);
+    EXPECT_EQ(estadoCorte.potenciaFerramenta, 0);
+    EXPECT_EQ(estadoCorte.passoFerramenta, 0);
+    EXPECT_EQ(estadoCorte.priFerramenta, 50);
+    EXPECT_EQ(estadoCorte.dsFerramenta, 2);
+    EXPECT_EQ(estadoCorte.codigoProcesso, 5);
     cl("FERR,DIAM1,LASER,PLASMA");
-    EXPECT_EQ(codigoProcesso, 35);
+    EXPECT_EQ(estadoCorte.codigoProcesso, 35);
     // A word outside the tool's group changes nothing but the process.
     cl("FERR,DIAM3,XYZ1");
     EXPECT_EQ(ultimaCaixa(), "Erro de definição.\nFERR,DIAM3,XYZ1\nXYZ1");  // in the session's language
-    EXPECT_EQ(diametroFerramenta, 1);
-    EXPECT_EQ(codigoProcesso, 0);
+    EXPECT_EQ(estadoCorte.diametroFerramenta, 1);
+    EXPECT_EQ(estadoCorte.codigoProcesso, 0);
 }
 
 namespace {
@@ -226,13 +226,13 @@ void terminarPrograma() { EXPECT_THROW(executarLinha("END", 0), plataforma::Prog
 
 TEST_F(InterpretadorCL, ToolChangesExpandIntoCyclesAndCalls) {
     guardarRetangulo();
-    const auto faixa = registrosPerfisPRF3[1];
+    const auto faixa = estadoCorte.registrosPerfisPRF3[1];
     auto cortar = [&] {
         // The contour generator prepares the profile's range before the cut.
-        primeiroRegistroContorno = faixa[0];
-        ultimoRegistroContorno = faixa[1];
+        estadoCorte.primeiroRegistroContorno = faixa[0];
+        estadoCorte.ultimoRegistroContorno = faixa[1];
         cl("CUT, PF1");
-        ASSERT_EQ(retornoCL, retornoFeito);
+        ASSERT_EQ(estadoCorte.retornoCL, retornoFeito);
     };
     ASSERT_EQ(executarLinha("TOOL, D1.5, FR2000", 0), 0);
     cortar();
@@ -255,8 +255,8 @@ TEST_F(InterpretadorCL, ToolChangesExpandIntoCyclesAndCalls) {
     };
     EXPECT_EQ(saidaCL(), esperado);
     EXPECT_EQ(clfnAposInicial(), chamada(355, 0, "1.5", "0", "5", "2000") + chamada(358, 0, "2", "0", "65", "1000"));
-    EXPECT_EQ(registroInicioCiclo[1], 355);
-    EXPECT_EQ(registroInicioCiclo[2], 358);
+    EXPECT_EQ(estadoCorte.registroInicioCiclo[1], 355);
+    EXPECT_EQ(estadoCorte.registroInicioCiclo[2], 358);
 
     // The prepared copy: the first record carries the compensation mark and
     // the repetitions, every record the tilt angles (0 for a vertical cut).
@@ -272,7 +272,7 @@ TEST_F(InterpretadorCL, ToolChangesExpandIntoCyclesAndCalls) {
     RegistroElementoPRF3 original;
     ASSERT_TRUE(lerRegistroPRF3(prf3.numero(), 1, original));
     EXPECT_EQ(r.fimA[0], original.fimA[0]);
-    EXPECT_EQ(pontoMarcadorCorte[0], original.fimA[0]);
+    EXPECT_EQ(estadoCorte.pontoMarcadorCorte[0], original.fimA[0]);
 }
 
 TEST_F(InterpretadorCL, AToolWithoutMotionReopensItsCycleAndEndWithoutToolDoesNothing) {
@@ -304,7 +304,7 @@ TEST_F(InterpretadorCL, AParameterSetChangeClosesAndCallsTheCycle) {
     EXPECT_EQ(executarLinha("GO, X4, FA9", 0), 1);
     EXPECT_NE(ultimaCaixa().find("Standard not defined."), std::string::npos);
     EXPECT_EQ(saidaCL().size(), registros);
-    EXPECT_EQ(padraoCorteAtual, 3);
+    EXPECT_EQ(estadoCorte.padraoCorteAtual, 3);
     terminarPrograma();
     EXPECT_EQ(clfnAposInicial(), chamada(355, 2, "1", "45", "5", "0") + chamada(362, 3, "1", n6, "5", "0"));
 }
@@ -320,7 +320,7 @@ TEST_F(InterpretadorCL, APointSetIsCutAlongASmoothCurve) {
     d.tabelaConjuntos[2].numPontos = 3;
     gravarConjuntoArquivo(1);
     gravarConjuntoArquivo(2);
-    EXPECT_EQ(registrosConjuntos[1], (std::array<int32_t, 2>{5, 10}));
+    EXPECT_EQ(estadoCorte.registrosConjuntos[1], (std::array<int32_t, 2>{5, 10}));
     const std::string conjunto = arquivo("CONJUNTO");
     EXPECT_EQ(conjunto.substr(5 * 128, 128), registro(campo("10") + campo("5")));
     std::string indice = campo(" 5") + campo(" 10");
@@ -332,8 +332,8 @@ TEST_F(InterpretadorCL, APointSetIsCutAlongASmoothCurve) {
 
     cl("CYCLE1");
     cl("CUT, SET1");
-    ASSERT_EQ(retornoCL, retornoFeito);
-    const int32_t primeiro = 14, ultimo = proximoRegistroConjunto - 1;
+    ASSERT_EQ(estadoCorte.retornoCL, retornoFeito);
+    const int32_t primeiro = 14, ultimo = estadoCorte.proximoRegistroConjunto - 1;
     EXPECT_EQ(saidaCL().back(),
               dados(1, 1, "1", {"-1.2", "0", n6, std::to_string(primeiro), std::to_string(ultimo)}));
     // The samples start at the set's first point, pass through every point
@@ -358,28 +358,28 @@ TEST_F(InterpretadorCL, APointSetIsCutAlongASmoothCurve) {
     }
 
     // Three points are too few for the curve.
-    const int32_t antes = proximoRegistroConjunto;
+    const int32_t antes = estadoCorte.proximoRegistroConjunto;
     cl("CUT, SET2");
-    EXPECT_EQ(retornoCL, retornoFalha);
+    EXPECT_EQ(estadoCorte.retornoCL, retornoFalha);
     EXPECT_EQ(ultimaCaixa(), "Less than four points in the TCC.\nCUT, SET2\n");
-    EXPECT_EQ(proximoRegistroConjunto, antes);
+    EXPECT_EQ(estadoCorte.proximoRegistroConjunto, antes);
 }
 
 TEST_F(InterpretadorCL, CycleCallsPocketsAndMilling) {
     cl("TOOL, D1");
     // A call of a cycle never closed writes nothing and says so.
     cl("PRI, CYCLE4");
-    EXPECT_EQ(retornoCL, retornoFalha);
+    EXPECT_EQ(estadoCorte.retornoCL, retornoFalha);
     EXPECT_EQ(ultimaCaixa(), "Element not existent.\nPRI, CYCLE4\n");
     // A point set cannot be emptied; milling a set changes the kind only.
     cl("PRI1, POCK, SET2");
     EXPECT_EQ(ultimaCaixa(), "To empty a point set impossible.\nPRI1, POCK, SET2\n");
     cl("PRI1, MILL, SET2");
-    EXPECT_EQ(tipoPRI, 21);
-    EXPECT_EQ(retornoCL, retornoSeguir);
+    EXPECT_EQ(estadoCorte.tipoPRI, 21);
+    EXPECT_EQ(estadoCorte.retornoCL, retornoSeguir);
     // No kind word: not applicable.
     cl("PRI1");
-    EXPECT_EQ(retornoCL, retornoNaoAplicavel);
+    EXPECT_EQ(estadoCorte.retornoCL, retornoNaoAplicavel);
     EXPECT_EQ(clfnAposInicial(), "");
 
     // Inside a cycle PRI does nothing; RP 0 is written as 1.
@@ -389,7 +389,7 @@ TEST_F(InterpretadorCL, CycleCallsPocketsAndMilling) {
     EXPECT_EQ(saidaCL().front(), dados(0, 1, "3", {"1", "2", "0", "0", "0"}));
     EXPECT_EQ(clfnAposInicial(), "");
     cl("PRI, CYCLE3");
-    EXPECT_EQ(retornoCL, retornoFeito);
+    EXPECT_EQ(estadoCorte.retornoCL, retornoFeito);
     EXPECT_EQ(clfnAposInicial(), chamada(355, 0, "1", "0", "5", "0"));
 }
 
@@ -398,7 +398,7 @@ TEST_F(InterpretadorCL, CutOriginOnceAndTheProcessStatementPutsItBack) {
     ASSERT_EQ(executarLinha("P2 = X1, Y0", 0), 0);
     cl("CYCLE1");
     cl("ORCOR, A90, PA1, PR2");
-    ASSERT_EQ(retornoCL, retornoFeito);
+    ASSERT_EQ(estadoCorte.retornoCL, retornoFeito);
     const std::string origem = dados(19, 1, "1", {"10", "19", "90", "0", "0"});
     EXPECT_EQ(saidaCL().back(), origem);
     EXPECT_FALSE(comandoOrigemCorteHabilitado);
@@ -414,7 +414,7 @@ TEST_F(InterpretadorCL, CutOriginOnceAndTheProcessStatementPutsItBack) {
     EXPECT_EQ(executarTecnologia(linha, 0), 0);
     EXPECT_EQ(saidaCL().back(), origem);
     EXPECT_EQ(saidaCL().size(), 3u);
-    EXPECT_EQ(processoEmExecucao, 0);
+    EXPECT_EQ(estadoCorte.processoEmExecucao, 0);
     linha.texto = "12, XY3";
     interpretador.linhaAtual = linha;
     limparErro(linha.texto);
@@ -490,7 +490,7 @@ TEST_F(InterpretadorCL, RandomStatementsAreHandled) {
 
 TEST_F(InterpretadorCL, AProfileOfTwoContoursCutBackwardsIsReversedInTheFile) {
     guardarRetangulo();
-    const auto faixa = registrosPerfisPRF3[1];
+    const auto faixa = estadoCorte.registrosPerfisPRF3[1];
     // The prepared range as a profile of two contours with bevel angles and
     // a text on its first record.
     for (int32_t r = faixa[0]; r <= faixa[1]; ++r) {
@@ -502,10 +502,10 @@ TEST_F(InterpretadorCL, AProfileOfTwoContoursCutBackwardsIsReversedInTheFile) {
         ASSERT_TRUE(gravarRegistroPRF3(arquivoPRF3, r, e));
     }
     cl("CYCLE1");
-    primeiroRegistroContorno = faixa[0];
-    ultimoRegistroContorno = faixa[1];
+    estadoCorte.primeiroRegistroContorno = faixa[0];
+    estadoCorte.ultimoRegistroContorno = faixa[1];
     cl("CUT, PF-1");
-    ASSERT_EQ(retornoCL, retornoFeito);
+    ASSERT_EQ(estadoCorte.retornoCL, retornoFeito);
     EXPECT_EQ(saidaCL().back(), dados(1, 1, "-1", {"-1.1", "0", n6, "5", "8"}));
     RegistroElementoPRF3 primeiro, ultimo, meio;
     ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, faixa[0], primeiro));

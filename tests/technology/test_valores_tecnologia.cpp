@@ -54,9 +54,9 @@ TEST_F(ValoresTecnologia, ImpossibleValuesAreRefusedWhereTheStatementReadsThem) 
         EXPECT_EQ(ultimoErro.numeroErro, c.mensagem);
         EXPECT_EQ(caixas(), caixasAntes + 1);  // said once
         // The tool keeps its values; nothing was cut.
-        EXPECT_EQ(diametroFerramenta, 2);
-        EXPECT_EQ(avancoFerramenta, 2000);
-        EXPECT_EQ(passoFerramenta, 0);
+        EXPECT_EQ(estadoCorte.diametroFerramenta, 2);
+        EXPECT_EQ(estadoCorte.avancoFerramenta, 2000);
+        EXPECT_EQ(estadoCorte.passoFerramenta, 0);
         EXPECT_TRUE(registros(1).empty());
     }
     // Sane values of the same statements still run and cut.
@@ -77,14 +77,14 @@ TEST_F(ValoresTecnologia, AToolTheTWordCannotNumberIsRefused) {
         const std::string linha = "TOOL, D" + std::to_string(10 + k) + ", LASER";
         ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
     }
-    EXPECT_EQ(ferramentasDoPrograma.size(), 99u);
+    EXPECT_EQ(estadoCorte.ferramentasDoPrograma.size(), 99u);
     EXPECT_EQ(executarLinha("TOOL, D2, FR1000, LASER", 0), 0);   // the first again
     EXPECT_NE(executarLinha("TOOL, D2, FR1000, PLASMA", 0), 0) << "another process is another tool";
     EXPECT_EQ(ultimoErro.numeroErro, 19);
     EXPECT_NE(ultimaCaixa().find("99"), std::string::npos) << ultimaCaixa();
     EXPECT_NE(executarLinha("TOOL, D200, LASER", 0), 0);
-    EXPECT_EQ(ferramentasDoPrograma.size(), 99u);
-    EXPECT_EQ(codigoProcesso, 0);
+    EXPECT_EQ(estadoCorte.ferramentasDoPrograma.size(), 99u);
+    EXPECT_EQ(estadoCorte.codigoProcesso, 0);
 }
 
 }  // namespace

@@ -266,11 +266,11 @@ void imprimirImagemEChapa(std::ostream& saida) {
         saida << "IMAGE width " << numero(i.larguraImagem) << " height " << numero(i.alturaImagem) << " offset "
               << numero(i.deslocamentoImagemX) << " " << numero(i.deslocamentoImagemY) << " mm/pixel "
               << numero(i.milimetrosPorPixelImagem) << " angle " << numero(anguloImagemFundo) << "\n";
-    if (!chapaDePerfil) return;
-    const int32_t n = std::min<int32_t>(numContornosChapa, static_cast<int32_t>(contornosChapa.size()));
-    saida << "SHEET OUTLINES " << n << " quadrant " << quadranteChapa << "\n";
+    if (!estadoCorte.chapaDePerfil) return;
+    const int32_t n = std::min<int32_t>(estadoCorte.numContornosChapa, static_cast<int32_t>(estadoCorte.contornosChapa.size()));
+    saida << "SHEET OUTLINES " << n << " quadrant " << estadoCorte.quadranteChapa << "\n";
     for (int32_t k = 0; k < n; ++k) {
-        const Perfil& p = contornosChapa[static_cast<size_t>(k)];
+        const Perfil& p = estadoCorte.contornosChapa[static_cast<size_t>(k)];
         saida << "OUTLINE " << k << " elements " << p.numElementos << " area " << numero(calcularAreaPerfil(p))
               << " box " << numero(p.xMin) << " " << numero(p.yMin) << " " << numero(p.xMax) << " "
               << numero(p.yMax) << "\n";

@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override {
         superficieDesenho = nullptr;
-        contornosChapa.clear();
+        estadoCorte.contornosChapa.clear();
     }
     // Lines drawn in the colour of the grid and of the axes.
     std::pair<int, int> contarLinhas() {
@@ -178,7 +178,7 @@ TEST_F(GradeTeste, PartsBeyondTheColourListAreLeftUnfilled) {
                               "PF3, PFRET, B40, H40, X20, Y-20"})
         ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
     Documento& d = documentoAtual;
-    contornosChapa = {d.tabelaPerfis[1], d.tabelaPerfis[1]};
+    estadoCorte.contornosChapa = {d.tabelaPerfis[1], d.tabelaPerfis[1]};
     d.numGeometriasPecas = 1;
     d.tabelaPerfis[2].ordem = 1;  // part 1: has a colour
     d.tabelaPerfis[3].ordem = 7;  // part 7: no colour in the list

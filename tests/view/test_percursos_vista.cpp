@@ -54,7 +54,7 @@ protected:
         botoesExibicao = BotoesExibicao{};
         limparLinhasISO();
         limparLeituraISO();
-        saidaCLAberta = 0;
+        estadoCorte.saidaCLAberta = 0;
         GrupoLinhasISO& g = linhasISO[0];
         for (const std::string& t : programa) {
             LinhaISO l;
@@ -63,7 +63,7 @@ protected:
         }
         g.linhas.erase(g.linhas.begin());  // the cleared list's spare entry
         g.numLinhas = static_cast<int32_t>(programa.size());
-        chaveNoFerramenta = "t2";
+        estadoCorte.chaveNoFerramenta = "t2";
         lerProgramaISOEmMemoria();
         arvore.adicionar("", "geo", "GEO");
         arvore.adicionar("", "tec", "TEC");

@@ -56,7 +56,7 @@ protected:
             l.fim = l.inicio + comprimento;
             chapa.elementos.push_back(l);
         }
-        contornosChapa = {chapa, chapa};
+        estadoCorte.contornosChapa = {chapa, chapa};
         Documento& documento = documentoAtual;
         // Holes in the set, drilled from its top to its base.
         ConjuntoPontos& furos = documento.tabelaConjuntos[1];
@@ -88,7 +88,7 @@ protected:
     }
     void TearDown() override {
         superficieDesenho = nullptr;
-        contornosChapa.clear();
+        estadoCorte.contornosChapa.clear();
     }
 
     void comparar(const std::string& nome) { compararComReferencia(superficie, nome); }

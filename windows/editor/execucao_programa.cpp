@@ -89,7 +89,7 @@ int32_t executarInstrucao(const std::string& instrucao) {
     // A word longer than every keyword cannot name a text statement.
     size_t maiorPalavraTexto = 0;
     for (int32_t coluna = 1; coluna <= ultimaColunaPalavras; ++coluna)
-        maiorPalavraTexto = std::max(maiorPalavraTexto, palavraChave(201, coluna).size());
+        maiorPalavraTexto = std::max(maiorPalavraTexto, palavraChave(kw::naLinhaDe(kw::TXT_ID, coluna)).size());
 
     size_t inicio = 0;  // the rest of the statement begins here
     for (;;) {

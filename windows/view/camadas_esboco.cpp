@@ -37,7 +37,7 @@ int32_t executarOPAG(const LinhaPrograma& linha) {
         Token token = linha.token(k);
         if (token.nome == palavraChave(kw::DXF_P)) {
             int32_t coluna = 3;
-            if (!validarParametro(token, coluna, 195, false)) return 1;
+            if (!validarParametro(token, coluna, kw::linha(kw::DXF), false)) return 1;
             const Elemento ponto = obterElementoPLC(1, static_cast<int32_t>(std::nearbyint(token.valor)), true);
             if (ponto.tipo == 0) {
                 reportarErro(erroPontoInexistente, linha.texto, token.texto, "", true);
@@ -47,7 +47,7 @@ int32_t executarOPAG(const LinhaPrograma& linha) {
             py = ponto.y;
         } else if (token.nome == palavraChave(kw::DXF_A)) {
             int32_t coluna = 4;
-            if (!validarParametro(token, coluna, 195, false)) return 1;
+            if (!validarParametro(token, coluna, kw::linha(kw::DXF), false)) return 1;
             angulo = token.valor / 180 * pi;
         } else {
             reportarErro(erroSintaxe, linha.texto, token.texto, "", true);

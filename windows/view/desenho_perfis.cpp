@@ -336,9 +336,9 @@ void desenharConjunto(int32_t numero) {
 
 void desenharContornosChapa() {
     if (!noArvoreMarcado("tec")) return;
-    for (size_t k = 0; k < contornosChapa.size(); ++k) {
+    for (size_t k = 0; k < estadoCorte.contornosChapa.size(); ++k) {
         corCaneta = k == 0 ? 0 : 0x0000FF;
-        desenharPerfil(contornosChapa[k]);
+        desenharPerfil(estadoCorte.contornosChapa[k]);
     }
 }
 
@@ -363,7 +363,7 @@ void inundar(const Perfil& p, int32_t cor) {
 }  // namespace
 
 void colorirPecasDaChapa() {
-    if (!vistaPlana() || contornosChapa.size() < 2) return;
+    if (!vistaPlana() || estadoCorte.contornosChapa.size() < 2) return;
     const Documento& d = documentoAtual;
     std::vector<int32_t> cores(static_cast<size_t>(std::max(d.numGeometriasPecas, 0)) + 1, 0);
     for (size_t k = 1; k < cores.size(); ++k) cores[k] = gerarCorAleatoria();
@@ -371,8 +371,8 @@ void colorirPecasDaChapa() {
     corCaneta = corBorda;
     larguraCaneta = 3;
     aplicarCaneta(1);
-    desenharPercurso(contornosChapa[1]);
-    inundar(contornosChapa[1], 0x442222);
+    desenharPercurso(estadoCorte.contornosChapa[1]);
+    inundar(estadoCorte.contornosChapa[1], 0x442222);
     larguraCaneta = 3;
     aplicarCaneta(1);
     const size_t fim = std::min(static_cast<size_t>(std::max(d.numPerfis, 0)) + 1, d.tabelaPerfis.size());
@@ -389,7 +389,7 @@ void colorirPecasDaChapa() {
     larguraCaneta = 1;
     corCaneta = 0xCCCCCC;
     aplicarCaneta(1);
-    desenharPercurso(contornosChapa[1]);
+    desenharPercurso(estadoCorte.contornosChapa[1]);
     for (size_t k = 1; k < fim; ++k)
         if (d.tabelaPerfis[k].ordem != 0) desenharPercurso(d.tabelaPerfis[k]);
 }

@@ -108,9 +108,9 @@ int32_t ultimoPercurso() { return std::min<int64_t>(numPercursos, static_cast<in
 double localizarPerfilZero(const std::string& texto) {
     // The angle and length words pick nothing; the offset word stands for
     // the first pick candidate, which the window shows itself.
-    for (int32_t slot : {7, 8, 9})
-        if (texto == obterPalavraTecnologia(slot, 17)) return -1;
-    const std::string corte = obterPalavraTecnologia(30, 1);
+    for (kwt::Celula c : {kwt::ESVA_OFFSET, kwt::L, kwt::ESVA_ANG})
+        if (texto == obterPalavraTecnologia(c)) return -1;
+    const std::string corte = obterPalavraTecnologia(kwt::CORTE);
     const double n = lerNumeroInicial(texto.size() > corte.size() ? texto.substr(corte.size()) : std::string());
     double perimetro = -1;
     for (int32_t i = 1; i <= ultimoPercurso(); ++i) {

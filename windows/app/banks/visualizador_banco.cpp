@@ -685,7 +685,7 @@ void apagarArquivoSobras() {
 
 void mostrarBancoNesting() {
     // Without a sheet there is nothing to nest on: say so.
-    if (espessuraChapa == 0) {
+    if (estadoCorte.espessuraChapa == 0) {
         reportarErro(mensagemParametrosChapa, "", "", "", true);
         return;
     }

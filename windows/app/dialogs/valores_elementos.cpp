@@ -103,7 +103,7 @@ std::string editarValoresElementos(const std::string& perfil) {
     j.definirTexto(0, 1, "EXTW");
     // A profile that is not a standard shape loses its elements' construction
     // codes: their values are given here instead.
-    if (aparar(p.nome).rfind(palavraChave(137, 8), 0) != 0)
+    if (aparar(p.nome).rfind(palavraChave(kw::TPF), 0) != 0)
         for (int32_t i = 0; i < p.numElementos; ++i) p.elementos[static_cast<size_t>(i)].definicao.clear();
     for (int32_t i = 0; i < p.numElementos; ++i) j.definirTexto(i + 1, 0, p.elementos[static_cast<size_t>(i)].nome);
     j.definirTexto(1, 1, "a0");

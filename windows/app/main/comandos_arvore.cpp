@@ -48,8 +48,6 @@ int32_t numeroDaCota(const std::string& chave) {
 }
 
 constexpr float mensagemCorte = 351;  // "Cut."
-constexpr int32_t palavraCorte = 30;       // of the cutting words' group 1
-constexpr int32_t palavraFerramenta = 45;  // of the cutting words' group 1
 
 // The commands of the pop-up menu, by their row numbers.
 enum ComandoArvore : int32_t {
@@ -120,7 +118,7 @@ std::string textoProcuraListagem(const LinhaPrograma& linha) {
     if (!copia.texto.empty() && copia.texto[0] == '/') copia.texto.erase(0, 1);
     analisarLinha(copia, false);
     const Token& primeiro = copia.token(1);
-    if (primeiro.nome == obterPalavraTecnologia(palavraFerramenta, 1)) return "TOOLNAME";
+    if (primeiro.nome == obterPalavraTecnologia(kwt::FERR)) return "TOOLNAME";
     std::string texto = obterMensagemCorte(mensagemCorte);
     if (primeiro.valor < valorAusente) texto += " " + formatarNumero(primeiro.valor, "...9..");
     return texto;
@@ -359,7 +357,7 @@ void JanelaPrincipal::executarMenuAvulso(const std::string& tag, int32_t origem)
     int32_t escolha = nenhum;
     if (tecnologia) {
         if (tag != "tec") {
-            const bool corte = comecaCom(arvore.texto(no), obterPalavraTecnologia(palavraCorte, 1));
+            const bool corte = comecaCom(arvore.texto(no), obterPalavraTecnologia(kwt::CORTE));
             escolha = mostrarMenuParametro(!corte                               ? "ARVORE2"
                                            : arvore.imagem(no) == "barrado" ? "ARVORE22"
                                                                               : "ARVORE21");
@@ -404,7 +402,7 @@ void JanelaPrincipal::executarMenuAvulso(const std::string& tag, int32_t origem)
 
 bool JanelaPrincipal::desAtivarNodoSelecionado(int no, const std::string& modoDado) {
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
-    if (!comecaCom(arvore.texto(no), obterPalavraTecnologia(palavraCorte, 1))) return false;
+    if (!comecaCom(arvore.texto(no), obterPalavraTecnologia(kwt::CORTE))) return false;
     std::string modo = modoDado;
     if (modo.empty()) {
         const LinhaPrograma* linha = linhaDoTag(arvore.tag(no));

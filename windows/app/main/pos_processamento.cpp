@@ -45,7 +45,7 @@ void executarBotaoPosProcessamento(const std::string& chave) {
     } else if (chave == "r17") {
         // The extra drawing has nothing to draw: the redraw below is all.
     } else if (chave == "r20") {
-        if (saidaCLAberta != 0) encerrarSaidaCL();
+        if (estadoCorte.saidaCLAberta != 0) encerrarSaidaCL();
         executarPosProcessador("");
     } else if (chave == "r15") {
         pedirListagemISO("");

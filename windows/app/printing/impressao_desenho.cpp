@@ -343,7 +343,7 @@ std::string formatarEscala(double escala) {
 
 std::string legendaPadrao() {
     std::string texto = "Orvane - Sarpel\r\n";
-    if (!cabecalhoCL.empty()) texto += aparar(cabecalhoCL.substr(1)) + "\r\n";
+    if (!estadoCorte.cabecalhoCL.empty()) texto += aparar(estadoCorte.cabecalhoCL.substr(1)) + "\r\n";
     return texto + frmFiles().nomePROG + "\r\n";
 }
 

@@ -56,7 +56,7 @@ bool naVista(double vx, double vy) {
 // The tool's diameter: the current tool of the cutting language, else the
 // program's first tool.
 double diametroDaFerramenta() {
-    if (diametroFerramenta > 0) return diametroFerramenta;
+    if (estadoCorte.diametroFerramenta > 0) return estadoCorte.diametroFerramenta;
     const GrupoLinhasISO& g = linhasISO[0];
     return g.ferramentas.empty() ? 0 : g.ferramentas[0].diametro;
 }
@@ -302,7 +302,7 @@ void marcarContornoKerf(const PosicaoFerramenta& p) {
     // One pixel inside the kerf's edge.
     const double raio = diametroDaFerramenta() / 2 - vistas[0].escala;
     if (raio > 0) desenharArco(p.x, p.y, p.z, raio, 0, 6.28318530717958);
-    desenharSegmento(p.x, p.y, p.z, p.x - desvioInferiorX, p.y - desvioInferiorY, p.zb - espessuraChapa);
+    desenharSegmento(p.x, p.y, p.z, p.x - desvioInferiorX, p.y - desvioInferiorY, p.zb - estadoCorte.espessuraChapa);
 }
 
 int32_t intervaloParada() {
@@ -359,5 +359,5 @@ void desenharFerramentaNaParada(double x, double y, double raio) {
     const Vista& v = vistas[static_cast<size_t>(vistaAtual)];
     const double passo = v.anguloB != 0 ? v.escala : 1;
     if (raio / 2 > 0 && passo > 0)
-        for (double k = 0; k <= 1; k += passo) desenharArco(x, y, -espessuraChapa * k, raio / 2, 0, 6.28318530717958);
+        for (double k = 0; k <= 1; k += passo) desenharArco(x, y, -estadoCorte.espessuraChapa * k, raio / 2, 0, 6.28318530717958);
 }

@@ -242,10 +242,10 @@ void calcularAlvo(Movimento& anterior, const Elemento& atual, const Elemento& at
     calcularCanto(anterior.inferior, anterior.inferiorComp, compensado(atualUV, corretor), de.xb, de.yb,
                   posicaoAlvo.xb, posicaoAlvo.yb);
     const Elemento& e = anterior.superior;
-    if (e.linhaOrigem == 1 && espessuraChapa != 0) {
+    if (e.linhaOrigem == 1 && estadoCorte.espessuraChapa != 0) {
         PosicaoFerramenta& p = posicaoAlvo;
-        p.xb = p.x + (p.xb - p.x) / espessuraChapa * (e.z - e.valorAuxiliar);
-        p.yb = p.y + (p.yb - p.y) / espessuraChapa * (e.z - e.valorAuxiliar);
+        p.xb = p.x + (p.xb - p.x) / estadoCorte.espessuraChapa * (e.z - e.valorAuxiliar);
+        p.yb = p.y + (p.yb - p.y) / estadoCorte.espessuraChapa * (e.z - e.valorAuxiliar);
     }
     posicaoAlvo.z = e.z;
     posicaoAlvo.zb = e.valorAuxiliar;

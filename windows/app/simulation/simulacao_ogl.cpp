@@ -79,12 +79,12 @@ int intervaloPasso() {
 // The model and the box from the program in memory.
 void carregarPrograma() {
     const GrupoLinhasISO& g = linhasISO[0];
-    const Perfil* chapa = chapaDefinida >= 1 && contornosChapa.size() > 1 ? &contornosChapa[1] : nullptr;
+    const Perfil* chapa = estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 ? &estadoCorte.contornosChapa[1] : nullptr;
     std::vector<const Perfil*> pecas;
     const Documento& d = documentoAtual;
     for (int32_t i = 1; i <= d.numPerfis && i < static_cast<int32_t>(d.tabelaPerfis.size()); ++i)
         if (d.tabelaPerfis[static_cast<size_t>(i)].numElementos > 0) pecas.push_back(&d.tabelaPerfis[static_cast<size_t>(i)]);
-    montarModeloCena3D(modeloCena3D, g, chapa, espessuraChapa, pecas, parametrosSistema.coresSistema[12]);
+    montarModeloCena3D(modeloCena3D, g, chapa, estadoCorte.espessuraChapa, pecas, parametrosSistema.coresSistema[12]);
     std::string texto;
     inicioLinhas.clear();
     const size_t n = std::min(static_cast<size_t>(std::max(g.numLinhas, 0)), g.linhas.size());

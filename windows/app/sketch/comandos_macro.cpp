@@ -49,8 +49,8 @@ std::string comporComandoMacro(const std::string& chave) {
     if (chave == "r3") {
         if (!pedir("REP", a)) return "";
         // The variable and its start value are written together, as the loop reads them.
-        return palavraChave(kw::CTRL_REP) + ", " + a[1] + a[2] + " " + ", " + palavraChave(189, 2) + a[3] + ", " +
-               palavraChave(189, 3) + a[4];
+        return palavraChave(kw::CTRL_REP) + ", " + a[1] + a[2] + " " + ", " + palavraChave(kw::CTRL_ATE) + a[3] + ", " +
+               palavraChave(kw::INC) + a[4];
     }
     if (chave == "r4") return palavraChave(kw::FREP);
     if (chave == "r5") return pedir("SE", a) ? palavraChave(kw::SE) + a[1] : "";
@@ -59,12 +59,13 @@ std::string comporComandoMacro(const std::string& chave) {
     if (chave == "r9") {
         if (!pedir("EXEC", a)) return "";
         std::string t = palavraChave(kw::EXEC) + ", " + a[1];
+        if (!a[2].empty()) t += ", " + a[2];
         const struct {
             size_t resposta;
-            int32_t coluna;  // keyword cell of row 180; 0 none
-        } partes[] = {{2, 0}, {3, 7}, {4, 8}, {5, 5}, {6, 6}, {7, 9}};
+            kw::Celula palavra;
+        } partes[] = {{3, kw::BANPF_A}, {4, kw::BANPF_AI}, {5, kw::BANPF_DX}, {6, kw::BANPF_DY}, {7, kw::BANPF_RP}};
         for (const auto& p : partes)
-            if (!a[p.resposta].empty()) t += ", " + (p.coluna ? palavraChave(180, p.coluna) : "") + a[p.resposta];
+            if (!a[p.resposta].empty()) t += ", " + palavraChave(p.palavra) + a[p.resposta];
         return t;
     }
     if (chave == "r10") {
@@ -81,7 +82,7 @@ std::string comporComandoMacro(const std::string& chave) {
         if (!pedir("OPAG", a) || (a[1].empty() && a[2].empty())) return "";
         std::string t = palavraChave(kw::OPAG) + std::to_string(documentoAtual.numeroLayerAtual);
         if (!a[1].empty()) t += ", " + a[1];
-        if (!a[2].empty()) t += ", " + palavraChave(195, 4) + a[2];
+        if (!a[2].empty()) t += ", " + palavraChave(kw::DXF_A) + a[2];
         return t;
     }
     if (chave == "r13") return palavraChave(kw::CANC) + ", " + pagina();

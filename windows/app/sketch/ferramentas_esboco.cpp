@@ -28,6 +28,7 @@
 #include "platform/caixas.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
+#include "vocabulary/palavras_chave.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
@@ -41,7 +42,6 @@ constexpr float mensagemSemIntersecao = 23;
 constexpr float mensagemTangenciaImpossivel = 27;
 constexpr float mensagemFecharPolilinha = 48;
 
-std::string celula(int32_t linha, int32_t coluna) { return servicosGeometria::palavraChave(linha, coluna); }
 
 // A pick kept for after the next one: the record and its reference text.
 struct Escolha {
@@ -76,8 +76,8 @@ int sinal(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
 // A typed value through the calculator: false when cancelled; `texto`
 // keeps what was typed, since statements carry the text, not the number.
-bool pedirTexto(int32_t linha, int32_t coluna, std::string& texto, double& valor) {
-    valor = pedirValorCalculadora("", celula(linha, coluna), &texto);
+bool pedirTexto(kw::Celula palavra, std::string& texto, double& valor) {
+    valor = pedirValorCalculadora("", palavraChave(palavra), &texto);
     return std::fabs(valor) < valorAusente && !texto.empty();
 }
 
@@ -182,7 +182,7 @@ void construirBissetriz() {
 void construirParalelaDistancia() {
     std::string t;
     double valor = 0;
-    if (!pedirTexto(120, 10, t, valor)) return;
+    if (!pedirTexto(kw::PONTO_D, t, valor)) return;
     while (true) {
         if (pedir(6, 0) < 1) return;
         const Escolha e = atual();
@@ -191,15 +191,15 @@ void construirParalelaDistancia() {
         std::string rt = t;
         ajustarSinalReferencia(rt, d > 0 ? 1 : -1);
         const int32_t tipo = e.e.tipo == tipoReta ? tipoReta : tipoCirculo;
-        armazenar(gerarNomeAutomaticoElemento(tipo) + ", " + e.ref + ", " + celula(120, 10) + rt);
+        armazenar(gerarNomeAutomaticoElemento(tipo) + ", " + e.ref + ", " + palavraChave(kw::PONTO_D) + rt);
     }
 }
 
 void construirCirculoCentroRaio() {
     std::string t;
     double valor = 0;
-    if (!pedirTexto(121, 1, t, valor)) return;
-    const std::string raio = celula(121, 1) + t;
+    if (!pedirTexto(kw::CIRC_R, t, valor)) return;
+    const std::string raio = palavraChave(kw::CIRC_R) + t;
     while (true) {
         if (pedir(129, 50) < 0) return;
         armazenar(gerarNomeAutomaticoElemento(tipoCirculo) + ", " + referenciaSelecionada + ", " + raio);
@@ -225,7 +225,7 @@ void construirArcoComplementar() {
     while (true) {
         if (pedir(4, 0) < 1) return;
         const std::string ref = referenciaSelecionada;
-        armazenar(ref + ", " + ref + ", " + celula(121, 9));
+        armazenar(ref + ", " + ref + ", " + palavraChave(kw::CIRC_COMP));
     }
 }
 
@@ -247,7 +247,7 @@ std::string alternar(const std::string& s) { return s.empty() ? "-" : ""; }
 void construirCirculoBitangente(bool concordancia) {
     std::string t;
     double valor = 0;
-    if (!pedirTexto(121, 1, t, valor)) return;
+    if (!pedirTexto(kw::CIRC_R, t, valor)) return;
     const double raio = std::fabs(valor) * parametrosSistema.fatorUnidade;
     const int32_t mascara = concordancia ? 6 : 7;
     while (true) {
@@ -318,8 +318,8 @@ void construirCirculoBitangente(bool concordancia) {
         std::string rt = t;
         ajustarSinalReferencia(rt, sinalRaio);
         std::string texto = gerarNomeAutomaticoElemento(tipoCirculo) + "," + s1 + e1.ref + "," + s2 + e2.ref + "," +
-                            celula(121, 1) + rt;
-        if (concordancia) texto += ", " + celula(121, 6);
+                            palavraChave(kw::CIRC_R) + rt;
+        if (concordancia) texto += ", " + palavraChave(kw::CIRC_CC);
         armazenar(texto);
     }
 }
@@ -365,7 +365,7 @@ void construirCirculoTritangente(bool arco) {
         centro.x = k.x;
         centro.y = k.y;
         const std::string nome =
-            celula(106, arco ? 4 : 3) + formatarNumero(obterPrimeiroIndiceLivre(tipoCirculo), "...0..");
+            palavraChave(arco ? kw::ELEM_A : kw::ELEM_C) + formatarNumero(obterPrimeiroIndiceLivre(tipoCirculo), "...0..");
         const std::string texto = nome + "," + s[0] + e[0].ref + "," + s[1] + e[1].ref + "," + s[2] + e[2].ref + ", " +
                                   formatarPontoDoElemento(centro, -1);
         executarLinha(texto, -1);
@@ -390,7 +390,7 @@ void construirPolilinha() {
             if (pedir(129, 61, &fim) < 0) break;
             // The arc takes the circle table's next number under the arc word.
             nome = gerarNomeAutomaticoElemento(tipoCirculo);
-            texto = celula(106, 4) + nome.substr(celula(106, 3).size()) + ", " + p.ref + ", " + q.ref + ", " + fim.ref;
+            texto = palavraChave(kw::ELEM_A) + nome.substr(palavraChave(kw::ELEM_C).size()) + ", " + p.ref + ", " + q.ref + ", " + fim.ref;
             q = fim;
         } else {
             nome = gerarNomeAutomaticoElemento(tipoReta);
@@ -417,7 +417,7 @@ void construirChanfro() {
     std::vector<std::string> respostas(33);
     if (!mostrarDialogoParametros(chave, respostas, 0, mascara)) return;
     const std::string lado1 = respostas[1], lado2 = respostas[2], angulo = respostas[3];
-    const std::string palavraD = celula(120, 10);
+    const std::string palavraD = palavraChave(kw::PONTO_D);
     std::string d1, d2;
     bool porAngulo = false;
     if (!lado1.empty()) d1 = palavraD + lado1;
@@ -455,7 +455,7 @@ void construirChanfro() {
             std::string texto = gerarNomeAutomaticoElemento(tipoReta) + ", " + obterSinalDoSentido(l1.e, f1, x) +
                                 l1.ref + ", " + d1 + ", " + obterSinalDoSentido(l2.e, x, f2) + l2.ref;
             if (porAngulo)
-                texto += ", " + celula(120, 8) + (obterSentidoTresPontos(f1, x, f2) < 0 ? "-" : "") + angulo;
+                texto += ", " + palavraChave(kw::PONTO_A) + (obterSentidoTresPontos(f1, x, f2) < 0 ? "-" : "") + angulo;
             else
                 texto += ", " + d2;
             perfilRealcado.numElementos = 0;
@@ -516,7 +516,7 @@ Elemento limitar(Escolha& e, const Elemento& auxiliar, const Elemento& clique, c
                  std::string& marcador, bool inicio) {
     marcador.clear();
     if (e.e.tipo == tipoPonto) return e.e;
-    const std::string si = ", " + celula(121, 5);
+    const std::string si = ", " + palavraChave(kw::CIRC_SI);
     Elemento s1, s2;
     int32_t m = 0;
     double tol = 0;
@@ -550,7 +550,7 @@ Elemento limitar(Escolha& e, const Elemento& auxiliar, const Elemento& clique, c
 // it; a point or a line has one crossing, and a marker after it would make
 // the statement fail.
 void alternarMarcador(std::string& m, const Elemento& limite) {
-    if (limite.tipo == tipoCirculo) m = m.empty() ? ", " + celula(121, 5) : "";
+    if (limite.tipo == tipoCirculo) m = m.empty() ? ", " + palavraChave(kw::CIRC_SI) : "";
 }
 
 // A line parallel to the X axis (or the Y axis) at a typed coordinate,
@@ -560,8 +560,8 @@ void construirLinhaEixo(bool eixoY) {
     while (true) {
         std::string t;
         double valor = 0;
-        if (!pedirTexto(120, eixoY ? 6 : 7, t, valor)) return;
-        std::string b = celula(120, eixoY ? 5 : 4) + ", " + celula(120, eixoY ? 6 : 7) + t;
+        if (!pedirTexto(eixoY ? kw::PONTO_X : kw::PONTO_Y, t, valor)) return;
+        std::string b = palavraChave(eixoY ? kw::PONTO_LY : kw::PONTO_LX) + ", " + palavraChave(eixoY ? kw::PONTO_X : kw::PONTO_Y) + t;
         if (geometriaEstendidaLigada()) {
             armazenar(gerarNomeAutomaticoElemento(tipoReta) + ", " + b);
             continue;
@@ -642,7 +642,7 @@ std::string textoLimiteAngulo(const Escolha& limite, const Elemento& auxiliar) {
     double tol = 0;
     if (calcularIntersecaoDeElementos(auxiliar, limite.e, s1, s2, m, tol, true) > 1 &&
         distancia(s2, cursorElementos[0]) < distancia(s1, cursorElementos[0]))
-        texto += ", " + celula(121, 5);
+        texto += ", " + palavraChave(kw::CIRC_SI);
     texto += ", A" + valoresDialogoMA[1];
     if (!valoresDialogoMA[2].empty()) texto += "," + valoresDialogoMA[2];
     return texto;

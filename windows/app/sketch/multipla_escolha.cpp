@@ -58,7 +58,7 @@ int32_t girarSobra(int32_t modo) {
         return 0;
     }
     // Only a sheet from a profile or a remnant has an outline to turn.
-    if (!chapaDePerfil) return 0;
+    if (!estadoCorte.chapaDePerfil) return 0;
     if (modo != 1) {
         executarLinha(palavraChave(kw::REBATERSOBRA), modoGravar);
         return 0;

@@ -59,7 +59,7 @@ void esvaziar(size_t de, size_t ate) {
     for (size_t k = de; k <= ate && k < r.size(); ++k) r[k].clear();
 }
 
-std::string palavra(int32_t numero, int32_t grupo) { return obterPalavraTecnologia(numero, grupo); }
+std::string palavra(kwt::Celula c) { return obterPalavraTecnologia(c); }
 
 std::string tresDecimais(double valor) { return formatarNumero(valor, "...3.."); }
 
@@ -113,7 +113,7 @@ bool armazenar(const std::string& linha) {
 
 // Nothing moves before a tool: message 19, then the tool's dialog.
 bool exigirFerramenta() {
-    if (!chaveNoFerramenta.empty()) return true;
+    if (!estadoCorte.chaveNoFerramenta.empty()) return true;
     mostrarErroTecnologia(mensagemFerramentaNaoDefinida, "", "");
     erroTecnologia = 0;
     subCodigoErroTecnologia = 0;
@@ -122,7 +122,7 @@ bool exigirFerramenta() {
 
 // The first number no cut statement of the program uses.
 int32_t primeiroCorteLivre() {
-    const std::string nome = maiusculas(palavra(30, 1));
+    const std::string nome = maiusculas(palavra(kwt::CORTE));
     std::vector<bool> usados(1);
     const Programa& programa = documentoAtual.programa;
     for (int32_t i = 1; i <= programa.numLinhas && static_cast<size_t>(i) < programa.linhas.size(); ++i) {
@@ -223,10 +223,10 @@ const Perfil* contornoEscolhido(std::string& referencia, bool& sobra) {
 
 bool montarAtribuicaoTecnologia(AtribuicaoTecnologia tipo, bool reedicao) {
     struct Forma {
-        int32_t palavra;
+        kwt::Celula palavra;
         float mensagem;
     };
-    static constexpr Forma formas[] = {{21, 117}, {38, 115}, {37, 116}};
+    static constexpr Forma formas[] = {{kwt::ID, 117}, {kwt::BM, 115}, {kwt::CE, 116}};
     const Forma& forma = formas[static_cast<size_t>(tipo)];
     auto& r = respostas();
     if (!reedicao && tipo != AtribuicaoTecnologia::comandoEspecial) r[2].clear();
@@ -234,7 +234,7 @@ bool montarAtribuicaoTecnologia(AtribuicaoTecnologia tipo, bool reedicao) {
         std::string resposta;
         if (!plataforma::mostrarEntrada(obterMensagemCorte(forma.mensagem), "Orvane", r[2], resposta)) return false;
         if (aparar(resposta).empty()) return false;
-        if (concluir(palavra(forma.palavra, 1) + " = " + resposta, reedicao)) return true;
+        if (concluir(palavra(forma.palavra) + " = " + resposta, reedicao)) return true;
         r[2] = resposta;
     }
 }
@@ -252,23 +252,23 @@ bool montarComandoFDEF(bool reedicao) {
     }
     bool aceita = false;
     while (!aceita && pedir("FDEF", r)) {
-        std::string linha = palavra(45, 1) + " = ";
+        std::string linha = palavra(kwt::FERR) + " = ";
         // The process follows the technology's name: laser, oxy-fuel,
         // plasma, water-jet; another name gives none.
-        static constexpr int32_t processos[] = {20, 16, 14, 8};
+        static constexpr kwt::Celula processos[] = {kwt::LASER, kwt::FERR_OXI, kwt::PLASMA, kwt::WATER};
         const std::string nome = maiusculas(r[1]);
         for (int i = 0; i < 4; ++i) {
             if (nome == maiusculas(obterMensagemCorte(static_cast<float>(410 + i)))) {
-                linha += palavra(processos[i], 21);
+                linha += palavra(processos[i]);
                 break;
             }
         }
         // The diameter is twice the kerf; a kerf that is no number goes as
         // typed, so that the statement says what is wrong with it.
         const double kerf = lerComprimento(r[5]);
-        linha += " , " + palavra(1, 21) + " " + (kerf == valorAusente ? r[5] : tresDecimais(2 * kerf));
-        if (!r[6].empty()) linha += ", " + palavra(2, 21) + " " + r[6];
-        if (!r[7].empty()) linha += ", " + palavra(3, 21) + " " + r[7];
+        linha += " , " + palavra(kwt::DIAM) + " " + (kerf == valorAusente ? r[5] : tresDecimais(2 * kerf));
+        if (!r[6].empty()) linha += ", " + palavra(kwt::FERR_AV) + " " + r[6];
+        if (!r[7].empty()) linha += ", " + palavra(kwt::POT) + " " + r[7];
         aceita = concluir(linha, reedicao);
     }
     esvaziar(1, 20);
@@ -277,17 +277,17 @@ bool montarComandoFDEF(bool reedicao) {
 
 namespace {
 // The feed and M-function statements: the keyword and the one value.
-bool montarComandoValor(const char* tabela, int32_t numeroPalavra, bool reedicao) {
+bool montarComandoValor(const char* tabela, kwt::Celula instrucao, bool reedicao) {
     auto& r = respostas();
     iniciarRespostas(reedicao, 0, 20);
     while (pedir(tabela, r))
-        if (concluir(palavra(numeroPalavra, 1) + " " + r[1], reedicao)) return true;
+        if (concluir(palavra(instrucao) + " " + r[1], reedicao)) return true;
     return false;
 }
 }  // namespace
 
-bool montarComandoAVAN(bool reedicao) { return montarComandoValor("AVAN", 34, reedicao); }
-bool montarComandoINSM(bool reedicao) { return montarComandoValor("INSM", 33, reedicao); }
+bool montarComandoAVAN(bool reedicao) { return montarComandoValor("AVAN", kwt::AV, reedicao); }
+bool montarComandoINSM(bool reedicao) { return montarComandoValor("INSM", kwt::M, reedicao); }
 
 bool montarComandoPeca(bool reedicao) {
     auto& r = respostas();
@@ -327,21 +327,22 @@ bool montarComandoPeca(bool reedicao) {
             esvaziar(1, 20);
             return false;
         }
-        std::string linha = palavra(18, 1);
+        std::string linha = palavra(kwt::CHAPA);
         if (!r[4].empty()) {
             // A remnant's bank is named first, so that a run finds it again.
             if (!reedicao && sobra && !slotDoBanco(bancoSobras).nomeArquivo.empty() &&
-                !armazenar(palavra(22, 30) + " = \"" + slotDoBanco(bancoSobras).nomeArquivo + "\""))
+                !armazenar(palavra(kwt::BANPF) + " = \"" + slotDoBanco(bancoSobras).nomeArquivo + "\""))
                 continue;
             linha += ", " + palavraChave(kw::ELEM_PF) + " \"" + r[4] + "\"";
         }
         if (!r[6].empty()) linha += ", " + r[6];
-        linha += ", " + palavra(3, 10) + " " + r[1];
-        linha += ", " + palavra(8, 10) + " " + r[2];
-        linha += ", " + palavra(9, 10) + " " + r[3];
-        static constexpr std::pair<size_t, int32_t> opcionais[] = {{7, 11}, {8, 12}, {9, 13}, {10, 14}};
-        for (const auto& [resposta, numero] : opcionais)
-            if (positivo(r[resposta])) linha += ", " + palavra(numero, 10) + " " + r[resposta];
+        linha += ", " + palavra(kwt::ESP) + " " + r[1];
+        linha += ", " + palavra(kwt::CHAPA_COMP) + " " + r[2];
+        linha += ", " + palavra(kwt::LARG) + " " + r[3];
+        static constexpr std::pair<size_t, kwt::Celula> opcionais[] = {
+            {7, kwt::CHAPA_R}, {8, kwt::CHAPA_M}, {9, kwt::Q}, {10, kwt::CHAPA_DEP}};
+        for (const auto& [resposta, celula] : opcionais)
+            if (positivo(r[resposta])) linha += ", " + palavra(celula) + " " + r[resposta];
         if (reedicao) {
             // The tool and the refresh after the sheet are lines of their
             // own, already in the program.
@@ -364,9 +365,9 @@ bool montarComandoOrigemCorte(bool reedicao) {
     auto& r = respostas();
     iniciarRespostas(reedicao, 0, 20);
     while (pedir("ORIGEMCORTE", r)) {
-        std::string linha = palavra(71, 1) + ", " + palavra(2, 6) + r[1];
-        if (!r[2].empty()) linha += ", " + palavra(3, 6) + r[2];
-        if (!r[3].empty()) linha += ", " + palavra(1, 6) + " " + r[3];
+        std::string linha = palavra(kwt::ORCOR) + ", " + palavra(kwt::PA) + r[1];
+        if (!r[2].empty()) linha += ", " + palavra(kwt::PR) + r[2];
+        if (!r[3].empty()) linha += ", " + palavra(kwt::ORCOR_A) + " " + r[3];
         if (concluir(linha, reedicao)) return true;
     }
     return false;
@@ -377,12 +378,12 @@ bool montarComandoPDEF(bool reedicao) {
     iniciarRespostas(reedicao, 0, 40);
     bool aceita = false;
     while (!aceita && pedir("PDEF", r)) {
-        std::string linha = palavra(9, 1) + " " + r[1];
-        if (!r[2].empty()) linha += ",  " + palavra(1, 8) + " " + r[2];
+        std::string linha = palavra(kwt::PDEF) + " " + r[1];
+        if (!r[2].empty()) linha += ",  " + palavra(kwt::PDEF_A) + " " + r[2];
         for (int32_t k = 3; k <= 6; ++k)
             if (!r[static_cast<size_t>(k)].empty())
-                linha += ", " + palavra(k - 1, 8) + " " + r[static_cast<size_t>(k)];
-        if (!r[7].empty()) linha += ", " + palavra(6, 8) + " 1";
+                linha += ", " + palavra(kwt::noGrupoDe(kwt::PDEF_A, k - 1)) + " " + r[static_cast<size_t>(k)];
+        if (!r[7].empty()) linha += ", " + palavra(kwt::UEL) + " 1";
         aceita = concluir(linha, reedicao);
     }
     esvaziar(0, 40);
@@ -393,15 +394,15 @@ bool montarComandoMovimento(int32_t tipo, int32_t incremental, bool reedicao,
                             std::vector<std::string> respostasMovimento) {
     if ((tipo != 0 && tipo != 1) || (incremental != 0 && incremental != 1)) return false;
     // Rapid or working feed, absolute or incremental: table and keyword.
-    static constexpr std::pair<const char*, int32_t> formas[2][2] = {{{"MVR", 25}, {"MVRI", 27}},
-                                                                     {{"MVT", 24}, {"MVTI", 26}}};
-    const auto& [tabela, numero] = formas[tipo][incremental];
+    static constexpr std::pair<const char*, kwt::Celula> formas[2][2] = {
+        {{"MVR", kwt::MOVRAP}, {"MVRI", kwt::MOVRI}}, {{"MVT", kwt::MOVTRA}, {"MVTI", kwt::MOVTI}}};
+    const auto& [tabela, instrucao] = formas[tipo][incremental];
     std::vector<std::string> r = reedicao ? std::move(respostasMovimento) : std::vector<std::string>{};
     r.resize(8);
     while (pedir(tabela, r)) {
-        std::string linha = palavra(numero, 1) + ", " + r[1];
+        std::string linha = palavra(instrucao) + ", " + r[1];
         if (!r[2].empty()) linha += ", " + r[2];
-        if (r.size() > 3 && !r[3].empty()) linha += ", " + palavra(2, 21) + r[3];
+        if (r.size() > 3 && !r[3].empty()) linha += ", " + palavra(kwt::FERR_AV) + r[3];
         if (concluir(linha, reedicao)) return true;
     }
     return false;
@@ -413,12 +414,12 @@ bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
         esvaziar(1, 40);
         const Tecnologia t = tecnologiaSelecionada();
         r[13] = r[14] = r[16] = "#";
-        r[4] = tresDecimais(diametroFerramenta / 2);
+        r[4] = tresDecimais(estadoCorte.diametroFerramenta / 2);
         r[7] = "1";
         r[10] = tresDecimais(t.valores.tempoFuracao);
         r[11] = tresDecimais(t.valores.tempoAquecimento);
         r[41] = "#";
-        r[45] = tresDecimais(t.valores.raioEntrada != 0 ? t.valores.raioEntrada : diametroFerramenta / 2);
+        r[45] = tresDecimais(t.valores.raioEntrada != 0 ? t.valores.raioEntrada : estadoCorte.diametroFerramenta / 2);
         r[21] = "#";
         r[31] = "#";
     }
@@ -430,7 +431,7 @@ bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
         std::string perfis = maiusculas(r[1]);
         removerEspacos(perfis);
         if (!perfis.empty()) argumentos += "," + perfis;
-        if (marcada(12)) argumentos += "," + palavra(10, 13);
+        if (marcada(12)) argumentos += "," + palavra(kwt::TODOS);
         // Without a profile there is nothing to cut: the panel asks again.
         if (argumentos.empty()) continue;
         // A continuous cut starts from an entry point of its own, stored
@@ -452,35 +453,35 @@ bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
                 entrada = nome;
             }
             r[28] = entrada;
-            argumentos += "," + palavra(19, 13) + "," + entrada;
+            argumentos += "," + palavra(kwt::CCONT) + "," + entrada;
         } else {
-            const std::string ot = palavra(9, 13);
+            const std::string ot = palavra(kwt::OT);
             if (marcada(21)) argumentos += "," + ot + "0";
             else if (marcada(22)) argumentos += "," + ot + "-1";
             else if (marcada(23)) argumentos += "," + ot + "-2";
             else if (marcada(24))
                 argumentos += "," + ot + tresDecimais(std::abs(std::strtod(r[24].c_str(), nullptr)));
             else if (marcada(25)) argumentos += "," + ot + "-3";
-            else argumentos += "," + palavra(17, 13);
+            else argumentos += "," + palavra(kwt::NOT);
         }
-        const std::string cc = palavra(12, 13);
+        const std::string cc = palavra(kwt::CC);
         if (marcada(31)) argumentos += "," + cc + "1";
         else if (marcada(32)) argumentos += "," + cc + "2";
         else if (marcada(33)) argumentos += "," + cc + "3";
-        if (expressaoPositiva(r[35])) argumentos += "," + palavra(15, 13) + comoValor(r[35]);
-        if (expressaoPositiva(r[36])) argumentos += "," + palavra(16, 13) + comoValor(r[36]);
-        if (marcada(26)) argumentos += "," + palavra(11, 13);
+        if (expressaoPositiva(r[35])) argumentos += "," + palavra(kwt::RC) + comoValor(r[35]);
+        if (expressaoPositiva(r[36])) argumentos += "," + palavra(kwt::AC) + comoValor(r[36]);
+        if (marcada(26)) argumentos += "," + palavra(kwt::TPECA);
         argumentos = aparar(argumentos).substr(1);
         normalizarLinha(argumentos);
 
         const int32_t numero = reedicao && numeroReeditado > 0 ? numeroReeditado : primeiroCorteLivre();
-        std::string linha = palavra(30, 1) + std::to_string(numero) + " = " + argumentos;
-        if (marcada(4)) linha += ", " + palavra(24, 26) + " " + r[4];
-        if (marcada(5)) linha += ", " + palavra(23, 26) + (marcada(6) ? " " + r[6] : "");
-        if (r[7] == "1") linha += ", " + palavra(11, 26);
+        std::string linha = palavra(kwt::CORTE) + std::to_string(numero) + " = " + argumentos;
+        if (marcada(4)) linha += ", " + palavra(kwt::MOV_OFFSET) + " " + r[4];
+        if (marcada(5)) linha += ", " + palavra(kwt::MOV_CORR) + (marcada(6) ? " " + r[6] : "");
+        if (r[7] == "1") linha += ", " + palavra(kwt::MOV_DIR);
         if (marcada(9) || marcada(15))
-            linha += ", " + palavra(17, 30) + " " + r[10] + ", " + palavra(18, 30) + " " + r[11];
-        if (marcada(15)) linha += ", " + palavra(35, 30);
+            linha += ", " + palavra(kwt::FURA) + " " + r[10] + ", " + palavra(kwt::TAQUE) + " " + r[11];
+        if (marcada(15)) linha += ", " + palavra(kwt::PREFURAR);
         if (marcada(13) && marcada(45)) {
             static constexpr kw::Celula entradas[] = {kw::ARCO, kw::GOTA, kw::MEIAGOTA, kw::RETA};
             for (size_t i = 0; i < 4; ++i) {
@@ -497,7 +498,7 @@ bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
         // program never holds an open separator.
         if (!separado) executarLinha(separadorCorte, -1);
         const bool aceita = armazenar(linha);
-        if (aceita && !r[17].empty()) executarLinha(palavra(19, 37) + ", " + r[17], 0);
+        if (aceita && !r[17].empty()) executarLinha(palavra(kwt::EXECPOS) + ", " + r[17], 0);
         executarLinha(separadorCorte, -1);
         if (aceita) return true;
     }
@@ -510,25 +511,25 @@ bool montarComandoMarcar() {
     while (true) {
         subCodigoErroTecnologia = 0;
         if (!pedir("MARCAR", r)) return false;
-        std::string linha = palavra(2, 2) + " = ";
+        std::string linha = palavra(kwt::MARCA) + " = ";
         // The marking kind: pneumatic, else zinc, else the machine's own.
-        if (!r[22].empty()) linha += " " + palavra(3, 2) + ", ";
-        else if (!r[21].empty()) linha += " " + palavra(4, 2) + ", ";
+        if (!r[22].empty()) linha += " " + palavra(kwt::PNEUMA) + ", ";
+        else if (!r[21].empty()) linha += " " + palavra(kwt::MARCA_OXI) + ", ";
         std::string argumentos;
         std::string perfis = maiusculas(r[2]);
         removerEspacos(perfis);
         if (!perfis.empty()) argumentos += "," + perfis;
-        if (!r[9].empty()) argumentos += "," + palavra(10, 13);
+        if (!r[9].empty()) argumentos += "," + palavra(kwt::TODOS);
         if (!aparar(r[10]).empty()) argumentos += "," + aparar(r[10]);
-        if (!r[11].empty()) argumentos += "," + palavra(14, 13) + r[11];
+        if (!r[11].empty()) argumentos += "," + palavra(kwt::TM) + r[11];
         // Nothing to mark: the panel asks again.
         if (argumentos.empty()) continue;
         argumentos.erase(0, 1);
         normalizarLinha(argumentos);
         linha += argumentos;
-        if (!r[5].empty()) linha += ", " + palavra(24, 26) + " " + r[5];
-        if (!r[6].empty()) linha += ", " + palavra(23, 26) + (r[7].empty() ? "" : " " + r[7]);
-        if (r[8] == "1") linha += ", " + palavra(11, 26);
+        if (!r[5].empty()) linha += ", " + palavra(kwt::MOV_OFFSET) + " " + r[5];
+        if (!r[6].empty()) linha += ", " + palavra(kwt::MOV_CORR) + (r[7].empty() ? "" : " " + r[7]);
+        if (r[8] == "1") linha += ", " + palavra(kwt::MOV_DIR);
         if (armazenar(linha)) return true;
     }
 }
@@ -537,7 +538,7 @@ void executarBotaoTecnologia(const std::string& chave) {
     if (chave == "r1") {
         montarAtribuicaoTecnologia(AtribuicaoTecnologia::identificacao);
     } else if (chave == "r2") {
-        if (chapaDefinida > 0) {
+        if (estadoCorte.chapaDefinida > 0) {
             mostrarErroTecnologia(mensagemChapaJaDefinida, "", "");
             erroTecnologia = 0;
             return;
@@ -616,45 +617,45 @@ void respostasDoCorte(const LinhaPrograma& linha, std::vector<std::string>& r) {
         const Token& t = linha.token(i);
         const std::string& w = t.nome;
         const std::string v = valorEscrito(t);
-        const auto eh = [&w](int32_t numero, int32_t grupo) { return !w.empty() && w == palavra(numero, grupo); };
+        const auto eh = [&w](kwt::Celula c) { return !w.empty() && w == palavra(c); };
         if (w == palavraChave(kw::ELEM_PF) || (w.size() > 1 && w[0] == '-' && w.substr(1) == palavraChave(kw::ELEM_PF))) {
             r[1] += aparar(t.texto) + ",";
-        } else if (eh(10, 13)) {
+        } else if (eh(kwt::TODOS)) {
             r[12] = "#";
-        } else if (eh(11, 13)) {
+        } else if (eh(kwt::TPECA)) {
             r[26] = "#";
-        } else if (eh(9, 13)) {
+        } else if (eh(kwt::OT)) {
             static constexpr std::pair<int, size_t> estrategias[] = {{0, 21}, {-1, 22}, {-2, 23}, {-3, 25}};
             bool achada = false;
             for (const auto& [valor, resposta] : estrategias)
                 if (t.valor == valor) r[resposta] = "#", achada = true;
             if (!achada && t.valor > 0 && t.valor < valorAusente) r[24] = tresDecimais(t.valor);
-        } else if (eh(12, 13)) {
+        } else if (eh(kwt::CC)) {
             if (t.valor >= 1 && t.valor <= 3) r[30 + static_cast<size_t>(t.valor)] = "#";
-        } else if (eh(15, 13)) {
+        } else if (eh(kwt::RC)) {
             r[35] = v;
-        } else if (eh(16, 13)) {
+        } else if (eh(kwt::AC)) {
             r[36] = v;
-        } else if (eh(19, 13)) {
+        } else if (eh(kwt::CCONT)) {
             r[28] = "#";
         } else if (w == palavraChave(kw::PE) && r[28] == "#") {
             r[28] = aparar(t.texto);
-        } else if (eh(24, 26)) {
+        } else if (eh(kwt::MOV_OFFSET)) {
             r[4] = v;
-        } else if (eh(23, 26)) {
+        } else if (eh(kwt::MOV_CORR)) {
             r[5] = "#";
             r[6] = v;
-        } else if (eh(11, 26)) {
+        } else if (eh(kwt::MOV_DIR)) {
             r[7] = "1";
         } else if (w == "R") {
             r[13] = v;
-        } else if (eh(17, 30)) {
+        } else if (eh(kwt::FURA)) {
             r[9] = "#";
             r[10] = v;
-        } else if (eh(18, 30)) {
+        } else if (eh(kwt::TAQUE)) {
             r[9] = "#";
             r[11] = v;
-        } else if (eh(35, 30)) {
+        } else if (eh(kwt::PREFURAR)) {
             r[15] = "#";
         } else {
             for (size_t k = 0; k < 4; ++k) {
@@ -674,7 +675,7 @@ void respostasDoCorte(const LinhaPrograma& linha, std::vector<std::string>& r) {
 Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto, bool& semComentario) {
     auto& r = respostas();
     const std::string& w = linha.token(1).nome;
-    const auto eh = [&w](int32_t numero) { return !w.empty() && w == palavra(numero, 1); };
+    const auto eh = [&w](kwt::Celula c) { return !w.empty() && w == palavra(c); };
     const auto resultado = [](bool composta) { return composta ? Reedicao::composta : Reedicao::cancelada; };
     const size_t igual = texto.find('=');
     const std::string depoisDoIgual = igual == std::string::npos ? std::string() : aparar(texto.substr(igual + 1));
@@ -687,78 +688,79 @@ Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto,
         }
     };
     semComentario = false;
-    if (eh(21) || eh(38) || eh(37)) {
+    if (eh(kwt::ID) || eh(kwt::BM) || eh(kwt::CE)) {
         r[2] = depoisDoIgual;
-        const AtribuicaoTecnologia tipo = eh(21)   ? AtribuicaoTecnologia::identificacao
-                                          : eh(38) ? AtribuicaoTecnologia::blocoMaquina
+        const AtribuicaoTecnologia tipo = eh(kwt::ID)   ? AtribuicaoTecnologia::identificacao
+                                          : eh(kwt::BM) ? AtribuicaoTecnologia::blocoMaquina
                                                    : AtribuicaoTecnologia::comandoEspecial;
         return resultado(montarAtribuicaoTecnologia(tipo, true));
     }
-    if (eh(18)) {
+    if (eh(kwt::CHAPA)) {
         // The sheet's material is its one word without a keyword.
         for (int32_t i = 2; i <= linha.numTokens; ++i) {
             const Token& t = linha.token(i);
             bool conhecida = t.nome == palavraChave(kw::ELEM_PF);
-            for (int32_t k = 1; k <= 14 && !conhecida; ++k) conhecida = t.nome == palavra(k, 10);
+            for (int32_t k = 1; k <= kwt::numero(kwt::CHAPA_DEP) && !conhecida; ++k)
+                conhecida = t.nome == palavra(kwt::noGrupoDe(kwt::MAT, k));
             if (!conhecida && r[6].empty()) r[6] = aparar(t.texto);
         }
-        preencher({{palavraChave(kw::ELEM_PF), 4}, {palavra(3, 10), 1}, {palavra(8, 10), 2}, {palavra(9, 10), 3},
-                   {palavra(11, 10), 7}, {palavra(12, 10), 8}, {palavra(13, 10), 9}, {palavra(14, 10), 10}});
+        preencher({{palavraChave(kw::ELEM_PF), 4}, {palavra(kwt::ESP), 1}, {palavra(kwt::CHAPA_COMP), 2}, {palavra(kwt::LARG), 3},
+                   {palavra(kwt::CHAPA_R), 7}, {palavra(kwt::CHAPA_M), 8}, {palavra(kwt::Q), 9}, {palavra(kwt::CHAPA_DEP), 10}});
         semComentario = true;
         return resultado(montarComandoPeca(true));
     }
-    if (eh(9)) {
+    if (eh(kwt::PDEF)) {
         r[1] = valorEscrito(linha.token(1));
-        preencher({{palavra(1, 8), 2}, {palavra(2, 8), 3}, {palavra(3, 8), 4}, {palavra(4, 8), 5}, {palavra(5, 8), 6},
-                   {palavra(6, 8), 7}});
+        preencher({{palavra(kwt::PDEF_A), 2}, {palavra(kwt::PDEF_R), 3}, {palavra(kwt::PDEF_COMP), 4}, {palavra(kwt::AVR), 5}, {palavra(kwt::T), 6},
+                   {palavra(kwt::UEL), 7}});
         if (!r[7].empty() || std::any_of(linha.tokens.begin(), linha.tokens.end(),
-                                         [](const Token& t) { return t.nome == palavra(6, 8); }))
+                                         [](const Token& t) { return t.nome == palavra(kwt::UEL); }))
             r[7] = "#";
         return resultado(montarComandoPDEF(true));
     }
-    if (eh(45)) {
+    if (eh(kwt::FERR)) {
         // The process word names the technology; the diameter is twice
         // the kerf.
-        static constexpr int32_t processos[] = {20, 16, 14, 8};
+        static constexpr kwt::Celula processos[] = {kwt::LASER, kwt::FERR_OXI, kwt::PLASMA, kwt::WATER};
         for (int32_t i = 2; i <= linha.numTokens; ++i)
             for (int k = 0; k < 4; ++k)
-                if (linha.token(i).nome == palavra(processos[k], 21))
+                if (linha.token(i).nome == palavra(processos[k]))
                     r[1] = obterMensagemCorte(static_cast<float>(410 + k));
-        preencher({{palavra(2, 21), 6}, {palavra(3, 21), 7}});
+        preencher({{palavra(kwt::FERR_AV), 6}, {palavra(kwt::POT), 7}});
         for (int32_t i = 2; i <= linha.numTokens; ++i)
-            if (linha.token(i).nome == palavra(1, 21) && linha.token(i).valor < valorAusente)
+            if (linha.token(i).nome == palavra(kwt::DIAM) && linha.token(i).valor < valorAusente)
                 r[5] = tresDecimais(linha.token(i).valor / 2 / parametrosSistema.fatorUnidade);
         return resultado(montarComandoFDEF(true));
     }
-    if (eh(34) || eh(33)) {
+    if (eh(kwt::AV) || eh(kwt::M)) {
         r[1] = valorEscrito(linha.token(1));
-        return resultado(eh(34) ? montarComandoAVAN(true) : montarComandoINSM(true));
+        return resultado(eh(kwt::AV) ? montarComandoAVAN(true) : montarComandoINSM(true));
     }
-    if (eh(71)) {
-        preencher({{palavra(2, 6), 1}, {palavra(3, 6), 2}, {palavra(1, 6), 3}});
+    if (eh(kwt::ORCOR)) {
+        preencher({{palavra(kwt::PA), 1}, {palavra(kwt::PR), 2}, {palavra(kwt::ORCOR_A), 3}});
         return resultado(montarComandoOrigemCorte(true));
     }
-    for (int32_t numero = 24; numero <= 27; ++numero) {
-        if (!eh(numero)) continue;
+    for (kwt::Celula movimento : {kwt::MOVTRA, kwt::MOVRAP, kwt::MOVTI, kwt::MOVRI}) {
+        if (!eh(movimento)) continue;
         // Destination and inclination point (or the two increments), then
         // the feed.
         std::vector<std::string> m(8);
         size_t k = 1;
         for (int32_t i = 2; i <= linha.numTokens; ++i) {
             const Token& t = linha.token(i);
-            if (t.nome == palavra(2, 21)) m[3] = valorEscrito(t);
+            if (t.nome == palavra(kwt::FERR_AV)) m[3] = valorEscrito(t);
             else if (k <= 2) m[k++] = aparar(t.texto);
         }
-        const int32_t tipo = numero == 24 || numero == 26 ? 1 : 0;
-        const int32_t incremental = numero >= 26 ? 1 : 0;
+        const int32_t tipo = movimento == kwt::MOVTRA || movimento == kwt::MOVTI ? 1 : 0;
+        const int32_t incremental = movimento == kwt::MOVTI || movimento == kwt::MOVRI ? 1 : 0;
         return resultado(montarComandoMovimento(tipo, incremental, true, std::move(m)));
     }
-    if (eh(30)) {
+    if (eh(kwt::CORTE)) {
         respostasDoCorte(linha, r);
         const double n = linha.token(1).valor;
         return resultado(montarComandoCortar(true, n >= 1 && n < 1e6 ? static_cast<int32_t>(n) : 0));
     }
-    if (eh(28)) {
+    if (eh(kwt::RTEC)) {
         // The repetition has no table of its own: its text is edited.
         std::string editado = texto;
         if (!editarLinha(editado)) return Reedicao::cancelada;
