@@ -83,8 +83,9 @@ std::unique_ptr<Impressora> criarImpressoraQt(const std::string& documento, cons
 namespace {
 
 // The printed page: every call goes to a recording, which the printer gets
-// as vectors, and to a raster of the page, which it gets instead when the
-// page holds what only a raster can make (a fill up to a border, a picture).
+// as vectors, and to a raster of the page, which works out what only a
+// raster can: the area a fill up to a border covers (up to the lines drawn
+// before it), and what a picture merged with the page makes of it.
 class PaginaImpressa : public Superficie {
 public:
     PaginaImpressa(int largura, int altura) : gravacao(largura, altura), raster(largura, altura) {}
@@ -99,7 +100,9 @@ public:
         gravacao.preencherForma(e, t, d, b, elipse, cor), raster.preencherForma(e, t, d, b, elipse, cor);
     }
     void preencherAteBorda(int x, int y, int32_t cor, int32_t borda) override {
-        gravacao.preencherAteBorda(x, y, cor, borda), raster.preencherAteBorda(x, y, cor, borda);
+        gravacao.preencherAteBorda(x, y, cor, borda);
+        pinturas.preenchimentos[gravacao.primitivas().size() - 1] =
+            AcessoSuperficie::preencherAteBorda(raster, x, y, cor, borda);
     }
     void texto(int x, int y, double angulo, int altura, const std::string& fonte, const std::string& t) override {
         gravacao.texto(x, y, angulo, altura, fonte, t), raster.texto(x, y, angulo, altura, fonte, t);
@@ -118,6 +121,7 @@ public:
                        OperacaoImagem operacao) override {
         gravacao.esticarImagem(x, y, l, a, bitmap, xo, yo, lo, ao, operacao);
         raster.esticarImagem(x, y, l, a, bitmap, xo, yo, lo, ao, operacao);
+        pinturas.figuras[gravacao.primitivas().size() - 1] = figura(x, y, l, a, bitmap, xo, yo, lo, ao, operacao);
     }
     void definirAutoRedraw(bool ligado) override { gravacao.definirAutoRedraw(ligado), raster.definirAutoRedraw(ligado); }
     bool autoRedraw() const override { return raster.autoRedraw(); }
@@ -128,6 +132,40 @@ public:
 
     SuperficieGravacao gravacao;
     SuperficieRaster raster;
+    PinturasRaster pinturas;
+
+private:
+    // A stretched picture as it lies on the page. Copied, it keeps its own
+    // pixels (the part of the source rectangle inside the bitmap) over the
+    // part of the target that part covers; merged with the page, it is what
+    // the raster made of the page under it.
+    PinturasRaster::Figura figura(int x, int y, int l, int a, const Bitmap& bitmap, int xo, int yo, int lo, int ao,
+                                  OperacaoImagem operacao) const {
+        if (l <= 0 || a <= 0 || lo <= 0 || ao <= 0) return {};
+        if (operacao != OperacaoImagem::copiar) {
+            const QRect alvo = QRect(x, y, l, a) & QRect(0, 0, raster.largura(), raster.altura());
+            return {AcessoSuperficie::trechoDesenhado(raster, alvo), QRectF(alvo)};
+        }
+        if (bitmap.pixels.size() < static_cast<size_t>(bitmap.largura) * static_cast<size_t>(bitmap.altura)) return {};
+        const QRect origem = QRect(xo, yo, lo, ao) & QRect(0, 0, bitmap.largura, bitmap.altura);
+        if (origem.isEmpty()) return {};
+        QImage imagem(origem.width(), origem.height(), QImage::Format_RGB32);
+        for (int linha = 0; linha < origem.height(); ++linha) {
+            auto* destino = reinterpret_cast<QRgb*>(imagem.scanLine(linha));
+            const int32_t* fonte = bitmap.pixels.data() +
+                                   static_cast<size_t>(origem.top() + linha) * static_cast<size_t>(bitmap.largura) +
+                                   static_cast<size_t>(origem.left());
+            for (int coluna = 0; coluna < origem.width(); ++coluna) {
+                const int32_t p = fonte[coluna];
+                destino[coluna] = qRgb(p & 0xFF, (p >> 8) & 0xFF, (p >> 16) & 0xFF);
+            }
+        }
+        // Target pixels per source pixel, each way.
+        const double kx = static_cast<double>(l) / lo, ky = static_cast<double>(a) / ao;
+        const QRectF alvo(x + (origem.left() - xo) * kx, y + (origem.top() - yo) * ky, origem.width() * kx,
+                          origem.height() * ky);
+        return {imagem, alvo};
+    }
 };
 
 class ImpressoraDesenhoQt : public ImpressoraDesenho {
@@ -138,8 +176,9 @@ public:
         const QRectF mm = printer_->pageRect(QPrinter::Millimeter);
         largura_ = mm.width();
         altura_ = mm.height();
-        // A page raster at a fixed density keeps memory bounded whatever the
-        // printer's own resolution; it is scaled onto the page when sent.
+        // The page's pixels (the recording's and its raster's) have a fixed
+        // density, which keeps memory bounded whatever the printer's own
+        // resolution; the recording is scaled onto the page as vectors.
         pagina_ = std::make_unique<PaginaImpressa>(std::max(1, static_cast<int>(largura_ * pixelsPorMm)),
                                                    std::max(1, static_cast<int>(altura_ * pixelsPorMm)));
     }
@@ -156,7 +195,7 @@ public:
         const QRectF alvo(QPointF(0, 0), printer_->pageRect(QPrinter::DevicePixel).size());
         pintor.save();
         pintor.scale(alvo.width() / pagina_->largura(), alvo.height() / pagina_->altura());
-        const bool vetores = pintarGravacao(pintor, pagina_->gravacao.primitivas());
+        const bool vetores = pintarGravacao(pintor, pagina_->gravacao.primitivas(), &pagina_->pinturas);
         pintor.restore();
         if (!vetores) pintor.drawImage(alvo, AcessoSuperficie::imagemMostrada(pagina_->raster));
         pintor.end();

@@ -110,6 +110,7 @@ struct JanelaEditor::Dados {
     int proximoItem = 1;
     QEventLoop laco;
     bool sincronizando = false;  // the widget is being set from the document
+    QLocale localRelogio;        // the conventions of the time and date panels
 };
 
 JanelaEditor::JanelaEditor(TextoRico& documento) : dados_(std::make_unique<Dados>()) {
@@ -138,14 +139,8 @@ JanelaEditor::JanelaEditor(TextoRico& documento) : dados_(std::make_unique<Dados
         d.janela.statusBar()->addPermanentWidget(painel);
     }
     // The time and date panels run by themselves.
-    auto marcarHora = [this] {
-        Dados& dd = *dados_;
-        const QLocale local;
-        dd.paineis[2]->setText(local.toString(QTime::currentTime(), QLocale::ShortFormat));
-        dd.paineis[3]->setText(local.toString(QDate::currentDate(), QLocale::ShortFormat));
-    };
     marcarHora();
-    QObject::connect(&d.relogio, &QTimer::timeout, marcarHora);
+    QObject::connect(&d.relogio, &QTimer::timeout, [this] { marcarHora(); });
     d.relogio.start(1000);
     d.janela.resize(900, 600);
     d.janela.pedirFechar = [this] {
@@ -309,6 +304,17 @@ bool JanelaEditor::textoVisivel() const { return dados_->pilha->currentIndex() =
 void JanelaEditor::clicarLogo() {
     if (aoClicarSobre) aoClicarSobre();
 }
+void JanelaEditor::marcarHora() {
+    Dados& d = *dados_;
+    d.paineis[2]->setText(d.localRelogio.toString(QTime::currentTime(), QLocale::ShortFormat));
+    d.paineis[3]->setText(d.localRelogio.toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+void JanelaEditor::definirLocalRelogio(const std::string& local) {
+    dados_->localRelogio = local.empty() ? QLocale::system() : QLocale(QString::fromStdString(local));
+    marcarHora();
+}
+
 std::string JanelaEditor::textoStatus(int painel) const {
     return painel >= 1 && painel <= 6 ? dados_->paineis[painel - 1]->text().toStdString() : std::string();
 }

@@ -50,6 +50,9 @@ public:
     // Panels 3 and 4 show the time and the date and keep them current
     // themselves; the others show what they are given.
     void definirTextoStatus(int painel, const std::string& texto);
+    // The conventions the time and date panels write in: a locale name
+    // ("pt_BR", "en_US", ...); empty, the system's. Shown at once.
+    void definirLocalRelogio(const std::string& local);
     std::string textoStatus(int painel) const;
     void definirDicaStatus(int painel, const std::string& dica);
     std::string dicaStatus(int painel) const;
@@ -97,6 +100,7 @@ public:
     bool gravarCaptura(const std::string& arquivo) const;
 
 private:
+    void marcarHora();
     struct Dados;
     std::unique_ptr<Dados> dados_;
 };

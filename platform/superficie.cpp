@@ -274,22 +274,30 @@ void SuperficieRaster::preencherForma(int esquerda, int topo, int direita, int b
 }
 
 void SuperficieRaster::preencherAteBorda(int x, int y, int32_t cor, int32_t corBorda) {
-    const AvisoTela aviso(*this);
-    dados_->fecharPintor();
-    QImage& imagem = dados_->imagemDeDesenho();
+    AcessoSuperficie::preencherAteBorda(*this, x, y, cor, corBorda);
+}
+
+QRegion AcessoSuperficie::preencherAteBorda(SuperficieRaster& superficie, int x, int y, int32_t cor,
+                                            int32_t corBorda) {
+    const SuperficieRaster::AvisoTela aviso(superficie);
+    SuperficieRaster::Dados& dados = *superficie.dados_;
+    dados.fecharPintor();
+    QImage& imagem = dados.imagemDeDesenho();
     const int w = imagem.width(), h = imagem.height();
-    if (x < 0 || y < 0 || x >= w || y >= h) return;
+    if (x < 0 || y < 0 || x >= w || y >= h) return {};
     const QRgb borda = qRgb(corBorda & 0xFF, (corBorda >> 8) & 0xFF, (corBorda >> 16) & 0xFF);
     const QRgb tinta = qRgb(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF);
     auto linhaDe = [&imagem](int yy) { return reinterpret_cast<QRgb*>(imagem.scanLine(yy)); };
     auto livre = [&](int xx, int yy) {
-        if (dados_->temRecorte && !dados_->recorte.contains(QPoint(xx, yy))) return false;
+        if (dados.temRecorte && !dados.recorte.contains(QPoint(xx, yy))) return false;
         const QRgb p = linhaDe(yy)[xx] | 0xFF000000u;
         return p != (borda | 0xFF000000u) && p != (tinta | 0xFF000000u);
     };
-    if (!livre(x, y)) return;
+    if (!livre(x, y)) return {};
     // Scan-line fill: each span is painted whole, and the rows above and
-    // below are searched for spans still to paint.
+    // below are searched for spans still to paint. The spans are kept: they
+    // are the area the fill covers.
+    std::vector<QRect> faixas;
     std::vector<std::pair<int, int>> pilha{{x, y}};
     while (!pilha.empty()) {
         auto [sx, sy] = pilha.back();
@@ -300,6 +308,7 @@ void SuperficieRaster::preencherAteBorda(int x, int y, int32_t cor, int32_t corB
         while (direita < w - 1 && livre(direita + 1, sy)) ++direita;
         QRgb* linha = linhaDe(sy);
         for (int i = esquerda; i <= direita; ++i) linha[i] = tinta;
+        faixas.emplace_back(esquerda, sy, direita - esquerda + 1, 1);
         for (int vizinha : {sy - 1, sy + 1}) {
             if (vizinha < 0 || vizinha >= h) continue;
             bool emSpan = false;
@@ -310,6 +319,14 @@ void SuperficieRaster::preencherAteBorda(int x, int y, int32_t cor, int32_t corB
             }
         }
     }
+    // A region takes its rectangles row by row, left to right; spans of one
+    // row never touch (a border pixel or the edge lies between them).
+    std::sort(faixas.begin(), faixas.end(), [](const QRect& a, const QRect& b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    });
+    QRegion area;
+    area.setRects(faixas.data(), static_cast<int>(faixas.size()));
+    return area;
 }
 
 void SuperficieRaster::texto(int x, int y, double anguloGraus, int alturaPixels, const std::string& fonte,
@@ -450,6 +467,12 @@ const QImage& AcessoSuperficie::imagemMostrada(const SuperficieRaster& superfici
     return superficie.dados_->tela;
 }
 
+QImage AcessoSuperficie::trechoDesenhado(const SuperficieRaster& superficie, const QRect& retangulo) {
+    superficie.dados_->fecharPintor();
+    const QImage& imagem = superficie.dados_->imagemDeDesenho();
+    return imagem.copy(retangulo & imagem.rect());
+}
+
 int32_t SuperficieRaster::corPixel(int x, int y, bool persistente) const {
     dados_->fecharPintor();
     const QImage& imagem = persistente ? dados_->persistente : dados_->tela;
@@ -566,11 +589,24 @@ std::vector<SuperficieGravacao::Primitiva> SuperficieGravacao::linhas() const {
     return resultado;
 }
 
-bool pintarGravacao(QPainter& pintor, const std::vector<SuperficieGravacao::Primitiva>& primitivas) {
+bool pintarGravacao(QPainter& pintor, const std::vector<SuperficieGravacao::Primitiva>& primitivas,
+                    const PinturasRaster* pinturas) {
     using Tipo = SuperficieGravacao::Tipo;
-    for (const auto& p : primitivas)
-        if (p.tipo == Tipo::preenchimento || p.tipo == Tipo::imagem || p.tipo == Tipo::esticar) return false;
-    for (const auto& p : primitivas) {
+    for (size_t i = 0; i < primitivas.size(); ++i) {
+        const Tipo tipo = primitivas[i].tipo;
+        if ((tipo == Tipo::preenchimento && (!pinturas || !pinturas->preenchimentos.count(i))) ||
+            (tipo == Tipo::esticar && (!pinturas || !pinturas->figuras.count(i))))
+            return false;
+    }
+    // A line of the recording runs through the middle of the pixels it
+    // sets, so a pixel (i, j) of an area or a picture is the square around
+    // the point (i, j): half a pixel up and left of the raster's own cell.
+    constexpr double meioPixel = -0.5;
+    // A picture keeps its own pixels: a lossy compression would blur a
+    // scanned drawing's lines and bleed the colours of neighbouring pixels.
+    pintor.setRenderHint(QPainter::LosslessImageRendering);
+    for (size_t i = 0; i < primitivas.size(); ++i) {
+        const auto& p = primitivas[i];
         // A pen one pixel wide is one pixel of the recording wide on the
         // device too, never a hairline a viewer may thin away.
         QPen pen = penQt(p.caneta);
@@ -611,6 +647,33 @@ bool pintarGravacao(QPainter& pintor, const std::vector<SuperficieGravacao::Prim
                 pintor.setClipRegion(QRegion(retangulo(p.x1, p.y1, p.x2, p.y2), p.elipse ? QRegion::Ellipse : QRegion::Rectangle));
                 break;
             case Tipo::semRecorte: pintor.setClipping(false); break;
+            case Tipo::preenchimento: {
+                // The area as polygons: its outline, not a picture of it.
+                QPainterPath area;
+                area.addRegion(pinturas->preenchimentos.at(i));
+                pintor.fillPath(area.simplified().translated(meioPixel, meioPixel), corQt(p.cor));
+                break;
+            }
+            case Tipo::imagem: {
+                if (p.x2 <= 0 || p.y2 <= 0 || p.pixels.size() < static_cast<size_t>(p.x2) * static_cast<size_t>(p.y2))
+                    break;
+                // A negative pixel is left out, as the raster leaves it.
+                QImage imagem(p.x2, p.y2, QImage::Format_ARGB32);
+                for (int y = 0; y < p.y2; ++y) {
+                    auto* linha = reinterpret_cast<QRgb*>(imagem.scanLine(y));
+                    for (int x = 0; x < p.x2; ++x) {
+                        const int32_t c = p.pixels[static_cast<size_t>(y) * static_cast<size_t>(p.x2) + static_cast<size_t>(x)];
+                        linha[x] = c < 0 ? qRgba(0, 0, 0, 0) : qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+                    }
+                }
+                pintor.drawImage(QRectF(p.x1 + meioPixel, p.y1 + meioPixel, p.x2, p.y2), imagem);
+                break;
+            }
+            case Tipo::esticar: {
+                const PinturasRaster::Figura& f = pinturas->figuras.at(i);
+                if (!f.imagem.isNull()) pintor.drawImage(f.alvo.translated(meioPixel, meioPixel), f.imagem);
+                break;
+            }
             default: break;
         }
     }

@@ -33,7 +33,9 @@ void reportarErro(float numero, const std::string& textoA, const std::string& te
                   const std::string& textoC, bool mostrar) {
     if (mostrar && liberarCaixaDeErro()) {
         std::string cabeca;
-        if (numero > 0) cabeca = textoC + ": " + obterMensagemGeral(numero);
+        // The statement's name heads the message when it has one; a bare
+        // separator would only make the box look truncated.
+        if (numero > 0) cabeca = textoC.empty() ? obterMensagemGeral(numero) : textoC + ": " + obterMensagemGeral(numero);
         const std::string texto = cabeca + "\n" + textoA + "\n\n" + textoB;
         plataforma::mostrarCaixa(texto, plataforma::Botoes::ok, plataforma::Icone::aviso, tituloSistema);
     }

@@ -9,6 +9,15 @@
 
 std::string unidadeDisco;
 int32_t idioma = 0;
+
+const char* localDoIdioma(int32_t lingua) {
+    switch (lingua) {
+        case 0: return "pt_BR";
+        case 1: return "it_IT";
+        case 3: return "es_ES";
+        default: return "en_US";
+    }
+}
 std::array<std::string, 10> diretoriosSistema;
 std::string arquivoConfiguracao;
 std::string diretorioPROG;

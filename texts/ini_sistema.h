@@ -12,6 +12,9 @@ inline constexpr const char* nomeIniSistema = "ORVANET.INI";
 
 extern std::string unidadeDisco;   // DRIVE
 extern int32_t idioma;             // 0 Portuguese, 1 Italian, 2 English, 3 Spanish
+// The locale whose conventions (order of day and month, clock) go with a
+// language of the program, as a name such as "pt_BR"; English outside 0..3.
+const char* localDoIdioma(int32_t idioma);
 
 // 0 install, 1 PROG, 2 TEMP, 3 CLF, 4 ISO, 5 DB, 6 MACRO, 7 install HELP,
 // 8 edition HELP, 9 POS.

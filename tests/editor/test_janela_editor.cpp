@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
@@ -255,6 +256,47 @@ TEST(DialogoProcuraTeste, FieldsGoInAndComeBack) {
 }  // namespace
 
 namespace {
+
+// The time and date panels follow the program's language, whatever the
+// system's locale (the tests run in the C locale): each language's own order
+// of day, month and year, and its own clock.
+TEST_F(JanelaEditorTeste, TheClockSpeaksTheProgramsLanguage) {
+    auto agora = [](const char* formato) {
+        const std::time_t t = std::time(nullptr);
+        std::tm partes{};
+        localtime_r(&t, &partes);
+        char texto[64];
+        return std::string(texto, std::strftime(texto, sizeof texto, formato, &partes));
+    };
+    const struct {
+        int32_t idioma;
+        const char *data, *hora;
+    } casos[] = {
+        {0, "%d/%m/%Y", "%H:%M"},
+        {1, "%d/%m/%y", "%H:%M"},
+        {2, "%-m/%-d/%y", "%-I:%M"},
+        {3, "%-d/%-m/%y", "%-H:%M"},
+    };
+    JanelaEditor& j = carregar("L1\r\n", 0);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        idioma = c.idioma;
+        const std::string antes = agora(c.hora);
+        prepararJanelaEditor();
+        const std::string hora = j.textoStatus(3), data = j.textoStatus(4);
+        // The minute may turn between the two readings.
+        EXPECT_TRUE(hora.rfind(antes, 0) == 0 || hora.rfind(agora(c.hora), 0) == 0) << hora;
+        EXPECT_EQ(data, agora(c.data));
+        // Only English writes a twelve-hour clock.
+        EXPECT_EQ(hora.find('M') != std::string::npos, c.idioma == 2) << hora;
+        if (c.idioma == 0) {
+            const char* destino = std::getenv("ORVANE_CAPTURA_DIR");
+            EXPECT_TRUE(j.gravarCaptura((destino ? std::string(destino) + "/" : ::testing::TempDir()) + "editor_relogio_pt.png"));
+        }
+    }
+    idioma = 2;
+    prepararJanelaEditor();
+}
 
 TEST_F(JanelaEditorTeste, PositionsCountCharactersNotBytes) {
     // Two-byte letters and CR LF line ends, long enough for the eight-byte scan.

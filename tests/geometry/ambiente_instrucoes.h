@@ -126,7 +126,7 @@ protected:
         caixasLidas = registros.size();
         return cabecas;
     }
-    static std::string cabeca(float numero) { return ": " + obterMensagemGeral(numero); }
+    static std::string cabeca(float numero) { return obterMensagemGeral(numero); }
 
     // Runs each failing statement on a copy of `inicio`: it must give its
     // result, show one box (its first error's), record its last error, and

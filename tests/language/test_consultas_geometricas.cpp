@@ -70,7 +70,7 @@ protected:
             const std::string cabeca = registro.texto.substr(0, registro.texto.find('\n'));
             float achado = 0;
             for (size_t i = 0; i < numerosMensagensGerais.size(); ++i)
-                if (cabeca == ": " + textosMensagensGerais[i]) achado = numerosMensagensGerais[i];
+                if (cabeca == textosMensagensGerais[i]) achado = numerosMensagensGerais[i];
             numeros.push_back(achado);
         }
         return numeros;

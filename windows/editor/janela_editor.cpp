@@ -16,6 +16,7 @@
 #include "platform/janela_editor.h"
 #include "platform/versao.h"
 #include "texts/erros.h"
+#include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "texts/mensagens_editor.h"
 #include "texts/texto.h"
@@ -266,12 +267,18 @@ void posicionarJanelaEditor() {
     j.posicionar(x, y);
 }
 
-void mostrarJanelaEditor() {
+void prepararJanelaEditor() {
     plataforma::JanelaEditor& j = janelaEditor();
     j.definirTitulo(frmEditor().Caption);
+    // The clock speaks the program's language, whatever the system's locale.
+    j.definirLocalRelogio(localDoIdioma(idioma));
     j.carregarDocumento();
     atualizarTotal(j);
     atualizarRecentes(j);
     posicionarJanelaEditor();
-    j.mostrarModal();
+}
+
+void mostrarJanelaEditor() {
+    prepararJanelaEditor();
+    janelaEditor().mostrarModal();
 }

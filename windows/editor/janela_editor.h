@@ -12,5 +12,8 @@ plataforma::JanelaEditor& janelaEditor();
 int itemDoMenuEditor(int mensagem);
 // Shows the editor window modally until the editor hides.
 void mostrarJanelaEditor();
+// What every showing does first: caption, document, panels in the program's
+// language, place.
+void prepararJanelaEditor();
 // Where it shows: over the main window's drawing area, no larger than it.
 void posicionarJanelaEditor();
