@@ -56,19 +56,15 @@ double comprimentoDosPercursos() {
     return total;
 }
 
-// The selected thickness, or none.
-const Espessura* espessuraSelecionada() {
+// The selected thickness, when its machine and material are named and in
+// use, or none.
+const Espessura* espessuraDosPesos() {
     const TabelaMaquinas& t = tabelaCorte;
-    if (t.maquinaAtual < 0 || t.maquinaAtual >= numSlotsMaquinas) return nullptr;
-    const Maquina& m = t.tabelaMaquinas[static_cast<size_t>(t.maquinaAtual)];
-    if (t.materialAtual < 0 || t.materialAtual > m.numMateriais ||
-        static_cast<size_t>(t.materialAtual) >= m.materiais.size() || m.nome.empty())
-        return nullptr;
-    const Material& mat = m.materiais[static_cast<size_t>(t.materialAtual)];
-    if (t.espessuraAtual < 0 || t.espessuraAtual > mat.numEspessuras ||
-        static_cast<size_t>(t.espessuraAtual) >= mat.espessuras.size() || mat.nome.empty())
-        return nullptr;
-    return &mat.espessuras[static_cast<size_t>(t.espessuraAtual)];
+    const Maquina* m = maquinaSelecionada();
+    const Material* mat = materialSelecionado();
+    if (m == nullptr || m->nome.empty() || t.materialAtual > m->numMateriais) return nullptr;
+    if (mat == nullptr || mat->nome.empty() || t.espessuraAtual > mat->numEspessuras) return nullptr;
+    return espessuraSelecionada();
 }
 
 }  // namespace
@@ -104,7 +100,7 @@ InformacaoEncaixe calcularInformacaoEncaixe() {
 }
 
 void completarPesosEncaixe(InformacaoEncaixe& info) {
-    const Espessura* e = espessuraSelecionada();
+    const Espessura* e = espessuraDosPesos();
     if (e == nullptr) {
         for (size_t i = 5; i < 8; ++i) info.linhas[i][1].clear();
         return;

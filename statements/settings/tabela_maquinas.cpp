@@ -8,6 +8,27 @@
 #include "texts/texto.h"
 
 TabelaMaquinas tabelaCorte;
+
+Maquina* maquinaSelecionada() {
+    TabelaMaquinas& t = tabelaCorte;
+    if (t.maquinaAtual < 0 || t.maquinaAtual >= numSlotsMaquinas) return nullptr;
+    return &t.tabelaMaquinas[static_cast<size_t>(t.maquinaAtual)];
+}
+
+Material* materialSelecionado() {
+    Maquina* m = maquinaSelecionada();
+    const int32_t i = tabelaCorte.materialAtual;
+    if (m == nullptr || i < 0 || static_cast<size_t>(i) >= m->materiais.size()) return nullptr;
+    return &m->materiais[static_cast<size_t>(i)];
+}
+
+Espessura* espessuraSelecionada() {
+    Material* m = materialSelecionado();
+    const int32_t i = tabelaCorte.espessuraAtual;
+    if (m == nullptr || i < 0 || static_cast<size_t>(i) >= m->espessuras.size()) return nullptr;
+    return &m->espessuras[static_cast<size_t>(i)];
+}
+
 int32_t mostrarTecnologiaNoInicio = 0;
 
 namespace {

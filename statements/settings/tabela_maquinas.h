@@ -57,6 +57,12 @@ struct TabelaMaquinas {
 // new-session reset, edited by the technology tab of the settings dialog.
 extern TabelaMaquinas tabelaCorte;
 
+// The selected machine, material and thickness of the cutting table, each
+// null when its index lies outside the table (or what holds it is null).
+Maquina* maquinaSelecionada();
+Material* materialSelecionado();
+Espessura* espessuraSelecionada();
+
 // "Show at beginning": the New command asks for machine, material and
 // thickness first. Kept in the machine file; 0 or 1.
 extern int32_t mostrarTecnologiaNoInicio;

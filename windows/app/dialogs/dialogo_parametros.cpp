@@ -455,9 +455,8 @@ bool escolherTecnologia(int r) {
     if (estado.modulo == 0 || (l.kind != 'M' && l.kind != 'T')) return false;
     showTecnologia();
     if (etiquetaConfiguracao != "ok") return true;
-    const TabelaMaquinas& t = tabelaCorte;
-    if (t.maquinaAtual < 0 || t.maquinaAtual >= numSlotsMaquinas) return true;
-    const Maquina& maquina = t.tabelaMaquinas[static_cast<size_t>(t.maquinaAtual)];
+    const Maquina* maquina = maquinaSelecionada();
+    if (maquina == nullptr) return true;
     const auto definir = [](int numero, const std::string& texto) {
         const int linha = linhaDoNumero(numero);
         if (linha < 0) return;
@@ -465,18 +464,17 @@ bool escolherTecnologia(int r) {
         mostrarLinha(linha);
     };
     if (l.kind == 'T') {
-        valorDe(l) = maquina.nome;
+        valorDe(l) = maquina->nome;
         mostrarLinha(r);
         return true;
     }
-    if (t.materialAtual < 0 || static_cast<size_t>(t.materialAtual) >= maquina.materiais.size()) return true;
-    const Material& material = maquina.materiais[static_cast<size_t>(t.materialAtual)];
-    definir(6, material.nome);
-    if (t.espessuraAtual >= 0 && static_cast<size_t>(t.espessuraAtual) < material.espessuras.size()) {
-        const Espessura& e = material.espessuras[static_cast<size_t>(t.espessuraAtual)];
-        definir(1, textoDouble(e.espessura));
-        definir(2, textoDouble(e.comprimentoChapa));
-        definir(3, textoDouble(e.larguraChapa));
+    const Material* material = materialSelecionado();
+    if (material == nullptr) return true;
+    definir(6, material->nome);
+    if (const Espessura* e = espessuraSelecionada()) {
+        definir(1, textoDouble(e->espessura));
+        definir(2, textoDouble(e->comprimentoChapa));
+        definir(3, textoDouble(e->larguraChapa));
     }
     aplicarRegrasTela();
     return true;

@@ -59,17 +59,6 @@ bool preenchendoTabela = false;
 
 bool editando() { return c().janela && c().janela->campo(c().campoEditar).marcado; }
 
-Maquina* maquinaSelecionada() {
-    const int32_t k = tabelaCorte.maquinaAtual;
-    return k >= 0 && k < numSlotsMaquinas ? &tabelaCorte.tabelaMaquinas[static_cast<size_t>(k)] : nullptr;
-}
-
-Material* materialSelecionado() {
-    Maquina* m = maquinaSelecionada();
-    const int32_t j = tabelaCorte.materialAtual;
-    return m && j >= 0 && static_cast<size_t>(j) < m->materiais.size() ? &m->materiais[static_cast<size_t>(j)] : nullptr;
-}
-
 // An edit of the selected machine's data: the machine and the material
 // edited become part of what SALVAR writes, so that nothing typed is left
 // out of the file.

@@ -84,15 +84,9 @@ struct Tecnologia {
 };
 Tecnologia tecnologiaSelecionada() {
     Tecnologia t;
-    const TabelaMaquinas& tc = tabelaCorte;
-    if (tc.maquinaAtual < 0 || tc.maquinaAtual >= numSlotsMaquinas) return t;
-    const Maquina& maquina = tc.tabelaMaquinas[static_cast<size_t>(tc.maquinaAtual)];
-    t.maquina = maquina.nome;
-    if (tc.materialAtual < 0 || static_cast<size_t>(tc.materialAtual) >= maquina.materiais.size()) return t;
-    const Material& material = maquina.materiais[static_cast<size_t>(tc.materialAtual)];
-    t.material = material.nome;
-    if (tc.espessuraAtual < 0 || static_cast<size_t>(tc.espessuraAtual) >= material.espessuras.size()) return t;
-    t.valores = material.espessuras[static_cast<size_t>(tc.espessuraAtual)];
+    if (const Maquina* m = maquinaSelecionada()) t.maquina = m->nome;
+    if (const Material* m = materialSelecionado()) t.material = m->nome;
+    if (const Espessura* e = espessuraSelecionada()) t.valores = *e;
     return t;
 }
 
