@@ -1,6 +1,6 @@
 // The statements that take lists of positions, placed profiles and entry
 // points, each run as a whole program at n and 10n: the apply statement at
-// the points of a set, the deletion of a placement of n profiles, and a cut
+// the points of a set, a repeated profile of n copies, the deletion of a placement of n profiles, and a cut
 // of n profiles pre-pierced at their entry points.
 #include <benchmark/benchmark.h>
 
@@ -45,6 +45,16 @@ void BM_AplicarNosPontosDeUmConjunto(benchmark::State& estado) {
                   "PUT, PF1, SET1, A0, AI1"}));
 }
 BENCHMARK(BM_AplicarNosPontosDeUmConjunto)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A repeated profile of n copies of a two-line chain (PF, REP, RP n): the
+// copies are joined end to end into one chain, copy by copy.
+void BM_RepetirPerfil(benchmark::State& estado) {
+    const std::string n = std::to_string(estado.range(0));
+    rodar(estado, "repetir",
+          linhas({"P1 = X0, Y0", "P2 = X10, Y10", "P3 = X20, Y0", "L1 = P1, P2", "L2 = P2, P3", "PF1, L1, L2",
+                  "PF2, REP, PF1, RP" + n + ", DX20"}));
+}
+BENCHMARK(BM_RepetirPerfil)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // One placement of n profiles, then deleted.
 void BM_CancelarColocacao(benchmark::State& estado) {

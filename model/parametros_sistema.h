@@ -52,6 +52,12 @@ struct ParametrosSistema {
     FonteTexto fonteTexto;
     double passoGradeX = 10;            // grid steps of the sketch, in the user's unit
     double passoGradeY = 10;
+    // The angle step of the line tools' Ctrl snapping and of the placing
+    // tools' turning keys, in degrees.
+    double passoAngular = 15;
+    // How far a corner relief's result is offset outwards afterwards, in
+    // millimetres; 0 leaves it as the union made it.
+    double offsetAlivio = 0;
     // 0 background, 1 points, 2 lines, 3 circles, 4 profiles, 5 new sets,
     // 6 grid, 7 axes, 8 selection, 9 texts, 10 dimensions, 11 inactive
     // layers, 12 machined profiles.

@@ -11,6 +11,7 @@
 #include "language/interrupcao.h"
 #include "language/provisorios.h"
 #include "language/sistema.h"
+#include "statements/nesting/aplicacao.h"
 #include "statements/nesting/banco_perfis.h"
 #include "windows/editor/texto_programa.h"
 #include "platform/arquivos.h"
@@ -52,6 +53,8 @@ void iniciarNovaSessao() {
     reiniciarImagemFundo();
     // A split point of the last program is no point of the next.
     elementosDestacados.clear();
+    // The placing tools take the angle step from the settings again.
+    estadoAplicacao.passoAnguloAplicacao = 999999;
     // The printed drawing's title block is composed afresh for the new program.
     esquecerLegenda();
 

@@ -18,6 +18,7 @@
 #include "model/documento.h"
 #include "statements/nesting/banco_perfis.h"
 #include "statements/nesting/colisoes.h"
+#include "statements/technology/estado_cl.h"
 #include "kernel/profiles/offset.h"
 #include "kernel/profiles/transformacoes.h"
 #include "kernel/profiles/perfis.h"
@@ -78,7 +79,7 @@ EstadoAplicacao estadoAplicacao;
 Perfil perfilEmMovimento;
 
 void lerOpcoesAplicarPerfil(Perfil& composto, const Elemento& referencia, const LinhaPrograma& linha,
-                            double offset, bool girar) {
+                            double offset, bool girar, bool soFechados) {
     const Documento& d = documentoAtual;
     double escala = 1, angulo = 0;
     int32_t espelhoX = 1, espelhoY = 1;
@@ -109,8 +110,13 @@ void lerOpcoesAplicarPerfil(Perfil& composto, const Elemento& referencia, const 
             if (!existePerfil(n)) continue;
             Perfil copia = d.tabelaPerfis[em(n)];
             copia.numElementos = std::min<int32_t>(copia.numElementos, static_cast<int32_t>(copia.elementos.size()));
-            if (t.valor < 0 && calcularAreaPerfil(copia) * espelhoX * espelhoY > 0) inverterSentidoPerfil(copia);
-            if (offset != 0) {
+            // A profile named negative is cut clockwise. A single mirror's
+            // turn of the sense is undone for every profile below, so the
+            // sense is set here as the profile stands, before any mirror:
+            // weighing the area by the mirrors as well would undo the turn
+            // twice and leave a mirrored copy anticlockwise.
+            if (t.valor < 0 && calcularAreaPerfil(copia) > 0) inverterSentidoPerfil(copia);
+            if (offset != 0 && (!soFechados || testarPerfilFechado(copia))) {
                 Perfil paralelo;
                 // True when the profile cannot be offset: it is left out.
                 if (calcularPerfilParalelo(copia, offset, paralelo, false)) continue;
@@ -258,7 +264,10 @@ void prepararGeometriaAplicada(const std::string& texto) {
     LinhaPrograma soObjetos;
     soObjetos.texto = palavraChave(kw::NEST) + "," + palavraChave(kw::NEST_SCA) + "1" + absolutos;
     Perfil composto;
-    if (analisarLinha(soObjetos, true) == 0) lerOpcoesAplicarPerfil(composto, Elemento{}, soObjetos, 0);
+    // The outline hanging on the cursor is the one the collision test sees:
+    // each closed profile grown by the sheet's distance between parts.
+    const double margem = estadoCorte.margemColisao;
+    if (analisarLinha(soObjetos, true) == 0) lerOpcoesAplicarPerfil(composto, Elemento{}, soObjetos, margem, true, true);
     if (catalogo) {
         tipoDeBanco = 0;
         Perfil doBanco;

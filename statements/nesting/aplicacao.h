@@ -19,6 +19,9 @@ struct EstadoAplicacao {
     double anguloAplicacao = 0;       // radians
     int32_t espelharXAplicacao = 1;   // 1, or -1 to mirror
     int32_t espelharYAplicacao = 1;
+    // The turning keys' step, radians; 999999 until a placing tool takes it
+    // from the settings' angle step (the new-session reset puts it back).
+    double passoAnguloAplicacao = 999999;
     Perfil perfilAplicado;            // the composite; `nome` holds the object list
     std::string palavraAplicacao;     // the placement statement's keyword
     std::string textoAplicacao;       // its second word, by keyword
@@ -35,13 +38,14 @@ extern Perfil perfilEmMovimento;
 // order value as their definition text; its auxiliary elements go beside
 // them at the same index, labelled with its flags. A set's points carry the
 // set's name, single elements their own. A profile named negative is taken
-// reversed when its area by the mirror factors is positive; `offset` not 0
+// clockwise (reversed when its area is positive), mirrored or not; `offset` not 0
 // replaces each profile by its parallel. The whole is moved so that
 // `referencia` lies at the origin, then scaled (SCA), mirrored (EX, EY) and
 // turned (A; not with `girar` false, for a caller that turns each copy
 // itself); a single mirror reverses each profile back to its own sense.
+// With `soFechados` only the closed profiles are replaced by their parallel.
 void lerOpcoesAplicarPerfil(Perfil& composto, const Elemento& referencia, const LinhaPrograma& linha,
-                            double offset, bool girar = true);
+                            double offset, bool girar = true, bool soFechados = false);
 
 // The profiles of a composite, one sub-profile for each run of elements
 // whose label begins with the profile word (labels compared exactly), each
@@ -51,8 +55,9 @@ void separarSubperfis(GeometriaPeca& peca, const Perfil& composto);
 
 // The applied geometry of a placement statement (NEST, APL, PFCAT or PF
 // line): the composite of its objects about its centre (NEST, APL) or the
-// origin, kept in `estadoAplicacao`, and the geometry at the cursor brought
-// up to date. An empty text does nothing.
+// origin, each closed profile grown by the collision margin of the sheet
+// (`estadoCorte.margemColisao`, when not 0), kept in `estadoAplicacao`, and
+// the geometry at the cursor brought up to date. An empty text does nothing.
 void prepararGeometriaAplicada(const std::string& texto);
 // `perfilEmMovimento` from the applied geometry and the apply parameters.
 void atualizarPecaEncaixe();

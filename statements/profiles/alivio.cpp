@@ -13,6 +13,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "model/angulos.h"
 #include "model/documento.h"
+#include "model/parametros_sistema.h"
 #include "kernel/profiles/apoio_operacoes.h"
 #include "kernel/profiles/limpeza.h"
 #include "kernel/profiles/perfis.h"
@@ -88,7 +89,17 @@ int32_t aliviarPerfil(LinhaPrograma& linha, int32_t n, double raio, double folga
     const int32_t resultado = cancelar ? n : obterPrimeiroPerfilLivre();
     std::string uniao = pf(resultado) + "," + palavraChave(kw::PFOP_SOMA) + "," + pf(n);
     for (size_t k = primeiro; k < circulos.size(); ++k) uniao += "," + pf(circulos[k]);
-    return executarLinhaComposta(uniao, modoSemGravar);
+    const int32_t falha = executarLinhaComposta(uniao, modoSemGravar);
+    if (falha != 0) return falha;
+    // The settings' relief offset grows the result outwards: to the right of
+    // an anticlockwise outline, to the left of a clockwise one.
+    const double offset = parametrosSistema.offsetAlivio;
+    if (!(offset > 0) || !existePerfil(resultado)) return 0;
+    const double sentido = calcularAreaPerfil(documentoAtual.tabelaPerfis[static_cast<size_t>(resultado)]) < 0 ? -1 : 1;
+    const std::string paralelo = pf(resultado) + "," + palavraChave(kw::PFOP_OFFSET) +
+                                 formatarComprimento(sentido * offset, 3) + "," + pf(resultado) + ", " +
+                                 palavraChave(kw::NA);
+    return executarLinhaComposta(paralelo, modoSemGravar);
 }
 
 }  // namespace

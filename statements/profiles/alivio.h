@@ -9,7 +9,9 @@
 // listed profile a circle of radius R is centred on the corner's bisector at
 // R - G from the corner point (so it reaches G beyond it), and the profile is
 // united with these circles; the result replaces the profile with CANC, else
-// it is a new profile. The circles are made by composed statements that are
+// it is a new profile. When the settings give a relief offset above 0, each
+// result is then replaced by its offset that far outwards (sharp corners).
+// The circles are made by composed statements that are
 // not stored, and removed again at the end. Profiles relieved before a
 // failure stay relieved. 0; 2 after reporting a radius that is absent, not
 // above 0 or not above the gap, or a profile with no corner to relieve; 1

@@ -231,6 +231,21 @@ const std::vector<Ajuste>& ajustesNomeados() {
                              p.toleranciaGeometrica = t;
                              return true;
                          }});
+        // Written last, so that every line the earlier editions wrote keeps
+        // its place; readers that do not know them pass them over.
+        lista.push_back({1025, [&p] { return formatarNumero(p.passoAngular, "...9.."); },
+                         [&p](const std::string& v) {
+                             double a = 0;
+                             if (!lerNumero(v, a) || !(a > 0) || a > 360) return false;
+                             p.passoAngular = a;
+                             return true;
+                         }});
+        lista.push_back({1044, [&p] { return formatarComprimento(p.offsetAlivio); }, [&p](const std::string& v) {
+                             const double d = lerComprimento(v);
+                             if (d == valorAusente || !std::isfinite(d) || d < 0) return false;
+                             p.offsetAlivio = d;
+                             return true;
+                         }});
         return lista;
     }();
     return ajustes;

@@ -64,6 +64,8 @@ void restaurarAjustesPadrao() {
     p.largurasEdicao = padrao.largurasEdicao;
     p.fonteTexto = padrao.fonteTexto;
     p.estiloCota = padrao.estiloCota;
+    p.passoAngular = padrao.passoAngular;
+    p.offsetAlivio = padrao.offsetAlivio;
     // The default face may not be installed here: the texts and the font
     // boxes take the face the system draws with instead.
     p.fonteTexto.nome = plataforma::fonteInstalada(p.fonteTexto.nome);

@@ -12,6 +12,7 @@
 #include "app/janela_teste.h"
 #include "windows/editor/texto_programa.h"
 #include "statements/geometry/entrada_pontos.h"
+#include "kernel/nucleo/nucleo_pontos.h"
 #include "statements/nesting/aplicacao.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
@@ -621,6 +622,67 @@ TEST_F(ModificarTeste, ApplyGeometryHangsTheObjectsOnTheCursor) {
     EXPECT_NEAR(d.tabelaPerfis[2].xMax, 55, 1e-9);
     EXPECT_NEAR(d.tabelaPerfis[2].yMin, 10, 1e-9);
     EXPECT_NEAR(d.tabelaPerfis[2].yMax, 30, 1e-9);
+}
+
+// Apply geometry's turning keys while the objects hang on the cursor: Home
+// turns them by the settings' angle step, Page Up with Shift back by a tenth
+// of it, End mirrors them in X; the statement places what was shown. A
+// mirrored copy keeps the profile's anticlockwise sense.
+TEST_F(ModificarTeste, ApplyGeometryTurningKeysTurnAndMirrorTheObjects) {
+    JanelaPrincipal& j = abrir("P1 = X0, Y0\r\nP2 = X50, Y20\r\nPF1, PFRET, B20, H10, P1\r\n");
+    const double passo = parametrosSistema.passoAngular;
+    parametrosSistema.passoAngular = 10;
+    estadoAplicacao.passoAnguloAplicacao = 999999;
+    roteiro::limpar();
+    const std::vector<std::string> antes = textos();
+    roteiro::acrescentar({"parametros", 0, "", [] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              p.clicar(0);
+                              p.pressionarOk();
+                          }});
+    passoClique(j, 10, 0);
+    roteiro::acrescentar({"escolha", 2, "", nullptr});
+    passoEsc(j);
+    double largura = 0, altura = 0;
+    roteiro::acrescentar({"selecao", 0, "", [&] {
+                              plataforma::SuperficieImagem& area = j.janela.superficie();
+                              area.simularTecla(36, 0);
+                              area.simularTecla(36, 0);
+                              area.simularTecla(33, 1);
+                              area.simularTecla(35, 0);
+                              largura = perfilEmMovimento.xMax - perfilEmMovimento.xMin;
+                              altura = perfilEmMovimento.yMax - perfilEmMovimento.yMin;
+                              clicarNoEsboco(j, 50, 20);
+                          }});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+    botao(j, "r10");
+    parametrosSistema.passoAngular = passo;
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(caixas().empty()) << caixas().front();
+    // 10 + 10 - 1 degrees: the 20 x 10 rectangle's box, by plain formulas.
+    const double a = 19 * std::acos(-1.0) / 180;
+    const double l = 20 * std::cos(a) + 10 * std::sin(a), h = 20 * std::sin(a) + 10 * std::cos(a);
+    EXPECT_NEAR(largura, l, 1e-6);
+    EXPECT_NEAR(altura, h, 1e-6);
+    std::vector<std::string> esperadas = antes;
+    esperadas.push_back("NEST, (10, 5), P2, A19, MX, PF1");
+    EXPECT_EQ(textos(), esperadas);
+    const Documento& d = documentoAtual;
+    ASSERT_EQ(d.numPerfis, 2);
+    const Perfil& copia = d.tabelaPerfis[2];
+    EXPECT_NEAR(copia.xMax - copia.xMin, l, 1e-6);
+    EXPECT_NEAR(copia.yMax - copia.yMin, h, 1e-6);
+    EXPECT_NEAR((copia.xMax + copia.xMin) / 2, 50, 1e-6);
+    // The sense by the shoelace formula over the copy's corners.
+    double area = 0;
+    for (int32_t i = 0; i < copia.numElementos; ++i) {
+        const Elemento& e = copia.elementos[static_cast<size_t>(i)];
+        Elemento p, q;
+        obterPontoDoElemento(1, e, p);
+        obterPontoDoElemento(2, e, q);
+        area += p.x * q.y - q.x * p.y;
+    }
+    EXPECT_NEAR(area / 2, 200, 1e-6);
 }
 
 // A tool that is not built says so in a box and stores nothing.

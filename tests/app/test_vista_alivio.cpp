@@ -13,6 +13,9 @@
 #include "platform/painel_parametros.h"
 #include "texts/listas.h"
 #include "windows/view/transformacoes.h"
+#include "kernel/geometry/arvore_elementos.h"
+#include "language/interpretador.h"
+#include "windows/editor/execucao_programa.h"
 
 namespace {
 
@@ -90,6 +93,94 @@ TEST_F(VistaAlivioTeste, FileViewStoresThePlotStatementOfTheDisplay) {
     // The view keeps its centre and width through the statement's framing.
     EXPECT_NEAR(vistas[0].centroX, 30, 1e-3);
     EXPECT_NEAR(vistas[0].largura / 1.2, largura, 0.01);
+}
+
+// The show statement's kinds, single objects and layers, one statement a
+// case, each from everything shown: what is checked in the tree afterwards,
+// what is not, and the visible layers.
+TEST_F(VistaAlivioTeste, PlotShowsTheKindsObjectsAndLayersItNames) {
+    const std::string texto =
+        "P1, X0, Y0\r\nP2, X10, Y0\r\nP3, X20, Y0\r\nP4, X30, Y0\r\nP5, X40, Y0\r\nL1, P1, P2\r\nC1, P2, R5\r\n"
+        "PF1, PFRET, B10, H10, X0, Y0\r\nLAYER 1\r\nP6, X0, Y30\r\nLAYER 2\r\nP7, X0, Y40\r\nLAYER 0\r\n";
+    iniciar(escreverPrograma("mostrar.kvc", texto));
+    struct Caso {
+        const char* linha;
+        std::vector<std::string> marcados, desmarcados;
+        int32_t layers;
+    };
+    const std::vector<std::string> pontos = {"P1", "P2", "P3", "P4", "P5"};
+    const std::vector<Caso> casos = {
+        // The kinds named are shown whole; every other kind is hidden.
+        {"PLOT, P, L", {"p", "P1", "P5", "l", "L1"}, {"c", "C1", "pf", "PF1"}, -1},
+        // Single objects: the kind is switched off once, at its first object.
+        {"PLOT, P3, P5", {"P3", "P5"}, {"P1", "P2", "P4", "l", "c", "pf"}, -1},
+        // A bare kind word, before or after an object, shows the whole kind.
+        {"PLOT, P, P3", pontos, {"l", "c", "pf"}, -1},
+        {"PLOT, P3, P", pontos, {"l", "c", "pf"}, -1},
+        // A number beyond the kind's objects names the whole kind.
+        {"PLOT, P99", pontos, {"l"}, -1},
+        {"PLOT, PF1, C", {"PF1", "c", "C1"}, {"p", "P1", "l"}, -1},
+        // Layers: only those named; a bare LAYER word means all of them.
+        {"PLOT, LAYER1, LAYER2, P", {"layer1", "layer2", "P1"}, {"l"}, 0b110},
+        {"PLOT, LAYER, LAYER2", {"layer2"}, {"p", "l"}, 0b100},
+        {"PLOT, LAYER2, LAYER", {"layer"}, {"p"}, -1},
+        // A layer that has no node is passed over without harm.
+        {"PLOT, LAYER99, P", {"p"}, {"l"}, 0},
+        // Naming no kind hides every kind.
+        {"ZOOM, XC100, YC50, WIDTH200", {}, {"p", "P1", "l", "c", "pf"}, -1},
+    };
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    for (const Caso& caso : casos) {
+        ligarNosArvore(arvore, "geo", true);
+        ASSERT_EQ(executarLinha(caso.linha, 0), 0) << caso.linha;
+        for (const std::string& chave : caso.marcados) EXPECT_TRUE(marcado(chave)) << caso.linha << ": " << chave;
+        for (const std::string& chave : caso.desmarcados)
+            EXPECT_FALSE(marcado(chave)) << caso.linha << ": " << chave;
+        EXPECT_EQ(documentoAtual.layersVisiveis, caso.layers) << caso.linha;
+    }
+}
+
+// The framed area: the centre and width the statement names, the other side
+// following the window, shown with the 20 per cent margin; a statement with a
+// centre alone keeps the width it finds, which the margin enlarges again.
+TEST_F(VistaAlivioTeste, PlotFramesTheAreaItNames) {
+    iniciar(escreverPrograma("zoom.kvc"));
+    ASSERT_EQ(executarLinha("ZOOM, XC100, YC50, WIDTH200", 0), 0);
+    const Vista& v = vistaEmUso();
+    EXPECT_NEAR(v.centroX, 100, 1e-6);
+    EXPECT_NEAR(v.centroY, 50, 1e-6);
+    EXPECT_NEAR(v.largura, 240, 1e-6);
+    ASSERT_EQ(executarLinha("PLOT, XC10", 0), 0);
+    EXPECT_NEAR(vistaEmUso().centroX, 10, 1e-6);
+    EXPECT_NEAR(vistaEmUso().centroY, 50, 1e-6);
+    EXPECT_NEAR(vistaEmUso().largura, 240 * 1.2, 1e-6);
+}
+
+// A program's show statement gives the display back when the program runs,
+// unless the run keeps the user's view.
+TEST_F(VistaAlivioTeste, ARunRestoresTheDisplayOfItsPlotStatement) {
+    const std::string texto = "P1, X0, Y0\r\nP2, X10, Y0\r\nL1, P1, P2\r\nPLOT, P1, XC5, YC0, WIDTH50\r\n";
+    iniciar(escreverPrograma("vista_guardada.kvc", texto));
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    const int16_t manter = manterVista;
+    ligarNosArvore(arvore, "geo", true);
+    vistaEmUso().centroX = 300;
+    manterVista = 0;
+    executarPrograma(0, false);
+    EXPECT_TRUE(marcado("P1"));
+    EXPECT_FALSE(marcado("P2"));
+    EXPECT_FALSE(marcado("l"));
+    EXPECT_NEAR(vistaEmUso().centroX, 5, 1e-6);
+    EXPECT_NEAR(vistaEmUso().largura, 60, 1e-6);
+    // Kept view: the run leaves the display as the user set it.
+    ligarNosArvore(arvore, "geo", true);
+    vistaEmUso().centroX = 300;
+    manterVista = -1;
+    executarPrograma(0, true);
+    manterVista = manter;
+    EXPECT_TRUE(marcado("P2"));
+    EXPECT_TRUE(marcado("l"));
+    EXPECT_NEAR(vistaEmUso().centroX, 300, 1e-6);
 }
 
 // The relief dialog: a gap above the radius is refused with message 2 and

@@ -13,6 +13,7 @@
 #include "statements/nesting/colisoes.h"
 #include "profiles/apoio_perfis.h"
 #include "kernel/profiles/transformacoes.h"
+#include "statements/technology/estado_cl.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ protected:
     void TearDown() override {
         estadoAplicacao = EstadoAplicacao{};
         esvaziarGeometriaAplicada();
+        estadoCorte.margemColisao = 0;
         AmbientePerfis::TearDown();
     }
     static void programa(const std::vector<std::string>& linhas) {
@@ -184,6 +186,15 @@ TEST_F(Aplicacao, CompositeLabelsOrderAuxiliariesAndTransform) {
     so = perfilDe(c.elementos);
     so.numElementos = 4;
     EXPECT_NEAR(areaExata(so), -200, 1e-9);
+    // A mirrored copy of a profile named negative keeps that clockwise sense,
+    // whichever mirror and wherever the mirror word stands.
+    for (const char* texto : {"NEST, P1, MX, -PF1", "NEST, P1, MY, -PF1", "NEST, P1, A0, -PF1, MX",
+                              "NEST, P1, MX, MY, -PF1"}) {
+        lerOpcoesAplicarPerfil(c, Elemento{}, analisada(texto), 0);
+        so = perfilDe(c.elementos);
+        so.numElementos = 4;
+        EXPECT_NEAR(areaExata(so), -200, 1e-9) << texto;
+    }
     // The sub-profiles are the runs of profile labels.
     GeometriaPeca g;
     Perfil rotulado;
@@ -232,6 +243,28 @@ TEST_F(Aplicacao, AppliedGeometryAboutTheCentreWithItsParameters) {
     Perfil so = perfilDe(estadoAplicacao.perfilAplicado.elementos);
     so.numElementos = 4;
     EXPECT_NEAR(areaExata(so), 200, 1e-9);
+}
+
+// The geometry hanging on the cursor is the outline the collision test sees:
+// a closed profile grown by the sheet's collision margin on every side; with
+// no margin it is the profile itself.
+TEST_F(Aplicacao, AppliedGeometryGrowsClosedProfilesByTheCollisionMargin) {
+    programa({"P1 = X0, Y0", "P2 = X50, Y0", "PF1, PFRET, B20, H10, P1"});
+    struct Caso {
+        double margem, meiaLargura, meiaAltura;
+    };
+    for (const Caso& caso : {Caso{0, 10, 5}, Caso{2, 12, 7}, Caso{0.5, 10.5, 5.5}}) {
+        estadoCorte.margemColisao = caso.margem;
+        prepararGeometriaAplicada("NEST, P1, SCA1, PF1");
+        const Perfil& a = estadoAplicacao.perfilAplicado;
+        EXPECT_NEAR(a.xMin, -caso.meiaLargura, 1e-9) << caso.margem;
+        EXPECT_NEAR(a.xMax, caso.meiaLargura, 1e-9) << caso.margem;
+        EXPECT_NEAR(a.yMin, -caso.meiaAltura, 1e-9) << caso.margem;
+        EXPECT_NEAR(a.yMax, caso.meiaAltura, 1e-9) << caso.margem;
+    }
+    // The stored profile itself is left as it was.
+    EXPECT_NEAR(areaExata(perfil(1)), 200, 1e-9);
+    estadoCorte.margemColisao = 0;
 }
 
 // DEL, APL n deletes every profile of placement n although each deletion

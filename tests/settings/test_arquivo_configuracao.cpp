@@ -81,6 +81,8 @@ TEST(ArquivoConfiguracao, FirstStartWritesEveryLineInOrderAndReadsItBack) {
         "BMP Directory = " + diretoriosSistema[2] + ";BMP file directory.",
         "ISO Directory = " + diretoriosSistema[3] + ";ISO file directory.",
         "Tolerance = 0.0001;Tolerance.",
+        "PA = 15; Angular step.",
+        "Relief offset = 0; Offset of relieved profiles.",
         ""};
     esperado.insert(esperado.end(), resto.begin(), resto.end());
     EXPECT_EQ(linhasCRLF(texto), esperado);
@@ -127,7 +129,7 @@ TEST(ArquivoConfiguracao, FirstStartWritesEveryLineInOrderAndReadsItBack) {
 TEST(ArquivoConfiguracao, PortugueseLinesOfAFirstStart) {
     SistemaTeste sistema(0);
     const auto linhas = linhasCRLF(lerArquivo(nativo(arquivoConfiguracao)));
-    ASSERT_EQ(linhas.size(), 6u + 13u + 16u + 9u + 4u + 5u + 1u + 1u);
+    ASSERT_EQ(linhas.size(), 6u + 13u + 16u + 9u + 4u + 5u + 1u + 2u + 1u);
     EXPECT_EQ(linhas[0], "TSEG = 0.01; Tolerância na construção de perfis");
     EXPECT_EQ(linhas[1], "Unidade = 0; 0 = milimetro / 1 = polegada");
     EXPECT_EQ(linhas[4], "DX =  10; passo X da grade.");
@@ -137,6 +139,8 @@ TEST(ArquivoConfiguracao, PortugueseLinesOfAFirstStart) {
     EXPECT_EQ(linhas[36], "cota.FontBold = 0;");
     EXPECT_EQ(linhas[48], "Diretório PROG = " + diretoriosSistema[1] + ";Diretório dos programas Orvane.");
     EXPECT_EQ(linhas[53], "Tolerancia = 0.0001;Tolerancia.");
+    EXPECT_EQ(linhas[54], "PA = 15; Passo angular.");
+    EXPECT_EQ(linhas[55], "Offset alívio = 0; Offset dos perfis aliviados.");
 }
 
 // One case of reading: the file's lines (Portuguese labels), then what the
@@ -184,6 +188,12 @@ TEST(ArquivoConfiguracao, ReadingRulesOfThePortugueseLabels) {
              EXPECT_EQ(p.fatorRaioDiametro, 0.5);
              EXPECT_EQ(p.fatorUnidade, 1);
              EXPECT_EQ(p.coresSistema[0], corRGB(192, 192, 192));
+         }},
+        {"angle step and relief offset, the offset in inches after the unit",
+         {"PA = 7.5", "Unidade = 1", "Offset alívio = 0.1"},
+         [&] {
+             EXPECT_EQ(p.passoAngular, 7.5);
+             EXPECT_DOUBLE_EQ(p.offsetAlivio, 2.54);
          }},
         {"grid steps are not scaled", {"Unidade = 1", "DX = 0.5", "DY =  (2*3)"}, [&] {
              EXPECT_EQ(p.passoGradeX, 0.5);
@@ -260,7 +270,7 @@ TEST(ArquivoConfiguracao, UnreadableValuesKeepTheirSettingsAndAreNamed) {
     const std::string linhas[] = {"Unit = inches", "Background = XYZ;1;", "Points = 1000000;1;",
                                   "Lines = FF;wide", "DX = 0", "dimension decimals = 99999999999",
                                   "dimension.alignment = 7", "Text height = -1", "Tolerance = 1" + std::string(400, '9'),
-                                  "dimension.f.h = (1/"};
+                                  "dimension.f.h = (1/", "PA = 0", "Relief offset = -1"};
     std::string texto;
     for (const std::string& l : linhas) texto += l + "\r\n";
     // Hostile bytes around them: no line break for long, control characters,
@@ -282,6 +292,8 @@ TEST(ArquivoConfiguracao, UnreadableValuesKeepTheirSettingsAndAreNamed) {
     EXPECT_EQ(p.estiloCota.alturaTexto, antes.estiloCota.alturaTexto);
     EXPECT_EQ(p.fonteTexto.altura, antes.fonteTexto.altura);
     EXPECT_EQ(p.toleranciaGeometrica, antes.toleranciaGeometrica);
+    EXPECT_EQ(p.passoAngular, antes.passoAngular);
+    EXPECT_EQ(p.offsetAlivio, antes.offsetAlivio);
     // One message names the file and the first lines; the rest are counted.
     const auto& caixas = registros();
     ASSERT_FALSE(caixas.empty());

@@ -238,6 +238,7 @@ TEST_F(MensagensGerais, SettingsFileLabels) {
         {1041, {"texto.FontBold", "texto.FontBold", "text Bold font", "texto.FontBold"}},
         {1042, {"texto.FontItalic", "texto.FontItalic", "Text Italic font", "texto.FontItalic"}},
         {1043, {"texto.h", "texto.h", "Text height", "texto.h"}},
+        {1044, {"Offset alívio", "Offset scarico", "Relief offset", "Offset alivio"}},
         {1050, {"Pag. #", "Pag. #", "Page #", "Pág. #"}},
         {1259, {"Tolerancia", "Tolleranza", "Tolerance", "Tolerancia"}},
         {1260, {"Diretório PROG", "Directory PROG", "PROG Directory", "Directorio PROG"}},

@@ -132,7 +132,9 @@ void montar(JanelaAbas& j) {
     acrescentar(C::passoY, 0, Tipo::texto, "SISMM", 9);
     acrescentar(C::corEixos, 0, Tipo::cor, "SISMM", 10);
     acrescentar(C::corGrade, 0, Tipo::cor, "SISMM", 11);
+    acrescentar(C::passoAngular, 0, Tipo::texto, "SISMM", 12);
     acrescentar(C::tolerancia, 0, Tipo::texto, "SISMM", 13);
+    acrescentar(C::offsetAlivio, 0, Tipo::texto, "SISMM", 14);
     JanelaAbas::Campo fontes = campo(1, Tipo::lista, {"", ""});
     fontes.itens = plataforma::nomesDasFontes();
     numero(C::fonteCota) = j.acrescentarCampo(fontes);
@@ -231,6 +233,8 @@ void preencher() {
     j.definirValor(numero(C::tolerancia), texto(toleranciaSistema));
     j.definirValor(numero(C::passoX), formatarNumero(p.passoGradeX, "...9.."));
     j.definirValor(numero(C::passoY), formatarNumero(p.passoGradeY, "...9.."));
+    j.definirValor(numero(C::passoAngular), formatarNumero(p.passoAngular, "...9.."));
+    j.definirValor(numero(C::offsetAlivio), formatarComprimento(p.offsetAlivio));
     mostrarLayers();
     std::vector<std::string> origens;
     for (int32_t k = 0; k <= d.numOrigens; ++k) origens.push_back(d.tabelaOrigens[static_cast<size_t>(k)].nome);
@@ -388,11 +392,14 @@ bool lerCamposDigitados() {
         C papel;
         bool expressao;  // a length through the language's evaluator, else the leading number
         double* destino;
+        bool zeroAceito = false;  // 0 is a value of its own (no relief offset)
         double valor = 0;
     };
     std::vector<Leitura> leituras = {{C::passoX, false, &p.passoGradeX},
                                      {C::passoY, false, &p.passoGradeY},
+                                     {C::passoAngular, false, &p.passoAngular},
                                      {C::tolerancia, false, &toleranciaSistema},
+                                     {C::offsetAlivio, true, &p.offsetAlivio, true},
                                      {C::textoAltura, true, &p.fonteTexto.altura},
                                      {C::cotaAltura, true, &e.alturaTexto}};
     for (Leitura& l : leituras) {
@@ -402,7 +409,8 @@ bool lerCamposDigitados() {
             continue;
         }
         l.valor = l.expressao ? lerComprimento(c.valor) : lerNumeroInicial(c.valor);
-        if (l.valor > 0 && l.valor != valorAusente && std::isfinite(l.valor)) continue;
+        if ((l.valor > 0 || (l.zeroAceito && l.valor == 0)) && l.valor != valorAusente && std::isfinite(l.valor))
+            continue;
         // An expression that did not evaluate has been reported by the evaluator.
         if (!(l.expressao && l.valor == valorAusente)) reportarErro(mensagemDeveSerPositivo, c.legenda, c.valor, "", true);
         j.definirAbaAtual(c.aba);

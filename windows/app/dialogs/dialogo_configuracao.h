@@ -21,7 +21,7 @@ enum class CampoConfiguracao {
     milimetros, polegadas, passoX, passoY, corEixos, corGrade, tolerancia,
     cotaNegrito, cotaItalico, cotaUnidirecional, cotaAltura, cotaDecimais, cotaAlinhamento, corCotas,
     textoNegrito, textoItalico, textoAltura, corTextos,
-    origem, origemX, origemY, origemAngulo, fonteTexto, fonteCota,
+    origem, origemX, origemY, origemAngulo, fonteTexto, fonteCota, passoAngular, offsetAlivio,
     corSistema0,  // the colour of entry i of the colour table is field corSistema0 + 2 i, its width + 1
 };
 int campoConfiguracao(CampoConfiguracao campo, int entrada = 0);

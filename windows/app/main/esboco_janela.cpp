@@ -408,6 +408,7 @@ void JanelaPrincipal::alternarBarraModificar() {
 void JanelaPrincipal::j0KeyDown(int codigo, int shift) {
     if (estadoRetangulo != 0) return;
     if (selecaoAguardando()) {
+        if (teclaGeometriaAplicada(codigo, shift)) return;
         if (codigo == 13) estadoSelecao = 1;
         else if (codigo == 27) estadoSelecao = 2;
     } else {

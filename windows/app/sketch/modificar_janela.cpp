@@ -30,7 +30,9 @@
 #include "language/interpretador.h"
 #include "language/linha.h"
 #include "vocabulary/palavras_chave.h"
+#include "model/angulos.h"
 #include "model/documento.h"
+#include "model/parametros_sistema.h"
 #include "statements/nesting/aplicacao.h"
 #include "platform/caixas.h"
 #include "texts/erros.h"
@@ -420,10 +422,41 @@ int32_t pedirParametrosESPGEO() {
     return 0;
 }
 
+namespace {
+// Set while apply geometry waits for a point with the objects on the cursor;
+// `girada` once a key turned or mirrored them.
+bool geometriaNoCursor = false;
+bool geometriaGirada = false;
+}  // namespace
+
+bool teclaGeometriaAplicada(int32_t codigo, int32_t shift) {
+    if (!geometriaNoCursor) return false;
+    EstadoAplicacao& e = estadoAplicacao;
+    const bool fino = (shift & 1) != 0;
+    switch (codigo) {
+        case 36: e.anguloAplicacao += fino ? e.passoAnguloAplicacao / 10 : e.passoAnguloAplicacao; break;
+        case 33: e.anguloAplicacao -= fino ? e.passoAnguloAplicacao / 10 : e.passoAnguloAplicacao; break;
+        case 12: e.anguloAplicacao += fino ? piSistema / 4 : piSistema / 2; break;
+        case 35: e.espelharXAplicacao = -e.espelharXAplicacao; break;
+        case 34: e.espelharYAplicacao = -e.espelharYAplicacao; break;
+        default: return false;
+    }
+    if (e.anguloAplicacao > doisPiSistema) e.anguloAplicacao -= doisPiSistema;
+    geometriaGirada = true;
+    apagarTemporarios();
+    atualizarPecaEncaixe();
+    redesenhar();
+    return true;
+}
+
 int32_t aplicarGeometria() {
     constexpr float mensagemIncrementoNulo = 14;
+    constexpr double naoLido = 999999;
     std::vector<std::string> respostas(33);
     std::string mascara;
+    EstadoAplicacao& estado = estadoAplicacao;
+    if (estado.passoAnguloAplicacao == naoLido)
+        estado.passoAnguloAplicacao = parametrosSistema.passoAngular / 180 * piSistema;
     for (;;) {
         std::string tabela = "APGEO";
         if (!mostrarDialogoParametros(tabela, respostas, 0, mascara)) break;
@@ -443,9 +476,19 @@ int32_t aplicarGeometria() {
             prepararGeometriaAplicada(palavraChave(kw::NEST) + "," + centro + opcoes + "," + respostas[1]);
             int32_t tipos = mascaraPontos, modo = 7;
             copiaMovelAtiva = 1;
+            geometriaNoCursor = true;
+            geometriaGirada = false;
             const int32_t escolha = pedirSelecao(tipos, modo);
+            geometriaNoCursor = false;
             copiaMovelAtiva = 0;
             apagarTemporarios();
+            // What the keys turned and mirrored is what the statement places,
+            // and what the panel offers for the next copy.
+            if (geometriaGirada) {
+                respostas[4] = formatarNumero(estado.anguloAplicacao * 180 / piSistema, "...9..");
+                respostas[6] = estado.espelharXAplicacao < 0 ? "-1" : "";
+                respostas[7] = estado.espelharYAplicacao < 0 ? "-1" : "";
+            }
             if (escolha == 1 && !referenciaSelecionada.empty()) {
                 linha += ", " + referenciaSelecionada;
                 referenciaSelecionada.clear();

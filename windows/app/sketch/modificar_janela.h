@@ -19,6 +19,13 @@ int32_t pedirParametrosESPGEO();
 // cursor). Several repetitions without a distance or a turn say message 14
 // and store nothing.
 int32_t aplicarGeometria();
+// A key while apply geometry waits for its point with the objects on the
+// cursor: Home turns them by the angle step anticlockwise, Page Up
+// clockwise (a tenth of the step with Shift, bit 0 of `shift`), Clear a
+// quarter turn (an eighth with Shift), End mirrors them in X and Page Down in
+// Y; the statement then takes that angle and those mirrors. True when the
+// key was one of these and the tool was waiting.
+bool teclaGeometriaAplicada(int32_t codigo, int32_t shift);
 // The delete tool: picks one object after another, asks before each
 // "DEL, reference" is stored; an applied part is refused. Always 0.
 int32_t cancelarElementosInterativo();
