@@ -31,6 +31,11 @@ int codigoTeclaCompleto(int chave) {
         case Qt::Key_Shift: return 16;
         case Qt::Key_Control: return 17;
         case Qt::Key_Alt: return 18;
+        case Qt::Key_Clear: return 12;
+        case Qt::Key_PageUp: return 33;
+        case Qt::Key_PageDown: return 34;
+        case Qt::Key_End: return 35;
+        case Qt::Key_Home: return 36;
         default: return codigoTecla(chave);
     }
 }
@@ -52,6 +57,11 @@ int chaveDoCodigo(int codigo) {
         case 16: return Qt::Key_Shift;
         case 17: return Qt::Key_Control;
         case 18: return Qt::Key_Alt;
+        case 12: return Qt::Key_Clear;
+        case 33: return Qt::Key_PageUp;
+        case 34: return Qt::Key_PageDown;
+        case 35: return Qt::Key_End;
+        case 36: return Qt::Key_Home;
         default: return 0;
     }
 }

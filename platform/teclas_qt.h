@@ -7,7 +7,8 @@ namespace plataforma {
 
 int bitsShift(Qt::KeyboardModifiers m);
 int codigoTecla(int chave);  // 0 for a key the windows do not name
-// The same with the arrows (37 to 40) and the Shift, Ctrl and Alt keys
+// The same with the arrows (37 to 40), Clear (12), Page Up and Down (33,
+// 34), End (35), Home (36) and the Shift, Ctrl and Alt keys
 // themselves (16 to 18), for the controls that react to them.
 int codigoTeclaCompleto(int chave);
 // The toolkit's key of a classic key code (0 when none), for events sent as

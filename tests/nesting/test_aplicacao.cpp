@@ -257,10 +257,11 @@ TEST_F(Aplicacao, AppliedGeometryGrowsClosedProfilesByTheCollisionMargin) {
         estadoCorte.margemColisao = caso.margem;
         prepararGeometriaAplicada("NEST, P1, SCA1, PF1");
         const Perfil& a = estadoAplicacao.perfilAplicado;
-        EXPECT_NEAR(a.xMin, -caso.meiaLargura, 1e-9) << caso.margem;
-        EXPECT_NEAR(a.xMax, caso.meiaLargura, 1e-9) << caso.margem;
-        EXPECT_NEAR(a.yMin, -caso.meiaAltura, 1e-9) << caso.margem;
-        EXPECT_NEAR(a.yMax, caso.meiaAltura, 1e-9) << caso.margem;
+        // (The rounded corners' arcs are boxed within 0.0001.)
+        EXPECT_NEAR(a.xMin, -caso.meiaLargura, 2e-4) << caso.margem;
+        EXPECT_NEAR(a.xMax, caso.meiaLargura, 2e-4) << caso.margem;
+        EXPECT_NEAR(a.yMin, -caso.meiaAltura, 2e-4) << caso.margem;
+        EXPECT_NEAR(a.yMax, caso.meiaAltura, 2e-4) << caso.margem;
     }
     // The stored profile itself is left as it was.
     EXPECT_NEAR(areaExata(perfil(1)), 200, 1e-9);

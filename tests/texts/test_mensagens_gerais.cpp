@@ -49,9 +49,9 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // nesting, the apply statement and the entry-point move (2204.1-2204.5), one of the loops
     // (017.1), one of the ISO writer (051.1), eight captions of the 3D
     // simulation's buttons (1502-1509) and its word on a display without
-    // OpenGL (1510).
-    ASSERT_EQ(numMensagensGerais(), 505);
-    ASSERT_EQ(numerosIngles.size(), 505u);
+    // OpenGL (1510), and the settings file's relief offset (1044).
+    ASSERT_EQ(numMensagensGerais(), 506);
+    ASSERT_EQ(numerosIngles.size(), 506u);
     EXPECT_TRUE(numerosIngles.count(0.0f) && numerosIngles.count(3572.0f));
     EXPECT_EQ(numerosIngles.count(10.0f) + numerosIngles.count(3573.0f), 0u);
     int decimais = 0;
@@ -66,7 +66,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<float> esperados = numerosIngles;
         if (l == it) esperados.erase(2199.0f);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 504 : 505) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 505 : 506) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }
@@ -283,6 +283,6 @@ TEST_F(MensagensGerais, SettingsFileLabels) {
             EXPECT_NE(t.find(';', igual), std::string::npos) << nomeLingua[l] << " " << n;
             EXPECT_TRUE(vistos.insert(rotulo(t)).second) << nomeLingua[l] << " " << n;
         }
-        EXPECT_EQ(vistos.size(), 54u) << nomeLingua[l];
+        EXPECT_EQ(vistos.size(), 55u) << nomeLingua[l];
     }
 }

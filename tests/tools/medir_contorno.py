@@ -2,7 +2,8 @@
 """Measures the outlines a program leaves against a shape worked out by hand.
 
 Runs kvc-run on a program with --dxf (and the arguments of NAME.args), reads
-the closed outlines of the DXF file it wrote and checks them against the shape
+the LINEs and ARCs of the DXF file it wrote (by a reader of its own), chains
+them into closed outlines and checks them against the shape
 NAME.contorno describes (JSON), by plain distance formulas written here,
 independently of the program's own geometry:
 
@@ -23,10 +24,65 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from medir_percurso import ler_dxf, segmentos_de_laco  # noqa: E402
-
 PASSO = 0.005
+JUNTA = 1e-4           # how near two ends must be to join
+
+
+def ler_entidades(caminho):
+    """The LINEs and ARCs of a DXF file as point lists along each entity
+    (an ARC runs anticlockwise from its start angle to its end angle)."""
+    with open(caminho, encoding='utf-8', errors='replace') as f:
+        linhas = [l.strip() for l in f.read().splitlines()]
+    pares = list(zip(linhas[0::2], linhas[1::2]))
+    trechos = []
+    i = 0
+    while i < len(pares):
+        codigo, valor = pares[i]
+        i += 1
+        if codigo != '0' or valor not in ('LINE', 'ARC'):
+            continue
+        g = {}
+        while i < len(pares) and pares[i][0] != '0':
+            g[pares[i][0]] = pares[i][1]
+            i += 1
+        if valor == 'LINE':
+            x0, y0, x1, y1 = (float(g[c]) for c in ('10', '20', '11', '21'))
+            n = max(1, int(math.hypot(x1 - x0, y1 - y0) / PASSO))
+            trechos.append([(x0 + (x1 - x0) * k / n, y0 + (y1 - y0) * k / n) for k in range(n + 1)])
+        else:
+            cx, cy, r = float(g['10']), float(g['20']), float(g['40'])
+            a0, a1 = math.radians(float(g['50'])), math.radians(float(g['51']))
+            varredura = (a1 - a0) % (2 * math.pi) or 2 * math.pi
+            n = max(1, int(varredura * r / PASSO))
+            trechos.append([(cx + r * math.cos(a0 + varredura * k / n), cy + r * math.sin(a0 + varredura * k / n))
+                            for k in range(n + 1)])
+    return trechos
+
+
+def juntar(trechos):
+    """The entities chained end to start (either way round) into closed
+    outlines, each a point list; an end that meets nothing leaves an open one."""
+    restantes = list(trechos)
+    lacos, abertos = [], 0
+    while restantes:
+        laco = list(restantes.pop(0))
+        while True:
+            fim = laco[-1]
+            if math.dist(fim, laco[0]) < JUNTA and len(laco) > 2:
+                lacos.append(laco)
+                break
+            for k, t in enumerate(restantes):
+                if math.dist(fim, t[0]) < JUNTA:
+                    laco.extend(t[1:])
+                    break
+                if math.dist(fim, t[-1]) < JUNTA:
+                    laco.extend(reversed(t[:-1]))
+                    break
+            else:
+                abertos += 1
+                break
+            restantes.pop(k)
+    return lacos, abertos
 
 
 def distancia_retangulo(f, x, y):
@@ -52,17 +108,6 @@ def distancia_forma(formas, x, y):
     return melhor
 
 
-def amostras(seg):
-    if seg[0] == 'L':
-        (x0, y0), (x1, y1) = seg[1], seg[2]
-        n = max(1, int(math.hypot(x1 - x0, y1 - y0) / PASSO))
-        return [(x0 + (x1 - x0) * k / n, y0 + (y1 - y0) * k / n) for k in range(n + 1)]
-    _, (cx, cy), r, a0, varredura = seg
-    n = max(1, int(abs(varredura) * r / PASSO))
-    return [(cx + r * math.cos(a0 + varredura * k / n), cy + r * math.sin(a0 + varredura * k / n))
-            for k in range(n + 1)]
-
-
 def area(pontos):
     return abs(sum(pontos[i][0] * pontos[i - 1][1] - pontos[i - 1][0] * pontos[i][1]
                    for i in range(len(pontos)))) / 2
@@ -85,17 +130,14 @@ def main():
                        stdout=subprocess.DEVNULL)
         if not os.path.exists(dxf):
             raise SystemExit('the run wrote no DXF file')
-        lacos = ler_dxf(dxf)
+        lacos, abertos = juntar(ler_entidades(dxf))
     formas, d = caso['formas'], caso['distancia']
     tolerancia = caso.get('tolerancia', 0.002)
     falhas = []
-    if len(lacos) != caso['lacos']:
-        falhas.append(f'{len(lacos)} outlines, {caso["lacos"]} expected')
+    if len(lacos) != caso['lacos'] or abertos:
+        falhas.append(f'{len(lacos)} closed outlines and {abertos} open, {caso["lacos"]} closed expected')
     area_lacos = 0.0
-    for n, laco in enumerate(lacos):
-        pontos = []
-        for seg in segmentos_de_laco(laco):
-            pontos.extend(amostras(seg))
+    for n, pontos in enumerate(lacos):
         pior = max(pontos, key=lambda p: abs(distancia_forma(formas, *p) - d))
         erro = distancia_forma(formas, *pior) - d
         if abs(erro) > tolerancia:
