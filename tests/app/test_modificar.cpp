@@ -14,6 +14,7 @@
 #include "statements/geometry/entrada_pontos.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "statements/nesting/aplicacao.h"
+#include "statements/technology/estado_cl.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
 #include "model/vistas.h"
@@ -32,6 +33,9 @@ namespace roteiro = plataforma::roteiro;
 class ModificarTeste : public JanelaTeste {
 protected:
     void SetUp() override {
+        // A sheet of an earlier program leaves its distance between parts,
+        // which grows the geometry the placing tools hang on the cursor.
+        estadoCorte.margemColisao = 0;
         JanelaTeste::SetUp();
         zerar();
     }

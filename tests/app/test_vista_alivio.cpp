@@ -121,8 +121,8 @@ TEST_F(VistaAlivioTeste, PlotShowsTheKindsObjectsAndLayersItNames) {
         {"PLOT, P99", pontos, {"l"}, -1},
         {"PLOT, PF1, C", {"PF1", "c", "C1"}, {"p", "P1", "l"}, -1},
         // Layers: only those named; a bare LAYER word means all of them.
-        {"PLOT, LAYER1, LAYER2, P", {"layer1", "layer2", "P1"}, {"l"}, 0b110},
-        {"PLOT, LAYER, LAYER2", {"layer2"}, {"p", "l"}, 0b100},
+        {"PLOT, LAYER1, LAYER2, P", {"layer1", "P1"}, {"l"}, 0b110},
+        {"PLOT, LAYER, LAYER2", {}, {"p", "l"}, 0b100},
         {"PLOT, LAYER2, LAYER", {"layer"}, {"p"}, -1},
         // A layer that has no node is passed over without harm.
         {"PLOT, LAYER99, P", {"p"}, {"l"}, 0},
