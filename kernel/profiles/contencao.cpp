@@ -88,12 +88,13 @@ void calcularIntersecoesPerfis(const Perfil& a, const Perfil& b, int32_t& n, std
                 marcar(x.x2);
             }
         }
-        if (destes.size() > 1) {
-            std::stable_sort(destes.begin(), destes.end(), [&ei](const Elemento& p, const Elemento& q) {
-                return calcularFracaoNoElemento(ei, p) < calcularFracaoNoElemento(ei, q);
-            });
-        }
-        for (Elemento& p : destes) cruzamentos.push_back(std::move(p));
+        // Along element i; each fraction reckoned once.
+        std::vector<std::pair<double, size_t>> ordem(destes.size());
+        for (size_t k = 0; k < destes.size(); ++k)
+            ordem[k] = {destes.size() > 1 ? calcularFracaoNoElemento(ei, destes[k]) : 0.0, k};
+        std::stable_sort(ordem.begin(), ordem.end(),
+                         [](const auto& p, const auto& q) { return p.first < q.first; });
+        for (const auto& [fracao, k] : ordem) cruzamentos.push_back(std::move(destes[k]));
     }
     n = static_cast<int32_t>(cruzamentos.size());
 }
