@@ -263,7 +263,7 @@ void removerElementosNulos(Perfil& perfil) {
             std::isfinite(original.y) && std::isfinite(original.raio) && std::isfinite(original.inicio) &&
             std::isfinite(original.fim) && std::fabs(original.fim - original.inicio) >= 0.002 &&
             std::fabs(std::hypot(original.x, original.y) - 1) < 0.1) {
-            mantidos.push_back(original);
+            mantidos.push_back(std::move(perfil.elementos[static_cast<size_t>(i)]));
             continue;
         }
         Elemento e = original;
@@ -271,7 +271,7 @@ void removerElementosNulos(Perfil& perfil) {
         if (e.tipo == tipoCirculo &&
             (!(std::fabs(e.raio) >= 0.001) || !(calcularComprimentoDoElemento(e) >= 0.001)))
             continue;
-        mantidos.push_back(perfil.elementos[static_cast<size_t>(i)]);
+        mantidos.push_back(std::move(perfil.elementos[static_cast<size_t>(i)]));
     }
     perfil.numElementos = static_cast<int32_t>(mantidos.size());
     perfil.elementos = std::move(mantidos);

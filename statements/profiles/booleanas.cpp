@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -69,8 +70,9 @@ bool caixaDosElementos(Perfil& c) {
 // A working copy: cleaned, chained, boxed. `caixasProntas` says that every
 // element already holds its box (a combination's result does): the profile's
 // box is then their envelope, the same as reckoned from the elements anew.
-Perfil preparar(const Perfil& p, bool caixasProntas = false) {
-    Perfil c = p;
+Perfil preparar(Perfil p, bool caixasProntas, bool& igual) {
+    Perfil c = std::move(p);
+    const int32_t antes = emUso(c);
     c.numElementos = emUso(c);
     c.elementos.resize(static_cast<size_t>(c.numElementos));
     // Nulls and points out; no chaining: the pieces are joined by their
@@ -104,6 +106,8 @@ Perfil preparar(const Perfil& p, bool caixasProntas = false) {
         c.elementos = std::move(elementos);
         caixasProntas = false;
     }
+    // The same elements in the same order: what was known of them holds.
+    igual = caixasProntas && emUso(c) == antes;
     if (!caixasProntas || !caixaDosElementos(c)) atualizarCaixasPerfil(c);
     return c;
 }
@@ -457,48 +461,67 @@ bool separarLacos(const Perfil& resultado, std::vector<Perfil>& lacos) {
 
 // The signed area of the closed loops of `p` (shoelace of the chords plus
 // the arcs' segments); 0 when some chain does not close.
+static void somarArea(const Elemento& e, double& area) {
+    double ax, ay, bx, by;
+    obterCoordenadasDoElemento(1, e, ax, ay);
+    obterCoordenadasDoElemento(2, e, bx, by);
+    area += (ax * by - bx * ay) / 2;
+    if (e.tipo != tipoCirculo) return;
+    const double r = std::fabs(e.raio);
+    const double a1 = std::atan2(ay - e.y, ax - e.x), a2 = std::atan2(by - e.y, bx - e.x);
+    double v = e.raio > 0 ? std::fmod(a2 - a1 + 2 * doisPiSistema, doisPiSistema)
+                          : -std::fmod(a1 - a2 + 2 * doisPiSistema, doisPiSistema);
+    if (std::fabs(v) < 1e-12) v = e.raio > 0 ? doisPiSistema : -doisPiSistema;
+    area += r * r / 2 * (v - std::sin(v));
+}
+
 static double areaDosLacos(const Perfil& p) {
     std::vector<std::vector<int32_t>> lacos;
     if (emUso(p) == 0 || !lacosPorIndices(p, lacos)) return 0;
     double area = 0;
     for (const std::vector<int32_t>& laco : lacos)
-        for (int32_t indice : laco) {
-            const Elemento& e = p.elementos[static_cast<size_t>(indice)];
-            double ax, ay, bx, by;
-            obterCoordenadasDoElemento(1, e, ax, ay);
-            obterCoordenadasDoElemento(2, e, bx, by);
-            area += (ax * by - bx * ay) / 2;
-            if (e.tipo != tipoCirculo) continue;
-            const double r = std::fabs(e.raio);
-            const double a1 = std::atan2(ay - e.y, ax - e.x), a2 = std::atan2(by - e.y, bx - e.x);
-            double v = e.raio > 0 ? std::fmod(a2 - a1 + 2 * doisPiSistema, doisPiSistema)
-                                  : -std::fmod(a1 - a2 + 2 * doisPiSistema, doisPiSistema);
-            if (std::fabs(v) < 1e-12) v = e.raio > 0 ? doisPiSistema : -doisPiSistema;
-            area += r * r / 2 * (v - std::sin(v));
-        }
+        for (int32_t indice : laco) somarArea(p.elementos[static_cast<size_t>(indice)], area);
     return area;
 }
 
 namespace {
 
-// combinarDoisPerfis, told which operands already hold their element boxes
-// (`caixasA`, `caixasB`) and telling the same of its result.
-Perfil combinar(const Perfil& a, bool caixasA, const Perfil& b, bool caixasB, int32_t sinalA, int32_t sinalB,
-                bool& caixasResultado) {
-    caixasResultado = false;
+// What a tree knows of a profile it made: that every element holds its box,
+// and the area areaDosLacos would find (a combination's result is already in
+// loop order, so its loops and their sum are the ones it made them in).
+struct Sabido {
+    bool caixas = false;
+    bool temArea = false;
+    double area = 0;
+};
+
+// combinarDoisPerfis, told what is known of the operands and telling the
+// same of its result. The operands are taken by value: a tree hands over
+// what it no longer needs.
+Perfil combinar(Perfil a, Sabido sabidoA, Perfil b, Sabido sabidoB, int32_t sinalA, int32_t sinalB,
+                Sabido& sabido) {
+    sabido = Sabido{};
     if (emUso(a) == 0) {
-        caixasResultado = caixasB;
+        sabido = sabidoB;
         return b;
     }
     if (emUso(b) == 0) {
-        caixasResultado = caixasA;
+        sabido = sabidoA;
         return a;
     }
-    const Perfil pa = preparar(a, caixasA), pb = preparar(b, caixasB);
-    const int32_t orientacaoA = sinalDe(areaDosLacos(pa)), orientacaoB = sinalDe(areaDosLacos(pb));
-    caixasResultado = true;
-    if (orientacaoA == 0) return pb;
-    if (orientacaoB == 0) return pa;
+    bool igualA = false, igualB = false;
+    const Perfil pa = preparar(std::move(a), sabidoA.caixas, igualA), pb = preparar(std::move(b), sabidoB.caixas, igualB);
+    const double areaA = sabidoA.temArea && igualA ? sabidoA.area : areaDosLacos(pa);
+    const double areaB = sabidoB.temArea && igualB ? sabidoB.area : areaDosLacos(pb);
+    const int32_t orientacaoA = sinalDe(areaA), orientacaoB = sinalDe(areaB);
+    if (orientacaoA == 0) {
+        sabido = {true, true, areaB};
+        return pb;
+    }
+    if (orientacaoB == 0) {
+        sabido = {true, true, areaA};
+        return pa;
+    }
     const CaixaIndice envelopeA = envelope(pa), envelopeB = envelope(pb);
     Operando indiceA(pa, envelopeB, 2 * margemBusca), indiceB(pb, envelopeA, 2 * margemBusca);
     std::vector<Elemento> cruzamentos;
@@ -517,23 +540,26 @@ Perfil combinar(const Perfil& a, bool caixasA, const Perfil& b, bool caixasB, in
     // Join the kept pieces into loops, in order.
     std::vector<std::vector<int32_t>> lacos;
     Perfil bruto = comElementos(std::move(saida));
-    lacosPorIndices(bruto, lacos);
+    const bool fechados = lacosPorIndices(bruto, lacos);
     std::vector<Elemento> juntos;
     juntos.reserve(static_cast<size_t>(emUso(bruto)));
     for (const std::vector<int32_t>& laco : lacos)
         for (int32_t i : laco) juntos.push_back(std::move(bruto.elementos[static_cast<size_t>(i)]));
+    double area = 0;
     for (Elemento& e : juntos) {
         e.marcaTrabalho = 0;
         e.nome.clear();
+        somarArea(e, area);
     }
+    sabido = {true, true, fechados && !juntos.empty() ? area : 0};
     return comElementos(std::move(juntos));
 }
 
 }  // namespace
 
 Perfil combinarDoisPerfis(const Perfil& a, const Perfil& b, int32_t sinalA, int32_t sinalB) {
-    bool caixas = false;
-    return combinar(a, false, b, false, sinalA, sinalB, caixas);
+    Sabido sabido;
+    return combinar(a, Sabido{}, b, Sabido{}, sinalA, sinalB, sabido);
 }
 
 int32_t aplicarOperacaoBooleana(const Perfil& a, const Perfil& b, Perfil& resultado, int32_t sinalA,
@@ -575,12 +601,12 @@ int32_t mensagemDaOperacao(int32_t sinalA, int32_t sinalB) {
 // one do. False when a pair of operands with elements leaves none: their
 // union is the whole plane or their intersection empty, and then so is the
 // whole group's. Operands without elements are left out of the pairs.
-bool combinarEmArvore(std::vector<Perfil> nivel, bool uniao, Perfil& resultado, bool& caixasResultado) {
-    // Whether each profile of the level holds its element boxes.
-    std::vector<char> caixas(nivel.size(), 0);
+bool combinarEmArvore(std::vector<Perfil> nivel, bool uniao, Perfil& resultado, Sabido& sabidoResultado) {
+    // What is known of each profile of the level.
+    std::vector<Sabido> caixas(nivel.size());
     while (nivel.size() > 1) {
         std::vector<Perfil> acima;
-        std::vector<char> caixasAcima;
+        std::vector<Sabido> caixasAcima;
         acima.reserve((nivel.size() + 1) / 2);
         for (size_t k = 0; k < nivel.size(); k += 2) {
             if (k + 1 == nivel.size()) {
@@ -588,20 +614,96 @@ bool combinarEmArvore(std::vector<Perfil> nivel, bool uniao, Perfil& resultado, 
                 caixasAcima.push_back(caixas[k]);
                 continue;
             }
-            const Perfil& a = nivel[k];
-            const Perfil& b = nivel[k + 1];
-            bool caixasR = false;
-            Perfil r = combinar(a, caixas[k] != 0, b, caixas[k + 1] != 0, 1, uniao ? 1 : -1, caixasR);
-            if (emUso(r) == 0 && emUso(a) > 0 && emUso(b) > 0) return false;
+            const bool cheios = emUso(nivel[k]) > 0 && emUso(nivel[k + 1]) > 0;
+            Sabido caixasR;
+            Perfil r = combinar(std::move(nivel[k]), caixas[k], std::move(nivel[k + 1]), caixas[k + 1], 1,
+                                uniao ? 1 : -1, caixasR);
+            if (emUso(r) == 0 && cheios) return false;
             acima.push_back(std::move(r));
-            caixasAcima.push_back(caixasR ? 1 : 0);
+            caixasAcima.push_back(caixasR);
         }
         nivel = std::move(acima);
         caixas = std::move(caixasAcima);
     }
-    caixasResultado = !caixas.empty() && caixas[0] != 0;
+    sabidoResultado = caixas.empty() ? Sabido{} : caixas[0];
     resultado = nivel.empty() ? Perfil{} : std::move(nivel[0]);
     return true;
+}
+
+// A long group is split in two by the middle of its operands' places across
+// the longer side, again and again down to groups of a few: the halves then
+// lie on either side of a line and meet only where operands cross it, so
+// that the pieces whose side must be told stay few. Each half keeps the
+// list's order inside, and the half holding the earlier operand comes first.
+struct Folha {
+    Perfil perfil;
+    size_t indice;
+    double x, y;  // the operand's place: the mean of its start points
+};
+
+bool combinarPorLugar(std::vector<Folha>& folhas, size_t inicio, size_t fim, bool uniao, Perfil& resultado,
+                      Sabido& caixasResultado) {
+    constexpr size_t poucas = 8;
+    if (fim - inicio <= poucas) {
+        std::sort(folhas.begin() + static_cast<std::ptrdiff_t>(inicio), folhas.begin() + static_cast<std::ptrdiff_t>(fim),
+                  [](const Folha& a, const Folha& b) { return a.indice < b.indice; });
+        std::vector<Perfil> nivel;
+        for (size_t k = inicio; k < fim; ++k) nivel.push_back(std::move(folhas[k].perfil));
+        return combinarEmArvore(std::move(nivel), uniao, resultado, caixasResultado);
+    }
+    double xMin = HUGE_VAL, yMin = HUGE_VAL, xMax = -HUGE_VAL, yMax = -HUGE_VAL;
+    for (size_t k = inicio; k < fim; ++k) {
+        xMin = std::min(xMin, folhas[k].x);
+        yMin = std::min(yMin, folhas[k].y);
+        xMax = std::max(xMax, folhas[k].x);
+        yMax = std::max(yMax, folhas[k].y);
+    }
+    const bool porX = !(yMax - yMin > xMax - xMin);
+    const size_t meio = inicio + (fim - inicio) / 2;
+    std::nth_element(folhas.begin() + static_cast<std::ptrdiff_t>(inicio), folhas.begin() + static_cast<std::ptrdiff_t>(meio),
+                     folhas.begin() + static_cast<std::ptrdiff_t>(fim), [porX](const Folha& a, const Folha& b) {
+                         const double ca = porX ? a.x : a.y, cb = porX ? b.x : b.y;
+                         return ca < cb || (ca == cb && a.indice < b.indice);
+                     });
+    size_t menorAntes = SIZE_MAX, menorDepois = SIZE_MAX;
+    for (size_t k = inicio; k < meio; ++k) menorAntes = std::min(menorAntes, folhas[k].indice);
+    for (size_t k = meio; k < fim; ++k) menorDepois = std::min(menorDepois, folhas[k].indice);
+    Perfil antes, depois;
+    Sabido caixasAntes, caixasDepois;
+    if (!combinarPorLugar(folhas, inicio, meio, uniao, antes, caixasAntes) ||
+        !combinarPorLugar(folhas, meio, fim, uniao, depois, caixasDepois))
+        return false;
+    if (menorDepois < menorAntes) {
+        std::swap(antes, depois);
+        std::swap(caixasAntes, caixasDepois);
+    }
+    const bool cheios = emUso(antes) > 0 && emUso(depois) > 0;
+    resultado = combinar(std::move(antes), caixasAntes, std::move(depois), caixasDepois, 1, uniao ? 1 : -1,
+                         caixasResultado);
+    return !(emUso(resultado) == 0 && cheios);
+}
+
+// The group combined: a few operands pair by pair in the list's order, many
+// by places (above).
+bool combinarGrupo(std::vector<Perfil> grupo, bool uniao, Perfil& resultado, Sabido& caixasResultado) {
+    constexpr size_t poucas = 8;
+    if (grupo.size() <= poucas) return combinarEmArvore(std::move(grupo), uniao, resultado, caixasResultado);
+    std::vector<Folha> folhas;
+    folhas.reserve(grupo.size());
+    for (size_t k = 0; k < grupo.size(); ++k) {
+        const Perfil& p = grupo[k];
+        double x = 0, y = 0;
+        const int32_t n = emUso(p);
+        for (int32_t i = 0; i < n; ++i) {
+            double xe, ye;
+            obterCoordenadasDoElemento(1, p.elementos[static_cast<size_t>(i)], xe, ye);
+            x += xe / n;
+            y += ye / n;
+        }
+        if (!std::isfinite(x) || !std::isfinite(y)) x = y = 0;
+        folhas.push_back({std::move(grupo[k]), k, x, y});
+    }
+    return combinarPorLugar(folhas, 0, folhas.size(), uniao, resultado, caixasResultado);
 }
 
 }  // namespace
@@ -618,7 +720,7 @@ int32_t combinarListaBooleana(const std::vector<OperandoBooleano>& operandos, Pe
         resultado = Perfil{};
         return mensagemDaOperacao(sinalPrimeiro, operandos[1].sinal);
     }
-    bool caixasResultado = false;
+    Sabido caixasResultado;
     for (size_t inicio = 1; inicio < operandos.size();) {
         const int32_t sinal = operandos[inicio].sinal;
         const bool uniao = (sinal > 0) == (sinalPrimeiro > 0);
@@ -631,8 +733,8 @@ int32_t combinarListaBooleana(const std::vector<OperandoBooleano>& operandos, Pe
         if (comPrimeiro) grupo.push_back(operandos[0].perfil);
         for (size_t k = inicio; k < fim; ++k) grupo.push_back(operandos[k].perfil);
         Perfil combinado;
-        bool caixasCombinado = false;
-        if (!combinarEmArvore(std::move(grupo), uniao, combinado, caixasCombinado)) {
+        Sabido caixasCombinado;
+        if (!combinarGrupo(std::move(grupo), uniao, combinado, caixasCombinado)) {
             resultado = Perfil{};
             return mensagemDaOperacao(sinalPrimeiro, sinal);
         }
@@ -641,8 +743,9 @@ int32_t combinarListaBooleana(const std::vector<OperandoBooleano>& operandos, Pe
             caixasResultado = caixasCombinado;
         } else {
             const bool vazios = emUso(resultado) == 0 && emUso(combinado) == 0;
-            bool caixasR = false;
-            Perfil r = combinar(resultado, caixasResultado, combinado, caixasCombinado, 1, uniao ? 1 : -1, caixasR);
+            Sabido caixasR;
+            Perfil r = combinar(std::move(resultado), caixasResultado, std::move(combinado), caixasCombinado, 1,
+                                uniao ? 1 : -1, caixasR);
             caixasResultado = caixasR;
             if (emUso(r) == 0 && !vazios) {
                 resultado = Perfil{};
