@@ -160,13 +160,25 @@ public:
         perto(e.xMin, e.yMin, e.xMax, e.yMax, margem, js);
     }
     bool contem(const Elemento& ponto, bool& noContorno) {
-        if (!raio_) raio_ = std::make_unique<IndiceRaio>(perfil);
+        if (!raio_) raio_ = std::make_unique<IndiceRaio>(perfil, origens_);
         return testarPontoNoPerfilPorRaio(ponto, perfil, noContorno, raio_.get());
+    }
+
+    // Only points inside this box will be asked about (before the first).
+    void limitarPerguntas(const CaixaIndice& origens) {
+        caixaOrigens_[0] = origens.xMin;
+        caixaOrigens_[1] = origens.yMin;
+        caixaOrigens_[2] = origens.xMax;
+        caixaOrigens_[3] = origens.yMax;
+        origens_ = caixaOrigens_;
+        raio_.reset();
     }
 
     const Perfil& perfil;
 
 private:
+    double caixaOrigens_[4] = {0, 0, 0, 0};
+    const double* origens_ = nullptr;
     // The boxes of the elements near `outro`; the others are left empty,
     // which the grid never answers. `alcance` receives their envelope.
     static std::vector<CaixaIndice> caixasPerto(const Perfil& p, const CaixaIndice& outro, double margem,
@@ -535,8 +547,28 @@ Perfil combinar(Perfil a, Sabido sabidoA, Perfil b, Sabido sabidoB, int32_t sina
     // intersection's complement, which is the common part run clockwise.
     const bool uniao = (sinalA > 0) == (sinalB > 0);
     std::vector<Elemento> saida;
-    selecionar(dividir(pa, indiceB, cruzamentos, true), indiceB, orientacaoB, uniao, true, saida);
-    selecionar(dividir(pb, indiceA, cruzamentos, false), indiceA, orientacaoA, uniao, false, saida);
+    // The side of a piece is asked only when its box meets the other
+    // operand's: the rays then start inside the envelope of those pieces.
+    // A box that is not finite leaves the rays unbounded.
+    auto perguntas = [](const std::vector<Elemento>& pedacos, Operando& outro) {
+        CaixaIndice c{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+        for (const Elemento& e : pedacos) {
+            if (!caixasSeTocam(e, outro.perfil)) continue;
+            if (!std::isfinite(e.xMin) || !std::isfinite(e.yMin) || !std::isfinite(e.xMax) || !std::isfinite(e.yMax))
+                return;
+            c.xMin = std::min(c.xMin, e.xMin);
+            c.yMin = std::min(c.yMin, e.yMin);
+            c.xMax = std::max(c.xMax, e.xMax);
+            c.yMax = std::max(c.yMax, e.yMax);
+        }
+        if (c.xMin <= c.xMax && c.yMin <= c.yMax) outro.limitarPerguntas(c);
+    };
+    std::vector<Elemento> pedacosA = dividir(pa, indiceB, cruzamentos, true);
+    perguntas(pedacosA, indiceB);
+    selecionar(std::move(pedacosA), indiceB, orientacaoB, uniao, true, saida);
+    std::vector<Elemento> pedacosB = dividir(pb, indiceA, cruzamentos, false);
+    perguntas(pedacosB, indiceA);
+    selecionar(std::move(pedacosB), indiceA, orientacaoA, uniao, false, saida);
     // Join the kept pieces into loops, in order.
     std::vector<std::vector<int32_t>> lacos;
     Perfil bruto = comElementos(std::move(saida));
