@@ -13,9 +13,11 @@
 #include <sstream>
 
 #include "platform/impressora.h"
+#include "platform/janela_calculadora.h"
 #include "platform/janela_menu_imagem.h"
 #include "statements/documents/folha_processo.h"
 #include "statements/technology/arquivos_trabalho.h"
+#include "windows/app/calculator/calculadora.h"
 #include "windows/app/printing/folha_processo_janela.h"
 #include "windows/editor/janela_texto.h"
 #include "windows/view/caneta.h"
@@ -259,4 +261,219 @@ TEST_F(FolhaProcessoJanela, EditsItemsWithTheMouseAndStoresThemInTheProgram) {
     EXPECT_EQ(linhas[4], "PROC, CLK0, PG0, COLOR0, X20, Y60, H4, \"Done\"");
     EXPECT_EQ(linhas[5], "PROC, RET, PG0, COLOR0, X110, Y100, X160, Y150, H4, \"Box\"");
     EXPECT_EQ(itensProcesso.size(), 5u);
+}
+
+// New items from the New submenu: a text typed in the text window stays with
+// its title, height and colour and turns modify mode on; a click box left
+// with ESC goes again; a rectangle left with ESC stays. Delete mode deletes
+// the upper of two overlapping items; Restore brings it back at the end and
+// leaves both modes; the grid step is rounded (halves to even), 0 taken as 1.
+TEST_F(FolhaProcessoJanela, NewDeleteRestoreAndTheGridStep) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
+    std::vector<double> passos;
+    abrirFolha(j, [&] {
+        FrmProcesso& f = folha();
+        roteiro::acrescentar({"texto", plataforma::respostaOk, "", [] {
+                                  EXPECT_EQ(frmTexto().txtAltura, "5");
+                                  frmTexto().rtb.definirTexto("Note");
+                                  frmTexto().txtAltura = "6";
+                                  frmTexto().corTexto = 0xFF0000;
+                              }});
+        escolher(f.menuNovo(), "r1");
+        ASSERT_EQ(itensProcesso.size(), 6u);
+        const ItemProcesso& nota = itensProcesso.back();
+        EXPECT_EQ(nota.tipo, tipoItemProcesso::textoMoldurado);
+        EXPECT_EQ(nota.titulo, "Note");
+        EXPECT_EQ(nota.altura, 6);
+        EXPECT_EQ(nota.cor, 0xFF0000);
+        EXPECT_EQ(nota.x1, 0);
+        EXPECT_EQ(nota.x2, 20);
+        EXPECT_EQ(nota.y2, 20);
+        EXPECT_TRUE(f.modoModificar());
+        // The grid shows in modify mode: black points every step.
+        const double s = 5 * f.escala;
+        EXPECT_EQ(pagina().corPixel(static_cast<int>(std::lround(40 * s)), static_cast<int>(std::lround(40 * s))),
+                  preto);
+
+        roteiro::acrescentar({"texto", plataforma::respostaCancelar, "", nullptr});
+        escolher(f.menuNovo(), "r3");
+        EXPECT_EQ(itensProcesso.size(), 6u);
+        EXPECT_FALSE(f.modoModificar());
+        roteiro::acrescentar({"texto", plataforma::respostaCancelar, "", nullptr});
+        escolher(f.menuNovo(), "r4");
+        ASSERT_EQ(itensProcesso.size(), 7u);
+        EXPECT_EQ(itensProcesso.back().tipo, tipoItemProcesso::retangulo);
+        EXPECT_TRUE(f.modoModificar());
+
+        escolher(f.menuEditar(), "r3");
+        EXPECT_TRUE(f.modoApagar());
+        EXPECT_FALSE(f.modoModificar());
+        EXPECT_TRUE(f.janela.menuMarcado(f.itemMenu(f.menuEditar(), "r3")));
+        arrastarNaPagina(10, 10);
+        ASSERT_EQ(itensProcesso.size(), 6u);
+        EXPECT_EQ(itensProcesso.back().titulo, "Note");
+        escolher(f.menuEditar(), "r4");
+        ASSERT_EQ(itensProcesso.size(), 7u);
+        EXPECT_EQ(itensProcesso.back().tipo, tipoItemProcesso::retangulo);
+        EXPECT_FALSE(f.modoApagar());
+        escolher(f.menuEditar(), "r2");
+        escolher(f.menuEditar(), "r4");  // an empty stack: only the modes go
+        EXPECT_EQ(itensProcesso.size(), 7u);
+        EXPECT_FALSE(f.modoModificar());
+
+        for (const char* entrada : {"2.5", "0", "7"}) {
+            roteiro::acrescentar({"calculadora", 0, "", [entrada] {
+                                      janelaCalculadora().definirTexto(entrada);
+                                      janelaCalculadora().pressionarOk();
+                                  }});
+            escolher(f.menuEditar(), "r5");
+            passos.push_back(f.passo);
+        }
+        roteiro::acrescentar({"calculadora", 0, "", [] { janelaCalculadora().pressionarEsc(); }});
+        escolher(f.menuEditar(), "r5");
+        passos.push_back(f.passo);
+        // File > New is no command here: it says so.
+        escolher(f.menuArquivo(), "r1");
+        escolher(f.menuArquivo(), "r5");
+    });
+    EXPECT_EQ(passos, (std::vector<double>{2, 1, 7, 7}));
+    ASSERT_EQ(caixasMostradas().size(), 1u);
+    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(37)), std::string::npos);
+}
+
+// Modify mode on the 5 mm grid: a click without a drag inside an item at
+// (12, 12)-(33, 31) puts it at (10, 10)-(30, 30) and opens its title in the
+// text window; a click box dragged by its edge moves whole; a frame dragged
+// towards the right border stops inside the picture; a release on an empty
+// place changes nothing.
+TEST_F(FolhaProcessoJanela, ModifyModeKeepsFramesOnTheGridAndInsideThePage) {
+    JanelaPrincipal& j = iniciar(escreverPrograma(
+        "grade.kvc", "PROC, RET, X12, Y12, X33, Y31, H4, \"Frame\"\r\nPROC, CLK0, X100, Y100, H4, \"Tick\"\r\n"));
+    ASSERT_EQ(itensProcesso.size(), 2u);
+    std::string tituloMostrado;
+    abrirFolha(j, [&] {
+        FrmProcesso& f = folha();
+        escolher(f.menuEditar(), "r2");
+        roteiro::acrescentar({"texto", plataforma::respostaOk, "", [&] {
+                                  tituloMostrado = frmTexto().rtb.texto();
+                                  frmTexto().rtb.definirTexto("Framed");
+                              }});
+        arrastarNaPagina(22, 21);
+        const ItemProcesso& ret = itensProcesso[0];
+        EXPECT_NEAR(ret.x1, 10, 0.3);
+        EXPECT_NEAR(ret.y1, 10, 0.3);
+        EXPECT_NEAR(ret.x2, 30, 0.3);
+        EXPECT_NEAR(ret.y2, 30, 0.3);
+        EXPECT_EQ(ret.titulo, "Framed");
+
+        // The click box's corner: still a move, never a resize.
+        arrastarNaPagina(100.2, 100.2, 10, 0);
+        EXPECT_NEAR(itensProcesso[1].x1, 110, 0.3);
+        EXPECT_NEAR(itensProcesso[1].x2 - itensProcesso[1].x1, 5, 0.3);
+
+        // Dragged right step by step far past the border.
+        plataforma::SuperficieImagem& s = f.janela.superficie();
+        const double e = f.escala;
+        s.simularMouse(Evento::mover, 0, 0, 20 * e, 20 * e);
+        s.simularMouse(Evento::pressionar, 1, 0, 20 * e, 20 * e);
+        for (double x = 25; x <= 400; x += 5) s.simularMouse(Evento::mover, 1, 0, x * e, 20 * e);
+        s.simularMouse(Evento::soltar, 1, 0, 400 * e, 20 * e);
+        const double direita = itensProcesso[0].x2 * e, largura = pagina().largura();
+        EXPECT_LT(direita, largura);
+        EXPECT_GE(direita, largura - 5 * e - 1);
+        EXPECT_NEAR(itensProcesso[0].x2 - itensProcesso[0].x1, 20, 0.3);
+
+        const std::vector<ItemProcesso> antes = itensProcesso;
+        arrastarNaPagina(60, 250, 10, 10);
+        ASSERT_EQ(itensProcesso.size(), antes.size());
+        for (size_t i = 0; i < antes.size(); ++i) {
+            EXPECT_EQ(itensProcesso[i].x1, antes[i].x1);
+            EXPECT_EQ(itensProcesso[i].y1, antes[i].y1);
+        }
+        // A right press leaves the mode.
+        s.simularMouse(Evento::pressionar, 2, 0, 60 * e, 250 * e);
+        EXPECT_FALSE(f.modoModificar());
+        roteiro::acrescentar({"caixa", plataforma::respostaNao, "", nullptr});
+        escolher(f.menuArquivo(), "r5");
+    });
+    EXPECT_EQ(tituloMostrado, "Frame");
+    // No: the program keeps its lines.
+    EXPECT_NE(frmEditor().rtb.texto().find("X12, Y12, X33, Y31"), std::string::npos);
+}
+
+// A click on a picture in normal mode takes its window on the sketch with
+// two clicks (the sheet window hidden meanwhile); a cancelled request leaves
+// the item and the changed flag as they were.
+TEST_F(FolhaProcessoJanela, APictureTakesItsWindowFromTheSketch) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
+    ajustarVistaDeTeste(30, 20);
+    bool escondida = false, visivelDepois = false;
+    abrirFolha(j, [&] {
+        FrmProcesso& f = folha();
+        ASSERT_TRUE(f.janela.simularCliqueNaBarraDeMenus(f.mais));
+        // Cancelled by a right press on the sketch.
+        roteiro::acrescentar({"retangulo", 0, "", [&] {
+                                  j.janela.superficie().simularMouse(Evento::pressionar, 2, 0, 5, 5);
+                              }});
+        const ItemProcesso antes = itensProcesso[3];
+        arrastarNaPagina(60, 45);
+        EXPECT_EQ(itensProcesso[3].xJanela1, antes.xJanela1);
+        EXPECT_EQ(itensProcesso[3].xJanela2, antes.xJanela2);
+        EXPECT_FALSE(estadoFolhaProcesso.processoModificado);
+        EXPECT_TRUE(f.janela.visivel());
+
+        roteiro::acrescentar({"retangulo", 0, "", [&] {
+                                  escondida = !f.janela.visivel();
+                                  clicarNoEsboco(j, 40, 30);
+                              }});
+        roteiro::acrescentar({"retangulo", 0, "", [&] { clicarNoEsboco(j, 0, 10); }});
+        arrastarNaPagina(60, 45);
+        visivelDepois = f.janela.visivel();
+        EXPECT_TRUE(estadoFolhaProcesso.processoModificado);
+        roteiro::acrescentar({"caixa", plataforma::respostaCancelar, "", nullptr});
+        escolher(f.menuArquivo(), "r5");
+    });
+    EXPECT_TRUE(escondida);
+    EXPECT_TRUE(visivelDepois);
+    const ItemProcesso& img = itensProcesso[3];
+    EXPECT_NEAR(img.xJanela1, 0, 0.2);
+    EXPECT_NEAR(img.yJanela1, 10, 0.2);
+    EXPECT_NEAR(img.xJanela2, 40, 0.2);
+    EXPECT_NEAR(img.yJanela2, 30, 0.2);
+    EXPECT_EQ(vistas[0].anguloA, 0);
+}
+
+// The File menu's Save and Open: the dialogs' captions, the sheet file's
+// lines, the sheet replaced by the file's items on page 0; a chosen file
+// that does not exist empties the sheet and answers 1.
+TEST_F(FolhaProcessoJanela, SavesAndOpensSheetFiles) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
+    const std::string arquivo = (fs::path(pasta_.caminho()) / "layout.kpc").string();
+    abrirFolha(j, [&] {
+        FrmProcesso& f = folha();
+        roteiro::acrescentar({"arquivoTipo", plataforma::respostaOk, arquivo, nullptr});
+        escolher(f.menuArquivo(), "r3");
+        ASSERT_TRUE(f.janela.simularCliqueNaBarraDeMenus(f.mais));
+        itensProcesso.resize(1);
+        roteiro::acrescentar({"arquivoTipo", plataforma::respostaOk, arquivo, nullptr});
+        escolher(f.menuArquivo(), "r2");
+        EXPECT_EQ(f.janela.legendaMenu(f.pg), "0");
+        EXPECT_EQ(estadoFolhaProcesso.paginaProcesso, 0);
+        escolher(f.menuArquivo(), "r5");
+    });
+    std::string conteudo;
+    ASSERT_TRUE(plataforma::lerArquivoTexto(arquivo, conteudo));
+    EXPECT_EQ(conteudo.substr(0, conteudo.find("\r\n")),
+              "PROC, TXT, PG0, COLOR255, X10, Y10, X80, Y40, H5, \"Heading\"");
+    ASSERT_EQ(itensProcesso.size(), 5u);
+    EXPECT_EQ(itensProcesso[4].titulo, "Last page");
+    EXPECT_EQ(itensProcesso[0].texto, "");
+    std::vector<std::string> titulos;
+    for (const auto& r : roteiro::registros())
+        if (r.tipo == "arquivoTipo") titulos.push_back(r.titulo + "|" + r.texto);
+    EXPECT_EQ(titulos, (std::vector<std::string>{"Orvane - Folha de processo|save",
+                                                  obterMensagemGeral(1599) + "|open"}));
+    roteiro::acrescentar({"arquivoTipo", plataforma::respostaOk, arquivo + ".none", nullptr});
+    EXPECT_EQ(abrirFolhaProcesso(), 1);
+    EXPECT_TRUE(itensProcesso.empty());
 }
