@@ -206,12 +206,34 @@ std::array<double, 16> matrizModeloVista(const Vista& vista, double anguloX, dou
     return multiplicar(m, translacao(-vista.centroX, -vista.centroY, -vista.centroZ));
 }
 
+namespace {
+
+// How many steps an arc is drawn in: 5 degrees or less each.
+int passosDoArco(const Elemento& e) {
+    return std::clamp(static_cast<int>(std::ceil(std::fabs(e.fim - e.inicio) / (5 * grau) - 1e-9)), 1, 720);
+}
+
+// The segments of a move, as pontosDoMovimento gives its points.
+size_t segmentosDoMovimento(const Elemento& e) {
+    if (e.tipo == tipoCirculo)
+        return std::isfinite(e.fim - e.inicio) && std::isfinite(e.raio) ? static_cast<size_t>(passosDoArco(e)) : 0;
+    return tipoComoReta(e.tipo) ? 1 : 0;
+}
+
+void reservar(plataforma::MalhaGL& m, size_t vertices) {
+    m.vertices.reserve(vertices * 3);
+    m.cores.reserve(vertices * 4);
+    if (m.tipo == plataforma::MalhaGL::Tipo::triangulos) m.normais.reserve(vertices * 3);
+}
+
+}  // namespace
+
 std::vector<std::array<double, 2>> pontosDoMovimento(const Elemento& e) {
     std::vector<std::array<double, 2>> p;
     if (e.tipo == tipoCirculo) {
         const double varredura = e.fim - e.inicio, r = std::fabs(e.raio);
         if (!std::isfinite(varredura) || !std::isfinite(r)) return p;
-        const int n = std::clamp(static_cast<int>(std::ceil(std::fabs(varredura) / (5 * grau) - 1e-9)), 1, 720);
+        const int n = passosDoArco(e);
         for (int k = 0; k <= n; ++k) {
             const double a = e.inicio + varredura * k / n;
             p.push_back({e.x + r * std::cos(a), e.y + r * std::sin(a)});
@@ -252,6 +274,19 @@ void montarModeloCena3D(ModeloCena3D& modelo, const GrupoLinhasISO& grupo, const
     }
     const double elevacao = std::max(t / 10, 0.5);
     const size_t numLinhas = std::min(static_cast<size_t>(std::max(grupo.numLinhas, 0)), grupo.linhas.size());
+    // The lists sized once: a long program would otherwise copy them over
+    // and over as they grow.
+    size_t segmentosCorte = 0, segmentosRapidos = 0;
+    for (size_t i = 0; i < numLinhas; ++i) {
+        const Elemento& e = grupo.linhas[i].elemento;
+        if (!ehMovimento(e)) continue;
+        (e.marca == 0 ? segmentosRapidos : segmentosCorte) += segmentosDoMovimento(e);
+    }
+    reservar(*modelo.cortes, 2 * segmentosCorte);
+    reservar(*modelo.rapidos, 2 * segmentosRapidos);
+    if (t > 0) reservar(*modelo.paredes, 6 * segmentosCorte);
+    for (auto* fins : {&modelo.fimParedes, &modelo.fimCortes, &modelo.fimRapidos}) fins->reserve(numLinhas);
+    modelo.posicaoFerramenta.reserve(numLinhas);
     std::array<double, 2> ferramenta{0, 0};
     // Where the lower plane stands: it starts with the program at the
     // origin, follows each move's lower end and, like the tool, jumps to a
