@@ -17,6 +17,7 @@
 #include "platform/janela_menu_imagem.h"
 #include "statements/documents/folha_processo.h"
 #include "statements/technology/arquivos_trabalho.h"
+#include "texts/listas.h"
 #include "windows/app/calculator/calculadora.h"
 #include "windows/app/printing/folha_processo_janela.h"
 #include "windows/editor/janela_texto.h"
