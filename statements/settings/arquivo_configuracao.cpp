@@ -3,8 +3,6 @@
 // one line.
 #include "statements/settings/arquivo_configuracao.h"
 
-#include "model/fundo_ogl.h"
-
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -27,6 +25,8 @@ namespace {
 constexpr float mensagemFimDaLeitura = 2500;  // "ToolBar": nothing after it is read
 constexpr float mensagemPrimeiraCor = 1000;
 constexpr float mensagemLayer = 1050;
+constexpr float mensagemPassoAngular = 1025;
+constexpr float mensagemOffsetAlivio = 1044;
 constexpr float mensagemArquivoIlegivel = 2201;
 
 std::string textoMensagem(float numero) { return aparar(obterMensagemGeral(numero)); }
@@ -233,13 +233,8 @@ const std::vector<Ajuste>& ajustesNomeados() {
                              p.toleranciaGeometrica = t;
                              return true;
                          }});
-        // The corners of the 3D view's background gradient, CF1 to CF4, in
-        // the colour form; a reader that does not know them skips them.
-        for (size_t k = 0; k < 4; ++k)
-            lista.push_back({1250 + static_cast<float>(k), [k] { return hexadecimal(coresFundoOGL[k]); },
-                             [k](const std::string& v) { return lerCor(v, coresFundoOGL[k]); }});
-        // Written last, so that every line the earlier editions wrote keeps
-        // its place; readers that do not know them pass them over.
+        // Read only: the written file keeps its line layout, which has no
+        // place for them; a line added by hand sets them.
         lista.push_back({1025, [&p] { return formatarNumero(p.passoAngular, "...9.."); },
                          [&p](const std::string& v) {
                              double a = 0;
@@ -291,6 +286,7 @@ bool gravarArquivoConfiguracao() {
     const auto& ajustes = ajustesNomeados();
     const ParametrosSistema& p = parametrosSistema;
     for (const Ajuste& a : ajustes) {
+        if (a.mensagem == mensagemPassoAngular || a.mensagem == mensagemOffsetAlivio) continue;
         linha(montarLinha(textoMensagem(a.mensagem), a.escrever()));
         if (a.mensagem != 1024) continue;
         for (int32_t i = 0; i <= ultimaCorSistema; ++i) {
