@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -252,23 +253,28 @@ void somarPorDiametro(const std::string& lista) {
     };
     const auto nomeLivre = [] { return palavraChave(kw::ELEM_CONJ) + std::to_string(obterPrimeiroConjuntoLivre()); };
     const std::string soma = palavraChave(kw::CONJ_SOMA);
-    for (size_t i = 0; i < partes.size(); ++i) {
-        if (partes[i].empty() || !centro(partes[i])) continue;
-        const Elemento c = circulo(partes[i]);
-        if (c.numero != 0 && circuloInteiro(c)) {
-            std::vector<std::string> grupo{partes[i]};
+    // The first whole circle of a radius opens its group; every later centre
+    // of that radius joins it when its circle is whole and leaves the list
+    // either way. Groups are stored in the order they were opened.
+    std::vector<std::vector<std::string>> grupos;
+    std::map<double, size_t> grupoDoRaio;
+    for (std::string& parte : partes) {
+        if (parte.empty() || !centro(parte)) continue;
+        const Elemento c = circulo(parte);
+        if (c.numero != 0) {
             const double raio = std::fabs(c.raio);
-            for (size_t j = i + 1; j < partes.size(); ++j) {
-                if (partes[j].empty() || !centro(partes[j])) continue;
-                const Elemento outro = circulo(partes[j]);
-                if (outro.numero == 0 || std::fabs(outro.raio) != raio) continue;
-                if (circuloInteiro(outro)) grupo.push_back(partes[j]);
-                partes[j].clear();
+            const auto achado = grupoDoRaio.find(raio);
+            if (achado != grupoDoRaio.end()) {
+                if (circuloInteiro(c)) grupos[achado->second].push_back(parte);
+            } else if (circuloInteiro(c)) {
+                grupoDoRaio.emplace(raio, grupos.size());
+                grupos.push_back({parte});
             }
-            executarLinha(nomeLivre() + " = " + soma + ", " + juntar(grupo) + ", " + palavraChave(kw::SEPC), -1);
         }
-        partes[i].clear();
+        parte.clear();
     }
+    for (const std::vector<std::string>& grupo : grupos)
+        executarLinha(nomeLivre() + " = " + soma + ", " + juntar(grupo) + ", " + palavraChave(kw::SEPC), -1);
     std::vector<std::string> resto;
     for (const std::string& p : partes)
         if (!p.empty()) resto.push_back(p);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -142,13 +143,16 @@ struct CasoBarra {
 
 // A row typed "#" is ticked by a click; "cor:N" is a colour row, clicked and
 // answered in the colour dialog with the colour value N.
-void responderDialogo(const std::vector<std::pair<int, std::string>>& celulas) {
-    roteiro::acrescentar({"parametros", 0, "", [celulas] {
+// With ORVANE_CAPTURA_DIR set the filled dialog is saved as `captura`.
+void responderDialogo(const std::vector<std::pair<int, std::string>>& celulas, const std::string& captura = "") {
+    roteiro::acrescentar({"parametros", 0, "", [celulas, captura] {
                               plataforma::PainelParametros& p = painelParametros();
                               for (const auto& [linha, texto] : celulas) {
                                   if (texto == "#" || texto.rfind("cor:", 0) == 0) p.clicar(linha - 1);
                                   else p.digitar(linha - 1, texto);
                               }
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"); pasta && !captura.empty())
+                                  p.salvarPng(std::string(pasta) + "/" + captura);
                               p.pressionarOk();
                           }});
     for (const auto& [linha, texto] : celulas)
@@ -166,7 +170,8 @@ void executarCasos(BarrasPerfisTeste& teste, const std::vector<CasoBarra>& casos
         const size_t antes = linhasDoPrograma().size();
         roteiro::limpar();
         responderComoUsuario();
-        for (const auto& d : caso.dialogos) responderDialogo(d);
+        for (const auto& d : caso.dialogos)
+            responderDialogo(d, "painel_" + std::to_string(caso.grupo) + "_" + caso.chave + ".png");
         for (const char* no : caso.escolhidos)
             roteiro::acrescentar({"selecao", 0, "", [&j, no] {
                                       plataforma::Arvore& arvore = estadoJanela().TreeView1;
