@@ -20,15 +20,9 @@ int32_t responderConsultaGeometrica(std::string& texto, bool comoRegistro, Eleme
                                     bool mostrarErros);
 
 
-// What the queries need of the profile subsystems; each owner connects its
-// hook when it starts. Unconnected, the queries that need them fail as for a
-// missing element.
+// What the queries need of the statements above the language; the wiring
+// connects it at start-up.
 namespace servicosConsultas {
-// The first and second intersection or tangency point of a and b, as point
-// records; returns how many were delivered (0, 1 or 2). `semTeste` delivers
-// points beyond the extents of the elements too.
-extern std::function<int32_t(const Elemento& a, const Elemento& b, Elemento& p1, Elemento& p2, bool semTeste)>
-    pontosIntersecao;
 // Defines the point of an analysed point statement (the point statement's
 // handler), giving its name; 0 when defined. Unconnected: no point can be
 // defined and the query fails.

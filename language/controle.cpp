@@ -89,7 +89,7 @@ void desempilharAte(int32_t nivel) {
 }
 
 int32_t falhar(float mensagem, const std::string& palavra = "") {
-    reportarErro(mensagem, interpretador.linhaAtual.texto, palavra, "", true);
+    reportarErro(mensagem, linhaCorrente.linhaAtual.texto, palavra, "", true);
     atualizarProgresso(0, 0, false);
     return 1;
 }
@@ -131,7 +131,7 @@ int32_t abrirLaco(LinhaPrograma& linha) {
     // In a run an empty range skips the body up to the closing line; typed or
     // composed line by line, the body always runs once as it is entered.
     laco.ativo = -1;
-    if (interpretador.executandoPrograma)
+    if (linhaCorrente.executandoPrograma)
         laco.ativo = (passo > 0 ? inicio.valor <= fim.valor : inicio.valor >= fim.valor) ? -1 : 0;
     atribuir(laco.variavel, inicio.sufixo);  // a failure has been reported; the loop goes on
     return concluir();

@@ -184,7 +184,7 @@ bool executarPassagem(const std::string& texto) {
         }
         if (instrucao.empty()) continue;
         // The objects the statement makes belong to the EXEC statement's line.
-        interpretador.linhaDefinicao = interpretador.numeroLinhaAtual;
+        linhaCorrente.linhaDefinicao = interpretador.numeroLinhaAtual;
         if (perguntarInterrupcao()) return false;
         if (executarLinha(instrucao, 0) != 0) break;
         instrucao.clear();
@@ -258,7 +258,7 @@ int32_t executar(LinhaPrograma& linha, bool& interrompido) {
         nome = plataforma::juntarCaminho(diretoriosSistema[1], nome);
     if (nome.empty()) return 0;
     if (!plataforma::existeArquivo(nome)) {
-        reportarErro(mensagemArquivoInexistente, interpretador.linhaAtual.texto, nome, "", true);
+        reportarErro(mensagemArquivoInexistente, linhaCorrente.linhaAtual.texto, nome, "", true);
         return 1;
     }
 
@@ -274,14 +274,14 @@ int32_t executar(LinhaPrograma& linha, bool& interrompido) {
             return 1;
         }
     }
-    if (!admitirChamadaAninhada(interpretador.linhaAtual.texto, nome)) return 1;
+    if (!admitirChamadaAninhada(linhaCorrente.linhaAtual.texto, nome)) return 1;
     nivel.empilhar(nomeMaiusculo);
 
     // Each statement keeps its own copy of its text, so a nested one never
     // replaces what this one reads.
     std::string texto;
     if (lerSubprograma(nome, texto) != 0) {
-        reportarErro(mensagemArquivoInexistente, interpretador.linhaAtual.texto, nome, "", true);
+        reportarErro(mensagemArquivoInexistente, linhaCorrente.linhaAtual.texto, nome, "", true);
         return 1;
     }
     if (!executarPassagens(linha, argumentos, texto)) {
@@ -300,8 +300,6 @@ int32_t executarEXEC(LinhaPrograma& linha) {
     const LinhaPrograma emExecucao = interpretador.linhaEmExecucao;
     bool interrompido = false;
     const int32_t resultado = executar(linha, interrompido);
-    // When CL output exists the technology display is switched on here; the
-    // cutting output joins this statement when it is built.
     interpretador.linhaEmExecucao = emExecucao;
     // A confirmed stop fails the statement as the stop key fails any: the
     // interpreter records it (number 1) once the nesting state is back.

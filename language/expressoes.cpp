@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kernel/geometry/formatacao.h"
+#include "language/consultas_geometricas.h"
 #include "language/variaveis.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
@@ -17,7 +18,6 @@
 #include "texts/texto.h"
 
 std::string expressaoOriginal;
-std::function<int32_t(std::string&, bool, Elemento&, bool)> ganchoFuncaoGeometrica;
 
 namespace {
 
@@ -503,8 +503,5 @@ int32_t substituirVariaveis(std::string& operando) {
 }
 
 int32_t avaliarFuncaoGeometrica(std::string& texto, bool comoRegistro, Elemento& registro, bool mostrarErros) {
-    if (ganchoFuncaoGeometrica) return ganchoFuncaoGeometrica(texto, comoRegistro, registro, mostrarErros);
-    // Without the query service no query has an answer.
-    reportarErro(erroElementoInexistente, expressaoOriginal, texto, "", mostrarErros);
-    return 1;
+    return responderConsultaGeometrica(texto, comoRegistro, registro, mostrarErros);
 }

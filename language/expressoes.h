@@ -35,11 +35,7 @@ int32_t avaliarConteudo(std::string& conteudo, bool mostrarErrosConsulta);
 int32_t substituirVariaveis(std::string& operando);
 
 // The geometric query of a group content ("XP,P3", "P1@L2"): 0 on success with
-// the answer in `texto` (or in `registro` when `comoRegistro`), 1 on failure.
-// Calls the installed query service; while none is installed, every query
-// fails with message 1, shown when `mostrarErros`. The service is installed
-// at start-up (ligarConsultasGeometricas, in the wiring);
-// tests may put a stand-in of their own in its place. Never reset.
+// the answer in `texto` (or in `registro` when `comoRegistro`), 1 on failure
+// (reported when `mostrarErros`); answered by the geometric queries
+// (language/consultas_geometricas.h).
 int32_t avaliarFuncaoGeometrica(std::string& texto, bool comoRegistro, Elemento& registro, bool mostrarErros);
-extern std::function<int32_t(std::string& texto, bool comoRegistro, Elemento& registro, bool mostrarErros)>
-    ganchoFuncaoGeometrica;

@@ -258,7 +258,8 @@ std::string montarPecaDePerfis(std::string& lista, int32_t comPontosEConjuntos) 
         perfis.push_back(documentoAtual.tabelaPerfis[static_cast<size_t>(n)]);
     }
     int32_t quantos = static_cast<int32_t>(perfis.size());
-    if (quantos == 0 || !classificarContornosPeca(perfis, quantos, 0)) return "";
+    if (quantos == 0) return "";
+    classificarContornosPeca(perfis, quantos, 0);
 
     int32_t proxima = obterPrimeiroIndiceLivre(8);
     std::string resultado;

@@ -46,8 +46,8 @@ std::string montarPecaDePerfis(std::string& lista, int32_t comPontosEConjuntos);
 double pedirValorCalculadora(const std::string& textoInicial, const std::string& titulo,
                              std::string* digitado = nullptr);
 
-// What the references need of subsystems built later; each owner connects its
-// hook when it starts. Unconnected, the tables they stand for are empty.
+// What the references need of the windows floor; the wiring connects it at
+// start-up.
 namespace servicosExpressao {
 // The calculator of the parameter panel: shows `textoInicial` under the
 // caption `titulo` and returns what the user typed, empty when cancelled.

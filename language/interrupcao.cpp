@@ -43,7 +43,7 @@ bool perguntarInterrupcao() {
 }
 
 int16_t verificarInterrupcao() {
-    if ((interpretador.executandoPrograma || interpretador.executandoLinha) && perguntarInterrupcao())
+    if ((linhaCorrente.executandoPrograma || interpretador.executandoLinha) && perguntarInterrupcao())
         throw ErroInterrupcao();
     return 0;
 }

@@ -316,7 +316,7 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
         size_t separador = linha.texto.find('=');
         if (separador == std::string::npos) separador = linha.texto.find(',');
         if (separador == std::string::npos) {
-            if (relatar) reportarErro(erroSintaxe, interpretador.linhaAtual.texto, "", "", true);
+            if (relatar) reportarErro(erroSintaxe, linhaCorrente.linhaAtual.texto, "", "", true);
             return 1;
         }
         prepararTokens(linha, 10);
@@ -411,7 +411,7 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
                             aceito = true;
                 }
                 if (!aceito) {
-                    if (relatar) reportarErro(erroSintaxe, interpretador.linhaAtual.texto, token.texto, "", true);
+                    if (relatar) reportarErro(erroSintaxe, linhaCorrente.linhaAtual.texto, token.texto, "", true);
                     return k;
                 }
                 token.nome.erase(0, 1);

@@ -13,7 +13,7 @@
 #include "language/interpretador.h"
 #include "language/linha.h"
 #include "vocabulary/palavras_chave.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "model/parametros_sistema.h"
 #include "vocabulary/palavras_tecnologia.h"
 #include "texts/erros.h"
@@ -136,7 +136,7 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
             const std::string& chave = palavraChave(c);
             if (!chave.empty() && token.nome == chave) {
                 referencia = true;
-                if (!existeElementoLocal(chave, n)) erro = erroElementoInexistente;
+                if (!existeObjetoNumerado(chave, n)) erro = erroElementoInexistente;
                 break;
             }
         }
@@ -144,7 +144,7 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
             for (kwt::Celula celula : {kwt::PINI, kwt::PINIP, kwt::PFIN, kwt::PFINP}) {
                 const std::string palavra = obterPalavraTecnologia(celula);
                 if (!palavra.empty() && token.nome == palavra) {
-                    if (!existeElementoLocal(palavraChave(kw::ELEM_P), n)) erro = erroElementoInexistente;
+                    if (!existeObjetoNumerado(palavraChave(kw::ELEM_P), n)) erro = erroElementoInexistente;
                     break;
                 }
             }
@@ -178,7 +178,7 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
     }
     if (erro == 0) return true;
     coluna = 0;
-    reportarErro(erro, interpretador.linhaAtual.texto, token.nome + formatarNumero(token.valor, "...3.."), "", true);
+    reportarErro(erro, linhaCorrente.linhaAtual.texto, token.nome + formatarNumero(token.valor, "...3.."), "", true);
     return false;
 }
 
@@ -191,7 +191,7 @@ bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo, co
     // No cutting value (a tool, a kerf, a feed, a count) is meant beyond the
     // largest stored coordinate, nor is anything not a number.
     if (!std::isfinite(valor) || std::fabs(valor) > limiteGrandezaGeometrica) {
-        reportarErro(valoresImpossiveis, interpretador.linhaAtual.texto, textoB, "", true);
+        reportarErro(valoresImpossiveis, linhaCorrente.linhaAtual.texto, textoB, "", true);
         return false;
     }
     bool aceito = true;
@@ -211,7 +211,7 @@ bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo, co
         default: break;
     }
     if (aceito) return true;
-    reportarErro(erroSintaxe, interpretador.linhaAtual.texto, textoB, "", true);
+    reportarErro(erroSintaxe, linhaCorrente.linhaAtual.texto, textoB, "", true);
     return false;
 }
 

@@ -60,7 +60,6 @@ void inicializarSistema() {
     restaurarManipuladores();
     ligarLinguagemAsJanelas();
     ligarLinguagemAGeometria();
-    ligarConsultasGeometricas();
     ligarEsboco();
     montarTabelaPalavrasTecnologia();
     ligarTecnologia();

@@ -67,7 +67,7 @@ int32_t executarDET(LinhaPrograma& linha) {
     detalhe.circulo.fim = doisPiSistema;
     detalhe.ponto = *centro;
     detalhe.ampliacao = escala;
-    detalhe.linhaOrigem = interpretador.linhaDefinicao;
+    detalhe.linhaOrigem = linhaCorrente.linhaDefinicao;
     d.detalhes.resize(static_cast<size_t>(d.numDetalhes) + 1);
     d.detalhes.push_back(detalhe);
     ++d.numDetalhes;

@@ -13,7 +13,7 @@
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "vocabulary/palavras_chave.h"
 #include "platform/arquivos.h"
 #include "texts/erros.h"

@@ -33,6 +33,7 @@
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "model/linha_corrente.h"
 
 bool gerarPerfilDXF = false;
 std::function<int32_t()> gerarPerfisDaGeometriaDXF;
@@ -298,7 +299,7 @@ public:
             const size_t preciso = static_cast<size_t>(proximo[tipo] + quantos[tipo]) + 1025;
             if (quantos[tipo] > 0 && preciso > tabela.capacity()) tabela.reserve(preciso);
         }
-        const int32_t linha = servicosGeometria::linhaDefinicao ? servicosGeometria::linhaDefinicao() : 0;
+        const int32_t linha = linhaCorrente.linhaDefinicao;
         Elemento e;
         // Taken from the front, so that what was read shrinks as the
         // document grows.

@@ -15,7 +15,7 @@
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
 #include "vocabulary/palavras_chave.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "model/documento.h"
 #include "kernel/profiles/perfis.h"
 #include "statements/exchange/cotas.h"

@@ -14,6 +14,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "model/documento.h"
 #include "texts/erros.h"
+#include "language/servicos_janelas.h"
 
 using namespace instrucoes;
 
@@ -91,7 +92,7 @@ float chanfrar(const LinhaPrograma& linha, const std::string& codigo, bool& dese
     chanfro.marca = marcaDoNome(linha);
     // Like every element a statement defines, the chamfer records its
     // defining line, so that it can be traced back to it.
-    chanfro.linhaOrigem = servicosGeometria::linhaDefinicao ? servicosGeometria::linhaDefinicao() : 0;
+    chanfro.linhaOrigem = linhaCorrente.linhaDefinicao;
     if (guardarReta(chanfro, true) == 0) return erroDefinicao;
 
     // The two lines are trimmed only once the chamfer is stored (the store
@@ -113,7 +114,7 @@ float construirChanfroEntreRetas(const LinhaPrograma& linha, const std::string& 
     bool desenhar = false;
     const float resultado = chanfrar(linha, codigo, desenhar);
     if (resultado != 0) relatar(resultado);
-    else if (desenhar && servicosInstrucoes::redesenhar) servicosInstrucoes::redesenhar();
+    else if (desenhar && servicosEsboco::redesenhar) servicosEsboco::redesenhar();
     return resultado;
 }
 

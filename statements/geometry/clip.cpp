@@ -28,6 +28,7 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "language/servicos_janelas.h"
 
 int32_t elementosCancelados = 0;
 int32_t elementosAjustados = 0;
@@ -76,7 +77,7 @@ Elemento copiaDaTabela(int32_t tipo, int32_t n) {
     return e;
 }
 
-bool emUso(int32_t tipo, int32_t n) {
+bool elementoEmUso(int32_t tipo, int32_t n) {
     const Elemento* slot = elementoDaTabela(tipo, n);
     return slot && slot->numero != 0 && slot->tipo == tipo;
 }
@@ -215,9 +216,9 @@ float executarCLIP(LinhaPrograma& linha) {
         case 7: resultado = dividirElemento(linha, numero); break;
         default: break;
     }
-    if (!(servicosGeometria::executandoPrograma && servicosGeometria::executandoPrograma()) &&
-        servicosInstrucoes::redesenhar)
-        servicosInstrucoes::redesenhar();
+    if (!linhaCorrente.executandoPrograma &&
+        servicosEsboco::redesenhar)
+        servicosEsboco::redesenhar();
     return static_cast<float>(resultado);
 }
 
@@ -470,7 +471,7 @@ int32_t cancelarAteIntersecao(LinhaPrograma& linha) {
     if (kE == 0) return 0;
     const int32_t tipoE = tipoDoToken(linha.token(kE));
     const int32_t n = std::abs(numeroDoToken(linha.token(kE)));
-    if (!emUso(tipoE, n)) return 0;
+    if (!elementoEmUso(tipoE, n)) return 0;
     // The element keeps its own number, wherever it is written.
     Elemento e = copiaDaTabela(tipoE, n);
     const bool completo = e.tipo == tipoCirculo && testarCirculoCompleto(e);
@@ -986,7 +987,7 @@ int32_t unirExtremosProximos(LinhaPrograma& linha) {
             const Elemento& x = lista[j];
             if (j == i || x.numero == 0) continue;
             // An element this statement has deleted has no end points to join to.
-            if (!emUso(x.tipo, x.numero)) continue;
+            if (!elementoEmUso(x.tipo, x.numero)) continue;
             const Elemento se = pontoDoElemento(1, e), ee = pontoDoElemento(2, e);
             const Elemento sx = pontoDoElemento(1, x), ex = pontoDoElemento(2, x);
             const struct {

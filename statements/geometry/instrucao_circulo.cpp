@@ -16,6 +16,7 @@
 #include "language/funcoes_formula.h"
 #include "vocabulary/palavras_chave.h"
 #include "model/documento.h"
+#include "language/servicos_janelas.h"
 
 using namespace instrucoes;
 
@@ -25,8 +26,6 @@ constexpr float erroElementoInexistente = 1;
 constexpr float erroDefinicao = 2;
 constexpr float erroRaioNulo = 20;
 constexpr float erroPontoInexistente = 86;
-
-double sinal(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 
 double distancia(const Elemento& a, double x, double y) { return std::hypot(a.x - x, a.y - y); }
 
@@ -307,6 +306,6 @@ float definirCirculo(LinhaPrograma& linha, std::string& nomeGerado) {
     } else {
         relatar(resultado);
     }
-    if (c.aparar != 0 && servicosInstrucoes::redesenhar) servicosInstrucoes::redesenhar();
+    if (c.aparar != 0 && servicosEsboco::redesenhar) servicosEsboco::redesenhar();
     return resultado;
 }

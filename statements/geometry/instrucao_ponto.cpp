@@ -180,6 +180,6 @@ float definirPonto(LinhaPrograma& linha, std::string& nomeGerado, bool mostrarEr
         return resultado;
     }
     if (mostrarErro) relatar(resultado);
-    else reportarErro(resultado, interpretador.linhaAtual.texto, "", "", false);
+    else reportarErro(resultado, linhaCorrente.linhaAtual.texto, "", "", false);
     return resultado;
 }

@@ -19,10 +19,7 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
-
-namespace servicosInstrucoes {
-std::function<void()> redesenhar;
-}  // namespace servicosInstrucoes
+#include "language/servicos_janelas.h"
 
 namespace {
 constexpr float erroSintaxe = 113;
@@ -104,17 +101,17 @@ double radianos(double graus) { return graus / 180 * piSistema; }
 
 double anguloNaOrigem(double graus) { return radianos(graus) + anguloOrigem(); }
 
-const std::string& textoLinhaAtual() { return interpretador.linhaAtual.texto; }
+const std::string& textoLinhaAtual() { return linhaCorrente.linhaAtual.texto; }
 
 void relatar(float numero, const std::string& textoB) {
-    reportarErro(numero, interpretador.linhaAtual.texto, textoB, "", true);
+    reportarErro(numero, linhaCorrente.linhaAtual.texto, textoB, "", true);
 }
 
 int32_t guardar(Elemento& e, int32_t marca, const std::string& definicao, bool manterDefinicao,
                 std::string& nomeGerado, bool manterLinha) {
     e.marca = marca;
     if (!manterDefinicao || e.definicao.empty()) e.definicao = definicao;
-    if (!manterLinha) e.linhaOrigem = servicosGeometria::linhaDefinicao ? servicosGeometria::linhaDefinicao() : 0;
+    if (!manterLinha) e.linhaOrigem = linhaCorrente.linhaDefinicao;
     int32_t n = 0;
     switch (e.tipo) {
         case tipoPonto: n = guardarPonto(e, true); break;
@@ -136,5 +133,5 @@ void mostrarConfiguracao() {
         return;
     }
     servicosGeometria::janelaParametros();
-    if (servicosInstrucoes::redesenhar) servicosInstrucoes::redesenhar();
+    if (servicosEsboco::redesenhar) servicosEsboco::redesenhar();
 }

@@ -40,15 +40,6 @@ int32_t executarCH(const LinhaPrograma& linha);
 // split element is stored as element n (see operacoes_elementos.h).
 float executarCLIP(LinhaPrograma& linha);
 
-// What the statements need of subsystems built later; each owner connects
-// its hook when it starts.
-namespace servicosInstrucoes {
-// Redraws the whole sketch after a statement changed stored elements in
-// place (the chamfer, the trimming of a circle's tangent elements).
-// Unconnected: nothing to redraw.
-extern std::function<void()> redesenhar;
-}  // namespace servicosInstrucoes
-
 // The settings button of the sketch: the settings window, then a redraw.
 // While the window does not exist, message 37 ("Instruction not enabled.")
 // says so and nothing is redrawn.

@@ -13,7 +13,7 @@
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
 #include "vocabulary/palavras_chave.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "language/sistema.h"
 #include "platform/arvore.h"
 #include "platform/cursor.h"
@@ -161,29 +161,29 @@ void redesenhar() {
 // statement's own line. A stop confirmed during the nested line stops the
 // whole statement.
 int32_t executarLinhaComposta(const std::string& texto, int32_t modo) {
-    const LinhaPrograma atual = interpretador.linhaAtual;
+    const LinhaPrograma atual = linhaCorrente.linhaAtual;
     const LinhaPrograma emExecucao = interpretador.linhaEmExecucao;
     const std::string instrucao = interpretador.instrucaoEmExecucao;
     const int32_t numero = interpretador.numeroLinhaAtual;
-    const int32_t definicao = interpretador.linhaDefinicao;
+    const int32_t definicao = linhaCorrente.linhaDefinicao;
     const bool barrada = interpretador.instrucaoBarrada;
     const int32_t linhasAntes = documentoAtual.programa.numLinhas;
     const bool abortadoAntes = estadoParada.abortado;
     const int32_t resultado = executarLinha(texto, modo);
-    interpretador.linhaAtual = atual;
+    linhaCorrente.linhaAtual = atual;
     interpretador.linhaEmExecucao = emExecucao;
     interpretador.instrucaoEmExecucao = instrucao;
     interpretador.instrucaoBarrada = barrada;
     interpretador.executandoLinha = true;
     Programa& programa = documentoAtual.programa;
-    if (!interpretador.executandoPrograma && programa.numLinhas != linhasAntes) {
+    if (!linhaCorrente.executandoPrograma && programa.numLinhas != linhasAntes) {
         interpretador.numeroLinhaAtual = programa.numLinhas + 1;
         if (static_cast<int32_t>(programa.linhas.size()) <= interpretador.numeroLinhaAtual)
             programa.linhas.resize(static_cast<size_t>(interpretador.numeroLinhaAtual) + 1);
-        interpretador.linhaDefinicao = interpretador.numeroLinhaAtual;
+        linhaCorrente.linhaDefinicao = interpretador.numeroLinhaAtual;
     } else {
         interpretador.numeroLinhaAtual = numero;
-        interpretador.linhaDefinicao = definicao;
+        linhaCorrente.linhaDefinicao = definicao;
     }
     if (!abortadoAntes && estadoParada.abortado) throw ErroInterrupcao();
     return resultado;

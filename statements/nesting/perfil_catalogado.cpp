@@ -13,7 +13,7 @@
 #include "language/despacho.h"
 #include "language/interpretador.h"
 #include "language/parametros.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "model/elemento.h"
 #include "model/parametros_sistema.h"
 #include "statements/technology/mensagens_tecnologia.h"
@@ -209,7 +209,7 @@ public:
         executar(palavraChave(kw::DEL) + texto);
         // The construction was drawn on the way: outside a run (which
         // draws once at its end) the sketch is drawn again without it.
-        if (!interpretador.executandoPrograma && servicosEsboco::redesenhar) servicosEsboco::redesenhar();
+        if (!linhaCorrente.executandoPrograma && servicosEsboco::redesenhar) servicosEsboco::redesenhar();
     }
     // The statement's failure is the first generated statement's that
     // failed; later lines (the removal) leave its record as it was.
@@ -451,7 +451,7 @@ bool lerMedidas(MedidasCPF& m, const std::string& instrucao) {
 int32_t gerarGeometriaPerfilCatalogado() {
     // Messages name the statement as the user wrote it.
     const std::string instrucao =
-        interpretador.linhaAtual.texto.empty() ? interpretador.comandoAtual : interpretador.linhaAtual.texto;
+        linhaCorrente.linhaAtual.texto.empty() ? interpretador.comandoAtual : linhaCorrente.linhaAtual.texto;
     const std::string comando = interpretador.comandoAtual;
     erroTecnologia = 0;
     MedidasCPF m;

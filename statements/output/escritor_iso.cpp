@@ -541,7 +541,6 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
                 const double mudanca = std::remainder(direcaoSeguinte - angulo, 2 * 3.14159265358979);
                 if (std::fabs(mudanca) > 0.001 && (e.chanfro != 0 || seguinte.chanfro != 0)) {
                     const double giro = calcularSentidoDeGiro(angulo, direcaoSeguinte);
-                    auto sinal = [](double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); };
                     const double t = e.espessura;
                     double d1 = 0;
                     if (seguinte.chanfro != 0 && giro != sinal(seguinte.chanfro)) {

@@ -40,8 +40,6 @@ constexpr double toleranciaContorno = 1e-6;
 // Loop ends closer than this are joined.
 constexpr double toleranciaLaco = 0.001;
 
-int32_t sinalDe(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
 // A working copy: cleaned, chained, boxed.
 Perfil preparar(const Perfil& p) {
     Perfil c = p;
@@ -283,7 +281,8 @@ Perfil combinarDoisPerfis(const Perfil& a, const Perfil& b, int32_t sinalA, int3
     if (emUso(a) == 0) return b;
     if (emUso(b) == 0) return a;
     const Perfil pa = preparar(a), pb = preparar(b);
-    const int32_t orientacaoA = sinalDe(areaDosLacos(pa)), orientacaoB = sinalDe(areaDosLacos(pb));
+    const int32_t orientacaoA = static_cast<int32_t>(sinal(areaDosLacos(pa))),
+                  orientacaoB = static_cast<int32_t>(sinal(areaDosLacos(pb)));
     if (orientacaoA == 0) return pb;
     if (orientacaoB == 0) return pa;
     std::vector<Elemento> cruzamentos;
@@ -322,7 +321,7 @@ int32_t aplicarOperacaoBooleana(const Perfil& a, const Perfil& b, Perfil& result
             const float mensagem = (sinalA > 0 && sinalB > 0)   ? mensagemSomaImpossivel
                                    : (sinalA > 0 || sinalB > 0) ? mensagemSubtracaoImpossivel
                                                                 : mensagemIntersecaoImpossivel;
-            reportarErro(mensagem, interpretador.linhaAtual.texto, "", "", true);
+            reportarErro(mensagem, linhaCorrente.linhaAtual.texto, "", "", true);
             codigo = static_cast<int32_t>(mensagem);
         }
     }
@@ -407,7 +406,7 @@ int32_t executarBooleanaPerfis(LinhaPrograma& linha) {
             const int32_t sinal = (valor > 0) == ehPF ? 1 : -1;
             Perfil copia = documentoAtual.tabelaPerfis[static_cast<size_t>(numero)];
             copia.elementos.resize(static_cast<size_t>(emUso(copia)));
-            const int32_t area = sinalDe(calcularAreaPerfil(copia));
+            const int32_t area = static_cast<int32_t>(sinal(calcularAreaPerfil(copia)));
             if (area * sinal < 0) inverterSentidoPerfil(copia);
             operandos.push_back({std::move(copia), sinal});
             // The last token is never deleted: CANC names what comes before it.

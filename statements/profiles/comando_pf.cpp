@@ -18,7 +18,7 @@
 #include "language/linha.h"
 #include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "language/despacho.h"
 #include "statements/profiles/booleanas.h"
 #include "statements/profiles/cantos.h"

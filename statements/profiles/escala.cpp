@@ -66,7 +66,7 @@ std::vector<Elemento> verticesDoArco(const Elemento& e, double flecha) {
 bool verificarPerfilExistente(int32_t n) {
     if (n >= 1 && n <= documentoAtual.numPerfis && existePerfil(n)) return true;
     if (n < 1 || n > documentoAtual.numPerfis)
-        reportarErro(mensagemPerfilInexistente, interpretador.linhaAtual.texto, "PF" + std::to_string(n), "", true);
+        reportarErro(mensagemPerfilInexistente, linhaCorrente.linhaAtual.texto, "PF" + std::to_string(n), "", true);
     else
         reportarErro(mensagemPerfilInexistente, " " + std::to_string(n), "", "", true);
     return false;

@@ -199,7 +199,7 @@ namespace {
 // display on, where a user would otherwise see nothing happen. A program run
 // leaves the display as the user set it.
 void mostrarHachurasNovas() {
-    if (!interpretador.executandoPrograma && servicosGeometria::pressionarBotaoExibicao)
+    if (!linhaCorrente.executandoPrograma && servicosGeometria::pressionarBotaoExibicao)
         servicosGeometria::pressionarBotaoExibicao("r10");
 }
 }  // namespace

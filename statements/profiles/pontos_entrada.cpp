@@ -20,7 +20,7 @@
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "vocabulary/palavras_chave.h"
 #include "kernel/profiles/pecas_elemento.h"
 #include "kernel/profiles/perfis.h"

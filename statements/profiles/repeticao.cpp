@@ -71,7 +71,7 @@ int32_t juntarPerfilRepetido(Perfil& acumulado, Perfil proximo) {
                 primeiro.inicio = ultimo.inicio;
                 acumulado.elementos.pop_back();
             } else {
-                reportarErro(mensagemPerfilDescontinuo, interpretador.linhaAtual.texto, "", "", true);
+                reportarErro(mensagemPerfilDescontinuo, linhaCorrente.linhaAtual.texto, "", "", true);
                 return static_cast<int32_t>(mensagemPerfilDescontinuo);
             }
         }

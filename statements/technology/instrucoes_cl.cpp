@@ -129,7 +129,7 @@ void executarComandoChapa() {
             // outline's profile when there is one), without a keyword; it is
             // kept nowhere, as "MAT" is.
             if (i == 2 || (i == 3 && numeroPerfil < 999999)) continue;
-            mostrarErroTecnologia(1, interpretador.linhaAtual.texto, textoArg(i));
+            mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, textoArg(i));
             continue;
         }
         if (codigo <= 55) estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(codigo)] = v;
@@ -243,7 +243,7 @@ void executarComandoChapa() {
     const double zTopo = estadoCorte.espessuraChapa;
     const double zBase = -zTopo;
     if (zBase == 0) {
-        mostrarErroTecnologia(8, interpretador.linhaAtual.texto, "");
+        mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, "");
         estadoCorte.retornoCL = retornoFalha;
         return;
     }
@@ -663,7 +663,7 @@ void executarReferenciaCL() {
                 sinalizarErroCL(890);
             }
         } else {
-            mostrarErroTecnologia(1, interpretador.linhaAtual.texto, textoArg(i));
+            mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, textoArg(i));
         }
     }
     if (erroTecnologia != 0) {
@@ -706,7 +706,7 @@ void executarOrigemCorteCL() {
                 yr = y;
             }
         } else {
-            mostrarErroTecnologia(1, interpretador.linhaAtual.texto, textoArg(i));
+            mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, textoArg(i));
         }
     }
     if (erroTecnologia != 0) {
@@ -841,7 +841,7 @@ void executarComandoFerramenta() {
         const int32_t s = estadoCorte.codigoPalavraCL;
         const double v = valorOuZero(i);
         if (s == 0) {
-            mostrarErroTecnologia(8, interpretador.linhaAtual.texto, textoArg(i));
+            mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, textoArg(i));
             estadoCorte.retornoCL = retornoFalha;
             return;
         }
@@ -855,7 +855,7 @@ void executarComandoFerramenta() {
         if (s == 6) {
             const int32_t conjunto = inteiro(v);
             if (conjunto < 1 || conjunto > limitePDEF || estadoCorte.tabelaFerramentas[static_cast<size_t>(conjunto)] == 1e9) {
-                mostrarErroTecnologia(29, interpretador.linhaAtual.texto, textoArg(i));
+                mostrarErroTecnologia(29, linhaCorrente.linhaAtual.texto, textoArg(i));
                 --estadoCorte.contadorExpansoesCL;
                 estadoCorte.retornoCL = retornoFalha;
                 return;
@@ -870,7 +870,7 @@ void executarComandoFerramenta() {
     auto& usadas = estadoCorte.ferramentasDoPrograma;
     if (std::find(usadas.begin(), usadas.end(), ferramenta) == usadas.end()) {
         if (static_cast<double>(usadas.size()) + 1 >= capacidadeMascara(mascaraDaLetra('T'))) {
-            mostrarErroTecnologia(19.1f, interpretador.linhaAtual.texto, "");
+            mostrarErroTecnologia(19.1f, linhaCorrente.linhaAtual.texto, "");
             estadoCorte.codigoProcesso = 0;
             estadoCorte.retornoCL = retornoFalha;
             return;

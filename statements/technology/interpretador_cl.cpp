@@ -196,7 +196,7 @@ void executarComandoCL(int32_t) {
         return concluir();
     }
     if (estadoCorte.cicloAbertoCL == 0) {
-        mostrarErroTecnologia(1, interpretador.linhaAtual.texto, "");
+        mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, "");
         interpretador.comandoAtual.clear();
         estadoCorte.contadorExpansoesCL = 0;
         erroTecnologia = 1;

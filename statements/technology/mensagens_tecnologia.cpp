@@ -38,11 +38,11 @@ void mostrarErroTecnologia(float numero, const std::string& texto1, const std::s
 
 void sinalizarErroCL(int32_t codigo) {
     switch (codigo) {
-        case 880: mostrarErroTecnologia(1, interpretador.linhaAtual.texto, ""); break;
-        case 890: mostrarErroTecnologia(2, interpretador.linhaAtual.texto, ""); break;
+        case 880: mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, ""); break;
+        case 890: mostrarErroTecnologia(2, linhaCorrente.linhaAtual.texto, ""); break;
         case 900:
         case 910:
-            mostrarErroTecnologia(static_cast<float>(subCodigoErroTecnologia), interpretador.linhaAtual.texto, "");
+            mostrarErroTecnologia(static_cast<float>(subCodigoErroTecnologia), linhaCorrente.linhaAtual.texto, "");
             break;
         default: break;
     }
@@ -52,7 +52,7 @@ void sinalizarErroCL(int32_t codigo) {
 bool aceitarMedidaTecnologia(double valor, const std::string& texto) {
     const double m = std::fabs(valor);
     if (m == 0 || (m >= menorMedidaTecnologia && m <= limiteGrandezaGeometrica)) return true;
-    reportarErro(51, interpretador.linhaAtual.texto, texto, "", true);
+    reportarErro(51, linhaCorrente.linhaAtual.texto, texto, "", true);
     return false;
 }
 

@@ -25,7 +25,7 @@
 #include "windows/editor/editor_programa.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/despacho.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "platform/painel_parametros.h"
 #include "platform/aplicacao.h"

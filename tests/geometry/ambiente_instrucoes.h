@@ -28,6 +28,7 @@
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "support/sistema_teste.h"
+#include "language/servicos_janelas.h"
 
 // A number rounded to 3 decimals, without trailing zeros and without "-0".
 inline std::string numeroTeste(double v) {
@@ -80,7 +81,7 @@ protected:
         limparErro("");
     }
     void TearDown() override {
-        servicosInstrucoes::redesenhar = nullptr;
+        servicosEsboco::redesenhar = nullptr;
         sistema.reset();
     }
 

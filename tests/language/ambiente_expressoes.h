@@ -28,7 +28,7 @@ protected:
         montarTabelaPalavrasChave();
         documentoAtual = Documento{};
         interpretador.linhaEmExecucao.texto = "P1, X1";
-        interpretador.linhaAtual.texto = "P1, X1";
+        linhaCorrente.linhaAtual.texto = "P1, X1";
         plataforma::roteiro::limpar();
         limparErro("");
         // A stored line saves the program file: keep it in a folder of the test.
@@ -36,15 +36,9 @@ protected:
         ligarLinguagemAsJanelas();
         frmFiles().diretorio0 = pasta_.caminho() + "/";
         frmFiles().nomePROG = pasta_ / "teste.kvc";
-        // The evaluator alone: a geometric query service that an earlier
-        // start-up connected is put aside for the case.
-        ganchoAnterior_ = ganchoFuncaoGeometrica;
-        ganchoFuncaoGeometrica = nullptr;
     }
-    void TearDown() override { ganchoFuncaoGeometrica = ganchoAnterior_; }
 
     PastaTemporaria pasta_;
-    decltype(ganchoFuncaoGeometrica) ganchoAnterior_;
 
     // Answers the next `n` boxes with OK.
     static void aceitarCaixas(int n = 6) {

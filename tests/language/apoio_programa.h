@@ -34,7 +34,7 @@ protected:
         frmFiles().nomePROG = pasta / "prog.kvc";
         frmFiles().tipoDoArquivo = 1;
         plataforma::roteiro::limpar();
-        interpretador.executandoPrograma = false;
+        linhaCorrente.executandoPrograma = false;
         programaNaoCarregado = 0;
         redefinicaoEmCurso = 0;
         // The run goes through the real line interpreter; the handlers of the

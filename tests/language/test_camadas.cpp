@@ -10,7 +10,7 @@
 #include "statements/geometry/entrada_pontos.h"
 #include "language/despacho.h"
 #include "wiring/ligacao_instrucoes.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "platform/arvore.h"
 #include "platform/caixas.h"
 #include "platform/cursor.h"

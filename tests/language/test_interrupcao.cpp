@@ -68,7 +68,7 @@ TEST_F(Progresso, StopQuestionOnlyWhenSomethingRunsAndF10IsDown) {
     definirTecla(teclaF10, true);
     EXPECT_EQ(verificarInterrupcao(), 0);  // nothing running: no question (an unscripted box would abort)
 
-    interpretador.executandoPrograma = true;
+    linhaCorrente.executandoPrograma = true;
     roteiro::responderCaixa(respostaNao);
     EXPECT_EQ(verificarInterrupcao(), 0);
     EXPECT_FALSE(estadoParada.abortado);
@@ -83,7 +83,7 @@ TEST_F(Progresso, StopQuestionOnlyWhenSomethingRunsAndF10IsDown) {
     perguntandoInterrupcao = 0;
     definirTecla(teclaF10, false);
     EXPECT_FALSE(perguntarInterrupcao());
-    interpretador.executandoPrograma = false;
+    linhaCorrente.executandoPrograma = false;
     EXPECT_EQ(roteiro::registros().size(), 1u);
 }
 

@@ -40,7 +40,7 @@ protected:
         montarTabelaPalavrasTecnologia();
         limparErro("");
         parametrosSistema.fatorUnidade = 1;
-        interpretador.linhaAtual.texto = "STATEMENT";
+        linhaCorrente.linhaAtual.texto = "STATEMENT";
         documentoAtual = Documento{};
     }
     void TearDown() override {
@@ -283,10 +283,8 @@ TEST_F(Parametros, TechnologyLookupMisses) {
 TEST_F(Parametros, GeometryServicesAnsweredByTheLanguage) {
     ligarLinguagemAGeometria();
     namespace sg = servicosGeometria;
-    EXPECT_EQ(sg::palavraCelula(kw::ELEM_CONJ), "SET");
+    EXPECT_EQ(palavraChave(kw::ELEM_CONJ), "SET");
     EXPECT_EQ(sg::tamanhoIdentificador("PF12"), 2);
-    EXPECT_EQ(sg::textoLinhaAtual(), "STATEMENT");
-    EXPECT_FALSE(sg::executandoPrograma());
 
     parametrosSistema.fatorUnidade = 25.4;
     sg::Argumento x{"X", 2, "X2"};

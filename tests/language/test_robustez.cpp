@@ -309,7 +309,7 @@ TEST_F(Robustez, ProgramFilesOfAnyContentLoadAndRun) {
     frmEditor();
     frmFiles().nomePROG = pasta / "prog.kvc";
     frmFiles().tipoDoArquivo = 1;
-    interpretador.executandoPrograma = false;
+    linhaCorrente.executandoPrograma = false;
     programaNaoCarregado = 0;
     redefinicaoEmCurso = 0;
     Gerador g(61);
@@ -335,7 +335,7 @@ TEST_F(Robustez, ProgramFilesOfAnyContentLoadAndRun) {
         }
         vigia.inicio("executarPrograma", conteudo);
         executarPrograma(-1, false);
-        EXPECT_FALSE(interpretador.executandoPrograma);
+        EXPECT_FALSE(linhaCorrente.executandoPrograma);
         // The run never rewrites the program file it read.
         EXPECT_EQ(lerArquivo(frmFiles().nomePROG), conteudo);
         verificarTabelas(conteudo);
@@ -493,7 +493,7 @@ TEST_F(Robustez, AProgramLineOfManyStatementsRunsInOnePass) {
     frmEditor();
     frmFiles().nomePROG = pasta / "prog.kvc";
     frmFiles().tipoDoArquivo = 1;
-    interpretador.executandoPrograma = false;
+    linhaCorrente.executandoPrograma = false;
     programaNaoCarregado = 0;
     std::string programa;
     for (int i = 0; i < 150000; ++i) programa += palavraChave(kw::SIST) + "; ";

@@ -109,7 +109,7 @@ TEST_F(ProgramaTeste, LeavingTheProgramKeepsTheLinesAGroupHeldBack) {
 
 TEST_F(ProgramaTeste, NothingIsAppendedDuringARun) {
     definirTextoEditor("A\r\n");
-    interpretador.executandoPrograma = true;
+    linhaCorrente.executandoPrograma = true;
     acrescentarLinhaPrograma("B");
     EXPECT_EQ(lerPrograma(), "A\r\n");
     EXPECT_EQ(documentoAtual.programa.numLinhas, 0);

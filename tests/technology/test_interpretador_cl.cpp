@@ -409,14 +409,14 @@ TEST_F(InterpretadorCL, CutOriginOnceAndTheProcessStatementPutsItBack) {
     // origin's group stops it.
     LinhaPrograma linha;
     linha.texto = "12, A5";
-    interpretador.linhaAtual = linha;
+    linhaCorrente.linhaAtual = linha;
     limparErro(linha.texto);
     EXPECT_EQ(executarTecnologia(linha, 0), 0);
     EXPECT_EQ(saidaCL().back(), origem);
     EXPECT_EQ(saidaCL().size(), 3u);
     EXPECT_EQ(estadoCorte.processoEmExecucao, 0);
     linha.texto = "12, XY3";
-    interpretador.linhaAtual = linha;
+    linhaCorrente.linhaAtual = linha;
     limparErro(linha.texto);
     EXPECT_EQ(executarTecnologia(linha, 0), 1);
     EXPECT_EQ(ultimaCaixa(), "Syntax error.\n12, XY3\nXY3");
@@ -469,7 +469,7 @@ TEST_F(InterpretadorCL, RandomStatementsAreHandled) {
         if (texto.empty() || texto[0] == ',') continue;
         LinhaPrograma linha;
         linha.texto = texto;
-        interpretador.linhaAtual = linha;
+        linhaCorrente.linhaAtual = linha;
         limparErro(texto);
         subCodigoErroTecnologia = 0;
         if (analisarLinha(linha, true) != 0) continue;

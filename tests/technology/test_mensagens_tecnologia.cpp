@@ -23,7 +23,7 @@ protected:
         gravaMsgModulo("120.3 Parameter must be integer >= 0.");
         limparErro("");
         subCodigoErroTecnologia = 0;
-        interpretador.linhaAtual.texto = "CUT, PF3";
+        linhaCorrente.linhaAtual.texto = "CUT, PF3";
     }
     static std::string ultimaCaixa() { return roteiro::registros().back().texto; }
 };

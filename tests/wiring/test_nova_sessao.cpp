@@ -12,7 +12,7 @@
 #include "kernel/nucleo/tolerancias.h"
 #include "language/controle.h"
 #include "language/interpretador.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "language/sistema.h"
 #include "windows/editor/texto_programa.h"
 #include "platform/arquivos.h"
@@ -36,7 +36,7 @@ std::string descreverEstado() {
       << d.tabelaOrigens.size() << ' ' << d.tabelaOrigens[0].tipo << ' ' << d.tabelaOrigens[0].x << ' '
       << d.tabelaOrigens[0].y << ' ' << d.tabelaOrigens[0].inicio << ' ' << d.tabelaOrigens[0].nome << " | "
       << d.numeroLayerAtual << ' ' << d.layersVisiveis << ' ' << d.layersUsados << ' ' << d.layersSelecionaveis << " | "
-      << casasDecimais << ' ' << interpretador.numeroLinhaAtual << ' ' << interpretador.linhaDefinicao << ' '
+      << casasDecimais << ' ' << interpretador.numeroLinhaAtual << ' ' << linhaCorrente.linhaDefinicao << ' '
       << interpretador.comandoAtual << ' ' << profundidadeBlocos << ' ' << pilhaBlocos.size() << ' '
       << pilhaBlocos[0].ativo << ' ' << profundidadeSaltoSE << ' ' << interpretador.separadorGravado << ' '
       << redesenharAposLinha << ' ' << interpretador.executandoSubprograma << ' ' << logAtivo << " | "
@@ -63,7 +63,7 @@ void sujarSessao(const SistemaTeste& sistema) {
     d.layersUsados = 0x10;
     d.layersSelecionaveis = 3;
     casasDecimais = 5;
-    interpretador.numeroLinhaAtual = interpretador.linhaDefinicao = 2;
+    interpretador.numeroLinhaAtual = linhaCorrente.linhaDefinicao = 2;
     interpretador.comandoAtual = "CUT";
     pilhaBlocos.push_back({2, 0});
     profundidadeBlocos = 1;

@@ -19,7 +19,7 @@
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
 #include "vocabulary/palavras_chave.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "windows/editor/texto_programa.h"
 #include "language/utilitarios_linha.h"
 #include "platform/aplicacao.h"
@@ -166,7 +166,7 @@ int32_t executarLinhas(int32_t modo) {
         if (i > programa.numLinhas) break;
         if (!continuacao) {
             interpretador.numeroLinhaAtual = i;
-            interpretador.linhaDefinicao = i;
+            linhaCorrente.linhaDefinicao = i;
         }
         const std::string& texto = programa.linhas[i].texto;
         size_t de = 0, ate = texto.size();
@@ -215,12 +215,12 @@ void mostrarArvore(bool visivel) {
 }  // namespace
 
 int32_t executarPrograma(int32_t modo, bool guardarVista) {
-    if (interpretador.executandoPrograma) return 0;
+    if (linhaCorrente.executandoPrograma) return 0;
     // Whatever leaves the run early (an error thrown through it) must not
     // leave the run flags set: every later run would return at once.
     struct LimparFlags {
         ~LimparFlags() {
-            interpretador.executandoPrograma = false;
+            linhaCorrente.executandoPrograma = false;
             desenhoSuspenso = 0;
             interpretador.modoPasso = false;
         }
@@ -232,7 +232,7 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
     int32_t layersDoPasso = documentoAtual.layersVisiveis;
 
     for (;;) {
-        interpretador.executandoPrograma = true;
+        linhaCorrente.executandoPrograma = true;
         limparTeclasPendentes();
         estadoParada.abortado = false;
         estadoParada.jaPerguntou = false;
@@ -281,7 +281,7 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
     tratarFimDeExecucao(true);
     apagarElementosDaLinha(0);
     plataforma::definirCursor(plataforma::Cursor::lapis);
-    interpretador.executandoPrograma = false;
+    linhaCorrente.executandoPrograma = false;
     ocultarProgresso();
     if (manterVista != 0) restaurarVista();
     manterVista = -1;

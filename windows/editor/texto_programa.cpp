@@ -95,7 +95,7 @@ bool recusarSomenteLeitura() {
 
 void acrescentarLinhaPrograma(const std::string& linha) {
     // Lines executed by a run are already in the text.
-    if (interpretador.executandoPrograma) return;
+    if (linhaCorrente.executandoPrograma) return;
     Programa& programa = documentoAtual.programa;
     const int32_t n = ++programa.numLinhas;
     if (static_cast<int32_t>(programa.linhas.size()) - 1 < n + 2) programa.linhas.resize(n + 32);

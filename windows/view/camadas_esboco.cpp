@@ -12,7 +12,7 @@
 #include "vocabulary/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 #include "kernel/profiles/perfis.h"

@@ -80,7 +80,7 @@ bool lerPonto(const LinhaPrograma& linha, int32_t k, Elemento& ponto) {
     return false;
 }
 
-bool emExecucao() { return interpretador.executandoPrograma; }
+bool emExecucao() { return linhaCorrente.executandoPrograma; }
 
 }  // namespace
 

@@ -30,10 +30,6 @@ bool daPassagem(int32_t layer) {
     return doAtual == desenhandoLayerAtual;
 }
 
-size_t emUso(const Perfil& p) {
-    return std::min(static_cast<size_t>(std::max(p.numElementos, 0)), p.elementos.size());
-}
-
 struct Ponto {
     double x = 0, y = 0;
 };

@@ -68,7 +68,7 @@ void deslocarVistaPixels(double dx, double dy) {
 }
 
 void enquadrarTudo() {
-    if (interpretador.executandoPrograma && manterVista != 0) return;
+    if (linhaCorrente.executandoPrograma && manterVista != 0) return;
     Vista& v = vistaEmUso();
     v.xMin = 999999;
     v.xMax = -999999;

@@ -38,7 +38,7 @@ constexpr float mensagemElementoInexistente = 1;
 // The view bar's mouse tools: the buttons that stay down while they run.
 constexpr const char* botoesFerramentas[] = {"r1", "r6", "r7", "r8"};
 
-bool emExecucao() { return interpretador.executandoPrograma; }
+bool emExecucao() { return linhaCorrente.executandoPrograma; }
 bool emSimulacao() { return simulacaoAtiva == -1; }
 bool selecaoAguardando() { return estadoSelecao == -1; }
 

@@ -10,7 +10,7 @@
 #include "kernel/geometry/formatacao.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/interpretador.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"

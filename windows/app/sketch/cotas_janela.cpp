@@ -198,8 +198,6 @@ void cotarCoordenadaDoPonto(bool x) {
     }
 }
 
-double sinal(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
-
 }  // namespace
 
 int32_t modoPosicionamentoCota(int32_t tipo) {

@@ -72,8 +72,6 @@ struct FerramentaEmCurso {
 };
 
 double distancia(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
-int sinal(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
-
 // A typed value through the calculator: false when cancelled; `texto`
 // keeps what was typed, since statements carry the text, not the number.
 bool pedirTexto(kw::Celula palavra, std::string& texto, double& valor) {

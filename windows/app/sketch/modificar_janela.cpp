@@ -240,7 +240,7 @@ std::string pedirParametrosDXF3(int32_t modo) {
     }
     executarLinha(linha, modo);
     redesenhar();
-    if (!interpretador.executandoPrograma) {
+    if (!linhaCorrente.executandoPrograma) {
         std::string resumo;
         if (elementosCancelados != 0)
             resumo = std::to_string(elementosCancelados) + " " + aparar(obterMensagemGeral(98));

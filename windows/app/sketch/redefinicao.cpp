@@ -179,7 +179,7 @@ void redefinirLinha(int32_t n) {
         if (salvo.numeroErro != 0) ultimoErro = salvo;
         // Messages of the edit name the line redefined, not the last one run.
         interpretador.linhaEmExecucao.texto = anterior;
-        interpretador.linhaAtual.texto = anterior;
+        linhaCorrente.linhaAtual.texto = anterior;
         interpretador.numeroLinhaAtual = n;
 
         ResultadoRedefinicao r = ResultadoRedefinicao::cancelada;
