@@ -23,14 +23,15 @@
 #include "kernel/profiles/pontos_intersecao.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace servicosConsultas {
-std::function<float(LinhaPrograma&, std::string&, bool)> definirPonto;
+std::function<CodigoMensagem(LinhaPrograma&, std::string&, bool)> definirPonto;
 }  // namespace servicosConsultas
 
 namespace {
 
-constexpr float erroElementoInexistente = 1;
+constexpr CodigoMensagem erroElementoInexistente{1};
 const char* const mascaraResposta = "...9..";
 const char* const mascaraLista = "...3..";
 

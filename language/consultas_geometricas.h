@@ -7,6 +7,7 @@
 
 #include "vocabulary/token.h"
 #include "model/elemento.h"
+#include "texts/codigo_mensagem.h"
 
 // Answers the query `texto` (with or without its outer parentheses). Returns
 // 0 on success, 1 on failure (`texto` unchanged). A number replaces the text;
@@ -26,5 +27,5 @@ namespace servicosConsultas {
 // Defines the point of an analysed point statement (the point statement's
 // handler), giving its name; 0 when defined. Unconnected: no point can be
 // defined and the query fails.
-extern std::function<float(LinhaPrograma& linha, std::string& nome, bool mostrarErros)> definirPonto;
+extern std::function<CodigoMensagem(LinhaPrograma& linha, std::string& nome, bool mostrarErros)> definirPonto;
 }  // namespace servicosConsultas

@@ -20,6 +20,7 @@
 #include "texts/caixa_erro.h"
 #include "texts/ini_sistema.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 int32_t posicaoTextoEXEC = 0;
 std::array<int32_t, 11> contagensAntesEXEC{};
@@ -35,11 +36,11 @@ bool admitirChamadaAninhada(const std::string& texto, const std::string& arquivo
 
 namespace {
 
-constexpr float mensagemPontoInexistente = 86;
-constexpr float mensagemConjuntoInexistente = 91;
-constexpr float erroSintaxe = 113;
-constexpr float mensagemArquivoInexistente = 744;
-constexpr float mensagemRecursao = 910;
+constexpr CodigoMensagem mensagemPontoInexistente{86};
+constexpr CodigoMensagem mensagemConjuntoInexistente{91};
+constexpr CodigoMensagem erroSintaxe{113};
+constexpr CodigoMensagem mensagemArquivoInexistente{744};
+constexpr CodigoMensagem mensagemRecursao{910};
 
 // The nesting state an EXEC statement changes, given back on every way out
 // (a failure on the arguments, the end, an error raised inside): the caller's

@@ -216,13 +216,13 @@ struct Execucao {
                     manterPontosTemporarios = -1;
                     return 0;
                 case Acao::tron:
-                    logAtivo = -1;
+                    logAtivo = true;
                     escreverLog("===> TRON: " + horaDoDia());
                     fim = Fim::tron;
                     return 0;
                 case Acao::troff:
                     escreverLog("===> TROFF: " + horaDoDia());
-                    logAtivo = 0;
+                    logAtivo = false;
                     fim = Fim::tron;
                     return 0;
                 case Acao::encerrar:
@@ -332,7 +332,7 @@ struct Execucao {
                 if (!interpretador.unidadeRegistrada && parametrosSistema.fatorUnidade == 25.4)
                     acrescentarLinha(palavraChave(kw::SIST) + ", " + palavraChave(kw::DES_POL));
                 acrescentarLinha(interpretador.linhaEmExecucao.texto);
-                if (redesenharAposLinha != 0) {
+                if (redesenharAposLinha) {
                     const int32_t layer = documentoAtual.numeroLayerAtual;
                     if (layer >= 0 && layer < 32) documentoAtual.layersVisiveis |= 1 << layer;
                     if (servicosEsboco::atualizarArvoreLayers) servicosEsboco::atualizarArvoreLayers(-1);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/elemento.h"
+#include "texts/codigo_mensagem.h"
 
 // A copy of the text last given to avaliarExpressao, the first text of the
 // evaluator's error reports. Written by avaliarExpressao (nested evaluations
@@ -17,7 +18,7 @@ extern std::string expressaoOriginal;
 // reported (`texto` unchanged). `mostrarErrosConsulta` is handed to the
 // geometric queries, which show their boxes only when it is set; every other
 // error is always shown.
-float avaliarExpressao(std::string& texto, bool mostrarErrosConsulta);
+CodigoMensagem avaliarExpressao(std::string& texto, bool mostrarErrosConsulta);
 
 // True when the parentheses of the text balance; a double quote inside a
 // group makes it unbalanced, parentheses inside quoted text outside any group

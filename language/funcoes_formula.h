@@ -9,12 +9,13 @@
 
 #include "kernel/geometry/elementos.h"
 #include "model/elemento.h"
+#include "texts/codigo_mensagem.h"
 
 // SIN, COS, TAN, SQR, RQD, ATN, MIL, POL, INT, ABS, SGN, NOT, ASN, ACS (angles
 // in degrees; any other name passes the value through). Returns 0 with
 // `argumento` replaced by the value, or the error number reported (136, 139,
 // 140) with `argumento` unchanged.
-float avaliarFuncaoUnaria(const std::string& funcao, std::string& argumento);
+CodigoMensagem avaliarFuncaoUnaria(const std::string& funcao, std::string& argumento);
 
 // Reads a reference text (P12, L-3, C5, (E2,PF4), (E3,CONJ1)) into a copy of
 // the element; false when it names no element.

@@ -19,10 +19,11 @@
 #include "language/utilitarios_linha.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float erroSintaxe = 113;
+constexpr CodigoMensagem erroSintaxe{113};
 constexpr int32_t partesIniciais = 33;  // parts 0..32, grown by 32
 
 // 1-based position of `alvo` in `texto` from `inicio`, 0 when absent.

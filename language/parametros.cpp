@@ -18,6 +18,7 @@
 #include "vocabulary/palavras_tecnologia.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 int32_t numArgumentosCL = 0;
 std::vector<std::string> nomesArgumentosCL;
@@ -28,12 +29,12 @@ int32_t palavraTecnologiaAtual = 0;
 
 namespace {
 
-constexpr float erroSintaxe = 113;
-constexpr float valoresImpossiveis = 51;
-constexpr float erroElementoInexistente = 1;
+constexpr CodigoMensagem erroSintaxe{113};
+constexpr CodigoMensagem valoresImpossiveis{51};
+constexpr CodigoMensagem erroElementoInexistente{1};
 // The messages of base codes 0..8, named by their exact single-precision numbers.
-constexpr float mensagensCodigo[9] = {120.0f, 120.1f, 120.2f, 120.3f, 120.4f,
-                                      120.5f, 120.6f, 120.7f, 120.8f};
+constexpr CodigoMensagem mensagensCodigo[9] = {
+    {120}, {120, 1}, {120, 2}, {120, 3}, {120, 4}, {120, 5}, {120, 6}, {120, 7}, {120, 8}};
 
 // One character of a UTF-8 text: its bytes, upper-cased.
 struct Caractere {
@@ -128,7 +129,7 @@ int32_t localizarColunaDaPalavra(Token& token, int32_t linha, bool validar) {
 }
 
 bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVerificarExistencia) {
-    float erro = 0;
+    CodigoMensagem erro;
     if (!semVerificarExistencia) {
         const int32_t n = numeroReferencia(token.valor);
         bool referencia = false;

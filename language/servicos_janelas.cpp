@@ -31,7 +31,7 @@ bool existeObjetoNumerado(const std::string& palavra, int32_t numero) {
 // ---- Layer state and hooks ----
 
 int32_t layerDaUltimaLinha = 0;
-int16_t redesenharAposLinha = -1;
+bool redesenharAposLinha = true;
 
 namespace servicosEsboco {
 std::function<void()> redesenhar;

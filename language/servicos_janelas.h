@@ -19,9 +19,9 @@ bool existeObjetoNumerado(const std::string& palavra, int32_t numero);
 // The layer of the last layer statement written; store mode writes a layer
 // statement when the current layer differs. Written by the layer statement.
 extern int32_t layerDaUltimaLinha;
-// -1 (default): after every stored line the current layer is made visible,
+// True (default): after every stored line the current layer is made visible,
 // the layer tree refreshed and the sketch redrawn. The reset sets it again.
-extern int16_t redesenharAposLinha;
+extern bool redesenharAposLinha;
 
 // What the interpreter and the statements ask of the sketch (a statement that
 // changed stored elements in place redraws the whole sketch). Unconnected:

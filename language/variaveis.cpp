@@ -16,6 +16,7 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace servicosVariaveis {
 std::function<bool(std::vector<std::vector<std::string>>&)> janelaVariaveis;
@@ -26,8 +27,8 @@ std::function<void()> executarPrograma;
 
 namespace {
 
-constexpr float erroElementoInexistente = 1;
-constexpr float erroSintaxe = 113;
+constexpr CodigoMensagem erroElementoInexistente{1};
+constexpr CodigoMensagem erroSintaxe{113};
 
 std::string semBrancos(const std::string& texto) {
     std::string saida;

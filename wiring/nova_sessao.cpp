@@ -28,7 +28,7 @@
 // The steps of the reset, in their order.
 void iniciarNovaSessao() {
     limparDocumento(documentoAtual);
-    redesenharAposLinha = -1;
+    redesenharAposLinha = true;
     if (numLinhasDesfeitas == 0) linhasDesfeitas.assign(1, std::string());
     reiniciarPilhaBlocos();
     toleranciaCalculo = 0.0001;

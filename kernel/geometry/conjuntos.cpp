@@ -15,6 +15,7 @@
 #include "texts/erros.h"
 #include "texts/texto.h"
 #include "model/linha_corrente.h"
+#include "texts/codigo_mensagem.h"
 
 namespace servicosConjuntos {
 std::function<void(int32_t)> gravarConjuntoArquivo;
@@ -23,7 +24,7 @@ std::function<int32_t(int32_t)> primeiroRegistroConjunto;
 
 namespace {
 
-constexpr float erroDefinicao = 2;
+constexpr CodigoMensagem erroDefinicao{2};
 
 // The highest number that can be walked: numConjuntos, never past the entries
 // that exist.

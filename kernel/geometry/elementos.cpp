@@ -19,6 +19,7 @@
 #include "texts/erros.h"
 #include "texts/texto.h"
 #include "model/linha_corrente.h"
+#include "texts/codigo_mensagem.h"
 
 std::array<int32_t, 4> maximosElementos{};
 int32_t manterPontosTemporarios = 0;
@@ -337,7 +338,7 @@ void removerNoArvore(const std::string& chave) {
 }
 
 // Message 1: the element named does not exist.
-constexpr float erroElementoInexistentePLC = 1;
+constexpr CodigoMensagem erroElementoInexistentePLC{1};
 
 Elemento obterElementoPLC(int32_t tipoElemento, int32_t numero, bool mostrarErros) {
     Elemento copia;

@@ -26,6 +26,7 @@
 #include "texts/texto.h"
 #include "model/linha_corrente.h"
 #include "vocabulary/palavras_chave.h"
+#include "texts/codigo_mensagem.h"
 
 namespace servicosPerfis {
 std::function<void(int32_t)> gerarLinhasHachura;
@@ -51,7 +52,7 @@ void desligarTodos() {
 
 namespace {
 
-constexpr float erroDefinicao = 2;
+constexpr CodigoMensagem erroDefinicao{2};
 constexpr int32_t semAnterior = -1;
 constexpr int32_t semSeguinte = -2;
 

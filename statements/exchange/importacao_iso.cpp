@@ -18,12 +18,13 @@
 #include "platform/arquivos.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemArquivoInexistente = 744;
-constexpr float mensagemErroAbertura = 2201;
-constexpr float mensagemConteudoInvalido = 2203;
+constexpr CodigoMensagem mensagemArquivoInexistente{744};
+constexpr CodigoMensagem mensagemErroAbertura{2201};
+constexpr CodigoMensagem mensagemConteudoInvalido{2203};
 constexpr int32_t semCodigoModal = 999;
 
 // A word's number: optional sign, digits and one decimal point, blanks

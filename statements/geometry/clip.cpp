@@ -29,6 +29,7 @@
 #include "texts/erros.h"
 #include "texts/texto.h"
 #include "language/servicos_janelas.h"
+#include "texts/codigo_mensagem.h"
 
 int32_t elementosCancelados = 0;
 int32_t elementosAjustados = 0;
@@ -48,7 +49,7 @@ void tirarDestaque() {
 namespace {
 
 constexpr int32_t ausente = static_cast<int32_t>(valorAusente);
-constexpr float erroSintaxe = 113;
+constexpr CodigoMensagem erroSintaxe{113};
 
 // Kind named by an element keyword: P 1, L 2, C 3; 0 for any other word.
 int32_t tipoDoToken(const Token& token) {
@@ -157,7 +158,7 @@ public:
     ProgressoEncerrado& operator=(const ProgressoEncerrado&) = delete;
     ~ProgressoEncerrado() {
         if (encerrado_) return;
-        progressoTravado = 0;
+        progressoTravado = false;
         ocultarProgresso();
     }
     void encerrar() {
@@ -185,18 +186,18 @@ int32_t operarElementos(LinhaPrograma& linha) {
     return 0;
 }
 
-float executarCLIP(LinhaPrograma& linha) {
+CodigoMensagem executarCLIP(LinhaPrograma& linha) {
     ArvoreOculta arvore;
     if (!ehPalavraChave(linha.token(2), kw::CLIP)) {
         switch (numeroDoToken(linha.token(1))) {
-            case 0: return static_cast<float>(cancelarAteIntersecao(linha));
+            case 0: return static_cast<int32_t>(cancelarAteIntersecao(linha));
             case 1:
-            case 2: return static_cast<float>(apararAteLimite(linha, ausente));
-            case 3: return static_cast<float>(dividirNaIntersecao(linha));
-            case 4: return static_cast<float>(apararExtremos(linha));
-            case 5: return static_cast<float>(fundirElementosSobrepostos(linha));
-            case 6: return static_cast<float>(unirExtremosProximos(linha));
-            case 7: return static_cast<float>(dividirElemento(linha, ausente));
+            case 2: return static_cast<int32_t>(apararAteLimite(linha, ausente));
+            case 3: return static_cast<int32_t>(dividirNaIntersecao(linha));
+            case 4: return static_cast<int32_t>(apararExtremos(linha));
+            case 5: return static_cast<int32_t>(fundirElementosSobrepostos(linha));
+            case 6: return static_cast<int32_t>(unirExtremosProximos(linha));
+            case 7: return static_cast<int32_t>(dividirElemento(linha, ausente));
             default: return 0;
         }
     }
@@ -219,7 +220,7 @@ float executarCLIP(LinhaPrograma& linha) {
     if (!linhaCorrente.executandoPrograma &&
         servicosEsboco::redesenhar)
         servicosEsboco::redesenhar();
-    return static_cast<float>(resultado);
+    return static_cast<int32_t>(resultado);
 }
 
 int32_t apararAteLimite(LinhaPrograma& linha, int32_t numero) {

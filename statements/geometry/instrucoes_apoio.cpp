@@ -20,11 +20,12 @@
 #include "texts/erros.h"
 #include "texts/texto.h"
 #include "language/servicos_janelas.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
-constexpr float erroSintaxe = 113;
-constexpr float erroDefinicao = 2;
-constexpr float erroElementoInexistente = 1;
+constexpr CodigoMensagem erroSintaxe{113};
+constexpr CodigoMensagem erroDefinicao{2};
+constexpr CodigoMensagem erroElementoInexistente{1};
 }  // namespace
 
 std::string montarCodigoConstrucao(LinhaPrograma& linha) {
@@ -103,7 +104,7 @@ double anguloNaOrigem(double graus) { return radianos(graus) + anguloOrigem(); }
 
 const std::string& textoLinhaAtual() { return linhaCorrente.linhaAtual.texto; }
 
-void relatar(float numero, const std::string& textoB) {
+void relatar(CodigoMensagem numero, const std::string& textoB) {
     reportarErro(numero, linhaCorrente.linhaAtual.texto, textoB, "", true);
 }
 
@@ -127,7 +128,7 @@ int32_t guardar(Elemento& e, int32_t marca, const std::string& definicao, bool m
 }  // namespace instrucoes
 
 void mostrarConfiguracao() {
-    constexpr float mensagemNaoHabilitada = 37;
+    constexpr CodigoMensagem mensagemNaoHabilitada{37};
     if (!servicosGeometria::janelaParametros) {
         reportarErro(mensagemNaoHabilitada, "", "", "", true);
         return;

@@ -21,6 +21,7 @@
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "vocabulary/palavras_tecnologia.h"
+#include "texts/codigo_mensagem.h"
 
 std::string resultadoPerfilCatalogado;
 
@@ -237,13 +238,13 @@ std::string reta(const std::string& nome, const std::string& de, const std::stri
 }
 
 // A check of the dimensions: false after cutting message `mensagem`.
-bool exigir(bool condicao, float mensagem, const std::string& instrucao) {
+bool exigir(bool condicao, CodigoMensagem mensagem, const std::string& instrucao) {
     if (condicao) return true;
     mostrarErroTecnologia(mensagem, "", instrucao);
     return false;
 }
 
-constexpr float faltamParametros = 3, alturaRaio = 200, diametroTopo = 201, furoCabeca = 202, alturaBase = 203,
+constexpr CodigoMensagem faltamParametros = 3, alturaRaio = 200, diametroTopo = 201, furoCabeca = 202, alturaBase = 203,
                 larguraRebaixo = 204, alturaRebaixo = 205, erroSintaxeCorte = 1;
 
 void construirRetangulo(const MedidasCPF& m, Construtor& c) {

@@ -26,15 +26,16 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemErroDefinicao = 2;
-constexpr float mensagemPerfilInexistente = 61;
-constexpr float mensagemSomaImpossivel = 107;
-constexpr float mensagemSubtracaoImpossivel = 108;
-constexpr float mensagemIntersecaoImpossivel = 109;
-constexpr float mensagemErroSintaxe = 113;
+constexpr CodigoMensagem mensagemErroDefinicao{2};
+constexpr CodigoMensagem mensagemPerfilInexistente{61};
+constexpr CodigoMensagem mensagemSomaImpossivel{107};
+constexpr CodigoMensagem mensagemSubtracaoImpossivel{108};
+constexpr CodigoMensagem mensagemIntersecaoImpossivel{109};
+constexpr CodigoMensagem mensagemErroSintaxe{113};
 // Within this of the other operand's outline a piece lies on it.
 constexpr double toleranciaContorno = 1e-6;
 // Loop ends closer than this are joined.
@@ -318,7 +319,7 @@ int32_t aplicarOperacaoBooleana(const Perfil& a, const Perfil& b, Perfil& result
     } else {
         resultado = Perfil{};
         if (mostrarErro) {
-            const float mensagem = (sinalA > 0 && sinalB > 0)   ? mensagemSomaImpossivel
+            const CodigoMensagem mensagem = (sinalA > 0 && sinalB > 0)   ? mensagemSomaImpossivel
                                    : (sinalA > 0 || sinalB > 0) ? mensagemSubtracaoImpossivel
                                                                 : mensagemIntersecaoImpossivel;
             reportarErro(mensagem, linhaCorrente.linhaAtual.texto, "", "", true);
@@ -406,7 +407,7 @@ int32_t executarBooleanaPerfis(LinhaPrograma& linha) {
             const int32_t sinal = (valor > 0) == ehPF ? 1 : -1;
             Perfil copia = documentoAtual.tabelaPerfis[static_cast<size_t>(numero)];
             copia.elementos.resize(static_cast<size_t>(emUso(copia)));
-            const int32_t area = static_cast<int32_t>(sinal(calcularAreaPerfil(copia)));
+            const int32_t area = static_cast<int32_t>(::sinal(calcularAreaPerfil(copia)));
             if (area * sinal < 0) inverterSentidoPerfil(copia);
             operandos.push_back({std::move(copia), sinal});
             // The last token is never deleted: CANC names what comes before it.

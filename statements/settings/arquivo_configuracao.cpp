@@ -19,15 +19,16 @@
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemFimDaLeitura = 2500;  // "ToolBar": nothing after it is read
-constexpr float mensagemPrimeiraCor = 1000;
-constexpr float mensagemLayer = 1050;
-constexpr float mensagemArquivoIlegivel = 2201;
+constexpr CodigoMensagem mensagemFimDaLeitura{2500};  // "ToolBar": nothing after it is read
+constexpr CodigoMensagem mensagemPrimeiraCor{1000};
+constexpr CodigoMensagem mensagemLayer{1050};
+constexpr CodigoMensagem mensagemArquivoIlegivel{2201};
 
-std::string textoMensagem(float numero) { return aparar(obterMensagemGeral(numero)); }
+std::string textoMensagem(CodigoMensagem numero) { return aparar(obterMensagemGeral(numero)); }
 
 // The label of a setting: its message's text before the first "=".
 std::string rotuloDe(const std::string& textoMensagem) {
@@ -124,7 +125,7 @@ bool lerPasta(const std::string& valor, std::string& pasta) {
 }
 
 struct Ajuste {
-    float mensagem;
+    CodigoMensagem mensagem;
     std::function<std::string()> escrever;
     // False when the value cannot be read; the setting is then unchanged.
     std::function<bool(const std::string&)> ler;
@@ -161,7 +162,7 @@ const std::vector<Ajuste>& ajustesNomeados() {
             return Ajuste{0, [&campo] { return campo; },
                           [&campo](const std::string& v) { return lerPasta(v, campo); }};
         };
-        auto com = [](float mensagem, Ajuste a) {
+        auto com = [](CodigoMensagem mensagem, Ajuste a) {
             a.mensagem = mensagem;
             return a;
         };
@@ -343,7 +344,7 @@ void lerArquivoConfiguracao() {
     relatarLinhasDeixadas(arquivoConfiguracao, invalidas);
 }
 
-bool gravarLinhaConfiguracao(float mensagem, const std::string& valor) {
+bool gravarLinhaConfiguracao(CodigoMensagem mensagem, const std::string& valor) {
     const std::string texto = textoMensagem(mensagem);
     const std::string rotulo = rotuloDe(texto);
     if (rotulo.empty() || texto.find('=') == std::string::npos) return false;

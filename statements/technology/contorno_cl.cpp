@@ -27,6 +27,7 @@
 #include "vocabulary/palavras_tecnologia.h"
 #include "model/documento.h"
 #include "texts/erros.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ void falharArquivo() {
     interpretador.comandoAtual.clear();
 }
 
-void falhar(float mensagem);
+void falhar(CodigoMensagem mensagem);
 
 // The element's slot cut at distance d from its start (for an arc along its
 // sweep): `primeira` keeps the part before, `resto` the part after. False
@@ -257,7 +258,7 @@ bool inserirParadaContinua(int32_t posicao, double distancia) {
     return true;
 }
 
-void falhar(float mensagem) {
+void falhar(CodigoMensagem mensagem) {
     mostrarErroTecnologia(mensagem, linhaCorrente.linhaAtual.texto, "");
     interpretador.comandoAtual.clear();
 }

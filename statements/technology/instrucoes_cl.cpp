@@ -32,6 +32,7 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
@@ -674,13 +675,13 @@ void executarReferenciaCL() {
 }
 
 void executarOrigemCorteCL() {
-    if (estadoCorte.processoEmExecucao == 0) {
-        if (estadoCorte.origemCorteGuardada != 0) {
+    if (!estadoCorte.processoEmExecucao) {
+        if (estadoCorte.origemCorteGuardada) {
             mostrarErroTecnologia(141, "", "");
             estadoCorte.retornoCL = retornoFalha;
             return;
         }
-        if ((estadoCorte.referenciaXCL != ausente && estadoCorte.referenciaYCL != ausente) || estadoCorte.clComConteudo != 0) {
+        if ((estadoCorte.referenciaXCL != ausente && estadoCorte.referenciaYCL != ausente) || estadoCorte.clComConteudo) {
             mostrarErroTecnologia(140, "", "");
             estadoCorte.retornoCL = retornoFalha;
             return;
@@ -720,9 +721,9 @@ void executarOrigemCorteCL() {
     estadoCorte.codigoRegistroCL = 19;
     gravarRegistroCL(modoRegistroDados);
     estadoCorte.retornoCL = retornoFeito;
-    if (estadoCorte.processoEmExecucao == 0) {
+    if (!estadoCorte.processoEmExecucao) {
         estadoCorte.instrucaoOrigemCorte = interpretador.comandoAtual;
-        estadoCorte.origemCorteGuardada = -1;
+        estadoCorte.origemCorteGuardada = true;
         comandoOrigemCorteHabilitado = false;
     }
 }
@@ -870,7 +871,7 @@ void executarComandoFerramenta() {
     auto& usadas = estadoCorte.ferramentasDoPrograma;
     if (std::find(usadas.begin(), usadas.end(), ferramenta) == usadas.end()) {
         if (static_cast<double>(usadas.size()) + 1 >= capacidadeMascara(mascaraDaLetra('T'))) {
-            mostrarErroTecnologia(19.1f, linhaCorrente.linhaAtual.texto, "");
+            mostrarErroTecnologia(CodigoMensagem{19, 1}, linhaCorrente.linhaAtual.texto, "");
             estadoCorte.codigoProcesso = 0;
             estadoCorte.retornoCL = retornoFalha;
             return;

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string cabecalho(float numero) { return numero > 0 ? obterMensagemCorte(numero) : std::string(); }
+std::string cabecalho(CodigoMensagem numero) { return numero > 0 ? obterMensagemCorte(numero) : std::string(); }
 
 void mostrarCaixaTecnologia(const std::string& texto) {
     plataforma::mostrarCaixa(texto, plataforma::Botoes::ok, plataforma::Icone::aviso, tituloSistema);
@@ -23,15 +23,15 @@ void mostrarCaixaTecnologia(const std::string& texto) {
 
 }  // namespace
 
-void mostrarAvisoTecnologia(float numero, const std::string& texto) {
+void mostrarAvisoTecnologia(CodigoMensagem numero, const std::string& texto) {
     if (liberarCaixaDeErro()) mostrarCaixaTecnologia(cabecalho(numero) + "\n" + texto);
 }
 
-void mostrarErroTecnologia(float numero, const std::string& texto1, const std::string& texto2) {
+void mostrarErroTecnologia(CodigoMensagem numero, const std::string& texto1, const std::string& texto2) {
     if (liberarCaixaDeErro()) mostrarCaixaTecnologia(cabecalho(numero) + "\n" + texto1 + "\n" + texto2);
     erroTecnologia = 1;
     subCodigoErroTecnologia = 1;
-    ultimoErro.numeroErro = static_cast<int32_t>(arredondarParaPar(numero));
+    ultimoErro.numeroErro = numero;
     ultimoErro.textoErro1 = texto1;
     ultimoErro.textoErro2 = texto2;
 }
@@ -42,7 +42,7 @@ void sinalizarErroCL(int32_t codigo) {
         case 890: mostrarErroTecnologia(2, linhaCorrente.linhaAtual.texto, ""); break;
         case 900:
         case 910:
-            mostrarErroTecnologia(static_cast<float>(subCodigoErroTecnologia), linhaCorrente.linhaAtual.texto, "");
+            mostrarErroTecnologia(subCodigoErroTecnologia, linhaCorrente.linhaAtual.texto, "");
             break;
         default: break;
     }

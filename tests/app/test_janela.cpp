@@ -59,6 +59,7 @@
 #include "windows/view/transformacoes.h"
 #include "model/vistas.h"
 #include "app/janela_teste.h"
+#include "support/codigos_teste.h"
 
 #include <map>
 #include <optional>
@@ -490,7 +491,7 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
         const auto caixas = caixasMostradas();
         ASSERT_EQ(caixas.size(), c.caixa != 0 ? 1u : 0u) << c.chave;
         if (c.caixa != 0) {
-            EXPECT_NE(caixas[0].find(obterMensagemGeral(c.caixa)), std::string::npos) << c.chave;
+            EXPECT_NE(caixas[0].find(obterMensagemGeral(codigoDeTeste(c.caixa))), std::string::npos) << c.chave;
             EXPECT_FALSE(pintadoDuranteComando) << c.chave;
         }
         EXPECT_TRUE(vista.valor(pintar)) << c.chave;
@@ -926,7 +927,7 @@ TEST_F(JanelaTeste, CuttingLinesHangUnderTheirToolWhoseCheckShowsItsPaths) {
     // the CL output counts as read). A path inside the first part is drawn
     // in the paths' colour while the tool is checked and not after its
     // check is clicked off.
-    estadoCorte.saidaCLAberta = 0;
+    estadoCorte.saidaCLAberta = false;
     limparLinhasISO();
     GrupoLinhasISO& grupo = linhasISO[0];
     grupo.linhas.clear();

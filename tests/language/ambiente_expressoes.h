@@ -19,6 +19,7 @@
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "wiring/ligacao_instrucoes.h"
+#include "support/codigos_teste.h"
 
 class AmbienteExpressoes : public ::testing::Test {
 protected:
@@ -55,7 +56,7 @@ protected:
             float achado = 0;
             for (size_t i = 0; i < numerosMensagensGerais.size(); ++i)
                 if (cabeca == textosMensagensGerais[i]) {
-                    achado = numerosMensagensGerais[i];
+                    achado = numeroDeTeste(numerosMensagensGerais[i]);
                     break;
                 }
             numeros.push_back(achado);

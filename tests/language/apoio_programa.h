@@ -35,8 +35,8 @@ protected:
         frmFiles().tipoDoArquivo = 1;
         plataforma::roteiro::limpar();
         linhaCorrente.executandoPrograma = false;
-        programaNaoCarregado = 0;
-        redefinicaoEmCurso = 0;
+        programaNaoCarregado = false;
+        redefinicaoEmCurso = false;
         // The run goes through the real line interpreter; the handlers of the
         // statements the tests write stand in: each records the statement, and
         // one whose first word begins "FALHA" fails with code 5 after

@@ -21,6 +21,7 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
+#include "support/codigos_teste.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ protected:
             const std::string cabeca = registro.texto.substr(0, registro.texto.find('\n'));
             float achado = 0;
             for (size_t i = 0; i < numerosMensagensGerais.size(); ++i)
-                if (cabeca == textosMensagensGerais[i]) achado = numerosMensagensGerais[i];
+                if (cabeca == textosMensagensGerais[i]) achado = numeroDeTeste(numerosMensagensGerais[i]);
             numeros.push_back(achado);
         }
         return numeros;

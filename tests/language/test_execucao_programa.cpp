@@ -45,12 +45,12 @@ TEST_F(ProgramaTeste, EditorClosedWithoutAChangeEndsTheRunWithItsFailure) {
     EXPECT_EQ(executarPrograma(0, false), 5);
     EXPECT_EQ(executadas, (Linhas{"A1", "FALHA2"}));
     EXPECT_FALSE(linhaCorrente.executandoPrograma);
-    EXPECT_EQ(desenhoSuspenso, 0);
+    EXPECT_FALSE(desenhoSuspenso);
 }
 
 TEST_F(ProgramaTeste, RedefinitionGetsTheFailureBackWithoutTheEditor) {
     escreverPrograma("A1\r\nFALHA2\r\nA3");
-    redefinicaoEmCurso = -1;
+    redefinicaoEmCurso = true;
     EXPECT_EQ(executarPrograma(-1, false), 5);
     EXPECT_EQ(executadas, (Linhas{"A1", "FALHA2"}));
     EXPECT_TRUE(registros().empty());
@@ -94,7 +94,7 @@ TEST_F(ProgramaTeste, LinesAreAssembledAndSplitIntoStatements) {
         // A failing first piece stops the rest of the line.
         {"FALHA; A2\r\nA3", -1, {"FALHA"}},
     };
-    redefinicaoEmCurso = -1;
+    redefinicaoEmCurso = true;
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.texto);
         escreverPrograma(caso.texto);
@@ -169,7 +169,7 @@ TEST_F(ProgramaTeste, ViewAndTreeMarksComeBackAfterRunsThatKeepTheView) {
     escreverPrograma("A1\r\n");
     vistas[0].centroX = 5;
     documentoAtual.layersVisiveis = 0b101;
-    manterVista = -1;
+    manterVista = true;
     // The run zooms, hides layers and changes the marks, as statements would.
     aoExecutar = [&](const std::string&) {
         EXPECT_EQ(documentoAtual.layersVisiveis, 1);  // only layer 0 while running
@@ -192,21 +192,21 @@ TEST_F(ProgramaTeste, ViewAndTreeMarksComeBackAfterRunsThatKeepTheView) {
     executarPrograma(-1, false);
     EXPECT_EQ(vistas[0].centroX, 5);
     EXPECT_FALSE(arvore.marcado(arvore.localizar("P1")));
-    EXPECT_EQ(manterVista, -1);
+    EXPECT_TRUE(manterVista);
     servicosGeometria::arvoreDocumento = nullptr;
 }
 
 TEST_F(ProgramaTeste, RunFromTheEditorDrawsAndClearsTheNotLoadedState) {
     escreverPrograma("A1\r\n");
-    programaNaoCarregado = -1;
-    int16_t suspenso = 1;
+    programaNaoCarregado = true;
+    bool suspenso = true;
     aoExecutar = [&](const std::string&) { suspenso = desenhoSuspenso; };
     frmEditor().modificado = true;
     EXPECT_EQ(executarDoEditor(false), 0);
-    EXPECT_EQ(suspenso, 0);  // mode 0 draws
-    EXPECT_EQ(programaNaoCarregado, 0);
+    EXPECT_FALSE(suspenso);  // mode 0 draws
+    EXPECT_FALSE(programaNaoCarregado);
     EXPECT_FALSE(frmEditor().modificado);
-    EXPECT_EQ(manterVista, -1);
+    EXPECT_TRUE(manterVista);
 }
 
 namespace {

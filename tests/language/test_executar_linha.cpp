@@ -214,13 +214,13 @@ TEST_F(Interpretador, LayerStatementPrecedesALineMadeOnAnotherLayer) {
 
 TEST_F(Interpretador, TraceStatementsEndTheLineAndAreNotStored) {
     EXPECT_EQ(executarLinha("TRON; P1", -1), 0);
-    EXPECT_EQ(logAtivo, -1);
+    EXPECT_TRUE(logAtivo);
     EXPECT_TRUE(chamadas.empty());
     EXPECT_TRUE(guardadas().empty());
     EXPECT_EQ(executarLinha("P2", -1), 0);
     EXPECT_EQ(executarLinha("TROFF", 0), 0);
     EXPECT_EQ(executarLinha("P3", -1), 0);
-    EXPECT_EQ(logAtivo, 0);
+    EXPECT_FALSE(logAtivo);
 
     const auto linhas = plataforma::separarLinhas(lerArquivo(caminhoNativo(arquivoLog)));
     // The header, the marker, each line while tracing (TROFF's own among them).

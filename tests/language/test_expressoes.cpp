@@ -9,6 +9,7 @@
 #include "language/ambiente_expressoes.h"
 #include "language/expressoes.h"
 #include "language/linha.h"
+#include "support/codigos_teste.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(Expressoes, ErrorsNumbersAndBoxOrder) {
         plataforma::roteiro::limpar();
         aceitarCaixas();
         std::string texto = caso.entrada;
-        EXPECT_EQ(avaliarExpressao(texto, true), caso.codigo) << caso.entrada;
+        EXPECT_EQ(avaliarExpressao(texto, true), codigoDeTeste(caso.codigo)) << caso.entrada;
         EXPECT_EQ(texto, caso.entrada) << caso.entrada;
         EXPECT_EQ(caixas(), caso.caixas) << caso.entrada;
     }

@@ -8,6 +8,7 @@
 #include "apoio_perfis.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "statements/profiles/hachura.h"
+#include "support/codigos_teste.h"
 
 class Hachura : public AmbientePerfis {
 protected:
@@ -127,7 +128,7 @@ TEST_F(Hachura, StatementStoresAHatchProfileAndPFFormSetsAttributes) {
         const int32_t antes = documentoAtual.numPerfis;
         plataforma::roteiro::responderCaixa(1);
         EXPECT_NE(executar(f.linha), 0);
-        EXPECT_EQ(ultimoErro.numeroErro, f.mensagem);
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(f.mensagem));
         EXPECT_EQ(documentoAtual.numPerfis, antes);
     }
     EXPECT_EQ(perfil(1).corHachura, 4);

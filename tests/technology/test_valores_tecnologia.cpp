@@ -11,6 +11,7 @@
 #include "language/interpretador.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
+#include "support/codigos_teste.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(ValoresTecnologia, ImpossibleValuesAreRefusedWhereTheStatementReadsThem) 
         preparar();
         const size_t caixasAntes = caixas();
         EXPECT_NE(executarLinha(c.linha, 0), 0);
-        EXPECT_EQ(ultimoErro.numeroErro, c.mensagem);
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.mensagem));
         EXPECT_EQ(caixas(), caixasAntes + 1);  // said once
         // The tool keeps its values; nothing was cut.
         EXPECT_EQ(estadoCorte.diametroFerramenta, 2);

@@ -69,9 +69,9 @@ void sujarSessao(const SistemaTeste& sistema) {
     profundidadeBlocos = 1;
     profundidadeSaltoSE = 2;
     interpretador.separadorGravado = true;
-    redesenharAposLinha = 0;
+    redesenharAposLinha = false;
     interpretador.executandoSubprograma = true;
-    logAtivo = -1;
+    logAtivo = true;
     parametrosSistema.fatorUnidade = 25.4;
     parametrosSistema.fatorRaioDiametro = 0.5;
     parametrosSistema.passoGradeX = parametrosSistema.passoGradeY = 5;
@@ -119,7 +119,7 @@ TEST(NovaSessao, LeavesTheEmptyProgramState) {
     const std::string log = lerArquivo(plataforma::caminhoNativo(arquivoLog));
     EXPECT_TRUE(std::regex_match(log, std::regex("Orvane - .*NoName\\.kvc\r\n\\d\\d-\\d\\d-\\d{4}\r\n\\d\\d:\\d\\d:\\d\\d: -{43}\r\n")))
         << log;
-    EXPECT_EQ(logAtivo, 0);
+    EXPECT_FALSE(logAtivo);
 }
 
 TEST(NovaSessao, PortugueseOriginNameAndProgramNameInTheLogHeader) {

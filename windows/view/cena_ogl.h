@@ -37,8 +37,8 @@ extern std::array<Luz, 5> tabelaLuzes;
 // left, lower right), 24-bit with red in the low byte. Fixed defaults.
 extern std::array<int32_t, 4> coresFundoOGL;
 
-// -1 while a render pass is being built; a request meanwhile is dropped.
-extern int16_t desenhandoCenaOGL;
+// True while a render pass is being built; a request meanwhile is dropped.
+extern bool desenhandoCenaOGL;
 
 // The simulation window's switches that the render pass reads.
 struct BotoesCenaOGL {

@@ -95,7 +95,7 @@ bool noMarcado(const plataforma::Arvore& arvore, const std::string& chave, bool&
 }  // namespace
 
 int32_t executarComandoMostrar(const LinhaPrograma& linha) {
-    if (linhaCorrente.executandoPrograma && manterVista != 0) return 0;
+    if (linhaCorrente.executandoPrograma && manterVista) return 0;
     chaveUltimoNo.clear();
     const Vista& vista = vistaEmUso();
     const double proporcao = proporcaoSuperficie();

@@ -333,12 +333,12 @@ void desenharLinear(Cota& c, const Estilo& e, const std::string& texto) {
 }  // namespace
 
 void desenharCota(Cota& c) {
-    if (desenhoSuspenso != 0) return;
+    if (desenhoSuspenso) return;
     estiloCaneta = 0;
     aplicarCaneta(1);
     const Estilo e = estiloAtual();
     const std::string texto = obterTextoExibidoDaCota(c);
-    if (!criarFonte(e.h, 0, e.fonte, vistaEmUso().escala) && calculandoLimites == 0) return;
+    if (!criarFonte(e.h, 0, e.fonte, vistaEmUso().escala) && !calculandoLimites) return;
     switch (c.tipo) {
         case cotaNota:
         case cotaRaio:
@@ -361,7 +361,7 @@ void desenharTodasCotas() {
         Cota& c = d.tabelaCotas[static_cast<size_t>(n)];
         if (c.nome.empty() || !noArvoreMarcado(c.nome)) continue;
         if (!layerNaMascara(d.layersVisiveis, c.layer)) continue;
-        const int16_t doAtual = c.layer == d.numeroLayerAtual ? -1 : 0;
+        const bool doAtual = c.layer == d.numeroLayerAtual;
         if (doAtual != desenhandoLayerAtual) continue;
         aplicarCorElemento(c.layer, cor);
         desenharCota(c);

@@ -31,6 +31,7 @@
 #include "texts/listas.h"
 #include "texts/texto.h"
 #include "statements/settings/tabela_maquinas.h"
+#include "texts/codigo_mensagem.h"
 
 std::string etiquetaConfiguracao;
 
@@ -39,8 +40,8 @@ namespace {
 using plataforma::JanelaAbas;
 using Tipo = JanelaAbas::Tipo;
 
-constexpr float mensagemDeveSerPositivo = 120.6f;  // "Parameter must be > 0."
-constexpr float mensagemConfirmaPadrao = 1299;
+constexpr CodigoMensagem mensagemDeveSerPositivo{120, 6};  // "Parameter must be > 0."
+constexpr CodigoMensagem mensagemConfirmaPadrao{1299};
 
 // The snapshot ESC writes back, taken when the dialog opens.
 struct Copia {

@@ -23,10 +23,11 @@
 #include "windows/view/exibicao.h"
 #include "windows/view/imagem_fundo.h"
 #include "windows/view/redesenho.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemPecaAplicada = 1900;
+constexpr CodigoMensagem mensagemPecaAplicada{1900};
 
 struct ChaveExibicao {
     const char* arvore;

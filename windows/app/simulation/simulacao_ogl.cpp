@@ -31,11 +31,12 @@
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/percursos_vista.h"
 #include "windows/view/transformacoes.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemSemPercurso = 1500.1f;
-constexpr float mensagemSemOpenGL = 1510;
+constexpr CodigoMensagem mensagemSemPercurso{1500, 1};
+constexpr CodigoMensagem mensagemSemOpenGL{1510};
 constexpr double pi = piSistema;
 
 // Byte offsets of each program line in the box's text.
@@ -390,7 +391,7 @@ bool botaoSimOGLPressionado(const char* chave) {
 
 void abrirSimulacaoOGL(bool quatroVistas) {
     FormSimOGL& f = frmSimOGL();
-    if (f.simulacaoOGLAtiva != 0) return;
+    if (f.simulacaoOGLAtiva) return;
     plataforma::JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     JanelaPrincipal& principal = janelaPrincipal();
     if (!principal.janela.vistaOpenGL().disponivel()) {
@@ -402,7 +403,7 @@ void abrirSimulacaoOGL(bool quatroVistas) {
         reportarErro(mensagemSemPercurso, "", "", "", true);
         return;
     }
-    f.simulacaoOGLAtiva = -1;
+    f.simulacaoOGLAtiva = true;
     f.passos = 0;
     f.caixa.simular = f.caixa.passoAPasso = false;
     // A scene without lights would be dark: the defaults before the first use.
@@ -424,7 +425,7 @@ void abrirSimulacaoOGL(bool quatroVistas) {
 
 void fecharSimulacaoOGL() {
     FormSimOGL& f = frmSimOGL();
-    if (f.simulacaoOGLAtiva == 0) return;
+    if (!f.simulacaoOGLAtiva) return;
     plataforma::JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     j.desligarTemporizador();
     definir("r2", false);
@@ -433,7 +434,7 @@ void fecharSimulacaoOGL() {
     f.caixa.simular = f.caixa.passoAPasso = false;
     j.esconder();
     numMarcasParadaISO = 0;
-    f.simulacaoOGLAtiva = 0;
+    f.simulacaoOGLAtiva = false;
     f.caixa.modificado = false;
     linhaCenaOGL = -1;
     JanelaPrincipal& principal = janelaPrincipal();
@@ -482,7 +483,7 @@ void clicarBotaoSimOGL(const std::string& chave) {
         prepararVista();
         if (botao) b.definirValor(botao, false);
     } else if (chave == "r83") {
-        f.eixoZVertical = pressionado ? -1 : 0;
+        f.eixoZVertical = pressionado;
     } else if (chave == "r90") {
         definirLuzesPadrao(pressionado);
     } else if (chave == "r94") {
@@ -519,7 +520,7 @@ void processarAtalhoOGL(const std::string& tecla, int32_t shift) {
 void passoSimulacaoOGL() {
     FormSimOGL& f = frmSimOGL();
     plataforma::JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
-    if (f.simulacaoOGLAtiva == 0 || !botaoSimOGLPressionado("r2")) return;
+    if (!f.simulacaoOGLAtiva || !botaoSimOGLPressionado("r2")) return;
     const int32_t n = modeloCena3D.numLinhas();
     // A finished run starts again from the first line.
     int32_t i = f.linhaAtual + 1;
