@@ -509,7 +509,7 @@ int32_t cancelarAteIntersecao(LinhaPrograma& linha) {
             for (kw::Celula celula : {kw::CLIP_DX, kw::CLIP_DY}) {
                 if (!ehPalavraChave(token, celula)) continue;
                 int32_t c = kw::coluna(celula);
-                if (!validarParametro(token, c, kw::linha(celula), false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
+                if (!validarParametro(token, c, kw::linha(celula), false)) return ultimoErro.numeroErro != 0 ? static_cast<int32_t>(ultimoErro.numeroErro) : 1;
                 if (token.valor != valorAusente) (celula == kw::CLIP_DX ? q.x : q.y) += token.valor;
             }
         }
@@ -834,7 +834,7 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
         Token token = linha.token(k);
         if (ehPalavraChave(token, kw::PONTO_D)) {
             int32_t c = 10;
-            if (!validarParametro(token, c, kw::linha(kw::PONTO_P), false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
+            if (!validarParametro(token, c, kw::linha(kw::PONTO_P), false)) return ultimoErro.numeroErro != 0 ? static_cast<int32_t>(ultimoErro.numeroErro) : 1;
             if (token.valor != valorAusente) d = token.valor;
             continue;
         }
@@ -967,7 +967,7 @@ int32_t unirExtremosProximos(LinhaPrograma& linha) {
         reportarErro(erroSintaxe, linha.texto, token.texto, "", true);
         return static_cast<int32_t>(erroSintaxe);
     }
-    if (!validarParametro(token, coluna, kw::linha(kw::PONTO_P), false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
+    if (!validarParametro(token, coluna, kw::linha(kw::PONTO_P), false)) return ultimoErro.numeroErro != 0 ? static_cast<int32_t>(ultimoErro.numeroErro) : 1;
     const double d = token.valor;
     std::vector<Elemento> lista;
     for (int32_t k = 3; k <= linha.numTokens; ++k) {

@@ -90,8 +90,10 @@ TEST_F(EntradaPontos, CancelledOrFailedEntryRegistersNothing) {
     EXPECT_FALSE(digitarCoordenadas(1));
     // a reference that yields no point (there is no line 99)
     responder("(pi,L99)\n\n");
-    plataforma::roteiro::responderCaixa(plataforma::respostaOk);
+    // each level of the evaluation says "Element not existent." once
+    for (int i = 0; i < 4; ++i) plataforma::roteiro::responderCaixa(plataforma::respostaOk);
     EXPECT_FALSE(digitarCoordenadas(1));
+    EXPECT_TRUE(plataforma::roteiro::vazio());
     EXPECT_EQ(referenciaSelecionada, "P7");
     EXPECT_EQ(descreverTeste(elementoAtual), "1 2");
 }

@@ -261,7 +261,7 @@ TEST_F(Controle, ALoopOfTheVariableOfAnEnclosingLoopIsRefused) {
         ASSERT_EQ(caixas().size(), 1u);
         EXPECT_NE(caixas()[0].find("Loop variable already in use by an enclosing loop."), std::string::npos)
             << caixas()[0];
-        EXPECT_EQ(ultimoErro.numeroErro, 17);
+        EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{17, 1}));
         EXPECT_EQ(ultimoErro.textoErro2, "I");
     }
 }

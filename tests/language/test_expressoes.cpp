@@ -207,12 +207,14 @@ TEST_F(Expressoes, SelfReferringVariableEnds) {
     EXPECT_FALSE(caixas().empty());
 }
 
-TEST_F(Expressoes, GeometricQueryWithoutServiceFailsCleanly) {
+// A query of a missing element: the query and the expression each report
+// message 1 (inside a line only the first of them shows a box).
+TEST_F(Expressoes, GeometricQueryOfAMissingElementFailsCleanly) {
     aceitarCaixas();
     std::string texto = "X(XP,P3)";
     EXPECT_EQ(avaliarExpressao(texto, true), 1);
     EXPECT_EQ(texto, "X(XP,P3)");
-    EXPECT_EQ(caixas(), std::vector<float>{1});
+    EXPECT_EQ(caixas(), (std::vector<float>{1, 1}));
     // Not shown when the caller asks for silence, but still a failure.
     plataforma::roteiro::limpar();
     EXPECT_EQ(avaliarExpressao(texto, false), 1);

@@ -222,9 +222,9 @@ TEST_F(Tokenizador, RangeLinesGoToTheRangeUnfolding) {
     // A range line whose expression fails ends with -1 before any unfolding.
     usarIdioma(2);
     LinhaPrograma linha;
-    linha.texto = "P(9,9),TO,P3";
+    linha.texto = "P(XP,P99),TO,P3";
     EXPECT_EQ(analisarLinha(linha, false), -1);
-    EXPECT_EQ(linha.texto, "P(9,9),TO,P3");
+    EXPECT_EQ(linha.texto, "P(XP,P99),TO,P3");
     // A range whose ends do not match fails with 1.
     linha.texto = "P1,TO,L3";
     EXPECT_EQ(analisarLinha(linha, false), 1);

@@ -115,7 +115,7 @@ TEST_F(Parametros, RejectionTextsAndLengthConversion) {
     roteiro::responderCaixa(respostaOk);
     EXPECT_FALSE(validarParametro(r, coluna, 120, true));
     EXPECT_EQ(ultimaCaixa(), "Parameter must be > 0.\nSTATEMENT\n\nR-5");
-    EXPECT_EQ(ultimoErro.numeroErro, 121);  // the record keeps the rounded number
+    EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{120, 6}));  // the record keeps the sub-code
     EXPECT_EQ(ultimoErro.textoErro1, "STATEMENT");
     EXPECT_EQ(ultimoErro.textoErro2, "R-5");
 

@@ -390,7 +390,7 @@ TEST_F(EscritorISOTeste, AWordItsMaskCannotHoldKeepsTheOldProgram) {
         escreverProgramaISO(1);
         EXPECT_EQ(lerArquivo(caminho("EDM.ISO")), anterior);
         EXPECT_EQ(caixas(), antes + 1);
-        EXPECT_EQ(ultimoErro.numeroErro, 51);
+        EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{51, 1}));
         EXPECT_EQ(ultimoErro.textoErro2, c.palavra);
     }
 }

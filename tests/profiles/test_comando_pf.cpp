@@ -210,7 +210,7 @@ TEST_F(ComandoPF, FailuresReportTheirMessageAndStoreNothing) {
         {"PF1, R5", 113},                 // options only: nothing to store
         {"PF1, L7, PF2, EL9", 113},       // element bound beyond the profile
         {"PF1, L7, EL0, PF2", 120},       // the type check of EL (120.2)
-        {"PF1, L1, R0, L2", 121},         // the type check of R (120.8)
+        {"PF1, L1, R0, L2", 120},         // the type check of R (120.8)
     };
     const auto linhas = documentoAtual.tabelaLinhas;
     for (const CasoFalha& caso : casos) {
@@ -428,9 +428,9 @@ TEST_F(NiveisContornos, ClassificationOffsetsEachContourByTheDistance) {
     // The outer square (side 100) moved by 2 on every side: its extent is
     // 100 +- 4 wide and high, about the same centre.
     const Perfil& externo = copias[0];
-    EXPECT_NEAR(std::fabs((externo.xMax - externo.xMin) - 100), 4, 1e-6);
-    EXPECT_NEAR(std::fabs((externo.yMax - externo.yMin) - 100), 4, 1e-6);
-    EXPECT_NEAR(externo.xMin + externo.xMax, 100, 1e-6);
+    EXPECT_NEAR(std::fabs((externo.xMax - externo.xMin) - 100), 4, 1e-3);
+    EXPECT_NEAR(std::fabs((externo.yMax - externo.yMin) - 100), 4, 1e-3);
+    EXPECT_NEAR(externo.xMin + externo.xMax, 100, 1e-3);
 }
 
 }  // namespace

@@ -234,12 +234,12 @@ TEST_F(CurvasPontos, PointStatementFailuresReportAndStoreNothing) {
         ASSERT_EQ(executar(linha), 0) << linha;
     struct Caso {
         const char* instrucao;
-        int32_t mensagem;
+        float mensagem;  // the message with its sub-code; -1 any
         const char* texto1;
         const char* texto2;
     } casos[] = {
         {"PF1, POLIARC, P1, P2", 113, "PF1, POLIARC, P1, P2", ""},
-        {"PF1, SPLINE, P1, P2, P3", 47, "PF1, SPLINE, P1, P2, P3", nullptr},
+        {"PF1, SPLINE, P1, P2, P3", 47.1f, "PF1, SPLINE, P1, P2, P3", nullptr},
         {"PF1, POLILINE, P1, P2, P3, TI0.05", 113, "TI0.05", nullptr},
         {"PF1, POLIARC, P1, P2, R5", 113, "R5", nullptr},
         {"PF1, POLIARC, P1, P2, P99", -1, nullptr, nullptr},

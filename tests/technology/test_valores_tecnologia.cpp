@@ -81,7 +81,7 @@ TEST_F(ValoresTecnologia, AToolTheTWordCannotNumberIsRefused) {
     EXPECT_EQ(estadoCorte.ferramentasDoPrograma.size(), 99u);
     EXPECT_EQ(executarLinha("TOOL, D2, FR1000, LASER", 0), 0);   // the first again
     EXPECT_NE(executarLinha("TOOL, D2, FR1000, PLASMA", 0), 0) << "another process is another tool";
-    EXPECT_EQ(ultimoErro.numeroErro, 19);
+    EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{19, 1}));
     EXPECT_NE(ultimaCaixa().find("99"), std::string::npos) << ultimaCaixa();
     EXPECT_NE(executarLinha("TOOL, D200, LASER", 0), 0);
     EXPECT_EQ(estadoCorte.ferramentasDoPrograma.size(), 99u);
