@@ -1,6 +1,7 @@
-// The union of a row of overlapping slotted circles (100 to 1,000 profiles,
-// accumulated one by one as the SUM statement does) and the hatching of a
-// sheet-size profile at spacing 1.
+// Booleans of long lists as the SUM statement combines them (a row of 100 to
+// 1,000 overlapping slotted circles, the same of squares), the hatching of a
+// sheet with 300 to 3,000 islands as the HACH statement builds its boundary
+// and lines, and the hatching of a sheet-size profile at spacing 1.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -28,24 +29,64 @@ Perfil circuloComRanhura(double cx) {
     return p;
 }
 
-void BM_UniaoCirculosComRanhura(benchmark::State& estado) {
-    const int32_t n = static_cast<int32_t>(estado.range(0));
-    std::vector<Perfil> perfis;
-    for (int32_t i = 0; i < n; ++i) perfis.push_back(circuloComRanhura(7.0 * i));
-    Perfil acumulado;
+// A square with its lower left corner at (x, y), clockwise when asked.
+Perfil quadrado(double x, double y, double lado, bool horario) {
+    if (horario) return poligonoBench({{x, y}, {x, y + lado}, {x + lado, y + lado}, {x + lado, y}});
+    return poligonoBench({{x, y}, {x + lado, y}, {x + lado, y + lado}, {x, y + lado}});
+}
+
+void unir(benchmark::State& estado, const std::vector<OperandoBooleano>& lista) {
+    Perfil r;
     for (auto _ : estado) {
-        acumulado = perfis[0];
-        for (int32_t i = 1; i < n; ++i) {
-            Perfil r;
-            aplicarOperacaoBooleana(acumulado, perfis[static_cast<size_t>(i)], r, 1, 1, false);
-            acumulado = std::move(r);
-        }
-        benchmark::DoNotOptimize(acumulado.numElementos);
+        combinarListaBooleana(lista, r);
+        benchmark::DoNotOptimize(r.numElementos);
     }
-    estado.counters["elementos"] = acumulado.numElementos;
-    estado.SetComplexityN(n);
+    estado.counters["elementos"] = r.numElementos;
+    estado.SetComplexityN(static_cast<int64_t>(lista.size()));
+}
+
+// PF1001, SUM, PF1, ..., PF1000 over slotted circles 7 mm apart: each
+// overlaps the next.
+void BM_UniaoCirculosComRanhura(benchmark::State& estado) {
+    std::vector<OperandoBooleano> lista;
+    for (int64_t i = 0; i < estado.range(0); ++i) lista.push_back({circuloComRanhura(7.0 * static_cast<double>(i)), 1});
+    unir(estado, lista);
 }
 BENCHMARK(BM_UniaoCirculosComRanhura)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The same over squares of side 10, 7 mm apart.
+void BM_UniaoQuadradosEmFila(benchmark::State& estado) {
+    std::vector<OperandoBooleano> lista;
+    for (int64_t i = 0; i < estado.range(0); ++i) lista.push_back({quadrado(7.0 * static_cast<double>(i), 0, 10, false), 1});
+    unir(estado, lista);
+}
+BENCHMARK(BM_UniaoQuadradosEmFila)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// HACH, PF1, PFI2, ..., PFIn+1: a 2000 x 1000 sheet less n islands of 8 x 8
+// in rows across it, hatched at spacing 10.
+void BM_HachuraComIlhas(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    const int32_t colunas = static_cast<int32_t>(std::ceil(std::sqrt(2.0 * n)));
+    const int32_t linhas = (n + colunas - 1) / colunas;
+    std::vector<OperandoBooleano> lista = {{quadrado(0, 0, 2000, false), 1}};
+    lista[0].perfil = poligonoBench({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}});
+    for (int32_t k = 0; k < n; ++k) {
+        const double x = 2000.0 * (k % colunas + 1) / (colunas + 1), y = 1000.0 * (k / colunas + 1) / (linhas + 1);
+        lista.push_back({quadrado(x - 4, y - 4, 8, true), -1});
+    }
+    Perfil r;
+    for (auto _ : estado) {
+        combinarListaBooleana(lista, r);
+        r.tipoHachura = 1;
+        r.passoHachura = 10;
+        gerarLinhasHachura(r);
+        benchmark::DoNotOptimize(r.numAuxiliares);
+    }
+    estado.counters["elementos"] = r.numElementos;
+    estado.counters["linhas"] = r.numAuxiliares;
+    estado.SetComplexityN(n);
+}
+BENCHMARK(BM_HachuraComIlhas)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_HachuraChapa(benchmark::State& estado) {
     Perfil p;

@@ -73,7 +73,7 @@ void BM_QuadroOGL(benchmark::State& estado) {
 }
 BENCHMARK(BM_QuadroOGL)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// One frame of the whole 10,000-move program in four views, drawn and read back.
+// One frame of the whole program (n and 10 n moves) in four views, drawn and read back.
 void BM_QuadroDesenhado(benchmark::State& estado) {
     plataforma::VistaOpenGL vista;
     if (!vista.disponivel()) {
@@ -99,7 +99,7 @@ void BM_QuadroDesenhado(benchmark::State& estado) {
     vista.definirVisivel(true);
     for (auto _ : estado) benchmark::DoNotOptimize(vista.capturar().pixels.data());
 }
-BENCHMARK(BM_QuadroDesenhado)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_QuadroDesenhado)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
-// The nesting summary over n placed parts, and a program of n catalogued
-// parts, each at n and 10n: both should grow linearly.
+// The nesting summary over n placed parts, a program of n catalogued parts,
+// one placing statement at the n points of a set (each destination tested
+// against the parts placed before it) and n apply statements, each at n and
+// 10n: all should grow linearly.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -43,6 +45,34 @@ void BM_PerfisCatalogados(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations() * n);
 }
 BENCHMARK(BM_PerfisCatalogados)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// One NESTAPL at the n points of a set: each copy is tested for collisions
+// with the sheet and every part placed before it.
+void BM_ColocarNosPontosDeUmConjunto(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    const std::string programa = "P1 = X0, Y0\r\nPF1, PFRET, B20, H10, P1\r\nBLANK, W400000, H20000, DP5\r\nPRT1, PF1\r\n"
+                                 "SET1 = LIN, X50, Y50, NP" + std::to_string(n) + ", A0, D30\r\nNESTAPL 1, P1, SET1, A0, PF1\r\n";
+    ambiente_bench::Instalacao instalacao("nestapl", programa);
+    int32_t resultado = 0;
+    for (auto _ : estado) resultado |= executarPrograma(-1, false);
+    if (resultado != 0 || documentoAtual.numEncaixes != n) estado.SkipWithError("the placements failed");
+    estado.SetItemsProcessed(estado.iterations() * n);
+}
+BENCHMARK(BM_ColocarNosPontosDeUmConjunto)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// n apply statements, each placing one copy of a part on a sheet.
+void BM_AplicacoesUmaAUma(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    std::string programa = "P1 = X0, Y0\r\nPF1, PFRET, B20, H10, P1\r\nBLANK, W400000, H20000, DP5\r\nPRT1, PF1\r\n";
+    for (int32_t k = 0; k < n; ++k)
+        programa += "APL, (" + std::to_string(50 + 30 * (k % 1000)) + "," + std::to_string(50 + 20 * (k / 1000)) + "), PF1\r\n";
+    ambiente_bench::Instalacao instalacao("aplicacoes", programa);
+    int32_t resultado = 0;
+    for (auto _ : estado) resultado |= executarPrograma(-1, false);
+    if (resultado != 0 || documentoAtual.numEncaixes != n) estado.SkipWithError("the placements failed");
+    estado.SetItemsProcessed(estado.iterations() * n);
+}
+BENCHMARK(BM_AplicacoesUmaAUma)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

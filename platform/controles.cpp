@@ -636,6 +636,9 @@ void SuperficieImagem::definirCorFundo(int32_t cor) {
 int32_t SuperficieImagem::corFundo() const { return dados_->corFundo; }
 int SuperficieImagem::largura() const { return dados_->widget ? dados_->widget->width() : 0; }
 int SuperficieImagem::altura() const { return dados_->widget ? dados_->widget->height() : 0; }
+void SuperficieImagem::definirTamanhoFixo(int largura, int altura) {
+    if (dados_->widget) dados_->widget->setFixedSize(largura, altura);
+}
 bool SuperficieImagem::habilitada() const { return dados_->widget && dados_->widget->isEnabled(); }
 void SuperficieImagem::definirHabilitada(bool habilitada) {
     if (dados_->widget) dados_->widget->setEnabled(habilitada);

@@ -275,6 +275,8 @@ public:
     int32_t corFundo() const;
     int largura() const;  // pixels
     int altura() const;
+    // Keeps the surface at this size in pixels whatever its layout offers.
+    void definirTamanhoFixo(int largura, int altura);
     // The surface's top-left corner on the screen, in pixels.
     void origemNaTela(int& x, int& y) const;
     bool habilitada() const;

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -32,6 +33,7 @@ struct BotaoBarra {
     std::string chave, legenda, dica, tag;
     bool valor = false, habilitado = true, visivel = true;
     QAction* acao = nullptr;
+    std::unique_ptr<Imagem> imagem;
 };
 
 class WidgetBarra : public QToolBar {
@@ -152,6 +154,30 @@ void BarraFerramentas::definirDica(int botao, const std::string& dica) {
         b->dica = dica;
         if (b->acao) b->acao->setToolTip(QString::fromStdString(dica));
     }
+}
+void BarraFerramentas::definirImagem(int botao, const Imagem& imagem) {
+    BotaoBarra* b = dados_->botao(botao);
+    if (!b || imagem.largura <= 0 || imagem.altura <= 0 ||
+        imagem.pixels.size() != static_cast<size_t>(imagem.largura) * static_cast<size_t>(imagem.altura))
+        return;
+    b->imagem = std::make_unique<Imagem>(imagem);
+    if (!b->acao) return;
+    const QImage q(reinterpret_cast<const uchar*>(b->imagem->pixels.data()), imagem.largura, imagem.altura,
+                   imagem.largura * 4, QImage::Format_ARGB32);
+    b->acao->setIcon(QIcon(QPixmap::fromImage(q.copy())));
+    if (b->dica.empty()) b->acao->setToolTip(QString::fromStdString(b->legenda).remove('&'));
+    const QSize tamanho(imagem.largura, imagem.altura);
+    std::vector<WidgetBarra*> todas{dados_->widget};
+    for (const auto& f : dados_->fileiras) todas.push_back(f);
+    for (WidgetBarra* f : todas) {
+        if (!f) continue;
+        f->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        f->setIconSize(tamanho);
+    }
+}
+const Imagem* BarraFerramentas::imagem(int botao) const {
+    const BotaoBarra* b = dados_->botao(botao);
+    return b ? b->imagem.get() : nullptr;
 }
 std::string BarraFerramentas::tagBotao(int botao) const {
     const BotaoBarra* b = dados_->botao(botao);
@@ -274,6 +300,7 @@ void BarraFerramentas::definirLinhas(int linhas) {
     while (static_cast<int>(dados_->fileiras.size()) < linhas - 1) {
         auto* f = new WidgetBarra;
         f->setToolButtonStyle(dados_->widget->toolButtonStyle());
+        f->setIconSize(dados_->widget->iconSize());
         f->setAttribute(Qt::WA_Hover);
         f->soltar = dados_->widget->soltar;
         f->passar = [this, f](QPoint p) {

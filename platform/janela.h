@@ -37,6 +37,11 @@ public:
     std::string legenda(int botao) const;
     std::string dica(int botao) const;
     void definirDica(int botao, const std::string& dica);
+    // A picture drawn by the program as the button's face (pixels 0xAARRGGBB,
+    // alpha 0 transparent); from the first one on, the bar shows pictures
+    // and the captions become tool tips where a button has no hint.
+    void definirImagem(int botao, const Imagem& imagem);
+    const Imagem* imagem(int botao) const;  // null without one
     std::string tagBotao(int botao) const;
     void definirTagBotao(int botao, const std::string& tag);
     bool valor(int botao) const;  // pressed

@@ -53,6 +53,8 @@ struct QuadroGL {
     double perspectiva = 45, aspecto = 1, perto = 1, longe = 10;
     std::array<float, 3> corLimpeza{1, 1, 1};
     bool transparencia = false;  // the model multiplied onto what lies behind
+    // The faces shaded by the lights; without it they show their own colours flat.
+    bool sombreado = true;
     // The gradient behind the scene: four corner colours as bytes (upper
     // left, upper right, lower left, lower right) on a rectangle of half
     // width `larguraDegrade` and half height `alturaDegrade` at depth `zDegrade`.

@@ -86,7 +86,7 @@ void desenharDegrade(const QuadroGL& q) {
     glEnable(GL_LIGHTING);
 }
 
-void desenharMalha(const DesenhoMalhaGL& d) {
+void desenharMalha(const DesenhoMalhaGL& d, bool sombreado) {
     const MalhaGL* m = d.malha.get();
     const size_t n = std::min(d.vertices, m ? m->numVertices() : 0);
     if (n == 0 || m->cores.size() < n * 4) return;
@@ -97,7 +97,9 @@ void desenharMalha(const DesenhoMalhaGL& d) {
     if (triangulos) {
         glEnableClientState(GL_NORMAL_ARRAY);
         glNormalPointer(GL_FLOAT, 0, m->normais.data());
+        if (!sombreado) glDisable(GL_LIGHTING);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(n - n % 3));
+        if (!sombreado) glEnable(GL_LIGHTING);
     } else {
         glDisableClientState(GL_NORMAL_ARRAY);
         glDisable(GL_LIGHTING);
@@ -137,7 +139,7 @@ void desenharQuadro(const QuadroGL& q) {
         glEnableClientState(GL_COLOR_ARRAY);
         glEnable(GL_LIGHTING);
         glColor4ub(64, 64, 64, 255);
-        for (const DesenhoMalhaGL& d : q.malhas) desenharMalha(d);
+        for (const DesenhoMalhaGL& d : q.malhas) desenharMalha(d, q.sombreado);
     }
     glFlush();
 }

@@ -15,6 +15,11 @@ namespace {
 
 constexpr double distanciaNoContorno = 0.001;
 constexpr double distanciaVertice = 1e-7;
+// The ray of the point-in-profile test: its angle and length.
+constexpr double anguloRaio = -piSistema / 12;
+constexpr double comprimentoRaio = 1000000;
+// Wider than any distance at which the kernel still finds a crossing.
+constexpr double margemRaio = 0.01;
 
 Elemento ponto(double x, double y) { return criarPontoXYZ(x, y, 0); }
 
@@ -36,13 +41,28 @@ Cruzamento cruzar(const Elemento& a, const Elemento& b, double tolerancia) {
 
 }  // namespace
 
+namespace {
+
+// Every element of b, in order: the candidates of the plain searches.
+void todosOsElementos(const Perfil& b, std::vector<int32_t>& js) {
+    js.resize(static_cast<size_t>(emUso(b)));
+    for (size_t j = 0; j < js.size(); ++j) js[j] = static_cast<int32_t>(j);
+}
+
+}  // namespace
+
 void calcularIntersecoesPerfis(const Perfil& a, const Perfil& b, int32_t& n, std::vector<Elemento>& cruzamentos,
-                               double tolerancia) {
+                               double tolerancia, const CandidatosCruzamento& candidatos) {
     cruzamentos.resize(static_cast<size_t>(std::max<int32_t>(n, 0)));
+    std::vector<int32_t> js;
+    if (!candidatos) todosOsElementos(b, js);
+    const int32_t nb = emUso(b);
     for (int32_t i = 0, na = emUso(a); i < na; ++i) {
         const Elemento& ei = a.elementos[static_cast<size_t>(i)];
+        if (candidatos) candidatos(i, js);
         std::vector<Elemento> destes;
-        for (int32_t j = 0, nb = emUso(b); j < nb; ++j) {
+        for (int32_t j : js) {
+            if (j < 0 || j >= nb) continue;
             const Cruzamento x = cruzar(ei, b.elementos[static_cast<size_t>(j)], tolerancia);
             auto marcar = [&](Elemento p) {
                 p.nome.clear();
@@ -164,16 +184,23 @@ bool testarPontoDentroDoPerfil(const Elemento& p, const Perfil& perfil) {
     return soma > meioPiSistema || soma < -meioPiSistema;
 }
 
-bool testarPontoNoPerfilPorRaio(const Elemento& p, const Perfil& perfil, bool& noContorno) {
+bool testarPontoNoPerfilPorRaio(const Elemento& p, const Perfil& perfil, bool& noContorno, IndiceRaio* indice) {
     Perfil raio;
     raio.elementos.assign(1, Elemento{});
-    criarRetaPorPontoEAngulo(ponto(p.x, p.y), -piSistema / 12, 1000000, raio.elementos[0]);
+    criarRetaPorPontoEAngulo(ponto(p.x, p.y), anguloRaio, comprimentoRaio, raio.elementos[0]);
     raio.numElementos = 1;
     int32_t n = 0;
     std::vector<Elemento> cruzamentos;
-    calcularIntersecoesPerfis(raio, perfil, n, cruzamentos, 0);
+    if (indice) {
+        std::vector<int32_t> candidatos;
+        indice->candidatos(p, candidatos);
+        calcularIntersecoesPerfis(raio, perfil, n, cruzamentos, 0,
+                                  [&candidatos](int32_t, std::vector<int32_t>& js) { js = candidatos; });
+    } else {
+        calcularIntersecoesPerfis(raio, perfil, n, cruzamentos, 0);
+    }
     const int32_t total = emUso(perfil);
-    const double dx = std::cos(-piSistema / 12), dy = std::sin(-piSistema / 12);
+    const double dx = std::cos(anguloRaio), dy = std::sin(anguloRaio);
     // The side of the ray on which element i leaves the vertex v.
     auto lado = [&](int32_t i, const Elemento& v) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
@@ -274,4 +301,75 @@ bool testarElementoCruzaPeca(const Elemento& e, const Perfil& b, int32_t& indice
         }
     }
     return false;
+}
+
+IndiceRaio::IndiceRaio(const Perfil& perfil) {
+    const double dx = std::cos(anguloRaio), dy = std::sin(anguloRaio);
+    const int32_t n = emUso(perfil);
+    faixas_.resize(static_cast<size_t>(n));
+    double soma = 0;
+    int32_t validas = 0;
+    for (int32_t k = 0; k < n; ++k) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(k)];
+        Faixa& f = faixas_[static_cast<size_t>(k)];
+        // The box's corners across and along the ray.
+        const double xs[2] = {e.xMin - margemRaio, e.xMax + margemRaio};
+        const double ys[2] = {e.yMin - margemRaio, e.yMax + margemRaio};
+        f.vMin = f.uMin = HUGE_VAL;
+        f.vMax = f.uMax = -HUGE_VAL;
+        for (double x : xs)
+            for (double y : ys) {
+                const double u = x * dx + y * dy, v = -x * dy + y * dx;
+                f.uMin = std::min(f.uMin, u);
+                f.uMax = std::max(f.uMax, u);
+                f.vMin = std::min(f.vMin, v);
+                f.vMax = std::max(f.vMax, v);
+            }
+        f.valida = std::isfinite(f.uMin) && std::isfinite(f.uMax) && std::isfinite(f.vMin) && std::isfinite(f.vMax);
+        if (!f.valida) continue;
+        v0_ = validas == 0 ? f.vMin : std::min(v0_, f.vMin);
+        soma += f.vMax - f.vMin;
+        ++validas;
+    }
+    largura_ = validas > 0 ? soma / validas : 1.0;
+    if (!(largura_ > 1e-9) || !std::isfinite(largura_)) largura_ = 1.0;
+    for (int32_t k = 0; k < n; ++k) {
+        const Faixa& f = faixas_[static_cast<size_t>(k)];
+        if (!f.valida) {
+            // A box the bands cannot hold is tried by every query.
+            grandes_.push_back(k);
+            continue;
+        }
+        const double b0 = std::floor((f.vMin - v0_) / largura_), b1 = std::floor((f.vMax - v0_) / largura_);
+        if (!(b1 - b0 < limiteFaixas) || b1 > 4.0 * n + limiteFaixas) {
+            grandes_.push_back(k);
+            continue;
+        }
+        const size_t fim = static_cast<size_t>(b1);
+        if (bandas_.size() <= fim) bandas_.resize(fim + 1);
+        for (size_t b = static_cast<size_t>(b0); b <= fim; ++b) bandas_[b].push_back(k);
+    }
+}
+
+void IndiceRaio::candidatos(const Elemento& p, std::vector<int32_t>& saida) const {
+    const double dx = std::cos(anguloRaio), dy = std::sin(anguloRaio);
+    const double u = p.x * dx + p.y * dy, v = -p.x * dy + p.y * dx;
+    // The bands and the wide boxes each list their elements in order: merged,
+    // the candidates keep the profile's order.
+    static const std::vector<int32_t> nenhuma;
+    const std::vector<int32_t>* banda = &nenhuma;
+    const double b = std::floor((v - v0_) / largura_);
+    if (b >= 0 && b < static_cast<double>(bandas_.size())) banda = &bandas_[static_cast<size_t>(b)];
+    saida.clear();
+    auto cruza = [&](int32_t k) {
+        const Faixa& f = faixas_[static_cast<size_t>(k)];
+        return !f.valida || (f.vMin <= v && v <= f.vMax && f.uMax >= u - margemRaio &&
+                             f.uMin <= u + comprimentoRaio + margemRaio);
+    };
+    size_t i = 0, j = 0;
+    while (i < banda->size() || j < grandes_.size()) {
+        const bool daBanda = j >= grandes_.size() || (i < banda->size() && (*banda)[i] < grandes_[j]);
+        const int32_t k = daBanda ? (*banda)[i++] : grandes_[j++];
+        if (cruza(k)) saida.push_back(k);
+    }
 }

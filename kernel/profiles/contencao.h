@@ -3,6 +3,7 @@
 // the quick box tests.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,13 @@
 // the first profile, element by element; tangencies give none) and raises
 // `n`. Each crossing's `inicio` and `fim` hold the indices of its elements in
 // a and b.
+// `candidatos(i, js)`, when given, fills js with the elements of b (in
+// ascending order) that element i of a may cross; the others are not tried.
+// Listing every element within 0.01 of element i's box gives the same
+// crossings as trying them all.
+using CandidatosCruzamento = std::function<void(int32_t, std::vector<int32_t>&)>;
 void calcularIntersecoesPerfis(const Perfil& a, const Perfil& b, int32_t& n, std::vector<Elemento>& cruzamentos,
-                               double tolerancia);
+                               double tolerancia, const CandidatosCruzamento& candidatos = {});
 
 // Whether a lies inside b (points on b's outline count as inside), or with
 // `parcial` at least partly inside. `recalcularCaixas` refreshes both boxes
@@ -25,9 +31,34 @@ bool testarPerfilDentroDePerfil(Perfil& a, Perfil& b, bool parcial, bool recalcu
 // outline (arcs sampled every 10 degrees) sweeps round it. The stored box is
 // used as it is, and a point on the box edge is outside.
 bool testarPontoDentroDoPerfil(const Elemento& ponto, const Perfil& perfil);
+// The elements of a profile in bands across the ray of the test below, so
+// that the test tries only the elements near the ray: the answers are the
+// same, in time that follows the elements near the ray instead of all of
+// them. Built over the profile's element boxes as they stand.
+class IndiceRaio {
+public:
+    explicit IndiceRaio(const Perfil& perfil);
+    // The elements (ascending) whose box comes within 0.01 of the ray from p.
+    void candidatos(const Elemento& p, std::vector<int32_t>& saida) const;
+
+private:
+    static constexpr double limiteFaixas = 4096;
+    struct Faixa {
+        double uMin = 0, uMax = 0, vMin = 0, vMax = 0;  // along and across the ray
+        bool valida = false;
+    };
+    std::vector<Faixa> faixas_;
+    std::vector<std::vector<int32_t>> bandas_;
+    std::vector<int32_t> grandes_;  // boxes across more bands than the budget
+    double v0_ = 0, largura_ = 1;
+};
+
 // Whether the point lies inside the profile or on its outline, by the
 // crossings of a ray at -15 degrees; `noContorno` tells the second case.
-bool testarPontoNoPerfilPorRaio(const Elemento& ponto, const Perfil& perfil, bool& noContorno);
+// With `indice` (built over this profile) only the elements near the ray are
+// tried.
+bool testarPontoNoPerfilPorRaio(const Elemento& ponto, const Perfil& perfil, bool& noContorno,
+                                IndiceRaio* indice = nullptr);
 // Whether the point lies inside the contours of the part (outer first), by
 // the angle their polygons sweep round it; false when any contour is named in
 // `exclusao` as ",PF3,".

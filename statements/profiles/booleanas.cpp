@@ -19,6 +19,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 #include "kernel/profiles/contencao.h"
+#include "kernel/profiles/indice_caixas.h"
 #include "statements/profiles/inversao.h"
 #include "kernel/profiles/limpeza.h"
 #include "kernel/profiles/offset.h"
@@ -82,10 +83,54 @@ bool caixasSeTocam(const Elemento& e, const Perfil& p) {
     return !(e.xMax < p.xMin - m || e.xMin > p.xMax + m || e.yMax < p.yMin - m || e.yMin > p.yMax + m);
 }
 
+// A prepared operand with its elements in a box grid and in bands across the
+// containment ray, so that every question about the elements near a place
+// visits those and not the whole outline: each step then costs what its
+// pieces near the other operand cost, whatever the operands' sizes.
+class Operando {
+public:
+    explicit Operando(const Perfil& p) : perfil(p), caixas_(caixasDe(p)), raio_(p) {}
+
+    // The elements (ascending) whose box may come within `margem` of the box.
+    void perto(double xMin, double yMin, double xMax, double yMax, double margem, std::vector<int32_t>& js) {
+        js.clear();
+        caixas_.consultar(CaixaIndice{xMin - margem, yMin - margem, xMax + margem, yMax + margem},
+                          [&js](int32_t k) { js.push_back(k); });
+        std::sort(js.begin(), js.end());
+    }
+    void perto(const Elemento& e, double margem, std::vector<int32_t>& js) {
+        perto(e.xMin, e.yMin, e.xMax, e.yMax, margem, js);
+    }
+    bool contem(const Elemento& ponto, bool& noContorno) {
+        return testarPontoNoPerfilPorRaio(ponto, perfil, noContorno, &raio_);
+    }
+
+    const Perfil& perfil;
+
+private:
+    static std::vector<CaixaIndice> caixasDe(const Perfil& p) {
+        std::vector<CaixaIndice> caixas(static_cast<size_t>(emUso(p)));
+        for (size_t k = 0; k < caixas.size(); ++k) {
+            const Elemento& e = p.elementos[k];
+            caixas[k] = {e.xMin, e.yMin, e.xMax, e.yMax};
+        }
+        return caixas;
+    }
+    IndiceCaixas caixas_;
+    IndiceRaio raio_;
+};
+
+// Wider than any distance at which the kernel still finds a crossing or a
+// point on an element: the grid's answers then hold every element the exact
+// tests below could accept.
+constexpr double margemBusca = 0.02;
+
 // The pieces of every element of `p` split at the crossings with `outro` and
 // at the ends of the other's elements that lie on them.
-std::vector<Elemento> dividir(const Perfil& p, const Perfil& outro, const std::vector<Elemento>& cruzamentos,
+std::vector<Elemento> dividir(const Perfil& p, Operando& indiceOutro, const std::vector<Elemento>& cruzamentos,
                               bool ehPrimeiro) {
+    const Perfil& outro = indiceOutro.perfil;
+    std::vector<int32_t> vizinhos;
     std::vector<std::vector<Elemento>> pontos(static_cast<size_t>(emUso(p)));
     for (const Elemento& c : cruzamentos) {
         const int32_t i = static_cast<int32_t>(ehPrimeiro ? c.inicio : c.fim);
@@ -94,7 +139,8 @@ std::vector<Elemento> dividir(const Perfil& p, const Perfil& outro, const std::v
     for (int32_t i = 0, n = emUso(p); i < n; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         if (!caixasSeTocam(e, outro)) continue;
-        for (int32_t j = 0, m = emUso(outro); j < m; ++j) {
+        indiceOutro.perto(e, margemBusca, vizinhos);
+        for (int32_t j : vizinhos) {
             const Elemento& f = outro.elementos[static_cast<size_t>(j)];
             if (f.xMax < e.xMin - 0.01 || f.xMin > e.xMax + 0.01 || f.yMax < e.yMin - 0.01 || f.yMin > e.yMax + 0.01)
                 continue;
@@ -128,8 +174,11 @@ std::vector<Elemento> dividir(const Perfil& p, const Perfil& outro, const std::v
 }
 
 // The element of `outro` the point lies on, or -1.
-int32_t elementoSob(const Elemento& q, const Perfil& outro) {
-    for (int32_t j = 0, m = emUso(outro); j < m; ++j) {
+int32_t elementoSob(const Elemento& q, Operando& indiceOutro) {
+    const Perfil& outro = indiceOutro.perfil;
+    std::vector<int32_t> vizinhos;
+    indiceOutro.perto(q.x, q.y, q.x, q.y, margemBusca, vizinhos);
+    for (int32_t j : vizinhos) {
         const Elemento& f = outro.elementos[static_cast<size_t>(j)];
         if (q.x < f.xMin - 0.01 || q.x > f.xMax + 0.01 || q.y < f.yMin - 0.01 || q.y > f.yMax + 0.01) continue;
         double d = 0;
@@ -142,7 +191,8 @@ enum class Posicao { dentro, fora, mesmoSentido, sentidoOposto };
 
 // Where a piece lies against the region on the left of `outro` (its inside
 // when it runs counter-clockwise, its outside when clockwise).
-Posicao posicaoDoPedaco(const Elemento& pedaco, const Perfil& outro, int32_t sinalOutro) {
+Posicao posicaoDoPedaco(const Elemento& pedaco, Operando& indiceOutro, int32_t sinalOutro) {
+    const Perfil& outro = indiceOutro.perfil;
     const bool perto = caixasSeTocam(pedaco, outro);
     if (!perto) return sinalOutro > 0 ? Posicao::fora : Posicao::dentro;
     // A piece whose probe points all lie on the other's outline runs along
@@ -153,7 +203,7 @@ Posicao posicaoDoPedaco(const Elemento& pedaco, const Perfil& outro, int32_t sin
     int32_t sobre = -1;
     for (double fracao : {0.5, 0.37, 0.63, 0.21, 0.79}) {
         const Elemento q = obterPontoNaFracaoDoElemento(pedaco, fracao);
-        const int32_t j = elementoSob(q, outro);
+        const int32_t j = elementoSob(q, indiceOutro);
         if (j < 0) {
             sonda = q;
             achou = true;
@@ -169,12 +219,12 @@ Posicao posicaoDoPedaco(const Elemento& pedaco, const Perfil& outro, int32_t sin
     }
     const Elemento& meio = sonda;
     bool noContorno = false;
-    const bool dentro = testarPontoNoPerfilPorRaio(meio, outro, noContorno);
+    const bool dentro = indiceOutro.contem(meio, noContorno);
     return (dentro == (sinalOutro > 0)) ? Posicao::dentro : Posicao::fora;
 }
 
 // Appends the pieces of `p` the operation keeps.
-void selecionar(const std::vector<Elemento>& pedacos, const Perfil& outro, int32_t sinalOutro, bool uniao,
+void selecionar(const std::vector<Elemento>& pedacos, Operando& outro, int32_t sinalOutro, bool uniao,
                 bool ehPrimeiro, std::vector<Elemento>& saida) {
     size_t contador = 0;
     for (const Elemento& pedaco : pedacos) {
@@ -286,16 +336,20 @@ Perfil combinarDoisPerfis(const Perfil& a, const Perfil& b, int32_t sinalA, int3
                   orientacaoB = static_cast<int32_t>(sinal(areaDosLacos(pb)));
     if (orientacaoA == 0) return pb;
     if (orientacaoB == 0) return pa;
+    Operando indiceA(pa), indiceB(pb);
     std::vector<Elemento> cruzamentos;
     int32_t n = 0;
-    if (testarCaixasSobrepostas(pa, pb)) calcularIntersecoesPerfis(pa, pb, n, cruzamentos, 0);
+    if (testarCaixasSobrepostas(pa, pb))
+        calcularIntersecoesPerfis(pa, pb, n, cruzamentos, 0, [&](int32_t i, std::vector<int32_t>& js) {
+            indiceB.perto(pa.elementos[static_cast<size_t>(i)], margemBusca, js);
+        });
     // With equal signs the regions left of both outlines are joined, with
     // different signs they are intersected: (+,+) union, (-,-) the
     // intersection's complement, which is the common part run clockwise.
     const bool uniao = (sinalA > 0) == (sinalB > 0);
     std::vector<Elemento> saida;
-    selecionar(dividir(pa, pb, cruzamentos, true), pb, orientacaoB, uniao, true, saida);
-    selecionar(dividir(pb, pa, cruzamentos, false), pa, orientacaoA, uniao, false, saida);
+    selecionar(dividir(pa, indiceB, cruzamentos, true), indiceB, orientacaoB, uniao, true, saida);
+    selecionar(dividir(pb, indiceA, cruzamentos, false), indiceA, orientacaoA, uniao, false, saida);
     // Join the kept pieces into loops, in order.
     std::vector<Perfil> lacos;
     Perfil bruto = comElementos(std::move(saida));
@@ -334,6 +388,87 @@ int32_t aplicarOperacaoBooleana(const Perfil& a, const Perfil& b, Perfil& result
     resultado.xMax = a.xMax;
     resultado.yMax = a.yMax;
     return codigo;
+}
+
+namespace {
+
+int32_t mensagemDaOperacao(int32_t sinalA, int32_t sinalB) {
+    return static_cast<int32_t>((sinalA > 0 && sinalB > 0)   ? mensagemSomaImpossivel
+                                : (sinalA > 0 || sinalB > 0) ? mensagemSubtracaoImpossivel
+                                                             : mensagemIntersecaoImpossivel);
+}
+
+// Joins (or intersects) the regions of the profiles pair by pair, level by
+// level, left to right: three profiles give ((a, b), c), as the steps one by
+// one do. False when a pair of operands with elements leaves none: their
+// union is the whole plane or their intersection empty, and then so is the
+// whole group's. Operands without elements are left out of the pairs.
+bool combinarEmArvore(std::vector<Perfil> nivel, bool uniao, Perfil& resultado) {
+    while (nivel.size() > 1) {
+        std::vector<Perfil> acima;
+        acima.reserve((nivel.size() + 1) / 2);
+        for (size_t k = 0; k < nivel.size(); k += 2) {
+            if (k + 1 == nivel.size()) {
+                acima.push_back(std::move(nivel[k]));
+                continue;
+            }
+            const Perfil& a = nivel[k];
+            const Perfil& b = nivel[k + 1];
+            Perfil r = combinarDoisPerfis(a, b, 1, uniao ? 1 : -1);
+            if (emUso(r) == 0 && emUso(a) > 0 && emUso(b) > 0) return false;
+            acima.push_back(std::move(r));
+        }
+        nivel = std::move(acima);
+    }
+    resultado = nivel.empty() ? Perfil{} : std::move(nivel[0]);
+    return true;
+}
+
+}  // namespace
+
+int32_t combinarListaBooleana(const std::vector<OperandoBooleano>& operandos, Perfil& resultado) {
+    resultado = Perfil{};
+    if (operandos.empty()) return 0;
+    const int32_t sinalPrimeiro = operandos[0].sinal;
+    resultado = operandos[0].perfil;
+    if (operandos.size() < 2) return 0;
+    // Step by step, two empty operands first leave nothing, and the list
+    // stops there.
+    if (emUso(operandos[0].perfil) == 0 && emUso(operandos[1].perfil) == 0) {
+        resultado = Perfil{};
+        return mensagemDaOperacao(sinalPrimeiro, operandos[1].sinal);
+    }
+    for (size_t inicio = 1; inicio < operandos.size();) {
+        const int32_t sinal = operandos[inicio].sinal;
+        const bool uniao = (sinal > 0) == (sinalPrimeiro > 0);
+        size_t fim = inicio;
+        while (fim < operandos.size() && (operandos[fim].sinal > 0) == (sinal > 0)) ++fim;
+        std::vector<Perfil> grupo;
+        // A union takes the first operand into its tree: it is one more
+        // region joined. A difference cuts the whole group from it at once.
+        const bool comPrimeiro = inicio == 1 && uniao;
+        if (comPrimeiro) grupo.push_back(operandos[0].perfil);
+        for (size_t k = inicio; k < fim; ++k) grupo.push_back(operandos[k].perfil);
+        Perfil combinado;
+        if (!combinarEmArvore(std::move(grupo), uniao, combinado)) {
+            resultado = Perfil{};
+            return mensagemDaOperacao(sinalPrimeiro, sinal);
+        }
+        if (comPrimeiro) {
+            resultado = std::move(combinado);
+        } else {
+            const bool vazios = emUso(resultado) == 0 && emUso(combinado) == 0;
+            Perfil r = combinarDoisPerfis(resultado, combinado, 1, uniao ? 1 : -1);
+            if (emUso(r) == 0 && !vazios) {
+                resultado = Perfil{};
+                return mensagemDaOperacao(sinalPrimeiro, sinal);
+            }
+            resultado = std::move(r);
+        }
+        inicio = fim;
+    }
+    if (emUso(resultado) == 0) return mensagemDaOperacao(sinalPrimeiro, operandos.back().sinal);
+    return 0;
 }
 
 bool calcularParaleloDosLacos(const Perfil& perfil, double distancia, bool semArredondamento, Perfil& resultado) {
@@ -378,11 +513,7 @@ int32_t guardarContornosSeparados(int32_t alvo, const Perfil& resultado, const s
 
 int32_t executarBooleanaPerfis(LinhaPrograma& linha) {
     const int32_t alvo = arredondarInteiroLimitado(linha.token(1).valor);
-    struct Operando {
-        Perfil perfil;
-        int32_t sinal;
-    };
-    std::vector<Operando> operandos;
+    std::vector<OperandoBooleano> operandos;
     std::vector<int32_t> numeros;
     bool apagar = false, semArredondamento = false;
     double distancia = 0;
@@ -433,17 +564,12 @@ int32_t executarBooleanaPerfis(LinhaPrograma& linha) {
         reportarErro(mensagemErroDefinicao, linha.texto, "", "", true);
         return 1;
     }
-    Perfil acumulado = operandos[0].perfil;
-    const int32_t sinalPrimeiro = operandos[0].sinal;
-    for (size_t k = 1; k < operandos.size(); ++k) {
-        Perfil r;
-        const int32_t codigo =
-            aplicarOperacaoBooleana(acumulado, operandos[k].perfil, r, sinalPrimeiro, operandos[k].sinal, true);
-        if (codigo != 0 || emUso(r) == 0) {
-            reportarErro(mensagemSomaImpossivel, linha.texto, "", "", true);
-            return 1;
-        }
-        acumulado = std::move(r);
+    Perfil acumulado;
+    const int32_t codigo = combinarListaBooleana(operandos, acumulado);
+    if (codigo != 0 || emUso(acumulado) == 0) {
+        if (codigo != 0) reportarErro(codigo, linhaCorrente.linhaAtual.texto, "", "", true);
+        reportarErro(mensagemSomaImpossivel, linha.texto, "", "", true);
+        return 1;
     }
     if (distancia != 0) {
         Perfil paralelo;

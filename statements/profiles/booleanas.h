@@ -24,6 +24,25 @@ Perfil combinarDoisPerfis(const Perfil& a, const Perfil& b, int32_t sinalA, int3
 int32_t aplicarOperacaoBooleana(const Perfil& a, const Perfil& b, Perfil& resultado, int32_t sinalA,
                                 int32_t sinalB, bool mostrarErro);
 
+// An operand of a list, oriented by its sign (a negative one runs clockwise).
+struct OperandoBooleano {
+    Perfil perfil;
+    int32_t sinal = 1;
+};
+
+// A list read as one step per operand from left to right, each step
+// combining what came before (taken with the first operand's sign) with the
+// next operand by aplicarOperacaoBooleana's rule: operands of the first's
+// sign are joined to it, the others cut from it (or, after a negative first,
+// the other way round). A run of operands of one sign is combined within
+// itself first, pair by pair in a balanced tree, and then once with what came
+// before, so a long list costs n log n steps' worth instead of n squared; the
+// first operand joins the tree of its own run. The region is that of the
+// steps one by one (a union of unions is one union, a difference of several
+// is a difference of their union). 0, or the message (107, 108, 109) of the
+// run whose combination leaves nothing, `resultado` then without elements.
+int32_t combinarListaBooleana(const std::vector<OperandoBooleano>& operandos, Perfil& resultado);
+
 // Splits a result into its closed loops (elements joined end to start within
 // the chaining distance). False when some elements form no closed loop.
 bool separarLacos(const Perfil& resultado, std::vector<Perfil>& lacos);

@@ -244,16 +244,27 @@ int32_t executarHachura(LinhaPrograma& linha) {
         reportarErro(mensagemErroSintaxe, linha.texto, linha.token(1).texto, "", true);
         return 1;
     }
+    // The main profiles joined, less every island: one list, combined in a
+    // balanced tree, so that thousands of islands cost n log n and not one
+    // pass over the growing boundary per island. A combination that leaves
+    // nothing leaves the boundary without elements and nothing is hatched.
     Perfil borda = principais[0];
-    for (size_t k = 1; k < principais.size(); ++k) {
-        Perfil r;
-        aplicarOperacaoBooleana(borda, principais[k], r, 1, 1, false);
-        borda = std::move(r);
-    }
-    for (const Perfil& ilha : ilhas) {
-        Perfil r;
-        aplicarOperacaoBooleana(borda, ilha, r, 1, -1, false);
-        borda = std::move(r);
+    if (principais.size() + ilhas.size() > 1) {
+        std::vector<OperandoBooleano> lista;
+        lista.reserve(principais.size() + ilhas.size());
+        for (Perfil& p : principais) lista.push_back({std::move(p), 1});
+        for (Perfil& p : ilhas) lista.push_back({std::move(p), -1});
+        Perfil combinado;
+        if (combinarListaBooleana(lista, combinado) != 0) combinado = Perfil{};
+        // The boundary keeps the first main profile's colour, heights and box.
+        combinado.cor = borda.cor;
+        combinado.zTopo = borda.zTopo;
+        combinado.zBase = borda.zBase;
+        combinado.xMin = borda.xMin;
+        combinado.yMin = borda.yMin;
+        combinado.xMax = borda.xMax;
+        combinado.yMax = borda.yMax;
+        borda = std::move(combinado);
     }
     Perfil hachura = borda;
     if (deslocamento != 0) {

@@ -1,5 +1,7 @@
 // The machine table and its defaults.
 #include "statements/settings/tabela_maquinas.h"
+
+#include "model/fundo_ogl.h"
 #include "kernel/nucleo/tolerancias.h"
 #include "model/parametros_sistema.h"
 #include "platform/dialogos_comuns.h"
@@ -63,6 +65,7 @@ void restaurarAjustesPadrao() {
     p.coresLayers = padrao.coresLayers;
     p.coresEdicao = padrao.coresEdicao;
     p.largurasEdicao = padrao.largurasEdicao;
+    coresFundoOGL = coresFundoOGLPadrao();
     p.fonteTexto = padrao.fonteTexto;
     p.estiloCota = padrao.estiloCota;
     // The default face may not be installed here: the texts and the font

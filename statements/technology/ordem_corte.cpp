@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "kernel/profiles/contencao.h"
@@ -187,59 +190,198 @@ void porDistancia(ListaContornosCorte& l, Elemento& atual, double estrategia, in
     }
 }
 
+// The contours of one level, in their places of the list, for the column
+// order: the places still to order in a linked list, a tree over the places
+// with the box of their centres (the first place after another whose centre
+// is nearer than a distance), and the centres sorted by the column's
+// coordinate (the contours within a head's range). Each step costs what the
+// column it builds holds, times a logarithm, instead of a pass over the whole
+// level.
+class ColunasDoNivel {
+public:
+    ColunasDoNivel(std::vector<ContornoCorte>& c, int32_t s, int32_t e, bool porX)
+        : c_(c), s_(s), m_(e - s + 1), porX_(porX), anterior_(static_cast<size_t>(m_)), seguinte_(static_cast<size_t>(m_)) {
+        for (int32_t i = 0; i < m_; ++i) anterior_[static_cast<size_t>(i)] = i - 1, seguinte_[static_cast<size_t>(i)] = i + 1;
+        folhas_ = 1;
+        while (folhas_ < m_) folhas_ *= 2;
+        caixas_.assign(static_cast<size_t>(2 * folhas_), Caixa{});
+        for (int32_t i = 0; i < m_; ++i) {
+            atualizar(i);
+            const double v = coordenada(contorno(i).centro);
+            if (!std::isnan(v)) porCoordenada_.emplace(v, i);
+        }
+    }
+
+    bool vazio() const { return primeiro_ >= m_; }
+    ContornoCorte& contorno(int32_t lugar) { return c_[static_cast<size_t>(s_ + lugar)]; }
+
+    // The head of the next column brought to the first place as the scan of
+    // the rule brings it: each contour nearer than every one before it is
+    // exchanged with the one in the first place.
+    void trazerCabeca(const Elemento& atual) {
+        double melhor = 999999;
+        for (int32_t j = primeiro_ - 1;;) {
+            double d = 0;
+            j = procurarMaisPerto(1, 0, folhas_, j, melhor, atual, d);
+            if (j < 0) return;
+            melhor = d;
+            if (j != primeiro_) trocar(j, primeiro_);
+        }
+    }
+
+    // The column of the head in the first place, in the order the rule leaves
+    // it: the head, the contours right after it that lie within its range,
+    // then the other contours within its range, from the last back. They
+    // leave the places still to order.
+    std::vector<ContornoCorte> tirarColuna() {
+        const ContornoCorte& cabeca = contorno(primeiro_);
+        const double de = coordenada(cabeca.cantoInferior), ate = coordenada(cabeca.cantoSuperior);
+        std::vector<int32_t> membros;
+        if (de <= ate)
+            for (auto it = porCoordenada_.lower_bound({de, -1}); it != porCoordenada_.end() && it->first <= ate; ++it)
+                if (it->second != primeiro_) membros.push_back(it->second);
+        std::sort(membros.begin(), membros.end());
+        std::vector<ContornoCorte> coluna{cabeca};
+        size_t k = 0;
+        for (int32_t j = seguinte_[static_cast<size_t>(primeiro_)]; k < membros.size() && j < m_ && j == membros[k];
+             j = seguinte_[static_cast<size_t>(j)], ++k)
+            coluna.push_back(contorno(j));
+        for (size_t r = membros.size(); r > k; --r) coluna.push_back(contorno(membros[r - 1]));
+        tirar(primeiro_);
+        for (const int32_t j : membros) tirar(j);
+        return coluna;
+    }
+
+    // The contours not yet in a column, in their order.
+    std::vector<ContornoCorte> restantes() {
+        std::vector<ContornoCorte> r;
+        for (int32_t j = primeiro_; j < m_; j = seguinte_[static_cast<size_t>(j)]) r.push_back(contorno(j));
+        return r;
+    }
+
+private:
+    struct Caixa {
+        double xMin = std::numeric_limits<double>::infinity(), yMin = std::numeric_limits<double>::infinity();
+        double xMax = -std::numeric_limits<double>::infinity(), yMax = -std::numeric_limits<double>::infinity();
+        bool vazia() const { return !(xMin <= xMax); }
+    };
+
+    double coordenada(const Vetor& v) const { return porX_ ? v.x : v.y; }
+
+    // The box of the centre in the place (empty when the place left, or the
+    // centre is not finite: such a centre is never nearer than a distance),
+    // and of every node above it.
+    void atualizar(int32_t lugar, bool vivo = true) {
+        size_t no = static_cast<size_t>(folhas_ + lugar);
+        const Vetor& v = contorno(lugar).centro;
+        caixas_[no] = vivo && std::isfinite(v.x) && std::isfinite(v.y) ? Caixa{v.x, v.y, v.x, v.y} : Caixa{};
+        for (no /= 2; no >= 1; no /= 2) {
+            const Caixa &a = caixas_[2 * no], &b = caixas_[2 * no + 1];
+            caixas_[no] = {std::min(a.xMin, b.xMin), std::min(a.yMin, b.yMin), std::max(a.xMax, b.xMax), std::max(a.yMax, b.yMax)};
+        }
+    }
+
+    // The first place after `depois` still to order whose centre lies nearer
+    // to `atual` than `limite` (the distance computed as the rule computes
+    // it), with that distance; -1 when none. A node is passed over only when
+    // its box lies clearly beyond the limit.
+    int32_t procurarMaisPerto(size_t no, int32_t de, int32_t ate, int32_t depois, double limite, const Elemento& atual,
+                              double& d) const {
+        if (ate - 1 <= depois) return -1;
+        const Caixa& cx = caixas_[no];
+        if (cx.vazia()) return -1;
+        const double dx = std::max({cx.xMin - atual.x, 0.0, atual.x - cx.xMax});
+        const double dy = std::max({cx.yMin - atual.y, 0.0, atual.y - cx.yMax});
+        if (std::hypot(dx, dy) > limite * (1 + 1e-9) + 1e-9) return -1;
+        if (ate - de == 1) {
+            d = distancia(c_[static_cast<size_t>(s_ + de)].centro, atual);
+            return d < limite ? de : -1;
+        }
+        const int32_t meio = (de + ate) / 2;
+        const int32_t r = procurarMaisPerto(2 * no, de, meio, depois, limite, atual, d);
+        return r >= 0 ? r : procurarMaisPerto(2 * no + 1, meio, ate, depois, limite, atual, d);
+    }
+
+    void trocar(int32_t a, int32_t b) {
+        for (const int32_t j : {a, b}) {
+            const double v = coordenada(contorno(j).centro);
+            if (!std::isnan(v)) porCoordenada_.erase({v, j});
+        }
+        std::swap(contorno(a), contorno(b));
+        for (const int32_t j : {a, b}) {
+            const double v = coordenada(contorno(j).centro);
+            if (!std::isnan(v)) porCoordenada_.emplace(v, j);
+            atualizar(j);
+        }
+    }
+
+    void tirar(int32_t j) {
+        const double v = coordenada(contorno(j).centro);
+        if (!std::isnan(v)) porCoordenada_.erase({v, j});
+        atualizar(j, false);
+        const int32_t a = anterior_[static_cast<size_t>(j)], p = seguinte_[static_cast<size_t>(j)];
+        if (a >= 0) seguinte_[static_cast<size_t>(a)] = p;
+        else primeiro_ = p;
+        if (p < m_) anterior_[static_cast<size_t>(p)] = a;
+    }
+
+    std::vector<ContornoCorte>& c_;
+    int32_t s_, m_;
+    bool porX_;
+    int32_t primeiro_ = 0;
+    std::vector<int32_t> anterior_, seguinte_;
+    int32_t folhas_ = 1;
+    std::vector<Caixa> caixas_;
+    std::set<std::pair<double, int32_t>> porCoordenada_;
+};
+
+// The contours of level `nivel` among s..ultimo brought to the front of that
+// range, as the rule does it: each contour of a lower level is exchanged with
+// the first contour of the level after it. That first one is searched from
+// the one found last, as the places between hold none. Returns the last
+// place of the level, or s - 1.
+int32_t juntarNivel(std::vector<ContornoCorte>& c, int32_t s, int32_t ultimo, int32_t nivel) {
+    int32_t e = s - 1, achado = s;
+    for (int32_t i = s; i <= ultimo; ++i) {
+        if (c[static_cast<size_t>(i)].nivel < nivel) {
+            int32_t j = std::max(i + 1, achado + 1);
+            while (j <= ultimo && c[static_cast<size_t>(j)].nivel != nivel) ++j;
+            achado = j;
+            if (j <= ultimo) std::swap(c[static_cast<size_t>(i)], c[static_cast<size_t>(j)]);
+        }
+        if (c[static_cast<size_t>(i)].nivel == nivel) e = i;
+    }
+    return e;
+}
+
 void porColunas(ListaContornosCorte& l, Elemento& atual, double estrategia, int32_t primeiro, int32_t ultimo,
                 int32_t menor, int32_t maior) {
-    auto coordenada = [estrategia](const Vetor& e) { return estrategia == ordemMenorX ? e.x : e.y; };
     auto& c = l.contornos;
     int32_t s = primeiro;
     for (int32_t nivel = maior; nivel >= menor; --nivel) {
-        int32_t e = s - 1;
-        for (int32_t i = s; i <= ultimo; ++i) {
-            if (c[static_cast<size_t>(i)].nivel < nivel)
-                for (int32_t j = i + 1; j <= ultimo; ++j)
-                    if (c[static_cast<size_t>(j)].nivel == nivel) {
-                        std::swap(c[static_cast<size_t>(i)], c[static_cast<size_t>(j)]);
-                        break;
-                    }
-            if (c[static_cast<size_t>(i)].nivel == nivel) e = i;
-        }
+        const int32_t e = juntarNivel(c, s, ultimo, nivel);
         if (e < s) continue;
-        for (int32_t k = s; k < e || k == e;) {
-            double melhor = 999999;
-            for (int32_t j = k; j <= e; ++j) {
-                const double d = distancia(c[static_cast<size_t>(j)].centro, atual);
-                if (d < melhor) {
-                    melhor = d;
-                    std::swap(c[static_cast<size_t>(j)], c[static_cast<size_t>(k)]);
-                }
+        // Each column is taken out of the places still to order and written
+        // in order from s; what is left waits in its places meanwhile.
+        ColunasDoNivel colunas(c, s, e, estrategia == ordemMenorX);
+        std::vector<ContornoCorte> ordenados;
+        ordenados.reserve(static_cast<size_t>(e - s + 1));
+        while (!colunas.vazio()) {
+            colunas.trazerCabeca(atual);
+            std::vector<ContornoCorte> coluna = colunas.tirarColuna();
+            if (coluna.size() > 1) {
+                ListaContornosCorte sozinha;
+                sozinha.contornos.insert(sozinha.contornos.end(), coluna.begin(), coluna.end());
+                sozinha.quantidade = static_cast<int32_t>(coluna.size());
+                int32_t a = 1, b = sozinha.quantidade;
+                ordenarContornosCorte(sozinha, atual, ordemMaisProximo, false, a, b);
+                coluna.assign(sozinha.contornos.begin() + 1, sozinha.contornos.end());
             }
-            const double de = coordenada(c[static_cast<size_t>(k)].cantoInferior);
-            const double ate = coordenada(c[static_cast<size_t>(k)].cantoSuperior);
-            auto naColuna = [&](int32_t j) {
-                const double v = coordenada(c[static_cast<size_t>(j)].centro);
-                return v >= de && v <= ate;
-            };
-            // The column gathered behind its head in one pass. Moving each
-            // later column contour, from the last back, into the first gap
-            // leaves: the contours already next to the head in their order,
-            // then the other column contours in reverse order, then every
-            // other contour in its order.
-            int32_t j = k + 1;
-            while (j <= e && naColuna(j)) ++j;
-            std::vector<ContornoCorte> dentro, fora;
-            for (int32_t i = j; i <= e; ++i) (naColuna(i) ? dentro : fora).push_back(c[static_cast<size_t>(i)]);
-            for (auto it = dentro.rbegin(); it != dentro.rend(); ++it) c[static_cast<size_t>(j++)] = *it;
-            const int32_t coluna = j - 1;
-            for (const ContornoCorte& x : fora) c[static_cast<size_t>(j++)] = x;
-            if (coluna > k) {
-                int32_t a = k, b = coluna;
-                ordenarContornosCorte(l, atual, ordemMaisProximo, false, a, b);
-            }
-            atual.x = c[static_cast<size_t>(coluna)].centro.x;
-            atual.y = c[static_cast<size_t>(coluna)].centro.y;
-            k = coluna + 1;
-            if (k > e) break;
+            atual.x = coluna.back().centro.x;
+            atual.y = coluna.back().centro.y;
+            ordenados.insert(ordenados.end(), coluna.begin(), coluna.end());
         }
+        std::copy(ordenados.begin(), ordenados.end(), c.begin() + s);
         s = e + 1;
     }
 }

@@ -13,15 +13,18 @@
 #include <sys/stat.h>
 
 #include "windows/app/dialogs/dialogo_configuracao.h"
+#include "statements/settings/arquivo_configuracao.h"
 #include "wiring/inicio.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/nucleo/tolerancias.h"
 #include "model/documento.h"
+#include "model/fundo_ogl.h"
 #include "model/parametros_sistema.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
+#include "platform/controles.h"
 #include "platform/dialogos_comuns.h"
 #include "platform/janela_abas.h"
 #include "platform/roteiro.h"
@@ -84,6 +87,7 @@ protected:
         roteiro::limpar();
         limparErro("");
         parametrosSistema = ParametrosSistema{};
+        coresFundoOGL = coresFundoOGLPadrao();
         toleranciaSistema = 0.01;
         instalacao_.reset();
     }
@@ -392,6 +396,66 @@ TEST_F(DialogoConfiguracaoTeste, EscapeWritesBackEverything) {
     EXPECT_FALSE(parametrosSistema.fonteTexto.negrito);
     EXPECT_EQ(documentoAtual.programa.numLinhas, linhas);
     EXPECT_EQ(lerArquivo(arquivo_), antes_);
+}
+
+// (b - a) k / 24 rounded with halves to even, in whole numbers.
+int passoPar(int a, int b, int k) {
+    const int n = (b - a) * k;
+    int q = n / 24, r = n % 24;
+    if (r < 0) r += 24, --q;
+    if (2 * r > 24 || (2 * r == 24 && q % 2 != 0)) ++q;
+    return a + q;
+}
+
+// The gradient's corners: CF1 sets all four, CF3 the lower row, CF2 and CF4
+// only themselves; the preview follows each pick by the corner formula (the
+// last row and column a step short of the corners); SALVAR writes the four
+// CF lines, which a reading takes back; ESC puts the corners back.
+TEST_F(DialogoConfiguracaoTeste, GradientCornersAndTheirPreview) {
+    const std::array<int32_t, 4> antes = coresFundoOGL;
+    constexpr int32_t a = 0x10E0F0, b = 0x306090, c = 0x0000FF;
+    abrir([&](plataforma::JanelaAbas& d) {
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(d.campo(campoCorFundo(k)).cor, antes[static_cast<size_t>(k)]);
+        EXPECT_EQ(d.campo(campoCorFundo(0)).dica, "CF1 = ;Background color, upper left corner (OGL).");
+        corEscolhida(a);
+        d.clicar(campoCorFundo(0));
+        EXPECT_EQ(coresFundoOGL, (std::array<int32_t, 4>{a, a, a, a}));
+        corEscolhida(b);
+        d.clicar(campoCorFundo(2));
+        EXPECT_EQ(coresFundoOGL, (std::array<int32_t, 4>{a, a, b, b}));
+        corEscolhida(c);
+        d.clicar(campoCorFundo(1));
+        roteiro::acrescentar({"cor", 0, "", nullptr});  // cancelled: nothing changes
+        d.clicar(campoCorFundo(3));
+        EXPECT_EQ(coresFundoOGL, (std::array<int32_t, 4>{a, c, b, b}));
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(d.campo(campoCorFundo(k)).cor, coresFundoOGL[static_cast<size_t>(k)]);
+        const plataforma::Imagem& im = previaDegrade().imagem();
+        ASSERT_EQ(im.largura, 24);
+        ASSERT_EQ(im.altura, 24);
+        for (int i = 0; i < 24; ++i)
+            for (int j = 0; j < 24; ++j) {
+                const uint32_t px = im.pixels[static_cast<size_t>(i * 24 + j)];
+                for (int canal = 0; canal < 3; ++canal) {
+                    const auto de = [canal](int32_t cor) { return (cor >> (8 * canal)) & 255; };
+                    const int e = passoPar(de(a), de(b), i), dd = passoPar(de(c), de(b), i);
+                    const int mostrado = static_cast<int>((px >> (16 - 8 * canal)) & 255);  // 0xAARRGGBB
+                    ASSERT_EQ(mostrado, passoPar(e, dd, j)) << i << " " << j << " " << canal;
+                }
+            }
+        EXPECT_EQ(im.pixels[0] & 0xFFFFFF, 0xF0E010u);
+        if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+            d.salvarPng(std::string(pasta) + "/configuracao_degrade.png");
+        d.pressionar(botaoSalvar);
+        d.pressionar(botaoEsc);
+    });
+    EXPECT_EQ(coresFundoOGL, antes);
+    const std::string arquivo = lerArquivo(arquivo_);
+    EXPECT_NE(arquivo.find("\r\nCF1 = 10E0F0;Background color, upper left corner (OGL).\r\n"), std::string::npos);
+    EXPECT_NE(arquivo.find("\r\nCF2 = FF;"), std::string::npos);
+    EXPECT_NE(arquivo.find("\r\nCF4 = 306090;"), std::string::npos);
+    lerArquivoConfiguracao();
+    EXPECT_EQ(coresFundoOGL, (std::array<int32_t, 4>{a, c, b, b}));
 }
 
 // A value that is not a positive number is refused with its field named:

@@ -5,6 +5,7 @@
 // the tool list, the light dialog and the progress bar follow; closing gives
 // the sketch back its view.
 #include <algorithm>
+#include <set>
 #include <chrono>
 #include <thread>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "language/interrupcao.h"
+#include "model/fundo_ogl.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
@@ -32,6 +34,8 @@
 #include "windows/view/transformacoes.h"
 
 #include "app/janela_teste.h"
+#include "platform/superficie.h"
+#include "support/imagem_referencia.h"
 
 namespace {
 
@@ -192,17 +196,20 @@ TEST_F(Simulacao3D, FourViewsHandOverAndThePictureShowsTheSheetAndTheCut) {
     // Beside the sheet: the white clear colour.
     const auto fora = projetar(-30, 150, 0, im.largura, im.altura);
     EXPECT_EQ(pixel(im, fora[0], fora[1]), branco);
-    // The coloured background: the gradient's upper left corner colour
-    // near the top left, where no model lies.
+    // The coloured background: near the top left, where no model lies, the
+    // gradient's upper left corner colour, a little way towards the lower
+    // left one (the gradient's rectangle reaches beyond the picture).
     clicar("r90");
     EXPECT_TRUE(botaoSimOGLPressionado("r90"));
     im = ogl.capturar();
     salvar("ogl_degrade");
-    const int32_t cf1 = coresFundoOGL[0];
+    const int32_t cf1 = coresFundoOGL[0], cf3 = coresFundoOGL[2];
     const uint32_t canto = pixel(im, 1, 1);
-    EXPECT_NEAR(static_cast<double>((canto >> 16) & 255), cf1 & 255, 6);
-    EXPECT_NEAR(static_cast<double>((canto >> 8) & 255), (cf1 >> 8) & 255, 6);
-    EXPECT_NEAR(static_cast<double>(canto & 255), (cf1 >> 16) & 255, 6);
+    for (int canal = 0; canal < 3; ++canal) {
+        const int alto = (cf1 >> (8 * canal)) & 255, baixo = (cf3 >> (8 * canal)) & 255;
+        const int lido = static_cast<int>((canto >> (16 - 8 * canal)) & 255);
+        EXPECT_NEAR(lido, alto, 3 + std::abs(baixo - alto) / 10) << canal;
+    }
 
     // Closed: the sketch has its own view back, the 3D view is kept.
     const Vista tresD = vistas[0];
@@ -379,6 +386,132 @@ TEST_F(Simulacao3D, TheRunStopsAtAMarkAndTheListDialogAndProgressFollow) {
     clicar("r1");
     EXPECT_EQ(numMarcasParadaISO, 0);
     EXPECT_FALSE(j.janela.vistaOpenGL().visivel());
+}
+
+// The picture of the fixture (the sheet with two cut parts) compared with
+// reference pictures within a tolerance, as Mesa's software renderer draws
+// it: four viewports as "4 Views" opens them, one viewport seen at a slant,
+// and that view on the coloured background.
+TEST_F(Simulacao3D, ReferencePicturesOfOneAndFourViewports) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("duas.kvc", programaDuasPecas));
+    abrirPelaSimulacao2D(j);
+    ASSERT_NE(frmSimOGL().simulacaoOGLAtiva, 0);
+    plataforma::VistaOpenGL& ogl = j.janela.vistaOpenGL();
+    Vista& v = vistas[0];
+    v.centroX = 200, v.centroY = 150, v.centroZ = 0, v.anguloA = 20, v.anguloB = -50, v.altura = 420;
+    prepararVista();
+    const auto comparar = [&ogl](const std::string& nome) {
+        const plataforma::Imagem im = ogl.capturar();
+        ASSERT_GT(im.largura, 100) << "no OpenGL picture: " << ogl.renderizador();
+        plataforma::SuperficieRaster s(im.largura, im.altura);
+        std::vector<int32_t> pixels;
+        for (uint32_t p : im.pixels)
+            pixels.push_back(static_cast<int32_t>(((p >> 16) & 255) | (p & 0xFF00) | ((p & 255) << 16)));
+        s.imagem(0, 0, im.largura, im.altura, pixels);
+        s.atualizar();
+        compararComReferencia(s, nome, "opengl");
+    };
+    comparar("ogl_quatro_vistas");
+    salvar("ogl_ref_quatro");
+    clicar("r92");
+    comparar("ogl_uma_vista");
+    salvar("ogl_ref_uma");
+    clicar("r90");
+    comparar("ogl_uma_vista_degrade");
+    salvar("ogl_ref_degrade");
+}
+
+// The bar: every button shows a picture of its own (drawn, with a
+// transparent background), the caption kept as its tool tip where it has no
+// hint; "Shades" is there with its hint, pressed on opening, and releasing it
+// shows the faces in their own colour, unlit: the sheet inside a part then
+// has exactly the sheet's colour, which the lights change while it is pressed.
+TEST_F(Simulacao3D, TheBarShowsPicturesAndShadesSwitchesTheLighting) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("duas.kvc", programaDuasPecas));
+    abrirPelaSimulacao2D(j);
+    plataforma::BarraFerramentas& b = barra();
+    std::set<std::vector<uint32_t>> imagens;
+    for (int i = 1; i <= b.contar(); ++i) {
+        const plataforma::Imagem* im = b.imagem(i);
+        ASSERT_NE(im, nullptr) << b.chave(i);
+        ASSERT_EQ(im->largura, 24);
+        ASSERT_EQ(im->altura, 24);
+        const auto opacos = std::count_if(im->pixels.begin(), im->pixels.end(), [](uint32_t p) { return (p >> 24) != 0; });
+        EXPECT_GT(opacos, 20) << b.chave(i);
+        EXPECT_LT(opacos, 24 * 24) << b.chave(i);  // some background left transparent
+        imagens.insert(im->pixels);
+        EXPECT_FALSE(b.tagBotao(i).empty()) << b.chave(i);
+    }
+    EXPECT_EQ(imagens.size(), static_cast<size_t>(b.contar()));  // no two alike
+    const int sombras = b.indice("r91");
+    ASSERT_NE(sombras, 0);
+    EXPECT_EQ(b.dica(sombras), "Shades.");
+    EXPECT_EQ(b.tagBotao(sombras), "sombra");
+    EXPECT_TRUE(b.valor(sombras));
+    const std::string capturas = std::getenv("ORVANE_CAPTURA_DIR") ? std::getenv("ORVANE_CAPTURA_DIR") : "";
+    if (!capturas.empty()) janelaSimulacaoOGL().gravarCaptura(capturas + "/ogl_barra.png");
+
+    clicar("r92");
+    Vista& v = vistas[0];
+    v.centroX = 200, v.centroY = 150, v.centroZ = 0, v.anguloA = 0, v.anguloB = -30, v.altura = 400;
+    prepararVista();
+    plataforma::VistaOpenGL& ogl = j.janela.vistaOpenGL();
+    const auto noMeioDaPeca = [&] {
+        const plataforma::Imagem im = ogl.capturar();
+        const auto p = projetar(100, 75, 0, im.largura, im.altura);
+        return pixel(im, p[0], p[1]);
+    };
+    const uint32_t iluminada = noMeioDaPeca();
+    clicar("r91");
+    EXPECT_FALSE(botaoSimOGLPressionado("r91"));
+    EXPECT_FALSE(botoesCenaOGL.sombras);
+    const uint32_t plana = noMeioDaPeca();
+    salvar("ogl_sem_sombras");
+    EXPECT_EQ(plana, rgb(corChapaOGL));
+    EXPECT_NE(iluminada, plana);
+    clicar("r91");
+    EXPECT_EQ(noMeioDaPeca(), iluminada);
+}
+
+// The ISO box made editable by its switch: the run stops, typed letters come
+// out upper-case, an Enter at the end of the text goes through the check of
+// the typed line and is not swallowed, and releasing the switch reads the
+// edited text into the simulation: one more line, the tool ending where the
+// typed move goes. Re-reading the program in memory drops the edit.
+TEST_F(Simulacao3D, TheIsoBoxIsEditedAndItsLinesSimulated) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("duas.kvc", programaDuasPecas));
+    abrirPelaSimulacao2D(j);
+    plataforma::JanelaSimulacaoOGL& w = janelaSimulacaoOGL();
+    FormSimOGL& f = frmSimOGL();
+    EXPECT_TRUE(f.caixa.bloqueada);
+    const std::string antes = f.caixa.texto.texto();
+    const int32_t linhas = modeloCena3D.numLinhas();
+    w.simularTeclaCaixa(13, 0, "\r");  // a run, to be stopped by the edit
+    EXPECT_TRUE(botaoSimOGLPressionado("r2"));
+    clicar("r18");
+    EXPECT_FALSE(f.caixa.bloqueada);
+    EXPECT_FALSE(botaoSimOGLPressionado("r2"));
+    f.caixa.texto.definirSelStart(static_cast<int32_t>(antes.size()));
+    f.caixa.texto.definirSelLength(0);
+    w.mostrarSelecao();
+    for (const char* c : {"g", "0", "1", " ", "x", "5", " ", "y", "7"}) w.simularTeclaCaixa(0, 0, c);
+    EXPECT_EQ(f.caixa.texto.texto(), antes + "G01 X5 Y7");
+    EXPECT_FALSE(f.caixa.modificado);
+    w.simularTeclaCaixa(13, 0, "\r");
+    EXPECT_TRUE(f.caixa.modificado);
+    EXPECT_EQ(f.caixa.texto.texto(), antes + "G01 X5 Y7\r\n");
+    EXPECT_EQ(modeloCena3D.numLinhas(), linhas);  // nothing simulated while editing
+    clicar("r18");
+    EXPECT_TRUE(f.caixa.bloqueada);
+    EXPECT_FALSE(f.caixa.modificado);
+    ASSERT_EQ(modeloCena3D.numLinhas(), linhas + 1);
+    EXPECT_NEAR(modeloCena3D.posicaoFerramenta.back()[0], 5, 1e-9);
+    EXPECT_NEAR(modeloCena3D.posicaoFerramenta.back()[1], 7, 1e-9);
+    EXPECT_EQ(f.caixa.texto.texto(), antes + "G01 X5 Y7\r\n");
+    // Read again from the program in memory: the edit is gone.
+    clicar("r17");
+    EXPECT_EQ(modeloCena3D.numLinhas(), linhas);
+    EXPECT_EQ(f.caixa.texto.texto(), antes);
 }
 
 }  // namespace

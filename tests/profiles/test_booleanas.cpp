@@ -1,7 +1,9 @@
 // Booleans of profiles: areas of unions, differences and intersections
 // against analytic values measured by an independent formula, and the SUM
 // form of PF with its numbering, deletions and failures.
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "apoio_perfis.h"
@@ -163,4 +165,166 @@ TEST_F(Booleanas, AnEmptiedOperandGivesTheOtherOperand) {
     plataforma::roteiro::responderCaixa(1);
     EXPECT_NE(executar("PF9, SUM, PF1, PF40"), 0);
     EXPECT_EQ(ultimoErro.numeroErro, 61);
+}
+
+namespace {
+
+// The distance from (x, y) to an element, from its end points, centre and
+// radius alone.
+double distanciaAoElemento(double x, double y, const Elemento& e) {
+    Elemento a, b;
+    obterPontoDoElemento(1, e, a);
+    obterPontoDoElemento(2, e, b);
+    const double ate = std::min(std::hypot(x - a.x, y - a.y), std::hypot(x - b.x, y - b.y));
+    if (e.tipo != tipoCirculo) {
+        const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+        if (l2 == 0) return ate;
+        const double t = std::clamp(((x - a.x) * dx + (y - a.y) * dy) / l2, 0.0, 1.0);
+        return std::hypot(x - a.x - t * dx, y - a.y - t * dy);
+    }
+    // On the arc when the angle lies between the ends in the arc's sense.
+    const double r = std::fabs(e.raio);
+    const double a1 = std::atan2(a.y - e.y, a.x - e.x), a2 = std::atan2(b.y - e.y, b.x - e.x);
+    const double t = std::atan2(y - e.y, x - e.x);
+    auto giro = [](double de, double ate2) { return std::fmod(ate2 - de + 4 * pi, 2 * pi); };
+    const bool dentro = e.raio > 0 ? giro(a1, t) <= giro(a1, a2) + 1e-12 : giro(t, a1) <= giro(a2, a1) + 1e-12;
+    return dentro ? std::fabs(std::hypot(x - e.x, y - e.y) - r) : ate;
+}
+
+// The largest distance from points sampled along p's outline to q's outline.
+double afastamento(const Perfil& p, const Perfil& q) {
+    double maior = 0;
+    for (int32_t i = 0; i < p.numElementos; ++i) {
+        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+        Elemento a, b;
+        obterPontoDoElemento(1, e, a);
+        obterPontoDoElemento(2, e, b);
+        for (double f : {0.0, 0.25, 0.5, 0.75}) {
+            double x = a.x + f * (b.x - a.x), y = a.y + f * (b.y - a.y);
+            if (e.tipo == tipoCirculo) {
+                const double a1 = std::atan2(a.y - e.y, a.x - e.x), a2 = std::atan2(b.y - e.y, b.x - e.x);
+                double v = e.raio > 0 ? std::fmod(a2 - a1 + 4 * pi, 2 * pi) : -std::fmod(a1 - a2 + 4 * pi, 2 * pi);
+                if (std::fabs(v) < 1e-12) v = e.raio > 0 ? 2 * pi : -2 * pi;
+                x = e.x + std::fabs(e.raio) * std::cos(a1 + f * v);
+                y = e.y + std::fabs(e.raio) * std::sin(a1 + f * v);
+            }
+            double menor = 1e300;
+            for (int32_t j = 0; j < q.numElementos; ++j)
+                menor = std::min(menor, distanciaAoElemento(x, y, q.elementos[static_cast<size_t>(j)]));
+            maior = std::max(maior, menor);
+        }
+    }
+    return maior;
+}
+
+// The list combined the old way, one operand at a time onto what came
+// before: 0, or the message of the step that left nothing.
+int32_t passoAPasso(const std::vector<OperandoBooleano>& lista, Perfil& acumulado) {
+    acumulado = lista[0].perfil;
+    for (size_t k = 1; k < lista.size(); ++k) {
+        Perfil r;
+        const int32_t codigo = aplicarOperacaoBooleana(acumulado, lista[k].perfil, r, lista[0].sinal, lista[k].sinal, false);
+        if (r.numElementos <= 0) {
+            const int32_t s0 = lista[0].sinal, s = lista[k].sinal;
+            return (s0 > 0 && s > 0) ? 107 : (s0 > 0 || s > 0) ? 108 : 109;
+        }
+        EXPECT_EQ(codigo, 0);
+        acumulado = std::move(r);
+    }
+    return 0;
+}
+
+Perfil circuloComRanhura(double cx, double cy) {
+    const double a = 20.0;
+    const double xb = cx + 5 * std::cos(a * pi / 180), yb = 5 * std::sin(a * pi / 180);
+    return perfilDe({arco(cx, cy, 5, a, 360 - a), reta(xb, cy - yb, cx + 1, cy - yb), reta(cx + 1, cy - yb, cx + 1, cy + yb),
+                     reta(cx + 1, cy + yb, xb, cy + yb)});
+}
+
+}  // namespace
+
+// A long list is combined in a tree of pairs, not one operand at a time: the
+// region (area and outline, sampled both ways) is that of the steps one by
+// one, for unions, differences, intersections and runs of mixed signs, and a
+// list that leaves nothing fails with the message of the same step.
+TEST_F(Booleanas, ListsGiveTheRegionOfTheStepsOneByOne) {
+    auto com = [](Perfil p, int32_t sinal) { return OperandoBooleano{orientado(std::move(p), sinal), sinal}; };
+    struct Caso {
+        const char* nome;
+        std::vector<OperandoBooleano> lista;
+        int32_t mensagem;
+    };
+    std::vector<Caso> casos;
+    {
+        Caso c{"a row of 13 slotted circles", {}, 0};
+        for (int k = 0; k < 13; ++k) c.lista.push_back(com(circuloComRanhura(7.0 * k, 0.3 * k), 1));
+        casos.push_back(std::move(c));
+    }
+    {
+        Caso c{"a plate less 11 squares, two overlapping and one across its edge", {com(quadrado(0, 0, 60), 1)}, 0};
+        for (int k = 0; k < 10; ++k) c.lista.push_back(com(quadrado(3 + 5.5 * k, 10 + (k % 3) * 12, 4), -1));
+        c.lista.push_back(com(quadrado(55, 50, 10), -1));
+        casos.push_back(std::move(c));
+    }
+    {
+        Caso c{"the common part of 5 squares", {}, 0};
+        for (int k = 0; k < 5; ++k) c.lista.push_back(com(quadrado(k, 0.5 * k, 10), -1));
+        casos.push_back(std::move(c));
+    }
+    {
+        Caso c{"runs of mixed signs", {}, 0};
+        for (int k = 0; k < 4; ++k) c.lista.push_back(com(quadrado(8.0 * k, 0, 10), 1));
+        for (int k = 0; k < 4; ++k) c.lista.push_back(com(circulo(4 + 8.0 * k, 5, 2), -1));
+        for (int k = 0; k < 3; ++k) c.lista.push_back(com(quadrado(8.0 * k, 8, 10), 1));
+        casos.push_back(std::move(c));
+    }
+    {
+        Caso c{"a negative first operand: the others less it, then their common part",
+               {com(quadrado(4, 4, 2), -1), com(quadrado(0, 0, 10), 1), com(quadrado(3, 3, 10), 1), com(circulo(5, 5, 5), 1)}, 0};
+        casos.push_back(std::move(c));
+    }
+    casos.push_back({"disjoint squares have no common part",
+                     {com(quadrado(0, 0, 10), -1), com(quadrado(5, 0, 10), -1), com(quadrado(20, 0, 10), -1),
+                      com(quadrado(2, 0, 10), -1)},
+                     109});
+    casos.push_back({"a square less itself", {com(quadrado(0, 0, 10), 1), com(quadrado(0, 0, 10), -1), com(quadrado(1, 1, 3), -1)}, 108});
+    casos.push_back({"two empty operands first", {{Perfil{}, 1}, {Perfil{}, 1}, com(quadrado(0, 0, 10), 1)}, 107});
+    casos.push_back({"empty operands inside runs",
+                     {{Perfil{}, 1}, com(quadrado(0, 0, 10), 1), {Perfil{}, 1}, com(quadrado(5, 5, 10), 1), {Perfil{}, -1},
+                      com(quadrado(2, 2, 2), -1)},
+                     0});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Perfil esperado, obtido;
+        ASSERT_EQ(passoAPasso(c.lista, esperado), c.mensagem);
+        ASSERT_EQ(combinarListaBooleana(c.lista, obtido), c.mensagem);
+        if (c.mensagem != 0) {
+            EXPECT_EQ(obtido.numElementos, 0);
+            continue;
+        }
+        std::vector<Perfil> lacos;
+        ASSERT_TRUE(separarLacos(obtido, lacos));
+        EXPECT_NEAR(areaExata(obtido), areaExata(esperado), 1e-6);
+        EXPECT_LT(afastamento(obtido, esperado), 1e-7);
+        EXPECT_LT(afastamento(esperado, obtido), 1e-7);
+    }
+}
+
+// The statement over a long list: the union of a row of 40 overlapping
+// squares is one outline round their common rectangle.
+TEST_F(Booleanas, StatementJoinsARowOfSquaresIntoOneOutline) {
+    std::string linha = "PF100, SUM";
+    for (int k = 1; k <= 40; ++k) {
+        ASSERT_EQ(executar("PF" + std::to_string(k) + ", PFRET, B10, H10, X" + std::to_string(7 * k) + ", Y0"), 0);
+        linha += ", PF" + std::to_string(k);
+    }
+    ASSERT_EQ(executar(linha), 0);
+    EXPECT_NEAR(areaExata(perfil(100)), 10 * (7 * 39 + 10), 1e-9);
+    const Perfil& p = perfil(100);
+    EXPECT_NEAR(p.xMin, 7, 1e-9);
+    EXPECT_NEAR(p.xMax, 7 * 40 + 10, 1e-9);
+    std::vector<Perfil> lacos;
+    ASSERT_TRUE(separarLacos(p, lacos));
+    EXPECT_EQ(lacos.size(), 1u);
+    EXPECT_FALSE(existePerfil(101));
 }

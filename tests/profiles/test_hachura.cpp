@@ -2,8 +2,10 @@
 // bounded spacings, normalised angles, colours, and the HACH statement's
 // stored hatch profile.
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "apoio_perfis.h"
 #include "kernel/nucleo/nucleo_perfis.h"
@@ -132,4 +134,47 @@ TEST_F(Hachura, StatementStoresAHatchProfileAndPFFormSetsAttributes) {
         EXPECT_EQ(documentoAtual.numPerfis, antes);
     }
     EXPECT_EQ(perfil(1).corHachura, 4);
+}
+
+// HACH over many islands (drawn counter-clockwise, turned by the statement): along every
+// horizontal hatch line the hatched length is the plate's width less the
+// islands that line crosses, and no line runs inside an island.
+TEST_F(Hachura, ManyIslandsAreLeftOutOfEveryLine) {
+    ASSERT_EQ(executar("PF1, PFRET, B100, H50, X0, Y0"), 0);
+    std::string linha = "HACH, PF1";
+    struct Ilha {
+        double x, y;
+    };
+    std::vector<Ilha> ilhas;
+    for (int k = 0; k < 24; ++k) {
+        const Ilha ilha{4.0 + 12.0 * (k % 8) + (k / 8), 5.0 + 15.0 * (k / 8)};
+        ilhas.push_back(ilha);
+        const int32_t n = k + 2;
+        ASSERT_EQ(executar("PF" + std::to_string(n) + ", PFRET, B4.5, H4.5, X" + std::to_string(static_cast<int>(ilha.x)) +
+                           ", Y" + std::to_string(static_cast<int>(ilha.y))),
+                  0);
+        linha += ", PFI" + std::to_string(n);
+    }
+    ASSERT_EQ(executar(linha + ", A0, OVT0.7"), 0);
+    const Perfil& h = perfil(documentoAtual.numPerfis);
+    ASSERT_GT(h.numAuxiliares, 60);
+    std::map<long long, double> porAltura;  // by height in micrometres
+    for (int32_t i = 0; i < h.numAuxiliares; ++i) {
+        double x1, y1, x2, y2;
+        obterCoordenadasDoElemento(1, h.auxiliares[static_cast<size_t>(i)], x1, y1);
+        obterCoordenadasDoElemento(2, h.auxiliares[static_cast<size_t>(i)], x2, y2);
+        ASSERT_NEAR(y1, y2, 1e-9);
+        porAltura[std::llround(y1 * 1e6)] += std::fabs(x2 - x1);
+        for (const Ilha& ilha : ilhas) {
+            const double xm = (x1 + x2) / 2;
+            EXPECT_FALSE(xm > ilha.x && xm < ilha.x + 4.5 && y1 > ilha.y && y1 < ilha.y + 4.5) << y1;
+        }
+    }
+    for (const auto& [micrometros, comprimento] : porAltura) {
+        const double y = static_cast<double>(micrometros) / 1e6;
+        double esperado = 100;
+        for (const Ilha& ilha : ilhas)
+            if (y > ilha.y + 1e-9 && y < ilha.y + 4.5 - 1e-9) esperado -= 4.5;
+        EXPECT_NEAR(comprimento, esperado, 1e-9) << y;
+    }
 }

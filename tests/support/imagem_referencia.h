@@ -1,5 +1,5 @@
 // Render tests: a raster surface compared with its reference picture in
-// tests/data/esboco; on failure the actual picture and a difference picture
+// tests/data/esboco (or another folder of tests/data); on failure the actual picture and a difference picture
 // are written beside the test. ORVANE_ATUALIZAR_GOLDEN=1 rewrites the
 // reference instead.
 #pragma once
@@ -11,8 +11,9 @@
 
 #include "platform/superficie.h"
 
-inline void compararComReferencia(plataforma::SuperficieRaster& superficie, const std::string& nome) {
-    const std::string referencia = std::string(ORVANE_TEST_DATA) + "/esboco/" + nome + ".png";
+inline void compararComReferencia(plataforma::SuperficieRaster& superficie, const std::string& nome,
+                                  const std::string& pasta = "esboco") {
+    const std::string referencia = std::string(ORVANE_TEST_DATA) + "/" + pasta + "/" + nome + ".png";
     const char* atualizar = std::getenv("ORVANE_ATUALIZAR_GOLDEN");
     if (atualizar && std::string(atualizar) == "1") ASSERT_TRUE(superficie.salvarPng(referencia));
     auto esperada = plataforma::SuperficieRaster::carregarPng(referencia);

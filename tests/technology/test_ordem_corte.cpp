@@ -111,10 +111,9 @@ void maisProximoPrimeiro(std::vector<ContornoReferencia>& c, size_t p, size_t fi
     }
 }
 
-std::vector<int32_t> ordemPorColunas(std::vector<ContornoReferencia> c, bool porX) {
-    double x = 0, y = 0;
-    const size_t e = c.size() - 1;
-    for (size_t k = 0; k <= e;) {
+// Columns k..e (one level) from the current point (x, y), which moves on.
+void colunasDoNivel(std::vector<ContornoReferencia>& c, size_t k, size_t e, bool porX, double& x, double& y) {
+    while (k <= e) {
         double melhor = 999999;
         for (size_t j = k; j <= e; ++j) {
             const double d = std::hypot(c[j].x - x, c[j].y - y);
@@ -142,6 +141,41 @@ std::vector<int32_t> ordemPorColunas(std::vector<ContornoReferencia> c, bool por
         if (coluna > k) maisProximoPrimeiro(c, k, coluna, x, y);
         x = c[coluna].x, y = c[coluna].y;
         k = coluna + 1;
+    }
+}
+
+std::vector<int32_t> ordemPorColunas(std::vector<ContornoReferencia> c, bool porX) {
+    double x = 0, y = 0;
+    colunasDoNivel(c, 0, c.size() - 1, porX, x, y);
+    std::vector<int32_t> ordem;
+    for (const auto& r : c) ordem.push_back(r.perfil);
+    return ordem;
+}
+
+// With levels: the deepest level first. Each level is brought to the front of
+// what is left by exchanging every contour of a lower level with the first
+// contour of the level after it; then its columns.
+std::vector<int32_t> ordemPorColunasComNiveis(std::vector<ContornoReferencia> c, std::vector<int32_t> niveis,
+                                              bool porX) {
+    const int32_t maior = *std::max_element(niveis.begin(), niveis.end());
+    const int32_t menor = *std::min_element(niveis.begin(), niveis.end());
+    double x = 0, y = 0;
+    size_t s = 0;
+    for (int32_t nivel = maior; nivel >= menor; --nivel) {
+        long e = static_cast<long>(s) - 1;
+        for (size_t i = s; i < c.size(); ++i) {
+            if (niveis[i] < nivel)
+                for (size_t j = i + 1; j < c.size(); ++j)
+                    if (niveis[j] == nivel) {
+                        std::swap(c[i], c[j]);
+                        std::swap(niveis[i], niveis[j]);
+                        break;
+                    }
+            if (niveis[i] == nivel) e = static_cast<long>(i);
+        }
+        if (e < static_cast<long>(s)) continue;
+        colunasDoNivel(c, s, static_cast<size_t>(e), porX, x, y);
+        s = static_cast<size_t>(e) + 1;
     }
     std::vector<int32_t> ordem;
     for (const auto& r : c) ordem.push_back(r.perfil);
@@ -275,5 +309,46 @@ TEST_F(OrdemCorte, NearestFirstFollowsTheRuleOnLatticesWithTiesAndHoles) {
         EXPECT_EQ(ordenar(nomeados, ordemMaisProximo, false, inicio.first, inicio.second),
                   ordemMaisProximoReferencia(c, inicio.first, inicio.second))
             << "round " << rodada;
+    }
+}
+
+// Many squares on a lattice of whole numbers (distances and column ranges
+// tie), a third of them with a hole (a deeper level) of a centre of its own,
+// named in a shuffled order: least X and least Y give the order of the rule
+// at every level.
+TEST_F(OrdemCorte, ColumnsWithHolesFollowTheRuleOnManyParts) {
+    std::mt19937 gerador(23);
+    for (int rodada = 0; rodada < 4; ++rodada) {
+        TearDown();
+        SetUp();
+        std::vector<ContornoReferencia> colunas, linhas;
+        std::vector<int32_t> perfis, niveis;
+        int32_t n = 0;
+        const int lado = 12 + rodada * 3;
+        for (int i = 0; i < lado; ++i)
+            for (int j = 0; j < lado; ++j) {
+                if (gerador() % 6 == 0) continue;
+                const double x = 30.0 * i + static_cast<double>(gerador() % 5), y = 30.0 * j + static_cast<double>(gerador() % 5);
+                const double l = 16 + static_cast<double>(gerador() % 7);
+                quadrado(++n, x, y, l);
+                perfis.push_back(n), niveis.push_back(0);
+                colunas.push_back({n, x, y, x - l / 2, x + l / 2});
+                linhas.push_back({n, x, y, y - l / 2, y + l / 2});
+                if (gerador() % 3 == 0) {
+                    const double hx = x + static_cast<double>(gerador() % 5) - 2, hy = y + static_cast<double>(gerador() % 5) - 2;
+                    quadrado(++n, hx, hy, 4);
+                    perfis.push_back(n), niveis.push_back(1);
+                    colunas.push_back({n, hx, hy, hx - 2, hx + 2});
+                    linhas.push_back({n, hx, hy, hy - 2, hy + 2});
+                }
+            }
+        std::vector<size_t> indices(perfis.size());
+        for (size_t i = 0; i < indices.size(); ++i) indices[i] = i;
+        std::shuffle(indices.begin(), indices.end(), gerador);
+        std::vector<int32_t> nomeados, nv;
+        std::vector<ContornoReferencia> c, l;
+        for (size_t i : indices) nomeados.push_back(perfis[i]), c.push_back(colunas[i]), l.push_back(linhas[i]), nv.push_back(niveis[i]);
+        EXPECT_EQ(ordenar(nomeados, ordemMenorX, false), ordemPorColunasComNiveis(c, nv, true)) << "round " << rodada;
+        EXPECT_EQ(ordenar(nomeados, ordemMenorY, false), ordemPorColunasComNiveis(l, nv, false)) << "round " << rodada;
     }
 }

@@ -49,10 +49,10 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // call (744.1, 744.2), one of a file delete (718.1), one of the tool-path plot (1500.1), five of the
     // nesting, the apply statement and the entry-point move (2204.1-2204.5), one of the loops
     // (017.1), one of the ISO writer (051.1), eight captions of the 3D
-    // simulation's buttons (1502-1509) and its word on a display without
-    // OpenGL (1510).
-    ASSERT_EQ(numMensagensGerais(), 505);
-    ASSERT_EQ(numerosIngles.size(), 505u);
+    // simulation's buttons (1502-1509, 1511, 1512) and its word on a display
+    // without OpenGL (1510).
+    ASSERT_EQ(numMensagensGerais(), 507);
+    ASSERT_EQ(numerosIngles.size(), 507u);
     EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572));
     EXPECT_EQ(numerosIngles.count(10) + numerosIngles.count(3573), 0u);
     int decimais = 0;
@@ -67,7 +67,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<CodigoMensagem> esperados = numerosIngles;
         if (l == it) esperados.erase(2199);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 504 : 505) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 506 : 507) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }

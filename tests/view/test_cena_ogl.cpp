@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "model/fundo_ogl.h"
 #include "model/parametros_sistema.h"
 #include "statements/output/leitor_iso.h"
 #include "statements/output/linhas_iso.h"
@@ -243,6 +246,54 @@ TEST_F(CenaOGL, TheModelFollowsTheProgramsMoves) {
     EXPECT_NEAR(m.posicaoFerramenta[2][0], 110, 1e-9);
     EXPECT_NEAR(m.posicaoFerramenta[2][1], 60, 1e-9);
     EXPECT_NEAR(m.posicaoFerramenta[5][0], 0, 1e-9);
+}
+
+// The kerf faces reach down to the lower plane from the program's first
+// move on, whether or not a line carries U or V words: a lower plane set off
+// by (1, 2) from the first (rapid) move slants the faces of the cuts after
+// it, each from where the lower plane stood. A position set (G92) moves the
+// lower plane with the tool, so the cut after it stands upright.
+TEST_F(CenaOGL, KerfFacesFollowTheLowerPlaneFromTheFirstMove) {
+    const auto desviar = [](Elemento& uv, double dx0, double dy0, double dx1, double dy1) {
+        Elemento a, b;
+        obterPontoDoElemento(1, uv, a);
+        obterPontoDoElemento(2, uv, b);
+        a.x += dx0, a.y += dy0, b.x += dx1, b.y += dy1;
+        a.tipo = b.tipo = tipoPonto;
+        const int32_t marca = uv.marca;
+        criarRetaTangenteDoisCirculos(a, b, uv);
+        uv.tipo = tipoReta;
+        uv.marca = marca;
+    };
+    GrupoLinhasISO& g = ler({"N1 G00 X10 Y10", "N2 G01 X110 Y10", "N3 G01 X110 Y60"}, 4);
+    ASSERT_EQ(g.linhas[0].elementoUV.tipo, tipoReta);
+    desviar(g.linhas[0].elementoUV, 0, 0, 1, 2);
+    desviar(g.linhas[1].elementoUV, 1, 2, 1, 2);
+    ModeloCena3D m;
+    montarModeloCena3D(m, g, nullptr, 4, {}, 0x00FF00);
+    ASSERT_EQ(m.fimParedes, (std::vector<size_t>{0, 6, 12}));
+    const auto& pv = m.paredes->vertices;
+    // Corners of a face: top start, bottom start, bottom end, ...
+    const auto canto = [&pv](size_t face, size_t k) {
+        const size_t v = face * 6 + k;
+        return std::array<double, 3>{pv[v * 3], pv[v * 3 + 1], pv[v * 3 + 2]};
+    };
+    const auto perto = [](const std::array<double, 3>& p, double x, double y, double z) {
+        return std::fabs(p[0] - x) < 1e-4 && std::fabs(p[1] - y) < 1e-4 && p[2] == z;
+    };
+    EXPECT_TRUE(perto(canto(0, 0), 10, 10, 0));
+    EXPECT_TRUE(perto(canto(0, 1), 11, 12, -4));
+    EXPECT_TRUE(perto(canto(0, 2), 111, 12, -4));
+    // The third line carries no offset of its own: it starts below where
+    // the lower plane stood and ends below its own end.
+    EXPECT_TRUE(perto(canto(1, 1), 111, 12, -4));
+    EXPECT_TRUE(perto(canto(1, 2), 110, 60, -4));
+
+    GrupoLinhasISO& h = ler({"N1 G92 X50 Y50", "N2 G01 X60 Y50"}, 4);
+    montarModeloCena3D(m, h, nullptr, 4, {}, 0x00FF00);
+    ASSERT_EQ(m.paredes->numVertices(), 6u);
+    EXPECT_TRUE(perto(std::array<double, 3>{m.paredes->vertices[3], m.paredes->vertices[4], m.paredes->vertices[5]},
+                      50, 50, -4));
 }
 
 // A picture up to a line draws the vertices of the moves so far, and the

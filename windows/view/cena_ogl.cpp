@@ -9,11 +9,11 @@
 
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "model/angulos.h"
+#include "model/fundo_ogl.h"
 #include "model/parametros_sistema.h"
 #include "platform/vista_opengl.h"
 
 std::array<Luz, 5> tabelaLuzes{};
-std::array<int32_t, 4> coresFundoOGL{0xEBD7C8, 0xFAF0EB, 0xAA8C78, 0xC8AFA0};
 bool desenhandoCenaOGL = false;
 ModeloCena3D modeloCena3D;
 plataforma::VistaOpenGL* hospedeiroOGL = nullptr;
@@ -115,20 +115,6 @@ std::shared_ptr<plataforma::MalhaGL> novaMalha(plataforma::MalhaGL::Tipo tipo, f
     return m;
 }
 
-// A U or V word (the lower plane's end of a bevelled move) outside comments.
-bool temPlanoInferior(const std::string& t) {
-    int comentario = 0;
-    for (size_t i = 0; i + 1 < t.size(); ++i) {
-        const char c = t[i];
-        if (c == '(') ++comentario;
-        else if (c == ')' && comentario > 0) --comentario;
-        else if (comentario == 0 && (c == 'U' || c == 'V') &&
-                 (std::isdigit(static_cast<unsigned char>(t[i + 1])) || t[i + 1] == '-' || t[i + 1] == '.'))
-            return true;
-    }
-    return false;
-}
-
 bool ehMovimento(const Elemento& e) {
     return e.marca >= 0 && e.marca <= 3 && (e.tipo == tipoCirculo || tipoComoReta(e.tipo));
 }
@@ -220,12 +206,34 @@ std::array<double, 16> matrizModeloVista(const Vista& vista, double anguloX, dou
     return multiplicar(m, translacao(-vista.centroX, -vista.centroY, -vista.centroZ));
 }
 
+namespace {
+
+// How many steps an arc is drawn in: 5 degrees or less each.
+int passosDoArco(const Elemento& e) {
+    return std::clamp(static_cast<int>(std::ceil(std::fabs(e.fim - e.inicio) / (5 * grau) - 1e-9)), 1, 720);
+}
+
+// The segments of a move, as pontosDoMovimento gives its points.
+size_t segmentosDoMovimento(const Elemento& e) {
+    if (e.tipo == tipoCirculo)
+        return std::isfinite(e.fim - e.inicio) && std::isfinite(e.raio) ? static_cast<size_t>(passosDoArco(e)) : 0;
+    return tipoComoReta(e.tipo) ? 1 : 0;
+}
+
+void reservar(plataforma::MalhaGL& m, size_t vertices) {
+    m.vertices.reserve(vertices * 3);
+    m.cores.reserve(vertices * 4);
+    if (m.tipo == plataforma::MalhaGL::Tipo::triangulos) m.normais.reserve(vertices * 3);
+}
+
+}  // namespace
+
 std::vector<std::array<double, 2>> pontosDoMovimento(const Elemento& e) {
     std::vector<std::array<double, 2>> p;
     if (e.tipo == tipoCirculo) {
         const double varredura = e.fim - e.inicio, r = std::fabs(e.raio);
         if (!std::isfinite(varredura) || !std::isfinite(r)) return p;
-        const int n = std::clamp(static_cast<int>(std::ceil(std::fabs(varredura) / (5 * grau) - 1e-9)), 1, 720);
+        const int n = passosDoArco(e);
         for (int k = 0; k <= n; ++k) {
             const double a = e.inicio + varredura * k / n;
             p.push_back({e.x + r * std::cos(a), e.y + r * std::sin(a)});
@@ -266,29 +274,50 @@ void montarModeloCena3D(ModeloCena3D& modelo, const GrupoLinhasISO& grupo, const
     }
     const double elevacao = std::max(t / 10, 0.5);
     const size_t numLinhas = std::min(static_cast<size_t>(std::max(grupo.numLinhas, 0)), grupo.linhas.size());
+    // The lists sized once: a long program would otherwise copy them over
+    // and over as they grow.
+    size_t segmentosCorte = 0, segmentosRapidos = 0;
+    for (size_t i = 0; i < numLinhas; ++i) {
+        const Elemento& e = grupo.linhas[i].elemento;
+        if (!ehMovimento(e)) continue;
+        (e.marca == 0 ? segmentosRapidos : segmentosCorte) += segmentosDoMovimento(e);
+    }
+    reservar(*modelo.cortes, 2 * segmentosCorte);
+    reservar(*modelo.rapidos, 2 * segmentosRapidos);
+    if (t > 0) reservar(*modelo.paredes, 6 * segmentosCorte);
+    for (auto* fins : {&modelo.fimParedes, &modelo.fimCortes, &modelo.fimRapidos}) fins->reserve(numLinhas);
+    modelo.posicaoFerramenta.reserve(numLinhas);
     std::array<double, 2> ferramenta{0, 0};
+    // Where the lower plane stands: it starts with the program at the
+    // origin, follows each move's lower end and, like the tool, jumps to a
+    // position set (G92), as the 2D simulation takes it.
+    std::array<double, 2> inferior{0, 0};
     for (size_t i = 0; i < numLinhas; ++i) {
         const LinhaISO& l = grupo.linhas[i];
         if (ehMovimento(l.elemento)) {
             const auto sup = pontosDoMovimento(l.elemento);
             if (!sup.empty()) {
+                // The lower plane's move: the reader's lower line from where
+                // the lower plane stands to its end; an arc keeps its path.
+                Elemento uv = l.elementoUV;
+                uv.marca = l.elemento.marca;
+                auto inf = ehMovimento(uv) ? pontosDoMovimento(uv) : sup;
+                if (inf.size() != sup.size()) inf = sup;
+                if (tipoComoReta(l.elemento.tipo)) inf.front() = inferior;
                 if (l.elemento.marca == 0) {
                     segmentos(*modelo.rapidos, sup, elevacao, corRapidoOGL);
                 } else {
                     segmentos(*modelo.cortes, sup, 0, corCortes);
-                    // The lower plane follows the upper one unless the line
-                    // bevels the cut: the reader's lower plane has no start
-                    // of its own before the first U and V words.
-                    Elemento uv = l.elementoUV;
-                    uv.marca = l.elemento.marca;
-                    auto inf = temPlanoInferior(l.texto) && ehMovimento(uv) ? pontosDoMovimento(uv) : sup;
-                    if (inf.size() != sup.size()) inf = sup;
                     if (t > 0) paredes(*modelo.paredes, sup, inf, t);
                 }
                 ferramenta = sup.back();
+                inferior = inf.back();
             }
         } else if (l.elemento.marca == 92 && l.elemento.tipo == tipoPonto) {
-            ferramenta = {l.elemento.x, l.elemento.y};
+            ferramenta = inferior = {l.elemento.x, l.elemento.y};
+        } else if (l.texto.find("TOOLNAME") != std::string::npos) {
+            // A tool line starts the reader's planes again at the origin.
+            inferior = {0, 0};
         }
         modelo.fimParedes.push_back(modelo.paredes->numVertices());
         modelo.fimCortes.push_back(modelo.cortes->numVertices());
@@ -308,6 +337,7 @@ plataforma::QuadroGL montarQuadroOGL(const Vista& vista, int largura, int altura
     if (botoes.fundoEsboco && botoes.fundo) limpeza = corEmFracoes(parametrosSistema.coresSistema[0]);
     q.corLimpeza = {static_cast<float>(limpeza[0]), static_cast<float>(limpeza[1]), static_cast<float>(limpeza[2])};
     q.transparencia = botoes.transparente;
+    q.sombreado = botoes.sombras;
     q.degrade = botoes.fundo && !botoes.fundoEsboco;
     for (size_t k = 0; k < 4; ++k) {
         const int32_t c = coresFundoOGL[k];

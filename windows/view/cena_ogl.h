@@ -33,10 +33,6 @@ struct Luz {
 // the light dialog writes the x and y of light 0. Kept until exit.
 extern std::array<Luz, 5> tabelaLuzes;
 
-// The gradient's corner colours CF1 to CF4 (upper left, upper right, lower
-// left, lower right), 24-bit with red in the low byte. Fixed defaults.
-extern std::array<int32_t, 4> coresFundoOGL;
-
 // True while a render pass is being built; a request meanwhile is dropped.
 extern bool desenhandoCenaOGL;
 
@@ -48,6 +44,7 @@ struct BotoesCenaOGL {
     bool fundoEsboco = false;   // r93: with r90, the sketch's background colour instead
     bool eixos = false;         // r82: the axes at the origin
     bool perfis = true;         // r23: the parts' outlines
+    bool sombras = true;        // r91: the faces shaded by the lights, else flat in their colours
 };
 
 // The default lights: every light's factors 0.05, 0.5, 1; light 0 white (its

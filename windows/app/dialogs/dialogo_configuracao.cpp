@@ -19,8 +19,10 @@
 #include "vocabulary/palavras_chave.h"
 #include "model/angulos.h"
 #include "model/documento.h"
+#include "model/fundo_ogl.h"
 #include "model/parametros_sistema.h"
 #include "platform/caixas.h"
+#include "platform/controles.h"
 #include "platform/dialogos_comuns.h"
 #include "platform/janela_abas.h"
 #include "statements/settings/arquivo_configuracao.h"
@@ -47,6 +49,7 @@ constexpr CodigoMensagem mensagemConfirmaPadrao{1299};
 struct Copia {
     bool guardada = false;
     ParametrosSistema parametros;
+    std::array<int32_t, 4> fundo{};
     std::array<std::string, 5> pastas;
     int32_t layerAtual = 0;
     int32_t layersVisiveis = 0;
@@ -76,6 +79,7 @@ const std::array<LinhaPasta, 5>& linhasPastas() {
 // The field number of each role, and of the folder captions.
 std::array<int, static_cast<size_t>(CampoConfiguracao::corSistema0) + 2 * (ultimaCorSistema + 1)> campos{};
 std::array<int, 5> camposPastas{};
+std::array<int, 4> camposFundo{};
 constexpr int32_t numLayersDialogo = ultimoLayerComCor + 1;
 std::array<std::array<int, 3>, numLayersDialogo> camposLayers{};
 int& numero(CampoConfiguracao c, int entrada = 0) { return campos.at(static_cast<size_t>(c) + 2 * entrada); }
@@ -134,6 +138,19 @@ void montar(JanelaAbas& j) {
     acrescentar(C::corEixos, 0, Tipo::cor, "SISMM", 10);
     acrescentar(C::corGrade, 0, Tipo::cor, "SISMM", 11);
     acrescentar(C::tolerancia, 0, Tipo::texto, "SISMM", 13);
+    // The gradient's corners as a square of two rows, each swatch with its
+    // message as tool tip, and the preview below them.
+    for (int k = 0; k < 4; ++k) {
+        const std::string mensagem = obterMensagemGeral(1250 + static_cast<int32_t>(k));
+        const auto rotulo = [](int canto) {
+            const std::string m = obterMensagemGeral(1250 + static_cast<int32_t>(canto));
+            return aparar(m.substr(0, m.find('=')));
+        };
+        JanelaAbas::Campo c = campo(0, Tipo::cor, {k % 2 == 0 ? rotulo(k) + "  " + rotulo(k + 1) : "", mensagem});
+        c.aoLado = k % 2 == 1;
+        camposFundo[static_cast<size_t>(k)] = j.acrescentarCampo(c);
+    }
+    j.acrescentarControle(0, previaDegrade().widget());
     JanelaAbas::Campo fontes = campo(1, Tipo::lista, {"", ""});
     fontes.itens = plataforma::nomesDasFontes();
     numero(C::fonteCota) = j.acrescentarCampo(fontes);
@@ -200,6 +217,7 @@ void preencher() {
     const Documento& d = documentoAtual;
     if (!copia.guardada) {
         copia.parametros = p;
+        copia.fundo = coresFundoOGL;
         for (size_t k = 0; k < 5; ++k) copia.pastas[k] = *pastas()[k];
         copia.layerAtual = d.numeroLayerAtual;
         copia.layersVisiveis = d.layersVisiveis;
@@ -233,6 +251,8 @@ void preencher() {
     j.definirValor(numero(C::passoX), formatarNumero(p.passoGradeX, "...9.."));
     j.definirValor(numero(C::passoY), formatarNumero(p.passoGradeY, "...9.."));
     mostrarLayers();
+    for (size_t k = 0; k < 4; ++k) j.definirCor(camposFundo[k], coresFundoOGL[k]);
+    setDegrade();
     std::vector<std::string> origens;
     for (int32_t k = 0; k <= d.numOrigens; ++k) origens.push_back(d.tabelaOrigens[static_cast<size_t>(k)].nome);
     j.definirItens(numero(C::origem), origens);
@@ -280,6 +300,19 @@ void clicado(int n) {
             arquivos.showDir(linhasPastas()[k].tipo);
             if (arquivos.Tag == "OK") *linhasPastas()[k].pasta = arquivos.pastaAtual;
             janelaConfiguracao().definirValor(n, *linhasPastas()[k].pasta);
+            return;
+        }
+    for (int k = 0; k < 4; ++k)
+        if (n == camposFundo[static_cast<size_t>(k)]) {
+            // The upper left sets all four corners, the lower left the lower
+            // row; the right ones only themselves.
+            std::array<int32_t, 4>& cantos = coresFundoOGL;
+            int32_t nova = cantos[static_cast<size_t>(k)];
+            if (!escolherCor(nova, false)) return;  // cancelled: nothing changes
+            for (int c = 0; c < 4; ++c)
+                if (c == k || k == 0 || (k == 2 && c == 3)) cantos[static_cast<size_t>(c)] = nova;
+            for (size_t c = 0; c < 4; ++c) janelaConfiguracao().definirCor(camposFundo[c], cantos[c]);
+            setDegrade();
             return;
         }
     int entrada = -1;
@@ -514,6 +547,7 @@ void tratarOrigem(int32_t origemAoAbrir) {
 
 void esc() {
     parametrosSistema = copia.parametros;
+    coresFundoOGL = copia.fundo;
     for (size_t k = 0; k < 5; ++k) *pastas()[k] = copia.pastas[k];
     documentoAtual.layersVisiveis = copia.layersVisiveis;
     atualizarArvoreLayers(copia.layerAtual);
@@ -601,6 +635,43 @@ JanelaAbas& janelaConfiguracao() {
 int campoConfiguracao(CampoConfiguracao c, int entrada) { return numero(c, entrada); }
 
 int campoPasta(int linha) { return camposPastas.at(static_cast<size_t>(linha)); }
+
+int campoCorFundo(int canto) { return camposFundo.at(static_cast<size_t>(canto)); }
+
+plataforma::SuperficieImagem& previaDegrade() {
+    // Never destroyed: its widget belongs to the dialog from the first use.
+    static plataforma::SuperficieImagem* previa = [] {
+        auto* p = new plataforma::SuperficieImagem;
+        p->definirTamanhoFixo(24, 24);
+        return p;
+    }();
+    return *previa;
+}
+
+std::vector<int32_t> pixelsDegrade(const std::array<int32_t, 4>& cantos) {
+    const auto canal = [&cantos](size_t canto, int deslocamento) { return (cantos[canto] >> deslocamento) & 255; };
+    const auto passo = [](int a, int b, int i) { return a + static_cast<int>(std::nearbyint((b - a) * i / 24.0)); };
+    std::vector<int32_t> pixels(24 * 24);
+    for (int i = 0; i < 24; ++i)
+        for (int j = 0; j < 24; ++j) {
+            int32_t cor = 0;
+            for (int d : {0, 8, 16}) {
+                const int esquerda = passo(canal(0, d), canal(2, d), i);
+                const int direita = passo(canal(1, d), canal(3, d), i);
+                cor |= passo(esquerda, direita, j) << d;
+            }
+            pixels[static_cast<size_t>(i * 24 + j)] = cor;
+        }
+    return pixels;
+}
+
+void setDegrade() {
+    plataforma::Imagem imagem;
+    imagem.largura = imagem.altura = 24;
+    for (int32_t c : pixelsDegrade(coresFundoOGL))
+        imagem.pixels.push_back(0xFF000000u | static_cast<uint32_t>(((c & 255) << 16) | (c & 0xFF00) | ((c >> 16) & 255)));
+    previaDegrade().mostrarImagem(imagem);
+}
 
 int campoLayer(int32_t layer, ColunaLayer coluna) {
     return camposLayers.at(static_cast<size_t>(layer)).at(static_cast<size_t>(coluna));

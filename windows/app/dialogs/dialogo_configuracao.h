@@ -3,10 +3,14 @@
 // cutting table), edited in place, with the snapshot that ESC writes back and
 // the statements OK stores.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace plataforma {
 class JanelaAbas;
+class SuperficieImagem;
 }
 
 // Shows the dialog modally on the tab shown last. Afterwards the window's Tag
@@ -30,6 +34,19 @@ enum class ColunaLayer { atual = 0, visivel, cor };
 int campoLayer(int32_t layer, ColunaLayer coluna);
 // The folder rows, from the top: PROG, EXEC, DXF, BMP, ISO.
 int campoPasta(int linha);
+
+// The swatch of gradient corner k (0 CF1 upper left, 1 CF2 upper right, 2 CF3
+// lower left, 3 CF4 lower right) and the gradient's preview picture.
+int campoCorFundo(int canto);
+plataforma::SuperficieImagem& previaDegrade();
+// The preview of the four-corner gradient, 24 by 24 pixels row by row (RGB,
+// red in the low byte): row i runs from c0 + (c2 - c0) i / 24 on the left to
+// c1 + (c3 - c1) i / 24 on the right, column j takes left + (right - left)
+// j / 24, each step rounded with halves to even; so the last row and column
+// stop a step short of the corners below and to the right.
+std::vector<int32_t> pixelsDegrade(const std::array<int32_t, 4>& cantos);
+// Paints the preview from the settings' corner colours.
+void setDegrade();
 
 // The technology tab (machines, materials and the cutting table).
 constexpr int abaTecnologia = 6;

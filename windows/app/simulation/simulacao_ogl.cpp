@@ -24,6 +24,7 @@
 #include "texts/listas.h"
 #include "texts/texto.h"
 #include "windows/app/main/janela_principal.h"
+#include "windows/app/simulation/icones_simulacao_ogl.h"
 #include "windows/app/simulation/lista_ferramentas.h"
 #include "windows/app/simulation/simulacao_2d.h"
 #include "windows/app/main/tabela_comandos.h"
@@ -37,10 +38,14 @@ namespace {
 
 constexpr CodigoMensagem mensagemSemPercurso{1500, 1};
 constexpr CodigoMensagem mensagemSemOpenGL{1510};
+constexpr CodigoMensagem mensagemConteudoInvalido{2203};
 constexpr double pi = piSistema;
 
 // Byte offsets of each program line in the box's text.
 std::vector<int32_t> inicioLinhas;
+// The program the window simulates: the program in memory as it was when the
+// window opened or re-read it, or the box's text after an edit.
+GrupoLinhasISO programaOGL;
 
 plataforma::BarraFerramentas& barra() { return janelaSimulacaoOGL().barra(); }
 
@@ -68,6 +73,7 @@ void lerSwitches() {
     botoesCenaOGL.fundoEsboco = botaoSimOGLPressionado("r93");
     botoesCenaOGL.eixos = botaoSimOGLPressionado("r82");
     botoesCenaOGL.perfis = botaoSimOGLPressionado("r23");
+    botoesCenaOGL.sombras = botaoSimOGLPressionado("r91");
 }
 
 // The step timer: faster with the speed bar, four times slower in slow motion.
@@ -77,9 +83,9 @@ int intervaloPasso() {
     return (c.lento ? 4 : 1) * 600 / std::max(v, 1);
 }
 
-// The model and the box from the program in memory.
-void carregarPrograma() {
-    const GrupoLinhasISO& g = linhasISO[0];
+// The model and the box from the window's program.
+void mostrarPrograma() {
+    const GrupoLinhasISO& g = programaOGL;
     const Perfil* chapa = estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 ? &estadoCorte.contornosChapa[1] : nullptr;
     std::vector<const Perfil*> pecas;
     const Documento& d = documentoAtual;
@@ -114,6 +120,60 @@ void carregarPrograma() {
     janelaSimulacaoOGL().carregarDocumento();
 }
 
+void mostrarLeituras(int32_t i);
+
+// The window's program from the program in memory.
+void carregarPrograma() {
+    programaOGL = linhasISO[0];
+    mostrarPrograma();
+}
+
+// The box's text, as the user edited it, becomes the program simulated: its
+// lines read as the reader reads the generated program, the model built from
+// them. Lines that cannot come from the writer are named once, as for any
+// program read.
+void lerTextoEditado() {
+    FormSimOGL& f = frmSimOGL();
+    GrupoLinhasISO g;
+    const std::string& texto = f.caixa.texto.texto();
+    size_t inicio = 0;
+    while (inicio < texto.size()) {
+        size_t fim = texto.find('\n', inicio);
+        if (fim == std::string::npos) fim = texto.size();
+        LinhaISO l;
+        l.texto = texto.substr(inicio, fim - inicio);
+        if (!l.texto.empty() && l.texto.back() == '\r') l.texto.pop_back();
+        g.linhas.push_back(std::move(l));
+        inicio = fim + 1;
+    }
+    g.numLinhas = static_cast<int32_t>(g.linhas.size());
+    DanoLeituraISO dano;
+    lerMovimentosISO(g, estadoCorte.espessuraChapa, dano);
+    if (dano.linhasDanificadas > 0)
+        reportarErro(mensagemConteudoInvalido, std::to_string(dano.primeiraLinha),
+                     std::to_string(dano.linhasDanificadas), "ISO", true);
+    programaOGL = std::move(g);
+    f.caixa.modificado = false;
+    mostrarPrograma();
+    mostrarLeituras(-1);
+    janelaSimulacaoOGL().definirProgresso(-1);
+}
+
+// The box editable (the run stopped: its keys type) or read-only again, when
+// an edit is read into the simulation.
+void definirEdicao(bool editavel) {
+    FormSimOGL& f = frmSimOGL();
+    plataforma::JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
+    if (editavel) {
+        definir("r2", false);
+        definir("r3", false);
+        f.caixa.simular = f.caixa.passoAPasso = false;
+    }
+    f.caixa.bloqueada = !editavel;
+    j.definirBloqueada(!editavel);
+    if (!editavel && f.caixa.modificado) lerTextoEditado();
+}
+
 // A word of a program line outside comments: its letter and the text of its
 // number, in order.
 std::vector<std::pair<char, std::string>> palavras(const std::string& t) {
@@ -145,7 +205,7 @@ void mostrarLeituras(int32_t i) {
     j.definirLeitura(0, formatarNumero(p[0], ".1.3.."));
     j.definirLeitura(1, formatarNumero(p[1], ".1.3.."));
     int g = 4;
-    for (const auto& [letra, valor] : palavras(linhasISO[0].linhas[static_cast<size_t>(i)].texto)) {
+    for (const auto& [letra, valor] : palavras(programaOGL.linhas[static_cast<size_t>(i)].texto)) {
         switch (letra) {
             case 'Z': j.definirLeitura(2, valor); break;
             case 'C': j.definirLeitura(3, valor); break;
@@ -162,8 +222,8 @@ void mostrarLeituras(int32_t i) {
 }
 
 bool linhaMarcada(int32_t i) {
-    if (i < 0 || i >= linhasISO[0].numLinhas) return false;
-    const std::string linha = linhasISO[0].linhas[static_cast<size_t>(i)].texto + "\r\n";
+    if (i < 0 || i >= programaOGL.numLinhas) return false;
+    const std::string linha = programaOGL.linhas[static_cast<size_t>(i)].texto + "\r\n";
     const int32_t n = std::min<int32_t>(numMarcasParadaISO, static_cast<int32_t>(marcasParadaISO.size()));
     return std::find(marcasParadaISO.begin(), marcasParadaISO.begin() + n, linha) != marcasParadaISO.begin() + n;
 }
@@ -198,6 +258,20 @@ const char* teclaDaVista(const std::string& chave) {
     for (const auto& [botao, tecla] : comandosVista)
         if (chave == botao) return tecla;
     return nullptr;
+}
+
+// The image tag of each button of the bar, as the image list keys them by
+// the button's number; the edit switch of the ISO box has a picture of its own.
+std::string tagDaImagem(const std::string& chave) {
+    static const std::pair<const char*, const char*> tags[] = {
+        {"r1", "fim"},    {"r2", "go"},       {"r3", "stop"},   {"r4", "rodar"},        {"r5", "editar"},
+        {"r17", "seta"},  {"r18", "editarISO"}, {"r23", "geoOGL"}, {"r71", "zmais"},   {"r72", "zmenos"},
+        {"r73", "mover"}, {"r74", "vot"},     {"r75", "zoom"},  {"r76", "girar"},       {"r80", "viso"},
+        {"r81", "vxy"},   {"r82", "eixos"},   {"r83", "zvertical"}, {"r86", "transparente"}, {"r90", "fundo"},
+        {"r91", "sombra"}, {"r92", "4j"},     {"r93", "wf"},    {"r94", "esfera"}};
+    for (const auto& [k, tag] : tags)
+        if (chave == k) return tag;
+    return "";
 }
 
 void adicionarBotao(plataforma::BarraFerramentas& b, const std::string& chave, const std::string& legenda,
@@ -237,6 +311,7 @@ void montarBarra(plataforma::BarraFerramentas& b) {
     adicionarBotao(b, "r3", rotulo("SIMU1", 3), dica("SIMU1", 3));
     adicionarBotao(b, "r5", obterMensagemGeral(1502), "");
     adicionarBotao(b, "r17", obterMensagemGeral(1503), "");
+    adicionarBotao(b, "r18", obterMensagemGeral(1511), "");
     const std::pair<const char*, int32_t> vistasBarra[] = {{"r71", 1}, {"r72", 2}, {"r73", 6}, {"r74", 4},
                                                            {"r75", 8}, {"r76", 7}, {"r80", 9}, {"r81", 10}};
     for (const auto& [chave, n] : vistasBarra) adicionarBotao(b, chave, rotulo("VD", n), dica("VD", n));
@@ -245,9 +320,17 @@ void montarBarra(plataforma::BarraFerramentas& b) {
     adicionarBotao(b, "r23", rotulo("SIMU1", 6), dicaOGL(23, dica("SIMU1", 6)));
     adicionarBotao(b, "r86", obterMensagemGeral(1506), "");
     adicionarBotao(b, "r90", obterMensagemGeral(1507), dicaOGL(90, ""));
+    adicionarBotao(b, "r91", obterMensagemGeral(1512), dicaOGL(91, ""));
     adicionarBotao(b, "r93", obterMensagemGeral(1508), "");
     adicionarBotao(b, "r92", rotulo("SIMU1", 9), dicaOGL(92, dica("SIMU1", 9)));
     adicionarBotao(b, "r94", obterMensagemGeral(1509), "");
+    // Every button shows its picture; its tag names the picture.
+    for (int i = 1; i <= b.contar(); ++i) {
+        const std::string tag = tagDaImagem(b.chave(i));
+        b.definirTagBotao(i, tag);
+        const plataforma::Imagem imagem = iconeSimulacaoOGL(tag);
+        if (imagem.largura > 0) b.definirImagem(i, imagem);
+    }
 }
 
 void aoPedirFechar() { fecharSimulacaoOGL(); }
@@ -411,6 +494,10 @@ void abrirSimulacaoOGL(bool quatroVistas) {
         definirLuzesPadrao(botaoSimOGLPressionado("r90"));
     definir("r92", quatroVistas);
     definir("r23", true);
+    definir("r91", true);
+    definir("r18", false);
+    f.caixa.bloqueada = true;
+    j.definirBloqueada(true);
     lerSwitches();
     int x = 0, y = 0;
     principal.janela.superficie().origemNaTela(x, y);
@@ -431,6 +518,9 @@ void fecharSimulacaoOGL() {
     definir("r2", false);
     definir("r3", false);
     definir("r1", false);
+    definir("r18", false);
+    f.caixa.bloqueada = true;
+    j.definirBloqueada(true);
     f.caixa.simular = f.caixa.passoAPasso = false;
     j.esconder();
     numMarcasParadaISO = 0;
@@ -464,13 +554,25 @@ void clicarBotaoSimOGL(const std::string& chave) {
         fecharSimulacaoOGL();
         return;
     } else if (chave == "r2" || chave == "r3") {
+        // A run asked for while the box is edited takes the edit first.
+        if (pressionado && !f.caixa.bloqueada) {
+            definir("r18", false);
+            definirEdicao(false);
+            if (botao) b.definirValor(botao, true);
+        }
         if (chave == "r3" && pressionado) limparMarcasParada(f.caixa), janelaSimulacaoOGL().carregarDocumento();
         escreverBotoesNaCaixa();
     } else if (chave == "r5") {
         mostrarListaDoPrograma();
         if (botao) b.definirValor(botao, false);
         lerPercursoISO();
+    } else if (chave == "r18") {
+        definirEdicao(pressionado);
     } else if (chave == "r17") {
+        // Read again from the program in memory: an edit of the box is dropped.
+        definir("r18", false);
+        f.caixa.modificado = false;
+        definirEdicao(false);
         plotarPercursoFerramenta(0);
         carregarPrograma();
         if (botao) b.definirValor(botao, false);
@@ -520,7 +622,8 @@ void processarAtalhoOGL(const std::string& tecla, int32_t shift) {
 void passoSimulacaoOGL() {
     FormSimOGL& f = frmSimOGL();
     plataforma::JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
-    if (!f.simulacaoOGLAtiva || !botaoSimOGLPressionado("r2")) return;
+    // No step while the box is being edited.
+    if (!f.simulacaoOGLAtiva || !botaoSimOGLPressionado("r2") || !f.caixa.bloqueada) return;
     const int32_t n = modeloCena3D.numLinhas();
     // A finished run starts again from the first line.
     int32_t i = f.linhaAtual + 1;
