@@ -339,6 +339,19 @@ enum Celula : int32_t {
     TOL = 20301,  // TOL
     SUP = 21201,  // SUP / SUR
     PROC = 22001,  // PROC
+    PROC_X = 22002,  // X
+    PROC_Y = 22003,  // Y
+    PROC_H = 22004,  // H
+    PROC_TXT = 22005,  // TXT
+    PROC_IMG = 22006,  // IMG
+    PROC_CLK = 22007,  // CLK
+    PROC_RET = 22008,  // RET
+    PROC_TIT = 22009,  // TIT
+    PROC_PAG = 22010,  // PAG
+    PROC_PG = 22101,  // PG
+    PROC_COR = 22102,  // COR / COLOR
+    PROC_A = 22103,  // A
+    PROC_B = 22104,  // B
 };
 
 constexpr int32_t linha(Celula c) { return static_cast<int32_t>(c) / 100; }

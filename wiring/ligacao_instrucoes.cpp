@@ -18,6 +18,7 @@
 #include "windows/editor/arquivos_sistema.h"
 #include "platform/caixas.h"
 #include "windows/editor/texto_programa.h"
+#include "statements/documents/folha_processo.h"
 #include "statements/exchange/leitor_dxf.h"
 #include "statements/exchange/cotas.h"
 #include "statements/exchange/detalhes.h"
@@ -107,6 +108,7 @@ void restaurarManipuladores() {
     manipuladores.carregarBancoPorComando = carregarBancoPorComando;
     manipuladores.executarComandoAplicarPerfil = executarComandoAplicarPerfil;
     manipuladores.executarComandoPF = [](LinhaPrograma& linha, int32_t) { return executarComandoPF(linha); };
+    manipuladores.lerItemProcesso = lerItemProcesso;
     manipuladores.executarTecnologia = [](LinhaPrograma& linha, int32_t modo) {
         return executarLinhaTecnologia(linha, modo);
     };

@@ -11,6 +11,7 @@
 #include "language/interrupcao.h"
 #include "language/servicos_janelas.h"
 #include "language/sistema.h"
+#include "statements/documents/folha_processo.h"
 #include "statements/nesting/banco_perfis.h"
 #include "windows/editor/texto_programa.h"
 #include "platform/arquivos.h"
@@ -37,6 +38,9 @@ void iniciarNovaSessao() {
     elementosDestacados.clear();
     // The printed drawing's title block is composed afresh for the new program.
     esquecerLegenda();
+    // The run rebuilds the process sheet from its PROC statements; the
+    // deleted items stay for the whole session.
+    itensProcesso.clear();
 
     // The point-set work file stays open between resets; it is closed and
     // deleted here so that the run starts without old sets, then every work

@@ -82,12 +82,13 @@ void calcularIntersecoesPerfis(const Perfil& a, const Perfil& b, int32_t& n, std
                 marcar(x.x2);
             }
         }
-        if (destes.size() > 1) {
-            std::stable_sort(destes.begin(), destes.end(), [&ei](const Elemento& p, const Elemento& q) {
-                return calcularFracaoNoElemento(ei, p) < calcularFracaoNoElemento(ei, q);
-            });
-        }
-        for (Elemento& p : destes) cruzamentos.push_back(std::move(p));
+        // Along element i; each fraction reckoned once.
+        std::vector<std::pair<double, size_t>> ordem(destes.size());
+        for (size_t k = 0; k < destes.size(); ++k)
+            ordem[k] = {destes.size() > 1 ? calcularFracaoNoElemento(ei, destes[k]) : 0.0, k};
+        std::stable_sort(ordem.begin(), ordem.end(),
+                         [](const auto& p, const auto& q) { return p.first < q.first; });
+        for (const auto& [fracao, k] : ordem) cruzamentos.push_back(std::move(destes[k]));
     }
     n = static_cast<int32_t>(cruzamentos.size());
 }
@@ -303,10 +304,25 @@ bool testarElementoCruzaPeca(const Elemento& e, const Perfil& b, int32_t& indice
     return false;
 }
 
-IndiceRaio::IndiceRaio(const Perfil& perfil) {
+IndiceRaio::IndiceRaio(const Perfil& perfil, const double* origens) {
     const double dx = std::cos(anguloRaio), dy = std::sin(anguloRaio);
     const int32_t n = emUso(perfil);
     faixas_.resize(static_cast<size_t>(n));
+    // The rays from the box of origins sweep the band across its corners,
+    // forward from its rearmost corner.
+    double sombraU = -HUGE_VAL, sombraVMin = -HUGE_VAL, sombraVMax = HUGE_VAL;
+    if (origens) {
+        sombraU = HUGE_VAL;
+        sombraVMin = HUGE_VAL;
+        sombraVMax = -HUGE_VAL;
+        for (double x : {origens[0] - margemRaio, origens[2] + margemRaio})
+            for (double y : {origens[1] - margemRaio, origens[3] + margemRaio}) {
+                const double u = x * dx + y * dy, v = -x * dy + y * dx;
+                sombraU = std::min(sombraU, u);
+                sombraVMin = std::min(sombraVMin, v);
+                sombraVMax = std::max(sombraVMax, v);
+            }
+    }
     double soma = 0;
     int32_t validas = 0;
     for (int32_t k = 0; k < n; ++k) {
@@ -327,6 +343,11 @@ IndiceRaio::IndiceRaio(const Perfil& perfil) {
             }
         f.valida = std::isfinite(f.uMin) && std::isfinite(f.uMax) && std::isfinite(f.vMin) && std::isfinite(f.vMax);
         if (!f.valida) continue;
+        if (f.vMax < sombraVMin || f.vMin > sombraVMax || f.uMax < sombraU) {
+            // Out of every ray's way: never a candidate.
+            f.fora = true;
+            continue;
+        }
         v0_ = validas == 0 ? f.vMin : std::min(v0_, f.vMin);
         soma += f.vMax - f.vMin;
         ++validas;
@@ -335,6 +356,7 @@ IndiceRaio::IndiceRaio(const Perfil& perfil) {
     if (!(largura_ > 1e-9) || !std::isfinite(largura_)) largura_ = 1.0;
     for (int32_t k = 0; k < n; ++k) {
         const Faixa& f = faixas_[static_cast<size_t>(k)];
+        if (f.fora) continue;
         if (!f.valida) {
             // A box the bands cannot hold is tried by every query.
             grandes_.push_back(k);

@@ -37,8 +37,11 @@ bool testarPontoDentroDoPerfil(const Elemento& ponto, const Perfil& perfil);
 // them. Built over the profile's element boxes as they stand.
 class IndiceRaio {
 public:
-    explicit IndiceRaio(const Perfil& perfil);
-    // The elements (ascending) whose box comes within 0.01 of the ray from p.
+    // With `origens`, only the rays from points inside that box are asked
+    // for: the elements no such ray can reach are left out.
+    explicit IndiceRaio(const Perfil& perfil, const double* origens = nullptr);
+    // The elements (ascending) whose box comes within 0.01 of the ray from p
+    // (p inside the box of origins, when one was given).
     void candidatos(const Elemento& p, std::vector<int32_t>& saida) const;
 
 private:
@@ -46,6 +49,7 @@ private:
     struct Faixa {
         double uMin = 0, uMax = 0, vMin = 0, vMax = 0;  // along and across the ray
         bool valida = false;
+        bool fora = false;  // out of the way of every ray asked for
     };
     std::vector<Faixa> faixas_;
     std::vector<std::vector<int32_t>> bandas_;

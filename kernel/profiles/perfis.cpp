@@ -256,12 +256,22 @@ void removerElementosNulos(Perfil& perfil) {
     std::vector<Elemento> mantidos;
     mantidos.reserve(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
-        Elemento e = perfil.elementos[static_cast<size_t>(i)];
+        const Elemento& original = perfil.elementos[static_cast<size_t>(i)];
+        // A line whose abscissae lie well apart is long enough without
+        // reckoning its end points (its direction is a unit vector).
+        if ((original.tipo == tipoReta || original.tipo == 4) && std::isfinite(original.x) &&
+            std::isfinite(original.y) && std::isfinite(original.raio) && std::isfinite(original.inicio) &&
+            std::isfinite(original.fim) && std::fabs(original.fim - original.inicio) >= 0.002 &&
+            std::fabs(std::hypot(original.x, original.y) - 1) < 0.1) {
+            mantidos.push_back(std::move(perfil.elementos[static_cast<size_t>(i)]));
+            continue;
+        }
+        Elemento e = original;
         if (tipoComoReta(e.tipo) && !(calcularComprimentoDoElemento(e) >= 0.001)) continue;
         if (e.tipo == tipoCirculo &&
             (!(std::fabs(e.raio) >= 0.001) || !(calcularComprimentoDoElemento(e) >= 0.001)))
             continue;
-        mantidos.push_back(perfil.elementos[static_cast<size_t>(i)]);
+        mantidos.push_back(std::move(perfil.elementos[static_cast<size_t>(i)]));
     }
     perfil.numElementos = static_cast<int32_t>(mantidos.size());
     perfil.elementos = std::move(mantidos);

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/angulos.h"
@@ -42,9 +45,33 @@ constexpr double toleranciaContorno = 1e-6;
 // Loop ends closer than this are joined.
 constexpr double toleranciaLaco = 0.001;
 
-// A working copy: cleaned, chained, boxed.
-Perfil preparar(const Perfil& p) {
-    Perfil c = p;
+// Whether every element's box is the one calcularCaixaElemento gives it.
+bool caixaDosElementos(Perfil& c) {
+    double xMin = valorAusente, yMin = valorAusente, xMax = -valorAusente, yMax = -valorAusente;
+    for (int32_t i = 0, n = emUso(c); i < n; ++i) {
+        const Elemento& e = c.elementos[static_cast<size_t>(i)];
+        // Kinds without box points add nothing, as in calcularCaixaPerfil.
+        if (!(e.tipo >= 2 && e.tipo <= 4) && !(e.tipo > 80) && e.tipo != tipoPonto) continue;
+        if (!std::isfinite(e.xMin) || !std::isfinite(e.yMin) || !std::isfinite(e.xMax) || !std::isfinite(e.yMax))
+            return false;
+        xMin = std::min(xMin, e.xMin);
+        yMin = std::min(yMin, e.yMin);
+        xMax = std::max(xMax, e.xMax);
+        yMax = std::max(yMax, e.yMax);
+    }
+    c.xMin = xMin;
+    c.yMin = yMin;
+    c.xMax = xMax;
+    c.yMax = yMax;
+    return true;
+}
+
+// A working copy: cleaned, chained, boxed. `caixasProntas` says that every
+// element already holds its box (a combination's result does): the profile's
+// box is then their envelope, the same as reckoned from the elements anew.
+Perfil preparar(Perfil p, bool caixasProntas, bool& igual) {
+    Perfil c = std::move(p);
+    const int32_t antes = emUso(c);
     c.numElementos = emUso(c);
     c.elementos.resize(static_cast<size_t>(c.numElementos));
     // Nulls and points out; no chaining: the pieces are joined by their
@@ -58,23 +85,29 @@ Perfil preparar(const Perfil& p) {
     if (c.elementos.empty()) c.elementos.resize(1);
     // A full circle runs as two halves, so that every piece has two
     // distinct ends whichever way it runs.
-    std::vector<Elemento> elementos;
-    for (int32_t i = 0; i < emUso(c); ++i) {
-        const Elemento& e = c.elementos[static_cast<size_t>(i)];
-        if (e.tipo != tipoCirculo || std::fabs(std::fabs(e.fim - e.inicio) - doisPiSistema) > 1e-9) {
-            elementos.push_back(e);
-            continue;
+    auto inteiro = [](const Elemento& e) {
+        return e.tipo == tipoCirculo && !(std::fabs(std::fabs(e.fim - e.inicio) - doisPiSistema) > 1e-9);
+    };
+    if (std::any_of(c.elementos.begin(), c.elementos.begin() + emUso(c), inteiro)) {
+        std::vector<Elemento> elementos;
+        for (int32_t i = 0; i < emUso(c); ++i) {
+            const Elemento& e = c.elementos[static_cast<size_t>(i)];
+            if (!inteiro(e)) {
+                elementos.push_back(e);
+                continue;
+            }
+            Elemento primeira = e, segunda = e;
+            primeira.fim = segunda.inicio = (e.inicio + e.fim) / 2;
+            elementos.push_back(primeira);
+            elementos.push_back(segunda);
         }
-        Elemento primeira = e, segunda = e;
-        primeira.fim = segunda.inicio = (e.inicio + e.fim) / 2;
-        elementos.push_back(primeira);
-        elementos.push_back(segunda);
-    }
-    if (static_cast<int32_t>(elementos.size()) != emUso(c)) {
         c.numElementos = static_cast<int32_t>(elementos.size());
         c.elementos = std::move(elementos);
+        caixasProntas = false;
     }
-    atualizarCaixasPerfil(c);
+    // The same elements in the same order: what was known of them holds.
+    igual = caixasProntas && emUso(c) == antes;
+    if (!caixasProntas || !caixaDosElementos(c)) atualizarCaixasPerfil(c);
     return c;
 }
 
@@ -83,41 +116,89 @@ bool caixasSeTocam(const Elemento& e, const Perfil& p) {
     return !(e.xMax < p.xMin - m || e.xMin > p.xMax + m || e.yMax < p.yMin - m || e.yMin > p.yMax + m);
 }
 
-// A prepared operand with its elements in a box grid and in bands across the
-// containment ray, so that every question about the elements near a place
-// visits those and not the whole outline: each step then costs what its
-// pieces near the other operand cost, whatever the operands' sizes.
+// The box of all the element boxes of a prepared operand (an arc's box may
+// reach past the profile's box, which follows its end points).
+CaixaIndice envelope(const Perfil& p) {
+    CaixaIndice c{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (int32_t k = 0, n = emUso(p); k < n; ++k) {
+        const Elemento& e = p.elementos[static_cast<size_t>(k)];
+        c.xMin = std::min(c.xMin, e.xMin);
+        c.yMin = std::min(c.yMin, e.yMin);
+        c.xMax = std::max(c.xMax, e.xMax);
+        c.yMax = std::max(c.yMax, e.yMax);
+    }
+    return c;
+}
+
+bool seTocam(const CaixaIndice& a, const CaixaIndice& b, double margem) {
+    return !(a.xMax < b.xMin - margem || a.xMin > b.xMax + margem || a.yMax < b.yMin - margem ||
+             a.yMin > b.yMax + margem);
+}
+
+// A prepared operand with the elements near the other operand in a box grid
+// and, when a piece's side must be told, all its elements in bands across
+// the containment ray, so that every question about the elements near a
+// place visits those and not the whole outline: a step then costs little
+// more than its pieces near the other operand, whatever the operands' sizes.
 class Operando {
 public:
-    explicit Operando(const Perfil& p) : perfil(p), caixas_(caixasDe(p)), raio_(p) {}
+    // `outro` is the envelope of the other operand: only elements within
+    // `margem` of it can ever be near a piece of the other.
+    Operando(const Perfil& p, const CaixaIndice& outro, double margem)
+        : perfil(p), caixas_(caixasPerto(p, outro, margem, alcance_)) {}
 
     // The elements (ascending) whose box may come within `margem` of the box.
     void perto(double xMin, double yMin, double xMax, double yMax, double margem, std::vector<int32_t>& js) {
         js.clear();
-        caixas_.consultar(CaixaIndice{xMin - margem, yMin - margem, xMax + margem, yMax + margem},
-                          [&js](int32_t k) { js.push_back(k); });
+        const CaixaIndice consulta{xMin - margem, yMin - margem, xMax + margem, yMax + margem};
+        if (!seTocam(consulta, alcance_, 0)) return;
+        caixas_.consultar(consulta, [&js](int32_t k) { js.push_back(k); });
         std::sort(js.begin(), js.end());
     }
     void perto(const Elemento& e, double margem, std::vector<int32_t>& js) {
         perto(e.xMin, e.yMin, e.xMax, e.yMax, margem, js);
     }
     bool contem(const Elemento& ponto, bool& noContorno) {
-        return testarPontoNoPerfilPorRaio(ponto, perfil, noContorno, &raio_);
+        if (!raio_) raio_ = std::make_unique<IndiceRaio>(perfil, origens_);
+        return testarPontoNoPerfilPorRaio(ponto, perfil, noContorno, raio_.get());
+    }
+
+    // Only points inside this box will be asked about (before the first).
+    void limitarPerguntas(const CaixaIndice& origens) {
+        caixaOrigens_[0] = origens.xMin;
+        caixaOrigens_[1] = origens.yMin;
+        caixaOrigens_[2] = origens.xMax;
+        caixaOrigens_[3] = origens.yMax;
+        origens_ = caixaOrigens_;
+        raio_.reset();
     }
 
     const Perfil& perfil;
 
 private:
-    static std::vector<CaixaIndice> caixasDe(const Perfil& p) {
-        std::vector<CaixaIndice> caixas(static_cast<size_t>(emUso(p)));
+    double caixaOrigens_[4] = {0, 0, 0, 0};
+    const double* origens_ = nullptr;
+    // The boxes of the elements near `outro`; the others are left empty,
+    // which the grid never answers. `alcance` receives their envelope.
+    static std::vector<CaixaIndice> caixasPerto(const Perfil& p, const CaixaIndice& outro, double margem,
+                                                CaixaIndice& alcance) {
+        alcance = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+        std::vector<CaixaIndice> caixas(static_cast<size_t>(emUso(p)), CaixaIndice{1, 1, 0, 0});
         for (size_t k = 0; k < caixas.size(); ++k) {
             const Elemento& e = p.elementos[k];
-            caixas[k] = {e.xMin, e.yMin, e.xMax, e.yMax};
+            const CaixaIndice c{e.xMin, e.yMin, e.xMax, e.yMax};
+            if (!seTocam(c, outro, margem)) continue;
+            caixas[k] = c;
+            alcance.xMin = std::min(alcance.xMin, c.xMin);
+            alcance.yMin = std::min(alcance.yMin, c.yMin);
+            alcance.xMax = std::max(alcance.xMax, c.xMax);
+            alcance.yMax = std::max(alcance.yMax, c.yMax);
         }
         return caixas;
     }
+    CaixaIndice alcance_;
     IndiceCaixas caixas_;
-    IndiceRaio raio_;
+    std::unique_ptr<IndiceRaio> raio_;
 };
 
 // Wider than any distance at which the kernel still finds a crossing or a
@@ -153,6 +234,7 @@ std::vector<Elemento> dividir(const Perfil& p, Operando& indiceOutro, const std:
         }
     }
     std::vector<Elemento> pedacos;
+    pedacos.reserve(static_cast<size_t>(emUso(p)));
     for (int32_t i = 0, n = emUso(p); i < n; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         if (pontos[static_cast<size_t>(i)].empty()) {
@@ -163,13 +245,14 @@ std::vector<Elemento> dividir(const Perfil& p, Operando& indiceOutro, const std:
         dividirElementoNosPontos(e, partes, pontos[static_cast<size_t>(i)],
                                  static_cast<int32_t>(pontos[static_cast<size_t>(i)].size()));
         for (int32_t k = 0, m = emUso(partes); k < m; ++k) {
-            Elemento pedaco = partes.elementos[static_cast<size_t>(k)];
+            Elemento pedaco = std::move(partes.elementos[static_cast<size_t>(k)]);
             pedaco.marcaTrabalho = 0;
             pedaco.definicao = e.definicao;
-            pedacos.push_back(pedaco);
+            calcularCaixaElemento(pedaco);
+            pedacos.push_back(std::move(pedaco));
         }
     }
-    for (Elemento& e : pedacos) calcularCaixaElemento(e);
+    // An element left whole keeps the box the preparation gave it.
     return pedacos;
 }
 
@@ -224,21 +307,21 @@ Posicao posicaoDoPedaco(const Elemento& pedaco, Operando& indiceOutro, int32_t s
 }
 
 // Appends the pieces of `p` the operation keeps.
-void selecionar(const std::vector<Elemento>& pedacos, Operando& outro, int32_t sinalOutro, bool uniao,
+void selecionar(std::vector<Elemento> pedacos, Operando& outro, int32_t sinalOutro, bool uniao,
                 bool ehPrimeiro, std::vector<Elemento>& saida) {
     size_t contador = 0;
-    for (const Elemento& pedaco : pedacos) {
+    for (Elemento& pedaco : pedacos) {
         if ((++contador & 255) == 0) verificarInterrupcao();
         switch (posicaoDoPedaco(pedaco, outro, sinalOutro)) {
             case Posicao::dentro:
-                if (!uniao) saida.push_back(pedaco);
+                if (!uniao) saida.push_back(std::move(pedaco));
                 break;
             case Posicao::fora:
-                if (uniao) saida.push_back(pedaco);
+                if (uniao) saida.push_back(std::move(pedaco));
                 break;
             case Posicao::mesmoSentido:
                 // The shared stretch bounds the result once.
-                if (ehPrimeiro) saida.push_back(pedaco);
+                if (ehPrimeiro) saida.push_back(std::move(pedaco));
                 break;
             case Posicao::sentidoOposto:
                 break;
@@ -256,87 +339,202 @@ Perfil comElementos(std::vector<Elemento> elementos) {
 
 }  // namespace
 
-bool separarLacos(const Perfil& resultado, std::vector<Perfil>& lacos) {
+namespace {
+
+// An end of an element where obterPontoDoElemento puts it, without the
+// reference name it would build.
+void extremo(int32_t qual, const Elemento& e, double& x, double& y) {
+    if (e.tipo == tipoPonto || e.tipo == tipoCirculo || tipoComoReta(e.tipo)) {
+        obterCoordenadasDoElemento(qual, e, x, y);
+    } else {
+        x = y = 0;
+    }
+}
+
+// The start points of a result's elements in cells a little wider than the
+// joining distance, so that the element that starts where another ends is
+// found among the few starting near there.
+class InicosPorCelula {
+public:
+    InicosPorCelula(const std::vector<double>& xs, const std::vector<double>& ys) {
+        for (size_t j = 0; j < xs.size(); ++j) celulas_[chave(xs[j], ys[j])].push_back(static_cast<int32_t>(j));
+    }
+    template <class Visitar>
+    void perto(double x, double y, Visitar visitar) const {
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                auto it = celulas_.find(chave(x, y, dx, dy));
+                if (it != celulas_.end())
+                    for (int32_t j : it->second) visitar(j);
+            }
+    }
+
+private:
+    static constexpr double lado = 0.01;
+    static int64_t chave(double x, double y, int64_t dx = 0, int64_t dy = 0) {
+        // Far or non-finite coordinates share cells; the caller still tests
+        // the distance.
+        auto celula = [](double v) {
+            const double c = std::floor(v / lado);
+            return std::isfinite(c) && std::fabs(c) < 1e9 ? static_cast<int64_t>(c) : int64_t{1000000000};
+        };
+        return (celula(x) + dx) * 4000000007LL + (celula(y) + dy);
+    }
+    std::unordered_map<int64_t, std::vector<int32_t>> celulas_;
+};
+
+// The loops of a result as lists of its element indices (see separarLacos).
+bool lacosPorIndices(const Perfil& resultado, std::vector<std::vector<int32_t>>& lacos) {
     lacos.clear();
     const int32_t n = emUso(resultado);
-    std::vector<Elemento> inicios(static_cast<size_t>(n)), fins(static_cast<size_t>(n));
+    std::vector<double> xi(static_cast<size_t>(n)), yi(static_cast<size_t>(n)), xf(static_cast<size_t>(n)),
+        yf(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
-        inicios[static_cast<size_t>(i)] = pontoDe(1, resultado.elementos[static_cast<size_t>(i)]);
-        fins[static_cast<size_t>(i)] = pontoDe(2, resultado.elementos[static_cast<size_t>(i)]);
+        extremo(1, resultado.elementos[static_cast<size_t>(i)], xi[static_cast<size_t>(i)], yi[static_cast<size_t>(i)]);
+        extremo(2, resultado.elementos[static_cast<size_t>(i)], xf[static_cast<size_t>(i)], yf[static_cast<size_t>(i)]);
     }
+    // As calcularDistanciaEntrePontos measures it.
+    auto distancia = [](double ax, double ay, double bx, double by) {
+        const double dx = bx - ax, dy = by - ay;
+        return std::sqrt(dx * dx + dy * dy);
+    };
+    std::unique_ptr<InicosPorCelula> inicios;
     std::vector<bool> usado(static_cast<size_t>(n), false);
     bool todosFechados = true;
     for (int32_t primeiro = 0; primeiro < n; ++primeiro) {
         if (usado[static_cast<size_t>(primeiro)]) continue;
-        std::vector<Elemento> laco;
+        std::vector<int32_t> laco;
         int32_t atual = primeiro;
         usado[static_cast<size_t>(atual)] = true;
-        laco.push_back(resultado.elementos[static_cast<size_t>(atual)]);
-        const Elemento& inicioLaco = inicios[static_cast<size_t>(primeiro)];
-        const bool circuloInteiro = laco.back().tipo == tipoCirculo &&
-                                    std::fabs(std::fabs(laco.back().fim - laco.back().inicio) - doisPiSistema) < 1e-9;
+        laco.push_back(atual);
+        const Elemento& e = resultado.elementos[static_cast<size_t>(atual)];
+        const bool circuloInteiro =
+            e.tipo == tipoCirculo && std::fabs(std::fabs(e.fim - e.inicio) - doisPiSistema) < 1e-9;
+        const double x0 = xi[static_cast<size_t>(primeiro)], y0 = yi[static_cast<size_t>(primeiro)];
         bool fechado = circuloInteiro;
         while (!fechado) {
-            const Elemento& fim = fins[static_cast<size_t>(atual)];
-            if (laco.size() > 1 && calcularDistanciaEntrePontos(fim, inicioLaco) < toleranciaLaco) {
+            const double x = xf[static_cast<size_t>(atual)], y = yf[static_cast<size_t>(atual)];
+            if (laco.size() > 1 && distancia(x, y, x0, y0) < toleranciaLaco) {
                 fechado = true;
                 break;
             }
-            // The next element in the list first, so that loops keep their order.
+            // The next element in the list first, so that loops keep their
+            // order: the first unused one after this, round the list, that
+            // starts where this one ends.
+            auto serve = [&](int32_t j) {
+                return !usado[static_cast<size_t>(j)] &&
+                       distancia(x, y, xi[static_cast<size_t>(j)], yi[static_cast<size_t>(j)]) < toleranciaLaco;
+            };
             int32_t proximo = -1;
-            for (int32_t k = 0; k < n && proximo < 0; ++k) {
-                const int32_t j = (atual + 1 + k) % n;
-                if (!usado[static_cast<size_t>(j)] &&
-                    calcularDistanciaEntrePontos(fim, inicios[static_cast<size_t>(j)]) < toleranciaLaco)
-                    proximo = j;
+            constexpr int32_t vizinhos = 8;
+            for (int32_t k = 0; k < std::min(n, vizinhos) && proximo < 0; ++k)
+                if (serve((atual + 1 + k) % n)) proximo = (atual + 1 + k) % n;
+            if (proximo < 0 && n > vizinhos) {
+                if (!inicios) inicios = std::make_unique<InicosPorCelula>(xi, yi);
+                int32_t menorPasso = n;
+                inicios->perto(x, y, [&](int32_t j) {
+                    const int32_t passo = (j - atual - 1 + n) % n;
+                    if (passo < menorPasso && serve(j)) {
+                        menorPasso = passo;
+                        proximo = j;
+                    }
+                });
             }
             if (proximo < 0) {
-                fechado = laco.size() > 1 ? false : calcularDistanciaEntrePontos(fim, inicioLaco) < toleranciaLaco;
+                fechado = laco.size() > 1 ? false : distancia(x, y, x0, y0) < toleranciaLaco;
                 break;
             }
             atual = proximo;
             usado[static_cast<size_t>(atual)] = true;
-            laco.push_back(resultado.elementos[static_cast<size_t>(atual)]);
+            laco.push_back(atual);
         }
         if (!fechado) todosFechados = false;
-        lacos.push_back(comElementos(std::move(laco)));
+        lacos.push_back(std::move(laco));
     }
     return todosFechados;
 }
 
+}  // namespace
+
+bool separarLacos(const Perfil& resultado, std::vector<Perfil>& lacos) {
+    std::vector<std::vector<int32_t>> indices;
+    const bool fechados = lacosPorIndices(resultado, indices);
+    lacos.clear();
+    lacos.reserve(indices.size());
+    for (const std::vector<int32_t>& laco : indices) {
+        std::vector<Elemento> elementos;
+        elementos.reserve(laco.size());
+        for (int32_t i : laco) elementos.push_back(resultado.elementos[static_cast<size_t>(i)]);
+        lacos.push_back(comElementos(std::move(elementos)));
+    }
+    return fechados;
+}
+
 // The signed area of the closed loops of `p` (shoelace of the chords plus
 // the arcs' segments); 0 when some chain does not close.
+static void somarArea(const Elemento& e, double& area) {
+    double ax, ay, bx, by;
+    obterCoordenadasDoElemento(1, e, ax, ay);
+    obterCoordenadasDoElemento(2, e, bx, by);
+    area += (ax * by - bx * ay) / 2;
+    if (e.tipo != tipoCirculo) return;
+    const double r = std::fabs(e.raio);
+    const double a1 = std::atan2(ay - e.y, ax - e.x), a2 = std::atan2(by - e.y, bx - e.x);
+    double v = e.raio > 0 ? std::fmod(a2 - a1 + 2 * doisPiSistema, doisPiSistema)
+                          : -std::fmod(a1 - a2 + 2 * doisPiSistema, doisPiSistema);
+    if (std::fabs(v) < 1e-12) v = e.raio > 0 ? doisPiSistema : -doisPiSistema;
+    area += r * r / 2 * (v - std::sin(v));
+}
+
 static double areaDosLacos(const Perfil& p) {
-    std::vector<Perfil> lacos;
-    if (emUso(p) == 0 || !separarLacos(p, lacos)) return 0;
+    std::vector<std::vector<int32_t>> lacos;
+    if (emUso(p) == 0 || !lacosPorIndices(p, lacos)) return 0;
     double area = 0;
-    for (const Perfil& laco : lacos)
-        for (int32_t i = 0; i < emUso(laco); ++i) {
-            const Elemento& e = laco.elementos[static_cast<size_t>(i)];
-            double ax, ay, bx, by;
-            obterCoordenadasDoElemento(1, e, ax, ay);
-            obterCoordenadasDoElemento(2, e, bx, by);
-            area += (ax * by - bx * ay) / 2;
-            if (e.tipo != tipoCirculo) continue;
-            const double r = std::fabs(e.raio);
-            const double a1 = std::atan2(ay - e.y, ax - e.x), a2 = std::atan2(by - e.y, bx - e.x);
-            double v = e.raio > 0 ? std::fmod(a2 - a1 + 2 * doisPiSistema, doisPiSistema)
-                                  : -std::fmod(a1 - a2 + 2 * doisPiSistema, doisPiSistema);
-            if (std::fabs(v) < 1e-12) v = e.raio > 0 ? doisPiSistema : -doisPiSistema;
-            area += r * r / 2 * (v - std::sin(v));
-        }
+    for (const std::vector<int32_t>& laco : lacos)
+        for (int32_t indice : laco) somarArea(p.elementos[static_cast<size_t>(indice)], area);
     return area;
 }
 
-Perfil combinarDoisPerfis(const Perfil& a, const Perfil& b, int32_t sinalA, int32_t sinalB) {
-    if (emUso(a) == 0) return b;
-    if (emUso(b) == 0) return a;
-    const Perfil pa = preparar(a), pb = preparar(b);
-    const int32_t orientacaoA = static_cast<int32_t>(sinal(areaDosLacos(pa))),
-                  orientacaoB = static_cast<int32_t>(sinal(areaDosLacos(pb)));
-    if (orientacaoA == 0) return pb;
-    if (orientacaoB == 0) return pa;
-    Operando indiceA(pa), indiceB(pb);
+namespace {
+
+// What a tree knows of a profile it made: that every element holds its box,
+// and the area areaDosLacos would find (a combination's result is already in
+// loop order, so its loops and their sum are the ones it made them in).
+struct Sabido {
+    bool caixas = false;
+    bool temArea = false;
+    double area = 0;
+};
+
+// combinarDoisPerfis, told what is known of the operands and telling the
+// same of its result. The operands are taken by value: a tree hands over
+// what it no longer needs.
+Perfil combinar(Perfil a, Sabido sabidoA, Perfil b, Sabido sabidoB, int32_t sinalA, int32_t sinalB,
+                Sabido& sabido) {
+    sabido = Sabido{};
+    if (emUso(a) == 0) {
+        sabido = sabidoB;
+        return b;
+    }
+    if (emUso(b) == 0) {
+        sabido = sabidoA;
+        return a;
+    }
+    bool igualA = false, igualB = false;
+    const Perfil pa = preparar(std::move(a), sabidoA.caixas, igualA), pb = preparar(std::move(b), sabidoB.caixas, igualB);
+    const double areaA = sabidoA.temArea && igualA ? sabidoA.area : areaDosLacos(pa);
+    const double areaB = sabidoB.temArea && igualB ? sabidoB.area : areaDosLacos(pb);
+    const int32_t orientacaoA = static_cast<int32_t>(sinal(areaA)), orientacaoB = static_cast<int32_t>(sinal(areaB));
+    if (orientacaoA == 0) {
+        sabido = {true, true, areaB};
+        return pb;
+    }
+    if (orientacaoB == 0) {
+        sabido = {true, true, areaA};
+        return pa;
+    }
+    const CaixaIndice envelopeA = envelope(pa), envelopeB = envelope(pb);
+    Operando indiceA(pa, envelopeB, 2 * margemBusca), indiceB(pb, envelopeA, 2 * margemBusca);
     std::vector<Elemento> cruzamentos;
     int32_t n = 0;
     if (testarCaixasSobrepostas(pa, pb))
@@ -348,20 +546,51 @@ Perfil combinarDoisPerfis(const Perfil& a, const Perfil& b, int32_t sinalA, int3
     // intersection's complement, which is the common part run clockwise.
     const bool uniao = (sinalA > 0) == (sinalB > 0);
     std::vector<Elemento> saida;
-    selecionar(dividir(pa, indiceB, cruzamentos, true), indiceB, orientacaoB, uniao, true, saida);
-    selecionar(dividir(pb, indiceA, cruzamentos, false), indiceA, orientacaoA, uniao, false, saida);
+    // The side of a piece is asked only when its box meets the other
+    // operand's: the rays then start inside the envelope of those pieces.
+    // A box that is not finite leaves the rays unbounded.
+    auto perguntas = [](const std::vector<Elemento>& pedacos, Operando& outro) {
+        CaixaIndice c{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+        for (const Elemento& e : pedacos) {
+            if (!caixasSeTocam(e, outro.perfil)) continue;
+            if (!std::isfinite(e.xMin) || !std::isfinite(e.yMin) || !std::isfinite(e.xMax) || !std::isfinite(e.yMax))
+                return;
+            c.xMin = std::min(c.xMin, e.xMin);
+            c.yMin = std::min(c.yMin, e.yMin);
+            c.xMax = std::max(c.xMax, e.xMax);
+            c.yMax = std::max(c.yMax, e.yMax);
+        }
+        if (c.xMin <= c.xMax && c.yMin <= c.yMax) outro.limitarPerguntas(c);
+    };
+    std::vector<Elemento> pedacosA = dividir(pa, indiceB, cruzamentos, true);
+    perguntas(pedacosA, indiceB);
+    selecionar(std::move(pedacosA), indiceB, orientacaoB, uniao, true, saida);
+    std::vector<Elemento> pedacosB = dividir(pb, indiceA, cruzamentos, false);
+    perguntas(pedacosB, indiceA);
+    selecionar(std::move(pedacosB), indiceA, orientacaoA, uniao, false, saida);
     // Join the kept pieces into loops, in order.
-    std::vector<Perfil> lacos;
+    std::vector<std::vector<int32_t>> lacos;
     Perfil bruto = comElementos(std::move(saida));
-    separarLacos(bruto, lacos);
+    const bool fechados = lacosPorIndices(bruto, lacos);
     std::vector<Elemento> juntos;
-    for (const Perfil& laco : lacos)
-        for (int32_t i = 0; i < laco.numElementos; ++i) juntos.push_back(laco.elementos[static_cast<size_t>(i)]);
+    juntos.reserve(static_cast<size_t>(emUso(bruto)));
+    for (const std::vector<int32_t>& laco : lacos)
+        for (int32_t i : laco) juntos.push_back(std::move(bruto.elementos[static_cast<size_t>(i)]));
+    double area = 0;
     for (Elemento& e : juntos) {
         e.marcaTrabalho = 0;
         e.nome.clear();
+        somarArea(e, area);
     }
+    sabido = {true, true, fechados && !juntos.empty() ? area : 0};
     return comElementos(std::move(juntos));
+}
+
+}  // namespace
+
+Perfil combinarDoisPerfis(const Perfil& a, const Perfil& b, int32_t sinalA, int32_t sinalB) {
+    Sabido sabido;
+    return combinar(a, Sabido{}, b, Sabido{}, sinalA, sinalB, sabido);
 }
 
 int32_t aplicarOperacaoBooleana(const Perfil& a, const Perfil& b, Perfil& resultado, int32_t sinalA,
@@ -403,25 +632,109 @@ int32_t mensagemDaOperacao(int32_t sinalA, int32_t sinalB) {
 // one do. False when a pair of operands with elements leaves none: their
 // union is the whole plane or their intersection empty, and then so is the
 // whole group's. Operands without elements are left out of the pairs.
-bool combinarEmArvore(std::vector<Perfil> nivel, bool uniao, Perfil& resultado) {
+bool combinarEmArvore(std::vector<Perfil> nivel, bool uniao, Perfil& resultado, Sabido& sabidoResultado) {
+    // What is known of each profile of the level.
+    std::vector<Sabido> caixas(nivel.size());
     while (nivel.size() > 1) {
         std::vector<Perfil> acima;
+        std::vector<Sabido> caixasAcima;
         acima.reserve((nivel.size() + 1) / 2);
         for (size_t k = 0; k < nivel.size(); k += 2) {
             if (k + 1 == nivel.size()) {
                 acima.push_back(std::move(nivel[k]));
+                caixasAcima.push_back(caixas[k]);
                 continue;
             }
-            const Perfil& a = nivel[k];
-            const Perfil& b = nivel[k + 1];
-            Perfil r = combinarDoisPerfis(a, b, 1, uniao ? 1 : -1);
-            if (emUso(r) == 0 && emUso(a) > 0 && emUso(b) > 0) return false;
+            const bool cheios = emUso(nivel[k]) > 0 && emUso(nivel[k + 1]) > 0;
+            Sabido caixasR;
+            Perfil r = combinar(std::move(nivel[k]), caixas[k], std::move(nivel[k + 1]), caixas[k + 1], 1,
+                                uniao ? 1 : -1, caixasR);
+            if (emUso(r) == 0 && cheios) return false;
             acima.push_back(std::move(r));
+            caixasAcima.push_back(caixasR);
         }
         nivel = std::move(acima);
+        caixas = std::move(caixasAcima);
     }
+    sabidoResultado = caixas.empty() ? Sabido{} : caixas[0];
     resultado = nivel.empty() ? Perfil{} : std::move(nivel[0]);
     return true;
+}
+
+// A long group is split in two by the middle of its operands' places across
+// the longer side, again and again down to groups of a few: the halves then
+// lie on either side of a line and meet only where operands cross it, so
+// that the pieces whose side must be told stay few. Each half keeps the
+// list's order inside, and the half holding the earlier operand comes first.
+struct Folha {
+    Perfil perfil;
+    size_t indice;
+    double x, y;  // the operand's place: the mean of its start points
+};
+
+bool combinarPorLugar(std::vector<Folha>& folhas, size_t inicio, size_t fim, bool uniao, Perfil& resultado,
+                      Sabido& caixasResultado) {
+    constexpr size_t poucas = 8;
+    if (fim - inicio <= poucas) {
+        std::sort(folhas.begin() + static_cast<std::ptrdiff_t>(inicio), folhas.begin() + static_cast<std::ptrdiff_t>(fim),
+                  [](const Folha& a, const Folha& b) { return a.indice < b.indice; });
+        std::vector<Perfil> nivel;
+        for (size_t k = inicio; k < fim; ++k) nivel.push_back(std::move(folhas[k].perfil));
+        return combinarEmArvore(std::move(nivel), uniao, resultado, caixasResultado);
+    }
+    double xMin = HUGE_VAL, yMin = HUGE_VAL, xMax = -HUGE_VAL, yMax = -HUGE_VAL;
+    for (size_t k = inicio; k < fim; ++k) {
+        xMin = std::min(xMin, folhas[k].x);
+        yMin = std::min(yMin, folhas[k].y);
+        xMax = std::max(xMax, folhas[k].x);
+        yMax = std::max(yMax, folhas[k].y);
+    }
+    const bool porX = !(yMax - yMin > xMax - xMin);
+    const size_t meio = inicio + (fim - inicio) / 2;
+    std::nth_element(folhas.begin() + static_cast<std::ptrdiff_t>(inicio), folhas.begin() + static_cast<std::ptrdiff_t>(meio),
+                     folhas.begin() + static_cast<std::ptrdiff_t>(fim), [porX](const Folha& a, const Folha& b) {
+                         const double ca = porX ? a.x : a.y, cb = porX ? b.x : b.y;
+                         return ca < cb || (ca == cb && a.indice < b.indice);
+                     });
+    size_t menorAntes = SIZE_MAX, menorDepois = SIZE_MAX;
+    for (size_t k = inicio; k < meio; ++k) menorAntes = std::min(menorAntes, folhas[k].indice);
+    for (size_t k = meio; k < fim; ++k) menorDepois = std::min(menorDepois, folhas[k].indice);
+    Perfil antes, depois;
+    Sabido caixasAntes, caixasDepois;
+    if (!combinarPorLugar(folhas, inicio, meio, uniao, antes, caixasAntes) ||
+        !combinarPorLugar(folhas, meio, fim, uniao, depois, caixasDepois))
+        return false;
+    if (menorDepois < menorAntes) {
+        std::swap(antes, depois);
+        std::swap(caixasAntes, caixasDepois);
+    }
+    const bool cheios = emUso(antes) > 0 && emUso(depois) > 0;
+    resultado = combinar(std::move(antes), caixasAntes, std::move(depois), caixasDepois, 1, uniao ? 1 : -1,
+                         caixasResultado);
+    return !(emUso(resultado) == 0 && cheios);
+}
+
+// The group combined: a few operands pair by pair in the list's order, many
+// by places (above).
+bool combinarGrupo(std::vector<Perfil> grupo, bool uniao, Perfil& resultado, Sabido& caixasResultado) {
+    constexpr size_t poucas = 8;
+    if (grupo.size() <= poucas) return combinarEmArvore(std::move(grupo), uniao, resultado, caixasResultado);
+    std::vector<Folha> folhas;
+    folhas.reserve(grupo.size());
+    for (size_t k = 0; k < grupo.size(); ++k) {
+        const Perfil& p = grupo[k];
+        double x = 0, y = 0;
+        const int32_t n = emUso(p);
+        for (int32_t i = 0; i < n; ++i) {
+            double xe, ye;
+            obterCoordenadasDoElemento(1, p.elementos[static_cast<size_t>(i)], xe, ye);
+            x += xe / n;
+            y += ye / n;
+        }
+        if (!std::isfinite(x) || !std::isfinite(y)) x = y = 0;
+        folhas.push_back({std::move(grupo[k]), k, x, y});
+    }
+    return combinarPorLugar(folhas, 0, folhas.size(), uniao, resultado, caixasResultado);
 }
 
 }  // namespace
@@ -438,6 +751,7 @@ int32_t combinarListaBooleana(const std::vector<OperandoBooleano>& operandos, Pe
         resultado = Perfil{};
         return mensagemDaOperacao(sinalPrimeiro, operandos[1].sinal);
     }
+    Sabido caixasResultado;
     for (size_t inicio = 1; inicio < operandos.size();) {
         const int32_t sinal = operandos[inicio].sinal;
         const bool uniao = (sinal > 0) == (sinalPrimeiro > 0);
@@ -450,15 +764,20 @@ int32_t combinarListaBooleana(const std::vector<OperandoBooleano>& operandos, Pe
         if (comPrimeiro) grupo.push_back(operandos[0].perfil);
         for (size_t k = inicio; k < fim; ++k) grupo.push_back(operandos[k].perfil);
         Perfil combinado;
-        if (!combinarEmArvore(std::move(grupo), uniao, combinado)) {
+        Sabido caixasCombinado;
+        if (!combinarGrupo(std::move(grupo), uniao, combinado, caixasCombinado)) {
             resultado = Perfil{};
             return mensagemDaOperacao(sinalPrimeiro, sinal);
         }
         if (comPrimeiro) {
             resultado = std::move(combinado);
+            caixasResultado = caixasCombinado;
         } else {
             const bool vazios = emUso(resultado) == 0 && emUso(combinado) == 0;
-            Perfil r = combinarDoisPerfis(resultado, combinado, 1, uniao ? 1 : -1);
+            Sabido caixasR;
+            Perfil r = combinar(std::move(resultado), caixasResultado, std::move(combinado), caixasCombinado, 1,
+                                uniao ? 1 : -1, caixasR);
+            caixasResultado = caixasR;
             if (emUso(r) == 0 && !vazios) {
                 resultado = Perfil{};
                 return mensagemDaOperacao(sinalPrimeiro, sinal);

@@ -237,7 +237,7 @@ const std::vector<Ajuste>& ajustesNomeados() {
         // The corners of the 3D view's background gradient, CF1 to CF4, in
         // the colour form; a reader that does not know them skips them.
         for (size_t k = 0; k < 4; ++k)
-            lista.push_back({1250 + static_cast<float>(k), [k] { return hexadecimal(coresFundoOGL[k]); },
+            lista.push_back({1250 + static_cast<int32_t>(k), [k] { return hexadecimal(coresFundoOGL[k]); },
                              [k](const std::string& v) { return lerCor(v, coresFundoOGL[k]); }});
         return lista;
     }();
@@ -280,7 +280,7 @@ bool gravarArquivoConfiguracao() {
         linha(montarLinha(textoMensagem(a.mensagem), a.escrever()));
         if (a.mensagem != 1024) continue;
         for (int32_t i = 0; i <= ultimaCorSistema; ++i) {
-            const std::string texto = textoMensagem(mensagemPrimeiraCor + static_cast<float>(i));
+            const std::string texto = textoMensagem(mensagemPrimeiraCor + static_cast<int32_t>(i));
             if (texto.empty()) continue;
             const auto k = static_cast<size_t>(i);
             linha(montarLinha(texto, hexadecimal(p.coresSistema[k]) + ";" + std::to_string(p.largurasSistema[k])));
@@ -324,7 +324,7 @@ void lerArquivoConfiguracao() {
             break;
         }
         for (int32_t i = 0; !achou && i <= ultimaCorSistema; ++i) {
-            const std::string rotulo = rotuloDe(textoMensagem(mensagemPrimeiraCor + static_cast<float>(i)));
+            const std::string rotulo = rotuloDe(textoMensagem(mensagemPrimeiraCor + static_cast<int32_t>(i)));
             if (rotulo.empty() || chave != rotulo) continue;
             achou = true;
             const auto k = static_cast<size_t>(i);

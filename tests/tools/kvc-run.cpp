@@ -65,6 +65,10 @@
 //   PF<k> face elements <n>               (angled profiles), then per element:
 //     mark <m> angle <radians> from <x> <y> to <x> <y>  its mark and angle, the face's element
 //       [entry <c>]                            the mark of an entry element
+//   JOB LIST <count>                      only when the process sheet holds
+//                                         items: each item in sheet order
+//   ITEM<k> kind <t> page <p> colour <c> box <x1> <y1> <x2> <y2> height <h> checked <0|1>
+//       line <n> window <x1> <y1> <x2> <y2> view <rotation> <tilt> title <t> body <b>
 //   DETAILS <count>                       only when detail views exist, then
 //   DET<k> line <n> inset <x> <y> r <r> source <x> <y> scale <s>
 //   DIMENSIONS <count> highest <n>        only when dimensions exist: each one
@@ -158,6 +162,7 @@
 
 #include "windows/app/main/estado_janela.h"
 #include "windows/editor/arquivos_sistema.h"
+#include "statements/documents/folha_processo.h"
 #include "statements/exchange/cotas.h"
 #include "statements/exchange/exportacao.h"
 #include "kernel/geometry/arvore_elementos.h"
@@ -427,6 +432,17 @@ void imprimirTabelas(std::ostream& saida) {
             if (e.marcaEntrada != 0 && e.marcaEntrada != ' ') saida << " entry " << e.marcaEntrada;
             saida << "\n";
         }
+    }
+    // The process sheet, only in programs that make items.
+    if (!itensProcesso.empty()) saida << "JOB LIST " << itensProcesso.size() << "\n";
+    for (size_t k = 0; k < itensProcesso.size(); ++k) {
+        const ItemProcesso& i = itensProcesso[k];
+        saida << "ITEM" << k + 1 << " kind " << i.tipo << " page " << i.pagina << " colour " << i.cor << " box "
+              << numero(i.x1) << " " << numero(i.y1) << " " << numero(i.x2) << " " << numero(i.y2) << " height "
+              << numero(i.altura) << " checked " << (i.marcado ? 1 : 0) << "\n    line " << i.linhaPrograma
+              << " window " << numero(i.xJanela1) << " " << numero(i.yJanela1) << " " << numero(i.xJanela2) << " "
+              << numero(i.yJanela2) << " view " << numero(i.rotacaoVista) << " " << numero(i.inclinacaoVista)
+              << " title <" << i.titulo << "> body <" << i.texto << ">\n";
     }
     // Detail views, only in programs that make them.
     if (d.numDetalhes != 0) saida << "DETAILS " << d.numDetalhes << "\n";
