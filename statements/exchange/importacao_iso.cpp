@@ -217,7 +217,7 @@ int32_t converterISOemGeometria(const std::string& arquivo, bool centrosIncremen
     // The lines are stored (outside a run): a read-only program refuses the
     // import as a whole, with one message, before anything is made; the lines
     // are then not checked one by one.
-    if (!interpretador.executandoPrograma && servicosJanelas::recusarSomenteLeitura &&
+    if (!linhaCorrente.executandoPrograma && servicosJanelas::recusarSomenteLeitura &&
         servicosJanelas::recusarSomenteLeitura())
         return 607;
     const SomenteLeituraVerificada verificada;
