@@ -510,6 +510,8 @@ public:
     std::function<void(SuperficieImagem::EventoMouse, QMouseEvent*)> mouse;
     std::function<void(int, int)> tamanho;
     std::function<void(QKeyEvent*)> tecla;
+    QRect contorno;
+    bool contornoVisivel = false;
 
     WidgetSuperficie() {
         setMouseTracking(true);
@@ -526,6 +528,11 @@ protected:
         const QRegion resto = QRegion(rect()) - QRegion(0, 0, mostrada.width(), mostrada.height());
         for (const QRect& r : resto) p.fillRect(r, fundo);
         if (!mostrada.isNull()) p.drawImage(0, 0, mostrada);
+        if (contornoVisivel) {
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(contorno.adjusted(0, 0, -1, -1));
+        }
     }
     void wheelEvent(QWheelEvent* e) override {
         if (roda) roda(e);
@@ -560,6 +567,9 @@ public:
 
 struct SuperficieImagem::Dados {
     QPointer<WidgetSuperficie> widget;
+    Ponteiro ponteiro = Ponteiro::padrao;
+    int contorno[4] = {0, 0, 0, 0};
+    bool contornoVisivel = false;
     SuperficieRaster* superficie = nullptr;
     Imagem imagem;
     int32_t corFundo = 192 + 192 * 256 + 192 * 65536;
@@ -654,6 +664,45 @@ void SuperficieImagem::origemNaTela(int& x, int& y) const {
 
 void SuperficieImagem::moverPonteiro(double x, double y) {
     if (dados_->widget) QCursor::setPos(dados_->widget->mapToGlobal(QPoint(static_cast<int>(x), static_cast<int>(y))));
+}
+
+void SuperficieImagem::definirPonteiro(Ponteiro ponteiro) {
+    dados_->ponteiro = ponteiro;
+    if (!dados_->widget) return;
+    Qt::CursorShape forma = Qt::ArrowCursor;
+    switch (ponteiro) {
+        case Ponteiro::padrao: forma = Qt::ArrowCursor; break;
+        case Ponteiro::mover: forma = Qt::SizeAllCursor; break;
+        case Ponteiro::diagonalDescendo: forma = Qt::SizeFDiagCursor; break;
+        case Ponteiro::diagonalSubindo: forma = Qt::SizeBDiagCursor; break;
+        case Ponteiro::horizontal: forma = Qt::SizeHorCursor; break;
+        case Ponteiro::vertical: forma = Qt::SizeVerCursor; break;
+    }
+    dados_->widget->setCursor(forma);
+}
+SuperficieImagem::Ponteiro SuperficieImagem::ponteiro() const { return dados_->ponteiro; }
+
+void SuperficieImagem::definirContorno(int esquerda, int topo, int largura, int altura) {
+    dados_->contorno[0] = esquerda;
+    dados_->contorno[1] = topo;
+    dados_->contorno[2] = largura;
+    dados_->contorno[3] = altura;
+    if (!dados_->widget) return;
+    dados_->widget->contorno = QRect(esquerda, topo, largura, altura);
+    dados_->widget->update();
+}
+void SuperficieImagem::mostrarContorno(bool visivel) {
+    dados_->contornoVisivel = visivel;
+    if (!dados_->widget) return;
+    dados_->widget->contornoVisivel = visivel;
+    dados_->widget->update();
+}
+bool SuperficieImagem::contornoVisivel() const { return dados_->contornoVisivel; }
+void SuperficieImagem::contorno(int& esquerda, int& topo, int& largura, int& altura) const {
+    esquerda = dados_->contorno[0];
+    topo = dados_->contorno[1];
+    largura = dados_->contorno[2];
+    altura = dados_->contorno[3];
 }
 
 void SuperficieImagem::simularMouse(EventoMouse evento, int botao, int shift, double x, double y) {

@@ -297,6 +297,18 @@ public:
     std::function<void(double passos, int shift, double x, double y)> aoRoda;
     // Moves the mouse pointer onto the pixel (x, y) of the surface.
     void moverPonteiro(double x, double y);
+    // The pointer shown over the surface: the default arrow, the four-way
+    // move, the resize pointers (diagonal from top-left to bottom-right, from
+    // bottom-left to top-right, horizontal, vertical).
+    enum class Ponteiro { padrao, mover, diagonalDescendo, diagonalSubindo, horizontal, vertical };
+    void definirPonteiro(Ponteiro ponteiro);
+    Ponteiro ponteiro() const;
+    // A rectangle outline drawn over the image (pixels, one pixel wide,
+    // black), hidden until shown.
+    void definirContorno(int esquerda, int topo, int largura, int altura);
+    void mostrarContorno(bool visivel);
+    bool contornoVisivel() const;
+    void contorno(int& esquerda, int& topo, int& largura, int& altura) const;
     // Events as the user gives them, through the toolkit's own road: a mouse
     // event (for a move, `botao` the buttons held), and a key pressed and
     // released with the character it types ("" none).

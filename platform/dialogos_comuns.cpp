@@ -109,6 +109,27 @@ bool escolherArquivoComum(bool salvar, const std::string& pasta, std::string& no
     return true;
 }
 
+bool escolherArquivoDoTipo(bool salvar, const std::string& titulo, const std::string& pasta,
+                           const std::string& extensao, std::string& nome) {
+    if (roteiro::ativo()) {
+        const roteiro::Passo passo =
+            roteiro::consumir("arquivoTipo", {"arquivoTipo", titulo, salvar ? "save" : "open", 0, 0});
+        if (passo.resposta != respostaOk || passo.texto.empty()) return false;
+        nome = passo.texto;
+        return true;
+    }
+    QFileDialog dialogo(nullptr, QString::fromStdString(titulo), QString::fromStdString(caminhoNativo(pasta)),
+                        QString::fromStdString("*." + extensao));
+    dialogo.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo.setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialogo.setDefaultSuffix(QString::fromStdString(extensao));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return false;
+    const QString escolhido = dialogo.selectedFiles().front();
+    if (escolhido.isEmpty()) return false;
+    nome = escolhido.toStdString();
+    return true;
+}
+
 std::unique_ptr<Impressora> escolherImpressora(const std::string& documento) {
     if (roteiro::ativo()) {
         const roteiro::Passo passo = roteiro::consumir("impressora", {"impressora", documento, "", 0, 0});

@@ -44,6 +44,15 @@ bool lerTextoDaFonte(const std::string& texto, Fonte& fonte);
 // "arquivoComum", `texto` the chosen path.
 bool escolherArquivoComum(bool salvar, const std::string& pasta, std::string& nome);
 
+// The system's open or save dialog for one kind of file: caption `titulo`,
+// starting in `pasta`, listing the files "*.`extensao`"; a name chosen
+// without an extension gets `extensao`. True with the chosen path in `nome`;
+// false when cancelled or left empty. Scripted: step "arquivoTipo" (recorded
+// with `titulo` and "open" or "save" as its text), `texto` the chosen path,
+// taken as given.
+bool escolherArquivoDoTipo(bool salvar, const std::string& titulo, const std::string& pasta,
+                           const std::string& extensao, std::string& nome);
+
 // The printer dialog: the printer that will receive a document, or null when
 // cancelled. Scripted: `texto` names the PDF file the document is written to
 // (the system's printer stands in for it in tests).

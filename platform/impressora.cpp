@@ -185,21 +185,16 @@ public:
     double larguraMm() const override { return largura_; }
     double alturaMm() const override { return altura_; }
     Superficie& pagina() override { return *pagina_; }
+    void novaPagina() override {
+        // The page goes to the printer at once, so that a document of many
+        // pages holds one page's recording and raster at a time.
+        if (pintarPagina() && !printer_->newPage()) falhou_ = true;
+        pagina_ = std::make_unique<PaginaImpressa>(pagina_->largura(), pagina_->altura());
+    }
     bool terminar() override {
-        pagina_->atualizar();
-        QPainter pintor;
-        if (!pintor.begin(printer_.get())) {
-            erro_ = destino();
-            return false;
-        }
-        const QRectF alvo(QPointF(0, 0), printer_->pageRect(QPrinter::DevicePixel).size());
-        pintor.save();
-        pintor.scale(alvo.width() / pagina_->largura(), alvo.height() / pagina_->altura());
-        const bool vetores = pintarGravacao(pintor, pagina_->gravacao.primitivas(), &pagina_->pinturas);
-        pintor.restore();
-        if (!vetores) pintor.drawImage(alvo, AcessoSuperficie::imagemMostrada(pagina_->raster));
-        pintor.end();
-        if (printer_->printerState() == QPrinter::Error) {
+        const bool pintada = pintarPagina();
+        if (pintor_.isActive()) pintor_.end();
+        if (!pintada || falhou_ || printer_->printerState() == QPrinter::Error) {
             erro_ = destino();
             return false;
         }
@@ -213,9 +208,29 @@ private:
         return (printer_->outputFileName().isEmpty() ? printer_->printerName() : printer_->outputFileName()).toStdString();
     }
 
+    // The page drawn so far onto the printer's current sheet; the document
+    // starts with the first page. False when the printer cannot be opened.
+    bool pintarPagina() {
+        if (falhou_) return false;
+        if (!pintor_.isActive() && !pintor_.begin(printer_.get())) {
+            falhou_ = true;
+            return false;
+        }
+        pagina_->atualizar();
+        const QRectF alvo(QPointF(0, 0), printer_->pageRect(QPrinter::DevicePixel).size());
+        pintor_.save();
+        pintor_.scale(alvo.width() / pagina_->largura(), alvo.height() / pagina_->altura());
+        const bool vetores = pintarGravacao(pintor_, pagina_->gravacao.primitivas(), &pagina_->pinturas);
+        pintor_.restore();
+        if (!vetores) pintor_.drawImage(alvo, AcessoSuperficie::imagemMostrada(pagina_->raster));
+        return true;
+    }
+
     std::unique_ptr<QPrinter> printer_;
     double largura_ = 0, altura_ = 0;
     std::unique_ptr<PaginaImpressa> pagina_;
+    QPainter pintor_;
+    bool falhou_ = false;
     std::string erro_;
 };
 
@@ -269,9 +284,16 @@ ImpressoraDesenhoGravadora::ImpressoraDesenhoGravadora(const std::string& docume
       altura_(alturaMm),
       pagina_(static_cast<int>(larguraMm * pixelsPorMm), static_cast<int>(alturaMm * pixelsPorMm)) {}
 
+void ImpressoraDesenhoGravadora::novaPagina() {
+    anteriores_.push_back(pagina_.primitivas());
+    pagina_.limpar();
+}
+
 bool ImpressoraDesenhoGravadora::terminar() {
+    std::vector<std::vector<SuperficieGravacao::Primitiva>> paginas = anteriores_;
+    paginas.push_back(pagina_.primitivas());
     documentosImpressos().push_back(
-        {documento_, largura_, altura_, pagina_.largura(), pagina_.altura(), pagina_.primitivas()});
+        {documento_, largura_, altura_, pagina_.largura(), pagina_.altura(), paginas.front(), paginas});
     return true;
 }
 

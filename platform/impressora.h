@@ -70,7 +70,10 @@ public:
     virtual double larguraMm() const = 0;
     virtual double alturaMm() const = 0;
     virtual Superficie& pagina() = 0;
-    // Sends the page; false when the printer failed, with `erro` naming the
+    // Ends the page drawn so far and starts a blank one on a new sheet of
+    // paper, drawn through `pagina` again.
+    virtual void novaPagina() = 0;
+    // Sends the pages; false when the printer failed, with `erro` naming the
     // printer or file that failed.
     virtual bool terminar() = 0;
     virtual std::string erro() const { return ""; }
@@ -108,19 +111,22 @@ public:
     double larguraMm() const override { return largura_; }
     double alturaMm() const override { return altura_; }
     Superficie& pagina() override { return pagina_; }
+    void novaPagina() override;
     bool terminar() override;
 
 private:
     std::string documento_;
     double largura_, altura_;
     SuperficieGravacao pagina_;
+    std::vector<std::vector<SuperficieGravacao::Primitiva>> anteriores_;
 };
 
 struct DocumentoImpresso {
     std::string documento;
     double larguraMm = 0, alturaMm = 0;
     int larguraPixels = 0, alturaPixels = 0;
-    std::vector<SuperficieGravacao::Primitiva> primitivas;
+    std::vector<SuperficieGravacao::Primitiva> primitivas;  // the first page's
+    std::vector<std::vector<SuperficieGravacao::Primitiva>> paginas;  // every page, in order
 };
 std::vector<DocumentoImpresso>& documentosImpressos();
 

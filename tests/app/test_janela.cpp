@@ -21,6 +21,7 @@
 #include "wiring/inicio.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
+#include "windows/app/printing/folha_processo_janela.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/geometry/servicos_geometria.h"
@@ -371,7 +372,7 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
         {14, "r15", true, true, false},   // the repeated part stays pressed
         {14, "r2", true, false, false},   // archiving a remnant is not there
         {33, "r16", false, false, false}, // closing the CL output
-        {33, "r18", true, false, false},  // the job list window is not there
+        {33, "r19", true, false, false},  // the set-up plan window is not there
         {21, "r12", false, true, false},  // a display toggle keeps its state
         {21, "r15", false, false, false}, // storing the view stores its show statement, the button springs back
         {20, "r3", false, false, true},   // a view command springs back, the view bar stays
@@ -472,7 +473,7 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
         bool listagem;  // the ISO listing opens in the text window
     };
     for (const Caso& c : {Caso{"r15", 0, true}, Caso{"r16", 0, false}, Caso{"r17", 0, false},
-                          Caso{"r18", 37, false}, Caso{"r19", 37, false}, Caso{"r1", 1500.1f, false},
+                          Caso{"r19", 37, false}, Caso{"r1", 1500.1f, false},
                           Caso{"r2", 1500.1f, false}}) {
         roteiro::limpar();
         roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "",
@@ -500,9 +501,25 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
     habilitarComandosSaidaNC(true);
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    // The job list on an empty sheet offers a sheet file first (cancelled
+    // here), then shows the window, closed by its Exit.
     const int lista = j.itemMenuDaLinha("TEC", 18);
     ASSERT_GT(lista, 0);
+    bool pintadoNaFolha = true;
+    roteiro::acrescentar({"arquivoTipo", plataforma::respostaCancelar, "", nullptr});
+    roteiro::acrescentar({"processo", 0, "", [&] {
+                              pintadoNaFolha = vista.valor(pintar);
+                              FrmProcesso& f = frmProcesso();
+                              f.janela.escolherMenu(f.itemMenu(f.menuArquivo(), "r5"));
+                          }});
     j.janela.escolherMenu(lista);
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_FALSE(pintadoNaFolha);
+    EXPECT_TRUE(vista.valor(pintar));
+    EXPECT_TRUE(caixasMostradas().empty());
+    const int plano = j.itemMenuDaLinha("TEC", 19);
+    ASSERT_GT(plano, 0);
+    j.janela.escolherMenu(plano);
     ASSERT_EQ(caixasMostradas().size(), 1u);
     EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(37)), std::string::npos);
 }

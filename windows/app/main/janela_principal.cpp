@@ -17,6 +17,7 @@
 #include "windows/app/main/info_elemento.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/tabela_comandos.h"
+#include "windows/app/printing/folha_processo_janela.h"
 #include "windows/app/simulation/simulacao_ogl.h"
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/execucao_programa.h"
@@ -43,6 +44,9 @@ JanelaPrincipal& janelaPrincipal() {
 }
 bool janelaPrincipalExiste() { return instancia() != nullptr; }
 void destruirJanelaPrincipal() {
+    // The sheet window draws on the sketch and keeps its menus from the
+    // tables of this run: it goes with the main window.
+    destruirFrmProcesso();
     if (!instancia()) return;
     hospedeiroOGL = nullptr;
     estadoJanela().montarTreeView = nullptr;

@@ -3,6 +3,7 @@
 #include "windows/app/main/pos_processamento.h"
 
 #include "windows/app/main/janela_principal.h"
+#include "windows/app/printing/folha_processo_janela.h"
 #include "windows/app/simulation/simulacao_2d.h"
 #include "statements/output/escritor_iso.h"
 #include "statements/output/fim_cl.h"
@@ -49,8 +50,10 @@ void executarBotaoPosProcessamento(const std::string& chave) {
         executarPosProcessador("");
     } else if (chave == "r15") {
         pedirListagemISO("");
-    } else if (chave == "r18" || chave == "r19") {
-        // The job-list windows are not part of this edition: the command
+    } else if (chave == "r18") {
+        showProcesso();
+    } else if (chave == "r19") {
+        // The set-up plan window is not part of this edition: the command
         // says so instead of passing as done.
         plataforma::BarraFerramentas& barra = janela.tb(33);
         reportarErro(mensagemNaoHabilitada, barra.dica(barra.indice(chave)), "", "", true);

@@ -1,0 +1,480 @@
+// The process-sheet window through the user's road: opened from the
+// post-processing bar on a program with item statements, its pages stepped
+// and drawn (pixels at known places), every page printed to a PDF read back
+// by Ghostscript, items edited with the mouse and the Edit menu, and the
+// sheet stored into the program and into sheet files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/impressora.h"
+#include "platform/janela_calculadora.h"
+#include "platform/janela_menu_imagem.h"
+#include "statements/documents/folha_processo.h"
+#include "statements/technology/arquivos_trabalho.h"
+#include "texts/listas.h"
+#include "windows/app/calculator/calculadora.h"
+#include "windows/app/printing/folha_processo_janela.h"
+#include "windows/editor/janela_texto.h"
+#include "windows/view/caneta.h"
+
+#include "janela_teste.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace roteiro = plataforma::roteiro;
+using Evento = plataforma::SuperficieImagem::EventoMouse;
+
+constexpr int32_t branco = 0xFFFFFF, preto = 0, vermelho = 0x0000FF;
+
+// A drawing (a line at y 20 from x 10 to 50) and a sheet: a red framed text
+// with a body on page 0, a checked click box with a label, a rectangle, a
+// picture of the window (0, 10)-(60, 30) on page 1 and a title on page 3.
+const char* const programaFolha =
+    "P1, X10, Y20\r\nP2, X50, Y20\r\nL1, P1, P2\r\n"
+    "PROC, TXT, PG0, COLOR255, X10, Y10, X80, Y40, H5, \"Heading\\\\alpha one//beta two\"\r\n"
+    "PROC, CLK, PG0, COLOR0, X20, Y60, H4, \"Done\"\r\n"
+    "PROC, RET, PG0, COLOR0, X100, Y100, X150, Y150, H4, \"Box\"\r\n"
+    "PROC, IMG, PG1, COLOR0, X10, Y10, X110, Y80, H4, \"Part\", X0, Y10, X60, Y30, A0, B0\r\n"
+    "PROC, TIT, PG3, COLOR0, X10, Y10, H5, \"Last page\"\r\n";
+
+FrmProcesso& folha() { return frmProcesso(); }
+plataforma::SuperficieRaster& pagina() { return *folha().picProcesso(); }
+int32_t px(double mm) { return static_cast<int32_t>(std::lround(mm * folha().escala)); }
+
+// The pointer moved onto the page point (x, y) mm, pressed, moved by
+// (dx, dy) mm with the button held, released.
+void arrastarNaPagina(double x, double y, double dx = 0, double dy = 0) {
+    plataforma::SuperficieImagem& s = folha().janela.superficie();
+    const double e = folha().escala;
+    s.simularMouse(Evento::mover, 0, 0, x * e, y * e);
+    s.simularMouse(Evento::pressionar, 1, 0, x * e, y * e);
+    if (dx != 0 || dy != 0) s.simularMouse(Evento::mover, 1, 0, (x + dx) * e, (y + dy) * e);
+    s.simularMouse(Evento::soltar, 1, 0, (x + dx) * e, (y + dy) * e);
+}
+
+void escolher(int32_t menu, const char* tag) {
+    const int32_t id = folha().itemMenu(menu, tag);
+    ASSERT_GT(id, 0) << tag;
+    folha().janela.escolherMenu(id);
+}
+
+class FolhaProcessoJanela : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        itensProcesso.clear();
+        itensApagados.clear();
+        estadoFolhaProcesso = {};
+        plataforma::documentosImpressos().clear();
+    }
+    void TearDown() override {
+        destruirFrmProcesso();
+        itensProcesso.clear();
+        itensApagados.clear();
+        estadoFolhaProcesso = {};
+        plataforma::documentosImpressos().clear();
+        plataforma::esquecerImpressoraConfigurada();
+        JanelaTeste::TearDown();
+    }
+    // The post-processing bar's "Job List" key; `acao` runs while the
+    // window is open and must close it.
+    void abrirFolha(JanelaPrincipal& j, const std::function<void()>& acao) {
+        roteiro::acrescentar({"processo", 0, "", acao});
+        // The post-processing keys are on once a program wrote CL output.
+        habilitarComandosSaidaNC(true);
+        plataforma::BarraFerramentas& barra = j.tb(33);
+        barra.definirVisivel(true);
+        const int botao = barra.indice("r18");
+        ASSERT_GT(botao, 0);
+        barra.clicar(botao);
+        EXPECT_FALSE(folha().janela.aberta());
+    }
+    // The window as shown, for a person to look at, when a folder is named.
+    static void capturar(const std::string& nome) {
+        if (const char* pasta = std::getenv("ORVANE_CAPTURAS"))
+            folha().janela.gravarCaptura((fs::path(pasta) / nome).string());
+    }
+};
+
+// Whether some pixel within `raio` of (x, y) has colour `cor`.
+bool corPertoDe(plataforma::SuperficieRaster& s, int x, int y, int32_t cor, int raio = 1) {
+    for (int dy = -raio; dy <= raio; ++dy)
+        for (int dx = -raio; dx <= raio; ++dx)
+            if (s.corPixel(x + dx, y + dy) == cor) return true;
+    return false;
+}
+
+}  // namespace
+
+// The key opens the window on the program's sheet: page 0 shows the framed
+// text in its colour and the checked click box filled; "->" shows page 1,
+// whose picture shows the drawing's line where the window taken puts it;
+// "<-" on page 0 stays; Exit closes without a question (nothing changed).
+TEST_F(FolhaProcessoJanela, ShowsThePagesOfTheSheetWithLivePictures) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
+    ASSERT_EQ(itensProcesso.size(), 5u);
+    bool aberta = false;
+    std::string rotulo0, rotulo1, rotuloVolta;
+    abrirFolha(j, [&] {
+        FrmProcesso& f = folha();
+        aberta = f.janela.aberta();
+        rotulo0 = f.janela.legendaMenu(f.pg);
+        plataforma::SuperficieRaster& s = pagina();
+        EXPECT_NEAR(f.escala, s.largura() / 210.0, 1e-9);
+        // The framed text's frame in red, the click box filled black, the
+        // rectangle's outline black with white inside.
+        EXPECT_TRUE(corPertoDe(s, px(45), px(10), vermelho));
+        EXPECT_TRUE(corPertoDe(s, px(10), px(25), vermelho));
+        EXPECT_EQ(s.corPixel(px(22.5), px(62.5)), preto);
+        EXPECT_TRUE(corPertoDe(s, px(125), px(100), preto));
+        EXPECT_EQ(s.corPixel(px(125), px(125)), branco);
+        capturar("folha-pagina0.png");
+        // Page 0 has no picture: nothing drawn where page 1's line lies.
+        const int xLinha = px(10) + (px(110) - px(10)) / 2, yLinha = (px(10) + px(80)) / 2;
+        EXPECT_TRUE(corPertoDe(s, xLinha, yLinha, branco, 0));
+
+        ASSERT_TRUE(f.janela.simularCliqueNaBarraDeMenus(f.mais));
+        rotulo1 = f.janela.legendaMenu(f.pg);
+        // The window (0, 10)-(60, 30) keeps its width in the 100 by 70 mm
+        // frame: world x 30 is the frame's middle, y 20 its middle row.
+        EXPECT_FALSE(corPertoDe(s, xLinha, yLinha, branco, 0));
+        EXPECT_TRUE(corPertoDe(s, px(10), px(45), preto));
+        EXPECT_EQ(s.corPixel(px(12), px(45)), branco);
+        capturar("folha-pagina1.png");
+
+        ASSERT_TRUE(f.janela.simularCliqueNaBarraDeMenus(f.menos));
+        ASSERT_TRUE(f.janela.simularCliqueNaBarraDeMenus(f.menos));
+        rotuloVolta = f.janela.legendaMenu(f.pg);
+        EXPECT_EQ(estadoFolhaProcesso.paginaProcesso, 0);
+        escolher(f.menuArquivo(), "r5");
+    });
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(rotulo0, "0");
+    EXPECT_EQ(rotulo1, "1");
+    EXPECT_EQ(rotuloVolta, "0");
+    EXPECT_TRUE(caixasMostradas().empty());
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(superficieDesenho, j.superficieEsboco());
+    EXPECT_EQ(vistaAtual, 0);
+}
+
+// Print Job List goes through the printer dialog to a PDF file: the sheet
+// whose last item lies on page 3 gives four pages, and an independent reader
+// finds each text on its page. The recording printer sees the same pages.
+TEST_F(FolhaProcessoJanela, PrintsEveryPageToAPdf) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
+    const fs::path pasta = fs::path(pasta_.caminho()) / "pdf";
+    fs::create_directories(pasta);
+    const std::string pdf = (pasta / "folha.pdf").string();
+    abrirFolha(j, [&] {
+        roteiro::acrescentar({"impressora", plataforma::respostaOk, pdf, nullptr});
+        escolher(folha().menuArquivo(), "r4");
+        roteiro::acrescentar({"impressora", plataforma::respostaOk, "", nullptr});
+        escolher(folha().menuArquivo(), "r4");
+        escolher(folha().menuArquivo(), "r5");
+    });
+    EXPECT_TRUE(caixasMostradas().empty());
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string saida = (pasta / "pagina%d.txt").string();
+    const std::string comando =
+        "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=txtwrite -sOutputFile='" + saida + "' '" + pdf + "'";
+    ASSERT_EQ(std::system(comando.c_str()), 0) << comando;
+    auto lerPagina = [&](int n) {
+        std::ifstream arquivo(pasta / ("pagina" + std::to_string(n) + ".txt"));
+        std::stringstream texto;
+        texto << arquivo.rdbuf();
+        // The reader puts tabs between some words.
+        std::string lido = texto.str();
+        std::replace(lido.begin(), lido.end(), '\t', ' ');
+        return lido;
+    };
+    EXPECT_TRUE(fs::exists(pasta / "pagina4.txt"));
+    EXPECT_FALSE(fs::exists(pasta / "pagina5.txt"));
+    const std::string p1 = lerPagina(1), p2 = lerPagina(2), p3 = lerPagina(3), p4 = lerPagina(4);
+    for (const char* texto : {"Heading", "alpha one", "beta two", "Done", "Box"})
+        EXPECT_NE(p1.find(texto), std::string::npos) << texto << "\n" << p1;
+    EXPECT_NE(p2.find("Part"), std::string::npos) << p2;
+    EXPECT_EQ(p3.find_first_not_of(" \r\n"), std::string::npos) << p3;
+    EXPECT_NE(p4.find("Last page"), std::string::npos) << p4;
+    EXPECT_EQ(p1.find("Last page"), std::string::npos);
+
+    ASSERT_EQ(plataforma::documentosImpressos().size(), 1u);
+    const plataforma::DocumentoImpresso& doc = plataforma::documentosImpressos()[0];
+    EXPECT_EQ(doc.documento, "Orvane: folha.kvc");
+    EXPECT_EQ(doc.paginas.size(), 4u);
+    EXPECT_EQ(superficieDesenho, j.superficieEsboco());
+    EXPECT_EQ(previaImpressao, 0);
+    EXPECT_EQ(imprimindo, 0);
+}
+
+// Modify mode: the rectangle dragged 10 mm right on the 5 mm grid, the
+// click box unchecked by a click in normal mode, the body of the framed text
+// rewritten in the text window; Exit asks to store, Yes rewrites each item's
+// own program line.
+TEST_F(FolhaProcessoJanela, EditsItemsWithTheMouseAndStoresThemInTheProgram) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
+    std::string pergunta;
+    bool marcadoModificar = false;
+    abrirFolha(j, [&] {
+        FrmProcesso& f = folha();
+        escolher(f.menuEditar(), "r2");
+        EXPECT_TRUE(f.modoModificar());
+        marcadoModificar = f.janela.menuMarcado(f.itemMenu(f.menuEditar(), "r2"));
+        capturar("folha-modificar.png");
+        // The rectangle's middle: zone 1, moved as a whole.
+        arrastarNaPagina(125, 125, 10, 0);
+        const ItemProcesso& ret = itensProcesso[2];
+        EXPECT_NEAR(ret.x1, 110, 0.5);
+        EXPECT_NEAR(ret.x2, 160, 0.5);
+        EXPECT_NEAR(ret.y1, 100, 0.5);
+        EXPECT_NEAR(ret.y2, 150, 0.5);
+        EXPECT_TRUE(estadoFolhaProcesso.processoModificado);
+        escolher(f.menuEditar(), "r2");
+        EXPECT_FALSE(f.modoModificar());
+        // Normal mode: the click box toggles.
+        arrastarNaPagina(22, 62);
+        EXPECT_FALSE(itensProcesso[1].marcado);
+        EXPECT_EQ(pagina().corPixel(px(22.5), px(62.5)), branco);
+        // The framed text's body in the text window.
+        roteiro::acrescentar({"texto", plataforma::respostaOk, "", [] {
+                                  EXPECT_EQ(frmTexto().rtb.texto(), "alpha one\r\nbeta two");
+                                  frmTexto().rtb.definirTexto("only line\r\nand another");
+                              }});
+        arrastarNaPagina(40, 30);
+        EXPECT_EQ(itensProcesso[0].texto, "only line//and another");
+        roteiro::acrescentar({"caixa", plataforma::respostaSim, "", nullptr});
+        escolher(f.menuArquivo(), "r5");
+    });
+    EXPECT_TRUE(marcadoModificar);
+    ASSERT_EQ(caixasMostradas().size(), 1u);
+    EXPECT_EQ(caixasMostradas()[0], obterMensagemEditor(1) + "\n\"" + frmFiles().nomePROG + "\"\n" +
+                                        obterMensagemEditor(2));
+    const std::vector<std::string> linhas = plataforma::separarLinhas(frmEditor().rtb.texto());
+    ASSERT_GE(linhas.size(), 8u);
+    EXPECT_EQ(linhas[3], "PROC, TXT, PG0, COLOR255, X10, Y10, X80, Y40, H5, \"Heading\\\\only line//and another\"");
+    EXPECT_EQ(linhas[4], "PROC, CLK0, PG0, COLOR0, X20, Y60, H4, \"Done\"");
+    EXPECT_EQ(linhas[5], "PROC, RET, PG0, COLOR0, X110, Y100, X160, Y150, H4, \"Box\"");
+    EXPECT_EQ(itensProcesso.size(), 5u);
+}
+
+// New items from the New submenu: a text typed in the text window stays with
+// its title, height and colour and turns modify mode on; a click box left
+// with ESC goes again; a rectangle left with ESC stays. Delete mode deletes
+// the upper of two overlapping items; Restore brings it back at the end and
+// leaves both modes; the grid step is rounded (halves to even), 0 taken as 1.
+TEST_F(FolhaProcessoJanela, NewDeleteRestoreAndTheGridStep) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
+    std::vector<double> passos;
+    abrirFolha(j, [&] {
+        FrmProcesso& f = folha();
+        roteiro::acrescentar({"texto", plataforma::respostaOk, "", [] {
+                                  EXPECT_EQ(frmTexto().txtAltura, "5");
+                                  frmTexto().rtb.definirTexto("Note");
+                                  frmTexto().txtAltura = "6";
+                                  frmTexto().corTexto = 0xFF0000;
+                              }});
+        escolher(f.menuNovo(), "r1");
+        ASSERT_EQ(itensProcesso.size(), 6u);
+        const ItemProcesso& nota = itensProcesso.back();
+        EXPECT_EQ(nota.tipo, tipoItemProcesso::textoMoldurado);
+        EXPECT_EQ(nota.titulo, "Note");
+        EXPECT_EQ(nota.altura, 6);
+        EXPECT_EQ(nota.cor, 0xFF0000);
+        EXPECT_EQ(nota.x1, 0);
+        EXPECT_EQ(nota.x2, 20);
+        EXPECT_EQ(nota.y2, 20);
+        EXPECT_TRUE(f.modoModificar());
+        // The grid shows in modify mode: black points every step.
+        const double s = 5 * f.escala;
+        EXPECT_EQ(pagina().corPixel(static_cast<int>(std::lround(40 * s)), static_cast<int>(std::lround(40 * s))),
+                  preto);
+
+        roteiro::acrescentar({"texto", plataforma::respostaCancelar, "", nullptr});
+        escolher(f.menuNovo(), "r3");
+        EXPECT_EQ(itensProcesso.size(), 6u);
+        EXPECT_FALSE(f.modoModificar());
+        roteiro::acrescentar({"texto", plataforma::respostaCancelar, "", nullptr});
+        escolher(f.menuNovo(), "r4");
+        ASSERT_EQ(itensProcesso.size(), 7u);
+        EXPECT_EQ(itensProcesso.back().tipo, tipoItemProcesso::retangulo);
+        EXPECT_TRUE(f.modoModificar());
+
+        escolher(f.menuEditar(), "r3");
+        EXPECT_TRUE(f.modoApagar());
+        EXPECT_FALSE(f.modoModificar());
+        EXPECT_TRUE(f.janela.menuMarcado(f.itemMenu(f.menuEditar(), "r3")));
+        arrastarNaPagina(10, 10);
+        ASSERT_EQ(itensProcesso.size(), 6u);
+        EXPECT_EQ(itensProcesso.back().titulo, "Note");
+        escolher(f.menuEditar(), "r4");
+        ASSERT_EQ(itensProcesso.size(), 7u);
+        EXPECT_EQ(itensProcesso.back().tipo, tipoItemProcesso::retangulo);
+        EXPECT_FALSE(f.modoApagar());
+        escolher(f.menuEditar(), "r2");
+        escolher(f.menuEditar(), "r4");  // an empty stack: only the modes go
+        EXPECT_EQ(itensProcesso.size(), 7u);
+        EXPECT_FALSE(f.modoModificar());
+
+        for (const char* entrada : {"2.5", "0", "7"}) {
+            roteiro::acrescentar({"calculadora", 0, "", [entrada] {
+                                      janelaCalculadora().definirTexto(entrada);
+                                      janelaCalculadora().pressionarOk();
+                                  }});
+            escolher(f.menuEditar(), "r5");
+            passos.push_back(f.passo);
+        }
+        roteiro::acrescentar({"calculadora", 0, "", [] { janelaCalculadora().pressionarEsc(); }});
+        escolher(f.menuEditar(), "r5");
+        passos.push_back(f.passo);
+        // File > New is no command here: it says so.
+        escolher(f.menuArquivo(), "r1");
+        escolher(f.menuArquivo(), "r5");
+    });
+    EXPECT_EQ(passos, (std::vector<double>{2, 1, 7, 7}));
+    ASSERT_EQ(caixasMostradas().size(), 1u);
+    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(37)), std::string::npos);
+}
+
+// Modify mode on the 5 mm grid: a click without a drag inside an item at
+// (12, 12)-(33, 31) puts it at (10, 10)-(30, 30) and opens its title in the
+// text window; a click box dragged by its edge moves whole; a frame dragged
+// towards the right border stops inside the picture; a release on an empty
+// place changes nothing.
+TEST_F(FolhaProcessoJanela, ModifyModeKeepsFramesOnTheGridAndInsideThePage) {
+    JanelaPrincipal& j = iniciar(escreverPrograma(
+        "grade.kvc", "PROC, RET, X12, Y12, X33, Y31, H4, \"Frame\"\r\nPROC, CLK0, X100, Y100, H4, \"Tick\"\r\n"));
+    ASSERT_EQ(itensProcesso.size(), 2u);
+    std::string tituloMostrado;
+    abrirFolha(j, [&] {
+        FrmProcesso& f = folha();
+        escolher(f.menuEditar(), "r2");
+        roteiro::acrescentar({"texto", plataforma::respostaOk, "", [&] {
+                                  tituloMostrado = frmTexto().rtb.texto();
+                                  frmTexto().rtb.definirTexto("Framed");
+                              }});
+        arrastarNaPagina(22, 21);
+        const ItemProcesso& ret = itensProcesso[0];
+        EXPECT_NEAR(ret.x1, 10, 0.3);
+        EXPECT_NEAR(ret.y1, 10, 0.3);
+        EXPECT_NEAR(ret.x2, 30, 0.3);
+        EXPECT_NEAR(ret.y2, 30, 0.3);
+        EXPECT_EQ(ret.titulo, "Framed");
+
+        // The click box's corner: still a move, never a resize.
+        arrastarNaPagina(100.2, 100.2, 10, 0);
+        EXPECT_NEAR(itensProcesso[1].x1, 110, 0.3);
+        EXPECT_NEAR(itensProcesso[1].x2 - itensProcesso[1].x1, 5, 0.3);
+
+        // Dragged right step by step far past the border.
+        plataforma::SuperficieImagem& s = f.janela.superficie();
+        const double e = f.escala;
+        s.simularMouse(Evento::mover, 0, 0, 20 * e, 20 * e);
+        s.simularMouse(Evento::pressionar, 1, 0, 20 * e, 20 * e);
+        for (double x = 25; x <= 400; x += 5) s.simularMouse(Evento::mover, 1, 0, x * e, 20 * e);
+        s.simularMouse(Evento::soltar, 1, 0, 400 * e, 20 * e);
+        const double direita = itensProcesso[0].x2 * e, largura = pagina().largura();
+        EXPECT_LT(direita, largura);
+        EXPECT_GE(direita, largura - 5 * e - 1);
+        EXPECT_NEAR(itensProcesso[0].x2 - itensProcesso[0].x1, 20, 0.3);
+
+        const std::vector<ItemProcesso> antes = itensProcesso;
+        arrastarNaPagina(60, 250, 10, 10);
+        ASSERT_EQ(itensProcesso.size(), antes.size());
+        for (size_t i = 0; i < antes.size(); ++i) {
+            EXPECT_EQ(itensProcesso[i].x1, antes[i].x1);
+            EXPECT_EQ(itensProcesso[i].y1, antes[i].y1);
+        }
+        // A right press leaves the mode.
+        s.simularMouse(Evento::pressionar, 2, 0, 60 * e, 250 * e);
+        EXPECT_FALSE(f.modoModificar());
+        roteiro::acrescentar({"caixa", plataforma::respostaNao, "", nullptr});
+        escolher(f.menuArquivo(), "r5");
+    });
+    EXPECT_EQ(tituloMostrado, "Frame");
+    // No: the program keeps its lines.
+    EXPECT_NE(frmEditor().rtb.texto().find("X12, Y12, X33, Y31"), std::string::npos);
+}
+
+// A click on a picture in normal mode takes its window on the sketch with
+// two clicks (the sheet window hidden meanwhile); a cancelled request leaves
+// the item and the changed flag as they were.
+TEST_F(FolhaProcessoJanela, APictureTakesItsWindowFromTheSketch) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
+    ajustarVistaDeTeste(30, 20);
+    bool escondida = false, visivelDepois = false;
+    abrirFolha(j, [&] {
+        FrmProcesso& f = folha();
+        ASSERT_TRUE(f.janela.simularCliqueNaBarraDeMenus(f.mais));
+        // Cancelled by a right press on the sketch.
+        roteiro::acrescentar({"retangulo", 0, "", [&] {
+                                  j.janela.superficie().simularMouse(Evento::pressionar, 2, 0, 5, 5);
+                              }});
+        const ItemProcesso antes = itensProcesso[3];
+        arrastarNaPagina(60, 45);
+        EXPECT_EQ(itensProcesso[3].xJanela1, antes.xJanela1);
+        EXPECT_EQ(itensProcesso[3].xJanela2, antes.xJanela2);
+        EXPECT_FALSE(estadoFolhaProcesso.processoModificado);
+        EXPECT_TRUE(f.janela.visivel());
+
+        roteiro::acrescentar({"retangulo", 0, "", [&] {
+                                  escondida = !f.janela.visivel();
+                                  clicarNoEsboco(j, 40, 30);
+                              }});
+        roteiro::acrescentar({"retangulo", 0, "", [&] { clicarNoEsboco(j, 0, 10); }});
+        arrastarNaPagina(60, 45);
+        visivelDepois = f.janela.visivel();
+        EXPECT_TRUE(estadoFolhaProcesso.processoModificado);
+        roteiro::acrescentar({"caixa", plataforma::respostaCancelar, "", nullptr});
+        escolher(f.menuArquivo(), "r5");
+    });
+    EXPECT_TRUE(escondida);
+    EXPECT_TRUE(visivelDepois);
+    const ItemProcesso& img = itensProcesso[3];
+    EXPECT_NEAR(img.xJanela1, 0, 0.2);
+    EXPECT_NEAR(img.yJanela1, 10, 0.2);
+    EXPECT_NEAR(img.xJanela2, 40, 0.2);
+    EXPECT_NEAR(img.yJanela2, 30, 0.2);
+    EXPECT_EQ(vistas[0].anguloA, 0);
+}
+
+// The File menu's Save and Open: the dialogs' captions, the sheet file's
+// lines, the sheet replaced by the file's items on page 0; a chosen file
+// that does not exist empties the sheet and answers 1.
+TEST_F(FolhaProcessoJanela, SavesAndOpensSheetFiles) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
+    const std::string arquivo = (fs::path(pasta_.caminho()) / "layout.kpc").string();
+    abrirFolha(j, [&] {
+        FrmProcesso& f = folha();
+        roteiro::acrescentar({"arquivoTipo", plataforma::respostaOk, arquivo, nullptr});
+        escolher(f.menuArquivo(), "r3");
+        ASSERT_TRUE(f.janela.simularCliqueNaBarraDeMenus(f.mais));
+        itensProcesso.resize(1);
+        roteiro::acrescentar({"arquivoTipo", plataforma::respostaOk, arquivo, nullptr});
+        escolher(f.menuArquivo(), "r2");
+        EXPECT_EQ(f.janela.legendaMenu(f.pg), "0");
+        EXPECT_EQ(estadoFolhaProcesso.paginaProcesso, 0);
+        escolher(f.menuArquivo(), "r5");
+    });
+    std::string conteudo;
+    ASSERT_TRUE(plataforma::lerArquivoTexto(arquivo, conteudo));
+    EXPECT_EQ(conteudo.substr(0, conteudo.find("\r\n")),
+              "PROC, TXT, PG0, COLOR255, X10, Y10, X80, Y40, H5, \"Heading\"");
+    ASSERT_EQ(itensProcesso.size(), 5u);
+    EXPECT_EQ(itensProcesso[4].titulo, "Last page");
+    EXPECT_EQ(itensProcesso[0].texto, "");
+    std::vector<std::string> titulos;
+    for (const auto& r : roteiro::registros())
+        if (r.tipo == "arquivoTipo") titulos.push_back(r.titulo + "|" + r.texto);
+    EXPECT_EQ(titulos, (std::vector<std::string>{"Orvane - Folha de processo|save",
+                                                  obterMensagemGeral(1599) + "|open"}));
+    roteiro::acrescentar({"arquivoTipo", plataforma::respostaOk, arquivo + ".none", nullptr});
+    EXPECT_EQ(abrirFolhaProcesso(), 1);
+    EXPECT_TRUE(itensProcesso.empty());
+}

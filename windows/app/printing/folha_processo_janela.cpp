@@ -1,0 +1,885 @@
+// The process-sheet window: the page picture and its drawers, printing, the
+// File and Edit menus, and the editing of items with the mouse.
+#include "windows/app/printing/folha_processo_janela.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kernel/geometry/formatacao.h"
+#include "language/funcoes_formula.h"
+#include "model/selecao.h"
+#include "model/vistas.h"
+#include "platform/caixas.h"
+#include "platform/cursor.h"
+#include "platform/dialogos_comuns.h"
+#include "texts/erros.h"
+#include "texts/ini_sistema.h"
+#include "texts/listas.h"
+#include "texts/mensagens_editor.h"
+#include "texts/texto.h"
+#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/tabela_comandos.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/impressao_programa.h"
+#include "windows/editor/janela_texto.h"
+#include "windows/view/caneta.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/ferramentas_vista.h"
+#include "windows/view/grade.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/textos_vista.h"
+#include "windows/view/transformacoes.h"
+#include "windows/view/zoom.h"
+
+namespace {
+
+constexpr float mensagemNaoHabilitada = 37;
+constexpr float mensagemFalhaImpressora = 1099;
+constexpr float mensagemAcessoArquivo = 607;
+constexpr int32_t vistaFolha = 6;
+constexpr int32_t corBranca = 0xFFFFFF;
+// The page's short side, millimetres: it spans the picture's width in
+// portrait and its height in landscape.
+constexpr double ladoCurtoPagina = 210;
+
+std::unique_ptr<FrmProcesso>& instancia() {
+    static std::unique_ptr<FrmProcesso> janela;
+    return janela;
+}
+
+int32_t paraPixel(double valor) { return static_cast<int32_t>(std::lround(valor)); }
+
+bool paginaRetrato() {
+    double largura = 0, altura = 0;
+    bool paisagem = false;
+    plataforma::paginaImpressoraPadrao(largura, altura, paisagem);
+    // A page set up as landscape, or one whose sides say so.
+    return !paisagem && !(largura > altura);
+}
+
+double escalaDaSuperficie(const plataforma::Superficie& s) {
+    return (paginaRetrato() ? s.largura() : s.altura()) / ladoCurtoPagina;
+}
+
+// The pointer the sketch set last: the sheet window gives it back whenever
+// it leaves its own pointers.
+plataforma::Cursor& cursorDoEsboco() {
+    static plataforma::Cursor cursor = plataforma::Cursor::padrao;
+    return cursor;
+}
+
+ItemProcesso* itemDoNumero(int32_t n) {
+    if (n < 1 || n > static_cast<int32_t>(itensProcesso.size())) return nullptr;
+    return &itensProcesso[static_cast<size_t>(n - 1)];
+}
+
+// A value rounded to the nearest whole number of grid steps, the halves to
+// the even one, and the product to a whole pixel.
+int32_t naGrade(double valor, double passo) {
+    return paraPixel(passo * static_cast<double>(arredondarParaPar(valor / passo)));
+}
+
+// The body's lines: the text cut at each "//".
+std::vector<std::string> linhasDoCorpo(const std::string& texto) {
+    std::vector<std::string> linhas;
+    size_t inicio = 0;
+    while (true) {
+        const size_t fim = texto.find("//", inicio);
+        if (fim == std::string::npos) {
+            linhas.push_back(texto.substr(inicio));
+            return linhas;
+        }
+        linhas.push_back(texto.substr(inicio, fim - inicio));
+        inicio = fim + 2;
+    }
+}
+
+std::string substituirTodos(std::string texto, const std::string& de, const std::string& para) {
+    for (size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
+        texto.replace(p, de.size(), para);
+    return texto;
+}
+
+// The text window's lines back into one body: each line end (CR with the
+// character after it, or a lone LF) becomes "//".
+std::string corpoDoTexto(const std::string& texto) {
+    std::string corpo;
+    for (size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] == '\r') {
+            corpo += "//";
+            ++i;
+        } else if (texto[i] == '\n') {
+            corpo += "//";
+        } else {
+            corpo += texto[i];
+        }
+    }
+    return corpo;
+}
+
+}  // namespace
+
+ItemProcesso ajustarJanelaImagem(const ItemProcesso& item, int32_t largura, int32_t altura, double escala) {
+    ItemProcesso copia = item;
+    const double L = paraPixel(item.x1 * escala), T = paraPixel(item.y1 * escala);
+    const double R = paraPixel(item.x2 * escala), B = paraPixel(item.y2 * escala);
+    double X1 = item.xJanela1, Y1 = item.yJanela1, X2 = item.xJanela2, Y2 = item.yJanela2;
+    const double w = X2 - X1, h = Y2 - Y1;
+    if (!(w > 0) || !(h > 0) || !(R > L) || !(B > T)) return copia;
+    const double a = w / h, r = (R - L) / (B - T);
+    if (a >= r) {
+        const double c = (Y1 + Y2) / 2;
+        Y1 = c - h / 2 * a / r;
+        Y2 = c + h / 2 * a / r;
+    } else {
+        const double c = (X1 + X2) / 2;
+        X1 = c - w / 2 / a * r;
+        X2 = c + w / 2 / a * r;
+    }
+    const double sx = (X2 - X1) / (R - L), sy = (Y2 - Y1) / (B - T);
+    copia.xJanela1 = X1 - L * sx;
+    copia.xJanela2 = X2 + (largura - R) * sx;
+    copia.yJanela1 = Y1 - (altura - B) * sy;
+    copia.yJanela2 = Y2 + T * sy;
+    return copia;
+}
+
+FrmProcesso::FrmProcesso() {
+    janela.definirTitulo(obterMensagemGeral(0));
+    montarMenus();
+    janela.aoEscolherMenu = [this](int id) { escolherMenu(id); };
+    janela.aoAbrirMenu = [this](int titulo) { topo_Click(titulo == topo[1] ? 1 : titulo == topo[2] ? 2 : 0); };
+    janela.aoPedirFechar = [this] { sair(); };
+    janela.aoAtivar = [this] {
+        janela.definirTitulo("");
+        mostrarFolhaProcesso();
+    };
+    janela.superficie().aoMouse = [this](plataforma::SuperficieImagem::EventoMouse evento, int botao, int,
+                                         double x, double y) { mouse(evento, botao, x, y); };
+}
+
+// The menus from the row sections: "PROCESSO" the two titles, "PROCESSO0"
+// the File items, "PROCESSO1" the Edit items, the first of which heads the
+// New submenu of "PROCESSO2"; each item's tag is "r" and its row's number.
+void FrmProcesso::montarMenus() {
+    auto secao = [](const char* chave) -> const SecaoComandos* {
+        const int32_t i = localizarTabelaParametros(chave);
+        if (i <= 0 || i >= static_cast<int32_t>(tabelaComandos.secoes.size())) return nullptr;
+        return &tabelaComandos.secoes[static_cast<size_t>(i)];
+    };
+    auto itens = [](const SecaoComandos* s, auto&& fazer) {
+        if (!s) return;
+        for (int32_t i = 1; i <= s->numItens && i < static_cast<int32_t>(s->itens.size()); ++i) {
+            const ItemSecao& item = s->itens[static_cast<size_t>(i)];
+            fazer(aparar(item.rotulo), "r" + std::to_string(std::abs(item.indice)));
+        }
+    };
+    const SecaoComandos* titulos = secao("PROCESSO");
+    auto titulo = [&](int32_t n, const char* padrao) {
+        if (titulos && n <= titulos->numItens && n < static_cast<int32_t>(titulos->itens.size()))
+            return aparar(titulos->itens[static_cast<size_t>(n)].rotulo);
+        return std::string(padrao);
+    };
+    topo[1] = janela.adicionarMenu(0, titulo(1, "Files"), "r1");
+    topo[2] = janela.adicionarMenu(0, titulo(2, "Edit"), "r2");
+    itens(secao("PROCESSO0"), [&](const std::string& rotulo, const std::string& tag) {
+        janela.adicionarMenu(topo[1], rotulo, tag);
+    });
+    bool primeiro = true;
+    itens(secao("PROCESSO1"), [&](const std::string& rotulo, const std::string& tag) {
+        const int32_t id = janela.adicionarMenu(topo[2], rotulo, tag);
+        if (primeiro) novo_ = id;
+        primeiro = false;
+    });
+    if (novo_)
+        itens(secao("PROCESSO2"), [&](const std::string& rotulo, const std::string& tag) {
+            janela.adicionarMenu(novo_, rotulo, tag);
+        });
+    menos = janela.adicionarComandoTopo("<-");
+    pg = janela.adicionarComandoTopo("0");
+    mais = janela.adicionarComandoTopo("->");
+}
+
+int32_t FrmProcesso::itemMenu(int32_t pai, const std::string& tag) const {
+    for (int id : janela.itensMenu(pai))
+        if (janela.tagMenu(id) == tag && janela.legendaMenu(id) != "-") return id;
+    return 0;
+}
+
+void FrmProcesso::escolherMenu(int32_t id) {
+    if (id == menos) return menos_Click();
+    if (id == mais) return mais_Click();
+    if (id == pg) return;
+    const std::string tag = janela.tagMenu(id);
+    if (janela.legendaMenu(id) == "-") return;
+    for (int filho : janela.itensMenu(topo[1]))
+        if (filho == id) return arquivo_Click(tag);
+    for (int filho : janela.itensMenu(topo[2]))
+        if (filho == id) return editar_Click(tag);
+    for (int filho : janela.itensMenu(novo_))
+        if (filho == id) return novo_Click(tag);
+}
+
+// ---------------------------------------------------------------- surface
+
+void FrmProcesso::configurarPicProcesso() {
+    int larguraTela = 0, alturaTela = 0;
+    plataforma::JanelaMenuImagem::tamanhoTela(larguraTela, alturaTela);
+    int largura = 0, altura = 0;
+    if (paginaRetrato()) {
+        altura = paraPixel(alturaTela * 4.0 / 5.0);
+        largura = paraPixel(altura / 30.0 * 21.0);
+    } else {
+        largura = paraPixel(alturaTela * 4.0 / 5.0);
+        altura = paraPixel(largura / 30.0 * 21.0);
+    }
+    largura = std::max(largura, 1);
+    altura = std::max(altura, 1);
+    if (!pagina_ || pagina_->largura() != largura || pagina_->altura() != altura) {
+        janela.superficie().mostrarSuperficie(nullptr);
+        pagina_ = std::make_unique<plataforma::SuperficieRaster>(largura, altura);
+        pagina_->preencherForma(0, 0, largura, altura, false, corBranca);
+        pagina_->atualizar();
+        janela.superficie().mostrarSuperficie(pagina_.get());
+    }
+    janela.definirTamanhoImagem(largura, altura);
+}
+
+void FrmProcesso::setarJanelaProcesso() {
+    if (superficieDesenho != pagina_.get()) superficieAnterior_ = superficieDesenho;
+    superficieDesenho = pagina_.get();
+    vistas[vistaFolha] = vistas[0];
+    vistaAtual = vistaFolha;
+    retanguloRecorte = {-1, -1, -1, -1};
+    prepararVista();
+}
+
+void FrmProcesso::setarJanela0() {
+    if (janelaPrincipalExiste() && janelaPrincipal().superficieEsboco())
+        superficieDesenho = janelaPrincipal().superficieEsboco();
+    else
+        superficieDesenho = superficieAnterior_;
+    vistaAtual = 0;
+    previaImpressao = 0;
+    retanguloRecorte = {-1, -1, -1, -1};
+    if (superficieDesenho) prepararVista();
+}
+
+// ---------------------------------------------------------------- drawers
+
+namespace {
+
+// What every item drawer does first: the whole surface, the item's pen.
+void prepararCanetaItem(const ItemProcesso& item) {
+    if (!superficieDesenho) return;
+    pintarFundo(0, 0, superficieDesenho->largura(), superficieDesenho->altura(), 2);
+    corCaneta = item.cor;
+    estiloCaneta = 0;
+    modoCaneta = plataforma::modoCopiar;
+    larguraCaneta = 1;
+    aplicarCaneta();
+}
+
+struct Cantos {
+    int32_t L, T, R, B;
+};
+Cantos cantos(const ItemProcesso& item, double escala) {
+    return {paraPixel(item.x1 * escala), paraPixel(item.y1 * escala), paraPixel(item.x2 * escala),
+            paraPixel(item.y2 * escala)};
+}
+
+void escreverTitulo(const ItemProcesso& item, int32_t x, int32_t y, double escala) {
+    const std::string titulo = aparar(item.titulo);
+    if (!titulo.empty()) escreverTextoRotacionado(x, y, item.altura * escala, 0, titulo, true);
+}
+
+}  // namespace
+
+void FrmProcesso::mostrarTexto(int32_t n, bool moldura) {
+    const ItemProcesso* item = itemDoNumero(n);
+    if (!item) return;
+    prepararCanetaItem(*item);
+    const Cantos c = cantos(*item, escala);
+    if (moldura) desenharRetanguloPagina(c.L, c.T, c.R, c.B, -1);
+    escreverTitulo(*item, c.L + 2, c.T + 2, escala);
+    if (item->texto.empty()) return;
+    const double alturaLinha = item->altura * escala;
+    const std::vector<std::string> linhas = linhasDoCorpo(item->texto);
+    double y = c.T + 2;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        y = paraPixel(y + alturaLinha);
+        if (i + 1 == linhas.size() && linhas[i].empty()) break;
+        escreverTextoRotacionado(c.L + 2, static_cast<int32_t>(y), alturaLinha, 0, linhas[i], false);
+    }
+}
+
+void FrmProcesso::mostrarRetangulo(int32_t n) {
+    const ItemProcesso* item = itemDoNumero(n);
+    if (!item) return;
+    prepararCanetaItem(*item);
+    const Cantos c = cantos(*item, escala);
+    desenharRetanguloPagina(c.L, c.T, c.R, c.B, -1);
+    escreverTitulo(*item, c.L + 2, c.T + 2, escala);
+}
+
+void FrmProcesso::mostrarClick(int32_t n) {
+    const ItemProcesso* item = itemDoNumero(n);
+    if (!item) return;
+    prepararCanetaItem(*item);
+    const Cantos c = cantos(*item, escala);
+    escreverTitulo(*item, paraPixel(item->x2 * escala + 2), c.T, escala);
+    desenharRetanguloPagina(c.L, c.T, c.R, c.B, item->marcado ? item->cor : -1);
+}
+
+void FrmProcesso::mostrarImagem(int32_t n) {
+    const ItemProcesso* item = itemDoNumero(n);
+    if (!item || !superficieDesenho) return;
+    prepararCanetaItem(*item);
+    const Cantos c = cantos(*item, escala);
+    desenharRetanguloPagina(c.L, c.T, c.R, c.B, -1);
+    if (item->xJanela2 > item->xJanela1 && item->yJanela2 > item->yJanela1) {
+        const ItemProcesso largo =
+            ajustarJanelaImagem(*item, superficieDesenho->largura(), superficieDesenho->altura(), escala);
+        Vista& v = vistaEmUso();
+        const float anguloA = v.anguloA, anguloB = v.anguloB;
+        const float alturaAntes = v.altura, cx = v.centroX, cy = v.centroY, cz = v.centroZ;
+        v.anguloA = static_cast<float>(item->rotacaoVista);
+        v.anguloB = static_cast<float>(item->inclinacaoVista);
+        prepararVista();
+        // The widened window fills the surface exactly (no margin), so that
+        // the item's rectangle shows the window taken and nothing else.
+        double x = (largo.xJanela1 + largo.xJanela2) / 2, y = (largo.yJanela1 + largo.yJanela2) / 2, z = 0;
+        v.altura = static_cast<float>(largo.yJanela2 - largo.yJanela1);
+        v.centroX = v.centroY = v.centroZ = 0;
+        prepararVista();
+        converterVistaParaMundo(x, y, z);
+        v.centroX = static_cast<float>(x);
+        v.centroY = static_cast<float>(y);
+        v.centroZ = 0;
+        prepararVista();
+        pintarFundo(c.L + 2, c.T + 2, c.R - 1, c.B - 1, 2);
+        superficieDesenho->preencherForma(c.L + 2, c.T + 2, c.R - 1, c.B - 1, false, corBranca);
+        desenharTudo();
+        if (botoesExibicao.detalhes) desenharDetalhes();
+        v.anguloA = anguloA;
+        v.anguloB = anguloB;
+        v.altura = alturaAntes;
+        v.centroX = cx;
+        v.centroY = cy;
+        v.centroZ = cz;
+        prepararVista();
+        prepararCanetaItem(*item);
+    }
+    escreverTitulo(*item, c.L + 2, c.T + 2, escala);
+}
+
+void FrmProcesso::desenharItem(int32_t n) {
+    switch (itensProcesso[static_cast<size_t>(n - 1)].tipo) {
+        case tipoItemProcesso::textoMoldurado: mostrarTexto(n, true); break;
+        case tipoItemProcesso::imagem: mostrarImagem(n); break;
+        case tipoItemProcesso::caixaClique: mostrarClick(n); break;
+        case tipoItemProcesso::retangulo: mostrarRetangulo(n); break;
+        case tipoItemProcesso::titulo: mostrarTexto(n, false); break;
+        default: break;
+    }
+}
+
+void FrmProcesso::mostrarFolhaProcesso() {
+    if (itensProcesso.empty() || !pagina_) return;
+    setarJanelaProcesso();
+    pagina_->semRecorte();
+    pagina_->preencherForma(0, 0, pagina_->largura(), pagina_->altura(), false, corBranca);
+    escala = escalaDaSuperficie(*pagina_);
+    for (int32_t n = 1; n <= static_cast<int32_t>(itensProcesso.size()); ++n)
+        if (itensProcesso[static_cast<size_t>(n - 1)].pagina == estadoFolhaProcesso.paginaProcesso) desenharItem(n);
+    mostrarConfig();
+    pagina_->semRecorte();
+    pagina_->atualizar();
+    setarJanela0();
+}
+
+double FrmProcesso::passoEmPixels() const { return (passo == 0 ? 5 : passo) * escala; }
+
+void FrmProcesso::mostrarConfig() {
+    if ((modoModificar_ || modoApagar_) && superficieDesenho) {
+        plataforma::Superficie& s = *superficieDesenho;
+        pintarFundo(0, 0, s.largura(), s.altura(), 2);
+        estiloCaneta = 0;
+        larguraCaneta = 1;
+        aplicarCaneta();
+        if (passo == 0) passo = 5;
+        const double s0 = passo * escala;
+        if (s0 >= 1)
+            for (double y = 0; y <= s.altura(); y += s0)
+                for (double x = 0; x <= s.largura(); x += s0) {
+                    const int px = paraPixel(x), py = paraPixel(y);
+                    s.preencherForma(px, py, px + 1, py + 1, false, 0);
+                }
+        margemAlca_ = 6;
+    }
+    janela.definirMenuMarcado(itemMenu(topo[2], "r2"), modoModificar_);
+    janela.definirMenuMarcado(itemMenu(topo[2], "r3"), modoApagar_);
+}
+
+// ---------------------------------------------------------------- printing
+
+void FrmProcesso::imprimirFolhaProcesso(plataforma::ImpressoraDesenho& impressora) {
+    previaImpressao = -1;
+    if (itensProcesso.empty()) {
+        previaImpressao = 0;
+        return;
+    }
+    superficieDesenho = &impressora.pagina();
+    estiloCaneta = 0;
+    aplicarCaneta();
+    prepararVista();
+    escala = escalaDaSuperficie(*superficieDesenho);
+    int32_t ultima = 0;
+    for (const ItemProcesso& item : itensProcesso) ultima = std::max(ultima, item.pagina);
+    for (int32_t p = 0; p <= ultima; ++p) {
+        if (p > 0) impressora.novaPagina();
+        superficieDesenho = &impressora.pagina();
+        retanguloRecorte = {-1, -1, -1, -1};
+        superficieDesenho->semRecorte();
+        superficieDesenho->preencherForma(0, 0, superficieDesenho->largura(), superficieDesenho->altura(), false,
+                                          corBranca);
+        for (int32_t n = 1; n <= static_cast<int32_t>(itensProcesso.size()); ++n)
+            if (itensProcesso[static_cast<size_t>(n - 1)].pagina == p) desenharItem(n);
+        superficieDesenho->semRecorte();
+    }
+    previaImpressao = 0;
+}
+
+// The print job: the printer dialog chooses the printer (or a PDF file);
+// every page is drawn, the document sent, and the sketch's surface restored.
+void FrmProcesso::imprimirProcesso() {
+    auto impressora = plataforma::escolherImpressoraDesenho(nomeDocumentoImpressao());
+    if (impressora) {
+        if (superficieDesenho != pagina_.get()) superficieAnterior_ = superficieDesenho;
+        superficieDesenho = &impressora->pagina();
+        retanguloRecorte = {-1, -1, -1, -1};
+        vistas[vistaFolha] = vistas[0];
+        vistaAtual = vistaFolha;
+        ampliarJanela(0, 0, superficieDesenho->largura(), superficieDesenho->altura());
+        imprimindo = -1;
+        imprimirFolhaProcesso(*impressora);
+        imprimindo = 0;
+        if (!impressora->terminar()) reportarErro(mensagemFalhaImpressora, impressora->erro(), "", "", true);
+    }
+    setarJanela0();
+}
+
+// ---------------------------------------------------------------- menus
+
+void FrmProcesso::definirPagina(int32_t pagina) {
+    estadoFolhaProcesso.paginaProcesso = pagina;
+    janela.definirLegendaMenu(pg, std::to_string(pagina));
+}
+
+void FrmProcesso::mais_Click() {
+    definirPagina(estadoFolhaProcesso.paginaProcesso + 1);
+    mostrarFolhaProcesso();
+}
+
+void FrmProcesso::menos_Click() {
+    if (estadoFolhaProcesso.paginaProcesso < 1) return;
+    definirPagina(estadoFolhaProcesso.paginaProcesso - 1);
+    mostrarFolhaProcesso();
+}
+
+void FrmProcesso::arquivo_Click(const std::string& tag) {
+    if (tag == "r2") {
+        abrirFolhaProcesso();
+        mostrarFolhaProcesso();
+    } else if (tag == "r3") {
+        gravarFolhaProcesso();
+    } else if (tag == "r6") {
+        double largura = 0, altura = 0;
+        bool paisagem = false;
+        if (!plataforma::configurarImpressora(largura, altura, paisagem)) return;
+        configurarPicProcesso();
+        mostrarFolhaProcesso();
+    } else if (tag == "r4") {
+        imprimirProcesso();
+    } else if (tag == "r5") {
+        sair();
+    } else if (tag == "r1") {
+        // A new sheet has no command of its own here: the key says so
+        // rather than pass as done.
+        reportarErro(mensagemNaoHabilitada, janela.legendaMenu(itemMenu(topo[1], tag)), "", "", true);
+    }
+}
+
+void FrmProcesso::sairDosModos() {
+    modoModificar_ = modoApagar_ = false;
+    janela.definirTitulo("");
+    zonaCursor_ = 0;
+    plataforma::definirCursor(cursorDoEsboco());
+}
+
+void FrmProcesso::topo_Click(int32_t indice) {
+    if (indice == 1) sairDosModos();
+}
+
+void FrmProcesso::pedirPasso() {
+    const double atual = passo == 0 ? 5 : passo;
+    const double valor =
+        pedirValorCalculadora(formatarValor(atual), janela.legendaMenu(itemMenu(topo[2], "r5")));
+    if (valor == 999999) return;
+    double novo = static_cast<double>(arredondarParaPar(valor));
+    if (novo == 0) novo = 1;
+    passo = novo;
+    mostrarFolhaProcesso();
+}
+
+void FrmProcesso::editar_Click(const std::string& tag) {
+    const std::string legenda = janela.legendaMenu(itemMenu(topo[2], tag));
+    if (tag == "r2") {
+        modoModificar_ = !modoModificar_;
+        modoApagar_ = false;
+        mostrarFolhaProcesso();
+        janela.definirTitulo(legenda);
+    } else if (tag == "r3") {
+        modoApagar_ = !modoApagar_;
+        modoModificar_ = false;
+        mostrarFolhaProcesso();
+        zonaCursor_ = 0;
+        plataforma::definirCursor(cursorDoEsboco());
+        janela.definirTitulo(legenda);
+    } else if (tag == "r4") {
+        restaurarItemProcesso();
+        modoModificar_ = modoApagar_ = false;
+        janela.definirTitulo("");
+        mostrarFolhaProcesso();
+        zonaCursor_ = 0;
+        plataforma::definirCursor(cursorDoEsboco());
+    } else if (tag == "r5") {
+        pedirPasso();
+    }
+}
+
+void FrmProcesso::novo_Click(const std::string& tag) {
+    ItemProcesso item;
+    item.x1 = item.y1 = 0;
+    item.x2 = item.y2 = 20;
+    item.xJanela1 = item.yJanela1 = item.xJanela2 = item.yJanela2 = 0;
+    item.pagina = estadoFolhaProcesso.paginaProcesso;
+    if (tag == "r1") item.tipo = tipoItemProcesso::textoMoldurado;
+    else if (tag == "r2") item.tipo = tipoItemProcesso::imagem;
+    else if (tag == "r3") item.tipo = tipoItemProcesso::caixaClique;
+    else if (tag == "r4") item.tipo = tipoItemProcesso::retangulo;
+    else if (tag == "r5") item.tipo = tipoItemProcesso::titulo;
+    else return;
+    if (item.tipo == tipoItemProcesso::caixaClique || item.tipo == tipoItemProcesso::titulo) item.x2 = item.y2 = 5;
+    itensProcesso.push_back(item);
+    FrmTexto& t = frmTexto();
+    t.txtAltura = "3";
+    t.preparar("APLICARTEXTO");
+    t.corTexto = 0;
+    t.txtAltura = "5";
+    modoApagar_ = false;
+    t.mostrarModal();
+    ItemProcesso& novo = itensProcesso.back();
+    if (t.modificado) {
+        novo.titulo = t.rtb.texto();
+        novo.altura = lerNumeroInicial(t.txtAltura);
+        novo.cor = static_cast<int32_t>(t.corTexto);
+        modoModificar_ = true;
+        mostrarFolhaProcesso();
+    } else if (novo.tipo == tipoItemProcesso::retangulo) {
+        modoModificar_ = true;
+        mostrarFolhaProcesso();
+    } else {
+        itensProcesso.pop_back();
+        modoModificar_ = false;
+        mostrarFolhaProcesso();
+    }
+}
+
+void FrmProcesso::sair() {
+    salvarProcessoNoPrograma();
+    janela.fechar();
+}
+
+// ---------------------------------------------------------------- mouse
+
+void FrmProcesso::mouse(plataforma::SuperficieImagem::EventoMouse evento, int botao, double x, double y) {
+    using Evento = plataforma::SuperficieImagem::EventoMouse;
+    if (evento == Evento::pressionar) pressionar(botao, x, y);
+    else if (evento == Evento::soltar) soltar(botao);
+    else if (evento == Evento::mover) {
+        if ((botao & 1) && pressionado_) arrastar(x, y);
+        else if (botao == 0) pairar(x, y);
+    }
+}
+
+void FrmProcesso::pairar(double x, double y) {
+    plataforma::SuperficieImagem& picture = janela.superficie();
+    picture.definirPonteiro(plataforma::SuperficieImagem::Ponteiro::padrao);
+    itemSobCursor_ = 0;
+    const float X = static_cast<float>(x), Y = static_cast<float>(y);
+    const float e = static_cast<float>(escala);
+    for (int32_t n = static_cast<int32_t>(itensProcesso.size()); n >= 1; --n) {
+        const ItemProcesso& item = itensProcesso[static_cast<size_t>(n - 1)];
+        if (item.pagina != estadoFolhaProcesso.paginaProcesso || item.tipo == tipoItemProcesso::pagina) continue;
+        const float L = static_cast<float>(item.x1) * e, R = static_cast<float>(item.x2) * e;
+        const float T = static_cast<float>(item.y1) * e, B = static_cast<float>(item.y2) * e;
+        if (L <= X && X <= R && T <= Y && Y <= B) {
+            itemSobCursor_ = n;
+            break;
+        }
+    }
+    if (itemSobCursor_ == 0) {
+        zonaCursor_ = 0;
+    } else {
+        const ItemProcesso& item = itensProcesso[static_cast<size_t>(itemSobCursor_ - 1)];
+        const double m = margemAlca_;
+        const double dL = x - item.x1 * escala, dR = item.x2 * escala - x;
+        const double dT = y - item.y1 * escala, dB = item.y2 * escala - y;
+        if (dL > m) {
+            if (dR > m) zonaCursor_ = dT > m ? (dB > m ? 1 : 5) : 9;
+            else zonaCursor_ = dT > m ? (dB > m ? 7 : 6) : 8;
+        } else {
+            zonaCursor_ = dT > m ? (dB > m ? 3 : 4) : 2;
+        }
+        if (modoModificar_ && (item.tipo == tipoItemProcesso::caixaClique || item.tipo == tipoItemProcesso::titulo))
+            zonaCursor_ = 1;
+    }
+    if (modoModificar_) {
+        using P = plataforma::SuperficieImagem::Ponteiro;
+        plataforma::definirCursor(plataforma::Cursor::padrao);
+        static constexpr P ponteiros[] = {P::padrao,          P::mover,      P::diagonalDescendo,
+                                          P::horizontal,      P::diagonalSubindo, P::vertical,
+                                          P::diagonalDescendo, P::horizontal, P::diagonalSubindo,
+                                          P::vertical};
+        picture.definirPonteiro(ponteiros[std::clamp(zonaCursor_, 0, 9)]);
+    } else {
+        zonaCursor_ = 0;
+        plataforma::definirCursor(cursorDoEsboco());
+    }
+}
+
+void FrmProcesso::pressionar(int botao, double x, double y) {
+    if (botao != 1) {
+        if (modoModificar_ || modoApagar_) {
+            sairDosModos();
+            mostrarFolhaProcesso();
+        }
+        return;
+    }
+    arrastou_ = false;
+    pressionado_ = true;
+    ItemProcesso* item = itemDoNumero(itemSobCursor_);
+    itemPressionado_ = item ? itemSobCursor_ : 0;
+    if (!item) {
+        mostrarFolhaProcesso();
+        return;
+    }
+    if (modoApagar_) {
+        apagarItemProcesso(itemSobCursor_);
+        itemPressionado_ = 0;
+        mostrarFolhaProcesso();
+        return;
+    }
+    if (modoModificar_) {
+        const double s = passoEmPixels();
+        xAnterior_ = naGrade(x, s);
+        yAnterior_ = naGrade(y, s);
+        plataforma::SuperficieImagem& picture = janela.superficie();
+        picture.definirContorno(naGrade(item->x1 * escala, s), naGrade(item->y1 * escala, s),
+                                naGrade((item->x2 - item->x1) * escala, s), naGrade((item->y2 - item->y1) * escala, s));
+        picture.mostrarContorno(true);
+    } else {
+        switch (item->tipo) {
+            case tipoItemProcesso::textoMoldurado: {
+                FrmTexto& t = frmTexto();
+                t.preparar("TEXTO");
+                t.rtb.definirTexto(substituirTodos(item->texto, "//", "\r\n"));
+                // Only what the user changes counts as a change.
+                t.modificado = false;
+                t.mostrarModal();
+                if (t.modificado) {
+                    ItemProcesso* atual = itemDoNumero(itemPressionado_);
+                    if (atual) atual->texto = corpoDoTexto(t.rtb.texto());
+                    estadoFolhaProcesso.processoModificado = true;
+                }
+                break;
+            }
+            case tipoItemProcesso::imagem: pegarImagem(itemSobCursor_); break;
+            case tipoItemProcesso::caixaClique:
+                item->marcado = !item->marcado;
+                estadoFolhaProcesso.processoModificado = true;
+                break;
+            default: break;
+        }
+    }
+    mostrarFolhaProcesso();
+}
+
+void FrmProcesso::arrastar(double x, double y) {
+    if (!modoModificar_ || itemPressionado_ == 0 || zonaCursor_ == 0) return;
+    const double s = passoEmPixels();
+    const int32_t px = naGrade(x, s), py = naGrade(y, s);
+    const int32_t dx = px - xAnterior_, dy = py - yAnterior_;
+    plataforma::SuperficieImagem& picture = janela.superficie();
+    int L = 0, T = 0, Wd = 0, Hg = 0;
+    picture.contorno(L, T, Wd, Hg);
+    const int W = pagina_ ? pagina_->largura() : 0, H = pagina_ ? pagina_->altura() : 0;
+    const int z = zonaCursor_;
+    if (z >= 1 && z <= 4 && L + dx + Wd < W && L + dx >= 0) L += dx;
+    if ((z == 1 || z == 2 || z == 8 || z == 9) && T + dy + Hg < H && T + dy >= 0) T += dy;
+    if (z >= 2 && z <= 4 && L - dx + Wd < W && Wd - dx > 0) Wd -= dx;
+    if (z >= 6 && z <= 8 && L + dx + Wd < W && Wd + dx > 0) Wd += dx;
+    if ((z == 2 || z == 8 || z == 9) && T - dy + Hg < H && Hg - dy > 0) Hg -= dy;
+    if (z >= 4 && z <= 6 && T + dy + Hg < H && Hg + dy > 0) Hg += dy;
+    picture.definirContorno(L, T, Wd, Hg);
+    if (px != xAnterior_ || py != yAnterior_) {
+        arrastou_ = true;
+        xAnterior_ = px;
+        yAnterior_ = py;
+    }
+}
+
+void FrmProcesso::soltar(int botao) {
+    const bool estavaPressionado = pressionado_;
+    pressionado_ = false;
+    if (botao != 1 || !estavaPressionado || !modoModificar_) return;
+    ItemProcesso* item = itemDoNumero(itemPressionado_);
+    itemPressionado_ = 0;
+    if (!item) return;
+    estadoFolhaProcesso.processoModificado = true;
+    plataforma::SuperficieImagem& picture = janela.superficie();
+    picture.mostrarContorno(false);
+    int L = 0, T = 0, Wd = 0, Hg = 0;
+    picture.contorno(L, T, Wd, Hg);
+    item->x1 = L / escala;
+    item->y1 = T / escala;
+    item->x2 = (L + Wd) / escala;
+    item->y2 = (T + Hg) / escala;
+    mostrarFolhaProcesso();
+    if (zonaCursor_ == 1 && !arrastou_) {
+        FrmTexto& t = frmTexto();
+        t.txtAltura = formatarValor(item->altura);
+        t.corTexto = static_cast<uint32_t>(item->cor);
+        t.preparar("APLICARTEXTO");
+        t.rtb.definirTexto(item->titulo);
+        const size_t indice = static_cast<size_t>(item - itensProcesso.data());
+        t.mostrarModal();
+        ItemProcesso& editado = itensProcesso[indice];
+        editado.titulo = t.rtb.texto();
+        editado.altura = lerNumeroInicial(t.txtAltura);
+        editado.cor = static_cast<int32_t>(t.corTexto);
+        mostrarFolhaProcesso();
+    }
+    zonaCursor_ = 0;
+}
+
+// ---------------------------------------------------------------- pictures
+
+void FrmProcesso::pegarImagem(int32_t n) {
+    if (!itemDoNumero(n)) return;
+    janela.definirVisivel(false);
+    modoJanela = 1;
+    cursorElementos[0].tipo = 0;
+    cursorElementos[1].tipo = 0;
+    setarJanela0();
+    Vista& v = vistas[0];
+    const float anguloA = v.anguloA, anguloB = v.anguloB;
+    {
+        const ItemProcesso& item = itensProcesso[static_cast<size_t>(n - 1)];
+        v.anguloA = static_cast<float>(item.rotacaoVista);
+        v.anguloB = static_cast<float>(item.inclinacaoVista);
+    }
+    prepararVista();
+    redesenhar();
+    Elemento canto1, canto2;
+    if (pedirRetangulo(canto1, canto2)) {
+        ItemProcesso* item = itemDoNumero(n);
+        if (item) {
+            double x1 = std::min(canto1.x, canto2.x), y1 = std::min(canto1.y, canto2.y);
+            double x2 = std::max(canto1.x, canto2.x), y2 = std::max(canto1.y, canto2.y);
+            double z = 0;
+            rotacionarParaVista(x1, y1, 0, item->xJanela1, item->yJanela1, z);
+            rotacionarParaVista(x2, y2, 0, item->xJanela2, item->yJanela2, z);
+            item->rotacaoVista = v.anguloA;
+            item->inclinacaoVista = v.anguloB;
+            estadoFolhaProcesso.processoModificado = true;
+        }
+    }
+    v.anguloA = anguloA;
+    v.anguloB = anguloB;
+    prepararVista();
+    redesenhar();
+    modoJanela = 0;
+    janela.definirVisivel(true);
+}
+
+// ---------------------------------------------------------------- entries
+
+FrmProcesso& frmProcesso() {
+    auto& janela = instancia();
+    if (!janela) janela = std::make_unique<FrmProcesso>();
+    return *janela;
+}
+
+bool frmProcessoExiste() { return static_cast<bool>(instancia()); }
+
+void destruirFrmProcesso() {
+    if (auto& janela = instancia()) {
+        if (superficieDesenho == janela->picProcesso()) superficieDesenho = nullptr;
+        janela->janela.superficie().mostrarSuperficie(nullptr);
+        janela.reset();
+    }
+}
+
+int32_t showProcesso() {
+    FrmProcesso& f = frmProcesso();
+    cursorDoEsboco() = plataforma::cursorAtual();
+    f.configurarPicProcesso();
+    if (plataforma::SuperficieRaster* p = f.picProcesso()) {
+        p->semRecorte();
+        p->preencherForma(0, 0, p->largura(), p->altura(), false, corBranca);
+        p->atualizar();
+    }
+    imprimindo = 0;
+    if (itensProcesso.empty()) abrirFolhaProcesso();
+    estadoFolhaProcesso.processoModificado = false;
+    f.mostrarFolhaProcesso();
+    f.janela.mostrarModal("processo");
+    plataforma::definirCursor(cursorDoEsboco());
+    return 0;
+}
+
+void salvarProcessoNoPrograma() {
+    if (!estadoFolhaProcesso.processoModificado) return;
+    const std::string texto =
+        obterMensagemEditor(1) + "\n\"" + frmFiles().nomePROG + "\"\n" + obterMensagemEditor(2);
+    const int resposta = plataforma::mostrarCaixa(texto, plataforma::Botoes::simNaoCancelar,
+                                                  plataforma::Icone::pergunta, obterMensagemGeral(0));
+    if (resposta != plataforma::respostaSim) return;
+    escreverProcessoNoPrograma();
+}
+
+int32_t abrirFolhaProcesso() {
+    std::string nome;
+    if (!plataforma::escolherArquivoDoTipo(false, obterMensagemGeral(1599), diretoriosSistema[5], "kpc", nome) ||
+        nome.empty())
+        return 0;
+    const bool existe = lerArquivoFolhaProcesso(nome);
+    if (frmProcessoExiste()) {
+        FrmProcesso& f = frmProcesso();
+        estadoFolhaProcesso.paginaProcesso = 0;
+        f.janela.definirLegendaMenu(f.pg, "0");
+    }
+    return existe ? 0 : 1;
+}
+
+void gravarFolhaProcesso() {
+    std::string nome;
+    if (!plataforma::escolherArquivoDoTipo(true, "Orvane - Folha de processo", diretoriosSistema[5], "kpc", nome) ||
+        nome.empty())
+        return;
+    // A file that cannot be written is said, never passed over as saved;
+    // the sheet itself is untouched.
+    if (!gravarArquivoFolhaProcesso(nome)) reportarErro(mensagemAcessoArquivo, nome, "", "", true);
+}
