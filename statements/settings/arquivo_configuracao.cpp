@@ -3,8 +3,6 @@
 // one line.
 #include "statements/settings/arquivo_configuracao.h"
 
-#include "model/fundo_ogl.h"
-
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -233,11 +231,6 @@ const std::vector<Ajuste>& ajustesNomeados() {
                              p.toleranciaGeometrica = t;
                              return true;
                          }});
-        // The corners of the 3D view's background gradient, CF1 to CF4, in
-        // the colour form; a reader that does not know them skips them.
-        for (size_t k = 0; k < 4; ++k)
-            lista.push_back({1250 + static_cast<float>(k), [k] { return hexadecimal(coresFundoOGL[k]); },
-                             [k](const std::string& v) { return lerCor(v, coresFundoOGL[k]); }});
         return lista;
     }();
     return ajustes;

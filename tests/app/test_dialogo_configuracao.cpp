@@ -450,12 +450,10 @@ TEST_F(DialogoConfiguracaoTeste, GradientCornersAndTheirPreview) {
         d.pressionar(botaoEsc);
     });
     EXPECT_EQ(coresFundoOGL, antes);
+    // The corners are the session's: SALVAR writes the file without them.
     const std::string arquivo = lerArquivo(arquivo_);
-    EXPECT_NE(arquivo.find("\r\nCF1 = 10E0F0;Background color, upper left corner (OGL).\r\n"), std::string::npos);
-    EXPECT_NE(arquivo.find("\r\nCF2 = FF;"), std::string::npos);
-    EXPECT_NE(arquivo.find("\r\nCF4 = 306090;"), std::string::npos);
-    lerArquivoConfiguracao();
-    EXPECT_EQ(coresFundoOGL, (std::array<int32_t, 4>{a, c, b, b}));
+    EXPECT_NE(arquivo.find("\r\nTolerance = "), std::string::npos);
+    EXPECT_EQ(arquivo.find("CF1"), std::string::npos);
 }
 
 // A value that is not a positive number is refused with its field named:

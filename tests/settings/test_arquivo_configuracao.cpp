@@ -82,10 +82,6 @@ TEST(ArquivoConfiguracao, FirstStartWritesEveryLineInOrderAndReadsItBack) {
         "BMP Directory = " + diretoriosSistema[2] + ";BMP file directory.",
         "ISO Directory = " + diretoriosSistema[3] + ";ISO file directory.",
         "Tolerance = 0.0001;Tolerance.",
-        "CF1 = 2050;Background color, upper left corner (OGL).",
-        "CF2 = 2050;Background color, upper right corner (OGL).",
-        "CF3 = A0C8FF;Background color, lower left corner (OGL).",
-        "CF4 = A0C8FF;Background color, lower right corner (OGL).",
         ""};
     esperado.insert(esperado.end(), resto.begin(), resto.end());
     EXPECT_EQ(linhasCRLF(texto), esperado);
@@ -105,12 +101,13 @@ TEST(ArquivoConfiguracao, FirstStartWritesEveryLineInOrderAndReadsItBack) {
     p.fonteTexto.italico = true;
     p.fonteTexto.altura = 7;
     p.toleranciaGeometrica = 0.002;
+    // The gradient's corners are settings of the session only: the file
+    // neither writes nor reads them (the expected lines above hold none).
     coresFundoOGL = {0x010203, 0, 0xFFFFFF, 0x80};
     toleranciaSistema = 0.05;
     distanciaSeguranca = 3.5;
     ASSERT_TRUE(gravarArquivoConfiguracao());
     const ParametrosSistema gravado = p;
-    const std::array<int32_t, 4> fundoGravado = coresFundoOGL;
     iniciarArquivoSistema();
     inicializarSistema();
     EXPECT_EQ(p.coresSistema, gravado.coresSistema);
@@ -126,7 +123,7 @@ TEST(ArquivoConfiguracao, FirstStartWritesEveryLineInOrderAndReadsItBack) {
     EXPECT_TRUE(p.fonteTexto.italico);
     EXPECT_EQ(p.fonteTexto.altura, 7);
     EXPECT_EQ(p.toleranciaGeometrica, 0.002);
-    EXPECT_EQ(coresFundoOGL, fundoGravado);
+    coresFundoOGL = coresFundoOGLPadrao();
     EXPECT_EQ(toleranciaSistema, 0.05);
     EXPECT_EQ(distanciaSeguranca, 3.5);
     EXPECT_TRUE(registros().empty());
@@ -135,7 +132,7 @@ TEST(ArquivoConfiguracao, FirstStartWritesEveryLineInOrderAndReadsItBack) {
 TEST(ArquivoConfiguracao, PortugueseLinesOfAFirstStart) {
     SistemaTeste sistema(0);
     const auto linhas = linhasCRLF(lerArquivo(nativo(arquivoConfiguracao)));
-    ASSERT_EQ(linhas.size(), 6u + 13u + 16u + 9u + 4u + 5u + 1u + 4u + 1u);
+    ASSERT_EQ(linhas.size(), 6u + 13u + 16u + 9u + 4u + 5u + 1u + 1u);
     EXPECT_EQ(linhas[0], "TSEG = 0.01; Tolerância na construção de perfis");
     EXPECT_EQ(linhas[1], "Unidade = 0; 0 = milimetro / 1 = polegada");
     EXPECT_EQ(linhas[4], "DX =  10; passo X da grade.");
@@ -145,8 +142,6 @@ TEST(ArquivoConfiguracao, PortugueseLinesOfAFirstStart) {
     EXPECT_EQ(linhas[36], "cota.FontBold = 0;");
     EXPECT_EQ(linhas[48], "Diretório PROG = " + diretoriosSistema[1] + ";Diretório dos programas Orvane.");
     EXPECT_EQ(linhas[53], "Tolerancia = 0.0001;Tolerancia.");
-    EXPECT_EQ(linhas[54], "CF1 = 2050;Cor do fundo, canto superior esquerdo (OGL).");
-    EXPECT_EQ(linhas[57], "CF4 = A0C8FF;Cor do fundo, canto inferior direito (OGL).");
 }
 
 // One case of reading: the file's lines (Portuguese labels), then what the
@@ -210,14 +205,9 @@ TEST(ArquivoConfiguracao, ReadingRulesOfThePortugueseLabels) {
              EXPECT_TRUE(p.fonteTexto.negrito);
              EXPECT_EQ(p.toleranciaGeometrica, 0.001);
          }},
-        {"gradient corners, labels in any case",
-         {"cf2 = FF;x", "CF3 = 123456;"},
-         [&] {
-             EXPECT_EQ(coresFundoOGL[0], corRGB(80, 32, 0));
-             EXPECT_EQ(coresFundoOGL[1], corRGB(255, 0, 0));
-             EXPECT_EQ(coresFundoOGL[2], 0x123456);
-             EXPECT_EQ(coresFundoOGL[3], corRGB(255, 200, 160));
-         }},
+        {"gradient corner lines are not read",
+         {"CF2 = FF;x", "CF3 = 123456;"},
+         [&] { EXPECT_NE(coresFundoOGL[2], 0x123456); }},
         {"lines without = and unknown labels", {"just text", "Outro = 5;", "", "=", " = 3"}, [&] {
              EXPECT_EQ(p.fatorUnidade, 1);
          }},
