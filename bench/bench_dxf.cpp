@@ -243,7 +243,7 @@ void BM_TraduzirISO(benchmark::State& estado) {
     estado.SetBytesProcessed(estado.iterations() * static_cast<int64_t>(texto.size()));
     estado.counters["MB"] = static_cast<double>(texto.size()) / 1e6;
 }
-BENCHMARK(BM_TraduzirISO)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TraduzirISO)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_ImportarISO(benchmark::State& estado) {
     Instalacao instalacao;
@@ -259,7 +259,7 @@ void BM_ImportarISO(benchmark::State& estado) {
     estado.SetBytesProcessed(estado.iterations() * static_cast<int64_t>(texto.size()));
     estado.counters["MB"] = static_cast<double>(texto.size()) / 1e6;
 }
-BENCHMARK(BM_ImportarISO)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportarISO)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -56,7 +56,7 @@ void BM_ProgramaGeometria(benchmark::State& estado) {
     if (documentoAtual.numPontos == 0) estado.SkipWithError("nothing was built");
     estado.SetItemsProcessed(estado.iterations() * estado.range(0));
 }
-BENCHMARK(BM_ProgramaGeometria)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramaGeometria)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -377,7 +377,7 @@ struct Execucao {
         // A statement that would be stored into a read-only program is
         // refused before it changes anything: the drawing never holds what
         // the program file does not.
-        if (gravandoForaDeExecucao() && servicosJanelas::recusarSomenteLeitura &&
+        if (gravandoForaDeExecucao() && SomenteLeituraVerificada::ativas == 0 && servicosJanelas::recusarSomenteLeitura &&
             servicosJanelas::recusarSomenteLeitura()) {
             encerrarLinha(607);
             return 607;

@@ -60,6 +60,20 @@ extern std::function<void()> salvarLinhasPendentes;
 
 // While one of these lives, the lines a statement stores are saved together
 // once (an import storing many statements writes the file once, not per line).
+// While one is alive, the lines a statement runs and stores are not checked
+// one by one against a read-only program: the statement checked it once for
+// all of them. An import of a million lines would otherwise ask the file
+// system a million times, and refuse each line with a message of its own.
+// Written only by the constructor and destructor; read by the line runner.
+class SomenteLeituraVerificada {
+public:
+    SomenteLeituraVerificada() { ++ativas; }
+    ~SomenteLeituraVerificada() { --ativas; }
+    SomenteLeituraVerificada(const SomenteLeituraVerificada&) = delete;
+    SomenteLeituraVerificada& operator=(const SomenteLeituraVerificada&) = delete;
+    static inline int32_t ativas = 0;
+};
+
 class GrupoDeGravacao {
 public:
     GrupoDeGravacao() {

@@ -134,6 +134,7 @@ enum Celula : int32_t {
     ACC = 13704,  // ACC
     AVR = 13705,  // AVR / ASR
     ANGPF_A = 13706,  // A
+    ANGPF_PFI = 13707,  // PFI
     TPF = 13708,  // TPF
     DL = 13709,  // DL
     DT = 13710,  // DT

@@ -73,6 +73,13 @@ void executarBotaoConjunto(const std::string& chave);
 // the dialog again with the same answers. -1 when a statement was stored, 0
 // when cancelled or when the dialog stored statements of its own.
 int32_t gerarConjuntoPontos(int32_t gerador, std::vector<std::string>& respostas);
+// A stored set statement `texto` (without its comment) opened in its
+// generator's dialog: the answers read from its parts, the points it leaves
+// out shown as already picked. The statement composed from the confirmed
+// dialog is run without being stored (the dialog comes back while it fails)
+// and handed back in `novo`. -1 when it was, 0 when the dialog was
+// cancelled, 1 when the statement's generator has no dialog.
+int32_t gerarConjuntoPorComando(const std::string& texto, std::string& novo);
 // Whether the "Attrib." row was checked at the last confirmed toolbar dialog;
 // the next dialog starts with it checked. Kept until exit.
 extern bool atributoConjuntoLembrado;

@@ -213,6 +213,13 @@ int32_t converterISOemGeometria(const std::string& arquivo, bool centrosIncremen
         reportarErro(mensagemConteudoInvalido, arquivo, std::to_string(linhaDanificada), "", true);
         return static_cast<int32_t>(mensagemConteudoInvalido);
     }
+    // The lines are stored (outside a run): a read-only program refuses the
+    // import as a whole, with one message, before anything is made; the lines
+    // are then not checked one by one.
+    if (!interpretador.executandoPrograma && servicosJanelas::recusarSomenteLeitura &&
+        servicosJanelas::recusarSomenteLeitura())
+        return 607;
+    const SomenteLeituraVerificada verificada;
     // The program file is written once for the whole import.
     const GrupoDeGravacao gravacao;
     for (std::string& instrucao : instrucoes) {

@@ -1,6 +1,9 @@
 // The interactive routines of sets: picking points of a set, the set
 // attribute dialog and the set toolbar's dialogs.
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <map>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -10,6 +13,9 @@
 #include "statements/geometry/entrada_pontos.h"
 #include "kernel/geometry/formatacao.h"
 #include "kernel/nucleo/nucleo.h"
+#include "kernel/geometry/elementos.h"
+#include "statements/geometry/instrucao_conjunto.h"
+#include "language/linha.h"
 #include "vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
 #include "language/intervalos.h"
@@ -225,38 +231,95 @@ std::string comporGerador(kw::Celula g, const std::vector<std::string>& a) {
 
 }  // namespace
 
-int32_t gerarConjuntoPontos(int32_t gerador, std::vector<std::string>& respostas) {
-    const GeradorConjunto* g = nullptr;
+namespace {
+
+// "Sort by diameter": the picked circle centres ("(pc,C3)") of whole circles
+// of one diameter go into one set each, stored with SEPC; what remains goes
+// into one set of its own.
+void somarPorDiametro(const std::string& lista) {
+    std::vector<std::string> partes;
+    std::string separadores;
+    separarPartesLinha(lista, partes, separadores);
+    for (std::string& p : partes) p = aparar(p);
+    const auto centro = [](const std::string& parte) {
+        std::string t = parte;
+        removerEspacos(t);
+        return maiusculas(t).rfind("(PC,", 0) == 0;
+    };
+    const auto circulo = [](const std::string& parte) {
+        std::string t = parte;
+        removerEspacos(t);
+        return obterElementoPLC(tipoCirculo, lerInteiroInicial(t.substr(std::min<size_t>(5, t.size()))), false);
+    };
+    const auto nomeLivre = [] { return palavraChave(kw::ELEM_CONJ) + std::to_string(obterPrimeiroConjuntoLivre()); };
+    const std::string soma = palavraChave(kw::CONJ_SOMA);
+    // The first whole circle of a radius opens its group; every later centre
+    // of that radius joins it when its circle is whole and leaves the list
+    // either way. Groups are stored in the order they were opened.
+    std::vector<std::vector<std::string>> grupos;
+    std::map<double, size_t> grupoDoRaio;
+    for (std::string& parte : partes) {
+        if (parte.empty() || !centro(parte)) continue;
+        const Elemento c = circulo(parte);
+        if (c.numero != 0) {
+            const double raio = std::fabs(c.raio);
+            const auto achado = grupoDoRaio.find(raio);
+            if (achado != grupoDoRaio.end()) {
+                if (circuloInteiro(c)) grupos[achado->second].push_back(parte);
+            } else if (circuloInteiro(c)) {
+                grupoDoRaio.emplace(raio, grupos.size());
+                grupos.push_back({parte});
+            }
+        }
+        parte.clear();
+    }
+    for (const std::vector<std::string>& grupo : grupos)
+        executarLinha(nomeLivre() + " = " + soma + ", " + juntar(grupo) + ", " + palavraChave(kw::SEPC), -1);
+    std::vector<std::string> resto;
+    for (const std::string& p : partes)
+        if (!p.empty()) resto.push_back(p);
+    if (!resto.empty()) executarLinha(nomeLivre() + " = " + soma + ", " + juntar(resto), -1);
+}
+
+const GeradorConjunto* geradorDe(int32_t gerador) {
     for (const GeradorConjunto& candidato : geradoresConjunto)
-        if (candidato.palavra == gerador) g = &candidato;
-    if (g == nullptr) return 0;
+        if (candidato.palavra == gerador) return &candidato;
+    return nullptr;
+}
+
+// The dialog of generator `g` until its statement runs: from the bar
+// (`daBarra`) stored under a new set's number; when editing named by answer
+// 0, run without being stored and handed back in `instrucao`, the points in
+// `listaInicial` shown as already left out.
+int32_t gerarConjunto(const GeradorConjunto& g, std::vector<std::string>& respostas, bool daBarra,
+                      const std::string& listaInicial, std::string& instrucao) {
     if (respostas.size() < 21) respostas.resize(21);
-    if (atributoConjuntoLembrado) respostas[10] = "#";
-    const kw::Celula palavra = g->palavra;
+    if (daBarra && atributoConjuntoLembrado) respostas[10] = "#";
+    const kw::Celula palavra = g.palavra;
     if (respostas[1].empty() && (palavra == kw::LINEAR || palavra == kw::DLIN || palavra == kw::CIRC ||
                                  palavra == kw::RETANG || palavra == kw::MATRIZ))
         respostas[1] = "(0, 0)";
     if (respostas[2].empty() && palavra == kw::CONJ_REP) respostas[2] = "(0, 0)";
-    const std::string nome = palavraChave(kw::ELEM_CONJ) + std::to_string(obterPrimeiroConjuntoLivre());
+    const std::string nome =
+        daBarra ? palavraChave(kw::ELEM_CONJ) + std::to_string(obterPrimeiroConjuntoLivre()) : respostas[0];
     while (true) {
-        if (!pedirParametros(g->secao, respostas)) return 0;
-        if (palavra == kw::CONJ_SOMA && !respostas[3].empty()) {
+        if (!pedirParametros(g.secao, respostas)) return 0;
+        if (daBarra && palavra == kw::CONJ_SOMA && !respostas[3].empty()) {
             // A selection by diameter is a statement of its own.
             executarLinha(nome + " = " + palavraChave(kw::CONJ_SOMA) + ", " + palavraChave(kw::SELCONJ_D) + respostas[3], -1);
             return 0;
         }
-        if (palavra == kw::CONJ_SOMA && !respostas[2].empty()) {
-            // Sorting the circles' centres by diameter is not there yet.
-            reportarErro(mensagemNaoHabilitada, aparar(palavraChave(kw::SEPC)), "", "", true);
-            continue;
+        if (daBarra && palavra == kw::CONJ_SOMA && !respostas[2].empty()) {
+            somarPorDiametro(respostas[1]);
+            return 0;
         }
         const std::string texto = comporGerador(palavra, respostas);
         if (texto.empty()) {
             reportarErro(erroAnguloEIncrementoNulos, palavraChave(palavra), "", "", true);
             continue;
         }
-        std::string instrucao = nome + " = " + texto;
-        const bool remover = g->respostaRemover != 0 && !respostas[g->respostaRemover].empty();
+        instrucao = nome + " = " + texto;
+        const bool remover = g.respostaRemover != 0 && !respostas[g.respostaRemover].empty();
         if (remover && !servicosConjuntos::pedirPonto) {
             // Without picks on the sketch no point could be left out: the
             // set is not stored as if some had been.
@@ -264,7 +327,7 @@ int32_t gerarConjuntoPontos(int32_t gerador, std::vector<std::string>& respostas
             continue;
         }
         if (remover && executarLinha(instrucao, 0) == 0) {
-            std::string lista;
+            std::string lista = listaInicial;
             selecionarConjunto(nome, lista);
             std::vector<std::string> numeros;
             for (size_t p = lista.find("(e"); p != std::string::npos; p = lista.find("(e", p + 2))
@@ -274,11 +337,140 @@ int32_t gerarConjuntoPontos(int32_t gerador, std::vector<std::string>& respostas
                 normalizarLinha(instrucao);
             }
         }
-        if (executarLinha(instrucao, -1) != 0) continue;
-        atributoConjuntoLembrado = !respostas[10].empty();
-        if (atributoConjuntoLembrado) editarAtributosConjunto(nome);
+        if (executarLinha(instrucao, daBarra ? -1 : 0) != 0) continue;
+        if (daBarra) {
+            atributoConjuntoLembrado = !respostas[10].empty();
+            if (atributoConjuntoLembrado) editarAtributosConjunto(nome);
+        }
         return -1;
     }
+}
+
+}  // namespace
+
+int32_t gerarConjuntoPontos(int32_t gerador, std::vector<std::string>& respostas) {
+    const GeradorConjunto* g = geradorDe(gerador);
+    if (g == nullptr) return 0;
+    std::string instrucao;
+    return gerarConjunto(*g, respostas, true, "", instrucao);
+}
+
+int32_t gerarConjuntoPorComando(const std::string& texto, std::string& novo) {
+    std::vector<std::string> partes;
+    std::string separadores;
+    separarPartesLinha(texto, partes, separadores);
+    if (partes.size() < 2) return 1;
+    for (std::string& p : partes) p = aparar(p);
+    // The generator, and REP's repeat number written after it.
+    std::string geradorTexto = partes[1], numeroRep;
+    if (const size_t b = geradorTexto.find(' '); b != std::string::npos) {
+        numeroRep = aparar(geradorTexto.substr(b + 1));
+        geradorTexto = geradorTexto.substr(0, b);
+    }
+    const GeradorConjunto* g = nullptr;
+    for (const GeradorConjunto& candidato : geradoresConjunto)
+        if (ehPalavraChave(maiusculas(geradorTexto), candidato.palavra)) g = &candidato;
+    if (g == nullptr) return 1;
+    std::vector<std::string> a(21);
+    a[0] = partes[0];
+    const kw::Celula gerador = g->palavra;
+    if (gerador == kw::CONJ_REP) a[1] = numeroRep;
+    // A part's keyword (its leading letters) and the text after it.
+    const auto palavraDe = [](const std::string& parte) {
+        size_t n = 0;
+        while (n < parte.size() && (std::isalpha(static_cast<unsigned char>(parte[n])) || parte[n] == '_')) ++n;
+        return maiusculas(parte.substr(0, n));
+    };
+    const auto eh = [](const std::string& p, kw::Celula c) { return !p.empty() && p == palavraChave(c); };
+    std::string listaInicial;
+    std::vector<std::string> pontos, outros;
+    bool removendo = false;
+    for (size_t k = 2; k < partes.size(); ++k) {
+        const std::string& parte = partes[k];
+        if (parte.empty()) continue;
+        const std::string p = palavraDe(parte);
+        const std::string valor = aparar(parte.substr(p.size()));
+        if (eh(p, kw::TIRA) || (removendo && p.empty() && parte[0] != '(')) {
+            // The points left out, shown as already picked.
+            removendo = true;
+            listaInicial += "(e" + valor + "," + a[0] + ")";
+            if (g->respostaRemover != 0) a[g->respostaRemover] = "#";
+            continue;
+        }
+        removendo = false;
+        const bool ponto = p == palavraChave(kw::ELEM_P) || (p.empty() && parte[0] == '(');
+        if (ponto) {
+            pontos.push_back(parte);
+            continue;
+        }
+        const auto por = [&](std::initializer_list<std::pair<kw::Celula, size_t>> tabela) {
+            for (const auto& [c, i] : tabela)
+                if (eh(p, c)) {
+                    a[i] = valor;
+                    return true;
+                }
+            return false;
+        };
+        switch (gerador) {
+            case kw::CIRC:
+                por({{kw::MOVCONJ_NP, 2}, {kw::PARCONJ_AI, 3}, {kw::PARCONJ_AF, 4}, {kw::PARCONJ_IA, 5}, {kw::PARCONJ_R, 6}});
+                break;
+            case kw::LINEAR:
+            case kw::DLIN:
+                if (!por({{kw::MOVCONJ_NP, 2}, {kw::PARCONJ_A, 3}}) && eh(p, kw::DIST) && a[4].empty()) a[4] = valor;
+                break;
+            case kw::ELIN:
+            case kw::DMAX:
+                por({{kw::MOVCONJ_NP, 3}, {kw::SELCONJ_D, 3}});
+                break;
+            case kw::RETANG:
+                por({{kw::PARCONJ_A, 2}, {kw::BASE, 3}, {kw::MATRIZ_ALT, 4}});
+                break;
+            case kw::MATRIZ:
+                por({{kw::NPB, 2}, {kw::DB, 3}, {kw::ANGB, 4}, {kw::NPA, 5}, {kw::MATRIZ_DA, 6}, {kw::ANGA, 7}});
+                break;
+            case kw::CONJ_REP:
+                if (eh(p, kw::PARCONJ_CONJ) || eh(p, kw::ELEM_CONJ)) a[4] = parte;
+                else por({{kw::PARCONJ_A, 3}, {kw::PARCONJ_IA, 5}, {kw::IX, 6}, {kw::IY, 7}, {kw::PR, 11}});
+                break;
+            case kw::CONJ_ESP:
+                if (eh(p, kw::PARCONJ_CONJ) || eh(p, kw::ELEM_CONJ)) a[1] = parte;
+                else if (eh(p, kw::MOVCONJ_EX)) a[2] = "#";
+                else if (eh(p, kw::MOVCONJ_EY)) a[3] = "#";
+                else if (eh(p, kw::ELEM_L)) a[4] = parte;
+                break;
+            case kw::SELCONJ_SETOR:
+                por({{kw::PARCONJ_R, 3}, {kw::MOVCONJ_NP, 4}});
+                break;
+            default:
+                outros.push_back(parte);
+                break;
+        }
+    }
+    switch (gerador) {
+        case kw::CONJ_SOMA: {
+            // Every part, in its written order.
+            std::vector<std::string> todas;
+            for (size_t k = 2; k < partes.size(); ++k)
+                if (!partes[k].empty()) todas.push_back(partes[k]);
+            a[1] = juntar(todas);
+            break;
+        }
+        case kw::COMB:
+            if (!pontos.empty()) a[3] = pontos[0];
+            if (!outros.empty()) a[1] = outros[0];
+            if (outros.size() > 1) a[2] = outros[1];
+            break;
+        case kw::CONJ_REP:
+            a[2] = juntar(pontos);
+            break;
+        default:
+            if (!pontos.empty()) a[1] = pontos[0];
+            if (pontos.size() > 1 && (gerador == kw::ELIN || gerador == kw::DMAX || gerador == kw::SELCONJ_SETOR))
+                a[2] = pontos[1];
+            break;
+    }
+    return gerarConjunto(*g, a, false, listaInicial, novo);
 }
 
 void executarBotaoConjunto(const std::string& chave) {

@@ -230,12 +230,12 @@ const ConjuntoPontos* conjuntoFonte(const LinhaPrograma& linha, const Token* t) 
     return nullptr;
 }
 
+}  // namespace
+
 bool circuloInteiro(const Elemento& c) {
     const double a = std::fabs(c.inicio), b = std::fabs(c.fim);
     return b == doisPiSistema && (a == 0 || a == meioPiSistema);
 }
-
-}  // namespace
 
 bool verificarPalavrasConjunto(LinhaPrograma& linha) {
     for (int32_t k = 1; k <= linha.numTokens && k < static_cast<int32_t>(linha.tokens.size()); ++k) {

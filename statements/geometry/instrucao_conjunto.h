@@ -6,7 +6,12 @@
 #pragma once
 #include <cstdint>
 
+#include "model/elemento.h"
 #include "vocabulary/token.h"
+
+// A whole circle as the sets count one: its end angle is a full turn and it
+// starts at 0 or at a quarter turn.
+bool circuloInteiro(const Elemento& c);
 
 // The statement: 0 on success, otherwise the number of the message reported.
 // A failed statement leaves the set table as it was. Removal parts (the

@@ -17,6 +17,8 @@
 #include "windows/app/main/janela_principal.h"
 #include "windows/app/main/tabela_comandos.h"
 #include "windows/editor/editor_programa.h"
+#include "windows/editor/janela_texto.h"
+#include "language/interpretador.h"
 #include "kernel/geometry/conjuntos.h"
 #include "model/documento.h"
 #include "platform/aplicacao.h"
@@ -76,6 +78,20 @@ protected:
                                   for (const auto& [linha, texto] : valores) p.digitar(linha, texto);
                                   ok ? p.pressionarOk() : p.pressionarEsc();
                               }});
+    }
+    // The panel's first row (a pick row) given the objects `nomes`, each
+    // picked in the document tree while the pick waits, then OK.
+    void escolherNaArvore(const std::vector<std::string>& nomes) {
+        roteiro::acrescentar({"parametros", 0, "", [] {
+                                  painelParametros().clicar(0);
+                                  painelParametros().pressionarOk();
+                              }});
+        for (const std::string& nome : nomes)
+            roteiro::acrescentar({"selecao", 0, "", [this, nome] {
+                                      plataforma::Arvore& arvore = estadoJanela().TreeView1;
+                                      j().janela.arvore().clicarNo(arvore.localizar(nome));
+                                  }});
+        roteiro::acrescentar({"selecao", 0, "", [this] { j().janela.superficie().simularTecla(27, 0); }});
     }
     static std::vector<roteiro::Registro> mostrados(const std::string& tipo) {
         std::vector<roteiro::Registro> r;
@@ -366,7 +382,6 @@ TEST_F(DialogoParametrosTeste, MacroMenuCommandsStoreTheirStatement) {
         {"r7", false, {}, "ENDIF", 0},
         {"r12", true, {{0, "(10, 5)"}, {1, "30"}}, "OLAYER0, (10, 5), A30", 0},
         {"r12", true, {}, "", 0},  // both answers empty: nothing to run
-        {"r2", false, {}, "", 37},  // editing a macro file is not there yet
     };
     for (const Caso& caso : casos) {
         roteiro::limpar();
@@ -390,6 +405,115 @@ TEST_F(DialogoParametrosTeste, MacroMenuCommandsStoreTheirStatement) {
     }
     EXPECT_NE(lerArquivo(programa_).find("FOR, I1 , TO10, STEP1\r\nNEXT\r\nIF(1>0)\r\nELSE\r\nENDIF\r\n"),
               std::string::npos);
+}
+
+// "Edit macro": the chosen macro file shown in the text window; a change
+// made there is written back after the user says Yes, and nothing is
+// written when the text was left as it was or the user says No.
+TEST_F(DialogoParametrosTeste, EditMacroShowsTheFileAndSavesItWhenChanged) {
+    const std::string pasta = plataforma::caminhoNativo(diretoriosSistema[6]);
+    std::filesystem::create_directories(pasta);
+    const std::string macro = pasta + "/EDIT.MAC";
+    const std::string original = "Title\r\n>\r\nP1, X1, Y1\r\n";
+    struct Caso {
+        bool muda;
+        int resposta;  // to the save question
+        bool gravado;
+    };
+    for (const Caso caso : {Caso{true, plataforma::respostaSim, true}, Caso{true, plataforma::respostaNao, false},
+                            Caso{false, plataforma::respostaSim, false}}) {
+        escreverArquivo(macro, original);
+        roteiro::limpar();
+        roteiro::responderSempre("caixa", {"caixa", caso.resposta, "", nullptr});
+        roteiro::acrescentar({"arquivo", plataforma::respostaOk, macro, nullptr});
+        std::string mostrado;
+        roteiro::acrescentar({"texto", plataforma::respostaOk, "", [&] {
+                                  mostrado = frmTexto().rtb.texto();
+                                  if (caso.muda) frmTexto().rtb.definirTexto("Title\r\n>\r\nP1, X2, Y2\r\n");
+                              }});
+        clicar(6, "r2");
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_NE(mostrado.find("P1, X1, Y1"), std::string::npos) << mostrado;
+        EXPECT_EQ(frmTexto().Caption, "Orvane - " + macro);
+        EXPECT_EQ(mostrados("caixa").size(), caso.muda ? 1u : 0u);
+        const std::string depois = lerArquivo(macro);
+        EXPECT_EQ(depois.find("X2, Y2") != std::string::npos, caso.gravado) << depois;
+        // The plain-text file stays plain text.
+        EXPECT_EQ(depois.rfind("{\\rtf", 0), std::string::npos) << depois;
+    }
+}
+
+// "Create external program.": the picked geometry written as its own
+// program (a profile's elements and a set's points, numbered from 1 by
+// kind); an existing file is replaced only after Yes, a No asks for another
+// name.
+TEST_F(DialogoParametrosTeste, CreateExternalProgramWritesThePickedGeometry) {
+    for (const char* l : {"P1 = X0, Y0", "P2 = X10, Y0", "PF3, PFRET, B10, H5, A0, P1", "C4 = X50, Y0, R5",
+                          "SET2 = LIN, (0, 20), NP2, A, D5"})
+        ASSERT_EQ(executarLinha(l, 0), 0) << l;
+    const std::string prog = plataforma::caminhoNativo(diretoriosSistema[1]);
+    std::filesystem::create_directories(prog);
+    const std::string existente = prog + "/OLD.kvc", novo = prog + "/NEW.kvc";
+    escreverArquivo(existente, "old\r\n");
+    roteiro::limpar();
+    escolherNaArvore({"PF3", "C4", "SET2", "P2"});
+    roteiro::acrescentar({"arquivoComum", plataforma::respostaOk, existente, nullptr});
+    roteiro::acrescentar({"caixa", plataforma::respostaNao, "", nullptr});
+    roteiro::acrescentar({"arquivoComum", plataforma::respostaOk, novo, nullptr});
+    clicar(6, "r14");
+    EXPECT_TRUE(roteiro::vazio());
+    const auto caixas = mostrados("caixa");
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_NE(caixas[0].texto.find(obterMensagemGeral(1202)), std::string::npos) << caixas[0].texto;
+    EXPECT_EQ(lerArquivo(existente), "old\r\n");
+    const std::string texto = lerArquivo(novo);
+    // Four sides, a circle, the set's two points and the point, in order.
+    const std::vector<std::string> inicios = {"L1, ", "L2, ", "L3, ", "L4, ", "C1, ", "P1, ", "P2, ", "P3, "};
+    size_t de = 0;
+    for (const std::string& inicio : inicios) {
+        ASSERT_EQ(texto.compare(de, inicio.size(), inicio), 0) << "[" << texto << "]";
+        de = texto.find("\r\n", de);
+        ASSERT_NE(de, std::string::npos) << texto;
+        de += 2;
+    }
+    EXPECT_EQ(de, texto.size());
+    EXPECT_NE(texto.find("P1, (0,20)\r\n"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("P3, (10,0)\r\n"), std::string::npos) << texto;
+    // Nothing joins the program.
+    EXPECT_EQ(lerArquivo(programa_), "");
+    // Yes replaces the file named.
+    roteiro::limpar();
+    escolherNaArvore({"P1"});
+    roteiro::acrescentar({"arquivoComum", plataforma::respostaOk, existente, nullptr});
+    roteiro::acrescentar({"caixa", plataforma::respostaSim, "", nullptr});
+    clicar(6, "r14");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(lerArquivo(existente), "P1, (0,0)\r\n");
+}
+
+// "Sort by diameter" of the Sum set: the picked centres of whole circles of
+// one diameter go into one set each, the rest into one more.
+TEST_F(DialogoParametrosTeste, SumSetSortedByDiameterStoresOneSetPerDiameter) {
+    for (const char* l : {"C1 = X0, Y0, R5", "C2 = X20, Y0, R3", "C3 = X40, Y0, R5", "P9 = X7, Y7"})
+        ASSERT_EQ(executarLinha(l, -1), 0) << l;
+    const std::string antes = lerArquivo(programa_);
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    roteiro::acrescentar({"parametros", 0, "", [] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              p.digitar(0, "(pc,C1), (pc,C2), (pc,C3), P9");
+                              p.clicar(1);
+                              p.pressionarOk();
+                          }});
+    clicarConjunto("r7");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(mostrados("caixa").empty()) << mostrados("caixa")[0].texto;
+    EXPECT_EQ(lerArquivo(programa_), antes + "SET1 = SUM, (pc,C1), (pc,C3), SEPC\r\nSET2 = SUM, (pc,C2), SEPC\r\n"
+                                             "SET3 = SUM, P9\r\n");
+    EXPECT_EQ(pontosOrdenados(1), (Pontos{{0, 0}, {40, 0}}));
+    EXPECT_EQ(::documentoAtual.tabelaConjuntos[1].raioFuro, 5);
+    EXPECT_EQ(pontosOrdenados(2), (Pontos{{20, 0}}));
+    EXPECT_EQ(pontosOrdenados(3), (Pontos{{7, 7}}));
 }
 
 // A macro's declared parameters make the panel's rows; the answers compose

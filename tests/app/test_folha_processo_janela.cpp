@@ -478,3 +478,38 @@ TEST_F(FolhaProcessoJanela, SavesAndOpensSheetFiles) {
     EXPECT_EQ(abrirFolhaProcesso(), 1);
     EXPECT_TRUE(itensProcesso.empty());
 }
+
+// Hovering in modify mode names the part of the frame under the pointer
+// (a band of 6 pixels along the frame is an edge) and shows its pointer;
+// outside modify mode no zone is kept.
+TEST_F(FolhaProcessoJanela, HoverShowsTheZoneOfTheFrame) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
+    using P = plataforma::SuperficieImagem::Ponteiro;
+    struct Caso {
+        double dx, dy;  // pixels from the rectangle's top-left corner (its side is 50 mm)
+        int zona;
+        P ponteiro;
+    };
+    abrirFolha(j, [&] {
+        FrmProcesso& f = folha();
+        plataforma::SuperficieImagem& s = f.janela.superficie();
+        escolher(f.menuEditar(), "r2");
+        const double e = f.escala, L = 100 * e, T = 100 * e, lado = 50 * e;
+        const Caso casos[] = {{lado / 2, lado / 2, 1, P::mover},        {2, 2, 2, P::diagonalDescendo},
+                              {2, lado / 2, 3, P::horizontal},         {2, lado - 2, 4, P::diagonalSubindo},
+                              {lado / 2, lado - 2, 5, P::vertical},    {lado - 2, lado - 2, 6, P::diagonalDescendo},
+                              {lado - 2, lado / 2, 7, P::horizontal},  {lado - 2, 2, 8, P::diagonalSubindo},
+                              {lado / 2, 2, 9, P::vertical},           {lado + 20, lado / 2, 0, P::padrao}};
+        for (const Caso& c : casos) {
+            s.simularMouse(Evento::mover, 0, 0, L + c.dx, T + c.dy);
+            EXPECT_EQ(f.zonaCursor(), c.zona) << c.dx << "," << c.dy;
+            EXPECT_EQ(s.ponteiro(), c.ponteiro) << c.zona;
+            EXPECT_EQ(f.itemSobCursor(), c.zona ? 3 : 0) << c.zona;
+        }
+        escolher(f.menuEditar(), "r2");
+        s.simularMouse(Evento::mover, 0, 0, L + 2, T + 2);
+        EXPECT_EQ(f.zonaCursor(), 0);
+        EXPECT_EQ(f.itemSobCursor(), 3);
+        escolher(f.menuArquivo(), "r5");
+    });
+}

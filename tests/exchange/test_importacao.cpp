@@ -13,12 +13,14 @@
 #include "statements/exchange/conversao_dwg.h"
 #include "statements/exchange/detalhes.h"
 #include "windows/view/detalhes_cursor.h"
+#include "windows/editor/editor_programa.h"
 #include "statements/exchange/importacao_iso.h"
 #include "statements/exchange/perfil_dxf.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "texts/listas.h"
 #include "language/interpretador.h"
 #include "platform/arquivos.h"
+#include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "model/parametros_sistema.h"
 #include "support/ambiente_teste.h"
@@ -129,6 +131,25 @@ TEST_F(Importacao, StoredImportWritesTheProgramFileOnce) {
     EXPECT_LT(texto.find("L1 = X0"), texto.find("L2 = X100"));
     EXPECT_LT(texto.find("L2 = X100"), texto.find("ISOPF"));
     EXPECT_EQ(texto.find("L2 = X100"), texto.rfind("L2 = X100"));
+}
+
+// A read-only program refuses the import whole: one message, before any
+// line is made, instead of one refusal per imported line.
+TEST_F(Importacao, ReadOnlyProgramRefusesTheImportOnce) {
+    const std::string arquivo = gravar("peca.iso", "G1 X0. Y0.\nX100.\nY50.\nX0.\nY0.\n");
+    frmEditor().somenteLeitura = true;
+    plataforma::roteiro::limpar();
+    plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
+    const int32_t resultado = converterISOemGeometria(arquivo, false);
+    frmEditor().somenteLeitura = false;
+    EXPECT_EQ(resultado, 607);
+    EXPECT_EQ(ultimoErro.numeroErro, 607);
+    EXPECT_EQ(plataforma::roteiro::registros().size(), 1u);
+    EXPECT_EQ(documentoAtual.numLinhas, 0);
+    plataforma::roteiro::limpar();
+    // Writable: every line is made.
+    ASSERT_EQ(converterISOemGeometria(arquivo, false), 0);
+    EXPECT_EQ(documentoAtual.numLinhas, 4);
 }
 
 // The four polyline cases: closed after CONTINUOUS, closed flag without a

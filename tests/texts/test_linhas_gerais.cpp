@@ -304,7 +304,7 @@ TEST(LinhasGerais, NestingEntriesFollowTheInstalledProgram) {
 
 TEST(LinhasGerais, FullTableSize) {
     struct Tamanho { Lingua lingua; size_t linhas; size_t secoes; };
-    const Tamanho tamanhos[] = {{pt, 1009, 148}, {it, 1009, 148}, {en, 1008, 148}, {es, 1003, 146}};
+    const Tamanho tamanhos[] = {{pt, 1011, 148}, {it, 1011, 148}, {en, 1010, 148}, {es, 1005, 146}};
     for (const auto& t : tamanhos) {
         const auto secoes = construir(t.lingua);
         EXPECT_EQ(linhasGerais.size(), t.linhas) << nomes[t.lingua];

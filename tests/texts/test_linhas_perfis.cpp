@@ -78,7 +78,7 @@ TEST(LinhasPerfis, RowsParseAsWritten) {
         if (valor == 2) contagemIngles = nossas;
         EXPECT_EQ(nossas, contagemIngles) << "idioma " << valor;
     }
-    EXPECT_EQ(contagemIngles, 256u);
+    EXPECT_EQ(contagemIngles, 258u);
     linhasGerais.clear();
 }
 

@@ -25,6 +25,7 @@
 #include "windows/app/sketch/comandos_macro.h"
 #include "windows/app/sketch/comandos_perfis.h"
 #include "windows/app/sketch/cotas_janela.h"
+#include "windows/app/sketch/dialogos_perfis.h"
 #include "windows/app/sketch/ferramentas_esboco.h"
 #include "windows/app/sketch/menu_formas.h"
 #include "windows/app/sketch/modificar_janela.h"
@@ -183,6 +184,8 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
                 if (chave == "r10") pedirParametrosCONCPF(cancelar);
                 else combinarPerfisSelecionados(chave == "r1" ? 0 : chave == "r3" ? 1 : 2, cancelar);
                 redesenharEsboco();
+            } else if (executarMenuAtributos(chave)) {
+                redesenharEsboco();
             } else {
                 reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             }
@@ -214,6 +217,8 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
                 montarComandoPFALI();
             } else if (chave == "r6") {
                 inverterPerfisSelecionados();
+                redesenharEsboco();
+            } else if (executarMenuPerfis(chave)) {
                 redesenharEsboco();
             } else {
                 reportarErro(mensagemNaoHabilitada, dica, "", "", true);

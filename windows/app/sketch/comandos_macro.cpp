@@ -5,6 +5,16 @@
 
 #include <vector>
 
+#include "kernel/geometry/conjuntos.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/profiles/perfis.h"
+#include "language/intervalos.h"
+#include "language/linha.h"
+#include "platform/caixas.h"
+#include "platform/dialogos_comuns.h"
+#include "texts/listas.h"
+#include "windows/editor/janela_texto.h"
+
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/main/tabela_comandos.h"
 #include "windows/editor/arquivos_sistema.h"
@@ -24,6 +34,8 @@ namespace {
 
 constexpr float mensagemNaoHabilitada = 37;
 constexpr float mensagemArquivoIlegivel = 606;
+constexpr float mensagemArquivoNaoGravado = 607;
+constexpr float perguntaSobrescrever = 1202;
 
 // The answers of table `chave` (answer k for row k), or false when cancelled.
 bool pedir(const std::string& chave, std::vector<std::string>& a) {
@@ -144,6 +156,93 @@ void executarMacro() {
     }
 }
 
+// A macro file chosen by the user shown in the text window; when it was
+// changed there, the user is asked before it is written back in the format
+// it was read in.
+void editarMacro() {
+    FrmFiles& arquivos = frmFiles();
+    arquivos.ShowOpen("2");
+    if (arquivos.Tag != "OK") return;
+    const std::string caminho = arquivos.nomeDoFile;
+    const std::string nativo = plataforma::caminhoNativo(caminho);
+    if (!plataforma::existeArquivo(nativo)) return;
+    arquivos.nomeEXEC = caminho;
+    arquivos.SetDir("2");
+    FrmTexto& janela = frmTexto();
+    int32_t formato = plataforma::formatoRtf;
+    int erro = janela.rtb.carregarArquivo(nativo, formato);
+    if (erro == plataforma::erroFormatoInvalido) {
+        formato = plataforma::formatoTexto;
+        erro = janela.rtb.carregarArquivo(nativo, formato);
+    }
+    if (erro != 0) return;
+    janela.Caption = "Orvane - " + caminho;
+    janela.modificado = false;
+    janela.preparar("MACRO");
+    janela.modificado = false;
+    janela.mostrarModal();
+    if (!janela.modificado || !perguntarSimNaoMensagens(caminho)) return;
+    if (janela.rtb.salvarArquivo(nativo, formato) != 0) reportarErro(mensagemArquivoNaoGravado, caminho, "", "", true);
+}
+
+// Picked geometry written as a program file of its own (points, lines and
+// circles numbered from 1 in the file), for the EXEC statement; an existing
+// file is replaced only after the user says so.
+void criarProgramaExterno() {
+    std::vector<std::string> a;
+    if (!pedir("GEOMETRIA", a)) return;
+    const std::string proposto = plataforma::juntarCaminho(diretoriosSistema[1], std::string("OUT") + extensaoPrograma);
+    std::string nome;
+    for (;;) {
+        nome.clear();
+        if (!plataforma::escolherArquivoComum(true, proposto, nome) || aparar(nome).empty()) return;
+        if (!plataforma::existeArquivo(plataforma::caminhoNativo(nome))) break;
+        const int resposta = plataforma::mostrarCaixa(obterMensagemGeral(perguntaSobrescrever), plataforma::Botoes::simNao,
+                                                      plataforma::Icone::pergunta, "Orvane");
+        if (resposta == plataforma::respostaSim) break;
+    }
+    std::string selecao = a[1];
+    if (recomporLinha(selecao, false)) return;
+    std::vector<std::string> partes;
+    std::string separadores;
+    separarPartesLinha(selecao, partes, separadores);
+    int32_t contadores[4] = {0, 0, 0, 0};
+    const kw::Celula nomes[4] = {kw::ELEM_P, kw::ELEM_P, kw::ELEM_L, kw::ELEM_C};
+    std::string conteudo;
+    const auto escrever = [&](const Elemento& e) {
+        if (e.tipo < 1 || e.tipo > 3) return;
+        conteudo += palavraChave(nomes[e.tipo]) + std::to_string(++contadores[e.tipo]) + ", " + descreverElemento(e, 6) + "\r\n";
+    };
+    const Documento& d = documentoAtual;
+    for (std::string parte : partes) {
+        parte = aparar(parte);
+        if (parte.empty()) continue;
+        const std::string tipo = lerNomeAntesOperador(parte);
+        const double valor = lerValorAposNome(parte);
+        const int32_t n = valor >= 0 && valor < 1e9 ? static_cast<int32_t>(valor) : -1;
+        if (n < 0) continue;
+        if (tipo == palavraChave(kw::ELEM_PF)) {
+            if (!existePerfil(n)) continue;
+            const Perfil& p = d.tabelaPerfis[static_cast<size_t>(n)];
+            for (int32_t i = 0; i < p.numElementos && static_cast<size_t>(i) < p.elementos.size(); ++i)
+                escrever(p.elementos[static_cast<size_t>(i)]);
+        } else if (tipo == palavraChave(kw::ELEM_CONJ)) {
+            if (const std::vector<Elemento>* pontos = pontosDoConjunto(n))
+                for (Elemento e : *pontos) {
+                    e.tipo = tipoPonto;
+                    escrever(e);
+                }
+        } else if (tipo == palavraChave(kw::ELEM_P) || tipo == palavraChave(kw::ELEM_L) ||
+                   tipo == palavraChave(kw::ELEM_C)) {
+            const int32_t t = tipo == palavraChave(kw::ELEM_P) ? 1 : tipo == palavraChave(kw::ELEM_L) ? 2 : 3;
+            const Elemento e = obterElementoPLC(t, n, false);
+            if (e.numero != 0) escrever(e);
+        }
+    }
+    if (!plataforma::gravarArquivoAtomico(plataforma::caminhoNativo(nome), conteudo))
+        reportarErro(mensagemArquivoNaoGravado, nome, "", "", true);
+}
+
 }  // namespace
 
 void executarComandoMacro(const std::string& chave) {
@@ -155,9 +254,12 @@ void executarComandoMacro(const std::string& chave) {
         mostrarVariaveis();
         return;
     }
-    if (chave == "r2" || chave == "r14") {
-        // Editing macro files and program files from geometry are not there yet.
-        reportarErro(mensagemNaoHabilitada, legendaComandoMacro(chave), "", "", true);
+    if (chave == "r2") {
+        editarMacro();
+        return;
+    }
+    if (chave == "r14") {
+        criarProgramaExterno();
         return;
     }
     const std::string instrucao = comporComandoMacro(chave);

@@ -11,6 +11,7 @@
 
 #include "windows/app/main/janela_principal.h"
 #include "windows/app/sketch/cotas_janela.h"
+#include "windows/app/sketch/dialogos_perfis.h"
 #include "windows/app/sketch/redefinicao.h"
 #include "windows/app/main/selecao_janela.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
@@ -546,7 +547,9 @@ void executarBotaoModificar(JanelaPrincipal& janela, const std::string& chave) {
         redefinirNoSelecionado(1);
     } else if (chave == "r10") {
         aplicarGeometria();
-    } else if (chave == "r11" || chave == "r12" || chave == "r14") {
+    } else if (chave == "r11") {
+        pedirParametrosREPGEO();
+    } else if (chave == "r12" || chave == "r14") {
         // Tools not built yet say so; a command never passes as done.
         plataforma::BarraFerramentas& barra = janela.tb(10);
         reportarErro(mensagemNaoHabilitada, barra.dica(barra.indice(chave)), "", "", true);

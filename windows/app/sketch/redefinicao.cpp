@@ -8,11 +8,13 @@
 
 #include "windows/app/dialogs/dialogo_configuracao.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/sketch/dialogos_perfis.h"
 #include "windows/app/sketch/ferramentas_esboco_arcos.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/sketch/menu_formas.h"
 #include "windows/editor/execucao_programa.h"
 #include "windows/editor/texto_programa.h"
+#include "kernel/geometry/conjuntos.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
 #include "language/variaveis.h"
@@ -187,8 +189,25 @@ void redefinirLinha(int32_t n) {
             // A standard shape opens its own dialog with the line's values.
             std::string novo;
             if (editarLinhaForma(instrucao, novo)) r = testarEGravar(n, novo, comentario);
-        } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) || comecaCom(nome, palavraChave(kw::ELEM_CONJ))) {
-            // Other profile lines and sets are edited as the statement's text.
+        } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaEntrada(instrucao)) {
+            std::string novo;
+            if (editarLinhaEPF(instrucao, novo)) r = testarEGravar(n, novo, comentario);
+        } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaSoma(instrucao)) {
+            std::string novo;
+            if (editarLinhaPFSUM(instrucao, novo)) r = testarEGravar(n, novo, comentario);
+        } else if (comecaCom(nome, palavraChave(kw::ELEM_CONJ))) {
+            // A set opens its generator's dialog; one without a dialog is
+            // edited as the statement's text.
+            std::string novo;
+            const int32_t resultado = gerarConjuntoPorComando(instrucao, novo);
+            if (resultado == -1) {
+                gravarLinha(n, novo, comentario);
+                r = ResultadoRedefinicao::reescrita;
+            } else if (resultado == 1) {
+                r = editarComoTexto(n, instrucao, comentario);
+            }
+        } else if (comecaCom(nome, palavraChave(kw::ELEM_PF))) {
+            // Other profile lines are edited as the statement's text.
             r = editarComoTexto(n, instrucao, comentario);
         } else if (comecaCom(nome, palavraChave(kw::COTA_DIM))) {
             reportarErro(mensagemNaoHabilitada, nome, "", "", true);

@@ -1,0 +1,371 @@
+// The dialog commands of the Profiles bar and the profile-operations bar
+// through the real window: each key's dialog answered as a user would, the
+// statement stored in the program, and the profile or point it made measured
+// here by independent formulas; stored entry and addition lines reopened in
+// their dialogs from the modify palette.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/janela_teste.h"
+#include "kernel/geometry/conjuntos.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/profiles/perfis.h"
+#include "language/interpretador.h"
+#include "model/angulos.h"
+#include "model/documento.h"
+#include "platform/painel_parametros.h"
+#include "statements/technology/estado_cl.h"
+#include "windows/app/sketch/dialogos_perfis.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+
+// PF21 a 20 by 10 rectangle at the origin, PF22 a 6 by 4 one inside it
+// (centred at (6, 5));
+// PF20 an open zigzag (0,0)-(5,5)-(10,0).
+const char* const programaBase =
+    "P1, X0, Y0\r\nP2, X3, Y3\r\nP3, X5, Y5\r\nP4, X10, Y0\r\n"
+    "PF21, PFRET, B20, H10, A0, P1\r\nPF22, PFRET, B6, H4, A0, P2\r\n"
+    "L1 = P1, P3\r\nL2 = P3, P4\r\nPF20, L1, L2\r\n";
+
+class BarrasPerfisTeste : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        zerarSelecaoEVistas();
+        respostasEntradaPerfil.assign(21, "");
+    }
+    void TearDown() override {
+        respostasEntradaPerfil.assign(21, "");
+        zerarSelecaoEVistas();
+        JanelaTeste::TearDown();
+    }
+    static std::vector<std::string> linhasDoPrograma() {
+        const std::string texto = frmEditor().rtb.texto();
+        std::vector<std::string> linhas;
+        size_t inicio = 0;
+        while (inicio < texto.size()) {
+            size_t fim = texto.find_first_of("\r\n", inicio);
+            if (fim == std::string::npos) fim = texto.size();
+            if (fim > inicio) linhas.push_back(texto.substr(inicio, fim - inicio));
+            inicio = fim + 1;
+        }
+        return linhas;
+    }
+};
+
+void extremos(const Elemento& e, double& x1, double& y1, double& x2, double& y2) {
+    Elemento a, b;
+    obterPontoDoElemento(1, e, a);
+    obterPontoDoElemento(2, e, b);
+    x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
+}
+double varredura(const Elemento& e) {
+    double x1, y1, x2, y2;
+    extremos(e, x1, y1, x2, y2);
+    const double a1 = std::atan2(y1 - e.y, x1 - e.x), a2 = std::atan2(y2 - e.y, x2 - e.x);
+    double v = e.raio > 0 ? std::fmod(a2 - a1 + 4 * piSistema, 2 * piSistema)
+                          : -std::fmod(a1 - a2 + 4 * piSistema, 2 * piSistema);
+    if (std::fabs(v) < 1e-9) v = e.raio > 0 ? 2 * piSistema : -2 * piSistema;
+    return v;
+}
+bool deEntrada(const Elemento& e) { return e.marcaEntrada != 0 && e.marcaEntrada != ' '; }
+// The shoelace sum of the chords plus each arc's circular segment, over the
+// contour (an entry's elements left out).
+double areaDe(const Perfil& p) {
+    double area = 0;
+    for (int32_t i = 0; i < p.numElementos; ++i) {
+        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+        if (deEntrada(e)) continue;
+        double x1, y1, x2, y2;
+        extremos(e, x1, y1, x2, y2);
+        area += (x1 * y2 - x2 * y1) / 2;
+        if (e.tipo == tipoCirculo) {
+            const double v = varredura(e);
+            area += e.raio * e.raio / 2 * (v - std::sin(v));
+        }
+    }
+    return std::fabs(area);
+}
+double comprimentoDe(const Perfil& p) {
+    double soma = 0;
+    for (int32_t i = 0; i < p.numElementos; ++i) {
+        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+        double x1, y1, x2, y2;
+        extremos(e, x1, y1, x2, y2);
+        soma += e.tipo == tipoCirculo ? std::fabs(e.raio * varredura(e)) : std::hypot(x2 - x1, y2 - y1);
+    }
+    return soma;
+}
+// The largest radius among an entry's arcs; 0 without an entry arc.
+double raioDaEntrada(const Perfil& p) {
+    double r = 0;
+    for (int32_t i = 0; i < p.numElementos; ++i) {
+        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+        if (deEntrada(e) && e.tipo == tipoCirculo) r = std::fmax(r, std::fabs(e.raio));
+    }
+    return r;
+}
+int32_t elementosDeEntrada(const Perfil& p) {
+    int32_t n = 0;
+    for (int32_t i = 0; i < p.numElementos; ++i) n += deEntrada(p.elementos[static_cast<size_t>(i)]) ? 1 : 0;
+    return n;
+}
+const Perfil& perfil(int32_t n) { return documentoAtual.tabelaPerfis.at(static_cast<size_t>(n)); }
+const Elemento& ponto(int32_t n) { return documentoAtual.tabelaPontos.at(static_cast<size_t>(n)); }
+int32_t retasEmUso() {
+    int32_t n = 0;
+    for (const Elemento& e : documentoAtual.tabelaLinhas)
+        if (e.numero != 0 && e.tipo == tipoReta) ++n;
+    return n;
+}
+
+struct CasoBarra {
+    int grupo;
+    const char* chave;
+    std::string prefixo;  // program lines added before the bar's key is pressed
+    // The dialogs answered in turn: displayed row (from 1) and typed text;
+    // a row typed "#" is ticked by a click. An empty dialog list opens none.
+    std::vector<std::vector<std::pair<int, std::string>>> dialogos;
+    bool dialogoDeNovo;  // the command asks again after its statement: ESC
+    std::vector<const char*> escolhidos;  // profiles picked in the tree, then ESC
+    std::vector<std::string> linhas;      // stored, in order
+    std::function<void()> verificar;
+    bool umaEscolha = false;  // the command picks once: no ESC after the picks
+};
+
+// A row typed "#" is ticked by a click; "cor:N" is a colour row, clicked and
+// answered in the colour dialog with the colour value N.
+// With ORVANE_CAPTURA_DIR set the filled dialog is saved as `captura`.
+void responderDialogo(const std::vector<std::pair<int, std::string>>& celulas, const std::string& captura = "") {
+    roteiro::acrescentar({"parametros", 0, "", [celulas, captura] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              for (const auto& [linha, texto] : celulas) {
+                                  if (texto == "#" || texto.rfind("cor:", 0) == 0) p.clicar(linha - 1);
+                                  else p.digitar(linha - 1, texto);
+                              }
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"); pasta && !captura.empty())
+                                  p.salvarPng(std::string(pasta) + "/" + captura);
+                              p.pressionarOk();
+                          }});
+    for (const auto& [linha, texto] : celulas)
+        if (texto.rfind("cor:", 0) == 0) roteiro::acrescentar({"cor", plataforma::respostaOk, texto.substr(4), nullptr});
+}
+
+void executarCasos(BarrasPerfisTeste& teste, const std::vector<CasoBarra>& casos,
+                   const std::function<JanelaPrincipal&(const std::string&)>& abrir,
+                   const std::function<std::vector<std::string>()>& linhasDoPrograma) {
+    (void)teste;
+    for (const CasoBarra& caso : casos) {
+        SCOPED_TRACE(std::string(caso.chave) + " of bar " + std::to_string(caso.grupo));
+        JanelaPrincipal& j = abrir(caso.prefixo);
+        ajustarVistaDeTeste(10, 5);
+        const size_t antes = linhasDoPrograma().size();
+        roteiro::limpar();
+        responderComoUsuario();
+        for (const auto& d : caso.dialogos)
+            responderDialogo(d, "painel_" + std::to_string(caso.grupo) + "_" + caso.chave + ".png");
+        for (const char* no : caso.escolhidos)
+            roteiro::acrescentar({"selecao", 0, "", [&j, no] {
+                                      plataforma::Arvore& arvore = estadoJanela().TreeView1;
+                                      j.janela.arvore().clicarNo(arvore.localizar(no));
+                                  }});
+        if (!caso.escolhidos.empty() && !caso.umaEscolha)
+            roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+        if (caso.dialogoDeNovo) roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+        plataforma::BarraFerramentas& barra = j.tb(caso.grupo);
+        barra.definirVisivel(true);
+        const int botao = barra.indice(caso.chave);
+        ASSERT_GT(botao, 0);
+        barra.clicar(botao);
+        EXPECT_TRUE(roteiro::vazio());
+        for (const auto& r : roteiro::registros()) EXPECT_NE(r.tipo, "caixa") << r.texto;
+        EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+        const std::vector<std::string> linhas = linhasDoPrograma();
+        if (linhas.size() == antes + caso.linhas.size())
+            EXPECT_EQ(std::vector<std::string>(linhas.begin() + static_cast<long>(antes), linhas.end()), caso.linhas);
+        else
+            ADD_FAILURE() << "stored " << linhas.size() - antes << " lines, last: " << linhas.back();
+        if (caso.verificar) caso.verificar();
+        encerrarJanela();
+    }
+}
+
+// Every key of the Profiles bar that opens a dialog: Scale, Fillet, Chamfer,
+// Entry and Profile angle.
+TEST_F(BarrasPerfisTeste, ProfilesBarKeysStoreTheirStatements) {
+    const double pi = piSistema;
+    const std::vector<CasoBarra> casos = {
+        {2, "r2", "", {{{1, "PF21"}, {3, "2"}, {4, "2"}}}, false, {}, {"PFSCA, PF21, XSCA2, YSCA2"},
+         [] {
+             EXPECT_NEAR(areaDe(perfil(21)), 800, 1e-6);
+             EXPECT_NEAR(comprimentoDe(perfil(21)), 120, 1e-6);
+         }},
+        // The holes keep their size and move with the scaled outline.
+        {2, "r2", "", {{{1, "PF21"}, {3, "2"}, {4, "2"}, {6, "PF22"}}}, false, {},
+         {"PFSCA, PF21, XSCA2, YSCA2, REPF22"},
+         [] {
+             EXPECT_NEAR(areaDe(perfil(22)), 24, 1e-6);
+             double x1, y1, x2, y2;
+             extremos(perfil(22).elementos[0], x1, y1, x2, y2);
+             // Its centre (6, 5) goes to (12, 10): the bottom side starts at (9, 8).
+             EXPECT_NEAR(std::fmin(x1, x2), 9, 1e-6);
+             EXPECT_NEAR(std::fmin(y1, y2), 8, 1e-6);
+         }},
+        {2, "r7", "", {{{1, "2"}}}, false, {"PF21"}, {"PF21, RE2"},
+         [pi] { EXPECT_NEAR(areaDe(perfil(21)), 200 - (4 - pi) * 4, 1e-6); }},
+        // A displacement alone names the inner radius as 0.
+        {2, "r7", "", {{{1, "2"}, {3, "0.5"}}}, false, {"PF21"}, {"PF21, RE2, RI0, D0.5"}, nullptr},
+        {2, "r8", "", {{{1, "1"}}}, false, {"PF21", "PF22"}, {"PF21, CH, D1, D1", "PF22, CH, D1, D1"},
+         [] {
+             EXPECT_NEAR(areaDe(perfil(21)), 200 - 4 * 0.5, 1e-6);
+             EXPECT_NEAR(areaDe(perfil(22)), 24 - 4 * 0.5, 1e-6);
+         }},
+        {2, "r8", "", {{{1, "2"}, {2, "1"}}}, false, {"PF21"}, {"PF21, CH, D2, D1"},
+         [] { EXPECT_NEAR(areaDe(perfil(21)), 200 - 4 * 1, 1e-6); }},
+        // First use: drop and "Cancel" ticked, the side left open.
+        {2, "r9", "", {{{5, "PF21"}, {10, "3"}}}, true, {}, {"PF21, DROP, PF21, R3"},
+         [] {
+             EXPECT_NEAR(areaDe(perfil(21)), 200, 1e-6);
+             EXPECT_NEAR(raioDaEntrada(perfil(21)), 3, 1e-9);
+         }},
+        // Without "Cancel" the entry goes to a new profile.
+        {2, "r9", "", {{{4, "#"}, {5, "PF21"}, {10, "3"}, {14, "#"}}}, true, {}, {"PF1, ARC, PF21, R3"},
+         [] {
+             ASSERT_TRUE(existePerfil(1));
+             EXPECT_NEAR(areaDe(perfil(1)), 200, 1e-6);
+             EXPECT_NEAR(raioDaEntrada(perfil(1)), 3, 1e-9);
+         }},
+        {2, "r16", "BLANK, W1000, H500, DP5\r\n", {{{1, "PF21"}, {2, "E1, A10"}}}, false, {},
+         {"ANGPF21, PF21, E1, A10"},
+         [pi] {
+             const Perfil& p = perfil(21);
+             ASSERT_EQ(p.numAuxiliares, p.numElementos);
+             // The first side's copy on the other face lies 5 tan 10° away.
+             EXPECT_NEAR(std::fabs(p.auxiliares[0].raio - p.elementos[0].raio), 5 * std::tan(pi / 18), 1e-9);
+         }},
+    };
+    executarCasos(*this, casos,
+                  [this](const std::string& prefixo) -> JanelaPrincipal& {
+                      return iniciar(escreverPrograma("barra2.kvc", prefixo + programaBase));
+                  },
+                  [] { return linhasDoPrograma(); });
+}
+
+// Every key of the profile-operations bar that opens a dialog or picks:
+// Attributes, Linked repetition, the barycentres and Disassemble.
+TEST_F(BarrasPerfisTeste, OperationsBarKeysStoreTheirStatements) {
+    const std::vector<CasoBarra> casos = {
+        {5, "r7", "", {{{1, "PF21"}, {2, "-1"}, {3, "-6"}, {4, "cor:255"}}}, false, {},
+         {"PFATT, PF21, ZTOP-1, ZBOT-6, COLOR255"},
+         [] {
+             EXPECT_EQ(perfil(21).zTopo, -1);
+             EXPECT_EQ(perfil(21).zBase, -6);
+             EXPECT_EQ(perfil(21).cor, 255);
+         }},
+        {5, "r9", "", {{{1, "PF20"}, {3, "3"}, {5, "10"}}}, false, {}, {"PF1,(0, 0),PF20,RP3,DX10"},
+         [] {
+             ASSERT_TRUE(existePerfil(1));
+             EXPECT_NEAR(comprimentoDe(perfil(1)), 6 * std::sqrt(50.0), 1e-6);
+             double x1, y1, x2, y2;
+             extremos(perfil(1).elementos[static_cast<size_t>(perfil(1).numElementos) - 1], x1, y1, x2, y2);
+             EXPECT_NEAR(x2, 30, 1e-6);
+             EXPECT_NEAR(y2, 0, 1e-6);
+         }},
+        // The area of the rectangle less the inner one: the centroid moves
+        // away from the hole, (200*10 - 24*6)/176 in x.
+        {5, "r11", "", {{{1, "PF21"}, {2, "PF22"}}}, false, {}, {"P5, BCA, PF21, PFI22"},
+         [] {
+             EXPECT_NEAR(ponto(5).x, (200.0 * 10 - 24 * 6) / 176, 1e-6);
+             EXPECT_NEAR(ponto(5).y, (200.0 * 5 - 24 * 5) / 176, 1e-6);
+         }},
+        {5, "r12", "", {{{1, "PF21"}}}, false, {}, {"P5, BCP, PF21"},
+         [] {
+             EXPECT_NEAR(ponto(5).x, 10, 1e-6);
+             EXPECT_NEAR(ponto(5).y, 5, 1e-6);
+         }},
+        {5, "r13", "", {}, false, {"PF21"}, {"PF0, PF21, DEL"},
+         [] {
+             EXPECT_FALSE(existePerfil(21));
+             EXPECT_EQ(retasEmUso(), 2 + 4);
+         },
+         true},
+    };
+    executarCasos(*this, casos,
+                  [this](const std::string& prefixo) -> JanelaPrincipal& {
+                      return iniciar(escreverPrograma("barra5.kvc", prefixo + programaBase));
+                  },
+                  [] { return linhasDoPrograma(); });
+}
+
+// Redefine (the modify palette's) opens the dialog of a stored addition, entry
+// or set line with the line's values; the confirmed dialog rewrites the line
+// in place, its comment kept, and the program runs with it.
+TEST_F(BarrasPerfisTeste, StoredLinesReopenTheirDialogs) {
+    struct Caso {
+        const char* linha;
+        std::vector<std::string> mostrado;  // grid values as the dialog opens
+        std::vector<std::pair<int, std::string>> celulas;  // displayed row (from 1), text; "#" a click
+        const char* resultado;
+        std::function<void()> verificar;
+    };
+    const Caso casos[] = {
+        {"PF21, SUM, PF21, PF22 'union", {"PF21, PF22", ""}, {{2, "#"}}, "PF21, SUM, PF21, PF22, DEL 'union",
+         [] {
+             EXPECT_NEAR(areaDe(perfil(21)), 200, 1e-6);
+             EXPECT_FALSE(existePerfil(22));
+         }},
+        // A turned operand shows in the list, and the offset the dialog does
+        // not show stays: confirmed unchanged, the line is as it was.
+        {"P6, X15, Y5\r\nPF23, PFRET, B10, H10, A0, P6\r\nPF5, SUM, PF21, PFI23, OFF2", {"PF21, PFI23", ""}, {},
+         "PF5, SUM, PF21, PFI23, OFF2", [] { EXPECT_TRUE(existePerfil(5)); }},
+        // The side comes back as internal; the radius typed again.
+        {"PF1, DROP, PF21, R3 'entry", {"#", "", "", "", "PF21", "", "", "", "", "3", "", "#", "", ""}, {{10, "4"}},
+         "PF1, DROP, PF21, R4, INT 'entry", [] { EXPECT_NEAR(raioDaEntrada(perfil(1)), 4, 1e-9); }},
+        // The result replacing its first profile comes back as "Cancel".
+        {"PF21, LINE, PF21, R3, EXT", {"", "", "#", "", "PF21", "", "", "", "", "3", "", "", "#", "#"}, {},
+         "PF21, LINE, PF21, R3, EXT", [] { EXPECT_GT(elementosDeEntrada(perfil(21)), 0); }},
+        {"SET1 = LIN, (0, 0), NP3, A, D5 'row", {"(0,0)", "3", "", "5", "", ""}, {{2, "4"}},
+         "SET1=LIN, (0, 0), NP4, A, D5 'row",
+         [] {
+             ASSERT_NE(pontosDoConjunto(1), nullptr);
+             EXPECT_EQ(pontosDoConjunto(1)->size(), 4u);
+             EXPECT_EQ(pontosDoConjunto(1)->back().x, 15);
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        JanelaPrincipal& j = iniciar(escreverPrograma("editar.kvc", std::string(programaBase) + caso.linha + "\r\n"));
+        roteiro::limpar();
+        responderComoUsuario();
+        std::vector<std::string> mostrado;
+        roteiro::acrescentar({"parametros", 0, "", [&] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  for (int i = 0; i < p.contar(); ++i)
+                                      mostrado.push_back(p.linha(i).marcada ? "#" : p.linha(i).valor);
+                                  for (const auto& [linha, texto] : caso.celulas) {
+                                      if (texto == "#") p.clicar(linha - 1);
+                                      else p.digitar(linha - 1, texto);
+                                  }
+                                  p.pressionarOk();
+                              }});
+        plataforma::BarraFerramentas& paleta = j.tb(10);
+        paleta.definirVisivel(true);
+        paleta.clicar(paleta.indice("r4"));
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(mostrado, caso.mostrado);
+        EXPECT_EQ(linhasDoPrograma().back(), caso.resultado);
+        EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+        caso.verificar();
+        encerrarJanela();
+    }
+}
+
+}  // namespace

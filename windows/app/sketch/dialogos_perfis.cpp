@@ -1,0 +1,414 @@
+// The dialog commands of the Profiles bar and the profile-operations bar:
+// each composes one statement from the parameter panel's answers (and the
+// profiles picked on the sketch where the command picks) and stores it; the
+// entry and addition lines open their dialogs again from the stored text.
+#include "windows/app/sketch/dialogos_perfis.h"
+
+#include <algorithm>
+
+#include "kernel/geometry/elementos.h"
+#include "kernel/geometry/formatacao.h"
+#include "language/interpretador.h"
+#include "language/linha.h"
+#include "model/documento.h"
+#include "model/selecao.h"
+#include "statements/technology/estado_cl.h"
+#include "texts/erros.h"
+#include "texts/texto.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/main/selecao_janela.h"
+#include "windows/app/technology/dialogos_tecnologia.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/selecao.h"
+
+std::vector<std::string> respostasEntradaPerfil(21);
+
+namespace {
+
+constexpr int32_t modoGravar = -1;
+constexpr int32_t mascaraPerfis = 16;
+constexpr int32_t tipoPerfil = 6;
+constexpr int32_t tipoPontoNovo = 1;
+constexpr float erroSintaxe = 113;
+constexpr float erroEspessuraFalta = 64;
+
+bool pedir(const char* secao, std::vector<std::string>& respostas) {
+    if (respostas.size() < 21) respostas.resize(21);
+    std::string chave = secao, mascara;
+    return mostrarDialogoParametros(chave, respostas, 0, mascara);
+}
+
+std::string kwd(kw::Celula c) { return palavraChave(c); }
+
+// The comma-separated items of a list answer, trimmed, empty ones left out.
+std::vector<std::string> itens(const std::string& lista) {
+    std::vector<std::string> r;
+    size_t de = 0;
+    while (de <= lista.size()) {
+        size_t ate = lista.find(',', de);
+        if (ate == std::string::npos) ate = lista.size();
+        const std::string item = aparar(lista.substr(de, ate - de));
+        if (!item.empty()) r.push_back(item);
+        de = ate + 1;
+    }
+    return r;
+}
+
+// The number after the profile keyword at the start of a profile list
+// ("PF12,PF13" gives 12); 0 when the list does not start with a profile.
+int32_t primeiroPerfil(const std::string& lista) {
+    const std::string pf = kwd(kw::ELEM_PF);
+    const std::string t = maiusculas(aparar(lista));
+    if (t.compare(0, pf.size(), pf) != 0) return 0;
+    const double n = lerNumeroInicial(t.substr(pf.size()));
+    return n >= 1 && n < 1e9 ? static_cast<int32_t>(n) : 0;
+}
+
+// A profile picked on the sketch ("PF3"); empty when the pick was cancelled
+// (`cancelado`) or hit no profile.
+std::string escolherPerfil(bool& cancelado) {
+    int32_t mascara = mascaraPerfis, modo = 0;
+    const int32_t r = pedirSelecao(mascara, modo);
+    cancelado = r < 0;
+    if (r < 1) return {};
+    return referenciaSelecionada;
+}
+
+void limparMarcas() {
+    realceAtivo = 0;
+    perfilRealcado = Perfil{};
+    atualizarTela();
+}
+
+// Every "PF" of `texto` turned into the island word "PFI", left to right.
+std::string trocarPFporPFI(std::string texto) {
+    const std::string pf = kwd(kw::ELEM_PF), pfi = kwd(kw::DEP_PFI);
+    for (size_t p = texto.find(pf); p != std::string::npos; p = texto.find(pf, p + 1))
+        texto.replace(p, pf.size(), pfi);
+    return texto;
+}
+
+// The tokens of a statement's text; false when it does not read.
+bool tokens(const std::string& texto, LinhaPrograma& linha) {
+    linha = LinhaPrograma{};
+    linha.texto = texto;
+    return analisarLinha(linha, false) == 0 && linha.numTokens >= 1;
+}
+
+// The picks of a fillet or chamfer: one statement for each picked profile,
+// made by `compor` from the profile's reference.
+template <typename Compor>
+void aplicarAosPerfisEscolhidos(Compor compor) {
+    for (;;) {
+        bool cancelado = false;
+        const std::string referencia = escolherPerfil(cancelado);
+        if (cancelado) break;
+        if (!referencia.empty()) executarLinha(compor(referencia), modoGravar);
+        referenciaSelecionada.clear();
+        limparMarcas();
+    }
+    referenciaSelecionada.clear();
+    limparMarcas();
+}
+
+}  // namespace
+
+// ----------------------------------------------------------------- scale
+
+void montarComandoPFESC() {
+    std::vector<std::string> r(21);
+    for (;;) {
+        if (!pedir("PFESC", r)) return;
+        std::string linha;
+        const auto juntar = [&linha](const std::string& parte) { linha += ", " + parte; };
+        if (!r[1].empty()) juntar(r[1]);
+        if (!r[2].empty()) juntar(r[2]);
+        if (!r[3].empty()) juntar(kwd(kw::XESC) + r[3]);
+        if (!r[4].empty()) juntar(kwd(kw::YESC) + r[4]);
+        if (!r[5].empty()) juntar(kwd(kw::CIL) + r[5]);
+        // The displaced profiles and points lose their own keyword ("PF4"
+        // is written "REPF4", "P7" "REP7").
+        for (const std::string& item : itens(r[6])) juntar(kwd(kw::REPF) + item.substr(std::min<size_t>(2, item.size())));
+        for (const std::string& item : itens(r[7])) juntar(kwd(kw::PFESC_REP) + item.substr(1));
+        const bool algo = !r[1].empty() || !r[2].empty() || !r[6].empty() || !r[7].empty();
+        const bool fator = !r[3].empty() || !r[4].empty();
+        if (!algo || !fator) {
+            reportarErro(erroSintaxe, "", "", "", true);
+            continue;
+        }
+        if (executarLinha(kwd(kw::PFESC) + linha, modoGravar) == 0) return;
+    }
+}
+
+// ----------------------------------------------------------------- fillet and chamfer
+
+void montarComandoLRR() {
+    std::vector<std::string> r(21);
+    if (!pedir("LRR", r) || r[1].empty()) return;
+    std::string raios = ", " + kwd(kw::MEDIDA_RE) + r[1];
+    // A displacement alone still names the inner radius, as 0.
+    if (!r[2].empty()) raios += ", " + kwd(kw::MEDIDA_RI) + r[2];
+    else if (!r[3].empty()) raios += ", " + kwd(kw::MEDIDA_RI) + "0";
+    if (!r[3].empty()) raios += ", " + kwd(kw::PFENT_D) + r[3];
+    aplicarAosPerfisEscolhidos([&raios](const std::string& perfil) { return perfil + raios; });
+}
+
+void montarComandoPFCH() {
+    std::vector<std::string> r(21);
+    if (!pedir("PFCH", r) || r[1].empty()) return;
+    const std::string lados = ", " + kwd(kw::PFEL_CH) + ", " + kwd(kw::PONTO_D) + r[1] + ", " + kwd(kw::PONTO_D) +
+                              (r[2].empty() ? r[1] : r[2]);
+    aplicarAosPerfisEscolhidos([&lados](const std::string& perfil) { return perfil + lados; });
+}
+
+// ----------------------------------------------------------------- entry
+
+bool montarLinhaEPF(std::string& texto, const std::vector<std::string>& a) {
+    const auto dado = [&a](size_t k) { return k < a.size() && !a[k].empty(); };
+    texto = a.empty() ? std::string() : a[0];
+    const auto juntar = [&texto](const std::string& parte) { texto += ", " + parte; };
+    const std::pair<size_t, kw::Celula> tipos[] = {
+        {1, kw::GOTA}, {2, kw::MEIAGOTA}, {3, kw::RETA}, {4, kw::ARCO}};
+    for (const auto& [k, c] : tipos)
+        if (dado(k)) juntar(kwd(c));
+    if (dado(5)) juntar(a[5]);
+    if (dado(6)) juntar(a[6]);
+    if (dado(19)) juntar(kwd(kw::ELEM_P) + "0");
+    if (dado(7)) juntar(kwd(kw::PFENT_A) + a[7]);
+    if (dado(8)) juntar(kwd(kw::PFENT_R) + a[8]);
+    if (dado(9)) juntar(kwd(kw::PFENT_D) + a[9]);
+    if (dado(10)) juntar(kwd(kw::DEP_INT));
+    if (dado(11)) juntar(kwd(kw::DEP_EXT));
+    return true;
+}
+
+namespace {
+
+// The result's name: the first listed profile when "Cancel" is ticked (it is
+// replaced), else a new profile.
+std::string nomeResultadoEntrada(const std::vector<std::string>& r) {
+    if (!r[20].empty())
+        if (const int32_t n = primeiroPerfil(r[5])) return kwd(kw::ELEM_PF) + std::to_string(n);
+    return gerarNomeAutomaticoElemento(tipoPerfil);
+}
+
+}  // namespace
+
+void montarComandoEPF() {
+    std::vector<std::string>& lembradas = respostasEntradaPerfil;
+    if (lembradas.size() < 21) lembradas.resize(21);
+    if (lembradas[0].empty()) {
+        // Drop, the side left to the statement, the listed profiles replaced.
+        lembradas.assign(21, "");
+        lembradas[1] = "#";
+        lembradas[20] = "#";
+        lembradas[0] = "1";
+    }
+    std::vector<std::string> r(21);
+    for (size_t i = 1; i <= 20; ++i) r[i] = lembradas[i];
+    for (;;) {
+        // The profiles and points are never remembered.
+        r[5].clear();
+        r[6].clear();
+        if (!pedir("EPF", r)) return;
+        r[0] = nomeResultadoEntrada(r);
+        std::string linha;
+        montarLinhaEPF(linha, r);
+        executarLinha(linha, modoGravar);
+        for (size_t i = 1; i <= 20; ++i) lembradas[i] = r[i];
+        redesenhar();
+    }
+}
+
+bool ehLinhaEntrada(const std::string& texto) {
+    LinhaPrograma linha;
+    if (!tokens(texto, linha) || linha.numTokens < 2 || linha.token(1).nome != kwd(kw::ELEM_PF)) return false;
+    const Token& t = linha.token(2);
+    for (kw::Celula c : {kw::GOTA, kw::MEIAGOTA, kw::RETA, kw::ARCO})
+        if (ehPalavraChave(t, c)) return true;
+    return false;
+}
+
+bool editarLinhaEPF(const std::string& texto, std::string& novo) {
+    LinhaPrograma linha;
+    if (!tokens(texto, linha)) return false;
+    std::vector<std::string> r(21);
+    r[0] = aparar(linha.token(1).texto);
+    r[10] = "#";
+    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        const Token& t = linha.token(k);
+        const std::string depois = t.texto.substr(std::min(t.nomeDigitado.size(), t.texto.size()));
+        if (ehPalavraChave(t, kw::GOTA)) r[1] = "#";
+        else if (ehPalavraChave(t, kw::MEIAGOTA)) r[2] = "#";
+        else if (ehPalavraChave(t, kw::RETA)) r[3] = "#";
+        else if (ehPalavraChave(t, kw::ARCO)) r[4] = "#";
+        else if (ehPalavraChave(t, kw::ELEM_PF)) r[5] += ", " + aparar(t.texto);
+        else if (ehPalavraChave(t, kw::ELEM_P)) r[6] += ", " + aparar(t.texto);
+        else if (ehPalavraChave(t, kw::PFENT_A)) r[7] = aparar(depois);
+        else if (ehPalavraChave(t, kw::PFENT_R)) r[8] = aparar(depois);
+        else if (ehPalavraChave(t, kw::PFENT_D)) r[9] = aparar(depois);
+        else if (ehPalavraChave(t, kw::DEP_EXT)) {
+            r[10].clear();
+            r[11] = "#";
+        }
+    }
+    for (size_t k : {5, 6})
+        if (r[k].size() >= 2) r[k].erase(0, 2);
+    // The result replacing the first listed profile is the "Cancel" tick.
+    const std::vector<std::string> lista = itens(r[5]);
+    if (!lista.empty() && maiusculas(lista[0]) == maiusculas(r[0])) r[20] = "#";
+    if (!pedir("EPF", r)) return false;
+    if (!r[20].empty())
+        if (const int32_t n = primeiroPerfil(r[5])) r[0] = kwd(kw::ELEM_PF) + std::to_string(n);
+    return montarLinhaEPF(novo, r);
+}
+
+// ----------------------------------------------------------------- angle and attributes
+
+void montarComandoPFANG() {
+    if (estadoCorte.espessuraChapa == 0) {
+        reportarErro(erroEspessuraFalta, "", "", "", true);
+        if (!montarComandoPeca()) return;
+    }
+    std::vector<std::string> r(21);
+    r[20] = "#";
+    for (;;) {
+        if (!pedir("PFANG", r)) return;
+        const int32_t n = primeiroPerfil(r[1]);
+        const int32_t numero = !r[20].empty() && n > 0 ? n : obterPrimeiroIndiceLivre(tipoPerfil);
+        std::string linha = kwd(kw::ANGPF) + std::to_string(numero) + ", " + r[1];
+        if (r[1].find(',') != std::string::npos) linha += ", " + kwd(kw::ANGPF_E) + "1, " + r[2];
+        else linha += ", " + r[2];
+        if (!r[3].empty()) linha += ", " + kwd(kw::ANGPF_PFI);
+        if (executarLinha(linha, modoGravar) == 0) return;
+    }
+}
+
+void montarComandoATRPF() {
+    std::vector<std::string> r(21);
+    if (!pedir("ATRPF", r)) return;
+    std::string linha = kwd(kw::PFATR) + ", " + r[1];
+    const std::pair<size_t, kw::Celula> partes[] = {{2, kw::ZTOPO}, {3, kw::ZBASE}, {4, kw::PFATR_COR}};
+    for (const auto& [k, c] : partes)
+        if (!r[k].empty()) linha += ", " + kwd(c) + r[k];
+    executarLinha(linha, modoGravar);
+}
+
+// ----------------------------------------------------------------- addition line
+
+bool ehLinhaSoma(const std::string& texto) {
+    LinhaPrograma linha;
+    return tokens(texto, linha) && linha.numTokens >= 2 && linha.token(1).nome == kwd(kw::ELEM_PF) &&
+           ehPalavraChave(linha.token(2), kw::PFOP_SOMA);
+}
+
+bool editarLinhaPFSUM(const std::string& texto, std::string& novo) {
+    LinhaPrograma linha;
+    if (!tokens(texto, linha)) return false;
+    std::vector<std::string> r(21);
+    r[0] = aparar(linha.token(1).texto);
+    // Every operand goes into the list, the turned ones (PFI) too, and the
+    // options the dialog does not show (an offset, NA) are written back as
+    // they were: confirming the dialog unchanged never loses part of the line.
+    std::string opcoes;
+    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+        const Token& t = linha.token(k);
+        if (ehPalavraChave(t, kw::ELEM_PF) || ehPalavraChave(t, kw::DEP_PFI))
+            r[1] += (r[1].empty() ? "" : ", ") + aparar(t.texto);
+        else if (ehPalavraChave(t, kw::CANC)) r[2] = "#";
+        else opcoes += ", " + aparar(t.texto);
+    }
+    if (!pedir("PFSUM", r)) return false;
+    novo = r[0] + ", " + kwd(kw::PFOP_SOMA) + ", " + r[1] + opcoes;
+    if (!r[2].empty()) novo += ", " + kwd(kw::CANC);
+    return true;
+}
+
+// ----------------------------------------------------------------- repetitions
+
+bool montarLinhaPFREP(std::vector<std::string>& r, std::string& texto, bool respondido) {
+    if (r.size() < 21) r.resize(21);
+    if (!respondido && !pedir("PFREP", r)) return false;
+    r[0] = gerarNomeAutomaticoElemento(tipoPerfil);
+    if (r[2].empty()) r[2] = "(0,0)";
+    texto = r[0] + "," + r[2] + "," + r[1] + "," + kwd(kw::BANPF_RP) + r[3];
+    if (!r[4].empty()) texto += "," + kwd(kw::BANPF_A) + r[4];
+    if (!r[5].empty()) texto += "," + kwd(kw::BANPF_DX) + r[5];
+    if (!r[6].empty()) texto += "," + kwd(kw::BANPF_DY) + r[6];
+    if (!r[7].empty()) texto += "," + kwd(kw::PFF);
+    return true;
+}
+
+int32_t pedirParametrosPFREP() {
+    std::vector<std::string> r(21);
+    r[2] = "(0, 0)";
+    std::string texto;
+    if (!montarLinhaPFREP(r, texto, false)) return 0;
+    return executarLinha(texto, modoGravar);
+}
+
+bool montarLinhaREPGEO(std::vector<std::string>& r, std::string& texto, bool respondido) {
+    if (r.size() < 21) r.resize(21);
+    if (!respondido && !pedir("REPGEO", r)) return false;
+    if (r[2].empty()) r[2] = "(0, 0)";
+    texto = kwd(kw::NEST) + "," + r[2] + "," + (r[3].empty() ? r[2] : r[3]);
+    const std::pair<size_t, kw::Celula> partes[] = {{4, kw::BANPF_RP}, {5, kw::NEST_SCA}, {6, kw::BANPF_A},
+                                                    {7, kw::BANPF_AI}, {8, kw::BANPF_DX}, {9, kw::BANPF_DY}};
+    for (const auto& [k, c] : partes)
+        if (!r[k].empty()) texto += "," + kwd(c) + r[k];
+    texto += "," + r[1];
+    return true;
+}
+
+int32_t pedirParametrosREPGEO() {
+    std::vector<std::string> r(21);
+    r[2] = r[3] = "(0, 0)";
+    std::string texto;
+    if (!montarLinhaREPGEO(r, texto, false)) return 0;
+    return executarLinha(texto, modoGravar);
+}
+
+// ----------------------------------------------------------------- barycentres and disassembly
+
+void pedirParametrosPFPFI(const std::string& chave) {
+    std::vector<std::string> r(21);
+    if (!pedir("PFPFI", r)) return;
+    std::string linha = gerarNomeAutomaticoElemento(tipoPontoNovo);
+    if (chave == "r11") linha += ", " + kwd(kw::BCA);
+    else if (chave == "r12") linha += ", " + kwd(kw::BCP);
+    linha += ", " + r[1];
+    if (!r[2].empty()) linha += ", " + trocarPFporPFI(r[2]);
+    executarLinha(linha, modoGravar);
+}
+
+void desconstruirPerfilInterativo() {
+    bool cancelado = false;
+    const std::string referencia = escolherPerfil(cancelado);
+    if (!referencia.empty())
+        executarLinha(kwd(kw::ELEM_PF) + "0, " + referencia + ", " + kwd(kw::CANC), modoGravar);
+    referenciaSelecionada.clear();
+    limparMarcas();
+}
+
+// ----------------------------------------------------------------- the bars
+
+bool executarMenuPerfis(const std::string& chave) {
+    if (chave == "r2") montarComandoPFESC();
+    else if (chave == "r7") montarComandoLRR();
+    else if (chave == "r8") montarComandoPFCH();
+    else if (chave == "r9") montarComandoEPF();
+    else if (chave == "r16") montarComandoPFANG();
+    else return false;
+    return true;
+}
+
+bool executarMenuAtributos(const std::string& chave) {
+    if (chave == "r7") montarComandoATRPF();
+    else if (chave == "r9") pedirParametrosPFREP();
+    else if (chave == "r11" || chave == "r12") pedirParametrosPFPFI(chave);
+    else if (chave == "r13") desconstruirPerfilInterativo();
+    else return false;
+    return true;
+}

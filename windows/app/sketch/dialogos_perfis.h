@@ -1,0 +1,66 @@
+// The dialog commands of the Profiles bar and of the profile-operations bar:
+// scale, fillet, chamfer, entry, angle, attributes, linked repetition, the
+// barycentres and the disassembly of a profile, each composing its statement
+// from the parameter panel's answers and storing it; and the edit entries
+// that open the entry and addition dialogs again from a stored line.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The Profiles bar's key `chave` (the commands of this file); false when the
+// key is none of them.
+bool executarMenuPerfis(const std::string& chave);
+// The profile-operations bar's key `chave` (the commands of this file);
+// false when the key is none of them.
+bool executarMenuAtributos(const std::string& chave);
+
+// Scale: the dialog until it is cancelled or its statement succeeds; a
+// dialog without anything to scale or without a factor says "Syntax error."
+// and comes back.
+void montarComandoPFESC();
+// Fillet and chamfer: the values once, then one statement per picked
+// profile (every corner of it) until a pick is cancelled.
+void montarComandoLRR();
+void montarComandoPFCH();
+
+// The entry dialog's answers kept from one use to the next (21 texts).
+extern std::vector<std::string> respostasEntradaPerfil;
+// The entry statement from the dialog's answers (answer 0 its name).
+bool montarLinhaEPF(std::string& texto, const std::vector<std::string>& respostas);
+// Entry in profile: the dialog again after every statement until cancelled.
+void montarComandoEPF();
+// Entry statement `texto` (without its comment) put back into the dialog;
+// true and the statement composed from the confirmed dialog in `novo`.
+bool editarLinhaEPF(const std::string& texto, std::string& novo);
+// True when `texto` (without its comment) is a profile entry statement.
+bool ehLinhaEntrada(const std::string& texto);
+
+// Profile angle: asks for the part statement first when no sheet thickness
+// is known; the dialog comes back while its statement fails.
+void montarComandoPFANG();
+// Profile attributes: the dialog once, its statement stored.
+void montarComandoATRPF();
+
+// Addition statement `texto` (without its comment) put back into its
+// dialog; true and the statement composed from the confirmed dialog in `novo`.
+bool editarLinhaPFSUM(const std::string& texto, std::string& novo);
+// True when `texto` (without its comment) is a profile addition (SUM) line.
+bool ehLinhaSoma(const std::string& texto);
+
+// Linked repetition: the statement from the answers (the dialog shown first
+// unless `respondido`); false when the dialog was cancelled.
+bool montarLinhaPFREP(std::vector<std::string>& respostas, std::string& texto, bool respondido);
+// The dialog and its statement stored; the statement's result, or 0 when
+// the dialog was cancelled.
+int32_t pedirParametrosPFREP();
+// Geometry repetition: the NEST statement from the answers (the dialog shown
+// first unless `respondido`); false when the dialog was cancelled.
+bool montarLinhaREPGEO(std::vector<std::string>& respostas, std::string& texto, bool respondido);
+int32_t pedirParametrosREPGEO();
+
+// The area ("r11") or perimeter ("r12") barycentre of the listed profiles
+// (the islands turned) as a new point, stored once.
+void pedirParametrosPFPFI(const std::string& chave);
+// A picked profile turned into loose elements, the profile deleted.
+void desconstruirPerfilInterativo();
