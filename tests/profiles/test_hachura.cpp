@@ -178,3 +178,14 @@ TEST_F(Hachura, ManyIslandsAreLeftOutOfEveryLine) {
         EXPECT_NEAR(comprimento, esperado, 1e-9) << y;
     }
 }
+
+// Islands that cover the whole main profile leave nothing to hatch, whatever
+// islands follow: the region is the main profile less all of them, never an
+// island's own inside.
+TEST_F(Hachura, IslandsCoveringTheProfileLeaveNoLines) {
+    for (const char* linha : {"PF1, PFRET, B10, H10, X0, Y0", "PF2, PFRET, B20, H20, X-5, Y-5",
+                              "PF3, PFRET, B4, H4, X30, Y0"})
+        ASSERT_EQ(executar(linha), 0) << linha;
+    ASSERT_EQ(executar("HACH, PF1, PFI2, PFI3, OVT1"), 0);
+    EXPECT_EQ(perfil(documentoAtual.numPerfis).numAuxiliares, 0);
+}
