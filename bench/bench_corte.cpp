@@ -51,7 +51,7 @@ Perfil retangulo(double x, double y) {
 void executar(const std::string& texto) {
     LinhaPrograma linha;
     linha.texto = texto;
-    interpretador.linhaAtual = linha;
+    linhaCorrente.linhaAtual = linha;
     executarTecnologia(linha, 0);
 }
 

@@ -7,14 +7,13 @@
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "model/documento.h"
+#include "vocabulary/palavras_chave.h"
 
 namespace {
 
 void ligarPalavras() {
     servicosGeometria::desligarTodos();
-    servicosGeometria::palavraChave = [](int32_t, int32_t coluna) -> std::string {
-        return coluna == 1 ? "P" : (coluna == 2 ? "L" : "C");
-    };
+    montarTabelaPalavrasChave();
 }
 
 void BM_GuardarPontosERetas(benchmark::State& estado) {

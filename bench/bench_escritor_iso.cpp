@@ -86,14 +86,14 @@ void BM_EscreverProgramaISO(benchmark::State& estado) {
     const int32_t pecas = static_cast<int32_t>(estado.range(0)) / 20;
     const bool paraArquivo = estado.range(1) != 0;
     escreverArquivos(pecas);
-    estadoCorte.clComConteudo = -1;
+    estadoCorte.clComConteudo = true;
     for (auto _ : estado) {
         linhasISO[0].numLinhas = 0;
         escreverProgramaISO(paraArquivo ? 1 : 0);
         benchmark::DoNotOptimize(linhasISO[0].numLinhas);
     }
     if (!paraArquivo && linhasISO[0].numLinhas < 100000) estado.SkipWithError("the program is too short");
-    estadoCorte.clComConteudo = 0;
+    estadoCorte.clComConteudo = false;
     limparLinhasISO();
     estado.SetItemsProcessed(estado.iterations() * estado.range(0));
 }
@@ -106,7 +106,7 @@ BENCHMARK(BM_EscreverProgramaISO)->Args({100000, 1})->Args({100000, 0})->Unit(be
 void BM_LeituraCompletaISO(benchmark::State& estado) {
     static ambiente_bench::Instalacao instalacao("iso", "");
     escreverArquivos(43500);
-    estadoCorte.clComConteudo = -1;
+    estadoCorte.clComConteudo = true;
     estadoCorte.chaveNoFerramenta = "t1";
     using Relogio = std::chrono::steady_clock;
     double gerar = 0, ler = 0, agrupar = 0;
@@ -134,7 +134,7 @@ void BM_LeituraCompletaISO(benchmark::State& estado) {
     estado.counters["parse_ms"] = ler / n;
     estado.counters["paths_ms"] = agrupar / n;
     estado.counters["lines"] = static_cast<double>(linhas);
-    estadoCorte.clComConteudo = 0;
+    estadoCorte.clComConteudo = false;
     limparLinhasISO();
     limparLeituraISO();
 }

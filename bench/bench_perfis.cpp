@@ -12,6 +12,7 @@
 #include "kernel/profiles/perfis.h"
 #include "kernel/profiles/poligonos.h"
 #include "model/documento.h"
+#include "vocabulary/palavras_chave.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ Perfil perfilFechado(int32_t n) {
 
 void BM_GuardarPerfis(benchmark::State& estado) {
     servicosGeometria::desligarTodos();
-    servicosGeometria::palavraChave = [](int32_t, int32_t) -> std::string { return "PF"; };
+    montarTabelaPalavrasChave();
     const int32_t quantidade = static_cast<int32_t>(estado.range(0));
     const Perfil modelo = perfilFechado(100);
     for (auto _ : estado) {

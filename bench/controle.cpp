@@ -26,7 +26,7 @@ void BM_PassagensDeUmLaco(benchmark::State& estado) {
     preparar();
     const std::string fim = std::to_string(estado.range(0));
     const std::vector<std::string> linhas = {"FOR, I1, " + fim, "P1, X(I), Y(2*I)", "NEXT"};
-    interpretador.executandoPrograma = true;
+    linhaCorrente.executandoPrograma = true;
     for (auto _ : estado) {
         documentoAtual = Documento{};
         reiniciarPilhaBlocos();
@@ -42,7 +42,7 @@ void BM_PassagensDeUmLaco(benchmark::State& estado) {
             benchmark::DoNotOptimize(executarLinha(linhas[static_cast<size_t>(i - 1)], -1));
         }
     }
-    interpretador.executandoPrograma = false;
+    linhaCorrente.executandoPrograma = false;
     estado.SetComplexityN(estado.range(0));
 }
 BENCHMARK(BM_PassagensDeUmLaco)->RangeMultiplier(8)->Range(8, 4096)->Complexity();

@@ -44,12 +44,12 @@ void BM_LinhaGuardadaEmExecucao(benchmark::State& estado) {
     guardada.tokens.resize(15);
     documentoAtual.programa.linhas.assign(2, guardada);
     documentoAtual.programa.numLinhas = 1;
-    interpretador.executandoPrograma = true;
+    linhaCorrente.executandoPrograma = true;
     for (auto _ : estado) {
         interpretador.numeroLinhaAtual = 1;
         benchmark::DoNotOptimize(executarLinha(guardada.texto, -1));
     }
-    interpretador.executandoPrograma = false;
+    linhaCorrente.executandoPrograma = false;
 }
 BENCHMARK(BM_LinhaGuardadaEmExecucao)->Arg(-1)->Arg(0);
 

@@ -20,18 +20,18 @@
 #include "model/documento.h"
 #include "kernel/geometry/conjuntos.h"
 #include "kernel/profiles/perfis.h"
+#include "kernel/profiles/pontos_intersecao.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace servicosConsultas {
-std::function<int32_t(const Elemento&, const Elemento&, Elemento&, Elemento&, bool)> pontosIntersecao;
-std::function<float(LinhaPrograma&, std::string&, bool)> definirPonto;
+std::function<CodigoMensagem(LinhaPrograma&, std::string&, bool)> definirPonto;
 }  // namespace servicosConsultas
 
 namespace {
 
-constexpr float erroElementoInexistente = 1;
-constexpr float erroNaoHabilitada = 37;
+constexpr CodigoMensagem erroElementoInexistente{1};
 const char* const mascaraResposta = "...9..";
 const char* const mascaraLista = "...3..";
 
@@ -289,15 +289,8 @@ Fim pontoDeContato(const Consulta& c, Elemento& registro, std::string& texto) {
     Elemento a, b;
     if (!lerQualquer(c.a1, a, c.mostrarErros) || !lerQualquer(c.a2, b, c.mostrarErros)) return Fim::falha;
     registro = b;
-    // Both elements exist, but the crossings of two elements belong to the
-    // profile operations: until they answer, the query is not enabled.
-    if (!servicosConsultas::pontosIntersecao) {
-        if (!c.mostrarErros) return Fim::falha;
-        reportarErro(erroNaoHabilitada, expressaoOriginal, c.texto, "", true);
-        return Fim::falhaRelatada;
-    }
     Elemento p1, p2;
-    const int32_t quantos = servicosConsultas::pontosIntersecao(a, b, p1, p2, true);
+    const int32_t quantos = calcularPontosIntersecao(a, b, p1, p2, true);
     const bool segundo = c.nome == "S2";
     // A point the service did not deliver is no answer.
     if (quantos < (segundo ? 2 : 1)) return Fim::falha;

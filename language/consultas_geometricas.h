@@ -7,6 +7,7 @@
 
 #include "vocabulary/token.h"
 #include "model/elemento.h"
+#include "texts/codigo_mensagem.h"
 
 // Answers the query `texto` (with or without its outer parentheses). Returns
 // 0 on success, 1 on failure (`texto` unchanged). A number replaces the text;
@@ -20,17 +21,11 @@ int32_t responderConsultaGeometrica(std::string& texto, bool comoRegistro, Eleme
                                     bool mostrarErros);
 
 
-// What the queries need of the profile subsystems; each owner connects its
-// hook when it starts. Unconnected, the queries that need them fail as for a
-// missing element.
+// What the queries need of the statements above the language; the wiring
+// connects it at start-up.
 namespace servicosConsultas {
-// The first and second intersection or tangency point of a and b, as point
-// records; returns how many were delivered (0, 1 or 2). `semTeste` delivers
-// points beyond the extents of the elements too.
-extern std::function<int32_t(const Elemento& a, const Elemento& b, Elemento& p1, Elemento& p2, bool semTeste)>
-    pontosIntersecao;
 // Defines the point of an analysed point statement (the point statement's
 // handler), giving its name; 0 when defined. Unconnected: no point can be
 // defined and the query fails.
-extern std::function<float(LinhaPrograma& linha, std::string& nome, bool mostrarErros)> definirPonto;
+extern std::function<CodigoMensagem(LinhaPrograma& linha, std::string& nome, bool mostrarErros)> definirPonto;
 }  // namespace servicosConsultas

@@ -15,6 +15,7 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 std::vector<BlocoControle> pilhaBlocos(1);
 int32_t profundidadeBlocos = 0;
@@ -33,13 +34,13 @@ bool blocoAtualInativo() {
 
 namespace {
 
-constexpr float mensagemForNextInexistente = 13;
-constexpr float mensagemCondicionalAberta = 16;
-constexpr float mensagemRepeticaoAberta = 17;
-constexpr float mensagemCondicionalInexistente = 18;
-constexpr float mensagemIncrementoNulo = 14;
-constexpr float mensagemParametrosAusentes = 114;
-constexpr float mensagemVariavelDeLacoExterno = 17.1f;
+constexpr CodigoMensagem mensagemForNextInexistente{13};
+constexpr CodigoMensagem mensagemCondicionalAberta{16};
+constexpr CodigoMensagem mensagemRepeticaoAberta{17};
+constexpr CodigoMensagem mensagemCondicionalInexistente{18};
+constexpr CodigoMensagem mensagemIncrementoNulo{14};
+constexpr CodigoMensagem mensagemParametrosAusentes{114};
+constexpr CodigoMensagem mensagemVariavelDeLacoExterno{17, 1};
 
 bool ehPalavra(const std::string& nome, kw::Celula celula) {
     const std::string& chave = palavraChave(celula);
@@ -88,8 +89,8 @@ void desempilharAte(int32_t nivel) {
     pilhaBlocos.resize(static_cast<size_t>(nivel));
 }
 
-int32_t falhar(float mensagem, const std::string& palavra = "") {
-    reportarErro(mensagem, interpretador.linhaAtual.texto, palavra, "", true);
+int32_t falhar(CodigoMensagem mensagem, const std::string& palavra = "") {
+    reportarErro(mensagem, linhaCorrente.linhaAtual.texto, palavra, "", true);
     atualizarProgresso(0, 0, false);
     return 1;
 }
@@ -131,7 +132,7 @@ int32_t abrirLaco(LinhaPrograma& linha) {
     // In a run an empty range skips the body up to the closing line; typed or
     // composed line by line, the body always runs once as it is entered.
     laco.ativo = -1;
-    if (interpretador.executandoPrograma)
+    if (linhaCorrente.executandoPrograma)
         laco.ativo = (passo > 0 ? inicio.valor <= fim.valor : inicio.valor >= fim.valor) ? -1 : 0;
     atribuir(laco.variavel, inicio.sufixo);  // a failure has been reported; the loop goes on
     return concluir();

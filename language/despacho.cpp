@@ -3,10 +3,11 @@
 #include "language/despacho.h"
 
 #include "texts/erros.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemNaoHabilitada = 37;
+constexpr CodigoMensagem mensagemNaoHabilitada{37};
 
 }  // namespace
 

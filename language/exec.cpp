@@ -20,6 +20,7 @@
 #include "texts/caixa_erro.h"
 #include "texts/ini_sistema.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 int32_t posicaoTextoEXEC = 0;
 std::array<int32_t, 11> contagensAntesEXEC{};
@@ -35,11 +36,11 @@ bool admitirChamadaAninhada(const std::string& texto, const std::string& arquivo
 
 namespace {
 
-constexpr float mensagemPontoInexistente = 86;
-constexpr float mensagemConjuntoInexistente = 91;
-constexpr float erroSintaxe = 113;
-constexpr float mensagemArquivoInexistente = 744;
-constexpr float mensagemRecursao = 910;
+constexpr CodigoMensagem mensagemPontoInexistente{86};
+constexpr CodigoMensagem mensagemConjuntoInexistente{91};
+constexpr CodigoMensagem erroSintaxe{113};
+constexpr CodigoMensagem mensagemArquivoInexistente{744};
+constexpr CodigoMensagem mensagemRecursao{910};
 
 // The nesting state an EXEC statement changes, given back on every way out
 // (a failure on the arguments, the end, an error raised inside): the caller's
@@ -184,7 +185,7 @@ bool executarPassagem(const std::string& texto) {
         }
         if (instrucao.empty()) continue;
         // The objects the statement makes belong to the EXEC statement's line.
-        interpretador.linhaDefinicao = interpretador.numeroLinhaAtual;
+        linhaCorrente.linhaDefinicao = interpretador.numeroLinhaAtual;
         if (perguntarInterrupcao()) return false;
         if (executarLinha(instrucao, 0) != 0) break;
         instrucao.clear();
@@ -258,7 +259,7 @@ int32_t executar(LinhaPrograma& linha, bool& interrompido) {
         nome = plataforma::juntarCaminho(diretoriosSistema[1], nome);
     if (nome.empty()) return 0;
     if (!plataforma::existeArquivo(nome)) {
-        reportarErro(mensagemArquivoInexistente, interpretador.linhaAtual.texto, nome, "", true);
+        reportarErro(mensagemArquivoInexistente, linhaCorrente.linhaAtual.texto, nome, "", true);
         return 1;
     }
 
@@ -274,14 +275,14 @@ int32_t executar(LinhaPrograma& linha, bool& interrompido) {
             return 1;
         }
     }
-    if (!admitirChamadaAninhada(interpretador.linhaAtual.texto, nome)) return 1;
+    if (!admitirChamadaAninhada(linhaCorrente.linhaAtual.texto, nome)) return 1;
     nivel.empilhar(nomeMaiusculo);
 
     // Each statement keeps its own copy of its text, so a nested one never
     // replaces what this one reads.
     std::string texto;
     if (lerSubprograma(nome, texto) != 0) {
-        reportarErro(mensagemArquivoInexistente, interpretador.linhaAtual.texto, nome, "", true);
+        reportarErro(mensagemArquivoInexistente, linhaCorrente.linhaAtual.texto, nome, "", true);
         return 1;
     }
     if (!executarPassagens(linha, argumentos, texto)) {
@@ -300,8 +301,6 @@ int32_t executarEXEC(LinhaPrograma& linha) {
     const LinhaPrograma emExecucao = interpretador.linhaEmExecucao;
     bool interrompido = false;
     const int32_t resultado = executar(linha, interrompido);
-    // When CL output exists the technology display is switched on here; the
-    // cutting output joins this statement when it is built.
     interpretador.linhaEmExecucao = emExecucao;
     // A confirmed stop fails the statement as the stop key fails any: the
     // interpreter records it (number 1) once the nesting state is back.

@@ -18,7 +18,7 @@
 #include "language/interrupcao.h"
 #include "language/linha.h"
 #include "vocabulary/palavras_chave.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "language/servicos_linha.h"
 #include "language/sistema.h"
 #include "language/utilitarios_linha.h"
@@ -30,11 +30,6 @@
 #include "texts/erros.h"
 #include "texts/caixa_erro.h"
 #include "texts/texto.h"
-
-// Work of the end of a line that belongs to subsystems not built yet, to join
-// them as they are: emptying the emphasised picks `perfilRealcado` after a
-// stored line (sketch), the extra-drawing hook `desenharExtras` (NC output;
-// it does nothing), clearing `uniaoPerfisEmCurso` (profiles).
 
 namespace {
 
@@ -150,7 +145,7 @@ LinhaPrograma* entradaDoPrograma(int32_t indice, bool crescer) {
 // The next line number in store mode: the objects a statement creates record it.
 void numerarLinhaSeguinte() {
     interpretador.numeroLinhaAtual = documentoAtual.programa.numLinhas + 1;
-    interpretador.linhaDefinicao = interpretador.numeroLinhaAtual;
+    linhaCorrente.linhaDefinicao = interpretador.numeroLinhaAtual;
     entradaDoPrograma(interpretador.numeroLinhaAtual, true);
 }
 
@@ -190,7 +185,7 @@ struct Execucao {
     Fim fim = Fim::linha;
 
     bool modoGravacao() const { return modo != 0; }
-    bool gravandoForaDeExecucao() const { return modo != 0 && !interpretador.executandoPrograma; }
+    bool gravandoForaDeExecucao() const { return modo != 0 && !linhaCorrente.executandoPrograma; }
 
     // Statements of an inactive block are skipped; only the block keywords
     // still count, so that nesting is followed and the block can end.
@@ -221,13 +216,13 @@ struct Execucao {
                     manterPontosTemporarios = -1;
                     return 0;
                 case Acao::tron:
-                    logAtivo = -1;
+                    logAtivo = true;
                     escreverLog("===> TRON: " + horaDoDia());
                     fim = Fim::tron;
                     return 0;
                 case Acao::troff:
                     escreverLog("===> TROFF: " + horaDoDia());
-                    logAtivo = 0;
+                    logAtivo = false;
                     fim = Fim::tron;
                     return 0;
                 case Acao::encerrar:
@@ -300,7 +295,7 @@ struct Execucao {
         }
 
         if (modoGravacao() && !interpretador.executandoSubprograma) interpretador.instrucaoEmExecucao = s;
-        if (modoGravacao()) interpretador.linhaAtual = local;
+        if (modoGravacao()) linhaCorrente.linhaAtual = local;
         if (modoGravacao() || interpretador.executandoEXEC[0] || interpretador.executandoSubprograma) {
             interpretador.linhaEmExecucao = local;
             interpretador.linhaEmExecucao.texto = linha;
@@ -310,7 +305,7 @@ struct Execucao {
 
         // During a run a stored line whose tokens are still valid is not
         // tokenized again (unless it holds an expression to evaluate).
-        const LinhaPrograma* guardada = interpretador.executandoPrograma && modoGravacao()
+        const LinhaPrograma* guardada = linhaCorrente.executandoPrograma && modoGravacao()
                                             ? entradaDoPrograma(interpretador.numeroLinhaAtual, false)
                                             : nullptr;
         if (guardada && guardada->estado != 0 && s.find('(') == std::string::npos) {
@@ -329,7 +324,7 @@ struct Execucao {
     void encerrarLinha(int32_t resultado) {
         if (modoGravacao() || interpretador.executandoEXEC[1]) apagarElementosDaLinha(0);
         if (resultado == 0) {
-            if (interpretador.executandoPrograma) {
+            if (linhaCorrente.executandoPrograma) {
                 if (interpretador.modoPasso && redesenhoCompleto && servicosEsboco::redesenhar)
                     servicosEsboco::redesenhar();
             } else if (modoGravacao()) {
@@ -337,7 +332,7 @@ struct Execucao {
                 if (!interpretador.unidadeRegistrada && parametrosSistema.fatorUnidade == 25.4)
                     acrescentarLinha(palavraChave(kw::SIST) + ", " + palavraChave(kw::DES_POL));
                 acrescentarLinha(interpretador.linhaEmExecucao.texto);
-                if (redesenharAposLinha != 0) {
+                if (redesenharAposLinha) {
                     const int32_t layer = documentoAtual.numeroLayerAtual;
                     if (layer >= 0 && layer < 32) documentoAtual.layersVisiveis |= 1 << layer;
                     if (servicosEsboco::atualizarArvoreLayers) servicosEsboco::atualizarArvoreLayers(-1);
@@ -362,7 +357,7 @@ struct Execucao {
         // Inside a run, or inside a statement that runs lines of its own, the
         // pump waits a few milliseconds between calls; a line of its own lets
         // the window catch up at once.
-        if (interpretador.executandoPrograma || profundidadeLinhas > 1) plataforma::processarEventosAoIntervalo();
+        if (linhaCorrente.executandoPrograma || profundidadeLinhas > 1) plataforma::processarEventosAoIntervalo();
         else plataforma::processarEventos();
         ocultarProgresso();
     }
@@ -495,7 +490,7 @@ int32_t executarLinha(const std::string& linha, int32_t modo) {
         // run the store holds no text for it yet, so the line as passed
         // stands for it.
         const LinhaPrograma* entrada =
-            interpretador.executandoPrograma ? entradaDoPrograma(interpretador.numeroLinhaAtual, false) : nullptr;
+            linhaCorrente.executandoPrograma ? entradaDoPrograma(interpretador.numeroLinhaAtual, false) : nullptr;
         ultimoErro.numeroErro = 1;
         ultimoErro.textoErro1 = entrada ? entrada->texto : linha;
         interpretador.executandoLinha = false;

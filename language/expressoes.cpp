@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kernel/geometry/formatacao.h"
+#include "language/consultas_geometricas.h"
 #include "language/variaveis.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
@@ -15,19 +16,19 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 std::string expressaoOriginal;
-std::function<int32_t(std::string&, bool, Elemento&, bool)> ganchoFuncaoGeometrica;
 
 namespace {
 
-constexpr float erroElementoInexistente = 1;
-constexpr float erroDefinicao = 2;
-constexpr float erroRaioNulo = 92;
-constexpr float erroSintaxe = 113;
-constexpr float erroParenteses = 137;
-constexpr float erroPotencia = 138;
-constexpr float erroVariavelNaoDeclarada = 417;
+constexpr CodigoMensagem erroElementoInexistente{1};
+constexpr CodigoMensagem erroDefinicao{2};
+constexpr CodigoMensagem erroRaioNulo{92};
+constexpr CodigoMensagem erroSintaxe{113};
+constexpr CodigoMensagem erroParenteses{137};
+constexpr CodigoMensagem erroPotencia{138};
+constexpr CodigoMensagem erroVariavelNaoDeclarada{417};
 
 constexpr char maiorOuIgual = 17;
 constexpr char menorOuIgual = 16;
@@ -135,14 +136,14 @@ int32_t aplicarOperador(Operandos& ops, size_t k) {
         if (verificarNumero(*operando)) continue;
         const int32_t codigo = substituirVariaveis(*operando);
         if (codigo != 0) {
-            reportarErro(static_cast<float>(codigo), expressaoOriginal, "", "", true);
+            reportarErro(codigo, expressaoOriginal, "", "", true);
             return codigo;
         }
     }
     const double x = lerValorDecimal(esquerda);
     const double y = lerValorDecimal(direita);
     double r = 0;
-    float erro = 0;
+    CodigoMensagem erro;
     long ix = 0, iy = 0;
     switch (op) {
     case ':': r = x + y / 60; break;
@@ -315,7 +316,7 @@ bool verificarParenteses(const std::string& texto) {
     return profundidadeGrupo == 0;
 }
 
-float avaliarExpressao(std::string& texto, bool mostrarErrosConsulta) {
+CodigoMensagem avaliarExpressao(std::string& texto, bool mostrarErrosConsulta) {
     expressaoOriginal = texto;
     if (!verificarParenteses(texto)) {
         reportarErro(erroParenteses, expressaoOriginal, "", "", true);
@@ -353,7 +354,7 @@ float avaliarExpressao(std::string& texto, bool mostrarErrosConsulta) {
             if (depth == 1) {
                 std::string grupo = t.substr(inicio, i - inicio + 1);
                 const int32_t codigo = avaliarGrupo(grupo, mostrarErrosConsulta);
-                if (codigo != 0) return static_cast<float>(codigo);
+                if (codigo != 0) return static_cast<int32_t>(codigo);
                 depth = 0;
                 aspas = false;
                 if (grupo.find_first_of("()\"") == std::string::npos) {
@@ -480,7 +481,7 @@ int32_t substituirVariaveis(std::string& operando) {
     }
     if (variavel != nullptr && !valor.empty() && valor[0] == '(') {
         // A value that does not evaluate cannot stand for the operand.
-        const float codigo = avaliarExpressao(valor, true);
+        const CodigoMensagem codigo = avaliarExpressao(valor, true);
         if (codigo != 0) return static_cast<int32_t>(codigo);
     }
     if (negativo) {
@@ -503,8 +504,5 @@ int32_t substituirVariaveis(std::string& operando) {
 }
 
 int32_t avaliarFuncaoGeometrica(std::string& texto, bool comoRegistro, Elemento& registro, bool mostrarErros) {
-    if (ganchoFuncaoGeometrica) return ganchoFuncaoGeometrica(texto, comoRegistro, registro, mostrarErros);
-    // Without the query service no query has an answer.
-    reportarErro(erroElementoInexistente, expressaoOriginal, texto, "", mostrarErros);
-    return 1;
+    return responderConsultaGeometrica(texto, comoRegistro, registro, mostrarErros);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/elemento.h"
+#include "texts/codigo_mensagem.h"
 
 // A copy of the text last given to avaliarExpressao, the first text of the
 // evaluator's error reports. Written by avaliarExpressao (nested evaluations
@@ -17,7 +18,7 @@ extern std::string expressaoOriginal;
 // reported (`texto` unchanged). `mostrarErrosConsulta` is handed to the
 // geometric queries, which show their boxes only when it is set; every other
 // error is always shown.
-float avaliarExpressao(std::string& texto, bool mostrarErrosConsulta);
+CodigoMensagem avaliarExpressao(std::string& texto, bool mostrarErrosConsulta);
 
 // True when the parentheses of the text balance; a double quote inside a
 // group makes it unbalanced, parentheses inside quoted text outside any group
@@ -35,11 +36,7 @@ int32_t avaliarConteudo(std::string& conteudo, bool mostrarErrosConsulta);
 int32_t substituirVariaveis(std::string& operando);
 
 // The geometric query of a group content ("XP,P3", "P1@L2"): 0 on success with
-// the answer in `texto` (or in `registro` when `comoRegistro`), 1 on failure.
-// Calls the installed query service; while none is installed, every query
-// fails with message 1, shown when `mostrarErros`. The service is installed
-// at start-up (ligarConsultasGeometricas, in the wiring);
-// tests may put a stand-in of their own in its place. Never reset.
+// the answer in `texto` (or in `registro` when `comoRegistro`), 1 on failure
+// (reported when `mostrarErros`); answered by the geometric queries
+// (language/consultas_geometricas.h).
 int32_t avaliarFuncaoGeometrica(std::string& texto, bool comoRegistro, Elemento& registro, bool mostrarErros);
-extern std::function<int32_t(std::string& texto, bool comoRegistro, Elemento& registro, bool mostrarErros)>
-    ganchoFuncaoGeometrica;

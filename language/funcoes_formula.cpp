@@ -23,6 +23,7 @@
 #include "texts/erros.h"
 #include "model/parametros_sistema.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace servicosExpressao {
 std::function<std::string(const std::string&, const std::string&)> calculadora;
@@ -30,10 +31,10 @@ std::function<std::string(const std::string&, const std::string&)> calculadora;
 
 namespace {
 
-constexpr float erroElementoInexistente = 1;
-constexpr float erroRaizNegativa = 136;
-constexpr float erroArcoSeno = 139;
-constexpr float erroArcoCosseno = 140;
+constexpr CodigoMensagem erroElementoInexistente{1};
+constexpr CodigoMensagem erroRaizNegativa{136};
+constexpr CodigoMensagem erroArcoSeno{139};
+constexpr CodigoMensagem erroArcoCosseno{140};
 
 double graus(double radianos) { return radianos * 180 / piSistema; }
 
@@ -61,10 +62,10 @@ const std::vector<Elemento>* perfil(int32_t m) {
 
 }  // namespace
 
-float avaliarFuncaoUnaria(const std::string& funcao, std::string& argumento) {
+CodigoMensagem avaliarFuncaoUnaria(const std::string& funcao, std::string& argumento) {
     const double x = lerValorDecimal(argumento);
     double r = x;
-    float erro = 0;
+    CodigoMensagem erro;
     if (funcao == "SIN") r = std::sin(x / 180 * piSistema);
     else if (funcao == "COS") r = std::cos(x / 180 * piSistema);
     else if (funcao == "TAN") r = std::tan(x / 180 * piSistema);
@@ -258,7 +259,8 @@ std::string montarPecaDePerfis(std::string& lista, int32_t comPontosEConjuntos) 
         perfis.push_back(documentoAtual.tabelaPerfis[static_cast<size_t>(n)]);
     }
     int32_t quantos = static_cast<int32_t>(perfis.size());
-    if (quantos == 0 || !classificarContornosPeca(perfis, quantos, 0)) return "";
+    if (quantos == 0) return "";
+    classificarContornosPeca(perfis, quantos, 0);
 
     int32_t proxima = obterPrimeiroIndiceLivre(8);
     std::string resultado;

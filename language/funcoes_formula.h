@@ -9,12 +9,13 @@
 
 #include "kernel/geometry/elementos.h"
 #include "model/elemento.h"
+#include "texts/codigo_mensagem.h"
 
 // SIN, COS, TAN, SQR, RQD, ATN, MIL, POL, INT, ABS, SGN, NOT, ASN, ACS (angles
 // in degrees; any other name passes the value through). Returns 0 with
 // `argumento` replaced by the value, or the error number reported (136, 139,
 // 140) with `argumento` unchanged.
-float avaliarFuncaoUnaria(const std::string& funcao, std::string& argumento);
+CodigoMensagem avaliarFuncaoUnaria(const std::string& funcao, std::string& argumento);
 
 // Reads a reference text (P12, L-3, C5, (E2,PF4), (E3,CONJ1)) into a copy of
 // the element; false when it names no element.
@@ -46,8 +47,8 @@ std::string montarPecaDePerfis(std::string& lista, int32_t comPontosEConjuntos);
 double pedirValorCalculadora(const std::string& textoInicial, const std::string& titulo,
                              std::string* digitado = nullptr);
 
-// What the references need of subsystems built later; each owner connects its
-// hook when it starts. Unconnected, the tables they stand for are empty.
+// What the references need of the windows floor; the wiring connects it at
+// start-up.
 namespace servicosExpressao {
 // The calculator of the parameter panel: shows `textoInicial` under the
 // caption `titulo` and returns what the user typed, empty when cancelled.

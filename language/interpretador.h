@@ -5,10 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "model/linha_corrente.h"
 #include "vocabulary/token.h"
 
 // The interpreter's state, one record; a default-constructed record is the
-// state at start-up. Each line says who writes the field.
+// state at start-up. Each line says who writes the field. The line being run
+// (its statement, its defining line number, whether a run is in progress)
+// is the record `linhaCorrente` (model/linha_corrente.h), which the floors
+// below the interpreter read.
 //
 // The flags' life cycle: `executandoLinha` is set for the length of one call
 // of executarLinha and cleared at every way out of it; `instrucaoBarrada` is
@@ -21,9 +25,6 @@
 // and stays set until the new-session reset; `unidadeRegistrada` is set once
 // something was stored or SIST ran, and only the File menu (New, Open) clears it.
 struct EstadoInterpretador {
-    // executarLinha: the statement being executed in store mode; its text is the first text of the
-    // errors the handlers report.
-    LinhaPrograma linhaAtual;
     // executarLinha: text of the statement being executed, read by the cutting language.
     std::string instrucaoEmExecucao;
     // the cutting language fills it with the cutting statement being expanded; executarLinha empties it
@@ -37,13 +38,8 @@ struct EstadoInterpretador {
     // handlers (text statements make it dark red); 0 before every statement: colour of the next line
     // appended to the program text.
     int32_t corLinhaEditor = 0;
-    // executarLinha in store mode and the run; 0 after a reset: the program line number new objects
-    // record as their defining line.
-    int32_t linhaDefinicao = 0;
     // executarLinha, once a comment beginning "'-" was executed in store mode.
     bool separadorGravado = false;
-    // the run: a program run is in progress (the editor shown between passes too).
-    bool executandoPrograma = false;
     // MACRO: the lines of a macro file are running.
     bool executandoSubprograma = false;
     // EXEC: both set while a sub-program runs; element 0 makes the tokenizer renumber element references.

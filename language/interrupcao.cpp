@@ -13,8 +13,8 @@
 #include "texts/listas.h"
 
 EstadoParada estadoParada;
-int16_t perguntandoInterrupcao = 0;
-int16_t progressoTravado = 0;
+bool perguntandoInterrupcao = false;
+bool progressoTravado = false;
 int32_t progressoTotal = 0;
 int32_t progressoAtual = 0;
 
@@ -23,8 +23,8 @@ bool testarTeclaInterrupcao() { return plataforma::teclaPressionada(plataforma::
 bool perguntarInterrupcao() {
     // The busy-cursor timer and the progress calls may both poll while the
     // question is shown.
-    if (perguntandoInterrupcao != 0) return false;
-    perguntandoInterrupcao = -1;
+    if (perguntandoInterrupcao) return false;
+    perguntandoInterrupcao = true;
     bool parar = false;
     if (testarTeclaInterrupcao()) {
         const int resposta = plataforma::mostrarCaixa(obterMensagemGeral(1501), plataforma::Botoes::simNao,
@@ -38,12 +38,12 @@ bool perguntarInterrupcao() {
             estadoParada.abortado = false;
         }
     }
-    perguntandoInterrupcao = 0;
+    perguntandoInterrupcao = false;
     return parar;
 }
 
 int16_t verificarInterrupcao() {
-    if ((interpretador.executandoPrograma || interpretador.executandoLinha) && perguntarInterrupcao())
+    if ((linhaCorrente.executandoPrograma || interpretador.executandoLinha) && perguntarInterrupcao())
         throw ErroInterrupcao();
     return 0;
 }
@@ -55,16 +55,16 @@ bool atualizarProgresso(int32_t atual, int32_t total, bool travar) {
         const int32_t percentual =
             total < 1 ? -1 : static_cast<int32_t>(std::clamp<int64_t>(int64_t{atual} * 100 / total, 0, 100));
         if (servicosProgresso::barraSimulacaoOGL(percentual)) {
-            if (total < 1) progressoTravado = 0;
+            if (total < 1) progressoTravado = false;
             verificarInterrupcao();
             return estadoParada.abortado;
         }
     }
     if (total < 1) {
-        progressoTravado = 0;
+        progressoTravado = false;
         superficie.limpar();
-    } else if (travar || progressoTravado == 0) {
-        progressoTravado = travar ? -1 : 0;
+    } else if (travar || !progressoTravado) {
+        progressoTravado = travar;
         if (!superficie.visivel()) superficie.mostrar();
         if (total >= atual) {
             const double fracao = static_cast<double>(atual) / total;

@@ -25,11 +25,11 @@ struct EstadoParada {
 };
 extern EstadoParada estadoParada;
 
-// -1 while the stop question is on screen; a second request then answers false.
-extern int16_t perguntandoInterrupcao;
-// -1 while an operation has taken the progress display (atualizarProgresso with
+// True while the stop question is on screen; a second request then answers false.
+extern bool perguntandoInterrupcao;
+// True while an operation has taken the progress display (atualizarProgresso with
 // `travar`); released by any call with a total below 1.
-extern int16_t progressoTravado;
+extern bool progressoTravado;
 // The counters of the counting variant iniciarProgresso.
 extern int32_t progressoTotal;
 extern int32_t progressoAtual;

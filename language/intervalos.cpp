@@ -15,10 +15,11 @@
 #include "language/parametros.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float erroDefinicao = 2;
+constexpr CodigoMensagem erroDefinicao{2};
 
 // A range names at most this many items: element numbers stop at a million,
 // and a range written beyond that would only exhaust memory.

@@ -19,10 +19,11 @@
 #include "language/utilitarios_linha.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float erroSintaxe = 113;
+constexpr CodigoMensagem erroSintaxe{113};
 constexpr int32_t partesIniciais = 33;  // parts 0..32, grown by 32
 
 // 1-based position of `alvo` in `texto` from `inicio`, 0 when absent.
@@ -316,7 +317,7 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
         size_t separador = linha.texto.find('=');
         if (separador == std::string::npos) separador = linha.texto.find(',');
         if (separador == std::string::npos) {
-            if (relatar) reportarErro(erroSintaxe, interpretador.linhaAtual.texto, "", "", true);
+            if (relatar) reportarErro(erroSintaxe, linhaCorrente.linhaAtual.texto, "", "", true);
             return 1;
         }
         prepararTokens(linha, 10);
@@ -411,7 +412,7 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
                             aceito = true;
                 }
                 if (!aceito) {
-                    if (relatar) reportarErro(erroSintaxe, interpretador.linhaAtual.texto, token.texto, "", true);
+                    if (relatar) reportarErro(erroSintaxe, linhaCorrente.linhaAtual.texto, token.texto, "", true);
                     return k;
                 }
                 token.nome.erase(0, 1);

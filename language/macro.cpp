@@ -19,6 +19,7 @@
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
@@ -242,7 +243,7 @@ int32_t executarProgramaExterno(LinhaPrograma& linha) {
 ParametroMacro lerParametroMacro(const std::string& linhaDada, const std::string& nomeArquivo) {
     // Without a comment the line is read as if one began in column 70.
     constexpr size_t colunasLidas = 69;
-    constexpr float mensagemVariaveis = 128;
+    constexpr CodigoMensagem mensagemVariaveis{128};
     ParametroMacro p;
     std::string linha = aparar(linhaDada);
     const size_t comentario = linha.find('\'');

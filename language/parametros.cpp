@@ -13,11 +13,12 @@
 #include "language/interpretador.h"
 #include "language/linha.h"
 #include "vocabulary/palavras_chave.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "model/parametros_sistema.h"
 #include "vocabulary/palavras_tecnologia.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 int32_t numArgumentosCL = 0;
 std::vector<std::string> nomesArgumentosCL;
@@ -28,12 +29,12 @@ int32_t palavraTecnologiaAtual = 0;
 
 namespace {
 
-constexpr float erroSintaxe = 113;
-constexpr float valoresImpossiveis = 51;
-constexpr float erroElementoInexistente = 1;
+constexpr CodigoMensagem erroSintaxe{113};
+constexpr CodigoMensagem valoresImpossiveis{51};
+constexpr CodigoMensagem erroElementoInexistente{1};
 // The messages of base codes 0..8, named by their exact single-precision numbers.
-constexpr float mensagensCodigo[9] = {120.0f, 120.1f, 120.2f, 120.3f, 120.4f,
-                                      120.5f, 120.6f, 120.7f, 120.8f};
+constexpr CodigoMensagem mensagensCodigo[9] = {
+    {120}, {120, 1}, {120, 2}, {120, 3}, {120, 4}, {120, 5}, {120, 6}, {120, 7}, {120, 8}};
 
 // One character of a UTF-8 text: its bytes, upper-cased.
 struct Caractere {
@@ -128,7 +129,7 @@ int32_t localizarColunaDaPalavra(Token& token, int32_t linha, bool validar) {
 }
 
 bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVerificarExistencia) {
-    float erro = 0;
+    CodigoMensagem erro;
     if (!semVerificarExistencia) {
         const int32_t n = numeroReferencia(token.valor);
         bool referencia = false;
@@ -136,7 +137,7 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
             const std::string& chave = palavraChave(c);
             if (!chave.empty() && token.nome == chave) {
                 referencia = true;
-                if (!existeElementoLocal(chave, n)) erro = erroElementoInexistente;
+                if (!existeObjetoNumerado(chave, n)) erro = erroElementoInexistente;
                 break;
             }
         }
@@ -144,7 +145,7 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
             for (kwt::Celula celula : {kwt::PINI, kwt::PINIP, kwt::PFIN, kwt::PFINP}) {
                 const std::string palavra = obterPalavraTecnologia(celula);
                 if (!palavra.empty() && token.nome == palavra) {
-                    if (!existeElementoLocal(palavraChave(kw::ELEM_P), n)) erro = erroElementoInexistente;
+                    if (!existeObjetoNumerado(palavraChave(kw::ELEM_P), n)) erro = erroElementoInexistente;
                     break;
                 }
             }
@@ -178,7 +179,7 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
     }
     if (erro == 0) return true;
     coluna = 0;
-    reportarErro(erro, interpretador.linhaAtual.texto, token.nome + formatarNumero(token.valor, "...3.."), "", true);
+    reportarErro(erro, linhaCorrente.linhaAtual.texto, token.nome + formatarNumero(token.valor, "...3.."), "", true);
     return false;
 }
 
@@ -191,7 +192,7 @@ bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo, co
     // No cutting value (a tool, a kerf, a feed, a count) is meant beyond the
     // largest stored coordinate, nor is anything not a number.
     if (!std::isfinite(valor) || std::fabs(valor) > limiteGrandezaGeometrica) {
-        reportarErro(valoresImpossiveis, interpretador.linhaAtual.texto, textoB, "", true);
+        reportarErro(valoresImpossiveis, linhaCorrente.linhaAtual.texto, textoB, "", true);
         return false;
     }
     bool aceito = true;
@@ -211,7 +212,7 @@ bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo, co
         default: break;
     }
     if (aceito) return true;
-    reportarErro(erroSintaxe, interpretador.linhaAtual.texto, textoB, "", true);
+    reportarErro(erroSintaxe, linhaCorrente.linhaAtual.texto, textoB, "", true);
     return false;
 }
 

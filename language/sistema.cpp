@@ -13,7 +13,7 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "vocabulary/palavras_chave.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
@@ -22,13 +22,14 @@
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
-int16_t logAtivo = 0;
+bool logAtivo = false;
 
 namespace {
 
-constexpr float erroSintaxe = 113;
-constexpr float erroAcessoArquivo = 606;
+constexpr CodigoMensagem erroSintaxe{113};
+constexpr CodigoMensagem erroAcessoArquivo{606};
 const std::string hifens(43, '-');
 
 bool temValor(const Token& token) { return token.valor != valorAusente; }
@@ -52,7 +53,7 @@ std::string formatarTempo(const char* formato) {
 bool falhaLogRelatada = false;
 
 void falhaDoLog() {
-    logAtivo = 0;
+    logAtivo = false;
     if (falhaLogRelatada) return;
     falhaLogRelatada = true;
     // Shown without touching the error state: the statement being executed
@@ -158,7 +159,7 @@ void definirEstiloTexto(int32_t tipo, const LinhaPrograma& linha) {
 std::string horaDoDia() { return formatarTempo("%H:%M:%S"); }
 
 void iniciarLog() {
-    logAtivo = 0;
+    logAtivo = false;
     const std::string cabecalho = std::string(tituloSistema) + " - " + (servicosJanelas::nomePrograma ? servicosJanelas::nomePrograma() : std::string()) + "\r\n" +
                                   formatarTempo("%m-%d-%Y") + "\r\n" + horaDoDia() + ": " + hifens + "\r\n";
     if (gravarNoLog(cabecalho, std::ios::trunc))
@@ -168,7 +169,7 @@ void iniciarLog() {
 }
 
 void escreverLog(const std::string& texto) {
-    if (logAtivo == 0) return;
+    if (!logAtivo) return;
     if (gravarNoLog(texto + "\r\n", std::ios::app))
         falhaLogRelatada = false;
     else

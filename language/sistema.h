@@ -9,9 +9,9 @@
 #include "model/elemento.h"
 #include "vocabulary/token.h"
 
-// -1 while the execution log is on (TRON). The log header leaves it off;
+// True while the execution log is on (TRON). The log header leaves it off;
 // TROFF clears it.
-extern int16_t logAtivo;
+extern bool logAtivo;
 
 // Applies the arguments of a SIST statement in the order written. Returns 0,
 // or 113 after reporting a TOL without a value (nothing is changed then).

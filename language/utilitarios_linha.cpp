@@ -36,7 +36,7 @@ void enfileirarLinha(const std::string& linha, int32_t modo) {
 void descarregarFilaLinhas() {
     if (descarregando) return;
     descarregando = true;
-    if (!interpretador.executandoPrograma && !interpretador.separadorGravado) executarLinha(comentarioSeparador, -1);
+    if (!linhaCorrente.executandoPrograma && !interpretador.separadorGravado) executarLinha(comentarioSeparador, -1);
     const int32_t total = numFilaLinhas;
     for (int32_t i = 0; i < total; ++i) {
         // Copied: a line queued while this one runs may grow the arrays.

@@ -16,6 +16,7 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace servicosVariaveis {
 std::function<bool(std::vector<std::vector<std::string>>&)> janelaVariaveis;
@@ -26,8 +27,8 @@ std::function<void()> executarPrograma;
 
 namespace {
 
-constexpr float erroElementoInexistente = 1;
-constexpr float erroSintaxe = 113;
+constexpr CodigoMensagem erroElementoInexistente{1};
+constexpr CodigoMensagem erroSintaxe{113};
 
 std::string semBrancos(const std::string& texto) {
     std::string saida;
@@ -108,7 +109,7 @@ int16_t executarColchete(std::string& texto) {
     // The name stands between the opening "[" and the "]" just before the
     // separator; anything else would cut the name at the wrong place.
     if (a < 3 || t[0] != '[' || t[a - 1] != ']') {
-        reportarErro(erroSintaxe, interpretador.linhaAtual.texto, t, "", true);
+        reportarErro(erroSintaxe, linhaCorrente.linhaAtual.texto, t, "", true);
         return -1;
     }
     std::string nome = t.substr(1, a - 2);
@@ -126,13 +127,13 @@ int16_t executarColchete(std::string& texto) {
     }
     // "[[1]]=5" names no variable: it would create one without a name.
     if (nome.empty()) {
-        reportarErro(erroSintaxe, interpretador.linhaAtual.texto, t, "", true);
+        reportarErro(erroSintaxe, linhaCorrente.linhaAtual.texto, t, "", true);
         return -1;
     }
 
     if (Variavel* v = procurarVariavel(nome)) {
         if (valor.find(',') != std::string::npos) {
-            reportarErro(erroSintaxe, interpretador.linhaAtual.texto, "", "", true);
+            reportarErro(erroSintaxe, linhaCorrente.linhaAtual.texto, "", "", true);
             return -1;
         }
         // An index comes from program text: one outside the values is refused.
@@ -196,7 +197,7 @@ void mostrarVariaveis() {
         for (size_t c = 0; c < valores.size(); ++c) grade[v][c] = valores[c];
     }
     const bool variou = servicosVariaveis::janelaVariaveis && servicosVariaveis::janelaVariaveis(grade);
-    interpretador.executandoPrograma = false;
+    linhaCorrente.executandoPrograma = false;
     if (!variou) return;
 
     bool substituida = false;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "vocabulary/token.h"
-#include "model/registros_provisorios.h"
+#include "model/detalhe.h"
 #include "model/cota.h"
 
 #include "model/conjunto.h"

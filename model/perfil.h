@@ -1,6 +1,7 @@
 // The profile record and the polygon record of one profile: the plain data
 // the document tables hold, with no behaviour (see kernel/profiles/perfis.h).
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -55,6 +56,12 @@ struct Perfil {
     double xColocacao = 0;
     double yColocacao = 0;
 };
+
+// The elements of a profile in use: numElementos, never beyond the list (0 for
+// the hatch profiles' -1).
+inline int32_t emUso(const Perfil& p) {
+    return std::clamp<int32_t>(p.numElementos, 0, static_cast<int32_t>(p.elementos.size()));
+}
 
 // The straight-segment approximation of one profile: entries 2k and 2k + 1
 // are the start and end of one segment.

@@ -29,7 +29,7 @@ bool liberarCaixaDeErro() {
     return true;
 }
 
-void reportarErro(float numero, const std::string& textoA, const std::string& textoB,
+void reportarErro(CodigoMensagem numero, const std::string& textoA, const std::string& textoB,
                   const std::string& textoC, bool mostrar) {
     if (mostrar && liberarCaixaDeErro()) {
         std::string cabeca;
@@ -39,7 +39,7 @@ void reportarErro(float numero, const std::string& textoA, const std::string& te
         const std::string texto = cabeca + "\n" + textoA + "\n\n" + textoB;
         plataforma::mostrarCaixa(texto, plataforma::Botoes::ok, plataforma::Icone::aviso, tituloSistema);
     }
-    ultimoErro.numeroErro = static_cast<int32_t>(arredondarParaPar(numero));
+    ultimoErro.numeroErro = numero;
     ultimoErro.textoErro1 = textoA;
     ultimoErro.textoErro2 = textoB;
     erroTecnologia = 1;

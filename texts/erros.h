@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "texts/codigo_mensagem.h"
+
 struct RegistroErro {
-    int32_t numeroErro = 0;   // 0: no error recorded
+    CodigoMensagem numeroErro;  // the message with its sub-code; 0: no error recorded
     std::string textoErro2;   // the offending word, or empty
     std::string textoErro1;   // the failing statement or line
 };
@@ -24,7 +26,7 @@ inline constexpr const char* tituloSistema = "Orvane";
 
 // Shows (when `mostrar`) an exclamation box with the text of general message
 // `numero` and the two texts, and always records the error.
-void reportarErro(float numero, const std::string& textoA, const std::string& textoB,
+void reportarErro(CodigoMensagem numero, const std::string& textoA, const std::string& textoB,
                   const std::string& textoC, bool mostrar);
 
 // Clears the error state (the interpreter does this before each statement).

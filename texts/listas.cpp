@@ -8,9 +8,9 @@
 
 std::vector<std::string> linhasGerais;
 std::vector<std::string> linhasCorte;
-std::vector<float> numerosMensagensGerais;
+std::vector<CodigoMensagem> numerosMensagensGerais;
 std::vector<std::string> textosMensagensGerais;
-std::vector<float> numerosMensagensCorte;
+std::vector<CodigoMensagem> numerosMensagensCorte;
 std::vector<std::string> textosMensagensCorte;
 std::function<void()> tiqueCarregamento;
 
@@ -20,10 +20,10 @@ void tique() {
 }
 }  // namespace
 
-bool separarMensagemNumerada(const std::string& linha, float& numero, std::string& texto) {
+bool separarMensagemNumerada(const std::string& linha, CodigoMensagem& numero, std::string& texto) {
     const size_t p = linha.find(' ');
     if (p == std::string::npos || p == 0) return false;
-    numero = static_cast<float>(lerNumeroInicial(linha.substr(0, p)));
+    numero = CodigoMensagem::deTexto(linha.substr(0, p));
     texto = aparar(linha.substr(p + 1));
     return true;
 }
@@ -40,7 +40,7 @@ void gravaMnuModulo(const std::string& linha) {
 
 void incluirMensagemGeral(const std::string& linha) {
     tique();
-    float numero;
+    CodigoMensagem numero;
     std::string texto;
     if (!separarMensagemNumerada(linha, numero, texto)) return;
     numerosMensagensGerais.push_back(numero);
@@ -48,7 +48,7 @@ void incluirMensagemGeral(const std::string& linha) {
 }
 
 void gravaMsgModulo(const std::string& linha) {
-    float numero;
+    CodigoMensagem numero;
     std::string texto;
     if (separarMensagemNumerada(linha, numero, texto)) {
         numerosMensagensCorte.push_back(numero);
@@ -98,13 +98,13 @@ void carregarComandosCortePorIdioma() {
     }
 }
 
-std::string obterMensagemGeral(float numero) {
+std::string obterMensagemGeral(CodigoMensagem numero) {
     for (size_t i = 0; i < numerosMensagensGerais.size(); ++i)
         if (numerosMensagensGerais[i] == numero) return textosMensagensGerais[i];
     return {};
 }
 
-std::string obterMensagemCorte(float numero) {
+std::string obterMensagemCorte(CodigoMensagem numero) {
     if (numero <= 0) return {};
     for (size_t i = 0; i < numerosMensagensCorte.size(); ++i)
         if (numerosMensagensCorte[i] == numero) return textosMensagensCorte[i];

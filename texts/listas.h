@@ -7,15 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "texts/codigo_mensagem.h"
+
 // Raw rows of the general and cutting row tables; filled by the command-table
 // builders, parsed, then emptied.
 extern std::vector<std::string> linhasGerais;
 extern std::vector<std::string> linhasCorte;
 
 // Numbered messages, parallel lists; filled once at start-up, kept until exit.
-extern std::vector<float> numerosMensagensGerais;
+extern std::vector<CodigoMensagem> numerosMensagensGerais;
 extern std::vector<std::string> textosMensagensGerais;
-extern std::vector<float> numerosMensagensCorte;
+extern std::vector<CodigoMensagem> numerosMensagensCorte;
 extern std::vector<std::string> textosMensagensCorte;
 
 inline int32_t numLinhasGerais() { return static_cast<int32_t>(linhasGerais.size()); }
@@ -35,11 +37,11 @@ void gravaMsgModulo(const std::string& linha);
 void carregarMensagensPorIdioma();
 void carregarMensagensCortePorIdioma();
 
-std::string obterMensagemGeral(float numero);
-std::string obterMensagemCorte(float numero);
+std::string obterMensagemGeral(CodigoMensagem numero);
+std::string obterMensagemCorte(CodigoMensagem numero);
 
 // Splits one numbered-message line: false when it holds no usable blank.
-bool separarMensagemNumerada(const std::string& linha, float& numero, std::string& texto);
+bool separarMensagemNumerada(const std::string& linha, CodigoMensagem& numero, std::string& texto);
 
 // The table routines, one per language; each appends its lines in order.
 void carregarMensagensPortugues();

@@ -60,7 +60,6 @@ void inicializarSistema() {
     restaurarManipuladores();
     ligarLinguagemAsJanelas();
     ligarLinguagemAGeometria();
-    ligarConsultasGeometricas();
     ligarEsboco();
     montarTabelaPalavrasTecnologia();
     ligarTecnologia();
@@ -89,5 +88,5 @@ void inicializarSistema() {
     // earlier session left with lines: its first stored line would replace them.
     arquivos.nomePROG = nomeSemNomeLivre(arquivos.diretorio0);
     arquivos.colocarNomeESufixo();
-    programaNaoCarregado = -1;
+    programaNaoCarregado = true;
 }

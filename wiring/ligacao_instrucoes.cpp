@@ -39,7 +39,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "statements/language/camadas.h"
 #include "language/macro.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "statements/nesting/banco_perfis.h"
 #include "statements/nesting/repeticao.h"
 #include "statements/output/fim_cl.h"

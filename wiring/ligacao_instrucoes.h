@@ -8,6 +8,6 @@
 void restaurarManipuladores();
 
 // Connects what the interpreter and the drawing reader ask of the editor, the
-// file dialog and the main window (servicosJanelas, language/provisorios.h;
+// file dialog and the main window (servicosJanelas, language/servicos_janelas.h;
 // servicosDXF, statements/exchange/leitor_dxf.h). Called at start-up.
 void ligarLinguagemAsJanelas();

@@ -40,18 +40,11 @@
 #include "language/parametros.h"
 #include "language/servicos_linha.h"
 
-// The evaluator's geometric queries are answered by the geometric query
-// module, which the expressions' tests replace to stay on their own floor.
-void ligarConsultasGeometricas() { ganchoFuncaoGeometrica = responderConsultaGeometrica; }
 
 void ligarLinguagemAGeometria() {
     namespace sg = servicosGeometria;
-    sg::palavraChave = [](int32_t linha, int32_t coluna) { return palavraChave(linha, coluna); };
-    sg::linhaDefinicao = [] { return interpretador.linhaDefinicao; };
-    sg::textoLinhaAtual = [] { return interpretador.linhaAtual.texto; };
-    sg::executandoPrograma = [] { return interpretador.executandoPrograma; };
     sg::avaliarExpressao = [](std::string& texto) {
-        return static_cast<int32_t>(std::lround(avaliarExpressao(texto, true)));
+        return static_cast<int32_t>(avaliarExpressao(texto, true));
     };
     sg::tamanhoIdentificador = [](const std::string& texto) { return calcularTamanhoIdentificador(texto); };
     sg::validarParametro = [](sg::Argumento& argumento, int32_t coluna, int32_t linha) {

@@ -7,5 +7,3 @@
 #pragma once
 
 void ligarLinguagemAGeometria();
-// Connects the evaluator's geometric queries to their module.
-void ligarConsultasGeometricas();

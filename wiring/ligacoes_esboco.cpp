@@ -4,7 +4,7 @@
 #include "statements/geometry/instrucoes_geometria.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/geometry/servicos_geometria.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "model/documento.h"
 #include "windows/view/camadas_esboco.h"
 #include "windows/view/caneta.h"
@@ -24,7 +24,6 @@ void ligarEsboco() {
         if (superficieDesenho) superficieDesenho->atualizar();
     };
     servicosEsboco::atualizarArvoreLayers = [](int32_t layer) { atualizarArvoreLayers(layer); };
-    servicosInstrucoes::redesenhar = [] { redesenhar(); };
     servicosGeometria::esboco = &esbocoDaVista();
     servicosGeometria::elementoVisivel = [](const Elemento& e) { return testarElementoVisivel(e); };
     servicosGeometria::perfilVisivel = [](const Perfil& p) { return testarPerfilVisivel(p); };

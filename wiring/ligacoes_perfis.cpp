@@ -43,7 +43,7 @@
 #include "language/interrupcao.h"
 #include "language/linha.h"
 #include "language/parametros.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "model/angulos.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
@@ -113,12 +113,5 @@ void ligarOperacoesPerfis() {
         auto& tabela = documentoAtual.tabelaPerfis;
         if (numero >= 1 && numero < static_cast<int32_t>(tabela.size()))
             gerarLinhasHachura(tabela[static_cast<size_t>(numero)]);
-    };
-    servicosConsultas::pontosIntersecao = calcularPontosIntersecao;
-    servicosNucleoPerfis::ligarElementos = [](const Elemento& a, const Elemento& b) {
-        return ligarElementos(a, b, 0, true);
-    };
-    servicosNiveis::calcularPerfilParalelo = [](const Perfil& perfil, double distancia, Perfil& resultado) {
-        return !calcularPerfilParalelo(perfil, distancia, resultado, false);
     };
 }

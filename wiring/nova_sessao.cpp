@@ -9,7 +9,7 @@
 #include "language/controle.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "language/sistema.h"
 #include "statements/documents/folha_processo.h"
 #include "statements/nesting/aplicacao.h"
@@ -27,27 +27,10 @@
 #include "windows/view/imagem_fundo.h"
 #include "windows/view/redesenho.h"
 
-// The steps of the reset, in their order. Steps whose owners are not built
-// yet are listed where they belong and join as those subsystems come:
-//   - the layer tree refreshed;
-//   - the pick state: `perfilRealcado` flags and count, `referenciaSelecionada`,
-//     `mascaraTiposSelecao`, and the working profiles of the interactive
-//     tools (interactive sketching);
-//   - the recent-files menu refreshed (program editor);
-//   - main window controls: `Picture2` hidden, the sketch font "Arial", the
-//     information grid cleared and `HScroll1` hidden (the window's tree
-//     rebuild does both), tool bar 11 hidden,
-//     `picCataImagem` emptied, the view tool bar's "r14" and tool bar 22's
-//     "r5" released;
-//   - the catalogue profiles, `ultimoNumeroAplicacao` and the application
-//     parameters (banks and nesting);
-//   - the background picture's placement values (sketch);
-//     `numItensProcesso` (process documents);
-//   - `modoNumeracao` (geometry numbering);
-//   - the entry points (profiles).
+// The steps of the reset, in their order.
 void iniciarNovaSessao() {
     limparDocumento(documentoAtual);
-    redesenharAposLinha = -1;
+    redesenharAposLinha = true;
     if (numLinhasDesfeitas == 0) linhasDesfeitas.assign(1, std::string());
     reiniciarPilhaBlocos();
     toleranciaCalculo = 0.0001;
@@ -99,7 +82,7 @@ void iniciarNovaSessao() {
 void limparDocumento(Documento& documento) {
     casasDecimais = 3;
     interpretador.numeroLinhaAtual = 0;
-    interpretador.linhaDefinicao = 0;
+    linhaCorrente.linhaDefinicao = 0;
     // Every table of the record, the program lines and the layer state go back
     // to their cleared form at once, tables added to the record later included
     // (the variables among them): the record's defaults are the cleared state.
@@ -109,6 +92,4 @@ void limparDocumento(Documento& documento) {
     if (&documento == &documentoAtual) iniciarTabelaOrigens();
     interpretador.comandoAtual.clear();
     if (&documento == &documentoAtual) cotaAtual = Cota{};
-    // Still to join when their subsystems exist: the list of notable points
-    // near the cursor (`pontosNotaveis`, interactive sketching).
 }

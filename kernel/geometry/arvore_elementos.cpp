@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "kernel/geometry/servicos_geometria.h"
+#include "model/linha_corrente.h"
+#include "vocabulary/palavras_chave.h"
 
 namespace servicosGeometria {
 plataforma::Arvore* arvoreDocumento = nullptr;
@@ -90,7 +92,7 @@ bool contemCodigo(std::string_view lista, std::string_view codigo) {
 
 bool palavraCoincide(int linha, int coluna, const std::string& sufixo, const std::string& definicao) {
     if (linha == 0) return false;
-    const std::string palavra = servicosGeometria::palavraChave(linha, coluna);
+    const std::string palavra = palavraChave(linha, coluna);
     return !palavra.empty() && definicao == palavra + sufixo;
 }
 
@@ -132,7 +134,7 @@ void classificarNoArvore(const std::string& grupo, const std::string& nome, cons
         arvore->adicionar(grupo, chave, nome, icone);
         const int no = arvore->localizar(chave);
         if (no >= 0) {
-            arvore->definirTag(no, "g" + std::to_string(linhaDefinicao()));
+            arvore->definirTag(no, "g" + std::to_string(linhaCorrente.linhaDefinicao));
             arvore->definirMarcado(no, true);
             const int pai = arvore->pai(no);
             if (pai >= 0) {
@@ -154,7 +156,7 @@ void classificarNoArvore(const std::string& grupo, const std::string& nome, cons
         checarRDS("geo", true);
     }
     chaveUltimoNo = nome;
-    if (!botao.empty() && !executandoPrograma()) {
+    if (!botao.empty() && !linhaCorrente.executandoPrograma) {
         if (pressionarBotaoExibicao) pressionarBotaoExibicao(botao);
         if (ligarNodes) ligarNodes(nome, true);
     }

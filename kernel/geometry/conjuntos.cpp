@@ -14,6 +14,8 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "model/linha_corrente.h"
+#include "texts/codigo_mensagem.h"
 
 namespace servicosConjuntos {
 std::function<void(int32_t)> gravarConjuntoArquivo;
@@ -22,7 +24,7 @@ std::function<int32_t(int32_t)> primeiroRegistroConjunto;
 
 namespace {
 
-constexpr float erroDefinicao = 2;
+constexpr CodigoMensagem erroDefinicao{2};
 
 // The highest number that can be walked: numConjuntos, never past the entries
 // that exist.
@@ -104,7 +106,7 @@ bool guardarConjunto(int32_t& numero, const std::string& textoLinha, const Conju
     Documento& d = documentoAtual;
     if (numero == static_cast<int32_t>(valorAusente)) numero = obterPrimeiroConjuntoLivre();
     if (numero < 1 || numero > limiteElementos) {
-        reportarErro(erroDefinicao, servicosGeometria::textoLinhaAtual(),
+        reportarErro(erroDefinicao, linhaCorrente.linhaAtual.texto,
                      palavraChave(kw::ELEM_CONJ) + std::to_string(numero), "", true);
         return false;
     }
@@ -135,7 +137,7 @@ bool guardarConjunto(int32_t& numero, const std::string& textoLinha, const Conju
     c.raioRebaixo = entrada.raioRebaixo;
     c.definicao = entrada.definicao;
     c.nome = palavraChave(kw::ELEM_CONJ) + std::to_string(numero);
-    c.linhaOrigem = servicosGeometria::linhaDefinicao ? servicosGeometria::linhaDefinicao() : 0;
+    c.linhaOrigem = linhaCorrente.linhaDefinicao;
     c.layer = d.numeroLayerAtual;
     if (lista.empty()) {
         c.tipoPadrao = entrada.tipoPadrao;

@@ -100,9 +100,8 @@ bool espelharConjunto(int32_t numero, const Elemento& espelho, bool substituir);
 void ligarConjuntos();
 
 // What the sets need of the cutting technology, which owns the set work files
-// (CONJUNTO, RecordConj and MSET in the CLF folder). Each hook is connected by
-// the technology when it is built; until then nothing is written and no set
-// counts as written.
+// (CONJUNTO, RecordConj and MSET in the CLF folder). The wiring connects them
+// at start-up; unconnected, nothing is written and no set counts as written.
 namespace servicosConjuntos {
 // Appends the points and the pattern record of stored set `numero` to the set
 // work files. Unconnected: nothing is written.
@@ -115,8 +114,8 @@ extern std::function<int32_t(int32_t numero)> primeiroRegistroConjunto;
 extern std::function<double()> espessuraChapa;
 
 // What the interactive routines need of the sketch and its pick request,
-// connected by the sketch when it is built. Unconnected: nothing is shown and
-// every pick counts as cancelled.
+// connected by the wiring. Unconnected: nothing is shown and every pick counts
+// as cancelled.
 // Shows `marcas` (full circles) marked on the sketch, replacing earlier marks;
 // an empty list clears them.
 extern std::function<void(const std::vector<Elemento>& marcas)> mostrarMarcas;

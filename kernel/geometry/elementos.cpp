@@ -18,6 +18,8 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "model/linha_corrente.h"
+#include "texts/codigo_mensagem.h"
 
 std::array<int32_t, 4> maximosElementos{};
 int32_t manterPontosTemporarios = 0;
@@ -53,8 +55,6 @@ const servicosGeometria::TabelaPorMarca* tabelaRegistrada(int32_t tipo) {
     return nullptr;
 }
 
-double sinal(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
-
 NumeracaoTabela& numeracaoDoTipo(int32_t tipo) { return documentoAtual.numeracao[static_cast<size_t>(tipo)]; }
 
 // The first free number of a table, without touching its temporaries.
@@ -82,13 +82,13 @@ int32_t indicePelaMarca(const Elemento& e) {
 // the table's range.
 int32_t guardar(Elemento& e, bool desenhar) {
     Tabela t = tabelaDoTipo(e.tipo);
-    if (!aceitarValoresGeometricos(e, servicosGeometria::palavraCelula(kw::naLinhaDe(kw::ELEM_P, t.tipo)))) return 0;
+    if (!aceitarValoresGeometricos(e, palavraChave(kw::naLinhaDe(kw::ELEM_P, t.tipo)))) return 0;
     const int32_t n = indicePelaMarca(e);
-    const std::string palavra = servicosGeometria::palavraCelula(kw::naLinhaDe(kw::ELEM_P, t.tipo));
+    const std::string palavra = palavraChave(kw::naLinhaDe(kw::ELEM_P, t.tipo));
     if (n < 1 || n > limiteElementos) {
         // Past the limit the message names it: the table holds no number above.
         const std::string limite = n > limiteElementos ? " > " + std::to_string(limiteElementos) : "";
-        reportarErro(2, servicosGeometria::textoLinhaAtual(), palavra + std::to_string(n) + limite, "", true);
+        reportarErro(2, linhaCorrente.linhaAtual.texto, palavra + std::to_string(n) + limite, "", true);
         return 0;
     }
     e.numero = n;
@@ -140,7 +140,7 @@ bool testarValoresGeometricos(const Elemento& e) {
 
 bool aceitarValoresGeometricos(const Elemento& e, const std::string& nome) {
     if (testarValoresGeometricos(e)) return true;
-    reportarErro(51, servicosGeometria::textoLinhaAtual(), nome, "", true);
+    reportarErro(51, linhaCorrente.linhaAtual.texto, nome, "", true);
     return false;
 }
 
@@ -247,8 +247,8 @@ int32_t obterUltimoIndiceUsado(int32_t tipo) {
 
 std::string gerarNomeAutomaticoElemento(int32_t tipo) {
     if ((tipo >= 1 && tipo <= 3) || tipo == 6 || tipo == 7)
-        return servicosGeometria::palavraCelula(kw::naLinhaDe(kw::ELEM_P, tipo)) + std::to_string(obterPrimeiroIndiceLivre(tipo));
-    if (tipo == 8) return servicosGeometria::palavraCelula(kw::GR) + std::to_string(obterPrimeiroIndiceLivre(8));
+        return palavraChave(kw::naLinhaDe(kw::ELEM_P, tipo)) + std::to_string(obterPrimeiroIndiceLivre(tipo));
+    if (tipo == 8) return palavraChave(kw::GR) + std::to_string(obterPrimeiroIndiceLivre(8));
     return "";
 }
 
@@ -338,7 +338,7 @@ void removerNoArvore(const std::string& chave) {
 }
 
 // Message 1: the element named does not exist.
-constexpr float erroElementoInexistentePLC = 1;
+constexpr CodigoMensagem erroElementoInexistentePLC{1};
 
 Elemento obterElementoPLC(int32_t tipoElemento, int32_t numero, bool mostrarErros) {
     Elemento copia;

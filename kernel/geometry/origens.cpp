@@ -11,13 +11,13 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "vocabulary/palavras_chave.h"
 
 namespace {
 
 std::string nomeOrigem(const std::string& x, const std::string& y, const std::string& a) {
-    using servicosGeometria::palavraCelula;
-    return "(" + palavraCelula(kw::PONTO_X) + x + "," + palavraCelula(kw::PONTO_Y) + y + "," +
-           palavraCelula(kw::PONTO_A) + a + ")";
+    return "(" + palavraChave(kw::PONTO_X) + x + "," + palavraChave(kw::PONTO_Y) + y + "," +
+           palavraChave(kw::PONTO_A) + a + ")";
 }
 
 }  // namespace
@@ -58,7 +58,6 @@ int32_t gravarOrigem(int32_t numero, double x, double y, double angulo, const st
 }
 
 int32_t definirOrigem(const std::string& textoLinha, std::vector<servicosGeometria::Argumento> argumentos) {
-    using servicosGeometria::palavraCelula;
     if (argumentos.empty()) {
         reportarErro(2, textoLinha, "", "", true);
         return 2;
@@ -90,7 +89,7 @@ int32_t definirOrigem(const std::string& textoLinha, std::vector<servicosGeometr
         servicosGeometria::Argumento& arg = argumentos[i];
         const kw::Celula celulas[] = {kw::ELEM_P, kw::PONTO_X, kw::PONTO_Y, kw::PONTO_A};
         const kw::Celula* celula = std::find_if(std::begin(celulas), std::end(celulas),
-                                                [&](kw::Celula c) { return arg.prefixo == palavraCelula(c); });
+                                                [&](kw::Celula c) { return arg.prefixo == palavraChave(c); });
         if (celula == std::end(celulas)) {
             reportarErro(2, textoLinha, arg.texto, "", true);
             return 2;

@@ -1,4 +1,4 @@
-// The geometry's hooks to later subsystems, in their unconnected state.
+// The geometry's hooks to the floors above it, in their unconnected state.
 #include "kernel/geometry/servicos_geometria.h"
 
 #include <stdexcept>
@@ -13,10 +13,6 @@ namespace {
 }
 }  // namespace
 
-std::function<std::string(int32_t, int32_t)> palavraChave;
-std::function<int32_t()> linhaDefinicao;
-std::function<std::string()> textoLinhaAtual;
-std::function<bool()> executandoPrograma;
 std::function<int32_t(std::string&)> avaliarExpressao;
 std::function<int32_t(const std::string&)> tamanhoIdentificador;
 std::function<bool(Argumento&, int32_t, int32_t)> validarParametro;
@@ -33,10 +29,6 @@ bool visivelNoEsboco(const Perfil& perfil) { return !perfilVisivel || perfilVisi
 std::vector<TabelaPorMarca> tabelasPorMarca;
 
 void desligarTodos() {
-    palavraChave = [](int32_t, int32_t) -> std::string { naoLigado("palavraChave"); };
-    linhaDefinicao = [] { return int32_t{0}; };
-    textoLinhaAtual = [] { return std::string(); };
-    executandoPrograma = [] { return false; };
     avaliarExpressao = [](std::string&) -> int32_t { naoLigado("avaliarExpressao"); };
     tamanhoIdentificador = [](const std::string&) -> int32_t { naoLigado("tamanhoIdentificador"); };
     validarParametro = [](Argumento&, int32_t, int32_t) -> bool { naoLigado("validarParametro"); };

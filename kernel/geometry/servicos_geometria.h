@@ -11,29 +11,12 @@
 
 #include "model/elemento.h"
 #include "model/perfil.h"
-#include "vocabulary/celulas_palavras.h"
 
 namespace servicosGeometria {
 
 // ---- The line interpreter ----
-
-// Cell (linha, coluna) of the main keyword table in the current language
-// (P is (106, 1)). Unconnected: throws.
-extern std::function<std::string(int32_t linha, int32_t coluna)> palavraChave;
-// The same by the cell's name.
-inline std::string palavraCelula(kw::Celula c) { return palavraChave(kw::linha(c), kw::coluna(c)); }
-
-// The program line number new objects receive (`linhaDefinicao`).
-// Unconnected: 0, the value of a fresh session, as no line is being run.
-extern std::function<int32_t()> linhaDefinicao;
-
-// The text of the line being executed, the first text of error reports.
-// Unconnected: the empty text.
-extern std::function<std::string()> textoLinhaAtual;
-
-// True while a program run is in progress (`executandoPrograma`).
-// Unconnected: false.
-extern std::function<bool()> executandoPrograma;
+// (The keyword cells are read from vocabulary/palavras_chave.h and the line
+// being run from model/linha_corrente.h, directly.)
 
 // The expression evaluator: evaluates `texto` and writes the result back into
 // it; 0 on success, otherwise the message number it has reported.

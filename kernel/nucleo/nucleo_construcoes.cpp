@@ -14,7 +14,6 @@
 #include "kernel/nucleo/tolerancias.h"
 
 using nucleo_interno::hipot2;
-using nucleo_interno::sgn;
 
 Elemento criarPontoXYZ(double x, double y, double z) {
     Elemento p;
@@ -49,9 +48,9 @@ int32_t criarCirculoPorTresPontos(const Elemento& p1, const Elemento& p2, const 
     const double cy = ((x1 - x2) * t - (x1 - x3) * s) / d;
     c.x = cx;
     c.y = cy;
-    c.raio = hipot2(x1 - cx, y1 - cy) * sgn(d);
+    c.raio = hipot2(x1 - cx, y1 - cy) * sinal(d);
     c.inicio = 0;
-    c.fim = sgn(c.raio) * doisPiSistema;
+    c.fim = sinal(c.raio) * doisPiSistema;
     c.tipo = tipoCirculo;
     return 0;
 }
@@ -140,7 +139,7 @@ Elemento calcularBissetrizDeRetas(const Elemento& l1, const Elemento& l2, bool g
     if (calcularIntersecaoDeElementos(l1, l2, s1, s2, mascara, tol, true) == 0) {
         Elemento media = l1;
         const bool mesmoSinal =
-            l1.x == 0 ? sgn(l1.y) == sgn(l2.y) : sgn(l1.x) == sgn(l2.x);
+            l1.x == 0 ? sinal(l1.y) == sinal(l2.y) : sinal(l1.x) == sinal(l2.x);
         media.raio = mesmoSinal ? (l1.raio + l2.raio) / 2 : (l1.raio - l2.raio) / 2;
         return media;
     }
@@ -282,17 +281,17 @@ void normalizarAngulosCoord(double raio, double& inicio, double& fim) {
 double calcularDiferencaAngular(double a, double b) {
     double d = b - a;
     if (!std::isfinite(d)) return 0;
-    d -= sgn(d) * voltasEmBloco(std::fabs(d)) * doisPiSistema;
+    d -= sinal(d) * voltasEmBloco(std::fabs(d)) * doisPiSistema;
     int guarda = 0;
     while (std::fabs(d) > doisPiSistema - 0.0001 && ++guarda < passosMaximos)
-        d -= sgn(d) * doisPiSistema;
+        d -= sinal(d) * doisPiSistema;
     return d;
 }
 
 double calcularSentidoDeGiro(double a, double b) {
     double d = calcularDiferencaAngular(a, b);
-    if (std::fabs(d) > piSistema - 0.0001) d -= sgn(d) * doisPiSistema;
-    return sgn(d);
+    if (std::fabs(d) > piSistema - 0.0001) d -= sinal(d) * doisPiSistema;
+    return sinal(d);
 }
 
 bool testarElementosDiferentes(const Elemento& a, const Elemento& b, bool sentidoConta,
@@ -424,7 +423,7 @@ int32_t calcularAnguloVerticeCoord(double xv, double yv, double xa, double ya, d
         a = piSistema;
     else if (a > piSistema)
         a -= doisPiSistema;
-    const int32_t sentido = static_cast<int32_t>(sgn(a));
+    const int32_t sentido = static_cast<int32_t>(sinal(a));
     angulo = a < 0 ? a + doisPiSistema : a;
     return sentido;
 }

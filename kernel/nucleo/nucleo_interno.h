@@ -4,9 +4,6 @@
 
 namespace nucleo_interno {
 
-// The sign as -1, 0 or +1.
-inline double sgn(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
-
 inline double hipot2(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
 
 // Turn loops step by one full turn; a hostile value (1e300) would never end

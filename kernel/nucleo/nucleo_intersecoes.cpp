@@ -9,9 +9,9 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/nucleo_projecoes.h"
 #include "kernel/nucleo/tolerancias.h"
+#include "model/angulos.h"
 
 using nucleo_interno::hipot2;
-using nucleo_interno::sgn;
 
 namespace {
 

@@ -18,10 +18,11 @@
 #include "vocabulary/celulas_palavras.h"
 #include "model/documento.h"
 #include "texts/texto.h"
+#include "kernel/profiles/offset.h"
 #include "kernel/profiles/perfis.h"
+#include "vocabulary/palavras_chave.h"
 
 namespace servicosNucleoPerfis {
-std::function<Elemento(const Elemento&, const Elemento&)> ligarElementos;
 std::function<double(int32_t)> comprimentoDePixels;
 std::function<bool(const Elemento&)> pontoVisivelNoDesenho;
 }  // namespace servicosNucleoPerfis
@@ -29,12 +30,6 @@ std::function<bool(const Elemento&)> pontoVisivelNoDesenho;
 namespace {
 
 // The elements in use: never past the entries that exist.
-int32_t emUso(const Perfil& p) {
-    return std::max<int32_t>(0, std::min<int32_t>(p.numElementos, static_cast<int32_t>(p.elementos.size())));
-}
-
-double sinalDe(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
-
 Elemento pontoResultado(double x, double y) {
     Elemento e;
     e.tipo = tipoPonto;
@@ -71,7 +66,7 @@ void percorrerContorno(const Perfil& p, Passo&& passo) {
         if (e.tipo <= 0) continue;
         if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.001) {
             normalizarAngulosArco(e);
-            const double s = sinalDe(e.raio) * piSistema / 32;
+            const double s = sinal(e.raio) * piSistema / 32;
             const double r = std::fabs(e.raio);
             const double varredura = std::fabs(e.fim - e.inicio);
             // The count of steps is bounded by the sweep, never by comparing
@@ -107,8 +102,8 @@ int32_t baricentroDosPerfis(const LinhaPrograma& linha, bool perimetro, Elemento
         } else {
             centro = calcularBaricentroArea(p);
             peso = calcularAreaPerfil(p);
-            if (token.nome == servicosGeometria::palavraCelula(kw::ELEM_PF)) peso = std::fabs(peso);
-            else if (token.nome == servicosGeometria::palavraCelula(kw::DEP_PFI)) peso = -std::fabs(peso);
+            if (token.nome == palavraChave(kw::ELEM_PF)) peso = std::fabs(peso);
+            else if (token.nome == palavraChave(kw::DEP_PFI)) peso = -std::fabs(peso);
         }
         sx += centro.x * peso;
         sy += centro.y * peso;
@@ -224,7 +219,7 @@ double calcularAreaSemEncadear(const Perfil& perfil) {
             const double varredura = std::fabs(e.fim - e.inicio);
             const int64_t passos = std::isfinite(varredura) ? static_cast<int64_t>(varredura / grau) : 0;
             for (int64_t k = 0; k <= passos && k <= 64 * 1024; ++k) {
-                const double a = e.inicio + sinalDe(e.raio) * static_cast<double>(k) * grau;
+                const double a = e.inicio + sinal(e.raio) * static_cast<double>(k) * grau;
                 soma.ir(e.x + r * std::cos(a), e.y + r * std::sin(a));
             }
         }
@@ -410,7 +405,7 @@ double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& i
     return melhor;
 }
 
-double calcularDistanciaComLado(const Elemento& e, const Perfil& perfil, double sinal) {
+double calcularDistanciaComLado(const Elemento& e, const Perfil& perfil, double lado) {
     Elemento q;
     if (e.tipo < 2) {
         q = e;
@@ -428,9 +423,9 @@ double calcularDistanciaComLado(const Elemento& e, const Perfil& perfil, double 
         if (testarPontoNoElemento(0.001, q, el, d)) {
             if (std::fabs(d + melhor) >= tol) {
                 if (std::fabs(d) < std::fabs(melhor)) melhor = d;
-            } else if (d != 0 && sinal != 0) {
+            } else if (d != 0 && lado != 0) {
                 // Equally far from two elements on opposite sides.
-                melhor = -std::fabs(melhor) * sinalDe(sinal);
+                melhor = -std::fabs(melhor) * sinal(lado);
             }
             continue;
         }
@@ -438,9 +433,8 @@ double calcularDistanciaComLado(const Elemento& e, const Perfil& perfil, double 
         obterCoordenadasDoElemento(2, el, fx, fy);
         const double aoFim = std::hypot(fx - q.x, fy - q.y);
         const int32_t j = el.marca;
-        if (aoFim < std::fabs(melhor) && j >= 0 && j < n && servicosNucleoPerfis::ligarElementos) {
-            const Elemento juncao =
-                servicosNucleoPerfis::ligarElementos(el, perfil.elementos[static_cast<size_t>(j)]);
+        if (aoFim < std::fabs(melhor) && j >= 0 && j < n) {
+            const Elemento juncao = ligarElementos(el, perfil.elementos[static_cast<size_t>(j)], 0, true);
             double dj = 0;
             if (juncao.raio != 0 && testarPontoNoElemento(tol, q, juncao, dj))
                 melhor = dj < 0 ? -aoFim : aoFim;
@@ -466,7 +460,7 @@ double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fe
             if (std::fabs(d) <= std::fabs(melhor) - tol) {
                 melhor = d;
                 indice = i;
-            } else if (std::fabs(std::fabs(d) - std::fabs(melhor)) <= tol && sinalDe(d) != sinalDe(melhor)) {
+            } else if (std::fabs(std::fabs(d) - std::fabs(melhor)) <= tol && sinal(d) != sinal(melhor)) {
                 outro = d;
             }
         }
@@ -481,7 +475,7 @@ double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fe
         const double giro = calcularAnguloEntreElementos(e, seguinte);
         if (giro == 0 || !std::isfinite(giro)) continue;
         Elemento concordancia;
-        if (criarCirculoTangenteDoisElementos(e, seguinte, concordancia, tol * sinalDe(giro), 1) != 0) continue;
+        if (criarCirculoTangenteDoisElementos(e, seguinte, concordancia, tol * sinal(giro), 1) != 0) continue;
         double dc = 0;
         if (testarPontoNoElemento(tol, q, concordancia, dc) && std::fabs(dc) < std::fabs(melhor) + tol) {
             melhor = dc;
@@ -526,7 +520,7 @@ Elemento calcularPontoInternoDoPerfil(const Perfil& perfil) {
     using namespace servicosNucleoPerfis;
     if (!comprimentoDePixels || !pontoVisivelNoDesenho) return Elemento{};
     const double area = calcularAreaPerfil(perfil);
-    const double sentido = sinalDe(area);
+    const double sentido = sinal(area);
     const double passo = comprimentoDePixels(10);
     const double deslocamento = comprimentoDePixels(5);
     if (!(passo > 0) || !std::isfinite(passo) || !std::isfinite(deslocamento)) return Elemento{};

@@ -103,10 +103,6 @@ double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fe
 std::string calcularCentroDaLista(const std::string& lista);
 
 namespace servicosNucleoPerfis {
-// The junction arc between two consecutive elements (`ligarElementos` of the
-// profile operations); a record whose `raio` is 0 when none is made.
-// Unconnected: no junction, so only the elements themselves count.
-extern std::function<Elemento(const Elemento& a, const Elemento& b)> ligarElementos;
 // The length of n pixels in the current view (`converterPixelsParaComprimento`)
 // and whether a point falls on the main window's sketch picture
 // (`testarPontoVisivelNoDesenho`). Unconnected: no sketch, nothing visible.

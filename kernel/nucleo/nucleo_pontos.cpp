@@ -11,7 +11,6 @@
 #include "kernel/nucleo/nucleo_testes.h"
 #include "kernel/nucleo/tolerancias.h"
 
-using nucleo_interno::sgn;
 
 void obterPontoDoElemento(int32_t qual, const Elemento& elemento, Elemento& ponto) {
     if (elemento.tipo == tipoPonto) {
@@ -62,16 +61,16 @@ double calcularAnguloDoVetor(double dx, double dy) {
     const double tg2 = toleranciaGeometrica * toleranciaGeometrica;
     if (std::fabs(dx) < tg2) {
         if (std::fabs(dy) < tg2) return 0;
-        return sgn(dy) * meioPiSistema;
+        return sinal(dy) * meioPiSistema;
     }
     const double a = std::atan(dy / dx);
     if (dx < 0) {
         if (a == 0) return piSistema;
-        return a - sgn(a) * piSistema;
+        return a - sinal(a) * piSistema;
     }
     if (dx > 0) return a;
     // dx exactly 0 with a zero tolerance, or a NaN input: no division result
-    if (dx == 0 && dy != 0 && !std::isnan(dy)) return sgn(dy) * meioPiSistema;
+    if (dx == 0 && dy != 0 && !std::isnan(dy)) return sinal(dy) * meioPiSistema;
     return 0;
 }
 
@@ -82,7 +81,7 @@ double calcularAnguloDePontoAPonto(const Elemento& de, const Elemento& para) {
 double calcularAnguloTangenteNoPonto(const Elemento& elemento, const Elemento& ponto) {
     if (elemento.tipo == tipoReta) return calcularAnguloDoVetor(elemento.y, elemento.x);
     if (elemento.tipo == tipoCirculo) {
-        const double s = sgn(elemento.raio);
+        const double s = sinal(elemento.raio);
         return calcularAnguloDoVetor(s * (elemento.y - ponto.y), s * (ponto.x - elemento.x));
     }
     return 0;
@@ -91,7 +90,7 @@ double calcularAnguloTangenteNoPonto(const Elemento& elemento, const Elemento& p
 double calcularAnguloTangenteTrecho(int32_t tipo, double d1, double d2, double d3, double d4,
                                     double d5, int32_t modo) {
     if (tipo == 2) return calcularAnguloDoVetor(d2, d1);
-    if (tipo == 3) return (modo == 2 ? d5 : d4) + sgn(d3) * meioPiSistema;
+    if (tipo == 3) return (modo == 2 ? d5 : d4) + sinal(d3) * meioPiSistema;
     return 0;
 }
 
@@ -104,7 +103,7 @@ double calcularAnguloEntreTresPontos(const Elemento& vertice, const Elemento& a,
 }
 
 double obterSentidoTresPontos(const Elemento& p0, const Elemento& p1, const Elemento& p2) {
-    return sgn((p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y));
+    return sinal((p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y));
 }
 
 double calcularAnguloEntreElementos(const Elemento& primeiro, const Elemento& segundo) {
@@ -126,7 +125,7 @@ void tangenteUnitaria(const Elemento& ponto, const Elemento& e, double& tx, doub
     } else if (e.tipo == tipoCirculo) {
         const double vx = ponto.x - e.x, vy = ponto.y - e.y;
         const double rho = std::sqrt(vx * vx + vy * vy);
-        const double s = sgn(e.raio);
+        const double s = sinal(e.raio);
         if (s * rho != 0) {
             tx = s * -vy / rho;
             ty = s * vx / rho;
@@ -154,7 +153,7 @@ bool pontoDeSondagem(const Elemento& ponto, const Elemento& e, Elemento& q, bool
         double dist = 0;
         if (!testarPontoNoElemento(0, q, e, dist, estendida)) {
             a -= 2 * h / e.raio;
-            const double s = sgn(e.raio);
+            const double s = sinal(e.raio);
             q.x = ponto.x + s * -std::sin(a);
             q.y = ponto.y + s * std::cos(a);
         }
@@ -175,7 +174,7 @@ double obterSentidoTangentesNoPonto(const Elemento& ponto, const Elemento& prime
         e = 0;
         if (decidir) e = obterSentidoElementosNoPonto(ponto, primeiro, segundo, geometriaEstendida);
     }
-    return sgn(e);
+    return sinal(e);
 }
 
 double obterSentidoElementosNoPonto(const Elemento& ponto, const Elemento& primeiro,

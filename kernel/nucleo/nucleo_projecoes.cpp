@@ -13,26 +13,25 @@
 #include "kernel/nucleo/tolerancias.h"
 
 using nucleo_interno::hipot2;
-using nucleo_interno::sgn;
 
 double projetarPontoNoElemento(const Elemento& ponto, const Elemento& elemento, Elemento& pe) {
     const double px = ponto.x, py = ponto.y;
     const int32_t tipo = elemento.tipo;
     const double ex = elemento.x, ey = elemento.y, r = elemento.raio;
-    double sinal = 0;
+    double lado = 0;
     if (tipo == tipoPonto) {
         pe.x = ex;
         pe.y = ey;
-        sinal = 1;
+        lado = 1;
     } else if (tipo == tipoReta) {
         const double t = px * ey + py * ex;
         pe.x = t * ey + r * ex;
         pe.y = t * ex - r * ey;
-        sinal = sgn(px * ex - py * ey - r);
+        lado = sinal(px * ex - py * ey - r);
     } else if (tipo == tipoCirculo && r != 0) {
         const double vx = px - ex, vy = py - ey;
         const double rho = hipot2(vx, vy);
-        sinal = sgn(rho - std::fabs(r)) * sgn(r);
+        lado = sinal(rho - std::fabs(r)) * sinal(r);
         if (rho > 0.01) {
             pe.x = ex + vx * std::fabs(r) / rho;
             pe.y = ey + vy * std::fabs(r) / rho;
@@ -50,8 +49,8 @@ double projetarPontoNoElemento(const Elemento& ponto, const Elemento& elemento, 
     pe.raio = 0;
     pe.inicio = 0;
     pe.fim = 0;
-    if (sinal == 0) return 0;
-    return hipot2(px - pe.x, py - pe.y) * sinal;
+    if (lado == 0) return 0;
+    return hipot2(px - pe.x, py - pe.y) * lado;
 }
 
 Elemento calcularPontoADistanciaNoElemento(const Elemento& elemento, const Elemento& ponto,
@@ -83,8 +82,8 @@ namespace {
 
 // Whether f2 lies behind f1 along a line, by the dominant component of its direction.
 bool atrasNaReta(const Elemento& l, const Elemento& f1, const Elemento& f2) {
-    if (std::fabs(l.x) >= std::fabs(l.y)) return sgn(f2.y - f1.y) * sgn(l.x) < 0;
-    return sgn(f2.x - f1.x) * sgn(l.y) < 0;
+    if (std::fabs(l.x) >= std::fabs(l.y)) return sinal(f2.y - f1.y) * sinal(l.x) < 0;
+    return sinal(f2.x - f1.x) * sinal(l.y) < 0;
 }
 
 }  // namespace
@@ -104,7 +103,7 @@ double calcularDistanciaNoElemento(const Elemento& elemento, const Elemento& p1,
     if (!(r.inicio == 0 && r.fim == doisPiSistema)) {
         normalizarAngulosArco(r);
         const double vao = std::fabs(r.fim - r.inicio);
-        const double s = sgn(r.raio);
+        const double s = sinal(r.raio);
         const Elemento c = criarPontoXYZ(r.x, r.y, 0);
         if (vao < piSistema) {
             direcao = obterSentidoTresPontos(c, f1, f2) == s ? 1 : -1;
@@ -251,9 +250,9 @@ double calcularDistanciaEntreElementos(const Elemento& a, const Elemento& b, dou
         const bool paralelas = std::fabs(std::fabs(a.x) - std::fabs(b.x)) < 1e-6 &&
                                std::fabs(std::fabs(a.y) - std::fabs(b.y)) < 1e-6;
         if (paralelas) {
-            const bool mesmosSinais = sgn(a.x) == sgn(b.x) && sgn(a.y) == sgn(b.y);
+            const bool mesmosSinais = sinal(a.x) == sinal(b.x) && sinal(a.y) == sinal(b.y);
             d = mesmosSinais ? std::fabs(a.raio - b.raio) : std::fabs(a.raio + b.raio);
-            fi = d == 0 ? 0 : calcularAnguloDoVetor(sgn(d) * a.x, -sgn(d) * a.y);
+            fi = d == 0 ? 0 : calcularAnguloDoVetor(sinal(d) * a.x, -sinal(d) * a.y);
         }
     } else if ((ta == tipoReta && tb == tipoCirculo) || (ta == tipoCirculo && tb == tipoReta)) {
         const Elemento& l = ta == tipoReta ? a : b;

@@ -13,7 +13,6 @@
 #include "kernel/nucleo/tolerancias.h"
 
 using nucleo_interno::hipot2;
-using nucleo_interno::sgn;
 
 namespace {
 
@@ -98,7 +97,7 @@ bool testarPontoNoArcoCoord(double tol, double px, double py, double cx, double 
         return true;
     }
     double fi = calcularAnguloDoVetor(px - cx, py - cy);
-    dist = (rho - std::fabs(raio)) * sgn(raio);
+    dist = (rho - std::fabs(raio)) * sinal(raio);
     if (std::fabs(dist) < tol) dist = 0;
     if (a1 <= fi && fi <= a2) return true;
     if (!repetir) return false;

@@ -21,12 +21,6 @@ constexpr double comprimentoRaio = 1000000;
 // Wider than any distance at which the kernel still finds a crossing.
 constexpr double margemRaio = 0.01;
 
-int32_t emUso(const Perfil& p) {
-    return std::clamp<int32_t>(p.numElementos, 0, static_cast<int32_t>(p.elementos.size()));
-}
-
-int32_t sinal(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
 Elemento ponto(double x, double y) { return criarPontoXYZ(x, y, 0); }
 
 struct Cruzamento {
@@ -107,7 +101,7 @@ bool testarPerfilDentroDePerfil(Perfil& a, Perfil& b, bool parcial, bool recalcu
     if (!(a.xMax > b.xMin && a.xMin < b.xMax && a.yMax > b.yMin && a.yMin < b.yMax)) return false;
     if (!parcial && !(a.xMin >= b.xMin && a.yMin >= b.yMin && a.xMax <= b.xMax && a.yMax <= b.yMax)) return false;
     const int32_t na = emUso(a), nb = emUso(b);
-    const int32_t sinalB = sinal(calcularAreaSemEncadear(b));
+    const int32_t sinalB = static_cast<int32_t>(sinal(calcularAreaSemEncadear(b)));
     if (nb == 0 || na == 0 || sinalB == 0) return false;
     bool resposta = false;
     // Judges one point; true when the answer is settled.
@@ -115,7 +109,7 @@ bool testarPerfilDentroDePerfil(Perfil& a, Perfil& b, bool parcial, bool recalcu
         int32_t indice = -1;
         double d = testarPontoNoContorno(p, b, 1, indice);
         if (std::fabs(d) < distanciaNoContorno) d = 0;
-        const int32_t s = sinal(d);
+        const int32_t s = static_cast<int32_t>(sinal(d));
         const bool fora = s == sinalB, sobre = s == 0;
         if (!parcial) {
             if (fora) {

@@ -8,6 +8,7 @@
 #include "kernel/nucleo/tolerancias.h"
 #include "kernel/profiles/montagem_perfis.h"
 #include "kernel/profiles/perfis.h"
+#include "texts/codigo_mensagem.h"
 
 
 namespace {
@@ -145,14 +146,14 @@ int32_t construirPoliarc(std::vector<Elemento>& pontos, int32_t quantidade, int3
     return entregar(construido, numero, nome, perfil);
 }
 
-float construirSpline(const std::vector<Elemento>& pontos, int32_t quantidade, int32_t numero,
+CodigoMensagem construirSpline(const std::vector<Elemento>& pontos, int32_t quantidade, int32_t numero,
                       const std::string& nome, Perfil& perfil) {
     if (quantidade < 0) quantidade = 0;
     if (static_cast<size_t>(quantidade) > pontos.size()) quantidade = static_cast<int32_t>(pontos.size());
-    if (quantidade <= 3) return 47.1f;
+    if (quantidade <= 3) return CodigoMensagem{47, 1};
     for (int32_t i = 0; i < quantidade; ++i)
         if (!std::isfinite(pontos[static_cast<size_t>(i)].x) || !std::isfinite(pontos[static_cast<size_t>(i)].y))
-            return 47.1f;
+            return CodigoMensagem{47, 1};
     // Below this interval the three test points cannot be told apart from a
     // line any more; the piece is closed with one instead of halving on.
     constexpr double intervaloMinimo = 1.0 / (1 << 30);
@@ -197,5 +198,5 @@ float construirSpline(const std::vector<Elemento>& pontos, int32_t quantidade, i
             t1 = 1;
         }
     }
-    return static_cast<float>(entregar(construido, numero, nome, perfil));
+    return static_cast<int32_t>(entregar(construido, numero, nome, perfil));
 }

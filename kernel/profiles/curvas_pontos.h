@@ -7,6 +7,7 @@
 
 #include "model/elemento.h"
 #include "model/perfil.h"
+#include "texts/codigo_mensagem.h"
 
 // The cubic with control points p0..p3 as one or two arcs (a flat piece
 // becomes a line); the number of elements written (1 or 2).
@@ -22,5 +23,5 @@ int32_t construirPoliarc(std::vector<Elemento>& pontos, int32_t quantidade, int3
 
 // Spline whose control polygon is the points, in groups of three after the
 // first: 0, or 47.1 with three points or less. Storing as construirPoliarc.
-float construirSpline(const std::vector<Elemento>& pontos, int32_t quantidade, int32_t numero,
+CodigoMensagem construirSpline(const std::vector<Elemento>& pontos, int32_t quantidade, int32_t numero,
                       const std::string& nome, Perfil& perfil);

@@ -11,10 +11,6 @@
 
 namespace {
 
-int32_t emUso(const Perfil& p) {
-    return std::clamp<int32_t>(p.numElementos, 0, static_cast<int32_t>(p.elementos.size()));
-}
-
 // Replaces the record by an empty one holding the elements `manter` accepts.
 template <typename F>
 void reconstruir(Perfil& perfil, F&& manter) {

@@ -9,16 +9,10 @@
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/profiles/contencao.h"
 #include "kernel/profiles/indice_caixas.h"
+#include "kernel/profiles/offset.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/profiles/poligonos.h"
 #include "model/documento.h"
-
-namespace servicosNiveis {
-std::function<bool(const Perfil& perfil, double distancia, Perfil& resultado)> calcularPerfilParalelo;
-void desligarTodos() {
-    calcularPerfilParalelo = nullptr;
-}
-}  // namespace servicosNiveis
 
 namespace {
 
@@ -126,9 +120,8 @@ void calcularNivelContornos(const std::vector<int32_t>& numeros, int32_t n) {
             a->nivel = static_cast<uint8_t>(std::min(niveis[static_cast<size_t>(i)], 255));
 }
 
-bool classificarContornosPeca(std::vector<Perfil>& perfis, int32_t& n, double distancia) {
+void classificarContornosPeca(std::vector<Perfil>& perfis, int32_t& n, double distancia) {
     const int32_t total = std::max(0, std::min<int32_t>(n, static_cast<int32_t>(perfis.size())));
-    if (distancia != 0 && !servicosNiveis::calcularPerfilParalelo) return false;
     std::vector<Perfil> copias(perfis.begin(), perfis.begin() + total);
     for (int32_t i = 0; i < total; ++i) {
         bool interno = false;
@@ -154,7 +147,7 @@ bool classificarContornosPeca(std::vector<Perfil>& perfis, int32_t& n, double di
         if ((externo && area < 0) || (!externo && area > 0)) inverterSentidoPerfil(c);
         if (distancia != 0) {
             Perfil paralelo;
-            if (servicosNiveis::calcularPerfilParalelo(c, distancia, paralelo)) {
+            if (!calcularPerfilParalelo(c, distancia, paralelo, false)) {
                 paralelo.nome = c.nome;
                 paralelo.chave = c.chave;
                 c = paralelo;
@@ -184,5 +177,4 @@ bool classificarContornosPeca(std::vector<Perfil>& perfis, int32_t& n, double di
     n = static_cast<int32_t>(resultado.size());
     resultado.emplace_back();
     perfis = std::move(resultado);
-    return true;
 }

@@ -3,7 +3,6 @@
 // of holes into the outer contour that holds them.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "model/perfil.h"
@@ -26,13 +25,6 @@ void calcularNivelContornos(const std::vector<int32_t>& numeros, int32_t n);
 // (outer counter-clockwise, inner clockwise), offsets them by `distancia`
 // when it is not 0, and merges every inner copy into the outer copy that
 // holds it. On return the list holds the outer copies only (plus one spare
-// entry) and `n` their count. False, with the list unchanged, when an offset
-// is asked for and no offset is connected.
-bool classificarContornosPeca(std::vector<Perfil>& perfis, int32_t& n, double distancia);
-
-namespace servicosNiveis {
-// The parallel profile at the distance (profile offset, no sharp corners);
-// false when it cannot be made. Unconnected: no offset exists.
-extern std::function<bool(const Perfil& perfil, double distancia, Perfil& resultado)> calcularPerfilParalelo;
-void desligarTodos();
-}  // namespace servicosNiveis
+// entry) and `n` their count. A copy whose offset cannot be made (the profile
+// offset, no sharp corners) keeps its own outline.
+void classificarContornosPeca(std::vector<Perfil>& perfis, int32_t& n, double distancia);

@@ -37,12 +37,6 @@ constexpr double margemDistancia = 0.001;
 constexpr double toleranciaMesmoSuporte = 0.001;
 constexpr char marcaCanto = 'Z';
 
-int32_t emUso(const Perfil& p) {
-    return std::clamp<int32_t>(p.numElementos, 0, static_cast<int32_t>(p.elementos.size()));
-}
-
-double sinal(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
 Elemento ponto(double x, double y) { return criarPontoXYZ(x, y, 0); }
 
 Elemento pontoDo(int32_t qual, const Elemento& e) {

@@ -24,6 +24,9 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "model/linha_corrente.h"
+#include "vocabulary/palavras_chave.h"
+#include "texts/codigo_mensagem.h"
 
 namespace servicosPerfis {
 std::function<void(int32_t)> gerarLinhasHachura;
@@ -49,13 +52,10 @@ void desligarTodos() {
 
 namespace {
 
-constexpr float erroDefinicao = 2;
+constexpr CodigoMensagem erroDefinicao{2};
 constexpr int32_t semAnterior = -1;
 constexpr int32_t semSeguinte = -2;
 
-int32_t emUso(const Perfil& p) {
-    return std::max<int32_t>(0, std::min<int32_t>(p.numElementos, static_cast<int32_t>(p.elementos.size())));
-}
 int32_t auxiliaresEmUso(const Perfil& p) {
     return std::max<int32_t>(0, std::min<int32_t>(p.numAuxiliares, static_cast<int32_t>(p.auxiliares.size())));
 }
@@ -67,7 +67,7 @@ int32_t maiorPercorrivel() {
     return std::min<int32_t>(d.numPerfis, static_cast<int32_t>(d.tabelaPerfis.size()) - 1);
 }
 
-std::string palavraPerfil() { return servicosGeometria::palavraCelula(kw::ELEM_PF); }
+std::string palavraPerfil() { return palavraChave(kw::ELEM_PF); }
 
 
 // Whether angle `a` lies on the sweep of an arc whose angles are normalised
@@ -289,7 +289,7 @@ void montarDescricaoPerfil(Perfil& perfil, int32_t numero, bool semDeslocamento)
         e.nome = "(e" + std::to_string(i + deslocamento) + sufixo;
     }
     perfil.chave = pf + std::to_string(n);
-    perfil.linhaOrigem = servicosGeometria::linhaDefinicao();
+    perfil.linhaOrigem = linhaCorrente.linhaDefinicao;
     if (perfil.cor == 0) perfil.cor = parametrosSistema.coresSistema[4];
 }
 
@@ -402,7 +402,7 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
     // A number written in a program far beyond any drawing would grow the
     // tables until memory runs out.
     if (numero > limiteElementos) {
-        reportarErro(erroDefinicao, servicosGeometria::textoLinhaAtual(), palavraPerfil() + std::to_string(numero),
+        reportarErro(erroDefinicao, linhaCorrente.linhaAtual.texto, palavraPerfil() + std::to_string(numero),
                      "", true);
         return 0;
     }
@@ -426,7 +426,7 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
         servicosPerfis::gerarLinhasHachura(numero);
     Perfil& guardado = d.tabelaPerfis[static_cast<size_t>(numero)];
     if (guardado.marca == marcaTemporaria) d.numeracao[tipoPerfil].temporarios.push_back(numero);
-    guardado.linhaOrigem = servicosGeometria::linhaDefinicao();
+    guardado.linhaOrigem = linhaCorrente.linhaDefinicao;
     guardado.layer = std::clamp<int32_t>(d.numeroLayerAtual, 0, 15);
     if (guardado.zTopo == 0 && guardado.zBase == 0) {
         const double espessura = servicosConjuntos::espessuraChapa ? servicosConjuntos::espessuraChapa() : 0;
@@ -455,7 +455,7 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
         for (int32_t i = 0; i < n; ++i) {
             Elemento e = perfil.elementos[static_cast<size_t>(i)];
             e.marca = 0;
-            e.linhaOrigem = servicosGeometria::linhaDefinicao();
+            e.linhaOrigem = linhaCorrente.linhaDefinicao;
             e.nome.clear();
             e.numero = 0;
             guardarElemento(e, true);
@@ -468,7 +468,7 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
     };
     // Writes a point statement and returns the point's name.
     auto escreverPonto = [&](double x, double y) {
-        const std::string nome = servicosGeometria::palavraCelula(kw::ELEM_P) + std::to_string(obterPrimeiroIndiceLivre(tipoPonto));
+        const std::string nome = palavraChave(kw::ELEM_P) + std::to_string(obterPrimeiroIndiceLivre(tipoPonto));
         executarLinha(nome + ", " + formatarPontoDoElemento(criarPontoXY(x, y)), -1);
         return nome;
     };
@@ -486,14 +486,14 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
             p = nomeFimAnterior;
         const std::string q = escreverPonto(fx, fy);
         if (tipoComoReta(e.tipo)) {
-            executarLinha(servicosGeometria::palavraCelula(kw::ELEM_L) + std::to_string(obterPrimeiroIndiceLivre(tipoReta)) + ", " + p + ", " + q, -1);
+            executarLinha(palavraChave(kw::ELEM_L) + std::to_string(obterPrimeiroIndiceLivre(tipoReta)) + ", " + p + ", " + q, -1);
         } else if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.01) {
             double mx, my;
             obterCoordenadasDoElemento(3, e, mx, my);
             const std::string m = escreverPonto(mx, my);
             Elemento c;
             if (criarCirculoPorTresPontos(criarPontoXY(sx, sy), criarPontoXY(mx, my), criarPontoXY(fx, fy), c) == 0)
-                executarLinha(servicosGeometria::palavraCelula(kw::ELEM_A) + std::to_string(obterPrimeiroIndiceLivre(tipoCirculo)) + ", " + p + ", " +
+                executarLinha(palavraChave(kw::ELEM_A) + std::to_string(obterPrimeiroIndiceLivre(tipoCirculo)) + ", " + p + ", " +
                                   m + ", " + q,
                               -1);
         }

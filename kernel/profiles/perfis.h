@@ -115,7 +115,7 @@ void cancelarObjetosDoLayer(int32_t layer);
 // Called at start-up.
 void ligarPerfis();
 
-// What the profile store needs of subsystems built later. Unconnected, each
+// What the profile store needs of the floors above it. Unconnected, each
 // does nothing (no hatching, no element work file). The sheet thickness is
 // the sets' hook (servicosConjuntos::espessuraChapa), one for both tables.
 // Makes the profile run the other way: every element reversed, the order

@@ -15,10 +15,6 @@
 
 namespace {
 
-int32_t emUso(const Perfil& p) {
-    return std::max<int32_t>(0, std::min<int32_t>(p.numElementos, static_cast<int32_t>(p.elementos.size())));
-}
-
 // Samples the intermediate points of an arc: from inicio + s/2 in steps of s
 // while the angle has not passed fim - s/4, s the step with the direction of
 // the sweep. The count comes from the sweep, so odd angles cannot loop.

@@ -20,7 +20,7 @@ EstadoFolhaProcesso estadoFolhaProcesso;
 
 namespace {
 
-constexpr float mensagemErroSintaxe = 113;
+constexpr CodigoMensagem mensagemErroSintaxe{113};
 constexpr double ausente = 999999;
 // The two backslashes that part a text argument into title and body.
 const std::string separadorCorpo = "\\\\";

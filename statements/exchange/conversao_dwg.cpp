@@ -10,13 +10,14 @@
 #include "platform/processos.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemConversorAusente = 150;
-constexpr float mensagemSemConversor = 150.1f;
-constexpr float mensagemSemArquivo = 150.2f;
-constexpr float mensagemTempoEsgotado = 150.3f;
+constexpr CodigoMensagem mensagemConversorAusente{150};
+constexpr CodigoMensagem mensagemSemConversor{150, 1};
+constexpr CodigoMensagem mensagemSemArquivo{150, 2};
+constexpr CodigoMensagem mensagemTempoEsgotado{150, 3};
 
 struct Marca {
     std::filesystem::file_time_type hora;

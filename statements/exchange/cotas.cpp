@@ -19,12 +19,13 @@
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "texts/erros.h"
+#include "texts/codigo_mensagem.h"
 
 bool cotaValorNominal = false;
 
 namespace {
 
-constexpr float erroSintaxe = 113;
+constexpr CodigoMensagem erroSintaxe{113};
 // A dimension number beyond this is refused: the table is grown up to the
 // number, and no drawing holds that many dimensions.
 constexpr double maiorNumeroCota = 9999;

@@ -10,11 +10,12 @@
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
 #include "texts/erros.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
-constexpr float mensagemPontoInexistente = 86;
-constexpr float mensagemFaltamParametros = 114;
-constexpr float mensagemParametroInvalido = 3;  // "Excess of parameters.": a word DET does not take
+constexpr CodigoMensagem mensagemPontoInexistente{86};
+constexpr CodigoMensagem mensagemFaltamParametros{114};
+constexpr CodigoMensagem mensagemParametroInvalido{3};  // "Excess of parameters.": a word DET does not take
 
 void renomear(Documento& d) {
     for (int32_t k = 1; k <= d.numDetalhes; ++k)
@@ -67,7 +68,7 @@ int32_t executarDET(LinhaPrograma& linha) {
     detalhe.circulo.fim = doisPiSistema;
     detalhe.ponto = *centro;
     detalhe.ampliacao = escala;
-    detalhe.linhaOrigem = interpretador.linhaDefinicao;
+    detalhe.linhaOrigem = linhaCorrente.linhaDefinicao;
     d.detalhes.resize(static_cast<size_t>(d.numDetalhes) + 1);
     d.detalhes.push_back(detalhe);
     ++d.numDetalhes;

@@ -16,13 +16,14 @@
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
 
-constexpr float mensagemPerfilInexistente = 61;
-constexpr float mensagemSobrescrever = 1202;
-constexpr float mensagemErroCriacao = 2202;
+constexpr CodigoMensagem mensagemPerfilInexistente{61};
+constexpr CodigoMensagem mensagemSobrescrever{1202};
+constexpr CodigoMensagem mensagemErroCriacao{2202};
 constexpr int32_t subCodigoPerfilVazio = 14;
 constexpr int32_t casasExportacao = 8;
 constexpr double raioMinimo = 0.0001;

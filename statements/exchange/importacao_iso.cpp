@@ -13,17 +13,18 @@
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "vocabulary/palavras_chave.h"
 #include "platform/arquivos.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemArquivoInexistente = 744;
-constexpr float mensagemErroAbertura = 2201;
-constexpr float mensagemConteudoInvalido = 2203;
+constexpr CodigoMensagem mensagemArquivoInexistente{744};
+constexpr CodigoMensagem mensagemErroAbertura{2201};
+constexpr CodigoMensagem mensagemConteudoInvalido{2203};
 constexpr int32_t semCodigoModal = 999;
 
 // A word's number: optional sign, digits and one decimal point, blanks
@@ -216,7 +217,7 @@ int32_t converterISOemGeometria(const std::string& arquivo, bool centrosIncremen
     // The lines are stored (outside a run): a read-only program refuses the
     // import as a whole, with one message, before anything is made; the lines
     // are then not checked one by one.
-    if (!interpretador.executandoPrograma && servicosJanelas::recusarSomenteLeitura &&
+    if (!linhaCorrente.executandoPrograma && servicosJanelas::recusarSomenteLeitura &&
         servicosJanelas::recusarSomenteLeitura())
         return 607;
     const SomenteLeituraVerificada verificada;

@@ -6,9 +6,10 @@
 #include "vocabulary/palavras_chave.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
-constexpr float mensagemFaltamParametros = 114;  // "Parameters missing."
+constexpr CodigoMensagem mensagemFaltamParametros{114};  // "Parameters missing."
 }
 
 int16_t executarComandoDXF(LinhaPrograma& linha) {
@@ -29,7 +30,7 @@ int16_t executarComandoDXF(LinhaPrograma& linha) {
         // A statement naming no file would otherwise succeed without reading anything.
         reportarErro(mensagemFaltamParametros, linha.texto, "", "", true);
         gerarPerfilDXF = false;
-        return static_cast<int16_t>(mensagemFaltamParametros);
+        return static_cast<int16_t>(mensagemFaltamParametros.numero());
     }
     const int16_t resultado = lerArquivoDXF(arquivo, false, semAnotacoes, false);
     gerarPerfilDXF = false;

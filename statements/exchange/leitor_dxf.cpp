@@ -33,6 +33,8 @@
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "model/linha_corrente.h"
+#include "texts/codigo_mensagem.h"
 
 bool gerarPerfilDXF = false;
 std::function<int32_t()> gerarPerfisDaGeometriaDXF;
@@ -43,23 +45,24 @@ std::function<void(const std::string&)> desenhoLido;
 
 namespace {
 
-constexpr float mensagemNaoHabilitada = 37;
-constexpr float mensagemArquivoIncompativel = 179;
-constexpr float mensagemErroAbertura = 2201;
-constexpr float mensagemConteudoInvalido = 2203;
-constexpr float mensagemAnotacoesNaoLidas = 2203.1f;
-constexpr float mensagemDiametro = 855;  // the diameter sign
-constexpr float mensagemEntidadesCorrigidas = 2203.2f;
+constexpr CodigoMensagem mensagemNaoHabilitada{37};
+constexpr CodigoMensagem mensagemArquivoIncompativel{179};
+constexpr CodigoMensagem mensagemErroAbertura{2201};
+constexpr CodigoMensagem mensagemConteudoInvalido{2203};
+constexpr CodigoMensagem mensagemAnotacoesNaoLidas{2203, 1};
+constexpr CodigoMensagem mensagemDiametro{855};  // the diameter sign
+constexpr CodigoMensagem mensagemEntidadesCorrigidas{2203, 2};
 constexpr int32_t ultimoCodigo = 1071;  // highest group code of the format
 
 // What an entity with impossible or degenerate values became: each kind is
 // counted, with the line of its first entity, and reported once after the read.
 enum Ocorrencia { elipseTrocada, elipseSemEixo, retaNula, circuloSemRaio, segmentoNulo, foraDosLimites, ocorrencias };
-constexpr float mensagemOcorrencia[ocorrencias] = {2203.3f, 2203.4f, 2203.5f, 2203.6f, 2203.7f, 2203.8f};
+constexpr CodigoMensagem mensagemOcorrencia[ocorrencias] = {
+    {2203, 3}, {2203, 4}, {2203, 5}, {2203, 6}, {2203, 7}, {2203, 8}};
 
 // A failure found while reading: reported once, then the read is abandoned.
 struct FalhaDXF {
-    float mensagem;
+    CodigoMensagem mensagem;
     std::string detalhe;
 };
 
@@ -298,7 +301,7 @@ public:
             const size_t preciso = static_cast<size_t>(proximo[tipo] + quantos[tipo]) + 1025;
             if (quantos[tipo] > 0 && preciso > tabela.capacity()) tabela.reserve(preciso);
         }
-        const int32_t linha = servicosGeometria::linhaDefinicao ? servicosGeometria::linhaDefinicao() : 0;
+        const int32_t linha = linhaCorrente.linhaDefinicao;
         Elemento e;
         // Taken from the front, so that what was read shrinks as the
         // document grows.
@@ -1014,7 +1017,7 @@ int16_t lerArquivoDXF(const std::string& arquivo, bool expandindo, bool semAnota
     const bool perfis = gerarPerfilDXF && !expandindo;
     if (perfis && !gerarPerfisDaGeometriaDXF) {
         reportarErro(mensagemNaoHabilitada, arquivo, palavraChave(kw::GPF), "", true);
-        return static_cast<int16_t>(mensagemNaoHabilitada);
+        return static_cast<int16_t>(mensagemNaoHabilitada.numero());
     }
     const std::string caminho = plataforma::caminhoNativo(arquivo);
     if (!plataforma::existeArquivo(caminho)) {
@@ -1048,10 +1051,10 @@ int16_t lerArquivoDXF(const std::string& arquivo, bool expandindo, bool semAnota
         leitor.guardarTudo(perfis);
     } catch (const FalhaDXF& falha) {
         reportarErro(falha.mensagem, arquivo, falha.detalhe, "", true);
-        return static_cast<int16_t>(falha.mensagem);
+        return static_cast<int16_t>(falha.mensagem.numero());
     } catch (const std::bad_alloc&) {
         reportarErro(mensagemConteudoInvalido, arquivo, "", "", true);
-        return static_cast<int16_t>(mensagemConteudoInvalido);
+        return static_cast<int16_t>(mensagemConteudoInvalido.numero());
     }
     // Read and stored: what was left out or changed is said once.
     const std::string relatorio = leitor.relatorio();

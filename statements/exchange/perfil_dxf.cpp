@@ -13,13 +13,14 @@
 #include "platform/arquivos.h"
 #include "kernel/profiles/perfis.h"
 #include "texts/erros.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemArquivoIncompativel = 179;
-constexpr float mensagemSemPolilinha = 144;
-constexpr float mensagemErroAbertura = 2201;
-constexpr float mensagemConteudoInvalido = 2203;
+constexpr CodigoMensagem mensagemArquivoIncompativel{179};
+constexpr CodigoMensagem mensagemSemPolilinha{144};
+constexpr CodigoMensagem mensagemErroAbertura{2201};
+constexpr CodigoMensagem mensagemConteudoInvalido{2203};
 
 struct Danificado {
     int64_t linha;

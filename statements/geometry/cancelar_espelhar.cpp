@@ -15,7 +15,7 @@
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
 #include "vocabulary/palavras_chave.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "model/documento.h"
 #include "kernel/profiles/perfis.h"
 #include "statements/exchange/cotas.h"
@@ -23,11 +23,12 @@
 #include "statements/nesting/aplicacao.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float erroSintaxe = 113;
-constexpr float erroObjetoInexistente = 20;
+constexpr CodigoMensagem erroSintaxe{113};
+constexpr CodigoMensagem erroObjetoInexistente{20};
 
 // Kind of element a word names: P 1, L 2, C and A 3; 0 otherwise.
 int32_t tipoDoElemento(const Token& token) {

@@ -14,13 +14,15 @@
 #include "vocabulary/palavras_chave.h"
 #include "model/documento.h"
 #include "texts/erros.h"
+#include "language/servicos_janelas.h"
+#include "texts/codigo_mensagem.h"
 
 using namespace instrucoes;
 
 namespace {
 
-constexpr float erroElementoInexistente = 1;
-constexpr float erroDefinicao = 2;
+constexpr CodigoMensagem erroElementoInexistente{1};
+constexpr CodigoMensagem erroDefinicao{2};
 constexpr double comprimentoAuxiliar = 1000;
 
 // Line |numero| of the table, or 0 after reporting message 1 when there is
@@ -36,7 +38,7 @@ int64_t retaExistente(int32_t numero) {
     return n;
 }
 
-float chanfrar(const LinhaPrograma& linha, const std::string& codigo, bool& desenhar) {
+CodigoMensagem chanfrar(const LinhaPrograma& linha, const std::string& codigo, bool& desenhar) {
     int32_t numeros[2] = {0, 0};
     int32_t retasLidas = 0, distanciasLidas = 0;
     double d1 = valorAusente, d2 = valorAusente, angulo = 0;
@@ -86,12 +88,12 @@ float chanfrar(const LinhaPrograma& linha, const std::string& codigo, bool& dese
     if (d2 == 0) return erroDefinicao;
 
     Elemento chanfro;
-    if (const int32_t r = criarRetaTangenteDoisCirculos(p1, p2, chanfro); r != 0) return static_cast<float>(r);
+    if (const int32_t r = criarRetaTangenteDoisCirculos(p1, p2, chanfro); r != 0) return static_cast<int32_t>(r);
     chanfro.definicao = codigo;
     chanfro.marca = marcaDoNome(linha);
     // Like every element a statement defines, the chamfer records its
     // defining line, so that it can be traced back to it.
-    chanfro.linhaOrigem = servicosGeometria::linhaDefinicao ? servicosGeometria::linhaDefinicao() : 0;
+    chanfro.linhaOrigem = linhaCorrente.linhaDefinicao;
     if (guardarReta(chanfro, true) == 0) return erroDefinicao;
 
     // The two lines are trimmed only once the chamfer is stored (the store
@@ -109,11 +111,11 @@ float chanfrar(const LinhaPrograma& linha, const std::string& codigo, bool& dese
 
 }  // namespace
 
-float construirChanfroEntreRetas(const LinhaPrograma& linha, const std::string& codigo) {
+CodigoMensagem construirChanfroEntreRetas(const LinhaPrograma& linha, const std::string& codigo) {
     bool desenhar = false;
-    const float resultado = chanfrar(linha, codigo, desenhar);
+    const CodigoMensagem resultado = chanfrar(linha, codigo, desenhar);
     if (resultado != 0) relatar(resultado);
-    else if (desenhar && servicosInstrucoes::redesenhar) servicosInstrucoes::redesenhar();
+    else if (desenhar && servicosEsboco::redesenhar) servicosEsboco::redesenhar();
     return resultado;
 }
 

@@ -28,6 +28,8 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "language/servicos_janelas.h"
+#include "texts/codigo_mensagem.h"
 
 int32_t elementosCancelados = 0;
 int32_t elementosAjustados = 0;
@@ -47,7 +49,7 @@ void tirarDestaque() {
 namespace {
 
 constexpr int32_t ausente = static_cast<int32_t>(valorAusente);
-constexpr float erroSintaxe = 113;
+constexpr CodigoMensagem erroSintaxe{113};
 
 // Kind named by an element keyword: P 1, L 2, C 3; 0 for any other word.
 int32_t tipoDoToken(const Token& token) {
@@ -76,7 +78,7 @@ Elemento copiaDaTabela(int32_t tipo, int32_t n) {
     return e;
 }
 
-bool emUso(int32_t tipo, int32_t n) {
+bool elementoEmUso(int32_t tipo, int32_t n) {
     const Elemento* slot = elementoDaTabela(tipo, n);
     return slot && slot->numero != 0 && slot->tipo == tipo;
 }
@@ -156,7 +158,7 @@ public:
     ProgressoEncerrado& operator=(const ProgressoEncerrado&) = delete;
     ~ProgressoEncerrado() {
         if (encerrado_) return;
-        progressoTravado = 0;
+        progressoTravado = false;
         ocultarProgresso();
     }
     void encerrar() {
@@ -184,18 +186,18 @@ int32_t operarElementos(LinhaPrograma& linha) {
     return 0;
 }
 
-float executarCLIP(LinhaPrograma& linha) {
+CodigoMensagem executarCLIP(LinhaPrograma& linha) {
     ArvoreOculta arvore;
     if (!ehPalavraChave(linha.token(2), kw::CLIP)) {
         switch (numeroDoToken(linha.token(1))) {
-            case 0: return static_cast<float>(cancelarAteIntersecao(linha));
+            case 0: return static_cast<int32_t>(cancelarAteIntersecao(linha));
             case 1:
-            case 2: return static_cast<float>(apararAteLimite(linha, ausente));
-            case 3: return static_cast<float>(dividirNaIntersecao(linha));
-            case 4: return static_cast<float>(apararExtremos(linha));
-            case 5: return static_cast<float>(fundirElementosSobrepostos(linha));
-            case 6: return static_cast<float>(unirExtremosProximos(linha));
-            case 7: return static_cast<float>(dividirElemento(linha, ausente));
+            case 2: return static_cast<int32_t>(apararAteLimite(linha, ausente));
+            case 3: return static_cast<int32_t>(dividirNaIntersecao(linha));
+            case 4: return static_cast<int32_t>(apararExtremos(linha));
+            case 5: return static_cast<int32_t>(fundirElementosSobrepostos(linha));
+            case 6: return static_cast<int32_t>(unirExtremosProximos(linha));
+            case 7: return static_cast<int32_t>(dividirElemento(linha, ausente));
             default: return 0;
         }
     }
@@ -215,10 +217,10 @@ float executarCLIP(LinhaPrograma& linha) {
         case 7: resultado = dividirElemento(linha, numero); break;
         default: break;
     }
-    if (!(servicosGeometria::executandoPrograma && servicosGeometria::executandoPrograma()) &&
-        servicosInstrucoes::redesenhar)
-        servicosInstrucoes::redesenhar();
-    return static_cast<float>(resultado);
+    if (!linhaCorrente.executandoPrograma &&
+        servicosEsboco::redesenhar)
+        servicosEsboco::redesenhar();
+    return static_cast<int32_t>(resultado);
 }
 
 int32_t apararAteLimite(LinhaPrograma& linha, int32_t numero) {
@@ -470,7 +472,7 @@ int32_t cancelarAteIntersecao(LinhaPrograma& linha) {
     if (kE == 0) return 0;
     const int32_t tipoE = tipoDoToken(linha.token(kE));
     const int32_t n = std::abs(numeroDoToken(linha.token(kE)));
-    if (!emUso(tipoE, n)) return 0;
+    if (!elementoEmUso(tipoE, n)) return 0;
     // The element keeps its own number, wherever it is written.
     Elemento e = copiaDaTabela(tipoE, n);
     const bool completo = e.tipo == tipoCirculo && testarCirculoCompleto(e);
@@ -507,7 +509,7 @@ int32_t cancelarAteIntersecao(LinhaPrograma& linha) {
             for (kw::Celula celula : {kw::CLIP_DX, kw::CLIP_DY}) {
                 if (!ehPalavraChave(token, celula)) continue;
                 int32_t c = kw::coluna(celula);
-                if (!validarParametro(token, c, kw::linha(celula), false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
+                if (!validarParametro(token, c, kw::linha(celula), false)) return ultimoErro.numeroErro != 0 ? static_cast<int32_t>(ultimoErro.numeroErro) : 1;
                 if (token.valor != valorAusente) (celula == kw::CLIP_DX ? q.x : q.y) += token.valor;
             }
         }
@@ -832,7 +834,7 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
         Token token = linha.token(k);
         if (ehPalavraChave(token, kw::PONTO_D)) {
             int32_t c = 10;
-            if (!validarParametro(token, c, kw::linha(kw::PONTO_P), false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
+            if (!validarParametro(token, c, kw::linha(kw::PONTO_P), false)) return ultimoErro.numeroErro != 0 ? static_cast<int32_t>(ultimoErro.numeroErro) : 1;
             if (token.valor != valorAusente) d = token.valor;
             continue;
         }
@@ -965,7 +967,7 @@ int32_t unirExtremosProximos(LinhaPrograma& linha) {
         reportarErro(erroSintaxe, linha.texto, token.texto, "", true);
         return static_cast<int32_t>(erroSintaxe);
     }
-    if (!validarParametro(token, coluna, kw::linha(kw::PONTO_P), false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
+    if (!validarParametro(token, coluna, kw::linha(kw::PONTO_P), false)) return ultimoErro.numeroErro != 0 ? static_cast<int32_t>(ultimoErro.numeroErro) : 1;
     const double d = token.valor;
     std::vector<Elemento> lista;
     for (int32_t k = 3; k <= linha.numTokens; ++k) {
@@ -986,7 +988,7 @@ int32_t unirExtremosProximos(LinhaPrograma& linha) {
             const Elemento& x = lista[j];
             if (j == i || x.numero == 0) continue;
             // An element this statement has deleted has no end points to join to.
-            if (!emUso(x.tipo, x.numero)) continue;
+            if (!elementoEmUso(x.tipo, x.numero)) continue;
             const Elemento se = pontoDoElemento(1, e), ee = pontoDoElemento(2, e);
             const Elemento sx = pontoDoElemento(1, x), ex = pontoDoElemento(2, x);
             const struct {

@@ -25,6 +25,7 @@
 #include "language/parametros.h"
 #include "model/documento.h"
 #include "model/vistas.h"
+#include "texts/codigo_mensagem.h"
 
 namespace servicosConjuntos {
 std::function<double()> espessuraChapa;
@@ -153,8 +154,8 @@ constexpr GeradorConjunto geradoresConjunto[] = {
     {kw::CONJ_REP, "r9", "CNJREP", 0}, {kw::CONJ_ESP, "r10", "CNJESP", 0}, {kw::SELCONJ_SETOR, "r11", "CNJSETOR", 5},
 };
 
-constexpr float mensagemNaoHabilitada = 37;
-constexpr float erroAnguloEIncrementoNulos = 45;
+constexpr CodigoMensagem mensagemNaoHabilitada{37};
+constexpr CodigoMensagem erroAnguloEIncrementoNulos{45};
 
 std::string juntar(const std::vector<std::string>& partes) {
     std::string texto;

@@ -16,17 +16,17 @@
 #include "language/funcoes_formula.h"
 #include "vocabulary/palavras_chave.h"
 #include "model/documento.h"
+#include "language/servicos_janelas.h"
+#include "texts/codigo_mensagem.h"
 
 using namespace instrucoes;
 
 namespace {
 
-constexpr float erroElementoInexistente = 1;
-constexpr float erroDefinicao = 2;
-constexpr float erroRaioNulo = 20;
-constexpr float erroPontoInexistente = 86;
-
-double sinal(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
+constexpr CodigoMensagem erroElementoInexistente{1};
+constexpr CodigoMensagem erroDefinicao{2};
+constexpr CodigoMensagem erroRaioNulo{20};
+constexpr CodigoMensagem erroPontoInexistente{86};
 
 double distancia(const Elemento& a, double x, double y) { return std::hypot(a.x - x, a.y - y); }
 
@@ -59,7 +59,7 @@ struct Circulo {
     bool manterAngulos = false;
     Elemento circulo;
 
-    float lerElementos() {
+    CodigoMensagem lerElementos() {
         for (int32_t i = 1; i <= 3 && i < static_cast<int32_t>(codigo.size()); ++i) {
             const char letra = codigo[static_cast<size_t>(i)];
             const int32_t k = i + 1;
@@ -82,7 +82,7 @@ struct Circulo {
         return 0;
     }
 
-    float construir() {
+    CodigoMensagem construir() {
         const Elemento& a = e[1];
         const Elemento& b = e[2];
         const Elemento& c = e[3];
@@ -104,14 +104,14 @@ struct Circulo {
             criarCirculoCentroTangenteReta(criarPontoXY(a.x, a.y), b, circulo);
         } else if (codigosConcordancia().count(codigo)) {
             if (const int32_t r = criarCirculoTangenteDoisElementos(a, b, circulo, raio, 1); r != 0)
-                return static_cast<float>(r);
+                return static_cast<int32_t>(r);
             circulo.tipo = tipoCirculo;
             definirLimites(calcularPontoDeEncontro(circulo, a), calcularPontoDeEncontro(circulo, b));
         } else if (codigo == "CPPP") {
-            if (const int32_t r = criarCirculoPorTresPontos(a, b, c, circulo); r != 0) return static_cast<float>(r);
+            if (const int32_t r = criarCirculoPorTresPontos(a, b, c, circulo); r != 0) return static_cast<int32_t>(r);
             definirLimites(a, c);
         } else if (codigo == "CLLL") {
-            if (const int32_t r = criarCirculoTangenteTresRetas(a, b, c, circulo); r != 0) return static_cast<float>(r);
+            if (const int32_t r = criarCirculoTangenteTresRetas(a, b, c, circulo); r != 0) return static_cast<int32_t>(r);
             Elemento pa, pc;
             const Elemento centro = criarPontoXY(circulo.x, circulo.y);
             projetarPontoNoElemento(centro, a, pa);
@@ -122,7 +122,7 @@ struct Circulo {
             if (g.tipo == tipoVazio) return erroElementoInexistente;
             circulo = criarPontoXY(g.x, g.y);
             if (const int32_t r = calcularCirculoTangenteTresElementos(a, b, c, circulo); r != 0)
-                return static_cast<float>(r);
+                return static_cast<int32_t>(r);
             circulo.tipo = tipoCirculo;
             definirLimites(calcularPontoDeEncontro(circulo, a), calcularPontoDeEncontro(circulo, c));
             if (aparar != 0) aparar = 2;
@@ -233,7 +233,7 @@ struct Circulo {
 
 }  // namespace
 
-float definirCirculo(LinhaPrograma& linha, std::string& nomeGerado) {
+CodigoMensagem definirCirculo(LinhaPrograma& linha, std::string& nomeGerado) {
     if (ehPalavra(linha, 2, kw::CLIP)) return executarCLIP(linha);
     Circulo c{linha};
     c.codigo = montarCodigoConstrucao(linha);
@@ -276,7 +276,7 @@ float definirCirculo(LinhaPrograma& linha, std::string& nomeGerado) {
             relatar(erroElementoInexistente);
             return erroElementoInexistente;
         }
-        return static_cast<float>(guardar(copia, marcaDoNome(linha), c.codigo, true, nomeGerado, true));
+        return static_cast<int32_t>(guardar(copia, marcaDoNome(linha), c.codigo, true, nomeGerado, true));
     }
 
     const std::string& palavraCC = palavraChave(kw::CIRC_CC);
@@ -293,20 +293,20 @@ float definirCirculo(LinhaPrograma& linha, std::string& nomeGerado) {
             return erroElementoInexistente;
         }
         inverterExtremos(copia);
-        return static_cast<float>(guardar(copia, marcaDoNome(linha), c.codigo, true, nomeGerado, true));
+        return static_cast<int32_t>(guardar(copia, marcaDoNome(linha), c.codigo, true, nomeGerado, true));
     }
 
-    float resultado = c.lerElementos();
+    CodigoMensagem resultado = c.lerElementos();
     if (resultado == 0) resultado = c.construir();
     if (resultado == 0 && !c.limitarArco()) resultado = erroDefinicao;
     if (resultado == 0) {
-        resultado = static_cast<float>(guardar(c.circulo, marcaDoNome(linha), c.codigo, false, nomeGerado));
+        resultado = static_cast<int32_t>(guardar(c.circulo, marcaDoNome(linha), c.codigo, false, nomeGerado));
         // The tangent elements are trimmed once the arc is stored, so that a
         // refused store leaves them as they were.
         if (resultado == 0 && c.aparar != 0) c.apararTangentes();
     } else {
         relatar(resultado);
     }
-    if (c.aparar != 0 && servicosInstrucoes::redesenhar) servicosInstrucoes::redesenhar();
+    if (c.aparar != 0 && servicosEsboco::redesenhar) servicosEsboco::redesenhar();
     return resultado;
 }

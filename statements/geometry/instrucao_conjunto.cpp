@@ -24,26 +24,27 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float erroElementoInexistente = 1;
-constexpr float erroTangencia = 27;
-constexpr float erroNumeroPontos = 47.1f;
-constexpr float erroValoresImpossiveis = 51;
-constexpr float erroPontoInexistente = 86;
-constexpr float erroConjuntoInexistente = 91;
-constexpr float erroSintaxe = 113;
-constexpr float erroParametrosFaltando = 114;
+constexpr CodigoMensagem erroElementoInexistente{1};
+constexpr CodigoMensagem erroTangencia{27};
+constexpr CodigoMensagem erroNumeroPontos{47, 1};
+constexpr CodigoMensagem erroValoresImpossiveis{51};
+constexpr CodigoMensagem erroPontoInexistente{86};
+constexpr CodigoMensagem erroConjuntoInexistente{91};
+constexpr CodigoMensagem erroSintaxe{113};
+constexpr CodigoMensagem erroParametrosFaltando{114};
 
 // The whole-circle test of the union compares with these digits exactly.
 
-int32_t codigo(float mensagem) { return static_cast<int32_t>(mensagem); }
+int32_t codigo(CodigoMensagem mensagem) { return mensagem.numero(); }
 
 bool ehRemocao(const Token& t) { return ehPalavraChave(t, kw::TIRA); }
 bool ehPonto(const Token& t) { return ehPalavraChave(t, kw::ELEM_P); }
 
-void relatar(const LinhaPrograma& linha, float numero, const std::string& textoB) {
+void relatar(const LinhaPrograma& linha, CodigoMensagem numero, const std::string& textoB) {
     reportarErro(numero, linha.texto, textoB, "", true);
 }
 

@@ -17,6 +17,7 @@
 #include "model/documento.h"
 #include "kernel/profiles/perfis.h"
 #include "texts/erros.h"
+#include "texts/codigo_mensagem.h"
 
 using namespace instrucoes;
 
@@ -35,8 +36,8 @@ bool centroDoPerfil(int32_t m, bool perimetro, double& x, double& y, double& pes
     return true;
 }
 
-constexpr float erroElementoInexistente = 1;
-constexpr float erroDefinicao = 2;
+constexpr CodigoMensagem erroElementoInexistente{1};
+constexpr CodigoMensagem erroDefinicao{2};
 
 // A point record read from the points table by the statement's own number
 // test: an empty slot, a number outside the table or a negative one is a
@@ -56,7 +57,7 @@ bool lerPontoExistente(int32_t numero, Elemento& ponto) {
 
 // The weighted centre of the profiles named by tokens 3 onwards: 0, or 1 when
 // one of them is missing or the weights sum to nothing.
-float centroDePerfis(const LinhaPrograma& linha, bool perimetro, Elemento& ponto) {
+CodigoMensagem centroDePerfis(const LinhaPrograma& linha, bool perimetro, Elemento& ponto) {
     double sx = 0, sy = 0, sp = 0;
     for (int32_t k = 3; k <= linha.numTokens; ++k) {
         const int32_t n = std::abs(numero(linha, k));
@@ -77,7 +78,7 @@ float centroDePerfis(const LinhaPrograma& linha, bool perimetro, Elemento& ponto
     return 0;
 }
 
-float construirPonto(LinhaPrograma& linha, const std::string& codigo, Elemento& ponto) {
+CodigoMensagem construirPonto(LinhaPrograma& linha, const std::string& codigo, Elemento& ponto) {
     auto elemento = [&](int32_t k, int32_t tipo, Elemento& e) {
         e = obterElementoPLC(tipo, numero(linha, k), true);
         return e.tipo != tipoVazio;
@@ -118,7 +119,7 @@ float construirPonto(LinhaPrograma& linha, const std::string& codigo, Elemento& 
         if (!elemento(2, tipoReta, a) || !elemento(3, tipoReta, b)) return erroElementoInexistente;
         Elemento c;
         c.raio = 0;
-        if (const int32_t r = calcularIntersecaoRetas(a, b, c, tol); r != 0) return static_cast<float>(r);
+        if (const int32_t r = calcularIntersecaoRetas(a, b, c, tol); r != 0) return static_cast<int32_t>(r);
         ponto = criarPontoXY(c.x, c.y);
     } else if (codigo == "PLC" || codigo == "PCL") {
         const bool retaPrimeiro = codigo == "PLC";
@@ -128,12 +129,12 @@ float construirPonto(LinhaPrograma& linha, const std::string& codigo, Elemento& 
         const Elemento& l = retaPrimeiro ? a : b;
         const Elemento& c = retaPrimeiro ? b : a;
         Elemento p;
-        if (const int32_t r = calcularIntersecaoRetaCirculo(1, l, c, p, tol); r != 0) return static_cast<float>(r);
+        if (const int32_t r = calcularIntersecaoRetaCirculo(1, l, c, p, tol); r != 0) return static_cast<int32_t>(r);
         ponto = criarPontoXY(p.x, p.y);
     } else if (codigo == "PCC") {
         if (!elemento(2, tipoCirculo, a) || !elemento(3, tipoCirculo, b)) return erroElementoInexistente;
         Elemento p;
-        if (const int32_t r = calcularIntersecaoCirculos(1, a, b, p, tol); r != 0) return static_cast<float>(r);
+        if (const int32_t r = calcularIntersecaoCirculos(1, a, b, p, tol); r != 0) return static_cast<int32_t>(r);
         ponto = criarPontoXY(p.x, p.y);
     } else if (codigo == "PC") {
         if (!elemento(2, tipoCirculo, a)) return erroElementoInexistente;
@@ -150,12 +151,12 @@ float construirPonto(LinhaPrograma& linha, const std::string& codigo, Elemento& 
 
 }  // namespace
 
-float definirPonto(LinhaPrograma& linha, std::string& nomeGerado, bool mostrarErro,
+CodigoMensagem definirPonto(LinhaPrograma& linha, std::string& nomeGerado, bool mostrarErro,
                    const std::string& definicaoDada) {
     tirarDestaque();
     Elemento ponto;
     std::string codigo;
-    float resultado = 0;
+    CodigoMensagem resultado;
     bool copiaComDefinicao = false;
     if (ehPalavra(linha, 2, kw::BCA) || ehPalavra(linha, 2, kw::BCP)) {
         const bool perimetro = ehPalavra(linha, 2, kw::BCP);
@@ -175,11 +176,11 @@ float definirPonto(LinhaPrograma& linha, std::string& nomeGerado, bool mostrarEr
         const std::string definicao = definicaoDada.empty() ? codigo : definicaoDada;
         const bool manter = definicaoDada.empty() && copiaComDefinicao;
         ponto.tipo = tipoPonto;
-        resultado = static_cast<float>(guardar(ponto, marcaDoNome(linha),
+        resultado = static_cast<int32_t>(guardar(ponto, marcaDoNome(linha),
                                                 definicao, manter, nomeGerado));
         return resultado;
     }
     if (mostrarErro) relatar(resultado);
-    else reportarErro(resultado, interpretador.linhaAtual.texto, "", "", false);
+    else reportarErro(resultado, linhaCorrente.linhaAtual.texto, "", "", false);
     return resultado;
 }

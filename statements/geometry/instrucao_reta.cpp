@@ -17,13 +17,14 @@
 #include "vocabulary/palavras_chave.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
+#include "texts/codigo_mensagem.h"
 
 using namespace instrucoes;
 
 namespace {
 
-constexpr float erroElementoInexistente = 1;
-constexpr float erroDefinicao = 2;
+constexpr CodigoMensagem erroElementoInexistente{1};
+constexpr CodigoMensagem erroDefinicao{2};
 constexpr double comprimentoPadrao = 100;
 
 // The statement being built: its tokens and the elements fetched from them.
@@ -45,7 +46,7 @@ struct Construcao {
 
 // Where a line meets a bounding element: the foot of a point, else the first
 // crossing with a line or circle (the second with `segunda`); 23 when none.
-float limiteNaReta(const Elemento& reta, const Elemento& limite, bool segunda, Elemento& ponto) {
+CodigoMensagem limiteNaReta(const Elemento& reta, const Elemento& limite, bool segunda, Elemento& ponto) {
     if (limite.tipo == tipoPonto) {
         projetarPontoNoElemento(limite, reta, ponto);
         return 0;
@@ -63,7 +64,7 @@ double direcaoDaReta(const Elemento& reta) { return calcularAnguloDoVetor(reta.y
 
 // ---- Parallels and the bisector ----
 
-float construirParalela(const Construcao& c, const std::string& codigo, Elemento& reta, bool& copia) {
+CodigoMensagem construirParalela(const Construcao& c, const std::string& codigo, Elemento& reta, bool& copia) {
     Elemento a, b;
     if (!c.elemento(2, a)) return erroElementoInexistente;
     if (codigo == "LL") {
@@ -94,7 +95,7 @@ float construirParalela(const Construcao& c, const std::string& codigo, Elemento
 
 // ---- Lines parallel to the origin's axes, and their bounded forms ----
 
-float construirEixo(const Construcao& c, Elemento& reta) {
+CodigoMensagem construirEixo(const Construcao& c, Elemento& reta) {
     const LinhaPrograma& linha = c.linha;
     const bool eixoX = c.eh(2, kw::PONTO_LX) || c.eh(2, kw::CIRC_LX);
     const bool invertido = valor(linha, 2) == -valorAusente;
@@ -129,7 +130,7 @@ float construirEixo(const Construcao& c, Elemento& reta) {
         const bool absoluto = circuloSegundaAnterior && tipoDaPalavra(c.nome(k)) == tipoCirculo;
         if (!c.elemento(k, e, absoluto)) return erroElementoInexistente;
         const bool segunda = e.tipo == tipoCirculo && c.ehSI(k + 1);
-        if (const float r = limiteNaReta(reta, e, segunda, limite); r != 0) return r;
+        if (const CodigoMensagem r = limiteNaReta(reta, e, segunda, limite); r != 0) return r;
         circuloSegundaAnterior = segunda;
         k += segunda ? 2 : 1;
     }
@@ -154,18 +155,18 @@ bool primeiroOuCoordenada(const Construcao& c, int32_t& k, Elemento& e) {
     return c.elemento(k++, e);
 }
 
-float construirTangente(const Construcao& c, const std::string& codigo, Elemento& reta) {
+CodigoMensagem construirTangente(const Construcao& c, const std::string& codigo, Elemento& reta) {
     Elemento a, b;
     int32_t k = 2;
     if (!primeiroOuCoordenada(c, k, a) || !primeiroOuCoordenada(c, k, b)) return erroElementoInexistente;
-    if (const int32_t r = criarRetaTangenteDoisCirculos(a, b, reta); r != 0) return static_cast<float>(r);
+    if (const int32_t r = criarRetaTangenteDoisCirculos(a, b, reta); r != 0) return static_cast<int32_t>(r);
     if (codigo.back() == 'D') reta.fim = reta.inicio + valorOuZero(c.linha, k);
     return 0;
 }
 
 // ---- Lines at an angle from a point or circle, and their bounded forms ----
 
-float construirAngular(const Construcao& c, const std::string& codigo, Elemento& reta) {
+CodigoMensagem construirAngular(const Construcao& c, const std::string& codigo, Elemento& reta) {
     const LinhaPrograma& linha = c.linha;
     Elemento primeiro;
     int32_t k = 2;
@@ -206,7 +207,7 @@ float construirAngular(const Construcao& c, const std::string& codigo, Elemento&
     if (!limitado) return 0;
 
     Elemento fim;
-    if (const float r = limiteNaReta(reta, limite, segunda, fim); r != 0) return r;
+    if (const CodigoMensagem r = limiteNaReta(reta, limite, segunda, fim); r != 0) return r;
     ajustarLimiteDoElemento(2, reta, fim, true);
     Elemento pInicio, pFim;
     obterPontoDoElemento(1, reta, pInicio);
@@ -252,7 +253,7 @@ const std::set<std::string>& codigosEixos() {
     return codigos;
 }
 
-float construirReta(const LinhaPrograma& linha, const std::string& codigo, Elemento& reta, bool& copia) {
+CodigoMensagem construirReta(const LinhaPrograma& linha, const std::string& codigo, Elemento& reta, bool& copia) {
     const Construcao c{linha};
     if (codigosParalelas().count(codigo)) return construirParalela(c, codigo, reta, copia);
     if (codigosEixos().count(codigo)) return construirEixo(c, reta);
@@ -263,7 +264,7 @@ float construirReta(const LinhaPrograma& linha, const std::string& codigo, Eleme
 
 }  // namespace
 
-float definirReta(LinhaPrograma& linha, std::string& nomeGerado) {
+CodigoMensagem definirReta(LinhaPrograma& linha, std::string& nomeGerado) {
     if (ehPalavra(linha, 2, kw::CLIP)) return executarCLIP(linha);
     tirarDestaque();
     const std::string codigo = montarCodigoConstrucao(linha);
@@ -274,10 +275,10 @@ float definirReta(LinhaPrograma& linha, std::string& nomeGerado) {
     if (codigo == "LLDLD" || codigo == "LLDLA") return construirChanfroEntreRetas(linha, codigo);
     Elemento reta;
     bool copia = false;
-    float resultado = construirReta(linha, codigo, reta, copia);
+    CodigoMensagem resultado = construirReta(linha, codigo, reta, copia);
     if (resultado == 0) {
         reta.tipo = tipoReta;
-        return static_cast<float>(guardar(reta, marcaDoNome(linha), codigo, copia, nomeGerado, copia));
+        return static_cast<int32_t>(guardar(reta, marcaDoNome(linha), codigo, copia, nomeGerado, copia));
     }
     relatar(resultado);
     return resultado;

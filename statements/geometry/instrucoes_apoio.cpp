@@ -19,15 +19,13 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
-
-namespace servicosInstrucoes {
-std::function<void()> redesenhar;
-}  // namespace servicosInstrucoes
+#include "language/servicos_janelas.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
-constexpr float erroSintaxe = 113;
-constexpr float erroDefinicao = 2;
-constexpr float erroElementoInexistente = 1;
+constexpr CodigoMensagem erroSintaxe{113};
+constexpr CodigoMensagem erroDefinicao{2};
+constexpr CodigoMensagem erroElementoInexistente{1};
 }  // namespace
 
 std::string montarCodigoConstrucao(LinhaPrograma& linha) {
@@ -104,17 +102,17 @@ double radianos(double graus) { return graus / 180 * piSistema; }
 
 double anguloNaOrigem(double graus) { return radianos(graus) + anguloOrigem(); }
 
-const std::string& textoLinhaAtual() { return interpretador.linhaAtual.texto; }
+const std::string& textoLinhaAtual() { return linhaCorrente.linhaAtual.texto; }
 
-void relatar(float numero, const std::string& textoB) {
-    reportarErro(numero, interpretador.linhaAtual.texto, textoB, "", true);
+void relatar(CodigoMensagem numero, const std::string& textoB) {
+    reportarErro(numero, linhaCorrente.linhaAtual.texto, textoB, "", true);
 }
 
 int32_t guardar(Elemento& e, int32_t marca, const std::string& definicao, bool manterDefinicao,
                 std::string& nomeGerado, bool manterLinha) {
     e.marca = marca;
     if (!manterDefinicao || e.definicao.empty()) e.definicao = definicao;
-    if (!manterLinha) e.linhaOrigem = servicosGeometria::linhaDefinicao ? servicosGeometria::linhaDefinicao() : 0;
+    if (!manterLinha) e.linhaOrigem = linhaCorrente.linhaDefinicao;
     int32_t n = 0;
     switch (e.tipo) {
         case tipoPonto: n = guardarPonto(e, true); break;
@@ -130,11 +128,11 @@ int32_t guardar(Elemento& e, int32_t marca, const std::string& definicao, bool m
 }  // namespace instrucoes
 
 void mostrarConfiguracao() {
-    constexpr float mensagemNaoHabilitada = 37;
+    constexpr CodigoMensagem mensagemNaoHabilitada{37};
     if (!servicosGeometria::janelaParametros) {
         reportarErro(mensagemNaoHabilitada, "", "", "", true);
         return;
     }
     servicosGeometria::janelaParametros();
-    if (servicosInstrucoes::redesenhar) servicosInstrucoes::redesenhar();
+    if (servicosEsboco::redesenhar) servicosEsboco::redesenhar();
 }

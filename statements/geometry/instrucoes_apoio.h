@@ -8,6 +8,7 @@
 #include "model/elemento.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/token.h"
+#include "texts/codigo_mensagem.h"
 
 namespace instrucoes {
 
@@ -37,7 +38,7 @@ double radianos(double graus);
 // The text of the statement being executed.
 const std::string& textoLinhaAtual();
 // Reports message `numero` with the statement's text (shown).
-void relatar(float numero, const std::string& textoB = "");
+void relatar(CodigoMensagem numero, const std::string& textoB = "");
 
 // The registration mark the statement's name asks for: its number (999999
 // when written without one); a number no table can hold gives -1, which the

@@ -8,6 +8,7 @@
 
 #include "model/elemento.h"
 #include "vocabulary/token.h"
+#include "texts/codigo_mensagem.h"
 
 // The construction code of a statement: the name prefixes of all its tokens
 // joined in the order written (P5 = X10, Y20 gives PXY). Each prefix is looked
@@ -23,14 +24,14 @@ std::string montarCodigoConstrucao(LinhaPrograma& linha);
 // the stored element's name (P12, L7, C4).
 // `mostrarErro` false keeps the point statement's boxes hidden (the error is
 // still recorded); `definicaoDada`, when not empty, becomes the definition.
-float definirPonto(LinhaPrograma& linha, std::string& nomeGerado, bool mostrarErro = true,
+CodigoMensagem definirPonto(LinhaPrograma& linha, std::string& nomeGerado, bool mostrarErro = true,
                    const std::string& definicaoDada = "");
-float definirReta(LinhaPrograma& linha, std::string& nomeGerado);
-float definirCirculo(LinhaPrograma& linha, std::string& nomeGerado);
+CodigoMensagem definirReta(LinhaPrograma& linha, std::string& nomeGerado);
+CodigoMensagem definirCirculo(LinhaPrograma& linha, std::string& nomeGerado);
 
 // The chamfer L n = L a, D d1, L b, D d2 (code LLDLD) or L n = L a, D d1, L b,
 // A ang (LLDLA): stores the corner line and trims lines a and b to it.
-float construirChanfroEntreRetas(const LinhaPrograma& linha, const std::string& codigo);
+CodigoMensagem construirChanfroEntreRetas(const LinhaPrograma& linha, const std::string& codigo);
 
 // The CH statement (SM in English): executes "L<first free number>," and the
 // statement's arguments without storing it; its result is that line's.
@@ -38,16 +39,7 @@ int32_t executarCH(const LinhaPrograma& linha);
 
 // The CLIP form of the L and C statements (L n = CLIPk, ...): the trimmed or
 // split element is stored as element n (see operacoes_elementos.h).
-float executarCLIP(LinhaPrograma& linha);
-
-// What the statements need of subsystems built later; each owner connects
-// its hook when it starts.
-namespace servicosInstrucoes {
-// Redraws the whole sketch after a statement changed stored elements in
-// place (the chamfer, the trimming of a circle's tangent elements).
-// Unconnected: nothing to redraw.
-extern std::function<void()> redesenhar;
-}  // namespace servicosInstrucoes
+CodigoMensagem executarCLIP(LinhaPrograma& linha);
 
 // The settings button of the sketch: the settings window, then a redraw.
 // While the window does not exist, message 37 ("Instruction not enabled.")

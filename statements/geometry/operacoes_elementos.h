@@ -6,6 +6,7 @@
 
 #include "model/elemento.h"
 #include "vocabulary/token.h"
+#include "texts/codigo_mensagem.h"
 
 // Elements deleted by CLIP 5 and CLIP 6, and elements trimmed or joined by
 // CLIP 4 and CLIP 6, read by the drawing clean-up after an import. CLIP 5
@@ -27,7 +28,7 @@ int32_t operarElementos(LinhaPrograma& linha);
 // 113, and a nested number no table takes with 2. A sub-type number other
 // than 0 to 7 does nothing. Composed statements run without storing.
 // Declared also in instrucoes_geometria.h for the line and circle statements.
-float executarCLIP(LinhaPrograma& linha);
+CodigoMensagem executarCLIP(LinhaPrograma& linha);
 
 // The sub-types. `numero` is the number the nested form gives the result,
 // 999999 in the plain form.

@@ -13,7 +13,7 @@
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
 #include "vocabulary/palavras_chave.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "language/sistema.h"
 #include "platform/arvore.h"
 #include "platform/cursor.h"
@@ -22,6 +22,7 @@
 #include "statements/exchange/cotas.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
@@ -42,9 +43,9 @@ bool lerPerfil(int32_t numero, DadosPerfil& dados) {
     return true;
 }
 
-constexpr float erroElementoInexistente = 1;
-constexpr float erroSintaxe = 113;
-constexpr float mensagemArquivoDXF = 904;
+constexpr CodigoMensagem erroElementoInexistente{1};
+constexpr CodigoMensagem erroSintaxe{113};
+constexpr CodigoMensagem mensagemArquivoDXF{904};
 constexpr int32_t ultimoLayer = 15;
 constexpr int32_t tipoPerfil = 6;
 constexpr int32_t modoGravacao = 1;
@@ -72,7 +73,7 @@ std::vector<Elemento>* tabelaDoTipo(Tipo tipo, int32_t& maior) {
     }
 }
 
-int32_t falhar(float mensagem, const LinhaPrograma& linha, const Token& token) {
+int32_t falhar(CodigoMensagem mensagem, const LinhaPrograma& linha, const Token& token) {
     reportarErro(mensagem, linha.texto, token.texto, "", true);
     return 1;
 }
@@ -110,7 +111,7 @@ struct Referencia {
 bool resolver(const LinhaPrograma& linha, const Token& token, Tipo tipo, Referencia& ref) {
     ref = Referencia{};
     ref.tipo = tipo;
-    auto recusar = [&](float mensagem) {
+    auto recusar = [&](CodigoMensagem mensagem) {
         falhar(mensagem, linha, token);
         return false;
     };
@@ -161,29 +162,29 @@ void redesenhar() {
 // statement's own line. A stop confirmed during the nested line stops the
 // whole statement.
 int32_t executarLinhaComposta(const std::string& texto, int32_t modo) {
-    const LinhaPrograma atual = interpretador.linhaAtual;
+    const LinhaPrograma atual = linhaCorrente.linhaAtual;
     const LinhaPrograma emExecucao = interpretador.linhaEmExecucao;
     const std::string instrucao = interpretador.instrucaoEmExecucao;
     const int32_t numero = interpretador.numeroLinhaAtual;
-    const int32_t definicao = interpretador.linhaDefinicao;
+    const int32_t definicao = linhaCorrente.linhaDefinicao;
     const bool barrada = interpretador.instrucaoBarrada;
     const int32_t linhasAntes = documentoAtual.programa.numLinhas;
     const bool abortadoAntes = estadoParada.abortado;
     const int32_t resultado = executarLinha(texto, modo);
-    interpretador.linhaAtual = atual;
+    linhaCorrente.linhaAtual = atual;
     interpretador.linhaEmExecucao = emExecucao;
     interpretador.instrucaoEmExecucao = instrucao;
     interpretador.instrucaoBarrada = barrada;
     interpretador.executandoLinha = true;
     Programa& programa = documentoAtual.programa;
-    if (!interpretador.executandoPrograma && programa.numLinhas != linhasAntes) {
+    if (!linhaCorrente.executandoPrograma && programa.numLinhas != linhasAntes) {
         interpretador.numeroLinhaAtual = programa.numLinhas + 1;
         if (static_cast<int32_t>(programa.linhas.size()) <= interpretador.numeroLinhaAtual)
             programa.linhas.resize(static_cast<size_t>(interpretador.numeroLinhaAtual) + 1);
-        interpretador.linhaDefinicao = interpretador.numeroLinhaAtual;
+        linhaCorrente.linhaDefinicao = interpretador.numeroLinhaAtual;
     } else {
         interpretador.numeroLinhaAtual = numero;
-        interpretador.linhaDefinicao = definicao;
+        linhaCorrente.linhaDefinicao = definicao;
     }
     if (!abortadoAntes && estadoParada.abortado) throw ErroInterrupcao();
     return resultado;
@@ -204,7 +205,7 @@ public:
     }
     ~EstadoDaCopia() {
         if (plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento) arvore->definirVisivel(visivel_);
-        redesenharAposLinha = -1;
+        redesenharAposLinha = true;
         plataforma::definirCursor(plataforma::Cursor::lapis);
     }
     EstadoDaCopia(const EstadoDaCopia&) = delete;
@@ -276,7 +277,7 @@ int32_t executarComandoCopiar(LinhaPrograma& linha) {
                               modoGravacao);
     if (ehPalavraChave(linha.token(2), kw::TUDO)) return copiarTudoParaPagina();
 
-    redesenharAposLinha = 0;
+    redesenharAposLinha = false;
     plataforma::definirCursor(plataforma::Cursor::ocupado);
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         atualizarProgresso(k, linha.numTokens, false);
@@ -307,7 +308,7 @@ int32_t copiarTudoParaPagina() {
     // Only an element whose layer is the single non-pickable layer belongs.
     auto pertence = [mascara](int32_t layer) { return layer >= 0 && layer < 32 && (1u << layer) == mascara; };
 
-    redesenharAposLinha = 0;
+    redesenharAposLinha = false;
     plataforma::definirCursor(plataforma::Cursor::ocupado);
     // The bounds are fixed before the copies are made: when the current layer
     // is the imported one, each copy would belong to the copy again.
@@ -344,7 +345,7 @@ int32_t copiarTudoParaPagina() {
     }
     plataforma::definirCursor(plataforma::Cursor::lapis);
     redesenhar();
-    redesenharAposLinha = -1;
+    redesenharAposLinha = true;
     atualizarProgresso(0, 0, false);
     return 0;
 }

@@ -23,10 +23,11 @@
 #include "kernel/profiles/transformacoes.h"
 #include "kernel/profiles/perfis.h"
 #include "texts/erros.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float erroSemPosicao = 2204.4f;
+constexpr CodigoMensagem erroSemPosicao{2204, 4};
 
 size_t em(int32_t i) { return static_cast<size_t>(i); }
 

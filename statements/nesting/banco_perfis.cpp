@@ -25,6 +25,7 @@
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 static_assert(std::endian::native == std::endian::little, "bank files are written in the machine's byte order");
 static_assert(sizeof(double) == 8 && sizeof(int32_t) == 4);
@@ -34,10 +35,10 @@ int32_t tipoDeBanco = bancoCatalogo;
 std::string arquivoBancoPerfis = "BAN_PF_P.KGF";
 
 namespace {
-constexpr float mensagemBancoNaoEncontrado = 610;
-constexpr float mensagemNomeExistente = 831;
-constexpr float mensagemConteudoInvalido = 2203;
-constexpr float mensagemObjetoInexistente = 1;
+constexpr CodigoMensagem mensagemBancoNaoEncontrado{610};
+constexpr CodigoMensagem mensagemNomeExistente{831};
+constexpr CodigoMensagem mensagemConteudoInvalido{2203};
+constexpr CodigoMensagem mensagemObjetoInexistente{1};
 
 // Writes fields in order. Text fields are code page 1252, cut or padded with blanks.
 struct Escritor {

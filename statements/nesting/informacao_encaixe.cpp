@@ -16,10 +16,11 @@
 #include "statements/settings/tabela_maquinas.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/listas.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float primeiroRotulo = 2301;
+constexpr int32_t primeiroRotulo = 2301;
 
 // One placed part's area: its largest loop less the loops inside that
 // loop's box, more the loops beside it, whichever way each runs (a hole
@@ -80,7 +81,7 @@ std::string formatarHorasMinutos(double t) {
 InformacaoEncaixe calcularInformacaoEncaixe() {
     InformacaoEncaixe info;
     for (size_t i = 0; i < info.linhas.size(); ++i)
-        info.linhas[i][0] = obterMensagemGeral(primeiroRotulo + static_cast<float>(i));
+        info.linhas[i][0] = obterMensagemGeral(primeiroRotulo + static_cast<int32_t>(i));
     const double areaChapa = estadoCorte.chapaDefinida >= 1 ? calcularAreaPerfil(estadoCorte.perfilChapa) : 0;
     if (!(areaChapa > 0)) return info;
     info.comChapa = true;

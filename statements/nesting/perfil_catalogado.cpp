@@ -13,7 +13,7 @@
 #include "language/despacho.h"
 #include "language/interpretador.h"
 #include "language/parametros.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "model/elemento.h"
 #include "model/parametros_sistema.h"
 #include "statements/technology/mensagens_tecnologia.h"
@@ -21,6 +21,7 @@
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "vocabulary/palavras_tecnologia.h"
+#include "texts/codigo_mensagem.h"
 
 std::string resultadoPerfilCatalogado;
 
@@ -209,7 +210,7 @@ public:
         executar(palavraChave(kw::DEL) + texto);
         // The construction was drawn on the way: outside a run (which
         // draws once at its end) the sketch is drawn again without it.
-        if (!interpretador.executandoPrograma && servicosEsboco::redesenhar) servicosEsboco::redesenhar();
+        if (!linhaCorrente.executandoPrograma && servicosEsboco::redesenhar) servicosEsboco::redesenhar();
     }
     // The statement's failure is the first generated statement's that
     // failed; later lines (the removal) leave its record as it was.
@@ -237,13 +238,13 @@ std::string reta(const std::string& nome, const std::string& de, const std::stri
 }
 
 // A check of the dimensions: false after cutting message `mensagem`.
-bool exigir(bool condicao, float mensagem, const std::string& instrucao) {
+bool exigir(bool condicao, CodigoMensagem mensagem, const std::string& instrucao) {
     if (condicao) return true;
     mostrarErroTecnologia(mensagem, "", instrucao);
     return false;
 }
 
-constexpr float faltamParametros = 3, alturaRaio = 200, diametroTopo = 201, furoCabeca = 202, alturaBase = 203,
+constexpr CodigoMensagem faltamParametros = 3, alturaRaio = 200, diametroTopo = 201, furoCabeca = 202, alturaBase = 203,
                 larguraRebaixo = 204, alturaRebaixo = 205, erroSintaxeCorte = 1;
 
 void construirRetangulo(const MedidasCPF& m, Construtor& c) {
@@ -451,7 +452,7 @@ bool lerMedidas(MedidasCPF& m, const std::string& instrucao) {
 int32_t gerarGeometriaPerfilCatalogado() {
     // Messages name the statement as the user wrote it.
     const std::string instrucao =
-        interpretador.linhaAtual.texto.empty() ? interpretador.comandoAtual : interpretador.linhaAtual.texto;
+        linhaCorrente.linhaAtual.texto.empty() ? interpretador.comandoAtual : linhaCorrente.linhaAtual.texto;
     const std::string comando = interpretador.comandoAtual;
     erroTecnologia = 0;
     MedidasCPF m;

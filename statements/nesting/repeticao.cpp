@@ -27,6 +27,7 @@
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 int32_t numCopiasColocadas = 0;
 double passoXNest = 0, passoYNest = 0;
@@ -36,14 +37,14 @@ std::string pecaCompletada;
 
 namespace {
 
-constexpr float erroElementoInexistente = 1;
-constexpr float erroForaDosLimites = 2;
-constexpr float erroPontoInexistente = 86;
-constexpr float erroSintaxe = 113;
-constexpr float msgTodasColocadas = 2204;
-constexpr float erroNadaColocado = 2204.1f;
-constexpr float erroGradeSemChapa = 2204.2f;
-constexpr float erroQuantidadeExcedida = 2204.3f;
+constexpr CodigoMensagem erroElementoInexistente{1};
+constexpr CodigoMensagem erroForaDosLimites{2};
+constexpr CodigoMensagem erroPontoInexistente{86};
+constexpr CodigoMensagem erroSintaxe{113};
+constexpr CodigoMensagem msgTodasColocadas{2204};
+constexpr CodigoMensagem erroNadaColocado{2204, 1};
+constexpr CodigoMensagem erroGradeSemChapa{2204, 2};
+constexpr CodigoMensagem erroQuantidadeExcedida{2204, 3};
 constexpr double grau = piSistema / 180;
 
 // One object of the selection, moved so that the reference point lies at the

@@ -12,10 +12,11 @@
 #include "statements/technology/estado_cl.h"
 #include "kernel/profiles/montagem_perfis.h"
 #include "texts/erros.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float erroSintaxe = 113;
+constexpr CodigoMensagem erroSintaxe{113};
 constexpr double ausente = 999999;
 
 template <typename Mudar>

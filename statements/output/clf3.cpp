@@ -16,10 +16,11 @@
 #include "statements/technology/interpretador_cl.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float erroAcessoArquivo = 606;
+constexpr CodigoMensagem erroAcessoArquivo{606};
 constexpr double ausente = 999999;
 constexpr size_t tamanhoRegistroCLF3 = 256;
 // The conversion keeps at most this many tool records and technologies.

@@ -22,6 +22,7 @@
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
+#include "texts/codigo_mensagem.h"
 
 namespace servicosSaidaNC {
 std::function<void(const std::string&)> mostrarListagemISO;
@@ -32,10 +33,10 @@ namespace {
 constexpr double ausente = 999999;
 constexpr double grausPorRadiano = 180 / 3.14159265358979;
 constexpr double radianosPorGrau = 3.14159265358979 / 180;
-constexpr float erroAcessoArquivo = 606;
-constexpr float conteudoInvalido = 2203;
-constexpr float instrucaoNaoHabilitada = 37;
-constexpr float valorSemLugarNaPalavra = 51.1f;
+constexpr CodigoMensagem erroAcessoArquivo{606};
+constexpr CodigoMensagem conteudoInvalido{2203};
+constexpr CodigoMensagem instrucaoNaoHabilitada{37};
+constexpr CodigoMensagem valorSemLugarNaPalavra{51, 1};
 constexpr size_t tamanhoLinhaCLF3 = 256;
 constexpr size_t tamanhoRegistroConjunto = 128;
 // Work limits: a program that would need more is taken as damaged input
@@ -541,7 +542,6 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
                 const double mudanca = std::remainder(direcaoSeguinte - angulo, 2 * 3.14159265358979);
                 if (std::fabs(mudanca) > 0.001 && (e.chanfro != 0 || seguinte.chanfro != 0)) {
                     const double giro = calcularSentidoDeGiro(angulo, direcaoSeguinte);
-                    auto sinal = [](double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); };
                     const double t = e.espessura;
                     double d1 = 0;
                     if (seguinte.chanfro != 0 && giro != sinal(seguinte.chanfro)) {
@@ -777,7 +777,7 @@ Transformacao transformacaoISO;
 }  // namespace
 
 void escreverProgramaISO(int32_t destino) {
-    if (estadoCorte.clComConteudo == 0) return;
+    if (!estadoCorte.clComConteudo) return;
     const plataforma::Cursor cursorAnterior = plataforma::cursorAtual();
     plataforma::definirCursor(plataforma::Cursor::ocupado);
     struct Restaurar {
@@ -809,10 +809,10 @@ void escreverProgramaISO(int32_t destino) {
 }
 
 void gerarProgramaISO(int32_t destino) {
-    if (estadoCorte.clComConteudo == 0) return;
+    if (!estadoCorte.clComConteudo) return;
     copiarCLFNparaCLFTMP();
     finalizarArquivosCL(0);
-    estadoCorte.saidaCLAberta = 0;
+    estadoCorte.saidaCLAberta = false;
     escreverProgramaISO(destino);
     // Further CL statements go on extending the stream.
     reabrirCLFN();

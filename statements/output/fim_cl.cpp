@@ -19,6 +19,7 @@
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace servicosSaidaNC {
 std::function<std::string()> nomeArquivoDialogo;
@@ -33,7 +34,7 @@ void desligarTodos() {
 
 namespace {
 
-constexpr float erroAcessoArquivo = 606;
+constexpr CodigoMensagem erroAcessoArquivo{606};
 constexpr int32_t entradasPorRegistro = 4;
 constexpr int32_t primeiroRegistroIndice = 3;
 
@@ -158,14 +159,14 @@ bool copiarCLFNparaCLFTMP() {
         {estadoCorte.diametroFerramenta, angulo, static_cast<double>(estadoCorte.codigoProcesso), estadoCorte.potenciaFerramenta, estadoCorte.avancoFerramenta,
          estadoCorte.dsFerramenta, 0, static_cast<double>(estadoCorte.subCodigoProcesso), 0, 0, 0, estadoCorte.passoFerramenta});
     if (!gravarOuAvisar(caminhoArquivoTrabalho("CLFTMP"), fluxo + cabecalho)) return false;
-    estadoCorte.saidaCLAberta = 0;
+    estadoCorte.saidaCLAberta = false;
     return true;
 }
 
 bool encerrarSaidaCL() {
-    if (estadoCorte.clComConteudo == 0) return true;
+    if (!estadoCorte.clComConteudo) return true;
     bool feito = copiarCLFNparaCLFTMP() && finalizarArquivosCL(0);
-    estadoCorte.saidaCLAberta = 0;
+    estadoCorte.saidaCLAberta = false;
     if (!reabrirCLFN()) feito = false;
     return gravarNomeArquivoTemp() && feito;
 }
@@ -191,7 +192,7 @@ void finalizarProgramaTecnologia() {
     for (int32_t numero : {arquivoCLFN, 10, 1}) plataforma::fecharArquivoNumerado(numero);
     if (estadoCorte.maximosTrabalhoCL[6] != 0) gravarIndiceConjunto();
     gravarCabecalhoTEF3();
-    if (estadoCorte.clComConteudo != 0) {
+    if (estadoCorte.clComConteudo) {
         gravarNomeArquivoTemp();
         finalizarArquivosCL(1);
         for (int32_t numero = 1; numero <= 16; ++numero)
@@ -199,7 +200,7 @@ void finalizarProgramaTecnologia() {
         escreverProgramaISO(1);
     }
     plataforma::fecharTodosArquivosNumerados();
-    logAtivo = -1;
+    logAtivo = true;
     escreverLog(horaDoDia() + std::string(43, '-'));
     plataforma::encerrarPrograma(0);
 }

@@ -18,13 +18,14 @@
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 double tempoDeCorte = 0;
-int16_t simulacaoAtiva = 0;
+bool simulacaoAtiva = false;
 
 namespace {
 
-constexpr float mensagemConteudoInvalido = 2203;
+constexpr CodigoMensagem mensagemConteudoInvalido{2203};
 constexpr int32_t semCodigo = 999999;
 constexpr int32_t corPercursos = 12;  // "Machined profiles" in the colour table
 constexpr size_t nenhum = std::string_view::npos;
@@ -447,12 +448,12 @@ void lerProgramaISOEmMemoria() {
     if (dano.linhasDanificadas > 0)
         reportarErro(mensagemConteudoInvalido, std::to_string(dano.primeiraLinha),
                      std::to_string(dano.linhasDanificadas), "ISO", true);
-    if (simulacaoAtiva == -1) return;
+    if (simulacaoAtiva) return;
     montarPercursosISO(grupo);
 }
 
 void lerPercursoISO() {
-    if (estadoCorte.saidaCLAberta == 0) return;
+    if (!estadoCorte.saidaCLAberta) return;
     tempoDeCorte = 0;
     linhasISO[0].numLinhas = 0;
     gerarProgramaISO(0);

@@ -10,10 +10,10 @@
 // unit), kept for the nesting information window. Written by every reading.
 extern double tempoDeCorte;
 
-// -1 while the 2D cutting simulation runs: a reading then refreshes the
+// True while the 2D cutting simulation runs: a reading then refreshes the
 // lines and the time but leaves the paths as they are. Written by the
 // simulation window.
-extern int16_t simulacaoAtiva;
+extern bool simulacaoAtiva;
 
 // A line longer than this, or a coordinate, centre, diameter, length or feed
 // beyond this magnitude, cannot come from the writer: the line is left out.

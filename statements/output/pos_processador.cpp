@@ -13,13 +13,14 @@
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemNaoDisponivel = 37;
-constexpr float mensagemArquivoInexistente = 744;
-constexpr float mensagemNaoIniciado = 744.1f;
-constexpr float mensagemFimComErro = 744.2f;
+constexpr CodigoMensagem mensagemNaoDisponivel{37};
+constexpr CodigoMensagem mensagemArquivoInexistente{744};
+constexpr CodigoMensagem mensagemNaoIniciado{744, 1};
+constexpr CodigoMensagem mensagemFimComErro{744, 2};
 constexpr const char* extensaoPrograma = ".EXE";
 
 struct Programa {

@@ -18,12 +18,13 @@
 #include "kernel/profiles/limpeza.h"
 #include "kernel/profiles/perfis.h"
 #include "texts/erros.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float erroElementoInexistente = 1;
-constexpr float erroDefinicao = 2;
-constexpr float erroPerfilAberto = 42;
+constexpr CodigoMensagem erroElementoInexistente{1};
+constexpr CodigoMensagem erroDefinicao{2};
+constexpr CodigoMensagem erroPerfilAberto{42};
 constexpr double ausente = 999999;
 constexpr int32_t modoSemGravar = 0;
 constexpr int32_t casas = 9;

@@ -16,10 +16,11 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
-constexpr float mensagemElementoInexistente = 1;
-constexpr float mensagemErroSintaxe = 113;
+constexpr CodigoMensagem mensagemElementoInexistente{1};
+constexpr CodigoMensagem mensagemErroSintaxe{113};
 constexpr int32_t corMaxima = 16777215;
 }  // namespace
 

@@ -30,21 +30,20 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemErroDefinicao = 2;
-constexpr float mensagemPerfilInexistente = 61;
-constexpr float mensagemSomaImpossivel = 107;
-constexpr float mensagemSubtracaoImpossivel = 108;
-constexpr float mensagemIntersecaoImpossivel = 109;
-constexpr float mensagemErroSintaxe = 113;
+constexpr CodigoMensagem mensagemErroDefinicao{2};
+constexpr CodigoMensagem mensagemPerfilInexistente{61};
+constexpr CodigoMensagem mensagemSomaImpossivel{107};
+constexpr CodigoMensagem mensagemSubtracaoImpossivel{108};
+constexpr CodigoMensagem mensagemIntersecaoImpossivel{109};
+constexpr CodigoMensagem mensagemErroSintaxe{113};
 // Within this of the other operand's outline a piece lies on it.
 constexpr double toleranciaContorno = 1e-6;
 // Loop ends closer than this are joined.
 constexpr double toleranciaLaco = 0.001;
-
-int32_t sinalDe(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 // Whether every element's box is the one calcularCaixaElemento gives it.
 bool caixaDosElementos(Perfil& c) {
@@ -525,7 +524,7 @@ Perfil combinar(Perfil a, Sabido sabidoA, Perfil b, Sabido sabidoB, int32_t sina
     const Perfil pa = preparar(std::move(a), sabidoA.caixas, igualA), pb = preparar(std::move(b), sabidoB.caixas, igualB);
     const double areaA = sabidoA.temArea && igualA ? sabidoA.area : areaDosLacos(pa);
     const double areaB = sabidoB.temArea && igualB ? sabidoB.area : areaDosLacos(pb);
-    const int32_t orientacaoA = sinalDe(areaA), orientacaoB = sinalDe(areaB);
+    const int32_t orientacaoA = static_cast<int32_t>(sinal(areaA)), orientacaoB = static_cast<int32_t>(sinal(areaB));
     if (orientacaoA == 0) {
         sabido = {true, true, areaB};
         return pb;
@@ -603,10 +602,10 @@ int32_t aplicarOperacaoBooleana(const Perfil& a, const Perfil& b, Perfil& result
     } else {
         resultado = Perfil{};
         if (mostrarErro) {
-            const float mensagem = (sinalA > 0 && sinalB > 0)   ? mensagemSomaImpossivel
+            const CodigoMensagem mensagem = (sinalA > 0 && sinalB > 0)   ? mensagemSomaImpossivel
                                    : (sinalA > 0 || sinalB > 0) ? mensagemSubtracaoImpossivel
                                                                 : mensagemIntersecaoImpossivel;
-            reportarErro(mensagem, interpretador.linhaAtual.texto, "", "", true);
+            reportarErro(mensagem, linhaCorrente.linhaAtual.texto, "", "", true);
             codigo = static_cast<int32_t>(mensagem);
         }
     }
@@ -858,7 +857,7 @@ int32_t executarBooleanaPerfis(LinhaPrograma& linha) {
             const int32_t sinal = (valor > 0) == ehPF ? 1 : -1;
             Perfil copia = documentoAtual.tabelaPerfis[static_cast<size_t>(numero)];
             copia.elementos.resize(static_cast<size_t>(emUso(copia)));
-            const int32_t area = sinalDe(calcularAreaPerfil(copia));
+            const int32_t area = static_cast<int32_t>(::sinal(calcularAreaPerfil(copia)));
             if (area * sinal < 0) inverterSentidoPerfil(copia);
             operandos.push_back({std::move(copia), sinal});
             // The last token is never deleted: CANC names what comes before it.
@@ -887,7 +886,7 @@ int32_t executarBooleanaPerfis(LinhaPrograma& linha) {
     Perfil acumulado;
     const int32_t codigo = combinarListaBooleana(operandos, acumulado);
     if (codigo != 0 || emUso(acumulado) == 0) {
-        if (codigo != 0) reportarErro(static_cast<float>(codigo), interpretador.linhaAtual.texto, "", "", true);
+        if (codigo != 0) reportarErro(codigo, linhaCorrente.linhaAtual.texto, "", "", true);
         reportarErro(mensagemSomaImpossivel, linha.texto, "", "", true);
         return 1;
     }

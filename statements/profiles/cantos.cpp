@@ -24,10 +24,11 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemErroSintaxe = 113;
+constexpr CodigoMensagem mensagemErroSintaxe{113};
 
 int32_t sucessor(const Perfil& p, int32_t i) {
     const int32_t s = p.elementos[static_cast<size_t>(i)].marca;

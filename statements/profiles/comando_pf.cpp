@@ -18,7 +18,7 @@
 #include "language/linha.h"
 #include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "language/despacho.h"
 #include "statements/profiles/booleanas.h"
 #include "statements/profiles/cantos.h"
@@ -37,15 +37,16 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemElementoInexistente = 1;
-constexpr float mensagemTangenciaImpossivel = 27;
-constexpr float mensagemOffsetImpossivel = 40;
-constexpr float mensagemSentidoInverso = 49;
-constexpr float mensagemPerfilNaoDefinido = 50;
-constexpr float mensagemErroSintaxe = 113;
+constexpr CodigoMensagem mensagemElementoInexistente{1};
+constexpr CodigoMensagem mensagemTangenciaImpossivel{27};
+constexpr CodigoMensagem mensagemOffsetImpossivel{40};
+constexpr CodigoMensagem mensagemSentidoInverso{49};
+constexpr CodigoMensagem mensagemPerfilNaoDefinido{50};
+constexpr CodigoMensagem mensagemErroSintaxe{113};
 constexpr double toleranciaMesmoElemento = 0.001;
 
 void redesenharEsboco() {
@@ -87,7 +88,7 @@ private:
     void nomear(Elemento& e, size_t indice) const {
         e.nome = "(e" + std::to_string(indice) + ",pf" + std::to_string(numero_) + ")";
     }
-    void falhar(float mensagem, const std::string& a, const std::string& b, const std::string& c = "") {
+    void falhar(CodigoMensagem mensagem, const std::string& a, const std::string& b, const std::string& c = "") {
         reportarErro(mensagem, a, b, c, true);
         throw Falha{};
     }

@@ -14,10 +14,11 @@
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "vocabulary/palavras_tecnologia.h"
+#include "texts/codigo_mensagem.h"
 
 int32_t aplicarCopiaPerfil(LinhaPrograma& linha) {
-    constexpr float mensagemElementoInexistente = 1;
-    constexpr float mensagemPerfilNaoDefinido = 50;
+    constexpr CodigoMensagem mensagemElementoInexistente{1};
+    constexpr CodigoMensagem mensagemPerfilNaoDefinido{50};
     const std::string ap = obterPalavraTecnologia(kwt::AP), profc = obterPalavraTecnologia(kwt::PROFC);
     const std::string anula = obterPalavraTecnologia(kwt::ANULA);
     const std::string pot = obterPalavraTecnologia(kwt::POT), pri = obterPalavraTecnologia(kwt::FERR_PRI);

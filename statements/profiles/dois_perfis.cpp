@@ -18,14 +18,15 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemElementosDiferentes = 38;
-constexpr float mensagemPontosDiferentes = 39;
-constexpr float mensagemSuperiorInexistente = 59;
-constexpr float mensagemInferiorInexistente = 60;
-constexpr float mensagemErroSintaxe = 113;
+constexpr CodigoMensagem mensagemElementosDiferentes{38};
+constexpr CodigoMensagem mensagemPontosDiferentes{39};
+constexpr CodigoMensagem mensagemSuperiorInexistente{59};
+constexpr CodigoMensagem mensagemInferiorInexistente{60};
+constexpr CodigoMensagem mensagemErroSintaxe{113};
 constexpr double raioMinimo = 0.001;
 // Pieces whose fractions differ by less than this length are taken as one.
 constexpr double toleranciaPar = 0.001;

@@ -27,14 +27,15 @@
 #include "kernel/profiles/perfis.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemErroDefinicao = 2;
-constexpr float mensagemPerfilNaoDefinido = 50;
-constexpr float mensagemPerfilImpossivel = 65;
-constexpr float mensagemPontoInexistente = 86;
-constexpr float mensagemErroSintaxe = 113;
+constexpr CodigoMensagem mensagemErroDefinicao{2};
+constexpr CodigoMensagem mensagemPerfilNaoDefinido{50};
+constexpr CodigoMensagem mensagemPerfilImpossivel{65};
+constexpr CodigoMensagem mensagemPontoInexistente{86};
+constexpr CodigoMensagem mensagemErroSintaxe{113};
 constexpr double comprimentoMinimo = 0.001;
 constexpr double alcanceTrilho = 100000;
 constexpr double toleranciaTrilho = 0.01;

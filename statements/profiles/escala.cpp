@@ -22,13 +22,14 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemErroDefinicao = 2;
-constexpr float mensagemPerfilInexistente = 61;
-constexpr float mensagemPontoInexistente = 86;
-constexpr float mensagemErroSintaxe = 113;
+constexpr CodigoMensagem mensagemErroDefinicao{2};
+constexpr CodigoMensagem mensagemPerfilInexistente{61};
+constexpr CodigoMensagem mensagemPontoInexistente{86};
+constexpr CodigoMensagem mensagemErroSintaxe{113};
 constexpr double flechaPadrao = 0.05;
 // The most elements one scaled profile may take: a tiny arrow on large arcs
 // would otherwise ask for unbounded chains.
@@ -66,7 +67,7 @@ std::vector<Elemento> verticesDoArco(const Elemento& e, double flecha) {
 bool verificarPerfilExistente(int32_t n) {
     if (n >= 1 && n <= documentoAtual.numPerfis && existePerfil(n)) return true;
     if (n < 1 || n > documentoAtual.numPerfis)
-        reportarErro(mensagemPerfilInexistente, interpretador.linhaAtual.texto, "PF" + std::to_string(n), "", true);
+        reportarErro(mensagemPerfilInexistente, linhaCorrente.linhaAtual.texto, "PF" + std::to_string(n), "", true);
     else
         reportarErro(mensagemPerfilInexistente, " " + std::to_string(n), "", "", true);
     return false;

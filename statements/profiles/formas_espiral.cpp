@@ -14,11 +14,12 @@
 #include "statements/profiles/formas_padrao.h"
 #include "language/linha.h"
 #include "vocabulary/palavras_chave.h"
+#include "texts/codigo_mensagem.h"
 
 using namespace formas;
 
 namespace {
-constexpr float mensagemRaioNulo = 92;
+constexpr CodigoMensagem mensagemRaioNulo{92};
 // Arcs flatter than this are written as lines.
 constexpr double raioMaximoArco = 10000;
 // The steps bound the element list: a sweep of millions of tiny increments

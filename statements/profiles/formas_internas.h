@@ -13,12 +13,13 @@
 #include "kernel/profiles/perfis.h"
 #include "model/documento.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace formas {
-inline constexpr float mensagemElementoInexistente = 1;
-inline constexpr float mensagemValoresImpossiveis = 51;
-inline constexpr float mensagemPontoInexistente = 86;
-inline constexpr float mensagemErroSintaxe = 113;
+inline constexpr CodigoMensagem mensagemElementoInexistente{1};
+inline constexpr CodigoMensagem mensagemValoresImpossiveis{51};
+inline constexpr CodigoMensagem mensagemPontoInexistente{86};
+inline constexpr CodigoMensagem mensagemErroSintaxe{113};
 // Nearest integer, halves to even; clamped far beyond any table.
 inline int32_t inteiro(double valor) { return arredondarInteiroLimitado(valor); }
 // Reads a shape's arguments from token 3 on with the table `campos`: empty
@@ -42,7 +43,7 @@ std::function<int32_t(Token&)> absolutoEm(double& campo);
 std::function<int32_t(Token&)> anguloEm(double& campo);
 std::function<int32_t(Token&)> pontoEm(Elemento& campo, bool* marcado = nullptr);
 // Reports the message (shown) and returns 1.
-int32_t falhar(float mensagem, const std::string& a, const std::string& b);
+int32_t falhar(CodigoMensagem mensagem, const std::string& a, const std::string& b);
 // The rotation of the origin in force (0 when the index is outside the table).
 double anguloOrigemAtual();
 // guardarPerfil; 1 when the store refused the number (it reported why), or

@@ -30,6 +30,7 @@
 #include "statements/profiles/secoes_catalogo.h"
 #include "statements/profiles/instrucoes_curtas.h"
 #include "texts/erros.h"
+#include "texts/codigo_mensagem.h"
 
 namespace formas {
 
@@ -88,7 +89,7 @@ std::function<int32_t(Token&)> pontoEm(Elemento& campo, bool* marcado) {
     };
 }
 
-int32_t falhar(float mensagem, const std::string& a, const std::string& b) {
+int32_t falhar(CodigoMensagem mensagem, const std::string& a, const std::string& b) {
     reportarErro(mensagem, a, b, "", true);
     return 1;
 }

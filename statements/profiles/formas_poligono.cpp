@@ -13,11 +13,12 @@
 #include "language/linha.h"
 #include "vocabulary/palavras_chave.h"
 #include "statements/profiles/formas_poligono.h"
+#include "texts/codigo_mensagem.h"
 
 using namespace formas;
 
 namespace {
-constexpr float mensagemPoligonoImpossivel = 111;
+constexpr CodigoMensagem mensagemPoligonoImpossivel{111};
 }  // namespace
 
 int32_t executarPOLIGONO(LinhaPrograma& linha) {

@@ -21,6 +21,7 @@
 #include "statements/profiles/formas_internas.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 using namespace formas;
 
@@ -190,11 +191,11 @@ int32_t executarCCT(LinhaPrograma& linha, int32_t variante) {
     const std::string nome = maiusculas(linha.token(2).texto);
     const int32_t m = static_cast<int32_t>(pontos.size());
     Perfil perfil;
-    float r = 0;
-    if (variante == 2) r = static_cast<float>(construirPoliarc(pontos, m, numero, nome, perfil));
+    CodigoMensagem r;
+    if (variante == 2) r = static_cast<int32_t>(construirPoliarc(pontos, m, numero, nome, perfil));
     else if (variante == 3) r = construirSpline(pontos, m, numero, nome, perfil);
     else if (variante == 0) {
-        r = static_cast<float>(calcularCurvaCirculosTangentes(pontos, m, perfil));
+        r = static_cast<int32_t>(calcularCurvaCirculosTangentes(pontos, m, perfil));
         // The store's refusal (reported there) fails the statement.
         if (r == 0) return guardarForma(numero, perfil, nome, linha.texto);
     }

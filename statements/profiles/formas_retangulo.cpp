@@ -28,8 +28,6 @@ Elemento ponto(double x, double y) {
     return p;
 }
 
-double sinal(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
 // Ends closer than this are one point: the edge between them is left out,
 // also when rounding in a turned frame leaves a crumb of length between them.
 constexpr double comprimentoNulo = 1e-9;

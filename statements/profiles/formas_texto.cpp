@@ -19,13 +19,14 @@
 #include "kernel/profiles/offset.h"
 #include "kernel/profiles/perfis.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 using namespace formas;
 
 namespace {
-constexpr float mensagemPerfilNaoDefinido = 50;
-constexpr float mensagemParametrosFaltando = 114;
-constexpr float mensagemFonte = 763;
+constexpr CodigoMensagem mensagemPerfilNaoDefinido{50};
+constexpr CodigoMensagem mensagemParametrosFaltando{114};
+constexpr CodigoMensagem mensagemFonte{763};
 // Outline units are pixels of a font whose cell is 1333 pixels per unit of
 // height: world units are pixels times the height times this factor.
 constexpr double unidadeContorno = 0.001;
@@ -169,7 +170,7 @@ int32_t executarPFTXT(LinhaPrograma& linha) {
             return 0;
         };
     };
-    auto elementoBase = [&](int32_t tipo, float mensagem) {
+    auto elementoBase = [&](int32_t tipo, CodigoMensagem mensagem) {
         return [&, tipo, mensagem](Token& t) {
             const int32_t n = inteiro(t.valor);
             Elemento e = obterElementoPLC(tipo, std::abs(n), false);

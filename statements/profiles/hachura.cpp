@@ -28,10 +28,11 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemErroSintaxe = 113;
+constexpr CodigoMensagem mensagemErroSintaxe{113};
 constexpr int32_t corMaxima = 16777215;
 
 // A point where a hatch line crosses the contour.
@@ -199,7 +200,7 @@ namespace {
 // display on, where a user would otherwise see nothing happen. A program run
 // leaves the display as the user set it.
 void mostrarHachurasNovas() {
-    if (!interpretador.executandoPrograma && servicosGeometria::pressionarBotaoExibicao)
+    if (!linhaCorrente.executandoPrograma && servicosGeometria::pressionarBotaoExibicao)
         servicosGeometria::pressionarBotaoExibicao("r10");
 }
 }  // namespace

@@ -25,6 +25,7 @@
 #include "texts/erros.h"
 #include "texts/texto.h"
 #include "kernel/profiles/perfis.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ int32_t executarPFINT(LinhaPrograma& linha) {
 }
 
 int32_t executarCIL(LinhaPrograma& linha) {
-    auto falhar = [&](float mensagem, const std::string& texto) {
+    auto falhar = [&](CodigoMensagem mensagem, const std::string& texto) {
         reportarErro(mensagem, linha.texto, texto, "", true);
         return 1;
     };

@@ -20,6 +20,7 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace servicosInversao {
 std::function<std::string(int32_t modo)> capturarPosicaoMouse;
@@ -28,10 +29,10 @@ std::function<void()> limparSelecao;
 
 namespace {
 
-constexpr float mensagemElementoInexistente = 1;
-constexpr float mensagemPerfilInexistente = 61;
-constexpr float mensagemNaoEReta = 70;
-constexpr float mensagemErroSintaxe = 113;
+constexpr CodigoMensagem mensagemElementoInexistente{1};
+constexpr CodigoMensagem mensagemPerfilInexistente{61};
+constexpr CodigoMensagem mensagemNaoEReta{70};
+constexpr CodigoMensagem mensagemErroSintaxe{113};
 
 // Whole numbers from statement values: halves to the even neighbour, huge
 // values held far outside every table.
@@ -54,7 +55,7 @@ Perfil copiaAparada(const Perfil& origem) {
     return copia;
 }
 
-int32_t falhar(float mensagem, const std::string& a, const std::string& b) {
+int32_t falhar(CodigoMensagem mensagem, const std::string& a, const std::string& b) {
     reportarErro(mensagem, a, b, "", true);
     return 1;
 }

@@ -28,7 +28,7 @@ int32_t refletirPerfilXY(LinhaPrograma& linha);
 // "INV, <reference>" in store mode for each, until a pick gives no reference.
 void inverterPerfisSelecionados();
 
-// What the interactive reversal needs of the sketch's picking, built later.
+// What the interactive reversal needs of the sketch's picking (windows floor).
 // Unconnected, the tool ends at once without running anything.
 namespace servicosInversao {
 // A pick in the given mode (16: profiles); the picked reference text, empty

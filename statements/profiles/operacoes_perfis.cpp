@@ -33,12 +33,13 @@
 #include "statements/profiles/repeticao.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemElementoInexistente = 1;
-constexpr float mensagemPerfilInexistente = 61;
-constexpr float mensagemErroSintaxe = 113;
+constexpr CodigoMensagem mensagemElementoInexistente{1};
+constexpr CodigoMensagem mensagemPerfilInexistente{61};
+constexpr CodigoMensagem mensagemErroSintaxe{113};
 
 // The stored profile `numero` when it exists and has elements.
 Perfil* perfilGuardado(int32_t numero) {

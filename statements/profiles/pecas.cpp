@@ -20,11 +20,12 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float erroPerfilInexistente = 1;
-constexpr float erroForaDosLimites = 2;
+constexpr CodigoMensagem erroPerfilInexistente{1};
+constexpr CodigoMensagem erroForaDosLimites{2};
 
 // The text after the first comma (all of it without one).
 std::string aposPrimeiraVirgula(const std::string& texto) {
@@ -51,7 +52,7 @@ int32_t corAleatoria() {
     return static_cast<int32_t>(gerador() & 0xFFFFFF);
 }
 
-int32_t falhar(float mensagem, const LinhaPrograma& linha, const std::string& textoB) {
+int32_t falhar(CodigoMensagem mensagem, const LinhaPrograma& linha, const std::string& textoB) {
     reportarErro(mensagem, linha.texto, textoB, "", true);
     return static_cast<int32_t>(mensagem);
 }
@@ -74,7 +75,7 @@ int32_t numeroDoComando(LinhaPrograma& linha) {
 
 int32_t definirTextoNumerado(LinhaPrograma& linha) {
     const int32_t n = numeroDoComando(linha);
-    if (n < 0) return ultimoErro.numeroErro ? ultimoErro.numeroErro : static_cast<int32_t>(erroForaDosLimites);
+    if (n < 0) return static_cast<int32_t>(ultimoErro.numeroErro ? ultimoErro.numeroErro : erroForaDosLimites);
     Documento& d = documentoAtual;
     std::string texto = aposPrimeiraVirgula(linha.texto);
     normalizarLinha(texto);
@@ -86,7 +87,7 @@ int32_t definirTextoNumerado(LinhaPrograma& linha) {
 
 int32_t definirPecaOuSobra(LinhaPrograma& linha) {
     const int32_t n = numeroDoComando(linha);
-    if (n < 0) return ultimoErro.numeroErro ? ultimoErro.numeroErro : static_cast<int32_t>(erroForaDosLimites);
+    if (n < 0) return static_cast<int32_t>(ultimoErro.numeroErro ? ultimoErro.numeroErro : erroForaDosLimites);
     Documento& d = documentoAtual;
     const std::string& pf = palavraChave(kw::ELEM_PF);
     const std::string& np = palavraChave(kw::GRUPO_NP);
@@ -108,7 +109,7 @@ int32_t definirPecaOuSobra(LinhaPrograma& linha) {
             if (p < 1 || !existePerfil(p)) return falhar(erroPerfilInexistente, linha, token.texto);
             perfis.push_back(p);
         } else if (!np.empty() && token.nome == np) {
-            if (localizarColunaDaPalavra(token, kw::linha(kw::GR), true) == 0) return ultimoErro.numeroErro;
+            if (localizarColunaDaPalavra(token, kw::linha(kw::GR), true) == 0) return static_cast<int32_t>(ultimoErro.numeroErro);
             if (token.valor > limitePecas * 1000.0) return falhar(erroForaDosLimites, linha, token.texto);
             quantidade = static_cast<int32_t>(arredondarParaPar(token.valor));
         }

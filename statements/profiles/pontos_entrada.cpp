@@ -20,26 +20,27 @@
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "vocabulary/palavras_chave.h"
 #include "kernel/profiles/pecas_elemento.h"
 #include "kernel/profiles/perfis.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemElementoInexistente = 1;
-constexpr float mensagemPerfilInexistente = 61;
-constexpr float mensagemErroSintaxe = 113;
+constexpr CodigoMensagem mensagemElementoInexistente{1};
+constexpr CodigoMensagem mensagemPerfilInexistente{61};
+constexpr CodigoMensagem mensagemErroSintaxe{113};
 
 double valorOuZero(double v) { return v == valorAusente ? 0 : v; }
 
 }  // namespace
 
 int32_t definirPontoEntrada(LinhaPrograma& linha) {
-    auto falhar = [&](float mensagem, const std::string& texto) {
+    auto falhar = [&](CodigoMensagem mensagem, const std::string& texto) {
         reportarErro(mensagem, linha.texto, texto, "", true);
         return 1;
     };

@@ -18,11 +18,12 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemPerfilNaoDefinido = 50;
-constexpr float mensagemPontoInexistente = 86;
+constexpr CodigoMensagem mensagemPerfilNaoDefinido{50};
+constexpr CodigoMensagem mensagemPontoInexistente{86};
 // Pieces shorter than this are left out; a start point closer than this is
 // no place for a stop.
 constexpr double comprimentoMinimo = 0.001;

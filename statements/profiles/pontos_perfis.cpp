@@ -19,12 +19,13 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemElementoInexistente = 1;
-constexpr float mensagemPerfilInexistente = 61;
-constexpr float mensagemErroSintaxe = 113;
+constexpr CodigoMensagem mensagemElementoInexistente{1};
+constexpr CodigoMensagem mensagemPerfilInexistente{61};
+constexpr CodigoMensagem mensagemErroSintaxe{113};
 constexpr double toleranciaPonto = 0.001;
 // The mark of the first point inserted into a profile while the statement runs.
 constexpr int32_t marcaPrimeiro = 999999;
@@ -154,7 +155,7 @@ int32_t executarPCPF(LinhaPrograma& linha) {
     std::vector<Elemento> retas;
     std::vector<PontoDado> pontos;
     bool eliminar = false;
-    auto falhar = [&](float mensagem, const Token& t) {
+    auto falhar = [&](CodigoMensagem mensagem, const Token& t) {
         reportarErro(mensagem, linha.texto, t.texto, "", true);
         return 1;
     };

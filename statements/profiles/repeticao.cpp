@@ -24,13 +24,14 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemPerfilDescontinuo = 43;
-constexpr float mensagemAnguloIncrementoNulos = 45;
-constexpr float mensagemPontoInexistente = 86;
-constexpr float mensagemErroSintaxe = 113;
+constexpr CodigoMensagem mensagemPerfilDescontinuo{43};
+constexpr CodigoMensagem mensagemAnguloIncrementoNulos{45};
+constexpr CodigoMensagem mensagemPontoInexistente{86};
+constexpr CodigoMensagem mensagemErroSintaxe{113};
 constexpr double distanciaJuncao = 0.0001;
 constexpr double toleranciaMesmoElemento = 0.001;
 
@@ -71,7 +72,7 @@ int32_t juntarPerfilRepetido(Perfil& acumulado, Perfil proximo) {
                 primeiro.inicio = ultimo.inicio;
                 acumulado.elementos.pop_back();
             } else {
-                reportarErro(mensagemPerfilDescontinuo, interpretador.linhaAtual.texto, "", "", true);
+                reportarErro(mensagemPerfilDescontinuo, linhaCorrente.linhaAtual.texto, "", "", true);
                 return static_cast<int32_t>(mensagemPerfilDescontinuo);
             }
         }

@@ -18,8 +18,6 @@ namespace {
 // Ends closer than this are one point: the edge between them is left out.
 constexpr double comprimentoNulo = 1e-9;
 
-double sinal(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
 // A vertex in the section's own frame and the radius that rounds it.
 struct Vertice {
     double x, y;

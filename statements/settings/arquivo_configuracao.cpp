@@ -19,17 +19,18 @@
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemFimDaLeitura = 2500;  // "ToolBar": nothing after it is read
-constexpr float mensagemPrimeiraCor = 1000;
-constexpr float mensagemLayer = 1050;
-constexpr float mensagemPassoAngular = 1025;
-constexpr float mensagemOffsetAlivio = 1044;
-constexpr float mensagemArquivoIlegivel = 2201;
+constexpr CodigoMensagem mensagemFimDaLeitura{2500};  // "ToolBar": nothing after it is read
+constexpr CodigoMensagem mensagemPrimeiraCor{1000};
+constexpr CodigoMensagem mensagemLayer{1050};
+constexpr CodigoMensagem mensagemPassoAngular{1025};
+constexpr CodigoMensagem mensagemOffsetAlivio{1044};
+constexpr CodigoMensagem mensagemArquivoIlegivel{2201};
 
-std::string textoMensagem(float numero) { return aparar(obterMensagemGeral(numero)); }
+std::string textoMensagem(CodigoMensagem numero) { return aparar(obterMensagemGeral(numero)); }
 
 // The label of a setting: its message's text before the first "=".
 std::string rotuloDe(const std::string& textoMensagem) {
@@ -126,7 +127,7 @@ bool lerPasta(const std::string& valor, std::string& pasta) {
 }
 
 struct Ajuste {
-    float mensagem;
+    CodigoMensagem mensagem;
     std::function<std::string()> escrever;
     // False when the value cannot be read; the setting is then unchanged.
     std::function<bool(const std::string&)> ler;
@@ -163,7 +164,7 @@ const std::vector<Ajuste>& ajustesNomeados() {
             return Ajuste{0, [&campo] { return campo; },
                           [&campo](const std::string& v) { return lerPasta(v, campo); }};
         };
-        auto com = [](float mensagem, Ajuste a) {
+        auto com = [](CodigoMensagem mensagem, Ajuste a) {
             a.mensagem = mensagem;
             return a;
         };
@@ -290,7 +291,7 @@ bool gravarArquivoConfiguracao() {
         linha(montarLinha(textoMensagem(a.mensagem), a.escrever()));
         if (a.mensagem != 1024) continue;
         for (int32_t i = 0; i <= ultimaCorSistema; ++i) {
-            const std::string texto = textoMensagem(mensagemPrimeiraCor + static_cast<float>(i));
+            const std::string texto = textoMensagem(mensagemPrimeiraCor + static_cast<int32_t>(i));
             if (texto.empty()) continue;
             const auto k = static_cast<size_t>(i);
             linha(montarLinha(texto, hexadecimal(p.coresSistema[k]) + ";" + std::to_string(p.largurasSistema[k])));
@@ -334,7 +335,7 @@ void lerArquivoConfiguracao() {
             break;
         }
         for (int32_t i = 0; !achou && i <= ultimaCorSistema; ++i) {
-            const std::string rotulo = rotuloDe(textoMensagem(mensagemPrimeiraCor + static_cast<float>(i)));
+            const std::string rotulo = rotuloDe(textoMensagem(mensagemPrimeiraCor + static_cast<int32_t>(i)));
             if (rotulo.empty() || chave != rotulo) continue;
             achou = true;
             const auto k = static_cast<size_t>(i);
@@ -361,7 +362,7 @@ void lerArquivoConfiguracao() {
     relatarLinhasDeixadas(arquivoConfiguracao, invalidas);
 }
 
-bool gravarLinhaConfiguracao(float mensagem, const std::string& valor) {
+bool gravarLinhaConfiguracao(CodigoMensagem mensagem, const std::string& valor) {
     const std::string texto = textoMensagem(mensagem);
     const std::string rotulo = rotuloDe(texto);
     if (rotulo.empty() || texto.find('=') == std::string::npos) return false;

@@ -5,6 +5,8 @@
 #pragma once
 #include <string>
 
+#include "texts/codigo_mensagem.h"
+
 #include "model/parametros_sistema.h"  // the safety distance it reads and writes
 
 // Reads the settings file `arquivoConfiguracao` into the settings. When it is
@@ -26,7 +28,7 @@ bool gravarArquivoConfiguracao();
 // line) is left as it is and the result is false: the setting then holds for
 // the session only. A missing file is written whole. Atomic; a failed write is
 // reported as gravarArquivoConfiguracao does.
-bool gravarLinhaConfiguracao(float mensagem, const std::string& valor);
+bool gravarLinhaConfiguracao(CodigoMensagem mensagem, const std::string& valor);
 
 // The text of a settings-file value for a grid step: the shortest decimal
 // form, no zero before the point, a blank before a value that is not

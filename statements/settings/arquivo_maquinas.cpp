@@ -17,6 +17,7 @@
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ enum Rotulo : size_t {
     rotuloPrimeiroValor,  // 532 to 545: values 0 to 13 of a thickness
     numRotulos = rotuloPrimeiroValor + Espessura::numValores
 };
-constexpr std::array<float, numRotulos> mensagensRotulos = {528, 529, 529.1f, 530, 531, 532, 533, 534, 535, 536,
-                                                            537, 538, 539, 540, 541, 542, 543, 544, 545};
+constexpr std::array<CodigoMensagem, numRotulos> mensagensRotulos = {
+    528, 529, CodigoMensagem{529, 1}, 530, 531, 532, 533, 534, 535, 536, 537, 538, 539, 540, 541, 542, 543, 544, 545};
 // The value that opens a thickness record (the feed, 534) and the order in
 // which the writer writes the values.
 constexpr size_t valorAvanco = 2;
@@ -205,7 +206,7 @@ constexpr EspessuraExemplo laserExemplo[] = {
 constexpr EspessuraExemplo plasmaExemplo[] = {
     {3, 0.8, 4500, 130, 0.2, 4}, {6, 1, 3000, 130, 0.5, 5}, {10, 1.2, 2000, 130, 0.8, 6}};
 constexpr int32_t maquinaLaser = 0, maquinaPlasma = 2;
-constexpr float mensagemMaterialExemplo = 414;
+constexpr CodigoMensagem mensagemMaterialExemplo{414};
 constexpr double densidadeAcoKgPorM2PorMm = 7.85;
 
 void preencherExemplo(Maquina& maquina, std::span<const EspessuraExemplo> espessuras, double distanciaPecas) {

@@ -8,6 +8,7 @@
 
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 TabelaMaquinas tabelaCorte;
 
@@ -39,14 +40,14 @@ constexpr double Espessura::*camposEspessura[Espessura::numValores] = {
     &Espessura::tempoAquecimento, &Espessura::tempoFuracao, &Espessura::comprimentoChapa,
     &Espessura::larguraChapa,   &Espessura::raioEntrada,  &Espessura::margemChapa,  &Espessura::quadrante,
     &Espessura::distanciaPecas, &Espessura::pesoPorM2,    &Espessura::precoPorKg};
-constexpr float mensagemPrimeiraMaquina = 410;
+constexpr CodigoMensagem mensagemPrimeiraMaquina{410};
 }  // namespace
 
 double& Espessura::valor(size_t i) { return this->*camposEspessura[i]; }
 double Espessura::valor(size_t i) const { return this->*camposEspessura[i]; }
 
 std::string nomeDoTipoDeMaquina(int32_t k) {
-    return aparar(obterMensagemCorte(mensagemPrimeiraMaquina + static_cast<float>(k)));
+    return aparar(obterMensagemCorte(mensagemPrimeiraMaquina + static_cast<int32_t>(k)));
 }
 
 void definirMaquinasPadrao() {

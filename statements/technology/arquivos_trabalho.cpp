@@ -24,6 +24,7 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
+#include "texts/codigo_mensagem.h"
 
 bool comandosSaidaNCHabilitados = false;
 bool comandoPosProcessadorHabilitado = false;
@@ -31,8 +32,8 @@ bool comandoOrigemCorteHabilitado = true;
 
 namespace {
 
-constexpr float erroAcessoArquivo = 606;
-constexpr float conteudoInvalido = 2203;
+constexpr CodigoMensagem erroAcessoArquivo{606};
+constexpr CodigoMensagem conteudoInvalido{2203};
 constexpr int32_t larguraCampo = 16;
 
 std::string campo16(std::string texto) {
@@ -348,7 +349,7 @@ void iniciarArquivosTrabalho() {
     for (int32_t k = 1; k <= 10; ++k) estadoCorte.maximosTrabalhoCL[static_cast<size_t>(k)] = 0;
     estadoCorte.ultimoPerfilPRF3 = 0;
     erroTecnologia = 0;
-    estadoCorte.saidaCLAberta = 0;
+    estadoCorte.saidaCLAberta = false;
 
     // PRF3.2 under a free number; the number an earlier set-up took is freed.
     if (estadoCorte.numeroArquivoPRF32 != 0) plataforma::fecharArquivoNumerado(estadoCorte.numeroArquivoPRF32);
@@ -359,11 +360,11 @@ void iniciarArquivosTrabalho() {
     else
         estadoCorte.numeroArquivoPRF32 = 0;
 
-    estadoCorte.clComConteudo = 0;
+    estadoCorte.clComConteudo = false;
     estadoCorte.referenciaMovimentadaCL = 0;
     estadoCorte.referenciaXCL = estadoCorte.referenciaYCL = 999999;
-    estadoCorte.origemCorteGuardada = 0;
-    estadoCorte.processoEmExecucao = 0;
+    estadoCorte.origemCorteGuardada = false;
+    estadoCorte.processoEmExecucao = false;
     comandoOrigemCorteHabilitado = true;
     estadoCorte.tabelaProcessos.assign(1, ProcessoCorte{});
     estadoCorte.numProcessos = 0;

@@ -27,6 +27,7 @@
 #include "vocabulary/palavras_tecnologia.h"
 #include "model/documento.h"
 #include "texts/erros.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ void falharArquivo() {
     interpretador.comandoAtual.clear();
 }
 
-void falhar(float mensagem);
+void falhar(CodigoMensagem mensagem);
 
 // The element's slot cut at distance d from its start (for an arc along its
 // sweep): `primeira` keeps the part before, `resto` the part after. False
@@ -257,8 +258,8 @@ bool inserirParadaContinua(int32_t posicao, double distancia) {
     return true;
 }
 
-void falhar(float mensagem) {
-    mostrarErroTecnologia(mensagem, interpretador.linhaAtual.texto, "");
+void falhar(CodigoMensagem mensagem) {
+    mostrarErroTecnologia(mensagem, linhaCorrente.linhaAtual.texto, "");
     interpretador.comandoAtual.clear();
 }
 
@@ -476,7 +477,7 @@ bool executarPassagens(const std::string& t, double pontoInicial[2]) {
     // A pass count is a program value: it is bounded by the 16-bit field it
     // goes to, so a mistyped count cannot run the cut for ever.
     if (passagens < 1 || passagens > 32767) {
-        mostrarErroTecnologia(8, interpretador.linhaAtual.texto, "");
+        mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, "");
         return false;
     }
     for (int32_t l = 1; l <= passagens; ++l) {
@@ -521,7 +522,7 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
     const double valor = numArgumentosCL >= 1 ? valoresArgumentosCL[1] : ausente;
     const int32_t k = std::fabs(valor) < ausente ? static_cast<int32_t>(std::lround(valor)) : 0;
     if (k < 0 || k > 1000000) {
-        mostrarErroTecnologia(8, interpretador.linhaAtual.texto, textosArgumentosCL[1]);
+        mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, textosArgumentosCL[1]);
         return 1;
     }
     if (estadoCorte.tabelaProcessos.size() <= static_cast<size_t>(k)) {
@@ -536,7 +537,7 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
     obterValorParametroTecnologia(kwt::ARTEC, angulo, true);
     const int32_t contagem = numero == ausente ? 0 : static_cast<int32_t>(std::lround(numero));
     if (contagem <= 0 && (x != ausente || y != ausente || angulo != ausente)) {
-        mostrarErroTecnologia(43, interpretador.linhaAtual.texto, "");
+        mostrarErroTecnologia(43, linhaCorrente.linhaAtual.texto, "");
         return 0;
     }
     if (contagem > 0) {
@@ -567,7 +568,7 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
         const bool entrada = obterValorParametroTecnologia(kwt::PINI, pe, true);
         const bool saida = obterValorParametroTecnologia(kwt::PFIN, pe, true);
         if (entrada || saida) {
-            reportarErro(69, interpretador.linhaAtual.texto, "", "", true);
+            reportarErro(69, linhaCorrente.linhaAtual.texto, "", "", true);
             erroTecnologia = subCodigoErroTecnologia = 1;
             return 1;
         }

@@ -293,7 +293,7 @@ void ligarContornosEmCadeia(Perfil& cadeia, std::vector<ContornoCadeia>& contorn
 }
 
 void gerarPerfisDeCadeia() {
-    const std::string linha = interpretador.linhaAtual.texto;
+    const std::string linha = linhaCorrente.linhaAtual.texto;
     std::vector<int32_t> lista;
     Elemento entrada = criarPontoXY(0, 0);
     double deslocamento = estadoCorte.diametroFerramenta / 2;

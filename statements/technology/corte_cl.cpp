@@ -111,7 +111,7 @@ void gerarCurvaConjunto() {
     const int32_t m = std::abs(estadoCorte.registroInicioCorte - estadoCorte.registroFimCorte);
     if (m < 3 || m > 125) {
         estadoCorte.falhaCurvaConjunto = 1;
-        mostrarErroTecnologia(48, interpretador.linhaAtual.texto, "");
+        mostrarErroTecnologia(48, linhaCorrente.linhaAtual.texto, "");
         return;
     }
     std::vector<Vetor> p;
@@ -201,7 +201,7 @@ void gerarCurvaConjunto() {
             u0 = u1;
         }
     }
-    if (abandonados) mostrarAvisoTecnologia(49, interpretador.linhaAtual.texto);
+    if (abandonados) mostrarAvisoTecnologia(49, linhaCorrente.linhaAtual.texto);
     estadoCorte.primeiroRegistroContorno = estadoCorte.proximoRegistroConjunto;
     for (const Vetor& v : saida) {
         std::string texto = formatarNumeroCampoFixo(v.x) + formatarNumeroCampoFixo(v.y);
@@ -234,7 +234,7 @@ void executarCorteCL() {
         localizarPalavraTecnologia(kwt::grupoCorte, i, nomesArgumentosCL[static_cast<size_t>(i)], slot, 1);
         const double v = valoresArgumentosCL[static_cast<size_t>(i)];
         if (slot == 0) {
-            mostrarErroTecnologia(8, interpretador.linhaAtual.texto, textosArgumentosCL[static_cast<size_t>(i)]);
+            mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, textosArgumentosCL[static_cast<size_t>(i)]);
         } else if (slot == 1) {
             estadoCorte.registroCL[1] = -1;
         } else if (slot == 2) {

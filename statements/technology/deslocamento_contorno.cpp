@@ -17,7 +17,8 @@ namespace {
 constexpr int16_t registroPonto = 1, registroReta = 2, registroArco = 3;
 constexpr double toleranciaFechamento = 0.0001;
 
-double sinal(double v) { return v < 0 ? -1 : 1; }
+// -1 for a negative number, else 1 (a zero bulge counts as positive).
+double sinalSemZero(double v) { return v < 0 ? -1 : 1; }
 
 double anguloNormalizado(double a) {
     a = std::fmod(a, doisPiSistema);
@@ -117,7 +118,7 @@ bool vizinhos(std::vector<RegistroElementoPRF3>& r, int32_t i, bool inferior, bo
 void recolherArco(ElementoArquivo arco, ElementoArquivo anterior, ElementoArquivo seguinte) {
     arco.p[0] = anterior.fim[0];
     arco.p[1] = anterior.fim[1];
-    arco.p[2] = sinal(arco.p[2]) * 0.00001;
+    arco.p[2] = sinalSemZero(arco.p[2]) * 0.00001;
     arco.p[3] = std::atan2(anterior.fim[1] - arco.p[1], anterior.fim[0] - arco.p[0]);
     arco.p[4] = std::atan2(seguinte.ini[1] - arco.p[1], seguinte.ini[0] - arco.p[0]);
     arco.ini[0] = arco.fim[0] = arco.p[0];
@@ -137,7 +138,7 @@ void projetar(ElementoArquivo e, double x, double y, double& px, double& py, dou
         const double ux = dist > 0 ? dx / dist : 1, uy = dist > 0 ? dy / dist : 0;
         px = e.p[0] + r * ux;
         py = e.p[1] + r * uy;
-        s = (dist - r) * -sinal(e.p[2]);
+        s = (dist - r) * -sinalSemZero(e.p[2]);
     }
 }
 
@@ -265,7 +266,7 @@ void deslocarRegistros(std::vector<RegistroElementoPRF3>& r, double d) {
             projetar(a, cx, cy, fx, fy, s1);
             inferior.p[0] = cx;
             inferior.p[1] = cy;
-            inferior.p[2] = std::fabs(s1) * sinal(inferior.p[2]);
+            inferior.p[2] = std::fabs(s1) * sinalSemZero(inferior.p[2]);
             inferior.ini[0] = a.fim[0] = fx;
             inferior.ini[1] = a.fim[1] = fy;
             if (a.tipo == registroArco) calcularAngulosArco(a);
@@ -308,7 +309,7 @@ bool deslocarPerfil(double d, std::vector<RegistroElementoPRF3>* faixa) {
     if ((cabeca.flags & 3) == 0) {
         deslocarRegistros(registros, d);
     } else if (d != 0) {
-        mostrarErroTecnologia(99, interpretador.linhaAtual.texto, "");
+        mostrarErroTecnologia(99, linhaCorrente.linhaAtual.texto, "");
     }
     estadoCorte.registroAtualPRF3 = estadoCorte.proximoRegistroPRF3;
     estadoCorte.primeiroRegistroContorno = estadoCorte.registroAtualPRF3;

@@ -124,10 +124,10 @@ struct EstadoCorte {
     std::string textoPendenteCL;
     // iniciarArquivosTrabalho and the identification statement: the header of the CL output.
     std::string cabecalhoCL;
-    // iniciarArquivosTrabalho and executarComandoCL: CL output exists (-1).
-    int16_t clComConteudo = 0;
-    // gravarRegistroCL, the set-up, the CL finishing and the ISO writer: CL output is open (-1).
-    int16_t saidaCLAberta = 0;
+    // iniciarArquivosTrabalho and executarComandoCL: CL output exists.
+    bool clComConteudo = false;
+    // gravarRegistroCL, the set-up, the CL finishing and the ISO writer: CL output is open.
+    bool saidaCLAberta = false;
     // iniciarArquivosTrabalho and the cycle statements: per cycle its first TEF3 record (entries 0..256).
     std::vector<int32_t> registroInicioCiclo = std::vector<int32_t>(limiteCiclosCL + 1, 0);
     // iniciarArquivosTrabalho and the RE statement: the machine texts kept for the next cycle.
@@ -162,11 +162,11 @@ struct EstadoCorte {
     int32_t referenciaMovimentadaCL = 0;
     // iniciarArquivosTrabalho and PREF: the reference point (999999 none).
     double referenciaXCL = 999999, referenciaYCL = 999999;
-    // iniciarArquivosTrabalho and ORCOR: a cut origin is kept (-1), and its statement.
-    int16_t origemCorteGuardada = 0;
+    // iniciarArquivosTrabalho and ORCOR: a cut origin is kept, and its statement.
+    bool origemCorteGuardada = false;
     std::string instrucaoOrigemCorte;
-    // iniciarArquivosTrabalho and executarTecnologia: a process statement is running (-1).
-    int16_t processoEmExecucao = 0;
+    // iniciarArquivosTrabalho and executarTecnologia: a process statement is running.
+    bool processoEmExecucao = false;
     // iniciarArquivosTrabalho and the cut: the mark point of the cut (999999 none).
     std::array<double, 2> pontoMarcadorCorte{999999, 999999};
     // iniciarArquivosTrabalho ((0, 0)) and the cut statement: where the cut order of the next cut

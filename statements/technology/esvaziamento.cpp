@@ -26,7 +26,7 @@ constexpr double comprimentoMinimo = 0.001;
 // of a millimetre.
 constexpr double limitePassesEsvaziamento = 100000;
 
-void impossivel() { mostrarErroTecnologia(104, interpretador.linhaAtual.texto, ""); }
+void impossivel() { mostrarErroTecnologia(104, linhaCorrente.linhaAtual.texto, ""); }
 
 double sinalArea(const Perfil& p) {
     const double a = calcularAreaPerfil(p);

@@ -14,7 +14,7 @@
 #include "language/interpretador.h"
 #include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "language/sistema.h"
 #include "statements/nesting/perfil_catalogado.h"
 #include "statements/output/fim_cl.h"
@@ -86,11 +86,11 @@ bool temArgumento(const std::string& nome) {
 int32_t resultadoDaInstrucao() {
     if (erroTecnologia != 0) return 1;
     if (estadoCorte.retornoCL == retornoRecusado) {
-        mostrarErroTecnologia(static_cast<float>(subCodigoErroTecnologia), interpretador.linhaAtual.texto, "");
+        mostrarErroTecnologia(subCodigoErroTecnologia, linhaCorrente.linhaAtual.texto, "");
         return 1;
     }
     if (estadoCorte.retornoCL == retornoNaoAplicavel) {
-        mostrarErroTecnologia(1, interpretador.linhaAtual.texto, "");
+        mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, "");
         return 1;
     }
     return 0;
@@ -187,21 +187,21 @@ void executarComandoProcesso() {
     estadoCorte.grupoPalavrasCL = kwt::grupoOrigem;
     const double primeiro = numArgumentosCL >= 1 ? valoresArgumentosCL[1] : ausente;
     if (std::round(std::fabs(primeiro)) > 999998) {
-        mostrarErroTecnologia(1, interpretador.linhaAtual.texto, numArgumentosCL >= 1 ? textosArgumentosCL[1] : "");
-        estadoCorte.processoEmExecucao = 0;
+        mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, numArgumentosCL >= 1 ? textosArgumentosCL[1] : "");
+        estadoCorte.processoEmExecucao = false;
         return;
     }
     for (int32_t i = 2; i <= numArgumentosCL; ++i) {
         localizarPalavraCL(i);
         if (estadoCorte.codigoPalavraCL == 0) {
-            mostrarErroTecnologia(1, interpretador.linhaAtual.texto, textosArgumentosCL[static_cast<size_t>(i)]);
-            estadoCorte.processoEmExecucao = 0;
+            mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, textosArgumentosCL[static_cast<size_t>(i)]);
+            estadoCorte.processoEmExecucao = false;
             return;
         }
     }
     if (erroTecnologia == 0) {
-        estadoCorte.processoEmExecucao = -1;
-        const std::string origem = estadoCorte.origemCorteGuardada == -1
+        estadoCorte.processoEmExecucao = true;
+        const std::string origem = estadoCorte.origemCorteGuardada
                                        ? estadoCorte.instrucaoOrigemCorte
                                        : obterPalavraTecnologia(kwt::ORCOR) + ", " + obterPalavraTecnologia(kwt::PR) + "(0,0)";
         // The origin statement runs as a cutting statement of its own.
@@ -209,7 +209,7 @@ void executarComandoProcesso() {
         executarComandoCL(0);
         resultadoDaInstrucao();
     }
-    estadoCorte.processoEmExecucao = 0;
+    estadoCorte.processoEmExecucao = false;
 }
 
 int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
@@ -232,11 +232,11 @@ int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
     }
     // A post-processor of the POS folder on the finished CL files.
     if (primeira == obterPalavraTecnologia(kwt::EXECPOS)) {
-        if (estadoCorte.saidaCLAberta != 0 && !encerrarSaidaCL()) return 1;
+        if (estadoCorte.saidaCLAberta && !encerrarSaidaCL()) return 1;
         const std::string nome = numArgumentosCL >= 2 ? textosArgumentosCL[2] : std::string();
         return executarPosProcessador(nome + ".exe") ? 0 : 1;
     }
-    // Words of cutting routines built later.
+    // A line of no cutting word: the process statement.
     if (primeira.empty()) {
         executarComandoProcesso();
         return erroTecnologia != 0 ? 1 : 0;
@@ -251,7 +251,7 @@ int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
     if (primeira != obterPalavraTecnologia(kwt::DPF) && temArgumento(obterPalavraTecnologia(kwt::FA))) {
         expandirComandoMarcacao();
         if (erroTecnologia != 0) {
-            mostrarErroTecnologia(29, interpretador.linhaAtual.texto, "");
+            mostrarErroTecnologia(29, linhaCorrente.linhaAtual.texto, "");
             return 1;
         }
     }

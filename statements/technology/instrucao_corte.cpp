@@ -417,7 +417,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
         const double valor = valoresArgumentosCL[em(i)];
         if (std::fabs(valor) == ausente) continue;
         if (!std::isfinite(valor) || std::fabs(valor) > ausente) {
-            reportarErro(51, interpretador.linhaAtual.texto, textosArgumentosCL[em(i)], "", true);
+            reportarErro(51, linhaCorrente.linhaAtual.texto, textosArgumentosCL[em(i)], "", true);
             return 1;
         }
         // The kerf and the pocket's step are kept to three decimals when the
@@ -505,7 +505,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
     // would leave it open, so the word is refused by name.
     if (o.pediuEntrada && !aceitarMedidaTecnologia(o.tamanhoEntrada, textoEntrada)) return 1;
     if (w == obterPalavraTecnologia(kwt::ESVA) && o.pediuEntrada) {
-        mostrarErroTecnologia(8, interpretador.linhaAtual.texto, textoEntrada);
+        mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, textoEntrada);
         return 1;
     }
     // The literal "CCUT" asks for no entries, in every language; the chain's

@@ -32,6 +32,7 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ void executarComandoChapa() {
             // outline's profile when there is one), without a keyword; it is
             // kept nowhere, as "MAT" is.
             if (i == 2 || (i == 3 && numeroPerfil < 999999)) continue;
-            mostrarErroTecnologia(1, interpretador.linhaAtual.texto, textoArg(i));
+            mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, textoArg(i));
             continue;
         }
         if (codigo <= 55) estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(codigo)] = v;
@@ -243,7 +244,7 @@ void executarComandoChapa() {
     const double zTopo = estadoCorte.espessuraChapa;
     const double zBase = -zTopo;
     if (zBase == 0) {
-        mostrarErroTecnologia(8, interpretador.linhaAtual.texto, "");
+        mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, "");
         estadoCorte.retornoCL = retornoFalha;
         return;
     }
@@ -663,7 +664,7 @@ void executarReferenciaCL() {
                 sinalizarErroCL(890);
             }
         } else {
-            mostrarErroTecnologia(1, interpretador.linhaAtual.texto, textoArg(i));
+            mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, textoArg(i));
         }
     }
     if (erroTecnologia != 0) {
@@ -674,13 +675,13 @@ void executarReferenciaCL() {
 }
 
 void executarOrigemCorteCL() {
-    if (estadoCorte.processoEmExecucao == 0) {
-        if (estadoCorte.origemCorteGuardada != 0) {
+    if (!estadoCorte.processoEmExecucao) {
+        if (estadoCorte.origemCorteGuardada) {
             mostrarErroTecnologia(141, "", "");
             estadoCorte.retornoCL = retornoFalha;
             return;
         }
-        if ((estadoCorte.referenciaXCL != ausente && estadoCorte.referenciaYCL != ausente) || estadoCorte.clComConteudo != 0) {
+        if ((estadoCorte.referenciaXCL != ausente && estadoCorte.referenciaYCL != ausente) || estadoCorte.clComConteudo) {
             mostrarErroTecnologia(140, "", "");
             estadoCorte.retornoCL = retornoFalha;
             return;
@@ -706,7 +707,7 @@ void executarOrigemCorteCL() {
                 yr = y;
             }
         } else {
-            mostrarErroTecnologia(1, interpretador.linhaAtual.texto, textoArg(i));
+            mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, textoArg(i));
         }
     }
     if (erroTecnologia != 0) {
@@ -720,9 +721,9 @@ void executarOrigemCorteCL() {
     estadoCorte.codigoRegistroCL = 19;
     gravarRegistroCL(modoRegistroDados);
     estadoCorte.retornoCL = retornoFeito;
-    if (estadoCorte.processoEmExecucao == 0) {
+    if (!estadoCorte.processoEmExecucao) {
         estadoCorte.instrucaoOrigemCorte = interpretador.comandoAtual;
-        estadoCorte.origemCorteGuardada = -1;
+        estadoCorte.origemCorteGuardada = true;
         comandoOrigemCorteHabilitado = false;
     }
 }
@@ -841,7 +842,7 @@ void executarComandoFerramenta() {
         const int32_t s = estadoCorte.codigoPalavraCL;
         const double v = valorOuZero(i);
         if (s == 0) {
-            mostrarErroTecnologia(8, interpretador.linhaAtual.texto, textoArg(i));
+            mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, textoArg(i));
             estadoCorte.retornoCL = retornoFalha;
             return;
         }
@@ -855,7 +856,7 @@ void executarComandoFerramenta() {
         if (s == 6) {
             const int32_t conjunto = inteiro(v);
             if (conjunto < 1 || conjunto > limitePDEF || estadoCorte.tabelaFerramentas[static_cast<size_t>(conjunto)] == 1e9) {
-                mostrarErroTecnologia(29, interpretador.linhaAtual.texto, textoArg(i));
+                mostrarErroTecnologia(29, linhaCorrente.linhaAtual.texto, textoArg(i));
                 --estadoCorte.contadorExpansoesCL;
                 estadoCorte.retornoCL = retornoFalha;
                 return;
@@ -870,7 +871,7 @@ void executarComandoFerramenta() {
     auto& usadas = estadoCorte.ferramentasDoPrograma;
     if (std::find(usadas.begin(), usadas.end(), ferramenta) == usadas.end()) {
         if (static_cast<double>(usadas.size()) + 1 >= capacidadeMascara(mascaraDaLetra('T'))) {
-            mostrarErroTecnologia(19.1f, interpretador.linhaAtual.texto, "");
+            mostrarErroTecnologia(CodigoMensagem{19, 1}, linhaCorrente.linhaAtual.texto, "");
             estadoCorte.codigoProcesso = 0;
             estadoCorte.retornoCL = retornoFalha;
             return;

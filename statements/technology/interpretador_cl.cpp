@@ -16,10 +16,11 @@
 #include "vocabulary/palavras_tecnologia.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float erroAcessoArquivo = 606;
+constexpr CodigoMensagem erroAcessoArquivo{606};
 
 // Statement codes of keyword group 1 that the dispatch acts on.
 enum CodigoCL : int32_t {
@@ -87,7 +88,7 @@ std::string registroDadosCL() {
 }
 
 void gravarRegistroCL(int32_t modo) {
-    estadoCorte.saidaCLAberta = -1;
+    estadoCorte.saidaCLAberta = true;
     if (modo == modoSoPendente) {
         gravarPendente();
         return;
@@ -143,7 +144,7 @@ void executarComandoCL(int32_t) {
     // for a post-processor program is made when they are enabled, not again
     // after every CL statement of a cut.
     auto concluir = [] {
-        if (estadoCorte.clComConteudo != 0 && !comandosSaidaNCHabilitados) habilitarComandosSaidaNC(true);
+        if (estadoCorte.clComConteudo && !comandosSaidaNCHabilitados) habilitarComandosSaidaNC(true);
     };
     if (erroTecnologia != 0 || numArgumentosCL < 1) {
         estadoCorte.retornoCL = retornoFalha;
@@ -178,7 +179,7 @@ void executarComandoCL(int32_t) {
                 break;
             case cCHAPA:
                 executarComandoChapa();
-                estadoCorte.clComConteudo = -1;
+                estadoCorte.clComConteudo = true;
                 break;
             case cCICLO: executarCicloCL(1280); break;
             case cFIM: estadoCorte.retornoCL = retornoFeito; return concluir();
@@ -196,7 +197,7 @@ void executarComandoCL(int32_t) {
         return concluir();
     }
     if (estadoCorte.cicloAbertoCL == 0) {
-        mostrarErroTecnologia(1, interpretador.linhaAtual.texto, "");
+        mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, "");
         interpretador.comandoAtual.clear();
         estadoCorte.contadorExpansoesCL = 0;
         erroTecnologia = 1;
@@ -212,7 +213,7 @@ void executarComandoCL(int32_t) {
             estadoCorte.tipoMovimentoCL = (c == 1 || c == 3) ? 1 : 2;
             executarMovimentoCL(c);
             estadoCorte.tipoMovimentoCL = 0;
-            estadoCorte.clComConteudo = -1;
+            estadoCorte.clComConteudo = true;
             break;
         case 5: ligarTecnologiaCL(); break;
         case 6: desligarTecnologiaCL(); break;
@@ -228,7 +229,7 @@ void executarComandoCL(int32_t) {
         case 15: case 16: executarTextoMaquinaCL(codigo); break;
         case 48:
             executarOrigemCorteCL();
-            if (erroTecnologia == 0) estadoCorte.clComConteudo = -1;
+            if (erroTecnologia == 0) estadoCorte.clComConteudo = true;
             break;
         default: break;
     }

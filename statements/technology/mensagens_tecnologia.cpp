@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string cabecalho(float numero) { return numero > 0 ? obterMensagemCorte(numero) : std::string(); }
+std::string cabecalho(CodigoMensagem numero) { return numero > 0 ? obterMensagemCorte(numero) : std::string(); }
 
 void mostrarCaixaTecnologia(const std::string& texto) {
     plataforma::mostrarCaixa(texto, plataforma::Botoes::ok, plataforma::Icone::aviso, tituloSistema);
@@ -23,26 +23,26 @@ void mostrarCaixaTecnologia(const std::string& texto) {
 
 }  // namespace
 
-void mostrarAvisoTecnologia(float numero, const std::string& texto) {
+void mostrarAvisoTecnologia(CodigoMensagem numero, const std::string& texto) {
     if (liberarCaixaDeErro()) mostrarCaixaTecnologia(cabecalho(numero) + "\n" + texto);
 }
 
-void mostrarErroTecnologia(float numero, const std::string& texto1, const std::string& texto2) {
+void mostrarErroTecnologia(CodigoMensagem numero, const std::string& texto1, const std::string& texto2) {
     if (liberarCaixaDeErro()) mostrarCaixaTecnologia(cabecalho(numero) + "\n" + texto1 + "\n" + texto2);
     erroTecnologia = 1;
     subCodigoErroTecnologia = 1;
-    ultimoErro.numeroErro = static_cast<int32_t>(arredondarParaPar(numero));
+    ultimoErro.numeroErro = numero;
     ultimoErro.textoErro1 = texto1;
     ultimoErro.textoErro2 = texto2;
 }
 
 void sinalizarErroCL(int32_t codigo) {
     switch (codigo) {
-        case 880: mostrarErroTecnologia(1, interpretador.linhaAtual.texto, ""); break;
-        case 890: mostrarErroTecnologia(2, interpretador.linhaAtual.texto, ""); break;
+        case 880: mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, ""); break;
+        case 890: mostrarErroTecnologia(2, linhaCorrente.linhaAtual.texto, ""); break;
         case 900:
         case 910:
-            mostrarErroTecnologia(static_cast<float>(subCodigoErroTecnologia), interpretador.linhaAtual.texto, "");
+            mostrarErroTecnologia(subCodigoErroTecnologia, linhaCorrente.linhaAtual.texto, "");
             break;
         default: break;
     }
@@ -52,7 +52,7 @@ void sinalizarErroCL(int32_t codigo) {
 bool aceitarMedidaTecnologia(double valor, const std::string& texto) {
     const double m = std::fabs(valor);
     if (m == 0 || (m >= menorMedidaTecnologia && m <= limiteGrandezaGeometrica)) return true;
-    reportarErro(51, interpretador.linhaAtual.texto, texto, "", true);
+    reportarErro(51, linhaCorrente.linhaAtual.texto, texto, "", true);
     return false;
 }
 

@@ -4,13 +4,15 @@
 #include <cstdint>
 #include <string>
 
+#include "texts/codigo_mensagem.h"
+
 
 // Shows cutting message `numero` (when above 0), a line feed and `texto` in a
 // warning box; changes no state.
-void mostrarAvisoTecnologia(float numero, const std::string& texto);
+void mostrarAvisoTecnologia(CodigoMensagem numero, const std::string& texto);
 // Shows cutting message `numero` (when above 0) and the two texts, each after a
 // line feed, and records the error (erroTecnologia, the sub-code, ultimoErro).
-void mostrarErroTecnologia(float numero, const std::string& texto1, const std::string& texto2);
+void mostrarErroTecnologia(CodigoMensagem numero, const std::string& texto1, const std::string& texto2);
 // 880 syntax error, 890 element not existent, 900 and 910 the message of the
 // sub-code; every code ends with erroTecnologia set.
 void sinalizarErroCL(int32_t codigo);

@@ -16,7 +16,7 @@
 #include "windows/editor/editor_programa.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "kernel/geometry/servicos_geometria.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"

@@ -33,6 +33,7 @@
 #include "texts/listas.h"
 #include "windows/view/transformacoes.h"
 #include "wiring/inicializacao.h"
+#include "support/codigos_teste.h"
 
 namespace {
 
@@ -263,7 +264,7 @@ TEST_F(DialogoParametrosTeste, RefusedValuesShowTheirMessageAndThePanelAgain) {
         EXPECT_TRUE(roteiro::vazio()) << caso.chave;
         const auto caixas = mostrados("caixa");
         ASSERT_FALSE(caixas.empty()) << caso.chave;
-        EXPECT_NE(caixas[0].texto.find(obterMensagemGeral(caso.mensagem)), std::string::npos) << caixas[0].texto;
+        EXPECT_NE(caixas[0].texto.find(obterMensagemGeral(codigoDeTeste(caso.mensagem))), std::string::npos) << caixas[0].texto;
         const auto paineis = mostrados("parametros");
         ASSERT_FALSE(paineis.empty());
         EXPECT_NE(paineis.back().texto.find(caso.mostrado), std::string::npos) << paineis.back().texto;
@@ -395,7 +396,7 @@ TEST_F(DialogoParametrosTeste, MacroMenuCommandsStoreTheirStatement) {
             EXPECT_TRUE(caixas.empty()) << caso.chave << (caixas.empty() ? "" : caixas[0].texto);
         } else {
             ASSERT_EQ(caixas.size(), 1u) << caso.chave;
-            EXPECT_NE(caixas[0].texto.find(obterMensagemGeral(caso.mensagem)), std::string::npos) << caixas[0].texto;
+            EXPECT_NE(caixas[0].texto.find(obterMensagemGeral(codigoDeTeste(caso.mensagem))), std::string::npos) << caixas[0].texto;
         }
         const auto& programa = documentoAtual.programa;
         EXPECT_EQ(lerArquivo(programa_), arquivoAntes + (caso.instrucao.empty() ? "" : caso.instrucao + "\r\n"))

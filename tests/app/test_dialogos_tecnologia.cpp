@@ -643,7 +643,7 @@ TEST_F(DialogosTecnologiaTeste, EditOnATechnologyNodeRewritesItsLine) {
     ASSERT_TRUE(editar("BLANK"));
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_NE(lerArquivo(programa_).find("\r\nBLANK, DP 6, W 1000, H 500\r\n"), std::string::npos);
-    EXPECT_EQ(redefinicaoEmCurso, 0);
+    EXPECT_FALSE(redefinicaoEmCurso);
 }
 
 // A circle of points whose end angle is left blank, with no step, says

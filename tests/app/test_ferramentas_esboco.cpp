@@ -306,7 +306,7 @@ TEST_F(FerramentasEsbocoTeste, EscStoresNothing) {
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_EQ(novasLinhas(), std::vector<std::string>{});
         EXPECT_EQ(documentoAtual.numPontos, 12);
-        EXPECT_EQ(selecaoDeFerramenta, 0);
+        EXPECT_FALSE(selecaoDeFerramenta);
     }
 }
 

@@ -210,8 +210,8 @@ TEST_F(FolhaProcessoJanela, PrintsEveryPageToAPdf) {
     EXPECT_EQ(doc.documento, "Orvane: folha.kvc");
     EXPECT_EQ(doc.paginas.size(), 4u);
     EXPECT_EQ(superficieDesenho, j.superficieEsboco());
-    EXPECT_EQ(previaImpressao, 0);
-    EXPECT_EQ(imprimindo, 0);
+    EXPECT_FALSE(previaImpressao);
+    EXPECT_FALSE(imprimindo);
 }
 
 // Modify mode: the rectangle dragged 10 mm right on the 5 mm grid, the

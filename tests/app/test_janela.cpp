@@ -26,7 +26,7 @@
 #include "windows/editor/editor_programa.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/despacho.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "platform/painel_parametros.h"
 #include "platform/aplicacao.h"
@@ -60,6 +60,7 @@
 #include "windows/view/transformacoes.h"
 #include "model/vistas.h"
 #include "app/janela_teste.h"
+#include "support/codigos_teste.h"
 
 #include <map>
 #include <optional>
@@ -491,7 +492,7 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
         const auto caixas = caixasMostradas();
         ASSERT_EQ(caixas.size(), c.caixa != 0 ? 1u : 0u) << c.chave;
         if (c.caixa != 0) {
-            EXPECT_NE(caixas[0].find(obterMensagemGeral(c.caixa)), std::string::npos) << c.chave;
+            EXPECT_NE(caixas[0].find(obterMensagemGeral(codigoDeTeste(c.caixa))), std::string::npos) << c.chave;
             EXPECT_FALSE(pintadoDuranteComando) << c.chave;
         }
         EXPECT_TRUE(vista.valor(pintar)) << c.chave;
@@ -943,7 +944,7 @@ TEST_F(JanelaTeste, CuttingLinesHangUnderTheirToolWhoseCheckShowsItsPaths) {
     // the CL output counts as read). A path inside the first part is drawn
     // in the paths' colour while the tool is checked and not after its
     // check is clicked off.
-    estadoCorte.saidaCLAberta = 0;
+    estadoCorte.saidaCLAberta = false;
     limparLinhasISO();
     GrupoLinhasISO& grupo = linhasISO[0];
     grupo.linhas.clear();

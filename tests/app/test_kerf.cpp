@@ -53,10 +53,10 @@ protected:
         posicaoAnterior = posicaoAlvo = PosicaoFerramenta{};
         resumoSimulacao = ResumoSimulacao{};
         imagemFerramenta = ImagemFerramenta{};
-        simulacaoAtiva = -1;
+        simulacaoAtiva = true;
     }
     void TearDown() override {
-        simulacaoAtiva = 0;
+        simulacaoAtiva = false;
         estadoCorte.espessuraChapa = 0;
         estadoCorte.diametroFerramenta = 0;
         desvioInferiorX = desvioInferiorY = 0;

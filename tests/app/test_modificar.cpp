@@ -45,7 +45,7 @@ protected:
     }
     static void zerar() {
         zerarSelecaoEVistas();
-        selecaoDeFerramenta = 0;
+        selecaoDeFerramenta = false;
         linhasDesfeitas.assign(1, "");
         numLinhasDesfeitas = 0;
     }
@@ -130,7 +130,7 @@ TEST_F(ModificarTeste, DeleteAsksBeforeStoringAndEscStoresNothing) {
         passoEsc(j);
         botao(j, "r8");
         EXPECT_TRUE(roteiro::vazio());
-        EXPECT_EQ(selecaoDeFerramenta, 0);
+        EXPECT_FALSE(selecaoDeFerramenta);
         std::vector<std::string> esperadas = antes;
         if (*c.linha) esperadas.push_back(c.linha);
         EXPECT_EQ(textos(), esperadas);
@@ -224,7 +224,7 @@ TEST_F(ModificarTeste, DeleteRefusesAnAppliedPart) {
     ASSERT_EQ(caixas().size(), 1u);
     EXPECT_NE(caixas()[0].find("Nested part."), std::string::npos) << caixas()[0];
     EXPECT_NE(caixas()[0].find("PF1"), std::string::npos) << caixas()[0];
-    EXPECT_EQ(selecaoDeFerramenta, 0);
+    EXPECT_FALSE(selecaoDeFerramenta);
     EXPECT_EQ(habilitados(), antesEncaixe);
 }
 
@@ -319,7 +319,7 @@ TEST_F(ModificarTeste, JoinAndExtendMeetAtTheCrossing) {
         passoEsc(j);
         botao(j, c.chave);
         EXPECT_TRUE(roteiro::vazio());
-        EXPECT_EQ(selecaoDeFerramenta, 0);
+        EXPECT_FALSE(selecaoDeFerramenta);
         std::vector<std::string> esperadas = antes;
         if (*c.linha) esperadas.push_back(c.linha);
         EXPECT_EQ(textos(), esperadas);
@@ -421,7 +421,7 @@ TEST_F(ModificarTeste, SplitAtPickedPointsFromTheLastBack) {
     EXPECT_EQ(textos(), esperadas);
     for (const auto& l : {std::array<double, 4>{10, 20, 20, 20}, {20, 20, 35, 20}, {35, 20, 50, 20}})
         EXPECT_TRUE(existeLinha(l[0], l[1], l[2], l[3])) << l[0] << "," << l[1] << " " << l[2] << "," << l[3];
-    EXPECT_EQ(selecaoDeFerramenta, 0);
+    EXPECT_FALSE(selecaoDeFerramenta);
 }
 
 // Adjust on every selectable line and circle: the stored line follows the
@@ -463,7 +463,7 @@ TEST_F(ModificarTeste, AdjustWritesTheChosenCleanUp) {
             ASSERT_FALSE(caixas().empty());
             EXPECT_NE(caixas().back().find("Modified elements."), std::string::npos) << caixas().back();
         }
-        EXPECT_EQ(selecaoDeFerramenta, 0);
+        EXPECT_FALSE(selecaoDeFerramenta);
         encerrarJanela();
     }
 }

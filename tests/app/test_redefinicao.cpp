@@ -32,8 +32,8 @@ namespace roteiro = plataforma::roteiro;
 class RedefinicaoTeste : public JanelaTeste {
 protected:
     void TearDown() override {
-        selecaoDeFerramenta = 0;
-        redefinicaoEmCurso = 0;
+        selecaoDeFerramenta = false;
+        redefinicaoEmCurso = false;
         JanelaTeste::TearDown();
     }
     JanelaPrincipal& abrir(const std::string& texto) {
@@ -66,8 +66,8 @@ protected:
         return linhas;
     }
     static void flagsLivres() {
-        EXPECT_EQ(redefinicaoEmCurso, 0);
-        EXPECT_EQ(selecaoDeFerramenta, 0);
+        EXPECT_FALSE(redefinicaoEmCurso);
+        EXPECT_FALSE(selecaoDeFerramenta);
     }
     // The distance from (cx, cy) to the line record's support, from its two
     // ends (a line keeps its direction, signed distance and end abscissas).

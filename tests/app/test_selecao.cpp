@@ -123,7 +123,7 @@ TEST_F(SelecaoTeste, SnapButtonsTurnTheClickedElementIntoItsPoint) {
     EXPECT_TRUE(roteiro::vazio());
     // The request is over: the snap bar is hidden again and nothing waits.
     EXPECT_FALSE(j.tb(8).visivel());
-    EXPECT_EQ(selecaoEmCurso, 0);
+    EXPECT_FALSE(selecaoEmCurso);
     EXPECT_EQ(mascaraTiposSelecao, 0);
 }
 

@@ -70,7 +70,7 @@ protected:
         resumoSimulacao = ResumoSimulacao{};
     }
     void TearDown() override {
-        simulacaoAtiva = 0;
+        simulacaoAtiva = false;
         frmSimular() = FormSimular{};
         // The window lives for the whole program: its switches start released.
         for (int i = 1; i <= barra().contar(); ++i) barra().definirValor(i, false);
@@ -161,7 +161,7 @@ TEST_F(Simulacao, SimulateWalksEveryMoveAndPaintsTheCutThenCloseRestoresTheSketc
     EXPECT_TRUE(visivelDurante);
     EXPECT_EQ(painel3, obterMensagemGeral(1500));
     // Closed: nothing runs, the window is hidden, the cut is wiped.
-    EXPECT_EQ(simulacaoAtiva, 0);
+    EXPECT_FALSE(simulacaoAtiva);
     EXPECT_FALSE(frmSimular().formAtivada);
     EXPECT_FALSE(janelaSimulacao().visivel());
     EXPECT_EQ(j.janela.textoStatus(3), "");
@@ -242,7 +242,7 @@ TEST_F(Simulacao, StepModeAdvancesOneLinePerStepAndCloseEndsTheWait) {
     // nothing drawn, then the lead-in is.
     EXPECT_EQ(desenhadasAntes, (std::vector<int>{0, 0, 0, 1}));
     EXPECT_FALSE(resumoSimulacao.concluida);
-    EXPECT_EQ(simulacaoAtiva, 0);
+    EXPECT_FALSE(simulacaoAtiva);
     EXPECT_FALSE(janelaSimulacao().visivel());
 }
 

@@ -14,6 +14,7 @@
 #include "statements/nesting/banco_perfis.h"
 #include "support/sistema_teste.h"
 #include "texts/texto.h"
+#include "support/codigos_teste.h"
 
 namespace {
 
@@ -331,7 +332,7 @@ TEST_F(Inclusao, RefusalsAddNothingAndWriteNothing) {
         SCOPED_TRACE(c.nome + std::string(" / ") + c.geometria);
         limparErro("");
         EXPECT_FALSE(incluirPerfilNoSlot(slot, c.nome, c.geometria, ""));
-        EXPECT_EQ(ultimoErro.numeroErro, c.mensagem);
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.mensagem));
         EXPECT_EQ(slot.numEntradas, 1);
         EXPECT_EQ(ler("cat.kgf"), antes);
     }
@@ -379,7 +380,7 @@ TEST_F(Inclusao, ApplyStatementPlacesCopiesAndRefusesCleanly) {
         limparErro("");
         const int32_t antes = documentoAtual.numPerfis;
         EXPECT_EQ(executarLinha(c.linha, 0), c.resultado);
-        EXPECT_EQ(ultimoErro.numeroErro, c.mensagem);
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.mensagem));
         if (c.resultado != 0) {
             EXPECT_EQ(documentoAtual.numPerfis, antes);
             continue;

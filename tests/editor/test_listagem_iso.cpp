@@ -27,7 +27,7 @@ protected:
     }
     void TearDown() override {
         limparLinhasISO();
-        estadoCorte.clComConteudo = 0;
+        estadoCorte.clComConteudo = false;
         EXPECT_TRUE(roteiro::vazio()) << "unused scripted steps";
         sistema.reset();
     }
@@ -82,7 +82,7 @@ TEST_F(ListagemISO, PedidoPelaSaidaNCSemConteudoCLMostraJanelaVazia) {
     // Lines of an earlier listing are cleared before the program is generated.
     linhasISO[0].numLinhas = 1;
     linhasISO[0].linhas[0].texto = "N1 M05";
-    estadoCorte.clComConteudo = 0;
+    estadoCorte.clComConteudo = false;
     listar("", true);
     ASSERT_EQ(roteiro::registros().size(), 1u);
     EXPECT_EQ(roteiro::registros()[0].tipo, "texto");

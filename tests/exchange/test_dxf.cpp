@@ -23,6 +23,7 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
+#include "support/codigos_teste.h"
 
 namespace {
 
@@ -265,7 +266,7 @@ TEST_F(LeituraDXF, HostileFilesFailClearlyAndStoreNothing) {
         SCOPED_TRACE(caso.nome);
         plataforma::roteiro::responderCaixa(1);
         EXPECT_EQ(ler(caso.texto), caso.esperado);
-        EXPECT_EQ(ultimoErro.numeroErro, caso.esperado);
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(caso.esperado));
         EXPECT_EQ(documentoAtual.tabelaPontos.size(), pontosAntes);
         EXPECT_EQ(pontos().size(), 1u);
         EXPECT_TRUE(retas().empty());
@@ -397,7 +398,7 @@ protected:
         plataforma::roteiro::limpar();
         return r;
     }
-    std::string mensagem(float numero) const { return obterMensagemGeral(numero); }
+    std::string mensagem(float numero) const { return obterMensagemGeral(codigoDeTeste(numero)); }
 };
 
 TEST_F(LeituraDXFReparos, DegenerateEntitiesAreSkippedOrRepairedAndSaidOnce) {

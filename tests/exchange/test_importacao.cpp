@@ -30,6 +30,7 @@
 #include "texts/ini_sistema.h"
 #include "windows/view/exibicao.h"
 #include "windows/view/transformacoes.h"
+#include "support/codigos_teste.h"
 
 namespace {
 
@@ -274,7 +275,7 @@ TEST_F(ConversaoDWG, FailuresAreSaid) {
         EXPECT_FALSE(converterDWG(arquivo, caso.limiteMs));
         EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(10));
         EXPECT_EQ(arquivo, pasta / "a peca.dwg");
-        EXPECT_NE(plataforma::roteiro::registros().back().texto.find(obterMensagemGeral(caso.mensagem)), std::string::npos);
+        EXPECT_NE(plataforma::roteiro::registros().back().texto.find(obterMensagemGeral(codigoDeTeste(caso.mensagem))), std::string::npos);
     }
     // An old DXF of the same name does not pass for this conversion's.
     conversor("exit 0");

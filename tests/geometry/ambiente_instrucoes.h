@@ -28,6 +28,8 @@
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "support/sistema_teste.h"
+#include "language/servicos_janelas.h"
+#include "support/codigos_teste.h"
 
 // A number rounded to 3 decimals, without trailing zeros and without "-0".
 inline std::string numeroTeste(double v) {
@@ -80,7 +82,7 @@ protected:
         limparErro("");
     }
     void TearDown() override {
-        servicosInstrucoes::redesenhar = nullptr;
+        servicosEsboco::redesenhar = nullptr;
         sistema.reset();
     }
 
@@ -126,7 +128,7 @@ protected:
         caixasLidas = registros.size();
         return cabecas;
     }
-    static std::string cabeca(float numero) { return obterMensagemGeral(numero); }
+    static std::string cabeca(float numero) { return obterMensagemGeral(codigoDeTeste(numero)); }
 
     // Runs each failing statement on a copy of `inicio`: it must give its
     // result, show one box (its first error's), record its last error, and
@@ -141,7 +143,7 @@ protected:
             caixas();
             EXPECT_EQ(executar(falha.instrucao), falha.resultado);
             EXPECT_EQ(caixas(), std::vector<std::string>{cabeca(falha.mensagens.front())});
-            EXPECT_EQ(ultimoErro.numeroErro, static_cast<int32_t>(arredondarParaPar(falha.mensagens.back())));
+            EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(falha.mensagens.back()));
             EXPECT_TRUE(plataforma::roteiro::vazio());
             EXPECT_EQ(estado(), antes);
             plataforma::roteiro::limpar();

@@ -1,7 +1,7 @@
-// Test fixture of the geometry: an empty document, the geometry's services
-// connected to small stand-ins (keyword cells, line number, expression
-// results, parameter check), a document tree with its group nodes and a
-// sketch that records what it is asked to draw.
+// Test fixture of the geometry: an empty document, the English keyword
+// table, no line being run, the geometry's services connected to small
+// stand-ins (expression results, parameter check), a document tree with its
+// group nodes and a sketch that records what it is asked to draw.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -21,29 +21,10 @@
 #include "platform/roteiro.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
+#include "model/linha_corrente.h"
 #include "texts/erros.h"
-
-// The keyword cells the geometry reads, Portuguese / English.
-inline std::string celulaTeste(int linha, int coluna, bool portugues) {
-    struct Celula { int linha, coluna; const char* pt; const char* en; };
-    static const Celula celulas[] = {
-        {106, 1, "P", "P"}, {106, 2, "L", "L"}, {106, 3, "C", "C"}, {106, 4, "A", "A"},
-        {106, 5, "O", "O"}, {106, 6, "PF", "PF"}, {106, 7, "CONJ", "SET"}, {109, 1, "GR", "GR"},
-        {120, 6, "X", "X"}, {120, 7, "Y", "Y"}, {120, 8, "A", "A"},
-        {130, 3, "SOMA", "SUM"}, {137, 8, "TPF", "TPF"},
-        {150, 1, "RET", "RET"}, {150, 2, "OBL", "SLOT"}, {150, 3, "ELIP", "ELIP"}, {150, 4, "POLIG", "POLIG"},
-        {150, 5, "ESP", "SPI"}, {150, 6, "TSINT", "TSINT"}, {150, 7, "CCT", "TCC"}, {150, 8, "PFTXT", "PFTXT"},
-        {150, 9, "CIR", "CIR"}, {151, 1, "CHAVETA", "CHIAVETA"}, {151, 2, "MEIALUA", "MEZZALUNA"},
-        {151, 3, "SETOR", "SECTOR"}, {151, 4, "OBLCIR", "CIRSLOT"}, {151, 5, "PFI", "PFI"},
-        {151, 6, "PFT", "PFT"}, {151, 7, "PFL", "PFL"}, {152, 3, "PFRET", "PFRET"},
-        {171, 1, "LINEAR", "LIN"}, {171, 2, "CIRC", "CIR"}, {171, 3, "RETANG", "RET"}, {171, 4, "MATRIZ", "MAT"},
-        {171, 5, "SOMA", "SUM"}, {171, 6, "COMB", "COMB"}, {171, 7, "REP", "REP"}, {171, 8, "ESP", "MIR"},
-        {171, 9, "ELIN", "ELIN"}, {171, 10, "DLIN", "DLIN"}, {172, 1, "SETOR", "SECTOR"}, {172, 6, "DMAX", "DMAX"},
-    };
-    for (const Celula& c : celulas)
-        if (c.linha == linha && c.coluna == coluna) return portugues ? c.pt : c.en;
-    return "";
-}
+#include "texts/ini_sistema.h"
+#include "vocabulary/palavras_chave.h"
 
 // A sketch that records each drawing call.
 struct EsbocoTeste : servicosGeometria::Esboco {
@@ -86,11 +67,11 @@ protected:
         casasDecimais = 3;
         manterPontosTemporarios = 0;
         limparErro("");
+        idiomaAnterior = idioma;
+        idioma = 2;
+        montarTabelaPalavrasChave();
+        linhaCorrente = LinhaCorrente{};
         using namespace servicosGeometria;
-        palavraChave = [this](int32_t l, int32_t c) { return celulaTeste(l, c, portugues); };
-        linhaDefinicao = [this] { return linhaDef; };
-        textoLinhaAtual = [this] { return linhaTexto; };
-        executandoPrograma = [this] { return emExecucao; };
         avaliarExpressao = [this](std::string& texto) {
             auto it = expressoes.find(texto);
             if (it == expressoes.end()) return verificarNumero(texto) ? int32_t{0} : int32_t{113};
@@ -116,7 +97,19 @@ protected:
         for (const char* grupo : {"p", "l", "c", "pf", "cnj", "d", "v"}) arvore.adicionar("", grupo, grupo);
         iniciarTabelaOrigens();
     }
-    void TearDown() override { servicosGeometria::desligarTodos(); servicosGeometria::arvoreDocumento = nullptr; }
+    void TearDown() override {
+        servicosGeometria::desligarTodos();
+        servicosGeometria::arvoreDocumento = nullptr;
+        linhaCorrente = LinhaCorrente{};
+        idioma = idiomaAnterior;
+        montarTabelaPalavrasChave();
+    }
+
+    // The keyword table in Portuguese.
+    static void usarPortugues() {
+        idioma = 0;
+        montarTabelaPalavrasChave();
+    }
 
     // A point record ready to store under `marca`.
     static Elemento ponto(double x, double y, int32_t marca, const std::string& definicao = "PXY") {
@@ -126,10 +119,7 @@ protected:
         return e;
     }
 
-    bool portugues = false;
-    int32_t linhaDef = 0;
-    std::string linhaTexto;
-    bool emExecucao = false;
+    int32_t idiomaAnterior = 0;
     std::map<std::string, std::pair<int32_t, std::string>> expressoes;  // text -> code, result text
     std::vector<std::string> botoes;
     EsbocoTeste esbocoTeste;

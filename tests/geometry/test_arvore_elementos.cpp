@@ -23,14 +23,14 @@ TEST_F(AmbienteGeometria, IconFollowsTheConstructionCode) {
 TEST_F(AmbienteGeometria, ProfileAndSetIconsFollowTheLanguage) {
     EXPECT_EQ(escolherIconeNo("pf", "MEIALUA"), "pf");
     EXPECT_EQ(escolherIconeNo("cnj", "LINEAR"), "cnj");
-    portugues = true;
+    usarPortugues();
     EXPECT_EQ(escolherIconeNo("pf", "MEIALUA"), "meiaLua");
     EXPECT_EQ(escolherIconeNo("cnj", "LINEAR"), "cnjlin");
     EXPECT_EQ(escolherIconeNo("pf", "SOMA"), "pfSum");
 }
 
 TEST_F(AmbienteGeometria, StoredElementsGetTheirNodeTagChecksAndButton) {
-    linhaDef = 12;
+    linhaCorrente.linhaDefinicao = 12;
     Elemento p = ponto(1, 1, 5, "PLL");
     guardarPonto(p, false);
     const int no = arvore.localizar("P5");
@@ -47,7 +47,7 @@ TEST_F(AmbienteGeometria, StoredElementsGetTheirNodeTagChecksAndButton) {
     EXPECT_EQ(botoes, (std::vector<std::string>{"r1"}));
     // During a program run the group buttons are left alone; a hidden tree
     // selects nothing.
-    emExecucao = true;
+    linhaCorrente.executandoPrograma = true;
     arvore.definirVisivel(false);
     Elemento c;
     c.raio = 2;

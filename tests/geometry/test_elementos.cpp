@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(Elementos, StoringP12TwiceOverwritesAndKeepsOneNode) {
-    linhaDef = 3;
+    linhaCorrente.linhaDefinicao = 3;
     Elemento a = ponto(1, 2, 12);
     EXPECT_EQ(guardarPonto(a, true), 12);
     EXPECT_EQ(a.nome, "P12");
@@ -33,7 +33,7 @@ TEST_F(Elementos, StoringP12TwiceOverwritesAndKeepsOneNode) {
     EXPECT_EQ(documentoAtual.numPontos, 12);
     EXPECT_EQ(maximosElementos[1], 12);
     EXPECT_EQ(documentoAtual.tabelaPontos.size(), 12u + 1025u);  // grown to the number plus 1024
-    linhaDef = 7;
+    linhaCorrente.linhaDefinicao = 7;
     Elemento b = ponto(5, 6, 12, "PLL");
     EXPECT_EQ(guardarPonto(b, true), 12);
     const Elemento& guardado = documentoAtual.tabelaPontos[12];
@@ -174,7 +174,7 @@ TEST_F(Elementos, StoredElementsTakeTheCurrentLayer) {
 }
 
 TEST_F(Elementos, AutomaticNamesByKind) {
-    portugues = true;
+    usarPortugues();
     EXPECT_EQ(gerarNomeAutomaticoElemento(2), "L1");
     EXPECT_EQ(gerarNomeAutomaticoElemento(7), "CONJ1");  // no set table yet: empty
     EXPECT_EQ(gerarNomeAutomaticoElemento(8), "GR1");
@@ -197,7 +197,7 @@ TEST_F(Elementos, RegisteredTablesAreDeletedAndDrawnByMark) {
 }
 
 TEST_F(Elementos, NumbersOutsideTheTableAreRefusedWithAMessage) {
-    linhaTexto = "P2000000000 = X1, Y1";
+    linhaCorrente.linhaAtual.texto = "P2000000000 = X1, Y1";
     struct Caso { int32_t tipo; int32_t marca; const char* nome; };
     for (Caso c : {Caso{1, 2000000000, "P2000000000 > 1000000"}, Caso{2, -5, "L-5"}, Caso{3, -1, "C-1"},
                    Caso{1, limiteElementos + 1, "P1000001 > 1000000"}}) {
@@ -208,7 +208,7 @@ TEST_F(Elementos, NumbersOutsideTheTableAreRefusedWithAMessage) {
         e.raio = 1;
         EXPECT_EQ(guardarElemento(e, true), 0) << c.nome;
         EXPECT_EQ(ultimoErro.numeroErro, 2);
-        EXPECT_EQ(ultimoErro.textoErro1, linhaTexto);
+        EXPECT_EQ(ultimoErro.textoErro1, linhaCorrente.linhaAtual.texto);
         EXPECT_EQ(ultimoErro.textoErro2, c.nome);
     }
     EXPECT_EQ(documentoAtual.numPontos, 0);

@@ -5,6 +5,7 @@
 
 #include "statements/geometry/entrada_pontos.h"
 #include "language/expressoes.h"
+#include "platform/caixas.h"
 #include "tests/geometry/ambiente_instrucoes.h"
 
 namespace {
@@ -17,39 +18,12 @@ protected:
         elementoAtual = {};
         referenciaSelecionada.clear();
         anguloForma = 0;
-        // Stand-in for the geometric queries: "x,y" and "Mr,Aa" make a
-        // temporary point, "pr,Pa,Pb" point a moved by point b.
-        ganchoFuncaoGeometrica = [this](std::string& texto, bool, Elemento&, bool) {
-            consultas.push_back(texto);
-            const size_t virgula = texto.find(',');
-            const std::string a = texto.substr(0, virgula), b = texto.substr(virgula + 1);
-            Elemento p;
-            if (a == "pi" || a == "PI") {
-                const Elemento& l = reta(std::stoi(b.substr(1)));
-                p = criarPontoXY(l.raio * l.x + l.inicio * l.y, -l.raio * l.y + l.inicio * l.x);
-            } else if (a == "pr" || a == "PR") {
-                const size_t v2 = b.find(',');
-                const Elemento& base = ponto(std::stoi(b.substr(1, v2 - 1)));
-                const Elemento& d = ponto(std::stoi(b.substr(v2 + 2)));
-                p = criarPontoXY(base.x + d.x, base.y + d.y);
-            } else if (!a.empty() && a[0] == 'M') {
-                const double r = std::stod(a.substr(1)), ang = std::stod(b.substr(1)) / 180 * piSistema;
-                p = criarPontoXY(r * std::cos(ang), r * std::sin(ang));
-            } else {
-                p = criarPontoXY(std::stod(a), std::stod(b));
-            }
-            p.marca = marcaTemporaria;
-            guardarPonto(p, false);
-            texto = p.nome;
-            return 0;
-        };
         servicosEntrada::habilitarBotoesDigitacao = [this](bool ligar) { botoes.push_back(ligar); };
         // Without the sketch's grid snap, displacements round to the decimals.
         gradeX = std::exchange(servicosEntrada::arredondarXNaGrade, nullptr);
         gradeY = std::exchange(servicosEntrada::arredondarYNaGrade, nullptr);
     }
     void TearDown() override {
-        ganchoFuncaoGeometrica = nullptr;
         servicosEntrada::habilitarBotoesDigitacao = nullptr;
         servicosEntrada::arredondarXNaGrade = std::move(gradeX);
         servicosEntrada::arredondarYNaGrade = std::move(gradeY);
@@ -59,7 +33,6 @@ protected:
     static void responder(const std::string& caixas, int resposta = 1) {
         plataforma::roteiro::acrescentar({"xy", resposta, caixas, {}});
     }
-    std::vector<std::string> consultas;
     std::vector<bool> botoes;
 };
 
@@ -115,10 +88,12 @@ TEST_F(EntradaPontos, CancelledOrFailedEntryRegistersNothing) {
     registrarSelecao(criarPontoXY(1, 2), "P7");
     responder("10\n20\n", 0);
     EXPECT_FALSE(digitarCoordenadas(1));
-    // an expression that yields no point
-    ganchoFuncaoGeometrica = [](std::string&, bool, Elemento&, bool) { return 1; };
-    responder("10\n20\n");
+    // a reference that yields no point (there is no line 99)
+    responder("(pi,L99)\n\n");
+    // each level of the evaluation says "Element not existent." once
+    for (int i = 0; i < 4; ++i) plataforma::roteiro::responderCaixa(plataforma::respostaOk);
     EXPECT_FALSE(digitarCoordenadas(1));
+    EXPECT_TRUE(plataforma::roteiro::vazio());
     EXPECT_EQ(referenciaSelecionada, "P7");
     EXPECT_EQ(descreverTeste(elementoAtual), "1 2");
 }

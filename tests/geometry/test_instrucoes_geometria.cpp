@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "windows/editor/editor_programa.h"
+#include "language/servicos_janelas.h"
 
 namespace {
 
@@ -285,11 +286,11 @@ TEST_F(AmbienteInstrucoes, OriginsAndUnitsApply) {
 
 TEST_F(AmbienteInstrucoes, ChamferCutsTheCornerAndTrimsBothLines) {
     int redesenhos = 0;
-    servicosInstrucoes::redesenhar = [&] { ++redesenhos; };
+    servicosEsboco::redesenhar = [&] { ++redesenhos; };
     const std::vector<std::string> canto = {"P1 = X0, Y0", "P2 = X10, Y0", "P3 = X10, Y10", "L1 = P1, P2",
                                             "L2 = P2, P3"};
     programa(canto);
-    interpretador.linhaDefinicao = 6;
+    linhaCorrente.linhaDefinicao = 6;
     ASSERT_EQ(executar("L3 = L1, D2, L2, D3"), 0);
     EXPECT_EQ(descreverTeste(reta(3)) + " " + reta(3).definicao, "8 0 > 10 3 LLDLD");
     EXPECT_EQ(reta(3).linhaOrigem, 6);
@@ -324,7 +325,7 @@ TEST_F(AmbienteInstrucoes, ChamferCutsTheCornerAndTrimsBothLines) {
 
 TEST_F(AmbienteInstrucoes, FilletWithCCTrimsTheTangentLines) {
     int redesenhos = 0;
-    servicosInstrucoes::redesenhar = [&] { ++redesenhos; };
+    servicosEsboco::redesenhar = [&] { ++redesenhos; };
     programa({"P1 = X0, Y0", "P2 = X10, Y0", "P3 = X10, Y10", "L1 = P1, P2", "L2 = P2, P3",
               "C1 = L1, L2, R2, CC"});
     EXPECT_EQ(descreverTeste(circulo(1)) + " " + circulo(1).definicao, "C 8 2 R 2 A -90 0 CLLR");
@@ -585,7 +586,7 @@ TEST_F(AmbienteInstrucoes, VariablesWindowWritesIntoTheStoredProgram) {
 // does not exist it says so and redraws nothing.
 TEST_F(AmbienteInstrucoes, SettingsButtonWithoutItsWindowSaysSo) {
     int redesenhos = 0;
-    servicosInstrucoes::redesenhar = [&redesenhos] { ++redesenhos; };
+    servicosEsboco::redesenhar = [&redesenhos] { ++redesenhos; };
     servicosGeometria::janelaParametros = nullptr;  // as before the windows connect it
     plataforma::roteiro::responderCaixa(1);
     mostrarConfiguracao();

@@ -142,7 +142,7 @@ TEST(NucleoPontos, ReversingTwiceRestores) {
 // Moving an end lengthens a line by the distance and turns an arc's end
 // further along its travel by atan(d / r), for either sense of travel;
 // the result is checked by the end points and the span.
-TEST(NucleoPontos, DeslocarExtremoEstendeNoSentidoDoPercurso) {
+TEST(NucleoPontos, MovingAnEndExtendsAlongThePath) {
     const double tolerancia = toleranciaGeometrica;
     toleranciaGeometrica = 0.0001;
     auto extremo = [](int32_t qual, const Elemento& e) {
@@ -194,7 +194,7 @@ TEST(NucleoPontos, DeslocarExtremoEstendeNoSentidoDoPercurso) {
 }
 
 // Exchanging the ends gives the complementary arc, run the same way.
-TEST(NucleoPontos, InverterExtremosDaOArcoComplementar) {
+TEST(NucleoPontos, ReversingTheEndsGivesTheComplementaryArc) {
     const double tolerancia = toleranciaGeometrica;
     toleranciaGeometrica = 0.0001;
     Elemento a = arco(0, 0, 5, graus(0), graus(90));

@@ -10,6 +10,7 @@
 #include "kernel/profiles/perfis.h"
 #include "platform/arvore.h"
 #include "tests/geometry/ambiente_instrucoes.h"
+#include "language/servicos_janelas.h"
 
 namespace {
 
@@ -379,7 +380,7 @@ TEST_F(Operacoes, TreeNodesFollowAndTheTreeIsShownAgain) {
     for (const char* grupo : {"p", "l", "c", "pf", "cnj", "d", "v"}) arvore.adicionar("", grupo, grupo);
     servicosGeometria::arvoreDocumento = &arvore;
     int32_t redesenhos = 0;
-    servicosInstrucoes::redesenhar = [&redesenhos] { ++redesenhos; };
+    servicosEsboco::redesenhar = [&redesenhos] { ++redesenhos; };
     documentoAtual = Documento{};
     iniciarTabelaOrigens();
     programa({"L1 = X0, Y0, X10, Y0", "L2 = X5, Y-5, X5, Y5", "P1 = X2, Y0"});

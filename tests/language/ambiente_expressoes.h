@@ -19,6 +19,7 @@
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "wiring/ligacao_instrucoes.h"
+#include "support/codigos_teste.h"
 
 class AmbienteExpressoes : public ::testing::Test {
 protected:
@@ -28,7 +29,7 @@ protected:
         montarTabelaPalavrasChave();
         documentoAtual = Documento{};
         interpretador.linhaEmExecucao.texto = "P1, X1";
-        interpretador.linhaAtual.texto = "P1, X1";
+        linhaCorrente.linhaAtual.texto = "P1, X1";
         plataforma::roteiro::limpar();
         limparErro("");
         // A stored line saves the program file: keep it in a folder of the test.
@@ -36,15 +37,9 @@ protected:
         ligarLinguagemAsJanelas();
         frmFiles().diretorio0 = pasta_.caminho() + "/";
         frmFiles().nomePROG = pasta_ / "teste.kvc";
-        // The evaluator alone: a geometric query service that an earlier
-        // start-up connected is put aside for the case.
-        ganchoAnterior_ = ganchoFuncaoGeometrica;
-        ganchoFuncaoGeometrica = nullptr;
     }
-    void TearDown() override { ganchoFuncaoGeometrica = ganchoAnterior_; }
 
     PastaTemporaria pasta_;
-    decltype(ganchoFuncaoGeometrica) ganchoAnterior_;
 
     // Answers the next `n` boxes with OK.
     static void aceitarCaixas(int n = 6) {
@@ -61,7 +56,7 @@ protected:
             float achado = 0;
             for (size_t i = 0; i < numerosMensagensGerais.size(); ++i)
                 if (cabeca == textosMensagensGerais[i]) {
-                    achado = numerosMensagensGerais[i];
+                    achado = numeroDeTeste(numerosMensagensGerais[i]);
                     break;
                 }
             numeros.push_back(achado);

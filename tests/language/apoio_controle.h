@@ -29,7 +29,7 @@ protected:
     void TearDown() override {
         restaurarManipuladores();
         plataforma::definirTecla(plataforma::teclaF10, false);
-        interpretador.executandoPrograma = false;
+        linhaCorrente.executandoPrograma = false;
     }
 
     // Runs `linhas` as the lines of a program run; the first failing result.
@@ -43,7 +43,7 @@ protected:
             programa.linhas.push_back(registro);
             ++programa.numLinhas;
         }
-        interpretador.executandoPrograma = true;
+        linhaCorrente.executandoPrograma = true;
         int32_t resultado = 0;
         std::string instrucao;
         for (int32_t i = 1; i <= programa.numLinhas && resultado == 0; ++i) {
@@ -56,7 +56,7 @@ protected:
             resultado = executarLinha(instrucao, -1);
             instrucao.clear();
         }
-        interpretador.executandoPrograma = false;
+        linhaCorrente.executandoPrograma = false;
         return resultado;
     }
 

@@ -34,9 +34,9 @@ protected:
         frmFiles().nomePROG = pasta / "prog.kvc";
         frmFiles().tipoDoArquivo = 1;
         plataforma::roteiro::limpar();
-        interpretador.executandoPrograma = false;
-        programaNaoCarregado = 0;
-        redefinicaoEmCurso = 0;
+        linhaCorrente.executandoPrograma = false;
+        programaNaoCarregado = false;
+        redefinicaoEmCurso = false;
         // The run goes through the real line interpreter; the handlers of the
         // statements the tests write stand in: each records the statement, and
         // one whose first word begins "FALHA" fails with code 5 after

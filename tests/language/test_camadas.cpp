@@ -10,7 +10,7 @@
 #include "statements/geometry/entrada_pontos.h"
 #include "language/despacho.h"
 #include "wiring/ligacao_instrucoes.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "platform/arvore.h"
 #include "platform/caixas.h"
 #include "platform/cursor.h"
@@ -19,6 +19,7 @@
 #include "windows/app/main/estado_janela.h"
 #include "language/interrupcao.h"
 #include "tests/geometry/ambiente_instrucoes.h"
+#include "support/codigos_teste.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(Camadas, MoveStatement) {
         servicosEsboco::redesenhar = [&redesenhos] { ++redesenhos; };
         EXPECT_EQ(executar(caso.instrucao), caso.resultado);
         EXPECT_EQ(layers(), caso.layers);
-        EXPECT_EQ(ultimoErro.numeroErro, caso.mensagem);
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(caso.mensagem));
         if (caso.mensagem != 0) {
             EXPECT_EQ(ultimoErro.textoErro1, caso.instrucao);
             EXPECT_EQ(ultimoErro.textoErro2, caso.parametro);
@@ -196,12 +197,12 @@ TEST_F(Camadas, CopyFailuresRestoreTheWindowState) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.instrucao);
         plataforma::definirCursor(plataforma::Cursor::ocupado);
-        redesenharAposLinha = 0;
+        redesenharAposLinha = false;
         EXPECT_EQ(executar(caso.instrucao), 1);
-        EXPECT_EQ(ultimoErro.numeroErro, caso.mensagem);
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(caso.mensagem));
         EXPECT_EQ(ultimoErro.textoErro2, caso.parametro);
         EXPECT_TRUE(arvore.visivel());
-        EXPECT_EQ(redesenharAposLinha, -1);
+        EXPECT_TRUE(redesenharAposLinha);
         EXPECT_EQ(plataforma::cursorAtual(), plataforma::Cursor::lapis);
     }
     // The first case copied P3 before failing on P7.
@@ -229,7 +230,7 @@ TEST_F(Camadas, StopDuringACopiedLineStopsTheCopy) {
     EXPECT_EQ(ultimoErro.textoErro1, "COPY, SET1, P3");
     EXPECT_EQ(documentoAtual.numPontos, pontos);
     EXPECT_TRUE(arvore.visivel());
-    EXPECT_EQ(redesenharAposLinha, -1);
+    EXPECT_TRUE(redesenharAposLinha);
     EXPECT_EQ(plataforma::cursorAtual(), plataforma::Cursor::lapis);
     EXPECT_TRUE(plataforma::roteiro::vazio());
     estadoParada.abortado = false;

@@ -2,6 +2,7 @@
 // stored and named, records returned on request, and the failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
+#include "support/codigos_teste.h"
 
 namespace {
 
@@ -38,10 +40,6 @@ protected:
         plataforma::roteiro::limpar();
         limparErro("");
     }
-    void TearDown() override {
-        servicosConsultas::pontosIntersecao = nullptr;
-    }
-
     // The answer of a query that must succeed.
     static std::string responder(const std::string& consulta) {
         std::string texto = consulta;
@@ -70,7 +68,7 @@ protected:
             const std::string cabeca = registro.texto.substr(0, registro.texto.find('\n'));
             float achado = 0;
             for (size_t i = 0; i < numerosMensagensGerais.size(); ++i)
-                if (cabeca == textosMensagensGerais[i]) achado = numerosMensagensGerais[i];
+                if (cabeca == textosMensagensGerais[i]) achado = numeroDeTeste(numerosMensagensGerais[i]);
             numeros.push_back(achado);
         }
         return numeros;
@@ -207,60 +205,43 @@ TEST_F(Consultas, IntersectionGoesThroughThePointStatement) {
     EXPECT_EQ(caixas(), (std::vector<float>{22, 1}));
 }
 
-// Until the profile operations give the crossings of two elements, the
-// two-element forms fail as not enabled: both elements exist, so "Element not
-// existent." would be false. A missing element still gives message 1.
-TEST_F(Consultas, CrossingsWithoutTheProfileOperationsAreNotEnabled) {
-    // Unconnected, the two-element forms say so instead of "not existent".
-    servicosConsultas::pontosIntersecao = nullptr;
-    for (const char* consulta : {"(S1,L1,C2)", "(S2,L1,C2)", "(T0,L1,C1)", "(T1,L2,C2)", "(T2,C2,L4)", "(T3,L1,L2)"}) {
-        plataforma::roteiro::limpar();
-        aceitarCaixas(1);
-        std::string texto = consulta;
-        Elemento registro;
-        EXPECT_EQ(responderConsultaGeometrica(texto, false, registro, true), 1) << consulta;
-        EXPECT_EQ(texto, consulta);
-        EXPECT_EQ(caixas(), std::vector<float>{37}) << consulta;
-        EXPECT_EQ(ultimoErro.numeroErro, 37) << consulta;
-    }
-    const int32_t pontos = documentoAtual.numPontos;
-    plataforma::roteiro::limpar();
-    aceitarCaixas(2);
-    std::string texto = "(S1,L1,L9)";
-    Elemento registro;
-    EXPECT_EQ(responderConsultaGeometrica(texto, false, registro, true), 1);
-    EXPECT_EQ(caixas(), (std::vector<float>{1, 1}));
-    EXPECT_EQ(documentoAtual.numPontos, pontos);
-}
-
-TEST_F(Consultas, CrossingPointsAreAlwaysStored) {
-    std::vector<std::string> pedidos;
-    servicosConsultas::pontosIntersecao = [&](const Elemento& a, const Elemento& b, Elemento& p1, Elemento& p2,
-                                              bool semTeste) {
-        pedidos.push_back(a.nome + "," + b.nome + (semTeste ? ",livre" : ""));
-        p1 = ponto(1, 2, "(s1,x)");
-        p2 = ponto(3, 4, "(s2,x)");
-        return 2;
-    };
+// S1, S2 and T0 to T3 of two elements: the meeting points, always stored as
+// temporary points. L1 (the X axis) meets C2 (radius 10 about (50,0)) at
+// x = 40 and x = 60, beyond L1's own extent.
+TEST_F(Consultas, CrossingPointsLieOnBothElementsAndAreAlwaysStored) {
+    auto naReta = [](const Elemento& p) { return std::fabs(p.y) < 1e-9; };
+    auto noCirculo = [](const Elemento& p) { return std::fabs(std::hypot(p.x - 50, p.y) - 10) < 1e-9; };
     std::string texto = "(S2,L1,C2)";
     Elemento registro;
     EXPECT_EQ(responderConsultaGeometrica(texto, true, registro, true), 0);
-    const Elemento p = pontoGuardado(texto);
-    EXPECT_EQ(p.marca, marcaTemporaria);
-    EXPECT_DOUBLE_EQ(p.x, 3);
-    EXPECT_DOUBLE_EQ(registro.y, 4);
+    const Elemento segundo = pontoGuardado(texto);
+    EXPECT_EQ(segundo.marca, marcaTemporaria);
     EXPECT_EQ(registro.nome, "(S2,L1,C2)");
-    EXPECT_DOUBLE_EQ(pontoGuardado(responder("(T0,L1,C2)")).x, 1);
-    EXPECT_EQ(pedidos, (std::vector<std::string>{"L1,C2,livre", "L1,C2,livre"}));
+    EXPECT_DOUBLE_EQ(registro.x, segundo.x);
+    const Elemento primeiro = pontoGuardado(responder("(S1,L1,C2)"));
+    EXPECT_EQ(primeiro.marca, marcaTemporaria);
+    for (const Elemento& p : {primeiro, segundo}) {
+        EXPECT_TRUE(naReta(p)) << p.x << " " << p.y;
+        EXPECT_TRUE(noCirculo(p)) << p.x << " " << p.y;
+    }
+    EXPECT_DOUBLE_EQ(std::min(primeiro.x, segundo.x), 40);
+    EXPECT_DOUBLE_EQ(std::max(primeiro.x, segundo.x), 60);
+    // T0 gives the first meeting point, as S1 does.
+    EXPECT_DOUBLE_EQ(pontoGuardado(responder("(T0,L1,C2)")).x, primeiro.x);
     // S1 and S2 of one element answer nothing and leave the text.
     EXPECT_EQ(responder("S1,L1"), "S1,L1");
-    // One point only: there is no second one to give.
-    servicosConsultas::pontosIntersecao = [](const Elemento&, const Elemento&, Elemento& p1, Elemento&, bool) {
-        p1 = ponto(1, 2);
-        return 1;
-    };
-    texto = "(S2,L1,C2)";
+    // Two lines meet once: there is no second point to give.
+    texto = "(S2,L1,L2)";
     EXPECT_EQ(responderConsultaGeometrica(texto, false, registro, false), 1);
+    EXPECT_EQ(texto, "(S2,L1,L2)");
+    // A missing element gives message 1 and stores nothing.
+    const int32_t pontos = documentoAtual.numPontos;
+    plataforma::roteiro::limpar();
+    aceitarCaixas(2);
+    texto = "(S1,L1,L9)";
+    EXPECT_EQ(responderConsultaGeometrica(texto, false, registro, true), 1);
+    EXPECT_EQ(caixas(), (std::vector<float>{1, 1}));
+    EXPECT_EQ(documentoAtual.numPontos, pontos);
 }
 
 TEST_F(Consultas, ProfileAndSetElements) {
@@ -315,11 +296,9 @@ TEST_F(Consultas, ProfileAndSetElements) {
     EXPECT_EQ(ultimoErro.textoErro1, "X(E7,PF2)");
 }
 
-TEST_F(Consultas, WithoutTheProfileSubsystemsTheQueriesFail) {
-    // The profile operations connect the meeting points at start-up.
-    servicosConsultas::pontosIntersecao = nullptr;
+TEST_F(Consultas, QueriesOfMissingProfilesAndSetsFail) {
     Elemento registro;
-    for (const char* consulta : {"(CPF,PF1)", "(APF,PF1)", "(E1,PF1)", "(E1,SET1)", "(S1,L1,C2)", "(T2,L1,C2)"}) {
+    for (const char* consulta : {"(CPF,PF1)", "(APF,PF1)", "(E1,PF1)", "(E1,SET1)"}) {
         std::string texto = consulta;
         EXPECT_EQ(responderConsultaGeometrica(texto, false, registro, false), 1) << consulta;
         EXPECT_EQ(texto, consulta);

@@ -167,7 +167,7 @@ TEST_F(Controle, TheStopKeyIsAskedOncePerPassAndEndsTheLoop) {
 
 TEST(ControlePortugues, TheKeywordsOfTheLanguageInUse) {
     SistemaTeste sistema(0);
-    interpretador.executandoPrograma = true;
+    linhaCorrente.executandoPrograma = true;
     for (const char* linha : {"[S]=0", "REP, I1, ATE3, INC1", "SE(I<>2)", "[S]=(S*10+I)", "SENAO", "[S]=(S*10)",
                               "FSE"}) {
         interpretador.numeroLinhaAtual = ++documentoAtual.programa.numLinhas;
@@ -178,7 +178,7 @@ TEST(ControlePortugues, TheKeywordsOfTheLanguageInUse) {
     interpretador.numeroLinhaAtual = ++documentoAtual.programa.numLinhas;
     documentoAtual.programa.linhas.resize(static_cast<size_t>(interpretador.numeroLinhaAtual) + 1);
     EXPECT_EQ(executarLinha("FREP", -1), 0);
-    interpretador.executandoPrograma = false;
+    linhaCorrente.executandoPrograma = false;
     std::string s = "S";
     ASSERT_EQ(substituirVariaveis(s), 0);
     EXPECT_EQ(lerValorDecimal(s), 103);
@@ -261,7 +261,7 @@ TEST_F(Controle, ALoopOfTheVariableOfAnEnclosingLoopIsRefused) {
         ASSERT_EQ(caixas().size(), 1u);
         EXPECT_NE(caixas()[0].find("Loop variable already in use by an enclosing loop."), std::string::npos)
             << caixas()[0];
-        EXPECT_EQ(ultimoErro.numeroErro, 17);
+        EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{17, 1}));
         EXPECT_EQ(ultimoErro.textoErro2, "I");
     }
 }

@@ -20,7 +20,7 @@ TEST_F(ProgramaTeste, FailingLineStopsTheRunAndTheEditorOpensAtItUntilARunComple
         plataforma::TextoRico& rtb = frmEditor().rtb;
         // The editor shows the failing statement selected, during the run.
         EXPECT_EQ(rtb.selText(), "FALHA3");
-        EXPECT_TRUE(interpretador.executandoPrograma);
+        EXPECT_TRUE(linhaCorrente.executandoPrograma);
         rtb.definirSelText("A3");
     });
     plataforma::roteiro::responderCaixa(plataforma::respostaSim);  // save the change
@@ -36,7 +36,7 @@ TEST_F(ProgramaTeste, FailingLineStopsTheRunAndTheEditorOpensAtItUntilARunComple
     EXPECT_EQ(executadas, (Linhas{"A1", "A2", "FALHA3", "A1", "A2", "A3", "A4", "A5"}));
     EXPECT_EQ(cotasNoInicio, (std::vector<int32_t>{0, 0}));
     EXPECT_EQ(lerPrograma(), "A1\r\nA2\r\nA3\r\nA4\r\nA5\r\n");
-    EXPECT_FALSE(interpretador.executandoPrograma);
+    EXPECT_FALSE(linhaCorrente.executandoPrograma);
 }
 
 TEST_F(ProgramaTeste, EditorClosedWithoutAChangeEndsTheRunWithItsFailure) {
@@ -44,22 +44,22 @@ TEST_F(ProgramaTeste, EditorClosedWithoutAChangeEndsTheRunWithItsFailure) {
     responderEditor(passoEditorFechar);
     EXPECT_EQ(executarPrograma(0, false), 5);
     EXPECT_EQ(executadas, (Linhas{"A1", "FALHA2"}));
-    EXPECT_FALSE(interpretador.executandoPrograma);
-    EXPECT_EQ(desenhoSuspenso, 0);
+    EXPECT_FALSE(linhaCorrente.executandoPrograma);
+    EXPECT_FALSE(desenhoSuspenso);
 }
 
 TEST_F(ProgramaTeste, RedefinitionGetsTheFailureBackWithoutTheEditor) {
     escreverPrograma("A1\r\nFALHA2\r\nA3");
-    redefinicaoEmCurso = -1;
+    redefinicaoEmCurso = true;
     EXPECT_EQ(executarPrograma(-1, false), 5);
     EXPECT_EQ(executadas, (Linhas{"A1", "FALHA2"}));
     EXPECT_TRUE(registros().empty());
-    EXPECT_FALSE(interpretador.executandoPrograma);
+    EXPECT_FALSE(linhaCorrente.executandoPrograma);
 }
 
 TEST_F(ProgramaTeste, RunInProgressReturnsAtOnce) {
     escreverPrograma("A1\r\n");
-    interpretador.executandoPrograma = true;
+    linhaCorrente.executandoPrograma = true;
     EXPECT_EQ(executarPrograma(-1, false), 0);
     EXPECT_TRUE(executadas.empty());
 }
@@ -94,7 +94,7 @@ TEST_F(ProgramaTeste, LinesAreAssembledAndSplitIntoStatements) {
         // A failing first piece stops the rest of the line.
         {"FALHA; A2\r\nA3", -1, {"FALHA"}},
     };
-    redefinicaoEmCurso = -1;
+    redefinicaoEmCurso = true;
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.texto);
         escreverPrograma(caso.texto);
@@ -169,7 +169,7 @@ TEST_F(ProgramaTeste, ViewAndTreeMarksComeBackAfterRunsThatKeepTheView) {
     escreverPrograma("A1\r\n");
     vistas[0].centroX = 5;
     documentoAtual.layersVisiveis = 0b101;
-    manterVista = -1;
+    manterVista = true;
     // The run zooms, hides layers and changes the marks, as statements would.
     aoExecutar = [&](const std::string&) {
         EXPECT_EQ(documentoAtual.layersVisiveis, 1);  // only layer 0 while running
@@ -192,21 +192,21 @@ TEST_F(ProgramaTeste, ViewAndTreeMarksComeBackAfterRunsThatKeepTheView) {
     executarPrograma(-1, false);
     EXPECT_EQ(vistas[0].centroX, 5);
     EXPECT_FALSE(arvore.marcado(arvore.localizar("P1")));
-    EXPECT_EQ(manterVista, -1);
+    EXPECT_TRUE(manterVista);
     servicosGeometria::arvoreDocumento = nullptr;
 }
 
 TEST_F(ProgramaTeste, RunFromTheEditorDrawsAndClearsTheNotLoadedState) {
     escreverPrograma("A1\r\n");
-    programaNaoCarregado = -1;
-    int16_t suspenso = 1;
+    programaNaoCarregado = true;
+    bool suspenso = true;
     aoExecutar = [&](const std::string&) { suspenso = desenhoSuspenso; };
     frmEditor().modificado = true;
     EXPECT_EQ(executarDoEditor(false), 0);
-    EXPECT_EQ(suspenso, 0);  // mode 0 draws
-    EXPECT_EQ(programaNaoCarregado, 0);
+    EXPECT_FALSE(suspenso);  // mode 0 draws
+    EXPECT_FALSE(programaNaoCarregado);
     EXPECT_FALSE(frmEditor().modificado);
-    EXPECT_EQ(manterVista, -1);
+    EXPECT_TRUE(manterVista);
 }
 
 namespace {
@@ -233,7 +233,7 @@ TEST_F(ProgramaTeste, ConfirmedStopEndsTheRunWithItsFailure) {
     EXPECT_EQ(executarPrograma(-1, false), 1);
     EXPECT_EQ(documentoAtual.numOrigens, 2);  // the stopped line did its work, the rest did not run
     EXPECT_EQ(ultimoErro.numeroErro, 1);
-    EXPECT_FALSE(interpretador.executandoPrograma);
+    EXPECT_FALSE(linhaCorrente.executandoPrograma);
     ASSERT_EQ(registros().size(), 1u);  // the question only: no editor
     EXPECT_EQ(registros()[0].texto, "Confirm interrupt.");
 }
@@ -249,7 +249,7 @@ TEST_F(ProgramaTeste, StopSeenAtTheEndOfALineStopsTheRunThere) {
     EXPECT_EQ(documentoAtual.numOrigens, 1);
     EXPECT_EQ(ultimoErro.numeroErro, 1);
     EXPECT_EQ(ultimoErro.textoErro1, "O1, X1, Y1");
-    EXPECT_FALSE(interpretador.executandoPrograma);
+    EXPECT_FALSE(linhaCorrente.executandoPrograma);
     EXPECT_EQ(registros().size(), 1u);
 
     // The next run is a real one.
@@ -299,7 +299,7 @@ TEST_F(ProgramaTeste, UnreadableProgramEndsTheRunAndLeavesNoRunFlag) {
     std::filesystem::create_directories(arquivo());
     plataforma::roteiro::responderCaixa(plataforma::respostaOk);
     EXPECT_EQ(executarPrograma(-1, false), 607);
-    EXPECT_FALSE(interpretador.executandoPrograma);
+    EXPECT_FALSE(linhaCorrente.executandoPrograma);
     EXPECT_TRUE(executadas.empty());
     ASSERT_EQ(plataforma::roteiro::registros().size(), 1u);
     EXPECT_NE(plataforma::roteiro::registros()[0].texto.find(arquivo()), std::string::npos);

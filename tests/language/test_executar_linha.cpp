@@ -12,7 +12,7 @@
 #include "wiring/ligacao_instrucoes.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "language/sistema.h"
 #include "windows/editor/texto_programa.h"
 #include "platform/aplicacao.h"
@@ -44,7 +44,7 @@ protected:
         for (auto membro : {&ManipuladoresInstrucao::definirPonto, &ManipuladoresInstrucao::executarDoisPerfis,
                             &ManipuladoresInstrucao::executarTecnologia}) {
             manipuladores.*membro = [this](LinhaPrograma& linha, int32_t modo) {
-                chamadas.push_back({linha.texto, modo, interpretador.instrucaoBarrada, interpretador.linhaDefinicao});
+                chamadas.push_back({linha.texto, modo, interpretador.instrucaoBarrada, linhaCorrente.linhaDefinicao});
                 if (aoExecutar) aoExecutar(linha);
                 return linha.texto.rfind("FAIL", 0) == 0 ? 7 : 0;
             };
@@ -119,9 +119,9 @@ TEST_F(Interpretador, StatementsOfALineRunInOrderAndTheLineIsStoredOnce) {
 
 TEST_F(Interpretador, ModeZeroAndRunsStoreNothing) {
     EXPECT_EQ(executarLinha("P1; P2", 0), 0);
-    interpretador.executandoPrograma = true;
+    linhaCorrente.executandoPrograma = true;
     EXPECT_EQ(executarLinha("P3", -1), 0);
-    interpretador.executandoPrograma = false;
+    linhaCorrente.executandoPrograma = false;
     EXPECT_EQ(chamadas.size(), 3u);
     EXPECT_TRUE(guardadas().empty());
 }
@@ -214,13 +214,13 @@ TEST_F(Interpretador, LayerStatementPrecedesALineMadeOnAnotherLayer) {
 
 TEST_F(Interpretador, TraceStatementsEndTheLineAndAreNotStored) {
     EXPECT_EQ(executarLinha("TRON; P1", -1), 0);
-    EXPECT_EQ(logAtivo, -1);
+    EXPECT_TRUE(logAtivo);
     EXPECT_TRUE(chamadas.empty());
     EXPECT_TRUE(guardadas().empty());
     EXPECT_EQ(executarLinha("P2", -1), 0);
     EXPECT_EQ(executarLinha("TROFF", 0), 0);
     EXPECT_EQ(executarLinha("P3", -1), 0);
-    EXPECT_EQ(logAtivo, 0);
+    EXPECT_FALSE(logAtivo);
 
     const auto linhas = plataforma::separarLinhas(lerArquivo(caminhoNativo(arquivoLog)));
     // The header, the marker, each line while tracing (TROFF's own among them).
@@ -311,11 +311,11 @@ TEST_F(Interpretador, StoredTokensAreReusedDuringARun) {
     documentoAtual.programa.linhas.resize(3);
     documentoAtual.programa.linhas[2] = guardada;
     documentoAtual.programa.numLinhas = 2;
-    interpretador.executandoPrograma = true;
+    linhaCorrente.executandoPrograma = true;
     interpretador.numeroLinhaAtual = 2;
     executarLinha("P1", -1);
     executarLinha("P1", 0);  // only a stored line in store mode
-    interpretador.executandoPrograma = false;
+    linhaCorrente.executandoPrograma = false;
     EXPECT_EQ(textosChamados(), (Textos{"P9", "P1"}));
 }
 
@@ -356,11 +356,11 @@ TEST_F(Interpretador, ConfirmedStopFailsTheLineWithNumberOne) {
 TEST_F(Interpretador, StopDuringARunNamesTheStoredLine) {
     documentoAtual.programa.linhas.resize(5);
     documentoAtual.programa.linhas[4].texto = "P1; P2 ' as in the file";
-    interpretador.executandoPrograma = true;
+    linhaCorrente.executandoPrograma = true;
     interpretador.numeroLinhaAtual = 4;
     definirTecla(teclaF10, true);
     roteiro::responderCaixa(respostaSim);
     EXPECT_EQ(executarLinha("P1", -1), 1);
-    interpretador.executandoPrograma = false;
+    linhaCorrente.executandoPrograma = false;
     EXPECT_EQ(ultimoErro.textoErro1, "P1; P2 ' as in the file");
 }

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
 #include "language/ambiente_expressoes.h"
 #include "language/expressoes.h"
 #include "language/linha.h"
+#include "support/codigos_teste.h"
 
 namespace {
 
@@ -102,7 +105,7 @@ TEST_F(Expressoes, ErrorsNumbersAndBoxOrder) {
         plataforma::roteiro::limpar();
         aceitarCaixas();
         std::string texto = caso.entrada;
-        EXPECT_EQ(avaliarExpressao(texto, true), caso.codigo) << caso.entrada;
+        EXPECT_EQ(avaliarExpressao(texto, true), codigoDeTeste(caso.codigo)) << caso.entrada;
         EXPECT_EQ(texto, caso.entrada) << caso.entrada;
         EXPECT_EQ(caixas(), caso.caixas) << caso.entrada;
     }
@@ -204,30 +207,38 @@ TEST_F(Expressoes, SelfReferringVariableEnds) {
     EXPECT_FALSE(caixas().empty());
 }
 
-TEST_F(Expressoes, GeometricQueryWithoutServiceFailsCleanly) {
+// A query of a missing element: the query and the expression each report
+// message 1 (inside a line only the first of them shows a box).
+TEST_F(Expressoes, GeometricQueryOfAMissingElementFailsCleanly) {
     aceitarCaixas();
     std::string texto = "X(XP,P3)";
     EXPECT_EQ(avaliarExpressao(texto, true), 1);
     EXPECT_EQ(texto, "X(XP,P3)");
-    EXPECT_EQ(caixas(), std::vector<float>{1});
+    EXPECT_EQ(caixas(), (std::vector<float>{1, 1}));
     // Not shown when the caller asks for silence, but still a failure.
     plataforma::roteiro::limpar();
     EXPECT_EQ(avaliarExpressao(texto, false), 1);
     EXPECT_TRUE(caixas().empty());
 }
 
-TEST_F(Expressoes, GeometricQueryHookGetsContentAndDistanceForm) {
-    std::vector<std::string> pedidos;
-    ganchoFuncaoGeometrica = [&](std::string& t, bool, Elemento&, bool) {
-        pedidos.push_back(t);
-        t = "7";
-        return 0;
-    };
+// The geometric queries inside an expression: the group form and the
+// distance form. P3 lies at x = 7, P1 at 7 above L2 (the X axis).
+TEST_F(Expressoes, GeometricQueriesInsideAnExpression) {
+    Elemento p3 = criarPontoXY(7, 0), p1 = criarPontoXY(0, 7), l2;
+    p3.marca = 3;
+    p1.marca = 1;
+    ASSERT_EQ(guardarPonto(p3, false), 3);
+    ASSERT_EQ(guardarPonto(p1, false), 1);
+    ASSERT_EQ(criarRetaPorDoisPontos(criarPontoXY(0, 0), criarPontoXY(10, 0), l2), 0);
+    l2.marca = 2;
+    ASSERT_EQ(guardarReta(l2, false), 2);
     std::string texto = "X((XP,P3)+1), Y(P1@L2)";
     EXPECT_EQ(avaliarExpressao(texto, true), 0);
-    ganchoFuncaoGeometrica = nullptr;
     EXPECT_EQ(texto, "X8, Y7");
-    EXPECT_EQ(pedidos, (std::vector<std::string>{"XP,P3", "P1@L2"}));
+    // A query of a missing element fails the expression.
+    aceitarCaixas();
+    texto = "X((XP,P9)+1)";
+    EXPECT_NE(avaliarExpressao(texto, true), 0);
 }
 
 TEST(Parenteses, Balance) {

@@ -9,6 +9,7 @@
 #include "kernel/geometry/elementos.h"
 #include "wiring/ligacoes.h"
 #include "support/tabelas_teste.h"
+#include "support/codigos_teste.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(FuncoesFormula, FunctionErrorsLeaveArgument) {
         plataforma::roteiro::limpar();
         aceitarCaixas(1);
         std::string texto = argumento;
-        EXPECT_EQ(avaliarFuncaoUnaria(funcao, texto), erro) << funcao;
+        EXPECT_EQ(avaliarFuncaoUnaria(funcao, texto), codigoDeTeste(erro)) << funcao;
         EXPECT_EQ(texto, argumento);
         EXPECT_EQ(caixas(), std::vector<float>{erro});
     }

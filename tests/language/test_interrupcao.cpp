@@ -36,7 +36,7 @@ TEST_F(Progresso, ALockedDisplayIgnoresOtherUpdatesButStillPollsTheStopKey) {
     EXPECT_THROW(atualizarProgresso(7, 10, false), ErroInterrupcao);
     EXPECT_TRUE(estadoParada.abortado);
     // The confirmed stop reset the display and released the lock.
-    EXPECT_EQ(progressoTravado, 0);
+    EXPECT_FALSE(progressoTravado);
     definirTecla(teclaF10, false);
     // The answer stays confirmed until the next run clears it: callers that
     // poll the display keep seeing the stop.
@@ -68,7 +68,7 @@ TEST_F(Progresso, StopQuestionOnlyWhenSomethingRunsAndF10IsDown) {
     definirTecla(teclaF10, true);
     EXPECT_EQ(verificarInterrupcao(), 0);  // nothing running: no question (an unscripted box would abort)
 
-    interpretador.executandoPrograma = true;
+    linhaCorrente.executandoPrograma = true;
     roteiro::responderCaixa(respostaNao);
     EXPECT_EQ(verificarInterrupcao(), 0);
     EXPECT_FALSE(estadoParada.abortado);
@@ -78,12 +78,12 @@ TEST_F(Progresso, StopQuestionOnlyWhenSomethingRunsAndF10IsDown) {
     EXPECT_EQ(caixa.icone, static_cast<int>(Icone::pergunta));
     EXPECT_EQ(caixa.botoes, static_cast<int>(Botoes::simNao));
 
-    perguntandoInterrupcao = -1;  // the question is already on screen
+    perguntandoInterrupcao = true;  // the question is already on screen
     EXPECT_FALSE(perguntarInterrupcao());
-    perguntandoInterrupcao = 0;
+    perguntandoInterrupcao = false;
     definirTecla(teclaF10, false);
     EXPECT_FALSE(perguntarInterrupcao());
-    interpretador.executandoPrograma = false;
+    linhaCorrente.executandoPrograma = false;
     EXPECT_EQ(roteiro::registros().size(), 1u);
 }
 

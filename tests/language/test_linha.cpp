@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/geometry/elementos.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
 #include "vocabulary/palavras_chave.h"
@@ -33,21 +34,12 @@ struct Caso {
     std::vector<Esperado> tokens;  // checked when the result is 0
 };
 
-// The geometric query of the groups below: (1,2) answers 3, any other query
-// fails quietly.
-int32_t consultaDeTeste(std::string& texto, bool, Elemento&, bool) {
-    if (texto != "1,2") return 1;
-    texto = "3";
-    return 0;
-}
-
 class Tokenizador : public ::testing::Test {
 protected:
     void SetUp() override {
         roteiro::limpar();
         limparErro("");
-        ganchoFuncaoGeometrica = consultaDeTeste;
-        interpretador.linhaAtual.texto = "LINHA ATUAL";
+        linhaCorrente.linhaAtual.texto = "LINHA ATUAL";
         // A variable whose value is an element reference.
         documentoAtual = Documento{};
         Variavel n;
@@ -55,8 +47,12 @@ protected:
         n.numValores = 1;
         documentoAtual.tabelaVariaveis.push_back(n);
         documentoAtual.numVariaveis = 1;
+        // P3 at x = 3, for the groups that ask for it ("(XP,P3)").
+        usarIdioma(2);
+        Elemento p3 = criarPontoXY(3, 0);
+        p3.marca = 3;
+        guardarPonto(p3, false);
     }
-    void TearDown() override { ganchoFuncaoGeometrica = nullptr; }
     static void usarIdioma(int32_t lingua) {
         idioma = lingua;
         montarTabelaPalavrasChave();
@@ -89,8 +85,8 @@ TEST_F(Tokenizador, LinesToTokens) {
         {2, "L(N)", 0, {{"L", 5, "L(N)"}}},
         {2, "-L(N)", 0, {{"L", -5, "-L(N)"}}},
         {2, "-(N)", 0, {{"L", -5, "-(N)"}}},  // after a bare "-" the letter brought is the only one
-        {2, "X(9,9)", 1, {}},
-        {2, "P1, X(1,2), Y", 0, {{"P", 1, ""}, {"X", 3, "X(1,2)"}, {"Y", 999999, "Y"}}},
+        {2, "X(XP,P9)", 1, {}},  // a query of a missing point
+        {2, "P1, X(XP,P3), Y", 0, {{"P", 1, ""}, {"X", 3, "X(XP,P3)"}, {"Y", 999999, "Y"}}},
         {2, "ÇÃO1, çã2", 0, {{"ÇÃO", 1, ""}, {"ÇÃ", 2, ""}}},
     };
     for (const Caso& c : casos) {
@@ -226,9 +222,9 @@ TEST_F(Tokenizador, RangeLinesGoToTheRangeUnfolding) {
     // A range line whose expression fails ends with -1 before any unfolding.
     usarIdioma(2);
     LinhaPrograma linha;
-    linha.texto = "P(9,9),TO,P3";
+    linha.texto = "P(XP,P99),TO,P3";
     EXPECT_EQ(analisarLinha(linha, false), -1);
-    EXPECT_EQ(linha.texto, "P(9,9),TO,P3");
+    EXPECT_EQ(linha.texto, "P(XP,P99),TO,P3");
     // A range whose ends do not match fails with 1.
     linha.texto = "P1,TO,L3";
     EXPECT_EQ(analisarLinha(linha, false), 1);

@@ -40,7 +40,7 @@ protected:
         montarTabelaPalavrasTecnologia();
         limparErro("");
         parametrosSistema.fatorUnidade = 1;
-        interpretador.linhaAtual.texto = "STATEMENT";
+        linhaCorrente.linhaAtual.texto = "STATEMENT";
         documentoAtual = Documento{};
     }
     void TearDown() override {
@@ -115,7 +115,7 @@ TEST_F(Parametros, RejectionTextsAndLengthConversion) {
     roteiro::responderCaixa(respostaOk);
     EXPECT_FALSE(validarParametro(r, coluna, 120, true));
     EXPECT_EQ(ultimaCaixa(), "Parameter must be > 0.\nSTATEMENT\n\nR-5");
-    EXPECT_EQ(ultimoErro.numeroErro, 121);  // the record keeps the rounded number
+    EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{120, 6}));  // the record keeps the sub-code
     EXPECT_EQ(ultimoErro.textoErro1, "STATEMENT");
     EXPECT_EQ(ultimoErro.textoErro2, "R-5");
 
@@ -283,10 +283,8 @@ TEST_F(Parametros, TechnologyLookupMisses) {
 TEST_F(Parametros, GeometryServicesAnsweredByTheLanguage) {
     ligarLinguagemAGeometria();
     namespace sg = servicosGeometria;
-    EXPECT_EQ(sg::palavraCelula(kw::ELEM_CONJ), "SET");
+    EXPECT_EQ(palavraChave(kw::ELEM_CONJ), "SET");
     EXPECT_EQ(sg::tamanhoIdentificador("PF12"), 2);
-    EXPECT_EQ(sg::textoLinhaAtual(), "STATEMENT");
-    EXPECT_FALSE(sg::executandoPrograma());
 
     parametrosSistema.fatorUnidade = 25.4;
     sg::Argumento x{"X", 2, "X2"};

@@ -157,7 +157,7 @@ TEST_F(Robustez, EvaluatorReportsEveryFailureAndWritesOnlyFiniteNumbers) {
             const std::string antes = texto;
             vigia.inicio("avaliarExpressao", texto);
             limparErro(texto);
-            const float r = avaliarExpressao(texto, true);
+            const CodigoMensagem r = avaliarExpressao(texto, true);
             if (r != 0) {
                 EXPECT_NE(ultimoErro.numeroErro, 0) << "silent failure " << r << " of <<" << antes << ">>";
                 EXPECT_EQ(texto, antes) << "a failing evaluation changed its text";
@@ -210,7 +210,7 @@ TEST_F(Robustez, FunctionsAndReferencesRefuseWhatTheyCannotRead) {
         const std::string antes = argumento;
         vigia.inicio("avaliarFuncaoUnaria", funcao + " " + argumento);
         limparErro("");
-        const float r = avaliarFuncaoUnaria(funcao, argumento);
+        const CodigoMensagem r = avaliarFuncaoUnaria(funcao, argumento);
         if (r != 0) {
             EXPECT_NE(ultimoErro.numeroErro, 0) << funcao << "(" << antes << ")";
             EXPECT_EQ(argumento, antes);
@@ -309,9 +309,9 @@ TEST_F(Robustez, ProgramFilesOfAnyContentLoadAndRun) {
     frmEditor();
     frmFiles().nomePROG = pasta / "prog.kvc";
     frmFiles().tipoDoArquivo = 1;
-    interpretador.executandoPrograma = false;
-    programaNaoCarregado = 0;
-    redefinicaoEmCurso = 0;
+    linhaCorrente.executandoPrograma = false;
+    programaNaoCarregado = false;
+    redefinicaoEmCurso = false;
     Gerador g(61);
     for (int i = 0; i < robustez::iteracoes(40); ++i) {
         std::string conteudo;
@@ -335,7 +335,7 @@ TEST_F(Robustez, ProgramFilesOfAnyContentLoadAndRun) {
         }
         vigia.inicio("executarPrograma", conteudo);
         executarPrograma(-1, false);
-        EXPECT_FALSE(interpretador.executandoPrograma);
+        EXPECT_FALSE(linhaCorrente.executandoPrograma);
         // The run never rewrites the program file it read.
         EXPECT_EQ(lerArquivo(frmFiles().nomePROG), conteudo);
         verificarTabelas(conteudo);
@@ -493,8 +493,8 @@ TEST_F(Robustez, AProgramLineOfManyStatementsRunsInOnePass) {
     frmEditor();
     frmFiles().nomePROG = pasta / "prog.kvc";
     frmFiles().tipoDoArquivo = 1;
-    interpretador.executandoPrograma = false;
-    programaNaoCarregado = 0;
+    linhaCorrente.executandoPrograma = false;
+    programaNaoCarregado = false;
     std::string programa;
     for (int i = 0; i < 150000; ++i) programa += palavraChave(kw::SIST) + "; ";
     programa += "[Z] = 7\r\n";

@@ -98,7 +98,7 @@ TEST(LogExecucao, ALogThatCannotBeWrittenIsReportedOnceAndTurnsOff) {
     std::filesystem::remove_all(caminhoNativo(diretoriosSistema[2]));
     roteiro::responderCaixa(respostaOk);
     EXPECT_EQ(executarLinha("TRON", 0), 0);
-    EXPECT_EQ(logAtivo, 0);
+    EXPECT_FALSE(logAtivo);
     EXPECT_EQ(ultimoErro.numeroErro, 0);  // the statement did not fail
     EXPECT_NE(roteiro::registros().back().texto.find("Path/File access error."), std::string::npos);
     // Unscripted boxes would end the test: no further report.
@@ -110,7 +110,7 @@ TEST(LogExecucao, ALogThatCannotBeWrittenIsReportedOnceAndTurnsOff) {
     ASSERT_TRUE(criarPasta(diretoriosSistema[2]));
     iniciarNovaSessao();
     EXPECT_EQ(executarLinha("TRON; P1", 0), 0);
-    EXPECT_EQ(logAtivo, -1);
+    EXPECT_TRUE(logAtivo);
     std::filesystem::remove_all(caminhoNativo(diretoriosSistema[2]));
     roteiro::responderCaixa(respostaOk);
     EXPECT_EQ(executarLinha("SYS, MM", 0), 0);

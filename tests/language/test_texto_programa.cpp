@@ -109,7 +109,7 @@ TEST_F(ProgramaTeste, LeavingTheProgramKeepsTheLinesAGroupHeldBack) {
 
 TEST_F(ProgramaTeste, NothingIsAppendedDuringARun) {
     definirTextoEditor("A\r\n");
-    interpretador.executandoPrograma = true;
+    linhaCorrente.executandoPrograma = true;
     acrescentarLinhaPrograma("B");
     EXPECT_EQ(lerPrograma(), "A\r\n");
     EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
@@ -152,11 +152,11 @@ TEST_F(ProgramaTeste, RtfAppendsKeepTheLineColour) {
 
 TEST_F(ProgramaTeste, FirstStoreAfterStartUpReplacesAnOldFileOnlyByACompleteSave) {
     escreverPrograma("OLD1\r\nOLD2\r\n");
-    programaNaoCarregado = -1;
+    programaNaoCarregado = true;
     frmEditor().rtb.definirTexto("");
     acrescentarLinhaPrograma("P1");
     EXPECT_EQ(lerPrograma(), "P1\r\n");
-    EXPECT_EQ(programaNaoCarregado, 0);
+    EXPECT_FALSE(programaNaoCarregado);
     // No temporary file is left beside it.
     int arquivos = 0;
     for ([[maybe_unused]] const auto& entrada : std::filesystem::directory_iterator(pasta.caminho())) ++arquivos;
@@ -166,7 +166,7 @@ TEST_F(ProgramaTeste, FirstStoreAfterStartUpReplacesAnOldFileOnlyByACompleteSave
 TEST_F(ProgramaTeste, ReadOnlyProgramFileIsReportedAndKept) {
     escreverPrograma("OLD\r\n");
     chmod(arquivo().c_str(), 0444);
-    programaNaoCarregado = -1;
+    programaNaoCarregado = true;
     frmEditor().rtb.definirTexto("");
     plataforma::roteiro::responderCaixa(plataforma::respostaOk);
     acrescentarLinhaPrograma("P1");

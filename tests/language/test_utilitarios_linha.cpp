@@ -78,10 +78,10 @@ TEST_F(FilaLinhas, SeparatorOnlyOutsideRuns) {
     EXPECT_EQ(guardadas(), std::vector<std::string>{separador});  // an empty queue still writes it
 
     iniciarNovaSessao();
-    interpretador.executandoPrograma = true;
+    linhaCorrente.executandoPrograma = true;
     enfileirarLinha("XA1", -1);
     descarregarFilaLinhas();
-    interpretador.executandoPrograma = false;
+    linhaCorrente.executandoPrograma = false;
     EXPECT_TRUE(guardadas().empty());
     ASSERT_EQ(executadas.size(), 1u);
     EXPECT_EQ(executadas[0].first, "XA1");

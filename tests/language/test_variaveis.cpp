@@ -13,7 +13,7 @@ protected:
     // Executes a bracket line as the interpreter would: it is the line being executed.
     static int16_t executar(const std::string& linha) {
         interpretador.linhaEmExecucao.texto = linha;
-        interpretador.linhaAtual.texto = linha;
+        linhaCorrente.linhaAtual.texto = linha;
         std::string texto = linha;
         return executarColchete(texto);
     }

@@ -11,6 +11,7 @@
 #include "platform/caixas.h"
 #include "profiles/apoio_perfis.h"
 #include "statements/nesting/perfil_catalogado.h"
+#include "support/codigos_teste.h"
 
 namespace {
 
@@ -210,7 +211,7 @@ TEST_F(PerfilCatalogado, DimensionsAShapeCannotTakeAreRefusedBeforeAnythingIsBui
         documentoAtual = Documento{};
         limparErro("");
         EXPECT_NE(executar(c.linha), 0) << c.linha;
-        EXPECT_EQ(ultimoErro.numeroErro, c.mensagem) << c.linha;
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.mensagem)) << c.linha;
         EXPECT_EQ(documentoAtual.numPerfis, 0) << c.linha;
         EXPECT_EQ(resultadoPerfilCatalogado.rfind(",A", 0), 0u) << c.linha;
         EXPECT_EQ(resultadoPerfilCatalogado.find(",PF"), std::string::npos) << c.linha;

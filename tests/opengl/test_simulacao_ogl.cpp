@@ -61,14 +61,14 @@ protected:
         botoesCenaOGL = BotoesCenaOGL{};
     }
     void TearDown() override {
-        if (frmSimOGL().simulacaoOGLAtiva != 0) fecharSimulacaoOGL();
-        simulacaoAtiva = 0;
+        if (frmSimOGL().simulacaoOGLAtiva) fecharSimulacaoOGL();
+        simulacaoAtiva = false;
         frmSimular() = FormSimular{};
         plataforma::BarraFerramentas& b = janelaSimulacaoOGL().barra();
         for (int i = 1; i <= b.contar(); ++i) b.definirValor(i, false);
         for (int i = 1; i <= janelaSimulacao().barra().contar(); ++i) janelaSimulacao().barra().definirValor(i, false);
         FormSimOGL& f = frmSimOGL();
-        f.eixoZVertical = 0;
+        f.eixoZVertical = false;
         f.caixa.velocidade = 1;
         f.caixa.lento = false;
         marcasParadaISO.assign(1, "");

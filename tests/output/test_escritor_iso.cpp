@@ -153,7 +153,7 @@ protected:
     void TearDown() override {
         plataforma::fecharTodosArquivosNumerados();
         limparLinhasISO();
-        estadoCorte.clComConteudo = 0;
+        estadoCorte.clComConteudo = false;
         sistema.reset();
     }
     std::string caminho(const std::string& nome) const { return sistema->arquivoNaPasta(3, nome); }
@@ -191,12 +191,12 @@ std::vector<std::string> separar(const std::string& texto, const std::string& fi
     return linhas;
 }
 
-TEST_F(EscritorISOTeste, ProgramasDeArquivosEscritosAMao) {
+TEST_F(EscritorISOTeste, HandWrittenWorkFilesGiveTheirPrograms) {
     for (const char* nome : {"vazio", "identificacao", "circulo", "compensacao", "repeticao", "chanfro", "numero_bloco", "numero_bloco_limite", "colocacao", "quadrado"}) {
         SCOPED_TRACE(nome);
         gravar(montar(dado(std::string(nome) + ".cl")));
         const std::vector<std::string> esperado = separar(dado(std::string(nome) + ".iso"), "\n");
-        estadoCorte.clComConteudo = -1;
+        estadoCorte.clComConteudo = true;
         limparLinhasISO();
         escreverProgramaISO(1);
         // ORVANE_ATUALIZAR_GOLDEN=1 rewrites the expected program with the one
@@ -227,7 +227,7 @@ TEST_F(EscritorISOTeste, SheetHeadersGiveBackTheSheetsTopAndBase) {
     descricao.replace(descricao.find(cabeca), cabeca.size(), "CLF3 HEADER 1 0 10 7.5 -2.5");
     gravar(montar(descricao));
     estadoCorte.zChapaCL = {};
-    estadoCorte.clComConteudo = -1;
+    estadoCorte.clComConteudo = true;
     escreverProgramaISO(0);
     EXPECT_EQ(estadoCorte.zChapaCL[0], 7.5);
     EXPECT_EQ(estadoCorte.zChapaCL[1], -2.5);
@@ -236,23 +236,23 @@ TEST_F(EscritorISOTeste, SheetHeadersGiveBackTheSheetsTopAndBase) {
     estadoCorte.zChapaCL = {};
 }
 
-TEST_F(EscritorISOTeste, SemConteudoCLNadaEEscrito) {
+TEST_F(EscritorISOTeste, WithoutCLContentNothingIsWritten) {
     gravar(montar(dado("circulo.cl")));
-    estadoCorte.clComConteudo = 0;
+    estadoCorte.clComConteudo = false;
     escreverProgramaISO(1);
     gerarProgramaISO(0);
     EXPECT_FALSE(plataforma::existeArquivo(caminho("EDM.ISO")));
     EXPECT_EQ(linhasISO[0].numLinhas, 0);
 }
 
-TEST_F(EscritorISOTeste, AposGerarOFluxoCLContinua) {
+TEST_F(EscritorISOTeste, AfterWritingTheCLStreamGoesOn) {
     gravar(montar(dado("circulo.cl")));
     const std::string antes = lerArquivo(caminho("CLFN"));
     ASSERT_FALSE(antes.empty());
-    estadoCorte.clComConteudo = -1;
-    estadoCorte.saidaCLAberta = -1;
+    estadoCorte.clComConteudo = true;
+    estadoCorte.saidaCLAberta = true;
     gerarProgramaISO(0);
-    EXPECT_EQ(estadoCorte.saidaCLAberta, 0);
+    EXPECT_FALSE(estadoCorte.saidaCLAberta);
     EXPECT_GT(linhasISO[0].numLinhas, 0);
     ASSERT_TRUE(plataforma::gravarBytesNumerados(arquivoCLFN, "XYZ"));
     EXPECT_EQ(lerArquivo(caminho("CLFN")), antes + "XYZ");
@@ -293,7 +293,7 @@ std::string clf3DoFluxo(const std::string& clfn) {
 
 // The cut statement's own work files, from program lines: a rectangle cut
 // inside its kerf from a lead-in point.
-TEST_F(EscritorISOTeste, ProgramaDeUmCorteDoProgramaDeTexto) {
+TEST_F(EscritorISOTeste, ProgramOfACutFromAProgramText) {
     for (const char* linha : {"P1 = X0, Y0", "P5 = X-10, Y25", "PF1, PFRET, B100, H50, P1", "BLANK, W1000, H500, DP5",
                               "TOOL, D2, LASER", "CUT1 = PF1, SP5, OFF1"})
         ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
@@ -327,7 +327,7 @@ TEST_F(EscritorISOTeste, ProgramaDeUmCorteDoProgramaDeTexto) {
 }
 
 // Damaged work files: one message, no program file, no crash and no hang.
-TEST_F(EscritorISOTeste, ArquivosDanificadosSaoRelatados) {
+TEST_F(EscritorISOTeste, DamagedWorkFilesAreReported) {
     struct Caso {
         const char* nome;
         const char* acrescimo;  // appended to the circle's description
@@ -349,7 +349,7 @@ TEST_F(EscritorISOTeste, ArquivosDanificadosSaoRelatados) {
         gravar(a);
         escreverArquivo(caminho("EDM.ISO"), anterior);
         const size_t antes = caixas();
-        estadoCorte.clComConteudo = -1;
+        estadoCorte.clComConteudo = true;
         escreverProgramaISO(1);
         EXPECT_EQ(lerArquivo(caminho("EDM.ISO")), anterior);
         EXPECT_EQ(caixas(), antes + 1);
@@ -386,11 +386,11 @@ TEST_F(EscritorISOTeste, AWordItsMaskCannotHoldKeepsTheOldProgram) {
         escreverArquivo(caminho("EDM.ISO"), anterior);
         const size_t antes = caixas();
         limparErro("");
-        estadoCorte.clComConteudo = -1;
+        estadoCorte.clComConteudo = true;
         escreverProgramaISO(1);
         EXPECT_EQ(lerArquivo(caminho("EDM.ISO")), anterior);
         EXPECT_EQ(caixas(), antes + 1);
-        EXPECT_EQ(ultimoErro.numeroErro, 51);
+        EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{51, 1}));
         EXPECT_EQ(ultimoErro.textoErro2, c.palavra);
     }
 }
@@ -402,7 +402,7 @@ TEST_F(EscritorISOTeste, AFailedOrCutShortWriteKeepsTheOldProgram) {
     const std::string anterior = "N1 M05\r\nN2 M30\r\n";
     const std::string edm = caminho("EDM.ISO");
     escreverArquivo(edm, anterior);
-    estadoCorte.clComConteudo = -1;
+    estadoCorte.clComConteudo = true;
     // A file marked read-only.
     std::filesystem::permissions(edm, std::filesystem::perms::owner_read);
     escreverProgramaISO(1);

@@ -142,7 +142,7 @@ TEST_F(FimCL, ClosingTheOutputCopiesTheStreamWithItsHeaderAndFinishesTEF3) {
     // A priority of 26 in the stream, the current tool in the generator.
     gravarFluxo(folhaInicial + ferramenta(6, 26, 355, 0, 0, zeros12));
     plataforma::abrirArquivoNumerado(arquivoCLFN, caminho("CLFN"), plataforma::AcessoArquivo::acrescimo);
-    estadoCorte.clComConteudo = -1;
+    estadoCorte.clComConteudo = true;
     estadoCorte.priFerramenta = 50;
     estadoCorte.diametroFerramenta = 1.25;
     estadoCorte.codigoProcesso = 65;
@@ -173,7 +173,7 @@ TEST_F(FimCL, ClosingTheOutputCopiesTheStreamWithItsHeaderAndFinishesTEF3) {
                                             entrada(0, 355, 0)}));
         EXPECT_EQ(tef3(400), apoio::dados(13, 1, "0", {"0", "0", "0", "0", "0"}));
         EXPECT_EQ(tef3(1), apoio::registro(bytes({3}) + "ABC"));
-        EXPECT_EQ(estadoCorte.saidaCLAberta, 0);
+        EXPECT_FALSE(estadoCorte.saidaCLAberta);
         const std::string agora[3] = {arquivo("CLFTMP"), arquivo("CLF3"), arquivo("TEF3")};
         if (vez == 0) std::copy(agora, agora + 3, primeiro);
         else for (int k = 0; k < 3; ++k) EXPECT_EQ(agora[k], primeiro[k]) << k;
@@ -213,7 +213,7 @@ TEST_F(FimCL, EndWithoutCuttingWritesTheHeaderAndTheLogLineAndEndsTheProgram) {
 
 TEST_F(FimCL, EndInsideAMacroTouchesNoFile) {
     estadoCorte.cabecalhoCL = bytes({3}) + "ABC";
-    estadoCorte.clComConteudo = -1;
+    estadoCorte.clComConteudo = true;
     const std::string tef = arquivo("TEF3"), clfn = arquivo("CLFN");
     interpretador.executandoSubprograma = true;
     EXPECT_EQ(executarLinha("END", 0), 0);
@@ -292,14 +292,14 @@ TEST_F(PosProcessador, ExecposClosesTheOutputAndRunsTheNamedProgram) {
     programa("FAIL.exe", 3);
     ASSERT_EQ(executarLinha("TOOL, D1", 0), 0);
     ASSERT_EQ(executarLinha("GO, X1, Y1", 0), 0);
-    ASSERT_NE(estadoCorte.saidaCLAberta, 0);
+    ASSERT_TRUE(estadoCorte.saidaCLAberta);
     // A name in lower case finds its upper-case file.
     EXPECT_EQ(executarLinha("EXECPOS, posa", 0), 0);
     const std::string visto = marca("POSA.EXE");
     EXPECT_EQ(visto.substr(0, visto.find('\n')), "0 [" + (pos / "POSA.EXE").string() + "]");
     // The finished files were there when it ran.
     for (const char* nome : {"CLF3", "CLFTMP", "TEF3"}) EXPECT_NE(visto.find(nome), std::string::npos) << nome;
-    EXPECT_EQ(estadoCorte.saidaCLAberta, 0);
+    EXPECT_FALSE(estadoCorte.saidaCLAberta);
     EXPECT_EQ(caixas(), 0u);
     EXPECT_FALSE(fs::exists(pos / "hacked"));
     EXPECT_FALSE(fs::exists("hacked"));

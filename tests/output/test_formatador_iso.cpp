@@ -19,7 +19,7 @@ struct CasoPalavra {
     const char* escrito;
 };
 
-TEST(FormatadorISO, PalavrasPelaMascara) {
+TEST(FormatadorISO, WordsByTheirMask) {
     const CasoPalavra casos[] = {
         {'X', 12.5, "X12.5"},      {'X', 12, "X12"},        {'X', 0, "X0"},      {'Y', -3.25, "Y-3.25"},
         {'X', 123.456789, "X123.45679"}, {'I', 0.5, "I.5"}, {'X', 0.0004, "X.0004"}, {'G', 1, "G01"},
@@ -88,7 +88,7 @@ protected:
     void TearDown() override { limparLinhasISO(); }
 };
 
-TEST_F(FormatadorBlocos, SupressaoENumeracao) {
+TEST_F(FormatadorBlocos, SuppressionAndNumbering) {
     const CasoBlocos casos[] = {
         {"modal", "G=1 X=10 Y=5 E X=10.00005 Y=6 E X=10.00009 E X=10.0001 E",
          {"N1 G01 X10 Y5", "N2 Y6", "N3 X10.0001"}},
@@ -118,7 +118,7 @@ TEST_F(FormatadorBlocos, SupressaoENumeracao) {
 }
 
 // No block ever begins with a bare N, however far the numbering runs.
-TEST_F(FormatadorBlocos, NenhumBlocoComNSozinho) {
+TEST_F(FormatadorBlocos, NoBlockWithOnlyN) {
     FormatadorISO f(true);
     f.definirNumeroBloco(1);
     for (int k = 0; k < 250000; ++k) {
@@ -135,7 +135,7 @@ TEST_F(FormatadorBlocos, NenhumBlocoComNSozinho) {
 // A word its mask cannot hold is written cut to its kept digits (a bare T
 // for tool 100): the formatter names the first such word, so that no such
 // program reaches a machine.
-TEST_F(FormatadorBlocos, PalavraQueAMascaraNaoGuardaENomeada) {
+TEST_F(FormatadorBlocos, AWordTheMaskCannotHoldIsNamed) {
     struct Caso {
         const char* passos;
         const char* semLugar;
@@ -165,7 +165,7 @@ TEST_F(FormatadorBlocos, PalavraQueAMascaraNaoGuardaENomeada) {
     EXPECT_EQ(capacidadeMascara(mascaraDaLetra('N')), 100000);
 }
 
-TEST_F(FormatadorBlocos, EsquecerPalavrasReescreveTudoMenosN) {
+TEST_F(FormatadorBlocos, ForgettingWordsRewritesAllButN) {
     FormatadorISO f(false);
     f.definirNumeroBloco(1);
     f.definir(ColunaISO::X, 1);
@@ -181,7 +181,7 @@ TEST_F(FormatadorBlocos, EsquecerPalavrasReescreveTudoMenosN) {
 
 // Records kept from an earlier program start empty again: the move the last
 // reading stored there does not outlive its line.
-TEST_F(FormatadorBlocos, RegistrosReaproveitadosComecamVazios) {
+TEST_F(FormatadorBlocos, ReusedRecordsStartEmpty) {
     GrupoLinhasISO& g = linhasISO[0];
     g.linhas.resize(3);
     for (LinhaISO& l : g.linhas) {
@@ -199,7 +199,7 @@ TEST_F(FormatadorBlocos, RegistrosReaproveitadosComecamVazios) {
     }
 }
 
-TEST_F(FormatadorBlocos, DestinoArquivoNaoTocaALista) {
+TEST_F(FormatadorBlocos, AFileTargetLeavesTheListAlone) {
     std::string texto;
     EXPECT_TRUE(executar("X=1 E S=M30 E", true, &texto).empty());
     EXPECT_EQ(linhasISO[0].numLinhas, 0);

@@ -197,7 +197,7 @@ TEST_F(IsoIdaEVolta, TheToolPathReadBackRunsAtTheKerfBesideEveryContour) {
 
     // The backplot's road before the end: the program generated in memory.
     estadoCorte.chaveNoFerramenta = "t1";
-    ASSERT_NE(estadoCorte.saidaCLAberta, 0);
+    ASSERT_TRUE(estadoCorte.saidaCLAberta);
     lerPercursoISO();
     std::vector<std::string> emMemoria;
     for (int32_t i = 0; i < linhasISO[0].numLinhas; ++i) emMemoria.push_back(linhasISO[0].linhas[static_cast<size_t>(i)].texto);

@@ -28,15 +28,15 @@ protected:
     void SetUp() override {
         limparLinhasISO();
         limparLeituraISO();
-        simulacaoAtiva = 0;
+        simulacaoAtiva = false;
         estadoCorte.espessuraChapa = 0;
-        estadoCorte.saidaCLAberta = 0;
+        estadoCorte.saidaCLAberta = false;
     }
     void TearDown() override {
         limparLinhasISO();
         limparLeituraISO();
-        simulacaoAtiva = 0;
-        estadoCorte.saidaCLAberta = 0;
+        simulacaoAtiva = false;
+        estadoCorte.saidaCLAberta = false;
         plataforma::roteiro::limpar();
     }
 
@@ -211,7 +211,7 @@ TEST_F(LeitorISO, PathRecordsStartAtTheFirstComment) {
     EXPECT_EQ(percursos[0].numElementos, 4);
 
     // While the simulation runs the lines are read again but the paths stay.
-    simulacaoAtiva = -1;
+    simulacaoAtiva = true;
     estadoCorte.chaveNoFerramenta = "t3";
     carregar({"TOOLNAME PLASMA CODE  35 DIAM. 1 LENG. 50 F. 10", "G01 X10"});
     lerProgramaISOEmMemoria();
@@ -231,7 +231,7 @@ TEST_F(LeitorISO, RefreshOnlyAfterNewClOutput) {
     EXPECT_EQ(numPercursos, 1);
     EXPECT_EQ(linhasISO[0].numLinhas, 2);
     // New CL output but nothing to write: an empty program, an empty path.
-    estadoCorte.saidaCLAberta = -1;
+    estadoCorte.saidaCLAberta = true;
     lerPercursoISO();
     EXPECT_EQ(tempoDeCorte, 0);
     EXPECT_EQ(linhasISO[0].numLinhas, 0);

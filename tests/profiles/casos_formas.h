@@ -15,6 +15,7 @@
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "platform/roteiro.h"
 #include "texts/erros.h"
+#include "support/codigos_teste.h"
 
 struct CasoForma {
     const char* instrucao;
@@ -112,7 +113,7 @@ inline void conferirFalhaForma(const CasoFalhaForma& caso) {
     if (caso.mensagem != 0) plataforma::roteiro::responderCaixa(1);
     limparErro("");
     EXPECT_NE(executarLinha(caso.instrucao, 0), 0);
-    if (caso.mensagem > 0) EXPECT_EQ(ultimoErro.numeroErro, caso.mensagem);
+    if (caso.mensagem > 0) EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(caso.mensagem));
     if (caso.mensagem < 0) EXPECT_NE(ultimoErro.numeroErro, 0);
     if (caso.mensagem == 0) EXPECT_EQ(ultimoErro.numeroErro, 0);
     if (caso.texto2) EXPECT_EQ(ultimoErro.textoErro2, caso.texto2);

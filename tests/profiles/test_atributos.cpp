@@ -1,6 +1,7 @@
 // The attribute statement: heights and colours of profiles and sets, hatch
 // lines taking the Z top, and failures that change nothing.
 #include "apoio_perfis.h"
+#include "support/codigos_teste.h"
 
 class Atributos : public AmbientePerfis {};
 
@@ -32,7 +33,7 @@ TEST_F(Atributos, ProfilesAndSetsTakeHeightsColoursAndHoleSizes) {
         SCOPED_TRACE(f.linha);
         plataforma::roteiro::responderCaixa(1);
         EXPECT_NE(executar(f.linha), 0);
-        EXPECT_EQ(ultimoErro.numeroErro, f.mensagem);
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(f.mensagem));
         EXPECT_EQ(perfil(1).zTopo, 5);
     }
 }

@@ -11,6 +11,7 @@
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "statements/profiles/booleanas.h"
 #include "statements/profiles/inversao.h"
+#include "support/codigos_teste.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_F(Booleanas, DeletionFailuresAndNothingStoredOnFailure) {
         if (f.mensagem == 107) plataforma::roteiro::responderCaixa(1);
         const int32_t antes = documentoAtual.numPerfis;
         EXPECT_NE(executar(f.linha), 0);
-        EXPECT_EQ(ultimoErro.numeroErro, f.mensagem);
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(f.mensagem));
         EXPECT_FALSE(existePerfil(11));
         EXPECT_EQ(documentoAtual.numPerfis, antes);
     }

@@ -11,7 +11,7 @@
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
 #include "language/linha.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "statements/profiles/comando_pf.h"
 #include "kernel/profiles/juncao.h"
 #include "kernel/profiles/niveis_contornos.h"
@@ -36,7 +36,6 @@ protected:
             ASSERT_EQ(executar(linha), 0) << linha;
     }
     void TearDown() override {
-        servicosNiveis::desligarTodos();
         servicosEsboco::redesenhar = nullptr;
         AmbientePerfis::TearDown();
     }
@@ -211,7 +210,7 @@ TEST_F(ComandoPF, FailuresReportTheirMessageAndStoreNothing) {
         {"PF1, R5", 113},                 // options only: nothing to store
         {"PF1, L7, PF2, EL9", 113},       // element bound beyond the profile
         {"PF1, L7, EL0, PF2", 120},       // the type check of EL (120.2)
-        {"PF1, L1, R0, L2", 121},         // the type check of R (120.8)
+        {"PF1, L1, R0, L2", 120},         // the type check of R (120.8)
     };
     const auto linhas = documentoAtual.tabelaLinhas;
     for (const CasoFalha& caso : casos) {
@@ -368,10 +367,6 @@ protected:
         ASSERT_EQ(guardarPerfil(3, ilha, ""), 3);
         ASSERT_EQ(guardarPerfil(4, furo2, ""), 4);
     }
-    void TearDown() override {
-        servicosNiveis::desligarTodos();
-        AmbientePerfis::TearDown();
-    }
     const std::vector<int32_t> numeros = {0, 1, 2, 3, 4};
 };
 
@@ -413,7 +408,7 @@ TEST_F(NiveisContornos, ClassificationMergesHolesIntoTheirOuterContour) {
     std::vector<Perfil> copias = {perfil(1), perfil(2), perfil(3), perfil(4), quadrado(200, 0, 10)};
     for (size_t i = 0; i < copias.size(); ++i) copias[i].chave = "PF" + std::to_string(i + 1);
     int32_t n = 5;
-    ASSERT_TRUE(classificarContornosPeca(copias, n, 0));
+    classificarContornosPeca(copias, n, 0);
     ASSERT_EQ(n, 2);
     EXPECT_EQ(copias[0].nome, "f");
     EXPECT_EQ(copias[0].numElementos, 16);
@@ -422,23 +417,20 @@ TEST_F(NiveisContornos, ClassificationMergesHolesIntoTheirOuterContour) {
     EXPECT_EQ(copias[1].chave, "PF5");
 }
 
-TEST_F(NiveisContornos, ClassificationMarksIslandsAndRefusesAnOffsetItCannotMake) {
+TEST_F(NiveisContornos, ClassificationOffsetsEachContourByTheDistance) {
     std::vector<Perfil> copias = {perfil(1), perfil(2), perfil(3)};
+    for (size_t i = 0; i < copias.size(); ++i) copias[i].chave = "PF" + std::to_string(i + 1);
     int32_t n = 3;
-    // The profile operations connect the offset at start-up; unconnected, no
-    // offset exists.
-    servicosNiveis::desligarTodos();
-    EXPECT_FALSE(classificarContornosPeca(copias, n, 2));
-    EXPECT_EQ(n, 3);
-    std::vector<std::string> marcas;
-    servicosNiveis::calcularPerfilParalelo = [&](const Perfil& p, double, Perfil& r) {
-        marcas.push_back(p.nome);
-        r = p;
-        return true;
-    };
-    ASSERT_TRUE(classificarContornosPeca(copias, n, 2));
-    EXPECT_EQ(marcas, (std::vector<std::string>{"f", "d", "df"}));
-    EXPECT_EQ(n, 1);
+    classificarContornosPeca(copias, n, 2);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(copias[0].nome, "f");
+    EXPECT_EQ(copias[0].chave, "PF1, PF2, PF3");
+    // The outer square (side 100) moved by 2 on every side: its extent is
+    // 100 +- 4 wide and high, about the same centre.
+    const Perfil& externo = copias[0];
+    EXPECT_NEAR(std::fabs((externo.xMax - externo.xMin) - 100), 4, 1e-3);
+    EXPECT_NEAR(std::fabs((externo.yMax - externo.yMin) - 100), 4, 1e-3);
+    EXPECT_NEAR(externo.xMin + externo.xMax, 100, 1e-3);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/profiles/curvas_pontos.h"
 #include "texts/erros.h"
+#include "support/codigos_teste.h"
+#include "texts/codigo_mensagem.h"
 
 using plataforma::roteiro::responderCaixa;
 
@@ -126,8 +128,8 @@ TEST_F(CurvasPontos, TooFewOrRepeatedPointsFailAndStoreNothing) {
     std::vector<Elemento> tres = pontosXY({{0, 0}, {5, 5}, {10, 0}});
     EXPECT_EQ(construirPoliarc(tres, 1000, -1, "", p), 0);
     std::vector<Elemento> quatro = pontosXY({{0, 0}, {1, 1}, {2, 1}, {3, 0}});
-    EXPECT_FLOAT_EQ(construirSpline(quatro, 3, 999999, "", p), 47.1f);
-    EXPECT_FLOAT_EQ(construirSpline(quatro, 1000000, 999999, "", p), 0);
+    EXPECT_EQ(construirSpline(quatro, 3, 999999, "", p), (CodigoMensagem{47, 1}));
+    EXPECT_EQ(construirSpline(quatro, 1000000, 999999, "", p), 0);
     EXPECT_EQ(documentoAtual.numPerfis, 1);
 }
 
@@ -232,12 +234,12 @@ TEST_F(CurvasPontos, PointStatementFailuresReportAndStoreNothing) {
         ASSERT_EQ(executar(linha), 0) << linha;
     struct Caso {
         const char* instrucao;
-        int32_t mensagem;
+        float mensagem;  // the message with its sub-code; -1 any
         const char* texto1;
         const char* texto2;
     } casos[] = {
         {"PF1, POLIARC, P1, P2", 113, "PF1, POLIARC, P1, P2", ""},
-        {"PF1, SPLINE, P1, P2, P3", 47, "PF1, SPLINE, P1, P2, P3", nullptr},
+        {"PF1, SPLINE, P1, P2, P3", 47.1f, "PF1, SPLINE, P1, P2, P3", nullptr},
         {"PF1, POLILINE, P1, P2, P3, TI0.05", 113, "TI0.05", nullptr},
         {"PF1, POLIARC, P1, P2, R5", 113, "R5", nullptr},
         {"PF1, POLIARC, P1, P2, P99", -1, nullptr, nullptr},
@@ -247,7 +249,7 @@ TEST_F(CurvasPontos, PointStatementFailuresReportAndStoreNothing) {
         responderCaixa(1);
         limparErro("");
         EXPECT_NE(executar(c.instrucao), 0);
-        if (c.mensagem > 0) EXPECT_EQ(ultimoErro.numeroErro, c.mensagem);
+        if (c.mensagem > 0) EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.mensagem));
         else EXPECT_NE(ultimoErro.numeroErro, 0);
         if (c.texto1) EXPECT_EQ(ultimoErro.textoErro1, c.texto1);
         if (c.texto2) EXPECT_EQ(ultimoErro.textoErro2, c.texto2);

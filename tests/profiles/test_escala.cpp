@@ -6,6 +6,7 @@
 #include "apoio_perfis.h"
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/nucleo_perfis.h"
+#include "support/codigos_teste.h"
 
 class Escala : public AmbientePerfis {
 protected:
@@ -65,7 +66,7 @@ TEST_F(Escala, BadValuesAndMissingProfilesChangeNothing) {
         plataforma::roteiro::responderCaixa(1);
         if (c.mensagem == 86) plataforma::roteiro::responderCaixa(1);
         EXPECT_NE(executar(c.linha), 0);
-        EXPECT_EQ(ultimoErro.numeroErro, c.mensagem);
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.mensagem));
         EXPECT_EQ(perfil(3).numElementos, antes.numElementos);
         EXPECT_EQ(perfil(3).nome, antes.nome);
     }

@@ -10,6 +10,7 @@
 #include "kernel/geometry/fontes_texto.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "support/leitor_ttf.h"
+#include "support/codigos_teste.h"
 
 using plataforma::roteiro::responderCaixa;
 
@@ -133,7 +134,7 @@ TEST_F(FormasTexto, RefusalsStoreNothing) {
         responderCaixa(1);
         limparErro("");
         EXPECT_NE(executar(c.linha), 0);
-        EXPECT_EQ(ultimoErro.numeroErro, c.mensagem);
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.mensagem));
         EXPECT_EQ(documentoAtual.numPerfis, 0);
     }
 }

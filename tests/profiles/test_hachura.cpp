@@ -10,6 +10,7 @@
 #include "apoio_perfis.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "statements/profiles/hachura.h"
+#include "support/codigos_teste.h"
 
 class Hachura : public AmbientePerfis {
 protected:
@@ -129,7 +130,7 @@ TEST_F(Hachura, StatementStoresAHatchProfileAndPFFormSetsAttributes) {
         const int32_t antes = documentoAtual.numPerfis;
         plataforma::roteiro::responderCaixa(1);
         EXPECT_NE(executar(f.linha), 0);
-        EXPECT_EQ(ultimoErro.numeroErro, f.mensagem);
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(f.mensagem));
         EXPECT_EQ(documentoAtual.numPerfis, antes);
     }
     EXPECT_EQ(perfil(1).corHachura, 4);
@@ -176,4 +177,15 @@ TEST_F(Hachura, ManyIslandsAreLeftOutOfEveryLine) {
             if (y > ilha.y + 1e-9 && y < ilha.y + 4.5 - 1e-9) esperado -= 4.5;
         EXPECT_NEAR(comprimento, esperado, 1e-9) << y;
     }
+}
+
+// Islands that cover the whole main profile leave nothing to hatch, whatever
+// islands follow: the region is the main profile less all of them, never an
+// island's own inside.
+TEST_F(Hachura, IslandsCoveringTheProfileLeaveNoLines) {
+    for (const char* linha : {"PF1, PFRET, B10, H10, X0, Y0", "PF2, PFRET, B20, H20, X-5, Y-5",
+                              "PF3, PFRET, B4, H4, X30, Y0"})
+        ASSERT_EQ(executar(linha), 0) << linha;
+    ASSERT_EQ(executar("HACH, PF1, PFI2, PFI3, OVT1"), 0);
+    EXPECT_EQ(perfil(documentoAtual.numPerfis).numAuxiliares, 0);
 }

@@ -10,6 +10,7 @@
 #include "statements/geometry/entrada_pontos.h"
 #include "statements/profiles/inversao.h"
 #include "kernel/profiles/transformacoes.h"
+#include "support/codigos_teste.h"
 
 using plataforma::roteiro::responderCaixa;
 
@@ -242,7 +243,7 @@ TEST_F(InversaoInstrucoes, AxisMirrorFailuresStopAtTheirArgument) {
         responderCaixa(1);
         limparErro("");
         EXPECT_NE(executar(caso.instrucao), 0);
-        EXPECT_EQ(ultimoErro.numeroErro, caso.mensagem);
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(caso.mensagem));
         if (caso.palavra) EXPECT_EQ(ultimoErro.textoErro2, caso.palavra);
         EXPECT_EQ(existePerfil(10), caso.primeiroGuardado);
         EXPECT_FALSE(existePerfil(11));
@@ -310,7 +311,7 @@ TEST_F(EspelhoLinha, MirrorFailuresLeaveTheProfile) {
         responderCaixa(1);
         limparErro("");
         EXPECT_NE(executar(caso.instrucao), 0);
-        EXPECT_EQ(ultimoErro.numeroErro, caso.mensagem);
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(caso.mensagem));
         EXPECT_EQ(ultimoErro.textoErro2, caso.palavra);
         EXPECT_EQ(perfil(5).numElementos, 6);
         EXPECT_EQ(perfil(5).nome, "HALF");

@@ -5,6 +5,7 @@
 
 #include "apoio_perfis.h"
 #include "kernel/nucleo/nucleo_perfis.h"
+#include "support/codigos_teste.h"
 
 class Repeticao : public AmbientePerfis {
 protected:
@@ -58,7 +59,7 @@ TEST_F(Repeticao, NoStepFailsWith45AndCopiesThatDoNotMeetWith43) {
         SCOPED_TRACE(c.linha);
         plataforma::roteiro::responderCaixa(1);
         EXPECT_NE(executar(c.linha), 0);
-        EXPECT_EQ(ultimoErro.numeroErro, c.mensagem);
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.mensagem));
         EXPECT_FALSE(existePerfil(5));
     }
 }

@@ -146,7 +146,7 @@ TEST_F(Transformacoes, ApplyStatementRoutesAllButSur) {
     responderCaixa(1);
     limparErro("");
     EXPECT_NE(executar("PUT, PF99, X10"), 0);
-    EXPECT_EQ(ultimoErro.numeroErro, 2204);
+    EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{2204, 4}));
 }
 
 }  // namespace

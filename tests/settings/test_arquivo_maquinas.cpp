@@ -16,6 +16,7 @@
 #include "support/sistema_teste.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
@@ -245,8 +246,8 @@ TEST_F(ArquivoMaquinas, LabelsOfEveryLanguageAreDistinctAndNotEmpty) {
     for (int lingua = 0; lingua < 4; ++lingua) {
         SistemaTeste outro(lingua);
         std::vector<std::string> rotulos;
-        for (float n : {528.f, 529.f, 529.1f, 530.f, 531.f, 532.f, 533.f, 534.f, 535.f, 536.f, 537.f, 538.f, 539.f,
-                        540.f, 541.f, 542.f, 543.f, 544.f, 545.f}) {
+        for (CodigoMensagem n : {CodigoMensagem{528}, {529}, {529, 1}, {530}, {531}, {532}, {533}, {534}, {535},
+                                 {536}, {537}, {538}, {539}, {540}, {541}, {542}, {543}, {544}, {545}}) {
             const std::string r = aparar(obterMensagemCorte(n));
             EXPECT_FALSE(r.empty()) << lingua << ' ' << n;
             EXPECT_EQ(r.back(), ':') << lingua << ' ' << n;

@@ -9,7 +9,7 @@
 
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "platform/arquivos.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"

@@ -74,7 +74,7 @@ protected:
     }
     // Runs one CL statement as the interpreter receives it.
     void cl(const std::string& texto) {
-        interpretador.linhaAtual.texto = texto;
+        linhaCorrente.linhaAtual.texto = texto;
         limparErro(texto);
         subCodigoErroTecnologia = 0;
         executarTextoCL(texto);

@@ -13,6 +13,7 @@
 #include "statements/technology/contorno_cl.h"
 #include "statements/technology/deslocamento_contorno.h"
 #include "statements/technology/estado_cl.h"
+#include "support/codigos_teste.h"
 
 namespace {
 
@@ -303,7 +304,7 @@ TEST_F(CorteDeContorno, EachRefusalGivesItsMessage) {
                           Caso{"CUT1 = PF1, XRTEC5", 43}}) {
         const int32_t antes = estadoCorte.proximoRegistroCL;
         EXPECT_NE(executarLinha(c.linha, 0), 0) << c.linha;
-        EXPECT_EQ(ultimoErro.numeroErro, c.mensagem) << c.linha;
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.mensagem)) << c.linha;
         EXPECT_EQ(estadoCorte.proximoRegistroCL, antes) << c.linha;
     }
     // A range the element file does not hold, given to the contour road

@@ -17,6 +17,7 @@
 #include "platform/arquivos.h"
 #include "model/documento.h"
 #include "wiring/nova_sessao.h"
+#include "support/codigos_teste.h"
 
 using apoio::bytes;
 using apoio::campo;
@@ -409,14 +410,14 @@ TEST_F(InterpretadorCL, CutOriginOnceAndTheProcessStatementPutsItBack) {
     // origin's group stops it.
     LinhaPrograma linha;
     linha.texto = "12, A5";
-    interpretador.linhaAtual = linha;
+    linhaCorrente.linhaAtual = linha;
     limparErro(linha.texto);
     EXPECT_EQ(executarTecnologia(linha, 0), 0);
     EXPECT_EQ(saidaCL().back(), origem);
     EXPECT_EQ(saidaCL().size(), 3u);
-    EXPECT_EQ(estadoCorte.processoEmExecucao, 0);
+    EXPECT_FALSE(estadoCorte.processoEmExecucao);
     linha.texto = "12, XY3";
-    interpretador.linhaAtual = linha;
+    linhaCorrente.linhaAtual = linha;
     limparErro(linha.texto);
     EXPECT_EQ(executarTecnologia(linha, 0), 1);
     EXPECT_EQ(ultimaCaixa(), "Syntax error.\n12, XY3\nXY3");
@@ -469,7 +470,7 @@ TEST_F(InterpretadorCL, RandomStatementsAreHandled) {
         if (texto.empty() || texto[0] == ',') continue;
         LinhaPrograma linha;
         linha.texto = texto;
-        interpretador.linhaAtual = linha;
+        linhaCorrente.linhaAtual = linha;
         limparErro(texto);
         subCodigoErroTecnologia = 0;
         if (analisarLinha(linha, true) != 0) continue;
@@ -571,7 +572,7 @@ TEST_F(InterpretadorCL, StatementsThatFailBeforeCuttingWriteNothing) {
     const struct { const char* linha; int32_t erro; } casos[] = {{"CUT, SET1, CCUT", 47}, {"CPF, LUG, B100", 3}};
     for (const auto& c : casos) {
         EXPECT_NE(executarLinha(c.linha, 0), 0) << c.linha;
-        EXPECT_EQ(ultimoErro.numeroErro, c.erro) << c.linha;
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.erro)) << c.linha;
     }
     EXPECT_EQ(saidaCL().size(), 1u);  // the cycle only
 }

@@ -7,6 +7,8 @@
 #include "statements/technology/mensagens_tecnologia.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
+#include "texts/codigo_mensagem.h"
+#include "support/codigos_teste.h"
 
 using namespace plataforma;
 
@@ -23,20 +25,20 @@ protected:
         gravaMsgModulo("120.3 Parameter must be integer >= 0.");
         limparErro("");
         subCodigoErroTecnologia = 0;
-        interpretador.linhaAtual.texto = "CUT, PF3";
+        linhaCorrente.linhaAtual.texto = "CUT, PF3";
     }
     static std::string ultimaCaixa() { return roteiro::registros().back().texto; }
 };
 
 TEST_F(MensagensTecnologia, ErrorBoxTextAndState) {
     roteiro::responderCaixa(respostaOk);
-    mostrarErroTecnologia(120.3f, "A", "B");
+    mostrarErroTecnologia(CodigoMensagem{120, 3}, "A", "B");
     const auto& caixa = roteiro::registros().back();
     EXPECT_EQ(caixa.texto, "Parameter must be integer >= 0.\nA\nB");
     EXPECT_EQ(caixa.titulo, "Orvane");
     EXPECT_EQ(caixa.icone, static_cast<int>(Icone::aviso));
     EXPECT_EQ(caixa.botoes, static_cast<int>(Botoes::ok));
-    EXPECT_EQ(ultimoErro.numeroErro, 120);
+    EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{120, 3}));
     EXPECT_EQ(ultimoErro.textoErro1, "A");
     EXPECT_EQ(ultimoErro.textoErro2, "B");
     EXPECT_EQ(erroTecnologia, 1);
@@ -83,7 +85,7 @@ TEST_F(MensagensTecnologia, SignalTurnsCodesIntoBoxes) {
         roteiro::responderCaixa(respostaOk);
         sinalizarErroCL(c.codigo);
         EXPECT_EQ(ultimaCaixa(), c.texto) << c.codigo;
-        EXPECT_EQ(ultimoErro.numeroErro, c.numero);
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.numero));
         EXPECT_EQ(erroTecnologia, 1);
     }
     // Any other code shows nothing but still marks the error.

@@ -11,6 +11,7 @@
 #include "language/interpretador.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
+#include "support/codigos_teste.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(ValoresTecnologia, ImpossibleValuesAreRefusedWhereTheStatementReadsThem) 
         preparar();
         const size_t caixasAntes = caixas();
         EXPECT_NE(executarLinha(c.linha, 0), 0);
-        EXPECT_EQ(ultimoErro.numeroErro, c.mensagem);
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.mensagem));
         EXPECT_EQ(caixas(), caixasAntes + 1);  // said once
         // The tool keeps its values; nothing was cut.
         EXPECT_EQ(estadoCorte.diametroFerramenta, 2);
@@ -80,7 +81,7 @@ TEST_F(ValoresTecnologia, AToolTheTWordCannotNumberIsRefused) {
     EXPECT_EQ(estadoCorte.ferramentasDoPrograma.size(), 99u);
     EXPECT_EQ(executarLinha("TOOL, D2, FR1000, LASER", 0), 0);   // the first again
     EXPECT_NE(executarLinha("TOOL, D2, FR1000, PLASMA", 0), 0) << "another process is another tool";
-    EXPECT_EQ(ultimoErro.numeroErro, 19);
+    EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{19, 1}));
     EXPECT_NE(ultimaCaixa().find("99"), std::string::npos) << ultimaCaixa();
     EXPECT_NE(executarLinha("TOOL, D200, LASER", 0), 0);
     EXPECT_EQ(estadoCorte.ferramentasDoPrograma.size(), 99u);

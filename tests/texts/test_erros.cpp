@@ -5,6 +5,8 @@
 #include "platform/roteiro.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
+#include "texts/codigo_mensagem.h"
+#include "support/codigos_teste.h"
 
 using namespace plataforma;
 
@@ -42,19 +44,22 @@ TEST_F(Erros, HeadLineOnlyAboveZeroAndPrefixC) {
     roteiro::responderCaixa(respostaOk);
     reportarErro(0, "linha", "palavra", "PF", true);
     reportarErro(777, "linha", "", "PF", true);
-    reportarErro(120.3f, "a", "b", "PF", true);
+    reportarErro(CodigoMensagem{120, 3}, "a", "b", "PF", true);
     EXPECT_EQ(roteiro::registros()[0].texto, "\nlinha\n\npalavra");
     EXPECT_EQ(roteiro::registros()[1].texto, "PF: \nlinha\n\n");
     EXPECT_EQ(roteiro::registros()[2].texto, "PF: Parameter must be integer >= 0.\na\n\nb");
-    EXPECT_EQ(ultimoErro.numeroErro, 120);
+    EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{120, 3}));
 }
 
-TEST_F(Erros, RecordWithoutBoxAndHalfToEven) {
-    struct Caso { float numero; int esperado; };
-    for (Caso c : {Caso{120.5f, 120}, Caso{121.5f, 122}, Caso{0, 0}, Caso{2.5f, 2}}) {
+// The record keeps the message with its sub-code, exactly as reported.
+TEST_F(Erros, RecordWithoutBoxKeepsTheSubCode) {
+    struct Caso { CodigoMensagem numero; int32_t inteiro, subcodigo; };
+    for (Caso c : {Caso{{120, 5}, 120, 5}, Caso{{2203, 1}, 2203, 1}, Caso{0, 0, 0}, Caso{37, 37, 0}}) {
         limparErro("x");
         reportarErro(c.numero, "A", "B", "", false);
-        EXPECT_EQ(ultimoErro.numeroErro, c.esperado) << c.numero;
+        EXPECT_EQ(ultimoErro.numeroErro, c.numero) << c.numero;
+        EXPECT_EQ(ultimoErro.numeroErro.numero(), c.inteiro) << c.numero;
+        EXPECT_EQ(ultimoErro.numeroErro.subcodigo(), c.subcodigo) << c.numero;
         EXPECT_EQ(erroTecnologia, 1);
     }
     EXPECT_TRUE(roteiro::registros().empty());

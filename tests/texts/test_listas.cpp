@@ -3,6 +3,7 @@
 
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
+#include "texts/codigo_mensagem.h"
 
 class Listas : public ::testing::Test {
 protected:
@@ -18,9 +19,9 @@ TEST_F(Listas, DecimalNumbersAreMessagesOfTheirOwn) {
     incluirMensagemGeral("120 Parameter type.");
     incluirMensagemGeral("120.3 Parameter must be integer >= 0.");
     incluirMensagemGeral("+001 Element not existent.");
-    EXPECT_EQ(obterMensagemGeral(120.3f), "Parameter must be integer >= 0.");
-    EXPECT_EQ(obterMensagemGeral(120.0f), "Parameter type.");
-    EXPECT_EQ(obterMensagemGeral(120.2f), "");
+    EXPECT_EQ(obterMensagemGeral(CodigoMensagem{120, 3}), "Parameter must be integer >= 0.");
+    EXPECT_EQ(obterMensagemGeral(120), "Parameter type.");
+    EXPECT_EQ(obterMensagemGeral(CodigoMensagem{120, 2}), "");
     EXPECT_EQ(obterMensagemGeral(1), "Element not existent.");
 }
 

@@ -10,6 +10,7 @@
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "texts/mensagens_editor.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 enum Lingua { pt, it, en, es };
@@ -41,7 +42,7 @@ protected:
 
 TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     carregar(2);
-    const std::set<float> numerosIngles(numerosMensagensGerais.begin(), numerosMensagensGerais.end());
+    const std::set<CodigoMensagem> numerosIngles(numerosMensagensGerais.begin(), numerosMensagensGerais.end());
     // 472 messages of the system, 608 (the read-only program notice), 912
     // (nesting too deep), eight of the drawing reader (2203.1-2203.8) and
     // three of the DWG conversion (150.1-150.3), two of the post-processor
@@ -52,19 +53,19 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // without OpenGL (1510), and the settings file's relief offset (1044).
     ASSERT_EQ(numMensagensGerais(), 508);
     ASSERT_EQ(numerosIngles.size(), 508u);
-    EXPECT_TRUE(numerosIngles.count(0.0f) && numerosIngles.count(3572.0f));
-    EXPECT_EQ(numerosIngles.count(10.0f) + numerosIngles.count(3573.0f), 0u);
+    EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572));
+    EXPECT_EQ(numerosIngles.count(10) + numerosIngles.count(3573), 0u);
     int decimais = 0;
-    for (float n : numerosIngles) decimais += (n != static_cast<float>(static_cast<int>(n)));
+    for (CodigoMensagem n : numerosIngles) decimais += n.subcodigo() != 0;
     EXPECT_EQ(decimais, 34);  // 017.1, 047.1, 051.1, 120.1-120.8, 150.1-150.3, 718.1, 744.1-744.2, 1500.1, 1603.1, 1606.1, 2203.1-2203.8, 2204.1-2204.5, 3525.1 (120.0 is 120)
 
     for (Lingua l : {pt, it, es}) {
         carregar(indiceIdioma[l]);
-        const std::set<float> numeros(numerosMensagensGerais.begin(), numerosMensagensGerais.end());
+        const std::set<CodigoMensagem> numeros(numerosMensagensGerais.begin(), numerosMensagensGerais.end());
         // Every number once, and the numbers of the English table (Italian lacks 2199).
         EXPECT_EQ(numeros.size(), numerosMensagensGerais.size()) << nomeLingua[l];
-        std::set<float> esperados = numerosIngles;
-        if (l == it) esperados.erase(2199.0f);
+        std::set<CodigoMensagem> esperados = numerosIngles;
+        if (l == it) esperados.erase(2199);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
         EXPECT_EQ(numMensagensGerais(), l == it ? 507 : 508) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
@@ -86,23 +87,23 @@ TEST_F(MensagensGerais, LanguageIndexChoosesTable) {
 
 TEST_F(MensagensGerais, EnglishEntriesCallersRelyOn) {
     carregar(2);
-    const std::vector<std::pair<float, std::string>> casos = {
+    const std::vector<std::pair<CodigoMensagem, std::string>> casos = {
         {0, "Orvane"},
         {1, "Element not existent."},
         {18, "Conditional execution open not existent.."},
         {47, "Less than three points in the CCT."},
-        {47.1f, "Wrong number of points."},
+        {CodigoMensagem{47, 1}, "Wrong number of points."},
         {102, "Active page:"},
         {113, "Syntax error."},
         {120, "Parameter does not admit value."},
-        {120.1f, "Parameter must be without value or -1."},
-        {120.2f, "Parameter must be integer > 0."},
-        {120.3f, "Parameter must be integer >= 0."},
-        {120.4f, "Parameter must be integer <> 0."},
-        {120.5f, "Parameter must be integer."},
-        {120.6f, "Parameter must be > 0."},
-        {120.7f, "Parameter must be >= 0."},
-        {120.8f, "Parameter must be <> 0."},
+        {CodigoMensagem{120, 1}, "Parameter must be without value or -1."},
+        {CodigoMensagem{120, 2}, "Parameter must be integer > 0."},
+        {CodigoMensagem{120, 3}, "Parameter must be integer >= 0."},
+        {CodigoMensagem{120, 4}, "Parameter must be integer <> 0."},
+        {CodigoMensagem{120, 5}, "Parameter must be integer."},
+        {CodigoMensagem{120, 6}, "Parameter must be > 0."},
+        {CodigoMensagem{120, 7}, "Parameter must be >= 0."},
+        {CodigoMensagem{120, 8}, "Parameter must be <> 0."},
         {139, "Arc Sine of number greater than  1"},
         {620, "Angle | Hachure application angle."},
         {835, ": cilynder perimeter."},
@@ -112,26 +113,26 @@ TEST_F(MensagensGerais, EnglishEntriesCallersRelyOn) {
         {945, "Restaurar controles."},
         {946, "Criar peças."},
         {1201, "All|*.*|text|*.TXT|DXF|*.DXF"},
-        {1603.1f, "Item"},
+        {CodigoMensagem{1603, 1}, "Item"},
         {2199, "Confirm left-over."},
-        {2203.1f, "Dimensions and texts of the drawing not read:"},
-        {2203.2f, "Entities of the drawing repaired or skipped (how many, first line):"},
+        {CodigoMensagem{2203, 1}, "Dimensions and texts of the drawing not read:"},
+        {CodigoMensagem{2203, 2}, "Entities of the drawing repaired or skipped (how many, first line):"},
         {2306, "Specific weight (kg/m²)  =>"},
-        {3525.1f, "Immage| *.bmp; *.jpg; *.gif; *.wmf; *.ico; *.emf"},
+        {CodigoMensagem{3525, 1}, "Immage| *.bmp; *.jpg; *.gif; *.wmf; *.ico; *.emf"},
         {3531, "Do you want to delete selected material"},
         {3532, "and all associated tools?"},
         {3572, "Material name must begin with alphabetical character"},
-        {10, ""}, {3573, ""}, {120.9f, ""}};
+        {10, ""}, {3573, ""}, {CodigoMensagem{120, 9}, ""}};
     for (const auto& [numero, texto] : casos) EXPECT_EQ(obterMensagemGeral(numero), texto) << numero;
     EXPECT_EQ(obterMensagemGeral(764).rfind("e.mail: ", 0), 0u);
 }
 
 TEST_F(MensagensGerais, TranslatedEntriesKeepTheirShape) {
     const std::vector<std::string> mensagensEditorAntes = mensagensEditor;
-    struct Caso { float numero; std::string textos[4]; };
+    struct Caso { CodigoMensagem numero; std::string textos[4]; };
     const Caso casos[] = {
         {0, {"Orvane", "Orvane", "Orvane", "Orvane"}},
-        {120.3f, {"O parâmetro deve ser inteiro >= 0.", "Il parametro deve essere intero >= 0.",
+        {CodigoMensagem{120, 3}, {"O parâmetro deve ser inteiro >= 0.", "Il parametro deve essere intero >= 0.",
                   "Parameter must be integer >= 0.", "El parámetro debe ser entero >= 0."}},
         {102, {"Página ativa:", "Pagina attiva:", "Active page:", "Página activa:"}},
         {855, {"Ø", "Ø", "Ø", "Ø"}},
@@ -153,10 +154,10 @@ TEST_F(MensagensGerais, TranslatedEntriesKeepTheirShape) {
         EXPECT_EQ(obterMensagemGeral(835).rfind(": ", 0), 0u) << nomeLingua[l];
         EXPECT_NE(obterMensagemGeral(139).find("  1"), std::string::npos) << nomeLingua[l];
         EXPECT_EQ(obterMensagemGeral(18).substr(obterMensagemGeral(18).size() - 2), "..") << nomeLingua[l];
-        for (float n : {620.0f, 621.0f, 622.0f}) EXPECT_NE(obterMensagemGeral(n).find(" | "), std::string::npos);
-        EXPECT_NE(obterMensagemGeral(3525.1f).find("| *.bmp; *.jpg; *.gif; *.wmf; *.ico; *.emf"),
+        for (int32_t n : {620, 621, 622}) EXPECT_NE(obterMensagemGeral(n).find(" | "), std::string::npos);
+        EXPECT_NE(obterMensagemGeral(CodigoMensagem{3525, 1}).find("| *.bmp; *.jpg; *.gif; *.wmf; *.ico; *.emf"),
                   std::string::npos) << nomeLingua[l];
-        for (float n : {469.0f, 500.0f, 520.0f, 599.0f, 619.0f, 700.0f, 999.0f})
+        for (int32_t n : {469, 500, 520, 599, 619, 700, 999})
             EXPECT_EQ(obterMensagemGeral(n).rfind("-----", 0), 0u) << nomeLingua[l] << " " << n;
         EXPECT_EQ(obterMensagemGeral(3531).back(), l == en ? 'l' : 'o') << nomeLingua[l];
         // The support addresses are reserved example names, the same ones the
@@ -204,7 +205,7 @@ TEST_F(MensagensGerais, SpecialCharactersSurviveInEveryLanguage) {
 }
 
 TEST_F(MensagensGerais, SettingsFileLabels) {
-    struct Caso { float numero; const char* rotulos[4]; };
+    struct Caso { CodigoMensagem numero; const char* rotulos[4]; };
     const Caso casos[] = {
         {1000, {"Fundo", "Fondo", "Background", "Fondo"}},
         {1001, {"Pontos", "Punti", "Points", "Puntos"}},
@@ -249,7 +250,7 @@ TEST_F(MensagensGerais, SettingsFileLabels) {
         {2500, {"ToolBar", "ToolBar", "ToolBar", "ToolBar"}},
     };
     // Whole texts, comment included, go into the file and so must be exact too.
-    const std::map<float, std::string> inteiros[4] = {
+    const std::map<CodigoMensagem, std::string> inteiros[4] = {
         {{1015, "TSEG = ; Tolerância na construção de perfis"},
          {1020, "Unidade = ; 0 = milimetro / 1 = polegada"},
          {1260, "Diretório PROG = ;Diretório dos programas Orvane."},
@@ -275,7 +276,7 @@ TEST_F(MensagensGerais, SettingsFileLabels) {
         // and the labels read back are all distinct.
         std::set<std::string> vistos;
         for (size_t i = 0; i < numerosMensagensGerais.size(); ++i) {
-            const float n = numerosMensagensGerais[i];
+            const CodigoMensagem n = numerosMensagensGerais[i];
             if (!((n >= 1000 && n <= 1050) || (n >= 1250 && n <= 1264) || (n >= 2500 && n <= 2510))) continue;
             const std::string& t = textosMensagensGerais[i];
             const size_t igual = t.find('=');

@@ -10,6 +10,7 @@
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
@@ -98,11 +99,11 @@ std::vector<int> numeros(const Secao& s) {
 
 TEST(MensagensCorte, EveryLanguageHoldsTheSameNumbersInAscendingOrder) {
     carregarMensagensCorte(2);
-    const std::vector<float> ingles = numerosMensagensCorte;
+    const std::vector<CodigoMensagem> ingles = numerosMensagensCorte;
     ASSERT_EQ(ingles.size(), 154u);
     for (size_t i = 1; i < ingles.size(); ++i) EXPECT_LT(ingles[i - 1], ingles[i]) << i;
-    EXPECT_EQ(ingles.front(), 1.0f);
-    EXPECT_EQ(ingles.back(), 601.0f);
+    EXPECT_EQ(ingles.front(), 1);
+    EXPECT_EQ(ingles.back(), 601);
     for (int valor : idiomas) {
         carregarMensagensCorte(valor);
         EXPECT_EQ(numMensagensCorte(), 154) << valor;
@@ -117,7 +118,7 @@ TEST(MensagensCorte, EveryLanguageHoldsTheSameNumbersInAscendingOrder) {
 TEST(MensagensCorte, SpotTextsPerLanguage) {
     struct Caso {
         int idioma;
-        float numero;
+        CodigoMensagem numero;
         const char* texto;
     };
     const Caso casos[] = {
@@ -158,21 +159,21 @@ TEST(MensagensCorte, DecimalNumbersAndGaps) {
     const char* materiais[] = {"N. Mat.:", "N.Mat.:", "N.Mat.:", "N mat:"};
     for (int valor : idiomas) {
         carregarMensagensCorte(valor);
-        EXPECT_EQ(obterMensagemCorte(433.2f), potencia[valor]) << valor;
-        EXPECT_EQ(obterMensagemCorte(529.1f), materiais[valor]) << valor;
-        EXPECT_FALSE(obterMensagemCorte(433.1f).empty()) << valor;
-        for (float ausente : {433.0f, 44.0f, 602.0f, 529.2f, 0.0f, -1.0f})
+        EXPECT_EQ(obterMensagemCorte(CodigoMensagem{433, 2}), potencia[valor]) << valor;
+        EXPECT_EQ(obterMensagemCorte(CodigoMensagem{529, 1}), materiais[valor]) << valor;
+        EXPECT_FALSE(obterMensagemCorte(CodigoMensagem{433, 1}).empty()) << valor;
+        for (CodigoMensagem ausente : {CodigoMensagem{433}, {44}, {602}, {529, 2}, {0}, {-1}})
             EXPECT_EQ(obterMensagemCorte(ausente), "") << valor << " " << ausente;
     }
     carregarMensagensCorte(2);
-    EXPECT_EQ(obterMensagemCorte(433.1f), "Feedrate");
+    EXPECT_EQ(obterMensagemCorte(CodigoMensagem{433, 1}), "Feedrate");
     EXPECT_EQ(obterMensagemCorte(530), "N. Th.:");
 }
 
 // The machine file is read back by these labels, so they must stay exactly as
 // stored files were written with them.
 TEST(MensagensCorte, MachineFileLabelsAreExactAndDistinct) {
-    const float numerosRotulos[] = {528, 529, 529.1f, 530, 531, 532, 533, 534, 535, 536,
+    const CodigoMensagem numerosRotulos[] = {528, 529, CodigoMensagem{529, 1}, 530, 531, 532, 533, 534, 535, 536,
                                     537, 538, 539, 540, 541, 542, 543, 544, 545};
     const char* rotulos[4][19] = {
         {"N. Maq.:", "Máquina:", "N. Mat.:", "Material:", "N. Esp.:", "Espessura:", "Offset:", "Avanço:",

@@ -188,6 +188,7 @@
 #include "windows/view/zoom.h"
 #include "windows/view/imagem_fundo.h"
 #include "statements/technology/estado_cl.h"
+#include "texts/texto.h"
 
 namespace fs = std::filesystem;
 
@@ -782,7 +783,10 @@ int main(int argc, char** argv) {
             if (fim.codigo != 0) saida = 3;
         }
         if (resultado != 0) {
-            relatorio << "FAILED line " << interpretador.numeroLinhaAtual << " message " << ultimoErro.numeroErro
+            // The report names the message by its whole number (2203.6 reads
+            // 2204), as it always has.
+            const double mensagem = static_cast<double>(ultimoErro.numeroErro.emDecimos()) / 10;
+            relatorio << "FAILED line " << interpretador.numeroLinhaAtual << " message " << arredondarParaPar(mensagem)
                       << ": " << umaLinha(ultimoErro.textoErro1) << " | " << umaLinha(ultimoErro.textoErro2) << "\n";
             saida = 1;
         }

@@ -30,13 +30,13 @@ protected:
     void SetUp() override {
         plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
         opcoesCores = OpcoesCores{};
-        selecaoDeFerramenta = 0;
+        selecaoDeFerramenta = false;
         numLayers = 1;
     }
     void TearDown() override {
         servicosGeometria::arvoreDocumento = nullptr;
         opcoesCores = OpcoesCores{};
-        selecaoDeFerramenta = 0;
+        selecaoDeFerramenta = false;
     }
     // A tree with the geometry group, the point group and one node per point.
     void montarArvore() {
@@ -100,10 +100,10 @@ TEST_F(CamadasEsboco, InactiveLayersAndUnpickableLayersKeepObjectsOutOfReach) {
     const Elemento p = ponto(1, 2);
     opcoesCores.layersInativos = true;
     EXPECT_TRUE(testarElementoSelecionavel(p));  // outside a tool's pick
-    selecaoDeFerramenta = -1;
+    selecaoDeFerramenta = true;
     EXPECT_TRUE(testarElementoVisivel(p));
     EXPECT_FALSE(testarElementoSelecionavel(p));
-    selecaoDeFerramenta = 0;
+    selecaoDeFerramenta = false;
     // A layer filled by an import: its elements cannot be picked, its
     // profiles can.
     documentoAtual.layersSelecionaveis = ~(1 << 2);
@@ -122,15 +122,15 @@ TEST_F(CamadasEsboco, ColourRuleOfLayersOptionsAndSelection) {
     superficieDesenho = &superficie;
     struct Caso {
         bool inativos, sistema;
-        int16_t passagem;
+        bool passagem;  // the current layer's pass
         int32_t corTipo, esperada;
     };
     const Caso casos[] = {
-        {false, true, -1, cores[2], cores[2]},
-        {false, false, -1, cores[2], parametrosSistema.coresLayers[3]},
-        {true, true, 0, cores[2], cores[11]},   // other-layers pass: inactive colour
-        {true, true, -1, cores[2], cores[2]},   // the current layer keeps its colour
-        {true, false, 0, cores[8], cores[8]},   // the selection colour stays
+        {false, true, true, cores[2], cores[2]},
+        {false, false, true, cores[2], parametrosSistema.coresLayers[3]},
+        {true, true, false, cores[2], cores[11]},   // other-layers pass: inactive colour
+        {true, true, true, cores[2], cores[2]},   // the current layer keeps its colour
+        {true, false, false, cores[8], cores[8]},   // the selection colour stays
     };
     for (const Caso& caso : casos) {
         opcoesCores = {caso.inativos, caso.sistema};
@@ -140,7 +140,7 @@ TEST_F(CamadasEsboco, ColourRuleOfLayersOptionsAndSelection) {
         EXPECT_EQ(corCaneta, caso.esperada);
         EXPECT_EQ(superficie.caneta().cor, caso.esperada);
     }
-    desenhandoLayerAtual = -1;
+    desenhandoLayerAtual = true;
     superficieDesenho = nullptr;
 }
 

@@ -25,7 +25,7 @@ protected:
     void TearDown() override { reiniciar(); }
     static void reiniciar() {
         tabelaLuzes = {};
-        desenhandoCenaOGL = 0;
+        desenhandoCenaOGL = false;
         modeloCena3D = ModeloCena3D{};
         linhasISO[0] = GrupoLinhasISO{};
     }

@@ -51,7 +51,7 @@ protected:
     void TearDown() override {
         superficieDesenho = nullptr;
         parametrosSistema = ParametrosSistema{};
-        imprimindo = 0;
+        imprimindo = false;
     }
     // Runs the statement and draws its dimension alone on a clean surface.
     Cota& desenhar(const std::string& linha) {
@@ -217,7 +217,7 @@ TEST_F(DesenhoCotas, RedrawShowsVisibleDimensionsInTheirPen) {
     Documento& d = documentoAtual;
     auto contar = [this] {
         superficie.limpar();
-        desenhandoLayerAtual = -1;
+        desenhandoLayerAtual = true;
         desenharTodasCotas();
         return superficie.primitivas().size();
     };
@@ -229,13 +229,13 @@ TEST_F(DesenhoCotas, RedrawShowsVisibleDimensionsInTheirPen) {
     EXPECT_EQ(t[1].texto, "free");
     EXPECT_EQ(t[1].caneta.cor, 255);
     // While printing the pen takes the dimensions' print width.
-    imprimindo = -1;
+    imprimindo = true;
     largurasImpressao[6] = 3;
     contar();
     for (const auto& p : superficie.linhas()) EXPECT_EQ(p.caneta.largura, 3);
-    imprimindo = 0;
+    imprimindo = false;
     // Other layer pass, hidden layer, deleted slot: not drawn.
-    desenhandoLayerAtual = 0;
+    desenhandoLayerAtual = false;
     superficie.limpar();
     desenharTodasCotas();
     EXPECT_TRUE(superficie.primitivas().empty());

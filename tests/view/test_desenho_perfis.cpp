@@ -67,7 +67,7 @@ TEST_F(DesenhoPerfis, BlankAndEmptyProfilesAreNotDrawnByTheTable) {
     d.tabelaPerfis = {Perfil{}, quadrado(), quadrado(), Perfil{}};
     d.tabelaPerfis[2].nome = "BLANK";
     d.numPerfis = 3;
-    desenhandoLayerAtual = -1;
+    desenhandoLayerAtual = true;
     desenharTabelaPerfis();
     EXPECT_EQ(superficie.linhas().size(), 4u);  // only PF1
 }

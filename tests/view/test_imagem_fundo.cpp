@@ -20,6 +20,7 @@
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
 #include "wiring/nova_sessao.h"
+#include "support/codigos_teste.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(ImagemFundoTeste, FailuresSayWhyAndLeaveThePictureAsItWas) {
     for (const Caso& c : casos) {
         limparErro("");
         EXPECT_NE(executarLinha(c.linha, 0), 0) << c.linha;
-        EXPECT_EQ(ultimoErro.numeroErro, c.erro) << c.linha;
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.erro)) << c.linha;
         if (!c.textoA.empty()) EXPECT_EQ(ultimoErro.textoErro1, c.textoA) << c.linha;
         EXPECT_EQ(ultimoErro.textoErro2, c.textoB) << c.linha;
         EXPECT_EQ(imagemFundo.alturaImagem, antes.alturaImagem) << c.linha;
@@ -190,10 +191,10 @@ TEST_F(ImagemFundoTeste, DrawnAtTheViewsPlaceClippedAtLeftAndTopWithTheBarsOpera
     }
     // The print preview never shows it.
     botoesImagemFundo = {true, false};
-    previaImpressao = 1;
+    previaImpressao = true;
     superficie.limpar();
     desenharImagemFundo();
-    previaImpressao = 0;
+    previaImpressao = false;
     EXPECT_TRUE(esticadas().empty());
 }
 
@@ -204,9 +205,9 @@ TEST_F(ImagemFundoTeste, ExtentsTakeThePictureOnlyWhileShown) {
         Vista& v = vistas[0];
         v.xMin = v.yMin = 1e30;
         v.xMax = v.yMax = -1e30;
-        calculandoLimites = -1;
+        calculandoLimites = true;
         desenharImagemFundo();
-        calculandoLimites = 0;
+        calculandoLimites = false;
         if (mostrar) {
             EXPECT_DOUBLE_EQ(v.xMin, -200);
             EXPECT_DOUBLE_EQ(v.xMax, 200);

@@ -54,7 +54,7 @@ protected:
         botoesExibicao = BotoesExibicao{};
         limparLinhasISO();
         limparLeituraISO();
-        estadoCorte.saidaCLAberta = 0;
+        estadoCorte.saidaCLAberta = false;
         GrupoLinhasISO& g = linhasISO[0];
         for (const std::string& t : programa) {
             LinhaISO l;

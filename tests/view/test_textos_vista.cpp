@@ -41,8 +41,8 @@ protected:
     }
     void TearDown() override {
         superficieDesenho = nullptr;
-        previaImpressao = 0;
-        calculandoLimites = 0;
+        previaImpressao = false;
+        calculandoLimites = false;
         liberarFonte();
     }
     std::vector<Primitiva> textos() const {
@@ -155,13 +155,13 @@ TEST_F(TextosVista, FrameOnlyAndInTheMeasuringPassAndThePrintPreview) {
     // Right and base line: the frame ends at the anchor and stands three
     // quarters of the height above it; the measuring pass draws frames too.
     superficie.limpar();
-    calculandoLimites = -1;
+    calculandoLimites = true;
     escreverTextoNaVista(0, 0, 0, 5, 0, "WIDE", fonte, 1, -1, 0);
-    calculandoLimites = 0;
+    calculandoLimites = false;
     EXPECT_TRUE(textos().empty());
     // The print preview: frames 30 % wider, fonts at 80 % of the height.
     superficie.limpar();
-    previaImpressao = -1;
+    previaImpressao = true;
     escreverTextoNaVista(0, 0, 0, 5, 0, "WIDE", fonte, 0, 1, 1);
     const double l8 = largura("WIDE", 4) * 0.4;
     b = caixa();
@@ -170,7 +170,7 @@ TEST_F(TextosVista, FrameOnlyAndInTheMeasuringPassAndThePrintPreview) {
     superficie.limpar();
     escreverTextoNaVista(0, 0, 0, 5, 0, "WIDE", fonte, 1, 1, 1);
     EXPECT_EQ(textos().at(0).estilo.alturaCelula, celula(4));
-    previaImpressao = 0;
+    previaImpressao = false;
     // Below one pixel nothing is drawn.
     superficie.limpar();
     escreverTextoNaVista(0, 0, 0, 0.1, 0, "WIDE", fonte, 1, 1, 1);

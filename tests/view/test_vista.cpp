@@ -26,7 +26,7 @@ protected:
         historicoVistas = {};
         vistaAtual = 0;
         anguloImagemFundo = 0;
-        calculandoLimites = 0;
+        calculandoLimites = false;
         larguraCaneta = 1;
         estiloCaneta = 0;
         modoCaneta = plataforma::modoCopiar;
@@ -168,11 +168,11 @@ TEST_F(VistaTeste, ExtentsPassGrowsTheBoxInViewOrientation) {
     Vista& v = vistas[0];
     v.xMin = v.yMin = 999999;
     v.xMax = v.yMax = -999999;
-    calculandoLimites = -1;
+    calculandoLimites = true;
     desenharSegmento(10, 20, 0, -30, 5, 0);
     desenharArco(100, 0, 0, 10, 0, pi / 2);
     desenharPonto(0, -40, 0, 2);
-    calculandoLimites = 0;
+    calculandoLimites = false;
     EXPECT_TRUE(superficie.primitivas().empty());
     EXPECT_DOUBLE_EQ(v.xMin, -30);
     EXPECT_DOUBLE_EQ(v.xMax, 110);
@@ -208,7 +208,7 @@ TEST_F(VistaTeste, FramingAnElementZoomsOntoItOrCentresOnAPoint) {
     // Box 0..100 by 0: widened by half on each side to 200 wide, 150 high on 4:3, x 1.2.
     EXPECT_FLOAT_EQ(vistas[0].altura, 180);
     EXPECT_FLOAT_EQ(vistas[0].centroX, 50);
-    EXPECT_EQ(calculandoLimites, 0);
+    EXPECT_FALSE(calculandoLimites);
     Elemento ponto;
     ponto.tipo = tipoPonto, ponto.x = -30, ponto.y = 7;
     enquadrarElemento(ponto);

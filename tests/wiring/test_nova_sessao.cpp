@@ -12,7 +12,7 @@
 #include "kernel/nucleo/tolerancias.h"
 #include "language/controle.h"
 #include "language/interpretador.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "language/sistema.h"
 #include "windows/editor/texto_programa.h"
 #include "platform/arquivos.h"
@@ -36,7 +36,7 @@ std::string descreverEstado() {
       << d.tabelaOrigens.size() << ' ' << d.tabelaOrigens[0].tipo << ' ' << d.tabelaOrigens[0].x << ' '
       << d.tabelaOrigens[0].y << ' ' << d.tabelaOrigens[0].inicio << ' ' << d.tabelaOrigens[0].nome << " | "
       << d.numeroLayerAtual << ' ' << d.layersVisiveis << ' ' << d.layersUsados << ' ' << d.layersSelecionaveis << " | "
-      << casasDecimais << ' ' << interpretador.numeroLinhaAtual << ' ' << interpretador.linhaDefinicao << ' '
+      << casasDecimais << ' ' << interpretador.numeroLinhaAtual << ' ' << linhaCorrente.linhaDefinicao << ' '
       << interpretador.comandoAtual << ' ' << profundidadeBlocos << ' ' << pilhaBlocos.size() << ' '
       << pilhaBlocos[0].ativo << ' ' << profundidadeSaltoSE << ' ' << interpretador.separadorGravado << ' '
       << redesenharAposLinha << ' ' << interpretador.executandoSubprograma << ' ' << logAtivo << " | "
@@ -63,15 +63,15 @@ void sujarSessao(const SistemaTeste& sistema) {
     d.layersUsados = 0x10;
     d.layersSelecionaveis = 3;
     casasDecimais = 5;
-    interpretador.numeroLinhaAtual = interpretador.linhaDefinicao = 2;
+    interpretador.numeroLinhaAtual = linhaCorrente.linhaDefinicao = 2;
     interpretador.comandoAtual = "CUT";
     pilhaBlocos.push_back({2, 0});
     profundidadeBlocos = 1;
     profundidadeSaltoSE = 2;
     interpretador.separadorGravado = true;
-    redesenharAposLinha = 0;
+    redesenharAposLinha = false;
     interpretador.executandoSubprograma = true;
-    logAtivo = -1;
+    logAtivo = true;
     parametrosSistema.fatorUnidade = 25.4;
     parametrosSistema.fatorRaioDiametro = 0.5;
     parametrosSistema.passoGradeX = parametrosSistema.passoGradeY = 5;
@@ -119,7 +119,7 @@ TEST(NovaSessao, LeavesTheEmptyProgramState) {
     const std::string log = lerArquivo(plataforma::caminhoNativo(arquivoLog));
     EXPECT_TRUE(std::regex_match(log, std::regex("Orvane - .*NoName\\.kvc\r\n\\d\\d-\\d\\d-\\d{4}\r\n\\d\\d:\\d\\d:\\d\\d: -{43}\r\n")))
         << log;
-    EXPECT_EQ(logAtivo, 0);
+    EXPECT_FALSE(logAtivo);
 }
 
 TEST(NovaSessao, PortugueseOriginNameAndProgramNameInTheLogHeader) {

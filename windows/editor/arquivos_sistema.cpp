@@ -13,6 +13,7 @@
 #include "texts/listas.h"
 #include "texts/mensagens_editor.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace fs = std::filesystem;
 
@@ -208,7 +209,7 @@ void FrmFiles::prepararCaminhoInicial() {
 void FrmFiles::SetDir(const std::string& tipo) {
     std::string* pasta = nullptr;
     const std::string* nome = nullptr;
-    float mensagem = 0;
+    CodigoMensagem mensagem;
     if (tipo == "1") { nome = &nomePROG; pasta = &diretorioPROG; mensagem = 1260; }
     else if (tipo == "2") { nome = &nomeEXEC; pasta = &diretorioEXEC; mensagem = 1261; }
     else if (tipo == "3") { nome = &nomeDXF; pasta = &diretorioDXF; mensagem = 1262; }

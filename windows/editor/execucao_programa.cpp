@@ -19,7 +19,7 @@
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
 #include "vocabulary/palavras_chave.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "windows/editor/texto_programa.h"
 #include "language/utilitarios_linha.h"
 #include "platform/aplicacao.h"
@@ -31,10 +31,10 @@
 #include "texts/caixa_erro.h"
 #include "texts/texto.h"
 
-int16_t desenhoSuspenso = 0;
-int16_t manterVista = 0;
-int16_t redefinicaoEmCurso = 0;
-int16_t programaNaoCarregado = -1;
+bool desenhoSuspenso = false;
+bool manterVista = false;
+bool redefinicaoEmCurso = false;
+bool programaNaoCarregado = true;
 VistaGuardada vistaGuardada;
 std::function<void()> servicosExecucao::iniciarNovaSessao;
 
@@ -93,7 +93,7 @@ int32_t executarInstrucao(const std::string& instrucao) {
 
     size_t inicio = 0;  // the rest of the statement begins here
     for (;;) {
-        if (desenhoSuspenso == 0) aguardarPasso();
+        if (!desenhoSuspenso) aguardarPasso();
         // The first ";" of the rest outside quotes and parentheses.
         size_t p = nenhum;
         bool entreAspas = false;
@@ -166,7 +166,7 @@ int32_t executarLinhas(int32_t modo) {
         if (i > programa.numLinhas) break;
         if (!continuacao) {
             interpretador.numeroLinhaAtual = i;
-            interpretador.linhaDefinicao = i;
+            linhaCorrente.linhaDefinicao = i;
         }
         const std::string& texto = programa.linhas[i].texto;
         size_t de = 0, ate = texto.size();
@@ -215,13 +215,13 @@ void mostrarArvore(bool visivel) {
 }  // namespace
 
 int32_t executarPrograma(int32_t modo, bool guardarVista) {
-    if (interpretador.executandoPrograma) return 0;
+    if (linhaCorrente.executandoPrograma) return 0;
     // Whatever leaves the run early (an error thrown through it) must not
     // leave the run flags set: every later run would return at once.
     struct LimparFlags {
         ~LimparFlags() {
-            interpretador.executandoPrograma = false;
-            desenhoSuspenso = 0;
+            linhaCorrente.executandoPrograma = false;
+            desenhoSuspenso = false;
             interpretador.modoPasso = false;
         }
     } limparFlags;
@@ -232,7 +232,7 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
     int32_t layersDoPasso = documentoAtual.layersVisiveis;
 
     for (;;) {
-        interpretador.executandoPrograma = true;
+        linhaCorrente.executandoPrograma = true;
         limparTeclasPendentes();
         estadoParada.abortado = false;
         estadoParada.jaPerguntou = false;
@@ -251,7 +251,7 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
             resultado = 607;
             break;
         }
-        desenhoSuspenso = modo != 0 ? -1 : 0;
+        desenhoSuspenso = modo != 0;
         mostrarArvore(false);
         documentoAtual.layersVisiveis = 1;
         plataforma::definirCursor(plataforma::Cursor::ocupado);
@@ -259,11 +259,11 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
         const int32_t resultadoPasso = executarLinhas(modo);
         if (resultadoPasso != 0) resultado = resultadoPasso;
 
-        desenhoSuspenso = 0;
+        desenhoSuspenso = false;
         plataforma::definirCursor(plataforma::Cursor::lapis);
         interpretador.modoPasso = false;
 
-        if (redefinicaoEmCurso != 0 || resultadoPasso == 0) break;
+        if (redefinicaoEmCurso || resultadoPasso == 0) break;
         // A confirmed stop ends the run with its failure.
         if (estadoParada.abortado) break;
         editor.modificado = false;
@@ -275,16 +275,16 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
     }
 
     mostrarArvore(true);
-    if (manterVista != 0) documentoAtual.layersVisiveis = layersDoPasso;
+    if (manterVista) documentoAtual.layersVisiveis = layersDoPasso;
     if (servicosEsboco::atualizarArvoreLayers) servicosEsboco::atualizarArvoreLayers(-1);
     plataforma::processarEventos();
     tratarFimDeExecucao(true);
     apagarElementosDaLinha(0);
     plataforma::definirCursor(plataforma::Cursor::lapis);
-    interpretador.executandoPrograma = false;
+    linhaCorrente.executandoPrograma = false;
     ocultarProgresso();
-    if (manterVista != 0) restaurarVista();
-    manterVista = -1;
+    if (manterVista) restaurarVista();
+    manterVista = true;
     editor.modificado = false;
     if (servicosEsboco::redesenhar) servicosEsboco::redesenhar();
     plataforma::definirCursor(plataforma::Cursor::lapis);
@@ -297,7 +297,7 @@ void sincronizarEditor() {
     FrmEditor& editor = frmEditor();
     const bool modificado = editor.modificado;
     const std::string& nome = frmFiles().nomePROG;
-    if (programaNaoCarregado == 0 && plataforma::existeArquivo(nome)) {
+    if (!programaNaoCarregado && plataforma::existeArquivo(nome)) {
         int erro = editor.rtb.carregarArquivo(nome, plataforma::formatoRtf);
         if (erro == plataforma::erroFormatoInvalido) erro = editor.rtb.carregarArquivo(nome, plataforma::formatoTexto);
         if (erro != 0) return;
@@ -329,8 +329,8 @@ void sincronizarEditor() {
 }
 
 int32_t executarDoEditor(bool manter) {
-    manterVista = manter ? -1 : 0;
-    programaNaoCarregado = 0;
+    manterVista = manter;
+    programaNaoCarregado = false;
     const int32_t resultado = executarPrograma(0, false);
     frmEditor().modificado = false;
     return resultado;

@@ -13,22 +13,22 @@
 #include "platform/texto_rico.h"
 #include "model/vistas.h"
 
-// Run flags (-1 true, 0 false).
-// -1 while drawing is suppressed: set for a whole pass whose mode is not 0,
+// Run flags.
+// True while drawing is suppressed: set for a whole pass whose mode is not 0,
 // cleared after its line loop.
-extern int16_t desenhoSuspenso;
+extern bool desenhoSuspenso;
 // Keep the user's view across a run: set by executarDoEditor to its argument
-// and to -1 at the end of every run; never reset otherwise.
-extern int16_t manterVista;
+// and to true at the end of every run; never reset otherwise.
+extern bool manterVista;
 // Set by the redefinition of an element and by the technology dialogs, which
 // run the program in loops of their own: a failing run then returns its code
 // at once instead of opening the editor. Written only by those callers.
-extern int16_t redefinicaoEmCurso;
-// Nothing has been run or stored since start-up: -1 from start-up, cleared by
+extern bool redefinicaoEmCurso;
+// Nothing has been run or stored since start-up: true from start-up, cleared by
 // executarDoEditor and by the first stored line. While set, the editor is not
 // reloaded from the file before it is shown. (Step mode, `interpretador.modoPasso`, is the
 // interpreter's: language/interpretador.h.)
-extern int16_t programaNaoCarregado;
+extern bool programaNaoCarregado;
 
 // The view and tree check marks saved by a run that keeps the view. Once
 // saved, `guardada` stays set until exit.

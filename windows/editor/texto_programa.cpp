@@ -19,6 +19,7 @@
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 std::vector<std::string> linhasDesfeitas(1);
 int32_t numLinhasDesfeitas = 0;
@@ -95,7 +96,7 @@ bool recusarSomenteLeitura() {
 
 void acrescentarLinhaPrograma(const std::string& linha) {
     // Lines executed by a run are already in the text.
-    if (interpretador.executandoPrograma) return;
+    if (linhaCorrente.executandoPrograma) return;
     Programa& programa = documentoAtual.programa;
     const int32_t n = ++programa.numLinhas;
     if (static_cast<int32_t>(programa.linhas.size()) - 1 < n + 2) programa.linhas.resize(n + 32);
@@ -105,7 +106,7 @@ void acrescentarLinhaPrograma(const std::string& linha) {
     // file of that name is not deleted beforehand: the save below replaces it
     // only once the new text is completely written, and a read-only file is
     // reported and kept.
-    programaNaoCarregado = 0;
+    programaNaoCarregado = false;
 
     std::string recuo;
     if (profundidadeBlocos > 0) {
@@ -303,7 +304,7 @@ bool perguntarSimNaoMensagens(const std::string& nome) {
     return perguntarSimNao(obterMensagemGeral(728) + "\n" + nome + "\n" + obterMensagemGeral(729));
 }
 
-bool perguntarMensagem(float numero) { return perguntarSimNao(obterMensagemGeral(numero)); }
+bool perguntarMensagem(CodigoMensagem numero) { return perguntarSimNao(obterMensagemGeral(numero)); }
 
 bool confirmarApagarArquivo(const std::string& nome) {
     return perguntarSimNao(obterMensagemGeral(718) + "\n" + nome + "\n");

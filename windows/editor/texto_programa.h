@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "language/linha.h"
+#include "texts/codigo_mensagem.h"
 
 // The undo stack of the last line: entries 1..numLinhasDesfeitas (index 0
 // unused). Pushed by editarUltimaLinha, popped by refazerUltimaLinha; kept
@@ -72,5 +73,5 @@ bool recusarSomenteLeitura();
 
 // Yes/No questions (beep, question icon); true on Yes.
 bool perguntarSimNaoMensagens(const std::string& nome);  // "The file" name "was modified, do I save it ?"
-bool perguntarMensagem(float numero);                    // the text of a general message
+bool perguntarMensagem(CodigoMensagem numero);                    // the text of a general message
 bool confirmarApagarArquivo(const std::string& nome);    // "Delete file" name

@@ -12,7 +12,7 @@
 #include "vocabulary/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 #include "kernel/profiles/perfis.h"
@@ -22,11 +22,12 @@
 #include "windows/view/redesenho.h"
 #include "windows/view/visibilidade.h"
 #include "windows/view/zoom.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 constexpr double pi = piSistema;
-constexpr float erroSintaxe = 113;
-constexpr float erroPontoInexistente = 86;
+constexpr CodigoMensagem erroSintaxe{113};
+constexpr CodigoMensagem erroPontoInexistente{86};
 }  // namespace
 
 int32_t executarOPAG(const LinhaPrograma& linha) {

@@ -21,9 +21,9 @@ int32_t larguraCaneta = 1;
 int32_t estiloCaneta = 0;
 int32_t corCaneta = 0;
 plataforma::Superficie* superficieDesenho = nullptr;
-int16_t calculandoLimites = 0;
-int16_t previaImpressao = 0;
-int16_t imprimindo = 0;
+bool calculandoLimites = false;
+bool previaImpressao = false;
+bool imprimindo = false;
 std::array<int32_t, 12> largurasImpressao{0, 2, 2, 2, 4, 2, 1, 1, 0, 1, 1, 1};
 bool impressaoFax = false;
 std::array<int32_t, 4> retanguloRecorte{};
@@ -86,7 +86,7 @@ double passoDoArco(int32_t n) {
 
 // Drawing suppressed: only the window's events run.
 bool suspenso() {
-    if (desenhoSuspenso == 0) return false;
+    if (!desenhoSuspenso) return false;
     plataforma::processarEventos();
     return true;
 }
@@ -101,10 +101,10 @@ void moverParaBorda(int64_t& a, int64_t& outra, int64_t aFixo, int64_t outraFixa
 
 }  // namespace
 
-int32_t corDeFundo() { return previaImpressao != 0 ? 0xFFFFFF : parametrosSistema.coresSistema[0]; }
+int32_t corDeFundo() { return previaImpressao ? 0xFFFFFF : parametrosSistema.coresSistema[0]; }
 
 int32_t larguraDoTipo(int32_t indiceSistema, int32_t tipoImpressao) {
-    if (imprimindo != 0 && tipoImpressao >= 0 && tipoImpressao < static_cast<int32_t>(largurasImpressao.size()))
+    if (imprimindo && tipoImpressao >= 0 && tipoImpressao < static_cast<int32_t>(largurasImpressao.size()))
         return largurasImpressao[static_cast<size_t>(tipoImpressao)] * (impressaoFax ? 2 : 1);
     return parametrosSistema.largurasSistema[static_cast<size_t>(indiceSistema)];
 }
@@ -118,7 +118,7 @@ void aplicarCaneta(int32_t aplicar) {
 
 void desenharPonto(double x, double y, double z, int32_t tamanho) {
     if (suspenso()) return;
-    if (calculandoLimites != 0) {
+    if (calculandoLimites) {
         crescerLimites(x, y, z);
         return;
     }
@@ -134,7 +134,7 @@ void desenharPonto(double x, double y, double z, int32_t tamanho) {
 
 void desenharSegmento(double x1, double y1, double z1, double x2, double y2, double z2) {
     if (suspenso()) return;
-    if (calculandoLimites != 0) {
+    if (calculandoLimites) {
         crescerLimites(x1, y1, z1);
         crescerLimites(x2, y2, z2);
         return;
@@ -151,7 +151,7 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
     const double inicio = r > 0 ? a1 : a2;
     const double fim = r > 0 ? a2 : a1;
     if (!std::isfinite(raio) || !std::isfinite(inicio) || !std::isfinite(fim)) return;
-    if (calculandoLimites != 0) {
+    if (calculandoLimites) {
         // A sweep of absurd size is walked at most once round.
         const double ate = std::min(fim, inicio + 2 * pi);
         for (double a = inicio; a <= ate; a += pi / 6) crescerLimites(cx + raio * std::cos(a), cy + raio * std::sin(a), z);
@@ -226,7 +226,7 @@ void desenharLinhaTela(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y
     }
     // What is left of the other axis is kept within reach of 32 bits.
     auto limitar = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -1000000, 1000000)); };
-    if (simulacaoAtiva == -1) {
+    if (simulacaoAtiva) {
         // While a simulation runs, lines are painted pixel by pixel through
         // its depth buffer, so that the kerf painted nearer stays in front.
         const double dx = static_cast<double>(limitar(bx) - limitar(ax)), dy = static_cast<double>(limitar(by) - limitar(ay));

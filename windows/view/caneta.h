@@ -23,11 +23,11 @@ extern int32_t corCaneta;
 // previous one back when it is done.
 extern plataforma::Superficie* superficieDesenho;
 
-// -1 while the print window shows its page (the background is then white,
-// the paper's colour); -1 while a print job draws. Set and cleared by the
+// True while the print window shows its page (the background is then white,
+// the paper's colour); true while a print job draws. Set and cleared by the
 // print window.
-extern int16_t previaImpressao;
-extern int16_t imprimindo;
+extern bool previaImpressao;
+extern bool imprimindo;
 // The print line width of each print kind in printer pixels (1 points,
 // 2 lines, 3 circles, 4 profiles, 5 sets, 6 dimensions, 7 grid and axes,
 // 10 hatching) and the fax option, which doubles them; read while a print
@@ -38,9 +38,9 @@ extern bool impressaoFax;
 // draws, else the settings' width number `indiceSistema`.
 int32_t larguraDoTipo(int32_t indiceSistema, int32_t tipoImpressao);
 
-// -1 during the extents pass of zoom to extents: the primitives only grow
+// True during the extents pass of zoom to extents: the primitives only grow
 // the current view's box. Set and cleared by the zoom routines.
-extern int16_t calculandoLimites;
+extern bool calculandoLimites;
 
 // The clip rectangle last made by `pintarFundo` (left, top, right, bottom).
 extern std::array<int32_t, 4> retanguloRecorte;

@@ -14,7 +14,7 @@
 #include "platform/vista_opengl.h"
 
 std::array<Luz, 5> tabelaLuzes{};
-int16_t desenhandoCenaOGL = 0;
+bool desenhandoCenaOGL = false;
 ModeloCena3D modeloCena3D;
 plataforma::VistaOpenGL* hospedeiroOGL = nullptr;
 BotoesCenaOGL botoesCenaOGL;
@@ -387,13 +387,13 @@ plataforma::QuadroGL montarQuadroOGL(const Vista& vista, int largura, int altura
 }
 
 void desenharCenaOGL() {
-    if (desenhandoCenaOGL != 0 || !hospedeiroOGL || !hospedeiroOGL->visivel()) return;
+    if (desenhandoCenaOGL || !hospedeiroOGL || !hospedeiroOGL->visivel()) return;
     hospedeiroOGL->renderizar();
 }
 
 plataforma::QuadroGL quadroCenaOGL(int largura, int altura) {
-    desenhandoCenaOGL = -1;
+    desenhandoCenaOGL = true;
     plataforma::QuadroGL q = montarQuadroOGL(vistas[0], largura, altura, botoesCenaOGL, modeloCena3D, linhaCenaOGL);
-    desenhandoCenaOGL = 0;
+    desenhandoCenaOGL = false;
     return q;
 }

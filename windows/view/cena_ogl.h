@@ -33,8 +33,8 @@ struct Luz {
 // the light dialog writes the x and y of light 0. Kept until exit.
 extern std::array<Luz, 5> tabelaLuzes;
 
-// -1 while a render pass is being built; a request meanwhile is dropped.
-extern int16_t desenhandoCenaOGL;
+// True while a render pass is being built; a request meanwhile is dropped.
+extern bool desenhandoCenaOGL;
 
 // The simulation window's switches that the render pass reads.
 struct BotoesCenaOGL {

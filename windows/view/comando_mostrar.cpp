@@ -95,7 +95,7 @@ bool noMarcado(const plataforma::Arvore& arvore, const std::string& chave, bool&
 }  // namespace
 
 int32_t executarComandoMostrar(const LinhaPrograma& linha) {
-    if (interpretador.executandoPrograma && manterVista != 0) return 0;
+    if (linhaCorrente.executandoPrograma && manterVista) return 0;
     chaveUltimoNo.clear();
     const Vista& vista = vistaEmUso();
     const double proporcao = proporcaoSuperficie();
@@ -157,7 +157,7 @@ int32_t executarComandoMostrar(const LinhaPrograma& linha) {
         ligar(tipos[k].no, false);
     }
     ampliarJanela(cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2);
-    if (!interpretador.executandoPrograma) redesenhar();
+    if (!linhaCorrente.executandoPrograma) redesenhar();
     return 0;
 }
 

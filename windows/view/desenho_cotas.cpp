@@ -24,7 +24,6 @@ namespace {
 
 constexpr double pi = piSistema;
 
-double sinalDe(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 Vetor direcaoDoAngulo(double s) { return {std::cos(s), std::sin(s)}; }
 Vetor normalEsquerda(Vetor u) { return {-u.y, u.x}; }
 Vetor unitario(Vetor v) {
@@ -237,7 +236,7 @@ void desenharLinear(Cota& c, const Estilo& e, const std::string& texto) {
     } else if (c.tipo == cotaParalelas) {
         p1 = pontoNaReta(e1, e1.inicio);
         p2 = peNaReta(e2, p1);
-        sigma = sinalDe(distanciaComSinal(e1, p2));
+        sigma = sinal(distanciaComSinal(e1, p2));
     } else {
         p1 = pontoDe(e1);
         p2 = pontoDe(e2);
@@ -251,11 +250,11 @@ void desenharLinear(Cota& c, const Estilo& e, const std::string& texto) {
     double deslocamentoFinal = 0;  // c: how far the second point lies off the dimension's base
     double medida;
     if (c.tipo == cotaHorizontal) {
-        deslocamentoFinal = (p2.y - p1.y) * sinalDe(p2.x - p1.x);
+        deslocamentoFinal = (p2.y - p1.y) * sinal(p2.x - p1.x);
         p2.y = p1.y;
         medida = std::fabs(p2.x - p1.x);
     } else if (c.tipo == cotaVertical) {
-        deslocamentoFinal = (p1.x - p2.x) * sinalDe(p2.y - p1.y);
+        deslocamentoFinal = (p1.x - p2.x) * sinal(p2.y - p1.y);
         p2.x = p1.x;
         medida = std::fabs(p2.y - p1.y);
     } else {
@@ -269,7 +268,7 @@ void desenharLinear(Cota& c, const Estilo& e, const std::string& texto) {
     const Vetor t = d1 + k * u;
     if (detalheNoPonto(t.x, t.y) != 0) return;
 
-    const double s1 = e.a * sinalDe(v), s2 = e.a * sinalDe(v - deslocamentoFinal);
+    const double s1 = e.a * sinal(v), s2 = e.a * sinal(v - deslocamentoFinal);
     if (c.tipo == cotaParalelas) {
         auto foraDoSegmento = [](const Elemento& reta, Vetor ponto) {
             Elemento pe;
@@ -334,12 +333,12 @@ void desenharLinear(Cota& c, const Estilo& e, const std::string& texto) {
 }  // namespace
 
 void desenharCota(Cota& c) {
-    if (desenhoSuspenso != 0) return;
+    if (desenhoSuspenso) return;
     estiloCaneta = 0;
     aplicarCaneta(1);
     const Estilo e = estiloAtual();
     const std::string texto = obterTextoExibidoDaCota(c);
-    if (!criarFonte(e.h, 0, e.fonte, vistaEmUso().escala) && calculandoLimites == 0) return;
+    if (!criarFonte(e.h, 0, e.fonte, vistaEmUso().escala) && !calculandoLimites) return;
     switch (c.tipo) {
         case cotaNota:
         case cotaRaio:
@@ -362,7 +361,7 @@ void desenharTodasCotas() {
         Cota& c = d.tabelaCotas[static_cast<size_t>(n)];
         if (c.nome.empty() || !noArvoreMarcado(c.nome)) continue;
         if (!layerNaMascara(d.layersVisiveis, c.layer)) continue;
-        const int16_t doAtual = c.layer == d.numeroLayerAtual ? -1 : 0;
+        const bool doAtual = c.layer == d.numeroLayerAtual;
         if (doAtual != desenhandoLayerAtual) continue;
         aplicarCorElemento(c.layer, cor);
         desenharCota(c);

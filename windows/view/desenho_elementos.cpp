@@ -30,7 +30,7 @@ constexpr double pi = piSistema;
 // The entry belongs to the layer pass being drawn: the other layers first,
 // the current one on top.
 bool daPassagem(int32_t layer) {
-    const int16_t doAtual = layer == documentoAtual.numeroLayerAtual ? -1 : 0;
+    const bool doAtual = layer == documentoAtual.numeroLayerAtual;
     return doAtual == desenhandoLayerAtual;
 }
 
@@ -38,7 +38,7 @@ bool daPassagem(int32_t layer) {
 // table is to be drawn.
 bool prepararTabela(int32_t tipo, const char* no) {
     larguraCaneta = larguraDoTipo(tipo, tipo);
-    if (vista3DVisivel && calculandoLimites == 0) return false;
+    if (vista3DVisivel && !calculandoLimites) return false;
     if (!noArvoreMarcado(no) && !interpretador.modoPasso) return false;
     return true;
 }
@@ -48,12 +48,12 @@ int32_t corDoTipo(int32_t tipo) { return parametrosSistema.coresSistema[static_c
 }  // namespace
 
 void aplicarCorElemento(int32_t layer, int32_t corTipo) {
-    if (calculandoLimites != 0) return;
+    if (calculandoLimites) return;
     const auto& cores = parametrosSistema.coresSistema;
     int32_t cor = corTipo;
     if (corTipo == cores[8]) {
         cor = corTipo;
-    } else if (desenhandoLayerAtual == 0 && opcoesCores.layersInativos) {
+    } else if (!desenhandoLayerAtual && opcoesCores.layersInativos) {
         cor = cores[11];
     } else if (!opcoesCores.usarCoresSistema) {
         const auto& layers = parametrosSistema.coresLayers;
@@ -64,7 +64,7 @@ void aplicarCorElemento(int32_t layer, int32_t corTipo) {
 }
 
 void desenharElementoPonto(const Elemento& ponto) {
-    if (desenhoSuspenso != 0) {
+    if (desenhoSuspenso) {
         plataforma::processarEventos();
         return;
     }
@@ -93,7 +93,7 @@ bool extremosDaReta(const Elemento& reta, bool estender, double& x1, double& y1,
 }  // namespace
 
 void desenharElementoReta(const Elemento& reta, bool& desenhado, bool naoEstender) {
-    if (desenhoSuspenso != 0) {
+    if (desenhoSuspenso) {
         plataforma::processarEventos();
         return;
     }
@@ -118,7 +118,7 @@ void desenharRetaDaTabela(const Elemento& reta) {
 }
 
 void desenharElementoCirculo(const Elemento& c) {
-    if (desenhoSuspenso != 0) {
+    if (desenhoSuspenso) {
         plataforma::processarEventos();
         return;
     }
@@ -126,7 +126,7 @@ void desenharElementoCirculo(const Elemento& c) {
 }
 
 void desenharCirculoDaTabela(const Elemento& c) {
-    if (desenhoSuspenso != 0) {
+    if (desenhoSuspenso) {
         plataforma::processarEventos();
         return;
     }
@@ -188,7 +188,7 @@ void desenharOrigens() {
         const Elemento& o = d.tabelaOrigens[i];
         if (!daPassagem(o.layer)) continue;
         aplicarCorElemento(o.layer, corDoTipo(1));
-        if (calculandoLimites == 0) {
+        if (!calculandoLimites) {
             const double a = o.inicio;
             desenharSegmento(o.x, o.y, 0, o.x + lx * std::cos(a), o.y + lx * std::sin(a), 0);
             desenharSegmento(o.x, o.y, 0, o.x - ly * std::sin(a), o.y + ly * std::cos(a), 0);
@@ -203,7 +203,7 @@ void enquadrarElemento(const Elemento& elemento) {
     const double comprimento = elemento.tipo == tipoPonto ? 0 : calcularComprimentoDoElemento(copia);
     Vista& v = vistaEmUso();
     if (comprimento >= toleranciaGeometrica) {
-        calculandoLimites = -1;
+        calculandoLimites = true;
         v.xMin = v.yMin = 999999;
         v.xMax = v.yMax = -999999;
         bool desenhado = false;
@@ -211,7 +211,7 @@ void enquadrarElemento(const Elemento& elemento) {
         else if (elemento.tipo == tipoCirculo) desenharElementoCirculo(elemento);
         const double w = v.xMax - v.xMin, h = v.yMax - v.yMin;
         ampliarJanela(v.xMin - w / 2, v.yMin - h / 2, v.xMax + w / 2, v.yMax + h / 2);
-        calculandoLimites = 0;
+        calculandoLimites = false;
         redesenhar();
         return;
     }

@@ -20,12 +20,13 @@
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
 #include "windows/view/zoom.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float erroPontosCoincidentes = 44;
-constexpr float erroPontoInexistente = 86;
-constexpr float erroSintaxe = 113;
+constexpr CodigoMensagem erroPontosCoincidentes{44};
+constexpr CodigoMensagem erroPontoInexistente{86};
+constexpr CodigoMensagem erroSintaxe{113};
 constexpr double ausente = 999999;
 
 // Applies `mudar` to every point, line and circle record of the document and
@@ -80,7 +81,7 @@ bool lerPonto(const LinhaPrograma& linha, int32_t k, Elemento& ponto) {
     return false;
 }
 
-bool emExecucao() { return interpretador.executandoPrograma; }
+bool emExecucao() { return linhaCorrente.executandoPrograma; }
 
 }  // namespace
 

@@ -26,12 +26,8 @@ constexpr double pi = piSistema;
 constexpr int32_t branco = 0xFFFFFF;
 
 bool daPassagem(int32_t layer) {
-    const int16_t doAtual = layer == documentoAtual.numeroLayerAtual ? -1 : 0;
+    const bool doAtual = layer == documentoAtual.numeroLayerAtual;
     return doAtual == desenhandoLayerAtual;
-}
-
-size_t emUso(const Perfil& p) {
-    return std::min(static_cast<size_t>(std::max(p.numElementos, 0)), p.elementos.size());
 }
 
 struct Ponto {
@@ -78,7 +74,7 @@ void desenharArcoHelicoidal(const Elemento& e) {
 
 void desenharTabelaPerfis() {
     larguraCaneta = larguraDoTipo(4, 4);
-    if (vista3DVisivel && calculandoLimites == 0) return;
+    if (vista3DVisivel && !calculandoLimites) return;
     if (!noArvoreMarcado("pf") && !interpretador.modoPasso) return;
     const Documento& d = documentoAtual;
     const size_t fim = std::min(static_cast<size_t>(std::max(d.numPerfis, 0)) + 1, d.tabelaPerfis.size());
@@ -105,7 +101,7 @@ void desenharPerfil(const Perfil& p) {
 
 void desenharPercurso(const Perfil& p) {
     const bool doisContornos = (p.flags & 3) != 0;
-    const bool tecnologia = botoesExibicao.perfilTecnologia && modoCaneta != plataforma::modoXor && desenhandoRealce == 0;
+    const bool tecnologia = botoesExibicao.perfilTecnologia && modoCaneta != plataforma::modoXor && !desenhandoRealce;
     const bool percurso = p.nome == "percurso";
     const int32_t corCadeia = percurso ? p.cor : corCaneta;
     // Without a tilt the copy at the base falls on the chain pixel for pixel
@@ -129,7 +125,7 @@ void desenharPercurso(const Perfil& p) {
                 z1 = e.z;
                 desenharPonto(a.x, a.y, z1, 1);
             } else {
-                if (desenhandoRealce != 0) desenharPonto(a.x, a.y, z1, 3);
+                if (desenhandoRealce) desenharPonto(a.x, a.y, z1, 3);
                 else if (botoesExibicao.sentidoPerfil) desenharPonto(a.x, a.y, z1, 1);
                 if (profundidade && botoesExibicao.sentidoPerfil) {
                     desenharPonto(a.x, a.y, z2, 1);
@@ -216,7 +212,7 @@ void desenharSentidoPerfil(const Perfil& p) {
     double angulo = 0;
     if (e.tipo == 2) angulo = std::atan2(e.x, e.y);
     else if (e.tipo == 3) angulo = e.inicio + (e.raio < 0 ? -1 : 1) * pi / 2;
-    if (desenhandoLayerAtual == 0) return;
+    if (!desenhandoLayerAtual) return;
     const int32_t cor = corCaneta;
     corCaneta = parametrosSistema.coresSistema[8];
     desenharSeta(ponto, angulo, 3);
@@ -255,7 +251,7 @@ void desenharHachuras() {
 }
 
 void desenharHachuraPerfil(const Perfil& p) {
-    if (calculandoLimites != 0) return;
+    if (calculandoLimites) return;
     const size_t n = std::min(static_cast<size_t>(std::max(p.numAuxiliares, 0)), p.auxiliares.size());
     for (size_t i = 0; i < n; ++i) {
         const Elemento& a = p.auxiliares[i];
@@ -287,7 +283,7 @@ void desenharHachuraPerfil(const Perfil& p) {
 
 void desenharTabelaConjuntos() {
     larguraCaneta = larguraDoTipo(5, 5);
-    if (vista3DVisivel && calculandoLimites == 0) return;
+    if (vista3DVisivel && !calculandoLimites) return;
     if (!noArvoreMarcado("cnj") && !interpretador.modoPasso) return;
     const Documento& d = documentoAtual;
     const size_t fim = std::min(static_cast<size_t>(std::max(d.numConjuntos, 0)) + 1, d.tabelaConjuntos.size());
@@ -346,7 +342,7 @@ namespace {
 
 bool vistaPlana() {
     const Vista& v = vistaEmUso();
-    return v.anguloA == 0 && v.anguloB == 0 && calculandoLimites == 0;
+    return v.anguloA == 0 && v.anguloB == 0 && !calculandoLimites;
 }
 
 constexpr int32_t corBorda = 0x010101;

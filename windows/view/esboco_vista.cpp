@@ -39,7 +39,7 @@ public:
         v.xMin = v.yMin = 999999;
         v.xMax = v.yMax = -999999;
     }
-    void definirCalculandoLimites(bool calculando) override { calculandoLimites = calculando ? -1 : 0; }
+    void definirCalculandoLimites(bool calculando) override { calculandoLimites = calculando; }
     void obterLimites(double& xMin, double& yMin, double& xMax, double& yMax) const override {
         const Vista& v = vistaEmUso();
         xMin = v.xMin, yMin = v.yMin, xMax = v.xMax, yMax = v.yMax;

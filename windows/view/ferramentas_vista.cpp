@@ -374,7 +374,7 @@ bool executarTeclaVista(const std::string& tecla, bool& lupaLigada, double& esca
             v.centroY = static_cast<float>(my - (my - v.centroY) * f);
         }
     } else if (tecla == " ") {
-        if (interpretador.executandoPrograma) return true;
+        if (linhaCorrente.executandoPrograma) return true;
         lupaLigada = !lupaLigada;
         if (escalaLupa == 0) escalaLupa = 5;
         if (lupaLigada) {

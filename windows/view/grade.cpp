@@ -17,7 +17,7 @@
 #include "windows/view/transformacoes.h"
 #include "model/vistas.h"
 
-int16_t desenhandoDetalhes = 0;
+bool desenhandoDetalhes = false;
 
 namespace {
 
@@ -48,7 +48,7 @@ void rotulo(Vetor p, double angulo, double altura, const std::string& texto) {
 
 void desenharGrade() {
     estiloCaneta = 0;
-    if (vista3DVisivel || calculandoLimites != 0) return;
+    if (vista3DVisivel || calculandoLimites) return;
     Vista& v = vistaEmUso();
     const float raio = static_cast<float>(circuloVista.raio);
     if (std::fabs(v.centroX) > raio && std::fabs(v.centroY) > raio) return;
@@ -139,18 +139,18 @@ void desenharGrade() {
 }
 
 void desenharDetalhes() {
-    desenhandoDetalhes = -1;
+    desenhandoDetalhes = true;
     const Documento& d = documentoAtual;
     for (int32_t k = 1; k <= d.numDetalhes && k < static_cast<int32_t>(d.detalhes.size()); ++k)
         desenharDetalhe(d.detalhes[static_cast<size_t>(k)]);
-    desenhandoDetalhes = 0;
+    desenhandoDetalhes = false;
 }
 
 void desenharDetalhe(const Detalhe& detalhe) {
     const Elemento& a = detalhe.circulo;
     const Elemento& b = detalhe.ponto;
     const double r = std::fabs(a.raio);
-    if (calculandoLimites != 0) {
+    if (calculandoLimites) {
         desenharArco(a.x, a.y, 0, r, 0, 2 * pi);
         return;
     }

@@ -10,7 +10,7 @@
 // the axes colour.
 void desenharGrade();
 
-// -1 while the detail insets are drawn on the main window's sketch.
-extern int16_t desenhandoDetalhes;
+// True while the detail insets are drawn on the main window's sketch.
+extern bool desenhandoDetalhes;
 void desenharDetalhes();
 void desenharDetalhe(const Detalhe& detalhe);

@@ -15,6 +15,7 @@
 #include "texts/texto.h"
 #include "windows/view/caneta.h"
 #include "windows/view/transformacoes.h"
+#include "texts/codigo_mensagem.h"
 
 EstadoImagemFundo imagemFundo;
 plataforma::Bitmap bitmapImagemFundo;
@@ -22,9 +23,9 @@ BotoesImagemFundo botoesImagemFundo;
 
 namespace {
 
-constexpr float mensagemErroDefinicao = 2;
-constexpr float mensagemImagemIncompativel = 605;
-constexpr float mensagemArquivoInexistente = 744;
+constexpr CodigoMensagem mensagemErroDefinicao{2};
+constexpr CodigoMensagem mensagemImagemIncompativel{605};
+constexpr CodigoMensagem mensagemArquivoInexistente{744};
 
 // Rounded to the nearest whole number, halves to even, and kept within reach
 // of the pixel arithmetic whatever the zoom.
@@ -82,10 +83,10 @@ int32_t carregarImagemFundo(LinhaPrograma& linha) {
 
 void desenharImagemFundo() {
     if (!botoesImagemFundo.mostrar && !botoesImagemFundo.negativo) return;
-    if (previaImpressao != 0) return;
+    if (previaImpressao) return;
     const EstadoImagemFundo& f = imagemFundo;
     Vista& v = vistaEmUso();
-    if (calculandoLimites != 0) {
+    if (calculandoLimites) {
         v.xMin = std::min(v.xMin, -f.deslocamentoImagemX);
         v.xMax = std::max(v.xMax, -f.deslocamentoImagemX + f.larguraImagem);
         v.yMin = std::min(v.yMin, -f.deslocamentoImagemY);

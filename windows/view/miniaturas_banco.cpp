@@ -65,9 +65,9 @@ void desenharMiniaturaPerfil(const Perfil& perfil, int32_t tipo) {
         v.anguloB = -60;
     }
     prepararVista();
-    calculandoLimites = -1;
+    calculandoLimites = true;
     desenharElementosMiniatura(perfil);
-    calculandoLimites = 0;
+    calculandoLimites = false;
     double x1 = v.xMin, y1 = v.yMin, x2 = v.xMax, y2 = v.yMax;
     // A lone point has no extent: the window is fitted around it instead of
     // falling back on the default view, which may not hold it.

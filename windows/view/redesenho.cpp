@@ -27,10 +27,10 @@
 #include "statements/nesting/aplicacao.h"
 #include "kernel/profiles/transformacoes.h"
 
-int16_t desenhandoLayerAtual = -1;
+bool desenhandoLayerAtual = true;
 int32_t realceAtivo = 0;
 Perfil perfilRealcado;
-int16_t desenhandoRealce = 0;
+bool desenhandoRealce = false;
 std::array<int32_t, 4> retanguloDesenho{};
 std::vector<Elemento> elementosDestacados;
 int32_t copiaMovelAtiva = 0;
@@ -43,7 +43,7 @@ void moverCopiaMovel(double x, double y) {
     transformarPerfil(p, 0, x, y, 1, 1, 1);
     p.xReferencia = x;
     p.yReferencia = y;
-    if (desenhoSuspenso == 0) atualizarTela();
+    if (!desenhoSuspenso) atualizarTela();
 }
 
 void destacarElemento(const Elemento& e) {
@@ -52,33 +52,33 @@ void destacarElemento(const Elemento& e) {
         return;
     }
     elementosDestacados = {e};
-    if (desenhoSuspenso == 0) atualizarTela();
+    if (!desenhoSuspenso) atualizarTela();
 }
 
 void apagarTemporarios() { atualizarTela(); }
 
 void redesenhar() {
-    if (desenhoSuspenso != 0) {
+    if (desenhoSuspenso) {
         plataforma::processarEventos();
         return;
     }
     // Without a surface there is nothing to draw on; only the extents pass
     // has work to do.
-    if (!superficieDesenho && calculandoLimites == 0) return;
-    if (calculandoLimites != 0 && realceAtivo != 0) {
+    if (!superficieDesenho && !calculandoLimites) return;
+    if (calculandoLimites && realceAtivo != 0) {
         atualizarTela();
         return;
     }
     if (vista3DVisivel) {
         // The 3D view is drawn by its own pass; the extents still come from
         // the 2D drawing.
-        if (calculandoLimites != 0) desenharTudo();
+        if (calculandoLimites) desenharTudo();
         else desenharCenaOGL();
         return;
     }
     prepararVista();
     toleranciaSelecao = 10.0 * vistaEmUso().escala;
-    if (calculandoLimites == 0 && superficieDesenho) {
+    if (!calculandoLimites && superficieDesenho) {
         retanguloDesenho = {0, 0, superficieDesenho->largura(), superficieDesenho->altura()};
         pintarFundo(retanguloDesenho[0], retanguloDesenho[1], retanguloDesenho[2], retanguloDesenho[3], 0);
     }
@@ -86,7 +86,7 @@ void redesenhar() {
     // sketch only (not on printed pages or insets).
     desenharImagemFundo();
     // A simulation with its profiles switched off cuts on the bare grid.
-    if (simulacaoAtiva == -1 && !botoesExibicao.perfisNaSimulacao) {
+    if (simulacaoAtiva && !botoesExibicao.perfisNaSimulacao) {
         larguraCaneta = 1;
         desenharGrade();
         return;
@@ -94,14 +94,14 @@ void redesenhar() {
     desenharTudo();
     if (botoesExibicao.detalhes) desenharDetalhes();
     if (botoesExibicao.extremidades) desenharExtremidades();
-    if (calculandoLimites == 0) {
+    if (!calculandoLimites) {
         atualizarTela();
         aplicarCaneta(0);
     }
 }
 
 void desenharTudo() {
-    if (desenhoSuspenso != 0) {
+    if (desenhoSuspenso) {
         plataforma::processarEventos();
         return;
     }
@@ -109,13 +109,13 @@ void desenharTudo() {
     desenharGrade();
     desenharChapaTecnologia();
     if (documentoAtual.layersUsados > 0) {
-        desenhandoLayerAtual = 0;
+        desenhandoLayerAtual = false;
         desenharGeometria();
     }
-    desenhandoLayerAtual = -1;
+    desenhandoLayerAtual = true;
     desenharGeometria();
     // The simulation draws the paths itself while it runs.
-    if (simulacaoAtiva == -1) return;
+    if (simulacaoAtiva) return;
     if (noArvoreMarcado("tec")) {
         corCaneta = parametrosSistema.coresSistema[12];
         desenharPercursoNaVista();
@@ -139,7 +139,7 @@ void atualizarTela() {
     if (!s || !s->autoRedraw()) return;
     s->atualizar();
     const int32_t cor = corCaneta;
-    desenhandoRealce = -1;
+    desenhandoRealce = true;
     s->definirAutoRedraw(false);
     if (realceAtivo != 0) {
         corCaneta = parametrosSistema.coresSistema[8];
@@ -151,7 +151,7 @@ void atualizarTela() {
         for (const Elemento& e : elementosDestacados) desenharElemento(e, -1);
     }
     // The notable points offered to a waiting pick.
-    if (selecaoEmCurso != 0 && !pontosNotaveis.empty()) {
+    if (selecaoEmCurso && !pontosNotaveis.empty()) {
         corCaneta = parametrosSistema.coresSistema[8];
         aplicarCaneta(1);
         for (const Elemento& p : pontosNotaveis) desenharElementoPonto(p);
@@ -169,7 +169,7 @@ void atualizarTela() {
     corCaneta = cor;
     aplicarCaneta(1);
     s->definirAutoRedraw(true);
-    desenhandoRealce = 0;
+    desenhandoRealce = false;
 }
 
 void desenharElemento(const Elemento& e, int32_t cor) {

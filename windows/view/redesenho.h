@@ -9,9 +9,9 @@
 #include "model/elemento.h"
 #include "model/perfil.h"
 
-// The layer pass of `desenharGeometria`: 0 the other layers, -1 the current
-// one (and -1 after a complete redraw).
-extern int16_t desenhandoLayerAtual;
+// The layer pass of `desenharGeometria`: false the other layers, true the
+// current one (and true after a complete redraw).
+extern bool desenhandoLayerAtual;
 // Non-zero while marked picks are held in `perfilRealcado`; they are drawn in
 // the selection colour on the screen only. Written by the hit test.
 extern int32_t realceAtivo;
@@ -36,8 +36,8 @@ extern int32_t copiaMovelAtiva;
 // The hanging profile brought with its reference point to (x, y) (the pick
 // preview that drags it) and shown there.
 void moverCopiaMovel(double x, double y);
-// -1 while `atualizarTela` draws the selection marks.
-extern int16_t desenhandoRealce;
+// True while `atualizarTela` draws the selection marks.
+extern bool desenhandoRealce;
 // The surface rectangle (left, top, right, bottom), refreshed by every redraw.
 extern std::array<int32_t, 4> retanguloDesenho;
 

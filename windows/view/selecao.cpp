@@ -21,7 +21,7 @@
 #include "windows/view/visibilidade.h"
 
 int32_t mascaraTiposSelecao = 0;
-int16_t selecaoEmCurso = 0;
+bool selecaoEmCurso = false;
 BotoesEncaixe botoesEncaixe;
 std::vector<Elemento> listaSelecao;
 std::vector<Elemento> elementosSobCursor;
@@ -197,7 +197,7 @@ double arredondarNaGrade(double valor, double passo) {
 
 void limparEstadoSelecao() {
     mascaraTiposSelecao = 0;
-    selecaoEmCurso = 0;
+    selecaoEmCurso = false;
     botoesEncaixe = {};
     listaSelecao.clear();
     elementosSobCursor.clear();

@@ -14,8 +14,8 @@
 // paths. Written by the pick request before every wait; the press on the
 // sketch clears it after its hit test.
 extern int32_t mascaraTiposSelecao;
-// -1 while a pick request waits, else 0. Written by the pick request.
-extern int16_t selecaoEmCurso;
+// True while a pick request waits. Written by the pick request.
+extern bool selecaoEmCurso;
 
 // The pressed state of the snap bar's switches that the hit test reads,
 // kept by the window from its buttons before every hit test.

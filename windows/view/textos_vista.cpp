@@ -23,7 +23,7 @@ int32_t pixel(double v) {
 
 // Paints one line with the font `criarFonte` made and the alignment in force.
 void pintar(int32_t x, int32_t y, const std::string& linha) {
-    if (!superficieDesenho || desenhoSuspenso != 0 || !fonteCriada.existe || linha.empty()) return;
+    if (!superficieDesenho || desenhoSuspenso || !fonteCriada.existe || linha.empty()) return;
     plataforma::EstiloTexto estilo;
     estilo.fonte = fonteCriada.descricao.nome;
     estilo.negrito = fonteCriada.descricao.negrito;
@@ -64,7 +64,7 @@ void escreverTextoNaVista(double x, double y, double z, double altura, double an
     const double escala = vista.escala;
     if (!(escala > 0)) return;
     const double theta = vista.anguloA / 180.0 * piSistema + angulo;
-    double h = altura * (previaImpressao != 0 ? 0.8 : 1);
+    double h = altura * (previaImpressao ? 0.8 : 1);
     if (!criarFonte(h, theta, fonte, escala)) return;
     const std::vector<std::string> linhas = linhasDoTexto(texto);
     double largura = 0;
@@ -73,12 +73,12 @@ void escreverTextoNaVista(double x, double y, double z, double altura, double an
         largura = std::max(largura, ultimaComTolerancia ? calcularLarguraSemTolerancia(linhas[i])
                                                         : calcularLarguraTexto(linhas[i]));
     }
-    if (previaImpressao != 0) largura *= 1.3;
+    if (previaImpressao) largura *= 1.3;
     const double passo = altura / escala;
     const double alturaBloco = static_cast<double>(linhas.size()) * altura;
     const double c = std::cos(theta), s = std::sin(theta);
 
-    if (modo < 1 || calculandoLimites != 0) {
+    if (modo < 1 || calculandoLimites) {
         // The frame: where the text would stand, drawn so that a second
         // drawing takes it away.
         const int32_t corAntes = corCaneta;
@@ -145,7 +145,7 @@ void escreverTextoNaVista(double x, double y, double z, double altura, double an
 void escreverTextoRotacionado(int32_t xPixel, int32_t yPixel, double altura, double angulo, const std::string& texto,
                               bool negrito) {
     const double theta = vistaEmUso().anguloA / 180.0 * piSistema + angulo;
-    const double h = altura * (previaImpressao != 0 ? 0.8 : 1);
+    const double h = altura * (previaImpressao ? 0.8 : 1);
     Fonte fonte = parametrosSistema.fonteTexto;
     fonte.negrito = negrito;
     if (!criarFonte(h, theta, fonte, 1)) return;

@@ -135,7 +135,7 @@ void converterVistaParaMundo(double& x, double& y, double& z) {
     y = v.cosMenosA * dy + v.senMenosA * dx + v.centroY;
     x = v.cosMenosA * dx - v.senMenosA * dy + v.centroX;
     detalheSobCursor = 0;
-    if (calculandoLimites != 0 || !botoesExibicao.detalhes) return;
+    if (calculandoLimites || !botoesExibicao.detalhes) return;
     const Documento& d = documentoAtual;
     for (int32_t k = 1; k <= d.numDetalhes && k < static_cast<int32_t>(d.detalhes.size()); ++k) {
         const Detalhe& detalhe = d.detalhes[static_cast<size_t>(k)];

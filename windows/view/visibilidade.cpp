@@ -13,7 +13,7 @@
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
 
-int16_t selecaoDeFerramenta = 0;
+bool selecaoDeFerramenta = false;
 
 namespace {
 
@@ -41,7 +41,7 @@ bool pai(const std::string& chave) {
 // A tool's own pick keeps objects of the other layers out of reach while the
 // inactive-layer option is on.
 bool excluidoPelaFerramenta(int32_t layer) {
-    return opcoesCores.layersInativos && layer != documentoAtual.numeroLayerAtual && selecaoDeFerramenta != 0;
+    return opcoesCores.layersInativos && layer != documentoAtual.numeroLayerAtual && selecaoDeFerramenta;
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "vocabulary/token.h"
 #include "model/perfil.h"
 
-// -1 while a sketch tool runs its own pick loop. Written by the pick request.
-extern int16_t selecaoDeFerramenta;
+// True while a sketch tool runs its own pick loop. Written by the pick request.
+extern bool selecaoDeFerramenta;
 
 // True when the document tree's node `chave` is checked; every node reads as
 // checked while there is no tree (nothing can be unchecked then).

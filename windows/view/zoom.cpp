@@ -68,14 +68,14 @@ void deslocarVistaPixels(double dx, double dy) {
 }
 
 void enquadrarTudo() {
-    if (interpretador.executandoPrograma && manterVista != 0) return;
+    if (linhaCorrente.executandoPrograma && manterVista) return;
     Vista& v = vistaEmUso();
     v.xMin = 999999;
     v.xMax = -999999;
     v.yMin = 999999;
     v.yMax = -999999;
     v.centroX = v.centroY = v.centroZ = 0;
-    calculandoLimites = -1;
+    calculandoLimites = true;
     redesenhar();
     v.limiteXMin = v.xMin;
     v.limiteYMin = v.yMin;
@@ -83,7 +83,7 @@ void enquadrarTudo() {
     v.limiteYMax = v.yMax;
     if (v.xMin == 999999) ampliarJanela(-160, -120, 160, 120);
     else ampliarJanela(v.xMin, v.yMin, v.xMax, v.yMax);
-    calculandoLimites = 0;
+    calculandoLimites = false;
 }
 
 void empilharVista() {

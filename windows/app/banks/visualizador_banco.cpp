@@ -37,14 +37,15 @@
 #include "texts/texto.h"
 #include "windows/view/miniaturas_banco.h"
 #include "windows/view/redesenho.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemNaoHabilitada = 37;
-constexpr float mensagemNomeExistente = 831;
-constexpr float mensagemParametrosChapa = 833;
-constexpr float mensagemArquivoNaoApagado = 718.1f;
-constexpr float mensagemTotalColocado = 2204;
+constexpr CodigoMensagem mensagemNaoHabilitada{37};
+constexpr CodigoMensagem mensagemNomeExistente{831};
+constexpr CodigoMensagem mensagemParametrosChapa{833};
+constexpr CodigoMensagem mensagemArquivoNaoApagado{718, 1};
+constexpr CodigoMensagem mensagemTotalColocado{2204};
 constexpr int32_t nenhum = 999999;
 constexpr int32_t corBotao = 0xF0F0F0;  // the system's button face
 constexpr int32_t corBranca = 0xFFFFFF;
@@ -120,7 +121,7 @@ FrmMostraPF::FrmMostraPF() {
     plataforma::JanelaBanco& j = janela();
     std::vector<std::pair<std::string, std::string>> botoes;
     for (const auto& [chave, mensagem] : botoesBarra)
-        botoes.emplace_back(chave, mensagem ? obterMensagemGeral(static_cast<float>(mensagem)) : std::string());
+        botoes.emplace_back(chave, mensagem ? obterMensagemGeral(static_cast<int32_t>(mensagem)) : std::string());
     j.definirBotoes(botoes);
     j.definirLegenda(obterMensagemGeral(0));
     for (int i = 0; i < plataforma::JanelaBanco::numCelulas; ++i) {
@@ -344,7 +345,7 @@ void FrmMostraPF::picKeyPress(int32_t /*indice*/, int32_t caractere) {
     if (modo < 0) return;
     // The interactive nesting over the placed applications is not built: say
     // so and leave the viewer as it is.
-    naoHabilitada(obterMensagemGeral(static_cast<float>(941 + modo)));
+    naoHabilitada(obterMensagemGeral(static_cast<int32_t>(941 + modo)));
 }
 
 void FrmMostraPF::tbButtonClick(const std::string& chave) {

@@ -21,10 +21,11 @@
 #include "texts/listas.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/redesenho.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemNaoHabilitada = 37;
+constexpr CodigoMensagem mensagemNaoHabilitada{37};
 
 struct EstadoCalculadora {
     std::string modo;                      // "cal", "calinfo", "" closed
@@ -73,7 +74,7 @@ const std::array<TeclaComando, 26> teclasComando = {{
 
 std::string tagInformacao(int indice) { return teclasComando[static_cast<size_t>(indice)].legenda; }
 
-std::string dica(int numero) { return numero ? obterMensagemGeral(static_cast<float>(numero)) : std::string(); }
+std::string dica(int numero) { return numero ? obterMensagemGeral(static_cast<int32_t>(numero)) : std::string(); }
 
 // The layout: columns and rows in twips, each row's keys from left to right.
 std::vector<plataforma::JanelaCalculadora::Tecla> layout() {

@@ -33,6 +33,7 @@
 #include "texts/listas.h"
 #include "texts/texto.h"
 #include "statements/settings/tabela_maquinas.h"
+#include "texts/codigo_mensagem.h"
 
 std::string etiquetaConfiguracao;
 
@@ -41,8 +42,8 @@ namespace {
 using plataforma::JanelaAbas;
 using Tipo = JanelaAbas::Tipo;
 
-constexpr float mensagemDeveSerPositivo = 120.6f;  // "Parameter must be > 0."
-constexpr float mensagemConfirmaPadrao = 1299;
+constexpr CodigoMensagem mensagemDeveSerPositivo{120, 6};  // "Parameter must be > 0."
+constexpr CodigoMensagem mensagemConfirmaPadrao{1299};
 
 // The snapshot ESC writes back, taken when the dialog opens.
 struct Copia {
@@ -142,9 +143,9 @@ void montar(JanelaAbas& j) {
     // The gradient's corners as a square of two rows, each swatch with its
     // message as tool tip, and the preview below them.
     for (int k = 0; k < 4; ++k) {
-        const std::string mensagem = obterMensagemGeral(1250 + static_cast<float>(k));
+        const std::string mensagem = obterMensagemGeral(1250 + static_cast<int32_t>(k));
         const auto rotulo = [](int canto) {
-            const std::string m = obterMensagemGeral(1250 + static_cast<float>(canto));
+            const std::string m = obterMensagemGeral(1250 + static_cast<int32_t>(canto));
             return aparar(m.substr(0, m.find('=')));
         };
         JanelaAbas::Campo c = campo(0, Tipo::cor, {k % 2 == 0 ? rotulo(k) + "  " + rotulo(k + 1) : "", mensagem});

@@ -8,6 +8,7 @@
 #include "model/cota.h"
 #include "texts/listas.h"
 #include "windows/view/redesenho.h"
+#include "texts/codigo_mensagem.h"
 
 ParametrosTextoCota parametrosTextoCota;
 
@@ -24,7 +25,7 @@ bool confirmado = false;
 
 int numero(CampoCota c) { return campos[static_cast<size_t>(c)]; }
 
-JanelaAbas::Campo campo(Tipo tipo, float mensagem, bool aoLado = false) {
+JanelaAbas::Campo campo(Tipo tipo, CodigoMensagem mensagem, bool aoLado = false) {
     JanelaAbas::Campo c;
     c.tipo = tipo;
     if (mensagem > 0) c.legenda = obterMensagemGeral(mensagem);
@@ -115,7 +116,7 @@ JanelaAbas& janelaDialogoCota() {
         guardar(CampoCota::prefixo, campo(Tipo::texto, 0, true));
         JanelaAbas::Campo tipo = campo(Tipo::lista, 0, true);
         tipo.itens = {""};
-        for (float m = 855; m <= 858; ++m) tipo.itens.push_back(obterMensagemGeral(m));
+        for (int32_t m = 855; m <= 858; ++m) tipo.itens.push_back(obterMensagemGeral(m));
         guardar(CampoCota::comTipo, campo(Tipo::marca, 854));
         guardar(CampoCota::tipo, tipo);
         guardar(CampoCota::comValor, campo(Tipo::marca, 865));

@@ -29,13 +29,14 @@
 #include "texts/listas.h"
 #include "texts/texto.h"
 #include "windows/view/redesenho.h"
+#include "texts/codigo_mensagem.h"
 
 std::vector<std::string> valoresParametros;
 bool painelSomenteInformacao = false;
 
 namespace {
 
-constexpr float mensagemNaoHabilitada = 37;
+constexpr CodigoMensagem mensagemNaoHabilitada{37};
 // The requirement classes whose labels are bold.
 constexpr const char* classesNegrito = "1ABCDEFGHIJKLMNOPQRSTUVWZ";
 // The kinds whose value is never typed: a click (or a key) opens their editor.

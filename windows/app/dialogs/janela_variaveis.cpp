@@ -16,14 +16,15 @@
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
 constexpr double valorAusente = 999999;
-constexpr float mensagemNome = 960;          // "Name."
-constexpr float mensagemVariaveis = 416;     // "Variables."
-constexpr float mensagemNomeVariavel = 418;  // "Variable name."
-constexpr float mensagemValorVariavel = 419; // "Variable value."
+constexpr CodigoMensagem mensagemNome{960};          // "Name."
+constexpr CodigoMensagem mensagemVariaveis{416};     // "Variables."
+constexpr CodigoMensagem mensagemNomeVariavel{418};  // "Variable name."
+constexpr CodigoMensagem mensagemValorVariavel{419}; // "Variable value."
 
 int32_t indexadas = 0;
 

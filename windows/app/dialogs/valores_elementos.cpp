@@ -16,10 +16,11 @@
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemPerfilInexistente = 61;  // "Profile not existent."
+constexpr CodigoMensagem mensagemPerfilInexistente{61};  // "Profile not existent."
 
 std::string tagOk;  // "ok" after OK
 

@@ -5,9 +5,10 @@
 #include "windows/editor/regras_editor.h"
 #include "platform/processos.h"
 #include "texts/erros.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
-constexpr float erroAcessoArquivo = 606;
+constexpr CodigoMensagem erroAcessoArquivo{606};
 constexpr int32_t janelaMinimizada = 1;
 constexpr int32_t janelaMaximizada = 2;
 }  // namespace

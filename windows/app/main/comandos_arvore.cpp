@@ -34,10 +34,11 @@
 #include "windows/view/percursos_vista.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemNaoHabilitada = 37;
+constexpr CodigoMensagem mensagemNaoHabilitada{37};
 
 // The number after the dimension keyword in a dimension node's key; 0 when
 // the key holds none.
@@ -47,7 +48,7 @@ int32_t numeroDaCota(const std::string& chave) {
     return n >= 1 && n < 1e9 ? static_cast<int32_t>(n) : 0;
 }
 
-constexpr float mensagemCorte = 351;  // "Cut."
+constexpr CodigoMensagem mensagemCorte{351};  // "Cut."
 
 // The commands of the pop-up menu, by their row numbers.
 enum ComandoArvore : int32_t {
@@ -247,7 +248,7 @@ void JanelaPrincipal::treeNodeClick(int no) {
         atualizarTela();
     }
     // A node of a kind the waiting pick accepts is the pick.
-    if (selecaoEmCurso != 0 && estadoSelecao == -1) {
+    if (selecaoEmCurso && estadoSelecao == -1) {
         const int32_t bit = grupo == "p" ? 1 : grupo == "l" ? 2 : grupo == "c" ? 4 : grupo == "pf" ? 16 : grupo == "cnj" ? 32 : 0;
         if ((mascaraTiposSelecao & bit) != 0 && perfilRealcado.numElementos > 0 && !perfilRealcado.elementos.empty()) {
             elementoAtual = perfilRealcado.elementos[0];
@@ -334,7 +335,7 @@ void JanelaPrincipal::evidenciarNodo(int no) {
 
 void JanelaPrincipal::treeNodeRightClick(int no) {
     // A right press on the tree cancels a waiting pick, and nothing more.
-    if (selecaoEmCurso != 0) {
+    if (selecaoEmCurso) {
         estadoSelecao = 2;
         return;
     }

@@ -39,10 +39,11 @@
 #include "windows/view/zoom.h"
 #include "statements/geometry/instrucoes_geometria.h"
 #include "statements/profiles/inversao.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemNaoHabilitada = 37;
+constexpr CodigoMensagem mensagemNaoHabilitada{37};
 
 }  // namespace
 

@@ -29,17 +29,18 @@
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
 #include "windows/view/zoom.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemNaoHabilitada = 37;
-constexpr float mensagemElementoInexistente = 1;
+constexpr CodigoMensagem mensagemNaoHabilitada{37};
+constexpr CodigoMensagem mensagemElementoInexistente{1};
 
 // The view bar's mouse tools: the buttons that stay down while they run.
 constexpr const char* botoesFerramentas[] = {"r1", "r6", "r7", "r8"};
 
-bool emExecucao() { return interpretador.executandoPrograma; }
-bool emSimulacao() { return simulacaoAtiva == -1; }
+bool emExecucao() { return linhaCorrente.executandoPrograma; }
+bool emSimulacao() { return simulacaoAtiva; }
 bool selecaoAguardando() { return estadoSelecao == -1; }
 
 // The press of the click that answered a waiting pick: its click is not a
@@ -206,7 +207,7 @@ void JanelaPrincipal::tratarMouseDownCroqui(int botaoMouse, int shift, double x,
         ultimoCliqueX = x;
         ultimoCliqueY = y;
         if (estadoSelecao >= 0) esconderBarraAtual();
-        pressaoDeSelecao = selecaoEmCurso != 0;
+        pressaoDeSelecao = selecaoEmCurso;
         if (botaoMouse == 1) {
             // What lies under the cursor, of the kinds the waiting pick
             // accepts, becomes the pick.
@@ -284,14 +285,14 @@ void JanelaPrincipal::tratarMouseMoveCroqui(int botaoMouse, int shift, double x,
         janela.definirCoordenadas(i.textoCoordenadaX, i.textoCoordenadaY);
         // A dimension being placed follows the cursor.
         const int32_t modo = cursorElementos[0].tipo;
-        if (selecaoEmCurso != 0 && ((modo >= 108 && modo <= 115) || modo == 119)) {
+        if (selecaoEmCurso && ((modo >= 108 && modo <= 115) || modo == 119)) {
             posicionarCotaNoCursor(modo, shift);
             desenharCotaTemporaria(cotaAtual);
         }
         // Geometry being applied hangs on the cursor by its reference point.
-        if (selecaoEmCurso != 0 && modo == 7) moverCopiaMovel(cursorElementos[0].x, cursorElementos[0].y);
+        if (selecaoEmCurso && modo == 7) moverCopiaMovel(cursorElementos[0].x, cursorElementos[0].y);
         // A standard shape being placed follows the cursor.
-        if (selecaoEmCurso != 0) seguirCursorComForma(modo, cursorElementos[0].x, cursorElementos[0].y);
+        if (selecaoEmCurso) seguirCursorComForma(modo, cursorElementos[0].x, cursorElementos[0].y);
         if (modoJanela != 0) {
             setarCursorOgl(shift);
             if (botaoMouse == 0 || (botaoMouse == 1 && estadoFerramenta == 2)) {
@@ -348,7 +349,7 @@ void JanelaPrincipal::j0Click() {
         if (const int i = tb(20).indice("r14"); i && tb(20).valor(i)) tb(20).definirValor(i, false);
         return;
     }
-    if (selecaoEmCurso != 0 || pressaoDeSelecao) {
+    if (selecaoEmCurso || pressaoDeSelecao) {
         pressaoDeSelecao = false;
         return;
     }

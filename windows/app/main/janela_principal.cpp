@@ -250,7 +250,7 @@ void JanelaPrincipal::mouseEsboco(plataforma::SuperficieImagem::EventoMouse even
 }
 
 void JanelaPrincipal::rodaEsboco(double passos, double x, double y) {
-    if (superficieDesenho != superficieEsboco_.get() || !superficieDesenho || interpretador.executandoPrograma)
+    if (superficieDesenho != superficieEsboco_.get() || !superficieDesenho || linhaCorrente.executandoPrograma)
         return;
     // Each notch away from the user shows the drawing a quarter larger.
     ampliarNoPixel(std::pow(0.8, passos), x, y);

@@ -10,13 +10,14 @@
 #include "platform/processos.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
+#include "texts/codigo_mensagem.h"
 
 std::string leitorManuais = "/usr/bin/xdg-open";
 
 namespace {
 
-constexpr float mensagemArquivoInexistente = 744;
-constexpr float mensagemAcessoArquivo = 606;  // "Path/File access error."
+constexpr CodigoMensagem mensagemArquivoInexistente{744};
+constexpr CodigoMensagem mensagemAcessoArquivo{606};  // "Path/File access error."
 
 }  // namespace
 

@@ -29,11 +29,12 @@
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/execucao_programa.h"
 #include "windows/editor/texto_programa.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemNaoHabilitada = 37;
-constexpr float mensagemArquivoInexistente = 744;
+constexpr CodigoMensagem mensagemNaoHabilitada{37};
+constexpr CodigoMensagem mensagemArquivoInexistente{744};
 
 }  // namespace
 

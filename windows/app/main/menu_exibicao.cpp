@@ -10,7 +10,7 @@
 #include "kernel/geometry/formatacao.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/interpretador.h"
-#include "language/provisorios.h"
+#include "language/servicos_janelas.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
@@ -23,10 +23,11 @@
 #include "windows/view/exibicao.h"
 #include "windows/view/imagem_fundo.h"
 #include "windows/view/redesenho.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemPecaAplicada = 1900;
+constexpr CodigoMensagem mensagemPecaAplicada{1900};
 
 struct ChaveExibicao {
     const char* arvore;

@@ -11,11 +11,12 @@
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
 #include "windows/view/percursos_vista.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemNaoHabilitada = 37;
-constexpr float mensagemSemPercurso = 1500.1f;
+constexpr CodigoMensagem mensagemNaoHabilitada{37};
+constexpr CodigoMensagem mensagemSemPercurso{1500, 1};
 
 // The plot: the program built afresh and read back, then the simulation
 // window runs until it is closed. Without a move to show it says so.
@@ -46,7 +47,7 @@ void executarBotaoPosProcessamento(const std::string& chave) {
     } else if (chave == "r17") {
         // The extra drawing has nothing to draw: the redraw below is all.
     } else if (chave == "r20") {
-        if (estadoCorte.saidaCLAberta != 0) encerrarSaidaCL();
+        if (estadoCorte.saidaCLAberta) encerrarSaidaCL();
         executarPosProcessador("");
     } else if (chave == "r15") {
         pedirListagemISO("");

@@ -30,10 +30,11 @@
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemNaoHabilitada = 37;
+constexpr CodigoMensagem mensagemNaoHabilitada{37};
 
 // The snap kinds: one at a time unless "r24" combines them.
 constexpr const char* tiposEncaixe = "r21r22r23r31r32r34r35";
@@ -365,7 +366,7 @@ void desligarPontosNotaveis(JanelaPrincipal& j) {
 int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
     // One request at a time: a command started from inside the wait does
     // not take the pick state of the request that waits.
-    if (!janelaPrincipalExiste() || selecaoEmCurso != 0) {
+    if (!janelaPrincipalExiste() || selecaoEmCurso) {
         plataforma::emitirBip();
         return -1;
     }
@@ -380,7 +381,7 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
         auxiliar.definirVisivel(true);
     }
     mascaraTiposSelecao = mascara;
-    selecaoEmCurso = -1;
+    selecaoEmCurso = true;
     j.janela.botaoListar().definirHabilitado(false);
     int32_t resultado = 0;
     std::string distancia;
@@ -458,7 +459,7 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
         j.tb(0).definirVisivel(true);
     }
     habilitarPontosNotaveis(j, true);
-    selecaoEmCurso = 0;
+    selecaoEmCurso = false;
     plataforma::definirCursor(plataforma::Cursor::lapis);
     if (referenciaSelecionada.empty() || referenciaSelecionada[0] != 't') desligarPontosNotaveis(j);
     if (pressionado(j, "r99")) {

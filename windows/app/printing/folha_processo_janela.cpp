@@ -30,12 +30,13 @@
 #include "windows/view/textos_vista.h"
 #include "windows/view/transformacoes.h"
 #include "windows/view/zoom.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemNaoHabilitada = 37;
-constexpr float mensagemFalhaImpressora = 1099;
-constexpr float mensagemAcessoArquivo = 607;
+constexpr CodigoMensagem mensagemNaoHabilitada{37};
+constexpr CodigoMensagem mensagemFalhaImpressora{1099};
+constexpr CodigoMensagem mensagemAcessoArquivo{607};
 constexpr int32_t vistaFolha = 6;
 constexpr int32_t corBranca = 0xFFFFFF;
 // The page's short side, millimetres: it spans the picture's width in
@@ -260,7 +261,7 @@ void FrmProcesso::setarJanela0() {
     else
         superficieDesenho = superficieAnterior_;
     vistaAtual = 0;
-    previaImpressao = 0;
+    previaImpressao = false;
     retanguloRecorte = {-1, -1, -1, -1};
     if (superficieDesenho) prepararVista();
 }
@@ -424,9 +425,9 @@ void FrmProcesso::mostrarConfig() {
 // ---------------------------------------------------------------- printing
 
 void FrmProcesso::imprimirFolhaProcesso(plataforma::ImpressoraDesenho& impressora) {
-    previaImpressao = -1;
+    previaImpressao = true;
     if (itensProcesso.empty()) {
-        previaImpressao = 0;
+        previaImpressao = false;
         return;
     }
     superficieDesenho = &impressora.pagina();
@@ -447,7 +448,7 @@ void FrmProcesso::imprimirFolhaProcesso(plataforma::ImpressoraDesenho& impressor
             if (itensProcesso[static_cast<size_t>(n - 1)].pagina == p) desenharItem(n);
         superficieDesenho->semRecorte();
     }
-    previaImpressao = 0;
+    previaImpressao = false;
 }
 
 // The print job: the printer dialog chooses the printer (or a PDF file);
@@ -461,9 +462,9 @@ void FrmProcesso::imprimirProcesso() {
         vistas[vistaFolha] = vistas[0];
         vistaAtual = vistaFolha;
         ampliarJanela(0, 0, superficieDesenho->largura(), superficieDesenho->altura());
-        imprimindo = -1;
+        imprimindo = true;
         imprimirFolhaProcesso(*impressora);
-        imprimindo = 0;
+        imprimindo = false;
         if (!impressora->terminar()) reportarErro(mensagemFalhaImpressora, impressora->erro(), "", "", true);
     }
     setarJanela0();
@@ -841,7 +842,7 @@ int32_t showProcesso() {
         p->preencherForma(0, 0, p->largura(), p->altura(), false, corBranca);
         p->atualizar();
     }
-    imprimindo = 0;
+    imprimindo = false;
     if (itensProcesso.empty()) abrirFolhaProcesso();
     estadoFolhaProcesso.processoModificado = false;
     f.mostrarFolhaProcesso();

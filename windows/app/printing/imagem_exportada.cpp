@@ -21,11 +21,12 @@
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
 #include "windows/view/zoom.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemNaoHabilitada = 37;
-constexpr float mensagemAcessoArquivo = 606;
+constexpr CodigoMensagem mensagemNaoHabilitada{37};
+constexpr CodigoMensagem mensagemAcessoArquivo{606};
 constexpr int32_t vistaExportacao = 6;
 
 // The choice of the picture's target from the "IMAGEM" table: 1 clipboard,

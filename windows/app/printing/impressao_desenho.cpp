@@ -361,11 +361,11 @@ void desenharPaginaImpressa(plataforma::Superficie& superficie) {
     EstadoImpressao& e = estadoImpressao;
     plataforma::Superficie* const superficieAntes = superficieDesenho;
     const int32_t vistaAntes = vistaAtual;
-    const int16_t previaAntes = previaImpressao;
+    const bool previaAntes = previaImpressao;
     const auto retanguloAntes = retanguloDesenho;
     superficieDesenho = &superficie;
     vistaAtual = vistaImpressao;
-    previaImpressao = -1;
+    previaImpressao = true;
     // The clip remembered from another surface says nothing about this one.
     retanguloRecorte = {-1, -1, -1, -1};
 
@@ -396,9 +396,9 @@ bool imprimirPaginaDesenho(plataforma::ImpressoraDesenho& impressora, std::strin
     const double w = e.w, h = e.h;
     e.w = impressora.larguraMm();
     e.h = impressora.alturaMm();
-    imprimindo = -1;
+    imprimindo = true;
     desenharPaginaImpressa(impressora.pagina());
-    imprimindo = 0;
+    imprimindo = false;
     e.w = w;
     e.h = h;
     if (impressora.terminar()) return true;

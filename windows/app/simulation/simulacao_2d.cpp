@@ -37,6 +37,7 @@
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
 #include "windows/view/exibicao.h"
+#include "texts/codigo_mensagem.h"
 
 PosicaoFerramenta posicaoAlvo;
 PosicaoFerramenta posicaoAnterior;
@@ -44,8 +45,8 @@ ResumoSimulacao resumoSimulacao;
 
 namespace {
 
-constexpr float mensagemNaoHabilitada = 37;
-constexpr float mensagemTeclas = 1500;
+constexpr CodigoMensagem mensagemNaoHabilitada{37};
+constexpr CodigoMensagem mensagemTeclas{1500};
 constexpr const char* marcaPausa = "F2<==";
 
 int velocidadeAtual = 4;  // the slider's value, 1 to 8
@@ -63,7 +64,7 @@ void definir(const char* chave, bool valor) {
     if (i) barra().definirValor(i, valor);
 }
 
-bool ativa() { return simulacaoAtiva != 0; }
+bool ativa() { return simulacaoAtiva; }
 
 // The F2 pause: a nested wait until the second F2 or the end of the run.
 void pausar() {
@@ -117,7 +118,7 @@ void aoClicar(int botao) {
     plataforma::BarraFerramentas& b = barra();
     const std::string chave = b.chave(botao);
     if (chave == "r1") {
-        simulacaoAtiva = b.valor(botao) ? 0 : -1;
+        simulacaoAtiva = !(b.valor(botao));
     } else if (chave == "r17") {
         const int corretor = b.indice("r22");
         if (corretor) b.definirHabilitado(corretor, b.valor(botao));
@@ -131,7 +132,7 @@ void aoClicar(int botao) {
         // The 3D window in four views takes over once this simulation ends.
         if (b.valor(botao)) {
             passarPara3D = true;
-            simulacaoAtiva = 0;
+            simulacaoAtiva = false;
         }
     } else if (chave == "r99") {
         guardarImagemSimulada();
@@ -143,7 +144,7 @@ void aoClicar(int botao) {
 // activation hides the window when the engine returns.
 void aoPedirFechar() {
     definir("r1", false);
-    simulacaoAtiva = 0;
+    simulacaoAtiva = false;
 }
 
 // ---- The engine ----
@@ -506,10 +507,10 @@ void ativarSimulacao2D(int32_t tipo) {
     // Along the top of the drawing area, below the menus and tool bars.
     const AreaNaTela area = areaTrabalhoNaTela();
     janela.mostrar(area.x, area.y, area.largura > 0 ? area.largura : principal.janela.larguraInterna());
-    simulacaoAtiva = -1;
+    simulacaoAtiva = true;
     simularCorte2D();
     f.formAtivada = false;
-    simulacaoAtiva = 0;
+    simulacaoAtiva = false;
     definir("r1", false);
     janela.definirTitulo(" ");
     janela.esconder();

@@ -32,12 +32,13 @@
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/percursos_vista.h"
 #include "windows/view/transformacoes.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemSemPercurso = 1500.1f;
-constexpr float mensagemSemOpenGL = 1510;
-constexpr float mensagemConteudoInvalido = 2203;
+constexpr CodigoMensagem mensagemSemPercurso{1500, 1};
+constexpr CodigoMensagem mensagemSemOpenGL{1510};
+constexpr CodigoMensagem mensagemConteudoInvalido{2203};
 constexpr double pi = piSistema;
 
 // Byte offsets of each program line in the box's text.
@@ -473,7 +474,7 @@ bool botaoSimOGLPressionado(const char* chave) {
 
 void abrirSimulacaoOGL(bool quatroVistas) {
     FormSimOGL& f = frmSimOGL();
-    if (f.simulacaoOGLAtiva != 0) return;
+    if (f.simulacaoOGLAtiva) return;
     plataforma::JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     JanelaPrincipal& principal = janelaPrincipal();
     if (!principal.janela.vistaOpenGL().disponivel()) {
@@ -485,7 +486,7 @@ void abrirSimulacaoOGL(bool quatroVistas) {
         reportarErro(mensagemSemPercurso, "", "", "", true);
         return;
     }
-    f.simulacaoOGLAtiva = -1;
+    f.simulacaoOGLAtiva = true;
     f.passos = 0;
     f.caixa.simular = f.caixa.passoAPasso = false;
     // A scene without lights would be dark: the defaults before the first use.
@@ -511,7 +512,7 @@ void abrirSimulacaoOGL(bool quatroVistas) {
 
 void fecharSimulacaoOGL() {
     FormSimOGL& f = frmSimOGL();
-    if (f.simulacaoOGLAtiva == 0) return;
+    if (!f.simulacaoOGLAtiva) return;
     plataforma::JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     j.desligarTemporizador();
     definir("r2", false);
@@ -523,7 +524,7 @@ void fecharSimulacaoOGL() {
     f.caixa.simular = f.caixa.passoAPasso = false;
     j.esconder();
     numMarcasParadaISO = 0;
-    f.simulacaoOGLAtiva = 0;
+    f.simulacaoOGLAtiva = false;
     f.caixa.modificado = false;
     linhaCenaOGL = -1;
     JanelaPrincipal& principal = janelaPrincipal();
@@ -584,7 +585,7 @@ void clicarBotaoSimOGL(const std::string& chave) {
         prepararVista();
         if (botao) b.definirValor(botao, false);
     } else if (chave == "r83") {
-        f.eixoZVertical = pressionado ? -1 : 0;
+        f.eixoZVertical = pressionado;
     } else if (chave == "r90") {
         definirLuzesPadrao(pressionado);
     } else if (chave == "r94") {
@@ -622,7 +623,7 @@ void passoSimulacaoOGL() {
     FormSimOGL& f = frmSimOGL();
     plataforma::JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     // No step while the box is being edited.
-    if (f.simulacaoOGLAtiva == 0 || !botaoSimOGLPressionado("r2") || !f.caixa.bloqueada) return;
+    if (!f.simulacaoOGLAtiva || !botaoSimOGLPressionado("r2") || !f.caixa.bloqueada) return;
     const int32_t n = modeloCena3D.numLinhas();
     // A finished run starts again from the first line.
     int32_t i = f.linhaAtual + 1;

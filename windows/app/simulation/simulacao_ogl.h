@@ -13,12 +13,12 @@ class JanelaSimulacaoOGL;
 class DialogoLuzOGL;
 }
 
-// The window's state. `simulacaoOGLAtiva` is -1 while it is open;
-// `eixoZVertical` -1 while its Z-vertical switch is pressed (a pan of the 3D
+// The window's state. `simulacaoOGLAtiva` is true while it is open;
+// `eixoZVertical` true while its Z-vertical switch is pressed (a pan of the 3D
 // view then moves along the world's z axis).
 struct FormSimOGL {
-    int16_t simulacaoOGLAtiva = 0;
-    int16_t eixoZVertical = 0;
+    bool simulacaoOGLAtiva = false;
+    bool eixoZVertical = false;
     CaixaISO caixa;
     int32_t linhaAtual = -1;  // the last line simulated; -1 none yet (the whole program shown)
     int32_t passos = 0;       // lines stepped since the window opened

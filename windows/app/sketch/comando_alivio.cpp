@@ -10,9 +10,10 @@
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "texts/erros.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
-constexpr float erroDefinicao = 2;
+constexpr CodigoMensagem erroDefinicao{2};
 constexpr int32_t modoGravar = 1;
 }  // namespace
 

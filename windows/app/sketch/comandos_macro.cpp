@@ -29,13 +29,14 @@
 #include "texts/erros.h"
 #include "kernel/geometry/formatacao.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemNaoHabilitada = 37;
-constexpr float mensagemArquivoIlegivel = 606;
-constexpr float mensagemArquivoNaoGravado = 607;
-constexpr float perguntaSobrescrever = 1202;
+constexpr CodigoMensagem mensagemNaoHabilitada{37};
+constexpr CodigoMensagem mensagemArquivoIlegivel{606};
+constexpr CodigoMensagem mensagemArquivoNaoGravado{607};
+constexpr CodigoMensagem perguntaSobrescrever{1202};
 
 // The answers of table `chave` (answer k for row k), or false when cancelled.
 bool pedir(const std::string& chave, std::vector<std::string>& a) {

@@ -198,8 +198,6 @@ void cotarCoordenadaDoPonto(bool x) {
     }
 }
 
-double sinal(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
-
 }  // namespace
 
 int32_t modoPosicionamentoCota(int32_t tipo) {
@@ -332,7 +330,7 @@ bool procurarCotaNoCursor() {
     for (int32_t n = 1; n <= d.numCotas && n < static_cast<int32_t>(d.tabelaCotas.size()); ++n) {
         const Cota& c = d.tabelaCotas[static_cast<size_t>(n)];
         if (c.nome.empty() || !layerNaMascara(d.layersVisiveis, c.layer)) continue;
-        const int16_t doAtual = c.layer == d.numeroLayerAtual ? -1 : 0;
+        const bool doAtual = c.layer == d.numeroLayerAtual;
         if (doAtual != desenhandoLayerAtual) continue;
         const double distancia = comprimento(pontoDe(c.pontoTexto) - cursor);
         if (distancia < melhor) {
@@ -349,7 +347,7 @@ bool executarBotaoCota(JanelaPrincipal& janela, const std::string& chave) {
     janela.janela.superficie().definirHabilitada(true);
     janela.janela.superficie().darFoco();
     // The type symbol of the tool's kind of dimension.
-    const float simbolo = chave == "r4" ? 858 : (chave == "r5" || chave == "r12") ? 855 : chave == "r8" ? 856 : 0;
+    const int32_t simbolo = chave == "r4" ? 858 : (chave == "r5" || chave == "r12") ? 855 : chave == "r8" ? 856 : 0;
     if (chave != "r9") parametrosTextoCota.tipo = simbolo > 0 ? obterMensagemGeral(simbolo) : "";
     if (chave == "r9") {
         mostrarDialogoCota();

@@ -14,6 +14,7 @@
 #include "model/selecao.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
+#include "texts/codigo_mensagem.h"
 #include "texts/texto.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
@@ -31,8 +32,8 @@ constexpr int32_t modoGravar = -1;
 constexpr int32_t mascaraPerfis = 16;
 constexpr int32_t tipoPerfil = 6;
 constexpr int32_t tipoPontoNovo = 1;
-constexpr float erroSintaxe = 113;
-constexpr float erroEspessuraFalta = 64;
+constexpr CodigoMensagem erroSintaxe{113};
+constexpr CodigoMensagem erroEspessuraFalta{64};
 
 bool pedir(const char* secao, std::vector<std::string>& respostas) {
     if (respostas.size() < 21) respostas.resize(21);

@@ -33,14 +33,15 @@
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
 #include "windows/view/visibilidade.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
 // Messages of the tools.
-constexpr float mensagemRetasParalelas = 22;
-constexpr float mensagemSemIntersecao = 23;
-constexpr float mensagemTangenciaImpossivel = 27;
-constexpr float mensagemFecharPolilinha = 48;
+constexpr CodigoMensagem mensagemRetasParalelas{22};
+constexpr CodigoMensagem mensagemSemIntersecao{23};
+constexpr CodigoMensagem mensagemTangenciaImpossivel{27};
+constexpr CodigoMensagem mensagemFecharPolilinha{48};
 
 
 // A pick kept for after the next one: the record and its reference text.
@@ -65,15 +66,13 @@ void armazenar(const std::string& texto) {
 
 // The tool flag the sketch's pick rules read, set for the tool's whole run.
 struct FerramentaEmCurso {
-    FerramentaEmCurso() { selecaoDeFerramenta = -1; }
-    ~FerramentaEmCurso() { selecaoDeFerramenta = 0; }
+    FerramentaEmCurso() { selecaoDeFerramenta = true; }
+    ~FerramentaEmCurso() { selecaoDeFerramenta = false; }
     FerramentaEmCurso(const FerramentaEmCurso&) = delete;
     FerramentaEmCurso& operator=(const FerramentaEmCurso&) = delete;
 };
 
 double distancia(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
-int sinal(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
-
 // A typed value through the calculator: false when cancelled; `texto`
 // keeps what was typed, since statements carry the text, not the number.
 bool pedirTexto(kw::Celula palavra, std::string& texto, double& valor) {

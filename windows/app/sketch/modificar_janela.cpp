@@ -41,12 +41,13 @@
 #include "texts/texto.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/visibilidade.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemNaoHabilitada = 37;
-constexpr float erroPecaAplicada = 1900;
-constexpr float mensagemCancelar = 97;
+constexpr CodigoMensagem mensagemNaoHabilitada{37};
+constexpr CodigoMensagem erroPecaAplicada{1900};
+constexpr CodigoMensagem mensagemCancelar{97};
 constexpr int32_t modoGravar = 1;
 // Lines and circles; points, lines and circles as limits.
 constexpr int32_t mascaraLinhasCirculos = 6;
@@ -57,8 +58,8 @@ constexpr int32_t mascaraCancelaveis = 55;
 
 // The tool's pick state is held while it runs and given back on every way out.
 struct FerramentaEmCurso {
-    FerramentaEmCurso() { selecaoDeFerramenta = -1; }
-    ~FerramentaEmCurso() { selecaoDeFerramenta = 0; }
+    FerramentaEmCurso() { selecaoDeFerramenta = true; }
+    ~FerramentaEmCurso() { selecaoDeFerramenta = false; }
     FerramentaEmCurso(const FerramentaEmCurso&) = delete;
     FerramentaEmCurso& operator=(const FerramentaEmCurso&) = delete;
 };
@@ -243,7 +244,7 @@ std::string pedirParametrosDXF3(int32_t modo) {
     }
     executarLinha(linha, modo);
     redesenhar();
-    if (!interpretador.executandoPrograma) {
+    if (!linhaCorrente.executandoPrograma) {
         std::string resumo;
         if (elementosCancelados != 0)
             resumo = std::to_string(elementosCancelados) + " " + aparar(obterMensagemGeral(98));
@@ -451,7 +452,7 @@ bool teclaGeometriaAplicada(int32_t codigo, int32_t shift) {
 }
 
 int32_t aplicarGeometria() {
-    constexpr float mensagemIncrementoNulo = 14;
+    constexpr CodigoMensagem mensagemIncrementoNulo{14};
     constexpr double naoLido = 999999;
     std::vector<std::string> respostas(33);
     std::string mascara;

@@ -10,13 +10,14 @@
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 std::string etiquetaMultiplaEscolha;
 
 namespace {
 
 constexpr int32_t modoGravar = 1;
-constexpr float mensagemPecaEncaixada = 1900;
+constexpr CodigoMensagem mensagemPecaEncaixada{1900};
 
 void aceitar() {
     // A zero angle, or a text that is no number, leaves the window open.

@@ -68,7 +68,7 @@ plataforma::JanelaPaleta& frmHach() {
         j.posicionar(posicaoAreaTrabalho());
         for (int i = 1; i <= numeroPadroes; ++i)
             j.definirBotao(i - 1, ladoImagemHachura, ladoImagemHachura, imagemPadraoHachura(i),
-                           obterMensagemGeral(static_cast<float>(630 + i)));
+                           obterMensagemGeral(static_cast<int32_t>(630 + i)));
         j.definirLegendaJanela(obterMensagemGeral(0));
         j.aoAtivar = [] {
             estadoFrmHach().Tag.clear();

@@ -27,10 +27,11 @@
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemSemPontosEntrada = 2204.5f;
+constexpr CodigoMensagem mensagemSemPontosEntrada{2204, 5};
 constexpr int32_t mascaraPontos = 1;
 
 size_t em(int32_t i) { return static_cast<size_t>(i); }

@@ -28,19 +28,20 @@
 #include "windows/view/camadas_esboco.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/visibilidade.h"
+#include "texts/codigo_mensagem.h"
 
 namespace {
 
-constexpr float mensagemNaoHabilitada = 37;
+constexpr CodigoMensagem mensagemNaoHabilitada{37};
 constexpr int32_t modoSemGravar = 0;
 constexpr size_t numPartes = 33;
 
 // The redefinition's flags, set for its whole span and cleared on every way out.
 struct RedefinicaoEmCurso {
-    RedefinicaoEmCurso() { redefinicaoEmCurso = -1; }
+    RedefinicaoEmCurso() { redefinicaoEmCurso = true; }
     ~RedefinicaoEmCurso() {
-        redefinicaoEmCurso = 0;
-        selecaoDeFerramenta = 0;
+        redefinicaoEmCurso = false;
+        selecaoDeFerramenta = false;
     }
     RedefinicaoEmCurso(const RedefinicaoEmCurso&) = delete;
     RedefinicaoEmCurso& operator=(const RedefinicaoEmCurso&) = delete;
@@ -143,7 +144,7 @@ int abaDoNo(const std::string& chave) {
 // Redefines program line n until the program runs with it.
 void redefinirLinha(int32_t n) {
     if (n < 1) return;
-    selecaoDeFerramenta = -1;
+    selecaoDeFerramenta = true;
     RegistroErro salvo = ultimoErro;
     for (;;) {
         Programa& programa = documentoAtual.programa;
@@ -181,7 +182,7 @@ void redefinirLinha(int32_t n) {
         if (salvo.numeroErro != 0) ultimoErro = salvo;
         // Messages of the edit name the line redefined, not the last one run.
         interpretador.linhaEmExecucao.texto = anterior;
-        interpretador.linhaAtual.texto = anterior;
+        linhaCorrente.linhaAtual.texto = anterior;
         interpretador.numeroLinhaAtual = n;
 
         ResultadoRedefinicao r = ResultadoRedefinicao::cancelada;

@@ -21,6 +21,7 @@
 #include "statements/settings/tabela_maquinas.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 std::string sobraDeChapa;
 
@@ -30,11 +31,12 @@ constexpr int colunasGrade = 15;
 constexpr int linhasIniciais = 31;  // the header and thickness rows 1 to 30
 constexpr int larguraNumero = 28;   // pixels of the row-number column
 constexpr int larguraValor = 60;
-constexpr float mensagemSobras = 420, mensagemUsarPerfil = 421;
-constexpr float mensagemDicaColuna0 = 531;  // "N. Esp.:", then the value labels of the machine file
+constexpr CodigoMensagem mensagemSobras = 420, mensagemUsarPerfil = 421;
+constexpr CodigoMensagem mensagemDicaColuna0{531};  // "N. Esp.:", then the value labels of the machine file
 constexpr int32_t mascaraPerfis = 16;
 // The header of columns 1 to 14, by cutting message.
-constexpr float mensagensCabecalho[] = {431, 432, 433.1f, 433.2f, 434, 435, 436, 437, 438, 439, 440, 441, 442, 443};
+constexpr CodigoMensagem mensagensCabecalho[] = {
+    {431}, {432}, {433, 1}, {433, 2}, {434}, {435}, {436}, {437}, {438}, {439}, {440}, {441}, {442}, {443}};
 enum Tecla { teclaEnter = 13, teclaEsquerda = 37, teclaAcima = 38, teclaDireita = 39, teclaAbaixo = 40,
              teclaInsert = 45, teclaDelete = 46 };
 
@@ -269,7 +271,7 @@ void tooltipDaColuna() {
     for (int col = 0; col < colunasGrade; ++col) {
         const int esquerda = g.esquerdaColuna(col);
         if (x > esquerda && x < esquerda + g.larguraColuna(col)) {
-            g.definirDica(obterMensagemCorte(mensagemDicaColuna0 + static_cast<float>(col)));
+            g.definirDica(obterMensagemCorte(mensagemDicaColuna0 + static_cast<int32_t>(col)));
             return;
         }
     }

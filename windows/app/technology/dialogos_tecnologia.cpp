@@ -38,15 +38,16 @@
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "texts/codigo_mensagem.h"
 
 std::vector<std::string> respostasTecnologia(51);
 std::string comandoReeditado;
 
 namespace {
 
-constexpr float mensagemNaoHabilitada = 37;
-constexpr float mensagemFerramentaNaoDefinida = 19;
-constexpr float mensagemChapaJaDefinida = 600;
+constexpr CodigoMensagem mensagemNaoHabilitada{37};
+constexpr CodigoMensagem mensagemFerramentaNaoDefinida{19};
+constexpr CodigoMensagem mensagemChapaJaDefinida{600};
 constexpr const char* separadorCorte = "'=======";
 
 std::vector<std::string>& respostas() {
@@ -218,7 +219,7 @@ const Perfil* contornoEscolhido(std::string& referencia, bool& sobra) {
 bool montarAtribuicaoTecnologia(AtribuicaoTecnologia tipo, bool reedicao) {
     struct Forma {
         kwt::Celula palavra;
-        float mensagem;
+        CodigoMensagem mensagem;
     };
     static constexpr Forma formas[] = {{kwt::ID, 117}, {kwt::BM, 115}, {kwt::CE, 116}};
     const Forma& forma = formas[static_cast<size_t>(tipo)];
@@ -252,7 +253,7 @@ bool montarComandoFDEF(bool reedicao) {
         static constexpr kwt::Celula processos[] = {kwt::LASER, kwt::FERR_OXI, kwt::PLASMA, kwt::WATER};
         const std::string nome = maiusculas(r[1]);
         for (int i = 0; i < 4; ++i) {
-            if (nome == maiusculas(obterMensagemCorte(static_cast<float>(410 + i)))) {
+            if (nome == maiusculas(obterMensagemCorte(static_cast<int32_t>(410 + i)))) {
                 linha += palavra(processos[i]);
                 break;
             }
@@ -580,7 +581,7 @@ bool executarBotaoCorte(const std::string& chave) {
 
 namespace {
 
-constexpr float mensagemSemDialogo = 37;
+constexpr CodigoMensagem mensagemSemDialogo{37};
 
 // The text from the first "'" on, cut off `texto`.
 std::string separarComentario(std::string& texto) {
@@ -719,7 +720,7 @@ Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto,
         for (int32_t i = 2; i <= linha.numTokens; ++i)
             for (int k = 0; k < 4; ++k)
                 if (linha.token(i).nome == palavra(processos[k]))
-                    r[1] = obterMensagemCorte(static_cast<float>(410 + k));
+                    r[1] = obterMensagemCorte(static_cast<int32_t>(410 + k));
         preencher({{palavra(kwt::FERR_AV), 6}, {palavra(kwt::POT), 7}});
         for (int32_t i = 2; i <= linha.numTokens; ++i)
             if (linha.token(i).nome == palavra(kwt::DIAM) && linha.token(i).valor < valorAusente)
@@ -775,8 +776,8 @@ void confirmarDialogoTecnologia(const std::string& tag) {
     // A failing run during the edit comes back here instead of opening the
     // editor; cleared on every way out.
     struct EmCurso {
-        EmCurso() { redefinicaoEmCurso = -1; }
-        ~EmCurso() { redefinicaoEmCurso = 0; }
+        EmCurso() { redefinicaoEmCurso = true; }
+        ~EmCurso() { redefinicaoEmCurso = false; }
         EmCurso(const EmCurso&) = delete;
         EmCurso& operator=(const EmCurso&) = delete;
     } emCurso;

@@ -1,8 +1,7 @@
-// Stand-ins for sketch-subsystem services and state the language needs
-// before that subsystem exists: the existence test of a numbered element, the
-// layer state the interpreter keeps, and the redraw hooks. Named
-// "...Local" (or kept in one namespace) so that each can be replaced by the
-// owning subsystem's routine in one place.
+// What the interpreter needs around a line beyond the language itself: the
+// existence test of a numbered object, the layer state store mode keeps, and
+// the hooks through which it asks the sketch, the program editor, the file
+// dialog and the main window (all on the windows floor) for their part.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -13,20 +12,20 @@
 // True when object |numero| of the kind named by the keyword (P, L, C, PF, the
 // set keyword) exists and is in use, read from its table (a profile from 0:
 // profile 0 exists only when entry 0 holds elements, which no store does).
-bool existeElementoLocal(const std::string& palavra, int32_t numero);
+bool existeObjetoNumerado(const std::string& palavra, int32_t numero);
 
-// ---- Sketch state and services the interpreter needs before the sketch ----
-// The sketch subsystem takes these over (same names, its own header).
+// ---- The layer state of store mode and the sketch's part after a line ----
 
 // The layer of the last layer statement written; store mode writes a layer
 // statement when the current layer differs. Written by the layer statement.
 extern int32_t layerDaUltimaLinha;
-// -1 (default): after every stored line the current layer is made visible,
+// True (default): after every stored line the current layer is made visible,
 // the layer tree refreshed and the sketch redrawn. The reset sets it again.
-extern int16_t redesenharAposLinha;
+extern bool redesenharAposLinha;
 
-// What the interpreter asks of the sketch after a line. Unconnected: nothing
-// to draw on, so nothing happens.
+// What the interpreter and the statements ask of the sketch (a statement that
+// changed stored elements in place redraws the whole sketch). Unconnected:
+// nothing to draw on, so nothing happens.
 namespace servicosEsboco {
 extern std::function<void()> redesenhar;                        // full redraw
 extern std::function<void()> atualizarSuperficie;               // the drawing surface refreshes itself

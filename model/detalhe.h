@@ -1,7 +1,5 @@
-// Placeholder records of the document tables whose subsystems are not built
-// yet (detail views). They
-// hold only what a cleared table needs; each owning subsystem replaces its
-// record with the real one in its own header and this file loses that entry.
+// The record of a detail view: a zone of the drawing shown magnified in an
+// inset circle.
 #pragma once
 #include <array>
 #include <cstdint>

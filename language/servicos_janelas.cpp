@@ -1,5 +1,6 @@
-// Stand-ins for sketch services (see provisorios.h).
-#include "language/provisorios.h"
+// The existence test of a numbered object, the layer state of store mode
+// and the hooks to the sketch and the windows, unconnected.
+#include "language/servicos_janelas.h"
 
 #include <algorithm>
 #include <climits>
@@ -12,25 +13,25 @@
 #include "model/documento.h"
 #include "texts/texto.h"
 
-bool existeElementoLocal(const std::string& palavra, int32_t numero) {
+bool existeObjetoNumerado(const std::string& palavra, int32_t numero) {
     const std::string nome = maiusculas(palavra);
     const int64_t n = std::llabs(static_cast<int64_t>(numero));
-    auto emUso = [n](const std::vector<Elemento>& tabela, int32_t maior) {
+    auto ocupado = [n](const std::vector<Elemento>& tabela, int32_t maior) {
         return n <= maior && n < static_cast<int64_t>(tabela.size()) && tabela[n].numero > 0;
     };
     if (nome.empty()) return false;
-    if (nome == palavraChave(kw::ELEM_P)) return emUso(documentoAtual.tabelaPontos, documentoAtual.numPontos);
-    if (nome == palavraChave(kw::ELEM_L)) return emUso(documentoAtual.tabelaLinhas, documentoAtual.numLinhas);
-    if (nome == palavraChave(kw::ELEM_C)) return emUso(documentoAtual.tabelaCirculos, documentoAtual.numCirculos);
+    if (nome == palavraChave(kw::ELEM_P)) return ocupado(documentoAtual.tabelaPontos, documentoAtual.numPontos);
+    if (nome == palavraChave(kw::ELEM_L)) return ocupado(documentoAtual.tabelaLinhas, documentoAtual.numLinhas);
+    if (nome == palavraChave(kw::ELEM_C)) return ocupado(documentoAtual.tabelaCirculos, documentoAtual.numCirculos);
     if (nome == palavraChave(kw::ELEM_CONJ)) return existeConjunto(numero);
     if (nome == palavraChave(kw::ELEM_PF)) return existePerfil(static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX)));
     return false;
 }
 
-// ---- Sketch stand-ins ----
+// ---- Layer state and hooks ----
 
 int32_t layerDaUltimaLinha = 0;
-int16_t redesenharAposLinha = -1;
+bool redesenharAposLinha = true;
 
 namespace servicosEsboco {
 std::function<void()> redesenhar;

@@ -1,0 +1,4 @@
+// The line being run.
+#include "model/linha_corrente.h"
+
+LinhaCorrente linhaCorrente;
