@@ -1,5 +1,6 @@
 // Qt implementation of the main window, its menus, tool bars and status bar.
 #include "platform/janela.h"
+#include "platform/menus_qt.h"
 
 #include "platform/vista_opengl.h"
 
@@ -421,14 +422,6 @@ protected:
     }
 };
 
-struct ItemMenu {
-    int pai = 0;
-    std::string legenda, tag;
-    bool visivel = true, habilitado = true, marcado = false;
-    std::vector<int> filhos;
-    QAction* acao = nullptr;  // the item's action (a sub-menu's title action for heads)
-    QMenu* menu = nullptr;    // created when the item gets children
-};
 }  // namespace
 
 struct JanelaPrincipal::Dados {
@@ -436,7 +429,7 @@ struct JanelaPrincipal::Dados {
     QWidget* central = nullptr;
     QWidget* painelDireito = nullptr;
     std::map<int, std::unique_ptr<BarraFerramentas>> barras;
-    std::vector<ItemMenu> itens{1};  // 0 is the menu bar
+    MenusQt menus;
     QLabel* paineis[4] = {};
     QLabel* coordenadas[2] = {};
     std::unique_ptr<SuperficieImagem> superficie = std::make_unique<SuperficieImagem>();
@@ -449,10 +442,6 @@ struct JanelaPrincipal::Dados {
     std::unique_ptr<Botao> ok = std::make_unique<Botao>("OK");
     std::unique_ptr<Botao> listar = std::make_unique<Botao>("LIST");
     bool painelVisivel = true;
-    ItemMenu* item(int id) { return id >= 1 && id < static_cast<int>(itens.size()) ? &itens[id] : nullptr; }
-    const ItemMenu* item(int id) const {
-        return id >= 1 && id < static_cast<int>(itens.size()) ? &itens[id] : nullptr;
-    }
 };
 
 JanelaPrincipal::JanelaPrincipal(Arvore& modeloArvore) : dados_(std::make_unique<Dados>()) {
@@ -580,74 +569,21 @@ int JanelaPrincipal::alturaInterna() const { return dados_->janela ? dados_->jan
 // ---- menus
 
 int JanelaPrincipal::adicionarMenu(int pai, const std::string& legenda, const std::string& tag) {
-    if (pai != 0 && !dados_->item(pai)) return 0;
-    const int id = static_cast<int>(dados_->itens.size());
-    ItemMenu novo;
-    novo.pai = pai;
-    novo.legenda = legenda;
-    novo.tag = tag;
-    dados_->itens.push_back(novo);
-    dados_->itens[static_cast<size_t>(pai)].filhos.push_back(id);
-    if (!dados_->janela) return id;
-
-    ItemMenu& item = dados_->itens[static_cast<size_t>(id)];
-    const QString texto = QString::fromStdString(legenda);
-    if (pai == 0) {
-        item.menu = dados_->janela->menuBar()->addMenu(texto);
-        item.acao = item.menu->menuAction();
-        QObject::connect(item.menu, &QMenu::aboutToShow, [this, id] {
-            if (aoAbrirMenu) aoAbrirMenu(id);
-        });
-        return id;
-    }
-    ItemMenu& itemPai = dados_->itens[static_cast<size_t>(pai)];
-    if (!itemPai.menu) {
-        // An item that gets children becomes a sub-menu head.
-        QMenu* sub = new QMenu(QString::fromStdString(itemPai.legenda), dados_->janela);
-        QObject* avo = itemPai.acao ? itemPai.acao->parent() : nullptr;
-        if (auto* menuAvo = qobject_cast<QMenu*>(avo)) {
-            menuAvo->insertMenu(itemPai.acao, sub);
-            menuAvo->removeAction(itemPai.acao);
-            delete itemPai.acao;
-        }
-        itemPai.menu = sub;
-        itemPai.acao = sub->menuAction();
-        itemPai.acao->setVisible(itemPai.visivel);
-        itemPai.acao->setEnabled(itemPai.habilitado);
-    }
-    ItemMenu& alvo = dados_->itens[static_cast<size_t>(id)];
-    if (legenda == "-") {
-        alvo.acao = itemPai.menu->addSeparator();
-    } else {
-        alvo.acao = itemPai.menu->addAction(texto);
-        QObject::connect(alvo.acao, &QAction::triggered, [this, id] {
-            const ItemMenu* i = dados_->item(id);
-            if (i && !i->menu && aoEscolherMenu) aoEscolherMenu(id);
-        });
-    }
-    return id;
+    return dados_->menus.adicionar(pai, legenda, tag, dados_->janela ? dados_->janela->menuBar() : nullptr, dados_->janela, [this](int id) {
+        if (aoAbrirMenu) aoAbrirMenu(id);
+    }, [this](int id) {
+        if (aoEscolherMenu) aoEscolherMenu(id);
+    });
 }
 
 int JanelaPrincipal::adicionarComandoTopo(const std::string& legenda, const std::string& tag) {
-    const int id = static_cast<int>(dados_->itens.size());
-    ItemMenu novo;
-    novo.pai = 0;
-    novo.legenda = legenda;
-    novo.tag = tag;
-    dados_->itens.push_back(novo);
-    dados_->itens[0].filhos.push_back(id);
-    if (!dados_->janela) return id;
-    QAction* acao = dados_->janela->menuBar()->addAction(QString::fromStdString(legenda));
-    dados_->itens[static_cast<size_t>(id)].acao = acao;
-    QObject::connect(acao, &QAction::triggered, [this, id] {
-        const ItemMenu* i = dados_->item(id);
-        if (i && aoEscolherMenu) aoEscolherMenu(id);
+    return dados_->menus.adicionarComandoTopo(legenda, tag, dados_->janela ? dados_->janela->menuBar() : nullptr, [this](int id) {
+        if (aoEscolherMenu) aoEscolherMenu(id);
     });
-    return id;
 }
 
 bool JanelaPrincipal::simularCliqueNaBarraDeMenus(int item) {
-    const ItemMenu* i = dados_->item(item);
+    const ItemMenu* i = dados_->menus.item(item);
     if (!i || !i->acao || !dados_->janela || i->pai != 0) return false;
     QMenuBar* barra = dados_->janela->menuBar();
     const QRect lugar = barra->actionGeometry(i->acao);
@@ -657,11 +593,11 @@ bool JanelaPrincipal::simularCliqueNaBarraDeMenus(int item) {
 }
 
 void JanelaPrincipal::limparMenu(int pai) {
-    ItemMenu* item = pai == 0 ? &dados_->itens[0] : dados_->item(pai);
+    ItemMenu* item = pai == 0 ? &dados_->menus.itens[0] : dados_->menus.item(pai);
     if (!item) return;
     for (int filho : item->filhos) {
         limparMenu(filho);
-        ItemMenu& f = dados_->itens[static_cast<size_t>(filho)];
+        ItemMenu& f = dados_->menus.itens[static_cast<size_t>(filho)];
         if (f.menu) {
             delete f.menu;
         } else {
@@ -674,66 +610,52 @@ void JanelaPrincipal::limparMenu(int pai) {
     item->filhos.clear();
 }
 std::vector<int> JanelaPrincipal::itensMenu(int pai) const {
-    if (pai == 0) return dados_->itens[0].filhos;
-    const ItemMenu* item = dados_->item(pai);
-    return item ? item->filhos : std::vector<int>{};
+    return dados_->menus.filhos(pai);
 }
 int JanelaPrincipal::paiMenu(int item) const {
-    const ItemMenu* i = dados_->item(item);
+    const ItemMenu* i = dados_->menus.item(item);
     return i ? i->pai : -1;
 }
 std::string JanelaPrincipal::legendaMenu(int item) const {
-    const ItemMenu* i = dados_->item(item);
-    return i ? i->legenda : "";
+    return dados_->menus.legenda(item);
 }
 void JanelaPrincipal::definirLegendaMenu(int item, const std::string& legenda) {
-    if (ItemMenu* i = dados_->item(item)) {
-        i->legenda = legenda;
-        if (i->acao) i->acao->setText(QString::fromStdString(legenda));
-    }
+    dados_->menus.definirLegenda(item, legenda);
 }
 std::string JanelaPrincipal::tagMenu(int item) const {
-    const ItemMenu* i = dados_->item(item);
-    return i ? i->tag : "";
+    return dados_->menus.tag(item);
 }
 void JanelaPrincipal::definirTagMenu(int item, const std::string& tag) {
-    if (ItemMenu* i = dados_->item(item)) i->tag = tag;
+    if (ItemMenu* i = dados_->menus.item(item)) i->tag = tag;
 }
 bool JanelaPrincipal::menuVisivel(int item) const {
-    const ItemMenu* i = dados_->item(item);
+    const ItemMenu* i = dados_->menus.item(item);
     return i && i->visivel;
 }
 void JanelaPrincipal::definirMenuVisivel(int item, bool visivel) {
-    if (ItemMenu* i = dados_->item(item)) {
+    if (ItemMenu* i = dados_->menus.item(item)) {
         i->visivel = visivel;
         if (i->acao) i->acao->setVisible(visivel);
     }
 }
 bool JanelaPrincipal::menuHabilitado(int item) const {
-    const ItemMenu* i = dados_->item(item);
+    const ItemMenu* i = dados_->menus.item(item);
     return i && i->habilitado;
 }
 void JanelaPrincipal::definirMenuHabilitado(int item, bool habilitado) {
-    if (ItemMenu* i = dados_->item(item)) {
+    if (ItemMenu* i = dados_->menus.item(item)) {
         i->habilitado = habilitado;
         if (i->acao) i->acao->setEnabled(habilitado);
     }
 }
 bool JanelaPrincipal::menuMarcado(int item) const {
-    const ItemMenu* i = dados_->item(item);
-    return i && i->marcado;
+    return dados_->menus.marcado(item);
 }
 void JanelaPrincipal::definirMenuMarcado(int item, bool marcado) {
-    if (ItemMenu* i = dados_->item(item)) {
-        i->marcado = marcado;
-        if (i->acao && !i->menu) {
-            i->acao->setCheckable(true);
-            i->acao->setChecked(marcado);
-        }
-    }
+    dados_->menus.definirMarcado(item, marcado);
 }
 void JanelaPrincipal::escolherMenu(int item) {
-    const ItemMenu* i = dados_->item(item);
+    const ItemMenu* i = dados_->menus.item(item);
     if (!i || !i->visivel || !i->habilitado || i->legenda == "-") return;
     if (aoEscolherMenu) aoEscolherMenu(item);
 }

@@ -1,5 +1,6 @@
 // The window of a menu bar over a picture, on Qt widgets.
 #include "platform/janela_menu_imagem.h"
+#include "platform/menus_qt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,27 +35,14 @@ protected:
     }
 };
 
-struct ItemMenu {
-    int pai = 0;
-    std::string legenda, tag;
-    bool marcado = false;
-    std::vector<int> filhos;
-    QAction* acao = nullptr;
-    QMenu* menu = nullptr;
-};
-
 }  // namespace
 
 struct JanelaMenuImagem::Dados {
     QPointer<WidgetJanelaMenu> janela;
     QMenuBar* barra = nullptr;
     SuperficieImagem imagem;
-    std::vector<ItemMenu> itens{1};
+    MenusQt menus;
     bool aberta = false;
-    ItemMenu* item(int id) { return id >= 1 && id < static_cast<int>(itens.size()) ? &itens[id] : nullptr; }
-    const ItemMenu* item(int id) const {
-        return id >= 1 && id < static_cast<int>(itens.size()) ? &itens[id] : nullptr;
-    }
 };
 
 JanelaMenuImagem::JanelaMenuImagem() : dados_(std::make_unique<Dados>()) {
@@ -95,105 +83,46 @@ void JanelaMenuImagem::definirTitulo(const std::string& titulo) {
 }
 
 int JanelaMenuImagem::adicionarMenu(int pai, const std::string& legenda, const std::string& tag) {
-    if (pai != 0 && !dados_->item(pai)) return 0;
-    const int id = static_cast<int>(dados_->itens.size());
-    ItemMenu novo;
-    novo.pai = pai;
-    novo.legenda = legenda;
-    novo.tag = tag;
-    dados_->itens.push_back(novo);
-    dados_->itens[static_cast<size_t>(pai)].filhos.push_back(id);
-    const QString texto = QString::fromStdString(legenda);
-    if (pai == 0) {
-        ItemMenu& item = dados_->itens[static_cast<size_t>(id)];
-        item.menu = dados_->barra->addMenu(texto);
-        item.acao = item.menu->menuAction();
-        QObject::connect(item.menu, &QMenu::aboutToShow, [this, id] {
-            if (aoAbrirMenu) aoAbrirMenu(id);
-        });
-        return id;
-    }
-    ItemMenu& itemPai = dados_->itens[static_cast<size_t>(pai)];
-    if (!itemPai.menu) {
-        // An item that gets children becomes a sub-menu head.
-        QMenu* sub = new QMenu(QString::fromStdString(itemPai.legenda), dados_->janela);
-        if (auto* menuAvo = qobject_cast<QMenu*>(itemPai.acao ? itemPai.acao->parent() : nullptr)) {
-            menuAvo->insertMenu(itemPai.acao, sub);
-            menuAvo->removeAction(itemPai.acao);
-            delete itemPai.acao;
-        }
-        itemPai.menu = sub;
-        itemPai.acao = sub->menuAction();
-    }
-    ItemMenu& alvo = dados_->itens[static_cast<size_t>(id)];
-    if (legenda == "-") {
-        alvo.acao = itemPai.menu->addSeparator();
-    } else {
-        alvo.acao = itemPai.menu->addAction(texto);
-        QObject::connect(alvo.acao, &QAction::triggered, [this, id] {
-            const ItemMenu* i = dados_->item(id);
-            if (i && !i->menu && aoEscolherMenu) aoEscolherMenu(id);
-        });
-    }
-    return id;
+    return dados_->menus.adicionar(pai, legenda, tag, dados_->barra, dados_->janela, [this](int id) {
+        if (aoAbrirMenu) aoAbrirMenu(id);
+    }, [this](int id) {
+        if (aoEscolherMenu) aoEscolherMenu(id);
+    });
 }
 
 int JanelaMenuImagem::adicionarComandoTopo(const std::string& legenda, const std::string& tag) {
-    const int id = static_cast<int>(dados_->itens.size());
-    ItemMenu novo;
-    novo.legenda = legenda;
-    novo.tag = tag;
-    dados_->itens.push_back(novo);
-    dados_->itens[0].filhos.push_back(id);
-    QAction* acao = dados_->barra->addAction(QString::fromStdString(legenda));
-    dados_->itens[static_cast<size_t>(id)].acao = acao;
-    QObject::connect(acao, &QAction::triggered, [this, id] {
-        if (dados_->item(id) && aoEscolherMenu) aoEscolherMenu(id);
+    return dados_->menus.adicionarComandoTopo(legenda, tag, dados_->barra, [this](int id) {
+        if (aoEscolherMenu) aoEscolherMenu(id);
     });
-    return id;
 }
 
 std::vector<int> JanelaMenuImagem::itensMenu(int pai) const {
-    if (pai == 0) return dados_->itens[0].filhos;
-    const ItemMenu* item = dados_->item(pai);
-    return item ? item->filhos : std::vector<int>{};
+    return dados_->menus.filhos(pai);
 }
 std::string JanelaMenuImagem::legendaMenu(int item) const {
-    const ItemMenu* i = dados_->item(item);
-    return i ? i->legenda : "";
+    return dados_->menus.legenda(item);
 }
 void JanelaMenuImagem::definirLegendaMenu(int item, const std::string& legenda) {
-    if (ItemMenu* i = dados_->item(item)) {
-        i->legenda = legenda;
-        if (i->acao) i->acao->setText(QString::fromStdString(legenda));
-    }
+    dados_->menus.definirLegenda(item, legenda);
 }
 std::string JanelaMenuImagem::tagMenu(int item) const {
-    const ItemMenu* i = dados_->item(item);
-    return i ? i->tag : "";
+    return dados_->menus.tag(item);
 }
 bool JanelaMenuImagem::menuMarcado(int item) const {
-    const ItemMenu* i = dados_->item(item);
-    return i && i->marcado;
+    return dados_->menus.marcado(item);
 }
 void JanelaMenuImagem::definirMenuMarcado(int item, bool marcado) {
-    if (ItemMenu* i = dados_->item(item)) {
-        i->marcado = marcado;
-        if (i->acao && !i->menu) {
-            i->acao->setCheckable(true);
-            i->acao->setChecked(marcado);
-        }
-    }
+    dados_->menus.definirMarcado(item, marcado);
 }
 
 void JanelaMenuImagem::escolherMenu(int item) {
-    const ItemMenu* i = dados_->item(item);
+    const ItemMenu* i = dados_->menus.item(item);
     if (!i || !i->acao || i->menu || i->acao->isSeparator()) return;
     i->acao->trigger();
 }
 
 bool JanelaMenuImagem::simularCliqueNaBarraDeMenus(int item) {
-    const ItemMenu* i = dados_->item(item);
+    const ItemMenu* i = dados_->menus.item(item);
     if (!i || !i->acao || i->pai != 0 || !dados_->janela) return false;
     QMenuBar* barra = dados_->barra;
     if (!barra->isVisible()) {
