@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/janela_teste.h"
+#include "app/medidas_perfis_teste.h"
 #include "kernel/geometry/conjuntos.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo.h"
@@ -47,63 +48,9 @@ protected:
         zerarSelecaoEVistas();
         JanelaTeste::TearDown();
     }
-    static std::vector<std::string> linhasDoPrograma() {
-        const std::string texto = frmEditor().rtb.texto();
-        std::vector<std::string> linhas;
-        size_t inicio = 0;
-        while (inicio < texto.size()) {
-            size_t fim = texto.find_first_of("\r\n", inicio);
-            if (fim == std::string::npos) fim = texto.size();
-            if (fim > inicio) linhas.push_back(texto.substr(inicio, fim - inicio));
-            inicio = fim + 1;
-        }
-        return linhas;
-    }
+    static std::vector<std::string> linhasDoPrograma() { return linhasDoEditor(); }
 };
 
-void extremos(const Elemento& e, double& x1, double& y1, double& x2, double& y2) {
-    Elemento a, b;
-    obterPontoDoElemento(1, e, a);
-    obterPontoDoElemento(2, e, b);
-    x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
-}
-double varredura(const Elemento& e) {
-    double x1, y1, x2, y2;
-    extremos(e, x1, y1, x2, y2);
-    const double a1 = std::atan2(y1 - e.y, x1 - e.x), a2 = std::atan2(y2 - e.y, x2 - e.x);
-    double v = e.raio > 0 ? std::fmod(a2 - a1 + 4 * piSistema, 2 * piSistema)
-                          : -std::fmod(a1 - a2 + 4 * piSistema, 2 * piSistema);
-    if (std::fabs(v) < 1e-9) v = e.raio > 0 ? 2 * piSistema : -2 * piSistema;
-    return v;
-}
-bool deEntrada(const Elemento& e) { return e.marcaEntrada != 0 && e.marcaEntrada != ' '; }
-// The shoelace sum of the chords plus each arc's circular segment, over the
-// contour (an entry's elements left out).
-double areaDe(const Perfil& p) {
-    double area = 0;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
-        const Elemento& e = p.elementos[static_cast<size_t>(i)];
-        if (deEntrada(e)) continue;
-        double x1, y1, x2, y2;
-        extremos(e, x1, y1, x2, y2);
-        area += (x1 * y2 - x2 * y1) / 2;
-        if (e.tipo == tipoCirculo) {
-            const double v = varredura(e);
-            area += e.raio * e.raio / 2 * (v - std::sin(v));
-        }
-    }
-    return std::fabs(area);
-}
-double comprimentoDe(const Perfil& p) {
-    double soma = 0;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
-        const Elemento& e = p.elementos[static_cast<size_t>(i)];
-        double x1, y1, x2, y2;
-        extremos(e, x1, y1, x2, y2);
-        soma += e.tipo == tipoCirculo ? std::fabs(e.raio * varredura(e)) : std::hypot(x2 - x1, y2 - y1);
-    }
-    return soma;
-}
 // The largest radius among an entry's arcs; 0 without an entry arc.
 double raioDaEntrada(const Perfil& p) {
     double r = 0;
@@ -206,7 +153,7 @@ TEST_F(BarrasPerfisTeste, ProfilesBarKeysStoreTheirStatements) {
         {2, "r2", "", {{{1, "PF21"}, {3, "2"}, {4, "2"}}}, false, {}, {"PFSCA, PF21, XSCA2, YSCA2"},
          [] {
              EXPECT_NEAR(areaDe(perfil(21)), 800, 1e-6);
-             EXPECT_NEAR(comprimentoDe(perfil(21)), 120, 1e-6);
+             EXPECT_NEAR(perimetroDe(perfil(21)), 120, 1e-6);
          }},
         // The holes keep their size and move with the scaled outline.
         {2, "r2", "", {{{1, "PF21"}, {3, "2"}, {4, "2"}, {6, "PF22"}}}, false, {},
@@ -273,7 +220,7 @@ TEST_F(BarrasPerfisTeste, OperationsBarKeysStoreTheirStatements) {
         {5, "r9", "", {{{1, "PF20"}, {3, "3"}, {5, "10"}}}, false, {}, {"PF1,(0, 0),PF20,RP3,DX10"},
          [] {
              ASSERT_TRUE(existePerfil(1));
-             EXPECT_NEAR(comprimentoDe(perfil(1)), 6 * std::sqrt(50.0), 1e-6);
+             EXPECT_NEAR(perimetroDe(perfil(1)), 6 * std::sqrt(50.0), 1e-6);
              double x1, y1, x2, y2;
              extremos(perfil(1).elementos[static_cast<size_t>(perfil(1).numElementos) - 1], x1, y1, x2, y2);
              EXPECT_NEAR(x2, 30, 1e-6);
