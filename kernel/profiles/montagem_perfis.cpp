@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_pontos.h"
@@ -42,4 +43,12 @@ void criarPerfilRetangulo(Perfil& perfil, double folga, double comprimento, doub
         criarRetaTangenteDoisCirculos(a, b, perfil.elementos[k]);
     }
     calcularCaixaPerfil(perfil);
+}
+
+Perfil perfilComElementos(std::vector<Elemento> elementos) {
+    Perfil p;
+    p.numElementos = static_cast<int32_t>(elementos.size());
+    p.elementos = std::move(elementos);
+    if (p.elementos.empty()) p.elementos.resize(1);
+    return p;
 }

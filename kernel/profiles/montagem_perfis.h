@@ -3,8 +3,13 @@
 // a rectangle.
 #pragma once
 
+#include <vector>
+
 #include "model/elemento.h"
 #include "model/perfil.h"
+
+// A profile holding exactly these elements (one spare record when none).
+Perfil perfilComElementos(std::vector<Elemento> elementos);
 
 // An empty element list (one spare record, none in use).
 void iniciarElementos(Perfil& perfil);

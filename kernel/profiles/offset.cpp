@@ -93,14 +93,6 @@ void caixaDe(const Elemento& e, double& xMin, double& yMin, double& xMax, double
 // A contour element: no entry mark (or a blank one).
 bool elementoDeContorno(const Elemento& e) { return e.marcaEntrada == 0 || e.marcaEntrada == ' '; }
 
-Perfil perfilComElementos(std::vector<Elemento> elementos) {
-    Perfil p;
-    p.numElementos = static_cast<int32_t>(elementos.size());
-    p.elementos = std::move(elementos);
-    if (p.elementos.empty()) p.elementos.resize(1);
-    return p;
-}
-
 std::vector<Elemento> elementosEmUso(const Perfil& p) {
     return std::vector<Elemento>(p.elementos.begin(), p.elementos.begin() + emUso(p));
 }

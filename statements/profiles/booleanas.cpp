@@ -25,6 +25,7 @@
 #include "kernel/profiles/indice_caixas.h"
 #include "statements/profiles/inversao.h"
 #include "kernel/profiles/limpeza.h"
+#include "kernel/profiles/montagem_perfis.h"
 #include "kernel/profiles/offset.h"
 #include "kernel/profiles/perfis.h"
 #include "model/documento.h"
@@ -329,14 +330,6 @@ void selecionar(std::vector<Elemento> pedacos, Operando& outro, int32_t sinalOut
     }
 }
 
-Perfil comElementos(std::vector<Elemento> elementos) {
-    Perfil p;
-    p.numElementos = static_cast<int32_t>(elementos.size());
-    p.elementos = std::move(elementos);
-    if (p.elementos.empty()) p.elementos.resize(1);
-    return p;
-}
-
 }  // namespace
 
 namespace {
@@ -465,7 +458,7 @@ bool separarLacos(const Perfil& resultado, std::vector<Perfil>& lacos) {
         std::vector<Elemento> elementos;
         elementos.reserve(laco.size());
         for (int32_t i : laco) elementos.push_back(resultado.elementos[static_cast<size_t>(i)]);
-        lacos.push_back(comElementos(std::move(elementos)));
+        lacos.push_back(perfilComElementos(std::move(elementos)));
     }
     return fechados;
 }
@@ -570,7 +563,7 @@ Perfil combinar(Perfil a, Sabido sabidoA, Perfil b, Sabido sabidoB, int32_t sina
     selecionar(std::move(pedacosB), indiceA, orientacaoA, uniao, false, saida);
     // Join the kept pieces into loops, in order.
     std::vector<std::vector<int32_t>> lacos;
-    Perfil bruto = comElementos(std::move(saida));
+    Perfil bruto = perfilComElementos(std::move(saida));
     const bool fechados = lacosPorIndices(bruto, lacos);
     std::vector<Elemento> juntos;
     juntos.reserve(static_cast<size_t>(emUso(bruto)));
@@ -583,7 +576,7 @@ Perfil combinar(Perfil a, Sabido sabidoA, Perfil b, Sabido sabidoB, int32_t sina
         somarArea(e, area);
     }
     sabido = {true, true, fechados && !juntos.empty() ? area : 0};
-    return comElementos(std::move(juntos));
+    return perfilComElementos(std::move(juntos));
 }
 
 }  // namespace
@@ -800,7 +793,7 @@ bool calcularParaleloDosLacos(const Perfil& perfil, double distancia, bool semAr
         if (calcularPerfilParalelo(laco, distancia, paralelo, semArredondamento)) return false;
         for (int32_t i = 0; i < emUso(paralelo); ++i) juntos.push_back(paralelo.elementos[static_cast<size_t>(i)]);
     }
-    resultado = comElementos(std::move(juntos));
+    resultado = perfilComElementos(std::move(juntos));
     return !lacos.empty();
 }
 

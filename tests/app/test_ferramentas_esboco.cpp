@@ -11,6 +11,7 @@
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/sketch/ferramentas_esboco.h"
 #include "app/janela_teste.h"
+#include "app/medidas_perfis_teste.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "model/documento.h"
@@ -69,15 +70,7 @@ protected:
     }
     // The statements stored after the program's own lines.
     std::vector<std::string> novasLinhas() const {
-        std::string texto = frmEditor().rtb.texto();
-        std::vector<std::string> linhas;
-        size_t inicio = 0;
-        while (inicio < texto.size()) {
-            size_t fim = texto.find_first_of("\r\n", inicio);
-            if (fim == std::string::npos) fim = texto.size();
-            if (fim > inicio) linhas.push_back(texto.substr(inicio, fim - inicio));
-            inicio = fim + 1;
-        }
+        const std::vector<std::string> linhas = linhasDoEditor();
         const size_t proprias = proprias_;
         return linhas.size() > proprias ? std::vector<std::string>(linhas.begin() + proprias, linhas.end())
                                         : std::vector<std::string>{};
