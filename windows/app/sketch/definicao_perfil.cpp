@@ -26,7 +26,6 @@
 #include "model/selecao.h"
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
-#include "statements/profiles/inversao.h"
 #include "texts/texto.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
@@ -85,6 +84,30 @@ int32_t intersecoes(const Elemento& a, const Elemento& b, double tolerancia, Ele
     return calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tol, true);
 }
 
+// The mark that makes the PF statement join a and b at `juncao`: the
+// statement meets them at the point their join code names (for a reversed
+// join, the one nearer a's end), else at the first crossing, and at the
+// other point with SI. Working it out from the elements as they will be
+// written keeps the mark right whichever way either element runs.
+std::string marcaParaJuncao(const Elemento& a, const Elemento& b, const Elemento& juncao) {
+    Elemento s1, s2;
+    int32_t codigo = calcularIntersecaoConcordancia(toleranciaSistema, a, b, s1, s2);
+    if (codigo == 5) codigo = 0;
+    bool segundo = false;
+    if (codigo != 0) {
+        segundo = codigo == 2 || codigo == 4;
+        if (codigo < 0) {
+            const Elemento fimA = pontoDe(2, a);
+            segundo = distanciaPontos(s2, fimA) < distanciaPontos(s1, fimA);
+        }
+    } else if (intersecoes(a, b, toleranciaSistema, s1, s2) < 2) {
+        return "";
+    }
+    const Elemento& padrao = segundo ? s2 : s1;
+    const Elemento& outro = segundo ? s1 : s2;
+    return distanciaPontos(outro, juncao) < distanciaPontos(padrao, juncao) ? "," + palavraChave(kw::PFEL_SI) : "";
+}
+
 // The snap-bar and view-bar buttons the command works with; nothing
 // without the main window (the drawing import runs without one).
 struct Botoes {
@@ -111,6 +134,39 @@ constexpr int32_t barraVista = 20;
 constexpr int32_t paletaModificar = 10;
 
 enum class Seguir { passo, proximoPerfil, fimComando };
+
+// The elements of a selection: lines and circles picked one after another
+// (a second pick of one takes it out again), shown in the selection colour,
+// until a pick is cancelled; their names joined by commas.
+std::string selecionarElementos() {
+    std::vector<Elemento> escolhidos;
+    const auto mostrar = [&escolhidos] {
+        perfilRealcado = Perfil{};
+        perfilRealcado.elementos = escolhidos;
+        perfilRealcado.elementos.emplace_back();
+        perfilRealcado.numElementos = static_cast<int32_t>(escolhidos.size());
+        realceAtivo = escolhidos.empty() ? 0 : 1;
+        atualizarTela();
+    };
+    for (;;) {
+        int32_t mascara = 6, modo = 0;
+        if (pedirSelecao(mascara, modo) < 1) break;
+        Elemento e = elementoAtual;
+        e.nome = referenciaSelecionada.empty() ? elementoAtual.nome : referenciaSelecionada;
+        referenciaSelecionada.clear();
+        if (e.tipo != tipoReta && e.tipo != tipoCirculo) continue;
+        const auto achado = std::find_if(escolhidos.begin(), escolhidos.end(),
+                                         [&e](const Elemento& x) { return x.nome == e.nome; });
+        if (achado != escolhidos.end()) escolhidos.erase(achado);
+        else escolhidos.push_back(e);
+        mostrar();
+    }
+    std::string lista;
+    for (const Elemento& e : escolhidos) lista += (lista.empty() ? "" : ",") + e.nome;
+    realceAtivo = 0;
+    perfilRealcado.numElementos = 0;
+    return lista;
+}
 
 class Definicao {
 public:
@@ -370,9 +426,7 @@ private:
             return primeiroElemento();
         }
         if (modo_ == 1) {
-            Botoes::definir(barraEncaixe, "r28", true);
-            listaPendente_ = servicosInversao::capturarPosicaoMouse ? servicosInversao::capturarPosicaoMouse(6)
-                                                                    : std::string();
+            listaPendente_ = selecionarElementos();
         } else if (primeiraSelecaoFeita_) {
             listaPendente_.clear();
         }
@@ -504,10 +558,12 @@ private:
         if (distanciaPontos(fimCorrente, pontoInicialCadeia_) <= toleranciaLigacao_) {
             Elemento s1, s2;
             const int32_t k = intersecoes(entradas_.back().elemento, primeira.elemento, 0.01, s1, s2);
-            marcaSegundaSolucao_ = k > 1 && distanciaPontos(s2, pontoInicialCadeia_) <
-                                                distanciaPontos(s1, pontoInicialCadeia_)
-                                       ? "," + palavraChave(kw::PFEL_SI)
-                                       : "";
+            marcaSegundaSolucao_.clear();
+            if (k > 1) {
+                const Elemento& juncao =
+                    distanciaPontos(s2, pontoInicialCadeia_) < distanciaPontos(s1, pontoInicialCadeia_) ? s2 : s1;
+                marcaSegundaSolucao_ = marcaParaJuncao(entradas_.back().elemento, primeira.elemento, juncao);
+            }
             const bool nomesDiferentes = primeira.elemento.nome != entradas_.back().elemento.nome;
             const bool pontos = primeira.elemento.tipo == tipoPonto && elementoCorrente_.tipo == tipoPonto;
             if (continuacaoAutomatica() && ((nomesDiferentes && contagemLigacoes_ < 2) || pontos)) {
@@ -535,12 +591,9 @@ private:
                 const int32_t k = intersecoes(antes, primeira.elemento, 0.01, s1, s2);
                 if (k > 0) {
                     const Elemento& clique = cursorElementos[1];
-                    Elemento escolhido = s1;
-                    marcaSegundaSolucao_.clear();
-                    if (k > 1 && distanciaPontos(s2, clique) < distanciaPontos(s1, clique)) {
-                        escolhido = s2;
-                        marcaSegundaSolucao_ = "," + palavraChave(kw::PFEL_SI);
-                    }
+                    const Elemento escolhido =
+                        k > 1 && distanciaPontos(s2, clique) < distanciaPontos(s1, clique) ? s2 : s1;
+                    marcaSegundaSolucao_ = marcaParaJuncao(antes, primeira.elemento, escolhido);
                     const Elemento fimPrimeira = pontoDe(2, primeira.elemento);
                     if (obterSinalDoSentido(primeira.elemento, escolhido, fimPrimeira) != "-" &&
                         obterSinalDoSentido(primeira.elemento, escolhido, clique) != "-") {
@@ -619,9 +672,9 @@ private:
                 marcaSentido_.clear();
                 if (lote()) retirarDaLista(candidato.nome);
             }
-            if ((elementoAnterior_.tipo == tipoCirculo || candidato.tipo == tipoCirculo) && (c == 2 || c == -2))
-                marcaSegundaSolucao_ =
-                    distanciaPontos(p1, p2) > toleranciaLigacao_ ? "," + palavraChave(kw::PFEL_SI) : "";
+            if ((elementoAnterior_.tipo == tipoCirculo || candidato.tipo == tipoCirculo) && (c == 2 || c == -2) &&
+                distanciaPontos(p1, p2) > toleranciaLigacao_)
+                marcaSegundaSolucao_ = marcaParaJuncao(elementoAnterior_, elementoCorrente_, p2);
         };
         const auto aceitar = [&](Elemento e) {
             if (e.nome == elementoAnterior_.nome || !naListaPendente(e.nome)) return false;
@@ -783,11 +836,7 @@ private:
                 juncao = pontoDe(2, elementoAnterior_);
             }
         } else if (k > 1) {
-            juncao = s1;
-            if (distanciaPontos(s2, clique) < distanciaPontos(s1, clique)) {
-                juncao = s2;
-                marcaSegundaSolucao_ = "," + palavraChave(kw::PFEL_SI);
-            }
+            juncao = distanciaPontos(s2, clique) < distanciaPontos(s1, clique) ? s2 : s1;
         } else if (k == 1) {
             juncao = s1;
         }
@@ -796,9 +845,10 @@ private:
             if (elementoCorrente_.tipo != tipoPonto && obterSinalDoSentido(elementoCorrente_, juncao, clique) == "-") {
                 inverterElemento(elementoCorrente_);
                 marcaSentido_ = "-";
-                if (elementoAnterior_.tipo == tipoCirculo && elementoCorrente_.tipo == tipoReta)
-                    marcaSegundaSolucao_ = marcaSegundaSolucao_.empty() ? "," + palavraChave(kw::PFEL_SI) : "";
             }
+            // The crossing nearer the pick, as the statement will see the two
+            // elements (the second one reversed or not).
+            if (k > 1) marcaSegundaSolucao_ = marcaParaJuncao(elementoAnterior_, elementoCorrente_, juncao);
             if (elementoCorrente_.tipo != tipoPonto) ajustarLimiteDoElemento(1, elementoCorrente_, juncao);
             Elemento& ultimo = entradas_.back().elemento;
             if (ultimo.tipo == tipoReta || ultimo.tipo == tipoCirculo) ajustarLimiteDoElemento(2, ultimo, juncao);
