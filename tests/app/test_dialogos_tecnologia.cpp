@@ -425,6 +425,41 @@ TEST_F(DialogosTecnologiaTeste, SubTablesGiveTheContinuousCutAndTheLoopValues) {
     ASSERT_GE(documentoAtual.numPontosEntrada, 1);
 }
 
+// The Start table chooses the lead-in: a straight line of length 4 replaces
+// the default arc, the nested row shows its tick again on the main page, and
+// the composed statement is the one whose ISO program the end-to-end golden
+// (kvc-run corte_entrada_dialogo) holds: a 4 mm line into the kerf path.
+TEST_F(DialogosTecnologiaTeste, TheStartTableSetsTheLeadInOfTheComposedCut) {
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
+    const size_t antes = novasLinhas().size();
+    std::vector<std::string> vistos;
+    roteiro::acrescentar({"parametros", 0, "", [&vistos] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              p.digitar(0, "PF1");
+                              p.clicar(2);  // Start =>
+                              vistos.push_back(p.linha(3).rotulo);
+                              p.clicar(3);  // Straight line: the arc of its group goes
+                              vistos.push_back(p.linha(0).marcada ? "arc" : "no arc");
+                              p.digitar(4, "4");
+                              p.pressionarOk();
+                              vistos.push_back(p.linha(2).marcada ? "start ticked" : "start empty");
+                              p.pressionarOk();
+                          }});
+    clicar(31, "r1");
+    EXPECT_TRUE(roteiro::vazio());
+    for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+    EXPECT_EQ(vistos, (std::vector<std::string>{"Straight line   ", "no arc", "start ticked"}));
+    const auto linhas = novasLinhas();
+    // The cut writes its chosen entry back before the statement is stored.
+    ASSERT_EQ(linhas.size(), antes + 4) << ::testing::PrintToString(linhas);
+    EXPECT_EQ(linhas[antes + 1], "EP1, (100,95), PF1, R4, OFF1");
+    const std::string corte = linhas[antes + 2];
+    EXPECT_EQ(corte, "CUT1 = PF1, OPT0, CC1, OFF 1, RGT, LINE4");
+    // The golden program cuts with exactly this statement.
+    const std::string golden = lerArquivo(std::string(ORVANE_TEST_DATA) + "/kvc-run/corte_entrada_dialogo.kvc");
+    EXPECT_NE(golden.find("\n" + corte + "\n"), std::string::npos) << golden;
+}
+
 // A loop radius whose value is not above 0, or an expression the evaluator
 // refuses (it says why), is left out; ESC on a sub-table keeps the values
 // it found.
