@@ -123,8 +123,11 @@ void seguirCursorComForma(int32_t modo, double x, double y) {
     larguraForma = dx * std::cos(t) + dy * std::sin(t);
     alturaForma = dy * std::cos(t) - dx * std::sin(t);
     prepararPreviaForma(modo, primeiraEscolhaForma);
-    desenharPreviaForma();
+    // A zero dimension builds nothing: the last shape stays on show.
+    if (perfilEmDefinicao.numElementos > 0) previaAtiva = -1;
 }
+
+const Elemento& primeiraEscolhaDaForma() { return primeiraEscolhaForma; }
 
 void encerrarPreviaForma() {
     const bool havia = previaAtiva != 0;
@@ -132,25 +135,4 @@ void encerrarPreviaForma() {
     previaAtiva = 0;
     perfilEmDefinicao = Perfil{};
     if (havia && superficieDesenho) superficieDesenho->atualizar();
-}
-
-void desenharPreviaForma() {
-    plataforma::Superficie* s = superficieDesenho;
-    if (!s) return;
-    s->atualizar();
-    if (previaAtiva == 0 || perfilEmDefinicao.numElementos == 0) return;
-    const bool automatico = s->autoRedraw();
-    s->definirAutoRedraw(false);
-    const int32_t cor = corCaneta;
-    corCaneta = parametrosSistema.coresSistema[8];
-    aplicarCaneta(1);
-    for (int32_t i = 0; i < perfilEmDefinicao.numElementos; ++i) {
-        bool desenhado = false;
-        const Elemento& e = perfilEmDefinicao.elementos[static_cast<size_t>(i)];
-        if (e.tipo == tipoCirculo) desenharElementoCirculo(e);
-        else if (e.tipo == tipoReta) desenharElementoReta(e, desenhado, true);
-    }
-    corCaneta = cor;
-    aplicarCaneta(1);
-    s->definirAutoRedraw(automatico);
 }
