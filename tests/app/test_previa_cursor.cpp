@@ -392,3 +392,64 @@ TEST_F(PreviaCursorTeste, MacroSearchShowsACrosshairAtTheCursor) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rectangle being placed: Shift moves its base point so that the corner
+// stays under the cursor with the size kept; the stored rectangle starts at
+// the moved base, named by its coordinate pair. Ctrl turns the shape so that
+// its corner points at the cursor.
+TEST_F(PreviaCursorTeste, ShapeKeysMoveTheBaseOrTurnTheShape) {
+    JanelaPrincipal& j = abrir();
+    const auto evento = [&j](Evento e, int botao, int shift, double x, double y) {
+        j.janela.superficie().simularMouse(e, botao, shift, converterXParaTela(x), converterYParaTela(y));
+    };
+    double u = 0, v = 0, anguloGirado = 0;
+    Elemento base;
+    passoCliqueNoEsboco(j, 10, 5);
+    roteiro::acrescentar({"selecao", 0, "", [&] {
+                              evento(Evento::mover, 0, 0, 30, 15);
+                              u = larguraForma, v = alturaForma;
+                              // Ctrl: the corner (u, v) turns towards the cursor put a quarter turn on.
+                              evento(Evento::mover, 0, 2, 10 - v, 5 + u);
+                              anguloGirado = anguloForma * 180 / M_PI;
+                              anguloForma = 0;
+                              evento(Evento::mover, 0, 0, 30, 15);
+                              evento(Evento::mover, 0, 1, 40, 30);
+                              base = primeiraEscolhaDaForma();
+                              evento(Evento::pressionar, 1, 1, 40, 30);
+                              evento(Evento::soltar, 1, 1, 40, 30);
+                          }});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarOk(); }});
+    esc(j);
+    const int botao = j.tb(3).indice("r1");
+    ASSERT_GT(botao, 0);
+    j.tb(3).definirVisivel(true);
+    j.tb(3).clicar(botao);
+    EXPECT_TRUE(roteiro::vazio());
+    // (to a pixel's angle at that distance)
+    EXPECT_NEAR(anguloGirado, 90, 1);
+    // The base moved by the cursor's step, the size kept.
+    EXPECT_NEAR(base.x, 40 - u, 0.2 + 1e-3);
+    EXPECT_NEAR(base.y, 30 - v, 0.2 + 1e-3);
+    const std::string ultima = linhasDoEditor().back();
+    EXPECT_NE(ultima.find("PFRET"), std::string::npos) << ultima;
+    EXPECT_NE(ultima.find(base.nome), std::string::npos) << ultima << " " << base.nome;
+    // The stored rectangle, measured from its elements, lies between the
+    // moved base and the second click.
+    const Perfil& p = documentoAtual.tabelaPerfis.at(static_cast<size_t>(documentoAtual.numPerfis));
+    double xMin = 1e9, yMin = 1e9, xMax = -1e9, yMax = -1e9;
+    for (int32_t i = 0; i < p.numElementos; ++i) {
+        for (int qual : {1, 2}) {
+            const Elemento e = extremo(p.elementos[static_cast<size_t>(i)], qual);
+            xMin = std::min(xMin, e.x), xMax = std::max(xMax, e.x);
+            yMin = std::min(yMin, e.y), yMax = std::max(yMax, e.y);
+        }
+    }
+    EXPECT_NEAR(xMin, base.x, 1e-3);
+    EXPECT_NEAR(yMin, base.y, 1e-3);
+    EXPECT_NEAR(xMax - xMin, u, 1e-3);
+    EXPECT_NEAR(yMax - yMin, v, 1e-3);
+}
+
+}  // namespace

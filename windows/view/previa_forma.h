@@ -39,5 +39,12 @@ void iniciarPreviaForma(const Elemento& primeiraEscolha);
 void seguirCursorComForma(int32_t modo, double x, double y);
 // The first pick of the placement in progress (the shape's base point).
 const Elemento& primeiraEscolhaDaForma();
+// Shift held: the base point moves so that the shape, its size and turn
+// kept, has its corner under the cursor at world (x, y); the base is snapped
+// as the cursor is and named by its coordinate pair, which becomes the pick
+// reference. Nothing outside a placement.
+void moverBaseDaForma(double x, double y);
+// Whether Shift moved the base point during the placement in progress.
+bool baseDaFormaMovida();
 // The placement's pick ended: the preview goes from the sketch.
 void encerrarPreviaForma();

@@ -197,6 +197,7 @@ void atualizarPrevia() {
     if (ehModoPreviaForma(modo)) {
         if (estadoSelecao < 0) {
             if (teclasModificadoras & 2) girarFormaParaCursor();
+            else if (teclasModificadoras & 1) moverBaseDaForma(cursor.x, cursor.y);
             seguirCursorComForma(modo, cursor.x, cursor.y);
         }
     } else if (modo == 2) {
