@@ -236,7 +236,7 @@ TEST_F(FerramentasEsbocoTeste, ShortcutKeyMenuRunsTheChosenTool) {
     std::string menu;
     for (const auto& r : roteiro::registros())
         if (r.tipo == "menu") menu = r.texto;
-    EXPECT_EQ(menu, "Point\nIntermediary point\nIntersection point\nXY point\nPoint projection\n");
+    EXPECT_EQ(menu, "&Point\n&Intersection\n&XY\nP&rojection\nPr&ofile\n&Stored profile\n");
 }
 
 // A click on empty space places a point there; a pair without crossing is

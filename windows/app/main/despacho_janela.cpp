@@ -76,13 +76,13 @@ void JanelaPrincipal::esconderBarraAtual() {
     const int32_t atual = estadoJanela().barrAtual;
     if (atual > 0 && atual != 20 && atual != 8 && atual != 0 && janela.existeBarra(atual))
         tb(atual).definirVisivel(false);
-    tb(10).definirVisivel(false);
+    esconderPaleta();
 }
 
 void JanelaPrincipal::tbButtonClick(int32_t grupo, int32_t botao) {
     plataforma::BarraFerramentas& barra = tb(grupo);
     const std::string chave = barra.chave(botao);
-    if (!(grupo == 0 && chave == "r10")) tb(10).definirVisivel(false);
+    if (!(grupo == 0 && chave == "r10")) esconderPaleta();
     if (grupo == 8) {
         // The snap bar's buttons are switches for the next pick.
         auxiliarButtonClick(*this, botao);
@@ -99,9 +99,10 @@ void JanelaPrincipal::tbButtonClick(int32_t grupo, int32_t botao) {
             if (const int i = barra.indice(chave)) barra.definirValor(i, false);
         }
     } else if (chave == "r10") {
-        // The modify-geometry palette opens or closes.
-        tb(10).definirVisivel(!tb(10).visivel());
-        barra.definirValor(botao, false);
+        // The modify-geometry palette opens or closes; the button shows
+        // whether it is open.
+        restaurarPaleta();
+        alternarBarraModificar();
     } else {
         const int32_t n = static_cast<int32_t>(lerValorAposNome(chave));
         if (n > 0) estadoJanela().barrAtual = n;

@@ -7,6 +7,7 @@
 #include "windows/app/dialogs/dialogos_valores.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
+#include "windows/view/detalhes_cursor.h"
 #include "windows/app/sketch/cotas_janela.h"
 #include "windows/view/desenho_cotas.h"
 #include "windows/app/sketch/ferramentas_esboco.h"
@@ -337,13 +338,23 @@ void JanelaPrincipal::j0MouseUp(int botaoMouse, int shift, double x, double y) {
 
 void JanelaPrincipal::j0Click() {
     if (botao == 4 || estadoRetangulo != 0 || pressionouEmModoJanela_) return;
+    j0DblClickAtivo = false;
     if (emSimulacao()) return;
     janela.grade().limpar();
     janela.definirTextoStatus(1, "");
     if (botao == 2) {
-        if (const int i = tb(20).indice("r14"); i && tb(20).valor(i)) tb(20).definirValor(i, false);
+        // After a click that found something, the right click opens the
+        // context menu of its tree node.
+        if (passouEachou) {
+            passouEachou = false;
+            plataforma::Arvore& arvore = estadoJanela().TreeView1;
+            if (arvore.selecionado() >= 0) executarMenuAvulso(arvore.tag(arvore.selecionado()), 1);
+        } else if (const int i = tb(20).indice("r14"); i && tb(20).valor(i)) {
+            tb(20).definirValor(i, false);
+        }
         return;
     }
+    passouEachou = false;
     if (selecaoEmCurso || pressaoDeSelecao) {
         pressaoDeSelecao = false;
         return;
@@ -352,19 +363,35 @@ void JanelaPrincipal::j0Click() {
     if (modoJanela != 0) return;
     // A click on the idle sketch picks what lies under it, of every kind,
     // and shows it in the document tree and the information grid.
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    const auto mostrarNo = [this, &arvore](const std::string& chave) {
+        const int no = arvore.localizar(chave);
+        if (no < 0) return false;
+        arvore.selecionar(no);
+        arvore.garantirVisivel(no);
+        treeNodeClick(no);
+        return true;
+    };
     int32_t mascara = 0x13F, modo = -1;
     if (pedirSelecao(mascara, modo) >= 1) {
-        plataforma::Arvore& arvore = estadoJanela().TreeView1;
-        const int no = arvore.localizar(referenciaSelecionada);
-        if (no >= 0) {
-            arvore.selecionar(no);
-            arvore.garantirVisivel(no);
-            treeNodeClick(no);
-        }
+        passouEachou = true;
+        mostrarNo(referenciaSelecionada);
         referenciaSelecionada.clear();
         plataforma::processarEventos();
+    } else if (detalheNoPonto(cursorElementos[0].x, cursorElementos[0].y) != 0) {
+        passouEachou = true;
+    } else if (procurarCotaNoCursor()) {
+        // A dimension near the cursor: its node is selected and shown.
+        mostrarNo(cotaAtual.nome);
+        passouEachou = true;
     }
     atualizarTela();
+}
+
+void JanelaPrincipal::j0DblClick() {
+    if (const int i = tb(20).indice("r14"); i && tb(20).valor(i)) return;
+    if (passouEachou) ok1Click();
+    j0DblClickAtivo = true;
 }
 
 // ---------------------------------------------------------------- information grid
@@ -393,12 +420,33 @@ void JanelaPrincipal::infoGridClick(int linha, int coluna) {
 
 void JanelaPrincipal::alternarBarraModificar() {
     plataforma::BarraFerramentas& barra = tb(10);
-    // It opens with its lower-right corner at the pointer, inside the
-    // drawing area (the bar keeps itself whole inside it).
-    if (!barra.visivel())
-        barra.mover(static_cast<int>(interacaoCroqui.xMouse) - barra.largura(),
-                    static_cast<int>(interacaoCroqui.yMouse) - barra.altura());
-    barra.definirVisivel(!barra.visivel());
+    if (!paletaInibida_) {
+        // It opens with its lower-right corner at the pointer, inside the
+        // drawing area (the bar keeps itself whole inside it).
+        if (!barra.visivel())
+            barra.mover(std::max(0, static_cast<int>(interacaoCroqui.xMouse) - barra.largura()),
+                        std::max(0, static_cast<int>(interacaoCroqui.yMouse) - barra.altura()));
+        barra.definirVisivel(!barra.visivel());
+    }
+    if (const int i = tb(0).indice("r10")) tb(0).definirValor(i, barra.visivel());
+}
+
+void JanelaPrincipal::esconderPaleta() {
+    tb(10).definirVisivel(false);
+    if (const int i = tb(0).indice("r10")) tb(0).definirValor(i, false);
+}
+
+void JanelaPrincipal::inibirPaleta() {
+    paletaInibida_ = true;
+    plataforma::BarraFerramentas& barra = tb(10);
+    for (int i = 1; i <= barra.contar(); ++i) barra.definirHabilitado(i, false);
+    esconderPaleta();
+}
+
+void JanelaPrincipal::restaurarPaleta() {
+    paletaInibida_ = false;
+    plataforma::BarraFerramentas& barra = tb(10);
+    for (int i = 1; i <= barra.contar(); ++i) barra.definirHabilitado(i, true);
 }
 
 void JanelaPrincipal::j0KeyDown(int codigo, int shift) {
@@ -459,7 +507,7 @@ void JanelaPrincipal::j0KeyUp(int codigo, int shift) {
         teclasModificadoras = shift;
         atualizarPrevia();
     }
-    if (codigo == 17 && !emExecucao() && !selecaoAguardando() && !emSimulacao()) tb(10).definirVisivel(false);
+    if (codigo == 17 && !emExecucao() && !selecaoAguardando() && !emSimulacao()) esconderPaleta();
 }
 
 void JanelaPrincipal::processarAtalho(const std::string& tecla) {
@@ -481,7 +529,15 @@ void JanelaPrincipal::processarAtalho(const std::string& tecla) {
                                                          {'R', "r27"}, {'A', "r29"}, {'M', "r28"}, {'W', "r99"}};
         plataforma::BarraFerramentas& auxiliar = tb(8);
         const int intersecao = auxiliar.indice("r22");
-        if (t.size() == 1 && intersecao && auxiliar.habilitado(intersecao)) {
+        if (t.size() == 1 && intersecao && auxiliar.habilitado(intersecao) && (t[0] == 1 || t[0] == 19)) {
+            // Ctrl+A and Ctrl+S hide or show every circle and every line
+            // for the pick, through their group nodes of the tree.
+            plataforma::Arvore& arvore = estadoJanela().TreeView1;
+            if (const int no = arvore.localizar(t[0] == 1 ? "c" : "l"); no >= 0)
+                arvore.definirMarcado(no, !arvore.marcado(no));
+            redesenhar();
+            atualizarTela();
+        } else if (t.size() == 1 && intersecao && auxiliar.habilitado(intersecao)) {
             for (const TeclaEncaixe& e : teclasEncaixe) {
                 if (t[0] != e.tecla) continue;
                 int botao = auxiliar.indice(e.botao);

@@ -21,6 +21,8 @@
 #include "windows/app/simulation/simulacao_ogl.h"
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/execucao_programa.h"
+#include "windows/view/ferramentas_vista.h"
+#include "windows/view/selecao.h"
 #include "windows/view/caneta.h"
 #include "windows/view/cena_ogl.h"
 #include "windows/view/redesenho.h"
@@ -244,8 +246,19 @@ void JanelaPrincipal::mouseEsboco(plataforma::SuperficieImagem::EventoMouse even
     switch (evento) {
         case Evento::pressionar: j0MouseDown(botao, shift, x, y); break;
         case Evento::mover: j0MouseMove(botao, shift, x, y); break;
-        case Evento::soltar: j0MouseUp(botao, shift, x, y); break;
-        case Evento::duploClique: break;
+        case Evento::soltar:
+            // The release of a double click's second press makes no click.
+            if (soltarDuploClique_) soltarDuploClique_ = false;
+            else j0MouseUp(botao, shift, x, y);
+            break;
+        case Evento::duploClique:
+            // The window system gives a double click in place of its second
+            // press: a pick still waiting takes it as a press; then the
+            // double click itself.
+            if (selecaoEmCurso && estadoSelecao == -1) j0MouseDown(botao, shift, x, y);
+            j0DblClick();
+            soltarDuploClique_ = true;
+            break;
     }
 }
 

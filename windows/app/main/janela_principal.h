@@ -145,6 +145,22 @@ public:
     void j0MouseMove(int botao, int shift, double x, double y);
     void j0MouseUp(int botao, int shift, double x, double y);
     void j0Click();
+    // A double click on the sketch: after a click that found something it
+    // confirms (OK), and the profile definition reads it as a second pick.
+    void j0DblClick();
+    // True from a double click on the sketch until the next click.
+    bool j0DblClickAtivo = false;
+    // True when the last click on the idle sketch found something (an
+    // element, a detail view or a dimension): a right click then opens the
+    // context menu of its tree node, a double click confirms.
+    bool passouEachou = false;
+    // The modify-geometry palette: inhibited (disabled and hidden, the group
+    // bar's "r10" released) while a profile is defined by picks; restored it
+    // stays hidden until it is flipped open again.
+    void inibirPaleta();
+    void restaurarPaleta();
+    // Hides the palette; the group bar's "r10" follows.
+    void esconderPaleta();
     void j0KeyDown(int codigo, int shift);
     void j0KeyPress(int caractere);
     void j0KeyUp(int codigo, int shift);
@@ -243,8 +259,14 @@ private:
     void tratarMouseDownCroqui(int botao, int shift, double x, double y);
     void tratarMouseMoveCroqui(int botao, int shift, double x, double y);
     // The pointer of the view tool by the shift bits.
-    // The floating modify-geometry bar shown at the pointer, or hidden.
+public:
+    // The floating modify-geometry bar shown at the pointer (its lower-right
+    // corner there, never beyond the area's top or left edge), or hidden;
+    // nothing but the group bar's "r10" state while it is inhibited.
     void alternarBarraModificar();
+private:
+    bool paletaInibida_ = false;
+    bool soltarDuploClique_ = false;
     bool lupaAtiva_ = false;
     bool pressionouEmModoJanela_ = false;  // the press of the current click drove a view tool
     int32_t controlesDesligados_ = 0;

@@ -131,7 +131,6 @@ struct Botoes {
 
 constexpr int32_t barraEncaixe = 8;
 constexpr int32_t barraVista = 20;
-constexpr int32_t paletaModificar = 10;
 
 enum class Seguir { passo, proximoPerfil, fimComando };
 
@@ -299,16 +298,11 @@ private:
     }
 
     void restaurarPaleta() {
-        if (!janela()) return;
-        plataforma::BarraFerramentas& paleta = janelaPrincipal().tb(paletaModificar);
-        for (int i = 1; i <= paleta.contar(); ++i) paleta.definirHabilitado(i, true);
+        if (janela()) janelaPrincipal().restaurarPaleta();
     }
 
     void inibirPaleta() {
-        if (!janela()) return;
-        plataforma::BarraFerramentas& paleta = janelaPrincipal().tb(paletaModificar);
-        paleta.definirVisivel(false);
-        for (int i = 1; i <= paleta.contar(); ++i) paleta.definirHabilitado(i, false);
+        if (janela()) janelaPrincipal().inibirPaleta();
     }
 
     void concluirPerfil() {
@@ -407,6 +401,8 @@ private:
     // ------------------------------------------------------------ profile start
     bool iniciarPerfil() {
         inibirPaleta();
+        // A double click that ended the last profile is no pick of this one.
+        if (janela()) janelaPrincipal().j0DblClickAtivo = false;
         estadoVista_ = Botoes::valor(barraVista, "r13");
         redesenharSeJanela();
         marcaFechado_.clear();
@@ -524,6 +520,20 @@ private:
                 }
                 executarPrevia();
                 if (resultadoPrevia_ != 0) desfazerPasso();
+                // A double click on a lone circle is its second pick.
+                if (contagem() == 1 && elementoCorrente_.tipo == tipoCirculo && janela() &&
+                    janelaPrincipal().j0DblClickAtivo) {
+                    janelaPrincipal().j0DblClickAtivo = false;
+                    elementoAtual = entradas_[1].elemento;
+                    referenciaSelecionada = entradas_[1].elemento.nome;
+                    const std::optional<Seguir> s = processarEscolha();
+                    referenciaSelecionada.clear();
+                    if (s) {
+                        atualizarProgresso(0, 0, false);
+                        return *s;
+                    }
+                    continue;
+                }
                 if (Botoes::valor(barraVista, "r13")) enquadrarElemento(elementoAnterior_);
                 redesenhar();
                 desenharPonto(pontoInicialCadeia_.x, pontoInicialCadeia_.y, 0, 3);

@@ -11,6 +11,7 @@
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/main/janela_principal.h"
 #include "windows/app/main/selecao_janela.h"
+#include "windows/app/main/tabela_comandos.h"
 #include "windows/app/sketch/previa_cursor.h"
 #include "windows/view/previa_forma.h"
 #include "model/angulos.h"
@@ -789,15 +790,15 @@ void executarBotaoCroqui(const std::string& chave) {
 
 void mostrarMenuCroqui(char tecla) {
     if (!janelaPrincipalExiste()) return;
-    static const std::vector<int> pontos = {1, 2, 3, 19, 25};
-    static const std::vector<int> linhas = {4, 5, 6, 20, 22, 9, 10, 18, 7, 8};
-    static const std::vector<int> arcos = {13, 11, 12, 21, 14, 15};
-    const std::vector<int>& grupo = tecla == 'P' ? pontos : tecla == 'L' ? linhas : arcos;
-    plataforma::BarraFerramentas& barra = janelaPrincipal().tb(1);
-    std::vector<plataforma::ItemMenuFlutuante> itens;
-    for (int n : grupo)
-        if (const int i = barra.indice("r" + std::to_string(n))) itens.emplace_back(n, barra.legenda(i));
-    if (itens.empty()) return;
-    const int escolhido = plataforma::mostrarMenuFlutuante("", itens);
-    if (escolhido > 0) executarBotaoCroqui("r" + std::to_string(escolhido));
+    // The rows of the key's table; "P" also leads on to the profile
+    // commands and to the standard shapes, each from its own table.
+    const int32_t n = mostrarMenuParametro(tecla == 'P' ? "PONTO" : tecla == 'L' ? "LINHA" : "ARCO");
+    if (n <= 0) return;
+    JanelaPrincipal& j = janelaPrincipal();
+    if (tecla == 'P' && (n == 98 || n == 99)) {
+        const int32_t m = mostrarMenuParametro(n == 98 ? "PF" : "PFC");
+        if (m > 0) j.executarFuncaoDoBotao(n == 98 ? 2 : 3, "r" + std::to_string(m));
+        return;
+    }
+    executarBotaoCroqui("r" + std::to_string(n));
 }
