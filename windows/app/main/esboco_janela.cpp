@@ -344,8 +344,13 @@ void JanelaPrincipal::j0Click() {
     janela.definirTextoStatus(1, "");
     if (botao == 2) {
         // After a click that found something, the right click opens the
-        // context menu of its tree node.
-        if (passouEachou) {
+        // context menu of its tree node; a right click that cancels a
+        // waiting pick is that cancel only.
+        const bool deSelecao = selecaoEmCurso || pressaoDeSelecao;
+        pressaoDeSelecao = false;
+        if (passouEachou && deSelecao) {
+            passouEachou = false;
+        } else if (passouEachou) {
             passouEachou = false;
             plataforma::Arvore& arvore = estadoJanela().TreeView1;
             if (arvore.selecionado() >= 0) executarMenuAvulso(arvore.tag(arvore.selecionado()), 1);
