@@ -46,6 +46,12 @@ std::vector<Programa> listarPosProcessadores() {
 
 }  // namespace
 
+std::vector<std::string> nomesPosProcessadores() {
+    std::vector<std::string> nomes;
+    for (const Programa& p : listarPosProcessadores()) nomes.push_back(maiusculas(p.nome.substr(0, p.nome.size() - 4)));
+    return nomes;
+}
+
 bool executarPosProcessador(const std::string& nome) {
     const std::string pastaPos = diretoriosSistema[9];
     // Only a plain file name of the POS folder: a name with a folder in it
