@@ -18,12 +18,16 @@
 #include "texts/codigo_mensagem.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "vocabulary/palavras_chave.h"
 #include "vocabulary/palavras_tecnologia.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/dialogs/dialogos_valores.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
 #include "windows/app/main/selecao_janela.h"
+#include "windows/app/main/tabela_comandos.h"
+#include "platform/painel_parametros.h"
+#include "model/selecao.h"
 #include "windows/editor/arquivo_banco.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/redesenho.h"
@@ -56,7 +60,10 @@ void escolherPosProcessador(std::string& valor) {
         if (janelaPrincipalExiste()) janelaPrincipal().mostrarComandosSaidaNC(comandosSaidaNCHabilitados, false);
         return;
     }
+    // The list borrows the scratch section, which may hold the open dialog's
+    // own table: it is given back afterwards.
     SecaoComandos& s = tabelaComandos.secoes[0];
+    const SecaoComandos guardada = s;
     s = SecaoComandos{};
     s.itens.push_back(ItemSecao{});
     for (size_t i = 0; i < nomes.size(); ++i)
@@ -65,6 +72,7 @@ void escolherPosProcessador(std::string& valor) {
     refazerPosicaoDoIndice(s);
     std::string chave, mascara;
     const int32_t h = mostrarMenuParametro(chave, mascara);
+    tabelaComandos.secoes[0] = guardada;
     if (h > 0 && static_cast<size_t>(h) <= nomes.size()) valor = nomes[static_cast<size_t>(h - 1)];
 }
 
@@ -72,6 +80,8 @@ void escolherPosProcessador(std::string& valor) {
 // node of another kind keeps the wait; Esc on the sketch ends it unchanged.
 void escolherNoDaArvore(std::string& valor) {
     painelParametros().fechar();
+    // While the wait lasts, a click on the tree is a pick.
+    selecaoEmCurso = true;
     mascaraTiposSelecao = 0;
     const std::string corte = maiusculas(obterPalavraTecnologia(kwt::CORTE));
     const std::string bolsa = maiusculas(obterPalavraTecnologia(kwt::ESVA));
@@ -79,7 +89,10 @@ void escolherNoDaArvore(std::string& valor) {
         estadoSelecao = -1;
         plataforma::esperarModal("selecao", "a cut or pocketing statement in the document tree",
                                  [] { return estadoSelecao != -1; });
-        if (estadoSelecao == -1 || estadoSelecao == 2) break;
+        if (estadoSelecao == -1 || estadoSelecao == 2) {
+            estadoSelecao = 0;
+            break;
+        }
         const plataforma::Arvore& arvore = estadoJanela().TreeView1;
         const int no = arvore.selecionado();
         const std::string texto = no >= 0 ? maiusculas(arvore.texto(no)) : "";
@@ -113,7 +126,13 @@ void escolherPerfil(std::string& valor) {
     painelParametros().fechar();
     realceAtivo = 0;
     int32_t mascara = 16, modo = 0;
-    if (pedirSelecao(mascara, modo) > 0) valor = referenciaSelecionada;
+    // A profile clicked on its outline comes back as a position with the
+    // profile's reference; a bare position names no profile.
+    const int32_t resultado = pedirSelecao(mascara, modo);
+    const std::string& pf = palavraChave(kw::ELEM_PF);
+    const std::string ref = maiusculas(aparar(referenciaSelecionada));
+    if (resultado > 0 || (resultado == 0 && (ref.rfind(pf, 0) == 0 || ref.rfind("-" + pf, 0) == 0)))
+        valor = referenciaSelecionada;
 }
 
 // A defined standard from the list of those the program defined (each with
@@ -140,8 +159,6 @@ void escolherPadrao(std::string& valor) {
 
 bool editarCelulaParametro(char kind, const std::string& rotulo, const std::string& perfil, std::string& valor) {
     if (std::string("&vJUKBH").find(kind) == std::string::npos || kind == '\0') return false;
-    // While the editor runs, clicks on the sketch and the tree are picks.
-    selecaoEmCurso = true;
     switch (kind) {
         case '&': {
             std::string resposta;
