@@ -11,8 +11,6 @@
 #include "platform/caixas.h"
 #include "platform/dialogos_comuns.h"
 #include "platform/janela.h"
-#include "statements/output/fim_cl.h"
-#include "statements/technology/arquivos_trabalho.h"
 #include "statements/technology/estado_cl.h"
 #include "statements/technology/mensagens_tecnologia.h"
 #include "texts/codigo_mensagem.h"
@@ -49,31 +47,6 @@ std::string textoInteiro(double n) {
 void escolherBancoSobras(std::string& valor) {
     FrmArquivoBanco& banco = frmArquivoBanco();
     if (banco.ShowOpen(bancoSobras) && !banco.FileName.empty()) valor = banco.FileName;
-}
-
-// A post-processor of the POS folder from a pop-up list; with none there, the
-// main window's post-processor command goes off and the row stays.
-void escolherPosProcessador(std::string& valor) {
-    const std::vector<std::string> nomes = nomesPosProcessadores();
-    if (nomes.empty()) {
-        comandoPosProcessadorHabilitado = false;
-        if (janelaPrincipalExiste()) janelaPrincipal().mostrarComandosSaidaNC(comandosSaidaNCHabilitados, false);
-        return;
-    }
-    // The list borrows the scratch section, which may hold the open dialog's
-    // own table: it is given back afterwards.
-    SecaoComandos& s = tabelaComandos.secoes[0];
-    const SecaoComandos guardada = s;
-    s = SecaoComandos{};
-    s.itens.push_back(ItemSecao{});
-    for (size_t i = 0; i < nomes.size(); ++i)
-        s.itens.push_back(ItemSecao{static_cast<int16_t>(i + 1), nomes[i], "", 0, 0, ""});
-    s.numItens = static_cast<int32_t>(nomes.size());
-    refazerPosicaoDoIndice(s);
-    std::string chave, mascara;
-    const int32_t h = mostrarMenuParametro(chave, mascara);
-    tabelaComandos.secoes[0] = guardada;
-    if (h > 0 && static_cast<size_t>(h) <= nomes.size()) valor = nomes[static_cast<size_t>(h - 1)];
 }
 
 // A cut or pocketing statement clicked in the document tree: its number. A
@@ -158,7 +131,7 @@ void escolherPadrao(std::string& valor) {
 }  // namespace
 
 bool editarCelulaParametro(char kind, const std::string& rotulo, const std::string& perfil, std::string& valor) {
-    if (std::string("&vJUKBH").find(kind) == std::string::npos || kind == '\0') return false;
+    if (std::string("&vUKBH").find(kind) == std::string::npos || kind == '\0') return false;
     switch (kind) {
         case '&': {
             std::string resposta;
@@ -166,7 +139,6 @@ bool editarCelulaParametro(char kind, const std::string& rotulo, const std::stri
             break;
         }
         case 'v': escolherBancoSobras(valor); break;
-        case 'J': escolherPosProcessador(valor); break;
         case 'U': escolherNoDaArvore(valor); break;
         case 'K': escolherElementoDoPerfil(perfil, valor); break;
         case 'B': escolherPerfil(valor); break;
