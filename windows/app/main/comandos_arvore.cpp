@@ -129,19 +129,6 @@ bool comecaCom(const std::string& texto, const std::string& inicio) {
     return !inicio.empty() && texto.compare(0, inicio.size(), inicio) == 0;
 }
 
-// The row section `secao` as a pop-up menu: the chosen row's number, 0 when
-// closed without a choice or when the rows are not there.
-int32_t mostrarMenuParametro(const std::string& secao) {
-    const int32_t s = localizarTabelaParametros(secao);
-    if (s == 0) return 0;
-    const SecaoComandos& rows = tabelaComandos.secoes[static_cast<size_t>(s)];
-    std::vector<plataforma::ItemMenuFlutuante> itens;
-    for (int32_t p = 1; p <= rows.numItens && p < static_cast<int32_t>(rows.itens.size()); ++p) {
-        const ItemSecao& item = rows.itens[static_cast<size_t>(p)];
-        if (item.indice > 0) itens.emplace_back(item.indice, item.rotulo);
-    }
-    return plataforma::mostrarMenuFlutuante(rows.itens.empty() ? "" : rows.itens[0].rotulo, itens);
-}
 
 }  // namespace
 
@@ -248,7 +235,10 @@ void JanelaPrincipal::treeNodeClick(int no) {
         atualizarTela();
     }
     // A node of a kind the waiting pick accepts is the pick.
-    if (selecaoEmCurso && estadoSelecao == -1) {
+    if (selecaoEmCurso && estadoSelecao == -1 && mascaraTiposSelecao == 0) {
+        // A wait for a node of the tree itself: any node answers it.
+        estadoSelecao = 1;
+    } else if (selecaoEmCurso && estadoSelecao == -1) {
         const int32_t bit = grupo == "p" ? 1 : grupo == "l" ? 2 : grupo == "c" ? 4 : grupo == "pf" ? 16 : grupo == "cnj" ? 32 : 0;
         if ((mascaraTiposSelecao & bit) != 0 && perfilRealcado.numElementos > 0 && !perfilRealcado.elementos.empty()) {
             elementoAtual = perfilRealcado.elementos[0];
