@@ -248,13 +248,6 @@ void construirCirculoCentroTangente() {
     }
 }
 
-void construirArcoComplementar() {
-    while (true) {
-        if (pedir(4, 0) < 1) return;
-        const std::string ref = referenciaSelecionada;
-        armazenar(ref + ", " + ref + ", " + palavraChave(kw::CIRC_COMP));
-    }
-}
 
 
 void construirPontoDigitado(int32_t modo) {
@@ -801,4 +794,13 @@ void mostrarMenuCroqui(char tecla) {
         return;
     }
     executarBotaoCroqui("r" + std::to_string(n));
+}
+
+// The complementary arc of each picked arc, until a pick gives nothing.
+void construirArcoComplementar() {
+    while (true) {
+        if (pedir(4, 0) < 1) return;
+        const std::string ref = referenciaSelecionada;
+        armazenar(ref + ", " + ref + ", " + palavraChave(kw::CIRC_COMP));
+    }
 }
