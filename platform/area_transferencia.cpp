@@ -1,4 +1,4 @@
-// Qt implementation of the clipboard's picture.
+// Qt implementation of the clipboard's picture and text.
 #include "platform/area_transferencia.h"
 
 #include <QApplication>
@@ -36,6 +36,18 @@ Imagem imagemDaAreaTransferencia() {
         resultado.pixels.insert(resultado.pixels.end(), linha, linha + q.width());
     }
     return resultado;
+}
+
+bool copiarTextoAreaTransferencia(const std::string& texto) {
+    if (!QApplication::instance() || !QApplication::clipboard()) return false;
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(QString::fromStdString(texto));
+    return true;
+}
+
+std::string textoDaAreaTransferencia() {
+    if (!QApplication::instance() || !QApplication::clipboard()) return {};
+    return QApplication::clipboard()->text().toStdString();
 }
 
 }  // namespace plataforma

@@ -1,6 +1,8 @@
-// The clipboard's picture: a reduced copy of a drawing surface put on it as
-// a bitmap, and the picture it holds read back.
+// The clipboard: a reduced copy of a drawing surface put on it as a bitmap,
+// the picture it holds read back, and plain text put and read.
 #pragma once
+
+#include <string>
 
 #include "platform/controles.h"
 #include "platform/superficie.h"
@@ -14,5 +16,10 @@ bool copiarImagemReduzida(const SuperficieRaster& superficie, int divisor);
 
 // The picture the clipboard holds; empty (0 by 0) when it holds none.
 Imagem imagemDaAreaTransferencia();
+
+// Empties the clipboard and puts `texto` on it; false when there is no clipboard.
+bool copiarTextoAreaTransferencia(const std::string& texto);
+// The text the clipboard holds ("" when none).
+std::string textoDaAreaTransferencia();
 
 }  // namespace plataforma

@@ -11,7 +11,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -30,9 +32,14 @@ QColor corDoValor(int32_t cor) { return QColor(cor & 0xFF, (cor >> 8) & 0xFF, (c
 class GradeQt : public QTableWidget {
 public:
     std::function<void(int linha)> enter;
+    std::function<void(int linha)> passou;
     bool editando() const { return state() == QAbstractItemView::EditingState; }
 
 protected:
+    void mouseMoveEvent(QMouseEvent* e) override {
+        QTableWidget::mouseMoveEvent(e);
+        if (passou) passou(rowAt(static_cast<int>(e->position().y())));
+    }
     void keyPressEvent(QKeyEvent* e) override {
         if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && state() != QAbstractItemView::EditingState &&
             currentRow() >= 0) {
@@ -43,6 +50,45 @@ protected:
     }
 };
 
+int botaoDe(Qt::MouseButtons b) { return (b & Qt::LeftButton) ? 1 : (b & Qt::RightButton) ? 2 : 0; }
+
+// A label that reports the mouse: the section picture and its row markers.
+class RotuloMouse : public QLabel {
+public:
+    std::function<void(int tipo, int botao, int x, int y)> evento;  // 0 down, 1 move, 2 up, 3 click
+    explicit RotuloMouse(QWidget* pai = nullptr) : QLabel(pai) { setMouseTracking(true); }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (evento) evento(0, botaoDe(e->button()), static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (evento) evento(1, botaoDe(e->buttons()), static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        const int x = static_cast<int>(e->position().x()), y = static_cast<int>(e->position().y());
+        if (!evento) return;
+        evento(2, botaoDe(e->button()), x, y);
+        if (e->button() == Qt::LeftButton && rect().contains(x, y)) evento(3, 1, x, y);
+    }
+};
+
+// A button that also reports a right click.
+class BotaoQt : public QPushButton {
+public:
+    std::function<void()> direito;
+    using QPushButton::QPushButton;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::RightButton && direito) {
+            direito();
+            return;
+        }
+        QPushButton::mousePressEvent(e);
+    }
+};
+
 }  // namespace
 
 struct PainelParametros::Dados {
@@ -50,8 +96,16 @@ struct PainelParametros::Dados {
     QLabel* legenda = new QLabel;
     GradeQt* grade = new GradeQt;
     AbaVariaveis variaveis{grade};
-    QPushButton* ok = new QPushButton(QStringLiteral("OK"));
+    BotaoQt* ok = new BotaoQt(QStringLiteral("OK"));
     QPushButton* esc = new QPushButton(QStringLiteral("ESC"));
+    QPushButton* ajuda = new QPushButton(QStringLiteral("?"));
+    RotuloMouse* figura = new RotuloMouse;
+    std::vector<RotuloMouse*> marcadores;  // marker n at n - 1, children of the picture
+    int realcado = 0;
+    bool figuraVisivel = false;
+    RotuloMouse* marcador(int n) const {
+        return n >= 1 && n <= static_cast<int>(marcadores.size()) ? marcadores[static_cast<size_t>(n - 1)] : nullptr;
+    }
     std::string nome;
     std::vector<Linha> linhas;
     bool bloquear = false;  // the grid is being written by code
@@ -75,7 +129,7 @@ struct PainelParametros::Dados {
         valor->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         const QColor texto = l.desabilitada ? QColor(128, 128, 128) : QColor(0, 0, 0);
         rotulo->setForeground(texto);
-        rotulo->setBackground(grade->palette().button());
+        rotulo->setBackground(i == realcado - 1 ? QBrush(QColor(255, 255, 0)) : grade->palette().button());
         valor->setForeground(texto);
         if (l.corValor >= 0) {
             valor->setForeground(corDoValor(l.corValor));
@@ -95,7 +149,14 @@ struct PainelParametros::Dados {
 
 PainelParametros::PainelParametros() : dados_(std::make_unique<Dados>()) {
     Dados& d = *dados_;
-    auto* coluna = new QVBoxLayout(&d.janela);
+    auto* lado = new QHBoxLayout(&d.janela);
+    auto* coluna = new QVBoxLayout;
+    lado->addLayout(coluna);
+    lado->addWidget(d.figura, 0, Qt::AlignTop);
+    d.figura->hide();
+    d.ajuda->hide();
+    d.ajuda->setAutoDefault(false);
+    d.figura->evento = [this](int tipo, int botao, int x, int y) { eventoFigura(tipo, botao, x, y); };
     QFont titulo = d.legenda->font();
     titulo.setBold(true);
     d.legenda->setFont(titulo);
@@ -105,6 +166,7 @@ PainelParametros::PainelParametros() : dados_(std::make_unique<Dados>()) {
         if (aoClicarVariavel) aoClicarVariavel(l, c);
     };
     auto* botoes = new QHBoxLayout;
+    botoes->addWidget(d.ajuda);
     botoes->addStretch();
     botoes->addWidget(d.ok);
     botoes->addWidget(d.esc);
@@ -145,6 +207,13 @@ PainelParametros::PainelParametros() : dados_(std::make_unique<Dados>()) {
     QObject::connect(d.ok, &QPushButton::clicked, [this] { pressionarOk(); });
     QObject::connect(d.esc, &QPushButton::clicked, [this] { pressionarEsc(); });
     d.janela.pedirFechar = [this] { pressionarEsc(); };
+    QObject::connect(d.ajuda, &QPushButton::clicked, [this] { pressionarAjuda(); });
+    d.ok->direito = [this] { pressionarOkDireito(); };
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &d.janela);
+    f1->setContext(Qt::WindowShortcut);
+    QObject::connect(f1, &QShortcut::activated, [this] { pressionarF1(); });
+    d.grade->setMouseTracking(true);
+    d.grade->passou = [this](int linha) { passarLinha(linha); };
 }
 
 PainelParametros::~PainelParametros() = default;
@@ -281,6 +350,120 @@ bool PainelParametros::salvarPng(const std::string& caminho) {
     Dados& d = *dados_;
     d.janela.adjustSize();
     return d.janela.grab().save(QString::fromStdString(caminho), "PNG");
+}
+
+bool PainelParametros::carregarFigura(const std::string& caminho) {
+    QPixmap imagem;
+    if (caminho.empty() || !imagem.load(QString::fromStdString(caminho))) return false;
+    dados_->figura->setPixmap(imagem);
+    dados_->figura->setFixedSize(imagem.size());
+    return true;
+}
+
+void PainelParametros::definirMarcadores(const std::vector<Marcador>& marcadores) {
+    limparMarcadores();
+    Dados& d = *dados_;
+    for (size_t i = 0; i < marcadores.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        auto* m = new RotuloMouse(d.figura);
+        m->setText(QStringLiteral(" %1 ").arg(n));
+        m->setAutoFillBackground(true);
+        m->setFrameShape(QFrame::Box);
+        m->adjustSize();
+        m->move(marcadores[i].x, marcadores[i].y);
+        m->setToolTip(QString::fromStdString(marcadores[i].dica));
+        m->setVisible(marcadores[i].x > 0);
+        m->evento = [this, n](int tipo, int botao, int x, int y) { eventoMarcador(n, tipo, botao, x, y); };
+        d.marcadores.push_back(m);
+    }
+}
+
+void PainelParametros::limparMarcadores() {
+    Dados& d = *dados_;
+    for (RotuloMouse* m : d.marcadores) delete m;
+    d.marcadores.clear();
+    d.realcado = 0;
+}
+
+int PainelParametros::contarMarcadores() const { return static_cast<int>(dados_->marcadores.size()); }
+
+bool PainelParametros::marcadorVisivel(int n) const {
+    const RotuloMouse* m = dados_->marcador(n);
+    return m && !m->isHidden();
+}
+std::string PainelParametros::legendaMarcador(int n) const {
+    const RotuloMouse* m = dados_->marcador(n);
+    return m ? m->text().toStdString() : std::string();
+}
+int PainelParametros::esquerdaMarcador(int n) const {
+    const RotuloMouse* m = dados_->marcador(n);
+    return m ? m->x() : 0;
+}
+int PainelParametros::topoMarcador(int n) const {
+    const RotuloMouse* m = dados_->marcador(n);
+    return m ? m->y() : 0;
+}
+void PainelParametros::moverMarcador(int n, int esquerda, int topo) {
+    if (n >= 1 && n <= contarMarcadores()) dados_->marcadores[static_cast<size_t>(n - 1)]->move(esquerda, topo);
+}
+
+void PainelParametros::realcar(int n) {
+    Dados& d = *dados_;
+    const int antes = d.realcado;
+    d.realcado = n >= 1 ? n : 0;
+    for (size_t i = 0; i < d.marcadores.size(); ++i) {
+        QPalette cores = d.marcadores[i]->palette();
+        const bool amarelo = static_cast<int>(i) + 1 == d.realcado;
+        cores.setColor(QPalette::Window, amarelo ? QColor(255, 255, 0) : d.figura->palette().color(QPalette::Window));
+        d.marcadores[i]->setPalette(cores);
+    }
+    if (antes >= 1 && antes <= contar()) d.mostrarLinha(antes - 1);
+    if (d.realcado >= 1 && d.realcado <= contar()) {
+        d.mostrarLinha(d.realcado - 1);
+        d.bloquear = true;
+        d.grade->setCurrentCell(d.realcado - 1, 1);
+        d.bloquear = false;
+    }
+}
+int PainelParametros::realcado() const { return dados_->realcado; }
+
+void PainelParametros::definirFiguraVisivel(bool visivel) {
+    dados_->figuraVisivel = visivel;
+    dados_->figura->setVisible(visivel);
+    dados_->janela.adjustSize();
+}
+bool PainelParametros::figuraVisivel() const { return dados_->figuraVisivel; }
+void PainelParametros::definirAjudaVisivel(bool visivel) { dados_->ajuda->setVisible(visivel); }
+bool PainelParametros::ajudaVisivel() const { return !dados_->ajuda->isHidden(); }
+void PainelParametros::definirLegendaJanela(const std::string& legenda) {
+    dados_->janela.setWindowTitle(QString::fromStdString(legenda));
+}
+std::string PainelParametros::legendaJanela() const { return dados_->janela.windowTitle().toStdString(); }
+
+void PainelParametros::eventoMarcador(int n, int tipo, int botao, int x, int y) {
+    if (n < 1 || n > contarMarcadores()) return;
+    const auto& f = tipo == 0 ? aoMarcadorPressionado : tipo == 1 ? aoMarcadorMovido : aoMarcadorSolto;
+    if (tipo == 3) {
+        if (aoClicarMarcador) aoClicarMarcador(n);
+    } else if (f) {
+        f(n, botao, x, y);
+    }
+}
+void PainelParametros::eventoFigura(int tipo, int botao, int x, int y) {
+    const auto& f = tipo == 0 ? aoFiguraPressionada : aoFiguraMovida;
+    if ((tipo == 0 || tipo == 1) && f) f(botao, x, y);
+}
+void PainelParametros::passarLinha(int linha) {
+    if (aoPassarLinha) aoPassarLinha(linha);
+}
+void PainelParametros::pressionarAjuda() {
+    if (!dados_->ajuda->isHidden() && aoAjuda) aoAjuda();
+}
+void PainelParametros::pressionarF1() {
+    if (aoF1) aoF1();
+}
+void PainelParametros::pressionarOkDireito() {
+    if (aoOkDireito) aoOkDireito();
 }
 
 }  // namespace plataforma

@@ -80,6 +80,56 @@ public:
 
     bool salvarPng(const std::string& caminho);  // the window as it shows, for a look
 
+    // The section picture beside the pages, with one marker per row on it.
+    // `carregarFigura` shows a picture file; false when it cannot be read,
+    // and the box then keeps what it showed. Marker n (from 1) is captioned
+    // with its number between two blanks, sits at (x, y) pixels on the
+    // picture with the hint as tool tip, and shows only when x > 0.
+    struct Marcador {
+        int x = 0, y = 0;
+        std::string dica;
+    };
+    bool carregarFigura(const std::string& caminho);
+    void definirMarcadores(const std::vector<Marcador>& marcadores);
+    void limparMarcadores();
+    int contarMarcadores() const;
+    bool marcadorVisivel(int n) const;
+    std::string legendaMarcador(int n) const;
+    int esquerdaMarcador(int n) const;
+    int topoMarcador(int n) const;
+    void moverMarcador(int n, int esquerda, int topo);
+    // Marker n and the label cell of row n - 1 in yellow, every other marker
+    // and label cell in their own colours; 0 marks none.
+    void realcar(int n);
+    int realcado() const;  // the marker shown in yellow, 0 none
+    // The picture column beside the pages, and the "?" button that shows it.
+    void definirFiguraVisivel(bool visivel);
+    bool figuraVisivel() const;
+    void definirAjudaVisivel(bool visivel);
+    bool ajudaVisivel() const;
+    // The window's title bar.
+    void definirLegendaJanela(const std::string& legenda);
+    std::string legendaJanela() const;
+
+    // The mouse on the picture and its markers, and the keys and buttons the
+    // owner handles: `botao` 1 left, 2 right, 0 none; (x, y) pixels inside
+    // the marker or the picture.
+    std::function<void(int n, int botao, int x, int y)> aoMarcadorPressionado, aoMarcadorMovido, aoMarcadorSolto;
+    std::function<void(int n)> aoClicarMarcador;
+    std::function<void(int botao, int x, int y)> aoFiguraPressionada, aoFiguraMovida;
+    std::function<void(int linha)> aoPassarLinha;  // the pointer over a grid row
+    std::function<void()> aoAjuda;                 // the "?" button
+    std::function<void()> aoF1;                    // F1 anywhere in the panel
+    std::function<void()> aoOkDireito;             // a right click on OK
+
+    // As the hand does, for drivers.
+    void eventoMarcador(int n, int tipo, int botao, int x, int y);  // tipo 0 down, 1 move, 2 up, 3 click
+    void eventoFigura(int tipo, int botao, int x, int y);           // tipo 0 down, 1 move
+    void passarLinha(int linha);
+    void pressionarAjuda();
+    void pressionarF1();
+    void pressionarOkDireito();
+
 private:
     struct Dados;
     std::unique_ptr<Dados> dados_;

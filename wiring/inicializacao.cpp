@@ -1,5 +1,6 @@
 // Start-up of the system's tables and state.
 #include "wiring/inicializacao.h"
+#include "windows/app/main/ambiente.h"
 #include "wiring/ligacoes_tecnologia.h"
 #include "wiring/ligacoes_janelas.h"
 
@@ -75,8 +76,10 @@ void inicializarSistema() {
     // Still to come with their subsystems, before the settings file: the
     // sketch's background colour.
     lerArquivoConfiguracao();
-    // Still to come with their subsystems: the element cursor record, the
-    // main window's caption and the index of statement names.
+    // The dialog help index the parameter panel looks its keys up in.
+    montarIndiceNomesComandos();
+    // Still to come with their subsystems: the element cursor record and the
+    // main window's caption.
 
     // The editor window loads its messages when it is first used; the name of
     // an untitled program is its message 3.

@@ -1,6 +1,8 @@
 // Angled profiles: each element keeps its angle (in its auxiliary value) and
 // a mark of its sign; its copy on the other face is moved sideways by the
-// height times the tangent of the angle, and the copies are joined.
+// height times the tangent of the angle, and the copies are joined. With the
+// word PFI the other face's contour is also stored as a profile of its own
+// (the lower profile), at the first free number.
 #include "statements/profiles/perfis_angulados.h"
 
 #include <cmath>
@@ -9,6 +11,7 @@
 #include "model/angulos.h"
 #include "kernel/profiles/apoio_operacoes.h"
 #include "kernel/geometry/conjuntos.h"
+#include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "vocabulary/celulas_palavras.h"
@@ -40,6 +43,7 @@ void juntar(Elemento& a, Elemento& b) {
 int32_t processarPerfisAngulados(LinhaPrograma& linha) {
     std::vector<int32_t> perfis, indices;
     std::vector<double> angulos;  // degrees, one per accepted E word
+    bool inferior = false;
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         const Token& t = linha.token(k);
         if (ehPalavraChave(t, kw::ELEM_PF)) {
@@ -54,6 +58,8 @@ int32_t processarPerfisAngulados(LinhaPrograma& linha) {
                    ehPalavraChave(t, kw::AVR)) {
             // An angle before any E word has no element to go to.
             if (!angulos.empty() && std::isfinite(t.valor)) angulos.back() = t.valor;
+        } else if (ehPalavraChave(t, kw::ANGPF_PFI)) {
+            inferior = true;
         }
     }
     double emVigor = 0;
@@ -94,6 +100,19 @@ int32_t processarPerfisAngulados(LinhaPrograma& linha) {
         novo.zTopo = p.zTopo;
         novo.zBase = p.zBase;
         guardarPerfil(numero, novo, "");
+        if (inferior) {
+            // The lower profile: the other face's contour as plain elements,
+            // lying at that face's height.
+            Perfil baixo;
+            baixo.elementos = auxiliares;
+            for (Elemento& e : baixo.elementos) {
+                e.marcaTrabalho = '=';
+                e.valorAuxiliar = 0;
+            }
+            baixo.numElementos = total;
+            baixo.zTopo = baixo.zBase = p.zTopo + altura;
+            guardarPerfil(obterPrimeiroIndiceLivre(tipoPerfil), baixo, "");
+        }
     }
     return 0;
 }

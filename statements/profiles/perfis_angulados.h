@@ -7,6 +7,7 @@
 
 // ANGPF, PF a [, PF b ...], E k, A deg [, E j, ACV deg ...]: replaces each
 // listed profile by the record with its marked, angled elements and the
-// moved copies joined at their intersections. Words that do not fit are
-// passed over. 0.
+// moved copies joined at their intersections; with the word PFI the moved
+// contour is also stored as a new profile (first free number) at the other
+// face's height. Words that do not fit are passed over. 0.
 int32_t processarPerfisAngulados(LinhaPrograma& linha);

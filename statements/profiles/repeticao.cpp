@@ -10,6 +10,7 @@
 #include "model/angulos.h"
 #include "kernel/profiles/apoio_operacoes.h"
 #include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
 #include "language/argumentos.h"
 #include "vocabulary/celulas_palavras.h"
 #include "language/funcoes_formula.h"
@@ -55,8 +56,11 @@ bool pontoDeJuncao(const Elemento& a, const Elemento& b, double tolerancia, bool
 
 }  // namespace
 
-int32_t juntarPerfilRepetido(Perfil& acumulado, Perfil proximo) {
-    removerPontosPerfil(acumulado);
+namespace {
+
+// The join itself, on a chain already cleaned and chained: `proximo` is
+// cleaned here, `acumulado` is taken as it is.
+int32_t juntarAoLimpo(Perfil& acumulado, Perfil& proximo) {
     removerPontosPerfil(proximo);
     if (emUso(proximo) <= 1) return 0;
     acumulado.elementos.resize(static_cast<size_t>(emUso(acumulado)));
@@ -80,6 +84,94 @@ int32_t juntarPerfilRepetido(Perfil& acumulado, Perfil proximo) {
     for (int32_t i = 0; i < emUso(proximo); ++i) acumulado.elementos.push_back(proximo.elementos[static_cast<size_t>(i)]);
     acumulado.numElementos = static_cast<int32_t>(acumulado.elementos.size());
     return 0;
+}
+
+// The chain of the copies as it grows. Cleaning and chaining the whole chain
+// before every join made the repetition grow with the square of the copies;
+// here the chain is cleaned again only when that could change an element.
+// Chaining a chain whose each element starts where the one before ends
+// changes no element unless the first one would be turned round (its end
+// meeting the last one's end) or an element inside the chain ends on its
+// start: those cases, and any broken chain, take the whole cleaning.
+class CadeiaRepetida {
+public:
+    int32_t juntar(Perfil proximo) {
+        const int32_t antes = emUso(perfil);
+        int32_t r = 0;
+        if (!limpa_ || antes < 2) {
+            r = juntarPerfilRepetido(perfil, std::move(proximo));
+            atualizar(0);
+        } else {
+            r = juntarAoLimpo(perfil, proximo);
+            // Only the last element of the chain and what follows it changed.
+            atualizar(antes - 1);
+        }
+        return r;
+    }
+
+    Perfil perfil;
+
+private:
+    bool perto(double ax, double ay, double bx, double by) const {
+        return std::hypot(bx - ax, by - ay) < distanciaEncadeamento;
+    }
+
+    // Recomputes the marks of the elements from `desde` on (those before it
+    // are unchanged) and whether cleaning the chain would change it.
+    void atualizar(int32_t desde) {
+        const int32_t n = emUso(perfil);
+        const std::vector<Elemento>& el = perfil.elementos;
+        if (n < 2) {
+            limpa_ = false;
+            return;
+        }
+        if (desde < 1) {
+            desde = 0;
+            obterCoordenadasDoElemento(1, el[0], x0_, y0_);
+        }
+        for (int32_t i = static_cast<int32_t>(fimNoInicio_.size()) - 1; i >= desde; --i) {
+            contagemNoInicio_ -= fimNoInicio_[static_cast<size_t>(i)];
+            fimNoInicio_.pop_back();
+        }
+        const int32_t validas = std::max(desde - 1, 0);
+        for (int32_t i = static_cast<int32_t>(quebra_.size()) - 1; i >= validas; --i) {
+            contagemQuebras_ -= quebra_[static_cast<size_t>(i)];
+            quebra_.pop_back();
+        }
+        double xf = 0, yf = 0, xi = 0, yi = 0;
+        for (int32_t m = static_cast<int32_t>(fimNoInicio_.size()); m < n; ++m) {
+            obterCoordenadasDoElemento(2, el[static_cast<size_t>(m)], xf, yf);
+            const int32_t marca = m >= 1 && perto(x0_, y0_, xf, yf) ? 1 : 0;
+            fimNoInicio_.push_back(static_cast<char>(marca));
+            contagemNoInicio_ += marca;
+        }
+        for (int32_t i = static_cast<int32_t>(quebra_.size()); i + 1 < n; ++i) {
+            obterCoordenadasDoElemento(2, el[static_cast<size_t>(i)], xf, yf);
+            obterCoordenadasDoElemento(1, el[static_cast<size_t>(i) + 1], xi, yi);
+            const int32_t marca = perto(xf, yf, xi, yi) ? 0 : 1;
+            quebra_.push_back(static_cast<char>(marca));
+            contagemQuebras_ += marca;
+        }
+        const bool fechada = fimNoInicio_[static_cast<size_t>(n) - 1] != 0;
+        double xf0 = 0, yf0 = 0, xu = 0, yu = 0;
+        obterCoordenadasDoElemento(2, el[0], xf0, yf0);
+        obterCoordenadasDoElemento(2, el[static_cast<size_t>(n) - 1], xu, yu);
+        limpa_ = contagemQuebras_ == 0 && (fechada || contagemNoInicio_ == 0) && (fechada || !perto(xf0, yf0, xu, yu));
+    }
+
+    bool limpa_ = false;
+    double x0_ = 0, y0_ = 0;          // the start of the chain's first element
+    std::vector<char> fimNoInicio_;   // element m >= 1 ends on that start
+    int32_t contagemNoInicio_ = 0;
+    std::vector<char> quebra_;        // element i does not end where i + 1 starts
+    int32_t contagemQuebras_ = 0;
+};
+
+}  // namespace
+
+int32_t juntarPerfilRepetido(Perfil& acumulado, Perfil proximo) {
+    removerPontosPerfil(acumulado);
+    return juntarAoLimpo(acumulado, proximo);
 }
 
 int32_t definirRepeticaoPerfil(LinhaPrograma& linha) {
@@ -150,16 +242,17 @@ int32_t definirRepeticaoPerfil(LinhaPrograma& linha) {
     const double a = angulo / 180 * piSistema;
     Perfil origem = documentoAtual.tabelaPerfis[static_cast<size_t>(fonte)];
     origem.elementos.resize(static_cast<size_t>(emUso(origem)));
-    Perfil acumulado;
+    CadeiaRepetida cadeia;
     for (int32_t i = 0; i < std::max(copias, 1); ++i) {
         Perfil copia = origem;
         transformarPerfil(copia, i * a, i * dx + referencia.x, i * dy + referencia.y, 1, 1, 1);
         if (i == 0) {
-            acumulado = copia;
+            cadeia.perfil = std::move(copia);
             continue;
         }
-        if (juntarPerfilRepetido(acumulado, copia) != 0) return 1;
+        if (cadeia.juntar(std::move(copia)) != 0) return 1;
     }
+    Perfil& acumulado = cadeia.perfil;
     if (fechar && emUso(acumulado) > 1) {
         acumulado.elementos.resize(static_cast<size_t>(emUso(acumulado)));
         Elemento& ultimo = acumulado.elementos.back();

@@ -198,6 +198,19 @@ TEST_F(BarrasPerfisTeste, ProfilesBarKeysStoreTheirStatements) {
              // The first side's copy on the other face lies 5 tan 10° away.
              EXPECT_NEAR(std::fabs(p.auxiliares[0].raio - p.elementos[0].raio), 5 * std::tan(pi / 18), 1e-9);
          }},
+        // "Create inferior profile" ticked: the other face becomes profile 1
+        // (the first free number), every side moved 5 tan 10° at the lower face.
+        {2, "r16", "BLANK, W1000, H500, DP5\r\n", {{{1, "PF21"}, {2, "E1, A10"}, {3, "#"}}}, false, {},
+         {"ANGPF21, PF21, E1, A10, PFI"},
+         [pi] {
+             ASSERT_TRUE(existePerfil(1));
+             const double d = 5 * std::tan(pi / 18), area = areaDe(perfil(1));
+             EXPECT_TRUE(std::fabs(area - (20 + 2 * d) * (10 + 2 * d)) < 1e-6 ||
+                         std::fabs(area - (20 - 2 * d) * (10 - 2 * d)) < 1e-6)
+                 << area;
+             EXPECT_EQ(perfil(1).zTopo, -5);
+             EXPECT_EQ(perimetroDe(perfil(21)), 60);
+         }},
     };
     executarCasos(*this, casos,
                   [this](const std::string& prefixo) -> JanelaPrincipal& {
@@ -311,6 +324,65 @@ TEST_F(BarrasPerfisTeste, StoredLinesReopenTheirDialogs) {
         EXPECT_EQ(linhasDoPrograma().back(), caso.resultado);
         EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
         caso.verificar();
+        encerrarJanela();
+    }
+}
+
+// Profile angle without a sheet thickness: the message says so, the part
+// statement's dialogs (the sheet, then its tool) come first; when they do not
+// succeed the command ends without the angle dialog; when they do, their
+// statements are stored and the angle dialog follows.
+TEST_F(BarrasPerfisTeste, ProfileAngleAsksForThePartStatementWithoutAThickness) {
+    using Celulas = std::vector<std::pair<int, std::string>>;
+    const Celulas chapa = {{1, "4"}, {2, "1000"}, {3, "500"}}, ferramenta = {{2, "0.1"}};
+    struct Caso {
+        std::vector<Celulas> dialogos;     // answered in turn; the next one shown is cancelled
+        std::vector<std::string> rotulos;  // first row of each dialog shown
+        std::vector<std::string> linhas;   // stored, in order
+        bool angulado;
+    };
+    const Caso casos[] = {
+        {{}, {"Thickness"}, {}, false},
+        {{chapa}, {"Thickness", "Tecnology"}, {"BLANK, DP 4, W 1000, H 500"}, false},
+        {{chapa, ferramenta, {{1, "PF21"}, {2, "E1, A10"}}},
+         {"Thickness", "Tecnology", "Profiles"},
+         {"BLANK, DP 4, W 1000, H 500", "TOOL = LASER , D 0.2", "ANGPF21, PF21, E1, A10"},
+         true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.dialogos.size());
+        JanelaPrincipal& j = iniciar(escreverPrograma("angulo.kvc", programaBase));
+        const size_t antes = linhasDoPrograma().size();
+        roteiro::limpar();
+        responderComoUsuario();
+        std::vector<std::string> rotulos;
+        const auto anotar = [&rotulos] {
+            const std::string r = painelParametros().linha(0).rotulo;
+            rotulos.push_back(aparar(r.substr(0, r.find('\t'))));
+        };
+        for (const Celulas& d : caso.dialogos)
+            roteiro::acrescentar({"parametros", 0, "", [d, anotar] {
+                                      anotar();
+                                      plataforma::PainelParametros& p = painelParametros();
+                                      for (const auto& [linha, texto] : d) p.digitar(linha - 1, texto);
+                                      p.pressionarOk();
+                                  }});
+        if (!caso.angulado)
+            roteiro::acrescentar({"parametros", 0, "", [anotar] {
+                                      anotar();
+                                      painelParametros().pressionarEsc();
+                                  }});
+        plataforma::BarraFerramentas& barra = j.tb(2);
+        barra.definirVisivel(true);
+        barra.clicar(barra.indice("r16"));
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(rotulos, caso.rotulos);
+        ASSERT_FALSE(caixasMostradas().empty());
+        EXPECT_NE(caixasMostradas().front().find("Part thickness missing."), std::string::npos)
+            << caixasMostradas().front();
+        const std::vector<std::string> linhas = linhasDoPrograma();
+        EXPECT_EQ(std::vector<std::string>(linhas.begin() + static_cast<long>(antes), linhas.end()), caso.linhas);
+        EXPECT_EQ(perfil(21).elementos[0].marcaTrabalho == '+', caso.angulado);
         encerrarJanela();
     }
 }

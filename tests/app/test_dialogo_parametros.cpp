@@ -25,12 +25,15 @@
 #include "platform/caixas.h"
 #include "platform/janela_calculadora.h"
 #include "platform/painel_parametros.h"
+#include "platform/janela_ajuda.h"
+#include "platform/area_transferencia.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "platform/arquivos.h"
 #include "texts/listas.h"
+#include "texts/texto.h"
 #include "windows/view/transformacoes.h"
 #include "wiring/inicializacao.h"
 #include "support/codigos_teste.h"
@@ -408,6 +411,27 @@ TEST_F(DialogoParametrosTeste, MacroMenuCommandsStoreTheirStatement) {
               std::string::npos);
 }
 
+// The For dialog's control variable is typed: Enter or a click on its row
+// opens nothing and says nothing, and the typed name is the loop's variable.
+TEST_F(DialogoParametrosTeste, TheForDialogsControlVariableIsTyped) {
+    roteiro::limpar();
+    roteiro::acrescentar({"parametros", 0, "", [] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              p.acionar(0);
+                              p.clicar(0);
+                              for (const auto& [linha, texto] :
+                                   std::vector<std::pair<int, std::string>>{{0, "K"}, {1, "2"}, {2, "6"}, {3, "2"}})
+                                  p.digitar(linha, texto);
+                              p.pressionarOk();
+                          }});
+    clicar(6, "r3");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(roteiro::registros().size() == 1u && roteiro::registros()[0].tipo == "parametros");
+    const auto& programa = documentoAtual.programa;
+    ASSERT_GE(programa.numLinhas, 1);
+    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto, "FOR, K2 , TO6, STEP2");
+}
+
 // "Edit macro": the chosen macro file shown in the text window; a change
 // made there is written back after the user says Yes, and nothing is
 // written when the text was left as it was or the user says No.
@@ -660,3 +684,181 @@ TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
 }
 
 }  // namespace
+
+// The section picture of a table: found in the install folder's HELP folder
+// (a PNG of the same name stands in for a metafile), one marker per row at the
+// row's place, shown when its x is above 0; the pointer over a row or a
+// marker marks both in yellow; a marker's click edits its row; "?" hides the
+// picture; F1 opens the manual at the table's help item; the sketch's
+// controls are off while the dialog is open.
+TEST_F(DialogoParametrosTeste, TheSectionPictureShowsRowMarkers) {
+    SecaoComandos& s = tabelaComandos.secoes[0];
+    s = SecaoComandos{};
+    s.figura = " figura.wmf";
+    s.itens = {{0, "Title", "", 0, 0, ""},
+               {1, "Base", "1F", 35, 97, "Base length."},
+               {2, "Count", " I", 0, 0, "Hidden marker."},
+               {3, "Name", " @", 160, 103, "Free text."}};
+    s.numItens = 3;
+    refazerPosicaoDoIndice(s);
+    const std::string ajuda = diretoriosSistema[7];
+    std::filesystem::create_directories(ajuda);
+    std::filesystem::copy_file(std::string(ORVANE_TEST_DATA) + "/esboco/cotas.png", ajuda + "/figura.png");
+    struct Marca {
+        bool visivel;
+        std::string legenda;
+        int x, y;
+    };
+    std::vector<Marca> marcas;
+    std::vector<int> realcados;
+    bool controlesLigados = true, ajudaVisivel = false, figuraDepois = true;
+    std::string manual;
+    roteiro::acrescentar({"parametros", 0, "", [&] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              plataforma::BarraFerramentas& grupos = j().tb(0);
+                              controlesLigados = grupos.habilitado(grupos.indice("r1"));
+                              for (int n = 1; n <= p.contarMarcadores(); ++n)
+                                  marcas.push_back({p.marcadorVisivel(n), p.legendaMarcador(n), p.esquerdaMarcador(n),
+                                                    p.topoMarcador(n)});
+                              ajudaVisivel = p.ajudaVisivel() && p.figuraVisivel();
+                              p.passarLinha(2);
+                              realcados.push_back(p.realcado());
+                              realcados.push_back(p.linhaAtual());
+                              p.eventoMarcador(1, 1, 0, 3, 3);  // the pointer over marker 1
+                              realcados.push_back(p.realcado());
+                              p.eventoFigura(1, 0, 200, 200);  // over the picture, off the markers
+                              realcados.push_back(p.realcado());
+                              p.eventoMarcador(3, 3, 1, 2, 2);  // a click on marker 3: the input box
+                              p.pressionarF1();
+                              manual = plataforma::JanelaAjuda::instancia().textoVisivel();
+                              p.pressionarAjuda();
+                              figuraDepois = p.figuraVisivel();
+                              p.digitar(0, "7");
+                              p.pressionarOk();
+                          }});
+    roteiro::acrescentar({"entrada", plataforma::respostaOk, "Plate", nullptr});
+    std::vector<std::string> respostas(4);
+    std::string chave, mascara;
+    // The help item of a keyed table; section 0 has none, so the key is given.
+    EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_FALSE(controlesLigados);
+    EXPECT_TRUE(j().tb(0).habilitado(j().tb(0).indice("r1")));
+    ASSERT_EQ(marcas.size(), 3u);
+    EXPECT_TRUE(marcas[0].visivel);
+    EXPECT_EQ(marcas[0].legenda, " 1 ");
+    EXPECT_EQ(std::make_pair(marcas[0].x, marcas[0].y), std::make_pair(35, 97));
+    EXPECT_FALSE(marcas[1].visivel);
+    EXPECT_TRUE(marcas[2].visivel);
+    EXPECT_EQ(std::make_pair(marcas[2].x, marcas[2].y), std::make_pair(160, 103));
+    EXPECT_TRUE(ajudaVisivel);
+    EXPECT_EQ(realcados, (std::vector<int>{3, 2, 1, 0}));
+    EXPECT_FALSE(figuraDepois);
+    EXPECT_EQ(caminhoFiguraDialogo, ajuda + "/figura.png");
+    EXPECT_EQ(respostas[1], "7");
+    EXPECT_EQ(respostas[3], "Plate");
+    EXPECT_FALSE(manual.empty());
+    EXPECT_EQ(painelParametros().contarMarcadores(), 0);
+
+    // The picture missing: no markers, no "?" and no path.
+    std::filesystem::remove(ajuda + "/figura.png");
+    int contados = -1;
+    roteiro::acrescentar({"parametros", 0, "", [&contados, &ajudaVisivel] {
+                              contados = painelParametros().contarMarcadores();
+                              ajudaVisivel = painelParametros().ajudaVisivel();
+                              painelParametros().pressionarOk();
+                          }});
+    EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_EQ(contados, 0);
+    EXPECT_FALSE(ajudaVisivel);
+    EXPECT_EQ(caminhoFiguraDialogo, "");
+}
+
+// F1 in a keyed dialog opens the manual at the help item the dialog help
+// index gives its key (the rectangle's table: item 83, the standard shapes).
+TEST_F(DialogoParametrosTeste, F1OpensTheManualAtTheTablesHelpItem) {
+    std::string visto;
+    int32_t item = -1;
+    roteiro::acrescentar({"parametros", 0, "", [&visto, &item] {
+                              item = itemAjudaDialogo;
+                              painelParametros().pressionarF1();
+                              visto = plataforma::JanelaAjuda::instancia().textoVisivel();
+                              painelParametros().pressionarEsc();
+                          }});
+    std::vector<std::string> respostas(20);
+    std::string chave = "pfret", mascara;
+    EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    plataforma::JanelaAjuda::instancia().fechar();
+    EXPECT_EQ(item, 83);
+    EXPECT_EQ(visto.rfind("Standard shapes", 0), 0u) << visto;
+}
+
+// The marker-placement mode: a right click in the picture's top-left corner
+// turns it on (the caption goes), a marker dragged shows its new left and top
+// in the caption and leaves them in the clipboard; the second right click
+// gives the caption back. A right click on OK cancels the panel.
+TEST_F(DialogoParametrosTeste, MarkersAreDraggedInThePlacementModeAndRightOkCancels) {
+    SecaoComandos& s = tabelaComandos.secoes[0];
+    s = SecaoComandos{};
+    s.figura = "figura.png";
+    s.itens = {{0, "Title", "", 0, 0, ""}, {1, "Base", " F", 35, 97, ""}};
+    s.numItens = 1;
+    refazerPosicaoDoIndice(s);
+    const std::string ajuda = diretoriosSistema[7];
+    std::filesystem::create_directories(ajuda);
+    std::filesystem::copy_file(std::string(ORVANE_TEST_DATA) + "/esboco/cotas.png", ajuda + "/figura.png");
+    std::vector<std::string> legendas;
+    std::string area;
+    roteiro::acrescentar({"parametros", 0, "", [&legendas, &area] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              legendas.push_back(p.legendaJanela());
+                              p.eventoFigura(0, 2, 3, 4);
+                              legendas.push_back(p.legendaJanela());
+                              p.eventoMarcador(1, 0, 1, 5, 6);   // taken at (5, 6) inside it
+                              legendas.push_back(p.legendaJanela());
+                              p.eventoMarcador(1, 1, 1, 15, 1);  // dragged 10 right, 5 up
+                              legendas.push_back(p.legendaJanela());
+                              p.eventoMarcador(1, 2, 1, 15, 1);
+                              area = plataforma::textoDaAreaTransferencia();
+                              p.eventoFigura(0, 2, 3, 4);
+                              legendas.push_back(p.legendaJanela());
+                              p.pressionarOkDireito();
+                          }});
+    std::vector<std::string> respostas(2);
+    std::string chave, mascara;
+    EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_FALSE(modoPosicionarRotulos);
+    EXPECT_EQ(respostas[1], "\x1b");
+    EXPECT_EQ(legendas, (std::vector<std::string>{"Orvane", "", "35, 97", "45, 92", "Orvane"}));
+    EXPECT_EQ(area, "45, 92");
+}
+
+// The nesting dialog's Parameters row opens the application table on the
+// nested page, over the same answers: its values come back in their own
+// slots and the row shows its tick on the main page.
+TEST_F(DialogoParametrosTeste, TheNestingParametersRowOpensTheApplicationTable) {
+    std::vector<std::string> titulos;
+    bool marcada = false;
+    roteiro::acrescentar({"parametros", 0, "", [&titulos, &marcada] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              p.clicar(3);
+                              for (int i = 0; i < p.contar(); ++i) titulos.push_back(aparar(p.linha(i).rotulo));
+                              p.digitar(0, "2");
+                              p.digitar(1, "90");
+                              p.clicar(5);  // Mirror X
+                              p.pressionarOk();
+                              marcada = p.linha(3).marcada;
+                              p.pressionarOk();
+                          }});
+    std::vector<std::string> respostas(41);
+    respostas[1] = "PF1";
+    std::string chave = "NEST", mascara;
+    ASSERT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_EQ(titulos, (std::vector<std::string>{"Scale", "Angle", "Angular pitch", "X pitch", "Y pitch", "Mirror X",
+                                                 "Mirror Y", "Expand", "Margin", "Tolerance", "No PF"}));
+    EXPECT_TRUE(marcada);
+    EXPECT_EQ(respostas[1], "PF1");
+    EXPECT_EQ(respostas[31], "2");
+    EXPECT_EQ(respostas[32], "90");
+    EXPECT_EQ(respostas[33], "#");
+    EXPECT_EQ(respostas[3], "#");
+}

@@ -700,4 +700,60 @@ TEST_F(ModificarTeste, ToolNotBuiltSaysSo) {
     EXPECT_EQ(textos(), antes);
 }
 
+// Repeat geometry (the palette's r11, also the Edit geometry menu's row):
+// the dialog's answers compose one NEST statement, stored and run; the
+// copies stand where the steps put them. Cancelled, nothing is stored.
+TEST_F(ModificarTeste, RepeatGeometryStoresItsStatementFromThePalette) {
+    const char* programa = "P1 = X0, Y0\r\nPF1, PFRET, B20, H10, P1\r\n";
+    struct Caso {
+        std::vector<std::pair<int, std::string>> respostas;  // empty: the dialog is cancelled
+        const char* linha;                                    // the stored line, "" for none
+        std::vector<double> xMin;                             // of PF1, PF2, ...
+    };
+    const Caso casos[] = {
+        // Without an option the default angle stands before the geometry,
+        // which the statement takes as objects only after an option.
+        {{{1, "PF1"}}, "NEST,(0, 0),(0, 0),A0,PF1", {0, 0}},
+        // No application: the reference again; the first of three copies
+        // would lie on the object itself, so two more stand 50 and 100 along.
+        {{{1, "PF1"}, {2, "(10,10)"}, {3, ""}, {4, "3"}, {8, "50"}}, "NEST,(10,10),(10,10),RP3,DX50,PF1", {0, 50, 100}},
+        {{}, "", {0}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha);
+        JanelaPrincipal& j = abrir(programa);
+        roteiro::limpar();
+        const std::vector<std::string> antes = textos();
+        const auto respostas = c.respostas;
+        roteiro::acrescentar({"parametros", 0, "", [respostas] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  if (respostas.empty()) return p.pressionarEsc();
+                                  // The geometry row's click hands the sketch over for its picks.
+                                  for (const auto& [linha, texto] : respostas)
+                                      linha == 1 ? p.clicar(0) : p.digitar(linha - 1, texto);
+                                  p.pressionarOk();
+                              }});
+        if (!respostas.empty()) {
+            // PF1 picked on its lower side (the profile, not its element, from
+            // the choice), then Esc ends the list.
+            passoClique(j, 10, 0);
+            roteiro::acrescentar({"escolha", 2, "", nullptr});
+            passoEsc(j);
+        }
+        plataforma::BarraFerramentas& paleta = j.tb(10);
+        ASSERT_GT(paleta.indice("r11"), 0);
+        EXPECT_EQ(paleta.dica(paleta.indice("r11")), "Repeat geometry.");
+        botao(j, "r11");
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_TRUE(caixas().empty()) << caixas().front();
+        std::vector<std::string> esperadas = antes;
+        if (*c.linha) esperadas.push_back(c.linha);
+        EXPECT_EQ(textos(), esperadas);
+        std::vector<double> xMin;
+        for (int32_t n = 1; n <= documentoAtual.numPerfis; ++n) xMin.push_back(documentoAtual.tabelaPerfis[static_cast<size_t>(n)].xMin);
+        EXPECT_EQ(xMin, c.xMin);
+        encerrarJanela();
+    }
+}
+
 }  // namespace

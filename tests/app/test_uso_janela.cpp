@@ -111,7 +111,8 @@ TEST_F(UsoJanelaTeste, TheModifyPaletteOpensWhollyInsideTheDrawingArea) {
     const int largura = area.largura(), altura = area.altura();
     ASSERT_GT(largura, 300);
     plataforma::BarraFerramentas& paleta = j.tb(10);
-    ASSERT_EQ(paleta.contar(), 16);
+    // The sixteen commands and Repeat geometry.
+    ASSERT_EQ(paleta.contar(), 17);
     using Evento = plataforma::SuperficieImagem::EventoMouse;
     const std::vector<std::pair<int, int>> cantos = {
         {largura - 3, altura - 3}, {3, 3}, {largura - 3, 3}, {3, altura - 3}, {largura / 2, altura / 2}};

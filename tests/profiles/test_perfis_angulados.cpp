@@ -44,3 +44,40 @@ TEST_F(PerfisAngulados, RectangleGetsAClosedOtherFaceAndAnOpenChainAngledFromIts
     EXPECT_NEAR(std::hypot(fim.x - inicio.x, fim.y - inicio.y), 0, 1e-9);
     EXPECT_NEAR(std::fabs(inicio.x - 10), 5 * std::tan(angulo), 1e-9);
 }
+
+// The word PFI also stores the other face as a profile of its own: the next
+// free number, the moved rectangle (every side d further out or in) at the
+// height of the lower face; without a height of its own the sheet's
+// thickness gives it.
+TEST_F(PerfisAngulados, LowerProfileWordStoresTheOtherFaceAsANewProfile) {
+    servicosConjuntos::espessuraChapa = [] { return 4.0; };
+    struct Caso {
+        int32_t numero;
+        const char* atributos;  // empty: the sheet thickness gives the height
+        double altura, zFace;
+    };
+    const Caso casos[] = {{1, "ZTOP0, ZBOT-10", 10, -10}, {3, "", 4, -4}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.numero);
+        const std::string pf = "PF" + std::to_string(caso.numero);
+        std::vector<std::string> linhas = {pf + ", PFRET, B20, H10, X0, Y0"};
+        if (*caso.atributos) linhas.push_back("PFATT, " + pf + ", " + caso.atributos);
+        linhas.push_back("ANGPF, " + pf + ", E1, A10, PFI");
+        for (const std::string& linha : linhas) ASSERT_EQ(executar(linha), 0) << linha;
+        ASSERT_TRUE(existePerfil(caso.numero + 1));
+        const Perfil& baixo = perfil(caso.numero + 1);
+        ASSERT_EQ(baixo.numElementos, 4);
+        EXPECT_EQ(baixo.flags, 0);
+        EXPECT_EQ(baixo.zTopo, caso.zFace);
+        EXPECT_EQ(baixo.zBase, caso.zFace);
+        Perfil copia = baixo;
+        EXPECT_TRUE(testarPerfilFechado(copia));
+        const double d = caso.altura * std::tan(10 / 180.0 * piSistema);
+        const double area = std::fabs(areaExata(baixo));
+        const double maior = (20 + 2 * d) * (10 + 2 * d), menor = (20 - 2 * d) * (10 - 2 * d);
+        EXPECT_TRUE(std::fabs(area - maior) < 1e-9 || std::fabs(area - menor) < 1e-9) << area;
+        // The angled profile keeps its own number and its other face.
+        EXPECT_EQ(perfil(caso.numero).numAuxiliares, 4);
+        EXPECT_FALSE(existePerfil(caso.numero + 2));
+    }
+}

@@ -63,3 +63,43 @@ TEST_F(Repeticao, NoStepFailsWith45AndCopiesThatDoNotMeetWith43) {
         EXPECT_FALSE(existePerfil(5));
     }
 }
+
+// Long chains, also ones that wind twice round their start (an inner element
+// then ends on the chain's start): element k is the source's element k mod 2
+// moved by k div 2 steps, computed here by the rotation and shift formulas.
+TEST_F(Repeticao, LongAndTwiceWoundChainsHoldEveryCopyInPlace) {
+    definir({"P1 = X0, Y0", "P2 = X10, Y10", "P3 = X20, Y0", "L1 = P1, P2", "L2 = P2, P3", "PF1, L1, L2",
+             "P4 = X10, Y0", "P5 = X3, Y3", "P6 = X5, Y8.660254037844386", "L3 = P4, P5", "L4 = P5, P6",
+             "PF2, L3, L4"});
+    struct Caso {
+        const char* linha;
+        int32_t numero, copias;
+        double base[2][4];  // the source's two lines: x1 y1 x2 y2
+        double dx, graus;
+    };
+    const Caso casos[] = {
+        {"PF5, PF1, RP300, DX20", 5, 300, {{0, 0, 10, 10}, {10, 10, 20, 0}}, 20, 0},
+        {"PF6, PF2, RP12, A60", 6, 12, {{10, 0, 3, 3}, {3, 3, 5, 8.660254037844386}}, 0, 60},
+        {"PF7, PF2, RP19, A60", 7, 19, {{10, 0, 3, 3}, {3, 3, 5, 8.660254037844386}}, 0, 60},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha);
+        definir({c.linha});
+        const Perfil& p = perfil(c.numero);
+        ASSERT_EQ(p.numElementos, 2 * c.copias);
+        for (int32_t k = 0; k < p.numElementos; ++k) {
+            const double* b = c.base[k % 2];
+            const double a = (k / 2) * c.graus * M_PI / 180, d = (k / 2) * c.dx;
+            const double esperado[4] = {b[0] * std::cos(a) - b[1] * std::sin(a) + d,
+                                        b[0] * std::sin(a) + b[1] * std::cos(a),
+                                        b[2] * std::cos(a) - b[3] * std::sin(a) + d,
+                                        b[2] * std::sin(a) + b[3] * std::cos(a)};
+            const Elemento inicio = ponto(1, p.elementos[static_cast<size_t>(k)]);
+            const Elemento fim = ponto(2, p.elementos[static_cast<size_t>(k)]);
+            EXPECT_NEAR(inicio.x, esperado[0], 1e-9) << "element " << k + 1;
+            EXPECT_NEAR(inicio.y, esperado[1], 1e-9) << "element " << k + 1;
+            EXPECT_NEAR(fim.x, esperado[2], 1e-9) << "element " << k + 1;
+            EXPECT_NEAR(fim.y, esperado[3], 1e-9) << "element " << k + 1;
+        }
+    }
+}

@@ -304,7 +304,8 @@ TEST(LinhasGerais, NestingEntriesFollowTheInstalledProgram) {
 
 TEST(LinhasGerais, FullTableSize) {
     struct Tamanho { Lingua lingua; size_t linhas; size_t secoes; };
-    const Tamanho tamanhos[] = {{pt, 1012, 148}, {it, 1012, 148}, {en, 1011, 148}, {es, 1006, 146}};
+    // Each table holds the Edit geometry section's Repeat row (r11).
+    const Tamanho tamanhos[] = {{pt, 1013, 148}, {it, 1013, 148}, {en, 1012, 148}, {es, 1007, 146}};
     for (const auto& t : tamanhos) {
         const auto secoes = construir(t.lingua);
         EXPECT_EQ(linhasGerais.size(), t.linhas) << nomes[t.lingua];

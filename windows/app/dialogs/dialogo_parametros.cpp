@@ -13,6 +13,11 @@
 #include "windows/app/calculator/calculadora.h"
 #include "windows/app/dialogs/dialogo_configuracao.h"
 #include "windows/app/main/janela_principal.h"
+#include "windows/app/main/ambiente.h"
+#include "platform/area_transferencia.h"
+#include "platform/arquivos.h"
+#include "platform/janela_ajuda.h"
+#include "texts/ini_sistema.h"
 #include "windows/app/dialogs/janela_variaveis.h"
 #include "windows/app/sketch/paleta_hachura.h"
 #include "windows/app/main/selecao_janela.h"
@@ -22,9 +27,12 @@
 #include "windows/editor/arquivos_sistema.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "model/documento.h"
+#include "platform/caixas.h"
 #include "platform/dialogos_comuns.h"
 #include "platform/painel_parametros.h"
+#include "statements/output/fim_cl.h"
 #include "statements/settings/tabela_maquinas.h"
+#include "statements/technology/arquivos_trabalho.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
@@ -33,6 +41,10 @@
 
 std::vector<std::string> valoresParametros;
 bool painelSomenteInformacao = false;
+std::string pastaAjudaDialogo;
+std::string caminhoFiguraDialogo;
+int32_t itemAjudaDialogo = 0;
+bool modoPosicionarRotulos = false;
 
 namespace {
 
@@ -67,8 +79,12 @@ struct EstadoDialogo {
     int linhaPrincipal = 0;
     std::string chavePrincipal, legendaPrincipal;
     std::vector<std::pair<size_t, std::string>> copiaSubtabela;
+    // The marker-placement mode's drag: where the pointer took the marker.
+    int origemArrasteX = 0, origemArrasteY = 0;
 };
 EstadoDialogo estado;
+// The panel's caption while the marker-placement mode hides it.
+std::string legendaGuardada;
 
 const SecaoComandos& secaoAtual() {
     return tabelaComandos.secoes.at(static_cast<size_t>(tabelaComandos.indiceTabelaComandos));
@@ -195,6 +211,21 @@ void abrirSubtabela(int r) {
     aplicarRegrasTela(-1);
 }
 
+// The sub-table rows of the shown table carry a tick exactly while any row
+// of their table holds a value; their own slot says so ("#" or "").
+void ticarSubtabelas() {
+    for (size_t r = 0; r < estado.linhas.size(); ++r) {
+        const LinhaGrade& l = estado.linhas[r];
+        const int32_t secao = secaoDaSubtabela(l);
+        if (secao == 0) continue;
+        bool algum = false;
+        for (const LinhaGrade& m : linhasDaSecao(tabelaComandos.secoes[static_cast<size_t>(secao)], ""))
+            if (m.slot < valoresParametros.size() && !aparar(valoresParametros[m.slot]).empty()) algum = true;
+        valorDe(l) = algum ? "#" : "";
+        mostrarLinha(static_cast<int>(r));
+    }
+}
+
 // Back to the main page: OK keeps what the nested page holds, ESC puts the
 // sub-table's values back as they were.
 void fecharSubtabela(bool manter) {
@@ -205,6 +236,7 @@ void fecharSubtabela(bool manter) {
     tabelaComandos.indiceTabelaComandos = estado.secaoPrincipal;
     estado.aninhada = false;
     mostrarPagina(estado.chavePrincipal, estado.legendaPrincipal);
+    ticarSubtabelas();
     painelParametros().definirLinhaAtual(estado.linhaPrincipal);
     aplicarRegrasTela(-1);
 }
@@ -481,6 +513,37 @@ bool escolherTecnologia(int r) {
     return true;
 }
 
+// The post-processor row of the cutting tables: the programs of the POS
+// folder in a pop-up list, the one chosen stored by its name. With no program
+// there the main window's post-processor command is disabled; a cancelled
+// list leaves the row as it was.
+bool escolherPosProcessadorDaLinha(int r) {
+    const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
+    if (estado.modulo == 0 || l.kind != 'J') return false;
+    const std::vector<std::string> nomes = nomesPosProcessadores();
+    if (nomes.empty()) {
+        comandoPosProcessadorHabilitado = false;
+        if (janelaPrincipalExiste())
+            janelaPrincipal().mostrarComandosSaidaNC(comandosSaidaNCHabilitados, comandoPosProcessadorHabilitado);
+        return true;
+    }
+    std::vector<plataforma::ItemMenuFlutuante> itens;
+    for (size_t i = 0; i < nomes.size(); ++i) itens.emplace_back(static_cast<int>(i + 1), nomes[i]);
+    const int escolha = plataforma::mostrarMenuFlutuante("", itens);
+    if (escolha >= 1 && escolha <= static_cast<int>(nomes.size())) {
+        valorDe(l) = nomes[static_cast<size_t>(escolha - 1)];
+        mostrarLinha(r);
+    }
+    return true;
+}
+
+// The rows whose value is only typed and that have no editor of their own
+// (the control variable of a loop): their action leaves the row to the keys.
+bool somenteDigitada(int r) {
+    const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
+    return estado.modulo == 0 && l.kind == 'v';
+}
+
 // A click on a row whose value is not typed: flags and two-choice rows toggle;
 // picks on the sketch take their value there; the editors of the other
 // kinds (sub-tables and the like) are not there yet and say so.
@@ -512,7 +575,8 @@ void clicarLinha(int r) {
         painelParametros().definirLinha(r, p);
     } else if (l.kind == '*') {
         abrirSubtabela(r);
-    } else if (!escolherTecnologia(r) && !escolherNoEsboco(r)) {
+    } else if (!escolherTecnologia(r) && !escolherPosProcessadorDaLinha(r) && !somenteDigitada(r) &&
+               !escolherNoEsboco(r)) {
         naoHabilitada(r);
     }
 }
@@ -557,7 +621,8 @@ void acionarLinha(int r) {
         const std::string resultado = editarValoresElementos(aparar(valor));
         if (!resultado.empty()) valor = resultado;
         mostrarLinha(r);
-    } else if (!escolherTecnologia(r) && !escolherNoEsboco(r)) {
+    } else if (!escolherTecnologia(r) && !escolherPosProcessadorDaLinha(r) && !somenteDigitada(r) &&
+               !escolherNoEsboco(r)) {
         naoHabilitada(r);
     }
 }
@@ -623,7 +688,120 @@ void aplicarTextoRoteiro(const std::string& texto) {
     aplicarRegrasTela();
 }
 
+// The section picture of the main page and its row markers: shown when the
+// section names a picture that the dialog's HELP folder holds; otherwise no
+// picture and no markers, and the "?" button is hidden.
+void mostrarFiguraSecao(const SecaoComandos& tabela) {
+    plataforma::PainelParametros& painel = painelParametros();
+    painel.limparMarcadores();
+    caminhoFiguraDialogo.clear();
+    const std::string figura = aparar(tabela.figura);
+    if (!figura.empty()) {
+        // The tables name metafiles, which this platform does not draw: a
+        // PNG of the same name beside it is taken in its place.
+        const size_t ponto = figura.rfind('.');
+        for (const std::string& nome : {figura, figura.substr(0, ponto) + ".png"}) {
+            const std::string caminho = plataforma::juntarCaminho(pastaAjudaDialogo, nome);
+            if (plataforma::existeArquivo(caminho) && painel.carregarFigura(caminho)) {
+                caminhoFiguraDialogo = caminho;
+                break;
+            }
+        }
+    }
+    const bool temFigura = !caminhoFiguraDialogo.empty();
+    if (temFigura) {
+        std::vector<plataforma::PainelParametros::Marcador> marcadores;
+        for (int32_t i = 1; i <= tabela.numItens && static_cast<size_t>(i) < tabela.itens.size(); ++i) {
+            const ItemSecao& item = tabela.itens[static_cast<size_t>(i)];
+            marcadores.push_back({item.xFigura, item.yFigura, item.dica});
+        }
+        painel.definirMarcadores(marcadores);
+    }
+    // A table with a picture opens with it shown.
+    painel.definirAjudaVisivel(temFigura);
+    painel.definirFiguraVisivel(temFigura);
+}
+
+// The "?" button shows or hides the picture; hidden, no row stays marked.
+void alternarFigura() {
+    plataforma::PainelParametros& painel = painelParametros();
+    painel.definirFiguraVisivel(!painel.figuraVisivel());
+    if (!painel.figuraVisivel()) realcarRotulo(0);
+}
+
+// The marker-placement mode, turned on and off by a right click in the
+// picture's top-left corner. Off again, the command tables are read afresh
+// from the row tables, so edited positions show at the next dialog.
+void alternarModoPosicionar() {
+    plataforma::PainelParametros& painel = painelParametros();
+    modoPosicionarRotulos = !modoPosicionarRotulos;
+    if (modoPosicionarRotulos) {
+        legendaGuardada = painel.legendaJanela();
+        painel.definirLegendaJanela("");
+        return;
+    }
+    painel.definirLegendaJanela(legendaGuardada);
+    const int32_t secao = tabelaComandos.indiceTabelaComandos;
+    montarTabelaComandos();
+    montarTabelaComandosCorte();
+    tabelaComandos.indiceTabelaComandos = secao;
+}
+
+std::string posicaoTexto(int n) {
+    const plataforma::PainelParametros& painel = painelParametros();
+    return std::to_string(painel.esquerdaMarcador(n)) + ", " + std::to_string(painel.topoMarcador(n));
+}
+
+// A row marker's click edits its row as Enter on it does.
+void clicarMarcador(int n) {
+    plataforma::PainelParametros& painel = painelParametros();
+    if (modoPosicionarRotulos || estado.aninhada || n < 1 || n > painel.contar()) return;
+    const int r = n - 1;
+    if (painel.linha(r).desabilitada) return;
+    painel.definirLinhaAtual(r);
+    if (painel.linha(r).digitavel) painel.acionar(r);
+    else painel.clicar(r);
+}
+
+void marcadorPressionado(int n, int botao, int x, int y) {
+    if (!modoPosicionarRotulos || botao != 1) return;
+    estado.origemArrasteX = x;
+    estado.origemArrasteY = y;
+    painelParametros().definirLegendaJanela(posicaoTexto(n));
+    plataforma::copiarTextoAreaTransferencia(posicaoTexto(n));
+}
+
+void marcadorMovido(int n, int botao, int x, int y) {
+    plataforma::PainelParametros& painel = painelParametros();
+    if (!modoPosicionarRotulos) {
+        if (botao == 0) realcarRotulo(n);
+        return;
+    }
+    if (botao != 0)
+        painel.moverMarcador(n, painel.esquerdaMarcador(n) + x - estado.origemArrasteX,
+                             painel.topoMarcador(n) + y - estado.origemArrasteY);
+    painel.definirLegendaJanela(posicaoTexto(n));
+}
+
+void marcadorSolto(int n, int botao, int, int) {
+    if (modoPosicionarRotulos && botao == 1) plataforma::copiarTextoAreaTransferencia(posicaoTexto(n));
+}
+
+// F1 opens the manual, at the dialog's own help item when the index names one.
+void abrirAjudaDialogo() {
+    abrirManual(1, "");
+    if (itemAjudaDialogo > 0 && plataforma::JanelaAjuda::instancia().visivel())
+        plataforma::JanelaAjuda::instancia().seguirLink("#item" + std::to_string(itemAjudaDialogo));
+}
+
 }  // namespace
+
+void realcarRotulo(int n) {
+    plataforma::PainelParametros& painel = painelParametros();
+    // The markers belong to the main page.
+    if (estado.aninhada) return;
+    painel.realcar(n >= 1 && n <= painel.contarMarcadores() ? n : 0);
+}
 
 plataforma::PainelParametros& painelParametros() {
     static std::unique_ptr<plataforma::PainelParametros> painel;
@@ -644,6 +822,24 @@ plataforma::PainelParametros& painelParametros() {
         };
         painel->aoOk = confirmar;
         painel->aoEsc = cancelar;
+        painel->aoOkDireito = cancelar;
+        painel->aoF1 = abrirAjudaDialogo;
+        painel->aoAjuda = alternarFigura;
+        painel->aoClicarMarcador = clicarMarcador;
+        painel->aoMarcadorPressionado = marcadorPressionado;
+        painel->aoMarcadorMovido = marcadorMovido;
+        painel->aoMarcadorSolto = marcadorSolto;
+        painel->aoFiguraPressionada = [](int botao, int x, int y) {
+            if (botao == 2 && x < 8 && y < 8) alternarModoPosicionar();
+        };
+        painel->aoFiguraMovida = [](int, int, int) {
+            if (painelParametros().figuraVisivel()) realcarRotulo(0);
+        };
+        // With the picture shown, the row under the pointer is marked on it.
+        painel->aoPassarLinha = [](int linha) {
+            if (painelParametros().figuraVisivel() && linha >= 0) realcarRotulo(linha + 1);
+        };
+        painel->definirLegendaJanela(obterMensagemGeral(0));
         painel->aoTextoRoteiro = aplicarTextoRoteiro;
         // A variable clicked on the variables page becomes the value of the
         // current row, in parentheses, when that row is typed; the
@@ -673,6 +869,10 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
     }
     tabelaComandos.indiceTabelaComandos = secao;
     const SecaoComandos& tabela = secaoAtual();
+    pastaAjudaDialogo = diretoriosSistema[modulo != 0 ? 8 : 7];
+    // No other command starts while the dialog is open.
+    const bool comJanela = janelaPrincipalExiste();
+    if (comJanela) janelaPrincipal().habilitarControlesCroqui(false);
 
     estado = EstadoDialogo{};
     estado.modulo = modulo;
@@ -694,6 +894,9 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
     estado.chavePrincipal = chave;
     estado.legendaPrincipal = tabela.itens.empty() ? "" : tabela.itens[0].rotulo;
     mostrarPagina(estado.chavePrincipal, estado.legendaPrincipal);
+    ticarSubtabelas();
+    mostrarFiguraSecao(tabela);
+    itemAjudaDialogo = lerInteiroInicial(buscarLinhaPalavraChave(chave));
     // The variables as the program left them, at each dialog.
     estado.maiorIndice = carregarListaVariaveis(estado.variaveis);
     painel.definirVariaveis(estado.variaveis, obterMensagemGeral(952), obterMensagemGeral(951));
@@ -704,6 +907,8 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
     painel.definirLinhaAtual(0);
     while (estado.tagOk.empty()) painel.mostrarModal();
 
+    painel.limparMarcadores();
+    painel.definirFiguraVisivel(false);
     const bool confirmado = estado.tagOk == "-1";
     if (confirmado) {
         for (size_t k = 0; k < respostas.size(); ++k) respostas[k] = aparar(valoresParametros[k]);
@@ -711,6 +916,7 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
         for (size_t k = 1; k <= static_cast<size_t>(tabela.numItens) && k < respostas.size(); ++k) respostas[k].clear();
         if (respostas.size() > 1) respostas[1] = std::string(1, '\x1b');
     }
+    if (comJanela && janelaPrincipalExiste()) janelaPrincipal().habilitarControlesCroqui(true);
     return confirmado;
 }
 

@@ -32,6 +32,25 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
 // "r7") in the section named `chave`; 0 when the section or row is missing.
 int32_t localizarLinhaSecao(const std::string& chave, const std::string& tag);
 
+// The folder the section picture of the current dialog is looked for in: the
+// edition's HELP folder for the cutting tables, the install folder's for the
+// others; set by every dialog call.
+extern std::string pastaAjudaDialogo;
+// The full path of the picture shown with the current table; "" when its
+// section names none or the file is missing.
+extern std::string caminhoFiguraDialogo;
+// The help item of the open dialog, from the dialog help index by its key (0
+// when the key has none); F1 in the panel opens the manual at it.
+extern int32_t itemAjudaDialogo;
+// The marker-placement mode: a right click in the picture's top-left corner
+// turns it on and off; while it is on, the row markers are dragged and
+// their positions read off in the caption and the clipboard.
+extern bool modoPosicionarRotulos;
+
+// Marks the marker of row n on the section picture and its label cell in
+// yellow and makes that row current; 0 clears every mark.
+void realcarRotulo(int n);
+
 // The panel's one window (created on first use), for drivers and tests.
 plataforma::PainelParametros& painelParametros();
 

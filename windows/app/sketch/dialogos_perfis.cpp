@@ -357,8 +357,16 @@ bool montarLinhaREPGEO(std::vector<std::string>& r, std::string& texto, bool res
     texto = kwd(kw::NEST) + "," + r[2] + "," + (r[3].empty() ? r[2] : r[3]);
     const std::pair<size_t, kw::Celula> partes[] = {{4, kw::BANPF_RP}, {5, kw::NEST_SCA}, {6, kw::BANPF_A},
                                                     {7, kw::BANPF_AI}, {8, kw::BANPF_DX}, {9, kw::BANPF_DY}};
+    bool opcao = false;
     for (const auto& [k, c] : partes)
-        if (!r[k].empty()) texto += "," + kwd(c) + r[k];
+        if (!r[k].empty()) {
+            texto += "," + kwd(c) + r[k];
+            opcao = true;
+        }
+    // The statement takes as objects only what follows an option: without
+    // one the geometry would be passed over, so the angle 0 (the default)
+    // stands before it.
+    if (!opcao) texto += "," + kwd(kw::BANPF_A) + "0";
     texto += "," + r[1];
     return true;
 }

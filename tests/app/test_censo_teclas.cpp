@@ -1,0 +1,153 @@
+// Every key of every bar and every item of the main menu pressed as a user
+// would, each in a process of its own (a fork of the started window), with
+// every question, dialog and pick cancelled: the keys that answer
+// "Instruction not enabled." must be exactly those listed in
+// tests/data/teclas_nao_construidas.txt, so that a key built or broken shows
+// here and the README's list of what is not built can be kept complete.
+// ORVANE_CENSO=FILE writes the keys found to FILE (one a line, the list's
+// layout) instead of only comparing them.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/janela_teste.h"
+#include "platform/roteiro.h"
+#include "platform/painel_parametros.h"
+#include "statements/technology/arquivos_trabalho.h"
+#include "texts/listas.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/main/janela_principal.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+
+// Exit codes of the child.
+constexpr int saiuComNaoHabilitada = 37;
+constexpr int saiuSemNaoHabilitada = 0;
+
+// Standing answers that cancel every modal window the program has.
+void cancelarTudo(JanelaPrincipal& j) {
+    roteiro::limpar();
+    for (const char* tipo : {"caixa", "entrada", "visualizador", "texto", "procurar", "processo", "paleta",
+                             "menu", "fonte", "editor", "cor", "configurarImpressora",
+                             "banco", "arquivoTipo", "arquivoComum", "arquivo",
+                             "impressora", "luz", "lista", "impressao", "simulacao"})
+        roteiro::responderSempre(tipo, {tipo, plataforma::respostaCancelar, "", nullptr});
+    // The value windows take 0 as their Esc (a number would be typed in).
+    for (const char* tipo : {"xy", "calculadora", "grade", "abas", "botoes", "escolha"})
+        roteiro::responderSempre(tipo, {tipo, 0, "", nullptr});
+    roteiro::responderSempre("parametros", {"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+    roteiro::responderSempre("selecao", {"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+    roteiro::responderSempre("retangulo", {"retangulo", 0, "", [&j] {
+                                               j.janela.superficie().simularMouse(
+                                                   plataforma::SuperficieImagem::EventoMouse::pressionar, 2, 0, 5, 5);
+                                           }});
+}
+
+bool mostrouNaoHabilitada() {
+    const std::string texto = obterMensagemGeral(37);
+    for (const roteiro::Registro& r : roteiro::registros())
+        if (r.tipo == "caixa" && r.texto.find(texto) != std::string::npos) return true;
+    return false;
+}
+
+// Runs `acao` in a child process; true when it showed the "not enabled"
+// box. A child that ends otherwise (a window left open, a crash) did
+// something else than refusing.
+bool respondeNaoHabilitada(JanelaPrincipal& j, const std::string& nome, const std::function<void()>& acao) {
+    std::fflush(nullptr);
+    const pid_t filho = fork();
+    if (filho == 0) {
+        alarm(20);
+        // What the child prints would only repeat in the parent's log.
+        std::freopen("/dev/null", "w", stderr);
+        cancelarTudo(j);
+        acao();
+        _exit(mostrouNaoHabilitada() ? saiuComNaoHabilitada : saiuSemNaoHabilitada);
+    }
+    int estado = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    waitpid(filho, &estado, 0);
+    if (std::getenv("ORVANE_CENSO_TEMPOS"))
+        std::fprintf(stdout, "child %s %.2f s exit %d sig %d\n", nome.c_str(),
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(),
+                     WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, WIFSIGNALED(estado) ? WTERMSIG(estado) : 0);
+    return WIFEXITED(estado) && WEXITSTATUS(estado) == saiuComNaoHabilitada;
+}
+
+std::string caminhoLista() { return std::string(ORVANE_FONTES) + "/tests/data/teclas_nao_construidas.txt"; }
+
+std::set<std::string> lerLista() {
+    std::set<std::string> lista;
+    std::ifstream arquivo(caminhoLista());
+    std::string linha;
+    while (std::getline(arquivo, linha)) {
+        linha = linha.substr(0, linha.find('#'));
+        while (!linha.empty() && (linha.back() == ' ' || linha.back() == '\r')) linha.pop_back();
+        if (!linha.empty()) lista.insert(linha);
+    }
+    return lista;
+}
+
+TEST_F(JanelaTeste, TheKeysThatAnswerNotEnabledAreTheListedOnes) {
+    JanelaPrincipal& j = iniciar("");
+    habilitarComandosSaidaNC(true);
+    std::set<std::string> achadas;
+    for (int32_t grupo : indicesBarras) {
+        if (grupo == 0) continue;  // the group bar only opens the other bars
+        plataforma::BarraFerramentas& barra = j.tb(grupo);
+        for (int botao = 1; botao <= barra.contar(); ++botao) {
+            const std::string chave = barra.chave(botao);
+            if (chave.empty()) continue;
+            const bool recusa = respondeNaoHabilitada(j, "bar " + std::to_string(grupo) + " " + chave, [&] {
+                barra.definirVisivel(true);
+                barra.clicar(botao);
+            });
+            if (recusa) achadas.insert("bar " + std::to_string(grupo) + " " + chave + " " + barra.dica(botao));
+        }
+    }
+    std::vector<int> pendentes = j.janela.itensMenu(0);
+    while (!pendentes.empty()) {
+        const int item = pendentes.back();
+        pendentes.pop_back();
+        const std::vector<int> filhos = j.janela.itensMenu(item);
+        if (!filhos.empty()) {
+            pendentes.insert(pendentes.end(), filhos.begin(), filhos.end());
+            continue;
+        }
+        if (!j.janela.menuHabilitado(item) || j.janela.paiMenu(item) == 0) continue;
+        // A hidden menu (the ISO files menu) is out of the user's reach.
+        bool visivel = true;
+        for (int k = item; k != 0 && visivel; k = j.janela.paiMenu(k)) visivel = j.janela.menuVisivel(k);
+        if (!visivel) continue;
+        std::string caminho = j.janela.legendaMenu(item);
+        for (int pai = j.janela.paiMenu(item); pai != 0; pai = j.janela.paiMenu(pai))
+            caminho = j.janela.legendaMenu(pai) + " > " + caminho;
+        caminho.erase(std::remove(caminho.begin(), caminho.end(), '&'), caminho.end());
+        if (respondeNaoHabilitada(j, caminho, [&] { j.janela.escolherMenu(item); })) achadas.insert("menu " + caminho);
+    }
+    if (const char* destino = std::getenv("ORVANE_CENSO")) {
+        std::ofstream saida(destino);
+        for (const std::string& a : achadas) saida << a << "\n";
+    }
+    const std::set<std::string> lista = lerLista();
+    for (const std::string& a : achadas)
+        EXPECT_TRUE(lista.count(a)) << "answers \"Instruction not enabled.\" but is not listed: " << a;
+    for (const std::string& l : lista)
+        EXPECT_TRUE(achadas.count(l)) << "listed as not built but does not answer \"Instruction not enabled.\": " << l;
+}
+
+}  // namespace
