@@ -14,6 +14,7 @@
 #include "texts/texto.h"
 #include "windows/app/banks/informacao_encaixe_janela.h"
 #include "windows/app/banks/visualizador_banco.h"
+#include "windows/app/banks/separadores_janela.h"
 #include "windows/app/banks/sobra_chapa_janela.h"
 #include "windows/app/main/barra_imagem.h"
 #include "windows/app/main/estado_janela.h"
@@ -234,6 +235,8 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
             else if (chave == "r5") girarSobra(1);
             else if (chave == "r6") girarSobra(0);
             else if (chave == "r7") moverPontosEntrada();
+            else if (chave == "r12") apagarLinhasAposSeparador(0);
+            else if (chave == "r13") apagarLinhasAposSeparador(1);
             else if (chave == "r16") mostrarInfoEncaixe();
             else reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;
