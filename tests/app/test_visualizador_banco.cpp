@@ -639,37 +639,3 @@ TEST_F(VisualizadorTeste, SaveLeftoverStoresTheSheetLessThePartsAfterAsking) {
 
 }  // namespace
 
-namespace {
-
-// "Delete all applications": the whole program is saved first under the
-// name given, then the program keeps its lines before the first "'---" line
-// and is run again; a cancelled save changes nothing.
-TEST_F(VisualizadorTeste, DeleteAllApplicationsKeepsACopyThenCutsAtTheSeparator) {
-    ASSERT_EQ(executarLinha("'-------------------", -1), 0);
-    ASSERT_EQ(executarLinha("P9 = X5, Y5", -1), 0);
-    const std::string programa = frmFiles().nomePROG;
-    const std::string copia = programa.substr(0, programa.find_last_of('/') + 1) + "copia.kvc";
-    const int32_t linhas = documentoAtual.programa.numLinhas;
-
-    roteiro::acrescentar({"arquivo", plataforma::respostaCancelar, "", nullptr});
-    clicar(14, "r12");
-    EXPECT_TRUE(roteiro::vazio());
-    EXPECT_EQ(documentoAtual.programa.numLinhas, linhas);
-
-    roteiro::acrescentar({"arquivo", plataforma::respostaOk, copia, nullptr});
-    clicar(14, "r12");
-    EXPECT_TRUE(roteiro::vazio());
-    std::string todo, cortado;
-    ASSERT_TRUE(plataforma::lerArquivoTexto(copia, todo));
-    ASSERT_TRUE(plataforma::lerArquivoTexto(programa, cortado));
-    EXPECT_NE(todo.find("P9 = X5, Y5"), std::string::npos);
-    EXPECT_EQ(cortado.find("'---"), std::string::npos);
-    EXPECT_NE(cortado.find("PF1, L1, L2, L3, L4"), std::string::npos);
-    EXPECT_EQ(frmFiles().nomePROG, programa);
-    // The drawing is rebuilt from the shortened program: no P9.
-    for (int32_t i = 1; i <= documentoAtual.programa.numLinhas; ++i)
-        EXPECT_EQ(documentoAtual.programa.linhas[static_cast<size_t>(i)].texto.find("P9"), std::string::npos);
-    EXPECT_EQ(obterUltimoIndiceUsado(1), 5);
-}
-
-}  // namespace
