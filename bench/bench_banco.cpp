@@ -63,3 +63,45 @@ BENCHMARK(BM_PerfilDoBancoPorNome)->Arg(5000)->Arg(50000)->Iterations(1)->Unit(b
 }  // namespace
 
 int main(int argc, char** argv) { return ambiente_bench::principal(argc, argv); }
+
+namespace {
+
+// The explode form at n points: one catalogued square written as statements
+// at the first point and repeated at the n - 1 others by one REPGEO line, the
+// whole program run at n and 10n.
+void BM_PerfilDoBancoExplodido(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    ambiente_bench::instalar();
+    {
+        BancoPerfis banco;
+        banco.numEntradas = 1;
+        banco.nomeArquivo = "explodir.kgf";
+        Perfil q = quadrado();
+        for (int32_t k = 0; k < q.numElementos; ++k) q.elementos[static_cast<size_t>(k)].nome = "PF1";
+        banco.perfis.assign(2, q);
+        banco.nomes.assign(2, std::string(64, ' '));
+        banco.nomes[0] = ajustarNomeBanco("Square");
+        tipoDeBanco = bancoCatalogo;
+        if (!gravarArquivoBanco(banco)) {
+            estado.SkipWithError("the bank was not written");
+            return;
+        }
+    }
+    std::string programa = "BANPF = \"explodir.kgf\"\r\n";
+    std::string pontos;
+    for (int32_t k = 1; k <= n; ++k) {
+        programa += "P" + std::to_string(k) + " = X" + std::to_string(20 * (k % 100)) + ", Y" +
+                    std::to_string(20 * (k / 100)) + "\r\n";
+        pontos += ", P" + std::to_string(k);
+    }
+    programa += "PFCAT1 = \"Square\"" + pontos + ", EXP\r\n";
+    ambiente_bench::Instalacao instalacao("explodir", programa);
+    int32_t resultado = 0;
+    for (auto _ : estado) resultado |= executarPrograma(-1, false);
+    if (resultado != 0) estado.SkipWithError("the program failed");
+    estado.SetItemsProcessed(estado.iterations() * n);
+}
+
+}  // namespace
+
+BENCHMARK(BM_PerfilDoBancoExplodido)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);

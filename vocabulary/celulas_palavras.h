@@ -44,6 +44,8 @@ enum Celula : int32_t {
     DEL = 10710,  // DEL
     CLIP_DX = 10803,  // DX
     CLIP_DY = 10804,  // DY
+    CLIP_R = 10806,  // R
+    CLIP_A = 10807,  // A
     BCA = 10808,  // BCA
     BCP = 10809,  // BCP
     CLIP_CH = 10810,  // CH / SM

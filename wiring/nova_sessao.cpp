@@ -37,8 +37,13 @@ void iniciarNovaSessao() {
     reiniciarImagemFundo();
     // A split point of the last program is no point of the next.
     elementosDestacados.clear();
-    // The placing tools take the angle step from the settings again.
+    // The placing tools start from the plain part again and take the angle
+    // step from the settings.
+    estadoAplicacao.escalaAplicacao = 1;
+    estadoAplicacao.anguloAplicacao = 0;
+    estadoAplicacao.espelharXAplicacao = estadoAplicacao.espelharYAplicacao = 1;
     estadoAplicacao.passoAnguloAplicacao = 999999;
+    estadoAplicacao.toleranciaColisao = 0.1;
     // The printed drawing's title block is composed afresh for the new program.
     esquecerLegenda();
     // The run rebuilds the process sheet from its PROC statements; the
@@ -67,6 +72,8 @@ void iniciarNovaSessao() {
     parametrosSistema.fatorRaioDiametro = 1;
     parametrosSistema.passoGradeX = 10;
     parametrosSistema.passoGradeY = 10;
+    // The keys' steps follow the X grid step in both directions.
+    estadoAplicacao.passoXAplicacao = estadoAplicacao.passoYAplicacao = parametrosSistema.passoGradeX;
     iniciarLog();
     profundidadeSaltoSE = 0;
 

@@ -77,6 +77,7 @@ void acrescentar(Perfil& composto, const Elemento& e) {
 }  // namespace
 
 EstadoAplicacao estadoAplicacao;
+int32_t preencherChapaAplicacao = 0;
 Perfil perfilEmMovimento;
 
 void lerOpcoesAplicarPerfil(Perfil& composto, const Elemento& referencia, const LinhaPrograma& linha,

@@ -22,11 +22,26 @@ struct EstadoAplicacao {
     // The turning keys' step, radians; 999999 until a placing tool takes it
     // from the settings' angle step (the new-session reset puts it back).
     double passoAnguloAplicacao = 999999;
+    // The keys' steps in X and Y, millimetres; 0 until taken from the
+    // settings' X grid step.
+    double passoXAplicacao = 0;
+    double passoYAplicacao = 0;
+    // The collision test's tolerance, millimetres.
+    double toleranciaColisao = 0.1;
+    // -1: an applied bank profile is written as geometry statements (its
+    // apply statement gets the explode word and is not stored).
+    int32_t expandirAplicacao = 0;
+    // -1: an applied bank profile makes only its elements, no profile.
+    int32_t naoGerarPfAplicacao = 0;
+    // The interactive nesting's move (0) or apply choice.
+    int32_t modoMoverAplicar = 0;
     Perfil perfilAplicado;            // the composite; `nome` holds the object list
     std::string palavraAplicacao;     // the placement statement's keyword
     std::string textoAplicacao;       // its second word, by keyword
 };
 extern EstadoAplicacao estadoAplicacao;
+// -1: the external nesting fills the whole sheet; kept for the session.
+extern int32_t preencherChapaAplicacao;
 // The applied geometry turned, scaled and mirrored by the apply parameters:
 // what hangs on the cursor while a placement waits for its point.
 extern Perfil perfilEmMovimento;

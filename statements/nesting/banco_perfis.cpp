@@ -10,6 +10,11 @@
 
 #include "kernel/geometry/conjuntos.h"
 #include "kernel/geometry/elementos.h"
+#include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/nucleo_testes.h"
+#include "model/angulos.h"
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
@@ -660,6 +665,115 @@ std::string colocarCopiaPerfilCatalogo(double x, double y, const Perfil& perfil,
     return criados;
 }
 
+std::string escreverElemento(const Elemento& e) {
+    const int32_t tipo = e.tipo == tipoPonto || e.tipo == 81 ? tipoPonto : e.tipo == tipoCirculo ? tipoCirculo : tipoReta;
+    const kw::Celula palavra = tipo == tipoPonto ? kw::ELEM_P : tipo == tipoCirculo ? kw::ELEM_C : kw::ELEM_L;
+    const std::string nome = palavraChave(palavra) + std::to_string(obterPrimeiroIndiceLivre(tipo));
+    const auto ponto = [](double x, double y) {
+        Elemento p;
+        p.x = x;
+        p.y = y;
+        return formatarPontoDoElemento(p);
+    };
+    std::string texto = nome + ", ";
+    if (tipo == tipoPonto) {
+        texto += ponto(e.x, e.y);
+    } else if (tipo == tipoReta) {
+        Elemento a, b;
+        obterPontoDoElemento(1, e, a);
+        obterPontoDoElemento(2, e, b);
+        texto += ponto(a.x, a.y) + ", " + ponto(b.x, b.y);
+    } else {
+        texto += ponto(e.x, e.y) + ", " + palavraChave(kw::CLIP_R) + formatarComprimento(e.raio);
+        // A whole circle keeps no ends: two equal angles would make an arc of nothing.
+        const bool completo =
+            e.inicio == e.fim || std::abs(std::abs(e.fim - e.inicio) - 2 * piSistema) < 1e-12;
+        if (!completo)
+            texto += ", " + palavraChave(kw::CLIP_A) + formatarAngulo(e.inicio) + ", " + palavraChave(kw::CLIP_A) +
+                     formatarAngulo(e.fim);
+    }
+    executarLinhaComposta(texto, -1);
+    return nome;
+}
+
+std::string escreverSubperfil(int32_t numero, const Perfil& perfil) {
+    std::vector<Elemento> escritos;
+    std::vector<std::string> nomes;
+    const int32_t m = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
+    for (int32_t i = 0; i < m; ++i) {
+        Elemento e = perfil.elementos[static_cast<size_t>(i)];
+        e.marca = 0;
+        const bool ponto = e.tipo == tipoPonto || e.tipo == 81;
+        // An element of no length would break the chain of the profile; a
+        // whole circle (its ends equal) has its full length.
+        const bool circuloInteiro = e.tipo == tipoCirculo && e.inicio == e.fim && e.raio != 0;
+        if (!ponto && !circuloInteiro && calcularComprimentoDoElemento(e) <= 0.001) continue;
+        nomes.push_back(escreverElemento(e));
+        escritos.push_back(e);
+    }
+    if (numero == 0 || escritos.empty()) return std::string();
+    std::string lista;
+    for (size_t i = 0; i < escritos.size(); ++i) {
+        if (i > 1) {
+            const Elemento& a = escritos[i - 1];
+            const Elemento& b = escritos[i];
+            const auto ehPonto = [](const Elemento& e) { return e.tipo == tipoPonto || e.tipo == 81; };
+            if ((a.tipo == tipoCirculo || b.tipo == tipoCirculo) && !ehPonto(a) && !ehPonto(b)) {
+                // Where an element meets its predecessor twice, the outline
+                // passes through the crossing nearer to the element's start.
+                Elemento s1, s2, inicio;
+                int32_t mascara = 0;
+                double tol = 0.01;
+                if (calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tol, true) == 2) {
+                    obterPontoDoElemento(1, b, inicio);
+                    if (std::hypot(s1.x - inicio.x, s1.y - inicio.y) > std::hypot(s2.x - inicio.x, s2.y - inicio.y))
+                        lista += "," + palavraChave(kw::PFEL_SI);
+                }
+            }
+        }
+        lista += ", " + nomes[i];
+    }
+    const std::string nome = palavraChave(kw::ELEM_PF) + std::to_string(obterPrimeiroIndiceLivre(tipoPerfil));
+    executarLinhaComposta(nome + lista, -1);
+    return nome;
+}
+
+void explodirPerfilCatalogo(const std::vector<Elemento>& pontos, const Perfil& perfil, int32_t numero,
+                            int32_t repetir) {
+    if (pontos.empty()) return;
+    if (numero != 0) numero = 999999;
+    Perfil copia = perfil;
+    copia.xReferencia = -pontos[0].x;
+    copia.yReferencia = -pontos[0].y;
+    copia = transformarPerfilCatalogo(copia, 0, 1, 1, 1);
+    std::string objetos;
+    const int32_t m = std::min<int32_t>(copia.numElementos, static_cast<int32_t>(copia.elementos.size()));
+    for (int32_t i = 0; i < m;) {
+        const std::string rotulo = rotuloDe(copia.elementos[static_cast<size_t>(i)]);
+        int32_t fim = i + 1;
+        if (rotuloPerfil(rotulo) || rotuloConjunto(rotulo))
+            while (fim < m && rotuloDe(copia.elementos[static_cast<size_t>(fim)]) == rotulo) ++fim;
+        if (rotuloPerfil(rotulo)) {
+            Perfil sub;
+            sub.elementos.assign(copia.elementos.begin() + i, copia.elementos.begin() + fim);
+            sub.numElementos = fim - i;
+            const std::string nome = escreverSubperfil(numero, sub);
+            if (!nome.empty()) objetos += ", " + nome;
+        } else if (!rotuloConjunto(rotulo)) {
+            // Sets are not written in this form: their points have no statement of their own here.
+            Elemento e = copia.elementos[static_cast<size_t>(i)];
+            e.marca = 0;
+            objetos += ", " + escreverElemento(e);
+        }
+        i = fim;
+    }
+    if (repetir == 0 || pontos.size() < 2 || objetos.empty()) return;
+    std::string repeticao = palavraChave(kw::REPGEO);
+    for (const Elemento& p : pontos) repeticao += ", " + formatarPontoDoElemento(p);
+    // The objects follow an option word: no turn.
+    executarLinhaComposta(repeticao + ", " + palavraChave(kw::BANPF_A) + "0" + objetos, -1);
+}
+
 int32_t executarComandoAplicarPerfil(LinhaPrograma& linha, int32_t /*modo*/) {
     tipoDeBanco = bancoCatalogo;
     BancoPerfis& slot = slotDoBanco(bancoCatalogo);
@@ -675,6 +789,7 @@ int32_t executarComandoAplicarPerfil(LinhaPrograma& linha, int32_t /*modo*/) {
     }
     double escala = 1, angulo = 0;
     int32_t espelhoX = 1, espelhoY = 1;
+    bool explodir = false;
     std::vector<Ponto2> pontos;
     for (int32_t k = 3; k <= linha.numTokens; ++k) {
         const Token& t = linha.token(k);
@@ -703,13 +818,25 @@ int32_t executarComandoAplicarPerfil(LinhaPrograma& linha, int32_t /*modo*/) {
         } else if (ehPalavraChave(t, kw::HACH_EY)) {
             espelhoY = -1;
         } else if (ehPalavraChave(t, kw::EXP)) {
-            // Writing the copy as program statements is not built: say so
-            // rather than place something other than what was asked.
-            return instrucaoNaoDisponivel(linha);
+            explodir = true;
         }
     }
     if (pontos.empty()) pontos.push_back({0, 0});
     const Perfil transformado = transformarPerfilCatalogo(perfil, angulo, escala, espelhoX, espelhoY);
+    if (explodir) {
+        // The copy is written as statements of its own, stored where they
+        // run: the statement that wrote them stays in the program as a
+        // comment, or a run would make the copy twice.
+        const std::string texto = interpretador.linhaEmExecucao.texto;
+        std::vector<Elemento> elementos(pontos.size());
+        for (size_t k = 0; k < pontos.size(); ++k) {
+            elementos[k].x = pontos[k].x;
+            elementos[k].y = pontos[k].y;
+        }
+        explodirPerfilCatalogo(elementos, transformado, numero, numero);
+        interpretador.linhaEmExecucao.texto = "'" + texto;
+        return 0;
+    }
     std::string criados;
     for (const Ponto2& p : pontos) {
         const std::string c = colocarCopiaPerfilCatalogo(p.x, p.y, transformado, numero);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vocabulary/token.h"
+#include "model/elemento.h"
 #include "model/perfil.h"
 
 // One bank in memory: entries 0 to numEntradas - 1 are the pairs
@@ -127,5 +128,23 @@ Perfil transformarPerfilCatalogo(const Perfil& perfil, double angulo, double esc
 // "PF..." become profiles and runs labelled "CONJ..." sets, numbered on from
 // `numero`, the rest loose elements. Returns the created names ("PF4, CONJ5").
 std::string colocarCopiaPerfilCatalogo(double x, double y, const Perfil& perfil, int32_t& numero);
-// The "PFCAT" statement: places the named catalogued profile at each point given.
+// The explode form: the profile (already turned, scaled and mirrored) moved
+// to the first point and written as stored statements: each run of elements
+// labelled "PF..." as its elements and, unless `numero` is 0, a profile over
+// them at the first free number; loose elements as points, lines and
+// circles; sets are not written. With `repetir` not 0 and several points a
+// REPGEO line repeats the written objects at the other points.
+void explodirPerfilCatalogo(const std::vector<Elemento>& pontos, const Perfil& perfil, int32_t numero,
+                            int32_t repetir);
+// Writes the elements of one sub-profile (leaving out those of no length)
+// and, when `numero` is not 0, a profile statement over them, with the
+// second-crossing word where an arc meets its neighbour twice; the profile's
+// name, or "" when `numero` is 0.
+std::string escreverSubperfil(int32_t numero, const Perfil& perfil);
+// Writes one element as a stored point, line or circle statement at the
+// first free number of its kind; its name.
+std::string escreverElemento(const Elemento& e);
+// The "PFCAT" statement: places the named catalogued profile at each point
+// given; with EXP it writes the copies as statements instead and is kept in
+// the program as a comment.
 int32_t executarComandoAplicarPerfil(LinhaPrograma& linha, int32_t modo);

@@ -272,6 +272,15 @@ void construirPoligono(const MedidasCPF& m, Construtor& c) {
     c.executar(t);
 }
 
+// The ellipse: B across and H high, centred on the origin like the oblong
+// and the polygon; both axes must be given.
+bool construirElipse(const MedidasCPF& m, Construtor& c, const std::string& instrucao) {
+    if (!exigir(m.b > 0 && m.h > 0, faltamParametros, instrucao)) return false;
+    c.executar(c.novoPerfil() + ", " + palavraChave(kw::ELIP) + ", " + palavraChave(kw::MEDIDA_B) + comp(m.b) + ", " +
+               palavraChave(kw::MEDIDA_H) + comp(m.h) + ", " + palavraChave(kw::ENT_A) + num(0) + ", (0,0)");
+    return true;
+}
+
 bool construirCirculo(const MedidasCPF& m, Construtor& c, const std::string& instrucao) {
     if (!exigir(m.d > 0, faltamParametros, instrucao)) return false;
     const std::string cir = palavraChave(kw::FORMA_CIR), d = palavraChave(kw::PFENT_D);
@@ -469,18 +478,7 @@ int32_t gerarGeometriaPerfilCatalogado() {
         case 6: construido = construirOrelha(m, c, instrucao); break;
         case 7: construido = construirSuporte(m, c, instrucao); break;
         case 8: construido = construirRasgo(m, c, instrucao); break;
-        case 3: {
-            // The ellipse is a word of the statement but no shape is built
-            // for it: said, never a stored line that draws nothing.
-            LinhaPrograma linha;
-            linha.texto = instrucao;
-            linha.tokens.resize(2);
-            linha.numTokens = 1;
-            linha.tokens[1].nome = w(pELIP);
-            instrucaoNaoDisponivel(linha);
-            erroTecnologia = 1;
-            return 1;
-        }
+        case 3: construido = construirElipse(m, c, instrucao); break;
         default:
             // No shape word: nothing to build.
             mostrarErroTecnologia(faltamParametros, "", instrucao);

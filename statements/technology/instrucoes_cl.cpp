@@ -24,6 +24,7 @@
 #include "kernel/profiles/transformacoes.h"
 #include "model/parametros_sistema.h"
 #include "statements/nesting/banco_perfis.h"
+#include "statements/nesting/sobra_chapa.h"
 #include "statements/technology/arquivos_trabalho.h"
 #include "statements/technology/estado_cl.h"
 #include "statements/technology/interpretador_cl.h"
@@ -116,6 +117,7 @@ void executarComandoChapa() {
     int32_t numeroPerfil = 999999;
     // A sheet cut from a profile of the current bank (a stored remnant).
     bool doBanco = false;
+    std::string nomeSobra;
     Perfil perfilDoBanco;
     // The sheet and table numbers travel in one byte each.
     if (estadoCorte.valorInstrucaoCL > 9 || estadoCorte.valorInstrucaoCL < 0) sinalizarErroCL(890);
@@ -148,6 +150,8 @@ void executarComandoChapa() {
                     // A name of the current bank: its profile is the sheet.
                     doBanco = true;
                     numeroPerfil = 0;
+                    nomeSobra = aparar(textoArg(i));
+                    if (nomeSobra.size() >= 2 && nomeSobra.front() == '"') nomeSobra = nomeSobra.substr(1, nomeSobra.size() - 2);
                 } else if (v == ausente) {
                     // Not in the bank: the form "PF" followed by a number.
                     const std::string& palavraPF = palavraChave(kw::ELEM_PF);
@@ -178,6 +182,8 @@ void executarComandoChapa() {
         }
     }
     estadoCorte.perfilChapa = Perfil{};
+    // The remnant the sheet stands for, named again when it is archived.
+    nomeSobraAtual = nomeSobra;
     const double m = (margem == 0 || margem == ausente) ? 1 : margem;
     double x0 = 0, y0 = 0;
     Perfil contorno;

@@ -371,7 +371,7 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
         {3, "r1", false, false, false},   // a standard shape, its first pick cancelled
         {5, "r8", false, false, false},   // the "Cancel original profiles" switch, pressed at start, let go
         {14, "r15", true, true, false},   // the repeated part stays pressed
-        {14, "r2", true, false, false},   // archiving a remnant is not there
+        {14, "r2", false, false, false},  // archiving a remnant, without a sheet: its own message
         {33, "r16", false, false, false}, // closing the CL output
         {33, "r19", true, false, false},  // the set-up plan window is not there
         {21, "r12", false, true, false},  // a display toggle keeps its state

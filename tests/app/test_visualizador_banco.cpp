@@ -15,8 +15,13 @@
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/banks/visualizador_banco.h"
 #include "windows/editor/arquivo_banco.h"
+#include "windows/editor/arquivos_sistema.h"
 #include "model/documento.h"
+#include "statements/nesting/aplicacao.h"
 #include "statements/nesting/banco_perfis.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "platform/caixas.h"
 #include "platform/arquivos.h"
 #include "platform/janela_banco.h"
 #include "platform/painel_parametros.h"
@@ -70,6 +75,7 @@ protected:
         for (BancoPerfis& s : bancoSlots) limparBanco(s);
         tipoDeBanco = bancoCatalogo;
         estadoCorte.espessuraChapa = 0;
+        estadoAplicacao = EstadoAplicacao{};
         frmMostraPF().esquecerEstado();
         janela_ = &iniciar(escreverPrograma("banco.kvc", programaBanco));
         plataforma::processarEventos();
@@ -79,6 +85,8 @@ protected:
         for (BancoPerfis& s : bancoSlots) limparBanco(s);
         tipoDeBanco = bancoCatalogo;
         estadoCorte.espessuraChapa = 0;
+        estadoCorte.margemColisao = 0;
+        estadoAplicacao = EstadoAplicacao{};
         JanelaTeste::TearDown();
     }
     static std::string arquivoDB(const std::string& nome) {
@@ -347,6 +355,124 @@ TEST_F(VisualizadorTeste, ConfirmingAnEntryAppliesItAtEachPick) {
     EXPECT_NEAR(std::fabs(p.elementos[0].raio), 7, 1e-9);
 }
 
+// A bank whose one entry is a ring of radius 5 centred at (10, 0) from its
+// reference point: a turn or a mirror shows in where its centre lands.
+BancoPerfis bancoDeAnelFora() {
+    BancoPerfis b = bancoDeAneis(1);
+    b.perfis[0].elementos[0].x = 10;
+    return b;
+}
+
+// The viewer's "aplicar": the apply parameters of the picked entry in the
+// parameter panel; the angle typed stays with the entry and, with the mirror,
+// is written into each placement and turns the placed copy. Centre worked out
+// by hand: (10, 0) mirrored in X is (-10, 0), turned by 90 degrees (0, -10).
+TEST_F(VisualizadorTeste, ApplyParametersTurnAndMirrorThePlacedEntry) {
+    gravarBanco("BAN_PF_P.kgf", bancoDeAnelFora(), bancoCatalogo);
+    JanelaPrincipal& j = *janela_;
+    std::vector<std::string> rotulos;
+    naJanela([&] {
+        jb().clicarCelula(0);
+        roteiro::acrescentar({"parametros", 0, "", [&rotulos] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  for (int i = 0; i < p.contar(); ++i) {
+                                      const std::string r = aparar(p.linha(i).rotulo);
+                                      rotulos.push_back(r + "=" + p.linha(i).valor);
+                                      if (r == "Angle") p.digitar(i, "90");
+                                      if (r == "Mirror X") p.clicar(i);
+                                  }
+                                  p.pressionarOk();
+                              }});
+        jb().clicarBotao("aplicar");
+        EXPECT_NEAR(frmMostraPF().angulosEntradas().at(0), pi / 2, 1e-12);
+        passoCliqueNoEsboco(j, 200, 100);
+        roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+        jb().clicarBotao("ok");
+        jb().clicarBotao("esc");
+    });
+    vistas[0].centroX = 250;
+    vistas[0].centroY = 125;
+    vistas[0].altura = 200;
+    redesenhar();
+    clicar(2, "r10");
+    EXPECT_TRUE(roteiro::vazio());
+    // The panel showed the apply table with the defaults put in.
+    ASSERT_GE(rotulos.size(), 11u);
+    EXPECT_EQ(rotulos[0], "Scale=1");
+    EXPECT_EQ(rotulos[1], "Angle=0");
+    EXPECT_EQ(rotulos[3], "X pitch=10");
+    const Programa& programa = documentoAtual.programa;
+    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto.rfind("PFCAT2 = \"E0\", P1, A90, MX", 0),
+              0u)
+        << programa.linhas[static_cast<size_t>(programa.numLinhas)].texto;
+    const Perfil& p = documentoAtual.tabelaPerfis.at(2);
+    ASSERT_EQ(p.numElementos, 1);
+    EXPECT_NEAR(p.elementos[0].x, 200, 1e-9);
+    EXPECT_NEAR(p.elementos[0].y, 90, 1e-9);
+}
+
+// With "No PF" the placement makes only the elements (number 0); with
+// "Expand" the copy is written as statements of its own, stored one by one,
+// and the apply statement itself is not stored.
+TEST_F(VisualizadorTeste, NoProfileAndExpandChangeWhatAPlacementStores) {
+    gravarBanco("BAN_PF_P.kgf", bancoDeAnelFora(), bancoCatalogo);
+    JanelaPrincipal& j = *janela_;
+    // The options set in the apply table, then one placement.
+    const auto colocar = [&](const char* marcar) {
+        naJanela([&j, marcar] {
+            jb().clicarCelula(0);
+            roteiro::acrescentar({"parametros", 0, "", [marcar] {
+                                      plataforma::PainelParametros& p = painelParametros();
+                                      for (int i = 0; i < p.contar(); ++i) {
+                                          const std::string r = aparar(p.linha(i).rotulo);
+                                          if ((r == "No PF" || r == "Expand") && p.linha(i).marcada != (r == marcar))
+                                              p.clicar(i);
+                                      }
+                                      p.pressionarOk();
+                                  }});
+            jb().clicarBotao("aplicar");
+            passoCliqueNoEsboco(j, 200, 100);
+            roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+            jb().clicarBotao("ok");
+            jb().clicarBotao("esc");
+        });
+        clicar(2, "r10");
+        EXPECT_TRUE(roteiro::vazio());
+    };
+    vistas[0].centroX = 250;
+    vistas[0].centroY = 125;
+    vistas[0].altura = 200;
+    redesenhar();
+    const Programa& programa = documentoAtual.programa;
+    const auto ultima = [&programa] { return programa.linhas[static_cast<size_t>(programa.numLinhas)].texto; };
+
+    const int32_t perfis = documentoAtual.numPerfis, circulos = obterUltimoIndiceUsado(3);
+    colocar("No PF");
+    EXPECT_EQ(ultima().rfind("PFCAT0 = \"E0\", P1", 0), 0u) << ultima();
+    EXPECT_EQ(documentoAtual.numPerfis, perfis);
+    EXPECT_EQ(obterUltimoIndiceUsado(3), circulos + 1);
+
+    const int32_t linhas = programa.numLinhas;
+    colocar("Expand");
+    // The ring as a circle statement round (210, 100) and a profile over it.
+    std::string escritas;
+    for (int32_t i = linhas + 1; i <= programa.numLinhas; ++i) escritas += programa.linhas[static_cast<size_t>(i)].texto + "|";
+    ASSERT_EQ(programa.numLinhas, linhas + 2) << escritas;
+    EXPECT_EQ(programa.linhas[static_cast<size_t>(linhas + 1)].texto.rfind("C2, (210, 100), R", 0), 0u)
+        << programa.linhas[static_cast<size_t>(linhas + 1)].texto;
+    EXPECT_EQ(ultima(), "PF2, C2");
+    EXPECT_EQ(documentoAtual.numPerfis, perfis + 1);
+    // Typed, the explode form keeps itself in the program as a comment after
+    // the statements it wrote, so a run does not make the copy twice.
+    ASSERT_EQ(executarLinha("PFCAT1 = \"E0\", P1, EXP", -1), 0);
+    EXPECT_EQ(ultima(), "'PFCAT1 = \"E0\", P1, EXP");
+    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas - 1)].texto, "PF3, C3");
+    const Perfil& anel = documentoAtual.tabelaPerfis.at(2);
+    EXPECT_NEAR((anel.xMin + anel.xMax) / 2, 210, 1e-6) << escritas;
+    EXPECT_NEAR((anel.yMin + anel.yMax) / 2, 100, 1e-6);
+    EXPECT_NEAR(anel.yMax - anel.yMin, 10, 1e-6);
+}
+
 TEST_F(VisualizadorTeste, RemnantBankShowsTheRemnantsParametersAndReturnsTheOneChosen) {
     gravarBanco("chapas.blk", bancoDeAneis(2, true), bancoSobras);
     roteiro::acrescentar({"banco", 0, "", [] { frmArquivoBanco().duploClique(0); }});
@@ -451,3 +577,65 @@ TEST_F(VisualizadorTeste, CancelLeftoverBankDeletesTheChosenFileAfterAsking) {
 }
 
 }  // namespace
+
+namespace {
+
+// The nesting menu's "Save leftover": the automatic outline is the sheet
+// less the part grown by 20, asked for by name and confirmed; the same name
+// again is refused. Area worked out by hand: the rectangle 100 x 50 at
+// (200, 100) grown by 20 reaches x 320, so on the sheet 300 x 200 it takes
+// off 120 x 90 less its two rounded left corners.
+TEST_F(VisualizadorTeste, SaveLeftoverStoresTheSheetLessThePartsAfterAsking) {
+    const double pi = std::acos(-1.0);
+    // Without a sheet there is nothing to archive.
+    clicar(14, "r2");
+    ASSERT_EQ(mostrados("caixa").size(), 1u);
+    EXPECT_NE(mostrados("caixa")[0].texto.find(obterMensagemGeral(833)), std::string::npos);
+
+    ASSERT_EQ(executarLinha("BLANK, W300, H200, DP2", -1), 0);
+    const auto dialogo = [](const char* nome) {
+        roteiro::acrescentar({"parametros", 0, "", [nome] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  for (int i = 0; i < p.contar(); ++i) {
+                                      const std::string r = aparar(p.linha(i).rotulo);
+                                      if (r == "Name") p.digitar(i, "sobras");
+                                      if (r == "Blank name") p.digitar(i, nome);
+                                  }
+                                  p.pressionarOk();
+                              }});
+    };
+    dialogo("R1");
+    roteiro::acrescentar({"caixa", plataforma::respostaSim, "", nullptr});
+    clicar(14, "r2");
+    EXPECT_TRUE(roteiro::vazio());
+    const auto caixas = mostrados("caixa");
+    ASSERT_EQ(caixas.size(), 2u);
+    EXPECT_EQ(caixas[1].texto, "\"R1\" - " + obterMensagemGeral(2199));
+    const BancoPerfis b = lerBanco("sobras.blk", bancoSobras);
+    ASSERT_EQ(b.numEntradas, 1);
+    EXPECT_EQ(aparar(b.nomes[0]), "R1");
+    const Perfil& p = b.perfis[0];
+    EXPECT_NEAR(p.xMin, 0, 1e-9);
+    EXPECT_NEAR(p.yMin, 0, 1e-9);
+    double area = 0;
+    for (int32_t i = 0; i < p.numElementos; ++i) {
+        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+        Elemento a, c;
+        obterPontoDoElemento(1, e, a);
+        obterPontoDoElemento(2, e, c);
+        area += (a.x * c.y - c.x * a.y) / 2;
+        if (e.tipo == 3) area += e.raio * e.raio / 2 * (pi / 2 - 1) * (e.raio > 0 ? 1 : -1);
+    }
+    EXPECT_NEAR(area, 300 * 200 - (120 * 90 - (4 - pi) * 200), 0.05);
+
+    // The same name again: refused, and the dialog comes back.
+    dialogo("R1");
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+    clicar(14, "r2");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_NE(mostrados("caixa").back().texto.find(obterMensagemGeral(831)), std::string::npos);
+    EXPECT_EQ(lerBanco("sobras.blk", bancoSobras).numEntradas, 1);
+}
+
+}  // namespace
+

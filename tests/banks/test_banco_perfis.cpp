@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 
+#include "kernel/geometry/elementos.h"
 #include "language/interpretador.h"
 #include "model/documento.h"
 #include "statements/nesting/banco_perfis.h"
@@ -373,7 +374,6 @@ TEST_F(Inclusao, ApplyStatementPlacesCopiesAndRefusesCleanly) {
         {"PFCAT22 = placa, P9, A90, MY", 0, 0, 1000, 2000, 1050, 2100},
         {"PFCAT23 = placa, P77", 1, 86, 0, 0, 0, 0},
         {"PFCAT24 = outra, P9", 611, 611, 0, 0, 0, 0},
-        {"PFCAT25 = placa, P9, EXP", 37, 37, 0, 0, 0, 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.linha);
@@ -394,6 +394,18 @@ TEST_F(Inclusao, ApplyStatementPlacesCopiesAndRefusesCleanly) {
         EXPECT_NEAR(p.xMax, c.xMax, 1e-9);
         EXPECT_NEAR(p.yMax, c.yMax, 1e-9);
     }
+    // The explode form writes the copy as statements: a profile at the first
+    // free number over the written lines, at P9.
+    limparErro("");
+    const int32_t livre = obterPrimeiroIndiceLivre(6);
+    ASSERT_EQ(executarLinha("PFCAT25 = placa, P9, EXP", 0), 0);
+    ASSERT_GE(documentoAtual.tabelaPerfis.size(), static_cast<size_t>(livre) + 1);
+    const Perfil& escrito = documentoAtual.tabelaPerfis.at(static_cast<size_t>(livre));
+    EXPECT_EQ(escrito.numElementos, 4);
+    EXPECT_NEAR(escrito.xMin, 1000, 1e-9);
+    EXPECT_NEAR(escrito.yMin, 2000, 1e-9);
+    EXPECT_NEAR(escrito.xMax, 1100, 1e-9);
+    EXPECT_NEAR(escrito.yMax, 2050, 1e-9);
 }
 
 }  // namespace

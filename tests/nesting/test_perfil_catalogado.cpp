@@ -128,6 +128,28 @@ TEST_F(PerfilCatalogado, EachShapeHasTheAreaOfItsDimensions) {
     }
 }
 
+// The ellipse: centred on the origin, its outline's joints on the curve
+// x²/a² + y²/b² = 1 (the arcs that stand for it leave it by a few
+// thousandths of a millimetre between their ends), its area that of the ellipse (the arcs that stand for it
+// stay within a thousandth of it), the angle handed on.
+TEST_F(PerfilCatalogado, TheEllipseLiesOnItsCurveAroundTheOrigin) {
+    const double pi = std::acos(-1.0);
+    ASSERT_EQ(executar("CPF = ELIP, B100, H50, A20"), 0);
+    EXPECT_EQ(resultadoPerfilCatalogado, ",A 20,PF1");
+    semConstrucao();
+    const Perfil& p = perfil(1);
+    ASSERT_GT(p.numElementos, 4);
+    for (int32_t i = 0; i < p.numElementos; ++i) {
+        const auto [x, y] = ponto(p.elementos[static_cast<size_t>(i)], 1);
+        EXPECT_NEAR(x * x / 2500 + y * y / 625, 1, 5e-4) << i;
+    }
+    EXPECT_NEAR(p.xMin, -50, 1e-4);
+    EXPECT_NEAR(p.xMax, 50, 1e-4);
+    EXPECT_NEAR(p.yMin, -25, 1e-4);
+    EXPECT_NEAR(p.yMax, 25, 1e-4);
+    EXPECT_NEAR(areaExata(p) / (pi * 50 * 25), 1, 1e-3);
+}
+
 // The lug: base on the origin, feet up, flanks tangent to the head, the hole
 // at the head's centre; the construction elements are gone and the names of
 // the profiles built are handed on with the angle.
@@ -204,8 +226,8 @@ TEST_F(PerfilCatalogado, DimensionsAShapeCannotTakeAreRefusedBeforeAnythingIsBui
         {"CPF = B10, H10", 3},
         {"CPF = PFRET, B100, HH50", 1},
         {"CPF = POLIG, L30, NL2.5", 113},
-        // The ellipse is a word of the statement with no shape built for it.
-        {"CPF = ELIP, B10, H5", 37},
+        // The ellipse needs both axes.
+        {"CPF = ELIP, B10", 3},
     };
     for (const auto& c : casos) {
         documentoAtual = Documento{};

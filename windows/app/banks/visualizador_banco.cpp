@@ -23,7 +23,12 @@
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "model/documento.h"
+#include "statements/nesting/aplicacao.h"
 #include "statements/nesting/banco_perfis.h"
+#include "statements/nesting/parametros_aplicacao.h"
+#include "kernel/geometry/formatacao.h"
+#include "model/angulos.h"
+#include "model/parametros_sistema.h"
 #include "statements/nesting/colisoes.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
@@ -375,8 +380,15 @@ void FrmMostraPF::tbButtonClick(const std::string& chave) {
     } else if (chave == "incluir") {
         incluirPerfilNoBanco();
     } else if (chave == "aplicar") {
-        // The application parameters' dialog is not built.
-        if (escolhido) naoHabilitada(j.dica("aplicar"));
+        // The entry's own angle is the one the dialog shows and keeps. A
+        // catalogued profile is applied with the whole apply table (scale,
+        // expand, no profile); a part of the nesting bank with the nesting one.
+        if (escolhido) {
+            const size_t k = static_cast<size_t>(selecionado);
+            if (k < angulosEntradas_.size()) estadoAplicacao.anguloAplicacao = angulosEntradas_[k];
+            editarParametrosAplicacao(tipoDeBanco == bancoCatalogo ? "BANCO1" : "NEST1");
+            if (k < angulosEntradas_.size()) angulosEntradas_[k] = estadoAplicacao.anguloAplicacao;
+        }
     } else if (chave == "cancelar") {
         if (escolhido) {
             excluirPerfilDoBanco(selecionado);
@@ -641,12 +653,39 @@ void renomearPerfilDoBanco(int32_t indice) {
     }
 }
 
+bool editarParametrosAplicacao(const std::string& chave) {
+    std::vector<std::string> respostas(slotsParametrosAplicacao);
+    preencherRespostasAplicacao(respostas);
+    std::string tabela = chave, mascara;
+    if (!mostrarDialogoParametros(tabela, respostas, 0, mascara)) return false;
+    lerRespostasAplicacao(respostas);
+    return true;
+}
+
 void aplicarPerfilDoBanco(int32_t indice) {
     BancoPerfis& slot = slotDoBanco(bancoCatalogo);
     if (indice < 0 || indice >= slot.numEntradas || indice >= static_cast<int32_t>(slot.nomes.size())) return;
+    EstadoAplicacao& e = estadoAplicacao;
+    if (e.passoAnguloAplicacao == 999999) e.passoAnguloAplicacao = parametrosSistema.passoAngular / 180 * piSistema;
+    if (e.escalaAplicacao == 0) e.escalaAplicacao = 1;
+    if (e.espelharXAplicacao == 0) e.espelharXAplicacao = 1;
+    if (e.espelharYAplicacao == 0) e.espelharYAplicacao = 1;
     plataforma::JanelaBanco& j = frmMostraPF().janela();
     const std::string nome = aparar(slot.nomes[static_cast<size_t>(indice)]);
+    // The options every placement carries, in the statement's order.
+    std::string opcoes;
+    if (e.escalaAplicacao != 1) opcoes += ", " + palavraChave(kw::NEST_SCA) + escreverEscalaAplicacao(e.escalaAplicacao);
+    if (e.anguloAplicacao != 0) opcoes += ", " + palavraChave(kw::BANPF_A) + formatarAngulo(e.anguloAplicacao);
+    if (e.espelharXAplicacao < 0) opcoes += ", " + palavraChave(kw::HACH_EX);
+    if (e.espelharYAplicacao < 0) opcoes += ", " + palavraChave(kw::HACH_EY);
+    const bool expandir = e.expandirAplicacao != 0;
+    if (expandir) opcoes += ", " + palavraChave(kw::EXP);
     j.ocultar();
+    // The entry hangs on the cursor, turned, scaled and mirrored as it will be placed.
+    const EstadoAplicacao guardado = e;
+    e.perfilAplicado = transformarPerfilCatalogo(slot.perfis[static_cast<size_t>(indice)], 0, 1, 1, 1);
+    atualizarPecaEncaixe();
+    copiaMovelAtiva = 1;
     while (true) {
         int32_t mascara = 161, modo = 7;
         if (pedirSelecao(mascara, modo) < 0 || referenciaSelecionada.empty()) break;
@@ -655,12 +694,18 @@ void aplicarPerfilDoBanco(int32_t indice) {
             executarLinha(palavraChave(kw::BANPF) + " = \"" + slot.nomeArquivo + "\"", -1);
             arquivoBancoPerfis = maiusculas(slot.nomeArquivo);
         }
-        executarLinha(palavraChave(kw::PFCAT) + std::to_string(obterUltimoIndiceUsado(6)) + " = \"" + nome + "\", " +
-                          posicao,
-                      -1);
+        const std::string numero =
+            guardado.naoGerarPfAplicacao != 0 ? "0" : std::to_string(obterUltimoIndiceUsado(6));
+        const std::string linha =
+            palavraChave(kw::PFCAT) + numero + " = \"" + nome + "\", " + posicao + opcoes;
+        // The explode form stores the statements it writes, not itself.
+        executarLinha(linha, expandir ? 0 : -1);
         referenciaSelecionada.clear();
     }
     referenciaSelecionada.clear();
+    copiaMovelAtiva = 0;
+    perfilEmMovimento = Perfil{};
+    estadoAplicacao.perfilAplicado = guardado.perfilAplicado;
     redesenhar();
     j.reexibir();
 }

@@ -90,6 +90,10 @@ void renomearPerfilDoBanco(int32_t indice);
 // Places entry `indice` of the profile slot at picked points, one apply
 // statement per pick, until a pick is cancelled.
 void aplicarPerfilDoBanco(int32_t indice);
+// Shows the apply parameters in the parameter table `chave` ("BANCO1",
+// "NEST1", "NEST2") and, confirmed, reads the answers back into them; true
+// when confirmed. A cancelled dialog leaves them as the filler set them.
+bool editarParametrosAplicacao(const std::string& chave);
 
 // The menu commands: the profile bank, the remnant bank, the nesting bank.
 void mostrarBancoPerfis();

@@ -15,6 +15,7 @@
 #include "windows/app/banks/apagar_apos_separador.h"
 #include "windows/app/banks/informacao_encaixe_janela.h"
 #include "windows/app/banks/visualizador_banco.h"
+#include "windows/app/banks/sobra_chapa_janela.h"
 #include "windows/app/main/barra_imagem.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/pos_processamento.h"
@@ -229,6 +230,7 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
             break;
         case 14:
             if (chave == "r1") mostrarBancoChapas();
+            else if (chave == "r2") arquivarSobraDeChapa();
             else if (chave == "r3") apagarArquivoSobras();
             else if (chave == "r4") mostrarBancoNesting();
             else if (chave == "r5") girarSobra(1);
