@@ -42,6 +42,9 @@ bool copiarCLFNparaCLFTMP();
 // status 0, or when the user chose none; false after a reported failure
 // (744 missing, 744.1 not started, 744.2 a non-zero or abnormal exit status).
 bool executarPosProcessador(const std::string& nome);
+// The post-processors of the POS folder as the user chooses among them: each
+// name upper-cased without its ".EXE", in the folder's name order.
+std::vector<std::string> nomesPosProcessadores();
 
 // What the NC output needs of the windows floor, connected at start-up.
 namespace servicosSaidaNC {

@@ -44,7 +44,15 @@ std::vector<Programa> listarPosProcessadores() {
     return lista;
 }
 
+std::string rotuloDoPrograma(const Programa& p) { return maiusculas(p.nome.substr(0, p.nome.size() - 4)); }
+
 }  // namespace
+
+std::vector<std::string> nomesPosProcessadores() {
+    std::vector<std::string> nomes;
+    for (const Programa& p : listarPosProcessadores()) nomes.push_back(rotuloDoPrograma(p));
+    return nomes;
+}
 
 bool executarPosProcessador(const std::string& nome) {
     const std::string pastaPos = diretoriosSistema[9];
@@ -79,7 +87,7 @@ bool executarPosProcessador(const std::string& nome) {
             return false;
         }
         std::vector<std::string> rotulos;
-        for (const Programa& p : lista) rotulos.push_back(maiusculas(p.nome.substr(0, p.nome.size() - 4)));
+        for (const Programa& p : lista) rotulos.push_back(rotuloDoPrograma(p));
         const int32_t escolha = servicosSaidaNC::escolherPosProcessador(rotulos);
         // Nothing chosen starts nothing, and is no failure.
         if (escolha < 1 || escolha > static_cast<int32_t>(lista.size())) return true;

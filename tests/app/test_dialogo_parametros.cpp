@@ -411,6 +411,27 @@ TEST_F(DialogoParametrosTeste, MacroMenuCommandsStoreTheirStatement) {
               std::string::npos);
 }
 
+// The For dialog's control variable is typed: Enter or a click on its row
+// opens nothing and says nothing, and the typed name is the loop's variable.
+TEST_F(DialogoParametrosTeste, TheForDialogsControlVariableIsTyped) {
+    roteiro::limpar();
+    roteiro::acrescentar({"parametros", 0, "", [] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              p.acionar(0);
+                              p.clicar(0);
+                              for (const auto& [linha, texto] :
+                                   std::vector<std::pair<int, std::string>>{{0, "K"}, {1, "2"}, {2, "6"}, {3, "2"}})
+                                  p.digitar(linha, texto);
+                              p.pressionarOk();
+                          }});
+    clicar(6, "r3");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(roteiro::registros().size() == 1u && roteiro::registros()[0].tipo == "parametros");
+    const auto& programa = documentoAtual.programa;
+    ASSERT_GE(programa.numLinhas, 1);
+    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto, "FOR, K2 , TO6, STEP2");
+}
+
 // "Edit macro": the chosen macro file shown in the text window; a change
 // made there is written back after the user says Yes, and nothing is
 // written when the text was left as it was or the user says No.

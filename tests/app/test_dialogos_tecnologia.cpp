@@ -21,6 +21,7 @@
 #include "statements/settings/tabela_maquinas.h"
 #include "texts/texto.h"
 #include "statements/nesting/banco_perfis.h"
+#include "statements/technology/arquivos_trabalho.h"
 #include "statements/technology/estado_cl.h"
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/execucao_programa.h"
@@ -503,6 +504,66 @@ TEST_F(DialogosTecnologiaTeste, ARefusedCutLeavesBothSeparators) {
     const auto linhas = novasLinhas();
     EXPECT_EQ(std::vector<std::string>(linhas.begin() + static_cast<long>(antes), linhas.end()),
               (std::vector<std::string>{"'=======", "'======="}));
+}
+
+// The cut panel's post-processor row lists the programs of the POS folder
+// (any case of ".EXE", other files left out) by name, upper-cased, without the
+// extension; the one chosen fills the row and runs after the cut. Without a
+// program there the list does not open, the row stays as it was and the main
+// window's post-processor command is disabled.
+TEST_F(DialogosTecnologiaTeste, ThePostProcessorRowListsTheProgramsOfThePosFolder) {
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
+    const std::filesystem::path pos = plataforma::caminhoNativo(diretoriosSistema[9]);
+    std::filesystem::create_directories(pos);
+    struct Caso {
+        std::vector<const char*> arquivos;  // the POS folder
+        int escolha;                        // the list's answer; 0 when no list shows
+        std::string menu, valor;            // the list's rows, the row's value after it
+        bool comandoHabilitado;
+    };
+    const Caso casos[] = {
+        {{"zeta.exe", "Alfa.EXE", "notes.txt"}, 2, "ALFA\nZETA\n", "ZETA", true},
+        {{"zeta.exe", "Alfa.EXE"}, 0, "ALFA\nZETA\n", "OLD", true},  // the list closed without a choice
+        {{"notes.txt"}, -1, "", "OLD", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor + " " + std::to_string(c.escolha));
+        recomecarRoteiro();
+        std::filesystem::remove_all(pos);
+        std::filesystem::create_directories(pos);
+        for (const char* nome : c.arquivos) escreverArquivo((pos / nome).string(), "#!/bin/sh\n");
+        comandoPosProcessadorHabilitado = true;
+        const size_t antes = novasLinhas().size();
+        std::string valor;
+        roteiro::acrescentar({"parametros", 0, "", [&valor] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  int linha = -1;
+                                  for (int i = 0; i < p.contar(); ++i)
+                                      if (aparar(p.linha(i).rotulo) == "Posprocessar") linha = i;
+                                  ASSERT_GE(linha, 0);
+                                  p.digitar(0, "PF1");
+                                  p.digitar(linha, "OLD");
+                                  p.acionar(linha);
+                                  valor = p.linha(linha).valor;
+                                  p.pressionarEsc();
+                              }});
+        if (c.escolha >= 0) roteiro::acrescentar({"menu", c.escolha, "", nullptr});
+        clicar(31, "r1");
+        EXPECT_TRUE(roteiro::vazio());
+        for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+        const auto menus = mostrados("menu");
+        if (c.menu.empty()) {
+            EXPECT_TRUE(menus.empty());
+        } else {
+            ASSERT_EQ(menus.size(), 1u);
+            EXPECT_EQ(menus[0].texto, c.menu);
+        }
+        EXPECT_EQ(valor, c.valor);
+        EXPECT_EQ(comandoPosProcessadorHabilitado, c.comandoHabilitado);
+        // The panel was left by Esc: nothing stored.
+        EXPECT_EQ(novasLinhas().size(), antes);
+    }
+    comandoPosProcessadorHabilitado = true;
 }
 
 // The mark key composes the marking statement: its kind, the profiles, the

@@ -27,9 +27,12 @@
 #include "windows/editor/arquivos_sistema.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "model/documento.h"
+#include "platform/caixas.h"
 #include "platform/dialogos_comuns.h"
 #include "platform/painel_parametros.h"
+#include "statements/output/fim_cl.h"
 #include "statements/settings/tabela_maquinas.h"
+#include "statements/technology/arquivos_trabalho.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
@@ -510,6 +513,37 @@ bool escolherTecnologia(int r) {
     return true;
 }
 
+// The post-processor row of the cutting tables: the programs of the POS
+// folder in a pop-up list, the one chosen stored by its name. With no program
+// there the main window's post-processor command is disabled; a cancelled
+// list leaves the row as it was.
+bool escolherPosProcessadorDaLinha(int r) {
+    const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
+    if (estado.modulo == 0 || l.kind != 'J') return false;
+    const std::vector<std::string> nomes = nomesPosProcessadores();
+    if (nomes.empty()) {
+        comandoPosProcessadorHabilitado = false;
+        if (janelaPrincipalExiste())
+            janelaPrincipal().mostrarComandosSaidaNC(comandosSaidaNCHabilitados, comandoPosProcessadorHabilitado);
+        return true;
+    }
+    std::vector<plataforma::ItemMenuFlutuante> itens;
+    for (size_t i = 0; i < nomes.size(); ++i) itens.emplace_back(static_cast<int>(i + 1), nomes[i]);
+    const int escolha = plataforma::mostrarMenuFlutuante("", itens);
+    if (escolha >= 1 && escolha <= static_cast<int>(nomes.size())) {
+        valorDe(l) = nomes[static_cast<size_t>(escolha - 1)];
+        mostrarLinha(r);
+    }
+    return true;
+}
+
+// The rows whose value is only typed and that have no editor of their own
+// (the control variable of a loop): their action leaves the row to the keys.
+bool somenteDigitada(int r) {
+    const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
+    return estado.modulo == 0 && l.kind == 'v';
+}
+
 // A click on a row whose value is not typed: flags and two-choice rows toggle;
 // picks on the sketch take their value there; the editors of the other
 // kinds (sub-tables and the like) are not there yet and say so.
@@ -541,7 +575,8 @@ void clicarLinha(int r) {
         painelParametros().definirLinha(r, p);
     } else if (l.kind == '*') {
         abrirSubtabela(r);
-    } else if (!escolherTecnologia(r) && !escolherNoEsboco(r)) {
+    } else if (!escolherTecnologia(r) && !escolherPosProcessadorDaLinha(r) && !somenteDigitada(r) &&
+               !escolherNoEsboco(r)) {
         naoHabilitada(r);
     }
 }
@@ -586,7 +621,8 @@ void acionarLinha(int r) {
         const std::string resultado = editarValoresElementos(aparar(valor));
         if (!resultado.empty()) valor = resultado;
         mostrarLinha(r);
-    } else if (!escolherTecnologia(r) && !escolherNoEsboco(r)) {
+    } else if (!escolherTecnologia(r) && !escolherPosProcessadorDaLinha(r) && !somenteDigitada(r) &&
+               !escolherNoEsboco(r)) {
         naoHabilitada(r);
     }
 }
