@@ -15,6 +15,7 @@
 #include "windows/app/dialogs/janela_variaveis.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/selecao_janela.h"
+#include "windows/app/sketch/definicao_perfil.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "platform/caixas.h"
 #include "windows/editor/texto_programa.h"
@@ -177,4 +178,6 @@ void ligarLinguagemAsJanelas() {
         frmFiles().nomeDXF = arquivo;
         frmFiles().SetDir("3");
     };
+    // GPF: the drawing just read, cleaned up and chained into profiles.
+    gerarPerfisDaGeometriaDXF = [] { return gerarPerfisDaGeometria(); };
 }

@@ -1,9 +1,10 @@
 // The picture export of a marked sketch window from the file menu: to a
-// bitmap file (its header read back by hand), to the clipboard, the
-// metafile that is not built, and a choice cancelled.
+// bitmap file (its header read back by hand), to the clipboard, to an SVG
+// picture (read by an independent reader), and a choice cancelled.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 
 #include "windows/app/printing/imagem_exportada.h"
@@ -24,7 +25,8 @@ protected:
     // Marks the window from (300, 40) to (60, 200) on the sketch, then
     // answers the target menu with `destino`.
     // `arquivo` answers the save dialog when not empty.
-    void exportar(JanelaPrincipal& j, int destino, const std::string& arquivo = "") {
+    void exportar(JanelaPrincipal& j, int destino, const std::string& arquivo = "",
+                  const char* dialogo = "arquivoComum") {
         auto clique = [&j](double x, double y) {
             return [&j, x, y] {
                 j.janela.superficie().simularMouse(Evento::mover, 0, 0, x, y);
@@ -35,7 +37,7 @@ protected:
         roteiro::acrescentar({"retangulo", 0, "", clique(300, 40)});
         roteiro::acrescentar({"retangulo", 0, "", clique(60, 200)});
         roteiro::acrescentar({"menu", destino, "", nullptr});
-        if (!arquivo.empty()) roteiro::acrescentar({"arquivoComum", plataforma::respostaOk, arquivo, nullptr});
+        if (!arquivo.empty()) roteiro::acrescentar({dialogo, plataforma::respostaOk, arquivo, nullptr});
         j.janela.escolherMenu(j.itemMenuDaLinha("ARQ", 6));
     }
 };
@@ -74,14 +76,43 @@ TEST_F(ImagemTeste, ClipboardReceivesThePicture) {
     EXPECT_TRUE(caixasMostradas().empty());
 }
 
-// The metafile says it is not enabled; a closed menu does nothing.
-TEST_F(ImagemTeste, MetafileIsRefusedAndAClosedMenuDoesNothing) {
+// The vector picture (the table's "Metafile") is written as SVG: read by an
+// independent XML reader, it has the window's size and its strokes lie on the
+// drawing the bitmap of the same window shows. The sketch keeps its view.
+TEST_F(ImagemTeste, VectorPictureIsAnSvgOfTheMarkedWindow) {
+    // Circles about the origin, every 10 units out to 400, cross the window.
+    std::string programa = "P1, X0, Y0\r\n";
+    for (int i = 1; i <= 40; ++i) programa += "C" + std::to_string(i) + ", P1, R" + std::to_string(10 * i) + "\r\n";
+    JanelaPrincipal& j = iniciar(escreverPrograma("circulos.kvc", programa));
+    const Vista antes = vistas[0];
+    const std::string bmp = pasta_ / "janela.bmp";
+    exportar(j, 2, bmp);
+    const std::string svg = pasta_ / "janela";
+    exportar(j, 3, svg + ".svg", "arquivoTipo");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(caixasMostradas().empty());
+    EXPECT_EQ(vistas[0], antes);
+    EXPECT_EQ(vistaAtual, 0);
+    const std::string comando = "python3 " + std::string(ORVANE_FONTES) + "/tests/tools/verificar_svg.py " + svg +
+                                ".svg " + bmp + " 240 160";
+    EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
+    if (const char* copia = std::getenv("ORVANE_CAPTURA_DIR"))
+        for (const std::string& f : {svg + ".svg", bmp})
+            std::filesystem::copy_file(f, std::string(copia) + "/" + std::filesystem::path(f).filename().string(),
+                                       std::filesystem::copy_options::overwrite_existing);
+}
+
+// A file that cannot be written is reported and nothing is left half written;
+// a closed menu does nothing.
+TEST_F(ImagemTeste, AnUnwritableSvgIsReportedAndAClosedMenuDoesNothing) {
     JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     const Vista antes = vistas[0];
-    exportar(j, 3);
+    const std::string svg = (pasta_ / "falta") + "/janela.svg";
+    exportar(j, 3, svg, "arquivoTipo");
     auto caixas = caixasMostradas();
     ASSERT_EQ(caixas.size(), 1u);
-    EXPECT_NE(caixas[0].find(aparar(obterMensagemGeral(37))), std::string::npos) << caixas[0];
+    EXPECT_NE(caixas[0].find(svg), std::string::npos) << caixas[0];
+    EXPECT_FALSE(std::filesystem::exists(svg));
     roteiro::limpar();
     exportar(j, 0);
     EXPECT_TRUE(caixasMostradas().empty());

@@ -367,7 +367,7 @@ struct CasoDespacho {
 TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
     const CasoDespacho casos[] = {
         {1, "r9", false, false, true},    // a sketch tool, its panel cancelled: its bar shows again
-        {2, "r1", true, false, false},    // a profile command: its bar stays closed
+        {2, "r1", false, false, false},   // the profile definition, its first pick cancelled; its bar stays closed
         {3, "r1", false, false, false},   // a standard shape, its first pick cancelled
         {5, "r8", false, false, false},   // the "Cancel original profiles" switch, pressed at start, let go
         {14, "r15", true, true, false},   // the repeated part stays pressed

@@ -335,20 +335,16 @@ TEST_F(LeituraDXF, StatementOptionsAndMissingFile) {
     EXPECT_NE(executarLinha(dxfPalavra, 0), 0);
     EXPECT_EQ(ultimoErro.numeroErro, 114);
 
-    // Profiles from the geometry are not built yet: message 37 and nothing read.
-    plataforma::roteiro::responderCaixa(1);
-    EXPECT_NE(executarLinha(dxfPalavra + ", \"" + arquivo + "\", " + palavraChave(kw::GPF), 0), 0);
-    EXPECT_EQ(ultimoErro.numeroErro, 37);
-    EXPECT_EQ(pontos().size(), 2u);
-    EXPECT_FALSE(gerarPerfilDXF);
-
-    // Once connected, the hook runs after the read.
+    // GPF: the profiles of the geometry are made after the read (their
+    // chaining is tested with the drawing-import programs).
+    const auto ligado = gerarPerfisDaGeometriaDXF;
+    ASSERT_TRUE(ligado);
     int chamadas = 0;
     gerarPerfisDaGeometriaDXF = [&] { ++chamadas; return 0; };
     EXPECT_EQ(executarLinha(dxfPalavra + ", \"" + arquivo + "\", " + palavraChave(kw::GPF), 0), 0);
     EXPECT_EQ(chamadas, 1);
     EXPECT_EQ(pontos().size(), 3u);
-    gerarPerfisDaGeometriaDXF = nullptr;
+    gerarPerfisDaGeometriaDXF = ligado;
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "statements/profiles/secoes_catalogo.h"
 #include "windows/view/caneta.h"
 #include "windows/view/desenho.h"
+#include "windows/view/selecao.h"
+#include "kernel/geometry/formatacao.h"
+#include "model/selecao.h"
 
 Perfil perfilEmDefinicao;
 int32_t previaAtiva = 0;
@@ -26,6 +29,7 @@ namespace {
 
 Elemento primeiraEscolhaForma;
 bool colocandoForma = false;
+bool baseMovida = false;
 constexpr int32_t ladosElipse = 64;
 
 double anguloDaOrigem() {
@@ -109,6 +113,7 @@ void prepararPreviaForma(int32_t modo, const Elemento& ponto) {
 void iniciarPreviaForma(const Elemento& primeiraEscolha) {
     primeiraEscolhaForma = primeiraEscolha;
     colocandoForma = true;
+    baseMovida = false;
     larguraForma = alturaForma = 0;
     perfilEmDefinicao = Perfil{};
     previaAtiva = 0;
@@ -123,7 +128,38 @@ void seguirCursorComForma(int32_t modo, double x, double y) {
     larguraForma = dx * std::cos(t) + dy * std::sin(t);
     alturaForma = dy * std::cos(t) - dx * std::sin(t);
     prepararPreviaForma(modo, primeiraEscolhaForma);
-    desenharPreviaForma();
+    // A zero dimension builds nothing: the last shape stays on show.
+    if (perfilEmDefinicao.numElementos > 0) previaAtiva = -1;
+}
+
+const Elemento& primeiraEscolhaDaForma() { return primeiraEscolhaForma; }
+
+bool baseDaFormaMovida() { return baseMovida; }
+
+void moverBaseDaForma(double x, double y) {
+    if (!colocandoForma) return;
+    const double t = anguloForma + anguloDaOrigem();
+    const double c = std::cos(t), s = std::sin(t), u = larguraForma, v = alturaForma;
+    Elemento b;
+    b.tipo = tipoPonto;
+    b.x = arredondarXNaGrade(x - u * c + v * s);
+    b.y = arredondarYNaGrade(y - u * s - v * c);
+    // Named as the cursor is: in the frame of the origin in force.
+    const Documento& d = documentoAtual;
+    double ox = 0, oy = 0, a = 0;
+    if (d.origemAtual >= 0 && static_cast<size_t>(d.origemAtual) < d.tabelaOrigens.size()) {
+        const Elemento& o = d.tabelaOrigens[static_cast<size_t>(d.origemAtual)];
+        ox = o.x, oy = o.y, a = o.inicio;
+    }
+    const double dx = b.x - ox, dy = b.y - oy;
+    b.nome = formatarPar(formatarComprimento(dx * std::cos(a) + dy * std::sin(a)),
+                         formatarCoordenadaY(dy * std::cos(a) - dx * std::sin(a)));
+    primeiraEscolhaForma = b;
+    baseMovida = true;
+    cursorElementos[1].x = b.x;
+    cursorElementos[1].y = b.y;
+    cursorElementos[1].nome = b.nome;
+    referenciaSelecionada = b.nome;
 }
 
 void encerrarPreviaForma() {
@@ -132,25 +168,4 @@ void encerrarPreviaForma() {
     previaAtiva = 0;
     perfilEmDefinicao = Perfil{};
     if (havia && superficieDesenho) superficieDesenho->atualizar();
-}
-
-void desenharPreviaForma() {
-    plataforma::Superficie* s = superficieDesenho;
-    if (!s) return;
-    s->atualizar();
-    if (previaAtiva == 0 || perfilEmDefinicao.numElementos == 0) return;
-    const bool automatico = s->autoRedraw();
-    s->definirAutoRedraw(false);
-    const int32_t cor = corCaneta;
-    corCaneta = parametrosSistema.coresSistema[8];
-    aplicarCaneta(1);
-    for (int32_t i = 0; i < perfilEmDefinicao.numElementos; ++i) {
-        bool desenhado = false;
-        const Elemento& e = perfilEmDefinicao.elementos[static_cast<size_t>(i)];
-        if (e.tipo == tipoCirculo) desenharElementoCirculo(e);
-        else if (e.tipo == tipoReta) desenharElementoReta(e, desenhado, true);
-    }
-    corCaneta = cor;
-    aplicarCaneta(1);
-    s->definirAutoRedraw(automatico);
 }

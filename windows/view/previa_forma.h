@@ -33,10 +33,18 @@ void prepararPreviaForma(int32_t modo, const Elemento& ponto);
 // set by the placement before its second pick.
 void iniciarPreviaForma(const Elemento& primeiraEscolha);
 // The cursor at world (x, y) while a shape's second pick waits with preview
-// mode `modo`: the dimensions follow it, the shape is built and shown.
-// Nothing outside a placement (between the two calls around it).
+// mode `modo`: the dimensions follow it and the shape is built, marked to be
+// drawn among the temporaries. Nothing outside a placement (between the two
+// calls around it).
 void seguirCursorComForma(int32_t modo, double x, double y);
+// The first pick of the placement in progress (the shape's base point).
+const Elemento& primeiraEscolhaDaForma();
+// Shift held: the base point moves so that the shape, its size and turn
+// kept, has its corner under the cursor at world (x, y); the base is snapped
+// as the cursor is and named by its coordinate pair, which becomes the pick
+// reference. Nothing outside a placement.
+void moverBaseDaForma(double x, double y);
+// Whether Shift moved the base point during the placement in progress.
+bool baseDaFormaMovida();
 // The placement's pick ended: the preview goes from the sketch.
 void encerrarPreviaForma();
-// Draws the preview (when there is one) on the shown image only.
-void desenharPreviaForma();

@@ -9,6 +9,8 @@
 #include "windows/editor/execucao_programa.h"
 #include "language/interpretador.h"
 #include "platform/aplicacao.h"
+#include "platform/cores.h"
+#include "model/angulos.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
 #include "windows/view/caneta.h"
@@ -54,8 +56,6 @@ void destacarElemento(const Elemento& e) {
     elementosDestacados = {e};
     if (!desenhoSuspenso) atualizarTela();
 }
-
-void apagarTemporarios() { atualizarTela(); }
 
 void redesenhar() {
     if (desenhoSuspenso) {
@@ -156,11 +156,7 @@ void atualizarTela() {
         aplicarCaneta(1);
         for (const Elemento& p : pontosNotaveis) desenharElementoPonto(p);
     }
-    if (!marcasPontosEntrada.empty()) {
-        corCaneta = parametrosSistema.coresSistema[8];
-        aplicarCaneta(1);
-        for (const Elemento& p : marcasPontosEntrada) desenharElementoPonto(p);
-    }
+    desenharMarcasPontosEntrada();
     if (copiaMovelAtiva != 0 && perfilEmMovimento.numElementos > 0) {
         corCaneta = parametrosSistema.coresSistema[8];
         desenharPercurso(perfilEmMovimento);
@@ -200,6 +196,21 @@ void desenharElemento(const Elemento& e, int32_t cor) {
             break;
         }
         default: break;
+    }
+}
+
+void desenharMarcasPontosEntrada() {
+    const double escala = vistaEmUso().escala;
+    for (const Elemento& p : marcasPontosEntrada) {
+        // A candidate still offered is ringed in cyan, the others in red,
+        // each with a red ring inside.
+        larguraCaneta = 2;
+        corCaneta = p.marca != 0 ? plataforma::corRGB(0, 255, 255) : plataforma::corRGB(255, 0, 0);
+        aplicarCaneta(1);
+        desenharArco(p.x, p.y, 0, 6 * escala, 0, doisPiSistema);
+        corCaneta = plataforma::corRGB(255, 0, 0);
+        aplicarCaneta(1);
+        desenharArco(p.x, p.y, 0, 4 * escala, 0, doisPiSistema);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "model/elemento.h"
 #include "model/perfil.h"
+#include "windows/view/temporarios.h"
 
 // The layer pass of `desenharGeometria`: false the other layers, true the
 // current one (and true after a complete redraw).
@@ -24,11 +25,6 @@ extern std::vector<Elemento> elementosDestacados;
 // is suspended); an empty record (kind 0) takes the emphasis away, and the
 // next refresh shows the sketch without it.
 void destacarElemento(const Elemento& e);
-// Takes every temporary figure off the screen (the rubber band, the
-// dimension being placed, the marks of a tool): they are drawn on the shown
-// image only, so the persistent drawing is shown again with the selection
-// marks over it.
-void apagarTemporarios();
 // Non-zero while the profile that hangs on the cursor (`perfilEmMovimento`:
 // geometry being applied, the offset contour of an entry point being moved)
 // is shown; set and cleared by the tool that prepared it.
@@ -53,5 +49,8 @@ void desenharGeometria();
 void atualizarTela();
 // One element by its kind; colour -1 keeps the pen colour.
 void desenharElemento(const Elemento& elemento, int32_t cor);
+// The candidate entry points of a move of entry points: two rings about
+// each, drawn over the shown image with the selection marks.
+void desenharMarcasPontosEntrada();
 // End-point marks of the visible lines and circles.
 void desenharExtremidades();

@@ -129,19 +129,6 @@ bool comecaCom(const std::string& texto, const std::string& inicio) {
     return !inicio.empty() && texto.compare(0, inicio.size(), inicio) == 0;
 }
 
-// The row section `secao` as a pop-up menu: the chosen row's number, 0 when
-// closed without a choice or when the rows are not there.
-int32_t mostrarMenuParametro(const std::string& secao) {
-    const int32_t s = localizarTabelaParametros(secao);
-    if (s == 0) return 0;
-    const SecaoComandos& rows = tabelaComandos.secoes[static_cast<size_t>(s)];
-    std::vector<plataforma::ItemMenuFlutuante> itens;
-    for (int32_t p = 1; p <= rows.numItens && p < static_cast<int32_t>(rows.itens.size()); ++p) {
-        const ItemSecao& item = rows.itens[static_cast<size_t>(p)];
-        if (item.indice > 0) itens.emplace_back(item.indice, item.rotulo);
-    }
-    return plataforma::mostrarMenuFlutuante(rows.itens.empty() ? "" : rows.itens[0].rotulo, itens);
-}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "windows/view/desenho_cotas.h"
 #include "windows/app/sketch/ferramentas_esboco.h"
 #include "windows/app/sketch/modificar_janela.h"
+#include "windows/app/sketch/previa_cursor.h"
 #include "windows/app/main/selecao_janela.h"
 #include "windows/editor/execucao_programa.h"
 #include "statements/geometry/entrada_pontos.h"
@@ -187,6 +188,8 @@ void JanelaPrincipal::j0MouseDown(int botaoMouse, int shift, double x, double y)
     if (botaoMouse == 2 && estadoFerramenta != 0) cancelarFerramentaVista();
     if (botaoMouse == 2 && estadoRetangulo == 0) modoJanela = 0;
     botao = botaoMouse;
+    // The tools read the keys as held at the click.
+    teclasModificadoras = shift;
     ultimoCliqueNoCroqui = botaoMouse == 1;
     if (!emSimulacao()) {
         habilitarControlesCroqui(true);
@@ -283,16 +286,8 @@ void JanelaPrincipal::tratarMouseMoveCroqui(int botaoMouse, int shift, double x,
         teclasModificadoras = shift;
         atualizarCursorEsboco(x, y);
         janela.definirCoordenadas(i.textoCoordenadaX, i.textoCoordenadaY);
-        // A dimension being placed follows the cursor.
-        const int32_t modo = cursorElementos[0].tipo;
-        if (selecaoEmCurso && ((modo >= 108 && modo <= 115) || modo == 119)) {
-            posicionarCotaNoCursor(modo, shift);
-            desenharCotaTemporaria(cotaAtual);
-        }
-        // Geometry being applied hangs on the cursor by its reference point.
-        if (selecaoEmCurso && modo == 7) moverCopiaMovel(cursorElementos[0].x, cursorElementos[0].y);
-        // A standard shape being placed follows the cursor.
-        if (selecaoEmCurso) seguirCursorComForma(modo, cursorElementos[0].x, cursorElementos[0].y);
+        // What the waiting pick would build follows the cursor.
+        if (selecaoEmCurso && modoJanela == 0) atualizarPrevia();
         if (modoJanela != 0) {
             setarCursorOgl(shift);
             if (botaoMouse == 0 || (botaoMouse == 1 && estadoFerramenta == 2)) {
@@ -409,6 +404,9 @@ void JanelaPrincipal::alternarBarraModificar() {
 void JanelaPrincipal::j0KeyDown(int codigo, int shift) {
     if (estadoRetangulo != 0) return;
     if (selecaoAguardando()) {
+        // Shift and Ctrl act on the preview at once, without a move.
+        teclasModificadoras = shift;
+        if ((codigo == 16 || codigo == 17) && modoJanela == 0) atualizarPrevia();
         if (teclaGeometriaAplicada(codigo, shift)) return;
         if (codigo == 13) estadoSelecao = 1;
         else if (codigo == 27) estadoSelecao = 2;
@@ -457,6 +455,10 @@ void JanelaPrincipal::j0KeyPress(int caractere) {
 }
 
 void JanelaPrincipal::j0KeyUp(int codigo, int shift) {
+    if (selecaoAguardando() && (codigo == 16 || codigo == 17) && modoJanela == 0) {
+        teclasModificadoras = shift;
+        atualizarPrevia();
+    }
     if (codigo == 17 && !emExecucao() && !selecaoAguardando() && !emSimulacao()) tb(10).definirVisivel(false);
 }
 

@@ -454,6 +454,8 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
     mascaraTiposSelecao = 0;
     for (int painel = 2; painel <= 4; ++painel) j.janela.definirTextoStatus(painel, "");
     cursorElementos[0].tipo = 0;
+    // The preview of the pick goes with it.
+    if (espera) apagarTemporarios(0);
     if (espera) {
         auxiliar.definirVisivel(false);
         j.tb(0).definirVisivel(true);

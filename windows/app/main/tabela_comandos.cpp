@@ -2,6 +2,8 @@
 // commas, grouped into sections by key, and each section's number-to-position map.
 #include "windows/app/main/tabela_comandos.h"
 
+#include "platform/caixas.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -177,4 +179,16 @@ int32_t localizarTabelaParametros(const std::string& chave) {
     for (size_t s = 1; s <= ultima; ++s)
         if (tabelaComandos.secoes[s].chave == procurada) return static_cast<int32_t>(s);
     return 0;
+}
+
+int32_t mostrarMenuParametro(const std::string& secao) {
+    const int32_t s = localizarTabelaParametros(secao);
+    if (s == 0) return 0;
+    const SecaoComandos& rows = tabelaComandos.secoes[static_cast<size_t>(s)];
+    std::vector<plataforma::ItemMenuFlutuante> itens;
+    for (int32_t p = 1; p <= rows.numItens && p < static_cast<int32_t>(rows.itens.size()); ++p) {
+        const ItemSecao& item = rows.itens[static_cast<size_t>(p)];
+        if (item.indice > 0) itens.emplace_back(item.indice, item.rotulo);
+    }
+    return plataforma::mostrarMenuFlutuante(rows.itens.empty() ? "" : rows.itens[0].rotulo, itens);
 }

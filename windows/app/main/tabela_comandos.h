@@ -82,3 +82,7 @@ int32_t posicaoDoNumero(const SecaoComandos& secao, int32_t numero);
 // The index of the first section whose key equals `chave`, letter case
 // ignored; 0 when the table has no such section.
 int32_t localizarTabelaParametros(const std::string& chave);
+
+// The row section `secao` as a pop-up menu: the chosen row's number, 0 when
+// closed without a choice or when the rows are not there.
+int32_t mostrarMenuParametro(const std::string& secao);

@@ -14,6 +14,7 @@
 #include "platform/area_transferencia.h"
 #include "platform/caixas.h"
 #include "platform/dialogos_comuns.h"
+#include "platform/imagem_svg.h"
 #include "platform/superficie.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
@@ -59,8 +60,7 @@ void exportarImagem(int32_t& modo) {
     std::string legenda;
     if (modo == 0) modo = escolherDestino(legenda);
     if (modo < 1) return;
-    // The placeable metafile writer is not built: say so rather than pretend.
-    if (modo == 3 || modo > 4) {
+    if (modo > 4) {
         reportarErro(mensagemNaoHabilitada, legenda, "", "", true);
         return;
     }
@@ -68,24 +68,37 @@ void exportarImagem(int32_t& modo) {
     const auto [xb, yb] = pixelDoCanto(c2);
     const int largura = std::max(1, std::abs(xb - xa)), altura = std::max(1, std::abs(yb - ya));
 
-    plataforma::SuperficieRaster imagem(largura, altura);
-    imagem.preencherForma(0, 0, largura, altura, false, 0xFFFFFF);
+    // The marked window drawn again on `alvo`, through the normal redraw
+    // and a view of its own.
     plataforma::Superficie* const superficieAntes = superficieDesenho;
-    vistas[vistaExportacao] = vistas[0];
-    vistaAtual = vistaExportacao;
-    superficieDesenho = &imagem;
-    retanguloRecorte = {-1, -1, -1, -1};
-    ampliarJanela(c1.x, c1.y, c2.x, c2.y);
-    redesenhar();
+    const auto desenhar = [&](plataforma::Superficie& alvo) {
+        alvo.preencherForma(0, 0, largura, altura, false, 0xFFFFFF);
+        vistas[vistaExportacao] = vistas[0];
+        vistaAtual = vistaExportacao;
+        superficieDesenho = &alvo;
+        retanguloRecorte = {-1, -1, -1, -1};
+        ampliarJanela(c1.x, c1.y, c2.x, c2.y);
+        redesenhar();
+    };
 
-    if (modo == 1) {
-        // The window's application always has a clipboard.
-        plataforma::copiarImagemReduzida(imagem, 1);
-    } else if (modo == 2) {
+    if (modo == 3) {
+        // The vector picture: SVG, the format drawing programs here import.
         std::string nome;
-        if (plataforma::escolherArquivoComum(true, diretoriosSistema[2], nome) && !nome.empty() && nome != "*.bmp" &&
-            !imagem.salvarBmp(nome))
+        if (plataforma::escolherArquivoDoTipo(true, legenda, diretoriosSistema[2], "svg", nome) &&
+            !plataforma::gravarDesenhoSvg(nome, largura, altura, legenda, desenhar))
             reportarErro(mensagemAcessoArquivo, nome, "", "", true);
+    } else {
+        plataforma::SuperficieRaster imagem(largura, altura);
+        desenhar(imagem);
+        if (modo == 1) {
+            // The window's application always has a clipboard.
+            plataforma::copiarImagemReduzida(imagem, 1);
+        } else if (modo == 2) {
+            std::string nome;
+            if (plataforma::escolherArquivoComum(true, diretoriosSistema[2], nome) && !nome.empty() &&
+                nome != "*.bmp" && !imagem.salvarBmp(nome))
+                reportarErro(mensagemAcessoArquivo, nome, "", "", true);
+        }
     }
 
     // The sketch gets its surface and view back on every road.

@@ -4,6 +4,8 @@
 // entry and addition lines open their dialogs again from the stored text.
 #include "windows/app/sketch/dialogos_perfis.h"
 
+#include "windows/app/sketch/definicao_perfil.h"
+
 #include <algorithm>
 
 #include "kernel/geometry/elementos.h"
@@ -507,7 +509,9 @@ void desconstruirPerfilInterativo() {
 // ----------------------------------------------------------------- the bars
 
 bool executarMenuPerfis(const std::string& chave) {
-    if (chave == "r2") montarComandoPFESC();
+    if (chave == "r1") definirPerfilInterativo(0, "");
+    else if (chave == "r19") definirPerfilInterativo(1, "");
+    else if (chave == "r2") montarComandoPFESC();
     else if (chave == "r7") montarComandoLRR();
     else if (chave == "r8") montarComandoPFCH();
     else if (chave == "r9") montarComandoEPF();

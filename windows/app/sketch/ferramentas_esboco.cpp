@@ -11,6 +11,9 @@
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/main/janela_principal.h"
 #include "windows/app/main/selecao_janela.h"
+#include "windows/app/sketch/previa_cursor.h"
+#include "windows/view/previa_forma.h"
+#include "model/angulos.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/formatacao.h"
 #include "statements/geometry/entrada_pontos.h"
@@ -145,6 +148,19 @@ void construirLinha() {
         texto += (a.e.tipo == tipoCirculo && (teclasModificadoras & 1)) ? ", -" + a.ref : ", " + a.ref;
         const double lado = calcularAnguloEntreTresPontos(b.e, a.e, cursorElementos[0]) * sinal(b.e.raio);
         texto += (lado < 0 && b.e.tipo == tipoCirculo) ? ", -" + b.ref : ", " + b.ref;
+        // Ctrl at the click: the line at the stepped angle of the preview,
+        // on a circle at the crossing nearer the cursor.
+        if ((teclasModificadoras & 2) && !textoAnguloPrevia.empty()) {
+            texto += ", " + textoAnguloPrevia;
+            if (b.e.tipo == tipoCirculo) {
+                Elemento s1, s2;
+                int32_t m = 0;
+                double tol = 0;
+                if (calcularIntersecaoDeElementos(elementoEmConstrucao, b.e, s1, s2, m, tol, true) > 1 &&
+                    distancia(s2, cursorElementos[0]) < distancia(s1, cursorElementos[0]))
+                    texto += ", " + palavraChave(kw::CIRC_SI);
+            }
+        }
         armazenar(texto);
     }
 }
@@ -199,8 +215,19 @@ void construirCirculoCentroRaio() {
     double valor = 0;
     if (!pedirTexto(kw::CIRC_R, t, valor)) return;
     const std::string raio = palavraChave(kw::CIRC_R) + t;
+    // The circle of the typed radius follows the cursor by its centre.
+    Elemento circulo;
+    circulo.tipo = tipoCirculo;
+    circulo.raio = std::fabs(valor) * parametrosSistema.fatorUnidade;
+    circulo.fim = doisPiSistema;
     while (true) {
-        if (pedir(129, 50) < 0) return;
+        perfilEmDefinicao = Perfil{};
+        perfilEmDefinicao.elementos.assign(1, circulo);
+        perfilEmDefinicao.numElementos = 1;
+        const int32_t r = pedir(129, 50);
+        perfilEmDefinicao = Perfil{};
+        previaAtiva = 0;
+        if (r < 0) return;
         armazenar(gerarNomeAutomaticoElemento(tipoCirculo) + ", " + referenciaSelecionada + ", " + raio);
     }
 }
@@ -394,6 +421,15 @@ void construirPolilinha() {
         } else {
             nome = gerarNomeAutomaticoElemento(tipoReta);
             texto = nome + ", " + p.ref + ", " + q.ref;
+            if ((teclasModificadoras & 2) && !textoAnguloPrevia.empty()) {
+                // The stepped line of the preview: its end is the pick now.
+                texto += ", " + textoAnguloPrevia;
+                Elemento fim;
+                obterPontoDoElemento(2, elementoEmConstrucao, fim);
+                fim.tipo = tipoPonto;
+                registrarSelecao(fim, formatarPontoDoElemento(fim, -1));
+                q = atual();
+            }
         }
         executarLinha(texto, -1);
         p = {q.e, "(pe, " + nome + ")"};
@@ -584,6 +620,10 @@ void construirLinhaEixo(bool eixoY) {
         std::string m1, m2;
         const Elemento inicio = limitar(e1, auxiliar, cursorElementos[1], cursorElementos[1], m1, true);
         cursorElementos[1] = inicio;
+        // The line from its first limit follows the cursor to its end.
+        elementoEmConstrucao = auxiliar;
+        ajustarLimiteDoElemento(1, elementoEmConstrucao, inicio);
+        ajustarLimiteDoElemento(2, elementoEmConstrucao, inicio);
         if (pedir(135, 8, &e2) < 0) {
             referenciaSelecionada.clear();
             continue;

@@ -244,11 +244,16 @@ int32_t colocarForma(const Forma& forma) {
         if (primeira < 0) break;
         Escolhas e;
         e.referencia = referenciaDaEscolha(primeira);
-        const Elemento inicio = elementoAtual;
+        Elemento inicio = elementoAtual;
         mascara = mascaraPontos;
         modo = forma.modo;
         iniciarPreviaForma(inicio);
         const int32_t segunda = pedirSelecao(mascara, modo);
+        // Shift moved the base point while the shape followed the cursor.
+        if (baseDaFormaMovida()) {
+            inicio = primeiraEscolhaDaForma();
+            e.referencia = inicio.nome;
+        }
         encerrarPreviaForma();
         if (segunda < 0) {
             resultado = 1;

@@ -175,21 +175,6 @@ std::vector<Elemento> cruzamentosDoElemento(const Elemento& e, const std::string
     return pontos;
 }
 
-// The names of every selectable line and then circle, joined by ", ".
-std::string listarElementosSelecionaveis() {
-    std::string lista;
-    const auto juntar = [&lista](const std::vector<Elemento>& tabela, int32_t ultimo) {
-        for (int32_t i = 1; i <= ultimo && i < static_cast<int32_t>(tabela.size()); ++i) {
-            const Elemento& e = tabela[static_cast<size_t>(i)];
-            if (e.tipo == 0 || e.numero <= 0 || !testarElementoSelecionavel(e)) continue;
-            lista += (lista.empty() ? "" : ", ") + e.nome;
-        }
-    };
-    juntar(documentoAtual.tabelaLinhas, documentoAtual.numLinhas);
-    juntar(documentoAtual.tabelaCirculos, documentoAtual.numCirculos);
-    return lista;
-}
-
 // Keeps the names of live points, lines and circles, joined by ", "; any
 // other name (a profile, a free slot, a number beyond its table) is dropped.
 std::string filtrarElementosExistentes(const std::string& lista) {
@@ -214,6 +199,30 @@ std::string filtrarElementosExistentes(const std::string& lista) {
 }
 
 }  // namespace
+
+std::string listarElementosSelecionaveis() {
+    std::string lista;
+    const auto juntar = [&lista](const std::vector<Elemento>& tabela, int32_t ultimo) {
+        for (int32_t i = 1; i <= ultimo && i < static_cast<int32_t>(tabela.size()); ++i) {
+            const Elemento& e = tabela[static_cast<size_t>(i)];
+            if (e.tipo == 0 || e.numero <= 0 || !testarElementoSelecionavel(e)) continue;
+            lista += (lista.empty() ? "" : ", ") + e.nome;
+        }
+    };
+    juntar(documentoAtual.tabelaLinhas, documentoAtual.numLinhas);
+    juntar(documentoAtual.tabelaCirculos, documentoAtual.numCirculos);
+    return lista;
+}
+
+void apararGeometriaVisivel(int32_t modo) {
+    const std::string lista = listarElementosSelecionaveis();
+    if (lista.empty()) return;
+    // Merged both ways first, so that the trim meets every overlap once.
+    const std::string linha = palavraChave(kw::CLIP) + "5, " + palavraChave(kw::ENT_D) + "0.01, " + lista + ", " +
+                              palavraChave(kw::BD) + "; " + palavraChave(kw::CLIP) + "4, " + lista;
+    if (interpretador.executandoLinha) executarLinhaComposta(linha, modo);
+    else executarLinha(linha, modo);
+}
 
 std::string pedirParametrosDXF3(int32_t modo) {
     FerramentaEmCurso emCurso;

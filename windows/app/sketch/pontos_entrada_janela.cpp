@@ -62,6 +62,7 @@ void mostrarMarcas() {
         Elemento p = d.pontosEntrada[em(n)].ponto;
         if (p.tipo != tipoPonto) continue;
         p.nome = palavraChave(kw::PE) + std::to_string(n);
+        p.marca = -1;
         marcasPontosEntrada.push_back(p);
     }
     atualizarTela();
@@ -153,7 +154,8 @@ int32_t moverPontosEntrada() {
                 perfilEmMovimento = paralelo;
             }
             copiaMovelAtiva = 1;
-            int32_t m2 = mascaraPontos, modo2 = 0;
+            // The contour's point nearest the cursor is marked as it moves.
+            int32_t m2 = mascaraPontos, modo2 = 9;
             const int32_t r2 = pedirSelecao(m2, modo2);
             copiaMovelAtiva = 0;
             esvaziarGeometriaAplicada();

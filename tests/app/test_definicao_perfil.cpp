@@ -1,0 +1,294 @@
+// Profiles defined by picking elements on the sketch through the real
+// window: the Profiles bar's Define profile (one pick per element, the popup
+// menu on Esc) and Define profiles with macro (a selection chained into as
+// many profiles as it forms); the stored statements read from the program
+// and the profiles measured here by independent formulas.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/janela_teste.h"
+#include "app/medidas_perfis_teste.h"
+#include "kernel/profiles/perfis.h"
+#include "model/angulos.h"
+#include "model/documento.h"
+#include "windows/app/sketch/definicao_perfil.h"
+#include "windows/view/caneta.h"
+#include "windows/view/transformacoes.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+
+std::string formatar(double v) {
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%.17g", v);
+    return texto;
+}
+
+class DefinicaoPerfilTeste : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        zerarSelecaoEVistas();
+    }
+    void TearDown() override {
+        zerarSelecaoEVistas();
+        JanelaTeste::TearDown();
+    }
+};
+
+const Perfil& perfil(int32_t n) { return documentoAtual.tabelaPerfis.at(static_cast<size_t>(n)); }
+
+// Every element starts where the one before ends, the last where the first starts.
+bool fechado(const Perfil& p) {
+    for (int32_t i = 0; i < p.numElementos; ++i) {
+        double x1, y1, x2, y2, u1, v1, u2, v2;
+        extremos(p.elementos[static_cast<size_t>(i)], x1, y1, x2, y2);
+        extremos(p.elementos[static_cast<size_t>((i + 1) % p.numElementos)], u1, v1, u2, v2);
+        if (std::hypot(x2 - u1, y2 - v1) > 1e-6) return false;
+    }
+    return p.numElementos > 0;
+}
+
+// What the user does while the command waits: a click at a drawing point,
+// Esc, or a choice of the popup menu with the calculator's answer.
+struct Gesto {
+    enum Tipo { clique, esc, menu, olhar } tipo;
+    double x = 0, y = 0;
+    int escolha = 0;
+    std::string calculadora;
+};
+Gesto clique(double x, double y) { return {Gesto::clique, x, y, 0, ""}; }
+Gesto esc() { return {Gesto::esc, 0, 0, 0, ""}; }
+Gesto menu(int escolha, std::string calculadora = "") { return {Gesto::menu, 0, 0, escolha, std::move(calculadora)}; }
+// While the next pick waits: the profile grown so far shows at (x, y) in the
+// selection colour on the picture shown (saved as definicao.png when
+// ORVANE_CAPTURA_DIR names a folder); then the click of the gesture after it.
+Gesto olhar(double x, double y) { return {Gesto::olhar, x, y, 0, ""}; }
+
+int pixelsDeSelecao(double x, double y) {
+    auto& s = dynamic_cast<plataforma::SuperficieRaster&>(*superficieDesenho);
+    const int32_t cor = parametrosSistema.coresSistema[8];
+    const int px = converterXParaTela(x), py = converterYParaTela(y);
+    int n = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) n += s.corPixel(px + dx, py + dy) == cor ? 1 : 0;
+    return n;
+}
+
+void roteirizar(JanelaPrincipal& j, const std::vector<Gesto>& gestos) {
+    for (size_t i = 0; i < gestos.size(); ++i) {
+        const Gesto& g = gestos[i];
+        if (g.tipo == Gesto::olhar && i + 1 < gestos.size()) {
+            const Gesto proximo = gestos[++i];
+            roteiro::acrescentar({"selecao", 0, "", [&j, g, proximo] {
+                                      EXPECT_GT(pixelsDeSelecao(g.x, g.y), 0);
+                                      if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                          dynamic_cast<plataforma::SuperficieRaster&>(*superficieDesenho)
+                                              .salvarPng(std::string(pasta) + "/definicao.png");
+                                      clicarNoEsboco(j, proximo.x, proximo.y);
+                                  }});
+        } else if (g.tipo == Gesto::clique) {
+            passoCliqueNoEsboco(j, g.x, g.y);
+        } else if (g.tipo == Gesto::esc) {
+            roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+        } else {
+            roteiro::acrescentar({"menu", g.escolha, "", nullptr});
+            if (!g.calculadora.empty()) roteiro::acrescentar({"calculadora", 0, g.calculadora, nullptr});
+        }
+    }
+}
+
+// A program of lines "Ln = Xa, Yb, Xc, Yd" written with points of its own.
+std::string comPontos(const std::string& programa) {
+    std::string saida;
+    int ponto = 100;
+    size_t inicio = 0;
+    while (inicio < programa.size()) {
+        size_t fim = programa.find("\r\n", inicio);
+        if (fim == std::string::npos) fim = programa.size();
+        const std::string linha = programa.substr(inicio, fim - inicio);
+        inicio = fim + 2;
+        double x1, y1, x2, y2;
+        int n;
+        if (std::sscanf(linha.c_str(), "L%d = X%lf, Y%lf, X%lf, Y%lf", &n, &x1, &y1, &x2, &y2) == 5) {
+            const std::string a = "P" + std::to_string(ponto++), b = "P" + std::to_string(ponto++);
+            saida += a + " = X" + formatar(x1) + ", Y" + formatar(y1) + "\r\n" + b + " = X" + formatar(x2) + ", Y" +
+                     formatar(y2) + "\r\nL" + std::to_string(n) + " = " + a + ", " + b + "\r\n";
+        } else {
+            saida += linha + "\r\n";
+        }
+    }
+    return saida;
+}
+
+struct Caso {
+    const char* nome;
+    const char* programa;
+    const char* chave;  // "r1" or "r19" of the Profiles bar
+    std::vector<Gesto> gestos;
+    std::vector<std::string> linhas;  // stored after the program's own lines
+    std::function<void()> verificar;
+};
+
+// sqrt(200): the circle about (10, 20) through (20, 10) and (0, 10).
+const double raioC1 = std::sqrt(200.0);
+
+TEST_F(DefinicaoPerfilTeste, PicksAndSelectionsStoreTheirProfiles) {
+    const double pi = piSistema;
+    const std::vector<Caso> casos = {
+        // Lines meeting end to end: one pick, the rest follows by itself and
+        // the outline closes; Esc at the next first pick ends the command.
+        {"closed outline by one pick",
+         "L1 = X0, Y0, X20, Y0\r\nL2 = X20, Y0, X20, Y20\r\nL3 = X20, Y20, X0, Y20\r\nL4 = X0, Y20, X0, Y0\r\n", "r1",
+         {clique(5, 0), esc()},
+         {"PF1, PFC, L1, TO, L4"},
+         [] {
+             EXPECT_TRUE(fechado(perfil(1)));
+             EXPECT_NEAR(areaComSinal(perfil(1)), 400, 1e-9);
+         }},
+        // Lines that cross and a circle: every junction is picked; the
+        // circle is taken the short way below its centre, the last line
+        // downwards, and the first line picked again closes the profile.
+        {"crossing lines and an arc by picks",
+         "L1 = X-5, Y0, X25, Y0\r\nL2 = X20, Y-5, X20, Y15\r\nP1 = X10, Y20\r\nC1 = P1, R(SQR(200))\r\n"
+         "L3 = X0, Y-5, X0, Y25\r\n",
+         "r1",
+         {clique(2, 0), clique(20, 5), clique(10, 20 - raioC1), olhar(10, 20 - raioC1), clique(0, 5), clique(2, 0),
+          esc()},
+         {"PF1, PFC, L1, L2, -C1, -L3"},
+         [pi] {
+             const Perfil& p = perfil(1);
+             ASSERT_EQ(p.numElementos, 4);
+             EXPECT_TRUE(fechado(p));
+             EXPECT_NEAR(areaComSinal(p), 200 - 100 * (pi / 2 - 1), 1e-6);
+         }},
+        // An open chain ended from the popup menu with End.
+        {"open chain ended from the menu", "L1 = X0, Y0, X5, Y5\r\nL2 = X5, Y5, X10, Y0\r\n", "r1",
+         {clique(1, 1), esc(), menu(1), esc()},
+         {"PF1, L1, L2"},
+         [] {
+             EXPECT_EQ(perfil(1).numElementos, 2);
+             EXPECT_NEAR(perimetroDe(perfil(1)), 2 * std::sqrt(50.0), 1e-9);
+         }},
+        // A full circle picked twice is a profile of its own.
+        {"full circle picked twice", "P1 = X0, Y0\r\nC1 = P1, R5\r\n", "r1", {clique(5, 0), clique(0, 5), esc()},
+         {"PF1, C1"},
+         // (the statement draws a lone circle as two half circles joined by
+         // short straight pieces)
+         [pi] { EXPECT_NEAR(areaComSinal(perfil(1)), pi * 25, 1e-3); }},
+        // A fillet chosen in the menu between two picked lines.
+        {"fillet from the menu", "L1 = X0, Y0, X20, Y0\r\nL2 = X20, Y0, X20, Y20\r\n", "r1",
+         {clique(2, 0), esc(), menu(4, "2"), clique(20, 15), esc(), menu(1), esc()},
+         {"PF1, L1, R2, L2"},
+         [pi] {
+             const Perfil& p = perfil(1);
+             ASSERT_EQ(p.numElementos, 3);
+             EXPECT_NEAR(perimetroDe(p), 18 + 18 + pi, 1e-6);
+         }},
+        // Esc at the first pick stores nothing.
+        {"Esc at once", "L1 = X0, Y0, X20, Y0\r\n", "r1", {esc()}, {}, [] {}},
+        // The selection: two squares, the second drawn clockwise; each
+        // becomes a profile, the clockwise one turned by its own statement.
+        {"selection of two outlines",
+         "L1 = X0, Y0, X10, Y0\r\nL2 = X10, Y0, X10, Y10\r\nL3 = X10, Y10, X0, Y10\r\nL4 = X0, Y10, X0, Y0\r\n"
+         "L5 = X20, Y0, X20, Y10\r\nL6 = X20, Y10, X30, Y10\r\nL7 = X30, Y10, X30, Y0\r\nL8 = X30, Y0, X20, Y0\r\n",
+         "r19",
+         {clique(5, 0), clique(10, 5), clique(5, 10), clique(0, 5), clique(20, 5), clique(25, 10), clique(30, 5),
+          clique(25, 0), esc(), esc()},
+         {"PF1, PFC, L1, TO, L4", "PF2, PFC, L5, TO, L8", "PF2 = -PF2"},
+         [] {
+             EXPECT_NEAR(areaComSinal(perfil(1)), 100, 1e-9);
+             EXPECT_NEAR(areaComSinal(perfil(2)), 100, 1e-9);
+             EXPECT_TRUE(fechado(perfil(2)));
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        JanelaPrincipal& j = iniciar(escreverPrograma("definir.kvc", comPontos(caso.programa)));
+        ajustarVistaDeTeste(10, 10);
+        const size_t antes = linhasDoEditor().size();
+        roteiro::limpar();
+        responderComoUsuario();
+        // A pick on an element the preview covers lists both: the element is
+        // the first row.
+        roteiro::responderSempre("escolha", {"escolha", 1, "", nullptr});
+        roteirizar(j, caso.gestos);
+        plataforma::BarraFerramentas& barra = j.tb(2);
+        barra.definirVisivel(true);
+        barra.clicar(barra.indice(caso.chave));
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+        const std::vector<std::string> linhas = linhasDoEditor();
+        const std::vector<std::string> novas(linhas.begin() + static_cast<long>(antes), linhas.end());
+        EXPECT_EQ(novas, caso.linhas);
+        // The snap bar's continuation switches are released at the end.
+        plataforma::BarraFerramentas& encaixe = j.tb(8);
+        EXPECT_FALSE(encaixe.valor(encaixe.indice("r27")));
+        EXPECT_FALSE(encaixe.valor(encaixe.indice("r29")));
+        caso.verificar();
+        encerrarJanela();
+        limparEditorPrograma();
+    }
+}
+
+// The statement composed from the entries and the names it takes off a
+// pending list.
+TEST(LinhaDefinicaoPerfil, EntriesComposeOneStatementAndLeaveThePendingList) {
+    const auto reta = [](double x1, double y1, double x2, double y2, const std::string& nome) {
+        Elemento e;
+        e.tipo = tipoReta;
+        const double c = x2 - x1, s = y2 - y1, l = std::hypot(c, s);
+        e.y = c / l;
+        e.x = s / l;
+        e.raio = (x1 * s - y1 * c) / l;
+        e.inicio = x1 * e.y + y1 * e.x;
+        e.fim = x2 * e.y + y2 * e.x;
+        e.nome = nome;
+        return e;
+    };
+    const auto ponto = [](double x, double y, const std::string& nome) {
+        Elemento e;
+        e.tipo = tipoPonto;
+        e.x = x;
+        e.y = y;
+        e.nome = nome;
+        return e;
+    };
+    const EntradaDefinicaoPerfil cabeca{Elemento{}, "PF3"};
+    struct Caso {
+        std::vector<EntradaDefinicaoPerfil> entradas;
+        const char* fechado;
+        const char* linha;
+    };
+    const Caso casos[] = {
+        // A line and a coincident one of another name, the second reversed: one reference.
+        {{cabeca, {reta(0, 5, 10, 5, "L1"), ",L1"}, {reta(10, 5, 0, 5, "L7"), ",-L7"}}, "", "PF3,L1"},
+        // Through the origin a line and its reversed copy both stay.
+        {{cabeca, {reta(0, 0, 10, 10, "L1"), ",L1"}, {reta(10, 10, 0, 0, "L1"), ",-L1"}}, "", "PF3,L1,-L1"},
+        // Two options in a row count once; the closing mark follows the header.
+        {{cabeca, {reta(0, 0, 10, 0, "L1"), ",L1"}, {Elemento{}, ", R5"}, {Elemento{}, ", S"},
+          {reta(10, 0, 10, 10, "L2"), ",L2"}},
+         ", PFC", "PF3, PFC,L1, R5,L2"},
+        // An element shorter than 0.001 before a point is left out.
+        {{cabeca, {ponto(0, 0, "P1"), ",P1"}, {reta(5, 0, 5.0005, 0, "L2"), ",L2"}, {ponto(5, 5, "P2"), ",P2"}}, "",
+         "PF3,P1,P2"},
+        {{cabeca}, "", ""},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(comporLinhaPerfil(c.entradas, c.fechado), c.linha);
+
+    std::string pendentes = "L1,L11,L2";
+    retirarUsados(pendentes, "PF3,L11,-L2");
+    EXPECT_EQ(pendentes, "L1,");
+    pendentes = "L2,C1,L3";
+    retirarUsados(pendentes, "PF1, PFC, -C1, L2, SI, L9");
+    EXPECT_EQ(pendentes, "L3");
+}
+
+}  // namespace

@@ -1,0 +1,928 @@
+// The profile definition command: the chaining of picked or listed elements
+// (junction points, directions, automatic continuation, closing), its popup
+// menu, and the PF statement composed from the entries and run.
+#include "windows/app/sketch/definicao_perfil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "kernel/geometry/elementos.h"
+#include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/nucleo_projecoes.h"
+#include "kernel/nucleo/nucleo_testes.h"
+#include "kernel/nucleo/tolerancias.h"
+#include "kernel/profiles/juncao.h"
+#include "kernel/profiles/perfis.h"
+#include "language/funcoes_formula.h"
+#include "language/interpretador.h"
+#include "language/interrupcao.h"
+#include "language/intervalos.h"
+#include "model/angulos.h"
+#include "model/documento.h"
+#include "model/selecao.h"
+#include "platform/aplicacao.h"
+#include "platform/caixas.h"
+#include "texts/texto.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "windows/app/main/estado_janela.h"
+#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/selecao_janela.h"
+#include "windows/app/main/tabela_comandos.h"
+#include "windows/app/sketch/modificar_janela.h"
+#include "windows/view/caneta.h"
+#include "windows/view/desenho.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/visibilidade.h"
+
+namespace {
+
+constexpr int32_t mascaraDefinicao = 151;  // points, lines, circles, profile elements
+
+// Whether two consecutive entries' elements stand for the same piece of
+// the statement (so that the second adds nothing).
+bool mesmoElemento(const Elemento& a, const Elemento& b) {
+    constexpr double t = 0.0001;
+    if (a.tipo != b.tipo) return false;
+    switch (a.tipo) {
+        case tipoVazio: return true;
+        case tipoPonto: return std::fabs(a.x - b.x) <= t && std::fabs(a.y - b.y) <= t;
+        case tipoCirculo:
+            return std::fabs(std::fabs(a.raio) - std::fabs(b.raio)) <= t && std::fabs(a.x - b.x) <= t &&
+                   std::fabs(a.y - b.y) <= t;
+        default: break;
+    }
+    if (a.raio != 0 || b.raio != 0) {
+        // The signed distance and the direction together: a line and its
+        // reversed copy have both negated, so they are the same line.
+        const double sa = a.raio < 0 ? -1 : 1, sb = b.raio < 0 ? -1 : 1;
+        return std::fabs(std::fabs(a.raio) - std::fabs(b.raio)) <= t && std::fabs(sa * a.y - sb * b.y) <= t &&
+               std::fabs(sa * a.x - sb * b.x) <= t;
+    }
+    return std::fabs(a.x - b.x) <= t && std::fabs(a.y - b.y) <= t;
+}
+
+bool ehSegmento(const EntradaDefinicaoPerfil& e) { return e.elemento.tipo == tipoVazio && e.texto == ", S"; }
+
+double distanciaPontos(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+Elemento pontoDe(int32_t qual, const Elemento& e) {
+    Elemento p;
+    obterPontoDoElemento(qual, e, p);
+    p.tipo = tipoPonto;
+    return p;
+}
+
+// The intersections of a and b; the count (0 to 2).
+int32_t intersecoes(const Elemento& a, const Elemento& b, double tolerancia, Elemento& s1, Elemento& s2) {
+    int32_t mascara = 0;
+    double tol = tolerancia;
+    return calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tol, true);
+}
+
+// The mark that makes the PF statement join a and b at `juncao`: the
+// statement meets them at the point their join code names (for a reversed
+// join, the one nearer a's end), else at the first crossing, and at the
+// other point with SI. Working it out from the elements as they will be
+// written keeps the mark right whichever way either element runs.
+std::string marcaParaJuncao(const Elemento& a, const Elemento& b, const Elemento& juncao) {
+    Elemento s1, s2;
+    int32_t codigo = calcularIntersecaoConcordancia(toleranciaSistema, a, b, s1, s2);
+    if (codigo == 5) codigo = 0;
+    bool segundo = false;
+    if (codigo != 0) {
+        segundo = codigo == 2 || codigo == 4;
+        if (codigo < 0) {
+            const Elemento fimA = pontoDe(2, a);
+            segundo = distanciaPontos(s2, fimA) < distanciaPontos(s1, fimA);
+        }
+    } else if (intersecoes(a, b, toleranciaSistema, s1, s2) < 2) {
+        return "";
+    }
+    const Elemento& padrao = segundo ? s2 : s1;
+    const Elemento& outro = segundo ? s1 : s2;
+    return distanciaPontos(outro, juncao) < distanciaPontos(padrao, juncao) ? "," + palavraChave(kw::PFEL_SI) : "";
+}
+
+// The snap-bar and view-bar buttons the command works with; nothing
+// without the main window (the drawing import runs without one).
+struct Botoes {
+    static plataforma::BarraFerramentas* barra(int32_t grupo) {
+        return janelaPrincipalExiste() ? &janelaPrincipal().tb(grupo) : nullptr;
+    }
+    static bool valor(int32_t grupo, const char* chave) {
+        plataforma::BarraFerramentas* b = barra(grupo);
+        const int i = b ? b->indice(chave) : 0;
+        return i != 0 && b->valor(i);
+    }
+    static void definir(int32_t grupo, const char* chave, bool pressionado) {
+        plataforma::BarraFerramentas* b = barra(grupo);
+        if (const int i = b ? b->indice(chave) : 0) b->definirValor(i, pressionado);
+    }
+    static void habilitar(int32_t grupo, const char* chave, bool habilitado) {
+        plataforma::BarraFerramentas* b = barra(grupo);
+        if (const int i = b ? b->indice(chave) : 0) b->definirHabilitado(i, habilitado);
+    }
+};
+
+constexpr int32_t barraEncaixe = 8;
+constexpr int32_t barraVista = 20;
+constexpr int32_t paletaModificar = 10;
+
+enum class Seguir { passo, proximoPerfil, fimComando };
+
+// The elements of a selection: lines and circles picked one after another
+// (a second pick of one takes it out again), shown in the selection colour,
+// until a pick is cancelled; their names joined by commas.
+std::string selecionarElementos() {
+    std::vector<Elemento> escolhidos;
+    const auto mostrar = [&escolhidos] {
+        perfilRealcado = Perfil{};
+        perfilRealcado.elementos = escolhidos;
+        perfilRealcado.elementos.emplace_back();
+        perfilRealcado.numElementos = static_cast<int32_t>(escolhidos.size());
+        realceAtivo = escolhidos.empty() ? 0 : 1;
+        atualizarTela();
+    };
+    for (;;) {
+        int32_t mascara = 6, modo = 0;
+        if (pedirSelecao(mascara, modo) < 1) break;
+        Elemento e = elementoAtual;
+        e.nome = referenciaSelecionada.empty() ? elementoAtual.nome : referenciaSelecionada;
+        referenciaSelecionada.clear();
+        if (e.tipo != tipoReta && e.tipo != tipoCirculo) continue;
+        const auto achado = std::find_if(escolhidos.begin(), escolhidos.end(),
+                                         [&e](const Elemento& x) { return x.nome == e.nome; });
+        if (achado != escolhidos.end()) escolhidos.erase(achado);
+        else escolhidos.push_back(e);
+        mostrar();
+    }
+    std::string lista;
+    for (const Elemento& e : escolhidos) lista += (lista.empty() ? "" : ",") + e.nome;
+    realceAtivo = 0;
+    perfilRealcado.numElementos = 0;
+    return lista;
+}
+
+class Definicao {
+public:
+    Definicao(int32_t modo, const std::string& lista) : modo_(modo), gravar_(modo == 2 ? 0 : -1) {
+        if (modo == 2) listaPendente_ = lista;
+    }
+
+    int32_t executar() {
+        if (modo_ > 0) Botoes::habilitar(barraEncaixe, "r98", true);
+        Botoes::definir(barraEncaixe, "r30", true);
+        for (;;) {
+            if (!iniciarPerfil()) break;
+            const Seguir s = lacoPassos();
+            if (s == Seguir::fimComando) break;
+        }
+        Botoes::habilitar(barraEncaixe, "r98", false);
+        return resultado_;
+    }
+
+private:
+    // ------------------------------------------------------------ state
+    int32_t modo_;
+    int32_t gravar_;
+    std::string listaPendente_;
+    int32_t resultado_ = 0;
+    bool primeiraSelecaoFeita_ = false;
+
+    std::vector<EntradaDefinicaoPerfil> entradas_;
+    int32_t n_ = 0;
+    std::string marcaFechado_, marcaSegundaSolucao_, linhaPerfil_;
+    Elemento elementoCorrente_, elementoAnterior_, pontoInicialCadeia_;
+    double toleranciaLigacao_ = 0.01;
+    std::string marcaSentido_;
+    std::string pedidoSegmento_;
+    std::string valorOpcao_, palavraOpcao_;
+    int32_t contagemLigacoes_ = 2;
+    int32_t resultadoPrevia_ = 0;
+    bool estadoVista_ = false;
+
+    bool interativo() const { return modo_ == 0; }
+    bool lote() const { return modo_ > 0; }
+    bool janela() const { return modo_ != 2 && janelaPrincipalExiste(); }
+    int32_t contagem() const { return static_cast<int32_t>(entradas_.size()) - 1; }
+    bool continuacaoAutomatica() const { return lote() || Botoes::valor(barraEncaixe, "r27"); }
+    std::string palavraFechamento() const { return palavraChave(kw::PFF); }
+
+    Perfil& perfilN() {
+        auto& tabela = documentoAtual.tabelaPerfis;
+        if (static_cast<size_t>(n_) >= tabela.size()) tabela.resize(static_cast<size_t>(n_) + 32);
+        if (documentoAtual.tabelaPoligonosPerfis.size() < tabela.size())
+            documentoAtual.tabelaPoligonosPerfis.resize(tabela.size());
+        return tabela[static_cast<size_t>(n_)];
+    }
+
+    void esvaziarRealce() {
+        perfilRealcado.numElementos = 0;
+        realceAtivo = 0;
+    }
+
+    void redesenharSeJanela() {
+        if (janela()) redesenhar();
+    }
+
+    // ------------------------------------------------------------ the statement
+    void reservarNumero() {
+        n_ = std::max<int32_t>(1, obterPrimeiroIndiceLivre(tipoPerfil));
+        perfilN().marca = -1;
+    }
+
+    void criarLista() {
+        entradas_.assign(1, EntradaDefinicaoPerfil{Elemento{}, palavraChave(kw::ELEM_PF) + std::to_string(n_)});
+    }
+
+    void comporLinha() {
+        if (contagem() < 1) return;
+        linhaPerfil_ = comporLinhaPerfil(entradas_, marcaFechado_);
+    }
+
+    int32_t executarTexto(const std::string& texto, int32_t modo) {
+        if (texto.empty()) return 0;
+        // The drawing import runs inside its DXF statement: its lines are
+        // composed by that statement and leave it as it was.
+        if (interpretador.executandoLinha) return executarLinhaComposta(texto, modo);
+        return executarLinha(texto, modo);
+    }
+
+    void limparPerfilN() {
+        Perfil& p = perfilN();
+        p.numElementos = 0;
+        p.elementos.assign(1, Elemento{});
+    }
+
+    void executarPrevia() {
+        comporLinha();
+        limparPerfilN();
+        if (janela()) {
+            plataforma::CaixaLinha& teclado = janelaPrincipal().janela.caixaTeclado();
+            if (teclado.visivel()) teclado.definirTexto(linhaPerfil_);
+        }
+        resultadoPrevia_ = linhaPerfil_.empty() ? 0 : executarTexto(linhaPerfil_, 0);
+        Perfil& p = perfilN();
+        p.marca = -1;
+        if (!janela()) return;
+        perfilRealcado = p;
+        realceAtivo = p.numElementos > 0 ? 1 : 0;
+        if (p.numElementos > 0) {
+            const Elemento inicio = pontoDe(1, p.elementos[0]);
+            desenharPonto(inicio.x, inicio.y, 0, 3);
+        }
+        atualizarTela();
+    }
+
+    void gravarPerfilDefinido() {
+        limparPerfilN();
+        esvaziarRealce();
+        if (linhaPerfil_.empty()) return;
+        linhaPerfil_ += marcaSegundaSolucao_;
+        marcaSegundaSolucao_.clear();
+        normalizarLinha(linhaPerfil_);
+        if (executarTexto(linhaPerfil_, gravar_) != 0 || !lote()) return;
+        // A batch run leaves no closed profile turning clockwise.
+        const std::string nome = palavraChave(kw::ELEM_PF) + std::to_string(n_);
+        if (calcularAreaPerfil(perfilN()) < 0) executarTexto(nome + " = -" + nome, gravar_);
+        // Open chains of an imported drawing leave no profile.
+        if (modo_ == 2 && calcularAreaPerfil(perfilN()) == 0) {
+            perfilN().numElementos = 0;
+            perfilN().elementos.assign(1, Elemento{});
+            removerNoArvore(nome);
+        }
+    }
+
+    void restaurarPaleta() {
+        if (!janela()) return;
+        plataforma::BarraFerramentas& paleta = janelaPrincipal().tb(paletaModificar);
+        for (int i = 1; i <= paleta.contar(); ++i) paleta.definirHabilitado(i, true);
+    }
+
+    void inibirPaleta() {
+        if (!janela()) return;
+        plataforma::BarraFerramentas& paleta = janelaPrincipal().tb(paletaModificar);
+        paleta.definirVisivel(false);
+        for (int i = 1; i <= paleta.contar(); ++i) paleta.definirHabilitado(i, false);
+    }
+
+    void concluirPerfil() {
+        executarPrevia();
+        gravarPerfilDefinido();
+        esvaziarRealce();
+        restaurarPaleta();
+        resultado_ = 0;
+    }
+
+    // ------------------------------------------------------------ steps
+    void acrescentarEntrada() {
+        entradas_.push_back({elementoCorrente_, marcaSegundaSolucao_ + "," + marcaSentido_ + elementoCorrente_.nome});
+        if (!janela()) return;
+        perfilRealcado = Perfil{};
+        perfilRealcado.elementos = {elementoCorrente_, Elemento{}};
+        perfilRealcado.numElementos = 1;
+        perfilRealcado.flags = 0;
+        realceAtivo = 1;
+        atualizarTela();
+    }
+
+    void desfazerPasso() {
+        marcaSegundaSolucao_.clear();
+        pedidoSegmento_.clear();
+        if (contagem() >= 1) entradas_.pop_back();
+        if (contagem() >= 1 && ehSegmento(entradas_.back())) entradas_.pop_back();
+        if (contagem() >= 1) {
+            elementoCorrente_ = entradas_.back().elemento;
+            executarPrevia();
+        }
+        Botoes::definir(barraEncaixe, "r27", false);
+        if (janela()) atualizarTela();
+    }
+
+    void testarIntervalo() {
+        if (!pedidoSegmento_.empty() || !palavraOpcao_.empty() || toleranciaSistema == 0) return;
+        double dx = 0, dy = 0;
+        const double d = calcularDistanciaEntreElementos(elementoAnterior_, elementoCorrente_, dx, dy, false);
+        if (!(d > toleranciaSistema)) pedidoSegmento_ = "S";
+    }
+
+    void restaurarBotoes() {
+        Botoes::definir(barraVista, "r13", estadoVista_);
+        redesenharSeJanela();
+        Botoes::definir(barraEncaixe, "r27", false);
+        Botoes::definir(barraEncaixe, "r29", false);
+        if (janela()) {
+            plataforma::Arvore& arvore = estadoJanela().TreeView1;
+            for (const char* no : {"l", "c"})
+                if (const int i = arvore.localizar(no); i >= 0) arvore.definirMarcado(i, true);
+        }
+    }
+
+    void reiniciarCadeia() {
+        linhaPerfil_.clear();
+        marcaSentido_.clear();
+        pedidoSegmento_.clear();
+        marcaFechado_.clear();
+        marcaSegundaSolucao_.clear();
+        valorOpcao_.clear();
+        palavraOpcao_.clear();
+        reservarNumero();
+        criarLista();
+        removerNoArvore(entradas_[0].texto);
+        esvaziarRealce();
+        redesenharSeJanela();
+    }
+
+    // The first name still pending starts a chain, in its stored direction;
+    // a statement waiting is stored first.
+    void iniciarCadeia() {
+        if (!linhaPerfil_.empty()) {
+            retirarUsados(listaPendente_, linhaPerfil_);
+            comporLinha();
+            gravarPerfilDefinido();
+            reiniciarCadeia();
+        }
+        if (listaPendente_.empty()) return;
+        const size_t virgula = listaPendente_.find(',');
+        const std::string nome = aparar(listaPendente_.substr(0, virgula));
+        Elemento e;
+        if (nome.empty() || !lerReferenciaElemento(nome, e, false)) {
+            // A name that no longer reads (merged away by the clean-up)
+            // leaves the list so that the next one is tried.
+            listaPendente_.erase(0, virgula == std::string::npos ? std::string::npos : virgula + 1);
+            return iniciarCadeia();
+        }
+        e.nome = nome;
+        elementoCorrente_ = e;
+        marcaSentido_.clear();
+        entradas_.push_back({e, "," + nome});
+        pontoInicialCadeia_ = pontoDe(1, e);
+    }
+
+    // ------------------------------------------------------------ profile start
+    bool iniciarPerfil() {
+        inibirPaleta();
+        estadoVista_ = Botoes::valor(barraVista, "r13");
+        redesenharSeJanela();
+        marcaFechado_.clear();
+        pedidoSegmento_.clear();
+        valorOpcao_.clear();
+        palavraOpcao_.clear();
+        marcaSegundaSolucao_.clear();
+        marcaSentido_.clear();
+        toleranciaLigacao_ = toleranciaSistema;
+        reservarNumero();
+        criarLista();
+        linhaPerfil_.clear();
+        estadoParada.abortado = false;
+        resultado_ = 0;
+        if (interativo()) {
+            Botoes::definir(barraEncaixe, "r27", true);
+            return primeiroElemento();
+        }
+        if (modo_ == 1) {
+            listaPendente_ = selecionarElementos();
+        } else if (primeiraSelecaoFeita_) {
+            listaPendente_.clear();
+        }
+        primeiraSelecaoFeita_ = true;
+        if (!listaPendente_.empty()) {
+            recomporLinha(listaPendente_, false);
+            removerEspacos(listaPendente_);
+        }
+        if (listaPendente_.empty()) {
+            restaurarBotoes();
+            restaurarPaleta();
+            return false;
+        }
+        iniciarCadeia();
+        return true;
+    }
+
+    bool pedir() {
+        int32_t mascara = mascaraDefinicao, modo = 0;
+        return pedirSelecao(mascara, modo) >= 1;
+    }
+
+    bool primeiroElemento() {
+        if (!pedir()) {
+            resultado_ = 1;
+            restaurarBotoes();
+            restaurarPaleta();
+            return false;
+        }
+        elementoCorrente_ = elementoAtual;
+        elementoCorrente_.nome = referenciaSelecionada.empty() ? elementoAtual.nome : referenciaSelecionada;
+        marcaSentido_.clear();
+        if (elementoCorrente_.tipo == tipoPonto) {
+            pontoInicialCadeia_ = elementoCorrente_;
+        } else {
+            const Elemento& clique = cursorElementos[1];
+            if (distanciaPontos(clique, pontoDe(1, elementoCorrente_)) >
+                distanciaPontos(clique, pontoDe(2, elementoCorrente_))) {
+                inverterElemento(elementoCorrente_);
+                marcaSentido_ = "-";
+            }
+            pontoInicialCadeia_ = pontoDe(1, elementoCorrente_);
+        }
+        entradas_.push_back({elementoCorrente_, "," + marcaSentido_ + elementoCorrente_.nome});
+        elementoAnterior_ = elementoCorrente_;
+        referenciaSelecionada.clear();
+        return true;
+    }
+
+    // ------------------------------------------------------------ step loop
+    Seguir lacoPassos() {
+        testarTeclaInterrupcao();
+        const Documento& d = documentoAtual;
+        const int32_t total = d.numPontos + d.numLinhas + d.numCirculos;
+        for (;;) {
+            atualizarProgresso(contagem(), total, false);
+            bool abrirMenu = testarTeclaInterrupcao();
+            if (!abrirMenu) {
+                if (contagem() > 2) {
+                    const auto fechou = testesFechamento();
+                    if (fechou == Seguir::passo) continue;
+                    if (fechou) {
+                        atualizarProgresso(0, 0, false);
+                        return *fechou;
+                    }
+                }
+                // Automatic continuation.
+                elementoAnterior_ = elementoCorrente_;
+                contagemLigacoes_ = 0;
+                esvaziarRealce();
+                if (continuacaoAutomatica()) {
+                    marcaSentido_.clear();
+                    marcaSegundaSolucao_.clear();
+                    procurarContinuacao();
+                } else {
+                    contagemLigacoes_ = 2;
+                }
+                if (contagemLigacoes_ == 1) {
+                    acrescentarEntrada();
+                    continue;
+                }
+                if (lote()) {
+                    if (contagem() < 1) {
+                        concluirPerfil();
+                        atualizarProgresso(0, 0, false);
+                        return Seguir::fimComando;
+                    }
+                    comporLinha();
+                    gravarPerfilDefinido();
+                    esvaziarRealce();
+                    retirarUsados(listaPendente_, linhaPerfil_);
+                    reiniciarCadeia();
+                    iniciarCadeia();
+                    continue;
+                }
+                executarPrevia();
+                if (resultadoPrevia_ != 0) desfazerPasso();
+                if (Botoes::valor(barraVista, "r13")) enquadrarElemento(elementoAnterior_);
+                redesenhar();
+                desenharPonto(pontoInicialCadeia_.x, pontoInicialCadeia_.y, 0, 3);
+                atualizarTela();
+                const bool escolheu = pedir();
+                contagemLigacoes_ = 1;
+                abrirMenu = !escolheu;
+                if (escolheu) {
+                    const std::optional<Seguir> s = processarEscolha();
+                    referenciaSelecionada.clear();
+                    if (s) {
+                        atualizarProgresso(0, 0, false);
+                        return *s;
+                    }
+                    continue;
+                }
+            }
+            const std::optional<Seguir> s = menu();
+            referenciaSelecionada.clear();
+            if (s) {
+                atualizarProgresso(0, 0, false);
+                return *s;
+            }
+        }
+    }
+
+    // Closing tests: the chain back at its start, the first element picked
+    // again, or the chain back through its starting point.
+    std::optional<Seguir> testesFechamento() {
+        const EntradaDefinicaoPerfil& primeira = entradas_[1];
+        const Elemento fimCorrente = pontoDe(2, elementoCorrente_);
+        if (distanciaPontos(fimCorrente, pontoInicialCadeia_) <= toleranciaLigacao_) {
+            Elemento s1, s2;
+            const int32_t k = intersecoes(entradas_.back().elemento, primeira.elemento, 0.01, s1, s2);
+            marcaSegundaSolucao_.clear();
+            if (k > 1) {
+                const Elemento& juncao =
+                    distanciaPontos(s2, pontoInicialCadeia_) < distanciaPontos(s1, pontoInicialCadeia_) ? s2 : s1;
+                marcaSegundaSolucao_ = marcaParaJuncao(entradas_.back().elemento, primeira.elemento, juncao);
+            }
+            const bool nomesDiferentes = primeira.elemento.nome != entradas_.back().elemento.nome;
+            const bool pontos = primeira.elemento.tipo == tipoPonto && elementoCorrente_.tipo == tipoPonto;
+            if (continuacaoAutomatica() && ((nomesDiferentes && contagemLigacoes_ < 2) || pontos)) {
+                marcaFechado_ = ", " + palavraFechamento();
+                comporLinha();
+                esvaziarRealce();
+                if (interativo()) {
+                    concluirPerfil();
+                    return Seguir::proximoPerfil;
+                }
+                iniciarCadeia();
+                if (listaPendente_.empty()) {
+                    concluirPerfil();
+                    return Seguir::proximoPerfil;
+                }
+                return Seguir::passo;
+            }
+        }
+        if (primeira.elemento.tipo != tipoPonto) {
+            const EntradaDefinicaoPerfil& ultima = entradas_.back();
+            if (ultima.elemento.nome == primeira.elemento.nome &&
+                !testarElementosDiferentes(ultima.elemento, primeira.elemento, false, 0.001)) {
+                const Elemento& antes = entradas_[entradas_.size() - 2].elemento;
+                Elemento s1, s2;
+                const int32_t k = intersecoes(antes, primeira.elemento, 0.01, s1, s2);
+                if (k > 0) {
+                    const Elemento& clique = cursorElementos[1];
+                    const Elemento escolhido =
+                        k > 1 && distanciaPontos(s2, clique) < distanciaPontos(s1, clique) ? s2 : s1;
+                    marcaSegundaSolucao_ = marcaParaJuncao(antes, primeira.elemento, escolhido);
+                    const Elemento fimPrimeira = pontoDe(2, primeira.elemento);
+                    if (obterSinalDoSentido(primeira.elemento, escolhido, fimPrimeira) != "-" &&
+                        obterSinalDoSentido(primeira.elemento, escolhido, clique) != "-") {
+                        fecharNoPrimeiro();
+                        return Seguir::proximoPerfil;
+                    }
+                    marcaSegundaSolucao_.clear();
+                } else if (ehSegmento(entradas_[entradas_.size() - 2])) {
+                    fecharNoPrimeiro();
+                    return Seguir::proximoPerfil;
+                }
+            }
+        } else if (continuacaoAutomatica()) {
+            Elemento pe;
+            projetarPontoNoElemento(pontoInicialCadeia_, elementoCorrente_, pe);
+            if (distanciaPontos(pe, pontoInicialCadeia_) <= 0.001 &&
+                obterSinalDoSentido(elementoCorrente_, pontoDe(1, elementoCorrente_), pontoInicialCadeia_) != "-") {
+                entradas_.push_back({primeira.elemento, "," + primeira.elemento.nome});
+                concluirPerfil();
+                if (lote()) retirarUsados(listaPendente_, linhaPerfil_);
+                return Seguir::proximoPerfil;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The first element picked again beyond its junction: the repeated entry
+    // goes and the statement closes at that junction.
+    void fecharNoPrimeiro() {
+        entradas_[0].texto += "," + palavraFechamento();
+        entradas_.pop_back();
+        entradas_.back().texto += marcaSegundaSolucao_;
+        marcaSegundaSolucao_.clear();
+        concluirPerfil();
+        // A batch chain closed here leaves the pending names as a stored one does.
+        if (lote()) retirarUsados(listaPendente_, linhaPerfil_);
+    }
+
+    bool naListaPendente(const std::string& nome) const {
+        if (!lote()) return true;
+        size_t p = 0;
+        while (!nome.empty() && (p = listaPendente_.find(nome, p)) != std::string::npos) {
+            const bool inicio = p == 0 || listaPendente_[p - 1] == ',';
+            const size_t fim = p + nome.size();
+            if (inicio && (fim == listaPendente_.size() || listaPendente_[fim] == ',')) return true;
+            p = fim;
+        }
+        return false;
+    }
+
+    void retirarDaLista(const std::string& nome) { retirarUsados(listaPendente_, "X," + nome); }
+
+    // The candidates that continue the chain from `elementoAnterior_`.
+    void procurarContinuacao() {
+        const Documento& d = documentoAtual;
+        const bool ignorarCruzamentos = lote() || Botoes::valor(barraEncaixe, "r29");
+        const auto testar = [&](const Elemento& candidato) {
+            if (candidato.tipo == tipoPonto) return;
+            if (!testarCruzamentoCaixas(elementoAnterior_, candidato, toleranciaLigacao_)) return;
+            Elemento p1, p2;
+            int32_t c = calcularIntersecaoConcordancia(toleranciaLigacao_, elementoAnterior_, candidato, p1, p2);
+            if ((c == 3 || c == 4) && ignorarCruzamentos) c = 0;
+            if (c == -1 || c == -2) {
+                elementoCorrente_ = candidato;
+                inverterElemento(elementoCorrente_);
+                marcaSentido_ = "-";
+                ++contagemLigacoes_;
+            } else if (c == 1 || c == 2) {
+                elementoCorrente_ = candidato;
+                marcaSentido_.clear();
+                ++contagemLigacoes_;
+            } else if (c == 3 || c == 4) {
+                contagemLigacoes_ += 2;
+            } else if (c == 5) {
+                elementoCorrente_ = candidato;
+                marcaSentido_.clear();
+                if (lote()) retirarDaLista(candidato.nome);
+            }
+            if ((elementoAnterior_.tipo == tipoCirculo || candidato.tipo == tipoCirculo) && (c == 2 || c == -2) &&
+                distanciaPontos(p1, p2) > toleranciaLigacao_)
+                marcaSegundaSolucao_ = marcaParaJuncao(elementoAnterior_, elementoCorrente_, p2);
+        };
+        const auto aceitar = [&](Elemento e) {
+            if (e.nome == elementoAnterior_.nome || !naListaPendente(e.nome)) return false;
+            return calcularComprimentoDoElemento(e) > toleranciaGeometrica;
+        };
+        const auto tabela = [&](const std::vector<Elemento>& t, int32_t ultimo, int32_t tipo, const char* no) {
+            if (!noArvoreMarcado(no)) return;
+            for (int32_t i = 1; i <= ultimo && static_cast<size_t>(i) < t.size(); ++i) {
+                const Elemento& e = t[static_cast<size_t>(i)];
+                if (e.tipo != tipo || e.numero == 0) continue;
+                if (!aceitar(e) || !testarElementoVisivel(e)) continue;
+                if (!testarCruzamentoCaixas(elementoAnterior_, e, 0.1)) continue;
+                testar(e);
+                if (!pedidoSegmento_.empty()) return;
+            }
+        };
+        tabela(d.tabelaLinhas, d.numLinhas, tipoReta, "l");
+        tabela(d.tabelaCirculos, d.numCirculos, tipoCirculo, "c");
+        if (modo_ == 2 || !noArvoreMarcado("pf")) return;
+        for (int32_t k = 1; k <= d.numPerfis && static_cast<size_t>(k) < d.tabelaPerfis.size(); ++k) {
+            const Perfil& p = d.tabelaPerfis[static_cast<size_t>(k)];
+            for (int32_t i = 0; i < emUso(p); ++i) {
+                const Elemento& e = p.elementos[static_cast<size_t>(i)];
+                if (!aceitar(e)) continue;
+                testar(e);
+                if (!pedidoSegmento_.empty()) break;
+            }
+        }
+    }
+
+    // ------------------------------------------------------------ popup menu
+    std::optional<Seguir> menu() {
+        for (;;) {
+            const bool r27 = Botoes::valor(barraEncaixe, "r27");
+            Botoes::definir(barraEncaixe, "r27", false);
+            const int32_t escolha = mostrarMenuParametro("PFDEF");
+            bool voltar = false;
+            bool manter27Solto = false;
+            switch (escolha) {
+                case 0: voltar = true; break;
+                case 1:
+                    comporLinha();
+                    concluirPerfil();
+                    return Seguir::proximoPerfil;
+                case 2:
+                    desfazerPasso();
+                    plataforma::processarEventos();
+                    if (contagem() >= 1) continue;
+                    linhaPerfil_.clear();
+                    concluirPerfil();
+                    restaurarPaleta();
+                    return Seguir::fimComando;
+                case 3:
+                    resultado_ = 1;
+                    restaurarBotoes();
+                    restaurarPaleta();
+                    return Seguir::fimComando;
+                case 4:
+                case 5: {
+                    const EntradaDefinicaoPerfil& ultima = entradas_.back();
+                    const bool anterior = elementoAnterior_.tipo == tipoReta || elementoAnterior_.tipo == tipoCirculo;
+                    const bool ultimoElemento =
+                        ultima.elemento.tipo == tipoReta || ultima.elemento.tipo == tipoCirculo;
+                    const std::string palavra = palavraChave(escolha == 4 ? kw::CIRC_R : kw::PFEL_CH);
+                    if (anterior && ultimoElemento) {
+                        std::string digitado;
+                        pedirValorCalculadora("", palavra, &digitado);
+                        digitado = aparar(digitado);
+                        if (!digitado.empty()) {
+                            valorOpcao_ = digitado;
+                            palavraOpcao_ = palavra;
+                        }
+                    }
+                    pedidoSegmento_.clear();
+                    voltar = true;
+                    break;
+                }
+                case 6:
+                    pedidoSegmento_ = "S";
+                    valorOpcao_.clear();
+                    palavraOpcao_.clear();
+                    voltar = true;
+                    break;
+                case 7: {
+                    const double v = pedirValorCalculadora(formatarNumero(toleranciaSistema, "...9.."), "TOL");
+                    if (v != valorAusente) toleranciaSistema = v;
+                    Botoes::definir(barraEncaixe, "r27", r27);
+                    continue;
+                }
+                case 8:
+                    marcaFechado_ = ", " + palavraFechamento();
+                    comporLinha();
+                    concluirPerfil();
+                    return Seguir::proximoPerfil;
+                default: Botoes::definir(barraEncaixe, "r27", r27); continue;
+            }
+            if (voltar) {
+                if (!manter27Solto) Botoes::definir(barraEncaixe, "r27", r27);
+                Botoes::definir(barraEncaixe, "r30", true);
+                return std::nullopt;
+            }
+        }
+    }
+
+    // ------------------------------------------------------------ a pick
+    std::optional<Seguir> processarEscolha() {
+        const std::string nome = referenciaSelecionada.empty() ? elementoAtual.nome : referenciaSelecionada;
+        // One full circle picked twice: the profile is that circle.
+        if (contagem() == 1) {
+            const Elemento& c = entradas_[1].elemento;
+            if (c.tipo == tipoCirculo && std::fabs(std::fabs(c.fim - c.inicio) - doisPiSistema) <= 0.0001 &&
+                nome == c.nome) {
+                std::string& texto = entradas_[1].texto;
+                if (const size_t p = texto.find('-'); p != std::string::npos) texto.erase(p, 1);
+                comporLinha();
+                concluirPerfil();
+                return Seguir::proximoPerfil;
+            }
+        }
+        elementoCorrente_ = elementoAtual;
+        elementoCorrente_.nome = nome;
+        bool removida = false;
+        if (contagem() > 1 && entradas_.back().elemento.nome == nome) {
+            entradas_.pop_back();
+            removida = true;
+        }
+        Elemento s1, s2;
+        int32_t k = 0;
+        if (nome != elementoAnterior_.nome) {
+            if (!removida) {
+                marcaSegundaSolucao_.clear();
+                marcaSentido_.clear();
+                k = intersecoes(elementoAnterior_, elementoCorrente_, toleranciaLigacao_, s1, s2);
+                if (k < 1) testarIntervalo();
+            }
+        }
+        if (pedidoSegmento_.empty() && k < 1 && palavraOpcao_.empty()) return std::nullopt;
+        const Elemento& clique = cursorElementos[1];
+        Elemento juncao;
+        bool temJuncao = k > 0;
+        if (!pedidoSegmento_.empty() && k < 1) {
+            temJuncao = true;
+            double distancia = 0;
+            if (elementoCorrente_.tipo == tipoCirculo) {
+                Elemento centro = elementoCorrente_;
+                centro.tipo = tipoPonto;
+                if (testarPontoNoElemento(0, centro, elementoAnterior_, distancia)) {
+                    ajustarLimiteDoElemento(2, elementoAnterior_, centro);
+                    ajustarLimiteDoElemento(2, entradas_.back().elemento, centro);
+                }
+                projetarPontoNoElemento(centro, elementoAnterior_, juncao);
+            } else if (elementoAnterior_.tipo == tipoCirculo) {
+                Elemento centro = elementoAnterior_;
+                centro.tipo = tipoPonto;
+                if (testarPontoNoElemento(0, centro, elementoCorrente_, distancia))
+                    ajustarLimiteDoElemento(1, elementoCorrente_, centro);
+                projetarPontoNoElemento(centro, elementoCorrente_, juncao);
+            } else {
+                juncao = pontoDe(2, elementoAnterior_);
+            }
+        } else if (k > 1) {
+            juncao = distanciaPontos(s2, clique) < distanciaPontos(s1, clique) ? s2 : s1;
+        } else if (k == 1) {
+            juncao = s1;
+        }
+        juncao.tipo = tipoPonto;
+        if (temJuncao) {
+            if (elementoCorrente_.tipo != tipoPonto && obterSinalDoSentido(elementoCorrente_, juncao, clique) == "-") {
+                inverterElemento(elementoCorrente_);
+                marcaSentido_ = "-";
+            }
+            // The crossing nearer the pick, as the statement will see the two
+            // elements (the second one reversed or not).
+            if (k > 1) marcaSegundaSolucao_ = marcaParaJuncao(elementoAnterior_, elementoCorrente_, juncao);
+            if (elementoCorrente_.tipo != tipoPonto) ajustarLimiteDoElemento(1, elementoCorrente_, juncao);
+            Elemento& ultimo = entradas_.back().elemento;
+            if (ultimo.tipo == tipoReta || ultimo.tipo == tipoCirculo) ajustarLimiteDoElemento(2, ultimo, juncao);
+        }
+        if (!palavraOpcao_.empty()) {
+            std::string valor = valorOpcao_;
+            if (temJuncao) {
+                const double sentido = obterSentidoElementosNoPonto(juncao, elementoAnterior_, elementoCorrente_);
+                ajustarSinalReferencia(valor, sentido > 0 ? 1 : -1);
+            }
+            entradas_.push_back({Elemento{}, ", " + palavraOpcao_ + valor});
+            valorOpcao_.clear();
+            palavraOpcao_.clear();
+        }
+        if (!pedidoSegmento_.empty()) {
+            entradas_.push_back({Elemento{}, ", " + palavraChave(kw::S)});
+            pedidoSegmento_.clear();
+        }
+        acrescentarEntrada();
+        return std::nullopt;
+    }
+};
+
+}  // namespace
+
+std::string comporLinhaPerfil(const std::vector<EntradaDefinicaoPerfil>& entradas, const std::string& marcaFechado) {
+    if (entradas.size() < 2) return {};
+    std::string linha = entradas[0].texto + marcaFechado;
+    std::vector<bool> participa(entradas.size(), false);
+    for (size_t i = 1; i < entradas.size(); ++i)
+        participa[i] = !mesmoElemento(entradas[i].elemento, entradas[i - 1].elemento);
+    for (size_t i = 1; i < entradas.size(); ++i) {
+        if (!participa[i]) continue;
+        Elemento e = entradas[i].elemento;
+        if (e.tipo > tipoPonto && i + 1 < entradas.size() && entradas[i + 1].elemento.tipo == tipoPonto &&
+            calcularComprimentoDoElemento(e) < 0.001)
+            continue;
+        linha += entradas[i].texto;
+    }
+    return linha;
+}
+
+void retirarUsados(std::string& pendentes, const std::string& linhaPerfil) {
+    std::string linha = linhaPerfil;
+    recomporLinha(linha, false);
+    removerEspacos(linha);
+    size_t inicio = linha.find(',');
+    while (inicio != std::string::npos) {
+        const size_t fim = linha.find(',', inicio + 1);
+        std::string parte = linha.substr(inicio + 1, fim == std::string::npos ? std::string::npos : fim - inicio - 1);
+        inicio = fim;
+        if (!parte.empty() && parte[0] == '-') parte.erase(0, 1);
+        if (parte.empty()) continue;
+        size_t p = 0;
+        while ((p = pendentes.find(parte, p)) != std::string::npos) {
+            const size_t depois = p + parte.size();
+            const bool inteiro = p == 0 || pendentes[p - 1] == ',';
+            if (inteiro && (depois == pendentes.size() || pendentes[depois] == ',')) {
+                pendentes.erase(p, std::min(parte.size() + 1, pendentes.size() - p));
+                break;
+            }
+            p = depois;
+        }
+    }
+}
+
+int32_t definirPerfilInterativo(int32_t modo, const std::string& lista) {
+    Definicao definicao(modo, lista);
+    return definicao.executar();
+}
+
+int32_t gerarPerfisDaGeometria() {
+    apararGeometriaVisivel(0);
+    const std::string lista = listarElementosSelecionaveis();
+    if (!lista.empty()) definirPerfilInterativo(2, lista);
+    return 0;
+}
