@@ -862,3 +862,55 @@ TEST_F(DialogoParametrosTeste, TheNestingParametersRowOpensTheApplicationTable) 
     EXPECT_EQ(respostas[33], "#");
     EXPECT_EQ(respostas[3], "#");
 }
+
+// The general tables' rows with a dialog or a pick of their own: a font row
+// takes the font dialog's face and sets its bold and italic rows; a part row
+// takes the part of the profile picked (a profile of no part leaves it).
+TEST_F(DialogoParametrosTeste, FontAndPartRowsTakeTheirValues) {
+    ASSERT_EQ(executarLinha("P1 = X0, Y0", -1), 0);
+    ASSERT_EQ(executarLinha("PF1, PFRET, B100, H50, P1", -1), 0);
+    ASSERT_EQ(executarLinha("P2 = X300, Y0", -1), 0);
+    ASSERT_EQ(executarLinha("PF2, PFRET, B20, H20, P2", -1), 0);
+    ASSERT_EQ(executarLinha("PRT1, PF1, NP2", -1), 0);
+    SecaoComandos& s = tabelaComandos.secoes[0];
+    s = SecaoComandos{};
+    s.itens = {{0, "Title", "", 0, 0, ""},   {8, "Font", " X", 0, 0, ""}, {9, "Bold", "  ", 0, 0, ""},
+               {10, "Italic", "  ", 0, 0, ""}, {4, "Group", " W", 0, 0, ""}, {5, "Other", " W", 0, 0, ""}};
+    s.numItens = 5;
+    refazerPosicaoDoIndice(s);
+    roteiro::acrescentar({"parametros", 0, "", [this] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              p.acionar(0);
+                              p.acionar(3);
+                              p.acionar(4);
+                              p.pressionarOk();
+                          }});
+    roteiro::acrescentar({"fonte", plataforma::respostaOk, "DejaVu Sans;12;1;0", nullptr});
+    roteiro::acrescentar({"selecao", 0, "", [this] {
+                              j().janela.arvore().clicarNo(estadoJanela().TreeView1.localizar("PF1"));
+                          }});
+    roteiro::acrescentar({"selecao", 0, "", [this] {
+                              j().janela.arvore().clicarNo(estadoJanela().TreeView1.localizar("PF2"));
+                          }});
+    std::vector<std::string> respostas(11);
+    respostas[10] = "#";
+    respostas[5] = "PC9";
+    std::string chave, mascara;
+    EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(respostas[8], "DejaVu Sans");
+    EXPECT_EQ(respostas[9], "#");
+    EXPECT_EQ(respostas[10], "");
+    EXPECT_EQ(respostas[4], documentoAtual.tabelaPecas.at(1).nome);
+    EXPECT_EQ(respostas[5], "PC9");
+
+    // A cancelled font dialog leaves the three rows as they were.
+    roteiro::acrescentar({"parametros", 0, "", [] {
+                              painelParametros().acionar(0);
+                              painelParametros().pressionarOk();
+                          }});
+    roteiro::acrescentar({"fonte", plataforma::respostaCancelar, "", nullptr});
+    EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_EQ(respostas[8], "DejaVu Sans");
+    EXPECT_EQ(respostas[9], "#");
+}

@@ -756,3 +756,91 @@ TEST_F(DialogosTecnologiaTeste, ACircleOfPointsWithoutEndAngleOrStepSays45) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every node of the document tree below `no` (-1 the top), depth first.
+void nosDaArvore(const plataforma::Arvore& arvore, int no, std::vector<int>& nos) {
+    for (int filho : arvore.filhos(no)) {
+        nos.push_back(filho);
+        nosDaArvore(arvore, filho, nos);
+    }
+}
+int noComTexto(const std::string& inicio) {
+    std::vector<int> nos;
+    nosDaArvore(estadoJanela().TreeView1, -1, nos);
+    for (int no : nos)
+        if (estadoJanela().TreeView1.texto(no).rfind(inicio, 0) == 0) return no;
+    return -1;
+}
+
+}  // namespace
+
+// Each technology row kind opens its own editor and writes back what the
+// user chose there: row kind -> editor -> value. The pick rows wait on the
+// sketch or the tree; a tree node that is not a cut keeps the wait going.
+TEST_F(DialogosTecnologiaTeste, EachTechnologyRowKindOpensItsEditorAndWritesItsValue) {
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
+    ASSERT_EQ(executarLinha("CUT4 = PF1, OFF1", -1), 0);
+    ASSERT_TRUE(gravarBancoDeSobras());
+    const std::string pos = diretoriosSistema[9];
+    std::filesystem::create_directories(pos);
+    for (const char* nome : {"laser.exe", "Plasma.EXE", "notes.txt"}) escreverArquivo(pos + "/" + nome, "#!/bin/sh\n");
+    const auto padroes = estadoCorte.tabelaFerramentas;
+    const auto angulos = estadoCorte.anguloPDEF;
+    estadoCorte.tabelaFerramentas[2] = estadoCorte.anguloPDEF[2] = 30;
+    estadoCorte.tabelaFerramentas[4] = estadoCorte.anguloPDEF[4] = 999999;
+    zerarSelecaoEVistas();
+    ajustarVistaDeTeste(150, 125);
+
+    SecaoComandos& s = tabelaComandos.secoes[0];
+    s = SecaoComandos{};
+    s.itens = {{0, "Title", "", 0, 0, ""},    {1, "Profile", " w", 0, 0, ""}, {2, "Note", " &", 0, 0, ""},
+               {3, "Bank", " v", 0, 0, ""},   {4, "Post", " J", 0, 0, ""},    {5, "Standard", " H", 0, 0, ""},
+               {6, "Cut", " U", 0, 0, ""},    {7, "Element", " K", 0, 0, ""}, {8, "Outline", " B", 0, 0, ""}};
+    s.numItens = 8;
+    refazerPosicaoDoIndice(s);
+    JanelaPrincipal& j = janelaPrincipal();
+    // One showing of the panel: each row's editor in turn, then OK.
+    roteiro::acrescentar({"parametros", 0, "", [] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              for (int r = 1; r <= 7; ++r) p.acionar(r);
+                              p.pressionarOk();
+                          }});
+    roteiro::acrescentar({"entrada", plataforma::respostaOk, "Left side first", nullptr});
+    roteiro::acrescentar({"banco", 0, "", [] { frmArquivoBanco().duploClique(0); }});
+    roteiro::acrescentar({"menu", 2, "", nullptr});
+    roteiro::acrescentar({"escolha", 1, "Standard. 4", nullptr});
+    // The cut row: a profile's node first (no cut: the wait goes on), then the cut's.
+    roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.arvore().clicarNo(noComTexto("PF1")); }});
+    roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.arvore().clicarNo(noComTexto("CUT4")); }});
+    // The element row: the rectangle's top side; the outline row: the profile.
+    passoCliqueNoEsboco(j, 150, 150);
+    passoCliqueNoEsboco(j, 200, 125);
+
+    std::vector<std::string> respostas(9);
+    respostas[1] = "PF1";
+    std::string chave, mascara;
+    EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 1, mascara));
+    estadoCorte.tabelaFerramentas = padroes;
+    estadoCorte.anguloPDEF = angulos;
+    EXPECT_TRUE(roteiro::vazio());
+    for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+    // The post-processors offered, upper case without their extension; the
+    // standards defined, each with its angle when it has one.
+    const auto menus = mostrados("menu");
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0].texto, "PLASMA\nLASER\n");
+    const auto listas = mostrados("escolha");
+    ASSERT_EQ(listas.size(), 1u);
+    EXPECT_NE(listas[0].texto.find("Standard. 2 - A30"), std::string::npos) << listas[0].texto;
+    EXPECT_NE(listas[0].texto.find("Standard. 4"), std::string::npos) << listas[0].texto;
+    EXPECT_EQ(listas[0].texto.find("Standard. 1"), std::string::npos) << listas[0].texto;
+    struct Caso {
+        size_t slot;
+        const char* valor;
+    };
+    for (const Caso& c : {Caso{2, "Left side first"}, Caso{3, "chapas.blk"}, Caso{4, "LASER"}, Caso{5, "4"},
+                          Caso{6, "4"}, Caso{7, "3"}, Caso{8, "PF1"}})
+        EXPECT_EQ(respostas[c.slot], c.valor) << c.slot;
+}

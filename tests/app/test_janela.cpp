@@ -739,6 +739,7 @@ TEST_F(JanelaTeste, ExchangeMenuImportsStoreTheirStatement) {
     for (const Caso& caso : casos) {
         roteiro::limpar();
         roteiro::acrescentar({"arquivo", plataforma::respostaOk, caso.arquivo, nullptr});
+        roteiro::acrescentar({"parametros", 1, "", nullptr});  // the options as they come
         const int32_t linhasAntes = documentoAtual.programa.numLinhas;
         j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", caso.linha));
         EXPECT_TRUE(roteiro::vazio()) << caso.arquivo;
@@ -769,6 +770,7 @@ TEST_F(JanelaTeste, ExchangeMenuConvertsADwgBeforeItsStatement) {
     roteiro::limpar();
     roteiro::responderSempre("processo", {});
     roteiro::acrescentar({"arquivo", plataforma::respostaOk, dwg, nullptr});
+    roteiro::acrescentar({"parametros", 1, "", nullptr});
     j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 1));
     programaConversorDWG = antes;
     EXPECT_TRUE(caixasMostradas().empty());
@@ -784,6 +786,7 @@ TEST_F(JanelaTeste, ExchangeMenuExportWritesTheChosenFile) {
     const std::string saida = pasta_ / "saida.dxf";
     roteiro::limpar();
     roteiro::acrescentar({"arquivo", plataforma::respostaOk, saida, nullptr});
+    roteiro::acrescentar({"parametros", 1, "", nullptr});
     j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 2));
     ASSERT_TRUE(plataforma::existeArquivo(saida));
     const std::string texto = lerArquivo(saida);
@@ -808,11 +811,110 @@ TEST_F(JanelaTeste, ExchangeMenuExportWritesTheChosenFile) {
     escreverArquivo(saida, "velho");
     roteiro::limpar();
     roteiro::acrescentar({"arquivo", plataforma::respostaOk, saida, nullptr});
+    roteiro::acrescentar({"parametros", 1, "", nullptr});
     roteiro::responderCaixa(plataforma::respostaNao);
     roteiro::acrescentar({"arquivo", plataforma::respostaCancelar, "", nullptr});
     j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 2));
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(lerArquivo(saida), "velho");
+}
+
+// The import dialogs' options: the DXF drawing read at every run with its
+// dimensions and texts (no NCT word), the ISO program with incremental circle
+// centres; an expanding DXF import writes the drawing's objects into the
+// program as statements of their own and stores no DXF statement; a
+// cancelled options dialog stores nothing.
+TEST_F(JanelaTeste, ExchangeImportDialogsStoreWhatTheirOptionsSay) {
+    JanelaPrincipal& j = iniciar("");
+    const std::string dxf = pasta_ / "traco.dxf";
+    escreverArquivo(dxf, "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\n0\r\n10\r\n0\r\n20\r\n0\r\n11\r\n30\r\n21\r\n"
+                         "40\r\n0\r\nCIRCLE\r\n8\r\n0\r\n10\r\n5\r\n20\r\n6\r\n40\r\n2\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
+    const std::string iso = pasta_ / "contorno.iso";
+    escreverArquivo(iso, "G1 X0. Y0.\r\nX100.\r\nY50.\r\n");
+    const auto passoPainel = [](std::vector<int> linhas, bool ok) {
+        roteiro::acrescentar({"parametros", 0, "", [linhas, ok] {
+                                  for (int r : linhas) painelParametros().clicar(r);
+                                  ok ? painelParametros().pressionarOk() : painelParametros().pressionarEsc();
+                              }});
+    };
+    const auto ultima = [] {
+        return documentoAtual.programa.linhas[static_cast<size_t>(documentoAtual.programa.numLinhas)].texto;
+    };
+    roteiro::limpar();
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, dxf, nullptr});
+    passoPainel({3}, true);  // Dimensions and texts
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 1));
+    EXPECT_EQ(ultima(), "DXF, \"" + dxf + "\"");
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, iso, nullptr});
+    passoPainel({1}, true);  // Incremental circle center
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 6));
+    EXPECT_EQ(ultima(), "ISOPF \"" + iso + "\",Incre-1");
+    // Cancelled options: nothing stored.
+    const int32_t antes = documentoAtual.programa.numLinhas;
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, dxf, nullptr});
+    passoPainel({}, false);
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 1));
+    EXPECT_EQ(documentoAtual.programa.numLinhas, antes);
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(caixasMostradas().empty());
+
+    // Expand all geometry, on a new program: the drawing's line and circle
+    // become statements of the program, and the run rebuilds them from there.
+    roteiro::limpar();
+    roteiro::responderCaixa(plataforma::respostaNao);  // the untitled program is not kept
+    j.arquivoClick("r1");
+    roteiro::limpar();
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, dxf, nullptr});
+    passoPainel({1}, true);  // Expand all geometry
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 1));
+    EXPECT_TRUE(roteiro::vazio());
+    for (const std::string& caixa : caixasMostradas()) ADD_FAILURE() << caixa;
+    std::string programa;
+    for (int32_t i = 1; i <= documentoAtual.programa.numLinhas; ++i)
+        programa += documentoAtual.programa.linhas[static_cast<size_t>(i)].texto + "\n";
+    // One comment naming the drawing, then the statements of its objects,
+    // numbered after what the read held for a while.
+    EXPECT_EQ(programa.rfind("'", 0), 0u) << programa;
+    EXPECT_NE(programa.find(dxf + "\nL2, (0, 0), (30, 40)\nC2, (5, 6), R2, A0, A360\n"), std::string::npos) << programa;
+    EXPECT_EQ(programa.find("DXF,"), std::string::npos) << programa;
+    EXPECT_EQ(documentoAtual.layersSelecionaveis, -1);
+    ASSERT_EQ(documentoAtual.numCirculos, 2);
+    const Elemento& c = documentoAtual.tabelaCirculos.at(2);
+    EXPECT_NEAR(c.x, 5, 1e-9);
+    EXPECT_NEAR(c.y, 6, 1e-9);
+    EXPECT_NEAR(std::abs(c.raio), 2, 1e-9);
+}
+
+// The DXF export's options: only the profiles named and the elements named
+// go into the file, which an independent reader (ezdxf) checks entity by
+// entity; the file dialog proposes OUTPUT.DXF in the drawings' folder.
+TEST_F(JanelaTeste, ExchangeExportDialogWritesWhatItsOptionsSay) {
+    JanelaPrincipal& j = iniciar(escreverPrograma(
+        "desenho.kvc", "P1 = X0, Y0\r\nPF1, PFRET, B40, H20, P1\r\nP2 = X100, Y0\r\nPF2, PFRET, B10, H10, P2\r\n"
+                       "L1 = X0, Y50, X30, Y50\r\nC1 = X70, Y70, R5\r\n"));
+    const std::string saida = pasta_ / "escolhido.dxf";
+    roteiro::limpar();
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, saida, nullptr});
+    roteiro::acrescentar({"parametros", 0, "", [] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              p.clicar(1);  // not every profile
+                              p.clicar(3);  // not every element
+                              p.digitar(0, "PF2");
+                              p.digitar(2, "C1");
+                              p.pressionarOk();
+                          }});
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 2));
+    EXPECT_TRUE(roteiro::vazio());
+    std::vector<std::string> propostos;
+    for (const auto& registro : roteiro::registros())
+        if (registro.tipo == "arquivo") propostos.push_back(registro.texto);
+    EXPECT_EQ(propostos, std::vector<std::string>{plataforma::juntarCaminho(pastaDesenhos(), "OUTPUT.DXF")});
+    const std::string esperadas = pasta_ / "escolhido.entidades";
+    escreverArquivo(esperadas, "LINE 100 0 110 0\nLINE 110 0 110 10\nLINE 110 10 100 10\nLINE 100 10 100 0\n"
+                               "CIRCLE 70 70 5\n");
+    const std::string comando = "/usr/bin/python3 " + std::string(ORVANE_FONTES) + "/tests/tools/verificar_dxf.py '" +
+                                saida + "' '" + esperadas + "'";
+    EXPECT_EQ(std::system(comando.c_str()), 0) << lerArquivo(saida);
 }
 
 // A cancelled file dialog ends every exchange command with nothing done and

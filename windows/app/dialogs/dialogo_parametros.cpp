@@ -29,6 +29,15 @@
 #include "model/documento.h"
 #include "platform/caixas.h"
 #include "platform/dialogos_comuns.h"
+#include "windows/app/technology/editor_celula.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/profiles/perfis.h"
+#include "language/expressoes.h"
+#include "language/linha.h"
+#include "statements/nesting/aplicacao.h"
+#include "vocabulary/palavras_chave.h"
+#include "windows/view/selecao.h"
+#include <sstream>
 #include "platform/painel_parametros.h"
 #include "statements/output/fim_cl.h"
 #include "statements/settings/tabela_maquinas.h"
@@ -411,11 +420,11 @@ void pressionarListar(bool pressionar) {
 
 // Several objects picked one after the other: a pick of an object already in
 // the list takes it out; a cancel ends the list.
-std::string escolherLista(int32_t mascaraLista, bool listar) {
+std::string escolherLista(int32_t mascaraLista, bool listar, int32_t modoLista = 0) {
     std::vector<std::string> nomes;
     while (true) {
         if (listar) pressionarListar(true);
-        int32_t mascara = mascaraLista, modo = 0;
+        int32_t mascara = mascaraLista, modo = modoLista;
         const int32_t r = pedirSelecao(mascara, modo);
         if (r < 0) break;
         if (r == 0 || referenciaSelecionada.empty()) continue;
@@ -480,6 +489,193 @@ bool escolherNoEsboco(int r) {
     return true;
 }
 
+// A snap bar button pressed (or released) by a row's pick, and the whole bar
+// on or off meanwhile.
+void pressionarEncaixe(const std::string& chave, bool pressionar) {
+    if (!janelaPrincipalExiste()) return;
+    plataforma::BarraFerramentas& barra = janelaPrincipal().tb(8);
+    if (const int i = barra.indice(chave)) barra.definirValor(i, pressionar);
+}
+void habilitarBarraEncaixe(bool habilitar) {
+    if (!janelaPrincipalExiste()) return;
+    plataforma::BarraFerramentas& barra = janelaPrincipal().tb(8);
+    for (int i = 1; i <= barra.contar(); ++i) barra.definirHabilitado(i, habilitar);
+}
+
+// The notable points of the profiles a row names (their elements' ends and
+// the centres of their arcs), offered to the next pick.
+void pontosNotaveisDosPerfis(const std::string& nomes) {
+    pontosNotaveis.clear();
+    std::string lista = nomes;
+    for (char& c : lista)
+        if (c == ',') c = ' ';
+    std::istringstream partes(maiusculas(lista));
+    const std::string& pf = palavraChave(kw::ELEM_PF);
+    for (std::string nome; partes >> nome;) {
+        if (nome.rfind(pf, 0) != 0) continue;
+        const std::vector<Elemento>* elementos = elementosDoPerfil(lerInteiroInicial(nome.substr(pf.size())));
+        if (!elementos) continue;
+        for (const Elemento& e : *elementos) {
+            if (e.tipo == tipoVazio) continue;
+            for (int32_t qual : {1, 2}) {
+                Elemento p;
+                obterPontoDoElemento(qual, e, p);
+                p.tipo = tipoPonto;
+                pontosNotaveis.push_back(p);
+            }
+            if (e.tipo == tipoCirculo) {
+                Elemento c;
+                c.tipo = tipoPonto;
+                c.x = e.x;
+                c.y = e.y;
+                c.nome = "(pc," + e.nome + ")";
+                pontosNotaveis.push_back(c);
+            }
+        }
+    }
+    pontosNotaveisAtivos = pontosNotaveis.empty() ? 0 : 1;
+}
+
+// The part (or, `colocada`, the placed copy) owning the profile picked on the
+// sketch: the part's name, or the copy's; a failed pick empties the row, a
+// profile of no part leaves it.
+void escolherPeca(std::string& valor, bool colocada) {
+    painelParametros().fechar();
+    realceAtivo = 0;
+    int32_t mascara = 16, modo = 0;
+    if (pedirSelecao(mascara, modo) < 1) {
+        valor.clear();
+        return;
+    }
+    const std::string ref = maiusculas(aparar(referenciaSelecionada));
+    const std::string& pf = palavraChave(kw::ELEM_PF);
+    if (!colocada) {
+        for (size_t i = 1; i < documentoAtual.tabelaPecas.size(); ++i) {
+            const Peca& peca = documentoAtual.tabelaPecas[i];
+            for (int32_t n : peca.itens[3])
+                if (pf + std::to_string(n) == ref) {
+                    valor = peca.nome;
+                    return;
+                }
+        }
+        return;
+    }
+    for (int32_t k = 1; k <= documentoAtual.numEncaixes && static_cast<size_t>(k) < documentoAtual.pecasEncaixadas.size(); ++k) {
+        const GeometriaPeca& g = documentoAtual.pecasEncaixadas[static_cast<size_t>(k)];
+        for (size_t i = 1; i < g.perfis.size(); ++i)
+            if (maiusculas(g.perfis[i].nome) == ref) valor = g.perfis[i].nome;
+    }
+}
+
+// The font row: the font dialog preset with the row's font; the two rows
+// after it are its bold and italic flags. A cancel leaves the three rows.
+void escolherFonteDaLinha(int r) {
+    const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
+    plataforma::Fonte fonte;
+    if (!aparar(valorDe(l)).empty()) fonte.nome = aparar(valorDe(l));
+    const auto bandeira = [](int linha) -> std::string* {
+        if (linha < 0 || static_cast<size_t>(linha) >= estado.linhas.size()) return nullptr;
+        const LinhaGrade& b = estado.linhas[static_cast<size_t>(linha)];
+        return b.kind == ' ' ? &valorDe(b) : nullptr;
+    };
+    if (std::string* negrito = bandeira(r + 1)) fonte.negrito = !negrito->empty();
+    if (std::string* italico = bandeira(r + 2)) fonte.italico = !italico->empty();
+    if (!plataforma::escolherFonte(fonte)) return;
+    valorDe(l) = fonte.nome;
+    mostrarLinha(r);
+    if (std::string* negrito = bandeira(r + 1)) {
+        *negrito = fonte.negrito ? "#" : "";
+        mostrarLinha(r + 1);
+    }
+    if (std::string* italico = bandeira(r + 2)) {
+        *italico = fonte.italico ? "#" : "";
+        mostrarLinha(r + 2);
+    }
+}
+
+// The placement row: the profiles of the placement table (row 1), from its
+// reference point (row 2, the origin when empty) at its angle (row 4, 0 when
+// empty), scale (row 5) and mirrors (rows 6, 7), hang on the cursor while
+// the positions are picked.
+void prepararPerfilEmMovimento() {
+    std::vector<std::string>& v = valoresParametros;
+    if (v.size() < 8) v.resize(8);
+    if (aparar(v[2]).empty()) v[2] = "(0,0)";
+    if (aparar(v[4]).empty()) v[4] = "0";
+    std::string texto = palavraChave(kw::NEST) + ", " + v[2] + ",P0, " + palavraChave(kw::BANPF_A) + v[4];
+    if (!aparar(v[5]).empty()) texto += ", " + palavraChave(kw::NEST_SCA) + v[5];
+    if (!aparar(v[6]).empty()) texto += ", " + palavraChave(kw::HACH_EX);
+    if (!aparar(v[7]).empty()) texto += ", " + palavraChave(kw::HACH_EY);
+    texto += ", " + v[1];
+    removerEspacos(texto);
+    LinhaPrograma linha;
+    linha.texto = texto;
+    analisarLinha(linha, false);
+    std::string referencia = v[2];
+    Elemento ponto;
+    if (avaliarExpressao(referencia, false) == 0 && referencia.size() > 1) {
+        const int32_t n = lerInteiroInicial(referencia.substr(1));
+        if (n >= 0 && static_cast<size_t>(n) < documentoAtual.tabelaPontos.size()) ponto = documentoAtual.tabelaPontos[static_cast<size_t>(n)];
+    }
+    lerOpcoesAplicarPerfil(perfilEmMovimento, ponto, linha, 0);
+}
+
+// The general tables' rows whose value comes from a dialog or a pick of
+// their own: the font, the part and the placed part, the notable and the
+// intersection points, and the placement of profiles. False for another kind.
+bool acaoDoKind(int r) {
+    const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
+    if (estado.modulo != 0) return false;
+    std::string& valor = valorDe(l);
+    switch (l.kind) {
+        case 'X':
+            escolherFonteDaLinha(r);
+            return true;
+        case 'W':
+        case 'J':
+            escolherPeca(valor, l.kind == 'J');
+            break;
+        case 'N':
+            painelParametros().fechar();
+            pressionarEncaixe("r22", true);
+            habilitarBarraEncaixe(false);
+            valor = escolherLista(1, false);
+            pressionarEncaixe("r22", false);
+            habilitarBarraEncaixe(true);
+            break;
+        case 'n': {
+            painelParametros().fechar();
+            pressionarEncaixe("r35", true);
+            habilitarBarraEncaixe(false);
+            const std::string perfis = (valoresParametros.size() > 1 ? valoresParametros[1] : "") + "," +
+                                       (valoresParametros.size() > 2 ? valoresParametros[2] : "");
+            pontosNotaveisDosPerfis(perfis);
+            redesenhar();
+            valor = escolherLista(128, false);
+            pontosNotaveis.clear();
+            pontosNotaveisAtivos = 0;
+            pressionarEncaixe("r35", false);
+            habilitarBarraEncaixe(true);
+            break;
+        }
+        case '&':
+            pressionarListar(true);
+            painelParametros().fechar();
+            valor.clear();
+            prepararPerfilEmMovimento();
+            valor = escolherLista(161, true, 7);
+            perfilEmMovimento = Perfil{};
+            break;
+        default:
+            return false;
+    }
+    pressionarListar(false);
+    referenciaSelecionada.clear();
+    realceAtivo = 0;
+    mostrarLinha(r);
+    return true;
+}
+
 // The technology rows of the cutting tables: "M" takes material, thickness
 // and sheet size of the machine, material and thickness chosen, "T" the
 // machine's name. A cancelled choice leaves the rows as they were.
@@ -510,6 +706,19 @@ bool escolherTecnologia(int r) {
         definir(3, textoDouble(e->larguraChapa));
     }
     aplicarRegrasTela();
+    return true;
+}
+
+// The technology dialogs' own editors of a row kind; false when the kind has
+// none (or the dialog is not a technology one).
+bool editarTecnologia(int r) {
+    const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
+    if (estado.modulo == 0) return false;
+    const std::string perfil = valoresParametros.size() > 1 ? valoresParametros[1] : "";
+    std::string valor = valorDe(l);
+    if (!editarCelulaParametro(l.kind, itemDaLinha(l).rotulo, perfil, valor)) return false;
+    valorDe(l) = valor;
+    mostrarLinha(r);
     return true;
 }
 
@@ -575,8 +784,8 @@ void clicarLinha(int r) {
         painelParametros().definirLinha(r, p);
     } else if (l.kind == '*') {
         abrirSubtabela(r);
-    } else if (!escolherTecnologia(r) && !escolherPosProcessadorDaLinha(r) && !somenteDigitada(r) &&
-               !escolherNoEsboco(r)) {
+    } else if (!escolherPosProcessadorDaLinha(r) && !editarTecnologia(r) && !escolherTecnologia(r) &&
+               !somenteDigitada(r) && !acaoDoKind(r) && !escolherNoEsboco(r)) {
         naoHabilitada(r);
     }
 }
@@ -590,6 +799,8 @@ void acionarLinha(int r) {
     std::string& valor = valorDe(l);
     if (l.kind == ' ' || l.kind == '\\' || l.kind == 'k' || l.kind == '*') {
         clicarLinha(r);
+    } else if (editarTecnologia(r)) {
+        // The technology dialog's own editor has written the row.
     } else if (l.kind == '@') {
         std::string resposta;
         valor = plataforma::mostrarEntrada(aparar(itemDaLinha(l).rotulo), "", valor, resposta) ? resposta : "";
@@ -622,7 +833,7 @@ void acionarLinha(int r) {
         if (!resultado.empty()) valor = resultado;
         mostrarLinha(r);
     } else if (!escolherTecnologia(r) && !escolherPosProcessadorDaLinha(r) && !somenteDigitada(r) &&
-               !escolherNoEsboco(r)) {
+               !acaoDoKind(r) && !escolherNoEsboco(r)) {
         naoHabilitada(r);
     }
 }
@@ -918,6 +1129,29 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
     }
     if (comJanela && janelaPrincipalExiste()) janelaPrincipal().habilitarControlesCroqui(true);
     return confirmado;
+}
+
+int32_t mostrarMenuParametro(std::string& chave, std::string& mascara) {
+    const bool comJanela = janelaPrincipalExiste();
+    if (comJanela) janelaPrincipal().habilitarControlesCroqui(false);
+    const int32_t anterior = tabelaComandos.indiceTabelaComandos;
+    const int32_t secao = chave.empty() ? 0 : localizarTabelaParametros(chave);
+    int32_t escolhido = 0;
+    if (chave.empty() || secao != 0) {
+        const SecaoComandos& s = tabelaComandos.secoes[static_cast<size_t>(secao)];
+        std::vector<plataforma::ItemMenuFlutuante> itens;
+        for (int32_t i = 1; i <= s.numItens && static_cast<size_t>(i) < s.itens.size(); ++i) {
+            const ItemSecao& item = s.itens[static_cast<size_t>(i)];
+            const bool mascarada = item.indice > 0 && static_cast<size_t>(item.indice) <= mascara.size() &&
+                                   mascara[static_cast<size_t>(item.indice) - 1] == '/';
+            if (item.indice >= 0 && !mascarada) itens.emplace_back(i, item.rotulo);
+        }
+        const int posicao = plataforma::mostrarMenuFlutuante(s.itens.empty() ? "" : s.itens[0].rotulo, itens);
+        if (posicao > 0 && posicao <= s.numItens) escolhido = s.itens[static_cast<size_t>(posicao)].indice;
+    }
+    tabelaComandos.indiceTabelaComandos = anterior;
+    if (comJanela && janelaPrincipalExiste()) janelaPrincipal().habilitarControlesCroqui(true);
+    return escolhido;
 }
 
 int32_t localizarLinhaSecao(const std::string& chave, const std::string& tag) {

@@ -51,6 +51,12 @@ extern bool modoPosicionarRotulos;
 // yellow and makes that row current; 0 clears every mark.
 void realcarRotulo(int n);
 
+// One row of the table named `chave` ("" the section 0 the caller has just
+// filled) chosen from a pop-up menu of its rows: the chosen row's number, 0
+// when none was chosen or the table is missing. Rows disabled by their
+// number or by a "/" of `mascara` at their number are not offered.
+int32_t mostrarMenuParametro(std::string& chave, std::string& mascara);
+
 // The panel's one window (created on first use), for drivers and tests.
 plataforma::PainelParametros& painelParametros();
 

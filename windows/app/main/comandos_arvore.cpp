@@ -235,7 +235,10 @@ void JanelaPrincipal::treeNodeClick(int no) {
         atualizarTela();
     }
     // A node of a kind the waiting pick accepts is the pick.
-    if (selecaoEmCurso && estadoSelecao == -1) {
+    if (selecaoEmCurso && estadoSelecao == -1 && mascaraTiposSelecao == 0) {
+        // A wait for a node of the tree itself: any node answers it.
+        estadoSelecao = 1;
+    } else if (selecaoEmCurso && estadoSelecao == -1) {
         const int32_t bit = grupo == "p" ? 1 : grupo == "l" ? 2 : grupo == "c" ? 4 : grupo == "pf" ? 16 : grupo == "cnj" ? 32 : 0;
         if ((mascaraTiposSelecao & bit) != 0 && perfilRealcado.numElementos > 0 && !perfilRealcado.elementos.empty()) {
             elementoAtual = perfilRealcado.elementos[0];

@@ -12,6 +12,7 @@
 #include "statements/technology/executor_tecnologia.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "windows/app/banks/apagar_apos_separador.h"
 #include "windows/app/banks/informacao_encaixe_janela.h"
 #include "windows/app/banks/visualizador_banco.h"
 #include "windows/app/main/barra_imagem.h"
@@ -232,6 +233,8 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
             else if (chave == "r5") girarSobra(1);
             else if (chave == "r6") girarSobra(0);
             else if (chave == "r7") moverPontosEntrada();
+            else if (chave == "r12") apagarLinhasAposSeparador(0);
+            else if (chave == "r13") apagarLinhasAposSeparador(1);
             else if (chave == "r16") mostrarInfoEncaixe();
             else reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;

@@ -20,6 +20,14 @@
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "windows/app/dialogs/dialogo_configuracao.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/main/tabela_comandos.h"
+#include "windows/view/camadas_esboco.h"
+#include "statements/exchange/leitor_dxf.h"
+#include "statements/language/camadas.h"
+#include "kernel/geometry/elementos.h"
+#include "platform/cursor.h"
+#include "texts/ini_sistema.h"
 #include "windows/app/main/ambiente.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/printing/imagem_exportada.h"
@@ -38,45 +46,158 @@ constexpr CodigoMensagem mensagemArquivoInexistente{744};
 
 }  // namespace
 
-// The drawing-exchange menu's items. A cancelled dialog ends the command
+namespace {
+
+// One of the exchange menu's parameter tables, on answers the command owns.
+bool pedirTabelaTroca(const std::string& tabela, std::vector<std::string>& respostas) {
+    std::string chave = tabela, mascara;
+    return mostrarDialogoParametros(chave, respostas, 0, mascara);
+}
+
+bool marcada(const std::vector<std::string>& r, size_t k) { return k < r.size() && !aparar(r[k]).empty(); }
+
+// The export's file, asked in the drawings' folder under the export's own
+// name; the import's remembered drawing stays as it was. False when cancelled.
+bool escolherArquivoExportacao(const std::string& nomePadrao, std::string& arquivo) {
+    FrmFiles& arquivos = frmFiles();
+    const std::string lembrado = arquivos.nomeDXF;
+    arquivos.nomeDXF = plataforma::juntarCaminho(pastaDesenhos(), nomePadrao);
+    arquivos.showSave("3");
+    arquivos.nomeDXF = lembrado;
+    if (arquivos.Tag != "OK" || arquivos.nomeDoFile.empty()) return false;
+    arquivo = arquivos.nomeDoFile;
+    return true;
+}
+
+// While a drawing is read the pointer is busy and the status bar names the file.
+class LeituraEmCurso {
+public:
+    LeituraEmCurso(JanelaPrincipal& janela, const std::string& arquivo) : janela_(janela) {
+        anterior_ = janela_.janela.textoStatus(1);
+        janela_.janela.definirTextoStatus(1, arquivo);
+        cursor_ = plataforma::cursorAtual();
+        plataforma::definirCursor(plataforma::Cursor::ocupado);
+    }
+    ~LeituraEmCurso() {
+        plataforma::definirCursor(cursor_);
+        janela_.janela.definirTextoStatus(1, anterior_);
+    }
+    LeituraEmCurso(const LeituraEmCurso&) = delete;
+    LeituraEmCurso& operator=(const LeituraEmCurso&) = delete;
+
+private:
+    JanelaPrincipal& janela_;
+    std::string anterior_;
+    plataforma::Cursor cursor_;
+};
+
+// The expanding import of every object of a drawing: read onto a layer of
+// its own, written into the program as its own statements, the layer emptied
+// again and the program run, so that only the written lines remain.
+void expandirDesenho(const std::string& arquivo, bool semAnotacoes) {
+    const int32_t anterior = documentoAtual.numeroLayerAtual;
+    const int32_t camada = obterPrimeiroLayerLivre();
+    const int32_t bit = 1 << camada;
+    documentoAtual.layersUsados |= bit;
+    documentoAtual.layersVisiveis |= bit;
+    atualizarArvoreLayers(camada);
+    const int16_t lido = lerArquivoDXF(arquivo, true, semAnotacoes, true);
+    documentoAtual.layersSelecionaveis &= ~bit;
+    atualizarArvoreLayers(anterior);
+    if (lido == 0) {
+        int16_t tudo = 1;
+        copiarGeometriaDXF(tudo);
+    }
+    apagarElementosDaLinha(marcaManterNumero);
+    executarLinha(palavraChave(kw::DEL) + "," + palavraChave(kw::ELEM_PAG) + std::to_string(camada), 0);
+    documentoAtual.layersSelecionaveis = -1;
+    tratarFimDeExecucao(true);
+}
+
+}  // namespace
+
+// The drawing-exchange menu's items: each asks for its file, then for its
+// options in its parameter table. A cancelled dialog ends the command
 // without a word.
 bool JanelaPrincipal::trocarDesenho(int32_t numero) {
     FrmFiles& arquivos = frmFiles();
-    if (numero == 1 || numero == 6) {
-        arquivos.ShowOpen(numero == 1 ? "3" : "5");
+    if (numero == 6) {
+        arquivos.ShowOpen("5");
         if (arquivos.Tag != "OK" || arquivos.nomeDoFile.empty()) return true;
-        std::string nome = arquivos.nomeDoFile;
-        if (numero == 6) {
-            arquivos.nomeISO = nome;
-            executarLinha(palavraChave(kw::ISOPF) + " \"" + nome + "\"", -1);
-            return true;
-        }
-        arquivos.nomeDXF = nome;
-        const size_t ponto = plataforma::posicaoExtensao(nome);
-        std::string extensao = ponto == std::string::npos ? "" : nome.substr(ponto);
-        for (char& c : extensao) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (extensao == ".DWG") {
+        const std::string nome = arquivos.nomeDoFile;
+        arquivos.nomeISO = nome;
+        std::vector<std::string> r(3);
+        r[1] = "\"" + nome + "\"";
+        if (!pedirTabelaTroca("ISOPF", r)) return true;
+        // The statement names the file the open dialog chose.
+        std::string linha = palavraChave(kw::ISOPF) + " \"" + nome + "\"";
+        if (marcada(r, 2)) linha += ",Incre-1";
+        const LeituraEmCurso leitura(*this, nome);
+        executarLinha(linha, -1);
+        executarLinha(palavraChave(kw::VOT), 0);
+        return true;
+    }
+    if (numero == 1) {
+        arquivos.ShowOpen("3");
+        if (arquivos.Tag != "OK" || arquivos.nomeDoFile.empty()) return true;
+        arquivos.nomeDXF = arquivos.nomeDoFile;
+        std::vector<std::string> r(6);
+        r[1] = "\"" + arquivos.nomeDoFile + "\"";
+        if (!pedirTabelaTroca("DXF4", r)) return true;
+        std::string nome = aparar(r[1]);
+        if (nome.size() >= 2 && nome.front() == '"' && nome.back() == '"') nome = nome.substr(1, nome.size() - 2);
+        if (maiusculas(nome).find(".DWG") != std::string::npos) {
             // The converter reports its own failure; its answer comes quoted.
             if (!converterDWG(nome)) return true;
         } else {
             nome = "\"" + nome + "\"";
         }
-        // As the import dialog's defaults: read at every run, without
-        // dimensions and texts.
-        executarLinha(palavraChave(kw::DXF) + ", " + nome + ", " + palavraChave(kw::NCT), -1);
+        const LeituraEmCurso leitura(*this, nome);
+        if (marcada(r, 3)) {
+            // The expanding import of a chosen part of the drawing is not there.
+            reportarErro(mensagemNaoHabilitada, aparar(tabelaComandos.secoes[static_cast<size_t>(localizarTabelaParametros("DXF4"))].itens[3].rotulo), "", "", true);
+            return true;
+        }
+        if (marcada(r, 2)) {
+            expandirDesenho(nome.substr(1, nome.size() - 2), marcada(r, 4));
+            executarLinha(palavraChave(kw::VOT), 0);
+            executarPrograma(0, false);
+            return true;
+        }
+        // Read at every run: without dimensions and texts unless asked for,
+        // with profiles when asked for.
+        std::string linha = palavraChave(kw::DXF) + ", " + nome;
+        if (!marcada(r, 4)) linha += ", " + palavraChave(kw::NCT);
+        if (marcada(r, 5)) linha += ", " + palavraChave(kw::GPF);
+        executarLinha(linha, -1);
+        executarLinha(palavraChave(kw::VOT), 0);
         return true;
     }
-    if (numero == 2 || numero == 3) {
-        // The DXF export writes every visible profile of the current layer and
-        // every visible line and circle; the drawing-program export (CADIN)
-        // every visible profile of the current layer.
-        // No to the overwrite question asks for another name.
+    if (numero == 2) {
+        // The DXF export: the file, then what goes into it (by default every
+        // visible profile of the current layer and every visible line and
+        // circle). No to the overwrite question asks for another name.
+        std::vector<std::string> r(5);
+        r[2] = r[4] = "#";
+        std::string arquivo;
+        if (!escolherArquivoExportacao("OUTPUT.DXF", arquivo)) return true;
+        if (!pedirTabelaTroca("DXFOUT", r)) return true;
+        PedidoExportacaoDXF pedido;
+        pedido.perfis = aparar(r[1]);
+        pedido.todosPerfis = marcada(r, 2);
+        pedido.elementos = aparar(r[3]);
+        pedido.todosElementos = marcada(r, 4);
+        while (exportarDXF(arquivo, pedido) == 7)
+            if (!escolherArquivoExportacao("OUTPUT.DXF", arquivo)) return true;
+        return true;
+    }
+    if (numero == 3) {
+        // The drawing-program export (CADIN): every visible profile of the
+        // current layer.
         for (;;) {
-            arquivos.showSave("3");
-            if (arquivos.Tag != "OK" || arquivos.nomeDoFile.empty()) return true;
-            const int32_t resultado =
-                numero == 2 ? exportarDesenhoDXF(arquivos.nomeDoFile) : exportarCADIN(arquivos.nomeDoFile, "T");
-            if (resultado != 7) return true;
+            std::string arquivo;
+            if (!escolherArquivoExportacao("OUTPUT.TXT", arquivo)) return true;
+            if (exportarCADIN(arquivo, "T") != 7) return true;
         }
     }
     return false;

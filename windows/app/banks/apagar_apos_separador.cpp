@@ -1,0 +1,77 @@
+// Deleting every nesting application or every cut of the program: the
+// program is saved whole under a new name, then cut back at the separator.
+#include "windows/app/banks/apagar_apos_separador.h"
+
+#include <filesystem>
+#include <string>
+
+#include "model/documento.h"
+#include "platform/arquivos.h"
+#include "texts/texto.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/editor_programa.h"
+#include "windows/editor/execucao_programa.h"
+#include "windows/editor/texto_programa.h"
+#include "windows/view/camadas_esboco.h"
+#include "windows/view/redesenho.h"
+
+namespace {
+
+// The first program line that begins with `separador` once trimmed; 0 when
+// there is none.
+int32_t linhaDoSeparador(const std::string& separador) {
+    const Programa& programa = documentoAtual.programa;
+    for (int32_t i = 1; i <= programa.numLinhas && static_cast<size_t>(i) < programa.linhas.size(); ++i)
+        if (aparar(programa.linhas[static_cast<size_t>(i)].texto).compare(0, separador.size(), separador) == 0)
+            return i;
+    return 0;
+}
+
+bool mesmoArquivo(const std::string& a, const std::string& b) {
+    std::error_code erro;
+    const std::filesystem::path pa = plataforma::caminhoNativo(a), pb = plataforma::caminhoNativo(b);
+    if (std::filesystem::equivalent(pa, pb, erro)) return true;
+    return pa.lexically_normal() == pb.lexically_normal();
+}
+
+// Keeps lines 1 to n - 1 of the program in its file and runs it again.
+bool cortarPrograma(int32_t n) {
+    // A program that may not be written is never cut: its copy could be made
+    // but the program itself would keep every line.
+    if (recusarSomenteLeitura()) return false;
+    FrmFiles& arquivos = frmFiles();
+    FrmEditor& editor = frmEditor();
+    const std::string nome = arquivos.nomePROG;
+    if (!editor.SalvarArquivo(2)) return false;
+    // The copy must be another file: the program's own name would leave the
+    // deleted lines nowhere.
+    if (mesmoArquivo(arquivos.nomePROG, nome)) return false;
+    const std::string completo = editor.rtb.codigoRtf();
+    std::string texto;
+    const Programa& programa = documentoAtual.programa;
+    for (int32_t i = 1; i < n; ++i) texto += programa.linhas[static_cast<size_t>(i)].texto + "\r\n";
+    editor.rtb.definirTexto(texto);
+    documentoAtual.programa.numLinhas = n - 1;
+    arquivos.nomePROG = nome;
+    if (!editor.SalvarArquivo(0)) {
+        // The program file keeps every line (the save said why): so does the
+        // editor, and the copy holds them too.
+        editor.rtb.definirCodigoRtf(completo);
+        executarPrograma(-1, true);
+        return false;
+    }
+    executarPrograma(0, true);
+    return true;
+}
+
+}  // namespace
+
+bool apagarLinhasAposSeparador(int32_t tipo) {
+    const int32_t n = linhaDoSeparador(tipo == 1 ? "'===" : "'---");
+    const bool apagadas = n > 0 && cortarPrograma(n);
+    if (tipo == 0) {
+        definirLayerAtual(0);
+        redesenhar();
+    }
+    return apagadas;
+}

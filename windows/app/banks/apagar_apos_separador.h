@@ -1,0 +1,13 @@
+// Deleting every nesting application or every cut of the program: the lines
+// from the separator comment that opens them to the end of the program.
+#pragma once
+#include <cstdint>
+
+// `tipo` 0: the applications, behind the first line beginning "'---"; 1: the
+// cuts, behind the first line beginning "'===" (blanks before it allowed).
+// The whole program is first saved under a new name the user gives; then the
+// program file keeps the lines before the separator and the program runs
+// again. Without a separator, or when that copy is not made, nothing
+// changes. Deleting the applications always makes layer 0 current and
+// redraws. True when lines were deleted.
+bool apagarLinhasAposSeparador(int32_t tipo);
