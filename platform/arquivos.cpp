@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
 
 #include <atomic>
@@ -203,6 +204,26 @@ std::string caminhoNativo(const std::string& caminho) {
 bool existeArquivo(const std::string& caminho) {
     std::error_code ec;
     return fs::is_regular_file(caminhoNativo(caminho), ec);
+}
+
+bool lerDadosArquivo(const std::string& caminho, DadosArquivo& dados) {
+    if (caminho.empty() || caminho.back() == '/' || caminho.back() == '\\') return false;
+    struct statx s {};
+    if (statx(AT_FDCWD, caminhoNativo(caminho).c_str(), 0, STATX_SIZE | STATX_MTIME | STATX_BTIME, &s) != 0)
+        return false;
+    const auto data = [](int64_t segundos, int& dia, int& mes, int& ano) {
+        const time_t t = static_cast<time_t>(segundos);
+        struct tm partes {};
+        gmtime_r(&t, &partes);
+        dia = partes.tm_mday;
+        mes = partes.tm_mon + 1;
+        ano = partes.tm_year + 1900;
+    };
+    dados.tamanho = static_cast<int64_t>(s.stx_size);
+    data(s.stx_mtime.tv_sec, dados.diaEscrita, dados.mesEscrita, dados.anoEscrita);
+    data((s.stx_mask & STATX_BTIME) ? s.stx_btime.tv_sec : s.stx_mtime.tv_sec, dados.diaCriacao, dados.mesCriacao,
+         dados.anoCriacao);
+    return true;
 }
 
 bool existePasta(const std::string& caminho) {

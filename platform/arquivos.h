@@ -32,6 +32,17 @@ std::string diretorioWindows();
 std::string caminhoNativo(const std::string& caminho);
 
 bool existeArquivo(const std::string& caminho);   // a regular file
+// What the file system keeps of a file or folder: its size in bytes and the
+// calendar dates (UTC, as stored) of its creation - its birth time where the
+// file system keeps one, else its last write - and of its last write.
+struct DadosArquivo {
+    int64_t tamanho = 0;
+    int diaCriacao = 0, mesCriacao = 0, anoCriacao = 0;
+    int diaEscrita = 0, mesEscrita = 0, anoEscrita = 0;
+};
+// False when nothing is at the path (the path is taken as given: a trailing
+// separator names nothing).
+bool lerDadosArquivo(const std::string& caminho, DadosArquivo& dados);
 bool existePasta(const std::string& caminho);     // a folder
 bool criarPasta(const std::string& caminho);      // one level; true when it exists afterwards
 bool removerArquivo(const std::string& caminho);  // true when no file is left

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -71,6 +73,9 @@ struct DialogoArquivos::Dados {
     QCheckBox* caixa = new QCheckBox;
     QPushButton* ok = new QPushButton(QStringLiteral("OK"));
     QPushButton* esc = new QPushButton(QStringLiteral("ESC"));
+    QLabel* detalhes = new QLabel;
+    SuperficieImagem figura;
+    QPlainTextEdit* previa = new QPlainTextEdit;
     std::string pastaAtual;
     std::vector<std::string> lista;
     bool aberto = false;
@@ -92,6 +97,15 @@ DialogoArquivos::DialogoArquivos() : dados_(std::make_unique<Dados>()) {
     d.ok->setObjectName(QStringLiteral("ok"));
     d.esc->setObjectName(QStringLiteral("esc"));
     d.caixa->setObjectName(QStringLiteral("caixa"));
+    d.detalhes->setObjectName(QStringLiteral("detalhes"));
+    d.previa->setObjectName(QStringLiteral("previa"));
+    d.previa->setReadOnly(true);
+    d.previa->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* figura = static_cast<QWidget*>(d.figura.widget());
+    figura->setObjectName(QStringLiteral("figura"));
+    figura->hide();
+    d.figura.definirTamanhoFixo(240, 220);
+    d.previa->setFixedSize(240, 220);
     auto* grade = new QGridLayout(&d.janela);
     grade->addWidget(d.nome, 0, 0, 1, 2);
     grade->addWidget(d.pasta, 1, 0, 1, 2);
@@ -103,6 +117,9 @@ DialogoArquivos::DialogoArquivos() : dados_(std::make_unique<Dados>()) {
     botoes->addWidget(d.ok);
     botoes->addWidget(d.esc);
     grade->addLayout(botoes, 3, 1);
+    grade->addWidget(figura, 2, 2);
+    grade->addWidget(d.previa, 2, 2);
+    grade->addWidget(d.detalhes, 3, 2);
     d.nome->setMinimumWidth(420);
     d.arquivos->setMinimumHeight(220);
     d.ok->setDefault(true);
@@ -137,6 +154,9 @@ DialogoArquivos::DialogoArquivos() : dados_(std::make_unique<Dados>()) {
         definirNome(dados_->nomeClicado(*item));
         dados_->arquivos->setCurrentItem(item);
         if (aoOk) aoOk();
+    });
+    QObject::connect(d.nome, &QLineEdit::textChanged, [this](const QString& texto) {
+        if (aoMudarTextoNome) aoMudarTextoNome(texto.toStdString());
     });
     QObject::connect(d.nome, &QLineEdit::textEdited, [this](const QString& texto) {
         if (!indiceDigitado) return;
@@ -181,6 +201,23 @@ void DialogoArquivos::definirCaixa(const std::string& legenda, bool marcada) {
     d.caixa->setText(QString::fromStdString(legenda));
     d.caixa->setChecked(marcada);
 }
+
+void DialogoArquivos::definirDetalhes(const std::string& linha) {
+    dados_->detalhes->setText(QString::fromStdString(linha));
+}
+std::string DialogoArquivos::detalhes() const { return dados_->detalhes->text().toStdString(); }
+SuperficieImagem& DialogoArquivos::figura() { return dados_->figura; }
+void DialogoArquivos::mostrarFigura(bool figura) {
+    static_cast<QWidget*>(dados_->figura.widget())->setVisible(figura);
+    dados_->previa->setVisible(!figura);
+}
+bool DialogoArquivos::figuraMostrada() const {
+    return !static_cast<QWidget*>(dados_->figura.widget())->isHidden();
+}
+void DialogoArquivos::definirTextoPrevia(const std::string& texto) {
+    dados_->previa->setPlainText(QString::fromStdString(texto));
+}
+std::string DialogoArquivos::textoPrevia() const { return dados_->previa->toPlainText().toStdString(); }
 
 std::string DialogoArquivos::nome() const { return dados_->nome->text().toStdString(); }
 

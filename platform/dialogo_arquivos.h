@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/controles.h"
+
 namespace plataforma {
 
 class DialogoArquivos {
@@ -44,6 +46,20 @@ public:
     // After every change of the name box by the user (the type-ahead above
     // has run): its owner may move the lists with `irParaPasta`.
     std::function<void(const std::string& texto)> aoMudarNome;
+    // After every change of the name box's text, however made (typed, a file
+    // clicked, set by the owner): the owner refreshes the details and preview.
+    std::function<void(const std::string& texto)> aoMudarTextoNome;
+
+    // The details line under the lists, and the preview beside them: the
+    // picture box (a surface the owner may also draw on) or the text box,
+    // one of the two shown.
+    void definirDetalhes(const std::string& linha);
+    std::string detalhes() const;
+    SuperficieImagem& figura();
+    void mostrarFigura(bool figura);  // false shows the text box instead
+    bool figuraMostrada() const;
+    void definirTextoPrevia(const std::string& texto);
+    std::string textoPrevia() const;
     // OK (also Enter and a double click on a file) and ESC (also the close box).
     std::function<void()> aoOk, aoEsc;
     // A click on the option box (checked or not); its owner answers with

@@ -136,8 +136,10 @@ TEST_F(CotasJanelaTeste, DeleteToolFindsADimensionByItsText) {
     passoEsc(j);
     botao(j, 7, "r6");
     ASSERT_EQ(documentoAtual.numCotas, 1);
-    // A click on the dimension's text, nothing pickable there: Yes deletes it.
+    // The pointer on the dimension's text, nothing pickable there: the
+    // empty list leaves the dimension under the cursor, and Yes deletes it.
     passoClique(j, 35.2, 25.2);
+    passoEsc(j);
     roteiro::responderCaixa(plataforma::respostaSim);
     passoEsc(j);
     botao(j, 10, "r8");
@@ -225,3 +227,69 @@ TEST_F(CotasJanelaTeste, TheDialogComposesTheTextOfEachDimension) {
 }
 
 }  // namespace
+
+// The tree's Edit of a dimension's line: the dimension is placed again by a
+// click and its text confirmed in the dimension dialog; the line keeps its
+// name and moves the dimension; Esc at the placement keeps the line.
+TEST_F(CotasJanelaTeste, TreeEditPlacesTheDimensionAgain) {
+    JanelaPrincipal& j = abrir();
+    passoClique(j, 40, 20);
+    passoClique(j, 30, 30);
+    passoClique(j, 35, 25);
+    passoEsc(j);
+    botao(j, 7, "r6");
+    ASSERT_EQ(documentoAtual.numCotas, 1);
+    const std::string antes = novas().back();
+    const Cota original = documentoAtual.tabelaCotas[1];
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    const auto editar = [&] {
+        const int no = arvore.localizar("DIM1");
+        ASSERT_GE(no, 0);
+        arvore.selecionar(no);
+        j.treeNodeClick(no);
+        j.ok1Click();
+    };
+    // Esc at the placement: nothing changes.
+    passoEsc(j);
+    editar();
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(novas().back(), antes);
+    // Placed further out, confirmed in the dialog.
+    passoClique(j, 35, 32);
+    roteiro::acrescentar({"abas", 1, "", nullptr});
+    editar();
+    EXPECT_TRUE(roteiro::vazio());
+    ASSERT_EQ(novas().size(), 1u);
+    const std::string depois = novas().back();
+    EXPECT_EQ(depois.rfind("DIM1,", 0), 0u) << depois;
+    EXPECT_NE(depois, antes);
+    ASSERT_EQ(documentoAtual.numCotas, 1);
+    // The dimension runs between the same two elements, placed elsewhere.
+    const Cota& nova = documentoAtual.tabelaCotas[1];
+    EXPECT_EQ(nova.tipo, original.tipo);
+    EXPECT_EQ(nova.elemento1.nome, original.elemento1.nome);
+    EXPECT_NE(nova.valor1, original.valor1);
+}
+
+// The comment tool: the typed text is placed as a note at the picked point,
+// its text where the click puts it; an empty text ends the tool.
+TEST_F(CotasJanelaTeste, CommentPlacesTheTypedTextAtThePoint) {
+    JanelaPrincipal& j = abrir();
+    roteiro::acrescentar({"entrada", plataforma::respostaOk, "Weld here", nullptr});
+    passoClique(j, 10, 20);
+    passoClique(j, 20, 28);
+    roteiro::acrescentar({"entrada", plataforma::respostaOk, "", nullptr});
+    botao(j, 7, "r11");
+    EXPECT_TRUE(roteiro::vazio());
+    ASSERT_EQ(novas().size(), 1u);
+    const std::string linha = novas().back();
+    EXPECT_EQ(linha.rfind("DIM1, ", 0), 0u) << linha;
+    EXPECT_NE(linha.find(", P1,"), std::string::npos) << linha;
+    EXPECT_EQ(linha.substr(linha.size() - 11), "\"Weld here\"") << linha;
+    ASSERT_EQ(documentoAtual.numCotas, 1);
+    const Cota& c = documentoAtual.tabelaCotas[1];
+    EXPECT_EQ(c.texto, "Weld here");
+    // The text's offset from the point, to the pixel grid.
+    EXPECT_NEAR(c.valor1, 10, 0.1);
+    EXPECT_NEAR(c.valor2, 8, 0.1);
+}

@@ -722,6 +722,9 @@ TEST_F(DialogoParametrosTeste, TheSectionPictureShowsRowMarkers) {
                                                     p.topoMarcador(n)});
                               ajudaVisivel = p.ajudaVisivel() && p.figuraVisivel();
                               p.passarLinha(2);
+                              // The picture and its marked row, for a look.
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  EXPECT_TRUE(p.salvarPng(std::string(pasta) + "/figura_secao.png"));
                               realcados.push_back(p.realcado());
                               realcados.push_back(p.linhaAtual());
                               p.eventoMarcador(1, 1, 0, 3, 3);  // the pointer over marker 1

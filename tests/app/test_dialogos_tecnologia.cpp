@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -441,6 +442,9 @@ TEST_F(DialogosTecnologiaTeste, TheStartTableSetsTheLeadInOfTheComposedCut) {
                               p.clicar(3);  // Straight line: the arc of its group goes
                               vistos.push_back(p.linha(0).marcada ? "arc" : "no arc");
                               p.digitar(4, "4");
+                              // The nested page as it shows, for a look.
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  EXPECT_TRUE(p.salvarPng(std::string(pasta) + "/tabela_inicio.png"));
                               p.pressionarOk();
                               vistos.push_back(p.linha(2).marcada ? "start ticked" : "start empty");
                               p.pressionarOk();

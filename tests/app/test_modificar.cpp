@@ -10,9 +10,12 @@
 
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "app/janela_teste.h"
+#include "windows/app/sketch/modificar_janela.h"
 #include "windows/editor/texto_programa.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "kernel/nucleo/nucleo_pontos.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
 #include "statements/nesting/aplicacao.h"
 #include "statements/technology/estado_cl.h"
 #include "model/parametros_sistema.h"
@@ -125,6 +128,8 @@ TEST_F(ModificarTeste, DeleteAsksBeforeStoringAndEscStoresNothing) {
         const std::vector<std::string> antes = textos();
         if (c.clicar) {
             passoClique(j, 30, 20);
+            // Esc ends the list picked, a second Esc the tool.
+            passoEsc(j);
             roteiro::responderCaixa(c.resposta);
         }
         passoEsc(j);
@@ -197,6 +202,67 @@ TEST_F(ModificarTeste, MirrorComposesTheStatementAndMirrorsTheLine) {
     }
 }
 
+// Delete takes a list: two picks, or a crossing window drawn from right to
+// left (which takes the line it cuts and the circle whose middle it holds),
+// give one statement for both objects; the elements are gone.
+TEST_F(ModificarTeste, DeleteTakesAListOfPicksOrAWindow) {
+    struct Caso {
+        const char* nome;
+        bool janela;
+    };
+    const double a = 3 * M_PI / 4;
+    for (const Caso& c : {Caso{"picks", false}, Caso{"window", true}}) {
+        SCOPED_TRACE(c.nome);
+        JanelaPrincipal& j = abrir();
+        roteiro::limpar();
+        if (c.janela) {
+            roteiro::acrescentar({"selecao", 0, "", [&j] {
+                                      plataforma::BarraFerramentas& encaixe = j.tb(8);
+                                      encaixe.definirValor(encaixe.indice("r28"), true);
+                                      clicar(j, 47, 25);
+                                  }});
+            passoClique(j, 12, 15);
+        } else {
+            passoClique(j, 30, 20);
+            passoClique(j, 50 + 5 * std::cos(a), 20 + 5 * std::sin(a));
+        }
+        passoEsc(j);
+        roteiro::responderCaixa(plataforma::respostaSim);
+        passoEsc(j);
+        botao(j, "r8");
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(ultimaLinha(), "DEL, L1, C1");
+        EXPECT_FALSE(existeLinha(10, 20, 50, 20));
+        EXPECT_EQ(documentoAtual.tabelaCirculos.at(1).numero, 0);
+        encerrarJanela();
+    }
+}
+
+// The palette's Complementary arc stores the complement of the picked arc;
+// its Calculator opens the information calculator.
+TEST_F(ModificarTeste, ComplementaryArcAndCalculatorReachTheirTools) {
+    JanelaPrincipal& j = abrir(std::string(programaExemplo) + "A2, P1, (30, 24), P2\r\n");
+    roteiro::limpar();
+    passoClique(j, 30, 24);
+    passoEsc(j);
+    botao(j, "r14");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(ultimaLinha(), "C2, C2, " + palavraChave(kw::CIRC_COMP));
+    // The complement runs round the rest of the circle: through the point
+    // opposite the picked one across the chord's middle.
+    const Elemento& arco = documentoAtual.tabelaCirculos.at(2);
+    Elemento meio;
+    obterPontoDoElemento(3, arco, meio);
+    EXPECT_NEAR(meio.x, 30, 1e-6);
+    EXPECT_LT(meio.y, 20);
+    roteiro::acrescentar({"calculadora", 0, "", nullptr});
+    botao(j, "r12");
+    EXPECT_TRUE(roteiro::vazio());
+    bool aberta = false;
+    for (const auto& r : roteiro::registros()) aberta = aberta || r.tipo == "calculadora";
+    EXPECT_TRUE(aberta);
+}
+
 // An applied part in the pick is refused with its name and nothing is deleted.
 TEST_F(ModificarTeste, DeleteRefusesAnAppliedPart) {
     JanelaPrincipal& j = abrir(std::string(programaExemplo) + "PF1 = PFC, C1\r\n");
@@ -217,6 +283,7 @@ TEST_F(ModificarTeste, DeleteRefusesAnAppliedPart) {
                               clicar(j, 55, 20);
                           }});
     roteiro::acrescentar({"escolha", 3, "", nullptr});  // ESC, C1, (e2,PF1), PF1
+    passoEsc(j);  // the list ends
     roteiro::responderCaixa(plataforma::respostaSim);
     botao(j, "r8");
     EXPECT_TRUE(roteiro::vazio());
@@ -690,13 +757,14 @@ TEST_F(ModificarTeste, ApplyGeometryTurningKeysTurnAndMirrorTheObjects) {
 }
 
 // A tool that is not built says so in a box and stores nothing.
-TEST_F(ModificarTeste, ToolNotBuiltSaysSo) {
+// Every key of the palette has its tool now; a key of no tool changes
+// nothing and says nothing.
+TEST_F(ModificarTeste, KeyOfNoToolChangesNothing) {
     JanelaPrincipal& j = abrir();
     roteiro::limpar();
-    roteiro::responderCaixa(plataforma::respostaSim);
     const std::vector<std::string> antes = textos();
-    botao(j, "r14");
-    EXPECT_EQ(caixas().size(), 1u);
+    executarBotaoModificar(j, "r99");
+    EXPECT_TRUE(caixas().empty());
     EXPECT_EQ(textos(), antes);
 }
 

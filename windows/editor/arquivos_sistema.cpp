@@ -1,13 +1,21 @@
 // The file dialog's requests, start paths, folder test and remembered folders.
 #include "windows/editor/arquivos_sistema.h"
 
+#include <cctype>
+
 #include <filesystem>
 
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/dialogo_arquivos.h"
 #include "platform/roteiro.h"
+#include "kernel/geometry/elementos.h"
+#include "model/vistas.h"
+#include "platform/superficie.h"
+#include "windows/editor/previa_arquivos.h"
 #include "windows/editor/regras_arquivos.h"
+#include "windows/view/caneta.h"
+#include "windows/view/transformacoes.h"
 #include "statements/settings/arquivo_configuracao.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
@@ -140,6 +148,15 @@ void FrmFiles::mostrarJanela() {
                 break;
         }
     };
+    // The details line and the preview follow the name box; the picture box
+    // doubles as a small view of the drawing (view 6) the keys Z, X, C and V
+    // zoom about the pointer.
+    plataforma::SuperficieRaster vistaPrevia(240, 220);
+    janela.aoMudarTextoNome = [&](const std::string& texto) { mostrarDetalhes(janela, texto); };
+    janela.figura().aoMouse = [&](plataforma::SuperficieImagem::EventoMouse evento, int, int, double x, double y) {
+        if (evento == plataforma::SuperficieImagem::EventoMouse::mover) moverMouseNaPrevia(x, y);
+    };
+    janela.figura().aoCaractere = [&](int c) { teclaNaPrevia(janela.figura(), vistaPrevia, c); };
     // The format box: how the program text is written and read.
     janela.aoMarcarCaixa = [&](bool marcada) {
         clicarRtf(marcada);
@@ -148,8 +165,80 @@ void FrmFiles::mostrarJanela() {
     const SelecaoNome selecao = selecaoNomeInicial(nomeDoFile, modo);
     janela.definir({Caption, pastaAtual, itensFiltro, nomeDoFile, selecao.inicio, selecao.tamanho, true,
                     modo == 2 ? std::string() : legendaRtf, rtfMarcado});
+    mostrarDetalhes(janela, janela.nome());
     janela.mostrarModal();
+    janela.figura().mostrarSuperficie(nullptr);
     if (Tag == "OK" && modo == 2) pastaAtual = semBarraFinal(nomeDoFile);
+}
+
+void FrmFiles::mostrarDetalhes(plataforma::DialogoArquivos& janela, const std::string& texto) {
+    plataforma::SuperficieImagem& figura = janela.figura();
+    const PreviaArquivo p = prepararPrevia(texto, 240, 220);
+    janela.definirDetalhes(p.detalhes);
+    switch (p.acao) {
+        case PreviaArquivo::Acao::limpar:
+            figura.mostrarSuperficie(nullptr);
+            figura.mostrarImagem(plataforma::Imagem{});
+            janela.definirTextoPrevia("");
+            break;
+        case PreviaArquivo::Acao::manter:
+            break;
+        case PreviaArquivo::Acao::figura:
+            janela.mostrarFigura(true);
+            if (p.figuraLida) {
+                figura.mostrarSuperficie(nullptr);
+                figura.mostrarImagem(p.imagem);
+            }
+            break;
+        case PreviaArquivo::Acao::texto:
+            janela.mostrarFigura(false);
+            tipoDoArquivo = p.formato;
+            if (!p.carregar) break;
+            if (p.textoLido) janela.definirTextoPrevia(p.texto);
+            setarTipo();
+            janela.definirCaixa(legendaRtf, rtfMarcado);
+            break;
+    }
+}
+
+void FrmFiles::moverMouseNaPrevia(double x, double y) {
+    const Vista& v = vistas[6];
+    const double a = v.altura / 220.0;
+    xMouseVista_ = v.centroX + (x - 240 / 2.0) * a;
+    yMouseVista_ = v.centroY - (y - 220 / 2.0) * a;
+}
+
+void FrmFiles::teclaNaPrevia(plataforma::SuperficieImagem& figura, plataforma::SuperficieRaster& vista, int c) {
+    // The picture box becomes the drawing surface and view 6 the current
+    // view while the key works; the sketch gets both back afterwards (its
+    // next redraw must not use the preview's view).
+    plataforma::Superficie* const superficieAntes = superficieDesenho;
+    const int32_t vistaAntes = vistaAtual;
+    superficieDesenho = &vista;
+    vistaAtual = 6;
+    figura.mostrarSuperficie(&vista);
+    vista.preencherForma(0, 0, vista.largura(), vista.altura(), false, 0xFFFFFF);
+    Vista& v = vistas[6];
+    const auto aproximar = [&](double fator) {
+        v.altura = static_cast<float>(v.altura * fator);
+        v.centroX = static_cast<float>(xMouseVista_ - (xMouseVista_ - v.centroX) * fator);
+        v.centroY = static_cast<float>(yMouseVista_ - (yMouseVista_ - v.centroY) * fator);
+    };
+    const int tecla = std::toupper(c);
+    bool desenhar = true;
+    if (tecla == 'Z') aproximar(1 / 1.1);
+    else if (tecla == 'X') aproximar(1.1);
+    else if (tecla == 'C') v.centroX = static_cast<float>(xMouseVista_), v.centroY = static_cast<float>(yMouseVista_);
+    else desenhar = false;
+    if (desenhar) {
+        prepararVista();
+        desenharGeometriaDaLinha(-3);
+    } else if (tecla == 'V') {
+        enquadrarGeometriaDaLinha(-3);
+    }
+    vista.atualizar();
+    superficieDesenho = superficieAntes;
+    vistaAtual = vistaAntes;
 }
 
 std::string FrmFiles::GetDirNome(const std::string& tipo) {

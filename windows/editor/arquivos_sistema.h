@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialogo_arquivos.h"
 #include "texts/ini_sistema.h"
 
 // File kinds of the requests: "1" program, "2" macro or external program,
@@ -81,7 +82,15 @@ public:
     void setarTipo();
     void clicarRtf(bool marcado);
 
+    // The details line and the preview of the window for the name box text
+    // `texto` (also sets tipoDoArquivo and the format box for a text file).
+    void mostrarDetalhes(plataforma::DialogoArquivos& janela, const std::string& texto);
+
 private:
+    void moverMouseNaPrevia(double x, double y);
+    void teclaNaPrevia(plataforma::SuperficieImagem& figura, plataforma::SuperficieRaster& vista, int c);
+    double xMouseVista_ = 0, yMouseVista_ = 0;  // the pointer over the preview, in view 6's world
+
     // Activation: makes nomeDoFile a full path and climbs from a folder that
     // is missing or holds no file to the nearest one that does.
     void prepararCaminhoInicial();

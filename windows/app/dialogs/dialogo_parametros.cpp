@@ -2,6 +2,7 @@
 // each kind of row shows and does, the check of required rows on OK and the
 // hand-back of the answers.
 #include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/main/selecao_lista.h"
 
 #include <algorithm>
 #include <cctype>
@@ -418,23 +419,14 @@ void pressionarListar(bool pressionar) {
     if (const int i = barra.indice("r30")) barra.definirValor(i, pressionar);
 }
 
-// Several objects picked one after the other: a pick of an object already in
-// the list takes it out; a cancel ends the list.
+// Several objects picked one after the other into a list (the selection
+// list of the sketch: a pick of a listed object takes it out, windows,
+// chains and ranges by the snap bar's keys); a cancel ends the list.
 std::string escolherLista(int32_t mascaraLista, bool listar, int32_t modoLista = 0) {
-    std::vector<std::string> nomes;
-    while (true) {
-        if (listar) pressionarListar(true);
-        int32_t mascara = mascaraLista, modo = modoLista;
-        const int32_t r = pedirSelecao(mascara, modo);
-        if (r < 0) break;
-        if (r == 0 || referenciaSelecionada.empty()) continue;
-        const auto achado = std::find(nomes.begin(), nomes.end(), referenciaSelecionada);
-        if (achado != nomes.end()) nomes.erase(achado);
-        else nomes.push_back(referenciaSelecionada);
-        referenciaSelecionada.clear();
-    }
+    if (listar) pressionarListar(true);
+    int32_t mascara = mascaraLista, modo = modoLista;
     std::string lista;
-    for (const std::string& n : nomes) lista += (lista.empty() ? "" : ", ") + n;
+    capturarPosicaoMouse(mascara, lista, modo, false, 0);
     return lista;
 }
 

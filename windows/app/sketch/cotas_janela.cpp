@@ -2,6 +2,8 @@
 // the dimension under the cursor.
 #include "windows/app/sketch/cotas_janela.h"
 
+#include "platform/dialogos_comuns.h"
+
 #include <cmath>
 #include <limits>
 
@@ -78,6 +80,21 @@ void cotarPontoUnico(int32_t tipo, int32_t mascara, bool repetir) {
         cotaAtual.elemento1 = escolhido();
         if (!guardar(cotaAtual)) return;
     } while (repetir);
+}
+
+// Comments on the drawing: a typed text placed at a picked point, again and
+// again until the text is left empty or a pick is cancelled.
+void cotarComentario() {
+    for (;;) {
+        std::string texto;
+        if (!plataforma::mostrarEntrada(obterMensagemGeral(864), "Orvane", "", texto) || texto.empty()) return;
+        if (pedir(mascaraPontos) != 1) return;
+        cotaAtual = Cota{};
+        cotaAtual.tipo = cotaNota;
+        cotaAtual.texto = texto;
+        cotaAtual.elemento1 = escolhido();
+        if (!guardar(cotaAtual)) return;
+    }
 }
 
 void cotarDistanciaEntrePontos() {
@@ -360,6 +377,7 @@ bool executarBotaoCota(JanelaPrincipal& janela, const std::string& chave) {
     else if (chave == "r5") cotarPontoUnico(cotaDiametro, mascaraCirculos, true);
     else if (chave == "r6") cotarAnguloEntreRetas();
     else if (chave == "r8") cotarComprimentoDoPerfil();
+    else if (chave == "r11") cotarComentario();
     else if (chave == "r12") cotarPecaDoPonto(cotaDiametroEixoX);
     else if (chave == "r13") cotarPecaDoPonto(cotaDistanciaEixoY);
     else if (chave == "r14") cotarCoordenadaDoPonto(true);

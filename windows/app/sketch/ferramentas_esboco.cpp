@@ -247,13 +247,6 @@ void construirCirculoCentroTangente() {
     }
 }
 
-void construirArcoComplementar() {
-    while (true) {
-        if (pedir(4, 0) < 1) return;
-        const std::string ref = referenciaSelecionada;
-        armazenar(ref + ", " + ref + ", " + palavraChave(kw::CIRC_COMP));
-    }
-}
 
 
 void construirPontoDigitado(int32_t modo) {
@@ -800,4 +793,13 @@ void mostrarMenuCroqui(char tecla) {
     if (itens.empty()) return;
     const int escolhido = plataforma::mostrarMenuFlutuante("", itens);
     if (escolhido > 0) executarBotaoCroqui("r" + std::to_string(escolhido));
+}
+
+// The complementary arc of each picked arc, until a pick gives nothing.
+void construirArcoComplementar() {
+    while (true) {
+        if (pedir(4, 0) < 1) return;
+        const std::string ref = referenciaSelecionada;
+        armazenar(ref + ", " + ref + ", " + palavraChave(kw::CIRC_COMP));
+    }
 }

@@ -10,3 +10,7 @@ void executarBotaoCroqui(const std::string& chave);
 // The shortcut menu of the key "P" (points), "L" (lines) or "A" (arcs and
 // circles): the sketch toolbar's items of that kind; the chosen one runs.
 void mostrarMenuCroqui(char tecla);
+
+// The complementary arc of picked arcs: each pick stores the arc that
+// completes it to the full circle, until a pick gives nothing.
+void construirArcoComplementar();

@@ -14,6 +14,11 @@
 #include "windows/app/sketch/dialogos_perfis.h"
 #include "windows/app/sketch/redefinicao.h"
 #include "windows/app/main/selecao_janela.h"
+#include "windows/app/main/selecao_lista.h"
+#include "windows/app/calculator/calculadora.h"
+#include "windows/app/sketch/ferramentas_esboco.h"
+#include "windows/view/detalhes_cursor.h"
+#include "model/selecao.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/editor/execucao_programa.h"
 #include "windows/editor/texto_programa.h"
@@ -45,7 +50,6 @@
 
 namespace {
 
-constexpr CodigoMensagem mensagemNaoHabilitada{37};
 constexpr CodigoMensagem erroPecaAplicada{1900};
 constexpr CodigoMensagem mensagemCancelar{97};
 constexpr int32_t modoGravar = 1;
@@ -544,12 +548,23 @@ int32_t cancelarElementosInterativo() {
     for (;;) {
         int32_t mascara = mascaraCancelaveis, modo = 0;
         std::string lista;
-        const int32_t resultado = pedirSelecao(mascara, modo);
-        if (resultado == 1) lista = referenciaSelecionada;
-        // A click on nothing pickable: a dimension under the cursor is
-        // offered for deletion; with none, or a cancel, the tool ends.
+        // Any number of objects, by picks and windows, in one list.
+        capturarPosicaoMouse(mascara, lista, modo, false, 0);
+        // Nothing listed: the detail view or else the dimension under the
+        // cursor is offered for deletion; with neither the tool ends.
         if (lista.empty()) {
-            if (resultado != 0 || !procurarCotaNoCursor()) return 0;
+            const Elemento& cursor = cursorElementos[0];
+            const int32_t detalhe = detalheNoPonto(cursor.x, cursor.y);
+            const Documento& d = documentoAtual;
+            if (detalhe < 0 && static_cast<size_t>(-detalhe) < d.detalhes.size()) {
+                const std::string nome = d.detalhes[static_cast<size_t>(-detalhe)].nome;
+                if (confirmarCancelamento(nome)) {
+                    executarLinha(palavraChave(kw::DEL) + ", " + nome, modoGravar);
+                    esvaziarRealce();
+                }
+                continue;
+            }
+            if (!procurarCotaNoCursor()) return 0;
             const std::string nome = cotaAtual.nome;
             if (confirmarCancelamento(nome)) executarLinha(palavraChave(kw::DEL) + ", " + nome, modoGravar);
             cotaAtual.marca = 0;
@@ -602,9 +617,11 @@ void executarBotaoModificar(JanelaPrincipal& janela, const std::string& chave) {
         aplicarGeometria();
     } else if (chave == "r11") {
         pedirParametrosREPGEO();
-    } else if (chave == "r12" || chave == "r14") {
-        // Tools not built yet say so; a command never passes as done.
-        plataforma::BarraFerramentas& barra = janela.tb(10);
-        reportarErro(mensagemNaoHabilitada, barra.dica(barra.indice(chave)), "", "", true);
+    } else if (chave == "r12") {
+        // The information calculator; what it leaves is not used here.
+        std::string texto = "INFO";
+        showCalculadora(texto);
+    } else if (chave == "r14") {
+        construirArcoComplementar();
     }
 }

@@ -21,6 +21,9 @@
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "model/documento.h"
+#include "model/cota.h"
+#include "windows/app/sketch/cotas_janela.h"
+#include "windows/app/dialogs/dialogo_cota.h"
 #include "platform/aplicacao.h"
 #include "platform/janela_abas.h"
 #include "texts/erros.h"
@@ -174,6 +177,20 @@ void redefinirLinha(int32_t n) {
         std::string codigo;
         if (salvo.numeroErro == 0) codigo = codigoDoElemento(nome);
 
+        // A dimension's record as the whole program built it (the run up to
+        // the line below leaves it out).
+        const std::string palavraDIM = palavraChave(kw::COTA_DIM);
+        Cota cotaDaLinha;
+        bool temCota = false;
+        if (comecaCom(nome, palavraDIM)) {
+            const double k = lerNumeroInicial(nome.substr(palavraDIM.size()));
+            const Documento& d = documentoAtual;
+            if (k >= 1 && k <= d.numCotas && k < static_cast<double>(d.tabelaCotas.size())) {
+                cotaDaLinha = d.tabelaCotas[static_cast<size_t>(k)];
+                temCota = !cotaDaLinha.nome.empty();
+            }
+        }
+
         // The geometry as it was before the line ran.
         if (!painelSomenteInformacao) executarPrograma(n, true);
         if (n <= documentoAtual.programa.numLinhas &&
@@ -217,7 +234,24 @@ void redefinirLinha(int32_t n) {
             // Other profile lines are edited as the statement's text.
             r = editarComoTexto(n, instrucao, comentario);
         } else if (comecaCom(nome, palavraChave(kw::COTA_DIM))) {
-            reportarErro(mensagemNaoHabilitada, nome, "", "", true);
+            if (temCota) {
+                // Placed again and its text asked in the dimension dialog;
+                // the line keeps its own name.
+                const bool confirmar = parametrosTextoCota.confirmar;
+                parametrosTextoCota.confirmar = true;
+                std::string novo;
+                const bool confirmada = confirmarCota(cotaDaLinha, novo);
+                parametrosTextoCota.confirmar = confirmar;
+                if (confirmada) {
+                    const size_t virgula = novo.find(',');
+                    if (virgula != std::string::npos) novo = partes[0] + novo.substr(virgula);
+                    gravarLinha(n, novo, comentario);
+                    r = ResultadoRedefinicao::reescrita;
+                }
+            } else {
+                // A dimension line whose record is missing is edited as text.
+                r = editarComoTexto(n, instrucao, comentario);
+            }
         } else if (comecaCom(nome, "P")) {
             r = redefinirPonto(n, codigo, partes, comentario, instrucao);
         } else if (comecaCom(nome, "L")) {

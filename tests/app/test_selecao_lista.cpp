@@ -1,0 +1,228 @@
+// Selection lists on the sketch through the real window: picks that add and
+// take out, ranges, chains of connected lines and arcs, window and crossing
+// selection, whole parts; the marking of a list; all against a drawing whose
+// answers are known by hand.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/janela_teste.h"
+#include "kernel/geometry/elementos.h"
+#include "model/documento.h"
+#include "model/vistas.h"
+#include "platform/aplicacao.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "windows/app/main/selecao_lista.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/selecao.h"
+#include "windows/view/transformacoes.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+
+// A closed chain: L1 (0,20)-(20,20), L2 (20,20)-(20,40), the arc C1 from
+// (20,40) over (10,50) to (0,40), and L3 drawn from (0,20) up to (0,40) (it
+// runs against the walk). Beside it the nested squares PF3 (35..75, -5..35)
+// around PF4 (37..67, -3..27) around PF2 (40..50, 0..10); PF1 is the sheet
+// round everything, and P12 a point far away.
+const char* const desenho =
+    "P1, X0, Y20\r\nP2, X20, Y20\r\nP3, X20, Y40\r\nP4, X0, Y40\r\nL1, P1, P2\r\nL2, P2, P3\r\n"
+    "A1, P3, (10, 50), P4\r\nL3, P1, P4\r\nPF1, PFRET, B100, H80, A0, (-10, -10)\r\n"
+    "PF2, PFRET, B10, H10, A0, (40, 0)\r\nPF3, PFRET, B40, H40, A0, (35, -5)\r\n"
+    "PF4, PFRET, B30, H30, A0, (37, -3)\r\nP12, X85, Y65\r\n";
+
+class SelecaoListaTeste : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        zerarSelecaoEVistas();
+    }
+    void TearDown() override {
+        zerarSelecaoEVistas();
+        perfilRealcado = Perfil{};
+        JanelaTeste::TearDown();
+    }
+    // The window on the drawing, a fifth of a unit per pixel about (35, 20);
+    // PF1 is the sheet.
+    JanelaPrincipal& abrir() {
+        JanelaPrincipal& j = iniciar(escreverPrograma("lista.kvc", desenho));
+        documentoAtual.tabelaPerfis.at(1).nome = "BLANK";
+        plataforma::processarEventos();
+        Vista& v = vistas[0];
+        v.centroX = 35;
+        v.centroY = 20;
+        v.altura = static_cast<float>(0.2 * v.alturaPixels);
+        redesenhar();
+        return j;
+    }
+    static void botao(JanelaPrincipal& j, const char* chave, bool valor = true) {
+        plataforma::BarraFerramentas& barra = j.tb(8);
+        barra.definirValor(barra.indice(chave), valor);
+    }
+};
+
+// What the user does at one pick: press snap keys, then click a world point
+// (or Esc).
+struct Passo {
+    std::vector<const char*> botoes;
+    double x, y;
+    bool esc = false;
+};
+
+TEST_F(SelecaoListaTeste, PicksBuildTheListTheUserMeans) {
+    // "@" stands for the range keyword of the language in force.
+    const std::string ate = "@";
+    struct Caso {
+        const char* nome;
+        int32_t mascara;
+        int32_t pecas;
+        std::vector<Passo> passos;  // an Esc ends each case
+        std::string esperada;
+    };
+    const Caso casos[] = {
+        // Picking a listed point again takes it out.
+        {"again", 1, 0, {{{}, 0, 20}, {{}, 20, 20}, {{}, 0, 20}}, "P2"},
+        {"cancel", 1, 0, {}, ""},
+        // The range key puts the range keyword before the next pick.
+        {"range", 1, 0, {{{}, 0, 20}, {{"r29"}, 0, 40}}, "P1, " + ate + ", P4"},
+        // The chain walks every connected line and arc once, in order, the
+        // last one taken against its direction.
+        {"chain", 6, 0, {{{"r27"}, 10, 20}}, "L1, L2, C1, L3"},
+        // A window from left to right takes what lies wholly inside.
+        {"window", 7, 0, {{{"r28"}, -5, 15}, {{}, 25, 35}}, "P1, P2, L1"},
+        // From right to left it also takes what it cuts.
+        {"crossing", 7, 0, {{{"r28"}, 25, 35}, {{}, -5, 15}}, "P1, P2, L1, " + ate + ", L3"},
+        // Profiles wholly inside, the sheet never; a run of three numbers
+        // is written as a range.
+        {"profiles", 16, 0, {{{"r28"}, 30, -10}, {{}, 80, 40}}, "PF2, " + ate + ", PF4"},
+        // A mid-point reference in parentheses is taken out whole.
+        {"snap", 3, 0, {{{"r32"}, 5, 20}, {{"r32"}, 5, 20}, {{}, 20, 20}}, "P2"},
+        // The inner square widened to its whole part: the outer contour, then
+        // every contour inside it.
+        {"whole", 16, 1, {{{}, 45, 0}}, "PF3, PF2, PF4"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        JanelaPrincipal& j = abrir();
+        for (const Passo& p : c.passos)
+            roteiro::acrescentar({"selecao", 0, "", [&j, p, nome = std::string(c.nome)] {
+                                      for (const char* b : p.botoes) botao(j, b);
+                                      j.janela.superficie().simularMouse(plataforma::SuperficieImagem::EventoMouse::mover, 0,
+                                                                         0, converterXParaTela(p.x), converterYParaTela(p.y));
+                                      if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                          j.janela.gravarCaptura(std::string(pasta) + "/lista_" + nome + ".png");
+                                      clicarNoEsboco(j, p.x, p.y);
+                                  }});
+        roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+        int32_t mascara = c.mascara, modo = 0;
+        std::string lista = "leftover";
+        capturarPosicaoMouse(mascara, lista, modo, false, c.pecas);
+        EXPECT_TRUE(roteiro::vazio());
+        std::string esperada = c.esperada;
+        if (const size_t k = esperada.find('@'); k != std::string::npos)
+            esperada.replace(k, 1, palavraChave(kw::MOVCONJ_ATE));
+        EXPECT_EQ(lista, esperada) << ultimoErro.textoErro1;
+        // The keys are released and the marking put back.
+        EXPECT_FALSE(j.tb(8).valor(j.tb(8).indice("r27")));
+        EXPECT_FALSE(j.tb(8).valor(j.tb(8).indice("r28")));
+        EXPECT_EQ(perfilRealcado.numElementos, 0);
+        encerrarJanela();
+        limparEditorPrograma();
+        roteiro::limpar();
+        responderComoUsuario();
+        zerarSelecaoEVistas();
+    }
+}
+
+// While the list grows its objects are marked: after P1 and L1 the marking
+// holds P1's point and L1's line.
+TEST_F(SelecaoListaTeste, ListedObjectsStayMarkedWhileTheListGrows) {
+    JanelaPrincipal& j = abrir();
+    std::vector<Elemento> marcados;
+    passoCliqueNoEsboco(j, 0, 20);
+    passoCliqueNoEsboco(j, 10, 20);
+    roteiro::acrescentar({"selecao", 0, "", [&] {
+                              marcados.assign(perfilRealcado.elementos.begin(),
+                                              perfilRealcado.elementos.begin() + perfilRealcado.numElementos);
+                              j.janela.superficie().simularTecla(27, 0);
+                          }});
+    int32_t mascara = 3, modo = 0;
+    std::string lista;
+    capturarPosicaoMouse(mascara, lista, modo, false, 0);
+    EXPECT_EQ(lista, "P1, L1");
+    ASSERT_EQ(marcados.size(), 2u);
+    EXPECT_EQ(marcados[0].tipo, tipoPonto);
+    EXPECT_EQ(marcados[0].x, 0);
+    EXPECT_EQ(marcados[0].y, 20);
+    EXPECT_EQ(marcados[1].tipo, tipoReta);
+    EXPECT_EQ(marcados[1].nome, "L1");
+}
+
+// The marking of a list: the first item is a statement word and marks
+// nothing; a range marks every number between its ends; a range between two
+// kinds marks only its ends.
+TEST_F(SelecaoListaTeste, MarkingFollowsItemsAndRanges) {
+    abrir();
+    const std::string ate = palavraChave(kw::MOVCONJ_ATE);
+    struct Caso {
+        std::string texto;
+        std::vector<std::string> nomes;
+    };
+    const Caso casos[] = {
+        {",P1,P2", {"P1", "P2"}},
+        {"P1,P2", {"P2"}},
+        {",P1," + ate + ",P4", {"P1", "P2", "P3", "P4"}},
+        {",P1," + ate + ",L3", {"P1", "L3"}},
+        {",PF2", {"", "", "", ""}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        perfilRealcado = Perfil{};
+        std::string t = c.texto;
+        definirPTE(t, false);
+        std::vector<std::string> nomes;
+        for (int32_t i = 0; i < perfilRealcado.numElementos; ++i) nomes.push_back(perfilRealcado.elementos[static_cast<size_t>(i)].nome);
+        if (c.texto == ",PF2") {
+            ASSERT_EQ(perfilRealcado.numElementos, 4);
+            // The square's corners, from (40, 0).
+            EXPECT_EQ(perfilRealcado.elementos[0].tipo, tipoReta);
+            continue;
+        }
+        EXPECT_EQ(nomes, c.nomes);
+    }
+    perfilRealcado = Perfil{};
+}
+
+// The window selection on its own: a list that already names P12 still
+// takes P1; with notable points shown a point window takes none of the
+// table's points.
+TEST_F(SelecaoListaTeste, WindowSkipsOnlyWhatIsListed) {
+    abrir();
+    std::string lista = ",P12,";
+    selecionarPorJanela(1, criarPontoXY(-5, 15), criarPontoXY(25, 35), lista);
+    EXPECT_EQ(lista, ",P12,P1,P2,");
+    lista = ",P1,";
+    selecionarPorJanela(1, criarPontoXY(-5, 15), criarPontoXY(25, 35), lista);
+    EXPECT_EQ(lista, ",P1,P2,");
+    pontosNotaveis = {criarPontoXY(0, 20)};
+    lista = ",";
+    selecionarPorJanela(1, criarPontoXY(-5, 15), criarPontoXY(25, 35), lista);
+    EXPECT_EQ(lista, ",");
+    selecionarPorJanela(129, criarPontoXY(-5, 15), criarPontoXY(25, 35), lista);
+    EXPECT_EQ(lista, ",1,");
+    pontosNotaveis.clear();
+    // The outer contour and a hole of one part give the same whole part.
+    lista = ",PF3, PF2,";
+    completarPecasInteiras(lista);
+    EXPECT_EQ(lista, ",PF3,PF2,PF4,");
+    lista = ",PF1,";
+    completarPecasInteiras(lista);
+    // The sheet alone is its own part, with every contour inside it.
+    EXPECT_EQ(lista, ",PF1,PF2,PF3,PF4,");
+}
+
+}  // namespace

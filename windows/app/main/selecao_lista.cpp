@@ -1,0 +1,455 @@
+// Selection lists on the sketch: the pick loop that builds a list, its
+// marking, the window selection and the whole-part widening.
+#include "windows/app/main/selecao_lista.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+#include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "model/selecao.h"
+#include "texts/texto.h"
+#include "kernel/nucleo/nucleo_testes.h"
+#include "kernel/nucleo/tolerancias.h"
+#include "kernel/profiles/contencao.h"
+#include "kernel/profiles/juncao.h"
+#include "kernel/profiles/poligonos.h"
+#include "language/intervalos.h"
+#include "language/linha.h"
+#include "model/angulos.h"
+#include "model/documento.h"
+#include "model/vistas.h"
+#include "texts/erros.h"
+#include "texts/codigo_mensagem.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/selecao_janela.h"
+#include "windows/view/ferramentas_vista.h"
+#include "windows/view/previa_forma.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/selecao.h"
+#include "windows/view/visibilidade.h"
+
+namespace {
+
+constexpr CodigoMensagem mensagemElementoInexistente{1};
+
+std::string aparado(const std::string& s) {
+    const size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
+
+// The items of a list read as a program line: split at the commas outside
+// parentheses and quotes, each trimmed.
+std::vector<std::string> itensDaLista(const std::string& texto) {
+    std::vector<std::string> itens;
+    std::string atual;
+    int profundidade = 0;
+    bool aspas = false;
+    for (char c : texto) {
+        if (c == '"') aspas = !aspas;
+        if (!aspas && c == '(') ++profundidade;
+        if (!aspas && c == ')' && profundidade > 0) --profundidade;
+        if (c == ',' && profundidade == 0 && !aspas) {
+            itens.push_back(aparado(atual));
+            atual.clear();
+        } else {
+            atual += c;
+        }
+    }
+    itens.push_back(aparado(atual));
+    return itens;
+}
+
+// An item as its kind prefix (upper case) and the absolute value of its
+// number (999999 when it has none).
+struct Item {
+    std::string prefixo;
+    int64_t numero = 999999;
+};
+
+Item lerItem(const std::string& texto) {
+    Item i;
+    size_t k = 0;
+    while (k < texto.size() && std::isalpha(static_cast<unsigned char>(texto[k]))) ++k;
+    i.prefixo = maiusculas(texto.substr(0, k));
+    std::string resto = texto.substr(k);
+    if (!resto.empty() && (resto[0] == '-' || resto[0] == '+')) resto = resto.substr(1);
+    if (!resto.empty() && std::all_of(resto.begin(), resto.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
+        resto.size() < 10)
+        i.numero = std::stoll(resto);
+    return i;
+}
+
+bool listado(const std::string& lista, const std::string& nome) { return lista.find("," + nome + ",") != std::string::npos; }
+
+void acrescentarMarca(const Elemento& e) {
+    Perfil& r = perfilRealcado;
+    r.elementos.resize(static_cast<size_t>(std::max(r.numElementos, 0)));
+    r.elementos.push_back(e);
+    r.numElementos = static_cast<int32_t>(r.elementos.size());
+}
+
+Elemento aneisDaMarca(const Elemento& p) {
+    Elemento c;
+    c.tipo = tipoCirculo;
+    c.numero = 1;
+    c.x = p.x;
+    c.y = p.y;
+    c.raio = 4 * vistaEmUso().escala;
+    c.inicio = 0;
+    c.fim = doisPiSistema;
+    return c;
+}
+
+// Adds object n of the kind the prefix names; false when n is beyond its
+// table.
+bool marcarItem(const std::string& prefixo, int64_t n) {
+    const Documento& d = documentoAtual;
+    const auto dentro = [](int64_t k, size_t tamanho) { return k >= 0 && static_cast<size_t>(k) < tamanho; };
+    if (prefixo == "PTE" || prefixo.empty()) {
+        if (n >= 999999) return true;
+        const std::vector<Elemento>& fonte = prefixo.empty() ? pontosNotaveis : marcasPontosEntrada;
+        // Notable points and entry marks are counted from 1.
+        if (!dentro(n - 1, fonte.size())) return false;
+        acrescentarMarca(aneisDaMarca(fonte[static_cast<size_t>(n - 1)]));
+        return true;
+    }
+    if (prefixo == palavraChave(kw::ELEM_P) || prefixo == palavraChave(kw::ELEM_L) ||
+        prefixo == palavraChave(kw::ELEM_C)) {
+        const std::vector<Elemento>& t = prefixo == palavraChave(kw::ELEM_P)   ? d.tabelaPontos
+                                         : prefixo == palavraChave(kw::ELEM_L) ? d.tabelaLinhas
+                                                                               : d.tabelaCirculos;
+        if (!dentro(n, t.size()) || t[static_cast<size_t>(n)].tipo == tipoVazio) return false;
+        acrescentarMarca(t[static_cast<size_t>(n)]);
+        return true;
+    }
+    if (prefixo == palavraChave(kw::ELEM_PF)) {
+        if (!dentro(n, d.tabelaPerfis.size()) || n < 1) return false;
+        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(n)];
+        Perfil& r = perfilRealcado;
+        for (int32_t i = 0; i < p.numElementos && static_cast<size_t>(i) < p.elementos.size(); ++i) {
+            acrescentarMarca(p.elementos[static_cast<size_t>(i)]);
+            if (static_cast<size_t>(i) < p.auxiliares.size() && p.auxiliares[static_cast<size_t>(i)].tipo != tipoVazio) {
+                r.auxiliares.resize(static_cast<size_t>(r.numElementos));
+                r.auxiliares[static_cast<size_t>(r.numElementos - 1)] = p.auxiliares[static_cast<size_t>(i)];
+            }
+        }
+        r.flags = p.flags;
+        return true;
+    }
+    if (prefixo == palavraChave(kw::ELEM_CONJ)) {
+        if (!dentro(n, d.tabelaConjuntos.size()) || n < 1) return false;
+        const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(n)];
+        for (int32_t i = 0; i < c.numPontos && static_cast<size_t>(i) < c.pontos.size(); ++i)
+            acrescentarMarca(c.pontos[static_cast<size_t>(i)]);
+        return true;
+    }
+    return true;
+}
+
+// The rectangle of a window selection.
+struct Janela {
+    double x0, y0, x1, y1;
+    bool cruzada;
+    bool contem(const Elemento& p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+    // Whether the element meets one of the four edges within both.
+    bool corta(const Elemento& e) const {
+        const Elemento cantos[] = {criarPontoXY(x0, y0), criarPontoXY(x1, y0), criarPontoXY(x1, y1),
+                                   criarPontoXY(x0, y1)};
+        for (int k = 0; k < 4; ++k) {
+            Elemento lado;
+            if (criarRetaPorDoisPontos(cantos[k], cantos[(k + 1) % 4], lado) != 0) continue;
+            Elemento s1, s2;
+            int32_t m = 0;
+            double tol = 0;
+            const int32_t n = calcularIntersecaoDeElementos(e, lado, s1, s2, m, tol, false);
+            const int32_t ambos1 = mascaraS1EmA | mascaraS1EmB, ambos2 = mascaraS2EmA | mascaraS2EmB;
+            if ((n >= 1 && (m & ambos1) == ambos1) || (n >= 2 && (m & ambos2) == ambos2)) return true;
+        }
+        return false;
+    }
+    bool toma(const Elemento& e) const {
+        Elemento a, b, m;
+        switch (e.tipo) {
+            case tipoPonto: return contem(e);
+            case tipoReta:
+                obterPontoDoElemento(1, e, a);
+                obterPontoDoElemento(2, e, b);
+                if (cruzada) return contem(b) || contem(a) || corta(e);
+                return contem(a) && contem(b);
+            case tipoCirculo:
+                obterPontoDoElemento(1, e, a);
+                obterPontoDoElemento(2, e, b);
+                obterPontoDoElemento(3, e, m);
+                if (cruzada) return contem(m) || corta(e);
+                return contem(a) && contem(b) && contem(m);
+            default: return false;
+        }
+    }
+};
+
+std::string nomePerfil(int32_t n) { return palavraChave(kw::ELEM_PF) + std::to_string(n); }
+
+bool botao(JanelaPrincipal& j, const char* chave) {
+    plataforma::BarraFerramentas& barra = j.tb(8);
+    const int i = barra.indice(chave);
+    return i && barra.valor(i);
+}
+
+void soltarBotao(JanelaPrincipal& j, const char* chave) {
+    plataforma::BarraFerramentas& barra = j.tb(8);
+    if (const int i = barra.indice(chave)) barra.definirValor(i, false);
+}
+
+void habilitarBotao(JanelaPrincipal& j, const char* chave, bool habilitar) {
+    plataforma::BarraFerramentas& barra = j.tb(8);
+    if (const int i = barra.indice(chave)) barra.definirHabilitado(i, habilitar);
+}
+
+// The lines and arcs chained end to end after `inicio`, appended in walking
+// order; an element already listed ends the chain. False when it ended so.
+void seguirCadeia(const Elemento& inicio, int32_t mascara, std::string& lista) {
+    const Documento& d = documentoAtual;
+    Elemento atual = inicio;
+    bool acrescentou = true;
+    while (acrescentou) {
+        acrescentou = false;
+        for (const std::vector<Elemento>* tabela : {&d.tabelaLinhas, &d.tabelaCirculos}) {
+            if (tabela == &d.tabelaLinhas && !(mascara & 2)) continue;
+            if (tabela == &d.tabelaCirculos && !(mascara & 4)) continue;
+            for (size_t i = 1; i < tabela->size(); ++i) {
+                const Elemento& e = (*tabela)[i];
+                if (e.tipo == tipoVazio || e.numero == 0 || !testarElementoVisivel(e)) continue;
+                Elemento p1, p2;
+                const int32_t r = calcularIntersecaoConcordancia(toleranciaSistema, atual, e, p1, p2);
+                if (r != 1 && r != 2 && r != -1 && r != -2) continue;
+                if (listado(lista, e.nome)) return;
+                atual = e;
+                lista += e.nome + ",";
+                if (r < 0) inverterElemento(atual);
+                acrescentou = true;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void definirPTE(std::string& texto, bool erros) {
+    Perfil& r = perfilRealcado;
+    r.flags = 0;
+    r.elementos.resize(static_cast<size_t>(std::max(r.numElementos, 0)));
+    r.auxiliares.resize(static_cast<size_t>(std::max(r.numElementos, 1)));
+    const std::vector<std::string> itens = itensDaLista(texto);
+    const std::string ate = maiusculas(palavraChave(kw::MOVCONJ_ATE));
+    for (size_t k = 1; k < itens.size(); ++k) {
+        if (itens[k].empty()) continue;
+        const Item item = lerItem(itens[k]);
+        bool certo = true;
+        if (item.prefixo != ate || item.numero != 999999) {
+            certo = marcarItem(item.prefixo, item.numero);
+        } else if (k + 1 < itens.size() && k >= 2) {
+            const Item antes = lerItem(itens[k - 1]), depois = lerItem(itens[k + 1]);
+            // A range runs between two items of one kind; the ends are marked
+            // as items of their own.
+            if (antes.prefixo == depois.prefixo && antes.numero < 999999 && depois.numero < 999999)
+                for (int64_t n = std::min(antes.numero, depois.numero) + 1; certo && n < std::max(antes.numero, depois.numero); ++n)
+                    certo = marcarItem(antes.prefixo, n);
+        }
+        if (!certo) {
+            if (erros) reportarErro(mensagemElementoInexistente, "", itens[k], "", true);
+            break;
+        }
+    }
+    if (r.numElementos > 0) realceAtivo = 1;
+    atualizarTela();
+}
+
+void selecionarPorJanela(int32_t mascara, const Elemento& c1, const Elemento& c2, std::string& lista) {
+    const Janela w{std::min(c1.x, c2.x), std::min(c1.y, c2.y), std::max(c1.x, c2.x), std::max(c1.y, c2.y), c1.x > c2.x};
+    const Documento& d = documentoAtual;
+    if (mascara & 128) {
+        for (size_t i = 0; i < pontosNotaveis.size(); ++i)
+            if (w.contem(pontosNotaveis[i])) lista += std::to_string(i + 1) + ",";
+        for (size_t i = 0; i < marcasPontosEntrada.size(); ++i)
+            if (w.contem(marcasPontosEntrada[i])) lista += "PTE" + std::to_string(i + 1) + ",";
+    }
+    const auto tabela = [&](const std::vector<Elemento>& t, size_t primeiro) {
+        for (size_t i = primeiro; i < t.size(); ++i) {
+            const Elemento& e = t[i];
+            if (e.tipo == tipoVazio || e.nome.empty() || !testarElementoSelecionavel(e)) continue;
+            if (!listado(lista, e.nome) && w.toma(e)) lista += e.nome + ",";
+        }
+    };
+    if ((mascara & 1) && pontosNotaveis.empty()) tabela(d.tabelaPontos, 0);
+    if (mascara & 2) tabela(d.tabelaLinhas, 1);
+    if (mascara & 4) tabela(d.tabelaCirculos, 1);
+    if (mascara & 16)
+        for (int32_t n = 1; n <= d.numPerfis && static_cast<size_t>(n) < d.tabelaPerfis.size(); ++n) {
+            const Perfil& p = d.tabelaPerfis[static_cast<size_t>(n)];
+            if (p.numElementos < 1 || maiusculas(p.nome) == "BLANK" || !testarPerfilSelecionavel(p)) continue;
+            if (listado(lista, nomePerfil(n))) continue;
+            bool todos = true;
+            for (int32_t i = 0; i < p.numElementos && todos; ++i) todos = w.toma(p.elementos[static_cast<size_t>(i)]);
+            if (todos) lista += nomePerfil(n) + ",";
+        }
+    if (mascara & 32)
+        for (int32_t n = 1; n <= d.numConjuntos && static_cast<size_t>(n) < d.tabelaConjuntos.size(); ++n) {
+            const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(n)];
+            if (c.numPontos < 1 || !testarConjuntoSelecionavel(c)) continue;
+            const std::string nome = palavraChave(kw::ELEM_CONJ) + std::to_string(n);
+            if (listado(lista, nome)) continue;
+            bool todos = true;
+            for (int32_t i = 0; i < c.numPontos && todos; ++i) todos = w.contem(c.pontos[static_cast<size_t>(i)]);
+            if (todos) lista += nome + ",";
+        }
+}
+
+void completarPecasInteiras(std::string& lista) {
+    std::string t;
+    for (char c : lista)
+        if (c != ' ') t += c;
+    if (!t.empty() && t.front() == ',') t.erase(0, 1);
+    if (!t.empty() && t.back() == ',') t.pop_back();
+    if (t.empty()) {
+        lista.clear();
+        return;
+    }
+    const Documento& d = documentoAtual;
+    const int32_t total = std::min<int32_t>(d.numPerfis, static_cast<int32_t>(d.tabelaPerfis.size()) - 1);
+    const auto valido = [&](int64_t n) { return n > 0 && n < 999999 && n <= total; };
+    const auto folha = [&](int32_t n) { return maiusculas(d.tabelaPerfis[static_cast<size_t>(n)].nome) == "BLANK"; };
+    std::vector<int32_t> itens;
+    for (const std::string& s : itensDaLista(t)) {
+        const Item i = lerItem(s);
+        if (valido(i.numero)) itens.push_back(static_cast<int32_t>(i.numero));
+    }
+    // Each picked contour climbs to the outermost one around it; a profile
+    // is never visited twice, so two identical outlines end the climb.
+    for (int32_t& item : itens) {
+        std::vector<bool> visitado(static_cast<size_t>(total) + 1, false);
+        visitado[static_cast<size_t>(item)] = true;
+        for (int32_t j = 1; j <= total; ++j) {
+            if (visitado[static_cast<size_t>(j)] || folha(j) || d.tabelaPerfis[static_cast<size_t>(j)].numElementos < 1)
+                continue;
+            if (testarPoligonoDentroDePoligono(item, j)) {
+                item = j;
+                visitado[static_cast<size_t>(j)] = true;
+                j = 0;
+            }
+        }
+    }
+    std::vector<int32_t> unicos;
+    for (int32_t n : itens)
+        if (std::find(unicos.begin(), unicos.end(), n) == unicos.end()) unicos.push_back(n);
+    const size_t externos = unicos.size();
+    for (size_t k = 0; k < externos; ++k) {
+        Perfil externo = d.tabelaPerfis[static_cast<size_t>(unicos[k])];
+        for (int32_t j = 1; j <= total; ++j) {
+            if (j == unicos[k] || folha(j) || d.tabelaPerfis[static_cast<size_t>(j)].numElementos < 1) continue;
+            if (std::find(unicos.begin(), unicos.end(), j) != unicos.end()) continue;
+            Perfil interno = d.tabelaPerfis[static_cast<size_t>(j)];
+            if (testarPerfilDentroDePerfil(interno, externo, false, true)) unicos.push_back(j);
+        }
+    }
+    lista = ",";
+    for (int32_t n : unicos) lista += nomePerfil(n) + ",";
+}
+
+void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, bool posicoesLivres,
+                          int32_t pecasInteiras) {
+    lista.clear();
+    if (!janelaPrincipalExiste()) return;
+    JanelaPrincipal& j = janelaPrincipal();
+    const Perfil salvo = perfilRealcado;
+    const int32_t realceSalvo = realceAtivo;
+    j.habilitarControlesCroqui(false);
+    pontosNotaveis.clear();
+    habilitarBotao(j, "r28", true);
+    j.janela.botaoOk().Tag.clear();
+    std::string l = ",";
+    const auto alargar = [&] {
+        if (pecasInteiras != 0) completarPecasInteiras(l);
+        if (l.empty()) l = ",";
+    };
+    while (true) {
+        perfilRealcado = salvo;
+        realceAtivo = realceSalvo;
+        definirPTE(l, false);
+        referenciaSelecionada.clear();
+        int32_t m = mascara, md = modo;
+        const int32_t r = pedirSelecao(m, md);
+        atualizarTela();
+        if (botao(j, "r28")) {
+            if (r >= 0) {
+                const Elemento canto1 = cursorElementos[1];
+                // The second corner is asked with the rectangle from the first
+                // following the cursor.
+                iniciarPreviaForma(canto1);
+                int32_t m2 = 0, md2 = 1;
+                const int32_t r2 = pedirSelecao(m2, md2);
+                encerrarPreviaForma();
+                if (r2 >= 0) {
+                    const Elemento canto2 = cursorElementos[1];
+                    selecionarPorJanela(mascara, canto1, canto2, l);
+                    alargar();
+                } else {
+                    atualizarTela();
+                }
+            }
+            if (!botao(j, "r27")) soltarBotao(j, "r28");
+            continue;
+        }
+        // A profile or set is picked by its name without an element record:
+        // a named pick counts as an object, a bare position is "(x, y)".
+        const std::string ref = referenciaSelecionada;
+        const bool nomeado = r == 0 && !ref.empty() && ref[0] != '(';
+        if (r > 0 || nomeado || (r == 0 && posicoesLivres)) {
+            if (j.janela.botaoOk().Tag == "OK") {
+                l = "," + ref + ",";
+                break;
+            }
+            if (ref.empty() || ref == "(X0,Y0,A0)") continue;
+            const size_t p = l.find("," + ref + ",");
+            if (p != std::string::npos) {
+                // Picked again: out of the list, whole (a reference in
+                // parentheses may hold commas).
+                l.erase(p, ref.size() + 1);
+                continue;
+            }
+            if (botao(j, "r29")) {
+                soltarBotao(j, "r29");
+                l += palavraChave(kw::MOVCONJ_ATE) + ",";
+            }
+            l += ref + ",";
+            if (botao(j, "r27") && (elementoAtual.tipo == tipoReta || elementoAtual.tipo == tipoCirculo))
+                seguirCadeia(elementoAtual, mascara, l);
+            alargar();
+            continue;
+        }
+        if (r < 0) break;
+    }
+    if (!l.empty() && l.front() == ',') l.erase(0, 1);
+    if (!l.empty() && l.back() == ',') l.pop_back();
+    inserirEspacoAposVirgula(l);
+    normalizarLinha(l);
+    lista = aparado(l);
+    cursorElementos[0].tipo = 0;
+    habilitarBotao(j, "r28", false);
+    soltarBotao(j, "r30");
+    soltarBotao(j, "r27");
+    soltarBotao(j, "r28");
+    estadoRetangulo = 0;
+    j.habilitarControlesCroqui(true);
+    referenciaSelecionada.clear();
+    j.janela.botaoOk().Tag.clear();
+    perfilRealcado = salvo;
+    realceAtivo = realceSalvo;
+    atualizarTela();
+}

@@ -1,0 +1,47 @@
+// Selection lists on the sketch: several objects picked one after the other
+// into one comma-separated list (single picks, window and crossing-window
+// selection, chains of connected lines and arcs, ranges), the marking of a
+// list on the sketch and the widening of picked contours to whole parts.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "model/elemento.h"
+
+// Picks objects of the kinds in `mascara` (as for `pedirSelecao`) with the
+// cursor preview `modo` until a pick is cancelled, and gives their names in
+// `lista` ("P1, L2, PF3"; "" when none). A pick of a listed object takes it
+// out again; the listed objects stay marked while the list grows. The snap
+// bar's "r28" makes the next pick a window (two corners), "r27" pulls in the
+// lines and arcs chained end to end after a picked one, "r29" puts the range
+// keyword before the next pick. With `posicoesLivres` a bare position is
+// listed too; with `pecasInteiras` the list is widened to whole parts after
+// every addition. Confirming the object under the cursor with the main
+// window's confirm button gives that object alone. Without the main window
+// the list is empty.
+void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, bool posicoesLivres,
+                          int32_t pecasInteiras);
+
+// Marks on the sketch, in the mark colour, every object `texto` names from
+// its second item on (the first is a statement word, or empty when the text
+// starts with ","): points, lines, circles, every element of profiles, every
+// point of sets, notable points (bare numbers), entry marks ("PTE" and a
+// number) and ranges written with the range keyword between two items of one
+// kind. The marking is added to `perfilRealcado`. A number beyond its table
+// ends the marking there; `erros` true reports it (message "element not
+// found"), false keeps quiet.
+void definirPTE(std::string& texto, bool erros);
+
+// Appends to `lista` (which starts and ends with ",") the name and "," of
+// every object of the kinds in `mascara` inside the rectangle of corners c1
+// and c2: wholly inside, or also cut by its edges when it was drawn from
+// right to left (c1's x larger than c2's). Objects already listed are skipped,
+// except notable points and entry marks; the sheet outline ("BLANK") is never
+// taken.
+void selecionarPorJanela(int32_t mascara, const Elemento& c1, const Elemento& c2, std::string& lista);
+
+// Turns a list of profiles into whole parts: each profile is replaced by the
+// outermost contour around it (never the sheet outline), repeated ones
+// dropped, and every contour inside the outer ones added after them. The
+// result starts and ends with ","; "" when the list names nothing.
+void completarPecasInteiras(std::string& lista);
