@@ -265,8 +265,8 @@ TEST_F(BarrasPerfisTeste, OperationsBarKeysStoreTheirStatements) {
                   [] { return linhasDoPrograma(); });
 }
 
-// Redefine (the modify palette's) opens the dialog of a stored addition, entry
-// or set line with the line's values; the confirmed dialog rewrites the line
+// Redefine (the modify palette's) opens the dialog of a stored addition,
+// entry, repetition, cylinder or set line with the line's values; the confirmed dialog rewrites the line
 // in place, its comment kept, and the program runs with it.
 TEST_F(BarrasPerfisTeste, StoredLinesReopenTheirDialogs) {
     struct Caso {
@@ -292,6 +292,26 @@ TEST_F(BarrasPerfisTeste, StoredLinesReopenTheirDialogs) {
         // The result replacing its first profile comes back as "Cancel".
         {"PF21, LINE, PF21, R3, EXT", {"", "", "#", "", "PF21", "", "", "", "", "3", "", "", "#", "#"}, {},
          "PF21, LINE, PF21, R3, EXT", [] { EXPECT_GT(elementosDeEntrada(perfil(21)), 0); }},
+        // A repetition, in the element-list form and in the REP form: the
+        // line keeps its number and its form.
+        {"PF5,(0,0),PF20,RP3,DX10", {"PF20", "(0,0)", "3", "", "10", "", ""}, {{3, "4"}}, "PF5, (0, 0), PF20, RP4, DX10",
+         [] {
+             EXPECT_NEAR(perimetroDe(perfil(5)), 8 * std::sqrt(50.0), 1e-6);
+             double x1, y1, x2, y2;
+             extremos(perfil(5).elementos[static_cast<size_t>(perfil(5).numElementos) - 1], x1, y1, x2, y2);
+             EXPECT_NEAR(x2, 40, 1e-6);
+         }},
+        {"PF9, REP, PF20, RP2, X10 'teeth", {"PF20", "(0,0)", "2", "", "10", "", ""}, {},
+         "PF9, REP, (0, 0), PF20, RP2, DX10 'teeth",
+         [] {
+             EXPECT_EQ(aparar(perfil(9).nome), "REP");
+             EXPECT_NEAR(perimetroDe(perfil(9)), 4 * std::sqrt(50.0), 1e-6);
+         }},
+        // A cylinder upright through the sheet: its mouth a circle of the
+        // diameter typed again.
+        {"BLANK, W1000, H500, DP5\r\nPF30,CIL, (40, 5), D6, OA0, IA0 'hole", {"(40,5)", "6", "0", "0", ""},
+         {{2, "8"}}, "PF30, CIL, (40, 5), D8, OA0, IA0 'hole",
+         [] { EXPECT_NEAR(areaDe(perfil(30)), piSistema * 16, 1e-6); }},
         {"SET1 = LIN, (0, 0), NP3, A, D5 'row", {"(0,0)", "3", "", "5", "", ""}, {{2, "4"}},
          "SET1=LIN, (0, 0), NP4, A, D5 'row",
          [] {

@@ -331,16 +331,119 @@ bool editarLinhaPFSUM(const std::string& texto, std::string& novo) {
 
 // ----------------------------------------------------------------- repetitions
 
-bool montarLinhaPFREP(std::vector<std::string>& r, std::string& texto, bool respondido) {
-    if (r.size() < 21) r.resize(21);
-    if (!respondido && !pedir("PFREP", r)) return false;
-    r[0] = gerarNomeAutomaticoElemento(tipoPerfil);
+namespace {
+
+// The repetition statement from the dialog's answers under the name r[0];
+// `formaREP` writes the shape keyword REP after the name.
+std::string comporLinhaPFREP(std::vector<std::string>& r, bool formaREP) {
     if (r[2].empty()) r[2] = "(0,0)";
-    texto = r[0] + "," + r[2] + "," + r[1] + "," + kwd(kw::BANPF_RP) + r[3];
+    std::string texto = r[0] + (formaREP ? "," + kwd(kw::FORMA_REP) : std::string()) + "," + r[2] + "," + r[1] + "," +
+                        kwd(kw::BANPF_RP) + r[3];
     if (!r[4].empty()) texto += "," + kwd(kw::BANPF_A) + r[4];
     if (!r[5].empty()) texto += "," + kwd(kw::BANPF_DX) + r[5];
     if (!r[6].empty()) texto += "," + kwd(kw::BANPF_DY) + r[6];
     if (!r[7].empty()) texto += "," + kwd(kw::PFF);
+    return texto;
+}
+
+// The tokens of profile statement `texto`; false when it is no PF line.
+bool linhaPF(const std::string& texto, LinhaPrograma& linha) {
+    return tokens(texto, linha) && linha.numTokens >= 2 && ehPalavraChave(linha.token(1), kw::ELEM_PF);
+}
+
+// The value written after an argument's name ("D10" gives "10").
+std::string valorEscrito(const Token& t) { return aparar(t.sufixo); }
+
+}  // namespace
+
+bool montarLinhaPFREP(std::vector<std::string>& r, std::string& texto, bool respondido) {
+    if (r.size() < 21) r.resize(21);
+    if (!respondido && !pedir("PFREP", r)) return false;
+    r[0] = gerarNomeAutomaticoElemento(tipoPerfil);
+    texto = comporLinhaPFREP(r, false);
+    return true;
+}
+
+bool ehLinhaRepeticao(const std::string& texto) {
+    LinhaPrograma linha;
+    if (!linhaPF(texto, linha)) return false;
+    if (ehPalavraChave(linha.token(2), kw::FORMA_REP)) return true;
+    for (int32_t k = 2; k <= linha.numTokens; ++k)
+        if (ehPalavraChave(linha.token(k), kw::BANPF_RP)) return true;
+    return false;
+}
+
+bool editarLinhaPFREP(const std::string& texto, std::string& novo) {
+    LinhaPrograma linha;
+    if (!linhaPF(texto, linha)) return false;
+    std::vector<std::string> r(21);
+    const bool formaREP = ehPalavraChave(linha.token(2), kw::FORMA_REP);
+    for (int32_t k = formaREP ? 3 : 2; k <= linha.numTokens; ++k) {
+        const Token& t = linha.token(k);
+        if (ehPalavraChave(t, kw::ELEM_PF)) r[1] = aparar(t.texto);
+        else if (ehPalavraChave(t, kw::BANPF_RP)) r[3] = valorEscrito(t);
+        else if (ehPalavraChave(t, kw::BANPF_A)) r[4] = valorEscrito(t);
+        else if (ehPalavraChave(t, kw::BANPF_DX) || ehPalavraChave(t, kw::PONTO_X)) r[5] = valorEscrito(t);
+        else if (ehPalavraChave(t, kw::BANPF_DY) || ehPalavraChave(t, kw::PONTO_Y)) r[6] = valorEscrito(t);
+        else if (ehPalavraChave(t, kw::PFF)) r[7] = "#";
+        // The reference point as written; only the first one counts.
+        else if (r[2].empty()) r[2] = aparar(t.texto);
+    }
+    if (r[2].empty()) r[2] = "(0,0)";
+    if (!pedir("PFREP", r)) return false;
+    // The line keeps its own profile number: later lines name it.
+    r[0] = aparar(linha.token(1).texto);
+    novo = comporLinhaPFREP(r, formaREP);
+    return true;
+}
+
+// ----------------------------------------------------------------- cylinder
+
+namespace {
+
+// The cylinder statement from the dialog's answers under the name r[0].
+std::string comporLinhaCIL(const std::vector<std::string>& r) {
+    std::string linha = r[0] + "," + kwd(kw::CIL) + ", " + r[1] + ", " + kwd(kw::CIL_D) + r[2] + ", " +
+                        kwd(kw::CIL_AO) + r[3] + ", " + kwd(kw::CIL_AI) + r[4];
+    if (!r[5].empty()) linha += ", " + kwd(kw::CIL_R) + r[5];
+    return linha;
+}
+
+}  // namespace
+
+void montarComandoCIL() {
+    if (estadoCorte.espessuraChapa == 0) {
+        reportarErro(erroEspessuraFalta, "", "", "", true);
+        return;
+    }
+    std::vector<std::string> r(21);
+    r[1] = "(0, 0)";
+    r[3] = "0";
+    if (!pedir("CIL", r)) return;
+    r[0] = gerarNomeAutomaticoElemento(tipoPerfil);
+    executarLinha(comporLinhaCIL(r), modoGravar);
+}
+
+bool ehLinhaCIL(const std::string& texto) {
+    LinhaPrograma linha;
+    return linhaPF(texto, linha) && ehPalavraChave(linha.token(2), kw::CIL);
+}
+
+bool editarLinhaCIL(const std::string& texto, std::string& novo) {
+    LinhaPrograma linha;
+    if (!linhaPF(texto, linha)) return false;
+    std::vector<std::string> r(21);
+    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+        const Token& t = linha.token(k);
+        if (ehPalavraChave(t, kw::CIL_D)) r[2] = valorEscrito(t);
+        else if (ehPalavraChave(t, kw::CIL_AO)) r[3] = valorEscrito(t);
+        else if (ehPalavraChave(t, kw::CIL_AI)) r[4] = valorEscrito(t);
+        else if (ehPalavraChave(t, kw::CIL_R)) r[5] = valorEscrito(t);
+        else r[1] = aparar(t.texto);
+    }
+    if (!pedir("CIL", r)) return false;
+    r[0] = aparar(linha.token(1).texto);
+    novo = comporLinhaCIL(r);
     return true;
 }
 
@@ -413,6 +516,7 @@ bool executarMenuPerfis(const std::string& chave) {
     else if (chave == "r8") montarComandoPFCH();
     else if (chave == "r9") montarComandoEPF();
     else if (chave == "r16") montarComandoPFANG();
+    else if (chave == "r17") montarComandoCIL();
     else return false;
     return true;
 }

@@ -2,7 +2,8 @@
 // scale, fillet, chamfer, entry, angle, attributes, linked repetition, the
 // barycentres and the disassembly of a profile, each composing its statement
 // from the parameter panel's answers and storing it; and the edit entries
-// that open the entry and addition dialogs again from a stored line.
+// that open the entry, addition, repetition and cylinder dialogs again from
+// a stored line.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -54,6 +55,24 @@ bool montarLinhaPFREP(std::vector<std::string>& respostas, std::string& texto, b
 // The dialog and its statement stored; the statement's result, or 0 when
 // the dialog was cancelled.
 int32_t pedirParametrosPFREP();
+// True when `texto` (without its comment) is a profile repetition line (the
+// shape keyword REP, or an element list with a number of copies RP).
+bool ehLinhaRepeticao(const std::string& texto);
+// Repetition statement `texto` put back into its dialog; true and the
+// statement composed from the confirmed dialog in `novo`, under the line's
+// own profile number and in the line's form.
+bool editarLinhaPFREP(const std::string& texto, std::string& novo);
+
+// Cylinder (inclined hole): says "Part thickness missing." without a sheet
+// thickness; otherwise the dialog once, its statement stored.
+void montarComandoCIL();
+// True when `texto` (without its comment) is a cylinder (CIL) line.
+bool ehLinhaCIL(const std::string& texto);
+// Cylinder statement `texto` put back into its dialog; true and the
+// statement composed from the confirmed dialog in `novo`, under the line's
+// own profile number.
+bool editarLinhaCIL(const std::string& texto, std::string& novo);
+
 // Geometry repetition: the NEST statement from the answers (the dialog shown
 // first unless `respondido`); false when the dialog was cancelled.
 bool montarLinhaREPGEO(std::vector<std::string>& respostas, std::string& texto, bool respondido);

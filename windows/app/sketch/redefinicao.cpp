@@ -213,6 +213,12 @@ void redefinirLinha(int32_t n) {
         } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaSoma(instrucao)) {
             std::string novo;
             if (editarLinhaPFSUM(instrucao, novo)) r = testarEGravar(n, novo, comentario);
+        } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaCIL(instrucao)) {
+            std::string novo;
+            if (editarLinhaCIL(instrucao, novo)) r = testarEGravar(n, novo, comentario);
+        } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaRepeticao(instrucao)) {
+            std::string novo;
+            if (editarLinhaPFREP(instrucao, novo)) r = testarEGravar(n, novo, comentario);
         } else if (comecaCom(nome, palavraChave(kw::ELEM_CONJ))) {
             // A set opens its generator's dialog; one without a dialog is
             // edited as the statement's text.
