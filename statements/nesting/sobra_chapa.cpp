@@ -94,18 +94,10 @@ std::string nomeSobraAtual;
 
 namespace {
 
-Elemento pontoEm(double x, double y) {
-    Elemento p;
-    p.tipo = tipoPonto;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
 // The line from (x1, y1) to (x2, y2).
 Elemento retaEntre(double x1, double y1, double x2, double y2) {
     Elemento r;
-    criarRetaTangenteDoisCirculos(pontoEm(x1, y1), pontoEm(x2, y2), r);
+    criarRetaTangenteDoisCirculos(criarPontoXYZ(x1, y1, 0), criarPontoXYZ(x2, y2, 0), r);
     return r;
 }
 
