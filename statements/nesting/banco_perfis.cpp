@@ -570,9 +570,26 @@ void retaPorPontos(Elemento& e, Ponto2 a, Ponto2 b) {
 Ponto2 pontoDaReta(const Elemento& e, double u) { return {e.raio * e.x + u * e.y, -e.raio * e.y + u * e.x}; }
 
 std::string rotuloDe(const Elemento& e) { return maiusculas(aparar(e.nome)); }
+
 bool rotuloPerfil(const std::string& r) { return r.rfind(palavraChave(kw::ELEM_PF), 0) == 0; }
 bool rotuloConjunto(const std::string& r) {
     return r.rfind(palavraChave(kw::ELEM_CONJ), 0) == 0 || r.rfind("CONJ", 0) == 0 || r.rfind("SET", 0) == 0;
+}
+
+// Walks a catalogued profile's elements in runs: the elements of one
+// sub-profile or one set (one label) make one run, any other element a run of
+// its own; `acao` gets the run's label and its first and past-the-end index.
+template <class Acao>
+void percorrerTrechos(const Perfil& perfil, Acao acao) {
+    const int32_t m = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
+    for (int32_t i = 0; i < m;) {
+        const std::string rotulo = rotuloDe(perfil.elementos[static_cast<size_t>(i)]);
+        int32_t fim = i + 1;
+        if (rotuloPerfil(rotulo) || rotuloConjunto(rotulo))
+            while (fim < m && rotuloDe(perfil.elementos[static_cast<size_t>(fim)]) == rotulo) ++fim;
+        acao(rotulo, i, fim);
+        i = fim;
+    }
 }
 }  // namespace
 
@@ -626,17 +643,12 @@ std::string colocarCopiaPerfilCatalogo(double x, double y, const Perfil& perfil,
     copia.yReferencia = -y;
     copia = transformarPerfilCatalogo(copia, 0, 1, 1, 1);
     std::string criados;
-    const int32_t m = std::min<int32_t>(copia.numElementos, static_cast<int32_t>(copia.elementos.size()));
     const auto numerar = [&](const std::string& chave) {
         if (numero <= 0) return 0;
         criados += (criados.empty() ? "" : ", ") + chave + std::to_string(numero);
         return numero++;
     };
-    for (int32_t i = 0; i < m;) {
-        const std::string rotulo = rotuloDe(copia.elementos[static_cast<size_t>(i)]);
-        int32_t fim = i + 1;
-        if (rotuloPerfil(rotulo) || rotuloConjunto(rotulo))
-            while (fim < m && rotuloDe(copia.elementos[static_cast<size_t>(fim)]) == rotulo) ++fim;
+    percorrerTrechos(copia, [&](const std::string& rotulo, int32_t i, int32_t fim) {
         if (rotuloPerfil(rotulo)) {
             Perfil sub;
             sub.cor = copia.cor;
@@ -660,8 +672,7 @@ std::string colocarCopiaPerfilCatalogo(double x, double y, const Perfil& perfil,
             e.linhaOrigem = interpretador.numeroLinhaAtual;  // in the bank it was a chain link
             guardarElemento(e, true);
         }
-        i = fim;
-    }
+    });
     return criados;
 }
 
@@ -747,12 +758,7 @@ void explodirPerfilCatalogo(const std::vector<Elemento>& pontos, const Perfil& p
     copia.yReferencia = -pontos[0].y;
     copia = transformarPerfilCatalogo(copia, 0, 1, 1, 1);
     std::string objetos;
-    const int32_t m = std::min<int32_t>(copia.numElementos, static_cast<int32_t>(copia.elementos.size()));
-    for (int32_t i = 0; i < m;) {
-        const std::string rotulo = rotuloDe(copia.elementos[static_cast<size_t>(i)]);
-        int32_t fim = i + 1;
-        if (rotuloPerfil(rotulo) || rotuloConjunto(rotulo))
-            while (fim < m && rotuloDe(copia.elementos[static_cast<size_t>(fim)]) == rotulo) ++fim;
+    percorrerTrechos(copia, [&](const std::string& rotulo, int32_t i, int32_t fim) {
         if (rotuloPerfil(rotulo)) {
             Perfil sub;
             sub.elementos.assign(copia.elementos.begin() + i, copia.elementos.begin() + fim);
@@ -765,8 +771,7 @@ void explodirPerfilCatalogo(const std::vector<Elemento>& pontos, const Perfil& p
             e.marca = 0;
             objetos += ", " + escreverElemento(e);
         }
-        i = fim;
-    }
+    });
     if (repetir == 0 || pontos.size() < 2 || objetos.empty()) return;
     std::string repeticao = palavraChave(kw::REPGEO);
     for (const Elemento& p : pontos) repeticao += ", " + formatarPontoDoElemento(p);
