@@ -22,6 +22,12 @@
 // table holds exactly entry 0: empty, except the absolute origin of the origin
 // table. A default-constructed record is the cleared document except for the
 // origin's name, which needs the keyword table (limparDocumento, wiring/nova_sessao.h, sets it).
+// One interactive placement: where the part's reference point went and at
+// which angle (radians), single precision as the repeat key reads them.
+struct PosicaoColocacao {
+    float x = 0, y = 0, angulo = 0;
+};
+
 struct Documento {
     // The program's lines, numbered from 1.
     Programa programa;
@@ -90,8 +96,11 @@ struct Documento {
     std::vector<Variavel> tabelaVariaveis = std::vector<Variavel>(1);
     // Name -> entry of the table above; kept by procurarVariavel.
     IndiceVariaveis indiceVariaveis;
-    // Placements made from the bank and nesting windows.
+    // Placements made from the bank and nesting windows, and the position
+    // and angle of each interactive one (entries 0..numColocacoes-1; an
+    // entry beyond the count is a placement whose statement failed).
     int32_t numColocacoes = 0;
+    std::vector<PosicaoColocacao> posicoesColocacoes;
 };
 
 // Written by the statement handlers; cleared by limparDocumento at every

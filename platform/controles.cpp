@@ -588,7 +588,7 @@ SuperficieImagem::SuperficieImagem() : dados_(std::make_unique<Dados>()) {
     };
     w->tecla = [this](QKeyEvent* e) {
         const int shift = bitsShift(e->modifiers());
-        if (aoTecla) aoTecla(codigoTeclaCompleto(e->key()), shift);
+        if (aoTecla) aoTecla(codigoTeclaArea(e->key(), e->modifiers()), shift);
         if (!aoCaractere) return;
         const QString texto = e->text();
         int caractere = texto.size() == 1 ? texto[0].unicode() : 0;
@@ -713,9 +713,12 @@ void SuperficieImagem::simularTecla(int codigo, int shift, const std::string& ca
     QWidget* w = dados_->widget;
     if (!w) return;
     const QString texto = QString::fromStdString(caractere);
-    QKeyEvent pressionar(QEvent::KeyPress, chaveDoCodigo(codigo), modificadores(shift), texto);
+    // The numeric pad's + and separator come from the pad.
+    const Qt::KeyboardModifiers m =
+        modificadores(shift) | (codigo == 107 || codigo == 108 ? Qt::KeypadModifier : Qt::NoModifier);
+    QKeyEvent pressionar(QEvent::KeyPress, chaveDoCodigo(codigo), m, texto);
     QCoreApplication::sendEvent(w, &pressionar);
-    QKeyEvent soltar(QEvent::KeyRelease, chaveDoCodigo(codigo), modificadores(shift), texto);
+    QKeyEvent soltar(QEvent::KeyRelease, chaveDoCodigo(codigo), m, texto);
     QCoreApplication::sendEvent(w, &soltar);
 }
 

@@ -17,6 +17,7 @@ Qt::CursorShape forma(Cursor c) {
         case Cursor::mover: return Qt::SizeAllCursor;
         case Cursor::ampliar: return Qt::SizeVerCursor;
         case Cursor::girar: return Qt::ClosedHandCursor;
+        case Cursor::vedado: return Qt::ForbiddenCursor;
         case Cursor::padrao: break;
     }
     return Qt::ArrowCursor;

@@ -5,7 +5,8 @@ namespace plataforma {
 
 // `mover`, `ampliar` and `girar` are the pointers of the view tools (pan,
 // zoom, rotate).
-enum class Cursor { padrao, ocupado, lapis, cruz, mao, mover, ampliar, girar };
+// `vedado`: the place under the pointer is forbidden (a part would collide).
+enum class Cursor { padrao, ocupado, lapis, cruz, mao, mover, ampliar, girar, vedado };
 
 void definirCursor(Cursor cursor);
 Cursor cursorAtual();

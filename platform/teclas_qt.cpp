@@ -40,6 +40,15 @@ int codigoTeclaCompleto(int chave) {
     }
 }
 
+int codigoTeclaArea(int chave, Qt::KeyboardModifiers m) {
+    if (chave == Qt::Key_Insert) return 45;
+    if (m & Qt::KeypadModifier) {
+        if (chave == Qt::Key_Plus) return 107;
+        if (chave == Qt::Key_Comma || chave == Qt::Key_Period) return 108;
+    }
+    return codigoTeclaCompleto(chave);
+}
+
 int chaveDoCodigo(int codigo) {
     if (codigo >= 0x70 && codigo < 0x70 + 24) return Qt::Key_F1 + (codigo - 0x70);
     if (codigo >= 'A' && codigo <= 'Z') return Qt::Key_A + (codigo - 'A');
@@ -48,6 +57,9 @@ int chaveDoCodigo(int codigo) {
         case 13: return Qt::Key_Return;
         case 27: return Qt::Key_Escape;
         case 46: return Qt::Key_Delete;
+        case 45: return Qt::Key_Insert;
+        case 107: return Qt::Key_Plus;
+        case 108: return Qt::Key_Period;
         case 8: return Qt::Key_Backspace;
         case 32: return Qt::Key_Space;
         case 37: return Qt::Key_Left;

@@ -11,6 +11,10 @@ int codigoTecla(int chave);  // 0 for a key the windows do not name
 // 34), End (35), Home (36) and the Shift, Ctrl and Alt keys
 // themselves (16 to 18), for the controls that react to them.
 int codigoTeclaCompleto(int chave);
+// The drawing area's keys: as codigoTeclaCompleto, with Insert (45) and the
+// numeric pad's + (107) and decimal separator (108), which the nesting keys
+// use.
+int codigoTeclaArea(int chave, Qt::KeyboardModifiers m);
 // The toolkit's key of a classic key code (0 when none), for events sent as
 // the user would give them.
 int chaveDoCodigo(int codigo);

@@ -18,6 +18,7 @@
 #include "model/documento.h"
 #include "statements/nesting/banco_perfis.h"
 #include "statements/nesting/colisoes.h"
+#include "statements/nesting/repeticao.h"
 #include "statements/technology/estado_cl.h"
 #include "kernel/profiles/offset.h"
 #include "kernel/profiles/transformacoes.h"
@@ -213,6 +214,11 @@ void atualizarPecaEncaixe() {
     perfilEmMovimento.xReferencia = xr;
     perfilEmMovimento.yReferencia = yr;
     atualizarCaixasPerfil(perfilEmMovimento);
+    // While a part is nested by hand the collision tests see the same outline.
+    if (encaixeInterativoAtivo) {
+        separarSubperfis(pecaEncaixeAtual, perfilEmMovimento);
+        reconstruirContornosPeca(pecaEncaixeAtual, 1, 0);
+    }
 }
 
 void prepararGeometriaAplicada(const std::string& texto) {

@@ -74,7 +74,9 @@ void separarSubperfis(GeometriaPeca& peca, const Perfil& composto);
 // (`estadoCorte.margemColisao`, when not 0), kept in `estadoAplicacao`, and
 // the geometry at the cursor brought up to date. An empty text does nothing.
 void prepararGeometriaAplicada(const std::string& texto);
-// `perfilEmMovimento` from the applied geometry and the apply parameters.
+// `perfilEmMovimento` from the applied geometry and the apply parameters;
+// while a part is nested by hand also the part the collision tests move
+// (`pecaEncaixeAtual`).
 void atualizarPecaEncaixe();
 // Empties the geometry at the cursor (the placing tool has ended).
 void esvaziarGeometriaAplicada();

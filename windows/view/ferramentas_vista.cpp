@@ -334,11 +334,12 @@ FimComandoVista executarComandoVista(const std::string& chave) {
         desempilharSelecao();
         return FimComandoVista::soltar;
     } else if (chave == "r16" || chave == "r20") {
-        // The manual is the window's; collision control belongs to nesting.
+        // The manual is the window's; collision control belongs to nesting,
+        // which reads the button as it is left.
         modoJanela = 0;
         estadoFerramenta = 0;
         desempilharSelecao();
-        return chave == "r16" ? FimComandoVista::soltar : FimComandoVista::naoHabilitado;
+        return chave == "r16" ? FimComandoVista::soltar : FimComandoVista::manter;
     }
     modoJanela = 0;
     estadoFerramenta = 0;

@@ -3,6 +3,8 @@
 // and the bank commands that ask the user (new, open, include, delete, rename).
 #include "windows/app/banks/visualizador_banco.h"
 
+#include "windows/app/banks/encaixe_interativo.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -46,7 +48,6 @@
 
 namespace {
 
-constexpr CodigoMensagem mensagemNaoHabilitada{37};
 constexpr CodigoMensagem mensagemNomeExistente{831};
 constexpr CodigoMensagem mensagemParametrosChapa{833};
 constexpr CodigoMensagem mensagemArquivoNaoApagado{718, 1};
@@ -94,7 +95,8 @@ bool existeArquivoSobras() {
 
 std::string tituloBanco() { return std::string(tituloSistema) + ": " + obterMensagemGeral(818); }
 
-void naoHabilitada(const std::string& texto) { reportarErro(mensagemNaoHabilitada, texto, "", "", true); }
+
+}  // namespace
 
 // A part's programmed total rewritten into its statement in the program.
 void alterarQuantidadePeca(int32_t peca, int32_t quantidade) {
@@ -107,8 +109,6 @@ void alterarQuantidadePeca(int32_t peca, int32_t quantidade) {
     std::string texto = textoComQuantidade(programa.linhas[static_cast<size_t>(p.linha)].texto, quantidade);
     substituirLinhaNoEditor(p.linha, texto, false);
 }
-
-}  // namespace
 
 FrmMostraPF& frmMostraPF() {
     static FrmMostraPF janela;
@@ -348,9 +348,14 @@ void FrmMostraPF::picKeyPress(int32_t /*indice*/, int32_t caractere) {
     const char c = static_cast<char>(std::toupper(caractere));
     const int32_t modo = c == 'I' ? 1 : c == 'M' ? 0 : c == 'D' ? 2 : c == 'R' ? 3 : -1;
     if (modo < 0) return;
-    // The interactive nesting over the placed applications is not built: say
-    // so and leave the viewer as it is.
-    naoHabilitada(obterMensagemGeral(static_cast<int32_t>(941 + modo)));
+    // The nesting edit runs on the sketch with the viewer closed; the nesting
+    // bank comes back afterwards with what it changed.
+    janela().fechar();
+    depois_ = [this, modo] {
+        int32_t m = modo;
+        encaixarPerfilDoBanco(m);
+        return showNesting();
+    };
 }
 
 void FrmMostraPF::tbButtonClick(const std::string& chave) {
@@ -426,8 +431,17 @@ void FrmMostraPF::executarOK() {
             reportarErro(mensagemTotalColocado, "", "", "", true);
             return;
         }
-        // The placement with the nesting key pad is not built.
-        naoHabilitada(Tag);
+        // The part is placed on the sketch with the viewer hidden; the entry
+        // keeps the angle it was last placed at.
+        const size_t k = static_cast<size_t>(selecionado);
+        if (k < angulosEntradas_.size()) estadoAplicacao.anguloAplicacao = angulosEntradas_[k];
+        plataforma::JanelaBanco& j = janela();
+        j.ocultar();
+        habilitarTecladoEncaixe(true);
+        selecionarPecaNesting(selecionado, slot);
+        if (k < angulosEntradas_.size()) angulosEntradas_[k] = estadoAplicacao.anguloAplicacao;
+        habilitarTecladoEncaixe(false);
+        j.reexibir();
     } else if (tipoDeBanco == bancoSobras) {
         janela().fechar();
     }

@@ -95,6 +95,10 @@ void aplicarPerfilDoBanco(int32_t indice);
 // when confirmed. A cancelled dialog leaves them as the filler set them.
 bool editarParametrosAplicacao(const std::string& chave);
 
+// A part's programmed total set and rewritten into its statement in the
+// program.
+void alterarQuantidadePeca(int32_t peca, int32_t quantidade);
+
 // The menu commands: the profile bank, the remnant bank, the nesting bank.
 void mostrarBancoPerfis();
 void mostrarBancoChapas();

@@ -13,6 +13,7 @@
 #include "texts/erros.h"
 #include "texts/texto.h"
 #include "windows/app/banks/apagar_apos_separador.h"
+#include "windows/app/banks/encaixe_interativo.h"
 #include "windows/app/banks/informacao_encaixe_janela.h"
 #include "windows/app/banks/visualizador_banco.h"
 #include "windows/app/banks/sobra_chapa_janela.h"
@@ -46,6 +47,17 @@
 namespace {
 
 constexpr CodigoMensagem mensagemNaoHabilitada{37};
+
+// The nesting bar's keys of the nesting edit and their modes: move, copy,
+// repeat, delete, repeat a parametric part; -1 for any other key.
+int32_t modoEncaixeDaTecla(const std::string& chave) {
+    if (chave == "r8") return 0;
+    if (chave == "r9") return 1;
+    if (chave == "r10") return 3;
+    if (chave == "r11") return 2;
+    if (chave == "r15") return 4;
+    return -1;
+}
 
 }  // namespace
 
@@ -93,7 +105,9 @@ void JanelaPrincipal::tbButtonClick(int32_t grupo, int32_t botao) {
     if (grupo != 20) {
         // A command of another bar ends the view tool that was running.
         if (estadoFerramenta != 0) cancelarFerramentaVista();
-        for (int i = 1; i <= tb(20).contar() - 3; ++i) tb(20).definirValor(i, false);
+        // The collision control stays as the user left it.
+        for (int i = 1; i <= tb(20).contar() - 3; ++i)
+            if (tb(20).chave(i) != "r20") tb(20).definirValor(i, false);
     }
     if (grupo != 0) {
         const bool soltar = executarFuncaoDoBotao(grupo, chave);
@@ -239,7 +253,11 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
             else if (chave == "r12") apagarLinhasAposSeparador(0);
             else if (chave == "r13") apagarLinhasAposSeparador(1);
             else if (chave == "r16") mostrarInfoEncaixe();
-            else reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            else if (chave == "r17") iniciarEncaixe();
+            else if (const int32_t modo = modoEncaixeDaTecla(chave); modo >= 0) {
+                int32_t m = modo;
+                encaixarPerfilDoBanco(m);
+            } else reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;
         default:
             // Subsystems whose commands are not built yet say so; a command

@@ -13,6 +13,8 @@
 #include "windows/app/sketch/ferramentas_esboco.h"
 #include "windows/app/sketch/modificar_janela.h"
 #include "windows/app/sketch/previa_cursor.h"
+#include "windows/app/banks/encaixe_interativo.h"
+#include "statements/nesting/repeticao.h"
 #include "windows/app/main/selecao_janela.h"
 #include "windows/editor/execucao_programa.h"
 #include "statements/geometry/entrada_pontos.h"
@@ -56,6 +58,7 @@ void setarCursorMouse(const std::string& chave) {
     if (chave == "mover") c = plataforma::Cursor::mover;
     else if (chave == "zio") c = plataforma::Cursor::ampliar;
     else if (chave == "girar") c = plataforma::Cursor::girar;
+    else if (chave == "vedado") c = plataforma::Cursor::vedado;
     plataforma::definirCursor(c);
 }
 
@@ -139,6 +142,7 @@ void JanelaPrincipal::executarBotaoVista(const std::string& chave) {
             setarCursorMouse(chave == "r6" ? "mover" : chave == "r7" ? "girar" : chave == "r8" ? "zio" : "lapis");
             return;
         case FimComandoVista::manter:
+            if (chave == "r20") definirControleColisao(botao && barra.valor(botao));
             break;
         case FimComandoVista::naoHabilitado:
             if (botao) barra.definirValor(botao, false);
@@ -459,6 +463,8 @@ void JanelaPrincipal::j0KeyDown(int codigo, int shift) {
     if (selecaoAguardando()) {
         // Shift and Ctrl act on the preview at once, without a move.
         teclasModificadoras = shift;
+        // With a part being nested on the cursor every key is the nesting's.
+        if (teclaEncaixeNoEsboco(codigo, shift)) return;
         if ((codigo == 16 || codigo == 17) && modoJanela == 0) atualizarPrevia();
         if (teclaGeometriaAplicada(codigo, shift)) return;
         if (codigo == 13) estadoSelecao = 1;
@@ -499,6 +505,8 @@ void JanelaPrincipal::j0KeyPress(int caractere) {
     if (std::string("1234567890-").find(c) == std::string::npos) {
         processarAtalho(std::string(1, c));
         botao = 0;
+    } else if (selecaoAguardando() && encaixeInterativoAtivo && copiaMovelAtiva != 0) {
+        // The part being nested takes no typed coordinates from digits.
     } else if (selecaoAguardando()) {
         comecarValorXY(c);
         plataforma::BarraFerramentas& auxiliar = tb(8);
@@ -508,7 +516,9 @@ void JanelaPrincipal::j0KeyPress(int caractere) {
 }
 
 void JanelaPrincipal::j0KeyUp(int codigo, int shift) {
-    if (selecaoAguardando() && (codigo == 16 || codigo == 17) && modoJanela == 0) {
+    // A part being nested stays where the keys left it.
+    if (selecaoAguardando() && (codigo == 16 || codigo == 17) && modoJanela == 0 &&
+        !(encaixeInterativoAtivo && copiaMovelAtiva != 0)) {
         teclasModificadoras = shift;
         atualizarPrevia();
     }
@@ -601,7 +611,9 @@ void JanelaPrincipal::processarTeclaDeAtalho(const std::string& tecla) {
         mostrarMenuCroqui(t[0]);
         return;
     }
-    naoHabilitado(t);
+    // The nesting edit: move, copy, delete, repeat, repeat after a cut.
+    int32_t modo = static_cast<int32_t>(std::string("MIDRF").find(t[0]));
+    encaixarPerfilDoBanco(modo);
 }
 
 // ---------------------------------------------------------------- rectangle request

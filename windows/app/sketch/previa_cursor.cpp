@@ -24,6 +24,8 @@
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
 #include "windows/view/temporarios.h"
+#include "windows/app/banks/encaixe_interativo.h"
+#include "statements/nesting/repeticao.h"
 
 Elemento elementoEmConstrucao;
 std::string textoAnguloPrevia;
@@ -189,7 +191,9 @@ void atualizarPrevia() {
         return;
     }
     if (modo == 7) {
-        moverCopiaMovel(cursor.x, cursor.y);
+        // A part being nested is tested against its neighbours as it moves.
+        if (encaixeInterativoAtivo) arrastarPecaEncaixe(cursor.x, cursor.y);
+        else moverCopiaMovel(cursor.x, cursor.y);
         return;
     }
     apagarTemporarios(0);

@@ -1,0 +1,260 @@
+// The interactive nesting through the real main window under the test
+// script: the nesting bar's keys pick a part on the sketch, the part hangs on
+// the cursor, keys push it against its neighbours, and every confirmed point
+// is a placement statement stored in the program. Gaps and grid positions
+// are measured on the stored profiles, not taken from the code.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/janela_teste.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "model/documento.h"
+#include "platform/painel_parametros.h"
+#include "statements/nesting/aplicacao.h"
+#include "statements/nesting/colisoes.h"
+#include "statements/nesting/colocacao_interativa.h"
+#include "statements/nesting/repeticao.h"
+#include "statements/technology/estado_cl.h"
+#include "windows/app/banks/encaixe_interativo.h"
+#include "windows/app/banks/visualizador_banco.h"
+#include "platform/janela_banco.h"
+#include "windows/app/dialogs/dialogos_valores.h"
+#include "kernel/geometry/formatacao.h"
+#include "platform/dialogos_valores.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+
+// A sheet 300 x 200 with a border of 5 and a distance of 4 between parts; a
+// part of one rectangle 40 x 20 with its lower left corner at (50, 40).
+const char* const programaEncaixe =
+    "P1 = X50, Y40\r\nPF1, PFRET, B40, H20, P1\r\nBLANK, W300, H200, DP5, M5, DBP4\r\nPRT1, PF1, NP50\r\n";
+
+struct Caixa {
+    double xMin, yMin, xMax, yMax;
+};
+
+// The box of a stored profile of lines from its elements' end points.
+Caixa caixaDe(const Perfil& p) {
+    Caixa c{1e300, 1e300, -1e300, -1e300};
+    for (int32_t i = 0; i < p.numElementos; ++i) {
+        for (int32_t qual : {1, 2}) {
+            Elemento ponto;
+            obterPontoDoElemento(qual, p.elementos[static_cast<size_t>(i)], ponto);
+            c.xMin = std::min(c.xMin, ponto.x), c.xMax = std::max(c.xMax, ponto.x);
+            c.yMin = std::min(c.yMin, ponto.y), c.yMax = std::max(c.yMax, ponto.y);
+        }
+    }
+    return c;
+}
+
+class EncaixeTeste : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        estadoAplicacao = EstadoAplicacao{};
+        definirControleColisao(false);
+        janela_ = &iniciar(escreverPrograma("encaixe.kvc", programaEncaixe));
+        plataforma::processarEventos();
+        Vista& v = vistas[0];
+        v.centroX = 150;
+        v.centroY = 100;
+        v.altura = 250;
+        redesenhar();
+    }
+    void TearDown() override {
+        estadoAplicacao = EstadoAplicacao{};
+        definirControleColisao(false);
+        estadoCorte.margemColisao = 0;
+        JanelaTeste::TearDown();
+    }
+    void clicar(int32_t grupo, const std::string& chave) {
+        plataforma::BarraFerramentas& barra = janela_->tb(grupo);
+        barra.definirVisivel(true);
+        const int botao = barra.indice(chave);
+        ASSERT_GT(botao, 0) << chave;
+        barra.clicar(botao);
+    }
+    // A step that presses keys on the sketch while the pick waits.
+    void passoTeclas(std::vector<int> teclas) {
+        JanelaPrincipal& j = *janela_;
+        roteiro::acrescentar({"selecao", 0, "", [&j, teclas] {
+                                  for (int t : teclas) j.janela.superficie().simularTecla(t, 0);
+                              }});
+    }
+    // The same after typing the part's position (numeric +, the X and Y
+    // boxes, Enter), so that the keys start from an exact point.
+    void passoTeclasDesde(double x, double y, std::vector<int> teclas) {
+        JanelaPrincipal& j = *janela_;
+        roteiro::acrescentar({"selecao", 0, "", [&j, teclas] {
+                                  j.janela.superficie().simularTecla(107, 0);
+                                  for (int t : teclas) j.janela.superficie().simularTecla(t, 0);
+                              }});
+        roteiro::acrescentar({"xy", 0, "", [x, y] {
+                                  janelaXY().definirValor(0, formatarNumero(x, "...9.."));
+                                  janelaXY().definirValor(1, formatarNumero(y, "...9.."));
+                                  janelaXY().pressionarTecla(1, 13);
+                              }});
+    }
+    // The part PF1 picked (on its lower edge, at height `y`) and the list
+    // ended.
+    void passoEscolherPF1(double y = 40) {
+        passoCliqueNoEsboco(*janela_, 70, y);
+        passoTeclas({27});
+    }
+    static std::string ultimaLinha() {
+        const Programa& p = documentoAtual.programa;
+        return p.linhas[static_cast<size_t>(p.numLinhas)].texto;
+    }
+    JanelaPrincipal* janela_ = nullptr;
+};
+
+// "Copy application": the copy starts on the part itself; with the collision
+// control on (Shift), Right pushes it out until it is free, within 0.001 of
+// the distance between parts; Enter places it there and Esc ends.
+TEST_F(EncaixeTeste, CopyPushedRightStopsAtTheDistanceBetweenParts) {
+    passoEscolherPF1();
+    passoTeclasDesde(70, 50, {16, 39, 13});
+    passoTeclas({27});
+    const int32_t antes = documentoAtual.numPerfis;
+    clicar(14, "r9");
+    EXPECT_TRUE(roteiro::vazio());
+    ASSERT_EQ(documentoAtual.numPerfis, antes + 1);
+    EXPECT_EQ(ultimaLinha().rfind("APL1, ", 0), 0u) << ultimaLinha();
+    EXPECT_NE(ultimaLinha().find("PF1"), std::string::npos) << ultimaLinha();
+    const Caixa original = caixaDe(documentoAtual.tabelaPerfis.at(1));
+    const Caixa copia = caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(antes + 1)));
+    // Same row, 4 to the right of the part (the sheet's distance between parts).
+    EXPECT_NEAR(copia.yMin, original.yMin, 1e-9);
+    EXPECT_NEAR(copia.xMax - copia.xMin, 40, 1e-9);
+    EXPECT_NEAR(copia.xMin - original.xMax, 4, 0.002);
+    // The view bar's button shows the collision control the Shift key set.
+    plataforma::BarraFerramentas& vista = janela_->tb(20);
+    EXPECT_TRUE(vista.valor(vista.indice("r20")));
+    EXPECT_TRUE(controleColisaoEncaixe);
+}
+
+// Without the collision control an arrow key moves the part one step (the
+// grid step, 10) even into a collision; Up twice then Enter places it 20 up.
+TEST_F(EncaixeTeste, WithoutCollisionControlAnArrowMovesOneStep) {
+    passoEscolherPF1();
+    passoTeclasDesde(70, 50, {38, 38, 13});
+    passoTeclas({27});
+    const int32_t antes = documentoAtual.numPerfis;
+    clicar(14, "r9");
+    EXPECT_TRUE(roteiro::vazio());
+    ASSERT_EQ(documentoAtual.numPerfis, antes + 1);
+    const Caixa copia = caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(antes + 1)));
+    EXPECT_NEAR(copia.xMin, 50, 1e-9);
+    EXPECT_NEAR(copia.yMin, 60, 1e-9);
+}
+
+// "Move application points" moves the part itself (MOV) to the point given;
+// "Delete application" (here its key "D" on the sketch) deletes the picked
+// part (DEL).
+TEST_F(EncaixeTeste, MoveAndDeleteStoreTheirStatements) {
+    passoEscolherPF1();
+    passoTeclasDesde(70, 50, {38, 13});
+    clicar(14, "r8");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(ultimaLinha().rfind("MOV1, ", 0), 0u) << ultimaLinha();
+    const Caixa movido = caixaDe(documentoAtual.tabelaPerfis.at(1));
+    EXPECT_NEAR(movido.yMin, 50, 1e-9);
+    EXPECT_NEAR(movido.xMin, 50, 1e-9);
+
+    passoEscolherPF1(50);
+    janela_->janela.superficie().simularTecla(0, 0, "d");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(ultimaLinha(), "DEL, PF1");
+    EXPECT_EQ(documentoAtual.tabelaPerfis.at(1).numElementos, 0);
+}
+
+// "Repeat application": the REPNEST dialog proposes the grid from the part
+// grown by the distance between parts (48 x 28) picked at (120, 90), reached
+// by keys, on a sheet ending at 300, 200: DX = 48 - 0.95 x 4 = 44.2, x0 = 97.9, NX = 4;
+// DY = 24.2, y0 = 77.9, NY = 5; NP 20. The grid's top row would reach into
+// the sheet's border and is left out: 16 copies on the grid points.
+TEST_F(EncaixeTeste, RepeatProposesTheGridAndPlacesItsFreePoints) {
+    passoEscolherPF1();
+    // From the part's centre (70, 50): 4 steps up and 5 right, one step 10.
+    passoTeclasDesde(70, 50, {38, 38, 38, 38, 39, 39, 39, 39, 39, 13});
+    std::vector<std::string> proposto;
+    passoPainel({}, true, [&proposto] {
+        plataforma::PainelParametros& p = painelParametros();
+        for (int i = 0; i < 6 && i < p.contar(); ++i) proposto.push_back(p.linha(i).valor);
+    });
+    roteiro::responderCaixa(plataforma::respostaNao);
+    const int32_t antes = documentoAtual.numPerfis;
+    clicar(14, "r10");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(proposto, (std::vector<std::string>{"44.2", "4", "24.2", "5", "4", "20"}));
+    EXPECT_EQ(ultimaLinha(), "RAPL1, (120, 90), DX44.2, NX4, DY24.2, NY5, A0, MRG4, NR20, PF1");
+    ASSERT_EQ(documentoAtual.numPerfis, antes + 16);
+    std::vector<std::pair<double, double>> cantos;
+    for (int32_t k = antes + 1; k <= documentoAtual.numPerfis; ++k) {
+        const Caixa c = caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(k)));
+        EXPECT_NEAR(c.xMax - c.xMin, 40, 1e-9);
+        EXPECT_NEAR(c.yMax - c.yMin, 20, 1e-9);
+        cantos.emplace_back(c.xMin, c.yMin);
+    }
+    for (int ix = 0; ix < 4; ++ix)
+        for (int iy = 0; iy < 4; ++iy) {
+            const double x = 100 + ix * 44.2, y = 80 + iy * 24.2;
+            const bool achado = std::any_of(cantos.begin(), cantos.end(), [x, y](const auto& c) {
+                return std::fabs(c.first - x) < 1e-6 && std::fabs(c.second - y) < 1e-6;
+            });
+            EXPECT_TRUE(achado) << x << " " << y;
+        }
+}
+
+// The nesting bank (bar key "Nesting"): confirming the part's entry places
+// it at every point given (APL, its centre on the point) until Esc; the
+// viewer comes back. The viewer's key "I" then runs the nesting edit on the
+// sketch (here ended at once) and shows the nesting bank again.
+TEST_F(EncaixeTeste, NestingBankEntryIsPlacedAtEachPointAndViewerKeysReachTheSketch) {
+    const int32_t antes = documentoAtual.numPerfis;
+    roteiro::acrescentar({"visualizador", 0, "", [] {
+                              frmMostraPF().janela().clicarCelula(0);
+                              frmMostraPF().janela().clicarBotao("ok");
+                              EXPECT_TRUE(frmMostraPF().janela().aberta());
+                              frmMostraPF().janela().teclaCelula(0, 0, 'I');
+                          }});
+    passoTeclasDesde(150, 100, {13});
+    passoTeclas({27});
+    passoTeclas({27});
+    roteiro::acrescentar({"visualizador", 0, "", [] { frmMostraPF().janela().clicarBotao("esc"); }});
+    clicar(14, "r4");
+    EXPECT_TRUE(roteiro::vazio());
+    ASSERT_EQ(documentoAtual.numPerfis, antes + 1);
+    // The placement, then the separator the nesting edit's part making stores.
+    const Programa& p = documentoAtual.programa;
+    ASSERT_GE(p.numLinhas, 2);
+    EXPECT_EQ(p.linhas[static_cast<size_t>(p.numLinhas - 1)].texto, "APL1, (150, 100), A0, PF1");
+    EXPECT_EQ(ultimaLinha(), "'-------------------");
+    const Caixa c = caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(antes + 1)));
+    EXPECT_NEAR(c.xMin, 130, 1e-9);
+    EXPECT_NEAR(c.yMin, 90, 1e-9);
+    EXPECT_NEAR(c.xMax, 170, 1e-9);
+    EXPECT_NEAR(c.yMax, 110, 1e-9);
+    EXPECT_EQ(documentoAtual.tabelaPecas.at(1).colocadas, 1);
+}
+
+// The grid proposal by hand: a part 120 x 80 (already grown by the margin 5)
+// picked at (100, 50) on a sheet ending at (1000, 500).
+TEST(PropostaGrade, StepsAndCountsFromThePartsBox) {
+    const GradeEncaixe g = proporGradeEncaixe(0, 0, 120, 80, 5, 100, 50, 1000, 500);
+    EXPECT_DOUBLE_EQ(g.dx, 115.25);
+    EXPECT_EQ(g.nx, 8);
+    EXPECT_DOUBLE_EQ(g.dy, 75.25);
+    EXPECT_EQ(g.ny, 6);
+    EXPECT_EQ(g.np, 48);
+    // A part wider than the sheet left of the pick fits nowhere.
+    EXPECT_EQ(proporGradeEncaixe(0, 0, 120, 80, 5, 2000, 50, 1000, 500).nx, 0);
+}
+
+}  // namespace

@@ -1,0 +1,722 @@
+// The interactive nesting: the nesting edit on the parts of the drawing, the
+// fill of the sheet, the placement of a nesting-bank part and the keys that
+// move, turn and push the part hanging on the cursor.
+#include "windows/app/banks/encaixe_interativo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/profiles/perfis.h"
+#include "kernel/profiles/transformacoes.h"
+#include "language/expressoes.h"
+#include "language/funcoes_formula.h"
+#include "language/interpretador.h"
+#include "language/linha.h"
+#include "language/utilitarios_linha.h"
+#include "model/angulos.h"
+#include "model/documento.h"
+#include "model/linha_corrente.h"
+#include "model/parametros_sistema.h"
+#include "model/selecao.h"
+#include "model/vistas.h"
+#include "platform/aplicacao.h"
+#include "platform/cursor.h"
+#include "platform/teclado.h"
+#include "statements/geometry/entrada_pontos.h"
+#include "statements/nesting/aplicacao.h"
+#include "statements/nesting/banco_perfis.h"
+#include "statements/nesting/colisoes.h"
+#include "statements/nesting/colocacao_interativa.h"
+#include "statements/nesting/perfil_catalogado.h"
+#include "statements/nesting/repeticao.h"
+#include "statements/technology/estado_cl.h"
+#include "texts/codigo_mensagem.h"
+#include "texts/erros.h"
+#include "texts/listas.h"
+#include "texts/texto.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "windows/app/banks/informacao_encaixe_janela.h"
+#include "windows/app/banks/visualizador_banco.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/dialogs/dialogos_valores.h"
+#include "windows/app/main/janela_principal.h"
+#include "windows/app/main/selecao_janela.h"
+#include "windows/app/main/selecao_lista.h"
+#include "windows/app/technology/dialogos_tecnologia.h"
+#include "windows/editor/execucao_programa.h"
+#include "windows/editor/texto_programa.h"
+#include "windows/view/ferramentas_vista.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/selecao.h"
+#include "windows/view/temporarios.h"
+
+namespace {
+
+constexpr CodigoMensagem mensagemNestingAtivo{947};
+constexpr CodigoMensagem mensagemTotalColocado{2204};
+constexpr CodigoMensagem mensagemExcedeTotal{2205};
+constexpr CodigoMensagem mensagemMesmoPasso{2207};
+constexpr int32_t modoGravar = 1;
+constexpr double naoLido = 999999;
+
+// The nesting edit runs (a second one is refused).
+bool encaixeOcupado = false;
+// The key pad may be used (a nesting asks for a position).
+bool tecladoHabilitado = false;
+// A loop of a key (push or turn until contact) runs; any key stops it.
+bool lacoTeclaAtivo = false;
+// The handler of a key runs.
+bool encaixeTeclaAtiva = false;
+// The last arrow key handled.
+int32_t ultimaTeclaSeta = 0;
+// Where the part's reference point is.
+double xAtual = 0, yAtual = 0;
+
+JanelaPrincipal* principal() { return janelaPrincipalExiste() ? &janelaPrincipal() : nullptr; }
+
+void textoStatus(int painel, const std::string& texto) {
+    if (JanelaPrincipal* j = principal()) j->janela.definirTextoStatus(painel, texto);
+}
+
+// Button "r30" of the snap bar (the candidates' list) released and disabled
+// while the nesting runs, enabled again afterwards.
+void botaoListaCandidatos(bool habilitado) {
+    JanelaPrincipal* j = principal();
+    if (!j) return;
+    plataforma::BarraFerramentas& barra = j->tb(8);
+    if (const int i = barra.indice("r30")) {
+        if (!habilitado) barra.definirValor(i, false);
+        barra.definirHabilitado(i, habilitado);
+    }
+}
+
+// The angular and linear steps of the keys, from the settings when not set.
+void lerPassosAplicacao(bool angulo) {
+    EstadoAplicacao& e = estadoAplicacao;
+    if (angulo && e.passoAnguloAplicacao == naoLido) e.passoAnguloAplicacao = parametrosSistema.passoAngular / 180 * piSistema;
+    if (e.passoXAplicacao == 0) e.passoXAplicacao = parametrosSistema.passoGradeX;
+    if (e.passoYAplicacao == 0) e.passoYAplicacao = parametrosSistema.passoGradeY;
+}
+
+// The sheet's outline `i` (0 the outline, 1 the margin inside it), else the
+// outline, else none.
+const Perfil* contornoChapa(int32_t i) {
+    const EstadoCorte& c = estadoCorte;
+    if (c.numContornosChapa < 1 || c.contornosChapa.empty()) return nullptr;
+    const int32_t n = std::min<int32_t>(c.numContornosChapa, static_cast<int32_t>(c.contornosChapa.size()));
+    return &c.contornosChapa[static_cast<size_t>(i < n ? i : 0)];
+}
+
+// The part being nested hangs on the cursor at its current place.
+void comecarArrasto() {
+    copiaMovelAtiva = 1;
+    arrastarPecaEncaixe(xAtual, yAtual);
+}
+
+// The pick of a position with the part on the cursor: 1 and the point, or
+// -1 when cancelled.
+int32_t pedirPosicao(int32_t mascara, double& x, double& y, std::string& texto) {
+    int32_t tipos = mascara, modo = 7;
+    copiaMovelAtiva = 1;
+    const int32_t r = pedirSelecao(tipos, modo);
+    if (r < 0 || referenciaSelecionada.empty()) return -1;
+    texto = referenciaSelecionada;
+    x = elementoAtual.x;
+    y = elementoAtual.y;
+    referenciaSelecionada.clear();
+    return 1;
+}
+
+// The names of the profiles of a list ("PF3, PF4" -> "PF3,PF4").
+std::string semEspacos(std::string texto) {
+    removerEspacos(texto);
+    return texto;
+}
+
+// The part hanging on the cursor built from the listed profiles, about
+// their centre, for the mode `modo`.
+void prepararPecaDaLista(const std::string& lista, int32_t modo) {
+    const std::string centro = calcularCentroDaLista(lista);
+    listaPerfisEncaixe = semEspacos(lista);
+    modoMoverAplicar = modo;
+    estadoAplicacao.modoMoverAplicar = modo;
+    prepararGeometriaAplicada(palavraChave(kw::NEST) + "," + centro + "," + palavraChave(kw::NEST_SCA) + "1," + lista);
+    // The part starts where the listed profiles stand.
+    Elemento c;
+    std::string copia = centro;
+    if (avaliarFuncaoGeometrica(copia, true, c, false) == 0) {
+        xAtual = c.x;
+        yAtual = c.y;
+    }
+}
+
+// The end of a nesting edit: everything it set is put back.
+void terminarEncaixe() {
+    textoStatus(4, "");
+    encaixeOcupado = false;
+    encaixeInterativoAtivo = false;
+    habilitarTecladoEncaixe(false);
+    copiaMovelAtiva = 0;
+    perfilEmMovimento = Perfil{};
+    pecaEncaixeAtual = GeometriaPeca{};
+    listaPerfisEncaixe.clear();
+    redesenhar();
+    plataforma::processarEventos();
+    botaoListaCandidatos(true);
+    plataforma::definirCursor(plataforma::Cursor::lapis);
+}
+
+// A catalogued profile cut and moved above the sheet: the objects it made
+// ("PF12,PF13"), or "" when it was cancelled or failed.
+std::string cortarCatalogadoParaRepetir() {
+    if (!linhaCorrente.executandoPrograma && !interpretador.separadorGravado)
+        executarLinha("'" + std::string(19, '-'), -1);
+    const std::string instrucao = cortarPerfilCatalogado();
+    if (instrucao.empty()) return {};
+    resultadoPerfilCatalogado.clear();
+    if (executarLinha(instrucao, modoGravar) != 0) return {};
+    const std::string criados = resultadoPerfilCatalogado;
+    resultadoPerfilCatalogado.clear();
+    const std::string pf = palavraChave(kw::ELEM_PF);
+    const size_t p = criados.find("," + pf);
+    if (p == std::string::npos) return {};
+    const int32_t n = static_cast<int32_t>(lerValorAposNome(criados.substr(p + 1)));
+    const Documento& d = documentoAtual;
+    if (n < 1 || n > d.numPerfis || static_cast<size_t>(n) >= d.tabelaPerfis.size()) return {};
+    Perfil perfil = d.tabelaPerfis[static_cast<size_t>(n)];
+    calcularCaixaPerfil(perfil);
+    double altura = 0;
+    if (const Perfil* chapa = contornoChapa(0)) altura = chapa->yMax - chapa->yMin;
+    const std::string linha = palavraChave(kw::NEST) + ",(0,0),(" + formatarNumero(-perfil.xMin, "...3..") + "," +
+                              formatarNumero(altura * 1.1 - perfil.yMin, "...3..") + ")" + criados + "," +
+                              palavraChave(kw::CANC);
+    if (executarLinha(linha, modoGravar) != 0) return {};
+    frmMostraPF().criarPecas();
+    redesenhar();
+    plataforma::processarEventos();
+    // Less the angle item: the profiles alone.
+    const size_t virgula = criados.find(',', 1);
+    return virgula == std::string::npos ? std::string() : criados.substr(virgula + 1);
+}
+
+// True when a part of the part text has no copy left while the part lies on
+// the sheet (the placements of a mode other than move then stop).
+bool totalAtingido(const std::string& parte, int32_t modo) {
+    if (modo == 0) return false;
+    std::vector<std::string> itens;
+    std::string separadores;
+    const int32_t ultimo = separarPartesLinha(parte, itens, separadores);
+    const Documento& d = documentoAtual;
+    const GeometriaPeca chapa = geometriaDaChapa();
+    for (int32_t k = 0; k <= ultimo && k < static_cast<int32_t>(itens.size()); ++k) {
+        const int32_t u = static_cast<int32_t>(lerValorAposNome(aparar(itens[static_cast<size_t>(k)])));
+        if (u < 1 || u > d.numPerfis || static_cast<size_t>(u) >= d.tabelaPerfis.size()) continue;
+        const int32_t peca = static_cast<int32_t>(d.tabelaPerfis[static_cast<size_t>(u)].ordem);
+        if (peca != 0 && testarColisaoPecas(pecaEncaixeAtual, chapa) != 0 && !testarPecaDisponivel(peca)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+double xPecaEncaixe() { return xAtual; }
+double yPecaEncaixe() { return yAtual; }
+
+void habilitarTecladoEncaixe(bool habilitado) { tecladoHabilitado = habilitado; }
+bool tecladoEncaixeHabilitado() { return tecladoHabilitado; }
+void flipTecladoEncaixe() {}
+
+void definirControleColisao(bool ligado) {
+    controleColisaoEncaixe = ligado;
+    if (JanelaPrincipal* j = principal()) {
+        plataforma::BarraFerramentas& barra = j->tb(20);
+        if (const int i = barra.indice("r20")) barra.definirValor(i, ligado);
+    }
+}
+
+int32_t arrastarPecaEncaixe(double x, double y) {
+    xAtual = x;
+    yAtual = y;
+    if (!encaixeInterativoAtivo) {
+        moverCopiaMovel(x, y);
+        return 0;
+    }
+    deslocarPecaEncaixe(pecaEncaixeAtual, x, y);
+    const int32_t c = testarColisaoEncaixe(false);
+    moverCopiaMovel(x, y);
+    plataforma::definirCursor(c != 0 ? plataforma::Cursor::vedado : plataforma::Cursor::lapis);
+    return c;
+}
+
+void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
+    // Any key stops a loop of an earlier key.
+    if (lacoTeclaAtivo) {
+        lacoTeclaAtivo = false;
+        return;
+    }
+    JanelaPrincipal* j = principal();
+    if (!j) return;
+    encaixeTeclaAtiva = true;
+    EstadoAplicacao& e = estadoAplicacao;
+    lerPassosAplicacao(true);
+    const Vista& v = vistaEmUso();
+    const plataforma::SuperficieImagem& area = j->janela.superficie();
+    const double meiaAltura = v.altura / 2.0;
+    const double meiaLargura = area.altura() > 0 ? v.altura * (static_cast<double>(area.largura()) / area.altura()) / 2
+                                                 : meiaAltura;
+    const double xMin = v.centroX - meiaLargura, xMax = v.centroX + meiaLargura;
+    const double yMin = v.centroY - meiaAltura, yMax = v.centroY + meiaAltura;
+    if (encaixeInterativoAtivo) {
+        xAtual = pecaEncaixeAtual.x;
+        yAtual = pecaEncaixeAtual.y;
+    }
+    double x = xAtual, y = yAtual;
+    const auto reconstruir = [&] {
+        apagarTemporarios();
+        atualizarPecaEncaixe();
+    };
+    const auto confirmar = [&] {
+        Elemento ponto;
+        ponto.tipo = tipoPonto;
+        ponto.x = x;
+        ponto.y = y;
+        ponto.nome = formatarPontoDoElemento(ponto);
+        elementosEscolhidos.assign(1, ponto);
+        elementoAtual = ponto;
+        referenciaSelecionada = ponto.nome;
+        estadoSelecao = 0;
+    };
+    switch (codigo) {
+        case 37: case 38: case 39: case 40: {
+            ultimaTeclaSeta = codigo;
+            const auto passo = [&](double d, double sx, double sy) {
+                switch (codigo) {
+                    case 37: if (x > xMin) { x -= d * sx; return true; } return false;
+                    case 38: if (y < yMax) { y += d * sy; return true; } return false;
+                    case 39: if (x < xMax) { x += d * sx; return true; } return false;
+                    default: if (y > yMin) { y -= d * sy; return true; } return false;
+                }
+            };
+            if (controleColisaoEncaixe) {
+                // Push until the state changes, then back and forth with
+                // halved steps: the part ends free, within 0.001 of contact.
+                double sx = e.passoXAplicacao, sy = e.passoYAplicacao, d = 1;
+                int32_t s0 = arrastarPecaEncaixe(x, y);
+                lacoTeclaAtivo = true;
+                for (int guarda = 0; guarda < 100000; ++guarda) {
+                    if (estadoSelecao >= 0 || !lacoTeclaAtivo || !controleColisaoEncaixe) break;
+                    const int32_t s = arrastarPecaEncaixe(x, y);
+                    if (s != s0) {
+                        sx /= 2;
+                        sy /= 2;
+                        d = -d;
+                        s0 = s;
+                        if (s == 0 && std::max(sx, sy) < 0.001) break;
+                    }
+                    textoStatus(3, formatarComprimento(sx));
+                    plataforma::processarEventos();
+                    if (!passo(d, sx, sy)) break;
+                }
+                lacoTeclaAtivo = false;
+                plataforma::definirCursor(plataforma::Cursor::lapis);
+            } else {
+                passo(1, e.passoXAplicacao, e.passoYAplicacao);
+                if (codigo == 38 || codigo == 40) {
+                    textoStatus(1, formatarCoordenadaY(yMax));
+                    textoStatus(2, formatarCoordenadaY(y));
+                }
+            }
+            arrastarPecaEncaixe(x, y);
+            break;
+        }
+        case 12:
+            e.anguloAplicacao += (shift & 1) ? piSistema / 4 : piSistema / 2;
+            if (e.anguloAplicacao > doisPiSistema) e.anguloAplicacao -= doisPiSistema;
+            reconstruir();
+            arrastarPecaEncaixe(x, y);
+            break;
+        case 36: case 33: {
+            double passo = (shift & 1) ? e.passoAnguloAplicacao / 10 : e.passoAnguloAplicacao;
+            const double sentido = codigo == 36 ? 1 : -1;
+            lacoTeclaAtivo = true;
+            for (int guarda = 0; guarda < 100000; ++guarda) {
+                plataforma::processarEventos();
+                e.anguloAplicacao += sentido * passo;
+                if (e.anguloAplicacao > doisPiSistema) e.anguloAplicacao -= doisPiSistema;
+                reconstruir();
+                if (!(encaixeInterativoAtivo && (shift & 2) && lacoTeclaAtivo)) break;
+                const int32_t c = arrastarPecaEncaixe(x, y);
+                if (c != 0 && passo > 0) passo = -passo / 2;
+                if (c == 0 && std::fabs(passo) < piSistema / 180) break;
+            }
+            lacoTeclaAtivo = false;
+            arrastarPecaEncaixe(x, y);
+            break;
+        }
+        case 34:
+            e.espelharYAplicacao = -e.espelharYAplicacao;
+            reconstruir();
+            arrastarPecaEncaixe(x, y);
+            break;
+        case 35:
+            e.espelharXAplicacao = -e.espelharXAplicacao;
+            reconstruir();
+            arrastarPecaEncaixe(x, y);
+            break;
+        case 45:
+            arrastarPecaEncaixe(x, y);
+            apagarTemporarios();
+            if (editarParametrosAplicacao("NEST1")) {
+                const std::string nome = e.perfilAplicado.nome;
+                const std::string palavra = e.palavraAplicacao;
+                prepararGeometriaAplicada(montarComandoColocacao(0));
+                e.perfilAplicado.nome = nome;
+                e.palavraAplicacao = palavra;
+                reconstruir();
+            }
+            estadoSelecao = -1;
+            arrastarPecaEncaixe(x, y);
+            break;
+        case 13:
+            confirmar();
+            break;
+        case 82: {
+            const Documento& d = documentoAtual;
+            if (d.numColocacoes > 1 && static_cast<int32_t>(d.posicoesColocacoes.size()) >= d.numColocacoes) {
+                const PosicaoColocacao& a = d.posicoesColocacoes[static_cast<size_t>(d.numColocacoes - 1)];
+                const PosicaoColocacao& b = d.posicoesColocacoes[static_cast<size_t>(d.numColocacoes - 2)];
+                x = 2.0 * a.x - b.x;
+                y = 2.0 * a.y - b.y;
+                if (arrastarPecaEncaixe(x, y) == 0) confirmar();
+            }
+            break;
+        }
+        case 27:
+            estadoSelecao = 2;
+            break;
+        case 107: case 108: {
+            DialogoXY dialogo;
+            dialogo.tecla[0] = palavraChave(kw::PONTO_X);
+            dialogo.tecla[1] = palavraChave(kw::PONTO_Y);
+            dialogo.valor[0] = formatarComprimento(x);
+            dialogo.valor[1] = formatarComprimento(y);
+            mostrarDialogoXY(dialogo);
+            if (dialogo.tagOk == "ok") {
+                x = lerComprimento(dialogo.valor[0]);
+                y = lerComprimento(dialogo.valor[1]);
+                arrastarPecaEncaixe(x, y);
+            }
+            break;
+        }
+        case 112:
+            if (encaixeInterativoAtivo) mostrarInfoEncaixe();
+            break;
+        default: break;
+    }
+    xAtual = x;
+    yAtual = y;
+    textoStatus(4, formatarAngulo(e.anguloAplicacao));
+    encaixeTeclaAtiva = false;
+}
+
+bool teclaEncaixeNoEsboco(int32_t codigo, int32_t shift) {
+    if (!encaixeInterativoAtivo || copiaMovelAtiva == 0 || estadoSelecao != -1) return false;
+    if (codigo == 16) {
+        definirControleColisao(!controleColisaoEncaixe);
+        return true;
+    }
+    if (codigo == 17) return true;
+    encaixarPecasInterativo(codigo, shift);
+    return true;
+}
+
+void encaixarPerfilDoBanco(int32_t& modo) {
+    if (encaixeOcupado) {
+        reportarErro(mensagemNestingAtivo, "", "", "", true);
+        return;
+    }
+    if (!principal()) return;
+    encaixeOcupado = true;
+    botaoListaCandidatos(false);
+    EstadoAplicacao& e = estadoAplicacao;
+    e.perfilAplicado = Perfil{};
+    encaixeInterativoAtivo = true;
+    lerPassosAplicacao(true);
+    GradeEncaixe grade;
+    for (bool outraPassada = true; outraPassada;) {
+        outraPassada = false;
+        std::string lista;
+        if (modo == 4) {
+            lista = cortarCatalogadoParaRepetir();
+            modo = 3;
+        } else {
+            frmMostraPF().criarPecas();
+            int32_t mascara = 16, modoLista = 0;
+            capturarPosicaoMouse(mascara, lista, modoLista, false, 0);
+        }
+        if (aparar(lista).empty()) break;
+        const std::string parte = montarPecaDePerfis(lista, 0);
+        descarregarFilaLinhas();
+        const double margem = margemEncaixeInterativo(true);
+        removerEspacos(lista);
+        if (lista.empty() || aparar(parte).empty()) break;
+        if (modo == 2) {
+            executarLinha(palavraChave(kw::DEL) + ", " + lista, modoGravar);
+            break;
+        }
+        habilitarTecladoEncaixe(true);
+        prepararPecaDaLista(lista, modo);
+        comecarArrasto();
+        double px = 0, py = 0;
+        std::string ponto;
+        bool posicaoDada = false;
+        for (;;) {
+            textoStatus(4, obterMensagemGeral(941 + modo));
+            if (pedirPosicao(1, px, py, ponto) < 0) break;
+            if (totalAtingido(parte, modo)) {
+                reportarErro(mensagemTotalColocado, "", "", "", true);
+                break;
+            }
+            if (modo == 3) {
+                posicaoDada = true;
+                break;
+            }
+            e.palavraAplicacao = palavraChave(modo != 0 ? kw::APL : kw::MOV);
+            e.posicaoAplicacao = ponto;
+            e.perfilAplicado.nome = parte;
+            executarColocacaoPeca(px, py);
+            redesenhar();
+            if (modo == 0) break;
+        }
+        habilitarTecladoEncaixe(false);
+        if (modo != 3 || !posicaoDada) {
+            if (modo == 3 && !posicaoDada) outraPassada = false;
+            break;
+        }
+        // The grid: its steps come from the part as it is turned now.
+        e.palavraAplicacao = palavraChave(kw::RAPL);
+        transformarPerfil(e.perfilAplicado, e.anguloAplicacao, 0, 0, 1, 1, 1);
+        const double angulo = e.anguloAplicacao;
+        std::string espelhos;
+        if (e.espelharXAplicacao < 0) espelhos += "," + palavraChave(kw::HACH_EX);
+        if (e.espelharYAplicacao < 0) espelhos += "," + palavraChave(kw::HACH_EY);
+        if (grade.dx * grade.nx * grade.dy * grade.ny == 0) {
+            calcularCaixaPerfil(e.perfilAplicado);
+            const Perfil* chapa = contornoChapa(0);
+            const Perfil& p = e.perfilAplicado;
+            grade = proporGradeEncaixe(p.xMin, p.yMin, p.xMax, p.yMax, margem, px, py, chapa ? chapa->xMax : px,
+                                       chapa ? chapa->yMax : py);
+        }
+        std::vector<std::string> respostas(12);
+        respostas[1] = formatarNumero(grade.dx, "...3..");
+        respostas[2] = std::to_string(grade.nx);
+        respostas[3] = formatarNumero(grade.dy, "...3..");
+        respostas[4] = std::to_string(grade.ny);
+        respostas[5] = formatarNumero(margem, "...3..");
+        respostas[6] = std::to_string(grade.np);
+        std::string tabela = "REPNEST", mascara = "1234/6789012";
+        if (!mostrarDialogoParametros(tabela, respostas, -1, mascara)) {
+            executarPrograma(-1, true);
+            break;
+        }
+        for (int k = 1; k <= 5; ++k)
+            if (respostas[static_cast<size_t>(k)].empty()) respostas[static_cast<size_t>(k)] = "0";
+        grade.dx = std::atof(respostas[1].c_str());
+        grade.nx = std::atoi(respostas[2].c_str());
+        grade.dy = std::atof(respostas[3].c_str());
+        grade.ny = std::atoi(respostas[4].c_str());
+        grade.np = std::atoi(respostas[6].c_str());
+        e.textoAplicacao = "," + palavraChave(kw::BANPF_DX) + respostas[1] + "," + palavraChave(kw::NEST_NX) +
+                           respostas[2] + "," + palavraChave(kw::BANPF_DY) + respostas[3] + "," +
+                           palavraChave(kw::NEST_NY) + respostas[4] + "," + palavraChave(kw::BANPF_A) +
+                           formatarNumero(angulo * 180 / piSistema, "...3..") + espelhos + "," +
+                           palavraChave(kw::NEST_MRG) + respostas[5] + "," + palavraChave(kw::NEST_NR) + respostas[6];
+        e.posicaoAplicacao = ponto;
+        e.perfilAplicado.nome = parte;
+        if (executarColocacaoPeca(px, py) != 0) {
+            executarPrograma(-1, true);
+            break;
+        }
+        redesenhar();
+        if (!respostas[7].empty()) {
+            montarComandoCortar(false);
+            break;
+        }
+        outraPassada = perguntarMensagem(mensagemMesmoPasso);
+    }
+    terminarEncaixe();
+}
+
+void iniciarEncaixe() {
+    if (encaixeOcupado) {
+        reportarErro(mensagemNestingAtivo, "", "", "", true);
+        return;
+    }
+    if (!principal()) return;
+    encaixeOcupado = true;
+    botaoListaCandidatos(false);
+    EstadoAplicacao& e = estadoAplicacao;
+    e.perfilAplicado = Perfil{};
+    encaixeInterativoAtivo = true;
+    e.passoAnguloAplicacao = 0;
+    std::string lista;
+    int32_t mascara = 16, modoLista = 0;
+    capturarPosicaoMouse(mascara, lista, modoLista, false, 0);
+    if (aparar(lista).empty()) {
+        terminarEncaixe();
+        return;
+    }
+    std::string parte = montarPecaDePerfis(lista, 0);
+    descarregarFilaLinhas();
+    const double m = margemEncaixeInterativo(false);
+    if (aparar(parte).empty()) {
+        terminarEncaixe();
+        return;
+    }
+    struct Grupo {
+        int32_t peca = 0;
+        int32_t np = 0;
+        EstadoAplicacao estado;
+    };
+    std::vector<Grupo> grupos;
+    std::vector<std::string> itens;
+    std::string separadores;
+    const int32_t ultimo = separarPartesLinha(parte, itens, separadores);
+    const Perfil* chapa = contornoChapa(1);
+    const auto pecaDoItem = [](const std::string& item) {
+        const Documento& d = documentoAtual;
+        const int32_t u = static_cast<int32_t>(lerValorAposNome(aparar(item)));
+        if (u < 1 || u > d.numPerfis || static_cast<size_t>(u) >= d.tabelaPerfis.size()) return 0;
+        return static_cast<int32_t>(d.tabelaPerfis[static_cast<size_t>(u)].ordem);
+    };
+    const auto fecharGrupo = [&](const std::string& texto, int32_t peca) {
+        Grupo g;
+        g.peca = peca;
+        prepararPecaDaLista(texto, 1);
+        e.palavraAplicacao = palavraChave(kw::RAPL);
+        transformarPerfil(e.perfilAplicado, e.anguloAplicacao, 0, 0, 1, 1, 1);
+        calcularCaixaPerfil(e.perfilAplicado);
+        const Perfil& p = e.perfilAplicado;
+        const double cxMin = chapa ? chapa->xMin : 0, cyMin = chapa ? chapa->yMin : 0;
+        const double cxMax = chapa ? chapa->xMax : 0, cyMax = chapa ? chapa->yMax : 0;
+        const double x = (p.xMax - p.xMin) / 2 + cxMin + m, y = (p.yMax - p.yMin) / 2 + cyMin + m;
+        const GradeEncaixe grade = proporGradeEncaixe(p.xMin, p.yMin, p.xMax, p.yMax, m, x, y, cxMax, cyMax);
+        g.np = grade.np;
+        Elemento ponto;
+        ponto.x = x;
+        ponto.y = y;
+        e.posicaoAplicacao = formatarPontoDoElemento(ponto);
+        e.textoAplicacao = "," + palavraChave(kw::BANPF_DX) + formatarNumero(grade.dx, "...3..") + "," +
+                           palavraChave(kw::NEST_NX) + std::to_string(grade.nx) + "," + palavraChave(kw::BANPF_DY) +
+                           formatarNumero(grade.dy, "...3..") + "," + palavraChave(kw::NEST_NY) +
+                           std::to_string(grade.ny) + "," + palavraChave(kw::BANPF_A) + "0," +
+                           palavraChave(kw::NEST_MRG) + formatarNumero(m, "...3..");
+        e.perfilAplicado.nome = texto;
+        g.estado = e;
+        grupos.push_back(std::move(g));
+    };
+    std::string texto;
+    int32_t pecaGrupo = 0;
+    for (int32_t k = 0; k <= ultimo && k < static_cast<int32_t>(itens.size()); ++k) {
+        const std::string item = aparar(itens[static_cast<size_t>(k)]);
+        if (item.empty()) continue;
+        const int32_t peca = pecaDoItem(item);
+        if (!texto.empty() && peca != pecaGrupo) {
+            fecharGrupo(texto, pecaGrupo);
+            texto.clear();
+        }
+        pecaGrupo = peca;
+        texto += (texto.empty() ? "" : ",") + item;
+    }
+    if (!texto.empty()) fecharGrupo(texto, pecaGrupo);
+    executarPrograma(-1, true);
+    const double n = static_cast<double>(grupos.size());
+    for (const Grupo& g : grupos) alterarQuantidadePeca(g.peca, static_cast<int32_t>(std::nearbyint(g.np / n)));
+    frmMostraPF().showNesting();
+    for (const Grupo& g : grupos) {
+        const Documento& d = documentoAtual;
+        if (g.peca < 1 || g.peca >= static_cast<int32_t>(d.tabelaPecas.size())) continue;
+        if (d.tabelaPecas[static_cast<size_t>(g.peca)].quantidade <= 0) continue;
+        estadoAplicacao = g.estado;
+        Elemento ponto;
+        std::string p = g.estado.posicaoAplicacao;
+        double x = 0, y = 0;
+        if (avaliarFuncaoGeometrica(p, true, ponto, false) == 0) x = ponto.x, y = ponto.y;
+        executarColocacaoPeca(x, y);
+    }
+    terminarEncaixe();
+}
+
+int32_t selecionarPecaNesting(int32_t indice, const BancoPerfis& slot) {
+    EstadoAplicacao& e = estadoAplicacao;
+    if (indice < 0 || indice >= slot.numEntradas || static_cast<size_t>(indice) >= slot.perfis.size()) return 0;
+    lerPassosAplicacao(true);
+    if (e.escalaAplicacao == 0) e.escalaAplicacao = 1;
+    if (e.espelharXAplicacao == 0) e.espelharXAplicacao = 1;
+    if (e.espelharYAplicacao == 0) e.espelharYAplicacao = 1;
+    const Perfil& entrada = slot.perfis[static_cast<size_t>(indice)];
+    const int32_t peca = static_cast<int32_t>(entrada.ordem);
+    const Documento& d = documentoAtual;
+    if (peca < 1 || peca >= static_cast<int32_t>(d.tabelaPecas.size())) return 0;
+    // The part's own profiles are what every placement names (its text
+    // also holds its options).
+    std::string texto;
+    {
+        std::vector<std::string> itens;
+        std::string separadores;
+        const int32_t ultimo = separarPartesLinha(d.tabelaPecas[static_cast<size_t>(peca)].texto, itens, separadores);
+        const std::string pf = palavraChave(kw::ELEM_PF);
+        for (int32_t k = 0; k <= ultimo && k < static_cast<int32_t>(itens.size()); ++k) {
+            const std::string item = aparar(itens[static_cast<size_t>(k)]);
+            if (item.size() > pf.size() && maiusculas(item.substr(0, pf.size())) == maiusculas(pf))
+                texto += (texto.empty() ? "" : ",") + item;
+        }
+    }
+    if (texto.empty()) return 0;
+    const double angulo = e.anguloAplicacao;
+    const int32_t ex = e.espelharXAplicacao, ey = e.espelharYAplicacao;
+    encaixeInterativoAtivo = true;
+    prepararPecaDaLista(texto, 1);
+    e.anguloAplicacao = angulo;
+    e.espelharXAplicacao = ex;
+    e.espelharYAplicacao = ey;
+    e.palavraAplicacao = palavraChave(kw::APL);
+    e.textoAplicacao.clear();
+    e.perfilAplicado.nome = texto;
+    atualizarPecaEncaixe();
+    if (JanelaPrincipal* j = principal()) {
+        plataforma::Grade& grade = j->janela.grade();
+        grade.definirTexto(1, 1, std::to_string(entrada.marca));
+        grade.definirTexto(2, 1, std::to_string(entrada.linhaOrigem));
+    }
+    comecarArrasto();
+    for (;;) {
+        double x = 0, y = 0;
+        std::string ponto;
+        if (pedirPosicao(161, x, y, ponto) < 0) break;
+        deslocarPecaEncaixe(pecaEncaixeAtual, x, y);
+        if (testarColisaoEncaixe(false) != 0 && !plataforma::teclaPressionada(plataforma::teclaControl)) continue;
+        e.posicaoAplicacao = ponto;
+        pecaCompletada.clear();
+        if (executarColocacaoPeca(x, y) != 0) {
+            reportarErro(mensagemExcedeTotal, "", "", "", true);
+            break;
+        }
+        definirInfoEncaixe();
+        redesenhar();
+        if (!pecaCompletada.empty()) break;
+    }
+    habilitarTecladoEncaixe(false);
+    encaixeInterativoAtivo = false;
+    copiaMovelAtiva = 0;
+    perfilEmMovimento = Perfil{};
+    pecaEncaixeAtual = GeometriaPeca{};
+    frmMostraPF().montarBancoNesting();
+    redesenhar();
+    return 0;
+}

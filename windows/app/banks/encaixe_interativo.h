@@ -1,0 +1,57 @@
+// The interactive nesting on the sketch: a part picked from the drawing or
+// taken from the nesting bank hangs on the cursor, is moved, turned and
+// pushed against its neighbours by keys, and every point confirmed becomes a
+// placement statement (MOV, APL, RAPL) run and stored like any program line.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct BancoPerfis;
+
+// The nesting edit on parts of the drawing: 0 move one placement, 1 place
+// copies at every pick, 2 delete the picked part, 3 repeat it in a grid (the
+// REPNEST dialog, its steps proposed from the part's size), 4 cut a
+// catalogued profile first and repeat it (becomes 3). A second call while
+// one runs says so (message 947) and does nothing.
+void encaixarPerfilDoBanco(int32_t& modo);
+
+// Fill the sheet: the picked profiles become parts, each part a grid over
+// the sheet whose count becomes its programmed total, and the grids are
+// placed.
+void iniciarEncaixe();
+
+// Places entry `indice` of the nesting slot copy by copy at the picked
+// points until a pick is cancelled or the part's total is reached. 0.
+int32_t selecionarPecaNesting(int32_t indice, const BancoPerfis& slot);
+
+// A key of the sketch (or the key pad) while the part hangs on the cursor:
+// arrows step it (or, with the collision control on, push it until it
+// touches), Clear, Home and Page Up turn it, End and Page Down mirror it,
+// Insert opens the nesting parameters, Enter and R confirm a point, numeric
+// + and the separator take typed coordinates, F1 the nesting information.
+// Bit 0 of `shift` Shift, bit 1 Ctrl.
+void encaixarPecasInterativo(int32_t codigo, int32_t shift);
+
+// Moves the part being nested so that its reference point lies at (x, y),
+// shows it and sets the pointer; the collision test's answer (0 free, 1
+// collision, 3 no copy left).
+int32_t arrastarPecaEncaixe(double x, double y);
+
+// The sketch's key-down while a nesting pick waits: Shift toggles the
+// collision control, every key goes to encaixarPecasInterativo. False when no
+// nesting pick waits (the key is not taken).
+bool teclaEncaixeNoEsboco(int32_t codigo, int32_t shift);
+
+// The collision control of the nesting (the view bar's button and the key
+// pad's box follow it).
+void definirControleColisao(bool ligado);
+
+// The nesting key pad: enabled while a nesting asks for a position; Flip
+// shows it or hides it while enabled.
+void habilitarTecladoEncaixe(bool habilitado);
+bool tecladoEncaixeHabilitado();
+void flipTecladoEncaixe();
+
+// The reference point the part being nested has reached.
+double xPecaEncaixe();
+double yPecaEncaixe();
