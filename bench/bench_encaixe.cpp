@@ -1,9 +1,10 @@
 // The nesting summary over n placed parts, a program of n catalogued parts,
 // one placing statement at the n points of a set (each destination tested
-// against the parts placed before it) and n apply statements, each at n and
-// 10n: all should grow linearly.
+// against the parts placed before it), n apply statements and a repeat grid
+// of n copies, each at n and 10n: all should grow linearly.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "bench/ambiente_bench.h"
@@ -73,6 +74,23 @@ void BM_AplicacoesUmaAUma(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations() * n);
 }
 BENCHMARK(BM_AplicacoesUmaAUma)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The grid an interactive repeat stores: one RAPL of n copies in rows of
+// 100 (10 rows of 10 for n = 100), each copy tested against the sheet and
+// the copies placed before it.
+void BM_RepetirEmGrade(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    const int32_t colunas = std::min<int32_t>(n, 100), linhas = n / colunas;
+    const std::string programa = "P1 = X0, Y0\r\nPF1, PFRET, B20, H10, P1\r\nBLANK, W400000, H20000, DP5, DBP4\r\n"
+                                 "PRT1, PF1\r\nRAPL 1, (100,100), DX25, NX" + std::to_string(colunas) + ", DY15, NY" +
+                                 std::to_string(linhas) + ", A0, MRG4, NR" + std::to_string(n) + ", PF1\r\n";
+    ambiente_bench::Instalacao instalacao("grade", programa);
+    int32_t resultado = 0;
+    for (auto _ : estado) resultado |= executarPrograma(-1, false);
+    if (resultado != 0 || documentoAtual.numEncaixes != n) estado.SkipWithError("the grid failed");
+    estado.SetItemsProcessed(estado.iterations() * n);
+}
+BENCHMARK(BM_RepetirEmGrade)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QEventLoop>
@@ -25,6 +26,7 @@
 
 #include "platform/dialogo_interno.h"
 #include "platform/roteiro.h"
+#include "platform/teclas_qt.h"
 
 namespace plataforma {
 
@@ -593,6 +595,175 @@ void JanelaPaleta::mostrarModal() {
 }
 void JanelaPaleta::ocultar() { dados_->espera.fechar(); }
 bool JanelaPaleta::aberta() const { return dados_->espera.aberta; }
+
+// ---- JanelaTecladoEncaixe ----
+
+namespace {
+
+// A key of the pad: presses and releases of any button reach the owner;
+// its checked state is the owner's (kept in `valores`).
+class TeclaPad : public QToolButton {
+public:
+    std::function<void(int botao, int shift, int x, int y)> pressionar;
+    std::function<void()> soltar;
+    std::function<void(int codigo, int shift)> tecla;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (pressionar)
+            pressionar(botaoMouse(e->button()), bitsShift(e->modifiers()), static_cast<int>(e->position().x()) * 15,
+                       static_cast<int>(e->position().y()) * 15);
+        setDown(true);
+    }
+    void mouseReleaseEvent(QMouseEvent*) override {
+        setDown(false);
+        if (soltar) soltar();
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (tecla) tecla(codigoTeclaArea(e->key(), e->modifiers()), bitsShift(e->modifiers()));
+    }
+};
+
+}  // namespace
+
+struct JanelaTecladoEncaixe::Dados {
+    DialogoAtivavel janela;
+    std::vector<TeclaPad*> teclas;
+    std::vector<bool> valores;
+    QLineEdit* ajuda = new QLineEdit;
+    Espera espera;
+    int largura = 0;
+    int altura = 0;
+
+    void mostrarValor(int i) {
+        TeclaPad* t = teclas[static_cast<size_t>(i)];
+        t->setCheckable(true);
+        t->setChecked(valores[static_cast<size_t>(i)]);
+    }
+};
+
+JanelaTecladoEncaixe::JanelaTecladoEncaixe(int quantidade) : dados_(std::make_unique<Dados>()) {
+    Dados& d = *dados_;
+    d.janela.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    for (int i = 0; i < std::max(0, quantidade); ++i) {
+        auto* t = new TeclaPad;
+        t->setParent(&d.janela);
+        t->setCheckable(true);
+        t->pressionar = [this, i](int botao, int shift, int x, int y) {
+            if (aoPressionar) aoPressionar(i, botao, shift, x, y);
+        };
+        t->soltar = [this, i] {
+            Dados& dd = *dados_;
+            dd.valores[static_cast<size_t>(i)] = !dd.valores[static_cast<size_t>(i)];
+            dd.mostrarValor(i);
+            if (aoSoltar) aoSoltar(i);
+        };
+        t->tecla = [this, i](int codigo, int shift) {
+            if (aoTecla) aoTecla(i, codigo, shift);
+        };
+        d.teclas.push_back(t);
+        d.valores.push_back(false);
+    }
+    d.ajuda->setParent(&d.janela);
+    d.ajuda->setReadOnly(true);
+    d.janela.pedirFechar = [this] { ocultar(); };
+    d.janela.ativou = [this] {
+        if (aoAtivar) aoAtivar();
+    };
+    d.janela.desativou = [this] {
+        if (aoDesativar) aoDesativar();
+    };
+}
+
+JanelaTecladoEncaixe::~JanelaTecladoEncaixe() = default;
+
+int JanelaTecladoEncaixe::quantidade() const { return static_cast<int>(dados_->teclas.size()); }
+void JanelaTecladoEncaixe::definirLegendaJanela(const std::string& legenda) {
+    dados_->janela.setWindowTitle(QString::fromStdString(legenda));
+}
+std::string JanelaTecladoEncaixe::legendaJanela() const { return dados_->janela.windowTitle().toStdString(); }
+void JanelaTecladoEncaixe::definirTecla(int i, int esquerda, int topo, int largura, int altura,
+                                        const std::string& legenda) {
+    if (i < 0 || i >= quantidade()) return;
+    Dados& d = *dados_;
+    TeclaPad* t = d.teclas[static_cast<size_t>(i)];
+    t->setGeometry(px(esquerda), px(topo), px(largura), px(altura));
+    t->setText(QString::fromStdString(legenda));
+    d.altura = std::max(d.altura, px(topo + altura));
+}
+void JanelaTecladoEncaixe::definirDica(int i, const std::string& dica) {
+    if (i >= 0 && i < quantidade()) dados_->teclas[static_cast<size_t>(i)]->setToolTip(QString::fromStdString(dica));
+}
+std::string JanelaTecladoEncaixe::dica(int i) const {
+    return i >= 0 && i < quantidade() ? dados_->teclas[static_cast<size_t>(i)]->toolTip().toStdString() : std::string();
+}
+bool JanelaTecladoEncaixe::valor(int i) const {
+    return i >= 0 && i < quantidade() && dados_->valores[static_cast<size_t>(i)];
+}
+void JanelaTecladoEncaixe::definirValor(int i, bool ligado) {
+    if (i < 0 || i >= quantidade()) return;
+    dados_->valores[static_cast<size_t>(i)] = ligado;
+    dados_->mostrarValor(i);
+}
+void JanelaTecladoEncaixe::definirAjuda(int esquerda, int topo, int largura, int altura, const std::string& texto) {
+    Dados& d = *dados_;
+    d.ajuda->setGeometry(px(esquerda), px(topo), px(largura), px(altura));
+    d.ajuda->setText(QString::fromStdString(texto));
+    d.ajuda->setCursorPosition(0);
+}
+std::string JanelaTecladoEncaixe::ajuda() const { return dados_->ajuda->text().toStdString(); }
+void JanelaTecladoEncaixe::definirLargura(int twips) {
+    Dados& d = *dados_;
+    d.largura = twips;
+    d.janela.setFixedSize(px(twips), std::max(d.altura, 1));
+    d.ajuda->setVisible(d.ajuda->x() < px(twips));
+}
+int JanelaTecladoEncaixe::largura() const { return dados_->largura; }
+void JanelaTecladoEncaixe::posicionar(const PosicaoJanela& posicao) {
+    dados_->janela.move(px(posicao.esquerda), px(posicao.topo));
+}
+
+void JanelaTecladoEncaixe::clicar(int i, int shift) {
+    if (i < 0 || i >= quantidade()) return;
+    TeclaPad* t = dados_->teclas[static_cast<size_t>(i)];
+    const QPointF ponto(5, 5);
+    QCoreApplication::postEvent(t, new QMouseEvent(QEvent::MouseButtonRelease, ponto, t->mapToGlobal(ponto),
+                                                   Qt::LeftButton, Qt::NoButton, modificadores(shift)));
+    QMouseEvent pressionar(QEvent::MouseButtonPress, ponto, t->mapToGlobal(ponto), Qt::LeftButton, Qt::LeftButton,
+                           modificadores(shift));
+    QCoreApplication::sendEvent(t, &pressionar);
+    // The release is delivered now unless the owner's handler already pumped it.
+    QCoreApplication::sendPostedEvents(t, QEvent::MouseButtonRelease);
+}
+void JanelaTecladoEncaixe::pressionarTecla(int i, int codigo, int shift) {
+    if (i >= 0 && i < quantidade() && aoTecla) aoTecla(i, codigo, shift);
+}
+
+void JanelaTecladoEncaixe::mostrarModal() {
+    Dados& d = *dados_;
+    d.espera.aberta = true;
+    if (roteiro::ativo()) {
+        d.janela.setFixedSize(px(std::max(d.largura, 15)), std::max(d.altura, 1));
+        d.janela.show();
+        roteiro::Registro registro;
+        registro.tipo = "teclado";
+        registro.titulo = legendaJanela();
+        for (int i = 0; i < quantidade(); ++i) registro.texto += (i ? "\n" : "") + dica(i);
+        roteiro::consumir("teclado", registro);
+        d.espera.aberta = false;
+        d.janela.hide();
+        return;
+    }
+    d.espera.executar(d.janela);
+}
+void JanelaTecladoEncaixe::ocultar() {
+    dados_->espera.fechar();
+    dados_->janela.hide();
+}
+bool JanelaTecladoEncaixe::aberta() const { return dados_->espera.aberta; }
+bool JanelaTecladoEncaixe::gravarImagem(const std::string& arquivo) {
+    return dados_->janela.grab().save(QString::fromStdString(arquivo), "PNG");
+}
 
 // ---- JanelaGrade ----
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "windows/app/banks/encaixe_interativo.h"
 #include "windows/app/banks/visualizador_banco.h"
 #include "platform/janela_banco.h"
+#include "texts/listas.h"
 #include "windows/app/dialogs/dialogos_valores.h"
 #include "kernel/geometry/formatacao.h"
 #include "platform/dialogos_valores.h"
@@ -242,6 +244,86 @@ TEST_F(EncaixeTeste, NestingBankEntryIsPlacedAtEachPointAndViewerKeysReachTheSke
     EXPECT_NEAR(c.xMax, 170, 1e-9);
     EXPECT_NEAR(c.yMax, 110, 1e-9);
     EXPECT_EQ(documentoAtual.tabelaPecas.at(1).colocadas, 1);
+}
+
+// The key pad (Ctrl while the part hangs on the cursor): its collision key
+// switches the control on (the view bar's button follows), its Right key
+// pushes the part out of the part it starts on until the distance between
+// parts is kept, its Apply key places it (APL) and ESC ends the nesting.
+TEST_F(EncaixeTeste, KeyPadPushesPlacesAndEnds) {
+    passoEscolherPF1();
+    JanelaPrincipal& j = *janela_;
+    std::string dicas;
+    roteiro::acrescentar({"selecao", 0, "", [&j] {
+                              j.janela.superficie().simularTecla(107, 0);
+                              j.janela.superficie().simularTecla(17, 2);
+                          }});
+    roteiro::acrescentar({"xy", 0, "", [] {
+                              janelaXY().definirValor(0, "70");
+                              janelaXY().definirValor(1, "50");
+                              janelaXY().pressionarTecla(1, 13);
+                          }});
+    roteiro::acrescentar({"teclado", 0, "", [&dicas] {
+                              plataforma::JanelaTecladoEncaixe& pad = tecladoEncaixe();
+                              dicas = pad.dica(1) + "|" + pad.dica(13);
+                              pad.clicar(11);
+                              pad.clicar(5);
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR")) {
+                                  pad.gravarImagem(std::string(pasta) + "/teclado_encaixe.png");
+                                  janelaPrincipal().janela.gravarCaptura(std::string(pasta) + "/encaixe_em_curso.png");
+                              }
+                              pad.clicar(10);
+                              pad.clicar(13);
+                          }});
+    // The part and its neighbour in view.
+    vistas[0].centroX = 100;
+    vistas[0].centroY = 50;
+    vistas[0].altura = 120;
+    redesenhar();
+    const int32_t antes = documentoAtual.numPerfis;
+    clicar(14, "r9");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(dicas, obterMensagemGeral(2001) + "|" + obterMensagemGeral(2013));
+    ASSERT_EQ(documentoAtual.numPerfis, antes + 1);
+    EXPECT_EQ(ultimaLinha().rfind("APL1, ", 0), 0u) << ultimaLinha();
+    const Caixa original = caixaDe(documentoAtual.tabelaPerfis.at(1));
+    const Caixa copia = caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(antes + 1)));
+    EXPECT_NEAR(copia.yMin, original.yMin, 1e-9);
+    EXPECT_NEAR(copia.xMin - original.xMax, 4, 0.002);
+    plataforma::BarraFerramentas& vista = janela_->tb(20);
+    EXPECT_TRUE(vista.valor(vista.indice("r20")));
+    EXPECT_TRUE(tecladoEncaixe().valor(11));
+    EXPECT_FALSE(tecladoEncaixe().valor(5));
+    EXPECT_FALSE(tecladoEncaixe().aberta());
+}
+
+// "Fill sheet": the picked profile's part (1) fills the sheet. The grid
+// starts where the part grown by the distance between parts (48 x 28) lies
+// in the sheet's corner, its centre at (24 + 4, 14 + 4) = (28, 18), with
+// steps 48 - 0.95 x 4 = 44.2 and 24.2: 6 columns and 8 rows fit, 48, which
+// becomes the part's total. Every copy stands on a grid point, inside the
+// sheet's border (5) and clear of the profile itself.
+TEST_F(EncaixeTeste, FillSheetMakesThePartAndPlacesItsGrid) {
+    passoEscolherPF1();
+    roteiro::acrescentar({"visualizador", 0, "", [] { frmMostraPF().janela().clicarBotao("esc"); }});
+    const int32_t antes = documentoAtual.numPerfis;
+    clicar(14, "r17");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(ultimaLinha(), "RAPL1, (28, 18), DX44.2, NX6, DY24.2, NY8, A0, MRG4, PF1");
+    EXPECT_EQ(documentoAtual.tabelaPecas.at(1).quantidade, 48);
+    ASSERT_GT(documentoAtual.numPerfis, antes);
+    ASSERT_LE(documentoAtual.numPerfis, antes + 48);
+    const Caixa peca = caixaDe(documentoAtual.tabelaPerfis.at(1));
+    for (int32_t k = antes + 1; k <= documentoAtual.numPerfis; ++k) {
+        const Caixa c = caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(k)));
+        const double ix = (c.xMin + 20 - 28) / 44.2, iy = (c.yMin + 10 - 18) / 24.2;
+        EXPECT_NEAR(ix, std::round(ix), 1e-6) << k;
+        EXPECT_NEAR(iy, std::round(iy), 1e-6) << k;
+        EXPECT_TRUE(c.xMin >= 5 && c.yMin >= 5 && c.xMax <= 295 && c.yMax <= 195) << k;
+        const double folga = std::max({peca.xMin - c.xMax, c.xMin - peca.xMax, peca.yMin - c.yMax, c.yMin - peca.yMax});
+        EXPECT_GE(folga, 3.6 - 1e-9) << k;
+    }
+    EXPECT_EQ(documentoAtual.tabelaPecas.at(1).colocadas, documentoAtual.numPerfis - antes);
 }
 
 // The grid proposal by hand: a part 120 x 80 (already grown by the margin 5)

@@ -4,6 +4,8 @@
 // around modal work and the two-click rectangle request.
 #include <gtest/gtest.h>
 
+#include "statements/nesting/colisoes.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -145,10 +147,14 @@ TEST_F(EsbocoTeste, ViewBarCommandsChangeTheViewAndTheirButtons) {
     EXPECT_TRUE(std::isfinite(vistas[0].altura));
     EXPECT_LE(vistas[0].altura, 1e30f);
     EXPECT_GT(vistas[0].escala, 0);
-    // Collision control belongs to nesting: it says so and comes up.
+    // Collision control is a switch the nesting's test follows.
     clicarVista(j, "r20");
-    EXPECT_EQ(caixas37(), 1u);
+    EXPECT_EQ(caixas37(), 0u);
+    EXPECT_TRUE(pressionado(j, "r20"));
+    EXPECT_TRUE(controleColisaoEncaixe);
+    clicarVista(j, "r20");
     EXPECT_FALSE(pressionado(j, "r20"));
+    EXPECT_FALSE(controleColisaoEncaixe);
 }
 
 // The isometric presets come round after seven presses; a plain view starts
@@ -339,13 +345,15 @@ TEST_F(EsbocoTeste, CommandKeysOfMissingToolsSayNotEnabled) {
         const char* caractere;
         size_t caixas;
     };
-    // "A", "L" and "P" open the sketch tools' menus, closed here unchosen.
-    const Caso casos[] = {{'A', "a", 0}, {'L', "l", 0}, {'P', "p", 0}, {'M', "m", 1}, {'H', "h", 0},
+    // "A", "L" and "P" open the sketch tools' menus, closed here unchosen;
+    // "M" starts the nesting edit, whose pick is cancelled.
+    const Caso casos[] = {{'A', "a", 0}, {'L', "l", 0}, {'P', "p", 0}, {'M', "m", 0}, {'H', "h", 0},
                           {'G', "g", 0}, {'5', "5", 0}, {13, "", 0}};
     for (const Caso& c : casos) {
         roteiro::limpar();
         roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
         roteiro::responderSempre("menu", {"menu", 0, "", nullptr});
+        roteiro::responderSempre("selecao", {"selecao", 0, "", [&j] { area(j).simularTecla(27, 0); }});
         const Vista antes = vistas[0];
         area(j).simularTecla(c.codigo, 0, c.caractere);
         EXPECT_EQ(caixas37(), c.caixas) << c.codigo << c.caractere;

@@ -370,14 +370,14 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
         {2, "r1", false, false, false},   // the profile definition, its first pick cancelled; its bar stays closed
         {3, "r1", false, false, false},   // a standard shape, its first pick cancelled
         {5, "r8", false, false, false},   // the "Cancel original profiles" switch, pressed at start, let go
-        {14, "r15", true, true, false},   // the repeated part stays pressed
+        {14, "r15", false, true, false},  // the repeated part, its shape cancelled, stays pressed
         {14, "r2", false, false, false},  // archiving a remnant, without a sheet: its own message
         {33, "r16", false, false, false}, // closing the CL output
         {33, "r19", true, false, false},  // the set-up plan window is not there
         {21, "r12", false, true, false},  // a display toggle keeps its state
         {21, "r15", false, false, false}, // storing the view stores its show statement, the button springs back
         {20, "r3", false, false, true},   // a view command springs back, the view bar stays
-        {20, "r20", true, false, true},   // collision control belongs to nesting
+        {20, "r20", false, true, true},   // collision control is a switch
         {20, "r6", false, true, true},    // a mouse tool keeps its button down while it runs
         {11, "r6", false, false, false},  // the picture export, its rectangle cancelled
     };
@@ -396,6 +396,8 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
         // A sketch tool's parameter panel is cancelled.
         roteiro::responderSempre("parametros", {"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
         roteiro::responderSempre("selecao", {"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+        // A shape picker is left with ESC.
+        roteiro::responderSempre("botoes", {"botoes", 0, "", nullptr});
         roteiro::responderSempre("retangulo", {"retangulo", 0, "", [&] {
                                                    j.janela.superficie().simularMouse(
                                                        plataforma::SuperficieImagem::EventoMouse::pressionar, 2, 0, 5, 5);

@@ -25,6 +25,7 @@
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
 #include "platform/cursor.h"
+#include "platform/dialogos_valores.h"
 #include "platform/teclado.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "statements/nesting/aplicacao.h"
@@ -224,15 +225,158 @@ bool totalAtingido(const std::string& parte, int32_t modo) {
 
 }  // namespace
 
+namespace {
+
+// ---------------------------------------------------------------- key pad
+
+// The pad's keys: index, place (twips) and the key code sent (0 none).
+struct TeclaPad {
+    int indice, esquerda, topo, codigo;
+    const char* legenda;
+};
+constexpr TeclaPad teclasPad[] = {
+    {0, 0, 0, 36, "\u21B6"},      {1, 420, 0, 38, "\u2191"},    {2, 840, 0, 33, "\u21B7"},
+    {9, 1260, 0, 45, "Ins"},       {3, 0, 420, 37, "\u2190"},    {4, 420, 420, 12, "90"},
+    {5, 840, 420, 39, "\u2192"},  {12, 1260, 420, 0, "?"},      {6, 0, 840, 35, "\u2194"},
+    {7, 420, 840, 40, "\u2193"},  {8, 840, 840, 34, "\u2195"},  {14, 1260, 840, 82, "R"},
+    {13, 0, 1260, 0, "ESC"},       {11, 840, 1260, 0, "\u2298"}, {10, 1260, 1260, 0, "\u2713"},
+};
+constexpr int larguraEstreita = 1755, larguraLarga = 6000;
+constexpr int teclaColisao = 11;
+
+// A movement key is held: its steps repeat while this stays set.
+bool teclaSegura = false;
+
+int codigoDaTecla(int indice) {
+    for (const TeclaPad& t : teclasPad)
+        if (t.indice == indice) return t.codigo;
+    return 0;
+}
+
+void pressionarTeclaPad(int i, int botao, int shift);
+
+plataforma::JanelaTecladoEncaixe& padEncaixe() {
+    static plataforma::JanelaTecladoEncaixe* pad = [] {
+        auto* p = new plataforma::JanelaTecladoEncaixe(15);
+        p->definirLegendaJanela(obterMensagemGeral(0));
+        for (const TeclaPad& t : teclasPad)
+            p->definirTecla(t.indice, t.esquerda, t.topo, t.indice == 13 ? 840 : 420, 420, t.legenda);
+        p->definirLargura(larguraEstreita);
+        p->aoAtivar = [p] {
+            plataforma::definirCursor(plataforma::Cursor::lapis);
+            for (int i = 0; i <= 14; ++i) p->definirDica(i, obterMensagemGeral(2000 + i));
+            p->definirAjuda(1680, 0, 4215, 1665, obterMensagemGeral(2300));
+            p->definirLargura(p->largura());
+        };
+        p->aoPressionar = [](int i, int botao, int shift, int, int) { pressionarTeclaPad(i, botao, shift); };
+        p->aoSoltar = [p](int) {
+            teclaSegura = false;
+            for (int i = 0; i < p->quantidade(); ++i)
+                if (i != teclaColisao) p->definirValor(i, false);
+            plataforma::processarEventos();
+        };
+        p->aoTecla = [](int, int, int shift) {
+            if (shift == 2) flipTecladoEncaixe();
+        };
+        return p;
+    }();
+    return *pad;
+}
+
+// Places the part where the keys left it (keys 10 and 14).
+void colocarPelaTeclado() {
+    descarregarFilaLinhas();
+    EstadoAplicacao& e = estadoAplicacao;
+    e.palavraAplicacao = palavraChave(kw::APL);
+    const double x = pecaEncaixeAtual.x, y = pecaEncaixeAtual.y;
+    e.posicaoAplicacao = "(" + formatarComprimento(x) + "," + formatarCoordenadaY(y) + ")";
+    pecaCompletada.clear();
+    if (executarColocacaoPeca(x, y) != 0) {
+        reportarErro(mensagemExcedeTotal, "", "", "", true);
+        flipTecladoEncaixe();
+        return;
+    }
+    redesenhar();
+    if (!pecaCompletada.empty()) {
+        reportarErro(mensagemTotalColocado, "", "", "", true);
+        flipTecladoEncaixe();
+    }
+}
+
+void pressionarTeclaPad(int i, int botao, int shift) {
+    if (botao != 1) return;
+    plataforma::JanelaTecladoEncaixe& p = padEncaixe();
+    int codigo = 0;
+    if ((i >= 0 && i <= 9) || i > 14) {
+        codigo = codigoDaTecla(i);
+    } else if (i == teclaColisao) {
+        // The click is about to turn the box over: the test follows it.
+        controleColisaoEncaixe = !p.valor(teclaColisao);
+        if (JanelaPrincipal* j = principal()) {
+            plataforma::BarraFerramentas& barra = j->tb(20);
+            if (const int b = barra.indice("r20")) barra.definirValor(b, controleColisaoEncaixe);
+        }
+    } else if (i == 12) {
+        p.definirLargura(p.largura() >= larguraLarga ? larguraEstreita : larguraLarga);
+    } else if (i == 13) {
+        plataforma::processarEventos();
+        estadoSelecao = 2;
+        teclaSegura = false;
+        flipTecladoEncaixe();
+        return;
+    } else if (i == 14) {
+        encaixarPecasInterativo(82, 3);
+        colocarPelaTeclado();
+        return;
+    } else if (i == 10) {
+        colocarPelaTeclado();
+        return;
+    }
+    teclaSegura = true;
+    if (p.valor(teclaColisao)) {
+        encaixarPecasInterativo(codigo, 3);
+    } else {
+        encaixarPecasInterativo(codigo, 0);
+        // A movement key held repeats its step, counted in event pumps.
+        if (i >= 0 && i <= 8 && shift < 2) {
+            for (int k = 0; k < 25001 && teclaSegura; ++k) plataforma::processarEventos();
+            while (teclaSegura) {
+                for (int k = 0; k < 10001 && teclaSegura; ++k) plataforma::processarEventos();
+                if (teclaSegura) encaixarPecasInterativo(codigo, 0);
+            }
+        }
+    }
+    p.definirValor(9, false);
+}
+
+}  // namespace
+
 double xPecaEncaixe() { return xAtual; }
 double yPecaEncaixe() { return yAtual; }
 
-void habilitarTecladoEncaixe(bool habilitado) { tecladoHabilitado = habilitado; }
+void habilitarTecladoEncaixe(bool habilitado) {
+    tecladoHabilitado = habilitado;
+    // A pad shown when its nesting ends goes with it.
+    if (!habilitado && padEncaixe().aberta()) padEncaixe().ocultar();
+}
 bool tecladoEncaixeHabilitado() { return tecladoHabilitado; }
-void flipTecladoEncaixe() {}
+
+void flipTecladoEncaixe() {
+    if (!tecladoHabilitado) return;
+    plataforma::JanelaTecladoEncaixe& p = padEncaixe();
+    if (p.aberta()) {
+        p.ocultar();
+        return;
+    }
+    p.posicionar({0, 0});
+    p.mostrarModal();
+}
+
+plataforma::JanelaTecladoEncaixe& tecladoEncaixe() { return padEncaixe(); }
 
 void definirControleColisao(bool ligado) {
     controleColisaoEncaixe = ligado;
+    padEncaixe().definirValor(teclaColisao, ligado);
     if (JanelaPrincipal* j = principal()) {
         plataforma::BarraFerramentas& barra = j->tb(20);
         if (const int i = barra.indice("r20")) barra.definirValor(i, ligado);
@@ -430,7 +574,10 @@ bool teclaEncaixeNoEsboco(int32_t codigo, int32_t shift) {
         definirControleColisao(!controleColisaoEncaixe);
         return true;
     }
-    if (codigo == 17) return true;
+    if (codigo == 17) {
+        flipTecladoEncaixe();
+        return true;
+    }
     encaixarPecasInterativo(codigo, shift);
     return true;
 }

@@ -46,11 +46,17 @@ bool teclaEncaixeNoEsboco(int32_t codigo, int32_t shift);
 // pad's box follow it).
 void definirControleColisao(bool ligado);
 
-// The nesting key pad: enabled while a nesting asks for a position; Flip
-// shows it or hides it while enabled.
+// The nesting key pad: fifteen keys that send the nesting keys with the
+// mouse (held movement keys repeat), place the part, switch the collision
+// control and end the nesting. Enabled while a nesting asks for a position;
+// Flip shows it (modal, at the screen's corner) or hides it while enabled.
 void habilitarTecladoEncaixe(bool habilitado);
 bool tecladoEncaixeHabilitado();
 void flipTecladoEncaixe();
+namespace plataforma {
+class JanelaTecladoEncaixe;
+}
+plataforma::JanelaTecladoEncaixe& tecladoEncaixe();
 
 // The reference point the part being nested has reached.
 double xPecaEncaixe();
