@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "windows/editor/execucao_programa.h"
 #include "windows/editor/janela_texto.h"
 #include "windows/view/exibicao.h"
+#include "windows/view/caneta.h"
+#include "platform/superficie.h"
 #include "platform/janela_calculadora.h"
 #include "windows/app/calculator/calculadora.h"
 #include "statements/exchange/cotas.h"
@@ -397,8 +400,22 @@ TEST_F(CotasJanelaTeste, DetailToolStoresTheView) {
     passoClique(j, 10, 20);
     passoClique(j, 15, 20);
     passoCalculadora("3", &legenda);
-    passoClique(j, 45, 5);
+    // With ORVANE_CAPTURA_DIR set the sketch is saved with the inset
+    // following the cursor, and again with the view stored.
+    const char* pasta = std::getenv("ORVANE_CAPTURA_DIR");
+    roteiro::acrescentar({"selecao", 0, "", [&j, pasta] {
+                              plataforma::SuperficieImagem& s = j.janela.superficie();
+                              const double px = converterXParaTela(45), py = converterYParaTela(5);
+                              s.simularMouse(Evento::mover, 0, 0, px, py);
+                              if (pasta)
+                                  dynamic_cast<plataforma::SuperficieRaster&>(*superficieDesenho)
+                                      .salvarPng(std::string(pasta) + "/detalhe_previa.png");
+                              s.simularMouse(Evento::pressionar, 1, 0, px, py);
+                              s.simularMouse(Evento::soltar, 1, 0, px, py);
+                          }});
     botao(j, 7, "r10");
+    if (pasta)
+        dynamic_cast<plataforma::SuperficieRaster&>(*superficieDesenho).salvarPng(std::string(pasta) + "/detalhe.png");
     // Cancelled at the scale, then at the rim.
     passoClique(j, 10, 20);
     passoClique(j, 15, 20);
@@ -490,4 +507,65 @@ TEST_F(CotasJanelaTeste, OkEditsTheDetailViewUnderTheCursor) {
     j.ok1Click();
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(linhaDet(), antes);
+}
+
+// The dimension-text dialog asks for the value with the calculator: a double
+// click on the value box or on the composed text opens it on the value under
+// the value's caption; what is typed there becomes the value, a cancel keeps
+// it. The inputs that count stand out by their background.
+TEST_F(CotasJanelaTeste, TheDialogAsksTheValueWithTheCalculator) {
+    JanelaPrincipal& j = abrir();
+    using plataforma::JanelaAbas;
+    struct Caso {
+        CampoCota clicado;
+        const char* digitado;  // "": the calculator cancelled
+        const char* valor;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        // The calculator hands an expression back in brackets, the form the
+        // nominal-value option shows as its value.
+        {CampoCota::valor, "2*6", "(2*6)", "(2*6)"},
+        {CampoCota::imagem, "", "(2*6)", "(2*6)"},
+        {CampoCota::imagem, "40", "40", "40"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        std::string legenda, inicial, mostrado, anterior;
+        roteiro::acrescentar({"abas", 1, "", [&c, &legenda, &inicial, &mostrado, &anterior] {
+                                  anterior = parametrosTextoCota.valor;
+                                  roteiro::acrescentar({"calculadora", 0, "", [&c, &legenda, &inicial] {
+                                                            plataforma::JanelaCalculadora& k = janelaCalculadora();
+                                                            legenda = k.legenda();
+                                                            inicial = k.texto();
+                                                            if (*c.digitado == 0) {
+                                                                k.pressionarEsc();
+                                                                return;
+                                                            }
+                                                            k.definirTexto("");
+                                                            k.digitar(c.digitado);
+                                                            k.pressionarOk();
+                                                        }});
+                                  JanelaAbas& d = janelaDialogoCota();
+                                  d.duploClique(campoDialogoCota(c.clicado));
+                                  if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                      d.salvarPng(std::string(pasta) + "/dialogo_cota.png");
+                                  mostrado = d.campo(campoDialogoCota(CampoCota::imagem)).valor;
+                              }});
+        botao(j, 7, "r9");
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(legenda, "Value.");
+        EXPECT_EQ(inicial, anterior);
+        EXPECT_EQ(parametrosTextoCota.valor, c.valor);
+        EXPECT_EQ(mostrado, c.texto);
+    }
+    // The value's box stands out while the value counts, the prefix's not
+    // until a prefix is typed.
+    JanelaAbas& d = janelaDialogoCota();
+    EXPECT_TRUE(d.campo(campoDialogoCota(CampoCota::valor)).destaque);
+    EXPECT_FALSE(d.campo(campoDialogoCota(CampoCota::prefixo)).destaque);
+    d.digitar(campoDialogoCota(CampoCota::prefixo), "2x");
+    EXPECT_TRUE(d.campo(campoDialogoCota(CampoCota::prefixo)).destaque);
+    d.digitar(campoDialogoCota(CampoCota::prefixo), "");
+    EXPECT_FALSE(d.campo(campoDialogoCota(CampoCota::prefixo)).destaque);
 }
