@@ -15,6 +15,7 @@
 #include "windows/app/banks/apagar_apos_separador.h"
 #include "windows/app/banks/encaixe_interativo.h"
 #include "windows/app/banks/informacao_encaixe_janela.h"
+#include "windows/app/banks/nesting_externo_janela.h"
 #include "windows/app/banks/visualizador_banco.h"
 #include "windows/app/banks/sobra_chapa_janela.h"
 #include "windows/app/main/barra_imagem.h"
@@ -252,6 +253,7 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
             else if (chave == "r7") moverPontosEntrada();
             else if (chave == "r12") apagarLinhasAposSeparador(0);
             else if (chave == "r13") apagarLinhasAposSeparador(1);
+            else if (chave == "r14") encaixarComProgramaNesting();
             else if (chave == "r16") mostrarInfoEncaixe();
             else if (chave == "r17") iniciarEncaixe();
             else if (const int32_t modo = modoEncaixeDaTecla(chave); modo >= 0) {
