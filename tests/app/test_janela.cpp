@@ -992,7 +992,7 @@ TEST_F(JanelaTeste, ExchangeExportDialogWritesWhatItsOptionsSay) {
 TEST_F(JanelaTeste, ExchangeMenuCancelDoesNothing) {
     JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     const int32_t linhas = documentoAtual.programa.numLinhas;
-    for (int32_t linha : {1, 2, 3, 6}) {
+    for (int32_t linha : {1, 2, 6}) {
         roteiro::limpar();
         roteiro::acrescentar({"arquivo", plataforma::respostaCancelar, "", nullptr});
         j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", linha));
@@ -1000,6 +1000,15 @@ TEST_F(JanelaTeste, ExchangeMenuCancelDoesNothing) {
         EXPECT_TRUE(caixasMostradas().empty()) << linha;
         EXPECT_EQ(documentoAtual.programa.numLinhas, linhas) << linha;
     }
+    // The drawing-program export, once there is a profile to write.
+    j.janela.caixaTeclado().digitarEConfirmar("PF1, L1");
+    const int32_t comPerfil = documentoAtual.programa.numLinhas;
+    roteiro::limpar();
+    roteiro::acrescentar({"arquivo", plataforma::respostaCancelar, "", nullptr});
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF0", 1));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(caixasMostradas().empty());
+    EXPECT_EQ(documentoAtual.programa.numLinhas, comPerfil);
     // Only the program's own file is in its folder.
     EXPECT_EQ(std::distance(fs::directory_iterator(pasta_ / ""), fs::directory_iterator{}), 1);
 }
