@@ -59,7 +59,7 @@ bool fechado(const Perfil& p) {
 // What the user does while the command waits: a click at a drawing point,
 // Esc, or a choice of the popup menu with the calculator's answer.
 struct Gesto {
-    enum Tipo { clique, esc, menu, olhar } tipo;
+    enum Tipo { clique, esc, menu, olhar, tecla } tipo;
     double x = 0, y = 0;
     int escolha = 0;
     std::string calculadora;
@@ -71,6 +71,8 @@ Gesto menu(int escolha, std::string calculadora = "") { return {Gesto::menu, 0, 
 // selection colour on the picture shown (saved as definicao.png when
 // ORVANE_CAPTURA_DIR names a folder); then the click of the gesture after it.
 Gesto olhar(double x, double y) { return {Gesto::olhar, x, y, 0, ""}; }
+// A snap-bar key clicked while the next pick waits, before its click.
+Gesto tecla(std::string chave) { return {Gesto::tecla, 0, 0, 0, std::move(chave)}; }
 
 int pixelsDeSelecao(double x, double y) {
     auto& s = dynamic_cast<plataforma::SuperficieRaster&>(*superficieDesenho);
@@ -83,9 +85,19 @@ int pixelsDeSelecao(double x, double y) {
 }
 
 void roteirizar(JanelaPrincipal& j, const std::vector<Gesto>& gestos) {
+    std::vector<std::string> teclas;
     for (size_t i = 0; i < gestos.size(); ++i) {
         const Gesto& g = gestos[i];
-        if (g.tipo == Gesto::olhar && i + 1 < gestos.size()) {
+        if (g.tipo == Gesto::tecla) {
+            teclas.push_back(g.calculadora);
+        } else if (g.tipo == Gesto::clique && !teclas.empty()) {
+            roteiro::acrescentar({"selecao", 0, "", [&j, g, teclas] {
+                                      plataforma::BarraFerramentas& barra = j.tb(8);
+                                      for (const std::string& t : teclas) barra.clicar(barra.indice(t));
+                                      clicarNoEsboco(j, g.x, g.y);
+                                  }});
+            teclas.clear();
+        } else if (g.tipo == Gesto::olhar && i + 1 < gestos.size()) {
             const Gesto proximo = gestos[++i];
             roteiro::acrescentar({"selecao", 0, "", [&j, g, proximo] {
                                       EXPECT_GT(pixelsDeSelecao(g.x, g.y), 0);
@@ -136,6 +148,12 @@ struct Caso {
     std::vector<std::string> linhas;  // stored after the program's own lines
     std::function<void()> verificar;
 };
+
+// Two squares of side 10: L1 to L4 anticlockwise from (0, 0), L5 to L8
+// clockwise from (20, 0).
+const char* const dosQuadrados =
+    "L1 = X0, Y0, X10, Y0\r\nL2 = X10, Y0, X10, Y10\r\nL3 = X10, Y10, X0, Y10\r\nL4 = X0, Y10, X0, Y0\r\n"
+    "L5 = X20, Y0, X20, Y10\r\nL6 = X20, Y10, X30, Y10\r\nL7 = X30, Y10, X30, Y0\r\nL8 = X30, Y0, X20, Y0\r\n";
 
 // sqrt(200): the circle about (10, 20) through (20, 10) and (0, 10).
 const double raioC1 = std::sqrt(200.0);
@@ -196,13 +214,37 @@ TEST_F(DefinicaoPerfilTeste, PicksAndSelectionsStoreTheirProfiles) {
         {"Esc at once", "L1 = X0, Y0, X20, Y0\r\n", "r1", {esc()}, {}, [] {}},
         // The selection: two squares, the second drawn clockwise; each
         // becomes a profile, the clockwise one turned by its own statement.
+        // The window key is released first: single picks.
         {"selection of two outlines",
-         "L1 = X0, Y0, X10, Y0\r\nL2 = X10, Y0, X10, Y10\r\nL3 = X10, Y10, X0, Y10\r\nL4 = X0, Y10, X0, Y0\r\n"
-         "L5 = X20, Y0, X20, Y10\r\nL6 = X20, Y10, X30, Y10\r\nL7 = X30, Y10, X30, Y0\r\nL8 = X30, Y0, X20, Y0\r\n",
+         dosQuadrados,
          "r19",
-         {clique(5, 0), clique(10, 5), clique(5, 10), clique(0, 5), clique(20, 5), clique(25, 10), clique(30, 5),
-          clique(25, 0), esc(), esc()},
+         {tecla("r28"), clique(5, 0), clique(10, 5), clique(5, 10), clique(0, 5), clique(20, 5), clique(25, 10),
+          clique(30, 5), clique(25, 0), esc(), esc()},
          {"PF1, PFC, L1, TO, L4", "PF2, PFC, L5, TO, L8", "PF2 = -PF2"},
+         [] {
+             EXPECT_NEAR(areaComSinal(perfil(1)), 100, 1e-9);
+             EXPECT_NEAR(areaComSinal(perfil(2)), 100, 1e-9);
+             EXPECT_TRUE(fechado(perfil(2)));
+         }},
+        // The selection starts as a window: two corners round both squares
+        // take all eight lines.
+        {"window round two outlines",
+         dosQuadrados,
+         "r19",
+         {clique(-5, -5), clique(35, 15), esc(), esc()},
+         {"PF1, PFC, L1, TO, L4", "PF2, PFC, L5, TO, L8", "PF2 = -PF2"},
+         [] {
+             EXPECT_NEAR(areaComSinal(perfil(1)), 100, 1e-9);
+             EXPECT_NEAR(areaComSinal(perfil(2)), 100, 1e-9);
+         }},
+        // A window round the first square only, then the chain key and one
+        // pick of the second square's top: the walk pulls in its three other
+        // sides, whichever way they were drawn.
+        {"window and chain",
+         dosQuadrados,
+         "r19",
+         {clique(-5, -5), clique(15, 15), tecla("r27"), clique(25, 10), esc(), esc()},
+         {"PF1, PFC, L1, TO, L4", "PF2, PFC, L6, TO, L8, L5", "PF2 = -PF2"},
          [] {
              EXPECT_NEAR(areaComSinal(perfil(1)), 100, 1e-9);
              EXPECT_NEAR(areaComSinal(perfil(2)), 100, 1e-9);

@@ -162,6 +162,47 @@ TEST_F(SelecaoListaTeste, ListedObjectsStayMarkedWhileTheListGrows) {
     EXPECT_EQ(marcados[1].nome, "L1");
 }
 
+// The main window's confirm button during a list: after P1 and P2 were
+// picked, the pointer rests on L1 and the user presses OK; the list is L1
+// alone, and the button gets back its caption afterwards. Without
+// an object under the pointer the confirm ends nothing and the list goes on.
+TEST_F(SelecaoListaTeste, ConfirmButtonGivesTheObjectUnderThePointerAlone) {
+    JanelaPrincipal& j = abrir();
+    plataforma::Botao& ok = j.janela.botaoOk();
+    const std::string legenda = ok.legenda();
+    std::string legendaNaEspera;
+    const auto pousarEConfirmar = [&j, &legendaNaEspera](double x, double y) {
+        return [&j, &legendaNaEspera, x, y] {
+            legendaNaEspera = j.janela.botaoOk().legenda();
+            j.janela.superficie().simularMouse(plataforma::SuperficieImagem::EventoMouse::mover, 0, 0,
+                                               converterXParaTela(x), converterYParaTela(y));
+            j.janela.botaoOk().clicar();
+        };
+    };
+    passoCliqueNoEsboco(j, 0, 20);
+    passoCliqueNoEsboco(j, 20, 20);
+    // Nothing under the pointer far off the drawing: the list goes on.
+    roteiro::acrescentar({"selecao", 0, "", pousarEConfirmar(-60, -60)});
+    roteiro::acrescentar({"selecao", 0, "", pousarEConfirmar(10, 20)});
+    int32_t mascara = 3, modo = 0;
+    std::string lista;
+    capturarPosicaoMouse(mascara, lista, modo, false, 0);
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(lista, "L1");
+    EXPECT_EQ(legendaNaEspera, "OK");
+    EXPECT_EQ(ok.legenda(), legenda);
+    EXPECT_FALSE(selecaoEmCurso);
+    // Captioned "DEL" the button does nothing at all.
+    ok.definirLegenda("DEL");
+    ok.Tag = "x";
+    limparErro("");
+    j.ok1Click();
+    EXPECT_EQ(ok.Tag, "x");
+    EXPECT_FALSE(static_cast<bool>(ultimoErro.numeroErro));
+    ok.definirLegenda(legenda);
+    ok.Tag.clear();
+}
+
 // The marking of a list: the first item is a statement word and marks
 // nothing; a range marks every number between its ends; a range between two
 // kinds marks only its ends.

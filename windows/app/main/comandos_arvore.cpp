@@ -10,6 +10,7 @@
 #include "windows/app/main/info_elemento.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
+#include "windows/app/main/selecao_janela.h"
 #include "windows/app/sketch/redefinicao.h"
 #include "windows/app/main/tabela_comandos.h"
 #include "windows/editor/execucao_programa.h"
@@ -133,6 +134,21 @@ bool comecaCom(const std::string& texto, const std::string& inicio) {
 }  // namespace
 
 void JanelaPrincipal::ok1Click() {
+    plataforma::Botao& ok = janela.botaoOk();
+    // Captioned "DEL" the button stands for a deletion the user has not
+    // asked for: it does nothing.
+    if (ok.legenda() == "DEL") return;
+    esconderBarraAtual();
+    ok.Tag.clear();
+    if (selecaoEmCurso) {
+        // A pick waits: the object under the cursor ends it, and the "OK"
+        // tag tells a selection list that the user confirmed that object
+        // alone.
+        procurarNoCursor(*this);
+        confirmarSelecao();
+        ok.Tag = "OK";
+        return;
+    }
     // A variable is edited in the variables window, with every other
     // variable beside it.
     if (editarVariavelSelecionada()) return;

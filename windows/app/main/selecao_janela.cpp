@@ -383,6 +383,9 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
     mascaraTiposSelecao = mascara;
     selecaoEmCurso = true;
     j.janela.botaoListar().definirHabilitado(false);
+    plataforma::Botao& ok = j.janela.botaoOk();
+    const std::string legendaOk = ok.legenda();
+    const bool okHabilitado = ok.habilitado();
     int32_t resultado = 0;
     std::string distancia;
     if (modo < 0) {
@@ -402,6 +405,11 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
         cursorElementos[0].raio = 0;
         plataforma::definirCursor(plataforma::Cursor::cruz);
         j.janela.superficie().definirHabilitada(true);
+        // While the request waits the confirm button takes the object under
+        // the cursor; its tag says afterwards whether it did.
+        ok.Tag.clear();
+        ok.definirLegenda("OK");
+        ok.definirHabilitado(true);
         estadoSelecao = -1;
         while (estadoSelecao == -1) {
             mascaraTiposSelecao = mascara;
@@ -459,6 +467,8 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
     if (espera) {
         auxiliar.definirVisivel(false);
         j.tb(0).definirVisivel(true);
+        ok.definirLegenda(legendaOk);
+        ok.definirHabilitado(okHabilitado);
     }
     habilitarPontosNotaveis(j, true);
     selecaoEmCurso = false;

@@ -32,6 +32,7 @@
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
 #include "windows/app/main/selecao_janela.h"
+#include "windows/app/main/selecao_lista.h"
 #include "windows/app/main/tabela_comandos.h"
 #include "windows/app/sketch/modificar_janela.h"
 #include "windows/view/caneta.h"
@@ -134,36 +135,16 @@ constexpr int32_t barraVista = 20;
 
 enum class Seguir { passo, proximoPerfil, fimComando };
 
-// The elements of a selection: lines and circles picked one after another
-// (a second pick of one takes it out again), shown in the selection colour,
-// until a pick is cancelled; their names joined by commas.
+// The elements of a selection, as the selection lists take them: the first
+// pick is a window (its snap key pressed), then single picks add and take
+// out, a chain pulls in what is joined end to end, until a pick is
+// cancelled; their names joined by commas.
 std::string selecionarElementos() {
-    std::vector<Elemento> escolhidos;
-    const auto mostrar = [&escolhidos] {
-        perfilRealcado = Perfil{};
-        perfilRealcado.elementos = escolhidos;
-        perfilRealcado.elementos.emplace_back();
-        perfilRealcado.numElementos = static_cast<int32_t>(escolhidos.size());
-        realceAtivo = escolhidos.empty() ? 0 : 1;
-        atualizarTela();
-    };
-    for (;;) {
-        int32_t mascara = 6, modo = 0;
-        if (pedirSelecao(mascara, modo) < 1) break;
-        Elemento e = elementoAtual;
-        e.nome = referenciaSelecionada.empty() ? elementoAtual.nome : referenciaSelecionada;
-        referenciaSelecionada.clear();
-        if (e.tipo != tipoReta && e.tipo != tipoCirculo) continue;
-        const auto achado = std::find_if(escolhidos.begin(), escolhidos.end(),
-                                         [&e](const Elemento& x) { return x.nome == e.nome; });
-        if (achado != escolhidos.end()) escolhidos.erase(achado);
-        else escolhidos.push_back(e);
-        mostrar();
-    }
+    Botoes::definir(barraEncaixe, "r28", true);
+    int32_t mascara = 6, modo = 0;
     std::string lista;
-    for (const Elemento& e : escolhidos) lista += (lista.empty() ? "" : ",") + e.nome;
-    realceAtivo = 0;
-    perfilRealcado.numElementos = 0;
+    capturarPosicaoMouse(mascara, lista, modo, false, 0);
+    Botoes::definir(barraEncaixe, "r28", false);
     return lista;
 }
 
