@@ -23,6 +23,7 @@
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/main/tabela_comandos.h"
 #include "windows/view/camadas_esboco.h"
+#include "windows/view/transformacoes.h"
 #include "statements/exchange/leitor_dxf.h"
 #include "statements/language/camadas.h"
 #include "kernel/geometry/elementos.h"
@@ -211,6 +212,9 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
     janela.definirHabilitada(false);
     FrmEditor& editor = frmEditor();
     if (chave == "r1") {
+        // A new program starts from the whole-drawing view and the pencil.
+        restaurarZoom();
+        plataforma::definirCursor(plataforma::Cursor::lapis);
         interpretador.unidadeRegistrada = false;
         // Only an untitled program asks: a program the user named is saved.
         const std::string nome = frmFiles().nomePROG;
@@ -245,6 +249,8 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
         interpretador.unidadeRegistrada = false;
         std::string nome;
         editor.abrirArquivo(nome);
+        // The opened program is shown whole, not in the last one's view.
+        restaurarZoom();
         if (editor.Tag == tagAbriuAgora || editor.modificado) executarDoEditor(false);
     } else if (chave == "r4") {
         abrirArquivoPrograma(1);
