@@ -73,8 +73,8 @@ void BM_CorteDeRetangulos(benchmark::State& estado) {
             estadoCorte.primeiroRegistroContorno = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(k)][0];
             estadoCorte.ultimoRegistroContorno = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(k)][1];
             interpretador.comandoAtual = "CUT, PF" + std::to_string(k);
-            analisarLinhaTecnologia();
-            executarComandoCL(0);
+            ArgumentosCL argumentos = analisarLinhaTecnologia(interpretador.comandoAtual);
+            executarComandoCL(argumentos, 0);
         }
         encerrarSaidaCL();
         benchmark::DoNotOptimize(estadoCorte.proximoRegistroCL);

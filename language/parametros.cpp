@@ -20,10 +20,6 @@
 #include "texts/texto.h"
 #include "texts/codigo_mensagem.h"
 
-int32_t numArgumentosCL = 0;
-std::vector<std::string> nomesArgumentosCL;
-std::vector<double> valoresArgumentosCL;
-std::vector<std::string> textosArgumentosCL;
 int32_t grupoTecnologiaAtual = 0;
 int32_t palavraTecnologiaAtual = 0;
 
@@ -216,39 +212,41 @@ bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo, co
     return false;
 }
 
-void analisarLinhaTecnologia() {
+ArgumentosCL analisarLinhaTecnologia(const std::string& texto) {
+    ArgumentosCL argumentos;
     LinhaPrograma linha;
-    linha.texto = interpretador.comandoAtual;
+    linha.texto = texto;
     analisarLinha(linha, true);
-    numArgumentosCL = linha.numTokens;
-    const size_t tamanho = static_cast<size_t>(numArgumentosCL) + 4;
-    nomesArgumentosCL.assign(tamanho, std::string());
-    valoresArgumentosCL.assign(tamanho, 0.0);
-    textosArgumentosCL.assign(tamanho, std::string());
-    for (int32_t i = 1; i <= numArgumentosCL; ++i) {
+    argumentos.num = linha.numTokens;
+    const size_t tamanho = static_cast<size_t>(argumentos.num) + 4;
+    argumentos.nomes.assign(tamanho, std::string());
+    argumentos.valores.assign(tamanho, 0.0);
+    argumentos.textos.assign(tamanho, std::string());
+    for (int32_t i = 1; i <= argumentos.num; ++i) {
         const Token& token = linha.token(i);
-        nomesArgumentosCL[i] = token.nome;
-        valoresArgumentosCL[i] = token.valor;
-        textosArgumentosCL[i] = token.texto;
+        argumentos.nomes[i] = token.nome;
+        argumentos.valores[i] = token.valor;
+        argumentos.textos[i] = token.texto;
     }
+    return argumentos;
 }
 
-void removerArgumentoTecnologia(int32_t i) {
-    if (i < 1 || i > numArgumentosCL || static_cast<size_t>(i) >= nomesArgumentosCL.size()) return;
-    nomesArgumentosCL.erase(nomesArgumentosCL.begin() + i);
-    valoresArgumentosCL.erase(valoresArgumentosCL.begin() + i);
-    textosArgumentosCL.erase(textosArgumentosCL.begin() + i);
-    nomesArgumentosCL.emplace_back();
-    valoresArgumentosCL.push_back(0);
-    textosArgumentosCL.emplace_back();
-    --numArgumentosCL;
+void removerArgumentoTecnologia(ArgumentosCL& argumentos, int32_t i) {
+    if (i < 1 || i > argumentos.num || static_cast<size_t>(i) >= argumentos.nomes.size()) return;
+    argumentos.nomes.erase(argumentos.nomes.begin() + i);
+    argumentos.valores.erase(argumentos.valores.begin() + i);
+    argumentos.textos.erase(argumentos.textos.begin() + i);
+    argumentos.nomes.emplace_back();
+    argumentos.valores.push_back(0);
+    argumentos.textos.emplace_back();
+    --argumentos.num;
 }
 
-void reconstruirComandoTecnologia() {
+void reconstruirComandoTecnologia(const ArgumentosCL& argumentos) {
     std::string comando;
-    for (int32_t j = 1; j <= numArgumentosCL; ++j) {
-        const std::string& nome = nomesArgumentosCL[j];
-        const double v = valoresArgumentosCL[j];
+    for (int32_t j = 1; j <= argumentos.num; ++j) {
+        const std::string& nome = argumentos.nomes[j];
+        const double v = argumentos.valores[j];
         const bool invertida = v < 0 && ehReferenciaInvertivel(nome);
         std::string item = invertida ? "-" + nome : nome;
         if (std::fabs(v) != valorAusente) item += formatarNumero(invertida ? std::fabs(v) : v, "...5..");
@@ -258,56 +256,56 @@ void reconstruirComandoTecnologia() {
     interpretador.comandoAtual = comando;
 }
 
-std::vector<double> retirarArgumentosTecnologia(kwt::Celula celula) {
+std::vector<double> retirarArgumentosTecnologia(ArgumentosCL& argumentos, kwt::Celula celula) {
     std::vector<double> valores;
     const std::string palavra = obterPalavraTecnologia(celula);
     if (palavra.empty()) return valores;
     int32_t destino = 2;
-    for (int32_t i = 2; i <= numArgumentosCL && static_cast<size_t>(i) < nomesArgumentosCL.size(); ++i) {
+    for (int32_t i = 2; i <= argumentos.num && static_cast<size_t>(i) < argumentos.nomes.size(); ++i) {
         const size_t k = static_cast<size_t>(i);
-        if (nomesArgumentosCL[k] == palavra) {
-            valores.push_back(valoresArgumentosCL[k]);
+        if (argumentos.nomes[k] == palavra) {
+            valores.push_back(argumentos.valores[k]);
             continue;
         }
         const size_t d = static_cast<size_t>(destino++);
-        nomesArgumentosCL[d] = nomesArgumentosCL[k];
-        valoresArgumentosCL[d] = valoresArgumentosCL[k];
-        textosArgumentosCL[d] = textosArgumentosCL[k];
+        argumentos.nomes[d] = argumentos.nomes[k];
+        argumentos.valores[d] = argumentos.valores[k];
+        argumentos.textos[d] = argumentos.textos[k];
     }
-    for (int32_t i = destino; i <= numArgumentosCL && static_cast<size_t>(i) < nomesArgumentosCL.size(); ++i) {
-        nomesArgumentosCL[static_cast<size_t>(i)].clear();
-        valoresArgumentosCL[static_cast<size_t>(i)] = 0;
-        textosArgumentosCL[static_cast<size_t>(i)].clear();
+    for (int32_t i = destino; i <= argumentos.num && static_cast<size_t>(i) < argumentos.nomes.size(); ++i) {
+        argumentos.nomes[static_cast<size_t>(i)].clear();
+        argumentos.valores[static_cast<size_t>(i)] = 0;
+        argumentos.textos[static_cast<size_t>(i)].clear();
     }
     if (!valores.empty()) {
-        numArgumentosCL = destino - 1;
-        reconstruirComandoTecnologia();
+        argumentos.num = destino - 1;
+        reconstruirComandoTecnologia(argumentos);
     }
     return valores;
 }
 
-bool obterValorParametroTecnologia(kwt::Celula celula, double& valor, bool remover) {
+bool obterValorParametroTecnologia(ArgumentosCL& argumentos, kwt::Celula celula, double& valor, bool remover) {
     const std::string palavra = obterPalavraTecnologia(celula);
     const int32_t numero = kwt::numero(celula), grupo = kwt::grupo(celula);
     // A slot without a keyword names no argument (not even a nameless one).
     if (palavra.empty()) return false;
-    const int32_t ultimo = std::min<int32_t>(numArgumentosCL, static_cast<int32_t>(nomesArgumentosCL.size()) - 1);
+    const int32_t ultimo = std::min<int32_t>(argumentos.num, static_cast<int32_t>(argumentos.nomes.size()) - 1);
     int32_t i = 2;
-    while (i <= ultimo && nomesArgumentosCL[i] != palavra) ++i;
+    while (i <= ultimo && argumentos.nomes[i] != palavra) ++i;
     if (i > ultimo) return false;
 
     erroTecnologia = 0;
     palavraTecnologiaAtual = numero;
     grupoTecnologiaAtual = grupo;
-    validarParametroTecnologia(valoresArgumentosCL[i], numero, grupo, "");
+    validarParametroTecnologia(argumentos.valores[i], numero, grupo, "");
     if (erroTecnologia != 0) return false;
-    valor = valoresArgumentosCL[i];
+    valor = argumentos.valores[i];
 
     if (remover) {
         // Names, values and texts move together so that entry j of the three
         // arrays keeps describing the same argument.
-        removerArgumentoTecnologia(i);
-        reconstruirComandoTecnologia();
+        removerArgumentoTecnologia(argumentos, i);
+        reconstruirComandoTecnologia(argumentos);
     }
     return true;
 }

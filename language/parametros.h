@@ -32,29 +32,33 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
 // as a syntax error with `textoB` as second text.
 bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo, const std::string& textoB);
 
-// The arguments of the cutting statement `interpretador.comandoAtual`, entries 1..numArgumentosCL
-// (entry 1 is the statement's keyword). Filled by analisarLinhaTecnologia for
-// each statement the cutting language expands; valid only during that expansion.
-extern int32_t numArgumentosCL;
-extern std::vector<std::string> nomesArgumentosCL;
-extern std::vector<double> valoresArgumentosCL;
-extern std::vector<std::string> textosArgumentosCL;
+// The arguments of one cutting statement, entries 1..num (entry 1 is the
+// statement's keyword): the name, value and text of each, in statement order.
+// Made by analisarLinhaTecnologia from the statement's text and handed down to
+// the routines that read, change and take out arguments while the statement
+// is expanded; it lives as long as the statement it holds.
+struct ArgumentosCL {
+    int32_t num = 0;
+    std::vector<std::string> nomes;
+    std::vector<double> valores;
+    std::vector<std::string> textos;
+};
 // Group and slot of the cutting keyword last looked up.
 extern int32_t grupoTecnologiaAtual;
 extern int32_t palavraTecnologiaAtual;
 
-// Tokenizes `interpretador.comandoAtual` into the argument arrays.
-void analisarLinhaTecnologia();
-// Takes argument `i` out of the arrays (names, values and texts move
-// together; later arguments move up); `interpretador.comandoAtual` is left as it is.
-void removerArgumentoTecnologia(int32_t i);
+// Tokenizes a cutting statement into its arguments.
+ArgumentosCL analisarLinhaTecnologia(const std::string& texto);
+// Takes argument `i` out of the table (name, value and text move together;
+// later arguments move up); `interpretador.comandoAtual` is left as it is.
+void removerArgumentoTecnologia(ArgumentosCL& argumentos, int32_t i);
 // Finds the argument named by cell `celula` (never entry 1),
 // validates it and returns its value; with `remover` the argument is taken
-// out of the arrays and `interpretador.comandoAtual` is rebuilt without it.
-bool obterValorParametroTecnologia(kwt::Celula celula, double& valor, bool remover);
-// Takes every argument named by cell `celula` out of the
-// arrays at once (values not checked) and rebuilds the statement text once;
-// their values in statement order.
-std::vector<double> retirarArgumentosTecnologia(kwt::Celula celula);
-// Rebuilds `interpretador.comandoAtual` from the argument arrays.
-void reconstruirComandoTecnologia();
+// out of the table and `interpretador.comandoAtual` is rebuilt without it.
+bool obterValorParametroTecnologia(ArgumentosCL& argumentos, kwt::Celula celula, double& valor, bool remover);
+// Takes every argument named by cell `celula` out of the table at once
+// (values not checked) and rebuilds `interpretador.comandoAtual` once; their
+// values in statement order.
+std::vector<double> retirarArgumentosTecnologia(ArgumentosCL& argumentos, kwt::Celula celula);
+// Rebuilds `interpretador.comandoAtual` from the table.
+void reconstruirComandoTecnologia(const ArgumentosCL& argumentos);

@@ -409,19 +409,19 @@ bool construirRasgo(const MedidasCPF& m, Construtor& c, const std::string& instr
 
 // Reads the statement's arguments; false after a reported refusal (a word
 // that is not a CPF word, or a value its word does not take).
-bool lerMedidas(MedidasCPF& m, const std::string& instrucao) {
-    for (int32_t i = 2; i <= numArgumentosCL && static_cast<size_t>(i) < nomesArgumentosCL.size(); ++i) {
-        const std::string& nome = nomesArgumentosCL[static_cast<size_t>(i)];
+bool lerMedidas(ArgumentosCL& argumentos, MedidasCPF& m, const std::string& instrucao) {
+    for (int32_t i = 2; i <= argumentos.num && static_cast<size_t>(i) < argumentos.nomes.size(); ++i) {
+        const std::string& nome = argumentos.nomes[static_cast<size_t>(i)];
         int32_t codigo = 0;
         for (int32_t k = 1; k <= ultimaPalavraCPF && codigo == 0; ++k)
             if (!nome.empty() && w(k) == nome) codigo = k;
         if (codigo == 0) {
             // A misspelt word would leave a dimension out unseen.
-            mostrarErroTecnologia(erroSintaxeCorte, instrucao, textosArgumentosCL[static_cast<size_t>(i)]);
+            mostrarErroTecnologia(erroSintaxeCorte, instrucao, argumentos.textos[static_cast<size_t>(i)]);
             return false;
         }
-        double& valor = valoresArgumentosCL[static_cast<size_t>(i)];
-        if (!validarParametroTecnologia(valor, codigo, kwt::grupo(kwt::CPF), textosArgumentosCL[static_cast<size_t>(i)])) {
+        double& valor = argumentos.valores[static_cast<size_t>(i)];
+        if (!validarParametroTecnologia(valor, codigo, kwt::grupo(kwt::CPF), argumentos.textos[static_cast<size_t>(i)])) {
             erroTecnologia = 1;
             return false;
         }
@@ -458,7 +458,7 @@ bool lerMedidas(MedidasCPF& m, const std::string& instrucao) {
 
 }  // namespace
 
-int32_t gerarGeometriaPerfilCatalogado() {
+int32_t gerarGeometriaPerfilCatalogado(ArgumentosCL& argumentos) {
     // Messages name the statement as the user wrote it.
     const std::string instrucao =
         linhaCorrente.linhaAtual.texto.empty() ? interpretador.comandoAtual : linhaCorrente.linhaAtual.texto;
@@ -466,7 +466,7 @@ int32_t gerarGeometriaPerfilCatalogado() {
     erroTecnologia = 0;
     MedidasCPF m;
     resultadoPerfilCatalogado = ",A";
-    if (!lerMedidas(m, instrucao)) return 1;
+    if (!lerMedidas(argumentos, m, instrucao)) return 1;
     resultadoPerfilCatalogado += num(m.a);
     Construtor c(comando);
     bool construido = true;

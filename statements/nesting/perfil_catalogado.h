@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "language/parametros.h"
+
 // What the last CPF statement built: ",A", the requested angle as plain
 // numeric text, then "," and the name of every profile built, in order
 // (",A 90,PF12,PF13"). Written by each CPF statement; the nesting that places
@@ -24,9 +26,9 @@ std::string palavraPerfilCatalogado(int32_t indice);
 // as empty). "" for an index outside 0 to 9.
 std::string comporInstrucaoPerfilCatalogado(int32_t indice, const std::vector<std::string>& respostas);
 
-// Runs the CPF statement held in the CL symbol table (argument 1 the word
+// Runs the CPF statement held in `argumentos` (argument 1 the word
 // CPF): checks the dimensions, builds the shape and sets
 // resultadoPerfilCatalogado. 0 when the shape was built; 1 after a reported
 // failure (a check, a word that is not a CPF word, or a generated statement
 // that failed, whose own message was shown).
-int32_t gerarGeometriaPerfilCatalogado();
+int32_t gerarGeometriaPerfilCatalogado(ArgumentosCL& argumentos);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "language/interpretador.h"
+#include "language/parametros.h"
 #include "language/sistema.h"
 #include "statements/output/escritor_iso.h"
 #include "platform/aplicacao.h"
@@ -179,15 +180,15 @@ bool reabrirCLFN() {
     return false;
 }
 
-void finalizarProgramaTecnologia() {
+void finalizarProgramaTecnologia(ArgumentosCL& argumentos) {
     // Inside a MACRO subprogram END only ends the subprogram.
     if (interpretador.executandoSubprograma) return;
     // The cycles the END implies are closed and called; when that fails the
     // program goes on, with the failure reported by the statement.
     erroTecnologia = 0;
-    expandirComandoCorte();
+    expandirComandoCorte(argumentos);
     if (erroTecnologia != 0) return;
-    executarComandoCL(0);
+    executarComandoCL(argumentos, 0);
     if (erroTecnologia != 0) return;
     for (int32_t numero : {arquivoCLFN, 10, 1}) plataforma::fecharArquivoNumerado(numero);
     if (estadoCorte.maximosTrabalhoCL[6] != 0) gravarIndiceConjunto();

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+struct ArgumentosCL;
+
 // The END statement of the cutting language: finishes every work file, writes
 // the ISO program and ends the program through the platform's end. It returns
 // only inside a MACRO subprogram (nothing done) and when the cycles the END
 // implies could not be closed (erroTecnologia set, no file touched).
-void finalizarProgramaTecnologia();
+// `argumentos` holds the END statement.
+void finalizarProgramaTecnologia(ArgumentosCL& argumentos);
 // Closes the CL output so a post-processor can read finished files; later CL
 // statements go on extending the same stream. Does nothing while no CL output
 // exists. False after a reported failure to write a finished file.

@@ -276,7 +276,6 @@ void iniciarArquivosTrabalho() {
 
     estadoCorte.proximoRegistroCL = estadoCorte.codigoRegistroCL = estadoCorte.cicloAbertoCL = estadoCorte.movimentoNoCicloCL = estadoCorte.tipoMovimentoCL = 0;
     estadoCorte.nivelRepeticaoCL = estadoCorte.quantidadeRegistrosCL = estadoCorte.contadorExpansoesCL = estadoCorte.contadorCiclosCL = 0;
-    numArgumentosCL = 0;
     estadoCorte.retornoCL = 0;
     estadoCorte.flagsPerfilCL = 0;
     instrucoesCLExecutadas = 0;

@@ -34,9 +34,11 @@ namespace {
 constexpr double ausente = 999999;
 
 
-void preparar(const std::string& texto) {
+// `texto` becomes the statement to run next, in the interpreter's text and in
+// the argument table.
+void preparar(ArgumentosCL& argumentos, const std::string& texto) {
     interpretador.comandoAtual = texto;
-    analisarLinhaTecnologia();
+    argumentos = analisarLinhaTecnologia(texto);
 }
 
 std::string coordenada(double mm) {
@@ -45,17 +47,17 @@ std::string coordenada(double mm) {
     return formatarNumero(v, "...9..");
 }
 
-bool temArgumento(const std::string& nome) {
-    for (int32_t i = 2; i <= numArgumentosCL; ++i)
-        if (nomesArgumentosCL[static_cast<size_t>(i)] == nome) return true;
+bool temArgumento(const ArgumentosCL& argumentos, const std::string& nome) {
+    for (int32_t i = 2; i <= argumentos.num; ++i)
+        if (argumentos.nomes[static_cast<size_t>(i)] == nome) return true;
     return false;
 }
 
 // An option read and taken out of the statement; `valor` keeps its default
 // when the option is absent.
-bool lerOpcao(kwt::Celula celula, double& valor) {
+bool lerOpcao(ArgumentosCL& argumentos, kwt::Celula celula, double& valor) {
     double v = ausente;
-    if (!obterValorParametroTecnologia(celula, v, true)) return false;
+    if (!obterValorParametroTecnologia(argumentos, celula, v, true)) return false;
     valor = v;
     return true;
 }
@@ -279,32 +281,32 @@ bool usarPontoEntrada(double x, double y) {
     return usado;
 }
 
-// One contour pass of the statement in the CL symbol table.
-void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoes, double pontoInicial[2]) {
+// One contour pass of the statement in `argumentos`.
+void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repeticao, int32_t totalRepeticoes, double pontoInicial[2]) {
     if (estadoCorte.contadorExpansoesCL == 0) return falhar(19);
     if (estadoCorte.codigoProcesso != 5 && estadoCorte.codigoProcesso != 35 && estadoCorte.codigoProcesso != 45 && estadoCorte.codigoProcesso != 65)
         return falhar(18);
     std::string texto = interpretador.comandoAtual;
-    const bool marcacao = nomesArgumentosCL.size() > 1 && nomesArgumentosCL[1] == obterPalavraTecnologia(kwt::MARCA);
+    const bool marcacao = argumentos.nomes.size() > 1 && argumentos.nomes[1] == obterPalavraTecnologia(kwt::MARCA);
     if (marcacao) {
         double v = ausente;
         std::string marca;
-        if (lerOpcao(kwt::MARCA_OXI, v)) marca = obterPalavraTecnologia(kwt::MARCA_OXI);
-        if (lerOpcao(kwt::PNEUMA, v)) marca = obterPalavraTecnologia(kwt::PNEUMA);
+        if (lerOpcao(argumentos, kwt::MARCA_OXI, v)) marca = obterPalavraTecnologia(kwt::MARCA_OXI);
+        if (lerOpcao(argumentos, kwt::PNEUMA, v)) marca = obterPalavraTecnologia(kwt::PNEUMA);
         texto = interpretador.comandoAtual;
         if (marca.empty()) return falhar(84);
         executarTextoCL(obterPalavraTecnologia(kwt::CE) + "," + marca);
         if (erroTecnologia != 0) return;
     }
-    preparar(texto);
+    preparar(argumentos, texto);
     Contorno c;
     c.numeroInstrucao = static_cast<int32_t>(std::lround(
-        numArgumentosCL >= 1 && valoresArgumentosCL[1] != ausente ? valoresArgumentosCL[1] : 0));
+        argumentos.num >= 1 && argumentos.valores[1] != ausente ? argumentos.valores[1] : 0));
     int32_t perfil = 0;
     const std::string pf = obterPalavraTecnologia(kwt::CORTE_PF);
-    for (int32_t i = 2; i <= numArgumentosCL && perfil == 0; ++i) {
-        if (nomesArgumentosCL[static_cast<size_t>(i)] != pf) continue;
-        const double v = valoresArgumentosCL[static_cast<size_t>(i)];
+    for (int32_t i = 2; i <= argumentos.num && perfil == 0; ++i) {
+        if (argumentos.nomes[static_cast<size_t>(i)] != pf) continue;
+        const double v = argumentos.valores[static_cast<size_t>(i)];
         if (std::fabs(v) >= ausente) break;
         perfil = static_cast<int32_t>(std::lround(std::fabs(v)));
         c.sentido = v < 0 ? -1 : 1;
@@ -320,24 +322,24 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
         !lerRegistroPRF3(arquivoPRF3, c.ultimo, fim))
         return falhar(9);
     double deslocamento = 0, passo = 0, marcaSaida = ausente, marcaAproximacao = ausente, u = ausente, vv = ausente;
-    lerOpcao(kwt::CORTE_OFFSET, deslocamento);
-    const double lado = temArgumento(obterPalavraTecnologia(kwt::CORTE_DIR)) ? 1 : -1;
-    lerOpcao(kwt::ESVA_DEP, passo);
+    lerOpcao(argumentos, kwt::CORTE_OFFSET, deslocamento);
+    const double lado = temArgumento(argumentos, obterPalavraTecnologia(kwt::CORTE_DIR)) ? 1 : -1;
+    lerOpcao(argumentos, kwt::ESVA_DEP, passo);
     // The kerf offsets the contour and the step sets the pocket's passes.
     for (const auto& [palavraValor, valor] : {std::pair{obterPalavraTecnologia(kwt::CORTE_OFFSET), deslocamento}, std::pair{obterPalavraTecnologia(kwt::ESVA_DEP), passo}})
         if (valor != ausente && !aceitarMedidaTecnologia(valor, palavraValor + textoDeValor(valor))) return;
-    const bool comMarcaSaida = lerOpcao(kwt::RESERVADA_SAIDA, marcaSaida);
-    const bool comMarcaAproximacao = lerOpcao(kwt::RESERVADA_APROXIMACAO, marcaAproximacao);
-    lerOpcao(kwt::FURA, u);
-    lerOpcao(kwt::TAQUE, vv);
+    const bool comMarcaSaida = lerOpcao(argumentos, kwt::RESERVADA_SAIDA, marcaSaida);
+    const bool comMarcaAproximacao = lerOpcao(argumentos, kwt::RESERVADA_APROXIMACAO, marcaAproximacao);
+    lerOpcao(argumentos, kwt::FURA, u);
+    lerOpcao(argumentos, kwt::TAQUE, vv);
     (void)comMarcaSaida, (void)comMarcaAproximacao, (void)passo;
     texto = interpretador.comandoAtual;
-    const bool bolsao = nomesArgumentosCL[1] == obterPalavraTecnologia(kwt::ESVA);
+    const bool bolsao = argumentos.nomes[1] == obterPalavraTecnologia(kwt::ESVA);
     if (bolsao) {
         esvaziarPocket(perfil, deslocamento * lado * parametrosSistema.fatorUnidade, std::fabs(passo == ausente ? 0 : passo));
         if (subCodigoErroTecnologia != 0) return;
         deslocamento = 0;
-        preparar(texto);
+        preparar(argumentos, texto);
         if (perfil < 1 || static_cast<size_t>(perfil) >= estadoCorte.registrosPerfisPRF3.size()) return falhar(9);
         c.primeiro = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][0];
         c.ultimo = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][1];
@@ -347,13 +349,13 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     estadoCorte.registroFimCorte = c.ultimo;
     double n = ausente;
     // The element options name records by the whole part of their value.
-    if (obterValorParametroTecnologia(kwt::EIC, n, true)) {
+    if (obterValorParametroTecnologia(argumentos, kwt::EIC, n, true)) {
         if (n != ausente) n = std::trunc(n);
         if (n == ausente || n < 1 || n > c.ultimo - c.primeiro) return falhar(68);
         estadoCorte.registroInicioCorte = c.primeiro + static_cast<int32_t>(n);
     }
     n = ausente;
-    if (obterValorParametroTecnologia(kwt::EFC, n, true)) {
+    if (obterValorParametroTecnologia(argumentos, kwt::EFC, n, true)) {
         if (n != ausente) n = std::trunc(n);
         if (n == ausente || n < 1 || n > c.ultimo - c.primeiro) return falhar(68);
         estadoCorte.registroFimCorte = c.primeiro + static_cast<int32_t>(n);
@@ -361,12 +363,12 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     int32_t posicaoParada = 0;
     double distanciaParada = 0;
     n = ausente;
-    if (obterValorParametroTecnologia(kwt::EPC, n, true)) {
+    if (obterValorParametroTecnologia(argumentos, kwt::EPC, n, true)) {
         if (n == ausente) return falhar(69);
         posicaoParada = static_cast<int32_t>(n) + c.primeiro - estadoCorte.registroInicioCorte;
     }
     n = ausente;
-    if (obterValorParametroTecnologia(kwt::DPC, n, true)) {
+    if (obterValorParametroTecnologia(argumentos, kwt::DPC, n, true)) {
         distanciaParada = n == ausente ? 0 : n;
         if (posicaoParada == 0) {
             distanciaParada = -std::fabs(distanciaParada);
@@ -380,12 +382,12 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     }
     subCodigoErroTecnologia = 0;
     double v = ausente;
-    if (lerOpcao(kwt::PINI, v) || lerOpcao(kwt::PINIP, v)) {
+    if (lerOpcao(argumentos, kwt::PINI, v) || lerOpcao(argumentos, kwt::PINIP, v)) {
         if (!pontoDoNumero(v, c.xEntrada, c.yEntrada)) return falhar(38);
         c.entrada = true;
     }
     v = ausente;
-    if (lerOpcao(kwt::PFIN, v) || lerOpcao(kwt::PFINP, v)) {
+    if (lerOpcao(argumentos, kwt::PFIN, v) || lerOpcao(argumentos, kwt::PFINP, v)) {
         if (!pontoDoNumero(v, c.xSaida, c.ySaida)) return falhar(39);
         c.saida = true;
     }
@@ -431,16 +433,16 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
     executarTextoCL(aproximacao);
     estadoCorte.flagsPerfilCL = 0;
     if (erroTecnologia != 0) return;
-    preparar(texto);
-    if (marcacao || bolsao) nomesArgumentosCL[1] = obterPalavraTecnologia(kwt::CORTE);
+    preparar(argumentos, texto);
+    if (marcacao || bolsao) argumentos.nomes[1] = obterPalavraTecnologia(kwt::CORTE);
     if (bolsao)
         // The pocket path is cut as the profile the pocketing stored.
-        for (int32_t i = 2; i <= numArgumentosCL; ++i)
-            if (nomesArgumentosCL[static_cast<size_t>(i)] == obterPalavraTecnologia(kwt::CORTE_PF)) {
-                valoresArgumentosCL[static_cast<size_t>(i)] = perfil;
+        for (int32_t i = 2; i <= argumentos.num; ++i)
+            if (argumentos.nomes[static_cast<size_t>(i)] == obterPalavraTecnologia(kwt::CORTE_PF)) {
+                argumentos.valores[static_cast<size_t>(i)] = perfil;
                 break;
             }
-    executarComandoCL(0);
+    executarComandoCL(argumentos, 0);
     if (erroTecnologia != 0 || subCodigoErroTecnologia != 0 || estadoCorte.retornoCL != retornoFeito) {
         interpretador.comandoAtual.clear();
         estadoCorte.tipoMovimentoCL = 0;
@@ -460,17 +462,17 @@ void gerarCLContorno(int32_t inverter, int32_t repeticao, int32_t totalRepeticoe
 }
 
 // Every pass of one profile statement; false after a failure.
-bool executarPassagens(const std::string& t, double pontoInicial[2]) {
+bool executarPassagens(ArgumentosCL& argumentos, const std::string& t, double pontoInicial[2]) {
     estadoCorte.repeticaoContorno = {0, 0};
     std::string texto = t;
-    preparar(texto);
+    preparar(argumentos, texto);
     int32_t passagens = 1;
     bool alternadas = false;
     double n = ausente;
-    if (obterValorParametroTecnologia(kwt::NREP, n, true)) {
+    if (obterValorParametroTecnologia(argumentos, kwt::NREP, n, true)) {
         passagens = n == ausente ? 1 : static_cast<int32_t>(std::lround(n));
         double u = ausente;
-        alternadas = !obterValorParametroTecnologia(kwt::UNIDIR, u, true);
+        alternadas = !obterValorParametroTecnologia(argumentos, kwt::UNIDIR, u, true);
         texto = interpretador.comandoAtual;
         estadoCorte.repeticaoContorno = {1, passagens};
     }
@@ -486,13 +488,13 @@ bool executarPassagens(const std::string& t, double pontoInicial[2]) {
         std::string passagem = texto;
         if (alternadas && l % 2 == 0) {
             inverter = -1;
-            preparar(passagem);
+            preparar(argumentos, passagem);
             const std::string lado = obterPalavraTecnologia(kwt::MOV_DIR);
             bool removido = false;
-            for (int32_t i = 2; i <= numArgumentosCL && !removido; ++i)
-                if (nomesArgumentosCL[static_cast<size_t>(i)] == lado) {
+            for (int32_t i = 2; i <= argumentos.num && !removido; ++i)
+                if (argumentos.nomes[static_cast<size_t>(i)] == lado) {
                     double v = ausente;
-                    removido = obterValorParametroTecnologia(kwt::MOV_DIR, v, true);
+                    removido = obterValorParametroTecnologia(argumentos, kwt::MOV_DIR, v, true);
                 }
             passagem = removido ? interpretador.comandoAtual : passagem + "," + lado;
             const size_t p = passagem.find(obterPalavraTecnologia(kwt::CORTE_PF));
@@ -501,8 +503,8 @@ bool executarPassagens(const std::string& t, double pontoInicial[2]) {
                 else passagem.insert(p, "-");
             }
         }
-        preparar(passagem);
-        gerarCLContorno(inverter, l, passagens, pontoInicial);
+        preparar(argumentos, passagem);
+        gerarCLContorno(argumentos, inverter, l, passagens, pontoInicial);
         if (subCodigoErroTecnologia != 0 || erroTecnologia != 0) return false;
     }
     return true;
@@ -517,12 +519,12 @@ void guardarInicio(int32_t k, const double pontoInicial[2]) {
 
 }  // namespace
 
-int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& textoInstrucao) {
+int32_t gerarMovimentosContorno(ArgumentosCL& argumentos, int32_t& repeticoesTecnologia, std::string& textoInstrucao) {
     repeticoesTecnologia = 0;
-    const double valor = numArgumentosCL >= 1 ? valoresArgumentosCL[1] : ausente;
+    const double valor = argumentos.num >= 1 ? argumentos.valores[1] : ausente;
     const int32_t k = std::fabs(valor) < ausente ? static_cast<int32_t>(std::lround(valor)) : 0;
     if (k < 0 || k > 1000000) {
-        mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, textosArgumentosCL[1]);
+        mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, argumentos.textos[1]);
         return 1;
     }
     if (estadoCorte.tabelaProcessos.size() <= static_cast<size_t>(k)) {
@@ -531,10 +533,10 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
     }
     estadoCorte.tabelaProcessos[static_cast<size_t>(k)].texto = interpretador.comandoAtual;
     double numero = ausente, x = ausente, y = ausente, angulo = ausente;
-    obterValorParametroTecnologia(kwt::NRTEC, numero, true);
-    obterValorParametroTecnologia(kwt::XRTEC, x, true);
-    obterValorParametroTecnologia(kwt::YRTEC, y, true);
-    obterValorParametroTecnologia(kwt::ARTEC, angulo, true);
+    obterValorParametroTecnologia(argumentos, kwt::NRTEC, numero, true);
+    obterValorParametroTecnologia(argumentos, kwt::XRTEC, x, true);
+    obterValorParametroTecnologia(argumentos, kwt::YRTEC, y, true);
+    obterValorParametroTecnologia(argumentos, kwt::ARTEC, angulo, true);
     const int32_t contagem = numero == ausente ? 0 : static_cast<int32_t>(std::lround(numero));
     if (contagem <= 0 && (x != ausente || y != ausente || angulo != ausente)) {
         mostrarErroTecnologia(43, linhaCorrente.linhaAtual.texto, "");
@@ -549,11 +551,11 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
         executarTextoCL(rtec);
         if (erroTecnologia != 0) return 1;
         repeticoesTecnologia = contagem;
-        preparar(guardado);
+        preparar(argumentos, guardado);
     }
     std::vector<int32_t> perfis;
     // All at once: one at a time would rebuild the statement per profile.
-    for (double v : retirarArgumentosTecnologia(kwt::CORTE_PF))
+    for (double v : retirarArgumentosTecnologia(argumentos, kwt::CORTE_PF))
         if (std::fabs(v) < ausente) perfis.push_back(static_cast<int32_t>(std::lround(v)));
     const std::string semPerfis = interpretador.comandoAtual;
     double pontoInicial[2] = {0, 0};
@@ -561,12 +563,12 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
         std::string t = semPerfis;
         if (!perfis.empty()) t += std::string(",") + (perfis[0] < 0 ? "-" : "") + obterPalavraTecnologia(kwt::CORTE_PF) +
                                    std::to_string(std::abs(perfis[0]));
-        if (!executarPassagens(t, pontoInicial)) return 1;
+        if (!executarPassagens(argumentos, t, pontoInicial)) return 1;
         guardarInicio(k, pontoInicial);
     } else {
         double pe = ausente;
-        const bool entrada = obterValorParametroTecnologia(kwt::PINI, pe, true);
-        const bool saida = obterValorParametroTecnologia(kwt::PFIN, pe, true);
+        const bool entrada = obterValorParametroTecnologia(argumentos, kwt::PINI, pe, true);
+        const bool saida = obterValorParametroTecnologia(argumentos, kwt::PFIN, pe, true);
         if (entrada || saida) {
             reportarErro(69, linhaCorrente.linhaAtual.texto, "", "", true);
             erroTecnologia = subCodigoErroTecnologia = 1;
@@ -583,7 +585,7 @@ int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& text
             verificarInterrupcao();
             const std::string t = base + "," + (perfis[i] < 0 ? "-" : "") + obterPalavraTecnologia(kwt::CORTE_PF) +
                                   std::to_string(std::abs(perfis[i]));
-            if (!executarPassagens(t, pontoInicial)) return 1;
+            if (!executarPassagens(argumentos, t, pontoInicial)) return 1;
             if (i == 0) guardarInicio(k, pontoInicial);
         }
     }

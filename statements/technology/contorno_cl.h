@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <string>
 
-// Runs the cutting statement in the CL symbol table (its technology
+#include "language/parametros.h"
+
+// Runs the cutting statement in `argumentos` (its technology
 // repetition, each profile and each pass). 1 after a reported failure, else
 // 0; `repeticoesTecnologia` gets the repetition count the caller closes and
 // `textoInstrucao` the statement text left at the end.
-int32_t gerarMovimentosContorno(int32_t& repeticoesTecnologia, std::string& textoInstrucao);
+int32_t gerarMovimentosContorno(ArgumentosCL& argumentos, int32_t& repeticoesTecnologia, std::string& textoInstrucao);

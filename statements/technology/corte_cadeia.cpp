@@ -292,7 +292,7 @@ void ligarContornosEmCadeia(Perfil& cadeia, std::vector<ContornoCadeia>& contorn
     ligar(cadeia, contornos, pontos, k, parametro, 0);
 }
 
-void gerarPerfisDeCadeia() {
+void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
     const std::string linha = linhaCorrente.linhaAtual.texto;
     std::vector<int32_t> lista;
     Elemento entrada = criarPontoXY(0, 0);
@@ -300,10 +300,10 @@ void gerarPerfisDeCadeia() {
     double parametro = valorAusente;
     std::string sufixo;
     const std::string pf = palavraChave(kw::ELEM_PF), pe = palavraChave(kw::PE);
-    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
-        const std::string& nome = nomesArgumentosCL[static_cast<size_t>(i)];
-        const double v = valoresArgumentosCL[static_cast<size_t>(i)];
-        const std::string& texto = textosArgumentosCL[static_cast<size_t>(i)];
+    for (int32_t i = 2; i <= argumentos.num; ++i) {
+        const std::string& nome = argumentos.nomes[static_cast<size_t>(i)];
+        const double v = argumentos.valores[static_cast<size_t>(i)];
+        const std::string& texto = argumentos.textos[static_cast<size_t>(i)];
         if (nome == pf && std::fabs(v) < valorAusente) {
             lista.push_back(static_cast<int32_t>(std::fabs(arredondarParaPar(v))));
         } else if (nome == pe) {

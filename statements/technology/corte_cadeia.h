@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "language/parametros.h"
 #include "model/perfil.h"
 
 // One outer contour taking part in the chain: its offset copy, the point in
@@ -16,9 +17,9 @@ struct ContornoCadeia {
 };
 
 // The chain statement: reads the profiles, entry point and options of the
-// statement, stores the chain profile under the name "CCONT" and runs the cut
+// statement in `argumentos`, stores the chain profile under the name "CCONT" and runs the cut
 // of the holes and then of the chain through the line interpreter.
-void gerarPerfisDeCadeia();
+void gerarPerfisDeCadeia(const ArgumentosCL& argumentos);
 // Orders a list ", PF9, PF12" so that contained profiles come first.
 void formatarListaCadeia(std::string& lista);
 // Splits every contour's elements at the chain points listed in their

@@ -219,7 +219,7 @@ void gerarCurvaConjunto() {
 
 }  // namespace
 
-void executarCorteCL() {
+void executarCorteCL(ArgumentosCL& argumentos) {
     estadoCorte.parametrosInstrucaoCL[6] = ausente;
     estadoCorte.registroCL[1] = -1;
     estadoCorte.registroCL[2] = 0;
@@ -229,12 +229,12 @@ void executarCorteCL() {
     estadoCorte.deslocamentoCorteCL = 0;
     int32_t tipoReferencia = 0;
     int32_t numero = 0;
-    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
+    for (int32_t i = 2; i <= argumentos.num; ++i) {
         int32_t slot = 0;
-        localizarPalavraTecnologia(kwt::grupoCorte, i, nomesArgumentosCL[static_cast<size_t>(i)], slot, 1);
-        const double v = valoresArgumentosCL[static_cast<size_t>(i)];
+        localizarPalavraTecnologia(argumentos, kwt::grupoCorte, i, argumentos.nomes[static_cast<size_t>(i)], slot, 1);
+        const double v = argumentos.valores[static_cast<size_t>(i)];
         if (slot == 0) {
-            mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, textosArgumentosCL[static_cast<size_t>(i)]);
+            mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, argumentos.textos[static_cast<size_t>(i)]);
         } else if (slot == 1) {
             estadoCorte.registroCL[1] = -1;
         } else if (slot == 2) {

@@ -51,9 +51,11 @@ constexpr double ausente = 999999;
 std::string textoNumero(double valor) { return formatarNumero(valor, "...9.."); }
 
 
-void preparar(const std::string& texto) {
+// `texto` becomes the statement to run next, in the interpreter's text and in
+// the argument table.
+void preparar(ArgumentosCL& argumentos, const std::string& texto) {
     interpretador.comandoAtual = texto;
-    analisarLinhaTecnologia();
+    argumentos = analisarLinhaTecnologia(texto);
 }
 
 std::string chamadaCiclo(double pri, int32_t ciclo, double conjunto) {
@@ -76,9 +78,9 @@ std::vector<std::string> separarArgumentos(const std::string& texto) {
     return partes;
 }
 
-bool temArgumento(const std::string& nome) {
-    for (int32_t i = 2; i <= numArgumentosCL; ++i)
-        if (nomesArgumentosCL[static_cast<size_t>(i)] == nome) return true;
+bool temArgumento(const ArgumentosCL& argumentos, const std::string& nome) {
+    for (int32_t i = 2; i <= argumentos.num; ++i)
+        if (argumentos.nomes[static_cast<size_t>(i)] == nome) return true;
     return false;
 }
 
@@ -98,25 +100,25 @@ int32_t resultadoDaInstrucao() {
 
 }  // namespace
 
-void expandirComandoCorte() {
-    const bool fim = nomesArgumentosCL.size() > 1 && nomesArgumentosCL[1] == obterPalavraTecnologia(kwt::FIM);
+void expandirComandoCorte(ArgumentosCL& argumentos) {
+    const bool fim = argumentos.nomes.size() > 1 && argumentos.nomes[1] == obterPalavraTecnologia(kwt::FIM);
     if (fim && estadoCorte.contadorExpansoesCL <= 0) return;
     estadoCorte.padraoCorteAnterior = ausente;
     if (estadoCorte.contadorExpansoesCL <= 0) {
         // The first tool: a tool refused by its own statement opens nothing.
         estadoCorte.contadorExpansoesCL = 0;
-        executarComandoCL(0);
+        executarComandoCL(argumentos, 0);
         if (erroTecnologia != 0) return;
         ++estadoCorte.contadorCiclosCL;
         ++estadoCorte.contadorExpansoesCL;
         const std::string ciclo = obterPalavraTecnologia(kwt::CICLO) + std::to_string(estadoCorte.contadorCiclosCL);
-        preparar(ciclo);
+        preparar(argumentos, ciclo);
         const size_t guardadas = estadoCorte.instrucoesGuardadasRE.size() - 1;
         if (guardadas >= 2 && !estadoCorte.instrucoesGuardadasRE[guardadas - 1].empty()) {
-            executarComandoCL(0);
+            executarComandoCL(argumentos, 0);
             for (size_t k = 1; k < guardadas; ++k) {
-                preparar(estadoCorte.instrucoesGuardadasRE[k]);
-                if (k + 1 < guardadas) executarComandoCL(0);
+                preparar(argumentos, estadoCorte.instrucoesGuardadasRE[k]);
+                if (k + 1 < guardadas) executarComandoCL(argumentos, 0);
             }
         }
         estadoCorte.movimentoNoCicloCL = 0;
@@ -128,29 +130,29 @@ void expandirComandoCorte() {
     if (estadoCorte.movimentoNoCicloCL != 0) {
         executarTextoCL(chamadaCiclo(estadoCorte.priFerramenta, estadoCorte.contadorCiclosCL, estadoCorte.padraoCorteAtual));
         if (!fim) {
-            preparar(instrucao);
-            executarComandoCL(0);
+            preparar(argumentos, instrucao);
+            executarComandoCL(argumentos, 0);
             ++estadoCorte.contadorCiclosCL;
             preparada = obterPalavraTecnologia(kwt::CICLO) + std::to_string(estadoCorte.contadorCiclosCL);
         }
     } else if (!fim) {
-        preparar(instrucao);
-        executarComandoCL(0);
+        preparar(argumentos, instrucao);
+        executarComandoCL(argumentos, 0);
         preparada = obterPalavraTecnologia(kwt::CICLO) + std::to_string(estadoCorte.contadorCiclosCL);
     }
-    preparar(preparada);
+    preparar(argumentos, preparada);
     estadoCorte.movimentoNoCicloCL = 0;
 }
 
-void expandirComandoMarcacao() {
+void expandirComandoMarcacao(ArgumentosCL& argumentos) {
     std::string texto = interpretador.comandoAtual;
     const double guardado = estadoCorte.padraoCorteAtual;
     const std::string fa = obterPalavraTecnologia(kwt::FA);
     int32_t indice = 0;
-    for (int32_t i = 2; i <= numArgumentosCL && indice == 0; ++i)
-        if (nomesArgumentosCL[static_cast<size_t>(i)] == fa) indice = i;
+    for (int32_t i = 2; i <= argumentos.num && indice == 0; ++i)
+        if (argumentos.nomes[static_cast<size_t>(i)] == fa) indice = i;
     if (indice == 0) return;
-    estadoCorte.padraoCorteAtual = valoresArgumentosCL[static_cast<size_t>(indice)];
+    estadoCorte.padraoCorteAtual = argumentos.valores[static_cast<size_t>(indice)];
     // The argument is taken out by its place in the statement, so that any
     // spacing around it serves.
     std::vector<std::string> partes = separarArgumentos(texto);
@@ -180,21 +182,21 @@ void expandirComandoMarcacao() {
             estadoCorte.padraoCorteAnterior = estadoCorte.padraoCorteAtual;
         }
     }
-    preparar(texto);
+    preparar(argumentos, texto);
 }
 
-void executarComandoProcesso() {
+void executarComandoProcesso(ArgumentosCL& argumentos) {
     estadoCorte.grupoPalavrasCL = kwt::grupoOrigem;
-    const double primeiro = numArgumentosCL >= 1 ? valoresArgumentosCL[1] : ausente;
+    const double primeiro = argumentos.num >= 1 ? argumentos.valores[1] : ausente;
     if (std::round(std::fabs(primeiro)) > 999998) {
-        mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, numArgumentosCL >= 1 ? textosArgumentosCL[1] : "");
+        mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, argumentos.num >= 1 ? argumentos.textos[1] : "");
         estadoCorte.processoEmExecucao = false;
         return;
     }
-    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
-        localizarPalavraCL(i);
+    for (int32_t i = 2; i <= argumentos.num; ++i) {
+        localizarPalavraCL(argumentos, i);
         if (estadoCorte.codigoPalavraCL == 0) {
-            mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, textosArgumentosCL[static_cast<size_t>(i)]);
+            mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, argumentos.textos[static_cast<size_t>(i)]);
             estadoCorte.processoEmExecucao = false;
             return;
         }
@@ -205,8 +207,8 @@ void executarComandoProcesso() {
                                        ? estadoCorte.instrucaoOrigemCorte
                                        : obterPalavraTecnologia(kwt::ORCOR) + ", " + obterPalavraTecnologia(kwt::PR) + "(0,0)";
         // The origin statement runs as a cutting statement of its own.
-        preparar(origem);
-        executarComandoCL(0);
+        preparar(argumentos, origem);
+        executarComandoCL(argumentos, 0);
         resultadoDaInstrucao();
     }
     estadoCorte.processoEmExecucao = false;
@@ -216,9 +218,9 @@ int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
     // A barred statement is not executed.
     if (interpretador.instrucaoBarrada) return 0;
     interpretador.comandoAtual = linha.texto;
-    analisarLinhaTecnologia();
-    if (numArgumentosCL < 1) return 0;
-    const std::string primeira = nomesArgumentosCL[1];
+    ArgumentosCL argumentos = analisarLinhaTecnologia(linha.texto);
+    if (argumentos.num < 1) return 0;
+    const std::string primeira = argumentos.nomes[1];
     const std::string& fimPrograma = palavraChave(kw::FIM);
     if (!fimPrograma.empty() && primeira == fimPrograma) {
         // The end statement ends the program; it comes back only inside a
@@ -226,39 +228,39 @@ int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
         // be closed. Lines stored earlier in the same typed line (the entry
         // statements of a cut before it) reach the program file first.
         if (servicosJanelas::salvarLinhasPendentes) servicosJanelas::salvarLinhasPendentes();
-        finalizarProgramaTecnologia();
+        finalizarProgramaTecnologia(argumentos);
         if (interpretador.executandoSubprograma) return 0;
         return resultadoDaInstrucao();
     }
     // A post-processor of the POS folder on the finished CL files.
     if (primeira == obterPalavraTecnologia(kwt::EXECPOS)) {
         if (estadoCorte.saidaCLAberta && !encerrarSaidaCL()) return 1;
-        const std::string nome = numArgumentosCL >= 2 ? textosArgumentosCL[2] : std::string();
+        const std::string nome = argumentos.num >= 2 ? argumentos.textos[2] : std::string();
         return executarPosProcessador(nome + ".exe") ? 0 : 1;
     }
     // A line of no cutting word: the process statement.
     if (primeira.empty()) {
-        executarComandoProcesso();
+        executarComandoProcesso(argumentos);
         return erroTecnologia != 0 ? 1 : 0;
     }
     // A catalogued profile: its shape built at the origin.
-    if (primeira == obterPalavraTecnologia(kwt::CPF)) return gerarGeometriaPerfilCatalogado();
+    if (primeira == obterPalavraTecnologia(kwt::CPF)) return gerarGeometriaPerfilCatalogado(argumentos);
     if (primeira == palavraChave(kw::ISOPF)) return instrucaoNaoDisponivel(linha);
     if (ehInstrucaoCorte(primeira)) {
-        const int32_t r = executarInstrucaoCorte(linha);
+        const int32_t r = executarInstrucaoCorte(linha, argumentos);
         if (r >= 0) return r;
     }
-    if (primeira != obterPalavraTecnologia(kwt::DPF) && temArgumento(obterPalavraTecnologia(kwt::FA))) {
-        expandirComandoMarcacao();
+    if (primeira != obterPalavraTecnologia(kwt::DPF) && temArgumento(argumentos, obterPalavraTecnologia(kwt::FA))) {
+        expandirComandoMarcacao(argumentos);
         if (erroTecnologia != 0) {
             mostrarErroTecnologia(29, linhaCorrente.linhaAtual.texto, "");
             return 1;
         }
     }
-    if (nomesArgumentosCL[1] == obterPalavraTecnologia(kwt::FERR)) {
-        expandirComandoCorte();
+    if (argumentos.nomes[1] == obterPalavraTecnologia(kwt::FERR)) {
+        expandirComandoCorte(argumentos);
         if (erroTecnologia != 0) return 1;
     }
-    executarComandoCL(0);
+    executarComandoCL(argumentos, 0);
     return resultadoDaInstrucao();
 }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "language/parametros.h"
 #include "vocabulary/token.h"
 #include "model/elemento.h"
 
@@ -17,14 +18,15 @@ extern int32_t instrucoesCLExecutadas;
 // The statement executor connected to the line interpreter; 0 for success,
 // 1 after a reported failure.
 int32_t executarTecnologia(LinhaPrograma& linha, int32_t modo);
-// Expands a tool or end statement held in interpretador.comandoAtual into the cycle
-// statements it implies and leaves the statement to run next prepared.
-void expandirComandoCorte();
+// Expands a tool or end statement held in `argumentos` (and in
+// interpretador.comandoAtual) into the cycle statements it implies and leaves
+// the statement to run next prepared in both.
+void expandirComandoCorte(ArgumentosCL& argumentos);
 // Takes the "FA" argument out of the statement and closes and calls the open
 // cycle when the parameter set changes.
-void expandirComandoMarcacao();
+void expandirComandoMarcacao(ArgumentosCL& argumentos);
 // A statement whose first argument is a bare number: puts the cut origin back.
-void executarComandoProcesso();
+void executarComandoProcesso(ArgumentosCL& argumentos);
 
 // What the executor needs of the floors above it: the sketch, the machine
 // table's reader and the main window.

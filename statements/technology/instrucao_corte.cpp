@@ -48,74 +48,75 @@ size_t em(int32_t i) { return static_cast<size_t>(i); }
 bool cadeiaEmCurso = false;
 
 // The first argument 2..n named `nome`; 0 when there is none.
-int32_t procurar(const std::string& nome) {
+int32_t procurar(const ArgumentosCL& argumentos, const std::string& nome) {
     if (nome.empty()) return 0;
-    for (int32_t i = 2; i <= numArgumentosCL; ++i)
-        if (nomesArgumentosCL[em(i)] == nome) return i;
+    for (int32_t i = 2; i <= argumentos.num; ++i)
+        if (argumentos.nomes[em(i)] == nome) return i;
     return 0;
 }
 
 // A blank argument keeps its place and is left out of the rebuilt text.
-void apagar(int32_t i) {
-    nomesArgumentosCL[em(i)].clear();
-    textosArgumentosCL[em(i)].clear();
-    valoresArgumentosCL[em(i)] = 0;
+void apagar(ArgumentosCL& argumentos, int32_t i) {
+    argumentos.nomes[em(i)].clear();
+    argumentos.textos[em(i)].clear();
+    argumentos.valores[em(i)] = 0;
 }
 
 // Takes the first argument named `nome` out; `valor` gets its value
 // (999999 when it carries none).
-bool retirar(const std::string& nome, double& valor, std::string* texto = nullptr) {
-    const int32_t i = procurar(nome);
+bool retirar(ArgumentosCL& argumentos, const std::string& nome, double& valor, std::string* texto = nullptr) {
+    const int32_t i = procurar(argumentos, nome);
     if (i == 0) return false;
-    valor = valoresArgumentosCL[em(i)];
-    if (texto && texto->empty()) *texto = textosArgumentosCL[em(i)];
-    apagar(i);
+    valor = argumentos.valores[em(i)];
+    if (texto && texto->empty()) *texto = argumentos.textos[em(i)];
+    apagar(argumentos, i);
     return true;
 }
 
-bool retirar(const std::string& nome) {
+bool retirar(ArgumentosCL& argumentos, const std::string& nome) {
     double v = 0;
-    return retirar(nome, v);
+    return retirar(argumentos, nome, v);
 }
 
 double valorOu(double valor, double seAusente) { return std::fabs(valor) < ausente ? valor : seAusente; }
 
 int32_t numeroDe(double valor) { return static_cast<int32_t>(std::fabs(arredondarParaPar(valor))); }
 
-void acrescentarArgumento(const std::string& nome, double valor, const std::string& texto) {
+void acrescentarArgumento(ArgumentosCL& argumentos, const std::string& nome, double valor, const std::string& texto) {
     // The arrays hold entries 0 to n + 3.
-    ++numArgumentosCL;
-    const size_t tamanho = em(numArgumentosCL) + 4;
-    nomesArgumentosCL.resize(std::max(nomesArgumentosCL.size(), tamanho));
-    valoresArgumentosCL.resize(std::max(valoresArgumentosCL.size(), tamanho), ausente);
-    textosArgumentosCL.resize(std::max(textosArgumentosCL.size(), tamanho));
-    nomesArgumentosCL[em(numArgumentosCL)] = nome;
-    valoresArgumentosCL[em(numArgumentosCL)] = valor;
-    textosArgumentosCL[em(numArgumentosCL)] = texto;
+    ++argumentos.num;
+    const size_t tamanho = em(argumentos.num) + 4;
+    argumentos.nomes.resize(std::max(argumentos.nomes.size(), tamanho));
+    argumentos.valores.resize(std::max(argumentos.valores.size(), tamanho), ausente);
+    argumentos.textos.resize(std::max(argumentos.textos.size(), tamanho));
+    argumentos.nomes[em(argumentos.num)] = nome;
+    argumentos.valores[em(argumentos.num)] = valor;
+    argumentos.textos[em(argumentos.num)] = texto;
 }
 
-// The statement text rebuilt from the symbol table, blank arguments left out.
-void reconstruirInstrucao() {
-    std::string texto = nomesArgumentosCL[1];
-    if (valoresArgumentosCL[1] < ausente) texto += formatarNumero(valoresArgumentosCL[1], "...3..");
-    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
-        const std::string& nome = nomesArgumentosCL[em(i)];
+// The statement text rebuilt from the argument table, blank arguments left
+// out, and the table made again from it.
+void reconstruirInstrucao(ArgumentosCL& argumentos) {
+    std::string texto = argumentos.nomes[1];
+    if (argumentos.valores[1] < ausente) texto += formatarNumero(argumentos.valores[1], "...3..");
+    for (int32_t i = 2; i <= argumentos.num; ++i) {
+        const std::string& nome = argumentos.nomes[em(i)];
         if (nome.empty()) continue;
-        const double v = valoresArgumentosCL[em(i)];
+        const double v = argumentos.valores[em(i)];
         // A profile cut backwards is written as the language writes it, "-PF3".
         const bool invertido = v < 0 && nome == obterPalavraTecnologia(kwt::CORTE_PF);
         texto += "," + std::string(invertido ? "-" : "") + nome;
         if (v < ausente) texto += formatarNumero(invertido ? -v : v, "...3..");
     }
     interpretador.comandoAtual = texto;
-    analisarLinhaTecnologia();
+    argumentos = analisarLinhaTecnologia(texto);
 }
 
 // The "PF" arguments with a number, in statement order.
-std::vector<int32_t> argumentosPerfil() {
+std::vector<int32_t> argumentosPerfil(const ArgumentosCL& argumentos) {
     std::vector<int32_t> posicoes;
-    for (int32_t i = 2; i <= numArgumentosCL; ++i)
-        if (nomesArgumentosCL[em(i)] == obterPalavraTecnologia(kwt::CORTE_PF) && std::fabs(valoresArgumentosCL[em(i)]) < ausente)
+    for (int32_t i = 2; i <= argumentos.num; ++i)
+        if (argumentos.nomes[em(i)] == obterPalavraTecnologia(kwt::CORTE_PF) && std::fabs(argumentos.valores[em(i)]) < ausente)
             posicoes.push_back(i);
     return posicoes;
 }
@@ -123,7 +124,7 @@ std::vector<int32_t> argumentosPerfil() {
 // Every profile ALL takes: drawn, not the sheet's own, inside the sheet's
 // outline when there is a sheet, untouched by the technology, visible, and
 // not named in the statement already.
-void acrescentarTodos(const std::set<int32_t>& excluidos) {
+void acrescentarTodos(ArgumentosCL& argumentos, const std::set<int32_t>& excluidos) {
     auto& tabela = documentoAtual.tabelaPerfis;
     for (int32_t j = 1; j <= documentoAtual.numPerfis && em(j) < tabela.size(); ++j) {
         Perfil& p = tabela[em(j)];
@@ -133,19 +134,19 @@ void acrescentarTodos(const std::set<int32_t>& excluidos) {
         if (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 &&
             !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true))
             continue;
-        acrescentarArgumento(obterPalavraTecnologia(kwt::CORTE_PF), j, "*");
+        acrescentarArgumento(argumentos, obterPalavraTecnologia(kwt::CORTE_PF), j, "*");
     }
 }
 
 // The profile arguments put in cut order from the last reference point; the
 // sign (direction) goes with its profile.
-void ordenarPerfis(double opcao, bool agrupar) {
-    const std::vector<int32_t> posicoes = argumentosPerfil();
+void ordenarPerfis(ArgumentosCL& argumentos, double opcao, bool agrupar) {
+    const std::vector<int32_t> posicoes = argumentosPerfil(argumentos);
     if (!(agrupar || opcao < ordemNenhuma) || posicoes.size() < 2) return;
     ListaContornosCorte lista;
     std::map<int32_t, double> sinal;
     for (int32_t i : posicoes) {
-        const double v = valoresArgumentosCL[em(i)];
+        const double v = argumentos.valores[em(i)];
         ContornoCorte c;
         c.perfil = numeroDe(v);
         lista.contornos.push_back(c);
@@ -160,7 +161,7 @@ void ordenarPerfis(double opcao, bool agrupar) {
     ordenarContornosCorte(lista, inicio, opcao, agrupar, primeiro, ultimo);
     for (size_t k = 0; k < posicoes.size(); ++k) {
         const int32_t n = lista.contornos[k + 1].perfil;
-        valoresArgumentosCL[em(posicoes[k])] = sinal[n] * n;
+        argumentos.valores[em(posicoes[k])] = sinal[n] * n;
     }
 }
 
@@ -216,15 +217,15 @@ struct CopiasDeTrabalho {
 // The points named by "P" arguments, with the points of the sets named with
 // them, as one profile of single points. A statement naming sets alone cuts
 // the curve through each set instead (the CL cut statement's set form).
-void montarPerfilDePontos(const OpcoesCopia& o, CopiasDeTrabalho& copias, bool& falhou) {
+void montarPerfilDePontos(ArgumentosCL& argumentos, const OpcoesCopia& o, CopiasDeTrabalho& copias, bool& falhou) {
     const std::string p = obterPalavraTecnologia(kwt::CORTE_P), conj = obterPalavraTecnologia(kwt::CORTE_CONJ);
-    if (procurar(p) == 0) return;
+    if (procurar(argumentos, p) == 0) return;
     const Documento& d = documentoAtual;
     std::vector<Elemento> pontos;
     int32_t posicao = 0;
-    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
-        const std::string& nome = nomesArgumentosCL[em(i)];
-        const double v = valoresArgumentosCL[em(i)];
+    for (int32_t i = 2; i <= argumentos.num; ++i) {
+        const std::string& nome = argumentos.nomes[em(i)];
+        const double v = argumentos.valores[em(i)];
         if (nome != p && nome != conj) continue;
         const int32_t n = std::fabs(v) < ausente ? numeroDe(v) : 0;
         bool valido = false;
@@ -238,7 +239,7 @@ void montarPerfilDePontos(const OpcoesCopia& o, CopiasDeTrabalho& copias, bool& 
             pontos.push_back(criarPontoXY(d.tabelaPontos[em(n)].x, d.tabelaPontos[em(n)].y));
             valido = true;
         }
-        apagar(i);
+        apagar(argumentos, i);
         if (valido && posicao == 0) posicao = i;
     }
     if (pontos.empty()) return;
@@ -252,18 +253,18 @@ void montarPerfilDePontos(const OpcoesCopia& o, CopiasDeTrabalho& copias, bool& 
         falhou = true;
         return;
     }
-    nomesArgumentosCL[em(posicao)] = obterPalavraTecnologia(kwt::CORTE_PF);
-    valoresArgumentosCL[em(posicao)] = n;
+    argumentos.nomes[em(posicao)] = obterPalavraTecnologia(kwt::CORTE_PF);
+    argumentos.valores[em(posicao)] = n;
 }
 
 // The argument slots grown by one at `posicao`: the arguments from there on
 // move one place up.
-void inserirArgumento(int32_t posicao, const std::string& nome, double valor, const std::string& texto) {
-    acrescentarArgumento(nome, valor, texto);
-    for (int32_t k = numArgumentosCL; k > posicao; --k) {
-        std::swap(nomesArgumentosCL[em(k)], nomesArgumentosCL[em(k - 1)]);
-        std::swap(valoresArgumentosCL[em(k)], valoresArgumentosCL[em(k - 1)]);
-        std::swap(textosArgumentosCL[em(k)], textosArgumentosCL[em(k - 1)]);
+void inserirArgumento(ArgumentosCL& argumentos, int32_t posicao, const std::string& nome, double valor, const std::string& texto) {
+    acrescentarArgumento(argumentos, nome, valor, texto);
+    for (int32_t k = argumentos.num; k > posicao; --k) {
+        std::swap(argumentos.nomes[em(k)], argumentos.nomes[em(k - 1)]);
+        std::swap(argumentos.valores[em(k)], argumentos.valores[em(k - 1)]);
+        std::swap(argumentos.textos[em(k)], argumentos.textos[em(k - 1)]);
     }
 }
 
@@ -310,7 +311,7 @@ size_t lacoPrincipal(const std::vector<Perfil>& lacos, int32_t numero) {
 // copy is made at all); profiles whose stored entry gave no sound path in
 // `entradasRecusadas`; the named profiles are listed in `originais`. False
 // when a copy cannot be stored.
-bool montarCopias(const OpcoesCopia& o, CopiasDeTrabalho& copias, std::vector<std::string>& naoCortados,
+bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, CopiasDeTrabalho& copias, std::vector<std::string>& naoCortados,
                   std::vector<std::string>& semCaminho, std::vector<std::string>& entradasRecusadas,
                   std::vector<int32_t>& originais) {
     const Documento& d = documentoAtual;
@@ -322,17 +323,17 @@ bool montarCopias(const OpcoesCopia& o, CopiasDeTrabalho& copias, std::vector<st
         std::vector<Perfil> lacos;
     };
     std::vector<Copia> feitas;
-    for (int32_t posicao : argumentosPerfil()) {
-        const double v = valoresArgumentosCL[em(posicao)];
+    for (int32_t posicao : argumentosPerfil(argumentos)) {
+        const double v = argumentos.valores[em(posicao)];
         const int32_t n = numeroDe(v);
         // A copy already made (a point profile) is cut as it is.
         if (std::find(copias.numeros.begin(), copias.numeros.end(), n) != copias.numeros.end()) continue;
         Perfil copia = existePerfil(n) && n <= copias.guardado ? d.tabelaPerfis[em(n)] : Perfil{};
         copia.numElementos = std::min<int32_t>(copia.numElementos, static_cast<int32_t>(copia.elementos.size()));
-        Copia c{posicao, n, nomesArgumentosCL[em(posicao)] + formatarNumero(v, "...9.."), {}};
+        Copia c{posicao, n, argumentos.nomes[em(posicao)] + formatarNumero(v, "...9.."), {}};
         if (copia.numElementos < 1) {
             naoCortados.push_back(c.nome);
-            apagar(posicao);
+            apagar(argumentos, posicao);
             continue;
         }
         if (v < 0) inverterSentidoPerfil(copia);
@@ -373,9 +374,9 @@ bool montarCopias(const OpcoesCopia& o, CopiasDeTrabalho& copias, std::vector<st
             const int32_t numero = copias.guardar(laco);
             if (numero < 1) return false;
             if (k == 0) {
-                valoresArgumentosCL[em(i)] = numero;
+                argumentos.valores[em(i)] = numero;
             } else {
-                inserirArgumento(i + static_cast<int32_t>(k), obterPalavraTecnologia(kwt::CORTE_PF), numero, "");
+                inserirArgumento(argumentos, i + static_cast<int32_t>(k), obterPalavraTecnologia(kwt::CORTE_PF), numero, "");
                 ++inseridos;
             }
         }
@@ -386,7 +387,7 @@ bool montarCopias(const OpcoesCopia& o, CopiasDeTrabalho& copias, std::vector<st
 
 }  // namespace
 
-void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis) {
+void gerarPontosEntradaNC(ArgumentosCL& argumentos, double u, double v, const std::vector<int32_t>& perfis) {
     const Documento& d = documentoAtual;
     const std::string salvo = interpretador.comandoAtual;
     const double fator = parametrosSistema.fatorUnidade != 0 ? parametrosSistema.fatorUnidade : 1;
@@ -401,30 +402,30 @@ void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis
                         formatarNumero(v, "...5.."));
     }
     interpretador.comandoAtual = salvo;
-    analisarLinhaTecnologia();
+    argumentos = analisarLinhaTecnologia(salvo);
 }
 
 bool ehInstrucaoCorte(const std::string& w) {
     return !w.empty() && (w == obterPalavraTecnologia(kwt::CORTE) || w == obterPalavraTecnologia(kwt::ESVA) || w == obterPalavraTecnologia(kwt::MARCA));
 }
 
-int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
-    const std::string w = nomesArgumentosCL[1];
+int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
+    const std::string w = argumentos.nomes[1];
     // Every value of a cut (kerf, lead, passes, corners, points) is a length,
     // a count or a number below the absent value 999999: one beyond it would
     // be rebuilt as absent and cut without it.
-    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
-        const double valor = valoresArgumentosCL[em(i)];
+    for (int32_t i = 2; i <= argumentos.num; ++i) {
+        const double valor = argumentos.valores[em(i)];
         if (std::fabs(valor) == ausente) continue;
         if (!std::isfinite(valor) || std::fabs(valor) > ausente) {
-            reportarErro(51, linhaCorrente.linhaAtual.texto, textosArgumentosCL[em(i)], "", true);
+            reportarErro(51, linhaCorrente.linhaAtual.texto, argumentos.textos[em(i)], "", true);
             return 1;
         }
         // The kerf and the pocket's step are kept to three decimals when the
         // statement is passed on: one finer than that is no length to cut by.
-        const std::string& nome = nomesArgumentosCL[em(i)];
+        const std::string& nome = argumentos.nomes[em(i)];
         if ((nome == obterPalavraTecnologia(kwt::CORTE_OFFSET) || nome == obterPalavraTecnologia(kwt::ESVA_DEP)) &&
-            !aceitarMedidaTecnologia(valor * parametrosSistema.fatorUnidade, textosArgumentosCL[em(i)]))
+            !aceitarMedidaTecnologia(valor * parametrosSistema.fatorUnidade, argumentos.textos[em(i)]))
             return 1;
     }
     const bool marcacao = w == obterPalavraTecnologia(kwt::MARCA);
@@ -436,55 +437,55 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
     std::set<int32_t> excluidos;
     double v = 0;
     if (!marcacao) {
-        if (retirar(obterPalavraTecnologia(kwt::NOT))) opcao = ordemNenhuma, mudou = true;
-        if (retirar(obterPalavraTecnologia(kwt::OT), v)) opcao = valorOu(v, ordemMaisProximo), mudou = true;
+        if (retirar(argumentos, obterPalavraTecnologia(kwt::NOT))) opcao = ordemNenhuma, mudou = true;
+        if (retirar(argumentos, obterPalavraTecnologia(kwt::OT), v)) opcao = valorOu(v, ordemMaisProximo), mudou = true;
         // Profiles named already are not added again by ALL; a marking
         // statement may name a profile twice.
-        for (int32_t i : argumentosPerfil()) {
-            const int32_t n = numeroDe(valoresArgumentosCL[em(i)]);
+        for (int32_t i : argumentosPerfil(argumentos)) {
+            const int32_t n = numeroDe(argumentos.valores[em(i)]);
             if (existePerfil(n) && documentoAtual.tabelaPerfis[em(n)].marcaTecnologia == 0) excluidos.insert(n);
         }
-        if (retirar(obterPalavraTecnologia(kwt::TPECA))) agrupar = true, mudou = true;
-        if (retirar(obterPalavraTecnologia(kwt::CC), v)) o.cantos = numeroDe(valorOu(v, 0)), mudou = true;
-        if (retirar(obterPalavraTecnologia(kwt::RC), v)) o.raioCanto = valorOu(v, 0), mudou = true;
-        if (retirar(obterPalavraTecnologia(kwt::AC), v)) o.anguloCanto = valorOu(v, 0) * piSistema / 180, mudou = true;
+        if (retirar(argumentos, obterPalavraTecnologia(kwt::TPECA))) agrupar = true, mudou = true;
+        if (retirar(argumentos, obterPalavraTecnologia(kwt::CC), v)) o.cantos = numeroDe(valorOu(v, 0)), mudou = true;
+        if (retirar(argumentos, obterPalavraTecnologia(kwt::RC), v)) o.raioCanto = valorOu(v, 0), mudou = true;
+        if (retirar(argumentos, obterPalavraTecnologia(kwt::AC), v)) o.anguloCanto = valorOu(v, 0) * piSistema / 180, mudou = true;
         // Pre-piercing: every PREPIERC word goes; the pierce and taque values
         // go with it, to the rapid moves over the entry points.
-        while (retirar(obterPalavraTecnologia(kwt::PREFURAR))) o.prefurar = mudou = true;
+        while (retirar(argumentos, obterPalavraTecnologia(kwt::PREFURAR))) o.prefurar = mudou = true;
         if (o.prefurar) {
-            if (retirar(obterPalavraTecnologia(kwt::FURA), v)) o.furo = valorOu(v, 0);
-            if (retirar(obterPalavraTecnologia(kwt::TAQUE), v)) o.taque = valorOu(v, 0);
+            if (retirar(argumentos, obterPalavraTecnologia(kwt::FURA), v)) o.furo = valorOu(v, 0);
+            if (retirar(argumentos, obterPalavraTecnologia(kwt::TAQUE), v)) o.taque = valorOu(v, 0);
         }
     }
-    if (retirar(obterPalavraTecnologia(kwt::TODOS))) {
-        acrescentarTodos(excluidos);
+    if (retirar(argumentos, obterPalavraTecnologia(kwt::TODOS))) {
+        acrescentarTodos(argumentos, excluidos);
         mudou = true;
     }
 
     // The chain statement takes over the whole cut. The cut of the chain it
     // runs itself carries the same word in some languages and is a plain cut.
-    if (!cadeiaEmCurso && procurar(obterPalavraTecnologia(kwt::CCONT)) != 0) {
+    if (!cadeiaEmCurso && procurar(argumentos, obterPalavraTecnologia(kwt::CCONT)) != 0) {
         erroTecnologia = 0;
         struct Guarda {
             Guarda() { cadeiaEmCurso = true; }
             ~Guarda() { cadeiaEmCurso = false; }
         } guarda;
-        gerarPerfisDeCadeia();
+        gerarPerfisDeCadeia(argumentos);
         return erroTecnologia != 0 ? 1 : 0;
     }
-    if ((agrupar || opcao < ordemNenhuma) && argumentosPerfil().size() >= 2) {
-        ordenarPerfis(opcao, agrupar);
+    if ((agrupar || opcao < ordemNenhuma) && argumentosPerfil(argumentos).size() >= 2) {
+        ordenarPerfis(argumentos, opcao, agrupar);
         mudou = true;
     }
 
     // The next statement orders its profiles from the start of the last
     // profile named here (as drawn, whatever its direction or kerf).
     int32_t ultimoNomeado = 0;
-    for (int32_t i : argumentosPerfil()) ultimoNomeado = numeroDe(valoresArgumentosCL[em(i)]);
+    for (int32_t i : argumentosPerfil(argumentos)) ultimoNomeado = numeroDe(argumentos.valores[em(i)]);
 
     // Lead-in: "R" is an arc entry of that size, else the first shape word.
     std::string textoEntrada;
-    if (retirar(obterPalavraTecnologia(kwt::CORTE_R), v, &textoEntrada)) {
+    if (retirar(argumentos, obterPalavraTecnologia(kwt::CORTE_R), v, &textoEntrada)) {
         o.pediuEntrada = true;
         o.tipoEntrada = entradaArco;
         o.tamanhoEntrada = valorOu(v, 0);
@@ -492,15 +493,15 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
     const std::pair<kw::Celula, int32_t> formas[] = {
         {kw::ARCO, entradaArco}, {kw::GOTA, entradaGota}, {kw::MEIAGOTA, entradaMeiaGota}, {kw::RETA, entradaReta}};
     for (const auto& [celula, tipo] : formas) {
-        if (!retirar(palavraChave(celula), v, &textoEntrada)) continue;
+        if (!retirar(argumentos, palavraChave(celula), v, &textoEntrada)) continue;
         if (!o.pediuEntrada) {
             o.tipoEntrada = tipo;
             o.tamanhoEntrada = valorOu(v, 0);
         }
         o.pediuEntrada = true;
     }
-    if (retirar("NE", v, &textoEntrada)) o.tipoEntrada = -o.tipoEntrada, o.pediuEntrada = true;
-    if (retirar(obterPalavraTecnologia(kwt::ICA), v, &textoEntrada)) o.especial = o.pediuEntrada = true;
+    if (retirar(argumentos, "NE", v, &textoEntrada)) o.tipoEntrada = -o.tipoEntrada, o.pediuEntrada = true;
+    if (retirar(argumentos, obterPalavraTecnologia(kwt::ICA), v, &textoEntrada)) o.especial = o.pediuEntrada = true;
     // A pocket starts from its innermost pass: an entry onto its outline
     // would leave it open, so the word is refused by name.
     if (o.pediuEntrada && !aceitarMedidaTecnologia(o.tamanhoEntrada, textoEntrada)) return 1;
@@ -510,10 +511,10 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
     }
     // The literal "CCUT" asks for no entries, in every language; the chain's
     // own cut carries it.
-    if (retirar("CCUT")) o.semEntradas = true;
-    o.lado = procurar(obterPalavraTecnologia(kwt::CORTE_DIR)) != 0 ? 1 : -1;
-    const bool pontos = procurar(obterPalavraTecnologia(kwt::CORTE_P)) != 0;
-    if (retirar(obterPalavraTecnologia(kwt::TM), v)) o.valorPontos = v, mudou = true;
+    if (retirar(argumentos, "CCUT")) o.semEntradas = true;
+    o.lado = procurar(argumentos, obterPalavraTecnologia(kwt::CORTE_DIR)) != 0 ? 1 : -1;
+    const bool pontos = procurar(argumentos, obterPalavraTecnologia(kwt::CORTE_P)) != 0;
+    if (retirar(argumentos, obterPalavraTecnologia(kwt::TM), v)) o.valorPontos = v, mudou = true;
     mudou = mudou || o.pediuEntrada || o.semEntradas || o.especial;
 
     // Every statement naming profiles or points is cut on working copies:
@@ -521,13 +522,13 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
     // its entry. The kerf goes with the copy, so the contour road gets no
     // offset of its own. A statement naming sets alone is the CL cut's set
     // form (the curve through each set) and keeps its offset for it.
-    const bool comCopias = !argumentosPerfil().empty() || pontos;
+    const bool comCopias = !argumentosPerfil(argumentos).empty() || pontos;
     CopiasDeTrabalho copias;
     std::vector<std::string> naoCortados, semCaminho, entradasRecusadas;
     std::vector<int32_t> originais;
     if (comCopias) {
         mudou = true;
-        if (retirar(obterPalavraTecnologia(kwt::CORTE_OFFSET), v)) o.deslocamento = valorOu(v, 0) * parametrosSistema.fatorUnidade;
+        if (retirar(argumentos, obterPalavraTecnologia(kwt::CORTE_OFFSET), v)) o.deslocamento = valorOu(v, 0) * parametrosSistema.fatorUnidade;
         o.deslocamento *= o.lado;
         if (o.raioCanto == 0) o.raioCanto = o.deslocamento / 2;
         if (o.anguloCanto == 0) o.anguloCanto = 30 * piSistema / 180;
@@ -535,18 +536,18 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
         // its outline would leave the outline open and nothing to clear.
         if (w == obterPalavraTecnologia(kwt::ESVA)) o.semEntradas = true;
         bool falhou = false;
-        montarPerfilDePontos(o, copias, falhou);
+        montarPerfilDePontos(argumentos, o, copias, falhou);
         // A named profile that does not exist fails the statement naming it,
         // before anything is cut (an empty one is only left out).
-        for (int32_t posicao : argumentosPerfil()) {
-            const double v = valoresArgumentosCL[em(posicao)];
+        for (int32_t posicao : argumentosPerfil(argumentos)) {
+            const double v = argumentos.valores[em(posicao)];
             const int32_t n = numeroDe(v);
             if (existePerfil(n) || std::find(copias.numeros.begin(), copias.numeros.end(), n) != copias.numeros.end())
                 continue;
-            reportarErro(1, nomesArgumentosCL[em(posicao)] + formatarNumero(v, "...9.."), linha.texto, "", true);
+            reportarErro(1, argumentos.nomes[em(posicao)] + formatarNumero(v, "...9.."), linha.texto, "", true);
             return 1;
         }
-        if (falhou || !montarCopias(o, copias, naoCortados, semCaminho, entradasRecusadas, originais)) {
+        if (falhou || !montarCopias(argumentos, o, copias, naoCortados, semCaminho, entradasRecusadas, originais)) {
             mostrarErroTecnologia(8, interpretador.instrucaoEmExecucao, "");
             return 1;
         }
@@ -560,7 +561,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
         // default one: said once for the statement.
         if (!entradasRecusadas.empty()) mostrarAvisoTecnologia(354, juntarNomes(entradasRecusadas));
     }
-    if (mudou) reconstruirInstrucao();
+    if (mudou) reconstruirInstrucao(argumentos);
 
     // Profiles whose copy came out empty are named once, after the cut.
     struct Aviso {
@@ -569,20 +570,20 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha) {
             if (!lista.empty()) mostrarAvisoTecnologia(353, std::to_string(lista.size()));
         }
     } aviso{naoCortados};
-    if (argumentosPerfil().empty()) return -1;
+    if (argumentosPerfil(argumentos).empty()) return -1;
     if (o.prefurar) {
-        gerarPontosEntradaNC(o.furo, o.taque, originais);
+        gerarPontosEntradaNC(argumentos, o.furo, o.taque, originais);
         if (erroTecnologia != 0) return 1;
     }
     int32_t rotina = 0;
     std::string texto;
-    if (gerarMovimentosContorno(rotina, texto) == 1 || erroTecnologia != 0) return 1;
+    if (gerarMovimentosContorno(argumentos, rotina, texto) == 1 || erroTecnologia != 0) return 1;
     if (rotina > 0) {
         // The technology repetition opened before the contours is closed.
         executarTextoCL(obterPalavraTecnologia(kwt::FRTEC));
         if (erroTecnologia != 0) return 1;
         interpretador.comandoAtual = texto;
-        analisarLinhaTecnologia();
+        argumentos = analisarLinhaTecnologia(texto);
     }
     if (existePerfil(ultimoNomeado)) {
         Elemento inicio;

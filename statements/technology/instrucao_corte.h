@@ -7,18 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "language/parametros.h"
 #include "vocabulary/token.h"
 
 // Whether `palavra` is the word of a cut, mark or pocket statement.
 bool ehInstrucaoCorte(const std::string& palavra);
 
-// Runs the cut, mark or pocket statement held in the CL symbol table: 0 on
+// Runs the cut, mark or pocket statement held in `argumentos`: 0 on
 // success, 1 after a reported failure, -1 when nothing is left for the
 // contour road and the statement goes on as a general CL statement.
-int32_t executarInstrucaoCorte(LinhaPrograma& linha);
+int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos);
 
 // The pre-piercing moves: one rapid move (MOVRAP / GOR) with the pierce value
 // as U and the taque value as V over every stored entry point of a profile
-// in `perfis`, in entry-point order. The statement in the CL symbol table is
-// put back afterwards.
-void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis);
+// in `perfis`, in entry-point order. The statement in `argumentos` is put back
+// afterwards.
+void gerarPontosEntradaNC(ArgumentosCL& argumentos, double u, double v, const std::vector<int32_t>& perfis);

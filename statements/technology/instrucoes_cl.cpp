@@ -40,22 +40,22 @@ namespace {
 constexpr double pi = piSistema;
 constexpr double ausente = 999999;
 
-const std::string& nomeArg(int32_t i) {
+const std::string& nomeArg(const ArgumentosCL& argumentos, int32_t i) {
     static const std::string vazio;
-    return i >= 1 && static_cast<size_t>(i) < nomesArgumentosCL.size() ? nomesArgumentosCL[static_cast<size_t>(i)]
+    return i >= 1 && static_cast<size_t>(i) < argumentos.nomes.size() ? argumentos.nomes[static_cast<size_t>(i)]
                                                                         : vazio;
 }
-double valorArg(int32_t i) {
-    return i >= 1 && static_cast<size_t>(i) < valoresArgumentosCL.size() ? valoresArgumentosCL[static_cast<size_t>(i)]
+double valorArg(const ArgumentosCL& argumentos, int32_t i) {
+    return i >= 1 && static_cast<size_t>(i) < argumentos.valores.size() ? argumentos.valores[static_cast<size_t>(i)]
                                                                          : ausente;
 }
-const std::string& textoArg(int32_t i) {
+const std::string& textoArg(const ArgumentosCL& argumentos, int32_t i) {
     static const std::string vazio;
-    return i >= 1 && static_cast<size_t>(i) < textosArgumentosCL.size() ? textosArgumentosCL[static_cast<size_t>(i)]
+    return i >= 1 && static_cast<size_t>(i) < argumentos.textos.size() ? argumentos.textos[static_cast<size_t>(i)]
                                                                         : vazio;
 }
-double valorOuZero(int32_t i) {
-    const double v = valorArg(i);
+double valorOuZero(const ArgumentosCL& argumentos, int32_t i) {
+    const double v = valorArg(argumentos, i);
     return v == ausente ? 0 : v;
 }
 // A whole number of a statement value; -1 for a value no table index can be
@@ -75,9 +75,9 @@ bool pontoPorNumero(double valor, double& x, double& y) {
 }
 
 // A point given by number, or written out as "(X10,Y20)" or "(10,20)".
-bool pontoDoArgumento(int32_t i, double& x, double& y) {
-    if (pontoPorNumero(valorArg(i), x, y)) return true;
-    const std::string& texto = textoArg(i);
+bool pontoDoArgumento(const ArgumentosCL& argumentos, int32_t i, double& x, double& y) {
+    if (pontoPorNumero(valorArg(argumentos, i), x, y)) return true;
+    const std::string& texto = textoArg(argumentos, i);
     const size_t abre = texto.find('(');
     const size_t fecha = texto.rfind(')');
     if (abre == std::string::npos || fecha == std::string::npos || fecha <= abre) return false;
@@ -105,7 +105,7 @@ std::string textoLimitado(std::string texto) {
 
 // ---- Sheet and part ----
 
-void executarComandoChapa() {
+void executarComandoChapa(ArgumentosCL& argumentos) {
     estadoCorte.grupoPalavrasCL = kwt::grupoChapa;
     estadoCorte.parametrosInstrucaoCL[1] = 0;
     estadoCorte.parametrosInstrucaoCL[2] = 2;
@@ -123,16 +123,16 @@ void executarComandoChapa() {
     if (estadoCorte.valorInstrucaoCL > 9 || estadoCorte.valorInstrucaoCL < 0) sinalizarErroCL(890);
     const int32_t numero = std::clamp(inteiro(estadoCorte.valorInstrucaoCL), 0, 9);
     int32_t mesa = 2;
-    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
-        localizarPalavraCL(i);
+    for (int32_t i = 2; i <= argumentos.num; ++i) {
+        localizarPalavraCL(argumentos, i);
         const int32_t codigo = estadoCorte.codigoPalavraCL;
-        const double v = valorArg(i);
+        const double v = valorArg(argumentos, i);
         if (codigo == 0) {
             // The sheet dialog writes the material's name first (after the
             // outline's profile when there is one), without a keyword; it is
             // kept nowhere, as "MAT" is.
             if (i == 2 || (i == 3 && numeroPerfil < 999999)) continue;
-            mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, textoArg(i));
+            mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, textoArg(argumentos, i));
             continue;
         }
         if (codigo <= 55) estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(codigo)] = v;
@@ -145,17 +145,17 @@ void executarComandoChapa() {
             case 8: comprimento = v; break;
             case 9: largura = v; break;
             case 10:
-                if (v == ausente && procurarPerfilNoBanco(textoArg(i), perfilDoBanco) &&
+                if (v == ausente && procurarPerfilNoBanco(textoArg(argumentos, i), perfilDoBanco) &&
                     perfilDoBanco.numElementos > 0) {
                     // A name of the current bank: its profile is the sheet.
                     doBanco = true;
                     numeroPerfil = 0;
-                    nomeSobra = aparar(textoArg(i));
+                    nomeSobra = aparar(textoArg(argumentos, i));
                     if (nomeSobra.size() >= 2 && nomeSobra.front() == '"') nomeSobra = nomeSobra.substr(1, nomeSobra.size() - 2);
                 } else if (v == ausente) {
                     // Not in the bank: the form "PF" followed by a number.
                     const std::string& palavraPF = palavraChave(kw::ELEM_PF);
-                    const std::string& texto = textoArg(i);
+                    const std::string& texto = textoArg(argumentos, i);
                     const size_t p = palavraPF.empty() ? std::string::npos : maiusculas(texto).find(palavraPF);
                     if (p == std::string::npos || !verificarNumero(texto.substr(p + palavraPF.size()))) {
                         mostrarErroTecnologia(601, texto, "");
@@ -267,7 +267,7 @@ void executarComandoChapa() {
 
 // ---- PRI ----
 
-void executarComandoPRI() {
+void executarComandoPRI(ArgumentosCL& argumentos) {
     if (estadoCorte.valorInstrucaoCL == ausente) estadoCorte.valorInstrucaoCL = 0;
     erroTecnologia = 0;
     const double n = estadoCorte.valorInstrucaoCL;
@@ -278,8 +278,8 @@ void executarComandoPRI() {
         return;
     }
     estadoCorte.grupoPalavrasCL = kwt::grupoCiclo;
-    localizarPalavraCL(2);
-    if (numArgumentosCL >= 2 && valoresArgumentosCL[2] == ausente) valoresArgumentosCL[2] = 0;
+    localizarPalavraCL(argumentos, 2);
+    if (argumentos.num >= 2 && argumentos.valores[2] == ausente) argumentos.valores[2] = 0;
     int32_t tipo = estadoCorte.codigoPalavraCL;
     if (tipo != 18 && tipo != 19 && tipo != 20) {
         estadoCorte.retornoCL = retornoNaoAplicavel;
@@ -289,7 +289,7 @@ void executarComandoPRI() {
     estadoCorte.grupoPalavrasCL = kwt::grupoMovimento;
     int32_t registroCiclo = 0;
     if (tipo == 18) {
-        const int32_t ciclo = inteiro(valorArg(2));
+        const int32_t ciclo = inteiro(valorArg(argumentos, 2));
         if (ciclo < 1 || ciclo > limiteCiclosCL || estadoCorte.registroInicioCiclo[static_cast<size_t>(ciclo)] == 0) {
             // A call of a cycle that was never closed has nothing to run.
             subCodigoErroTecnologia = 30;
@@ -309,10 +309,10 @@ void executarComandoPRI() {
     estadoCorte.registroCL[3] = estadoCorte.potenciaFerramenta;
     estadoCorte.registroCL[4] = estadoCorte.avancoFerramenta;
     estadoCorte.registroCL[5] = estadoCorte.conjuntoPDEFAtual;
-    for (int32_t i = 3; i <= numArgumentosCL; ++i) {
-        localizarPalavraCL(i);
+    for (int32_t i = 3; i <= argumentos.num; ++i) {
+        localizarPalavraCL(argumentos, i);
         const int32_t s = estadoCorte.codigoPalavraCL;
-        const double v = valorArg(i);
+        const double v = valorArg(argumentos, i);
         if (s == 1) { estadoCorte.registroCL[1] = v; continue; }
         if (s == 5) { estadoCorte.registroCL[5] = v; continue; }
         if (s >= 6 && s <= 8) { estadoCorte.espelhamentoCL = s - 5; continue; }
@@ -382,9 +382,9 @@ void executarComandoPRI() {
 
 // ---- Cycles, identification, machine words ----
 
-void executarCicloCL(int32_t modo) {
+void executarCicloCL(ArgumentosCL& argumentos, int32_t modo) {
     if (modo == 1350) {
-        if (numArgumentosCL > 1) {
+        if (argumentos.num > 1) {
             subCodigoErroTecnologia = 5;
             estadoCorte.retornoCL = retornoRecusado;
             return;
@@ -413,8 +413,8 @@ void executarCicloCL(int32_t modo) {
         estadoCorte.retornoCL = retornoFalha;
         return;
     }
-    if (numArgumentosCL == 2 && nomeArg(2) == obterPalavraTecnologia(kwt::CONJ)) {
-        if (!resolverReferenciaEntidade(inteiro(valorArg(2)), 7)) {
+    if (argumentos.num == 2 && nomeArg(argumentos, 2) == obterPalavraTecnologia(kwt::CONJ)) {
+        if (!resolverReferenciaEntidade(inteiro(valorArg(argumentos, 2)), 7)) {
             estadoCorte.retornoCL = retornoFalha;
             return;
         }
@@ -423,9 +423,9 @@ void executarCicloCL(int32_t modo) {
         estadoCorte.registroCL[3] = estadoCorte.registroFimCorte;
     } else {
         estadoCorte.grupoPalavrasCL = kwt::grupoRepeticao;
-        for (int32_t i = 2; i <= numArgumentosCL; ++i) {
-            localizarPalavraCL(i);
-            const double v = valorArg(i);
+        for (int32_t i = 2; i <= argumentos.num; ++i) {
+            localizarPalavraCL(argumentos, i);
+            const double v = valorArg(argumentos, i);
             if (estadoCorte.codigoPalavraCL == 1) estadoCorte.registroCL[1] = v == 0 ? 1 : v;
             else if (estadoCorte.codigoPalavraCL >= 2 && estadoCorte.codigoPalavraCL <= 4) estadoCorte.registroCL[static_cast<size_t>(estadoCorte.codigoPalavraCL)] = v;
         }
@@ -441,14 +441,14 @@ void executarCicloCL(int32_t modo) {
     estadoCorte.retornoCL = retornoFeito;
 }
 
-void executarIdentificacaoCL() {
-    const std::string t = textoLimitado(nomeArg(2));
+void executarIdentificacaoCL(ArgumentosCL& argumentos) {
+    const std::string t = textoLimitado(nomeArg(argumentos, 2));
     estadoCorte.cabecalhoCL = byteCL(static_cast<int32_t>(t.size())) + t;
     estadoCorte.retornoCL = retornoFeito;
 }
 
-void executarPalavraMaquinaCL(int32_t c) {
-    if (numArgumentosCL > 1) {
+void executarPalavraMaquinaCL(ArgumentosCL& argumentos, int32_t c) {
+    if (argumentos.num > 1) {
         subCodigoErroTecnologia = 5;
         estadoCorte.retornoCL = retornoRecusado;
         return;
@@ -461,18 +461,18 @@ void executarPalavraMaquinaCL(int32_t c) {
     estadoCorte.retornoCL = retornoFeito;
 }
 
-void executarComandoExternoCL() {
-    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
-        std::string nome = nomeArg(i);
+void executarComandoExternoCL(ArgumentosCL& argumentos) {
+    for (int32_t i = 2; i <= argumentos.num; ++i) {
+        std::string nome = nomeArg(argumentos, i);
         nome.resize(8, ' ');
-        estadoCorte.textoRegistroCL = byteCL(12) + byteCL(1) + nome + formatarNumeroCampoFixo(valorArg(i));
+        estadoCorte.textoRegistroCL = byteCL(12) + byteCL(1) + nome + formatarNumeroCampoFixo(valorArg(argumentos, i));
         gravarRegistroCL(modoRegistroTexto);
     }
     estadoCorte.retornoCL = erroTecnologia != 0 ? retornoFalha : retornoFeito;
 }
 
-void executarTextoMaquinaCL(int32_t codigo) {
-    std::string t = nomeArg(2);
+void executarTextoMaquinaCL(ArgumentosCL& argumentos, int32_t codigo) {
+    std::string t = nomeArg(argumentos, 2);
     if (!t.empty() && t[0] == ' ') t.erase(0, 1);
     if (codigo == 39 && estadoCorte.cicloAbertoCL == 0) {
         estadoCorte.instrucoesGuardadasRE.back() = interpretador.comandoAtual;
@@ -493,25 +493,25 @@ void executarTextoMaquinaCL(int32_t codigo) {
     estadoCorte.retornoCL = retornoFeito;
 }
 
-void gravarPontosCL(int32_t) {
+void gravarPontosCL(ArgumentosCL& argumentos, int32_t) {
     const int32_t primeiro = estadoCorte.contadorGlobalI + 1;
-    const int32_t quantos = numArgumentosCL - estadoCorte.contadorGlobalI;
-    estadoCorte.contadorGlobalI = numArgumentosCL;
+    const int32_t quantos = argumentos.num - estadoCorte.contadorGlobalI;
+    estadoCorte.contadorGlobalI = argumentos.num;
     if (quantos > 3) {
         subCodigoErroTecnologia = 35;
         sinalizarErroCL(900);
         return;
     }
     std::string texto = byteCL(12) + byteCL(std::max(quantos, 0));
-    for (int32_t i = primeiro; i <= numArgumentosCL; ++i) {
-        std::string nome = nomeArg(i);
+    for (int32_t i = primeiro; i <= argumentos.num; ++i) {
+        std::string nome = nomeArg(argumentos, i);
         if (nome.size() > 8) {
             subCodigoErroTecnologia = 35;
             sinalizarErroCL(900);
             return;
         }
         nome.resize(8, ' ');
-        texto += nome + formatarNumeroCampoFixo(valorArg(i));
+        texto += nome + formatarNumeroCampoFixo(valorArg(argumentos, i));
     }
     estadoCorte.textoPendenteCL = texto;
 }
@@ -550,19 +550,19 @@ void definirReferenciaCL(double x, double y) {
 
 }  // namespace
 
-void executarMovimentoCL(int32_t c) {
+void executarMovimentoCL(ArgumentosCL& argumentos, int32_t c) {
     const std::string palavraAvanco = obterPalavraTecnologia(kwt::FERR_AV);
     bool marcador = false;
-    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
-        if (nomeArg(i) != palavraAvanco) continue;
-        double v = valorOuZero(i);
+    for (int32_t i = 2; i <= argumentos.num; ++i) {
+        if (nomeArg(argumentos, i) != palavraAvanco) continue;
+        double v = valorOuZero(argumentos, i);
         if (v != 8888 && v != 9999) v *= fator();
         marcador = v == 8888;
-        removerArgumentoTecnologia(i);
-        valoresArgumentosCL[1] = v;
+        removerArgumentoTecnologia(argumentos, i);
+        argumentos.valores[1] = v;
         break;
     }
-    estadoCorte.registroCL[10] = valoresArgumentosCL[1];
+    estadoCorte.registroCL[10] = argumentos.valores[1];
     estadoCorte.quantidadeRegistrosCL = 1;
     if (c == 2 || c == 4) estadoCorte.registroCL[10] = -1;
     const int32_t tipo = (c <= 2) ? 4 : 5;
@@ -571,10 +571,10 @@ void executarMovimentoCL(int32_t c) {
     double valorB = inicial;
     int32_t pontosLidos = 0;
     static const std::string eixos = "XYZUVBAWCPMADSEXT";
-    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
-        const std::string& nome = nomeArg(i);
+    for (int32_t i = 2; i <= argumentos.num; ++i) {
+        const std::string& nome = nomeArg(argumentos, i);
         const size_t p = nome.empty() ? std::string::npos : eixos.find(nome);
-        const double v = valorOuZero(i);
+        const double v = valorOuZero(argumentos, i);
         const int32_t posicao = p == std::string::npos ? 0 : static_cast<int32_t>(p) + 1;
         switch (posicao) {
             case 1: estadoCorte.registroCL[1] = v * fator(); break;
@@ -588,7 +588,7 @@ void executarMovimentoCL(int32_t c) {
             case 9: estadoCorte.registroCL[9] = v; break;
             case 10: {
                 double x = 0, y = 0;
-                if (!pontoDoArgumento(i, x, y)) {
+                if (!pontoDoArgumento(argumentos, i, x, y)) {
                     subCodigoErroTecnologia = 30;
                     sinalizarErroCL(890);
                     break;
@@ -599,8 +599,8 @@ void executarMovimentoCL(int32_t c) {
                 break;
             }
             case 11:
-                if (nomeArg(i + 1) == "A") {
-                    const double a = valorOuZero(i + 1) * pi / 180;
+                if (nomeArg(argumentos, i + 1) == "A") {
+                    const double a = valorOuZero(argumentos, i + 1) * pi / 180;
                     estadoCorte.registroCL[1] = v * std::cos(a) * fator();
                     estadoCorte.registroCL[2] = v * std::sin(a) * fator();
                     ++i;
@@ -611,8 +611,8 @@ void executarMovimentoCL(int32_t c) {
             case 13: estadoCorte.registroCL[3] = -ausente; break;
             case 15:
                 estadoCorte.contadorGlobalI = i;
-                gravarPontosCL(6380);
-                i = numArgumentosCL;
+                gravarPontosCL(argumentos, 6380);
+                i = argumentos.num;
                 break;
             default: sinalizarErroCL(880); break;
         }
@@ -658,19 +658,19 @@ void executarMovimentoCL(int32_t c) {
     estadoCorte.retornoCL = retornoFeito;
 }
 
-void executarReferenciaCL() {
+void executarReferenciaCL(ArgumentosCL& argumentos) {
     if (!referenciaPermitida()) return;
     estadoCorte.grupoPalavrasCL = kwt::grupoReferencia;
     double x = 0, y = 0;
-    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
-        localizarPalavraCL(i);
+    for (int32_t i = 2; i <= argumentos.num; ++i) {
+        localizarPalavraCL(argumentos, i);
         if (estadoCorte.codigoPalavraCL == 1 || estadoCorte.codigoPalavraCL == 4) {
-            if (!pontoDoArgumento(i, x, y)) {
+            if (!pontoDoArgumento(argumentos, i, x, y)) {
                 subCodigoErroTecnologia = 30;
                 sinalizarErroCL(890);
             }
         } else {
-            mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, textoArg(i));
+            mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, textoArg(argumentos, i));
         }
     }
     if (erroTecnologia != 0) {
@@ -680,7 +680,7 @@ void executarReferenciaCL() {
     definirReferenciaCL(x, y);
 }
 
-void executarOrigemCorteCL() {
+void executarOrigemCorteCL(ArgumentosCL& argumentos) {
     if (!estadoCorte.processoEmExecucao) {
         if (estadoCorte.origemCorteGuardada) {
             mostrarErroTecnologia(141, "", "");
@@ -695,14 +695,14 @@ void executarOrigemCorteCL() {
     }
     estadoCorte.grupoPalavrasCL = kwt::grupoOrigem;
     double angulo = 0, xa = 0, ya = 0, xr = 0, yr = 0;
-    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
-        localizarPalavraCL(i);
+    for (int32_t i = 2; i <= argumentos.num; ++i) {
+        localizarPalavraCL(argumentos, i);
         const int32_t s = estadoCorte.codigoPalavraCL;
         if (s == 1) {
-            angulo = valorOuZero(i);
+            angulo = valorOuZero(argumentos, i);
         } else if (s >= 2 && s <= 5) {
             double x = 0, y = 0;
-            if (!pontoDoArgumento(i, x, y)) {
+            if (!pontoDoArgumento(argumentos, i, x, y)) {
                 subCodigoErroTecnologia = 30;
                 sinalizarErroCL(890);
             } else if (s == 2 || s == 4) {
@@ -713,7 +713,7 @@ void executarOrigemCorteCL() {
                 yr = y;
             }
         } else {
-            mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, textoArg(i));
+            mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, textoArg(argumentos, i));
         }
     }
     if (erroTecnologia != 0) {
@@ -736,10 +736,10 @@ void executarOrigemCorteCL() {
 
 // ---- Technology repeats ----
 
-void ligarTecnologiaCL() {
+void ligarTecnologiaCL(ArgumentosCL& argumentos) {
     if (estadoCorte.valorInstrucaoCL == ausente) estadoCorte.valorInstrucaoCL = 0;
     const double nivel = estadoCorte.valorInstrucaoCL;
-    const double k = valorArg(2) == ausente ? 0 : valorArg(2);
+    const double k = valorArg(argumentos, 2) == ausente ? 0 : valorArg(argumentos, 2);
     if (nivel != estadoCorte.nivelRepeticaoCL || k < 1) {
         subCodigoErroTecnologia = 30;
         sinalizarErroCL(890);
@@ -747,7 +747,7 @@ void ligarTecnologiaCL() {
     estadoCorte.codigoRegistroCL = 6;
     estadoCorte.quantidadeRegistrosCL = static_cast<int32_t>(std::trunc(std::clamp(k, 0.0, 1e6)));
     estadoCorte.registroCL[6] = nivel / 100 + estadoCorte.quantidadeRegistrosCL;
-    const std::string& modo = nomeArg(2);
+    const std::string& modo = nomeArg(argumentos, 2);
     if (modo == "IN" || modo == obterPalavraTecnologia(kwt::NREP)) {
         estadoCorte.registroCL[6] += 0.1;
         estadoCorte.quantidadeRegistrosCL = 1;
@@ -758,8 +758,8 @@ void ligarTecnologiaCL() {
     int32_t ultimo = 0;
     const std::string palavraAte = obterPalavraTecnologia(kwt::ATE);
     const std::string palavraTaque = obterPalavraTecnologia(kwt::TAQUE);
-    for (int32_t i = 3; i <= numArgumentosCL; ++i) {
-        const std::string& nome = nomeArg(i);
+    for (int32_t i = 3; i <= argumentos.num; ++i) {
+        const std::string& nome = nomeArg(argumentos, i);
         int32_t indice = 0;
         if (!nome.empty()) {
             const size_t p = std::string("_X_Y_Z_A_B_P_O_").find("_" + nome + "_");
@@ -771,7 +771,7 @@ void ligarTecnologiaCL() {
             sinalizarErroCL(880);
             continue;
         }
-        const double v = valorOuZero(i);
+        const double v = valorOuZero(argumentos, i);
         const int32_t comparado = indice >= 6 ? 0 : indice;
         if (comparado < ultimo) {
             gravarRegistroCL(modoRegistroDados);
@@ -817,7 +817,7 @@ void ligarTecnologiaCL() {
     estadoCorte.retornoCL = retornoFeito;
 }
 
-void desligarTecnologiaCL() {
+void desligarTecnologiaCL(ArgumentosCL& argumentos) {
     if (estadoCorte.nivelRepeticaoCL == 0) {
         estadoCorte.retornoCL = retornoNaoAplicavel;
         return;
@@ -832,28 +832,28 @@ void desligarTecnologiaCL() {
 
 // ---- Tool ----
 
-void executarComandoFerramenta() {
+void executarComandoFerramenta(ArgumentosCL& argumentos) {
     estadoCorte.grupoPalavrasCL = kwt::grupoFerramenta;
     for (int k = 1; k <= 7; ++k) estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(k)] = 0;
     estadoCorte.codigoProcesso = 0;
     estadoCorte.subCodigoProcesso = 0;
     int32_t processo = 0;
-    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
-        localizarPalavraCL(i);
+    for (int32_t i = 2; i <= argumentos.num; ++i) {
+        localizarPalavraCL(argumentos, i);
         // A value its slot refuses has been reported: the tool stays as it was.
         if (erroTecnologia != 0) {
             estadoCorte.retornoCL = retornoFalha;
             return;
         }
         const int32_t s = estadoCorte.codigoPalavraCL;
-        const double v = valorOuZero(i);
+        const double v = valorOuZero(argumentos, i);
         if (s == 0) {
-            mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, textoArg(i));
+            mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, textoArg(argumentos, i));
             estadoCorte.retornoCL = retornoFalha;
             return;
         }
         // The diameter and the step become kerf offsets and pocket passes.
-        if ((s == 1 || s == 7) && !aceitarMedidaTecnologia(v, textoArg(i))) {
+        if ((s == 1 || s == 7) && !aceitarMedidaTecnologia(v, textoArg(argumentos, i))) {
             estadoCorte.retornoCL = retornoFalha;
             return;
         }
@@ -862,7 +862,7 @@ void executarComandoFerramenta() {
         if (s == 6) {
             const int32_t conjunto = inteiro(v);
             if (conjunto < 1 || conjunto > limitePDEF || estadoCorte.tabelaFerramentas[static_cast<size_t>(conjunto)] == 1e9) {
-                mostrarErroTecnologia(29, linhaCorrente.linhaAtual.texto, textoArg(i));
+                mostrarErroTecnologia(29, linhaCorrente.linhaAtual.texto, textoArg(argumentos, i));
                 --estadoCorte.contadorExpansoesCL;
                 estadoCorte.retornoCL = retornoFalha;
                 return;
@@ -897,7 +897,7 @@ void executarComandoFerramenta() {
 
 // ---- Parameter sets ----
 
-void executarComandoPDEF() {
+void executarComandoPDEF(ArgumentosCL& argumentos) {
     const int32_t guardado = estadoCorte.proximoRegistroCL;
     estadoCorte.grupoPalavrasCL = kwt::grupoDefinicao;
     const double valor = estadoCorte.valorInstrucaoCL;
@@ -916,16 +916,16 @@ void executarComandoPDEF() {
     EntradaPDEF& entrada = estadoCorte.listaPDEF[static_cast<size_t>(estadoCorte.numListaPDEF)];
     entrada = EntradaPDEF{};
     entrada.conjunto = n;
-    for (int32_t i = 2; i <= numArgumentosCL; ++i) {
-        localizarPalavraCL(i);
+    for (int32_t i = 2; i <= argumentos.num; ++i) {
+        localizarPalavraCL(argumentos, i);
         const int32_t s = estadoCorte.codigoPalavraCL;
         if (s == 0) {
             sinalizarErroCL(880);
         } else if (s <= 6) {
-            estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(s)] = valorArg(i);
+            estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(s)] = valorArg(argumentos, i);
         } else if (s == 7) {
             estadoCorte.contadorGlobalI = i;
-            gravarPontosCL(6380);
+            gravarPontosCL(argumentos, 6380);
             break;
         }
     }

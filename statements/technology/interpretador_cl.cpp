@@ -44,11 +44,11 @@ void gravarPendente() {
 
 }  // namespace
 
-void localizarPalavraCL(int32_t n) {
+void localizarPalavraCL(ArgumentosCL& argumentos, int32_t n) {
     estadoCorte.codigoPalavraCL = 0;
-    if (n < 1 || n > numArgumentosCL || static_cast<size_t>(n) >= nomesArgumentosCL.size()) return;
+    if (n < 1 || n > argumentos.num || static_cast<size_t>(n) >= argumentos.nomes.size()) return;
     if (estadoCorte.grupoPalavrasCL < 1 || estadoCorte.grupoPalavrasCL > ultimoGrupoTecnologia) return;
-    std::string nome = nomesArgumentosCL[static_cast<size_t>(n)];
+    std::string nome = argumentos.nomes[static_cast<size_t>(n)];
     nome.resize(larguraPalavraTecnologia, ' ');
     const size_t p = tabelaPalavrasTecnologia[static_cast<size_t>(estadoCorte.grupoPalavrasCL)].find(nome);
     if (p == std::string::npos) return;
@@ -57,20 +57,20 @@ void localizarPalavraCL(int32_t n) {
         estadoCorte.codigoPalavraCL = 0;
         return;
     }
-    double& valor = valoresArgumentosCL[static_cast<size_t>(n)];
+    double& valor = argumentos.valores[static_cast<size_t>(n)];
     validarParametroTecnologia(valor, estadoCorte.codigoPalavraCL, estadoCorte.grupoPalavrasCL,
-                               nomesArgumentosCL[static_cast<size_t>(n)] + formatarNumero(valor, "...3.."));
+                               argumentos.nomes[static_cast<size_t>(n)] + formatarNumero(valor, "...3.."));
 }
 
-void localizarPalavraTecnologia(int32_t grupo, int32_t n, const std::string& palavra, int32_t& slot,
-                                double verificar) {
+void localizarPalavraTecnologia(ArgumentosCL& argumentos, int32_t grupo, int32_t n, const std::string& palavra,
+                                 int32_t& slot, double verificar) {
     slot = 0;
     for (int32_t k = 1; k <= ultimaPalavraTecnologia; ++k) {
         if (obterPalavraTecnologia(kwt::celula(grupo, k)) != palavra) continue;
         slot = k;
-        if (verificar != 0 && n >= 1 && static_cast<size_t>(n) < valoresArgumentosCL.size()) {
-            double& valor = valoresArgumentosCL[static_cast<size_t>(n)];
-            const std::string texto = nomesArgumentosCL[static_cast<size_t>(n)] +
+        if (verificar != 0 && n >= 1 && static_cast<size_t>(n) < argumentos.valores.size()) {
+            double& valor = argumentos.valores[static_cast<size_t>(n)];
+            const std::string texto = argumentos.nomes[static_cast<size_t>(n)] +
                                       (valor >= 0 ? " " : "") + formatarNumero(valor, "...9..");
             validarParametroTecnologia(valor, k, grupo, texto);
         }
@@ -133,11 +133,11 @@ bool resolverReferenciaEntidade(int32_t numero, int32_t tipo) {
 
 void executarTextoCL(const std::string& texto) {
     interpretador.comandoAtual = texto;
-    analisarLinhaTecnologia();
-    executarComandoCL(0);
+    ArgumentosCL argumentos = analisarLinhaTecnologia(texto);
+    executarComandoCL(argumentos, 0);
 }
 
-void executarComandoCL(int32_t) {
+void executarComandoCL(ArgumentosCL& argumentos, int32_t) {
     ++instrucoesCLExecutadas;
     escreverLog(interpretador.comandoAtual);
     // The NC output commands are enabled once CL output exists; the look
@@ -146,15 +146,15 @@ void executarComandoCL(int32_t) {
     auto concluir = [] {
         if (estadoCorte.clComConteudo && !comandosSaidaNCHabilitados) habilitarComandosSaidaNC(true);
     };
-    if (erroTecnologia != 0 || numArgumentosCL < 1) {
+    if (erroTecnologia != 0 || argumentos.num < 1) {
         estadoCorte.retornoCL = retornoFalha;
         return concluir();
     }
-    estadoCorte.nomeInstrucaoCL = nomesArgumentosCL[1];
-    estadoCorte.valorInstrucaoCL = valoresArgumentosCL[1];
+    estadoCorte.nomeInstrucaoCL = argumentos.nomes[1];
+    estadoCorte.valorInstrucaoCL = argumentos.valores[1];
     estadoCorte.contadorGlobalI = 1;
     estadoCorte.grupoPalavrasCL = kwt::grupoInstrucoes;
-    localizarPalavraCL(1);
+    localizarPalavraCL(argumentos, 1);
     int32_t codigo = estadoCorte.codigoPalavraCL;
     estadoCorte.codigoRegistroCL = codigo;
     if (codigo == 0) {
@@ -164,36 +164,36 @@ void executarComandoCL(int32_t) {
     }
     estadoCorte.retornoCL = retornoSeguir;
     if (codigo >= 43 && codigo <= 63) {
-        if (codigo == cFERR) executarComandoFerramenta();
+        if (codigo == cFERR) executarComandoFerramenta(argumentos);
         return concluir();
     }
     estadoCorte.retornoCL = retornoSeguir;
-    if (codigo == cPDEF) executarComandoPDEF();
+    if (codigo == cPDEF) executarComandoPDEF(argumentos);
     if (estadoCorte.retornoCL != retornoSeguir) return concluir();
     if (codigo == cPECA) codigo = cCHAPA;
     if (estadoCorte.cicloAbertoCL == 0) {
         switch (codigo) {
             case cPRI:
-                executarComandoPRI();
+                executarComandoPRI(argumentos);
                 estadoCorte.tipoMovimentoCL = 0;
                 break;
             case cCHAPA:
-                executarComandoChapa();
+                executarComandoChapa(argumentos);
                 estadoCorte.clComConteudo = true;
                 break;
-            case cCICLO: executarCicloCL(1280); break;
+            case cCICLO: executarCicloCL(argumentos, 1280); break;
             case cFIM: estadoCorte.retornoCL = retornoFeito; return concluir();
-            case cID: executarIdentificacaoCL(); break;
+            case cID: executarIdentificacaoCL(argumentos); break;
             default: break;
         }
     } else {
-        if (codigo == cCHAPA) executarComandoChapa();
-        else if (codigo == cPREF) executarReferenciaCL();
+        if (codigo == cCHAPA) executarComandoChapa(argumentos);
+        else if (codigo == cPREF) executarReferenciaCL(argumentos);
     }
     if (estadoCorte.retornoCL != retornoSeguir) return concluir();
     if (codigo <= 23) return concluir();
     if (codigo == cRE && estadoCorte.cicloAbertoCL == 0) {
-        executarTextoMaquinaCL(codigo);
+        executarTextoMaquinaCL(argumentos, codigo);
         return concluir();
     }
     if (estadoCorte.cicloAbertoCL == 0) {
@@ -211,24 +211,24 @@ void executarComandoCL(int32_t) {
     switch (c) {
         case 1: case 2: case 3: case 4:
             estadoCorte.tipoMovimentoCL = (c == 1 || c == 3) ? 1 : 2;
-            executarMovimentoCL(c);
+            executarMovimentoCL(argumentos, c);
             estadoCorte.tipoMovimentoCL = 0;
             estadoCorte.clComConteudo = true;
             break;
-        case 5: ligarTecnologiaCL(); break;
-        case 6: desligarTecnologiaCL(); break;
+        case 5: ligarTecnologiaCL(argumentos); break;
+        case 6: desligarTecnologiaCL(argumentos); break;
         case 7: case 8:
             estadoCorte.tipoMovimentoCL = 1;
             c = 7;
             estadoCorte.codigoRegistroCL = c;
-            executarCorteCL();
+            executarCorteCL(argumentos);
             break;
-        case 10: case 11: case 12: executarPalavraMaquinaCL(c); break;
-        case 13: executarCicloCL(1350); break;
-        case 14: executarComandoExternoCL(); break;
-        case 15: case 16: executarTextoMaquinaCL(codigo); break;
+        case 10: case 11: case 12: executarPalavraMaquinaCL(argumentos, c); break;
+        case 13: executarCicloCL(argumentos, 1350); break;
+        case 14: executarComandoExternoCL(argumentos); break;
+        case 15: case 16: executarTextoMaquinaCL(argumentos, codigo); break;
         case 48:
-            executarOrigemCorteCL();
+            executarOrigemCorteCL(argumentos);
             if (erroTecnologia == 0) estadoCorte.clComConteudo = true;
             break;
         default: break;

@@ -1,5 +1,5 @@
 // The CL interpreter: one statement of the cutting language, already split
-// into the CL symbol table (numArgumentosCL, nomesArgumentosCL, ...), looked
+// into its argument table (ArgumentosCL), looked
 // up in keyword group 1, checked against the cycle rule and run by its
 // handler; and the record writer of the CL work files TEF3 and CLFN.
 #pragma once
@@ -7,21 +7,25 @@
 #include <cstdint>
 #include <string>
 
-// Runs the statement held in the CL symbol table. Leaves retornoCL (480 done,
+#include "language/parametros.h"
+
+// Runs the statement held in `argumentos` (the handlers may change and take
+// out its arguments). Leaves retornoCL (480 done,
 // 600 not applicable, 610 refused with the reason in subCodigoErroTecnologia,
 // 620 failed) and the technology error state; callers test erroTecnologia.
-void executarComandoCL(int32_t modo = 0);
-// Puts `texto` into interpretador.comandoAtual, splits it and runs it.
+void executarComandoCL(ArgumentosCL& argumentos, int32_t modo = 0);
+// Puts `texto` into interpretador.comandoAtual, splits it into a table of its
+// own and runs it.
 void executarTextoCL(const std::string& texto);
 
 // Looks the name of argument `n` up in group grupoPalavrasCL; the code (slot)
 // goes to codigoPalavraCL (0 when absent) and the value is checked against
 // the slot's type code (which may rescale it in place).
-void localizarPalavraCL(int32_t n);
+void localizarPalavraCL(ArgumentosCL& argumentos, int32_t n);
 // The same search slot by slot with the word given; `verificar` not 0 also
 // checks the value of argument `n`.
-void localizarPalavraTecnologia(int32_t grupo, int32_t n, const std::string& palavra, int32_t& slot,
-                                double verificar);
+void localizarPalavraTecnologia(ArgumentosCL& argumentos, int32_t grupo, int32_t n, const std::string& palavra, int32_t& slot,
+                                 double verificar);
 
 // Writes the current CL record into TEF3 at proximoRegistroCL: mode 6330 the
 // data record built from codigoRegistroCL, quantidadeRegistrosCL and
@@ -47,23 +51,23 @@ bool gravarCLFN(const std::string& bytes);
 bool resolverReferenciaEntidade(int32_t numero, int32_t tipo);
 
 // The statement handlers (see the statement words of keyword group 1).
-void executarComandoChapa();
-void executarComandoPRI();
-void executarCicloCL(int32_t modo);  // 1280 CICLO, 1350 ENDC
-void executarIdentificacaoCL();
-void executarPalavraMaquinaCL(int32_t c);
-void executarComandoExternoCL();
-void executarTextoMaquinaCL(int32_t c);
-void executarMovimentoCL(int32_t c);
-void executarReferenciaCL();
-void executarOrigemCorteCL();
-void ligarTecnologiaCL();
-void desligarTecnologiaCL();
-void executarCorteCL();
-void executarComandoFerramenta();
-void executarComandoPDEF();
+void executarComandoChapa(ArgumentosCL& argumentos);
+void executarComandoPRI(ArgumentosCL& argumentos);
+void executarCicloCL(ArgumentosCL& argumentos, int32_t modo);  // 1280 CICLO, 1350 ENDC
+void executarIdentificacaoCL(ArgumentosCL& argumentos);
+void executarPalavraMaquinaCL(ArgumentosCL& argumentos, int32_t c);
+void executarComandoExternoCL(ArgumentosCL& argumentos);
+void executarTextoMaquinaCL(ArgumentosCL& argumentos, int32_t c);
+void executarMovimentoCL(ArgumentosCL& argumentos, int32_t c);
+void executarReferenciaCL(ArgumentosCL& argumentos);
+void executarOrigemCorteCL(ArgumentosCL& argumentos);
+void ligarTecnologiaCL(ArgumentosCL& argumentos);
+void desligarTecnologiaCL(ArgumentosCL& argumentos);
+void executarCorteCL(ArgumentosCL& argumentos);
+void executarComandoFerramenta(ArgumentosCL& argumentos);
+void executarComandoPDEF(ArgumentosCL& argumentos);
 
 // The named values after an "EXT" word of the current statement (from the
 // argument after contadorGlobalI) as the pending record; mode 6380.
-void gravarPontosCL(int32_t modo);
+void gravarPontosCL(ArgumentosCL& argumentos, int32_t modo);
 

@@ -224,58 +224,58 @@ TEST_F(Parametros, ColumnOfAName) {
 
 TEST_F(Parametros, TechnologyArgumentsAndRemoval) {
     interpretador.comandoAtual = "CUT, PF3, -L4, R2";
-    analisarLinhaTecnologia();
-    ASSERT_EQ(numArgumentosCL, 4);
-    EXPECT_EQ(nomesArgumentosCL.size(), 8u);
-    EXPECT_EQ(nomesArgumentosCL[3], "L");
-    EXPECT_EQ(valoresArgumentosCL[3], -4);
-    EXPECT_EQ(textosArgumentosCL[3], "-L4");
+    ArgumentosCL argumentos = analisarLinhaTecnologia(interpretador.comandoAtual);
+    ASSERT_EQ(argumentos.num, 4);
+    EXPECT_EQ(argumentos.nomes.size(), 8u);
+    EXPECT_EQ(argumentos.nomes[3], "L");
+    EXPECT_EQ(argumentos.valores[3], -4);
+    EXPECT_EQ(argumentos.textos[3], "-L4");
 
     double valor = 0;
-    ASSERT_TRUE(obterValorParametroTecnologia(kwt::CORTE_R, valor, true));  // R of the cut statement
+    ASSERT_TRUE(obterValorParametroTecnologia(argumentos, kwt::CORTE_R, valor, true));  // R of the cut statement
     EXPECT_EQ(valor, 2);
     EXPECT_EQ(grupoTecnologiaAtual, 13);
     EXPECT_EQ(palavraTecnologiaAtual, 8);
-    EXPECT_EQ(numArgumentosCL, 3);
+    EXPECT_EQ(argumentos.num, 3);
     EXPECT_EQ(interpretador.comandoAtual, "CUT,PF3,-L4");
 
     // Removing from the middle keeps names, values and texts aligned.
     interpretador.comandoAtual = "CUT, PF3, -L4, R2.123456, X-1";
-    analisarLinhaTecnologia();
-    ASSERT_TRUE(obterValorParametroTecnologia(kwt::CORTE_PF, valor, true));
+    argumentos = analisarLinhaTecnologia(interpretador.comandoAtual);
+    ASSERT_TRUE(obterValorParametroTecnologia(argumentos, kwt::CORTE_PF, valor, true));
     EXPECT_EQ(valor, 3);
     EXPECT_EQ(interpretador.comandoAtual, "CUT,-L4,R2.12346,X-1");
     const char* nomes[] = {"CUT", "L", "R", "X"};
     const char* textos[] = {"CUT", "-L4", "R2.123456", "X-1"};
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(nomesArgumentosCL[i], nomes[i - 1]);
-        EXPECT_EQ(textosArgumentosCL[i], textos[i - 1]);
+        EXPECT_EQ(argumentos.nomes[i], nomes[i - 1]);
+        EXPECT_EQ(argumentos.textos[i], textos[i - 1]);
     }
-    EXPECT_EQ(valoresArgumentosCL[2], -4);
-    EXPECT_EQ(valoresArgumentosCL[4], -1);
+    EXPECT_EQ(argumentos.valores[2], -4);
+    EXPECT_EQ(argumentos.valores[4], -1);
 
     // Without removal nothing moves; a length is converted in place.
     parametrosSistema.fatorUnidade = 25.4;
-    ASSERT_TRUE(obterValorParametroTecnologia(kwt::CORTE_R, valor, false));
+    ASSERT_TRUE(obterValorParametroTecnologia(argumentos, kwt::CORTE_R, valor, false));
     EXPECT_NEAR(valor, 2.123456 * 25.4, 1e-9);
     EXPECT_EQ(interpretador.comandoAtual, "CUT,-L4,R2.12346,X-1");
-    EXPECT_EQ(numArgumentosCL, 4);
+    EXPECT_EQ(argumentos.num, 4);
 }
 
 TEST_F(Parametros, TechnologyLookupMisses) {
     interpretador.comandoAtual = "PF3, CONJ2";
-    analisarLinhaTecnologia();
+    ArgumentosCL argumentos = analisarLinhaTecnologia(interpretador.comandoAtual);
     double valor = 7;
-    EXPECT_FALSE(obterValorParametroTecnologia(kwt::CORTE_PF, valor, true));  // PF only as the keyword
-    EXPECT_FALSE(obterValorParametroTecnologia(kwt::noGrupoDe(kwt::CORTE_PF, 60), valor, true));  // a slot without a word
+    EXPECT_FALSE(obterValorParametroTecnologia(argumentos, kwt::CORTE_PF, valor, true));  // PF only as the keyword
+    EXPECT_FALSE(obterValorParametroTecnologia(argumentos, kwt::noGrupoDe(kwt::CORTE_PF, 60), valor, true));  // a slot without a word
     EXPECT_EQ(valor, 7);
     EXPECT_EQ(interpretador.comandoAtual, "PF3, CONJ2");
 
     // A rejected value is reported as a syntax error and gives false.
     interpretador.comandoAtual = "CUT, PF0";
-    analisarLinhaTecnologia();
+    argumentos = analisarLinhaTecnologia(interpretador.comandoAtual);
     roteiro::responderCaixa(respostaOk);
-    EXPECT_FALSE(obterValorParametroTecnologia(kwt::CORTE_PF, valor, false));
+    EXPECT_FALSE(obterValorParametroTecnologia(argumentos, kwt::CORTE_PF, valor, false));
     EXPECT_EQ(ultimoErro.numeroErro, 113);
     EXPECT_EQ(erroTecnologia, 1);
 }

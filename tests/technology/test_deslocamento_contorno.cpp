@@ -315,10 +315,10 @@ TEST_F(CorteDeContorno, EachRefusalGivesItsMessage) {
         limparErro("CUT1 = PF1");
         erroTecnologia = subCodigoErroTecnologia = 0;
         interpretador.comandoAtual = "CUT1=PF1";
-        analisarLinhaTecnologia();
+        ArgumentosCL argumentos = analisarLinhaTecnologia(interpretador.comandoAtual);
         int32_t rotina = 0;
         std::string texto;
-        EXPECT_EQ(gerarMovimentosContorno(rotina, texto), 1) << faixa[0];
+        EXPECT_EQ(gerarMovimentosContorno(argumentos, rotina, texto), 1) << faixa[0];
         EXPECT_EQ(ultimoErro.numeroErro, 9) << faixa[0];
         EXPECT_EQ(estadoCorte.proximoRegistroCL, antes) << faixa[0];
     }

@@ -541,26 +541,25 @@ TEST_F(InterpretadorCL, KeywordLookupChecksAndConvertsValues) {
         limparErro(c.instrucao);
         parametrosSistema.fatorUnidade = c.fator;
         interpretador.comandoAtual = c.instrucao;
-        analisarLinhaTecnologia();
+        ArgumentosCL argumentos = analisarLinhaTecnologia(c.instrucao);
         int32_t slot = -1;
-        localizarPalavraTecnologia(c.grupo, 2, c.palavra, slot, 1);
+        localizarPalavraTecnologia(argumentos, c.grupo, 2, c.palavra, slot, 1);
         parametrosSistema.fatorUnidade = 1;
         EXPECT_EQ(slot, c.slot);
-        EXPECT_DOUBLE_EQ(valoresArgumentosCL[2], c.valor);
+        EXPECT_DOUBLE_EQ(argumentos.valores[2], c.valor);
         EXPECT_EQ(ultimoErro.numeroErro, c.recusado ? 113 : 0);
     }
     // With no check the value is neither tested nor converted; an empty word
     // finds the first slot past the group's last word.
-    interpretador.comandoAtual = "TOOL, D0.5";
-    analisarLinhaTecnologia();
+    ArgumentosCL argumentos = analisarLinhaTecnologia("TOOL, D0.5");
     parametrosSistema.fatorUnidade = 25.4;
     int32_t slot = 0;
-    localizarPalavraTecnologia(21, 2, "D", slot, 0);
+    localizarPalavraTecnologia(argumentos, 21, 2, "D", slot, 0);
     parametrosSistema.fatorUnidade = 1;
-    EXPECT_EQ(valoresArgumentosCL[2], 0.5);
-    localizarPalavraTecnologia(21, 2, "", slot, 0);
+    EXPECT_EQ(argumentos.valores[2], 0.5);
+    localizarPalavraTecnologia(argumentos, 21, 2, "", slot, 0);
     EXPECT_EQ(slot, 24);
-    localizarPalavraTecnologia(21, 2, "**", slot, 0);  // the lowest of several slots
+    localizarPalavraTecnologia(argumentos, 21, 2, "**", slot, 0);  // the lowest of several slots
     EXPECT_EQ(slot, 6);
 }
 
