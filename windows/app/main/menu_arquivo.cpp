@@ -212,8 +212,9 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
     janela.definirHabilitada(false);
     FrmEditor& editor = frmEditor();
     if (chave == "r1") {
-        // A new program starts from the whole-drawing view and the pencil.
-        restaurarZoom();
+        // A new program starts from the starting view and the pencil (the
+        // start-up's own New leaves the view the window has just set up).
+        if (!tagAbertura.empty()) restaurarZoom();
         plataforma::definirCursor(plataforma::Cursor::lapis);
         interpretador.unidadeRegistrada = false;
         // Only an untitled program asks: a program the user named is saved.
