@@ -2,11 +2,15 @@
 // whose pages hold caption and field rows.
 #include "platform/janela_abas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFont>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -26,6 +30,24 @@ QString estiloDaCor(int32_t cor) {
         .arg((cor >> 8) & 0xFF)
         .arg((cor >> 16) & 0xFF);
 }
+
+// Hands a double click on the control it watches to its owner.
+class FiltroDuploClique : public QObject {
+public:
+    FiltroDuploClique(QObject* pai, std::function<void()> acao) : QObject(pai), acao_(std::move(acao)) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::MouseButtonDblClick) {
+            acao_();
+            return true;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    std::function<void()> acao_;
+};
 
 }  // namespace
 
@@ -170,6 +192,8 @@ int JanelaAbas::acrescentarCampo(const Campo& campo) {
         }
     }
     w->setToolTip(qt(campo.dica));
+    if (campo.tipo == Tipo::texto || campo.tipo == Tipo::rotulo)
+        w->installEventFilter(new FiltroDuploClique(w, [this, numero] { duploClique(numero); }));
     QHBoxLayout*& ultima = d.ultimasLinhas.at(static_cast<size_t>(campo.aba));
     QWidget* legendaCampo = nullptr;
     if (campo.aoLado && ultima) {
@@ -282,6 +306,28 @@ void JanelaAbas::definirItens(int numero, const std::vector<std::string>& itens)
     d.mostrarCampo(numero);
 }
 
+void JanelaAbas::definirDestaque(int numero, bool destaque) {
+    if (numero < 0 || numero >= contarCampos()) return;
+    Dados& d = *dados_;
+    d.campos[static_cast<size_t>(numero)].destaque = destaque;
+    QWidget* w = d.controles[static_cast<size_t>(numero)];
+    QPalette paleta = w->palette();
+    const QPalette padrao = QApplication::palette();
+    paleta.setColor(QPalette::Base, padrao.color(destaque ? QPalette::Light : QPalette::Button));
+    paleta.setColor(QPalette::Button, padrao.color(destaque ? QPalette::Light : QPalette::Button));
+    w->setPalette(paleta);
+}
+
+void JanelaAbas::definirFonte(int numero, const std::string& face, bool negrito, bool italico) {
+    if (numero < 0 || numero >= contarCampos()) return;
+    QWidget* w = dados_->controles[static_cast<size_t>(numero)];
+    QFont fonte = w->font();
+    if (!face.empty()) fonte.setFamily(qt(face));
+    fonte.setBold(negrito);
+    fonte.setItalic(italico);
+    w->setFont(fonte);
+}
+
 int JanelaAbas::abaAtual() const { return dados_->abas->currentIndex(); }
 
 void JanelaAbas::definirAbaAtual(int aba) {
@@ -308,6 +354,11 @@ void JanelaAbas::alternar(int numero) {
 void JanelaAbas::clicar(int numero) {
     if (numero < 0 || numero >= contarCampos()) return;
     if (aoClicar) aoClicar(numero);
+}
+
+void JanelaAbas::duploClique(int numero) {
+    if (numero < 0 || numero >= contarCampos()) return;
+    if (aoDuploClique) aoDuploClique(numero);
 }
 
 void JanelaAbas::pressionar(int botao) {

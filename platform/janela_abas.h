@@ -28,6 +28,7 @@ public:
         int32_t cor = 0;       // colour swatch (0x00BBGGRR)
         std::vector<std::string> itens;  // list entries
         bool aoLado = false;   // on the row of the tab's field before it, without a caption
+        bool destaque = false; // an input shown on the light background of a field in use
     };
 
     // `nome` is what the test script records as the title.
@@ -48,6 +49,11 @@ public:
     void definirMarcado(int numero, bool marcado);
     void definirCor(int numero, int32_t cor);
     void definirItens(int numero, const std::vector<std::string>& itens);  // a list's entries
+    // An input's background: the light edge colour of raised controls when
+    // `destaque` (the input counts), the button face colour otherwise.
+    void definirDestaque(int numero, bool destaque);
+    // The face of a field's text (a list whose entries are symbols of a face).
+    void definirFonte(int numero, const std::string& face, bool negrito, bool italico);
     int abaAtual() const;
     void definirAbaAtual(int aba);
     // Tabs, buttons and fields shown or hidden (a hidden field hides its caption too).
@@ -66,11 +72,14 @@ public:
     std::function<void(int numero)> aoClicar;
     std::function<void(int botao)> aoBotao;
     std::function<void(int aba)> aoTrocarAba;
+    // A double click on a text box or a caption field.
+    std::function<void(int numero)> aoDuploClique;
 
     // What a user's hand does, for drivers.
     void digitar(int numero, const std::string& texto);
     void alternar(int numero);  // a click on a check box
     void clicar(int numero);
+    void duploClique(int numero);
     void pressionar(int botao);
     void escolherAba(int aba);
 

@@ -3,6 +3,8 @@
 // finds a dimension by its text.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +12,13 @@
 #include "apoio_janela.h"
 #include "app/janela_teste.h"
 #include "windows/app/dialogs/dialogo_cota.h"
+#include "windows/editor/execucao_programa.h"
+#include "windows/editor/janela_texto.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/caneta.h"
+#include "platform/superficie.h"
+#include "platform/janela_calculadora.h"
+#include "windows/app/calculator/calculadora.h"
 #include "statements/exchange/cotas.h"
 #include "model/cota.h"
 #include "model/documento.h"
@@ -121,11 +130,6 @@ TEST_F(CotasJanelaTeste, ToolsPlaceTheDimensionWhereTheClickIs) {
     ASSERT_EQ(documentoAtual.numCotas, 4);
     EXPECT_EQ(documentoAtual.tabelaCotas[3].pontoTexto.x, 35);
     EXPECT_EQ(documentoAtual.tabelaCotas[3].pontoTexto.y, 25);
-    // Keys whose tools are not here say so.
-    roteiro::responderCaixa(plataforma::respostaOk);
-    botao(j, 7, "r7");
-    ASSERT_FALSE(roteiro::registros().empty());
-    EXPECT_NE(roteiro::registros().back().texto.find("Instruction not enabled."), std::string::npos);
 }
 
 TEST_F(CotasJanelaTeste, DeleteToolFindsADimensionByItsText) {
@@ -292,4 +296,276 @@ TEST_F(CotasJanelaTeste, CommentPlacesTheTypedTextAtThePoint) {
     // The text's offset from the point, to the pixel grid.
     EXPECT_NEAR(c.valor1, 10, 0.1);
     EXPECT_NEAR(c.valor2, 8, 0.1);
+}
+
+namespace {
+
+// The calculator's next showing: `texto` typed and confirmed (empty: ESC).
+void passoCalculadora(const std::string& texto, std::string* legenda = nullptr) {
+    roteiro::acrescentar({"calculadora", 0, "", [texto, legenda] {
+                              plataforma::JanelaCalculadora& c = janelaCalculadora();
+                              if (legenda) *legenda = c.legenda();
+                              if (texto.empty()) {
+                                  c.pressionarEsc();
+                                  return;
+                              }
+                              c.definirTexto("");
+                              c.digitar(texto);
+                              c.pressionarOk();
+                          }});
+}
+
+// The text window's next showing: `texto` and the height typed, then OK
+// (`ok`) or ESC.
+void passoTexto(const std::string& texto, const std::string& altura, bool ok) {
+    roteiro::acrescentar({"texto", ok ? plataforma::respostaOk : 0, "", [texto, altura] {
+                              frmTexto().rtb.definirTexto(texto);
+                              if (!altura.empty()) frmTexto().txtAltura = altura;
+                          }});
+}
+
+// The dimension and detail tables as a run rebuilds them, for comparing the
+// drawing a tool left with the one its stored lines make.
+std::vector<std::string> tabelas() {
+    std::vector<std::string> t;
+    const Documento& d = documentoAtual;
+    for (int32_t n = 1; n <= d.numCotas; ++n) {
+        const Cota& c = d.tabelaCotas[static_cast<size_t>(n)];
+        if (c.nome.empty()) continue;
+        t.push_back(c.nome + " " + std::to_string(c.tipo) + " " + std::to_string(c.elemento1.x) + " " +
+                    std::to_string(c.elemento1.y) + " " + std::to_string(c.valor1) + " " + std::to_string(c.valor2) +
+                    " " + std::to_string(c.valor3) + " " + c.texto);
+    }
+    for (int32_t n = 1; n <= d.numDetalhes; ++n) {
+        const Detalhe& v = d.detalhes[static_cast<size_t>(n)];
+        t.push_back(v.nome + " " + std::to_string(v.circulo.x) + " " + std::to_string(v.circulo.y) + " " +
+                    std::to_string(v.circulo.raio) + " " + std::to_string(v.ponto.x) + " " +
+                    std::to_string(v.ponto.y) + " " + std::to_string(v.ampliacao));
+    }
+    return t;
+}
+
+}  // namespace
+
+// The text tool: the words, in lines, and the height are written in the text
+// window, then a click places the text on a point or on free space; ESC in
+// the window, an empty text or ESC at the placement store nothing. The lines
+// stored build the same texts when the program runs again.
+TEST_F(CotasJanelaTeste, TextToolWritesThenPlacesTheText) {
+    JanelaPrincipal& j = abrir();
+    passoTexto("Cut here\r\nslowly", "5", true);
+    passoClique(j, 20, 30);
+    botao(j, 7, "r7");
+    passoTexto("ignored", "", false);
+    botao(j, 7, "r7");
+    passoTexto("", "", true);
+    botao(j, 7, "r7");
+    passoTexto("never placed", "", true);
+    passoEsc(j);
+    botao(j, 7, "r7");
+    passoTexto("P1", "2.5", true);
+    passoClique(j, 10, 20);
+    botao(j, 7, "r7");
+    EXPECT_TRUE(roteiro::vazio());
+    const std::vector<std::string> linhas = novas();
+    ASSERT_EQ(linhas.size(), 2u);
+    // On free space the text stands at the clicked place, named by its
+    // coordinates: the cursor lies on the pixel grid a tenth of a unit wide,
+    // where (20, 30) reads as (19.95, 30).
+    EXPECT_EQ(linhas[0], "DIM1, TEXT, (19.95, 30), TH5, TL0, A0, \"Cut here//slowly\"");
+    EXPECT_EQ(linhas[1], "DIM2, TEXT, P1, TH2.5, TL0, A0, \"P1\"");
+    ASSERT_EQ(documentoAtual.numCotas, 2);
+    const Cota& livre = documentoAtual.tabelaCotas[1];
+    EXPECT_EQ(livre.tipo, cotaTexto);
+    EXPECT_DOUBLE_EQ(livre.elemento1.x, 19.95);
+    EXPECT_DOUBLE_EQ(livre.elemento1.y, 30);
+    EXPECT_DOUBLE_EQ(livre.valor1, 5);
+    EXPECT_EQ(livre.texto, "Cut here//slowly");
+    const Cota& noPonto = documentoAtual.tabelaCotas[2];
+    EXPECT_EQ(noPonto.elemento1.x, 10);
+    EXPECT_EQ(noPonto.elemento1.y, 20);
+    const std::vector<std::string> antes = tabelas();
+    executarPrograma(-1, false);
+    EXPECT_EQ(tabelas(), antes);
+}
+
+// The detail tool: the zone's centre and a point of its rim picked, the scale
+// asked with the calculator, the inset placed by a click; the line stored
+// makes an inset of the zone's radius times the scale at the place clicked,
+// and builds the same view when the program runs again. A cancel at any
+// step stores nothing.
+TEST_F(CotasJanelaTeste, DetailToolStoresTheView) {
+    JanelaPrincipal& j = abrir();
+    std::string legenda;
+    passoClique(j, 10, 20);
+    passoClique(j, 15, 20);
+    passoCalculadora("3", &legenda);
+    // With ORVANE_CAPTURA_DIR set the sketch is saved with the inset
+    // following the cursor, and again with the view stored.
+    const char* pasta = std::getenv("ORVANE_CAPTURA_DIR");
+    roteiro::acrescentar({"selecao", 0, "", [&j, pasta] {
+                              plataforma::SuperficieImagem& s = j.janela.superficie();
+                              const double px = converterXParaTela(45), py = converterYParaTela(5);
+                              s.simularMouse(Evento::mover, 0, 0, px, py);
+                              if (pasta)
+                                  dynamic_cast<plataforma::SuperficieRaster&>(*superficieDesenho)
+                                      .salvarPng(std::string(pasta) + "/detalhe_previa.png");
+                              s.simularMouse(Evento::pressionar, 1, 0, px, py);
+                              s.simularMouse(Evento::soltar, 1, 0, px, py);
+                          }});
+    botao(j, 7, "r10");
+    if (pasta)
+        dynamic_cast<plataforma::SuperficieRaster&>(*superficieDesenho).salvarPng(std::string(pasta) + "/detalhe.png");
+    // Cancelled at the scale, then at the rim.
+    passoClique(j, 10, 20);
+    passoClique(j, 15, 20);
+    passoCalculadora("");
+    botao(j, 7, "r10");
+    passoClique(j, 10, 20);
+    passoEsc(j);
+    botao(j, 7, "r10");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(legenda, "Scale.");
+    const std::vector<std::string> linhas = novas();
+    ASSERT_EQ(linhas.size(), 1u);
+    // The rim clicked at (15, 20) reads as (14.95, 20) and the place (45, 5)
+    // as (44.95, 5.1) on the pixel grid.
+    EXPECT_EQ(linhas[0], "DET, P1, R4.95, (44.95, 5.1), SCA3");
+    ASSERT_EQ(documentoAtual.numDetalhes, 1);
+    const Detalhe& v = documentoAtual.detalhes[1];
+    EXPECT_EQ(v.nome, "DET1");
+    EXPECT_EQ(v.ponto.x, 10);
+    EXPECT_EQ(v.ponto.y, 20);
+    EXPECT_DOUBLE_EQ(v.circulo.x, 44.95);
+    EXPECT_DOUBLE_EQ(v.circulo.y, 5.1);
+    // The inset's radius is the zone's (P1 to the rim) times the scale.
+    EXPECT_DOUBLE_EQ(v.circulo.raio, std::hypot(14.95 - 10, 20 - 20) * 3);
+    EXPECT_DOUBLE_EQ(v.ampliacao, 3);
+    const std::vector<std::string> antes = tabelas();
+    executarPrograma(-1, false);
+    EXPECT_EQ(tabelas(), antes);
+}
+
+// A detail view under the cursor is edited by the OK button (or a double
+// click): inside the inset a new scale and a new place, inside the zone a new
+// centre and radius; the view's own line is rewritten, its comment kept, and
+// the program run again. Outside every view OK edits the tree's node.
+TEST_F(CotasJanelaTeste, OkEditsTheDetailViewUnderTheCursor) {
+    JanelaPrincipal& j = iniciar(escreverPrograma(
+        "detalhe.kvc", std::string(programa) + "DET, P1, R5, P4, SCA2 ' the weld\r\n"));
+    plataforma::processarEventos();
+    Vista& vista = vistas[0];
+    vista.centroX = 30;
+    vista.centroY = 20;
+    vista.altura = static_cast<float>(0.1 * vista.alturaPixels);
+    redesenhar();
+    roteiro::limpar();
+    ASSERT_EQ(documentoAtual.numDetalhes, 1);
+    ASSERT_TRUE(botoesExibicao.detalhes);
+    plataforma::SuperficieImagem& s = j.janela.superficie();
+    const auto apontar = [&s](double x, double y) {
+        s.simularMouse(Evento::mover, 0, 0, converterXParaTela(x), converterYParaTela(y));
+    };
+    const auto linhaDet = [] { return documentoAtual.programa.linhas[8].texto; };
+    // The inset about P4 (30, 40), radius 10: scale 4 and a new place.
+    apontar(33, 41);
+    std::string legenda;
+    passoCalculadora("4", &legenda);
+    passoClique(j, 45, 5);
+    j.ok1Click();
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(legenda, "SCA");
+    EXPECT_EQ(linhaDet(), "DET, P1, R5, (44.95, 5.1), SCA4 ' the weld");
+    ASSERT_EQ(documentoAtual.numDetalhes, 1);
+    EXPECT_DOUBLE_EQ(documentoAtual.detalhes[1].circulo.raio, 20);
+    EXPECT_DOUBLE_EQ(documentoAtual.detalhes[1].circulo.x, 44.95);
+    EXPECT_TRUE(botoesExibicao.detalhes);
+    // The zone about P1 (10, 20), radius 5: centred on P2 with radius 3; the
+    // calculator starts from the zone's radius.
+    apontar(12, 21);
+    std::string inicial;
+    passoClique(j, 50, 20);
+    roteiro::acrescentar({"calculadora", 0, "", [&inicial] {
+                              plataforma::JanelaCalculadora& c = janelaCalculadora();
+                              inicial = c.texto();
+                              c.definirTexto("");
+                              c.digitar("3");
+                              c.pressionarOk();
+                          }});
+    j.ok1Click();
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(inicial, "5");
+    EXPECT_EQ(linhaDet(), "DET, P2, R3, (44.95, 5.1), SCA4 ' the weld");
+    const Detalhe& v = documentoAtual.detalhes[1];
+    EXPECT_EQ(v.ponto.x, 50);
+    EXPECT_DOUBLE_EQ(v.circulo.raio, 12);
+    // A cancelled place changes nothing.
+    const std::string antes = linhaDet();
+    apontar(46, 6);
+    passoCalculadora("2");
+    passoEsc(j);
+    j.ok1Click();
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(linhaDet(), antes);
+}
+
+// The dimension-text dialog asks for the value with the calculator: a double
+// click on the value box or on the composed text opens it on the value under
+// the value's caption; what is typed there becomes the value, a cancel keeps
+// it. The inputs that count stand out by their background.
+TEST_F(CotasJanelaTeste, TheDialogAsksTheValueWithTheCalculator) {
+    JanelaPrincipal& j = abrir();
+    using plataforma::JanelaAbas;
+    struct Caso {
+        CampoCota clicado;
+        const char* digitado;  // "": the calculator cancelled
+        const char* valor;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        // The calculator hands an expression back in brackets, the form the
+        // nominal-value option shows as its value.
+        {CampoCota::valor, "2*6", "(2*6)", "(2*6)"},
+        {CampoCota::imagem, "", "(2*6)", "(2*6)"},
+        {CampoCota::imagem, "40", "40", "40"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        std::string legenda, inicial, mostrado, anterior;
+        roteiro::acrescentar({"abas", 1, "", [&c, &legenda, &inicial, &mostrado, &anterior] {
+                                  anterior = parametrosTextoCota.valor;
+                                  roteiro::acrescentar({"calculadora", 0, "", [&c, &legenda, &inicial] {
+                                                            plataforma::JanelaCalculadora& k = janelaCalculadora();
+                                                            legenda = k.legenda();
+                                                            inicial = k.texto();
+                                                            if (*c.digitado == 0) {
+                                                                k.pressionarEsc();
+                                                                return;
+                                                            }
+                                                            k.definirTexto("");
+                                                            k.digitar(c.digitado);
+                                                            k.pressionarOk();
+                                                        }});
+                                  JanelaAbas& d = janelaDialogoCota();
+                                  d.duploClique(campoDialogoCota(c.clicado));
+                                  if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                      d.salvarPng(std::string(pasta) + "/dialogo_cota.png");
+                                  mostrado = d.campo(campoDialogoCota(CampoCota::imagem)).valor;
+                              }});
+        botao(j, 7, "r9");
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(legenda, "Value.");
+        EXPECT_EQ(inicial, anterior);
+        EXPECT_EQ(parametrosTextoCota.valor, c.valor);
+        EXPECT_EQ(mostrado, c.texto);
+    }
+    // The value's box stands out while the value counts, the prefix's not
+    // until a prefix is typed.
+    JanelaAbas& d = janelaDialogoCota();
+    EXPECT_TRUE(d.campo(campoDialogoCota(CampoCota::valor)).destaque);
+    EXPECT_FALSE(d.campo(campoDialogoCota(CampoCota::prefixo)).destaque);
+    d.digitar(campoDialogoCota(CampoCota::prefixo), "2x");
+    EXPECT_TRUE(d.campo(campoDialogoCota(CampoCota::prefixo)).destaque);
+    d.digitar(campoDialogoCota(CampoCota::prefixo), "");
+    EXPECT_FALSE(d.campo(campoDialogoCota(CampoCota::prefixo)).destaque);
 }

@@ -61,6 +61,7 @@
 #include "windows/view/transformacoes.h"
 #include "model/vistas.h"
 #include "app/janela_teste.h"
+#include "windows/app/printing/plano_montagem_janela.h"
 #include "support/codigos_teste.h"
 
 #include <map>
@@ -374,7 +375,7 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
         {14, "r15", true, true, false},   // the repeated part stays pressed
         {14, "r2", false, false, false},  // archiving a remnant, without a sheet: its own message
         {33, "r16", false, false, false}, // closing the CL output
-        {33, "r19", true, false, false},  // the set-up plan window is not there
+        {33, "r19", false, false, false}, // the set-up plan window, left by its ESC
         {21, "r12", false, true, false},  // a display toggle keeps its state
         {21, "r15", false, false, false}, // storing the view stores its show statement, the button springs back
         {20, "r3", false, false, true},   // a view command springs back, the view bar stays
@@ -401,6 +402,7 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
                                                    j.janela.superficie().simularMouse(
                                                        plataforma::SuperficieImagem::EventoMouse::pressionar, 2, 0, 5, 5);
                                                }});
+        roteiro::responderSempre("plano", {"plano", 0, "", [] { frmPlano().janela.clicarEsc(); }});
         plataforma::BarraFerramentas& barra = j.tb(caso.grupo);
         barra.definirVisivel(true);
         const int botao = barra.indice(caso.chave);
@@ -467,20 +469,24 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "",
                                        [&] { pintadoDuranteComando = vista.valor(pintar); }});
-    // The keys of windows this edition lacks say so; the others run. The
-    // plot without any cutting output says there is no tool path.
+    // The keys run their commands (the set-up plan window, left by its
+    // ESC). The plot without any cutting output says there is no tool path.
     struct Caso {
         const char* chave;
         float caixa;    // the message of the one box shown, 0 none
         bool listagem;  // the ISO listing opens in the text window
     };
     for (const Caso& c : {Caso{"r15", 0, true}, Caso{"r16", 0, false}, Caso{"r17", 0, false},
-                          Caso{"r19", 37, false}, Caso{"r1", 1500.1f, false},
+                          Caso{"r19", 0, false}, Caso{"r1", 1500.1f, false},
                           Caso{"r2", 1500.1f, false}}) {
         roteiro::limpar();
         roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "",
                                            [&] { pintadoDuranteComando = vista.valor(pintar); }});
         bool listou = false;
+        roteiro::responderSempre("plano", {"plano", 0, "", [&] {
+                                               pintadoDuranteComando = vista.valor(pintar);
+                                               frmPlano().janela.clicarEsc();
+                                           }});
         if (c.listagem)
             roteiro::acrescentar({"texto", plataforma::respostaCancelar, {}, [&] {
                                       listou = true;
@@ -489,7 +495,7 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
         pintadoDuranteComando = true;
         j.executarFuncaoDoBotao(33, c.chave);
         EXPECT_EQ(listou, c.listagem) << c.chave;
-        if (c.listagem) EXPECT_FALSE(pintadoDuranteComando) << c.chave;
+        if (c.listagem || std::string(c.chave) == "r19") EXPECT_FALSE(pintadoDuranteComando) << c.chave;
         const auto caixas = caixasMostradas();
         ASSERT_EQ(caixas.size(), c.caixa != 0 ? 1u : 0u) << c.chave;
         if (c.caixa != 0) {
@@ -521,9 +527,15 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
     EXPECT_TRUE(caixasMostradas().empty());
     const int plano = j.itemMenuDaLinha("TEC", 19);
     ASSERT_GT(plano, 0);
+    bool planoAberto = false;
+    roteiro::acrescentar({"plano", 0, "", [&] {
+                              planoAberto = frmPlano().janela.aberta();
+                              frmPlano().janela.clicarEsc();
+                          }});
     j.janela.escolherMenu(plano);
-    ASSERT_EQ(caixasMostradas().size(), 1u);
-    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(37)), std::string::npos);
+    EXPECT_TRUE(planoAberto);
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(caixasMostradas().empty());
 }
 
 TEST_F(JanelaTeste, MenuItemsRunTheSameCommandAsTheirButtons) {

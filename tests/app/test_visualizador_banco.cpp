@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -635,6 +636,111 @@ TEST_F(VisualizadorTeste, SaveLeftoverStoresTheSheetLessThePartsAfterAsking) {
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_NE(mostrados("caixa").back().texto.find(obterMensagemGeral(831)), std::string::npos);
     EXPECT_EQ(lerBanco("sobras.blk", bancoSobras).numEntradas, 1);
+}
+
+// ---------------------------------------------------------------- old profile libraries
+
+// Writes an old library into the DB folder with the independent writer.
+void gravarBibliotecaAntiga(const std::string& nome, const std::string& variante) {
+    const std::string comando = "/usr/bin/python3 " + std::string(ORVANE_FONTES) +
+                                "/tests/tools/gravar_biblioteca_antiga.py '" +
+                                plataforma::caminhoNativo(diretoriosSistema[5]) + "' " + nome + " " + variante;
+    ASSERT_EQ(std::system(comando.c_str()), 0);
+}
+
+// Opening the profile bank converts the libraries left in the DB folder: one
+// entry per run of index records of one name, the elements of each index
+// record named PF and its number less one, each element starting where the
+// one before ended; a bank already stored under the library's name stays as
+// it is and the library takes the next free name.
+TEST_F(VisualizadorTeste, OpeningTheProfileBankConvertsTheOldLibraries) {
+    gravarBanco("BAN_PF_P.kgf", bancoDeAneis(2), bancoCatalogo);
+    gravarBanco("ANEIS.kgf", bancoDeAneis(1), bancoCatalogo);
+    gravarBibliotecaAntiga("PLACAS", "normal");
+    gravarBibliotecaAntiga("ANEIS", "normal");
+    naJanela([] { jb().clicarBotao("esc"); });
+    janela_->menuEscolhido(janela_->itemMenuDaLinha("G1", 6));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(mostrados("caixa").empty());
+    for (const char* velho : {"PLACAS.IPF", "PLACAS.PPF", "ANEIS.IPF", "ANEIS.PPF"})
+        EXPECT_FALSE(plataforma::existeArquivo(arquivoDB(velho))) << velho;
+    EXPECT_EQ(lerBanco("ANEIS.kgf", bancoCatalogo).numEntradas, 1);
+    for (const char* arquivo : {"PLACAS.kgf", "ANEIS_2.kgf"}) {
+        SCOPED_TRACE(arquivo);
+        const BancoPerfis b = lerBanco(arquivo, bancoCatalogo);
+        ASSERT_EQ(b.numEntradas, 3);
+        EXPECT_EQ(aparar(b.nomes[0]), "SQUARE");
+        EXPECT_EQ(aparar(b.nomes[1]), "DISC");
+        EXPECT_EQ(aparar(b.nomes[2]), "SQUARE");
+        const Perfil& quadrado = b.perfis[0];
+        // Count 4 gives five elements; the hole's record one more.
+        ASSERT_EQ(quadrado.numElementos, 6);
+        const std::vector<std::string> nomes = {"PF1", "PF1", "PF1", "PF1", "PF1", "PF2"};
+        // The closing line read twice: it starts and ends at its own end (0, 0);
+        // then the square's sides one after the other.
+        const double pontas[5][4] = {{0, 0, 0, 0}, {0, 0, 100, 0}, {100, 0, 100, 100}, {100, 100, 0, 100},
+                                     {0, 100, 0, 0}};
+        for (int k = 0; k < 6; ++k) {
+            const Elemento& e = quadrado.elementos[static_cast<size_t>(k)];
+            EXPECT_EQ(e.nome, nomes[static_cast<size_t>(k)]) << k;
+            if (k == 5) break;
+            Elemento p1, p2;
+            obterPontoDoElemento(1, e, p1);
+            obterPontoDoElemento(2, e, p2);
+            EXPECT_NEAR(p1.x, pontas[k][0], 1e-9) << k;
+            EXPECT_NEAR(p1.y, pontas[k][1], 1e-9) << k;
+            EXPECT_NEAR(p2.x, pontas[k][2], 1e-9) << k;
+            EXPECT_NEAR(p2.y, pontas[k][3], 1e-9) << k;
+        }
+        const Elemento& furo = quadrado.elementos[5];
+        EXPECT_EQ(furo.tipo, 3);
+        EXPECT_NEAR(furo.x, 50, 1e-12);
+        EXPECT_NEAR(furo.raio, -10, 1e-12);
+        ASSERT_EQ(b.perfis[1].numElementos, 1);
+        EXPECT_EQ(b.perfis[1].elementos[0].nome, "PF3");
+        EXPECT_NEAR(b.perfis[1].elementos[0].raio, 25, 1e-12);
+        ASSERT_EQ(b.perfis[2].numElementos, 1);
+        EXPECT_EQ(b.perfis[2].elementos[0].nome, "PF4");
+    }
+}
+
+// A library that cannot be read is named with the reason, kept aside under
+// ".bad" (never offered again, never lost) and writes no bank.
+TEST_F(VisualizadorTeste, AnOldLibraryThatCannotBeReadIsNamedAndKeptAside) {
+    gravarBanco("BAN_PF_P.kgf", bancoDeAneis(2), bancoCatalogo);
+    struct Caso {
+        const char* variante;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"cabecalho1", "header gives 1 records"},
+        {"ppf-curto", "point record 8 lies past the end"},
+        {"indice-curto", "the index file holds 5"},
+        {"tipo-errado", "point record 7 has the element kind 7"},
+        {"sem-ppf", "missing"},
+        {"nan", "point record 3 holds a value that is no length"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.variante);
+        roteiro::limpar();
+        responderComoUsuario();
+        gravarBibliotecaAntiga("VELHA", caso.variante);
+        const bool comPontos = plataforma::existeArquivo(arquivoDB("VELHA.PPF"));
+        roteiro::responderCaixa(plataforma::respostaOk);
+        naJanela([] { jb().clicarBotao("esc"); });
+        janela_->menuEscolhido(janela_->itemMenuDaLinha("G1", 6));
+        EXPECT_TRUE(roteiro::vazio());
+        const auto caixas = mostrados("caixa");
+        ASSERT_EQ(caixas.size(), 1u);
+        EXPECT_EQ(caixas[0].texto.rfind("Invalid file contents.\nVELHA.IPF\n\n", 0), 0u) << caixas[0].texto;
+        EXPECT_NE(caixas[0].texto.find(caso.motivo), std::string::npos) << caixas[0].texto;
+        EXPECT_FALSE(plataforma::existeArquivo(arquivoDB("VELHA.IPF")));
+        EXPECT_TRUE(plataforma::existeArquivo(arquivoDB("VELHA.IPF.bad")));
+        EXPECT_EQ(plataforma::existeArquivo(arquivoDB("VELHA.PPF")), comPontos);
+        EXPECT_FALSE(plataforma::existeArquivo(arquivoDB("VELHA.kgf")));
+        plataforma::removerArquivo(arquivoDB("VELHA.IPF.bad"));
+        plataforma::removerArquivo(arquivoDB("VELHA.PPF"));
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/documento.h"
+#include "model/selecao.h"
 #include "windows/view/exibicao.h"
 #include "windows/view/grade.h"
 #include "windows/view/transformacoes.h"
@@ -24,3 +25,8 @@ int32_t detalheNoPonto(double x, double y) {
     return 0;
 }
 
+
+int32_t detalheNoCursor() {
+    if (!botoesExibicao.detalhes) return 0;
+    return detalheNoPonto(cursorElementos[0].x, cursorElementos[0].y);
+}

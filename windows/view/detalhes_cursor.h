@@ -8,3 +8,7 @@
 // 0 when none, while the "Details" button is up or while the insets are
 // being drawn. The lowest-numbered matching view wins.
 int32_t detalheNoPonto(double x, double y);
+
+// The detail view under the cursor (`cursorElementos` element 0), signed as
+// detalheNoPonto gives it; 0 while the "Details" button is up.
+int32_t detalheNoCursor();

@@ -25,6 +25,7 @@
 #include "model/documento.h"
 #include "statements/nesting/aplicacao.h"
 #include "statements/nesting/banco_perfis.h"
+#include "statements/nesting/biblioteca_antiga.h"
 #include "statements/nesting/parametros_aplicacao.h"
 #include "kernel/geometry/formatacao.h"
 #include "model/angulos.h"
@@ -710,7 +711,11 @@ void aplicarPerfilDoBanco(int32_t indice) {
     j.reexibir();
 }
 
-void mostrarBancoPerfis() { frmMostraPF().showBanco(); }
+void mostrarBancoPerfis() {
+    // Libraries of the older form left in the DB folder become profile banks first.
+    importarBibliotecasPendentes();
+    frmMostraPF().showBanco();
+}
 
 void mostrarBancoChapas() {
     tipoDeBanco = bancoSobras;

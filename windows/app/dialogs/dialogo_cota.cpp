@@ -9,6 +9,8 @@
 #include "texts/listas.h"
 #include "windows/view/redesenho.h"
 #include "texts/codigo_mensagem.h"
+#include "language/funcoes_formula.h"
+#include "model/parametros_sistema.h"
 
 ParametrosTextoCota parametrosTextoCota;
 
@@ -20,7 +22,7 @@ using Tipo = JanelaAbas::Tipo;
 constexpr int botaoEsc = 0;  // also the close box
 constexpr int botaoOk = 1;
 
-std::array<int, 14> campos{};
+std::array<int, 15> campos{};
 bool confirmado = false;
 
 int numero(CampoCota c) { return campos[static_cast<size_t>(c)]; }
@@ -50,7 +52,17 @@ void preencher(JanelaAbas& j) {
     j.definirMarcado(numero(CampoCota::confirmar), p.confirmar);
     j.definirMarcado(numero(CampoCota::nominal), p.nominal);
     j.definirMarcado(numero(CampoCota::expressao), !p.nominal);
+    // The inputs that count stand out.
+    j.definirDestaque(numero(CampoCota::prefixo), p.comPrefixo);
+    j.definirDestaque(numero(CampoCota::tipo), p.comTipo);
+    j.definirDestaque(numero(CampoCota::valor), p.comValor);
+    j.definirDestaque(numero(CampoCota::sufixo), p.comSufixo);
+    j.definirDestaque(numero(CampoCota::superior), p.comTolerancia);
+    j.definirDestaque(numero(CampoCota::inferior), p.comTolerancia);
 }
+
+// The composed text shown under the inputs.
+void mostrarTexto(JanelaAbas& j, const std::string& texto) { j.definirValor(numero(CampoCota::imagem), texto); }
 
 // A change in the window: the settings follow it, with the check boxes the
 // prefix and the tolerances switch, and the text is composed again.
@@ -82,10 +94,19 @@ void alterado(int n) {
         redesenhar();
     }
     preencher(j);
-    montarTextoCota(p.valor);
+    mostrarTexto(j, montarTextoCota(p.valor));
 }
 
 }  // namespace
+
+void pegarValorCota() {
+    JanelaAbas& j = janelaDialogoCota();
+    std::string digitado;
+    const double valor = pedirValorCalculadora(parametrosTextoCota.valor, obterMensagemGeral(865), &digitado);
+    if (valor == valorAusente || digitado.empty()) return;
+    // Through the box, as typing would: the text is composed again.
+    j.digitar(numero(CampoCota::valor), digitado);
+}
 
 std::string montarTextoCota(const std::string& texto) {
     ParametrosTextoCota& p = parametrosTextoCota;
@@ -131,7 +152,14 @@ JanelaAbas& janelaDialogoCota() {
         guardar(CampoCota::confirmar, campo(Tipo::marca, 869));
         guardar(CampoCota::nominal, campo(Tipo::marca, 870));
         guardar(CampoCota::expressao, campo(Tipo::marca, 871));
+        guardar(CampoCota::imagem, campo(Tipo::rotulo, 0));
+        // The type symbols are characters of the dimensions' face.
+        const EstiloCota& estilo = parametrosSistema.estiloCota;
+        j->definirFonte(numero(CampoCota::tipo), estilo.nome, estilo.negrito, estilo.italico);
         j->aoAlterar = alterado;
+        j->aoDuploClique = [](int n) {
+            if (n == numero(CampoCota::valor) || n == numero(CampoCota::imagem)) pegarValorCota();
+        };
         j->aoBotao = [j](int botao) {
             confirmado = botao == botaoOk;
             j->fechar();
@@ -152,6 +180,8 @@ bool mostrarDialogoCota() {
     // The value is reloaded from the dimension's text at each opening.
     parametrosTextoCota.valor = cotaAtual.texto.find('#') != std::string::npos ? "#" : cotaAtual.texto;
     preencher(j);
+    mostrarTexto(j, montarTextoCota(parametrosTextoCota.valor));
+    cotaAtual.texto = anterior;
     confirmado = false;
     j.mostrarModal();
     if (!confirmado) {

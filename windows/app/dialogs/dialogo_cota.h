@@ -29,6 +29,13 @@ extern ParametrosTextoCota parametrosTextoCota;
 // returns it.
 std::string montarTextoCota(const std::string& texto);
 
+// The value asked with the calculator, starting from the value box's text
+// under the caption of the value's check box; unless the calculator is
+// cancelled (or its line does not evaluate) the value box takes the text as
+// typed and the text is composed again. A double click on the value box or
+// on the composed text asks so.
+void pegarValorCota();
+
 // Shows the dialog modally on the text of `cotaAtual`; true after OK, the
 // text then composed into `cotaAtual`; ESC or the close box leave it.
 bool mostrarDialogoCota();
@@ -36,5 +43,5 @@ bool mostrarDialogoCota();
 // The dialog's window and the numbers of its fields, for drivers.
 plataforma::JanelaAbas& janelaDialogoCota();
 enum class CampoCota { valor, comValor, prefixo, comPrefixo, tipo, comTipo, sufixo, comSufixo, superior, inferior,
-                       comTolerancia, confirmar, nominal, expressao };
+                       comTolerancia, confirmar, nominal, expressao, imagem };
 int campoDialogoCota(CampoCota campo);

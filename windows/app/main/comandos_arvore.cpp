@@ -12,6 +12,7 @@
 #include "windows/app/main/janela_principal.h"
 #include "windows/app/main/selecao_janela.h"
 #include "windows/app/sketch/redefinicao.h"
+#include "windows/app/sketch/detalhes_janela.h"
 #include "windows/app/main/tabela_comandos.h"
 #include "windows/editor/execucao_programa.h"
 #include "windows/editor/texto_programa.h"
@@ -31,6 +32,7 @@
 #include "texts/listas.h"
 #include "texts/texto.h"
 #include "windows/view/desenho_cotas.h"
+#include "windows/view/detalhes_cursor.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/percursos_vista.h"
 #include "windows/view/redesenho.h"
@@ -147,6 +149,13 @@ void JanelaPrincipal::ok1Click() {
         procurarNoCursor(*this);
         confirmarSelecao();
         ok.Tag = "OK";
+        return;
+    }
+    // A detail view under the cursor is edited where it was found: its
+    // inset or the zone it shows.
+    if (const int32_t detalhe = detalheNoCursor(); detalhe != 0) {
+        editarDetalhe(detalhe);
+        atualizarAposComando();
         return;
     }
     // A variable is edited in the variables window, with every other

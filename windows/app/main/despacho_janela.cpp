@@ -14,6 +14,7 @@
 #include "texts/texto.h"
 #include "windows/app/banks/apagar_apos_separador.h"
 #include "windows/app/banks/informacao_encaixe_janela.h"
+#include "windows/app/banks/nesting_externo_janela.h"
 #include "windows/app/banks/visualizador_banco.h"
 #include "windows/app/banks/sobra_chapa_janela.h"
 #include "windows/app/main/barra_imagem.h"
@@ -238,6 +239,7 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
             else if (chave == "r7") moverPontosEntrada();
             else if (chave == "r12") apagarLinhasAposSeparador(0);
             else if (chave == "r13") apagarLinhasAposSeparador(1);
+            else if (chave == "r14") encaixarComProgramaNesting();
             else if (chave == "r16") mostrarInfoEncaixe();
             else reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;

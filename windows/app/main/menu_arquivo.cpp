@@ -29,6 +29,7 @@
 #include "kernel/geometry/elementos.h"
 #include "platform/cursor.h"
 #include "texts/ini_sistema.h"
+#include "windows/app/banks/nesting_externo_janela.h"
 #include "windows/app/main/ambiente.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/printing/imagem_exportada.h"
@@ -190,6 +191,11 @@ bool JanelaPrincipal::trocarDesenho(int32_t numero) {
         pedido.todosElementos = marcada(r, 4);
         while (exportarDXF(arquivo, pedido) == 7)
             if (!escolherArquivoExportacao("OUTPUT.DXF", arquivo)) return true;
+        return true;
+    }
+    if (numero == 5) {
+        // Automatic nesting by the external nesting program.
+        encaixarComProgramaNesting();
         return true;
     }
     if (numero == 3) {

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "windows/app/dialogs/dialogo_cota.h"
+#include "windows/app/sketch/detalhes_janela.h"
 #include "windows/app/main/janela_principal.h"
 #include "windows/app/main/selecao_janela.h"
 #include "statements/exchange/cotas.h"
@@ -25,6 +26,9 @@
 #include "windows/view/selecao.h"
 #include "windows/view/transformacoes.h"
 #include "windows/view/visibilidade.h"
+#include "windows/editor/janela_texto.h"
+#include "model/parametros_sistema.h"
+#include "texts/texto.h"
 
 namespace {
 
@@ -68,6 +72,34 @@ Elemento invertida(Elemento l) {
     return l;
 }
 
+// Each occurrence of `de` in `texto` replaced by `para`.
+std::string trocarTodos(std::string texto, const std::string& de, const std::string& para) {
+    for (size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
+        texto.replace(p, de.size(), para);
+    return texto;
+}
+
+// The free text's words, height and colour from the text window; false when
+// the window was cancelled or left empty.
+bool escreverTextoLivre(Cota& c) {
+    FrmTexto& t = frmTexto();
+    t.txtAltura = formatarNumero(c.valor1, "...9..");
+    t.corTexto = static_cast<uint32_t>(c.valor2);
+    t.preparar("APLICARTEXTO");
+    t.rtb.definirTexto(trocarTodos(c.texto, "//", "\r\n"));
+    t.mostrarModal();
+    // ESC takes the dimension back, whatever text the window was shown with.
+    if (t.Tag != "-1") return false;
+    std::string texto = trocarTodos(trocarTodos(t.rtb.texto(), "\r\n", "//"), "\n", "//");
+    texto = trocarTodos(texto, "\r", "//");
+    if (texto.empty()) return false;
+    c.texto = texto;
+    const double altura = lerNumeroInicial(t.txtAltura);
+    if (altura > 0) c.valor1 = altura;
+    c.valor2 = t.corTexto;
+    return true;
+}
+
 // The abscissa of a point along a line.
 double abscissa(const Elemento& l, Vetor p) { return escalar(p, direcaoDaReta(l)); }
 
@@ -95,6 +127,15 @@ void cotarComentario() {
         cotaAtual.elemento1 = escolhido();
         if (!guardar(cotaAtual)) return;
     }
+}
+
+// A free text: written in the text window, then placed by a click.
+void cotarTexto() {
+    cotaAtual = Cota{};
+    cotaAtual.tipo = cotaTexto;
+    cotaAtual.valor1 = parametrosSistema.fonteTexto.altura;
+    cotaAtual.valor2 = 0;
+    guardar(cotaAtual);
 }
 
 void cotarDistanciaEntrePontos() {
@@ -236,27 +277,42 @@ int32_t modoPosicionamentoCota(int32_t tipo) {
 bool confirmarCota(Cota& c, std::string& linha) {
     if (c.texto.empty() && c.tipo != cotaTexto) c.texto = "#";
     const int32_t modo = modoPosicionamentoCota(c.tipo);
+    if (c.tipo == cotaTexto && !escreverTextoLivre(c)) return false;
     cotaAtual = c;
     if (modo != 0) {
         int32_t mascara = mascaraPontos, m = modo;
-        if (pedirSelecao(mascara, m) < 0) {
+        const int32_t r = pedirSelecao(mascara, m);
+        if (r < 0) {
             cotaAtual.marca = 0;
             atualizarTela();
             return false;
         }
         // The click fixes the placement where the cursor was.
         posicionarCotaNoCursor(modo, teclasModificadoras);
-    }
-    // The text: from the dialog when it is shown for each dimension, else
-    // from its current settings.
-    if (parametrosTextoCota.confirmar) {
-        if (!mostrarDialogoCota()) {
-            cotaAtual.marca = 0;
-            atualizarTela();
-            return false;
+        if (c.tipo == cotaTexto) {
+            // The text stands at the point picked, or where the click was
+            // when it picked none, named by its coordinates.
+            Elemento lugar = r == 1 && !referenciaSelecionada.empty() ? escolhido() : Elemento{};
+            if (lugar.nome.empty()) {
+                lugar = criarPontoXY(cursorElementos[0].x, cursorElementos[0].y);
+                lugar.nome = formatarPontoDoElemento(lugar);
+            }
+            cotaAtual.elemento1 = cotaAtual.elemento2 = lugar;
         }
-    } else {
-        montarTextoCota(cotaAtual.texto);
+    }
+    // The text: a free text's is written already; the others' from the
+    // dialog when it is shown for each dimension, else from its current
+    // settings.
+    if (c.tipo != cotaTexto) {
+        if (parametrosTextoCota.confirmar) {
+            if (!mostrarDialogoCota()) {
+                cotaAtual.marca = 0;
+                atualizarTela();
+                return false;
+            }
+        } else {
+            montarTextoCota(cotaAtual.texto);
+        }
     }
     cotaAtual.marca = 1;
     c = cotaAtual;
@@ -376,7 +432,9 @@ bool executarBotaoCota(JanelaPrincipal& janela, const std::string& chave) {
     else if (chave == "r4") cotarPontoUnico(cotaRaio, mascaraCirculos, true);
     else if (chave == "r5") cotarPontoUnico(cotaDiametro, mascaraCirculos, true);
     else if (chave == "r6") cotarAnguloEntreRetas();
+    else if (chave == "r7") cotarTexto();
     else if (chave == "r8") cotarComprimentoDoPerfil();
+    else if (chave == "r10") criarDetalhe();
     else if (chave == "r11") cotarComentario();
     else if (chave == "r12") cotarPecaDoPonto(cotaDiametroEixoX);
     else if (chave == "r13") cotarPecaDoPonto(cotaDistanciaEixoY);
