@@ -8,6 +8,7 @@
 
 #include "kernel/geometry/formatacao.h"
 #include "kernel/geometry/conjuntos.h"
+#include "language/funcoes_formula.h"
 #include "platform/teclado.h"
 #include "statements/technology/executor_tecnologia.h"
 #include "texts/erros.h"
@@ -280,6 +281,9 @@ void JanelaPrincipal::menuEscolhido(int32_t item) {
         else reportarErro(mensagemNaoHabilitada, janela.legendaMenu(item), "", "", true);
     } else if (secao == "G1" && numero == 6) {
         mostrarBancoPerfis();
+    } else if (secao == "G1" && numero == 8) {
+        // The calculator for the user's own sums: what it gives is not used.
+        pedirValorCalculadora("", "INFO");
     } else if (secao == "DXF2" && trocarDesenho(numero)) {
         redesenharEsboco();
     } else if (secao == "OPF" && numero == 8) {
