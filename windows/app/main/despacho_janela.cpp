@@ -286,6 +286,10 @@ void JanelaPrincipal::menuEscolhido(int32_t item) {
         pedirValorCalculadora("", "INFO");
     } else if (secao == "DXF2" && trocarDesenho(numero)) {
         redesenharEsboco();
+    } else if (secao == "DXF0") {
+        // The drawing-program export: every visible profile of the current
+        // layer, or the profiles picked on the sketch.
+        exportarDesenhoCADIN(numero == 2 ? 2 : 1);
     } else if (secao == "OPF" && numero == 8) {
         plataforma::BarraFerramentas& barra = tb(5);
         if (const int i = barra.indice(chave)) {
