@@ -17,6 +17,7 @@
 #include "language/parametros.h"
 #include "statements/output/fim_cl.h"
 #include "kernel/profiles/perfis.h"
+#include "kernel/geometry/elementos.h"
 #include "statements/technology/estado_cl.h"
 #include "statements/technology/executor_tecnologia.h"
 #include "statements/technology/interpretador_cl.h"
@@ -147,6 +148,22 @@ void BM_CorteDePecasComFechadura(benchmark::State& estado) {
     });
 }
 BENCHMARK(BM_CorteDePecasComFechadura)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// N parts of 20 elements, each with a drawing point 0.5 beside its left
+// edge, cut by one typed statement that takes them all: each profile's entry
+// looks for the stored entry of its profile and for the drawing points near
+// its contour, which should cost the same for every profile however many
+// there are.
+void BM_CorteComPontosDeEntrada(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("corte_pontos", "");
+    cortarPecas(estado, "TOOL, D2, LASER", "CUT1 = ALL", [](int32_t k, double x, double y) {
+        Perfil p = peca(x, y);
+        guardarPerfil(k + 1, p, "PF");
+        Elemento ponto = criarPontoXYZ(x - 0.5, y + 6, 0);
+        guardarPonto(ponto, false);
+    });
+}
+BENCHMARK(BM_CorteComPontosDeEntrada)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The cut order alone on N separate squares in rows of 100, nearest first
 // (0) and least X (-1), from the origin: the levels and the placement steps.

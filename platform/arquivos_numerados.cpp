@@ -1,7 +1,11 @@
 // Numbered binary files over the C library's streams.
 #include "platform/arquivos_numerados.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -35,6 +39,40 @@ ArquivoAberto* abertoSob(int32_t numero) {
 int64_t tamanhoFluxo(std::FILE* f) {
     if (std::fseek(f, 0, SEEK_END) != 0) return -1;
     return std::ftell(f);
+}
+
+// Records go straight to the file at their place, one system call each
+// and never through the stream's buffer: a reader of the file (another
+// handle on it, a post-processor) sees every record as soon as it is
+// written, and a write costs no seek and no flush.
+int64_t tamanhoDescritor(int descritor) {
+    struct stat estado {};
+    if (fstat(descritor, &estado) != 0) return -1;
+    return static_cast<int64_t>(estado.st_size);
+}
+
+bool gravarEm(int descritor, const char* dados, size_t tamanho, int64_t posicao) {
+    while (tamanho > 0) {
+        const ssize_t feitos = pwrite(descritor, dados, tamanho, static_cast<off_t>(posicao));
+        if (feitos < 0 && errno == EINTR) continue;
+        if (feitos <= 0) return false;
+        dados += feitos;
+        tamanho -= static_cast<size_t>(feitos);
+        posicao += feitos;
+    }
+    return true;
+}
+
+bool lerEm(int descritor, char* dados, size_t tamanho, int64_t posicao) {
+    while (tamanho > 0) {
+        const ssize_t lidos = pread(descritor, dados, tamanho, static_cast<off_t>(posicao));
+        if (lidos < 0 && errno == EINTR) continue;
+        if (lidos <= 0) return false;
+        dados += lidos;
+        tamanho -= static_cast<size_t>(lidos);
+        posicao += lidos;
+    }
+    return true;
 }
 
 }  // namespace
@@ -83,25 +121,21 @@ bool gravarRegistroNumerado(int32_t numero, int32_t registro, const std::string&
     if (!a || a->acesso != AcessoArquivo::aleatorio || registro < 1) return false;
     std::string bytes = dados;
     bytes.resize(static_cast<size_t>(a->tamanhoRegistro), '\0');
-    std::FILE* f = a->fluxo.get();
     // Records past the end leave zero bytes between (the file system fills the gap).
-    const long posicao = static_cast<long>(registro - 1) * a->tamanhoRegistro;
-    if (std::fseek(f, posicao, SEEK_SET) != 0) return false;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) return false;
-    return std::fflush(f) == 0;
+    const int64_t posicao = static_cast<int64_t>(registro - 1) * a->tamanhoRegistro;
+    return gravarEm(fileno(a->fluxo.get()), bytes.data(), bytes.size(), posicao);
 }
 
 bool lerRegistroNumerado(int32_t numero, int32_t registro, std::string& dados) {
     dados.clear();
     ArquivoAberto* a = abertoSob(numero);
     if (!a || a->acesso != AcessoArquivo::aleatorio || registro < 1) return false;
-    std::FILE* f = a->fluxo.get();
-    const int64_t tamanho = tamanhoFluxo(f);
+    const int descritor = fileno(a->fluxo.get());
+    const int64_t tamanho = tamanhoDescritor(descritor);
     const int64_t inicio = static_cast<int64_t>(registro - 1) * a->tamanhoRegistro;
     if (tamanho < 0 || inicio + a->tamanhoRegistro > tamanho) return false;
-    if (std::fseek(f, static_cast<long>(inicio), SEEK_SET) != 0) return false;
     std::string bytes(static_cast<size_t>(a->tamanhoRegistro), '\0');
-    if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) return false;
+    if (!lerEm(descritor, bytes.data(), bytes.size(), inicio)) return false;
     dados = std::move(bytes);
     return true;
 }
@@ -109,7 +143,8 @@ bool lerRegistroNumerado(int32_t numero, int32_t registro, std::string& dados) {
 int64_t contarRegistrosNumerados(int32_t numero) {
     ArquivoAberto* a = abertoSob(numero);
     if (!a) return -1;
-    const int64_t tamanho = tamanhoFluxo(a->fluxo.get());
+    const int64_t tamanho = a->acesso == AcessoArquivo::aleatorio ? tamanhoDescritor(fileno(a->fluxo.get()))
+                                                                   : tamanhoFluxo(a->fluxo.get());
     if (tamanho < 0) return -1;
     return a->tamanhoRegistro > 0 ? tamanho / a->tamanhoRegistro : tamanho;
 }

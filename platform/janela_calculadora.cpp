@@ -16,8 +16,7 @@
 #include <cmath>
 #include <map>
 
-#include "platform/aba_variaveis.h"
-#include "platform/dialogo_interno.h"
+#include "platform/janela_painel.h"
 #include "platform/roteiro.h"
 
 namespace plataforma {
@@ -49,37 +48,78 @@ protected:
 }  // namespace
 
 struct JanelaCalculadora::Dados {
-    DialogoQt janela;
+    JanelaPainel& painel = JanelaPainel::instancia();
     QLabel* legenda = new QLabel;
     LinhaQt* linha = new LinhaQt;
     QWidget* teclado = new QWidget;
-    QPushButton* ok = new QPushButton(QStringLiteral("OK"));
-    QPushButton* esc = new QPushButton(QStringLiteral("ESC"));
     std::map<int, QPushButton*> teclas;
-    AbaVariaveis variaveis{teclado};
     QEventLoop* espera = nullptr;
     bool aberta = false;
+    bool variaveisHabilitadas = false;
+    std::string legendaPagina;  // tab 0's caption when the caller gives none
+
+    // The panel's tabs as the calculator found them, put back when it ends.
+    struct Abas {
+        bool habilitada[3] = {true, true, true};
+        QString legenda[3];
+        int atual = 0;
+        bool ajuda = false;
+        bool ok = true;
+        bool sobrePainel = false;  // the panel was showing: the calculator is a page of it
+    };
+    Abas antes;
+
+    void abrirPagina() {
+        QTabWidget& abas = *painel.abas;
+        for (int i = 0; i < 3; ++i) {
+            antes.habilitada[i] = abas.isTabEnabled(i);
+            antes.legenda[i] = abas.tabText(i);
+        }
+        antes.atual = abas.currentIndex();
+        antes.ajuda = !painel.ajuda->isHidden();
+        antes.ok = painel.ok->isEnabled();
+        painel.ok->setEnabled(true);
+        antes.sobrePainel = painel.janela.isVisible();
+        painel.ajuda->hide();
+        abas.setTabEnabled(JanelaPainel::abaCalculadora, true);
+        abas.setCurrentIndex(JanelaPainel::abaCalculadora);
+        abas.setTabEnabled(JanelaPainel::abaVariaveis, variaveisHabilitadas);
+        abas.setTabEnabled(JanelaPainel::abaParametros, false);
+        const std::string l = legenda->text().toStdString();
+        abas.setTabText(JanelaPainel::abaCalculadora, QString::fromStdString(l.empty() ? legendaPagina : l));
+        // The parameter page, out of sight, takes no room.
+        painel.paginaParametros->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        painel.calculadoraAberta = true;
+    }
+    void fecharPagina() {
+        QTabWidget& abas = *painel.abas;
+        painel.calculadoraAberta = false;
+        painel.paginaParametros->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        for (int i = 0; i < 3; ++i) abas.setTabEnabled(i, true);
+        abas.setCurrentIndex(antes.atual);
+        for (int i = 0; i < 3; ++i) {
+            abas.setTabEnabled(i, antes.habilitada[i]);
+            abas.setTabText(i, antes.legenda[i]);
+        }
+        painel.ajuda->setVisible(antes.ajuda);
+        painel.ok->setEnabled(antes.ok);
+    }
 };
 
 JanelaCalculadora::JanelaCalculadora() : dados_(std::make_unique<Dados>()) {
     Dados& d = *dados_;
-    auto* coluna = new QVBoxLayout(&d.janela);
+    auto* coluna = new QVBoxLayout(d.painel.paginaCalculadora);
     coluna->addWidget(d.legenda);
     coluna->addWidget(d.linha);
-    coluna->addWidget(d.variaveis.abas);
-    d.variaveis.clicou = [this](int l, int c) {
+    coluna->addWidget(d.teclado);
+    coluna->addStretch();
+    d.painel.calculadora.ok = [this] { pressionarOk(); };
+    d.painel.calculadora.esc = [this] { pressionarEsc(); };
+    d.painel.calculadora.okDireito = [this] { pressionarEsc(); };
+    d.painel.calculadora.f1 = [this] { teclaLinha(112); };
+    d.painel.calculadora.variavel = [this](int l, int c) {
         if (aoClicarVariavel) aoClicarVariavel(l, c);
     };
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(d.ok);
-    botoes->addWidget(d.esc);
-    coluna->addLayout(botoes);
-    d.ok->setAutoDefault(false);
-    d.esc->setAutoDefault(false);
-    QObject::connect(d.ok, &QPushButton::clicked, [this] { pressionarOk(); });
-    QObject::connect(d.esc, &QPushButton::clicked, [this] { pressionarEsc(); });
-    d.janela.pedirFechar = [this] { pressionarEsc(); };
     d.linha->tecla = [this](int codigo) { teclaLinha(codigo); };
     QObject::connect(d.linha, &QLineEdit::textChanged, [this](const QString& t) {
         if (aoMudar) aoMudar(t.toStdString());
@@ -135,12 +175,15 @@ std::vector<std::string> JanelaCalculadora::legendasCortadas() const {
 }
 
 bool JanelaCalculadora::gravarCaptura(const std::string& arquivo) const {
-    return dados_->janela.grab().save(QString::fromStdString(arquivo), "PNG");
+    return dados_->painel.capturar(arquivo);
 }
 
 void JanelaCalculadora::definirLegenda(const std::string& legenda) {
-    dados_->legenda->setText(QString::fromStdString(legenda));
-    dados_->janela.setWindowTitle(QString::fromStdString(legenda));
+    Dados& d = *dados_;
+    d.legenda->setText(QString::fromStdString(legenda));
+    if (d.aberta)
+        d.painel.abas->setTabText(JanelaPainel::abaCalculadora,
+                                  QString::fromStdString(legenda.empty() ? d.legendaPagina : legenda));
 }
 std::string JanelaCalculadora::legenda() const { return dados_->legenda->text().toStdString(); }
 
@@ -163,19 +206,33 @@ void JanelaCalculadora::definirCursor(int posicao, int comprimentoSelecao) {
         l.deselect();
         l.setCursorPosition(posicao);
     }
-    if (dados_->aberta && dados_->janela.isVisible()) l.setFocus();
+    if (dados_->aberta && dados_->painel.janela.isVisible()) l.setFocus();
 }
 
-void JanelaCalculadora::definirVariaveis(const std::vector<std::vector<std::string>>& celulas, const std::string& legendaPagina,
-                              const std::string& legendaVariaveis) {
-    dados_->variaveis.definir(celulas, legendaPagina, legendaVariaveis);
+void JanelaCalculadora::definirVariaveis(const std::vector<std::vector<std::string>>& celulas,
+                                         const std::string& legendaPagina, const std::string& legendaVariaveis) {
+    dados_->legendaPagina = legendaPagina;
+    dados_->painel.definirVariaveis(celulas, legendaVariaveis);
 }
-void JanelaCalculadora::definirAbaVariaveisHabilitada(bool habilitada) { dados_->variaveis.habilitar(habilitada); }
-bool JanelaCalculadora::abaVariaveisHabilitada() const { return dados_->variaveis.habilitada(); }
-int JanelaCalculadora::abaAtual() const { return dados_->variaveis.atual(); }
-void JanelaCalculadora::definirAbaAtual(int aba) { dados_->variaveis.mostrar(aba); }
-std::string JanelaCalculadora::textoVariavel(int linha, int coluna) const { return dados_->variaveis.texto(linha, coluna); }
-void JanelaCalculadora::clicarVariavel(int linha, int coluna) { dados_->variaveis.clicar(linha, coluna); }
+void JanelaCalculadora::definirAbaVariaveisHabilitada(bool habilitada) {
+    Dados& d = *dados_;
+    d.variaveisHabilitadas = habilitada;
+    if (d.aberta) d.painel.abas->setTabEnabled(JanelaPainel::abaVariaveis, habilitada);
+}
+bool JanelaCalculadora::abaVariaveisHabilitada() const { return dados_->variaveisHabilitadas; }
+int JanelaCalculadora::abaAtual() const { return dados_->aberta ? dados_->painel.abas->currentIndex() : 0; }
+void JanelaCalculadora::definirAbaAtual(int aba) {
+    // Only the calculator's own pages, and only while it shows.
+    if (dados_->aberta && (aba == JanelaPainel::abaCalculadora || aba == JanelaPainel::abaVariaveis))
+        dados_->painel.mostrar(aba);
+}
+std::string JanelaCalculadora::textoVariavel(int linha, int coluna) const { return dados_->painel.textoVariavel(linha, coluna); }
+void JanelaCalculadora::clicarVariavel(int linha, int coluna) {
+    Dados& d = *dados_;
+    if (linha >= 0 && coluna >= 0 && linha < d.painel.grade->rowCount() && coluna < d.painel.grade->columnCount())
+        d.painel.grade->setCurrentCell(linha, coluna);
+    if (aoClicarVariavel) aoClicarVariavel(linha, coluna);
+}
 
 void JanelaCalculadora::pressionar(int id) {
     if (aoTecla) aoTecla(id);
@@ -194,6 +251,7 @@ void JanelaCalculadora::pressionarEsc() {
 void JanelaCalculadora::mostrarModal() {
     Dados& d = *dados_;
     d.aberta = true;
+    d.abrirPagina();
     if (roteiro::ativo()) {
         roteiro::Registro registro;
         registro.tipo = "calculadora";
@@ -212,17 +270,23 @@ void JanelaCalculadora::mostrarModal() {
             }
         }
         d.aberta = false;
+        d.fecharPagina();
         return;
     }
     QEventLoop espera;
     d.espera = &espera;
-    d.janela.adjustSize();
-    d.janela.setModal(true);
-    d.janela.show();
+    if (!d.antes.sobrePainel) {
+        d.painel.janela.adjustSize();
+        d.painel.janela.setModal(true);
+        d.painel.janela.show();
+    }
     d.linha->setFocus();
     if (d.aberta) espera.exec();
     d.espera = nullptr;
-    d.janela.hide();
+    d.aberta = false;
+    d.fecharPagina();
+    // Over a parameter dialog the panel goes on showing its rows.
+    if (!d.antes.sobrePainel) d.painel.janela.hide();
 }
 
 void JanelaCalculadora::fechar() {
@@ -232,21 +296,19 @@ void JanelaCalculadora::fechar() {
 }
 
 void JanelaCalculadora::ocultar() {
-    if (!roteiro::ativo()) dados_->janela.hide();
+    if (!roteiro::ativo()) dados_->painel.janela.hide();
 }
 void JanelaCalculadora::reexibir() {
     Dados& d = *dados_;
     if (d.aberta && !roteiro::ativo()) {
-        d.janela.show();
+        d.painel.janela.show();
         d.linha->setFocus();
     }
 }
 bool JanelaCalculadora::aberta() const { return dados_->aberta; }
 
 bool JanelaCalculadora::salvarPng(const std::string& caminho) {
-    Dados& d = *dados_;
-    d.janela.adjustSize();
-    return d.janela.grab().save(QString::fromStdString(caminho), "PNG");
+    return dados_->painel.capturar(caminho);
 }
 
 }  // namespace plataforma

@@ -1,6 +1,8 @@
-// The calculator's window: a caption, the expression line, a grid of keys
-// laid out by its owner, and OK and ESC, shown modally; what the keys do is
-// its owner's.
+// The calculator: the first page of the parameter panel's window (a caption,
+// the expression line and a grid of keys laid out by its owner), with the
+// panel's OK and ESC, shown modally on its own or over a parameter dialog that
+// calls it from a row (the rows' page then waits, and shows again after); what
+// the keys do is its owner's.
 #pragma once
 #include <functional>
 #include <memory>
@@ -45,9 +47,11 @@ public:
     std::function<void(int codigo)> aoTeclaLinha;
     std::function<void()> aoOk, aoEsc;
 
-    // The variables page beside the keys (tab 0): tab 1, a grid of
-    // the variables (row 0 the header), enabled only while there are
-    // variables; a click on a cell reaches `aoClicarVariavel`.
+    // The variables page beside the keys (tab 0, captioned by the caption
+    // given, else `legendaPagina`): tab 1, a grid of the variables (row 0 the
+    // header), enabled only while there are variables; a click on a cell
+    // reaches `aoClicarVariavel`. The tabs are set while the calculator shows
+    // and put back as they were when it ends.
     void definirVariaveis(const std::vector<std::vector<std::string>>& celulas, const std::string& legendaPagina,
                           const std::string& legendaVariaveis);
     void definirAbaVariaveisHabilitada(bool habilitada);

@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -30,7 +31,12 @@ class VistaPagina : public QWidget {
 public:
     SuperficieRaster* superficie = nullptr;
     std::function<void(JanelaImpressao::EventoMouse, int, int, double, double)> aoMouse;
-    explicit VistaPagina(QWidget* pai) : QWidget(pai) { setMinimumSize(360, 480); }
+    // The thumbnail fills its whole box with the page (its box has the
+    // page's proportions); the page keeps its proportions in its space.
+    bool esticar = false;
+    explicit VistaPagina(QWidget* pai, bool miniatura = false) : QWidget(pai), esticar(miniatura) {
+        if (!miniatura) setMinimumSize(360, 480);
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override { avisar(JanelaImpressao::EventoMouse::pressionar, e); }
@@ -51,6 +57,11 @@ protected:
         p.fillRect(rect(), QColor(128, 128, 128));
         if (!superficie) return;
         const QImage& imagem = AcessoSuperficie::imagemMostrada(*superficie);
+        if (esticar) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(rect(), imagem);
+            return;
+        }
         QSizeF tamanho = QSizeF(imagem.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
         const QRectF alvo(QPointF((width() - tamanho.width()) / 2, (height() - tamanho.height()) / 2), tamanho);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -71,11 +82,19 @@ protected:
     }
 };
 
+// The width of the thumbnail, pixels.
+constexpr int larguraMiniaturaPixels = 160;
+
 }  // namespace
 
 struct JanelaImpressao::Dados {
     DialogoImpressao dialogo;
     VistaPagina* vista = nullptr;
+    VistaPagina* miniatura = nullptr;
+    QLabel* rotuloPan = nullptr;
+    QLabel* rotuloZoom = nullptr;
+    QScrollBar* rolagemH = nullptr;
+    QScrollBar* rolagemV = nullptr;
     QLabel* rotuloEscala = nullptr;
     QLineEdit* escala = nullptr;
     QRadioButton* retrato = nullptr;
@@ -106,10 +125,34 @@ JanelaImpressao& JanelaImpressao::instancia() {
 JanelaImpressao::JanelaImpressao() : dados_(std::make_unique<Dados>()) {
     Dados& d = *dados_;
     auto* geral = new QHBoxLayout(&d.dialogo);
+    // The page with its scroll bars: the vertical one at its right, the
+    // horizontal one below.
+    auto* areaPagina = new QGridLayout;
+    areaPagina->setSpacing(0);
     d.vista = new VistaPagina(&d.dialogo);
-    geral->addWidget(d.vista, 1);
+    areaPagina->addWidget(d.vista, 0, 0);
+    d.rolagemV = new QScrollBar(Qt::Vertical, &d.dialogo);
+    d.rolagemH = new QScrollBar(Qt::Horizontal, &d.dialogo);
+    for (QScrollBar* b : {d.rolagemH, d.rolagemV}) {
+        b->setRange(0, 100);
+        QObject::connect(b, &QScrollBar::valueChanged, [this] {
+            if (aoRolar) aoRolar();
+        });
+    }
+    areaPagina->addWidget(d.rolagemV, 0, 1);
+    areaPagina->addWidget(d.rolagemH, 1, 0);
+    geral->addLayout(areaPagina, 1);
     auto* lado = new QVBoxLayout;
     geral->addLayout(lado);
+    // The thumbnail of the page, where the mouse pans and zooms too.
+    d.miniatura = new VistaPagina(&d.dialogo, true);
+    d.miniatura->setFixedSize(larguraMiniaturaPixels, larguraMiniaturaPixels * 297 / 210);
+    d.miniatura->setCursor(Qt::SizeAllCursor);
+    lado->addWidget(d.miniatura, 0, Qt::AlignHCenter);
+    d.rotuloPan = new QLabel(&d.dialogo);
+    d.rotuloZoom = new QLabel(&d.dialogo);
+    lado->addWidget(d.rotuloPan);
+    lado->addWidget(d.rotuloZoom);
     d.rotuloEscala = new QLabel(&d.dialogo);
     d.escala = new QLineEdit("1", &d.dialogo);
     lado->addWidget(d.rotuloEscala);
@@ -156,6 +199,7 @@ JanelaImpressao::JanelaImpressao() : dados_(std::make_unique<Dados>()) {
     d.vista->aoMouse = [this](EventoMouse evento, int botao, int shift, double x, double y) {
         if (aoMouse) aoMouse(evento, botao, shift, x, y);
     };
+    d.miniatura->aoMouse = d.vista->aoMouse;
     d.configurar = new QPushButton(&d.dialogo);
     lado->addWidget(d.configurar);
     QObject::connect(d.configurar, &QPushButton::clicked, [this] { clicarConfigurar(); });
@@ -266,8 +310,53 @@ void JanelaImpressao::clicarTipo(int numero) {
 }
 void JanelaImpressao::marcarFax(bool marcado) { dados_->fax->setChecked(marcado); }
 
+namespace {
+void enviarMouse(QWidget* w, JanelaImpressao::EventoMouse evento, int botao, int shift, double x, double y);
+}
+
 void JanelaImpressao::simularMouse(EventoMouse evento, int botao, int shift, double x, double y) {
-    QWidget* w = dados_->vista;
+    enviarMouse(dados_->vista, evento, botao, shift, x, y);
+}
+
+void JanelaImpressao::simularMouseMiniatura(EventoMouse evento, int botao, int shift, double x, double y) {
+    enviarMouse(dados_->miniatura, evento, botao, shift, x, y);
+}
+
+void JanelaImpressao::definirLegendasMiniatura(const std::string& pan, const std::string& zoom) {
+    dados_->rotuloPan->setText(QString::fromStdString(pan));
+    dados_->rotuloZoom->setText(QString::fromStdString(zoom));
+}
+int JanelaImpressao::larguraMiniatura() const { return dados_->miniatura->width(); }
+int JanelaImpressao::alturaMiniatura() const { return dados_->miniatura->height(); }
+Imagem JanelaImpressao::imagemMiniatura() const {
+    Imagem r;
+    const Dados& d = *dados_;
+    if (!d.pagina) return r;
+    const QImage reduzida = AcessoSuperficie::imagemMostrada(*d.pagina)
+                                .scaled(d.miniatura->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_ARGB32);
+    r.largura = reduzida.width();
+    r.altura = reduzida.height();
+    r.pixels.resize(static_cast<size_t>(r.largura) * static_cast<size_t>(r.altura));
+    for (int y = 0; y < r.altura; ++y) {
+        const auto* linha = reinterpret_cast<const uint32_t*>(reduzida.constScanLine(y));
+        std::copy(linha, linha + r.largura, r.pixels.begin() + static_cast<ptrdiff_t>(y) * r.largura);
+    }
+    return r;
+}
+void JanelaImpressao::definirRolagem(int horizontal, int vertical) {
+    QSignalBlocker h(dados_->rolagemH), v(dados_->rolagemV);
+    dados_->rolagemH->setValue(horizontal);
+    dados_->rolagemV->setValue(vertical);
+}
+int JanelaImpressao::rolagemHorizontal() const { return dados_->rolagemH->value(); }
+int JanelaImpressao::rolagemVertical() const { return dados_->rolagemV->value(); }
+void JanelaImpressao::rolarHorizontal(int valor) { dados_->rolagemH->setValue(valor); }
+void JanelaImpressao::rolarVertical(int valor) { dados_->rolagemV->setValue(valor); }
+
+namespace {
+void enviarMouse(QWidget* w, JanelaImpressao::EventoMouse evento, int botao, int shift, double x, double y) {
+    using EventoMouse = JanelaImpressao::EventoMouse;
     const QPointF local(x, y);
     const QPointF global = w->mapToGlobal(local);
     const Qt::MouseButton qual = (botao & 1) ? Qt::LeftButton : (botao & 2) ? Qt::RightButton : Qt::NoButton;
@@ -285,13 +374,22 @@ void JanelaImpressao::simularMouse(EventoMouse evento, int botao, int shift, dou
     QMouseEvent e(tipo, local, global, botaoEvento, seguros, (shift & 1) ? Qt::ShiftModifier : Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
 }
+}  // namespace
 
 SuperficieRaster& JanelaImpressao::criarPagina(int largura, int altura) {
     Dados& d = *dados_;
     d.vista->superficie = nullptr;
     d.pagina = std::make_unique<SuperficieRaster>(std::max(1, largura), std::max(1, altura));
-    d.pagina->aoMudarTela = [v = d.vista] { v->update(); };
+    d.miniatura->superficie = nullptr;
+    d.pagina->aoMudarTela = [v = d.vista, m = d.miniatura] {
+        v->update();
+        m->update();
+    };
     d.vista->superficie = d.pagina.get();
+    d.miniatura->superficie = d.pagina.get();
+    // The thumbnail takes the page's proportions at its fixed width.
+    d.miniatura->setFixedSize(larguraMiniaturaPixels,
+                              std::max(1, larguraMiniaturaPixels * std::max(1, altura) / std::max(1, largura)));
     return *d.pagina;
 }
 

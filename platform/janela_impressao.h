@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controles.h"
 #include "platform/superficie.h"
 
 namespace plataforma {
@@ -90,6 +91,24 @@ public:
     // pixels as shown; `botao` 1 left; `shift` bit 1 Shift).
     enum class EventoMouse { pressionar, mover, soltar };
     void simularMouse(EventoMouse evento, int botao, int shift, double x, double y);
+    // The same on the thumbnail (x, y in its pixels).
+    void simularMouseMiniatura(EventoMouse evento, int botao, int shift, double x, double y);
+
+    // The thumbnail: the whole page reduced to a fixed width, in the page's
+    // proportions, repainted with the page; the two lines under it (pan and
+    // zoom by mouse) and what it shows (its pixels, 0xAARRGGBB).
+    void definirLegendasMiniatura(const std::string& pan, const std::string& zoom);
+    int larguraMiniatura() const;
+    int alturaMiniatura() const;
+    Imagem imagemMiniatura() const;
+    // The scroll bars beside the page (0 to 100): set from code they report
+    // nothing; a user's change is reported once.
+    void definirRolagem(int horizontal, int vertical);
+    int rolagemHorizontal() const;
+    int rolagemVertical() const;
+    void rolarHorizontal(int valor);  // as the user's hand does
+    void rolarVertical(int valor);
+    std::function<void()> aoRolar;
 
     std::function<void()> aoMudarEscala;
     std::function<void()> aoMudarOrientacao;

@@ -17,8 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "platform/aba_variaveis.h"
-#include "platform/dialogo_interno.h"
+#include "platform/janela_painel.h"
 #include "platform/roteiro.h"
 
 namespace plataforma {
@@ -73,32 +72,15 @@ protected:
     }
 };
 
-// A button that also reports a right click.
-class BotaoQt : public QPushButton {
-public:
-    std::function<void()> direito;
-    using QPushButton::QPushButton;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::RightButton && direito) {
-            direito();
-            return;
-        }
-        QPushButton::mousePressEvent(e);
-    }
-};
-
 }  // namespace
 
 struct PainelParametros::Dados {
-    DialogoQt janela;
+    JanelaPainel& painel = JanelaPainel::instancia();
+    DialogoQt& janela = painel.janela;
     QLabel* legenda = new QLabel;
     GradeQt* grade = new GradeQt;
-    AbaVariaveis variaveis{grade};
-    BotaoQt* ok = new BotaoQt(QStringLiteral("OK"));
-    QPushButton* esc = new QPushButton(QStringLiteral("ESC"));
-    QPushButton* ajuda = new QPushButton(QStringLiteral("?"));
+    BotaoDireitoQt* ok = painel.ok;
+    QPushButton* ajuda = painel.ajuda;
     RotuloMouse* figura = new RotuloMouse;
     std::vector<RotuloMouse*> marcadores;  // marker n at n - 1, children of the picture
     int realcado = 0;
@@ -149,28 +131,23 @@ struct PainelParametros::Dados {
 
 PainelParametros::PainelParametros() : dados_(std::make_unique<Dados>()) {
     Dados& d = *dados_;
-    auto* lado = new QHBoxLayout(&d.janela);
-    auto* coluna = new QVBoxLayout;
-    lado->addLayout(coluna);
-    lado->addWidget(d.figura, 0, Qt::AlignTop);
+    d.painel.lado->addWidget(d.figura, 0, Qt::AlignTop);
     d.figura->hide();
-    d.ajuda->hide();
-    d.ajuda->setAutoDefault(false);
     d.figura->evento = [this](int tipo, int botao, int x, int y) { eventoFigura(tipo, botao, x, y); };
     QFont titulo = d.legenda->font();
     titulo.setBold(true);
     d.legenda->setFont(titulo);
+    auto* coluna = new QVBoxLayout(d.painel.paginaParametros);
     coluna->addWidget(d.legenda);
-    coluna->addWidget(d.variaveis.abas);
-    d.variaveis.clicou = [this](int l, int c) {
+    coluna->addWidget(d.grade);
+    JanelaPainel::Dono& dono = d.painel.parametros;
+    dono.ok = [this] { pressionarOk(); };
+    dono.esc = [this] { pressionarEsc(); };
+    dono.okDireito = [this] { pressionarOkDireito(); };
+    dono.f1 = [this] { pressionarF1(); };
+    dono.variavel = [this](int l, int c) {
         if (aoClicarVariavel) aoClicarVariavel(l, c);
     };
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(d.ajuda);
-    botoes->addStretch();
-    botoes->addWidget(d.ok);
-    botoes->addWidget(d.esc);
-    coluna->addLayout(botoes);
     d.grade->setColumnCount(2);
     d.grade->horizontalHeader()->hide();
     d.grade->verticalHeader()->hide();
@@ -182,8 +159,6 @@ PainelParametros::PainelParametros() : dados_(std::make_unique<Dados>()) {
     // The value being edited shows on yellow, as the panel's overlay editor.
     d.grade->setStyleSheet(QStringLiteral("QTableWidget QLineEdit { background: yellow; color: black; }"
                                           "QTableWidget::item:selected { background: yellow; color: black; }"));
-    d.ok->setAutoDefault(false);
-    d.esc->setAutoDefault(false);
 
     QObject::connect(d.grade, &QTableWidget::itemChanged, [this](QTableWidgetItem* item) {
         Dados& e = *dados_;
@@ -204,14 +179,7 @@ PainelParametros::PainelParametros() : dados_(std::make_unique<Dados>()) {
         if (l.digitavel) acionar(i);
         else clicar(i);
     };
-    QObject::connect(d.ok, &QPushButton::clicked, [this] { pressionarOk(); });
-    QObject::connect(d.esc, &QPushButton::clicked, [this] { pressionarEsc(); });
-    d.janela.pedirFechar = [this] { pressionarEsc(); };
     QObject::connect(d.ajuda, &QPushButton::clicked, [this] { pressionarAjuda(); });
-    d.ok->direito = [this] { pressionarOkDireito(); };
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &d.janela);
-    f1->setContext(Qt::WindowShortcut);
-    QObject::connect(f1, &QShortcut::activated, [this] { pressionarF1(); });
     d.grade->setMouseTracking(true);
     d.grade->passou = [this](int linha) { passarLinha(linha); };
 }
@@ -287,16 +255,28 @@ void PainelParametros::acionar(int linha) {
     if (aoAcao) aoAcao(linha);
 }
 
-void PainelParametros::definirVariaveis(const std::vector<std::vector<std::string>>& celulas, const std::string& legendaPagina,
-                              const std::string& legendaVariaveis) {
-    dados_->variaveis.definir(celulas, legendaPagina, legendaVariaveis);
+void PainelParametros::definirVariaveis(const std::vector<std::vector<std::string>>& celulas,
+                                        const std::string& legendaPagina, const std::string& legendaVariaveis) {
+    dados_->painel.abas->setTabText(JanelaPainel::abaParametros, QString::fromStdString(legendaPagina));
+    dados_->painel.definirVariaveis(celulas, legendaVariaveis);
 }
-void PainelParametros::definirAbaVariaveisHabilitada(bool habilitada) { dados_->variaveis.habilitar(habilitada); }
-bool PainelParametros::abaVariaveisHabilitada() const { return dados_->variaveis.habilitada(); }
-int PainelParametros::abaAtual() const { return dados_->variaveis.atual(); }
-void PainelParametros::definirAbaAtual(int aba) { dados_->variaveis.mostrar(aba); }
-std::string PainelParametros::textoVariavel(int linha, int coluna) const { return dados_->variaveis.texto(linha, coluna); }
-void PainelParametros::clicarVariavel(int linha, int coluna) { dados_->variaveis.clicar(linha, coluna); }
+void PainelParametros::definirAbaVariaveisHabilitada(bool habilitada) {
+    dados_->painel.abas->setTabEnabled(JanelaPainel::abaVariaveis, habilitada);
+}
+bool PainelParametros::abaVariaveisHabilitada() const {
+    return dados_->painel.abas->isTabEnabled(JanelaPainel::abaVariaveis);
+}
+int PainelParametros::abaAtual() const { return dados_->painel.abas->currentIndex(); }
+void PainelParametros::definirAbaAtual(int aba) { dados_->painel.mostrar(aba); }
+bool PainelParametros::abaHabilitada(int aba) const { return dados_->painel.abas->isTabEnabled(aba); }
+std::string PainelParametros::legendaAba(int aba) const { return dados_->painel.abas->tabText(aba).toStdString(); }
+std::string PainelParametros::textoVariavel(int linha, int coluna) const { return dados_->painel.textoVariavel(linha, coluna); }
+void PainelParametros::clicarVariavel(int linha, int coluna) {
+    Dados& d = *dados_;
+    if (linha >= 0 && coluna >= 0 && linha < d.painel.grade->rowCount() && coluna < d.painel.grade->columnCount())
+        d.painel.grade->setCurrentCell(linha, coluna);
+    if (aoClicarVariavel) aoClicarVariavel(linha, coluna);
+}
 
 void PainelParametros::pressionarOk() {
     dados_->respondeu = true;
@@ -310,6 +290,13 @@ void PainelParametros::pressionarEsc() {
 
 void PainelParametros::mostrarModal() {
     Dados& d = *dados_;
+    // The parameter rows show; the calculator's page opens only from a row.
+    QTabWidget& abas = *d.painel.abas;
+    d.painel.calculadoraAberta = false;
+    abas.setTabEnabled(JanelaPainel::abaParametros, true);
+    if (abas.currentIndex() == JanelaPainel::abaCalculadora) abas.setCurrentIndex(JanelaPainel::abaParametros);
+    abas.setTabEnabled(JanelaPainel::abaCalculadora, false);
+    abas.setTabText(JanelaPainel::abaCalculadora, QString());
     if (roteiro::ativo()) {
         roteiro::Registro registro;
         registro.tipo = "parametros";
@@ -346,11 +333,7 @@ void PainelParametros::fechar() {
 
 bool PainelParametros::visivel() const { return dados_->aberto; }
 
-bool PainelParametros::salvarPng(const std::string& caminho) {
-    Dados& d = *dados_;
-    d.janela.adjustSize();
-    return d.janela.grab().save(QString::fromStdString(caminho), "PNG");
-}
+bool PainelParametros::salvarPng(const std::string& caminho) { return dados_->painel.capturar(caminho); }
 
 bool PainelParametros::carregarFigura(const std::string& caminho) {
     QPixmap imagem;

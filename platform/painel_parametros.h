@@ -1,5 +1,6 @@
 // The parameter panel's window: a page title, a grid of label and value rows
 // and the OK and ESC buttons, shown modally; what the rows mean is its owner's.
+// The calculator (platform/janela_calculadora.h) is the window's first page.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -48,15 +49,20 @@ public:
     // before the step's OK or ESC.
     std::function<void(const std::string& texto)> aoTextoRoteiro;
 
-    // The variables page beside the parameter rows (tab 0): tab 1, a grid of
-    // the variables (row 0 the header), enabled only while there are
-    // variables; a click on a cell reaches `aoClicarVariavel`.
+    // The window's pages: the calculator's, the variables' and the rows'.
+    static constexpr int abaCalculadora = 0, abaVariaveis = 1, abaParametros = 2;
+    // The variables page beside the parameter rows (tab 2, captioned
+    // `legendaPagina`): tab 1, a grid of the variables (row 0 the header),
+    // enabled only while there are variables; a click on a cell reaches
+    // `aoClicarVariavel`. Tab 0, the calculator's, opens only through it.
     void definirVariaveis(const std::vector<std::vector<std::string>>& celulas, const std::string& legendaPagina,
                           const std::string& legendaVariaveis);
     void definirAbaVariaveisHabilitada(bool habilitada);
     bool abaVariaveisHabilitada() const;
     int abaAtual() const;
     void definirAbaAtual(int aba);  // a disabled tab is not shown
+    bool abaHabilitada(int aba) const;
+    std::string legendaAba(int aba) const;
     std::string textoVariavel(int linha, int coluna) const;
     std::function<void(int linha, int coluna)> aoClicarVariavel;
     void clicarVariavel(int linha, int coluna);  // as the mouse does

@@ -2,6 +2,8 @@
 #include "platform/processos.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
@@ -87,6 +89,21 @@ bool iniciarProcessoIndependente(const std::string& programa, const std::vector<
     for (const std::string& argumento : argumentos) lista << qtexto(argumento);
     if (!QProcess::startDetached(caminho, lista)) {
         motivo = "Program could not be started: " + nativo;
+        return false;
+    }
+    return true;
+}
+
+bool abrirDocumentoNoDesktop(const std::string& caminho, std::string& motivo) {
+    motivo.clear();
+    if (roteiro::ativo()) {
+        const roteiro::Passo passo = roteiro::consumir("documento", {"documento", "", caminho, 0, 0});
+        if (passo.resposta == 0) return true;
+        motivo = passo.texto;
+        return false;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(qtexto(caminho)))) {
+        motivo = "No program of the desktop opens " + caminho;
         return false;
     }
     return true;

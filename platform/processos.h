@@ -40,6 +40,15 @@ int32_t aguardarFimProcesso(int32_t identificador);
 // and the result is -1.
 int32_t aguardarFimProcesso(int32_t identificador, int32_t limiteMs, bool& esgotado);
 
+// Opens the document at `caminho` with the program the desktop associates
+// with its kind (the user's word processor for a text), through the desktop's
+// opener: the path is handed over as a file address, never to a shell. Not
+// waited for. False with the reason in `motivo` when the desktop has no
+// program for it. Under the test script it records a step "documento" (text
+// the path) and takes the next step of that kind instead: a non-zero answer
+// fails with the step's text as the reason.
+bool abrirDocumentoNoDesktop(const std::string& caminho, std::string& motivo);
+
 // True while a process started by iniciarProcesso has not been waited for.
 bool processoConhecido(int32_t identificador);
 

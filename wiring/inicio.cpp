@@ -8,6 +8,7 @@
 #include "platform/aplicacao.h"
 #include "platform/arquivos.h"
 #include "platform/inicio_programa.h"
+#include "statements/documents/plano_montagem.h"
 #include "statements/settings/arquivo_maquinas.h"
 #include "texts/ini_sistema.h"
 #include "wiring/inicializacao.h"
@@ -66,7 +67,11 @@ void iniciarJanelas(const std::string& linhaComando, plataforma::JanelaAbertura*
     principal.prepararVisual(linhaComando);
     // A new installation gets example machines to start from, written once
     // the cutting messages of its language are there.
-    if (primeiroInicio) instalarMaquinasExemplo();
+    // and a set-up plan template of its own, in the same language.
+    if (primeiroInicio) {
+        instalarMaquinasExemplo();
+        instalarModeloPlano();
+    }
     principal.entregarInicio();
     // The splash lives only as long as the start-up.
     principal.esconderAbertura = nullptr;

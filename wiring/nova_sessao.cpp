@@ -14,6 +14,7 @@
 #include "statements/documents/folha_processo.h"
 #include "statements/nesting/aplicacao.h"
 #include "statements/nesting/banco_perfis.h"
+#include "statements/nesting/colisoes.h"
 #include "windows/editor/texto_programa.h"
 #include "platform/arquivos.h"
 #include "model/parametros_sistema.h"
@@ -94,6 +95,8 @@ void limparDocumento(Documento& documento) {
     // to their cleared form at once, tables added to the record later included
     // (the variables among them): the record's defaults are the cleared state.
     documento = Documento{};
+    // What the placing test kept of the placements goes with them.
+    if (&documento == &documentoAtual) esquecerPecasEncaixadas();
     // The absolute origin is named from the keyword cells. The origin table
     // routine works on the document record itself.
     if (&documento == &documentoAtual) iniciarTabelaOrigens();

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "kernel/geometry/elementos.h"
@@ -313,6 +316,172 @@ bool caminhoSao(const std::vector<Elemento>& lista, const Perfil& perfil, int32_
 
 }  // namespace
 
+namespace {
+
+// Whether a point of the table may be an entry hint: a live point that is
+// not a temporary of a line (the approach points of entry statements among
+// them).
+bool pontoCandidato(const Elemento& p) {
+    return p.tipo == tipoPonto && p.marca != marcaTemporaria && p.numero != 0;
+}
+
+// The indexes of one IndiceEntradas: the first stored entry of each profile,
+// and the candidate points filed in a grid of square cells. Both take in the
+// records added after them at the next question.
+class Indices {
+public:
+    // The first entry stored for profile `numero` (0 when none), as the
+    // reading of every entry in order finds it.
+    int32_t entradaDoPerfil(int32_t numero) {
+        const Documento& d = documentoAtual;
+        const int32_t total = std::min<int32_t>(d.numPontosEntrada, static_cast<int32_t>(d.pontosEntrada.size()) - 1);
+        if (total < entradasLidas_) {
+            primeiraEntrada_.clear();
+            entradasLidas_ = 0;
+        }
+        for (; entradasLidas_ < total; ++entradasLidas_) {
+            const int32_t i = entradasLidas_ + 1;
+            primeiraEntrada_.try_emplace(d.pontosEntrada[static_cast<size_t>(i)].perfil, i);
+        }
+        const auto achada = primeiraEntrada_.find(numero);
+        if (achada == primeiraEntrada_.end()) return 0;
+        // An entry given to another profile since it was read: read them all.
+        if (d.pontosEntrada[static_cast<size_t>(achada->second)].perfil != numero) {
+            for (int32_t i = 1; i <= total; ++i)
+                if (d.pontosEntrada[static_cast<size_t>(i)].perfil == numero) return i;
+            return 0;
+        }
+        return achada->second;
+    }
+
+    // The numbers, in increasing order, of the candidate points whose place
+    // lies in the box; every candidate point in it is among them.
+    void pontosNaCaixa(double xMin, double yMin, double xMax, double yMax, std::vector<int32_t>& saida) {
+        saida.clear();
+        const Documento& d = documentoAtual;
+        const int32_t total = std::min<int32_t>(d.numPontos, static_cast<int32_t>(d.tabelaPontos.size()) - 1);
+        if (total < pontosLidos_ || lado_ == 0) preparar(total);
+        for (; pontosLidos_ < total; ++pontosLidos_) arquivar(pontosLidos_ + 1);
+        const double cx0 = std::floor((xMin - x0_) / lado_), cx1 = std::floor((xMax - x0_) / lado_);
+        const double cy0 = std::floor((yMin - y0_) / lado_), cy1 = std::floor((yMax - y0_) / lado_);
+        const double celulas = (cx1 - cx0 + 1) * (cy1 - cy0 + 1);
+        auto dentro = [&](const Elemento& p) { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; };
+        if (forasDaGrade_ || !(celulas <= static_cast<double>(celulas_.size()) + 16)) {
+            // A box over more cells than are filled: every point is read.
+            for (int32_t j = 1; j <= total; ++j)
+                if (pontoCandidato(d.tabelaPontos[static_cast<size_t>(j)]) && dentro(d.tabelaPontos[static_cast<size_t>(j)]))
+                    saida.push_back(j);
+            return;
+        }
+        for (auto cx = static_cast<int64_t>(cx0); cx <= static_cast<int64_t>(cx1); ++cx)
+            for (auto cy = static_cast<int64_t>(cy0); cy <= static_cast<int64_t>(cy1); ++cy) {
+                const auto achada = celulas_.find(chave(cx, cy));
+                if (achada == celulas_.end()) continue;
+                for (const int32_t j : achada->second) {
+                    const Elemento& p = d.tabelaPontos[static_cast<size_t>(j)];
+                    if (pontoCandidato(p) && dentro(p)) saida.push_back(j);
+                }
+            }
+        std::sort(saida.begin(), saida.end());
+    }
+
+private:
+    static uint64_t chave(int64_t cx, int64_t cy) {
+        return (static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull) ^ static_cast<uint64_t>(cy);
+    }
+
+    // The grid's origin and cell side from the points the table holds: about
+    // one point a cell over their extent.
+    void preparar(int32_t total) {
+        const Documento& d = documentoAtual;
+        celulas_.clear();
+        pontosLidos_ = 0;
+        forasDaGrade_ = false;
+        double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+        int32_t quantos = 0;
+        for (int32_t j = 1; j <= total; ++j) {
+            const Elemento& p = d.tabelaPontos[static_cast<size_t>(j)];
+            if (!pontoCandidato(p) || !std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+            xMin = quantos ? std::min(xMin, p.x) : p.x;
+            xMax = quantos ? std::max(xMax, p.x) : p.x;
+            yMin = quantos ? std::min(yMin, p.y) : p.y;
+            yMax = quantos ? std::max(yMax, p.y) : p.y;
+            ++quantos;
+        }
+        x0_ = xMin;
+        y0_ = yMin;
+        const double extensao = std::max(xMax - xMin, yMax - yMin);
+        lado_ = quantos > 1 ? extensao / std::sqrt(static_cast<double>(quantos)) : 1.0;
+        if (!(lado_ > 1e-6) || !std::isfinite(lado_)) lado_ = 1.0;
+    }
+
+    void arquivar(int32_t j) {
+        const Elemento& p = documentoAtual.tabelaPontos[static_cast<size_t>(j)];
+        // A place that is not finite is never within reach of a contour.
+        if (!pontoCandidato(p) || !std::isfinite(p.x) || !std::isfinite(p.y)) return;
+        const double cx = std::floor((p.x - x0_) / lado_), cy = std::floor((p.y - y0_) / lado_);
+        // A place no cell can hold is kept with every question.
+        if (!(std::fabs(cx) < 1e15 && std::fabs(cy) < 1e15)) {
+            forasDaGrade_ = true;
+            return;
+        }
+        celulas_[chave(static_cast<int64_t>(cx), static_cast<int64_t>(cy))].push_back(j);
+    }
+
+    std::unordered_map<int32_t, int32_t> primeiraEntrada_;
+    int32_t entradasLidas_ = 0;
+    std::unordered_map<uint64_t, std::vector<int32_t>> celulas_;
+    int32_t pontosLidos_ = 0;
+    double x0_ = 0, y0_ = 0, lado_ = 0;
+    bool forasDaGrade_ = false;  // a point too far for any cell: every question reads them all
+};
+
+Indices*& indicesAtivos() {
+    static Indices* ativos = nullptr;
+    return ativos;
+}
+
+// The box of the contour's elements, each arc taken as its whole circle.
+bool caixaDoContorno(const Perfil& perfil, int32_t n, double& xMin, double& yMin, double& xMax, double& yMax) {
+    bool alguma = false;
+    auto incluir = [&](double a, double b, double c, double e) {
+        xMin = alguma ? std::min(xMin, a) : a;
+        yMin = alguma ? std::min(yMin, b) : b;
+        xMax = alguma ? std::max(xMax, c) : c;
+        yMax = alguma ? std::max(yMax, e) : e;
+        alguma = true;
+    };
+    for (int32_t i = 0; i < n; ++i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        if (e.tipo == tipoCirculo) {
+            const double r = std::fabs(e.raio);
+            incluir(e.x - r, e.y - r, e.x + r, e.y + r);
+        } else if (e.tipo == tipoReta || e.tipo == 4) {
+            double sx, sy, ex, ey;
+            obterCoordenadasDoElemento(1, e, sx, sy);
+            obterCoordenadasDoElemento(2, e, ex, ey);
+            incluir(std::min(sx, ex), std::min(sy, ey), std::max(sx, ex), std::max(sy, ey));
+        } else if (e.tipo > 0) {
+            return false;  // a kind whose place is not measured here
+        }
+    }
+    return alguma && std::isfinite(xMin) && std::isfinite(yMin) && std::isfinite(xMax) && std::isfinite(yMax);
+}
+
+}  // namespace
+
+IndiceEntradas::IndiceEntradas() {
+    if (indicesAtivos()) return;
+    indicesAtivos() = new Indices();
+    dono_ = true;
+}
+
+IndiceEntradas::~IndiceEntradas() {
+    if (!dono_) return;
+    delete indicesAtivos();
+    indicesAtivos() = nullptr;
+}
+
 bool calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
                           int32_t tipo, bool vizinhos) {
     const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
@@ -331,8 +500,12 @@ bool calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int
     bool canto = false, escolhido = false;
     Elemento escolha = ponto(0, 0);
     int32_t guardado = 0;
-    for (int32_t i = 1; i <= d.numPontosEntrada && guardado == 0; ++i)
-        if (d.pontosEntrada[static_cast<size_t>(i)].perfil == numero && numero != 0) guardado = i;
+    Indices* indices = indicesAtivos();
+    if (indices && numero != 0) {
+        guardado = indices->entradaDoPerfil(numero);
+    } else
+        for (int32_t i = 1; i <= d.numPontosEntrada && guardado == 0; ++i)
+            if (d.pontosEntrada[static_cast<size_t>(i)].perfil == numero && numero != 0) guardado = i;
     if (guardado != 0) {
         const Elemento e = d.pontosEntrada[static_cast<size_t>(guardado)].ponto;
         double melhor = valorAusente;
@@ -378,8 +551,23 @@ bool calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int
             }
         }
         const bool porVizinho = escolhido;
+        // With the indexes, only the points of the contour's box widened by
+        // the reach of a hint (3 lengths, and the projection's tolerance)
+        // are read: a point farther away is farther than 3 lengths from
+        // every element, and the others are read in the same order.
+        std::vector<int32_t> perto;
+        bool porCaixa = false;
+        double cxMin = 0, cyMin = 0, cxMax = 0, cyMax = 0;
+        if (indices && !porVizinho && std::isfinite(L) && caixaDoContorno(perfil, n, cxMin, cyMin, cxMax, cyMax)) {
+            const double margem = 3 * std::fabs(L) * (1 + 1e-9) + 4 * std::fabs(toleranciaGeometrica) + 1e-6;
+            indices->pontosNaCaixa(cxMin - margem, cyMin - margem, cxMax + margem, cyMax + margem, perto);
+            porCaixa = true;
+        }
+        const int32_t leituras = porCaixa ? static_cast<int32_t>(perto.size()) : d.numPontos;
         for (int32_t passo = 0; passo < 2 && !porVizinho; ++passo) {
-            for (int32_t j = 1; j <= d.numPontos && static_cast<size_t>(j) < d.tabelaPontos.size(); ++j) {
+            for (int32_t lido = 1; lido <= leituras; ++lido) {
+                const int32_t j = porCaixa ? perto[static_cast<size_t>(lido - 1)] : lido;
+                if (static_cast<size_t>(j) >= d.tabelaPontos.size()) break;
                 // The temporary points of a line (the approach points of
                 // entry statements among them) are no user's choice.
                 // A freed slot keeps its record but no number. They are

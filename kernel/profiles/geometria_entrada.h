@@ -29,6 +29,25 @@ inline constexpr int32_t entradaReta = 4;      // straight line
 bool calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
                           int32_t tipo, bool vizinhos);
 
+// While one of these lives, calcularPontoEntrada finds the entry stored for
+// its profile and the drawing points near the contour through indexes made
+// once, rather than reading every stored entry and every point of the table
+// for each profile: a statement that enters many profiles at once keeps one
+// for the length of its loop. The indexes take in the entries and points
+// added meanwhile (the entries the loop writes back); the loop must not move
+// a drawing point or change which profile an existing entry belongs to. The
+// choices are those of the plain reading, ties included.
+class IndiceEntradas {
+public:
+    IndiceEntradas();
+    ~IndiceEntradas();
+    IndiceEntradas(const IndiceEntradas&) = delete;
+    IndiceEntradas& operator=(const IndiceEntradas&) = delete;
+
+private:
+    bool dono_ = false;  // false inside another one, which keeps its indexes
+};
+
 // The shortest distance between two profiles and the points of a and of b
 // that realise it (start points, feet of start points and of arc centres on
 // the other's elements); 999999 when nothing was measured.

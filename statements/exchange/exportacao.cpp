@@ -223,11 +223,14 @@ int32_t gravarExportacao(std::string arquivo, const std::string& texto) {
     return 0;
 }
 
+bool existePerfilExportavel() {
+    for (int32_t n = 1; n <= documentoAtual.numPerfis; ++n)
+        if (const Perfil* p = perfilDoNumero(n); p && perfilExportavel(*p)) return true;
+    return false;
+}
+
 int32_t exportarCADIN(const std::string& arquivo, const std::string& objetos) {
-    bool algum = false;
-    for (int32_t n = 1; n <= documentoAtual.numPerfis && !algum; ++n)
-        if (const Perfil* p = perfilDoNumero(n); p && perfilExportavel(*p)) algum = true;
-    if (!algum) {
+    if (!existePerfilExportavel()) {
         reportarErro(mensagemPerfilInexistente, "", "", "", true);
         return static_cast<int32_t>(mensagemPerfilInexistente);
     }

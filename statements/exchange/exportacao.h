@@ -33,6 +33,9 @@ int32_t gravarExportacao(std::string arquivo, const std::string& texto);
 // 61 when the current layer has no visible profile with elements; both save
 // through gravarExportacao and return its result (or the failure code).
 int32_t exportarCADIN(const std::string& arquivo, const std::string& objetos);
+// True when the current layer has a visible profile with elements (what the
+// CADIN export needs before it asks for anything).
+bool existePerfilExportavel();
 int32_t exportarDXF(const std::string& arquivo, const PedidoExportacaoDXF& pedido);
 // The DXF export command with its file chosen: every visible profile of the
 // current layer and every visible line and circle, saved as exportarDXF does.

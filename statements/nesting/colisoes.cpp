@@ -3,7 +3,9 @@
 #include "statements/nesting/colisoes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "kernel/nucleo/nucleo_construcoes.h"
@@ -108,6 +110,121 @@ private:
     std::vector<PoligonoPerfil> poligonos_;
 };
 
+// The placements filed by their boxes in a grid of square cells, so that a
+// placement test reads only the placements near the part instead of all of
+// them. Every box a placement gets is made by calcularCaixaPeca, which tells
+// the grid (anotarCaixa); a placement is filed again at its new box and its
+// older cells only offer it once more, read against its box as it is. The
+// placements added since the last question are filed at the next one. A
+// placement without a known box, or one too wide for a few cells, is offered
+// to every question; one without contours can meet nothing.
+class GradeEncaixes {
+public:
+    void anotarCaixa(const GeometriaPeca& g) {
+        const std::vector<GeometriaPeca>& lista = documentoAtual.pecasEncaixadas;
+        if (lista.empty() || &g < lista.data() || &g >= lista.data() + lista.size()) return;
+        const auto i = static_cast<int32_t>(&g - lista.data());
+        if (i <= lidas_) mudadas_.push_back(i);
+    }
+
+    // The placements whose box may meet the box, each once, in order.
+    void perto(double xMin, double yMin, double xMax, double yMax, std::vector<int32_t>& saida) {
+        const Documento& d = documentoAtual;
+        const int32_t total = std::min<int32_t>(d.numEncaixes, static_cast<int32_t>(d.pecasEncaixadas.size()) - 1);
+        // Placements taken off the end: filed afresh.
+        if (total < lidas_) esvaziar();
+        for (const int32_t i : mudadas_)
+            if (i <= total) arquivar(i);
+        mudadas_.clear();
+        for (; lidas_ < total; ++lidas_) arquivar(lidas_ + 1);
+        if (marca_.size() < static_cast<size_t>(total) + 1) marca_.resize(static_cast<size_t>(total) + 1, 0);
+        ++consulta_;
+        saida.clear();
+        auto oferecer = [&](int32_t i) {
+            if (i > total || marca_[static_cast<size_t>(i)] == consulta_) return;
+            marca_[static_cast<size_t>(i)] = consulta_;
+            saida.push_back(i);
+        };
+        for (const int32_t i : sempre_) oferecer(i);
+        std::array<int64_t, 4> faixa{};
+        if (!celulas(xMin - margemCaixa, yMin - margemCaixa, xMax + margemCaixa, yMax + margemCaixa, faixa)) {
+            for (int32_t i = 1; i <= total; ++i) oferecer(i);
+        } else {
+            for (int64_t cx = faixa[0]; cx <= faixa[2]; ++cx)
+                for (int64_t cy = faixa[1]; cy <= faixa[3]; ++cy)
+                    if (const auto achada = grade_.find(chave(cx, cy)); achada != grade_.end())
+                        for (const int32_t i : achada->second) oferecer(i);
+        }
+        std::sort(saida.begin(), saida.end());
+    }
+
+private:
+    static constexpr int64_t maiorFaixa = 8;  // cells a box may span on each axis and still be filed
+
+    static uint64_t chave(int64_t cx, int64_t cy) {
+        return (static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull) ^ static_cast<uint64_t>(cy);
+    }
+
+public:
+    void esvaziar() {
+        grade_.clear();
+        sempre_.clear();
+        mudadas_.clear();
+        lidas_ = 0;
+        lado_ = 0;
+    }
+
+private:
+    // The cells of a box; false when it is not finite or spans too many.
+    bool celulas(double xMin, double yMin, double xMax, double yMax, std::array<int64_t, 4>& faixa) const {
+        if (!(lado_ > 0)) return false;
+        const double limite = 1e15;
+        const double c[4] = {std::floor((xMin - x0_) / lado_), std::floor((yMin - y0_) / lado_),
+                             std::floor((xMax - x0_) / lado_), std::floor((yMax - y0_) / lado_)};
+        for (const double v : c)
+            if (!(std::fabs(v) < limite)) return false;
+        for (size_t k = 0; k < 4; ++k) faixa[k] = static_cast<int64_t>(c[k]);
+        return faixa[2] >= faixa[0] && faixa[3] >= faixa[1] && faixa[2] - faixa[0] < maiorFaixa &&
+               faixa[3] - faixa[1] < maiorFaixa;
+    }
+
+    void arquivar(int32_t i) {
+        const GeometriaPeca& g = documentoAtual.pecasEncaixadas[static_cast<size_t>(i)];
+        if (contornosEmUso(g) == 0) return;
+        if (!caixaConhecida(g)) {
+            sempre_.push_back(i);
+            return;
+        }
+        if (!(lado_ > 0)) {
+            // The first part sets the cells: about twice its size.
+            const double tamanho = std::max(g.xMax - g.xMin, g.yMax - g.yMin);
+            lado_ = std::isfinite(tamanho) && tamanho > 0 ? 2 * tamanho : 1.0;
+            x0_ = std::isfinite(g.xMin) ? g.xMin : 0;
+            y0_ = std::isfinite(g.yMin) ? g.yMin : 0;
+        }
+        std::array<int64_t, 4> faixa{};
+        if (!celulas(g.xMin - margemCaixa, g.yMin - margemCaixa, g.xMax + margemCaixa, g.yMax + margemCaixa, faixa)) {
+            sempre_.push_back(i);
+            return;
+        }
+        for (int64_t cx = faixa[0]; cx <= faixa[2]; ++cx)
+            for (int64_t cy = faixa[1]; cy <= faixa[3]; ++cy) grade_[chave(cx, cy)].push_back(i);
+    }
+
+    std::unordered_map<uint64_t, std::vector<int32_t>> grade_;
+    std::vector<int32_t> sempre_;   // offered to every question
+    std::vector<int32_t> mudadas_;  // filed placements whose box was made again
+    std::vector<uint32_t> marca_;   // the last question that offered each placement
+    uint32_t consulta_ = 0;
+    int32_t lidas_ = 0;             // placements 1..lidas_ are filed
+    double x0_ = 0, y0_ = 0, lado_ = 0;
+};
+
+GradeEncaixes& gradeEncaixes() {
+    static GradeEncaixes grade;
+    return grade;
+}
+
 // The parts of the document, part statements first and then the placements,
 // that are not excluded and may meet the part `perto`: those whose box may
 // meet its box, or all of them when its box is not known.
@@ -122,11 +239,19 @@ void paraCadaPecaPerto(const GeometriaPeca& perto, const std::string& exclusao, 
     };
     for (int32_t i = 1; i <= d.numGeometriasPecas && i < static_cast<int32_t>(d.geometriasPecas.size()); ++i)
         ver(d.geometriasPecas[static_cast<size_t>(i)]);
-    for (int32_t i = 1; i <= d.numEncaixes && i < static_cast<int32_t>(d.pecasEncaixadas.size()); ++i)
-        ver(d.pecasEncaixadas[static_cast<size_t>(i)]);
+    if (!filtrar) {
+        for (int32_t i = 1; i <= d.numEncaixes && i < static_cast<int32_t>(d.pecasEncaixadas.size()); ++i)
+            ver(d.pecasEncaixadas[static_cast<size_t>(i)]);
+        return;
+    }
+    static std::vector<int32_t> candidatas;
+    gradeEncaixes().perto(perto.xMin, perto.yMin, perto.xMax, perto.yMax, candidatas);
+    for (const int32_t i : candidatas) ver(d.pecasEncaixadas[static_cast<size_t>(i)]);
 }
 
 }  // namespace
+
+void esquecerPecasEncaixadas() { gradeEncaixes().esvaziar(); }
 
 bool testarPecaDisponivel(int32_t n) {
     const Documento& d = documentoAtual;
@@ -137,6 +262,7 @@ bool testarPecaDisponivel(int32_t n) {
 
 void calcularCaixaPeca(GeometriaPeca& g) {
     if (contornosEmUso(g) == 0) return;
+    gradeEncaixes().anotarCaixa(g);
     g.xMin = g.yMin = 999999;
     g.xMax = g.yMax = -999999;
     for (size_t c = 1; c < g.poligonos.size() && static_cast<int32_t>(c) <= g.numPerfis; ++c) {
@@ -302,6 +428,28 @@ void copiarValoresZ(int32_t origem, int32_t destino, int32_t modo) {
         c.raioFuro = o.raioFuro;
         c.raioRebaixo = o.raioRebaixo;
     }
+}
+
+std::vector<int32_t> contarCopiasNaChapaPorPeca() {
+    const Documento& d = documentoAtual;
+    const int32_t pecas = std::max(d.numPecas, 0);
+    std::vector<int32_t> contagem(static_cast<size_t>(pecas) + 1, 0);
+    // Part numbers a float cannot tell apart are counted one by one.
+    if (pecas >= (1 << 24)) {
+        for (int32_t k = 0; k <= pecas; ++k) contagem[static_cast<size_t>(k)] = contarCopiasNaChapa(k);
+        return contagem;
+    }
+    if (estadoCorte.numContornosChapa == 0) return contagem;
+    const GeometriaPeca chapa = geometriaDaChapa();
+    for (int32_t i = 1; i <= d.numPerfis && i < static_cast<int32_t>(d.tabelaPerfis.size()); ++i) {
+        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(i)];
+        if (p.numElementos < 1 || p.indiceColocacao == 0) continue;
+        // The part whose number the order value is, when it is one.
+        if (!(p.ordem >= 1 && p.ordem <= static_cast<float>(pecas)) || p.ordem != std::trunc(p.ordem)) continue;
+        if (chapa.xMin < p.xMin && chapa.xMax > p.xMax && chapa.yMin < p.yMin && chapa.yMax > p.yMax)
+            ++contagem[static_cast<size_t>(p.ordem)];
+    }
+    return contagem;
 }
 
 int32_t contarCopiasNaChapa(int32_t peca) {

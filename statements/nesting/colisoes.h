@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/elemento.h"
 #include "model/peca.h"
@@ -24,6 +25,12 @@ extern int32_t modoMoverAplicar;
 // 0 when none).
 extern Elemento pontoColisao;
 
+// Forgets where the placements of the document lay, which the placing test
+// keeps between statements (every box a placement gets is made by
+// calcularCaixaPeca, which tells it). Called when the document is replaced
+// whole: by the new-session reset, and by a test that sets up placements
+// without that routine.
+void esquecerPecasEncaixadas();
 // True when part entry n may still be placed: fewer placed than its
 // quantity, or quantity 0 (no limit). False for an entry that does not exist.
 bool testarPecaDisponivel(int32_t n);
@@ -54,6 +61,9 @@ void copiarValoresZ(int32_t origem, int32_t destino, int32_t modo);
 // The placed copies of part `peca` lying strictly inside the sheet's box:
 // stored profiles with elements, a placement index, and order value `peca`.
 int32_t contarCopiasNaChapa(int32_t peca);
+// The same count for every part entry 0..numPecas at once (entry k of the
+// result for part k), by one reading of the profiles.
+std::vector<int32_t> contarCopiasNaChapaPorPeca();
 // The sheet as a part: its two outlines (frame, then the sheet reversed), so
 // that the frame's margin is the area the part may not touch. No contours
 // without a sheet.

@@ -615,8 +615,9 @@ int32_t aplicarPecaChapa(LinhaPrograma& linha) {
     if (const int32_t r = executarLinhaComposta(composta, 0); r != 0) return r;
 
     // 6. The placed counts follow what lies on the sheet.
+    const std::vector<int32_t> naChapa = contarCopiasNaChapaPorPeca();
     for (int32_t i = 0; i <= d.numPecas && i < static_cast<int32_t>(d.tabelaPecas.size()); ++i)
-        d.tabelaPecas[static_cast<size_t>(i)].colocadas = contarCopiasNaChapa(i);
+        d.tabelaPecas[static_cast<size_t>(i)].colocadas = naChapa[static_cast<size_t>(i)];
     return 0;
 }
 

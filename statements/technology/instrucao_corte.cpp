@@ -354,6 +354,9 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, CopiasDeTrabal
     }
     if (!semCaminho.empty()) return true;
     int32_t inseridos = 0;
+    // The entries of many profiles: the stored entries and drawing points
+    // are looked up through indexes, not read whole for each profile.
+    const IndiceEntradas indiceEntradas;
     for (Copia& c : feitas) {
         const int32_t i = c.posicao + inseridos;
         const size_t principal = c.lacos.size() > 1 ? lacoPrincipal(c.lacos, c.numero) : 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,7 +16,10 @@
 #include "language/funcoes_formula.h"
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
+#include "platform/janela_ajuda.h"
 #include "platform/janela_calculadora.h"
+#include "platform/painel_parametros.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
@@ -130,6 +134,7 @@ TEST_F(CalculadoraTeste, CalcShowsTheValueAndKeepsABadLine) {
         {"(r, C1)", 5},
         {"(xp, P12)+(yp, P2)", 25},
         {"(ds, P1, P12)", std::hypot(5.0, 15.0)},
+        {"(cgeo, L1, C1)", std::round((40 + 2 * M_PI * 5) * 1000) / 1000},  // a length to three decimals
     };
     for (const Caso& c : casos) {
         std::string linha;
@@ -240,6 +245,9 @@ TEST_F(CalculadoraTeste, InformationKeysInsertTheirPicks) {
         {13, {{10, 20}, {50, 20}}, "(app, P1, P2)"},
         {25, {{5, 5}, {10, 20}, {50, 20}}, "(appp, P12, P1, P2)"},
         {25, {{10, 20}, {50, 20}, {nao, nao}}, "(appp, (0, 0),P1, P2)"},
+        {24, {{30, 20}, {55, 20}, {nao, nao}}, "(cgeo, L1, C1)"},  // a list, ended by a cancel
+        {24, {{30, 20}, {30, 20}, {nao, nao}}, ""},                // a second pick takes it out
+        {24, {{nao, nao}}, ""},
     };
     for (const Caso& c : casos) {
         std::string linha;
@@ -264,6 +272,43 @@ TEST_F(CalculadoraTeste, InformationKeysInsertTheirPicks) {
         jc().pressionar(0);
     }, &linha);
     EXPECT_NEAR(std::stod(linha), std::hypot(5.0, 15.0), 1e-6);
+}
+
+// The calculator is the first page of the parameter panel's window: the
+// Geometry menu opens it on its own under the caption "INFO", the rows' page
+// shut; F1 on its line shows the manual; when it ends the tabs are as they were.
+TEST_F(CalculadoraTeste, TheGeometryMenuOpensThePanelsCalculatorPage) {
+    plataforma::PainelParametros& p = painelParametros();
+    const int antes = p.abaAtual();
+    int aba = -1;
+    bool linhas = true, calculadora = false, manual = false;
+    std::string legenda, modo;
+    roteiro::acrescentar({"calculadora", 0, "", [&] {
+                              aba = p.abaAtual();
+                              calculadora = p.abaHabilitada(plataforma::PainelParametros::abaCalculadora);
+                              linhas = p.abaHabilitada(plataforma::PainelParametros::abaParametros);
+                              legenda = p.legendaAba(plataforma::PainelParametros::abaCalculadora);
+                              modo = modoCalculadora();
+                              jc().teclaLinha(112);
+                              manual = plataforma::JanelaAjuda::instancia().visivel();
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  EXPECT_TRUE(jc().gravarCaptura(std::string(pasta) + "/calculadora_aba.png"));
+                              jc().digitar("2*3");
+                              jc().pressionar(5);
+                          }});
+    janela_->menuEscolhido(janela_->itemMenuDaLinha("G1", 8));
+    plataforma::JanelaAjuda::instancia().fechar();
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(aba, plataforma::PainelParametros::abaCalculadora);
+    EXPECT_TRUE(calculadora);
+    EXPECT_FALSE(linhas);
+    EXPECT_EQ(legenda, "INFO");
+    EXPECT_EQ(modo, "cal");
+    EXPECT_TRUE(manual);
+    EXPECT_TRUE(caixasMostradas().empty());
+    EXPECT_EQ(p.abaAtual(), antes);
+    EXPECT_TRUE(p.abaHabilitada(plataforma::PainelParametros::abaParametros));
+    EXPECT_EQ(modoCalculadora(), "");
 }
 
 // The command language's value prompt and the simulation's corrector ask

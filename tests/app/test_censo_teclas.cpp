@@ -29,6 +29,7 @@
 #include "texts/listas.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/main/janela_principal.h"
+#include "windows/app/printing/plano_montagem_janela.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void cancelarTudo(JanelaPrincipal& j) {
     for (const char* tipo : {"xy", "calculadora", "grade", "abas", "botoes", "escolha"})
         roteiro::responderSempre(tipo, {tipo, 0, "", nullptr});
     roteiro::responderSempre("parametros", {"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+    roteiro::responderSempre("plano", {"plano", 0, "", [] { frmPlano().janela.clicarEsc(); }});
     roteiro::responderSempre("selecao", {"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
     roteiro::responderSempre("retangulo", {"retangulo", 0, "", [&j] {
                                                j.janela.superficie().simularMouse(

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "windows/app/dialogs/dialogo_configuracao.h"
+#include "windows/app/dialogs/previas_configuracao.h"
 #include "statements/settings/arquivo_configuracao.h"
 #include "wiring/inicio.h"
 #include "windows/app/main/estado_janela.h"
@@ -454,6 +455,94 @@ TEST_F(DialogoConfiguracaoTeste, GradientCornersAndTheirPreview) {
     const std::string arquivo = lerArquivo(arquivo_);
     EXPECT_NE(arquivo.find("\r\nTolerance = "), std::string::npos);
     EXPECT_EQ(arquivo.find("CF1"), std::string::npos);
+}
+
+// The pixels of a preview in colour `cor`; and those in column x.
+int pixelsDaCor(PreviaConfiguracao previa, int32_t cor) {
+    const plataforma::SuperficieRaster& s = superficiePrevia(previa);
+    int n = 0;
+    for (int y = 0; y < s.altura(); ++y)
+        for (int x = 0; x < s.largura(); ++x) n += s.corPixel(x, y) == cor;
+    return n;
+}
+int pixelsDaCorNaColuna(PreviaConfiguracao previa, int32_t cor, int x) {
+    const plataforma::SuperficieRaster& s = superficiePrevia(previa);
+    int n = 0;
+    for (int y = 0; y < s.altura(); ++y) n += s.corPixel(x, y) == cor;
+    return n;
+}
+
+// Each tab's preview draws what the tab sets, in the colours it sets, as the
+// fields change: the grid about the typed origin (grid button up or down),
+// the dimension style, the font sample, every kind's colour, the drawing.
+// The view 6 pictures are at 1.5 millimetres a pixel about (0, 0): a world x
+// lies at pixel column 120 + x / 1.5.
+TEST_F(DialogoConfiguracaoTeste, PreviewsShowWhatTheirTabsSet) {
+    ParametrosSistema& p = parametrosSistema;
+    // One colour per kind, none equal to another.
+    for (int i = 0; i <= 12; ++i) p.coresSistema[static_cast<size_t>(i)] = 0x101010 * (i + 1) + 3;
+    p.coresSistema[0] = 0xFFFFFF;
+    JanelaPrincipal& janela = janelaPrincipal();
+    plataforma::BarraFerramentas& barra = janela.tb(21);
+    const bool gradeAntes = barra.valor(barra.indice("r12"));
+    using P = PreviaConfiguracao;
+    abrir([&](plataforma::JanelaAbas& d) {
+        const auto cor = [&p](int i) { return p.coresSistema[static_cast<size_t>(i)]; };
+        // Tab 0: the grid lines and the axes, the y axis on the typed origin.
+        d.definirAbaAtual(0);
+        EXPECT_GT(pixelsDaCor(P::grade, cor(6)), 100);
+        EXPECT_GT(pixelsDaCorNaColuna(P::grade, cor(7), 120), 100);
+        d.digitar(campo(C::origemX), "30");
+        EXPECT_GT(pixelsDaCorNaColuna(P::grade, cor(7), 140), 100);
+        EXPECT_LT(pixelsDaCorNaColuna(P::grade, cor(7), 120), 20);
+        const int linhas10 = pixelsDaCor(P::grade, cor(6));
+        d.digitar(campo(C::passoX), "20");
+        d.digitar(campo(C::passoY), "20");
+        EXPECT_LT(pixelsDaCor(P::grade, cor(6)), linhas10);
+        d.digitar(campo(C::passoX), "0");  // a zero step leaves the picture
+        EXPECT_LT(pixelsDaCor(P::grade, cor(6)), linhas10);
+        // Tab 1: the dimension style in the dimension colour; a new colour redraws it.
+        EXPECT_GT(pixelsDaCor(P::cotas, cor(10)), 50);
+        corEscolhida(0x0000C0);
+        d.clicar(campo(C::corCotas));
+        EXPECT_EQ(pixelsDaCor(P::cotas, cor(10)), pixelsDaCor(P::cotas, 0x0000C0));
+        EXPECT_GT(pixelsDaCor(P::cotas, 0x0000C0), 50);
+        // Tab 2: the sample in the text colour, larger with a taller font; a
+        // height of 0 leaves the picture.
+        const int amostra = pixelsDaCor(P::fonte, cor(9));
+        EXPECT_GT(amostra, 50);
+        d.digitar(campo(C::textoAltura), "8");
+        const int maior = pixelsDaCor(P::fonte, cor(9));
+        EXPECT_GT(maior, amostra);
+        d.digitar(campo(C::textoAltura), "0");
+        EXPECT_EQ(pixelsDaCor(P::fonte, cor(9)), maior);
+        // Tab 3: every kind in its colour; the lines' segment through (-80,
+        // -80), at pixel (66.7, 133.3); the text "Orvane" (smoothed, so in
+        // shades of its colour) at (-50, 100), pixel (86.7, 13.3).
+        for (int i : {1, 2, 3, 4, 5, 8, 10}) EXPECT_GT(pixelsDaCor(P::cores, cor(i)), 0) << i;
+        const plataforma::SuperficieRaster& cores = superficiePrevia(P::cores);
+        bool linha = false, texto = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) linha = linha || cores.corPixel(67 + dx, 133 + dy) == cor(2);
+        EXPECT_TRUE(linha);
+        for (int y = 2; y <= 14; ++y)
+            for (int x = 86; x <= 130; ++x) {
+                const int32_t c = cores.corPixel(x, y);
+                texto = texto || (c != cor(0) && std::abs((c & 255) - (cor(9) & 255)) < 48);
+            }
+        EXPECT_TRUE(texto);
+        // Tab 4: the drawing, its points in the point colour.
+        EXPECT_GT(pixelsDaCor(P::layers, cor(1)), 0);
+        if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+            for (int aba = 0; aba <= 4; ++aba) {
+                d.definirAbaAtual(aba);
+                d.salvarPng(std::string(pasta) + "/configuracao_previa_" + std::to_string(aba) + ".png");
+            }
+        d.pressionar(botaoEsc);
+    });
+    // The sketch's grid button and origin are as they were.
+    EXPECT_EQ(barra.valor(barra.indice("r12")), gradeAntes);
+    EXPECT_EQ(documentoAtual.origemAtual, 0);
 }
 
 // A value that is not a positive number is refused with its field named:

@@ -283,11 +283,15 @@ TEST_F(DialogoParametrosTeste, NumberRowIsEditedInTheCalculator) {
     exibicao.definirValor(exibicao.indice("r12"), true);  // the grid point under the click
     j().lerBotoesExibicao();
     std::string legenda;
-    roteiro::acrescentar({"parametros", 0, "", [] {
+    // The calculator opens as the panel's first page and gives the rows' page back.
+    std::vector<int> abas;
+    roteiro::acrescentar({"parametros", 0, "", [&abas] {
                               plataforma::PainelParametros& p = painelParametros();
+                              abas.push_back(p.abaAtual());
                               p.acionar(0);
                               p.digitar(3, "5");
                               p.acionar(1);
+                              abas.push_back(p.abaAtual());
                               p.acionar(3);
                               p.pressionarOk();
                           }});
@@ -298,7 +302,12 @@ TEST_F(DialogoParametrosTeste, NumberRowIsEditedInTheCalculator) {
                               area.simularMouse(plataforma::SuperficieImagem::EventoMouse::pressionar, 1, 0, x, y);
                               area.simularMouse(plataforma::SuperficieImagem::EventoMouse::soltar, 1, 0, x, y);
                           }});
-    roteiro::acrescentar({"calculadora", 0, "", [&legenda] {
+    roteiro::acrescentar({"calculadora", 0, "", [&legenda, &abas] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              abas.push_back(p.abaAtual());
+                              abas.push_back(p.abaHabilitada(plataforma::PainelParametros::abaParametros));
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  EXPECT_TRUE(p.salvarPng(std::string(pasta) + "/calculadora_sobre_parametros.png"));
                               legenda = janelaCalculadora().legenda();
                               janelaCalculadora().digitar("2+1");
                               janelaCalculadora().pressionar(5);
@@ -307,6 +316,8 @@ TEST_F(DialogoParametrosTeste, NumberRowIsEditedInTheCalculator) {
     clicarConjunto("r1");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_FALSE(legenda.empty());
+    const int linhas = plataforma::PainelParametros::abaParametros, calculadora = plataforma::PainelParametros::abaCalculadora;
+    EXPECT_EQ(abas, (std::vector<int>{linhas, calculadora, 0, linhas}));
     const Programa& programa = documentoAtual.programa;
     ASSERT_GT(programa.numLinhas, 0);
     EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto, "SET1 = LIN, (20, 30), NP(2+1), A, D5");

@@ -333,13 +333,24 @@ TEST_F(FolhaProcessoJanela, NewDeleteRestoreAndTheGridStep) {
         roteiro::acrescentar({"calculadora", 0, "", [] { janelaCalculadora().pressionarEsc(); }});
         escolher(f.menuEditar(), "r5");
         passos.push_back(f.passo);
-        // File > New is no command here: it says so.
+        // File > New: a blank sheet on page 0; the items wait on the
+        // deleted-item stack, the first on top, and Restore brings it back.
         escolher(f.menuArquivo(), "r1");
+        EXPECT_TRUE(itensProcesso.empty());
+        ASSERT_EQ(itensApagados.size(), 7u);
+        EXPECT_EQ(itensApagados.back().titulo, "Heading");
+        EXPECT_EQ(estadoFolhaProcesso.paginaProcesso, 0);
+        EXPECT_EQ(f.janela.legendaMenu(f.pg), "0");
+        // The red frame of the heading is gone from the page.
+        EXPECT_EQ(pagina().corPixel(px(10), px(25)), branco);
+        escolher(f.menuEditar(), "r4");
+        ASSERT_EQ(itensProcesso.size(), 1u);
+        EXPECT_EQ(itensProcesso[0].titulo, "Heading");
+        EXPECT_TRUE(corPertoDe(pagina(), px(10), px(25), vermelho));
         escolher(f.menuArquivo(), "r5");
     });
     EXPECT_EQ(passos, (std::vector<double>{2, 1, 7, 7}));
-    ASSERT_EQ(caixasMostradas().size(), 1u);
-    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(37)), std::string::npos);
+    EXPECT_TRUE(caixasMostradas().empty());
 }
 
 // Modify mode on the 5 mm grid: a click without a drag inside an item at

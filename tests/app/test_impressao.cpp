@@ -496,3 +496,90 @@ TEST_F(ImpressaoTeste, APdfShowsEveryGridLineAtAScreensResolution) {
     }
     EXPECT_LE(fora, 1) << inicios.size() << " lines";
 }
+
+// The thumbnail beside the page is the whole page reduced in its
+// proportions (the frame's band down its left side, white inside); a drag
+// on it pans the page as a drag on the page does and the thumbnail follows.
+// The scroll bars open showing where the page's centre lies between the
+// drawing's extents (x 5 to 55, y 5 to 25: the lone point and the circle);
+// moved by hand they only redraw, the centre staying where it is.
+TEST_F(ImpressaoTeste, ThumbnailAndScrollBarsOfThePage) {
+    using Evento = plataforma::JanelaImpressao::EventoMouse;
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
+    // The sketch looks at (30, 15), the middle of the drawing.
+    vistas[0].centroX = 30;
+    vistas[0].centroY = 15;
+    const Vista antes = vistas[0];
+    imprimirPeloMenu(j, [&] {
+        plataforma::JanelaImpressao& w = janelaImpressao();
+        plataforma::SuperficieRaster& pagina = *w.pagina();
+        EXPECT_EQ(w.larguraMiniatura(), 160);
+        EXPECT_NEAR(w.alturaMiniatura(), 160.0 * pagina.altura() / pagina.largura(), 1);
+        const auto escuro = [](uint32_t argb) { return ((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF) < 384; };
+        const plataforma::Imagem m = w.imagemMiniatura();
+        ASSERT_EQ(m.largura, w.larguraMiniatura());
+        ASSERT_EQ(m.altura, w.alturaMiniatura());
+        const auto pixel = [&m](int x, int y) { return m.pixels[static_cast<size_t>(y * m.largura + x)]; };
+        // The band lies a fortieth of the width in: 4 thumbnail pixels.
+        for (int y = m.altura / 3; y < m.altura / 3 + 10; ++y) {
+            bool banda = false;
+            for (int x = 2; x <= 5; ++x) banda = banda || escuro(pixel(x, y));
+            EXPECT_TRUE(banda) << y;
+            EXPECT_FALSE(escuro(pixel(0, y))) << y;
+        }
+        // Between the extents: H at (30 - 5) / 50, V at (25 - 15) / 20.
+        EXPECT_NEAR(w.rolagemHorizontal(), 50, 2);
+        EXPECT_NEAR(w.rolagemVertical(), 50, 2);
+
+        w.simularMouseMiniatura(Evento::pressionar, 1, 0, 50, 50);
+        w.simularMouseMiniatura(Evento::mover, 1, 0, 60, 47);
+        w.simularMouseMiniatura(Evento::soltar, 1, 0, 60, 47);
+        EXPECT_FLOAT_EQ(vistas[5].centroX, antes.centroX - 10);
+        EXPECT_FLOAT_EQ(vistas[5].centroY, antes.centroY - 3);
+        EXPECT_NE(w.imagemMiniatura().pixels, m.pixels);
+
+        const float x = vistas[5].centroX, y = vistas[5].centroY;
+        w.rolarHorizontal(95);
+        w.rolarVertical(3);
+        EXPECT_EQ(w.rolagemHorizontal(), 95);
+        EXPECT_EQ(w.rolagemVertical(), 3);
+        EXPECT_FLOAT_EQ(vistas[5].centroX, x);
+        EXPECT_FLOAT_EQ(vistas[5].centroY, y);
+        if (const char* pasta = std::getenv("ORVANE_CAPTURAS"))
+            w.gravarCaptura((std::filesystem::path(pasta) / "impressao.png").string());
+    });
+    EXPECT_EQ(vistas[0], antes);
+}
+
+// Hatching prints at the width typed for its kind ("Hachures"), doubled by
+// the fax option up to the pen's limit of 5; the outline keeps its own.
+TEST_F(ImpressaoTeste, HatchingPrintsAtItsOwnPrintWidth) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("hachura.kvc", "PF1, PFRET, B10, H10, X0, Y0\r\nHACH, PF1, A30\r\n"));
+    imprimirPeloMenu(j, [&] {
+        if (!janelaImpressao().marcadoTipo(10)) janelaImpressao().clicarTipo(10);
+        ASSERT_TRUE(janelaImpressao().marcadoTipo(10));
+        janelaImpressao().definirLarguraTipo(10, "3");
+        imprimirNaGravadora();
+        janelaImpressao().marcarFax(true);
+        imprimirNaGravadora();
+        janelaImpressao().marcarFax(false);
+        janelaImpressao().definirLarguraTipo(10, "1");
+    });
+    ASSERT_EQ(plataforma::documentosImpressos().size(), 2u);
+    const int esperadas[] = {3, 5};
+    for (size_t d = 0; d < 2; ++d) {
+        int diagonais = 0, contorno = 0;
+        for (const Primitiva& p : plataforma::documentosImpressos()[d].primitivas) {
+            if (p.tipo != SuperficieGravacao::Tipo::linha) continue;
+            // The hatch lines slant; the square's sides and the axes do not.
+            if (p.x1 != p.x2 && p.y1 != p.y2) {
+                ++diagonais;
+                EXPECT_EQ(p.caneta.largura, esperadas[d]) << d;
+            } else if (p.caneta.largura == (d == 0 ? 4 : 5)) {
+                ++contorno;
+            }
+        }
+        EXPECT_GE(diagonais, 4) << d;
+        EXPECT_GE(contorno, 4) << d;
+    }
+}

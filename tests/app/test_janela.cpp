@@ -60,6 +60,7 @@
 #include "windows/view/transformacoes.h"
 #include "model/vistas.h"
 #include "app/janela_teste.h"
+#include "windows/app/printing/plano_montagem_janela.h"
 #include "support/codigos_teste.h"
 
 #include <map>
@@ -373,7 +374,7 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
         {14, "r15", true, true, false},   // the repeated part stays pressed
         {14, "r2", false, false, false},  // archiving a remnant, without a sheet: its own message
         {33, "r16", false, false, false}, // closing the CL output
-        {33, "r19", true, false, false},  // the set-up plan window is not there
+        {33, "r19", false, false, false}, // the set-up plan window, left by its ESC
         {21, "r12", false, true, false},  // a display toggle keeps its state
         {21, "r15", false, false, false}, // storing the view stores its show statement, the button springs back
         {20, "r3", false, false, true},   // a view command springs back, the view bar stays
@@ -400,6 +401,7 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
                                                    j.janela.superficie().simularMouse(
                                                        plataforma::SuperficieImagem::EventoMouse::pressionar, 2, 0, 5, 5);
                                                }});
+        roteiro::responderSempre("plano", {"plano", 0, "", [] { frmPlano().janela.clicarEsc(); }});
         plataforma::BarraFerramentas& barra = j.tb(caso.grupo);
         barra.definirVisivel(true);
         const int botao = barra.indice(caso.chave);
@@ -466,20 +468,24 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "",
                                        [&] { pintadoDuranteComando = vista.valor(pintar); }});
-    // The keys of windows this edition lacks say so; the others run. The
-    // plot without any cutting output says there is no tool path.
+    // The keys run their commands (the set-up plan window, left by its
+    // ESC). The plot without any cutting output says there is no tool path.
     struct Caso {
         const char* chave;
         float caixa;    // the message of the one box shown, 0 none
         bool listagem;  // the ISO listing opens in the text window
     };
     for (const Caso& c : {Caso{"r15", 0, true}, Caso{"r16", 0, false}, Caso{"r17", 0, false},
-                          Caso{"r19", 37, false}, Caso{"r1", 1500.1f, false},
+                          Caso{"r19", 0, false}, Caso{"r1", 1500.1f, false},
                           Caso{"r2", 1500.1f, false}}) {
         roteiro::limpar();
         roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "",
                                            [&] { pintadoDuranteComando = vista.valor(pintar); }});
         bool listou = false;
+        roteiro::responderSempre("plano", {"plano", 0, "", [&] {
+                                               pintadoDuranteComando = vista.valor(pintar);
+                                               frmPlano().janela.clicarEsc();
+                                           }});
         if (c.listagem)
             roteiro::acrescentar({"texto", plataforma::respostaCancelar, {}, [&] {
                                       listou = true;
@@ -488,7 +494,7 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
         pintadoDuranteComando = true;
         j.executarFuncaoDoBotao(33, c.chave);
         EXPECT_EQ(listou, c.listagem) << c.chave;
-        if (c.listagem) EXPECT_FALSE(pintadoDuranteComando) << c.chave;
+        if (c.listagem || std::string(c.chave) == "r19") EXPECT_FALSE(pintadoDuranteComando) << c.chave;
         const auto caixas = caixasMostradas();
         ASSERT_EQ(caixas.size(), c.caixa != 0 ? 1u : 0u) << c.chave;
         if (c.caixa != 0) {
@@ -520,9 +526,15 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
     EXPECT_TRUE(caixasMostradas().empty());
     const int plano = j.itemMenuDaLinha("TEC", 19);
     ASSERT_GT(plano, 0);
+    bool planoAberto = false;
+    roteiro::acrescentar({"plano", 0, "", [&] {
+                              planoAberto = frmPlano().janela.aberta();
+                              frmPlano().janela.clicarEsc();
+                          }});
     j.janela.escolherMenu(plano);
-    ASSERT_EQ(caixasMostradas().size(), 1u);
-    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(37)), std::string::npos);
+    EXPECT_TRUE(planoAberto);
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(caixasMostradas().empty());
 }
 
 TEST_F(JanelaTeste, MenuItemsRunTheSameCommandAsTheirButtons) {
@@ -798,15 +810,16 @@ TEST_F(JanelaTeste, ExchangeMenuExportWritesTheChosenFile) {
     const std::string cadin = pasta_ / "saida.txt";
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
-    roteiro::acrescentar({"arquivo", plataforma::respostaOk, cadin, nullptr});
-    j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 3));
+    // It says so before it asks for a file.
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF0", 1));
+    EXPECT_TRUE(roteiro::vazio());
     EXPECT_FALSE(plataforma::existeArquivo(cadin));
     EXPECT_EQ(caixasMostradas().size(), 1u);
     // With a profile of the line it writes the line's record.
     j.janela.caixaTeclado().digitarEConfirmar("PF1, L1");
     roteiro::limpar();
     roteiro::acrescentar({"arquivo", plataforma::respostaOk, cadin, nullptr});
-    j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 3));
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF0", 1));
     EXPECT_EQ(lerArquivo(cadin), "351,10,20,50,20,0,0;\r\n");
     escreverArquivo(saida, "velho");
     roteiro::limpar();
@@ -885,6 +898,75 @@ TEST_F(JanelaTeste, ExchangeImportDialogsStoreWhatTheirOptionsSay) {
     EXPECT_NEAR(std::abs(c.raio), 2, 1e-9);
 }
 
+// Expand selected geometry: the drawing's objects are made ordinary on a
+// layer of their own so that they can be picked; only the picked line is
+// written into the program, and the run rebuilds it alone.
+TEST_F(JanelaTeste, ExpandSelectedGeometryWritesOnlyThePickedObjects) {
+    JanelaPrincipal& j = iniciar("");
+    zerarSelecaoEVistas();
+    ajustarVistaDeTeste(15, 20);
+    const std::string dxf = pasta_ / "traco.dxf";
+    escreverArquivo(dxf, "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\n0\r\n10\r\n0\r\n20\r\n0\r\n11\r\n30\r\n21\r\n"
+                         "40\r\n0\r\nCIRCLE\r\n8\r\n0\r\n10\r\n5\r\n20\r\n6\r\n40\r\n2\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
+    roteiro::limpar();
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, dxf, nullptr});
+    roteiro::acrescentar({"parametros", 0, "", [] {
+                              painelParametros().clicar(2);  // Expand selected geometry
+                              painelParametros().pressionarOk();
+                          }});
+    // The read's line and circle are ordinary now, past the counts: L2 and
+    // C2; the geometry row is answered with the line.
+    std::string vistos;
+    roteiro::acrescentar({"parametros", 1, "L2", [&vistos] {
+                              for (int32_t n : {1, 2})
+                                  vistos += std::to_string(documentoAtual.tabelaLinhas.at(static_cast<size_t>(n)).numero) +
+                                            std::to_string(documentoAtual.tabelaCirculos.at(static_cast<size_t>(n)).numero);
+                          }});
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 1));
+    EXPECT_TRUE(roteiro::vazio());
+    for (const std::string& caixa : caixasMostradas()) ADD_FAILURE() << caixa;
+    EXPECT_EQ(vistos, "0022");
+    std::string programa;
+    for (int32_t i = 1; i <= documentoAtual.programa.numLinhas; ++i)
+        programa += documentoAtual.programa.linhas[static_cast<size_t>(i)].texto + "\n";
+    EXPECT_EQ(programa.rfind("'", 0), 0u) << programa;
+    EXPECT_NE(programa.find("(0, 0), (30, 40)"), std::string::npos) << programa;
+    EXPECT_EQ(programa.find(", R2"), std::string::npos) << programa;
+    EXPECT_EQ(programa.find("DXF,"), std::string::npos) << programa;
+    EXPECT_EQ(documentoAtual.layersSelecionaveis, -1);
+    EXPECT_EQ(documentoAtual.numCirculos, 0);
+    int32_t retas = 0;
+    for (int32_t n = 1; n <= documentoAtual.numLinhas; ++n)
+        retas += documentoAtual.tabelaLinhas.at(static_cast<size_t>(n)).numero != 0;
+    EXPECT_EQ(retas, 1);
+    zerarSelecaoEVistas();
+}
+
+// The drawing-program export of picked profiles: only the profile picked on
+// the sketch is written, though the other one is visible too; nothing picked
+// writes nothing.
+TEST_F(JanelaTeste, DrawingProgramExportWritesThePickedProfilesOnly) {
+    JanelaPrincipal& j = iniciar(escreverPrograma(
+        "cadin.kvc", "P1 = X0, Y0\r\nPF1, PFRET, B40, H20, P1\r\nP2 = X100, Y0\r\nPF2, PFRET, B10, H10, P2\r\n"));
+    zerarSelecaoEVistas();
+    ajustarVistaDeTeste(60, 5);
+    const std::string cadin = pasta_ / "escolhidos.txt";
+    roteiro::limpar();
+    roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF0", 2));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_FALSE(plataforma::existeArquivo(cadin));
+    passoCliqueNoEsboco(j, 105, 0);
+    roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, cadin, nullptr});
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF0", 2));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(caixasMostradas().empty());
+    EXPECT_EQ(lerArquivo(cadin),
+              "351,100,0,110,0,0,0;\r\n351,110,0,110,10,0,0;\r\n351,110,10,100,10,0,0;\r\n351,100,10,100,0,0,0;\r\n");
+    zerarSelecaoEVistas();
+}
+
 // The DXF export's options: only the profiles named and the elements named
 // go into the file, which an independent reader (ezdxf) checks entity by
 // entity; the file dialog proposes OUTPUT.DXF in the drawings' folder.
@@ -922,7 +1004,7 @@ TEST_F(JanelaTeste, ExchangeExportDialogWritesWhatItsOptionsSay) {
 TEST_F(JanelaTeste, ExchangeMenuCancelDoesNothing) {
     JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     const int32_t linhas = documentoAtual.programa.numLinhas;
-    for (int32_t linha : {1, 2, 3, 6}) {
+    for (int32_t linha : {1, 2, 6}) {
         roteiro::limpar();
         roteiro::acrescentar({"arquivo", plataforma::respostaCancelar, "", nullptr});
         j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", linha));
@@ -930,6 +1012,15 @@ TEST_F(JanelaTeste, ExchangeMenuCancelDoesNothing) {
         EXPECT_TRUE(caixasMostradas().empty()) << linha;
         EXPECT_EQ(documentoAtual.programa.numLinhas, linhas) << linha;
     }
+    // The drawing-program export, once there is a profile to write.
+    j.janela.caixaTeclado().digitarEConfirmar("PF1, L1");
+    const int32_t comPerfil = documentoAtual.programa.numLinhas;
+    roteiro::limpar();
+    roteiro::acrescentar({"arquivo", plataforma::respostaCancelar, "", nullptr});
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF0", 1));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(caixasMostradas().empty());
+    EXPECT_EQ(documentoAtual.programa.numLinhas, comPerfil);
     // Only the program's own file is in its folder.
     EXPECT_EQ(std::distance(fs::directory_iterator(pasta_ / ""), fs::directory_iterator{}), 1);
 }

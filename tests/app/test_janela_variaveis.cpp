@@ -293,7 +293,7 @@ TEST_F(JanelaVariaveisTeste, PanelPageWritesTheVariableIntoTheCurrentRow) {
     std::string chave = "LMA", mascara;
     ASSERT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
     EXPECT_EQ(respostas[2], "(B[3])");
-    EXPECT_EQ(p.abaAtual(), 0);
+    EXPECT_EQ(p.abaAtual(), plataforma::PainelParametros::abaParametros);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
+#include "statements/output/leitor_iso.h"
+#include "statements/output/linhas_iso.h"
+#include "statements/technology/estado_cl.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
 #include "wiring/nova_sessao.h"
@@ -301,6 +304,75 @@ TEST_F(NavegadorTeste, ANewSessionHidesTheBrowser) {
     iniciarNovaSessao();
     EXPECT_FALSE(j.janela.barraRolagem().visivel());
     EXPECT_EQ(j.janela.grade().Tag, "");
+}
+
+// A tool path hit on the idle sketch: the browser walks the path as profile
+// 0, standing on the movement hit; the bar steps to the others, each alone in
+// the emphasis and named by its movement in the grid.
+TEST_F(NavegadorTeste, AToolPathHitOnTheSketchIsSteppedThrough) {
+    JanelaPrincipal& j = iniciar(escreverPrograma(
+        "percurso.kvc", "P1 = X0, Y0\r\nPF1, PFRET, B100, H50, P1\r\nBLANK, W1000, H500, DP5\r\n"
+                        "TOOL, D2, LASER\r\nCUT1 = PF1\r\n"));
+    roteiro::limpar();
+    responderComoUsuario();
+    // The path read back from the program as the writer gives it: a rapid
+    // to (20, 25), then a cut to (80, 25) and one to (80, 40).
+    estadoCorte.saidaCLAberta = false;
+    limparLinhasISO();
+    GrupoLinhasISO& grupo = linhasISO[0];
+    grupo.linhas.clear();
+    for (const char* texto : {"TOOLNAME LASER", "G00 X10 Y10", "(CUT1)", "G00 X20 Y25", "G01 X80 Y25", "G01 X80 Y40"}) {
+        LinhaISO linha;
+        linha.texto = texto;
+        grupo.linhas.push_back(linha);
+    }
+    grupo.numLinhas = static_cast<int32_t>(grupo.linhas.size());
+    lerProgramaISOEmMemoria();
+    ASSERT_EQ(numPercursos, 1);
+    j.redesenharEsboco();
+    const Perfil percurso = percursos[1];
+    const int32_t n = percurso.numElementos;
+    ASSERT_GE(n, 3);
+    // The element of the path through (50, 25), found here on its own.
+    int32_t meio = -1;
+    for (int32_t k = 0; k < n; ++k) {
+        Elemento a, b;
+        obterPontoDoElemento(1, percurso.elementos[static_cast<size_t>(k)], a);
+        obterPontoDoElemento(2, percurso.elementos[static_cast<size_t>(k)], b);
+        if (std::fabs(a.y - 25) < 1e-9 && std::fabs(b.y - 25) < 1e-9 && std::min(a.x, b.x) < 50 && std::max(a.x, b.x) > 50)
+            meio = k;
+    }
+    ASSERT_GE(meio, 1);
+
+    plataforma::SuperficieImagem& area = j.janela.superficie();
+    const double x = converterXParaTela(50), y = converterYParaTela(25);
+    using Evento = plataforma::SuperficieImagem::EventoMouse;
+    area.simularMouse(Evento::mover, 0, 0, x, y);
+    area.simularMouse(Evento::pressionar, 1, 0, x, y);
+    area.simularMouse(Evento::soltar, 1, 0, x, y);
+    plataforma::Grade& g = j.janela.grade();
+    plataforma::BarraRolagem& b = j.janela.barraRolagem();
+    EXPECT_EQ(g.Tag, "PF0");
+    EXPECT_TRUE(b.visivel());
+    EXPECT_EQ(b.minimo(), -1);
+    EXPECT_EQ(b.maximo(), n - 1);
+    EXPECT_EQ(b.valor(), meio);
+    EXPECT_EQ(g.texto(0, 1), "G1");
+    ASSERT_EQ(perfilRealcado.numElementos, 1);
+    EXPECT_DOUBLE_EQ(perfilRealcado.elementos[0].x, percurso.elementos[static_cast<size_t>(meio)].x);
+    // One step back: the rapid before it.
+    b.definirValor(meio - 1);
+    EXPECT_EQ(g.texto(0, 1), "G0");
+    ASSERT_EQ(perfilRealcado.numElementos, 1);
+    Elemento fim;
+    obterPontoDoElemento(2, perfilRealcado.elementos[0], fim);
+    EXPECT_DOUBLE_EQ(fim.x, 20);
+    EXPECT_DOUBLE_EQ(fim.y, 25);
+    // The summary: nothing written for a tool path, the whole path emphasised.
+    b.definirValor(-1);
+    EXPECT_EQ(g.texto(1, 1), "");
+    EXPECT_EQ(perfilRealcado.numElementos, n);
+    limparLinhasISO();
 }
 
 }  // namespace

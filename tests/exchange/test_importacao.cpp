@@ -15,6 +15,9 @@
 #include "windows/view/detalhes_cursor.h"
 #include "windows/editor/editor_programa.h"
 #include "statements/exchange/importacao_iso.h"
+#include "statements/exchange/instrucao_dxf.h"
+#include "statements/exchange/leitor_dxf.h"
+#include "kernel/geometry/elementos.h"
 #include "statements/exchange/perfil_dxf.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "texts/listas.h"
@@ -346,6 +349,63 @@ TEST_F(Importacao, DetailUnderAPoint) {
     EXPECT_EQ(detalheNoPonto(100, 0), 0);
     botoesExibicao = antes;
     toleranciaSelecao = tolerancia;
+}
+
+// An expanding read of a drawing with 3 points into a document with 5 reads
+// them as temporary points 6 to 8; made ordinary they become points 14 to 16
+// (slot + 8, the count after the read), named by the point keyword, with
+// their tree-less slots 6 to 8 left empty and the count 16.
+TEST_F(Importacao, TemporaryPointsOfAnExpandingReadBecomeOrdinaryPastTheCount) {
+    for (int k = 1; k <= 5; ++k)
+        ASSERT_EQ(executarLinha("P" + std::to_string(k) + " = X" + std::to_string(k) + ", Y0", 0), 0);
+    std::string dxf = "0\r\nSECTION\r\n2\r\nENTITIES\r\n";
+    for (int k = 1; k <= 3; ++k)
+        dxf += "0\r\nPOINT\r\n8\r\n0\r\n10\r\n" + std::to_string(10 * k) + "\r\n20\r\n7\r\n";
+    dxf += "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+    ASSERT_EQ(lerArquivoDXF(gravar("pontos.dxf", dxf), true, true, true), 0);
+    ASSERT_EQ(documentoAtual.numPontos, 8);
+    for (int k = 6; k <= 8; ++k) EXPECT_EQ(documentoAtual.tabelaPontos[static_cast<size_t>(k)].marca, marcaManterNumero);
+    EXPECT_EQ(promoverElementosTemporarios(false), 3);
+    EXPECT_EQ(documentoAtual.numPontos, 16);
+    for (int k = 1; k <= 3; ++k) {
+        const Elemento& velho = documentoAtual.tabelaPontos[static_cast<size_t>(5 + k)];
+        EXPECT_EQ(velho.numero, 0);
+        EXPECT_EQ(velho.marca, 0);
+        const Elemento& novo = documentoAtual.tabelaPontos[static_cast<size_t>(13 + k)];
+        EXPECT_EQ(novo.numero, 13 + k);
+        EXPECT_EQ(novo.marca, 13 + k);
+        EXPECT_EQ(novo.nome, "P" + std::to_string(13 + k));
+        EXPECT_DOUBLE_EQ(novo.x, 10 * k);
+        EXPECT_DOUBLE_EQ(novo.y, 7);
+    }
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(documentoAtual.tabelaPontos[static_cast<size_t>(k)].numero, k);
+}
+
+// Elements in file order group into chains wherever one does not start at
+// the end of the one before; each chain is written as a comment line naming
+// its elements' definitions up to their first comma, numbered on.
+TEST_F(Importacao, ElementsInFileOrderGroupIntoChainsWrittenAsComments) {
+    const char* linhas[] = {"L1, (0, 0), (10, 0)", "L2, (10, 0), (10, 10)", "L3, (50, 50), (60, 50)",
+                            "C1, (60, 55), R5"};
+    std::vector<ElementoAgrupado> lista;
+    for (const char* l : linhas) {
+        ASSERT_EQ(executarLinha(l, 0), 0) << l;
+        const bool circulo = l[0] == 'C';
+        lista.push_back({obterElementoPLC(circulo ? 3 : 2, l[1] - '0', false), l});
+    }
+    // The circle starts at angle 0, at (65, 55): not where L3 ends.
+    const int32_t antes = documentoAtual.programa.numLinhas;
+    EXPECT_EQ(agruparElementosEmPerfis(7, lista, "pfDXF", true), 3);
+    std::vector<std::string> escritas;
+    for (int32_t i = antes + 1; i <= documentoAtual.programa.numLinhas; ++i)
+        escritas.push_back(documentoAtual.programa.linhas[static_cast<size_t>(i)].texto);
+    EXPECT_EQ(escritas, (std::vector<std::string>{"'PF7,L1,L2", "'PF8,L3", "'PF9,C1"}));
+    // Stored as profiles instead: one per chain, each named as asked.
+    const int32_t perfisAntes = documentoAtual.numPerfis;
+    EXPECT_EQ(agruparElementosEmPerfis(0, lista, "pfDXF", false), 3);
+    ASSERT_EQ(documentoAtual.numPerfis, perfisAntes + 3);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[static_cast<size_t>(perfisAntes + 1)].numElementos, 2);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[static_cast<size_t>(perfisAntes + 1)].nome, "pfDXF");
 }
 
 }  // namespace

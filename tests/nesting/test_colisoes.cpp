@@ -78,6 +78,7 @@ protected:
     void TearDown() override { limpar(); }
     static void limpar() {
         documentoAtual = Documento{};
+        esquecerPecasEncaixadas();
         pecaEncaixeAtual = GeometriaPeca{};
         controleColisaoEncaixe = false;
         listaPerfisEncaixe.clear();
@@ -339,4 +340,74 @@ TEST_F(Colisoes, PlacingTestFollowsTheRuleAcrossACrowdedSheet) {
     listaPerfisEncaixe.clear();
     EXPECT_EQ(testarColisaoEncaixe(true), colisaoPelaRegra(pecaEncaixeAtual, chapa, outras, ""));
     EXPECT_EQ(testarColisaoEncaixe(true), 1);
+}
+
+// Placements that change after the placing test has seen them: moved, their
+// contours rebuilt smaller, one emptied, one added, and then a new document
+// with as many placements elsewhere. Each sweep of the part across the sheet
+// answers as the rule does over the placements as they now are.
+TEST_F(Colisoes, PlacingTestFollowsPlacementsThatMoveAndANewDocument) {
+    estadoCorte.contornosChapa = {perfilRetangulo({-5, -5, 205, 105}, "t1"), perfilRetangulo({0, 0, 200, 100}, "", 0, true)};
+    estadoCorte.numContornosChapa = 2;
+    auto colocar = [](const std::vector<Retangulo>& rs) {
+        Documento& d = documentoAtual;
+        d.pecasEncaixadas.resize(1);
+        d.numEncaixes = 0;
+        for (const Retangulo& r : rs) {
+            d.pecasEncaixadas.resize(static_cast<size_t>(++d.numEncaixes) + 1);
+            GeometriaPeca& g = d.pecasEncaixadas[static_cast<size_t>(d.numEncaixes)];
+            g.perfis.resize(1);
+            g.perfis.push_back(perfilRetangulo(r, "PF" + std::to_string(d.numEncaixes)));
+            g.numPerfis = 1;
+            reconstruirContornosPeca(g, 1, 0);
+        }
+    };
+    const GeometriaPeca chapa = geometriaDaChapa();
+    auto varrer = [&](const char* passo) {
+        std::vector<const GeometriaPeca*> outras;
+        const Documento& d = documentoAtual;
+        for (int32_t i = 1; i <= d.numEncaixes; ++i) outras.push_back(&d.pecasEncaixadas[static_cast<size_t>(i)]);
+        pecaEncaixeAtual = pecaDe({{0, 0, 7, 5}});
+        int32_t colisoes = 0;
+        for (double x = -1; x <= 196; x += 2.5)
+            for (double y = -1; y <= 96; y += 3.5) {
+                deslocarPecaEncaixe(pecaEncaixeAtual, x, y);
+                const int32_t esperado = colisaoPelaRegra(pecaEncaixeAtual, chapa, outras, "");
+                ASSERT_EQ(testarColisaoEncaixe(true), esperado) << passo << ": " << x << " " << y;
+                colisoes += esperado;
+            }
+        EXPECT_GT(colisoes, 100) << passo;
+    };
+    std::vector<Retangulo> fila;
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 4; ++j) fila.push_back({5 + 24.0 * i, 5 + 24.0 * j, 17 + 24.0 * i, 15 + 24.0 * j});
+    colocar(fila);
+    varrer("placed");
+    Documento& d = documentoAtual;
+    // Moved far from where they were seen, and across the others' places.
+    deslocarPecaEncaixe(d.pecasEncaixadas[3], 150, 80);
+    deslocarPecaEncaixe(d.pecasEncaixadas[10], 100, 12);
+    varrer("moved");
+    // Rebuilt from a smaller contour, and one emptied as a cancelled placement is.
+    d.pecasEncaixadas[5].perfis[1] = perfilRetangulo({60, 60, 62, 62}, "PF5");
+    reconstruirContornosPeca(d.pecasEncaixadas[5], 1, 0);
+    d.pecasEncaixadas[7].numPerfis = 0;
+    d.pecasEncaixadas[7].perfis.resize(1);
+    d.pecasEncaixadas[7].poligonos.resize(1);
+    varrer("rebuilt");
+    // One more, grown into the table after the others were seen.
+    d.pecasEncaixadas.resize(static_cast<size_t>(++d.numEncaixes) + 1);
+    GeometriaPeca& nova = d.pecasEncaixadas[static_cast<size_t>(d.numEncaixes)];
+    nova.perfis = {Perfil{}, perfilRetangulo({180, 40, 195, 60}, "PF99")};
+    nova.numPerfis = 1;
+    reconstruirContornosPeca(nova, 1, 0);
+    varrer("added");
+    // A new document with as many placements, none where the old ones were.
+    const int32_t quantas = d.numEncaixes;
+    documentoAtual = Documento{};
+    esquecerPecasEncaixadas();
+    std::vector<Retangulo> outra;
+    for (int32_t k = 0; k < quantas; ++k) outra.push_back({2 + 6.0 * (k % 30), 40 + 30.0 * (k / 30), 5 + 6.0 * (k % 30), 50 + 30.0 * (k / 30)});
+    colocar(outra);
+    varrer("new document");
 }

@@ -44,6 +44,30 @@ TEST_F(ArquivosNumerados, RecordsByNumberKeepEveryByteAndTheFileKeepsItsRecords)
     EXPECT_EQ(bytes.substr(512), todos);
 }
 
+// A record written under one number is in the file at once: another number
+// open on the same file, and a reader from outside, see it before any close,
+// and a record rewritten in place is read back new by both.
+TEST_F(ArquivosNumerados, AWrittenRecordIsSeenAtOnceByEveryReader) {
+    const std::string caminho = pasta / "V";
+    ASSERT_TRUE(abrirArquivoNumerado(1, caminho, AcessoArquivo::aleatorio, 8));
+    ASSERT_TRUE(abrirArquivoNumerado(7, caminho, AcessoArquivo::aleatorio, 8));
+    std::string lido;
+    for (const std::string& dados : {std::string("first"), std::string("second!!"), std::string("3")}) {
+        ASSERT_TRUE(gravarRegistroNumerado(1, 2, dados));
+        std::string esperado = dados;
+        esperado.resize(8, '\0');
+        ASSERT_TRUE(lerRegistroNumerado(7, 2, lido));
+        EXPECT_EQ(lido, esperado);
+        EXPECT_EQ(contarRegistrosNumerados(7), 2);
+        EXPECT_EQ(lerArquivo(caminho), std::string(8, '\0') + esperado);
+    }
+    // Written through the other number, read back through the first.
+    ASSERT_TRUE(gravarRegistroNumerado(7, 3, "z"));
+    ASSERT_TRUE(lerRegistroNumerado(1, 3, lido));
+    EXPECT_EQ(lido, std::string("z") + std::string(7, '\0'));
+    EXPECT_EQ(contarRegistrosNumerados(1), 3);
+}
+
 TEST_F(ArquivosNumerados, AShortFileNeverYieldsAPartialRecord) {
     const std::string caminho = pasta / "S";
     escreverArquivo(caminho, std::string(300, 'x'));

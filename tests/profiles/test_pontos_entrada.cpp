@@ -1,12 +1,14 @@
 // Entry points: the PE statement, the lead a profile is rebuilt with, the
 // point chosen (stored, user point, default) and the statement written back
 // only the first time.
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "apoio_perfis.h"
 #include "casos_formas.h"
+#include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
@@ -309,4 +311,56 @@ TEST(ReescritaPontoEntrada, ReplacesOnlyThePointArgument) {
         SCOPED_TRACE(c.antes);
         EXPECT_EQ(reescreverPontoEntrada(c.antes, "(4,5)", c.resto), c.depois);
     }
+}
+
+// The entry a drawing point draws, found with the indexes a cut of many
+// profiles keeps and without them: the same path for points on, inside,
+// beside and just beyond the reach of 3 lengths of a rectangle and a
+// circle, for pairs of points at the same distance (the first one wins) and
+// for a stored entry.
+TEST_F(PontosEntrada, TheIndexesChooseTheEntryThePlainReadingChooses) {
+    distanciaSeguranca = 3;
+    ASSERT_EQ(executar("PF2, CIR, D40, (200,25)"), 0);
+    const double L = 2, alcance = 3 * L;
+    struct Caso {
+        std::vector<std::array<double, 2>> pontos;
+    };
+    std::vector<Caso> casos = {
+        {{{50, -1}}}, {{{50, -alcance + 1e-7}}}, {{{50, -alcance - 1e-7}}}, {{{-alcance - 1e-6, 25}}},
+        {{{-4, -4}}}, {{{-4.3, -4.3}}}, {{{104, 54}}}, {{{100 + alcance - 1e-9, 10}}}, {{{30, 25}}},
+        {{{200, 25 + 20 + alcance - 1e-9}}}, {{{200, 25 - 20 - alcance - 1e-6}}}, {{{200 + 20 + 1, 25}}},
+        {{{200, 25}}}, {{{9e5, 9e5}}}, {{{50, -2}, {50, 2}}}, {{{10, -3}, {90, -3}, {50, 53}}},
+        {{{0, -2}, {100, -2}, {-2, 50}}}, {{{180, 25}, {220, 25}, {50, 51}}},
+    };
+    for (const Caso& caso : casos) {
+        std::vector<int32_t> guardados;
+        for (const auto& xy : caso.pontos) {
+            Elemento p = criarPontoXYZ(xy[0], xy[1], 0);
+            guardados.push_back(guardarPonto(p, false));
+        }
+        for (const int32_t numero : {1, 2}) {
+            SCOPED_TRACE(std::to_string(numero) + " " + std::to_string(caso.pontos[0][0]) + " " +
+                         std::to_string(caso.pontos[0][1]));
+            Perfil simples = perfil(numero), indexado = perfil(numero);
+            calcularPontoEntrada(simples, L, 0, numero, 1, -entradaArco, false);
+            {
+                const IndiceEntradas indices;
+                calcularPontoEntrada(indexado, L, 0, numero, 1, -entradaArco, false);
+            }
+            EXPECT_EQ(lista(indexado), lista(simples));
+        }
+        for (const int32_t n : guardados) ASSERT_EQ(executar("DEL, P" + std::to_string(n)), 0);
+    }
+    // A stored entry of the profile comes first, as it is found by reading the entries.
+    ASSERT_EQ(executar(palavraChave(kw::PE) + "1, (60, -1), PF2, R2"), 0);
+    ASSERT_EQ(executar(palavraChave(kw::PE) + "2, (100, 30), PF1, R2"), 0);
+    ASSERT_EQ(executar(palavraChave(kw::PE) + "3, (0, 30), PF1, R2"), 0);
+    Perfil simples = perfil(1), indexado = perfil(1);
+    calcularPontoEntrada(simples, L, 0, 1, 1, -entradaArco, false);
+    {
+        const IndiceEntradas indices;
+        calcularPontoEntrada(indexado, L, 0, 1, 1, -entradaArco, false);
+    }
+    EXPECT_EQ(lista(indexado), lista(simples));
+    EXPECT_NEAR(indexado.elementos[0].x, 102, 1e-9);  // beside PE2, on the right side
 }

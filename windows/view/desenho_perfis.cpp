@@ -24,6 +24,8 @@ namespace {
 
 constexpr double pi = piSistema;
 constexpr int32_t branco = 0xFFFFFF;
+// The print kind of hatching (its width box in the print window).
+constexpr int32_t tipoImpressaoHachura = 10;
 
 bool daPassagem(int32_t layer) {
     const bool doAtual = layer == documentoAtual.numeroLayerAtual;
@@ -237,7 +239,8 @@ void desenharSeta(const Elemento& p, double a, int32_t tamanho) {
 }
 
 void desenharHachuras() {
-    larguraCaneta = 1;
+    // Hatching prints at its kind's print width; on the screen it is thin.
+    larguraCaneta = imprimindo ? larguraDoTipo(0, tipoImpressaoHachura) : 1;
     if (!noArvoreMarcado("pf") || !botoesExibicao.hachuras) return;
     const Documento& d = documentoAtual;
     const size_t fim = std::min(static_cast<size_t>(std::max(d.numPerfis, 0)) + 1, d.tabelaPerfis.size());

@@ -10,6 +10,7 @@
 #include "windows/app/main/janela_principal.h"
 #include "windows/app/dialogs/janela_variaveis.h"
 #include "windows/app/main/selecao_janela.h"
+#include "windows/app/main/selecao_lista.h"
 #include "kernel/geometry/formatacao.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "language/expressoes.h"
@@ -24,8 +25,6 @@
 #include "texts/codigo_mensagem.h"
 
 namespace {
-
-constexpr CodigoMensagem mensagemNaoHabilitada{37};
 
 struct EstadoCalculadora {
     std::string modo;                      // "cal", "calinfo", "" closed
@@ -180,7 +179,7 @@ void ligarJanela(plataforma::JanelaCalculadora& janela) {
     janela.aoTeclaLinha = [](int codigo) {
         if (codigo == 13) c_Click(estado.modo == "cal" ? 5 : 0);
         else if (codigo == 27) c_Click(10);
-        else if (codigo == 112) reportarErro(mensagemNaoHabilitada, "F1", "", "", true);
+        else if (codigo == 112) abrirManual(1, "");
     };
     janela.aoOk = [] {
         if (estado.modo == "calinfo") {
@@ -289,11 +288,6 @@ void c_Click(int indice) {
 void processarTecla(const std::string& tag) {
     std::string maiusculo = tag;
     for (char& c : maiusculo) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (maiusculo == "CGEO") {
-        // The chain of geometry is picked by a tool the sketch does not have yet.
-        reportarErro(mensagemNaoHabilitada, dica(464), "", "", true);
-        return;
-    }
     j().ocultar();
     const auto pick = [](int32_t mascara) {
         int32_t modo = 0;
@@ -325,6 +319,12 @@ void processarTecla(const std::string& tag) {
                 }
             }
         }
+    } else if (maiusculo == "CGEO") {
+        // Lines, arcs and profiles picked into one list (with the snap bar's
+        // chain and window keys); an empty list inserts nothing.
+        int32_t mascara = 22, modo = 0;
+        capturarPosicaoMouse(mascara, r, modo, false, 0);
+        n = r.empty() ? 0 : 1;
     } else {
         const int32_t mascara = maiusculo == "AL" || maiusculo == "CL"   ? 6
                                 : maiusculo == "R" || maiusculo == "D"   ? 4

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "windows/app/dialogs/previas_configuracao.h"
 #include "windows/app/technology/aba_tecnologia.h"
 #include "windows/app/main/tabela_comandos.h"
 #include "windows/editor/arquivos_sistema.h"
@@ -153,6 +154,7 @@ void montar(JanelaAbas& j) {
         camposFundo[static_cast<size_t>(k)] = j.acrescentarCampo(c);
     }
     j.acrescentarControle(0, previaDegrade().widget());
+    j.acrescentarControle(0, imagemPrevia(PreviaConfiguracao::grade).widget());
     JanelaAbas::Campo fontes = campo(1, Tipo::lista, {"", ""});
     fontes.itens = plataforma::nomesDasFontes();
     numero(C::fonteCota) = j.acrescentarCampo(fontes);
@@ -169,12 +171,14 @@ void montar(JanelaAbas& j) {
         numero(C::cotaAlinhamento) = j.acrescentarCampo(alinhamento);
     }
     acrescentar(C::corCotas, 1, Tipo::cor, "SISCOTAS", 9);
+    j.acrescentarControle(1, imagemPrevia(PreviaConfiguracao::cotas).widget());
     fontes.aba = 2;
     numero(C::fonteTexto) = j.acrescentarCampo(fontes);
     acrescentar(C::textoNegrito, 2, Tipo::marca, "SISTEXTO", 1);
     acrescentar(C::textoItalico, 2, Tipo::marca, "SISTEXTO", 2);
     acrescentar(C::textoAltura, 2, Tipo::texto, "SISTEXTO", 3);
     acrescentar(C::corTextos, 2, Tipo::cor, "SISTEXTO", 4);
+    j.acrescentarControle(2, imagemPrevia(PreviaConfiguracao::fonte).widget());
     for (int i = 0; i <= ultimaCorSistema; ++i) {
         acrescentar(C::corSistema0, 3, Tipo::cor, "SISCOR", i + 1, i);
         // Only the widths of points to axes are edited; the others are shown.
@@ -182,6 +186,7 @@ void montar(JanelaAbas& j) {
         largura.aoLado = true;
         campos.at(static_cast<size_t>(C::corSistema0) + 2 * static_cast<size_t>(i) + 1) = j.acrescentarCampo(largura);
     }
+    j.acrescentarControle(3, imagemPrevia(PreviaConfiguracao::cores).widget());
     // Layer rows: the number, then the current mark, the visible mark and the colour.
     for (int32_t n = 0; n < numLayersDialogo; ++n) {
         j.acrescentarCampo(campo(4, Tipo::rotulo, {std::to_string(n), ""}));
@@ -194,6 +199,7 @@ void montar(JanelaAbas& j) {
         c[1] = j.acrescentarCampo(visivel);
         c[2] = j.acrescentarCampo(cor);
     }
+    j.acrescentarControle(4, imagemPrevia(PreviaConfiguracao::layers).widget());
     for (size_t k = 0; k < 5; ++k)
         camposPastas[k] = j.acrescentarCampo(campo(5, Tipo::rotulo, {linhasPastas()[k].nome, ""}));
     std::vector<LegendaDica> tecnologia;
@@ -210,6 +216,55 @@ void mostrarLayers() {
         j.definirMarcado(c[1], (d.layersVisiveis >> n) & 1);
         j.definirCor(c[2], parametrosSistema.coresLayers[static_cast<size_t>(n)]);
     }
+}
+
+// A length field as the previews read it: a plain number in the current
+// unit; anything else (an expression being typed) keeps `anterior`, so that
+// no half-typed text is evaluated and reported while the user types.
+double comprimentoDoCampo(int n, double anterior) {
+    const std::string t = aparar(janelaConfiguracao().campo(n).valor);
+    if (!verificarNumero(t)) return anterior;
+    return lerNumeroInicial(t) * parametrosSistema.fatorUnidade;
+}
+
+// The preview of one tab, from what its fields show now.
+void desenharPreviaDaAba(int aba) {
+    if (preenchendo) return;
+    JanelaAbas& j = janelaConfiguracao();
+    const ParametrosSistema& p = parametrosSistema;
+    using C = CampoConfiguracao;
+    const auto numeroDe = [&j](C papel) { return lerNumeroInicial(j.campo(numero(papel)).valor); };
+    switch (aba) {
+    case 0: {
+        // Steps of 0 draw nothing: the preview stays as it was.
+        const double passoX = numeroDe(C::passoX), passoY = numeroDe(C::passoY);
+        if (passoX == 0 || passoY == 0) return;
+        desenharConfigGrade(numeroDe(C::origemX) * p.fatorUnidade, numeroDe(C::origemY) * p.fatorUnidade,
+                            numeroDe(C::origemAngulo) / 180 * piSistema, passoX, passoY);
+        break;
+    }
+    case 1: {
+        EstiloCota e = p.estiloCota;
+        e.alturaTexto = comprimentoDoCampo(numero(C::cotaAltura), e.alturaTexto);
+        e.comprimentoSeta = e.alturaTexto;
+        e.larguraSeta = e.alturaTexto / 6;
+        desenharConfigCotas(e);
+        break;
+    }
+    case 2: {
+        FonteTexto f = p.fonteTexto;
+        f.altura = comprimentoDoCampo(numero(C::textoAltura), f.altura);
+        mostrarFonte(f);
+        break;
+    }
+    case 3: desenharConfigCores(); break;
+    case 4: redesenharParametros(); break;
+    default: break;
+    }
+}
+
+void desenharPrevias() {
+    for (int aba = 0; aba <= 4; ++aba) desenharPreviaDaAba(aba);
 }
 
 // Activate: every field from the settings, and the snapshot when not taken.
@@ -271,6 +326,7 @@ void preencher() {
     mostrarTabelaCorte();
     digitados.clear();
     preenchendo = false;
+    desenharPrevias();
 }
 
 // A colour through the chooser, starting from `cor`. From a grid cell black
@@ -295,7 +351,7 @@ void mostrarCor(int entrada) {
     if (entrada == 6) j.definirCor(numero(C::corGrade), cor);
 }
 
-void clicado(int n) {
+void clicarCampo(int n) {
     using C = CampoConfiguracao;
     for (size_t k = 0; k < 5; ++k)
         if (n == camposPastas[k]) {
@@ -343,7 +399,7 @@ void clicado(int n) {
     mostrarCor(entrada);
 }
 
-void alterado(int n) {
+void alterarCampo(int n) {
     if (preenchendo) return;
     JanelaAbas& j = janelaConfiguracao();
     ParametrosSistema& p = parametrosSistema;
@@ -413,6 +469,18 @@ void alterado(int n) {
         p.estiloCota.decimais = static_cast<int32_t>(std::lround(lerNumeroInicial(j.campo(n).valor)));
     if (n == numero(C::cotaAlinhamento))
         p.estiloCota.alinhamento = static_cast<int32_t>(std::lround(lerNumeroInicial(j.campo(n).valor)));
+}
+
+// Every change redraws the preview of the changed field's tab.
+void alterado(int n) {
+    alterarCampo(n);
+    if (!preenchendo) desenharPreviaDaAba(janelaConfiguracao().campo(n).aba);
+}
+
+// A colour or a layer mark changes what several previews show.
+void clicado(int n) {
+    clicarCampo(n);
+    desenharPrevias();
 }
 
 // The typed fields, checked and taken into the settings; a value that is not
@@ -623,6 +691,7 @@ JanelaAbas& janelaConfiguracao() {
         j->aoAlterar = alterado;
         j->aoTrocarAba = [](int aba) {
             if (aba == abaTecnologia) posicionarEditorCelula();
+            desenharPreviaDaAba(aba);
         };
         j->aoClicar = clicado;
         j->aoBotao = [](int botao) {

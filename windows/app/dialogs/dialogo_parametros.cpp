@@ -1053,7 +1053,7 @@ plataforma::PainelParametros& painelParametros() {
             plataforma::PainelParametros& p = painelParametros();
             const int r = p.linhaAtual();
             if (r >= 0 && r < p.contar() && p.linha(r).digitavel && !p.linha(r).desabilitada) p.digitar(r, "(" + t + ")");
-            p.definirAbaAtual(0);
+            p.definirAbaAtual(plataforma::PainelParametros::abaParametros);
         };
     }
     return *painel;
@@ -1104,7 +1104,7 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
     estado.maiorIndice = carregarListaVariaveis(estado.variaveis);
     painel.definirVariaveis(estado.variaveis, obterMensagemGeral(952), obterMensagemGeral(951));
     painel.definirAbaVariaveisHabilitada(documentoAtual.numVariaveis > 0);
-    painel.definirAbaAtual(0);
+    painel.definirAbaAtual(plataforma::PainelParametros::abaParametros);
     if (!painelSomenteInformacao) aplicarRegrasTela();
     painel.definirOkHabilitado(!painelSomenteInformacao);
     painel.definirLinhaAtual(0);

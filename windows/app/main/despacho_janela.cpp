@@ -8,6 +8,7 @@
 
 #include "kernel/geometry/formatacao.h"
 #include "kernel/geometry/conjuntos.h"
+#include "language/funcoes_formula.h"
 #include "platform/teclado.h"
 #include "statements/technology/executor_tecnologia.h"
 #include "texts/erros.h"
@@ -280,8 +281,15 @@ void JanelaPrincipal::menuEscolhido(int32_t item) {
         else reportarErro(mensagemNaoHabilitada, janela.legendaMenu(item), "", "", true);
     } else if (secao == "G1" && numero == 6) {
         mostrarBancoPerfis();
+    } else if (secao == "G1" && numero == 8) {
+        // The calculator for the user's own sums: what it gives is not used.
+        pedirValorCalculadora("", "INFO");
     } else if (secao == "DXF2" && trocarDesenho(numero)) {
         redesenharEsboco();
+    } else if (secao == "DXF0") {
+        // The drawing-program export: every visible profile of the current
+        // layer, or the profiles picked on the sketch.
+        exportarDesenhoCADIN(numero == 2 ? 2 : 1);
     } else if (secao == "OPF" && numero == 8) {
         plataforma::BarraFerramentas& barra = tb(5);
         if (const int i = barra.indice(chave)) {

@@ -1,12 +1,14 @@
 // The main window's side of the sketch: the drawing area's mouse and key
 // events, the view bar, the shortcut keys, the controls switched off around
 // modal work and the two-click rectangle request.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
 #include "windows/app/dialogs/dialogos_valores.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
+#include "windows/app/main/navegador_percurso.h"
 #include "windows/view/detalhes_cursor.h"
 #include "windows/app/sketch/cotas_janela.h"
 #include "windows/view/desenho_cotas.h"
@@ -20,6 +22,7 @@
 #include "language/interpretador.h"
 #include "model/vistas.h"
 #include "statements/output/leitor_iso.h"
+#include "statements/output/linhas_iso.h"
 #include "platform/aplicacao.h"
 #include "platform/cursor.h"
 #include "texts/erros.h"
@@ -28,6 +31,8 @@
 #include "windows/view/caneta.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/previa_forma.h"
+#include "windows/view/transformacoes.h"
+#include "windows/view/percursos_vista.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
 #include "windows/view/zoom.h"
@@ -336,6 +341,23 @@ void JanelaPrincipal::j0MouseUp(int botaoMouse, int shift, double x, double y) {
     if (botaoMouse == 1 || botaoMouse == 2) j0Click();
 }
 
+namespace {
+
+// The record of the tool path (of those shown) under the click `clique`,
+// within the pick tolerance; 0 when none.
+int32_t percursoNoClique(const Elemento& clique) {
+    const Elemento cursor = cursorElementos[0];
+    cursorElementos[0] = clique;
+    double tolerancia = toleranciaSelecao;
+    Elemento achado;
+    procurarPercursoNoCursor(tolerancia, achado);
+    cursorElementos[0] = cursor;
+    if (achado.tipo == 0 || achado.marca < 1 || static_cast<size_t>(achado.marca) >= percursos.size()) return 0;
+    return achado.marca;
+}
+
+}  // namespace
+
 void JanelaPrincipal::j0Click() {
     if (botao == 4 || estadoRetangulo != 0 || pressionouEmModoJanela_) return;
     j0DblClickAtivo = false;
@@ -378,11 +400,17 @@ void JanelaPrincipal::j0Click() {
         return true;
     };
     int32_t mascara = 0x13F, modo = -1;
+    const Elemento clique = cursorElementos[0];
     if (pedirSelecao(mascara, modo) >= 1) {
         passouEachou = true;
         mostrarNo(referenciaSelecionada);
         referenciaSelecionada.clear();
         plataforma::processarEventos();
+    } else if (percursoNoClique(clique) != 0) {
+        // A tool path under the click: the browser steps through it from
+        // the movement hit.
+        const int32_t registro = percursoNoClique(clique);
+        mostrarPercursoNoNavegador(*this, percursos[static_cast<size_t>(registro)], clique);
     } else if (detalheNoPonto(cursorElementos[0].x, cursorElementos[0].y) != 0) {
         passouEachou = true;
     } else if (procurarCotaNoCursor()) {

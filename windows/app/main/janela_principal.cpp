@@ -18,6 +18,7 @@
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/tabela_comandos.h"
 #include "windows/app/printing/folha_processo_janela.h"
+#include "windows/app/printing/plano_montagem_janela.h"
 #include "windows/app/simulation/simulacao_ogl.h"
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/execucao_programa.h"
@@ -49,6 +50,8 @@ void destruirJanelaPrincipal() {
     // The sheet window draws on the sketch and keeps its menus from the
     // tables of this run: it goes with the main window.
     destruirFrmProcesso();
+    // The set-up plan window's captions are of this run's language too.
+    destruirFrmPlano();
     if (!instancia()) return;
     hospedeiroOGL = nullptr;
     estadoJanela().montarTreeView = nullptr;

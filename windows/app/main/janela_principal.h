@@ -76,6 +76,7 @@ public:
     // that it is stored in the program; the exports write at once. True when
     // the item is one of them.
     bool trocarDesenho(int32_t numero);
+    void exportarDesenhoCADIN(int32_t modo);
     void atualizarMenuRecentes();
     void atualizarTitulo();
 

@@ -23,13 +23,17 @@
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/main/tabela_comandos.h"
 #include "windows/view/camadas_esboco.h"
+#include "statements/exchange/instrucao_dxf.h"
 #include "statements/exchange/leitor_dxf.h"
+#include "kernel/profiles/perfis.h"
+#include "windows/view/redesenho.h"
 #include "statements/language/camadas.h"
 #include "kernel/geometry/elementos.h"
 #include "platform/cursor.h"
 #include "texts/ini_sistema.h"
 #include "windows/app/banks/nesting_externo_janela.h"
 #include "windows/app/main/ambiente.h"
+#include "windows/app/main/selecao_lista.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/printing/imagem_exportada.h"
 #include "windows/app/technology/aba_tecnologia.h"
@@ -115,6 +119,50 @@ void expandirDesenho(const std::string& arquivo, bool semAnotacoes) {
     tratarFimDeExecucao(true);
 }
 
+// The expanding import of the objects the user picks: the drawing is read
+// onto a layer of its own, its objects made ordinary so that they can be
+// picked, and only the picked ones written into the program.
+void expandirSelecao(const std::string& arquivo, bool semAnotacoes) {
+    const int32_t anterior = documentoAtual.numeroLayerAtual;
+    const int32_t camada = obterPrimeiroLayerLivre();
+    const int32_t bit = 1 << camada;
+    documentoAtual.layersUsados |= bit;
+    documentoAtual.layersVisiveis |= bit;
+    atualizarArvoreLayers(camada);
+    const int16_t lido = lerArquivoDXF(arquivo, true, semAnotacoes, true);
+    if (lido == 0) promoverElementosTemporarios(true);
+    documentoAtual.layersSelecionaveis &= ~bit;
+    atualizarArvoreLayers(anterior);
+    redesenhar();
+    if (lido == 0) {
+        tratarFimDeExecucao(true);
+        int16_t tudo = 0;
+        copiarGeometriaDXF(tudo);
+    }
+    apagarElementosDaLinha(marcaManterNumero);
+    documentoAtual.layersSelecionaveis = -1;
+}
+
+// The chains of the element statements the import stored after line
+// `linhasAntes`, written as comment lines naming their elements.
+void agruparImportados(int32_t linhasAntes) {
+    std::vector<ElementoAgrupado> lista;
+    const Programa& programa = documentoAtual.programa;
+    for (int32_t i = linhasAntes + 1; i <= programa.numLinhas; ++i) {
+        const std::string& texto = programa.linhas[static_cast<size_t>(i)].texto;
+        const std::string nome = maiusculas(aparar(texto.substr(0, texto.find(','))));
+        for (int32_t tipo : {tipoReta, tipoCirculo}) {
+            const std::string& palavra = palavraChave(kw::naLinhaDe(kw::ELEM_P, tipo));
+            if (nome.size() <= palavra.size() || nome.compare(0, palavra.size(), palavra) != 0) continue;
+            const std::string numero = nome.substr(palavra.size());
+            if (numero.find_first_not_of("0123456789") != std::string::npos || numero.size() > 7) continue;
+            const Elemento e = obterElementoPLC(tipo, std::stoi(numero), false);
+            if (e.tipo != 0) lista.push_back({e, aparar(texto)});
+        }
+    }
+    agruparElementosEmPerfis(obterPrimeiroIndiceLivre(tipoPerfil), lista, "pfDXF", true);
+}
+
 }  // namespace
 
 // The drawing-exchange menu's items: each asks for its file, then for its
@@ -154,13 +202,12 @@ bool JanelaPrincipal::trocarDesenho(int32_t numero) {
             nome = "\"" + nome + "\"";
         }
         const LeituraEmCurso leitura(*this, nome);
-        if (marcada(r, 3)) {
-            // The expanding import of a chosen part of the drawing is not there.
-            reportarErro(mensagemNaoHabilitada, aparar(tabelaComandos.secoes[static_cast<size_t>(localizarTabelaParametros("DXF4"))].itens[3].rotulo), "", "", true);
-            return true;
-        }
-        if (marcada(r, 2)) {
-            expandirDesenho(nome.substr(1, nome.size() - 2), marcada(r, 4));
+        if (marcada(r, 2) || marcada(r, 3)) {
+            const int32_t linhasAntes = documentoAtual.programa.numLinhas;
+            if (marcada(r, 2)) expandirDesenho(nome.substr(1, nome.size() - 2), marcada(r, 4));
+            else expandirSelecao(nome.substr(1, nome.size() - 2), marcada(r, 4));
+            // "Generate profile": the chains of the written elements, named.
+            if (marcada(r, 5)) agruparImportados(linhasAntes);
             executarLinha(palavraChave(kw::VOT), 0);
             executarPrograma(0, false);
             return true;
@@ -197,16 +244,30 @@ bool JanelaPrincipal::trocarDesenho(int32_t numero) {
         encaixarComProgramaNesting();
         return true;
     }
-    if (numero == 3) {
-        // The drawing-program export (CADIN): every visible profile of the
-        // current layer.
-        for (;;) {
-            std::string arquivo;
-            if (!escolherArquivoExportacao("OUTPUT.TXT", arquivo)) return true;
-            if (exportarCADIN(arquivo, "T") != 7) return true;
-        }
-    }
     return false;
+}
+
+// The drawing-program export (CADIN): `modo` 1 every visible profile of the
+// current layer, 2 the profiles picked on the sketch (nothing picked ends the
+// command). Without a visible profile on the current layer it says so first.
+void JanelaPrincipal::exportarDesenhoCADIN(int32_t modo) {
+    if (!existePerfilExportavel()) {
+        exportarCADIN("", "T");  // says "Profile not existent."
+        return;
+    }
+    std::string objetos = "T";
+    if (modo == 2) {
+        int32_t mascara = 16, cursor = 0;
+        std::string lista;
+        capturarPosicaoMouse(mascara, lista, cursor, false, 0);
+        if (aparar(lista).empty()) return;
+        objetos = lista;
+    }
+    for (;;) {
+        std::string arquivo;
+        if (!escolherArquivoExportacao("OUTPUT.TXT", arquivo)) return;
+        if (exportarCADIN(arquivo, objetos) != 7) return;
+    }
 }
 
 // ---------------------------------------------------------------- File menu and exit

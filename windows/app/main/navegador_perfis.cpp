@@ -11,10 +11,12 @@
 #include "windows/app/main/info_elemento.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
+#include "windows/app/main/navegador_percurso.h"
 #include "kernel/geometry/formatacao.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/nucleo_testes.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "model/documento.h"
@@ -45,9 +47,13 @@ long numeroDoTag(const std::string& tag, const std::string& palavra) {
     return arredondarParaPar(lerNumeroInicial(resto.substr(0, fim)));
 }
 
+// Profile 0 is no profile of the program: it holds the tool path last
+// browsed, and is browsed only while it holds one.
 const Perfil* perfilDoTag(const std::string& tag) {
-    const long n = numeroDoTag(tag, palavraChave(kw::ELEM_PF));
+    const std::string& palavra = palavraChave(kw::ELEM_PF);
+    const long n = numeroDoTag(tag, palavra);
     const auto& perfis = documentoAtual.tabelaPerfis;
+    if (n == 0 && tag == palavra + "0" && !perfis.empty() && perfis[0].nome == "percurso") return &perfis[0];
     if (n < 1 || n >= static_cast<long>(perfis.size())) return nullptr;
     return &perfis[static_cast<size_t>(n)];
 }
@@ -167,7 +173,10 @@ void JanelaPrincipal::hScroll1Change() {
             ponto.nome = descreverElemento(ponto);
             cursorElementos[6] = cursorElementos[0];
             cursorElementos[0] = ponto;
-            mostrarInfoElemento(grade, elemento, marcarExtremos, &barra);
+            // A tool path's element is shown as its movement.
+            Elemento mostrado = elemento;
+            if (perfil.nome == "percurso") mostrado.definicao = "percurso";
+            mostrarInfoElemento(grade, mostrado, marcarExtremos, &barra);
             cursorElementos[0] = cursorElementos[6];
         }
     }
@@ -202,6 +211,31 @@ void JanelaPrincipal::mostrarNoNavegador(const std::string& tag, int32_t maximo)
     barra.definirValor(-1);
     barra.definirMaximo(std::max(maximo, -1));
     if (!mudou) hScroll1Change();
+}
+
+void mostrarPercursoNoNavegador(JanelaPrincipal& j, const Perfil& percurso, const Elemento& cursor) {
+    // The path goes to profile 0, where the browser walks it as a profile.
+    auto& perfis = documentoAtual.tabelaPerfis;
+    if (perfis.empty()) perfis.resize(1);
+    perfis[0] = percurso;
+    perfis[0].nome = "percurso";
+    if (!perfis[0].elementos.empty()) perfis[0].elementos[0].nome = palavraChave(kw::ELEM_PF) + "0";
+    // The element hit: the nearest to the click of those it lies on.
+    const int32_t n = elementosDoPerfil(percurso);
+    int32_t achado = -1;
+    double melhor = 0;
+    for (int32_t k = 0; k < n; ++k) {
+        double d = 0;
+        if (!testarPontoNoElemento(parametrosSistema.toleranciaGeometrica, cursor, percurso.elementos[static_cast<size_t>(k)], d))
+            continue;
+        if (achado < 0 || std::fabs(d) < melhor) {
+            achado = k;
+            melhor = std::fabs(d);
+        }
+    }
+    j.mostrarNoNavegador(palavraChave(kw::ELEM_PF) + "0", n - 1);
+    // The browser stands on the element hit; its keys step on from there.
+    if (achado >= 0) j.janela.barraRolagem().definirValor(achado);
 }
 
 void JanelaPrincipal::hScroll1KeyDown(int codigo) {

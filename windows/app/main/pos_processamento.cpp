@@ -4,6 +4,7 @@
 
 #include "windows/app/main/janela_principal.h"
 #include "windows/app/printing/folha_processo_janela.h"
+#include "windows/app/printing/plano_montagem_janela.h"
 #include "windows/app/simulation/simulacao_2d.h"
 #include "statements/output/escritor_iso.h"
 #include "statements/output/fim_cl.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr CodigoMensagem mensagemNaoHabilitada{37};
 constexpr CodigoMensagem mensagemSemPercurso{1500, 1};
 
 // The plot: the program built afresh and read back, then the simulation
@@ -54,10 +54,7 @@ void executarBotaoPosProcessamento(const std::string& chave) {
     } else if (chave == "r18") {
         showProcesso();
     } else if (chave == "r19") {
-        // The set-up plan window is not part of this edition: the command
-        // says so instead of passing as done.
-        plataforma::BarraFerramentas& barra = janela.tb(33);
-        reportarErro(mensagemNaoHabilitada, barra.dica(barra.indice(chave)), "", "", true);
+        showPlano();
     }
     if (pintar) vista.definirValor(pintar, pintado);
     janela.redesenharEsboco();

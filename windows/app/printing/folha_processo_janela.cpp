@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr CodigoMensagem mensagemNaoHabilitada{37};
 constexpr CodigoMensagem mensagemFalhaImpressora{1099};
 constexpr CodigoMensagem mensagemAcessoArquivo{607};
 constexpr int32_t vistaFolha = 6;
@@ -505,9 +504,22 @@ void FrmProcesso::arquivo_Click(const std::string& tag) {
     } else if (tag == "r5") {
         sair();
     } else if (tag == "r1") {
-        // A new sheet has no command of its own here: the key says so
-        // rather than pass as done.
-        reportarErro(mensagemNaoHabilitada, janela.legendaMenu(itemMenu(topo[1], tag)), "", "", true);
+        // A new, empty sheet. Its items are not lost: they go onto the
+        // deleted-item stack, the first one on top, so that Restore brings
+        // them back in their order. The page shown becomes 0, blank.
+        for (int32_t n = static_cast<int32_t>(itensProcesso.size()); n >= 1; --n) apagarItemProcesso(n);
+        definirPagina(0);
+        itemSobCursor_ = 0;
+        if (pagina_) {
+            setarJanelaProcesso();
+            pagina_->semRecorte();
+            pagina_->preencherForma(0, 0, pagina_->largura(), pagina_->altura(), false, corBranca);
+            escala = escalaDaSuperficie(*pagina_);
+            mostrarConfig();
+            pagina_->semRecorte();
+            pagina_->atualizar();
+            setarJanela0();
+        }
     }
 }
 

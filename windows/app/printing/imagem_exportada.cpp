@@ -54,19 +54,23 @@ std::pair<int32_t, int32_t> pixelDoCanto(const Elemento& canto) {
 
 }  // namespace
 
-void exportarImagem(int32_t& modo) {
+void exportarImagem(int32_t& modo, plataforma::SuperficieRaster* alvo) {
     Elemento c1, c2;
     if (!pedirRetangulo(c1, c2)) return;
     std::string legenda;
     if (modo == 0) modo = escolherDestino(legenda);
     if (modo < 1) return;
-    if (modo > 4) {
+    if (modo > 5 || (modo == 5 && !alvo)) {
         reportarErro(mensagemNaoHabilitada, legenda, "", "", true);
         return;
     }
     const auto [xa, ya] = pixelDoCanto(c1);
     const auto [xb, yb] = pixelDoCanto(c2);
-    const int largura = std::max(1, std::abs(xb - xa)), altura = std::max(1, std::abs(yb - ya));
+    int largura = std::max(1, std::abs(xb - xa)), altura = std::max(1, std::abs(yb - ya));
+    if (modo == 5) {
+        largura = alvo->largura();
+        altura = alvo->altura();
+    }
 
     // The marked window drawn again on `alvo`, through the normal redraw
     // and a view of its own.
@@ -81,7 +85,15 @@ void exportarImagem(int32_t& modo) {
         redesenhar();
     };
 
-    if (modo == 3) {
+    if (modo == 5) {
+        // The plan's picture is a printed one: white behind the drawing.
+        const bool previaAntes = previaImpressao;
+        previaImpressao = true;
+        desenhar(*alvo);
+        previaImpressao = previaAntes;
+        alvo->semRecorte();
+        alvo->atualizar();
+    } else if (modo == 3) {
         // The vector picture: SVG, the format drawing programs here import.
         std::string nome;
         if (plataforma::escolherArquivoDoTipo(true, legenda, diretoriosSistema[2], "svg", nome) &&

@@ -29,6 +29,7 @@
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
 #include "windows/view/visibilidade.h"
+#include "windows/view/zoom.h"
 
 EstadoImpressao estadoImpressao;
 
@@ -212,6 +213,39 @@ void lerLargurasImpressao() {
             largurasImpressao[static_cast<size_t>(t.numero)] =
                 static_cast<int32_t>(arredondarParaPar(lerNumeroInicial(janela().larguraTipo(t.numero))));
     impressaoFax = janela().fax();
+}
+
+// The drawing's extents in the orientation of the page's view, as a zoom to
+// the extents of a scratch copy (view 6) of it finds them; the page's view
+// itself keeps its centre and size.
+struct Extensao {
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+Extensao extensaoDesenho;
+
+void enquadrarVideo() {
+    const int32_t vistaAntes = vistaAtual;
+    vistas[6] = vistas[vistaImpressao];
+    vistaAtual = 6;
+    enquadrarTudo();
+    const Vista& v = vistas[6];
+    extensaoDesenho = {v.limiteXMin, v.limiteYMin, v.limiteXMax, v.limiteYMax};
+    vistaAtual = vistaAntes;
+}
+
+// The scroll bars show where the page's centre lies within the extents when
+// the window opens, in per cent (clamped to 0..100; an extent of no width
+// gives 0). Moved by hand they only redraw the page.
+void posicionarRolagens() {
+    const Vista& v = vistas[vistaImpressao];
+    const Extensao& e = extensaoDesenho;
+    const auto porCento = [](double valor) {
+        if (valor > 100) return 100;
+        if (!(valor >= 0)) return 0;
+        return static_cast<int>(valor);
+    };
+    janela().definirRolagem(porCento((v.centroX - e.xMin) / (e.xMax - e.xMin) * 100),
+                            porCento((e.yMax - v.centroY) / (e.yMax - e.yMin) * 100));
 }
 
 // Reads the window's title block settings, composes it and redraws the page.
@@ -412,6 +446,7 @@ void mostrarImpressao() {
     j.definirLegendas(obterMensagemGeral(0), obterMensagemGeral(853), obterMensagemGeral(1105),
                       obterMensagemGeral(1100), obterMensagemGeral(1106));
     j.definirLegendaFax(obterMensagemGeral(1109));
+    j.definirLegendasMiniatura(obterMensagemGeral(1110), obterMensagemGeral(1111));
     j.definirLegendaConfigurar(obterMensagemGeral(1104));
     j.definirLegendasLegenda(obterMensagemGeral(1107), obterMensagemGeral(1108));
     montarTipos(j);
@@ -442,7 +477,11 @@ void mostrarImpressao() {
     for (const TipoDeImpressao& t : tiposDeImpressao) j.definirMarcadoTipo(t.numero, tipoVisivel(t));
     j.definirCanto(e.cantoLegenda);
     criarPaginaPrevia();
+    enquadrarVideo();
+    posicionarRolagens();
     j.aoMudarEscala = mudarEscala;
+    // A scroll bar moved by hand only redraws the page.
+    j.aoRolar = mudarEscala;
     j.aoMudarOrientacao = mudarEscala;
     j.aoMudarLegenda = atualizarPrevia;
     j.aoImprimir = imprimir;
@@ -458,6 +497,7 @@ void mostrarImpressao() {
     j.aoMudarEscala = j.aoMudarOrientacao = j.aoMudarLegenda = j.aoImprimir = nullptr;
     j.aoClicarTipo = nullptr;
     j.aoMouse = nullptr;
+    j.aoRolar = nullptr;
     j.aoCor = j.aoEditar = j.aoConfigurar = nullptr;
     // The sketch's view was never touched; its surface is shown again.
     vistaAtual = 0;

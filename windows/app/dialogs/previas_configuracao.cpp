@@ -1,0 +1,247 @@
+// The settings dialog's previews, drawn into their own picture surfaces
+// through the sketch's drawing routines under view 6, which no window shows.
+#include "windows/app/dialogs/previas_configuracao.h"
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "model/angulos.h"
+#include "model/cota.h"
+#include "model/documento.h"
+#include "model/vistas.h"
+#include "platform/controles.h"
+#include "platform/superficie.h"
+#include "statements/output/leitor_iso.h"
+#include "texts/listas.h"
+#include "windows/view/caneta.h"
+#include "windows/view/desenho.h"
+#include "windows/view/desenho_cotas.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/grade.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/textos_vista.h"
+#include "windows/view/transformacoes.h"
+#include "windows/view/zoom.h"
+
+namespace {
+
+constexpr int larguraPrevia = 240, alturaPrevia = 160;
+constexpr int32_t vistaPrevia = 6;
+
+struct Previa {
+    plataforma::SuperficieImagem imagem;
+    plataforma::SuperficieRaster superficie{larguraPrevia, alturaPrevia};
+    Previa() {
+        imagem.definirTamanhoFixo(larguraPrevia, alturaPrevia);
+        imagem.mostrarSuperficie(&superficie);
+    }
+};
+
+// Never destroyed: their widgets belong to the dialog from the first use.
+Previa& previa(PreviaConfiguracao qual) {
+    static std::array<Previa*, 5> previas{};
+    Previa*& p = previas.at(static_cast<size_t>(qual));
+    if (!p) p = new Previa;
+    return *p;
+}
+
+// The picture becomes the drawing surface and view 6 the view, of the given
+// visible height about (cx, cy), on the background colour; then the content
+// is drawn and the sketch gets its surface, view and pen back.
+void quadroPrevia(PreviaConfiguracao qual, double altura, double cx, double cy, const std::function<void()>& conteudo) {
+    plataforma::SuperficieRaster& s = previa(qual).superficie;
+    plataforma::Superficie* const superficieAntes = superficieDesenho;
+    const int32_t vistaAntes = vistaAtual;
+    const int32_t cor = corCaneta, largura = larguraCaneta, estilo = estiloCaneta, modo = modoCaneta;
+    superficieDesenho = &s;
+    s.preencherForma(0, 0, s.largura(), s.altura(), false, parametrosSistema.coresSistema[0]);
+    vistaAtual = vistaPrevia;
+    Vista& v = vistas[vistaPrevia];
+    v.altura = static_cast<float>(altura);
+    v.centroX = static_cast<float>(cx);
+    v.centroY = static_cast<float>(cy);
+    v.centroZ = 0;
+    v.anguloA = v.anguloB = 0;
+    prepararVista();
+    estiloCaneta = 0;
+    modoCaneta = 13;
+    conteudo();
+    s.atualizar();
+    superficieDesenho = superficieAntes;
+    vistaAtual = vistaAntes;
+    corCaneta = cor;
+    larguraCaneta = largura;
+    estiloCaneta = estilo;
+    modoCaneta = modo;
+    prepararVista();
+}
+
+// The pen of settings entry `entrada`; its width too when `comLargura`.
+void caneta(int entrada, bool comLargura) {
+    corCaneta = parametrosSistema.coresSistema[static_cast<size_t>(entrada)];
+    if (comLargura) larguraCaneta = parametrosSistema.largurasSistema[static_cast<size_t>(entrada)];
+    aplicarCaneta(1);
+}
+
+// The grid and axes about the origin in force, or about a scratch origin
+// when given, with the sketch's origin table left as it was.
+void gradeSobreOrigem(const Elemento* origem) {
+    Documento& d = documentoAtual;
+    const int32_t origemAntes = d.origemAtual;
+    const size_t tamanhoAntes = d.tabelaOrigens.size();
+    if (origem) {
+        const size_t rascunho = static_cast<size_t>(d.numOrigens) + 1;
+        if (d.tabelaOrigens.size() <= rascunho) d.tabelaOrigens.resize(rascunho + 1);
+        d.tabelaOrigens[rascunho] = *origem;
+        d.origemAtual = static_cast<int32_t>(rascunho);
+    }
+    desenharGrade();
+    d.origemAtual = origemAntes;
+    d.tabelaOrigens.resize(tamanhoAntes);
+}
+
+Elemento ponto(double x, double y) {
+    Elemento p;
+    p.tipo = 1;
+    p.x = x;
+    p.y = y;
+    return p;
+}
+
+}  // namespace
+
+plataforma::SuperficieImagem& imagemPrevia(PreviaConfiguracao qual) { return previa(qual).imagem; }
+plataforma::SuperficieRaster& superficiePrevia(PreviaConfiguracao qual) { return previa(qual).superficie; }
+
+void desenharConfigGrade(double x, double y, double angulo, double passoX, double passoY) {
+    quadroPrevia(PreviaConfiguracao::grade, 240, 0, 0, [&] {
+        Elemento origem;
+        origem.tipo = 1;
+        origem.x = x;
+        origem.y = y;
+        origem.inicio = angulo;
+        ParametrosSistema& p = parametrosSistema;
+        const double antesX = p.passoGradeX, antesY = p.passoGradeY;
+        const bool grade = botoesExibicao.grade;
+        p.passoGradeX = passoX;
+        p.passoGradeY = passoY;
+        // The grid shows whatever the sketch's grid button says.
+        botoesExibicao.grade = true;
+        gradeSobreOrigem(&origem);
+        botoesExibicao.grade = grade;
+        p.passoGradeX = antesX;
+        p.passoGradeY = antesY;
+    });
+}
+
+void desenharConfigCotas(const EstiloCota& estilo) {
+    quadroPrevia(PreviaConfiguracao::cotas, 50, 10, -5, [&] {
+        ParametrosSistema& p = parametrosSistema;
+        const EstiloCota antes = p.estiloCota;
+        const Cota cotaAntes = cotaAtual;
+        p.estiloCota = estilo;
+        caneta(10, false);
+        const Elemento a = ponto(-20.123, 10), b = ponto(20.123, -20);
+        desenharElementoPonto(a);
+        desenharElementoPonto(b);
+        Cota& c = cotaAtual;
+        c = Cota{};
+        c.elemento1 = a;
+        c.elemento2 = b;
+        c.marca = 1;
+        c.texto = "#";
+        c.valor2 = 0.5;
+        const std::array<std::pair<int32_t, double>, 3> tipos = {{{3, 5}, {4, 50}, {5, -5}}};
+        for (const auto& [tipo, valor] : tipos) {
+            c.tipo = tipo;
+            c.valor1 = valor;
+            caneta(10, false);
+            desenharCota(c);
+        }
+        // The dimension a tool was building is its own, not the preview's.
+        cotaAtual = cotaAntes;
+        p.estiloCota = antes;
+    });
+}
+
+void mostrarFonte(const FonteTexto& fonte) {
+    const double b = fonte.altura * 3.7;
+    if (!(b > 0) || !std::isfinite(b)) return;
+    plataforma::SuperficieRaster& s = previa(PreviaConfiguracao::fonte).superficie;
+    s.preencherForma(0, 0, s.largura(), s.altura(), false, parametrosSistema.coresSistema[0]);
+    plataforma::Caneta c;
+    c.cor = parametrosSistema.coresSistema[9];
+    s.definirCaneta(c);
+    plataforma::EstiloTexto estilo;
+    estilo.fonte = fonte.nome;
+    estilo.negrito = fonte.negrito;
+    estilo.italico = fonte.italico;
+    estilo.alturaCelula = static_cast<int>(std::nearbyint(b));
+    estilo.alinhamentoH = 1;
+    estilo.alinhamentoV = -1;
+    const std::array<std::string, 2> linhas = {obterMensagemGeral(850) + " ", obterMensagemGeral(851) + " "};
+    int k = 0;
+    for (double y = 0; y <= s.altura() && k < 1000; y += b, ++k)
+        s.textoFormatado(8, static_cast<int>(std::nearbyint(y)), 0, estilo, linhas[static_cast<size_t>(k % 2)]);
+    s.atualizar();
+}
+
+void desenharConfigCores() {
+    quadroPrevia(PreviaConfiguracao::cores, 240, 0, 0, [] {
+        gradeSobreOrigem(nullptr);
+        caneta(1, true);
+        desenharPonto(30, 10, 0, 2);
+        caneta(2, true);
+        desenharSegmento(-100, -100, 0, 100, 100, 0);
+        desenharSegmento(-50, -60, 0, 50, 0, 0);
+        caneta(3, true);
+        desenharArco(0, 0, 0, 100, 0, doisPiSistema);
+        desenharArco(30, 30, 0, 30, 0, doisPiSistema);
+        caneta(4, true);
+        desenharArco(50, 0, 0, 30, -meioPiSistema, meioPiSistema);
+        desenharSegmento(50, 30, 0, -50, 30, 0);
+        desenharArco(-50, 0, 0, 30, meioPiSistema, 3 * meioPiSistema);
+        desenharSegmento(-50, -30, 0, 50, -30, 0);
+        caneta(5, true);
+        for (double x : {-30.0, -20.0, -10.0})
+            for (double y : {40.0, 50.0, 60.0}) desenharPonto(x, y, 0, 2);
+        caneta(8, false);
+        desenharSegmento(-50, 60, 0, 50, 0, 0);
+        caneta(10, false);
+        const Cota cotaAntes = cotaAtual;
+        Cota& c = cotaAtual;
+        c = Cota{};
+        c.tipo = 1;
+        c.elemento1 = ponto(-80, 20);
+        c.elemento2 = ponto(80, 20);
+        c.valor1 = 20;
+        c.valor2 = 0.5;
+        c.marca = 1;
+        desenharCota(c);
+        cotaAtual = cotaAntes;
+        caneta(9, false);
+        escreverTextoNaVista(-50, 100, 0, 12, 0, "Orvane", parametrosSistema.fonteTexto, 1, 1, 0);
+    });
+}
+
+void redesenharParametros() {
+    plataforma::SuperficieRaster& s = previa(PreviaConfiguracao::layers).superficie;
+    plataforma::Superficie* const superficieAntes = superficieDesenho;
+    const int32_t vistaAntes = vistaAtual;
+    const bool vista3D = vista3DVisivel, simulacao = simulacaoAtiva;
+    // The preview is the flat drawing, whatever the main window shows.
+    vista3DVisivel = simulacaoAtiva = false;
+    superficieDesenho = &s;
+    s.preencherForma(0, 0, s.largura(), s.altura(), false, parametrosSistema.coresSistema[0]);
+    vistaAtual = vistaPrevia;
+    enquadrarTudo();
+    redesenhar();
+    s.atualizar();
+    superficieDesenho = superficieAntes;
+    vistaAtual = vistaAntes;
+    vista3DVisivel = vista3D;
+    simulacaoAtiva = simulacao;
+    prepararVista();
+}
