@@ -20,8 +20,6 @@
 #include "texts/texto.h"
 #include "texts/codigo_mensagem.h"
 
-int32_t grupoTecnologiaAtual = 0;
-int32_t palavraTecnologiaAtual = 0;
 
 namespace {
 
@@ -295,8 +293,8 @@ bool obterValorParametroTecnologia(ArgumentosCL& argumentos, kwt::Celula celula,
     if (i > ultimo) return false;
 
     erroTecnologia = 0;
-    palavraTecnologiaAtual = numero;
-    grupoTecnologiaAtual = grupo;
+    argumentos.palavraConsultada = numero;
+    argumentos.grupoConsultado = grupo;
     validarParametroTecnologia(argumentos.valores[i], numero, grupo, "");
     if (erroTecnologia != 0) return false;
     valor = argumentos.valores[i];

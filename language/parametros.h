@@ -42,10 +42,11 @@ struct ArgumentosCL {
     std::vector<std::string> nomes;
     std::vector<double> valores;
     std::vector<std::string> textos;
+    // obterValorParametroTecnologia: group and slot of the cutting keyword
+    // last found among the arguments (0 none).
+    int32_t grupoConsultado = 0;
+    int32_t palavraConsultada = 0;
 };
-// Group and slot of the cutting keyword last looked up.
-extern int32_t grupoTecnologiaAtual;
-extern int32_t palavraTecnologiaAtual;
 
 // Tokenizes a cutting statement into its arguments.
 ArgumentosCL analisarLinhaTecnologia(const std::string& texto);

@@ -254,8 +254,25 @@ bool somenteLeitura(const std::string& caminho) {
 }
 
 bool lerArquivoBytes(const std::string& caminho, std::string& conteudo) {
-    std::ifstream arquivo(caminhoNativo(caminho), std::ios::binary);
+    const std::string nativo = caminhoNativo(caminho);
+    std::ifstream arquivo(nativo, std::ios::binary);
     if (!arquivo) return false;
+    // A regular file is read at once into a string of its size (the work
+    // files the ISO writer loads run to megabytes); anything else, or a file
+    // that changes size under the reading, through the stream's buffer.
+    struct stat st {};
+    if (::stat(nativo.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        std::string bytes(static_cast<size_t>(st.st_size), '\0');
+        arquivo.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (arquivo.bad()) return false;
+        if (arquivo.gcount() == static_cast<std::streamsize>(bytes.size()) &&
+            arquivo.peek() == std::char_traits<char>::eof()) {
+            conteudo = std::move(bytes);
+            return true;
+        }
+        arquivo.clear();
+        arquivo.seekg(0);
+    }
     std::ostringstream buffer;
     buffer << arquivo.rdbuf();
     if (arquivo.bad()) return false;

@@ -123,10 +123,38 @@ void calcularNivelContornos(const std::vector<int32_t>& numeros, int32_t n) {
 void classificarContornosPeca(std::vector<Perfil>& perfis, int32_t& n, double distancia) {
     const int32_t total = std::max(0, std::min<int32_t>(n, static_cast<int32_t>(perfis.size())));
     std::vector<Perfil> copias(perfis.begin(), perfis.begin() + total);
+    // A contour can only lie inside one whose box holds its box, so each
+    // containment question asks only the contours the box grid proposes: a
+    // drawing of many parts stays linear instead of testing every pair.
+    const auto caixasDasCopias = [&copias]() {
+        std::vector<CaixaIndice> caixas;
+        caixas.reserve(copias.size());
+        for (const Perfil& c : copias) {
+            Perfil medida = c;
+            calcularCaixaPerfil(medida);
+            caixas.push_back({medida.xMin, medida.yMin, medida.xMax, medida.yMax});
+        }
+        return caixas;
+    };
+    std::vector<CaixaIndice> caixas = caixasDasCopias();
+    IndiceCaixas indice(caixas);
+    // Calls `visitar(j)` for every other contour j whose box may hold i's,
+    // in rising j, until it answers true.
+    const auto candidatos = [&](IndiceCaixas& ind, const std::vector<CaixaIndice>& cx, int32_t i, auto visitar) {
+        std::vector<int32_t> lista;
+        ind.consultar(cx[static_cast<size_t>(i)], [&](int32_t j) {
+            if (j != i) lista.push_back(j);
+        });
+        std::sort(lista.begin(), lista.end());
+        for (const int32_t j : lista)
+            if (visitar(j)) return;
+    };
     for (int32_t i = 0; i < total; ++i) {
         bool interno = false;
-        for (int32_t j = 0; j < total && !interno; ++j)
-            if (j != i && dentro(copias[static_cast<size_t>(i)], copias[static_cast<size_t>(j)])) interno = true;
+        candidatos(indice, caixas, i, [&](int32_t j) {
+            interno = dentro(copias[static_cast<size_t>(i)], copias[static_cast<size_t>(j)]);
+            return interno;
+        });
         copias[static_cast<size_t>(i)].nome = interno ? "d" : "f";
     }
     // Judged on the first marks: a "d" inside another "d" is an island.
@@ -134,12 +162,13 @@ void classificarContornosPeca(std::vector<Perfil>& perfis, int32_t& n, double di
     for (int32_t i = 0; i < total; ++i) marcas[static_cast<size_t>(i)] = copias[static_cast<size_t>(i)].nome;
     for (int32_t i = 0; i < total; ++i) {
         if (marcas[static_cast<size_t>(i)] != "d") continue;
-        for (int32_t j = 0; j < total; ++j)
-            if (j != i && marcas[static_cast<size_t>(j)] == "d" &&
-                dentro(copias[static_cast<size_t>(i)], copias[static_cast<size_t>(j)])) {
-                copias[static_cast<size_t>(i)].nome = "df";
-                break;
-            }
+        candidatos(indice, caixas, i, [&](int32_t j) {
+            if (marcas[static_cast<size_t>(j)] != "d" ||
+                !dentro(copias[static_cast<size_t>(i)], copias[static_cast<size_t>(j)]))
+                return false;
+            copias[static_cast<size_t>(i)].nome = "df";
+            return true;
+        });
     }
     for (Perfil& c : copias) {
         const double area = calcularAreaPerfil(c);
@@ -155,6 +184,9 @@ void classificarContornosPeca(std::vector<Perfil>& perfis, int32_t& n, double di
         }
         calcularCaixaPerfil(c);
     }
+    // Reversed and offset: the boxes are measured again.
+    caixas = caixasDasCopias();
+    IndiceCaixas indiceFinal(caixas);
     std::vector<Perfil> resultado;
     for (int32_t i = 0; i < total; ++i) {
         Perfil& externo = copias[static_cast<size_t>(i)];
@@ -162,11 +194,11 @@ void classificarContornosPeca(std::vector<Perfil>& perfis, int32_t& n, double di
         // Collected against the outer contour alone: once a hole is merged,
         // an island in that hole would no longer lie inside the result.
         std::vector<int32_t> internos;
-        for (int32_t j = 0; j < total; ++j) {
+        candidatos(indiceFinal, caixas, i, [&](int32_t j) {
             const Perfil& interno = copias[static_cast<size_t>(j)];
-            if (j != i && interno.nome.find('d') != std::string::npos && dentro(interno, externo))
-                internos.push_back(j);
-        }
+            if (interno.nome.find('d') != std::string::npos && dentro(interno, externo)) internos.push_back(j);
+            return false;
+        });
         for (const int32_t j : internos) {
             const Perfil& interno = copias[static_cast<size_t>(j)];
             juntarElementosPerfis(externo, interno);

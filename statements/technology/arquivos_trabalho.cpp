@@ -278,7 +278,7 @@ void iniciarArquivosTrabalho() {
     estadoCorte.nivelRepeticaoCL = estadoCorte.quantidadeRegistrosCL = estadoCorte.contadorExpansoesCL = estadoCorte.contadorCiclosCL = 0;
     estadoCorte.retornoCL = 0;
     estadoCorte.flagsPerfilCL = 0;
-    instrucoesCLExecutadas = 0;
+    estadoCorte.instrucoesCLExecutadas = 0;
     // The technology lines are numbered afresh with each session and run, and
     // a new program's moves and cuts before its first tool hang under no
     // earlier tool: its tree keys and the statement numbers of its CL records

@@ -71,6 +71,8 @@ struct EstadoCorte {
     std::array<int32_t, 11> maximosTrabalhoCL{};
 
     // ---- The interpreter (executarComandoCL)
+    // iniciarArquivosTrabalho (0) and executarComandoCL: the CL statements run since the set-up.
+    int32_t instrucoesCLExecutadas = 0;
     // iniciarArquivosTrabalho: the interpreter's limits.
     std::array<int32_t, 11> limitesCL{};
     // the cut and the cycle statements: the values of the statement being expanded (entries 0..55).

@@ -30,8 +30,6 @@
 #include "texts/erros.h"
 #include "texts/texto.h"
 
-int32_t instrucoesCLExecutadas = 0;
-
 namespace servicosTecnologia {
 std::function<void(std::span<const Elemento>, int32_t)> desenharMarcasCorte;
 std::function<void()> lerMaquinas;

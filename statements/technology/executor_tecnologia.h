@@ -12,9 +12,6 @@
 #include "vocabulary/token.h"
 #include "model/elemento.h"
 
-// Number of CL statements run since the last work-file set-up.
-extern int32_t instrucoesCLExecutadas;
-
 // The statement executor connected to the line interpreter; 0 for success,
 // 1 after a reported failure.
 int32_t executarTecnologia(LinhaPrograma& linha, int32_t modo);

@@ -138,7 +138,7 @@ void executarTextoCL(const std::string& texto) {
 }
 
 void executarComandoCL(ArgumentosCL& argumentos, int32_t) {
-    ++instrucoesCLExecutadas;
+    ++estadoCorte.instrucoesCLExecutadas;
     escreverLog(interpretador.comandoAtual);
     // The NC output commands are enabled once CL output exists; the look
     // for a post-processor program is made when they are enabled, not again

@@ -234,8 +234,8 @@ TEST_F(Parametros, TechnologyArgumentsAndRemoval) {
     double valor = 0;
     ASSERT_TRUE(obterValorParametroTecnologia(argumentos, kwt::CORTE_R, valor, true));  // R of the cut statement
     EXPECT_EQ(valor, 2);
-    EXPECT_EQ(grupoTecnologiaAtual, 13);
-    EXPECT_EQ(palavraTecnologiaAtual, 8);
+    EXPECT_EQ(argumentos.grupoConsultado, 13);
+    EXPECT_EQ(argumentos.palavraConsultada, 8);
     EXPECT_EQ(argumentos.num, 3);
     EXPECT_EQ(interpretador.comandoAtual, "CUT,PF3,-L4");
 

@@ -83,6 +83,31 @@ TEST(Textos, Utf8KeptAndCp1252Converted) {
     EXPECT_FALSE(lerArquivoTexto(pasta / "falta.txt", texto));
 }
 
+TEST(Textos, BytesReadWholeFromEveryKindOfFile) {
+    PastaTemporaria pasta;
+    std::string grande(3 * 1024 * 1024 + 7, '\0');
+    for (size_t k = 0; k < grande.size(); ++k) grande[k] = static_cast<char>((k * 131) % 251);
+    const struct {
+        const char* nome;
+        std::string bytes;
+    } casos[] = {{"vazio.bin", ""}, {"nulos.bin", std::string("a\0b\0\r\n\x1a", 7)}, {"grande.bin", grande}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        escreverArquivo(pasta / c.nome, c.bytes);
+        std::string lido = "antes";
+        ASSERT_TRUE(lerArquivoBytes(pasta / c.nome, lido));
+        EXPECT_EQ(lido, c.bytes);
+    }
+    // A file whose size the system does not know beforehand (it says 0) is
+    // read to its end all the same.
+    std::string estado;
+    ASSERT_TRUE(lerArquivoBytes("/proc/self/status", estado));
+    EXPECT_NE(estado.find("Pid:"), std::string::npos);
+    std::string nada = "antes";
+    EXPECT_FALSE(lerArquivoBytes(pasta / "falta.bin", nada));
+    EXPECT_EQ(nada, "antes");
+}
+
 TEST(Textos, LinesSplitAtCrLfLfAndCr) {
     EXPECT_EQ(separarLinhas("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_EQ(separarLinhas("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));

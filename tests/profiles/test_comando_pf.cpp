@@ -417,6 +417,31 @@ TEST_F(NiveisContornos, ClassificationMergesHolesIntoTheirOuterContour) {
     EXPECT_EQ(copias[1].chave, "PF5");
 }
 
+TEST_F(NiveisContornos, ClassificationOfManyPartsKeepsEachHoleWithItsOwnOuterContour) {
+    // A row of parts, each an outer square holding a hole holding an island,
+    // listed out of order: every hole and island joins its own part only.
+    std::vector<Perfil> copias;
+    const int partes = 40;
+    for (int k = partes - 1; k >= 0; --k) {
+        const double x = 150.0 * k;
+        copias.push_back(quadrado(x + 20, 20, 10, true));  // island
+        copias.push_back(quadrado(x, 0, 100));               // outer
+        copias.push_back(quadrado(x + 10, 10, 30));          // hole
+    }
+    for (size_t i = 0; i < copias.size(); ++i) copias[i].chave = "PF" + std::to_string(i + 1);
+    int32_t n = static_cast<int32_t>(copias.size());
+    classificarContornosPeca(copias, n, 0);
+    ASSERT_EQ(n, partes);
+    for (int32_t i = 0; i < n; ++i) {
+        // The outer square of the part listed (k-th from the end) is entry 3k+2,
+        // its island 3k+1 and its hole 3k+3.
+        const int j = 3 * i;
+        EXPECT_EQ(copias[static_cast<size_t>(i)].chave,
+                  "PF" + std::to_string(j + 2) + ", PF" + std::to_string(j + 1) + ", PF" + std::to_string(j + 3));
+        EXPECT_EQ(copias[static_cast<size_t>(i)].numElementos, 12);
+    }
+}
+
 TEST_F(NiveisContornos, ClassificationOffsetsEachContourByTheDistance) {
     std::vector<Perfil> copias = {perfil(1), perfil(2), perfil(3)};
     for (size_t i = 0; i < copias.size(); ++i) copias[i].chave = "PF" + std::to_string(i + 1);

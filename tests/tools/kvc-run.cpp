@@ -539,7 +539,7 @@ void imprimirFaixasPRF3(std::ostream& saida, const std::string& tef3) {
 
 // The CL work files, read back from the CLF folder as bytes.
 void imprimirArquivosCL(std::ostream& saida) {
-    if (instrucoesCLExecutadas == 0) return;
+    if (estadoCorte.instrucoesCLExecutadas == 0) return;
     const fs::path pasta = plataforma::caminhoNativo(diretoriosSistema[3]);
     std::string tef3, clfn;
     plataforma::lerArquivoBytes((pasta / "TEF3").string(), tef3);
