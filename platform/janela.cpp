@@ -2,6 +2,7 @@
 #include "platform/janela.h"
 #include "platform/menus_qt.h"
 
+#include "platform/teclas_qt.h"
 #include "platform/vista_opengl.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -40,6 +42,9 @@ struct BotaoBarra {
 class WidgetBarra : public QToolBar {
 public:
     std::function<void(int)> soltar;
+    std::function<void(int)> pressionar;
+    std::function<void(QKeyEvent*)> tecla;
+    std::function<void(QKeyEvent*)> soltarTecla;
     std::function<void(QPoint)> passar;
     std::function<void()> saiu;
     WidgetBarra() {
@@ -49,9 +54,21 @@ public:
     }
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (pressionar) pressionar(e->button() == Qt::RightButton ? 2 : 1);
+        QToolBar::mousePressEvent(e);
+    }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (soltar) soltar(e->button() == Qt::RightButton ? 2 : 1);
         QToolBar::mouseReleaseEvent(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (tecla) tecla(e);
+        else QToolBar::keyPressEvent(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        if (soltarTecla && !e->isAutoRepeat()) soltarTecla(e);
+        else QToolBar::keyReleaseEvent(e);
     }
     bool event(QEvent* e) override {
         if (e->type() == QEvent::HoverMove && passar) passar(static_cast<QHoverEvent*>(e)->position().toPoint());
@@ -86,6 +103,23 @@ BarraFerramentas::BarraFerramentas() : dados_(std::make_unique<Dados>()) {
     w->setToolButtonStyle(Qt::ToolButtonTextOnly);
     w->soltar = [this](int b) {
         if (aoSoltarMouse) aoSoltarMouse(b);
+    };
+    w->pressionar = [this](int b) {
+        if (aoPressionarMouse) aoPressionarMouse(b);
+    };
+    w->tecla = [this](QKeyEvent* e) {
+        const int shift = bitsShift(e->modifiers());
+        if (aoTecla) aoTecla(codigoTeclaCompleto(e->key()), shift);
+        if (!aoCaractere) return;
+        const QString texto = e->text();
+        int caractere = texto.size() == 1 ? texto[0].unicode() : 0;
+        if ((shift & 2) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) caractere = e->key() - Qt::Key_A + 1;
+        else if (caractere != 27 && (caractere < 32 || caractere >= 127)) caractere = 0;
+        if (e->key() == Qt::Key_Escape) caractere = 27;
+        if (caractere) aoCaractere(caractere);
+    };
+    w->soltarTecla = [this](QKeyEvent* e) {
+        if (aoSoltarTecla) aoSoltarTecla(codigoTeclaCompleto(e->key()), bitsShift(e->modifiers()));
     };
     w->passar = [this](QPoint p) {
         if (!aoPassar) return;
@@ -304,6 +338,9 @@ void BarraFerramentas::definirLinhas(int linhas) {
         f->setIconSize(dados_->widget->iconSize());
         f->setAttribute(Qt::WA_Hover);
         f->soltar = dados_->widget->soltar;
+        f->pressionar = dados_->widget->pressionar;
+        f->tecla = dados_->widget->tecla;
+        f->soltarTecla = dados_->widget->soltarTecla;
         f->passar = [this, f](QPoint p) {
             if (!aoPassar) return;
             QAction* acao = f->actionAt(p);
@@ -400,6 +437,30 @@ bool BarraFerramentas::simularClique(int botao) {
     if (!w || !w->isVisible() || !w->isEnabled()) return false;
     cliqueEsquerdo(w, QRectF(w->rect()).center());
     return true;
+}
+
+void BarraFerramentas::simularTecla(int codigo, int shift, const std::string& caractere) {
+    QWidget* w = dados_->widget;
+    if (!w) return;
+    const QString texto = QString::fromStdString(caractere);
+    QKeyEvent pressionar(QEvent::KeyPress, chaveDoCodigo(codigo), modificadores(shift), texto);
+    QApplication::sendEvent(w, &pressionar);
+    // A modifier let go no longer holds itself.
+    Qt::KeyboardModifiers depois = modificadores(shift);
+    if (codigo == 16) depois &= ~Qt::ShiftModifier;
+    if (codigo == 17) depois &= ~Qt::ControlModifier;
+    if (codigo == 18) depois &= ~Qt::AltModifier;
+    QKeyEvent soltar(QEvent::KeyRelease, chaveDoCodigo(codigo), depois, texto);
+    QApplication::sendEvent(w, &soltar);
+}
+void BarraFerramentas::simularCliqueDireito() {
+    QWidget* w = dados_->widget;
+    if (!w) return;
+    const QPointF ponto(1, 1), global = w->mapToGlobal(ponto);
+    QMouseEvent pressiona(QEvent::MouseButtonPress, ponto, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &pressiona);
+    QMouseEvent solta(QEvent::MouseButtonRelease, ponto, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &solta);
 }
 
 // ---------------------------------------------------------------- main window

@@ -79,6 +79,14 @@ public:
     std::function<void(int botao)> aoPassar;
     // A mouse button released over the bar (1 left, 2 right).
     std::function<void(int botaoMouse)> aoSoltarMouse;
+    // A mouse button pressed over the bar (1 left, 2 right).
+    std::function<void(int botaoMouse)> aoPressionarMouse;
+    // The keys while the bar has the focus: a key pressed (classic code and
+    // shift mask), the character it types (Ctrl+letter as 1 to 26), and a
+    // key released.
+    std::function<void(int codigo, int shift)> aoTecla;
+    std::function<void(int caractere)> aoCaractere;
+    std::function<void(int codigo, int shift)> aoSoltarTecla;
 
     // Clicks a button as the mouse does (toggles, then reports); nothing when
     // the button is disabled or hidden.
@@ -89,6 +97,10 @@ public:
     void simularPassagem(int botao);
     void simularSaida();
     bool simularClique(int botao);
+    // A key pressed and released over the bar with the character it types
+    // ("" none), and a right click on the bar away from its buttons.
+    void simularTecla(int codigo, int shift, const std::string& caractere = "");
+    void simularCliqueDireito();
 
     void* widget();
 

@@ -569,3 +569,72 @@ TEST_F(CotasJanelaTeste, TheDialogAsksTheValueWithTheCalculator) {
     d.digitar(campoDialogoCota(CampoCota::prefixo), "");
     EXPECT_FALSE(d.campo(campoDialogoCota(CampoCota::prefixo)).destaque);
 }
+
+namespace {
+
+// The pixels of the sketch in the selection colour, the colour the pick's
+// temporaries take on the background.
+int pixelsDaPrevia() {
+    auto& s = dynamic_cast<plataforma::SuperficieRaster&>(*superficieDesenho);
+    const int32_t cor = parametrosSistema.coresSistema[8];
+    int n = 0;
+    for (int y = 0; y < s.altura(); ++y)
+        for (int x = 0; x < s.largura(); ++x) n += s.corPixel(x, y) == cor ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+// Every tool whose dimension is placed by a click shows the dimension
+// following the cursor before the click: the placement's pick finds the
+// moving dimension drawn on the sketch.
+TEST_F(CotasJanelaTeste, EveryPlacedDimensionFollowsTheCursor) {
+    JanelaPrincipal& j = abrir();
+    struct Caso {
+        const char* chave;
+        std::vector<std::pair<double, double>> picks;
+        std::pair<double, double> lugar;
+    };
+    const Caso casos[] = {
+        {"r1", {{10, 20}}, {20, 28}},
+        {"r2", {{10, 20}, {50, 20}}, {30, 30}},
+        {"r3", {{20, 20}}, {20, 28}},
+        {"r4", {{45, 20}}, {40, 30}},
+        {"r5", {{45, 20}}, {38, 8}},
+        {"r6", {{40, 20}, {30, 30}}, {35, 25}},
+        {"r7", {}, {20, -8}},
+        {"r11", {{10, 20}}, {20, 28}},
+        {"r14", {{30, 40}}, {25, 48}},
+        {"r15", {{30, 40}}, {35, 20}},
+    };
+    const char* pasta = std::getenv("ORVANE_CAPTURA_DIR");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chave);
+        const std::string chave = c.chave;
+        if (chave == "r7") passoTexto("Note", "", true);
+        if (chave == "r11") roteiro::acrescentar({"entrada", plataforma::respostaOk, "Weld", nullptr});
+        for (const auto& [x, y] : c.picks) passoClique(j, x, y);
+        int previa = -1;
+        roteiro::acrescentar({"selecao", 0, "", [&j, &c, &previa, pasta] {
+                                  plataforma::SuperficieImagem& s = j.janela.superficie();
+                                  const double px = converterXParaTela(c.lugar.first);
+                                  const double py = converterYParaTela(c.lugar.second);
+                                  s.simularMouse(Evento::mover, 0, 0, px, py);
+                                  previa = pixelsDaPrevia();
+                                  if (pasta)
+                                      dynamic_cast<plataforma::SuperficieRaster&>(*superficieDesenho)
+                                          .salvarPng(std::string(pasta) + "/previa_" + c.chave + ".png");
+                                  s.simularMouse(Evento::pressionar, 1, 0, px, py);
+                                  s.simularMouse(Evento::soltar, 1, 0, px, py);
+                              }});
+        // The tools that go on after a dimension end at the next pick (the
+        // comment at the next empty text).
+        if (chave == "r11") roteiro::acrescentar({"entrada", plataforma::respostaOk, "", nullptr});
+        else passoEsc(j);
+        const size_t antes = novas().size();
+        botao(j, 7, chave);
+        roteiro::limpar();
+        EXPECT_GT(previa, 0);
+        EXPECT_EQ(novas().size(), antes + 1);
+    }
+}

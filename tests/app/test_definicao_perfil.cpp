@@ -280,6 +280,62 @@ TEST_F(DefinicaoPerfilTeste, PicksAndSelectionsStoreTheirProfiles) {
     }
 }
 
+// An imported drawing of many plates, each written in its own order and
+// with its sides drawn either way, chained by the import's GPF option: one
+// profile per plate outline and one per hole, every one closed and turning
+// anticlockwise, with the areas the drawing gives by hand (a plate 20 by 12
+// with one corner rounded by 4: 240 - 16 + 4 pi; a hole of radius 2: 4 pi).
+TEST_F(DefinicaoPerfilTeste, AnImportedDrawingOfManyPlatesBecomesOneProfilePerOutline) {
+    const double pi = piSistema;
+    std::string t = "0\nSECTION\n2\nENTITIES\n";
+    const auto par = [&t](int codigo, double v) { t += std::to_string(codigo) + "\n" + formatar(v) + "\n"; };
+    const auto linha = [&](double x1, double y1, double x2, double y2) {
+        t += "0\nLINE\n8\n0\n";
+        par(10, x1), par(20, y1), par(11, x2), par(21, y2);
+    };
+    const auto arco = [&](const char* tipo, double x, double y, double r, double a1, double a2) {
+        t += std::string("0\n") + tipo + "\n8\n0\n";
+        par(10, x), par(20, y), par(40, r);
+        if (a2 > a1) par(50, a1), par(51, a2);
+    };
+    constexpr int placas = 60;
+    for (int k = 0; k < placas; ++k) {
+        const double x = 30.0 * (k % 8), y = 20.0 * (k / 8);
+        arco("CIRCLE", x + 10, y + 6, 2, 0, 0);
+        switch (k % 3) {
+            case 0:
+                linha(x + 20, y + 8, x + 20, y), linha(x, y, x + 20, y), arco("ARC", x + 16, y + 8, 4, 0, 90);
+                linha(x, y + 12, x + 16, y + 12), linha(x, y, x, y + 12);
+                break;
+            case 1:
+                linha(x + 16, y + 12, x, y + 12), arco("ARC", x + 16, y + 8, 4, 0, 90), linha(x, y + 12, x, y);
+                linha(x + 20, y, x + 20, y + 8), linha(x + 20, y, x, y);
+                break;
+            default:
+                arco("ARC", x + 16, y + 8, 4, 0, 90), linha(x, y, x + 20, y), linha(x + 20, y, x + 20, y + 8);
+                linha(x, y + 12, x, y), linha(x + 16, y + 12, x, y + 12);
+                break;
+        }
+    }
+    t += "0\nENDSEC\n0\nEOF\n";
+    const std::string desenho = escreverPrograma("placas.dxf", t);
+    iniciar(escreverPrograma("placas.kvc", "DXF, \"" + desenho + "\", NDT, GPF\r\n"));
+    EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+    int contornos = 0, furos = 0;
+    for (int32_t n = 1; n <= documentoAtual.numPerfis; ++n) {
+        const Perfil& p = perfil(n);
+        if (p.numElementos == 0) continue;
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(fechado(p));
+        const double area = areaComSinal(p);
+        if (std::fabs(area - (224 + 4 * pi)) < 1e-6) ++contornos;
+        else if (std::fabs(area - 4 * pi) < 1e-3) ++furos;
+        else ADD_FAILURE() << "area " << area;
+    }
+    EXPECT_EQ(contornos, placas);
+    EXPECT_EQ(furos, placas);
+}
+
 // The statement composed from the entries and the names it takes off a
 // pending list.
 TEST(LinhaDefinicaoPerfil, EntriesComposeOneStatementAndLeaveThePendingList) {

@@ -33,6 +33,7 @@
 #include "language/interpretador.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
+#include "platform/cursor.h"
 #include "platform/janela_ajuda.h"
 #include "platform/inicio_programa.h"
 #include "vocabulary/celulas_palavras.h"
@@ -639,6 +640,41 @@ TEST_F(JanelaTeste, NewFromANamedProgramKeepsAnUntitledProgramOnDisk) {
     j.janela.caixaTeclado().digitarEConfirmar("P2, X2, Y2");
     EXPECT_EQ(lerArquivo(antigo), "P7, X7, Y7\r\n");
     EXPECT_NE(lerArquivo(novo).find("P2, X2, Y2"), std::string::npos);
+}
+
+// New and Open reset the view: a view zoomed into a corner and a pointer
+// left as the cross give way to the starting view (about the origin, 240
+// units high) and, for New, the pencil.
+TEST_F(JanelaTeste, NewAndOpenResetTheViewAndThePencil) {
+    const std::string programa = escreverPrograma("inteiro.kvc", "P1, X0, Y0\r\nP2, X400, Y300\r\n");
+    JanelaPrincipal& j = iniciar(programa);
+    plataforma::processarEventos();
+    const auto aproximar = [] {
+        vistas[0].altura = 2;
+        vistas[0].centroX = 400;
+        vistas[0].centroY = 300;
+        plataforma::definirCursor(plataforma::Cursor::cruz);
+    };
+    const auto inicial = [](const char* comando) {
+        SCOPED_TRACE(comando);
+        EXPECT_EQ(vistas[0].altura, 240);
+        EXPECT_EQ(vistas[0].centroX, 0);
+        EXPECT_EQ(vistas[0].centroY, 0);
+    };
+    aproximar();
+    roteiro::limpar();
+    responderComoUsuario();
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, programa, nullptr});
+    j.arquivoClick("r2");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(caixasMostradas().empty());
+    inicial("Open");
+    EXPECT_EQ(documentoAtual.numPontos, 2);
+    aproximar();
+    j.arquivoClick("r1");
+    EXPECT_TRUE(caixasMostradas().empty());
+    inicial("New");
+    EXPECT_EQ(plataforma::cursorAtual(), plataforma::Cursor::lapis);
 }
 
 // A failing program on the command line: the splash is hidden before the

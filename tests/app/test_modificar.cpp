@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "model/documento.h"
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
+#include "platform/janela_ajuda.h"
 #include "platform/painel_parametros.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/redesenho.h"
@@ -552,6 +554,63 @@ TEST_F(ModificarTeste, UndoAndRedoTheLastLine) {
     // Backspace on the sketch is the same undo.
     j.janela.superficie().simularTecla(8, 0);
     EXPECT_EQ(textos(), std::vector<std::string>(antes.begin(), antes.end() - 1));
+}
+
+// The palette's own keys and mouse, through its bar: Ctrl+Z and Ctrl+R undo
+// and redo with the palette left open; F1 shows the manual; "c", "C", Esc,
+// letting Ctrl go and a right press on the palette each close it, and the
+// group bar's "r10" follows the palette every time.
+TEST_F(ModificarTeste, ThePaletteTakesItsOwnKeys) {
+    JanelaPrincipal& j = abrir();
+    const std::vector<std::string> antes = textos();
+    ASSERT_FALSE(antes.empty());
+    plataforma::BarraFerramentas& paleta = j.tb(10);
+    plataforma::BarraFerramentas& grupos = j.tb(0);
+    const int r10 = grupos.indice("r10");
+    ASSERT_GT(r10, 0);
+    const auto abrirPaleta = [&] {
+        if (!paleta.visivel()) grupos.clicar(r10);
+        ASSERT_TRUE(paleta.visivel());
+        ASSERT_TRUE(grupos.valor(r10));
+    };
+    abrirPaleta();
+    paleta.simularTecla(90, 2);
+    EXPECT_EQ(textos(), std::vector<std::string>(antes.begin(), antes.end() - 1));
+    EXPECT_TRUE(paleta.visivel());
+    paleta.simularTecla(82, 2);
+    EXPECT_EQ(textos(), antes);
+    EXPECT_TRUE(paleta.visivel());
+    EXPECT_TRUE(grupos.valor(r10));
+    // Z and R without Ctrl do nothing.
+    paleta.simularTecla(90, 0, "z");
+    EXPECT_EQ(textos(), antes);
+    plataforma::JanelaAjuda& manual = plataforma::JanelaAjuda::instancia();
+    manual.fechar();
+    paleta.simularTecla(112, 0);
+    plataforma::processarEventos();
+    EXPECT_TRUE(manual.visivel());
+    manual.fechar();
+    EXPECT_TRUE(paleta.visivel());
+    struct Fecho {
+        const char* nome;
+        std::function<void()> gesto;
+    };
+    const Fecho fechos[] = {
+        {"c", [&] { paleta.simularTecla(67, 0, "c"); }},
+        {"C", [&] { paleta.simularTecla(67, 1, "C"); }},
+        {"Esc", [&] { paleta.simularTecla(27, 0); }},
+        {"Ctrl released", [&] { paleta.simularTecla(17, 2); }},
+        {"right press", [&] { paleta.simularCliqueDireito(); }},
+    };
+    for (const Fecho& f : fechos) {
+        SCOPED_TRACE(f.nome);
+        abrirPaleta();
+        f.gesto();
+        EXPECT_FALSE(paleta.visivel());
+        EXPECT_FALSE(grupos.valor(r10));
+    }
+    EXPECT_EQ(textos(), antes);
+    EXPECT_TRUE(caixas().empty());
 }
 
 // Apply geometry: a confirmed panel stores one NEST statement about the

@@ -129,9 +129,13 @@ void desenharChamada(Cota& c, const Estilo& e, const std::string& texto) {
         Fonte fonte = parametrosSistema.fonteTexto;
         // A text stored without its height takes the text style's.
         const double altura = c.valor1 > 0 ? c.valor1 : fonte.altura;
-        // The colour is an RGB number; anything else draws in black.
-        corCaneta = c.valor2 >= 0 && c.valor2 <= 0xFFFFFF ? static_cast<int32_t>(c.valor2) : 0;
-        aplicarCaneta(1);
+        // The colour is an RGB number; anything else draws in black. A text
+        // being placed keeps the pen of the temporaries, as every moving
+        // dimension does.
+        if (c.marca >= 1) {
+            corCaneta = c.valor2 >= 0 && c.valor2 <= 0xFFFFFF ? static_cast<int32_t>(c.valor2) : 0;
+            aplicarCaneta(1);
+        }
         escrever(c, t, altura, e.unidirecional ? 0 : c.valor3, texto, fonte, 1, e.alinhamento);
         return;
     } else {

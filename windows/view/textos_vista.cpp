@@ -80,9 +80,11 @@ void escreverTextoNaVista(double x, double y, double z, double altura, double an
 
     if (modo < 1 || calculandoLimites) {
         // The frame: where the text would stand, drawn so that a second
-        // drawing takes it away.
+        // drawing takes it away. A pen that draws by XOR already holds the
+        // background in its colour, and the frame takes the colour of the
+        // other lines drawn with it.
         const int32_t corAntes = corCaneta;
-        corCaneta = corCaneta ^ corDeFundo();
+        if (modoCaneta != plataforma::modoXor) corCaneta = corCaneta ^ corDeFundo();
         aplicarCaneta(1);
         const double d = alinhamentoH == -1 ? largura : alinhamentoH == 0 ? largura / 2 : 0;
         const double v = alinhamentoV == 0 ? altura * 3 / 4 : alinhamentoV == 1 ? altura : 0;

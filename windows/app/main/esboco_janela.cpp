@@ -458,14 +458,30 @@ void JanelaPrincipal::infoGridClick(int linha, int coluna) {
 void JanelaPrincipal::alternarBarraModificar() {
     plataforma::BarraFerramentas& barra = tb(10);
     if (!paletaInibida_) {
-        // It opens with its lower-right corner at the pointer, inside the
-        // drawing area (the bar keeps itself whole inside it).
-        if (!barra.visivel())
+        const bool abrir = !barra.visivel();
+        if (abrir) {
+            // It opens with its lower-right corner at the pointer, inside the
+            // drawing area (the bar keeps itself whole inside it), in the
+            // place of the open command bar, and takes the keys.
             barra.mover(std::max(0, static_cast<int>(interacaoCroqui.xMouse) - barra.largura()),
                         std::max(0, static_cast<int>(interacaoCroqui.yMouse) - barra.altura()));
-        barra.definirVisivel(!barra.visivel());
+            const int32_t atual = estadoJanela().barrAtual;
+            if (atual > 0 && atual != 8 && atual != 10 && atual != 20 && janela.existeBarra(atual))
+                tb(atual).definirVisivel(false);
+        }
+        barra.definirVisivel(abrir);
+        if (abrir) barra.darFoco();
+        else janela.superficie().darFoco();
     }
     if (const int i = tb(0).indice("r10")) tb(0).definirValor(i, barra.visivel());
+}
+
+void JanelaPrincipal::teclaPaleta(int codigo, int shift) {
+    // Undo and redo run as their buttons do, with the palette left open and
+    // nothing redrawn.
+    if ((shift & 2) && codigo == 90) executarBotaoModificar(*this, "r2");
+    else if ((shift & 2) && codigo == 82) executarBotaoModificar(*this, "r3");
+    else if (codigo == 112) abrirManual(1, "");
 }
 
 void JanelaPrincipal::esconderPaleta() {

@@ -17,6 +17,7 @@
 #include "windows/app/main/info_elemento.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/tabela_comandos.h"
+#include "windows/app/sketch/modificar_janela.h"
 #include "windows/app/printing/folha_processo_janela.h"
 #include "windows/app/printing/plano_montagem_janela.h"
 #include "windows/app/simulation/simulacao_ogl.h"
@@ -156,6 +157,21 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
     navegador.aoCaractere = [this](int caractere) { hScroll1KeyPress(caractere); };
     janela.botaoListar().aoClicar = [this] { listarClick(); };
     janela.botaoOk().aoClicar = [this] { ok1Click(); };
+    // The modify palette takes its own keys while it has the focus: undo
+    // and redo leave it open, "c" or Esc and letting Ctrl go close it, and
+    // a right press on it closes it.
+    plataforma::BarraFerramentas& paleta = janela.barra(10);
+    paleta.aoSoltarMouse = nullptr;
+    paleta.aoPressionarMouse = [this](int botaoMouse) {
+        if (botaoMouse == 2) alternarBarraModificar();
+    };
+    paleta.aoTecla = [this](int codigo, int shift) { teclaPaleta(codigo, shift); };
+    paleta.aoCaractere = [this](int caractere) {
+        if (caractere == 'c' || caractere == 'C' || caractere == 27) alternarBarraModificar();
+    };
+    paleta.aoSoltarTecla = [this](int codigo, int) {
+        if (codigo == 17) alternarBarraModificar();
+    };
 
     // The new-session reset: the tree rebuilt, the information grid cleared
     // and the browser hidden, since the objects they named are gone.

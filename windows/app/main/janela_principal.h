@@ -162,6 +162,9 @@ public:
     void restaurarPaleta();
     // Hides the palette; the group bar's "r10" follows.
     void esconderPaleta();
+    // A key pressed on the open palette: Ctrl+Z undo, Ctrl+R redo, F1 the
+    // manual.
+    void teclaPaleta(int codigo, int shift);
     void j0KeyDown(int codigo, int shift);
     void j0KeyPress(int caractere);
     void j0KeyUp(int codigo, int shift);

@@ -24,6 +24,7 @@
 #include "windows/app/main/tabela_comandos.h"
 #include "windows/view/camadas_esboco.h"
 #include "statements/exchange/instrucao_dxf.h"
+#include "windows/view/transformacoes.h"
 #include "statements/exchange/leitor_dxf.h"
 #include "kernel/profiles/perfis.h"
 #include "windows/view/redesenho.h"
@@ -278,6 +279,10 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
     janela.definirHabilitada(false);
     FrmEditor& editor = frmEditor();
     if (chave == "r1") {
+        // A new program starts from the starting view and the pencil (the
+        // start-up's own New leaves the view the window has just set up).
+        if (!tagAbertura.empty()) restaurarZoom();
+        plataforma::definirCursor(plataforma::Cursor::lapis);
         interpretador.unidadeRegistrada = false;
         // Only an untitled program asks: a program the user named is saved.
         const std::string nome = frmFiles().nomePROG;
@@ -312,6 +317,8 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
         interpretador.unidadeRegistrada = false;
         std::string nome;
         editor.abrirArquivo(nome);
+        // The opened program is shown whole, not in the last one's view.
+        restaurarZoom();
         if (editor.Tag == tagAbriuAgora || editor.modificado) executarDoEditor(false);
     } else if (chave == "r4") {
         abrirArquivoPrograma(1);

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/formatacao.h"
@@ -15,6 +18,7 @@
 #include "kernel/nucleo/nucleo_projecoes.h"
 #include "kernel/nucleo/nucleo_testes.h"
 #include "kernel/nucleo/tolerancias.h"
+#include "kernel/profiles/indice_caixas.h"
 #include "kernel/profiles/juncao.h"
 #include "kernel/profiles/perfis.h"
 #include "language/funcoes_formula.h"
@@ -148,6 +152,167 @@ std::string selecionarElementos() {
     return lista;
 }
 
+// The element names a profile statement uses, read as a pending list
+// reads them: its items after the header, ranges written out, blanks gone,
+// a leading "-" ignored.
+std::vector<std::string> nomesDaLinha(const std::string& linhaPerfil) {
+    std::string linha = linhaPerfil;
+    recomporLinha(linha, false);
+    removerEspacos(linha);
+    std::vector<std::string> nomes;
+    size_t inicio = linha.find(',');
+    while (inicio != std::string::npos) {
+        const size_t fim = linha.find(',', inicio + 1);
+        std::string parte = linha.substr(inicio + 1, fim == std::string::npos ? std::string::npos : fim - inicio - 1);
+        inicio = fim;
+        if (!parte.empty() && parte[0] == '-') parte.erase(0, 1);
+        if (!parte.empty()) nomes.push_back(parte);
+    }
+    return nomes;
+}
+
+// The names still to chain in a batch, in their order: the first one alive
+// starts the next chain, a name used by a stored profile leaves (its first
+// occurrence), and whether a name is still there is answered at once, so
+// that a drawing of many thousand elements is chained in time that grows
+// with its size, not with its square.
+class ListaPendente {
+public:
+    void definir(const std::string& lista) {
+        nomes_.clear();
+        vivos_.clear();
+        posicoes_.clear();
+        primeiro_ = 0;
+        total_ = 0;
+        size_t inicio = 0;
+        while (inicio <= lista.size()) {
+            size_t fim = lista.find(',', inicio);
+            if (fim == std::string::npos) fim = lista.size();
+            const std::string nome = aparar(lista.substr(inicio, fim - inicio));
+            if (!nome.empty()) {
+                posicoes_[nome].push_back(nomes_.size());
+                nomes_.push_back(nome);
+                vivos_.push_back(true);
+                ++total_;
+            }
+            inicio = fim + 1;
+        }
+    }
+    bool vazia() const { return total_ == 0; }
+    bool contem(const std::string& nome) const {
+        const auto achado = posicoes_.find(nome);
+        if (achado == posicoes_.end()) return false;
+        for (size_t i : achado->second)
+            if (vivos_[i]) return true;
+        return false;
+    }
+    // The first name alive; "" when none.
+    std::string primeiro() {
+        while (primeiro_ < nomes_.size() && !vivos_[primeiro_]) ++primeiro_;
+        return primeiro_ < nomes_.size() ? nomes_[primeiro_] : std::string();
+    }
+    void retirarPrimeiro() {
+        primeiro();
+        if (primeiro_ < nomes_.size()) matar(primeiro_);
+    }
+    // The first occurrence alive of `nome` leaves.
+    void retirar(const std::string& nome) {
+        const auto achado = posicoes_.find(nome);
+        if (achado == posicoes_.end()) return;
+        std::vector<size_t>& lugares = achado->second;
+        while (!lugares.empty() && !vivos_[lugares.front()]) lugares.erase(lugares.begin());
+        if (lugares.empty()) return;
+        matar(lugares.front());
+        lugares.erase(lugares.begin());
+    }
+    // Every name of a profile statement leaves.
+    void retirarUsados(const std::string& linhaPerfil) {
+        for (const std::string& nome : nomesDaLinha(linhaPerfil)) retirar(nome);
+    }
+    void limpar() { definir(""); }
+
+private:
+    void matar(size_t i) {
+        vivos_[i] = false;
+        --total_;
+    }
+    std::vector<std::string> nomes_;
+    std::vector<bool> vivos_;
+    std::unordered_map<std::string, std::vector<size_t>> posicoes_;
+    size_t primeiro_ = 0;
+    size_t total_ = 0;
+};
+
+// The lines and circles of the document in the box grid, by their boxes
+// grown by `margem`, so that the elements whose box comes near one element
+// are found without walking the tables. Built for the tables as they are;
+// `atual` tells whether they have changed since.
+class GradeElementos {
+public:
+    struct Item {
+        int32_t tabela;  // 0 lines, 1 circles
+        int32_t indice;
+        bool operator<(const Item& o) const { return tabela != o.tabela ? tabela < o.tabela : indice < o.indice; }
+    };
+
+    void construir(double margem) {
+        const Documento& d = documentoAtual;
+        margem_ = margem;
+        numLinhas_ = d.numLinhas;
+        numCirculos_ = d.numCirculos;
+        tamanhoLinhas_ = d.tabelaLinhas.size();
+        tamanhoCirculos_ = d.tabelaCirculos.size();
+        itens_.clear();
+        sempre_.clear();
+        std::vector<CaixaIndice> caixas;
+        const auto juntar = [&](const std::vector<Elemento>& t, int32_t ultimo, int32_t tabela) {
+            for (int32_t i = 1; i <= ultimo && static_cast<size_t>(i) < t.size(); ++i) {
+                const Elemento& e = t[static_cast<size_t>(i)];
+                const CaixaIndice c{e.xMin - margem, e.yMin - margem, e.xMax + margem, e.yMax + margem};
+                // A box the grid cannot hold is looked at every time, as
+                // the walk over the table did.
+                if (!(std::isfinite(c.xMin) && std::isfinite(c.yMin) && std::isfinite(c.xMax) &&
+                      std::isfinite(c.yMax) && c.xMin <= c.xMax && c.yMin <= c.yMax)) {
+                    sempre_.push_back({tabela, i});
+                    continue;
+                }
+                itens_.push_back({tabela, i});
+                caixas.push_back(c);
+            }
+        };
+        juntar(d.tabelaLinhas, d.numLinhas, 0);
+        juntar(d.tabelaCirculos, d.numCirculos, 1);
+        indice_ = std::make_unique<IndiceCaixas>(caixas);
+    }
+
+    bool atual(double margem) const {
+        const Documento& d = documentoAtual;
+        return indice_ && margem == margem_ && numLinhas_ == d.numLinhas && numCirculos_ == d.numCirculos &&
+               tamanhoLinhas_ == d.tabelaLinhas.size() && tamanhoCirculos_ == d.tabelaCirculos.size();
+    }
+
+    // The elements whose grown box may meet the box of `e`, in table order
+    // (lines, then circles, each by number); false when the box of `e`
+    // cannot be asked, and every element must be looked at.
+    bool vizinhos(const Elemento& e, std::vector<Item>& itens) const {
+        const CaixaIndice c{e.xMin, e.yMin, e.xMax, e.yMax};
+        if (!indice_ || !(std::isfinite(c.xMin) && std::isfinite(c.yMin) && std::isfinite(c.xMax) &&
+                          std::isfinite(c.yMax) && c.xMin <= c.xMax && c.yMin <= c.yMax))
+            return false;
+        itens = sempre_;
+        indice_->consultar(c, [&](int32_t k) { itens.push_back(itens_[static_cast<size_t>(k)]); });
+        std::sort(itens.begin(), itens.end());
+        return true;
+    }
+
+private:
+    std::unique_ptr<IndiceCaixas> indice_;
+    std::vector<Item> itens_, sempre_;
+    double margem_ = 0;
+    int32_t numLinhas_ = -1, numCirculos_ = -1;
+    size_t tamanhoLinhas_ = 0, tamanhoCirculos_ = 0;
+};
+
 class Definicao {
 public:
     Definicao(int32_t modo, const std::string& lista) : modo_(modo), gravar_(modo == 2 ? 0 : -1) {
@@ -170,7 +335,11 @@ private:
     // ------------------------------------------------------------ state
     int32_t modo_;
     int32_t gravar_;
+    // The names given to a batch, as given; then, once read, the names
+    // still to chain.
     std::string listaPendente_;
+    ListaPendente pendentes_;
+    GradeElementos grade_;
     int32_t resultado_ = 0;
     bool primeiraSelecaoFeita_ = false;
 
@@ -357,20 +526,20 @@ private:
     // a statement waiting is stored first.
     void iniciarCadeia() {
         if (!linhaPerfil_.empty()) {
-            retirarUsados(listaPendente_, linhaPerfil_);
+            pendentes_.retirarUsados(linhaPerfil_);
             comporLinha();
             gravarPerfilDefinido();
             reiniciarCadeia();
         }
-        if (listaPendente_.empty()) return;
-        const size_t virgula = listaPendente_.find(',');
-        const std::string nome = aparar(listaPendente_.substr(0, virgula));
         Elemento e;
-        if (nome.empty() || !lerReferenciaElemento(nome, e, false)) {
+        std::string nome;
+        for (;;) {
+            if (pendentes_.vazia()) return;
+            nome = pendentes_.primeiro();
+            if (lerReferenciaElemento(nome, e, false)) break;
             // A name that no longer reads (merged away by the clean-up)
             // leaves the list so that the next one is tried.
-            listaPendente_.erase(0, virgula == std::string::npos ? std::string::npos : virgula + 1);
-            return iniciarCadeia();
+            pendentes_.retirarPrimeiro();
         }
         e.nome = nome;
         elementoCorrente_ = e;
@@ -412,7 +581,9 @@ private:
             recomporLinha(listaPendente_, false);
             removerEspacos(listaPendente_);
         }
-        if (listaPendente_.empty()) {
+        pendentes_.definir(listaPendente_);
+        listaPendente_.clear();
+        if (pendentes_.vazia()) {
             restaurarBotoes();
             restaurarPaleta();
             return false;
@@ -494,7 +665,7 @@ private:
                     comporLinha();
                     gravarPerfilDefinido();
                     esvaziarRealce();
-                    retirarUsados(listaPendente_, linhaPerfil_);
+                    pendentes_.retirarUsados(linhaPerfil_);
                     reiniciarCadeia();
                     iniciarCadeia();
                     continue;
@@ -566,7 +737,7 @@ private:
                     return Seguir::proximoPerfil;
                 }
                 iniciarCadeia();
-                if (listaPendente_.empty()) {
+                if (pendentes_.vazia()) {
                     concluirPerfil();
                     return Seguir::proximoPerfil;
                 }
@@ -604,7 +775,7 @@ private:
                 obterSinalDoSentido(elementoCorrente_, pontoDe(1, elementoCorrente_), pontoInicialCadeia_) != "-") {
                 entradas_.push_back({primeira.elemento, "," + primeira.elemento.nome});
                 concluirPerfil();
-                if (lote()) retirarUsados(listaPendente_, linhaPerfil_);
+                if (lote()) pendentes_.retirarUsados(linhaPerfil_);
                 return Seguir::proximoPerfil;
             }
         }
@@ -620,22 +791,12 @@ private:
         marcaSegundaSolucao_.clear();
         concluirPerfil();
         // A batch chain closed here leaves the pending names as a stored one does.
-        if (lote()) retirarUsados(listaPendente_, linhaPerfil_);
+        if (lote()) pendentes_.retirarUsados(linhaPerfil_);
     }
 
-    bool naListaPendente(const std::string& nome) const {
-        if (!lote()) return true;
-        size_t p = 0;
-        while (!nome.empty() && (p = listaPendente_.find(nome, p)) != std::string::npos) {
-            const bool inicio = p == 0 || listaPendente_[p - 1] == ',';
-            const size_t fim = p + nome.size();
-            if (inicio && (fim == listaPendente_.size() || listaPendente_[fim] == ',')) return true;
-            p = fim;
-        }
-        return false;
-    }
+    bool naListaPendente(const std::string& nome) const { return !lote() || pendentes_.contem(nome); }
 
-    void retirarDaLista(const std::string& nome) { retirarUsados(listaPendente_, "X," + nome); }
+    void retirarDaLista(const std::string& nome) { pendentes_.retirarUsados("X," + nome); }
 
     // The candidates that continue the chain from `elementoAnterior_`.
     void procurarContinuacao() {
@@ -671,19 +832,39 @@ private:
             if (e.nome == elementoAnterior_.nome || !naListaPendente(e.nome)) return false;
             return calcularComprimentoDoElemento(e) > toleranciaGeometrica;
         };
+        const auto candidato = [&](const Elemento& e, int32_t tipo) {
+            if (e.tipo != tipo || e.numero == 0) return false;
+            if (!aceitar(e) || !testarElementoVisivel(e)) return false;
+            if (!testarCruzamentoCaixas(elementoAnterior_, e, 0.1)) return false;
+            testar(e);
+            return !pedidoSegmento_.empty();
+        };
         const auto tabela = [&](const std::vector<Elemento>& t, int32_t ultimo, int32_t tipo, const char* no) {
             if (!noArvoreMarcado(no)) return;
-            for (int32_t i = 1; i <= ultimo && static_cast<size_t>(i) < t.size(); ++i) {
-                const Elemento& e = t[static_cast<size_t>(i)];
-                if (e.tipo != tipo || e.numero == 0) continue;
-                if (!aceitar(e) || !testarElementoVisivel(e)) continue;
-                if (!testarCruzamentoCaixas(elementoAnterior_, e, 0.1)) continue;
-                testar(e);
-                if (!pedidoSegmento_.empty()) return;
-            }
+            for (int32_t i = 1; i <= ultimo && static_cast<size_t>(i) < t.size(); ++i)
+                if (candidato(t[static_cast<size_t>(i)], tipo)) return;
         };
-        tabela(d.tabelaLinhas, d.numLinhas, tipoReta, "l");
-        tabela(d.tabelaCirculos, d.numCirculos, tipoCirculo, "c");
+        // A batch asks the grid for the elements near the last one, in table
+        // order, instead of walking both tables at every step: the same
+        // candidates in the same order.
+        std::vector<GradeElementos::Item> perto;
+        if (lote()) {
+            if (!grade_.atual(0.1)) grade_.construir(0.1);
+        }
+        if (lote() && grade_.vizinhos(elementoAnterior_, perto)) {
+            for (const int32_t t : {0, 1}) {
+                if (!noArvoreMarcado(t == 0 ? "l" : "c")) continue;
+                const std::vector<Elemento>& tab = t == 0 ? d.tabelaLinhas : d.tabelaCirculos;
+                const int32_t ultimo = t == 0 ? d.numLinhas : d.numCirculos;
+                for (const GradeElementos::Item& item : perto) {
+                    if (item.tabela != t || item.indice > ultimo || static_cast<size_t>(item.indice) >= tab.size()) continue;
+                    if (candidato(tab[static_cast<size_t>(item.indice)], t == 0 ? tipoReta : tipoCirculo)) break;
+                }
+            }
+        } else {
+            tabela(d.tabelaLinhas, d.numLinhas, tipoReta, "l");
+            tabela(d.tabelaCirculos, d.numCirculos, tipoCirculo, "c");
+        }
         if (modo_ == 2 || !noArvoreMarcado("pf")) return;
         for (int32_t k = 1; k <= d.numPerfis && static_cast<size_t>(k) < d.tabelaPerfis.size(); ++k) {
             const Perfil& p = d.tabelaPerfis[static_cast<size_t>(k)];
@@ -883,16 +1064,7 @@ std::string comporLinhaPerfil(const std::vector<EntradaDefinicaoPerfil>& entrada
 }
 
 void retirarUsados(std::string& pendentes, const std::string& linhaPerfil) {
-    std::string linha = linhaPerfil;
-    recomporLinha(linha, false);
-    removerEspacos(linha);
-    size_t inicio = linha.find(',');
-    while (inicio != std::string::npos) {
-        const size_t fim = linha.find(',', inicio + 1);
-        std::string parte = linha.substr(inicio + 1, fim == std::string::npos ? std::string::npos : fim - inicio - 1);
-        inicio = fim;
-        if (!parte.empty() && parte[0] == '-') parte.erase(0, 1);
-        if (parte.empty()) continue;
+    for (const std::string& parte : nomesDaLinha(linhaPerfil)) {
         size_t p = 0;
         while ((p = pendentes.find(parte, p)) != std::string::npos) {
             const size_t depois = p + parte.size();

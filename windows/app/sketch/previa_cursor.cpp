@@ -220,7 +220,7 @@ void atualizarPrevia() {
         }
     } else if (modo == 61) {
         previaArcoTresPontos();
-    } else if ((modo >= 108 && modo <= 115) || modo == 119) {
+    } else if (modo >= 108 && modo <= 120) {
         posicionarCotaNoCursor(modo, teclasModificadoras);
         cotaPreviaAtiva = -1;
     }

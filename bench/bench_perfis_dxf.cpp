@@ -1,0 +1,94 @@
+// The profiles of an imported drawing (`DXF, "file", GPF`) at n and 10n
+// outlines: each outline a plate of three lines and a rounded corner, its
+// lines drawn every which way, with a round hole inside; the statement reads
+// the drawing, trims it and chains every outline and hole into a profile.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "bench/ambiente_bench.h"
+#include "model/documento.h"
+#include "windows/editor/execucao_programa.h"
+
+namespace {
+
+void par(std::string& t, int codigo, const std::string& valor) {
+    t += std::to_string(codigo) + "\r\n" + valor + "\r\n";
+}
+
+std::string numero(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.6f", v);
+    return b;
+}
+
+void linha(std::string& t, double x1, double y1, double x2, double y2) {
+    par(t, 0, "LINE");
+    par(t, 8, "0");
+    par(t, 10, numero(x1));
+    par(t, 20, numero(y1));
+    par(t, 11, numero(x2));
+    par(t, 21, numero(y2));
+}
+
+void arco(std::string& t, double x, double y, double r, double a1, double a2) {
+    par(t, 0, r > 0 && a2 > a1 + 359 ? "CIRCLE" : "ARC");
+    par(t, 8, "0");
+    par(t, 10, numero(x));
+    par(t, 20, numero(y));
+    par(t, 40, numero(r));
+    if (a2 <= a1 + 359) {
+        par(t, 50, numero(a1));
+        par(t, 51, numero(a2));
+    }
+}
+
+// n plates 20 by 12 on a grid of 30 by 20, the top right corner rounded
+// with radius 4, a hole of radius 2 in the middle; the entities are written
+// hole first and the sides in an order and direction that change from
+// plate to plate, so that the chaining has to look for each next piece.
+std::string desenho(int32_t n) {
+    std::string t;
+    par(t, 0, "SECTION");
+    par(t, 2, "ENTITIES");
+    for (int32_t k = 0; k < n; ++k) {
+        const double x = 30.0 * (k % 40), y = 20.0 * (k / 40);
+        arco(t, x + 10, y + 6, 2, 0, 360);
+        if (k % 2) {
+            linha(t, x + 20, y + 8, x + 20, y);
+            linha(t, x, y, x + 20, y);
+            arco(t, x + 16, y + 8, 4, 0, 90);
+            linha(t, x, y + 12, x + 16, y + 12);
+            linha(t, x, y, x, y + 12);
+        } else {
+            linha(t, x + 16, y + 12, x, y + 12);
+            arco(t, x + 16, y + 8, 4, 0, 90);
+            linha(t, x, y + 12, x, y);
+            linha(t, x + 20, y, x + 20, y + 8);
+            linha(t, x + 20, y, x, y);
+        }
+    }
+    par(t, 0, "ENDSEC");
+    par(t, 0, "EOF");
+    return t;
+}
+
+void BM_PerfisDeDesenhoImportado(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    const std::filesystem::path arquivo = ambiente_bench::instalar() / "placas.dxf";
+    ambiente_bench::escrever(arquivo, desenho(n));
+    ambiente_bench::Instalacao instalacao("placas", "DXF, \"" + arquivo.string() + "\", NDT, GPF\r\n");
+    int32_t resultado = 0;
+    for (auto _ : estado) resultado |= executarPrograma(-1, false);
+    if (resultado != 0) estado.SkipWithError("the program failed");
+    // Every plate and every hole is a profile.
+    if (documentoAtual.numPerfis != 2 * n) estado.SkipWithError("not every outline became a profile");
+    estado.counters["perfis"] = documentoAtual.numPerfis;
+    estado.SetItemsProcessed(estado.iterations() * n);
+}
+BENCHMARK(BM_PerfisDeDesenhoImportado)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return ambiente_bench::principal(argc, argv); }
