@@ -582,17 +582,29 @@ bool teclaEncaixeNoEsboco(int32_t codigo, int32_t shift) {
     return true;
 }
 
-void encaixarPerfilDoBanco(int32_t& modo) {
+namespace {
+
+// Starts an interactive nesting: refused while one runs (the message says
+// so) or without the main window; otherwise the nesting owns the pointer
+// and the part being applied starts empty.
+bool comecarEncaixeInterativo() {
     if (encaixeOcupado) {
         reportarErro(mensagemNestingAtivo, "", "", "", true);
-        return;
+        return false;
     }
-    if (!principal()) return;
+    if (!principal()) return false;
     encaixeOcupado = true;
     botaoListaCandidatos(false);
-    EstadoAplicacao& e = estadoAplicacao;
-    e.perfilAplicado = Perfil{};
+    estadoAplicacao.perfilAplicado = Perfil{};
     encaixeInterativoAtivo = true;
+    return true;
+}
+
+}  // namespace
+
+void encaixarPerfilDoBanco(int32_t& modo) {
+    if (!comecarEncaixeInterativo()) return;
+    EstadoAplicacao& e = estadoAplicacao;
     lerPassosAplicacao(true);
     GradeEncaixe grade;
     for (bool outraPassada = true; outraPassada;) {
@@ -700,16 +712,8 @@ void encaixarPerfilDoBanco(int32_t& modo) {
 }
 
 void iniciarEncaixe() {
-    if (encaixeOcupado) {
-        reportarErro(mensagemNestingAtivo, "", "", "", true);
-        return;
-    }
-    if (!principal()) return;
-    encaixeOcupado = true;
-    botaoListaCandidatos(false);
+    if (!comecarEncaixeInterativo()) return;
     EstadoAplicacao& e = estadoAplicacao;
-    e.perfilAplicado = Perfil{};
-    encaixeInterativoAtivo = true;
     e.passoAnguloAplicacao = 0;
     std::string lista;
     int32_t mascara = 16, modoLista = 0;

@@ -97,17 +97,30 @@ private:
     plataforma::Cursor cursor_;
 };
 
+// Reads a drawing for an expanding import onto the first free layer, made
+// used, visible and current; gives the layer, the one current before, and
+// what the reader answered.
+struct DesenhoEmCamada {
+    int32_t anterior, camada, bit;
+    int16_t lido;
+};
+DesenhoEmCamada lerDesenhoEmCamadaPropria(const std::string& arquivo, bool semAnotacoes) {
+    DesenhoEmCamada r{};
+    r.anterior = documentoAtual.numeroLayerAtual;
+    r.camada = obterPrimeiroLayerLivre();
+    r.bit = 1 << r.camada;
+    documentoAtual.layersUsados |= r.bit;
+    documentoAtual.layersVisiveis |= r.bit;
+    atualizarArvoreLayers(r.camada);
+    r.lido = lerArquivoDXF(arquivo, true, semAnotacoes, true);
+    return r;
+}
+
 // The expanding import of every object of a drawing: read onto a layer of
 // its own, written into the program as its own statements, the layer emptied
 // again and the program run, so that only the written lines remain.
 void expandirDesenho(const std::string& arquivo, bool semAnotacoes) {
-    const int32_t anterior = documentoAtual.numeroLayerAtual;
-    const int32_t camada = obterPrimeiroLayerLivre();
-    const int32_t bit = 1 << camada;
-    documentoAtual.layersUsados |= bit;
-    documentoAtual.layersVisiveis |= bit;
-    atualizarArvoreLayers(camada);
-    const int16_t lido = lerArquivoDXF(arquivo, true, semAnotacoes, true);
+    const auto [anterior, camada, bit, lido] = lerDesenhoEmCamadaPropria(arquivo, semAnotacoes);
     documentoAtual.layersSelecionaveis &= ~bit;
     atualizarArvoreLayers(anterior);
     if (lido == 0) {
@@ -124,13 +137,7 @@ void expandirDesenho(const std::string& arquivo, bool semAnotacoes) {
 // onto a layer of its own, its objects made ordinary so that they can be
 // picked, and only the picked ones written into the program.
 void expandirSelecao(const std::string& arquivo, bool semAnotacoes) {
-    const int32_t anterior = documentoAtual.numeroLayerAtual;
-    const int32_t camada = obterPrimeiroLayerLivre();
-    const int32_t bit = 1 << camada;
-    documentoAtual.layersUsados |= bit;
-    documentoAtual.layersVisiveis |= bit;
-    atualizarArvoreLayers(camada);
-    const int16_t lido = lerArquivoDXF(arquivo, true, semAnotacoes, true);
+    const auto [anterior, camada, bit, lido] = lerDesenhoEmCamadaPropria(arquivo, semAnotacoes);
     if (lido == 0) promoverElementosTemporarios(true);
     documentoAtual.layersSelecionaveis &= ~bit;
     atualizarArvoreLayers(anterior);

@@ -45,15 +45,6 @@ bool pedir(const std::string& chave, std::vector<std::string>& a) {
     return mostrarDialogoParametros(k, a, 0, mascara);
 }
 
-// The label of the menu row of `chave`, for messages.
-std::string legendaComandoMacro(const std::string& chave) {
-    const int32_t secao = localizarTabelaParametros("MACRO");
-    if (secao == 0) return chave;
-    const SecaoComandos& s = tabelaComandos.secoes[static_cast<size_t>(secao)];
-    const int32_t posicao = posicaoDoNumero(s, lerInteiroInicial(chave.substr(1)));
-    return posicao > 0 ? aparar(s.itens[static_cast<size_t>(posicao)].rotulo) : chave;
-}
-
 std::string pagina() { return palavraChave(kw::ELEM_PAG) + std::to_string(documentoAtual.numeroLayerAtual); }
 
 // The statement of a command, "" when there is none to execute.
