@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "platform/arquivos.h"
 #include "texts/codigo_mensagem.h"
@@ -73,13 +74,6 @@ bool lerPonto(const std::string& pontos, int64_t numero, RegistroPonto& r, std::
     return true;
 }
 
-Elemento pontoEm(double x, double y) {
-    Elemento p;
-    p.tipo = 1;
-    p.x = x;
-    p.y = y;
-    return p;
-}
 
 void fecharPerfil(BancoPerfis& banco, Perfil& perfil, const std::string& nome) {
     const size_t i = static_cast<size_t>(banco.numEntradas);
@@ -144,7 +138,7 @@ bool importarBibliotecaAntiga(std::string& nome, int32_t& /*tipo*/, BancoPerfis&
     Perfil perfil;
     perfil.elementos.clear();
     std::string nomeAtual;
-    Elemento anterior = pontoEm(0, 0);
+    Elemento anterior = criarPontoXY(0, 0);
     const std::string& palavraPF = palavraChave(kw::ELEM_PF);
     for (int32_t k = 2; k <= n; ++k) {
         if (!registro(bytesIndice, bytesRegistroIndiceBiblioteca, k, p)) {
@@ -167,7 +161,7 @@ bool importarBibliotecaAntiga(std::string& nome, int32_t& /*tipo*/, BancoPerfis&
         }
         RegistroPonto r;
         if (!lerPonto(bytesPontos, primeiro, r, motivo)) return false;
-        anterior = pontoEm(r.valores[3], r.valores[4]);
+        anterior = criarPontoXY(r.valores[3], r.valores[4]);
         for (int64_t i = primeiro; i <= static_cast<int64_t>(primeiro) + quantos; ++i) {
             if (!lerPonto(bytesPontos, i, r, motivo)) return false;
             Elemento e;
@@ -175,7 +169,7 @@ bool importarBibliotecaAntiga(std::string& nome, int32_t& /*tipo*/, BancoPerfis&
             e.x = r.valores[0];
             e.y = r.valores[1];
             e.raio = r.valores[2];
-            const Elemento fim = pontoEm(r.valores[3], r.valores[4]);
+            const Elemento fim = criarPontoXY(r.valores[3], r.valores[4]);
             ajustarLimiteDoElemento(1, e, anterior, true);
             ajustarLimiteDoElemento(2, e, fim, true);
             e.nome = palavraPF + std::to_string(k - 1);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "kernel/geometry/elementos.h"
 #include "kernel/geometry/formatacao.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "kernel/nucleo/nucleo_perfis.h"
@@ -348,10 +349,8 @@ int32_t importarResultadoNesting(const std::string& arquivo) {
         // Inside the sheet's own outline and not on it, where the statement
         // will read the point.
         if (c.contornosChapa.size() < 2 || c.contornosChapa[1].numElementos <= 0) continue;
-        Elemento ponto;
-        ponto.tipo = 1;
-        ponto.x = std::strtod(tx.c_str(), nullptr) * fator;
-        ponto.y = std::strtod(ty.c_str(), nullptr) * fator;
+        Elemento ponto = criarPontoXY(std::strtod(tx.c_str(), nullptr) * fator,
+                                      std::strtod(ty.c_str(), nullptr) * fator);
         bool noContorno = false;
         double distancia = 0;
         const bool dentro = calcularLadoPontoPerfil(ponto, c.contornosChapa[1], noContorno, 0, distancia);

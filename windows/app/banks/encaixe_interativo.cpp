@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/geometry/elementos.h"
 #include "kernel/geometry/formatacao.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/profiles/perfis.h"
@@ -425,10 +426,7 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
         atualizarPecaEncaixe();
     };
     const auto confirmar = [&] {
-        Elemento ponto;
-        ponto.tipo = tipoPonto;
-        ponto.x = x;
-        ponto.y = y;
+        Elemento ponto = criarPontoXY(x, y);
         ponto.nome = formatarPontoDoElemento(ponto);
         elementosEscolhidos.assign(1, ponto);
         elementoAtual = ponto;

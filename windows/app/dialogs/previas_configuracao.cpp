@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "kernel/geometry/elementos.h"
 #include "model/angulos.h"
 #include "model/cota.h"
 #include "model/documento.h"
@@ -102,14 +103,6 @@ void gradeSobreOrigem(const Elemento* origem) {
     d.tabelaOrigens.resize(tamanhoAntes);
 }
 
-Elemento ponto(double x, double y) {
-    Elemento p;
-    p.tipo = 1;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
 }  // namespace
 
 plataforma::SuperficieImagem& imagemPrevia(PreviaConfiguracao qual) { return previa(qual).imagem; }
@@ -117,10 +110,7 @@ plataforma::SuperficieRaster& superficiePrevia(PreviaConfiguracao qual) { return
 
 void desenharConfigGrade(double x, double y, double angulo, double passoX, double passoY) {
     quadroPrevia(PreviaConfiguracao::grade, 240, 0, 0, [&] {
-        Elemento origem;
-        origem.tipo = 1;
-        origem.x = x;
-        origem.y = y;
+        Elemento origem = criarPontoXY(x, y);
         origem.inicio = angulo;
         ParametrosSistema& p = parametrosSistema;
         const double antesX = p.passoGradeX, antesY = p.passoGradeY;
@@ -143,7 +133,7 @@ void desenharConfigCotas(const EstiloCota& estilo) {
         const Cota cotaAntes = cotaAtual;
         p.estiloCota = estilo;
         caneta(10, false);
-        const Elemento a = ponto(-20.123, 10), b = ponto(20.123, -20);
+        const Elemento a = criarPontoXY(-20.123, 10), b = criarPontoXY(20.123, -20);
         desenharElementoPonto(a);
         desenharElementoPonto(b);
         Cota& c = cotaAtual;
@@ -214,8 +204,8 @@ void desenharConfigCores() {
         Cota& c = cotaAtual;
         c = Cota{};
         c.tipo = 1;
-        c.elemento1 = ponto(-80, 20);
-        c.elemento2 = ponto(80, 20);
+        c.elemento1 = criarPontoXY(-80, 20);
+        c.elemento2 = criarPontoXY(80, 20);
         c.valor1 = 20;
         c.valor2 = 0.5;
         c.marca = 1;
