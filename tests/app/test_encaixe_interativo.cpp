@@ -326,6 +326,103 @@ TEST_F(EncaixeTeste, FillSheetMakesThePartAndPlacesItsGrid) {
     EXPECT_EQ(documentoAtual.tabelaPecas.at(1).colocadas, documentoAtual.numPerfis - antes);
 }
 
+// The corners of a stored profile of four lines, in element order.
+std::vector<Elemento> cantosDe(const Perfil& p) {
+    std::vector<Elemento> cantos;
+    for (int32_t i = 0; i < p.numElementos; ++i) {
+        Elemento a;
+        obterPontoDoElemento(1, p.elementos[static_cast<size_t>(i)], a);
+        cantos.push_back(a);
+    }
+    return cantos;
+}
+
+// "Repeat parametric part": a rectangle 100 x 50 asked for at 30 degrees.
+// Its statement builds it at angle 0 and hands the angle on: the statement
+// that lifts the new part above the sheet turns it by that angle, so the
+// part hangs on the cursor turned (the keys' own angle stays 0) and the grid
+// repeats it so. Every copy is measured on its stored corners: a 100 x 50
+// rectangle whose long side runs at 30 degrees, its centre on the grid point
+// (within the 3 decimals of the centre's text).
+TEST_F(EncaixeTeste, RepeatedParametricPartKeepsTheAngleItsStatementNamed) {
+    roteiro::acrescentar({"botoes", 1, "", nullptr});
+    roteiro::acrescentar({"parametros", 0, "", [] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              for (int i = 0; i < p.contar(); ++i) {
+                                  const std::string r = aparar(p.linha(i).rotulo);
+                                  if (r == "Width") p.digitar(i, "100");
+                                  if (r == "Height") p.digitar(i, "50");
+                                  if (r == "Angle") p.digitar(i, "30");
+                              }
+                              p.pressionarOk();
+                          }});
+    double anguloNoCursor = -1, inclinacaoNoCursor = -1;
+    JanelaPrincipal& j = *janela_;
+    roteiro::acrescentar({"selecao", 0, "", [&j, &anguloNoCursor, &inclinacaoNoCursor] {
+                              anguloNoCursor = estadoAplicacao.anguloAplicacao;
+                              // The first side of the outline on the cursor.
+                              const Perfil& p = perfilEmMovimento;
+                              if (p.numElementos > 0) {
+                                  Elemento a, b;
+                                  obterPontoDoElemento(1, p.elementos[0], a);
+                                  obterPontoDoElemento(2, p.elementos[0], b);
+                                  inclinacaoNoCursor = std::atan2(b.y - a.y, b.x - a.x) * 180 / std::acos(-1.0);
+                              }
+                              j.janela.superficie().simularTecla(107, 0);
+                              j.janela.superficie().simularTecla(13, 0);
+                          }});
+    roteiro::acrescentar({"xy", 0, "", [] {
+                              janelaXY().definirValor(0, "100");
+                              janelaXY().definirValor(1, "120");
+                              janelaXY().pressionarTecla(1, 13);
+                          }});
+    passoPainel({{1, "120"}, {2, "2"}, {3, "100"}, {4, "1"}, {6, "2"}}, true);
+    roteiro::responderCaixa(plataforma::respostaNao);
+    clicar(14, "r15");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(anguloNoCursor, 0);
+    EXPECT_NEAR(inclinacaoNoCursor, 30, 1e-9);
+    const Programa& prog = documentoAtual.programa;
+    std::vector<std::string> textos;
+    for (int32_t i = 1; i <= prog.numLinhas; ++i) textos.push_back(prog.linhas[static_cast<size_t>(i)].texto);
+    EXPECT_NE(std::find(textos.begin(), textos.end(), "CPF = PFRET, B100, H50, A30"), textos.end());
+    const std::string rapl = ultimaLinha();
+    EXPECT_EQ(rapl, "RAPL2, (100, 120), DX120, NX2, DY100, NY1, A0, MRG4, NR2, PF2");
+    // The two copies, the last profiles made.
+    const int32_t n = documentoAtual.numPerfis;
+    ASSERT_GE(n, 3);
+    const double pi = std::acos(-1.0);
+    std::vector<std::pair<double, double>> centros;
+    for (int32_t k = n - 1; k <= n; ++k) {
+        const Perfil& p = documentoAtual.tabelaPerfis.at(static_cast<size_t>(k));
+        ASSERT_EQ(p.numElementos, 4) << k;
+        const std::vector<Elemento> c = cantosDe(p);
+        double cx = 0, cy = 0;
+        std::vector<double> lados;
+        for (size_t i = 0; i < 4; ++i) {
+            cx += c[i].x / 4, cy += c[i].y / 4;
+            const Elemento& b = c[(i + 1) % 4];
+            lados.push_back(std::hypot(b.x - c[i].x, b.y - c[i].y));
+            // The long sides run at 30 (or 210) degrees, the short at 120 (or 300).
+            double a = std::atan2(b.y - c[i].y, b.x - c[i].x) * 180 / pi;
+            const double esperado = lados.back() > 75 ? 30 : 120;
+            double d = std::fmod(a - esperado + 360, 180);
+            EXPECT_NEAR(std::min(d, 180 - d), 0, 1e-6) << k << " side " << i << " at " << a;
+        }
+        std::sort(lados.begin(), lados.end());
+        EXPECT_NEAR(lados[0], 50, 1e-6);
+        EXPECT_NEAR(lados[1], 50, 1e-6);
+        EXPECT_NEAR(lados[2], 100, 1e-6);
+        EXPECT_NEAR(lados[3], 100, 1e-6);
+        centros.emplace_back(cx, cy);
+    }
+    std::sort(centros.begin(), centros.end());
+    EXPECT_NEAR(centros[0].first, 100, 1e-3);
+    EXPECT_NEAR(centros[0].second, 120, 1e-3);
+    EXPECT_NEAR(centros[1].first, 220, 1e-3);
+    EXPECT_NEAR(centros[1].second, 120, 1e-3);
+}
+
 // The grid proposal by hand: a part 120 x 80 (already grown by the margin 5)
 // picked at (100, 50) on a sheet ending at (1000, 500).
 TEST(PropostaGrade, StepsAndCountsFromThePartsBox) {
