@@ -13,6 +13,7 @@
 
 #include "app/janela_teste.h"
 #include "kernel/nucleo/nucleo_pontos.h"
+#include "language/interpretador.h"
 #include "model/documento.h"
 #include "platform/painel_parametros.h"
 #include "statements/nesting/aplicacao.h"
@@ -21,6 +22,8 @@
 #include "statements/nesting/repeticao.h"
 #include "statements/technology/estado_cl.h"
 #include "windows/app/banks/encaixe_interativo.h"
+#include "windows/app/banks/informacao_encaixe_janela.h"
+#include "platform/controles.h"
 #include "windows/app/banks/visualizador_banco.h"
 #include "platform/janela_banco.h"
 #include "texts/listas.h"
@@ -421,6 +424,134 @@ TEST_F(EncaixeTeste, RepeatedParametricPartKeepsTheAngleItsStatementNamed) {
     EXPECT_NEAR(centros[0].second, 120, 1e-3);
     EXPECT_NEAR(centros[1].first, 220, 1e-3);
     EXPECT_NEAR(centros[1].second, 120, 1e-3);
+}
+
+// The corners a copy of the right triangle (150, 40), (190, 40), (150, 60)
+// must have when it is mirrored (x negated when `ex` is -1) and turned by
+// `graus` about its box's centre (170, 50), which goes to (x, y).
+std::vector<std::pair<double, double>> trianguloEsperado(double graus, int ex, double x, double y) {
+    const double a = graus * std::acos(-1.0) / 180;
+    std::vector<std::pair<double, double>> r;
+    for (const auto& [u0, v] : std::vector<std::pair<double, double>>{{-20, -10}, {20, -10}, {-20, 10}}) {
+        const double u = ex * u0;
+        r.emplace_back(x + u * std::cos(a) - v * std::sin(a), y + u * std::sin(a) + v * std::cos(a));
+    }
+    return r;
+}
+
+// Whether the stored profile's corners are the expected ones (in any order).
+bool mesmosCantos(const Perfil& p, const std::vector<std::pair<double, double>>& esperados) {
+    const std::vector<Elemento> c = cantosDe(p);
+    if (c.size() != esperados.size()) return false;
+    for (const auto& [x, y] : esperados)
+        if (std::none_of(c.begin(), c.end(), [x = x, y = y](const Elemento& e) {
+                return std::fabs(e.x - x) < 1e-3 && std::fabs(e.y - y) < 1e-3;
+            }))
+            return false;
+    return true;
+}
+
+// The turning, mirroring and repeating keys on "Copy application" of a right
+// triangle (the angular step is the settings' 15 degrees): Clear turns by
+// 90, Home by +15, Page Up by -15, Shift+Home by a tenth of the step and
+// Shift+Clear by 45; End mirrors in x; R places the next copy as far on from
+// the last as the last was from the one before. Each copy's corners are
+// checked against the triangle turned and mirrored by hand.
+TEST_F(EncaixeTeste, TurnMirrorAndRepeatKeysShapeThePlacedCopies) {
+    for (const char* l : {"P10 = X150, Y40", "P11 = X190, Y40", "P12 = X150, Y60", "L10, P10, P11", "L11, P11, P12",
+                          "L12, P12, P10", "PF2, L10, L11, L12"})
+        ASSERT_EQ(executarLinha(l, 1), 0) << l;
+    passoCliqueNoEsboco(*janela_, 170, 40);
+    passoTeclas({27});
+    std::vector<double> angulos;
+    JanelaPrincipal& j = *janela_;
+    const auto tecla = [&j, &angulos](int codigo, int shift) {
+        j.janela.superficie().simularTecla(codigo, shift);
+        angulos.push_back(estadoAplicacao.anguloAplicacao * 180 / std::acos(-1.0));
+    };
+    roteiro::acrescentar({"selecao", 0, "", [&j, tecla] {
+                              j.janela.superficie().simularTecla(107, 0);
+                              tecla(12, 0);
+                              tecla(36, 0);
+                              tecla(33, 0);
+                              tecla(36, 1);
+                              j.janela.superficie().simularTecla(13, 0);
+                          }});
+    roteiro::acrescentar({"xy", 0, "", [] {
+                              janelaXY().definirValor(0, "150");
+                              janelaXY().definirValor(1, "110");
+                              janelaXY().pressionarTecla(1, 13);
+                          }});
+    roteiro::acrescentar({"selecao", 0, "", [&j, tecla] {
+                              j.janela.superficie().simularTecla(107, 0);
+                              tecla(12, 1);
+                              tecla(35, 0);
+                              j.janela.superficie().simularTecla(13, 0);
+                          }});
+    roteiro::acrescentar({"xy", 0, "", [] {
+                              janelaXY().definirValor(0, "190");
+                              janelaXY().definirValor(1, "130");
+                              janelaXY().pressionarTecla(1, 13);
+                          }});
+    passoTeclas({82});
+    passoTeclas({27});
+    const int32_t antes = documentoAtual.numPerfis;
+    clicar(14, "r9");
+    EXPECT_TRUE(roteiro::vazio());
+    const std::vector<double> esperados{90, 105, 90, 91.5, 136.5, 136.5};
+    ASSERT_EQ(angulos.size(), esperados.size());
+    for (size_t i = 0; i < esperados.size(); ++i) EXPECT_NEAR(angulos[i], esperados[i], 1e-9) << i;
+    ASSERT_EQ(documentoAtual.numPerfis, antes + 3);
+    const auto copia = [antes](int k) { return documentoAtual.tabelaPerfis.at(static_cast<size_t>(antes + k)); };
+    EXPECT_TRUE(mesmosCantos(copia(1), trianguloEsperado(91.5, 1, 150, 110)));
+    EXPECT_TRUE(mesmosCantos(copia(2), trianguloEsperado(136.5, -1, 190, 130)));
+    // R: (190, 130) + ((190, 130) - (150, 110)).
+    EXPECT_TRUE(mesmosCantos(copia(3), trianguloEsperado(136.5, -1, 230, 150)));
+    EXPECT_FALSE(mesmosCantos(copia(2), trianguloEsperado(136.5, 1, 190, 130)));
+}
+
+// Insert opens the nesting parameters (the angle typed there turns the part
+// on the cursor, the pick goes on) and F1 shows the nesting information; the
+// copy placed afterwards carries the typed angle.
+TEST_F(EncaixeTeste, InsertTakesTheNestingParametersAndF1ShowsTheInformation) {
+    passoEscolherPF1();
+    JanelaPrincipal& j = *janela_;
+    double anguloDepoisDoDialogo = -1;
+    roteiro::acrescentar({"selecao", 0, "", [&j, &anguloDepoisDoDialogo] {
+                              j.janela.superficie().simularTecla(45, 0);
+                              anguloDepoisDoDialogo = estadoAplicacao.anguloAplicacao * 180 / std::acos(-1.0);
+                              j.janela.superficie().simularTecla(112, 0);
+                              j.janela.superficie().simularTecla(107, 0);
+                              j.janela.superficie().simularTecla(13, 0);
+                          }});
+    roteiro::acrescentar({"parametros", 0, "", [] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              for (int i = 0; i < p.contar(); ++i)
+                                  if (aparar(p.linha(i).rotulo) == "Angle") p.digitar(i, "30");
+                              p.pressionarOk();
+                          }});
+    std::string primeiraLinhaInfo;
+    roteiro::acrescentar({"grade", 0, "", [&primeiraLinhaInfo] {
+                              primeiraLinhaInfo = janelaInfoEncaixe().texto(0, 0);
+                          }});
+    roteiro::acrescentar({"xy", 0, "", [] {
+                              janelaXY().definirValor(0, "200");
+                              janelaXY().definirValor(1, "120");
+                              janelaXY().pressionarTecla(1, 13);
+                          }});
+    passoTeclas({27});
+    const int32_t antes = documentoAtual.numPerfis;
+    clicar(14, "r9");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_NEAR(anguloDepoisDoDialogo, 30, 1e-9);
+    EXPECT_EQ(primeiraLinhaInfo, "Blank(m²)");
+    ASSERT_EQ(documentoAtual.numPerfis, antes + 1);
+    // PF1 (40 x 20 about (70, 50)) turned by 30 about its centre, at (200, 120).
+    const double a = std::acos(-1.0) / 6;
+    std::vector<std::pair<double, double>> cantos;
+    for (const auto& [u, v] : std::vector<std::pair<double, double>>{{-20, -10}, {20, -10}, {20, 10}, {-20, 10}})
+        cantos.emplace_back(200 + u * std::cos(a) - v * std::sin(a), 120 + u * std::sin(a) + v * std::cos(a));
+    EXPECT_TRUE(mesmosCantos(documentoAtual.tabelaPerfis.at(static_cast<size_t>(antes + 1)), cantos));
 }
 
 // The grid proposal by hand: a part 120 x 80 (already grown by the margin 5)
