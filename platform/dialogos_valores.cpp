@@ -691,6 +691,33 @@ void JanelaTecladoEncaixe::definirTecla(int i, int esquerda, int topo, int largu
     t->setText(QString::fromStdString(legenda));
     d.altura = std::max(d.altura, px(topo + altura));
 }
+void JanelaTecladoEncaixe::definirImagemTecla(int i, const Bitmap& imagem) {
+    if (i < 0 || i >= quantidade() || imagem.largura <= 0 || imagem.altura <= 0 ||
+        imagem.pixels.size() < static_cast<size_t>(imagem.largura) * static_cast<size_t>(imagem.altura))
+        return;
+    QImage q(imagem.largura, imagem.altura, QImage::Format_ARGB32);
+    for (int y = 0; y < imagem.altura; ++y)
+        for (int x = 0; x < imagem.largura; ++x) {
+            const int32_t c = imagem.pixels[static_cast<size_t>(y) * static_cast<size_t>(imagem.largura) +
+                                            static_cast<size_t>(x)];
+            q.setPixel(x, y, c < 0 ? qRgba(0, 0, 0, 0) : qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+        }
+    TeclaPad* t = dados_->teclas[static_cast<size_t>(i)];
+    t->setIcon(QIcon(QPixmap::fromImage(q)));
+    t->setIconSize(QSize(imagem.largura, imagem.altura));
+    t->setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+bool JanelaTecladoEncaixe::temImagemTecla(int i) const {
+    return i >= 0 && i < quantidade() && !dados_->teclas[static_cast<size_t>(i)]->icon().isNull();
+}
+std::string JanelaTecladoEncaixe::legendaTecla(int i) const {
+    return i >= 0 && i < quantidade() ? dados_->teclas[static_cast<size_t>(i)]->text().toStdString() : std::string();
+}
+PontoTela JanelaTecladoEncaixe::pontoDaTecla(int i, int x, int y) const {
+    if (i < 0 || i >= quantidade()) return {};
+    const QPoint p = dados_->teclas[static_cast<size_t>(i)]->mapToGlobal(QPoint(x, y));
+    return {p.x(), p.y()};
+}
 void JanelaTecladoEncaixe::definirDica(int i, const std::string& dica) {
     if (i >= 0 && i < quantidade()) dados_->teclas[static_cast<size_t>(i)]->setToolTip(QString::fromStdString(dica));
 }
@@ -716,7 +743,8 @@ void JanelaTecladoEncaixe::definirLargura(int twips) {
     Dados& d = *dados_;
     d.largura = twips;
     d.janela.setFixedSize(px(twips), std::max(d.altura, 1));
-    d.ajuda->setVisible(d.ajuda->x() < px(twips));
+    // The help box shows only when the pad is wide enough to hold it.
+    d.ajuda->setVisible(d.ajuda->x() + d.ajuda->width() <= px(twips));
 }
 int JanelaTecladoEncaixe::largura() const { return dados_->largura; }
 void JanelaTecladoEncaixe::posicionar(const PosicaoJanela& posicao) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap.h"
+
 namespace plataforma {
 
 // Window placement, sizes and the pointer position in twips (15 per pixel).
@@ -217,6 +219,13 @@ public:
     std::string legendaJanela() const;
     // Key i's place and size (twips), caption and tip.
     void definirTecla(int i, int esquerda, int topo, int largura, int altura, const std::string& legenda);
+    // Key i shows the picture instead of its caption (a negative pixel is
+    // transparent); whether it has one.
+    void definirImagemTecla(int i, const Bitmap& imagem);
+    bool temImagemTecla(int i) const;
+    std::string legendaTecla(int i) const;
+    // The screen point of the pixel (x, y) of key i.
+    PontoTela pontoDaTecla(int i, int x, int y) const;
     void definirDica(int i, const std::string& dica);
     std::string dica(int i) const;
     bool valor(int i) const;

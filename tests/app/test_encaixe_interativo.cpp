@@ -19,6 +19,7 @@
 #include "statements/nesting/aplicacao.h"
 #include "statements/nesting/colisoes.h"
 #include "statements/nesting/colocacao_interativa.h"
+#include "statements/nesting/informacao_encaixe.h"
 #include "statements/nesting/repeticao.h"
 #include "statements/technology/estado_cl.h"
 #include "windows/app/banks/encaixe_interativo.h"
@@ -223,7 +224,12 @@ TEST_F(EncaixeTeste, RepeatProposesTheGridAndPlacesItsFreePoints) {
 // sketch (here ended at once) and shows the nesting bank again.
 TEST_F(EncaixeTeste, NestingBankEntryIsPlacedAtEachPointAndViewerKeysReachTheSketch) {
     const int32_t antes = documentoAtual.numPerfis;
-    roteiro::acrescentar({"visualizador", 0, "", [] {
+    std::string resumo;
+    janela_->janela.grade().limpar();
+    roteiro::acrescentar({"visualizador", 0, "", [this, &resumo] {
+                              // The sheet's summary stands in the main window's grid.
+                              plataforma::Grade& g = janela_->janela.grade();
+                              resumo = g.texto(1, 0) + "|" + g.texto(1, 1);
                               frmMostraPF().janela().clicarCelula(0);
                               frmMostraPF().janela().clicarBotao("ok");
                               EXPECT_TRUE(frmMostraPF().janela().aberta());
@@ -247,6 +253,7 @@ TEST_F(EncaixeTeste, NestingBankEntryIsPlacedAtEachPointAndViewerKeysReachTheSke
     EXPECT_NEAR(c.xMax, 170, 1e-9);
     EXPECT_NEAR(c.yMax, 110, 1e-9);
     EXPECT_EQ(documentoAtual.tabelaPecas.at(1).colocadas, 1);
+    EXPECT_EQ(resumo, "Blank(m²)|" + calcularInformacaoEncaixe().linhas[0][1]);
 }
 
 // The key pad (Ctrl while the part hangs on the cursor): its collision key
@@ -297,6 +304,46 @@ TEST_F(EncaixeTeste, KeyPadPushesPlacesAndEnds) {
     EXPECT_TRUE(vista.valor(vista.indice("r20")));
     EXPECT_TRUE(tecladoEncaixe().valor(11));
     EXPECT_FALSE(tecladoEncaixe().valor(5));
+    EXPECT_FALSE(tecladoEncaixe().aberta());
+}
+
+// The key pad opened during a nesting: every key but ESC shows a picture
+// (ESC keeps its caption), the pointer waits on the ESC key while the pad
+// shows and goes back where it was when the pad closes.
+TEST_F(EncaixeTeste, KeyPadShowsPicturesAndKeepsThePointerOnEscWhileOpen) {
+    passoEscolherPF1();
+    JanelaPrincipal& j = *janela_;
+    const plataforma::PontoTela antes{321, 213};
+    roteiro::acrescentar({"selecao", 0, "", [&j, antes] {
+                              plataforma::definirPosicaoPonteiroTela(antes);
+                              j.janela.superficie().simularTecla(17, 2);
+                          }});
+    std::vector<int> semFigura;
+    std::string legendaEsc;
+    plataforma::PontoTela noPad, esperadoNoPad, escCanto;
+    roteiro::acrescentar({"teclado", 0, "", [&] {
+                              plataforma::JanelaTecladoEncaixe& pad = tecladoEncaixe();
+                              for (int i = 0; i < pad.quantidade(); ++i)
+                                  if (!pad.temImagemTecla(i)) semFigura.push_back(i);
+                              legendaEsc = pad.legendaTecla(13);
+                              noPad = plataforma::posicaoPonteiroTela();
+                              esperadoNoPad = pad.pontoDaTecla(13, 35, 10);
+                              escCanto = pad.pontoDaTecla(13, 0, 0);
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  pad.gravarImagem(std::string(pasta) + "/teclado_figuras.png");
+                              pad.clicar(13);
+                          }});
+    clicar(14, "r9");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(semFigura, std::vector<int>{13});
+    EXPECT_EQ(legendaEsc, "ESC");
+    const auto ponto = [](plataforma::PontoTela p) { return std::pair{p.x, p.y}; };
+    // On the ESC key (56 x 28 pixels), near the point asked for.
+    EXPECT_NEAR(noPad.x, esperadoNoPad.x, 3);
+    EXPECT_NEAR(noPad.y, esperadoNoPad.y, 3);
+    EXPECT_TRUE(noPad.x >= escCanto.x && noPad.x < escCanto.x + 56 && noPad.y >= escCanto.y && noPad.y < escCanto.y + 28);
+    EXPECT_NE(ponto(noPad), ponto(antes));
+    EXPECT_EQ(ponto(plataforma::posicaoPonteiroTela()), ponto(antes));
     EXPECT_FALSE(tecladoEncaixe().aberta());
 }
 
@@ -424,6 +471,45 @@ TEST_F(EncaixeTeste, RepeatedParametricPartKeepsTheAngleItsStatementNamed) {
     EXPECT_NEAR(centros[0].second, 120, 1e-3);
     EXPECT_NEAR(centros[1].first, 220, 1e-3);
     EXPECT_NEAR(centros[1].second, 120, 1e-3);
+}
+
+// The drag outline: the part hangs on the cursor drawn as the collision
+// test sees it (PF1 grown by the distance between parts, 4), in the
+// selection colour; moved by a typed point, the outline goes from where it
+// was and stands at the new place. Read back from the sketch's pixels.
+TEST_F(EncaixeTeste, TheDragOutlineFollowsThePartGrownByTheDistanceBetweenParts) {
+    passoEscolherPF1();
+    JanelaPrincipal& j = *janela_;
+    std::vector<bool> vistos;
+    roteiro::acrescentar({"selecao", 0, "", [&j, &vistos] {
+                              plataforma::SuperficieRaster* s = j.superficieEsboco();
+                              const int32_t cor = parametrosSistema.coresSistema[8];
+                              if (!s) return;
+                              // On PF1 (centre (70, 50)): its grown top edge, 14 above.
+                              vistos.push_back(corPerto(*s, 70, 64, cor, 1));
+                              j.janela.superficie().simularTecla(107, 0);
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  s->salvarPng(std::string(pasta) + "/contorno_arrasto.png");
+                              vistos.push_back(corPerto(*s, 70, 64, cor, 1));
+                              vistos.push_back(corPerto(*s, 200, 134, cor, 1));
+                              vistos.push_back(corPerto(*s, 224, 120, cor, 1));
+                              // Not the part's own edge, 4 inside the outline.
+                              vistos.push_back(corPerto(*s, 200, 130, cor, 0));
+                              j.janela.superficie().simularTecla(27, 0);
+                          }});
+    roteiro::acrescentar({"xy", 0, "", [] {
+                              janelaXY().definirValor(0, "200");
+                              janelaXY().definirValor(1, "120");
+                              janelaXY().pressionarTecla(1, 13);
+                          }});
+    // The whole sheet in view, a little under a unit a pixel.
+    vistas[0].altura = 600;
+    redesenhar();
+    const int32_t antes = documentoAtual.numPerfis;
+    clicar(14, "r9");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(vistos, (std::vector<bool>{true, false, true, true, false}));
+    EXPECT_EQ(documentoAtual.numPerfis, antes);
 }
 
 // The corners a copy of the right triangle (150, 40), (190, 40), (150, 60)

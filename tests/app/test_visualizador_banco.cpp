@@ -30,6 +30,8 @@
 #include "language/interpretador.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
+#include "kernel/geometry/formatacao.h"
+#include "model/vistas.h"
 
 namespace {
 
@@ -636,6 +638,100 @@ TEST_F(VisualizadorTeste, SaveLeftoverStoresTheSheetLessThePartsAfterAsking) {
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_NE(mostrados("caixa").back().texto.find(obterMensagemGeral(831)), std::string::npos);
     EXPECT_EQ(lerBanco("sobras.blk", bancoSobras).numEntradas, 1);
+}
+
+// The area of a stored remnant from its elements: the polygon of their end
+// points plus, for each arc, the circular segment between its chord and the
+// arc (an arc runs counter-clockwise when its radius is positive).
+double areaDaSobra(const Perfil& p) {
+    const double pi = std::acos(-1.0);
+    double area = 0;
+    for (int32_t i = 0; i < p.numElementos; ++i) {
+        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+        Elemento a, c;
+        obterPontoDoElemento(1, e, a);
+        obterPontoDoElemento(2, e, c);
+        area += (a.x * c.y - c.x * a.y) / 2;
+        if (e.tipo == 3) {
+            const double r = std::fabs(e.raio);
+            const double a1 = std::atan2(a.y - e.y, a.x - e.x), a2 = std::atan2(c.y - e.y, c.x - e.x);
+            double varrido = e.raio > 0 ? a2 - a1 : a1 - a2;
+            while (varrido <= 0) varrido += 2 * pi;
+            area += (e.raio > 0 ? 1 : -1) * r * r / 2 * (varrido - std::sin(varrido));
+        }
+    }
+    return std::fabs(area);
+}
+
+// The remnant outlined by picks on the sketch (each pick on a point made for
+// it, so it is exact), on the sheet 300 x 200 that holds the rectangle PF1
+// (200, 100)-(300, 150). Areas worked out by hand:
+// - rectangular: the rectangles (0, 0)-(150, 100) and (100, 50)-(180, 150)
+//   joined, 15000 + 8000 - 2500; the part is not taken off;
+// - real rectangular: (0, 0)-(150, 100) and (100, 50)-(250, 150), 27500,
+//   less the part grown by 20 where it meets them: 70 x 70 less its rounded
+//   corner (400 - 100 pi);
+// - polygonal: the line (100, -10), (100, 100), (160, 210) closed round the
+//   sheet's right side: 20000 + 20000 - 60 / 110 x 5000 of the sheet, less
+//   the part grown by 20 inside the sheet: 120 x 90 less two rounded corners.
+// Whatever the way, the stored remnant starts at (0, 0).
+TEST_F(VisualizadorTeste, RectangularAndPolygonalRemnantsFollowThePicks) {
+    const double pi = std::acos(-1.0);
+    ASSERT_EQ(executarLinha("BLANK, W300, H200, DP2", -1), 0);
+    const std::vector<std::pair<double, double>> pontos = {{0, 0},   {150, 100}, {100, 50},  {180, 150},
+                                                           {250, 150}, {100, -10}, {100, 100}, {160, 210}};
+    for (size_t k = 0; k < pontos.size(); ++k)
+        ASSERT_EQ(executarLinha("P" + std::to_string(20 + k) + " = X" + formatarNumero(pontos[k].first, "...3..") +
+                                    ", Y" + formatarNumero(pontos[k].second, "...3.."),
+                                -1),
+                  0);
+    Vista& v = vistas[0];
+    v.centroX = 150;
+    v.centroY = 100;
+    v.altura = 300;
+    redesenhar();
+    struct Caso {
+        const char* modo;
+        const char* nome;
+        std::vector<int> picks;  // indices into `pontos`; -1 cancels
+        double area, largura, altura;
+    } casos[] = {
+        {"Rectangular cut", "RET", {0, 1, 2, 3, -1}, 20500, 180, 150},
+        {"Real rectangular cut", "REAL", {0, 1, 2, 4, -1}, 27500 - (4900 - (400 - 100 * pi)), 250, 150},
+        {"Poligonal cut", "POL", {5, 6, 7, -1}, 40000 - 60.0 / 110 * 5000 - (10800 - 2 * (400 - 100 * pi)), 200, 200},
+    };
+    JanelaPrincipal& j = *janela_;
+    for (const Caso& c : casos) {
+        roteiro::acrescentar({"parametros", 0, "", [&c] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  for (int i = 0; i < p.contar(); ++i) {
+                                      const std::string r = aparar(p.linha(i).rotulo);
+                                      if (r == "Name") p.digitar(i, "sobras");
+                                      if (r == "Blank name") p.digitar(i, c.nome);
+                                      if (r == c.modo) p.clicar(i);
+                                  }
+                                  p.pressionarOk();
+                              }});
+        for (int k : c.picks) {
+            if (k < 0) {
+                roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+            } else {
+                passoCliqueNoEsboco(j, pontos[static_cast<size_t>(k)].first, pontos[static_cast<size_t>(k)].second);
+            }
+        }
+        roteiro::acrescentar({"caixa", plataforma::respostaSim, "", nullptr});
+        clicar(14, "r2");
+        EXPECT_TRUE(roteiro::vazio()) << c.nome;
+        const BancoPerfis b = lerBanco("sobras.blk", bancoSobras);
+        ASSERT_GE(b.numEntradas, 1) << c.nome;
+        EXPECT_EQ(aparar(b.nomes[static_cast<size_t>(b.numEntradas - 1)]), c.nome);
+        const Perfil& p = b.perfis[static_cast<size_t>(b.numEntradas - 1)];
+        EXPECT_NEAR(areaDaSobra(p), c.area, 0.05) << c.nome;
+        EXPECT_NEAR(p.xMin, 0, 1e-9) << c.nome;
+        EXPECT_NEAR(p.yMin, 0, 1e-9) << c.nome;
+        EXPECT_NEAR(p.xMax, c.largura, 1e-6) << c.nome;
+        EXPECT_NEAR(p.yMax, c.altura, 1e-6) << c.nome;
+    }
 }
 
 // ---------------------------------------------------------------- old profile libraries

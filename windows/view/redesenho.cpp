@@ -4,6 +4,7 @@
 
 #include "windows/view/cena_ogl.h"
 
+#include <algorithm>
 #include <string>
 
 #include "windows/editor/execucao_programa.h"
@@ -27,6 +28,8 @@
 #include "model/vistas.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "statements/nesting/aplicacao.h"
+#include "statements/nesting/colisoes.h"
+#include "statements/nesting/repeticao.h"
 #include "kernel/profiles/transformacoes.h"
 
 bool desenhandoLayerAtual = true;
@@ -37,7 +40,7 @@ std::array<int32_t, 4> retanguloDesenho{};
 std::vector<Elemento> elementosDestacados;
 int32_t copiaMovelAtiva = 0;
 
-void moverCopiaMovel(double x, double y) {
+void moverCopiaMovel(double x, double y, bool mostrar) {
     Perfil& p = perfilEmMovimento;
     if (copiaMovelAtiva == 0 || p.numElementos < 1) return;
     if (x == p.xReferencia && y == p.yReferencia) return;
@@ -45,7 +48,43 @@ void moverCopiaMovel(double x, double y) {
     transformarPerfil(p, 0, x, y, 1, 1, 1);
     p.xReferencia = x;
     p.yReferencia = y;
-    if (!desenhoSuspenso) atualizarTela();
+    if (mostrar && !desenhoSuspenso) atualizarTela();
+}
+
+namespace {
+
+// Whether the part being nested by hand has an outline to show.
+bool contornoEncaixeVisivel() {
+    if (copiaMovelAtiva == 0 || !encaixeInterativoAtivo) return false;
+    const GeometriaPeca& g = pecaEncaixeAtual;
+    const size_t n = std::min(static_cast<size_t>(std::max(g.numPerfis, 0)), g.poligonos.size() - 1);
+    for (size_t c = 1; c <= n; ++c)
+        if (g.poligonos[c].numPontos > 1) return true;
+    return false;
+}
+
+// Each outline of the part being nested, point to point and closed, with the
+// pen in force.
+void tracarContornosPecaEncaixe() {
+    const GeometriaPeca& g = pecaEncaixeAtual;
+    const size_t n = std::min(static_cast<size_t>(std::max(g.numPerfis, 0)), g.poligonos.size() - 1);
+    for (size_t c = 1; c <= n; ++c) {
+        const PoligonoPerfil& q = g.poligonos[c];
+        const size_t m = std::min(static_cast<size_t>(std::max(q.numPontos, 0)), q.pontos.size());
+        if (m < 2) continue;
+        for (size_t k = 0; k < m; ++k) {
+            const auto& a = q.pontos[k];
+            const auto& b = q.pontos[(k + 1) % m];
+            if (a[0] != b[0] || a[1] != b[1]) desenharSegmento(a[0], a[1], 0, b[0], b[1], 0);
+        }
+    }
+}
+
+}  // namespace
+
+void desenharContornoPecaEncaixe() {
+    if (desenhoSuspenso) return;
+    atualizarTela();
 }
 
 void destacarElemento(const Elemento& e) {
@@ -157,7 +196,11 @@ void atualizarTela() {
         for (const Elemento& p : pontosNotaveis) desenharElementoPonto(p);
     }
     desenharMarcasPontosEntrada();
-    if (copiaMovelAtiva != 0 && perfilEmMovimento.numElementos > 0) {
+    if (contornoEncaixeVisivel()) {
+        corCaneta = parametrosSistema.coresSistema[8];
+        aplicarCaneta(1);
+        tracarContornosPecaEncaixe();
+    } else if (copiaMovelAtiva != 0 && perfilEmMovimento.numElementos > 0) {
         corCaneta = parametrosSistema.coresSistema[8];
         desenharPercurso(perfilEmMovimento);
     }

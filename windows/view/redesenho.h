@@ -30,8 +30,16 @@ void destacarElemento(const Elemento& e);
 // is shown; set and cleared by the tool that prepared it.
 extern int32_t copiaMovelAtiva;
 // The hanging profile brought with its reference point to (x, y) (the pick
-// preview that drags it) and shown there.
-void moverCopiaMovel(double x, double y);
+// preview that drags it) and shown there (`mostrar` false: moved only, for a
+// caller that shows it its own way).
+void moverCopiaMovel(double x, double y, bool mostrar = true);
+// The drag outline of the part being nested by hand (`pecaEncaixeAtual`):
+// the shown image is refreshed from the drawing, so the outline drawn before
+// goes, and each of the part's outlines is drawn over it as the collision
+// test sees it, from each of its points to the next and closed, in the
+// selection colour. While the nesting runs and the part hangs on the cursor
+// every refresh of the shown image draws it again.
+void desenharContornoPecaEncaixe();
 // True while `atualizarTela` draws the selection marks.
 extern bool desenhandoRealce;
 // The surface rectangle (left, top, right, bottom), refreshed by every redraw.

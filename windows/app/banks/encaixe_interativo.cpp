@@ -42,6 +42,7 @@
 #include "texts/texto.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
+#include "windows/app/banks/figuras_teclado_encaixe.h"
 #include "windows/app/banks/informacao_encaixe_janela.h"
 #include "windows/app/banks/visualizador_banco.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
@@ -247,6 +248,12 @@ constexpr int teclaColisao = 11;
 
 // A movement key is held: its steps repeat while this stays set.
 bool teclaSegura = false;
+// Where the pointer was when the pad opened (it goes back there when the pad
+// closes) and when the last key was pressed (back there after the key).
+plataforma::PontoTela ponteiroAoAbrir, ponteiroAoPressionar;
+bool ponteiroGuardado = false;
+// The point of the ESC key the pointer is put on when the pad opens.
+constexpr int xPonteiroEsc = 35, yPonteiroEsc = 10;
 
 int codigoDaTecla(int indice) {
     for (const TeclaPad& t : teclasPad)
@@ -260,14 +267,26 @@ plataforma::JanelaTecladoEncaixe& padEncaixe() {
     static plataforma::JanelaTecladoEncaixe* pad = [] {
         auto* p = new plataforma::JanelaTecladoEncaixe(15);
         p->definirLegendaJanela(obterMensagemGeral(0));
-        for (const TeclaPad& t : teclasPad)
+        for (const TeclaPad& t : teclasPad) {
             p->definirTecla(t.indice, t.esquerda, t.topo, t.indice == 13 ? 840 : 420, 420, t.legenda);
+            const plataforma::Bitmap figura = figuraTeclaEncaixe(t.indice);
+            if (!figura.pixels.empty()) p->definirImagemTecla(t.indice, figura);
+        }
         p->definirLargura(larguraEstreita);
         p->aoAtivar = [p] {
+            // The pointer waits on ESC while the pad shows.
+            ponteiroAoAbrir = plataforma::posicaoPonteiroTela();
+            ponteiroGuardado = true;
+            plataforma::definirPosicaoPonteiroTela(p->pontoDaTecla(13, xPonteiroEsc, yPonteiroEsc));
             plataforma::definirCursor(plataforma::Cursor::lapis);
             for (int i = 0; i <= 14; ++i) p->definirDica(i, obterMensagemGeral(2000 + i));
             p->definirAjuda(1680, 0, 4215, 1665, obterMensagemGeral(2300));
             p->definirLargura(p->largura());
+        };
+        p->aoDesativar = [] {
+            if (!ponteiroGuardado) return;
+            ponteiroGuardado = false;
+            plataforma::definirPosicaoPonteiroTela(ponteiroAoAbrir);
         };
         p->aoPressionar = [](int i, int botao, int shift, int, int) { pressionarTeclaPad(i, botao, shift); };
         p->aoSoltar = [p](int) {
@@ -307,6 +326,7 @@ void colocarPelaTeclado() {
 void pressionarTeclaPad(int i, int botao, int shift) {
     if (botao != 1) return;
     plataforma::JanelaTecladoEncaixe& p = padEncaixe();
+    ponteiroAoPressionar = plataforma::posicaoPonteiroTela();
     int codigo = 0;
     if ((i >= 0 && i <= 9) || i > 14) {
         codigo = codigoDaTecla(i);
@@ -347,6 +367,7 @@ void pressionarTeclaPad(int i, int botao, int shift) {
             }
         }
     }
+    plataforma::definirPosicaoPonteiroTela(ponteiroAoPressionar);
     p.definirValor(9, false);
 }
 
@@ -393,7 +414,10 @@ int32_t arrastarPecaEncaixe(double x, double y) {
     }
     deslocarPecaEncaixe(pecaEncaixeAtual, x, y);
     const int32_t c = testarColisaoEncaixe(false);
-    moverCopiaMovel(x, y);
+    // The profile follows the part; the outline the collision test sees is
+    // what is shown.
+    moverCopiaMovel(x, y, false);
+    desenharContornoPecaEncaixe();
     plataforma::definirCursor(c != 0 ? plataforma::Cursor::vedado : plataforma::Cursor::lapis);
     return c;
 }
@@ -856,7 +880,7 @@ int32_t selecionarPecaNesting(int32_t indice, const BancoPerfis& slot) {
             reportarErro(mensagemExcedeTotal, "", "", "", true);
             break;
         }
-        definirInfoEncaixe();
+        frmInfoNesting::setInfo();
         redesenhar();
         if (!pecaCompletada.empty()) break;
     }

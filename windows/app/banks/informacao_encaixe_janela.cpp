@@ -53,7 +53,7 @@ InformacaoEncaixe preencher() {
 
 }  // namespace
 
-void definirInfoEncaixe() { preencher(); }
+void frmInfoNesting::setInfo() { preencher(); }
 
 void mostrarInfoEncaixe() {
     InformacaoEncaixe info = preencher();

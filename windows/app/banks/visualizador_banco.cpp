@@ -11,6 +11,8 @@
 
 #include "windows/app/banks/informacao_encaixe_janela.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/main/janela_principal.h"
+#include "platform/controles.h"
 #include "windows/app/main/selecao_janela.h"
 #include "windows/editor/arquivo_banco.h"
 #include "windows/editor/execucao_programa.h"
@@ -202,8 +204,20 @@ std::string FrmMostraPF::showNesting() {
     montarBancoNesting();
     nPerfis = numeroDePerfisNoBanco();
     angulosEntradas_.resize(static_cast<size_t>(nPerfis) + 1, 0.0);
+    // The sheet's summary stands in the main window's information grid
+    // while the parts are picked.
+    frmInfoNesting::setInfo();
     mostrarTotaisPagina();
-    return mostrar();
+    const std::string tag = mostrar();
+    // The viewer gone, the main window's information grid is emptied for
+    // what comes next, in its usual column widths.
+    if (janelaPrincipalExiste()) {
+        plataforma::Grade& grade = janelaPrincipal().janela.grade();
+        grade.definirLarguraColuna(0, 400 / 15);
+        grade.definirLarguraColuna(1, 1800 / 15);
+        grade.limpar();
+    }
+    return tag;
 }
 
 void FrmMostraPF::setarMostraPf() {
