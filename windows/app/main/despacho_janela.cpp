@@ -228,21 +228,9 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
             redesenharEsboco();
             break;
         case 2:
-            if (chave == "r10") {
-                mostrarBancoPerfis();
-            } else if (chave == "r3") {
-                montarComandoPFOFF();
-                redesenharEsboco();
-            } else if (chave == "r4") {
-                montarComandoPFALI();
-            } else if (chave == "r6") {
-                inverterPerfisSelecionados();
-                redesenharEsboco();
-            } else if (executarMenuPerfis(chave)) {
-                redesenharEsboco();
-            } else {
-                reportarErro(mensagemNaoHabilitada, dica, "", "", true);
-            }
+            if (!executarMenuPerfis(chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            // The bank and the relief draw what they change themselves.
+            else if (chave != "r10" && chave != "r4") redesenharEsboco();
             break;
         case 14:
             if (chave == "r1") mostrarBancoChapas();
