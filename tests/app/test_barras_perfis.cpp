@@ -406,6 +406,42 @@ TEST_F(BarrasPerfisTeste, FailedStatementsBringTheirDialogsBack) {
     }
 }
 
+// The stop-point, synchronism and two-profile lines have no dialog to
+// reopen: Redefine edits the synchronism and adjust lines as text and says
+// "Instruction not enabled." for a stop-point or two-profile line; nothing
+// changes when that is cancelled.
+TEST_F(BarrasPerfisTeste, LinesWithoutAnEditDialogAreEditedAsTextOrRefused) {
+    const struct {
+        const char* linha;
+        const char* mostrado;  // the kind of window Redefine shows
+    } casos[] = {
+        {"PFCP, PF21, L1", "texto"},
+        {"ADJUST, PF21", "texto"},
+        {"STOP, PF21, P2", "caixa"},
+        {"TWOPF5, EE, PF21, PF22", "caixa"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        JanelaPrincipal& j = iniciar(escreverPrograma("sem.kvc", std::string(programaBase) + caso.linha + "\r\n"));
+        const std::vector<std::string> antes = linhasDoPrograma();
+        roteiro::limpar();
+        responderComoUsuario();
+        roteiro::responderSempre("texto", {"texto", plataforma::respostaCancelar, "", nullptr});
+        plataforma::BarraFerramentas& paleta = j.tb(10);
+        paleta.definirVisivel(true);
+        paleta.clicar(paleta.indice("r4"));
+        std::vector<std::string> tipos;
+        for (const auto& r : roteiro::registros()) tipos.push_back(r.tipo);
+        EXPECT_EQ(tipos, std::vector<std::string>{caso.mostrado});
+        if (std::string(caso.mostrado) == "caixa") {
+            ASSERT_FALSE(caixasMostradas().empty());
+            EXPECT_NE(caixasMostradas().front().find("Instruction not enabled."), std::string::npos);
+        }
+        EXPECT_EQ(linhasDoPrograma(), antes);
+        encerrarJanela();
+    }
+}
+
 // The area test (the Profiles bar's "r99"): while it waits the pointer is
 // "forbidden" over a part definition (not over its hole) and the pencil
 // elsewhere; a click ends
