@@ -22,7 +22,7 @@
 #include "statements/technology/estado_cl.h"
 #include "windows/app/banks/encaixe_interativo.h"
 #include "windows/app/banks/visualizador_banco.h"
-#include "platform/janela_banco.h"
+#include "windows/app/banks/janela_banco.h"
 #include "texts/listas.h"
 #include "windows/app/dialogs/dialogos_valores.h"
 #include "kernel/geometry/formatacao.h"
