@@ -633,10 +633,10 @@ struct BarraProgresso::Dados {
     bool visivel = true;
 };
 
-BarraProgresso::BarraProgresso() : dados_(std::make_unique<Dados>()) {
+BarraProgresso::BarraProgresso(bool comPercentual) : dados_(std::make_unique<Dados>()) {
     auto* w = new QProgressBar;
     w->setRange(0, 1000);
-    w->setTextVisible(false);
+    w->setTextVisible(comPercentual);
     dados_->widget = w;
 }
 BarraProgresso::~BarraProgresso() { deletarSemPai(dados_->widget); }

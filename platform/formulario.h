@@ -274,10 +274,11 @@ private:
     std::unique_ptr<Dados> dados_;
 };
 
-// A progress bar without text: the share (0 to 1) of the work done.
+// A progress bar: the share (0 to 1) of the work done, with or without
+// its percentage written on it.
 class BarraProgresso {
 public:
-    BarraProgresso();
+    explicit BarraProgresso(bool comPercentual = false);
     ~BarraProgresso();
     void definirFracao(double fracao);  // not a number counts as 0
     double fracao() const;

@@ -91,7 +91,7 @@ private:
     std::array<plataforma::Rotulo, 11> leituras_;
     std::array<plataforma::Rotulo, 9> titulos_;
     plataforma::Grupo palavrasG_;
-    plataforma::BarraProgresso progresso_;
+    plataforma::BarraProgresso progresso_{true};
     plataforma::BarraRolagem velocidade_;
     plataforma::CaixaMarcacao lento_{"F3"};
     plataforma::Grupo controles_;
