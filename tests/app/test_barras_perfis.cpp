@@ -349,6 +349,10 @@ TEST_F(BarrasPerfisTeste, ProfilesMenuRowsOpenTheirDialogs) {
                                   primeira = aparar(r.substr(0, r.find('\t')));
                                   painelParametros().pressionarEsc();
                               }});
+        if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR")) {
+            j.mostrarBarraAtual(2);
+            j.janela.gravarCaptura(std::string(pasta) + "/barra_perfis.png");
+        }
         const int32_t item = j.itemMenuDaLinha("PF", caso.linha);
         ASSERT_NE(item, 0);
         EXPECT_EQ(j.janela.legendaMenu(item), caso.legenda);
@@ -357,6 +361,47 @@ TEST_F(BarrasPerfisTeste, ProfilesMenuRowsOpenTheirDialogs) {
         EXPECT_EQ(primeira, caso.primeira);
         EXPECT_EQ(linhasDoPrograma().size(), antes);
         EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+        encerrarJanela();
+    }
+}
+
+// A statement of the stop-point or two-profile dialog that fails says why,
+// stores nothing and brings its dialog back with what was typed (the mode
+// the two-profile statement used ticked), until ESC.
+TEST_F(BarrasPerfisTeste, FailedStatementsBringTheirDialogsBack) {
+    const struct {
+        const char* chave;
+        std::vector<std::pair<int, std::string>> celulas;
+        const char* mensagem;
+        std::vector<std::string> deNovo;  // the rows as the dialog comes back; "#" a ticked row
+    } casos[] = {
+        {"r18", {{1, "PF99"}, {2, "P1"}}, "Profile not defined.", {"PF99", "P1"}},
+        // PF21 has four sides, PF20 two: not by elements.
+        {"r15", {{1, "PF21"}, {2, "PF20"}, {3, "#"}, {4, "#"}}, "Profiles with different number of elements",
+         {"PF21", "PF20", "", "#"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.chave);
+        JanelaPrincipal& j = iniciar(escreverPrograma("falha.kvc", programaBase));
+        const size_t antes = linhasDoPrograma().size();
+        roteiro::limpar();
+        responderComoUsuario();
+        responderDialogo(caso.celulas);
+        std::vector<std::string> deNovo;
+        roteiro::acrescentar({"parametros", 0, "", [&deNovo] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  for (int i = 0; i < p.contar(); ++i)
+                                      deNovo.push_back(p.linha(i).marcada ? "#" : p.linha(i).valor);
+                                  p.pressionarEsc();
+                              }});
+        plataforma::BarraFerramentas& barra = j.tb(2);
+        barra.definirVisivel(true);
+        barra.clicar(barra.indice(caso.chave));
+        EXPECT_TRUE(roteiro::vazio());
+        ASSERT_FALSE(caixasMostradas().empty());
+        EXPECT_NE(caixasMostradas().front().find(caso.mensagem), std::string::npos) << caixasMostradas().front();
+        EXPECT_EQ(deNovo, caso.deNovo);
+        EXPECT_EQ(linhasDoPrograma().size(), antes);
         encerrarJanela();
     }
 }
@@ -381,6 +426,8 @@ TEST_F(BarrasPerfisTeste, AreaTestFollowsThePointerUntilAClick) {
                                   area.simularMouse(Evento::mover, 0, 0, converterXParaTela(x), converterYParaTela(y));
                                   vistos.push_back(plataforma::cursorAtual());
                               }
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  j.janela.gravarCaptura(std::string(pasta) + "/teste_areas.png");
                               const double px = converterXParaTela(30), py = converterYParaTela(20);
                               area.simularMouse(Evento::pressionar, 1, 0, px, py);
                               area.simularMouse(Evento::soltar, 1, 0, px, py);
