@@ -62,6 +62,8 @@ protected:
         JanelaTeste::SetUp();
         estadoAplicacao = EstadoAplicacao{};
         definirControleColisao(false);
+        // A sheet of an earlier program may have left its distance between parts.
+        estadoCorte.margemColisao = 0;
         janela_ = &iniciar(escreverPrograma("encaixe.kvc", programa()));
         plataforma::processarEventos();
         Vista& v = vistas[0];
