@@ -25,6 +25,7 @@
 #include <map>
 
 #include "platform/aplicacao.h"
+#include "platform/dialogo_interno.h"
 #include "platform/teclas_qt.h"
 
 namespace plataforma {
@@ -238,26 +239,13 @@ void* Formulario::widget() { return dados_->janela.data(); }
 
 // ---------------------------------------------------------------- label
 
-namespace {
-class WidgetRotulo : public QLabel {
-public:
-    std::function<void()> clicou;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        QLabel::mousePressEvent(e);
-        if (clicou) clicou();
-    }
-};
-}  // namespace
-
 struct Rotulo::Dados {
-    QPointer<WidgetRotulo> widget;
+    QPointer<RotuloClicavel> widget;
     bool visivel = true;
 };
 
 Rotulo::Rotulo() : dados_(std::make_unique<Dados>()) {
-    auto* w = new WidgetRotulo;
+    auto* w = new RotuloClicavel;
     w->clicou = [this] {
         if (aoClicar) aoClicar();
     };
